@@ -1,0 +1,80 @@
+#include "engine/core/component.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <stdexcept>
+#include <typeinfo>
+
+#include "engine/core/clone_map.h"
+#include "engine/core/guard.h"
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/core/scene_object.h"
+
+namespace engine {
+
+Component::Component(const Component& other) : Object(other), enabled(other.enabled) {}
+
+Component::~Component() = default;
+
+void Component::SetEnabled(bool value) {
+    if (enabled == value) {
+        return;
+    }
+    enabled = value;
+    if (!owner || !owner->ActiveInHierarchy()) {
+        return;
+    }
+    Runtime& runtime = Runtime::Current();
+    if (value) {
+        runtime.activateComponent(*this);
+    } else if (enableDelivered) {
+        // Disabling keeps the tasks running; only deactivating the object stops them.
+        enableDelivered = false;
+        Guarded(TypeName() + ".OnDisable on '" + owner->Name() + "'", [this] { OnDisable(); });
+    }
+}
+
+bool Component::IsActiveAndEnabled() const {
+    return enabled && owner && owner->ActiveInHierarchy();
+}
+
+std::string Component::TypeName() const {
+    const char* mangled = typeid(*this).name();
+    int status = 0;
+    std::unique_ptr<char, decltype(&std::free)> demangled(
+        abi::__cxa_demangle(mangled, nullptr, nullptr, &status), &std::free);
+    std::string full = status == 0 && demangled ? demangled.get() : mangled;
+    std::size_t colon = full.rfind("::");
+    return colon == std::string::npos ? full : full.substr(colon + 2);
+}
+
+TaskHandle Component::StartTask(Task task) {
+    if (!owner || !owner->ActiveInHierarchy()) {
+        Log::Error("a task cannot start on the inactive object '" + (owner ? owner->Name() : "") +
+                   "'");
+        return {};
+    }
+    return Runtime::Current().Tasks().Start(*this, std::move(task));
+}
+
+void Component::StopTask(TaskHandle handle) {
+    Runtime::Current().Tasks().Stop(handle);
+}
+
+void Component::StopAllTasks() {
+    Runtime::Current().Tasks().StopAllOf(*this);
+}
+
+Component* CloneMap::CopyComponent(const Component& original, SceneObject& owner) {
+    if (!original.cloner) {
+        throw std::logic_error("the component " + original.TypeName() + " cannot be copied");
+    }
+    std::unique_ptr<Component> copy = original.cloner(original);
+    copy->cloner = original.cloner;
+    return owner.attach(std::move(copy));
+}
+
+}  // namespace engine

@@ -1,0 +1,94 @@
+#include "engine/core/input.h"
+
+#include <algorithm>
+
+#include "engine/core/runtime.h"
+
+namespace engine {
+
+const std::vector<Touch>& Input::Touches() {
+    return Runtime::Current().InputStateOf().Touches();
+}
+bool Input::BackKey() {
+    return Runtime::Current().InputStateOf().backKey;
+}
+bool Input::BackKeyDown() {
+    return Runtime::Current().InputStateOf().backKeyDown;
+}
+bool Input::BackKeyUp() {
+    return Runtime::Current().InputStateOf().backKeyUp;
+}
+bool Input::MultiTouchEnabled() {
+    return Runtime::Current().InputStateOf().multiTouch;
+}
+void Input::SetMultiTouchEnabled(bool enabled) {
+    Runtime::Current().InputStateOf().multiTouch = enabled;
+}
+void Input::InjectTouch(int fingerId, TouchPhase phase, Vec2 position) {
+    Runtime::Current().InputStateOf().QueueTouch(fingerId, phase, position);
+}
+void Input::InjectBackKey(bool down) {
+    Runtime::Current().InputStateOf().QueueBackKey(down);
+}
+
+void InputState::QueueTouch(int fingerId, TouchPhase phase, Vec2 position) {
+    std::lock_guard lock(mutex);
+    queued.push_back({false, fingerId, phase, position, false});
+}
+
+void InputState::QueueBackKey(bool down) {
+    std::lock_guard lock(mutex);
+    queued.push_back({true, 0, TouchPhase::Began, {}, down});
+}
+
+void InputState::BeginFrame() {
+    std::vector<Event> events;
+    {
+        std::lock_guard lock(mutex);
+        events.swap(queued);
+    }
+    std::erase_if(active, [](const Touch& t) {
+        return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+    });
+    for (Touch& t : active) {
+        t.phase = TouchPhase::Stationary;
+        t.deltaPosition = {};
+    }
+    bool wasHeld = backKey;
+    for (const Event& e : events) {
+        if (e.isBackKey) {
+            backKey = e.down;
+            continue;
+        }
+        auto it = std::find_if(active.begin(), active.end(),
+                               [&](const Touch& t) { return t.fingerId == e.fingerId; });
+        if (e.phase == TouchPhase::Began || it == active.end()) {
+            if (it == active.end()) {
+                active.push_back({e.fingerId, TouchPhase::Began, e.position, {}});
+            }
+            continue;
+        }
+        it->deltaPosition = it->deltaPosition + (e.position - it->position);
+        it->position = e.position;
+        // A touch that began this frame reports Began even if it also moved.
+        if (it->phase != TouchPhase::Began || e.phase != TouchPhase::Moved) {
+            it->phase = e.phase;
+        }
+    }
+    backKeyDown = backKey && !wasHeld;
+    backKeyUp = !backKey && wasHeld;
+
+    bool primaryAlive = std::any_of(active.begin(), active.end(),
+                                    [&](const Touch& t) { return t.fingerId == primaryFinger; });
+    if (!primaryAlive) {
+        primaryFinger = active.empty() ? -1 : active.front().fingerId;
+    }
+    touches.clear();
+    for (const Touch& t : active) {
+        if (multiTouch || t.fingerId == primaryFinger) {
+            touches.push_back(t);
+        }
+    }
+}
+
+}  // namespace engine

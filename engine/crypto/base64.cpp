@@ -1,0 +1,103 @@
+#include "engine/crypto/base64.h"
+
+#include <array>
+#include <cstdint>
+
+#include "engine/crypto/crypto_error.h"
+
+namespace engine {
+namespace {
+
+constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+constexpr std::int8_t kInvalid = -1;
+constexpr std::int8_t kSpace = -2;
+constexpr std::int8_t kPad = -3;
+
+constexpr std::array<std::int8_t, 256> MakeDecodeTable() {
+    std::array<std::int8_t, 256> table{};
+    table.fill(kInvalid);
+    for (int i = 0; i < 64; ++i) {
+        table[static_cast<unsigned char>(kAlphabet[i])] = static_cast<std::int8_t>(i);
+    }
+    for (unsigned char c : {' ', '\t', '\r', '\n'}) {
+        table[c] = kSpace;
+    }
+    table['='] = kPad;
+    return table;
+}
+
+constexpr std::array<std::int8_t, 256> kDecode = MakeDecodeTable();
+
+}  // namespace
+
+std::string Base64Encode(ByteView bytes) {
+    std::string text;
+    text.reserve((bytes.size() + 2) / 3 * 4);
+    std::size_t i = 0;
+    for (; i + 3 <= bytes.size(); i += 3) {
+        const std::uint32_t group = (bytes[i] << 16) | (bytes[i + 1] << 8) | bytes[i + 2];
+        text += kAlphabet[(group >> 18) & 63];
+        text += kAlphabet[(group >> 12) & 63];
+        text += kAlphabet[(group >> 6) & 63];
+        text += kAlphabet[group & 63];
+    }
+    const std::size_t rest = bytes.size() - i;
+    if (rest > 0) {
+        const std::uint32_t group = (bytes[i] << 16) | (rest == 2 ? bytes[i + 1] << 8 : 0);
+        text += kAlphabet[(group >> 18) & 63];
+        text += kAlphabet[(group >> 12) & 63];
+        text += rest == 2 ? kAlphabet[(group >> 6) & 63] : '=';
+        text += '=';
+    }
+    return text;
+}
+
+Bytes Base64Decode(std::string_view text) {
+    Bytes bytes;
+    bytes.reserve(text.size() / 4 * 3);
+    std::uint32_t group = 0;
+    int digits = 0;   // alphabet characters in the current group of four
+    int padding = 0;  // '=' seen; only more '=' and whitespace may follow
+    for (char c : text) {
+        const std::int8_t value = kDecode[static_cast<unsigned char>(c)];
+        if (value == kSpace) {
+            continue;
+        }
+        if (value == kInvalid) {
+            throw CryptoError("Base64: invalid character");
+        }
+        if (value == kPad) {
+            // "xx==" and "xxx=" are the only padded groups.
+            if (digits + padding < 2 || digits + padding == 4) {
+                throw CryptoError("Base64: misplaced padding");
+            }
+            ++padding;
+            continue;
+        }
+        if (padding > 0) {
+            throw CryptoError("Base64: data after padding");
+        }
+        group = (group << 6) | static_cast<std::uint32_t>(value);
+        if (++digits == 4) {
+            bytes.push_back(static_cast<std::uint8_t>(group >> 16));
+            bytes.push_back(static_cast<std::uint8_t>(group >> 8));
+            bytes.push_back(static_cast<std::uint8_t>(group));
+            group = 0;
+            digits = 0;
+        }
+    }
+    if (digits + padding != 0 && digits + padding != 4) {
+        throw CryptoError("Base64: length is not a multiple of four");
+    }
+    // Bits of the last digit below the final byte are ignored, as common decoders do.
+    if (digits == 3) {
+        bytes.push_back(static_cast<std::uint8_t>(group >> 10));
+        bytes.push_back(static_cast<std::uint8_t>(group >> 2));
+    } else if (digits == 2) {
+        bytes.push_back(static_cast<std::uint8_t>(group >> 4));
+    }
+    return bytes;
+}
+
+}  // namespace engine

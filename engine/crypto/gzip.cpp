@@ -1,0 +1,109 @@
+#include "engine/crypto/gzip.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <string>
+
+namespace engine {
+namespace {
+
+// 16 added to the window bits selects the gzip wrapper instead of zlib's own.
+constexpr int kGzipWindowBits = 16 + MAX_WBITS;
+constexpr std::size_t kInflateChunk = 1024;
+// zlib counts in uInt; larger inputs are handed over in pieces.
+constexpr std::size_t kMaxPiece = std::numeric_limits<uInt>::max();
+
+// Feeds the next piece of `input` when zlib has used up the last one.
+void Refill(z_stream& stream, ByteView input, std::size_t& fed) {
+    if (stream.avail_in == 0 && fed < input.size()) {
+        const std::size_t piece = std::min(kMaxPiece, input.size() - fed);
+        stream.next_in = const_cast<Bytef*>(input.data() + fed);
+        stream.avail_in = static_cast<uInt>(piece);
+        fed += piece;
+    }
+}
+
+}  // namespace
+
+Bytes Gzip(ByteView plain) {
+    z_stream stream{};
+    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, kGzipWindowBits, 8,
+                     Z_DEFAULT_STRATEGY) != Z_OK) {
+        throw CompressionError("gzip: cannot start the compressor");
+    }
+    Bytes out(deflateBound(&stream, static_cast<uLong>(plain.size())));
+    std::size_t fed = 0;
+    std::size_t written = 0;
+    int result = Z_OK;
+    while (result != Z_STREAM_END) {
+        Refill(stream, plain, fed);
+        if (written == out.size()) {
+            out.resize(out.size() * 2);
+        }
+        const std::size_t room = std::min(kMaxPiece, out.size() - written);
+        stream.next_out = out.data() + written;
+        stream.avail_out = static_cast<uInt>(room);
+        result = deflate(&stream, fed == plain.size() ? Z_FINISH : Z_NO_FLUSH);
+        written += room - stream.avail_out;
+        if (result != Z_OK && result != Z_STREAM_END && result != Z_BUF_ERROR) {
+            deflateEnd(&stream);
+            throw CompressionError("gzip: compression failed");
+        }
+    }
+    deflateEnd(&stream);
+    out.resize(written);
+    return out;
+}
+
+Bytes Gunzip(ByteView stream, std::size_t maxOutputBytes) {
+    if (stream.empty()) {
+        throw CompressionError("gunzip: empty input");
+    }
+    z_stream zs{};
+    if (inflateInit2(&zs, kGzipWindowBits) != Z_OK) {
+        throw CompressionError("gunzip: cannot start the decompressor");
+    }
+    struct End {
+        z_stream& zs;
+        ~End() { inflateEnd(&zs); }
+    } end{zs};
+
+    Bytes out;
+    std::array<Bytef, kInflateChunk> chunk;
+    std::size_t fed = 0;
+    for (;;) {
+        Refill(zs, stream, fed);
+        zs.next_out = chunk.data();
+        zs.avail_out = static_cast<uInt>(chunk.size());
+        const int result = inflate(&zs, Z_NO_FLUSH);
+        const std::size_t produced = chunk.size() - zs.avail_out;
+        if (produced > maxOutputBytes - out.size()) {
+            throw CompressionError("gunzip: content exceeds the limit of " +
+                                   std::to_string(maxOutputBytes) + " bytes");
+        }
+        out.insert(out.end(), chunk.begin(), chunk.begin() + produced);
+        switch (result) {
+            case Z_OK:
+                break;
+            case Z_STREAM_END:
+                if (zs.avail_in == 0 && fed == stream.size()) {
+                    return out;
+                }
+                // RFC 1952 lets members follow one another; the next one must be whole too.
+                inflateReset(&zs);
+                break;
+            case Z_BUF_ERROR:
+                // No progress with fresh output room: the input ran out mid-member.
+                throw CompressionError("gunzip: stream is truncated");
+            case Z_MEM_ERROR:
+                throw CompressionError("gunzip: out of memory");
+            default:
+                throw CompressionError("gunzip: stream is corrupt");
+        }
+    }
+}
+
+}  // namespace engine

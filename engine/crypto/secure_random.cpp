@@ -1,0 +1,23 @@
+#include "engine/crypto/secure_random.h"
+
+#include <algorithm>
+#include <climits>
+
+#include <openssl/rand.h>
+
+#include "engine/crypto/openssl_failure.h"
+
+namespace engine {
+
+Bytes SecureRandomBytes(std::size_t count) {
+    Bytes out(count);
+    for (std::size_t offset = 0; offset < count; offset += INT_MAX) {
+        const int piece = static_cast<int>(std::min<std::size_t>(INT_MAX, count - offset));
+        if (RAND_bytes(out.data() + offset, piece) != 1) {
+            ThrowOpenSslFailure("secure random generator failed");
+        }
+    }
+    return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,121 @@
+#include "engine/crypto/gzip.h"
+
+#include <gtest/gtest.h>
+
+#include <zlib.h>
+
+namespace engine {
+namespace {
+
+constexpr std::size_t kNoCap = 1 << 26;
+
+Bytes Pattern(std::size_t size) {
+    Bytes bytes(size);
+    std::uint32_t x = 12345;
+    for (auto& b : bytes) {
+        x = x * 1103515245 + 12345;
+        b = static_cast<std::uint8_t>(x >> 24);
+    }
+    return bytes;
+}
+
+TEST(Gzip, WritesAGzipMember) {
+    const Bytes stream = Gzip(BytesFromString("hello"));
+    ASSERT_GE(stream.size(), 18u);
+    EXPECT_EQ(stream[0], 0x1f);
+    EXPECT_EQ(stream[1], 0x8b);
+    EXPECT_EQ(stream[2], 8);  // deflate
+}
+
+// Sizes around the 1,024-byte inflate chunk: nothing lost, nothing added.
+TEST(Gzip, RoundTripsAroundTheChunkSize) {
+    for (std::size_t size : {0, 1, 1023, 1024, 1025, 2048, 3072, 100'000}) {
+        const Bytes plain = Pattern(size);
+        EXPECT_EQ(Gunzip(Gzip(plain), kNoCap), plain) << size;
+    }
+}
+
+TEST(Gunzip, DecodesAStreamFromAnotherProducer) {
+    // gzip -9 of a file named fox.txt: the header carries a name and a time.
+    const Bytes stream = {0x1f, 0x8b, 0x08, 0x08, 0x25, 0x7d, 0x93, 0x65, 0x02, 0x03, 0x66, 0x6f,
+                          0x78, 0x2e, 0x74, 0x78, 0x74, 0x00, 0x0b, 0xc9, 0x48, 0x55, 0x28, 0x2c,
+                          0xcd, 0x4c, 0xce, 0x56, 0x48, 0x2a, 0xca, 0x2f, 0xcf, 0x53, 0x48, 0xcb,
+                          0xaf, 0x50, 0xc8, 0x2a, 0xcd, 0x2d, 0x28, 0x56, 0xc8, 0x2f, 0x4b, 0x2d,
+                          0x52, 0x28, 0x01, 0x4a, 0xe7, 0x24, 0x56, 0x55, 0x2a, 0xa4, 0xe4, 0xa7,
+                          0xeb, 0x71, 0x01, 0x00, 0x6a, 0xcc, 0x50, 0xeb, 0x2d, 0x00, 0x00, 0x00};
+    EXPECT_EQ(Gunzip(stream, kNoCap),
+              BytesFromString("The quick brown fox jumps over the lazy dog.\n"));
+}
+
+TEST(Gunzip, JoinsConcatenatedMembers) {
+    Bytes stream = Gzip(BytesFromString("first "));
+    const Bytes second = Gzip(BytesFromString("second"));
+    stream.insert(stream.end(), second.begin(), second.end());
+    EXPECT_EQ(Gunzip(stream, kNoCap), BytesFromString("first second"));
+}
+
+TEST(Gunzip, HonoursTheCap) {
+    const Bytes plain = Pattern(5000);
+    const Bytes stream = Gzip(plain);
+    EXPECT_EQ(Gunzip(stream, plain.size()), plain);
+    EXPECT_THROW(Gunzip(stream, plain.size() - 1), CompressionError);
+    EXPECT_THROW(Gunzip(stream, 0), CompressionError);
+    EXPECT_EQ(Gunzip(Gzip(Bytes{}), 0), Bytes{});
+}
+
+TEST(Gunzip, StopsABombAtTheCap) {
+    // 16 MiB of zeros packs into about 16 KiB; the cap stops it after 1 MiB.
+    const Bytes bomb = Gzip(Bytes(16u << 20, 0));
+    EXPECT_THROW(Gunzip(bomb, 1u << 20), CompressionError);
+}
+
+TEST(Gunzip, RefusesEveryTruncation) {
+    Bytes plain(3000);
+    for (std::size_t i = 0; i < plain.size(); ++i) {
+        plain[i] = static_cast<std::uint8_t>(i % 251 ^ i / 7);
+    }
+    const Bytes stream = Gzip(plain);
+    for (std::size_t length = 0; length < stream.size(); ++length) {
+        const Bytes cut(stream.begin(), stream.begin() + static_cast<std::ptrdiff_t>(length));
+        EXPECT_THROW(Gunzip(cut, kNoCap), CompressionError) << length;
+    }
+}
+
+TEST(Gunzip, RefusesDamage) {
+    const Bytes good = Gzip(Pattern(3000));
+    const std::size_t kPositions[] = {
+        0,                // magic
+        1,                // magic
+        2,                // compression method
+        good.size() / 2,  // deflate data
+        good.size() - 8,  // CRC-32
+        good.size() - 1,  // length
+    };
+    for (std::size_t at : kPositions) {
+        Bytes bad = good;
+        bad[at] ^= 0x5a;
+        EXPECT_THROW(Gunzip(bad, kNoCap), CompressionError) << at;
+    }
+}
+
+TEST(Gunzip, RefusesWhatIsNotGzip) {
+    Bytes zlibStream(compressBound(5));
+    uLongf size = zlibStream.size();
+    ASSERT_EQ(compress(zlibStream.data(), &size, reinterpret_cast<const Bytef*>("hello"), 5), Z_OK);
+    zlibStream.resize(size);
+
+    Bytes trailing = Gzip(BytesFromString("member"));
+    trailing.insert(trailing.end(), {0x00, 0x00, 0x00, 0x00});
+
+    const Bytes kInputs[] = {
+        Bytes{}, BytesFromString("plain text, not compressed"),
+        zlibStream,  // zlib's own wrapper
+        trailing,    // bytes after the member that start no other member
+    };
+    for (const Bytes& input : kInputs) {
+        EXPECT_THROW(Gunzip(input, kNoCap), CompressionError) << input.size();
+    }
+}
+
+}  // namespace
+}  // namespace engine
