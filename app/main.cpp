@@ -10,6 +10,7 @@
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
+#include "engine/storage/app_paths.h"
 
 namespace {
 
@@ -29,14 +30,20 @@ private:
 
 void PrintUsage() {
     std::puts(
-        "usage: zavel [--seconds N] [--unpaced]\n"
+        "usage: zavel [--seconds N] [--unpaced] [--data-dir D] [--cache-dir D] "
+        "[--content-dir D]\n"
         "  --seconds N  stop after N seconds of game time (default 3)\n"
-        "  --unpaced    do not wait between frames");
+        "  --unpaced    do not wait between frames\n"
+        "  --data-dir, --cache-dir, --content-dir  override the application's folders");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (!engine::AppPaths::ApplyCommandLine(argc, argv)) {
+        PrintUsage();
+        return 2;
+    }
     engine::RunOptions options{3.0, true};
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--seconds") == 0 && i + 1 < argc) {

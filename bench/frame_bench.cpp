@@ -45,11 +45,10 @@ void BM_Frame(benchmark::State& state) {
     for (auto _ : state) {
         runtime.Step();
     }
+    // A rate of (count × 1e-9) per iteration, inverted, reads as nanoseconds per component.
     state.counters["ns_per_component"] = benchmark::Counter(
-        static_cast<double>(componentCount + taskCount),
+        static_cast<double>(componentCount + taskCount) * 1e-9,
         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-    state.counters["ns_per_component"] =
-        benchmark::Counter(state.counters["ns_per_component"] * 1e9);
 }
 BENCHMARK(BM_Frame)->Args({2000, 500})->Unit(benchmark::kMicrosecond);
 

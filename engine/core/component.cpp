@@ -33,7 +33,8 @@ void Component::SetEnabled(bool value) {
     } else if (enableDelivered) {
         // Disabling keeps the tasks running; only deactivating the object stops them.
         enableDelivered = false;
-        Guarded(TypeName() + ".OnDisable on '" + owner->Name() + "'", [this] { OnDisable(); });
+        Guarded([this] { return TypeName() + ".OnDisable on '" + owner->Name() + "'"; },
+                [this] { OnDisable(); });
     }
 }
 

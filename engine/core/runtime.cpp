@@ -12,8 +12,9 @@ namespace engine {
 namespace {
 Runtime* current = nullptr;
 
-std::string HookName(const Component& c, const char* hook) {
-    return c.TypeName() + "." + hook + " on '" + c.Owner().Name() + "'";
+// Names a hook for the failure report; built only when the hook throws.
+auto HookName(const Component& c, const char* hook) {
+    return [&c, hook] { return c.TypeName() + "." + hook + " on '" + c.Owner().Name() + "'"; };
 }
 }  // namespace
 

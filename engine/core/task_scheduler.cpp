@@ -17,7 +17,6 @@ TaskHandle TaskScheduler::Start(Component& owner, Task task) {
     entry->id = nextId++;
     entry->handle = task.Release();
     entry->owner = &owner;
-    entry->where = "task of " + owner.TypeName() + " on '" + owner.Owner().Name() + "'";
     Entry& e = *entry;
     entries.push_back(std::move(entry));
     TaskHandle handle(e.id);
@@ -41,7 +40,11 @@ bool TaskScheduler::advance(Entry& e, bool first, double deltaTime, double unsca
     }
     e.running = false;
     if (done && e.handle.promise().error) {
-        Log::Unhandled(e.handle.promise().error, e.where);
+        Component* owner = e.owner.Get();
+        Log::Unhandled(e.handle.promise().error,
+                       owner
+                           ? "task of " + owner->TypeName() + " on '" + owner->Owner().Name() + "'"
+                           : std::string("task of a destroyed component"));
     }
     return !done && !e.stopped;
 }

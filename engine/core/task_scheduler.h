@@ -34,7 +34,6 @@ private:
         std::uint64_t id;
         Task::Handle handle;
         Ref<Component> owner;
-        std::string where;
         bool running = false;
         bool stopped = false;
     };
