@@ -1,17 +1,14 @@
 #include "engine/core/component.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
 #include <memory>
 #include <stdexcept>
-#include <typeinfo>
 
 #include "engine/core/clone_map.h"
 #include "engine/core/guard.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/type_name.h"
 
 namespace engine {
 
@@ -43,13 +40,7 @@ bool Component::IsActiveAndEnabled() const {
 }
 
 std::string Component::TypeName() const {
-    const char* mangled = typeid(*this).name();
-    int status = 0;
-    std::unique_ptr<char, decltype(&std::free)> demangled(
-        abi::__cxa_demangle(mangled, nullptr, nullptr, &status), &std::free);
-    std::string full = status == 0 && demangled ? demangled.get() : mangled;
-    std::size_t colon = full.rfind("::");
-    return colon == std::string::npos ? full : full.substr(colon + 2);
+    return TypeNameOf(typeid(*this));
 }
 
 TaskHandle Component::StartTask(Task task) {

@@ -1,7 +1,8 @@
-#include "engine/crypto/uniform_random.h"
+#include "engine/core/random.h"
 
 #include <algorithm>
 #include <bit>
+#include <chrono>
 
 namespace engine {
 namespace {
@@ -68,6 +69,16 @@ double Random::Value01() {
     const std::uint64_t high = NextUInt32();
     const std::uint64_t bits = ((high << 32) | NextUInt32()) >> 11;
     return static_cast<double>(bits) * 0x1.0p-53;
+}
+
+Random& Random::Shared() {
+    static Random shared(
+        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    return shared;
+}
+
+void Random::SeedShared(std::uint64_t seed) {
+    Shared() = Random(seed);
 }
 
 }  // namespace engine

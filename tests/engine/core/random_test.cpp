@@ -1,4 +1,4 @@
-#include "engine/crypto/uniform_random.h"
+#include "engine/core/random.h"
 
 #include <gtest/gtest.h>
 
