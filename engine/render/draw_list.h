@@ -20,9 +20,9 @@ struct Vertex {
 // Triangles drawn with one texture (none: plain colour) and one set of effects.
 struct DrawCommand {
     TexturePtr texture;
-    std::vector<Vertex> vertices;  // three per triangle
-    std::optional<Rect> clip;      // screen pixels; from masks
-    float greyscale = 0;           // tone effect: 0 colour, 1 fully grey
+    std::vector<Vertex> vertices;     // three per triangle
+    std::optional<Rect> clip;         // screen pixels; from masks
+    float greyscale = 0;              // tone effect: 0 colour, 1 fully grey
     Color addColor = Color::Clear();  // added to the sampled colour (rgb), before alpha
 };
 

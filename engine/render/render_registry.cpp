@@ -17,8 +17,12 @@ void RenderRegistry::Add(Renderable& r) {
     }
 }
 
-void RenderRegistry::Remove(Renderable& r) { std::erase(Items(), &r); }
+void RenderRegistry::Remove(Renderable& r) {
+    std::erase(Items(), &r);
+}
 
-const std::vector<Renderable*>& RenderRegistry::All() { return Items(); }
+const std::vector<Renderable*>& RenderRegistry::All() {
+    return Items();
+}
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/render/draw_list.h"
 
 namespace engine {
@@ -15,7 +17,17 @@ struct RenderKey {
     int sortingLayerPosition = 0;  // index in SortingLayers' declared order
     int sortingOrder = 0;
     float distance = 0;  // from the camera, farther draws first
+    // Members of a sorting group carry the group's layer, order and distance above and their
+    // own below, so that the group's renderers draw together, ordered among themselves.
+    std::uint64_t sortingGroup = 0;  // 0 outside any group
+    int innerSortingLayerPosition = 0;
+    int innerSortingOrder = 0;
+    float innerDistance = 0;
 };
+
+// Whether `a` draws before (behind) `b`. Equal keys give false either way: callers sort
+// stably, so ties keep registration order.
+bool DrawsBefore(const RenderKey& a, const RenderKey& b);
 
 // Something that draws: a canvas, a sprite renderer. Renderables register themselves while
 // enabled; the render system sorts them by key and asks each to emit its triangles.

@@ -8,9 +8,15 @@ int height = 1136;
 Rect safeArea{0, 0, 640, 1136};
 }  // namespace
 
-int Screen::Width() { return width; }
-int Screen::Height() { return height; }
-Rect Screen::SafeArea() { return safeArea; }
+int Screen::Width() {
+    return width;
+}
+int Screen::Height() {
+    return height;
+}
+Rect Screen::SafeArea() {
+    return safeArea;
+}
 
 void Screen::SetSize(int w, int h) {
     width = w;
@@ -18,6 +24,8 @@ void Screen::SetSize(int w, int h) {
     safeArea = {0, 0, static_cast<float>(w), static_cast<float>(h)};
 }
 
-void Screen::SetSafeArea(Rect area) { safeArea = area; }
+void Screen::SetSafeArea(Rect area) {
+    safeArea = area;
+}
 
 }  // namespace engine

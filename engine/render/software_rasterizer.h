@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/render/draw_list.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+
+// Draws a draw list into an RGBA texture of the screen's size (row 0 at the top of the
+// screen), on the CPU. Per pixel: the texel (nearest; white without a texture) plus the
+// command's add colour, times the vertex colour, toned towards grey by its greyscale, then
+// blended over what is there by its alpha. Pixel centres inside a triangle (top-left edges
+// included), and inside the clip rect, are drawn.
+void Rasterize(const DrawList& list, Texture& target);
+
+}  // namespace engine

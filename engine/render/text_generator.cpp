@@ -1,0 +1,231 @@
+#include "engine/render/text_generator.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/render_error.h"
+#include "engine/text/utf.h"
+
+namespace engine {
+namespace {
+
+// Widths are sums of whole-pixel advances; the slack absorbs rounding in the caller's extents.
+constexpr float kFitSlack = 0.01f;
+
+bool IsSpace(char32_t c) {
+    return c == U' ';
+}
+bool IsControl(char32_t c) {
+    return c < 0x20 || c == 0x7F;
+}
+
+// Scripts written without spaces between words: a line may break on either side of them.
+bool IsCjk(char32_t c) {
+    return (c >= 0x2E80 && c <= 0x9FFF) ||  // radicals, kana, CJK symbols, ideographs
+           (c >= 0xF900 && c <= 0xFAFF) ||  // compatibility ideographs
+           (c >= 0xFE30 && c <= 0xFE4F) ||  // compatibility forms
+           (c >= 0xFF00 && c <= 0xFFEF) ||  // full- and half-width forms
+           (c >= 0x20000 && c <= 0x3FFFF);  // supplementary ideographs
+}
+
+bool CanBreakBefore(char32_t before, char32_t c) {
+    if (IsSpace(c) || c == U'\n') {
+        return false;
+    }
+    return IsSpace(before) || IsCjk(before) || IsCjk(c);
+}
+
+int Column(TextAlignment a) {
+    return static_cast<int>(a) % 3;
+}
+int Row(TextAlignment a) {
+    return static_cast<int>(a) / 3;
+}
+
+}  // namespace
+
+void TextGenerator::FetchGlyphs(Font& font, int size) {
+    glyphs.clear();
+    glyphs.reserve(codePoints.size());
+    for (char32_t c : codePoints) {
+        glyphs.push_back(IsControl(c) ? Glyph{} : font.GetGlyph(c, size));
+    }
+}
+
+void TextGenerator::BreakLines(const TextSettings& settings) {
+    spans.clear();
+    const int count = static_cast<int>(codePoints.size());
+    const bool wrap = settings.horizontalOverflow == HorizontalOverflow::Wrap;
+    const float limit = settings.extents.x + kFitSlack;
+    int start = 0;
+    while (true) {
+        float x = 0, width = 0;
+        int end = -1, breakAt = -1;
+        float widthAtBreak = 0;
+        int j = start;
+        while (j < count) {
+            char32_t c = codePoints[j];
+            if (c == U'\n') {
+                end = j + 1;
+                break;
+            }
+            // A line keeps at least one character, and spaces hang instead of wrapping.
+            if (wrap && j > start && !IsSpace(c) && x + glyphs[j].advance > limit) {
+                if (breakAt > start) {
+                    end = breakAt;
+                    width = widthAtBreak;
+                } else {
+                    end = j;
+                }
+                break;
+            }
+            x += glyphs[j].advance;
+            if (!IsSpace(c)) {
+                width = x;
+            }
+            ++j;
+            if (j < count && CanBreakBefore(c, codePoints[j])) {
+                breakAt = j;
+                widthAtBreak = width;
+            }
+        }
+        if (end < 0) {
+            end = count;
+        }
+        spans.push_back({start, end, width});
+        if (end == count) {
+            // A closing line feed opens one more, empty line.
+            if (codePoints[count - 1] == U'\n') {
+                spans.push_back({count, count, 0});
+            }
+            return;
+        }
+        start = end;
+    }
+}
+
+const TextLayout& TextGenerator::Generate(std::string_view text, const TextSettings& s) {
+    if (!s.font) {
+        throw RenderError("text layout needs a font");
+    }
+    if (s.fontSize < Font::kMinSize || s.fontSize > Font::kMaxSize) {
+        throw RenderError("font size " + std::to_string(s.fontSize) + " is outside " +
+                          std::to_string(Font::kMinSize) + "–" + std::to_string(Font::kMaxSize));
+    }
+    if (!(s.lineSpacing >= 0) || !std::isfinite(s.lineSpacing) || !(s.extents.x >= 0) ||
+        !(s.extents.y >= 0) || !std::isfinite(s.extents.x) || !std::isfinite(s.extents.y)) {
+        throw RenderError("text layout needs a non-negative line spacing and rectangle size");
+    }
+    Font& font = *s.font;
+    codePoints = Utf8ToCodePoints(text);
+    const int count = static_cast<int>(codePoints.size());
+
+    // A text can ask for more glyphs than fit the atlas beside the cached ones; then the atlas
+    // starts over during the fetch and the glyphs are fetched again into the fresh one.
+    std::uint64_t generation = font.AtlasGeneration();
+    FetchGlyphs(font, s.fontSize);
+    if (font.AtlasGeneration() != generation) {
+        generation = font.AtlasGeneration();
+        FetchGlyphs(font, s.fontSize);
+        if (font.AtlasGeneration() != generation) {
+            throw RenderError("the text needs more glyphs than one font atlas holds");
+        }
+    }
+
+    layout.lines.clear();
+    layout.characters.assign(count, {});
+    layout.vertices.assign(static_cast<std::size_t>(count) * 6, {});
+    layout.characterCount = count;
+    layout.visibleCharacterCount = 0;
+    layout.preferredWidth = 0;
+    layout.preferredHeight = 0;
+    layout.texture = font.Atlas();
+    if (count == 0) {
+        return layout;
+    }
+
+    // The preferred width ignores wrapping: the widest run between line feeds.
+    float run = 0, runWidth = 0;
+    for (int i = 0; i < count; ++i) {
+        if (codePoints[i] == U'\n') {
+            layout.preferredWidth = std::max(layout.preferredWidth, runWidth);
+            run = runWidth = 0;
+            continue;
+        }
+        run += glyphs[i].advance;
+        if (!IsSpace(codePoints[i])) {
+            runWidth = run;
+        }
+    }
+    layout.preferredWidth = std::max(layout.preferredWidth, runWidth);
+
+    BreakLines(s);
+    const int lineCount = static_cast<int>(spans.size());
+    const float lineHeight = font.LineHeight(s.fontSize);
+    const float ascent = font.Ascent(s.fontSize);
+    const float pitch = lineHeight * s.lineSpacing;
+    auto blockHeight = [&](int lines) { return lines > 0 ? (lines - 1) * pitch + lineHeight : 0; };
+    layout.preferredHeight = blockHeight(lineCount);
+
+    int visibleLines = lineCount;
+    if (s.verticalOverflow == VerticalOverflow::Truncate) {
+        visibleLines = 0;
+        while (visibleLines < lineCount &&
+               blockHeight(visibleLines + 1) <= s.extents.y + kFitSlack) {
+            ++visibleLines;
+        }
+    }
+    layout.visibleCharacterCount = visibleLines < lineCount ? spans[visibleLines].start : count;
+
+    const float xMin = -s.pivot.x * s.extents.x;
+    const float yMin = -s.pivot.y * s.extents.y;
+    const float shown = blockHeight(visibleLines);
+    float top = yMin + s.extents.y;  // upper rows
+    if (Row(s.alignment) == 1) {
+        top = yMin + s.extents.y / 2 + shown / 2;
+    } else if (Row(s.alignment) == 2) {
+        top = yMin + shown;
+    }
+
+    const Texture& atlas = *layout.texture;
+    const float atlasW = static_cast<float>(atlas.Width()),
+                atlasH = static_cast<float>(atlas.Height());
+    for (int line = 0; line < lineCount; ++line) {
+        const LineSpan& span = spans[line];
+        // Whole-unit line origins keep glyph texels on pixel centres at a canvas scale of 1.
+        float lineTop = std::round(top - line * pitch);
+        float baseline = lineTop - ascent;
+        float x = xMin;
+        if (Column(s.alignment) == 1) {
+            x = xMin + (s.extents.x - span.width) / 2;
+        } else if (Column(s.alignment) == 2) {
+            x = xMin + s.extents.x - span.width;
+        }
+        x = std::round(x);
+        layout.lines.push_back({span.start, lineHeight, lineTop});
+        const bool visible = line < visibleLines;
+        for (int i = span.start; i < span.end; ++i) {
+            const Glyph& g = glyphs[i];
+            layout.characters[i] = {{x, lineTop}, g.advance};
+            Vertex* v = &layout.vertices[static_cast<std::size_t>(i) * 6];
+            if (visible && g.width > 0 && g.height > 0) {
+                float left = x + g.left, right = left + g.width;
+                float bottom = baseline + g.bottom, upper = bottom + g.height;
+                float u0 = g.atlasX / atlasW, u1 = (g.atlasX + g.width) / atlasW;
+                float vTop = 1 - g.atlasY / atlasH, vBottom = 1 - (g.atlasY + g.height) / atlasH;
+                Vertex tl{{left, upper}, {u0, vTop}, s.color};
+                Vertex tr{{right, upper}, {u1, vTop}, s.color};
+                Vertex br{{right, bottom}, {u1, vBottom}, s.color};
+                Vertex bl{{left, bottom}, {u0, vBottom}, s.color};
+                v[0] = tl, v[1] = tr, v[2] = br, v[3] = br, v[4] = bl, v[5] = tl;
+            } else {
+                Vertex point{{x, baseline}, {0, 0}, s.color};
+                std::fill(v, v + 6, point);
+            }
+            x += g.advance;
+        }
+    }
+    return layout;
+}
+
+}  // namespace engine

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/color.h"
+#include "engine/core/math.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/font.h"
+
+namespace engine {
+
+enum class TextAlignment {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
+};
+
+enum class HorizontalOverflow { Wrap, Overflow };
+enum class VerticalOverflow { Truncate, Overflow };
+
+struct TextSettings {
+    std::shared_ptr<Font> font;
+    int fontSize = 14;  // pixels per em
+    Color color = Color::White();
+    TextAlignment alignment = TextAlignment::UpperLeft;
+    HorizontalOverflow horizontalOverflow = HorizontalOverflow::Wrap;
+    VerticalOverflow verticalOverflow = VerticalOverflow::Truncate;
+    float lineSpacing = 1;   // times the font's line height, from one line's top to the next
+    Vec2 extents;            // the rectangle's size
+    Vec2 pivot{0.5f, 0.5f};  // where the origin of the output lies in the rectangle
+};
+
+struct TextLine {
+    int startCharIndex = 0;
+    float height = 0;  // the font's line height
+    float top = 0;
+};
+
+struct TextCharacter {
+    Vec2 cursorPosition;  // the pen before the character, at its line's top
+    float advance = 0;
+};
+
+// A laid-out text. Positions are in the rectangle's units, origin at its pivot, y up.
+// A character is one code point; every character gets six vertices in text order (two
+// triangles: top-left, top-right, bottom-right, bottom-right, bottom-left, top-left), so that
+// vertices 6k and 6k + 3 are opposite corners of character k. Line feeds, blanks and
+// characters on truncated lines get six vertices at one point.
+struct TextLayout {
+    std::vector<TextLine> lines;  // every line, also those truncation hides
+    std::vector<TextCharacter> characters;
+    std::vector<Vertex> vertices;
+    int characterCount = 0;
+    // The characters of the lines that fit the rectangle's height: a prefix of the text.
+    int visibleCharacterCount = 0;
+    // The widest line when nothing wraps, and the height of every line as wrapped.
+    float preferredWidth = 0;
+    float preferredHeight = 0;
+    // The font atlas the vertices' texture coordinates point into.
+    TexturePtr texture;
+};
+
+// Lays out UTF-8 text for a rectangle; no markup. Lines wrap greedily at spaces and between
+// characters next to a CJK character; a word wider than the line breaks between characters.
+// Spaces at the end of a wrapped line hang past its edge. Only line feeds break lines
+// explicitly. A line is kept by truncation when it fits the height in whole.
+// The generator reuses its buffers from one text to the next.
+class TextGenerator {
+public:
+    // Throws RenderError without a font, with a size outside the font's range or with a
+    // negative or non-finite spacing or extent.
+    const TextLayout& Generate(std::string_view text, const TextSettings& settings);
+    const TextLayout& Layout() const { return layout; }
+
+private:
+    void FetchGlyphs(Font& font, int size);
+    void BreakLines(const TextSettings& settings);
+
+    TextLayout layout;
+    std::u32string codePoints;
+    std::vector<Glyph> glyphs;
+    struct LineSpan {
+        int start, end;  // characters [start, end), its line feed included
+        float width;     // without trailing spaces
+    };
+    std::vector<LineSpan> spans;
+};
+
+}  // namespace engine
