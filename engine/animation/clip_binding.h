@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/animation/animation_clip.h"
+#include "engine/core/object.h"
+
+namespace engine {
+
+class SceneObject;
+
+// A clip's tracks resolved against one animated object: each track's path and property found
+// once, when the clip is taken up, rather than on every frame. Tracks whose object or property
+// is missing are skipped, as a clip may be shared by objects that lack some of its parts.
+class ClipBinding {
+public:
+    ClipBinding() = default;
+    ClipBinding(ClipPtr clip, SceneObject& root);
+
+    const ClipPtr& Clip() const { return clip; }
+    SceneObject* Root() const { return root.Get(); }
+    // Writes every bound track's value at `time`.
+    void Apply(double time) const;
+
+private:
+    struct Bound {
+        const ClipTrack* track;
+        BoundProperty property;
+    };
+    ClipPtr clip;
+    Ref<SceneObject> root;
+    std::vector<Bound> bound;
+};
+
+}  // namespace engine

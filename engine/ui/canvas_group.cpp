@@ -1,0 +1,51 @@
+#include "engine/ui/canvas_group.h"
+
+#include <algorithm>
+
+#include "engine/core/scene_object.h"
+
+namespace engine {
+namespace {
+// Calls `visit` for every active group from `object` upwards, stopping after a group that
+// ignores its parents or when `visit` returns false.
+template <class Visit>
+void ForEachGroup(const SceneObject& object, Visit&& visit) {
+    for (const SceneObject* o = &object; o; o = o->Parent()) {
+        for (CanvasGroup* g : o->GetComponents<CanvasGroup>()) {
+            if (!g->IsActiveAndEnabled()) {
+                continue;
+            }
+            if (!visit(*g) || g->IgnoreParentGroups()) {
+                return;
+            }
+        }
+    }
+}
+}  // namespace
+
+void CanvasGroup::SetAlpha(float value) {
+    alpha = std::clamp(value, 0.0f, 1.0f);
+}
+
+float CanvasGroup::AlphaOf(const SceneObject& object) {
+    float a = 1;
+    ForEachGroup(object, [&](const CanvasGroup& g) {
+        a *= g.alpha;
+        return true;
+    });
+    return a;
+}
+
+bool CanvasGroup::AllowsInteraction(const SceneObject& object) {
+    bool allowed = true;
+    ForEachGroup(object, [&](const CanvasGroup& g) { return allowed = g.interactable; });
+    return allowed;
+}
+
+bool CanvasGroup::AllowsRaycasts(const SceneObject& object) {
+    bool allowed = true;
+    ForEachGroup(object, [&](const CanvasGroup& g) { return allowed = g.blocksRaycasts; });
+    return allowed;
+}
+
+}  // namespace engine

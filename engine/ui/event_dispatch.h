@@ -1,0 +1,69 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/guard.h"
+#include "engine/core/object.h"
+#include "engine/core/scene_object.h"
+
+namespace engine {
+
+// Whether `object` carries an active, enabled component implementing Handler.
+template <class Handler>
+bool HasHandler(const SceneObject& object) {
+    for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
+        Component* c = object.ComponentAt(i);
+        if (dynamic_cast<Handler*>(c) && c->IsActiveAndEnabled()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The nearest object from `from` upwards that handles Handler, or null.
+template <class Handler>
+SceneObject* FindHandlerUpwards(SceneObject* from) {
+    for (SceneObject* o = from; o; o = o->Parent()) {
+        if (HasHandler<Handler>(*o)) {
+            return o;
+        }
+    }
+    return nullptr;
+}
+
+// Calls `call(handler)` on every active, enabled Handler of `target`. Each call is guarded:
+// one that throws is logged and the others still run. Returns whether there was a handler.
+template <class Handler, class Call>
+bool Dispatch(SceneObject* target, Call&& call) {
+    if (!target) {
+        return false;
+    }
+    // Handlers may add or remove components; take the list first and skip the dead.
+    std::vector<Ref<Component>> components;
+    for (std::size_t i = 0; i < target->ComponentCount(); ++i) {
+        if (dynamic_cast<Handler*>(target->ComponentAt(i))) {
+            components.emplace_back(target->ComponentAt(i));
+        }
+    }
+    bool handled = false;
+    for (const Ref<Component>& ref : components) {
+        Component* c = ref.Get();
+        if (!c || !c->IsActiveAndEnabled()) {
+            continue;
+        }
+        handled = true;
+        Guarded([c] { return c->TypeName() + " pointer event on '" + c->Owner().Name() + "'"; },
+                [&] { call(*dynamic_cast<Handler*>(c)); });
+    }
+    return handled;
+}
+
+// Dispatches to the nearest handler from `from` upwards; returns the object that took it.
+template <class Handler, class Call>
+SceneObject* DispatchUpwards(SceneObject* from, Call&& call) {
+    SceneObject* target = FindHandlerUpwards<Handler>(from);
+    Dispatch<Handler>(target, call);
+    return target;
+}
+
+}  // namespace engine
