@@ -1,0 +1,52 @@
+#include "engine/net/web_socket.h"
+
+#include "engine/net/web_socket_session.h"
+
+namespace engine {
+
+WebSocket::WebSocket(std::string url, WebSocketSettings settings, WebSocketCallbacks callbacks)
+    : url(std::move(url)),
+      settings(std::move(settings)),
+      callbacks(std::move(callbacks)),
+      session(MakeWebSocketSession(this->url, this->settings, this->callbacks)),
+      thread([running = session] { running->Run(); }) {}
+
+WebSocket::~WebSocket() {
+    session->Shutdown();
+    if (thread.get_id() == std::this_thread::get_id()) {
+        // Destroyed by its own callback: the thread holds the session and ends
+        // once the callback returns.
+        thread.detach();
+    } else {
+        thread.join();
+    }
+}
+
+void WebSocket::Connect() {
+    session->Connect();
+}
+
+std::unique_ptr<WebSocket> WebSocket::Reconnect() {
+    session->Shutdown();
+    auto next = std::make_unique<WebSocket>(url, settings, callbacks);
+    next->Connect();
+    return next;
+}
+
+void WebSocket::Send(std::vector<std::uint8_t> data) {
+    session->Send(std::move(data));
+}
+void WebSocket::Ping() {
+    session->Ping();
+}
+void WebSocket::Close() {
+    session->Close();
+}
+void WebSocket::CloseGracefully() {
+    session->CloseGracefully();
+}
+bool WebSocket::IsConnected() const {
+    return session->IsConnected();
+}
+
+}  // namespace engine
