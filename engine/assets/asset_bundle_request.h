@@ -1,0 +1,35 @@
+#pragma once
+
+#include <future>
+#include <memory>
+#include <string>
+
+#include "engine/core/task.h"
+
+namespace engine {
+
+class AssetBundle;
+
+// The opening of a bundle, which reads and checks it on a worker thread. A task may co_await
+// it; reading its result before then waits for the open to finish.
+class AssetBundleRequest final : public WaitHandle {
+public:
+    struct Outcome {
+        std::shared_ptr<AssetBundle> bundle;
+        std::string error;
+    };
+
+    explicit AssetBundleRequest(std::shared_future<Outcome> outcome)
+        : outcome(std::move(outcome)) {}
+
+    bool IsDone() const override;
+    // The opened bundle, or null when the file is missing, unreadable or damaged.
+    std::shared_ptr<AssetBundle> Bundle() const { return outcome.get().bundle; }
+    // Why the open failed, naming the bundle; empty when it succeeded.
+    const std::string& Error() const { return outcome.get().error; }
+
+private:
+    std::shared_future<Outcome> outcome;
+};
+
+}  // namespace engine

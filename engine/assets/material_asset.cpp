@@ -1,0 +1,66 @@
+#include "engine/assets/material_asset.h"
+
+#include <charconv>
+
+#include "engine/assets/asset_description.h"
+#include "engine/assets/asset_error.h"
+
+namespace engine {
+namespace {
+
+std::string Number(float value) {
+    char buffer[32];
+    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return error == std::errc() ? std::string(buffer, end) : std::string("0");
+}
+
+void Twice(const DescriptionLine& line, const std::string& what) {
+    throw AssetError("line " + std::to_string(line.number) + ": " + what + " is given twice");
+}
+
+}  // namespace
+
+MaterialAsset ParseMaterialDescription(std::string_view text) {
+    MaterialAsset material;
+    for (const DescriptionLine& line : ParseDescription(text)) {
+        if (line.key == "texture") {
+            line.ExpectWords(1);
+            if (!material.textureName.empty()) {
+                Twice(line, "the texture");
+            }
+            material.textureName = line.words[0];
+        } else if (line.key == "float") {
+            line.ExpectWords(2);
+            if (!material.floats.emplace(line.words[0], line.Number(1)).second) {
+                Twice(line, "'" + line.words[0] + "'");
+            }
+        } else if (line.key == "color") {
+            line.ExpectWords(5);
+            Color color{line.Number(1), line.Number(2), line.Number(3), line.Number(4)};
+            if (!material.colors.emplace(line.words[0], color).second) {
+                Twice(line, "'" + line.words[0] + "'");
+            }
+        } else {
+            throw AssetError("line " + std::to_string(line.number) + ": unknown material key '" +
+                             line.key + "'");
+        }
+    }
+    return material;
+}
+
+std::string FormatMaterialDescription(const MaterialAsset& material) {
+    std::string text;
+    if (!material.textureName.empty()) {
+        text += "texture " + material.textureName + "\n";
+    }
+    for (const auto& [key, value] : material.floats) {
+        text += "float " + key + " " + Number(value) + "\n";
+    }
+    for (const auto& [key, c] : material.colors) {
+        text += "color " + key + " " + Number(c.r) + " " + Number(c.g) + " " + Number(c.b) + " " +
+                Number(c.a) + "\n";
+    }
+    return text;
+}
+
+}  // namespace engine
