@@ -1,0 +1,209 @@
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+
+#include "src/Common/Json/EnumNames.h"
+#include "src/Common/Json/Field.h"
+#include "src/Common/Json/JsonException.h"
+#include "src/Common/Json/JsonNumber.h"
+#include "src/Common/Json/JsonTraits.h"
+#include "src/Common/Json/JsonValue.h"
+#include "src/Common/Utility/DateTime.h"
+
+namespace Zavel::Common::Json::Detail {
+
+// Logs "json parse error : target field name=<name>" for a field that failed.
+void LogFieldFailure(std::string_view fieldName);
+
+[[noreturn]] void ThrowConvertError(std::string_view what);
+
+std::string_view TrimNumberText(std::string_view text);
+
+template <class T>
+T CheckedInteger(std::int64_t value) {
+    if constexpr (std::is_unsigned_v<T>) {
+        if (value < 0 || static_cast<std::uint64_t>(value) > std::numeric_limits<T>::max()) {
+            ThrowConvertError("value out of range");
+        }
+    } else if (value < std::numeric_limits<T>::min() || value > std::numeric_limits<T>::max()) {
+        ThrowConvertError("value out of range");
+    }
+    return static_cast<T>(value);
+}
+
+// A fraction goes to the nearest integer, ties to even.
+template <class T>
+T RoundedInteger(double value) {
+    const double rounded = std::nearbyint(value);
+    // 2^64 and 2^63 are exact doubles; the bounds of narrower types are too.
+    double upper = 0;
+    if constexpr (std::is_same_v<T, std::uint64_t>) {
+        upper = 18446744073709551616.0;
+    } else if constexpr (std::is_same_v<T, std::int64_t>) {
+        upper = 9223372036854775808.0;
+    } else {
+        upper = static_cast<double>(std::numeric_limits<T>::max()) + 1.0;
+    }
+    const double lower = static_cast<double>(std::numeric_limits<T>::min());
+    if (!(rounded >= lower && rounded < upper)) {
+        ThrowConvertError("value out of range");
+    }
+    return static_cast<T>(rounded);
+}
+
+template <class T>
+T IntegerFrom(const JsonValue& value) {
+    if (const auto* integer = value.As<std::int64_t>()) {
+        return CheckedInteger<T>(*integer);
+    }
+    if (const auto* real = value.As<double>()) {
+        return RoundedInteger<T>(*real);
+    }
+    if (const auto* text = value.As<std::string>()) {
+        const std::string_view number = TrimNumberText(*text);
+        if (auto integer = ParseJsonInteger(number)) {
+            return CheckedInteger<T>(*integer);
+        }
+        if constexpr (std::is_same_v<T, std::uint64_t>) {
+            if (auto big = ParseJsonUnsigned(number)) {
+                return *big;
+            }
+        }
+        ThrowConvertError("text is not an integer");
+    }
+    ThrowConvertError("value is not a number");
+}
+
+template <class T>
+T RealFrom(const JsonValue& value) {
+    double result = 0;
+    if (const auto* integer = value.As<std::int64_t>()) {
+        result = static_cast<double>(*integer);
+    } else if (const auto* real = value.As<double>()) {
+        result = *real;
+    } else if (const auto* text = value.As<std::string>()) {
+        auto parsed = ParseJsonDouble(TrimNumberText(*text));
+        if (!parsed) {
+            ThrowConvertError("text is not a number");
+        }
+        result = *parsed;
+    } else {
+        ThrowConvertError("value is not a number");
+    }
+    if constexpr (std::is_same_v<T, float>) {
+        if (std::abs(result) > std::numeric_limits<float>::max()) {
+            ThrowConvertError("value out of range");
+        }
+    }
+    return static_cast<T>(result);
+}
+
+template <class T>
+const T& Expect(const JsonValue& value, std::string_view what) {
+    const T* typed = value.As<T>();
+    if (!typed) {
+        ThrowConvertError(what);
+    }
+    return *typed;
+}
+
+template <class T>
+T ConvertData(const JsonValue& baseData);
+
+template <class T, class Field>
+void StoreField(const JsonObject& object, T& record, const Field& field) {
+    if (field.marker == FieldMarker::DisableFromJson) {
+        return;
+    }
+    const JsonValue* item = object.Find(field.name);
+    if (!item) {
+        return;
+    }
+    using Member = std::remove_cvref_t<decltype(record.*(field.member))>;
+    try {
+        record.*(field.member) = ConvertData<Member>(*item);
+    } catch (...) {
+        LogFieldFailure(field.name);
+        throw;
+    }
+}
+
+// Maps a parsed value onto a type by the first rule that fits the type.
+template <class T>
+T ConvertData(const JsonValue& baseData) {
+    if constexpr (IsOptional<T>) {
+        if (baseData.IsNull()) {
+            return std::nullopt;
+        }
+        return ConvertData<typename T::value_type>(baseData);
+    } else {
+        if (baseData.IsNull()) {
+            return T{};
+        }
+        if constexpr (std::is_enum_v<T>) {
+            static_assert(NamedEnum<T>, "an enum needs an EnumNames table to travel in JSON");
+            auto member = EnumFromName<T>(Expect<std::string>(baseData, "value is not a text"));
+            if (!member) {
+                ThrowConvertError("text is not a member name of the enum");
+            }
+            return *member;
+        } else if constexpr (std::is_same_v<T, std::string>) {
+            return Expect<std::string>(baseData, "value is not a text");
+        } else if constexpr (std::is_same_v<T, bool>) {
+            return Expect<bool>(baseData, "value is not a bool");
+        } else if constexpr (std::is_floating_point_v<T>) {
+            return RealFrom<T>(baseData);
+        } else if constexpr (std::is_integral_v<T>) {
+            return IntegerFrom<T>(baseData);
+        } else if constexpr (std::is_same_v<T, Utility::DateTime>) {
+            auto date =
+                Utility::DateTime::Parse(Expect<std::string>(baseData, "value is not a text"));
+            if (!date) {
+                ThrowConvertError("text is not a date and time");
+            }
+            return *date;
+        } else if constexpr (IsList<T>) {
+            const auto& array = Expect<JsonArray>(baseData, "value is not an array");
+            T result;
+            result.reserve(array.size());
+            for (const auto& element : array) {
+                result.push_back(ConvertData<typename T::value_type>(element));
+            }
+            return result;
+        } else if constexpr (IsMap<T>) {
+            using Key = typename T::key_type;
+            const auto& object = Expect<JsonObject>(baseData, "value is not an object");
+            T result;
+            for (const auto& [key, item] : object.members) {
+                if constexpr (std::is_same_v<Key, std::string>) {
+                    result.Set(key, ConvertData<typename T::mapped_type>(item));
+                } else if constexpr (NamedEnum<Key>) {
+                    auto member = EnumFromName<Key>(key);
+                    if (!member) {
+                        ThrowConvertError("key is not a member name of the enum");
+                    }
+                    result.Set(*member, ConvertData<typename T::mapped_type>(item));
+                } else {
+                    ThrowConvertError("map keys must be texts or enums");
+                }
+            }
+            return result;
+        } else if constexpr (JsonRecord<T>) {
+            const auto& object = Expect<JsonObject>(baseData, "value is not an object");
+            T result{};
+            std::apply([&](const auto&... field) { (StoreField(object, result, field), ...); },
+                       T::Fields());
+            return result;
+        } else {
+            static_assert(kUnsupported<T>, "this type has no JSON form");
+        }
+    }
+}
+
+}  // namespace Zavel::Common::Json::Detail

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "src/Common/Json/ConvertData.h"
+#include "src/Common/Json/Field.h"
+#include "src/Common/Json/JsonReader.h"
+#include "src/Common/Json/JsonTraits.h"
+#include "src/Common/Json/ValueToString.h"
+
+namespace Zavel::Common::Json {
+
+// The one JSON reader and writer of the game. Records declare their fields
+// with Fields() (see Field.h); enums their names with EnumNames (EnumNames.h).
+// A std::optional field tells null from a value; lists are std::vector and
+// maps OrderedMap, which keeps the order of its keys. Every failure throws
+// JsonException; nothing is logged on success.
+class JsonConverter {
+public:
+    static constexpr FieldMarker DisableToJson = FieldMarker::DisableToJson;
+    static constexpr FieldMarker DisableFromJson = FieldMarker::DisableFromJson;
+
+    // A record, a list or a map, without whitespace.
+    template <class T>
+    static std::string ToJson(const T& toJsonObject) {
+        static_assert(JsonRecord<T> || IsList<T> || IsMap<T>, "ToJson takes a record, list or map");
+        std::string out;
+        Detail::ValueToString(out, toJsonObject);
+        return out;
+    }
+
+    // A record or a map read from the text; no value when the text is null.
+    template <class T>
+    static std::optional<T> FromJson(std::string_view jsonString) {
+        static_assert(JsonRecord<T> || IsMap<T>, "FromJson makes a record or a map");
+        const JsonValue value = JsonReader::Read(jsonString);
+        if (value.IsNull()) {
+            return std::nullopt;
+        }
+        return Detail::ConvertData<T>(value);
+    }
+};
+
+}  // namespace Zavel::Common::Json

@@ -1,0 +1,392 @@
+#include "src/Common/Json/JsonReader.h"
+
+#include <cstdint>
+#include <string>
+#include <unordered_set>
+#include <utility>
+
+#include "src/Common/Json/JsonException.h"
+#include "src/Common/Json/JsonNumber.h"
+#include "src/Common/Json/TextElement.h"
+
+namespace Zavel::Common::Json {
+namespace {
+
+using Members = std::vector<std::pair<std::string, JsonValue>>;
+
+[[noreturn]] void FormatError() {
+    throw JsonException("json format error");
+}
+
+// Finds a repeated key as members are added: by comparison while an object is
+// small, through a hash set of member indices once it grows.
+class DuplicateKeyCheck {
+public:
+    explicit DuplicateKeyCheck(const Members& members)
+        : members(members), seen(0, Hash{&members}, Equal{&members}) {}
+
+    // Whether the last member's key is new.
+    bool LastIsNew() {
+        const std::size_t last = members.size() - 1;
+        if (members.size() <= kLinearLimit) {
+            for (std::size_t i = 0; i < last; ++i) {
+                if (members[i].first == members[last].first) {
+                    return false;
+                }
+            }
+            return true;
+        }
+        if (seen.empty()) {
+            for (std::size_t i = 0; i < last; ++i) {
+                seen.insert(i);
+            }
+        }
+        return seen.insert(last).second;
+    }
+
+private:
+    static constexpr std::size_t kLinearLimit = 16;
+
+    struct Hash {
+        const Members* members;
+        std::size_t operator()(std::size_t i) const {
+            return std::hash<std::string_view>{}((*members)[i].first);
+        }
+    };
+    struct Equal {
+        const Members* members;
+        bool operator()(std::size_t a, std::size_t b) const {
+            return (*members)[a].first == (*members)[b].first;
+        }
+    };
+
+    const Members& members;
+    std::unordered_set<std::size_t, Hash, Equal> seen;
+};
+
+void AppendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+class Parser {
+public:
+    explicit Parser(std::string_view text) : text(text) {}
+
+    JsonValue ReadTop() {
+        if (text.empty()) {
+            FormatError();
+        }
+        SkipWhitespace();
+        JsonValue value = ReadValue();
+        if (!value.IsNull() && !value.As<JsonObject>()) {
+            FormatError();
+        }
+        return value;
+    }
+
+private:
+    bool AtEnd() const { return pos >= text.size(); }
+
+    std::size_t ElementLength() const {
+        // Marks start at U+0300 (lead byte 0xCC): anything below cannot join.
+        if (pos + 1 >= text.size() || static_cast<std::uint8_t>(text[pos + 1]) < 0xCC) {
+            return static_cast<std::uint8_t>(text[pos]) < 0x80 ? 1 : TextElementLength(text, pos);
+        }
+        return TextElementLength(text, pos);
+    }
+
+    // The element at pos when it is one ASCII character, else -1 (also at the end).
+    int Peek() const {
+        if (AtEnd() || static_cast<std::uint8_t>(text[pos]) >= 0x80 || ElementLength() != 1) {
+            return -1;
+        }
+        return text[pos];
+    }
+
+    void SkipWhitespace() {
+        for (int c = Peek(); c == ' ' || c == '\t' || c == '\n' || c == '\r'; c = Peek()) {
+            ++pos;
+        }
+    }
+
+    JsonValue ReadValue() {
+        const int c = Peek();
+        if (c == '{') {
+            return ReadObject();
+        }
+        if (c == '[') {
+            return ReadArray();
+        }
+        if (c == '"') {
+            return JsonValue(ReadString());
+        }
+        if (c == 't') {
+            return ReadWord("true", JsonValue(true));
+        }
+        if (c == 'f') {
+            return ReadWord("false", JsonValue(false));
+        }
+        if (c == 'n') {
+            return ReadWord("null", JsonValue());
+        }
+        if (c == '-' || (c >= '0' && c <= '9')) {
+            return ReadNumber();
+        }
+        FormatError();
+    }
+
+    void Enter() {
+        if (++depth > JsonReader::MaxDepth) {
+            throw JsonException("json nesting too deep");
+        }
+    }
+
+    JsonValue ReadObject() {
+        Enter();
+        ++pos;
+        JsonObject object;
+        SkipWhitespace();
+        if (Peek() == '}') {
+            ++pos;
+            --depth;
+            return JsonValue(std::move(object));
+        }
+        DuplicateKeyCheck keys(object.members);
+        for (;;) {
+            SkipWhitespace();
+            std::string key = Peek() == '"' ? ReadString() : ReadUnquotedKey();
+            SkipWhitespace();
+            if (Peek() != ':') {
+                FormatError();
+            }
+            ++pos;
+            SkipWhitespace();
+            JsonValue value = ReadValue();
+            SkipWhitespace();
+            object.members.emplace_back(std::move(key), std::move(value));
+            if (!keys.LastIsNew()) {
+                FormatError();
+            }
+            if (Peek() == '}') {
+                ++pos;
+                break;
+            }
+            SkipWhitespace();
+            if (Peek() == ',') {
+                ++pos;
+            }
+        }
+        --depth;
+        return JsonValue(std::move(object));
+    }
+
+    std::string ReadUnquotedKey() {
+        const std::size_t start = pos;
+        for (;;) {
+            if (AtEnd()) {
+                FormatError();
+            }
+            const int c = Peek();
+            if (c == ' ' || c == ',' || c == ':' || c == '"' || c == '\t' || c == '\n' ||
+                c == '\r') {
+                return std::string(text.substr(start, pos - start));
+            }
+            pos += ElementLength();
+        }
+    }
+
+    JsonValue ReadArray() {
+        Enter();
+        ++pos;
+        JsonArray array;
+        for (;;) {
+            SkipWhitespace();
+            if (AtEnd()) {
+                FormatError();
+            }
+            const int c = Peek();
+            if (c == ']') {
+                ++pos;
+                if (AtEnd()) {
+                    FormatError();
+                }
+                break;
+            }
+            if (c == ',') {
+                ++pos;
+                continue;
+            }
+            array.push_back(ReadValue());
+        }
+        --depth;
+        return JsonValue(std::move(array));
+    }
+
+    std::string ReadString() {
+        ++pos;
+        std::string out;
+        for (;;) {
+            const std::size_t start = pos;
+            while (pos < text.size() && text[pos] != '"' && text[pos] != '\\') {
+                ++pos;
+            }
+            out.append(text, start, pos - start);
+            if (AtEnd()) {
+                FormatError();
+            }
+            const std::size_t length = ElementLength();
+            if (length != 1) {
+                // A quote or backslash that carries marks is an ordinary element.
+                out.append(text, pos, length);
+                pos += length;
+                continue;
+            }
+            if (text[pos] == '"') {
+                ++pos;
+                if (AtEnd()) {
+                    FormatError();
+                }
+                return out;
+            }
+            ++pos;
+            ReadEscape(out);
+        }
+    }
+
+    void ReadEscape(std::string& out) {
+        const int c = Peek();
+        if (AtEnd()) {
+            FormatError();
+        }
+        pos += ElementLength();
+        switch (c) {
+            case '"':
+            case '\\':
+            case '/':
+                out += static_cast<char>(c);
+                break;
+            case 'r':
+                out += '\r';
+                break;
+            case 'n':
+                out += '\n';
+                break;
+            case 't':
+                out += '\t';
+                break;
+            case 'u':
+                ReadUnicodeEscape(out);
+                break;
+            default:
+                // "b", "f" and any other element are dropped with the backslash.
+                break;
+        }
+    }
+
+    unsigned ReadHex4() {
+        unsigned value = 0;
+        for (int i = 0; i < 4; ++i) {
+            const int c = Peek();
+            unsigned digit = 0;
+            if (c >= '0' && c <= '9') {
+                digit = static_cast<unsigned>(c - '0');
+            } else if (c >= 'a' && c <= 'f') {
+                digit = static_cast<unsigned>(c - 'a' + 10);
+            } else if (c >= 'A' && c <= 'F') {
+                digit = static_cast<unsigned>(c - 'A' + 10);
+            } else {
+                FormatError();
+            }
+            value = value * 16 + digit;
+            ++pos;
+        }
+        return value;
+    }
+
+    void ReadUnicodeEscape(std::string& out) {
+        const unsigned unit = ReadHex4();
+        if (unit < 0xD800 || unit > 0xDBFF) {
+            // A lone low surrogate stays that one unit (its three-byte form).
+            AppendUtf8(out, unit);
+            return;
+        }
+        if (AtEnd()) {
+            FormatError();
+        }
+        pos += ElementLength();  // normally the backslash; not checked
+        if (Peek() != 'u') {
+            FormatError();
+        }
+        ++pos;
+        const unsigned low = ReadHex4();
+        if (low < 0xDC00 || low > 0xDFFF) {
+            FormatError();
+        }
+        AppendUtf8(out, 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00));
+    }
+
+    JsonValue ReadWord(std::string_view word, JsonValue value) {
+        for (char c : word) {
+            if (Peek() != c) {
+                FormatError();
+            }
+            ++pos;
+        }
+        if (AtEnd()) {
+            FormatError();
+        }
+        return value;
+    }
+
+    JsonValue ReadNumber() {
+        const std::size_t start = pos;
+        bool isDouble = false;
+        for (;;) {
+            if (AtEnd()) {
+                FormatError();
+            }
+            const int c = Peek();
+            if (c == '.' || c == 'e' || c == 'E') {
+                isDouble = true;
+            } else if (!(c == '+' || c == '-' || (c >= '0' && c <= '9'))) {
+                break;
+            }
+            ++pos;
+        }
+        const std::string_view run = text.substr(start, pos - start);
+        if (isDouble) {
+            if (auto value = ParseJsonDouble(run)) {
+                return JsonValue(*value);
+            }
+        } else if (auto value = ParseJsonInteger(run)) {
+            return JsonValue(*value);
+        }
+        FormatError();
+    }
+
+    std::string_view text;
+    std::size_t pos = 0;
+    int depth = 0;
+};
+
+}  // namespace
+
+JsonValue JsonReader::Read(std::string_view text) {
+    return Parser(text).ReadTop();
+}
+
+}  // namespace Zavel::Common::Json

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string_view>
+
+#include "src/Common/Json/JsonValue.h"
+
+namespace Zavel::Common::Json {
+
+// The reader's grammar: a lenient JSON in which commas between members and
+// elements are optional, object keys may go unquoted, and the text is walked
+// by text elements (a character with its combining marks).
+class JsonReader {
+public:
+    // Nesting of objects and arrays beyond this is refused, so that a hostile
+    // text cannot exhaust the stack.
+    static constexpr int MaxDepth = 256;
+
+    // The top-level value: an object, or null. Text after it is ignored.
+    // Throws JsonException("json format error") on any grammar fault.
+    static JsonValue Read(std::string_view text);
+};
+
+}  // namespace Zavel::Common::Json

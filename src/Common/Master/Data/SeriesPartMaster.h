@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <tuple>
+
+#include "src/Common/Json/Field.h"
+
+namespace Zavel::Common::Master::Data {
+
+// A part of the series; partTitleMsgId is a message id.
+struct SeriesPartMaster {
+    std::string partId;
+    std::string partTitleMsgId;
+    std::int32_t orderNum = 0;
+
+    static constexpr auto Fields() {
+        return std::tuple{Json::Field("partId", &SeriesPartMaster::partId),
+                          Json::Field("partTitleMsgId", &SeriesPartMaster::partTitleMsgId),
+                          Json::Field("orderNum", &SeriesPartMaster::orderNum)};
+    }
+};
+
+}  // namespace Zavel::Common::Master::Data

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <tuple>
+
+#include "src/Common/Json/EnumNames.h"
+#include "src/Common/Json/Field.h"
+
+namespace Zavel::Common::Master::Data {
+
+// The music of a stage-clear effect; bgm is a sound cue name.
+struct StagemapStageClearEffectSoundMaster {
+    enum class EffectType { text = 0, cutin = 1 };
+    friend constexpr auto EnumNames(EffectType) {
+        return std::array{Json::EnumName{EffectType::text, "text"},
+                          Json::EnumName{EffectType::cutin, "cutin"}};
+    }
+
+    std::string stagemapId;
+    std::string stageId;
+    EffectType effectType = EffectType::text;
+    std::string bgm;
+
+    static constexpr auto Fields() {
+        return std::tuple{
+            Json::Field("stagemapId", &StagemapStageClearEffectSoundMaster::stagemapId),
+            Json::Field("stageId", &StagemapStageClearEffectSoundMaster::stageId),
+            Json::Field("effectType", &StagemapStageClearEffectSoundMaster::effectType),
+            Json::Field("bgm", &StagemapStageClearEffectSoundMaster::bgm)};
+    }
+};
+
+}  // namespace Zavel::Common::Master::Data

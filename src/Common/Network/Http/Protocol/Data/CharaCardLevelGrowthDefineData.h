@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <tuple>
+
+#include "src/Common/Json/Field.h"
+#include "src/Common/Network/Http/Protocol/Data/GrowthDefineData.h"
+
+namespace Zavel::Common::Network::Http::Protocol::Data {
+
+// A growth row of a chara card level, with the score gained at it.
+struct CharaCardLevelGrowthDefineData : GrowthDefineData {
+    std::int32_t gainScore = 0;
+
+    static constexpr auto Fields() {
+        return std::tuple_cat(
+            std::tuple{Json::Field("gainScore", &CharaCardLevelGrowthDefineData::gainScore)},
+            GrowthDefineData::Fields());
+    }
+};
+
+}  // namespace Zavel::Common::Network::Http::Protocol::Data

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <tuple>
+
+#include "src/Common/Json/Field.h"
+
+namespace Zavel::Common::Network::Http::Protocol::Data {
+
+// A character with the message id of its name.
+struct CharacterMasterData {
+    std::string charaId;
+    std::string charaNameMsgId;
+    std::int32_t orderNumber = 0;
+
+    static constexpr auto Fields() {
+        return std::tuple{Json::Field("charaId", &CharacterMasterData::charaId),
+                          Json::Field("charaNameMsgId", &CharacterMasterData::charaNameMsgId),
+                          Json::Field("orderNumber", &CharacterMasterData::orderNumber)};
+    }
+};
+
+}  // namespace Zavel::Common::Network::Http::Protocol::Data

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <tuple>
+
+#include "src/Common/Json/Field.h"
+#include "src/Common/Network/Http/Protocol/Data/FuboCurrencyPair.h"
+
+namespace Zavel::Common::Network::Http::Protocol::Data {
+
+// The item records that stand for coins and gems.
+struct DisplayFuboCurrency {
+    FuboCurrencyPair coin;
+    FuboCurrencyPair gem;
+
+    static constexpr auto Fields() {
+        return std::tuple{Json::Field("coin", &DisplayFuboCurrency::coin),
+                          Json::Field("gem", &DisplayFuboCurrency::gem)};
+    }
+};
+
+}  // namespace Zavel::Common::Network::Http::Protocol::Data

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <tuple>
+
+#include "src/Common/Json/Field.h"
+#include "src/Common/Network/Http/Protocol/Data/DisplayFuboCurrency.h"
+#include "src/Common/Network/Http/Protocol/Data/ItemData.h"
+
+namespace Zavel::Common::Network::Http::Protocol::Data {
+
+// The item records by which screens recognise stamina and the currencies.
+struct DisplayItemDatas {
+    ItemData heart;
+    DisplayFuboCurrency fuboCurrency;
+
+    static constexpr auto Fields() {
+        return std::tuple{Json::Field("heart", &DisplayItemDatas::heart),
+                          Json::Field("fuboCurrency", &DisplayItemDatas::fuboCurrency)};
+    }
+};
+
+}  // namespace Zavel::Common::Network::Http::Protocol::Data

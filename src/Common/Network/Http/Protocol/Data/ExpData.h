@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <tuple>
+
+#include "src/Common/Json/Field.h"
+
+namespace Zavel::Common::Network::Http::Protocol::Data {
+
+// Experience and the progress to the next level in percent.
+struct ExpData {
+    std::int64_t exp = 0;
+    std::int32_t percentageToNext = 0;
+
+    static constexpr auto Fields() {
+        return std::tuple{Json::Field("exp", &ExpData::exp),
+                          Json::Field("percentageToNext", &ExpData::percentageToNext)};
+    }
+};
+
+}  // namespace Zavel::Common::Network::Http::Protocol::Data

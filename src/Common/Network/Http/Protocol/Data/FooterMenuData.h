@@ -1,0 +1,29 @@
+#pragma once
+
+#include <tuple>
+#include <vector>
+
+#include "src/Common/Json/Field.h"
+#include "src/Common/Json/OrderedMap.h"
+#include "src/Common/Network/Http/Protocol/Data/InformationData.h"
+#include "src/Common/Network/Http/Protocol/Data/RankingCharaRankData.h"
+#include "src/Common/Network/Http/Protocol/Data/UnlockData.h"
+#include "src/Common/Network/Http/Protocol/Data/UnlockType.h"
+
+namespace Zavel::Common::Network::Http::Protocol::Data {
+
+// The state of the footer menu: banners, feature locks and pick-up rankings.
+struct FooterMenuData {
+    std::vector<InformationData> informationList;
+    Json::OrderedMap<UnlockType, UnlockData> unlockDataMap;
+    std::vector<RankingCharaRankData> rankingCharaRankList;
+
+    static constexpr auto Fields() {
+        return std::tuple{
+            Json::Field("informationList", &FooterMenuData::informationList),
+            Json::Field("unlockDataMap", &FooterMenuData::unlockDataMap),
+            Json::Field("rankingCharaRankList", &FooterMenuData::rankingCharaRankList)};
+    }
+};
+
+}  // namespace Zavel::Common::Network::Http::Protocol::Data

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <tuple>
+
+#include "src/Common/Json/Field.h"
+#include "src/Common/Network/Http/Protocol/Data/ItemData.h"
+
+namespace Zavel::Common::Network::Http::Protocol::Data {
+
+// The item records of the free and the paid part of a currency.
+struct FuboCurrencyPair {
+    ItemData free;
+    ItemData paid;
+
+    static constexpr auto Fields() {
+        return std::tuple{Json::Field("free", &FuboCurrencyPair::free),
+                          Json::Field("paid", &FuboCurrencyPair::paid)};
+    }
+};
+
+}  // namespace Zavel::Common::Network::Http::Protocol::Data

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <tuple>
+
+#include "src/Common/Json/Field.h"
+#include "src/Common/Network/Http/Protocol/Data/ItemData.h"
+
+namespace Zavel::Common::Network::Http::Protocol::Data {
+
+// An item together with the quantity that one operation gave.
+struct GotItemData : ItemData {
+    std::int32_t gotQty = 0;
+
+    static constexpr auto Fields() {
+        return std::tuple_cat(std::tuple{Json::Field("gotQty", &GotItemData::gotQty)},
+                              ItemData::Fields());
+    }
+};
+
+}  // namespace Zavel::Common::Network::Http::Protocol::Data

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <tuple>
+
+#include "src/Common/Json/Field.h"
+
+namespace Zavel::Common::Network::Http::Protocol::Data {
+
+// The growth state of a card at one moment.
+struct GrowthEntityData {
+    std::int32_t rank = 0;
+    std::int64_t exp = 0;
+    std::int32_t expPercentage = 0;
+    std::int32_t usePointLimit = 0;
+
+    static constexpr auto Fields() {
+        return std::tuple{Json::Field("rank", &GrowthEntityData::rank),
+                          Json::Field("exp", &GrowthEntityData::exp),
+                          Json::Field("expPercentage", &GrowthEntityData::expPercentage),
+                          Json::Field("usePointLimit", &GrowthEntityData::usePointLimit)};
+    }
+};
+
+}  // namespace Zavel::Common::Network::Http::Protocol::Data

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <tuple>
+
+#include "src/Common/Json/Field.h"
+
+namespace Zavel::Common::Network::Http::Protocol::Data {
+
+// A level with its current limit and its highest possible value.
+struct LevelData {
+    std::int32_t current = 0;
+    std::int32_t limit = 0;
+    std::int32_t max = 0;
+
+    static constexpr auto Fields() {
+        return std::tuple{Json::Field("current", &LevelData::current),
+                          Json::Field("limit", &LevelData::limit),
+                          Json::Field("max", &LevelData::max)};
+    }
+};
+
+}  // namespace Zavel::Common::Network::Http::Protocol::Data

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <tuple>
+
+#include "src/Common/Json/Field.h"
+
+namespace Zavel::Common::Network::Http::Protocol::Data {
+
+// The player's rank in one ranking character group.
+struct RankingCharaRankData {
+    std::string rankingCharaGroupId;
+    std::int64_t rank = 0;
+
+    static constexpr auto Fields() {
+        return std::tuple{
+            Json::Field("rankingCharaGroupId", &RankingCharaRankData::rankingCharaGroupId),
+            Json::Field("rank", &RankingCharaRankData::rank)};
+    }
+};
+
+}  // namespace Zavel::Common::Network::Http::Protocol::Data

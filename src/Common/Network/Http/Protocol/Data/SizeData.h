@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <tuple>
+
+#include "src/Common/Json/Field.h"
+
+namespace Zavel::Common::Network::Http::Protocol::Data {
+
+// How often blocks of one size occurred.
+struct SizeData {
+    std::int32_t size = 0;
+    std::int32_t qty = 0;
+
+    static constexpr auto Fields() {
+        return std::tuple{Json::Field("size", &SizeData::size), Json::Field("qty", &SizeData::qty)};
+    }
+};
+
+}  // namespace Zavel::Common::Network::Http::Protocol::Data

@@ -1,0 +1,53 @@
+#include "src/Common/Utility/CipherSettings.h"
+
+#include <stdexcept>
+#include <tuple>
+
+#include "engine/storage/app_paths.h"
+#include "engine/storage/files.h"
+#include "src/Common/Json/JsonConverter.h"
+
+namespace Zavel::Common::Utility {
+namespace {
+
+struct CipherConfig {
+    std::string salt;
+    std::string savePrefsPassword;
+
+    static constexpr auto Fields() {
+        return std::tuple{Json::Field("salt", &CipherConfig::salt),
+                          Json::Field("savePrefsPassword", &CipherConfig::savePrefsPassword)};
+    }
+};
+
+const CipherConfig& Config() {
+    static const CipherConfig config = [] {
+        constexpr const char* kFile = "config/cipher.json";
+        const auto text = engine::ReadAllText(engine::AppPaths::ContentDirectory() / kFile);
+        if (!text) {
+            throw std::runtime_error(std::string("cipher settings missing: ") + kFile);
+        }
+        std::optional<CipherConfig> read;
+        try {
+            read = Json::JsonConverter::FromJson<CipherConfig>(*text);
+        } catch (const Json::JsonException&) {
+        }
+        if (!read || read->salt.empty() || read->savePrefsPassword.empty()) {
+            throw std::runtime_error(std::string("cipher settings unreadable: ") + kFile);
+        }
+        return *read;
+    }();
+    return config;
+}
+
+}  // namespace
+
+const std::string& CipherSettings::Salt() {
+    return Config().salt;
+}
+
+const std::string& CipherSettings::SavePrefsPassword() {
+    return Config().savePrefsPassword;
+}
+
+}  // namespace Zavel::Common::Utility

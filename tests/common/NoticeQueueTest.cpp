@@ -1,0 +1,104 @@
+#include "src/Scenes/Common/Notice/NoticeQueue.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "LogCapture.h"
+
+namespace Zavel::Scenes::Common::Notice {
+namespace {
+
+using Type = NoticeQueue::NoticeData::NoticeType;
+using Zavel::Common::Utility::DateTime;
+
+const DateTime kNow = *DateTime::Parse("2024-04-01T12:00:00Z");
+
+NoticeQueue::NoticeData Notice(Type type, std::string text, std::string limitDt = "") {
+    NoticeQueue::NoticeData notice;
+    notice.type = type;
+    notice.text = std::move(text);
+    notice.limitDt = std::move(limitDt);
+    return notice;
+}
+
+// Shows every notice that the queue lets out now, closing each at once.
+std::vector<std::string> ShowAll(NoticeQueue& queue) {
+    std::vector<std::string> shown;
+    while (auto notice = queue.Next(kNow)) {
+        shown.push_back(notice->text);
+        queue.Closed();
+    }
+    return shown;
+}
+
+TEST(NoticeQueue, ShowsInOrderOneAtATime) {
+    NoticeQueue queue;
+    queue.OpenRequest(Notice(Type::ranking, "a"));
+    queue.OpenRequest(Notice(Type::exchange, "b"));
+    ASSERT_EQ(queue.Next(kNow)->text, "a");
+    EXPECT_FALSE(queue.Next(kNow));  // "a" is still on show
+    queue.Closed();
+    EXPECT_EQ(queue.Next(kNow)->text, "b");
+    queue.Closed();
+    EXPECT_TRUE(queue.IsEmpty());
+}
+
+TEST(NoticeQueue, SecondMissionIsDroppedUntilTheFirstHasLeft) {
+    NoticeQueue queue;
+    queue.OpenRequest(Notice(Type::mission, "m1"));
+    queue.OpenRequest(Notice(Type::ranking, "r"));
+    queue.OpenRequest(Notice(Type::mission, "m2"));
+    ASSERT_EQ(queue.Next(kNow)->text, "m1");
+    queue.OpenRequest(Notice(Type::mission, "m3"));  // m1 is on show, still queued
+    queue.Closed();
+    queue.OpenRequest(Notice(Type::mission, "m4"));
+    EXPECT_EQ(ShowAll(queue), (std::vector<std::string>{"r", "m4"}));
+}
+
+TEST(NoticeQueue, ExpiredNoticesAreDroppedUnshown) {
+    struct Case {
+        std::string limitDt;
+        bool shown;
+    };
+    for (const Case& c : {Case{"", true}, Case{"2024-04-01T11:59:59Z", false},
+                          Case{"2024-04-01T12:00:00Z", true}, Case{"2024-04-02T00:00:00Z", true}}) {
+        NoticeQueue queue;
+        queue.OpenRequest(Notice(Type::maintenance, "x", c.limitDt));
+        queue.OpenRequest(Notice(Type::ranking, "next"));
+        const std::vector<std::string> expected =
+            c.shown ? std::vector<std::string>{"x", "next"} : std::vector<std::string>{"next"};
+        EXPECT_EQ(ShowAll(queue), expected) << c.limitDt;
+    }
+}
+
+TEST(NoticeQueue, UnreadableLimitIsShown) {
+    TestSupport::LogCapture logs;
+    NoticeQueue queue;
+    queue.OpenRequest(Notice(Type::ranking, "x", "soon"));
+    EXPECT_EQ(ShowAll(queue), std::vector<std::string>{"x"});
+    EXPECT_EQ(logs.Texts(engine::LogType::Error).size(), 1u);
+}
+
+TEST(NoticeQueue, PauseHoldsBackTheNextNotice) {
+    NoticeQueue queue;
+    queue.OpenRequest(Notice(Type::ranking, "a"));
+    ASSERT_TRUE(queue.Next(kNow));
+    queue.SetState(NoticeQueue::State::Pause);  // a scene change starts
+    queue.OpenRequest(Notice(Type::exchange, "b"));
+    queue.Closed();  // the banner on show finishes its own timing
+    EXPECT_FALSE(queue.Next(kNow));
+    queue.SetState(NoticeQueue::State::Play);
+    EXPECT_EQ(ShowAll(queue), std::vector<std::string>{"b"});
+}
+
+TEST(NoticeQueue, KeepsTheLastCheckTime) {
+    NoticeQueue queue;
+    EXPECT_EQ(queue.LastCheckDt(), 0);
+    queue.SetLastCheckDt(1'711'972'800'123);
+    EXPECT_EQ(queue.LastCheckDt(), 1'711'972'800'123);
+}
+
+}  // namespace
+}  // namespace Zavel::Scenes::Common::Notice

@@ -1,0 +1,89 @@
+// Feeds arbitrary bytes to the JSON reader and the mapping onto a record. Any
+// text may be refused with JsonException; nothing may crash, and whatever was
+// read must be written as a text that reads back to the same record.
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "src/Common/Json/JsonConverter.h"
+#include "src/Common/Json/JsonException.h"
+#include "src/Common/Json/JsonReader.h"
+
+namespace {
+
+using namespace Zavel::Common::Json;
+
+enum class Kind { none = 0, one = 1, two = 2 };
+constexpr auto EnumNames(Kind) {
+    return std::array{EnumName{Kind::none, "none"}, EnumName{Kind::one, "one"},
+                      EnumName{Kind::two, "two"}};
+}
+
+struct Leaf {
+    std::string text;
+    std::optional<double> real;
+    static constexpr auto Fields() {
+        return std::tuple{Field("text", &Leaf::text), Field("real", &Leaf::real)};
+    }
+};
+
+struct Record {
+    std::string a;
+    std::int8_t b = 0;
+    std::uint64_t c = 0;
+    float d = 0;
+    bool e = false;
+    Kind f = Kind::none;
+    std::vector<Leaf> g;
+    OrderedMap<std::string, std::optional<std::int64_t>> h;
+    std::optional<std::vector<std::string>> i;
+    Leaf j;
+    static constexpr auto Fields() {
+        return std::tuple{Field("a", &Record::a), Field("b", &Record::b), Field("c", &Record::c),
+                          Field("d", &Record::d), Field("e", &Record::e), Field("f", &Record::f),
+                          Field("g", &Record::g), Field("h", &Record::h), Field("i", &Record::i),
+                          Field("j", &Record::j)};
+    }
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    engine::Log::SetEcho(false);
+    engine::Log::SetEnabled(false);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    try {
+        JsonReader::Read(text);
+    } catch (const JsonException&) {
+    }
+    std::optional<Record> record;
+    try {
+        record = JsonConverter::FromJson<Record>(text);
+    } catch (const JsonException&) {
+        return 0;
+    }
+    if (!record) {
+        return 0;
+    }
+    std::string written;
+    try {
+        written = JsonConverter::ToJson(*record);
+    } catch (const JsonException&) {
+        return 0;  // a float beyond range after rounding cannot occur, but NaN-free text is the
+                   // rule
+    }
+    const auto again = JsonConverter::FromJson<Record>(written);
+    if (!again || JsonConverter::ToJson(*again) != written) {
+        __builtin_trap();
+    }
+    return 0;
+}
