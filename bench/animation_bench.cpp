@@ -1,10 +1,14 @@
-// One frame of 200 tweens running at once, as a busy screen has them: moves, fades and value
-// counts, each on its own target.
+// Frames of the animation phase: 200 tweens running at once, as a busy screen has them
+// (moves, fades and value counts, each on its own target), and 200 clip players and animators.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <vector>
 
+#include "engine/animation/animation_event_receiver.h"
+#include "engine/animation/animation_library.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/clip_player.h"
 #include "engine/animation/tween_shortcuts.h"
 #include "engine/animation/tweens.h"
 #include "engine/core/runtime.h"
@@ -40,11 +44,58 @@ void BM_Tweens(benchmark::State& state) {
         runtime.Step();
     }
     benchmark::DoNotOptimize(counters.data());
-    // A rate of (count × 1e-9) per iteration, inverted, reads as nanoseconds per tween.
-    state.counters["ns_per_tween"] = benchmark::Counter(
-        static_cast<double>(count) * 1e-9,
-        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.SetItemsProcessed(state.iterations() * count);  // tweens moved per second
 }
 BENCHMARK(BM_Tweens)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+// One frame of 200 objects playing authored motion: half on clip players (a looping spin
+// with an event), half on animators running a two-state machine.
+constexpr const char* kMotion = R"(
+clip Spin
+  length 1
+  loop
+  track . rotation
+    key 0 0 0 0
+    key 1 0 0 360
+  track . scale
+    key 0   1 1 1
+    key 0.5 1.2 1.2 1
+    key 1   1 1 1
+  event 0.5 Half
+
+controller Blinker
+  parameter trigger Go
+  layer Base
+    state Idle Spin
+    state Busy Spin speed 2
+    transition Idle Busy when Go
+    transition Busy Idle after 2
+)";
+
+void BM_ClipsAndAnimators(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    engine::Runtime runtime;
+    auto library = engine::AnimationLibrary::Parse(kMotion, "bench");
+    int halves = 0;
+    for (int i = 0; i < count; ++i) {
+        auto* object = engine::SceneObject::Create("animated");
+        object->AddComponent<engine::AnimationEventReceiver>()->On("Half",
+                                                                   [&halves](int) { ++halves; });
+        if (i % 2 == 0) {
+            object->AddComponent<engine::ClipPlayer>()->Play(library.ClipNamed("Spin"));
+        } else {
+            auto* animator = object->AddComponent<engine::Animator>();
+            animator->SetController(library.ControllerNamed("Blinker"));
+            animator->SetTrigger("Go");
+        }
+    }
+    runtime.Step();
+    for (auto _ : state) {
+        runtime.Step();
+    }
+    benchmark::DoNotOptimize(halves);
+    state.SetItemsProcessed(state.iterations() * count);  // objects animated per second
+}
+BENCHMARK(BM_ClipsAndAnimators)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -18,7 +18,7 @@ public:
 };
 
 // The clips, controllers and timelines of one animation text, in the format that
-// content/README.md describes. Controllers and timelines name clips of the same text.
+// content/animation/README.md describes. Controllers and timelines name clips of the same text.
 class AnimationLibrary {
 public:
     // Throws AnimationFormatError, naming `source` and the line.

@@ -9,6 +9,10 @@ namespace {
 // As for task waits: a clip of one second ends on the sixtieth step of 1/60 s.
 constexpr double kTimeSlack = 1e-9;
 
+// More passes than any frame makes with sane data; a step over far more (a looping clip of a
+// few nanoseconds, a state speed of 1e30) would otherwise spin for ever.
+constexpr double kMaxPassesPerStep = 10000;
+
 void Collect(const AnimationClip& clip, double from, double to, bool includeFrom,
              std::vector<const ClipEvent*>& passed) {
     for (const ClipEvent& e : clip.Events()) {
@@ -42,6 +46,11 @@ void ClipPlayhead::Advance(const AnimationClip& clip, double delta,
     }
     double length = clip.Length();
     double remaining = delta;
+    if (clip.Loop() && remaining > kMaxPassesPerStep * length) {
+        // The surplus passes go by without their events.
+        passes += std::floor(remaining / length) - kMaxPassesPerStep;
+        remaining = std::fmod(remaining, length) + kMaxPassesPerStep * length;
+    }
     while (true) {
         double end = local + remaining;
         if (end > length - kTimeSlack && end < length) {

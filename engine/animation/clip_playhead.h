@@ -9,7 +9,8 @@ namespace engine {
 // Where a clip stands in time, and which of its events a step went past. An event fires once
 // per pass through the clip: a step fires every event after the previous position up to the
 // new one, and a new pass (a start, a set time, a loop coming round) includes its first
-// instant, so a frame that jumps over several events, or several loops, still fires each.
+// instant, so a frame that jumps over several events, or several loops, still fires each
+// (up to a bound of passes per step that only broken data reaches).
 class ClipPlayhead {
 public:
     // A new pass begins at `time` (clamped into the clip; wrapped for a loop).

@@ -84,32 +84,42 @@ void Sequence::render(std::int64_t loop, double position) {
     while (shownLoop < loop && !halted()) {
         bool backward = yoyo() && shownLoop % 2 == 1;
         double passEnd = backward ? 0 : length;
-        move(shownTime, passEnd);
+        move(shownTime, passEnd, backward);
         ++shownLoop;
         if (yoyo()) {
             shownTime = passEnd;
+            // Coming back, the callbacks at the start have just run.
+            nextCallback = backward ? firstAfterStart() : 0;
         } else {
             rewindItems();
             shownTime = 0;
-            freshPass = true;
+            nextCallback = 0;
         }
     }
     if (!halted()) {
-        move(shownTime, target);
+        move(shownTime, target, yoyo() && shownLoop % 2 == 1);
         shownTime = target;
     }
 }
 
-void Sequence::move(double from, double to) {
-    bool includeFrom = std::exchange(freshPass, false);
-    if (to >= from) {
-        for (Item& item : items) {
+std::size_t Sequence::firstAfterStart() const {
+    auto after = std::upper_bound(items.begin(), items.end(), kTimeSlack,
+                                  [](double t, const Item& item) { return t < item.start; });
+    return static_cast<std::size_t>(after - items.begin());
+}
+
+void Sequence::move(double from, double to, bool backward) {
+    if (!backward) {
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            Item& item = items[i];
             if (item.start > to + kTimeSlack || halted()) {
                 return;
             }
             if (item.callback) {
-                if (item.start > from + kTimeSlack ||
-                    (includeFrom && item.start >= from - kTimeSlack)) {
+                // Counted before the call: a callback that completes the sequence jumps on
+                // from here, and must not run itself again.
+                if (i >= nextCallback) {
+                    nextCallback = i + 1;
                     item.callback();
                 }
                 continue;
@@ -154,7 +164,7 @@ void Sequence::rewind() {
     rewindItems();
     shownLoop = 0;
     shownTime = 0;
-    freshPass = true;
+    nextCallback = 0;
 }
 
 }  // namespace engine

@@ -34,7 +34,10 @@ private:
     };
     void place(double at, TweenPtr tween, std::function<void()> callback);
     void checkOpen() const;
-    void move(double from, double to);
+    // Shows the items from `from` to `to` seconds into a pass (a backward one on a yoyo).
+    void move(double from, double to, bool backward);
+    // The first item after the sequence's start.
+    std::size_t firstAfterStart() const;
     void rewindItems();
 
     double loopDuration() const override { return length; }
@@ -46,7 +49,7 @@ private:
     double joinAt = 0;
     std::int64_t shownLoop = 0;
     double shownTime = 0;
-    bool freshPass = true;  // the things at shownTime have not run yet
+    std::size_t nextCallback = 0;  // items before it have had their callback this pass
 };
 
 using SequencePtr = std::shared_ptr<Sequence>;

@@ -60,7 +60,15 @@ void Tween::Kill(bool complete) {
     if (!IsActive()) {
         return;
     }
-    if (complete && !finishing) {
+    if (finishing) {
+        // Called again by a callback of the completing kill, which ends the tween itself
+        // once its last callbacks have run.
+        if (!complete) {
+            killed = true;
+        }
+        return;
+    }
+    if (complete) {
         finishing = true;
         // An endless tween has no last loop: it finishes the one it is in.
         double target = loopCount() > 0 ? TotalDuration() : std::max(elapsed, delay);

@@ -44,9 +44,9 @@ public:
     Tween& OnComplete(std::function<void()> callback);
 
     // Ends the tween. With `complete` it first jumps to its end, firing in order the callbacks
-    // that playing on would have fired (an endless tween ends at the end of its current loop).
-    // A tween inside a sequence is ended, paused and played through its sequence: these three
-    // throw std::logic_error for it.
+    // that playing on would have fired (an endless tween ends at the end of its current loop),
+    // each once, also when one of its own callbacks asks for it. A tween inside a sequence is
+    // ended, paused and played through its sequence: these three throw std::logic_error for it.
     void Kill(bool complete = false);
     void Pause();
     void Play();

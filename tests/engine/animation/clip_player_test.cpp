@@ -255,3 +255,25 @@ TEST(ClipPlayer, AHandlerThatPlaysAnotherClipEndsTheEventsOfTheOldOne) {
     EXPECT_EQ(f.marks, (std::vector<int>{0, 1}));  // 2 belonged to the replaced clip
     EXPECT_EQ(f.player->CurrentClip()->Name(), "Move");
 }
+
+// Authored data gone wrong (a loop of a microsecond) must not hang the frame.
+TEST(ClipPlayer, AStepOverCountlessLoopsEndsWithBoundedEvents) {
+    engine::testing::Harness h;
+    auto clips = engine::AnimationLibrary::Parse(R"(
+clip Blur
+  length 0.000001
+  loop
+  event 0 Tick
+)",
+                                                 "test");
+    SceneObject* root = SceneObject::Create("root");
+    int ticks = 0;
+    root->AddComponent<engine::AnimationEventReceiver>()->On("Tick", [&](int) { ++ticks; });
+    auto* player = root->AddComponent<ClipPlayer>();
+    player->Play(clips.ClipNamed("Blur"));
+    h.StepFrames(1, 100.0);  // a hundred million passes
+    EXPECT_GT(ticks, 0);
+    EXPECT_LE(ticks, 10001);
+    EXPECT_TRUE(player->IsPlaying());
+    EXPECT_LT(player->Time(), 0.000001);
+}

@@ -218,3 +218,54 @@ TEST(Sequences, ASequenceThatHasMovedCanNoLongerChange) {
     endless->SetLoops(-1);
     EXPECT_THROW(Tweens::NewSequence()->Append(endless), std::logic_error);
 }
+
+TEST(Sequences, ACallbackThatCompletesItsSequenceRunsOnce) {
+    Fixture f;
+    SequencePtr s = Tweens::NewSequence();
+    s->Append(f.Recorded("a", 10, 1));
+    s->AppendCallback([&f, seq = s.get()] {
+        f.calls.push_back("cb");
+        seq->Kill(true);
+    });
+    s->Append(f.Recorded("b", 20, 1));
+    s->OnComplete(f.Mark("seq.complete"));
+    f.h.StepFrames(1, 1.5);
+    EXPECT_EQ(f.value, 20);
+    EXPECT_TRUE(s->IsComplete());
+    EXPECT_EQ(f.calls, (std::vector<std::string>{"a.start", "a.complete", "cb", "b.start",
+                                                 "b.complete", "seq.complete"}));
+}
+
+// A frame that runs through a callback and then a child whose completion skips the rest.
+TEST(Sequences, ACompletingKillFromAChildRunsEachLaterCallbackOnce) {
+    Fixture f;
+    SequencePtr s = Tweens::NewSequence();
+    auto b = f.Recorded("b", 20, 1);
+    b->OnComplete([&f, seq = s.get()] {
+        f.calls.push_back("b.complete");
+        seq->Kill(true);
+    });
+    s->Append(f.Recorded("a", 10, 1))
+        .AppendCallback(f.Mark("cb1"))
+        .Append(b)
+        .AppendCallback(f.Mark("cb2"))
+        .Append(f.Recorded("c", 30, 1));
+    f.h.StepFrames(1, 0.5);
+    f.h.StepFrames(1, 1.75);
+    EXPECT_EQ(f.value, 30);
+    EXPECT_TRUE(s->IsComplete());
+    EXPECT_EQ(f.calls, (std::vector<std::string>{"a.start", "a.complete", "cb1", "b.start",
+                                                 "b.complete", "cb2", "c.start", "c.complete"}));
+}
+
+TEST(Sequences, YoyoLoopsRunACallbackAtTheStartOnceAtEachTurn) {
+    Fixture f;
+    SequencePtr s = Tweens::NewSequence();
+    s->AppendCallback(f.Mark("start")).Append(f.To(10, 1));
+    s->SetLoops(3, LoopMode::Yoyo);
+    f.h.StepFrames(12, 0.25);
+    EXPECT_TRUE(s->IsComplete());
+    EXPECT_EQ(f.value, 10);
+    // Out, then back to the start (the turn), then out again.
+    EXPECT_EQ(f.calls, (std::vector<std::string>{"start", "start"}));
+}

@@ -341,3 +341,19 @@ TEST(Tweens, MisuseIsRefusedWithAClearError) {
     EXPECT_THROW(fresh->Kill(), std::logic_error);  // ended through its sequence
     EXPECT_THROW(Tweens::NewSequence()->Append(fresh), std::logic_error);
 }
+
+// A skip wired to the tween's own progress: completing from inside a callback still ends
+// with the completion, once.
+TEST(Tweens, KillWithCompletionFromItsOwnUpdateStillCompletes) {
+    Fixture f;
+    auto t = f.To(10, 1.0);
+    f.Record(*t, "t");
+    t->OnUpdate([&f, t = t.get()] {
+        f.calls.push_back("t.update");
+        t->Kill(true);
+    });
+    f.h.StepFrames(1, 0.25);
+    EXPECT_EQ(f.value, 10);
+    EXPECT_TRUE(t->IsComplete());
+    EXPECT_EQ(f.calls, (std::vector<std::string>{"t.start", "t.update", "t.update", "t.complete"}));
+}

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/core/time.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/testing/harness.h"
 #include "movie_fixture.h"
 
@@ -107,4 +108,97 @@ TEST(MovieComponent, ACopiedObjectCopiesTheMovieAndPlaysItOnItsOwn) {
     h.StepFrames(2, 0.1);
     EXPECT_EQ(movie->Player().State(), MovieState::PlayEnded);
     EXPECT_EQ(copy->Player().State(), MovieState::Playing);
+}
+
+namespace {
+
+// A movie of one colour per frame, of the given size.
+Bytes SizedMovie(std::uint32_t width, std::uint32_t height, int frames) {
+    Layout layout;
+    layout.width = width;
+    layout.height = height;
+    for (int k = 0; k < frames; ++k) {
+        layout.frames.push_back(
+            Png(static_cast<int>(width), static_cast<int>(height), FrameColour(k)));
+    }
+    return Write(layout);
+}
+
+struct SpriteSurface {
+    engine::testing::Harness h;
+    SceneObject* object = SceneObject::Create("Movie");
+    engine::SpriteRenderer* renderer = object->AddComponent<engine::SpriteRenderer>();
+    MovieComponent* movie = object->AddComponent<MovieComponent>();
+
+    Rgba Shown() const {
+        const auto& p = renderer->GetSprite()->texture->Pixels();
+        return {p[0], p[1], p[2], p[3]};
+    }
+};
+
+}  // namespace
+
+TEST(MovieComponent, ASpriteSurfaceShowsTheFramesAndFollowsANewFrameSize) {
+    SpriteSurface s;
+    s.movie->SetSurface(*s.renderer, 2);
+    s.movie->Player().SetData(SizedMovie(4, 2, 3));
+    s.movie->Player().Start();
+    EXPECT_EQ(s.renderer->GetSprite(), nullptr) << "no texture before preparing";
+    s.h.StepFrames(3, 0.1);
+    ASSERT_NE(s.renderer->GetSprite(), nullptr);
+    EXPECT_EQ(s.renderer->GetSprite()->texture, s.movie->Player().FrameTexture());
+    EXPECT_FLOAT_EQ(s.renderer->Bounds().width, 2) << "4 texels at 2 to the unit";
+    EXPECT_EQ(s.Shown(), FrameColour(0));
+    s.h.StepFrames(1, 0.1);
+    EXPECT_EQ(s.Shown(), FrameColour(1)) << "each frame lands in the shown texture";
+
+    engine::SpritePtr first = s.renderer->GetSprite();
+    s.movie->Player().SetData(SizedMovie(4, 2, 2));  // same size: the texture stays
+    s.movie->Player().Start();
+    s.h.StepFrames(3, 0.1);
+    EXPECT_EQ(s.renderer->GetSprite(), first);
+
+    s.movie->Player().SetData(SizedMovie(6, 4, 2));  // another size: a new texture
+    s.movie->Player().Start();
+    s.h.StepFrames(3, 0.1);
+    EXPECT_EQ(s.renderer->GetSprite()->texture, s.movie->Player().FrameTexture());
+    EXPECT_EQ(s.renderer->GetSprite()->texture->Width(), 6);
+    EXPECT_THROW(s.movie->SetSurface(*s.renderer, 0), std::invalid_argument);
+}
+
+TEST(MovieComponent, ASurfaceSetAfterPreparingGetsTheFrameAtOnce) {
+    SpriteSurface s;
+    s.movie->Player().SetData(SizedMovie(4, 2, 3));
+    s.movie->Player().Prepare();
+    s.h.StepFrames(3, 0.1);
+    s.movie->SetSurface(*s.renderer);
+    ASSERT_NE(s.renderer->GetSprite(), nullptr);
+    EXPECT_EQ(s.renderer->GetSprite()->texture, s.movie->Player().FrameTexture());
+}
+
+TEST(MovieComponent, ACopiedControllerShowsItsMovieOnTheCopiedSurface) {
+    SpriteSurface s;
+    s.movie->SetSurface(*s.renderer);
+    SceneObject* copy = SceneObject::Instantiate(*s.object, nullptr);
+    auto* copiedMovie = copy->GetComponent<MovieComponent>();
+    auto* copiedRenderer = copy->GetComponent<engine::SpriteRenderer>();
+    copiedMovie->Player().SetData(SizedMovie(4, 2, 3));
+    copiedMovie->Player().Start();
+    s.h.StepFrames(3, 0.1);
+    ASSERT_NE(copiedRenderer->GetSprite(), nullptr);
+    EXPECT_EQ(copiedRenderer->GetSprite()->texture, copiedMovie->Player().FrameTexture());
+    EXPECT_EQ(s.renderer->GetSprite(), nullptr) << "the original's surface is not touched";
+}
+
+TEST(MovieComponent, ADestroyedSurfaceIsLeftAlone) {
+    SpriteSurface s;
+    SceneObject* screen = SceneObject::Create("Screen");
+    s.movie->SetSurface(*screen->AddComponent<engine::SpriteRenderer>());
+    SceneObject::Destroy(screen);
+    s.h.StepFrames(1, 0.1);
+    s.movie->Player().SetData(SizedMovie(4, 2, 3));
+    s.movie->Player().Start();
+    s.h.StepFrames(4, 0.1);
+    EXPECT_EQ(s.movie->Player().State(), MovieState::Playing);
+    EXPECT_TRUE(s.h.LogsOfType(engine::LogType::Exception).empty());
 }
