@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/component.h"
 #include "engine/core/guard.h"
 #include "engine/core/runtime.h"
+#include "engine/core/scene_object.h"
 #include "engine/render/camera.h"
+#include "engine/render/draw_observer.h"
 #include "engine/render/headless_backend.h"
 #include "engine/render/render_registry.h"
 #include "engine/render/renderable.h"
@@ -28,6 +31,27 @@ void SortItems(std::vector<Item>& items) {
 void EmitItem(const Item& item, DrawList& out) {
     Guarded([] { return std::string("rendering a renderable"); },
             [&] { item.renderable->Emit(out); });
+}
+
+// A camera's item, between the calls of the draw observers on its object.
+void EmitObserved(const Item& item, Camera& camera, DrawList& out) {
+    const auto* component =
+        DrawObserver::Any() ? dynamic_cast<const Component*>(item.renderable) : nullptr;
+    if (!component) {
+        EmitItem(item, out);
+        return;
+    }
+    // A copy: an observer may switch itself or another off.
+    const std::vector<DrawObserver*> observers = DrawObserver::On(component->Owner());
+    for (DrawObserver* o : observers) {
+        Guarded([] { return std::string("a draw observer before drawing"); },
+                [&] { o->OnWillDraw(camera); });
+    }
+    EmitItem(item, out);
+    for (DrawObserver* o : observers) {
+        Guarded([] { return std::string("a draw observer after drawing"); },
+                [&] { o->OnDrawn(camera); });
+    }
 }
 
 bool CoversScreen(const Rect& r) {
@@ -101,7 +125,7 @@ void RenderSystem::BuildDrawList(DrawList& out) {
                 continue;
             }
             std::size_t first = out.commands.size();
-            EmitItem(item, out);
+            EmitObserved(item, *camera, out);
             for (std::size_t i = first; clipToViewport && i < out.commands.size(); ++i) {
                 auto& clip = out.commands[i].clip;
                 clip = clip ? clip->Intersect(viewport) : viewport;

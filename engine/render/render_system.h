@@ -12,7 +12,8 @@ class Runtime;
 // The frame's drawing, in the render phase: gathers the registered renderables, sorts them
 // (cameras by depth, each clearing its viewport first, then the overlays), lets each emit its
 // triangles into one draw list and hands that to the backend. Items drawn through a camera are
-// clipped to its viewport; items whose camera is off are not drawn.
+// clipped to its viewport; items whose camera is off are not drawn. The draw observers on a
+// camera item's object hear of each drawing just before and after it.
 class RenderSystem {
 public:
     // Headless when no backend is given.

@@ -3,9 +3,12 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include "engine/render/render_error.h"
 
@@ -14,6 +17,23 @@ namespace {
 // Larger than any texture the game loads; refusing earlier keeps a corrupt header from
 // asking for gigabytes.
 constexpr int kMaxSide = 16384;
+
+// The size a PNG declares in its header chunk, read before decoding: the decoder allocates
+// (and clears) the whole image before it reads a single row.
+std::optional<std::pair<std::uint32_t, std::uint32_t>> DeclaredPngSize(
+    std::span<const std::uint8_t> bytes) {
+    constexpr std::uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (bytes.size() < 24 ||
+        !std::equal(std::begin(kSignature), std::end(kSignature), bytes.begin()) ||
+        std::memcmp(bytes.data() + 12, "IHDR", 4) != 0) {
+        return std::nullopt;
+    }
+    auto bigEndian = [&](std::size_t at) {
+        return std::uint32_t{bytes[at]} << 24 | std::uint32_t{bytes[at + 1]} << 16 |
+               std::uint32_t{bytes[at + 2]} << 8 | std::uint32_t{bytes[at + 3]};
+    };
+    return std::pair{bigEndian(16), bigEndian(20)};
+}
 
 struct SurfaceDeleter {
     void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
@@ -30,6 +50,11 @@ TexturePtr DecodeTexture(std::span<const std::uint8_t> bytes, std::string name) 
     }
     if (bytes.size() > static_cast<std::size_t>(INT_MAX)) {
         throw fail("too many bytes");
+    }
+    if (auto size = DeclaredPngSize(bytes);
+        size && (size->first > std::uint32_t{kMaxSide} || size->second > std::uint32_t{kMaxSide})) {
+        throw fail("its declared size " + std::to_string(size->first) + "x" +
+                   std::to_string(size->second) + " is out of range");
     }
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!stream) {

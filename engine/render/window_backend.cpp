@@ -6,24 +6,21 @@
 #include <cmath>
 #include <string_view>
 
-#include "engine/core/input.h"
-#include "engine/core/runtime.h"
 #include "engine/render/render_error.h"
 #include "engine/render/screen.h"
 #include "engine/render/texture.h"
 
 namespace engine {
 namespace {
-// The mouse shares the finger table under an id no touch device uses.
-constexpr std::int64_t kMouseDevice = -1;
-
 std::uint8_t ToByte(float v) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
 }  // namespace
 
 WindowBackend::WindowBackend(const std::string& title)
-    : width(std::max(1, Screen::Width())), height(std::max(1, Screen::Height())) {
+    : width(std::max(1, Screen::Width())),
+      height(std::max(1, Screen::Height())),
+      events(width, height) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw RenderError(std::string("no display for a window: ") + SDL_GetError());
     }
@@ -71,96 +68,10 @@ WindowBackend::~WindowBackend() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-int WindowBackend::FingerFor(std::int64_t device) {
-    if (auto it = fingers.find(device); it != fingers.end()) {
-        return it->second;
-    }
-    // The lowest free id, as a device numbers its fingers.
-    int id = 0;
-    while (std::any_of(fingers.begin(), fingers.end(),
-                       [&](const auto& f) { return f.second == id; })) {
-        ++id;
-    }
-    fingers[device] = id;
-    return id;
-}
-
-void WindowBackend::Forward(const SDL_Event& event) {
-    Runtime& runtime = Runtime::Current();
-    auto flip = [&](float x, float y) { return Vec2{x, static_cast<float>(height) - y}; };
-    switch (event.type) {
-        case SDL_QUIT:
-            runtime.Quit();
-            break;
-        case SDL_WINDOWEVENT:
-            // Only a resume after a pause: the first focus of a new window is no resume.
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST && !paused) {
-                paused = true;
-                runtime.SetApplicationPaused(true);
-            } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && paused) {
-                paused = false;
-                runtime.SetApplicationPaused(false);
-            } else if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
-                runtime.Quit();
-            }
-            break;
-        case SDL_KEYDOWN:
-        case SDL_KEYUP:
-            if (!event.key.repeat && (event.key.keysym.scancode == SDL_SCANCODE_ESCAPE ||
-                                      event.key.keysym.scancode == SDL_SCANCODE_AC_BACK)) {
-                Input::InjectBackKey(event.type == SDL_KEYDOWN);
-            }
-            break;
-        // Mouse events that SDL makes up from touches are dropped: the touches come themselves.
-        case SDL_MOUSEBUTTONDOWN:
-            if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
-                mouseDown = true;
-                Input::InjectTouch(
-                    FingerFor(kMouseDevice), TouchPhase::Began,
-                    flip(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
-            }
-            break;
-        case SDL_MOUSEMOTION:
-            if (event.motion.which != SDL_TOUCH_MOUSEID && mouseDown) {
-                Input::InjectTouch(
-                    FingerFor(kMouseDevice), TouchPhase::Moved,
-                    flip(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
-            }
-            break;
-        case SDL_MOUSEBUTTONUP:
-            if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT &&
-                mouseDown) {
-                mouseDown = false;
-                Input::InjectTouch(
-                    FingerFor(kMouseDevice), TouchPhase::Ended,
-                    flip(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
-                fingers.erase(kMouseDevice);
-            }
-            break;
-        case SDL_FINGERDOWN:
-        case SDL_FINGERMOTION:
-        case SDL_FINGERUP: {
-            // Finger positions come normalised to the logical screen.
-            Vec2 at = flip(event.tfinger.x * width, event.tfinger.y * height);
-            int id = FingerFor(event.tfinger.fingerId);
-            TouchPhase phase = event.type == SDL_FINGERDOWN ? TouchPhase::Began
-                               : event.type == SDL_FINGERUP ? TouchPhase::Ended
-                                                            : TouchPhase::Moved;
-            Input::InjectTouch(id, phase, at);
-            if (phase == TouchPhase::Ended) {
-                fingers.erase(event.tfinger.fingerId);
-            }
-            break;
-        }
-        default:
-            break;
-    }
-}
-
 void WindowBackend::PumpEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
-        Forward(event);
+        events.Forward(event);
     }
 }
 

@@ -7,21 +7,20 @@
 #include <vector>
 
 #include "engine/render/render_backend.h"
+#include "engine/render/window_events.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
-union SDL_Event;
 
 namespace engine {
 
 class Texture;
 
 // A desktop window showing the frames through SDL's renderer, scaled to fit the display.
-// Each frame it also forwards the window's events: mouse and touch as touches (origin
-// lower-left), Escape as the back key, focus lost and gained as the application's pause and
-// resume, closing as quit. Greyscale and add colour are baked into texture copies, so they
-// act on the texels before the vertex colour (exact for white and grey tints).
+// Each frame it also forwards the window's events to the game's input (WindowEvents).
+// Greyscale and add colour are baked into texture copies, so they act on the texels before
+// the vertex colour (exact for white and grey tints).
 class WindowBackend : public RenderBackend {
 public:
     // Throws RenderError when there is no display to open a window on.
@@ -47,8 +46,6 @@ private:
     };
 
     void PumpEvents();
-    void Forward(const SDL_Event& event);
-    int FingerFor(std::int64_t device);
     SDL_Texture* Prepare(const std::shared_ptr<Texture>& texture, UploadKey key);
 
     SDL_Window* window = nullptr;
@@ -56,9 +53,7 @@ private:
     int width, height;
     std::shared_ptr<Texture> white;
     std::map<UploadKey, Upload> uploads;
-    std::map<std::int64_t, int> fingers;  // SDL finger (or the mouse) → touch id
-    bool mouseDown = false;
-    bool paused = false;
+    WindowEvents events;
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/render/sorting_layers.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/canvas_walk.h"
+#include "engine/ui/component_cast.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/graphic_effect.h"
 #include "engine/ui/layout_rebuild.h"
@@ -40,7 +41,7 @@ void Canvas::SetSortingLayerName(std::string_view name) {
 
 Canvas* Canvas::ParentCanvas() const {
     for (SceneObject* o = Owner().Parent(); o; o = o->Parent()) {
-        if (auto* c = o->GetComponent<Canvas>(); c && c->IsActiveAndEnabled()) {
+        if (auto* c = FindComponent<Canvas>(*o); c && c->IsActiveAndEnabled()) {
             return c;
         }
     }
@@ -193,7 +194,7 @@ void Canvas::Emit(DrawList& out) const {
         TexturePtr texture = v.graphic.MainTexture();
         float greyscale = 0;
         Color addColor = Color::Clear();
-        if (auto* effect = v.graphic.Owner().GetComponent<GraphicEffect>();
+        if (auto* effect = FindComponent<GraphicEffect>(v.graphic.Owner());
             effect && effect->IsActiveAndEnabled()) {
             greyscale = effect->ToneLevel();
             addColor = effect->AddColor();

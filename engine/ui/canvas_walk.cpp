@@ -6,6 +6,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/component_cast.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/rect_mask.h"
@@ -28,15 +29,15 @@ struct Walk {
 
     // The clip rectangle a mask on `node` adds, if it carries one.
     std::optional<Rect> maskRect(const SceneObject& node, const Mat4& toWorld) const {
-        auto* rect = node.GetComponent<RectTransform>();
+        auto* rect = FindComponent<RectTransform>(node);
         if (!rect) {
             return std::nullopt;
         }
         bool masks = false;
-        if (auto* mask = node.GetComponent<Mask>(); mask && mask->IsActiveAndEnabled()) {
-            masks = node.GetComponent<Graphic>() != nullptr;
+        if (auto* mask = FindComponent<Mask>(node); mask && mask->IsActiveAndEnabled()) {
+            masks = FindComponent<Graphic>(node) != nullptr;
         }
-        if (auto* rectMask = node.GetComponent<RectMask>();
+        if (auto* rectMask = FindComponent<RectMask>(node);
             rectMask && rectMask->IsActiveAndEnabled()) {
             masks = true;
         }
@@ -51,7 +52,7 @@ struct Walk {
             return;
         }
         if (!start) {
-            auto* nested = node.GetComponent<Canvas>();
+            auto* nested = FindComponent<Canvas>(node);
             if (nested && nested->IsActiveAndEnabled() && nested->OverrideSorting()) {
                 return;
             }
@@ -59,8 +60,9 @@ struct Walk {
         const Transform& t = node.GetTransform();
         Mat4 toWorld =
             parentToWorld * Mat4::Trs(t.LocalPosition(), t.LocalRotation(), t.LocalScale());
-        for (CanvasGroup* g : node.GetComponents<CanvasGroup>()) {
-            if (!g->IsActiveAndEnabled()) {
+        for (std::size_t i = 0; i < node.ComponentCount(); ++i) {
+            CanvasGroup* g = ComponentAs<CanvasGroup>(node.ComponentAt(i));
+            if (!g || !g->IsActiveAndEnabled()) {
                 continue;
             }
             if (g->IgnoreParentGroups()) {
@@ -71,10 +73,10 @@ struct Walk {
                 state.blocksRaycasts = state.blocksRaycasts && g->BlocksRaycasts();
             }
         }
-        auto* mask = node.GetComponent<Mask>();
+        auto* mask = FindComponent<Mask>(node);
         bool hidden = mask && mask->IsActiveAndEnabled() && !mask->ShowMaskGraphic();
         for (std::size_t i = 0; i < node.ComponentCount(); ++i) {
-            auto* graphic = dynamic_cast<Graphic*>(node.ComponentAt(i));
+            auto* graphic = ComponentAs<Graphic>(node.ComponentAt(i));
             if (graphic && graphic->IsActiveAndEnabled()) {
                 visit({*graphic, toWorld, state.alpha, state.clip, state.blocksRaycasts, !hidden,
                        depth++});

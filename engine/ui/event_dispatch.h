@@ -5,6 +5,7 @@
 #include "engine/core/guard.h"
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
+#include "engine/ui/component_cast.h"
 
 namespace engine {
 
@@ -13,7 +14,7 @@ template <class Handler>
 bool HasHandler(const SceneObject& object) {
     for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
         Component* c = object.ComponentAt(i);
-        if (dynamic_cast<Handler*>(c) && c->IsActiveAndEnabled()) {
+        if (ComponentAs<Handler>(c) && c->IsActiveAndEnabled()) {
             return true;
         }
     }
@@ -41,7 +42,7 @@ bool Dispatch(SceneObject* target, Call&& call) {
     // Handlers may add or remove components; take the list first and skip the dead.
     std::vector<Ref<Component>> components;
     for (std::size_t i = 0; i < target->ComponentCount(); ++i) {
-        if (dynamic_cast<Handler*>(target->ComponentAt(i))) {
+        if (ComponentAs<Handler>(target->ComponentAt(i))) {
             components.emplace_back(target->ComponentAt(i));
         }
     }
@@ -53,7 +54,7 @@ bool Dispatch(SceneObject* target, Call&& call) {
         }
         handled = true;
         Guarded([c] { return c->TypeName() + " pointer event on '" + c->Owner().Name() + "'"; },
-                [&] { call(*dynamic_cast<Handler*>(c)); });
+                [&] { call(*ComponentAs<Handler>(c)); });
     }
     return handled;
 }

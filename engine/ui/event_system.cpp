@@ -5,12 +5,14 @@
 
 #include "engine/core/input.h"
 #include "engine/core/runtime.h"
+#include "engine/render/window_events.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_dispatch.h"
 #include "engine/ui/event_handlers.h"
 #include "engine/ui/keyboard.h"
 #include "engine/ui/raycaster.h"
 #include "engine/ui/scroll_wheel.h"
+#include "engine/ui/window_keyboard.h"
 
 namespace engine {
 namespace {
@@ -30,11 +32,16 @@ EventSystem* EventSystem::Current() {
 
 void EventSystem::OnEnable() {
     EnabledSystems().push_back(this);
+    WindowEvents::SetForwarder(&ForwardWindowKeyboard);
     systemId = Runtime::Current().AddSystem(FramePhase::Input, [this] { process(); });
 }
 
 void EventSystem::OnDisable() {
     std::erase(EnabledSystems(), this);
+    if (EnabledSystems().empty()) {
+        // Nobody would drain what a window types.
+        WindowEvents::SetForwarder(nullptr);
+    }
     if (Runtime::Exists()) {
         Runtime::Current().RemoveSystem(systemId);
     }

@@ -19,6 +19,7 @@ class SceneObject;
 // drag handler at or above the press, and when that is not the pressed object, the pressed
 // object gets its release at once (flagged as a drag) and no click. Only the first enabled
 // event system runs; the multi-touch switch of Input decides how many fingers it sees.
+// While one runs, a desktop window's typed text, editing keys and wheel reach the UI.
 class EventSystem : public Component {
 public:
     EventSystem() = default;

@@ -4,6 +4,7 @@
 
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
+#include "engine/ui/component_cast.h"
 #include "engine/ui/mesh_modifier.h"
 #include "engine/ui/rect_transform.h"
 
@@ -46,7 +47,7 @@ const UiMesh& Graphic::Mesh() {
     PopulateMesh(mesh);
     for (std::size_t i = 0; i < Owner().ComponentCount(); ++i) {
         Component* c = Owner().ComponentAt(i);
-        if (auto* modifier = dynamic_cast<MeshModifier*>(c); modifier && c->IsActiveAndEnabled()) {
+        if (auto* modifier = ComponentAs<MeshModifier>(c); modifier && c->IsActiveAndEnabled()) {
             modifier->ModifyMesh(mesh);
         }
     }

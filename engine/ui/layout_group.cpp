@@ -1,6 +1,7 @@
 #include "engine/ui/layout_group.h"
 
 #include "engine/core/scene_object.h"
+#include "engine/ui/component_cast.h"
 #include "engine/ui/layout_element.h"
 
 namespace engine {
@@ -13,7 +14,7 @@ void LayoutGroup::CollectChildren() {
         if (!child->ActiveInHierarchy()) {
             continue;
         }
-        auto* rect = child->GetComponent<RectTransform>();
+        auto* rect = FindComponent<RectTransform>(*child);
         if (!rect) {
             continue;
         }

@@ -1,6 +1,7 @@
 #include "engine/ui/layout_rebuild.h"
 
 #include "engine/core/scene_object.h"
+#include "engine/ui/component_cast.h"
 #include "engine/ui/layout_input.h"
 #include "engine/ui/rect_transform.h"
 
@@ -16,7 +17,7 @@ void CalculateInputs(SceneObject& node, Axis axis) {
     }
     for (std::size_t i = 0; i < node.ComponentCount(); ++i) {
         Component* c = node.ComponentAt(i);
-        if (auto* input = dynamic_cast<LayoutInput*>(c); input && c->IsActiveAndEnabled()) {
+        if (auto* input = ComponentAs<LayoutInput>(c); input && c->IsActiveAndEnabled()) {
             if (axis == Axis::Horizontal) {
                 input->CalculateLayoutInputHorizontal();
             } else {
@@ -33,7 +34,7 @@ void SetLayouts(SceneObject& node, Axis axis) {
     for (bool selfSizing : {true, false}) {
         for (std::size_t i = 0; i < node.ComponentCount(); ++i) {
             Component* c = node.ComponentAt(i);
-            auto* controller = dynamic_cast<LayoutController*>(c);
+            auto* controller = ComponentAs<LayoutController>(c);
             if (!controller || !c->IsActiveAndEnabled() ||
                 controller->SizesItself() != selfSizing) {
                 continue;
@@ -53,7 +54,7 @@ void SetLayouts(SceneObject& node, Axis axis) {
 bool HasController(const SceneObject& node) {
     for (std::size_t i = 0; i < node.ComponentCount(); ++i) {
         Component* c = node.ComponentAt(i);
-        if (dynamic_cast<LayoutController*>(c) && c->IsActiveAndEnabled()) {
+        if (ComponentAs<LayoutController>(c) && c->IsActiveAndEnabled()) {
             return true;
         }
     }

@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "engine/core/scene_object.h"
+#include "engine/ui/component_cast.h"
 #include "engine/ui/layout_input.h"
 
 namespace engine {
@@ -16,7 +17,7 @@ float Property(const RectTransform& rect, Getter getter) {
     const SceneObject& owner = rect.Owner();
     for (std::size_t i = 0; i < owner.ComponentCount(); ++i) {
         Component* c = owner.ComponentAt(i);
-        auto* input = dynamic_cast<LayoutInput*>(c);
+        auto* input = ComponentAs<LayoutInput>(c);
         if (!input || !c->IsActiveAndEnabled()) {
             continue;
         }

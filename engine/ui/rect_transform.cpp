@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/scene_object.h"
+#include "engine/ui/component_cast.h"
 #include "engine/ui/screen_ray.h"
 
 namespace engine {
@@ -25,7 +26,7 @@ RectTransform& RectTransform::Of(SceneObject& object) {
 
 RectTransform* RectTransform::ParentRect() const {
     SceneObject* parent = Owner().Parent();
-    return parent ? parent->GetComponent<RectTransform>() : nullptr;
+    return parent ? FindComponent<RectTransform>(*parent) : nullptr;
 }
 
 Vec2 RectTransform::Size() const {
@@ -69,7 +70,7 @@ void RectTransform::reshape(Change&& change) {
     auto collect = [&kept](auto& self, const SceneObject& node) -> void {
         for (std::size_t i = 0; i < node.ChildCount(); ++i) {
             SceneObject* child = node.Child(i);
-            auto* rect = child->GetComponent<RectTransform>();
+            auto* rect = FindComponent<RectTransform>(*child);
             if (!rect) {
                 continue;
             }

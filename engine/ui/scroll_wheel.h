@@ -12,7 +12,7 @@ class ScrollWheel {
 public:
     struct Event {
         Vec2 position;
-        Vec2 delta;
+        Vec2 delta;  // how far the content under it moves, in screen pixels, y up
     };
 
     static void Inject(Vec2 position, Vec2 delta);

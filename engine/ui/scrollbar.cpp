@@ -11,12 +11,12 @@ bool Reversed(Scrollbar::Direction d) {
     return d == Scrollbar::Direction::RightToLeft || d == Scrollbar::Direction::TopToBottom;
 }
 
-// The pointer's place along the track, 0–1 in the direction of growing values.
-bool TrackFraction(const Scrollbar& bar, const PointerEvent& event, float& out) {
+// Where a screen point lies along the track, 0–1 in the direction of growing values.
+bool TrackFraction(const Scrollbar& bar, const PointerEvent& event, Vec2 screenPoint, float& out) {
     RectTransform* handle = bar.HandleRect();
     RectTransform* track = handle ? handle->ParentRect() : nullptr;
     Vec2 local;
-    if (!track || !track->ScreenPointToLocalPoint(event.position, event.PressCamera(), local)) {
+    if (!track || !track->ScreenPointToLocalPoint(screenPoint, event.PressCamera(), local)) {
         return false;
     }
     Rect r = track->GetRect();
@@ -106,7 +106,9 @@ void Scrollbar::OnPotentialDrag(PointerEvent& event) {
 void Scrollbar::OnBeginDrag(PointerEvent& event) {
     float f;
     grabOffset = 0;
-    if (IsInteractable() && TrackFraction(*this, event, f)) {
+    // The hold is taken where the finger came down: the drag begins only past the threshold,
+    // and the handle must not lag the finger by that distance.
+    if (IsInteractable() && TrackFraction(*this, event, event.pressPosition, f)) {
         float handleStart = value * (1 - size);
         grabOffset = f >= handleStart && f <= handleStart + size ? f - handleStart : size / 2;
     }
@@ -114,7 +116,8 @@ void Scrollbar::OnBeginDrag(PointerEvent& event) {
 
 void Scrollbar::OnDrag(PointerEvent& event) {
     float f;
-    if (!IsActiveAndEnabled() || !IsInteractable() || !TrackFraction(*this, event, f)) {
+    if (!IsActiveAndEnabled() || !IsInteractable() ||
+        !TrackFraction(*this, event, event.position, f)) {
         return;
     }
     float room = 1 - size;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/render/camera.h"
+#include "engine/render/draw_observer.h"
 #include "engine/render/headless_backend.h"
 #include "engine/render/sorting_group.h"
 #include "engine/render/sorting_layers.h"
@@ -188,6 +189,45 @@ TEST_F(RenderSystemTest, SortingGroupsDrawTheirRenderersTogether) {
         drawn.push_back(static_cast<int>(c.vertices[0].color.r));
     }
     EXPECT_EQ(drawn, (std::vector<int>{4, 2, 1, 5, 3, 6}));
+}
+
+// Tints its sprite only while a camera draws it, as a colour group does.
+struct DrawTint : Component, DrawObserver {
+    explicit DrawTint(Color tint) : tint(tint) {}
+    void OnEnable() override { Register(*this, Owner()); }
+    void OnDisable() override { Unregister(*this); }
+    void OnWillDraw(Camera& camera) override {
+        cameras.push_back(&camera);
+        auto* r = Owner().GetComponent<SpriteRenderer>();
+        base = r->GetColor();
+        r->SetColor(base * tint);
+    }
+    void OnDrawn(Camera&) override { Owner().GetComponent<SpriteRenderer>()->SetColor(base); }
+    Color tint;
+    Color base;
+    std::vector<Camera*> cameras;
+};
+
+TEST_F(RenderSystemTest, DrawObserversTintOnlyWhileTheirCameraDraws) {
+    Camera* camera = MakeCamera("Main Camera", 0);
+    camera->SetTaggedMain(true);
+    auto* sprite = SceneObject::Create("sprite")->AddComponent<SpriteRenderer>();
+    sprite->SetSprite(CreateSprite(std::make_shared<Texture>(4, 4)));
+    auto* tint = sprite->Owner().AddComponent<DrawTint>(Color{1, 0.5f, 0.5f, 0.5f});
+    auto* plain = SceneObject::Create("plain")->AddComponent<SpriteRenderer>();
+    plain->SetSprite(sprite->GetSprite());
+    plain->SetSortingOrder(1);
+
+    const DrawList& list = Frame();
+    ASSERT_EQ(list.commands.size(), 2u);
+    EXPECT_EQ(list.commands[0].vertices[0].color, (Color{1, 0.5f, 0.5f, 0.5f}));
+    EXPECT_EQ(list.commands[1].vertices[0].color, Color::White());
+    EXPECT_EQ(sprite->GetColor(), Color::White());
+    EXPECT_EQ(tint->cameras, std::vector<Camera*>{camera});
+
+    tint->SetEnabled(false);
+    EXPECT_EQ(Frame().commands[0].vertices[0].color, Color::White());
+    EXPECT_EQ(tint->cameras.size(), 1u);
 }
 
 }  // namespace

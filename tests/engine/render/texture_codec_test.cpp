@@ -7,6 +7,8 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/render/render_error.h"
@@ -53,6 +55,43 @@ TEST(TextureCodec, RefusesBytesThatAreNoImage) {
     };
     for (const auto& c : kCases) {
         EXPECT_THROW(DecodeTexture(c.bytes, c.what), RenderError) << c.what;
+    }
+}
+
+// The PNG with its header rewritten to declare a size, checksum mended, so that only the size
+// can make a decoder refuse it.
+std::vector<std::uint8_t> DeclaringSize(std::vector<std::uint8_t> png, std::uint32_t w,
+                                        std::uint32_t h) {
+    for (int i = 0; i < 4; ++i) {
+        png[16 + i] = static_cast<std::uint8_t>(w >> (24 - 8 * i));
+        png[20 + i] = static_cast<std::uint8_t>(h >> (24 - 8 * i));
+    }
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (std::size_t i = 12; i < 29; ++i) {  // chunk type and the 13 data bytes
+        crc ^= png[i];
+        for (int k = 0; k < 8; ++k) {
+            crc = crc & 1 ? 0xEDB88320u ^ (crc >> 1) : crc >> 1;
+        }
+    }
+    crc ^= 0xFFFFFFFFu;
+    for (int i = 0; i < 4; ++i) {
+        png[29 + i] = static_cast<std::uint8_t>(crc >> (24 - 8 * i));
+    }
+    return png;
+}
+
+// A downloaded image is outside input: a header asking for gigabytes is refused before the
+// decoder allocates them.
+TEST(TextureCodec, RefusesAHugeDeclaredSizeBeforeDecoding) {
+    std::vector<std::uint8_t> png = EncodeTestPng();
+    ASSERT_EQ(DecodeTexture(DeclaringSize(png, 3, 2))->Width(), 3);
+    for (auto [w, h] : {std::pair{20000u, 20000u}, std::pair{3u, 900000u}}) {
+        try {
+            DecodeTexture(DeclaringSize(png, w, h), "huge");
+            ADD_FAILURE() << w << "x" << h << " decoded";
+        } catch (const RenderError& e) {
+            EXPECT_NE(std::string(e.what()).find("declared size"), std::string::npos) << e.what();
+        }
     }
 }
 

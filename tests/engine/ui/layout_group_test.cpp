@@ -218,3 +218,50 @@ TEST(LayoutGroup, SizeFitterFollowsTheGroupAndTheFrameRunsLayouts) {
     f.h.StepFrames(1);
     ExpectNear(group.Size(), {300, 50});
 }
+
+namespace {
+// Sizes itself to its children's extent around its pivot, forcing a rebuild of its own rectangle
+// from inside the layout's request, as screens' fitters do; a flag refuses the nested requests.
+struct ChildrenFitter : engine::Component, engine::LayoutInput, engine::LayoutController {
+    void CalculateLayoutInputHorizontal() override { measure(); }
+    void CalculateLayoutInputVertical() override { measure(); }
+    void SetLayoutHorizontal() override {}
+    void SetLayoutVertical() override {}
+    float PreferredWidth() const override { return size.x; }
+    float PreferredHeight() const override { return size.y; }
+    void measure() {
+        if (busy) {
+            return;
+        }
+        busy = true;
+        ++measured;
+        auto& self = RectTransform::Of(Owner());
+        engine::RebuildLayoutNow(self);
+        Vec2 lo, hi;
+        for (std::size_t i = 0; i < Owner().ChildCount(); ++i) {
+            engine::Rect r = RectTransform::Of(*Owner().Child(i)).GetRect();
+            lo = {std::min(lo.x, r.x), std::min(lo.y, r.y)};
+            hi = {std::max(hi.x, r.XMax()), std::max(hi.y, r.YMax())};
+        }
+        size = hi - lo;
+        self.SetSizeDelta(size);
+        busy = false;
+    }
+    bool busy = false;
+    int measured = 0;
+    Vec2 size;
+};
+}  // namespace
+
+TEST(LayoutGroup, AnInputMayRebuildItsOwnLayoutFromInsideTheRequest) {
+    ui_test::UiFixture f;
+    RectTransform& group = Container(f);
+    auto* fitter = group.Owner().AddComponent<ChildrenFitter>();
+    Child(group, "a", {100, 40});
+    RectTransform& b = Child(group, "b", {200, 10});
+    b.SetPivot({0, 0});
+    engine::RebuildLayoutNow(group);
+    // (-50..50, -20..20) and (0..200, 0..10) around their pivots.
+    ExpectNear(group.Size(), {250, 40});
+    EXPECT_EQ(fitter->measured, 2);
+}

@@ -7,6 +7,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic_effect.h"
 #include "engine/ui/rect_mask.h"
+#include "engine/ui/text.h"
 #include "tests/engine/ui/ui_fixture.h"
 
 using engine::Color;
@@ -52,4 +53,41 @@ TEST(CanvasScreenshot, ASmallCanvasRendersInSoftware) {
     ExpectPixel(*backend, 320, 800, {0, 1, 0, 1});
     ExpectPixel(*backend, 320, 830, {0, 0, 0, 1});
     ExpectPixel(*backend, 200, 800, {0, 0, 1, 1});
+}
+
+TEST(CanvasScreenshot, TextDrawsItsGlyphsInsideItsRectangle) {
+    ui_test::UiFixture f;
+    auto owned = std::make_unique<engine::SoftwareBackend>();
+    engine::SoftwareBackend* backend = owned.get();
+    engine::RenderSystem render(f.h.GetRuntime(), std::move(owned));
+    // A white "あ" and "A" side by side in a 200 × 100 box centred at (320, 568).
+    engine::SceneObject* o = engine::SceneObject::Create("label", f.root);
+    f.Rect(o, {0, 0}, {200, 100});
+    auto* text = o->AddComponent<engine::Text>();
+    text->SetFontResource(engine::Font::kDefaultResource);
+    text->SetFontSize(60);
+    text->SetAlignment(engine::Alignment::MiddleCenter);
+    text->SetText(
+        "\xE3\x81\x82"
+        "A");
+
+    f.h.StepFrames(1);
+    int inside[2] = {0, 0}, outside = 0;
+    for (int y = 0; y < 1136; y += 2) {
+        for (int x = 0; x < 640; x += 2) {
+            if (backend->PixelAt(x, y).r < 0.5f) {
+                continue;
+            }
+            bool inBox = x >= 220 && x < 420 && y >= 518 && y < 618;
+            if (!inBox) {
+                ++outside;
+            } else {
+                ++inside[x < 320 ? 0 : 1];
+            }
+        }
+    }
+    EXPECT_EQ(outside, 0);
+    // Both glyphs leave ink, each in its own half of the centred line.
+    EXPECT_GT(inside[0], 20);
+    EXPECT_GT(inside[1], 20);
 }

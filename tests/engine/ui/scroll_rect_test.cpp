@@ -167,3 +167,39 @@ TEST(ScrollRect, AFlingGlidesOnAndReportsItsPosition) {
     l.h.StepFrames(3);
     EXPECT_EQ(reported.size(), count);
 }
+
+TEST(ScrollRect, AScrollbarShowsTheViewAndDragsTheContent) {
+    List l;
+    // A bar beside the view, as tall as it; its handle's length is the visible fraction.
+    engine::Image* track = l.Box("bar", {440, 568}, {20, 300});
+    auto* bar = track->Owner().AddComponent<engine::Scrollbar>();
+    bar->SetDirection(engine::Scrollbar::Direction::BottomToTop);
+    RectTransform& handle = l.Child("handle", &track->Owner(), {0, 0}, {0, 0})->GetRectTransform();
+    bar->SetHandleRect(&handle);
+    l.scroll->SetVerticalScrollbar(bar);
+    l.h.StepFrames(1);
+    EXPECT_NEAR(bar->Size(), 0.3f, 1e-4);
+    EXPECT_NEAR(bar->Value(), 1, 1e-4);
+    auto handleTop = [&] { return handle.WorldCorners()[1].y; };
+    EXPECT_NEAR(handleTop(), 718, 1e-2);
+
+    l.content->SetAnchoredPosition({0, 350});
+    l.h.StepFrames(1);
+    EXPECT_NEAR(bar->Value(), 0.5f, 1e-4);
+    l.content->SetAnchoredPosition({0, 0});
+    l.h.StepFrames(1);
+
+    // The handle keeps where the finger took hold of it, from the first move on.
+    l.h.TouchDown(0, {440, 700});
+    l.h.StepFrames(1);
+    l.h.TouchMove(0, {440, 690});
+    l.h.StepFrames(1);
+    EXPECT_NEAR(handleTop(), 708, 1e-2);
+    EXPECT_NEAR(l.Y(), 700 * 10.0f / 210, 1e-2);
+    l.h.TouchMove(0, {440, 400});
+    l.h.StepFrames(1);
+    EXPECT_NEAR(bar->Value(), 0, 1e-4);
+    EXPECT_NEAR(l.Y(), 700, 1e-2);
+    l.h.TouchUp(0, {440, 400});
+    l.h.StepFrames(1);
+}
