@@ -62,10 +62,15 @@ void InputState::BeginFrame() {
         }
         auto it = std::find_if(active.begin(), active.end(),
                                [&](const Touch& t) { return t.fingerId == e.fingerId; });
-        if (e.phase == TouchPhase::Began || it == active.end()) {
-            if (it == active.end()) {
+        if (it == active.end()) {
+            // Only a press starts a touch: a move or lift of a finger pressed before we
+            // could see it would otherwise begin a touch that never ends.
+            if (e.phase == TouchPhase::Began) {
                 active.push_back({e.fingerId, TouchPhase::Began, e.position, {}});
             }
+            continue;
+        }
+        if (e.phase == TouchPhase::Began) {
             continue;
         }
         it->deltaPosition = it->deltaPosition + (e.position - it->position);

@@ -34,6 +34,16 @@ TEST(Input, TouchPhasesAndTheMultiTouchSwitch) {
     EXPECT_EQ(Input::Touches()[0].fingerId, 2);
 }
 
+TEST(Input, AMoveOrLiftOfAnUnseenFingerStartsNoTouch) {
+    engine::testing::Harness h;
+    h.TouchMove(7, {10, 10});
+    h.TouchUp(8, {20, 20});
+    h.StepFrames(1);
+    EXPECT_TRUE(Input::Touches().empty());
+    h.StepFrames(1);
+    EXPECT_TRUE(Input::Touches().empty());
+}
+
 TEST(Input, BackKeyEdges) {
     engine::testing::Harness h;
     Input::InjectBackKey(true);
