@@ -9,8 +9,8 @@ namespace engine {
 
 Guid Guid::NewRandom() {
     const engine::Bytes random = SecureRandomBytes(16);
-    Value bytes;
-    std::copy(random.begin(), random.end(), bytes.begin());
+    Value bytes{};
+    std::copy_n(random.begin(), std::min(random.size(), bytes.size()), bytes.begin());
     bytes[6] = static_cast<std::uint8_t>((bytes[6] & 0x0f) | 0x40);  // version 4
     bytes[8] = static_cast<std::uint8_t>((bytes[8] & 0x3f) | 0x80);  // RFC 4122 variant
     return Guid(bytes);
