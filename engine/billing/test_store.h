@@ -44,6 +44,8 @@ public:
     const std::vector<StorePurchase>& OwnedPurchases() const { return ledger.Purchases(); }
     // Whether `signature` is this store's signature of `purchaseData`.
     bool Verify(std::string_view purchaseData, std::string_view signature) const;
+    // The key a game server checks this store's signatures with, in the store console's form.
+    std::string PublicKeyBase64() const { return ledger.PublicKeyBase64(); }
 
     void BindService(std::string_view receiver, std::string_view onCreated) override;
     int GetIsBillingSupportedResponse() override;

@@ -8,15 +8,15 @@
 #include "engine/crypto/base64.h"
 #include "engine/crypto/crypto_error.h"
 #include "engine/crypto/hex.h"
-#include "engine/crypto/hmac.h"
 #include "engine/crypto/secure_random.h"
 #include "engine/storage/files.h"
 
 namespace engine {
 namespace {
 
-constexpr std::string_view kHeading = "zavel test store ledger 1";
-constexpr std::size_t kKeySize = 32;
+// Version 2 signs with RSA. A version 1 file (HMAC, which a server cannot check with a
+// public key) reads as unusable and starts afresh.
+constexpr std::string_view kHeading = "zavel test store ledger 2";
 
 std::vector<std::string_view> Words(std::string_view line) {
     std::vector<std::string_view> words;
@@ -34,8 +34,15 @@ TestStoreLedger::TestStoreLedger(std::filesystem::path file) : file(std::move(fi
     if (!Load()) {
         purchases.clear();
         nextOrder = 1;
-        key = SecureRandomBytes(kKeySize);
+        key.reset();
     }
+}
+
+const StoreSigningKey& TestStoreLedger::Key() const {
+    if (!key) {
+        key = StoreSigningKey::Generate();
+    }
+    return *key;
 }
 
 bool TestStoreLedger::Load() {
@@ -70,7 +77,7 @@ bool TestStoreLedger::Load() {
         std::vector<std::string_view> words = Words(line);
         try {
             if (words[0] == "key" && words.size() == 2) {
-                key = Base64Decode(words[1]);
+                key = StoreSigningKey::FromDer(Base64Decode(words[1]));
             } else if (words[0] == "orders" && words.size() == 2) {
                 auto [last, error] =
                     std::from_chars(words[1].data(), words[1].data() + words[1].size(), nextOrder);
@@ -84,11 +91,11 @@ bool TestStoreLedger::Load() {
             } else {
                 return damaged("an unknown line");
             }
-        } catch (const CryptoError&) {
-            return damaged("bad Base64");
+        } catch (const CryptoError& e) {
+            return damaged(e.what());
         }
     }
-    if (key.size() != kKeySize) {
+    if (!key) {
         return damaged("no key");
     }
     for (const StorePurchase& purchase : purchases) {
@@ -101,7 +108,7 @@ bool TestStoreLedger::Load() {
 
 void TestStoreLedger::Save() const {
     std::string text = std::string(kHeading) + "\n";
-    text += "key " + Base64Encode(key) + "\n";
+    text += "key " + Base64Encode(Key().Der()) + "\n";
     text += "orders " + std::to_string(nextOrder) + "\n";
     for (const StorePurchase& p : purchases) {
         text += "purchase " + Base64Encode(BytesFromString(p.productId)) + " " + p.purchaseToken +
@@ -134,7 +141,7 @@ StorePurchase TestStoreLedger::Buy(std::string_view productId, std::string_view 
                        ",\"purchaseTime\":" + std::to_string(purchaseTimeMs) +
                        ",\"purchaseState\":0,\"developerPayload\":" + JsonString(developerPayload) +
                        ",\"purchaseToken\":" + JsonString(token) + "}";
-    std::string signature = Sign(data);
+    std::string signature = Key().Sign(data);
     purchases.push_back(
         {std::string(productId), std::move(token), std::move(data), std::move(signature)});
     Save();
@@ -152,12 +159,8 @@ bool TestStoreLedger::Consume(std::string_view purchaseToken) {
     return true;
 }
 
-std::string TestStoreLedger::Sign(std::string_view data) const {
-    return Base64Encode(HmacSha1(key, BytesFromString(data)));
-}
-
 bool TestStoreLedger::Verify(std::string_view data, std::string_view signature) const {
-    return Sign(data) == signature;
+    return Key().Verify(data, signature);
 }
 
 }  // namespace engine

@@ -2,11 +2,12 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "engine/crypto/bytes.h"
+#include "engine/billing/store_signing_key.h"
 
 namespace engine {
 
@@ -15,12 +16,12 @@ struct StorePurchase {
     std::string productId;
     std::string purchaseToken;
     std::string data;       // the purchase data JSON, exactly as the game receives it
-    std::string signature;  // Base64 of the data's HMAC-SHA1 under the ledger's key
+    std::string signature;  // Base64 of the data's RSA-SHA1 signature by the ledger's key
 };
 
 // The test store's owned purchases and its signing key, kept in one file so that purchases
-// not yet consumed survive a restart, as a real store keeps them. The key is made at random
-// the first time; no key is ever part of the sources. Main thread only.
+// not yet consumed survive a restart, as a real store keeps them. The key is made anew the
+// first time; no key is ever part of the sources. Main thread only.
 class TestStoreLedger {
 public:
     // Loads the file. A missing file starts empty with a new key; an unreadable or damaged one
@@ -38,14 +39,17 @@ public:
     bool Consume(std::string_view purchaseToken);
 
     bool Verify(std::string_view data, std::string_view signature) const;
+    // What a game server checks the signatures with (StoreSigningKey::PublicKeyBase64).
+    std::string PublicKeyBase64() const { return Key().PublicKeyBase64(); }
 
 private:
-    std::string Sign(std::string_view data) const;
+    const StoreSigningKey& Key() const;
     bool Load();
     void Save() const;
 
     std::filesystem::path file;
-    Bytes key;
+    // Made on first use: making a key takes a while, and most runs never sign anything.
+    mutable std::optional<StoreSigningKey> key;
     std::int64_t nextOrder = 1;
     std::vector<StorePurchase> purchases;
 };

@@ -16,7 +16,7 @@ void PrintUsage(std::FILE* to) {
         "usage: zavel-bundlepack OUT.bundle --root DIR [--prefix PREFIX] [FILE...]\n"
         "  Packs every file below DIR (or only the FILEs, relative to DIR) into OUT.bundle.\n"
         "  Entry names are PREFIX followed by the file's path below DIR.\n"
-        "  content/bundles/README.md describes the file types and sidecars.\n",
+        "  tools/bundlepack/README.md describes the file types and sidecars.\n",
         to);
 }
 

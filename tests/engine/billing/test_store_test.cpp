@@ -8,10 +8,15 @@
 #include <string>
 #include <vector>
 
+#include <openssl/err.h>
+#include <openssl/evp.h>
+#include <openssl/x509.h>
+
 #include "billing_receiver.h"
 #include "engine/billing/billing_response.h"
 #include "engine/billing/json_text.h"
 #include "engine/core/scene_object.h"
+#include "engine/crypto/base64.h"
 #include "engine/storage/files.h"
 #include "engine/testing/harness.h"
 #include "tests/engine/storage/temp_folder.h"
@@ -25,6 +30,25 @@ using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
 constexpr const char* kReceiver = "PurchaseAndroid";
+
+// How a game server checks a store signature: RSA with SHA-1 over the purchase data, against
+// the Base64 public key of the store's console.
+bool ServerAccepts(const std::string& publicKey, const std::string& data,
+                   const std::string& signature) {
+    const Bytes der = Base64Decode(publicKey);
+    const unsigned char* at = der.data();
+    std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(
+        d2i_PUBKEY(nullptr, &at, static_cast<long>(der.size())), EVP_PKEY_free);
+    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(),
+                                                                    EVP_MD_CTX_free);
+    const Bytes raw = Base64Decode(signature);
+    const bool accepted =
+        key && EVP_DigestVerifyInit(context.get(), nullptr, EVP_sha1(), nullptr, key.get()) == 1 &&
+        EVP_DigestVerify(context.get(), raw.data(), raw.size(),
+                         reinterpret_cast<const unsigned char*>(data.data()), data.size()) == 1;
+    ERR_clear_error();
+    return accepted;
+}
 
 std::vector<StoreProduct> Catalogue() {
     StoreProduct small{"gem.small", "inapp", "¥120", 120'000'000, "JPY", "Gems \"S\"", "120 gems"};
@@ -131,6 +155,9 @@ TEST_F(TestStoreTest, APurchaseIsSignedAndOwnedUntilConsumed) {
     std::string forged = first.data;
     forged.replace(forged.find("gem.small"), 9, "gem.large");
     EXPECT_FALSE(store->Verify(forged, first.signature));
+    // A game server needs only the public key, as with the real store.
+    EXPECT_TRUE(ServerAccepts(store->PublicKeyBase64(), first.data, first.signature));
+    EXPECT_FALSE(ServerAccepts(store->PublicKeyBase64(), forged, first.signature));
 
     // Owned: the product cannot be bought again until its purchase is consumed.
     events.clear();
@@ -336,13 +363,23 @@ TEST_F(TestStoreTest, APurchaseNotConsumedSurvivesARestart) {
 }
 
 TEST_F(TestStoreTest, AnUnusableLedgerStartsEmptyAndIsReplaced) {
+    // A sound key line, to damage what is around it.
+    Bind();
+    Buy("gem.small");
+    const std::string saved = ReadAllText(folder / "ledger").value_or("");
+    const std::size_t keyAt = saved.find("\nkey ") + 1;
+    const std::string keyLine = saved.substr(keyAt, saved.find('\n', keyAt) + 1 - keyAt);
+    ASSERT_GT(keyLine.size(), 100u);
+
     const std::vector<std::string> ledgers = {
         "garbage",
-        "zavel test store ledger 1\nkey !!!\n",
-        "zavel test store ledger 1\nkey AAAA\n",  // a key of the wrong size
-        "zavel test store ledger 1\nkey " + std::string(43, 'A') + "=\norders x\n",
-        "zavel test store ledger 1\nkey " + std::string(43, 'A') + "=\n" +
-            "purchase Z2Vt tok e30= bad-signature\n",
+        // The first form, signed with a key no server could check.
+        "zavel test store ledger 1\nkey " + std::string(43, 'A') + "=\n",
+        "zavel test store ledger 2\nkey !!!\n",
+        "zavel test store ledger 2\nkey AAAA\n",  // Base64, but no key
+        "zavel test store ledger 2\norders 1\n",
+        "zavel test store ledger 2\n" + keyLine + "orders x\n",
+        "zavel test store ledger 2\n" + keyLine + "purchase Z2Vt tok e30= bad-signature\n",
     };
     for (const std::string& text : ledgers) {
         WriteAllText(folder / "ledger", text);
