@@ -3,6 +3,10 @@
 
 function(zavel_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  # GCC 12's -Wrestrict misfires on std::string concatenation in optimised builds.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
 endfunction()
 
 # zavel_library(<name> <folder> [RECURSE] [DEPS <targets>...])
