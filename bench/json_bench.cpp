@@ -6,7 +6,7 @@
 #include <string>
 #include <tuple>
 
-#include "src/Common/Json/JsonConverter.h"
+#include "Common/Json/JsonConverter.h"
 
 namespace {
 

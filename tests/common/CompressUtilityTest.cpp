@@ -1,6 +1,8 @@
-#include "src/Common/Utility/CompressUtility.h"
+#include "Common/Utility/CompressUtility.h"
 
 #include <gtest/gtest.h>
+
+#include <ostream>
 
 #include "HexBytes.h"
 #include "engine/crypto/gzip.h"
@@ -16,6 +18,10 @@ struct StreamCase {
     engine::Bytes stream;
     engine::Bytes plain;
 };
+
+void PrintTo(const StreamCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class CompressUtilityStreams : public testing::TestWithParam<StreamCase> {};
 

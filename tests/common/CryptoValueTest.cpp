@@ -5,13 +5,13 @@
 #include <limits>
 #include <set>
 
-#include "src/Common/Utility/CryptoBool.h"
-#include "src/Common/Utility/CryptoDouble.h"
-#include "src/Common/Utility/CryptoFloat.h"
-#include "src/Common/Utility/CryptoInt.h"
-#include "src/Common/Utility/CryptoLong.h"
-#include "src/Common/Utility/CryptoUInt.h"
-#include "src/Common/Utility/CryptoULong.h"
+#include "Common/Utility/CryptoBool.h"
+#include "Common/Utility/CryptoDouble.h"
+#include "Common/Utility/CryptoFloat.h"
+#include "Common/Utility/CryptoInt.h"
+#include "Common/Utility/CryptoLong.h"
+#include "Common/Utility/CryptoUInt.h"
+#include "Common/Utility/CryptoULong.h"
 
 namespace Zavel::Common::Utility {
 

@@ -1,10 +1,13 @@
-#include "src/Common/Utility/DateTime.h"
+#include "Common/Utility/DateTime.h"
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <ctime>
 #include <optional>
+#include <ostream>
+#include <string>
 
 namespace Zavel::Common::Utility {
 namespace {
@@ -16,6 +19,21 @@ struct ParseCase {
     const char* text;
     std::optional<std::int64_t> expected;
 };
+
+void PrintTo(const ParseCase& c, std::ostream* os) {
+    *os << '"' << c.text << '"';
+}
+
+// The text with every other character than a letter or digit as '_'.
+std::string CaseName(const testing::TestParamInfo<ParseCase>& info) {
+    std::string name = std::to_string(info.index) + "_" + info.param.text;
+    for (char& c : name) {
+        if (!std::isalnum(static_cast<unsigned char>(c))) {
+            c = '_';
+        }
+    }
+    return name;
+}
 
 class DateTimeParse : public testing::TestWithParam<ParseCase> {
 protected:
@@ -61,7 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"2024-02-29", 1'709'132'400'000}, ParseCase{"2023-02-29", {}},
         ParseCase{"2024-13-01", {}}, ParseCase{"2024-04-01 24:00:00", {}},
         ParseCase{"2024-04-01T03:04:05Q", {}}, ParseCase{"2024-04/01", {}},
-        ParseCase{"24-04-01", {}}, ParseCase{"", {}}, ParseCase{"tomorrow", {}}));
+        ParseCase{"24-04-01", {}}, ParseCase{"", {}}, ParseCase{"tomorrow", {}}),
+    CaseName);
 
 TEST(DateTime, IsoTextReadsBack) {
     for (std::int64_t ms : {kInstant + 7, std::int64_t{0}, std::int64_t{-1}}) {

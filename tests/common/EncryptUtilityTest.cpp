@@ -1,12 +1,13 @@
-#include "src/Common/Utility/EncryptUtility.h"
+#include "Common/Utility/EncryptUtility.h"
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
+#include "Common/Utility/CipherSettings.h"
 #include "LogCapture.h"
 #include "engine/crypto/crypto_error.h"
-#include "src/Common/Utility/CipherSettings.h"
 
 namespace Zavel::Common::Utility {
 namespace {
@@ -16,9 +17,14 @@ const std::string kPassword = "Qm7pXt2LcvN9ohGs4";
 // Made with an independent PBKDF2-HMAC-SHA1 (1,000 iterations, the configured
 // salt) and AES-128-CBC, key from derived bytes 0-15 and IV from bytes 16-31.
 struct GoldenCase {
+    const char* name;
     std::string plain;
     std::string cipher;
 };
+
+void PrintTo(const GoldenCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class EncryptUtilityGolden : public testing::TestWithParam<GoldenCase> {};
 
@@ -30,14 +36,15 @@ TEST_P(EncryptUtilityGolden, DerivedIvGivesTheKnownText) {
     EXPECT_TRUE(isDecrypt);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, EncryptUtilityGolden,
-                         testing::Values(GoldenCase{"", "YRB8WzZXyWMGn+7L5v3lnQ=="},
-                                         GoldenCase{"DeviceId", "0Mf8wXcMZQ3VaD3ih+pmiw=="},
-                                         GoldenCase{"SceneCardFilteredRarity",
-                                                    "/yBy+N/lj0dXMSAZtDxq9bXEtmLKsjOrWcnA3JU8Leo="},
-                                         GoldenCase{
-                                             R"({"__temp__value__":"abc"})",
-                                             "RLBGo+coFCi9nRnQyMFDcltShhPSQpVoqwYoRKtSnaQ="}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EncryptUtilityGolden,
+    testing::Values(GoldenCase{"Empty", "", "YRB8WzZXyWMGn+7L5v3lnQ=="},
+                    GoldenCase{"DeviceId", "DeviceId", "0Mf8wXcMZQ3VaD3ih+pmiw=="},
+                    GoldenCase{"SceneCardFilteredRarity", "SceneCardFilteredRarity",
+                               "/yBy+N/lj0dXMSAZtDxq9bXEtmLKsjOrWcnA3JU8Leo="},
+                    GoldenCase{"Wrapper", R"({"__temp__value__":"abc"})",
+                               "RLBGo+coFCi9nRnQyMFDcltShhPSQpVoqwYoRKtSnaQ="}),
+    [](const testing::TestParamInfo<GoldenCase>& info) { return std::string(info.param.name); });
 
 TEST(EncryptUtility, SaltComesFromTheSettings) {
     EXPECT_EQ(CipherSettings::Salt(), "Hq3vLxe8TbKo2Zmy");

@@ -1,6 +1,8 @@
-#include "src/Common/Json/JsonConverter.h"
+#include "Common/Json/JsonConverter.h"
 
 #include <gtest/gtest.h>
+
+#include <ostream>
 
 #include <array>
 #include <bit>
@@ -10,8 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "Common/Json/JsonException.h"
 #include "LogCapture.h"
-#include "src/Common/Json/JsonException.h"
 
 namespace Zavel::Common::Json {
 namespace {
@@ -264,6 +266,10 @@ struct ConvertCase {
     std::string json;
     std::string expected;  // the field's value rewritten by the writer, or "!" + error text
 };
+
+void PrintTo(const ConvertCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class JsonConverterMapping : public testing::TestWithParam<ConvertCase> {};
 

@@ -1,11 +1,13 @@
-#include "src/Common/Json/JsonReader.h"
+#include "Common/Json/JsonReader.h"
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 
-#include "src/Common/Json/JsonException.h"
-#include "src/Common/Json/JsonWriter.h"
+#include "Common/Json/JsonException.h"
+#include "Common/Json/JsonWriter.h"
 
 namespace Zavel::Common::Json {
 namespace {
@@ -53,6 +55,10 @@ struct ReadCase {
     std::string text;
     std::string expected;  // the Describe form, or "!" + the error text
 };
+
+void PrintTo(const ReadCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class JsonReaderGrammar : public testing::TestWithParam<ReadCase> {};
 

@@ -1,4 +1,4 @@
-#include "src/Common/Master/MasterManager.h"
+#include "Common/Master/MasterManager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "src/Scenes/Common/Notice/NoticeQueue.h"
+#include "Scenes/Common/Notice/NoticeQueue.h"
 
 #include <gtest/gtest.h>
 
@@ -6,22 +6,17 @@
 #include <vector>
 
 #include "LogCapture.h"
+#include "MakeNotice.h"
 
 namespace Zavel::Scenes::Common::Notice {
 namespace {
+
+using TestSupport::MakeNotice;
 
 using Type = NoticeQueue::NoticeData::NoticeType;
 using Zavel::Common::Utility::DateTime;
 
 const DateTime kNow = *DateTime::Parse("2024-04-01T12:00:00Z");
-
-NoticeQueue::NoticeData Notice(Type type, std::string text, std::string limitDt = "") {
-    NoticeQueue::NoticeData notice;
-    notice.type = type;
-    notice.text = std::move(text);
-    notice.limitDt = std::move(limitDt);
-    return notice;
-}
 
 // Shows every notice that the queue lets out now, closing each at once.
 std::vector<std::string> ShowAll(NoticeQueue& queue) {
@@ -35,8 +30,8 @@ std::vector<std::string> ShowAll(NoticeQueue& queue) {
 
 TEST(NoticeQueue, ShowsInOrderOneAtATime) {
     NoticeQueue queue;
-    queue.OpenRequest(Notice(Type::ranking, "a"));
-    queue.OpenRequest(Notice(Type::exchange, "b"));
+    queue.OpenRequest(MakeNotice(Type::ranking, "a"));
+    queue.OpenRequest(MakeNotice(Type::exchange, "b"));
     ASSERT_EQ(queue.Next(kNow)->text, "a");
     EXPECT_FALSE(queue.Next(kNow));  // "a" is still on show
     queue.Closed();
@@ -47,13 +42,13 @@ TEST(NoticeQueue, ShowsInOrderOneAtATime) {
 
 TEST(NoticeQueue, SecondMissionIsDroppedUntilTheFirstHasLeft) {
     NoticeQueue queue;
-    queue.OpenRequest(Notice(Type::mission, "m1"));
-    queue.OpenRequest(Notice(Type::ranking, "r"));
-    queue.OpenRequest(Notice(Type::mission, "m2"));
+    queue.OpenRequest(MakeNotice(Type::mission, "m1"));
+    queue.OpenRequest(MakeNotice(Type::ranking, "r"));
+    queue.OpenRequest(MakeNotice(Type::mission, "m2"));
     ASSERT_EQ(queue.Next(kNow)->text, "m1");
-    queue.OpenRequest(Notice(Type::mission, "m3"));  // m1 is on show, still queued
+    queue.OpenRequest(MakeNotice(Type::mission, "m3"));  // m1 is on show, still queued
     queue.Closed();
-    queue.OpenRequest(Notice(Type::mission, "m4"));
+    queue.OpenRequest(MakeNotice(Type::mission, "m4"));
     EXPECT_EQ(ShowAll(queue), (std::vector<std::string>{"r", "m4"}));
 }
 
@@ -65,8 +60,8 @@ TEST(NoticeQueue, ExpiredNoticesAreDroppedUnshown) {
     for (const Case& c : {Case{"", true}, Case{"2024-04-01T11:59:59Z", false},
                           Case{"2024-04-01T12:00:00Z", true}, Case{"2024-04-02T00:00:00Z", true}}) {
         NoticeQueue queue;
-        queue.OpenRequest(Notice(Type::maintenance, "x", c.limitDt));
-        queue.OpenRequest(Notice(Type::ranking, "next"));
+        queue.OpenRequest(MakeNotice(Type::maintenance, "x", c.limitDt));
+        queue.OpenRequest(MakeNotice(Type::ranking, "next"));
         const std::vector<std::string> expected =
             c.shown ? std::vector<std::string>{"x", "next"} : std::vector<std::string>{"next"};
         EXPECT_EQ(ShowAll(queue), expected) << c.limitDt;
@@ -76,17 +71,17 @@ TEST(NoticeQueue, ExpiredNoticesAreDroppedUnshown) {
 TEST(NoticeQueue, UnreadableLimitIsShown) {
     TestSupport::LogCapture logs;
     NoticeQueue queue;
-    queue.OpenRequest(Notice(Type::ranking, "x", "soon"));
+    queue.OpenRequest(MakeNotice(Type::ranking, "x", "soon"));
     EXPECT_EQ(ShowAll(queue), std::vector<std::string>{"x"});
     EXPECT_EQ(logs.Texts(engine::LogType::Error).size(), 1u);
 }
 
 TEST(NoticeQueue, PauseHoldsBackTheNextNotice) {
     NoticeQueue queue;
-    queue.OpenRequest(Notice(Type::ranking, "a"));
+    queue.OpenRequest(MakeNotice(Type::ranking, "a"));
     ASSERT_TRUE(queue.Next(kNow));
     queue.SetState(NoticeQueue::State::Pause);  // a scene change starts
-    queue.OpenRequest(Notice(Type::exchange, "b"));
+    queue.OpenRequest(MakeNotice(Type::exchange, "b"));
     queue.Closed();  // the banner on show finishes its own timing
     EXPECT_FALSE(queue.Next(kNow));
     queue.SetState(NoticeQueue::State::Play);

@@ -1,4 +1,4 @@
-#include "src/Common/SavePrefs/SavePrefs.h"
+#include "Common/SavePrefs/SavePrefs.h"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +6,10 @@
 #include <string>
 #include <tuple>
 
+#include "Common/Utility/EncryptUtility.h"
 #include "LogCapture.h"
 #include "ServerLogCapture.h"
 #include "engine/storage/stored_settings.h"
-#include "src/Common/Utility/EncryptUtility.h"
 
 namespace Zavel::Common::SavePrefs {
 namespace {

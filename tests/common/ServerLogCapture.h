@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "src/Common/Error/ServerLog.h"
+#include "Common/Error/ServerLog.h"
 
 namespace Zavel::TestSupport {
 

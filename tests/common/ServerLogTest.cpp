@@ -1,10 +1,10 @@
-#include "src/Common/Error/ServerLog.h"
+#include "Common/Error/ServerLog.h"
 
 #include <gtest/gtest.h>
 
+#include "Common/Json/JsonConverter.h"
 #include "LogCapture.h"
 #include "ServerLogCapture.h"
-#include "src/Common/Json/JsonConverter.h"
 
 namespace Zavel::Common::Error {
 namespace {

@@ -1,35 +1,41 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <functional>
 #include <string>
 
-#include "src/Common/Json/JsonConverter.h"
-#include "src/Common/Master/Data/BossMaster.h"
-#include "src/Common/Master/Data/MidBossMaster.h"
-#include "src/Common/Master/Data/SeriesPartChapterMaster.h"
-#include "src/Common/Master/Data/SeriesPartMaster.h"
-#include "src/Common/Master/Data/StageChallengeMaster.h"
-#include "src/Common/Master/Data/StageMaster.h"
-#include "src/Common/Master/Data/StagemapMasterData.h"
-#include "src/Common/Master/Data/StagemapStageClearEffectExplanationMaster.h"
-#include "src/Common/Master/Data/StagemapStageClearEffectSoundMaster.h"
-#include "src/Common/Master/Data/UnlockMaster.h"
-#include "src/Common/Network/Http/Protocol/Data/CharaCardLevelGrowthDefineData.h"
-#include "src/Common/Network/Http/Protocol/Data/CharaCardVoiceType.h"
-#include "src/Common/Network/Http/Protocol/Data/CharacterMasterData.h"
-#include "src/Common/Network/Http/Protocol/Data/DisplayItemDatas.h"
-#include "src/Common/Network/Http/Protocol/Data/ExpData.h"
-#include "src/Common/Network/Http/Protocol/Data/FooterMenuData.h"
-#include "src/Common/Network/Http/Protocol/Data/GotItemData.h"
-#include "src/Common/Network/Http/Protocol/Data/GrowthData.h"
-#include "src/Common/Network/Http/Protocol/Data/IntroductionProgress.h"
-#include "src/Common/Network/Http/Protocol/Data/LevelData.h"
-#include "src/Common/Network/Http/Protocol/Data/MaintenanceInfo.h"
-#include "src/Common/Network/Http/Protocol/Data/SeriesPartChapterData.h"
-#include "src/Common/Network/Http/Protocol/Data/SizeData.h"
-#include "src/Common/Network/Http/Protocol/Data/TipsData.h"
-#include "src/Common/Network/Http/Protocol/Data/TutorialAdviceId.h"
-#include "src/Common/Network/Http/Protocol/Data/UserItem.h"
+#include "Common/Json/JsonConverter.h"
+#include "Common/Master/Data/BossMaster.h"
+#include "Common/Master/Data/MidBossMaster.h"
+#include "Common/Master/Data/SeriesPartChapterMaster.h"
+#include "Common/Master/Data/SeriesPartMaster.h"
+#include "Common/Master/Data/StageChallengeMaster.h"
+#include "Common/Master/Data/StageMaster.h"
+#include "Common/Master/Data/StagemapMasterData.h"
+#include "Common/Master/Data/StagemapStageClearEffectExplanationMaster.h"
+#include "Common/Master/Data/StagemapStageClearEffectSoundMaster.h"
+#include "Common/Master/Data/UnlockMaster.h"
+#include "Common/Network/Http/Protocol/Data/CharaCardLevelGrowthDefineData.h"
+#include "Common/Network/Http/Protocol/Data/CharaCardVoiceType.h"
+#include "Common/Network/Http/Protocol/Data/CharacterMasterData.h"
+#include "Common/Network/Http/Protocol/Data/DisplayFuboCurrency.h"
+#include "Common/Network/Http/Protocol/Data/DisplayItemDatas.h"
+#include "Common/Network/Http/Protocol/Data/ExpData.h"
+#include "Common/Network/Http/Protocol/Data/FooterMenuData.h"
+#include "Common/Network/Http/Protocol/Data/GotItemData.h"
+#include "Common/Network/Http/Protocol/Data/GrowthData.h"
+#include "Common/Network/Http/Protocol/Data/GrowthEntityData.h"
+#include "Common/Network/Http/Protocol/Data/IntroductionProgress.h"
+#include "Common/Network/Http/Protocol/Data/LevelData.h"
+#include "Common/Network/Http/Protocol/Data/MaintenanceInfo.h"
+#include "Common/Network/Http/Protocol/Data/RankingCharaRankData.h"
+#include "Common/Network/Http/Protocol/Data/SeriesPartChapterData.h"
+#include "Common/Network/Http/Protocol/Data/SizeData.h"
+#include "Common/Network/Http/Protocol/Data/TipsData.h"
+#include "Common/Network/Http/Protocol/Data/TutorialAdviceId.h"
+#include "Common/Network/Http/Protocol/Data/UnlockData.h"
+#include "Common/Network/Http/Protocol/Data/UserItem.h"
 
 namespace Zavel::Common::Network::Http::Protocol::Data {
 namespace {
@@ -48,6 +54,10 @@ struct RecordCase {
     std::string json;
     std::function<std::string(const std::string&)> roundTrip;
 };
+
+void PrintTo(const RecordCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SharedRecords : public testing::TestWithParam<RecordCase> {};
 
@@ -91,6 +101,16 @@ INSTANTIATE_TEST_SUITE_P(
                    R"({"startDt":"2024-04-01T00:00:00.000Z","endDt":"2024-04-02T00:00:00.000Z",)"
                    R"("dialogText":"m"})",
                    RoundTrip<MaintenanceInfo>},
+        RecordCase{"GrowthEntityData",
+                   R"({"rank":2,"exp":9007199254740993,"expPercentage":40,"usePointLimit":5})",
+                   RoundTrip<GrowthEntityData>},
+        RecordCase{"UnlockData", R"({"isUnlocked":true,"unlockedMsg":"m"})", RoundTrip<UnlockData>},
+        RecordCase{"RankingCharaRankData",
+                   R"({"rankingCharaGroupId":"g","rank":-9223372036854775808})",
+                   RoundTrip<RankingCharaRankData>},
+        RecordCase{"FuboCurrencyPair", kPair, RoundTrip<FuboCurrencyPair>},
+        RecordCase{"DisplayFuboCurrency", R"({"coin":)" + kPair + R"(,"gem":)" + kPair + "}",
+                   RoundTrip<DisplayFuboCurrency>},
         RecordCase{"TipsData", R"({"tipsId":"t","tipsMsgId":"m"})", RoundTrip<TipsData>},
         RecordCase{"DisplayItemDatas",
                    R"({"heart":)" + kItem + R"(,"fuboCurrency":{"coin":)" + kPair + R"(,"gem":)" +

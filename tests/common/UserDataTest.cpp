@@ -1,6 +1,8 @@
-#include "src/Common/User/Data/UserData.h"
+#include "Common/User/Data/UserData.h"
 
 #include <gtest/gtest.h>
+
+#include <ostream>
 
 #include <optional>
 
@@ -47,6 +49,10 @@ struct StaminaCase {
     std::int32_t expectedStamina;
     std::int64_t expectedRemaining;
 };
+
+void PrintTo(const StaminaCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class StaminaRegeneration : public UserDataTest, public testing::WithParamInterface<StaminaCase> {};
 

@@ -1,8 +1,9 @@
-#include "src/Common/User/UserManager.h"
+#include "Common/User/UserManager.h"
 
 #include <gtest/gtest.h>
 
 #include "LogCapture.h"
+#include "ServerLogCapture.h"
 
 namespace Zavel::Common::User {
 namespace {
@@ -42,6 +43,7 @@ TEST(UserCharaCardVoiceData, KeepsTheLatestWordPerCardAndType) {
 
 TEST(UserCharaCardVoiceData, EntryWithoutFlagsIsSkippedAndReportedOnce) {
     TestSupport::LogCapture logs;
+    TestSupport::ServerLogCapture server;
     Voice voices;
     for (int i = 0; i < 2; ++i) {
         voices.Update({Voice::Data("voice_empty", VoiceType::game_end, {}),
@@ -50,10 +52,11 @@ TEST(UserCharaCardVoiceData, EntryWithoutFlagsIsSkippedAndReportedOnce) {
     EXPECT_TRUE(voices.GetUnlockIndexList("voice_empty", VoiceType::game_end).empty());
     EXPECT_EQ(voices.GetUnlockIndexList("voice_empty", VoiceType::title),
               std::vector<std::int32_t>{0});
-    EXPECT_EQ(logs.Texts(engine::LogType::Error),
-              std::vector<std::string>{
-                  "voice unlock entry without flags skipped: charaCardId=voice_empty "
-                  "voiceType=game_end"});
+    ASSERT_EQ(server.reports.size(), 1u);
+    EXPECT_EQ(server.reports[0].tag, Error::ServerLog::Request::Tag::NotHandleException);
+    EXPECT_EQ(server.reports[0].message,
+              "voice unlock entry without flags skipped: charaCardId=voice_empty "
+              "voiceType=game_end");
 }
 
 TEST(BadgeData, UpdatesThePresentKindsOnly) {
@@ -75,6 +78,7 @@ TEST(BadgeData, UpdatesThePresentKindsOnly) {
 
 TEST(BadgeData, BadTextKeepsTheOldCountAndIsReportedOnce) {
     TestSupport::LogCapture logs;
+    TestSupport::ServerLogCapture server;
     Data::BadgeData badges;
     badges.Update({{Badge::mission, "4"}});
     for (const char* bad : {"x", "2147483648", "1.5", "x"}) {
@@ -82,7 +86,9 @@ TEST(BadgeData, BadTextKeepsTheOldCountAndIsReportedOnce) {
         EXPECT_EQ(badges.mission(), 4) << bad;
         EXPECT_EQ(badges.collection(), 1);
     }
-    EXPECT_EQ(logs.Texts(engine::LogType::Error).size(), 3u);
+    ASSERT_EQ(server.reports.size(), 3u);
+    EXPECT_EQ(server.reports[0].message,
+              "badge count is not a number, kept the old one: kind=mission text=x");
 }
 
 TEST(UserManager, ResetGivesEmptyRecordsAndKeepsTheAttributionSender) {

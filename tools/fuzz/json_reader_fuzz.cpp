@@ -9,10 +9,10 @@
 #include <tuple>
 #include <vector>
 
+#include "Common/Json/JsonConverter.h"
+#include "Common/Json/JsonException.h"
+#include "Common/Json/JsonReader.h"
 #include "engine/core/log.h"
-#include "src/Common/Json/JsonConverter.h"
-#include "src/Common/Json/JsonException.h"
-#include "src/Common/Json/JsonReader.h"
 
 namespace {
 

@@ -1,39 +1,55 @@
-#include "src/Common/Error/ServerLog.h"
+#include "Common/Error/ServerLog.h"
 
+#include <exception>
+#include <stdexcept>
 #include <utility>
 
+#include "Common/Network/Http/HttpManager.h"
 #include "engine/core/log.h"
+#include "engine/core/runtime.h"
 
 namespace Zavel::Common::Error {
 
 void ServerLog::SendWarning(Request::Tag tag, std::string_view message, ExcludeType excludeType) {
-    Send(Request::ErrorType::Warning, tag, message, excludeType);
+    Send(Request::ErrorType::Warning, tag, message, excludeType, nullptr, nullptr);
 }
 
 void ServerLog::SendError(Request::Tag tag, std::string_view message, ExcludeType excludeType) {
-    Send(Request::ErrorType::Error, tag, message, excludeType);
+    Send(Request::ErrorType::Error, tag, message, excludeType, nullptr, nullptr);
 }
 
 void ServerLog::SendFatal(Request::Tag tag, std::string_view message, ExcludeType excludeType) {
-    Send(Request::ErrorType::Fatal, tag, message, excludeType);
+    Send(Request::ErrorType::Fatal, tag, message, excludeType, nullptr, nullptr);
+}
+
+bool ServerLog::SendFatal(Request::Tag tag, std::string_view message,
+                          std::function<void(const Response&)> onSuccess,
+                          std::function<void()> onError, ExcludeType excludeType) {
+    return Send(Request::ErrorType::Fatal, tag, message, excludeType, std::move(onSuccess),
+                std::move(onError));
 }
 
 void ServerLog::SetSender(Sender sender) {
     CurrentSender() = std::move(sender);
 }
 
-void ServerLog::Send(Request::ErrorType errorType, Request::Tag tag, std::string_view message,
-                     ExcludeType excludeType) {
+bool ServerLog::IsSuppressed(Request::Tag tag, std::string_view message, ExcludeType excludeType) {
     // Recorded before sending, so that a report that fails is not sent again.
     auto& sent = ExcludeCheckData();
     if (excludeType == ExcludeType::TagAndMessageEqual) {
-        if (!sent[tag].emplace(message).second) {
-            return;
-        }
-    } else if (excludeType == ExcludeType::TagEqual) {
-        if (!sent.try_emplace(tag).second) {
-            return;
-        }
+        return !sent[tag].emplace(message).second;
+    }
+    if (excludeType == ExcludeType::TagEqual) {
+        return !sent.try_emplace(tag).second;
+    }
+    return false;
+}
+
+bool ServerLog::Send(Request::ErrorType errorType, Request::Tag tag, std::string_view message,
+                     ExcludeType excludeType, std::function<void(const Response&)> onSuccess,
+                     std::function<void()> onError) {
+    if (IsSuppressed(tag, message, excludeType)) {
+        return false;
     }
     std::string line(Json::EnumToName(tag).value_or("?"));
     line.append(":").append(message);
@@ -42,9 +58,40 @@ void ServerLog::Send(Request::ErrorType errorType, Request::Tag tag, std::string
     } else {
         engine::Log::Error(line);
     }
+    Request request(errorType, tag, std::string(message));
     if (const Sender& sender = CurrentSender()) {
-        sender(Request(errorType, tag, std::string(message)));
+        sender(request);
+        return true;
     }
+    // A report shows nothing when it fails: no overlay, no retry, no dialog,
+    // and no server error process either.
+    Network::Http::RequestOption option;
+    option.IsShowLoading = false;
+    option.IsNoResponseErrorManualRetry = false;
+    option.IsNoResponseErrorNoManualRetryShowErrorMessage = false;
+    option.AutoRetryCount = 0;
+    option.IsServerErrorProcessShown = false;
+    option.ErrorCallback = onError;
+    try {
+        if (!engine::Runtime::Exists()) {
+            throw std::runtime_error("no runtime to send from");
+        }
+        Network::Http::HttpManager::SendRequest<Request, Response>(
+            request,
+            [onSuccess](const Response& response) {
+                if (onSuccess) {
+                    onSuccess(response);
+                }
+            },
+            std::move(option));
+    } catch (const std::exception& e) {
+        // A report that cannot even be built is dropped like one that fails.
+        engine::Log::Warning(std::string("error log not sent: ") + e.what());
+        if (onError) {
+            onError();
+        }
+    }
+    return true;
 }
 
 std::map<ServerLog::Request::Tag, std::set<std::string, std::less<>>>&

@@ -6,7 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "src/Common/Network/Http/Protocol/ErrorLogRequest.h"
+#include "Common/Network/Http/Protocol/ErrorLogRequest.h"
+#include "Common/Network/Http/Protocol/ErrorLogResponse.h"
 
 namespace Zavel::Common::Error {
 
@@ -15,20 +16,27 @@ namespace Zavel::Common::Error {
 class ServerLog {
 public:
     using Request = Network::Http::Protocol::ErrorLogRequest;
+    using Response = Network::Http::Protocol::ErrorLogResponse;
     enum class ExcludeType { TagEqual = 0, TagAndMessageEqual = 1, NoExclude = 2 };
 
     static void SendWarning(Request::Tag tag, std::string_view message, ExcludeType excludeType);
     static void SendError(Request::Tag tag, std::string_view message, ExcludeType excludeType);
     static void SendFatal(Request::Tag tag, std::string_view message, ExcludeType excludeType);
+    // Returns false when the report was suppressed: then neither callback runs.
+    static bool SendFatal(Request::Tag tag, std::string_view message,
+                          std::function<void(const Response&)> onSuccess,
+                          std::function<void()> onError, ExcludeType excludeType);
 
-    // Where a report that passed suppression goes. The request pipeline
-    // installs its sender; until then reports stop at the engine log.
+    // Takes the reports that pass suppression instead of the request pipeline,
+    // for tests; callbacks are not called then. Null restores the pipeline.
     using Sender = std::function<void(const Request&)>;
     static void SetSender(Sender sender);
 
 private:
-    static void Send(Request::ErrorType errorType, Request::Tag tag, std::string_view message,
-                     ExcludeType excludeType);
+    static bool Send(Request::ErrorType errorType, Request::Tag tag, std::string_view message,
+                     ExcludeType excludeType, std::function<void(const Response&)> onSuccess,
+                     std::function<void()> onError);
+    static bool IsSuppressed(Request::Tag tag, std::string_view message, ExcludeType excludeType);
 
     // A tag without messages records that the tag was sent.
     static std::map<Request::Tag, std::set<std::string, std::less<>>>& ExcludeCheckData();

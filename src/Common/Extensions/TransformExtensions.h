@@ -4,6 +4,15 @@
 
 namespace Zavel::Common::Extensions {
 
+inline void SetPosition(engine::Transform& t, engine::Vec3 position) {
+    t.SetPosition(position);
+}
+inline void SetLocalPosition(engine::Transform& t, engine::Vec3 position) {
+    t.SetLocalPosition(position);
+}
+inline void SetLocalPosition(engine::Transform& t, float x, float y, float z) {
+    t.SetLocalPosition({x, y, z});
+}
 inline void SetLocalPositionX(engine::Transform& t, float x) {
     engine::Vec3 p = t.LocalPosition();
     t.SetLocalPosition({x, p.y, p.z});
@@ -28,6 +37,9 @@ inline void SetLocalScaleX(engine::Transform& t, float x) {
 inline void SetLocalScaleY(engine::Transform& t, float y) {
     engine::Vec3 s = t.LocalScale();
     t.SetLocalScale({s.x, y, s.z});
+}
+inline void SetLocalEulerAngles(engine::Transform& t, float x, float y, float z) {
+    t.SetLocalEulerAngles({x, y, z});
 }
 inline void SetLocalEulerAnglesZ(engine::Transform& t, float z) {
     engine::Vec3 e = t.LocalEulerAngles();

@@ -1,4 +1,4 @@
-#include "src/Common/Json/ConvertData.h"
+#include "Common/Json/ConvertData.h"
 
 #include <string>
 

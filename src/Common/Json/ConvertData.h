@@ -8,13 +8,13 @@
 #include <tuple>
 #include <type_traits>
 
-#include "src/Common/Json/EnumNames.h"
-#include "src/Common/Json/Field.h"
-#include "src/Common/Json/JsonException.h"
-#include "src/Common/Json/JsonNumber.h"
-#include "src/Common/Json/JsonTraits.h"
-#include "src/Common/Json/JsonValue.h"
-#include "src/Common/Utility/DateTime.h"
+#include "Common/Json/EnumNames.h"
+#include "Common/Json/Field.h"
+#include "Common/Json/JsonException.h"
+#include "Common/Json/JsonNumber.h"
+#include "Common/Json/JsonTraits.h"
+#include "Common/Json/JsonValue.h"
+#include "Common/Utility/DateTime.h"
 
 namespace Zavel::Common::Json::Detail {
 

@@ -4,11 +4,11 @@
 #include <string>
 #include <string_view>
 
-#include "src/Common/Json/ConvertData.h"
-#include "src/Common/Json/Field.h"
-#include "src/Common/Json/JsonReader.h"
-#include "src/Common/Json/JsonTraits.h"
-#include "src/Common/Json/ValueToString.h"
+#include "Common/Json/ConvertData.h"
+#include "Common/Json/Field.h"
+#include "Common/Json/JsonReader.h"
+#include "Common/Json/JsonTraits.h"
+#include "Common/Json/ValueToString.h"
 
 namespace Zavel::Common::Json {
 

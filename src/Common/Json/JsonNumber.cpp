@@ -1,4 +1,4 @@
-#include "src/Common/Json/JsonNumber.h"
+#include "Common/Json/JsonNumber.h"
 
 #include <charconv>
 #include <system_error>

@@ -1,13 +1,14 @@
-#include "src/Common/Json/JsonReader.h"
+#include "Common/Json/JsonReader.h"
 
 #include <cstdint>
 #include <string>
 #include <unordered_set>
 #include <utility>
 
-#include "src/Common/Json/JsonException.h"
-#include "src/Common/Json/JsonNumber.h"
-#include "src/Common/Json/TextElement.h"
+#include "Common/Json/JsonException.h"
+#include "Common/Json/JsonNumber.h"
+#include "engine/text/text_elements.h"
+#include "engine/text/utf.h"
 
 namespace Zavel::Common::Json {
 namespace {
@@ -64,22 +65,16 @@ private:
     std::unordered_set<std::size_t, Hash, Equal> seen;
 };
 
-void AppendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
+// A lone surrogate has no UTF-8 form; it is kept as its three-byte pattern so
+// that the unit survives as the reader found it.
+void AppendCodeUnit(std::string& out, char32_t c) {
+    if (c >= 0xD800 && c <= 0xDFFF) {
         out += static_cast<char>(0xE0 | (c >> 12));
         out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
         out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
+        return;
     }
+    engine::AppendUtf8(out, c);
 }
 
 class Parser {
@@ -104,9 +99,11 @@ private:
     std::size_t ElementLength() const {
         // Marks start at U+0300 (lead byte 0xCC): anything below cannot join.
         if (pos + 1 >= text.size() || static_cast<std::uint8_t>(text[pos + 1]) < 0xCC) {
-            return static_cast<std::uint8_t>(text[pos]) < 0x80 ? 1 : TextElementLength(text, pos);
+            return static_cast<std::uint8_t>(text[pos]) < 0x80
+                       ? 1
+                       : engine::TextElementLength(text, pos);
         }
-        return TextElementLength(text, pos);
+        return engine::TextElementLength(text, pos);
     }
 
     // The element at pos when it is one ASCII character, else -1 (also at the end).
@@ -321,7 +318,7 @@ private:
         const unsigned unit = ReadHex4();
         if (unit < 0xD800 || unit > 0xDBFF) {
             // A lone low surrogate stays that one unit (its three-byte form).
-            AppendUtf8(out, unit);
+            AppendCodeUnit(out, unit);
             return;
         }
         if (AtEnd()) {
@@ -336,7 +333,7 @@ private:
         if (low < 0xDC00 || low > 0xDFFF) {
             FormatError();
         }
-        AppendUtf8(out, 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00));
+        engine::AppendUtf8(out, 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00));
     }
 
     JsonValue ReadWord(std::string_view word, JsonValue value) {

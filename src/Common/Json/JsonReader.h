@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "src/Common/Json/JsonValue.h"
+#include "Common/Json/JsonValue.h"
 
 namespace Zavel::Common::Json {
 

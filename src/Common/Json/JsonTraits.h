@@ -4,7 +4,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "src/Common/Json/OrderedMap.h"
+#include "Common/Json/OrderedMap.h"
 
 namespace Zavel::Common::Json {
 

@@ -1,12 +1,13 @@
-#include "src/Common/Json/JsonWriter.h"
+#include "Common/Json/JsonWriter.h"
 
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
 
-#include "src/Common/Json/JsonException.h"
-#include "src/Common/Json/TextElement.h"
+#include "Common/Json/JsonException.h"
+#include "engine/text/unicode_categories.h"
+#include "engine/text/utf.h"
 
 namespace Zavel::Common::Json {
 namespace {
@@ -93,12 +94,11 @@ void JsonWriter::AppendString(std::string& out, std::string_view text) {
             continue;
         }
         if (afterSyntax && c >= 0xCC) {
-            std::size_t length = 0;
-            const char32_t codePoint = DecodeCodePoint(text, i, length);
-            if (IsCombiningMark(codePoint)) {
+            const engine::Utf8CodePoint decoded = engine::DecodeUtf8(text, i);
+            if (engine::IsCombiningMark(decoded.codePoint)) {
                 out.append(text, start, i - start);
-                AppendCodePointEscape(out, codePoint);
-                start = i += length;
+                AppendCodePointEscape(out, decoded.codePoint);
+                start = i += decoded.length;
                 continue;
             }
         }

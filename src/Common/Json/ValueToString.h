@@ -3,12 +3,12 @@
 #include <string>
 #include <type_traits>
 
-#include "src/Common/Json/EnumNames.h"
-#include "src/Common/Json/Field.h"
-#include "src/Common/Json/JsonException.h"
-#include "src/Common/Json/JsonTraits.h"
-#include "src/Common/Json/JsonWriter.h"
-#include "src/Common/Utility/DateTime.h"
+#include "Common/Json/EnumNames.h"
+#include "Common/Json/Field.h"
+#include "Common/Json/JsonException.h"
+#include "Common/Json/JsonTraits.h"
+#include "Common/Json/JsonWriter.h"
+#include "Common/Utility/DateTime.h"
 
 namespace Zavel::Common::Json::Detail {
 

@@ -1,7 +1,7 @@
-#include "src/Common/Master/MasterManager.h"
+#include "Common/Master/MasterManager.h"
 
+#include "Common/Error/ServerLog.h"
 #include "engine/core/log.h"
-#include "src/Common/Error/ServerLog.h"
 
 namespace Zavel::Common::Master {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "src/Common/Json/OrderedMap.h"
+#include "Common/Json/OrderedMap.h"
 
 namespace Zavel::Common::Master {
 

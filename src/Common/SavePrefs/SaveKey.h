@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "src/Common/Json/EnumNames.h"
+#include "Common/Json/EnumNames.h"
 
 namespace Zavel::Common::SavePrefs {
 

@@ -1,11 +1,11 @@
-#include "src/Common/SavePrefs/SavePrefs.h"
+#include "Common/SavePrefs/SavePrefs.h"
 
+#include "Common/Error/ServerLog.h"
+#include "Common/Utility/CipherSettings.h"
+#include "Common/Utility/EncryptUtility.h"
 #include "engine/core/log.h"
 #include "engine/crypto/crypto_error.h"
 #include "engine/storage/stored_settings.h"
-#include "src/Common/Error/ServerLog.h"
-#include "src/Common/Utility/CipherSettings.h"
-#include "src/Common/Utility/EncryptUtility.h"
 
 namespace Zavel::Common::SavePrefs {
 namespace {

@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "src/Common/Json/JsonConverter.h"
-#include "src/Common/Json/JsonException.h"
-#include "src/Common/SavePrefs/SaveKey.h"
+#include "Common/Json/JsonConverter.h"
+#include "Common/Json/JsonException.h"
+#include "Common/SavePrefs/SaveKey.h"
 
 namespace Zavel::Common::SavePrefs {
 

@@ -1,4 +1,4 @@
-#include "src/Common/User/UserManager.h"
+#include "Common/User/UserManager.h"
 
 namespace Zavel::Common::User {
 

@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "src/Common/User/Data/BadgeData.h"
-#include "src/Common/User/Data/UserCharaCardVoiceData.h"
-#include "src/Common/User/Data/UserData.h"
-#include "src/Common/User/Event/UserEventForAttribution.h"
+#include "Common/User/Data/BadgeData.h"
+#include "Common/User/Data/UserCharaCardVoiceData.h"
+#include "Common/User/Data/UserData.h"
+#include "Common/User/Event/UserEventForAttribution.h"
 
 namespace Zavel::Common::User {
 

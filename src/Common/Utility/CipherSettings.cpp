@@ -1,11 +1,11 @@
-#include "src/Common/Utility/CipherSettings.h"
+#include "Common/Utility/CipherSettings.h"
 
 #include <stdexcept>
 #include <tuple>
 
+#include "Common/Json/JsonConverter.h"
 #include "engine/storage/app_paths.h"
 #include "engine/storage/files.h"
-#include "src/Common/Json/JsonConverter.h"
 
 namespace Zavel::Common::Utility {
 namespace {

@@ -1,4 +1,4 @@
-#include "src/Common/Utility/CompressUtility.h"
+#include "Common/Utility/CompressUtility.h"
 
 #include "engine/crypto/gzip.h"
 

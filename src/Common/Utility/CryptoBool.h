@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "src/Common/Utility/CryptoRandom.h"
-#include "src/Common/Utility/ICryptoValue.h"
+#include "Common/Utility/CryptoRandom.h"
+#include "Common/Utility/ICryptoValue.h"
 
 namespace Zavel::Common::Utility {
 

@@ -3,8 +3,8 @@
 #include <bit>
 #include <cstdint>
 
-#include "src/Common/Utility/CryptoRandom.h"
-#include "src/Common/Utility/ICryptoValue.h"
+#include "Common/Utility/CryptoSeed.h"
+#include "Common/Utility/ICryptoValue.h"
 
 namespace Zavel::Common::Utility {
 
@@ -15,10 +15,7 @@ public:
 
     double Value() const override { return mask(_value); }
     void Value(double value) override {
-        // The first draw gives the high word.
-        const auto high = static_cast<std::uint64_t>(CryptoRandom::Next());
-        seed = static_cast<std::int64_t>(high << 32 |
-                                         static_cast<std::uint64_t>(CryptoRandom::Next()));
+        seed = CryptoSeed::NextLong();
         _value = mask(value);
     }
     void Save() override {}

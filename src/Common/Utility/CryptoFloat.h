@@ -3,8 +3,8 @@
 #include <bit>
 #include <cstdint>
 
-#include "src/Common/Utility/CryptoRandom.h"
-#include "src/Common/Utility/ICryptoValue.h"
+#include "Common/Utility/CryptoRandom.h"
+#include "Common/Utility/ICryptoValue.h"
 
 namespace Zavel::Common::Utility {
 

@@ -2,35 +2,10 @@
 
 #include <cstdint>
 
-#include "src/Common/Utility/CryptoRandom.h"
-#include "src/Common/Utility/ICryptoValue.h"
+#include "Common/Utility/CryptoInteger.h"
 
 namespace Zavel::Common::Utility {
 
-class CryptoLong final : public ICryptoValue<std::int64_t> {
-public:
-    explicit CryptoLong(std::int64_t value) { Value(value); }
-
-    std::int64_t Value() const override { return _value ^ seed; }
-    void Value(std::int64_t value) override {
-        seed = NextSeed();
-        _value = value ^ seed;
-    }
-    void Save() override {}
-    bool IsValid() const override { return true; }
-
-private:
-    friend struct CryptoValueProbe;
-
-    // The first draw gives the high word.
-    static std::int64_t NextSeed() {
-        const auto high = static_cast<std::uint64_t>(CryptoRandom::Next());
-        return static_cast<std::int64_t>(high << 32 |
-                                         static_cast<std::uint64_t>(CryptoRandom::Next()));
-    }
-
-    std::int64_t _value = 0;
-    std::int64_t seed = 0;
-};
+using CryptoLong = CryptoInteger<std::int64_t>;
 
 }  // namespace Zavel::Common::Utility

@@ -1,4 +1,4 @@
-#include "src/Common/Utility/CryptoRandom.h"
+#include "Common/Utility/CryptoRandom.h"
 
 #include <limits>
 

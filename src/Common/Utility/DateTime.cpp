@@ -1,4 +1,4 @@
-#include "src/Common/Utility/DateTime.h"
+#include "Common/Utility/DateTime.h"
 
 #include <cstdio>
 #include <ctime>

@@ -1,14 +1,14 @@
-#include "src/Common/Utility/EncryptUtility.h"
+#include "Common/Utility/EncryptUtility.h"
 
 #include <algorithm>
 
+#include "Common/Utility/CipherSettings.h"
 #include "engine/core/log.h"
 #include "engine/crypto/aes_cbc.h"
 #include "engine/crypto/base64.h"
 #include "engine/crypto/crypto_error.h"
 #include "engine/crypto/pbkdf2.h"
 #include "engine/crypto/secure_random.h"
-#include "src/Common/Utility/CipherSettings.h"
 
 namespace Zavel::Common::Utility {
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <tuple>
 
-#include "src/Common/Json/EnumNames.h"
-#include "src/Common/Json/Field.h"
+#include "Common/Json/EnumNames.h"
+#include "Common/Json/Field.h"
 
 namespace Zavel::Common::Master::Data {
 

@@ -1,11 +1,9 @@
-#include "src/Common/User/Data/BadgeData.h"
+#include "Common/User/Data/BadgeData.h"
 
 #include <limits>
-#include <set>
-#include <utility>
 
-#include "engine/core/log.h"
-#include "src/Common/Json/JsonNumber.h"
+#include "Common/Error/ServerLog.h"
+#include "Common/Json/JsonNumber.h"
 
 namespace Zavel::Common::User::Data {
 namespace {
@@ -25,12 +23,14 @@ std::optional<std::int32_t> ParseCount(std::string_view text) {
     return static_cast<std::int32_t>(*value);
 }
 
+// The server's value would otherwise end the app; the report goes where an
+// unhandled error would have gone, once per kind and text for the run.
 void ReportBadCount(BadgeData::BadgeType type, const std::string& text) {
-    static std::set<std::pair<BadgeData::BadgeType, std::string>> reported;
-    if (reported.emplace(type, text).second) {
-        engine::Log::Error("badge count is not a number, kept the old one: kind=" +
-                           std::string(Json::EnumToName(type).value_or("?")) + " text=" + text);
-    }
+    Error::ServerLog::SendError(Error::ServerLog::Request::Tag::NotHandleException,
+                                "badge count is not a number, kept the old one: kind=" +
+                                    std::string(Json::EnumToName(type).value_or("?")) +
+                                    " text=" + text,
+                                Error::ServerLog::ExcludeType::TagAndMessageEqual);
 }
 
 }  // namespace

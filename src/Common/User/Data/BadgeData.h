@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "src/Common/Json/OrderedMap.h"
-#include "src/Common/Network/Http/HttpManagerImplement/CommonResponseData.h"
+#include "Common/Json/OrderedMap.h"
+#include "Common/Network/Http/HttpManagerImplement/CommonResponseData.h"
 
 namespace Zavel::Common::User::Data {
 

@@ -1,20 +1,20 @@
-#include "src/Common/User/Data/UserCharaCardVoiceData.h"
+#include "Common/User/Data/UserCharaCardVoiceData.h"
 
-#include <set>
 #include <utility>
 
-#include "engine/core/log.h"
+#include "Common/Error/ServerLog.h"
 
 namespace Zavel::Common::User::Data {
 namespace {
 
+// The entry would otherwise end the app; the report goes where an unhandled
+// error would have gone, once per card and voice type for the run.
 void ReportMissingFlag(const UserCharaCardVoiceData::Data& entry) {
-    static std::set<std::pair<std::string, UserCharaCardVoiceData::CharaCardVoiceType>> reported;
-    if (reported.emplace(entry.CharaCardId, entry.voiceType).second) {
-        engine::Log::Error(
-            "voice unlock entry without flags skipped: charaCardId=" + entry.CharaCardId +
-            " voiceType=" + std::string(Json::EnumToName(entry.voiceType).value_or("?")));
-    }
+    Error::ServerLog::SendError(
+        Error::ServerLog::Request::Tag::NotHandleException,
+        "voice unlock entry without flags skipped: charaCardId=" + entry.CharaCardId +
+            " voiceType=" + std::string(Json::EnumToName(entry.voiceType).value_or("?")),
+        Error::ServerLog::ExcludeType::TagAndMessageEqual);
 }
 
 }  // namespace

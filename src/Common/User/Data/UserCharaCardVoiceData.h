@@ -6,9 +6,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "src/Common/Json/OrderedMap.h"
-#include "src/Common/Network/Http/Protocol/Data/CharaCardVoiceType.h"
-#include "src/Common/User/Data/BitFlag.h"
+#include "Common/Json/OrderedMap.h"
+#include "Common/Network/Http/Protocol/Data/CharaCardVoiceType.h"
+#include "Common/User/Data/BitFlag.h"
 
 namespace Zavel::Common::User::Data {
 

@@ -1,4 +1,4 @@
-#include "src/Common/User/Data/UserData.h"
+#include "Common/User/Data/UserData.h"
 
 #include <cmath>
 

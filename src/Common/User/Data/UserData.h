@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "src/Common/Json/OrderedMap.h"
-#include "src/Common/Network/Http/Protocol/Data/IntroductionProgress.h"
-#include "src/Common/Network/Http/Protocol/Data/UserValuesType.h"
+#include "Common/Json/OrderedMap.h"
+#include "Common/Network/Http/Protocol/Data/IntroductionProgress.h"
+#include "Common/Network/Http/Protocol/Data/UserValuesType.h"
 
 namespace Zavel::Common::User::Data {
 

@@ -1,4 +1,4 @@
-#include "src/Common/User/Event/UserEventForAttribution.h"
+#include "Common/User/Event/UserEventForAttribution.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "src/Scenes/Common/Notice/NoticeQueue.h"
+#include "Scenes/Common/Notice/NoticeQueue.h"
 
 #include <algorithm>
 

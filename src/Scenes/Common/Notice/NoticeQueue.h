@@ -4,8 +4,8 @@
 #include <deque>
 #include <optional>
 
-#include "src/Common/Network/Http/HttpManagerImplement/CommonResponseData.h"
-#include "src/Common/Utility/DateTime.h"
+#include "Common/Network/Http/HttpManagerImplement/CommonResponseData.h"
+#include "Common/Utility/DateTime.h"
 
 namespace Zavel::Scenes::Common::Notice {
 

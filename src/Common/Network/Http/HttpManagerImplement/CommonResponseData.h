@@ -2,18 +2,123 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
 
-#include "src/Common/Json/EnumNames.h"
-#include "src/Common/Json/Field.h"
+#include "Common/Json/EnumNames.h"
+#include "Common/Json/Field.h"
+#include "Common/Json/OrderedMap.h"
+#include "Common/Network/Http/Protocol/Data/CharaCardVoiceType.h"
+#include "Common/Network/Http/Protocol/Data/IntroductionProgress.h"
+#include "Common/Network/Http/Protocol/Data/MaintenanceInfo.h"
+#include "Common/Network/Http/Protocol/Data/UserValuesType.h"
+#include "Common/Utility/DateTime.h"
 
 namespace Zavel::Common::Network::Http::HttpManagerImplement {
 
-// The common part of every answer. For now only the types that the user data
-// and the notices take from it; the request pipeline adds its fields.
+// The common part of every answer. Every key may be absent; what is absent
+// stays unset, so the pipeline applies only what the server sent.
 struct CommonResponseData {
+    enum class ErrorProcess {
+        TOP = 0,
+        VERSION = 1,
+        MANUAL_RETRY = 2,
+        SHOW_MESSAGE = 3,
+        MIGRATION = 4,
+        NONE = 5,
+        MAINTENANCE = 6
+    };
+    friend constexpr auto EnumNames(ErrorProcess) {
+        return std::array{Json::EnumName{ErrorProcess::TOP, "TOP"},
+                          Json::EnumName{ErrorProcess::VERSION, "VERSION"},
+                          Json::EnumName{ErrorProcess::MANUAL_RETRY, "MANUAL_RETRY"},
+                          Json::EnumName{ErrorProcess::SHOW_MESSAGE, "SHOW_MESSAGE"},
+                          Json::EnumName{ErrorProcess::MIGRATION, "MIGRATION"},
+                          Json::EnumName{ErrorProcess::NONE, "NONE"},
+                          Json::EnumName{ErrorProcess::MAINTENANCE, "MAINTENANCE"}};
+    }
+
+    struct Error {
+        std::string code;
+        // Kept as the server's text, so that a name this client does not know
+        // still reaches the error handling instead of failing the whole answer.
+        std::string process;
+        std::string message;
+        std::optional<Protocol::Data::MaintenanceInfo> maintenanceInfo;
+
+        bool HasError() const { return !code.empty(); }
+        // An absent process is the enum's first value; an unknown name is none.
+        std::optional<ErrorProcess> Process() const;
+
+        static constexpr auto Fields() {
+            return std::tuple{Json::Field("code", &Error::code),
+                              Json::Field("process", &Error::process),
+                              Json::Field("message", &Error::message),
+                              Json::Field("maintenanceInfo", &Error::maintenanceInfo)};
+        }
+    };
+
+    // Changed fields of the player's record; an absent key is no change.
+    struct UserData {
+        std::optional<std::int32_t> userNo;
+        std::optional<std::string> customerId;
+        std::optional<std::string> nickName;
+        std::optional<std::int32_t> level;
+        std::optional<std::int64_t> startExp;
+        std::optional<std::int64_t> nowExp;
+        std::optional<std::int64_t> endExp;
+        std::optional<std::int64_t> freeFuboCoin;
+        std::optional<std::int64_t> paidFuboCoin;
+        std::optional<std::int64_t> freeFuboGem;
+        std::optional<std::int64_t> paidFuboGem;
+        std::optional<std::int64_t> maxFuboCoin;
+        std::optional<std::int32_t> heart;
+        std::optional<std::int32_t> heartMax;
+        std::optional<std::int64_t> heartRemainingTime;
+        std::optional<std::int64_t> heartIntervalTime;
+        std::optional<Json::OrderedMap<Protocol::Data::UserValuesType, std::vector<std::int64_t>>>
+            userValues;
+        Protocol::Data::IntroductionProgress currentIntroductionProgress =
+            Protocol::Data::IntroductionProgress::initialized;
+
+        static constexpr auto Fields() {
+            return std::tuple{
+                Json::Field("userNo", &UserData::userNo),
+                Json::Field("customerId", &UserData::customerId),
+                Json::Field("nickName", &UserData::nickName),
+                Json::Field("level", &UserData::level),
+                Json::Field("startExp", &UserData::startExp),
+                Json::Field("nowExp", &UserData::nowExp),
+                Json::Field("endExp", &UserData::endExp),
+                Json::Field("freeFuboCoin", &UserData::freeFuboCoin),
+                Json::Field("paidFuboCoin", &UserData::paidFuboCoin),
+                Json::Field("freeFuboGem", &UserData::freeFuboGem),
+                Json::Field("paidFuboGem", &UserData::paidFuboGem),
+                Json::Field("maxFuboCoin", &UserData::maxFuboCoin),
+                Json::Field("heart", &UserData::heart),
+                Json::Field("heartMax", &UserData::heartMax),
+                Json::Field("heartRemainingTime", &UserData::heartRemainingTime),
+                Json::Field("heartIntervalTime", &UserData::heartIntervalTime),
+                Json::Field("userValues", &UserData::userValues),
+                Json::Field("currentIntroductionProgress", &UserData::currentIntroductionProgress)};
+        }
+    };
+
+    struct UserCharaCardVoiceData {
+        std::string charaCardId;
+        Protocol::Data::CharaCardVoiceType voiceType = Protocol::Data::CharaCardVoiceType{};
+        std::vector<std::int64_t> unlockFlagValue;
+
+        static constexpr auto Fields() {
+            return std::tuple{
+                Json::Field("charaCardId", &UserCharaCardVoiceData::charaCardId),
+                Json::Field("voiceType", &UserCharaCardVoiceData::voiceType),
+                Json::Field("unlockFlagValue", &UserCharaCardVoiceData::unlockFlagValue)};
+        }
+    };
+
     enum class BadgeType {
         profile = 0,
         presentbox = 1,
@@ -61,6 +166,35 @@ struct CommonResponseData {
                               Json::Field("noticeList", &NoticeDataList::noticeList)};
         }
     };
+
+    std::optional<Utility::DateTime> nowTime;
+    std::optional<std::int64_t> retryKey;
+    std::optional<std::string> token;
+    std::optional<Error> error;
+    std::optional<UserData> userData;
+    std::optional<std::vector<UserCharaCardVoiceData>> userVoiceList;
+    std::optional<Json::OrderedMap<std::string, std::string>> msgMast;
+    std::optional<NoticeDataList> notice;
+    std::optional<Json::OrderedMap<BadgeType, std::string>> badgeMap;
+
+    static constexpr auto Fields() {
+        return std::tuple{Json::Field("nowTime", &CommonResponseData::nowTime),
+                          Json::Field("retryKey", &CommonResponseData::retryKey),
+                          Json::Field("token", &CommonResponseData::token),
+                          Json::Field("error", &CommonResponseData::error),
+                          Json::Field("userData", &CommonResponseData::userData),
+                          Json::Field("userVoiceList", &CommonResponseData::userVoiceList),
+                          Json::Field("msgMast", &CommonResponseData::msgMast),
+                          Json::Field("notice", &CommonResponseData::notice),
+                          Json::Field("badgeMap", &CommonResponseData::badgeMap)};
+    }
 };
+
+inline std::optional<CommonResponseData::ErrorProcess> CommonResponseData::Error::Process() const {
+    if (process.empty()) {
+        return ErrorProcess::TOP;
+    }
+    return Json::EnumFromName<ErrorProcess>(process);
+}
 
 }  // namespace Zavel::Common::Network::Http::HttpManagerImplement

@@ -5,13 +5,14 @@
 #include <tuple>
 #include <utility>
 
-#include "src/Common/Json/EnumNames.h"
-#include "src/Common/Json/Field.h"
+#include "Common/Json/EnumNames.h"
+#include "Common/Json/Field.h"
+#include "Common/Network/Http/IRequestData.h"
 
 namespace Zavel::Common::Network::Http::Protocol {
 
 // A report to the server's error log (path "client/error/log").
-struct ErrorLogRequest {
+struct ErrorLogRequest : IRequestData {
     enum class ErrorType { Warning = 0, Error = 1, Fatal = 2 };
     friend constexpr auto EnumNames(ErrorType) {
         return std::array{Json::EnumName{ErrorType::Warning, "Warning"},
@@ -74,6 +75,8 @@ struct ErrorLogRequest {
     ErrorLogRequest() = default;
     ErrorLogRequest(ErrorType errorType, Tag tag, std::string message)
         : errorType(errorType), tag(tag), message(std::move(message)) {}
+
+    std::string GetUrl() const override { return "client/error/log"; }
 
     ErrorType errorType = ErrorType::Warning;
     Tag tag = Tag::AssetBundleNotFound;

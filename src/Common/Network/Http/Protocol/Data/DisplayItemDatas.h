@@ -2,9 +2,9 @@
 
 #include <tuple>
 
-#include "src/Common/Json/Field.h"
-#include "src/Common/Network/Http/Protocol/Data/DisplayFuboCurrency.h"
-#include "src/Common/Network/Http/Protocol/Data/ItemData.h"
+#include "Common/Json/Field.h"
+#include "Common/Network/Http/Protocol/Data/DisplayFuboCurrency.h"
+#include "Common/Network/Http/Protocol/Data/ItemData.h"
 
 namespace Zavel::Common::Network::Http::Protocol::Data {
 

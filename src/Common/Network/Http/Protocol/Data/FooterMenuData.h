@@ -3,12 +3,12 @@
 #include <tuple>
 #include <vector>
 
-#include "src/Common/Json/Field.h"
-#include "src/Common/Json/OrderedMap.h"
-#include "src/Common/Network/Http/Protocol/Data/InformationData.h"
-#include "src/Common/Network/Http/Protocol/Data/RankingCharaRankData.h"
-#include "src/Common/Network/Http/Protocol/Data/UnlockData.h"
-#include "src/Common/Network/Http/Protocol/Data/UnlockType.h"
+#include "Common/Json/Field.h"
+#include "Common/Json/OrderedMap.h"
+#include "Common/Network/Http/Protocol/Data/InformationData.h"
+#include "Common/Network/Http/Protocol/Data/RankingCharaRankData.h"
+#include "Common/Network/Http/Protocol/Data/UnlockData.h"
+#include "Common/Network/Http/Protocol/Data/UnlockType.h"
 
 namespace Zavel::Common::Network::Http::Protocol::Data {
 

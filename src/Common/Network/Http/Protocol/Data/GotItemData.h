@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <tuple>
 
-#include "src/Common/Json/Field.h"
-#include "src/Common/Network/Http/Protocol/Data/ItemData.h"
+#include "Common/Json/Field.h"
+#include "Common/Network/Http/Protocol/Data/ItemData.h"
 
 namespace Zavel::Common::Network::Http::Protocol::Data {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <tuple>
 
-#include "src/Common/Json/Field.h"
-#include "src/Common/Network/Http/Protocol/Data/ItemType.h"
+#include "Common/Json/Field.h"
+#include "Common/Network/Http/Protocol/Data/ItemType.h"
 
 namespace Zavel::Common::Network::Http::Protocol::Data {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <tuple>
 
-#include "src/Common/Json/Field.h"
-#include "src/Common/Utility/DateTime.h"
+#include "Common/Json/Field.h"
+#include "Common/Utility/DateTime.h"
 
 namespace Zavel::Common::Network::Http::Protocol::Data {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <tuple>
 
-#include "src/Common/Json/Field.h"
+#include "Common/Json/Field.h"
 
 namespace Zavel::Common::Network::Http::Protocol::Data {
 

@@ -1,0 +1,47 @@
+#include "Common/AndroidBackKey/AndroidBackKeyManager.h"
+
+#include "engine/core/input.h"
+#include "engine/core/time.h"
+#include "engine/device/application.h"
+
+namespace Zavel::Common::AndroidBackKey {
+
+void AndroidBackKeyManager::OnCreate() {
+    ClaimSingleton(SecondInstance::DestroyComponent);
+}
+
+void AndroidBackKeyManager::OnStart() {
+    showInvalidImage(false);
+}
+
+bool AndroidBackKeyManager::IsAndroidPlatform() const {
+    return engine::Application::IsAndroid();
+}
+
+bool AndroidBackKeyManager::IsInvalidImageShown() const {
+    auto* image = invalidImage.Get();
+    return image && image->Owner().ActiveSelf();
+}
+
+void AndroidBackKeyManager::showInvalidImage(bool show) {
+    if (auto* image = invalidImage.Get()) {
+        image->Owner().SetActive(show);
+    }
+}
+
+void AndroidBackKeyManager::OnUpdate() {
+    if (showRemainingTime > 0) {
+        showRemainingTime -= static_cast<float>(engine::Time::DeltaTime());
+        if (showRemainingTime <= 0) {
+            showInvalidImage(false);
+        }
+        return;
+    }
+    // Held, not only newly pressed: a key kept down shows the image again once it hid.
+    if (IsAndroidPlatform() && engine::Input::BackKey()) {
+        showInvalidImage(true);
+        showRemainingTime = ShowInvalidImageTime;
+    }
+}
+
+}  // namespace Zavel::Common::AndroidBackKey

@@ -1,0 +1,74 @@
+#include "Common/Dialog/ButtonReplaceDialog.h"
+
+#include <utility>
+
+#include "Common/Dialog/DialogButtonSprites.h"
+#include "Common/UIComponents/UIButton/UIButton.h"
+#include "Common/UIComponents/UIText/UIText.h"
+#include "engine/core/runtime.h"
+#include "engine/ui/image.h"
+
+namespace Zavel::Common::Dialog {
+
+using UIComponents::UIButton;
+
+ButtonReplaceDialog* ButtonReplaceDialog::CreateDialog(const char* titleText, const char* bodyText,
+                                                       const CreateOption& option) {
+    auto* dialog =
+        engine::Runtime::Current().Templates().Instantiate<ButtonReplaceDialog>(TemplatePath);
+    dialog->textTitle->SetText(titleText ? titleText : "");
+    dialog->textBody->SetText(bodyText ? bodyText : "");
+
+    const std::pair<UIButton*, std::pair<engine::SpritePtr, std::function<void()>>> places[] = {
+        {dialog->buttonMainCenter.Get(),
+         {option.MainCenterButtonSprite, option.OnMainCenterButton}},
+        {dialog->buttonBottomLeft.Get(),
+         {option.BottomLeftButtonSprite, option.OnBottomLeftButton}},
+        {dialog->buttonBottomCenter.Get(),
+         {option.BottomCenterButtonSprite, option.OnBottomCenterButton}},
+        {dialog->buttonBottomRight.Get(),
+         {option.BottomRightButtonSprite, option.OnBottomRightButton}},
+    };
+    engine::Ref<ButtonReplaceDialog> self = dialog;
+    const bool autoClose = option.IsAutoDialogClose;
+    for (const auto& [button, setting] : places) {
+        const auto& [sprite, callback] = setting;
+        button->SetOnClickAction([self, callback, autoClose] {
+            if (callback) {
+                callback();
+            }
+            if (autoClose && self) {
+                self->Close();
+            }
+        });
+        if (sprite) {
+            if (auto* image = button->GetImage()) {
+                image->SetSprite(sprite);
+                image->SetNativeSize();
+            }
+            DialogButtonSprites::ApplyLabel(*button, sprite);
+        } else {
+            button->Owner().SetActive(false);
+        }
+    }
+    return dialog;
+}
+
+void ButtonReplaceDialog::Close() {
+    engine::SceneObject::Destroy(&Owner());
+}
+
+engine::SpritePtr ButtonReplaceDialog::CreateOkButtonSprite() {
+    return DialogButtonSprites::Get(DialogButtonSprites::Kind::Ok);
+}
+engine::SpritePtr ButtonReplaceDialog::CreateYesButtonSprite() {
+    return DialogButtonSprites::Get(DialogButtonSprites::Kind::Yes);
+}
+engine::SpritePtr ButtonReplaceDialog::CreateNoButtonSprite() {
+    return DialogButtonSprites::Get(DialogButtonSprites::Kind::No);
+}
+engine::SpritePtr ButtonReplaceDialog::CreateCancelButtonSprite() {
+    return DialogButtonSprites::Get(DialogButtonSprites::Kind::Cancel);
+}
+
+}  // namespace Zavel::Common::Dialog

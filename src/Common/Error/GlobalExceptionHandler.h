@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/log.h"
+
+namespace Zavel::Common::Error {
+
+// Turns every unhandled exception, on any thread, into a change to the Error
+// scene. Scene changes are main-thread work, so a report from another thread
+// is posted to the main thread and handled in its next frame.
+class GlobalExceptionHandler {
+public:
+    // Registers on the engine's log once; the thread that calls it is the main thread.
+    static void Initialize();
+    static void LogCallback(const std::string& condition, const std::string& stackTrace,
+                            engine::LogType type);
+};
+
+}  // namespace Zavel::Common::Error

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <tuple>
+
+#include "Common/Json/Field.h"
+
+namespace Zavel::Common::Network::Http {
+
+// What the client must share with its game server: the base addresses, the
+// server's RSA public key, the response key and the CA file that the server's
+// certificate chains to. Read from a JSON file that the server's set-up writes
+// beside its keys; never logged.
+struct HttpSettings {
+    std::string serverAddress;        // HTTPS, ends with "/"
+    std::string reviewServerAddress;  // HTTPS, ends with "/"
+    std::string rsaModulus;           // Base64, 1024-bit
+    std::string rsaExponent = "AQAB";
+    std::string responseCommonKey;  // 16 lower-case hexadecimal digits
+    std::string caFile;             // empty: the system's trust store
+
+    static constexpr auto Fields() {
+        return std::tuple{Json::Field("serverAddress", &HttpSettings::serverAddress),
+                          Json::Field("reviewServerAddress", &HttpSettings::reviewServerAddress),
+                          Json::Field("rsaModulus", &HttpSettings::rsaModulus),
+                          Json::Field("rsaExponent", &HttpSettings::rsaExponent),
+                          Json::Field("responseCommonKey", &HttpSettings::responseCommonKey),
+                          Json::Field("caFile", &HttpSettings::caFile)};
+    }
+
+    static constexpr const char* FileName = "client_settings.json";
+    // The data folder's "localserver/client_settings.json".
+    static std::filesystem::path DefaultPath();
+
+    // Throws std::runtime_error, naming the file but no value, when the file is
+    // missing, is not JSON of this shape or lacks a value.
+    static HttpSettings Load(const std::filesystem::path& path);
+
+    // Loaded from DefaultPath() on first use unless set before.
+    static const HttpSettings& Current();
+    static void SetCurrent(HttpSettings settings);
+};
+
+}  // namespace Zavel::Common::Network::Http

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <tuple>
+
+#include "Common/Json/Field.h"
+#include "Common/Network/Http/IRequestData.h"
+
+namespace Zavel::Common::Network::Http::Protocol {
+
+// The request of "areaMap/info".
+struct AreaMapInfoRequest : IRequestData {
+    std::string GetUrl() const override { return "areaMap/info"; }
+
+    static constexpr auto Fields() { return std::tuple{}; }
+};
+
+}  // namespace Zavel::Common::Network::Http::Protocol

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <tuple>
+#include <utility>
+
+#include "Common/Json/Field.h"
+#include "Common/Network/Http/IRequestData.h"
+
+namespace Zavel::Common::Network::Http::Protocol {
+
+// The request of "stage/challenge/boost".
+struct ChallengeBoostRequest : IRequestData {
+    ChallengeBoostRequest() = default;
+    ChallengeBoostRequest(std::string stagemapId, std::string stageId, std::int32_t boostRate,
+                          std::int32_t gemQty)
+        : stagemapId(std::move(stagemapId)),
+          stageId(std::move(stageId)),
+          boostRate(boostRate),
+          gemQty(gemQty) {}
+
+    std::string GetUrl() const override { return "stage/challenge/boost"; }
+
+    std::string stagemapId;
+    std::string stageId;
+    std::int32_t boostRate = 0;
+    std::int32_t gemQty = 0;
+
+    static constexpr auto Fields() {
+        return std::tuple{Json::Field("stagemapId", &ChallengeBoostRequest::stagemapId),
+                          Json::Field("stageId", &ChallengeBoostRequest::stageId),
+                          Json::Field("boostRate", &ChallengeBoostRequest::boostRate),
+                          Json::Field("gemQty", &ChallengeBoostRequest::gemQty)};
+    }
+};
+
+}  // namespace Zavel::Common::Network::Http::Protocol

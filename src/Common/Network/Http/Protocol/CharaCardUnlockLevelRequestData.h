@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <tuple>
+#include <utility>
+
+#include "Common/Json/Field.h"
+#include "Common/Network/Http/IRequestData.h"
+
+namespace Zavel::Common::Network::Http::Protocol {
+
+// The request of "charaCard/unlockLevel".
+struct CharaCardUnlockLevelRequestData : IRequestData {
+    CharaCardUnlockLevelRequestData() = default;
+    CharaCardUnlockLevelRequestData(std::string charaCardId)
+        : charaCardId(std::move(charaCardId)) {}
+
+    std::string GetUrl() const override { return "charaCard/unlockLevel"; }
+
+    std::string charaCardId;
+
+    static constexpr auto Fields() {
+        return std::tuple{
+            Json::Field("charaCardId", &CharaCardUnlockLevelRequestData::charaCardId)};
+    }
+};
+
+}  // namespace Zavel::Common::Network::Http::Protocol

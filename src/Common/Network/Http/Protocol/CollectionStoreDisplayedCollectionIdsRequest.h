@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "Common/Json/Field.h"
+#include "Common/Network/Http/IRequestData.h"
+
+namespace Zavel::Common::Network::Http::Protocol {
+
+// The request of "collection/storeDisplayedCollectionIds".
+struct CollectionStoreDisplayedCollectionIdsRequest : IRequestData {
+    CollectionStoreDisplayedCollectionIdsRequest() = default;
+    CollectionStoreDisplayedCollectionIdsRequest(std::vector<std::string> chapterIdList,
+                                                 std::vector<std::string> charaCollectionIdList)
+        : chapterIdList(std::move(chapterIdList)),
+          charaCollectionIdList(std::move(charaCollectionIdList)) {}
+
+    std::string GetUrl() const override { return "collection/storeDisplayedCollectionIds"; }
+
+    std::vector<std::string> chapterIdList;
+    std::vector<std::string> charaCollectionIdList;
+
+    static constexpr auto Fields() {
+        return std::tuple{
+            Json::Field("chapterIdList",
+                        &CollectionStoreDisplayedCollectionIdsRequest::chapterIdList),
+            Json::Field("charaCollectionIdList",
+                        &CollectionStoreDisplayedCollectionIdsRequest::charaCollectionIdList)};
+    }
+};
+
+}  // namespace Zavel::Common::Network::Http::Protocol

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <tuple>
+#include <utility>
+
+#include "Common/Json/Field.h"
+#include "Common/Json/OrderedMap.h"
+#include "Common/Network/Http/IRequestData.h"
+
+namespace Zavel::Common::Network::Http::Protocol {
+
+// The request of "deckEdit/charaCard/useItemSkillExp".
+struct DeckEditCharaCardUseItemSkillExpRequestData : IRequestData {
+    DeckEditCharaCardUseItemSkillExpRequestData() = default;
+    DeckEditCharaCardUseItemSkillExpRequestData(std::string charaCardId,
+                                                Json::OrderedMap<std::string, std::int32_t> itemQty)
+        : charaCardId(std::move(charaCardId)), itemQty(std::move(itemQty)) {}
+
+    std::string GetUrl() const override { return "deckEdit/charaCard/useItemSkillExp"; }
+
+    std::string charaCardId;
+    Json::OrderedMap<std::string, std::int32_t> itemQty;
+
+    static constexpr auto Fields() {
+        return std::tuple{
+            Json::Field("charaCardId", &DeckEditCharaCardUseItemSkillExpRequestData::charaCardId),
+            Json::Field("itemQty", &DeckEditCharaCardUseItemSkillExpRequestData::itemQty)};
+    }
+};
+
+}  // namespace Zavel::Common::Network::Http::Protocol

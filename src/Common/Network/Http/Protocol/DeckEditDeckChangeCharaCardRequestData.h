@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <tuple>
+#include <utility>
+
+#include "Common/Json/Field.h"
+#include "Common/Network/Http/IRequestData.h"
+
+namespace Zavel::Common::Network::Http::Protocol {
+
+// The request of "deckEdit/deck/changeCharaCard".
+struct DeckEditDeckChangeCharaCardRequestData : IRequestData {
+    DeckEditDeckChangeCharaCardRequestData() = default;
+    DeckEditDeckChangeCharaCardRequestData(std::int32_t deckNo, std::string charaCardId)
+        : deckNo(deckNo), charaCardId(std::move(charaCardId)) {}
+
+    std::string GetUrl() const override { return "deckEdit/deck/changeCharaCard"; }
+
+    std::int32_t deckNo = 0;
+    std::string charaCardId;
+
+    static constexpr auto Fields() {
+        return std::tuple{
+            Json::Field("deckNo", &DeckEditDeckChangeCharaCardRequestData::deckNo),
+            Json::Field("charaCardId", &DeckEditDeckChangeCharaCardRequestData::charaCardId)};
+    }
+};
+
+}  // namespace Zavel::Common::Network::Http::Protocol

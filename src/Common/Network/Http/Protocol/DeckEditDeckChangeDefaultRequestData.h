@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <tuple>
+
+#include "Common/Json/Field.h"
+#include "Common/Network/Http/IRequestData.h"
+
+namespace Zavel::Common::Network::Http::Protocol {
+
+// The request of "deckEdit/deck/changeDefault".
+struct DeckEditDeckChangeDefaultRequestData : IRequestData {
+    DeckEditDeckChangeDefaultRequestData() = default;
+    DeckEditDeckChangeDefaultRequestData(std::int32_t deckNo) : deckNo(deckNo) {}
+
+    std::string GetUrl() const override { return "deckEdit/deck/changeDefault"; }
+
+    std::int32_t deckNo = 0;
+
+    static constexpr auto Fields() {
+        return std::tuple{Json::Field("deckNo", &DeckEditDeckChangeDefaultRequestData::deckNo)};
+    }
+};
+
+}  // namespace Zavel::Common::Network::Http::Protocol

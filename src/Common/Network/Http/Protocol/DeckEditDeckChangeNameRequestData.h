@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <tuple>
+#include <utility>
+
+#include "Common/Json/Field.h"
+#include "Common/Network/Http/IRequestData.h"
+
+namespace Zavel::Common::Network::Http::Protocol {
+
+// The request of "deckEdit/deck/changeName".
+struct DeckEditDeckChangeNameRequestData : IRequestData {
+    DeckEditDeckChangeNameRequestData() = default;
+    DeckEditDeckChangeNameRequestData(std::int32_t deckNo, std::string name)
+        : deckNo(deckNo), name(std::move(name)) {}
+
+    std::string GetUrl() const override { return "deckEdit/deck/changeName"; }
+
+    std::int32_t deckNo = 0;
+    std::string name;
+
+    static constexpr auto Fields() {
+        return std::tuple{Json::Field("deckNo", &DeckEditDeckChangeNameRequestData::deckNo),
+                          Json::Field("name", &DeckEditDeckChangeNameRequestData::name)};
+    }
+};
+
+}  // namespace Zavel::Common::Network::Http::Protocol

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <tuple>
+
+#include "Common/Json/Field.h"
+#include "Common/Network/Http/IRequestData.h"
+
+namespace Zavel::Common::Network::Http::Protocol {
+
+// The request of "deckEdit/deck/noticedSceneCardSlotUnlocked".
+struct DeckEditNoticedSceneCardSlotUnlockedRequestData : IRequestData {
+    DeckEditNoticedSceneCardSlotUnlockedRequestData() = default;
+    DeckEditNoticedSceneCardSlotUnlockedRequestData(std::int32_t sceneCardSlotNo)
+        : sceneCardSlotNo(sceneCardSlotNo) {}
+
+    std::string GetUrl() const override { return "deckEdit/deck/noticedSceneCardSlotUnlocked"; }
+
+    std::int32_t sceneCardSlotNo = 0;
+
+    static constexpr auto Fields() {
+        return std::tuple{Json::Field(
+            "sceneCardSlotNo", &DeckEditNoticedSceneCardSlotUnlockedRequestData::sceneCardSlotNo)};
+    }
+};
+
+}  // namespace Zavel::Common::Network::Http::Protocol

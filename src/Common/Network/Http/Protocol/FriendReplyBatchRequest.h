@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "Common/Json/Field.h"
+#include "Common/Network/Http/IRequestData.h"
+
+namespace Zavel::Common::Network::Http::Protocol {
+
+// The request of "friend/replyBatch".
+struct FriendReplyBatchRequest : IRequestData {
+    FriendReplyBatchRequest() = default;
+    FriendReplyBatchRequest(std::vector<std::int32_t> userNoList, bool isAccept,
+                            bool isIgnoreWarning)
+        : userNoList(std::move(userNoList)), isAccept(isAccept), isIgnoreWarning(isIgnoreWarning) {}
+
+    std::string GetUrl() const override { return "friend/replyBatch"; }
+
+    std::vector<std::int32_t> userNoList;
+    bool isAccept = false;
+    bool isIgnoreWarning = false;
+
+    static constexpr auto Fields() {
+        return std::tuple{
+            Json::Field("userNoList", &FriendReplyBatchRequest::userNoList),
+            Json::Field("isAccept", &FriendReplyBatchRequest::isAccept),
+            Json::Field("isIgnoreWarning", &FriendReplyBatchRequest::isIgnoreWarning)};
+    }
+};
+
+}  // namespace Zavel::Common::Network::Http::Protocol

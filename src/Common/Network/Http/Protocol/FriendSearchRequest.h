@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <tuple>
+#include <utility>
+
+#include "Common/Json/Field.h"
+#include "Common/Network/Http/IRequestData.h"
+
+namespace Zavel::Common::Network::Http::Protocol {
+
+// The request of "friend/search".
+struct FriendSearchRequest : IRequestData {
+    FriendSearchRequest() = default;
+    FriendSearchRequest(std::string playerId) : playerId(std::move(playerId)) {}
+
+    std::string GetUrl() const override { return "friend/search"; }
+
+    std::string playerId;
+
+    static constexpr auto Fields() {
+        return std::tuple{Json::Field("playerId", &FriendSearchRequest::playerId)};
+    }
+};
+
+}  // namespace Zavel::Common::Network::Http::Protocol

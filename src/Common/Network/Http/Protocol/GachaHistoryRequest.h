@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <tuple>
+
+#include "Common/Json/Field.h"
+#include "Common/Network/Http/IRequestData.h"
+
+namespace Zavel::Common::Network::Http::Protocol {
+
+// The request of "gacha/history".
+struct GachaHistoryRequest : IRequestData {
+    GachaHistoryRequest() = default;
+    GachaHistoryRequest(std::int32_t offset, std::int32_t limit) : offset(offset), limit(limit) {}
+
+    std::string GetUrl() const override { return "gacha/history"; }
+
+    std::int32_t offset = 0;
+    std::int32_t limit = 0;
+
+    static constexpr auto Fields() {
+        return std::tuple{Json::Field("offset", &GachaHistoryRequest::offset),
+                          Json::Field("limit", &GachaHistoryRequest::limit)};
+    }
+};
+
+}  // namespace Zavel::Common::Network::Http::Protocol

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <tuple>
+#include <utility>
+
+#include "Common/Json/Field.h"
+#include "Common/Network/Http/IRequestData.h"
+
+namespace Zavel::Common::Network::Http::Protocol {
+
+// The request of "/gemshop/failed".
+struct GemShopFailedRequest : IRequestData {
+    GemShopFailedRequest() = default;
+    GemShopFailedRequest(std::string productId, std::int32_t errorCode, std::string description)
+        : productId(std::move(productId)),
+          errorCode(errorCode),
+          description(std::move(description)) {}
+
+    std::string GetUrl() const override { return "/gemshop/failed"; }
+
+    std::string productId;
+    std::int32_t errorCode = 0;
+    std::string description;
+
+    static constexpr auto Fields() {
+        return std::tuple{Json::Field("productId", &GemShopFailedRequest::productId),
+                          Json::Field("errorCode", &GemShopFailedRequest::errorCode),
+                          Json::Field("description", &GemShopFailedRequest::description)};
+    }
+};
+
+}  // namespace Zavel::Common::Network::Http::Protocol

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "Common/Json/Field.h"
+#include "Common/Network/Http/IRequestData.h"
+
+namespace Zavel::Common::Network::Http::Protocol {
+
+// The request of "puzzle/introduction/startGame".
+struct IntroductionPuzzleStartGameRequest : IRequestData {
+    IntroductionPuzzleStartGameRequest() = default;
+    IntroductionPuzzleStartGameRequest(std::int32_t deckNo,
+                                       std::optional<std::vector<std::string>> puzzleItemList,
+                                       std::int32_t supportUserNo)
+        : deckNo(deckNo), puzzleItemList(std::move(puzzleItemList)), supportUserNo(supportUserNo) {}
+
+    std::string GetUrl() const override { return "puzzle/introduction/startGame"; }
+
+    std::int32_t deckNo = 0;
+    std::optional<std::vector<std::string>> puzzleItemList;
+    std::int32_t supportUserNo = 0;
+
+    static constexpr auto Fields() {
+        return std::tuple{
+            Json::Field("deckNo", &IntroductionPuzzleStartGameRequest::deckNo),
+            Json::Field("puzzleItemList", &IntroductionPuzzleStartGameRequest::puzzleItemList),
+            Json::Field("supportUserNo", &IntroductionPuzzleStartGameRequest::supportUserNo)};
+    }
+};
+
+}  // namespace Zavel::Common::Network::Http::Protocol

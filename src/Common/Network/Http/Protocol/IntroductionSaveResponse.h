@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <tuple>
+
+#include "Common/Json/Field.h"
+#include "Common/Network/Http/Protocol/IntroductionData.h"
+#include "Common/Network/Http/Protocol/NickNameChangeData.h"
+
+namespace Zavel::Common::Network::Http::Protocol {
+
+// The answer of introduction/save.
+struct IntroductionSaveResponse {
+    std::optional<IntroductionData> introductionData;
+    std::optional<NickNameChangeData> changeNameResult;
+
+    static constexpr auto Fields() {
+        return std::tuple{
+            Json::Field("introductionData", &IntroductionSaveResponse::introductionData),
+            Json::Field("changeNameResult", &IntroductionSaveResponse::changeNameResult)};
+    }
+};
+
+}  // namespace Zavel::Common::Network::Http::Protocol

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+#include <tuple>
+
+#include "Common/Json/Field.h"
+#include "Common/Network/Http/Protocol/LicenseAgreementData.h"
+
+namespace Zavel::Common::Network::Http::Protocol {
+
+// The answer of license/info.
+struct LicenseInfoResponse {
+    std::optional<LicenseAgreementData> licenseAgreement;
+
+    static constexpr auto Fields() {
+        return std::tuple{Json::Field("licenseAgreement", &LicenseInfoResponse::licenseAgreement)};
+    }
+};
+
+}  // namespace Zavel::Common::Network::Http::Protocol

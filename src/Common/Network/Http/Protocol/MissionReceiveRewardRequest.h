@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <tuple>
+
+#include "Common/Json/Field.h"
+#include "Common/Network/Http/IRequestData.h"
+
+namespace Zavel::Common::Network::Http::Protocol {
+
+// The request of "mission/receiveReward".
+struct MissionReceiveRewardRequest : IRequestData {
+    MissionReceiveRewardRequest() = default;
+    MissionReceiveRewardRequest(std::int64_t missionId) : missionId(missionId) {}
+
+    std::string GetUrl() const override { return "mission/receiveReward"; }
+
+    std::int64_t missionId = 0;
+
+    static constexpr auto Fields() {
+        return std::tuple{Json::Field("missionId", &MissionReceiveRewardRequest::missionId)};
+    }
+};
+
+}  // namespace Zavel::Common::Network::Http::Protocol

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "Common/Json/Field.h"
+#include "Common/Network/Http/IRequestData.h"
+
+namespace Zavel::Common::Network::Http::Protocol {
+
+// The request of "multi/endBonusTime".
+struct MultiEndBonusTimeRequest : IRequestData {
+    MultiEndBonusTimeRequest() = default;
+    MultiEndBonusTimeRequest(std::int32_t coin, std::int32_t point,
+                             std::vector<std::string> chestList)
+        : coin(coin), point(point), chestList(std::move(chestList)) {}
+
+    std::string GetUrl() const override { return "multi/endBonusTime"; }
+
+    std::int32_t coin = 0;
+    std::int32_t point = 0;
+    std::vector<std::string> chestList;
+
+    static constexpr auto Fields() {
+        return std::tuple{Json::Field("coin", &MultiEndBonusTimeRequest::coin),
+                          Json::Field("point", &MultiEndBonusTimeRequest::point),
+                          Json::Field("chestList", &MultiEndBonusTimeRequest::chestList)};
+    }
+};
+
+}  // namespace Zavel::Common::Network::Http::Protocol

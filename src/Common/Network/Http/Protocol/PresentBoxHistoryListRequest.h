@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <tuple>
+
+#include "Common/Json/Field.h"
+#include "Common/Network/Http/IRequestData.h"
+
+namespace Zavel::Common::Network::Http::Protocol {
+
+// The request of "presentBox/history".
+struct PresentBoxHistoryListRequest : IRequestData {
+    PresentBoxHistoryListRequest() = default;
+    PresentBoxHistoryListRequest(std::int32_t start, std::int32_t size)
+        : start(start), size(size) {}
+
+    std::string GetUrl() const override { return "presentBox/history"; }
+
+    std::int32_t start = 0;
+    std::int32_t size = 0;
+
+    static constexpr auto Fields() {
+        return std::tuple{Json::Field("start", &PresentBoxHistoryListRequest::start),
+                          Json::Field("size", &PresentBoxHistoryListRequest::size)};
+    }
+};
+
+}  // namespace Zavel::Common::Network::Http::Protocol

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <tuple>
+
+#include "Common/Json/Field.h"
+#include "Common/Network/Http/IRequestData.h"
+
+namespace Zavel::Common::Network::Http::Protocol {
+
+// The request of "presentBox/receivePresentAll".
+struct PresentBoxReceivePresentAllRequest : IRequestData {
+    PresentBoxReceivePresentAllRequest() = default;
+    PresentBoxReceivePresentAllRequest(std::int32_t refleshListSize)
+        : refleshListSize(refleshListSize) {}
+
+    std::string GetUrl() const override { return "presentBox/receivePresentAll"; }
+
+    std::int32_t refleshListSize = 0;
+
+    static constexpr auto Fields() {
+        return std::tuple{
+            Json::Field("refleshListSize", &PresentBoxReceivePresentAllRequest::refleshListSize)};
+    }
+};
+
+}  // namespace Zavel::Common::Network::Http::Protocol

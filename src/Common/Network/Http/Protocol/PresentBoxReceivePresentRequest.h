@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <tuple>
+
+#include "Common/Json/Field.h"
+#include "Common/Network/Http/IRequestData.h"
+
+namespace Zavel::Common::Network::Http::Protocol {
+
+// The request of "presentBox/receivePresent".
+struct PresentBoxReceivePresentRequest : IRequestData {
+    PresentBoxReceivePresentRequest() = default;
+    PresentBoxReceivePresentRequest(std::int64_t presentId) : presentId(presentId) {}
+
+    std::string GetUrl() const override { return "presentBox/receivePresent"; }
+
+    std::int64_t presentId = 0;
+
+    static constexpr auto Fields() {
+        return std::tuple{Json::Field("presentId", &PresentBoxReceivePresentRequest::presentId)};
+    }
+};
+
+}  // namespace Zavel::Common::Network::Http::Protocol

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <tuple>
+#include <utility>
+
+#include "Common/Json/Field.h"
+#include "Common/Network/Http/IRequestData.h"
+
+namespace Zavel::Common::Network::Http::Protocol {
+
+// The request of "profile/nickName/change".
+struct ProfileNickNameChangeRequest : IRequestData {
+    ProfileNickNameChangeRequest() = default;
+    ProfileNickNameChangeRequest(std::string nickName) : nickName(std::move(nickName)) {}
+
+    std::string GetUrl() const override { return "profile/nickName/change"; }
+
+    std::string nickName;
+
+    static constexpr auto Fields() {
+        return std::tuple{Json::Field("nickName", &ProfileNickNameChangeRequest::nickName)};
+    }
+};
+
+}  // namespace Zavel::Common::Network::Http::Protocol

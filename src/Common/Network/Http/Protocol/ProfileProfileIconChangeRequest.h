@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <tuple>
+#include <utility>
+
+#include "Common/Json/Field.h"
+#include "Common/Network/Http/IRequestData.h"
+
+namespace Zavel::Common::Network::Http::Protocol {
+
+// The request of "profile/profileIcon/change".
+struct ProfileProfileIconChangeRequest : IRequestData {
+    ProfileProfileIconChangeRequest() = default;
+    ProfileProfileIconChangeRequest(std::string profileIconId)
+        : profileIconId(std::move(profileIconId)) {}
+
+    std::string GetUrl() const override { return "profile/profileIcon/change"; }
+
+    std::string profileIconId;
+
+    static constexpr auto Fields() {
+        return std::tuple{
+            Json::Field("profileIconId", &ProfileProfileIconChangeRequest::profileIconId)};
+    }
+};
+
+}  // namespace Zavel::Common::Network::Http::Protocol

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <tuple>
+#include <utility>
+
+#include "Common/Json/Field.h"
+#include "Common/Network/Http/IRequestData.h"
+
+namespace Zavel::Common::Network::Http::Protocol {
+
+// The request of "profile/profileTitle/change".
+struct ProfileProfileTitleChangeRequest : IRequestData {
+    ProfileProfileTitleChangeRequest() = default;
+    ProfileProfileTitleChangeRequest(std::string profileTitleId)
+        : profileTitleId(std::move(profileTitleId)) {}
+
+    std::string GetUrl() const override { return "profile/profileTitle/change"; }
+
+    std::string profileTitleId;
+
+    static constexpr auto Fields() {
+        return std::tuple{
+            Json::Field("profileTitleId", &ProfileProfileTitleChangeRequest::profileTitleId)};
+    }
+};
+
+}  // namespace Zavel::Common::Network::Http::Protocol

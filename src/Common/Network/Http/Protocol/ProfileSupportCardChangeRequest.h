@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <tuple>
+#include <utility>
+
+#include "Common/Json/Field.h"
+#include "Common/Network/Http/IRequestData.h"
+
+namespace Zavel::Common::Network::Http::Protocol {
+
+// The request of "profile/supportCard/change".
+struct ProfileSupportCardChangeRequest : IRequestData {
+    ProfileSupportCardChangeRequest() = default;
+    ProfileSupportCardChangeRequest(std::string charaCardId)
+        : charaCardId(std::move(charaCardId)) {}
+
+    std::string GetUrl() const override { return "profile/supportCard/change"; }
+
+    std::string charaCardId;
+
+    static constexpr auto Fields() {
+        return std::tuple{
+            Json::Field("charaCardId", &ProfileSupportCardChangeRequest::charaCardId)};
+    }
+};
+
+}  // namespace Zavel::Common::Network::Http::Protocol

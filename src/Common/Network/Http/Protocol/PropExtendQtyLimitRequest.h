@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <tuple>
+
+#include "Common/Json/Field.h"
+#include "Common/Network/Http/IRequestData.h"
+
+namespace Zavel::Common::Network::Http::Protocol {
+
+// The request of "prop/extendPropQty".
+struct PropExtendQtyLimitRequest : IRequestData {
+    PropExtendQtyLimitRequest() = default;
+    PropExtendQtyLimitRequest(std::int32_t extendSize, std::int32_t costGemQty)
+        : extendSize(extendSize), costGemQty(costGemQty) {}
+
+    std::string GetUrl() const override { return "prop/extendPropQty"; }
+
+    std::int32_t extendSize = 0;
+    std::int32_t costGemQty = 0;
+
+    static constexpr auto Fields() {
+        return std::tuple{Json::Field("extendSize", &PropExtendQtyLimitRequest::extendSize),
+                          Json::Field("costGemQty", &PropExtendQtyLimitRequest::costGemQty)};
+    }
+};
+
+}  // namespace Zavel::Common::Network::Http::Protocol

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "Common/Json/Field.h"
+#include "Common/Network/Http/IRequestData.h"
+
+namespace Zavel::Common::Network::Http::Protocol {
+
+// The request of "puzzle/startGame".
+struct PuzzleStartGameRequest : IRequestData {
+    PuzzleStartGameRequest() = default;
+    PuzzleStartGameRequest(std::string stagemapId, std::string stageId, std::int32_t deckNo,
+                           std::optional<std::vector<std::string>> puzzleItemList,
+                           std::int32_t supportUserNo)
+        : stagemapId(std::move(stagemapId)),
+          stageId(std::move(stageId)),
+          deckNo(deckNo),
+          puzzleItemList(std::move(puzzleItemList)),
+          supportUserNo(supportUserNo) {}
+
+    std::string GetUrl() const override { return "puzzle/startGame"; }
+
+    std::string stagemapId;
+    std::string stageId;
+    std::int32_t deckNo = 0;
+    std::optional<std::vector<std::string>> puzzleItemList;
+    std::int32_t supportUserNo = 0;
+
+    static constexpr auto Fields() {
+        return std::tuple{Json::Field("stagemapId", &PuzzleStartGameRequest::stagemapId),
+                          Json::Field("stageId", &PuzzleStartGameRequest::stageId),
+                          Json::Field("deckNo", &PuzzleStartGameRequest::deckNo),
+                          Json::Field("puzzleItemList", &PuzzleStartGameRequest::puzzleItemList),
+                          Json::Field("supportUserNo", &PuzzleStartGameRequest::supportUserNo)};
+    }
+};
+
+}  // namespace Zavel::Common::Network::Http::Protocol

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <tuple>
+#include <utility>
+
+#include "Common/Json/Field.h"
+#include "Common/Network/Http/IRequestData.h"
+
+namespace Zavel::Common::Network::Http::Protocol {
+
+// The request of "ranking/rankingCharaHistory".
+struct RankingCharaHistoryRequest : IRequestData {
+    RankingCharaHistoryRequest() = default;
+    RankingCharaHistoryRequest(std::string rankingCharaGroupId)
+        : rankingCharaGroupId(std::move(rankingCharaGroupId)) {}
+
+    std::string GetUrl() const override { return "ranking/rankingCharaHistory"; }
+
+    std::string rankingCharaGroupId;
+
+    static constexpr auto Fields() {
+        return std::tuple{
+            Json::Field("rankingCharaGroupId", &RankingCharaHistoryRequest::rankingCharaGroupId)};
+    }
+};
+
+}  // namespace Zavel::Common::Network::Http::Protocol

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <tuple>
+#include <utility>
+
+#include "Common/Json/Field.h"
+#include "Common/Network/Http/IRequestData.h"
+
+namespace Zavel::Common::Network::Http::Protocol {
+
+// The request of "ranking/rankingDetail".
+struct RankingDetailRequest : IRequestData {
+    RankingDetailRequest() = default;
+    RankingDetailRequest(std::string rankingPeriodId, std::string rankingCharaGroupId)
+        : rankingPeriodId(std::move(rankingPeriodId)),
+          rankingCharaGroupId(std::move(rankingCharaGroupId)) {}
+
+    std::string GetUrl() const override { return "ranking/rankingDetail"; }
+
+    std::string rankingPeriodId;
+    std::string rankingCharaGroupId;
+
+    static constexpr auto Fields() {
+        return std::tuple{
+            Json::Field("rankingPeriodId", &RankingDetailRequest::rankingPeriodId),
+            Json::Field("rankingCharaGroupId", &RankingDetailRequest::rankingCharaGroupId)};
+    }
+};
+
+}  // namespace Zavel::Common::Network::Http::Protocol

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <tuple>
+
+#include "Common/Json/Field.h"
+#include "Common/Network/Http/IRequestData.h"
+
+namespace Zavel::Common::Network::Http::Protocol {
+
+// The request of "ranking/rankingJoin".
+struct RankingJoinRequest : IRequestData {
+    RankingJoinRequest() = default;
+    RankingJoinRequest(bool isJoin) : isJoin(isJoin) {}
+
+    std::string GetUrl() const override { return "ranking/rankingJoin"; }
+
+    bool isJoin = false;
+
+    static constexpr auto Fields() {
+        return std::tuple{Json::Field("isJoin", &RankingJoinRequest::isJoin)};
+    }
+};
+
+}  // namespace Zavel::Common::Network::Http::Protocol

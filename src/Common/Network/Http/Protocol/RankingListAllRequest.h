@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <tuple>
+
+#include "Common/Json/Field.h"
+#include "Common/Network/Http/IRequestData.h"
+
+namespace Zavel::Common::Network::Http::Protocol {
+
+// The request of "ranking/listAll".
+struct RankingListAllRequest : IRequestData {
+    std::string GetUrl() const override { return "ranking/listAll"; }
+
+    static constexpr auto Fields() { return std::tuple{}; }
+};
+
+}  // namespace Zavel::Common::Network::Http::Protocol

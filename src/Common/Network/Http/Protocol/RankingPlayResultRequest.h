@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <tuple>
+#include <utility>
+
+#include "Common/Json/Field.h"
+#include "Common/Network/Http/IRequestData.h"
+
+namespace Zavel::Common::Network::Http::Protocol {
+
+// The request of "ranking/playResult".
+struct RankingPlayResultRequest : IRequestData {
+    RankingPlayResultRequest() = default;
+    RankingPlayResultRequest(std::string rankingPeriodId, std::string rankingCharaGroupId)
+        : rankingPeriodId(std::move(rankingPeriodId)),
+          rankingCharaGroupId(std::move(rankingCharaGroupId)) {}
+
+    std::string GetUrl() const override { return "ranking/playResult"; }
+
+    std::string rankingPeriodId;
+    std::string rankingCharaGroupId;
+
+    static constexpr auto Fields() {
+        return std::tuple{
+            Json::Field("rankingPeriodId", &RankingPlayResultRequest::rankingPeriodId),
+            Json::Field("rankingCharaGroupId", &RankingPlayResultRequest::rankingCharaGroupId)};
+    }
+};
+
+}  // namespace Zavel::Common::Network::Http::Protocol

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <tuple>
+#include <utility>
+
+#include "Common/Json/Field.h"
+#include "Common/Network/Http/IRequestData.h"
+
+namespace Zavel::Common::Network::Http::Protocol {
+
+// The request of "sceneCard/changeFavorite".
+struct SceneCardFavoriteRequest : IRequestData {
+    SceneCardFavoriteRequest() = default;
+    SceneCardFavoriteRequest(std::string sceneCardId, bool isFavorite)
+        : sceneCardId(std::move(sceneCardId)), isFavorite(isFavorite) {}
+
+    std::string GetUrl() const override { return "sceneCard/changeFavorite"; }
+
+    std::string sceneCardId;
+    bool isFavorite = false;
+
+    static constexpr auto Fields() {
+        return std::tuple{Json::Field("sceneCardId", &SceneCardFavoriteRequest::sceneCardId),
+                          Json::Field("isFavorite", &SceneCardFavoriteRequest::isFavorite)};
+    }
+};
+
+}  // namespace Zavel::Common::Network::Http::Protocol

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <tuple>
+#include <utility>
+
+#include "Common/Json/Field.h"
+#include "Common/Network/Http/IRequestData.h"
+
+namespace Zavel::Common::Network::Http::Protocol {
+
+// Takes over the account of another device.
+struct SettingMigrationExeRequest : IRequestData {
+    SettingMigrationExeRequest() = default;
+    SettingMigrationExeRequest(std::string migrationId, std::string password)
+        : migrationId(std::move(migrationId)), password(std::move(password)) {}
+
+    std::string GetUrl() const override { return "/setting/migration/exe"; }
+
+    std::string migrationId;
+    std::string password;
+
+    static constexpr auto Fields() {
+        return std::tuple{Json::Field("migrationId", &SettingMigrationExeRequest::migrationId),
+                          Json::Field("password", &SettingMigrationExeRequest::password)};
+    }
+};
+
+}  // namespace Zavel::Common::Network::Http::Protocol

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <tuple>
+#include <utility>
+
+#include "Common/Json/Field.h"
+#include "Common/Network/Http/IRequestData.h"
+
+namespace Zavel::Common::Network::Http::Protocol {
+
+// The request of "stageMap/infoPopup".
+struct StageMapInfoPopupRequest : IRequestData {
+    StageMapInfoPopupRequest() = default;
+    StageMapInfoPopupRequest(std::string stagemapId) : stagemapId(std::move(stagemapId)) {}
+
+    std::string GetUrl() const override { return "stageMap/infoPopup"; }
+
+    std::string stagemapId;
+
+    static constexpr auto Fields() {
+        return std::tuple{Json::Field("stagemapId", &StageMapInfoPopupRequest::stagemapId)};
+    }
+};
+
+}  // namespace Zavel::Common::Network::Http::Protocol

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <tuple>
+#include <utility>
+
+#include "Common/Json/Field.h"
+#include "Common/Network/Http/IRequestData.h"
+
+namespace Zavel::Common::Network::Http::Protocol {
+
+// The request of "stageMap/info".
+struct StageMapInfoRequest : IRequestData {
+    StageMapInfoRequest() = default;
+    StageMapInfoRequest(std::string stagemapId, std::string openPuzzleSetupStageId)
+        : stagemapId(std::move(stagemapId)),
+          openPuzzleSetupStageId(std::move(openPuzzleSetupStageId)) {}
+
+    std::string GetUrl() const override { return "stageMap/info"; }
+
+    std::string stagemapId;
+    std::string openPuzzleSetupStageId;
+
+    static constexpr auto Fields() {
+        return std::tuple{
+            Json::Field("stagemapId", &StageMapInfoRequest::stagemapId),
+            Json::Field("openPuzzleSetupStageId", &StageMapInfoRequest::openPuzzleSetupStageId)};
+    }
+};
+
+}  // namespace Zavel::Common::Network::Http::Protocol

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <tuple>
+#include <utility>
+
+#include "Common/Json/Field.h"
+#include "Common/Network/Http/IRequestData.h"
+
+namespace Zavel::Common::Network::Http::Protocol {
+
+// The request of "stageMap/textEffect".
+struct StageMapTextEffectRequest : IRequestData {
+    StageMapTextEffectRequest() = default;
+    StageMapTextEffectRequest(std::string stagemapId, std::string stageId)
+        : stagemapId(std::move(stagemapId)), stageId(std::move(stageId)) {}
+
+    std::string GetUrl() const override { return "stageMap/textEffect"; }
+
+    std::string stagemapId;
+    std::string stageId;
+
+    static constexpr auto Fields() {
+        return std::tuple{Json::Field("stagemapId", &StageMapTextEffectRequest::stagemapId),
+                          Json::Field("stageId", &StageMapTextEffectRequest::stageId)};
+    }
+};
+
+}  // namespace Zavel::Common::Network::Http::Protocol

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <tuple>
+#include <utility>
+
+#include "Common/Json/Field.h"
+#include "Common/Network/Http/IRequestData.h"
+
+namespace Zavel::Common::Network::Http::Protocol {
+
+// The request of "/stagechara/loadStage".
+struct StagecharaLoadStageRequest : IRequestData {
+    StagecharaLoadStageRequest() = default;
+    StagecharaLoadStageRequest(std::string charaCardId) : charaCardId(std::move(charaCardId)) {}
+
+    std::string GetUrl() const override { return "/stagechara/loadStage"; }
+
+    std::string charaCardId;
+
+    static constexpr auto Fields() {
+        return std::tuple{Json::Field("charaCardId", &StagecharaLoadStageRequest::charaCardId)};
+    }
+};
+
+}  // namespace Zavel::Common::Network::Http::Protocol

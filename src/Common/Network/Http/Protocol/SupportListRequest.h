@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <tuple>
+#include <utility>
+
+#include "Common/Json/Field.h"
+#include "Common/Network/Http/IRequestData.h"
+
+namespace Zavel::Common::Network::Http::Protocol {
+
+// The request of "support/list".
+struct SupportListRequest : IRequestData {
+    SupportListRequest() = default;
+    SupportListRequest(std::string charaCardId, bool isNew)
+        : charaCardId(std::move(charaCardId)), isNew(isNew) {}
+
+    std::string GetUrl() const override { return "support/list"; }
+
+    std::string charaCardId;
+    bool isNew = false;
+
+    static constexpr auto Fields() {
+        return std::tuple{Json::Field("charaCardId", &SupportListRequest::charaCardId),
+                          Json::Field("isNew", &SupportListRequest::isNew)};
+    }
+};
+
+}  // namespace Zavel::Common::Network::Http::Protocol

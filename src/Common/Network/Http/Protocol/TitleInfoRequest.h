@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <tuple>
+#include <utility>
+
+#include "Common/Json/Field.h"
+#include "Common/Network/Http/IRequestData.h"
+
+namespace Zavel::Common::Network::Http::Protocol {
+
+// The first call of every start: which version runs where.
+struct TitleInfoRequest : IRequestData {
+    TitleInfoRequest() = default;
+    TitleInfoRequest(std::string deviceId, std::string osType, std::string appVer)
+        : deviceId(std::move(deviceId)), osType(std::move(osType)), appVer(std::move(appVer)) {}
+
+    std::string GetUrl() const override { return "title/info"; }
+
+    std::string deviceId;
+    std::string osType;
+    std::string appVer;
+
+    static constexpr auto Fields() {
+        return std::tuple{Json::Field("deviceId", &TitleInfoRequest::deviceId),
+                          Json::Field("osType", &TitleInfoRequest::osType),
+                          Json::Field("appVer", &TitleInfoRequest::appVer)};
+    }
+};
+
+}  // namespace Zavel::Common::Network::Http::Protocol

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <tuple>
+#include <vector>
+
+#include "Common/Json/Field.h"
+#include "Common/Network/Http/Protocol/TutorialContentsData.h"
+
+namespace Zavel::Common::Network::Http::Protocol {
+
+// The pages of an advice popup, in order.
+struct TutorialAdviceContentsData {
+    std::vector<TutorialContentsData> contentsDatas;
+
+    static constexpr auto Fields() {
+        return std::tuple{Json::Field("contentsDatas", &TutorialAdviceContentsData::contentsDatas)};
+    }
+};
+
+}  // namespace Zavel::Common::Network::Http::Protocol

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <tuple>
+#include <vector>
+
+#include "Common/Json/Field.h"
+#include "Common/Network/Http/Protocol/Data/ItemData.h"
+#include "Common/Network/Http/Protocol/TutorialAdviceContentsData.h"
+
+namespace Zavel::Common::Network::Http::Protocol {
+
+// The answer of tutorial/advice.
+struct TutorialAdviceResponse {
+    std::optional<TutorialAdviceContentsData> advice;
+    std::vector<Data::ItemData> rewards;
+
+    static constexpr auto Fields() {
+        return std::tuple{Json::Field("advice", &TutorialAdviceResponse::advice),
+                          Json::Field("rewards", &TutorialAdviceResponse::rewards)};
+    }
+};
+
+}  // namespace Zavel::Common::Network::Http::Protocol

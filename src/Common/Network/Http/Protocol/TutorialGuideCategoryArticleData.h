@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "Common/Json/Field.h"
+#include "Common/Network/Http/Protocol/ArticleData.h"
+
+namespace Zavel::Common::Network::Http::Protocol {
+
+// A category of the guide with its articles.
+struct TutorialGuideCategoryArticleData {
+    std::string categoryNameText;
+    std::vector<ArticleData> articles;
+
+    static constexpr auto Fields() {
+        return std::tuple{
+            Json::Field("categoryNameText", &TutorialGuideCategoryArticleData::categoryNameText),
+            Json::Field("articles", &TutorialGuideCategoryArticleData::articles)};
+    }
+};
+
+}  // namespace Zavel::Common::Network::Http::Protocol

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <tuple>
+#include <vector>
+
+#include "Common/Json/Field.h"
+#include "Common/Network/Http/Protocol/TutorialGuideCategoryArticleData.h"
+
+namespace Zavel::Common::Network::Http::Protocol {
+
+// The answer of tutorial/guide.
+struct TutorialGuideResponse {
+    std::vector<TutorialGuideCategoryArticleData> guideCategoryArticles;
+
+    static constexpr auto Fields() {
+        return std::tuple{
+            Json::Field("guideCategoryArticles", &TutorialGuideResponse::guideCategoryArticles)};
+    }
+};
+
+}  // namespace Zavel::Common::Network::Http::Protocol

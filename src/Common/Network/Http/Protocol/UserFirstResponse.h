@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <tuple>
+
+#include "Common/Json/Field.h"
+
+namespace Zavel::Common::Network::Http::Protocol {
+
+// The answer of user/first.
+struct UserFirstResponse {
+    std::string deviceId;
+
+    static constexpr auto Fields() {
+        return std::tuple{Json::Field("deviceId", &UserFirstResponse::deviceId)};
+    }
+};
+
+}  // namespace Zavel::Common::Network::Http::Protocol

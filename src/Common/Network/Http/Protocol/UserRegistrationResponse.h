@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <tuple>
+
+#include "Common/Json/Field.h"
+
+namespace Zavel::Common::Network::Http::Protocol {
+
+// The answer of user/registration.
+struct UserRegistrationResponse {
+    std::string token;
+
+    static constexpr auto Fields() {
+        return std::tuple{Json::Field("token", &UserRegistrationResponse::token)};
+    }
+};
+
+}  // namespace Zavel::Common::Network::Http::Protocol

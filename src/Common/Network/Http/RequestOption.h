@@ -1,0 +1,20 @@
+#pragma once
+
+#include <functional>
+
+namespace Zavel::Common::Network::Http {
+
+// The per-call switches of HttpManager::SendRequest.
+struct RequestOption {
+    bool IsShowLoading = true;
+    bool IsNoResponseErrorManualRetry = true;
+    bool IsNoResponseErrorNoManualRetryShowErrorMessage = true;
+    // Re-sends after a time-out before the call fails.
+    int AutoRetryCount = 0;
+    // Off for the server's error log: a report must never open a dialog or
+    // leave the scene, so its server errors end in ErrorCallback alone.
+    bool IsServerErrorProcessShown = true;
+    std::function<void()> ErrorCallback;
+};
+
+}  // namespace Zavel::Common::Network::Http

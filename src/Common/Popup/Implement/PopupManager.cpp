@@ -1,0 +1,81 @@
+#include "Common/Popup/Implement/PopupManager.h"
+
+#include <algorithm>
+
+#include "Common/Popup/PopupBase.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+
+namespace Zavel::Common::Popup::Implement {
+
+namespace {
+constexpr std::string_view kPopupSortingLayer = "Popup";
+}
+
+void PopupManager::OnCreate() {
+    if (ClaimSingleton(SecondInstance::DestroyComponent)) {
+        existing = this;
+    }
+}
+
+void PopupManager::OnStart() {
+    if (auto* canvas = Owner().GetComponent<engine::Canvas>()) {
+        canvas->SetSortingLayerName(kPopupSortingLayer);
+    }
+}
+
+void PopupManager::bindCanvas() {
+    if (auto* canvas = Owner().GetComponent<engine::Canvas>()) {
+        canvas->SetWorldCamera(engine::Camera::Main());
+        canvas->SetSortingLayerName(kPopupSortingLayer);
+    }
+}
+
+engine::SceneObject* PopupManager::LayerOf(const PopupBase* popup) const {
+    for (const Entry& entry : popupLayerMap) {
+        if (entry.popup.Get() == popup) {
+            return entry.layer.Get();
+        }
+    }
+    return nullptr;
+}
+
+void PopupManager::OnPopupCreated(PopupBase* popup) {
+    auto* layer = engine::SceneObject::Create("layer", &Owner());
+    layer->GetTransform().SetLocalPosition({0, 0, 0});
+    layer->GetTransform().SetLocalScale({1, 1, 1});
+    popup->Owner().SetParent(layer, false);
+
+    auto found = std::find_if(popupLayerMap.begin(), popupLayerMap.end(),
+                              [popup](const Entry& e) { return e.popup.Get() == popup; });
+    if (found != popupLayerMap.end()) {
+        // The popup now hangs under the new layer, so the old one goes alone.
+        engine::SceneObject::Destroy(found->layer.Get());
+        popupLayerMap.erase(found);
+    }
+    popupLayerMap.push_back({popup, layer});
+}
+
+void PopupManager::OnPopupDestroy(PopupBase* destroyPopup) {
+    auto found =
+        std::find_if(popupLayerMap.begin(), popupLayerMap.end(),
+                     [destroyPopup](const Entry& e) { return e.popup.Get() == destroyPopup; });
+    if (found == popupLayerMap.end()) {
+        return;
+    }
+    engine::SceneObject::Destroy(found->layer.Get());
+    popupLayerMap.erase(found);
+}
+
+void PopupManager::OnSceneChange() {
+    bindCanvas();
+    // Replaced first, so the destruction hooks that follow find no entry.
+    std::vector<Entry> old;
+    old.swap(popupLayerMap);
+    for (const Entry& entry : old) {
+        engine::SceneObject::Destroy(entry.popup.Get());
+        engine::SceneObject::Destroy(entry.layer.Get());
+    }
+}
+
+}  // namespace Zavel::Common::Popup::Implement

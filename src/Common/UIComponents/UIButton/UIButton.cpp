@@ -1,0 +1,250 @@
+#include "Common/UIComponents/UIButton/UIButton.h"
+
+#include "Common/Touch/TouchStopper.h"
+#include "Common/UIComponents/UIButton/SingleActionInvoker.h"
+#include "Common/UIComponents/UIButton/UIButtonClips.h"
+#include "Common/Utility/AnimationPlayer.h"
+#include "engine/animation/clip_player.h"
+#include "engine/core/scene_object.h"
+#include "engine/ui/image.h"
+#include "engine/ui/pointer_event.h"
+#include "engine/ui/rect_transform.h"
+
+namespace Zavel::Common::UIComponents {
+
+using Animation::AnimationPlayer;
+using Touch::TouchStopper;
+
+void UIButton::DefaultColorHolder::ResetColor() const {
+    if (auto* g = graphic.Get()) {
+        g->SetColor(defaultlColor);
+    }
+}
+
+void UIButton::DefaultColorHolder::ChangeColor(engine::Color color) const {
+    if (auto* g = graphic.Get()) {
+        g->SetColor(color);
+    }
+}
+
+void UIButton::OnCreate() {
+    engine::Button::OnCreate();
+    // Clips scale the button about its centre.
+    if (auto* rect = Owner().GetComponent<engine::RectTransform>()) {
+        rect->SetPivotInPlace({0.5f, 0.5f});
+    }
+    storeDefaultColors();
+    if (auto* image = GetImage(); image && image->GetSprite()) {
+        normalSprite = image->GetSprite();
+    }
+    auto* player = Owner().GetComponent<AnimationPlayer>();
+    if (!player) {
+        player = Owner().AddComponent<AnimationPlayer>();
+    }
+    player->InitClipList();
+    for (std::string_view name : UIButtonClips::Names) {
+        if (auto clip = UIButtonClips::Get(name)) {
+            player->AddClip(std::string(name), clip);
+        }
+    }
+    buttonAnimationPlayer = player;
+    if (ForceAnimation) {
+        SetTransition(Transition::None);
+    }
+    if (auto* clips = Owner().GetComponent<engine::ClipPlayer>()) {
+        clips->SetEnabled(ForceAnimation && Enabled());
+    }
+}
+
+void UIButton::OnEnable() {
+    engine::Button::OnEnable();
+    if (auto* clips = Owner().GetComponent<engine::ClipPlayer>(); clips && ForceAnimation) {
+        clips->SetEnabled(true);
+    }
+}
+
+void UIButton::OnDisable() {
+    engine::Button::OnDisable();
+    cancelTouchStop();
+    isInvokeClickActionProcessStart = false;
+    if (auto* clips = Owner().GetComponent<engine::ClipPlayer>(); clips && ForceAnimation) {
+        clips->SetEnabled(false);
+    }
+}
+
+void UIButton::OnDestroy() {
+    cancelTouchStop();
+}
+
+void UIButton::SetLongPressAction(std::function<void()> longPressAction, float holdTime) {
+    onLongPressedAction = std::move(longPressAction);
+    longPressTimer.Initialize(holdTime, this);
+}
+
+void UIButton::SetInteractable(bool interactable) {
+    engine::Button::SetInteractable(interactable);
+    resetColors();
+    resetSprite();
+}
+
+bool UIButton::isButtonUnable(const engine::PointerEvent& event) const {
+    return event.button != engine::PointerButton::Primary || !IsActiveAndEnabled() ||
+           !IsInteractable() || isInvokeClickActionProcessStart;
+}
+
+void UIButton::storeDefaultColors() {
+    for (engine::Graphic* graphic : Owner().GetComponentsInChildren<engine::Graphic>(true)) {
+        defaultColorHolderMap[graphic] = DefaultColorHolder(graphic, graphic->GetColor());
+    }
+}
+
+void UIButton::playClip(const char* name) {
+    // Only clips that were loaded: a missing one leaves the button still.
+    if (auto* player = buttonAnimationPlayer.Get(); player && player->HasClip(name)) {
+        player->Play(name);
+    }
+}
+
+void UIButton::stopLongPress() {
+    StopTask(longPressTask);
+    longPressTask = {};
+}
+
+void UIButton::OnPointerDown(engine::PointerEvent& event) {
+    if (isButtonUnable(event)) {
+        return;
+    }
+    engine::Button::OnPointerDown(event);
+    if (OnDownAction) {
+        OnDownAction();
+    }
+    longPressTask = StartTask(longPressTimer.Start());
+    // Colours set by code since the last press become the defaults.
+    storeDefaultColors();
+    playClip("Pressed");
+}
+
+void UIButton::OnPointerUp(engine::PointerEvent& event) {
+    engine::Button::OnPointerUp(event);
+    if (OnUpAction) {
+        OnUpAction();
+    }
+    if (!isInvokeClickActionProcessStart) {
+        playClip("Normal");
+    }
+    stopLongPress();
+}
+
+void UIButton::OnPointerExit(engine::PointerEvent& event) {
+    engine::Button::OnPointerExit(event);
+    if (OnExitAction) {
+        OnExitAction();
+    }
+    if (!isInvokeClickActionProcessStart) {
+        playClip("Normal");
+    }
+    stopLongPress();
+}
+
+void UIButton::OnPointerClick(engine::PointerEvent& event) {
+    if (isButtonUnable(event)) {
+        return;
+    }
+    if (cancelClickForce) {
+        cancelClickForce = false;
+        return;
+    }
+    isInvokeClickActionProcessStart = true;
+    touchStop();
+    if (ForceAnimation) {
+        StartTask(playReleaseAnimation([this] { tryInvokeButtonAction(false); }));
+    } else {
+        tryInvokeButtonAction(false);
+    }
+    stopLongPress();
+}
+
+void UIButton::OnTime() {
+    tryInvokeButtonAction(true);
+}
+
+engine::Task UIButton::playReleaseAnimation(std::function<void()> onFinishAnimation) {
+    playClip("Released");
+    co_await engine::WaitWhile{[this] {
+        auto* player = buttonAnimationPlayer.Get();
+        return player && player->IsPlay();
+    }};
+    playClip("Normal");
+    if (onFinishAnimation) {
+        onFinishAnimation();
+    }
+}
+
+void UIButton::tryInvokeButtonAction(bool invokeLongPressAction) {
+    // The touch block and the click state are given back even when an action throws, or
+    // every touch would stay blocked into the Error scene.
+    struct Finish {
+        UIButton& button;
+        ~Finish() {
+            button.isInvokeClickActionProcessStart = false;
+            button.cancelTouchStop();
+            button.resetColors();
+        }
+    } finish{*this};
+    bool longPressed = false;
+    if (invokeLongPressAction && onLongPressedAction) {
+        StartTask(playReleaseAnimation(nullptr));
+        SingleActionInvoker::InvokeAction(onLongPressedAction);
+        longPressed = true;
+    }
+    if (isInvokeClickActionProcessStart && !longPressed) {
+        // The click sound (PlaySePattern) joins here once the sound manager exists.
+        SingleActionInvoker::InvokeAction(onclickAction);
+    }
+}
+
+void UIButton::touchStop() {
+    if (isTouchStopped) {
+        return;
+    }
+    TouchStopper::Instance()->TouchStop();
+    isTouchStopped = true;
+}
+
+void UIButton::cancelTouchStop() {
+    if (!isTouchStopped) {
+        return;
+    }
+    isTouchStopped = false;
+    if (auto* stopper = TouchStopper::Existing()) {
+        stopper->TouchStopCancel();
+    }
+}
+
+void UIButton::resetColors() {
+    if (IsInteractable()) {
+        for (const auto& [graphic, holder] : defaultColorHolderMap) {
+            holder.ResetColor();
+        }
+    } else if (disabledSprite) {
+        return;
+    } else {
+        for (const auto& [graphic, holder] : defaultColorHolderMap) {
+            holder.ChangeColor(Colors().disabled);
+        }
+    }
+    if (OnResetColor) {
+        OnResetColor();
+    }
+}
+
+void UIButton::resetSprite() {
+    if (!normalSprite || !disabledSprite) {
+        return;
+    }
+    if (auto* image = GetImage()) {
+        image->SetSprite(IsInteractable() ? normalSprite : disabledSprite);
+    }
+}
+
+}  // namespace Zavel::Common::UIComponents

@@ -1,0 +1,231 @@
+#include "Common/UIComponents/UIText/UIText.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "Common/Error/ServerLog.h"
+#include "Common/Master/MasterManager.h"
+#include "Common/Utility/DisplayTextUtility.h"
+#include "engine/core/log.h"
+#include "engine/render/font.h"
+#include "engine/text/format.h"
+#include "engine/text/format_error.h"
+#include "engine/text/utf.h"
+#include "engine/ui/rect_transform.h"
+
+namespace Zavel::Common::UIComponents::UIText {
+
+namespace {
+
+// May not begin a line: closing marks, small kana, dashes and prolonged sound, stops.
+constexpr std::u32string_view HYPHENATION_FRONT =
+    U",)]｝、。）〕〉》」』】〙〗〟’”｠»ァィゥェォッャュョヮヵヶっぁぃぅぇぉっゃゅょゎ‐゠–〜ー?!"
+    U"！？‼⁇⁈⁉・:;。.";
+// May not end a line: opening marks.
+constexpr std::u32string_view HYPHENATION_BACK = U"(（[｛〔〈《「『【〘〖〝‘“｟«";
+
+bool containsHyphenation(std::u32string_view list, char32_t character) {
+    return list.find(character) != std::u32string_view::npos;
+}
+
+std::string toUtf8(std::u32string_view codePoints) {
+    std::string out;
+    for (char32_t c : codePoints) {
+        engine::AppendUtf8(out, c);
+    }
+    return out;
+}
+
+// The length of the rich-text tag at `at` ("<b>", "<i>", their ends, "<color=…>",
+// "<size=…>" with spaces before the "=", "</color>", "</size>"), or 0.
+std::size_t richTextTagLength(std::string_view text, std::size_t at) {
+    const std::string_view rest = text.substr(at);
+    for (std::string_view fixed : {"<b>", "<i>", "</b>", "</i>", "</color>", "</size>"}) {
+        if (rest.starts_with(fixed)) {
+            return fixed.size();
+        }
+    }
+    for (std::string_view open : {"<color", "<size"}) {
+        if (!rest.starts_with(open)) {
+            continue;
+        }
+        std::size_t i = open.size();
+        while (i < rest.size() && std::isspace(static_cast<unsigned char>(rest[i]))) {
+            ++i;
+        }
+        if (i < rest.size() && rest[i] == '=') {
+            const std::size_t close = rest.find('>', i);
+            if (close != std::string_view::npos) {
+                return close + 1;
+            }
+        }
+    }
+    return 0;
+}
+
+std::string removeRichTextTags(std::string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t tag = text[i] == '<' ? richTextTagLength(text, i) : 0;
+        if (tag > 0) {
+            i += tag;
+        } else {
+            out += text[i++];
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+void UIText::OnCreate() {
+    engine::Text::OnCreate();
+    if (!GetFont()) {
+        try {
+            SetFont(engine::Font::Load(engine::Font::kDefaultResource));
+        } catch (const std::exception& e) {
+            // A machine without the Japanese font still runs; its texts stay undrawn.
+            engine::Log::Warning(std::string("UIText default font: ") + e.what());
+        }
+    }
+}
+
+const std::string& UIText::GetText() const {
+    return nowText ? *nowText : engine::Text::GetText();
+}
+
+void UIText::SetText(std::string_view text) {
+    doSetText(text, std::nullopt);
+}
+
+void UIText::SetText(std::string_view format, std::span<const engine::FormatArg> formatArgs) {
+    doSetText(formatOrRaw(format, formatArgs, format), std::nullopt);
+}
+
+void UIText::SetTextFromMessageMasterId(std::string_view messageMasterId,
+                                        std::span<const engine::FormatArg> formatArgs) {
+    const std::string id(messageMasterId);
+    const std::string text = Master::MasterManager::Instance().GetMessageMasterText(id);
+    doSetText(formatOrRaw(text, formatArgs, id), id);
+}
+
+void UIText::SetMessageMasterId(const std::optional<std::string>& id) {
+    if (!id || id->empty()) {
+        doSetText("", std::nullopt);
+    } else {
+        SetTextFromMessageMasterId(*id);
+    }
+}
+
+// A message text with a stray brace comes from the server; showing it as written is better
+// than failing the caller, and it is reported once per text.
+std::string UIText::formatOrRaw(std::string_view format,
+                                std::span<const engine::FormatArg> formatArgs,
+                                std::string_view reportKey) const {
+    try {
+        return engine::Format(format, formatArgs);
+    } catch (const engine::FormatError& e) {
+        const std::string message =
+            "UIText format error [" + std::string(reportKey) + "] " + e.what();
+        engine::Log::Error(message);
+        Error::ServerLog::SendError(Error::ServerLog::Request::Tag::NotHandleException, message,
+                                    Error::ServerLog::ExcludeType::TagAndMessageEqual);
+        return std::string(format);
+    }
+}
+
+void UIText::SetTextWithEllipsisWhenOverflow(std::string_view text, std::string_view ellipsis) {
+    if (text.empty()) {
+        doSetText("", std::nullopt);
+        return;
+    }
+    std::string result(text);
+    if (GetFont()) {
+        const std::u32string codePoints = engine::Utf8ToCodePoints(text);
+        const int generated = makeTextGenerator(text).visibleCharacterCount;
+        if (generated < static_cast<int>(codePoints.size())) {
+            const auto keep = static_cast<std::size_t>(std::max(generated - 1, 0));
+            result =
+                toUtf8(std::u32string_view(codePoints).substr(0, keep)) + std::string(ellipsis);
+        }
+    }
+    // Always a new set: the remembered id is cleared even for the text already shown.
+    messageMasterId.reset();
+    doSetText(result, std::nullopt);
+}
+
+void UIText::doSetText(std::string_view text, std::optional<std::string> newMessageMasterId) {
+    if (nowText && *nowText == text) {
+        return;
+    }
+    std::string processed = hypenation(Utility::DisplayTextUtility::Unescape(text));
+    engine::Text::SetText(processed);
+    nowText = std::move(processed);
+    messageMasterId = std::move(newMessageMasterId);
+}
+
+const engine::TextLayout& UIText::makeTextGenerator(std::string_view text) {
+    return generator.Generate(text, SettingsFor(GetRectTransform().Size()));
+}
+
+std::string UIText::hypenation(std::string text) {
+    if (text.empty() || GetHorizontalOverflow() == engine::HorizontalOverflow::Overflow ||
+        !GetFont()) {
+        return text;
+    }
+    engine::Text::SetText(text);
+    {
+        const engine::TextLayout& plain = makeTextGenerator(removeRichTextTags(text));
+        if (plain.lines.size() == static_cast<std::size_t>(plain.visibleCharacterCount)) {
+            return text;
+        }
+    }
+    std::u32string chars = engine::Utf8ToCodePoints(text);
+    const auto length = [&chars] { return static_cast<int>(chars.size()); };
+    // Each insertion moves a character to the next line; a rectangle too small for any
+    // rule to settle would otherwise insert for ever, so one insertion per character at most.
+    int insertionsLeft = length();
+    bool inserted = true;
+    while (inserted && insertionsLeft-- > 0) {
+        inserted = false;
+        const std::string current = toUtf8(chars);
+        const std::vector<engine::TextLine> lines = makeTextGenerator(current).lines;
+        const int lineCount = static_cast<int>(lines.size());
+        for (int i = 0; i < lineCount && !inserted; ++i) {
+            int breakAt = -1;
+            if (i > 0) {
+                const int s = lines[i].startCharIndex;
+                if (s >= length()) {
+                    return current;
+                }
+                if (containsHyphenation(HYPHENATION_FRONT, chars[s]) && s >= 1 &&
+                    chars[s - 1] != U'\n') {
+                    breakAt = s - 1;
+                }
+            }
+            if (breakAt < 0 && i + 1 < lineCount) {
+                const int n = lines[i + 1].startCharIndex;
+                const int p = n - 1;
+                if (p < 0 || p >= length()) {
+                    return current;
+                }
+                if (n < length() && chars[n] == U'\n') {
+                    return current;
+                }
+                if (containsHyphenation(HYPHENATION_BACK, chars[p])) {
+                    breakAt = p;
+                }
+            }
+            if (breakAt >= 0) {
+                chars.insert(chars.begin() + breakAt, U'\n');
+                inserted = true;
+            }
+        }
+        if (!inserted) {
+            return current;
+        }
+    }
+    return toUtf8(chars);
+}
+
+}  // namespace Zavel::Common::UIComponents::UIText

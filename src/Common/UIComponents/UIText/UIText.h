@@ -1,0 +1,65 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "engine/text/format.h"
+#include "engine/ui/text.h"
+
+namespace Zavel::Common::UIComponents::UIText {
+
+// The text widget of every screen. Every text reaches the engine text through one
+// pipeline: unescape, then break lines by the Japanese rules so that no line begins with a
+// closing mark, small kana or stop and none ends with an opening mark.
+class UIText : public engine::Text {
+public:
+    // Also what a caller of the engine text's setter gets, so no text bypasses the pipeline.
+    void SetText(std::string_view text) override;
+    // Composite format ("{0}"), also without arguments; a text that does not fit its
+    // arguments is shown unformatted.
+    void SetText(std::string_view format, std::span<const engine::FormatArg> formatArgs);
+    void SetTextFromMessageMasterId(std::string_view messageMasterId,
+                                    std::span<const engine::FormatArg> formatArgs = {});
+    // Cuts a text that does not fit the rectangle to n − 1 of the n characters laid out and
+    // appends `ellipsis`.
+    void SetTextWithEllipsisWhenOverflow(std::string_view text, std::string_view ellipsis);
+
+    template <engine::FormatArgSource... Args>
+    void SetTextFormat(std::string_view format, const Args&... args) {
+        const engine::FormatArg list[] = {engine::FormatArg(args)..., engine::FormatArg("")};
+        SetText(format, std::span<const engine::FormatArg>(list, sizeof...(Args)));
+    }
+    template <engine::FormatArgSource... Args>
+    void SetTextFromMessageMasterIdFormat(std::string_view id, const Args&... args) {
+        const engine::FormatArg list[] = {engine::FormatArg(args)..., engine::FormatArg("")};
+        SetTextFromMessageMasterId(id, std::span<const engine::FormatArg>(list, sizeof...(Args)));
+    }
+
+    // The processed text last stored, or the engine text before the first set.
+    const std::string& GetText() const;
+    // What the screen shows.
+    const std::string& GetViewText() const { return engine::Text::GetText(); }
+
+    // Null (nullopt) when the text was set directly.
+    const std::optional<std::string>& MessageMasterId() const { return messageMasterId; }
+    // Null or empty clears the text; any other id acts as SetTextFromMessageMasterId.
+    void SetMessageMasterId(const std::optional<std::string>& id);
+
+protected:
+    void OnCreate() override;
+
+private:
+    void doSetText(std::string_view text, std::optional<std::string> newMessageMasterId);
+    std::string formatOrRaw(std::string_view format, std::span<const engine::FormatArg> formatArgs,
+                            std::string_view reportKey) const;
+    std::string hypenation(std::string text);
+    const engine::TextLayout& makeTextGenerator(std::string_view text);
+
+    std::optional<std::string> nowText;
+    std::optional<std::string> messageMasterId;
+    engine::TextGenerator generator;
+};
+
+}  // namespace Zavel::Common::UIComponents::UIText

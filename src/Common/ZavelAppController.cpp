@@ -1,0 +1,65 @@
+#include "Common/ZavelAppController.h"
+
+// Ahead of Scenes/Common/..., whose namespace would capture the
+// "Common::Json" that SceneBuildIndex.h names.
+#include "Scenes/SceneManager.h"
+
+#include <memory>
+
+#include "Common/AndroidBackKey/AndroidBackKeyManager.h"
+#include "Common/Error/GlobalExceptionHandler.h"
+#include "Common/Loading/LoadingManager.h"
+#include "Common/Network/Http/AppPipelineHost.h"
+#include "Common/Popup/Implement/PopupManager.h"
+#include "Common/Touch/TouchEffectManager.h"
+#include "Common/Touch/TouchStopper.h"
+#include "Common/Transition/TransitionAnimator.h"
+#include "Scenes/Common/Notice/NoticeManager.h"
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/core/time.h"
+
+namespace Zavel::Common {
+
+void ZavelAppController::OnCreate() {
+    if (!ClaimSingleton(SecondInstance::DestroyObject)) {
+        return;
+    }
+    engine::Log::SetEnabled(false);
+    engine::Time::SetTargetFrameRate(FrameRate);
+    // The engine's tweens are never recycled and report their own errors, so they need no
+    // set-up.
+    Error::GlobalExceptionHandler::Initialize();
+    MakeObject(middlewareInitializerTemplate);
+    MakeObject(middlewareErrorHandlerTemplate);
+
+    MakeManager<Popup::Implement::PopupManager>(popupManagerTemplate);
+    MakeManager<Touch::TouchStopper>(touchStopperTemplate);
+    MakeManager<Transition::TransitionAnimator>(transitionAnimatorTemplate);
+    MakeManager<Scenes::SceneManager>(sceneManagerTemplate);
+    // The sound manager (soundManagerTemplate) joins here.
+    MakeManager<Loading::LoadingManager>(networkLoadingTemplate);
+    MakeManager<Touch::TouchEffectManager>(touchEffectManagerTemplate);
+    MakeManager<Scenes::Common::Notice::NoticeManager>(noticeManagerTemplate);
+    MakeManager<AndroidBackKey::AndroidBackKeyManager>(androidBackKeyManagerTemplate);
+    // Requests can be sent from here on: every manager the pipeline calls exists.
+    Network::Http::IHttpPipelineHost::SetCurrent(
+        std::make_shared<Network::Http::AppPipelineHost>());
+}
+
+template <class T>
+void ZavelAppController::MakeManager(const std::string& path) {
+    if (engine::Runtime::Current().Templates().Has(path)) {
+        engine::Runtime::Current().Templates().Instantiate(path);
+    } else {
+        T::Instance();
+    }
+}
+
+void ZavelAppController::MakeObject(const std::string& path) {
+    if (!path.empty()) {
+        engine::Runtime::Current().Templates().Instantiate(path);
+    }
+}
+
+}  // namespace Zavel::Common

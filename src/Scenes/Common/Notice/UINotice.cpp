@@ -1,0 +1,78 @@
+#include "Scenes/Common/Notice/UINotice.h"
+
+#include <utility>
+
+#include "engine/core/scene_object.h"
+#include "engine/core/time.h"
+
+namespace Zavel::Scenes::Common::Notice {
+
+void UINotice::OnCreate() {
+    if (textMessage) {
+        textMessage.Get()->SetText("");
+    }
+    Owner().SetActive(false);
+    state = State::Hide;
+}
+
+void UINotice::Open(std::string_view message, bool isSafeAreaInsetTop,
+                    std::function<void()> callback) {
+    if (state != State::Hide) {
+        return;
+    }
+    Owner().SetActive(true);
+    if (textMessage) {
+        textMessage.Get()->SetText(message);
+    }
+    this->isSafeAreaInsetTop = isSafeAreaInsetTop;
+    closeCallback = std::move(callback);
+    PlayClip(isSafeAreaInsetTop ? "SlideInLarge" : "SlideIn");
+    state = State::Open;
+    StartTask(Closing());
+}
+
+void UINotice::OnPointerClick(engine::PointerEvent&) {
+    if (state == State::Wait) {
+        state = State::Close;
+    }
+}
+
+engine::Task UINotice::Closing() {
+    co_await engine::WaitWhile{[this] { return IsPlay(); }};
+    state = State::Wait;
+    double elapsed = 0;
+    while (state == State::Wait) {
+        co_await engine::NextFrame{};
+        if (state != State::Wait) {
+            break;
+        }
+        elapsed += engine::Time::DeltaTime();
+        if (elapsed >= waitTime) {
+            state = State::Close;
+            co_await engine::NextFrame{};
+        }
+    }
+    PlayClip(isSafeAreaInsetTop ? "SlideOutLarge" : "SlideOut");
+    co_await engine::WaitWhile{[this] { return IsPlay(); }};
+    state = State::Hide;
+    std::function<void()> callback = std::move(closeCallback);
+    closeCallback = nullptr;
+    // Hiding stops this task once the step has returned; the callback still runs.
+    Owner().SetActive(false);
+    if (callback) {
+        callback();
+    }
+}
+
+void UINotice::PlayClip(std::string_view name) {
+    if (engine::ClipPlayer* player = animationPlayer.Get(); player && player->HasClip(name)) {
+        player->Play(name);
+    }
+}
+
+bool UINotice::IsPlay() const {
+    const engine::ClipPlayer* player = animationPlayer.Get();
+    return player && player->IsPlaying();
+}
+
+}  // namespace Zavel::Scenes::Common::Notice

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "engine/animation/clip_player.h"
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/core/task.h"
+#include "engine/ui/event_handlers.h"
+#include "engine/ui/text.h"
+
+namespace Zavel::Scenes::Common::Notice {
+
+// The slide-in banner of one notice: it stays for waitTime or until tapped,
+// then slides out and reports that it is hidden again. It sits on the
+// banner's background image, which receives the taps.
+class UINotice : public engine::Component, public engine::PointerClickHandler {
+public:
+    enum class State { Hide = 0, Open = 1, Wait = 2, Close = 3 };
+
+    // Set on the banner's template.
+    float waitTime = 3.0f;
+    engine::Ref<engine::Text> textMessage;
+    engine::Ref<engine::ClipPlayer> animationPlayer;
+
+    // Ignored unless the banner is hidden; callback runs once it is hidden again.
+    void Open(std::string_view message, bool isSafeAreaInsetTop, std::function<void()> callback);
+    State GetState() const { return state; }
+
+    // A tap while the banner stays starts the slide-out on the next frame.
+    void OnPointerClick(engine::PointerEvent& event) override;
+
+protected:
+    void OnCreate() override;
+
+private:
+    engine::Task Closing();
+    // A clip the template lacks is skipped, so a banner without clips still closes.
+    void PlayClip(std::string_view name);
+    bool IsPlay() const;
+
+    bool isSafeAreaInsetTop = false;
+    std::function<void()> closeCallback;
+    State state = State::Hide;
+};
+
+}  // namespace Zavel::Scenes::Common::Notice

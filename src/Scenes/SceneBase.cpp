@@ -1,0 +1,40 @@
+#include "Scenes/SceneBase.h"
+
+#include "Common/ZavelAppController.h"
+#include "Scenes/SceneManager.h"
+#include "engine/core/runtime.h"
+#include "engine/ui/event_system.h"
+
+namespace Zavel::Scenes {
+
+namespace {
+// A press must move this far before it counts as a drag, in every scene.
+constexpr int kPixelDragThreshold = 20;
+
+// Whether the app controller was made: read as a live reference to it, so a runtime that ends
+// (a test's) takes the flag with it. In the app the controller lives as long as the process.
+engine::Ref<Zavel::Common::ZavelAppController>& AppControllerCreated() {
+    static engine::Ref<Zavel::Common::ZavelAppController> created;
+    return created;
+}
+}  // namespace
+
+void SceneBase::OnCreate() {
+    if (!AppControllerCreated()) {
+        engine::Runtime::Current().Templates().Instantiate(AppControllerTemplate);
+        AppControllerCreated() = Zavel::Common::ZavelAppController::Instance();
+    }
+    SceneManager::Instance()->SetActiveSceneInstance(this);
+}
+
+void SceneBase::OverwriteEventSystemPixelDragThreshold() {
+    if (engine::EventSystem* events = engine::EventSystem::Current()) {
+        events->SetDragThreshold(kPixelDragThreshold);
+    }
+}
+
+void SceneBase::OnTransitionOpened() {
+    // NoticeManager::Instance()->SetState(Play) joins here with the notice manager.
+}
+
+}  // namespace Zavel::Scenes

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/core/color.h"
+#include "engine/render/camera.h"
+
+namespace Zavel::Scenes {
+
+// The main camera every scene opens with, framing the 640 × 1136 reference screen.
+struct SceneCamera {
+    static engine::Camera* Create(engine::Color clearColor);
+};
+
+}  // namespace Zavel::Scenes

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/core/scene_object.h"
+#include "engine/ui/image.h"
+
+namespace Zavel::Scenes::Splash {
+
+// The splash canvas: two screens in turn, the first on black, the second on white.
+class SplashContainer : public engine::Component {
+public:
+    // Set by the splash canvas's builder.
+    engine::Ref<engine::SceneObject> splashFirst;
+    engine::Ref<engine::SceneObject> splashSecond;
+    engine::Ref<engine::Image> bgImage;
+
+    void ShowSplashSecond();
+
+protected:
+    void OnCreate() override;
+};
+
+}  // namespace Zavel::Scenes::Splash

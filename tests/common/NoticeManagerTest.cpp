@@ -1,0 +1,107 @@
+#include "Scenes/Common/Notice/NoticeManager.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "MakeNotice.h"
+#include "engine/testing/harness.h"
+#include "engine/ui/pointer_event.h"
+#include "engine/ui/text.h"
+
+namespace Zavel::Scenes::Common::Notice {
+namespace {
+
+using TestSupport::MakeNotice;
+
+using Type = NoticeManager::NoticeData::NoticeType;
+
+class NoticeManagerTest : public testing::Test {
+protected:
+    void SetUp() override {
+        harness.GetRuntime().Scenes().Register(0, "Empty", [] {});
+        harness.Boot();
+        manager = NoticeManager::Instance();
+    }
+
+    // The banner template arrives with the downloaded content.
+    void DeliverBannerTemplate() {
+        harness.GetRuntime().Templates().Register(
+            std::string(NoticeManager::NoticeTemplate), [](engine::SceneObject& parent) {
+                auto* object = engine::SceneObject::Create("Notice", &parent);
+                auto* banner = object->AddComponent<UINotice>();
+                banner->waitTime = 1.0f;
+                banner->textMessage = object->AddComponent<engine::Text>();
+                return object;
+            });
+    }
+
+    // The text on show, or "" while the banner is hidden.
+    std::string Shown() const {
+        const UINotice* banner = manager->Notice();
+        if (!banner || banner->GetState() == UINotice::State::Hide) {
+            return "";
+        }
+        return std::string(banner->textMessage.Get()->GetText());
+    }
+
+    engine::testing::Harness harness;
+    NoticeManager* manager = nullptr;
+};
+
+TEST_F(NoticeManagerTest, NoticesWaitForTheBannerThenShowInTurn) {
+    manager->OpenRequest(MakeNotice(Type::ranking, "first"));
+    manager->OpenRequest(MakeNotice(Type::exchange, "second"));
+    harness.StepFrames(30);
+    EXPECT_EQ(manager->Notice(), nullptr);
+
+    DeliverBannerTemplate();
+    EXPECT_TRUE(harness.StepUntil([&] { return Shown() == "first"; }, 5));
+    harness.StepFrames(50);
+    EXPECT_EQ(Shown(), "first");  // stays for its wait time
+    EXPECT_TRUE(harness.StepUntil([&] { return Shown() == "second"; }, 30));
+    EXPECT_TRUE(harness.StepUntil([&] { return Shown().empty(); }, 90));
+}
+
+TEST_F(NoticeManagerTest, PauseHoldsTheNextNoticeUntilPlay) {
+    DeliverBannerTemplate();
+    manager->SetState(NoticeManager::State::Pause);
+    manager->OpenRequest(MakeNotice(Type::mission, "m1"));
+    manager->OpenRequest(MakeNotice(Type::mission, "m2"));  // a mission notice is queued already
+    harness.StepFrames(30);
+    EXPECT_EQ(Shown(), "");
+    manager->SetState(NoticeManager::State::Play);
+    EXPECT_TRUE(harness.StepUntil([&] { return Shown() == "m1"; }, 5));
+    EXPECT_TRUE(harness.StepUntil([&] { return Shown().empty(); }, 90));
+    harness.StepFrames(90);
+    EXPECT_EQ(Shown(), "");
+}
+
+TEST_F(NoticeManagerTest, ExpiredNoticeIsSkippedAndTheNextFollowsAtOnce) {
+    DeliverBannerTemplate();
+    manager->OpenRequest(MakeNotice(Type::ranking, "old", "2020-01-01T00:00:00Z"));
+    manager->OpenRequest(MakeNotice(Type::ranking, "new", "2999-01-01T00:00:00Z"));
+    EXPECT_TRUE(harness.StepUntil([&] { return Shown() == "new"; }, 5));
+}
+
+TEST_F(NoticeManagerTest, TapWhileStayingClosesOnTheNextFrame) {
+    DeliverBannerTemplate();
+    manager->OpenRequest(MakeNotice(Type::ranking, "tap me"));
+    ASSERT_TRUE(harness.StepUntil(
+        [&] { return manager->Notice() && manager->Notice()->GetState() == UINotice::State::Wait; },
+        5));
+    UINotice* banner = manager->Notice();
+    engine::PointerEvent tap;
+    banner->OnPointerClick(tap);
+    EXPECT_EQ(banner->GetState(), UINotice::State::Close);
+    harness.StepFrames(2);
+    EXPECT_EQ(banner->GetState(), UINotice::State::Hide);
+}
+
+TEST_F(NoticeManagerTest, KeepsTheLastCheckTime) {
+    manager->SetLastCheckDt(1'711'972'800);
+    EXPECT_EQ(NoticeManager::Instance()->LastCheckDt(), 1'711'972'800);
+}
+
+}  // namespace
+}  // namespace Zavel::Scenes::Common::Notice

@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include "Common/UIComponents/UIButton/UIButton.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic_raycaster.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "tests/framework/FrameworkFixture.h"
+
+using engine::SceneObject;
+using Zavel::Common::UIComponents::UIButton;
+
+namespace {
+
+constexpr engine::Vec2 kCentre{320, 568};
+
+struct ButtonTest : framework_test::FrameworkFixture {
+    UIButton* button = nullptr;
+    int clicks = 0;
+
+    ButtonTest() {
+        auto* canvas = SceneObject::Create("Canvas");
+        canvas->AddComponent<engine::Canvas>();
+        canvas->AddComponent<engine::GraphicRaycaster>();
+        auto* o = SceneObject::Create("Button", canvas);
+        engine::RectTransform::Of(*o).SetSizeDelta({200, 100});
+        auto* image = o->AddComponent<engine::Image>();
+        button = o->AddComponent<UIButton>();
+        button->SetTargetGraphic(image);
+        button->SetOnClickAction([this] { ++clicks; });
+        h.StepFrames(1);
+    }
+};
+
+}  // namespace
+
+TEST_F(ButtonTest, TheActionRunsAfterTheReleaseClipWithEveryTouchBlockedUntilThen) {
+    h.TouchDown(0, kCentre);
+    h.StepFrames(1);
+    h.TouchUp(0, kCentre);
+    h.StepFrames(1);
+    EXPECT_EQ(clicks, 0) << "waits for the release clip";
+    EXPECT_EQ(stopper->StopCount(), 1);
+    EXPECT_TRUE(stopper->Owner().ActiveSelf());
+    // A second tap during the clip is refused (the stopper takes it).
+    Tap(kCentre, 0);
+    h.StepFrames(20);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(stopper->StopCount(), 0);
+    EXPECT_FALSE(stopper->Owner().ActiveSelf());
+}
+
+TEST_F(ButtonTest, AButtonDisabledBeforeTheClipEndsNeverRunsItsActionAndGivesTheStopBack) {
+    Tap(kCentre, 0);
+    ASSERT_EQ(stopper->StopCount(), 1);
+    button->SetEnabled(false);
+    EXPECT_EQ(stopper->StopCount(), 0);
+    h.StepFrames(20);
+    EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(ButtonTest, WithoutForceAnimationTheActionRunsInsideTheClick) {
+    button->ForceAnimation = false;
+    Tap(kCentre, 0);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(stopper->StopCount(), 0);
+}
+
+TEST_F(ButtonTest, CancelNextClickSwallowsExactlyTheNextAcceptedClick) {
+    button->CancelNextClick();
+    Tap(kCentre, 20);
+    EXPECT_EQ(clicks, 0);
+    Tap(kCentre, 20);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ButtonTest, ALongPressRunsAtTheHoldTimeAndTheClickFollowsOnRelease) {
+    int longPresses = 0;
+    button->SetLongPressAction([&] { ++longPresses; }, 1.0f);
+    h.TouchDown(0, kCentre);
+    h.StepFrames(55);
+    EXPECT_EQ(longPresses, 0);
+    h.StepFrames(10);
+    EXPECT_EQ(longPresses, 1);
+    h.TouchUp(0, kCentre);
+    h.StepFrames(25);
+    EXPECT_EQ(clicks, 1) << "no CancelNextClick: the click runs too";
+    EXPECT_EQ(longPresses, 1);
+}
+
+TEST_F(ButtonTest, ANestedButtonActionIsRefused) {
+    int inner = 0;
+    auto* other = SceneObject::Create("Other", &button->Owner());
+    auto* innerButton = other->AddComponent<UIButton>();
+    innerButton->ForceAnimation = false;
+    innerButton->SetOnClickAction([&] { ++inner; });
+    button->ForceAnimation = false;
+    button->SetOnClickAction([&] {
+        ++clicks;
+        engine::PointerEvent event;
+        innerButton->OnPointerClick(event);
+    });
+    Tap(kCentre, 0);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(inner, 0);
+}
+
+using TouchStopperTest = framework_test::FrameworkFixture;
+
+TEST_F(TouchStopperTest, NestedStopsCountAndAnIllegalCancelThrows) {
+    EXPECT_THROW(stopper->TouchStopCancel(), std::logic_error);
+    stopper->TouchStop();
+    stopper->TouchStop();
+    stopper->TouchStopCancel();
+    EXPECT_TRUE(stopper->Owner().ActiveSelf());
+    stopper->OnSceneChange();
+    EXPECT_EQ(stopper->StopCount(), 1) << "a scene change keeps the count";
+    stopper->TouchStopCancel();
+    EXPECT_FALSE(stopper->Owner().ActiveSelf());
+    EXPECT_EQ(stopper->StopCount(), 0);
+}

@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Common/Dialog/ButtonReplaceDialog.h"
+#include "Common/Dialog/Implement/DialogManager/DialogManager.h"
+#include "Common/Dialog/SystemDialog.h"
+#include "Common/Master/MasterManager.h"
+#include "Common/Popup/PopupBase.h"
+#include "Common/Popup/PopupEventFacade.h"
+#include "Common/UIComponents/UIButton/UIButton.h"
+#include "Common/UIComponents/UIText/UIText.h"
+#include "engine/ui/rect_transform.h"
+#include "tests/framework/FrameworkFixture.h"
+
+using engine::SceneObject;
+using Zavel::Common::Dialog::ButtonReplaceDialog;
+using Zavel::Common::Dialog::SystemDialog;
+using Zavel::Common::Dialog::Implement::DialogManager::DialogManager;
+using Zavel::Common::Popup::PopupBase;
+
+namespace {
+
+class TestPopup : public PopupBase {};
+
+// Screen points of the dialog's bottom buttons (the frame is centred on 640 × 1136).
+constexpr engine::Vec2 kBottomLeft{190, 408};
+constexpr engine::Vec2 kBottomCenter{320, 408};
+constexpr engine::Vec2 kBottomRight{450, 408};
+// The release clip runs 0.2 s; this waits past it.
+constexpr int kReleaseFrames = 20;
+
+using PopupDialogTest = framework_test::FrameworkFixture;
+
+PopupBase* OpenPopup(const char* name) {
+    return SceneObject::Create(name)->AddComponent<TestPopup>();
+}
+
+ButtonReplaceDialog* NewestDialog() {
+    const auto& list = DialogManager::Instance().Dialogs();
+    return list.empty() ? nullptr : static_cast<ButtonReplaceDialog*>(list.back().Dialog.Get());
+}
+
+std::string BodyOf(ButtonReplaceDialog* dialog) {
+    return dialog->textBody->GetViewText();
+}
+
+}  // namespace
+
+TEST_F(PopupDialogTest, PopupsStackInCreationOrderAndClosingTheMiddleKeepsTheOthers) {
+    PopupBase* first = OpenPopup("first");
+    PopupBase* second = OpenPopup("second");
+    PopupBase* third = OpenPopup("third");
+    auto indexOf = [&](PopupBase* p) { return popups->LayerOf(p)->SiblingIndex(); };
+    EXPECT_LT(indexOf(first), indexOf(second));
+    EXPECT_LT(indexOf(second), indexOf(third));
+    EXPECT_EQ(popups->LayerOf(third)->Name(), "layer");
+
+    SceneObject::Destroy(&second->Owner());
+    h.StepFrames(1);
+    EXPECT_EQ(popups->OpenCount(), 2u);
+    EXPECT_LT(indexOf(first), indexOf(third));
+    EXPECT_EQ(popups->Owner().ChildCount(), 2u) << "the closed popup's layer went with it";
+
+    // Registered a second time: a fresh layer, the old one destroyed.
+    SceneObject* oldLayer = popups->LayerOf(first);
+    popups->OnPopupCreated(first);
+    h.StepFrames(1);
+    EXPECT_NE(popups->LayerOf(first), oldLayer);
+    EXPECT_EQ(popups->Owner().ChildCount(), 2u);
+}
+
+TEST_F(PopupDialogTest, OnlyTheNewestDialogIsVisibleAndClosingItShowsTheOneBelow) {
+    PopupBase* popup = OpenPopup("detail");
+    int yes = 0, no = 0, ok = 0;
+    SystemDialog::CreateYesNoDialog(
+        "質問", "続けますか？", [&] { ++yes; }, [&] { ++no; });
+    ButtonReplaceDialog* question = NewestDialog();
+    SystemDialog::CreateOkDialog("完了しました", [&] { ++ok; });
+    ButtonReplaceDialog* notice = NewestDialog();
+    h.StepFrames(1);
+
+    ASSERT_EQ(DialogManager::Instance().Dialogs().size(), 2u);
+    EXPECT_FALSE(question->Owner().ActiveInHierarchy());
+    EXPECT_TRUE(notice->Owner().ActiveInHierarchy());
+    EXPECT_EQ(notice->textTitle->GetViewText(), "") << "no title";
+    EXPECT_FALSE(notice->buttonBottomLeft->Owner().ActiveSelf());
+    EXPECT_TRUE(notice->buttonBottomCenter->Owner().ActiveSelf());
+    // The dialog's container is a popup above the one opened before it.
+    EXPECT_GT(notice->Owner().Parent()->Parent()->SiblingIndex(),
+              popups->LayerOf(popup)->SiblingIndex());
+
+    Tap(kBottomCenter, kReleaseFrames);
+    EXPECT_EQ(ok, 1);
+    ASSERT_EQ(DialogManager::Instance().Dialogs().size(), 1u);
+    EXPECT_TRUE(question->Owner().ActiveInHierarchy()) << "the Yes/No dialog shows again";
+
+    Tap(kBottomRight, kReleaseFrames);
+    EXPECT_EQ(yes, 1);
+    EXPECT_EQ(no, 0);
+    EXPECT_TRUE(DialogManager::Instance().Dialogs().empty());
+    EXPECT_EQ(popups->OpenCount(), 1u) << "only the first popup is left";
+}
+
+TEST_F(PopupDialogTest, ButtonResultsFollowTheCallbacksAndTheAutoCloseSwitch) {
+    // A null callback still closes an auto-close dialog.
+    SystemDialog::CreateYesNoDialog("いいですか？", nullptr, nullptr);
+    h.StepFrames(1);
+    Tap(kBottomLeft, kReleaseFrames);
+    EXPECT_TRUE(DialogManager::Instance().Dialogs().empty());
+
+    // Without auto close a press only runs the callback; the screen closes it itself.
+    int pressed = 0;
+    ButtonReplaceDialog::CreateOption option;
+    option.BottomLeftButtonSprite = ButtonReplaceDialog::CreateCancelButtonSprite();
+    option.BottomRightButtonSprite = ButtonReplaceDialog::CreateOkButtonSprite();
+    option.OnBottomRightButton = [&] { ++pressed; };
+    option.IsAutoDialogClose = false;
+    ButtonReplaceDialog* custom = ButtonReplaceDialog::CreateDialog("題", "本文", option);
+    h.StepFrames(1);
+    Tap(kBottomRight, kReleaseFrames);
+    EXPECT_EQ(pressed, 1);
+    ASSERT_EQ(DialogManager::Instance().Dialogs().size(), 1u);
+    auto& rect = engine::RectTransform::Of(custom->buttonBottomLeft->Owner());
+    EXPECT_EQ(rect.SizeDelta().x, 200) << "native size of its own sprite";
+    custom->Close();
+    h.StepFrames(1);
+    EXPECT_TRUE(DialogManager::Instance().Dialogs().empty());
+}
+
+TEST_F(PopupDialogTest, MessageIdDialogsLookTheirTextsUpAndAMissingIdShowsEmpty) {
+    Zavel::Common::Master::MasterManager::Instance().MergeMessageMaster(
+        {{"fw_dialog_title", "お知らせ"}, {"fw_dialog_body", "通信に失敗しました"}});
+    SystemDialog::CreateOkDialogFromMessageMasterId("fw_dialog_title", "fw_dialog_body", nullptr);
+    EXPECT_EQ(NewestDialog()->textTitle->GetViewText(), "お知らせ");
+    EXPECT_EQ(BodyOf(NewestDialog()), "通信に失敗しました");
+    SystemDialog::CreateYesNoDialogFromMessageMasterId("fw_dialog_missing", nullptr, nullptr);
+    EXPECT_EQ(BodyOf(NewestDialog()), "");
+}
+
+TEST_F(PopupDialogTest, ADialogRegisteredTwiceIsRefusedAndTheStackIsUnchanged) {
+    SystemDialog::CreateOkDialog("一", nullptr);
+    ButtonReplaceDialog* dialog = NewestDialog();
+    EXPECT_THROW(DialogManager::Instance().OnDialogCreated(dialog), std::logic_error);
+    EXPECT_EQ(DialogManager::Instance().Dialogs().size(), 1u);
+}
+
+TEST_F(PopupDialogTest, ASceneChangeDestroysEveryPopupAndDialog) {
+    OpenPopup("old popup");
+    SystemDialog::CreateOkDialog("古い", nullptr);
+    SystemDialog::CreateYesNoDialog("古い", nullptr, nullptr);
+    h.StepFrames(1);
+    Zavel::Common::Popup::PopupEventFacade::OnSceneChange();
+    h.StepFrames(1);
+    EXPECT_EQ(popups->OpenCount(), 0u);
+    EXPECT_EQ(popups->Owner().ChildCount(), 0u);
+    EXPECT_TRUE(DialogManager::Instance().Dialogs().empty());
+
+    PopupBase* fresh = OpenPopup("new popup");
+    EXPECT_EQ(popups->OpenCount(), 1u);
+    EXPECT_EQ(popups->LayerOf(fresh)->SiblingIndex(), 0);
+}

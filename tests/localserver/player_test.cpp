@@ -1,0 +1,224 @@
+// The per-device player across calls: sign-up, sessions, what later calls see, re-sends and
+// the take-over.
+#include <gtest/gtest.h>
+
+#include "tests/localserver/test_server.h"
+#include "tools/localserver/json_fields.h"
+#include "tools/localserver/json_text.h"
+
+namespace localserver::testing {
+namespace {
+
+class PlayerTest : public ::testing::Test {
+protected:
+    std::optional<std::string> ErrorCode(const Reply& reply) {
+        const Json::JsonObject* error = ObjectAt(reply.Common(), "error");
+        return error != nullptr ? TextAt(*error, "code") : std::nullopt;
+    }
+    std::optional<std::string> ErrorProcess(const Reply& reply) {
+        const Json::JsonObject* error = ObjectAt(reply.Common(), "error");
+        return error != nullptr ? TextAt(*error, "process") : std::nullopt;
+    }
+    const Json::JsonObject& UserData(const Reply& reply) {
+        static const Json::JsonObject empty;
+        const Json::JsonObject* data = ObjectAt(reply.Common(), "userData");
+        EXPECT_NE(data, nullptr);
+        return data != nullptr ? *data : empty;
+    }
+
+    std::unique_ptr<Server> server = StartServer();
+    RawClient client{*server};
+};
+
+TEST_F(PlayerTest, SignUpGivesATokenAndTheFullRecord) {
+    Device device;
+    const Reply first = client.Call(device, "user/first");
+    const std::string deviceId = TextAt(first.Response(), "deviceId").value_or("");
+    ASSERT_EQ(deviceId.size(), 36u);
+
+    const Reply registration =
+        client.Call(device, "user/registration", "{\"deviceId\":\"" + deviceId + "\"}");
+    ASSERT_FALSE(ErrorCode(registration));
+    const auto token = TextAt(registration.Response(), "token");
+    ASSERT_TRUE(token);
+    EXPECT_EQ(TextAt(registration.Common(), "token"), token);
+    EXPECT_EQ(IntegerAt(UserData(registration), "userNo"), 100001);
+    EXPECT_EQ(TextAt(UserData(registration), "customerId")->size(), 10u);
+    EXPECT_EQ(TextAt(UserData(registration), "currentIntroductionProgress"), "initialized");
+
+    device.deviceId = deviceId;
+    const Reply login = client.Call(device, "user/login");
+    ASSERT_FALSE(ErrorCode(login));
+    EXPECT_NE(TextAt(login.Common(), "token"), token) << "each sign-in issues a new token";
+    EXPECT_NE(ObjectAt(login.Common(), "msgMast"), nullptr);
+    EXPECT_EQ(TextAt(*ObjectAt(login.Common(), "badgeMap"), "presentbox"), "1");
+    EXPECT_NE(ObjectAt(login.Response(), "requiredToAgreeLicense"), nullptr);
+    EXPECT_FALSE(*login.Response().Find("hasAgreedLicenseVersion")->As<bool>());
+
+    EXPECT_FALSE(ErrorCode(client.Call(device, "license/agree", R"({"version":1})")));
+    const Reply again = client.Call(device, "user/login");
+    EXPECT_TRUE(again.Response().Find("requiredToAgreeLicense")->IsNull());
+    EXPECT_TRUE(*again.Response().Find("hasAgreedLicenseVersion")->As<bool>());
+}
+
+TEST_F(PlayerTest, RegistrationNeedsAnIssuedDeviceIdOnce) {
+    Device device;
+    EXPECT_EQ(ErrorCode(client.Call(device, "user/registration", R"({"deviceId":"made-up"})")),
+              "S1003");
+    const Reply first = client.Call(device, "user/first");
+    const std::string body = "{\"deviceId\":\"" + *TextAt(first.Response(), "deviceId") + "\"}";
+    EXPECT_FALSE(ErrorCode(client.Call(device, "user/registration", body)));
+    EXPECT_EQ(ErrorCode(client.Call(device, "user/registration", body)), "S1003");
+}
+
+TEST_F(PlayerTest, SessionPathsNeedTheCurrentToken) {
+    Device device = client.SignUp();
+    Device stranger{device.deviceId, std::nullopt, 100};
+    EXPECT_EQ(ErrorProcess(client.Call(stranger, "setting/info")), "TOP");
+    stranger.token = "0123456789abcdef0123456789abcdef";
+    EXPECT_EQ(ErrorCode(client.Call(stranger, "setting/info")), "S1001");
+    EXPECT_FALSE(ErrorCode(client.Call(device, "setting/info")));
+
+    const auto log = server->Log().EntriesFor("setting/info");
+    ASSERT_EQ(log.size(), 3u);
+    EXPECT_EQ(log[0].tokenState, "null");
+    EXPECT_EQ(log[1].tokenState, "invalid");
+    EXPECT_EQ(log[2].tokenState, "valid");
+}
+
+TEST_F(PlayerTest, LoginOfAnUnknownDeviceAsksTheClientToForgetIt) {
+    Device device{"4f6c0c5e-0000-4000-8000-000000000000", std::nullopt, 0};
+    const Reply reply = client.Call(device, "user/login");
+    EXPECT_EQ(ErrorProcess(reply), "MIGRATION");
+    EXPECT_EQ(reply.Common().Find("userData"), nullptr);
+}
+
+TEST_F(PlayerTest, LaterCallsSeeWhatEarlierOnesSaved) {
+    Device device = client.SignUp();
+    const Reply named = client.Call(
+        device, "introduction/save",
+        R"({"saveProgress":"name_inputed","playerName":"ザベル","puzzleResultScore":0})");
+    EXPECT_TRUE(*ObjectAt(named.Response(), "changeNameResult")->Find("success")->As<bool>());
+    EXPECT_EQ(TextAt(UserData(named), "nickName"), "ザベル");
+
+    client.Call(device, "introduction/save",
+                R"({"saveProgress":"puzzle_cleared","playerName":"","puzzleResultScore":12345})");
+    // A step back is not taken.
+    client.Call(device, "introduction/save",
+                R"({"saveProgress":"name_inputed","playerName":"ばかもの","puzzleResultScore":0})");
+
+    const Reply data = client.Call(device, "introduction/data");
+    const Json::JsonObject* intro = ObjectAt(data.Response(), "introductionData");
+    ASSERT_NE(intro, nullptr);
+    EXPECT_EQ(TextAt(*intro, "currentProgress"), "puzzle_cleared");
+    EXPECT_EQ(TextAt(*intro, "playerName"), "ザベル");
+    EXPECT_EQ(IntegerAt(*intro, "puzzleResultScore"), 12345);
+    EXPECT_EQ(TextAt(UserData(data), "currentIntroductionProgress"), "puzzle_cleared");
+
+    bool found = server->Api().WithPlayer(
+        device.deviceId, [](const Player& player) { EXPECT_EQ(player.nickName, "ザベル"); });
+    EXPECT_TRUE(found);
+}
+
+TEST_F(PlayerTest, NamesWithNgWordsOrTooLongAreRefused) {
+    Device device = client.SignUp();
+    for (const char* name : {"ばかもの", "とてもながいなまえですよね", ""}) {
+        const Reply reply =
+            client.Call(device, "introduction/save",
+                        std::string(R"({"saveProgress":"name_inputed","playerName":")") + name +
+                            R"(","puzzleResultScore":0})");
+        EXPECT_FALSE(*ObjectAt(reply.Response(), "changeNameResult")->Find("success")->As<bool>())
+            << name;
+        EXPECT_EQ(TextAt(UserData(reply), "currentIntroductionProgress"), "initialized");
+    }
+}
+
+TEST_F(PlayerTest, TutorialAdviceSetsItsFlagAndRewardsOnce) {
+    Device device = client.SignUp();
+    const Reply first = client.Call(device, "tutorial/advice", R"({"adviceId":"tutorial_002"})");
+    const Json::JsonValue* rewards = first.Response().Find("rewards");
+    ASSERT_NE(rewards, nullptr);
+    EXPECT_EQ(rewards->As<Json::JsonArray>()->size(), 1u);
+    EXPECT_EQ(IntegerAt(UserData(first), "freeFuboGem"), 60);
+    const Json::JsonObject* values = ObjectAt(UserData(first), "userValues");
+    ASSERT_NE(values, nullptr);
+    EXPECT_EQ(ToJsonText(*values->Find("Tutorial")), "[2]");
+
+    const Reply second = client.Call(device, "tutorial/advice", R"({"adviceId":"tutorial_002"})");
+    EXPECT_TRUE(second.Response().Find("rewards")->As<Json::JsonArray>()->empty());
+    EXPECT_EQ(IntegerAt(UserData(second), "freeFuboGem"), 60);
+    EXPECT_EQ(ErrorCode(client.Call(device, "tutorial/advice", R"({"adviceId":"nope"})")), "S1003");
+}
+
+TEST_F(PlayerTest, AReSentCallIsAnsweredAgainWithoutActingTwice) {
+    Device device = client.SignUp();
+    const Envelope envelope =
+        client.Seal(device.NextCommonJson(), R"({"adviceId":"tutorial_001"})");
+    const Reply first = client.Send("tutorial/advice", envelope);
+    const Reply again = client.Send("tutorial/advice", envelope);
+    EXPECT_EQ(ToJsonText(Object(*first.answer)), ToJsonText(Object(*again.answer)));
+    server->Api().WithPlayer(device.deviceId,
+                             [](const Player& player) { EXPECT_EQ(player.freeFuboGem, 60); });
+}
+
+TEST_F(PlayerTest, RetryKeyFollowsTheHighestTheServerHasSeen) {
+    Device device = client.SignUp();
+    device.retryKey = 499;
+    EXPECT_EQ(IntegerAt(client.Call(device, "setting/info").Common(), "retryKey"), 500);
+    device.retryKey = 0;  // a restarted client counts from 1 again
+    EXPECT_EQ(IntegerAt(client.Call(device, "setting/info").Common(), "retryKey"), 500);
+}
+
+TEST_F(PlayerTest, TakeOverMovesThePlayerToANewDeviceId) {
+    Device old = client.SignUp();
+    EXPECT_EQ(ErrorCode(client.Call(old, "setting/migration/issue",
+                                    R"({"password":"abc1","confirmPassword":"abc2"})")),
+              "S2003");
+    const Reply issued = client.Call(old, "setting/migration/issue",
+                                     R"({"password":"abc123","confirmPassword":"abc123"})");
+    const std::string migrationId = TextAt(issued.Response(), "migrationId").value_or("");
+    ASSERT_FALSE(migrationId.empty());
+    EXPECT_EQ(TextAt(client.Call(old, "setting/info").Response(), "migrationId"), migrationId);
+
+    Device fresh;
+    EXPECT_EQ(
+        ErrorCode(client.Call(fresh, "setting/migration/exe",
+                              R"({"migrationId":")" + migrationId + R"(","password":"wrong1"})")),
+        "S2001");
+    const Reply moved =
+        client.Call(fresh, "setting/migration/exe",
+                    R"({"migrationId":")" + migrationId + R"(","password":"abc123"})");
+    const std::string newDeviceId = TextAt(moved.Response(), "deviceId").value_or("");
+    ASSERT_FALSE(newDeviceId.empty());
+    EXPECT_NE(newDeviceId, old.deviceId);
+
+    EXPECT_EQ(ErrorProcess(client.Call(old, "user/login")), "MIGRATION");
+    fresh.deviceId = newDeviceId;
+    const Reply login = client.Call(fresh, "user/login");
+    EXPECT_FALSE(ErrorCode(login));
+    EXPECT_EQ(IntegerAt(UserData(login), "userNo"), 100001);
+    EXPECT_EQ(
+        ErrorCode(client.Call(fresh, "setting/migration/exe",
+                              R"({"migrationId":")" + migrationId + R"(","password":"abc123"})")),
+        "S2001")
+        << "a take-over id works once";
+}
+
+TEST_F(PlayerTest, TakeOverIdLocksAfterRepeatedWrongPasswords) {
+    Device old = client.SignUp();
+    const Reply issued = client.Call(old, "setting/migration/issue",
+                                     R"({"password":"abc123","confirmPassword":"abc123"})");
+    const std::string id = *TextAt(issued.Response(), "migrationId");
+    Device other;
+    for (int i = 0; i < 5; ++i) {
+        client.Call(
+            other, "setting/migration/exe",
+            R"({"migrationId":")" + id + R"(","password":"wrong)" + std::to_string(i) + R"("})");
+    }
+    EXPECT_EQ(ErrorCode(client.Call(other, "setting/migration/exe",
+                                    R"({"migrationId":")" + id + R"(","password":"abc123"})")),
+              "S2002");
+}
+
+}  // namespace
+}  // namespace localserver::testing

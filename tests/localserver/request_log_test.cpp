@@ -1,0 +1,76 @@
+// The request log: what tests may read of each call, and the secrets it never keeps.
+#include <gtest/gtest.h>
+
+#include "tests/localserver/test_server.h"
+#include "tools/localserver/json_fields.h"
+
+namespace localserver::testing {
+namespace {
+
+class RequestLogTest : public ::testing::Test {
+protected:
+    std::unique_ptr<Server> server = StartServer();
+    RawClient client{*server};
+};
+
+TEST_F(RequestLogTest, KeepsCallsInOrderWithoutTokensOrPasswords) {
+    Device device = client.SignUp();
+    client.Call(device, "setting/migration/issue",
+                R"({"password":"secret12","confirmPassword":"secret12"})");
+
+    const auto log = server->Log().Entries();
+    std::vector<std::string> paths;
+    for (const auto& entry : log) {
+        paths.push_back(entry.path);
+    }
+    EXPECT_EQ(paths, (std::vector<std::string>{"user/first", "user/registration", "user/login",
+                                               "setting/migration/issue"}));
+    const LoggedRequest& issue = log.back();
+    ASSERT_TRUE(issue.common && issue.body);
+    EXPECT_EQ(TextAt(*issue.common, "token"), "***");
+    EXPECT_EQ(TextAt(*issue.body, "password"), "***");
+    EXPECT_EQ(TextAt(*issue.body, "confirmPassword"), "***");
+    EXPECT_EQ(TextAt(*issue.common, "deviceId"), device.deviceId);
+    EXPECT_EQ(IntegerAt(*issue.common, "retryKey"), 4);
+
+    for (const auto& entry : log) {
+        for (const auto& [name, value] : entry.headers) {
+            EXPECT_EQ(value.find("secret12"), std::string::npos);
+            EXPECT_EQ(value.find(*device.token), std::string::npos);
+        }
+    }
+}
+
+TEST_F(RequestLogTest, NullAndEmptyTokensStayAsSent) {
+    Device device;
+    client.Call(device, "user/first");
+    device.token = "";
+    client.Call(device, "user/first");
+    const auto log = server->Log().Entries();
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_TRUE(log[0].common->Find("token")->IsNull());
+    EXPECT_EQ(TextAt(*log[1].common, "token"), "");
+    EXPECT_EQ(log[1].tokenState, "empty");
+}
+
+TEST_F(RequestLogTest, ErrorLogReportsAreKeptWithoutASession) {
+    Device device;
+    const Reply reply = client.Call(
+        device, "client/error/log",
+        R"({"errorType":"Fatal","tag":"NotHandleException","message":"message=[x]\nstackTrace=[y]"})");
+    EXPECT_EQ(ObjectAt(reply.Common(), "error"), nullptr);
+    const auto log = server->Log().EntriesFor("client/error/log");
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(TextAt(*log[0].body, "tag"), "NotHandleException");
+    EXPECT_EQ(TextAt(*log[0].body, "message"), "message=[x]\nstackTrace=[y]");
+}
+
+TEST_F(RequestLogTest, ClearEmptiesIt) {
+    Device device;
+    client.Call(device, "user/first");
+    server->Log().Clear();
+    EXPECT_EQ(server->Log().Size(), 0u);
+}
+
+}  // namespace
+}  // namespace localserver::testing

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "src/Common/Json/JsonValue.h"
+#include "tools/localserver/common_request.h"
+#include "tools/localserver/fixtures.h"
+#include "tools/localserver/players.h"
+#include "tools/localserver/server_error.h"
+
+namespace localserver {
+
+// One deciphered call as a handler sees it, and the answer it fills in.
+struct Call {
+    Call(const CommonRequest& common, const Zavel::Common::Json::JsonObject& body,
+         const Fixtures& fixtures, Players& players, Player* player)
+        : common(common), body(body), fixtures(fixtures), players(players), player(player) {}
+
+    const CommonRequest& common;
+    const Zavel::Common::Json::JsonObject& body;
+    const Fixtures& fixtures;
+    Players& players;
+    // The device's player: signed in for handlers that need a session, else whoever the
+    // device id names (or none). A handler that signs a player in sets it.
+    Player* player;
+
+    Zavel::Common::Json::JsonObject response;
+    std::optional<ServerError> error;
+    bool tokenIssued = false;
+    bool withMessageMaster = false;
+    bool withBadges = false;
+
+    // Ends the call with the server error of that name (server_errors.json).
+    void Fail(std::string_view name) { error = fixtures.Error(name); }
+};
+
+}  // namespace localserver

@@ -1,0 +1,108 @@
+#include "tools/localserver/endpoint.h"
+
+#include "engine/crypto/digest.h"
+#include "engine/crypto/hex.h"
+#include "src/Common/Json/JsonException.h"
+#include "tools/localserver/envelope_cipher.h"
+#include "tools/localserver/envelope_reader.h"
+#include "tools/localserver/fault_answer.h"
+#include "tools/localserver/json_fields.h"
+#include "tools/localserver/json_text.h"
+#include "tools/localserver/request_path.h"
+
+namespace localserver {
+namespace {
+
+constexpr std::string_view kReviewPrefix = "review/";
+
+// Secrets a request may carry; the log keeps that they were there, not what they were.
+void Redact(Json::JsonObject& object) {
+    for (auto& [key, value] : object.members) {
+        const std::string* text = value.As<std::string>();
+        if ((key == "token" || key == "password" || key == "confirmPassword") && text != nullptr &&
+            !text->empty()) {
+            value = Text("***");
+        }
+    }
+}
+
+std::string EnvelopeDigest(const IncomingRequest& request) {
+    const std::string all =
+        request.Header("X-ENC") + '\n' + request.Header("X-COMMON") + '\n' + request.body;
+    return engine::ToHex(engine::Sha1(engine::BytesFromString(all)));
+}
+
+}  // namespace
+
+Endpoint::Endpoint(const ServerKeys& keys, GameApi& api, FaultTable& faults, RequestLog& log,
+                   std::function<void(const LoggedRequest&)> onRequest)
+    : keys(keys), api(api), faults(faults), log(log), onRequest(std::move(onRequest)) {}
+
+OutgoingAnswer Endpoint::Serve(const IncomingRequest& request) {
+    LoggedRequest entry;
+    entry.path = NormalizePath(request.target);
+    if (entry.path.starts_with(kReviewPrefix)) {
+        entry.review = true;
+        entry.path.erase(0, kReviewPrefix.size());
+    }
+    entry.headers = request.headers;
+    entry.envelopeDigest = EnvelopeDigest(request);
+
+    OutgoingAnswer answer;
+    try {
+        answer = Answer(request, entry);
+    } catch (const std::exception& e) {
+        // A handler fault is the server's own; the client sees an ordinary 500.
+        entry.error = std::string("server failure: ") + e.what();
+        answer = {500, ""};
+    }
+    entry.status = answer.status;
+    if (onRequest) {
+        onRequest(entry);
+    }
+    log.Add(std::move(entry));
+    return answer;
+}
+
+OutgoingAnswer Endpoint::Answer(const IncomingRequest& request, LoggedRequest& entry) {
+    if (request.method != "POST") {
+        entry.error = "method " + request.method;
+        return {405, ""};
+    }
+    if (!api.Knows(entry.path)) {
+        entry.error = "no handler";
+        return {404, ""};
+    }
+    Json::JsonObject common;
+    Json::JsonObject body;
+    try {
+        const OpenedRequest opened = OpenRequest(
+            request.Header("X-ENC"), request.Header("X-COMMON"), request.body, keys.rsa);
+        common = ReadJsonObject(opened.commonJson);
+        body = ReadJsonObject(opened.bodyJson);
+    } catch (const EnvelopeError& e) {
+        entry.error = e.what();
+        return {400, ""};
+    } catch (const Json::JsonException& e) {
+        entry.error = std::string("JSON: ") + e.what();
+        return {400, ""};
+    }
+    entry.common = common;
+    entry.body = body;
+    Redact(*entry.common);
+    Redact(*entry.body);
+
+    const std::optional<Fault> fault = faults.Take(entry.path);
+    if (fault) {
+        entry.fault = fault->Describe();
+    }
+    if (fault && fault->kind != Fault::Kind::Delay) {
+        return FaultAnswer(*fault, keys.responseKey);
+    }
+    const GameApi::Result result = api.Handle(entry.path, common, body);
+    entry.tokenState = result.tokenState;
+    return {200, EncipherText(result.answerJson, keys.responseKey),
+            fault ? fault->delaySeconds : 0.0};
+}
+
+}  // namespace localserver

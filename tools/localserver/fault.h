@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace localserver {
+
+// An answer that a test asks for in place of the normal one (README.md, "Fault injection").
+struct Fault {
+    enum class Kind { Status, Delay, NotBase64, BadJson, Null, EmptyObject, NoCommon, Error };
+
+    Kind kind = Kind::Status;
+    int status = 500;
+    double delaySeconds = 0;
+    // For Error: the common part's error report. The process is any name, known or not.
+    std::string process;
+    std::string code;
+    std::string message;
+    // How many more calls get it; negative: every call until cleared.
+    int remaining = -1;
+
+    // "status:503", "delay:40", "not-base64", "bad-json", "null", "empty-object",
+    // "no-common" or "error:PROCESS:CODE:MESSAGE"; `remaining` stays every call.
+    static std::optional<Fault> Parse(std::string_view text);
+    // The same form, for the log.
+    std::string Describe() const;
+};
+
+}  // namespace localserver

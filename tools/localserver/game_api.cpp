@@ -1,0 +1,124 @@
+#include "tools/localserver/game_api.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "src/Common/Utility/DateTime.h"
+#include "tools/localserver/call.h"
+#include "tools/localserver/common_request.h"
+#include "tools/localserver/handler_registry.h"
+#include "tools/localserver/json_fields.h"
+#include "tools/localserver/json_text.h"
+
+namespace localserver {
+namespace {
+
+std::string TokenState(const CommonRequest& common, const Player* player) {
+    if (!common.token) {
+        return "null";
+    }
+    if (common.token->empty()) {
+        return "empty";
+    }
+    return player != nullptr && !player->token.empty() && player->token == *common.token
+               ? "valid"
+               : "invalid";
+}
+
+Json::JsonValue NowTime() {
+    const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::system_clock::now().time_since_epoch());
+    return Text(Zavel::Common::Utility::DateTime::FromUnixMilliseconds(now.count()).ToIsoString());
+}
+
+Json::JsonObject ErrorCommon(const ServerError& error) {
+    Json::JsonObject report;
+    Put(report, "code", Text(error.code));
+    Put(report, "process", Text(error.process));
+    Put(report, "message", Text(error.message));
+    Json::JsonObject common;
+    Put(common, "nowTime", NowTime());
+    Put(common, "error", Object(std::move(report)));
+    return common;
+}
+
+Json::JsonObject SuccessCommon(const Call& call, std::int64_t retryKey) {
+    Json::JsonObject common;
+    Put(common, "nowTime", NowTime());
+    Put(common, "retryKey", Integer(retryKey));
+    if (call.player != nullptr) {
+        if (call.tokenIssued) {
+            Put(common, "token", Text(call.player->token));
+        }
+        Put(common, "userData", Object(call.player->UserDataJson()));
+        if (call.withBadges) {
+            Put(common, "badgeMap", Object(call.player->badgeMap));
+        }
+    }
+    if (call.withMessageMaster) {
+        Put(common, "msgMast", Object(call.fixtures.messageMaster));
+    }
+    return common;
+}
+
+}  // namespace
+
+GameApi::GameApi(Fixtures fixtures) : fixtures(std::move(fixtures)) {}
+
+bool GameApi::Knows(const std::string& path) const {
+    return HandlerRegistry::Global().Find(path) != nullptr;
+}
+
+GameApi::Result GameApi::Handle(const std::string& path, const Json::JsonObject& commonJson,
+                                const Json::JsonObject& body) {
+    const Handler* handler = HandlerRegistry::Global().Find(path);
+    const CommonRequest common = CommonRequest::From(commonJson);
+    std::lock_guard lock(mutex);
+    Player* player = common.deviceId.empty() ? nullptr : players.ByDevice(common.deviceId);
+    Result result{"", TokenState(common, player)};
+
+    // A manual retry re-sends the same bytes: answer as before and change nothing twice.
+    if (player != nullptr && !player->lastAnswer.empty() && player->lastPath == path &&
+        player->lastRetryKey == common.retryKey) {
+        result.answerJson = player->lastAnswer;
+        return result;
+    }
+
+    Call call{common, body, fixtures, players, player};
+    if (handler == nullptr) {
+        call.Fail("badRequest");
+    } else if (handler->session == Session::Needed && result.tokenState != "valid") {
+        call.player = nullptr;
+        call.Fail("noSession");
+    } else {
+        handler->run(call);
+    }
+
+    const std::int64_t highest =
+        std::max(common.retryKey, call.player != nullptr ? call.player->highestRetryKey : 0);
+    Json::JsonObject answer;
+    Put(answer, "common",
+        Object(call.error ? ErrorCommon(*call.error) : SuccessCommon(call, highest)));
+    Put(answer, "response", Object(call.error ? Json::JsonObject{} : std::move(call.response)));
+    result.answerJson = ToJsonText(Object(std::move(answer)));
+
+    if (call.player != nullptr) {
+        call.player->highestRetryKey = highest;
+        call.player->lastRetryKey = common.retryKey;
+        call.player->lastPath = path;
+        call.player->lastAnswer = result.answerJson;
+    }
+    return result;
+}
+
+bool GameApi::WithPlayer(const std::string& deviceId,
+                         const std::function<void(const Player&)>& read) {
+    std::lock_guard lock(mutex);
+    const Player* player = players.ByDevice(deviceId);
+    if (player != nullptr) {
+        read(*player);
+    }
+    return player != nullptr;
+}
+
+}  // namespace localserver

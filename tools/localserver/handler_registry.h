@@ -1,0 +1,37 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "tools/localserver/call.h"
+
+namespace localserver {
+
+enum class Session { Needed, NotNeeded };
+
+struct Handler {
+    Session session = Session::Needed;
+    void (*run)(Call&) = nullptr;
+};
+
+// The handlers by path (without leading "/"). Each handler file registers its own at start:
+//   const RegisterHandler registered("title/info", Session::NotNeeded, &TitleInfo);
+// so adding a request to the server is one new file in handlers/.
+class HandlerRegistry {
+public:
+    static HandlerRegistry& Global();
+
+    void Add(const std::string& path, Handler handler);
+    const Handler* Find(const std::string& path) const;
+
+private:
+    std::map<std::string, Handler> handlers;
+};
+
+struct RegisterHandler {
+    RegisterHandler(const char* path, Session session, void (*run)(Call&)) {
+        HandlerRegistry::Global().Add(path, {session, run});
+    }
+};
+
+}  // namespace localserver

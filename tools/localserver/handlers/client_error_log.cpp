@@ -1,0 +1,13 @@
+// "client/error/log": the client's error reports. They can come before any sign-in, so no
+// session is needed; the request log keeps them for whoever looks.
+#include "tools/localserver/handler_registry.h"
+
+namespace localserver {
+namespace {
+
+void ClientErrorLog(Call&) {}
+
+const RegisterHandler registered("client/error/log", Session::NotNeeded, &ClientErrorLog);
+
+}  // namespace
+}  // namespace localserver

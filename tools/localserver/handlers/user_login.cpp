@@ -1,0 +1,32 @@
+// "user/login": signs the device's player in with a fresh session token.
+#include "tools/localserver/handler_registry.h"
+#include "tools/localserver/json_fields.h"
+
+namespace localserver {
+namespace {
+
+void UserLogin(Call& call) {
+    Player* player = call.players.ByDevice(call.common.deviceId);
+    if (player == nullptr) {
+        // Unknown here, or taken over to another device: the client forgets its id.
+        call.player = nullptr;
+        call.Fail("unknownDevice");
+        return;
+    }
+    player->token = RandomHex(16);
+    call.player = player;
+    call.tokenIssued = true;
+    call.withMessageMaster = true;
+    call.withBadges = true;
+
+    const std::int64_t current = IntegerAt(call.fixtures.license, "version").value_or(0);
+    Put(call.response, "requiredToAgreeLicense",
+        player->agreedLicenseVersion < current ? Object(call.fixtures.license) : Null());
+    Put(call.response, "hasAgreedLicenseVersion", Flag(player->agreedLicenseVersion > 0));
+    Put(call.response, "puzzleCleanupType", Text("NONE"));
+}
+
+const RegisterHandler registered("user/login", Session::NotNeeded, &UserLogin);
+
+}  // namespace
+}  // namespace localserver

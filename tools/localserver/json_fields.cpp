@@ -1,0 +1,34 @@
+#include "tools/localserver/json_fields.h"
+
+#include <utility>
+
+namespace localserver {
+
+std::optional<std::string> TextAt(const Json::JsonObject& object, std::string_view key) {
+    const Json::JsonValue* value = object.Find(key);
+    const std::string* text = value != nullptr ? value->As<std::string>() : nullptr;
+    return text != nullptr ? std::optional(*text) : std::nullopt;
+}
+
+std::optional<std::int64_t> IntegerAt(const Json::JsonObject& object, std::string_view key) {
+    const Json::JsonValue* value = object.Find(key);
+    const std::int64_t* number = value != nullptr ? value->As<std::int64_t>() : nullptr;
+    return number != nullptr ? std::optional(*number) : std::nullopt;
+}
+
+const Json::JsonObject* ObjectAt(const Json::JsonObject& object, std::string_view key) {
+    const Json::JsonValue* value = object.Find(key);
+    return value != nullptr ? value->As<Json::JsonObject>() : nullptr;
+}
+
+void Put(Json::JsonObject& object, std::string_view key, Json::JsonValue value) {
+    for (auto& [name, member] : object.members) {
+        if (name == key) {
+            member = std::move(value);
+            return;
+        }
+    }
+    object.members.emplace_back(std::string(key), std::move(value));
+}
+
+}  // namespace localserver

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "src/Common/Json/JsonValue.h"
+
+namespace localserver {
+
+namespace Json = Zavel::Common::Json;
+
+// Reading the keys of a request and building answers, without a record type per answer.
+// A key that is absent or of another kind reads as nothing.
+std::optional<std::string> TextAt(const Json::JsonObject& object, std::string_view key);
+std::optional<std::int64_t> IntegerAt(const Json::JsonObject& object, std::string_view key);
+const Json::JsonObject* ObjectAt(const Json::JsonObject& object, std::string_view key);
+
+// Replaces the key in its place, or adds it at the end.
+void Put(Json::JsonObject& object, std::string_view key, Json::JsonValue value);
+
+inline Json::JsonValue Text(std::string text) {
+    return Json::JsonValue(std::move(text));
+}
+inline Json::JsonValue Integer(std::int64_t value) {
+    return Json::JsonValue(value);
+}
+inline Json::JsonValue Flag(bool value) {
+    return Json::JsonValue(value);
+}
+inline Json::JsonValue Null() {
+    return Json::JsonValue();
+}
+inline Json::JsonValue Object(Json::JsonObject object) {
+    return Json::JsonValue(std::move(object));
+}
+
+}  // namespace localserver

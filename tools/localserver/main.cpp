@@ -1,0 +1,87 @@
+// zavel-localserver: the local game server on 127.0.0.1 until interrupted. It writes the
+// client's settings beside its keys once it listens.
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+#include <string>
+
+#include "tools/localserver/server.h"
+
+namespace {
+
+volatile std::sig_atomic_t stopRequested = 0;
+
+void OnSignal(int) {
+    stopRequested = 1;
+}
+
+int Usage(std::FILE* out) {
+    std::fputs(
+        "usage: zavel-localserver --keys FOLDER [--port N] [--fixtures FOLDER]\n"
+        "                         [--fault PATH[*N]=FAULT]...\n"
+        "FAULT: status:CODE | delay:SECONDS | not-base64 | bad-json | null | empty-object |\n"
+        "       no-common | error:PROCESS:CODE:MESSAGE\n",
+        out);
+    return out == stdout ? 0 : 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    localserver::ServerOptions options;
+    std::vector<std::string> faults;
+    for (int i = 1; i < argc; ++i) {
+        const bool hasValue = i + 1 < argc;
+        if (std::strcmp(argv[i], "--keys") == 0 && hasValue) {
+            options.keyFolder = argv[++i];
+        } else if (std::strcmp(argv[i], "--fixtures") == 0 && hasValue) {
+            options.fixtureFolder = argv[++i];
+        } else if (std::strcmp(argv[i], "--port") == 0 && hasValue) {
+            const std::string text = argv[++i];
+            char* end = nullptr;
+            const long port = std::strtol(text.c_str(), &end, 10);
+            if (text.empty() || *end != '\0' || port < 0 || port > 65535) {
+                return Usage(stderr);
+            }
+            options.port = static_cast<std::uint16_t>(port);
+        } else if (std::strcmp(argv[i], "--fault") == 0 && hasValue) {
+            faults.emplace_back(argv[++i]);
+        } else {
+            return Usage(std::strcmp(argv[i], "--help") == 0 ? stdout : stderr);
+        }
+    }
+    if (options.keyFolder.empty()) {
+        return Usage(stderr);
+    }
+    options.onRequest = [](const localserver::LoggedRequest& entry) {
+        std::cout << entry.status << ' ' << (entry.review ? "review/" : "") << entry.path
+                  << (entry.fault.empty() ? "" : " fault=" + entry.fault)
+                  << (entry.error.empty() ? "" : " (" + entry.error + ")") << std::endl;
+    };
+
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+    try {
+        localserver::Server server(std::move(options));
+        for (const std::string& fault : faults) {
+            if (!server.Faults().SetFromText(fault)) {
+                std::cerr << "bad --fault " << fault << '\n';
+                return 2;
+            }
+        }
+        const auto settings = server.WriteClientSettings();
+        std::cout << "local game server on " << server.BaseAddress() << ", settings in "
+                  << settings.string() << std::endl;
+        sigset_t none;
+        sigemptyset(&none);
+        while (stopRequested == 0) {
+            // Woken by the signal; the handler only sets the flag.
+            sigsuspend(&none);
+        }
+    } catch (const std::exception& e) {
+        std::cerr << "zavel-localserver: " << e.what() << '\n';
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,55 @@
+#include "tools/localserver/player.h"
+
+#include "src/Common/Json/EnumNames.h"
+#include "tools/localserver/json_fields.h"
+
+namespace localserver {
+namespace {
+
+Json::JsonValue Words(const std::vector<std::int64_t>& words) {
+    Json::JsonArray array;
+    for (const std::int64_t word : words) {
+        array.push_back(Integer(word));
+    }
+    return Json::JsonValue(std::move(array));
+}
+
+}  // namespace
+
+Json::JsonObject Player::UserDataJson() const {
+    Json::JsonObject values;
+    Put(values, "Tutorial", Words(tutorialFlags));
+    Put(values, "TutorialSituation", Words(tutorialSituationFlags));
+
+    Json::JsonObject data;
+    Put(data, "userNo", Integer(userNo));
+    Put(data, "customerId", Text(customerId));
+    Put(data, "nickName", Text(nickName));
+    Put(data, "level", Integer(level));
+    Put(data, "startExp", Integer(startExp));
+    Put(data, "nowExp", Integer(nowExp));
+    Put(data, "endExp", Integer(endExp));
+    Put(data, "freeFuboCoin", Integer(freeFuboCoin));
+    Put(data, "paidFuboCoin", Integer(paidFuboCoin));
+    Put(data, "freeFuboGem", Integer(freeFuboGem));
+    Put(data, "paidFuboGem", Integer(paidFuboGem));
+    Put(data, "maxFuboCoin", Integer(maxFuboCoin));
+    Put(data, "heart", Integer(heart));
+    Put(data, "heartMax", Integer(heartMax));
+    Put(data, "heartRemainingTime", Integer(heartRemainingTime));
+    Put(data, "heartIntervalTime", Integer(heartIntervalTime));
+    Put(data, "userValues", Object(std::move(values)));
+    Put(data, "currentIntroductionProgress",
+        Text(std::string(Zavel::Common::Json::EnumToName(introductionProgress).value_or(""))));
+    return data;
+}
+
+void Player::SetTutorialFlag(int index) {
+    const auto word = static_cast<std::size_t>(index / 64);
+    if (tutorialFlags.size() <= word) {
+        tutorialFlags.resize(word + 1, 0);
+    }
+    tutorialFlags[word] |= static_cast<std::int64_t>(std::uint64_t{1} << (index % 64));
+}
+
+}  // namespace localserver

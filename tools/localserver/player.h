@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/crypto/bytes.h"
+#include "src/Common/Json/JsonValue.h"
+#include "src/Common/Network/Http/Protocol/Data/IntroductionProgress.h"
+
+namespace localserver {
+
+using Zavel::Common::Network::Http::Protocol::Data::IntroductionProgress;
+
+// One registered player, kept in memory for the server run.
+struct Player {
+    std::string deviceId;
+    std::string token;  // the session token last issued; empty before the first
+    std::int32_t userNo = 0;
+    std::string customerId;
+    std::string nickName;
+    std::int32_t level = 1;
+    std::int64_t startExp = 0;
+    std::int64_t nowExp = 0;
+    std::int64_t endExp = 0;
+    std::int64_t freeFuboCoin = 0;
+    std::int64_t paidFuboCoin = 0;
+    std::int64_t freeFuboGem = 0;
+    std::int64_t paidFuboGem = 0;
+    std::int64_t maxFuboCoin = 0;
+    std::int32_t heart = 0;
+    std::int32_t heartMax = 0;
+    std::int64_t heartRemainingTime = 0;
+    std::int64_t heartIntervalTime = 0;
+    std::vector<std::int64_t> tutorialFlags;           // UserValuesType Tutorial
+    std::vector<std::int64_t> tutorialSituationFlags;  // UserValuesType TutorialSituation
+    IntroductionProgress introductionProgress = IntroductionProgress::initialized;
+    std::int64_t puzzleResultScore = 0;
+    std::int64_t agreedLicenseVersion = 0;  // 0: never agreed
+    Zavel::Common::Json::JsonObject badgeMap;
+
+    // Take-over: the id and a salted PBKDF2 digest of the password, never the password.
+    std::string migrationId;
+    engine::Bytes migrationSalt;
+    engine::Bytes migrationDigest;
+    int migrationFailures = 0;
+
+    // The previous call, answered again when it is re-sent with the same retry key.
+    std::int64_t highestRetryKey = 0;
+    std::int64_t lastRetryKey = 0;
+    std::string lastPath;
+    std::string lastAnswer;
+
+    // The common part's user data record: every key, as the server holds it.
+    Zavel::Common::Json::JsonObject UserDataJson() const;
+    void SetTutorialFlag(int index);
+};
+
+}  // namespace localserver

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "tools/localserver/fault_table.h"
+#include "tools/localserver/game_api.h"
+#include "tools/localserver/request_log.h"
+#include "tools/localserver/server_keys.h"
+
+namespace localserver {
+
+struct ServerOptions {
+    std::filesystem::path keyFolder;  // what scripts/make-keys made
+    std::filesystem::path fixtureFolder = ZAVEL_LOCALSERVER_FIXTURES;
+    std::uint16_t port = 0;  // 0: any free port
+    // Called on the server's thread after each request has been answered.
+    std::function<void(const LoggedRequest&)> onRequest;
+};
+
+// The local game server: HTTPS on 127.0.0.1, one thread, running from construction to
+// destruction. Throws std::runtime_error when its keys or fixtures cannot be read or the
+// port cannot be bound.
+class Server {
+public:
+    explicit Server(ServerOptions options);
+    ~Server();
+    Server(const Server&) = delete;
+    Server& operator=(const Server&) = delete;
+
+    std::uint16_t Port() const;
+    std::string BaseAddress() const;        // "https://127.0.0.1:PORT/"
+    std::string ReviewBaseAddress() const;  // BaseAddress() + "review/"
+    const ServerKeys& Keys() const;
+
+    FaultTable& Faults();
+    RequestLog& Log();
+    GameApi& Api();
+
+    // The client's settings for this server (README.md).
+    std::string ClientSettingsJson() const;
+    std::filesystem::path WriteClientSettings() const;
+
+    struct State;
+
+private:
+    std::shared_ptr<State> state;
+};
+
+}  // namespace localserver
