@@ -1,6 +1,7 @@
 #include "Scenes/SceneBase.h"
 
 #include "Common/ZavelAppController.h"
+#include "Scenes/Common/Notice/NoticeManager.h"
 #include "Scenes/SceneManager.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/event_system.h"
@@ -34,7 +35,7 @@ void SceneBase::OverwriteEventSystemPixelDragThreshold() {
 }
 
 void SceneBase::OnTransitionOpened() {
-    // NoticeManager::Instance()->SetState(Play) joins here with the notice manager.
+    Common::Notice::NoticeManager::Instance()->SetState(Common::Notice::NoticeManager::State::Play);
 }
 
 }  // namespace Zavel::Scenes

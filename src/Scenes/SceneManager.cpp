@@ -10,6 +10,7 @@
 #include "Common/Touch/TouchEffectManager.h"
 #include "Common/Touch/TouchStopper.h"
 #include "Common/Transition/TransitionAnimator.h"
+#include "Scenes/Common/Notice/NoticeManager.h"
 #include "Scenes/DefaultSceneDataPack.h"
 #include "Scenes/SceneBase.h"
 #include "engine/core/input.h"
@@ -84,8 +85,9 @@ SceneBase& SceneManager::ActiveSceneInstance() const {
 }
 
 engine::Task SceneManager::RunChange(std::uint64_t serial) {
-    // NoticeManager::Instance()->SetState(Pause) joins here with the notice manager; notices
-    // then stay paused until OnTransitionOpened.
+    // Notices wait out the change; the new scene's OnTransitionOpened lets them play again.
+    Common::Notice::NoticeManager::Instance()->SetState(
+        Common::Notice::NoticeManager::State::Pause);
     TransitionAnimator* animator = TransitionAnimator::Instance();
     change.transitionAnimator = animator;
     co_await animator->PlayScreenClose(change.transitionPattern, 0);

@@ -9,6 +9,7 @@
 #include "Common/Touch/TouchStopper.h"
 #include "Common/Transition/TransitionAnimator.h"
 #include "Common/ZavelAppController.h"
+#include "Scenes/Common/Notice/NoticeManager.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "tests/framework/SceneChangeFixture.h"
@@ -40,6 +41,7 @@ std::vector<std::vector<int>> ManagerRoots() {
             RootsWith<framework_test::SceneManager>(),
             RootsWith<C::Loading::LoadingManager>(),
             RootsWith<C::Touch::TouchEffectManager>(),
+            RootsWith<Zavel::Scenes::Common::Notice::NoticeManager>(),
             RootsWith<C::AndroidBackKey::AndroidBackKeyManager>()};
 }
 

@@ -13,6 +13,7 @@
 #include "Common/Popup/PopupBase.h"
 #include "Common/Resource/ResourceCollectLoader.h"
 #include "Common/Transition/TransitionPattern.h"
+#include "Scenes/Common/Notice/NoticeManager.h"
 #include "tests/framework/SceneChangeFixture.h"
 
 using framework_test::SceneChangeFixture;
@@ -22,6 +23,7 @@ using Zavel::Common::Loading::ScreenLoading::ScreenLoadingParameter;
 using Zavel::Common::Transition::Pattern;
 using LoadingPattern = Zavel::Common::Loading::ScreenLoading::Pattern;
 using Zavel::Scenes::SceneBuildIndex;
+using NoticeState = Zavel::Scenes::Common::Notice::NoticeManager::State;
 
 namespace {
 
@@ -116,6 +118,56 @@ TEST_F(SceneChange, AnExceptionInLoadResourcesStopsTheChangeAndOnlyErrorMayFollo
                         ScreenLoadingParameter(LoadingPattern::None));
     FinishChange();
     EXPECT_EQ(Manager().ActiveScene(), SceneBuildIndex::Error);
+}
+
+NoticeState Notices() {
+    return Zavel::Scenes::Common::Notice::NoticeManager::Instance()->GetState();
+}
+
+// A scene whose opening leaves the notices to its own flow: it does not call the base.
+class OwnNoticeFlowScene : public framework_test::TraceScene {
+public:
+    using TraceScene::TraceScene;
+    void OnTransitionOpened() override { framework_test::trace->Add("OwnNoticeFlow.Opened"); }
+};
+
+TEST_F(SceneChange, NoticesArePausedForTheWholeChangeAndPlayOnceTheSceneHasOpened) {
+    Boot();
+    ASSERT_EQ(Notices(), NoticeState::Play);
+    std::vector<NoticeState> atLoad;
+    sceneTrace.onLoadResources = [&](SceneBuildIndex) { atLoad.push_back(Notices()); };
+    sceneTrace.loadSeconds[SceneBuildIndex::Friend] = 0.5;
+
+    Manager().LoadScene(SceneBuildIndex::Friend);
+    EXPECT_EQ(Notices(), NoticeState::Pause) << "from the first step of the change";
+    int framesPlaying = 0;
+    ASSERT_TRUE(h.StepUntil(
+        [&] {
+            framesPlaying += Notices() == NoticeState::Play && Manager().IsSceneLoading();
+            return !Manager().IsSceneLoading();
+        },
+        600));
+    EXPECT_EQ(framesPlaying, 0) << "nothing lets them play before the scene has opened";
+    EXPECT_THAT(atLoad, ElementsAre(NoticeState::Pause));
+    EXPECT_EQ(sceneTrace.Count("Friend.OnTransitionOpened"), 1);
+    EXPECT_EQ(Notices(), NoticeState::Play);
+}
+
+TEST_F(SceneChange, ASceneThatSkipsTheBaseOpeningKeepsNoticesPaused) {
+    h.GetRuntime().Scenes().Register(static_cast<int>(SceneBuildIndex::Gacha), "Gacha", [] {
+        engine::SceneObject::Create("Gacha")->AddComponent<OwnNoticeFlowScene>(
+            SceneBuildIndex::Gacha);
+    });
+    Boot();
+    Manager().LoadScene(SceneBuildIndex::Gacha);
+    FinishChange();
+    h.StepFrames(30);
+    EXPECT_EQ(sceneTrace.Count("OwnNoticeFlow.Opened"), 1);
+    EXPECT_EQ(Notices(), NoticeState::Pause);
+
+    Manager().LoadScene(SceneBuildIndex::AreaMap);
+    FinishChange();
+    EXPECT_EQ(Notices(), NoticeState::Play) << "the next scene that opens normally plays them";
 }
 
 // Where in a running change the change to the Error scene arrives.

@@ -7,6 +7,9 @@
 #include "Common/Extensions/StringExtensions.h"
 #include "Common/Utility/LoadChecker.h"
 #include "Common/Utility/MathfUtility.h"
+#include "engine/core/component.h"
+#include "engine/core/scene_object.h"
+#include "engine/testing/harness.h"
 
 using namespace Zavel::Common;
 
@@ -39,6 +42,33 @@ TEST(LoadChecker, AnActionSetAfterTheEndWaitsForTheNextDrop) {
     checker.LoadStart();
     checker.LoadFinish();
     EXPECT_EQ(fired, 1) << "a reused checker fires again";
+}
+
+namespace {
+engine::Task WaitForAll(const Utility::LoadChecker& checker, bool& done) {
+    co_await checker.AllLoadWait();
+    done = true;
+}
+}  // namespace
+
+TEST(LoadChecker, AllLoadWaitResumesOnceNoLoadIsPending) {
+    engine::testing::Harness h;
+    struct Host : engine::Component {};
+    auto* host = engine::SceneObject::Create("host")->AddComponent<Host>();
+    Utility::LoadChecker idle, busy;
+    bool idleDone = false, busyDone = false;
+    busy.LoadStart();
+    busy.LoadStart();
+    host->StartTask(WaitForAll(idle, idleDone));
+    host->StartTask(WaitForAll(busy, busyDone));
+    h.StepFrames(1);
+    EXPECT_TRUE(idleDone) << "no load was started";
+    busy.LoadFinish();
+    h.StepFrames(3);
+    EXPECT_FALSE(busyDone) << "one load is still pending";
+    busy.LoadFinish();
+    h.StepFrames(1);
+    EXPECT_TRUE(busyDone);
 }
 
 TEST(ExclusiveControl, ALockIsRefusedWhileHeldAndFreedByReleaseAll) {

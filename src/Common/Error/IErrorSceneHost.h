@@ -7,8 +7,9 @@ namespace Zavel::Common::Error {
 
 // Opens the Error scene: SceneManager.LoadScene(Error, its data pack, no
 // transition, no loading screen), which is accepted even during another
-// change. The app controller installs the real one; the stand-in runs the
-// fatal report on a kept object of its own and ends the application.
+// change. The Error scene's host replaces the stand-in once that scene exists;
+// until then the stand-in runs the fatal report on a kept object of its own and
+// ends the application.
 class IErrorSceneHost {
 public:
     virtual ~IErrorSceneHost() = default;
