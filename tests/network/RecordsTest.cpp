@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -9,10 +10,21 @@
 #include "Common/Network/Http/Protocol/CharaCardChangePropsRequest.h"
 #include "Common/Network/Http/Protocol/DeckEditCharaCardUseItemExpRequestData.h"
 #include "Common/Network/Http/Protocol/ErrorLogRequest.h"
+#include "Common/Network/Http/Protocol/ExchangeCycleGoodsExchangeRequest.h"
+#include "Common/Network/Http/Protocol/ExchangeLimitedGoodsExchangeRequest.h"
+#include "Common/Network/Http/Protocol/GachaLotteryRequest.h"
+#include "Common/Network/Http/Protocol/GemShopCheckRequest.h"
+#include "Common/Network/Http/Protocol/GemShopComplateRequest.h"
 #include "Common/Network/Http/Protocol/IntroductionPuzzleStartGameRequest.h"
 #include "Common/Network/Http/Protocol/IntroductionSaveRequest.h"
 #include "Common/Network/Http/Protocol/IntroductionSaveResponse.h"
 #include "Common/Network/Http/Protocol/LoginResponse.h"
+#include "Common/Network/Http/Protocol/MissionListCategoryRequest.h"
+#include "Common/Network/Http/Protocol/MissionReceiveRewardAllRequest.h"
+#include "Common/Network/Http/Protocol/PuzzleFinishGameRequest.h"
+#include "Common/Network/Http/Protocol/RankingHistoryRequest.h"
+#include "Common/Network/Http/Protocol/ShopListRequest.h"
+#include "Common/Network/Http/Protocol/StagecharaPuzzleFinishGameRequest.h"
 #include "Common/Network/Http/Protocol/TitleInfoResponse.h"
 #include "Common/Network/Http/Protocol/TutorialGuideResponse.h"
 #include "Common/Network/Http/Protocol/UserFirstRequest.h"
@@ -22,9 +34,20 @@ namespace {
 
 using Json::JsonConverter;
 
+// What goes on the wire for one request: its path and its body.
+struct Written {
+    std::string url;
+    std::string json;
+};
+template <class Request>
+Written Write(const Request& request) {
+    return {request.GetUrl(), JsonConverter::ToJson(request)};
+}
+
 struct WrittenCase {
     const char* name;
-    std::function<std::string()> write;
+    std::function<Written()> write;
+    std::string url;
     std::string json;
 };
 void PrintTo(const WrittenCase& c, std::ostream* os) {
@@ -33,47 +56,135 @@ void PrintTo(const WrittenCase& c, std::ostream* os) {
 
 class RequestJsonTest : public ::testing::TestWithParam<WrittenCase> {};
 
-TEST_P(RequestJsonTest, WritesItsKeysInOrder) {
-    EXPECT_EQ(GetParam().write(), GetParam().json);
+TEST_P(RequestJsonTest, WritesItsPathAndKeysInOrder) {
+    const Written written = GetParam().write();
+    EXPECT_EQ(written.url, GetParam().url);
+    EXPECT_EQ(written.json, GetParam().json);
 }
 
+// The goods detail that both exchange requests send back.
+Data::ExchangeGoodsDetail ExchangeDetail() {
+    Data::ExchangeGoodsDetail detail;
+    detail.goodsId = "goods1";
+    detail.goodsIndex = 2;
+    detail.goods.itemType = Data::ItemType::gacha_ticket;
+    detail.goods.itemId = "t1";
+    detail.goods.qty = 1;
+    detail.price = {"medal1", Data::ItemType::exchange_currency_regular, 50};
+    return detail;
+}
+constexpr const char* kExchangeDetailJson =
+    R"({"goodsId":"goods1","goodsIndex":2,"goods":{"itemType":"gacha_ticket","itemId":"t1",)"
+    R"("qty":1,"name":"","description":"","orderNum":0,"iconParam":""},)"
+    R"("price":{"itemId":"medal1","itemType":"exchange_currency_regular","qty":50}})";
+
 const WrittenCase writtenCases[] = {
-    {"NoKeys", [] { return JsonConverter::ToJson(UserFirstRequest()); }, "{}"},
-    {"IntroductionPuzzleDefaults",
-     [] { return JsonConverter::ToJson(IntroductionPuzzleStartGameRequest()); },
-     R"({"deckNo":0,"puzzleItemList":null,"supportUserNo":0})"},
+    {"NoKeys", [] { return Write(UserFirstRequest()); }, "user/first", "{}"},
+    {"IntroductionPuzzleDefaults", [] { return Write(IntroductionPuzzleStartGameRequest()); },
+     "puzzle/introduction/startGame", R"({"deckNo":0,"puzzleItemList":null,"supportUserNo":0})"},
     {"ErrorLogByNames",
      [] {
-         return JsonConverter::ToJson(ErrorLogRequest(
-             ErrorLogRequest::ErrorType::Error, ErrorLogRequest::Tag::SavePrefsDecryptError, "m"));
+         return Write(ErrorLogRequest(ErrorLogRequest::ErrorType::Error,
+                                      ErrorLogRequest::Tag::SavePrefsDecryptError, "m"));
      },
-     R"({"errorType":"Error","tag":"SavePrefsDecryptError","message":"m"})"},
+     "client/error/log", R"({"errorType":"Error","tag":"SavePrefsDecryptError","message":"m"})"},
     {"IntroductionSave",
      [] {
-         return JsonConverter::ToJson(
-             IntroductionSaveRequest(Data::IntroductionProgress::name_inputed, "ふぼ", 0));
+         return Write(IntroductionSaveRequest(Data::IntroductionProgress::name_inputed, "ふぼ", 0));
      },
+     "introduction/save",
      R"({"saveProgress":"name_inputed","playerName":"ふぼ","puzzleResultScore":0})"},
-    {"ChallengeBoost",
-     [] { return JsonConverter::ToJson(ChallengeBoostRequest("m1", "s2", 3, 40)); },
-     R"({"stagemapId":"m1","stageId":"s2","boostRate":3,"gemQty":40})"},
+    {"ChallengeBoost", [] { return Write(ChallengeBoostRequest("m1", "s2", 3, 40)); },
+     "stage/challenge/boost", R"({"stagemapId":"m1","stageId":"s2","boostRate":3,"gemQty":40})"},
     {"EmptyPropSlot",
      [] {
          CharaCardChangePropsRequest request;
          request.charaCardId = "c";
          request.propSeqs = {5, CharaCardChangePropsRequest::NotEquipPropSeq};
-         return JsonConverter::ToJson(request);
+         return Write(request);
      },
-     R"({"charaCardId":"c","propSeqs":[5,-1]})"},
+     "charaCard/changeProps", R"({"charaCardId":"c","propSeqs":[5,-1]})"},
     {"TextKeyedMap",
      [] {
          DeckEditCharaCardUseItemExpRequestData request;
          request.charaCardId = "c";
          request.itemQty.Set("item_b", 2);
          request.itemQty.Set("item_a", 1);
-         return JsonConverter::ToJson(request);
+         return Write(request);
      },
-     R"({"charaCardId":"c","itemQty":{"item_b":2,"item_a":1}})"},
+     "deckEdit/charaCard/useItemExp", R"({"charaCardId":"c","itemQty":{"item_b":2,"item_a":1}})"},
+    {"CycleGoodsOwnKeysBeforeDetail",
+     [] {
+         Data::ExchangeCycleGoodsData goods;
+         goods.cycleId = 7;
+         goods.discountRate = 150;
+         goods.goodsDetail = ExchangeDetail();
+         return Write(
+             ExchangeCycleGoodsExchangeRequest(Data::ExchangeStoreType::medal_store, goods));
+     },
+     "exchange/cycle/goods/exchange",
+     R"({"storeType":"medal_store","goods":{"cycleId":7,"discountRate":150,"isExchanged":false,)"
+     R"("goodsDetail":)" +
+         std::string(kExchangeDetailJson) + "}}"},
+    {"LimitedGoodsOwnKeysBeforeDetail",
+     [] {
+         Data::ExchangeLimitedGoodsData goods;
+         goods.limitedId = "l1";
+         goods.exchangeCount = {Data::ExchangeCountLimitType::by_day, 1, 3};
+         goods.goodsDetail = ExchangeDetail();
+         return Write(
+             ExchangeLimitedGoodsExchangeRequest(Data::ExchangeStoreType::event_store, goods));
+     },
+     "exchange/limited/goods/exchange",
+     R"({"storeType":"event_store","goods":{"limitedId":"l1",)"
+     R"("exchangeCount":{"limitType":"by_day","current":1,"limit":3},"goodsDetail":)" +
+         std::string(kExchangeDetailJson) + "}}"},
+    {"GachaLottery",
+     [] { return Write(GachaLotteryRequest("g1", Data::GachaPaymentType::ticket, 10)); },
+     "gacha/lottery", R"({"gachaId":"g1","paymentType":"ticket","amount":10})"},
+    {"GemShopCheck",
+     [] {
+         return Write(GemShopCheckRequest("p1", GemShopCheckRequest::AgeVerificationType::middle));
+     },
+     "/gemshop/check", R"({"productId":"p1","ageVerificationType":"middle"})"},
+    {"GemShopComplateFromAndroid",
+     [] {
+         return Write(GemShopComplateRequest("android", std::nullopt,
+                                             {{"data1", "sig1"}, {"data2", "sig2"}}));
+     },
+     "/gemshop/complate",
+     R"({"osType":"android","iosReceiptData":null,"androidReceiptList":)"
+     R"([{"receipt":"data1","signature":"sig1"},{"receipt":"data2","signature":"sig2"}]})"},
+    {"MissionListCategory",
+     [] { return Write(MissionListCategoryRequest(Data::MissionCategory::Character)); },
+     "mission/listCategory", R"({"category":"Character"})"},
+    {"MissionReceiveRewardAll",
+     [] {
+         return Write(MissionReceiveRewardAllRequest(Data::MissionCategory::Event, {"c1", "c2"}));
+     },
+     "mission/receiveRewardAll", R"({"category":"Event","charaIdList":["c1","c2"]})"},
+    {"PuzzleFinishGame",
+     [] {
+         return Write(PuzzleFinishGameRequest("m1", "s2", 5000000000, 12, 30, 4, 5, 6, 7, 8, 9,
+                                              {{"f1", 900, {{3, 2}, {5, 1}}}}, {{2, 4}}, {"x1"}));
+     },
+     "puzzle/finishGame",
+     R"({"stagemapId":"m1","stageId":"s2","score":5000000000,"bossPoint":12,"coin":30,)"
+     R"("combo":4,"skill":5,"supportSkill":6,"sceneCardSkill1":7,"sceneCardSkill2":8,)"
+     R"("fever":9,"fuboList":[{"fuboId":"f1","score":900,"eraseList":[{"size":3,"qty":2},)"
+     R"({"size":5,"qty":1}]}],"chainList":[{"size":2,"qty":4}],"chestList":["x1"]})"},
+    {"RankingHistory", [] { return Write(RankingHistoryRequest(Data::RankingType::Event)); },
+     "ranking/rankingHistory", R"({"rankingType":"Event"})"},
+    {"ShopList", [] { return Write(ShopListRequest(ShopListRequest::ShopType::heart_shop)); },
+     "shop/list", R"({"shopType":"heart_shop"})"},
+    {"StagecharaPuzzleFinishGame",
+     [] {
+         return Write(
+             StagecharaPuzzleFinishGameRequest("cc1", 800, 3, 2, 1, 0, {{"f1", 800, {}}}, {}, {}));
+     },
+     "stagechara/finishGame",
+     R"({"charaCardId":"cc1","score":800,"coin":3,"combo":2,"skill":1,"fever":0,)"
+     R"("fuboList":[{"fuboId":"f1","score":800,"eraseList":[]}],"chainList":[],"chestList":[]})"},
 };
 INSTANTIATE_TEST_SUITE_P(Requests, RequestJsonTest, ::testing::ValuesIn(writtenCases),
                          [](const auto& info) { return std::string(info.param.name); });

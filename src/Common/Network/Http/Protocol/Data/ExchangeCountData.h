@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <tuple>
+
+#include "Common/Json/Field.h"
+#include "Common/Network/Http/Protocol/Data/ExchangeCountLimitType.h"
+
+namespace Zavel::Common::Network::Http::Protocol::Data {
+
+// How often limited goods were exchanged, and how often they may be.
+struct ExchangeCountData {
+    ExchangeCountLimitType limitType = ExchangeCountLimitType::unlimited;
+    std::int32_t current = 0;
+    std::int32_t limit = 0;
+
+    static constexpr auto Fields() {
+        return std::tuple{Json::Field("limitType", &ExchangeCountData::limitType),
+                          Json::Field("current", &ExchangeCountData::current),
+                          Json::Field("limit", &ExchangeCountData::limit)};
+    }
+};
+
+}  // namespace Zavel::Common::Network::Http::Protocol::Data

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <tuple>
+
+#include "Common/Json/Field.h"
+#include "Common/Network/Http/Protocol/Data/ExchangeGoodsPrice.h"
+#include "Common/Network/Http/Protocol/Data/ItemData.h"
+
+namespace Zavel::Common::Network::Http::Protocol::Data {
+
+// One of a store's goods: where it stands, what it gives and what it costs.
+struct ExchangeGoodsDetail {
+    std::string goodsId;
+    std::int32_t goodsIndex = 0;
+    ItemData goods;
+    ExchangeGoodsPrice price;
+
+    static constexpr auto Fields() {
+        return std::tuple{Json::Field("goodsId", &ExchangeGoodsDetail::goodsId),
+                          Json::Field("goodsIndex", &ExchangeGoodsDetail::goodsIndex),
+                          Json::Field("goods", &ExchangeGoodsDetail::goods),
+                          Json::Field("price", &ExchangeGoodsDetail::price)};
+    }
+};
+
+}  // namespace Zavel::Common::Network::Http::Protocol::Data

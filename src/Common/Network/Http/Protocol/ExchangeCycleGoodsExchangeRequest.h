@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <tuple>
+#include <utility>
+
+#include "Common/Json/Field.h"
+#include "Common/Network/Http/IRequestData.h"
+#include "Common/Network/Http/Protocol/Data/ExchangeCycleGoodsData.h"
+#include "Common/Network/Http/Protocol/Data/ExchangeStoreType.h"
+
+namespace Zavel::Common::Network::Http::Protocol {
+
+// The request of "exchange/cycle/goods/exchange"; goods go back as the store load gave them.
+struct ExchangeCycleGoodsExchangeRequest : IRequestData {
+    ExchangeCycleGoodsExchangeRequest() = default;
+    ExchangeCycleGoodsExchangeRequest(Data::ExchangeStoreType storeType,
+                                      Data::ExchangeCycleGoodsData goods)
+        : storeType(storeType), goods(std::move(goods)) {}
+
+    std::string GetUrl() const override { return "exchange/cycle/goods/exchange"; }
+
+    Data::ExchangeStoreType storeType = Data::ExchangeStoreType::none;
+    Data::ExchangeCycleGoodsData goods;
+
+    static constexpr auto Fields() {
+        return std::tuple{Json::Field("storeType", &ExchangeCycleGoodsExchangeRequest::storeType),
+                          Json::Field("goods", &ExchangeCycleGoodsExchangeRequest::goods)};
+    }
+};
+
+}  // namespace Zavel::Common::Network::Http::Protocol

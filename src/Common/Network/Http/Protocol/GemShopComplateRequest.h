@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "Common/Json/Field.h"
+#include "Common/Network/Http/IRequestData.h"
+#include "Common/Network/Http/Protocol/Data/InAppPurchaseReceiptData.h"
+
+namespace Zavel::Common::Network::Http::Protocol {
+
+// The request of "/gemshop/complate": reports store purchases for the server to check.
+struct GemShopComplateRequest : IRequestData {
+    GemShopComplateRequest() = default;
+    GemShopComplateRequest(
+        std::string osType,
+        std::optional<Data::InAppPurchaseReceiptData::IOSReceiptData> iosReceiptData,
+        std::vector<Data::InAppPurchaseReceiptData::AndroidReceiptData> androidReceiptList)
+        : osType(std::move(osType)),
+          iosReceiptData(std::move(iosReceiptData)),
+          androidReceiptList(std::move(androidReceiptList)) {}
+
+    std::string GetUrl() const override { return "/gemshop/complate"; }
+
+    std::string osType;
+    std::optional<Data::InAppPurchaseReceiptData::IOSReceiptData> iosReceiptData;
+    std::vector<Data::InAppPurchaseReceiptData::AndroidReceiptData> androidReceiptList;
+
+    static constexpr auto Fields() {
+        return std::tuple{
+            Json::Field("osType", &GemShopComplateRequest::osType),
+            Json::Field("iosReceiptData", &GemShopComplateRequest::iosReceiptData),
+            Json::Field("androidReceiptList", &GemShopComplateRequest::androidReceiptList)};
+    }
+};
+
+}  // namespace Zavel::Common::Network::Http::Protocol
