@@ -2,18 +2,11 @@
 // loopback: what the client reads back and what the server saw it send.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "Common/Master/MasterManager.h"
-#include "Common/Network/Http/HttpManager.h"
 #include "Common/Network/Http/HttpManagerImplement/CommonTokenManager.h"
-#include "Common/Network/Http/HttpManagerImplement/RetryKeyManager.h"
-#include "Common/Network/Http/HttpSettings.h"
 #include "Common/Network/Http/Protocol/LoginRequest.h"
 #include "Common/Network/Http/Protocol/LoginResponse.h"
 #include "Common/Network/Http/Protocol/TitleInfoRequest.h"
@@ -24,114 +17,17 @@
 #include "Common/Network/Http/Protocol/UserRegistrationResponse.h"
 #include "Common/SavePrefs/SavePrefs.h"
 #include "Common/User/UserManager.h"
-#include "engine/core/log.h"
-#include "engine/storage/stored_settings.h"
-#include "engine/testing/harness.h"
-#include "tests/engine/net/wait_until.h"
-#include "tests/network/FakePipelineHost.h"
+#include "tests/network/LocalServerFixture.h"
 #include "tools/localserver/fault.h"
 #include "tools/localserver/json_fields.h"
-#include "tools/localserver/server.h"
 
 namespace Zavel::Common::Network::Http {
 namespace {
 
 using namespace Protocol;
 using HttpManagerImplement::CommonTokenManager;
-using HttpManagerImplement::RetryKeyManager;
 
-// Keys made once for the test binary by scripts/make-keys, removed at its end.
-class KeyFolder {
-public:
-    KeyFolder() {
-        char pattern[] = "/tmp/zavel-network-test-XXXXXX";
-        if (mkdtemp(pattern) == nullptr) {
-            throw std::runtime_error("no temporary folder");
-        }
-        root = pattern;
-        const std::string command = std::string("'") + ZAVEL_MAKE_KEYS_SCRIPT + "' '" +
-                                    (root / "keys").string() + "' >/dev/null";
-        if (std::system(command.c_str()) != 0) {
-            throw std::runtime_error("scripts/make-keys failed");
-        }
-    }
-    ~KeyFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(root, ignored);
-    }
-    std::filesystem::path Keys() const { return root / "keys"; }
-
-private:
-    std::filesystem::path root;
-};
-
-localserver::ServerOptions ServerOnTestKeys() {
-    static const KeyFolder keys;
-    localserver::ServerOptions options;
-    options.keyFolder = keys.Keys();
-    return options;
-}
-
-class LocalServerTest : public ::testing::Test {
-protected:
-    LocalServerTest() {
-        engine::Log::SetEcho(false);
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        prefsPath = std::filesystem::path(::testing::TempDir()) /
-                    (std::string("network_local_") + info->name());
-        std::filesystem::remove(prefsPath);
-        engine::StoredSettings::SetSharedPath(prefsPath);
-        // The settings file the server writes is the one the client reads.
-        HttpSettings::SetCurrent(HttpSettings::Load(server.WriteClientSettings()));
-        IHttpPipelineHost::SetCurrent(host);
-        CommonTokenManager::Reset();
-        RetryKeyManager::SetRetryKey(0);
-        User::UserManager::Reset();
-    }
-    ~LocalServerTest() override {
-        IHttpPipelineHost::SetCurrent(nullptr);
-        std::filesystem::remove(prefsPath);
-    }
-
-    // Sends one call and steps frames until its answer, its failure or a dialog.
-    template <class TReq, class TRes>
-    std::optional<TRes> Call(const TReq& request) {
-        std::optional<TRes> answer;
-        bool failed = false;
-        RequestOption option;
-        option.ErrorCallback = [&] { failed = true; };
-        HttpManager::SendRequest<TReq, TRes>(
-            request, [&](const TRes& response) { answer = response; }, option);
-        const bool ended = engine::loopback::WaitUntil(
-            [&] {
-                harness.StepFrames(1, 0.0);
-                return answer || failed || !host->dialogs.empty();
-            },
-            10.0);
-        EXPECT_TRUE(ended) << request.GetUrl() << ": no outcome";
-        return answer;
-    }
-
-    // title/info, user/first with the device id kept as the Title scene keeps it, and
-    // user/registration: a registered device.
-    std::string Register() {
-        Call<TitleInfoRequest, TitleInfoResponse>({"", "android", host->AppVersion()});
-        const auto first = Call<UserFirstRequest, UserFirstResponse>({});
-        if (!first) {
-            ADD_FAILURE() << "user/first failed";
-            return "";
-        }
-        SavePrefs::SavePrefs::Set(SavePrefs::SaveKey::DeviceId, first->deviceId);
-        Call<UserRegistrationRequest, UserRegistrationResponse>({first->deviceId});
-        return first->deviceId;
-    }
-
-    localserver::Server server{ServerOnTestKeys()};
-    std::shared_ptr<TestSupport::FakePipelineHost> host =
-        std::make_shared<TestSupport::FakePipelineHost>();
-    engine::testing::Harness harness;
-    std::filesystem::path prefsPath;
-};
+class LocalServerTest : public TestSupport::LocalServerFixture {};
 
 TEST_F(LocalServerTest, StartUpCallsSignTheDeviceIn) {
     const auto title =

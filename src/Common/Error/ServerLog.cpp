@@ -33,6 +33,10 @@ void ServerLog::SetSender(Sender sender) {
     CurrentSender() = std::move(sender);
 }
 
+void ServerLog::Reset() {
+    ExcludeCheckData().clear();
+}
+
 bool ServerLog::IsSuppressed(Request::Tag tag, std::string_view message, ExcludeType excludeType) {
     // Recorded before sending, so that a report that fails is not sent again.
     auto& sent = ExcludeCheckData();

@@ -31,6 +31,8 @@ public:
     // for tests; callbacks are not called then. Null restores the pipeline.
     using Sender = std::function<void(const Request&)>;
     static void SetSender(Sender sender);
+    // Forgets which reports were sent, as at the start of a run, for tests.
+    static void Reset();
 
 private:
     static bool Send(Request::ErrorType errorType, Request::Tag tag, std::string_view message,

@@ -1,0 +1,113 @@
+#include "tests/network/LocalServerFixture.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <stdexcept>
+
+#include "Common/Network/Http/HttpManagerImplement/CommonTokenManager.h"
+#include "Common/Network/Http/HttpManagerImplement/RetryKeyManager.h"
+#include "Common/Network/Http/HttpSettings.h"
+#include "Common/Network/Http/Protocol/TitleInfoRequest.h"
+#include "Common/Network/Http/Protocol/TitleInfoResponse.h"
+#include "Common/Network/Http/Protocol/UserFirstRequest.h"
+#include "Common/Network/Http/Protocol/UserFirstResponse.h"
+#include "Common/Network/Http/Protocol/UserRegistrationRequest.h"
+#include "Common/Network/Http/Protocol/UserRegistrationResponse.h"
+#include "Common/SavePrefs/SavePrefs.h"
+#include "Common/User/UserManager.h"
+#include "engine/core/log.h"
+#include "engine/storage/stored_settings.h"
+#include "tests/engine/net/wait_until.h"
+
+namespace Zavel::TestSupport {
+namespace {
+
+using namespace Common::Network::Http;
+using namespace Common::Network::Http::Protocol;
+
+class KeyFolder {
+public:
+    KeyFolder() {
+        char pattern[] = "/tmp/zavel-network-test-XXXXXX";
+        if (mkdtemp(pattern) == nullptr) {
+            throw std::runtime_error("no temporary folder");
+        }
+        root = pattern;
+        const std::string command = std::string("'") + ZAVEL_MAKE_KEYS_SCRIPT + "' '" +
+                                    (root / "keys").string() + "' >/dev/null";
+        if (std::system(command.c_str()) != 0) {
+            throw std::runtime_error("scripts/make-keys failed");
+        }
+    }
+    ~KeyFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(root, ignored);
+    }
+    std::filesystem::path Keys() const { return root / "keys"; }
+
+private:
+    std::filesystem::path root;
+};
+
+}  // namespace
+
+localserver::ServerOptions ServerOnTestKeys() {
+    // Removed at the end of the binary.
+    static const KeyFolder keys;
+    localserver::ServerOptions options;
+    options.keyFolder = keys.Keys();
+    return options;
+}
+
+LocalServerFixture::LocalServerFixture() {
+    engine::Log::SetEcho(false);
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    // Parameterised names hold "/", which would make a folder of the file name.
+    std::string name = std::string("network_local_") + info->test_suite_name() + "_" + info->name();
+    std::replace(name.begin(), name.end(), '/', '_');
+    prefsPath = std::filesystem::path(::testing::TempDir()) / name;
+    std::filesystem::remove(prefsPath);
+    engine::StoredSettings::SetSharedPath(prefsPath);
+    // The settings file the server writes is the one the client reads.
+    HttpSettings::SetCurrent(HttpSettings::Load(server.WriteClientSettings()));
+    IHttpPipelineHost::SetCurrent(host);
+    HttpManagerImplement::CommonTokenManager::Reset();
+    HttpManagerImplement::RetryKeyManager::SetRetryKey(0);
+    Common::User::UserManager::Reset();
+}
+
+LocalServerFixture::~LocalServerFixture() {
+    IHttpPipelineHost::SetCurrent(nullptr);
+    std::filesystem::remove(prefsPath);
+}
+
+bool LocalServerFixture::Pump(const std::function<bool()>& condition) {
+    return engine::loopback::WaitUntil(
+        [&] {
+            harness.StepFrames(1, 0.0);
+            return condition();
+        },
+        10.0);
+}
+
+bool LocalServerFixture::PumpUntilLogged(std::size_t count) {
+    return Pump([&] { return server.Log().Size() >= count; });
+}
+
+std::string LocalServerFixture::Register() {
+    Call<TitleInfoRequest, TitleInfoResponse>({"", "android", host->AppVersion()});
+    const auto first = Call<UserFirstRequest, UserFirstResponse>({});
+    if (!first) {
+        ADD_FAILURE() << "user/first failed";
+        return "";
+    }
+    Common::SavePrefs::SavePrefs::Set(Common::SavePrefs::SaveKey::DeviceId, first->deviceId);
+    Call<UserRegistrationRequest, UserRegistrationResponse>({first->deviceId});
+    return first->deviceId;
+}
+
+void LocalServerFixture::SetFault(const std::string& text) {
+    ASSERT_TRUE(server.Faults().SetFromText(text)) << text;
+}
+
+}  // namespace Zavel::TestSupport

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "Common/Network/Http/HttpManager.h"
+#include "engine/testing/harness.h"
+#include "tests/network/FakePipelineHost.h"
+#include "tools/localserver/server.h"
+
+namespace Zavel::TestSupport {
+
+// Keys for the local server, made once per test binary by scripts/make-keys.
+localserver::ServerOptions ServerOnTestKeys();
+
+// The whole pipeline against the project's own game server, running in-process on
+// loopback, with the process-wide state of the pipeline reset for each test.
+class LocalServerFixture : public ::testing::Test {
+protected:
+    LocalServerFixture();
+    ~LocalServerFixture() override;
+
+    // Steps frames without moving the clock until `condition` holds or a generous bound of
+    // real time passes (the server answers on its own thread).
+    bool Pump(const std::function<bool()>& condition);
+    // Pumps until the server has logged `count` requests.
+    bool PumpUntilLogged(std::size_t count);
+
+    // Sends one call without waiting. Its answer lands in the returned slot and counts in
+    // `answers`; error callbacks of every call count in `errorCallbacks`.
+    template <class TReq, class TRes>
+    std::shared_ptr<std::optional<TRes>> Send(const TReq& request,
+                                              Common::Network::Http::RequestOption option = {}) {
+        auto answer = std::make_shared<std::optional<TRes>>();
+        option.ErrorCallback = [this] { ++errorCallbacks; };
+        Common::Network::Http::HttpManager::SendRequest<TReq, TRes>(
+            request,
+            [this, answer](const TRes& response) {
+                *answer = response;
+                ++answers;
+            },
+            std::move(option));
+        return answer;
+    }
+
+    // Sends one call and pumps until its answer, its error callback or a new dialog.
+    template <class TReq, class TRes>
+    std::optional<TRes> Call(const TReq& request,
+                             Common::Network::Http::RequestOption option = {}) {
+        const int errorsBefore = errorCallbacks;
+        const std::size_t dialogsBefore = host->dialogs.size();
+        const auto answer = Send<TReq, TRes>(request, std::move(option));
+        const bool ended = Pump([&] {
+            return *answer || errorCallbacks > errorsBefore || host->dialogs.size() > dialogsBefore;
+        });
+        EXPECT_TRUE(ended) << request.GetUrl() << ": no outcome";
+        return *answer;
+    }
+
+    // title/info, user/first with the device id kept as the Title scene keeps it, and
+    // user/registration: a registered device. Returns its id.
+    std::string Register();
+
+    // "PATH=FAULT" or "PATH*N=FAULT", as on the server's command line.
+    void SetFault(const std::string& text);
+
+    localserver::Server server{ServerOnTestKeys()};
+    std::shared_ptr<FakePipelineHost> host = std::make_shared<FakePipelineHost>();
+    engine::testing::Harness harness;
+    std::filesystem::path prefsPath;
+    int answers = 0;
+    int errorCallbacks = 0;
+};
+
+}  // namespace Zavel::TestSupport
