@@ -11,6 +11,7 @@
 #include "Common/AppTemplates.h"
 #include "Scenes/Splash/SplashScene.h"
 #include "Scenes/StandInScenes.h"
+#include "Scenes/Title/TitleScene.h"
 #include "engine/core/log.h"
 #include "engine/core/run_loop.h"
 #include "engine/core/runtime.h"
@@ -135,6 +136,7 @@ int main(int argc, char** argv) {
 
     Zavel::Common::AppTemplates::Register(runtime.Templates());
     Zavel::Scenes::Splash::SplashScene::Register(runtime.Scenes());
+    Zavel::Scenes::Title::TitleScene::Register(runtime.Scenes());
     Zavel::Scenes::StandInScenes::Register(runtime.Scenes());
     runtime.Start();
     engine::RunLoop(runtime, options);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -12,12 +13,13 @@ namespace Zavel::Common::Network::Http::Protocol {
 // The first call of every start: which version runs where.
 struct TitleInfoRequest : IRequestData {
     TitleInfoRequest() = default;
-    TitleInfoRequest(std::string deviceId, std::string osType, std::string appVer)
+    TitleInfoRequest(std::optional<std::string> deviceId, std::string osType, std::string appVer)
         : deviceId(std::move(deviceId)), osType(std::move(osType)), appVer(std::move(appVer)) {}
 
     std::string GetUrl() const override { return "title/info"; }
 
-    std::string deviceId;
+    // Null until a device id is stored.
+    std::optional<std::string> deviceId;
     std::string osType;
     std::string appVer;
 

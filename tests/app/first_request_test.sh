@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# The game and the local game server started as scripts/run starts them: the game's first
+# call to the server (the title info) must reach it and be answered.
+# Usage: first_request_test.sh ZAVEL LOCALSERVER MAKE_KEYS
+set -euo pipefail
+zavel=$1 localserver=$2 make_keys=$3
+
+work=$(mktemp -d)
+server=
+cleanup() {
+    if [[ -n $server ]]; then
+        kill "$server" 2>/dev/null || true
+        wait "$server" 2>/dev/null || true
+    fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+keys="$work/data/localserver"
+"$make_keys" "$keys" >/dev/null
+"$localserver" --keys "$keys" >"$work/server.log" 2>&1 &
+server=$!
+for _ in $(seq 200); do
+    [[ -s $keys/client_settings.json ]] && break
+    sleep 0.1
+done
+[[ -s $keys/client_settings.json ]] || { cat "$work/server.log"; exit 1; }
+
+# Paced, so the answer has real time to arrive: splash (4 s), fade, then the title's call.
+"$zavel" --data-dir "$work/data" --cache-dir "$work/cache" --seconds 8 >"$work/zavel.log" 2>&1 || {
+    cat "$work/zavel.log"
+    exit 1
+}
+if ! grep -q '^200 title/info$' "$work/server.log"; then
+    echo "the title info call did not reach the server:"
+    cat "$work/server.log" "$work/zavel.log"
+    exit 1
+fi
+echo "title/info answered"
