@@ -1,5 +1,8 @@
 #include "engine/net/web_socket.h"
 
+#include <utility>
+
+#include "engine/net/thread_reaper.h"
 #include "engine/net/web_socket_session.h"
 
 namespace engine {
@@ -14,9 +17,9 @@ WebSocket::WebSocket(std::string url, WebSocketSettings settings, WebSocketCallb
 WebSocket::~WebSocket() {
     session->Shutdown();
     if (thread.get_id() == std::this_thread::get_id()) {
-        // Destroyed by its own callback: the thread holds the session and ends
-        // once the callback returns.
-        thread.detach();
+        // Destroyed by its own callback, on the thread that cannot join itself.
+        // It ends once the callback returns and it lets go of the session.
+        ThreadReaper::Adopt(std::move(thread), session);
     } else {
         thread.join();
     }

@@ -128,6 +128,8 @@ private:
                     }
                     ++self->server.accepted;
                     self->socket.binary(true);
+                    self->open = true;
+                    self->Pump();
                     if (self->server.mode == WebSocketServerMode::Echo) {
                         self->Read();
                     }
@@ -177,8 +179,10 @@ private:
                           });
     }
 
+    // Actions wait for this side's handshake to finish: the client may report
+    // the connection open a moment before.
     void Pump() {
-        if (busy || actions.empty()) {
+        if (!open || busy || actions.empty()) {
             return;
         }
         busy = true;
@@ -224,6 +228,7 @@ private:
     beast::flat_buffer readBuffer;
     http::request<http::empty_body> upgrade;
     std::deque<Action> actions;
+    bool open = false;
     bool busy = false;
 };
 

@@ -379,24 +379,48 @@ TEST_F(WebSocketTest, SendsQueuedMessagesBeforeAGracefulClose) {
     EXPECT_EQ(recorder.Of(SocketEventKind::Failed)[0].error.failure, WebSocketFailure::SendFailed);
 }
 
-// Off until a known fault is mended: now and then a socket destroyed from its own close
-// callback leaves its TLS stream behind, which the leak checker reports after the test.
-TEST_F(WebSocketTest, DISABLED_ASocketMayBeDestroyedByItsOwnCallback) {
-    LoopbackWebSocketServer server(&certificate, WebSocketServerMode::Echo);
-    std::unique_ptr<WebSocket> socket;
-    std::atomic<bool> destroyed{false};
-    WebSocketCallbacks callbacks;
-    callbacks.onClosed = [&](WebSocketCloseReason) {
-        socket.reset();
-        destroyed = true;
+// Destroying a socket ends its connection; done from one of its own callbacks,
+// it must still release everything, the thread included, which the leak
+// checker confirms at exit.
+TEST_F(WebSocketTest, ASocketMayBeDestroyedByItsOwnCallback) {
+    using Destroy = std::function<void()>;
+    struct Case {
+        const char* name;
+        std::function<void(WebSocketCallbacks&, Destroy)> destroyFrom;
+        std::function<void(LoopbackWebSocketServer&)> provoke;
     };
-    std::atomic<bool> connected{false};
-    callbacks.onConnected = [&] { connected = true; };
-    socket = std::make_unique<WebSocket>(server.Url(kQuery), Trusting(), callbacks);
-    socket->Connect();
-    ASSERT_TRUE(loopback::WaitUntil([&] { return connected.load(); }));
-    server.Close(1000);
-    EXPECT_TRUE(loopback::WaitUntil([&] { return destroyed.load(); }));
+    const auto nothing = [](LoopbackWebSocketServer&) {};
+    const Case cases[] = {
+        {"onConnected", [](WebSocketCallbacks& c, Destroy d) { c.onConnected = d; }, nothing},
+        {"onMessages",
+         [](WebSocketCallbacks& c, Destroy d) { c.onMessages = [d](WebSocketSegments) { d(); }; },
+         [](LoopbackWebSocketServer& s) { s.Send(Pattern(10)); }},
+        {"onPing", [](WebSocketCallbacks& c, Destroy d) { c.onPing = d; },
+         [](LoopbackWebSocketServer& s) { s.Ping(); }},
+        {"onClosed",
+         [](WebSocketCallbacks& c, Destroy d) { c.onClosed = [d](WebSocketCloseReason) { d(); }; },
+         [](LoopbackWebSocketServer& s) { s.Close(1000); }},
+        {"onFailed",
+         [](WebSocketCallbacks& c, Destroy d) { c.onFailed = [d](const WebSocketError&) { d(); }; },
+         [](LoopbackWebSocketServer& s) { s.Drop(); }},
+    };
+    for (const Case& c : cases) {
+        LoopbackWebSocketServer server(&certificate, WebSocketServerMode::Echo);
+        std::unique_ptr<WebSocket> socket;
+        std::atomic<bool> connected{false};
+        std::atomic<bool> destroyed{false};
+        WebSocketCallbacks callbacks;
+        callbacks.onConnected = [&] { connected = true; };
+        c.destroyFrom(callbacks, [&] {
+            socket.reset();
+            destroyed = true;
+        });
+        socket = std::make_unique<WebSocket>(server.Url(kQuery), Trusting(), callbacks);
+        socket->Connect();
+        ASSERT_TRUE(loopback::WaitUntil([&] { return connected || destroyed; })) << c.name;
+        c.provoke(server);
+        EXPECT_TRUE(loopback::WaitUntil([&] { return destroyed.load(); })) << c.name;
+    }
 }
 
 }  // namespace
