@@ -8,6 +8,7 @@
 #include "Common/Master/MasterManager.h"
 #include "Common/Network/Http/HttpManager.h"
 #include "Common/Network/Http/HttpManagerImplement/CommonTokenManager.h"
+#include "Common/Network/Http/HttpManagerImplement/RequestProcessorBase.h"
 #include "Common/Network/Http/HttpManagerImplement/RetryKeyManager.h"
 #include "Common/Network/Http/Protocol/LoginRequest.h"
 #include "Common/Network/Http/Protocol/LoginResponse.h"
@@ -82,6 +83,23 @@ TEST_F(CommonDataTest, RetryKeysCountOnFromTheServersValue) {
     Login();
     Login();
     EXPECT_NE(CommonSent(3).find(R"("retryKey":501,)"), std::string::npos);
+}
+
+TEST(RetryKey, AnOlderAnswerArrivingLateNeverWindsTheCounterBack) {
+    using HttpManagerImplement::CommonResponseData;
+    using HttpManagerImplement::RequestProcessorBase;
+    RetryKeyManager::SetRetryKey(0);
+    const struct {
+        std::int64_t answered;
+        std::int64_t next;
+    } steps[] = {{10, 11}, {5, 12}, {12, 13}, {40, 41}};
+    for (const auto& step : steps) {
+        CommonResponseData common;
+        common.retryKey = step.answered;
+        RequestProcessorBase::SetCommonData(common);
+        EXPECT_EQ(RetryKeyManager::CreateRetryKey(), step.next) << "after " << step.answered;
+    }
+    RetryKeyManager::SetRetryKey(0);
 }
 
 TEST_F(CommonDataTest, SendsThePlayerDeviceAndNoticeTime) {

@@ -265,7 +265,10 @@ void RequestProcessorBase::SetCommonData(const CommonResponseData& common) {
     if (common.msgMast) {
         Master::MasterManager::Instance().MergeMessageMaster(*common.msgMast);
     }
-    if (common.retryKey) {
+    // Answers of calls in flight together can arrive out of order: an older one must not
+    // wind the counter back, or the next call would reuse a key the server has already seen
+    // and could be taken for a re-send of that call.
+    if (common.retryKey && *common.retryKey > RetryKeyManager::RetryKey()) {
         RetryKeyManager::SetRetryKey(*common.retryKey);
     }
     if (common.token) {
