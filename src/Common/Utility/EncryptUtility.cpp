@@ -1,6 +1,9 @@
 #include "Common/Utility/EncryptUtility.h"
 
 #include <algorithm>
+#include <map>
+#include <mutex>
+#include <string>
 
 #include "Common/Utility/CipherSettings.h"
 #include "engine/core/log.h"
@@ -17,6 +20,29 @@ constexpr int kIterations = 1000;
 constexpr int kKeyBits = 128;
 constexpr int kBlockBits = 128;
 
+// PBKDF2 with 1,000 rounds costs about a millisecond, and every saved-preferences read and
+// write derives from the same few passwords, so each derivation is kept for the run.
+engine::Bytes Derived(std::string_view password, std::size_t bytes) {
+    static std::mutex mutex;
+    static std::map<std::string, engine::Bytes> cache;
+    const std::string salt = CipherSettings::Salt();
+    std::string id = std::to_string(bytes) + '\n' + salt + '\n';
+    id.append(password);
+    std::lock_guard lock(mutex);
+    if (const auto found = cache.find(id); found != cache.end()) {
+        return found->second;
+    }
+    // Only a handful of passwords exist; a caller deriving from many must not grow this.
+    constexpr std::size_t kMaxKept = 16;
+    if (cache.size() >= kMaxKept) {
+        cache.clear();
+    }
+    engine::Bytes derived = engine::Pbkdf2HmacSha1(
+        engine::BytesFromString(password), engine::BytesFromString(salt), kIterations, bytes);
+    cache.emplace(std::move(id), derived);
+    return derived;
+}
+
 std::string Replaced(std::string text, char from, char to) {
     std::replace(text.begin(), text.end(), from, to);
     return text;
@@ -28,9 +54,7 @@ void EncryptUtility::GenerateKeyFromPassword(std::string_view password, int keyS
                                              engine::Bytes& key, int blockSize, engine::Bytes& iv) {
     const std::size_t keyBytes = static_cast<std::size_t>(keySize / 8);
     const std::size_t ivBytes = static_cast<std::size_t>(blockSize / 8);
-    const engine::Bytes derived = engine::Pbkdf2HmacSha1(
-        engine::BytesFromString(password), engine::BytesFromString(CipherSettings::Salt()),
-        kIterations, keyBytes + ivBytes);
+    const engine::Bytes derived = Derived(password, keyBytes + ivBytes);
     key.assign(derived.begin(), derived.begin() + static_cast<std::ptrdiff_t>(keyBytes));
     iv.assign(derived.begin() + static_cast<std::ptrdiff_t>(keyBytes), derived.end());
 }
