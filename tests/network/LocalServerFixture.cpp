@@ -1,8 +1,6 @@
 #include "tests/network/LocalServerFixture.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <stdexcept>
 
 #include "Common/Network/Http/HttpManagerImplement/CommonTokenManager.h"
 #include "Common/Network/Http/HttpManagerImplement/RetryKeyManager.h"
@@ -18,6 +16,7 @@
 #include "engine/core/log.h"
 #include "engine/storage/stored_settings.h"
 #include "tests/engine/net/wait_until.h"
+#include "tests/network/KeyFolder.h"
 
 namespace Zavel::TestSupport {
 namespace {
@@ -25,35 +24,11 @@ namespace {
 using namespace Common::Network::Http;
 using namespace Common::Network::Http::Protocol;
 
-class KeyFolder {
-public:
-    KeyFolder() {
-        char pattern[] = "/tmp/zavel-network-test-XXXXXX";
-        if (mkdtemp(pattern) == nullptr) {
-            throw std::runtime_error("no temporary folder");
-        }
-        root = pattern;
-        const std::string command = std::string("'") + ZAVEL_MAKE_KEYS_SCRIPT + "' '" +
-                                    (root / "keys").string() + "' >/dev/null";
-        if (std::system(command.c_str()) != 0) {
-            throw std::runtime_error("scripts/make-keys failed");
-        }
-    }
-    ~KeyFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(root, ignored);
-    }
-    std::filesystem::path Keys() const { return root / "keys"; }
-
-private:
-    std::filesystem::path root;
-};
-
 }  // namespace
 
 localserver::ServerOptions ServerOnTestKeys() {
     // Removed at the end of the binary.
-    static const KeyFolder keys;
+    static const KeyFolder keys("zavel-network-test");
     localserver::ServerOptions options;
     options.keyFolder = keys.Keys();
     return options;
