@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -8,6 +9,7 @@
 #include "Common/Json/JsonConverter.h"
 #include "Common/Network/Http/Protocol/ChallengeBoostRequest.h"
 #include "Common/Network/Http/Protocol/CharaCardChangePropsRequest.h"
+#include "Common/Network/Http/Protocol/Data/GachaData.h"
 #include "Common/Network/Http/Protocol/DeckEditCharaCardUseItemExpRequestData.h"
 #include "Common/Network/Http/Protocol/ErrorLogRequest.h"
 #include "Common/Network/Http/Protocol/ExchangeCycleGoodsExchangeRequest.h"
@@ -28,6 +30,7 @@
 #include "Common/Network/Http/Protocol/TitleInfoResponse.h"
 #include "Common/Network/Http/Protocol/TutorialGuideResponse.h"
 #include "Common/Network/Http/Protocol/UserFirstRequest.h"
+#include "Scenes/Gacha/Data/GachaPaymentData.h"
 
 namespace Zavel::Common::Network::Http::Protocol {
 namespace {
@@ -231,6 +234,106 @@ TEST(StartupRecords, NestedAnswersRead) {
         R"("contents":[{"tutorialContentsId":"t1","isImageExists":true}]}]}]})");
     ASSERT_TRUE(guide);
     EXPECT_TRUE(guide->guideCategoryArticles.at(0).articles.at(0).contents.at(0).isImageExists);
+}
+
+using Zavel::Scenes::Gacha::Data::GachaPaymentData;
+
+Data::GachaData Gacha(bool canRetail) {
+    Data::GachaData gacha;
+    gacha.gachaId = "g1";
+    gacha.type = Data::GachaType::character;
+    gacha.canRetail = canRetail;
+    return gacha;
+}
+Data::GachaPaymentMethodData GemMethod(Data::GachaPaymentType paymentType, std::int32_t itemQty,
+                                       std::int32_t lotteryCnt) {
+    Data::GachaPaymentMethodData method;
+    method.paymentType = paymentType;
+    method.itemType = Data::ItemType::gem;
+    method.itemId = "gem_free";
+    method.itemQty = itemQty;
+    method.lotteryCnt = lotteryCnt;
+    method.isEnable = true;
+    return method;
+}
+
+struct PaymentCase {
+    const char* name;
+    Data::GachaPaymentType paymentType;
+    bool canRetail;
+    std::int32_t itemQty;
+    std::int32_t lotteryCnt;
+    std::int32_t own;
+    std::int32_t expectedItemQty;
+    std::int32_t expectedPlayCount;
+};
+void PrintTo(const PaymentCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class GachaPaymentCutTest : public ::testing::TestWithParam<PaymentCase> {};
+
+TEST_P(GachaPaymentCutTest, FixesPriceAndDraws) {
+    const PaymentCase& c = GetParam();
+    const GachaPaymentData payment(Gacha(c.canRetail),
+                                   GemMethod(c.paymentType, c.itemQty, c.lotteryCnt), c.own);
+    EXPECT_EQ(payment.ItemQty(), c.expectedItemQty);
+    EXPECT_EQ(payment.PlayCount(), c.expectedPlayCount);
+    EXPECT_EQ(payment.OwnItemQty(), c.own);
+    EXPECT_EQ(payment.Method().itemQty, c.itemQty);
+    EXPECT_EQ(payment.GachaData().gachaId, "g1");
+}
+
+using Data::GachaPaymentType;
+const PaymentCase paymentCases[] = {
+    {"MultiPaidInFull", GachaPaymentType::multi, true, 3000, 10, 3000, 3000, 10},
+    {"MultiCutToWholeDrawsHeld", GachaPaymentType::multi, true, 3000, 10, 1250, 1200, 4},
+    {"MultiOfGachaWithoutRetailStaysWhole", GachaPaymentType::multi, false, 3000, 10, 1250, 3000,
+     10},
+    {"MultiBelowOneDrawCutsToNone", GachaPaymentType::multi, true, 3000, 10, 299, 0, 0},
+    {"SingleNeverCut", GachaPaymentType::single, true, 300, 1, 100, 300, 1},
+    {"TicketNeverCut", GachaPaymentType::ticket, true, 10, 10, 3, 10, 10},
+    {"MultiBelowOnePerDrawStaysWhole", GachaPaymentType::multi, true, 5, 10, 3, 5, 10},
+    {"MultiOfNoDrawsStaysWhole", GachaPaymentType::multi, true, 3000, 0, 100, 3000, 0},
+};
+INSTANTIATE_TEST_SUITE_P(Payments, GachaPaymentCutTest, ::testing::ValuesIn(paymentCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(GachaRecords, LotteryFromPaymentWritesTheKeysOfItsThreeArguments) {
+    // A cut multi, so a request that took the method's draws would differ.
+    const GachaPaymentData payment(Gacha(true), GemMethod(GachaPaymentType::multi, 3000, 10), 1250);
+    const Written fromPayment = Write(GachaLotteryRequest(payment));
+    const Written fromArguments = Write(GachaLotteryRequest("g1", GachaPaymentType::multi, 4));
+    EXPECT_EQ(fromPayment.url, fromArguments.url);
+    EXPECT_EQ(fromPayment.json, fromArguments.json);
+    EXPECT_EQ(fromPayment.json, R"({"gachaId":"g1","paymentType":"multi","amount":4})");
+}
+
+TEST(GachaRecords, GachaDataKeepsAbsentPaymentsAbsent) {
+    const auto gacha = JsonConverter::FromJson<Data::GachaData>(
+        R"({"gachaId":"g1","name":"ガチャ","type":"boostup",)"
+        R"("paymentSingle":{"paymentType":"single","itemType":"gacha_ticket","itemId":"t1",)"
+        R"("itemQty":1,"lotteryCnt":1,"isEnable":true,"bulkSalesDiscount":5},)"
+        R"("paymentTicket":null,"canRetail":true,"countToGetTicket":3,"salesEnd":null})");
+    ASSERT_TRUE(gacha);
+    EXPECT_EQ(gacha->type, Data::GachaType::boostup);
+    ASSERT_TRUE(gacha->paymentSingle);
+    EXPECT_EQ(gacha->paymentSingle->itemType, Data::ItemType::gacha_ticket);
+    EXPECT_EQ(gacha->paymentSingle->itemId, "t1");
+    EXPECT_TRUE(gacha->paymentSingle->isEnable);
+    EXPECT_EQ(gacha->paymentSingle->bulkSalesDiscount, 5);
+    EXPECT_FALSE(gacha->paymentMulti);
+    EXPECT_FALSE(gacha->paymentDaily);
+    EXPECT_FALSE(gacha->paymentTicket);
+    EXPECT_TRUE(gacha->canRetail);
+    EXPECT_EQ(gacha->countToGetTicket, 3);
+    EXPECT_FALSE(gacha->salesEnd);
+
+    const auto ending = JsonConverter::FromJson<Data::GachaData>(
+        R"({"gachaId":"g2","type":"scene","salesEnd":"2027-01-01T00:00:00+09:00"})");
+    ASSERT_TRUE(ending && ending->salesEnd);
+    EXPECT_EQ(ending->salesEnd->UnixMilliseconds(), 1798729200000);
+    EXPECT_ANY_THROW(JsonConverter::FromJson<Data::GachaData>(R"({"type":"premium"})"));
 }
 
 }  // namespace
