@@ -104,24 +104,28 @@ void ParticleSystem::advance(float dt) {
                                    [](const Particle& p) { return p.age >= p.lifetime; }),
                     particles.end());
     // A long step may run through the end of a cycle: the next one's bursts count at once.
+    // Each pass either reaches the cycle's end or uses up the step, so rounding cannot keep
+    // it going on a sliver of time.
     float remaining = dt;
     for (int cycles = 0; remaining > 0 && state == State::Playing && !cycleEnded && cycles < 1000;
          ++cycles) {
-        float end = std::min(time + remaining, settings.duration);
+        float toEnd = settings.duration - time;
+        bool ends = remaining >= toEnd;
+        float end = ends ? settings.duration : time + remaining;
         for (std::size_t i = 0; i < settings.bursts.size(); ++i) {
             if (!burstDone[i] && settings.bursts[i].time <= end) {
                 burstDone[i] = true;
                 Emit(settings.bursts[i].count);
             }
         }
-        rateCarry += settings.rateOverTime * (end - time);
+        rateCarry += settings.rateOverTime * (ends ? toEnd : remaining);
         // A whole cycle's worth must come out whole, whatever the rounding of the steps.
         int due = static_cast<int>(rateCarry + 1e-4f);
         rateCarry -= static_cast<float>(due);
         Emit(due);
-        remaining -= end - time;
         time = end;
-        if (time >= settings.duration) {
+        remaining = ends ? remaining - toEnd : 0;
+        if (ends) {
             if (settings.loop) {
                 restartCycle();
             } else {
