@@ -8,47 +8,17 @@
 #include "engine/core/random.h"
 #include "engine/storage/app_paths.h"
 #include "engine/storage/files.h"
+#include "tests/board/TinyTuning.h"
 
 namespace Zavel::Scenes::Game::Blocks {
 namespace {
+
+using namespace TinyTuning;
 
 std::string ReadContent(std::string_view file) {
     auto text = engine::ReadAllText(engine::AppPaths::ContentDirectory() / "board" / file);
     EXPECT_TRUE(text) << file;
     return text.value_or("");
-}
-
-// The smallest files that pass the load; cases below break one rule each by text replacement.
-const std::string kOctagon =
-    R"([{"x":0.5,"y":0},{"x":0.35,"y":0.35},{"x":0,"y":0.5},{"x":-0.35,"y":0.35},)"
-    R"({"x":-0.5,"y":0},{"x":-0.35,"y":-0.35},{"x":0,"y":-0.5},{"x":0.35,"y":-0.35}])";
-
-std::string TypeEntry(const std::string& touch, const std::string& points = kOctagon) {
-    return R"({"touch":")" + touch + R"(","mass":[1.0,0.5,0.25],"sizeScaleIndex":0,)" +
-           R"("adjacentDistance":0.58,"colliderPoints":)" + points + "}";
-}
-
-std::string Types(const std::string& bombPoints = kOctagon) {
-    return R"({"blockTypeParams":[)" + TypeEntry("Possible") + "," +
-           TypeEntry("NoSelect", bombPoints) + "," + TypeEntry("Chain") + "," + TypeEntry("None") +
-           "," + TypeEntry("NoSelect") + "," + TypeEntry("Possible") + "," + TypeEntry("Possible") +
-           "]}";
-}
-
-const std::string kManager =
-    R"({"needChainCount":3,"deleteIntervalNormal":0.08,"explosionWaitNormal":0.8,)"
-    R"("explosionBonusSizes":[10,20],"blockBaseParam":{"explosionSize":5,"sizeMax":99,)"
-    R"("sizeScale":[{"param":[1.0,0.1]}],"adjacentDistanceCorrect":{"param":[0,0,0]}}})";
-
-const std::string kGenerator =
-    R"({"addLimitInfos":[{"maxBlockNum":12},{"maxBlockNum":12},{"maxBlockNum":12},)"
-    R"({"maxBlockNum":12}],"firstReplenishRates":[{"CharaIndexRate":5,"SizeRate":[1]},)"
-    R"({"CharaIndexRate":0,"SizeRate":[0,2]}]})";
-
-std::string Replace(std::string text, const std::string& from, const std::string& to) {
-    const auto at = text.find(from);
-    EXPECT_NE(at, std::string::npos) << from;
-    return at == std::string::npos ? text : text.replace(at, from.size(), to);
 }
 
 TEST(BoardTuning, ShippedDataLoadsWithPlayableValues) {
