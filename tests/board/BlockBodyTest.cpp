@@ -22,7 +22,7 @@ BoardTuning ScaledTuning() {
     auto manager =
         Replace(TinyTuning::kManager, R"({"param":[1.0,0.1]})", R"({"param":[1,0.1,0.1]})");
     manager = Replace(manager, R"({"param":[0,0,0]})",
-                      R"({"param":[0,0.1,0.1]},"scaleTimeWait":0.2,"touchRadiusNormal":0.5,)"
+                      R"({"param":[0,0.1,0.1]},"touchRadiusNormal":0.5,)"
                       R"("touchRadiusSelect":0.8)");
     auto types = Replace(TinyTuning::Types(), R"("adjacentDistance":0.58,)",
                          R"("adjacentDistance":0.58,"adjacentDistanceCenter":0.7,"scale":2,)");

@@ -31,7 +31,7 @@ inline const std::string kManager =
     R"("deleteIntervalFever":0.05,"explosionWaitFever":0.5,"vanishWaitNormal":0.3,)"
     R"("vanishWaitFever":0.2,"defaultLayerSetWait":0.5,)"
     R"("explosionBonusSizes":[10,20],"blockBaseParam":{"explosionSize":5,"sizeMax":99,)"
-    R"("alertBeforeSize":2,)"
+    R"("alertBeforeSize":2,"scaleTimeWait":0.2,)"
     R"("sizeScale":[{"param":[1.0,0.1]}],"adjacentDistanceCorrect":{"param":[0,0,0]}}})";
 
 inline const std::string kGenerator =
