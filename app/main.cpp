@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "Common/AppTemplates.h"
+#include "App/AppTemplates.h"
 #include "Scenes/Splash/SplashScene.h"
 #include "Scenes/StandInScenes.h"
 #include "Scenes/Title/TitleScene.h"
@@ -134,7 +134,7 @@ int main(int argc, char** argv) {
         });
     }
 
-    Zavel::Common::AppTemplates::Register(runtime.Templates());
+    Zavel::App::AppTemplates::Register(runtime.Templates());
     Zavel::Scenes::Splash::SplashScene::Register(runtime.Scenes());
     Zavel::Scenes::Title::TitleScene::Register(runtime.Scenes());
     Zavel::Scenes::StandInScenes::Register(runtime.Scenes());

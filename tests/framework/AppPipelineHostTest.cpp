@@ -7,7 +7,7 @@
 #include "Common/Dialog/ButtonReplaceDialog.h"
 #include "Common/Dialog/Implement/DialogManager/DialogManager.h"
 #include "Common/Loading/LoadingManager.h"
-#include "Common/Network/Http/AppPipelineHost.h"
+#include "App/AppPipelineHost.h"
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/UIComponents/UIText/UIText.h"
 #include "Scenes/Common/Notice/NoticeManager.h"
@@ -26,7 +26,7 @@ using Zavel::Common::Data::GlobalDataManager;
 using Zavel::Common::Dialog::ButtonReplaceDialog;
 using Zavel::Common::Dialog::Implement::DialogManager::DialogManager;
 using Zavel::Common::Loading::LoadingManager;
-using Zavel::Common::Network::Http::AppPipelineHost;
+using Zavel::App::AppPipelineHost;
 using Zavel::Common::Network::Http::IHttpPipelineHost;
 using Zavel::Scenes::Common::Notice::NoticeManager;
 using Zavel::Scenes::Common::Notice::UINotice;

@@ -308,7 +308,7 @@ TEST(SceneManagerStart, AProcessThatDoesNotStartInSplashFails) {
     framework_test::SceneTrace localTrace;
     framework_test::trace = &localTrace;
     engine::testing::Harness h;
-    Zavel::Common::AppTemplates::Register(h.GetRuntime().Templates());
+    Zavel::App::AppTemplates::Register(h.GetRuntime().Templates());
     h.GetRuntime().Scenes().Register(5, "Exchange", [] {
         engine::SceneObject::Create("Exchange")
             ->AddComponent<framework_test::TraceScene>(SceneBuildIndex::Exchange);

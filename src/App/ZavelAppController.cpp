@@ -1,4 +1,4 @@
-#include "Common/ZavelAppController.h"
+#include "App/ZavelAppController.h"
 
 // Ahead of Scenes/Common/..., whose namespace would capture the
 // "Common::Json" that SceneBuildIndex.h names.
@@ -6,10 +6,10 @@
 
 #include <memory>
 
+#include "App/AppPipelineHost.h"
 #include "Common/AndroidBackKey/AndroidBackKeyManager.h"
 #include "Common/Error/GlobalExceptionHandler.h"
 #include "Common/Loading/LoadingManager.h"
-#include "Common/Network/Http/AppPipelineHost.h"
 #include "Common/Popup/Implement/PopupManager.h"
 #include "Common/Touch/TouchEffectManager.h"
 #include "Common/Touch/TouchStopper.h"
@@ -19,7 +19,7 @@
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
 
-namespace Zavel::Common {
+namespace Zavel::App {
 
 void ZavelAppController::OnCreate() {
     if (!ClaimSingleton(SecondInstance::DestroyObject)) {
@@ -29,22 +29,21 @@ void ZavelAppController::OnCreate() {
     engine::Time::SetTargetFrameRate(FrameRate);
     // The engine's tweens are never recycled and report their own errors, so they need no
     // set-up.
-    Error::GlobalExceptionHandler::Initialize();
+    Common::Error::GlobalExceptionHandler::Initialize();
     MakeObject(middlewareInitializerTemplate);
     MakeObject(middlewareErrorHandlerTemplate);
 
-    MakeManager<Popup::Implement::PopupManager>(popupManagerTemplate);
-    MakeManager<Touch::TouchStopper>(touchStopperTemplate);
-    MakeManager<Transition::TransitionAnimator>(transitionAnimatorTemplate);
+    MakeManager<Common::Popup::Implement::PopupManager>(popupManagerTemplate);
+    MakeManager<Common::Touch::TouchStopper>(touchStopperTemplate);
+    MakeManager<Common::Transition::TransitionAnimator>(transitionAnimatorTemplate);
     MakeManager<Scenes::SceneManager>(sceneManagerTemplate);
     // The sound manager (soundManagerTemplate) joins here.
-    MakeManager<Loading::LoadingManager>(networkLoadingTemplate);
-    MakeManager<Touch::TouchEffectManager>(touchEffectManagerTemplate);
+    MakeManager<Common::Loading::LoadingManager>(networkLoadingTemplate);
+    MakeManager<Common::Touch::TouchEffectManager>(touchEffectManagerTemplate);
     MakeManager<Scenes::Common::Notice::NoticeManager>(noticeManagerTemplate);
-    MakeManager<AndroidBackKey::AndroidBackKeyManager>(androidBackKeyManagerTemplate);
+    MakeManager<Common::AndroidBackKey::AndroidBackKeyManager>(androidBackKeyManagerTemplate);
     // Requests can be sent from here on: every manager the pipeline calls exists.
-    Network::Http::IHttpPipelineHost::SetCurrent(
-        std::make_shared<Network::Http::AppPipelineHost>());
+    Common::Network::Http::IHttpPipelineHost::SetCurrent(std::make_shared<AppPipelineHost>());
 }
 
 template <class T>
@@ -62,4 +61,4 @@ void ZavelAppController::MakeObject(const std::string& path) {
     }
 }
 
-}  // namespace Zavel::Common
+}  // namespace Zavel::App

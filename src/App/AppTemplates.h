@@ -2,7 +2,7 @@
 
 #include "engine/core/object_template.h"
 
-namespace Zavel::Common {
+namespace Zavel::App {
 
 // Registers the app controller's template and those of the managers it makes, authored in
 // code; the app and the tests call it once per runtime.
@@ -12,4 +12,4 @@ struct AppTemplates {
     static void Register(engine::TemplateRegistry& registry);
 };
 
-}  // namespace Zavel::Common
+}  // namespace Zavel::App

@@ -4,11 +4,11 @@
 
 #include "Common/SingletonComponent.h"
 
-namespace Zavel::Common {
+namespace Zavel::App {
 
 // The root of the process: made once by the first scene, it fixes the engine-wide settings and
 // creates the process-wide managers in a fixed order, each one existing before the next.
-class ZavelAppController : public SingletonComponent<ZavelAppController> {
+class ZavelAppController : public Common::SingletonComponent<ZavelAppController> {
 public:
     static constexpr int FrameRate = 60;
 
@@ -35,4 +35,4 @@ private:
     void MakeObject(const std::string& path);
 };
 
-}  // namespace Zavel::Common
+}  // namespace Zavel::App

@@ -1,4 +1,4 @@
-#include "Common/Network/Http/AppPipelineHost.h"
+#include "App/AppPipelineHost.h"
 
 // Ahead of Scenes/Common/..., whose namespace would capture the
 // "Common::Json" that SceneBuildIndex.h names.
@@ -13,34 +13,35 @@
 #include "Scenes/Common/Utility/DateUtility.h"
 #include "engine/device/application.h"
 
-namespace Zavel::Common::Network::Http {
+namespace Zavel::App {
 
 using Scenes::Common::Notice::NoticeManager;
 
 void AppPipelineHost::ShowLoading() {
-    Loading::LoadingManager::Instance()->ShowLoading();
+    Common::Loading::LoadingManager::Instance()->ShowLoading();
 }
 
 void AppPipelineHost::HideLoading() {
-    Loading::LoadingManager::Instance()->HideLoading();
+    Common::Loading::LoadingManager::Instance()->HideLoading();
 }
 
 void AppPipelineHost::CreateOkDialog(const std::string& bodyText, std::function<void()> onOk) {
-    Dialog::SystemDialog::CreateOkDialog(bodyText.c_str(), std::move(onOk));
+    Common::Dialog::SystemDialog::CreateOkDialog(bodyText.c_str(), std::move(onOk));
 }
 
 void AppPipelineHost::CreateYesNoDialog(const std::string& bodyText, std::function<void()> onYes,
                                         std::function<void()> onNo) {
-    Dialog::SystemDialog::CreateYesNoDialog(bodyText.c_str(), std::move(onYes), std::move(onNo));
+    Common::Dialog::SystemDialog::CreateYesNoDialog(bodyText.c_str(), std::move(onYes),
+                                                    std::move(onNo));
 }
 
 void AppPipelineHost::LoadTitleScene() {
     Scenes::SceneManager::Instance()->LoadScene(Scenes::SceneBuildIndex::Title, nullptr,
-                                                Transition::Pattern::Fade);
+                                                Common::Transition::Pattern::Fade);
 }
 
 bool AppPipelineHost::IsReviewVersion() const {
-    return Data::GlobalDataManager::Instance().IsReviewVersion();
+    return Common::Data::GlobalDataManager::Instance().IsReviewVersion();
 }
 
 std::int32_t AppPipelineHost::GetAssetBundleVersion() const {
@@ -65,8 +66,8 @@ void AppPipelineHost::OpenNoticeRequest(const NoticeData& notice) {
     NoticeManager::Instance()->OpenRequest(notice);
 }
 
-void AppPipelineHost::UpdateTimeSpan(Utility::DateTime serverTime) {
+void AppPipelineHost::UpdateTimeSpan(Common::Utility::DateTime serverTime) {
     Scenes::Common::Utility::DateUtility::UpdateTimeSpan(serverTime);
 }
 
-}  // namespace Zavel::Common::Network::Http
+}  // namespace Zavel::App

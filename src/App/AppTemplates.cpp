@@ -1,22 +1,22 @@
-#include "Common/AppTemplates.h"
+#include "App/AppTemplates.h"
 
+#include "App/ZavelAppController.h"
 #include "Common/Dialog/DialogTemplates.h"
 #include "Common/Loading/LoadingTemplates.h"
 #include "Common/Popup/PopupTemplates.h"
 #include "Common/Touch/TouchTemplates.h"
 #include "Common/Transition/TransitionTemplates.h"
-#include "Common/ZavelAppController.h"
 #include "Scenes/SceneBase.h"
 #include "Scenes/SceneManager.h"
 
-namespace Zavel::Common {
+namespace Zavel::App {
 
 void AppTemplates::Register(engine::TemplateRegistry& registry) {
-    Transition::TransitionTemplates::Register(registry);
-    Loading::LoadingTemplates::Register(registry);
-    Popup::RegisterPopupTemplates(registry);
-    Dialog::RegisterDialogTemplates(registry);
-    Touch::RegisterTouchTemplates(registry);
+    Common::Transition::TransitionTemplates::Register(registry);
+    Common::Loading::LoadingTemplates::Register(registry);
+    Common::Popup::RegisterPopupTemplates(registry);
+    Common::Dialog::RegisterDialogTemplates(registry);
+    Common::Touch::RegisterTouchTemplates(registry);
     registry.Register(SceneManager, [](engine::SceneObject& parent) {
         engine::SceneObject* root = engine::SceneObject::Create("SceneManager", &parent);
         root->AddComponent<Scenes::SceneManager>();
@@ -25,14 +25,14 @@ void AppTemplates::Register(engine::TemplateRegistry& registry) {
     registry.Register(Scenes::SceneBase::AppControllerTemplate, [](engine::SceneObject& parent) {
         engine::SceneObject* root = engine::SceneObject::Create("ZavelAppController", &parent);
         auto* controller = root->AddComponent<ZavelAppController>();
-        controller->popupManagerTemplate = Popup::PopupManagerTemplatePath;
-        controller->touchStopperTemplate = Touch::TouchStopperTemplatePath;
+        controller->popupManagerTemplate = Common::Popup::PopupManagerTemplatePath;
+        controller->touchStopperTemplate = Common::Touch::TouchStopperTemplatePath;
         controller->transitionAnimatorTemplate =
-            Transition::TransitionTemplates::TransitionAnimator;
+            Common::Transition::TransitionTemplates::TransitionAnimator;
         controller->sceneManagerTemplate = SceneManager;
-        controller->networkLoadingTemplate = Loading::LoadingTemplates::LoadingManager;
+        controller->networkLoadingTemplate = Common::Loading::LoadingTemplates::LoadingManager;
         return root;
     });
 }
 
-}  // namespace Zavel::Common
+}  // namespace Zavel::App
