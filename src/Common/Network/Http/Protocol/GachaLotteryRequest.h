@@ -11,7 +11,7 @@
 
 namespace Zavel::Common::Network::Http::Protocol {
 
-// The request of "gacha/lottery": one draw, or several, of a gacha.
+// One draw, or several, of a gacha.
 struct GachaLotteryRequest : IRequestData {
     GachaLotteryRequest() = default;
     GachaLotteryRequest(std::string gachaId, Data::GachaPaymentType paymentType,
