@@ -132,6 +132,11 @@ TEST(UIText, LineBreakingEdgeCases) {
          "ab「う",
          "ab\n\n「う"},
         {"a rectangle without height still settles", {30, 0}, kWrap, "あ。", "\n\nあ。"},
+        {"tags take no room and count as characters",
+         {150, 600},
+         kWrap,
+         "<b>あいうえお。</b>",
+         "<b>あいうえ\nお。</b>"},
     };
     for (const auto& c : kCases) {
         UIText* text = MakeText(c.size);
