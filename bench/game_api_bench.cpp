@@ -279,14 +279,14 @@ std::string LoginAnswerJson(int extraMessages) {
     }
     localserver::GameApi api(std::move(fixtures));
     const auto first = JsonConverter::FromJson<FullResponseData<UserFirstResponse>>(
-        api.Handle("user/first", {}, {}).answerJson);
+        api.Handle("user/first", {}, {}, "").answerJson);
     if (!first) {
         throw std::runtime_error("user/first did not answer");
     }
     Zavel::Common::Json::JsonObject device;
     Put(device, "deviceId", Text(first->response.deviceId));
-    api.Handle("user/registration", {}, device);
-    return api.Handle("user/login", device, {}).answerJson;
+    api.Handle("user/registration", {}, device, "");
+    return api.Handle("user/login", device, {}, "").answerJson;
 }
 
 // What the pipeline does with an answer's body: decipher it with the response key and

@@ -63,33 +63,32 @@ Json::JsonObject SuccessCommon(const Call& call, std::int64_t retryKey) {
 
 }  // namespace
 
-GameApi::GameApi(Fixtures fixtures) : fixtures(std::move(fixtures)) {}
+GameApi::GameApi(Fixtures fixtures, std::size_t issuedDeviceIds)
+    : fixtures(std::move(fixtures)), players(this->fixtures, issuedDeviceIds) {}
 
 bool GameApi::Knows(const std::string& path) const {
     return HandlerRegistry::Global().Find(path) != nullptr;
 }
 
 GameApi::Result GameApi::Handle(const std::string& path, const Json::JsonObject& commonJson,
-                                const Json::JsonObject& body) {
+                                const Json::JsonObject& body, const std::string& envelopeDigest) {
     const Handler* handler = HandlerRegistry::Global().Find(path);
     const CommonRequest common = CommonRequest::From(commonJson);
     std::lock_guard lock(mutex);
     Player* player = common.deviceId.empty() ? nullptr : players.ByDevice(common.deviceId);
     Result result{"", TokenState(common, player)};
 
-    // A manual retry re-sends the same bytes: answer as before and change nothing twice.
-    if (player != nullptr && !player->lastAnswer.empty() && player->lastPath == path &&
-        player->lastRetryKey == common.retryKey) {
-        result.answerJson = player->lastAnswer;
-        return result;
-    }
-
     Call call{common, body, fixtures, players, player};
     if (handler == nullptr) {
         call.Fail("badRequest");
     } else if (handler->session == Session::Needed && result.tokenState != "valid") {
+        // Before any re-send: a replay without the session gets nothing of the player's.
         call.player = nullptr;
         call.Fail("noSession");
+    } else if (auto previous = recentAnswers.Find(envelopeDigest, path)) {
+        // A manual retry re-sends the same bytes: answer as before and change nothing twice.
+        result.answerJson = std::move(*previous);
+        return result;
     } else {
         handler->run(call);
     }
@@ -104,9 +103,9 @@ GameApi::Result GameApi::Handle(const std::string& path, const Json::JsonObject&
 
     if (call.player != nullptr) {
         call.player->highestRetryKey = highest;
-        call.player->lastRetryKey = common.retryKey;
-        call.player->lastPath = path;
-        call.player->lastAnswer = result.answerJson;
+    }
+    if (handler != nullptr && !(handler->session == Session::Needed && call.player == nullptr)) {
+        recentAnswers.Remember(envelopeDigest, path, result.answerJson);
     }
     return result;
 }

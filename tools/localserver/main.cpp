@@ -59,6 +59,9 @@ int main(int argc, char** argv) {
                   << (entry.fault.empty() ? "" : " fault=" + entry.fault)
                   << (entry.error.empty() ? "" : " (" + entry.error + ")") << std::endl;
     };
+    options.onAcceptFailure = [](const std::string& reason) {
+        std::cerr << "accept failed: " << reason << std::endl;
+    };
 
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);

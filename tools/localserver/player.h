@@ -45,11 +45,8 @@ struct Player {
     engine::Bytes migrationDigest;
     int migrationFailures = 0;
 
-    // The previous call, answered again when it is re-sent with the same retry key.
+    // The highest retry key of the player's calls, told back so a restarted client counts on.
     std::int64_t highestRetryKey = 0;
-    std::int64_t lastRetryKey = 0;
-    std::string lastPath;
-    std::string lastAnswer;
 
     // The common part's user data record: every key, as the server holds it.
     Zavel::Common::Json::JsonObject UserDataJson() const;

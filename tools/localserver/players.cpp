@@ -24,8 +24,9 @@ std::string RandomDigits(std::size_t count) {
     return digits;
 }
 
-Players::Players(const Fixtures& fixtures)
+Players::Players(const Fixtures& fixtures, std::size_t issuedLimit)
     : fixtures(fixtures),
+      issuedLimit(issuedLimit),
       nextUserNo(
           static_cast<std::int32_t>(IntegerAt(fixtures.newPlayer, "firstUserNo").value_or(1))) {}
 
@@ -48,7 +49,16 @@ Player* Players::ByMigrationId(const std::string& migrationId) {
 
 std::string Players::IssueDeviceId() {
     std::string deviceId = engine::Guid::NewRandom().ToStringD();
+    if (issuedOrder.size() >= 2 * issuedLimit) {
+        // Drops the ids that registered since, now and then, so the order stays bounded too.
+        std::erase_if(issuedOrder, [&](const std::string& id) { return !issued.contains(id); });
+    }
+    while (issued.size() >= issuedLimit && !issuedOrder.empty()) {
+        issued.erase(issuedOrder.front());
+        issuedOrder.pop_front();
+    }
     issued.insert(deviceId);
+    issuedOrder.push_back(deviceId);
     return deviceId;
 }
 
