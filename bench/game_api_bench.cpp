@@ -35,6 +35,7 @@
 #include "Common/Network/Http/Protocol/UserRegistrationResponse.h"
 #include "Common/SavePrefs/SavePrefs.h"
 #include "Common/User/UserManager.h"
+#include "allocation_counter.h"
 #include "engine/core/log.h"
 #include "engine/storage/stored_settings.h"
 #include "engine/testing/harness.h"
@@ -226,6 +227,7 @@ void BM_EnvelopeBuild(benchmark::State& state) {
     SavePrefs::Set(SaveKey::DeviceId, std::string(kDeviceId));
     CommonTokenManager::SetToken("9a8b7c6d5e4f3a2b");
     const TitleInfoRequest request = LoopbackGame::TitleInfo();
+    bench::AllocationMeter meter(state);
     for (auto _ : state) {
         const std::string body = JsonConverter::ToJson(request);
         EncryptedRequestData data = RequestProcessorBase::MakeRequestData(body);
@@ -234,6 +236,29 @@ void BM_EnvelopeBuild(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_EnvelopeBuild);
+
+// The same for a request body of `bytes` bytes of JSON that does not repeat itself.
+void BM_EnvelopeBuildOfSize(benchmark::State& state) {
+    const ClientRig client = OfflineClient();
+    SavePrefs::Set(SaveKey::DeviceId, std::string(kDeviceId));
+    CommonTokenManager::SetToken("9a8b7c6d5e4f3a2b");
+    const auto bytes = static_cast<std::size_t>(state.range(0));
+    std::string body = "{\"items\":[";
+    for (std::uint32_t i = 0; body.size() + 40 < bytes; ++i) {
+        body += "{\"id\":" + std::to_string(i * 2654435761u % 100000) +
+                ",\"n\":" + std::to_string(i * 40503u % 977) + "},";
+    }
+    body.back() = ']';
+    body += '}';
+    bench::AllocationMeter meter(state);
+    for (auto _ : state) {
+        EncryptedRequestData data = RequestProcessorBase::MakeRequestData(body);
+        benchmark::DoNotOptimize(data);
+    }
+    state.SetLabel(std::to_string(body.size()) + " B body");
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_EnvelopeBuildOfSize)->ArgName("bytes")->Arg(2048)->Unit(benchmark::kMicrosecond);
 
 // The RSA share of a build: the per-call key wrapped under the server's public key.
 void BM_EnvelopeKeyWrap(benchmark::State& state) {

@@ -1,6 +1,7 @@
 #include "engine/core/scene_object.h"
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 #include "engine/core/clone_map.h"
@@ -137,10 +138,11 @@ bool SceneObject::IsChildOf(const SceneObject& ancestor) const {
 std::unique_ptr<SceneObject> SceneObject::detach() {
     auto& roots = Runtime::Current().roots;
     auto& siblings = parent ? parent->children : roots;
-    auto it = std::find_if(siblings.begin(), siblings.end(),
+    // From the back: a teardown destroys the last child first, so it is found at once.
+    auto it = std::find_if(siblings.rbegin(), siblings.rend(),
                            [this](const auto& s) { return s.get() == this; });
     std::unique_ptr<SceneObject> self = std::move(*it);
-    siblings.erase(it);
+    siblings.erase(std::next(it).base());
     parent = nullptr;
     return self;
 }
