@@ -15,6 +15,8 @@
 #include "engine/core/log.h"
 #include "engine/core/run_loop.h"
 #include "engine/core/runtime.h"
+#include "engine/physics/box2d_driver.h"
+#include "engine/physics/physics_2d.h"
 #include "engine/render/render_error.h"
 #include "engine/render/render_system.h"
 #include "engine/render/software_backend.h"
@@ -113,6 +115,7 @@ int main(int argc, char** argv) {
         }
     }
     engine::RenderSystem rendering(runtime, std::move(backend));
+    engine::Physics2D physics(runtime, engine::MakeBox2DDriver());
 
     bool screenshotFailed = false;
     const long shotFrame = frames.value_or(1);
