@@ -8,6 +8,7 @@
 #include "Common/ZavelAppController.h"
 #include "Scenes/SceneBase.h"
 #include "Scenes/SceneManager.h"
+#include "engine/ui/event_system.h"
 
 namespace Zavel::Common {
 
@@ -31,6 +32,8 @@ void AppTemplates::Register(engine::TemplateRegistry& registry) {
             Transition::TransitionTemplates::TransitionAnimator;
         controller->sceneManagerTemplate = SceneManager;
         controller->networkLoadingTemplate = Loading::LoadingTemplates::LoadingManager;
+        // Touches reach the UI only through an event system; it lives as long as the app.
+        engine::SceneObject::Create("EventSystem", root)->AddComponent<engine::EventSystem>();
         return root;
     });
 }
