@@ -8,6 +8,7 @@
 #include "Common/Transition/TransitionTemplates.h"
 #include "Scenes/SceneBase.h"
 #include "Scenes/SceneManager.h"
+#include "engine/ui/event_system.h"
 
 namespace Zavel::App {
 
@@ -31,6 +32,8 @@ void AppTemplates::Register(engine::TemplateRegistry& registry) {
             Common::Transition::TransitionTemplates::TransitionAnimator;
         controller->sceneManagerTemplate = SceneManager;
         controller->networkLoadingTemplate = Common::Loading::LoadingTemplates::LoadingManager;
+        // Touches reach the UI only through an event system; it lives as long as the app.
+        engine::SceneObject::Create("EventSystem", root)->AddComponent<engine::EventSystem>();
         return root;
     });
 }

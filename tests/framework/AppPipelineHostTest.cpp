@@ -14,7 +14,6 @@
 #include "Scenes/Common/Utility/DateUtility.h"
 #include "engine/core/log.h"
 #include "engine/device/application.h"
-#include "engine/ui/event_system.h"
 #include "engine/ui/text.h"
 #include "tests/common/MakeNotice.h"
 #include "tests/framework/SceneChangeFixture.h"
@@ -46,14 +45,10 @@ struct LogSwitchRestore {
     ~LogSwitchRestore() { engine::Log::SetEnabled(wasEnabled); }
 };
 
-// A booted app with its event system, talking to the host that its controller installed.
+// A booted app, talking to the host that its controller installed.
 // Every process-wide value the host writes is put back afterwards.
 struct AppPipelineHostTest : LogSwitchRestore, framework_test::SceneChangeFixture {
-    AppPipelineHostTest() {
-        Boot();
-        engine::SceneObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
-        h.StepFrames(1);
-    }
+    AppPipelineHostTest() { Boot(); }
     ~AppPipelineHostTest() override {
         IHttpPipelineHost::SetCurrent(nullptr);
         GlobalDataManager::Instance().SetIsReviewVersion(false);
@@ -69,10 +64,8 @@ struct AppPipelineHostTest : LogSwitchRestore, framework_test::SceneChangeFixtur
         return list.empty() ? nullptr : static_cast<ButtonReplaceDialog*>(list.back().Dialog.Get());
     }
     void Tap(engine::Vec2 at) {
-        h.TouchDown(0, at);
-        h.StepFrames(1);
-        h.TouchUp(0, at);
-        h.StepFrames(1 + kReleaseFrames);
+        h.Tap(0, at);
+        h.StepFrames(kReleaseFrames);
     }
 };
 

@@ -213,6 +213,22 @@ INSTANTIATE_TEST_SUITE_P(Arrivals, ErrorDuringChange,
                                          ErrorArrival{"WhileTheLoadingScreenIsKept", 90}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The first change has asked the engine for its scene in this frame; the load happens at the
+// start of the next. The abandoned scene must never be built.
+TEST_F(SceneChange, AnErrorChangeInTheFrameOfTheSceneLoadRequestBuildsOnlyTheErrorScene) {
+    Boot();
+    Manager().LoadScene(SceneBuildIndex::Game);
+    ASSERT_TRUE(h.StepUntil([this] { return LoadingScreen() != nullptr; }, 60));
+    ASSERT_EQ(sceneTrace.Count("Game.OnCreate"), 0) << "the load is still pending";
+    Manager().LoadScene(SceneBuildIndex::Error, nullptr, Pattern::None,
+                        ScreenLoadingParameter(LoadingPattern::None));
+    FinishChange();
+    EXPECT_EQ(sceneTrace.Count("Game.OnCreate"), 0);
+    EXPECT_EQ(sceneTrace.Count("Error.OnCreate"), 1);
+    EXPECT_EQ(Manager().ActiveScene(), SceneBuildIndex::Error);
+    EXPECT_EQ(sceneTrace.Count("Error.OnTransitionOpened"), 1);
+}
+
 TEST_F(SceneChange, AnErrorChangeMadeFromInsideLoadResourcesReplacesTheChange) {
     Boot();
     sceneTrace.onLoadResources = [this](SceneBuildIndex scene) {
