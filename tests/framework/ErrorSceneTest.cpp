@@ -63,8 +63,9 @@ struct ErrorRoad : ::testing::Test {
             engine::SceneObject::Create("SplashScene")->AddComponent<PlainScene>();
         });
         scenes.Register(static_cast<int>(SceneBuildIndex::Title), "Title", [] {
-            auto* canvas =
-                Zavel::Common::Scene::OverlayCanvas::Create("CrashCanvas", nullptr, 0, true);
+            auto* canvas = Zavel::Common::Scene::OverlayCanvas::Create(
+                "CrashCanvas", nullptr, Zavel::Common::Scene::OverlayCanvas::SortOrder::Default,
+                true);
             Zavel::Common::Scene::OverlayCanvas::FullScreenImage("Panel", canvas, {1, 1, 1, 1})
                 ->Owner()
                 .AddComponent<CrashPanel>();
