@@ -9,6 +9,7 @@
 #include <string>
 
 #include "App/AppTemplates.h"
+#include "Scenes/Error/ErrorScene.h"
 #include "Scenes/Splash/SplashScene.h"
 #include "Scenes/StandInScenes.h"
 #include "Scenes/Title/TitleScene.h"
@@ -140,6 +141,7 @@ int main(int argc, char** argv) {
     Zavel::App::AppTemplates::Register(runtime.Templates());
     Zavel::Scenes::Splash::SplashScene::Register(runtime.Scenes());
     Zavel::Scenes::Title::TitleScene::Register(runtime.Scenes());
+    Zavel::Scenes::Error::ErrorScene::Register(runtime.Scenes());
     Zavel::Scenes::StandInScenes::Register(runtime.Scenes());
     runtime.Start();
     engine::RunLoop(runtime, options);

@@ -145,14 +145,7 @@ TEST_F(AppPipelineHostTest, NoticeValuesGoToTheNoticeManager) {
     NoticeManager::Instance()->SetLastCheckDt(42);
     EXPECT_EQ(Host().NoticeLastCheckDt(), 42);
 
-    h.GetRuntime().Templates().Register(
-        std::string(NoticeManager::NoticeTemplate), [](engine::SceneObject& parent) {
-            auto* object = engine::SceneObject::Create("Notice", &parent);
-            auto* banner = object->AddComponent<UINotice>();
-            banner->waitTime = 1.0f;
-            banner->textMessage = object->AddComponent<engine::Text>();
-            return object;
-        });
+    // The app's own banner template.
     Host().OpenNoticeRequest(Zavel::TestSupport::MakeNotice(
         Zavel::TestSupport::NoticeData::NoticeType::ranking, "ランキング開催中"));
     ASSERT_TRUE(h.StepUntil(
@@ -174,6 +167,8 @@ TEST_F(AppPipelineHostTest, ProcessValuesComeFromTheirStores) {
     const std::int64_t device = h.GetClock().WallUnixMilliseconds();
     Host().UpdateTimeSpan(DateUtility::DateTime::FromUnixMilliseconds(device + 3'600'000));
     EXPECT_EQ(DateUtility::Now().UnixMilliseconds(), device + 3'600'000);
+    // The offset is process-wide; later tests start on the device clock.
+    Host().UpdateTimeSpan(DateUtility::DateTime::FromUnixMilliseconds(device));
 }
 
 }  // namespace

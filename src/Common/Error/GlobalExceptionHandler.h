@@ -6,8 +6,8 @@
 
 namespace Zavel::Common::Error {
 
-// Turns every unhandled exception, on any thread, into a change to the Error
-// scene. Scene changes are main-thread work, so a report from another thread
+// Turns every unhandled exception of the app, on any thread, into a change to
+// the Error scene. Scene changes are main-thread work, so a report from another thread
 // is posted to the main thread and handled in its next frame.
 class GlobalExceptionHandler {
 public:

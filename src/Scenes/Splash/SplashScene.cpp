@@ -12,7 +12,8 @@ using Zavel::Common::Scene::OverlayCanvas;
 
 // The splash screens' own art: the game's name, and the puzzle's block colours.
 engine::SceneObject* BuildCanvas() {
-    engine::SceneObject* canvas = OverlayCanvas::Create("SplashCanvas", nullptr, 0, false);
+    engine::SceneObject* canvas =
+        OverlayCanvas::Create("SplashCanvas", nullptr, OverlayCanvas::SortOrder::Default, false);
     // Inactive until every reference is set, so the container's creation hook sees them.
     canvas->SetActive(false);
     engine::Image* background = OverlayCanvas::FullScreenImage("BgImage", canvas, {});

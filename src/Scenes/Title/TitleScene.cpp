@@ -20,7 +20,8 @@ void TitleScene::Register(engine::SceneLoader& scenes) {
 
 void TitleScene::Initialize(std::shared_ptr<SceneDataPack>) {
     // The title's own art until the in-build canvas template loads: the name and the version.
-    engine::SceneObject* canvas = OverlayCanvas::Create("CanvasTitle", nullptr, 0, false);
+    engine::SceneObject* canvas =
+        OverlayCanvas::Create("CanvasTitle", nullptr, OverlayCanvas::SortOrder::Default, false);
     canvas->SetActive(false);
     OverlayCanvas::Label("Name", canvas, {0, 120}, {600, 120}, 64, {0.2f, 0.15f, 0.3f, 1})
         ->SetText("Zavel");
