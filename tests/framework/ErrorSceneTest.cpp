@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "Common/AppTemplates.h"
+#include "App/AppTemplates.h"
 #include "Common/Error/FatalReport.h"
 #include "Common/Scene/OverlayCanvas.h"
 #include "Scenes/Error/ErrorScene.h"
@@ -57,7 +57,7 @@ struct ErrorRoad : ::testing::Test {
         engine::Screen::SetSize(640, 1136);
         CrashPanel::taps = 0;
         auto& scenes = h.GetRuntime().Scenes();
-        Zavel::Common::AppTemplates::Register(h.GetRuntime().Templates());
+        Zavel::App::AppTemplates::Register(h.GetRuntime().Templates());
         Zavel::Scenes::Error::ErrorScene::Register(scenes);
         scenes.Register(0, "Splash", [] {
             engine::SceneObject::Create("SplashScene")->AddComponent<PlainScene>();

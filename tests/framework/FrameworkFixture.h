@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "Common/AppTemplates.h"
+#include "App/AppTemplates.h"
 #include "Common/Popup/Implement/PopupManager.h"
 #include "Common/Touch/TouchStopper.h"
 #include "Scenes/SceneBase.h"
@@ -33,7 +33,7 @@ struct FrameworkFixture : ::testing::Test {
 
     FrameworkFixture() {
         engine::Screen::SetSize(640, 1136);
-        Zavel::Common::AppTemplates::Register(h.GetRuntime().Templates());
+        Zavel::App::AppTemplates::Register(h.GetRuntime().Templates());
         h.GetRuntime().Scenes().Register(
             static_cast<int>(Zavel::Scenes::SceneBuildIndex::Splash), "Splash",
             [] { engine::SceneObject::Create("BareScene")->AddComponent<BareScene>(); });
