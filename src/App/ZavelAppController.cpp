@@ -15,11 +15,30 @@
 #include "Common/Touch/TouchStopper.h"
 #include "Common/Transition/TransitionAnimator.h"
 #include "Scenes/Common/Notice/NoticeManager.h"
+#include "Scenes/Error/ErrorSceneDataPack.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/core/scene_object.h"
 #include "engine/core/time.h"
 
 namespace Zavel::App {
+namespace {
+
+void LoadErrorScene(const std::string& condition, const std::string& stackTrace) {
+    // The road belongs to the app its controller made: a runtime without one (a tool's, a
+    // test's after its app has ended) has no scene manager to take it.
+    if (!engine::Runtime::Exists() || !engine::SceneObject::FindFirstActive<ZavelAppController>()) {
+        return;
+    }
+    Scenes::SceneManager::Instance()->LoadScene(
+        Scenes::SceneBuildIndex::Error,
+        std::make_shared<Scenes::Error::ErrorSceneDataPack>(condition, stackTrace),
+        Common::Transition::Pattern::None,
+        Common::Loading::ScreenLoading::ScreenLoadingParameter(
+            Common::Loading::ScreenLoading::Pattern::None));
+}
+
+}  // namespace
 
 void ZavelAppController::OnCreate() {
     if (!ClaimSingleton(SecondInstance::DestroyObject)) {
@@ -29,7 +48,7 @@ void ZavelAppController::OnCreate() {
     engine::Time::SetTargetFrameRate(FrameRate);
     // The engine's tweens are never recycled and report their own errors, so they need no
     // set-up.
-    Common::Error::GlobalExceptionHandler::Initialize();
+    Common::Error::GlobalExceptionHandler::Initialize(LoadErrorScene);
     MakeObject(middlewareInitializerTemplate);
     MakeObject(middlewareErrorHandlerTemplate);
 

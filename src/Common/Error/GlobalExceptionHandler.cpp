@@ -1,36 +1,23 @@
 #include "Common/Error/GlobalExceptionHandler.h"
 
-// Ahead of Scenes/Common/..., whose namespace would capture the
-// "Common::Json" that SceneBuildIndex.h names.
-#include "Scenes/SceneManager.h"
-
 #include <exception>
-#include <memory>
 #include <thread>
 
-#include "Common/ZavelAppController.h"
-#include "Scenes/Error/ErrorSceneDataPack.h"
 #include "engine/core/runtime.h"
-#include "engine/core/scene_object.h"
 
 namespace Zavel::Common::Error {
 namespace {
 
 std::thread::id mainThread;
 bool isRegistered = false;
+GlobalExceptionHandler::ErrorSceneLoader errorSceneLoader;
 
 void LoadErrorScene(const std::string& condition, const std::string& stackTrace) {
-    // The road belongs to the app its controller made: a runtime without one (a tool's, a
-    // test's after its app has ended) has no scene manager to take it.
-    if (!engine::Runtime::Exists() || !engine::SceneObject::FindFirstActive<ZavelAppController>()) {
+    if (!errorSceneLoader) {
         return;
     }
     try {
-        Scenes::SceneManager::Instance()->LoadScene(
-            Scenes::SceneBuildIndex::Error,
-            std::make_shared<Scenes::Error::ErrorSceneDataPack>(condition, stackTrace),
-            Transition::Pattern::None,
-            Loading::ScreenLoading::ScreenLoadingParameter(Loading::ScreenLoading::Pattern::None));
+        errorSceneLoader(condition, stackTrace);
     } catch (const std::exception& e) {
         // Thrown here it would only come back to this handler.
         engine::Log::Error(std::string("the Error scene cannot be opened: ") + e.what());
@@ -39,8 +26,9 @@ void LoadErrorScene(const std::string& condition, const std::string& stackTrace)
 
 }  // namespace
 
-void GlobalExceptionHandler::Initialize() {
+void GlobalExceptionHandler::Initialize(ErrorSceneLoader loader) {
     mainThread = std::this_thread::get_id();
+    errorSceneLoader = std::move(loader);
     if (isRegistered) {
         return;
     }

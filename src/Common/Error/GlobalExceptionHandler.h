@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/core/log.h"
@@ -11,8 +12,12 @@ namespace Zavel::Common::Error {
 // is posted to the main thread and handled in its next frame.
 class GlobalExceptionHandler {
 public:
+    // Opens the Error scene; the app gives it, since the scenes sit above this layer.
+    using ErrorSceneLoader =
+        std::function<void(const std::string& condition, const std::string& stackTrace)>;
+
     // Registers on the engine's log once; the thread that calls it is the main thread.
-    static void Initialize();
+    static void Initialize(ErrorSceneLoader loader);
     static void LogCallback(const std::string& condition, const std::string& stackTrace,
                             engine::LogType type);
 };
