@@ -14,6 +14,7 @@
 #include "engine/render/render_system.h"
 #include "engine/render/software_backend.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
 #include "tests/common/MakeNotice.h"
 #include "tests/framework/SceneChangeFixture.h"
 
@@ -78,6 +79,18 @@ TEST_F(OverlayCanvases, TheAppsNoticeBannerShowsTheNoticeOnTheNoticeOverlay) {
     UINotice* banner = NoticeManager::Instance()->Notice();
     EXPECT_EQ(banner->textMessage.Get()->GetText(), "ランキング開催中");
     EXPECT_EQ(OrderOf(banner->Owner()), static_cast<int>(Order::Notice));
+
+    // A tap on the banner, hanging from the top edge, slides it out long before its time.
+    if (!engine::EventSystem::Current()) {
+        engine::SceneObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+    }
+    const engine::Vec2 onBanner{320, 1136 - 50};
+    h.TouchDown(0, onBanner);
+    h.StepFrames(1);
+    h.TouchUp(0, onBanner);
+    h.StepFrames(1);
+    EXPECT_NE(banner->GetState(), UINotice::State::Wait);
+    EXPECT_TRUE(h.StepUntil([&] { return banner->GetState() == UINotice::State::Hide; }, 30));
 }
 
 TEST_F(OverlayCanvases, ATouchShowsTheTapEffectWhereItLanded) {
