@@ -65,7 +65,8 @@ void TextGenerator::BreakLines(const TextSettings& settings) {
         float x = 0, width = 0;
         int end = -1, breakAt = -1;
         float widthAtBreak = 0;
-        // The line's last character outside tags; none yet while 0.
+        // The line's last character outside tags, once it has one.
+        bool hasText = false;
         char32_t last = 0;
         int j = start;
         while (j < count) {
@@ -77,7 +78,7 @@ void TextGenerator::BreakLines(const TextSettings& settings) {
             // A line keeps at least one character, spaces hang instead of wrapping, and a tag
             // stays with the text before it.
             const bool tag = styles[j].tag;
-            if (wrap && last != 0 && !tag && !IsSpace(c) && x + glyphs[j].advance > limit) {
+            if (wrap && hasText && !tag && !IsSpace(c) && x + glyphs[j].advance > limit) {
                 if (breakAt > start) {
                     end = breakAt;
                     width = widthAtBreak;
@@ -92,9 +93,10 @@ void TextGenerator::BreakLines(const TextSettings& settings) {
             }
             if (!tag) {
                 last = c;
+                hasText = true;
             }
             ++j;
-            if (j < count && last != 0 && !styles[j].tag && CanBreakBefore(last, codePoints[j])) {
+            if (j < count && hasText && !styles[j].tag && CanBreakBefore(last, codePoints[j])) {
                 breakAt = j;
                 widthAtBreak = width;
             }
