@@ -39,7 +39,7 @@
 #include "engine/storage/stored_settings.h"
 #include "engine/testing/harness.h"
 #include "tests/network/FakePipelineHost.h"
-#include "tests/network/KeyFolder.h"
+#include "tests/support/key_folder.h"
 #include "tools/localserver/client_settings.h"
 #include "tools/localserver/fixtures.h"
 #include "tools/localserver/game_api.h"
