@@ -132,7 +132,8 @@ public:
         return ok;
     }
 
-    // title/info, user/first with its device id stored, user/registration: a session.
+    // title/info, user/first, user/registration, then the device id stored as the title
+    // flow stores it: a session.
     bool Register() {
         if (!Call<TitleInfoRequest, TitleInfoResponse>(TitleInfo())) {
             return false;
@@ -144,8 +145,11 @@ public:
         if (!Pump([&] { return !deviceId.empty(); }, failed)) {
             return false;
         }
+        if (!Call<UserRegistrationRequest, UserRegistrationResponse>({deviceId})) {
+            return false;
+        }
         SavePrefs::Set(SaveKey::DeviceId, deviceId);
-        return Call<UserRegistrationRequest, UserRegistrationResponse>({deviceId});
+        return true;
     }
 
     // As at a first start: no device id stored yet.
