@@ -40,7 +40,7 @@
 #include "engine/storage/stored_settings.h"
 #include "engine/testing/harness.h"
 #include "tests/network/FakePipelineHost.h"
-#include "tests/network/KeyFolder.h"
+#include "tests/support/key_folder.h"
 #include "tools/localserver/client_settings.h"
 #include "tools/localserver/fixtures.h"
 #include "tools/localserver/game_api.h"
@@ -133,7 +133,8 @@ public:
         return ok;
     }
 
-    // title/info, user/first with its device id stored, user/registration: a session.
+    // title/info, user/first, user/registration, then the device id stored as the title
+    // flow stores it: a session.
     bool Register() {
         if (!Call<TitleInfoRequest, TitleInfoResponse>(TitleInfo())) {
             return false;
@@ -145,8 +146,11 @@ public:
         if (!Pump([&] { return !deviceId.empty(); }, failed)) {
             return false;
         }
+        if (!Call<UserRegistrationRequest, UserRegistrationResponse>({deviceId})) {
+            return false;
+        }
         SavePrefs::Set(SaveKey::DeviceId, deviceId);
-        return Call<UserRegistrationRequest, UserRegistrationResponse>({deviceId});
+        return true;
     }
 
     // As at a first start: no device id stored yet.

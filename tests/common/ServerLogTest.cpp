@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "Common/Json/JsonConverter.h"
-#include "LogCapture.h"
 #include "ServerLogCapture.h"
+#include "tests/support/log_capture.h"
 
 namespace Zavel::Common::Error {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "LogCapture.h"
 #include "ServerLogCapture.h"
+#include "tests/support/log_capture.h"
 
 namespace Zavel::Common::User {
 namespace {

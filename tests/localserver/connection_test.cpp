@@ -17,7 +17,7 @@
 
 #include "tests/localserver/test_server.h"
 #include "tests/localserver/tls_probe.h"
-#include "tests/engine/net/wait_until.h"
+#include "tests/support/wait_until.h"
 #include "tools/localserver/envelope_reader.h"
 
 namespace localserver::testing {

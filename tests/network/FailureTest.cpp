@@ -10,9 +10,9 @@
 #include "Common/Network/Http/Protocol/UserFirstRequest.h"
 #include "Common/Network/Http/Protocol/UserFirstResponse.h"
 #include "Common/SavePrefs/SavePrefs.h"
-#include "tests/common/LogCapture.h"
-#include "tests/engine/net/loopback_http_server.h"
+#include "tests/support/log_capture.h"
 #include "tests/network/PipelineFixture.h"
+#include "tests/support/loopback_http_server.h"
 
 namespace Zavel::Common::Network::Http {
 namespace {

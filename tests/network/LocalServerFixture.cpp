@@ -15,8 +15,8 @@
 #include "Common/User/UserManager.h"
 #include "engine/core/log.h"
 #include "engine/storage/stored_settings.h"
-#include "tests/network/KeyFolder.h"
-#include "tests/engine/net/wait_until.h"
+#include "tests/support/key_folder.h"
+#include "tests/support/wait_until.h"
 
 namespace Zavel::TestSupport {
 namespace {

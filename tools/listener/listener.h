@@ -32,7 +32,7 @@ struct ListenerOptions {
 
 // Accepts TCP connections on loopback and hands each socket, with TCP_NODELAY set, to
 // `makeSession`, which starts it. A failed accept never ends the loop: it waits and accepts
-// again. Every member but the constructor and Port() runs on the I/O thread.
+// again. Start, Stop and LiveSessions run on the I/O thread (Start may also run before it).
 class Listener {
 public:
     using MakeSession =

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/engine/net/loopback_tls.h"
+#include "tests/support/loopback_tls.h"
 
 namespace engine::loopback {
 

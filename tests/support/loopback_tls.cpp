@@ -1,4 +1,4 @@
-#include "tests/engine/net/loopback_tls.h"
+#include "tests/support/loopback_tls.h"
 
 #include <openssl/bio.h>
 #include <openssl/ec.h>

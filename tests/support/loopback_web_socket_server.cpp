@@ -1,4 +1,4 @@
-#include "tests/engine/net/loopback_web_socket_server.h"
+#include "tests/support/loopback_web_socket_server.h"
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl.hpp>
@@ -13,6 +13,9 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+
+#include "tools/listener/listener.h"
+#include "tools/listener/server_tls.h"
 
 namespace engine::loopback {
 namespace {
@@ -33,12 +36,10 @@ struct Action {
     std::uint16_t code = 0;
 };
 
-class Connection {
+class Connection : public listener::Session {
 public:
-    virtual ~Connection() = default;
     virtual void Start() = 0;
     virtual void Do(Action action) = 0;
-    virtual void Stop() = 0;
 };
 
 }  // namespace
@@ -46,9 +47,8 @@ public:
 struct LoopbackWebSocketServer::State {
     asio::io_context io;
     std::optional<ssl::context> tls;
-    tcp::acceptor acceptor{io};
+    std::optional<listener::Listener> listener;
     WebSocketServerMode mode = WebSocketServerMode::Echo;
-    std::uint16_t port = 0;
     std::thread thread;
 
     std::atomic<int> accepted{0};
@@ -60,7 +60,7 @@ struct LoopbackWebSocketServer::State {
     // that the modes that wait for nothing keep their sockets open.
     std::vector<std::shared_ptr<Connection>> connections;
 
-    void Accept();
+    std::shared_ptr<listener::Session> Open(tcp::socket socket);
     void Act(Action action) {
         asio::post(io, [this, action = std::move(action)]() mutable {
             if (!connections.empty()) {
@@ -234,24 +234,18 @@ private:
 
 }  // namespace
 
-void LoopbackWebSocketServer::State::Accept() {
-    acceptor.async_accept([this](const ErrorCode& error, tcp::socket socket) {
-        if (error) {
-            return;
-        }
-        std::shared_ptr<Connection> connection;
-        if (tls) {
-            connection =
-                std::make_shared<WebSocketConnection<beast::ssl_stream<beast::tcp_stream>>>(
-                    *this, beast::tcp_stream(std::move(socket)), *tls);
-        } else {
-            connection = std::make_shared<WebSocketConnection<beast::tcp_stream>>(
-                *this, beast::tcp_stream(std::move(socket)));
-        }
-        connections.push_back(connection);
-        connection->Start();
-        Accept();
-    });
+std::shared_ptr<listener::Session> LoopbackWebSocketServer::State::Open(tcp::socket socket) {
+    std::shared_ptr<Connection> connection;
+    if (tls) {
+        connection = std::make_shared<WebSocketConnection<beast::ssl_stream<beast::tcp_stream>>>(
+            *this, beast::tcp_stream(std::move(socket)), *tls);
+    } else {
+        connection = std::make_shared<WebSocketConnection<beast::tcp_stream>>(
+            *this, beast::tcp_stream(std::move(socket)));
+    }
+    connections.push_back(connection);
+    connection->Start();
+    return connection;
 }
 
 LoopbackWebSocketServer::LoopbackWebSocketServer(const TestCertificate* certificate,
@@ -259,38 +253,30 @@ LoopbackWebSocketServer::LoopbackWebSocketServer(const TestCertificate* certific
     : state(std::make_shared<State>()) {
     state->mode = mode;
     if (certificate != nullptr) {
-        state->tls.emplace(ssl::context::tls_server);
-        state->tls->use_certificate_chain(asio::buffer(certificate->certificatePem));
-        state->tls->use_private_key(asio::buffer(certificate->keyPem), ssl::context::pem);
+        state->tls.emplace(listener::ServerTls(certificate->certificatePem, certificate->keyPem));
     }
-    const tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), 0);
-    state->acceptor.open(endpoint.protocol());
-    state->acceptor.set_option(tcp::acceptor::reuse_address(true));
-    state->acceptor.bind(endpoint);
-    state->acceptor.listen();
-    state->port = state->acceptor.local_endpoint().port();
-    state->Accept();
+    state->listener.emplace(
+        state->io, listener::ListenerOptions{},
+        [s = state.get()](tcp::socket socket) { return s->Open(std::move(socket)); });
+    state->listener->Start();
     state->thread = std::thread([s = state.get()] { s->io.run(); });
 }
 
 LoopbackWebSocketServer::~LoopbackWebSocketServer() {
     asio::post(state->io, [s = state.get()] {
-        s->acceptor.close();
-        for (const auto& connection : s->connections) {
-            connection->Stop();
-        }
+        s->listener->Stop();
         s->connections.clear();
     });
     state->thread.join();
 }
 
 std::uint16_t LoopbackWebSocketServer::Port() const {
-    return state->port;
+    return state->listener->Port();
 }
 
 std::string LoopbackWebSocketServer::Url(const std::string& pathAndQuery) const {
-    return std::string(state->tls ? "wss://" : "ws://") +
-           "127.0.0.1:" + std::to_string(state->port) + pathAndQuery;
+    return std::string(state->tls ? "wss://" : "ws://") + "127.0.0.1:" + std::to_string(Port()) +
+           pathAndQuery;
 }
 
 int LoopbackWebSocketServer::Accepted() const {

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "tests/engine/net/loopback_tls.h"
+#include "tests/support/loopback_tls.h"
 
 namespace engine::loopback {
 

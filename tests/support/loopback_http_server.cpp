@@ -1,4 +1,4 @@
-#include "tests/engine/net/loopback_http_server.h"
+#include "tests/support/loopback_http_server.h"
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl.hpp>
@@ -11,6 +11,9 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+
+#include "tools/listener/listener.h"
+#include "tools/listener/server_tls.h"
 
 namespace engine::loopback {
 namespace {
@@ -29,11 +32,9 @@ bool SameText(const std::string& a, const std::string& b) {
            });
 }
 
-class Connection {
+class Connection : public listener::Session {
 public:
-    virtual ~Connection() = default;
     virtual void Answer(const CannedAnswer& answer) = 0;
-    virtual void Stop() = 0;
 };
 
 }  // namespace
@@ -41,9 +42,8 @@ public:
 struct LoopbackHttpServer::State {
     asio::io_context io;
     std::optional<ssl::context> tls;
-    tcp::acceptor acceptor{io};
+    std::optional<listener::Listener> listener;
     HttpHandler handler;
-    std::uint16_t port = 0;
     std::thread thread;
 
     mutable std::mutex mutex;
@@ -51,10 +51,7 @@ struct LoopbackHttpServer::State {
     std::vector<std::shared_ptr<Connection>> held;
     std::size_t mostHeld = 0;
 
-    // Event loop thread only.
-    std::vector<std::weak_ptr<Connection>> connections;
-
-    void Accept();
+    std::shared_ptr<listener::Session> Open(tcp::socket socket);
 };
 
 namespace {
@@ -146,26 +143,18 @@ private:
 
 }  // namespace
 
-void LoopbackHttpServer::State::Accept() {
-    acceptor.async_accept([this](const ErrorCode& error, tcp::socket socket) {
-        if (error) {
-            return;
-        }
-        std::erase_if(connections, [](const auto& weak) { return weak.expired(); });
-        if (tls) {
-            using Stream = beast::ssl_stream<beast::tcp_stream>;
-            auto connection = std::make_shared<HttpConnection<Stream>>(
-                Stream(beast::tcp_stream(std::move(socket)), *tls), *this);
-            connections.push_back(connection);
-            connection->Start();
-        } else {
-            auto connection = std::make_shared<HttpConnection<beast::tcp_stream>>(
-                beast::tcp_stream(std::move(socket)), *this);
-            connections.push_back(connection);
-            connection->Start();
-        }
-        Accept();
-    });
+std::shared_ptr<listener::Session> LoopbackHttpServer::State::Open(tcp::socket socket) {
+    if (tls) {
+        using Stream = beast::ssl_stream<beast::tcp_stream>;
+        auto connection = std::make_shared<HttpConnection<Stream>>(
+            Stream(beast::tcp_stream(std::move(socket)), *tls), *this);
+        connection->Start();
+        return connection;
+    }
+    auto connection = std::make_shared<HttpConnection<beast::tcp_stream>>(
+        beast::tcp_stream(std::move(socket)), *this);
+    connection->Start();
+    return connection;
 }
 
 const std::string* RecordedRequest::Find(const std::string& name) const {
@@ -181,28 +170,18 @@ LoopbackHttpServer::LoopbackHttpServer(const TestCertificate* certificate, HttpH
     : state(std::make_shared<State>()) {
     state->handler = std::move(handler);
     if (certificate != nullptr) {
-        state->tls.emplace(ssl::context::tls_server);
-        state->tls->use_certificate_chain(asio::buffer(certificate->certificatePem));
-        state->tls->use_private_key(asio::buffer(certificate->keyPem), ssl::context::pem);
+        state->tls.emplace(listener::ServerTls(certificate->certificatePem, certificate->keyPem));
     }
-    const tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), 0);
-    state->acceptor.open(endpoint.protocol());
-    state->acceptor.set_option(tcp::acceptor::reuse_address(true));
-    state->acceptor.bind(endpoint);
-    state->acceptor.listen();
-    state->port = state->acceptor.local_endpoint().port();
-    state->Accept();
+    state->listener.emplace(
+        state->io, listener::ListenerOptions{},
+        [s = state.get()](tcp::socket socket) { return s->Open(std::move(socket)); });
+    state->listener->Start();
     state->thread = std::thread([s = state.get()] { s->io.run(); });
 }
 
 LoopbackHttpServer::~LoopbackHttpServer() {
     asio::post(state->io, [s = state.get()] {
-        s->acceptor.close();
-        for (const auto& weak : s->connections) {
-            if (const auto connection = weak.lock()) {
-                connection->Stop();
-            }
-        }
+        s->listener->Stop();
         std::lock_guard lock(s->mutex);
         s->held.clear();
     });
@@ -210,7 +189,7 @@ LoopbackHttpServer::~LoopbackHttpServer() {
 }
 
 std::uint16_t LoopbackHttpServer::Port() const {
-    return state->port;
+    return state->listener->Port();
 }
 
 std::string LoopbackHttpServer::Url(const std::string& path) const {
@@ -218,8 +197,8 @@ std::string LoopbackHttpServer::Url(const std::string& path) const {
 }
 
 std::string LoopbackHttpServer::UrlFor(const std::string& host, const std::string& path) const {
-    return std::string(state->tls ? "https://" : "http://") + host + ":" +
-           std::to_string(state->port) + path;
+    return std::string(state->tls ? "https://" : "http://") + host + ":" + std::to_string(Port()) +
+           path;
 }
 
 std::vector<RecordedRequest> LoopbackHttpServer::Requests() const {
