@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/core/guard.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
 #include "engine/physics/collider_2d.h"
@@ -213,7 +214,7 @@ void Physics2D::frame() {
 void Physics2D::Simulate() {
     syncBeforeStep();
     applyEffectors();
-    std::vector<std::pair<Rigidbody2D*, Vec2>> moved;
+    moved.clear();
     for (Rigidbody2D* rb : bodies) {
         if (rb->link.hasMove) {
             // Through the solver, as a velocity that lands on the target in one step.
@@ -329,7 +330,8 @@ void Physics2D::deliverEvents() {
         if (events.empty()) {
             break;
         }
-        std::vector<ContactEvent> batch = std::move(events);
+        // Handlers may cause more events; the driver holds them for the next round.
+        batch.swap(events);
         for (const ContactEvent& e : batch) {
             deliver(shapeOwners[e.shapeA].Get(), shapeOwners[e.shapeB].Get(), e.begin);
         }
@@ -367,11 +369,16 @@ void Physics2D::deliver(Collider2D* a, Collider2D* b, bool begin) {
             if (!handler || !component->Enabled() || !other.Get()) {
                 continue;
             }
-            if (trigger) {
-                begin ? handler->OnTriggerEnter2D(*o) : handler->OnTriggerExit2D(*o);
-            } else {
-                begin ? handler->OnCollisionEnter2D(*o) : handler->OnCollisionExit2D(*o);
-            }
+            // Guarded as every hook is: one failing handler must not stop the others.
+            Guarded([&] { return component->TypeName() + " contact handler"; },
+                    [&] {
+                        if (trigger) {
+                            begin ? handler->OnTriggerEnter2D(*o) : handler->OnTriggerExit2D(*o);
+                        } else {
+                            begin ? handler->OnCollisionEnter2D(*o)
+                                  : handler->OnCollisionExit2D(*o);
+                        }
+                    });
         }
     };
     notify(refA, refB);

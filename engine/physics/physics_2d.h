@@ -99,7 +99,10 @@ private:
     std::vector<PointEffector2D*> effectors;
     std::vector<Ref<Collider2D>> shapeOwners;                         // by shape id
     std::map<std::pair<std::uint64_t, std::uint64_t>, int> touching;  // by collider serials
+    // Buffers kept from step to step, so that a steady step allocates nothing.
     std::vector<ContactEvent> events;
+    std::vector<ContactEvent> batch;
+    std::vector<std::pair<Rigidbody2D*, Vec2>> moved;  // velocities before a MovePosition
     mutable std::vector<int> scratch;
 };
 

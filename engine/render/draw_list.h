@@ -1,11 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "engine/core/color.h"
 #include "engine/core/math.h"
 #include "engine/core/rect.h"
+#include "engine/render/draw_mask.h"
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -20,10 +22,11 @@ struct Vertex {
 // Triangles drawn with one texture (none: plain colour) and one set of effects.
 struct DrawCommand {
     TexturePtr texture;
-    std::vector<Vertex> vertices;     // three per triangle
-    std::optional<Rect> clip;         // screen pixels; from masks
-    float greyscale = 0;              // tone effect: 0 colour, 1 fully grey
-    Color addColor = Color::Clear();  // added to the sampled colour (rgb), before alpha
+    std::vector<Vertex> vertices;          // three per triangle
+    std::optional<Rect> clip;              // screen pixels; from masks
+    float greyscale = 0;                   // tone effect: 0 colour, 1 fully grey
+    Color addColor = Color::Clear();       // added to the sampled colour (rgb), before alpha
+    std::shared_ptr<const DrawMask> mask;  // from sprite masks; null: unmasked
 };
 
 // What one frame draws, in painter's order: later commands cover earlier ones.

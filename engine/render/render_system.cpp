@@ -70,7 +70,8 @@ void ClearViewport(const Camera& camera, DrawList& out) {
     }
     Vertex bl{{r.x, r.y}, {0, 0}, c}, br{{r.XMax(), r.y}, {1, 0}, c};
     Vertex tr{{r.XMax(), r.YMax()}, {1, 1}, c}, tl{{r.x, r.YMax()}, {0, 1}, c};
-    out.commands.push_back({nullptr, {tl, tr, br, br, bl, tl}, std::nullopt, 0, Color::Clear()});
+    out.commands.push_back(
+        {nullptr, {tl, tr, br, br, bl, tl}, std::nullopt, 0, Color::Clear(), nullptr});
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/render/mask_coverage.h"
+
 namespace engine {
 namespace {
 
@@ -84,6 +86,10 @@ public:
                     (w2 == 0 && !tl2)) {
                     continue;
                 }
+                if (coverage && (*coverage)[static_cast<std::size_t>(y) * width + x] !=
+                                    static_cast<std::uint8_t>(command.mask->visibleInside)) {
+                    continue;
+                }
                 Shade(x, y, *v0, *v1, *v2, w0 / area, w1 / area, w2 / area);
             }
         }
@@ -141,6 +147,9 @@ private:
     int width, height;
     std::vector<std::uint8_t>& pixels;
     int clipX0, clipY0, clipX1, clipY1;
+
+public:
+    const std::vector<std::uint8_t>* coverage = nullptr;  // of command.mask, row 0 at the bottom
 };
 
 }  // namespace
@@ -152,8 +161,18 @@ void Rasterize(const DrawList& list, Texture& target) {
     for (std::size_t i = 0; i < pixels.size(); i += 4) {
         std::copy(clear, clear + 4, pixels.begin() + static_cast<std::ptrdiff_t>(i));
     }
+    // Masked commands in a row mostly share one mask: cover it once.
+    const DrawMask* covered = nullptr;
+    std::vector<std::uint8_t> coverage;
     for (const DrawCommand& command : list.commands) {
         TriangleFiller filler(command, target);
+        if (command.mask) {
+            if (command.mask.get() != covered) {
+                MaskCoverage(*command.mask, target.Width(), target.Height(), coverage);
+                covered = command.mask.get();
+            }
+            filler.coverage = &coverage;
+        }
         for (std::size_t i = 0; i + 2 < command.vertices.size(); i += 3) {
             filler.Fill(&command.vertices[i], &command.vertices[i + 1], &command.vertices[i + 2]);
         }

@@ -9,7 +9,7 @@ namespace engine {
 // screen), on the CPU. Per pixel: the texel (nearest; white without a texture) plus the
 // command's add colour, times the vertex colour, toned towards grey by its greyscale, then
 // blended over what is there by its alpha. Pixel centres inside a triangle (top-left edges
-// included), and inside the clip rect, are drawn.
+// included), inside the clip rect and on the drawing side of the command's mask, are drawn.
 void Rasterize(const DrawList& list, Texture& target);
 
 }  // namespace engine

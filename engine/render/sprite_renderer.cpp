@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sorting_group.h"
 #include "engine/render/sorting_layers.h"
+#include "engine/render/sprite_mask.h"
 
 namespace engine {
 namespace {
@@ -134,6 +135,7 @@ void SpriteRenderer::Emit(DrawList& out) const {
     command.texture = sprite->texture;
     command.addColor = {add.r * add.a, add.g * add.a, add.b * add.a, 0};
     command.vertices = {quad[3], quad[2], quad[1], quad[1], quad[0], quad[3]};
+    command.mask = SpriteMask::Gather(SortKey(), *camera, maskInteraction);
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/core/color.h"
 #include "engine/core/component.h"
 #include "engine/core/rect.h"
+#include "engine/render/draw_mask.h"
 #include "engine/render/material_property_block.h"
 #include "engine/render/renderable.h"
 #include "engine/render/sprite.h"
@@ -33,6 +34,9 @@ public:
     int SortingOrder() const { return sortingOrder; }
     void SetSortingOrder(int order) { sortingOrder = order; }
 
+    SpriteMaskInteraction MaskInteraction() const { return maskInteraction; }
+    void SetMaskInteraction(SpriteMaskInteraction value) { maskInteraction = value; }
+
     void GetPropertyBlock(MaterialPropertyBlock& out) const { out = properties; }
     void SetPropertyBlock(const MaterialPropertyBlock& block) { properties = block; }
 
@@ -59,6 +63,7 @@ private:
     bool flipY = false;
     int sortingLayerId = 0;
     int sortingOrder = 0;
+    SpriteMaskInteraction maskInteraction = SpriteMaskInteraction::None;
     MaterialPropertyBlock properties;
 };
 

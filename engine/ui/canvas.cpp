@@ -212,7 +212,7 @@ void Canvas::Emit(DrawList& out) const {
                     last.addColor == addColor;
         }
         if (!joins) {
-            out.commands.push_back({texture, {}, v.clip, greyscale, addColor});
+            out.commands.push_back({texture, {}, v.clip, greyscale, addColor, nullptr});
         }
         std::vector<Vertex>& vertices = out.commands.back().vertices;
         Color multiply{tint.r, tint.g, tint.b, alpha};

@@ -86,6 +86,19 @@ TEST_F(ContactTest, AHandlerMayDestroyOrSwitchOffABodyInItsCallback) {
     }
 }
 
+TEST_F(ContactTest, AThrowingHandlerIsLoggedAndLaterContactsStillArrive) {
+    auto* zone = w.MakeBox("zone", {0, 3}, 4, 1, false);
+    zone->SetTrigger(true);
+    auto* zoneHeard = zone->Owner().AddComponent<Recorder>();
+    zoneHeard->onEnter = [](Collider2D&) { throw std::runtime_error("broken handler"); };
+    auto* box = w.MakeBox("box", {0, 4}, 0.5f, 0.5f);
+    auto* boxHeard = box->Owner().AddComponent<Recorder>();
+    w.Steps(90);
+    EXPECT_EQ(w.harness.LogsOfType(LogType::Exception).size(), 1u);
+    EXPECT_EQ(zoneHeard->heard, (Heard{"trigger+box", "trigger-box"}));
+    EXPECT_EQ(boxHeard->heard, (Heard{"trigger+zone", "trigger-zone", "collide+floor"}));
+}
+
 TEST_F(ContactTest, TheMatrixDecidesWhichLayersTouch) {
     CollisionLayers& layers = w.world.Layers();
     layers.SetName(8, "MoveBlock");

@@ -105,9 +105,11 @@ TEST_P(BodyTest, SettingsAndVelocitiesReadBack) {
     b->SetVelocity({});
     b->SetAngularVelocity(0);
     b->AddForce({0, 6}, ForceMode2D::Impulse);
+    b->AddTorque(1, ForceMode2D::Impulse);
     w.Steps(1);
     if (GetParam() == Driver::Box2D) {
         EXPECT_NEAR(b->Velocity().y, 2.0f, 1e-4f);  // impulse / mass
+        EXPECT_GT(b->AngularVelocity(), 0);
     } else {
         EXPECT_EQ(PhysicsWorld::At(box), (Vec2{1, 2}));
     }
@@ -132,6 +134,41 @@ TEST_P(BodyTest, CodeMovingTheObjectTeleportsTheBodyUnderAMovedParent) {
     } else {
         EXPECT_NEAR(local.x, 2, 1e-5f);
         EXPECT_NEAR(local.y, 0, 1e-5f);
+    }
+    // Moving the parent carries the body along.
+    Vec3 world = box->Owner().GetTransform().Position();
+    parent->GetTransform().SetPosition({10, 5, 0});
+    box->AttachedRigidbody()->SetVelocity({});
+    w.Steps(1);
+    EXPECT_EQ(w.world.OverlapPoint({world.x, world.y + 5}), box);
+    EXPECT_EQ(w.world.OverlapPoint({world.x, world.y}), nullptr);
+}
+
+TEST_P(BodyTest, SleepingAndUnsimulatedBodiesMovedByCodeStayWhereTheyWerePut) {
+    w.world.SetGravity({0, 0});
+    struct Case {
+        const char* name;
+        void (*set)(Rigidbody2D&);
+        void (*unset)(Rigidbody2D&);
+    };
+    const Case cases[] = {
+        {"asleep", [](Rigidbody2D& b) { b.Sleep(); }, [](Rigidbody2D& b) { b.WakeUp(); }},
+        {"unsimulated", [](Rigidbody2D& b) { b.SetSimulated(false); },
+         [](Rigidbody2D& b) { b.SetSimulated(true); }},
+    };
+    float x = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* box = w.MakeBox(c.name, {x, 0});
+        c.set(*box->AttachedRigidbody());
+        w.Steps(1);
+        box->Owner().GetTransform().SetPosition({x, 4, 0});
+        w.Steps(1);
+        c.unset(*box->AttachedRigidbody());
+        w.Steps(2);
+        EXPECT_EQ(PhysicsWorld::At(box), (Vec2{x, 4}));
+        EXPECT_EQ(w.world.OverlapPoint({x, 4}), box);
+        x += 3;
     }
 }
 
