@@ -146,6 +146,30 @@ TEST_F(WebSocketClientTest, SplitAndJoinedFramesAreDeliveredInOrder) {
     EXPECT_EQ(dropped, (std::vector<std::int32_t>{1, 2, 3}));
 }
 
+TEST_F(WebSocketClientTest, APartialFrameOfALostLinkNeverReachesTheNextOne) {
+    StartServer(WebSocketServerMode::Echo);
+    MakeClient(true);
+    std::vector<std::int32_t> dropped;
+    client->SetReceiveAction<Protocol::DropoutReceiveProtocol>(
+        WebSocketAPI::dropout,
+        [&](const Protocol::DropoutReceiveProtocol& d) { dropped.push_back(d.userNo); });
+    ConnectAndWait();
+
+    // A whole frame and the head of the next in one message: once the first
+    // is delivered, the head waits as the rest.
+    engine::Bytes segment = Frame("dropout", R"({"userNo":0})");
+    const engine::Bytes next = Frame("dropout", R"({"userNo":1})");
+    segment.insert(segment.end(), next.begin(), next.begin() + 6);
+    server->Send(segment);
+    ASSERT_TRUE(Pump([&] { return !dropped.empty(); }));
+    server->Drop();
+    ASSERT_TRUE(Pump([&] { return connects == 2; }));
+    server->Send(Frame("dropout", R"({"userNo":2})"));
+    ASSERT_TRUE(Pump([&] { return dropped.size() == 2; }));
+    EXPECT_EQ(dropped, (std::vector<std::int32_t>{0, 2}));
+    EXPECT_EQ(client->State(), EState::Connection);
+}
+
 TEST_F(WebSocketClientTest, UnknownNamesAndUnfitBodiesAreSkippedAndTheLinkStays) {
     StartServer(WebSocketServerMode::Echo);
     MakeClient(false);

@@ -213,6 +213,8 @@ bool WebSocketClient::OnConnectEvent() {
     if (state == EState::None) {
         connector.Disconnect();
     } else if (state == EState::FirstConnecting || state == EState::AutoReconnecting) {
+        // A partial frame of the lost connection would corrupt the new stream.
+        receiveDataQueue.Clear();
         reconnectCount = 0;
         StopTimers();
         state = EState::Connection;

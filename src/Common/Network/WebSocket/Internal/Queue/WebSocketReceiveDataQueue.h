@@ -26,6 +26,10 @@ public:
         return joined;
     }
     void SetRest(engine::Bytes rest) { restData = std::move(rest); }
+    void Clear() {
+        receiveDataList.clear();
+        restData.clear();
+    }
 
 private:
     std::vector<engine::Bytes> receiveDataList;
