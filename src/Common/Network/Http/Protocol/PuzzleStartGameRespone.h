@@ -46,7 +46,36 @@ struct PuzzleStartGameRespone {
     std::optional<Data::TipsData> showTips;
     bool isConsumeItem = false;
 
-    static constexpr auto Fields() { return std::tuple{Json::Field("fuboList", &PuzzleStartGameRespone::fuboList), Json::Field("chestList", &PuzzleStartGameRespone::chestList), Json::Field("sceneCardData1", &PuzzleStartGameRespone::sceneCardData1), Json::Field("sceneCardData2", &PuzzleStartGameRespone::sceneCardData2), Json::Field("propSkillSet1", &PuzzleStartGameRespone::propSkillSet1), Json::Field("propSkillSet2", &PuzzleStartGameRespone::propSkillSet2), Json::Field("propSkillSet3", &PuzzleStartGameRespone::propSkillSet3), Json::Field("mainFuboSkill", &PuzzleStartGameRespone::mainFuboSkill), Json::Field("skillRequireData", &PuzzleStartGameRespone::skillRequireData), Json::Field("scoreBonusRatePlayerLevel", &PuzzleStartGameRespone::scoreBonusRatePlayerLevel), Json::Field("scoreBonusRateItem", &PuzzleStartGameRespone::scoreBonusRateItem), Json::Field("scoreBonusRateStagemap", &PuzzleStartGameRespone::scoreBonusRateStagemap), Json::Field("continueGem", &PuzzleStartGameRespone::continueGem), Json::Field("continueTime", &PuzzleStartGameRespone::continueTime), Json::Field("puzzleExtTime", &PuzzleStartGameRespone::puzzleExtTime), Json::Field("comboExtTime", &PuzzleStartGameRespone::comboExtTime), Json::Field("puzzleMainColor", &PuzzleStartGameRespone::puzzleMainColor), Json::Field("puzzleSubColor", &PuzzleStartGameRespone::puzzleSubColor), Json::Field("charaCardBgmData", &PuzzleStartGameRespone::charaCardBgmData), Json::Field("supportFuboSkill", &PuzzleStartGameRespone::supportFuboSkill), Json::Field("highScore", &PuzzleStartGameRespone::highScore), Json::Field("highScoreCharaCard", &PuzzleStartGameRespone::highScoreCharaCard), Json::Field("highScoreRanking", &PuzzleStartGameRespone::highScoreRanking), Json::Field("challengeBonusRate", &PuzzleStartGameRespone::challengeBonusRate), Json::Field("showTips", &PuzzleStartGameRespone::showTips), Json::Field("isConsumeItem", &PuzzleStartGameRespone::isConsumeItem)}; }
+    static constexpr auto Fields() {
+        return std::tuple{
+            Json::Field("fuboList", &PuzzleStartGameRespone::fuboList),
+            Json::Field("chestList", &PuzzleStartGameRespone::chestList),
+            Json::Field("sceneCardData1", &PuzzleStartGameRespone::sceneCardData1),
+            Json::Field("sceneCardData2", &PuzzleStartGameRespone::sceneCardData2),
+            Json::Field("propSkillSet1", &PuzzleStartGameRespone::propSkillSet1),
+            Json::Field("propSkillSet2", &PuzzleStartGameRespone::propSkillSet2),
+            Json::Field("propSkillSet3", &PuzzleStartGameRespone::propSkillSet3),
+            Json::Field("mainFuboSkill", &PuzzleStartGameRespone::mainFuboSkill),
+            Json::Field("skillRequireData", &PuzzleStartGameRespone::skillRequireData),
+            Json::Field("scoreBonusRatePlayerLevel",
+                        &PuzzleStartGameRespone::scoreBonusRatePlayerLevel),
+            Json::Field("scoreBonusRateItem", &PuzzleStartGameRespone::scoreBonusRateItem),
+            Json::Field("scoreBonusRateStagemap", &PuzzleStartGameRespone::scoreBonusRateStagemap),
+            Json::Field("continueGem", &PuzzleStartGameRespone::continueGem),
+            Json::Field("continueTime", &PuzzleStartGameRespone::continueTime),
+            Json::Field("puzzleExtTime", &PuzzleStartGameRespone::puzzleExtTime),
+            Json::Field("comboExtTime", &PuzzleStartGameRespone::comboExtTime),
+            Json::Field("puzzleMainColor", &PuzzleStartGameRespone::puzzleMainColor),
+            Json::Field("puzzleSubColor", &PuzzleStartGameRespone::puzzleSubColor),
+            Json::Field("charaCardBgmData", &PuzzleStartGameRespone::charaCardBgmData),
+            Json::Field("supportFuboSkill", &PuzzleStartGameRespone::supportFuboSkill),
+            Json::Field("highScore", &PuzzleStartGameRespone::highScore),
+            Json::Field("highScoreCharaCard", &PuzzleStartGameRespone::highScoreCharaCard),
+            Json::Field("highScoreRanking", &PuzzleStartGameRespone::highScoreRanking),
+            Json::Field("challengeBonusRate", &PuzzleStartGameRespone::challengeBonusRate),
+            Json::Field("showTips", &PuzzleStartGameRespone::showTips),
+            Json::Field("isConsumeItem", &PuzzleStartGameRespone::isConsumeItem)};
+    }
 };
 
 }  // namespace Zavel::Common::Network::Http::Protocol
