@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Common/Network/FriendNetworkMsgManager.h"
-#include "Scenes/Friend/IFriendEventHandler.h"
+#include "Common/Network/IFriendEventHandler.h"
 #include "engine/core/scene_object.h"
 #include "tests/network/PipelineFixture.h"
 
@@ -18,7 +18,7 @@ using TestSupport::PipelineFixture;
 using TestSupport::StubAnswer;
 
 // Writes down what it is told, with a name to tell handlers apart.
-class RecordingHandler : public Scenes::Friend::IFriendEventHandler {
+class RecordingHandler : public IFriendEventHandler {
 public:
     RecordingHandler(std::string name, std::vector<std::string>& log)
         : name(std::move(name)), log(log) {}

@@ -17,7 +17,6 @@ namespace Zavel::Common::Network {
 using namespace Http::Protocol;
 using Data::FriendResponseCode;
 using Http::HttpManager;
-using Scenes::Friend::IFriendEventHandler;
 
 namespace {
 

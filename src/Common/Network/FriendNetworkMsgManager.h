@@ -12,7 +12,7 @@
 #include "Common/Network/Http/Protocol/FriendReplyResponse.h"
 #include "Common/Network/Http/Protocol/FriendSearchResponse.h"
 #include "Common/Network/Http/Protocol/FriendSendStaminaResponse.h"
-#include "Scenes/Friend/IFriendEventHandler.h"
+#include "Common/Network/IFriendEventHandler.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 
@@ -31,7 +31,7 @@ public:
     static FriendNetworkMsgManager* Instance();
 
     // The same handler added twice is told twice; there is no removal.
-    void AddEventHandler(Scenes::Friend::IFriendEventHandler* handler);
+    void AddEventHandler(IFriendEventHandler* handler);
 
     void SendApplyRequest(std::int32_t userNo,
                           ResponseHandler<Http::Protocol::FriendApplyResponse> handler);
@@ -52,9 +52,9 @@ public:
 private:
     // Handlers are told only while this manager lives: an answer that lands
     // after its scene ended still reaches the caller's handler.
-    void Notify(const std::function<void(Scenes::Friend::IFriendEventHandler&)>& tell);
+    void Notify(const std::function<void(IFriendEventHandler&)>& tell);
 
-    std::vector<Scenes::Friend::IFriendEventHandler*> handlerList;
+    std::vector<IFriendEventHandler*> handlerList;
     static inline engine::Ref<FriendNetworkMsgManager> cached;
 };
 

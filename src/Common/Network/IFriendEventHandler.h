@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace Zavel::Scenes::Friend {
+namespace Zavel::Common::Network {
 
 // Told of each friend action that succeeded, so the other tabs of the friend
 // scene stay true without asking the server again.
@@ -15,4 +15,4 @@ public:
     virtual void OnCanceledApply(std::int32_t userNo) = 0;
 };
 
-}  // namespace Zavel::Scenes::Friend
+}  // namespace Zavel::Common::Network
