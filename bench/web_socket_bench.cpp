@@ -15,8 +15,8 @@
 #include "Common/Network/WebSocket/WebSocketClient.h"
 #include "engine/core/log.h"
 #include "engine/testing/harness.h"
-#include "tests/engine/net/loopback_tls.h"
-#include "tests/engine/net/loopback_web_socket_server.h"
+#include "tests/support/loopback_tls.h"
+#include "tests/support/loopback_web_socket_server.h"
 
 namespace {
 

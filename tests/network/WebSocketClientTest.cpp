@@ -17,9 +17,9 @@
 #include "Common/Network/WebSocket/WebSocketUrl.h"
 #include "Common/Utility/CompressUtility.h"
 #include "engine/testing/harness.h"
-#include "tests/engine/net/loopback_tls.h"
-#include "tests/engine/net/loopback_web_socket_server.h"
-#include "tests/engine/net/wait_until.h"
+#include "tests/support/loopback_tls.h"
+#include "tests/support/loopback_web_socket_server.h"
+#include "tests/support/wait_until.h"
 #include "tests/network/FakePipelineHost.h"
 
 namespace Zavel::Common::Network::WebSocket {
