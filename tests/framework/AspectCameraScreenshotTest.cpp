@@ -4,7 +4,7 @@
 #include <ostream>
 #include <string>
 
-#include "Common/AppTemplates.h"
+#include "App/AppTemplates.h"
 #include "Common/Loading/ScreenLoading/ScreenLoadingParameter.h"
 #include "Scenes/SceneBase.h"
 #include "Scenes/SceneBuildIndex.h"
@@ -59,7 +59,7 @@ TEST_P(AspectCameraScreenshot, AStandInSceneIsFittedToTheWindowShape) {
     auto owned = std::make_unique<engine::SoftwareBackend>();
     engine::SoftwareBackend* backend = owned.get();
     engine::RenderSystem render(h.GetRuntime(), std::move(owned));
-    Zavel::Common::AppTemplates::Register(h.GetRuntime().Templates());
+    Zavel::App::AppTemplates::Register(h.GetRuntime().Templates());
     h.GetRuntime().Scenes().Register(0, "Splash", [] {
         Zavel::Scenes::SceneCamera::Create(engine::Color::Black());
         engine::SceneObject::Create("FirstScene")->AddComponent<FirstScene>();

@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "Common/AppTemplates.h"
+#include "App/AppTemplates.h"
 #include "Scenes/Error/ErrorScene.h"
 #include "Scenes/SceneBase.h"
 #include "Scenes/SceneBuildIndex.h"
@@ -45,7 +45,7 @@ TEST_F(LocalServerErrorSceneTest, AnExceptionInTheTitleIsReportedOnceAndEndsTheA
     engine::Screen::SetSize(640, 1136);
     FailingScene::updates = 0;
     auto& scenes = harness.GetRuntime().Scenes();
-    Common::AppTemplates::Register(harness.GetRuntime().Templates());
+    App::AppTemplates::Register(harness.GetRuntime().Templates());
     Error::ErrorScene::Register(scenes);
     scenes.Register(0, "Splash",
                     [] { engine::SceneObject::Create("SplashScene")->AddComponent<PlainScene>(); });
