@@ -4,6 +4,7 @@
 
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/tree_revision.h"
 #include "engine/render/render_error.h"
 #include "engine/render/screen.h"
 #include "engine/render/sorting_layers.h"
@@ -122,6 +123,14 @@ void Canvas::UpdateLayout() const {
     auto divide = [](float a, float b) { return b == 0 ? a : a / b; };
     t.SetLocalScale({divide(worldScale, parentScale.x), divide(worldScale, parentScale.y),
                      divide(worldScale, parentScale.z)});
+    const Rect safeArea = Screen::SafeArea();
+    if (laidOutRevision == TreeRevision::Current() && laidOutSafeArea == safeArea) {
+        return;
+    }
+    // Read before the run: when the layouts themselves change something, the next call runs
+    // them again, until a run changes nothing.
+    laidOutRevision = TreeRevision::Current();
+    laidOutSafeArea = safeArea;
     RebuildLayoutsUnder(Owner());
 }
 
