@@ -105,23 +105,53 @@ public:
         int y1 = std::min(clipY1, row(std::ceil(std::max({a.y, b.y, c.y}))));
         const bool tl0 = IsTopLeft(b, c), tl1 = IsTopLeft(c, a), tl2 = IsTopLeft(a, b);
         // Every pixel centre inside, with its edge values (twice the areas of the sub-triangles).
+        // One edge: its value at a column of a row, and whether that pixel centre is inside.
+        struct Side {
+            float k, base;
+            bool topLeft;
+            float At(float row, float px) const { return row - k * (px - base); }
+            bool Inside(float w) const { return w > 0 || (w == 0 && topLeft); }
+        };
+        const Side sides[3] = {{c.y - b.y, b.x, tl0}, {a.y - c.y, c.x, tl1}, {b.y - a.y, a.x, tl2}};
+        // Every pixel centre inside, with its edge values (twice the areas of the sub-triangles).
         auto scan = [&](auto&& pixel) {
             for (int y = y0; y < y1; ++y) {
                 const float py = static_cast<float>(y) + 0.5f;
                 // Each edge value's row term, computed as Edge does so the test matches it.
-                const float r0 = (c.x - b.x) * (py - b.y), r1 = (a.x - c.x) * (py - c.y),
-                            r2 = (b.x - a.x) * (py - a.y);
-                std::uint8_t* line = pixels + static_cast<std::size_t>(height - 1 - y) * width * 4;
-                for (int x = x0; x < x1; ++x) {
-                    const float px = static_cast<float>(x) + 0.5f;
-                    const float w0 = r0 - (c.y - b.y) * (px - b.x);
-                    const float w1 = r1 - (a.y - c.y) * (px - c.x);
-                    const float w2 = r2 - (b.y - a.y) * (px - a.x);
-                    if (w0 < 0 || w1 < 0 || w2 < 0 || (w0 == 0 && !tl0) || (w1 == 0 && !tl1) ||
-                        (w2 == 0 && !tl2)) {
+                const float rows[3] = {(c.x - b.x) * (py - b.y), (a.x - c.x) * (py - c.y),
+                                       (b.x - a.x) * (py - a.y)};
+                // Rounding keeps each edge value monotonic along the row, so the centres inside
+                // form one run: its ends are found by bisection instead of testing every pixel.
+                int from = x0, to = x1;
+                for (int e = 0; e < 3 && from < to; ++e) {
+                    const Side& side = sides[e];
+                    auto inside = [&](int x) {
+                        return side.Inside(side.At(rows[e], static_cast<float>(x) + 0.5f));
+                    };
+                    if (side.k == 0) {
+                        if (!inside(from)) {
+                            to = from;
+                        }
                         continue;
                     }
-                    pixel(line + static_cast<std::size_t>(x) * 4, w0, w1, w2);
+                    // k > 0: the value falls along the row, so the inside part comes first.
+                    const bool insideFirst = side.k > 0;
+                    int lo = from, hi = to;
+                    while (lo < hi) {
+                        const int mid = lo + (hi - lo) / 2;
+                        if (inside(mid) == insideFirst) {
+                            lo = mid + 1;
+                        } else {
+                            hi = mid;
+                        }
+                    }
+                    (insideFirst ? to : from) = lo;
+                }
+                std::uint8_t* line = pixels + static_cast<std::size_t>(height - 1 - y) * width * 4;
+                for (int x = from; x < to; ++x) {
+                    const float px = static_cast<float>(x) + 0.5f;
+                    pixel(line + static_cast<std::size_t>(x) * 4, sides[0].At(rows[0], px),
+                          sides[1].At(rows[1], px), sides[2].At(rows[2], px));
                 }
             }
         };
