@@ -77,24 +77,20 @@ void BM_RasterizeFullScreen(benchmark::State& state) {
     engine::DrawList list;
     list.clearColor = {0.1f, 0.2f, 0.3f, 1};
     const engine::TexturePtr background = PatternTexture(256), icon = PatternTexture(64);
-    list.commands.push_back({background, {}, std::nullopt, 0, engine::Color::Clear()});
+    list.Add(background);
     AddQuad(list.commands.back(), {0, 0, kWidth, kHeight}, {1, 1, 1, 1});
-    list.commands.push_back({nullptr, {}, std::nullopt, 0, engine::Color::Clear()});
+    list.Add(nullptr);
     AddQuad(list.commands.back(), {20, 100, 600, 900}, {0, 0, 0, 0.6f});
     for (int i = 0; i < 45; ++i) {
         const bool toned = i % 2 == 1;
-        list.commands.push_back({icon,
-                                 {},
-                                 std::nullopt,
-                                 toned ? 1.0f : 0.0f,
-                                 toned ? engine::Color{0.2f, 0.1f, 0, 0} : engine::Color::Clear()});
+        list.Add(icon, std::nullopt, toned ? 1.0f : 0.0f,
+                 toned ? engine::Color{0.2f, 0.1f, 0, 0} : engine::Color::Clear());
         AddQuad(list.commands.back(),
                 {40.0f + static_cast<float>(i % 5) * 115, 150.0f + static_cast<float>(i / 5) * 90,
                  100, 80},
                 {1, 0.9f, 0.8f, 0.95f});
     }
-    list.commands.push_back(
-        {nullptr, {}, engine::Rect{0, 1000, 500, 60}, 0, engine::Color::Clear()});
+    list.Add(nullptr, engine::Rect{0, 1000, 500, 60});
     for (int i = 0; i < 20; ++i) {
         AddQuad(list.commands.back(), {10.0f + static_cast<float>(i) * 32, 1005, 28, 50},
                 {0.9f, 0.3f, 0.2f, 0.8f});
