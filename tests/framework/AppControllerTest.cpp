@@ -2,13 +2,13 @@
 
 #include <vector>
 
+#include "App/ZavelAppController.h"
 #include "Common/AndroidBackKey/AndroidBackKeyManager.h"
 #include "Common/Loading/LoadingManager.h"
 #include "Common/Popup/Implement/PopupManager.h"
 #include "Common/Touch/TouchEffectManager.h"
 #include "Common/Touch/TouchStopper.h"
 #include "Common/Transition/TransitionAnimator.h"
-#include "App/ZavelAppController.h"
 #include "Scenes/Common/Notice/NoticeManager.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"

@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <string>
 
+#include "App/AppPipelineHost.h"
 #include "Common/Data/GlobalDataManager.h"
 #include "Common/Dialog/ButtonReplaceDialog.h"
 #include "Common/Dialog/Implement/DialogManager/DialogManager.h"
 #include "Common/Loading/LoadingManager.h"
-#include "App/AppPipelineHost.h"
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/UIComponents/UIText/UIText.h"
 #include "Scenes/Common/Notice/NoticeManager.h"
@@ -21,11 +21,11 @@
 namespace {
 
 using framework_test::SceneBuildIndex;
+using Zavel::App::AppPipelineHost;
 using Zavel::Common::Data::GlobalDataManager;
 using Zavel::Common::Dialog::ButtonReplaceDialog;
 using Zavel::Common::Dialog::Implement::DialogManager::DialogManager;
 using Zavel::Common::Loading::LoadingManager;
-using Zavel::App::AppPipelineHost;
 using Zavel::Common::Network::Http::IHttpPipelineHost;
 using Zavel::Scenes::Common::Notice::NoticeManager;
 using Zavel::Scenes::Common::Notice::UINotice;
