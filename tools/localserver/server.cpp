@@ -53,7 +53,10 @@ class Connection;
 struct Server::State {
     explicit State(ServerOptions options)
         : keys(ServerKeys::Load(options.keyFolder)),
-          api(Fixtures::Load(options.fixtureFolder)),
+          api(Fixtures::Load(options.fixtureFolder),
+              options.dataFolder.empty() ? std::filesystem::path()
+                                         : options.dataFolder / kPlayersDatabase,
+              std::move(options.clock)),
           requestedPort(options.port),
           onAcceptFailure(std::move(options.onAcceptFailure)),
           endpoint(keys, api, faults, log, std::move(options.onRequest)) {}
