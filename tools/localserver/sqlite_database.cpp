@@ -1,11 +1,21 @@
 #include "tools/localserver/sqlite_database.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace localserver {
 
 Database::Database(const std::filesystem::path& file)
     : name(file.empty() ? std::string(":memory:") : file.string()) {
+    if (!file.empty()) {
+        // Made owner-only before SQLite makes it: it holds session tokens, and SQLite gives its
+        // -wal and -shm files the database's mode. An existing file is left as it is.
+        const int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (fd >= 0) {
+            ::close(fd);
+        }
+    }
     const int opened =
         sqlite3_open_v2(name.c_str(), &db,
                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
