@@ -29,12 +29,20 @@ Database::Database(const std::filesystem::path& file)
         sqlite3_extended_result_codes(db, 1);
         // A second server on the same file waits for the other's call instead of failing.
         sqlite3_busy_timeout(db, 5000);
-        // Reading the schema first: a file that is no database fails here, before any write.
-        Statement check(*this, "PRAGMA quick_check");
-        while (check.Step()) {
-            if (check.Text(0) != "ok") {
-                throw DatabaseError("players database " + name + " is damaged: " + check.Text(0));
+        // Reading every page first: a file that is no database or is damaged fails here,
+        // before anything is written to it.
+        std::string damage;
+        try {
+            Statement check(*this, "PRAGMA quick_check");
+            while (check.Step() && damage.empty()) {
+                damage = check.Text(0) == "ok" ? "" : check.Text(0);
             }
+        } catch (const DatabaseError&) {
+            damage = sqlite3_errmsg(db);
+        }
+        if (!damage.empty()) {
+            throw DatabaseError("players database " + name + " cannot be read: " + damage +
+                                " (left as it is)");
         }
         if (!file.empty()) {
             Execute("PRAGMA journal_mode=WAL");
