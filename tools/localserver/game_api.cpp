@@ -138,6 +138,11 @@ GameApi::Result GameApi::HandleInTransaction(const Handler* handler, const std::
     return result;
 }
 
+bool GameApi::HoldsSession(const std::string& token) {
+    std::lock_guard lock(mutex);
+    return players.HoldsSession(token);
+}
+
 bool GameApi::WithPlayer(const std::string& deviceId,
                          const std::function<void(const Player&)>& read) {
     std::lock_guard lock(mutex);

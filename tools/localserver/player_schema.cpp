@@ -16,6 +16,7 @@ const std::vector<std::vector<const char*>> kSteps = {
         " migration_digest BLOB NOT NULL, migration_failures INTEGER NOT NULL,"
         " highest_retry_key INTEGER NOT NULL, state TEXT NOT NULL)",
         "CREATE INDEX player_by_migration_id ON player (migration_id) WHERE migration_id <> ''",
+        "CREATE INDEX player_by_token ON player (token) WHERE token <> ''",
         "CREATE TABLE issued_device (seq INTEGER PRIMARY KEY, device_id TEXT NOT NULL UNIQUE)",
         "CREATE TABLE recent_answer (seq INTEGER PRIMARY KEY, digest TEXT NOT NULL UNIQUE,"
         " path TEXT NOT NULL, answer TEXT NOT NULL)",

@@ -105,6 +105,14 @@ Player* Players::ByMigrationId(const std::string& migrationId) {
     return LoadWhere("migration_id", migrationId);
 }
 
+bool Players::HoldsSession(const std::string& token) {
+    if (token.empty()) {
+        return false;
+    }
+    Statement select(database, "SELECT 1 FROM player WHERE token = ?");
+    return select.Bind(1, token).Step();
+}
+
 std::string Players::IssueDeviceId() {
     std::string deviceId = engine::Guid::NewRandom().ToStringD();
     Statement(database, "INSERT INTO issued_device (device_id) VALUES (?)").Bind(1, deviceId).Run();

@@ -29,6 +29,8 @@ public:
 
     Player* ByDevice(const std::string& deviceId);
     Player* ByMigrationId(const std::string& migrationId);
+    // Whether a player's current session has this token (never an empty one).
+    bool HoldsSession(const std::string& token);
 
     // A new random device id, remembered until it registers or is among the oldest.
     std::string IssueDeviceId();
