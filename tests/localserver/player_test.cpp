@@ -201,7 +201,7 @@ TEST_F(PlayerTest, AReSentRegistrationIsAnsweredAsTheFirstTime) {
 }
 
 TEST(IssuedDeviceIdTest, OnlyTheLatestWaitToRegister) {
-    GameApi api(Fixtures::Load(ZAVEL_LOCALSERVER_FIXTURES), 2);
+    GameApi api(Fixtures::Load(ZAVEL_LOCALSERVER_FIXTURES), {}, GameApi::SystemClock, 2);
     std::vector<std::string> ids;
     for (int i = 0; i < 3; ++i) {
         const auto answer = ReadJsonObject(api.Handle("user/first", {}, {}, "").answerJson);

@@ -163,9 +163,10 @@ Device RawClient::SignUp() {
     return device;
 }
 
-std::unique_ptr<Server> StartServer() {
+std::unique_ptr<Server> StartServer(const std::filesystem::path& dataFolder) {
     ServerOptions options;
     options.keyFolder = TestKeyFolder();
+    options.dataFolder = dataFolder;
     return std::make_unique<Server>(std::move(options));
 }
 

@@ -54,6 +54,8 @@ int main(int argc, char** argv) {
     if (options.keyFolder.empty()) {
         return Usage(stderr);
     }
+    // Players outlive the server beside its keys, in the folder scripts/run keeps.
+    options.dataFolder = options.keyFolder;
     options.onRequest = [](const localserver::LoggedRequest& entry) {
         std::cout << entry.status << ' ' << (entry.review ? "review/" : "") << entry.path
                   << (entry.fault.empty() ? "" : " fault=" + entry.fault)

@@ -1,19 +1,19 @@
 #pragma once
 
 #include <cstddef>
-#include <deque>
-#include <map>
 #include <optional>
 #include <string>
+
+#include "tools/localserver/sqlite_database.h"
 
 namespace localserver {
 
 // The answers of the latest calls by their envelope digest, so that a re-sent envelope (the
-// same bytes once more) is answered as before. Holds at most `capacity`, dropping the oldest.
-// Not locked: the game API holds the lock.
+// same bytes once more) is answered as before, across restarts too. Holds at most `capacity`,
+// dropping the oldest. Not locked: the game API holds the lock.
 class RecentAnswers {
 public:
-    explicit RecentAnswers(std::size_t capacity);
+    RecentAnswers(Database& database, std::size_t capacity);
 
     void Remember(const std::string& envelopeDigest, const std::string& path,
                   const std::string& answer);
@@ -22,13 +22,8 @@ public:
                                     const std::string& path) const;
 
 private:
-    struct Answered {
-        std::string path;
-        std::string answer;
-    };
+    Database& database;
     std::size_t capacity;
-    std::map<std::string, Answered> byDigest;
-    std::deque<std::string> order;  // oldest first
 };
 
 }  // namespace localserver

@@ -6,6 +6,8 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/ssl.hpp>
+#include <boost/beast/websocket.hpp>
+#include <boost/beast/websocket/ssl.hpp>
 
 #include <array>
 #include <chrono>
@@ -19,6 +21,8 @@
 #include "tools/localserver/endpoint.h"
 #include "tools/localserver/envelope_reader.h"
 #include "tools/localserver/fixtures.h"
+#include "tools/localserver/multiplayer_target.h"
+#include "tools/localserver/request_path.h"
 
 namespace localserver {
 namespace {
@@ -26,11 +30,14 @@ namespace {
 namespace asio = boost::asio;
 namespace beast = boost::beast;
 namespace http = beast::http;
+namespace websocket = beast::websocket;
 namespace ssl = asio::ssl;
 using tcp = asio::ip::tcp;
 using ErrorCode = boost::system::error_code;
 
 constexpr std::uint32_t kHeaderLimit = 64 * 1024;
+// The largest multiplayer message taken in.
+constexpr std::size_t kMaxMultiplayerMessage = 1024 * 1024;
 // A silent connection (before its handshake, mid-request or between calls) is closed after
 // this; the client opens a new one when it needs it.
 constexpr auto kIdleLimit = std::chrono::seconds(20);
@@ -53,7 +60,10 @@ class Connection;
 struct Server::State {
     explicit State(ServerOptions options)
         : keys(ServerKeys::Load(options.keyFolder)),
-          api(Fixtures::Load(options.fixtureFolder)),
+          api(Fixtures::Load(options.fixtureFolder),
+              options.dataFolder.empty() ? std::filesystem::path()
+                                         : options.dataFolder / kPlayersDatabase,
+              std::move(options.clock)),
           requestedPort(options.port),
           onAcceptFailure(std::move(options.onAcceptFailure)),
           endpoint(keys, api, faults, log, std::move(options.onRequest)) {}
@@ -122,6 +132,10 @@ private:
             return;
         }
         const auto& message = parser->get();
+        if (websocket::is_upgrade(message)) {
+            Upgrade();
+            return;
+        }
         IncomingRequest request;
         request.method = std::string(message.method_string());
         request.target = std::string(message.target());
@@ -146,6 +160,47 @@ private:
                 self->Write(std::move(answer), keepAlive);
             }
         });
+    }
+
+    // The multiplayer endpoint: only for the token of a signed-in player's session; any other
+    // upgrade gets an HTTP refusal and the connection ends.
+    void Upgrade() {
+        const auto& message = parser->get();
+        const std::string target(message.target());
+        if (NormalizePath(target) != kMultiplayerPath) {
+            Write({404, ""}, false);
+            return;
+        }
+        const std::optional<std::string> token = MultiplayerToken(target);
+        if (!token || !server.api.HoldsSession(*token)) {
+            Write({401, ""}, false);
+            return;
+        }
+        beast::get_lowest_layer(stream).expires_never();
+        multiplayer.emplace(stream);
+        multiplayer->set_option(
+            websocket::stream_base::timeout::suggested(beast::role_type::server));
+        multiplayer->read_message_max(kMaxMultiplayerMessage);
+        multiplayer->async_accept(message, [self = shared_from_this()](const ErrorCode& error) {
+            if (error) {
+                self->Stop();
+            } else {
+                self->ReadMultiplayer();
+            }
+        });
+    }
+
+    // Messages are read and not yet answered: rooms come with the multiplayer feature.
+    void ReadMultiplayer() {
+        multiplayerBuffer.clear();
+        multiplayer->async_read(multiplayerBuffer,
+                                [self = shared_from_this()](const ErrorCode& error, std::size_t) {
+                                    if (error) {
+                                        self->Stop();
+                                    } else {
+                                        self->ReadMultiplayer();
+                                    }
+                                });
     }
 
     // Answers a request that cannot be read on, then closes without losing the answer.
@@ -216,6 +271,8 @@ private:
     Server::State& server;
     beast::flat_buffer buffer;
     std::optional<http::request_parser<http::string_body>> parser;
+    std::optional<websocket::stream<beast::ssl_stream<beast::tcp_stream>&>> multiplayer;
+    beast::flat_buffer multiplayerBuffer;
     std::array<char, 16 * 1024> scratch;
     std::size_t drained = 0;
 };
