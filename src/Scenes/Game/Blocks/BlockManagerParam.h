@@ -1,0 +1,95 @@
+#pragma once
+
+#include <tuple>
+#include <vector>
+
+#include "Common/Json/Field.h"
+#include "Scenes/Game/Blocks/BlockBaseParam.h"
+#include "Scenes/Game/PointParam.h"
+
+namespace Zavel::Scenes::Game::Blocks {
+
+// The board's settings: chain length, timings, layers, settling area and block settings.
+class BlockManagerParam {
+public:
+    struct BigBlockStartInfo {
+        int size = 0;  // the smallest big-block size the entry covers
+        float posY = 0.0f;
+
+        static constexpr auto Fields() {
+            return std::tuple{Common::Json::Field("size", &BigBlockStartInfo::size),
+                              Common::Json::Field("posY", &BigBlockStartInfo::posY)};
+        }
+    };
+
+    void Init() { blockBaseParam.Init(); }
+    // The start height of the last entry whose size <= `size`, or -1 when none applies.
+    float GetBigBlockStartPosY(int size) const;
+
+    int NeedChainCount() const { return needChainCount < 0 ? 0 : needChainCount; }
+    bool AdjacentDistanceCenterOnly() const { return adjacentDistanceCenterOnly; }
+    float DeleteIntervalNormal() const { return deleteIntervalNormal; }
+    float DeleteIntervalFever() const { return deleteIntervalFever; }
+    float ExplosionWaitNormal() const { return explosionWaitNormal; }
+    float ExplosionWaitFever() const { return explosionWaitFever; }
+    float VanishWaitNormal() const { return vanishWaitNormal; }
+    float VanishWaitFever() const { return vanishWaitFever; }
+    float MiniBlockMoveTime() const { return miniBlockMoveTime; }
+    float MiniBlockDelayTime() const { return miniBlockDelayTime; }
+    float MiniBlockRand() const { return miniBlockRand; }
+    float ExplosionDistance() const { return explosionDistance; }
+    const std::vector<int>& ExplosionBonusSizes() const { return explosionBonusSizes; }
+    int DefaultLayer() const { return defaultLayer; }
+    float DefaultLayerSetWait() const { return defaultLayerSetWait; }
+    engine::Vec2 DefaultLayerAreaCenter() const { return defaultLayerAreaCenter.ToVec2(); }
+    engine::Vec2 DefaultLayerAreaSize() const { return defaultLayerAreaSize.ToVec2(); }
+    const std::vector<BigBlockStartInfo>& BigBlockStartInfos() const { return bigBlockStartInfos; }
+    const BlockBaseParam& GetBlockBaseParam() const { return blockBaseParam; }
+
+    static constexpr auto Fields() {
+        using Common::Json::Field;
+        using T = BlockManagerParam;
+        return std::tuple{Field("needChainCount", &T::needChainCount),
+                          Field("adjacentDistanceCenterOnly", &T::adjacentDistanceCenterOnly),
+                          Field("deleteIntervalNormal", &T::deleteIntervalNormal),
+                          Field("deleteIntervalFever", &T::deleteIntervalFever),
+                          Field("explosionWaitNormal", &T::explosionWaitNormal),
+                          Field("explosionWaitFever", &T::explosionWaitFever),
+                          Field("vanishWaitNormal", &T::vanishWaitNormal),
+                          Field("vanishWaitFever", &T::vanishWaitFever),
+                          Field("miniBlockMoveTime", &T::miniBlockMoveTime),
+                          Field("miniBlockDelayTime", &T::miniBlockDelayTime),
+                          Field("miniBlockRand", &T::miniBlockRand),
+                          Field("explosionDistance", &T::explosionDistance),
+                          Field("explosionBonusSizes", &T::explosionBonusSizes),
+                          Field("defaultLayer", &T::defaultLayer),
+                          Field("defaultLayerSetWait", &T::defaultLayerSetWait),
+                          Field("defaultLayerAreaCenter", &T::defaultLayerAreaCenter),
+                          Field("defaultLayerAreaSize", &T::defaultLayerAreaSize),
+                          Field("bigBlockStartInfos", &T::bigBlockStartInfos),
+                          Field("blockBaseParam", &T::blockBaseParam)};
+    }
+
+private:
+    int needChainCount = 0;
+    bool adjacentDistanceCenterOnly = false;
+    float deleteIntervalNormal = 0.0f;
+    float deleteIntervalFever = 0.0f;
+    float explosionWaitNormal = 0.0f;
+    float explosionWaitFever = 0.0f;
+    float vanishWaitNormal = 0.0f;
+    float vanishWaitFever = 0.0f;
+    float miniBlockMoveTime = 0.0f;
+    float miniBlockDelayTime = 0.0f;
+    float miniBlockRand = 0.0f;
+    float explosionDistance = 0.0f;
+    std::vector<int> explosionBonusSizes;
+    int defaultLayer = 0;
+    float defaultLayerSetWait = 0.0f;
+    PointParam defaultLayerAreaCenter;
+    PointParam defaultLayerAreaSize;
+    std::vector<BigBlockStartInfo> bigBlockStartInfos;
+    BlockBaseParam blockBaseParam;
+};
+
+}  // namespace Zavel::Scenes::Game::Blocks

@@ -1,0 +1,69 @@
+#include "Scenes/Game/Blocks/BlockSearch.h"
+
+namespace Zavel::Scenes::Game::Blocks {
+
+void BlockSearch::Init(const BlockList& boardList) {
+    blockList = &boardList;
+    searchBlockList.Clear();
+    searchMaxList.Clear();
+}
+
+const BlockList& BlockSearch::SearchChainEasy(BlockObject* baseBlock, bool isAnyChain,
+                                              const Filter& filter) {
+    searchBlockList.Clear();
+    searchMaxList.Clear();
+    searchEasy(baseBlock, isAnyChain, filter);
+    return searchMaxList;
+}
+
+void BlockSearch::searchEasy(BlockObject* block, bool isAnyChain, const Filter& filter) {
+    if (!block || searchMaxList.SearchBlock(block)) {
+        return;
+    }
+    searchBlockList.Add(block);
+    block->IsSearched = true;
+    for (BlockObject* candidate : blockList->List()) {
+        if (candidate == block) {
+            continue;
+        }
+        if ((!filter || filter(*block, *candidate)) &&
+            block->CheckChainSearch(*candidate, isAnyChain) && block->CheckAdjacent(*candidate)) {
+            searchEasy(candidate, isAnyChain, filter);
+        }
+    }
+    for (BlockObject* onPath : searchBlockList.List()) {
+        if (!searchMaxList.SearchBlock(onPath)) {
+            searchMaxList.Add(onPath);
+        }
+    }
+    block->IsSearched = false;
+    searchBlockList.Remove(block);
+}
+
+const BlockList& BlockSearch::SearchChain(BlockObject* baseBlock, bool isAnyChain) {
+    searchBlockList.Clear();
+    searchMaxList.Clear();
+    searchLong(baseBlock, isAnyChain);
+    return searchMaxList;
+}
+
+void BlockSearch::searchLong(BlockObject* block, bool isAnyChain) {
+    if (!block || searchMaxList.Count() > LongPathCut) {
+        return;
+    }
+    searchBlockList.Add(block);
+    block->IsSearched = true;
+    for (BlockObject* candidate : blockList->List()) {
+        if (candidate != block && block->CheckAdjacent(*candidate) &&
+            block->CheckChainSearch(*candidate, isAnyChain)) {
+            searchLong(candidate, isAnyChain);
+        }
+    }
+    if (searchBlockList.Count() > searchMaxList.Count()) {
+        searchBlockList.CopyTo(searchMaxList);
+    }
+    block->IsSearched = false;
+    searchBlockList.Remove(block);
+}
+
+}  // namespace Zavel::Scenes::Game::Blocks

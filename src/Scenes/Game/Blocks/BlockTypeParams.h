@@ -1,0 +1,34 @@
+#pragma once
+
+#include <tuple>
+#include <vector>
+
+#include "Common/Json/Field.h"
+#include "Scenes/Game/Blocks/BlockEnums.h"
+#include "Scenes/Game/Blocks/BlockTypeParam.h"
+
+namespace Zavel::Scenes::Game::Blocks {
+
+// The type parameters of every kind, indexed by EBlockType.
+class BlockTypeParams {
+public:
+    void Init() {
+        for (auto& param : blockTypeParams) {
+            param.Init();
+        }
+    }
+    const BlockTypeParam& GetParam(EBlockType blockType) const {
+        return blockTypeParams[static_cast<std::size_t>(blockType)];
+    }
+    int Count() const { return static_cast<int>(blockTypeParams.size()); }
+
+    static constexpr auto Fields() {
+        return std::tuple{
+            Common::Json::Field("blockTypeParams", &BlockTypeParams::blockTypeParams)};
+    }
+
+private:
+    std::vector<BlockTypeParam> blockTypeParams;
+};
+
+}  // namespace Zavel::Scenes::Game::Blocks

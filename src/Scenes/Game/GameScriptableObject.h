@@ -1,0 +1,35 @@
+#pragma once
+
+#include <span>
+#include <tuple>
+#include <vector>
+
+#include "Common/Json/Field.h"
+#include "Common/Utility/CryptoFloat.h"
+
+namespace Zavel::Scenes::Game {
+
+// Base of the play's tuning records: editor lists of increments turned into masked running sums.
+class GameScriptableObject {
+public:
+    // Entry i is the sum of entries 0 to i.
+    static std::vector<Common::Utility::CryptoFloat> InitParam(std::span<const float> srcParam);
+
+    // An editor list of increments by index (usually a size) with its running sums.
+    struct CalcParamFloat {
+        std::vector<float> param;
+        std::vector<Common::Utility::CryptoFloat> calcParam;
+        int lastIndex = -1;
+
+        void Init();
+        // The sum up to min(index, lastIndex); an index below 0 (a size driven negative by a
+        // skill or a bomb) reads entry 0 rather than before the table, an empty table 0.
+        float GetParam(int index) const;
+
+        static constexpr auto Fields() {
+            return std::tuple{Common::Json::Field("param", &CalcParamFloat::param)};
+        }
+    };
+};
+
+}  // namespace Zavel::Scenes::Game

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <tuple>
+
+#include "Common/Json/Field.h"
+#include "engine/core/math.h"
+
+namespace Zavel::Scenes::Game {
+
+// A 2D point of a tuning file, written {"x": .., "y": ..}.
+struct PointParam {
+    float x = 0.0f;
+    float y = 0.0f;
+
+    engine::Vec2 ToVec2() const { return {x, y}; }
+
+    static constexpr auto Fields() {
+        return std::tuple{Common::Json::Field("x", &PointParam::x),
+                          Common::Json::Field("y", &PointParam::y)};
+    }
+};
+
+}  // namespace Zavel::Scenes::Game
