@@ -8,7 +8,12 @@
 #include <optional>
 #include <string>
 
-#include "Common/AppTemplates.h"
+// Ahead of Scenes/Common/..., whose namespace would capture the
+// "Common::Json" that SceneBuildIndex.h names.
+#include "ScreenReport.h"
+
+#include "App/AppTemplates.h"
+#include "Scenes/Error/ErrorScene.h"
 #include "Scenes/Splash/SplashScene.h"
 #include "Scenes/StandInScenes.h"
 #include "Scenes/Title/TitleScene.h"
@@ -41,7 +46,9 @@ void PrintUsage() {
         "  --screenshot FILE  render in software and write frame N as a PNG, then quit\n"
         "  --frames N         the frame to write (default 1)\n"
         "  --data-dir DIR, --cache-dir DIR, --content-dir DIR\n"
-        "                     where the game keeps its data, its cache and its content");
+        "                     where the game keeps its data, its cache and its content\n"
+        "The game prints a line for each scene it opens and each dialog it shows. Started by\n"
+        "scripts/run, the local game server logs every call to build/run/localserver.log.");
 }
 
 std::optional<double> ParseNumber(const char* text) {
@@ -137,9 +144,11 @@ int main(int argc, char** argv) {
         });
     }
 
-    Zavel::Common::AppTemplates::Register(runtime.Templates());
+    ScreenReport screens(runtime, Report);
+    Zavel::App::AppTemplates::Register(runtime.Templates());
     Zavel::Scenes::Splash::SplashScene::Register(runtime.Scenes());
     Zavel::Scenes::Title::TitleScene::Register(runtime.Scenes());
+    Zavel::Scenes::Error::ErrorScene::Register(runtime.Scenes());
     Zavel::Scenes::StandInScenes::Register(runtime.Scenes());
     runtime.Start();
     engine::RunLoop(runtime, options);

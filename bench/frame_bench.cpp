@@ -1,9 +1,19 @@
-// One engine frame with many updating components and running tasks.
+// One engine frame with many updating components and running tasks, and an idle frame of a
+// screen that shows a UI and changes nothing.
 #include <benchmark/benchmark.h>
 
+#include "allocation_counter.h"
 #include "engine/core/component.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_system.h"
+#include "engine/render/screen.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/graphic_raycaster.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 
 namespace {
 
@@ -51,5 +61,36 @@ void BM_Frame(benchmark::State& state) {
         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_Frame)->Args({2000, 500})->Unit(benchmark::kMicrosecond);
+
+// A camera, the event system and an overlay canvas of 40 images, drawn headless; nothing
+// changes from one frame to the next, so a frame should allocate nothing.
+void BM_IdleFrame(benchmark::State& state) {
+    engine::Screen::SetSize(640, 1136);
+    engine::Runtime runtime;
+    engine::RenderSystem render(runtime);
+    engine::SceneObject::Create("Main Camera")->AddComponent<engine::Camera>();
+    engine::SceneObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+    engine::SceneObject* root = engine::SceneObject::Create("Canvas");
+    root->AddComponent<engine::Canvas>();
+    root->AddComponent<engine::GraphicRaycaster>();
+    for (int i = 0; i < 40; ++i) {
+        engine::SceneObject* cell = engine::SceneObject::Create("cell", root);
+        auto& rect = engine::RectTransform::Of(*cell);
+        rect.SetAnchoredPosition(
+            {static_cast<float>(i % 8) * 70 - 245, static_cast<float>(i / 8) * 90 - 180});
+        rect.SetSizeDelta({60, 80});
+        cell->AddComponent<engine::Image>()->SetColor({1, 1, 1, i % 2 ? 0.5f : 1.0f});
+    }
+    for (int i = 0; i < 3; ++i) {
+        runtime.Step();
+    }
+    {
+        bench::AllocationMeter meter(state);
+        for (auto _ : state) {
+            runtime.Step();
+        }
+    }
+}
+BENCHMARK(BM_IdleFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -35,11 +35,12 @@
 #include "Common/Network/Http/Protocol/UserRegistrationResponse.h"
 #include "Common/SavePrefs/SavePrefs.h"
 #include "Common/User/UserManager.h"
+#include "allocation_counter.h"
 #include "engine/core/log.h"
 #include "engine/storage/stored_settings.h"
 #include "engine/testing/harness.h"
 #include "tests/network/FakePipelineHost.h"
-#include "tests/network/KeyFolder.h"
+#include "tests/support/key_folder.h"
 #include "tools/localserver/client_settings.h"
 #include "tools/localserver/fixtures.h"
 #include "tools/localserver/game_api.h"
@@ -132,7 +133,8 @@ public:
         return ok;
     }
 
-    // title/info, user/first with its device id stored, user/registration: a session.
+    // title/info, user/first, user/registration, then the device id stored as the title
+    // flow stores it: a session.
     bool Register() {
         if (!Call<TitleInfoRequest, TitleInfoResponse>(TitleInfo())) {
             return false;
@@ -144,8 +146,11 @@ public:
         if (!Pump([&] { return !deviceId.empty(); }, failed)) {
             return false;
         }
+        if (!Call<UserRegistrationRequest, UserRegistrationResponse>({deviceId})) {
+            return false;
+        }
         SavePrefs::Set(SaveKey::DeviceId, deviceId);
-        return Call<UserRegistrationRequest, UserRegistrationResponse>({deviceId});
+        return true;
     }
 
     // As at a first start: no device id stored yet.
@@ -226,6 +231,7 @@ void BM_EnvelopeBuild(benchmark::State& state) {
     SavePrefs::Set(SaveKey::DeviceId, std::string(kDeviceId));
     CommonTokenManager::SetToken("9a8b7c6d5e4f3a2b");
     const TitleInfoRequest request = LoopbackGame::TitleInfo();
+    bench::AllocationMeter meter(state);
     for (auto _ : state) {
         const std::string body = JsonConverter::ToJson(request);
         EncryptedRequestData data = RequestProcessorBase::MakeRequestData(body);
@@ -234,6 +240,29 @@ void BM_EnvelopeBuild(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_EnvelopeBuild);
+
+// The same for a request body of `bytes` bytes of JSON that does not repeat itself.
+void BM_EnvelopeBuildOfSize(benchmark::State& state) {
+    const ClientRig client = OfflineClient();
+    SavePrefs::Set(SaveKey::DeviceId, std::string(kDeviceId));
+    CommonTokenManager::SetToken("9a8b7c6d5e4f3a2b");
+    const auto bytes = static_cast<std::size_t>(state.range(0));
+    std::string body = "{\"items\":[";
+    for (std::uint32_t i = 0; body.size() + 40 < bytes; ++i) {
+        body += "{\"id\":" + std::to_string(i * 2654435761u % 100000) +
+                ",\"n\":" + std::to_string(i * 40503u % 977) + "},";
+    }
+    body.back() = ']';
+    body += '}';
+    bench::AllocationMeter meter(state);
+    for (auto _ : state) {
+        EncryptedRequestData data = RequestProcessorBase::MakeRequestData(body);
+        benchmark::DoNotOptimize(data);
+    }
+    state.SetLabel(std::to_string(body.size()) + " B body");
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_EnvelopeBuildOfSize)->ArgName("bytes")->Arg(2048)->Unit(benchmark::kMicrosecond);
 
 // The RSA share of a build: the per-call key wrapped under the server's public key.
 void BM_EnvelopeKeyWrap(benchmark::State& state) {
@@ -279,14 +308,14 @@ std::string LoginAnswerJson(int extraMessages) {
     }
     localserver::GameApi api(std::move(fixtures));
     const auto first = JsonConverter::FromJson<FullResponseData<UserFirstResponse>>(
-        api.Handle("user/first", {}, {}).answerJson);
+        api.Handle("user/first", {}, {}, "").answerJson);
     if (!first) {
         throw std::runtime_error("user/first did not answer");
     }
     Zavel::Common::Json::JsonObject device;
     Put(device, "deviceId", Text(first->response.deviceId));
-    api.Handle("user/registration", {}, device);
-    return api.Handle("user/login", device, {}).answerJson;
+    api.Handle("user/registration", {}, device, "");
+    return api.Handle("user/login", device, {}, "").answerJson;
 }
 
 // What the pipeline does with an answer's body: decipher it with the response key and

@@ -6,9 +6,9 @@
 
 #include "engine/net/http_client.h"
 #include "engine/net/web_socket.h"
-#include "tests/engine/net/loopback_http_server.h"
-#include "tests/engine/net/loopback_tls.h"
-#include "tests/engine/net/loopback_web_socket_server.h"
+#include "tests/support/loopback_http_server.h"
+#include "tests/support/loopback_tls.h"
+#include "tests/support/loopback_web_socket_server.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 // Layout, raycasting and drawing of a 500-node UI tree: a list of 50 rows of 9 cells.
 #include <benchmark/benchmark.h>
 
+#include "allocation_counter.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
 #include "engine/render/draw_list.h"
@@ -62,6 +63,7 @@ struct Tree {
 void BM_UiLayout500(benchmark::State& state) {
     Tree tree;
     float spacing = 6;
+    bench::AllocationMeter meter(state);
     for (auto _ : state) {
         // A changed setting, so every pass has real work, as after a change of content.
         spacing = spacing == 6 ? 7 : 6;
@@ -70,6 +72,16 @@ void BM_UiLayout500(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_UiLayout500)->Unit(benchmark::kMicrosecond);
+
+// A frame's layout pass when nothing in the tree changed since the last one.
+void BM_UiLayoutUnchanged500(benchmark::State& state) {
+    Tree tree;
+    bench::AllocationMeter meter(state);
+    for (auto _ : state) {
+        tree.canvas->UpdateLayout();
+    }
+}
+BENCHMARK(BM_UiLayoutUnchanged500)->Unit(benchmark::kMicrosecond);
 
 void BM_UiRaycast500(benchmark::State& state) {
     Tree tree;

@@ -4,10 +4,9 @@
 
 #include "engine/animation/animation_clip.h"
 #include "engine/core/object.h"
+#include "engine/core/scene_object.h"
 
 namespace engine {
-
-class SceneObject;
 
 // A clip's tracks resolved against one animated object: each track's path and property found
 // once, when the clip is taken up, rather than on every frame. Tracks whose object or property

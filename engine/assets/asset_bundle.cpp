@@ -1,10 +1,12 @@
 #include "engine/assets/asset_bundle.h"
 
+#include <future>
 #include <stdexcept>
 
 #include "engine/assets/asset_decoders.h"
 #include "engine/assets/asset_error.h"
 #include "engine/assets/entry_name.h"
+#include "engine/core/job_queue.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/storage/files.h"
@@ -26,7 +28,7 @@ std::string_view StemOf(std::string_view fileName) {
 
 std::shared_ptr<AssetBundleRequest> AssetBundle::OpenFileAsync(std::filesystem::path path) {
     std::string name = path.string();
-    auto future = std::async(std::launch::async, [name, path = std::move(path)] {
+    return OpenInBackground([name, path = std::move(path)] {
         return Open(name, [&path] {
             std::optional<std::vector<std::uint8_t>> bytes = ReadAllBytes(path);
             if (!bytes) {
@@ -35,16 +37,29 @@ std::shared_ptr<AssetBundleRequest> AssetBundle::OpenFileAsync(std::filesystem::
             return std::move(*bytes);
         });
     });
-    return std::make_shared<AssetBundleRequest>(future.share());
 }
 
 std::shared_ptr<AssetBundleRequest> AssetBundle::OpenBytesAsync(std::vector<std::uint8_t> bytes,
                                                                 std::string name) {
-    auto future = std::async(std::launch::async,
-                             [name = std::move(name), bytes = std::move(bytes)]() mutable {
-                                 return Open(name, [&bytes] { return std::move(bytes); });
-                             });
-    return std::make_shared<AssetBundleRequest>(future.share());
+    return OpenInBackground([name = std::move(name), bytes = std::move(bytes)]() mutable {
+        return Open(name, [&bytes] { return std::move(bytes); });
+    });
+}
+
+std::shared_ptr<AssetBundleRequest> AssetBundle::OpenInBackground(
+    std::function<AssetBundleRequest::Outcome()> open) {
+    // On the engine's background queue: a thread started for every open cost more than
+    // reading a small bundle.
+    auto promise = std::make_shared<std::promise<AssetBundleRequest::Outcome>>();
+    auto request = std::make_shared<AssetBundleRequest>(promise->get_future().share());
+    JobQueue::Background().Post([promise, open = std::move(open)] {
+        try {
+            promise->set_value(open());
+        } catch (...) {
+            promise->set_exception(std::current_exception());
+        }
+    });
+    return request;
 }
 
 AssetBundleRequest::Outcome AssetBundle::Open(std::string name,

@@ -68,6 +68,8 @@ private:
     AssetBundle(std::string name, BundleContents contents);
     static AssetBundleRequest::Outcome Open(std::string name,
                                             std::function<std::vector<std::uint8_t>()> read);
+    static std::shared_ptr<AssetBundleRequest> OpenInBackground(
+        std::function<AssetBundleRequest::Outcome()> open);
     static void DeferToNextFrame(std::function<void()> work);
 
     std::shared_ptr<const void> LoadErased(std::type_index type, std::string_view assetName);

@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/tree_revision.h"
 #include "engine/core/type_name.h"
 
 namespace engine {
@@ -21,6 +22,7 @@ void Component::SetEnabled(bool value) {
         return;
     }
     enabled = value;
+    TreeRevision::Bump();
     if (!owner || !owner->ActiveInHierarchy()) {
         return;
     }

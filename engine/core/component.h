@@ -31,6 +31,8 @@ public:
     void SetEnabled(bool value);
     // Enabled and on an object that is active in the hierarchy.
     bool IsActiveAndEnabled() const;
+    // Destroyed at the end of this frame.
+    bool IsDestroyRequested() const { return destroyRequested; }
     // The component's type name, for logs and default object names.
     std::string TypeName() const;
 

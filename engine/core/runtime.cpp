@@ -112,7 +112,8 @@ void Runtime::Step(double dt) {
 }
 
 int Runtime::AddSystem(FramePhase phase, std::function<void()> work) {
-    systems.push_back({nextSystemId, phase, std::move(work)});
+    systems.push_back(
+        {nextSystemId, phase, std::make_shared<std::function<void()>>(std::move(work))});
     return nextSystemId++;
 }
 
@@ -121,20 +122,20 @@ void Runtime::RemoveSystem(int id) {
 }
 
 void Runtime::runSystems(FramePhase phase) {
-    // By id, so a system may add or remove systems while it runs.
-    std::vector<int> ids;
-    for (const System& s : systems) {
-        if (s.phase == phase) {
-            ids.push_back(s.id);
+    // By id, so a system may add or remove systems while it runs: those added now wait for
+    // the next frame, those removed do not run.
+    const int last = nextSystemId - 1;
+    int done = 0;
+    for (;;) {
+        auto it = std::upper_bound(systems.begin(), systems.end(), done,
+                                   [](int id, const System& s) { return id < s.id; });
+        it = std::find_if(it, systems.end(), [phase](const System& s) { return s.phase == phase; });
+        if (it == systems.end() || it->id > last) {
+            return;
         }
-    }
-    for (int id : ids) {
-        auto it = std::find_if(systems.begin(), systems.end(),
-                               [id](const System& s) { return s.id == id; });
-        if (it != systems.end()) {
-            auto work = it->work;
-            Guarded("engine system", work);
-        }
+        done = it->id;
+        const std::shared_ptr<std::function<void()>> work = it->work;
+        Guarded("engine system", *work);
     }
 }
 

@@ -97,9 +97,10 @@ private:
     struct System {
         int id;
         FramePhase phase;
-        std::function<void()> work;
+        // Shared, so a system that removes itself keeps its work alive until it returns.
+        std::shared_ptr<std::function<void()>> work;
     };
-    std::vector<System> systems;
+    std::vector<System> systems;  // by id
     int nextSystemId = 1;
     std::vector<bool> pauseEvents;
     bool quitRequested = false;

@@ -31,6 +31,14 @@ std::shared_ptr<SceneLoadOperation> SceneLoader::LoadAsync(int buildIndex) {
     return operation;
 }
 
+bool SceneLoader::Cancel(const std::shared_ptr<SceneLoadOperation>& operation) {
+    if (!operation || std::erase(pending, operation) == 0) {
+        return false;
+    }
+    operation->cancelled = true;
+    return true;
+}
+
 void SceneLoader::LoadNow(int buildIndex) {
     SceneName(buildIndex);
     load(buildIndex);

@@ -16,13 +16,16 @@ using SceneBuilder = std::function<void()>;
 class SceneLoadOperation final : public WaitHandle {
 public:
     explicit SceneLoadOperation(int buildIndex) : buildIndex(buildIndex) {}
-    bool IsDone() const override { return done; }
+    // Also once cancelled, so that nothing waits on it for ever.
+    bool IsDone() const override { return done || cancelled; }
+    bool IsCancelled() const { return cancelled; }
     int BuildIndex() const { return buildIndex; }
 
 private:
     friend class SceneLoader;
     int buildIndex;
     bool done = false;
+    bool cancelled = false;
 };
 
 // The scenes of the build by index, and the single-mode loads between them.
@@ -36,6 +39,9 @@ public:
     // and the new roots are built at the start of the next frame; the operation is done
     // from then on. Throws for an unregistered index.
     std::shared_ptr<SceneLoadOperation> LoadAsync(int buildIndex);
+    // Drops a load that has not happened yet: its scene is never built. Returns whether it
+    // was still pending.
+    bool Cancel(const std::shared_ptr<SceneLoadOperation>& operation);
     // Opens a scene at once; how the runtime opens scene 0 at start-up.
     void LoadNow(int buildIndex);
     int ActiveSceneIndex() const { return activeIndex; }

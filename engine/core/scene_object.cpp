@@ -1,10 +1,12 @@
 #include "engine/core/scene_object.h"
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 #include "engine/core/clone_map.h"
 #include "engine/core/runtime.h"
+#include "engine/core/tree_revision.h"
 
 namespace engine {
 namespace {
@@ -29,6 +31,7 @@ SceneObject* SceneObject::Create(std::string name, SceneObject* parent) {
         parent->adopt(std::move(object), -1);
     } else {
         Runtime::Current().roots.push_back(std::move(object));
+        TreeRevision::Bump();
     }
     raw->activeInHierarchy = parent ? parent->activeInHierarchy : true;
     return raw;
@@ -89,6 +92,7 @@ void SceneObject::SetActive(bool active) {
         return;
     }
     activeSelf = active;
+    TreeRevision::Bump();
     refreshActivity(parent ? parent->activeInHierarchy : true);
 }
 
@@ -137,15 +141,18 @@ bool SceneObject::IsChildOf(const SceneObject& ancestor) const {
 std::unique_ptr<SceneObject> SceneObject::detach() {
     auto& roots = Runtime::Current().roots;
     auto& siblings = parent ? parent->children : roots;
-    auto it = std::find_if(siblings.begin(), siblings.end(),
+    // From the back: a teardown destroys the last child first, so it is found at once.
+    auto it = std::find_if(siblings.rbegin(), siblings.rend(),
                            [this](const auto& s) { return s.get() == this; });
     std::unique_ptr<SceneObject> self = std::move(*it);
-    siblings.erase(it);
+    siblings.erase(std::next(it).base());
     parent = nullptr;
+    TreeRevision::Bump();
     return self;
 }
 
 void SceneObject::adopt(std::unique_ptr<SceneObject> child, int index) {
+    TreeRevision::Bump();
     child->parent = this;
     if (index < 0 || index >= static_cast<int>(children.size())) {
         children.push_back(std::move(child));
@@ -166,6 +173,7 @@ void SceneObject::SetParent(SceneObject* newParent, bool keepWorldPlacement) {
         newParent->adopt(std::move(self), -1);
     } else {
         Runtime::Current().roots.push_back(std::move(self));
+        TreeRevision::Bump();
     }
     if (keepWorldPlacement) {
         transform.SetPosition(worldPosition);
@@ -200,6 +208,7 @@ void SceneObject::SetSiblingIndex(int index) {
     std::unique_ptr<SceneObject> self = std::move(siblings[from]);
     siblings.erase(siblings.begin() + from);
     siblings.insert(siblings.begin() + to, std::move(self));
+    TreeRevision::Bump();
 }
 
 void SceneObject::KeepAcrossScenes() {
@@ -218,6 +227,7 @@ Component* SceneObject::attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->owner = this;
     components.push_back(std::move(component));
+    TreeRevision::Bump();
     Runtime& runtime = Runtime::Current();
     runtime.registerComponent(*raw);
     if (activeInHierarchy) {
@@ -228,6 +238,7 @@ Component* SceneObject::attach(std::unique_ptr<Component> component) {
 
 void SceneObject::removeComponent(Component* component) {
     std::erase_if(components, [component](const auto& c) { return c.get() == component; });
+    TreeRevision::Bump();
 }
 
 namespace {

@@ -17,8 +17,10 @@ TaskHandle TaskScheduler::Start(Component& owner, Task task) {
     entry->id = nextId++;
     entry->handle = task.Release();
     entry->owner = &owner;
+    entry->ownerKey = &owner;
     Entry& e = *entry;
     entries.push_back(std::move(entry));
+    byOwner.emplace(&owner, &e);
     TaskHandle handle(e.id);
     if (!advance(e, true, 0, 0)) {
         finish(e);
@@ -57,37 +59,56 @@ void TaskScheduler::finish(Entry& e) {
     e.stopped = true;
 }
 
+void TaskScheduler::stop(Entry& e) {
+    if (e.stopped) {
+        return;
+    }
+    e.stopped = true;
+    // A task that stops itself is destroyed once its step has returned.
+    if (!e.running) {
+        finish(e);
+    }
+}
+
+TaskScheduler::Entry* TaskScheduler::find(std::uint64_t id) const {
+    auto it = std::lower_bound(entries.begin(), entries.end(), id,
+                               [](const auto& e, std::uint64_t value) { return e->id < value; });
+    return it != entries.end() && (*it)->id == id ? it->get() : nullptr;
+}
+
 void TaskScheduler::Stop(TaskHandle handle) {
-    for (auto& e : entries) {
-        if (e->id == handle.Id() && !e->stopped) {
-            e->stopped = true;
-            // A task that stops itself is destroyed once its step has returned.
-            if (!e->running) {
-                finish(*e);
-            }
-        }
+    if (Entry* e = find(handle.Id())) {
+        stop(*e);
     }
 }
 
 void TaskScheduler::StopAllOf(const Component& owner) {
-    for (auto& e : entries) {
-        if (!e->stopped && e->owner.Get() == &owner) {
-            Stop(TaskHandle(e->id));
+    auto [first, last] = byOwner.equal_range(&owner);
+    if (first == last) {
+        return;
+    }
+    // By id: a task's destruction may start or stop others, which changes the index.
+    std::vector<std::uint64_t> ids;
+    for (auto it = first; it != last; ++it) {
+        if (!it->second->stopped && it->second->owner.Get() == &owner) {
+            ids.push_back(it->second->id);
         }
+    }
+    for (std::uint64_t id : ids) {
+        Stop(TaskHandle(id));
     }
 }
 
 void TaskScheduler::StopAll() {
-    for (auto& e : entries) {
-        if (!e->stopped) {
-            Stop(TaskHandle(e->id));
-        }
+    // By index: a task's destruction may start another, which is stopped in turn.
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        stop(*entries[i]);
     }
 }
 
 bool TaskScheduler::IsRunning(std::uint64_t id) const {
-    return std::any_of(entries.begin(), entries.end(),
-                       [id](const auto& e) { return e->id == id && !e->stopped; });
+    const Entry* e = find(id);
+    return e && !e->stopped;
 }
 
 std::size_t TaskScheduler::RunningCount() const {
@@ -110,7 +131,19 @@ void TaskScheduler::Step(double deltaTime, double unscaledDeltaTime) {
 }
 
 void TaskScheduler::compact() {
-    std::erase_if(entries, [](const auto& e) { return e->stopped && !e->running; });
+    std::erase_if(entries, [this](const auto& e) {
+        if (!e->stopped || e->running) {
+            return false;
+        }
+        auto [first, last] = byOwner.equal_range(e->ownerKey);
+        for (auto it = first; it != last; ++it) {
+            if (it->second == e.get()) {
+                byOwner.erase(it);
+                break;
+            }
+        }
+        return true;
+    });
 }
 
 }  // namespace engine

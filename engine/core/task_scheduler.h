@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -34,15 +35,21 @@ private:
         std::uint64_t id;
         Task::Handle handle;
         Ref<Component> owner;
+        const Component* ownerKey;  // the index key; may outlive the component until compact
         bool running = false;
         bool stopped = false;
     };
     // Runs one step; returns false when the entry is finished and can go.
     bool advance(Entry& entry, bool first, double deltaTime, double unscaledDeltaTime);
     void finish(Entry& entry);
+    void stop(Entry& entry);
+    Entry* find(std::uint64_t id) const;
     void compact();
 
+    // In start order, so also by id: a handle is found by binary search.
     std::vector<std::unique_ptr<Entry>> entries;
+    // Tearing a scene down stops every component's tasks: by owner, not by a scan.
+    std::unordered_multimap<const Component*, Entry*> byOwner;
     std::uint64_t nextId = 1;
 };
 

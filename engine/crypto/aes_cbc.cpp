@@ -19,6 +19,16 @@ struct ContextFree {
 // input still goes through in pieces rather than overflowing.
 constexpr std::size_t kPiece = std::size_t{1} << 30;
 
+// Fetched once: OpenSSL 3 looks the implicit EVP_aes_128_cbc() up in its provider tables on
+// every initialisation, a good part of enciphering a small request.
+const EVP_CIPHER* Aes128Cbc() {
+    static const EVP_CIPHER* const cipher = [] {
+        const EVP_CIPHER* fetched = EVP_CIPHER_fetch(nullptr, "AES-128-CBC", nullptr);
+        return fetched ? fetched : EVP_aes_128_cbc();
+    }();
+    return cipher;
+}
+
 Bytes Run(bool encrypt, ByteView input, ByteView key, ByteView iv) {
     if (key.size() != 16) {
         throw CryptoError("AES-128 key must be 16 bytes");
@@ -27,8 +37,8 @@ Bytes Run(bool encrypt, ByteView input, ByteView key, ByteView iv) {
         throw CryptoError("AES IV must be 16 bytes");
     }
     std::unique_ptr<EVP_CIPHER_CTX, ContextFree> context(EVP_CIPHER_CTX_new());
-    if (!context || EVP_CipherInit_ex(context.get(), EVP_aes_128_cbc(), nullptr, key.data(),
-                                      iv.data(), encrypt ? 1 : 0) != 1) {
+    if (!context || EVP_CipherInit_ex(context.get(), Aes128Cbc(), nullptr, key.data(), iv.data(),
+                                      encrypt ? 1 : 0) != 1) {
         ThrowOpenSslFailure("AES: cipher setup failed");
     }
     Bytes out(input.size() + kAesBlockSize);

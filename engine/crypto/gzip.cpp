@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <limits>
 #include <string>
 
@@ -26,36 +27,66 @@ void Refill(z_stream& stream, ByteView input, std::size_t& fed) {
     }
 }
 
+// The compressor state is about 256 KB: built once per thread and reset per call, since
+// building and freeing it every time cost more than compressing a small request.
+class Compressor {
+public:
+    Compressor() {
+        if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, kGzipWindowBits, 8,
+                         Z_DEFAULT_STRATEGY) != Z_OK) {
+            throw CompressionError("gzip: cannot start the compressor");
+        }
+    }
+    ~Compressor() { deflateEnd(&stream); }
+    Compressor(const Compressor&) = delete;
+    Compressor& operator=(const Compressor&) = delete;
+
+    Bytes Compress(ByteView plain) {
+        if (deflateReset(&stream) != Z_OK) {
+            throw CompressionError("gzip: cannot restart the compressor");
+        }
+        // Written into scratch room kept between calls, so the result is allocated once at
+        // its final size and never zero-filled first.
+        const std::size_t bound = deflateBound(&stream, static_cast<uLong>(plain.size()));
+        if (scratch.size() < bound) {
+            scratch.resize(bound);
+        }
+        std::size_t fed = 0;
+        std::size_t written = 0;
+        int result = Z_OK;
+        while (result != Z_STREAM_END) {
+            Refill(stream, plain, fed);
+            if (written == scratch.size()) {
+                scratch.resize(scratch.size() * 2);
+            }
+            const std::size_t room = std::min(kMaxPiece, scratch.size() - written);
+            stream.next_out = scratch.data() + written;
+            stream.avail_out = static_cast<uInt>(room);
+            result = deflate(&stream, fed == plain.size() ? Z_FINISH : Z_NO_FLUSH);
+            written += room - stream.avail_out;
+            if (result != Z_OK && result != Z_STREAM_END && result != Z_BUF_ERROR) {
+                throw CompressionError("gzip: compression failed");
+            }
+        }
+        Bytes out(scratch.begin(), scratch.begin() + static_cast<std::ptrdiff_t>(written));
+        if (scratch.size() > kKeptScratch) {
+            Bytes().swap(scratch);
+        }
+        return out;
+    }
+
+private:
+    // Room for requests and saved files; one large payload does not stay resident.
+    static constexpr std::size_t kKeptScratch = 1 << 20;
+    z_stream stream{};
+    Bytes scratch;
+};
+
 }  // namespace
 
 Bytes Gzip(ByteView plain) {
-    z_stream stream{};
-    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, kGzipWindowBits, 8,
-                     Z_DEFAULT_STRATEGY) != Z_OK) {
-        throw CompressionError("gzip: cannot start the compressor");
-    }
-    Bytes out(deflateBound(&stream, static_cast<uLong>(plain.size())));
-    std::size_t fed = 0;
-    std::size_t written = 0;
-    int result = Z_OK;
-    while (result != Z_STREAM_END) {
-        Refill(stream, plain, fed);
-        if (written == out.size()) {
-            out.resize(out.size() * 2);
-        }
-        const std::size_t room = std::min(kMaxPiece, out.size() - written);
-        stream.next_out = out.data() + written;
-        stream.avail_out = static_cast<uInt>(room);
-        result = deflate(&stream, fed == plain.size() ? Z_FINISH : Z_NO_FLUSH);
-        written += room - stream.avail_out;
-        if (result != Z_OK && result != Z_STREAM_END && result != Z_BUF_ERROR) {
-            deflateEnd(&stream);
-            throw CompressionError("gzip: compression failed");
-        }
-    }
-    deflateEnd(&stream);
-    out.resize(written);
-    return out;
+    thread_local Compressor compressor;
+    return compressor.Compress(plain);
 }
 
 Bytes Gunzip(ByteView stream, std::size_t maxOutputBytes) {

@@ -82,8 +82,7 @@ Color EffectRenderer::Tint() const {
 }
 
 DrawCommand& EffectRenderer::BeginCommand(DrawList& out, const Camera& camera) const {
-    DrawCommand& command = out.commands.emplace_back();
-    command.texture = texture;
+    DrawCommand& command = out.Add(texture);
     Color add = properties.GetColor("_AddColor").value_or(Color::Clear());
     Color shared = material ? material->GetColor(Material::kAddColor) : Color::Clear();
     command.addColor = {add.r * add.a + shared.r * shared.a, add.g * add.a + shared.g * shared.a,

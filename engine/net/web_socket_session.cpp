@@ -262,6 +262,9 @@ private:
                       "cannot connect to " + Peer() + ": " + Describe(error));
             return;
         }
+        // Small messages go out at once instead of waiting on the peer's acknowledgements.
+        ErrorCode ignored;
+        Tcp().socket().set_option(tcp::no_delay(true), ignored);
         if constexpr (kTls) {
             if (!VerifyPeerName()) {
                 EndFailed(WebSocketFailure::TlsError, "cannot set up host name verification");

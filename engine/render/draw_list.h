@@ -33,6 +33,16 @@ struct DrawCommand {
 struct DrawList {
     Color clearColor = Color::Black();
     std::vector<DrawCommand> commands;
+
+    // Empties the list for the next frame; the vertex storage of its commands is kept for Add,
+    // so a frame like the last one allocates nothing.
+    void Clear();
+    // A new last command without vertices, on storage an earlier frame left.
+    DrawCommand& Add(TexturePtr texture, std::optional<Rect> clip = std::nullopt,
+                     float greyscale = 0, Color addColor = Color::Clear());
+
+private:
+    std::vector<std::vector<Vertex>> spare;
 };
 
 }  // namespace engine

@@ -180,12 +180,28 @@ float Font::Ascent(int size) {
     return static_cast<float>(TTF_FontAscent(SizedFont(size)));
 }
 
-const Glyph& Font::GetGlyph(char32_t codePoint, int size) {
-    const std::uint64_t key = static_cast<std::uint64_t>(size) << 32 | codePoint;
+const Glyph& Font::GetGlyph(char32_t codePoint, int size, int style) {
+    const std::uint64_t key = static_cast<std::uint64_t>(style & (kBold | kItalic)) << 48 |
+                              static_cast<std::uint64_t>(size) << 32 | codePoint;
     if (auto it = glyphs.find(key); it != glyphs.end()) {
         return it->second;
     }
     TTF_Font* font = SizedFont(size);
+    // Set for this glyph only: the sized font is shared by every style.
+    const int ttfStyle =
+        ((style & kBold) ? TTF_STYLE_BOLD : 0) | ((style & kItalic) ? TTF_STYLE_ITALIC : 0);
+    struct StyleScope {
+        TTF_Font* font;
+        bool set;
+        ~StyleScope() {
+            if (set) {
+                TTF_SetFontStyle(font, TTF_STYLE_NORMAL);
+            }
+        }
+    } scope{font, ttfStyle != 0};
+    if (scope.set) {
+        TTF_SetFontStyle(font, ttfStyle);
+    }
     Glyph glyph;
     int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
     if (TTF_GlyphMetrics32(font, codePoint, &minX, &maxX, &minY, &maxY, &advance) == 0) {

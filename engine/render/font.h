@@ -31,6 +31,9 @@ class Font {
 public:
     static constexpr int kMinSize = 1;
     static constexpr int kMaxSize = 512;
+    // Glyph styles, combined with |; drawn by emboldening and slanting the regular outlines.
+    static constexpr int kBold = 1;
+    static constexpr int kItalic = 2;
     // The resource the game's texts use by default.
     static constexpr std::string_view kDefaultResource = "Fonts__ZavelRound_B";
 
@@ -49,7 +52,7 @@ public:
     float LineHeight(int size);
     float Ascent(int size);
     // Renders on first use. Valid until the next call that may reset the atlas.
-    const Glyph& GetGlyph(char32_t codePoint, int size);
+    const Glyph& GetGlyph(char32_t codePoint, int size, int style = 0);
 
     const TexturePtr& Atlas() const { return atlas; }
     // Moves on each time the atlas starts over empty.

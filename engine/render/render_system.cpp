@@ -23,9 +23,39 @@ struct Item {
     Camera* camera;
 };
 
-void SortItems(std::vector<Item>& items) {
-    std::stable_sort(items.begin(), items.end(),
-                     [](const Item& a, const Item& b) { return DrawsBefore(a.key, b.key); });
+// Kept from frame to frame, so drawing a scene like the last one allocates nothing.
+struct Scratch {
+    std::vector<Renderable*> all;
+    std::vector<Item> cameraItems, overlays, merge;
+    std::vector<Camera*> cameras, cameraRoom;
+};
+
+// A stable merge sort on kept room: std::stable_sort takes a fresh buffer every call.
+template <class T, class Before>
+void StableSort(std::vector<T>& items, std::vector<T>& room, Before before) {
+    const std::size_t n = items.size();
+    room.resize(n);
+    for (std::size_t width = 1; width < n; width *= 2) {
+        for (std::size_t lo = 0; lo < n; lo += 2 * width) {
+            const std::size_t mid = std::min(lo + width, n), hi = std::min(lo + 2 * width, n);
+            std::size_t i = lo, j = mid, out = lo;
+            while (i < mid && j < hi) {
+                // Equal items keep their order: the right one goes first only when it is before.
+                room[out++] = before(items[j], items[i]) ? items[j++] : items[i++];
+            }
+            while (i < mid) {
+                room[out++] = items[i++];
+            }
+            while (j < hi) {
+                room[out++] = items[j++];
+            }
+        }
+        items.swap(room);
+    }
+}
+
+void SortItems(std::vector<Item>& items, std::vector<Item>& room) {
+    StableSort(items, room, [](const Item& a, const Item& b) { return DrawsBefore(a.key, b.key); });
 }
 
 void EmitItem(const Item& item, DrawList& out) {
@@ -70,8 +100,7 @@ void ClearViewport(const Camera& camera, DrawList& out) {
     }
     Vertex bl{{r.x, r.y}, {0, 0}, c}, br{{r.XMax(), r.y}, {1, 0}, c};
     Vertex tr{{r.XMax(), r.YMax()}, {1, 1}, c}, tl{{r.x, r.YMax()}, {0, 1}, c};
-    out.commands.push_back(
-        {nullptr, {tl, tr, br, br, bl, tl}, std::nullopt, 0, Color::Clear(), nullptr});
+    out.Add(nullptr).vertices.assign({tl, tr, br, br, bl, tl});
 }
 
 }  // namespace
@@ -94,13 +123,17 @@ void RenderSystem::SetBackend(std::unique_ptr<RenderBackend> next) {
 }
 
 void RenderSystem::BuildDrawList(DrawList& out) {
-    out.clearColor = Color::Black();
-    out.commands.clear();
-
-    std::vector<Item> cameraItems, overlays;
+    out.Clear();
+    // Taken while in use, so a renderable that builds a list of its own gets fresh room.
+    thread_local Scratch kept;
+    Scratch scratch = std::move(kept);
+    std::vector<Item>& cameraItems = scratch.cameraItems;
+    std::vector<Item>& overlays = scratch.overlays;
+    cameraItems.clear();
+    overlays.clear();
     // A copy: a renderable may enable or disable others while it is asked for its key.
-    const std::vector<Renderable*> all = RenderRegistry::All();
-    for (Renderable* r : all) {
+    scratch.all.assign(RenderRegistry::All().begin(), RenderRegistry::All().end());
+    for (Renderable* r : scratch.all) {
         Item item{r, {}, nullptr};
         Guarded([] { return std::string("sorting a renderable"); },
                 [&] {
@@ -113,10 +146,13 @@ void RenderSystem::BuildDrawList(DrawList& out) {
                 });
     }
 
-    std::vector<Camera*> cameras = Camera::Enabled();
-    std::stable_sort(cameras.begin(), cameras.end(),
-                     [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
-    SortItems(cameraItems);
+    std::vector<Camera*>& cameras = scratch.cameras;
+    cameras.assign(Camera::Enabled().begin(), Camera::Enabled().end());
+    if (cameras.size() > 1) {
+        StableSort(cameras, scratch.cameraRoom,
+                   [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
+    }
+    SortItems(cameraItems, scratch.merge);
     for (Camera* camera : cameras) {
         ClearViewport(*camera, out);
         const Rect viewport = camera->PixelRect();
@@ -133,10 +169,11 @@ void RenderSystem::BuildDrawList(DrawList& out) {
             }
         }
     }
-    SortItems(overlays);
+    SortItems(overlays, scratch.merge);
     for (const Item& item : overlays) {
         EmitItem(item, out);
     }
+    kept = std::move(scratch);
 }
 
 }  // namespace engine

@@ -131,10 +131,9 @@ void SpriteRenderer::Emit(DrawList& out) const {
         Vec3 screen = camera->WorldToScreenPoint(toWorld.TransformPoint(corners[i]));
         quad[i] = {{screen.x, screen.y}, uvs[i], tint};
     }
-    DrawCommand& command = out.commands.emplace_back();
-    command.texture = sprite->texture;
-    command.addColor = {add.r * add.a, add.g * add.a, add.b * add.a, 0};
-    command.vertices = {quad[3], quad[2], quad[1], quad[1], quad[0], quad[3]};
+    DrawCommand& command =
+        out.Add(sprite->texture, std::nullopt, 0, {add.r * add.a, add.g * add.a, add.b * add.a, 0});
+    command.vertices.assign({quad[3], quad[2], quad[1], quad[1], quad[0], quad[3]});
     command.mask = SpriteMask::Gather(SortKey(), *camera, maskInteraction);
 }
 

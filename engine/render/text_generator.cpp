@@ -44,11 +44,14 @@ int Row(TextAlignment a) {
 
 }  // namespace
 
-void TextGenerator::FetchGlyphs(Font& font, int size) {
+void TextGenerator::FetchGlyphs(Font& font) {
     glyphs.clear();
     glyphs.reserve(codePoints.size());
-    for (char32_t c : codePoints) {
-        glyphs.push_back(IsControl(c) ? Glyph{} : font.GetGlyph(c, size));
+    for (std::size_t i = 0; i < codePoints.size(); ++i) {
+        const char32_t c = codePoints[i];
+        const RichTextStyle& style = styles[i];
+        glyphs.push_back(IsControl(c) || style.tag ? Glyph{}
+                                                   : font.GetGlyph(c, style.size, style.fontStyle));
     }
 }
 
@@ -62,6 +65,9 @@ void TextGenerator::BreakLines(const TextSettings& settings) {
         float x = 0, width = 0;
         int end = -1, breakAt = -1;
         float widthAtBreak = 0;
+        // The line's last character outside tags, once it has one.
+        bool hasText = false;
+        char32_t last = 0;
         int j = start;
         while (j < count) {
             char32_t c = codePoints[j];
@@ -69,8 +75,10 @@ void TextGenerator::BreakLines(const TextSettings& settings) {
                 end = j + 1;
                 break;
             }
-            // A line keeps at least one character, and spaces hang instead of wrapping.
-            if (wrap && j > start && !IsSpace(c) && x + glyphs[j].advance > limit) {
+            // A line keeps at least one character, spaces hang instead of wrapping, and a tag
+            // stays with the text before it.
+            const bool tag = styles[j].tag;
+            if (wrap && hasText && !tag && !IsSpace(c) && x + glyphs[j].advance > limit) {
                 if (breakAt > start) {
                     end = breakAt;
                     width = widthAtBreak;
@@ -80,11 +88,15 @@ void TextGenerator::BreakLines(const TextSettings& settings) {
                 break;
             }
             x += glyphs[j].advance;
-            if (!IsSpace(c)) {
+            if (!IsSpace(c) && !tag) {
                 width = x;
             }
+            if (!tag) {
+                last = c;
+                hasText = true;
+            }
             ++j;
-            if (j < count && CanBreakBefore(c, codePoints[j])) {
+            if (j < count && hasText && !styles[j].tag && CanBreakBefore(last, codePoints[j])) {
                 breakAt = j;
                 widthAtBreak = width;
             }
@@ -104,6 +116,37 @@ void TextGenerator::BreakLines(const TextSettings& settings) {
     }
 }
 
+void TextGenerator::MeasureLines(Font& font, const TextSettings& s) {
+    const float baseHeight = font.LineHeight(s.fontSize);
+    const float baseAscent = font.Ascent(s.fontSize);
+    const bool resized = std::any_of(styles.begin(), styles.end(),
+                                     [&](const RichTextStyle& r) { return r.size != s.fontSize; });
+    metrics.clear();
+    for (std::size_t line = 0; line < spans.size(); ++line) {
+        LineMetrics m{baseHeight, baseAscent, 0};
+        if (resized) {
+            // A line of other sizes only is measured by them, an empty one by the text's size.
+            bool sized = false;
+            for (int i = spans[line].start; i < spans[line].end; ++i) {
+                if (styles[i].tag || codePoints[i] == U'\n') {
+                    continue;
+                }
+                const float height = font.LineHeight(styles[i].size);
+                const float ascent = font.Ascent(styles[i].size);
+                m.height = sized ? std::max(m.height, height) : height;
+                m.ascent = sized ? std::max(m.ascent, ascent) : ascent;
+                sized = true;
+            }
+            m.offset =
+                line > 0 ? metrics[line - 1].offset + metrics[line - 1].height * s.lineSpacing : 0;
+        } else {
+            // Multiplied rather than summed, so that plain texts keep their exact positions.
+            m.offset = static_cast<float>(line) * (baseHeight * s.lineSpacing);
+        }
+        metrics.push_back(m);
+    }
+}
+
 const TextLayout& TextGenerator::Generate(std::string_view text, const TextSettings& s) {
     if (!s.font) {
         throw RenderError("text layout needs a font");
@@ -119,14 +162,21 @@ const TextLayout& TextGenerator::Generate(std::string_view text, const TextSetti
     Font& font = *s.font;
     codePoints = Utf8ToCodePoints(text);
     const int count = static_cast<int>(codePoints.size());
+    if (s.richText) {
+        ReadRichText(codePoints, s.fontSize, styles);
+    } else {
+        RichTextStyle plain;
+        plain.size = s.fontSize;
+        styles.assign(codePoints.size(), plain);
+    }
 
     // A text can ask for more glyphs than fit the atlas beside the cached ones; then the atlas
     // starts over during the fetch and the glyphs are fetched again into the fresh one.
     std::uint64_t generation = font.AtlasGeneration();
-    FetchGlyphs(font, s.fontSize);
+    FetchGlyphs(font);
     if (font.AtlasGeneration() != generation) {
         generation = font.AtlasGeneration();
-        FetchGlyphs(font, s.fontSize);
+        FetchGlyphs(font);
         if (font.AtlasGeneration() != generation) {
             throw RenderError("the text needs more glyphs than one font atlas holds");
         }
@@ -160,11 +210,11 @@ const TextLayout& TextGenerator::Generate(std::string_view text, const TextSetti
     layout.preferredWidth = std::max(layout.preferredWidth, runWidth);
 
     BreakLines(s);
+    MeasureLines(font, s);
     const int lineCount = static_cast<int>(spans.size());
-    const float lineHeight = font.LineHeight(s.fontSize);
-    const float ascent = font.Ascent(s.fontSize);
-    const float pitch = lineHeight * s.lineSpacing;
-    auto blockHeight = [&](int lines) { return lines > 0 ? (lines - 1) * pitch + lineHeight : 0; };
+    auto blockHeight = [&](int lines) {
+        return lines > 0 ? metrics[lines - 1].offset + metrics[lines - 1].height : 0;
+    };
     layout.preferredHeight = blockHeight(lineCount);
 
     int visibleLines = lineCount;
@@ -193,8 +243,8 @@ const TextLayout& TextGenerator::Generate(std::string_view text, const TextSetti
     for (int line = 0; line < lineCount; ++line) {
         const LineSpan& span = spans[line];
         // Whole-unit line origins keep glyph texels on pixel centres at a canvas scale of 1.
-        float lineTop = std::round(top - line * pitch);
-        float baseline = lineTop - ascent;
+        float lineTop = std::round(top - metrics[line].offset);
+        float baseline = lineTop - metrics[line].ascent;
         float x = xMin;
         if (Column(s.alignment) == 1) {
             x = xMin + (s.extents.x - span.width) / 2;
@@ -202,24 +252,26 @@ const TextLayout& TextGenerator::Generate(std::string_view text, const TextSetti
             x = xMin + s.extents.x - span.width;
         }
         x = std::round(x);
-        layout.lines.push_back({span.start, lineHeight, lineTop});
+        layout.lines.push_back({span.start, metrics[line].height, lineTop});
         const bool visible = line < visibleLines;
         for (int i = span.start; i < span.end; ++i) {
             const Glyph& g = glyphs[i];
-            layout.characters[i] = {{x, lineTop}, g.advance};
+            const RichTextStyle& style = styles[i];
+            const Color color = style.colored ? style.color : s.color;
+            layout.characters[i] = {{x, lineTop}, g.advance, style.colored};
             Vertex* v = &layout.vertices[static_cast<std::size_t>(i) * 6];
             if (visible && g.width > 0 && g.height > 0) {
                 float left = x + g.left, right = left + g.width;
                 float bottom = baseline + g.bottom, upper = bottom + g.height;
                 float u0 = g.atlasX / atlasW, u1 = (g.atlasX + g.width) / atlasW;
                 float vTop = 1 - g.atlasY / atlasH, vBottom = 1 - (g.atlasY + g.height) / atlasH;
-                Vertex tl{{left, upper}, {u0, vTop}, s.color};
-                Vertex tr{{right, upper}, {u1, vTop}, s.color};
-                Vertex br{{right, bottom}, {u1, vBottom}, s.color};
-                Vertex bl{{left, bottom}, {u0, vBottom}, s.color};
+                Vertex tl{{left, upper}, {u0, vTop}, color};
+                Vertex tr{{right, upper}, {u1, vTop}, color};
+                Vertex br{{right, bottom}, {u1, vBottom}, color};
+                Vertex bl{{left, bottom}, {u0, vBottom}, color};
                 v[0] = tl, v[1] = tr, v[2] = br, v[3] = br, v[4] = bl, v[5] = tl;
             } else {
-                Vertex point{{x, baseline}, {0, 0}, s.color};
+                Vertex point{{x, baseline}, {0, 0}, color};
                 std::fill(v, v + 6, point);
             }
             x += g.advance;

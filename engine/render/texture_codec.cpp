@@ -3,42 +3,34 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <memory>
-#include <optional>
 #include <utility>
 
+#include "engine/render/png_header.h"
 #include "engine/render/render_error.h"
 
 namespace engine {
 namespace {
-// Larger than any texture the game loads; refusing earlier keeps a corrupt header from
-// asking for gigabytes.
-constexpr int kMaxSide = 16384;
-
-// The size a PNG declares in its header chunk, read before decoding: the decoder allocates
-// (and clears) the whole image before it reads a single row.
-std::optional<std::pair<std::uint32_t, std::uint32_t>> DeclaredPngSize(
-    std::span<const std::uint8_t> bytes) {
-    constexpr std::uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    if (bytes.size() < 24 ||
-        !std::equal(std::begin(kSignature), std::end(kSignature), bytes.begin()) ||
-        std::memcmp(bytes.data() + 12, "IHDR", 4) != 0) {
-        return std::nullopt;
-    }
-    auto bigEndian = [&](std::size_t at) {
-        return std::uint32_t{bytes[at]} << 24 | std::uint32_t{bytes[at + 1]} << 16 |
-               std::uint32_t{bytes[at + 2]} << 8 | std::uint32_t{bytes[at + 3]};
-    };
-    return std::pair{bigEndian(16), bigEndian(20)};
-}
-
 struct SurfaceDeleter {
     void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+struct StreamCloser {
+    void operator()(SDL_RWops* stream) const { SDL_RWclose(stream); }
+};
+using StreamPtr = std::unique_ptr<SDL_RWops, StreamCloser>;
+
+void CopyRows(const SDL_Surface& source, std::uint8_t* target) {
+    const std::size_t rowBytes = static_cast<std::size_t>(source.w) * 4;
+    const auto* from = static_cast<const std::uint8_t*>(source.pixels);
+    for (int y = 0; y < source.h; ++y) {
+        std::memcpy(target + rowBytes * y, from + static_cast<std::size_t>(source.pitch) * y,
+                    rowBytes);
+    }
+}
 }  // namespace
 
 TexturePtr DecodeTexture(std::span<const std::uint8_t> bytes, std::string name) {
@@ -51,36 +43,44 @@ TexturePtr DecodeTexture(std::span<const std::uint8_t> bytes, std::string name) 
     if (bytes.size() > static_cast<std::size_t>(INT_MAX)) {
         throw fail("too many bytes");
     }
-    if (auto size = DeclaredPngSize(bytes);
-        size && (size->first > std::uint32_t{kMaxSide} || size->second > std::uint32_t{kMaxSide})) {
-        throw fail("its declared size " + std::to_string(size->first) + "x" +
-                   std::to_string(size->second) + " is out of range");
+    PngSize size;
+    try {
+        size = CheckPngHeader(bytes);
+    } catch (const RenderError& e) {
+        throw fail(e.what());
     }
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    StreamPtr stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
     if (!stream) {
         throw fail(SDL_GetError());
     }
-    SurfacePtr decoded(IMG_Load_RW(stream, 1));
+    // The PNG loader alone: the generic one would sniff for every other format it knows.
+    SurfacePtr decoded(IMG_LoadPNG_RW(stream.get()));
     if (!decoded) {
         throw fail(IMG_GetError());
     }
-    if (decoded->w <= 0 || decoded->h <= 0 || decoded->w > kMaxSide || decoded->h > kMaxSide) {
-        throw fail("its size " + std::to_string(decoded->w) + "x" + std::to_string(decoded->h) +
-                   " is out of range");
+    if (static_cast<std::uint32_t>(decoded->w) != size.width ||
+        static_cast<std::uint32_t>(decoded->h) != size.height) {
+        throw fail("it decoded to another size than its header declares");
     }
-    SurfacePtr rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!rgba || SDL_LockSurface(rgba.get()) != 0) {
-        throw fail(SDL_GetError());
+    // Converted straight into the texture, so that a large image exists twice at most.
+    auto texture = std::make_shared<Texture>(decoded->w, decoded->h, std::move(name));
+    std::uint8_t* pixels = texture->MutablePixels().data();
+    const Uint32 format = decoded->format->format;
+    if (format == SDL_PIXELFORMAT_RGBA32) {
+        CopyRows(*decoded, pixels);
+    } else if (!SDL_ISPIXELFORMAT_INDEXED(format)) {
+        if (SDL_ConvertPixels(decoded->w, decoded->h, format, decoded->pixels, decoded->pitch,
+                              SDL_PIXELFORMAT_RGBA32, pixels, decoded->w * 4) != 0) {
+            throw fail(SDL_GetError());
+        }
+    } else {
+        // A palette is a byte a pixel; its colour key becomes alpha in the conversion.
+        SurfacePtr rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+        if (!rgba) {
+            throw fail(SDL_GetError());
+        }
+        CopyRows(*rgba, pixels);
     }
-    auto texture = std::make_shared<Texture>(rgba->w, rgba->h, std::move(name));
-    auto& pixels = texture->MutablePixels();
-    const std::size_t rowBytes = static_cast<std::size_t>(rgba->w) * 4;
-    const auto* source = static_cast<const std::uint8_t*>(rgba->pixels);
-    for (int y = 0; y < rgba->h; ++y) {
-        std::memcpy(pixels.data() + rowBytes * y,
-                    source + static_cast<std::size_t>(rgba->pitch) * y, rowBytes);
-    }
-    SDL_UnlockSurface(rgba.get());
     return texture;
 }
 

@@ -8,8 +8,9 @@
 
 namespace engine {
 
-// Decodes PNG (or any other format SDL2_image reads) to an RGBA32 texture, row 0 at the top.
-// Throws RenderError for bytes that are no image, a truncated one, or one too large.
+// Decodes a PNG to an RGBA32 texture, row 0 at the top; the game ships no other format.
+// Throws RenderError for bytes that are no PNG, a truncated one, or one whose header declares
+// a size past the pixel budget (png_header.h), which is refused before decoding.
 TexturePtr DecodeTexture(std::span<const std::uint8_t> bytes, std::string name = {});
 
 // Writes the texture as a PNG file; throws RenderError when it cannot.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string_view>
 
 #include "engine/render/render_error.h"
@@ -15,12 +16,34 @@ namespace {
 std::uint8_t ToByte(float v) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
+bool IsSet(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value;
+}
+
+// Asks SDL for a window only where a display is named: without one, its drivers report their
+// own failures on the terminal ("XDG_RUNTIME_DIR is invalid…") before the game falls back to
+// running headless. An X display without a Wayland one goes straight to X, so the Wayland
+// driver does not complain on its way.
+void ProbeDisplay() {
+    if (IsSet("SDL_VIDEODRIVER")) {
+        return;  // the driver was chosen by hand
+    }
+    const bool wayland = IsSet("WAYLAND_DISPLAY");
+    if (!wayland && !IsSet("DISPLAY")) {
+        throw RenderError("no display for a window: neither DISPLAY nor WAYLAND_DISPLAY is set");
+    }
+    if (!wayland) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    }
+}
 }  // namespace
 
 WindowBackend::WindowBackend(const std::string& title)
     : width(std::max(1, Screen::Width())),
       height(std::max(1, Screen::Height())),
       events(width, height) {
+    ProbeDisplay();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw RenderError(std::string("no display for a window: ") + SDL_GetError());
     }

@@ -33,6 +33,13 @@ bool Harness::StepUntil(const std::function<bool()>& condition, int maxFrames, d
     return condition();
 }
 
+void Harness::Tap(int finger, Vec2 position, double deltaTime) {
+    TouchDown(finger, position);
+    StepFrames(1, deltaTime);
+    TouchUp(finger, position);
+    StepFrames(1, deltaTime);
+}
+
 void Harness::PressBackKey() {
     Input::InjectBackKey(true);
     StepFrames(1);

@@ -39,6 +39,8 @@ public:
     void TouchUp(int finger, Vec2 position) {
         Input::InjectTouch(finger, TouchPhase::Ended, position);
     }
+    // A press and a release at one screen point, one frame each, as a finger gives them.
+    void Tap(int finger, Vec2 position, double deltaTime = 1.0 / 60.0);
     // Presses and releases the back key over two frames.
     void PressBackKey();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/tree_revision.h"
 #include "engine/ui/layout_group.h"
 
 namespace engine {
@@ -10,15 +11,15 @@ namespace engine {
 class BoxLayoutGroup : public LayoutGroup {
 public:
     float Spacing() const { return spacing; }
-    void SetSpacing(float value) { spacing = value; }
+    void SetSpacing(float value) { TreeRevision::Assign(spacing, value); }
     bool ChildControlWidth() const { return controlSize[0]; }
     bool ChildControlHeight() const { return controlSize[1]; }
-    void SetChildControlWidth(bool value) { controlSize[0] = value; }
-    void SetChildControlHeight(bool value) { controlSize[1] = value; }
+    void SetChildControlWidth(bool value) { TreeRevision::Assign(controlSize[0], value); }
+    void SetChildControlHeight(bool value) { TreeRevision::Assign(controlSize[1], value); }
     bool ChildForceExpandWidth() const { return forceExpand[0]; }
     bool ChildForceExpandHeight() const { return forceExpand[1]; }
-    void SetChildForceExpandWidth(bool value) { forceExpand[0] = value; }
-    void SetChildForceExpandHeight(bool value) { forceExpand[1] = value; }
+    void SetChildForceExpandWidth(bool value) { TreeRevision::Assign(forceExpand[0], value); }
+    void SetChildForceExpandHeight(bool value) { TreeRevision::Assign(forceExpand[1], value); }
 
     void CalculateLayoutInputHorizontal() override;
     void CalculateLayoutInputVertical() override;

@@ -4,6 +4,7 @@
 
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/tree_revision.h"
 #include "engine/render/render_error.h"
 #include "engine/render/screen.h"
 #include "engine/render/sorting_layers.h"
@@ -122,11 +123,22 @@ void Canvas::UpdateLayout() const {
     auto divide = [](float a, float b) { return b == 0 ? a : a / b; };
     t.SetLocalScale({divide(worldScale, parentScale.x), divide(worldScale, parentScale.y),
                      divide(worldScale, parentScale.z)});
+    const Rect safeArea = Screen::SafeArea();
+    if (laidOutRevision == TreeRevision::Current() && laidOutSafeArea == safeArea) {
+        return;
+    }
+    // Read before the run: when the layouts themselves change something, the next call runs
+    // them again, until a run changes nothing.
+    laidOutRevision = TreeRevision::Current();
+    laidOutSafeArea = safeArea;
     RebuildLayoutsUnder(Owner());
 }
 
 void Canvas::UpdateAll() {
-    std::vector<Ref<Canvas>> roots;
+    // Kept room, taken while in use: a layout may enable a canvas that lays out its own.
+    static std::vector<Ref<Canvas>> kept;
+    std::vector<Ref<Canvas>> roots = std::move(kept);
+    roots.clear();
     for (Canvas* c : EnabledCanvases()) {
         if (c->IsRootCanvas()) {
             roots.emplace_back(c);
@@ -137,6 +149,7 @@ void Canvas::UpdateAll() {
             canvas->UpdateLayout();
         }
     }
+    kept = std::move(roots);
 }
 
 const std::vector<Canvas*>& Canvas::Enabled() {
@@ -180,8 +193,14 @@ void Canvas::Emit(DrawList& out) const {
     UpdateLayout();
     // Commands before ours belong to other renderables (the render system may still clip
     // them per camera): ours never join them.
-    const std::size_t start = out.commands.size();
-    WalkCanvas(*this, [&](const CanvasVisit& v) {
+    // One pointer captured: the walk's std::function then keeps it without allocating.
+    struct Context {
+        const Canvas& self;
+        DrawList& out;
+        std::size_t start;
+    } context{*this, out, out.commands.size()};
+    WalkCanvas(*this, [&context](const CanvasVisit& v) {
+        auto& [self, out, start] = context;
         Color tint = v.graphic.FadeTint();
         float alpha = v.alpha * tint.a;
         if (!v.visible || alpha <= 0) {
@@ -212,13 +231,13 @@ void Canvas::Emit(DrawList& out) const {
                     last.addColor == addColor;
         }
         if (!joins) {
-            out.commands.push_back({texture, {}, v.clip, greyscale, addColor, nullptr});
+            out.Add(texture, v.clip, greyscale, addColor);
         }
         std::vector<Vertex>& vertices = out.commands.back().vertices;
         Color multiply{tint.r, tint.g, tint.b, alpha};
         for (const UiVertex& u : mesh) {
-            vertices.push_back(
-                {WorldToScreen(v.toWorld.TransformPoint(u.position)), u.uv, u.color * multiply});
+            vertices.push_back({self.WorldToScreen(v.toWorld.TransformPoint(u.position)), u.uv,
+                                u.color * multiply});
         }
     });
 }

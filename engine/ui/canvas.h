@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -48,7 +50,8 @@ public:
     Camera* ScreenCamera() const;
     Vec2 WorldToScreen(Vec3 world) const;
 
-    // Fits a root canvas's rectangle to the screen and runs the layouts of its tree.
+    // Fits a root canvas's rectangle to the screen and runs the layouts of its tree, unless
+    // nothing that sizes UI changed since they last ran.
     void UpdateLayout() const;
     // UpdateLayout of every enabled root canvas.
     static void UpdateAll();
@@ -71,6 +74,9 @@ private:
     int sortingLayerId = 0;
     int sortingOrder = 0;
     bool overrideSorting = false;
+    // What the last layout run started from: the tree's revision and the safe area.
+    mutable std::optional<std::uint64_t> laidOutRevision;
+    mutable Rect laidOutSafeArea;
 };
 
 }  // namespace engine

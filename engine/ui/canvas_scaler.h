@@ -2,6 +2,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/core/tree_revision.h"
 
 namespace engine {
 
@@ -16,7 +17,7 @@ public:
     // Both sides must be positive.
     void SetReferenceResolution(Vec2 value);
     Match GetMatch() const { return match; }
-    void SetMatch(Match value) { match = value; }
+    void SetMatch(Match value) { TreeRevision::Assign(match, value); }
 
     // Screen pixels per canvas unit for a screen of `pixels`.
     float ScaleFor(Vec2 pixels) const;

@@ -1,8 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <typeinfo>
-#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/scene_object.h"
@@ -12,7 +13,8 @@ namespace engine {
 // `dynamic_cast<T*>(component)`, remembered per dynamic type. The UI looks at every component
 // of every node several times per frame, and a dynamic_cast that fails compares type names
 // character by character; the offset from a component to its T part is the same for all
-// objects of one dynamic type, so each type pays once. Main thread only.
+// objects of one dynamic type, so each type pays once (again only when two types share a
+// slot of the table). Main thread only.
 template <class T>
 T* ComponentAs(Component* c) {
     if (!c) {
@@ -23,17 +25,16 @@ T* ComponentAs(Component* c) {
         const std::type_info* type;
         std::ptrdiff_t offset;
     };
-    static std::vector<Known> known;
+    static std::array<Known, 256> known{};
     const std::type_info* type = &typeid(*c);
-    for (const Known& k : known) {
-        if (k.type == type) {
-            return k.offset == kNotA ? nullptr
-                                     : reinterpret_cast<T*>(reinterpret_cast<char*>(c) + k.offset);
-        }
+    // type_info objects are static and aligned: the bits above the alignment pick the slot.
+    Known& k = known[(reinterpret_cast<std::uintptr_t>(type) >> 4) % known.size()];
+    if (k.type != type) {
+        T* t = dynamic_cast<T*>(c);
+        k = {type, t ? reinterpret_cast<char*>(t) - reinterpret_cast<char*>(c) : kNotA};
     }
-    T* t = dynamic_cast<T*>(c);
-    known.push_back({type, t ? reinterpret_cast<char*>(t) - reinterpret_cast<char*>(c) : kNotA});
-    return t;
+    return k.offset == kNotA ? nullptr
+                             : reinterpret_cast<T*>(reinterpret_cast<char*>(c) + k.offset);
 }
 
 // The first component of `object` that is a T (those waiting for their end-of-frame

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/core/tree_revision.h"
 #include "engine/ui/layout_input.h"
 
 namespace engine {
@@ -12,9 +13,9 @@ public:
     enum class Fit { Unconstrained, MinSize, PreferredSize };
 
     Fit HorizontalFit() const { return horizontal; }
-    void SetHorizontalFit(Fit value) { horizontal = value; }
+    void SetHorizontalFit(Fit value) { TreeRevision::Assign(horizontal, value); }
     Fit VerticalFit() const { return vertical; }
-    void SetVerticalFit(Fit value) { vertical = value; }
+    void SetVerticalFit(Fit value) { TreeRevision::Assign(vertical, value); }
 
     void SetLayoutHorizontal() override;
     void SetLayoutVertical() override;

@@ -3,6 +3,7 @@
 #include "engine/core/color.h"
 #include "engine/core/component.h"
 #include "engine/core/rect.h"
+#include "engine/core/tree_revision.h"
 #include "engine/render/texture.h"
 #include "engine/ui/material.h"
 #include "engine/ui/ui_mesh.h"
@@ -37,7 +38,11 @@ public:
     void CrossFadeColor(Color target, float duration, bool ignoreTimeScale, bool useAlpha);
     void CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale);
 
-    void SetVerticesDirty() { dirty = true; }
+    // Also a layout change: what a graphic offers to the layout follows its content.
+    void SetVerticesDirty() {
+        dirty = true;
+        TreeRevision::Bump();
+    }
     // The mesh in local coordinates, rebuilt when needed.
     const UiMesh& Mesh();
 

@@ -12,7 +12,7 @@ int CeilDiv(int a, int b) {
 }  // namespace
 
 void GridLayoutGroup::SetConstraintCount(int value) {
-    constraintCount = std::max(1, value);
+    TreeRevision::Assign(constraintCount, std::max(1, value));
 }
 
 int GridLayoutGroup::fitting(Axis axis) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/tree_revision.h"
 #include "engine/ui/layout_group.h"
 
 namespace engine {
@@ -12,16 +13,16 @@ public:
     enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
 
     Vec2 CellSize() const { return cellSize; }
-    void SetCellSize(Vec2 value) { cellSize = value; }
+    void SetCellSize(Vec2 value) { TreeRevision::Assign(cellSize, value); }
     Vec2 Spacing() const { return spacing; }
-    void SetSpacing(Vec2 value) { spacing = value; }
+    void SetSpacing(Vec2 value) { TreeRevision::Assign(spacing, value); }
     Corner StartCorner() const { return startCorner; }
-    void SetStartCorner(Corner value) { startCorner = value; }
+    void SetStartCorner(Corner value) { TreeRevision::Assign(startCorner, value); }
     // Which way the cells fill first: along a row (horizontal) or down a column.
     Axis StartAxis() const { return startAxis; }
-    void SetStartAxis(Axis value) { startAxis = value; }
+    void SetStartAxis(Axis value) { TreeRevision::Assign(startAxis, value); }
     Constraint GetConstraint() const { return constraint; }
-    void SetConstraint(Constraint value) { constraint = value; }
+    void SetConstraint(Constraint value) { TreeRevision::Assign(constraint, value); }
     int ConstraintCount() const { return constraintCount; }
     // At least 1.
     void SetConstraintCount(int value);

@@ -73,6 +73,10 @@ void InputField::SetContentType(ContentType value) {
 
 void InputField::SetTextComponent(Text* value) {
     textComponent = value;
+    // What a player types is shown as typed, markup included.
+    if (value) {
+        value->SetRichText(false);
+    }
     show();
 }
 

@@ -13,7 +13,8 @@ namespace engine {
 // A one-line text field. A click selects it for the keyboard; typed text, and pasted or
 // composed text alike, is inserted at the caret one code point at a time, each through the
 // validation hook (a result of 0 drops the character) and the character limit, so nothing
-// reaches the text unfiltered. Line breaks and control characters are never inserted.
+// reaches the text unfiltered. Line breaks and control characters are never inserted. The
+// text component shows markup as typed (its rich text is turned off).
 // Lengths count UTF-16 code units, the unit of the game's limits; cuts fall between code
 // points. The shown text is the field's text, or one '*' per code point in password mode.
 class InputField : public Selectable,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/core/tree_revision.h"
 #include "engine/ui/layout_input.h"
 
 namespace engine {
@@ -10,14 +11,14 @@ namespace engine {
 class LayoutElement : public Component, public LayoutInput {
 public:
     bool IgnoreLayout() const { return ignoreLayout; }
-    void SetIgnoreLayout(bool value) { ignoreLayout = value; }
-    void SetMinWidth(float value) { minWidth = value; }
-    void SetMinHeight(float value) { minHeight = value; }
-    void SetPreferredWidth(float value) { preferredWidth = value; }
-    void SetPreferredHeight(float value) { preferredHeight = value; }
-    void SetFlexibleWidth(float value) { flexibleWidth = value; }
-    void SetFlexibleHeight(float value) { flexibleHeight = value; }
-    void SetLayoutPriority(int value) { priority = value; }
+    void SetIgnoreLayout(bool value) { TreeRevision::Assign(ignoreLayout, value); }
+    void SetMinWidth(float value) { TreeRevision::Assign(minWidth, value); }
+    void SetMinHeight(float value) { TreeRevision::Assign(minHeight, value); }
+    void SetPreferredWidth(float value) { TreeRevision::Assign(preferredWidth, value); }
+    void SetPreferredHeight(float value) { TreeRevision::Assign(preferredHeight, value); }
+    void SetFlexibleWidth(float value) { TreeRevision::Assign(flexibleWidth, value); }
+    void SetFlexibleHeight(float value) { TreeRevision::Assign(flexibleHeight, value); }
+    void SetLayoutPriority(int value) { TreeRevision::Assign(priority, value); }
 
     float MinWidth() const override { return minWidth; }
     float PreferredWidth() const override { return preferredWidth; }

@@ -19,8 +19,10 @@ void LayoutGroup::CollectChildren() {
             continue;
         }
         bool ignored = false;
-        for (LayoutElement* e : child->GetComponents<LayoutElement>()) {
-            ignored = ignored || (e->Enabled() && e->IgnoreLayout());
+        for (std::size_t k = 0; k < child->ComponentCount() && !ignored; ++k) {
+            Component* c = child->ComponentAt(k);
+            auto* e = ComponentAs<LayoutElement>(c);
+            ignored = e && !c->IsDestroyRequested() && e->Enabled() && e->IgnoreLayout();
         }
         if (!ignored) {
             children.push_back(rect);

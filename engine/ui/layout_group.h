@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+#include "engine/core/tree_revision.h"
 
 #include "engine/core/component.h"
 #include "engine/ui/alignment.h"
@@ -16,9 +17,9 @@ namespace engine {
 class LayoutGroup : public Component, public LayoutInput, public LayoutController {
 public:
     const Padding& GetPadding() const { return padding; }
-    void SetPadding(Padding value) { padding = value; }
+    void SetPadding(Padding value) { TreeRevision::Assign(padding, value); }
     Alignment ChildAlignment() const { return childAlignment; }
-    void SetChildAlignment(Alignment value) { childAlignment = value; }
+    void SetChildAlignment(Alignment value) { TreeRevision::Assign(childAlignment, value); }
 
     float MinWidth() const override { return totalMin[0]; }
     float PreferredWidth() const override { return totalPreferred[0]; }

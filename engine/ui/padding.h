@@ -10,6 +10,7 @@ struct Padding {
     int bottom = 0;
     int Horizontal() const { return left + right; }
     int Vertical() const { return top + bottom; }
+    friend bool operator==(const Padding&, const Padding&) = default;
 };
 
 }  // namespace engine

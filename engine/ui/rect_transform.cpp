@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/scene_object.h"
+#include "engine/core/tree_revision.h"
 #include "engine/ui/component_cast.h"
 #include "engine/ui/screen_ray.h"
 
@@ -82,6 +83,7 @@ void RectTransform::reshape(Change&& change) {
     };
     collect(collect, Owner());
     change();
+    TreeRevision::Bump();
     for (const Kept& k : kept) {
         k.rect->SetAnchoredPosition(k.anchored);
     }

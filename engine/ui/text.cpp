@@ -24,7 +24,8 @@ Text::Text(const Text& other)
       alignment(other.alignment),
       horizontalOverflow(other.horizontalOverflow),
       verticalOverflow(other.verticalOverflow),
-      lineSpacing(other.lineSpacing) {}
+      lineSpacing(other.lineSpacing),
+      richText(other.richText) {}
 
 void Text::changed() {
     layoutValid = false;
@@ -83,6 +84,11 @@ void Text::SetLineSpacing(float value) {
     changed();
 }
 
+void Text::SetRichText(bool value) {
+    richText = value;
+    changed();
+}
+
 TextSettings Text::SettingsFor(Vec2 extents) const {
     TextSettings s;
     s.font = font;
@@ -94,6 +100,7 @@ TextSettings Text::SettingsFor(Vec2 extents) const {
     s.horizontalOverflow = horizontalOverflow;
     s.verticalOverflow = verticalOverflow;
     s.lineSpacing = lineSpacing;
+    s.richText = richText;
     s.extents = {std::max(0.0f, extents.x), std::max(0.0f, extents.y)};
     s.pivot = GetRectTransform().Pivot();
     return s;
@@ -155,10 +162,15 @@ void Text::PopulateMesh(UiMesh& out) {
     if (!layoutValid) {
         return;
     }
-    Color c = GetColor();
+    const Color c = GetColor();
     out.reserve(layout.vertices.size());
-    for (const Vertex& v : layout.vertices) {
-        out.push_back({{v.position.x, v.position.y, 0}, v.color * c, v.uv});
+    for (std::size_t i = 0; i < layout.vertices.size(); ++i) {
+        const Vertex& v = layout.vertices[i];
+        // A run's own colour replaces the text's; the text's alpha still fades it.
+        const Color color = layout.characters[i / 6].colored
+                                ? Color{v.color.r, v.color.g, v.color.b, v.color.a * c.a}
+                                : v.color * c;
+        out.push_back({{v.position.x, v.position.y, 0}, color, v.uv});
     }
 }
 

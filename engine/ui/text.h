@@ -13,10 +13,10 @@
 namespace engine {
 
 // A text drawn in the object's rectangle: a font, a size, an alignment, wrapping or overflow
-// across, truncation or overflow downwards, and a line spacing; no markup. Every character
-// gets six vertices in text order (line feeds included), so a mesh modifier on the object can
-// rewrite characters one by one. The layout is redone only when the text, a setting or the
-// rectangle changes.
+// across, truncation or overflow downwards, a line spacing and rich-text markup (<b>, <i>,
+// <color=…>, <size=…>). Every character gets six vertices in text order (line feeds and tags
+// included), so a mesh modifier on the object can rewrite characters one by one. The layout is
+// redone only when the text, a setting or the rectangle changes.
 class Text : public Graphic, public LayoutInput {
 public:
     Text() = default;
@@ -42,6 +42,10 @@ public:
     float LineSpacing() const { return lineSpacing; }
     // Not negative, else std::invalid_argument.
     void SetLineSpacing(float value);
+    // On for the texts the game authors; off for texts a player wrote (names, messages), so
+    // that markup in them is shown as written.
+    bool RichText() const { return richText; }
+    void SetRichText(bool value);
 
     // The generator settings of this text for a rectangle of `extents`, for layouts made
     // away from the widget (measuring, fitting).
@@ -69,6 +73,7 @@ private:
     HorizontalOverflow horizontalOverflow = HorizontalOverflow::Wrap;
     VerticalOverflow verticalOverflow = VerticalOverflow::Truncate;
     float lineSpacing = 1;
+    bool richText = true;
 
     TextGenerator generator;
     bool layoutValid = false;

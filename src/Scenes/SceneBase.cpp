@@ -1,6 +1,6 @@
 #include "Scenes/SceneBase.h"
 
-#include "Common/ZavelAppController.h"
+#include "App/ZavelAppController.h"
 #include "Scenes/Common/Notice/NoticeManager.h"
 #include "Scenes/SceneManager.h"
 #include "engine/core/runtime.h"
@@ -14,8 +14,8 @@ constexpr int kPixelDragThreshold = 20;
 
 // Whether the app controller was made: read as a live reference to it, so a runtime that ends
 // (a test's) takes the flag with it. In the app the controller lives as long as the process.
-engine::Ref<Zavel::Common::ZavelAppController>& AppControllerCreated() {
-    static engine::Ref<Zavel::Common::ZavelAppController> created;
+engine::Ref<Zavel::App::ZavelAppController>& AppControllerCreated() {
+    static engine::Ref<Zavel::App::ZavelAppController> created;
     return created;
 }
 }  // namespace
@@ -23,7 +23,7 @@ engine::Ref<Zavel::Common::ZavelAppController>& AppControllerCreated() {
 void SceneBase::OnCreate() {
     if (!AppControllerCreated()) {
         engine::Runtime::Current().Templates().Instantiate(AppControllerTemplate);
-        AppControllerCreated() = Zavel::Common::ZavelAppController::Instance();
+        AppControllerCreated() = Zavel::App::ZavelAppController::Instance();
     }
     SceneManager::Instance()->SetActiveSceneInstance(this);
 }

@@ -1,5 +1,6 @@
 #include "Scenes/SceneCamera.h"
 
+#include "Scenes/Common/MainCamera/AspectCamera.h"
 #include "engine/core/scene_object.h"
 
 namespace Zavel::Scenes {
@@ -12,6 +13,8 @@ engine::Camera* SceneCamera::Create(engine::Color clearColor) {
     camera->SetOrthographicSize(5.68f);
     camera->SetClearColor(clearColor);
     camera->SetTaggedMain(true);
+    // Fits the reference screen into screens of other shapes when the scene starts.
+    eye->AddComponent<Common::MainCamera::AspectCamera>()->mainCamera = camera;
     return camera;
 }
 

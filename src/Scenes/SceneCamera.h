@@ -5,7 +5,8 @@
 
 namespace Zavel::Scenes {
 
-// The main camera every scene opens with, framing the 640 × 1136 reference screen.
+// The main camera every scene opens with, framing the 640 × 1136 reference screen and fitted
+// to the screen's shape by its aspect camera.
 struct SceneCamera {
     static engine::Camera* Create(engine::Color clearColor);
 };

@@ -59,9 +59,13 @@ void SceneManager::LoadScene(
     if (!dataPack) {
         dataPack = std::make_shared<DefaultSceneDataPack>();
     }
-    change = Change{nextScene,         std::move(dataPack),
-                    transitionPattern, std::move(screenLoadingParam),
-                    nullptr,           nullptr};
+    change = Change{nextScene,
+                    std::move(dataPack),
+                    transitionPattern,
+                    std::move(screenLoadingParam),
+                    nullptr,
+                    nullptr,
+                    nullptr};
     changeTask = StartTask(RunChange(++changeSerial));
 }
 
@@ -70,6 +74,10 @@ void SceneManager::AbandonChange() {
         StopTask(changeTask);
     }
     changeTask = {};
+    // A load still pending would build the abandoned scene, whose creation hook would then
+    // take the place of the Error scene's.
+    engine::Runtime::Current().Scenes().Cancel(change.sceneLoad);
+    change.sceneLoad = nullptr;
     if (ScreenLoading* screen = change.screenLoading.Get()) {
         engine::SceneObject::Destroy(&screen->Owner());
     }
@@ -97,7 +105,10 @@ engine::Task SceneManager::RunChange(std::uint64_t serial) {
     ScreenLoading* screen = ScreenLoading::Create(change.screenLoadingParam);
     screen->SetParent(&Owner(), false);
     change.screenLoading = screen;
-    co_await engine::Runtime::Current().Scenes().LoadAsync(static_cast<int>(change.nextScene));
+    change.sceneLoad =
+        engine::Runtime::Current().Scenes().LoadAsync(static_cast<int>(change.nextScene));
+    co_await change.sceneLoad;
+    change.sceneLoad = nullptr;
 
     engine::Input::SetMultiTouchEnabled(false);
     Zavel::Common::ExclusiveControl::ExclusiveControlManager::ReleaseAllLock();

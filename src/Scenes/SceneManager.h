@@ -11,6 +11,7 @@
 #include "Scenes/SceneBuildIndex.h"
 #include "Scenes/SceneDataPack.h"
 #include "engine/core/object.h"
+#include "engine/core/scene_loader.h"
 #include "engine/core/task.h"
 
 namespace Zavel::Common::Loading::ScreenLoading {
@@ -53,6 +54,7 @@ private:
             screenLoadingParam;
         engine::Ref<Zavel::Common::Transition::TransitionAnimator> transitionAnimator;
         engine::Ref<Zavel::Common::Loading::ScreenLoading::ScreenLoading> screenLoading;
+        std::shared_ptr<engine::SceneLoadOperation> sceneLoad;
     };
 
     engine::Task RunChange(std::uint64_t serial);

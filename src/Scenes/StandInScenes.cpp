@@ -7,6 +7,7 @@
 #include "Scenes/SceneBase.h"
 #include "Scenes/SceneBuildIndex.h"
 #include "Scenes/SceneCamera.h"
+#include "Scenes/SceneCanvas.h"
 
 namespace Zavel::Scenes {
 
@@ -19,9 +20,8 @@ public:
 };
 
 void Build(const std::string& name) {
-    SceneCamera::Create({0.93f, 0.90f, 0.84f, 1});
     engine::SceneObject* canvas =
-        Zavel::Common::Scene::OverlayCanvas::Create(name + "Canvas", nullptr, 0, false);
+        SceneCanvas::Create(name + "Canvas", SceneCamera::Create({0.93f, 0.90f, 0.84f, 1}));
     Zavel::Common::Scene::OverlayCanvas::Label(name + "Name", canvas, {0, 0}, {600, 100}, 40,
                                                {0.25f, 0.2f, 0.3f, 1})
         ->SetText(name);

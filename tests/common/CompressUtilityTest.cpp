@@ -4,8 +4,8 @@
 
 #include <ostream>
 
-#include "HexBytes.h"
 #include "engine/crypto/gzip.h"
+#include "tests/support/hex_bytes.h"
 
 namespace Zavel::Common::Utility {
 namespace {

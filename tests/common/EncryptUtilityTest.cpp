@@ -6,8 +6,8 @@
 #include <string>
 
 #include "Common/Utility/CipherSettings.h"
-#include "LogCapture.h"
 #include "engine/crypto/crypto_error.h"
+#include "tests/support/log_capture.h"
 
 namespace Zavel::Common::Utility {
 namespace {

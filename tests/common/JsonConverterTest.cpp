@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "Common/Json/JsonException.h"
-#include "LogCapture.h"
+#include "tests/support/log_capture.h"
 
 namespace Zavel::Common::Json {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "LogCapture.h"
 #include "ServerLogCapture.h"
+#include "tests/support/log_capture.h"
 
 namespace Zavel::Common::Master {
 namespace {

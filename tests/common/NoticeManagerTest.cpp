@@ -4,15 +4,18 @@
 
 #include <string>
 
+#include "Common/UIComponents/UIText/UIText.h"
+#include "Common/Utility/AnimationPlayer.h"
 #include "MakeNotice.h"
+#include "Scenes/Common/Utility/DateUtility.h"
 #include "engine/testing/harness.h"
 #include "engine/ui/pointer_event.h"
-#include "engine/ui/text.h"
 
 namespace Zavel::Scenes::Common::Notice {
 namespace {
 
 using TestSupport::MakeNotice;
+using Utility::DateUtility;
 
 using Type = NoticeManager::NoticeData::NoticeType;
 
@@ -23,6 +26,18 @@ protected:
         harness.Boot();
         manager = NoticeManager::Instance();
     }
+    // The server offset is process-wide: each test starts on the device clock.
+    void TearDown() override { ServerAhead(0); }
+
+    void ServerAhead(std::int64_t milliseconds) {
+        DateUtility::UpdateTimeSpan(DateUtility::DateTime::FromUnixMilliseconds(
+            harness.GetClock().WallUnixMilliseconds() + milliseconds));
+    }
+    std::string DeviceTimePlus(std::int64_t milliseconds) {
+        return DateUtility::DateTime::FromUnixMilliseconds(
+                   harness.GetClock().WallUnixMilliseconds() + milliseconds)
+            .ToIsoString();
+    }
 
     // The banner template arrives with the downloaded content.
     void DeliverBannerTemplate() {
@@ -31,7 +46,10 @@ protected:
                 auto* object = engine::SceneObject::Create("Notice", &parent);
                 auto* banner = object->AddComponent<UINotice>();
                 banner->waitTime = 1.0f;
-                banner->textMessage = object->AddComponent<engine::Text>();
+                banner->textMessage =
+                    object->AddComponent<Zavel::Common::UIComponents::UIText::UIText>();
+                banner->animationPlayer =
+                    object->AddComponent<Zavel::Common::Animation::AnimationPlayer>();
                 return object;
             });
     }
@@ -82,6 +100,24 @@ TEST_F(NoticeManagerTest, ExpiredNoticeIsSkippedAndTheNextFollowsAtOnce) {
     manager->OpenRequest(MakeNotice(Type::ranking, "old", "2020-01-01T00:00:00Z"));
     manager->OpenRequest(MakeNotice(Type::ranking, "new", "2999-01-01T00:00:00Z"));
     EXPECT_TRUE(harness.StepUntil([&] { return Shown() == "new"; }, 5));
+}
+
+// Expiry follows the server's clock, two hours ahead of the device's here: the first notice
+// ran out an hour ago for the server although the device would still show it.
+TEST_F(NoticeManagerTest, ExpiryFollowsTheServerClockNotTheDevice) {
+    constexpr std::int64_t hour = 3'600'000;
+    DeliverBannerTemplate();
+    ServerAhead(2 * hour);
+    manager->OpenRequest(MakeNotice(Type::ranking, "gone for the server", DeviceTimePlus(hour)));
+    manager->OpenRequest(MakeNotice(Type::ranking, "still on", DeviceTimePlus(3 * hour)));
+    EXPECT_TRUE(harness.StepUntil([&] { return Shown() == "still on"; }, 5));
+}
+
+// The banner's text goes through the game's text widget, which unescapes it.
+TEST_F(NoticeManagerTest, TheTextIsUnescapedByTheTextWidget) {
+    DeliverBannerTemplate();
+    manager->OpenRequest(MakeNotice(Type::exchange, "two\\nlines"));
+    EXPECT_TRUE(harness.StepUntil([&] { return Shown() == "two\nlines"; }, 5)) << Shown();
 }
 
 TEST_F(NoticeManagerTest, TapWhileStayingClosesOnTheNextFrame) {

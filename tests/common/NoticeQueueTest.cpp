@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "LogCapture.h"
 #include "MakeNotice.h"
+#include "tests/support/log_capture.h"
 
 namespace Zavel::Scenes::Common::Notice {
 namespace {

@@ -7,9 +7,9 @@
 #include <tuple>
 
 #include "Common/Utility/EncryptUtility.h"
-#include "LogCapture.h"
 #include "ServerLogCapture.h"
 #include "engine/storage/stored_settings.h"
+#include "tests/support/log_capture.h"
 
 namespace Zavel::Common::SavePrefs {
 namespace {

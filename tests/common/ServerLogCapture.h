@@ -7,7 +7,6 @@
 namespace Zavel::TestSupport {
 
 // Records the reports that pass the server log's suppression while alive.
-// Suppression lasts for the process run, so each test reports texts of its own.
 class ServerLogCapture {
 public:
     ServerLogCapture() {

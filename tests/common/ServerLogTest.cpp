@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "Common/Json/JsonConverter.h"
-#include "LogCapture.h"
 #include "ServerLogCapture.h"
+#include "tests/support/log_capture.h"
 
 namespace Zavel::Common::Error {
 namespace {
@@ -35,6 +35,19 @@ TEST(ServerLog, SuppressesByTagAlone) {
     ServerLog::SendFatal(Tag::NotHandleException, "second", ServerLog::ExcludeType::TagEqual);
     ASSERT_EQ(server.reports.size(), 1u);
     EXPECT_EQ(server.reports[0].errorType, Type::Fatal);
+}
+
+// A bad record's report under the crash tag must not silence the crash report that follows.
+TEST(ServerLog, AReportByMessageLeavesTheReportByTagToBeSent) {
+    TestSupport::ServerLogCapture server;
+    ServerLog::SendError(Tag::NotHandleException, "badge count is not a number",
+                         ServerLog::ExcludeType::TagAndMessageEqual);
+    ServerLog::SendFatal(Tag::NotHandleException, "crash", ServerLog::ExcludeType::TagEqual);
+    ServerLog::SendFatal(Tag::NotHandleException, "second crash", ServerLog::ExcludeType::TagEqual);
+    ServerLog::SendError(Tag::NotHandleException, "badge count is not a number",
+                         ServerLog::ExcludeType::TagAndMessageEqual);
+    ASSERT_EQ(server.reports.size(), 2u);
+    EXPECT_EQ(server.reports[1].message, "crash");
 }
 
 TEST(ServerLog, NoExcludeAlwaysSendsAndWarnsInTheLog) {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "LogCapture.h"
 #include "ServerLogCapture.h"
+#include "tests/support/log_capture.h"
 
 namespace Zavel::Common::User {
 namespace {
@@ -97,8 +97,8 @@ TEST(UserManager, ResetGivesEmptyRecordsAndKeepsTheAttributionSender) {
         [&](std::string_view name, const std::map<std::string, std::string>&) {
             events.emplace_back(name);
         });
+    // The manager lives for the process, so an earlier test may have initialised it already.
     auto& manager = UserManager::Instance();
-    manager.UserEventForAttribution().Purchase("p", 120);  // dropped, never sent later
     manager.UserEventForAttribution().Initialize();
     auto oldBadges = manager.BadgeData();
     oldBadges->Update({{Badge::mission, "3"}});
@@ -107,6 +107,20 @@ TEST(UserManager, ResetGivesEmptyRecordsAndKeepsTheAttributionSender) {
     EXPECT_EQ(manager.BadgeData()->mission(), 0);
     EXPECT_NE(manager.BadgeData(), oldBadges);
     manager.UserEventForAttribution().Login();
+    EXPECT_EQ(events, std::vector<std::string>{"login"});
+    Event::UserEventForAttribution::SetSink(nullptr);
+}
+
+TEST(UserEventForAttribution, EventsBeforeInitializeAreDroppedNotQueued) {
+    std::vector<std::string> events;
+    Event::UserEventForAttribution::SetSink(
+        [&](std::string_view name, const std::map<std::string, std::string>&) {
+            events.emplace_back(name);
+        });
+    Event::UserEventForAttribution attribution;
+    attribution.Purchase("p", 120);
+    attribution.Initialize();
+    attribution.Login();
     EXPECT_EQ(events, std::vector<std::string>{"login"});
     Event::UserEventForAttribution::SetSink(nullptr);
 }

@@ -2,13 +2,13 @@
 
 #include <vector>
 
+#include "App/ZavelAppController.h"
 #include "Common/AndroidBackKey/AndroidBackKeyManager.h"
 #include "Common/Loading/LoadingManager.h"
 #include "Common/Popup/Implement/PopupManager.h"
 #include "Common/Touch/TouchEffectManager.h"
 #include "Common/Touch/TouchStopper.h"
 #include "Common/Transition/TransitionAnimator.h"
-#include "Common/ZavelAppController.h"
 #include "Scenes/Common/Notice/NoticeManager.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -34,7 +34,7 @@ std::vector<int> RootsWith() {
 
 // The managers in the order the controller makes them.
 std::vector<std::vector<int>> ManagerRoots() {
-    return {RootsWith<C::ZavelAppController>(),
+    return {RootsWith<Zavel::App::ZavelAppController>(),
             RootsWith<C::Popup::Implement::PopupManager>(),
             RootsWith<C::Touch::TouchStopper>(),
             RootsWith<C::Transition::TransitionAnimator>(),
@@ -58,7 +58,7 @@ TEST_F(AppController, TheFirstSceneMakesEveryManagerOnceInOrderAndTurnsTheLogOff
     Boot();
     ExpectOneEachInOrder();
     EXPECT_FALSE(engine::Log::IsEnabled());
-    EXPECT_EQ(engine::Time::TargetFrameRate(), C::ZavelAppController::FrameRate);
+    EXPECT_EQ(engine::Time::TargetFrameRate(), Zavel::App::ZavelAppController::FrameRate);
     for (const std::vector<int>& at : ManagerRoots()) {
         EXPECT_TRUE(engine::SceneObject::LoadedRoots()[at[0]]->IsKeptAcrossScenes());
     }

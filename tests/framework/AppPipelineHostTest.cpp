@@ -3,18 +3,17 @@
 #include <cstdint>
 #include <string>
 
+#include "App/AppPipelineHost.h"
 #include "Common/Data/GlobalDataManager.h"
 #include "Common/Dialog/ButtonReplaceDialog.h"
 #include "Common/Dialog/Implement/DialogManager/DialogManager.h"
 #include "Common/Loading/LoadingManager.h"
-#include "Common/Network/Http/AppPipelineHost.h"
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/UIComponents/UIText/UIText.h"
 #include "Scenes/Common/Notice/NoticeManager.h"
 #include "Scenes/Common/Utility/DateUtility.h"
 #include "engine/core/log.h"
 #include "engine/device/application.h"
-#include "engine/ui/event_system.h"
 #include "engine/ui/text.h"
 #include "tests/common/MakeNotice.h"
 #include "tests/framework/SceneChangeFixture.h"
@@ -22,11 +21,11 @@
 namespace {
 
 using framework_test::SceneBuildIndex;
+using Zavel::App::AppPipelineHost;
 using Zavel::Common::Data::GlobalDataManager;
 using Zavel::Common::Dialog::ButtonReplaceDialog;
 using Zavel::Common::Dialog::Implement::DialogManager::DialogManager;
 using Zavel::Common::Loading::LoadingManager;
-using Zavel::Common::Network::Http::AppPipelineHost;
 using Zavel::Common::Network::Http::IHttpPipelineHost;
 using Zavel::Scenes::Common::Notice::NoticeManager;
 using Zavel::Scenes::Common::Notice::UINotice;
@@ -46,14 +45,10 @@ struct LogSwitchRestore {
     ~LogSwitchRestore() { engine::Log::SetEnabled(wasEnabled); }
 };
 
-// A booted app with its event system, talking to the host that its controller installed.
+// A booted app, talking to the host that its controller installed.
 // Every process-wide value the host writes is put back afterwards.
 struct AppPipelineHostTest : LogSwitchRestore, framework_test::SceneChangeFixture {
-    AppPipelineHostTest() {
-        Boot();
-        engine::SceneObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
-        h.StepFrames(1);
-    }
+    AppPipelineHostTest() { Boot(); }
     ~AppPipelineHostTest() override {
         IHttpPipelineHost::SetCurrent(nullptr);
         GlobalDataManager::Instance().SetIsReviewVersion(false);
@@ -69,10 +64,8 @@ struct AppPipelineHostTest : LogSwitchRestore, framework_test::SceneChangeFixtur
         return list.empty() ? nullptr : static_cast<ButtonReplaceDialog*>(list.back().Dialog.Get());
     }
     void Tap(engine::Vec2 at) {
-        h.TouchDown(0, at);
-        h.StepFrames(1);
-        h.TouchUp(0, at);
-        h.StepFrames(1 + kReleaseFrames);
+        h.Tap(0, at);
+        h.StepFrames(kReleaseFrames);
     }
 };
 
@@ -152,14 +145,7 @@ TEST_F(AppPipelineHostTest, NoticeValuesGoToTheNoticeManager) {
     NoticeManager::Instance()->SetLastCheckDt(42);
     EXPECT_EQ(Host().NoticeLastCheckDt(), 42);
 
-    h.GetRuntime().Templates().Register(
-        std::string(NoticeManager::NoticeTemplate), [](engine::SceneObject& parent) {
-            auto* object = engine::SceneObject::Create("Notice", &parent);
-            auto* banner = object->AddComponent<UINotice>();
-            banner->waitTime = 1.0f;
-            banner->textMessage = object->AddComponent<engine::Text>();
-            return object;
-        });
+    // The app's own banner template.
     Host().OpenNoticeRequest(Zavel::TestSupport::MakeNotice(
         Zavel::TestSupport::NoticeData::NoticeType::ranking, "ランキング開催中"));
     ASSERT_TRUE(h.StepUntil(
@@ -181,6 +167,8 @@ TEST_F(AppPipelineHostTest, ProcessValuesComeFromTheirStores) {
     const std::int64_t device = h.GetClock().WallUnixMilliseconds();
     Host().UpdateTimeSpan(DateUtility::DateTime::FromUnixMilliseconds(device + 3'600'000));
     EXPECT_EQ(DateUtility::Now().UnixMilliseconds(), device + 3'600'000);
+    // The offset is process-wide; later tests start on the device clock.
+    Host().UpdateTimeSpan(DateUtility::DateTime::FromUnixMilliseconds(device));
 }
 
 }  // namespace

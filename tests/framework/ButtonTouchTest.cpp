@@ -4,6 +4,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/image.h"
+#include "engine/ui/pointer_event.h"
 #include "engine/ui/rect_transform.h"
 #include "tests/framework/FrameworkFixture.h"
 
@@ -103,6 +104,61 @@ TEST_F(ButtonTest, ANestedButtonActionIsRefused) {
     Tap(kCentre, 0);
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(inner, 0);
+}
+
+// A template button that has been on screen once, then hidden, as a list item template is: its
+// copy must play its own clips, colour its own graphics and call back its own timer.
+struct CopiedButtonTest : ButtonTest {
+    static constexpr engine::Vec2 kCopyCentre{320, 268};
+    UIButton* copy = nullptr;
+    int copyClicks = 0;
+
+    void CopyTemplate() {
+        button->Owner().SetActive(false);
+        SceneObject* object = SceneObject::Instantiate(button->Owner(), button->Owner().Parent());
+        engine::RectTransform::Of(*object).SetAnchoredPosition({0, -300});
+        object->SetActive(true);
+        copy = object->GetComponent<UIButton>();
+        copy->SetOnClickAction([this] { ++copyClicks; });
+        h.StepFrames(1);
+    }
+};
+
+TEST_F(CopiedButtonTest, ATappedCopyRunsItsClickAndGivesTheStopBack) {
+    Tap(kCentre, 20);
+    ASSERT_EQ(clicks, 1);
+    CopyTemplate();
+    Tap(kCopyCentre, 20);
+    EXPECT_EQ(copyClicks, 1);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(stopper->StopCount(), 0) << "every touch would stay blocked";
+    Tap(kCopyCentre, 20);
+    EXPECT_EQ(copyClicks, 2) << "the stopper lets the next tap through";
+}
+
+TEST_F(CopiedButtonTest, ACopyRestoresItsOwnGraphicsColours) {
+    auto* image = button->Owner().GetComponent<engine::Image>();
+    image->SetColor({0.2f, 0.4f, 0.6f, 1});
+    Tap(kCentre, 20);
+    CopyTemplate();
+    auto* copyImage = copy->Owner().GetComponent<engine::Image>();
+    copy->SetInteractable(false);
+    EXPECT_EQ(copyImage->GetColor(), copy->Colors().disabled);
+    EXPECT_EQ(image->GetColor(), (engine::Color{0.2f, 0.4f, 0.6f, 1}))
+        << "the template keeps its own";
+}
+
+TEST_F(CopiedButtonTest, ALongPressOnACopyCallsTheCopyBack) {
+    int copyLongPresses = 0, templateLongPresses = 0;
+    button->SetLongPressAction([&] { ++copyLongPresses; }, 1.0f);
+    CopyTemplate();
+    button->SetLongPressAction([&] { ++templateLongPresses; }, 1.0f);
+    h.TouchDown(0, kCopyCentre);
+    h.StepFrames(65);
+    h.TouchUp(0, kCopyCentre);
+    h.StepFrames(25);
+    EXPECT_EQ(copyLongPresses, 1);
+    EXPECT_EQ(templateLongPresses, 0);
 }
 
 using TouchStopperTest = framework_test::FrameworkFixture;

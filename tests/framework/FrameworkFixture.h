@@ -2,19 +2,30 @@
 
 #include <gtest/gtest.h>
 
-#include "Common/Dialog/DialogTemplates.h"
+#include <memory>
+
+#include "App/AppTemplates.h"
 #include "Common/Popup/Implement/PopupManager.h"
-#include "Common/Popup/PopupTemplates.h"
 #include "Common/Touch/TouchStopper.h"
-#include "Common/Touch/TouchTemplates.h"
+#include "Scenes/SceneBase.h"
+#include "Scenes/SceneBuildIndex.h"
 #include "engine/render/screen.h"
 #include "engine/testing/harness.h"
-#include "engine/ui/event_system.h"
 
 namespace framework_test {
 
-// The process-wide popup canvas, touch stopper and event system on the reference screen,
-// as the app controller makes them.
+// A first scene that builds nothing of its own, so a test sees only the app's objects.
+class BareScene : public Zavel::Scenes::SceneBase {
+public:
+    engine::Task LoadResources(std::shared_ptr<Zavel::Scenes::SceneDataPack>) override {
+        co_return;
+    }
+    void Initialize(std::shared_ptr<Zavel::Scenes::SceneDataPack>) override {}
+};
+
+// The app booted into a bare first scene on the reference screen: the controller has made the
+// popup canvas, the touch stopper and the event system, as it does in the game, and touches go
+// in at screen points through the engine's input.
 struct FrameworkFixture : ::testing::Test {
     engine::testing::Harness h;
     Zavel::Common::Popup::Implement::PopupManager* popups = nullptr;
@@ -22,24 +33,20 @@ struct FrameworkFixture : ::testing::Test {
 
     FrameworkFixture() {
         engine::Screen::SetSize(640, 1136);
-        auto& templates = h.GetRuntime().Templates();
-        Zavel::Common::Popup::RegisterPopupTemplates(templates);
-        Zavel::Common::Dialog::RegisterDialogTemplates(templates);
-        Zavel::Common::Touch::RegisterTouchTemplates(templates);
-        popups = templates.Instantiate<Zavel::Common::Popup::Implement::PopupManager>(
-            Zavel::Common::Popup::PopupManagerTemplatePath);
-        stopper = templates.Instantiate<Zavel::Common::Touch::TouchStopper>(
-            Zavel::Common::Touch::TouchStopperTemplatePath);
-        engine::SceneObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+        Zavel::App::AppTemplates::Register(h.GetRuntime().Templates());
+        h.GetRuntime().Scenes().Register(
+            static_cast<int>(Zavel::Scenes::SceneBuildIndex::Splash), "Splash",
+            [] { engine::SceneObject::Create("BareScene")->AddComponent<BareScene>(); });
+        h.Boot();
+        popups = Zavel::Common::Popup::Implement::PopupManager::Instance();
+        stopper = Zavel::Common::Touch::TouchStopper::Instance();
         h.StepFrames(1);
     }
 
     // A press and release at one screen point, a frame each, then `after` frames.
     void Tap(engine::Vec2 at, int after = 1) {
-        h.TouchDown(0, at);
-        h.StepFrames(1);
-        h.TouchUp(0, at);
-        h.StepFrames(1 + after);
+        h.Tap(0, at);
+        h.StepFrames(after);
     }
 };
 

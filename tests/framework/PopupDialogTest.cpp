@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "Common/Popup/PopupEventFacade.h"
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/UIComponents/UIText/UIText.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
 #include "engine/ui/rect_transform.h"
 #include "tests/framework/FrameworkFixture.h"
 
@@ -113,7 +116,10 @@ TEST_F(PopupDialogTest, ButtonResultsFollowTheCallbacksAndTheAutoCloseSwitch) {
     // Without auto close a press only runs the callback; the screen closes it itself.
     int pressed = 0;
     ButtonReplaceDialog::CreateOption option;
-    option.BottomLeftButtonSprite = ButtonReplaceDialog::CreateCancelButtonSprite();
+    // Of another size than the template's buttons and the standard plates, so that only
+    // fitting the button to its sprite gives it this size.
+    option.BottomLeftButtonSprite =
+        engine::CreateSprite(std::make_shared<engine::Texture>(150, 50, "fw_dialog_plate"));
     option.BottomRightButtonSprite = ButtonReplaceDialog::CreateOkButtonSprite();
     option.OnBottomRightButton = [&] { ++pressed; };
     option.IsAutoDialogClose = false;
@@ -123,7 +129,7 @@ TEST_F(PopupDialogTest, ButtonResultsFollowTheCallbacksAndTheAutoCloseSwitch) {
     EXPECT_EQ(pressed, 1);
     ASSERT_EQ(DialogManager::Instance().Dialogs().size(), 1u);
     auto& rect = engine::RectTransform::Of(custom->buttonBottomLeft->Owner());
-    EXPECT_EQ(rect.SizeDelta().x, 200) << "native size of its own sprite";
+    EXPECT_EQ(rect.SizeDelta(), (engine::Vec2{150, 50})) << "native size of its own sprite";
     custom->Close();
     h.StepFrames(1);
     EXPECT_TRUE(DialogManager::Instance().Dialogs().empty());

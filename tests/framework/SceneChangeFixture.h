@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "Common/AppTemplates.h"
+#include "App/AppTemplates.h"
 #include "Common/Loading/ScreenLoading/ScreenLoading.h"
 #include "Common/Transition/TransitionAnimator.h"
 #include "Scenes/DefaultSceneDataPack.h"
@@ -123,7 +123,7 @@ struct SceneChangeFixture : ::testing::Test {
     SceneChangeFixture() {
         trace = &sceneTrace;
         engine::Screen::SetSize(640, 1136);
-        Zavel::Common::AppTemplates::Register(h.GetRuntime().Templates());
+        Zavel::App::AppTemplates::Register(h.GetRuntime().Templates());
         for (const auto& entry : EnumNames(SceneBuildIndex{})) {
             SceneBuildIndex index = entry.value;
             h.GetRuntime().Scenes().Register(

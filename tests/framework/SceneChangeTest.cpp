@@ -102,7 +102,7 @@ TEST_F(SceneChange, ASecondChangeThrowsAndTheFirstStillOpensItsScene) {
     EXPECT_EQ(sceneTrace.Count("Friend.OnCreate"), 0);
 }
 
-TEST_F(SceneChange, AnExceptionInLoadResourcesStopsTheChangeAndOnlyErrorMayFollow) {
+TEST_F(SceneChange, AnExceptionInLoadResourcesStopsTheChangeAndEndsInTheErrorScene) {
     Boot();
     sceneTrace.onLoadResources = [](SceneBuildIndex scene) {
         if (scene == SceneBuildIndex::Game) {
@@ -110,14 +110,12 @@ TEST_F(SceneChange, AnExceptionInLoadResourcesStopsTheChangeAndOnlyErrorMayFollo
         }
     };
     Manager().LoadScene(SceneBuildIndex::Game);
-    h.StepFrames(60);
-    EXPECT_TRUE(Manager().IsSceneLoading());
-    EXPECT_FALSE(h.LogsOfType(engine::LogType::Exception).empty());
-    EXPECT_THROW(Manager().LoadScene(SceneBuildIndex::Title), std::logic_error);
-    Manager().LoadScene(SceneBuildIndex::Error, nullptr, Pattern::None,
-                        ScreenLoadingParameter(LoadingPattern::None));
     FinishChange();
+    EXPECT_FALSE(h.LogsOfType(engine::LogType::Exception).empty());
     EXPECT_EQ(Manager().ActiveScene(), SceneBuildIndex::Error);
+    EXPECT_EQ(sceneTrace.Count("Game.Initialize(default)"), 0);
+    EXPECT_EQ(sceneTrace.Count("Error.LoadResources(given)"), 1);
+    EXPECT_EQ(sceneTrace.Count("Error.OnTransitionOpened"), 1);
 }
 
 NoticeState Notices() {
@@ -213,6 +211,22 @@ INSTANTIATE_TEST_SUITE_P(Arrivals, ErrorDuringChange,
                                          ErrorArrival{"WhileTheLoadingScreenIsKept", 90}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The first change has asked the engine for its scene in this frame; the load happens at the
+// start of the next. The abandoned scene must never be built.
+TEST_F(SceneChange, AnErrorChangeInTheFrameOfTheSceneLoadRequestBuildsOnlyTheErrorScene) {
+    Boot();
+    Manager().LoadScene(SceneBuildIndex::Game);
+    ASSERT_TRUE(h.StepUntil([this] { return LoadingScreen() != nullptr; }, 60));
+    ASSERT_EQ(sceneTrace.Count("Game.OnCreate"), 0) << "the load is still pending";
+    Manager().LoadScene(SceneBuildIndex::Error, nullptr, Pattern::None,
+                        ScreenLoadingParameter(LoadingPattern::None));
+    FinishChange();
+    EXPECT_EQ(sceneTrace.Count("Game.OnCreate"), 0);
+    EXPECT_EQ(sceneTrace.Count("Error.OnCreate"), 1);
+    EXPECT_EQ(Manager().ActiveScene(), SceneBuildIndex::Error);
+    EXPECT_EQ(sceneTrace.Count("Error.OnTransitionOpened"), 1);
+}
+
 TEST_F(SceneChange, AnErrorChangeMadeFromInsideLoadResourcesReplacesTheChange) {
     Boot();
     sceneTrace.onLoadResources = [this](SceneBuildIndex scene) {
@@ -304,18 +318,22 @@ TEST_F(SceneChange, ATipsParameterWithoutTipsFallsBackToTheNormalScreen) {
     FinishChange();
 }
 
-TEST(SceneManagerStart, AProcessThatDoesNotStartInSplashFails) {
+TEST(SceneManagerStart, AProcessThatDoesNotStartInSplashEndsInTheErrorScene) {
     framework_test::SceneTrace localTrace;
     framework_test::trace = &localTrace;
     engine::testing::Harness h;
-    Zavel::Common::AppTemplates::Register(h.GetRuntime().Templates());
-    h.GetRuntime().Scenes().Register(5, "Exchange", [] {
-        engine::SceneObject::Create("Exchange")
-            ->AddComponent<framework_test::TraceScene>(SceneBuildIndex::Exchange);
-    });
-    h.GetRuntime().Scenes().LoadNow(5);
-    EXPECT_FALSE(h.LogsOfType(engine::LogType::Exception).empty())
-        << "the failure route takes it to the Error scene";
+    Zavel::App::AppTemplates::Register(h.GetRuntime().Templates());
+    for (SceneBuildIndex index : {SceneBuildIndex::Error, SceneBuildIndex::Exchange}) {
+        h.GetRuntime().Scenes().Register(
+            static_cast<int>(index), framework_test::NameOf(index), [index] {
+                engine::SceneObject::Create(framework_test::NameOf(index))
+                    ->AddComponent<framework_test::TraceScene>(index);
+            });
+    }
+    h.GetRuntime().Scenes().LoadNow(static_cast<int>(SceneBuildIndex::Exchange));
+    EXPECT_FALSE(h.LogsOfType(engine::LogType::Exception).empty());
+    EXPECT_TRUE(h.StepUntil([&] { return localTrace.Count("Error.OnTransitionOpened") == 1; }, 60));
+    EXPECT_EQ(framework_test::SceneManager::Instance()->ActiveScene(), SceneBuildIndex::Error);
     framework_test::trace = nullptr;
 }
 

@@ -4,7 +4,7 @@
 #include <ostream>
 #include <string>
 
-#include "Common/AppTemplates.h"
+#include "App/AppTemplates.h"
 #include "Common/Loading/LoadingManager.h"
 #include "Common/Loading/LoadingTemplates.h"
 #include "Common/Transition/FadeTransition.h"
@@ -26,7 +26,7 @@ struct Framework : testing::Test {
     engine::testing::Harness h;
     Framework() {
         engine::Screen::SetSize(640, 1136);
-        Zavel::Common::AppTemplates::Register(h.GetRuntime().Templates());
+        Zavel::App::AppTemplates::Register(h.GetRuntime().Templates());
     }
     TransitionAnimator* Animator() {
         return h.GetRuntime().Templates().Instantiate<TransitionAnimator>(

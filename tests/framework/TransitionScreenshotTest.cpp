@@ -35,8 +35,8 @@ struct Screenshot : framework_test::SceneChangeFixture {
         render = std::make_unique<engine::RenderSystem>(h.GetRuntime(), std::move(owned));
     }
     void WhiteScene() {
-        engine::SceneObject* canvas =
-            Zavel::Common::Scene::OverlayCanvas::Create("Backdrop", nullptr, 0, false);
+        engine::SceneObject* canvas = Zavel::Common::Scene::OverlayCanvas::Create(
+            "Backdrop", nullptr, Zavel::Common::Scene::OverlayCanvas::SortOrder::Default, false);
         Zavel::Common::Scene::OverlayCanvas::FullScreenImage("White", canvas, Color::White());
     }
     void Save(const std::string& name) { backend->SaveScreenshot(testing::TempDir() + name); }

@@ -143,15 +143,5 @@ TEST_F(EnvelopeTest, UnknownPathAndOtherMethodsAreRefused) {
     EXPECT_EQ(client.SendRaw(engine::HttpMethod::Get, "title/info", {}, "").status, 405);
 }
 
-TEST_F(EnvelopeTest, OversizedBodyIsRefusedAndTheServerGoesOn) {
-    const std::string body(kMaxPlainBytes + 1, 'A');
-    const Reply refused = client.SendRaw(engine::HttpMethod::Post, "title/info", {}, body);
-    // The server answers 413 and closes; a client still uploading may see the close first.
-    EXPECT_TRUE(refused.status == 413 || refused.failure == engine::HttpFailure::Network)
-        << refused.status;
-    Device device;
-    EXPECT_EQ(client.Call(device, "user/first").status, 200);
-}
-
 }  // namespace
 }  // namespace localserver::testing

@@ -3,8 +3,8 @@
 
 #include "engine/core/clock.h"
 #include "engine/crypto/crypto_error.h"
-#include "tests/engine/net/wait_until.h"
 #include "tests/localserver/test_server.h"
+#include "tests/support/wait_until.h"
 #include "tools/localserver/envelope_cipher.h"
 #include "tools/localserver/envelope_reader.h"
 #include "tools/localserver/json_fields.h"

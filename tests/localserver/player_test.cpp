@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/localserver/test_server.h"
+#include "tools/localserver/game_api.h"
 #include "tools/localserver/json_fields.h"
 #include "tools/localserver/json_text.h"
 
@@ -159,6 +160,60 @@ TEST_F(PlayerTest, AReSentCallIsAnsweredAgainWithoutActingTwice) {
     EXPECT_EQ(ToJsonText(Object(*first.answer)), ToJsonText(Object(*again.answer)));
     server->Api().WithPlayer(device.deviceId,
                              [](const Player& player) { EXPECT_EQ(player.freeFuboGem, 60); });
+}
+
+TEST_F(PlayerTest, AReplayOfTheLastRetryKeyWithoutTheSessionGetsNothingOfThePlayers) {
+    Device device = client.SignUp();
+    const Reply issued = client.Call(device, "setting/migration/issue",
+                                     R"({"password":"abc123","confirmPassword":"abc123"})");
+    ASSERT_TRUE(TextAt(issued.Response(), "migrationId"));
+    for (const std::optional<std::string>& token :
+         {std::optional<std::string>(), std::optional<std::string>("0123456789abcdef")}) {
+        // Knows the device id and guesses the retry key of the player's last call.
+        Device stranger{device.deviceId, token, device.retryKey - 1};
+        const Reply replay = client.Call(stranger, "setting/migration/issue",
+                                         R"({"password":"abc123","confirmPassword":"abc123"})");
+        EXPECT_EQ(ErrorCode(replay), "S1001");
+        EXPECT_EQ(replay.Response().Find("migrationId"), nullptr);
+        EXPECT_EQ(replay.Common().Find("userData"), nullptr);
+    }
+
+    // Signing in again issues a new token: the player's answer before is not handed out.
+    const Reply login = client.Call(device, "user/login");
+    Device stranger{device.deviceId, std::nullopt, device.retryKey - 1};
+    const Reply replay = client.Call(stranger, "user/login");
+    EXPECT_NE(TextAt(replay.Common(), "token"), TextAt(login.Common(), "token"));
+}
+
+TEST_F(PlayerTest, AReSentRegistrationIsAnsweredAsTheFirstTime) {
+    // The title flow keeps the device id only once it has registered, so the registration's
+    // common part carries none.
+    Device device;
+    const Reply first = client.Call(device, "user/first");
+    const std::string body = "{\"deviceId\":\"" + *TextAt(first.Response(), "deviceId") + "\"}";
+    const Envelope envelope = client.Seal(device.NextCommonJson(), body);
+    const Reply registered = client.Send("user/registration", envelope);
+    ASSERT_FALSE(ErrorCode(registered));
+    const Reply again = client.Send("user/registration", envelope);
+    EXPECT_EQ(ToJsonText(Object(*again.answer)), ToJsonText(Object(*registered.answer)));
+    // Still once only, for a new request.
+    EXPECT_EQ(ErrorCode(client.Call(device, "user/registration", body)), "S1003");
+}
+
+TEST(IssuedDeviceIdTest, OnlyTheLatestWaitToRegister) {
+    GameApi api(Fixtures::Load(ZAVEL_LOCALSERVER_FIXTURES), {}, GameApi::SystemClock, 2);
+    std::vector<std::string> ids;
+    for (int i = 0; i < 3; ++i) {
+        const auto answer = ReadJsonObject(api.Handle("user/first", {}, {}, "").answerJson);
+        ids.push_back(*TextAt(*ObjectAt(answer, "response"), "deviceId"));
+    }
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        Json::JsonObject body;
+        Put(body, "deviceId", Text(ids[i]));
+        const auto answer =
+            ReadJsonObject(api.Handle("user/registration", {}, body, "").answerJson);
+        EXPECT_EQ(ObjectAt(*ObjectAt(answer, "common"), "error") == nullptr, i > 0) << i;
+    }
 }
 
 TEST_F(PlayerTest, RetryKeyFollowsTheHighestTheServerHasSeen) {

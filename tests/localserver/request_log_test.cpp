@@ -1,6 +1,10 @@
 // The request log: what tests may read of each call, and the secrets it never keeps.
 #include <gtest/gtest.h>
 
+#include <map>
+
+#include "engine/crypto/digest.h"
+#include "engine/crypto/hex.h"
 #include "tests/localserver/test_server.h"
 #include "tools/localserver/json_fields.h"
 
@@ -63,6 +67,34 @@ TEST_F(RequestLogTest, ErrorLogReportsAreKeptWithoutASession) {
     ASSERT_EQ(log.size(), 1u);
     EXPECT_EQ(TextAt(*log[0].body, "tag"), "NotHandleException");
     EXPECT_EQ(TextAt(*log[0].body, "message"), "message=[x]\nstackTrace=[y]");
+}
+
+TEST_F(RequestLogTest, KeepsTheEnvelopeHeadersOnlyAsDigests) {
+    Device device;
+    const Envelope envelope = client.Seal(device.NextCommonJson(), "{}");
+    client.Send("user/first", envelope);
+    const auto log = server->Log().Entries();
+    ASSERT_EQ(log.size(), 1u);
+    std::map<std::string, std::string> headers(log[0].headers.begin(), log[0].headers.end());
+    EXPECT_EQ(headers["X-ENC"],
+              engine::ToHex(engine::Sha1(engine::BytesFromString(envelope.xEnc))));
+    EXPECT_EQ(headers["X-COMMON"],
+              engine::ToHex(engine::Sha1(engine::BytesFromString(envelope.xCommon))));
+    EXPECT_EQ(headers["cache-control"], "no-cache");
+}
+
+TEST(RequestLogBoundTest, KeepsTheLatestUpToItsCapacity) {
+    RequestLog log(3);
+    for (int i = 0; i < 5; ++i) {
+        LoggedRequest entry;
+        entry.path = "p" + std::to_string(i);
+        log.Add(std::move(entry));
+    }
+    std::vector<std::string> paths;
+    for (const auto& entry : log.Entries()) {
+        paths.push_back(entry.path);
+    }
+    EXPECT_EQ(paths, (std::vector<std::string>{"p2", "p3", "p4"}));
 }
 
 TEST_F(RequestLogTest, ClearEmptiesIt) {

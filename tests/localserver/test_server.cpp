@@ -2,13 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <stdexcept>
-
 #include "engine/crypto/base64.h"
 #include "engine/crypto/rsa_public_key.h"
 #include "src/Common/Json/JsonWriter.h"
-#include "tests/engine/net/wait_until.h"
+#include "tests/support/key_folder.h"
+#include "tests/support/wait_until.h"
 #include "tools/localserver/envelope_cipher.h"
 #include "tools/localserver/envelope_reader.h"
 #include "tools/localserver/json_fields.h"
@@ -16,30 +14,6 @@
 
 namespace localserver::testing {
 namespace {
-
-// Removes the key folder when the test binary ends.
-class KeyFolder {
-public:
-    KeyFolder() {
-        char pattern[] = "/tmp/zavel-localserver-test-XXXXXX";
-        if (mkdtemp(pattern) == nullptr) {
-            throw std::runtime_error("no temporary folder");
-        }
-        root = pattern;
-        folder = root / "keys";
-        const std::string command =
-            std::string("'") + ZAVEL_MAKE_KEYS_SCRIPT + "' '" + folder.string() + "' >/dev/null";
-        if (std::system(command.c_str()) != 0) {
-            throw std::runtime_error("scripts/make-keys failed");
-        }
-    }
-    ~KeyFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(root, ignored);
-    }
-    std::filesystem::path root;
-    std::filesystem::path folder;
-};
 
 const Json::JsonObject& Member(const std::optional<Json::JsonObject>& answer, const char* key) {
     static const Json::JsonObject empty;
@@ -58,8 +32,10 @@ const Json::JsonObject& Member(const std::optional<Json::JsonObject>& answer, co
 }  // namespace
 
 const std::filesystem::path& TestKeyFolder() {
-    static const KeyFolder keys;
-    return keys.folder;
+    // Removed at the end of the binary.
+    static const Zavel::TestSupport::KeyFolder keys("zavel-localserver-test");
+    static const std::filesystem::path folder = keys.Keys();
+    return folder;
 }
 
 std::string Device::NextCommonJson() {
@@ -187,9 +163,10 @@ Device RawClient::SignUp() {
     return device;
 }
 
-std::unique_ptr<Server> StartServer() {
+std::unique_ptr<Server> StartServer(const std::filesystem::path& dataFolder) {
     ServerOptions options;
     options.keyFolder = TestKeyFolder();
+    options.dataFolder = dataFolder;
     return std::make_unique<Server>(std::move(options));
 }
 

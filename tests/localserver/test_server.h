@@ -77,7 +77,8 @@ private:
     engine::HttpClient http;
 };
 
-// A server on the test keys and the project's fixtures, on a free port.
-std::unique_ptr<Server> StartServer();
+// A server on the test keys and the project's fixtures, on a free port; its players in
+// memory, or in the players database of `dataFolder`.
+std::unique_ptr<Server> StartServer(const std::filesystem::path& dataFolder = {});
 
 }  // namespace localserver::testing

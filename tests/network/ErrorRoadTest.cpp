@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string>
 
-#include "Common/Error/GlobalExceptionHandler.h"
 #include "Common/Error/ServerLog.h"
-#include "engine/core/worker_thread.h"
+#include "engine/core/scene_object.h"
+#include "tests/network/FatalReportRunner.h"
 #include "tests/network/PipelineFixture.h"
 
 namespace Zavel::Common::Error {
@@ -57,19 +56,16 @@ TEST_F(ErrorRoadTest, AFailedOrRefusedReportOpensNoDialog) {
     }
 }
 
-TEST_F(ErrorRoadTest, AWorkerThreadsExceptionReachesTheErrorSceneAndEndsTheApp) {
-    GlobalExceptionHandler::Initialize();
-    // The server never answers: the Error scene gives up after its bounded wait.
+TEST_F(ErrorRoadTest, TheFatalReportOfTheErrorSceneEndsTheAppAfterItsBoundedWait) {
+    // The server never answers: the report gives up after its bounded wait.
     answer = [](const ServerCall&) { return StubAnswer::Held(); };
-    {
-        engine::WorkerThread worker("network test worker",
-                                    [] { throw std::runtime_error("worker failed"); });
-    }
+    engine::SceneObject::Create("Runner")->AddComponent<TestSupport::FatalReportRunner>()->Run(
+        "first failure", "at");
     ASSERT_TRUE(PumpUntilCalls(1));
     const ServerCall call = server.Calls().at(0);
     EXPECT_EQ(call.raw.target, "/client/error/log");
     EXPECT_NE(call.body.find(R"({"errorType":"Fatal","tag":"NotHandleException","message":)"
-                             R"("message=[worker failed]\nstackTrace=[)"),
+                             R"("message=[first failure]\nstackTrace=[at]")"),
               std::string::npos)
         << call.body;
     EXPECT_EQ(host->loading, 0);
@@ -78,9 +74,10 @@ TEST_F(ErrorRoadTest, AWorkerThreadsExceptionReachesTheErrorSceneAndEndsTheApp) 
     harness.StepFrames(2, 1.0);
     EXPECT_TRUE(harness.GetRuntime().IsQuitRequested());
 
-    // A second exception in the same run is not reported again and ends the app at once.
+    // A second failure in the same run is not reported again and ends the app at once.
     engine::testing::Harness second;
-    engine::Log::Unhandled(std::make_exception_ptr(std::runtime_error("again")), "test");
+    engine::SceneObject::Create("Runner")->AddComponent<TestSupport::FatalReportRunner>()->Run(
+        "again", "at");
     second.StepFrames(2, 0.0);
     EXPECT_TRUE(second.GetRuntime().IsQuitRequested());
     EXPECT_EQ(server.CallCount(), 1u);

@@ -1,15 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 
 #include "Common/Master/MasterManager.h"
 #include "Common/Network/Http/HttpManager.h"
+#include "Common/Network/Http/HttpManagerImplement/HttpClientHost.h"
 #include "Common/Network/Http/Protocol/UserFirstRequest.h"
 #include "Common/Network/Http/Protocol/UserFirstResponse.h"
 #include "Common/SavePrefs/SavePrefs.h"
-#include "tests/engine/net/loopback_http_server.h"
+#include "tests/support/log_capture.h"
 #include "tests/network/PipelineFixture.h"
+#include "tests/support/loopback_http_server.h"
 
 namespace Zavel::Common::Network::Http {
 namespace {
@@ -84,6 +87,24 @@ TEST_F(FailureTest, ANetworkFailureIsG002001) {
     Send();
     ASSERT_TRUE(PumpUntilDialog());
     EXPECT_EQ(host->dialogs[0].text, "通信エラー\nリトライしますか？\n\n[code:G002001]");
+}
+
+// The game API's client stops receiving at its cap; the call ends on the no-response road
+// with the cause in the log.
+TEST_F(FailureTest, AnAnswerPastTheCapIsANetworkFailure) {
+    TestSupport::LogCapture log;
+    const std::size_t cap = HttpManagerImplement::HttpClientHost::MaxAnswerBytes;
+    answer = [cap](const TestSupport::ServerCall&) {
+        return StubAnswer::Raw(200, std::string(cap + 1, 'A'));
+    };
+    Send();
+    ASSERT_TRUE(PumpUntilDialog());
+    EXPECT_EQ(host->dialogs[0].text, "通信エラー\nリトライしますか？\n\n[code:G002001]");
+    EXPECT_TRUE(answers.empty());
+    const auto warnings = log.Texts(engine::LogType::Warning);
+    EXPECT_TRUE(std::any_of(warnings.begin(), warnings.end(), [](const std::string& w) {
+        return w.find("answer larger than") != std::string::npos;
+    }));
 }
 
 TEST_F(FailureTest, TheOptionsChooseRetryOkOrSilence) {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "Common/Network/Http/HttpSettings.h"
-#include "tests/engine/net/loopback_http_server.h"
-#include "tests/engine/net/loopback_tls.h"
+#include "tests/support/loopback_http_server.h"
+#include "tests/support/loopback_tls.h"
 
 namespace Zavel::TestSupport {
 

@@ -1,14 +1,12 @@
-// An unhandled exception on a worker thread, through the Error scene's report, to the
-// project's own game server on loopback.
+// The Error scene's report of an unhandled exception, to the project's own game server on
+// loopback.
 #include <gtest/gtest.h>
 
 #include <ostream>
-#include <stdexcept>
 #include <string>
 
-#include "Common/Error/GlobalExceptionHandler.h"
-#include "Common/Error/ServerLog.h"
-#include "engine/core/worker_thread.h"
+#include "engine/core/scene_object.h"
+#include "tests/network/FatalReportRunner.h"
 #include "tests/network/LocalServerFixture.h"
 #include "tools/localserver/json_fields.h"
 
@@ -23,23 +21,15 @@ void PrintTo(const ReportCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-// The exception report is sent once a run; each case is a run of its own.
 class LocalServerErrorRoadTest : public TestSupport::LocalServerFixture,
-                                 public ::testing::WithParamInterface<ReportCase> {
-protected:
-    LocalServerErrorRoadTest() { ServerLog::Reset(); }
-    ~LocalServerErrorRoadTest() override { ServerLog::Reset(); }
-};
+                                 public ::testing::WithParamInterface<ReportCase> {};
 
-TEST_P(LocalServerErrorRoadTest, AWorkerThreadsExceptionIsReportedAndEndsTheApp) {
+TEST_P(LocalServerErrorRoadTest, TheExceptionIsReportedAndEndsTheApp) {
     if (*GetParam().fault != '\0') {
         SetFault(std::string("client/error/log=") + GetParam().fault);
     }
-    GlobalExceptionHandler::Initialize();
-    {
-        engine::WorkerThread worker("network test worker",
-                                    [] { throw std::runtime_error("worker failed"); });
-    }
+    engine::SceneObject::Create("Runner")->AddComponent<TestSupport::FatalReportRunner>()->Run(
+        "worker failed", "at worker");
     ASSERT_TRUE(PumpUntilLogged(1));
     // Whatever the answer, the app ends on it, not at the wait's limit: the clock stands.
     ASSERT_TRUE(Pump([&] { return harness.GetRuntime().IsQuitRequested(); }));

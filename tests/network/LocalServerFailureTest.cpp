@@ -14,6 +14,8 @@
 #include "Common/Network/Http/Protocol/TitleInfoResponse.h"
 #include "Common/Network/Http/Protocol/UserFirstRequest.h"
 #include "Common/Network/Http/Protocol/UserFirstResponse.h"
+#include "Common/Network/Http/Protocol/UserRegistrationRequest.h"
+#include "Common/Network/Http/Protocol/UserRegistrationResponse.h"
 #include "Common/SavePrefs/SavePrefs.h"
 #include "tests/network/LocalServerFixture.h"
 
@@ -209,6 +211,24 @@ TEST_F(LocalServerFailureTest, AutoRetriesResendThenTimeOutWithG001408) {
     EXPECT_EQ(errorCallbacks, 1);
     EXPECT_EQ(answers, 0);
     // The server is destroyed with three answers still held: it must not wait for them.
+}
+
+TEST_F(LocalServerFailureTest, ARetriedRegistrationWhoseAnswerWasLostIsAnsweredAsBefore) {
+    Call<TitleInfoRequest, TitleInfoResponse>({"", "android", host->AppVersion()});
+    const auto first = Call<UserFirstRequest, UserFirstResponse>({});
+    ASSERT_TRUE(first);
+    // Registered on the server, but the answer comes after the client has given up; the
+    // device id is not kept yet, so the re-send's common part carries none.
+    SetFault("user/registration*1=delay:600");
+    const auto answer = Send<UserRegistrationRequest, UserRegistrationResponse>({first->deviceId});
+    ASSERT_TRUE(Pump([&] { return server.Log().EntriesFor("user/registration").size() == 1; }));
+    harness.StepFrames(1, 30.0);
+    ASSERT_EQ(host->dialogs.size(), 1u);
+    host->PressYes();
+    ASSERT_TRUE(Pump([&] { return answer->has_value(); }));
+    EXPECT_EQ(errorCallbacks, 0);
+    EXPECT_FALSE((*answer)->token.empty());
+    EXPECT_EQ(CommonTokenManager::Token(), (*answer)->token);
 }
 
 TEST_F(LocalServerFailureTest, ARetryAfterALostAnswerGetsTheServersFirstAnswer) {

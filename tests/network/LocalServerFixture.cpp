@@ -15,8 +15,8 @@
 #include "Common/User/UserManager.h"
 #include "engine/core/log.h"
 #include "engine/storage/stored_settings.h"
-#include "tests/engine/net/wait_until.h"
-#include "tests/network/KeyFolder.h"
+#include "tests/support/key_folder.h"
+#include "tests/support/wait_until.h"
 
 namespace Zavel::TestSupport {
 namespace {
@@ -76,8 +76,10 @@ std::string LocalServerFixture::Register() {
         ADD_FAILURE() << "user/first failed";
         return "";
     }
-    Common::SavePrefs::SavePrefs::Set(Common::SavePrefs::SaveKey::DeviceId, first->deviceId);
-    Call<UserRegistrationRequest, UserRegistrationResponse>({first->deviceId});
+    // As the title flow does: the id is kept only once its registration has succeeded.
+    if (Call<UserRegistrationRequest, UserRegistrationResponse>({first->deviceId})) {
+        Common::SavePrefs::SavePrefs::Set(Common::SavePrefs::SaveKey::DeviceId, first->deviceId);
+    }
     return first->deviceId;
 }
 

@@ -62,8 +62,8 @@ protected:
         return *answer;
     }
 
-    // title/info, user/first with the device id kept as the Title scene keeps it, and
-    // user/registration: a registered device. Returns its id.
+    // title/info, user/first and user/registration, keeping the device id once registered as
+    // the Title scene does: a registered device. Returns its id.
     std::string Register();
 
     // "PATH=FAULT" or "PATH*N=FAULT", as on the server's command line.

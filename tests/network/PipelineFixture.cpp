@@ -5,7 +5,7 @@
 #include "Common/User/UserManager.h"
 #include "engine/core/log.h"
 #include "engine/storage/stored_settings.h"
-#include "tests/engine/net/wait_until.h"
+#include "tests/support/wait_until.h"
 
 namespace Zavel::TestSupport {
 

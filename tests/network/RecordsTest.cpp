@@ -30,6 +30,7 @@
 #include "Common/Network/Http/Protocol/TitleInfoResponse.h"
 #include "Common/Network/Http/Protocol/TutorialGuideResponse.h"
 #include "Common/Network/Http/Protocol/UserFirstRequest.h"
+#include "Scenes/Gacha/Data/GachaLotteryRequestFactory.h"
 #include "Scenes/Gacha/Data/GachaPaymentData.h"
 
 namespace Zavel::Common::Network::Http::Protocol {
@@ -236,6 +237,7 @@ TEST(StartupRecords, NestedAnswersRead) {
     EXPECT_TRUE(guide->guideCategoryArticles.at(0).articles.at(0).contents.at(0).isImageExists);
 }
 
+using Zavel::Scenes::Gacha::Data::CreateGachaLotteryRequest;
 using Zavel::Scenes::Gacha::Data::GachaPaymentData;
 
 Data::GachaData Gacha(bool canRetail) {
@@ -302,7 +304,7 @@ INSTANTIATE_TEST_SUITE_P(Payments, GachaPaymentCutTest, ::testing::ValuesIn(paym
 TEST(GachaRecords, LotteryFromPaymentWritesTheKeysOfItsThreeArguments) {
     // A cut multi, so a request that took the method's draws would differ.
     const GachaPaymentData payment(Gacha(true), GemMethod(GachaPaymentType::multi, 3000, 10), 1250);
-    const Written fromPayment = Write(GachaLotteryRequest(payment));
+    const Written fromPayment = Write(CreateGachaLotteryRequest(payment));
     const Written fromArguments = Write(GachaLotteryRequest("g1", GachaPaymentType::multi, 4));
     EXPECT_EQ(fromPayment.url, fromArguments.url);
     EXPECT_EQ(fromPayment.json, fromArguments.json);

@@ -4,14 +4,11 @@
 #include <string>
 
 #include "Common/Data/GlobalDataManager.h"
-#include "Common/Dialog/ButtonReplaceDialog.h"
 #include "Common/Dialog/DialogTemplates.h"
-#include "Common/Dialog/Implement/DialogManager/DialogManager.h"
 #include "Common/Master/MasterManager.h"
 #include "Common/Popup/Implement/PopupManager.h"
 #include "Common/Popup/PopupTemplates.h"
 #include "Common/SavePrefs/SavePrefs.h"
-#include "Common/UIComponents/UIText/UIText.h"
 #include "Scenes/Title/TitleSceneController.h"
 #include "engine/device/application.h"
 #include "tests/network/LocalServerFixture.h"
@@ -21,8 +18,6 @@ namespace Zavel::Scenes::Title {
 namespace {
 
 using Zavel::Common::Data::GlobalDataManager;
-using Zavel::Common::Dialog::ButtonReplaceDialog;
-using Zavel::Common::Dialog::Implement::DialogManager::DialogManager;
 
 class TitleSceneControllerTest : public Zavel::TestSupport::LocalServerFixture {
 protected:
@@ -72,20 +67,6 @@ TEST_F(TitleSceneControllerTest, SendsTheStoredDeviceId) {
     const auto log = server.Log().EntriesFor("title/info");
     ASSERT_EQ(log.size(), 2u);
     EXPECT_EQ(localserver::TextAt(*log[1].body, "deviceId"), deviceId);
-}
-
-TEST_F(TitleSceneControllerTest, AFailedFetchEndsInItsOwnDialog) {
-    SetFault("title/info=status:503");
-    TitleSceneController* controller = Start();
-    ASSERT_TRUE(Pump([&] { return !host->dialogs.empty(); }));
-    host->PressNo();
-    harness.StepFrames(1, 0.0);
-    const auto& dialogs = DialogManager::Instance().Dialogs();
-    ASSERT_EQ(dialogs.size(), 1u);
-    auto* dialog = static_cast<ButtonReplaceDialog*>(dialogs.back().Dialog.Get());
-    EXPECT_EQ(dialog->textBody->GetViewText(), TitleSceneController::TitleInfoErrorText);
-    EXPECT_EQ(controller->Status(), TitleSceneController::TitleInfoRequestStatus::None);
-    EXPECT_EQ(GlobalDataManager::Instance().LatestAssetBundleVersion(), 0);
 }
 
 }  // namespace

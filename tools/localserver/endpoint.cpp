@@ -1,5 +1,8 @@
 #include "tools/localserver/endpoint.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "engine/crypto/digest.h"
 #include "engine/crypto/hex.h"
 #include "src/Common/Json/JsonException.h"
@@ -26,10 +29,31 @@ void Redact(Json::JsonObject& object) {
     }
 }
 
+std::string Sha1Hex(const std::string& text) {
+    return engine::ToHex(engine::Sha1(engine::BytesFromString(text)));
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](unsigned char x, unsigned char y) {
+        return std::tolower(x) == std::tolower(y);
+    });
+}
+
+// The headers as received, with the enciphered envelope parts as digests only.
+std::vector<std::pair<std::string, std::string>> LoggedHeaders(const IncomingRequest& request) {
+    auto headers = request.headers;
+    for (auto& [name, value] : headers) {
+        if (SameName(name, "X-ENC") || SameName(name, "X-COMMON")) {
+            value = Sha1Hex(value);
+        }
+    }
+    return headers;
+}
+
 std::string EnvelopeDigest(const IncomingRequest& request) {
     const std::string all =
         request.Header("X-ENC") + '\n' + request.Header("X-COMMON") + '\n' + request.body;
-    return engine::ToHex(engine::Sha1(engine::BytesFromString(all)));
+    return Sha1Hex(all);
 }
 
 }  // namespace
@@ -45,7 +69,7 @@ OutgoingAnswer Endpoint::Serve(const IncomingRequest& request) {
         entry.review = true;
         entry.path.erase(0, kReviewPrefix.size());
     }
-    entry.headers = request.headers;
+    entry.headers = LoggedHeaders(request);
     entry.envelopeDigest = EnvelopeDigest(request);
 
     OutgoingAnswer answer;
@@ -99,7 +123,7 @@ OutgoingAnswer Endpoint::Answer(const IncomingRequest& request, LoggedRequest& e
     if (fault && fault->kind != Fault::Kind::Delay) {
         return FaultAnswer(*fault, keys.responseKey);
     }
-    const GameApi::Result result = api.Handle(entry.path, common, body);
+    const GameApi::Result result = api.Handle(entry.path, common, body, entry.envelopeDigest);
     entry.tokenState = result.tokenState;
     return {200, EncipherText(result.answerJson, keys.responseKey),
             fault ? fault->delaySeconds : 0.0};

@@ -25,26 +25,24 @@ std::string TokenState(const CommonRequest& common, const Player* player) {
                : "invalid";
 }
 
-Json::JsonValue NowTime() {
-    const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
-        std::chrono::system_clock::now().time_since_epoch());
-    return Text(Zavel::Common::Utility::DateTime::FromUnixMilliseconds(now.count()).ToIsoString());
+Json::JsonValue NowTime(std::int64_t now) {
+    return Text(Zavel::Common::Utility::DateTime::FromUnixMilliseconds(now).ToIsoString());
 }
 
-Json::JsonObject ErrorCommon(const ServerError& error) {
+Json::JsonObject ErrorCommon(const ServerError& error, std::int64_t now) {
     Json::JsonObject report;
     Put(report, "code", Text(error.code));
     Put(report, "process", Text(error.process));
     Put(report, "message", Text(error.message));
     Json::JsonObject common;
-    Put(common, "nowTime", NowTime());
+    Put(common, "nowTime", NowTime(now));
     Put(common, "error", Object(std::move(report)));
     return common;
 }
 
-Json::JsonObject SuccessCommon(const Call& call, std::int64_t retryKey) {
+Json::JsonObject SuccessCommon(const Call& call, std::int64_t retryKey, std::int64_t now) {
     Json::JsonObject common;
-    Put(common, "nowTime", NowTime());
+    Put(common, "nowTime", NowTime(now));
     Put(common, "retryKey", Integer(retryKey));
     if (call.player != nullptr) {
         if (call.tokenIssued) {
@@ -63,33 +61,61 @@ Json::JsonObject SuccessCommon(const Call& call, std::int64_t retryKey) {
 
 }  // namespace
 
-GameApi::GameApi(Fixtures fixtures) : fixtures(std::move(fixtures)) {}
+std::int64_t GameApi::SystemClock() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+GameApi::GameApi(Fixtures fixtures, const std::filesystem::path& databaseFile, Clock clock,
+                 std::size_t issuedDeviceIds)
+    : fixtures(std::move(fixtures)),
+      clock(std::move(clock)),
+      database(databaseFile),
+      players(database, this->fixtures, issuedDeviceIds),
+      recentAnswers(database, kRecentAnswers) {}
 
 bool GameApi::Knows(const std::string& path) const {
     return HandlerRegistry::Global().Find(path) != nullptr;
 }
 
 GameApi::Result GameApi::Handle(const std::string& path, const Json::JsonObject& commonJson,
-                                const Json::JsonObject& body) {
+                                const Json::JsonObject& body, const std::string& envelopeDigest) {
     const Handler* handler = HandlerRegistry::Global().Find(path);
     const CommonRequest common = CommonRequest::From(commonJson);
     std::lock_guard lock(mutex);
+    const std::int64_t now = clock();
+    Transaction transaction(database);
+    players.BeginCall(now);
+    try {
+        Result result = HandleInTransaction(handler, path, common, body, envelopeDigest, now);
+        transaction.Commit();
+        return result;
+    } catch (...) {
+        players.ForgetLoaded();
+        throw;
+    }
+}
+
+GameApi::Result GameApi::HandleInTransaction(const Handler* handler, const std::string& path,
+                                             const CommonRequest& common,
+                                             const Json::JsonObject& body,
+                                             const std::string& envelopeDigest, std::int64_t now) {
     Player* player = common.deviceId.empty() ? nullptr : players.ByDevice(common.deviceId);
     Result result{"", TokenState(common, player)};
-
-    // A manual retry re-sends the same bytes: answer as before and change nothing twice.
-    if (player != nullptr && !player->lastAnswer.empty() && player->lastPath == path &&
-        player->lastRetryKey == common.retryKey) {
-        result.answerJson = player->lastAnswer;
-        return result;
-    }
 
     Call call{common, body, fixtures, players, player};
     if (handler == nullptr) {
         call.Fail("badRequest");
     } else if (handler->session == Session::Needed && result.tokenState != "valid") {
+        // Before any re-send: a replay without the session gets nothing of the player's.
         call.player = nullptr;
         call.Fail("noSession");
+    } else if (auto previous = recentAnswers.Find(envelopeDigest, path)) {
+        // A manual retry re-sends the same bytes: answer as before and change nothing twice.
+        result.answerJson = std::move(*previous);
+        players.ForgetLoaded();
+        return result;
     } else {
         handler->run(call);
     }
@@ -98,26 +124,34 @@ GameApi::Result GameApi::Handle(const std::string& path, const Json::JsonObject&
         std::max(common.retryKey, call.player != nullptr ? call.player->highestRetryKey : 0);
     Json::JsonObject answer;
     Put(answer, "common",
-        Object(call.error ? ErrorCommon(*call.error) : SuccessCommon(call, highest)));
+        Object(call.error ? ErrorCommon(*call.error, now) : SuccessCommon(call, highest, now)));
     Put(answer, "response", Object(call.error ? Json::JsonObject{} : std::move(call.response)));
     result.answerJson = ToJsonText(Object(std::move(answer)));
 
     if (call.player != nullptr) {
         call.player->highestRetryKey = highest;
-        call.player->lastRetryKey = common.retryKey;
-        call.player->lastPath = path;
-        call.player->lastAnswer = result.answerJson;
+    }
+    players.SaveLoaded();
+    if (handler != nullptr && !(handler->session == Session::Needed && call.player == nullptr)) {
+        recentAnswers.Remember(envelopeDigest, path, result.answerJson);
     }
     return result;
+}
+
+bool GameApi::HoldsSession(const std::string& token) {
+    std::lock_guard lock(mutex);
+    return players.HoldsSession(token);
 }
 
 bool GameApi::WithPlayer(const std::string& deviceId,
                          const std::function<void(const Player&)>& read) {
     std::lock_guard lock(mutex);
+    players.BeginCall(clock());
     const Player* player = players.ByDevice(deviceId);
     if (player != nullptr) {
         read(*player);
     }
+    players.ForgetLoaded();
     return player != nullptr;
 }
 

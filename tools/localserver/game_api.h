@@ -1,18 +1,25 @@
 #pragma once
 
+#include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
 
 #include "src/Common/Json/JsonValue.h"
+#include "tools/localserver/common_request.h"
 #include "tools/localserver/fixtures.h"
+#include "tools/localserver/handler_registry.h"
 #include "tools/localserver/players.h"
+#include "tools/localserver/recent_answers.h"
+#include "tools/localserver/sqlite_database.h"
 
 namespace localserver {
 
 // The server's game state behind the envelope: runs the handler of a path on a deciphered
-// call and makes the plain answer {common, response}. Safe from any thread.
+// call and makes the plain answer {common, response}, each call one transaction of the players
+// database. Safe from any thread.
 class GameApi {
 public:
     struct Result {
@@ -20,19 +27,44 @@ public:
         std::string tokenState;  // "null", "empty", "valid" or "invalid"
     };
 
-    explicit GameApi(Fixtures fixtures);
+    // How many answers are kept for re-sends, and how many issued device ids wait to
+    // register, before the oldest go.
+    static constexpr std::size_t kRecentAnswers = 512;
+    static constexpr std::size_t kIssuedDeviceIds = 10000;
+
+    // The server's clock: Unix milliseconds.
+    using Clock = std::function<std::int64_t()>;
+    static std::int64_t SystemClock();
+
+    // `databaseFile` empty: the players live in memory, gone with the game API. Throws
+    // DatabaseError when the file is not a players database this server can read.
+    GameApi(Fixtures fixtures, const std::filesystem::path& databaseFile, Clock clock = SystemClock,
+            std::size_t issuedDeviceIds = kIssuedDeviceIds);
 
     bool Knows(const std::string& path) const;
+    // `envelopeDigest` names the request's bytes: the same digest on the same path is a
+    // re-send, answered as the first time once its session holds; empty: never a re-send.
     Result Handle(const std::string& path, const Zavel::Common::Json::JsonObject& common,
-                  const Zavel::Common::Json::JsonObject& body);
+                  const Zavel::Common::Json::JsonObject& body, const std::string& envelopeDigest);
+
+    // Whether the token is the session of a signed-in player (the multiplayer endpoint's check).
+    bool HoldsSession(const std::string& token);
 
     // Reads a player under the lock (tests look at what the calls left behind).
     bool WithPlayer(const std::string& deviceId, const std::function<void(const Player&)>& read);
 
 private:
+    Result HandleInTransaction(const Handler* handler, const std::string& path,
+                               const CommonRequest& common,
+                               const Zavel::Common::Json::JsonObject& body,
+                               const std::string& envelopeDigest, std::int64_t now);
+
     std::mutex mutex;
     Fixtures fixtures;
-    Players players{fixtures};
+    Clock clock;
+    Database database;
+    Players players;
+    RecentAnswers recentAnswers;
 };
 
 }  // namespace localserver

@@ -54,10 +54,15 @@ int main(int argc, char** argv) {
     if (options.keyFolder.empty()) {
         return Usage(stderr);
     }
+    // Players outlive the server beside its keys, in the folder scripts/run keeps.
+    options.dataFolder = options.keyFolder;
     options.onRequest = [](const localserver::LoggedRequest& entry) {
         std::cout << entry.status << ' ' << (entry.review ? "review/" : "") << entry.path
                   << (entry.fault.empty() ? "" : " fault=" + entry.fault)
                   << (entry.error.empty() ? "" : " (" + entry.error + ")") << std::endl;
+    };
+    options.onAcceptFailure = [](const std::string& reason) {
+        std::cerr << "accept failed: " << reason << std::endl;
     };
 
     std::signal(SIGINT, OnSignal);

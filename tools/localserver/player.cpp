@@ -52,4 +52,31 @@ void Player::SetTutorialFlag(int index) {
     tutorialFlags[word] |= static_cast<std::int64_t>(std::uint64_t{1} << (index % 64));
 }
 
+void Player::RegenerateHeart(std::int64_t nowMilliseconds) {
+    const std::int64_t elapsed = nowMilliseconds - heartCountedAt;
+    if (elapsed <= 0) {
+        return;
+    }
+    heartCountedAt = nowMilliseconds;
+    if (heart >= heartMax || heartIntervalTime <= 0) {
+        heartRemainingTime = 0;
+        return;
+    }
+    // A countdown not started (0) begins now with a full interval.
+    std::int64_t remaining =
+        (heartRemainingTime > 0 ? heartRemainingTime : heartIntervalTime) - elapsed;
+    if (remaining <= 0) {
+        const std::int64_t regained = 1 + (-remaining) / heartIntervalTime;
+        const std::int64_t missing = heartMax - heart;
+        if (regained >= missing) {
+            heart = heartMax;
+            heartRemainingTime = 0;
+            return;
+        }
+        heart += static_cast<std::int32_t>(regained);
+        remaining += regained * heartIntervalTime;
+    }
+    heartRemainingTime = remaining;
+}
+
 }  // namespace localserver

@@ -12,7 +12,7 @@ namespace localserver {
 
 using Zavel::Common::Network::Http::Protocol::Data::IntroductionProgress;
 
-// One registered player, kept in memory for the server run.
+// One registered player as a call sees it; kept in the players database between calls.
 struct Player {
     std::string deviceId;
     std::string token;  // the session token last issued; empty before the first
@@ -32,12 +32,17 @@ struct Player {
     std::int32_t heartMax = 0;
     std::int64_t heartRemainingTime = 0;
     std::int64_t heartIntervalTime = 0;
+    // The server clock (Unix milliseconds) at which heartRemainingTime was counted.
+    std::int64_t heartCountedAt = 0;
     std::vector<std::int64_t> tutorialFlags;           // UserValuesType Tutorial
     std::vector<std::int64_t> tutorialSituationFlags;  // UserValuesType TutorialSituation
     IntroductionProgress introductionProgress = IntroductionProgress::initialized;
     std::int64_t puzzleResultScore = 0;
     std::int64_t agreedLicenseVersion = 0;  // 0: never agreed
     Zavel::Common::Json::JsonObject badgeMap;
+    // What the player owns and plays beyond the user data (decks, cards, props, stages
+    // cleared, open plays): one key per kind, kept by the handlers of that feature.
+    Zavel::Common::Json::JsonObject belongings;
 
     // Take-over: the id and a salted PBKDF2 digest of the password, never the password.
     std::string migrationId;
@@ -45,15 +50,15 @@ struct Player {
     engine::Bytes migrationDigest;
     int migrationFailures = 0;
 
-    // The previous call, answered again when it is re-sent with the same retry key.
+    // The highest retry key of the player's calls, told back so a restarted client counts on.
     std::int64_t highestRetryKey = 0;
-    std::int64_t lastRetryKey = 0;
-    std::string lastPath;
-    std::string lastAnswer;
 
     // The common part's user data record: every key, as the server holds it.
     Zavel::Common::Json::JsonObject UserDataJson() const;
     void SetTutorialFlag(int index);
+    // Counts the hearts regained since heartCountedAt, one per interval up to heartMax; at
+    // the maximum nothing counts down. Never takes hearts away or moves the clock back.
+    void RegenerateHeart(std::int64_t nowMilliseconds);
 };
 
 }  // namespace localserver

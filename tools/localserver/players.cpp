@@ -1,9 +1,14 @@
 #include "tools/localserver/players.h"
 
+#include <algorithm>
+
 #include "engine/crypto/guid.h"
 #include "engine/crypto/hex.h"
 #include "engine/crypto/secure_random.h"
+#include "src/Common/Json/JsonException.h"
 #include "tools/localserver/json_fields.h"
+#include "tools/localserver/player_schema.h"
+#include "tools/localserver/player_state.h"
 
 namespace localserver {
 
@@ -24,43 +29,114 @@ std::string RandomDigits(std::size_t count) {
     return digits;
 }
 
-Players::Players(const Fixtures& fixtures)
-    : fixtures(fixtures),
-      nextUserNo(
-          static_cast<std::int32_t>(IntegerAt(fixtures.newPlayer, "firstUserNo").value_or(1))) {}
+Players::Players(Database& database, const Fixtures& fixtures, std::size_t issuedLimit)
+    : database(database), fixtures(fixtures), issuedLimit(issuedLimit) {
+    MigratePlayerSchema(database);
+}
+
+void Players::BeginCall(std::int64_t nowMilliseconds) {
+    loaded.clear();
+    now = nowMilliseconds;
+}
+
+void Players::SaveLoaded() {
+    for (const auto& [userNo, player] : loaded) {
+        Save(player);
+    }
+    loaded.clear();
+}
+
+void Players::ForgetLoaded() {
+    loaded.clear();
+}
+
+Player* Players::LoadWhere(const char* column, const std::string& value) {
+    // Only two fixed column names reach here; the value is bound.
+    Statement select(database, std::string("SELECT user_no, device_id, token, migration_id,"
+                                           " migration_salt, migration_digest, migration_failures,"
+                                           " highest_retry_key, state FROM player WHERE ") +
+                                   column + " = ?");
+    select.Bind(1, value);
+    if (!select.Step()) {
+        return nullptr;
+    }
+    const auto userNo = static_cast<std::int32_t>(select.Integer(0));
+    if (const auto it = loaded.find(userNo); it != loaded.end()) {
+        // Already in this call, perhaps changed since the row was written.
+        return nullptr;
+    }
+    Player player;
+    player.userNo = userNo;
+    player.deviceId = select.Text(1);
+    player.token = select.Text(2);
+    player.migrationId = select.Text(3);
+    player.migrationSalt = select.Blob(4);
+    player.migrationDigest = select.Blob(5);
+    player.migrationFailures = static_cast<int>(select.Integer(6));
+    player.highestRetryKey = select.Integer(7);
+    try {
+        ReadPlayerState(select.Text(8), player);
+    } catch (const Json::JsonException& e) {
+        throw DatabaseError("players database " + database.Name() + ": player " +
+                            std::to_string(userNo) + " has a broken state: " + e.what());
+    }
+    player.RegenerateHeart(now);
+    return &loaded.emplace(userNo, std::move(player)).first->second;
+}
 
 Player* Players::ByDevice(const std::string& deviceId) {
-    const auto it = players.find(deviceId);
-    return it == players.end() ? nullptr : &it->second;
+    for (auto& [userNo, player] : loaded) {
+        if (player.deviceId == deviceId) {
+            return &player;
+        }
+    }
+    return LoadWhere("device_id", deviceId);
 }
 
 Player* Players::ByMigrationId(const std::string& migrationId) {
     if (migrationId.empty()) {
         return nullptr;
     }
-    for (auto& [deviceId, player] : players) {
+    for (auto& [userNo, player] : loaded) {
         if (player.migrationId == migrationId) {
             return &player;
         }
     }
-    return nullptr;
+    return LoadWhere("migration_id", migrationId);
+}
+
+bool Players::HoldsSession(const std::string& token) {
+    if (token.empty()) {
+        return false;
+    }
+    Statement select(database, "SELECT 1 FROM player WHERE token = ?");
+    return select.Bind(1, token).Step();
 }
 
 std::string Players::IssueDeviceId() {
     std::string deviceId = engine::Guid::NewRandom().ToStringD();
-    issued.insert(deviceId);
+    Statement(database, "INSERT INTO issued_device (device_id) VALUES (?)").Bind(1, deviceId).Run();
+    Statement(database, "DELETE FROM issued_device WHERE seq <= ?")
+        .Bind(1, database.LastInsertId() - static_cast<std::int64_t>(issuedLimit))
+        .Run();
     return deviceId;
 }
 
 Player* Players::Register(const std::string& deviceId) {
-    if (issued.erase(deviceId) == 0) {
+    Statement(database, "DELETE FROM issued_device WHERE device_id = ?").Bind(1, deviceId).Run();
+    if (database.Changes() == 0) {
         return nullptr;
     }
     const Json::JsonObject& model = fixtures.newPlayer;
     auto number = [&](std::string_view key) { return IntegerAt(model, key).value_or(0); };
-    Player& player = players[deviceId];
+    Statement highest(database, "SELECT MAX(user_no) FROM player");
+    const std::int64_t first = IntegerAt(model, "firstUserNo").value_or(1);
+    const std::int64_t next =
+        highest.Step() && !highest.IsNull(0) ? std::max(first, highest.Integer(0) + 1) : first;
+
+    Player player;
     player.deviceId = deviceId;
-    player.userNo = nextUserNo++;
+    player.userNo = static_cast<std::int32_t>(next);
     player.customerId = RandomDigits(10);
     player.nickName = TextAt(model, "nickName").value_or("");
     player.level = static_cast<std::int32_t>(number("level"));
@@ -76,20 +152,41 @@ Player* Players::Register(const std::string& deviceId) {
     player.heartMax = static_cast<std::int32_t>(number("heartMax"));
     player.heartRemainingTime = number("heartRemainingTime");
     player.heartIntervalTime = number("heartIntervalTime");
+    player.heartCountedAt = now;
     if (const Json::JsonObject* badges = ObjectAt(model, "badgeMap")) {
         player.badgeMap = *badges;
     }
-    return &player;
+    // Written at once, so the next registration of the call counts on from this number.
+    Save(player);
+    return &loaded.emplace(player.userNo, std::move(player)).first->second;
 }
 
 std::string Players::MoveToNewDevice(Player& player) {
-    std::string deviceId = engine::Guid::NewRandom().ToStringD();
-    auto node = players.extract(player.deviceId);
-    node.key() = deviceId;
-    node.mapped().deviceId = deviceId;
-    node.mapped().token.clear();
-    players.insert(std::move(node));
-    return deviceId;
+    player.deviceId = engine::Guid::NewRandom().ToStringD();
+    player.token.clear();
+    return player.deviceId;
+}
+
+void Players::Save(const Player& player) {
+    Statement(database,
+              "INSERT INTO player (user_no, device_id, token, migration_id, migration_salt,"
+              " migration_digest, migration_failures, highest_retry_key, state)"
+              " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (user_no) DO UPDATE SET"
+              " device_id = excluded.device_id, token = excluded.token,"
+              " migration_id = excluded.migration_id, migration_salt = excluded.migration_salt,"
+              " migration_digest = excluded.migration_digest,"
+              " migration_failures = excluded.migration_failures,"
+              " highest_retry_key = excluded.highest_retry_key, state = excluded.state")
+        .Bind(1, player.userNo)
+        .Bind(2, player.deviceId)
+        .Bind(3, player.token)
+        .Bind(4, player.migrationId)
+        .Bind(5, player.migrationSalt)
+        .Bind(6, player.migrationDigest)
+        .Bind(7, player.migrationFailures)
+        .Bind(8, player.highestRetryKey)
+        .Bind(9, PlayerStateJson(player))
+        .Run();
 }
 
 }  // namespace localserver

@@ -1,25 +1,38 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
-#include <set>
 #include <string>
 
 #include "tools/localserver/fixtures.h"
 #include "tools/localserver/player.h"
+#include "tools/localserver/sqlite_database.h"
 
 namespace localserver {
 
-// Every player of the server run by device id, and the device ids handed out by
-// "user/first" that have not registered yet. Not locked: the game API holds the lock.
+// Every player by device id, and the device ids handed out by "user/first" that have not
+// registered yet: the latest `issuedLimit` of them, since a client may ask for ids without end.
+// All in the players database; a call works on the players it loaded, which SaveLoaded writes
+// back inside the call's transaction. Not locked: the game API holds the lock.
 class Players {
 public:
-    explicit Players(const Fixtures& fixtures);
+    // Brings the database to the current schema first (MigratePlayerSchema).
+    Players(Database& database, const Fixtures& fixtures, std::size_t issuedLimit);
+
+    // Starts a call at that server time (Unix milliseconds): hearts regenerate up to it.
+    void BeginCall(std::int64_t nowMilliseconds);
+    // Writes back every player the call loaded, then forgets them.
+    void SaveLoaded();
+    // Forgets what the call loaded without writing (its transaction was rolled back).
+    void ForgetLoaded();
 
     Player* ByDevice(const std::string& deviceId);
     Player* ByMigrationId(const std::string& migrationId);
+    // Whether a player's current session has this token (never an empty one).
+    bool HoldsSession(const std::string& token);
 
-    // A new random device id, remembered until it registers.
+    // A new random device id, remembered until it registers or is among the oldest.
     std::string IssueDeviceId();
     // Makes the player of an issued device id from new_player.json; null when the id was
     // never issued or has registered already.
@@ -28,10 +41,14 @@ public:
     std::string MoveToNewDevice(Player& player);
 
 private:
+    Player* LoadWhere(const char* column, const std::string& value);
+    void Save(const Player& player);
+
+    Database& database;
     const Fixtures& fixtures;
-    std::map<std::string, Player> players;
-    std::set<std::string> issued;
-    std::int32_t nextUserNo;
+    std::size_t issuedLimit;
+    std::int64_t now = 0;
+    std::map<std::int32_t, Player> loaded;  // by user number
 };
 
 // Random tokens, ids and digits from the cryptographic generator.

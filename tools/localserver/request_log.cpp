@@ -10,14 +10,22 @@ std::vector<std::string> LoggedRequest::HeaderNames() const {
     return names;
 }
 
+RequestLog::RequestLog(std::size_t capacity) : capacity(capacity) {}
+
 void RequestLog::Add(LoggedRequest entry) {
     std::lock_guard lock(mutex);
+    if (capacity == 0) {
+        return;
+    }
+    if (entries.size() >= capacity) {
+        entries.pop_front();
+    }
     entries.push_back(std::move(entry));
 }
 
 std::vector<LoggedRequest> RequestLog::Entries() const {
     std::lock_guard lock(mutex);
-    return entries;
+    return {entries.begin(), entries.end()};
 }
 
 std::vector<LoggedRequest> RequestLog::EntriesFor(const std::string& path) const {

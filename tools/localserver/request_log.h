@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <deque>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -15,7 +17,9 @@ namespace localserver {
 struct LoggedRequest {
     std::string path;  // without leading "/" and without "review/"
     bool review = false;
-    std::vector<std::pair<std::string, std::string>> headers;  // in the order received
+    // In the order received; the values of "X-ENC" and "X-COMMON" are replaced by their SHA-1
+    // (hex), since the server's key would recover the token from them.
+    std::vector<std::pair<std::string, std::string>> headers;
     std::string envelopeDigest;  // SHA-1 (hex) over X-ENC, X-COMMON and the body
     std::optional<Zavel::Common::Json::JsonObject> common;
     std::optional<Zavel::Common::Json::JsonObject> body;
@@ -28,9 +32,14 @@ struct LoggedRequest {
     std::vector<std::string> HeaderNames() const;
 };
 
-// The requests of a server run, in arrival order. Safe from any thread.
+// The latest requests of a server run, in arrival order; beyond `capacity` the oldest go.
+// Safe from any thread.
 class RequestLog {
 public:
+    static constexpr std::size_t kCapacity = 10000;
+
+    explicit RequestLog(std::size_t capacity = kCapacity);
+
     void Add(LoggedRequest entry);
     std::vector<LoggedRequest> Entries() const;
     // Those of one path.
@@ -40,7 +49,8 @@ public:
 
 private:
     mutable std::mutex mutex;
-    std::vector<LoggedRequest> entries;
+    std::size_t capacity;
+    std::deque<LoggedRequest> entries;
 };
 
 }  // namespace localserver

@@ -6,16 +6,23 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/ssl.hpp>
+#include <boost/beast/websocket.hpp>
+#include <boost/beast/websocket/ssl.hpp>
 
+#include <array>
 #include <chrono>
 #include <optional>
 #include <stdexcept>
 #include <thread>
 
+#include "tools/listener/listener.h"
+#include "tools/listener/server_tls.h"
 #include "tools/localserver/client_settings.h"
 #include "tools/localserver/endpoint.h"
 #include "tools/localserver/envelope_reader.h"
 #include "tools/localserver/fixtures.h"
+#include "tools/localserver/multiplayer_target.h"
+#include "tools/localserver/request_path.h"
 
 namespace localserver {
 namespace {
@@ -23,12 +30,28 @@ namespace {
 namespace asio = boost::asio;
 namespace beast = boost::beast;
 namespace http = beast::http;
+namespace websocket = beast::websocket;
 namespace ssl = asio::ssl;
 using tcp = asio::ip::tcp;
 using ErrorCode = boost::system::error_code;
 
 constexpr std::uint32_t kHeaderLimit = 64 * 1024;
-constexpr auto kIdleLimit = std::chrono::seconds(120);
+// The largest multiplayer message taken in.
+constexpr std::size_t kMaxMultiplayerMessage = 1024 * 1024;
+// A silent connection (before its handshake, mid-request or between calls) is closed after
+// this; the client opens a new one when it needs it.
+constexpr auto kIdleLimit = std::chrono::seconds(20);
+// Well below the usual 1,024 descriptors, so that idle connections cannot exhaust them.
+constexpr std::size_t kMaxConnections = 256;
+// After refusing a request still being sent, what is read and dropped so that closing does
+// not reset the connection before the client has read the refusal.
+constexpr auto kLingerLimit = std::chrono::seconds(2);
+constexpr std::size_t kLingerBytes = 16 * 1024 * 1024;
+
+bool IsMalformed(const ErrorCode& error) {
+    return error.category() == http::make_error_code(http::error::bad_method).category() &&
+           error != http::error::end_of_stream && error != http::error::partial_message;
+}
 
 class Connection;
 
@@ -37,8 +60,12 @@ class Connection;
 struct Server::State {
     explicit State(ServerOptions options)
         : keys(ServerKeys::Load(options.keyFolder)),
-          api(Fixtures::Load(options.fixtureFolder)),
+          api(Fixtures::Load(options.fixtureFolder),
+              options.dataFolder.empty() ? std::filesystem::path()
+                                         : options.dataFolder / kPlayersDatabase,
+              std::move(options.clock)),
           requestedPort(options.port),
+          onAcceptFailure(std::move(options.onAcceptFailure)),
           endpoint(keys, api, faults, log, std::move(options.onRequest)) {}
 
     ServerKeys keys;
@@ -46,25 +73,21 @@ struct Server::State {
     RequestLog log;
     GameApi api;
     std::uint16_t requestedPort;
+    std::function<void(const std::string&)> onAcceptFailure;
     Endpoint endpoint;
 
     asio::io_context io;
-    ssl::context tls{ssl::context::tls_server};
-    tcp::acceptor acceptor{io};
-    std::uint16_t port = 0;
+    std::optional<ssl::context> tls;
+    std::optional<listener::Listener> listener;
     std::thread thread;
-    // Server thread only.
-    std::vector<std::weak_ptr<Connection>> connections;
-
-    void Accept();
 };
 
 namespace {
 
-class Connection : public std::enable_shared_from_this<Connection> {
+class Connection : public listener::Session, public std::enable_shared_from_this<Connection> {
 public:
     Connection(tcp::socket socket, Server::State& server)
-        : stream(beast::tcp_stream(std::move(socket)), server.tls),
+        : stream(beast::tcp_stream(std::move(socket)), *server.tls),
           timer(stream.get_executor()),
           server(server) {}
 
@@ -78,7 +101,7 @@ public:
                                });
     }
 
-    void Stop() {
+    void Stop() override {
         timer.cancel();
         beast::get_lowest_layer(stream).close();
     }
@@ -97,7 +120,11 @@ private:
 
     void OnRead(const ErrorCode& error) {
         if (error == http::error::body_limit || error == http::error::header_limit) {
-            Write({413, ""}, false);
+            Refuse(413);
+            return;
+        }
+        if (IsMalformed(error)) {
+            Refuse(400);
             return;
         }
         if (error) {
@@ -105,6 +132,10 @@ private:
             return;
         }
         const auto& message = parser->get();
+        if (websocket::is_upgrade(message)) {
+            Upgrade();
+            return;
+        }
         IncomingRequest request;
         request.method = std::string(message.method_string());
         request.target = std::string(message.target());
@@ -131,7 +162,86 @@ private:
         });
     }
 
-    void Write(OutgoingAnswer answer, bool keepAlive) {
+    // The multiplayer endpoint: only for the token of a signed-in player's session; any other
+    // upgrade gets an HTTP refusal and the connection ends.
+    void Upgrade() {
+        const auto& message = parser->get();
+        const std::string target(message.target());
+        if (NormalizePath(target) != kMultiplayerPath) {
+            Write({404, ""}, false);
+            return;
+        }
+        const std::optional<std::string> token = MultiplayerToken(target);
+        if (!token || !server.api.HoldsSession(*token)) {
+            Write({401, ""}, false);
+            return;
+        }
+        beast::get_lowest_layer(stream).expires_never();
+        multiplayer.emplace(stream);
+        multiplayer->set_option(
+            websocket::stream_base::timeout::suggested(beast::role_type::server));
+        multiplayer->read_message_max(kMaxMultiplayerMessage);
+        multiplayer->async_accept(message, [self = shared_from_this()](const ErrorCode& error) {
+            if (error) {
+                self->Stop();
+            } else {
+                self->ReadMultiplayer();
+            }
+        });
+    }
+
+    // Messages are read and not yet answered: rooms come with the multiplayer feature.
+    void ReadMultiplayer() {
+        multiplayerBuffer.clear();
+        multiplayer->async_read(multiplayerBuffer,
+                                [self = shared_from_this()](const ErrorCode& error, std::size_t) {
+                                    if (error) {
+                                        self->Stop();
+                                    } else {
+                                        self->ReadMultiplayer();
+                                    }
+                                });
+    }
+
+    // Answers a request that cannot be read on, then closes without losing the answer.
+    void Refuse(int status) {
+        auto response = Response({status, ""}, false);
+        http::async_write(
+            stream, *response,
+            [self = shared_from_this(), response](const ErrorCode& error, std::size_t) {
+                if (error) {
+                    self->Stop();
+                } else {
+                    self->Linger();
+                }
+            });
+    }
+
+    // Ends the sending side and drops what the client still sends until it stops, so that
+    // the close does not reset the connection and discard the answer on the client's side.
+    void Linger() {
+        auto& tcpStream = beast::get_lowest_layer(stream);
+        ErrorCode ignored;
+        tcpStream.socket().shutdown(tcp::socket::shutdown_send, ignored);
+        tcpStream.expires_after(kLingerLimit);
+        Drain();
+    }
+
+    void Drain() {
+        beast::get_lowest_layer(stream).async_read_some(
+            asio::buffer(scratch),
+            [self = shared_from_this()](const ErrorCode& error, std::size_t bytes) {
+                self->drained += bytes;
+                if (error || self->drained > kLingerBytes) {
+                    self->Stop();
+                } else {
+                    self->Drain();
+                }
+            });
+    }
+
+    static std::shared_ptr<http::response<http::string_body>> Response(OutgoingAnswer answer,
+                                                                       bool keepAlive) {
         auto response = std::make_shared<http::response<http::string_body>>(
             static_cast<http::status>(answer.status), 11);
         response->set(http::field::content_type, "text/plain; charset=utf-8");
@@ -139,6 +249,11 @@ private:
         response->body() = std::move(answer.body);
         response->keep_alive(keepAlive);
         response->prepare_payload();
+        return response;
+    }
+
+    void Write(OutgoingAnswer answer, bool keepAlive) {
+        auto response = Response(std::move(answer), keepAlive);
         beast::get_lowest_layer(stream).expires_after(kIdleLimit);
         http::async_write(
             stream, *response,
@@ -156,68 +271,53 @@ private:
     Server::State& server;
     beast::flat_buffer buffer;
     std::optional<http::request_parser<http::string_body>> parser;
+    std::optional<websocket::stream<beast::ssl_stream<beast::tcp_stream>&>> multiplayer;
+    beast::flat_buffer multiplayerBuffer;
+    std::array<char, 16 * 1024> scratch;
+    std::size_t drained = 0;
 };
 
 }  // namespace
 
-void Server::State::Accept() {
-    acceptor.async_accept([this](const ErrorCode& error, tcp::socket socket) {
-        if (error) {
-            return;
-        }
-        std::erase_if(connections, [](const auto& weak) { return weak.expired(); });
-        auto connection = std::make_shared<Connection>(std::move(socket), *this);
-        connections.push_back(connection);
-        connection->Start();
-        Accept();
-    });
-}
-
 Server::Server(ServerOptions options) : state(std::make_shared<State>(std::move(options))) {
     const std::uint16_t port = state->requestedPort;
     try {
-        state->tls.set_options(ssl::context::default_workarounds | ssl::context::no_sslv2 |
-                               ssl::context::no_sslv3 | ssl::context::no_tlsv1 |
-                               ssl::context::no_tlsv1_1);
-        state->tls.use_certificate_chain(asio::buffer(state->keys.tlsCertificatePem));
-        state->tls.use_private_key(asio::buffer(state->keys.tlsKeyPem), ssl::context::pem);
+        state->tls.emplace(
+            listener::ServerTls(state->keys.tlsCertificatePem, state->keys.tlsKeyPem));
     } catch (const boost::system::system_error&) {
         throw std::runtime_error("TLS certificate or key unusable in " +
                                  state->keys.folder.string());
     }
+    listener::ListenerOptions listening;
+    listening.port = port;
+    listening.maxConnections = kMaxConnections;
+    listening.onAcceptFailure = std::move(state->onAcceptFailure);
     try {
-        const tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), port);
-        state->acceptor.open(endpoint.protocol());
-        state->acceptor.set_option(tcp::acceptor::reuse_address(true));
-        state->acceptor.bind(endpoint);
-        state->acceptor.listen();
+        state->listener.emplace(
+            state->io, std::move(listening), [s = state.get()](tcp::socket socket) {
+                auto connection = std::make_shared<Connection>(std::move(socket), *s);
+                connection->Start();
+                return connection;
+            });
     } catch (const boost::system::system_error& e) {
         throw std::runtime_error("cannot listen on 127.0.0.1:" + std::to_string(port) + ": " +
                                  e.code().message());
     }
-    state->port = state->acceptor.local_endpoint().port();
-    state->Accept();
+    state->listener->Start();
     state->thread = std::thread([s = state.get()] { s->io.run(); });
 }
 
 Server::~Server() {
-    asio::post(state->io, [s = state.get()] {
-        s->acceptor.close();
-        for (const auto& weak : s->connections) {
-            if (const auto connection = weak.lock()) {
-                connection->Stop();
-            }
-        }
-    });
+    asio::post(state->io, [s = state.get()] { s->listener->Stop(); });
     state->thread.join();
 }
 
 std::uint16_t Server::Port() const {
-    return state->port;
+    return state->listener->Port();
 }
 
 std::string Server::BaseAddress() const {
-    return "https://127.0.0.1:" + std::to_string(state->port) + "/";
+    return "https://127.0.0.1:" + std::to_string(Port()) + "/";
 }
 
 std::string Server::ReviewBaseAddress() const {
@@ -241,11 +341,11 @@ GameApi& Server::Api() {
 }
 
 std::string Server::ClientSettingsJson() const {
-    return localserver::ClientSettingsJson(state->keys, state->port);
+    return localserver::ClientSettingsJson(state->keys, Port());
 }
 
 std::filesystem::path Server::WriteClientSettings() const {
-    return localserver::WriteClientSettings(state->keys, state->port);
+    return localserver::WriteClientSettings(state->keys, Port());
 }
 
 }  // namespace localserver

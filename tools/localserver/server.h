@@ -13,17 +13,26 @@
 
 namespace localserver {
 
+// The players database's file name in ServerOptions::dataFolder.
+inline constexpr const char* kPlayersDatabase = "players.sqlite";
+
 struct ServerOptions {
     std::filesystem::path keyFolder;  // what scripts/make-keys made
     std::filesystem::path fixtureFolder = ZAVEL_LOCALSERVER_FIXTURES;
+    // Where the players database (players.sqlite) lives; empty: players in memory only.
+    std::filesystem::path dataFolder;
+    GameApi::Clock clock = GameApi::SystemClock;
     std::uint16_t port = 0;  // 0: any free port
     // Called on the server's thread after each request has been answered.
     std::function<void(const LoggedRequest&)> onRequest;
+    // Called on the server's thread when accepting a connection failed (it accepts again
+    // shortly after).
+    std::function<void(const std::string&)> onAcceptFailure;
 };
 
-// The local game server: HTTPS on 127.0.0.1, one thread, running from construction to
-// destruction. Throws std::runtime_error when its keys or fixtures cannot be read or the
-// port cannot be bound.
+// The local game server: HTTPS on 127.0.0.1, one thread, at most 256 connections, running from
+// construction to destruction. Throws std::runtime_error when its keys, fixtures or players
+// database cannot be read or the port cannot be bound.
 class Server {
 public:
     explicit Server(ServerOptions options);

@@ -71,4 +71,14 @@ engine::SpritePtr ButtonReplaceDialog::CreateCancelButtonSprite() {
     return DialogButtonSprites::Get(DialogButtonSprites::Kind::Cancel);
 }
 
+void ButtonReplaceDialog::OnCloned(const engine::CloneMap& map) {
+    DialogBase::OnCloned(map);
+    textTitle = map.Remap(textTitle);
+    textBody = map.Remap(textBody);
+    buttonMainCenter = map.Remap(buttonMainCenter);
+    buttonBottomLeft = map.Remap(buttonBottomLeft);
+    buttonBottomCenter = map.Remap(buttonBottomCenter);
+    buttonBottomRight = map.Remap(buttonBottomRight);
+}
+
 }  // namespace Zavel::Common::Dialog

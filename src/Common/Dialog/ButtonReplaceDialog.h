@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "Common/Dialog/DialogBase.h"
+#include "engine/core/clone_map.h"
 #include "engine/core/object.h"
 #include "engine/render/sprite.h"
 
@@ -53,6 +54,9 @@ public:
     engine::Ref<UIComponents::UIButton> buttonBottomLeft;
     engine::Ref<UIComponents::UIButton> buttonBottomCenter;
     engine::Ref<UIComponents::UIButton> buttonBottomRight;
+
+protected:
+    void OnCloned(const engine::CloneMap& map) override;
 };
 
 }  // namespace Zavel::Common::Dialog

@@ -3,7 +3,6 @@
 #include <exception>
 #include <thread>
 
-#include "Common/Error/IErrorSceneHost.h"
 #include "engine/core/runtime.h"
 
 namespace Zavel::Common::Error {
@@ -11,10 +10,14 @@ namespace {
 
 std::thread::id mainThread;
 bool isRegistered = false;
+GlobalExceptionHandler::ErrorSceneLoader errorSceneLoader;
 
 void LoadErrorScene(const std::string& condition, const std::string& stackTrace) {
+    if (!errorSceneLoader) {
+        return;
+    }
     try {
-        IErrorSceneHost::Current().LoadErrorScene(condition, stackTrace);
+        errorSceneLoader(condition, stackTrace);
     } catch (const std::exception& e) {
         // Thrown here it would only come back to this handler.
         engine::Log::Error(std::string("the Error scene cannot be opened: ") + e.what());
@@ -23,8 +26,9 @@ void LoadErrorScene(const std::string& condition, const std::string& stackTrace)
 
 }  // namespace
 
-void GlobalExceptionHandler::Initialize() {
+void GlobalExceptionHandler::Initialize(ErrorSceneLoader loader) {
     mainThread = std::this_thread::get_id();
+    errorSceneLoader = std::move(loader);
     if (isRegistered) {
         return;
     }

@@ -34,17 +34,17 @@ void ServerLog::SetSender(Sender sender) {
 }
 
 void ServerLog::Reset() {
-    ExcludeCheckData().clear();
+    Sent() = {};
 }
 
 bool ServerLog::IsSuppressed(Request::Tag tag, std::string_view message, ExcludeType excludeType) {
     // Recorded before sending, so that a report that fails is not sent again.
-    auto& sent = ExcludeCheckData();
+    ExcludeCheckData& sent = Sent();
     if (excludeType == ExcludeType::TagAndMessageEqual) {
-        return !sent[tag].emplace(message).second;
+        return !sent.sentMessages[tag].emplace(message).second;
     }
     if (excludeType == ExcludeType::TagEqual) {
-        return !sent.try_emplace(tag).second;
+        return !sent.sentTags.insert(tag).second;
     }
     return false;
 }
@@ -98,9 +98,8 @@ bool ServerLog::Send(Request::ErrorType errorType, Request::Tag tag, std::string
     return true;
 }
 
-std::map<ServerLog::Request::Tag, std::set<std::string, std::less<>>>&
-ServerLog::ExcludeCheckData() {
-    static std::map<Request::Tag, std::set<std::string, std::less<>>> excludeCheckData;
+ServerLog::ExcludeCheckData& ServerLog::Sent() {
+    static ExcludeCheckData excludeCheckData;
     return excludeCheckData;
 }
 

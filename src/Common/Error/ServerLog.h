@@ -12,7 +12,9 @@
 namespace Zavel::Common::Error {
 
 // Reports to the server's error log, each suppressed for the rest of the
-// process run by tag, by tag and message, or never. Main thread only.
+// process run by tag, by tag and message, or never. The two kinds keep their
+// own records: a tag reported by message (a bad record) must not silence the
+// one report by tag alone (the crash). Main thread only.
 class ServerLog {
 public:
     using Request = Network::Http::Protocol::ErrorLogRequest;
@@ -40,8 +42,11 @@ private:
                      std::function<void()> onError);
     static bool IsSuppressed(Request::Tag tag, std::string_view message, ExcludeType excludeType);
 
-    // A tag without messages records that the tag was sent.
-    static std::map<Request::Tag, std::set<std::string, std::less<>>>& ExcludeCheckData();
+    struct ExcludeCheckData {
+        std::set<Request::Tag> sentTags;
+        std::map<Request::Tag, std::set<std::string, std::less<>>> sentMessages;
+    };
+    static ExcludeCheckData& Sent();
     static Sender& CurrentSender();
 };
 

@@ -36,7 +36,7 @@ engine::SceneObject* Dots(engine::SceneObject* parent, engine::Vec2 offset) {
 
 engine::SceneObject* BuildNormal(engine::SceneObject& parent) {
     engine::SceneObject* root = OverlayCanvas::Create("CanvasNormalLoading", &parent,
-                                                      Scene::OverlaySortOrder::Loading, true);
+                                                      OverlayCanvas::SortOrder::Loading, true);
     Dots(root, {0, -200});
     engine::Image* background = OverlayCanvas::FullScreenImage("BgImage", root, kNormalBackground);
     root->AddComponent<Screen>()->bgImageTransform = &background->Owner();
@@ -45,7 +45,7 @@ engine::SceneObject* BuildNormal(engine::SceneObject& parent) {
 
 engine::SceneObject* BuildTips(engine::SceneObject& parent) {
     engine::SceneObject* root =
-        OverlayCanvas::Create("CanvasTips", &parent, Scene::OverlaySortOrder::Loading, true);
+        OverlayCanvas::Create("CanvasTips", &parent, OverlayCanvas::SortOrder::Loading, true);
     OverlayCanvas::FullScreenImage("BgImage", root, kTipsBackground);
     engine::Image* image =
         OverlayCanvas::Box("TipsImage", root, {0, 140}, {560, 315}, engine::Color::White());
@@ -62,7 +62,7 @@ engine::SceneObject* BuildTips(engine::SceneObject& parent) {
 engine::SceneObject* BuildLoadingManager(engine::SceneObject& parent) {
     engine::SceneObject* root = engine::SceneObject::Create("LoadingManager", &parent);
     engine::SceneObject* canvas =
-        OverlayCanvas::Create("CanvasLoading", root, Scene::OverlaySortOrder::Loading, true);
+        OverlayCanvas::Create("CanvasLoading", root, OverlayCanvas::SortOrder::Loading, true);
     OverlayCanvas::FullScreenImage("Shade", canvas, kOverlayShade);
     auto* manager = root->AddComponent<LoadingManager>();
     manager->canvasLoading = canvas;

@@ -11,11 +11,11 @@
 namespace Zavel::Common::Scene {
 
 engine::SceneObject* OverlayCanvas::Create(std::string name, engine::SceneObject* parent,
-                                           int sortOrder, bool blocksTouches) {
+                                           SortOrder sortOrder, bool blocksTouches) {
     engine::SceneObject* root = engine::SceneObject::Create(std::move(name), parent);
     engine::RectTransform::Of(*root);
-    auto* canvas = root->AddComponent<engine::Canvas>();
-    canvas->SetSortingOrder(sortOrder);
+    root->AddComponent<engine::Canvas>();
+    root->AddComponent<UIComponents::UIOverlayCanvas>()->sortOrder = sortOrder;
     root->AddComponent<engine::CanvasScaler>();
     if (blocksTouches) {
         root->AddComponent<engine::GraphicRaycaster>();

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "Common/UIComponents/UIOverlayCanvas/UIOverlayCanvas.h"
 #include "engine/core/color.h"
 #include "engine/core/math.h"
 #include "engine/core/scene_object.h"
@@ -11,20 +12,15 @@
 
 namespace Zavel::Common::Scene {
 
-// The drawing orders of the framework's overlay canvases (the overlay canvas sort orders of
-// the shared UI components take these over when they exist).
-namespace OverlaySortOrder {
-inline constexpr int FadeTransition = 10000;
-inline constexpr int Loading = 20000;
-}  // namespace OverlaySortOrder
-
 // The pieces the framework's screens are built from in their templates: an overlay canvas on
 // the 640 × 1136 reference screen, and images and labels anchored on it.
 class OverlayCanvas {
 public:
+    using SortOrder = UIComponents::UIOverlayCanvas::SortOrder;
+
     // With `blocksTouches` the canvas's graphics take the touches that fall on them.
-    static engine::SceneObject* Create(std::string name, engine::SceneObject* parent, int sortOrder,
-                                       bool blocksTouches);
+    static engine::SceneObject* Create(std::string name, engine::SceneObject* parent,
+                                       SortOrder sortOrder, bool blocksTouches);
     // An image stretched over its parent's whole rectangle.
     static engine::Image* FullScreenImage(std::string name, engine::SceneObject* parent,
                                           engine::Color color);

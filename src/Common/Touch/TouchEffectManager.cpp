@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "Common/Touch/TouchTemplates.h"
 #include "Common/Touch/UITouchEffect.h"
 #include "engine/core/input.h"
 #include "engine/core/runtime.h"
@@ -9,20 +10,14 @@
 
 namespace Zavel::Common::Touch {
 
-namespace {
-// The in-build tap effect template.
-constexpr std::string_view kTouchEffectTemplate =
-    "InBuild/Common/Touch/TouchEffect/UITemplates/UITouchEffect";
-}  // namespace
-
 void TouchEffectManager::OnCreate() {
     if (!ClaimSingleton(SecondInstance::DestroyComponent)) {
         return;
     }
     existing = this;
     auto& templates = engine::Runtime::Current().Templates();
-    if (!touchEffectTemplate && templates.Has(kTouchEffectTemplate)) {
-        auto* effect = templates.Instantiate<UITouchEffect>(kTouchEffectTemplate, &Owner());
+    if (!touchEffectTemplate && templates.Has(TouchEffectTemplatePath)) {
+        auto* effect = templates.Instantiate<UITouchEffect>(TouchEffectTemplatePath, &Owner());
         if (effect) {
             effect->Owner().SetActive(false);
             touchEffectTemplate = effect;

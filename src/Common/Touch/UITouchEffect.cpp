@@ -12,6 +12,11 @@ Animation::AnimationPlayer* UITouchEffect::animationPlayer() {
     return effectAnimationPlayer.Get();
 }
 
+// A pooled copy waits on its own player, never on the template's.
+void UITouchEffect::OnCloned(const engine::CloneMap& map) {
+    effectAnimationPlayer = map.Remap(effectAnimationPlayer);
+}
+
 void UITouchEffect::PlayAnimation(std::function<void()> endAnimationCallback) {
     Owner().SetActive(true);
     StartTask(playAnimation(std::move(endAnimationCallback)));

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/core/clone_map.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/task.h"
@@ -16,6 +17,9 @@ namespace Zavel::Common::Touch {
 class UITouchEffect : public engine::Component {
 public:
     void PlayAnimation(std::function<void()> endAnimationCallback);
+
+protected:
+    void OnCloned(const engine::CloneMap& map) override;
 
 private:
     Animation::AnimationPlayer* animationPlayer();

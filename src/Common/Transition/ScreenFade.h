@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/core/clone_map.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/task.h"
@@ -19,6 +20,9 @@ public:
     // time, then sets it exactly and runs `onEnd`. A new fade replaces a running one.
     engine::TaskHandle FadeIn(float time, std::function<void()> onEnd);
     engine::TaskHandle FadeOut(float time, std::function<void()> onEnd);
+
+protected:
+    void OnCloned(const engine::CloneMap& map) override { cover = map.Remap(cover); }
 
 private:
     engine::Task Fade(float target, float time, std::function<void()> onEnd);

@@ -15,7 +15,7 @@ template <class T>
 engine::SceneObject* BuildCover(engine::SceneObject& parent, const char* name,
                                 engine::Color color) {
     engine::SceneObject* root =
-        OverlayCanvas::Create(name, &parent, Scene::OverlaySortOrder::FadeTransition, true);
+        OverlayCanvas::Create(name, &parent, OverlayCanvas::SortOrder::FadeTransition, true);
     color.a = 0;
     engine::Image* cover = OverlayCanvas::FullScreenImage("Cover", root, color);
     root->AddComponent<T>()->SetCover(cover);

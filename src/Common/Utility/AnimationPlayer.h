@@ -5,6 +5,7 @@
 
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/clip_player.h"
+#include "engine/core/clone_map.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 
@@ -36,6 +37,8 @@ public:
 
 protected:
     void OnCreate() override;
+    // A copy drives its own clip player, never the original's.
+    void OnCloned(const engine::CloneMap& map) override { clipPlayer = map.Remap(clipPlayer); }
 
 private:
     engine::ClipPlayer& player();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/clone_map.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
@@ -19,6 +20,11 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnCloned(const engine::CloneMap& map) override {
+        splashFirst = map.Remap(splashFirst);
+        splashSecond = map.Remap(splashSecond);
+        bgImage = map.Remap(bgImage);
+    }
 };
 
 }  // namespace Zavel::Scenes::Splash

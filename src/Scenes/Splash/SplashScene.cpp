@@ -3,6 +3,7 @@
 #include "Common/Extensions/ComponentExtensions.h"
 #include "Common/Scene/OverlayCanvas.h"
 #include "Scenes/SceneCamera.h"
+#include "Scenes/SceneCanvas.h"
 #include "Scenes/SceneManager.h"
 
 namespace Zavel::Scenes::Splash {
@@ -11,8 +12,8 @@ namespace {
 using Zavel::Common::Scene::OverlayCanvas;
 
 // The splash screens' own art: the game's name, and the puzzle's block colours.
-engine::SceneObject* BuildCanvas() {
-    engine::SceneObject* canvas = OverlayCanvas::Create("SplashCanvas", nullptr, 0, false);
+engine::SceneObject* BuildCanvas(engine::Camera* camera) {
+    engine::SceneObject* canvas = SceneCanvas::Create("SplashCanvas", camera);
     // Inactive until every reference is set, so the container's creation hook sees them.
     canvas->SetActive(false);
     engine::Image* background = OverlayCanvas::FullScreenImage("BgImage", canvas, {});
@@ -36,8 +37,7 @@ engine::SceneObject* BuildCanvas() {
 
 void SplashScene::Register(engine::SceneLoader& scenes) {
     scenes.Register(static_cast<int>(SceneBuildIndex::Splash), "Splash", [] {
-        SceneCamera::Create(engine::Color::Black());
-        engine::SceneObject* canvas = BuildCanvas();
+        engine::SceneObject* canvas = BuildCanvas(SceneCamera::Create(engine::Color::Black()));
         engine::SceneObject::Create("SplashScene")->AddComponent<SplashScene>()->canvasContainer =
             canvas;
     });

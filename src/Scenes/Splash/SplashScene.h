@@ -2,6 +2,7 @@
 
 #include "Scenes/SceneBase.h"
 #include "Scenes/Splash/SplashContainer.h"
+#include "engine/core/clone_map.h"
 #include "engine/core/object.h"
 #include "engine/core/scene_loader.h"
 
@@ -24,6 +25,10 @@ public:
 
 protected:
     void OnStart() override;
+    void OnCloned(const engine::CloneMap& map) override {
+        canvasContainer = map.Remap(canvasContainer);
+        container = map.Remap(container);
+    }
 
 private:
     void ShowSplashSecond();

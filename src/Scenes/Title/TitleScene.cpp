@@ -3,6 +3,7 @@
 #include "Common/Scene/OverlayCanvas.h"
 #include "Scenes/SceneBuildIndex.h"
 #include "Scenes/SceneCamera.h"
+#include "Scenes/SceneCanvas.h"
 #include "Scenes/Title/TitleSceneController.h"
 
 namespace Zavel::Scenes::Title {
@@ -20,7 +21,7 @@ void TitleScene::Register(engine::SceneLoader& scenes) {
 
 void TitleScene::Initialize(std::shared_ptr<SceneDataPack>) {
     // The title's own art until the in-build canvas template loads: the name and the version.
-    engine::SceneObject* canvas = OverlayCanvas::Create("CanvasTitle", nullptr, 0, false);
+    engine::SceneObject* canvas = SceneCanvas::Create("CanvasTitle", engine::Camera::Main());
     canvas->SetActive(false);
     OverlayCanvas::Label("Name", canvas, {0, 120}, {600, 120}, 64, {0.2f, 0.15f, 0.3f, 1})
         ->SetText("Zavel");

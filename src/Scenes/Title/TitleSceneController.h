@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Common/Network/Http/Protocol/TitleInfoResponse.h"
+#include "engine/core/clone_map.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/ui/text.h"
@@ -24,6 +25,9 @@ public:
 
 protected:
     void OnStart() override;
+    void OnCloned(const engine::CloneMap& map) override {
+        appVersionText = map.Remap(appVersionText);
+    }
 
 private:
     void RequestTitleInfo();

@@ -96,3 +96,23 @@ TEST(Scenes, ReloadingTheActiveSceneGivesAFreshScene) {
     EXPECT_FALSE(first);
     EXPECT_NE(h.Find("Root0"), nullptr);
 }
+
+TEST(Scenes, ACancelledLoadBuildsNothingAndReleasesItsWaiter) {
+    Journal j;
+    engine::testing::Harness h;
+    RegisterScenes(h.GetRuntime(), j);
+    h.Boot();
+    j.clear();
+    auto& scenes = h.GetRuntime().Scenes();
+    auto dropped = scenes.LoadAsync(1);
+    auto kept = scenes.LoadAsync(0);
+    EXPECT_TRUE(scenes.Cancel(dropped));
+    EXPECT_TRUE(dropped->IsCancelled());
+    EXPECT_TRUE(dropped->IsDone()) << "a task waiting on it goes on";
+    h.StepFrames(1);
+    EXPECT_EQ(j, (Journal{"scene 0 root created, active index 0"})) << "only the other load ran";
+    EXPECT_EQ(h.Find("Root1"), nullptr);
+    EXPECT_FALSE(scenes.Cancel(kept)) << "a load that has happened cannot be cancelled";
+    EXPECT_FALSE(kept->IsCancelled());
+    EXPECT_FALSE(scenes.Cancel(nullptr));
+}

@@ -227,3 +227,66 @@ TEST(Tasks, StartingOnAnInactiveObjectIsRefused) {
     EXPECT_FALSE(ran);
     EXPECT_EQ(h.LogsOfType(engine::LogType::Error).size(), 1u);
 }
+
+// Among many owners, stopping one task or one owner's tasks leaves every other task running,
+// also after earlier tasks have ended and left the scheduler.
+TEST(Tasks, StoppingATaskOrAnOwnerLeavesTheOthersRunning) {
+    engine::testing::Harness h;
+    constexpr int kHosts = 40;
+    std::vector<int> ticks(kHosts * 2, 0);
+    auto counter = [&ticks](int slot) -> Task {
+        while (true) {
+            ++ticks[static_cast<std::size_t>(slot)];
+            co_await engine::NextFrame{};
+        }
+    };
+    auto once = []() -> Task { co_return; };
+    std::vector<Host*> hosts;
+    std::vector<engine::TaskHandle> handles;
+    for (int i = 0; i < kHosts; ++i) {
+        hosts.push_back(MakeHost());
+        hosts.back()->StartTask(once());
+        handles.push_back(hosts.back()->StartTask(counter(2 * i)));
+        handles.push_back(hosts.back()->StartTask(counter(2 * i + 1)));
+    }
+    h.StepFrames(1);
+    hosts[7]->StopTask(handles[15]);
+    hosts[20]->Owner().SetActive(false);
+    hosts[kHosts - 1]->StopTask(handles.back());
+    h.StepFrames(2);
+    for (int slot = 0; slot < kHosts * 2; ++slot) {
+        const bool stopped = slot == 15 || slot == 40 || slot == 41 || slot == kHosts * 2 - 1;
+        SCOPED_TRACE(slot);
+        EXPECT_EQ(handles[static_cast<std::size_t>(slot)].IsRunning(), !stopped);
+        EXPECT_EQ(ticks[static_cast<std::size_t>(slot)], stopped ? 2 : 4);
+    }
+}
+
+// A task's end may start a task elsewhere while its owner's tasks are being stopped.
+TEST(Tasks, ATaskEndingOnStopMayStartAnother) {
+    engine::testing::Harness h;
+    Host* host = MakeHost("host");
+    Host* other = MakeHost("other");
+    bool started = false;
+    auto marker = [&]() -> Task {
+        started = true;
+        co_await engine::NextFrame{};
+    };
+    struct OnEnd {
+        std::function<void()> run;
+        ~OnEnd() { run(); }
+    };
+    auto body = [&]() -> Task {
+        OnEnd end{[&] { other->StartTask(marker()); }};
+        while (true) {
+            co_await engine::NextFrame{};
+        }
+    };
+    host->StartTask(body());
+    host->StartTask(body());
+    h.StepFrames(1);
+    host->Owner().SetActive(false);
+    EXPECT_TRUE(started);
+    h.StepFrames(2);
+    EXPECT_TRUE(h.LogsOfType(engine::LogType::Error).empty());
+}

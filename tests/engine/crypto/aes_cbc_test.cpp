@@ -5,12 +5,12 @@
 #include <algorithm>
 
 #include "engine/crypto/crypto_error.h"
-#include "hex_bytes.h"
+#include "tests/support/hex_bytes.h"
 
 namespace engine {
 namespace {
 
-using test::HexBytes;
+using Zavel::TestSupport::HexBytes;
 
 // NIST SP 800-38A, F.2.1 and F.2.2 (CBC-AES128).
 const Bytes kNistKey = HexBytes("2b7e151628aed2a6abf7158809cf4f3c");

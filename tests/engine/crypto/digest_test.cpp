@@ -6,12 +6,12 @@
 
 #include "engine/crypto/hex.h"
 #include "engine/crypto/hmac.h"
-#include "hex_bytes.h"
+#include "tests/support/hex_bytes.h"
 
 namespace engine {
 namespace {
 
-using test::HexBytes;
+using Zavel::TestSupport::HexBytes;
 
 struct DigestCase {
     std::string message;

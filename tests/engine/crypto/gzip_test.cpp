@@ -4,6 +4,8 @@
 
 #include <zlib.h>
 
+#include <thread>
+
 namespace engine {
 namespace {
 
@@ -33,6 +35,20 @@ TEST(Gzip, RoundTripsAroundTheChunkSize) {
         const Bytes plain = Pattern(size);
         EXPECT_EQ(Gunzip(Gzip(plain), kNoCap), plain) << size;
     }
+}
+
+// The compressor is kept between calls: what came before, a large input included, must not
+// change the next stream, on this thread or another.
+TEST(Gzip, TheSameInputGivesTheSameStreamWhateverCameBefore) {
+    const Bytes small = Pattern(700);
+    const Bytes first = Gzip(small);
+    for (std::size_t size : {0, 3'000'000, 1}) {
+        EXPECT_EQ(Gunzip(Gzip(Pattern(size)), kNoCap).size(), size);
+        EXPECT_EQ(Gzip(small), first) << "after " << size;
+    }
+    Bytes elsewhere;
+    std::thread([&] { elsewhere = Gzip(small); }).join();
+    EXPECT_EQ(elsewhere, first);
 }
 
 TEST(Gunzip, DecodesAStreamFromAnotherProducer) {

@@ -6,8 +6,8 @@
 #include <SDL_image.h>
 
 #include "engine/net/http_client.h"
-#include "tests/engine/net/loopback_http_server.h"
-#include "tests/engine/net/wait_until.h"
+#include "tests/support/loopback_http_server.h"
+#include "tests/support/wait_until.h"
 
 namespace engine {
 namespace {

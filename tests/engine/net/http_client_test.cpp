@@ -7,9 +7,9 @@
 #include <thread>
 
 #include "engine/core/clock.h"
-#include "tests/engine/net/loopback_http_server.h"
-#include "tests/engine/net/loopback_tls.h"
-#include "tests/engine/net/wait_until.h"
+#include "tests/support/loopback_http_server.h"
+#include "tests/support/loopback_tls.h"
+#include "tests/support/wait_until.h"
 
 namespace engine {
 namespace {

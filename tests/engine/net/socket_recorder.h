@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/net/web_socket_events.h"
-#include "tests/engine/net/wait_until.h"
+#include "tests/support/wait_until.h"
 
 namespace engine::loopback {
 

@@ -6,11 +6,11 @@
 #include <functional>
 #include <optional>
 
-#include "tests/engine/net/loopback_http_server.h"
-#include "tests/engine/net/loopback_tls.h"
-#include "tests/engine/net/loopback_web_socket_server.h"
 #include "tests/engine/net/socket_recorder.h"
-#include "tests/engine/net/wait_until.h"
+#include "tests/support/loopback_http_server.h"
+#include "tests/support/loopback_tls.h"
+#include "tests/support/loopback_web_socket_server.h"
+#include "tests/support/wait_until.h"
 
 namespace engine {
 namespace {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+
 #include <cmath>
 #include <stdexcept>
 #include <vector>
@@ -107,6 +110,27 @@ TEST_F(RenderSystemTest, SortsCamerasByDepthThenLayersOrdersAndDistanceThenOverl
     EXPECT_EQ(list.clearColor, (Color{1, 0, 0, 1}));
     EXPECT_EQ(DrawnTags(list), (std::vector<int>{5, 7, 6, 8, 4, 11, 12, -1, 3, 2, 1}));
     EXPECT_EQ(list.commands[7].vertices[0].color, (Color{0, 0, 1, 1}));
+}
+
+// Enough items, in an order of registration unlike the drawing order, that the sort merges
+// runs of every length; equal keys keep the order they registered in.
+TEST_F(RenderSystemTest, ManyOverlaysDrawByOrderAndTiesByRegistration) {
+    std::vector<std::unique_ptr<Marker>> markers;
+    std::vector<std::pair<int, int>> expected;  // (order, tag)
+    for (int tag = 0; tag < 37; ++tag) {
+        const int order = (tag * 7) % 5;
+        markers.push_back(std::make_unique<Marker>(tag, OverlayKey(order), nullptr));
+        expected.emplace_back(order, tag);
+    }
+    std::stable_sort(expected.begin(), expected.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<int> tags;
+    for (const auto& [order, tag] : expected) {
+        tags.push_back(tag);
+    }
+    EXPECT_EQ(DrawnTags(Frame()), tags);
+    // A second frame reuses the first one's room and draws the same.
+    EXPECT_EQ(DrawnTags(Frame()), tags);
 }
 
 TEST_F(RenderSystemTest, DrawsBeforeIsAStrictOrder) {
@@ -228,6 +252,26 @@ TEST_F(RenderSystemTest, DrawObserversTintOnlyWhileTheirCameraDraws) {
     tint->SetEnabled(false);
     EXPECT_EQ(Frame().commands[0].vertices[0].color, Color::White());
     EXPECT_EQ(tint->cameras.size(), 1u);
+}
+
+// A cleared list hands its vertex storage to the next commands: they must still start empty.
+TEST(DrawList, CommandsAfterAClearStartEmpty) {
+    DrawList list;
+    list.clearColor = Color::White();
+    for (int i = 0; i < 3; ++i) {
+        list.Add(nullptr).vertices.resize(6);
+    }
+    list.Clear();
+    EXPECT_TRUE(list.commands.empty());
+    EXPECT_EQ(list.clearColor, Color::Black());
+    const Rect clip{1, 2, 3, 4};
+    for (int i = 0; i < 4; ++i) {
+        const DrawCommand& c = list.Add(nullptr, clip, 0.5f, Color::White());
+        EXPECT_TRUE(c.vertices.empty());
+        EXPECT_EQ(c.clip, clip);
+        EXPECT_EQ(c.greyscale, 0.5f);
+        EXPECT_EQ(c.addColor, Color::White());
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -107,6 +108,56 @@ TEST_F(SoftwareBackendTest, ScreenshotIsAPngOfTheFrame) {
     std::fclose(file);
     std::filesystem::remove(path);
     EXPECT_EQ(DecodeTexture(bytes)->Pixels(), backend.Frame().Pixels());
+}
+
+// A fan of slanted triangles around an off-grid centre, half transparent over black: every
+// pixel well inside is blended exactly once, none well outside at all, whatever the slopes of
+// the shared edges. Plain and textured triangles take different paths through the rasteriser.
+TEST_F(SoftwareBackendTest, AFanOfTrianglesBlendsEveryInnerPixelOnce) {
+    constexpr int kCorners = 11;
+    const Vec2 centre{31.3f, 30.7f};
+    std::vector<Vec2> corners;
+    for (int i = 0; i < kCorners; ++i) {
+        const float angle = 6.2831853f * static_cast<float>(i) / kCorners + 0.1f;
+        corners.push_back({centre.x + 27 * std::cos(angle), centre.y + 25 * std::sin(angle)});
+    }
+    auto white = std::make_shared<Texture>(1, 1);
+    white->MutablePixels() = {255, 255, 255, 255};
+    for (TexturePtr texture : {TexturePtr{}, white}) {
+        SCOPED_TRACE(texture ? "textured" : "plain");
+        DrawList list;
+        DrawCommand fan;
+        fan.texture = texture;
+        const Color half{1, 1, 1, 0.5f};
+        for (int i = 0; i < kCorners; ++i) {
+            fan.vertices.push_back({centre, {0.5f, 0.5f}, half});
+            fan.vertices.push_back({corners[i], {0.5f, 0.5f}, half});
+            fan.vertices.push_back({corners[(i + 1) % kCorners], {0.5f, 0.5f}, half});
+        }
+        list.commands.push_back(fan);
+        backend.Present(list);
+        int inner = 0;
+        for (int y = 0; y < 64; ++y) {
+            for (int x = 0; x < 64; ++x) {
+                // The signed distance of the pixel centre from the polygon's nearest edge.
+                const Vec2 p{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
+                float distance = 1e9f;
+                for (int i = 0; i < kCorners; ++i) {
+                    const Vec2 a = corners[i], b = corners[(i + 1) % kCorners];
+                    const float length = std::hypot(b.x - a.x, b.y - a.y);
+                    distance = std::min(
+                        distance, ((b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x)) / length);
+                }
+                if (std::fabs(distance) < 1) {
+                    continue;
+                }
+                inner += distance > 0;
+                ASSERT_NEAR(backend.PixelAt(x, y).r, distance > 0 ? 0.5f : 0, 0.01f)
+                    << x << ", " << y;
+            }
+        }
+        EXPECT_GT(inner, 1500);
+    }
 }
 
 TEST_F(SoftwareBackendTest, BrokenGeometryIsSkipped) {

@@ -284,6 +284,108 @@ TEST_F(TextGeneratorTest, AFullAtlasGrowsAndThenStartsOverWithoutBreakingEarlier
     }
 }
 
+// The characters that are drawn: every one with an advance.
+std::u32string Drawn(const TextLayout& layout, std::string_view text) {
+    const std::u32string codePoints = Utf8ToCodePoints(text);
+    std::u32string drawn;
+    for (std::size_t i = 0; i < codePoints.size(); ++i) {
+        if (layout.characters[i].advance > 0) {
+            drawn += codePoints[i];
+        }
+    }
+    return drawn;
+}
+
+TEST_F(TextGeneratorTest, RichTextTagsAreCharactersWithoutGlyphs) {
+    settings.richText = true;
+    const struct {
+        const char* text;
+        const char32_t* drawn;
+    } kCases[] = {
+        {"a<b>b</b>c", U"abc"},
+        {"<i>斜</i>体", U"斜体"},
+        {"<color=#ff0000>赤</color>", U"赤"},
+        {"<color=#FF000080>r</color>", U"r"},
+        {"<color = red>r</color>", U"r"},
+        {"<color=\"blue\">b</color>", U"b"},
+        {"<size=40>L</size>s", U"Ls"},
+        {"<b><i>x</i></b>", U"x"},
+        {"<b>a\nb</b>", U"ab"},
+        // Unknown, unclosed, unopened, misnested and badly valued tags are text.
+        {"<u>x</u>", U"<u>x</u>"},
+        {"<b>x", U"<b>x"},
+        {"x</b>", U"x</b>"},
+        {"<b><i>x</b></i>", U"<b>x</b>"},
+        {"<color=#ff000>x</color>", U"<color=#ff000>x</color>"},
+        {"<color=nocolour>x</color>", U"<color=nocolour>x</color>"},
+        {"<color=>x</color>", U"<color=>x</color>"},
+        {"<size=0>x</size>", U"<size=0>x</size>"},
+        {"<size=600>x</size>", U"<size=600>x</size>"},
+        {"<size=4a>x</size>", U"<size=4a>x</size>"},
+        {"<color=#ff0000<b>x</b>", U"<color=#ff0000x"},
+    };
+    for (const auto& c : kCases) {
+        const TextLayout& layout = generator.Generate(c.text, settings);
+        ASSERT_EQ(layout.characterCount, static_cast<int>(Utf8ToCodePoints(c.text).size()))
+            << c.text;
+        EXPECT_EQ(Drawn(layout, c.text), c.drawn) << c.text;
+        for (int i = 0; i < layout.characterCount; ++i) {
+            if (layout.characters[i].advance == 0) {
+                EXPECT_TRUE(IsPoint(layout, i)) << c.text << " character " << i;
+            }
+        }
+    }
+
+    // Off, every tag is drawn as written.
+    settings.richText = false;
+    const TextLayout& plain = generator.Generate("a<b>b</b>c", settings);
+    EXPECT_EQ(Drawn(plain, "a<b>b</b>c"), U"a<b>b</b>c");
+}
+
+TEST_F(TextGeneratorTest, RichTextRunsTakeTheirColourSizeAndStyle) {
+    settings.richText = true;
+    settings.color = {1, 1, 1, 1};
+    const TextLayout& layout =
+        generator.Generate("w<color=#00ff0080>g</color><size=40>L</size>x", settings);
+    // Characters: w (0), <color=#00ff0080>, g (18), </color>, <size=40>, L (36), </size>, x (44).
+    ASSERT_EQ(layout.characterCount, 45);
+    EXPECT_FALSE(layout.characters[0].colored);
+    EXPECT_EQ(layout.vertices[0].color, (Color{1, 1, 1, 1}));
+    EXPECT_TRUE(layout.characters[18].colored);
+    EXPECT_NEAR(layout.vertices[18 * 6].color.g, 1, 1e-6);
+    EXPECT_NEAR(layout.vertices[18 * 6].color.r, 0, 1e-6);
+    EXPECT_NEAR(layout.vertices[18 * 6].color.a, 128 / 255.0f, 1e-6);
+    EXPECT_FALSE(layout.characters[44].colored);
+
+    // The larger run has the larger glyph and makes its line as high as its size's.
+    const float plainHeight = font->GetGlyph(U'L', kSize).height;
+    const Vertex* large = &layout.vertices[36 * 6];
+    EXPECT_GT(large[0].position.y - large[2].position.y, plainHeight * 1.5f);
+    ASSERT_EQ(layout.lines.size(), 1u);
+    EXPECT_EQ(layout.lines[0].height, font->LineHeight(40));
+    EXPECT_EQ(layout.preferredHeight, font->LineHeight(40));
+    // The pen moves past the tags by the visible characters only.
+    EXPECT_FLOAT_EQ(layout.characters[18].cursorPosition.x - layout.characters[0].cursorPosition.x,
+                    font->GetGlyph(U'w', kSize).advance);
+
+    // A slanted glyph reaches further across than the upright one.
+    const TextLayout& slanted = generator.Generate("<i>l</i>", settings);
+    const Vertex* italic = &slanted.vertices[3 * 6];
+    EXPECT_GT(italic[1].position.x - italic[0].position.x, font->GetGlyph(U'l', kSize).width);
+}
+
+TEST_F(TextGeneratorTest, RichTextWrapsAsItsVisibleText) {
+    settings.richText = true;
+    const float width = Advance("あいう");
+    settings.extents = {width, 1000};
+    // The tags add no width, and a line never ends inside one.
+    const TextLayout& layout = generator.Generate("あ<b>いう</b>えお", settings);
+    EXPECT_EQ(LineStarts(layout), (std::vector<int>{0, 10}));
+    const TextLayout& sized = generator.Generate("<size=40>あ</size>\nい", settings);
+    ASSERT_EQ(sized.lines.size(), 2u);
+    EXPECT_EQ(sized.lines[0].top - sized.lines[1].top, font->LineHeight(40));
+}
+
 TEST_F(TextGeneratorTest, BadSettingsAreRefused) {
     TextSettings noFont = settings;
     noFont.font = nullptr;

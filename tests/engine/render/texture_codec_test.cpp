@@ -16,13 +16,8 @@
 namespace engine {
 namespace {
 
-// A 3×2 PNG encoded here with SDL2_image: top row red, green, blue; bottom row half-transparent
-// white, black, clear.
-std::vector<std::uint8_t> EncodeTestPng() {
-    const std::array<std::uint8_t, 24> rgba = {255, 0,   0,   255, 0, 255, 0, 255, 0, 0, 255, 255,
-                                               255, 255, 255, 128, 0, 0,   0, 255, 0, 0, 0,   0};
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<std::uint8_t*>(rgba.data()), 3, 2, 32, 12, SDL_PIXELFORMAT_RGBA32);
+// Encoded with SDL2_image; takes the surface.
+std::vector<std::uint8_t> EncodePng(SDL_Surface* surface) {
     std::vector<std::uint8_t> bytes(4096);
     SDL_RWops* out = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
     EXPECT_EQ(IMG_SavePNG_RW(surface, out, 0), 0) << IMG_GetError();
@@ -30,6 +25,31 @@ std::vector<std::uint8_t> EncodeTestPng() {
     SDL_RWclose(out);
     SDL_FreeSurface(surface);
     return bytes;
+}
+
+// A 3×2 PNG: top row red, green, blue; bottom row half-transparent white, black, clear.
+std::vector<std::uint8_t> EncodeTestPng() {
+    std::array<std::uint8_t, 24> rgba = {255, 0,   0,   255, 0, 255, 0, 255, 0, 0, 255, 255,
+                                         255, 255, 255, 128, 0, 0,   0, 255, 0, 0, 0,   0};
+    return EncodePng(
+        SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), 3, 2, 32, 12, SDL_PIXELFORMAT_RGBA32));
+}
+
+// PNGs without alpha and with a palette take other conversions than RGBA ones.
+TEST(TextureCodec, DecodesRgbAndPalettePngs) {
+    std::array<std::uint8_t, 6> rgb = {10, 20, 30, 200, 100, 0};
+    std::vector<std::uint8_t> rgbPng = EncodePng(
+        SDL_CreateRGBSurfaceWithFormatFrom(rgb.data(), 2, 1, 24, 6, SDL_PIXELFORMAT_RGB24));
+    EXPECT_EQ(DecodeTexture(rgbPng)->Pixels(),
+              (std::vector<std::uint8_t>{10, 20, 30, 255, 200, 100, 0, 255}));
+
+    SDL_Surface* indexed = SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 8, SDL_PIXELFORMAT_INDEX8);
+    const SDL_Color colours[] = {{1, 2, 3, 255}, {250, 128, 7, 255}};
+    SDL_SetPaletteColors(indexed->format->palette, colours, 0, 2);
+    static_cast<std::uint8_t*>(indexed->pixels)[0] = 1;
+    static_cast<std::uint8_t*>(indexed->pixels)[1] = 0;
+    EXPECT_EQ(DecodeTexture(EncodePng(indexed))->Pixels(),
+              (std::vector<std::uint8_t>{250, 128, 7, 255, 1, 2, 3, 255}));
 }
 
 TEST(TextureCodec, DecodesPngToRgbaRowsFromTheTop) {
@@ -55,6 +75,33 @@ TEST(TextureCodec, RefusesBytesThatAreNoImage) {
     };
     for (const auto& c : kCases) {
         EXPECT_THROW(DecodeTexture(c.bytes, c.what), RenderError) << c.what;
+    }
+}
+
+// Bundles and downloaded notices reach the decoder: formats the game does not ship are refused
+// before any decoder sees them, however small the bytes and however large the image they claim.
+TEST(TextureCodec, RefusesEveryFormatButPng) {
+    // A 16383 × 16383 GIF in 29 bytes, and a 12000 × 12000 SVG.
+    const std::vector<std::uint8_t> gif = {
+        'G',  'I',  'F',  '8',  '9',  'a',  0xFF, 0x3F, 0xFF, 0x3F, 0x00, 0x00, 0x00, 0x2C, 0x00,
+        0x00, 0x00, 0x00, 0xFF, 0x3F, 0xFF, 0x3F, 0x00, 0x02, 0x02, 0x44, 0x01, 0x00, 0x3B};
+    const std::string svg =
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="12000" height="12000"></svg>)";
+    const struct {
+        const char* what;
+        std::vector<std::uint8_t> bytes;
+    } kCases[] = {
+        {"gif", gif},
+        {"svg", {svg.begin(), svg.end()}},
+    };
+    for (const auto& c : kCases) {
+        try {
+            TexturePtr texture = DecodeTexture(c.bytes, c.what);
+            ADD_FAILURE() << c.what << " decoded to " << texture->Width() << "x"
+                          << texture->Height();
+        } catch (const RenderError& e) {
+            EXPECT_NE(std::string(e.what()).find("not a PNG"), std::string::npos) << e.what();
+        }
     }
 }
 
@@ -85,7 +132,9 @@ std::vector<std::uint8_t> DeclaringSize(std::vector<std::uint8_t> png, std::uint
 TEST(TextureCodec, RefusesAHugeDeclaredSizeBeforeDecoding) {
     std::vector<std::uint8_t> png = EncodeTestPng();
     ASSERT_EQ(DecodeTexture(DeclaringSize(png, 3, 2))->Width(), 3);
-    for (auto [w, h] : {std::pair{20000u, 20000u}, std::pair{3u, 900000u}}) {
+    // Sides within range whose area is not, and an empty image, as well as huge sides.
+    for (auto [w, h] : {std::pair{20000u, 20000u}, std::pair{3u, 900000u}, std::pair{5000u, 5000u},
+                        std::pair{16384u, 1025u}, std::pair{0u, 2u}}) {
         try {
             DecodeTexture(DeclaringSize(png, w, h), "huge");
             ADD_FAILURE() << w << "x" << h << " decoded";

@@ -20,8 +20,12 @@ inline void Put(std::vector<std::uint8_t>& out, std::uint32_t value, int size) {
     }
 }
 
+// Byte by byte: GCC 12 at -O3 misreads a four-byte range insert into a vector just grown
+// from empty as an overflow (-Wstringop-overflow).
 inline void PutTag(std::vector<std::uint8_t>& out, const char* tag) {
-    out.insert(out.end(), tag, tag + 4);
+    for (int i = 0; i < 4; ++i) {
+        out.push_back(static_cast<std::uint8_t>(tag[i]));
+    }
 }
 
 struct WavShape {

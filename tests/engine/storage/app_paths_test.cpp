@@ -9,15 +9,15 @@
 #include <vector>
 
 #include "engine/storage/files.h"
-#include "log_capture.h"
 #include "temp_folder.h"
+#include "tests/support/log_capture.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
-using storage_test::LogCapture;
 using storage_test::TempFolder;
+using Zavel::TestSupport::LogCapture;
 
 // Sets an environment variable for one test and puts the old value back.
 class ScopedEnvironment {

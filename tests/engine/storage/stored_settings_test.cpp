@@ -12,15 +12,15 @@
 #include <vector>
 
 #include "engine/storage/files.h"
-#include "log_capture.h"
 #include "temp_folder.h"
+#include "tests/support/log_capture.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
-using storage_test::LogCapture;
 using storage_test::TempFolder;
+using Zavel::TestSupport::LogCapture;
 
 class StoredSettingsTest : public ::testing::Test {
 protected:

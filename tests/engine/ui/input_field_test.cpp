@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/font.h"
 #include "engine/text/utf.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/keyboard.h"
@@ -146,4 +147,15 @@ TEST(InputField, CodeSetTextSkipsTheHookAndPasswordsShowStars) {
     f.field->SetContentType(InputField::ContentType::Password);
     EXPECT_EQ(f.shown->GetText(), "****");
     EXPECT_EQ(f.field->GetText(), "<a\xE3\x81\x82>");
+}
+
+TEST(InputField, MarkupInTheTextIsShownAsTyped) {
+    Field f;
+    f.shown->SetFontResource(engine::Font::kDefaultResource);
+    f.field->SetText("<b>x</b>");
+    const engine::TextLayout& layout = f.shown->CurrentLayout();
+    ASSERT_EQ(layout.characterCount, 8);
+    for (int i = 0; i < layout.characterCount; ++i) {
+        EXPECT_GT(layout.characters[i].advance, 0) << "character " << i;
+    }
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "engine/ui/content_size_fitter.h"
 #include "engine/ui/grid_layout_group.h"
 #include "engine/ui/horizontal_layout_group.h"
@@ -264,4 +267,87 @@ TEST(LayoutGroup, AnInputMayRebuildItsOwnLayoutFromInsideTheRequest) {
     // (-50..50, -20..20) and (0..200, 0..10) around their pivots.
     ExpectNear(group.Size(), {250, 40});
     EXPECT_EQ(fitter->measured, 2);
+}
+
+// Layouts run again only after something changed; each kind of change must count as one, so
+// that a frame with no other change still lays it out.
+TEST(LayoutGroup, EachKindOfChangeIsLaidOutWithoutAnyOther) {
+    struct Case {
+        const char* name;
+        std::function<void(RectTransform& group, RectTransform& b)> change;
+        float height;
+        Vec2 topLeftOfB;
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [](RectTransform&, RectTransform&) {}, 104, {0, -44}},
+        {"a child's size",
+         [](RectTransform&, RectTransform& b) {
+             b.SetSizeDelta({10, 70});
+         },
+         124,
+         {0, -44}},
+        {"a child deactivated",
+         [](RectTransform& group, RectTransform&) { group.Owner().Child(0)->SetActive(false); },
+         70,
+         {0, -10}},
+        {"a child added",
+         [](RectTransform& group, RectTransform&) {
+             Child(group, "c", {10, 20});
+         },
+         128,
+         {0, -44}},
+        {"a child destroyed",
+         [](RectTransform& group, RectTransform&) { SceneObject::Destroy(group.Owner().Child(0)); },
+         70,
+         {0, -10}},
+        {"the sibling order",
+         [](RectTransform&, RectTransform& b) { b.Owner().SetAsFirstSibling(); },
+         104,
+         {0, -10}},
+        {"a child moved away",
+         [](RectTransform& group, RectTransform&) {
+             group.Owner().Child(0)->SetParent(group.Owner().Parent());
+         },
+         70,
+         {0, -10}},
+        {"the spacing",
+         [](RectTransform& group, RectTransform&) {
+             group.Owner().GetComponent<engine::VerticalLayoutGroup>()->SetSpacing(10);
+         },
+         110,
+         {0, -50}},
+        {"the padding",
+         [](RectTransform& group, RectTransform&) {
+             group.Owner().GetComponent<engine::VerticalLayoutGroup>()->SetPadding({});
+         },
+         84,
+         {0, -34}},
+        {"the fitter switched off",
+         [](RectTransform& group, RectTransform&) {
+             group.Owner().GetComponent<engine::ContentSizeFitter>()->SetEnabled(false);
+             group.SetSizeDelta({300, 200});
+         },
+         200,
+         {0, -44}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui_test::UiFixture f;
+        RectTransform& group = Container(f);
+        auto* layout = group.Owner().AddComponent<engine::VerticalLayoutGroup>();
+        layout->SetPadding({0, 0, 10, 10});
+        layout->SetSpacing(4);
+        layout->SetChildControlHeight(false);
+        layout->SetChildForceExpandHeight(false);
+        group.Owner().AddComponent<engine::ContentSizeFitter>()->SetVerticalFit(
+            engine::ContentSizeFitter::Fit::PreferredSize);
+        Child(group, "a", {10, 30});
+        RectTransform& b = Child(group, "b", {10, 50});
+        f.h.StepFrames(2);
+        c.change(group, b);
+        // Two frames: a destruction takes effect at the end of the first.
+        f.h.StepFrames(2);
+        EXPECT_NEAR(group.Size().y, c.height, 1e-3f);
+        ExpectNear(TopLeft(b), c.topLeftOfB);
+    }
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
 #include "engine/render/render_system.h"
@@ -90,4 +91,38 @@ TEST(CanvasScreenshot, TextDrawsItsGlyphsInsideItsRectangle) {
     // Both glyphs leave ink, each in its own half of the centred line.
     EXPECT_GT(inside[0], 20);
     EXPECT_GT(inside[1], 20);
+}
+
+// A coloured run draws in its own colour, not multiplied into the text's: a blue text with a
+// red run shows blue and red ink side by side.
+TEST(CanvasScreenshot, AColouredRunDrawsInItsOwnColour) {
+    ui_test::UiFixture f;
+    auto owned = std::make_unique<engine::SoftwareBackend>();
+    engine::SoftwareBackend* backend = owned.get();
+    engine::RenderSystem render(f.h.GetRuntime(), std::move(owned));
+    engine::SceneObject* o = engine::SceneObject::Create("label", f.root);
+    f.Rect(o, {0, 0}, {200, 100});
+    auto* text = o->AddComponent<engine::Text>();
+    text->SetFontResource(engine::Font::kDefaultResource);
+    text->SetFontSize(60);
+    text->SetAlignment(engine::Alignment::MiddleCenter);
+    text->SetColor({0, 0, 1, 1});
+    text->SetText("\xE3\x81\x82<color=#ff0000>\xE3\x81\x82</color>");
+
+    f.h.StepFrames(1);
+    backend->SaveScreenshot(
+        (std::filesystem::temp_directory_path() / "zavel_rich_text.png").string());
+    int blue[2] = {0, 0}, red[2] = {0, 0};
+    for (int y = 518; y < 618; ++y) {
+        for (int x = 220; x < 420; ++x) {
+            const Color c = backend->PixelAt(x, y);
+            const int half = x < 320 ? 0 : 1;
+            blue[half] += c.b > 0.5f && c.r < 0.2f;
+            red[half] += c.r > 0.5f && c.b < 0.2f;
+        }
+    }
+    EXPECT_GT(blue[0], 100);
+    EXPECT_EQ(red[0], 0);
+    EXPECT_GT(red[1], 100);
+    EXPECT_EQ(blue[1], 0);
 }

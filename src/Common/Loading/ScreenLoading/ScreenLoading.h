@@ -4,6 +4,7 @@
 
 #include "Common/Loading/ScreenLoading/ScreenLoadingParameter.h"
 #include "Common/Loading/ScreenLoading/ScreenLoadingPattern.h"
+#include "engine/core/clone_map.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
@@ -37,6 +38,11 @@ public:
 
     // Set by the normal screen's template.
     engine::Ref<engine::SceneObject> bgImageTransform;
+
+protected:
+    void OnCloned(const engine::CloneMap& map) override {
+        bgImageTransform = map.Remap(bgImageTransform);
+    }
 
 private:
     static ScreenLoading* FromTemplate(const char* path, Pattern pattern);

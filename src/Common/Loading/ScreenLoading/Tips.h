@@ -2,6 +2,7 @@
 
 #include "Common/Network/Http/Protocol/Data/TipsData.h"
 #include "Common/UIComponents/UIText/UIText.h"
+#include "engine/core/clone_map.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/ui/image.h"
@@ -18,6 +19,10 @@ public:
     void Init(const Network::Http::Protocol::Data::TipsData& data);
 
 protected:
+    void OnCloned(const engine::CloneMap& map) override {
+        tipsImage = map.Remap(tipsImage);
+        tipsText = map.Remap(tipsText);
+    }
     // The picture shows only once it has loaded.
     void OnCreate() override;
 };

@@ -19,6 +19,12 @@ public:
         this->observer = observer;
     }
     engine::Task Start();
+    // A copy still names the original's observer: a copied owner puts itself in its place.
+    void Rebind(ITimerObserver* copy) {
+        if (observer) {
+            observer = copy;
+        }
+    }
 
 private:
     float waitTimeSec = 0;

@@ -76,6 +76,22 @@ void UIButton::OnDestroy() {
     cancelTouchStop();
 }
 
+// A copy keeps the original's settings but plays its own clips, colours its own graphics and
+// is called back by its own timer.
+void UIButton::OnCloned(const engine::CloneMap& map) {
+    engine::Button::OnCloned(map);
+    buttonAnimationPlayer = map.Remap(buttonAnimationPlayer);
+    std::map<const engine::Graphic*, DefaultColorHolder> remapped;
+    for (const auto& [graphic, holder] : defaultColorHolderMap) {
+        DefaultColorHolder copy = holder.Remapped(map);
+        if (const engine::Graphic* target = copy.GetGraphic()) {
+            remapped[target] = copy;
+        }
+    }
+    defaultColorHolderMap = std::move(remapped);
+    longPressTimer.Rebind(this);
+}
+
 void UIButton::SetLongPressAction(std::function<void()> longPressAction, float holdTime) {
     onLongPressedAction = std::move(longPressAction);
     longPressTimer.Initialize(holdTime, this);

@@ -40,6 +40,11 @@ public:
         void ResetColor() const;
         void ChangeColor(engine::Color color) const;
         void SetColorOfDefault(engine::Color color) { defaultlColor = color; }
+        engine::Graphic* GetGraphic() const { return graphic.Get(); }
+        // The same colour for the copy of the graphic in a copied button.
+        DefaultColorHolder Remapped(const engine::CloneMap& map) const {
+            return DefaultColorHolder(map.Remap(graphic).Get(), defaultlColor);
+        }
 
     private:
         engine::Ref<engine::Graphic> graphic;
@@ -81,6 +86,7 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    void OnCloned(const engine::CloneMap& map) override;
 
 private:
     bool isButtonUnable(const engine::PointerEvent& event) const;

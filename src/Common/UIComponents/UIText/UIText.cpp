@@ -135,6 +135,8 @@ std::string UIText::formatOrRaw(std::string_view format,
 }
 
 void UIText::SetTextWithEllipsisWhenOverflow(std::string_view text, std::string_view ellipsis) {
+    // Cleared first: the set below changes nothing when the widget already shows its result.
+    messageMasterId.reset();
     if (text.empty()) {
         doSetText("", std::nullopt);
         return;
@@ -149,8 +151,6 @@ void UIText::SetTextWithEllipsisWhenOverflow(std::string_view text, std::string_
                 toUtf8(std::u32string_view(codePoints).substr(0, keep)) + std::string(ellipsis);
         }
     }
-    // Always a new set: the remembered id is cleared even for the text already shown.
-    messageMasterId.reset();
     doSetText(result, std::nullopt);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/color.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "engine/core/scene_object.h"
 #include "engine/render/camera.h"
 
 namespace Zavel::Scenes::Common::MainCamera {

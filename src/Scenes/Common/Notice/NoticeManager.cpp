@@ -1,14 +1,13 @@
 #include "Scenes/Common/Notice/NoticeManager.h"
 
-#include "engine/core/clock.h"
+#include "Scenes/Common/Utility/DateUtility.h"
+
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
 #include "engine/render/screen.h"
 
 namespace Zavel::Scenes::Common::Notice {
-
-using Zavel::Common::Utility::DateTime;
 
 void NoticeManager::OnCreate() {
     if (!ClaimSingleton(SecondInstance::DestroyObject)) {
@@ -34,8 +33,8 @@ engine::Task NoticeManager::Run() {
     }
     while (!queue.IsEmpty()) {
         co_await engine::WaitWhile{[this] { return queue.GetState() == State::Pause; }};
-        const auto next = queue.Next(
-            DateTime::FromUnixMilliseconds(engine::Clock::Current().WallUnixMilliseconds()));
+        // The server's clock: a device set wrong must not keep or drop a notice early.
+        const auto next = queue.Next(Utility::DateUtility::Now());
         if (!next) {
             continue;  // every notice left had expired
         }

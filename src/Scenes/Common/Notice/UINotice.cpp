@@ -65,14 +65,14 @@ engine::Task UINotice::Closing() {
 }
 
 void UINotice::PlayClip(std::string_view name) {
-    if (engine::ClipPlayer* player = animationPlayer.Get(); player && player->HasClip(name)) {
+    if (auto* player = animationPlayer.Get(); player && player->HasClip(name)) {
         player->Play(name);
     }
 }
 
 bool UINotice::IsPlay() const {
-    const engine::ClipPlayer* player = animationPlayer.Get();
-    return player && player->IsPlaying();
+    const auto* player = animationPlayer.Get();
+    return player && player->IsPlay();
 }
 
 }  // namespace Zavel::Scenes::Common::Notice

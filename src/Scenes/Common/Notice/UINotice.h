@@ -3,12 +3,12 @@
 #include <functional>
 #include <string_view>
 
-#include "engine/animation/clip_player.h"
+#include "Common/UIComponents/UIText/UIText.h"
+#include "Common/Utility/AnimationPlayer.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/task.h"
 #include "engine/ui/event_handlers.h"
-#include "engine/ui/text.h"
 
 namespace Zavel::Scenes::Common::Notice {
 
@@ -21,8 +21,8 @@ public:
 
     // Set on the banner's template.
     float waitTime = 3.0f;
-    engine::Ref<engine::Text> textMessage;
-    engine::Ref<engine::ClipPlayer> animationPlayer;
+    engine::Ref<Zavel::Common::UIComponents::UIText::UIText> textMessage;
+    engine::Ref<Zavel::Common::Animation::AnimationPlayer> animationPlayer;
 
     // Ignored unless the banner is hidden; callback runs once it is hidden again.
     void Open(std::string_view message, bool isSafeAreaInsetTop, std::function<void()> callback);

@@ -9,6 +9,7 @@ engine::HttpClient& HttpClientHost::Client() {
     if (!client) {
         engine::HttpClientSettings settings;
         settings.trust.caFile = HttpSettings::Current().caFile;
+        settings.maxResponseBytes = MaxAnswerBytes;
         client = std::make_shared<engine::HttpClient>(settings);
     }
     return *client;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 
 #include "Common/SingletonComponent.h"
@@ -11,6 +12,11 @@ namespace Zavel::Common::Network::Http::HttpManagerImplement {
 // the frame's network phase. It trusts the CA file of HttpSettings only.
 class HttpClientHost : public SingletonComponent<HttpClientHost> {
 public:
+    // An answer is Base64 of a gzipped plain text of at most 64 MiB, and master JSON packs to
+    // well under a third of its size: a longer answer is refused as a network failure while
+    // it arrives, instead of being held and decoded on the main thread.
+    static constexpr std::size_t MaxAnswerBytes = std::size_t{32} << 20;
+
     engine::HttpClient& Client();
 
 protected:

@@ -9,7 +9,6 @@
 
 namespace Zavel::Common::Network::Http::Protocol {
 
-// The request of "areaMap/fuboEvent".
 struct AreaMapFuboTapRequest : IRequestData {
     AreaMapFuboTapRequest() = default;
     AreaMapFuboTapRequest(std::string areamapFuboId) : areamapFuboId(std::move(areamapFuboId)) {}

@@ -8,7 +8,6 @@
 
 namespace Zavel::Common::Network::Http::Protocol {
 
-// The request of "areaMap/info".
 struct AreaMapInfoRequest : IRequestData {
     std::string GetUrl() const override { return "areaMap/info"; }
 

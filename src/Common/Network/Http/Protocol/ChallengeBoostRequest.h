@@ -10,7 +10,6 @@
 
 namespace Zavel::Common::Network::Http::Protocol {
 
-// The request of "stage/challenge/boost".
 struct ChallengeBoostRequest : IRequestData {
     ChallengeBoostRequest() = default;
     ChallengeBoostRequest(std::string stagemapId, std::string stageId, std::int32_t boostRate,

@@ -11,7 +11,6 @@
 
 namespace Zavel::Common::Network::Http::Protocol {
 
-// The request of "charaCard/changeProps".
 struct CharaCardChangePropsRequest : IRequestData {
     CharaCardChangePropsRequest() = default;
     CharaCardChangePropsRequest(std::string charaCardId, std::vector<std::int64_t> propSeqs)

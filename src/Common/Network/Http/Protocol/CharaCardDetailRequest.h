@@ -12,7 +12,6 @@
 
 namespace Zavel::Common::Network::Http::Protocol {
 
-// The request of "charaCard/detail/one".
 struct CharaCardDetailRequest : IRequestData {
     enum class RequireOption {
         as_high_score_record = 0,

@@ -9,7 +9,6 @@
 
 namespace Zavel::Common::Network::Http::Protocol {
 
-// The request of "charaCard/unlockLevel".
 struct CharaCardUnlockLevelRequestData : IRequestData {
     CharaCardUnlockLevelRequestData() = default;
     CharaCardUnlockLevelRequestData(std::string charaCardId)

@@ -8,7 +8,6 @@
 
 namespace Zavel::Common::Network::Http::Protocol {
 
-// The request of "collection/menuInfo".
 struct CollectionMenuInfoRequest : IRequestData {
     std::string GetUrl() const override { return "collection/menuInfo"; }
 

@@ -10,7 +10,6 @@
 
 namespace Zavel::Common::Network::Http::Protocol {
 
-// The request of "collection/receiveSceneCardCollectionReward".
 struct CollectionReceiveSceneCardRewardRequest : IRequestData {
     CollectionReceiveSceneCardRewardRequest() = default;
     CollectionReceiveSceneCardRewardRequest(std::string partId, std::string chapterId,

@@ -8,7 +8,6 @@
 
 namespace Zavel::Common::Network::Http::Protocol {
 
-// The request of "collection/sceneCardList".
 struct CollectionSceneCardListRequest : IRequestData {
     std::string GetUrl() const override { return "collection/sceneCardList"; }
 

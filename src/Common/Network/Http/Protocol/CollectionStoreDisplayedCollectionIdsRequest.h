@@ -10,7 +10,6 @@
 
 namespace Zavel::Common::Network::Http::Protocol {
 
-// The request of "collection/storeDisplayedCollectionIds".
 struct CollectionStoreDisplayedCollectionIdsRequest : IRequestData {
     CollectionStoreDisplayedCollectionIdsRequest() = default;
     CollectionStoreDisplayedCollectionIdsRequest(std::vector<std::string> chapterIdList,

@@ -11,7 +11,6 @@
 
 namespace Zavel::Common::Network::Http::Protocol {
 
-// The request of "deckEdit/charaCard/useItemExp".
 struct DeckEditCharaCardUseItemExpRequestData : IRequestData {
     DeckEditCharaCardUseItemExpRequestData() = default;
     DeckEditCharaCardUseItemExpRequestData(std::string charaCardId,

@@ -11,7 +11,6 @@
 
 namespace Zavel::Common::Network::Http::Protocol {
 
-// The request of "deckEdit/charaCard/useItemSkillExp".
 struct DeckEditCharaCardUseItemSkillExpRequestData : IRequestData {
     DeckEditCharaCardUseItemSkillExpRequestData() = default;
     DeckEditCharaCardUseItemSkillExpRequestData(std::string charaCardId,

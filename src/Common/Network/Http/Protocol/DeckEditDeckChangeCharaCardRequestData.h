@@ -10,7 +10,6 @@
 
 namespace Zavel::Common::Network::Http::Protocol {
 
-// The request of "deckEdit/deck/changeCharaCard".
 struct DeckEditDeckChangeCharaCardRequestData : IRequestData {
     DeckEditDeckChangeCharaCardRequestData() = default;
     DeckEditDeckChangeCharaCardRequestData(std::int32_t deckNo, std::string charaCardId)

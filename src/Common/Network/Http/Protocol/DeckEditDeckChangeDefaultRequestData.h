@@ -9,7 +9,6 @@
 
 namespace Zavel::Common::Network::Http::Protocol {
 
-// The request of "deckEdit/deck/changeDefault".
 struct DeckEditDeckChangeDefaultRequestData : IRequestData {
     DeckEditDeckChangeDefaultRequestData() = default;
     DeckEditDeckChangeDefaultRequestData(std::int32_t deckNo) : deckNo(deckNo) {}

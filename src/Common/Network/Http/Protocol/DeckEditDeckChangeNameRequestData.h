@@ -10,7 +10,6 @@
 
 namespace Zavel::Common::Network::Http::Protocol {
 
-// The request of "deckEdit/deck/changeName".
 struct DeckEditDeckChangeNameRequestData : IRequestData {
     DeckEditDeckChangeNameRequestData() = default;
     DeckEditDeckChangeNameRequestData(std::int32_t deckNo, std::string name)

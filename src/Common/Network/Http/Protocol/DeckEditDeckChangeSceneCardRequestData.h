@@ -10,7 +10,6 @@
 
 namespace Zavel::Common::Network::Http::Protocol {
 
-// The request of "deckEdit/deck/changeSceneCard".
 struct DeckEditDeckChangeSceneCardRequestData : IRequestData {
     DeckEditDeckChangeSceneCardRequestData() = default;
     DeckEditDeckChangeSceneCardRequestData(std::int32_t deckNo, std::string sceneCardId1,

@@ -9,7 +9,6 @@
 
 namespace Zavel::Common::Network::Http::Protocol {
 
-// The request of "deckEdit/deck/noticedSceneCardSlotUnlocked".
 struct DeckEditNoticedSceneCardSlotUnlockedRequestData : IRequestData {
     DeckEditNoticedSceneCardSlotUnlockedRequestData() = default;
     DeckEditNoticedSceneCardSlotUnlockedRequestData(std::int32_t sceneCardSlotNo)

@@ -11,7 +11,6 @@
 
 namespace Zavel::Common::Network::Http::Protocol {
 
-// The request of "deckEdit/sceneCard/useItemSkillExp".
 struct DeckEditSceneCardUseItemSkillExpRequestData : IRequestData {
     DeckEditSceneCardUseItemSkillExpRequestData() = default;
     DeckEditSceneCardUseItemSkillExpRequestData(std::string sceneCardId,

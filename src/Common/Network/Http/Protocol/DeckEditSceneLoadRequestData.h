@@ -8,7 +8,6 @@
 
 namespace Zavel::Common::Network::Http::Protocol {
 
-// The request of "deckEdit/loadScene".
 struct DeckEditSceneLoadRequestData : IRequestData {
     std::string GetUrl() const override { return "deckEdit/loadScene"; }
 

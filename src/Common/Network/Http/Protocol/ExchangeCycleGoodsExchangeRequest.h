@@ -11,7 +11,7 @@
 
 namespace Zavel::Common::Network::Http::Protocol {
 
-// The request of "exchange/cycle/goods/exchange"; goods go back as the store load gave them.
+// The goods go back as the store load gave them.
 struct ExchangeCycleGoodsExchangeRequest : IRequestData {
     ExchangeCycleGoodsExchangeRequest() = default;
     ExchangeCycleGoodsExchangeRequest(Data::ExchangeStoreType storeType,

@@ -8,7 +8,6 @@
 
 namespace Zavel::Common::Network::Http::Protocol {
 
-// The request of "exchange/load".
 struct ExchangeStoreRequest : IRequestData {
     std::string GetUrl() const override { return "exchange/load"; }
 

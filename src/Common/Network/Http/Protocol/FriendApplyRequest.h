@@ -9,7 +9,6 @@
 
 namespace Zavel::Common::Network::Http::Protocol {
 
-// The request of "friend/apply".
 struct FriendApplyRequest : IRequestData {
     FriendApplyRequest() = default;
     FriendApplyRequest(std::int32_t userNo) : userNo(userNo) {}

@@ -9,7 +9,6 @@
 
 namespace Zavel::Common::Network::Http::Protocol {
 
-// The request of "friend/cancelRequest".
 struct FriendCancelRequestRequest : IRequestData {
     FriendCancelRequestRequest() = default;
     FriendCancelRequestRequest(std::int32_t userNo) : userNo(userNo) {}

@@ -8,7 +8,6 @@
 
 namespace Zavel::Common::Network::Http::Protocol {
 
-// The request of "friend/list".
 struct FriendListRequest : IRequestData {
     std::string GetUrl() const override { return "friend/list"; }
 

@@ -9,7 +9,6 @@
 
 namespace Zavel::Common::Network::Http::Protocol {
 
-// The request of "friend/remove".
 struct FriendRemoveRequest : IRequestData {
     FriendRemoveRequest() = default;
     FriendRemoveRequest(std::int32_t userNo) : userNo(userNo) {}

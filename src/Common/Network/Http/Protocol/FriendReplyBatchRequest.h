@@ -11,7 +11,6 @@
 
 namespace Zavel::Common::Network::Http::Protocol {
 
-// The request of "friend/replyBatch".
 struct FriendReplyBatchRequest : IRequestData {
     FriendReplyBatchRequest() = default;
     FriendReplyBatchRequest(std::vector<std::int32_t> userNoList, bool isAccept,

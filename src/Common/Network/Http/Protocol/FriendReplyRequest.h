@@ -9,7 +9,6 @@
 
 namespace Zavel::Common::Network::Http::Protocol {
 
-// The request of "friend/reply".
 struct FriendReplyRequest : IRequestData {
     FriendReplyRequest() = default;
     FriendReplyRequest(std::int32_t userNo, bool isAccept) : userNo(userNo), isAccept(isAccept) {}

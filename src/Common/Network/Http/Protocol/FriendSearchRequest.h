@@ -9,7 +9,6 @@
 
 namespace Zavel::Common::Network::Http::Protocol {
 
-// The request of "friend/search".
 struct FriendSearchRequest : IRequestData {
     FriendSearchRequest() = default;
     FriendSearchRequest(std::string playerId) : playerId(std::move(playerId)) {}

@@ -9,7 +9,6 @@
 
 namespace Zavel::Common::Network::Http::Protocol {
 
-// The request of "friend/sendStamina".
 struct FriendSendStaminaRequest : IRequestData {
     FriendSendStaminaRequest() = default;
     FriendSendStaminaRequest(std::int32_t userNo) : userNo(userNo) {}

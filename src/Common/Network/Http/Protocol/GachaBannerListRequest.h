@@ -8,7 +8,6 @@
 
 namespace Zavel::Common::Network::Http::Protocol {
 
-// The request of "gacha/bannerList".
 struct GachaBannerListRequest : IRequestData {
     std::string GetUrl() const override { return "gacha/bannerList"; }
 

@@ -9,7 +9,6 @@
 
 namespace Zavel::Common::Network::Http::Protocol {
 
-// The request of "gacha/detailElement".
 struct GachaDetailRequest : IRequestData {
     GachaDetailRequest() = default;
     GachaDetailRequest(std::string gachaId) : gachaId(std::move(gachaId)) {}

@@ -9,7 +9,6 @@
 
 namespace Zavel::Common::Network::Http::Protocol {
 
-// The request of "gacha/history".
 struct GachaHistoryRequest : IRequestData {
     GachaHistoryRequest() = default;
     GachaHistoryRequest(std::int32_t offset, std::int32_t limit) : offset(offset), limit(limit) {}

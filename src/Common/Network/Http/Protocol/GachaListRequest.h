@@ -8,7 +8,6 @@
 
 namespace Zavel::Common::Network::Http::Protocol {
 
-// The request of "gacha/list".
 struct GachaListRequest : IRequestData {
     std::string GetUrl() const override { return "gacha/list"; }
 

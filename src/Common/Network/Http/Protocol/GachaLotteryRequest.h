@@ -9,20 +9,14 @@
 #include "Common/Network/Http/IRequestData.h"
 #include "Common/Network/Http/Protocol/Data/GachaPaymentType.h"
 
-namespace Zavel::Scenes::Gacha::Data {
-class GachaPaymentData;
-}
-
 namespace Zavel::Common::Network::Http::Protocol {
 
-// The request of "gacha/lottery": one draw, or several, of a gacha.
+// One draw, or several, of a gacha.
 struct GachaLotteryRequest : IRequestData {
     GachaLotteryRequest() = default;
     GachaLotteryRequest(std::string gachaId, Data::GachaPaymentType paymentType,
                         std::int32_t amount)
         : gachaId(std::move(gachaId)), paymentType(paymentType), amount(amount) {}
-    // The draw that a play button's payment choice stands for.
-    explicit GachaLotteryRequest(const Zavel::Scenes::Gacha::Data::GachaPaymentData& paymentData);
 
     std::string GetUrl() const override { return "gacha/lottery"; }
 

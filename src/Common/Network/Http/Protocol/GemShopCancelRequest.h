@@ -10,7 +10,6 @@
 
 namespace Zavel::Common::Network::Http::Protocol {
 
-// The request of "/gemshop/cancel".
 struct GemShopCancelRequest : IRequestData {
     GemShopCancelRequest() = default;
     GemShopCancelRequest(std::string productId, std::int32_t errorCode, std::string description)

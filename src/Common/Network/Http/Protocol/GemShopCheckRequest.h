@@ -11,7 +11,7 @@
 
 namespace Zavel::Common::Network::Http::Protocol {
 
-// The request of "/gemshop/check": may this product be bought now?
+// May this product be bought now?
 struct GemShopCheckRequest : IRequestData {
     enum class AgeVerificationType { none = 0, high = 1, middle = 2, low = 3 };
     friend constexpr auto EnumNames(AgeVerificationType) {

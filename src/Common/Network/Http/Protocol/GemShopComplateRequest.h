@@ -12,7 +12,7 @@
 
 namespace Zavel::Common::Network::Http::Protocol {
 
-// The request of "/gemshop/complate": reports store purchases for the server to check.
+// Reports store purchases for the server to check.
 struct GemShopComplateRequest : IRequestData {
     GemShopComplateRequest() = default;
     GemShopComplateRequest(

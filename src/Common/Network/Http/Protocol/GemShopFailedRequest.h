@@ -10,7 +10,6 @@
 
 namespace Zavel::Common::Network::Http::Protocol {
 
-// The request of "/gemshop/failed".
 struct GemShopFailedRequest : IRequestData {
     GemShopFailedRequest() = default;
     GemShopFailedRequest(std::string productId, std::int32_t errorCode, std::string description)

@@ -8,7 +8,6 @@
 
 namespace Zavel::Common::Network::Http::Protocol {
 
-// The request of "/gemshop/list".
 struct GemShopListRequest : IRequestData {
     std::string GetUrl() const override { return "/gemshop/list"; }
 

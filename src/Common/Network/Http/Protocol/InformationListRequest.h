@@ -8,7 +8,6 @@
 
 namespace Zavel::Common::Network::Http::Protocol {
 
-// The request of "information/list".
 struct InformationListRequest : IRequestData {
     std::string GetUrl() const override { return "information/list"; }
 

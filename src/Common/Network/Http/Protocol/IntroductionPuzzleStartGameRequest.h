@@ -12,7 +12,6 @@
 
 namespace Zavel::Common::Network::Http::Protocol {
 
-// The request of "puzzle/introduction/startGame".
 struct IntroductionPuzzleStartGameRequest : IRequestData {
     IntroductionPuzzleStartGameRequest() = default;
     IntroductionPuzzleStartGameRequest(std::int32_t deckNo,

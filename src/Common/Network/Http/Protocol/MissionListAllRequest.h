@@ -8,7 +8,6 @@
 
 namespace Zavel::Common::Network::Http::Protocol {
 
-// The request of "mission/listAll".
 struct MissionListAllRequest : IRequestData {
     std::string GetUrl() const override { return "mission/listAll"; }
 

@@ -9,7 +9,6 @@
 
 namespace Zavel::Common::Network::Http::Protocol {
 
-// The request of "mission/listCategory".
 struct MissionListCategoryRequest : IRequestData {
     MissionListCategoryRequest() = default;
     MissionListCategoryRequest(Data::MissionCategory category) : category(category) {}

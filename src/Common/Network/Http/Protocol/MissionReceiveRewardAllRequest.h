@@ -11,7 +11,7 @@
 
 namespace Zavel::Common::Network::Http::Protocol {
 
-// The request of "mission/receiveRewardAll": the shown category and the characters it lists.
+// The shown category and the characters it lists.
 struct MissionReceiveRewardAllRequest : IRequestData {
     MissionReceiveRewardAllRequest() = default;
     MissionReceiveRewardAllRequest(Data::MissionCategory category,

@@ -9,7 +9,6 @@
 
 namespace Zavel::Common::Network::Http::Protocol {
 
-// The request of "mission/receiveReward".
 struct MissionReceiveRewardRequest : IRequestData {
     MissionReceiveRewardRequest() = default;
     MissionReceiveRewardRequest(std::int64_t missionId) : missionId(missionId) {}

@@ -11,7 +11,6 @@
 
 namespace Zavel::Common::Network::Http::Protocol {
 
-// The request of "multi/endBonusTime".
 struct MultiEndBonusTimeRequest : IRequestData {
     MultiEndBonusTimeRequest() = default;
     MultiEndBonusTimeRequest(std::int32_t coin, std::int32_t point,

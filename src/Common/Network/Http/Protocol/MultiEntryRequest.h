@@ -8,7 +8,6 @@
 
 namespace Zavel::Common::Network::Http::Protocol {
 
-// The request of "multi/entry".
 struct MultiEntryRequest : IRequestData {
     std::string GetUrl() const override { return "multi/entry"; }
 

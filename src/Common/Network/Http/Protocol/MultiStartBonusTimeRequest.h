@@ -8,7 +8,6 @@
 
 namespace Zavel::Common::Network::Http::Protocol {
 
-// The request of "multi/startBonusTime".
 struct MultiStartBonusTimeRequest : IRequestData {
     std::string GetUrl() const override { return "multi/startBonusTime"; }
 

@@ -9,7 +9,6 @@
 
 namespace Zavel::Common::Network::Http::Protocol {
 
-// The request of "presentBox/history".
 struct PresentBoxHistoryListRequest : IRequestData {
     PresentBoxHistoryListRequest() = default;
     PresentBoxHistoryListRequest(std::int32_t start, std::int32_t size)

@@ -9,7 +9,6 @@
 
 namespace Zavel::Common::Network::Http::Protocol {
 
-// The request of "presentBox/list".
 struct PresentBoxListRequest : IRequestData {
     PresentBoxListRequest() = default;
     PresentBoxListRequest(std::int32_t start, std::int32_t size) : start(start), size(size) {}

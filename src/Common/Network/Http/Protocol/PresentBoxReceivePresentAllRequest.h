@@ -9,7 +9,6 @@
 
 namespace Zavel::Common::Network::Http::Protocol {
 
-// The request of "presentBox/receivePresentAll".
 struct PresentBoxReceivePresentAllRequest : IRequestData {
     PresentBoxReceivePresentAllRequest() = default;
     PresentBoxReceivePresentAllRequest(std::int32_t refleshListSize)

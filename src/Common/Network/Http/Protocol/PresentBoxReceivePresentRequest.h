@@ -9,7 +9,6 @@
 
 namespace Zavel::Common::Network::Http::Protocol {
 
-// The request of "presentBox/receivePresent".
 struct PresentBoxReceivePresentRequest : IRequestData {
     PresentBoxReceivePresentRequest() = default;
     PresentBoxReceivePresentRequest(std::int64_t presentId) : presentId(presentId) {}

@@ -8,7 +8,6 @@
 
 namespace Zavel::Common::Network::Http::Protocol {
 
-// The request of "profile/highScore/info".
 struct ProfileHighScoreInfoRequest : IRequestData {
     std::string GetUrl() const override { return "profile/highScore/info"; }
 

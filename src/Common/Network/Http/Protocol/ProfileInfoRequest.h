@@ -9,7 +9,6 @@
 
 namespace Zavel::Common::Network::Http::Protocol {
 
-// The request of "profile/info".
 struct ProfileInfoRequest : IRequestData {
     ProfileInfoRequest() = default;
     ProfileInfoRequest(std::int32_t userNo) : userNo(userNo) {}

@@ -9,7 +9,6 @@
 
 namespace Zavel::Common::Network::Http::Protocol {
 
-// The request of "profile/nickName/change".
 struct ProfileNickNameChangeRequest : IRequestData {
     ProfileNickNameChangeRequest() = default;
     ProfileNickNameChangeRequest(std::string nickName) : nickName(std::move(nickName)) {}

@@ -9,7 +9,6 @@
 
 namespace Zavel::Common::Network::Http::Protocol {
 
-// The request of "profile/profileIcon/change".
 struct ProfileProfileIconChangeRequest : IRequestData {
     ProfileProfileIconChangeRequest() = default;
     ProfileProfileIconChangeRequest(std::string profileIconId)

@@ -8,7 +8,6 @@
 
 namespace Zavel::Common::Network::Http::Protocol {
 
-// The request of "profile/profileIcon/list".
 struct ProfileProfileIconList : IRequestData {
     std::string GetUrl() const override { return "profile/profileIcon/list"; }
 

@@ -9,7 +9,6 @@
 
 namespace Zavel::Common::Network::Http::Protocol {
 
-// The request of "profile/profileTitle/change".
 struct ProfileProfileTitleChangeRequest : IRequestData {
     ProfileProfileTitleChangeRequest() = default;
     ProfileProfileTitleChangeRequest(std::string profileTitleId)

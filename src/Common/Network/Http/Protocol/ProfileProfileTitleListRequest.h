@@ -8,7 +8,6 @@
 
 namespace Zavel::Common::Network::Http::Protocol {
 
-// The request of "profile/profileTitle/list".
 struct ProfileProfileTitleListRequest : IRequestData {
     std::string GetUrl() const override { return "profile/profileTitle/list"; }
 

@@ -9,7 +9,6 @@
 
 namespace Zavel::Common::Network::Http::Protocol {
 
-// The request of "profile/supportCard/change".
 struct ProfileSupportCardChangeRequest : IRequestData {
     ProfileSupportCardChangeRequest() = default;
     ProfileSupportCardChangeRequest(std::string charaCardId)

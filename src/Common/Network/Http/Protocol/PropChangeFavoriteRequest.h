@@ -11,7 +11,6 @@
 
 namespace Zavel::Common::Network::Http::Protocol {
 
-// The request of "prop/changeFavorite".
 struct PropChangeFavoriteRequest : IRequestData {
     PropChangeFavoriteRequest() = default;
     PropChangeFavoriteRequest(std::vector<std::int64_t> favorite, std::vector<std::int64_t> normal)

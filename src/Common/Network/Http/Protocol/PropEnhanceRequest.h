@@ -11,7 +11,6 @@
 
 namespace Zavel::Common::Network::Http::Protocol {
 
-// The request of "prop/enhance".
 struct PropEnhanceRequest : IRequestData {
     PropEnhanceRequest() = default;
     PropEnhanceRequest(std::int64_t basePropSeq, std::vector<std::int64_t> materialPropSeqs,

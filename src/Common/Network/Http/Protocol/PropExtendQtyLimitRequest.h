@@ -9,7 +9,6 @@
 
 namespace Zavel::Common::Network::Http::Protocol {
 
-// The request of "prop/extendPropQty".
 struct PropExtendQtyLimitRequest : IRequestData {
     PropExtendQtyLimitRequest() = default;
     PropExtendQtyLimitRequest(std::int32_t extendSize, std::int32_t costGemQty)

@@ -9,7 +9,6 @@
 
 namespace Zavel::Common::Network::Http::Protocol {
 
-// The request of "prop/list".
 struct PropListRequest : IRequestData {
     PropListRequest() = default;
     PropListRequest(std::string charaCardId) : charaCardId(std::move(charaCardId)) {}

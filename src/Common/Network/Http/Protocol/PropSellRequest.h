@@ -11,7 +11,6 @@
 
 namespace Zavel::Common::Network::Http::Protocol {
 
-// The request of "prop/sell".
 struct PropSellRequest : IRequestData {
     PropSellRequest() = default;
     PropSellRequest(std::vector<std::int64_t> propSeqs, std::int64_t sellPriceCoinTotal)

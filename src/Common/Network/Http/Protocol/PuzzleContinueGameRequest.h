@@ -8,7 +8,6 @@
 
 namespace Zavel::Common::Network::Http::Protocol {
 
-// The request of "puzzle/continueGame".
 struct PuzzleContinueGameRequest : IRequestData {
     std::string GetUrl() const override { return "puzzle/continueGame"; }
 

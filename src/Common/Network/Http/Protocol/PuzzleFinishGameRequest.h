@@ -13,7 +13,7 @@
 
 namespace Zavel::Common::Network::Http::Protocol {
 
-// The request of "puzzle/finishGame": the result of a stage play.
+// The result of a stage play.
 struct PuzzleFinishGameRequest : IRequestData {
     PuzzleFinishGameRequest() = default;
     PuzzleFinishGameRequest(std::string stagemapId, std::string stageId, std::int64_t score,

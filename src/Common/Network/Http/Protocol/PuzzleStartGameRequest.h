@@ -12,7 +12,6 @@
 
 namespace Zavel::Common::Network::Http::Protocol {
 
-// The request of "puzzle/startGame".
 struct PuzzleStartGameRequest : IRequestData {
     PuzzleStartGameRequest() = default;
     PuzzleStartGameRequest(std::string stagemapId, std::string stageId, std::int32_t deckNo,

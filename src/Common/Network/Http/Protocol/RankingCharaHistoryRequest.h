@@ -9,7 +9,6 @@
 
 namespace Zavel::Common::Network::Http::Protocol {
 
-// The request of "ranking/rankingCharaHistory".
 struct RankingCharaHistoryRequest : IRequestData {
     RankingCharaHistoryRequest() = default;
     RankingCharaHistoryRequest(std::string rankingCharaGroupId)

@@ -9,7 +9,6 @@
 
 namespace Zavel::Common::Network::Http::Protocol {
 
-// The request of "ranking/rankingDetail".
 struct RankingDetailRequest : IRequestData {
     RankingDetailRequest() = default;
     RankingDetailRequest(std::string rankingPeriodId, std::string rankingCharaGroupId)

@@ -9,7 +9,6 @@
 
 namespace Zavel::Common::Network::Http::Protocol {
 
-// The request of "ranking/rankingHistory".
 struct RankingHistoryRequest : IRequestData {
     RankingHistoryRequest() = default;
     RankingHistoryRequest(Data::RankingType rankingType) : rankingType(rankingType) {}

@@ -8,7 +8,6 @@
 
 namespace Zavel::Common::Network::Http::Protocol {
 
-// The request of "ranking/rankingJoin".
 struct RankingJoinRequest : IRequestData {
     RankingJoinRequest() = default;
     RankingJoinRequest(bool isJoin) : isJoin(isJoin) {}

@@ -8,7 +8,6 @@
 
 namespace Zavel::Common::Network::Http::Protocol {
 
-// The request of "ranking/listAll".
 struct RankingListAllRequest : IRequestData {
     std::string GetUrl() const override { return "ranking/listAll"; }
 

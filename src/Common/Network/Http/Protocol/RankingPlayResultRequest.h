@@ -9,7 +9,6 @@
 
 namespace Zavel::Common::Network::Http::Protocol {
 
-// The request of "ranking/playResult".
 struct RankingPlayResultRequest : IRequestData {
     RankingPlayResultRequest() = default;
     RankingPlayResultRequest(std::string rankingPeriodId, std::string rankingCharaGroupId)

@@ -9,7 +9,6 @@
 
 namespace Zavel::Common::Network::Http::Protocol {
 
-// The request of "ranking/rewardList".
 struct RankingRewardListRequest : IRequestData {
     RankingRewardListRequest() = default;
     RankingRewardListRequest(std::string rankingPeriodId, std::string rankingCharaGroupId)

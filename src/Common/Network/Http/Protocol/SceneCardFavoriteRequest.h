@@ -9,7 +9,6 @@
 
 namespace Zavel::Common::Network::Http::Protocol {
 
-// The request of "sceneCard/changeFavorite".
 struct SceneCardFavoriteRequest : IRequestData {
     SceneCardFavoriteRequest() = default;
     SceneCardFavoriteRequest(std::string sceneCardId, bool isFavorite)

@@ -9,7 +9,6 @@
 
 namespace Zavel::Common::Network::Http::Protocol {
 
-// The request of "shop/buy".
 struct ShopBuyRequest : IRequestData {
     ShopBuyRequest() = default;
     ShopBuyRequest(std::string productId) : productId(std::move(productId)) {}

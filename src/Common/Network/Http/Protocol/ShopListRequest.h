@@ -10,7 +10,7 @@
 
 namespace Zavel::Common::Network::Http::Protocol {
 
-// The request of "shop/list": the products of one trade shop.
+// The products of one trade shop.
 struct ShopListRequest : IRequestData {
     enum class ShopType { coin_shop = 0, heart_shop = 1 };
     friend constexpr auto EnumNames(ShopType) {

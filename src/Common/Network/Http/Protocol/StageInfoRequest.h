@@ -9,7 +9,6 @@
 
 namespace Zavel::Common::Network::Http::Protocol {
 
-// The request of "stage/info".
 struct StageInfoRequest : IRequestData {
     StageInfoRequest() = default;
     StageInfoRequest(std::string stagemapId, std::string stageId)

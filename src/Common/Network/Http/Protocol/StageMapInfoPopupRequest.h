@@ -9,7 +9,6 @@
 
 namespace Zavel::Common::Network::Http::Protocol {
 
-// The request of "stageMap/infoPopup".
 struct StageMapInfoPopupRequest : IRequestData {
     StageMapInfoPopupRequest() = default;
     StageMapInfoPopupRequest(std::string stagemapId) : stagemapId(std::move(stagemapId)) {}

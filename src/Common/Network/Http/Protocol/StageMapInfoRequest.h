@@ -9,7 +9,6 @@
 
 namespace Zavel::Common::Network::Http::Protocol {
 
-// The request of "stageMap/info".
 struct StageMapInfoRequest : IRequestData {
     StageMapInfoRequest() = default;
     StageMapInfoRequest(std::string stagemapId, std::string openPuzzleSetupStageId)

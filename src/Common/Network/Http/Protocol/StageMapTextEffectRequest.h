@@ -9,7 +9,6 @@
 
 namespace Zavel::Common::Network::Http::Protocol {
 
-// The request of "stageMap/textEffect".
 struct StageMapTextEffectRequest : IRequestData {
     StageMapTextEffectRequest() = default;
     StageMapTextEffectRequest(std::string stagemapId, std::string stageId)

@@ -9,7 +9,6 @@
 
 namespace Zavel::Common::Network::Http::Protocol {
 
-// The request of "/stagechara/massEasy".
 struct StagecharaEasyRequest : IRequestData {
     StagecharaEasyRequest() = default;
     StagecharaEasyRequest(std::string charaCardId, std::string massId)

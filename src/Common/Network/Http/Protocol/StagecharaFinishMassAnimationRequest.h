@@ -10,7 +10,6 @@
 
 namespace Zavel::Common::Network::Http::Protocol {
 
-// The request of "/stagechara/finishMassAnimation".
 struct StagecharaFinishMassAnimationRequest : IRequestData {
     StagecharaFinishMassAnimationRequest() = default;
     StagecharaFinishMassAnimationRequest(std::string charaCardId,

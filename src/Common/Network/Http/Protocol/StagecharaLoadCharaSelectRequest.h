@@ -8,7 +8,6 @@
 
 namespace Zavel::Common::Network::Http::Protocol {
 
-// The request of "/stagechara/loadSelectStage".
 struct StagecharaLoadCharaSelectRequest : IRequestData {
     std::string GetUrl() const override { return "/stagechara/loadSelectStage"; }
 

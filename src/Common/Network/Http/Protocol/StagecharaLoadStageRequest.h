@@ -9,7 +9,6 @@
 
 namespace Zavel::Common::Network::Http::Protocol {
 
-// The request of "/stagechara/loadStage".
 struct StagecharaLoadStageRequest : IRequestData {
     StagecharaLoadStageRequest() = default;
     StagecharaLoadStageRequest(std::string charaCardId) : charaCardId(std::move(charaCardId)) {}

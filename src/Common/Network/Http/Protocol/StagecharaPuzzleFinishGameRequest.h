@@ -13,7 +13,7 @@
 
 namespace Zavel::Common::Network::Http::Protocol {
 
-// The request of "stagechara/finishGame": the result of a character-stage play.
+// The result of a character-stage play.
 struct StagecharaPuzzleFinishGameRequest : IRequestData {
     StagecharaPuzzleFinishGameRequest() = default;
     StagecharaPuzzleFinishGameRequest(std::string charaCardId, std::int64_t score,

@@ -12,7 +12,6 @@
 
 namespace Zavel::Common::Network::Http::Protocol {
 
-// The request of "stagechara/startGame".
 struct StagecharaPuzzleStartGameRequest : IRequestData {
     StagecharaPuzzleStartGameRequest() = default;
     StagecharaPuzzleStartGameRequest(std::string charaCardId, std::int32_t deckNo,

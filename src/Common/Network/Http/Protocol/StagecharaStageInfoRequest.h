@@ -9,7 +9,6 @@
 
 namespace Zavel::Common::Network::Http::Protocol {
 
-// The request of "/stagechara/puzzleSetup".
 struct StagecharaStageInfoRequest : IRequestData {
     StagecharaStageInfoRequest() = default;
     StagecharaStageInfoRequest(std::string charaId, std::string charaCardId)

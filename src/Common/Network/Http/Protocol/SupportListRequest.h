@@ -9,7 +9,6 @@
 
 namespace Zavel::Common::Network::Http::Protocol {
 
-// The request of "support/list".
 struct SupportListRequest : IRequestData {
     SupportListRequest() = default;
     SupportListRequest(std::string charaCardId, bool isNew)

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+
+namespace bench {
+
+// Heap allocations made so far by this program (every operator new), across threads.
+std::uint64_t AllocationCount();
+
+// Counts the allocations of a benchmark's timed loop and reports them per iteration.
+class AllocationMeter {
+public:
+    explicit AllocationMeter(benchmark::State& state) : state(state), start(AllocationCount()) {}
+    AllocationMeter(const AllocationMeter&) = delete;
+    ~AllocationMeter() {
+        state.counters["allocs_per_iter"] = benchmark::Counter(
+            static_cast<double>(AllocationCount() - start), benchmark::Counter::kAvgIterations);
+    }
+
+private:
+    benchmark::State& state;
+    std::uint64_t start;
+};
+
+}  // namespace bench

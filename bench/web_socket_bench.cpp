@@ -1,0 +1,98 @@
+// Multiplayer messages: framed messages per second through the WebSocket
+// client (receive on the socket's thread, hand-over to the main thread,
+// inflate, read into the record, dispatch) against the loopback TLS server,
+// and the client's own cost of reading a segment of frames without a network.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+#include "Common/Json/JsonConverter.h"
+#include "Common/Network/WebSocket/Internal/Analyzer/WebSocketDataAnalyzer.h"
+#include "Common/Network/WebSocket/Protocol/PuzzleInfoReceiveProtocol.h"
+#include "Common/Network/WebSocket/WebSocketClient.h"
+#include "engine/core/log.h"
+#include "engine/testing/harness.h"
+#include "tests/support/loopback_tls.h"
+#include "tests/support/loopback_web_socket_server.h"
+
+namespace {
+
+using namespace Zavel::Common::Network::WebSocket;
+using Internal::Analyzer::WebSocketDataAnalyzer;
+
+constexpr int kFramesPerSegment = 64;
+
+// One segment of puzzle_info frames as the room server sends them mid-play.
+engine::Bytes Segment() {
+    const std::string body =
+        R"({"totalScore":9007199254740993,"bigFuboSize":12,"bigFuboBurst":3,"isFever":true,)"
+        R"("feverGauge":640,"supportList":[{"userNo":1,"size":4},{"userNo":2,"size":0},)"
+        R"({"userNo":3,"size":7}],"currentUserNo":2,"nextUserNo":3})";
+    engine::Bytes segment;
+    for (int i = 0; i < kFramesPerSegment; ++i) {
+        const engine::Bytes frame =
+            WebSocketDataAnalyzer::MakeSendData(WebSocketAPI::puzzle_info, body);
+        segment.insert(segment.end(), frame.begin(), frame.end());
+    }
+    return segment;
+}
+
+void BM_WebSocketFramesThroughClient(benchmark::State& state) {
+    engine::testing::Harness harness;
+    engine::Log::SetEnabled(false);
+    engine::loopback::TestAuthority authority{"Zavel Bench Authority"};
+    const auto certificate = authority.IssueForLoopback();
+    engine::loopback::TempFile caFile{authority.CertificatePem()};
+    engine::loopback::LoopbackWebSocketServer server(&certificate,
+                                                     engine::loopback::WebSocketServerMode::Echo);
+    std::int64_t received = 0;
+    WebSocketClient client(server.Url("/ws?t=bench"), nullptr, nullptr, false,
+                           engine::TlsTrust{caFile.Path()});
+    client.SetReceiveAction<Protocol::PuzzleInfoReceiveProtocol>(
+        WebSocketAPI::puzzle_info,
+        [&](const Protocol::PuzzleInfoReceiveProtocol& info) { received += info.nextUserNo > 0; });
+    client.Connect();
+    auto pumpUntil = [&](auto condition) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                throw std::runtime_error("the loopback WebSocket server did not answer");
+            }
+            harness.StepFrames(1, 0.0);
+        }
+    };
+    pumpUntil([&] { return client.State() == WebSocketClient::EState::Connection; });
+
+    const engine::Bytes segment = Segment();
+    for (auto _ : state) {
+        const std::int64_t target = received + kFramesPerSegment;
+        server.Send(segment);
+        pumpUntil([&] { return received >= target; });
+    }
+    state.SetItemsProcessed(state.iterations() * kFramesPerSegment);
+    client.Disconnect();
+    harness.StepFrames(1, 0.0);
+}
+BENCHMARK(BM_WebSocketFramesThroughClient)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+void BM_WebSocketSegmentDecodeAndRead(benchmark::State& state) {
+    const engine::Bytes segment = Segment();
+    std::int64_t read = 0;
+    for (auto _ : state) {
+        const engine::Bytes rest = WebSocketDataAnalyzer::AnalyzeReceiveData(
+            segment, [&](std::string_view, std::string_view json) {
+                const auto info = Zavel::Common::Json::JsonConverter::FromJson<
+                    Protocol::PuzzleInfoReceiveProtocol>(json);
+                read += info && info->nextUserNo > 0;
+            });
+        benchmark::DoNotOptimize(rest);
+    }
+    benchmark::DoNotOptimize(read);
+    state.SetItemsProcessed(state.iterations() * kFramesPerSegment);
+}
+BENCHMARK(BM_WebSocketSegmentDecodeAndRead)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,73 @@
+#include "App/AppPipelineHost.h"
+
+// Ahead of Scenes/Common/..., whose namespace would capture the
+// "Common::Json" that SceneBuildIndex.h names.
+#include "Scenes/SceneManager.h"
+
+#include <utility>
+
+#include "Common/Data/GlobalDataManager.h"
+#include "Common/Dialog/SystemDialog.h"
+#include "Common/Loading/LoadingManager.h"
+#include "Scenes/Common/Notice/NoticeManager.h"
+#include "Scenes/Common/Utility/DateUtility.h"
+#include "engine/device/application.h"
+
+namespace Zavel::App {
+
+using Scenes::Common::Notice::NoticeManager;
+
+void AppPipelineHost::ShowLoading() {
+    Common::Loading::LoadingManager::Instance()->ShowLoading();
+}
+
+void AppPipelineHost::HideLoading() {
+    Common::Loading::LoadingManager::Instance()->HideLoading();
+}
+
+void AppPipelineHost::CreateOkDialog(const std::string& bodyText, std::function<void()> onOk) {
+    Common::Dialog::SystemDialog::CreateOkDialog(bodyText.c_str(), std::move(onOk));
+}
+
+void AppPipelineHost::CreateYesNoDialog(const std::string& bodyText, std::function<void()> onYes,
+                                        std::function<void()> onNo) {
+    Common::Dialog::SystemDialog::CreateYesNoDialog(bodyText.c_str(), std::move(onYes),
+                                                    std::move(onNo));
+}
+
+void AppPipelineHost::LoadTitleScene() {
+    Scenes::SceneManager::Instance()->LoadScene(Scenes::SceneBuildIndex::Title, nullptr,
+                                                Common::Transition::Pattern::Fade);
+}
+
+bool AppPipelineHost::IsReviewVersion() const {
+    return Common::Data::GlobalDataManager::Instance().IsReviewVersion();
+}
+
+std::int32_t AppPipelineHost::GetAssetBundleVersion() const {
+    // The asset-bundle downloader's version joins here with the downloader; until then no
+    // bundle has been downloaded.
+    return 0;
+}
+
+std::string AppPipelineHost::AppVersion() const {
+    return std::string(engine::Application::Version());
+}
+
+std::int64_t AppPipelineHost::NoticeLastCheckDt() const {
+    return NoticeManager::Instance()->LastCheckDt();
+}
+
+void AppPipelineHost::SetNoticeLastCheckDt(std::int64_t value) {
+    NoticeManager::Instance()->SetLastCheckDt(value);
+}
+
+void AppPipelineHost::OpenNoticeRequest(const NoticeData& notice) {
+    NoticeManager::Instance()->OpenRequest(notice);
+}
+
+void AppPipelineHost::UpdateTimeSpan(Common::Utility::DateTime serverTime) {
+    Scenes::Common::Utility::DateUtility::UpdateTimeSpan(serverTime);
+}
+
+}  // namespace Zavel::App

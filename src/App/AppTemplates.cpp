@@ -1,0 +1,49 @@
+#include "App/AppTemplates.h"
+
+#include "App/ZavelAppController.h"
+#include "Common/AndroidBackKey/AndroidBackKeyTemplates.h"
+#include "Common/Dialog/DialogTemplates.h"
+#include "Common/Loading/LoadingTemplates.h"
+#include "Common/Popup/PopupTemplates.h"
+#include "Common/Touch/TouchTemplates.h"
+#include "Common/Transition/TransitionTemplates.h"
+#include "Scenes/Common/Notice/NoticeTemplates.h"
+#include "Scenes/SceneBase.h"
+#include "Scenes/SceneManager.h"
+#include "engine/ui/event_system.h"
+
+namespace Zavel::App {
+
+void AppTemplates::Register(engine::TemplateRegistry& registry) {
+    Common::Transition::TransitionTemplates::Register(registry);
+    Common::Loading::LoadingTemplates::Register(registry);
+    Common::Popup::RegisterPopupTemplates(registry);
+    Common::Dialog::RegisterDialogTemplates(registry);
+    Common::Touch::RegisterTouchTemplates(registry);
+    Common::AndroidBackKey::RegisterAndroidBackKeyTemplates(registry);
+    Scenes::Common::Notice::RegisterNoticeTemplates(registry);
+    registry.Register(SceneManager, [](engine::SceneObject& parent) {
+        engine::SceneObject* root = engine::SceneObject::Create("SceneManager", &parent);
+        root->AddComponent<Scenes::SceneManager>();
+        return root;
+    });
+    registry.Register(Scenes::SceneBase::AppControllerTemplate, [](engine::SceneObject& parent) {
+        engine::SceneObject* root = engine::SceneObject::Create("ZavelAppController", &parent);
+        auto* controller = root->AddComponent<ZavelAppController>();
+        controller->popupManagerTemplate = Common::Popup::PopupManagerTemplatePath;
+        controller->touchStopperTemplate = Common::Touch::TouchStopperTemplatePath;
+        controller->transitionAnimatorTemplate =
+            Common::Transition::TransitionTemplates::TransitionAnimator;
+        controller->sceneManagerTemplate = SceneManager;
+        controller->networkLoadingTemplate = Common::Loading::LoadingTemplates::LoadingManager;
+        // Touches reach the UI only through an event system; it lives as long as the app.
+        engine::SceneObject::Create("EventSystem", root)->AddComponent<engine::EventSystem>();
+        controller->touchEffectManagerTemplate = Common::Touch::TouchEffectManagerTemplatePath;
+        controller->noticeManagerTemplate = Scenes::Common::Notice::NoticeManagerTemplatePath;
+        controller->androidBackKeyManagerTemplate =
+            Common::AndroidBackKey::AndroidBackKeyManagerTemplatePath;
+        return root;
+    });
+}
+
+}  // namespace Zavel::App

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "Common/Json/EnumNames.h"
+#include "Common/Json/Field.h"
+#include "Common/Network/Http/Protocol/Data/CharaCardUsePointUpData.h"
+
+namespace Zavel::Common::Network::Http::Protocol {
+
+struct AreaMapFuboTapResponse {
+    enum class ResultStatus { update_only = 0, time_over = 1, usepoint = 2, skit = 3 };
+    friend constexpr auto EnumNames(ResultStatus) {
+        return std::array{Json::EnumName{ResultStatus::update_only, "update_only"},
+                          Json::EnumName{ResultStatus::time_over, "time_over"},
+                          Json::EnumName{ResultStatus::usepoint, "usepoint"},
+                          Json::EnumName{ResultStatus::skit, "skit"}};
+    }
+
+    ResultStatus status{};
+    std::string charaCardId;
+    std::string charaCardNameMsgId;
+    std::optional<std::vector<Data::CharaCardUsePointUpData::RewardData>> rewardDatas;
+    std::int32_t addUsePoint = 0;
+    std::int64_t beforeUsePoint = 0;
+    std::int64_t afterUsePoint = 0;
+
+    static constexpr auto Fields() {
+        return std::tuple{
+            Json::Field("status", &AreaMapFuboTapResponse::status),
+            Json::Field("charaCardId", &AreaMapFuboTapResponse::charaCardId),
+            Json::Field("charaCardNameMsgId", &AreaMapFuboTapResponse::charaCardNameMsgId),
+            Json::Field("rewardDatas", &AreaMapFuboTapResponse::rewardDatas),
+            Json::Field("addUsePoint", &AreaMapFuboTapResponse::addUsePoint),
+            Json::Field("beforeUsePoint", &AreaMapFuboTapResponse::beforeUsePoint),
+            Json::Field("afterUsePoint", &AreaMapFuboTapResponse::afterUsePoint)};
+    }
+};
+
+}  // namespace Zavel::Common::Network::Http::Protocol

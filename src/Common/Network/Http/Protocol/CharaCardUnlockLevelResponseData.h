@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+#include <tuple>
+
+#include "Common/Json/Field.h"
+#include "Common/Network/Http/Protocol/Data/CharaCardDetailUserData.h"
+
+namespace Zavel::Common::Network::Http::Protocol {
+
+struct CharaCardUnlockLevelResponseData {
+    std::optional<Data::CharaCardDetailUserData> beforeData;
+    std::optional<Data::CharaCardDetailUserData> afterData;
+
+    static constexpr auto Fields() {
+        return std::tuple{Json::Field("beforeData", &CharaCardUnlockLevelResponseData::beforeData),
+                          Json::Field("afterData", &CharaCardUnlockLevelResponseData::afterData)};
+    }
+};
+
+}  // namespace Zavel::Common::Network::Http::Protocol

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+#include <tuple>
+#include <vector>
+
+#include "Common/Json/Field.h"
+#include "Common/Network/Http/Protocol/Data/SceneCollectionData.h"
+
+namespace Zavel::Common::Network::Http::Protocol {
+
+struct CollectionSceneCardListResponse {
+    std::optional<std::vector<Data::SceneCollectionData>> sceneCollectionList;
+
+    static constexpr auto Fields() {
+        return std::tuple{Json::Field("sceneCollectionList",
+                                      &CollectionSceneCardListResponse::sceneCollectionList)};
+    }
+};
+
+}  // namespace Zavel::Common::Network::Http::Protocol

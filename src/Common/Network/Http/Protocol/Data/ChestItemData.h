@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <tuple>
+
+#include "Common/Json/Field.h"
+#include "Common/Network/Http/Protocol/Data/ItemData.h"
+
+namespace Zavel::Common::Network::Http::Protocol::Data {
+
+struct ChestItemData {
+    std::string chestId;
+    std::int32_t grade = 0;
+    std::optional<ItemData> itemData;
+    bool isNew = false;
+
+    static constexpr auto Fields() {
+        return std::tuple{Json::Field("chestId", &ChestItemData::chestId),
+                          Json::Field("grade", &ChestItemData::grade),
+                          Json::Field("itemData", &ChestItemData::itemData),
+                          Json::Field("isNew", &ChestItemData::isNew)};
+    }
+};
+
+}  // namespace Zavel::Common::Network::Http::Protocol::Data

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "Common/Json/Field.h"
+#include "Common/Json/OrderedMap.h"
+#include "Common/Network/Http/Protocol/Data/CharaCardDetailData.h"
+#include "Common/Network/Http/Protocol/Data/CharaCardExpGainItemLevel.h"
+#include "Common/Network/Http/Protocol/Data/CharaCardExpGainItemRank.h"
+#include "Common/Network/Http/Protocol/Data/DeckUserData.h"
+#include "Common/Network/Http/Protocol/Data/SceneCardDetailData.h"
+#include "Common/Network/Http/Protocol/Data/SceneCardExpGainItemRank.h"
+#include "Common/Network/Http/Protocol/Data/UserDeckData.h"
+
+namespace Zavel::Common::Network::Http::Protocol::Data {
+
+struct DeckSceneUserData {
+    std::optional<DeckUserData> user;
+    std::optional<std::vector<UserDeckData>> decks;
+    std::optional<Json::OrderedMap<std::string, CharaCardDetailData>> charaCards;
+    std::optional<Json::OrderedMap<std::string, SceneCardDetailData>> sceneCards;
+    std::optional<Json::OrderedMap<std::string, CharaCardExpGainItemLevel>> charaCardLevelExpItems;
+    std::optional<Json::OrderedMap<std::string, CharaCardExpGainItemRank>> charaCardRankExpItems;
+    std::optional<Json::OrderedMap<std::string, SceneCardExpGainItemRank>> sceneCardRankExpItems;
+
+    static constexpr auto Fields() {
+        return std::tuple{
+            Json::Field("user", &DeckSceneUserData::user),
+            Json::Field("decks", &DeckSceneUserData::decks),
+            Json::Field("charaCards", &DeckSceneUserData::charaCards),
+            Json::Field("sceneCards", &DeckSceneUserData::sceneCards),
+            Json::Field("charaCardLevelExpItems", &DeckSceneUserData::charaCardLevelExpItems),
+            Json::Field("charaCardRankExpItems", &DeckSceneUserData::charaCardRankExpItems),
+            Json::Field("sceneCardRankExpItems", &DeckSceneUserData::sceneCardRankExpItems)};
+    }
+};
+
+}  // namespace Zavel::Common::Network::Http::Protocol::Data

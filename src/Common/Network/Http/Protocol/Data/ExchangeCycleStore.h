@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <tuple>
+#include <vector>
+
+#include "Common/Json/Field.h"
+#include "Common/Network/Http/Protocol/Data/ExchangeCycleGoodsData.h"
+#include "Common/Network/Http/Protocol/Data/ExchangeStoreBase.h"
+
+namespace Zavel::Common::Network::Http::Protocol::Data {
+
+struct ExchangeCycleStore : ExchangeStoreBase {
+    std::int32_t cycleId = 0;
+    std::optional<std::vector<ExchangeCycleGoodsData>> goodsList;
+
+    static constexpr auto Fields() {
+        return std::tuple_cat(std::tuple{Json::Field("cycleId", &ExchangeCycleStore::cycleId),
+                                         Json::Field("goodsList", &ExchangeCycleStore::goodsList)},
+                              ExchangeStoreBase::Fields());
+    }
+};
+
+}  // namespace Zavel::Common::Network::Http::Protocol::Data

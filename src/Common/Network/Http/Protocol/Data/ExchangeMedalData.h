@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <tuple>
+
+#include "Common/Json/Field.h"
+#include "Common/Network/Http/Protocol/Data/ItemData.h"
+
+namespace Zavel::Common::Network::Http::Protocol::Data {
+
+struct ExchangeMedalData {
+    std::optional<ItemData> friend_;
+    std::optional<ItemData> ranking;
+    std::optional<ItemData> multi;
+
+    static constexpr auto Fields() {
+        return std::tuple{Json::Field("friend", &ExchangeMedalData::friend_),
+                          Json::Field("ranking", &ExchangeMedalData::ranking),
+                          Json::Field("multi", &ExchangeMedalData::multi)};
+    }
+};
+
+}  // namespace Zavel::Common::Network::Http::Protocol::Data

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <tuple>
+
+#include "Common/Json/Field.h"
+#include "Common/Network/Http/Protocol/Data/ItemData.h"
+
+namespace Zavel::Common::Network::Http::Protocol::Data {
+
+struct ExpGainItemData {
+    std::optional<ItemData> item;
+    std::int32_t gainExp = 0;
+
+    static constexpr auto Fields() {
+        return std::tuple{Json::Field("item", &ExpGainItemData::item),
+                          Json::Field("gainExp", &ExpGainItemData::gainExp)};
+    }
+};
+
+}  // namespace Zavel::Common::Network::Http::Protocol::Data

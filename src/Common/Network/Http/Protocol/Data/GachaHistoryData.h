@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <tuple>
+
+#include "Common/Json/Field.h"
+#include "Common/Network/Http/Protocol/Data/ItemData.h"
+#include "Common/Utility/DateTime.h"
+
+namespace Zavel::Common::Network::Http::Protocol::Data {
+
+struct GachaHistoryData {
+    std::optional<ItemData> acquiredItem;
+    std::optional<ItemData> convSrcItem;
+    std::optional<Utility::DateTime> registdt;
+
+    static constexpr auto Fields() {
+        return std::tuple{Json::Field("acquiredItem", &GachaHistoryData::acquiredItem),
+                          Json::Field("convSrcItem", &GachaHistoryData::convSrcItem),
+                          Json::Field("registdt", &GachaHistoryData::registdt)};
+    }
+};
+
+}  // namespace Zavel::Common::Network::Http::Protocol::Data

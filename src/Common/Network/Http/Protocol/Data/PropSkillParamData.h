@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <tuple>
+
+#include "Common/Json/Field.h"
+
+namespace Zavel::Common::Network::Http::Protocol::Data {
+
+struct PropSkillParamData {
+    std::int32_t rank = 0;
+    std::string paramJson;
+
+    static constexpr auto Fields() {
+        return std::tuple{Json::Field("rank", &PropSkillParamData::rank),
+                          Json::Field("paramJson", &PropSkillParamData::paramJson)};
+    }
+};
+
+}  // namespace Zavel::Common::Network::Http::Protocol::Data

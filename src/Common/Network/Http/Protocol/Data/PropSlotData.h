@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <tuple>
+
+#include "Common/Json/Field.h"
+#include "Common/Network/Http/Protocol/Data/PropDetailData.h"
+#include "Common/Network/Http/Protocol/Data/PropSlotUnlockState.h"
+
+namespace Zavel::Common::Network::Http::Protocol::Data {
+
+struct PropSlotData {
+    std::int32_t slotNo = 0;
+    PropSlotUnlockState slotState{};
+    std::string unlockConditionText;
+    std::optional<PropDetailData> prop;
+
+    static constexpr auto Fields() {
+        return std::tuple{Json::Field("slotNo", &PropSlotData::slotNo),
+                          Json::Field("slotState", &PropSlotData::slotState),
+                          Json::Field("unlockConditionText", &PropSlotData::unlockConditionText),
+                          Json::Field("prop", &PropSlotData::prop)};
+    }
+};
+
+}  // namespace Zavel::Common::Network::Http::Protocol::Data

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <tuple>
+
+#include "Common/Json/Field.h"
+#include "Common/Json/OrderedMap.h"
+#include "Common/Network/Http/Protocol/Data/PropFuncType.h"
+#include "Common/Network/Http/Protocol/Data/PropFuncUnlcokState.h"
+
+namespace Zavel::Common::Network::Http::Protocol::Data {
+
+struct PropUserData {
+    std::int32_t propQty = 0;
+    std::int32_t propQtyLimit = 0;
+    std::optional<Json::OrderedMap<PropFuncType, PropFuncUnlcokState>> funcStatus;
+
+    static constexpr auto Fields() {
+        return std::tuple{Json::Field("propQty", &PropUserData::propQty),
+                          Json::Field("propQtyLimit", &PropUserData::propQtyLimit),
+                          Json::Field("funcStatus", &PropUserData::funcStatus)};
+    }
+};
+
+}  // namespace Zavel::Common::Network::Http::Protocol::Data

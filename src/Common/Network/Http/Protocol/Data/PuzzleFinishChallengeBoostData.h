@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <tuple>
+#include <vector>
+
+#include "Common/Json/Field.h"
+
+namespace Zavel::Common::Network::Http::Protocol::Data {
+
+struct PuzzleFinishChallengeBoostData {
+    std::int32_t boostRate = 0;
+    std::int32_t gemQty = 0;
+    std::optional<std::vector<std::int64_t>> afterValueList;
+    bool isPopup = false;
+
+    static constexpr auto Fields() {
+        return std::tuple{
+            Json::Field("boostRate", &PuzzleFinishChallengeBoostData::boostRate),
+            Json::Field("gemQty", &PuzzleFinishChallengeBoostData::gemQty),
+            Json::Field("afterValueList", &PuzzleFinishChallengeBoostData::afterValueList),
+            Json::Field("isPopup", &PuzzleFinishChallengeBoostData::isPopup)};
+    }
+};
+
+}  // namespace Zavel::Common::Network::Http::Protocol::Data

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "Common/Json/Field.h"
+#include "Common/Network/Http/Protocol/Data/RankingEventCharaData.h"
+#include "Common/Utility/DateTime.h"
+
+namespace Zavel::Common::Network::Http::Protocol::Data {
+
+struct RankingEventData {
+    std::string rankingNameMsgId;
+    std::optional<Utility::DateTime> startTime;
+    std::optional<Utility::DateTime> limitTime;
+    std::optional<std::vector<RankingEventCharaData>> eventCharaDataList;
+
+    static constexpr auto Fields() {
+        return std::tuple{Json::Field("rankingNameMsgId", &RankingEventData::rankingNameMsgId),
+                          Json::Field("startTime", &RankingEventData::startTime),
+                          Json::Field("limitTime", &RankingEventData::limitTime),
+                          Json::Field("eventCharaDataList", &RankingEventData::eventCharaDataList)};
+    }
+};
+
+}  // namespace Zavel::Common::Network::Http::Protocol::Data

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <tuple>
+
+#include "Common/Json/Field.h"
+
+namespace Zavel::Common::Network::Http::Protocol::Data {
+
+struct RankingRankData {
+    std::int32_t score = 0;
+    std::int32_t rank = 0;
+
+    static constexpr auto Fields() {
+        return std::tuple{Json::Field("score", &RankingRankData::score),
+                          Json::Field("rank", &RankingRankData::rank)};
+    }
+};
+
+}  // namespace Zavel::Common::Network::Http::Protocol::Data

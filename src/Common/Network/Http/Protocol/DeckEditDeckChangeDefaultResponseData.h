@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+#include <tuple>
+
+#include "Common/Json/Field.h"
+#include "Common/Network/Http/Protocol/Data/DeckUserData.h"
+
+namespace Zavel::Common::Network::Http::Protocol {
+
+struct DeckEditDeckChangeDefaultResponseData {
+    std::optional<Data::DeckUserData> updated;
+
+    static constexpr auto Fields() {
+        return std::tuple{Json::Field("updated", &DeckEditDeckChangeDefaultResponseData::updated)};
+    }
+};
+
+}  // namespace Zavel::Common::Network::Http::Protocol

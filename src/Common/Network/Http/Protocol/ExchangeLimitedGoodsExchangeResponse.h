@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <tuple>
+
+#include "Common/Json/Field.h"
+#include "Common/Network/Http/Protocol/Data/ExchangeCurerncyData.h"
+#include "Common/Network/Http/Protocol/Data/ExchangeErrorInfo.h"
+#include "Common/Network/Http/Protocol/Data/ExchangeLimitedGoodsData.h"
+
+namespace Zavel::Common::Network::Http::Protocol {
+
+struct ExchangeLimitedGoodsExchangeResponse {
+    std::optional<Data::ExchangeCurerncyData> currency;
+    std::optional<Data::ExchangeLimitedGoodsData> goods;
+    std::optional<Data::ExchangeErrorInfo> errorInfo;
+
+    static constexpr auto Fields() {
+        return std::tuple{
+            Json::Field("currency", &ExchangeLimitedGoodsExchangeResponse::currency),
+            Json::Field("goods", &ExchangeLimitedGoodsExchangeResponse::goods),
+            Json::Field("errorInfo", &ExchangeLimitedGoodsExchangeResponse::errorInfo)};
+    }
+};
+
+}  // namespace Zavel::Common::Network::Http::Protocol

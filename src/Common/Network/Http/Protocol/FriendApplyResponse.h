@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+#include <tuple>
+
+#include "Common/Json/Field.h"
+#include "Common/Network/Http/Protocol/Data/FriendData.h"
+#include "Common/Network/Http/Protocol/Data/FriendResponseCode.h"
+
+namespace Zavel::Common::Network::Http::Protocol {
+
+struct FriendApplyResponse {
+    Data::FriendResponseCode responseCode{};
+    std::optional<Data::FriendData> userData;
+
+    static constexpr auto Fields() {
+        return std::tuple{Json::Field("responseCode", &FriendApplyResponse::responseCode),
+                          Json::Field("userData", &FriendApplyResponse::userData)};
+    }
+};
+
+}  // namespace Zavel::Common::Network::Http::Protocol

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <tuple>
+#include <vector>
+
+#include "Common/Json/Field.h"
+#include "Common/Network/Http/Protocol/Data/FriendResponseCode.h"
+
+namespace Zavel::Common::Network::Http::Protocol {
+
+struct FriendReplyBatchResponse {
+    Data::FriendResponseCode responseCode{};
+    std::optional<std::vector<std::int32_t>> userNoList;
+    bool isAccept = false;
+
+    static constexpr auto Fields() {
+        return std::tuple{Json::Field("responseCode", &FriendReplyBatchResponse::responseCode),
+                          Json::Field("userNoList", &FriendReplyBatchResponse::userNoList),
+                          Json::Field("isAccept", &FriendReplyBatchResponse::isAccept)};
+    }
+};
+
+}  // namespace Zavel::Common::Network::Http::Protocol

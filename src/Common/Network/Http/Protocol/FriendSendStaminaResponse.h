@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <tuple>
+
+#include "Common/Json/Field.h"
+#include "Common/Network/Http/Protocol/Data/FriendResponseCode.h"
+#include "Common/Network/Http/Protocol/Data/ItemData.h"
+#include "Common/Utility/DateTime.h"
+
+namespace Zavel::Common::Network::Http::Protocol {
+
+struct FriendSendStaminaResponse {
+    Data::FriendResponseCode responseCode{};
+    std::int32_t userNo = 0;
+    std::optional<Data::ItemData> presentItemData;
+    std::optional<Utility::DateTime> lastSentStaminaTime;
+
+    static constexpr auto Fields() {
+        return std::tuple{
+            Json::Field("responseCode", &FriendSendStaminaResponse::responseCode),
+            Json::Field("userNo", &FriendSendStaminaResponse::userNo),
+            Json::Field("presentItemData", &FriendSendStaminaResponse::presentItemData),
+            Json::Field("lastSentStaminaTime", &FriendSendStaminaResponse::lastSentStaminaTime)};
+    }
+};
+
+}  // namespace Zavel::Common::Network::Http::Protocol

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <tuple>
+
+#include "Common/Json/Field.h"
+#include "Common/Network/Http/Protocol/Data/FuboGemPurchaseResultCode.h"
+
+namespace Zavel::Common::Network::Http::Protocol {
+
+struct GemShopCheckResponse {
+    Data::FuboGemPurchaseResultCode resultCode{};
+    std::string developerPayload;
+
+    static constexpr auto Fields() {
+        return std::tuple{Json::Field("resultCode", &GemShopCheckResponse::resultCode),
+                          Json::Field("developerPayload", &GemShopCheckResponse::developerPayload)};
+    }
+};
+
+}  // namespace Zavel::Common::Network::Http::Protocol

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+#include <tuple>
+#include <vector>
+
+#include "Common/Json/Field.h"
+#include "Common/Network/Http/Protocol/Data/GemShopPurchaseComplateResultData.h"
+
+namespace Zavel::Common::Network::Http::Protocol {
+
+struct GemShopComplateResponse {
+    std::optional<std::vector<Data::GemShopPurchaseComplateResultData>> resultDataList;
+
+    static constexpr auto Fields() {
+        return std::tuple{Json::Field("resultDataList", &GemShopComplateResponse::resultDataList)};
+    }
+};
+
+}  // namespace Zavel::Common::Network::Http::Protocol

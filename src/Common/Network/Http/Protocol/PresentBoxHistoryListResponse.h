@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <tuple>
+#include <vector>
+
+#include "Common/Json/Field.h"
+#include "Common/Network/Http/Protocol/Data/PresentHistoryData.h"
+
+namespace Zavel::Common::Network::Http::Protocol {
+
+struct PresentBoxHistoryListResponse {
+    std::int32_t historyCount = 0;
+    std::optional<std::vector<Data::PresentHistoryData>> dataList;
+
+    static constexpr auto Fields() {
+        return std::tuple{Json::Field("historyCount", &PresentBoxHistoryListResponse::historyCount),
+                          Json::Field("dataList", &PresentBoxHistoryListResponse::dataList)};
+    }
+};
+
+}  // namespace Zavel::Common::Network::Http::Protocol

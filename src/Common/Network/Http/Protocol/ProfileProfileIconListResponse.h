@@ -1,0 +1,66 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "Common/Json/EnumNames.h"
+#include "Common/Json/Field.h"
+#include "Common/Network/Http/Protocol/Data/CharacterMasterData.h"
+#include "Common/Utility/DateTime.h"
+
+namespace Zavel::Common::Network::Http::Protocol {
+
+struct ProfileProfileIconListResponse {
+    enum class Type { chara_card = 0, scene_card = 1, other = 2, fubo = 3 };
+    friend constexpr auto EnumNames(Type) {
+        return std::array{Json::EnumName{Type::chara_card, "chara_card"},
+                          Json::EnumName{Type::scene_card, "scene_card"},
+                          Json::EnumName{Type::other, "other"}, Json::EnumName{Type::fubo, "fubo"}};
+    }
+
+    enum class CharaType { one = 0, multi = 1, other = 2 };
+    friend constexpr auto EnumNames(CharaType) {
+        return std::array{Json::EnumName{CharaType::one, "one"},
+                          Json::EnumName{CharaType::multi, "multi"},
+                          Json::EnumName{CharaType::other, "other"}};
+    }
+
+    struct ProfileIconData {
+        std::string profileIconId;
+        Type type{};
+        CharaType charaType{};
+        std::string charaId;
+        std::string name;
+        std::string description;
+        bool isNew = false;
+        std::optional<Utility::DateTime> registdt;
+        std::int32_t orderNum = 0;
+
+        static constexpr auto Fields() {
+            return std::tuple{Json::Field("profileIconId", &ProfileIconData::profileIconId),
+                              Json::Field("type", &ProfileIconData::type),
+                              Json::Field("charaType", &ProfileIconData::charaType),
+                              Json::Field("charaId", &ProfileIconData::charaId),
+                              Json::Field("name", &ProfileIconData::name),
+                              Json::Field("description", &ProfileIconData::description),
+                              Json::Field("isNew", &ProfileIconData::isNew),
+                              Json::Field("registdt", &ProfileIconData::registdt),
+                              Json::Field("orderNum", &ProfileIconData::orderNum)};
+        }
+    };
+
+    std::optional<std::vector<ProfileIconData>> profileIconList;
+    std::optional<std::vector<Data::CharacterMasterData>> charaMastList;
+
+    static constexpr auto Fields() {
+        return std::tuple{
+            Json::Field("profileIconList", &ProfileProfileIconListResponse::profileIconList),
+            Json::Field("charaMastList", &ProfileProfileIconListResponse::charaMastList)};
+    }
+};
+
+}  // namespace Zavel::Common::Network::Http::Protocol

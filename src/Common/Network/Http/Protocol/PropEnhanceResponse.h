@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <tuple>
+#include <vector>
+
+#include "Common/Json/Field.h"
+#include "Common/Network/Http/Protocol/Data/PropDetailData.h"
+
+namespace Zavel::Common::Network::Http::Protocol {
+
+struct PropEnhanceResponse {
+    std::optional<Data::PropDetailData> updated;
+    std::optional<std::vector<std::int64_t>> consumePropSeqs;
+
+    static constexpr auto Fields() {
+        return std::tuple{Json::Field("updated", &PropEnhanceResponse::updated),
+                          Json::Field("consumePropSeqs", &PropEnhanceResponse::consumePropSeqs)};
+    }
+};
+
+}  // namespace Zavel::Common::Network::Http::Protocol

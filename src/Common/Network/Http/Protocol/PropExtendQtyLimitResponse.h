@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+#include <tuple>
+
+#include "Common/Json/Field.h"
+#include "Common/Network/Http/Protocol/Data/PropUserData.h"
+
+namespace Zavel::Common::Network::Http::Protocol {
+
+struct PropExtendQtyLimitResponse {
+    std::optional<Data::PropUserData> updated;
+
+    static constexpr auto Fields() {
+        return std::tuple{Json::Field("updated", &PropExtendQtyLimitResponse::updated)};
+    }
+};
+
+}  // namespace Zavel::Common::Network::Http::Protocol

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <tuple>
+#include <vector>
+
+#include "Common/Json/Field.h"
+
+namespace Zavel::Common::Network::Http::Protocol {
+
+struct PropSellResponse {
+    std::optional<std::vector<std::int64_t>> soldPropSeqs;
+
+    static constexpr auto Fields() {
+        return std::tuple{Json::Field("soldPropSeqs", &PropSellResponse::soldPropSeqs)};
+    }
+};
+
+}  // namespace Zavel::Common::Network::Http::Protocol

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "Common/Json/Field.h"
+#include "Common/Json/OrderedMap.h"
+#include "Common/Network/Http/Protocol/Data/RankingRewardData.h"
+
+namespace Zavel::Common::Network::Http::Protocol {
+
+struct RankingRewardListResponse {
+    std::optional<Json::OrderedMap<std::string, std::vector<Data::RankingRewardData>>> rewardDatas;
+
+    static constexpr auto Fields() {
+        return std::tuple{Json::Field("rewardDatas", &RankingRewardListResponse::rewardDatas)};
+    }
+};
+
+}  // namespace Zavel::Common::Network::Http::Protocol

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <tuple>
+
+#include "Common/Json/Field.h"
+
+namespace Zavel::Common::Network::Http::Protocol {
+
+struct StagecharaPuzzleContinueGameRespone {
+    static constexpr auto Fields() { return std::tuple{}; }
+};
+
+}  // namespace Zavel::Common::Network::Http::Protocol

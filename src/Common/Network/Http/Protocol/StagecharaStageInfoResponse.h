@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "Common/Json/Field.h"
+#include "Common/Network/Http/Protocol/Data/StageInfoPuzzleItem.h"
+#include "Common/Network/Http/Protocol/Data/StageInfoUserDeck.h"
+
+namespace Zavel::Common::Network::Http::Protocol {
+
+struct StagecharaStageInfoResponse {
+    std::string charaId;
+    std::string charaCardId;
+    std::optional<std::vector<Data::StageInfoUserDeck>> deckList;
+    std::optional<std::vector<Data::StageInfoPuzzleItem>> puzzleItemList;
+    std::int32_t currentDeckNo = 0;
+    bool isUnlockedSceneCard1 = false;
+    bool isUnlockedSceneCard2 = false;
+    bool isUnlockedProp1 = false;
+    std::int64_t highScore = 0;
+    std::int32_t freeSupport = 0;
+
+    static constexpr auto Fields() {
+        return std::tuple{
+            Json::Field("charaId", &StagecharaStageInfoResponse::charaId),
+            Json::Field("charaCardId", &StagecharaStageInfoResponse::charaCardId),
+            Json::Field("deckList", &StagecharaStageInfoResponse::deckList),
+            Json::Field("puzzleItemList", &StagecharaStageInfoResponse::puzzleItemList),
+            Json::Field("currentDeckNo", &StagecharaStageInfoResponse::currentDeckNo),
+            Json::Field("isUnlockedSceneCard1", &StagecharaStageInfoResponse::isUnlockedSceneCard1),
+            Json::Field("isUnlockedSceneCard2", &StagecharaStageInfoResponse::isUnlockedSceneCard2),
+            Json::Field("isUnlockedProp1", &StagecharaStageInfoResponse::isUnlockedProp1),
+            Json::Field("highScore", &StagecharaStageInfoResponse::highScore),
+            Json::Field("freeSupport", &StagecharaStageInfoResponse::freeSupport)};
+    }
+};
+
+}  // namespace Zavel::Common::Network::Http::Protocol

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+#include <tuple>
+
+#include "Common/Json/Field.h"
+
+namespace Zavel::Common::Network::WebSocket::Protocol {
+
+struct DropoutReceiveProtocol {
+    std::int32_t userNo = 0;
+
+    static constexpr auto Fields() {
+        return std::tuple{Json::Field("userNo", &DropoutReceiveProtocol::userNo)};
+    }
+};
+
+}  // namespace Zavel::Common::Network::WebSocket::Protocol

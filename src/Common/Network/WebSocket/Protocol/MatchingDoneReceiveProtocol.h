@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "Common/Json/Field.h"
+#include "Common/Network/WebSocket/Protocol/Data/MatchingUser.h"
+
+namespace Zavel::Common::Network::WebSocket::Protocol {
+
+struct MatchingDoneReceiveProtocol {
+    std::vector<Data::MatchingUser> matchingMemberList;
+    std::string ip;
+    std::int32_t port = 0;
+
+    static constexpr auto Fields() {
+        return std::tuple{
+            Json::Field("matchingMemberList", &MatchingDoneReceiveProtocol::matchingMemberList),
+            Json::Field("ip", &MatchingDoneReceiveProtocol::ip),
+            Json::Field("port", &MatchingDoneReceiveProtocol::port)};
+    }
+};
+
+}  // namespace Zavel::Common::Network::WebSocket::Protocol

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <tuple>
+#include <vector>
+
+#include "Common/Json/Field.h"
+#include "Common/Network/WebSocket/Protocol/Data/MatchingUser.h"
+
+namespace Zavel::Common::Network::WebSocket::Protocol {
+
+struct MatchingReceiveProtocol {
+    std::vector<Data::MatchingUser> matchingMemberList;
+
+    static constexpr auto Fields() {
+        return std::tuple{
+            Json::Field("matchingMemberList", &MatchingReceiveProtocol::matchingMemberList)};
+    }
+};
+
+}  // namespace Zavel::Common::Network::WebSocket::Protocol

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <tuple>
+
+#include "Common/Json/Field.h"
+
+namespace Zavel::Common::Network::WebSocket::Protocol {
+
+struct PuzzleStartReadyAckSendProtocol {
+    static constexpr auto Fields() { return std::tuple{}; }
+};
+
+}  // namespace Zavel::Common::Network::WebSocket::Protocol

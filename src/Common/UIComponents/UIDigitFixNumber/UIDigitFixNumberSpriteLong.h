@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdint>
+
+#include "Common/UIComponents/UIDigitFixNumber/UIDigitFixNumberCounted.h"
+#include "Common/UIComponents/UIDigitFixNumber/UIDigitFixNumberSprite.h"
+
+namespace Zavel::Common::UIComponents::UIDigitFixNumber {
+
+class UIDigitFixNumberSpriteLong final
+    : public UIDigitFixNumberCounted<UIDigitFixNumberSprite, std::int64_t> {};
+
+}  // namespace Zavel::Common::UIComponents::UIDigitFixNumber

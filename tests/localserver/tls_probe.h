@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace localserver::testing {
+
+// A bare TLS client for what the game's HTTP client never does: offer chosen protocol
+// versions and suites, or send bytes that are not HTTP. It does not check the server's
+// certificate; these tests look at the server's side.
+struct TlsOffer {
+    int maxVersion = 0;       // e.g. TLS1_2_VERSION; 0: the library's highest
+    std::string tls12Suites;  // OpenSSL cipher list; empty: the library's default
+};
+
+// Whether the server completes a handshake on that offer.
+bool Handshakes(std::uint16_t port, const TlsOffer& offer);
+
+// Sends `bytes` after the handshake and returns all the server sends until it closes (empty
+// when the handshake fails).
+std::string Exchange(std::uint16_t port, const std::string& bytes);
+
+}  // namespace localserver::testing

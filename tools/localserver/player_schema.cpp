@@ -1,0 +1,60 @@
+#include "tools/localserver/player_schema.h"
+
+#include <string>
+#include <vector>
+
+namespace localserver {
+namespace {
+
+// Step N takes a database of schema N-1 to N. Append steps; never change a released one.
+const std::vector<std::vector<const char*>> kSteps = {
+    {
+        // The player's game state (user data, currencies, what it owns and plays) is the JSON
+        // `state`; the columns are what calls look players up by.
+        "CREATE TABLE player (user_no INTEGER PRIMARY KEY, device_id TEXT NOT NULL UNIQUE,"
+        " token TEXT NOT NULL, migration_id TEXT NOT NULL, migration_salt BLOB NOT NULL,"
+        " migration_digest BLOB NOT NULL, migration_failures INTEGER NOT NULL,"
+        " highest_retry_key INTEGER NOT NULL, state TEXT NOT NULL)",
+        "CREATE INDEX player_by_migration_id ON player (migration_id) WHERE migration_id <> ''",
+        "CREATE INDEX player_by_token ON player (token) WHERE token <> ''",
+        "CREATE TABLE issued_device (seq INTEGER PRIMARY KEY, device_id TEXT NOT NULL UNIQUE)",
+        "CREATE TABLE recent_answer (seq INTEGER PRIMARY KEY, digest TEXT NOT NULL UNIQUE,"
+        " path TEXT NOT NULL, answer TEXT NOT NULL)",
+    },
+};
+
+std::int64_t CurrentVersion(Database& database) {
+    Statement select(database, "SELECT version FROM schema_version");
+    return select.Step() ? select.Integer(0) : 0;
+}
+
+}  // namespace
+
+void MigratePlayerSchema(Database& database) {
+    {
+        Transaction transaction(database);
+        database.Execute("CREATE TABLE IF NOT EXISTS schema_version (version INTEGER NOT NULL)");
+        Statement count(database, "SELECT COUNT(*) FROM schema_version");
+        if (count.Step() && count.Integer(0) == 0) {
+            database.Execute("INSERT INTO schema_version (version) VALUES (0)");
+        }
+        transaction.Commit();
+    }
+    const auto known = static_cast<std::int64_t>(kSteps.size());
+    const std::int64_t version = CurrentVersion(database);
+    if (version > known) {
+        throw DatabaseError("players database " + database.Name() + " has schema " +
+                            std::to_string(version) + ", newer than this server's " +
+                            std::to_string(known));
+    }
+    for (std::int64_t step = version; step < known; ++step) {
+        Transaction transaction(database);
+        for (const char* sql : kSteps[static_cast<std::size_t>(step)]) {
+            database.Execute(sql);
+        }
+        Statement(database, "UPDATE schema_version SET version = ?").Bind(1, step + 1).Run();
+        transaction.Commit();
+    }
+}
+
+}  // namespace localserver

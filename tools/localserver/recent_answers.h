@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "tools/localserver/sqlite_database.h"
+
+namespace localserver {
+
+// The answers of the latest calls by their envelope digest, so that a re-sent envelope (the
+// same bytes once more) is answered as before, across restarts too. Holds at most `capacity`,
+// dropping the oldest. Not locked: the game API holds the lock.
+class RecentAnswers {
+public:
+    RecentAnswers(Database& database, std::size_t capacity);
+
+    void Remember(const std::string& envelopeDigest, const std::string& path,
+                  const std::string& answer);
+    // The answer of that envelope on that path, if it is still held.
+    std::optional<std::string> Find(const std::string& envelopeDigest,
+                                    const std::string& path) const;
+
+private:
+    Database& database;
+    std::size_t capacity;
+};
+
+}  // namespace localserver

@@ -1,0 +1,171 @@
+#include "tools/localserver/sqlite_database.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+namespace localserver {
+
+Database::Database(const std::filesystem::path& file)
+    : name(file.empty() ? std::string(":memory:") : file.string()) {
+    if (!file.empty()) {
+        // Made owner-only before SQLite makes it: it holds session tokens, and SQLite gives its
+        // -wal and -shm files the database's mode. An existing file is left as it is.
+        const int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (fd >= 0) {
+            ::close(fd);
+        }
+    }
+    const int opened =
+        sqlite3_open_v2(name.c_str(), &db,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (opened != SQLITE_OK) {
+        const std::string reason = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(opened);
+        sqlite3_close(db);
+        db = nullptr;
+        throw DatabaseError("players database " + name + " cannot be opened: " + reason);
+    }
+    try {
+        sqlite3_extended_result_codes(db, 1);
+        // A second server on the same file waits for the other's call instead of failing.
+        sqlite3_busy_timeout(db, 5000);
+        // Reading every page first: a file that is no database or is damaged fails here,
+        // before anything is written to it.
+        std::string damage;
+        try {
+            Statement check(*this, "PRAGMA quick_check");
+            while (check.Step() && damage.empty()) {
+                damage = check.Text(0) == "ok" ? "" : check.Text(0);
+            }
+        } catch (const DatabaseError&) {
+            damage = sqlite3_errmsg(db);
+        }
+        if (!damage.empty()) {
+            throw DatabaseError("players database " + name + " cannot be read: " + damage +
+                                " (left as it is)");
+        }
+        if (!file.empty()) {
+            Execute("PRAGMA journal_mode=WAL");
+        }
+        Execute("PRAGMA synchronous=NORMAL");
+        Execute("PRAGMA foreign_keys=ON");
+    } catch (...) {
+        sqlite3_close(db);
+        db = nullptr;
+        throw;
+    }
+}
+
+Database::~Database() {
+    sqlite3_close(db);
+}
+
+void Database::Fail(std::string_view what) const {
+    throw DatabaseError("players database " + name + ": " + std::string(what) + ": " +
+                        sqlite3_errmsg(db));
+}
+
+void Database::Execute(std::string_view sql) {
+    Statement statement(*this, sql);
+    while (statement.Step()) {
+    }
+}
+
+std::int64_t Database::LastInsertId() const {
+    return sqlite3_last_insert_rowid(db);
+}
+
+std::int64_t Database::Changes() const {
+    return sqlite3_changes64(db);
+}
+
+Statement::Statement(Database& database, std::string_view sql) : database(database) {
+    if (sqlite3_prepare_v2(database.Handle(), sql.data(), static_cast<int>(sql.size()), &statement,
+                           nullptr) != SQLITE_OK) {
+        database.Fail("cannot prepare \"" + std::string(sql) + "\"");
+    }
+}
+
+Statement::~Statement() {
+    sqlite3_finalize(statement);
+}
+
+Statement& Statement::Bind(int index, std::int64_t value) {
+    if (sqlite3_bind_int64(statement, index, value) != SQLITE_OK) {
+        database.Fail("cannot bind");
+    }
+    return *this;
+}
+
+Statement& Statement::Bind(int index, std::string_view text) {
+    if (sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_TRANSIENT,
+                            SQLITE_UTF8) != SQLITE_OK) {
+        database.Fail("cannot bind");
+    }
+    return *this;
+}
+
+Statement& Statement::Bind(int index, const engine::Bytes& blob) {
+    // A zero-length blob still binds as a blob, not as null.
+    static const std::uint8_t none = 0;
+    if (sqlite3_bind_blob64(statement, index, blob.empty() ? &none : blob.data(), blob.size(),
+                            SQLITE_TRANSIENT) != SQLITE_OK) {
+        database.Fail("cannot bind");
+    }
+    return *this;
+}
+
+bool Statement::Step() {
+    const int stepped = sqlite3_step(statement);
+    if (stepped == SQLITE_ROW) {
+        return true;
+    }
+    if (stepped != SQLITE_DONE) {
+        database.Fail("cannot step");
+    }
+    return false;
+}
+
+void Statement::Run() {
+    while (Step()) {
+    }
+}
+
+std::int64_t Statement::Integer(int column) const {
+    return sqlite3_column_int64(statement, column);
+}
+
+std::string Statement::Text(int column) const {
+    const auto* text = sqlite3_column_text(statement, column);
+    return text == nullptr
+               ? std::string()
+               : std::string(reinterpret_cast<const char*>(text),
+                             static_cast<std::size_t>(sqlite3_column_bytes(statement, column)));
+}
+
+engine::Bytes Statement::Blob(int column) const {
+    const auto* data = static_cast<const std::uint8_t*>(sqlite3_column_blob(statement, column));
+    const auto size = static_cast<std::size_t>(sqlite3_column_bytes(statement, column));
+    return data == nullptr ? engine::Bytes() : engine::Bytes(data, data + size);
+}
+
+bool Statement::IsNull(int column) const {
+    return sqlite3_column_type(statement, column) == SQLITE_NULL;
+}
+
+Transaction::Transaction(Database& database) : database(database) {
+    database.Execute("BEGIN IMMEDIATE");
+}
+
+Transaction::~Transaction() {
+    if (open) {
+        sqlite3_exec(database.Handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+}
+
+void Transaction::Commit() {
+    database.Execute("COMMIT");
+    open = false;
+}
+
+}  // namespace localserver
