@@ -68,10 +68,10 @@ TEST_F(DeletionTest, AChainLeavesOneIntervalApartAndItsLastTakesTheMergedSize) {
     Start();
     Chain({Cell(0, 0), Cell(1, 0), Cell(2, 0)});
     Step(16);
-    EXPECT_EQ(trace,
-              (Rows{"0 list n=3 size=9 rensa=0 b0 b1 b2", "5 refill b3 chara=1", "5 delete b0",
-                    "10 refill b4 chara=1", "10 delete b1", "15 merge b2 size=9", "15 delete b2"}))
-        << "one interval apart; the last takes 2 + 3 + 4 and stays";
+    EXPECT_EQ(trace, (Rows{"0 list n=3 size=9 rensa=0 b0 b1 b2", "5 delete b0", "10 delete b1",
+                           "15 merge b2 size=9", "15 refill b3 chara=1", "15 refill b4 chara=1",
+                           "15 delete b2"}))
+        << "one interval apart; the dead wait for the list; the last takes 2 + 3 + 4 and stays";
     BlockObject* merged = At(2, 0);
     ASSERT_NE(merged, nullptr);
     EXPECT_EQ(merged->Size(), 9);

@@ -48,7 +48,9 @@ public:
         auto& blocks = blockList->List();
         for (std::size_t i = 0; i < blocks.size();) {
             BlockObject* block = blocks[i];
-            if (block->TestFlag(EFlags::Dead) && !block->TestFlag(EFlags::Change)) {
+            // A block whose list is still being deleted stays until the list is through.
+            if (block->TestFlag(EFlags::Dead) &&
+                !block->TestFlag(EFlags::DeadWait | EFlags::Change)) {
                 freeCells.push_back(block->Pos());
                 blocks.erase(blocks.begin() + static_cast<std::ptrdiff_t>(i));
                 engine::SceneObject::Destroy(&block->Owner());
