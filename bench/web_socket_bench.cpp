@@ -1,20 +1,26 @@
 // Multiplayer messages: framed messages per second through the WebSocket
 // client (receive on the socket's thread, hand-over to the main thread,
-// inflate, read into the record, dispatch) against the loopback TLS server,
-// and the client's own cost of reading a segment of frames without a network.
+// inflate, read into the record, dispatch) against the loopback TLS server and
+// against the local game server's endpoint, and the client's own cost of
+// reading a segment of frames without a network.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <string>
 
 #include "Common/Json/JsonConverter.h"
+#include "Common/Network/Http/HttpManagerImplement/CommonTokenManager.h"
 #include "Common/Network/WebSocket/Internal/Analyzer/WebSocketDataAnalyzer.h"
+#include "Common/Network/WebSocket/Protocol/PuzzleDataSendProtocol.h"
 #include "Common/Network/WebSocket/Protocol/PuzzleInfoReceiveProtocol.h"
 #include "Common/Network/WebSocket/WebSocketClient.h"
+#include "Common/Network/WebSocket/WebSocketUrl.h"
 #include "engine/core/log.h"
 #include "engine/testing/harness.h"
+#include "loopback_game.h"
 #include "tests/support/loopback_tls.h"
 #include "tests/support/loopback_web_socket_server.h"
 
@@ -40,6 +46,18 @@ engine::Bytes Segment() {
     return segment;
 }
 
+// Steps frames without moving the clock until `condition` holds; throws after a generous bound
+// of real time (the socket works on its own thread).
+void PumpUntil(engine::testing::Harness& harness, const std::function<bool()>& condition) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            throw std::runtime_error("the WebSocket server did not answer");
+        }
+        harness.StepFrames(1, 0.0);
+    }
+}
+
 void BM_WebSocketFramesThroughClient(benchmark::State& state) {
     engine::testing::Harness harness;
     engine::Log::SetEnabled(false);
@@ -55,15 +73,7 @@ void BM_WebSocketFramesThroughClient(benchmark::State& state) {
         WebSocketAPI::puzzle_info,
         [&](const Protocol::PuzzleInfoReceiveProtocol& info) { received += info.nextUserNo > 0; });
     client.Connect();
-    auto pumpUntil = [&](auto condition) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                throw std::runtime_error("the loopback WebSocket server did not answer");
-            }
-            harness.StepFrames(1, 0.0);
-        }
-    };
+    auto pumpUntil = [&](const std::function<bool()>& condition) { PumpUntil(harness, condition); };
     pumpUntil([&] { return client.State() == WebSocketClient::EState::Connection; });
 
     const engine::Bytes segment = Segment();
@@ -77,6 +87,48 @@ void BM_WebSocketFramesThroughClient(benchmark::State& state) {
     harness.StepFrames(1, 0.0);
 }
 BENCHMARK(BM_WebSocketFramesThroughClient)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// Round trips of the play's messages through the local game server's endpoint: each
+// iteration sends a batch of puzzle_data frames and waits for the room's puzzle_info answers,
+// so the figure holds the server's reading and framing as well as the client's.
+void BM_WebSocketFramesThroughLocalEndpoint(benchmark::State& state) {
+    bench::LoopbackGame game;
+    if (!game.Register()) {
+        state.SkipWithError("registration failed");
+        return;
+    }
+    engine::Log::SetEnabled(false);
+    std::int64_t received = 0;
+    WebSocketClient client(
+        WebSocketUrl::Matching(
+            {"127.0.0.1", game.server.Port(), {}},
+            Zavel::Common::Network::Http::HttpManagerImplement::CommonTokenManager::Token()),
+        nullptr, nullptr, false, engine::TlsTrust{game.server.Keys().caFile.string()});
+    client.SetReceiveAction<Protocol::PuzzleInfoReceiveProtocol>(
+        WebSocketAPI::puzzle_info,
+        [&](const Protocol::PuzzleInfoReceiveProtocol& info) { received += info.totalScore > 0; });
+    auto pumpUntil = [&](const std::function<bool()>& condition) {
+        PumpUntil(game.client.harness, condition);
+    };
+    client.Connect();
+    pumpUntil([&] { return client.State() == WebSocketClient::EState::Connection; });
+
+    Protocol::PuzzleDataSendProtocol data;
+    data.score = 9007199254740993;
+    data.feverPoint = 640;
+    data.supportData = {"chara_card_001_01", 4};
+    for (auto _ : state) {
+        const std::int64_t target = received + kFramesPerSegment;
+        for (int i = 0; i < kFramesPerSegment; ++i) {
+            client.SendData(WebSocketAPI::puzzle_data, data);
+        }
+        pumpUntil([&] { return received >= target; });
+    }
+    state.SetItemsProcessed(state.iterations() * kFramesPerSegment);
+    client.Disconnect();
+    game.client.harness.StepFrames(1, 0.0);
+}
+BENCHMARK(BM_WebSocketFramesThroughLocalEndpoint)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_WebSocketSegmentDecodeAndRead(benchmark::State& state) {
     const engine::Bytes segment = Segment();

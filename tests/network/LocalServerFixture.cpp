@@ -34,7 +34,10 @@ localserver::ServerOptions ServerOnTestKeys() {
     return options;
 }
 
-LocalServerFixture::LocalServerFixture() {
+LocalServerFixture::LocalServerFixture() : LocalServerFixture(ServerOnTestKeys()) {}
+
+LocalServerFixture::LocalServerFixture(localserver::ServerOptions options)
+    : server(std::move(options)) {
     engine::Log::SetEcho(false);
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     // Parameterised names hold "/", which would make a folder of the file name.

@@ -23,6 +23,8 @@ localserver::ServerOptions ServerOnTestKeys();
 class LocalServerFixture : public ::testing::Test {
 protected:
     LocalServerFixture();
+    // A server of other options (a data folder, a fixed port) on the test keys.
+    explicit LocalServerFixture(localserver::ServerOptions options);
     ~LocalServerFixture() override;
 
     // Steps frames without moving the clock until `condition` holds or a generous bound of
@@ -69,7 +71,7 @@ protected:
     // "PATH=FAULT" or "PATH*N=FAULT", as on the server's command line.
     void SetFault(const std::string& text);
 
-    localserver::Server server{ServerOnTestKeys()};
+    localserver::Server server;
     std::shared_ptr<FakePipelineHost> host = std::make_shared<FakePipelineHost>();
     engine::testing::Harness harness;
     std::filesystem::path prefsPath;

@@ -17,10 +17,11 @@
 #include "Common/Network/WebSocket/WebSocketUrl.h"
 #include "Common/Utility/CompressUtility.h"
 #include "engine/testing/harness.h"
+#include "tests/network/FakePipelineHost.h"
+#include "tests/network/ReconnectCadence.h"
 #include "tests/support/loopback_tls.h"
 #include "tests/support/loopback_web_socket_server.h"
 #include "tests/support/wait_until.h"
-#include "tests/network/FakePipelineHost.h"
 
 namespace Zavel::Common::Network::WebSocket {
 namespace {
@@ -307,31 +308,8 @@ TEST_F(WebSocketClientTest, ALostLinkReconnectsThreeAtOnceThenPausesUntilTheTime
 
     // The server goes and stays gone: every reconnect is refused.
     server.reset();
-    ASSERT_TRUE(Pump([&] { return client->State() == EState::AutoReconnecting; }));
-    EXPECT_EQ(losses.size(), 1u);
-    ASSERT_TRUE(Pump([&] { return client->ReconnectCount() == 3; }));
-    ASSERT_TRUE(Pump([&] { return client->ReconnectCount() == 0; }));
-    // The pause runs in game time, which has not moved.
-    harness.StepFrames(20, 0.0);
-    EXPECT_EQ(client->ReconnectCount(), 0);
-    EXPECT_EQ(client->State(), EState::AutoReconnecting);
-
-    // The timer's event is posted in that frame and handled in the next.
-    harness.StepFrames(1, 0.5);
-    harness.StepFrames(1, 0.0);
-    EXPECT_EQ(client->ReconnectCount(), 1);
-    ASSERT_TRUE(Pump([&] { return client->ReconnectCount() == 3; }));
-    ASSERT_TRUE(Pump([&] { return client->ReconnectCount() == 0; }));
-    EXPECT_EQ(timeouts, 0);
-
-    // Two seconds of game time after the loss.
-    harness.StepFrames(3, 0.5);
-    harness.StepFrames(1, 0.0);
-    EXPECT_EQ(client->State(), EState::Timeout);
-    EXPECT_EQ(timeouts, 1);
-    harness.StepFrames(10, 0.5);
-    EXPECT_EQ(client->State(), EState::Timeout);
-    EXPECT_EQ(timeouts, 1);
+    TestSupport::ExpectReconnectCadenceUntilTimeout(
+        harness, *client, [this](const std::function<bool()>& c) { return Pump(c); }, timeouts);
     EXPECT_EQ(connects, 1);
     EXPECT_EQ(losses.size(), 1u);
 }

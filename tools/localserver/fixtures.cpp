@@ -26,10 +26,10 @@ Json::JsonObject LoadFile(const std::filesystem::path& path) {
 
 Fixtures Fixtures::Load(const std::filesystem::path& folder) {
     return Fixtures{
-        LoadFile(folder / "title_info.json"),   LoadFile(folder / "message_master.json"),
-        LoadFile(folder / "new_player.json"),   LoadFile(folder / "license.json"),
-        LoadFile(folder / "introduction.json"), LoadFile(folder / "tutorial.json"),
-        LoadFile(folder / "server_errors.json")};
+        LoadFile(folder / "title_info.json"),    LoadFile(folder / "message_master.json"),
+        LoadFile(folder / "new_player.json"),    LoadFile(folder / "license.json"),
+        LoadFile(folder / "introduction.json"),  LoadFile(folder / "tutorial.json"),
+        LoadFile(folder / "server_errors.json"), LoadFile(folder / "multiplayer_room.json")};
 }
 
 ServerError Fixtures::Error(std::string_view name) const {

@@ -138,9 +138,9 @@ GameApi::Result GameApi::HandleInTransaction(const Handler* handler, const std::
     return result;
 }
 
-bool GameApi::HoldsSession(const std::string& token) {
+std::optional<std::int32_t> GameApi::SessionUserNo(const std::string& token) {
     std::lock_guard lock(mutex);
-    return players.HoldsSession(token);
+    return players.SessionUserNo(token);
 }
 
 bool GameApi::WithPlayer(const std::string& deviceId,

@@ -47,8 +47,9 @@ public:
     Result Handle(const std::string& path, const Zavel::Common::Json::JsonObject& common,
                   const Zavel::Common::Json::JsonObject& body, const std::string& envelopeDigest);
 
-    // Whether the token is the session of a signed-in player (the multiplayer endpoint's check).
-    bool HoldsSession(const std::string& token);
+    // The user number of the signed-in player whose session the token is (the multiplayer
+    // endpoint's check); none for any other token.
+    std::optional<std::int32_t> SessionUserNo(const std::string& token);
 
     // Reads a player under the lock (tests look at what the calls left behind).
     bool WithPlayer(const std::string& deviceId, const std::function<void(const Player&)>& read);

@@ -105,12 +105,15 @@ Player* Players::ByMigrationId(const std::string& migrationId) {
     return LoadWhere("migration_id", migrationId);
 }
 
-bool Players::HoldsSession(const std::string& token) {
+std::optional<std::int32_t> Players::SessionUserNo(const std::string& token) {
     if (token.empty()) {
-        return false;
+        return std::nullopt;
     }
-    Statement select(database, "SELECT 1 FROM player WHERE token = ?");
-    return select.Bind(1, token).Step();
+    Statement select(database, "SELECT user_no FROM player WHERE token = ?");
+    if (!select.Bind(1, token).Step()) {
+        return std::nullopt;
+    }
+    return static_cast<std::int32_t>(select.Integer(0));
 }
 
 std::string Players::IssueDeviceId() {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "tools/localserver/fixtures.h"
@@ -29,8 +30,9 @@ public:
 
     Player* ByDevice(const std::string& deviceId);
     Player* ByMigrationId(const std::string& migrationId);
-    // Whether a player's current session has this token (never an empty one).
-    bool HoldsSession(const std::string& token);
+    // The user number of the player whose current session has this token (never an empty
+    // one); none for any other token.
+    std::optional<std::int32_t> SessionUserNo(const std::string& token);
 
     // A new random device id, remembered until it registers or is among the oldest.
     std::string IssueDeviceId();

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <chrono>
+#include <deque>
 #include <optional>
 #include <stdexcept>
 #include <thread>
@@ -21,6 +22,7 @@
 #include "tools/localserver/endpoint.h"
 #include "tools/localserver/envelope_reader.h"
 #include "tools/localserver/fixtures.h"
+#include "tools/localserver/multiplayer_room.h"
 #include "tools/localserver/multiplayer_target.h"
 #include "tools/localserver/request_path.h"
 
@@ -38,6 +40,8 @@ using ErrorCode = boost::system::error_code;
 constexpr std::uint32_t kHeaderLimit = 64 * 1024;
 // The largest multiplayer message taken in.
 constexpr std::size_t kMaxMultiplayerMessage = 1024 * 1024;
+// Answers waiting for a client that sends without reading; beyond this the connection ends.
+constexpr std::size_t kMaxMultiplayerOutbox = 1024;
 // A silent connection (before its handshake, mid-request or between calls) is closed after
 // this; the client opens a new one when it needs it.
 constexpr auto kIdleLimit = std::chrono::seconds(20);
@@ -60,7 +64,9 @@ class Connection;
 struct Server::State {
     explicit State(ServerOptions options)
         : keys(ServerKeys::Load(options.keyFolder)),
-          api(Fixtures::Load(options.fixtureFolder),
+          fixtures(Fixtures::Load(options.fixtureFolder)),
+          room(ReadRoomInfo(fixtures.multiplayerRoom)),
+          api(fixtures,
               options.dataFolder.empty() ? std::filesystem::path()
                                          : options.dataFolder / kPlayersDatabase,
               std::move(options.clock)),
@@ -71,6 +77,8 @@ struct Server::State {
     ServerKeys keys;
     FaultTable faults;
     RequestLog log;
+    Fixtures fixtures;
+    MultiplayerRoom::RoomInfo room;  // what each multiplayer connection's room starts from
     GameApi api;
     std::uint16_t requestedPort;
     std::function<void(const std::string&)> onAcceptFailure;
@@ -172,12 +180,16 @@ private:
             return;
         }
         const std::optional<std::string> token = MultiplayerToken(target);
-        if (!token || !server.api.HoldsSession(*token)) {
+        const std::optional<std::int32_t> userNo =
+            token ? server.api.SessionUserNo(*token) : std::nullopt;
+        if (!userNo) {
             Write({401, ""}, false);
             return;
         }
+        room.emplace(server.room, *userNo);
         beast::get_lowest_layer(stream).expires_never();
         multiplayer.emplace(stream);
+        multiplayer->binary(true);
         multiplayer->set_option(
             websocket::stream_base::timeout::suggested(beast::role_type::server));
         multiplayer->read_message_max(kMaxMultiplayerMessage);
@@ -190,7 +202,8 @@ private:
         });
     }
 
-    // Messages are read and not yet answered: rooms come with the multiplayer feature.
+    // Each message goes to the room; its answers are sent in order. A stream that cannot be
+    // read on ends the connection.
     void ReadMultiplayer() {
         multiplayerBuffer.clear();
         multiplayer->async_read(multiplayerBuffer,
@@ -198,9 +211,50 @@ private:
                                     if (error) {
                                         self->Stop();
                                     } else {
-                                        self->ReadMultiplayer();
+                                        self->OnMultiplayerMessage();
                                     }
                                 });
+    }
+
+    void OnMultiplayerMessage() {
+        const auto data = multiplayerBuffer.cdata();
+        std::vector<engine::Bytes> answers;
+        try {
+            answers = room->Receive(
+                engine::ByteView(static_cast<const std::uint8_t*>(data.data()), data.size()));
+        } catch (const std::exception&) {
+            Stop();
+            return;
+        }
+        for (auto& answer : answers) {
+            outbox.push_back(std::move(answer));
+        }
+        if (outbox.size() > kMaxMultiplayerOutbox) {
+            Stop();
+            return;
+        }
+        if (!writing) {
+            WriteMultiplayer();
+        }
+        ReadMultiplayer();
+    }
+
+    // One message in flight at a time, as the WebSocket stream requires.
+    void WriteMultiplayer() {
+        if (outbox.empty()) {
+            writing = false;
+            return;
+        }
+        writing = true;
+        multiplayer->async_write(asio::buffer(outbox.front()),
+                                 [self = shared_from_this()](const ErrorCode& error, std::size_t) {
+                                     if (error) {
+                                         self->Stop();
+                                         return;
+                                     }
+                                     self->outbox.pop_front();
+                                     self->WriteMultiplayer();
+                                 });
     }
 
     // Answers a request that cannot be read on, then closes without losing the answer.
@@ -273,6 +327,9 @@ private:
     std::optional<http::request_parser<http::string_body>> parser;
     std::optional<websocket::stream<beast::ssl_stream<beast::tcp_stream>&>> multiplayer;
     beast::flat_buffer multiplayerBuffer;
+    std::optional<MultiplayerRoom> room;
+    std::deque<engine::Bytes> outbox;
+    bool writing = false;
     std::array<char, 16 * 1024> scratch;
     std::size_t drained = 0;
 };
