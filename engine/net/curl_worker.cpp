@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <cstdio>
+#include <filesystem>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -50,23 +52,63 @@ struct CurlWorker::Transfer {
     CURL* easy = nullptr;
     curl_slist* headerList = nullptr;
     std::vector<std::uint8_t> received;
+    std::size_t receivedBytes = 0;
     std::size_t maxResponseBytes = 0;
     bool tooLarge = false;
+    bool writeFailed = false;
+    std::FILE* file = nullptr;
     char errorBuffer[CURL_ERROR_SIZE] = {};
 
     ~Transfer() {
+        // Still open here means the transfer did not end well: no part-written file stays.
+        if (file != nullptr) {
+            DiscardFile();
+        }
         curl_slist_free_all(headerList);
         curl_easy_cleanup(easy);
+    }
+
+    void DiscardFile() {
+        if (file != nullptr) {
+            std::fclose(file);
+            file = nullptr;
+        }
+        if (!order.responseFile.empty()) {
+            std::error_code ignored;
+            std::filesystem::remove(order.responseFile, ignored);
+        }
+    }
+
+    // False when the file could not be written whole.
+    bool CloseFile() {
+        const bool flushed = std::fflush(file) == 0;
+        const bool closed = std::fclose(file) == 0;
+        file = nullptr;
+        return flushed && closed;
     }
 
     static std::size_t Write(char* data, std::size_t size, std::size_t count, void* self) {
         auto& transfer = *static_cast<Transfer*>(self);
         const std::size_t bytes = size * count;
-        if (transfer.received.size() + bytes > transfer.maxResponseBytes) {
+        if (transfer.receivedBytes + bytes > transfer.maxResponseBytes) {
             transfer.tooLarge = true;
             return 0;
         }
-        transfer.received.insert(transfer.received.end(), data, data + bytes);
+        if (transfer.file != nullptr) {
+            if (std::fwrite(data, 1, bytes, transfer.file) != bytes) {
+                transfer.writeFailed = true;
+                return 0;
+            }
+        } else {
+            transfer.received.insert(transfer.received.end(), data, data + bytes);
+        }
+        transfer.receivedBytes += bytes;
+        if (TransferProgress* progress = transfer.order.progress.get()) {
+            curl_off_t length = -1;
+            curl_easy_getinfo(transfer.easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+            progress->expected.store(length, std::memory_order_relaxed);
+            progress->received.store(transfer.receivedBytes, std::memory_order_relaxed);
+        }
         return bytes;
     }
 };
@@ -140,6 +182,13 @@ void CurlWorker::Run() {
         CURL* easy = curl_easy_init();
         transfer->easy = easy;
         const CurlOrder& o = transfer->order;
+        if (!o.responseFile.empty()) {
+            transfer->file = std::fopen(o.responseFile.c_str(), "wb");
+            if (transfer->file == nullptr) {
+                finish({o.id, HttpFailure::Network, -1, "cannot write " + o.responseFile, {}});
+                return;
+            }
+        }
 
         curl_easy_setopt(easy, CURLOPT_URL, o.url.c_str());
         curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -197,17 +246,20 @@ void CurlWorker::Run() {
         Transfer* transfer = nullptr;
         curl_easy_getinfo(easy, CURLINFO_PRIVATE, &transfer);
         CurlOutcome outcome{transfer->order.id, HttpFailure::None, 0, {}, {}};
-        if (code == CURLE_OK) {
+        const bool written = code != CURLE_OK || transfer->file == nullptr || transfer->CloseFile();
+        if (code == CURLE_OK && written) {
             curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &outcome.statusCode);
             outcome.body = std::move(transfer->received);
         } else {
+            transfer->DiscardFile();
             outcome.failure = HttpFailure::Network;
             outcome.statusCode = -1;
             std::string text =
                 transfer->tooLarge || code == CURLE_FILESIZE_EXCEEDED
                     ? "answer larger than " + std::to_string(maxResponseBytes) + " bytes"
-                : transfer->errorBuffer[0] != '\0' ? transfer->errorBuffer
-                                                   : curl_easy_strerror(code);
+                : transfer->writeFailed || !written ? "cannot write " + transfer->order.responseFile
+                : transfer->errorBuffer[0] != '\0'  ? transfer->errorBuffer
+                                                    : curl_easy_strerror(code);
             outcome.errorText = WithoutQuery(std::move(text), transfer->order.url);
         }
         curl_multi_remove_handle(multi, easy);

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -13,6 +15,13 @@
 
 namespace engine {
 
+// Counted by the worker as bytes arrive, read by the client at each Poll.
+struct TransferProgress {
+    std::atomic<std::uint64_t> received{0};
+    // The length the server announced; -1 until known or when it announced none.
+    std::atomic<std::int64_t> expected{-1};
+};
+
 // What the worker needs to run one transfer.
 struct CurlOrder {
     std::uint64_t id = 0;
@@ -20,6 +29,9 @@ struct CurlOrder {
     std::string url;
     std::vector<HttpHeader> headers;
     std::vector<std::uint8_t> body;
+    // Not empty: the answer body goes to this file rather than to memory.
+    std::string responseFile;
+    std::shared_ptr<TransferProgress> progress;
 };
 
 struct CurlOutcome {

@@ -59,8 +59,10 @@ void HttpClient::Send(const std::shared_ptr<HttpRequest>& request) {
     request->transferId = nextId++;
     request->worker = worker;
     const double timeout = request->TimeoutSeconds();
-    const double deadline = timeout > 0 ? Clock::Current().MonotonicSeconds() + timeout : 0.0;
-    pending.emplace(request->transferId, Pending{request, deadline});
+    const double now = Clock::Current().MonotonicSeconds();
+    const double deadline = timeout > 0 ? now + timeout : 0.0;
+    auto progress = std::make_shared<TransferProgress>();
+    pending.emplace(request->transferId, Pending{request, deadline, progress, now});
 
     if (std::string problem = RequestProblem(*request); !problem.empty()) {
         // Reported through Poll like every other ending, never from inside Send.
@@ -69,7 +71,7 @@ void HttpClient::Send(const std::shared_ptr<HttpRequest>& request) {
         return;
     }
     worker->Start({request->transferId, request->Method(), request->Url(), request->Headers(),
-                   request->Body()});
+                   request->Body(), request->ResponseFile().string(), std::move(progress)});
 }
 
 void HttpClient::Poll() {
@@ -85,12 +87,27 @@ void HttpClient::Poll() {
             it = pending.erase(it);
             continue;
         }
-        if (it->second.deadline > 0 && now >= it->second.deadline) {
+        Pending& entry = it->second;
+        const std::uint64_t received = entry.progress->received.load(std::memory_order_relaxed);
+        request->bytesReceived = received;
+        request->bytesExpected = entry.progress->expected.load(std::memory_order_relaxed);
+        if (received != entry.lastReceived) {
+            entry.lastReceived = received;
+            entry.lastByteAt = now;
+        }
+        const double stall = request->StallSeconds();
+        const bool timedOut = entry.deadline > 0 && now >= entry.deadline;
+        const bool stalled = stall > 0 && now - entry.lastByteAt >= stall;
+        if (!entry.ended && (timedOut || stalled)) {
             // A result that arrived before this Poll is ahead in the queue and wins.
             worker->Cancel(it->first);
-            it->second.deadline = 0;
+            entry.ended = true;
             char text[64];
-            std::snprintf(text, sizeof text, "timed out after %g s", request->TimeoutSeconds());
+            if (timedOut) {
+                std::snprintf(text, sizeof text, "timed out after %g s", request->TimeoutSeconds());
+            } else {
+                std::snprintf(text, sizeof text, "stalled: no byte for %g s", stall);
+            }
             arrived.push_back({it->first, HttpFailure::TimedOut, 408, text, {}});
         }
         ++it;

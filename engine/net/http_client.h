@@ -36,9 +36,9 @@ public:
     // destroyed object can never call back into it.
     void Send(const std::shared_ptr<HttpRequest>& request);
 
-    // Hands over finished transfers, then ends the requests whose time-out has
-    // passed on Clock::Current(). An exception from a callback propagates;
-    // requests not handed over yet stay for the next Poll.
+    // Hands over finished transfers, brings progress up to date, then ends the
+    // requests whose time-out or stall time has passed on Clock::Current(). An exception from a
+    // callback propagates; requests not handed over yet stay for the next Poll.
     void Poll();
 
     // Blocks until a transfer finishes or `seconds` pass, for tools and tests
@@ -52,6 +52,10 @@ private:
     struct Pending {
         std::weak_ptr<HttpRequest> request;
         double deadline;  // 0: none
+        std::shared_ptr<TransferProgress> progress;
+        double lastByteAt;
+        std::uint64_t lastReceived = 0;
+        bool ended = false;  // timed out, its ending queued
     };
 
     void Deliver(HttpRequest& request, CurlOutcome outcome);

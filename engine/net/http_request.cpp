@@ -19,6 +19,14 @@ void HttpRequest::SetTimeoutSeconds(double seconds) {
     timeoutSeconds = seconds;
 }
 
+void HttpRequest::SetStallSeconds(double seconds) {
+    stallSeconds = seconds;
+}
+
+void HttpRequest::SetResponseFile(std::filesystem::path path) {
+    responseFile = std::move(path);
+}
+
 void HttpRequest::SetDoneCallback(DoneCallback callback) {
     doneCallback = std::move(callback);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -38,6 +39,14 @@ public:
     // Real (unscaled) seconds from Send until the request ends as TimedOut;
     // 0 waits for ever.
     void SetTimeoutSeconds(double seconds);
+    // Real seconds without a single byte of the answer after which the request
+    // ends as TimedOut, however long it has run; 0 never stalls out. Large
+    // downloads set this and no total time-out, so a slow but moving transfer
+    // finishes while a dead one does not hang.
+    void SetStallSeconds(double seconds);
+    // The answer body streams into this file (replaced) instead of memory, so
+    // ResponseBody() stays empty. A transfer that fails or is aborted removes it.
+    void SetResponseFile(std::filesystem::path path);
     // Runs inside HttpClient::Poll when the request ends, but not after Abort:
     // whoever aborts already knows.
     void SetDoneCallback(DoneCallback callback);
@@ -50,6 +59,13 @@ public:
     const std::vector<HttpHeader>& Headers() const { return headers; }
     const std::vector<std::uint8_t>& Body() const { return body; }
     double TimeoutSeconds() const { return timeoutSeconds; }
+    double StallSeconds() const { return stallSeconds; }
+    const std::filesystem::path& ResponseFile() const { return responseFile; }
+
+    // Bytes of the answer body so far, and the length the server announced
+    // (-1 when unknown); brought up to date at each HttpClient::Poll.
+    std::uint64_t BytesReceived() const { return bytesReceived; }
+    std::int64_t BytesExpected() const { return bytesExpected; }
 
     bool IsDone() const { return done; }
     HttpFailure Failure() const { return failure; }
@@ -70,7 +86,11 @@ private:
     std::vector<HttpHeader> headers;
     std::vector<std::uint8_t> body;
     double timeoutSeconds = 30.0;
+    double stallSeconds = 0.0;
+    std::filesystem::path responseFile;
     DoneCallback doneCallback;
+    std::uint64_t bytesReceived = 0;
+    std::int64_t bytesExpected = -1;
 
     bool sent = false;
     bool done = false;

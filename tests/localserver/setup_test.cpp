@@ -47,6 +47,7 @@ TEST(SetupTest, ClientSettingsNameThisServer) {
     const Json::JsonObject settings = ReadJsonObject(*engine::ReadAllText(path));
     EXPECT_EQ(TextAt(settings, "serverAddress"), server->BaseAddress());
     EXPECT_EQ(TextAt(settings, "reviewServerAddress"), server->ReviewBaseAddress());
+    EXPECT_EQ(TextAt(settings, "contentServerAddress"), server->ContentBaseAddress());
     EXPECT_EQ(TextAt(settings, "rsaModulus")->size(), 172u);
     EXPECT_EQ(TextAt(settings, "rsaExponent"), "AQAB");
     EXPECT_EQ(TextAt(settings, "responseCommonKey"), server->Keys().responseKey);

@@ -4,6 +4,7 @@
 
 #include "engine/crypto/bytes.h"
 #include "engine/storage/files.h"
+#include "tools/localserver/content_store.h"
 #include "tools/localserver/json_fields.h"
 #include "tools/localserver/json_text.h"
 
@@ -14,6 +15,7 @@ std::string ClientSettingsJson(const ServerKeys& keys, std::uint16_t port) {
     Json::JsonObject settings;
     Put(settings, "serverAddress", Text(base));
     Put(settings, "reviewServerAddress", Text(base + "review/"));
+    Put(settings, "contentServerAddress", Text(base + std::string(ContentStore::kPrefix)));
     Put(settings, "rsaModulus", Text(keys.rsa.ModulusBase64()));
     Put(settings, "rsaExponent", Text(keys.rsa.ExponentBase64()));
     Put(settings, "responseCommonKey", Text(keys.responseKey));

@@ -18,7 +18,7 @@ void OnSignal(int) {
 
 int Usage(std::FILE* out) {
     std::fputs(
-        "usage: zavel-localserver --keys FOLDER [--port N] [--fixtures FOLDER]\n"
+        "usage: zavel-localserver --keys FOLDER [--port N] [--fixtures FOLDER] [--content FOLDER]\n"
         "                         [--fault PATH[*N]=FAULT]...\n"
         "FAULT: status:CODE | delay:SECONDS | not-base64 | bad-json | null | empty-object |\n"
         "       no-common | error:PROCESS:CODE:MESSAGE\n",
@@ -30,6 +30,8 @@ int Usage(std::FILE* out) {
 
 int main(int argc, char** argv) {
     localserver::ServerOptions options;
+    // What the build's content target made, unless named otherwise.
+    options.contentFolder = ZAVEL_LOCALSERVER_CONTENT;
     std::vector<std::string> faults;
     for (int i = 1; i < argc; ++i) {
         const bool hasValue = i + 1 < argc;
@@ -37,6 +39,8 @@ int main(int argc, char** argv) {
             options.keyFolder = argv[++i];
         } else if (std::strcmp(argv[i], "--fixtures") == 0 && hasValue) {
             options.fixtureFolder = argv[++i];
+        } else if (std::strcmp(argv[i], "--content") == 0 && hasValue) {
+            options.contentFolder = argv[++i];
         } else if (std::strcmp(argv[i], "--port") == 0 && hasValue) {
             const std::string text = argv[++i];
             char* end = nullptr;

@@ -22,6 +22,7 @@
 #include "tools/localserver/endpoint.h"
 #include "tools/localserver/envelope_reader.h"
 #include "tools/localserver/fixtures.h"
+#include "tools/localserver/json_fields.h"
 #include "tools/localserver/multiplayer_room.h"
 #include "tools/localserver/multiplayer_target.h"
 #include "tools/localserver/request_path.h"
@@ -61,10 +62,29 @@ class Connection;
 
 }  // namespace
 
+namespace {
+
+// The title answer names the bundle list that the content server holds.
+Fixtures WithContentVersion(Fixtures fixtures, const ContentStore& content) {
+    const std::optional<ContentVersion> version = content.Version();
+    const Json::JsonObject* found = ObjectAt(fixtures.titleInfo, "clientVersionData");
+    if (!version || found == nullptr) {
+        return fixtures;
+    }
+    Json::JsonObject clientVersion = *found;
+    Put(clientVersion, "latestAssetBundleVersion", Integer(version->version));
+    Put(clientVersion, "latestAssetBundleHash", Text(version->hash));
+    Put(fixtures.titleInfo, "clientVersionData", Object(std::move(clientVersion)));
+    return fixtures;
+}
+
+}  // namespace
+
 struct Server::State {
     explicit State(ServerOptions options)
         : keys(ServerKeys::Load(options.keyFolder)),
-          fixtures(Fixtures::Load(options.fixtureFolder)),
+          content(options.contentFolder),
+          fixtures(WithContentVersion(Fixtures::Load(options.fixtureFolder), content)),
           room(ReadRoomInfo(fixtures.multiplayerRoom)),
           api(fixtures,
               options.dataFolder.empty() ? std::filesystem::path()
@@ -75,6 +95,7 @@ struct Server::State {
           endpoint(keys, api, faults, log, std::move(options.onRequest)) {}
 
     ServerKeys keys;
+    ContentStore content;
     FaultTable faults;
     RequestLog log;
     Fixtures fixtures;
@@ -153,6 +174,10 @@ private:
         }
         request.body = message.body();
         const bool keepAlive = message.keep_alive();
+        if (std::optional<OutgoingAnswer> content = server.content.Serve(request)) {
+            Write(std::move(*content), keepAlive);
+            return;
+        }
         OutgoingAnswer answer = server.endpoint.Serve(request);
         if (answer.delaySeconds <= 0) {
             Write(std::move(answer), keepAlive);
@@ -379,6 +404,10 @@ std::string Server::BaseAddress() const {
 
 std::string Server::ReviewBaseAddress() const {
     return BaseAddress() + "review/";
+}
+
+std::string Server::ContentBaseAddress() const {
+    return BaseAddress() + std::string(ContentStore::kPrefix);
 }
 
 const ServerKeys& Server::Keys() const {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "tools/localserver/content_store.h"
 #include "tools/localserver/fault_table.h"
 #include "tools/localserver/game_api.h"
 #include "tools/localserver/request_log.h"
@@ -19,6 +20,9 @@ inline constexpr const char* kPlayersDatabase = "players.sqlite";
 struct ServerOptions {
     std::filesystem::path keyFolder;  // what scripts/make-keys made
     std::filesystem::path fixtureFolder = ZAVEL_LOCALSERVER_FIXTURES;
+    // The content build's output, served below "content/"; its list version and hash go
+    // into the title answers. Empty: no content (404s, the fixture's version and hash).
+    std::filesystem::path contentFolder;
     // Where the players database (players.sqlite) lives; empty: players in memory only.
     std::filesystem::path dataFolder;
     GameApi::Clock clock = GameApi::SystemClock;
@@ -41,8 +45,9 @@ public:
     Server& operator=(const Server&) = delete;
 
     std::uint16_t Port() const;
-    std::string BaseAddress() const;        // "https://127.0.0.1:PORT/"
-    std::string ReviewBaseAddress() const;  // BaseAddress() + "review/"
+    std::string BaseAddress() const;         // "https://127.0.0.1:PORT/"
+    std::string ReviewBaseAddress() const;   // BaseAddress() + "review/"
+    std::string ContentBaseAddress() const;  // BaseAddress() + "content/"
     const ServerKeys& Keys() const;
 
     FaultTable& Faults();

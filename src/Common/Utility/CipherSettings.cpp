@@ -13,10 +13,12 @@ namespace {
 struct CipherConfig {
     std::string salt;
     std::string savePrefsPassword;
+    std::string bundlePassword;
 
     static constexpr auto Fields() {
         return std::tuple{Json::Field("salt", &CipherConfig::salt),
-                          Json::Field("savePrefsPassword", &CipherConfig::savePrefsPassword)};
+                          Json::Field("savePrefsPassword", &CipherConfig::savePrefsPassword),
+                          Json::Field("bundlePassword", &CipherConfig::bundlePassword)};
     }
 };
 
@@ -32,7 +34,8 @@ const CipherConfig& Config() {
             read = Json::JsonConverter::FromJson<CipherConfig>(*text);
         } catch (const Json::JsonException&) {
         }
-        if (!read || read->salt.empty() || read->savePrefsPassword.empty()) {
+        if (!read || read->salt.empty() || read->savePrefsPassword.empty() ||
+            read->bundlePassword.empty()) {
             throw std::runtime_error(std::string("cipher settings unreadable: ") + kFile);
         }
         return *read;
@@ -48,6 +51,10 @@ const std::string& CipherSettings::Salt() {
 
 const std::string& CipherSettings::SavePrefsPassword() {
     return Config().savePrefsPassword;
+}
+
+const std::string& CipherSettings::BundlePassword() {
+    return Config().bundlePassword;
 }
 
 }  // namespace Zavel::Common::Utility

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <filesystem>
 #include <stdexcept>
 #include <thread>
 
@@ -442,6 +443,100 @@ TEST_F(HttpClientTest, SpeaksPlainHttpToo) {
     auto request = SendGet(client, server.Url("/200/plain"));
     PollUntilDone(client, *request);
     EXPECT_EQ(Text(request->ResponseBody()), "plain") << request->ErrorText();
+}
+
+TEST_F(HttpClientTest, AStalledTransferTimesOutWhileAMovingOneFinishes) {
+    ManualClock clock;
+    ClockOverride useClock(clock);
+    LoopbackHttpServer server(&certificate, [](const RecordedRequest& request) {
+        return request.target == "/stall" ? CannedAnswer{200, "late", true}
+                                          : CannedAnswer{200, std::string(1 << 20, 'b')};
+    });
+    HttpClient client(Trusting());
+    auto stalled = std::make_shared<HttpRequest>(HttpMethod::Get, server.Url("/stall"));
+    stalled->SetTimeoutSeconds(0);
+    stalled->SetStallSeconds(5);
+    client.Send(stalled);
+    ASSERT_TRUE(loopback::WaitUntil([&] { return server.HeldCount() == 1; }));
+
+    // A transfer that keeps receiving runs past the stall time unharmed.
+    auto moving = std::make_shared<HttpRequest>(HttpMethod::Get, server.Url("/big"));
+    moving->SetTimeoutSeconds(0);
+    moving->SetStallSeconds(5);
+    client.Send(moving);
+    clock.Advance(4);
+    PollUntilDone(client, *moving);
+    EXPECT_EQ(moving->Failure(), HttpFailure::None) << moving->ErrorText();
+    EXPECT_EQ(moving->BytesReceived(), 1u << 20);
+    EXPECT_EQ(moving->BytesExpected(), 1 << 20);
+    EXPECT_FALSE(stalled->IsDone());
+
+    clock.Advance(1.1);
+    client.Poll();
+    ASSERT_TRUE(stalled->IsDone());
+    EXPECT_EQ(stalled->Failure(), HttpFailure::TimedOut);
+    EXPECT_NE(stalled->ErrorText().find("stalled"), std::string::npos);
+    server.ReleaseHeld({200, "late"});
+}
+
+TEST_F(HttpClientTest, StreamsTheAnswerIntoAFile) {
+    const std::string big(3 << 20, 'z');
+    LoopbackHttpServer server(&certificate, [&](const RecordedRequest& request) {
+        return request.target == "/big" ? CannedAnswer{200, big} : CannedAnswer{404, "gone"};
+    });
+    HttpClient client(Trusting());
+    const TempFile target{""};
+    auto request = std::make_shared<HttpRequest>(HttpMethod::Get, server.Url("/big"));
+    request->SetResponseFile(target.Path());
+    client.Send(request);
+    PollUntilDone(client, *request);
+    ASSERT_EQ(request->StatusCode(), 200) << request->ErrorText();
+    EXPECT_TRUE(request->ResponseBody().empty());
+    EXPECT_EQ(request->BytesReceived(), big.size());
+    EXPECT_EQ(std::filesystem::file_size(target.Path()), big.size());
+
+    // The answer of any status is the file's content, as it would be the body's.
+    auto missing = std::make_shared<HttpRequest>(HttpMethod::Get, server.Url("/missing"));
+    missing->SetResponseFile(target.Path());
+    client.Send(missing);
+    PollUntilDone(client, *missing);
+    EXPECT_EQ(missing->StatusCode(), 404);
+    EXPECT_EQ(std::filesystem::file_size(target.Path()), 4u);
+}
+
+TEST_F(HttpClientTest, AFailedOrAbortedFileDownloadLeavesNoFile) {
+    LoopbackHttpServer server(&certificate, [](const RecordedRequest& request) {
+        return request.target == "/never" ? CannedAnswer{200, "late", true}
+                                          : CannedAnswer{200, std::string(100, 'x')};
+    });
+    HttpClientSettings settings = Trusting();
+    settings.maxResponseBytes = 16;
+    HttpClient client(settings);
+    const std::filesystem::path folder = std::filesystem::temp_directory_path();
+    const std::filesystem::path aborted = folder / "zavel_download_aborted.part";
+    auto request = std::make_shared<HttpRequest>(HttpMethod::Get, server.Url("/never"));
+    request->SetResponseFile(aborted);
+    client.Send(request);
+    ASSERT_TRUE(loopback::WaitUntil([&] { return server.HeldCount() == 1; }));
+    EXPECT_TRUE(std::filesystem::exists(aborted));
+    request->Abort();
+    EXPECT_TRUE(loopback::WaitUntil([&] { return !std::filesystem::exists(aborted); }));
+
+    const std::filesystem::path tooLarge = folder / "zavel_download_too_large.part";
+    auto large = std::make_shared<HttpRequest>(HttpMethod::Get, server.Url("/large"));
+    large->SetResponseFile(tooLarge);
+    client.Send(large);
+    PollUntilDone(client, *large);
+    EXPECT_EQ(large->Failure(), HttpFailure::Network);
+    EXPECT_FALSE(std::filesystem::exists(tooLarge));
+
+    auto unwritable = std::make_shared<HttpRequest>(HttpMethod::Get, server.Url("/small"));
+    unwritable->SetResponseFile(folder / "zavel_no_such_folder" / "file");
+    client.Send(unwritable);
+    PollUntilDone(client, *unwritable);
+    EXPECT_EQ(unwritable->Failure(), HttpFailure::Network);
+    EXPECT_NE(unwritable->ErrorText().find("cannot write"), std::string::npos);
+    server.ReleaseHeld({200, "late"});
 }
 
 }  // namespace

@@ -40,7 +40,8 @@ HttpSettings HttpSettings::Load(const std::filesystem::path& path) {
     if (!read) {
         throw std::runtime_error("game server settings unreadable" + where);
     }
-    if (!IsHttpsBase(read->serverAddress) || !IsHttpsBase(read->reviewServerAddress)) {
+    if (!IsHttpsBase(read->serverAddress) || !IsHttpsBase(read->reviewServerAddress) ||
+        !IsHttpsBase(read->contentServerAddress)) {
         throw std::runtime_error("game server address is not an https base address" + where);
     }
     if (read->rsaModulus.empty() || read->rsaExponent.empty() ||

@@ -1,0 +1,255 @@
+#include "Common/AssetBundle/AssetBundleDownloader.h"
+
+#include <exception>
+#include <memory>
+
+#include "Common/AssetBundle/AssetBundleDownloadThread.h"
+#include "Common/AssetBundle/DeleteAllDownloadedFileThread.h"
+#include "Common/AssetBundle/implement/AssetBundleListManager.h"
+#include "Common/AssetBundle/implement/AssetBundlePathUtility.h"
+#include "Common/Json/JsonException.h"
+#include "Common/Network/Http/CdnDownloader.h"
+#include "engine/core/log.h"
+#include "engine/core/scene_object.h"
+#include "engine/crypto/gzip.h"
+#include "engine/storage/files.h"
+#include "engine/text/case.h"
+
+namespace Zavel::Common::AssetBundle {
+namespace {
+
+using implement::AssetBundleList;
+using implement::AssetBundleListManager;
+using implement::AssetBundlePathUtility;
+
+bool FileExists(const AssetBundleList::AssetBundleData& data) {
+    return engine::Exists(AssetBundlePathUtility::MakeAssetBundleLocalStragePath(data));
+}
+
+const std::string kStandard = std::string(AssetBundleList::StandardDownloadType);
+const std::string kAdd = std::string(AssetBundleList::AddDownloadType);
+
+}  // namespace
+
+AssetBundleDownloader& AssetBundleDownloader::Instance() {
+    static AssetBundleDownloader downloader;
+    return downloader;
+}
+
+void AssetBundleDownloader::DownloadAssetBundleList(std::int32_t version, const std::string& hash,
+                                                    std::function<void()> successCallback,
+                                                    ErrorCallback errorCallback) {
+    if (hash == AssetBundleListManager::LocalAssetBundleListHash()) {
+        successCallback();
+        return;
+    }
+    std::string path;
+    try {
+        path = AssetBundlePathUtility::MakeAssetBundleListCdnPath(hash);
+    } catch (const std::invalid_argument& error) {
+        engine::Log::Warning(error.what());
+        errorCallback(-1);
+        return;
+    }
+    Network::Http::CdnDownloader::DownloadBinaryData(
+        path,
+        [this, version, hash, successCallback, errorCallback](const engine::Bytes& bytes) {
+            std::optional<AssetBundleList> list;
+            try {
+                const engine::Bytes text = engine::Gunzip(bytes, MaxListBytes);
+                int refused = 0;
+                list = AssetBundleList::Parse(engine::StringFromBytes(text), refused);
+                if (refused > 0) {
+                    engine::Log::Warning("asset bundle list " + hash + ": " +
+                                         std::to_string(refused) + " entries refused");
+                }
+            } catch (const engine::CompressionError& error) {
+                engine::Log::Warning(std::string("asset bundle list unreadable: ") + error.what());
+            } catch (const Json::JsonException& error) {
+                engine::Log::Warning(std::string("asset bundle list unreadable: ") + error.what());
+            }
+            if (!list) {
+                errorCallback(-1);
+                return;
+            }
+            AssetBundleListManager::SaveNewAssetBundleList(version, hash, *list);
+            assetBundleListDifferenceData = AssetBundleListManager::MakeDifferenceData();
+            successCallback();
+        },
+        errorCallback);
+}
+
+std::int32_t AssetBundleDownloader::GetAssetBundleVersion() {
+    const std::int32_t local = AssetBundleListManager::LocalAssetBundleListVersion();
+    const std::int32_t fresh = AssetBundleListManager::NewAssetBundleListVersion();
+    if (!AssetBundleListManager::NewAssetBundleListHash().empty() && fresh > local &&
+        GetStandardDownloadFileCount() < 1) {
+        return fresh;
+    }
+    return local;
+}
+
+const std::vector<AssetBundleList::AssetBundleData>* AssetBundleDownloader::Group(
+    const std::string& downloadType) const {
+    if (!assetBundleListDifferenceData) {
+        return nullptr;
+    }
+    return assetBundleListDifferenceData->NewAssetBundleListMap.Find(
+        engine::ToLowerInvariant(downloadType));
+}
+
+int AssetBundleDownloader::GetDownloadFileCount(
+    const std::vector<std::string>& downloadTypeList) const {
+    int count = 0;
+    for (const std::string& type : downloadTypeList) {
+        if (const auto* group = Group(type)) {
+            count += static_cast<int>(group->size());
+        }
+    }
+    return count;
+}
+
+int AssetBundleDownloader::GetStandardDownloadFileCount() const {
+    return GetDownloadFileCount({kStandard});
+}
+
+int AssetBundleDownloader::GetAddDownloadFileCount() const {
+    return GetDownloadFileCount({kAdd});
+}
+
+int AssetBundleDownloader::GetAllDownloadFileCount() const {
+    return GetStandardDownloadFileCount() + GetAddDownloadFileCount();
+}
+
+std::int64_t AssetBundleDownloader::SumMissing(const std::string& downloadType,
+                                               std::int32_t Data::*size) const {
+    std::int64_t sum = 0;
+    if (const auto* group = Group(downloadType)) {
+        for (const Data& data : *group) {
+            if (!FileExists(data)) {
+                sum += data.*size;
+            }
+        }
+    }
+    return sum;
+}
+
+std::int64_t AssetBundleDownloader::CalculateDownloadSize(const std::string& downloadType) const {
+    return SumMissing(downloadType, &Data::DownloadSize);
+}
+
+std::int64_t AssetBundleDownloader::CalculateStandardDownloadSize() const {
+    return CalculateDownloadSize(kStandard);
+}
+
+std::int64_t AssetBundleDownloader::CalculateAddDownloadSize() const {
+    return CalculateDownloadSize(kAdd);
+}
+
+std::int64_t AssetBundleDownloader::CalculateAllDownloadSize() const {
+    return CalculateStandardDownloadSize() + CalculateAddDownloadSize();
+}
+
+std::int64_t AssetBundleDownloader::CalculateDownloadUnpackFileSize(
+    const std::string& downloadType) const {
+    return SumMissing(downloadType, &Data::FileSize);
+}
+
+std::int64_t AssetBundleDownloader::CalculateStandardDownloadUnpackFileSize() const {
+    return CalculateDownloadUnpackFileSize(kStandard);
+}
+
+std::int64_t AssetBundleDownloader::CalculateAddDownloadUnpackFileSize() const {
+    return CalculateDownloadUnpackFileSize(kAdd);
+}
+
+std::int64_t AssetBundleDownloader::CalculateAllDownloadUnpackFileSize() const {
+    return CalculateStandardDownloadUnpackFileSize() + CalculateAddDownloadUnpackFileSize();
+}
+
+void AssetBundleDownloader::DownloadAssetBundle(const std::vector<std::string>& downloadTypeList,
+                                                std::function<void(int)> downloadCountCallback,
+                                                std::function<void()> completeCallback,
+                                                ErrorCallback errorCallback) {
+    std::vector<Data> run;
+    auto downloadCount = std::make_shared<int>(0);
+    for (const std::string& type : downloadTypeList) {
+        if (const auto* group = Group(type)) {
+            for (const Data& data : *group) {
+                if (FileExists(data)) {
+                    ++*downloadCount;
+                    AssetBundleListManager::UpdateLocalAssetBundle(data);
+                } else {
+                    run.push_back(data);
+                }
+            }
+        }
+    }
+    std::vector<Data> outdated;
+    if (assetBundleListDifferenceData) {
+        outdated = assetBundleListDifferenceData->DeleteAssetBundleList;
+    }
+    AssetBundleDownloadThread::DownloadAssetBundle(
+        std::move(run),
+        [downloadCount, downloadCountCallback] {
+            ++*downloadCount;
+            downloadCountCallback(*downloadCount);
+        },
+        [this, outdated, completeCallback] {
+            for (const Data& data : outdated) {
+                std::error_code ignored;
+                std::filesystem::remove(
+                    AssetBundlePathUtility::MakeAssetBundleLocalStragePath(data), ignored);
+                // An entry whose file is gone leaves the local list (a dropped bundle, or a
+                // changed one of a group not fetched in this run): otherwise the local
+                // list would never equal a newer one again, and loads would find no file.
+                const auto* held =
+                    AssetBundleListManager::GetAssetBundleList().AssetBundleMap().Find(data.Path);
+                if (held != nullptr && held->Hash == data.Hash) {
+                    AssetBundleListManager::RemoveLocalAssetBundle(data.Path);
+                }
+            }
+            AssetBundleListManager::SaveLocalAssetBundleList();
+            if (AssetBundleListManager::NewAssetBundleList()) {
+                assetBundleListDifferenceData = AssetBundleListManager::MakeDifferenceData();
+            }
+            completeCallback();
+        },
+        std::move(errorCallback));
+}
+
+void AssetBundleDownloader::DownloadStandardAssetBundle(
+    std::function<void(int)> downloadCountCallback, std::function<void()> completeCallback,
+    ErrorCallback errorCallback) {
+    DownloadAssetBundle({kStandard}, std::move(downloadCountCallback), std::move(completeCallback),
+                        std::move(errorCallback));
+}
+
+void AssetBundleDownloader::DownloadAddDownloadAssetBundle(
+    std::function<void(int)> downloadCountCallback, std::function<void()> completeCallback,
+    ErrorCallback errorCallback) {
+    DownloadAssetBundle({kAdd}, std::move(downloadCountCallback), std::move(completeCallback),
+                        std::move(errorCallback));
+}
+
+void AssetBundleDownloader::DownloadAllAssetBundle(std::function<void(int)> downloadCountCallback,
+                                                   std::function<void()> completeCallback,
+                                                   ErrorCallback errorCallback) {
+    DownloadAssetBundle({kStandard, kAdd}, std::move(downloadCountCallback),
+                        std::move(completeCallback), std::move(errorCallback));
+}
+
+void AssetBundleDownloader::DeleteAllDownloadedFile(std::function<void()> onFinish) {
+    std::filesystem::path target = AssetBundlePathUtility::AssetBundleRootPath();
+    // The "AssetBundle" folder itself, lists included.
+    target = target.parent_path();
+    auto* deleter = engine::SceneObject::Create("AssetBundleDeleter")
+                        ->AddComponent<DeleteAllDownloadedFileThread>();
+    deleter->DeleteAllDownloadedFile(target, [this, onFinish] {
+        AssetBundleListManager::ResetAssetBundleList();
+        assetBundleListDifferenceData.reset();
+        onFinish();
+    });
+}
+
+}  // namespace Zavel::Common::AssetBundle

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "Common/AssetBundle/implement/AssetBundleList.h"
+#include "Common/AssetBundle/implement/BundleSaveQueue.h"
+#include "engine/core/component.h"
+#include "engine/core/task.h"
+#include "engine/crypto/bytes.h"
+
+namespace Zavel::Common::AssetBundle {
+
+// The two save workers of a download run, on its "AssetBundleFileSave" object: they
+// decipher, unpack and write each downloaded bundle; the main thread then records it
+// in the local list, at most one a frame while the workers run.
+class AssetBundleFileSaveThread : public engine::Component {
+public:
+    static constexpr int WorkerCount = 2;
+
+    struct Data {
+        std::filesystem::path path;
+        engine::Bytes data;
+        implement::AssetBundleList::AssetBundleData assetBundleData;
+    };
+
+    void Initialize(std::function<void()> onOneFileSave);
+    void SaveFile(Data data);
+    int GetQueueCount();
+    void NoticeSaveFinish();
+    bool IsFinish() const { return isFinished; }
+    // Bundles that could not be deciphered, unpacked or written: not recorded, no file.
+    int SaveFailureCount() const { return saveFailures; }
+
+protected:
+    void OnDestroy() override;
+
+private:
+    engine::Task CheckFinish();
+    void Record(implement::BundleSaveQueue<Data>::Done done);
+
+    std::unique_ptr<implement::BundleSaveQueue<Data>> workers;
+    std::function<void()> onOneFileSave;
+    bool isFinished = false;
+    int saveFailures = 0;
+};
+
+}  // namespace Zavel::Common::AssetBundle

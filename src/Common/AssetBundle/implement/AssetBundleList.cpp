@@ -1,0 +1,150 @@
+#include "Common/AssetBundle/implement/AssetBundleList.h"
+
+#include <stdexcept>
+
+#include "Common/Json/JsonConverter.h"
+
+namespace Zavel::Common::AssetBundle::implement {
+namespace {
+
+bool IsUpperHex(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F');
+}
+
+bool IsAsciiAlnum(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+void AppendTo(AssetBundleList::DifferenceData& difference,
+              const AssetBundleList::AssetBundleData& data) {
+    std::vector<AssetBundleList::AssetBundleData> group;
+    if (const auto* found = difference.NewAssetBundleListMap.Find(data.DownloadType)) {
+        group = *found;
+    }
+    group.push_back(data);
+    difference.NewAssetBundleListMap.Set(data.DownloadType, std::move(group));
+}
+
+}  // namespace
+
+void AssetBundleList::AddAssetBundle(const AssetBundleData& data) {
+    if (assetBundleMap.Contains(data.Path)) {
+        throw std::invalid_argument("asset bundle already listed: " + data.Path);
+    }
+    assetBundleMap.Set(data.Path, data);
+}
+
+void AssetBundleList::SetAssetBundle(const AssetBundleData& data) {
+    assetBundleMap.Set(data.Path, data);
+}
+
+void AssetBundleList::RemoveAssetBundle(const std::string& path) {
+    if (!assetBundleMap.Contains(path)) {
+        return;
+    }
+    Json::OrderedMap<std::string, AssetBundleData> kept;
+    for (const auto& [key, data] : assetBundleMap) {
+        if (key != path) {
+            kept.Set(key, data);
+        }
+    }
+    assetBundleMap = std::move(kept);
+}
+
+bool AssetBundleList::IsEqual(const AssetBundleList& other) const {
+    if (this == &other) {
+        return true;
+    }
+    if (assetBundleMap.size() != other.assetBundleMap.size()) {
+        return false;
+    }
+    for (const auto& [key, data] : assetBundleMap) {
+        const AssetBundleData* theirs = other.assetBundleMap.Find(key);
+        if (theirs == nullptr || theirs->Hash != data.Hash) {
+            return false;
+        }
+    }
+    return true;
+}
+
+AssetBundleList::DifferenceData AssetBundleList::MakeDifferenceData(
+    const AssetBundleList& newAssetBundleList) const {
+    DifferenceData difference;
+    for (const auto& [key, local] : assetBundleMap) {
+        const AssetBundleData* fresh = newAssetBundleList.assetBundleMap.Find(key);
+        if (fresh == nullptr) {
+            difference.DeleteAssetBundleList.push_back(local);
+        } else if (fresh->Hash != local.Hash) {
+            AppendTo(difference, *fresh);
+            difference.DeleteAssetBundleList.push_back(local);
+        }
+    }
+    for (const auto& [key, fresh] : newAssetBundleList.assetBundleMap) {
+        if (!assetBundleMap.Contains(key)) {
+            AppendTo(difference, fresh);
+        }
+    }
+    return difference;
+}
+
+AssetBundleList::DifferenceData AssetBundleList::MakeSelfAllDifferenceData() const {
+    DifferenceData difference;
+    for (const auto& [key, data] : assetBundleMap) {
+        AppendTo(difference, data);
+    }
+    return difference;
+}
+
+bool AssetBundleList::IsHashedPath(std::string_view path) {
+    if (path.empty() || (path.size() + 1) % 9 != 0) {
+        return false;
+    }
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        const bool separator = i % 9 == 8;
+        if (separator ? path[i] != '/' : !IsUpperHex(path[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool AssetBundleList::IsHash(std::string_view hash) {
+    if (hash.empty() || hash.size() > 64) {
+        return false;
+    }
+    for (const char c : hash) {
+        if (!IsAsciiAlnum(c)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+AssetBundleList AssetBundleList::Parse(std::string_view jsonText, int& refused) {
+    refused = 0;
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (jsonText.starts_with(kByteOrderMark)) {
+        jsonText.remove_prefix(kByteOrderMark.size());
+    }
+    AssetBundleList read =
+        Json::JsonConverter::FromJson<AssetBundleList>(jsonText).value_or(AssetBundleList{});
+    AssetBundleList list;
+    for (const auto& [key, data] : read.assetBundleMap) {
+        bool safe = key == data.Path && IsHashedPath(data.Path) && IsHash(data.Hash);
+        for (const std::string& dependency : data.DependenciesFilePathList) {
+            safe = safe && IsHashedPath(dependency);
+        }
+        if (safe) {
+            list.assetBundleMap.Set(key, data);
+        } else {
+            ++refused;
+        }
+    }
+    return list;
+}
+
+std::string AssetBundleList::ToJson() const {
+    return Json::JsonConverter::ToJson(*this);
+}
+
+}  // namespace Zavel::Common::AssetBundle::implement

@@ -1,0 +1,161 @@
+#include "Common/AssetBundle/implement/AssetBundleListManager.h"
+
+#include <memory>
+#include <stdexcept>
+#include <system_error>
+
+#include "Common/AssetBundle/implement/AssetBundlePathUtility.h"
+#include "Common/Json/JsonException.h"
+#include "Common/SavePrefs/SavePrefs.h"
+#include "engine/core/log.h"
+#include "engine/storage/files.h"
+
+namespace Zavel::Common::AssetBundle::implement {
+
+struct AssetBundleListManager::State {
+    AssetBundleList localAssetBundleList;
+    std::optional<AssetBundleList> newAssetBundleList;
+    AssetBundleListVersionData assetBundleListVersionData;
+};
+
+std::unique_ptr<AssetBundleListManager::State>& AssetBundleListManager::Slot() {
+    static std::unique_ptr<State> state;
+    return state;
+}
+
+namespace {
+
+// A local list that cannot be read must not stop every start: it reads as empty
+// (the bundles are fetched again) and is reported once.
+AssetBundleList ReadLocalList() {
+    const auto path = AssetBundlePathUtility::LocalAssetBundleListPath();
+    if (!engine::Exists(path)) {
+        return {};
+    }
+    const std::optional<std::string> text = engine::ReadAllText(path);
+    if (!text) {
+        engine::Log::Warning("local asset bundle list unreadable; starting from an empty list");
+        return {};
+    }
+    try {
+        int refused = 0;
+        AssetBundleList list = AssetBundleList::Parse(*text, refused);
+        if (refused > 0) {
+            engine::Log::Warning("local asset bundle list: " + std::to_string(refused) +
+                                 " entries refused");
+        }
+        return list;
+    } catch (const Json::JsonException& error) {
+        engine::Log::Warning(std::string("local asset bundle list unreadable; starting from an "
+                                         "empty list: ") +
+                             error.what());
+        return {};
+    }
+}
+
+void WriteList(const std::filesystem::path& path, const AssetBundleList& list) {
+    if (const std::error_code made = engine::CreateDirectories(path.parent_path())) {
+        throw std::system_error(made, "cannot create " + path.parent_path().string());
+    }
+    const std::string json = list.ToJson();
+    const std::span bytes(reinterpret_cast<const std::uint8_t*>(json.data()), json.size());
+    if (const std::error_code written = engine::WriteAllBytesAtomic(path, bytes)) {
+        throw std::system_error(written, "cannot write " + path.string());
+    }
+}
+
+void StoreRecord(const AssetBundleListManager::AssetBundleListVersionData& record) {
+    SavePrefs::SavePrefs::Set(SavePrefs::SaveKey::AssetBundleVersion, record);
+}
+
+}  // namespace
+
+AssetBundleListManager::State& AssetBundleListManager::Get() {
+    auto& state = Slot();
+    if (!state) {
+        state = std::make_unique<State>();
+        state->localAssetBundleList = ReadLocalList();
+        if (auto stored = SavePrefs::SavePrefs::Get<AssetBundleListVersionData>(
+                SavePrefs::SaveKey::AssetBundleVersion)) {
+            state->assetBundleListVersionData = std::move(*stored);
+        }
+    }
+    return *state;
+}
+
+void AssetBundleListManager::Reload() {
+    Slot().reset();
+}
+
+const AssetBundleList& AssetBundleListManager::GetAssetBundleList() {
+    return Get().localAssetBundleList;
+}
+
+const std::optional<AssetBundleList>& AssetBundleListManager::NewAssetBundleList() {
+    return Get().newAssetBundleList;
+}
+
+const std::string& AssetBundleListManager::LocalAssetBundleListHash() {
+    return Get().assetBundleListVersionData.LocalAssetBundleListHash;
+}
+
+std::int32_t AssetBundleListManager::LocalAssetBundleListVersion() {
+    return Get().assetBundleListVersionData.LocalAssetBundleListVersion;
+}
+
+const std::string& AssetBundleListManager::NewAssetBundleListHash() {
+    return Get().assetBundleListVersionData.NewAssetBundleListHash;
+}
+
+std::int32_t AssetBundleListManager::NewAssetBundleListVersion() {
+    return Get().assetBundleListVersionData.NewAssetBundleListVersion;
+}
+
+void AssetBundleListManager::UpdateLocalAssetBundle(
+    const AssetBundleList::AssetBundleData& assetBundleData) {
+    Get().localAssetBundleList.SetAssetBundle(assetBundleData);
+}
+
+void AssetBundleListManager::RemoveLocalAssetBundle(const std::string& path) {
+    Get().localAssetBundleList.RemoveAssetBundle(path);
+}
+
+void AssetBundleListManager::SaveNewAssetBundleList(std::int32_t assetBundleVersion,
+                                                    const std::string& assetBundleListHash,
+                                                    const AssetBundleList& assetBundleList) {
+    State& state = Get();
+    WriteList(AssetBundlePathUtility::NewAssetBundleListPath(), assetBundleList);
+    state.newAssetBundleList = assetBundleList;
+    state.assetBundleListVersionData.NewAssetBundleListVersion = assetBundleVersion;
+    state.assetBundleListVersionData.NewAssetBundleListHash = assetBundleListHash;
+    StoreRecord(state.assetBundleListVersionData);
+}
+
+void AssetBundleListManager::SaveLocalAssetBundleList() {
+    State& state = Get();
+    WriteList(AssetBundlePathUtility::LocalAssetBundleListPath(), state.localAssetBundleList);
+    AssetBundleListVersionData& record = state.assetBundleListVersionData;
+    if (state.newAssetBundleList && state.localAssetBundleList.IsEqual(*state.newAssetBundleList) &&
+        record.LocalAssetBundleListHash != record.NewAssetBundleListHash) {
+        record.LocalAssetBundleListVersion = record.NewAssetBundleListVersion;
+        record.LocalAssetBundleListHash = record.NewAssetBundleListHash;
+        StoreRecord(record);
+    }
+}
+
+AssetBundleList::DifferenceData AssetBundleListManager::MakeDifferenceData() {
+    State& state = Get();
+    if (!state.newAssetBundleList) {
+        throw std::logic_error("no asset bundle list fetched yet");
+    }
+    return state.localAssetBundleList.MakeDifferenceData(*state.newAssetBundleList);
+}
+
+void AssetBundleListManager::ResetAssetBundleList() {
+    State& state = Get();
+    state.localAssetBundleList = {};
+    state.newAssetBundleList.reset();
+    state.assetBundleListVersionData = {};
+}
+
+}  // namespace Zavel::Common::AssetBundle::implement

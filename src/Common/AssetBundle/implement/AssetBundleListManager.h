@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <tuple>
+
+#include "Common/AssetBundle/implement/AssetBundleList.h"
+#include "Common/Json/Field.h"
+
+namespace Zavel::Common::AssetBundle::implement {
+
+// The local list (what is on disk), the newest list fetched in this run and the
+// version record kept in the saved preferences. Main thread only; loaded on first use.
+class AssetBundleListManager {
+public:
+    struct AssetBundleListVersionData {
+        std::int32_t LocalAssetBundleListVersion = 0;
+        std::string LocalAssetBundleListHash;
+        std::int32_t NewAssetBundleListVersion = 0;
+        std::string NewAssetBundleListHash;
+
+        static constexpr auto Fields() {
+            using V = AssetBundleListVersionData;
+            return std::tuple{
+                Json::Field("LocalAssetBundleListVersion", &V::LocalAssetBundleListVersion),
+                Json::Field("LocalAssetBundleListHash", &V::LocalAssetBundleListHash),
+                Json::Field("NewAssetBundleListVersion", &V::NewAssetBundleListVersion),
+                Json::Field("NewAssetBundleListHash", &V::NewAssetBundleListHash)};
+        }
+    };
+
+    static const AssetBundleList& GetAssetBundleList();
+    static const std::optional<AssetBundleList>& NewAssetBundleList();
+    static const std::string& LocalAssetBundleListHash();
+    static std::int32_t LocalAssetBundleListVersion();
+    static const std::string& NewAssetBundleListHash();
+    static std::int32_t NewAssetBundleListVersion();
+
+    static void UpdateLocalAssetBundle(const AssetBundleList::AssetBundleData& assetBundleData);
+    // The bundle's file is gone: without this a dropped bundle would keep the local
+    // list from ever equalling a newer one, and the local version from advancing.
+    static void RemoveLocalAssetBundle(const std::string& path);
+    // Throws std::system_error when the list file cannot be written.
+    static void SaveNewAssetBundleList(std::int32_t assetBundleVersion,
+                                       const std::string& assetBundleListHash,
+                                       const AssetBundleList& assetBundleList);
+    static void SaveLocalAssetBundleList();
+    // Requires a new list (std::logic_error otherwise).
+    static AssetBundleList::DifferenceData MakeDifferenceData();
+    static void ResetAssetBundleList();
+
+    // Reads the local list and the record again, as a new run would.
+    static void Reload();
+
+private:
+    struct State;
+    static State& Get();
+    static std::unique_ptr<State>& Slot();
+};
+
+}  // namespace Zavel::Common::AssetBundle::implement

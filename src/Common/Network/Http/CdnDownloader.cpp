@@ -1,0 +1,72 @@
+#include "Common/Network/Http/CdnDownloader.h"
+
+#include <exception>
+#include <utility>
+
+#include "Common/Error/ServerLog.h"
+#include "Common/Network/Http/HttpManagerImplement/HttpClientHost.h"
+#include "Common/Network/Http/HttpSettings.h"
+#include "Common/Network/Http/IHttpPipelineHost.h"
+#include "engine/core/log.h"
+#include "engine/core/scene_object.h"
+
+namespace Zavel::Common::Network::Http {
+
+std::string CdnDownloader::GetCdnRootUrl() {
+    return HttpSettings::Current().contentServerAddress +
+           (IHttpPipelineHost::Current().IsReviewVersion() ? "review/" : "real/");
+}
+
+void CdnDownloader::DownloadBinaryData(const std::string& path, SuccessCallback successCallback,
+                                       ErrorCallback errorCallback) {
+    auto* downloader =
+        engine::SceneObject::Create("CdnDownloadRequest")->AddComponent<CdnDownloader>();
+    downloader->path = path;
+    downloader->successCallback = std::move(successCallback);
+    downloader->errorCallback = std::move(errorCallback);
+    downloader->StartTask(downloader->SendTask());
+}
+
+engine::Task CdnDownloader::SendTask() {
+    url = GetCdnRootUrl() + path;
+    request = std::make_shared<engine::HttpRequest>(engine::HttpMethod::Get, url);
+    request->AddHeader("cache-control", "no-cache");
+    request->AddHeader("Content-Type", "application/octet-stream");
+    request->AddHeader("description", "");
+    request->SetTimeoutSeconds(0);
+    request->SetStallSeconds(StallSeconds);
+    const std::shared_ptr<engine::HttpRequest> sent = request;
+    HttpManagerImplement::HttpClientHost::Instance()->Client().Send(sent);
+    const engine::HttpRequest* watched = sent.get();
+    co_await engine::WaitUntil{[watched] { return watched->IsDone(); }};
+
+    request.reset();
+    // Destroyed at the end of the frame whatever a callback does, so a throwing one
+    // still leaves no object behind.
+    engine::SceneObject::Destroy(&Owner());
+    if (sent->Failure() != engine::HttpFailure::None) {
+        engine::Log::Warning("NetworkError " + sent->ErrorText());
+        errorCallback(-1);
+    } else if (sent->StatusCode() != 200) {
+        engine::Log::Warning("HTTP status code error occured : status=" +
+                             std::to_string(sent->StatusCode()));
+        errorCallback(sent->StatusCode());
+        if (sent->StatusCode() == 404) {
+            Error::ServerLog::SendError(Error::ServerLog::Request::Tag::CdnDownload404NotFound, url,
+                                        Error::ServerLog::ExcludeType::TagAndMessageEqual);
+        }
+    } else {
+        engine::Bytes body = sent->TakeResponseBody();
+        successCallback(body);
+    }
+}
+
+void CdnDownloader::OnDestroy() {
+    // A scene change ends the download without a callback.
+    if (request) {
+        request->Abort();
+        request.reset();
+    }
+}
+
+}  // namespace Zavel::Common::Network::Http

@@ -1,0 +1,319 @@
+#include "Common/AssetBundle/AssetBundleDownloader.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Common/AssetBundle/implement/AssetBundleListManager.h"
+#include "Common/AssetBundle/implement/AssetBundlePathUtility.h"
+#include "Common/Error/ServerLog.h"
+#include "Common/Network/Http/CdnDownloader.h"
+#include "Common/Network/Http/HttpManagerImplement/HttpClientHost.h"
+#include "Common/Network/Http/HttpSettings.h"
+#include "Common/SavePrefs/SavePrefs.h"
+#include "engine/core/log.h"
+#include "engine/crypto/gzip.h"
+#include "engine/storage/app_paths.h"
+#include "engine/storage/files.h"
+#include "engine/storage/stored_settings.h"
+#include "tests/network/LocalServerFixture.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/loopback_http_server.h"
+#include "tests/support/loopback_tls.h"
+#include "tests/support/wait_until.h"
+#include "tools/contentbuild/content_build.h"
+
+namespace Zavel::Common::AssetBundle {
+namespace {
+
+namespace fs = std::filesystem;
+using implement::AssetBundleList;
+using implement::AssetBundleListManager;
+using implement::AssetBundlePathUtility;
+
+fs::path FreshFolder(const std::string& name) {
+    const fs::path folder = fs::path(::testing::TempDir()) / name;
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    return folder;
+}
+
+// A downloadable tree of `count` small data assets, "standard" unless named below Ids/Voice.
+void WriteAssets(const fs::path& root, int count, const std::string& salt = "") {
+    for (int i = 0; i < count; ++i) {
+        const fs::path file = root / "Scenes/Test/Data" / ("Asset" + std::to_string(i) + ".bytes");
+        fs::create_directories(file.parent_path());
+        engine::WriteAllText(file, std::string(3000 + i * 100, static_cast<char>('a' + i)) + salt);
+    }
+}
+
+class AssetBundleDownloaderTest : public ::testing::Test {
+protected:
+    AssetBundleDownloaderTest() {
+        engine::Log::SetEcho(false);
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        const std::string name = std::string("ab_") + info->name();
+        data = FreshFolder(name + "_data");
+        assets = FreshFolder(name + "_assets");
+        content = FreshFolder(name + "_content");
+        engine::AppPaths::SetDataDirectory(data);
+        engine::StoredSettings::SetSharedPath(data / "prefs");
+        Network::Http::IHttpPipelineHost::SetCurrent(host);
+        Error::ServerLog::Reset();
+        Error::ServerLog::SetSender(
+            [this](const Error::ServerLog::Request& report) { reports.push_back(report.message); });
+        AssetBundleListManager::Reload();
+        AssetBundleDownloader::Instance().Reset();
+    }
+    ~AssetBundleDownloaderTest() override {
+        Error::ServerLog::SetSender(nullptr);
+        Network::Http::IHttpPipelineHost::SetCurrent(nullptr);
+        AssetBundleListManager::Reload();
+        AssetBundleDownloader::Instance().Reset();
+    }
+
+    // Builds the content server's folders from the tree and starts a server on them.
+    contentbuild::BuildResult Serve(int version) {
+        contentbuild::BuildOptions options;
+        options.assetRoot = assets;
+        options.outputFolder = content;
+        options.listVersion = version;
+        const contentbuild::BuildResult built = contentbuild::BuildContent(options);
+        server.reset();
+        localserver::ServerOptions serverOptions = TestSupport::ServerOnTestKeys();
+        serverOptions.contentFolder = content;
+        server = std::make_unique<localserver::Server>(std::move(serverOptions));
+        Network::Http::HttpSettings::SetCurrent(
+            Network::Http::HttpSettings::Load(server->WriteClientSettings()));
+        return built;
+    }
+
+    bool Pump(const std::function<bool()>& condition) {
+        return engine::loopback::WaitUntil(
+            [&] {
+                harness.StepFrames(1, 0.0);
+                mostInFlight = std::max(
+                    mostInFlight, Network::Http::HttpManagerImplement::HttpClientHost::Instance()
+                                      ->Client()
+                                      .PendingCount());
+                return condition();
+            },
+            20.0);
+    }
+
+    bool FetchList(const contentbuild::BuildResult& built, int version) {
+        bool done = false;
+        AssetBundleDownloader::Instance().DownloadAssetBundleList(
+            version, built.listHash, [&] { done = true; }, [&](std::int64_t) { done = true; });
+        return Pump([&] { return done; });
+    }
+
+    struct Outcome {
+        std::vector<int> counts;
+        bool complete = false;
+        std::int64_t error = 0;
+    };
+
+    Outcome DownloadStandard() {
+        Outcome outcome;
+        AssetBundleDownloader::Instance().DownloadStandardAssetBundle(
+            [&](int count) { outcome.counts.push_back(count); }, [&] { outcome.complete = true; },
+            [&](std::int64_t code) { outcome.error = code; });
+        EXPECT_TRUE(Pump([&] { return outcome.complete || outcome.error != 0; }));
+        return outcome;
+    }
+
+    std::vector<AssetBundleList::AssetBundleData> Listed() const {
+        std::vector<AssetBundleList::AssetBundleData> out;
+        for (const auto& [key, entry] :
+             AssetBundleListManager::NewAssetBundleList()->AssetBundleMap()) {
+            out.push_back(entry);
+        }
+        return out;
+    }
+
+    std::shared_ptr<TestSupport::FakePipelineHost> host =
+        std::make_shared<TestSupport::FakePipelineHost>();
+    engine::testing::Harness harness;
+    fs::path data;
+    fs::path assets;
+    fs::path content;
+    std::unique_ptr<localserver::Server> server;
+    std::vector<std::string> reports;
+    std::size_t mostInFlight = 0;
+};
+
+TEST_F(AssetBundleDownloaderTest, TenBundlesWithThreeOnDisk) {
+    WriteAssets(assets, 10);
+    const auto built = Serve(3);
+    ASSERT_TRUE(FetchList(built, 3));
+    auto& downloader = AssetBundleDownloader::Instance();
+    ASSERT_EQ(downloader.GetStandardDownloadFileCount(), 10);
+    const std::int64_t allSize = downloader.CalculateStandardDownloadSize();
+
+    // Three bundles are there already, as after an interrupted earlier run.
+    const auto listed = Listed();
+    std::int64_t presentSize = 0;
+    for (int i = 0; i < 3; ++i) {
+        const fs::path file = AssetBundlePathUtility::MakeAssetBundleLocalStragePath(listed[i]);
+        fs::create_directories(file.parent_path());
+        engine::WriteAllText(file, "present");
+        presentSize += listed[i].DownloadSize;
+    }
+    EXPECT_EQ(downloader.GetStandardDownloadFileCount(), 10);
+    EXPECT_EQ(downloader.CalculateStandardDownloadSize(), allSize - presentSize);
+
+    const Outcome outcome = DownloadStandard();
+    EXPECT_TRUE(outcome.complete);
+    EXPECT_EQ(outcome.counts, (std::vector<int>{4, 5, 6, 7, 8, 9, 10}));
+    EXPECT_EQ(mostInFlight, 6u);
+
+    EXPECT_EQ(AssetBundleListManager::GetAssetBundleList().AssetBundleMap().size(), 10u);
+    EXPECT_EQ(AssetBundleListManager::LocalAssetBundleListVersion(), 3);
+    EXPECT_EQ(AssetBundleListManager::LocalAssetBundleListHash(), built.listHash);
+    EXPECT_EQ(downloader.GetStandardDownloadFileCount(), 0);
+    EXPECT_EQ(downloader.GetAssetBundleVersion(), 3);
+    // Every saved bundle is the plain bundle file, under its final name only.
+    for (int i = 3; i < 10; ++i) {
+        const auto bytes =
+            engine::ReadAllBytes(AssetBundlePathUtility::MakeAssetBundleLocalStragePath(listed[i]));
+        ASSERT_TRUE(bytes);
+        EXPECT_EQ(static_cast<std::int32_t>(bytes->size()), listed[i].FileSize);
+    }
+    for (const auto& entry : fs::recursive_directory_iterator(data / "AssetBundle")) {
+        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+    }
+
+    // A later run reads what this one saved and asks for nothing.
+    AssetBundleListManager::Reload();
+    AssetBundleDownloader::Instance().Reset();
+    bool again = false;
+    downloader.DownloadAssetBundleList(
+        3, built.listHash, [&] { again = true; }, [](std::int64_t) {});
+    EXPECT_TRUE(again);
+    EXPECT_EQ(downloader.GetStandardDownloadFileCount(), 0);
+    EXPECT_EQ(AssetBundleListManager::GetAssetBundleList().AssetBundleMap().size(), 10u);
+}
+
+TEST_F(AssetBundleDownloaderTest, DroppedBundlesLeaveTheLocalListSoItsVersionAdvances) {
+    WriteAssets(assets, 4);
+    const auto first = Serve(1);
+    ASSERT_TRUE(FetchList(first, 1));
+    ASSERT_TRUE(DownloadStandard().complete);
+    const auto before = Listed();
+
+    // Version 2 drops Asset3 and changes Asset0.
+    fs::remove(assets / "Scenes/Test/Data/Asset3.bytes");
+    engine::WriteAllText(assets / "Scenes/Test/Data/Asset0.bytes", "changed");
+    const auto second = Serve(2);
+    ASSERT_TRUE(FetchList(second, 2));
+    EXPECT_EQ(AssetBundleDownloader::Instance().GetStandardDownloadFileCount(), 1);
+    ASSERT_TRUE(DownloadStandard().complete);
+
+    EXPECT_EQ(AssetBundleListManager::GetAssetBundleList().AssetBundleMap().size(), 3u);
+    EXPECT_EQ(AssetBundleListManager::LocalAssetBundleListVersion(), 2);
+    EXPECT_EQ(AssetBundleListManager::LocalAssetBundleListHash(), second.listHash);
+    for (const auto& old : before) {
+        const bool kept =
+            AssetBundleListManager::NewAssetBundleList()->AssetBundleMap().Find(old.Path) !=
+                nullptr &&
+            AssetBundleListManager::NewAssetBundleList()->AssetBundleMap().Find(old.Path)->Hash ==
+                old.Hash;
+        EXPECT_EQ(fs::exists(AssetBundlePathUtility::MakeAssetBundleLocalStragePath(old)), kept);
+    }
+}
+
+TEST_F(AssetBundleDownloaderTest, DeleteAllEmptiesTheCacheAndTheCounts) {
+    WriteAssets(assets, 2);
+    const auto built = Serve(1);
+    ASSERT_TRUE(FetchList(built, 1));
+    ASSERT_TRUE(DownloadStandard().complete);
+    ASSERT_TRUE(fs::exists(AssetBundlePathUtility::LocalAssetBundleListPath()));
+
+    bool finished = false;
+    AssetBundleDownloader::Instance().DeleteAllDownloadedFile([&] { finished = true; });
+    ASSERT_TRUE(Pump([&] { return finished; }));
+    EXPECT_FALSE(fs::exists(data / "AssetBundle"));
+    EXPECT_EQ(AssetBundleDownloader::Instance().GetAllDownloadFileCount(), 0);
+    EXPECT_TRUE(AssetBundleListManager::GetAssetBundleList().AssetBundleMap().empty());
+    EXPECT_FALSE(AssetBundleListManager::NewAssetBundleList().has_value());
+    EXPECT_EQ(AssetBundleListManager::LocalAssetBundleListHash(), "");
+}
+
+TEST_F(AssetBundleDownloaderTest, AnUnreadableLocalListReadsEmptyAndIsReported) {
+    const fs::path list = AssetBundlePathUtility::LocalAssetBundleListPath();
+    fs::create_directories(list.parent_path());
+    engine::WriteAllText(list, "{\"assetBundleMap\":{\"trunc");
+    TestSupport::LogCapture log;
+    AssetBundleListManager::Reload();
+    EXPECT_TRUE(AssetBundleListManager::GetAssetBundleList().AssetBundleMap().empty());
+    EXPECT_TRUE(log.Mentions("local asset bundle list unreadable"));
+}
+
+TEST_F(AssetBundleDownloaderTest, AListThatIsNotGzipFailsWithoutChangingAnything) {
+    WriteAssets(assets, 1);
+    const auto built = Serve(1);
+    const fs::path listFile =
+        content / "real/AssetBundle/Android" / ("AssetBundleList_" + built.listHash + ".gz");
+    engine::WriteAllText(listFile, "not gzip");
+    std::int64_t code = 0;
+    TestSupport::LogCapture log;
+    AssetBundleDownloader::Instance().DownloadAssetBundleList(
+        1, built.listHash, [] { ADD_FAILURE() << "no success"; },
+        [&](std::int64_t error) { code = error; });
+    ASSERT_TRUE(Pump([&] { return code != 0; }));
+    EXPECT_EQ(code, -1);
+    EXPECT_FALSE(AssetBundleListManager::NewAssetBundleList().has_value());
+    EXPECT_EQ(AssetBundleListManager::NewAssetBundleListHash(), "");
+}
+
+TEST_F(AssetBundleDownloaderTest, A404ThenA500EndTheRunWithTheLastAndReportTheMissingUrlOnce) {
+    AssetBundleList fresh;
+    fresh.SetAssetBundle({"1610E344/00000001", "h1", 1, 1, "standard", {}});
+    fresh.SetAssetBundle({"1610E344/00000002", "h2", 1, 1, "standard", {}});
+    const std::string packedList =
+        engine::StringFromBytes(engine::Gzip(engine::BytesFromString(fresh.ToJson())));
+    engine::loopback::TestAuthority authority("Zavel Content Test Authority");
+    const auto certificate = authority.IssueForLoopback();
+    const engine::loopback::TempFile caFile(authority.CertificatePem());
+    engine::loopback::LoopbackHttpServer cdn(&certificate, [&](const auto& request) {
+        if (request.target.ends_with("/AssetBundleList_listhash.gz")) {
+            return engine::loopback::CannedAnswer{200, packedList};
+        }
+        if (request.target.find("/00000002/") != std::string::npos) {
+            // Answered after the 404, so the 500 is the last failure of the run.
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            return engine::loopback::CannedAnswer{500, "broken"};
+        }
+        return engine::loopback::CannedAnswer{404, "missing"};
+    });
+    Network::Http::HttpSettings settings;
+    settings.caFile = caFile.Path();
+    settings.contentServerAddress = cdn.Url("/cdn/");
+    Network::Http::HttpSettings::SetCurrent(settings);
+
+    TestSupport::LogCapture log;
+    bool ready = false;
+    AssetBundleDownloader::Instance().DownloadAssetBundleList(
+        1, "listhash", [&] { ready = true; }, [](std::int64_t) {});
+    ASSERT_TRUE(Pump([&] { return ready; }));
+    const std::string missingUrl = cdn.Url("/cdn/real/AssetBundle/Android/1610E344/00000001/h1");
+    for (int run = 0; run < 2; ++run) {
+        const Outcome outcome = DownloadStandard();
+        EXPECT_FALSE(outcome.complete);
+        EXPECT_EQ(outcome.error, 500);
+        EXPECT_TRUE(outcome.counts.empty());
+        EXPECT_EQ(reports, std::vector<std::string>{missingUrl}) << "run " << run;
+    }
+    EXPECT_TRUE(log.Mentions("HTTP status code error occured : status=404"));
+    EXPECT_TRUE(log.Mentions("HTTP status code error occured : status=500"));
+    EXPECT_TRUE(AssetBundleListManager::GetAssetBundleList().AssetBundleMap().empty());
+}
+
+}  // namespace
+}  // namespace Zavel::Common::AssetBundle

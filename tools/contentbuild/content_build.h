@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace contentbuild {
+
+struct BuildOptions {
+    // The downloadable asset tree: every file below it (sidecars, notes and dot-files
+    // aside) is one asset and becomes one bundle.
+    std::filesystem::path assetRoot;
+    // Emptied and filled: "real/" and "review/" content-server roots and list_version.json.
+    std::filesystem::path outputFolder;
+    std::int32_t listVersion = 1;
+};
+
+struct BuildResult {
+    std::string listHash;
+    int bundleCount = 0;
+};
+
+// The download group of an asset path: "ids/stagemap/stagemap/{id}" for the assets of
+// one stage map, "add" for voices, "standard" for everything else.
+std::string DownloadGroupOf(std::string_view assetPath);
+
+// Packs, enciphers and lists the tree. Throws std::runtime_error (or the packer's
+// engine::AssetError) naming the file that cannot be built; the output folder is then
+// left without a list, so a stale one is never served as new.
+BuildResult BuildContent(const BuildOptions& options);
+
+}  // namespace contentbuild
