@@ -506,8 +506,9 @@ engine::Task SoundManager::loadAndPlay(engine::Ref<engine::SoundSource> source,
         source->SetCueSheetName(sheetName);
         if (isExistsCueName(sheetName, cueName)) {
             const engine::Playback playback = source->Start(cueName);
-            co_await engine::WaitWhile{
-                [playback] { return playback.Status() == engine::PlaybackStatus::Playing; }};
+            while (playback.Status() == engine::PlaybackStatus::Playing) {
+                co_await engine::NextFrame{};
+            }
         } else {
             engine::Log::Warning("[SoundManager] cue name not found. cue name: " + sheetName + "/" +
                                  cueName);
