@@ -4,6 +4,7 @@
 #include <map>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Common/Network/Http/Protocol/Data/CharaCardVoiceType.h"
