@@ -11,6 +11,7 @@
 #include "Common/Error/GlobalExceptionHandler.h"
 #include "Common/Loading/LoadingManager.h"
 #include "Common/Popup/Implement/PopupManager.h"
+#include "Common/Sounds/SoundManager.h"
 #include "Common/Touch/TouchEffectManager.h"
 #include "Common/Touch/TouchStopper.h"
 #include "Common/Transition/TransitionAnimator.h"
@@ -56,7 +57,7 @@ void ZavelAppController::OnCreate() {
     MakeManager<Common::Touch::TouchStopper>(touchStopperTemplate);
     MakeManager<Common::Transition::TransitionAnimator>(transitionAnimatorTemplate);
     MakeManager<Scenes::SceneManager>(sceneManagerTemplate);
-    // The sound manager (soundManagerTemplate) joins here.
+    MakeManager<Common::Sounds::SoundManager>(soundManagerTemplate);
     MakeManager<Common::Loading::LoadingManager>(networkLoadingTemplate);
     MakeManager<Common::Touch::TouchEffectManager>(touchEffectManagerTemplate);
     MakeManager<Scenes::Common::Notice::NoticeManager>(noticeManagerTemplate);

@@ -7,6 +7,7 @@
 #include "Common/Loading/ScreenLoading/ScreenLoading.h"
 #include "Common/Popup/PopupEventFacade.h"
 #include "Common/Resource/ResourceCollectLoader.h"
+#include "Common/Sounds/SoundManager.h"
 #include "Common/Touch/TouchEffectManager.h"
 #include "Common/Touch/TouchStopper.h"
 #include "Common/Transition/TransitionAnimator.h"
@@ -101,7 +102,10 @@ engine::Task SceneManager::RunChange(std::uint64_t serial) {
     co_await animator->PlayScreenClose(change.transitionPattern, 0);
 
     Zavel::Common::Touch::TouchEffectManager::Instance()->SetEnableEffect(true);
-    // The sound manager's SaveUnloadSceneCueSheets() and PauseAll(false) join here.
+    // The old scene's sheets stay loaded until the new scene has opened, so that the sheets
+    // both use are never unloaded and loaded again.
+    Zavel::Common::Sounds::SoundManager::Instance()->SaveUnloadSceneCueSheets();
+    Zavel::Common::Sounds::SoundManager::Instance()->PauseAll(false);
     ScreenLoading* screen = ScreenLoading::Create(change.screenLoadingParam);
     screen->SetParent(&Owner(), false);
     change.screenLoading = screen;
@@ -152,7 +156,7 @@ engine::Task SceneManager::RunChange(std::uint64_t serial) {
     TransitionAnimator* opening = change.transitionAnimator.Get();
     co_await (opening ? opening->PlayScreenOpen() : engine::TaskHandle{});
 
-    // SoundManager::UnloadSceneCueSheets() joins here with the sound manager.
+    Zavel::Common::Sounds::SoundManager::Instance()->UnloadSceneCueSheets();
     isSceneLoading = false;
     ActiveSceneInstance().OnTransitionOpened();
 }

@@ -1,15 +1,21 @@
 #include "Scenes/Title/TitleScene.h"
 
+#include <array>
+
 #include "Common/Scene/OverlayCanvas.h"
+#include "Common/Sounds/SoundManager.h"
 #include "Scenes/SceneBuildIndex.h"
 #include "Scenes/SceneCamera.h"
 #include "Scenes/SceneCanvas.h"
 #include "Scenes/Title/TitleSceneController.h"
+#include "engine/core/random.h"
 
 namespace Zavel::Scenes::Title {
 
 namespace {
 using Zavel::Common::Scene::OverlayCanvas;
+using Zavel::Common::Sounds::InBuildSoundCueName;
+using Zavel::Common::Sounds::SoundManager;
 }  // namespace
 
 void TitleScene::Register(engine::SceneLoader& scenes) {
@@ -17,6 +23,34 @@ void TitleScene::Register(engine::SceneLoader& scenes) {
         SceneCamera::Create({0.93f, 0.90f, 0.84f, 1});
         engine::SceneObject::Create("TitleScene")->AddComponent<TitleScene>();
     });
+}
+
+engine::Task TitleScene::LoadResources(std::shared_ptr<SceneDataPack>) {
+    static constexpr std::array cues{
+        InBuildSoundCueName::zvl_bgm_menu_title,     InBuildSoundCueName::zvl_se_common_gamestart,
+        InBuildSoundCueName::zvl_se_common_tap_001,  InBuildSoundCueName::zvl_se_common_tap_003,
+        InBuildSoundCueName::zvl_se_common_tap_back, InBuildSoundCueName::zvl_se_common_popup_001,
+        InBuildSoundCueName::zvl_se_common_popup_002};
+    const auto checker = std::make_shared<Zavel::Common::Utility::LoadChecker>();
+    SoundManager::Instance()->LoadCueSheets(cues, {}, checker);
+    co_await checker->AllLoadWait();
+}
+
+void TitleScene::PrepareTransitionOpen() {
+    SoundManager::Instance()->PlayBgm(InBuildSoundCueName::zvl_bgm_menu_title);
+}
+
+void TitleScene::OnTransitionOpened() {
+    playTitleCall();
+}
+
+void TitleScene::playTitleCall() {
+    static constexpr std::array voices{
+        InBuildSoundCueName::zvl_vo_title_davren, InBuildSoundCueName::zvl_vo_title_vemara,
+        InBuildSoundCueName::zvl_vo_title_quessa, InBuildSoundCueName::zvl_vo_title_tivna,
+        InBuildSoundCueName::zvl_vo_title_ebrin,  InBuildSoundCueName::zvl_vo_title_orlea};
+    const int drawn = engine::Random::Shared().Range(0, static_cast<int>(voices.size()));
+    SoundManager::Instance()->LoadAndPlayVoice(voices[static_cast<std::size_t>(drawn)], nullptr);
 }
 
 void TitleScene::Initialize(std::shared_ptr<SceneDataPack>) {

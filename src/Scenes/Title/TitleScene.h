@@ -14,11 +14,16 @@ public:
     // Registers the scene's builder under its build index.
     static void Register(engine::SceneLoader& scenes);
 
-    // The title's cue sheets load here once the sound manager exists.
-    engine::Task LoadResources(std::shared_ptr<SceneDataPack>) override { co_return; }
+    engine::Task LoadResources(std::shared_ptr<SceneDataPack> dataPack) override;
     void Initialize(std::shared_ptr<SceneDataPack> dataPack) override;
-    // Leaves the base hook out on purpose: notices stay paused for the whole title visit.
-    void OnTransitionOpened() override {}
+    void PrepareTransitionOpen() override;
+    // Plays the title call. Leaves the base hook out on purpose: notices stay paused for the
+    // whole title visit.
+    void OnTransitionOpened() override;
+
+private:
+    // One of the six in-build title voices, drawn uniformly.
+    void playTitleCall();
 };
 
 }  // namespace Zavel::Scenes::Title

@@ -1,5 +1,6 @@
 #include "Common/UIComponents/UIButton/UIButton.h"
 
+#include "Common/Sounds/SoundManager.h"
 #include "Common/Touch/TouchStopper.h"
 #include "Common/UIComponents/UIButton/SingleActionInvoker.h"
 #include "Common/UIComponents/UIButton/UIButtonClips.h"
@@ -214,8 +215,44 @@ void UIButton::tryInvokeButtonAction(bool invokeLongPressAction) {
         longPressed = true;
     }
     if (isInvokeClickActionProcessStart && !longPressed) {
-        // The click sound (PlaySePattern) joins here once the sound manager exists.
+        playClickSe();
         SingleActionInvoker::InvokeAction(onclickAction);
+    }
+}
+
+namespace {
+
+// The template's cue names match the in-build cues of the same names.
+Sounds::InBuildSoundCueName CommonCue(UIButton::SeCommonCueName name) {
+    using Cue = Sounds::InBuildSoundCueName;
+    switch (name) {
+        case UIButton::SeCommonCueName::zvl_se_common_tap_003:
+            return Cue::zvl_se_common_tap_003;
+        case UIButton::SeCommonCueName::zvl_se_common_tap_004:
+            return Cue::zvl_se_common_tap_004;
+        case UIButton::SeCommonCueName::zvl_se_common_tap_back:
+            return Cue::zvl_se_common_tap_back;
+        case UIButton::SeCommonCueName::zvl_se_common_tap_001:
+            break;
+    }
+    return Cue::zvl_se_common_tap_001;
+}
+
+}  // namespace
+
+void UIButton::playClickSe() const {
+    switch (PlaySePattern) {
+        case SePattern::none:
+            break;
+        case SePattern::zvl_se_common:
+            Sounds::SoundManager::Instance()->PlaySe(CommonCue(CommonCueName));
+            break;
+        case SePattern::zvl_se_menu:
+            Sounds::SoundManager::Instance()->PlaySe(
+                MenuCueName == SeMenuCueName::zvl_se_menu_scene_set
+                    ? Sounds::SoundCueName::zvl_se_menu_scene_set
+                    : Sounds::SoundCueName::zvl_se_menu_scene_release);
+            break;
     }
 }
 

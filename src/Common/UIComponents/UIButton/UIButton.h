@@ -94,6 +94,7 @@ private:
     void playClip(const char* name);
     engine::Task playReleaseAnimation(std::function<void()> onFinishAnimation);
     void tryInvokeButtonAction(bool invokeLongPressAction);
+    void playClickSe() const;
     void touchStop();
     void cancelTouchStop();
     void resetColors();

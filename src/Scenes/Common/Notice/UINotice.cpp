@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Common/Sounds/SoundManager.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
 
@@ -27,6 +28,8 @@ void UINotice::Open(std::string_view message, bool isSafeAreaInsetTop,
     this->isSafeAreaInsetTop = isSafeAreaInsetTop;
     closeCallback = std::move(callback);
     PlayClip(isSafeAreaInsetTop ? "SlideInLarge" : "SlideIn");
+    Zavel::Common::Sounds::SoundManager::Instance()->LoadAndPlaySe(
+        Zavel::Common::Sounds::SoundCueName::zvl_se_menu_notice, nullptr);
     state = State::Open;
     StartTask(Closing());
 }
