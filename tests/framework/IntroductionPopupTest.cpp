@@ -215,13 +215,14 @@ TEST_F(IntroductionPopupTest, ACutDrawsOverItsScene) {
     backend->SaveScreenshot(
         (std::filesystem::temp_directory_path() / "zavel_introduction_cut.png").string());
 
-    // As authored in content/introduction/cuts.json for the first cut.
-    ExpectPixel(*backend, 10, 10, kScene);              // beside the picture
-    ExpectPixel(*backend, 60, 900, {0.12f, 0.16f, 0.32f, 1});  // the picture's frame
-    ExpectPixel(*backend, 320, 200, {0.35f, 0.6f, 0.9f, 1});   // "Sky"
-    ExpectPixel(*backend, 100, 608, {0.55f, 0.45f, 0.35f, 1}); // "Town"
-    ExpectPixel(*backend, 320, 780, {0.95f, 0.55f, 0.3f, 1});  // "Hero"
-    ExpectPixel(*backend, 320, 1048, {1.0f, 0.95f, 0.55f, 1}); // the tap indicator
+    // As authored in content/introduction/cuts.json for the first cut; pixels from the
+    // lower left.
+    ExpectPixel(*backend, 10, 10, kScene);                      // beside the picture
+    ExpectPixel(*backend, 60, 236, {0.12f, 0.16f, 0.32f, 1});   // the picture's frame
+    ExpectPixel(*backend, 320, 936, {0.35f, 0.6f, 0.9f, 1});    // "Sky"
+    ExpectPixel(*backend, 100, 528, {0.55f, 0.45f, 0.35f, 1});  // "Town"
+    ExpectPixel(*backend, 320, 356, {0.95f, 0.55f, 0.3f, 1});   // "Hero"
+    ExpectPixel(*backend, 320, 88, {1.0f, 0.95f, 0.55f, 1});    // the tap indicator
 }
 
 }  // namespace

@@ -32,8 +32,8 @@ public:
         : folder(std::filesystem::temp_directory_path() /
                  ("zavel_movie_content_" + std::to_string(::getpid()))),
           previous(engine::AppPaths::ContentDirectory()) {
-        const auto file = folder / "resources" /
-                          (std::string(OpeningMoviePopup::MovieDataPath) + ".zvmv");
+        const auto file =
+            folder / "resources" / (std::string(OpeningMoviePopup::MovieDataPath) + ".zvmv");
         std::filesystem::create_directories(file.parent_path());
         if (bytes) {
             EXPECT_FALSE(engine::WriteAllBytesAtomic(file, *bytes));
@@ -87,7 +87,8 @@ TEST_F(OpeningMoviePopupTest, ATapSkipsTheMovieAndGivesTheCheckerBack) {
 
 TEST_F(OpeningMoviePopupTest, MovieDataThatCannotPlayClosesThePopupLikeASkip) {
     const movie_fixture::Bytes broken = {'Z', 'V', 'M', 'V', 1};
-    for (const movie_fixture::Bytes* data : {&broken, static_cast<const movie_fixture::Bytes*>(nullptr)}) {
+    for (const movie_fixture::Bytes* data :
+         {&broken, static_cast<const movie_fixture::Bytes*>(nullptr)}) {
         SCOPED_TRACE(data ? "not a movie" : "no data");
         OtherMovieData content(data);
         LoadChecker checker;
