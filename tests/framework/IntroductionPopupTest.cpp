@@ -36,8 +36,11 @@ protected:
 
     void Open(CutType type) {
         cut = IntroductionPopup::Create(type, [this] { ++taps; });
+        opened = cut;
     }
-    engine::Ref<IntroductionPopup> Cut() const { return engine::Ref<IntroductionPopup>(cut); }
+    // Reads as null once the cut is gone.
+    const engine::Ref<IntroductionPopup>& Cut() const { return opened; }
+    engine::Ref<IntroductionPopup> opened;
 
     bool TapIndicatorShown() const { return cut->tapObject->ActiveInHierarchy(); }
     // The opacity of each part, in play order.
