@@ -7,7 +7,10 @@
 #include "Common/Popup/PopupTemplates.h"
 #include "Common/Touch/TouchTemplates.h"
 #include "Common/Transition/TransitionTemplates.h"
+#include "Scenes/Common/Introduction/IntroductionTemplates.h"
 #include "Scenes/Common/Notice/NoticeTemplates.h"
+#include "Scenes/Common/Popup/ContentsWrapPopupTemplate.h"
+#include "Scenes/Common/Popup/OpeningMoviePopupTemplate.h"
 #include "Scenes/SceneBase.h"
 #include "Scenes/SceneManager.h"
 #include "engine/ui/event_system.h"
@@ -22,6 +25,10 @@ void AppTemplates::Register(engine::TemplateRegistry& registry) {
     Common::Touch::RegisterTouchTemplates(registry);
     Common::AndroidBackKey::RegisterAndroidBackKeyTemplates(registry);
     Scenes::Common::Notice::RegisterNoticeTemplates(registry);
+    Scenes::Common::Popup::RegisterContentsWrapPopupTemplate(registry);
+    Scenes::Common::Introduction::RegisterIntroductionTemplates(registry);
+    // Stands in for the popup's template in the downloaded content.
+    Scenes::Common::Popup::RegisterOpeningMoviePopupTemplate(registry);
     registry.Register(SceneManager, [](engine::SceneObject& parent) {
         engine::SceneObject* root = engine::SceneObject::Create("SceneManager", &parent);
         root->AddComponent<Scenes::SceneManager>();

@@ -7,7 +7,7 @@
 #include "engine/core/time.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/testing/harness.h"
-#include "movie_fixture.h"
+#include "tests/support/movie_fixture.h"
 
 using engine::MovieComponent;
 using engine::MovieState;

@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "movie_fixture.h"
+#include "tests/support/movie_fixture.h"
 
 using engine::MovieFile;
 using engine::MovieFormatError;

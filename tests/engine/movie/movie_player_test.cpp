@@ -9,7 +9,7 @@
 #include <unistd.h>
 
 #include "engine/testing/harness.h"
-#include "movie_fixture.h"
+#include "tests/support/movie_fixture.h"
 
 using engine::MoviePlayer;
 using engine::MovieState;

@@ -44,6 +44,9 @@ HttpSettings HttpSettings::Load(const std::filesystem::path& path) {
         !IsHttpsBase(read->contentServerAddress)) {
         throw std::runtime_error("game server address is not an https base address" + where);
     }
+    if (!read->contentServerAddress.empty() && !IsHttpsBase(read->contentServerAddress)) {
+        throw std::runtime_error("content server address is not an https base address" + where);
+    }
     if (read->rsaModulus.empty() || read->rsaExponent.empty() ||
         read->responseCommonKey.size() != 16) {
         throw std::runtime_error("game server keys incomplete" + where);

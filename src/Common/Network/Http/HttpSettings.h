@@ -9,9 +9,9 @@
 namespace Zavel::Common::Network::Http {
 
 // What the client must share with its game server: the base addresses, the
-// server's RSA public key, the response key and the CA file that the server's
-// certificate chains to. Read from a JSON file that the server's set-up writes
-// beside its keys; never logged.
+// server's RSA public key, the response key, the CA file that the server's
+// certificate chains to, and the content server's base address. Read from a JSON file that the
+// server's set-up writes beside its keys; never logged.
 struct HttpSettings {
     std::string serverAddress;        // HTTPS, ends with "/"
     std::string reviewServerAddress;  // HTTPS, ends with "/"
@@ -21,6 +21,9 @@ struct HttpSettings {
     std::string rsaExponent = "AQAB";
     std::string responseCommonKey;  // 16 lower-case hexadecimal digits
     std::string caFile;             // empty: the system's trust store
+    // HTTPS, ends with "/"; empty while no content server is set up, and then nothing is
+    // fetched from one.
+    std::string contentServerAddress;
 
     static constexpr auto Fields() {
         return std::tuple{Json::Field("serverAddress", &HttpSettings::serverAddress),
@@ -29,7 +32,8 @@ struct HttpSettings {
                           Json::Field("rsaModulus", &HttpSettings::rsaModulus),
                           Json::Field("rsaExponent", &HttpSettings::rsaExponent),
                           Json::Field("responseCommonKey", &HttpSettings::responseCommonKey),
-                          Json::Field("caFile", &HttpSettings::caFile)};
+                          Json::Field("caFile", &HttpSettings::caFile),
+                          Json::Field("contentServerAddress", &HttpSettings::contentServerAddress)};
     }
 
     static constexpr const char* FileName = "client_settings.json";

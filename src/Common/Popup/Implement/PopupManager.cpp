@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Common/Extensions/RectTransformExtensions.h"
 #include "Common/Popup/PopupBase.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
@@ -41,7 +42,8 @@ engine::SceneObject* PopupManager::LayerOf(const PopupBase* popup) const {
 }
 
 void PopupManager::OnPopupCreated(PopupBase* popup) {
-    auto* layer = engine::SceneObject::Create("layer", &Owner());
+    // A rectangle over the whole canvas, so a popup can fill the screen by its anchors.
+    auto* layer = Extensions::CreateStretchedChild("layer", Owner());
     layer->GetTransform().SetLocalPosition({0, 0, 0});
     layer->GetTransform().SetLocalScale({1, 1, 1});
     popup->Owner().SetParent(layer, false);

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-// Movie files made in memory for the tests.
+// Movie files and PNG images made in memory for the tests.
 namespace movie_fixture {
 
 using Bytes = std::vector<std::uint8_t>;

@@ -1,4 +1,4 @@
-#include "movie_fixture.h"
+#include "tests/support/movie_fixture.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
