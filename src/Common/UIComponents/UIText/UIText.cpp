@@ -5,8 +5,10 @@
 
 #include "Common/Error/ServerLog.h"
 #include "Common/Master/MasterManager.h"
+#include "Common/UIComponents/UIText/VerticalWriting.h"
 #include "Common/Utility/DisplayTextUtility.h"
 #include "engine/core/log.h"
+#include "engine/core/scene_object.h"
 #include "engine/render/font.h"
 #include "engine/text/format.h"
 #include "engine/text/format_error.h"
@@ -78,8 +80,13 @@ std::string removeRichTextTags(std::string_view text) {
 
 }  // namespace
 
+std::optional<VerticalCharacterData> UIText::verticalCharacterData;
+
 void UIText::OnCreate() {
     engine::Text::OnCreate();
+    if (!verticalCharacterData) {
+        verticalCharacterData = VerticalCharacterData::Create();
+    }
     if (!GetFont()) {
         try {
             SetFont(engine::Font::Load(engine::Font::kDefaultResource));
@@ -226,6 +233,28 @@ std::string UIText::hypenation(std::string text) {
         }
     }
     return toUtf8(chars);
+}
+
+void UIText::SetIsVertical(bool value) {
+    if (value == isVertical) {
+        return;
+    }
+    engine::Transform& transform = Owner().GetTransform();
+    transform.SetLocalRotation(transform.LocalRotation() *
+                               engine::Quat::FromEuler({0, 0, value ? -90.0f : 90.0f}));
+    SetVerticesDirty();
+    isVertical = value;
+}
+
+void UIText::ModifyMesh(engine::UiMesh& mesh) {
+    const std::string& shown = engine::Text::GetText();
+    if (!IsActiveAndEnabled() || !isVertical || shown.empty()) {
+        return;
+    }
+    const VerticalTextSettings settings{FontSize(), LineSpacing(), GetAlignment(),
+                                        GetRectTransform().SizeDelta().y};
+    WriteVertically(mesh, engine::Utf8ToCodePoints(shown), settings,
+                    verticalCharacterData ? &*verticalCharacterData : nullptr);
 }
 
 }  // namespace Zavel::Common::UIComponents::UIText

@@ -5,15 +5,18 @@
 #include <string>
 #include <string_view>
 
+#include "Common/UIComponents/UIText/VerticalCharacterData.h"
 #include "engine/text/format.h"
+#include "engine/ui/mesh_modifier.h"
 #include "engine/ui/text.h"
 
 namespace Zavel::Common::UIComponents::UIText {
 
 // The text widget of every screen. Every text reaches the engine text through one
 // pipeline: unescape, then break lines by the Japanese rules so that no line begins with a
-// closing mark, small kana or stop and none ends with an opening mark.
-class UIText : public engine::Text {
+// closing mark, small kana or stop and none ends with an opening mark. A vertical widget
+// is turned a quarter turn clockwise and writes its lines as columns of upright glyphs.
+class UIText : public engine::Text, public engine::MeshModifier {
 public:
     // Also what a caller of the engine text's setter gets, so no text bypasses the pipeline.
     void SetText(std::string_view text) override;
@@ -47,6 +50,13 @@ public:
     // Null or empty clears the text; any other id acts as SetTextFromMessageMasterId.
     void SetMessageMasterId(const std::optional<std::string>& id);
 
+    bool IsVertical() const { return isVertical; }
+    // Turns the widget by −90° about the view axis when switched on, back when switched off.
+    void SetIsVertical(bool value);
+
+    // The vertical rewrite of the engine's text mesh; nothing for a horizontal widget.
+    void ModifyMesh(engine::UiMesh& mesh) override;
+
 protected:
     void OnCreate() override;
 
@@ -60,6 +70,10 @@ private:
     std::optional<std::string> nowText;
     std::optional<std::string> messageMasterId;
     engine::TextGenerator generator;
+    bool isVertical = false;
+
+    // Shared by every widget once loaded; a widget made while it is missing tries again.
+    static std::optional<VerticalCharacterData> verticalCharacterData;
 };
 
 }  // namespace Zavel::Common::UIComponents::UIText

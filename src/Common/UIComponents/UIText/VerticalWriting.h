@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/ui/alignment.h"
+#include "engine/ui/ui_mesh.h"
+
+namespace Zavel::Common::UIComponents::UIText {
+
+class VerticalCharacterData;
+
+// What the column rewrite needs of its widget.
+struct VerticalTextSettings {
+    int fontSize = 14;
+    float lineSpacing = 1;
+    engine::Alignment alignment = engine::Alignment::UpperLeft;
+    // The height of the widget's size delta.
+    float height = 0;
+};
+
+// Rewrites a text mesh of six vertices per character of `text` (in text order, line feeds
+// included) so that, under the widget's quarter turn, each line is a column read downwards
+// and the columns run right to left. Glyphs are turned back upright unless the tables keep
+// them turned; without tables every glyph is upright and none is shifted. A mesh shorter
+// than the text rewrites only the characters it holds.
+void WriteVertically(engine::UiMesh& mesh, std::u32string_view text,
+                     const VerticalTextSettings& settings, const VerticalCharacterData* data);
+
+}  // namespace Zavel::Common::UIComponents::UIText

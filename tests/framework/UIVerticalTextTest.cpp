@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Common/UIComponents/UIText/UIText.h"
+#include "Common/UIComponents/UIText/VerticalCharacterData.h"
+#include "Common/UIComponents/UIText/VerticalWriting.h"
+#include "engine/core/scene_object.h"
+#include "engine/testing/harness.h"
+#include "engine/text/utf.h"
+#include "engine/ui/rect_transform.h"
+
+using Zavel::Common::UIComponents::UIText::UIText;
+using Zavel::Common::UIComponents::UIText::VerticalCharacterAsset;
+using Zavel::Common::UIComponents::UIText::VerticalCharacterData;
+using Zavel::Common::UIComponents::UIText::VerticalTextSettings;
+using Zavel::Common::UIComponents::UIText::WriteVertically;
+
+namespace {
+
+engine::Vec3 Centre(const engine::UiMesh& mesh, std::size_t character) {
+    return (mesh[6 * character].position + mesh[6 * character + 3].position) * 0.5f;
+}
+
+// Where the quad's first vertex lies from its centre.
+engine::Vec3 Corner(const engine::UiMesh& mesh, std::size_t character) {
+    return mesh[6 * character].position - Centre(mesh, character);
+}
+
+// One 20 × 30 quad per character along a line, as the engine lays a text out.
+engine::UiMesh LineMesh(std::size_t characters) {
+    engine::UiMesh mesh;
+    for (std::size_t k = 0; k < characters; ++k) {
+        const float x = 30.0f * static_cast<float>(k);
+        engine::AddQuad(mesh, {{{x, 0, 0}, {}, {0, 0}},
+                               {{x, 30, 0}, {}, {0, 1}},
+                               {{x + 20, 30, 0}, {}, {1, 1}},
+                               {{x + 20, 0, 0}, {}, {1, 0}}});
+    }
+    return mesh;
+}
+
+UIText* MakeVertical(std::string_view text, engine::Alignment alignment) {
+    auto* object = engine::SceneObject::Create("Text");
+    engine::RectTransform::Of(*object).SetSizeDelta({600, 300});
+    auto* widget = object->AddComponent<UIText>();
+    widget->SetFontSize(30);
+    widget->SetAlignment(alignment);
+    widget->SetText(text);
+    widget->SetIsVertical(true);
+    return widget;
+}
+
+}  // namespace
+
+// "AB", a line feed, "CD" at font size 30, line spacing 1, in a widget 300 high.
+TEST(UIVerticalText, ColumnsFollowTheAlignmentRow) {
+    engine::testing::Harness h;
+    const struct {
+        engine::Alignment alignment;
+        float first;
+        float second;
+    } kCases[] = {
+        {engine::Alignment::UpperLeft, 135, 75},
+        {engine::Alignment::UpperRight, 135, 75},
+        {engine::Alignment::MiddleCenter, 15, -45},
+        {engine::Alignment::LowerLeft, -75, -135},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(static_cast<int>(c.alignment));
+        UIText* text = MakeVertical("AB\nCD", c.alignment);
+        const engine::UiMesh& mesh = text->Mesh();
+        ASSERT_EQ(mesh.size(), 5u * 6);
+        EXPECT_NEAR(Centre(mesh, 0).y, c.first, 1e-3);
+        EXPECT_NEAR(Centre(mesh, 1).y, c.first, 1e-3);
+        EXPECT_NEAR(Centre(mesh, 3).y, c.second, 1e-3);
+        EXPECT_NEAR(Centre(mesh, 4).y, c.second, 1e-3);
+        EXPECT_LT(Centre(mesh, 0).x, Centre(mesh, 1).x) << "down the column in text order";
+    }
+}
+
+TEST(UIVerticalText, GlyphsTurnUprightUnlessListedAndShiftByTheFontSize) {
+    VerticalCharacterAsset asset;
+    asset.nonVerticalCharacterList = {"ー", "not one character"};
+    asset.verticalPositionShiftCharacterDataList = {{"ゃ", 0.5f, 0.5f}, {"ゃ", 0.1f, -0.2f}};
+    const VerticalCharacterData data = VerticalCharacterData::FromAsset(asset);
+    const VerticalTextSettings settings{30, 1, engine::Alignment::UpperLeft, 300};
+    const engine::UiMesh line = LineMesh(3);
+    const std::u32string text = U"あーゃ";
+
+    const struct {
+        const char* what;
+        const VerticalCharacterData* data;
+        bool longMarkTurned;
+        engine::Vec3 smallKanaShift;
+    } kCases[] = {
+        {"with the tables", &data, true, {30 * -0.2f, 30 * 0.1f, 0}},
+        {"without the tables", nullptr, false, {0, 0, 0}},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.what);
+        engine::UiMesh mesh = line;
+        WriteVertically(mesh, text, settings, c.data);
+        // The first corner of an upright glyph is the original one turned by +90°.
+        const engine::Vec3 before = Corner(line, 0);
+        const engine::Vec3 upright{-before.y, before.x, 0};
+        for (std::size_t k : {0u, 1u, 2u}) {
+            const bool turned = k == 1 && c.longMarkTurned;
+            const engine::Vec3 corner = Corner(mesh, k);
+            const engine::Vec3 expected = turned ? before : upright;
+            EXPECT_NEAR(corner.x, expected.x, 1e-4) << k;
+            EXPECT_NEAR(corner.y, expected.y, 1e-4) << k;
+        }
+        const engine::Vec3 shift =
+            Centre(mesh, 2) - engine::Vec3{Centre(line, 2).x, 135, Centre(line, 2).z};
+        EXPECT_NEAR(shift.x, c.smallKanaShift.x, 1e-4);
+        EXPECT_NEAR(shift.y, c.smallKanaShift.y, 1e-4);
+    }
+}
+
+TEST(UIVerticalText, AShortMeshRewritesOnlyWhatItHolds) {
+    engine::UiMesh mesh = LineMesh(1);
+    WriteVertically(mesh, U"あい", {30, 1, engine::Alignment::UpperLeft, 300}, nullptr);
+    EXPECT_NEAR(Centre(mesh, 0).y, 135, 1e-4);
+}
+
+TEST(UIVerticalText, TheAuthoredTableKeepsTheProlongedSoundMarkTurned) {
+    engine::testing::Harness h;
+    UIText* text = MakeVertical("あー", engine::Alignment::UpperLeft);
+    const engine::UiMesh& mesh = text->Mesh();
+    ASSERT_EQ(mesh.size(), 2u * 6);
+    const engine::Vec3 mark = Corner(mesh, 1);
+    EXPECT_LT(mark.x, 0) << "the quad's top-left corner still lies left of its centre";
+    EXPECT_GT(mark.y, 0);
+}
+
+TEST(UIVerticalText, SwitchingOnAndOffRestoresTheTurnAndTheMesh) {
+    engine::testing::Harness h;
+    auto* object = engine::SceneObject::Create("Text");
+    engine::RectTransform::Of(*object).SetSizeDelta({600, 300});
+    auto* text = object->AddComponent<UIText>();
+    text->SetFontSize(30);
+    text->SetText("AB\nCD");
+    object->GetTransform().SetLocalEulerAngles({0, 0, 10});
+    const engine::Quat start = object->GetTransform().LocalRotation();
+    const engine::UiMesh horizontal = text->Mesh();
+
+    text->SetIsVertical(true);
+    const engine::Vec3 right = object->GetTransform().LocalRotation().Rotate({1, 0, 0});
+    const engine::Vec3 rightBefore = start.Rotate({1, 0, 0});
+    // A quarter turn clockwise: the line direction points down the screen.
+    EXPECT_NEAR(right.x, rightBefore.y, 1e-5);
+    EXPECT_NEAR(right.y, -rightBefore.x, 1e-5);
+    text->SetIsVertical(true);
+    EXPECT_NEAR(object->GetTransform().LocalRotation().Rotate({1, 0, 0}).x, right.x, 1e-5)
+        << "setting the same value turns nothing";
+
+    text->SetIsVertical(false);
+    const engine::Quat end = object->GetTransform().LocalRotation();
+    EXPECT_NEAR(std::abs(end.x * start.x + end.y * start.y + end.z * start.z + end.w * start.w), 1,
+                1e-5);
+    const engine::UiMesh& after = text->Mesh();
+    ASSERT_EQ(after.size(), horizontal.size());
+    EXPECT_EQ(after[0].position, horizontal[0].position);
+}
