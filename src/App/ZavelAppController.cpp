@@ -11,6 +11,7 @@
 #include "Common/Error/GlobalExceptionHandler.h"
 #include "Common/Loading/LoadingManager.h"
 #include "Common/Popup/Implement/PopupManager.h"
+#include "Common/Resource/ResourceLoader.h"
 #include "Common/Touch/TouchEffectManager.h"
 #include "Common/Touch/TouchStopper.h"
 #include "Common/Transition/TransitionAnimator.h"
@@ -67,8 +68,9 @@ void ZavelAppController::OnCreate() {
 
 template <class T>
 void ZavelAppController::MakeManager(const std::string& path) {
-    if (engine::Runtime::Current().Templates().Has(path)) {
-        engine::Runtime::Current().Templates().Instantiate(path);
+    if (!path.empty() &&
+        Common::AssetBundle::AssetBundleLoader::Load<engine::ObjectTemplateAsset>(path)) {
+        Common::Resource::ResourceLoader::LoadInstantiateInBuildTemplate(path);
     } else {
         T::Instance();
     }
@@ -76,7 +78,7 @@ void ZavelAppController::MakeManager(const std::string& path) {
 
 void ZavelAppController::MakeObject(const std::string& path) {
     if (!path.empty()) {
-        engine::Runtime::Current().Templates().Instantiate(path);
+        Common::Resource::ResourceLoader::LoadInstantiateInBuildTemplate(path);
     }
 }
 
