@@ -68,8 +68,8 @@ void ZavelAppController::OnCreate() {
 
 template <class T>
 void ZavelAppController::MakeManager(const std::string& path) {
-    if (!path.empty() &&
-        Common::AssetBundle::AssetBundleLoader::Load<engine::ObjectTemplateAsset>(path)) {
+    // A manager that code does not build from a template is made bare, as tests do.
+    if (engine::Runtime::Current().Templates().Has(path)) {
         Common::Resource::ResourceLoader::LoadInstantiateInBuildTemplate(path);
     } else {
         T::Instance();
