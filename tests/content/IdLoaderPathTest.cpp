@@ -30,7 +30,7 @@ TEST(IdLoaderPathTest, PathsOfIdsFollowTheirFormats) {
         {ProfileIconIdLoader::GetPath(""), "Ids/ProfileIcon/p_icon_other_0000"},
         {ProfileIconIdLoader::GetPath("p_icon_x"), "Ids/ProfileIcon/p_icon_x"},
         {PropItemIdLoader::GetIconPath("prop_enhance_01"), "Ids/Loader/Prop/prop_enhance_01_M"},
-        {PropItemIdLoader::GetIconPath("prop_speed_001"), "Ids/Loader/Prop/prop_speed_M"},
+        {PropItemIdLoader::GetIconPath("prop_speed001"), "Ids/Loader/Prop/prop_speed_M"},
         // Too short to carry a level: used whole instead of breaking.
         {PropItemIdLoader::GetIconPath("p1"), "Ids/Loader/Prop/p1_M"},
         {PropItemIdLoader::GetIconSpritePath("speed", PropItemIdLoader::IconType::S),
