@@ -47,7 +47,7 @@ protected:
         } else {
             AssetBundleLoader::LoadAsync<engine::TextAsset>(path, nullptr, callback);
         }
-        h.StepUntil([&] { return got.has_value(); }, 600);
+        TestSupport::StepUntilLoaded(h, [&] { return got.has_value(); });
         return got.value_or("no callback");
     }
 
@@ -124,7 +124,7 @@ TEST_F(AssetBundleLoaderTest, AnAsyncCallbackNeverRunsInsideTheCallThatStartedIt
             });
         EXPECT_EQ(calls, 0) << path;
         EXPECT_FALSE(checker.IsFinish()) << "counted before the call returns: " << path;
-        h.StepUntil([&] { return calls > 0; }, 600);
+        TestSupport::StepUntilLoaded(h, [&] { return calls > 0; });
         h.StepFrames(2);
         EXPECT_EQ(calls, 1) << path;
         EXPECT_FALSE(finishedBeforeCallback) << "the checker hears of the end after the callback";

@@ -33,10 +33,13 @@ protected:
 
     // A tips screen whose picture sits on a child image.
     Tips* MakeTips() {
+        // Built inactive, as a template is, so its creation hook sees its fields.
         engine::SceneObject* root = engine::SceneObject::Create("CanvasTips");
+        root->SetActive(false);
         engine::SceneObject* picture = engine::SceneObject::Create("TipsImage", root);
         auto* tips = root->AddComponent<Tips>();
         tips->tipsImage = picture->AddComponent<engine::Image>();
+        root->SetActive(true);
         return tips;
     }
 
@@ -57,7 +60,7 @@ TEST_F(LoadingPictureTest, TheTipsScreenShowsItsPictureOnceLoaded) {
     Common::Network::Http::Protocol::Data::TipsData data;
     data.tipsId = "tip01";
     tips->Init(data);
-    h.StepUntil([&] { return image->Owner().ActiveSelf(); }, 600);
+    TestSupport::StepUntilLoaded(h, [&] { return image->Owner().ActiveSelf(); });
     EXPECT_TRUE(image->Owner().ActiveSelf());
     ASSERT_NE(image->GetSprite(), nullptr);
     EXPECT_EQ(image->GetSprite()->rect.width, 8);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -14,8 +15,10 @@
 #include "engine/render/texture.h"
 #include "engine/render/texture_codec.h"
 #include "engine/storage/files.h"
+#include "engine/testing/harness.h"
 #include "engine/text/case.h"
 #include "tests/engine/storage/temp_folder.h"
+#include "tests/support/wait_until.h"
 
 namespace Zavel::TestSupport {
 
@@ -105,6 +108,18 @@ inline std::vector<engine::BundleEntry> SpriteEntries(const std::string& name, i
     const std::string text = engine::FormatSpriteDescription(sprite);
     return {{name, engine::AssetType::Texture, *engine::ReadAllBytes(scratch)},
             {name, engine::AssetType::Sprite, {text.begin(), text.end()}}};
+}
+
+// Steps frames until `condition` holds. Bundles open on a worker thread, so the bound is wall
+// time, not a number of frames, which a busy machine can run through before the open ends.
+inline bool StepUntilLoaded(engine::testing::Harness& h, const std::function<bool()>& condition,
+                            double seconds = 20.0) {
+    return engine::loopback::WaitUntil(
+        [&] {
+            h.StepFrames(1);
+            return condition();
+        },
+        seconds);
 }
 
 inline engine::BundleEntry TextEntry(std::string name, std::string_view text) {
