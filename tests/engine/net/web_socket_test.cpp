@@ -173,7 +173,9 @@ TEST_F(WebSocketTest, ReconnectMakesANewConnectionAndSilencesTheOldOne) {
 
     socket = socket->Reconnect();
     ASSERT_TRUE(recorder.WaitFor(SocketEventKind::Connected, 2));
-    EXPECT_EQ(server.Accepted(), 2);
+    // The server counts a connection once its handshake answer is out, which the client
+    // may see first.
+    EXPECT_TRUE(loopback::WaitUntil([&] { return server.Accepted() == 2; }));
     EXPECT_EQ(Endings(recorder), 0u);  // the old connection's close is never reported
 
     socket->Send(Pattern(5));
