@@ -11,6 +11,7 @@
 #include "Common/Error/GlobalExceptionHandler.h"
 #include "Common/Loading/LoadingManager.h"
 #include "Common/Popup/Implement/PopupManager.h"
+#include "Common/Resource/ResourceLoader.h"
 #include "Common/Sounds/SoundManager.h"
 #include "Common/Touch/TouchEffectManager.h"
 #include "Common/Touch/TouchStopper.h"
@@ -68,8 +69,9 @@ void ZavelAppController::OnCreate() {
 
 template <class T>
 void ZavelAppController::MakeManager(const std::string& path) {
+    // A manager that code does not build from a template is made bare, as tests do.
     if (engine::Runtime::Current().Templates().Has(path)) {
-        engine::Runtime::Current().Templates().Instantiate(path);
+        Common::Resource::ResourceLoader::LoadInstantiateInBuildTemplate(path);
     } else {
         T::Instance();
     }
@@ -77,7 +79,7 @@ void ZavelAppController::MakeManager(const std::string& path) {
 
 void ZavelAppController::MakeObject(const std::string& path) {
     if (!path.empty()) {
-        engine::Runtime::Current().Templates().Instantiate(path);
+        Common::Resource::ResourceLoader::LoadInstantiateInBuildTemplate(path);
     }
 }
 

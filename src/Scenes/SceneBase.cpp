@@ -1,6 +1,7 @@
 #include "Scenes/SceneBase.h"
 
 #include "App/ZavelAppController.h"
+#include "Common/Resource/ResourceLoader.h"
 #include "Scenes/Common/Notice/NoticeManager.h"
 #include "Scenes/SceneManager.h"
 #include "engine/core/runtime.h"
@@ -22,7 +23,8 @@ engine::Ref<Zavel::App::ZavelAppController>& AppControllerCreated() {
 
 void SceneBase::OnCreate() {
     if (!AppControllerCreated()) {
-        engine::Runtime::Current().Templates().Instantiate(AppControllerTemplate);
+        Zavel::Common::Resource::ResourceLoader::LoadInstantiateTemplate(
+            Zavel::Common::Resource::ResourceItem::Common__ZavelAppController);
         AppControllerCreated() = Zavel::App::ZavelAppController::Instance();
     }
     SceneManager::Instance()->SetActiveSceneInstance(this);

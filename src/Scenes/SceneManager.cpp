@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "Common/AssetBundle/AssetBundleLoader.h"
 #include "Common/ExclusiveControl/ExclusiveControlManager.h"
 #include "Common/Loading/ScreenLoading/ScreenLoading.h"
 #include "Common/Popup/PopupEventFacade.h"
@@ -119,7 +120,7 @@ engine::Task SceneManager::RunChange(std::uint64_t serial) {
     Zavel::Common::Popup::PopupEventFacade::OnSceneChange();
     Zavel::Common::Touch::TouchStopper::Instance()->OnSceneChange();
     Zavel::Common::Resource::ResourceCollectLoader::Instance()->ClearCache();
-    // AssetBundleLoader::UnloadCache() joins here with the bundle loader.
+    Zavel::Common::AssetBundle::AssetBundleLoader::UnloadCache();
     canTransitionOpen = ActiveSceneInstance().IsAutoTransitionOpen();
     ActiveSceneInstance().OverwriteEventSystemPixelDragThreshold();
     co_await ActiveSceneInstance().LoadResources(change.dataPack);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "Common/Dialog/DialogButtonSprites.h"
+#include "Common/Resource/ResourceLoader.h"
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/UIComponents/UIText/UIText.h"
 #include "engine/core/runtime.h"
@@ -15,7 +16,7 @@ using UIComponents::UIButton;
 ButtonReplaceDialog* ButtonReplaceDialog::CreateDialog(const char* titleText, const char* bodyText,
                                                        const CreateOption& option) {
     auto* dialog =
-        engine::Runtime::Current().Templates().Instantiate<ButtonReplaceDialog>(TemplatePath);
+        Resource::ResourceLoader::LoadInstantiateInBuildTemplate<ButtonReplaceDialog>(TemplatePath);
     dialog->textTitle->SetText(titleText ? titleText : "");
     dialog->textBody->SetText(bodyText ? bodyText : "");
 

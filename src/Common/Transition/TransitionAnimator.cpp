@@ -1,5 +1,6 @@
 #include "Common/Transition/TransitionAnimator.h"
 
+#include "Common/Resource/ResourceLoader.h"
 #include "engine/core/runtime.h"
 
 namespace Zavel::Common::Transition {
@@ -39,7 +40,8 @@ void TransitionAnimator::InstantiateTransition(Pattern pattern) {
     }
     const std::string& path =
         pattern == Pattern::WhiteFade ? whiteFadeTransitionTemplate : fadeTransitionTemplate;
-    activeTransitionObject = engine::Runtime::Current().Templates().Instantiate(path, &Owner());
+    activeTransitionObject =
+        Resource::ResourceLoader::LoadInstantiateInBuildTemplate(path, &Owner());
 }
 
 void TransitionAnimator::DisposeActiveTransition() {

@@ -4,6 +4,7 @@
 #include <string>
 #include "Common/Loading/ScreenLoading/Tips.h"
 
+#include "Common/Resource/ResourceLoader.h"
 #include "engine/core/runtime.h"
 
 namespace Zavel::Common::Loading::ScreenLoading {
@@ -31,7 +32,7 @@ ScreenLoading* ScreenLoading::Create(const std::optional<ScreenLoadingParameter>
 }
 
 ScreenLoading* ScreenLoading::FromTemplate(const char* path, Pattern pattern) {
-    auto* screen = engine::Runtime::Current().Templates().Instantiate<ScreenLoading>(path);
+    auto* screen = Resource::ResourceLoader::LoadInstantiateInBuildTemplate<ScreenLoading>(path);
     if (!screen) {
         throw std::logic_error(std::string("the loading screen template has no ScreenLoading: ") +
                                path);

@@ -1,5 +1,6 @@
 #include "Common/Loading/ScreenLoading/Tips.h"
 
+#include "Common/Resource/AssetBundle/Loader/IdLoader/ShopAndScreenIdLoaders.h"
 #include "engine/core/scene_object.h"
 
 namespace Zavel::Common::Loading::ScreenLoading {
@@ -11,8 +12,14 @@ void Tips::OnCreate() {
 }
 
 void Tips::Init(const Network::Http::Protocol::Data::TipsData& data) {
-    // The picture comes from TipsIdLoader::LoadTipsImage(data.tipsId) once the id loaders
-    // exist; until then the screen shows its text alone, as for a tip without a picture.
+    // A tip without a picture keeps the image hidden; that is no error.
+    Resource::AssetBundle::Loader::IdLoader::TipsIdLoader::LoadTipsImage(
+        data.tipsId, nullptr, [image = tipsImage](engine::SpritePtr sprite) {
+            if (sprite && image) {
+                image->SetSprite(std::move(sprite));
+                image->Owner().SetActive(true);
+            }
+        });
     if (UIComponents::UIText::UIText* text = tipsText.Get()) {
         text->SetTextFromMessageMasterId(data.tipsMsgId);
     }
