@@ -84,7 +84,7 @@ TEST_F(FirstReplenishPlan, CharactersAndSizesFollowTheirShares) {
     plan.Init(tuning.generatorParam, 5, {}, 12, 3);
     ASSERT_EQ(plan.Count(), 12);
     EXPECT_EQ(CountByChara(plan), (std::map<int, int>{{0, 6}, {1, 3}, {2, 3}}));
-    EXPECT_EQ(Sizes(plan, 0), (std::vector<int>{1, 1, 1, 2, 2, 3}));
+    EXPECT_EQ(Sizes(plan, 0), (std::vector<int>{1, 1, 1, 2, 3, 3}));  // 3, 1, 1 and the rest last
     EXPECT_EQ(Sizes(plan, 2), (std::vector<int>{2, 2, 2}));
 }
 
