@@ -34,8 +34,9 @@ struct Event {
     engine::Vec2 entry;
 };
 
-// Plays until `until` seconds at 60 steps a second; the boss stays from its appearance until
-// `leaveAt`. The warning effect is held from its creation until the boss comes.
+// Plays until `until` seconds at 60 steps a second; the first boss stays from its appearance
+// until `leaveAt`, later ones stay. The warning effect is held from its creation until the boss
+// comes.
 std::vector<Event> Play(BlockGeneratorBossInfo& info, float until, float leaveAt) {
     std::vector<Event> events;
     bool onBoard = false;
@@ -44,7 +45,7 @@ std::vector<Event> Play(BlockGeneratorBossInfo& info, float until, float leaveAt
     for (int frame = 1; t < until; ++frame) {
         const float p = t;
         t = static_cast<float>(frame) * kDt;
-        if (onBoard && t >= leaveAt) {
+        if (onBoard && t >= leaveAt && info.BossReplenishCount() == 1) {
             onBoard = false;
         }
         const auto result = info.UpdateTiming(p, t, onBoard, warningHeld, kBaseDist);
