@@ -306,7 +306,7 @@ std::string LoginAnswerJson(int extraMessages) {
         text += "（" + std::to_string(i * 7919 % 10007) + "）\n[code:{0}]";
         Put(fixtures.messageMaster, "G_message_" + std::to_string(i), Text(std::move(text)));
     }
-    localserver::GameApi api(std::move(fixtures));
+    localserver::GameApi api(std::move(fixtures), {});
     const auto first = JsonConverter::FromJson<FullResponseData<UserFirstResponse>>(
         api.Handle("user/first", {}, {}, "").answerJson);
     if (!first) {

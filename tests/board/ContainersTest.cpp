@@ -8,7 +8,7 @@
 #include "Scenes/Game/Utility/ObjectList.h"
 #include "Scenes/Game/Utility/ObjectPoolVariable.h"
 #include "engine/core/random.h"
-#include "tests/common/LogCapture.h"
+#include "tests/support/log_capture.h"
 
 namespace Zavel::Scenes::Game {
 namespace {

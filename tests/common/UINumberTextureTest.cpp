@@ -11,7 +11,7 @@
 #include "engine/render/texture.h"
 #include "engine/testing/harness.h"
 #include "engine/ui/rect_transform.h"
-#include "tests/common/LogCapture.h"
+#include "tests/support/log_capture.h"
 
 using Zavel::Common::UIComponents::UINumberTexture;
 

@@ -9,8 +9,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
-#include "tests/common/LogCapture.h"
 #include "tests/framework/FrameworkFixture.h"
+#include "tests/support/log_capture.h"
 
 using engine::SceneObject;
 using namespace Zavel::Common::UIComponents::UICellRecycleScrollView;

@@ -10,8 +10,8 @@
 #include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "tests/common/LogCapture.h"
 #include "tests/framework/FrameworkFixture.h"
+#include "tests/support/log_capture.h"
 
 using engine::SceneObject;
 using Pager = Zavel::Common::UIComponents::UIPageScrollRect;

@@ -6,8 +6,8 @@
 #include "Common/UIComponents/UISelectableScrollList/UISelectableScrollList.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
-#include "tests/common/LogCapture.h"
 #include "tests/framework/FrameworkFixture.h"
+#include "tests/support/log_capture.h"
 
 using engine::SceneObject;
 using List = Zavel::Common::UIComponents::UISelectableScrollList;

@@ -6,7 +6,7 @@
 
 #include "Common/Network/Http/HttpSettings.h"
 #include "engine/crypto/base64.h"
-#include "tests/network/KeyFolder.h"
+#include "tests/support/key_folder.h"
 #include "tools/localserver/server_keys.h"
 
 namespace Zavel::Common::Network::Http {
