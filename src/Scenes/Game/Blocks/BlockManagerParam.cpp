@@ -1,8 +1,8 @@
 #include "Scenes/Game/Blocks/BlockManagerParam.h"
 
-#include "engine/text/format.h"
-
+#include "Scenes/Game/Blocks/BlockObject.h"
 #include "engine/core/log.h"
+#include "engine/text/format.h"
 
 namespace Zavel::Scenes::Game::Blocks {
 
@@ -15,6 +15,20 @@ float BlockManagerParam::GetBigBlockStartPosY(int size) const {
         }
     }
     return posY;
+}
+
+int BlockManagerParam::GetExplosionBonusSize(const BlockObject& block, int size) const {
+    if (const auto own = block.OwnExplosionBonusSize()) {
+        return *own;
+    }
+    int reached = 0;
+    for (const int threshold : explosionBonusSizes) {
+        if (size < threshold) {
+            break;
+        }
+        ++reached;
+    }
+    return reached;
 }
 
 }  // namespace Zavel::Scenes::Game::Blocks

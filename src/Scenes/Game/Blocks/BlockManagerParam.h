@@ -9,6 +9,8 @@
 
 namespace Zavel::Scenes::Game::Blocks {
 
+class BlockObject;
+
 // The board's settings: chain length, timings, layers, settling area and block settings.
 class BlockManagerParam {
 public:
@@ -39,6 +41,8 @@ public:
     float MiniBlockRand() const { return miniBlockRand; }
     float ExplosionDistance() const { return explosionDistance; }
     const std::vector<int>& ExplosionBonusSizes() const { return explosionBonusSizes; }
+    // A boss's own bonus, else how many leading thresholds the chain's size reaches.
+    int GetExplosionBonusSize(const BlockObject& block, int size) const;
     int DefaultLayer() const { return defaultLayer; }
     float DefaultLayerSetWait() const { return defaultLayerSetWait; }
     engine::Vec2 DefaultLayerAreaCenter() const { return defaultLayerAreaCenter.ToVec2(); }

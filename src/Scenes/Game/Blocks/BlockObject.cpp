@@ -13,7 +13,7 @@ using EState = BlockObjectState::EState;
 // A copy is a fresh pooled block: settings only, no state objects and no life on a board.
 BlockObject::BlockObject(const BlockObject& other) : engine::Component(other) {}
 
-void BlockObject::CreateInit(int) {
+void BlockObject::CreateInit(int charaNum) {
     stateArray[static_cast<std::size_t>(EState::Wait)] = std::make_unique<BlockObjectStateWait>();
     stateArray[static_cast<std::size_t>(EState::Delete)] =
         std::make_unique<BlockObjectStateDelete>();
@@ -25,6 +25,7 @@ void BlockObject::CreateInit(int) {
     stateArray[static_cast<std::size_t>(EState::Vanish)] =
         std::make_unique<BlockObjectStateVanish>();
     stateMachine = nullptr;
+    lastDelete.Init(charaNum);
     skillGaugeUpRatioDelete.Reset();
     skillGaugeUpRatioChain.Reset();
     isCreateInit = true;
@@ -45,6 +46,7 @@ void BlockObject::initCommon(const BlockInitParam& initParam, const BlockTypePar
     auto& scale = Scale();
     scale.Init(initParam.GetBlockBaseParam());
     scale.UpdateParam(typeParam);
+    lastDelete.Reset();
     // A change keeps a skill's hold, and the chain marks only while still at explosion size.
     const bool explosion = IsExplosion();
     EFlags kept = flag & EFlags::SkillExplosionStop;
@@ -216,6 +218,7 @@ void BlockObject::ReserveDelete() {
 }
 
 void BlockObject::Delete() {
+    lastDelete.Delete(*this);
     effectManager->DispCrash(*this);
     SetState(EState::Delete);
 }

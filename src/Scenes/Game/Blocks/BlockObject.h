@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "Common/Utility/CryptoFloat.h"
 #include "Common/Utility/CryptoInt.h"
@@ -13,6 +14,7 @@
 #include "Scenes/Game/Blocks/BlockExplosionSize.h"
 #include "Scenes/Game/Blocks/BlockFlags.h"
 #include "Scenes/Game/Blocks/BlockInitParam.h"
+#include "Scenes/Game/Blocks/BlockLastDelete.h"
 #include "Scenes/Game/Blocks/BlockObjectStates.h"
 #include "Scenes/Game/Blocks/BlockSkillGaugeUpRatio.h"
 #include "Scenes/Game/Blocks/BlockTypeParam.h"
@@ -23,6 +25,7 @@
 
 namespace Zavel::Scenes::Game::Blocks {
 
+class BlockManager;
 class BlockPhysics;
 class BlockScale;
 
@@ -55,6 +58,12 @@ public:
     virtual void SetAnimeState(EBlockAnime state) { animator.SetAnimeState(state); }
     virtual void InitAnimation() { SetAnimeState(EBlockAnime::Idle); }
     virtual void UpdateState(float dt);
+    // A block just put on the board's delete list; a bomb acts on what it hits here.
+    virtual void AddDeleteListCallback(BlockManager&) {}
+    virtual void StartFever() {}
+    virtual void EndFever() {}
+    // A kind with its own explosion bonus (the boss) returns it; the others use the board's.
+    virtual std::optional<int> OwnExplosionBonusSize() const { return std::nullopt; }
 
     // Set-up by the generator, in this order for a new block.
     bool IsCreateInit() const { return isCreateInit; }
@@ -80,6 +89,8 @@ public:
     const BlockAnimator& Animator() const { return animator; }
     BlockPhysics& Physics() const;
     BlockScale& Scale() const;
+    BlockLastDelete& LastDelete() { return lastDelete; }
+    const BlockLastDelete& LastDelete() const { return lastDelete; }
     BlockSkillGaugeUpRatio& SkillGaugeUpRatioDelete() { return skillGaugeUpRatioDelete; }
     BlockSkillGaugeUpRatio& SkillGaugeUpRatioChain() { return skillGaugeUpRatioChain; }
     GameScoreType ScoreType() const { return gameScoreType; }
@@ -170,6 +181,7 @@ private:
     EBlockType blockType = EBlockType::Chara;
     Common::Utility::CryptoInt size{0};
     int crashEffectIndex = 0;
+    BlockLastDelete lastDelete;
     BlockSkillGaugeUpRatio skillGaugeUpRatioDelete;
     BlockSkillGaugeUpRatio skillGaugeUpRatioChain;
     bool isCreateInit = false;

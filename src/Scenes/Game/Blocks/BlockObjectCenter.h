@@ -15,8 +15,8 @@ public:
     bool CheckChain(const BlockObject& other, bool isAnyChain) const override;
     void SetAnimeState(EBlockAnime state) override;
     void InitAnimation() override;
-    void StartFever();
-    void EndFever();
+    void StartFever() override;
+    void EndFever() override;
     void SetSkillBaseSortingOrder(int order);
 
     ECenterMode CenterMode() const { return centerMode; }

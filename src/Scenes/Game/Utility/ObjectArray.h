@@ -68,7 +68,11 @@ public:
 private:
     void removeAt(int index) {
         std::move(array.begin() + index + 1, array.begin() + count, array.begin() + index);
-        array[static_cast<std::size_t>(--count)] = T{};
+        const auto last = static_cast<std::size_t>(--count);
+        // Always true; it tells GCC's -O3 bounds check what it cannot see.
+        if (last < array.size()) {
+            array[last] = T{};
+        }
     }
 
     std::vector<T> array;
