@@ -21,11 +21,11 @@ BoardTuning ScaledTuning() {
     using TinyTuning::Replace;
     auto manager =
         Replace(TinyTuning::kManager, R"({"param":[1.0,0.1]})", R"({"param":[1,0.1,0.1]})");
-    manager = Replace(manager, R"({"param":[0,0,0]})",
-                      R"({"param":[0,0.1,0.1]},"touchRadiusNormal":0.5,)"
-                      R"("touchRadiusSelect":0.8)");
-    auto types = Replace(TinyTuning::Types(), R"("adjacentDistance":0.58,)",
-                         R"("adjacentDistance":0.58,"adjacentDistanceCenter":0.7,"scale":2,)");
+    manager = Replace(manager, R"({"param":[0,0,0]})", R"({"param":[0,0.1,0.1]})");
+    manager = Replace(manager, R"("touchRadiusNormal":0.45,"touchRadiusSelect":0.6)",
+                      R"("touchRadiusNormal":0.5,"touchRadiusSelect":0.8)");
+    auto types = Replace(TinyTuning::Types(), R"("adjacentDistanceCenter":0.62,)",
+                         R"("adjacentDistanceCenter":0.7,"scale":2,)");
     return BoardTuning::Parse(manager, types, TinyTuning::kGenerator);
 }
 

@@ -30,7 +30,9 @@ protected:
     static constexpr int kCharaNum = 3;
     static constexpr float kDt = 1.0f / 60.0f;
 
-    BlockFixture() {
+    explicit BlockFixture(
+        std::unique_ptr<engine::PhysicsDriver> driver = engine::MakeNullPhysicsDriver())
+        : world{harness.GetRuntime(), std::move(driver)} {
         gameParam.Init(tuning.managerParam);
         explosionSize.Init(tuning.managerParam.GetBlockBaseParam(), tuning.typeParams);
         for (int i = 0; i < kCharaNum; ++i) {
@@ -91,7 +93,7 @@ protected:
     const BlockBaseParam& base() const { return tuning.managerParam.GetBlockBaseParam(); }
 
     engine::testing::Harness harness;
-    engine::Physics2D world{harness.GetRuntime(), engine::MakeNullPhysicsDriver()};
+    engine::Physics2D world;
     BoardTuning tuning = TinyTuning::Make();
     BlockGameParam gameParam;
     BlockExplosionSize explosionSize;

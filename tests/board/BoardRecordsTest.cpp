@@ -72,7 +72,8 @@ class LastDeleteTest : public BlockFixture {};
 TEST_F(LastDeleteTest, SetInfoCapsTheSizeAndSumsShares) {
     BlockList list;
     list.Add(Chara(1, {0, 0}, 90));
-    list.Add(Chara(0, {1, 0}, 1));
+    list.Add(Chara(0, {1, 0}));
+    list.Item(1)->SetSizeReplenish(1);
     BlockLastDelete record;
     record.Init(kCharaNum);
     int called = 0;

@@ -14,13 +14,18 @@ inline const std::string kOctagon =
     R"([{"x":0.5,"y":0},{"x":0.35,"y":0.35},{"x":0,"y":0.5},{"x":-0.35,"y":0.35},)"
     R"({"x":-0.5,"y":0},{"x":-0.35,"y":-0.35},{"x":0,"y":-0.5},{"x":0.35,"y":-0.35}])";
 
-inline std::string TypeEntry(const std::string& touch, const std::string& points = kOctagon) {
-    return R"({"touch":")" + touch + R"(","mass":[1.0,0.5,0.25],"sizeScaleIndex":0,)" +
-           R"("adjacentDistance":0.58,"colliderPoints":)" + points + "}";
+inline std::string TypeEntry(const std::string& touch, const std::string& points = kOctagon,
+                             const std::string& extra = "") {
+    return R"({)" + extra + R"("touch":")" + touch +
+           R"(","mass":[1.0,0.5,0.25],"sizeScaleIndex":0,)" +
+           R"("adjacentDistance":0.58,"adjacentDistanceCenter":0.62,"colliderPoints":)" + points +
+           "}";
 }
 
 inline std::string Types(const std::string& bombPoints = kOctagon) {
-    return R"({"blockTypeParams":[)" + TypeEntry("Possible") + "," +
+    // Characters give and take the explosion bonus.
+    const std::string bonus = R"("enableExplosionBonus":true,"receiveExplosionBonus":true,)";
+    return R"({"blockTypeParams":[)" + TypeEntry("Possible", kOctagon, bonus) + "," +
            TypeEntry("NoSelect", bombPoints) + "," + TypeEntry("Chain") + "," + TypeEntry("None") +
            "," + TypeEntry("NoSelect") + "," + TypeEntry("Possible") + "," + TypeEntry("Possible") +
            "]}";
@@ -31,7 +36,7 @@ inline const std::string kManager =
     R"("deleteIntervalFever":0.05,"explosionWaitFever":0.5,"vanishWaitNormal":0.3,)"
     R"("vanishWaitFever":0.2,"defaultLayerSetWait":0.5,)"
     R"("explosionBonusSizes":[10,20],"blockBaseParam":{"explosionSize":5,"sizeMax":99,)"
-    R"("alertBeforeSize":2,"scaleTimeWait":0.2,)"
+    R"("alertBeforeSize":2,"scaleTimeWait":0.2,"touchRadiusNormal":0.45,"touchRadiusSelect":0.6,)"
     R"("sizeScale":[{"param":[1.0,0.1]}],"adjacentDistanceCorrect":{"param":[0,0,0]}}})";
 
 inline const std::string kGenerator =

@@ -155,12 +155,19 @@ engine::Vec2 BlockObject::Pos() const {
     return {p.x, p.y};
 }
 
+// Cached on first use: the searches ask for them for every pair of blocks.
 BlockPhysics& BlockObject::Physics() const {
-    return *Owner().GetComponent<BlockPhysics>();
+    if (!cachedPhysics) {
+        cachedPhysics = Owner().GetComponent<BlockPhysics>();
+    }
+    return *cachedPhysics;
 }
 
 BlockScale& BlockObject::Scale() const {
-    return *Owner().GetComponent<BlockScale>();
+    if (!cachedScale) {
+        cachedScale = Owner().GetComponent<BlockScale>();
+    }
+    return *cachedScale;
 }
 
 float BlockObject::AdjacentDistance() const {

@@ -201,6 +201,8 @@ private:
     Common::Utility::CryptoFloat skillChainDistRate{1.0f};
     Callback cbDelete;
     Callback cbChangeSize;
+    mutable BlockPhysics* cachedPhysics = nullptr;
+    mutable BlockScale* cachedScale = nullptr;
 };
 
 }  // namespace Zavel::Scenes::Game::Blocks

@@ -13,31 +13,27 @@ const BlockList& BlockSearch::SearchChainEasy(BlockObject* baseBlock, bool isAny
     searchBlockList.Clear();
     searchMaxList.Clear();
     searchEasy(baseBlock, isAnyChain, filter);
+    for (BlockObject* found : searchMaxList.List()) {
+        found->IsSearched = false;
+    }
     return searchMaxList;
 }
 
+// Depth first, each block once: the mark of a found block stays until the search ends, so no
+// list is scanned for it. Found blocks are listed in the order they are reached.
 void BlockSearch::searchEasy(BlockObject* block, bool isAnyChain, const Filter& filter) {
-    if (!block || searchMaxList.SearchBlock(block)) {
+    if (!block || block->IsSearched) {
         return;
     }
-    searchBlockList.Add(block);
     block->IsSearched = true;
+    searchMaxList.Add(block);
     for (BlockObject* candidate : blockList->List()) {
-        if (candidate == block) {
-            continue;
-        }
-        if ((!filter || filter(*block, *candidate)) &&
+        if (candidate != block && !candidate->IsSearched &&
+            (!filter || filter(*block, *candidate)) &&
             block->CheckChainSearch(*candidate, isAnyChain) && block->CheckAdjacent(*candidate)) {
             searchEasy(candidate, isAnyChain, filter);
         }
     }
-    for (BlockObject* onPath : searchBlockList.List()) {
-        if (!searchMaxList.SearchBlock(onPath)) {
-            searchMaxList.Add(onPath);
-        }
-    }
-    block->IsSearched = false;
-    searchBlockList.Remove(block);
 }
 
 const BlockList& BlockSearch::SearchChain(BlockObject* baseBlock, bool isAnyChain) {

@@ -1,0 +1,203 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "Scenes/Game/Blocks/BlockManager.h"
+#include "engine/text/format.h"
+#include "tests/board/BlockFixture.h"
+#include "tests/board/StandInGenerator.h"
+#include "tests/board/TouchDriver.h"
+
+namespace Zavel::Scenes::Game::Blocks {
+
+// A board of the tiny tuning whose blocks sit on a unit lattice: rows top to bottom, one
+// character per cell: a digit is that character's block, C the Center, X a chest, . empty.
+// The play flow's handlers are the reference ones below, and every deletion, size hand-over and
+// refill is written to a trace of rows.
+class BoardFixture : public BlockFixture {
+protected:
+    static constexpr std::uint64_t kSeed = 17;
+
+    explicit BoardFixture(
+        std::unique_ptr<engine::PhysicsDriver> driver = engine::MakeNullPhysicsDriver(),
+        std::uint64_t seed = kSeed)
+        : BlockFixture(std::move(driver)), generator(explosionSize, kCharaNum, seed) {
+        world.SetGravity({0, 0});
+        generator.SetMaker(
+            [this](int charaIndex, engine::Vec2 at) {
+                BlockObject* block = Chara(charaIndex, at);
+                block->SetUpdateState(board->IsUpdateBlocks());
+                trace.push_back(
+                    engine::Format("{0} refill {1} chara={2}", frame, name(block), charaIndex));
+                return block;
+            },
+            [this](BlockObject& block, int charaIndex) {
+                block.ReserveChange(*charaParams[static_cast<std::size_t>(charaIndex)],
+                                    tuning.typeParams.GetParam(EBlockType::Chara));
+            });
+        board = engine::SceneObject::Create("board")->AddComponent<BlockManager>();
+        board->Init(tuning.managerParam, effects, generator);
+        board->SetDelegete({}, {}, [this](BlockList& list, const std::vector<int>& bonus) {
+            return onDeleteList(list, bonus);
+        });
+    }
+
+    // The board goes while its generator is still here: its destroy hook finalises it.
+    ~BoardFixture() override {
+        engine::SceneObject::Destroy(&board->Owner());
+        harness.StepFrames(1, kDt);
+    }
+
+    void Lay(const std::vector<std::string>& rows) {
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            for (std::size_t c = 0; c < rows[r].size(); ++c) {
+                const char cell = rows[r][c];
+                const engine::Vec2 at{static_cast<float>(c), -static_cast<float>(r)};
+                BlockObject* block = nullptr;
+                if (cell >= '0' && cell <= '9') {
+                    block = Chara(cell - '0', at);
+                } else if (cell == 'C') {
+                    block = Center(at);
+                    generator.SetCenter(block);
+                } else if (cell == 'X') {
+                    block = Other(EBlockType::Chest, at);
+                }
+                if (block) {
+                    name(block);
+                    board->GetBlockList().Add(block);
+                }
+            }
+        }
+    }
+
+    // The block at lattice cell (column, row).
+    BlockObject* At(int column, int row) {
+        for (BlockObject* block : board->GetBlockList().List()) {
+            if (block->Pos() == Cell(column, row)) {
+                return block;
+            }
+        }
+        return nullptr;
+    }
+    static engine::Vec2 Cell(int column, int row) {
+        return {static_cast<float>(column), -static_cast<float>(row)};
+    }
+
+    BlockList& Player() { return board->GetSelectList(ESelecter::Player); }
+
+    // The play's move state: the first step makes the delete queues, then block updates run.
+    void Start() {
+        board->UpdateState(kDt);
+        board->SetBlockUpdate(true);
+    }
+    // One frame: the engine (physics, destroyed objects), then the board. Rows carry the frame
+    // they happened in; a release between frames carries the frame before it.
+    void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) {
+            harness.StepFrames(1, kDt);
+            ++frame;
+            board->UpdateState(kDt);
+            for (const BlockObject* block : deleted) {
+                trace.push_back(engine::Format("{0} delete {1}", frame, Id(block)));
+            }
+            deleted.clear();
+        }
+    }
+    // The block nearest a lattice cell, wherever physics moved it.
+    BlockObject* Near(int column, int row) {
+        BlockObject* nearest = nullptr;
+        float best = 0.25f;
+        for (BlockObject* block : board->GetBlockList().List()) {
+            const float d = (block->Pos() - Cell(column, row)).Length();
+            if (d < best) {
+                best = d;
+                nearest = block;
+            }
+        }
+        return nearest;
+    }
+
+    std::string Id(const BlockObject* block) const {
+        const auto at = ids.find(block);
+        return at == ids.end() ? "?" : at->second;
+    }
+
+    StandInGenerator generator;
+    BlockManager* board = nullptr;
+    std::vector<std::string> trace;
+    int frame = 0;
+
+private:
+    std::string name(const BlockObject* block) {
+        return ids[block] = engine::Format("b{0}", static_cast<int>(ids.size()));
+    }
+
+    // The play flow's delete handler: the Center leaves the list, the last block records the
+    // hand-over, and the blocks at explosion size give their bonus.
+    std::int64_t onDeleteList(BlockList& list, const std::vector<int>& bonus) {
+        bool centerRemoved = false;
+        for (int i = list.Count() - 1; i >= 0; --i) {
+            BlockObject* block = list.Item(i);
+            if (block->IsBlockType(EBlockType::Center)) {
+                list.RemoveAt(i);
+                block->ResetSelect();
+                centerRemoved = true;
+            }
+        }
+        if (list.Count() == 0) {
+            return 0;
+        }
+        const int total = list.CalcSize();
+        std::string names;
+        for (BlockObject* block : list.List()) {
+            if (centerRemoved) {
+                block->SetFlag(EFlags::CenterImpact);
+            }
+            names += " " + Id(block);
+        }
+        trace.push_back(engine::Format("{0} list n={1} size={2} rensa={3}{4}", frame, list.Count(),
+                                       total, board->RensaNum(), names));
+        const bool tap = list.SearchTestFlag(EFlags::TapImpact);
+        list.LastObject()->LastDelete().SetInfo([this](BlockObject& b) { onLastDelete(b); }, list,
+                                                total, board->CheckChainBonus(list.Count()),
+                                                board->GetBlockGameParam().SizeMax(), bonus);
+        for (BlockObject* block : list.List()) {
+            const bool exploding = tap ? block->IsExplosionSize() : block->IsExplosion();
+            if (exploding && board->CheckExplosionBonus(*block)) {
+                board->ProcExplosionBonus(*block, total, 0, [this](BlockObject& r) {
+                    trace.push_back(
+                        engine::Format("{0} bonus {1} size={2}", frame, Id(&r), r.Size()));
+                });
+            }
+        }
+        return total;
+    }
+
+    // The play flow's last-block handler: a chain's last block takes the merged size and stays.
+    void onLastDelete(BlockObject& block) {
+        auto& record = block.LastDelete();
+        if (block.TestFlag(EFlags::TapImpact)) {
+            trace.push_back(engine::Format("{0} tap {1}", frame, Id(&block)));
+        } else {
+            block.SetSizeChain(record.Size(), record.SizeCharas());
+            if (block.IsExplosion()) {
+                block.SetFlag(EFlags::ChainExplosion);
+            }
+            if (record.BlockType() == EBlockType::Chara && record.CharaIndex() >= 0) {
+                board->ChangeCharaBlock(block, record.CharaIndex());
+            }
+            trace.push_back(
+                engine::Format("{0} merge {1} size={2}", frame, Id(&block), block.Size()));
+        }
+        board->SetReplenishBlock(block, record.ReplenishBonusSize());
+        record.Reset();
+    }
+
+    std::unordered_map<const BlockObject*, std::string> ids;
+};
+
+}  // namespace Zavel::Scenes::Game::Blocks
