@@ -17,6 +17,10 @@ namespace {
 // Every kind takes explosion bonuses here, so the kinds' own rules show.
 std::string ReceivingTypes() {
     std::string types = TinyTuning::Types();
+    const std::string given = R"("receiveExplosionBonus":true,)";
+    for (auto at = types.find(given); at != std::string::npos; at = types.find(given)) {
+        types.erase(at, given.size());
+    }
     const std::string from = R"("sizeScaleIndex":0,)";
     const std::string to = R"("sizeScaleIndex":0,"receiveExplosionBonus":true,)";
     for (auto at = types.find(from); at != std::string::npos;
