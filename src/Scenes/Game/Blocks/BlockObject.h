@@ -72,6 +72,8 @@ public:
     void InitPos(engine::Vec2 pos);
     void InitSize() { size.Value(1); }
     void SetUpdateState(bool update) { isUpdateState = update; }
+    // The state update runs: updates on and not paused.
+    bool IsUpdateRunning() const { return isUpdateState && !isPause; }
     void SetPause(bool pause);
     void SetSleep(bool isSleep);
 
