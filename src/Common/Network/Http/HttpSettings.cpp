@@ -40,8 +40,7 @@ HttpSettings HttpSettings::Load(const std::filesystem::path& path) {
     if (!read) {
         throw std::runtime_error("game server settings unreadable" + where);
     }
-    if (!IsHttpsBase(read->serverAddress) || !IsHttpsBase(read->reviewServerAddress) ||
-        !IsHttpsBase(read->contentServerAddress)) {
+    if (!IsHttpsBase(read->serverAddress) || !IsHttpsBase(read->reviewServerAddress)) {
         throw std::runtime_error("game server address is not an https base address" + where);
     }
     if (!read->contentServerAddress.empty() && !IsHttpsBase(read->contentServerAddress)) {

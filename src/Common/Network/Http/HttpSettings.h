@@ -15,20 +15,17 @@ namespace Zavel::Common::Network::Http {
 struct HttpSettings {
     std::string serverAddress;        // HTTPS, ends with "/"
     std::string reviewServerAddress;  // HTTPS, ends with "/"
-    // The content server's base, below which "real/" and "review/" lie; HTTPS, ends with "/".
-    std::string contentServerAddress;
-    std::string rsaModulus;  // Base64, 1024-bit
+    std::string rsaModulus;           // Base64, 1024-bit
     std::string rsaExponent = "AQAB";
     std::string responseCommonKey;  // 16 lower-case hexadecimal digits
     std::string caFile;             // empty: the system's trust store
-    // HTTPS, ends with "/"; empty while no content server is set up, and then nothing is
-    // fetched from one.
+    // The content server's base, below which "real/" and "review/" lie; HTTPS, ends with "/".
+    // Empty while no content server is set up, and then nothing is fetched from one.
     std::string contentServerAddress;
 
     static constexpr auto Fields() {
         return std::tuple{Json::Field("serverAddress", &HttpSettings::serverAddress),
                           Json::Field("reviewServerAddress", &HttpSettings::reviewServerAddress),
-                          Json::Field("contentServerAddress", &HttpSettings::contentServerAddress),
                           Json::Field("rsaModulus", &HttpSettings::rsaModulus),
                           Json::Field("rsaExponent", &HttpSettings::rsaExponent),
                           Json::Field("responseCommonKey", &HttpSettings::responseCommonKey),
