@@ -219,7 +219,6 @@ std::optional<AssetType> TypeForExtension(std::string_view extension) {
         {".playable", AssetType::Timeline},  {".mat", AssetType::Material},
         {".font", AssetType::Font},          {".sheet", AssetType::Audio},
         {".asset", AssetType::Data},         {".template", AssetType::ObjectTemplate},
-        {".zvmv", AssetType::Data},
     };
     auto it = types.find(extension);
     return it == types.end() ? std::nullopt : std::optional(it->second);

@@ -15,7 +15,7 @@ void LoadMovieDataAsync(std::string_view path, Zavel::Common::Utility::LoadCheck
         checker->LoadStart();
     }
     const auto file =
-        engine::AppPaths::ContentDirectory() / "resources" / (std::string(path) + ".zvmv");
+        engine::AppPaths::ContentDirectory() / "movies" / (std::string(path) + ".zvmv");
     std::shared_ptr<engine::DataAsset> data;
     if (auto bytes = engine::ReadAllBytes(file)) {
         data = std::make_shared<engine::DataAsset>();
