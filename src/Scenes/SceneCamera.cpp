@@ -1,6 +1,6 @@
 #include "Scenes/SceneCamera.h"
 
-#include "Scenes/Common/MainCamera/AspectCamera.h"
+#include "Scenes/Common/MainCamera/ScreenFitCamera.h"
 #include "engine/core/scene_object.h"
 
 namespace Zavel::Scenes {
@@ -14,7 +14,7 @@ engine::Camera* SceneCamera::Create(engine::Color clearColor) {
     camera->SetClearColor(clearColor);
     camera->SetTaggedMain(true);
     // Fits the reference screen into screens of other shapes when the scene starts.
-    eye->AddComponent<Common::MainCamera::AspectCamera>()->mainCamera = camera;
+    eye->AddComponent<Common::MainCamera::ScreenFitCamera>()->mainCamera = camera;
     return camera;
 }
 

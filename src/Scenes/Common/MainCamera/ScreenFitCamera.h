@@ -14,7 +14,7 @@ namespace Zavel::Scenes::Common::MainCamera {
 // Fits a scene's main camera to the screen around the 640 x 1136 portrait
 // design: a wider screen gets a centred band of the design's shape with a
 // background camera filling the bars; a taller one sees more height.
-class AspectCamera : public engine::Component {
+class ScreenFitCamera : public engine::Component {
 public:
     // Height over width of the design screen.
     static constexpr float DesignAspect = 1.775f;

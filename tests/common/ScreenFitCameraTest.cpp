@@ -1,4 +1,4 @@
-#include "Scenes/Common/MainCamera/AspectCamera.h"
+#include "Scenes/Common/MainCamera/ScreenFitCamera.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,7 @@ void PrintTo(const ScreenCase& c, std::ostream* os) {
     *os << c.name << " " << c.width << "x" << c.height;
 }
 
-class AspectCameraTest : public testing::Test {
+class ScreenFitCameraTest : public testing::Test {
 protected:
     void SetUp() override {
         harness.GetRuntime().Scenes().Register(0, "Empty", [] {});
@@ -34,10 +34,10 @@ protected:
     }
     void TearDown() override { engine::Screen::SetSize(640, 1136); }
 
-    AspectCamera* MakeScene() {
+    ScreenFitCamera* MakeScene() {
         auto* object = engine::SceneObject::Create("MainCamera");
         auto* camera = object->AddComponent<engine::Camera>();
-        auto* aspect = object->AddComponent<AspectCamera>();
+        auto* aspect = object->AddComponent<ScreenFitCamera>();
         aspect->mainCamera = camera;
         return aspect;
     }
@@ -45,12 +45,13 @@ protected:
     engine::testing::Harness harness;
 };
 
-class AspectCameraFit : public AspectCameraTest, public testing::WithParamInterface<ScreenCase> {};
+class ScreenFitCameraFit : public ScreenFitCameraTest,
+                           public testing::WithParamInterface<ScreenCase> {};
 
-TEST_P(AspectCameraFit, FitsTheDesignToTheScreen) {
+TEST_P(ScreenFitCameraFit, FitsTheDesignToTheScreen) {
     const ScreenCase& c = GetParam();
     engine::Screen::SetSize(c.width, c.height);
-    AspectCamera* aspect = MakeScene();
+    ScreenFitCamera* aspect = MakeScene();
     harness.StepFrames(1);
     const engine::Camera* camera = aspect->mainCamera.Get();
     EXPECT_NEAR(camera->ViewportRect().x, c.viewportX, 1e-3);
@@ -58,18 +59,18 @@ TEST_P(AspectCameraFit, FitsTheDesignToTheScreen) {
     EXPECT_EQ(camera->ViewportRect().height, 1.0f);
     EXPECT_NEAR(camera->OrthographicSize(), c.orthographicSize, 1e-4);
     EXPECT_EQ(aspect->IsEnableBackgroundCamera(), c.background);
-    EXPECT_EQ(AspectCamera::BackgroundCamera() != nullptr, c.background);
+    EXPECT_EQ(ScreenFitCamera::BackgroundCamera() != nullptr, c.background);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Screens, AspectCameraFit,
+    Screens, ScreenFitCameraFit,
     testing::Values(ScreenCase{"Design", 640, 1136, 0, 1, 5, false},
                     ScreenCase{"FullHd", 1080, 1920, 0, 1, 5 * (1920.0f / 1080 / 1.775f), false},
                     ScreenCase{"Tall", 1080, 2400, 0, 1, 5 * (2400.0f / 1080 / 1.775f), false},
                     ScreenCase{"Tablet", 1536, 2048, (1 - 0.7512f) / 2, 0.7512f, 5, true}),
     [](const testing::TestParamInfo<ScreenCase>& info) { return info.param.name; });
 
-TEST_F(AspectCameraTest, BackgroundIsMadeOnceAndKept) {
+TEST_F(ScreenFitCameraTest, BackgroundIsMadeOnceAndKept) {
     engine::Screen::SetSize(1536, 2048);
     harness.GetRuntime().Templates().Register(
         "Test/BackgroundCanvas", [](engine::SceneObject& parent) {
@@ -77,13 +78,13 @@ TEST_F(AspectCameraTest, BackgroundIsMadeOnceAndKept) {
             object->AddComponent<engine::Canvas>();
             return object;
         });
-    AspectCamera* first = MakeScene();
+    ScreenFitCamera* first = MakeScene();
     first->backgroundColor = engine::Color::White();
     first->backgroundCameraLayer = 1u << 5;
     first->backgroundCanvasTemplate = "Test/BackgroundCanvas";
     harness.StepFrames(1);
-    engine::SceneObject* cameraObject = AspectCamera::BackgroundCamera();
-    engine::SceneObject* canvasObject = AspectCamera::BackgroundCanvas();
+    engine::SceneObject* cameraObject = ScreenFitCamera::BackgroundCamera();
+    engine::SceneObject* canvasObject = ScreenFitCamera::BackgroundCanvas();
     ASSERT_NE(cameraObject, nullptr);
     ASSERT_NE(canvasObject, nullptr);
     const auto* camera = cameraObject->GetComponent<engine::Camera>();
@@ -92,11 +93,11 @@ TEST_F(AspectCameraTest, BackgroundIsMadeOnceAndKept) {
     EXPECT_EQ(camera->ClearColor(), engine::Color::White());
     EXPECT_EQ(canvasObject->GetComponent<engine::Canvas>()->WorldCamera(), camera);
 
-    AspectCamera* second = MakeScene();
+    ScreenFitCamera* second = MakeScene();
     second->backgroundCanvasTemplate = "Test/BackgroundCanvas";
     harness.StepFrames(1);
-    EXPECT_EQ(AspectCamera::BackgroundCamera(), cameraObject);
-    EXPECT_EQ(AspectCamera::BackgroundCanvas(), canvasObject);
+    EXPECT_EQ(ScreenFitCamera::BackgroundCamera(), cameraObject);
+    EXPECT_EQ(ScreenFitCamera::BackgroundCanvas(), canvasObject);
 }
 
 }  // namespace

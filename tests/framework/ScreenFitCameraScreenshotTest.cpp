@@ -46,13 +46,13 @@ void PrintTo(const WindowShape& s, std::ostream* os) {
     *os << s.name;
 }
 
-class AspectCameraScreenshot : public ::testing::TestWithParam<WindowShape> {
+class ScreenFitCameraScreenshot : public ::testing::TestWithParam<WindowShape> {
 protected:
     // The screen's size is process-wide; other tests expect the reference screen.
     void TearDown() override { engine::Screen::SetSize(640, 1136); }
 };
 
-TEST_P(AspectCameraScreenshot, AStandInSceneIsFittedToTheWindowShape) {
+TEST_P(ScreenFitCameraScreenshot, AStandInSceneIsFittedToTheWindowShape) {
     const WindowShape& shape = GetParam();
     engine::testing::Harness h;
     engine::Screen::SetSize(shape.width, shape.height);
@@ -88,7 +88,7 @@ TEST_P(AspectCameraScreenshot, AStandInSceneIsFittedToTheWindowShape) {
 // A 4:3 window gets a centred band of the reference shape (width 0.751 of the window) with
 // black bars; a taller 9:16 one keeps the whole window and sees a little more height.
 INSTANTIATE_TEST_SUITE_P(
-    Shapes, AspectCameraScreenshot,
+    Shapes, ScreenFitCameraScreenshot,
     ::testing::Values(
         WindowShape{"Wide", 1536, 2048, {{20, 300, false}, {1516, 300, false}, {768, 300, true}}},
         WindowShape{"Tall", 1080, 1920, {{5, 300, true}, {1075, 300, true}, {540, 1900, true}}}),

@@ -1,4 +1,4 @@
-#include "Scenes/Common/MainCamera/AspectCamera.h"
+#include "Scenes/Common/MainCamera/ScreenFitCamera.h"
 
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
@@ -7,7 +7,7 @@
 
 namespace Zavel::Scenes::Common::MainCamera {
 
-void AspectCamera::OnStart() {
+void ScreenFitCamera::OnStart() {
     Fit();
     if (!isEnableBackgroundCamera) {
         return;
@@ -20,7 +20,7 @@ void AspectCamera::OnStart() {
     }
 }
 
-void AspectCamera::Fit() {
+void ScreenFitCamera::Fit() {
     engine::Camera* camera = mainCamera.Get();
     if (!camera || engine::Screen::Width() <= 0) {
         return;
@@ -36,7 +36,7 @@ void AspectCamera::Fit() {
     }
 }
 
-void AspectCamera::CreateBackgroundCamera() {
+void ScreenFitCamera::CreateBackgroundCamera() {
     // Behind every scene camera; it only clears the bars beside the design band.
     engine::SceneObject* object = engine::SceneObject::Create("BackgroundCamera");
     auto* camera = object->AddComponent<engine::Camera>();
@@ -47,7 +47,7 @@ void AspectCamera::CreateBackgroundCamera() {
     backgroundCamera = object;
 }
 
-void AspectCamera::CreateBackgroundCanvas() {
+void ScreenFitCamera::CreateBackgroundCanvas() {
     engine::SceneObject* object =
         engine::Runtime::Current().Templates().Instantiate(backgroundCanvasTemplate);
     if (auto* canvas = object->GetComponent<engine::Canvas>()) {
