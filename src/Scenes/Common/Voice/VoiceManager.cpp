@@ -3,15 +3,15 @@
 #include <cstdio>
 
 #include "Common/Json/EnumNames.h"
-#include "Common/SavePrefs/SavePrefs.h"
+#include "Common/Resource/AssetBundle/Loader/IdLoader/CharaCardIdLoader.h"
 #include "Common/User/UserManager.h"
 #include "engine/core/random.h"
 
 namespace Zavel::Scenes::Common::Voice {
 namespace {
 
+using Zavel::Common::Resource::AssetBundle::Loader::IdLoader::CharaCardIdLoader;
 using Zavel::Common::Sounds::SoundManager;
-namespace SavePrefs = Zavel::Common::SavePrefs;
 
 }  // namespace
 
@@ -33,12 +33,7 @@ std::string VoiceManager::VoiceCueName(std::string_view voiceType, const std::st
 
 std::string VoiceManager::VoiceCueSheetName(const std::string& charaCardId,
                                             std::string_view voiceType) {
-    const std::optional<std::string> defaultId =
-        SavePrefs::SavePrefs::Get<std::string>(SavePrefs::SaveKey::DefaultCharaCardId);
-    const std::string folder =
-        defaultId && *defaultId == charaCardId ? "/Sounds/Voice/" : "/Sounds/Voice/AddDownload/";
-    return "Ids/CharaCard/" + charaCardId + folder + FilePrefix + std::string(voiceType) + "_" +
-           charaCardId;
+    return CharaCardIdLoader::GetVoiceCueSheetName(charaCardId, std::string(voiceType), FilePrefix);
 }
 
 std::vector<std::string> VoiceManager::sheetNames(std::span<const std::string> charaCardIds,
