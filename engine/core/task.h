@@ -27,10 +27,21 @@ struct WaitSeconds {
 struct WaitUnscaledSeconds {
     double seconds;
 };
+// GCC 12 destroys twice a temporary in a co_await expression that is an aggregate or a
+// lambda closure. These waits therefore have constructors, and refuse a temporary
+// condition that owns state: name such a lambda first (auto ready = [p] {...};).
+template <class F>
+concept WaitCondition = std::is_invocable_r_v<bool, F&> &&
+    (std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>);
+
 struct WaitUntil {
+    template <WaitCondition F>
+    WaitUntil(F&& f) : condition(std::forward<F>(f)) {}
     std::function<bool()> condition;
 };
 struct WaitWhile {
+    template <WaitCondition F>
+    WaitWhile(F&& f) : condition(std::forward<F>(f)) {}
     std::function<bool()> condition;
 };
 

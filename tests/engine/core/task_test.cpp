@@ -290,3 +290,36 @@ TEST(Tasks, ATaskEndingOnStopMayStartAnother) {
     h.StepFrames(2);
     EXPECT_TRUE(h.LogsOfType(engine::LogType::Error).empty());
 }
+
+// A named condition may own what it reads; it lives exactly as long as the wait.
+TEST(Tasks, AConditionOwningItsStateIsKeptForTheWaitAndReleasedOnce) {
+    engine::testing::Harness h;
+    auto state = std::make_shared<bool>(false);
+    std::weak_ptr<bool> watch = state;
+    int resumed = 0;
+    auto body = [&](std::shared_ptr<bool> owned) -> Task {
+        auto unset = [owned] { return !*owned; };
+        co_await engine::WaitWhile{unset};
+        ++resumed;
+        co_await engine::WaitUntil{unset};
+        ++resumed;
+    };
+    MakeHost()->StartTask(body(state));
+    h.StepFrames(2);
+    EXPECT_EQ(resumed, 0);
+    *state = true;
+    h.StepFrames(2);
+    EXPECT_EQ(resumed, 1);
+    *state = false;
+    h.StepFrames(1);
+    EXPECT_EQ(resumed, 2);
+    state.reset();
+    EXPECT_TRUE(watch.expired());
+
+    // A temporary condition owning state would be destroyed twice: it does not compile.
+    auto owning = [owned = std::make_shared<bool>()] { return *owned; };
+    auto borrowing = [&resumed] { return resumed > 0; };
+    static_assert(!std::is_constructible_v<engine::WaitWhile, decltype(owning)&&>);
+    static_assert(std::is_constructible_v<engine::WaitWhile, decltype(owning)&>);
+    static_assert(std::is_constructible_v<engine::WaitUntil, decltype(borrowing)&&>);
+}
