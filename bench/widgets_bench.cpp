@@ -2,7 +2,6 @@
 // digit displays and the vertical rewrite of a long text, with the heap allocations made.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -104,8 +103,8 @@ void BM_RecycleViewFling(benchmark::State& state) {
 BENCHMARK(BM_RecycleViewFling)->Unit(benchmark::kMillisecond);
 
 // 100 authored displays of eight text places with separators on a canvas, rolling between
-// 0 and 98,765,432. Items are frames: every display's update, then the frame that lays out
-// and draws what changed. update_us is the displays' share of a frame.
+// 0 and 98,765,432. Items are frames: every display's update, timed, then the frame that lays
+// out and draws what changed, untimed; the allocations count both.
 void BM_RollingDigitDisplays(benchmark::State& state) {
     engine::testing::Harness h;
     engine::Screen::SetSize(640, 1136);
@@ -155,19 +154,16 @@ void BM_RollingDigitDisplays(benchmark::State& state) {
     }
 
     std::uint64_t allocated = 0;
-    double updateSeconds = 0;
     for (auto _ : state) {
         const std::uint64_t before = bench::AllocationCount();
-        const auto start = std::chrono::steady_clock::now();
         roll();
-        updateSeconds +=
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.PauseTiming();
         h.StepFrames(1);
         allocated += bench::AllocationCount() - before;
+        state.ResumeTiming();
     }
-    const auto frames = static_cast<double>(state.iterations());
-    state.counters["update_us"] = updateSeconds * 1e6 / frames;
-    state.counters["allocs_per_frame"] = static_cast<double>(allocated) / frames;
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(allocated) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_RollingDigitDisplays)->Unit(benchmark::kMicrosecond);
 
