@@ -10,6 +10,9 @@
 #include "Common/UIComponents/UIText/UIText.h"
 #include "allocation_counter.h"
 #include "engine/core/scene_object.h"
+#include "engine/render/camera.h"
+#include "engine/render/font.h"
+#include "engine/render/render_system.h"
 #include "engine/render/screen.h"
 #include "engine/testing/harness.h"
 #include "engine/ui/canvas.h"
@@ -91,28 +94,40 @@ void BM_RecycleViewFling(benchmark::State& state) {
         h.StepFrames(1);
         frames += 300;
     }
-    state.counters["frame_us"] = benchmark::Counter(
-        static_cast<double>(frames),
-        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    // Seconds per frame (shown with its unit prefix, e.g. 7.5u).
+    state.counters["frame_s"] = benchmark::Counter(
+        static_cast<double>(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["allocs_per_frame"] =
         static_cast<double>(allocated) / static_cast<double>(frames);
 }
 BENCHMARK(BM_RecycleViewFling)->Unit(benchmark::kMillisecond);
 
-// 100 displays of eight places with separators, each update one roll step of every display.
+// 100 authored displays of eight text places with separators on a canvas, rolling between
+// 0 and 98,765,432. Items are frames: every display's update, timed, then the frame that lays
+// out and draws what changed, untimed; the allocations count both.
 void BM_RollingDigitDisplays(benchmark::State& state) {
     engine::testing::Harness h;
+    engine::Screen::SetSize(640, 1136);
+    engine::RenderSystem render(h.GetRuntime());
+    engine::SceneObject::Create("Main Camera")->AddComponent<engine::Camera>();
+    auto* canvas = engine::SceneObject::Create("Canvas");
+    canvas->AddComponent<engine::Canvas>();
     std::vector<UIDigitFixNumber::UIDigitFixNumberTextLong*> displays;
     for (int d = 0; d < 100; ++d) {
-        auto* root = engine::SceneObject::Create("Row");
+        auto* root = engine::SceneObject::Create("Row", canvas);
+        engine::RectTransform::Of(*root).SetAnchoredPosition({0, 10.0f * static_cast<float>(d)});
         for (int p = 0; p < 8; ++p) {
             auto* place = engine::SceneObject::Create("Place", root);
-            place->AddComponent<engine::Text>();
+            engine::RectTransform::Of(*place).SetSizeDelta({16, 24});
+            place->AddComponent<engine::Text>()->SetFont(
+                engine::Font::Load(engine::Font::kDefaultResource));
             if (p % 3 == 0 && p > 0) {
-                engine::SceneObject::Create("Comma", place)->AddComponent<engine::Text>();
+                auto* comma = engine::SceneObject::Create("Comma", place);
+                engine::RectTransform::Of(*comma).SetSizeDelta({16, 24});
+                comma->AddComponent<engine::Text>()->SetText(",");
             }
         }
-        auto* owner = engine::SceneObject::Create("Display");
+        auto* owner = engine::SceneObject::Create("Display", canvas);
         owner->SetActive(false);
         auto* display = owner->AddComponent<UIDigitFixNumber::UIDigitFixNumberTextLong>();
         display->textRoot = &engine::RectTransform::Of(*root);
@@ -120,23 +135,35 @@ void BM_RollingDigitDisplays(benchmark::State& state) {
         owner->SetActive(true);
         displays.push_back(display);
     }
+    // Every digit and place count drawn once, as a screen does while it is shown.
     std::int64_t target = 0;
-    std::uint64_t allocated = 0;
-    for (auto _ : state) {
+    const auto roll = [&] {
         if (displays[0]->Value() == target) {
             target = target == 0 ? 98'765'432 : 0;
             for (auto* d : displays) {
                 d->SetValue(target);
             }
         }
-        const std::uint64_t before = bench::AllocationCount();
         for (auto* d : displays) {
             d->UpdateProc(1.0f / 60);
         }
+    };
+    for (int frame = 0; frame < 40; ++frame) {
+        roll();
+        h.StepFrames(1);
+    }
+
+    std::uint64_t allocated = 0;
+    for (auto _ : state) {
+        const std::uint64_t before = bench::AllocationCount();
+        roll();
+        state.PauseTiming();
+        h.StepFrames(1);
         allocated += bench::AllocationCount() - before;
+        state.ResumeTiming();
     }
     state.counters["allocs_per_frame"] =
-        benchmark::Counter(static_cast<double>(allocated), benchmark::Counter::kAvgIterations);
+        static_cast<double>(allocated) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_RollingDigitDisplays)->Unit(benchmark::kMicrosecond);
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "Common/UIComponents/UIText/UIText.h"
 #include "Common/UIComponents/UIText/VerticalCharacterData.h"
@@ -40,9 +42,9 @@ engine::UiMesh LineMesh(std::size_t characters) {
     return mesh;
 }
 
-UIText* MakeVertical(std::string_view text, engine::Alignment alignment) {
+UIText* MakeVertical(std::string_view text, engine::Alignment alignment, float columnHeight = 600) {
     auto* object = engine::SceneObject::Create("Text");
-    engine::RectTransform::Of(*object).SetSizeDelta({600, 300});
+    engine::RectTransform::Of(*object).SetSizeDelta({columnHeight, 300});
     auto* widget = object->AddComponent<UIText>();
     widget->SetFontSize(30);
     widget->SetAlignment(alignment);
@@ -79,6 +81,43 @@ TEST(UIVerticalText, ColumnsFollowTheAlignmentRow) {
     }
 }
 
+// The widget's width is the column's height: at font size 30 a column 100 high holds three
+// kana, and the layout wraps the rest onto further columns 60 apart, right to left.
+TEST(UIVerticalText, WrappedLinesContinueOnFurtherColumns) {
+    engine::testing::Harness h;
+    const struct {
+        const char* text;
+        engine::Alignment alignment;
+        float columnHeight;
+        std::vector<float> columns;  // per character, line feeds skipped
+    } kCases[] = {
+        {"あいうえおか", engine::Alignment::UpperLeft, 100, {135, 135, 135, 75, 75, 75}},
+        {"あいうえおか", engine::Alignment::UpperLeft, 600, {135, 135, 135, 135, 135, 135}},
+        {"あいうえ\nか", engine::Alignment::UpperLeft, 100, {135, 135, 135, 75, 15}},
+        {"あ\nいうえおかき", engine::Alignment::UpperLeft, 100, {135, 75, 75, 75, 15, 15, 15}},
+        {"あいうえおか", engine::Alignment::MiddleCenter, 100, {15, 15, 15, -45, -45, -45}},
+        // The lower row counts wrapped columns with the line feeds, so the last column still
+        // ends half a font size inside the widget.
+        {"あいうえ\nか", engine::Alignment::LowerLeft, 100, {-15, -15, -15, -75, -135}},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(testing::Message() << c.text << " in " << c.columnHeight << ", alignment "
+                                        << static_cast<int>(c.alignment));
+        UIText* text = MakeVertical(c.text, c.alignment, c.columnHeight);
+        const std::u32string chars = engine::Utf8ToCodePoints(c.text);
+        const engine::UiMesh& mesh = text->Mesh();
+        ASSERT_EQ(mesh.size(), chars.size() * 6);
+        std::vector<float> columns;
+        for (std::size_t k = 0; k < chars.size(); ++k) {
+            if (chars[k] != U'\n') {
+                columns.push_back(std::round(Centre(mesh, k).y));
+            }
+        }
+        EXPECT_EQ(columns, c.columns);
+        text->Owner().SetActive(false);
+    }
+}
+
 TEST(UIVerticalText, GlyphsTurnUprightUnlessListedAndShiftByTheFontSize) {
     VerticalCharacterAsset asset;
     asset.nonVerticalCharacterList = {"ー", "not one character"};
@@ -100,7 +139,7 @@ TEST(UIVerticalText, GlyphsTurnUprightUnlessListedAndShiftByTheFontSize) {
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.what);
         engine::UiMesh mesh = line;
-        WriteVertically(mesh, text, settings, c.data);
+        WriteVertically(mesh, text, {}, settings, c.data);
         // The first corner of an upright glyph is the original one turned by +90°.
         const engine::Vec3 before = Corner(line, 0);
         const engine::Vec3 upright{-before.y, before.x, 0};
@@ -120,7 +159,7 @@ TEST(UIVerticalText, GlyphsTurnUprightUnlessListedAndShiftByTheFontSize) {
 
 TEST(UIVerticalText, AShortMeshRewritesOnlyWhatItHolds) {
     engine::UiMesh mesh = LineMesh(1);
-    WriteVertically(mesh, U"あい", {30, 1, engine::Alignment::UpperLeft, 300}, nullptr);
+    WriteVertically(mesh, U"あい", {}, {30, 1, engine::Alignment::UpperLeft, 300}, nullptr);
     EXPECT_NEAR(Centre(mesh, 0).y, 135, 1e-4);
 }
 

@@ -4,10 +4,12 @@
 #include <memory>
 #include <string>
 
+#include "Common/UIComponents/DigitSprites/DigitSprites.h"
 #include "Common/UIComponents/UIDigitFixNumber/UIDigitFixNumberImageInt.h"
 #include "Common/UIComponents/UIDigitFixNumber/UIDigitFixNumberSpriteInt.h"
 #include "Common/UIComponents/UIDigitFixNumber/UIDigitFixNumberTextInt.h"
 #include "Common/UIComponents/UIMaskChildMaterialImage/UIMaskChildMaterialImage.h"
+#include "Common/UIComponents/UINumberTexture/UINumberTexture.h"
 #include "Common/UIComponents/UIOutline/UIOutline.h"
 #include "Common/UIComponents/UIText/UIText.h"
 #include "engine/core/scene_object.h"
@@ -86,6 +88,10 @@ struct Sheet {
         const engine::Color c = backend.PixelAt(x, y);
         return c.r + c.g + c.b > 1.5f;
     }
+    bool White(int x, int y) const {
+        const engine::Color c = backend.PixelAt(x, y);
+        return c.r > 0.9f && c.g > 0.9f && c.b > 0.9f;
+    }
     // Whether any pixel of the screen rectangle [x0, x1) × [y0, y1) is bright.
     bool AnyLit(int x0, int x1, int y0, int y1) const {
         for (int y = y0; y < y1; ++y) {
@@ -108,22 +114,43 @@ struct Sheet {
     const engine::SoftwareBackend& backend;
 };
 
-}  // namespace
+// Points of the 32 × 44 seven-segment glyphs, from a glyph's centre, y up.
+constexpr int kMiddle[] = {0, 0};        // the middle bar
+constexpr int kUpperRight[] = {11, 10};  // the upper right bar
+constexpr int kUpperLeft[] = {-11, 10};  // the upper left bar
+constexpr int kAboveMiddle[] = {0, 10};  // inside the upper loop, never lit
+constexpr int kCommaDot[] = {1, -13};    // the separator's dot, 12 × 44, from its centre
 
-TEST(WidgetSheetScreenshot, VerticalTextDigitsOutlineAndMaskRenderInSoftware) {
+struct Probe {
+    const char* what;
+    int x, y;  // screen pixel
+    bool lit;
+};
+
+// The reference screen drawn in software, a main camera 100 pixels to a world unit and a
+// canvas over it.
+struct WidgetSheetScreenshot : ::testing::Test {
+    WidgetSheetScreenshot() {
+        engine::Screen::SetSize(640, 1136);
+        auto owned = std::make_unique<engine::SoftwareBackend>();
+        backend = owned.get();
+        render = std::make_unique<engine::RenderSystem>(h.GetRuntime(), std::move(owned));
+        auto* eye = SceneObject::Create("Main Camera");
+        eye->GetTransform().SetPosition({0, 0, -10});
+        auto* camera = eye->AddComponent<engine::Camera>();
+        camera->SetOrthographicSize(5.68f);
+        camera->SetTaggedMain(true);
+        canvas = SceneObject::Create("Canvas");
+        canvas->AddComponent<engine::Canvas>();
+    }
+
     engine::testing::Harness h;
-    engine::Screen::SetSize(640, 1136);
-    auto owned = std::make_unique<engine::SoftwareBackend>();
-    engine::SoftwareBackend* backend = owned.get();
-    engine::RenderSystem render(h.GetRuntime(), std::move(owned));
+    engine::SoftwareBackend* backend = nullptr;
+    std::unique_ptr<engine::RenderSystem> render;
+    SceneObject* canvas = nullptr;
+};
 
-    auto* eye = SceneObject::Create("Main Camera");
-    eye->GetTransform().SetPosition({0, 0, -10});
-    auto* camera = eye->AddComponent<engine::Camera>();
-    camera->SetOrthographicSize(5.68f);  // 100 pixels to a world unit
-    camera->SetTaggedMain(true);
-    auto* canvas = SceneObject::Create("Canvas");
-    canvas->AddComponent<engine::Canvas>();
+TEST_F(WidgetSheetScreenshot, VerticalTextDigitsOutlineAndMaskRenderInSoftware) {
     const engine::TexturePtr sheet = DigitSheet();
     const auto digit = [&sheet](int d, float pixelsPerUnit) {
         return engine::CreateSprite(sheet, {16.0f * d, 0, 16, 16}, {0.5f, 0.5f}, pixelsPerUnit,
@@ -245,3 +272,72 @@ TEST(WidgetSheetScreenshot, VerticalTextDigitsOutlineAndMaskRenderInSoftware) {
         s.ExpectPixel(static_cast<int>(kCentre.x) - 70, y, {0, 0, 0, 1});
     }
 }
+
+// The project's own digit pictures drawn by an image digit display and by the number texture.
+TEST_F(WidgetSheetScreenshot, DigitPicturesOfTheProjectDrawInDisplaysAndTheNumberTexture) {
+    const DigitSprites& sprites = DigitSprites::Standard();
+    for (const engine::SpritePtr& s : sprites.numbers) {
+        ASSERT_NE(s, nullptr);
+    }
+    ASSERT_NE(sprites.comma, nullptr);
+    ASSERT_NE(sprites.minus, nullptr);
+
+    // 18 on two image places 40 apart, centred 200 above the canvas's centre: "1" at −20, "8"
+    // at +20.
+    auto* root = SceneObject::Create("Row", canvas);
+    engine::RectTransform::Of(*root).SetAnchoredPosition({0, 200});
+    for (int p = 0; p < 2; ++p) {
+        SceneObject::Create("Place", root)->AddComponent<engine::Image>();
+    }
+    auto* owner = SceneObject::Create("Display");
+    owner->SetActive(false);
+    auto* display = owner->AddComponent<UIDigitFixNumber::UIDigitFixNumberImageInt>();
+    display->imageRoot = &engine::RectTransform::Of(*root);
+    display->numSprite = sprites.numbers;
+    display->align = UIDigitFixNumber::EAlign::Center;
+    display->numberWidth = 40;
+    owner->SetActive(true);
+    display->SetValue(18, true);
+    display->UpdateProc(1.0f / 60);
+
+    // −1,234 in the number texture's row, centred on the canvas: minus 24, digits 32 and the
+    // separator 12 wide, 164 in all, from −82.
+    UINumberTexture* number = UINumberTexture::Create(sprites);
+    number->Owner().SetParent(canvas, false);
+    engine::RectTransform::Of(number->Owner()).SetSizeDelta({400, 44});
+    number->SetAlignment(engine::Alignment::MiddleCenter);
+    number->SetNumber(-1234);
+
+    h.StepFrames(2);
+    backend->SaveScreenshot(
+        (std::filesystem::temp_directory_path() / "zavel_digit_sprites.png").string());
+
+    const int centreX = static_cast<int>(kCentre.x);
+    const int centreY = static_cast<int>(kCentre.y);
+    const int rowY = centreY + 200;
+    const int one = centreX - 20;
+    const int eight = centreX + 20;
+    const int minus = centreX - 70;
+    const int textOne = centreX - 42;
+    const int comma = centreX - 20;
+    const Probe kProbes[] = {
+        {"8: middle bar", eight + kMiddle[0], rowY + kMiddle[1], true},
+        {"8: upper left bar", eight + kUpperLeft[0], rowY + kUpperLeft[1], true},
+        {"8: inside its upper loop", eight + kAboveMiddle[0], rowY + kAboveMiddle[1], false},
+        {"1: upper right bar", one + kUpperRight[0], rowY + kUpperRight[1], true},
+        {"1: no upper left bar", one + kUpperLeft[0], rowY + kUpperLeft[1], false},
+        {"1: no middle bar", one + kMiddle[0], rowY + kMiddle[1], false},
+        {"minus: its bar", minus + kMiddle[0], centreY + kMiddle[1], true},
+        {"minus: nothing above it", minus + kAboveMiddle[0], centreY + kAboveMiddle[1], false},
+        {"texture 1: upper right bar", textOne + kUpperRight[0], centreY + kUpperRight[1], true},
+        {"texture 1: no middle bar", textOne + kMiddle[0], centreY + kMiddle[1], false},
+        {"separator: its dot", comma + kCommaDot[0], centreY + kCommaDot[1], true},
+        {"separator: nothing at its middle", comma, centreY, false},
+    };
+    const Sheet s(*backend);
+    for (const Probe& p : kProbes) {
+        EXPECT_EQ(s.White(p.x, p.y), p.lit) << p.what << " at " << p.x << ", " << p.y;
+    }
+}
+
+}  // namespace

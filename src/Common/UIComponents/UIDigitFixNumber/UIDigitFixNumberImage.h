@@ -32,8 +32,10 @@ protected:
     }
     float headerOffset() const override { return headerOffsetX; }
     void placeAt(const ImageInfo& info, float x) override {
+        if (engine::RectTransform* rect = info.rectTrans.Get()) {
+            rect->SetAnchoredPosition({x, 0});
+        }
         if (engine::Image* image = info.number.Get()) {
-            image->GetRectTransform().SetAnchoredPosition({x, 0});
             image->SetNativeSize();
         }
     }

@@ -92,8 +92,8 @@ protected:
                     x -= step;
                 }
             }
-            if (text) {
-                engine::RectTransform::Of(text->Owner()).SetAnchoredPosition({x, 0});
+            if (engine::RectTransform* rect = info.rectTrans.Get()) {
+                rect->SetAnchoredPosition({x, 0});
             }
             info.SetEnabled(shown, this->commaEnable);
         }

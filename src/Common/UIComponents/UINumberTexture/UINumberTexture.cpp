@@ -36,6 +36,12 @@ UINumberTexture* UINumberTexture::Create(
     return number;
 }
 
+UINumberTexture* UINumberTexture::Create(const DigitSprites& sprites) {
+    const auto& n = sprites.numbers;
+    return Create(n[0], n[1], n[2], n[3], n[4], n[5], n[6], n[7], n[8], n[9], sprites.comma,
+                  sprites.minus);
+}
+
 void UINumberTexture::SetNumber(std::int64_t num) {
     if (currentNum == num) {
         return;

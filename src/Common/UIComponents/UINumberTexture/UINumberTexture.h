@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "Common/UIComponents/DigitSprites/DigitSprites.h"
 #include "engine/core/clone_map.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
@@ -33,6 +34,8 @@ public:
                                    engine::SpritePtr number6Sprite, engine::SpritePtr number7Sprite,
                                    engine::SpritePtr number8Sprite, engine::SpritePtr number9Sprite,
                                    engine::SpritePtr commaSprite, engine::SpritePtr minusSprite);
+    // The same with a set of pictures, such as DigitSprites::Standard().
+    static UINumberTexture* Create(const DigitSprites& sprites);
 
     void SetNumber(std::int64_t num);
     void SetAlignment(engine::Alignment alignment);

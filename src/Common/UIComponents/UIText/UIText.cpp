@@ -253,7 +253,7 @@ void UIText::ModifyMesh(engine::UiMesh& mesh) {
     }
     const VerticalTextSettings settings{FontSize(), LineSpacing(), GetAlignment(),
                                         GetRectTransform().SizeDelta().y};
-    WriteVertically(mesh, engine::Utf8ToCodePoints(shown), settings,
+    WriteVertically(mesh, engine::Utf8ToCodePoints(shown), CurrentLayout().lines, settings,
                     verticalCharacterData ? &*verticalCharacterData : nullptr);
 }
 
