@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "Common/Error/ServerLog.h"
-#include "Common/Sounds/BundleCueSheetSource.h"
 #include "Common/Sounds/CueSheetNames.h"
+#include "Common/Sounds/LoaderCueSheetSource.h"
 #include "Common/Sounds/SoundVolumeService.h"
 #include "engine/assets/package_folder.h"
 #include "engine/core/log.h"
@@ -63,7 +63,7 @@ void SoundManager::SetCueSheetSource(std::shared_ptr<ICueSheetSource> source) {
 ICueSheetSource& SoundManager::cueSheetSource() {
     std::shared_ptr<ICueSheetSource>& source = SourceSlot();
     if (!source) {
-        source = std::make_shared<BundleCueSheetSource>();
+        source = std::make_shared<LoaderCueSheetSource>();
     }
     return *source;
 }

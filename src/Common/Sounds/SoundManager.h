@@ -36,7 +36,7 @@ public:
     static constexpr std::string_view AcfFileName = "Sounds/Zavel.acf";
     static const std::array<std::string, 6>& ExcludedDeleteItems();
 
-    // Where sheet files come from: the package's sound bundle unless set. Takes effect at once.
+    // Where sheet files come from: the asset-bundle loader unless set. Takes effect at once.
     static void SetCueSheetSource(std::shared_ptr<ICueSheetSource> source);
 
     // Each cue's own sheet, repeats dropped: in-build ones loaded before the call returns,
