@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -22,6 +23,7 @@
 #include "Common/Network/Http/HttpSettings.h"
 #include "Common/Resource/AssetBundle/AssetBundleItemFileNameManager.h"
 #include "Common/SavePrefs/SavePrefs.h"
+#include "Common/Sounds/SoundManager.h"
 #include "engine/assets/byte_assets.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
@@ -29,6 +31,7 @@
 #include "engine/storage/app_paths.h"
 #include "engine/storage/files.h"
 #include "engine/storage/stored_settings.h"
+#include "tests/engine/sound/sound_fixtures.h"
 #include "tests/network/LocalServerFixture.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/loopback_http_server.h"
@@ -86,10 +89,14 @@ protected:
         AssetBundleDownloader::Instance().Reset();
     }
 
-    // Builds the content server's folders from the tree and starts a server on them.
-    contentbuild::BuildResult Serve(int version) {
+    // Builds the content server's folders from the tree (and the generated one, when given)
+    // and starts a server on them.
+    contentbuild::BuildResult Serve(int version, const fs::path& generated = {}) {
         contentbuild::BuildOptions options;
         options.assetRoot = assets;
+        if (!generated.empty()) {
+            options.extraRoots.push_back(generated);
+        }
         options.outputFolder = content;
         options.listVersion = version;
         const contentbuild::BuildResult built = contentbuild::BuildContent(options);
@@ -456,6 +463,38 @@ TEST_F(AssetBundleDownloaderTest, NoRequestStartsWhileTheSaveQueueIsFull) {
     EXPECT_TRUE(complete);
     EXPECT_EQ(AssetBundleListManager::GetAssetBundleList().AssetBundleMap().size(),
               static_cast<std::size_t>(kBundles));
+}
+
+TEST_F(AssetBundleDownloaderTest, ADownloadedCueSheetPlaysOnceItIsDownloaded) {
+    using Sounds::SoundCueName;
+    using Sounds::SoundManager;
+    // A generated sheet beside the authored tree, as the build's tone sheets are.
+    const fs::path sheets = FreshFolder("ab_cue_sheets");
+    fs::create_directories(sheets / "Sounds");
+    const auto sheet =
+        sound_fixtures::Sheet({{"zvl_bgm_menu", sound_fixtures::WavOfSeconds(0.5), true}});
+    ASSERT_FALSE(engine::WriteAllBytes(sheets / "Sounds/zvl_bgm_menu.sheet", sheet));
+    WriteAssets(assets, 1);
+    const auto built = Serve(1, sheets);
+    ASSERT_TRUE(FetchList(built, 1));
+
+    SoundManager::SetCueSheetSource(nullptr);
+    SoundManager& sound = *SoundManager::Instance();
+    const auto load = [&] {
+        const auto checker = std::make_shared<Utility::LoadChecker>();
+        sound.LoadCueSheets({}, std::array{SoundCueName::zvl_bgm_menu}, checker);
+        return Pump([&] { return checker->IsFinish(); });
+    };
+    ASSERT_TRUE(load());
+    EXPECT_EQ(sound.CueSheetCounter("Sounds/zvl_bgm_menu"), 0) << "not downloaded yet";
+    EXPECT_EQ(reports, std::vector<std::string>{
+                           "sound cue sheet not found. cue sheet=[Sounds/zvl_bgm_menu]"});
+
+    ASSERT_TRUE(DownloadStandard().complete);
+    ASSERT_TRUE(load());
+    EXPECT_EQ(sound.CueSheetCounter("Sounds/zvl_bgm_menu"), 1);
+    EXPECT_TRUE(sound.PlayBgm(SoundCueName::zvl_bgm_menu));
+    sound.UnloadCueSheets({}, std::array{SoundCueName::zvl_bgm_menu});
 }
 
 }  // namespace
