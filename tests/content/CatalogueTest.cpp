@@ -70,9 +70,11 @@ TEST(CatalogueTest, AssetBundleItemsAtTheEndsAndByName) {
 TEST(CatalogueTest, EveryResourceItemFollowsTheNamingAndOrderRules) {
     const auto& entries = ResourceItemTable::Entries;
     ASSERT_GT(ResourceItemTable::Count, 0u);
+    int sheets = 0;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const std::string_view entry = entries[i];
         ASSERT_TRUE(entry.starts_with("InBuild/")) << entry;
+        sheets += entry.starts_with("InBuild/Sounds/") ? 1 : 0;
         const auto item = static_cast<ResourceItem>(i);
         EXPECT_EQ(ResourceItemFileNameManager::MemberName(item),
                   ByNamingRule(entry.substr(std::string_view("InBuild/").size())));
@@ -83,6 +85,11 @@ TEST(CatalogueTest, EveryResourceItemFollowsTheNamingAndOrderRules) {
     }
     EXPECT_EQ(ResourceItemFileNameManager::GetFileName(ResourceItem::Common__ZavelAppController),
               "InBuild/Common/ZavelAppController");
+    // The generated in-build cue sheets join the authored resources: one a cue with a sheet of
+    // its own, and the one sheet of every zvl_se_game_* cue.
+    EXPECT_EQ(sheets, 26);
+    EXPECT_EQ(ResourceItemFileNameManager::GetFileName(ResourceItem::Sounds__zvl_se_game),
+              "InBuild/Sounds/zvl_se_game");
 }
 
 TEST(CatalogueTest, TheTwoOrdersRankSeparatorsAsTheirCataloguesNeed) {

@@ -145,6 +145,50 @@ TEST_F(SoundManagerTest, ACueOfASharedSheetAloneIsACallersMistake) {
                  std::invalid_argument);
 }
 
+TEST_F(SoundManagerTest, MemberFormsPlayTheEnumCueInTheMembersSheet) {
+    using Zavel::Common::Resource::ResourceItem;
+    using Zavel::Common::Resource::AssetBundle::AssetBundleItem;
+    const std::string gameSe = "InBuild/Sounds/zvl_se_game";
+    const std::string normal = "Sounds/zvl_bgm_game_normal";
+    const auto cue = [](const char* name) {
+        return engine::CueSource{name, sound_fixtures::WavOfSeconds(0.2), true};
+    };
+    sheets->inBuild[gameSe] =
+        sound_fixtures::Sheet({cue("zvl_se_game_chain_001"), cue("zvl_se_game_fever")});
+    sheets->downloaded[normal] =
+        sound_fixtures::Sheet({cue("zvl_bgm_game_normal"), cue("zvl_bgm_game_normal_seqstart")});
+
+    const auto checker = std::make_shared<LoadChecker>();
+    // Unlike the cue forms, the member forms load a member named twice twice.
+    Sound().LoadCueSheets(
+        std::array{ResourceItem::Sounds__zvl_se_game, ResourceItem::Sounds__zvl_se_game},
+        std::array{AssetBundleItem::Sounds__zvl_bgm_game_normal}, checker);
+    EXPECT_EQ(Sound().CueSheetCounter(gameSe), 2);
+    h.StepFrames(1);
+    ASSERT_TRUE(checker->IsFinish());
+    EXPECT_EQ(Sound().CueSheetCounter(normal), 1);
+
+    EXPECT_TRUE(Sound().PlaySe(ResourceItem::Sounds__zvl_se_game,
+                               InBuildSoundCueName::zvl_se_game_chain_001));
+    EXPECT_TRUE(Sound().PlayBgm(AssetBundleItem::Sounds__zvl_bgm_game_normal,
+                                SoundCueName::zvl_bgm_game_normal_seqstart));
+    EXPECT_EQ(Sound().PlayLoopSE(ResourceItem::Sounds__zvl_se_game,
+                                 InBuildSoundCueName::zvl_se_game_fever),
+              1);
+    EXPECT_FALSE(
+        Sound().PlaySe(ResourceItem::Sounds__zvl_se_game, InBuildSoundCueName::zvl_se_game_damage))
+        << "a cue the sheet lacks";
+    EXPECT_TRUE(Starts() ==
+                (std::vector<std::string>{"InBuild/Sounds/zvl_se_game/zvl_se_game_chain_001",
+                                          "Sounds/zvl_bgm_game_normal/zvl_bgm_game_normal_seqstart",
+                                          "InBuild/Sounds/zvl_se_game/zvl_se_game_fever"}));
+
+    Sound().UnloadCueSheets(std::array{ResourceItem::Sounds__zvl_se_game},
+                            std::array{AssetBundleItem::Sounds__zvl_bgm_game_normal});
+    EXPECT_EQ(Sound().CueSheetCounter(gameSe), 1);
+    EXPECT_FALSE(IsRegistered(normal));
+}
+
 TEST_F(SoundManagerTest, LoadAndPlayVoicePlaysToTheEndThenReleasesAndCallsBack) {
     int finished = 0;
     Sound().LoadAndPlayVoice(InBuildSoundCueName::zvl_vo_title_davren, [&] { ++finished; });

@@ -30,6 +30,21 @@ void Write(const fs::path& file, const std::string& text) {
     engine::WriteAllText(file, text);
 }
 
+// The list the build wrote, every entry of it read; empty when there is none.
+AssetBundleList ReadBuiltList(const fs::path& out, const contentbuild::BuildResult& built) {
+    const auto packed = engine::ReadAllBytes(out / "real/AssetBundle/Android" /
+                                             ("AssetBundleList_" + built.listHash + ".gz"));
+    EXPECT_TRUE(packed);
+    if (!packed) {
+        return {};
+    }
+    int refused = 0;
+    AssetBundleList list =
+        AssetBundleList::Parse(engine::StringFromBytes(engine::Gunzip(*packed, 1 << 20)), refused);
+    EXPECT_EQ(refused, 0);
+    return list;
+}
+
 TEST(ContentBuild, GroupsFollowTheAssetPath) {
     const std::pair<const char*, const char*> cases[] = {
         {"Common/UIScrollView/UITextures/Scrollbar", "standard"},
@@ -51,17 +66,11 @@ TEST(ContentBuild, ListsEncipheredBundlesWithHashesSizesAndDependencies) {
     Write(assets / "Scenes/Test/Data/User.txt", "user of base");
     Write(assets / "Scenes/Test/Data/User.txt.deps", "# needs\nScenes/Test/Data/Base\n");
     Write(assets / "Scenes/Test/Data/README.md", "notes are not assets");
-    contentbuild::BuildOptions options{assets, out, 7};
+    contentbuild::BuildOptions options{assets, out, 7, {}};
     const contentbuild::BuildResult built = contentbuild::BuildContent(options);
     EXPECT_EQ(built.bundleCount, 2);
 
-    const auto packed = engine::ReadAllBytes(out / "real/AssetBundle/Android" /
-                                             ("AssetBundleList_" + built.listHash + ".gz"));
-    ASSERT_TRUE(packed);
-    int refused = 0;
-    const AssetBundleList list =
-        AssetBundleList::Parse(engine::StringFromBytes(engine::Gunzip(*packed, 1 << 20)), refused);
-    EXPECT_EQ(refused, 0);
+    const AssetBundleList list = ReadBuiltList(out, built);
     ASSERT_EQ(list.AssetBundleMap().size(), 2u);
     const std::string base = AssetBundleCryptor::ToHashPath("assetbundle/scenes/test/data/base");
     const std::string user = AssetBundleCryptor::ToHashPath("assetbundle/scenes/test/data/user");
@@ -90,8 +99,28 @@ TEST(ContentBuild, AMissingDependencyFailsTheBuild) {
     const fs::path out = FreshFolder("content_build_bad_out");
     Write(assets / "A/Data.txt", "a");
     Write(assets / "A/Data.txt.deps", "A/Nowhere\n");
-    EXPECT_THROW(contentbuild::BuildContent({assets, out, 1}), std::runtime_error);
-    EXPECT_THROW(contentbuild::BuildContent({assets, assets / "out", 1}), std::runtime_error);
+    EXPECT_THROW(contentbuild::BuildContent({assets, out, 1, {}}), std::runtime_error);
+    EXPECT_THROW(contentbuild::BuildContent({assets, assets / "out", 1, {}}), std::runtime_error);
+}
+
+TEST(ContentBuild, AGeneratedTreeJoinsTheAuthoredOne) {
+    const fs::path assets = FreshFolder("content_build_authored");
+    const fs::path sheets = FreshFolder("content_build_generated");
+    const fs::path out = FreshFolder("content_build_joined_out");
+    Write(assets / "Scenes/Test/Data/Base.txt", "base");
+    Write(sheets / "Sounds/zvl_bgm_menu.bytes", "generated");
+    contentbuild::BuildOptions options{assets, out, 1, {sheets}};
+    const contentbuild::BuildResult built = contentbuild::BuildContent(options);
+    EXPECT_EQ(built.bundleCount, 2);
+    const AssetBundleList list = ReadBuiltList(out, built);
+    const auto* sheet = list.AssetBundleMap().Find(
+        AssetBundleCryptor::ToHashPath("assetbundle/sounds/zvl_bgm_menu"));
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->DownloadType, "standard");
+
+    // One asset path in both trees is one path too many.
+    Write(assets / "Sounds/zvl_bgm_menu.txt", "authored too");
+    EXPECT_THROW(contentbuild::BuildContent(options), std::runtime_error);
 }
 
 TEST(ContentStore, ServesOnlyPlainPathsBelowItsRoots) {

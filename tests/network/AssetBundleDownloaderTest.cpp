@@ -3,24 +3,35 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "Common/AssetBundle/AssetBundleDownloadThread.h"
+#include "Common/AssetBundle/AssetBundleFileSaveThread.h"
+#include "Common/AssetBundle/AssetBundleLoader.h"
 #include "Common/AssetBundle/implement/AssetBundleListManager.h"
 #include "Common/AssetBundle/implement/AssetBundlePathUtility.h"
 #include "Common/Error/ServerLog.h"
 #include "Common/Network/Http/CdnDownloader.h"
 #include "Common/Network/Http/HttpManagerImplement/HttpClientHost.h"
 #include "Common/Network/Http/HttpSettings.h"
+#include "Common/Resource/AssetBundle/AssetBundleItemFileNameManager.h"
 #include "Common/SavePrefs/SavePrefs.h"
+#include "Common/Sounds/SoundManager.h"
+#include "engine/assets/byte_assets.h"
 #include "engine/core/log.h"
+#include "engine/core/scene_object.h"
 #include "engine/crypto/gzip.h"
 #include "engine/storage/app_paths.h"
 #include "engine/storage/files.h"
 #include "engine/storage/stored_settings.h"
+#include "tests/engine/sound/sound_fixtures.h"
 #include "tests/network/LocalServerFixture.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/loopback_http_server.h"
@@ -71,16 +82,21 @@ protected:
         AssetBundleDownloader::Instance().Reset();
     }
     ~AssetBundleDownloaderTest() override {
+        AssetBundleLoader::UnloadCache();
         Error::ServerLog::SetSender(nullptr);
         Network::Http::IHttpPipelineHost::SetCurrent(nullptr);
         AssetBundleListManager::Reload();
         AssetBundleDownloader::Instance().Reset();
     }
 
-    // Builds the content server's folders from the tree and starts a server on them.
-    contentbuild::BuildResult Serve(int version) {
+    // Builds the content server's folders from the tree (and the generated one, when given)
+    // and starts a server on them.
+    contentbuild::BuildResult Serve(int version, const fs::path& generated = {}) {
         contentbuild::BuildOptions options;
         options.assetRoot = assets;
+        if (!generated.empty()) {
+            options.extraRoots.push_back(generated);
+        }
         options.outputFolder = content;
         options.listVersion = version;
         const contentbuild::BuildResult built = contentbuild::BuildContent(options);
@@ -313,6 +329,172 @@ TEST_F(AssetBundleDownloaderTest, A404ThenA500EndTheRunWithTheLastAndReportTheMi
     EXPECT_TRUE(log.Mentions("HTTP status code error occured : status=404"));
     EXPECT_TRUE(log.Mentions("HTTP status code error occured : status=500"));
     EXPECT_TRUE(AssetBundleListManager::GetAssetBundleList().AssetBundleMap().empty());
+}
+
+TEST_F(AssetBundleDownloaderTest, ADownloadedBundleLoadsByPathAndByCatalogueId) {
+    // The catalogue's first entry, as a text asset that needs a second bundle open first.
+    const std::string catalogued = "Common/UIScrollView/UITextures/Scrollbar";
+    fs::create_directories(assets / "Common/UIScrollView/UITextures");
+    engine::WriteAllText(assets / (catalogued + ".txt"), "scroll bar");
+    engine::WriteAllText(assets / (catalogued + ".txt.deps"), "Scenes/Test/Data/Asset0\n");
+    WriteAssets(assets, 1);
+    const auto built = Serve(1);
+    ASSERT_TRUE(FetchList(built, 1));
+    ASSERT_TRUE(DownloadStandard().complete);
+
+    using Resource::AssetBundle::AssetBundleItemFileNameManager;
+    const auto item = AssetBundleItemFileNameManager::FromMemberName(
+        "Common__UIScrollView__UITextures__Scrollbar");
+    ASSERT_TRUE(item);
+    ASSERT_EQ(AssetBundleItemFileNameManager::GetFileName(*item), catalogued);
+    EXPECT_TRUE(AssetBundleLoader::IsFileExist(*item));
+    const auto byItem = AssetBundleLoader::Load<engine::TextAsset>(*item);
+    ASSERT_TRUE(byItem);
+    EXPECT_EQ(byItem->Text(), "scroll bar");
+    // Any case of the path finds the same bundle.
+    const auto byPath =
+        AssetBundleLoader::Load<engine::TextAsset>("common/uiscrollview/uitextures/Scrollbar");
+    ASSERT_TRUE(byPath);
+    EXPECT_EQ(byPath->Text(), "scroll bar");
+    const auto dependency = AssetBundleLoader::Load<engine::TextAsset>("Scenes/Test/Data/Asset0");
+    ASSERT_TRUE(dependency);
+    EXPECT_EQ(dependency->Text(), std::string(3000, 'a'));
+
+    std::shared_ptr<engine::TextAsset> async;
+    bool called = false;
+    AssetBundleLoader::UnloadCache();
+    AssetBundleLoader::LoadAsync<engine::TextAsset>(*item, nullptr,
+                                                    [&](std::shared_ptr<engine::TextAsset> asset) {
+                                                        async = std::move(asset);
+                                                        called = true;
+                                                    });
+    ASSERT_TRUE(Pump([&] { return called; }));
+    ASSERT_TRUE(async);
+    EXPECT_EQ(async->Text(), "scroll bar");
+    EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(AssetBundleDownloaderTest, HostilePathsAndRecordsFindNothing) {
+    WriteAssets(assets, 1);
+    const auto built = Serve(1);
+    ASSERT_TRUE(FetchList(built, 1));
+    ASSERT_TRUE(DownloadStandard().complete);
+    // A file outside the cache that a path or a record could try to name.
+    const fs::path outside = data / "outside.bundle";
+    engine::WriteAllText(outside, "not a bundle of the cache");
+
+    for (const std::string path :
+         {"../outside", "../../outside", "/etc/passwd", "Scenes/Test/Data/../Data/Asset0",
+          "Scenes/Test/Data/Asset0/..", "Scenes//Test/Data/Asset0"}) {
+        EXPECT_FALSE(AssetBundleLoader::Load<engine::TextAsset>(path)) << path;
+        EXPECT_FALSE(AssetBundleLoader::IsFileExist(path)) << path;
+    }
+
+    // A record that names no hashed path, and one that depends on it, as a damaged list
+    // kept in memory would hold them: neither opens a file.
+    const auto listed = Listed();
+    ASSERT_EQ(listed.size(), 1u);
+    AssetBundleList::AssetBundleData hostile{"../outside", "..", 1, 1, "standard", {}};
+    AssetBundleListManager::UpdateLocalAssetBundle(hostile);
+    AssetBundleList::AssetBundleData dependent = listed[0];
+    dependent.DependenciesFilePathList = {"../outside"};
+    AssetBundleListManager::UpdateLocalAssetBundle(dependent);
+    reports.clear();
+    EXPECT_FALSE(AssetBundleLoader::Load<engine::TextAsset>("Scenes/Test/Data/Asset0"));
+    EXPECT_EQ(reports, std::vector<std::string>{"AssetBundle/Scenes/Test/Data/Asset0"})
+        << "reported as a bundle that is not there";
+    EXPECT_EQ(engine::ReadAllText(outside), "not a bundle of the cache");
+}
+
+TEST_F(AssetBundleDownloaderTest, NoRequestStartsWhileTheSaveQueueIsFull) {
+    constexpr int kBundles = 40;
+    WriteAssets(assets, kBundles);
+    const auto built = Serve(1);
+    ASSERT_TRUE(FetchList(built, 1));
+
+    // The save workers wait until released, so answers pile up in the save queue. The gate
+    // outlives this body: the workers are joined only when the harness goes.
+    struct Gate {
+        std::atomic<bool> released{false};
+        std::atomic<int> held{0};
+    };
+    const auto gate = std::make_shared<Gate>();
+    struct ReleaseOnExit {
+        std::shared_ptr<Gate> gate;
+        ~ReleaseOnExit() { gate->released = true; }
+    } releaseOnExit{gate};
+    bool complete = false;
+    std::int64_t error = 0;
+    AssetBundleDownloadThread::DownloadAssetBundle(
+        Listed(), [] {}, [&] { complete = true; }, [&](std::int64_t code) { error = code; },
+        [gate](AssetBundleFileSaveThread::Data& item) {
+            ++gate->held;
+            while (!gate->released) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            AssetBundleFileSaveThread::Save(item);
+        });
+    auto* save = engine::SceneObject::FindFirstActive<AssetBundleFileSaveThread>();
+    ASSERT_NE(save, nullptr);
+    const auto pending = [] {
+        return Network::Http::HttpManagerImplement::HttpClientHost::Instance()
+            ->Client()
+            .PendingCount();
+    };
+    constexpr int kQueueLimit = AssetBundleDownloadThread::MaxSaveQueueCount;
+    ASSERT_TRUE(Pump([&] { return save->GetQueueCount() >= kQueueLimit && pending() == 0; }));
+    const int queued = save->GetQueueCount();
+    // A while of frames: a run that ignored the full queue would start the next requests.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+    while (std::chrono::steady_clock::now() < until) {
+        harness.StepFrames(1, 0.0);
+        EXPECT_EQ(pending(), 0u);
+    }
+    EXPECT_EQ(save->GetQueueCount(), queued);
+    const int arrived = queued + gate->held.load();
+    EXPECT_EQ(gate->held.load(), AssetBundleFileSaveThread::WorkerCount);
+    // Answers still in flight when the queue filled may carry it past the limit, no further.
+    EXPECT_LE(arrived, AssetBundleFileSaveThread::WorkerCount + kQueueLimit +
+                           AssetBundleDownloadThread::MaxConnectionCount);
+    EXPECT_LT(arrived, kBundles);
+
+    gate->released = true;
+    ASSERT_TRUE(Pump([&] { return complete || error != 0; }));
+    EXPECT_TRUE(complete);
+    EXPECT_EQ(AssetBundleListManager::GetAssetBundleList().AssetBundleMap().size(),
+              static_cast<std::size_t>(kBundles));
+}
+
+TEST_F(AssetBundleDownloaderTest, ADownloadedCueSheetPlaysOnceItIsDownloaded) {
+    using Sounds::SoundCueName;
+    using Sounds::SoundManager;
+    // A generated sheet beside the authored tree, as the build's tone sheets are.
+    const fs::path sheets = FreshFolder("ab_cue_sheets");
+    fs::create_directories(sheets / "Sounds");
+    const auto sheet =
+        sound_fixtures::Sheet({{"zvl_bgm_menu", sound_fixtures::WavOfSeconds(0.5), true}});
+    ASSERT_FALSE(engine::WriteAllBytes(sheets / "Sounds/zvl_bgm_menu.sheet", sheet));
+    WriteAssets(assets, 1);
+    const auto built = Serve(1, sheets);
+    ASSERT_TRUE(FetchList(built, 1));
+
+    SoundManager::SetCueSheetSource(nullptr);
+    SoundManager& sound = *SoundManager::Instance();
+    const auto load = [&] {
+        const auto checker = std::make_shared<Utility::LoadChecker>();
+        sound.LoadCueSheets({}, std::array{SoundCueName::zvl_bgm_menu}, checker);
+        return Pump([&] { return checker->IsFinish(); });
+    };
+    ASSERT_TRUE(load());
+    EXPECT_EQ(sound.CueSheetCounter("Sounds/zvl_bgm_menu"), 0) << "not downloaded yet";
+    EXPECT_EQ(reports, std::vector<std::string>{
+                           "sound cue sheet not found. cue sheet=[Sounds/zvl_bgm_menu]"});
+
+    ASSERT_TRUE(DownloadStandard().complete);
+    ASSERT_TRUE(load());
+    EXPECT_EQ(sound.CueSheetCounter("Sounds/zvl_bgm_menu"), 1);
+    EXPECT_TRUE(sound.PlayBgm(SoundCueName::zvl_bgm_menu));
+    sound.UnloadCueSheets({}, std::array{SoundCueName::zvl_bgm_menu});
 }
 
 }  // namespace

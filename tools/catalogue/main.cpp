@@ -60,9 +60,14 @@ int main(int argc, char** argv) {
             entries = catalogue::ReadListFile(one("--list"));
             names.source = std::filesystem::path(one("--list")).filename().string();
         } else {
-            const auto& folder = options.at("--folder");
-            entries = catalogue::CollectFolder(folder[0], folder[1]);
-            names.source = "the files of " + folder[1] + "/";
+            // Each --folder ROOT SUB adds its files: generated ones join the authored ones.
+            const auto& folders = options.at("--folder");
+            for (std::size_t f = 0; f + 1 < folders.size(); f += 2) {
+                for (std::string& entry : catalogue::CollectFolder(folders[f], folders[f + 1])) {
+                    entries.push_back(std::move(entry));
+                }
+            }
+            names.source = "the files of " + folders[1] + "/";
         }
         if (options.contains("--strip")) {
             names.memberStrip = one("--strip");

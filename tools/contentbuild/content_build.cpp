@@ -101,40 +101,53 @@ std::string DownloadGroupOf(std::string_view assetPath) {
 }
 
 BuildResult BuildContent(const BuildOptions& options) {
-    const fs::path root = fs::weakly_canonical(options.assetRoot);
     const fs::path out = fs::weakly_canonical(options.outputFolder);
-    const bool inside =
-        std::mismatch(root.begin(), root.end(), out.begin(), out.end()).first == root.end();
-    if (out.empty() || inside) {
-        throw std::runtime_error("the content output must lie outside " + root.string());
+    std::vector<fs::path> roots{fs::weakly_canonical(options.assetRoot)};
+    for (const fs::path& extra : options.extraRoots) {
+        roots.push_back(fs::weakly_canonical(extra));
     }
-    std::vector<fs::path> files;
-    if (fs::is_directory(root)) {
+    struct Asset {
+        fs::path root;
+        fs::path file;
+        std::string path;
+    };
+    std::vector<Asset> files;
+    for (const fs::path& root : roots) {
+        const bool inside =
+            std::mismatch(root.begin(), root.end(), out.begin(), out.end()).first == root.end();
+        if (out.empty() || inside) {
+            throw std::runtime_error("the content output must lie outside " + root.string());
+        }
+        if (!fs::is_directory(root)) {
+            continue;
+        }
         for (const auto& entry : fs::recursive_directory_iterator(root)) {
             if (entry.is_regular_file() && !IsSidecar(entry.path())) {
-                files.push_back(entry.path());
+                files.push_back({root, entry.path(), AssetPathOf(root, entry.path())});
             }
         }
     }
-    std::sort(files.begin(), files.end());
+    // By asset path, whichever tree holds it, so the same content always gives the same list.
+    std::sort(files.begin(), files.end(),
+              [](const Asset& a, const Asset& b) { return a.path < b.path; });
 
     std::error_code ignored;
     fs::remove_all(out, ignored);
 
     std::map<std::string, std::string> hashedByAsset;
-    for (const fs::path& file : files) {
-        const std::string assetPath = AssetPathOf(root, file);
-        if (!hashedByAsset.emplace(engine::ToLowerInvariant(assetPath), HashedPathOf(assetPath))
+    for (const Asset& asset : files) {
+        if (!hashedByAsset.emplace(engine::ToLowerInvariant(asset.path), HashedPathOf(asset.path))
                  .second) {
-            throw std::runtime_error("two assets share the path " + assetPath);
+            throw std::runtime_error("two assets share the path " + asset.path);
         }
     }
 
     AssetBundleList list;
-    for (const fs::path& file : files) {
-        const std::string assetPath = AssetPathOf(root, file);
+    for (const Asset& asset : files) {
+        const std::string& assetPath = asset.path;
+        const fs::path& file = asset.file;
         bundlepack::PackOptions pack;
-        pack.root = root;
+        pack.root = asset.root;
         pack.prefix = "Assets/_Zavel/AssetBundle/";
         pack.files = {file};
         const std::vector<std::uint8_t> plain =

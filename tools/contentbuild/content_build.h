@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace contentbuild {
 
@@ -14,6 +15,9 @@ struct BuildOptions {
     // Emptied and filled: "real/" and "review/" content-server roots and list_version.json.
     std::filesystem::path outputFolder;
     std::int32_t listVersion = 1;
+    // More trees laid out as assetRoot is, whose files join it: generated assets, such as the
+    // cue sheets made from the tone list.
+    std::vector<std::filesystem::path> extraRoots;
 };
 
 struct BuildResult {

@@ -10,7 +10,8 @@
 
 int main(int argc, char** argv) {
     const char* usage =
-        "usage: zavel-contentbuild --content CONTENT_DIR --out OUT_DIR [--version N]\n";
+        "usage: zavel-contentbuild --content CONTENT_DIR --out OUT_DIR [--version N]\n"
+        "                          [--also ASSET_DIR]...\n";
     std::filesystem::path content;
     contentbuild::BuildOptions options;
     for (int i = 1; i + 1 < argc; i += 2) {
@@ -19,6 +20,8 @@ int main(int argc, char** argv) {
             content = argv[i + 1];
         } else if (name == "--out") {
             options.outputFolder = argv[i + 1];
+        } else if (name == "--also") {
+            options.extraRoots.emplace_back(argv[i + 1]);
         } else if (name == "--version") {
             options.listVersion = static_cast<std::int32_t>(std::atoi(argv[i + 1]));
         } else {

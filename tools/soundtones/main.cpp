@@ -17,8 +17,9 @@
 namespace {
 
 constexpr std::string_view kUsage =
-    "usage: zavel-soundtones TONES.txt OUT_DIR\n"
-    "  Writes OUT_DIR/<sheet>.sheet for every sheet the list names (content/sounds/README.md).\n";
+    "usage: zavel-soundtones TONES.txt OUT_DIR [PREFIX]\n"
+    "  Writes OUT_DIR/<sheet>.sheet for every sheet the list names (content/sounds/README.md),\n"
+    "  or only for the sheets whose names begin with PREFIX.\n";
 
 constexpr std::uint32_t kRate = 11025;
 
@@ -99,7 +100,7 @@ std::vector<std::pair<std::string, Sheet>> ReadTones(std::istream& in) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
+    if (argc != 3 && argc != 4) {
         std::cerr << kUsage;
         return 2;
     }
@@ -109,8 +110,12 @@ int main(int argc, char** argv) {
         return 1;
     }
     const std::filesystem::path outDir = argv[2];
+    const std::string prefix = argc == 4 ? argv[3] : "";
     try {
         for (const auto& [name, sheet] : ReadTones(in)) {
+            if (!name.starts_with(prefix)) {
+                continue;
+            }
             const std::vector<std::uint8_t> bytes = engine::WriteCueSheet(sheet.cues);
             const std::filesystem::path path = outDir / (name + ".sheet");
             std::filesystem::create_directories(path.parent_path());

@@ -12,12 +12,15 @@ namespace Zavel::Common::AssetBundle {
 
 using implement::AssetBundlePathUtility;
 
-void AssetBundleDownloadThread::DownloadAssetBundle(
-    List downloadAssetBundleList, std::function<void()> downloadCallback,
-    std::function<void()> completeCallback, std::function<void(std::int64_t)> errorCallback) {
+void AssetBundleDownloadThread::DownloadAssetBundle(List downloadAssetBundleList,
+                                                    std::function<void()> downloadCallback,
+                                                    std::function<void()> completeCallback,
+                                                    std::function<void(std::int64_t)> errorCallback,
+                                                    AssetBundleFileSaveThread::Job save) {
     auto* run = engine::SceneObject::Create("AssetBundleDownload")
                     ->AddComponent<AssetBundleDownloadThread>();
     run->list = std::move(downloadAssetBundleList);
+    run->saveJob = std::move(save);
     run->downloadCallback = std::move(downloadCallback);
     run->completeCallback = std::move(completeCallback);
     run->errorCallback = std::move(errorCallback);
@@ -30,7 +33,7 @@ engine::Task AssetBundleDownloadThread::Run() {
     errorCode = 200;
     engine::SceneObject* saveObject = engine::SceneObject::Create("AssetBundleFileSave");
     AssetBundleFileSaveThread* save = saveObject->AddComponent<AssetBundleFileSaveThread>();
-    save->Initialize(downloadCallback);
+    save->Initialize(downloadCallback, saveJob);
     // The requests' callbacks reach this run only while it lives.
     const engine::Ref<AssetBundleDownloadThread> self(this);
     const engine::Ref<AssetBundleFileSaveThread> saver(save);

@@ -4,13 +4,12 @@
 #include <functional>
 #include <vector>
 
+#include "Common/AssetBundle/AssetBundleFileSaveThread.h"
 #include "Common/AssetBundle/implement/AssetBundleList.h"
 #include "engine/core/component.h"
 #include "engine/core/task.h"
 
 namespace Zavel::Common::AssetBundle {
-
-class AssetBundleFileSaveThread;
 
 // One download run, on its "AssetBundleDownload" object: at most MaxConnectionCount
 // requests in flight, no new one while MaxSaveQueueCount bundles wait to be saved.
@@ -23,11 +22,12 @@ public:
     using List = std::vector<implement::AssetBundleList::AssetBundleData>;
 
     // `errorCallback` gets the code of the last failed request (-1 for a network failure
-    // or a bundle that could not be saved, else the HTTP status).
-    static void DownloadAssetBundle(List downloadAssetBundleList,
-                                    std::function<void()> downloadCallback,
-                                    std::function<void()> completeCallback,
-                                    std::function<void(std::int64_t)> errorCallback);
+    // or a bundle that could not be saved, else the HTTP status). `save` is what the save
+    // workers do with each downloaded bundle.
+    static void DownloadAssetBundle(
+        List downloadAssetBundleList, std::function<void()> downloadCallback,
+        std::function<void()> completeCallback, std::function<void(std::int64_t)> errorCallback,
+        AssetBundleFileSaveThread::Job save = &AssetBundleFileSaveThread::Save);
 
     // The most requests that were in flight at one time in this run.
     int MostConnections() const { return mostConnections; }
@@ -36,6 +36,7 @@ private:
     engine::Task Run();
 
     List list;
+    AssetBundleFileSaveThread::Job saveJob;
     std::function<void()> downloadCallback;
     std::function<void()> completeCallback;
     std::function<void(std::int64_t)> errorCallback;

@@ -9,10 +9,8 @@
 #include "engine/storage/files.h"
 
 namespace Zavel::Common::AssetBundle {
-namespace {
-
 // Runs on a worker: no shared state but the file system.
-void Save(AssetBundleFileSaveThread::Data& item) {
+void AssetBundleFileSaveThread::Save(Data& item) {
     if (const std::error_code made = engine::CreateDirectories(item.path.parent_path())) {
         throw std::system_error(made, "cannot create the folder of " + item.path.string());
     }
@@ -26,11 +24,9 @@ void Save(AssetBundleFileSaveThread::Data& item) {
     item.data.shrink_to_fit();
 }
 
-}  // namespace
-
-void AssetBundleFileSaveThread::Initialize(std::function<void()> onSave) {
+void AssetBundleFileSaveThread::Initialize(std::function<void()> onSave, Job job) {
     onOneFileSave = std::move(onSave);
-    workers = std::make_unique<implement::BundleSaveQueue<Data>>(WorkerCount, &Save);
+    workers = std::make_unique<implement::BundleSaveQueue<Data>>(WorkerCount, std::move(job));
     StartTask(CheckFinish());
 }
 

@@ -25,7 +25,14 @@ public:
         implement::AssetBundleList::AssetBundleData assetBundleData;
     };
 
-    void Initialize(std::function<void()> onOneFileSave);
+    using Job = implement::BundleSaveQueue<Data>::Job;
+
+    // A worker's work on one bundle: decipher, unpack and write it under its final name.
+    // Throws for a bundle that cannot be saved.
+    static void Save(Data& item);
+
+    // `job` runs on the workers for each bundle handed over.
+    void Initialize(std::function<void()> onOneFileSave, Job job = &Save);
     void SaveFile(Data data);
     int GetQueueCount();
     void NoticeSaveFinish();

@@ -5,6 +5,7 @@
 #include "Common/AssetBundle/AssetBundleRoute.h"
 #include "Common/AssetBundle/AsyncLoader.h"
 #include "Common/AssetBundle/implement/AssetBundleCache.h"
+#include "Common/AssetBundle/implement/AssetBundleListIndex.h"
 #include "Common/AssetBundle/implement/ListedBundle.h"
 #include "Common/AssetBundle/implement/TakenBundles.h"
 #include "Common/Resource/AssetBundle/AssetBundleItemFileNameManager.h"
@@ -16,16 +17,9 @@ namespace Zavel::Common::AssetBundle {
 
 namespace {
 
-class EmptyIndex final : public AssetBundleIndex {
-public:
-    std::string KeyOf(std::string_view lowerPrefixedPath) const override {
-        return std::string(lowerPrefixedPath);
-    }
-    std::optional<Entry> Find(std::string_view) const override { return std::nullopt; }
-};
-
 std::shared_ptr<const AssetBundleIndex>& CurrentIndex() {
-    static std::shared_ptr<const AssetBundleIndex> index = std::make_shared<EmptyIndex>();
+    static std::shared_ptr<const AssetBundleIndex> index =
+        std::make_shared<implement::AssetBundleListIndex>();
     return index;
 }
 
@@ -62,7 +56,7 @@ std::string AssetBundleLoader::FileName(Item item) {
 }
 
 void AssetBundleLoader::SetIndex(std::shared_ptr<const AssetBundleIndex> index) {
-    CurrentIndex() = index ? std::move(index) : std::make_shared<EmptyIndex>();
+    CurrentIndex() = index ? std::move(index) : std::make_shared<implement::AssetBundleListIndex>();
 }
 
 const AssetBundleIndex& AssetBundleLoader::Index() {

@@ -66,7 +66,8 @@ public:
     // Closes the unreferenced downloaded bundles; every scene change calls it.
     static void UnloadCache();
 
-    // The local list the downloaded route looks paths up in; null lists nothing.
+    // The list the downloaded route looks paths up in: the local asset-bundle list unless set;
+    // null sets it back to the local list.
     static void SetIndex(std::shared_ptr<const AssetBundleIndex> index);
     // Forgets the in-build bundle, so the next in-build load opens the package's file again.
     static void ForgetInBuildBundle();

@@ -3,9 +3,14 @@
 #include <stdexcept>
 
 #include "Common/Json/EnumNames.h"
+#include "Common/Resource/AssetBundle/AssetBundleItemFileNameManager.h"
+#include "Common/Resource/ResourceItemFileNameManager.h"
 
 namespace Zavel::Common::Sounds {
 namespace {
+
+using Resource::ResourceItemFileNameManager;
+using Resource::AssetBundle::AssetBundleItemFileNameManager;
 
 template <class E>
 std::string_view NameOf(E cue) {
@@ -16,19 +21,14 @@ std::string_view NameOf(E cue) {
     return *name;
 }
 
-bool HasOwnSheet(std::string_view cue, bool inBuild) {
-    constexpr std::string_view seqStart = "_seqstart";
-    if (cue.size() > seqStart.size() && cue.ends_with(seqStart)) {
-        return false;
-    }
-    return !(inBuild && cue.starts_with("zvl_se_game_"));
-}
-
-std::string SheetName(std::string_view folder, std::string_view cue, bool inBuild) {
-    if (!HasOwnSheet(cue, inBuild)) {
+template <class Lookup>
+auto OwnItem(std::string_view cue) {
+    const auto item = Lookup::FromMemberName(std::string(CueSheetNames::ResourceItemSoundPrefix) +
+                                             std::string(cue));
+    if (!item) {
         throw std::invalid_argument("no cue sheet of its own: " + std::string(cue));
     }
-    return std::string(folder) + std::string(cue);
+    return *item;
 }
 
 }  // namespace
@@ -41,12 +41,28 @@ std::string_view CueSheetNames::CueName(SoundCueName cue) {
     return NameOf(cue);
 }
 
+Resource::ResourceItem CueSheetNames::OwnSheetItem(InBuildSoundCueName cue) {
+    return OwnItem<ResourceItemFileNameManager>(NameOf(cue));
+}
+
+Resource::AssetBundle::AssetBundleItem CueSheetNames::OwnSheetItem(SoundCueName cue) {
+    return OwnItem<AssetBundleItemFileNameManager>(NameOf(cue));
+}
+
+std::string CueSheetNames::SheetName(Resource::ResourceItem item) {
+    return ResourceItemFileNameManager::GetFileName(item);
+}
+
+std::string CueSheetNames::SheetName(Resource::AssetBundle::AssetBundleItem item) {
+    return AssetBundleItemFileNameManager::GetFileName(item);
+}
+
 std::string CueSheetNames::OwnSheetName(InBuildSoundCueName cue) {
-    return SheetName(InBuildSoundFolderName, NameOf(cue), true);
+    return SheetName(OwnSheetItem(cue));
 }
 
 std::string CueSheetNames::OwnSheetName(SoundCueName cue) {
-    return SheetName(SoundFolderName, NameOf(cue), false);
+    return SheetName(OwnSheetItem(cue));
 }
 
 }  // namespace Zavel::Common::Sounds

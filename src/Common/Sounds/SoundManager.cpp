@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "Common/Error/ServerLog.h"
-#include "Common/Sounds/BundleCueSheetSource.h"
 #include "Common/Sounds/CueSheetNames.h"
+#include "Common/Sounds/LoaderCueSheetSource.h"
 #include "Common/Sounds/SoundVolumeService.h"
 #include "engine/assets/package_folder.h"
 #include "engine/core/log.h"
@@ -25,17 +25,17 @@ std::shared_ptr<ICueSheetSource>& SourceSlot() {
     return source;
 }
 
-// Repeats dropped, first occurrence kept, in order.
+// Each cue's own sheet's member, repeats dropped, first occurrence kept, in order.
 template <class E>
-std::vector<std::string> OwnSheetNames(std::span<const E> cues) {
-    std::vector<std::string> names;
+auto OwnSheetItems(std::span<const E> cues) {
+    std::vector<decltype(CueSheetNames::OwnSheetItem(E{}))> items;
     for (E cue : cues) {
-        std::string name = CueSheetNames::OwnSheetName(cue);
-        if (std::find(names.begin(), names.end(), name) == names.end()) {
-            names.push_back(std::move(name));
+        const auto item = CueSheetNames::OwnSheetItem(cue);
+        if (std::find(items.begin(), items.end(), item) == items.end()) {
+            items.push_back(item);
         }
     }
-    return names;
+    return items;
 }
 
 template <class E>
@@ -63,7 +63,7 @@ void SoundManager::SetCueSheetSource(std::shared_ptr<ICueSheetSource> source) {
 ICueSheetSource& SoundManager::cueSheetSource() {
     std::shared_ptr<ICueSheetSource>& source = SourceSlot();
     if (!source) {
-        source = std::make_shared<BundleCueSheetSource>();
+        source = std::make_shared<LoaderCueSheetSource>();
     }
     return *source;
 }
@@ -101,11 +101,17 @@ void SoundManager::OnCreate() {
 void SoundManager::LoadCueSheets(std::span<const InBuildSoundCueName> inBuildCueNames,
                                  std::span<const SoundCueName> assetBundleCueNames,
                                  const LoadCheckerPtr& loadChecker) {
-    for (const std::string& name : OwnSheetNames(inBuildCueNames)) {
-        loadInBuild(name);
+    LoadCueSheets(OwnSheetItems(inBuildCueNames), OwnSheetItems(assetBundleCueNames), loadChecker);
+}
+
+void SoundManager::LoadCueSheets(std::span<const ResourceItem> inBuildItems,
+                                 std::span<const AssetBundleItem> assetBundleItems,
+                                 const LoadCheckerPtr& loadChecker) {
+    for (ResourceItem item : inBuildItems) {
+        loadInBuild(CueSheetNames::SheetName(item));
     }
-    for (const std::string& name : OwnSheetNames(assetBundleCueNames)) {
-        loadDownloaded(name, loadChecker, true);
+    for (AssetBundleItem item : assetBundleItems) {
+        loadDownloaded(CueSheetNames::SheetName(item), loadChecker, true);
     }
 }
 
@@ -131,11 +137,16 @@ void SoundManager::LoadCueSheetsByCueName(std::span<const std::string> cueNames,
 
 void SoundManager::UnloadCueSheets(std::span<const InBuildSoundCueName> inBuildCueNames,
                                    std::span<const SoundCueName> assetBundleCueNames) {
-    for (const std::string& name : OwnSheetNames(inBuildCueNames)) {
-        decrementLoadingCueSheet(name);
+    UnloadCueSheets(OwnSheetItems(inBuildCueNames), OwnSheetItems(assetBundleCueNames));
+}
+
+void SoundManager::UnloadCueSheets(std::span<const ResourceItem> inBuildItems,
+                                   std::span<const AssetBundleItem> assetBundleItems) {
+    for (ResourceItem item : inBuildItems) {
+        decrementLoadingCueSheet(CueSheetNames::SheetName(item));
     }
-    for (const std::string& name : OwnSheetNames(assetBundleCueNames)) {
-        decrementLoadingCueSheet(name);
+    for (AssetBundleItem item : assetBundleItems) {
+        decrementLoadingCueSheet(CueSheetNames::SheetName(item));
     }
 }
 
@@ -330,11 +341,19 @@ bool SoundManager::playOn(engine::SoundSource& source, const std::string& sheetN
 }
 
 bool SoundManager::PlayBgm(InBuildSoundCueName cue) {
-    return PlayBgm(CueSheetNames::OwnSheetName(cue), NameOf(cue));
+    return PlayBgm(CueSheetNames::OwnSheetItem(cue), cue);
+}
+
+bool SoundManager::PlayBgm(ResourceItem item, InBuildSoundCueName cue) {
+    return PlayBgm(CueSheetNames::SheetName(item), NameOf(cue));
 }
 
 bool SoundManager::PlayBgm(SoundCueName cue) {
-    return PlayBgm(CueSheetNames::OwnSheetName(cue), NameOf(cue));
+    return PlayBgm(CueSheetNames::OwnSheetItem(cue), cue);
+}
+
+bool SoundManager::PlayBgm(AssetBundleItem item, SoundCueName cue) {
+    return PlayBgm(CueSheetNames::SheetName(item), NameOf(cue));
 }
 
 bool SoundManager::PlayBgm(const std::string& sheetName, const std::string& cueName) {
@@ -356,11 +375,19 @@ void SoundManager::PauseBgm(bool sw) {
 }
 
 bool SoundManager::PlaySe(InBuildSoundCueName cue) {
-    return PlaySe(CueSheetNames::OwnSheetName(cue), NameOf(cue));
+    return PlaySe(CueSheetNames::OwnSheetItem(cue), cue);
+}
+
+bool SoundManager::PlaySe(ResourceItem item, InBuildSoundCueName cue) {
+    return PlaySe(CueSheetNames::SheetName(item), NameOf(cue));
 }
 
 bool SoundManager::PlaySe(SoundCueName cue) {
-    return PlaySe(CueSheetNames::OwnSheetName(cue), NameOf(cue));
+    return PlaySe(CueSheetNames::OwnSheetItem(cue), cue);
+}
+
+bool SoundManager::PlaySe(AssetBundleItem item, SoundCueName cue) {
+    return PlaySe(CueSheetNames::SheetName(item), NameOf(cue));
 }
 
 bool SoundManager::PlaySe(const std::string& sheetName, const std::string& cueName) {
@@ -376,11 +403,19 @@ void SoundManager::PauseSe(bool sw) {
 }
 
 int SoundManager::PlayLoopSE(InBuildSoundCueName cue) {
-    return PlayLoopSE(CueSheetNames::OwnSheetName(cue), NameOf(cue));
+    return PlayLoopSE(CueSheetNames::OwnSheetItem(cue), cue);
+}
+
+int SoundManager::PlayLoopSE(ResourceItem item, InBuildSoundCueName cue) {
+    return PlayLoopSE(CueSheetNames::SheetName(item), NameOf(cue));
 }
 
 int SoundManager::PlayLoopSE(SoundCueName cue) {
-    return PlayLoopSE(CueSheetNames::OwnSheetName(cue), NameOf(cue));
+    return PlayLoopSE(CueSheetNames::OwnSheetItem(cue), cue);
+}
+
+int SoundManager::PlayLoopSE(AssetBundleItem item, SoundCueName cue) {
+    return PlayLoopSE(CueSheetNames::SheetName(item), NameOf(cue));
 }
 
 int SoundManager::PlayLoopSE(const std::string& sheetName, const std::string& cueName) {

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "Common/Resource/AssetBundle/AssetBundleItem.h"
+#include "Common/Resource/ResourceItem.h"
 #include "Common/SingletonComponent.h"
 #include "Common/Sounds/ICueSheetSource.h"
 #include "Common/Sounds/InBuildSoundCueName.h"
@@ -32,17 +34,24 @@ namespace Zavel::Common::Sounds {
 class SoundManager : public SingletonComponent<SoundManager> {
 public:
     using LoadCheckerPtr = std::shared_ptr<Utility::LoadChecker>;
+    using ResourceItem = Resource::ResourceItem;
+    using AssetBundleItem = Resource::AssetBundle::AssetBundleItem;
 
     static constexpr std::string_view AcfFileName = "Sounds/Zavel.acf";
     static const std::array<std::string, 6>& ExcludedDeleteItems();
 
-    // Where sheet files come from: the package's sound bundle unless set. Takes effect at once.
+    // Where sheet files come from: the asset-bundle loader unless set. Takes effect at once.
     static void SetCueSheetSource(std::shared_ptr<ICueSheetSource> source);
 
     // Each cue's own sheet, repeats dropped: in-build ones loaded before the call returns,
     // downloaded ones (required) counted on the checker.
     void LoadCueSheets(std::span<const InBuildSoundCueName> inBuildCueNames,
                        std::span<const SoundCueName> assetBundleCueNames,
+                       const LoadCheckerPtr& loadChecker);
+    // Each member's sheet, in order: in-build ones loaded before the call returns, downloaded
+    // ones (required) counted on the checker.
+    void LoadCueSheets(std::span<const ResourceItem> inBuildItems,
+                       std::span<const AssetBundleItem> assetBundleItems,
                        const LoadCheckerPtr& loadChecker);
     // Downloaded sheets by name. A missing sheet is reported only when required.
     void LoadCueSheets(std::span<const std::string> sheetNames, const LoadCheckerPtr& loadChecker,
@@ -52,6 +61,8 @@ public:
                                 const LoadCheckerPtr& loadChecker, bool isRequired);
     void UnloadCueSheets(std::span<const InBuildSoundCueName> inBuildCueNames,
                          std::span<const SoundCueName> assetBundleCueNames);
+    void UnloadCueSheets(std::span<const ResourceItem> inBuildItems,
+                         std::span<const AssetBundleItem> assetBundleItems);
     void UnloadCueSheets(std::span<const std::string> sheetNames);
     // Every sheet that is not permanent, whatever its count.
     void UnloadAllCueSheets();
@@ -62,20 +73,27 @@ public:
     // The reference count of a registered sheet; 0 when it is not registered.
     int CueSheetCounter(std::string_view sheetName) const;
 
+    // The cue-only forms play in the cue's own sheet; the member forms in the member's sheet.
     bool PlayBgm(InBuildSoundCueName cue);
+    bool PlayBgm(ResourceItem item, InBuildSoundCueName cue);
     bool PlayBgm(SoundCueName cue);
+    bool PlayBgm(AssetBundleItem item, SoundCueName cue);
     bool PlayBgm(const std::string& sheetName, const std::string& cueName);
     bool PlayBgmByCueName(const std::string& cueName);
     void StopBgm();
     void PauseBgm(bool sw);
     bool PlaySe(InBuildSoundCueName cue);
+    bool PlaySe(ResourceItem item, InBuildSoundCueName cue);
     bool PlaySe(SoundCueName cue);
+    bool PlaySe(AssetBundleItem item, SoundCueName cue);
     bool PlaySe(const std::string& sheetName, const std::string& cueName);
     void StopSe();
     void PauseSe(bool sw);
     // A handle for StopLoopSE, or -1 when the sheet is not registered.
     int PlayLoopSE(InBuildSoundCueName cue);
+    int PlayLoopSE(ResourceItem item, InBuildSoundCueName cue);
     int PlayLoopSE(SoundCueName cue);
+    int PlayLoopSE(AssetBundleItem item, SoundCueName cue);
     int PlayLoopSE(const std::string& sheetName, const std::string& cueName);
     void StopLoopSE(int loopSEIndex);
     bool PlayVoice(const std::string& cueSheetName, const std::string& cueName);
