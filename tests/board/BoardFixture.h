@@ -41,7 +41,7 @@ protected:
             });
         board = engine::SceneObject::Create("board")->AddComponent<BlockManager>();
         board->Init(tuning.managerParam, effects, generator);
-        board->SetDelegete({}, {}, [this](BlockList& list, const std::vector<int>& bonus) {
+        board->SetDelegete({}, {}, [this](BlockList& list, const ReplenishBonusSize& bonus) {
             return onDeleteList(list, bonus);
         });
     }
@@ -138,7 +138,7 @@ private:
 
     // The play flow's delete handler: the Center leaves the list, the last block records the
     // hand-over, and the blocks at explosion size give their bonus.
-    std::int64_t onDeleteList(BlockList& list, const std::vector<int>& bonus) {
+    std::int64_t onDeleteList(BlockList& list, const ReplenishBonusSize& bonus) {
         bool centerRemoved = false;
         for (int i = list.Count() - 1; i >= 0; --i) {
             BlockObject* block = list.Item(i);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Scenes/Game/Blocks/BlockObject.h"
+#include "Scenes/Game/Blocks/ReplenishBonusSize.h"
 #include "engine/core/math.h"
 
 namespace Zavel::Scenes::Game::Blocks {
@@ -19,8 +20,7 @@ class BlockTouchInfo;
 // Center and big block, and removes dead blocks from the board's list in its update.
 class IBlockGenerator {
 public:
-    // Extra sizes a skill adds to the blocks that a refill brings.
-    using ReplenishBonusSize = std::vector<int>;
+    using ReplenishBonusSize = Blocks::ReplenishBonusSize;
 
     virtual ~IBlockGenerator() = default;
 
