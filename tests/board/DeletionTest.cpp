@@ -31,15 +31,6 @@ protected:
         }
         return count;
     }
-    // A finger over lattice cells: down on the first, through the rest, then up.
-    void Chain(const std::vector<engine::Vec2>& cells) {
-        TouchDriver touch(*board);
-        touch.Down(cells.front());
-        for (std::size_t i = 1; i < cells.size(); ++i) {
-            touch.Move(cells[i]);
-        }
-        touch.Up();
-    }
 };
 
 TEST_F(DeletionTest, ReleaseNeedsThreeTwoResetOneIsATap) {

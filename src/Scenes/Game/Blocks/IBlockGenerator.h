@@ -14,6 +14,7 @@ class BlockExplosionSize;
 class BlockGameParam;
 class BlockList;
 class BlockManagerParam;
+class BlockObjectChara;
 class BlockTouchInfo;
 
 // What the board asks of its generator: it owns block creation, the refills, the board's
@@ -52,6 +53,9 @@ public:
     virtual void SetBatchReplenish(const ReplenishBonusSize& bonusSize) = 0;
     // Reserves the change of a block into a character block, done by its change state.
     virtual void ChangeCharaBlock(BlockObject& block, int charaIndex) = 0;
+    // Re-initialises the block at once as that character, its size all its own.
+    virtual void ChangeCharaBlockImmediate(BlockObjectChara& block, int charaIndex,
+                                           GameSortingOrder overrideEffectSortingOrder) = 0;
     // A random refill character index, nothing excluded.
     virtual int GetCharaIndexRand() = 0;
     // -1 for an unknown id.
