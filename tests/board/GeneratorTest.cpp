@@ -30,6 +30,9 @@ std::string Settings(const std::string& limit, const std::string& rates = kRates
            rates + "}";
 }
 
+// First at 20 s, then 15 s after the last left; size 3, bursting at 20, bonus 4.
+const BossMaster kBoss{"boss01", "", 0, 20, 15, 3, 20, 4, 0};
+
 // The real generator on its own board list, stepped directly at 60 steps a second.
 class GeneratorTest : public BlockFixture {
 protected:
@@ -104,6 +107,16 @@ protected:
         return *block;
     }
 
+    // A boss play with its Center; alerts counts the warnings.
+    void MakeBossPlay(const BossMaster& boss) {
+        auto play = BoardFixtureAccess::TinyPlay();
+        play.mode = BlockGeneratorPlay::EMode::Boss;
+        play.boss = boss;
+        Make(Settings(R"({"maxBlockNum":12})"), play);
+        generator->SetBossEntryEffectCallback([this] { ++alerts; });
+        generator->FirstReplenishBlock({0.0f, 0.0f});
+    }
+
     struct BoardFixtureAccess : BoardFixture {
         static BlockGeneratorPlay TinyPlay() { return Play(); }
     };
@@ -112,6 +125,7 @@ protected:
     BlockList list;
     BlockTouchInfo touchInfo;
     std::unique_ptr<BlockGenerator> generator;
+    int alerts = 0;
 };
 
 TEST_F(GeneratorTest, TheFirstFillSharesItsBlocksAndEndsWithThePlan) {
@@ -287,13 +301,7 @@ struct BossEvent {
 };
 
 TEST_F(GeneratorTest, BossesWarnAndComeOnTheirTimes) {
-    auto play = BoardFixtureAccess::TinyPlay();
-    play.mode = BlockGeneratorPlay::EMode::Boss;
-    play.boss = BossMaster{"boss01", "", 0, 20, 15, 3, 20, 4, 0};
-    Make(Settings(R"({"maxBlockNum":12})"), play);
-    int alerts = 0;
-    generator->SetBossEntryEffectCallback([&] { ++alerts; });
-    generator->FirstReplenishBlock({0.0f, 0.0f});
+    MakeBossPlay(kBoss);
     std::vector<BossEvent> events;
     bool warned = false;
     for (int frame = 1; frame <= 66 * 60; ++frame) {
@@ -332,13 +340,7 @@ TEST_F(GeneratorTest, BossesWarnAndComeOnTheirTimes) {
 }
 
 TEST_F(GeneratorTest, ABossPlayTimeJumpPastTheWaitWarnsAndBringsTheBossInOneStep) {
-    auto play = BoardFixtureAccess::TinyPlay();
-    play.mode = BlockGeneratorPlay::EMode::Boss;
-    play.boss = BossMaster{"boss01", "", 0, 20, 15, 3, 20, 4, 0};
-    Make(Settings(R"({"maxBlockNum":12})"), play);
-    int alerts = 0;
-    generator->SetBossEntryEffectCallback([&] { ++alerts; });
-    generator->FirstReplenishBlock({0.0f, 0.0f});
+    MakeBossPlay(kBoss);
     StepTo(0.0f);
     StepTo(25.0f);
     EXPECT_EQ(Count(EBlockType::Boss), 1);
@@ -360,11 +362,9 @@ public:
 
 TEST_F(GeneratorTest, ABossPlayWithoutAUsableBossBringsNoBossAndOneReport) {
     Reports reports;
-    auto play = BoardFixtureAccess::TinyPlay();
-    play.mode = BlockGeneratorPlay::EMode::Boss;
-    play.boss = BossMaster{"boss01", "", 0, 20, 15, 3, 0, 4, 0};
-    Make(Settings(R"({"maxBlockNum":12})"), play);
-    generator->FirstReplenishBlock({0.0f, 0.0f});
+    BossMaster boss = kBoss;
+    boss.maxSize = 0;
+    MakeBossPlay(boss);
     Run(30.0f);
     EXPECT_FALSE(generator->BossInfo());
     EXPECT_EQ(Count(EBlockType::Boss), 0);
