@@ -14,11 +14,13 @@ using Zavel::Scenes::Game::ESelecter;
 
 // 150 blocks on a 15 x 10 lattice in three character bands, the Center among them. The chain
 // of 12 along the top row stays queued and one block stays in its explosion wait (both times
-// are long), so every measured step does the same work.
+// are long), so every measured step does the same work. The board runs on the stand-in or the
+// real generator.
 class BenchBoard : public BoardFixture {
 public:
-    explicit BenchBoard(bool box2d)
-        : BoardFixture(box2d ? engine::MakeBox2DDriver() : engine::MakeNullPhysicsDriver()) {
+    explicit BenchBoard(bool box2d, bool realGenerator = false)
+        : BoardFixture(box2d ? engine::MakeBox2DDriver() : engine::MakeNullPhysicsDriver(), kSeed,
+                       realGenerator ? EGenerator::Real : EGenerator::StandIn) {
         tuning.managerParam =
             BoardTuning::Parse(
                 TinyTuning::Replace(
@@ -51,15 +53,20 @@ public:
         Step(2);
     }
     void BoardStep() { board->UpdateState(kDt); }
-    void FrameStep() { Step(1); }
+    // A frame without the test trace: the engine, then the board.
+    void FrameStep() {
+        harness.StepFrames(1, kDt);
+        board->UpdateState(kDt);
+    }
     BlockManager& Board() { return *board; }
     BlockObject* Block(int column, int row) { return At(column, row); }
 };
 
 void BM_BoardStep(benchmark::State& state) {
-    BenchBoard board(state.range(0) == 1);
-    board.QueueChainAndExplosion();
     const bool withPhysics = state.range(0) == 1;
+    const bool realGenerator = state.range(1) == 1;
+    BenchBoard board(withPhysics, realGenerator);
+    board.QueueChainAndExplosion();
     bench::AllocationMeter meter(state);
     for (auto _ : state) {
         if (withPhysics) {
@@ -68,9 +75,13 @@ void BM_BoardStep(benchmark::State& state) {
             board.BoardStep();
         }
     }
-    state.SetLabel(withPhysics ? "frame with Box2D step" : "board step, null physics");
+    state.SetLabel(std::string(withPhysics ? "frame with Box2D step" : "board step, null physics") +
+                   (realGenerator ? ", generator" : ", stand-in"));
 }
-BENCHMARK(BM_BoardStep)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BoardStep)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"box2d", "generator"})
+    ->Unit(benchmark::kMicrosecond);
 
 // One selection change each way (next, then back) with the chain guide lit after each.
 void BM_SelectionChangeWithGuide(benchmark::State& state) {

@@ -77,11 +77,14 @@ TEST_F(LastDeleteTest, SetInfoCapsTheSizeAndSumsShares) {
     BlockLastDelete record;
     record.Init(kCharaNum);
     int called = 0;
-    record.SetInfo([&](BlockObject&) { ++called; }, list, list.CalcSize(), 20, 99, {4});
+    const Skill::SkillParamBase::ArrayInt bonus{{{4, 1}}};
+    record.SetInfo([&](BlockObject&) { ++called; }, list, list.CalcSize(), 20, 99, bonus);
     EXPECT_EQ(record.Size(), 99);
     EXPECT_EQ(record.CharaIndex(), 0);
     EXPECT_EQ(record.SizeCharas(), (std::vector<int>{21, 90, 0})) << "shares are not capped";
-    EXPECT_EQ(record.ReplenishBonusSize(), std::vector<int>{4});
+    ASSERT_TRUE(record.ReplenishBonusSize().has_value());
+    EXPECT_EQ(record.ReplenishBonusSize()->GetNum(), 4)
+        << "the refill bonus is kept for the refill";
     record.Delete(*list.Item(1));
     EXPECT_EQ(called, 1);
     record.Reset();

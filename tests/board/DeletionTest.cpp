@@ -31,15 +31,6 @@ protected:
         }
         return count;
     }
-    // A finger over lattice cells: down on the first, through the rest, then up.
-    void Chain(const std::vector<engine::Vec2>& cells) {
-        TouchDriver touch(*board);
-        touch.Down(cells.front());
-        for (std::size_t i = 1; i < cells.size(); ++i) {
-            touch.Move(cells[i]);
-        }
-        touch.Up();
-    }
 };
 
 TEST_F(DeletionTest, ReleaseNeedsThreeTwoResetOneIsATap) {
@@ -170,6 +161,36 @@ TEST_F(DeletionTest, StepsResetRoundsSettleLayersAndPauseOrSkipUpdates) {
     Step(30);
     EXPECT_EQ(board->RensaNum(), 0);
     EXPECT_FALSE(board->IsBlockMove());
+}
+
+// Three blocks at size round a chest of 2 hit points explode one step after another: the first
+// bonus only costs a hit point, the second and third make it grow.
+TEST_F(DeletionTest, AChestOfTwoHitPointsGrowsFromItsSecondExplosionBonus) {
+    BonusSizes("[1,2]");
+    tuning.typeParams =
+        BoardTuning::Parse(TinyTuning::kManager,
+                           TinyTuning::Replace(TinyTuning::Types(), R"({"touch":"NoSelect")",
+                                               R"({"receiveExplosionBonus":true,)"
+                                               R"("touch":"NoSelect")"),
+                           TinyTuning::kGenerator)
+            .typeParams;
+    Lay({"0X0", ".0."});
+    for (const auto& [column, row] : {std::pair{0, 0}, std::pair{2, 0}, std::pair{1, 1}}) {
+        At(column, row)->SetSizeReplenish(5);
+    }
+    auto* chest = dynamic_cast<BlockObjectChest*>(At(1, 0));
+    ASSERT_NE(chest, nullptr);
+    EXPECT_EQ(chest->Hp(), 2);
+    Start();
+    Step(53);
+    Rows bonus;
+    for (const auto& row : trace) {
+        if (row.find(" bonus b1 ") != std::string::npos) {
+            bonus.push_back(row);
+        }
+    }
+    EXPECT_EQ(bonus, (Rows{"51 bonus b1 size=1", "52 bonus b1 size=3", "53 bonus b1 size=5"}));
+    EXPECT_EQ(chest->Hp(), -1);
 }
 
 TEST_F(DeletionTest, ExplosionBonusThresholds) {

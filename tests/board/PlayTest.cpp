@@ -27,10 +27,20 @@ std::unique_ptr<engine::PhysicsDriver> Driver(bool box2d) {
     return box2d ? engine::MakeBox2DDriver() : engine::MakeNullPhysicsDriver();
 }
 
+// A driver and a generator.
+struct RunSetup {
+    bool box2d;
+    bool realGenerator;
+};
+
 // One board of the layout on a driver, driven by a finger.
 class BoardRun : public BoardFixture {
 public:
-    BoardRun(bool box2d, std::uint64_t seed) : BoardFixture(Driver(box2d), seed) { Lay(kLayout); }
+    BoardRun(RunSetup setup, std::uint64_t seed)
+        : BoardFixture(Driver(setup.box2d), seed,
+                       setup.realGenerator ? EGenerator::Real : EGenerator::StandIn) {
+        Lay(kLayout);
+    }
     void TestBody() override {}
 
     // Plays the script; touches aim at whatever block is nearest their cell.
@@ -68,11 +78,30 @@ public:
     }
 
     int BlockCount() const { return board->GetBlockList().Count(); }
-    int Refills() const { return static_cast<int>(generator.Refills().size()); }
+    using BoardFixture::Refills;
+    const BlockGenerator* Real() const { return realGenerator.get(); }
 
 private:
+    // The real generator's refills land off the lattice, in the refill fan: there a touch aims
+    // at whichever block is nearest its cell.
+    const BlockObject* target(int column, int row) {
+        if (!realGenerator) {
+            return Near(column, row);
+        }
+        const BlockObject* nearest = nullptr;
+        float best = 0.0f;
+        for (const BlockObject* block : board->GetBlockList().List()) {
+            const float d = (block->Pos() - Cell(column, row)).Length();
+            if (!nearest || d < best) {
+                best = d;
+                nearest = block;
+            }
+        }
+        return nearest;
+    }
+
     void apply(TouchDriver& finger, const Touch& t) {
-        const BlockObject* block = Near(t.column, t.row);
+        const BlockObject* block = target(t.column, t.row);
         const engine::Vec2 at = block ? block->Pos() : Cell(t.column, t.row);
         if (t.kind == Touch::EKind::Down) {
             finger.Down(at);
@@ -84,13 +113,13 @@ private:
     }
 };
 
-std::vector<std::string> RunScript(bool box2d, const std::vector<Touch>& script) {
+std::vector<std::string> RunScript(RunSetup setup, const std::vector<Touch>& script) {
     engine::Random::SeedShared(5);
-    BoardRun run(box2d, 17);
+    BoardRun run(setup, 17);
     return run.Play(script, 300);
 }
 
-class PlayTest : public ::testing::TestWithParam<bool> {};
+class PlayTest : public ::testing::TestWithParam<RunSetup> {};
 
 using K = Touch::EKind;
 const std::vector<Touch> kScript = {
@@ -112,7 +141,13 @@ TEST_P(PlayTest, TwoMinutesOfRandomPlayKeepTheBoardWhole) {
     BoardRun run(GetParam(), 23);
     const auto trace = run.PlayRandom(120 * 60, 31);
     EXPECT_GT(run.Refills(), 20) << "the play deleted and refilled";
-    EXPECT_EQ(run.BlockCount(), 13) << "every removed block was refilled";
+    if (const BlockGenerator* real = run.Real()) {
+        EXPECT_EQ(real->ActiveBlockNum(), run.BlockCount()) << "every block made is counted";
+        EXPECT_LE(run.BlockCount(), 13) << "the limit of 12 and the Center";
+        EXPECT_GE(run.BlockCount(), 6) << "the refills keep the board filled";
+    } else {
+        EXPECT_EQ(run.BlockCount(), 13) << "every removed block was refilled";
+    }
     std::size_t lists = 0;
     for (const auto& row : trace) {
         lists += row.find(" list ") != std::string::npos;
@@ -120,8 +155,13 @@ TEST_P(PlayTest, TwoMinutesOfRandomPlayKeepTheBoardWhole) {
     EXPECT_GT(lists, 20u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Drivers, PlayTest, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "Box2D" : "Null"; });
+INSTANTIATE_TEST_SUITE_P(DriversAndGenerators, PlayTest,
+                         ::testing::Values(RunSetup{false, false}, RunSetup{true, false},
+                                           RunSetup{false, true}, RunSetup{true, true}),
+                         [](const auto& info) {
+                             return std::string(info.param.box2d ? "Box2D" : "Null") +
+                                    (info.param.realGenerator ? "Generator" : "StandIn");
+                         });
 
 }  // namespace
 }  // namespace Zavel::Scenes::Game::Blocks

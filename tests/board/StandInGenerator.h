@@ -7,6 +7,7 @@
 
 #include "Scenes/Game/Blocks/BlockExplosionSize.h"
 #include "Scenes/Game/Blocks/BlockList.h"
+#include "Scenes/Game/Blocks/BlockObjectChara.h"
 #include "Scenes/Game/Blocks/IBlockGenerator.h"
 #include "engine/core/random.h"
 #include "engine/core/scene_object.h"
@@ -20,6 +21,7 @@ class StandInGenerator final : public IBlockGenerator {
 public:
     using Maker = std::function<BlockObject*(int charaIndex, engine::Vec2 at)>;
     using Changer = std::function<void(BlockObject& block, int charaIndex)>;
+    using ImmediateChanger = std::function<void(BlockObjectChara& block, int charaIndex)>;
     struct Refill {
         int charaIndex;
         engine::Vec2 at;
@@ -28,9 +30,10 @@ public:
     StandInGenerator(const BlockExplosionSize& sizes, int charaNum, std::uint64_t seed)
         : sizes(sizes), charaNum(charaNum), random(seed) {}
 
-    void SetMaker(Maker maker, Changer changer) {
+    void SetMaker(Maker maker, Changer changer, ImmediateChanger immediateChanger) {
         make = std::move(maker);
         change = std::move(changer);
+        changeNow = std::move(immediateChanger);
     }
     void SetCenter(BlockObject* block) { center = block; }
     const std::vector<Refill>& Refills() const { return refills; }
@@ -82,6 +85,12 @@ public:
             change(block, charaIndex);
         }
     }
+    void ChangeCharaBlockImmediate(BlockObjectChara& block, int charaIndex,
+                                   GameSortingOrder) override {
+        if (changeNow) {
+            changeNow(block, charaIndex);
+        }
+    }
     int GetCharaIndexRand() override { return random.Range(0, charaNum); }
     int GetCharaIndex(const std::string&) const override { return -1; }
     void InitBlockLayer(BlockObject&) override {}
@@ -106,6 +115,7 @@ private:
     BlockObject* center = nullptr;
     Maker make;
     Changer change;
+    ImmediateChanger changeNow;
     std::vector<engine::Vec2> freeCells;
     std::vector<Refill> refills;
     int requests = 0;

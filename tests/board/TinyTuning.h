@@ -8,8 +8,8 @@
 
 namespace Zavel::Scenes::Game::Blocks::TinyTuning {
 
-// The tiny board: explosion size 5, size cap 99, first fill of 12. Tests break one rule at a
-// time by text replacement.
+// The tiny board: explosion size 5, size cap 99, first fill of 12, refills up to 12 blocks. Tests
+// break one rule at a time by text replacement.
 inline const std::string kOctagon =
     R"([{"x":0.5,"y":0},{"x":0.35,"y":0.35},{"x":0,"y":0.5},{"x":-0.35,"y":0.35},)"
     R"({"x":-0.5,"y":0},{"x":-0.35,"y":-0.35},{"x":0,"y":-0.5},{"x":0.35,"y":-0.35}])";
@@ -23,10 +23,10 @@ inline std::string TypeEntry(const std::string& touch, const std::string& points
 }
 
 inline std::string Types(const std::string& bombPoints = kOctagon) {
-    // Characters give and take the explosion bonus.
+    // Characters give and take the explosion bonus; a bomb is tapped, never chained.
     const std::string bonus = R"("enableExplosionBonus":true,"receiveExplosionBonus":true,)";
     return R"({"blockTypeParams":[)" + TypeEntry("Possible", kOctagon, bonus) + "," +
-           TypeEntry("NoSelect", bombPoints) + "," + TypeEntry("Chain") + "," + TypeEntry("None") +
+           TypeEntry("Possible", bombPoints) + "," + TypeEntry("Chain") + "," + TypeEntry("None") +
            "," + TypeEntry("NoSelect") + "," + TypeEntry("Possible") + "," + TypeEntry("Possible") +
            "]}";
 }
@@ -40,8 +40,10 @@ inline const std::string kManager =
     R"("sizeScale":[{"param":[1.0,0.1]}],"adjacentDistanceCorrect":{"param":[0,0,0]}}})";
 
 inline const std::string kGenerator =
-    R"({"addLimitInfos":[{"maxBlockNum":12},{"maxBlockNum":12},{"maxBlockNum":12},)"
-    R"({"maxBlockNum":12}],"firstReplenishRates":[{"CharaIndexRate":5,"SizeRate":[1]},)"
+    R"({"addLimitInfos":[{"maxBlockNum":12,"lowerNum":12,"upperSize":40},{"maxBlockNum":12},)"
+    R"({"maxBlockNum":12},{"maxBlockNum":12}],"replenishAngle":60,"replenishBaseDist":3,)"
+    R"("firstReplenishBaseDist":3,"replenishAddDist":1,"replenishDelayTime":0.25,)"
+    R"("firstReplenishRates":[{"CharaIndexRate":5,"SizeRate":[1]},)"
     R"({"CharaIndexRate":0,"SizeRate":[0,2]}]})";
 
 inline std::string Replace(std::string text, const std::string& from, const std::string& to) {

@@ -2,12 +2,26 @@
 
 #include <string>
 
+#include "Scenes/Game/Blocks/BlockBombParam.h"
 #include "Scenes/Game/Blocks/BlockInitParam.h"
 
 namespace Zavel::Scenes::Game::Blocks {
 
 enum class EBonusType : int { Coin = 0, Point = 1 };
 inline constexpr int BonusTypeCount = 2;
+
+class BlockInitParamBomb : public BlockInitParam {
+public:
+    BlockInitParamBomb(const BlockBaseParam& baseParam, const BlockGameParam& gameParam,
+                       BlockBombParam bombParam)
+        : BlockInitParam(baseParam, gameParam, EBlockType::Bomb, BlockOrder::OtherOrder),
+          blockBombParam(std::move(bombParam)) {}
+
+    const BlockBombParam& GetBlockBombParam() const { return blockBombParam; }
+
+private:
+    BlockBombParam blockBombParam;
+};
 
 class BlockInitParamChest : public BlockInitParam {
 public:

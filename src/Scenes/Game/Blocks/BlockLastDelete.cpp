@@ -28,18 +28,19 @@ void BlockLastDelete::Reset() {
     blockType = EBlockType::Chara;
     charaIndex = -1;
     size.Value(0);
-    replenishBonusSize.clear();
+    replenishBonusSize.reset();
     std::fill(sizeCharas.begin(), sizeCharas.end(), 0);
 }
 
 void BlockLastDelete::SetInfo(Callback callback, const BlockList& deleteList, int totalSize,
-                              int sizeBonus, int sizeMax, const std::vector<int>& replenishBonus) {
+                              int sizeBonus, int sizeMax,
+                              const Blocks::ReplenishBonusSize& replenishBonus) {
     const BlockObject* last = deleteList.LastObject();
     cbLastDelete = std::move(callback);
     blockType = last->BlockType();
     charaIndex = last->CharaIndex();
     size.Value(std::min(sizeMax, totalSize + sizeBonus));
-    replenishBonusSize.assign(replenishBonus.begin(), replenishBonus.end());
+    replenishBonusSize = replenishBonus;
     if (blockType != EBlockType::Chara) {
         return;
     }

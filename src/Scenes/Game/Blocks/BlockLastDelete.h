@@ -5,6 +5,7 @@
 
 #include "Common/Utility/CryptoInt.h"
 #include "Scenes/Game/Blocks/BlockEnums.h"
+#include "Scenes/Game/Blocks/ReplenishBonusSize.h"
 
 namespace Zavel::Scenes::Game::Blocks {
 
@@ -21,21 +22,21 @@ public:
     void Reset();
     // The list is not empty; the size is capped, the shares are not.
     void SetInfo(Callback callback, const BlockList& deleteList, int size, int sizeBonus,
-                 int sizeMax, const std::vector<int>& replenishBonusSize);
+                 int sizeMax, const Blocks::ReplenishBonusSize& replenishBonusSize);
     void Delete(BlockObject& block) const;
 
     EBlockType BlockType() const { return blockType; }
     int CharaIndex() const { return charaIndex; }
     int Size() const { return size.Value(); }
     const std::vector<int>& SizeCharas() const { return sizeCharas; }
-    const std::vector<int>& ReplenishBonusSize() const { return replenishBonusSize; }
+    const Blocks::ReplenishBonusSize& ReplenishBonusSize() const { return replenishBonusSize; }
 
 private:
     EBlockType blockType = EBlockType::Chara;
     int charaIndex = -1;
     Common::Utility::CryptoInt size{0};
     std::vector<int> sizeCharas;
-    std::vector<int> replenishBonusSize;
+    Blocks::ReplenishBonusSize replenishBonusSize;
     Callback cbLastDelete;
 };
 

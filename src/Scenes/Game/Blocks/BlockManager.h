@@ -93,6 +93,10 @@ public:
     void ChangeCharaBlock(BlockObject& block, int charaIndex) {
         generator->ChangeCharaBlock(block, charaIndex);
     }
+    void ChangeCharaBlockImmediate(BlockObjectChara& block, int charaIndex,
+                                   GameSortingOrder overrideEffectSortingOrder) {
+        generator->ChangeCharaBlockImmediate(block, charaIndex, overrideEffectSortingOrder);
+    }
     void StopBossCreate() { generator->StopBossCreate(); }
     int GetCharaIndexRand() { return generator->GetCharaIndexRand(); }
     int GetCharaIndex(const std::string& charaId) const {

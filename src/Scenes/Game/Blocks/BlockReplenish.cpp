@@ -19,7 +19,7 @@ void BlockReplenish::Init(float delayTime, Callback callback) {
 
 void BlockReplenish::SetInfo(const BlockList& blockList, const BlockObject& block,
                              int tapDeleteSize, int lower, int upper,
-                             const std::optional<ArrayInt>& bonus) {
+                             const Blocks::ReplenishBonusSize& bonus) {
     const int alive = blockList.CalcAliveCharaBlockNum();
     const engine::Vec3 pos = block.Owner().GetTransform().LocalPosition();
     if (block.TestFlag(EFlags::TapImpact)) {
@@ -38,7 +38,7 @@ void BlockReplenish::SetInfo(const BlockList& blockList, const BlockObject& bloc
 }
 
 void BlockReplenish::SetBatchReplenish(const BlockList& blockList, int lower, int upper,
-                                       const std::optional<ArrayInt>& bonus) {
+                                       const Blocks::ReplenishBonusSize& bonus) {
     const int alive = blockList.CalcAliveCharaBlockNum();
     const int aliveSize = blockList.CalcAliveCharaBlockSize();
     const int n = std::max(lower - alive, aliveSize < upper ? upper - aliveSize : 0);
@@ -49,7 +49,7 @@ void BlockReplenish::SetBatchReplenish(const BlockList& blockList, int lower, in
 }
 
 void BlockReplenish::schedule(ReplenishType type, int num, engine::Vec3 pos,
-                              const std::optional<ArrayInt>& bonus) {
+                              const Blocks::ReplenishBonusSize& bonus) {
     ReplenishInfo* info = replenishPoolInfos[static_cast<std::size_t>(type)].CreateObject();
     info->Num(num);
     info->Timer = replenishDelayTime;

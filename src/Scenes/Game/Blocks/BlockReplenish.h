@@ -6,6 +6,7 @@
 
 #include "Common/Utility/CryptoInt.h"
 #include "Scenes/Game/Blocks/BlockFirstReplenish.h"
+#include "Scenes/Game/Blocks/ReplenishBonusSize.h"
 #include "Scenes/Game/Skill/SkillParamBase.h"
 #include "Scenes/Game/Utility/ObjectPoolVariable.h"
 #include "engine/core/math.h"
@@ -33,7 +34,7 @@ public:
         }
         float Timer = 0.0f;
         engine::Vec3 Pos;
-        std::optional<ArrayInt> ReplenishBonusSize;
+        Blocks::ReplenishBonusSize ReplenishBonusSize;
 
     private:
         Common::Utility::CryptoInt num{0};
@@ -44,28 +45,27 @@ public:
     // block; other blocks ignore it.
     void SetInfo(const BlockList& blockList, const BlockObject& block, int tapDeleteSize,
                  int addLowerLimitNum, int addUpperLimitNum,
-                 const std::optional<ArrayInt>& replenishBonusSize);
+                 const ReplenishBonusSize& replenishBonusSize);
     void SetBatchReplenish(const BlockList& blockList, int addLowerLimitNum, int addUpperLimitNum,
-                           const std::optional<ArrayInt>& replenishBonusSize);
+                           const ReplenishBonusSize& replenishBonusSize);
     void CheckReplenish(float dt);
     void SetPassiveReplenishBonusParams(BlockFirstReplenish::PassiveBonusParams params) {
         passiveReplenishBonusParams = std::move(params);
     }
-    void SetActiveSkillReplenishBonus(std::optional<ArrayInt> bonus) {
+    void SetActiveSkillReplenishBonus(Blocks::ReplenishBonusSize bonus) {
         activeSkillReplenishBonusSize = std::move(bonus);
     }
     // Refills waiting, of one type.
     int WaitingCount(ReplenishType type) const;
 
 private:
-    void schedule(ReplenishType type, int num, engine::Vec3 pos,
-                  const std::optional<ArrayInt>& bonus);
+    void schedule(ReplenishType type, int num, engine::Vec3 pos, const ReplenishBonusSize& bonus);
     int drawBonus(const ReplenishInfo& info) const;
 
     std::array<ObjectPoolVariable<ReplenishInfo>, 2> replenishPoolInfos;
     Callback cbReplenish;
     BlockFirstReplenish::PassiveBonusParams passiveReplenishBonusParams;
-    std::optional<ArrayInt> activeSkillReplenishBonusSize;
+    Blocks::ReplenishBonusSize activeSkillReplenishBonusSize;
     float replenishDelayTime = 0.0f;
 };
 

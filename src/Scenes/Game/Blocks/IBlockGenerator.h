@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Scenes/Game/Blocks/BlockObject.h"
+#include "Scenes/Game/Blocks/ReplenishBonusSize.h"
 #include "engine/core/math.h"
 
 namespace Zavel::Scenes::Game::Blocks {
@@ -13,14 +14,14 @@ class BlockExplosionSize;
 class BlockGameParam;
 class BlockList;
 class BlockManagerParam;
+class BlockObjectChara;
 class BlockTouchInfo;
 
 // What the board asks of its generator: it owns block creation, the refills, the board's
 // Center and big block, and removes dead blocks from the board's list in its update.
 class IBlockGenerator {
 public:
-    // Extra sizes a skill adds to the blocks that a refill brings.
-    using ReplenishBonusSize = std::vector<int>;
+    using ReplenishBonusSize = Blocks::ReplenishBonusSize;
 
     virtual ~IBlockGenerator() = default;
 
@@ -52,6 +53,9 @@ public:
     virtual void SetBatchReplenish(const ReplenishBonusSize& bonusSize) = 0;
     // Reserves the change of a block into a character block, done by its change state.
     virtual void ChangeCharaBlock(BlockObject& block, int charaIndex) = 0;
+    // Re-initialises the block at once as that character, its size all its own.
+    virtual void ChangeCharaBlockImmediate(BlockObjectChara& block, int charaIndex,
+                                           GameSortingOrder overrideEffectSortingOrder) = 0;
     // A random refill character index, nothing excluded.
     virtual int GetCharaIndexRand() = 0;
     // -1 for an unknown id.

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+#include <tuple>
+
+#include "Common/Json/Field.h"
+#include "Scenes/Game/Blocks/BlockEnums.h"
+#include "Scenes/Game/GameScoreType.h"
+
+namespace Zavel::Scenes::Game::Blocks {
+
+// What a bomb of a bomb skill does: erase, grow or change the kinds it hits within its reach.
+class BlockBombParam {
+public:
+    BlockBombParam() = default;
+    BlockBombParam(std::string bombId, EBombType bombType, int bombTarget, EDeleteSE deleteSE,
+                   float radius, int power, GameScoreType scoreType)
+        : bombId(std::move(bombId)),
+          bombType(bombType),
+          bombTarget(bombTarget),
+          deleteSE(deleteSE),
+          radius(radius),
+          power(power),
+          scoreType(scoreType) {}
+
+    const std::string& BombId() const { return bombId; }
+    EBombType BombType() const { return bombType; }
+    // Bits of EBlockTarget.
+    EBlockTarget BombTarget() const { return static_cast<EBlockTarget>(bombTarget); }
+    EDeleteSE DeleteSE() const { return deleteSE; }
+    float Radius() const { return radius; }
+    int Power() const { return power; }
+    GameScoreType ScoreType() const { return scoreType; }
+
+    static constexpr auto Fields() {
+        using Common::Json::Field;
+        using T = BlockBombParam;
+        return std::tuple{Field("bombId", &T::bombId),         Field("bombType", &T::bombType),
+                          Field("bombTarget", &T::bombTarget), Field("deleteSE", &T::deleteSE),
+                          Field("radius", &T::radius),         Field("power", &T::power),
+                          Field("scoreType", &T::scoreType)};
+    }
+
+private:
+    std::string bombId;
+    EBombType bombType = EBombType::Erase;
+    int bombTarget = 0;
+    EDeleteSE deleteSE = EDeleteSE::Erase;
+    float radius = 1.0f;
+    int power = 0;
+    GameScoreType scoreType = GameScoreType::Normal;
+};
+
+}  // namespace Zavel::Scenes::Game::Blocks
