@@ -125,7 +125,7 @@ TEST_F(BlockPresentationTest, PropertyBlocksFromTheRendererAndOnScreen) {
     chara->Sprite().SetEnable(false);
     RendererOf(chara).SetEnable(EBlockSprite::Base, true);
     const engine::Color plain = Pixel(70, 100);  // the disc's colour, left of its letter
-    ASSERT_LT(plain.g, 0.5f);  // room to show the shine
+    ASSERT_LT(plain.g, 0.5f);                    // room to show the shine
 
     auto addColor = [](const engine::SpriteRenderer& r) {
         engine::MaterialPropertyBlock block;

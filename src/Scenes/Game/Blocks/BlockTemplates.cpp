@@ -3,6 +3,7 @@
 #include "Common/Scene/ClipFile.h"
 #include "Scenes/Game/Blocks/BlockRenderer.h"
 #include "Scenes/Game/Blocks/BlockRendererCenter.h"
+#include "Scenes/Game/Blocks/Line/BlockLineObjects.h"
 #include "engine/animation/animator.h"
 #include "engine/render/sorting_group.h"
 
@@ -37,6 +38,29 @@ void DressCenter(engine::SceneObject& block) {
     Child(block, "Body");
     block.AddComponent<BlockRendererCenter>();
     AddAnimator(block, "BlockCenter");
+}
+
+engine::SceneObject* MakeLinePointTemplate(engine::TexturePtr pointTexture) {
+    auto* point = engine::SceneObject::Create("BlockLinePoint");
+    point->SetActive(false);
+    auto* quad = point->AddComponent<engine::MeshRenderer>();
+    quad->SetTexture(std::move(pointTexture));
+    quad->SetSize({0.3f, 0.3f});
+    quad->SetSharedMaterial(std::make_shared<engine::Material>("BlockLinePoint"));
+    point->AddComponent<BlockLineObjectPoint>(quad);
+    return point;
+}
+
+engine::SceneObject* MakeLineSegmentTemplate(engine::TexturePtr segmentTexture) {
+    auto* segment = engine::SceneObject::Create("BlockLine");
+    segment->SetActive(false);
+    auto* line = segment->AddComponent<engine::LineRenderer>();
+    line->SetTexture(std::move(segmentTexture));
+    line->SetUseWorldSpace(false);
+    line->SetWidths(0.12f, 0.12f);
+    line->SetSharedMaterial(std::make_shared<engine::Material>("BlockLine"));
+    segment->AddComponent<BlockLineObjectLine>(line);
+    return segment;
 }
 
 }  // namespace Zavel::Scenes::Game::Blocks::BlockTemplates

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/scene_object.h"
+#include "engine/render/texture.h"
 
 namespace Zavel::Scenes::Game::Blocks::BlockTemplates {
 
@@ -12,5 +13,10 @@ void DressBlock(engine::SceneObject& block);
 // The Center: one child "Body" with a sprite renderer, a BlockRendererCenter, a sorting group
 // and the controller "BlockCenter".
 void DressCenter(engine::SceneObject& block);
+
+// The chain line's object templates, inactive: a point (a textured quad of `pointTexture`,
+// 0.3 units across) and a segment (a line 0.12 units wide), each with its own new material.
+engine::SceneObject* MakeLinePointTemplate(engine::TexturePtr pointTexture);
+engine::SceneObject* MakeLineSegmentTemplate(engine::TexturePtr segmentTexture);
 
 }  // namespace Zavel::Scenes::Game::Blocks::BlockTemplates
