@@ -30,6 +30,7 @@ void DressBlock(engine::SceneObject& block) {
     auto* base = Child(block, "Base");
     auto* front = Child(block, "Front");
     auto* scale = Child(block, "Scale");
+    scale->SetEnabled(false);  // shown by the scale animation only
     block.AddComponent<BlockRenderer>(base, front, scale);
     AddAnimator(block, "Block");
 }
