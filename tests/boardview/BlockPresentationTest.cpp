@@ -21,13 +21,7 @@ using E = EBlockAnime;
 class BlockPresentationTest : public BlockFixture {
 protected:
     BlockPresentationTest() {
-        dress = [](engine::SceneObject& o, EBlockType type) {
-            if (type == EBlockType::Center) {
-                BlockTemplates::DressCenter(o);
-            } else {
-                BlockTemplates::DressBlock(o);
-            }
-        };
+        dress = BlockTemplates::Dress;
         AddBoardArt();
         textures.CreateBlockSprite({"c1", "c2", "c3"}, {"b1"}, std::nullopt, {});
         Common::Resource::ResourceCollectLoader::Instance()->ClearCache();

@@ -20,14 +20,12 @@ constexpr engine::Color kEnable{0.2f, 0.9f, 1, 1};
 constexpr engine::Color kDisable{0.6f, 0.6f, 0.6f, 1};
 
 // The board harness drawn by the software renderer: 20 blocks of the placeholder art on a
-// 5 × 4 lattice, 100 pixels a unit, the top-left block's centre at pixel (100, 350) from the lower left.
+// 5 × 4 lattice, 100 pixels a unit, the top-left block's centre at pixel (100, 350) from the lower
+// left.
 class BoardScreenshotTest : public BoardFixture {
 protected:
     BoardScreenshotTest() {
-        dress = [](engine::SceneObject& o, EBlockType type) {
-            type == EBlockType::Center ? BlockTemplates::DressCenter(o)
-                                       : BlockTemplates::DressBlock(o);
-        };
+        dress = BlockTemplates::Dress;
         AddBoardArt();
         auto* loader = Common::Resource::ResourceCollectLoader::Instance();
         textures.CreateBlockSprite({"c1", "c2", "c3"}, {}, std::nullopt, {});

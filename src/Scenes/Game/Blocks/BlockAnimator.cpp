@@ -41,9 +41,9 @@ void BlockAnimator::SetAnimeState(EBlockAnime state) {
     const EBlockAnime previous = current;
     current = state;
     ended = false;
-    requested.push_back(state);
     engine::Animator* a = animator.Get();
     if (!a) {
+        requested.push_back(state);
         return;
     }
     if (state == previous) {

@@ -27,6 +27,7 @@ public:
     void SetPause(bool value);
     bool Paused() const { return paused; }
     void SetSpeed(float speed);
+    // The states asked for while there is no engine animator, for the headless tests.
     const std::vector<EBlockAnime>& Requested() const { return requested; }
     void ClearRequested() { requested.clear(); }
 

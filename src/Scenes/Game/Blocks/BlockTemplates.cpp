@@ -41,6 +41,14 @@ void DressCenter(engine::SceneObject& block) {
     AddAnimator(block, "BlockCenter");
 }
 
+void Dress(engine::SceneObject& block, EBlockType type) {
+    if (type == EBlockType::Center) {
+        DressCenter(block);
+    } else {
+        DressBlock(block);
+    }
+}
+
 engine::SceneObject* MakeLinePointTemplate(engine::TexturePtr pointTexture) {
     auto* point = engine::SceneObject::Create("BlockLinePoint");
     point->SetActive(false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Scenes/Game/Blocks/BlockEnums.h"
 #include "engine/core/scene_object.h"
 #include "engine/render/texture.h"
 
@@ -13,6 +14,8 @@ void DressBlock(engine::SceneObject& block);
 // The Center: one child "Body" with a sprite renderer, a BlockRendererCenter, a sorting group
 // and the controller "BlockCenter".
 void DressCenter(engine::SceneObject& block);
+// DressCenter for the Center, DressBlock for every other kind.
+void Dress(engine::SceneObject& block, EBlockType type);
 
 // The chain line's object templates, inactive: a point (a textured quad of `pointTexture`,
 // 0.3 units across) and a segment (a line 0.12 units wide), each with its own new material.

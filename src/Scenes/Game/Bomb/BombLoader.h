@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "Common/AssetBundle/AssetBundleLoader.h"
+#include "engine/render/sprite.h"
 #include "engine/text/format.h"
 
 namespace Zavel::Scenes::Game::Bomb {

@@ -4,6 +4,7 @@
 #include "Scenes/Game/GameSortingObjectBase.h"
 #include "Scenes/Game/GameSortingOrder.h"
 #include "engine/core/object.h"
+#include "engine/core/scene_object.h"
 
 namespace Zavel::Scenes::Game::Effect {
 
