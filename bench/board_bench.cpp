@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "bench/allocation_counter.h"
+#include "bench/bench_board_rows.h"
 #include "engine/physics/box2d_driver.h"
 #include "tests/board/BoardFixture.h"
 
@@ -31,15 +32,7 @@ public:
                 .managerParam;
         gameParam.Init(tuning.managerParam);
         board->GetBlockGameParam().Init(tuning.managerParam);
-        std::vector<std::string> rows;
-        for (int r = 0; r < 10; ++r) {
-            std::string row;
-            for (int c = 0; c < 15; ++c) {
-                row += r == 5 && c == 7 ? 'C' : static_cast<char>('0' + (r == 0 ? 0 : c / 5));
-            }
-            rows.push_back(row);
-        }
-        Lay(rows);
+        Lay(bench::BenchBoardRows());
         Start();
     }
     void TestBody() override {}

@@ -41,16 +41,17 @@ AnimationSystem::~AnimationSystem() {
 
 void AnimationSystem::Add(Component& component, Animated& animated, Stage stage) {
     auto& entries = stage == Stage::Timelines ? timelines : players;
-    entries.push_back({Ref<Component>(&component), &animated});
+    entries.push_back({Ref<Component>(&component), &animated, &component});
 }
 
 void AnimationSystem::Remove(const Component& component) {
     // Marked, not erased: a removal may come from inside the step that walks the lists.
     for (auto* entries : {&timelines, &players}) {
         for (Entry& e : *entries) {
-            if (e.component.Get() == &component) {
+            if (e.key == &component) {
                 e.component = nullptr;
                 e.animated = nullptr;
+                e.key = nullptr;
             }
         }
     }

@@ -40,6 +40,9 @@ private:
     struct Entry {
         Ref<Component> component;
         Animated* animated;
+        // What Remove compares: resolving every entry's Ref made disabling many animators
+        // quadratic in the slot lookups.
+        const Component* key;
     };
     void step();
     static void advance(std::vector<Entry>& entries, double delta);

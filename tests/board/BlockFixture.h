@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,6 +50,9 @@ protected:
     template <class T = BlockObject>
     T* MakeBlock(const BlockInitParam& param, engine::Vec2 pos, int size = 1) {
         auto* o = engine::SceneObject::Create("block");
+        if (dress) {
+            dress(*o, param.BlockType());
+        }
         o->AddComponent<engine::Rigidbody2D>();
         o->AddComponent<engine::PolygonCollider2D>()->SetPoints(
             tuning.typeParams.GetParam(param.BlockType()).ColliderPoints());
@@ -103,6 +107,8 @@ protected:
     std::vector<std::unique_ptr<BlockInitParam>> otherParams;
     std::vector<BlockObject*> deleted;
     std::vector<BlockObject*> sizeChanged;
+    // Adds the presentation's components to each new block object before its board components.
+    std::function<void(engine::SceneObject&, EBlockType)> dress;
 };
 
 }  // namespace Zavel::Scenes::Game::Blocks

@@ -8,7 +8,7 @@
 
 namespace Zavel::Common::Scene {
 
-engine::ClipPtr ClipFile::Get(std::string_view name) const {
+const engine::AnimationLibrary* ClipFile::load() const {
     if (!isLoaded) {
         isLoaded = true;
         const auto file = engine::AppPaths::ContentDirectory() / path;
@@ -23,13 +23,31 @@ engine::ClipPtr ClipFile::Get(std::string_view name) const {
             }
         }
     }
-    if (!library) {
+    return library ? &*library : nullptr;
+}
+
+engine::ClipPtr ClipFile::Get(std::string_view name) const {
+    const engine::AnimationLibrary* clips = load();
+    if (!clips) {
         return nullptr;
     }
     try {
-        return library->ClipNamed(name);
+        return clips->ClipNamed(name);
     } catch (const std::out_of_range&) {
         engine::Log::Error("clip missing: " + std::string(name) + " in " + path);
+        return nullptr;
+    }
+}
+
+engine::ControllerPtr ClipFile::GetController(std::string_view name) const {
+    const engine::AnimationLibrary* clips = load();
+    if (!clips) {
+        return nullptr;
+    }
+    try {
+        return clips->ControllerNamed(name);
+    } catch (const std::out_of_range&) {
+        engine::Log::Error("controller missing: " + std::string(name) + " in " + path);
         return nullptr;
     }
 }

@@ -17,8 +17,12 @@ public:
 
     // Null when the file or the clip is missing.
     engine::ClipPtr Get(std::string_view name) const;
+    // Null when the file or the controller is missing.
+    engine::ControllerPtr GetController(std::string_view name) const;
 
 private:
+    const engine::AnimationLibrary* load() const;
+
     std::string path;
     mutable bool isLoaded = false;
     mutable std::optional<engine::AnimationLibrary> library;

@@ -19,6 +19,8 @@ enum class GameSortingOrder : int {
     BlockSelectOtherBase = 202,
     BlockSelectBossDamageEffect = 203,
     BlockSelectCenter = 205,
+    BlockLine = 208,
+    BlockLinePoint = 209,
     EffectBlockFront = 400,
     EffectUIFront = 1200,
     EffectSkill = 1400,

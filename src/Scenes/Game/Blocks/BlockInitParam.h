@@ -7,6 +7,7 @@
 #include "Scenes/Game/Blocks/BlockGameParam.h"
 #include "Scenes/Game/Blocks/BlockOrder.h"
 #include "Scenes/Game/Blocks/BlockSkillParam.h"
+#include "Scenes/Game/Blocks/BlockSpriteSet.h"
 
 namespace Zavel::Scenes::Game::Blocks {
 
@@ -25,12 +26,16 @@ public:
     const BlockGameParam& GetBlockGameParam() const { return *blockGameParam; }
     EBlockType BlockType() const { return blockType; }
     BlockOrder Order() const { return order; }
+    // The kind's pictures; none while the board runs without its presentation.
+    const BlockSpriteSet* SpriteSet() const { return spriteSet; }
+    void SetSpriteSet(const BlockSpriteSet* set) { spriteSet = set; }
 
 private:
     const BlockBaseParam* blockBaseParam;
     const BlockGameParam* blockGameParam;
     EBlockType blockType;
     BlockOrder order;
+    const BlockSpriteSet* spriteSet = nullptr;
 };
 
 class BlockInitParamChara : public BlockInitParam {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "Scenes/Game/Blocks/BlockObjectChara.h"
+#include "Scenes/Game/Blocks/Line/BlockLineManager.h"
 
 namespace Zavel::Scenes::Game::Blocks {
 
@@ -62,6 +63,9 @@ void BlockManager::moveStep(float dt) {
         generator->Update(deleteManager->LastDeleteIndex(), ElapsedTime(), dt);
     }
     settleBlocks(dt);
+    if (lineManager) {
+        lineManager->UpdateLines(GetSelectList(ESelecter::Player));
+    }
 }
 
 void BlockManager::takeExplosion() {
@@ -214,20 +218,41 @@ BlockManager::EChain BlockManager::checkChain(const BlockList& list, BlockObject
     return blockAnyChain.Check(list.Count()) ? EChain::Next : EChain::None;
 }
 
-void BlockManager::SelectBlock(ESelecter selecter, BlockObject* block, EChain chain, bool) {
+void BlockManager::SelectBlock(ESelecter selecter, BlockObject* block, EChain chain,
+                               bool pointEnable) {
     auto& list = GetSelectList(selecter);
+    BlockLineManager* line = selecter == ESelecter::Player ? lineManager : nullptr;
     if (chain == EChain::Next) {
         block->Select(true, list.LastObject());
         list.Add(block);
+        if (line && pointEnable) {
+            line->AddPoint(*block, list.LastIndex());
+        }
     } else if (chain == EChain::Back) {
         block->ResetSelect();
         if (list.Count() >= 2) {
             list.RemoveAt(list.LastIndex());
         }
+        if (line) {
+            line->SubPoint();
+        }
     }
     BlockObject* last = list.LastObject();
     if (last && !last->TestFlag(EFlags::Explosion)) {
         updateTouchRadius(last);
+    }
+}
+
+void BlockManager::ClearSelectList(ESelecter selecter) {
+    GetSelectList(selecter).Clear();
+    if (selecter == ESelecter::Player && lineManager) {
+        lineManager->Clear();
+    }
+}
+
+void BlockManager::SetReserveCancel(bool cancel) {
+    if (lineManager) {
+        lineManager->SetColor(!cancel);
     }
 }
 
@@ -384,9 +409,14 @@ bool BlockManager::selectListDelete(ESelecter selecter, bool enableInterval,
 void BlockManager::addDeleteManagerList(ESelecter selecter, BlockList& list) {
     auto& other =
         GetSelectList(selecter == ESelecter::Player ? ESelecter::Field : ESelecter::Player);
+    const int before = other.Count();
     for (BlockObject* block : list.List()) {
         block->ReserveDelete();
         other.Remove(block);
+    }
+    // Blocks taken out of the player's chain: its line joins what is left.
+    if (selecter == ESelecter::Field && lineManager && other.Count() != before) {
+        lineManager->Reset(other);
     }
     deleteManager->AddDeleteList(selecter, list);
 }

@@ -26,6 +26,8 @@ namespace Zavel::Scenes::Game::Blocks {
 
 // The board of one play: every block, the selection lists, the delete queues, and the rules that
 // grow a chain from a touch and delete it. Stepped once per frame by the play flow.
+class BlockLineManager;
+
 class BlockManager : public engine::Component {
 public:
     enum class EState { Wait = 0, Init = 1, Move = 2 };
@@ -126,10 +128,13 @@ public:
 
     // Selection.
     ResultSelectBlock CheckSelectBlock(ESelecter selecter, BlockObject* block) const;
-    // The chain line over the player's selection belongs to the presentation; pointEnable is kept
-    // for its callers' order.
+    // The player's selection draws its chain line when pointEnable is set and the board has one.
     void SelectBlock(ESelecter selecter, BlockObject* block, EChain chain, bool pointEnable);
-    void ClearSelectList(ESelecter selecter) { GetSelectList(selecter).Clear(); }
+    void ClearSelectList(ESelecter selecter);
+    // The chain line of the player's selection; none while the board runs headless.
+    void SetLineManager(BlockLineManager* manager) { lineManager = manager; }
+    // A touch that will cancel shows its line in the cancel colour.
+    void SetReserveCancel(bool cancel);
     void ResetSelectList(ESelecter selecter);
     void ResetSelectListAll();
     void SearchTouchBlocks(BlockObject* selectBlock);
@@ -184,6 +189,7 @@ private:
     engine::Vec2 defaultLayerAreaMin;
     engine::Vec2 defaultLayerAreaSize;
     DeleteListCallback cbDeleteList;
+    BlockLineManager* lineManager = nullptr;
 };
 
 }  // namespace Zavel::Scenes::Game::Blocks

@@ -5,6 +5,7 @@
 #include "Scenes/Game/Blocks/BlockPhysics.h"
 #include "Scenes/Game/Blocks/BlockScale.h"
 #include "engine/core/scene_object.h"
+#include "engine/render/sorting_group.h"
 
 namespace Zavel::Scenes::Game::Blocks {
 
@@ -58,6 +59,7 @@ void BlockObject::initCommon(const BlockInitParam& initParam, const BlockTypePar
         skillGaugeUpRatioDelete.Reset();
         skillGaugeUpRatioChain.Reset();
     }
+    initPresentation(initParam);
     const bool scaleWait = Size() != 1 && stateMachine && stateMachine->IsScaleWait();
     updateSize(scaleWait);
     physics.UpdateParam(Size(), typeParam);
@@ -87,6 +89,7 @@ bool BlockObject::ReceiveExplosionBonus(int sizeBonus, bool isDisp) {
 }
 
 void BlockObject::selectCommon(bool select) {
+    sprite.Select(select, !TestFlag(EFlags::Explosion));
     if (select) {
         SetFlag(EFlags::Select);
     } else {
@@ -306,6 +309,21 @@ bool BlockObject::SetSize(int newSize, EDispSize disp, bool scaleWait) {
 
 void BlockObject::updateSize(bool scaleWait) {
     Scale().SetScale(Size(), scaleWait);
+    sprite.SetSpriteSpecial(IsExplosionSize());
+}
+
+void BlockObject::initPresentation(const BlockInitParam& initParam) {
+    renderer = Owner().GetComponent<BlockRendererBase>();
+    if (BlockRendererBase* r = renderer.Get()) {
+        r->Init();
+        r->InitPropertyBlock();
+    }
+    sprite.Init(dynamic_cast<BlockRenderer*>(renderer.Get()),
+                Owner().GetComponent<engine::SortingGroup>());
+    sprite.InitSprite(initParam, GameSortingOrder::InvalidOrder);
+    animator.Init(Owner().GetComponent<engine::Animator>(), blockType == EBlockType::Center
+                                                                ? BlockAnimator::EKind::Center
+                                                                : BlockAnimator::EKind::Block);
 }
 
 EBlockType BlockObject::getCheckExplosionBlockType() const {

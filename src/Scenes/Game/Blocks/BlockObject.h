@@ -16,7 +16,9 @@
 #include "Scenes/Game/Blocks/BlockInitParam.h"
 #include "Scenes/Game/Blocks/BlockLastDelete.h"
 #include "Scenes/Game/Blocks/BlockObjectStates.h"
+#include "Scenes/Game/Blocks/BlockRendererBase.h"
 #include "Scenes/Game/Blocks/BlockSkillGaugeUpRatio.h"
+#include "Scenes/Game/Blocks/BlockSprite.h"
 #include "Scenes/Game/Blocks/BlockTypeParam.h"
 #include "Scenes/Game/GameScoreType.h"
 #include "Scenes/Game/GameSortingOrder.h"
@@ -87,6 +89,10 @@ public:
     engine::Vec2 Pos() const;
     BlockAnimator& Animator() { return animator; }
     const BlockAnimator& Animator() const { return animator; }
+    // The block's pictures; a block without renderers on its object keeps them empty.
+    BlockSprite& Sprite() { return sprite; }
+    const BlockSprite& Sprite() const { return sprite; }
+    BlockRendererBase* Renderer() const { return renderer.Get(); }
     BlockPhysics& Physics() const;
     BlockScale& Scale() const;
     BlockLastDelete& LastDelete() { return lastDelete; }
@@ -171,8 +177,12 @@ protected:
     void explosionStart(EBlockAnime anime, float time);
     EBlockType getCheckExplosionBlockType() const;
     void updateSize(bool scaleWait);
+    // Takes the renderers, sorting group and animator on the block's object, when it has them.
+    void initPresentation(const BlockInitParam& initParam);
 
     BlockAnimator animator;
+    BlockSprite sprite;
+    engine::Ref<BlockRendererBase> renderer;
     BlockEffectManager* effectManager = nullptr;
 
 private:

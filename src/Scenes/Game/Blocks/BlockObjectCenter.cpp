@@ -32,8 +32,14 @@ bool BlockObjectCenter::checkChainSearchBlock(const BlockObject& other) const {
 
 void BlockObjectCenter::SetAnimeState(EBlockAnime state) {
     if (state == EBlockAnime::Shine) {
+        if (renderer) {
+            renderer->SetShinePropertyBlock(true);
+        }
         animator.SetAnimeState(state);
         return;
+    }
+    if (renderer && IsAnimeState(EBlockAnime::Shine)) {
+        renderer->SetShinePropertyBlock(false);
     }
     if (state == EBlockAnime::Idle) {
         if (centerMode == ECenterMode::Fever || TestFlag(EFlags::Select)) {

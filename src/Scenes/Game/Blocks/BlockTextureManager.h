@@ -1,0 +1,54 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Scenes/Game/Blocks/BlockInitParamKinds.h"
+#include "Scenes/Game/Blocks/BlockSpriteSet.h"
+#include "Scenes/Game/Blocks/BlockTexture.h"
+
+namespace Zavel::Scenes::Game::Blocks {
+
+// The play's block pictures: two atlases (characters, everything else) built once while the
+// scene loads from the textures of its batch load, and the sprite sets cut from them.
+class BlockTextureManager {
+public:
+    enum class ETexture : int { Chara = 0, Other = 1 };
+
+    // Ids in the play's character order; no boss id for a play without a boss.
+    void CreateBlockSprite(const std::vector<std::string>& charaImageIds,
+                           const std::vector<std::string>& bombImageIds,
+                           const std::optional<std::string>& bossImageId,
+                           const std::vector<std::string>& chestImageIds);
+
+    // The id must be one the sets were built with; throws std::out_of_range otherwise.
+    const BlockSpriteSet& GetBlockSpriteSet(int charaIndex) const;
+    const BlockSpriteSet& GetBombSpriteSet(const std::string& bombId) const;
+    const BlockSpriteSet* GetBossSpriteSet() const {
+        return bossSpriteSet ? &*bossSpriteSet : nullptr;
+    }
+    const BlockSpriteSet& GetChestSpriteSet(const std::string& imageId) const;
+    const BlockSpriteSet& GetBonusSpriteSet(EBonusType bonusType) const;
+
+    const BlockTexture& Texture(ETexture kind) const {
+        return blockTextures[static_cast<std::size_t>(kind)];
+    }
+
+private:
+    void createCharaSprites(const std::vector<std::string>& charaImageIds);
+    void createOtherSprites(const std::vector<std::string>& bombImageIds,
+                            const std::optional<std::string>& bossImageId,
+                            const std::vector<std::string>& chestImageIds);
+
+    std::array<BlockTexture, 2> blockTextures;
+    std::vector<BlockSpriteSet> blockSpriteSets;
+    std::map<std::string, BlockSpriteSet> bombSpriteDict;
+    std::optional<BlockSpriteSet> bossSpriteSet;
+    std::map<std::string, BlockSpriteSet> chestSpriteSetDict;
+    std::array<BlockSpriteSet, BonusTypeCount> bonusSpriteSets;
+};
+
+}  // namespace Zavel::Scenes::Game::Blocks

@@ -1,0 +1,134 @@
+#include "Scenes/Game/Effect/EffectKinds.h"
+
+#include <algorithm>
+
+#include "engine/core/clone_map.h"
+#include "engine/core/scene_object.h"
+
+namespace Zavel::Scenes::Game::Effect {
+
+void EffectAnimator::InitTemplateProperty() {
+    EffectObject::InitTemplateProperty();
+    animator = Owner().GetComponent<engine::Animator>();
+    if (!animator) {
+        animator = Owner().GetComponentInChildren<engine::Animator>(true);
+    }
+}
+
+void EffectAnimator::SetPause(bool pause) {
+    EffectObject::SetPause(pause);
+    if (engine::Animator* a = animator.Get()) {
+        a->SetEnabled(!pause);
+    }
+}
+
+void EffectAnimator::SetAnimatorState(engine::AnimatorKey state) {
+    if (engine::Animator* a = animator.Get()) {
+        a->Play(state);
+    }
+}
+
+void EffectAnimator::SetTrigger(engine::AnimatorKey trigger) {
+    if (engine::Animator* a = animator.Get()) {
+        a->SetTrigger(trigger);
+    }
+}
+
+void EffectAnimator::SetFloat(engine::AnimatorKey parameter, float value) {
+    if (engine::Animator* a = animator.Get()) {
+        a->SetFloat(parameter, value);
+    }
+}
+
+float EffectAnimator::GetCurrentAnimatorStateLength() const {
+    const engine::Animator* a = animator.Get();
+    return a && a->Controller() ? static_cast<float>(a->CurrentState(0).length) : 0.0f;
+}
+
+void EffectAnimator::OnEnable() {
+    engine::Animator* a = animator.Get();
+    if (a && a->Controller()) {
+        a->Play(a->CurrentState(0).nameHash, 0, 0);
+    }
+}
+
+void EffectAnimator::OnCloned(const engine::CloneMap& map) {
+    EffectObject::OnCloned(map);
+    animator = map.Remap(animator);
+}
+
+void EffectSprite::InitTemplateProperty() {
+    EffectObject::InitTemplateProperty();
+    spriteRenderer = Owner().GetComponent<engine::SpriteRenderer>();
+}
+
+void EffectSprite::SetSprite(engine::SpritePtr sprite) {
+    if (engine::SpriteRenderer* r = spriteRenderer.Get()) {
+        r->SetSprite(std::move(sprite));
+    }
+}
+
+void EffectSprite::IntoScreen() {
+    if (const engine::SpriteRenderer* r = spriteRenderer.Get()) {
+        const engine::Rect bounds = r->Bounds();
+        intoScreenPosTrans(bounds.width / 2, bounds.height / 2);
+    }
+}
+
+void EffectSprite::OnCloned(const engine::CloneMap& map) {
+    EffectObject::OnCloned(map);
+    spriteRenderer = map.Remap(spriteRenderer);
+}
+
+void EffectParticle::InitTemplateProperty() {
+    EffectObject::InitTemplateProperty();
+    particles.clear();
+    float longest = LifeTime();
+    for (engine::ParticleSystem* system :
+         Owner().GetComponentsInChildren<engine::ParticleSystem>(true)) {
+        particles.emplace_back(system);
+        longest = std::max(longest, system->Duration());
+    }
+    LifeTime(longest);
+}
+
+void EffectParticle::SetPause(bool pause) {
+    EffectObject::SetPause(pause);
+    for (auto& system : particles) {
+        if (engine::ParticleSystem* p = system.Get()) {
+            pause ? p->Pause(false) : p->Play(false);
+        }
+    }
+}
+
+bool EffectParticle::IsPaused() const {
+    return std::any_of(particles.begin(), particles.end(),
+                       [](const auto& system) { return system.Get() && system.Get()->IsPaused(); });
+}
+
+void EffectParticle::SetPlaybackSpeed(float speed) {
+    for (auto& system : particles) {
+        if (engine::ParticleSystem* p = system.Get()) {
+            p->SetSimulationSpeed(speed);
+        }
+    }
+}
+
+void EffectParticle::SetAlpha(float alpha) {
+    for (auto& system : particles) {
+        if (engine::ParticleSystem* p = system.Get()) {
+            engine::Color c = p->StartColor();
+            c.a = alpha;
+            p->SetStartColor(c);
+        }
+    }
+}
+
+void EffectParticle::OnCloned(const engine::CloneMap& map) {
+    EffectObject::OnCloned(map);
+    for (auto& system : particles) {
+        system = map.Remap(system);
+    }
+}
+
+}  // namespace Zavel::Scenes::Game::Effect

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "Common/Resource/ResourceCollectLoader.h"
+#include "engine/testing/harness.h"
+#include "tools/boardart/board_art.h"
+
+namespace Zavel::Scenes::Game::Blocks {
+
+// Puts the placeholder pictures of three characters (ids "c1" … "c3"), a bomb "b1", a boss "m1"
+// and a chest "t1" into the batch-load cache, as the scene's block loading step leaves them.
+inline void AddBoardArt() {
+    for (const auto& picture : Tools::BoardArt::MakePictures(Tools::BoardArt::ParseArtList(
+             "chara c1 A d83a3a\nchara c2 B 3a6ed8\nchara c3 C 2fae4a\n"
+             "bomb b1 X 404040\nboss m1 M 7a2a8a\nchest t1 T b07830\n"))) {
+        Common::Resource::ResourceCollectLoader::Instance()->AddObject(picture->Name(), picture);
+    }
+}
+
+class BoardArtFixture : public ::testing::Test {
+protected:
+    BoardArtFixture() { AddBoardArt(); }
+    ~BoardArtFixture() override { Loader()->ClearCache(); }
+
+    static Common::Resource::ResourceCollectLoader* Loader() {
+        return Common::Resource::ResourceCollectLoader::Instance();
+    }
+
+    engine::testing::Harness harness;
+};
+
+}  // namespace Zavel::Scenes::Game::Blocks
