@@ -1,11 +1,15 @@
 #include "Scenes/Common/ChromeTemplates.h"
 
+#include "Scenes/Common/Dialog/SharedDialogTemplates.h"
 #include "Scenes/Common/Dialog/TextInputDialogTemplate.h"
+#include "Scenes/Common/Icon/ItemIconTemplates.h"
 
 namespace Zavel::Scenes::Common {
 
 void RegisterChromeTemplates(engine::TemplateRegistry& templates) {
     Dialog::RegisterTextInputDialogTemplate(templates);
+    Icon::RegisterItemIconTemplates(templates);
+    Dialog::RegisterSharedDialogTemplates(templates);
 }
 
 }  // namespace Zavel::Scenes::Common
