@@ -1,5 +1,6 @@
 #include "Scenes/Common/ChromeTemplates.h"
 
+#include "Scenes/Common/Dialog/Download/DownloadDialogTemplates.h"
 #include "Scenes/Common/Dialog/SharedDialogTemplates.h"
 #include "Scenes/Common/Dialog/TextInputDialogTemplate.h"
 #include "Scenes/Common/Icon/ItemIconTemplates.h"
@@ -10,6 +11,7 @@ void RegisterChromeTemplates(engine::TemplateRegistry& templates) {
     Dialog::RegisterTextInputDialogTemplate(templates);
     Icon::RegisterItemIconTemplates(templates);
     Dialog::RegisterSharedDialogTemplates(templates);
+    Dialog::Download::RegisterDownloadDialogTemplates(templates);
 }
 
 }  // namespace Zavel::Scenes::Common
