@@ -5,10 +5,13 @@
 #include <string>
 
 #include "Common/Network/Http/Protocol/Data/ItemData.h"
+#include "Common/UIComponents/UIText/UIText.h"
+#include "Scenes/Common/ColorConstants.h"
 #include "Scenes/Common/Dialog/DialogAssets.h"
 #include "Scenes/Common/Dialog/Download/DownloadDialog.h"
 #include "Scenes/Common/Dialog/ItemDialog.h"
 #include "Scenes/Common/Dialog/ToggleButtonGridDialog.h"
+#include "Scenes/Common/Header/Header.h"
 #include "engine/render/render_system.h"
 #include "engine/render/software_backend.h"
 #include "engine/ui/rect_transform.h"
@@ -114,4 +117,25 @@ TEST_F(ChromeScreenshotTest, TheDownloadDialogShowsTheFirstCharacterAndAHalfGaug
     ExpectPixel(*backend, {100, 328}, kGauge);
     ExpectPixel(*backend, {540, 328}, kGaugeBack);
     ExpectPixel(*backend, {210, 728}, kVemara);
+}
+
+TEST_F(ChromeScreenshotTest, TheHeaderShowsHeartsAndAPendingGemCost) {
+    Zavel::Common::User::UserManager::Instance().UserData()->Update(
+        std::nullopt, std::nullopt, std::nullopt, 12, 0, 40, 80, 500, 0, 1000, 0, 9999, 3, 5,
+        125000, 0, std::nullopt,
+        Zavel::Common::Network::Http::Protocol::Data::IntroductionProgress::initialized);
+    auto* header = OnScreen<Zavel::Scenes::Common::Header::Header>(
+        AssetPath(AssetBundleItem::Scenes__Common__Header__UITemplates__Header));
+    header->SetDiffFuboGemCount(-300, false);
+    h.StepFrames(2);
+    Save("zavel_header.png");
+    EXPECT_EQ(header->fuboGemText->GetText(), "700");
+    EXPECT_EQ(header->levelText->GetText(), "12");
+    EXPECT_EQ(header->levelText->GetViewText(), "12");
+    EXPECT_EQ(header->fuboGemText->GetColor(),
+              Zavel::Scenes::Common::ColorConstants::ConsumeItemColor);
+    ExpectPixel(*backend, {130, 1098}, {0.93f, 0.3f, 0.42f, 1});  // the first heart
+    ExpectPixel(*backend, {266, 1098}, {0.2f, 0.36f, 0.55f, 1});  // the fifth heart, hidden
+    ExpectPixel(*backend, {42, 1060}, {0.45f, 0.85f, 0.4f, 1});   // half the level's gauge
+    ExpectPixel(*backend, {88, 1060}, {0.1f, 0.15f, 0.2f, 1});
 }

@@ -3,6 +3,7 @@
 #include "Scenes/Common/Dialog/Download/DownloadDialogTemplates.h"
 #include "Scenes/Common/Dialog/SharedDialogTemplates.h"
 #include "Scenes/Common/Dialog/TextInputDialogTemplate.h"
+#include "Scenes/Common/Header/HeaderTemplates.h"
 #include "Scenes/Common/Icon/ItemIconTemplates.h"
 
 namespace Zavel::Scenes::Common {
@@ -12,6 +13,7 @@ void RegisterChromeTemplates(engine::TemplateRegistry& templates) {
     Icon::RegisterItemIconTemplates(templates);
     Dialog::RegisterSharedDialogTemplates(templates);
     Dialog::Download::RegisterDownloadDialogTemplates(templates);
+    Header::RegisterHeaderTemplates(templates);
 }
 
 }  // namespace Zavel::Scenes::Common
