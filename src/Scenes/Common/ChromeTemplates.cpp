@@ -6,6 +6,7 @@
 #include "Scenes/Common/Fubo/FuboTemplates.h"
 #include "Scenes/Common/Header/HeaderTemplates.h"
 #include "Scenes/Common/Icon/ItemIconTemplates.h"
+#include "Scenes/Common/Prop/PropTemplates.h"
 
 namespace Zavel::Scenes::Common {
 
@@ -16,6 +17,7 @@ void RegisterChromeTemplates(engine::TemplateRegistry& templates) {
     Dialog::Download::RegisterDownloadDialogTemplates(templates);
     Header::RegisterHeaderTemplates(templates);
     Fubo::RegisterFuboTemplates(templates);
+    Prop::RegisterPropTemplates(templates);
 }
 
 }  // namespace Zavel::Scenes::Common
