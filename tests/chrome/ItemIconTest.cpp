@@ -7,10 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "Common/UIComponents/UIText/UIText.h"
+#include "Scenes/Common/Dialog/DialogAssets.h"
 #include "Scenes/Common/Icon/ItemIconCharaCard.h"
 #include "Scenes/Common/Icon/ItemIconFactory.h"
 #include "Scenes/Common/Icon/ItemIconSceneCard.h"
 #include "Scenes/Common/Icon/LevelDataState.h"
+#include "Scenes/Common/Icon/UIItemQtyBeforeAfter.h"
 #include "tests/chrome/ChromeFixture.h"
 #include "tests/chrome/RecordingLoads.h"
 #include "tests/support/bundle_shelf.h"
@@ -25,6 +28,7 @@ using Zavel::Scenes::Common::Icon::ItemIconCharaCard;
 using Zavel::Scenes::Common::Icon::ItemIconFactory;
 using Zavel::Scenes::Common::Icon::ItemIconSceneCard;
 using Zavel::Scenes::Common::Icon::LevelDataState;
+using Zavel::Scenes::Common::Icon::UIItemQtyBeforeAfter;
 using IconType = ItemIcon::IconType;
 
 namespace {
@@ -230,4 +234,46 @@ TEST_F(ItemIconRealLoadsTest, AHostileItemIdFindsNoPictureAndTheIconStillArrives
     ASSERT_EQ(got.size(), 1u);
     ASSERT_NE(got[0], nullptr);
     EXPECT_EQ(got[0]->GetComponent<ItemIcon>()->iconImage->GetSprite(), nullptr);
+}
+
+TEST_F(ItemIconTest, AQuantityRowShowsTheChangeAndItsIconsWhenTheyArrive) {
+    Zavel::TestSupport::BundleShelf shelf;
+    ShelveTemplate(shelf,
+                   Zavel::Scenes::Common::Dialog::AssetPath(
+                       Zavel::Scenes::Common::Dialog::AssetBundleItem::
+                           Scenes__Common__ItemQtyBeforeAfter__UITemplates__UIItemQtyBeforeAfter));
+    auto* original = UIItemQtyBeforeAfter::LoadTemplate();
+    ASSERT_NE(original, nullptr);
+    struct Case {
+        int before, after;
+        bool showIcon;
+        bool afterInChangeColour;
+    };
+    for (const Case& c : {Case{5, 5, true, false}, Case{5, 8, false, true}}) {
+        SCOPED_TRACE(c.after);
+        auto* row = engine::SceneObject::Instantiate(original->Owner(), nullptr)
+                        ->GetComponent<UIItemQtyBeforeAfter>();
+        row->Initialize("上限", c.before, c.after, c.showIcon);
+        EXPECT_EQ(row->itemNameText->GetText(), "上限");
+        EXPECT_EQ(row->beforeAfterText->beforeText->GetText(), std::to_string(c.before));
+        EXPECT_EQ(row->beforeAfterText->afterText->GetText(), std::to_string(c.after));
+        EXPECT_EQ(row->beforeAfterText->afterText->GetColor(),
+                  c.afterInChangeColour ? row->beforeAfterText->afterColor
+                                        : row->beforeAfterText->beforeColor);
+        EXPECT_EQ(row->beforeObjectArea->ActiveSelf(), c.showIcon);
+        EXPECT_EQ(row->afterObjectArea->ActiveSelf(), c.showIcon);
+        EXPECT_TRUE(loads->pending.empty()) << "the plain row loads no icon";
+    }
+
+    auto* row = engine::SceneObject::Instantiate(original->Owner(), nullptr)
+                    ->GetComponent<UIItemQtyBeforeAfter>();
+    LoadChecker checker;
+    ItemData coin = Item(ItemType::coin, "coin");
+    coin.name = "G_item_coin";
+    row->Initialize(coin, 300, 100, &checker);
+    EXPECT_EQ(row->beforeAfterText->afterText->GetText(), "100") << "set before the icons";
+    loads->ReleaseAll();
+    EXPECT_TRUE(checker.IsFinish());
+    EXPECT_EQ(row->beforeObjectArea->ChildCount(), 1u);
+    EXPECT_EQ(row->afterObjectArea->ChildCount(), 1u);
 }

@@ -5,8 +5,8 @@
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/UIComponents/UIText/UIText.h"
 #include "Scenes/Common/Dialog/DialogAssets.h"
-#include "Scenes/Common/Dialog/PlaceIcon.h"
 #include "Scenes/Common/Icon/ItemIconFactory.h"
+#include "Scenes/Common/Icon/PlaceIcon.h"
 
 namespace Zavel::Scenes::Common::Dialog {
 
@@ -20,10 +20,10 @@ ItemDialog* ItemDialog::Create(
                        ->GetComponent<ItemDialog>();
     dialog->titleText->SetTextWithEllipsisWhenOverflow(titleText, "...");
     dialog->itemImage->SetEnabled(false);
-    engine::Ref<engine::Image> place = dialog->itemImage;
+    engine::Ref<engine::SceneObject> place = &dialog->itemImage->Owner();
     Icon::ItemIconFactory::CreateIcon(
         Icon::ItemIcon::IconType::S, itemData, nullptr,
-        [place](engine::SceneObject* icon) { PlaceIcon(place, icon); });
+        [place](engine::SceneObject* icon) { Icon::PlaceIcon(place, icon); });
     dialog->mainText->SetText(mainText);
     if (subText && !subText->empty()) {
         dialog->subText->SetText(*subText);

@@ -3,10 +3,12 @@
 #include <string>
 
 #include "Common/Resource/AssetBundle/Loader/Loader/ItemIconLoader.h"
+#include "Scenes/Common/Dialog/DialogAssets.h"
 #include "Scenes/Common/Dialog/TemplateParts.h"
 #include "Scenes/Common/Icon/ItemIconCharaCard.h"
 #include "Scenes/Common/Icon/ItemIconM.h"
 #include "Scenes/Common/Icon/ItemIconSceneCard.h"
+#include "Scenes/Common/Icon/UIItemQtyBeforeAfter.h"
 
 namespace Zavel::Scenes::Common::Icon {
 namespace {
@@ -54,6 +56,24 @@ engine::SceneObject* buildSceneCard(engine::SceneObject& parent) {
     return &icon->Owner();
 }
 
+// The after value of a row in the colour of a change.
+constexpr engine::Color kChanged{0.85f, 0.3f, 0.2f, 1};
+
+engine::SceneObject* buildQtyRow(engine::SceneObject& parent) {
+    auto* root = Parts::Child(parent, "UIItemQtyBeforeAfter", {0, 0}, {500, 120});
+    auto* row = root->AddComponent<UIItemQtyBeforeAfter>();
+    row->itemNameText = Parts::Text(*root, "ItemNameText", {0, 44}, {480, 32}, 22);
+    row->beforeObjectArea = Parts::Child(*root, "BeforeObjectArea", {-180, -16}, {80, 80});
+    row->afterObjectArea = Parts::Child(*root, "AfterObjectArea", {60, -16}, {80, 80});
+    auto* texts = root->AddComponent<UIBeforeAfterText>();
+    texts->beforeText = Parts::Text(*root, "BeforeText", {-90, -16}, {90, 32}, 24);
+    texts->afterText = Parts::Text(*root, "AfterText", {150, -16}, {90, 32}, 24);
+    texts->beforeColor = Parts::TextColor;
+    texts->afterColor = kChanged;
+    row->beforeAfterText = texts;
+    return root;
+}
+
 }  // namespace
 
 void RegisterItemIconTemplates(engine::TemplateRegistry& templates) {
@@ -61,6 +81,11 @@ void RegisterItemIconTemplates(engine::TemplateRegistry& templates) {
     templates.Register(ItemIconLoader::MediumIconPath, buildMedium);
     templates.Register(ItemIconLoader::SmallIconPath(ItemType::chara_card), buildCharaCard);
     templates.Register(ItemIconLoader::SmallIconPath(ItemType::scene_card), buildSceneCard);
+    templates.Register(
+        Dialog::AssetPath(
+            Dialog::AssetBundleItem::
+                Scenes__Common__ItemQtyBeforeAfter__UITemplates__UIItemQtyBeforeAfter),
+        buildQtyRow);
 }
 
 }  // namespace Zavel::Scenes::Common::Icon
