@@ -34,18 +34,17 @@ void Header::OnCreate() {
     fuboGemText->SetTextFormat("{0}", fuboGemCount);
     drawHearts(staminaCount);
     staminaText->SetTextFromMessageMasterId("G_header_stamina_001");
-    poll();
+    Poll();
     staminaPlusButton->SetOnClickAction([] { HeaderShops::Current().OpenHeartTradeShopDialog(); });
     fuboCoinPlusButton->SetOnClickAction([] { HeaderShops::Current().OpenCoinTradeShopDialog(); });
     fuboGemPlusButton->SetOnClickAction([] { HeaderShops::Current().OpenFuboGemShop(); });
 }
 
 void Header::OnUpdate() {
-    poll();
+    Poll();
 }
 
-// Runs every frame: it compares numbers and touches a text only when its number changed.
-void Header::poll() {
+void Header::Poll() {
     auto& user = *Zavel::Common::User::UserManager::Instance().UserData();
     if (user.Level() != level) {
         level = user.Level();

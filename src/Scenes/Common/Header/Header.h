@@ -39,6 +39,9 @@ public:
     // Shows one heart more than the data holds and plays it; the callback comes 0.3 s after
     // its clip, also when there is no heart icon to play.
     void PlayStaminaAnimation(std::function<void()> finishAnimationCallback);
+    // What every frame runs: compares the player's numbers with those drawn and redraws only
+    // what changed, so an unchanged frame allocates nothing.
+    void Poll();
 
     // Template.
     engine::Ref<Zavel::Common::UIComponents::UIText::UIText> staminaText;
@@ -62,7 +65,6 @@ private:
         std::int64_t shown = 0;
     };
 
-    void poll();
     void drawHearts(int shown);
     void drawStaminaText();
     void drawGauge();
