@@ -1,0 +1,23 @@
+#include "Scenes/Common/ChromeTemplates.h"
+
+#include "Scenes/Common/Dialog/Download/DownloadDialogTemplates.h"
+#include "Scenes/Common/Dialog/SharedDialogTemplates.h"
+#include "Scenes/Common/Dialog/TextInputDialogTemplate.h"
+#include "Scenes/Common/Fubo/FuboTemplates.h"
+#include "Scenes/Common/Header/HeaderTemplates.h"
+#include "Scenes/Common/Icon/ItemIconTemplates.h"
+#include "Scenes/Common/Prop/PropTemplates.h"
+
+namespace Zavel::Scenes::Common {
+
+void RegisterChromeTemplates(engine::TemplateRegistry& templates) {
+    Dialog::RegisterTextInputDialogTemplate(templates);
+    Icon::RegisterItemIconTemplates(templates);
+    Dialog::RegisterSharedDialogTemplates(templates);
+    Dialog::Download::RegisterDownloadDialogTemplates(templates);
+    Header::RegisterHeaderTemplates(templates);
+    Fubo::RegisterFuboTemplates(templates);
+    Prop::RegisterPropTemplates(templates);
+}
+
+}  // namespace Zavel::Scenes::Common

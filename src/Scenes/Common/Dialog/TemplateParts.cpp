@@ -1,0 +1,61 @@
+#include "Scenes/Common/Dialog/TemplateParts.h"
+
+#include "engine/render/texture.h"
+#include "engine/ui/rect_transform.h"
+
+namespace Zavel::Scenes::Common::Dialog::TemplateParts {
+
+using Zavel::Common::UIComponents::UIButton;
+using Zavel::Common::UIComponents::UIText::UIText;
+
+engine::SceneObject* Child(engine::SceneObject& parent, const char* name, engine::Vec2 position,
+                           engine::Vec2 size) {
+    auto* o = engine::SceneObject::Create(name, &parent);
+    auto& rect = engine::RectTransform::Of(*o);
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(position);
+    return o;
+}
+
+engine::Image* Panel(engine::SceneObject& parent, const char* name, engine::Vec2 position,
+                     engine::Vec2 size, engine::Color color) {
+    auto* image = Child(parent, name, position, size)->AddComponent<engine::Image>();
+    image->SetColor(color);
+    return image;
+}
+
+UIText* Text(engine::SceneObject& parent, const char* name, engine::Vec2 position,
+             engine::Vec2 size, int fontSize) {
+    auto* t = Child(parent, name, position, size)->AddComponent<UIText>();
+    t->SetFontSize(fontSize);
+    t->SetAlignment(engine::Alignment::MiddleCenter);
+    t->SetColor(TextColor);
+    t->SetRaycastTarget(false);
+    return t;
+}
+
+engine::SpritePtr PlainSprite(engine::Color color) {
+    auto texture = std::make_shared<engine::Texture>(4, 4);
+    auto& pixels = texture->MutablePixels();
+    const auto channel = [](float v) { return static_cast<std::uint8_t>(v * 255.0f + 0.5f); };
+    for (std::size_t p = 0; p < pixels.size(); p += 4) {
+        pixels[p] = channel(color.r);
+        pixels[p + 1] = channel(color.g);
+        pixels[p + 2] = channel(color.b);
+        pixels[p + 3] = channel(color.a);
+    }
+    return engine::CreateSprite(texture);
+}
+
+UIButton* Button(engine::SceneObject& parent, const char* name, engine::Vec2 position,
+                 engine::Vec2 size, engine::Color color, const char* label) {
+    auto* image = Panel(parent, name, position, size, color);
+    auto* b = image->Owner().AddComponent<UIButton>();
+    b->SetTargetGraphic(image);
+    auto* t = Text(image->Owner(), "Label", {0, 0}, size, 28);
+    t->SetColor(engine::Color::White());
+    t->SetText(label);
+    return b;
+}
+
+}  // namespace Zavel::Scenes::Common::Dialog::TemplateParts

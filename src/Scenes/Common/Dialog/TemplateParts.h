@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Common/UIComponents/UIButton/UIButton.h"
+#include "Common/UIComponents/UIText/UIText.h"
+#include "engine/core/color.h"
+#include "engine/core/math.h"
+#include "engine/core/scene_object.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/image.h"
+
+namespace Zavel::Scenes::Common::Dialog::TemplateParts {
+
+// Pieces the code-built templates of the shared dialogs and screen chrome are made of; the
+// colours and sizes are this project's own placeholder look.
+inline constexpr engine::Color FrameColor{1.0f, 0.98f, 0.92f, 1};
+inline constexpr engine::Color TextColor{0.25f, 0.2f, 0.15f, 1};
+inline constexpr engine::Color OkColor{0x3c / 255.f, 0xb3 / 255.f, 0x71 / 255.f, 1};
+inline constexpr engine::Color CancelColor{0x46 / 255.f, 0x82 / 255.f, 0xc8 / 255.f, 1};
+
+// A child placed at `position` (from its parent's centre) with `size`.
+engine::SceneObject* Child(engine::SceneObject& parent, const char* name, engine::Vec2 position,
+                           engine::Vec2 size);
+engine::Image* Panel(engine::SceneObject& parent, const char* name, engine::Vec2 position,
+                     engine::Vec2 size, engine::Color color);
+Zavel::Common::UIComponents::UIText::UIText* Text(engine::SceneObject& parent, const char* name,
+                                                  engine::Vec2 position, engine::Vec2 size,
+                                                  int fontSize);
+// A small texture of one colour, for plates whose look changes by sprite.
+engine::SpritePtr PlainSprite(engine::Color color);
+// A plate with a centred white label.
+Zavel::Common::UIComponents::UIButton* Button(engine::SceneObject& parent, const char* name,
+                                              engine::Vec2 position, engine::Vec2 size,
+                                              engine::Color color, const char* label);
+
+}  // namespace Zavel::Scenes::Common::Dialog::TemplateParts

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <memory>
+
+namespace Zavel::Scenes::Common::Header {
+
+// The shops the header's plus buttons open. They come with the shop screens; until then the
+// app's one opens nothing, and tests put in one that records what was asked.
+class HeaderShops {
+public:
+    virtual ~HeaderShops() = default;
+    virtual void OpenHeartTradeShopDialog() {}
+    virtual void OpenCoinTradeShopDialog() {}
+    // The gem shop's purchase sequence with the header shown.
+    virtual void OpenFuboGemShop() {}
+
+    static HeaderShops& Current();
+    // Null puts the app's one back.
+    static void Set(std::shared_ptr<HeaderShops> shops);
+};
+
+}  // namespace Zavel::Scenes::Common::Header

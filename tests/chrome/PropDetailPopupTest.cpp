@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Common/ExclusiveControl/ExclusiveControlManager.h"
+#include "Common/UIComponents/UIText/UIText.h"
+#include "Scenes/Common/Popup/ContentsWrapPopup.h"
+#include "Scenes/Common/Prop/PropDetailPopup.h"
+#include "Scenes/Common/Prop/PropTemplates.h"
+#include "Scenes/Common/Prop/UIPropImage.h"
+#include "engine/core/runtime.h"
+#include "tests/chrome/ChromeFixture.h"
+#include "tests/chrome/RecordingLoads.h"
+
+using Zavel::Common::Network::Http::Protocol::Data::ExpData;
+using Zavel::Common::Network::Http::Protocol::Data::LevelData;
+using Zavel::Common::Network::Http::Protocol::Data::PropDetailData;
+using Zavel::Scenes::Common::Popup::ContentsWrapPopup;
+using Zavel::Scenes::Common::Prop::PropDetailPopup;
+using Zavel::Scenes::Common::Prop::UIPropImage;
+
+namespace {
+
+constexpr engine::Vec2 kClose{320, 278};
+
+PropDetailData Prop(int rank, int max, int percentage) {
+    PropDetailData data;
+    data.propKind = "fire";
+    data.rankData = LevelData{rank, max, max};
+    ExpData exp;
+    exp.percentageToNext = percentage;
+    data.expData = exp;
+    return data;
+}
+
+struct PropDetailPopupTest : chrome_test::ChromeFixture {
+    std::shared_ptr<chrome_test::RecordingLoads> loads = chrome_test::RecordingLoads::Install();
+    ~PropDetailPopupTest() override {
+        chrome_test::RecordingLoads::Uninstall();
+        Zavel::Common::ExclusiveControl::ExclusiveControlManager::ReleaseAllLock();
+    }
+    static std::vector<PropDetailPopup*> Open() {
+        std::vector<PropDetailPopup*> shown;
+        for (auto* wrap : engine::SceneObject::LoadedRoots()) {
+            for (auto* p : wrap->GetComponentsInChildren<PropDetailPopup>(true)) {
+                if (p->popupImpl && !p->Owner().IsDestroyRequested()) {
+                    shown.push_back(p);
+                }
+            }
+        }
+        return shown;
+    }
+};
+
+}  // namespace
+
+TEST_F(PropDetailPopupTest, TwoRequestsInARowOpenOnePopupAndClosingLetsTheNextOne) {
+    PropDetailPopup::Create(Prop(3, 10, 0), false);
+    PropDetailPopup::Create(Prop(4, 10, 0), false);
+    EXPECT_EQ(loads->pending.size(), 1u) << "the second request is dropped";
+    loads->Release(std::size_t{0});
+    h.StepFrames(1);
+    EXPECT_TRUE(Open().empty()) << "not shown before its pictures are in";
+    loads->ReleaseAll();
+    h.StepFrames(2);
+    ASSERT_EQ(Open().size(), 1u);
+    EXPECT_EQ(Open()[0]->rankNumText->GetText(), "3");
+
+    Tap(kClose, chrome_test::kReleaseFrames);
+    EXPECT_TRUE(Open().empty());
+    PropDetailPopup::Create(Prop(5, 10, 0), false);
+    loads->ReleaseAll();
+    h.StepFrames(2);
+    ASSERT_EQ(Open().size(), 1u);
+    EXPECT_EQ(Open()[0]->rankNumText->GetText(), "5");
+}
+
+TEST_F(PropDetailPopupTest, AMissingTemplateFreesTheLockForTheNextRequest) {
+    loads->missing.insert("Scenes/Common/Prop/UITemplates/DetailProp");
+    PropDetailPopup::Create(Prop(3, 10, 0), false);
+    loads->ReleaseAll();
+    loads->missing.clear();
+    PropDetailPopup::Create(Prop(3, 10, 0), false);
+    EXPECT_EQ(loads->pending.size(), 1u);
+    loads->ReleaseAll();
+    h.StepFrames(2);
+    EXPECT_EQ(Open().size(), 1u);
+}
+
+TEST_F(PropDetailPopupTest, TheMaxMarkShowsAtTheTopRankAndTheGaugeFillsByPercentage) {
+    struct Case {
+        int rank, max, percentage;
+        bool mark;
+        float fill;
+    };
+    for (const Case& c : {Case{10, 10, 0, true, 0}, Case{9, 10, 45, false, 0.45f}}) {
+        SCOPED_TRACE(c.rank);
+        PropDetailPopup::Create(Prop(c.rank, c.max, c.percentage), false);
+        loads->ReleaseAll();
+        h.StepFrames(2);
+        ASSERT_EQ(Open().size(), 1u);
+        PropDetailPopup* popup = Open()[0];
+        EXPECT_EQ(popup->skillMaxIcon->Owner().ActiveSelf(), c.mark);
+        EXPECT_FLOAT_EQ(popup->skillExpGauge->FillAmount(), c.fill);
+        popup->OnClose();
+        h.StepFrames(1);
+    }
+}
+
+TEST_F(PropDetailPopupTest, RedrawFinishesOnceAfterPictureAndFrameInEitherOrder) {
+    for (const bool pictureFirst : {true, false}) {
+        SCOPED_TRACE(pictureFirst ? "picture first" : "frame first");
+        auto* image = engine::Runtime::Current()
+                          .Templates()
+                          .Instantiate(Zavel::Scenes::Common::Prop::PropImageTemplatePath)
+                          ->GetComponent<UIPropImage>();
+        int finished = 0;
+        image->Redraw(Prop(1, 10, 0), [&] { ++finished; });
+        ASSERT_TRUE(loads->Release(pictureFirst ? "Prop/fire_M" : "PropFrames"));
+        EXPECT_EQ(finished, 0);
+        ASSERT_TRUE(loads->Release(pictureFirst ? "PropFrames" : "Prop/fire_M"));
+        EXPECT_EQ(finished, 1);
+        EXPECT_EQ(image->itemImage->GetSprite()->name, "Ids/Loader/Prop/fire_M");
+        EXPECT_NE(image->frameImage->GetSprite(), nullptr);
+        engine::SceneObject::Destroy(&image->Owner());
+    }
+}
