@@ -20,7 +20,8 @@ const BlockList& BlockSearch::SearchChainEasy(BlockObject* baseBlock, bool isAny
 }
 
 // Depth first, each block once: the mark of a found block stays until the search ends, so no
-// list is scanned for it. Found blocks are listed in the order they are reached.
+// list is scanned for it. Found blocks are listed in the order they are reached. The distance
+// test goes first: most blocks of the board are out of reach, and it is the cheapest test.
 void BlockSearch::searchEasy(BlockObject* block, bool isAnyChain, const Filter& filter) {
     if (!block || block->IsSearched) {
         return;
@@ -28,9 +29,9 @@ void BlockSearch::searchEasy(BlockObject* block, bool isAnyChain, const Filter& 
     block->IsSearched = true;
     searchMaxList.Add(block);
     for (BlockObject* candidate : blockList->List()) {
-        if (candidate != block && !candidate->IsSearched &&
+        if (candidate != block && !candidate->IsSearched && block->CheckAdjacent(*candidate) &&
             (!filter || filter(*block, *candidate)) &&
-            block->CheckChainSearch(*candidate, isAnyChain) && block->CheckAdjacent(*candidate)) {
+            block->CheckChainSearch(*candidate, isAnyChain)) {
             searchEasy(candidate, isAnyChain, filter);
         }
     }
