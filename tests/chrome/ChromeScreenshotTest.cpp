@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -44,6 +45,21 @@ void ExpectPixel(const engine::SoftwareBackend& backend, engine::Vec2 at, engine
     EXPECT_NEAR(c.r, expected.r, 0.03);
     EXPECT_NEAR(c.g, expected.g, 0.03);
     EXPECT_NEAR(c.b, expected.b, 0.03);
+}
+
+// Whether a pixel of the box [from, to] is within 0.1 of the colour in every channel.
+bool AnyPixelNear(const engine::SoftwareBackend& backend, engine::Vec2 from, engine::Vec2 to,
+                  engine::Color colour) {
+    for (int y = static_cast<int>(from.y); y <= static_cast<int>(to.y); ++y) {
+        for (int x = static_cast<int>(from.x); x <= static_cast<int>(to.x); ++x) {
+            const engine::Color c = backend.PixelAt(x, y);
+            if (std::abs(c.r - colour.r) < 0.1f && std::abs(c.g - colour.g) < 0.1f &&
+                std::abs(c.b - colour.b) < 0.1f) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 engine::Vec2 CentreOf(engine::SceneObject& o) {
@@ -138,4 +154,8 @@ TEST_F(ChromeScreenshotTest, TheHeaderShowsHeartsAndAPendingGemCost) {
     ExpectPixel(*backend, {266, 1098}, {0.2f, 0.36f, 0.55f, 1});  // the fifth heart, hidden
     ExpectPixel(*backend, {42, 1060}, {0.45f, 0.85f, 0.4f, 1});   // half the level's gauge
     ExpectPixel(*backend, {88, 1060}, {0.1f, 0.15f, 0.2f, 1});
+    EXPECT_TRUE(AnyPixelNear(*backend, {36, 1090}, {64, 1110}, engine::Color::White()))
+        << "the level's number";
+    EXPECT_TRUE(AnyPixelNear(*backend, {296, 1090}, {316, 1110}, engine::Color::White()))
+        << "the plus sign of the heart shop";
 }

@@ -31,6 +31,9 @@ UIText* Text(engine::SceneObject& parent, const char* name, engine::Vec2 positio
     t->SetAlignment(engine::Alignment::MiddleCenter);
     t->SetColor(TextColor);
     t->SetRaycastTarget(false);
+    // A one-line label in a box about its font's height must still show: a truncating box
+    // drops a line whose height is a little over the box's.
+    t->SetVerticalOverflow(engine::VerticalOverflow::Overflow);
     return t;
 }
 
