@@ -41,5 +41,10 @@ function(zavel_test name folder)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE ZAVEL_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/${folder}/data")
   zavel_warnings(${name})
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+  # Tests never read or write the developer's own game data: their default folders are
+  # the build tree's.
+  set(home ${CMAKE_BINARY_DIR}/test-home)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300
+    ENVIRONMENT "XDG_DATA_HOME=${home}/data"
+    ENVIRONMENT_MODIFICATION "XDG_CACHE_HOME=set:${home}/cache")
 endfunction()
