@@ -2,9 +2,14 @@
 
 namespace Zavel::Scenes::Game {
 
-// Sorting orders of the game scene. Block orders are added to a renderer's own template order.
+// Sorting orders of the game scene, larger drawn later. Block orders are added to a renderer's
+// own template order.
 enum class GameSortingOrder : int {
-    InvalidOrder = -99999,  // no skill base; also "no override" for size-change effects
+    InvalidOrder = -99999,  // no order imposed: no skill base, no override for size changes
+    UIBackground = -200,
+    UIFadeMovie = -100,
+    FeverAnimationStar = -99,
+    SkillAnimeMovie = -98,
     BlockDefaultBase = 0,
     BlockDefaultCenter = 1,
     BlockDefaultCharaBase = 2,
@@ -19,11 +24,47 @@ enum class GameSortingOrder : int {
     BlockSelectOtherBase = 202,
     BlockSelectBossDamageEffect = 203,
     BlockSelectCenter = 205,
+    BlockSelectEnd = 206,
+    BlockLineBase = 207,
     BlockLine = 208,
     BlockLinePoint = 209,
+    SkillAnimationBlockFront = 300,
     EffectBlockFront = 400,
+    UIForeground = 600,
+    UIForegroundCanvasHeaderFooter = 601,
+    UIForegroundCanvasTargetClear01 = 602,
+    UIForegroundParticleClearCircle = 603,
+    FeverAnimationHeaderFooterAdd = 604,
+    FeverAnimationRipple = 605,
+    FeverAnimationHeaderFooterBlend = 606,
+    SkillCommonBlock00 = 610,
+    SkillCommonBlock01 = 620,
+    SkillBrena01Block = 623,
+    SkillIlvy01Block = 624,
+    SkillCommonBlock02 = 630,
+    SkillCommonBlock03 = 640,
+    SkillCommonBlock04 = 650,
+    SkillJustBlockCountMain = 700,
+    SkillJustBlockCountBlock = 800,
+    SkillJustBlockCountFade = 900,
+    UIForegroundCanvasForeground = 1000,
+    UIForegroundCanvasMoving = 1001,
+    UIForegroundCanvasSkill = 1002,
+    UIForegroundCanvasSkillButton = 1003,
+    UIForegroundCanvasSkillButtonStartAnimation = 1004,
+    UIForegroundParticleSkillRipple = 1005,
+    Coin = 1006,
+    UICountdown = 1100,
+    UIMultiStart = 1101,
+    UIBigBlockAlert = 1102,
+    UILastBonus = 1103,
     EffectUIFront = 1200,
+    SkillAnimationUIFront = 1300,
     EffectSkill = 1400,
+    AnimationStart = 1500,
+    AnimationEnd = 1501,
+    AnimationCutin = 1502,
+    UIFadePause = 2000,
 };
 
 }  // namespace Zavel::Scenes::Game
