@@ -9,8 +9,11 @@
 #include "Common/AssetBundle/implement/ListedBundle.h"
 #include "Common/AssetBundle/implement/TakenBundles.h"
 #include "Common/Resource/AssetBundle/AssetBundleItemFileNameManager.h"
+#include "engine/assets/byte_assets.h"
+#include "engine/assets/object_template_asset.h"
 #include "engine/assets/package_folder.h"
 #include "engine/core/log.h"
+#include "engine/render/texture.h"
 #include "engine/text/case.h"
 
 namespace Zavel::Common::AssetBundle {
@@ -136,6 +139,44 @@ void AssetBundleLoader::StartAsync(std::string_view path, Utility::LoadChecker* 
                                    bool isAllowNotFound) {
     AsyncLoader::LoadAsync(std::string(path), checker, std::move(take), std::move(callback),
                            isAllowNotFound);
+}
+
+AssetBundleLoader::ErasedTaker AssetBundleLoader::AnyTaker() {
+    return [](engine::AssetBundle& bundle, std::string_view name) -> std::shared_ptr<const void> {
+        auto found = [](std::shared_ptr<const void> object, std::type_index type) {
+            return std::make_shared<const AnyAsset>(AnyAsset{std::move(object), type});
+        };
+        if (auto texture = bundle.Load<engine::Texture>(name)) {
+            return found(std::move(texture), typeid(engine::Texture));
+        }
+        if (auto objectTemplate = bundle.Load<engine::ObjectTemplateAsset>(name)) {
+            return found(std::move(objectTemplate), typeid(engine::ObjectTemplateAsset));
+        }
+        if (auto text = bundle.Load<engine::TextAsset>(name)) {
+            return found(std::move(text), typeid(engine::TextAsset));
+        }
+        if (auto data = bundle.Load<engine::DataAsset>(name)) {
+            return found(std::move(data), typeid(engine::DataAsset));
+        }
+        return nullptr;
+    };
+}
+
+AnyAsset AssetBundleLoader::LoadAny(std::string_view path) {
+    auto asset = std::static_pointer_cast<const AnyAsset>(DoLoad(path, AnyTaker(), false));
+    return asset ? *asset : AnyAsset{};
+}
+
+void AssetBundleLoader::LoadAnyAsync(std::string_view path, Utility::LoadChecker* checker,
+                                     std::function<void(AnyAsset)> callback) {
+    ErasedCallback erased;
+    if (callback) {
+        erased = [callback = std::move(callback)](std::shared_ptr<const void> asset) {
+            auto any = std::static_pointer_cast<const AnyAsset>(std::move(asset));
+            callback(any ? *any : AnyAsset{});
+        };
+    }
+    StartAsync(path, checker, AnyTaker(), std::move(erased), false);
 }
 
 bool AssetBundleLoader::IsFileExist(std::string_view path) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "Common/AssetBundle/AnyAsset.h"
 #include "Common/AssetBundle/AssetBundleIndex.h"
 #include "Common/Resource/AssetBundle/AssetBundleItem.h"
 #include "Common/Utility/LoadChecker.h"
@@ -59,6 +60,13 @@ public:
         StartAsync(path, checker, Taker<T>(), Erase(std::move(callback)), true);
     }
 
+    // The entry as a texture, an object template, a text or a data asset, the first kind the
+    // bundle holds under the path; a miss as for Load.
+    static AnyAsset LoadAny(std::string_view path);
+    // The same, delivered as LoadAsync delivers.
+    static void LoadAnyAsync(std::string_view path, Utility::LoadChecker* checker,
+                             std::function<void(AnyAsset)> callback);
+
     // Whether the downloaded bundle of the path is on disk; false for every in-build path.
     static bool IsFileExist(Item item) { return IsFileExist(FileName(item)); }
     static bool IsFileExist(std::string_view path);
@@ -88,6 +96,7 @@ private:
             return std::shared_ptr<const void>(bundle.Load<T>(name));
         };
     }
+    static ErasedTaker AnyTaker();
     template <class T>
     static std::shared_ptr<T> Cast(std::shared_ptr<const void> asset) {
         return std::const_pointer_cast<T>(std::static_pointer_cast<const T>(std::move(asset)));
