@@ -1,0 +1,56 @@
+#include "Scenes/Game/Animation/SceneCardCutinAnimation.h"
+
+#include "Common/Master/MasterManager.h"
+#include "engine/core/clone_map.h"
+#include "engine/core/scene_object.h"
+
+namespace Zavel::Scenes::Game::Animation {
+
+void SceneCardCutinAnimation::InitTemplateProperty() {
+    StateMachineAnimation::InitTemplateProperty();
+    particles.clear();
+    for (auto* particle : Owner().GetComponentsInChildren<engine::ParticleSystem>(true)) {
+        particles.emplace_back(particle);
+    }
+}
+
+void SceneCardCutinAnimation::SetInfo(engine::TexturePtr textureFrame,
+                                      engine::TexturePtr textureImage,
+                                      const std::string& nameMsgId) {
+    if (engine::MeshRenderer* frame = frameMesh.Get()) {
+        frame->SetTexture(std::move(textureFrame));
+    }
+    if (engine::MeshRenderer* image = imageCharaMesh.Get()) {
+        image->SetTexture(std::move(textureImage));
+    }
+    if (engine::TextMesh* text = textName.Get(); text && !nameMsgId.empty()) {
+        text->SetText(Common::Master::MasterManager::Instance().GetMessageMasterText(nameMsgId));
+    }
+}
+
+void SceneCardCutinAnimation::Pause(bool pause) {
+    StateMachineAnimation::Pause(pause);
+    SetRendererEnable(!pause);
+    const bool hold = pause && Owner().ActiveInHierarchy();
+    for (auto& ref : particles) {
+        if (engine::ParticleSystem* particle = ref.Get()) {
+            if (hold) {
+                particle->Pause();
+            } else {
+                particle->Play();
+            }
+        }
+    }
+}
+
+void SceneCardCutinAnimation::OnCloned(const engine::CloneMap& map) {
+    StateMachineAnimation::OnCloned(map);
+    frameMesh = map.Remap(frameMesh);
+    imageCharaMesh = map.Remap(imageCharaMesh);
+    textName = map.Remap(textName);
+    for (auto& particle : particles) {
+        particle = map.Remap(particle);
+    }
+}
+
+}  // namespace Zavel::Scenes::Game::Animation
