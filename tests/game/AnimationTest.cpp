@@ -5,6 +5,7 @@
 #include "Common/Json/OrderedMap.h"
 #include "Common/Master/MasterManager.h"
 #include "Scenes/Game/Animation/GameAnimation.h"
+#include "Scenes/Game/Animation/LegacyAnimation.h"
 #include "Scenes/Game/Animation/MovieAnimation.h"
 #include "engine/animation/animation_library.h"
 #include "engine/render/sprite_renderer.h"
@@ -200,6 +201,36 @@ TEST(MovieAnimation, EndsOnlyOnceAFrameOfThePlayHasShownOnItsMesh) {
     movie->Stop();
     harness.StepFrames(2);
     EXPECT_FALSE(movie->IsPlayEnd());
+}
+
+TEST(LegacyAnimation, MovesOnlyAfterAPlayAndOrdersTheRenderersActiveAtItsMaking) {
+    engine::testing::Harness harness;
+    engine::AnimationLibrary library = engine::AnimationLibrary::Parse(kMotions, "test");
+    auto* object = engine::SceneObject::Create("Clip");
+    object->AddComponent<engine::ClipPlayer>()->AddClip("Once", library.ClipNamed("Once"));
+    object->GetComponent<engine::ClipPlayer>()->SetAutoPlay(false);
+    auto* shown =
+        engine::SceneObject::Create("Shown", object)->AddComponent<engine::SpriteRenderer>();
+    auto* hiddenObject = engine::SceneObject::Create("Hidden", object);
+    auto* hidden = hiddenObject->AddComponent<engine::SpriteRenderer>();
+    hiddenObject->SetActive(false);
+    auto* clip = object->AddComponent<LegacyAnimation>();
+
+    clip->Reset();
+    EXPECT_FALSE(clip->IsMove()) << "nothing played yet";
+    clip->Play("Once");
+    harness.StepFrames(30);
+    EXPECT_TRUE(clip->IsMove());
+    clip->Reset();
+    EXPECT_EQ(object->GetComponent<engine::ClipPlayer>()->Time(), 0);
+    harness.StepFrames(70);
+    EXPECT_FALSE(clip->IsMove());
+
+    clip->SetSortingOrder(1200);
+    EXPECT_EQ(shown->SortingOrder(), 1200) << "absolute, not on top of its own order";
+    EXPECT_EQ(hidden->SortingOrder(), 0) << "inactive when the animation was made";
+    clip->SetEnable(false);
+    EXPECT_FALSE(shown->Enabled());
 }
 
 }  // namespace

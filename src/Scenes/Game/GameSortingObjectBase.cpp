@@ -1,36 +1,16 @@
 #include "Scenes/Game/GameSortingObjectBase.h"
 
+#include "Scenes/Game/GameRenderers.h"
 #include "engine/core/clone_map.h"
 #include "engine/core/scene_object.h"
-#include "engine/effects/effect_renderer.h"
-#include "engine/render/sprite_renderer.h"
 
 namespace Zavel::Scenes::Game {
-namespace {
-
-template <class F>
-void WithOrder(engine::Component& renderer, F&& f) {
-    if (auto* sprite = dynamic_cast<engine::SpriteRenderer*>(&renderer)) {
-        f(*sprite);
-    } else if (auto* effect = dynamic_cast<engine::EffectRenderer*>(&renderer)) {
-        f(*effect);
-    }
-}
-
-}  // namespace
 
 void GameSortingObjectBase::InitTemplateProperty() {
-    renderers.clear();
+    renderers = FindRenderers(Owner(), true);
     sortingOrders.clear();
-    auto add = [&](auto* renderer) {
-        renderers.emplace_back(renderer);
-        sortingOrders.push_back(renderer->SortingOrder());
-    };
-    for (auto* r : Owner().GetComponentsInChildren<engine::SpriteRenderer>(true)) {
-        add(r);
-    }
-    for (auto* r : Owner().GetComponentsInChildren<engine::EffectRenderer>(true)) {
-        add(r);
+    for (auto& renderer : renderers) {
+        sortingOrders.push_back(RendererSortingOrder(*renderer.Get()));
     }
 }
 
@@ -41,9 +21,7 @@ engine::Transform& GameSortingObjectBase::Trans() const {
 void GameSortingObjectBase::SetSortingOrder(int baseOrder) {
     for (std::size_t i = 0; i < renderers.size(); ++i) {
         if (engine::Component* r = renderers[i].Get()) {
-            WithOrder(*r, [&](auto& renderer) {
-                renderer.SetSortingOrder(baseOrder + sortingOrders[i]);
-            });
+            SetRendererSortingOrder(*r, baseOrder + sortingOrders[i]);
         }
     }
 }
