@@ -17,6 +17,7 @@
 #include "engine/render/software_backend.h"
 #include "engine/ui/rect_transform.h"
 #include "tests/chrome/ChromeFixture.h"
+#include "tests/support/expect_pixel.h"
 
 using Zavel::Common::Network::Http::Protocol::Data::ItemData;
 using Zavel::Common::Network::Http::Protocol::Data::ItemType;
@@ -39,13 +40,7 @@ constexpr engine::Color kGauge{0.98f, 0.75f, 0.2f, 1};
 constexpr engine::Color kGaugeBack{0.55f, 0.5f, 0.45f, 1};
 constexpr engine::Color kVemara{0xe0 / 255.f, 0x60 / 255.f, 0x70 / 255.f, 1};
 
-void ExpectPixel(const engine::SoftwareBackend& backend, engine::Vec2 at, engine::Color expected) {
-    const engine::Color c = backend.PixelAt(static_cast<int>(at.x), static_cast<int>(at.y));
-    SCOPED_TRACE(testing::Message() << "pixel " << at.x << ", " << at.y);
-    EXPECT_NEAR(c.r, expected.r, 0.03);
-    EXPECT_NEAR(c.g, expected.g, 0.03);
-    EXPECT_NEAR(c.b, expected.b, 0.03);
-}
+using Zavel::TestSupport::ExpectPixel;
 
 // Whether a pixel of the box [from, to] is within 0.1 of the colour in every channel.
 bool AnyPixelNear(const engine::SoftwareBackend& backend, engine::Vec2 from, engine::Vec2 to,
