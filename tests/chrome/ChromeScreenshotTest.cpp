@@ -12,6 +12,7 @@
 #include "Scenes/Common/Dialog/Download/DownloadDialog.h"
 #include "Scenes/Common/Dialog/ItemDialog.h"
 #include "Scenes/Common/Dialog/ToggleButtonGridDialog.h"
+#include "Scenes/Common/Footer/FooterMenu.h"
 #include "Scenes/Common/Header/Header.h"
 #include "engine/render/render_system.h"
 #include "engine/render/software_backend.h"
@@ -57,10 +58,7 @@ bool AnyPixelNear(const engine::SoftwareBackend& backend, engine::Vec2 from, eng
     return false;
 }
 
-engine::Vec2 CentreOf(engine::SceneObject& o) {
-    const auto c = engine::RectTransform::Of(o).WorldCorners();
-    return {(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
-}
+using chrome_test::CentreOf;
 
 struct ChromeScreenshotTest : chrome_test::ChromeFixture {
     engine::SoftwareBackend* backend = nullptr;
@@ -153,4 +151,27 @@ TEST_F(ChromeScreenshotTest, TheHeaderShowsHeartsAndAPendingGemCost) {
         << "the level's number";
     EXPECT_TRUE(AnyPixelNear(*backend, {296, 1090}, {316, 1110}, engine::Color::White()))
         << "the plus sign of the heart shop";
+}
+
+TEST_F(ChromeScreenshotTest, TheOpenFooterMenuShowsItsButtonsAndBadges) {
+    Zavel::TestSupport::BundleShelf shelf;
+    ShelveTemplate(shelf,
+                   AssetPath(AssetBundleItem::Scenes__Common__FooterMenu__UITemplates__FooterMenu));
+    using BadgeType = Zavel::Common::User::Data::BadgeData::BadgeType;
+    Zavel::Common::User::UserManager::Instance().BadgeData()->Update(
+        {{BadgeType::collection, "5"}});
+    auto* menu = Zavel::Scenes::Common::Footer::FooterMenu::Open(
+        {}, [] {}, [] {}, [] {});
+    h.StepFrames(20);
+    Save("zavel_footer_menu.png");
+    constexpr engine::Color kPanel{0.95f, 0.9f, 0.78f, 1};
+    constexpr engine::Color kDestination{0.93f, 0.55f, 0.25f, 1};
+    constexpr engine::Color kNew{0.9f, 0.15f, 0.15f, 1};
+    ExpectPixel(*backend, {5, 100}, kPanel);
+    ExpectPixel(*backend, CentreOf(menu->missionButton->Owner()) + engine::Vec2{-40, -20},
+                kDestination);
+    ExpectPixel(*backend, CentreOf(*menu->collectionNewBadge) + engine::Vec2{-12, -12}, kNew);
+    ExpectPixel(*backend, CentreOf(menu->missionButton->Owner()) + engine::Vec2{44, 20},
+                kDestination);  // where the mission badge would be: none without missions
+    ExpectPixel(*backend, {320, 800}, {0, 0, 0, 1});  // above the panel
 }
