@@ -7,6 +7,7 @@
 #include "Common/Resource/AssetBundle/Loader/IdLoader/CardPictureIdLoaders.h"
 #include "Common/UIComponents/UIText/UIText.h"
 #include "Scenes/Common/ChromeLoads.h"
+#include "Scenes/Common/SetSpriteOnArrival.h"
 
 namespace Zavel::Scenes::Common::Footer {
 
@@ -46,11 +47,7 @@ void PickupRanking::fillRow(const std::vector<RankingCharaRankData>& dataList, s
     ChromeLoads::Current().Sprite(
         Zavel::Common::Resource::AssetBundle::Loader::IdLoader::CharaIdLoader::
             GetRankingCharaIconName(data.rankingCharaGroupId),
-        nullptr, [icon](std::shared_ptr<const engine::Sprite> sprite) {
-            if (icon && sprite) {
-                icon->SetSprite(std::move(sprite));
-            }
-        });
+        nullptr, SetSpriteOnArrival(icon));
     if (data.rank == notHaveChara || data.rank == notJoin) {
         text->SetTextFromMessageMasterId("G_ranking_dialog_0026");
     } else {
