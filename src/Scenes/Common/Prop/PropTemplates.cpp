@@ -36,6 +36,8 @@ engine::SceneObject* buildDetail(engine::SceneObject& parent) {
     gauge->SetFillMethod(engine::Image::FillMethod::Horizontal);
     popup->skillExpGauge = gauge;
     popup->skillMaxIcon = Parts::Panel(root, "SkillMaxIcon", {250, 180}, {48, 28}, kMax);
+    popup->designatedInfo = Parts::Child(root, "DesignatedInfo", {80, 130}, {360, 40});
+    popup->skillInfo = Parts::Child(root, "SkillInfo", {60, 0}, {400, 320});
     popup->mainSkillLabel = Parts::Text(root, "MainSkillLabel", {-200, 80}, {140, 36}, 22);
     popup->mainSkillDesc = Parts::Text(root, "MainSkillDesc", {60, 40}, {400, 100}, 20);
     popup->subSkillLabel = Parts::Text(root, "SubSkillLabel", {-200, -80}, {140, 36}, 22);
