@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Common/Network/Http/Protocol/ProfileInfoRequest.h"
@@ -63,9 +64,10 @@ protected:
         runtime.Scenes().Register(static_cast<int>(SceneBuildIndex::Splash), "Splash", [] {
             engine::SceneObject::Create("BareScene")->AddComponent<framework_test::BareScene>();
         });
-        for (const SceneBuildIndex scene :
-             {SceneBuildIndex::Collection, SceneBuildIndex::MyProfile, SceneBuildIndex::Friend}) {
-            runtime.Scenes().Register(static_cast<int>(scene), "PackScene", [] {
+        for (const auto& [scene, name] : {std::pair{SceneBuildIndex::Collection, "Collection"},
+                                          std::pair{SceneBuildIndex::MyProfile, "MyProfile"},
+                                          std::pair{SceneBuildIndex::Friend, "Friend"}}) {
+            runtime.Scenes().Register(static_cast<int>(scene), name, [] {
                 engine::SceneObject::Create("PackScene")->AddComponent<PackScene>();
             });
         }
@@ -85,14 +87,23 @@ protected:
     }
     ~FooterMenuServerTest() override { FooterMenuDestinations::Set(nullptr); }
 
+    // Taps at the button's point and runs the clock past its release clip, when it acts.
     void Tap(const engine::Ref<UIButton>& button) {
         harness.Tap(0, chrome_test::CentreOf(button->Owner()));
+        harness.StepFrames(kReleaseFrames);
     }
+    // The answer comes in real time, with the clock standing so no time-out runs; the fade
+    // into the scene then needs the clock.
     bool PumpUntilSceneOpen(SceneBuildIndex scene) {
-        return Pump([scene] {
-            auto* scenes = SceneManager::Instance();
-            return scenes->ActiveScene() == scene && !scenes->IsSceneLoading();
-        });
+        if (!Pump([] { return SceneManager::Instance()->IsSceneLoading(); })) {
+            return false;
+        }
+        return harness.StepUntil(
+            [scene] {
+                auto* scenes = SceneManager::Instance();
+                return scenes->ActiveScene() == scene && !scenes->IsSceneLoading();
+            },
+            600);
     }
 
     Zavel::TestSupport::BundleShelf shelf;
@@ -160,12 +171,12 @@ TEST_F(FooterMenuServerTest, TheGachaButtonOpensTheSelectionWithTheBanners) {
 
 TEST_F(FooterMenuServerTest, ASecondTapDuringTheRequestDoesNothing) {
     SetFault("collection/menuInfo*1=delay:0.3");
+    const std::size_t logged = server.Log().Size();
     Tap(menu->collectionButton);
-    ASSERT_TRUE(PumpUntilLogged(server.Log().Size() + 1));
+    ASSERT_TRUE(PumpUntilLogged(logged + 1));
     Tap(menu->collectionButton);
     Tap(menu->friendButton);
     ASSERT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::Collection));
-    harness.StepFrames(kReleaseFrames);
     EXPECT_EQ(server.Log().EntriesFor("collection/menuInfo").size(), 1u);
     EXPECT_TRUE(server.Log().EntriesFor("friend/info").empty());
     EXPECT_EQ(SceneManager::Instance()->ActiveScene(), SceneBuildIndex::Collection);
