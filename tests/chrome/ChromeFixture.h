@@ -17,7 +17,7 @@ namespace chrome_test {
 // The button release clip runs 0.2 s before a click's action; this waits past it.
 inline constexpr int kReleaseFrames = 20;
 
-// The centre of a UI object in screen points, where a tap hits it.
+// The centre of an object of the popup canvas, in screen points: where a tap hits it.
 inline engine::Vec2 CentreOf(engine::SceneObject& o) {
     const auto c = engine::RectTransform::Of(o).WorldCorners();
     return {(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};

@@ -33,6 +33,10 @@ using chrome_test::kReleaseFrames;
 
 namespace {
 
+// Screen points of the footer's buttons at the bottom of a screen.
+constexpr engine::Vec2 kFooterLeft{90, 50};
+constexpr engine::Vec2 kFooterCenter{320, 50};
+
 struct RecordingDestinations : FooterMenuDestinations {
     std::vector<std::string> asked;
     std::function<void(int)> missionClose;
@@ -81,7 +85,8 @@ struct FooterTest : chrome_test::ChromeFixture {
         return FooterMenu::Open(
             data, [this] { ++returns; }, [this] { ++menuPresses; }, [this] { ++headerUpdates; });
     }
-    // Taps at the button's point as it is now, and waits out the release clip.
+    // Taps at the menu button's point as it is now (the popup canvas draws in screen points),
+    // and waits out the release clip.
     void TapButton(const engine::Ref<Zavel::Common::UIComponents::UIButton>& button) {
         Tap(CentreOf(button->Owner()), kReleaseFrames);
     }
@@ -120,8 +125,8 @@ TEST_F(FooterTest, AFooterShowsOnlyTheButtonsGivenAnActionAndTheyAct) {
         h.StepFrames(1);
         EXPECT_EQ(footer->leftButton->Owner().ActiveSelf(), c.left);
         EXPECT_EQ(footer->centerButton->Owner().ActiveSelf(), c.center);
-        TapButton(footer->leftButton);
-        TapButton(footer->centerButton);
+        Tap(kFooterLeft, kReleaseFrames);
+        Tap(kFooterCenter, kReleaseFrames);
         EXPECT_EQ(lefts, c.left ? 1 : 0);
         EXPECT_EQ(centers, c.center ? 1 : 0);
         engine::SceneObject::Destroy(&footer->Owner());
