@@ -12,8 +12,10 @@
 #include "Scenes/Common/Prop/PropTemplates.h"
 #include "Scenes/Common/Prop/UIPropImage.h"
 #include "engine/core/runtime.h"
+#include "engine/ui/rect_transform.h"
 #include "tests/chrome/ChromeFixture.h"
 #include "tests/chrome/RecordingLoads.h"
+#include "tests/support/bundle_shelf.h"
 
 using Zavel::Common::Network::Http::Protocol::Data::ExpData;
 using Zavel::Common::Network::Http::Protocol::Data::LevelData;
@@ -151,4 +153,20 @@ TEST_F(PropDetailPopupTest, TheSkillAndCharacterBlocksAreDrawnFromTheProp) {
     ASSERT_EQ(Open().size(), 1u);
     EXPECT_EQ(views->drawn,
               (std::vector<std::string>{"DesignatedInfo chara_0007", "SkillInfo fire"}));
+}
+
+TEST_F(PropDetailPopupTest, TheLargePictureTemplateLoadsAtOnceAndIsMissingWithoutItsBundle) {
+    {
+        Zavel::TestSupport::BundleShelf empty;
+        EXPECT_EQ(UIPropImage::LoadLargeTemplate(), nullptr);
+    }
+    Zavel::TestSupport::BundleShelf shelf;
+    ShelveTemplate(shelf, "Scenes/Common/Prop/UITemplates/UIPropImageLarge");
+    const auto asset = UIPropImage::LoadLargeTemplate();
+    ASSERT_NE(asset, nullptr);
+    engine::SceneObject* large = Zavel::Scenes::Common::InstantiateTemplate(asset);
+    ASSERT_NE(large, nullptr);
+    auto* image = large->GetComponent<UIPropImage>();
+    ASSERT_NE(image, nullptr);
+    EXPECT_GT(engine::RectTransform::Of(image->Owner()).SizeDelta().x, 140);
 }
