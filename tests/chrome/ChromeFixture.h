@@ -8,6 +8,7 @@
 #include "engine/assets/bundle_writer.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/graphic_raycaster.h"
+#include "engine/ui/rect_transform.h"
 #include "tests/framework/FrameworkFixture.h"
 #include "tests/support/bundle_shelf.h"
 
@@ -15,6 +16,12 @@ namespace chrome_test {
 
 // The button release clip runs 0.2 s before a click's action; this waits past it.
 inline constexpr int kReleaseFrames = 20;
+
+// The centre of an object of the popup canvas, in screen points: where a tap hits it.
+inline engine::Vec2 CentreOf(engine::SceneObject& o) {
+    const auto c = engine::RectTransform::Of(o).WorldCorners();
+    return {(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
+}
 
 // The app booted into a bare scene, with a fresh signed-in player.
 struct ChromeFixture : framework_test::FrameworkFixture {

@@ -12,11 +12,13 @@
 #include "Scenes/Common/Dialog/Download/DownloadDialog.h"
 #include "Scenes/Common/Dialog/ItemDialog.h"
 #include "Scenes/Common/Dialog/ToggleButtonGridDialog.h"
+#include "Scenes/Common/Footer/FooterMenu.h"
 #include "Scenes/Common/Header/Header.h"
 #include "engine/render/render_system.h"
 #include "engine/render/software_backend.h"
 #include "engine/ui/rect_transform.h"
 #include "tests/chrome/ChromeFixture.h"
+#include "tests/support/expect_pixel.h"
 
 using Zavel::Common::Network::Http::Protocol::Data::ItemData;
 using Zavel::Common::Network::Http::Protocol::Data::ItemType;
@@ -39,13 +41,7 @@ constexpr engine::Color kGauge{0.98f, 0.75f, 0.2f, 1};
 constexpr engine::Color kGaugeBack{0.55f, 0.5f, 0.45f, 1};
 constexpr engine::Color kVemara{0xe0 / 255.f, 0x60 / 255.f, 0x70 / 255.f, 1};
 
-void ExpectPixel(const engine::SoftwareBackend& backend, engine::Vec2 at, engine::Color expected) {
-    const engine::Color c = backend.PixelAt(static_cast<int>(at.x), static_cast<int>(at.y));
-    SCOPED_TRACE(testing::Message() << "pixel " << at.x << ", " << at.y);
-    EXPECT_NEAR(c.r, expected.r, 0.03);
-    EXPECT_NEAR(c.g, expected.g, 0.03);
-    EXPECT_NEAR(c.b, expected.b, 0.03);
-}
+using Zavel::TestSupport::ExpectPixel;
 
 // Whether a pixel of the box [from, to] is within 0.1 of the colour in every channel.
 bool AnyPixelNear(const engine::SoftwareBackend& backend, engine::Vec2 from, engine::Vec2 to,
@@ -62,10 +58,7 @@ bool AnyPixelNear(const engine::SoftwareBackend& backend, engine::Vec2 from, eng
     return false;
 }
 
-engine::Vec2 CentreOf(engine::SceneObject& o) {
-    const auto c = engine::RectTransform::Of(o).WorldCorners();
-    return {(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
-}
+using chrome_test::CentreOf;
 
 struct ChromeScreenshotTest : chrome_test::ChromeFixture {
     engine::SoftwareBackend* backend = nullptr;
@@ -158,4 +151,27 @@ TEST_F(ChromeScreenshotTest, TheHeaderShowsHeartsAndAPendingGemCost) {
         << "the level's number";
     EXPECT_TRUE(AnyPixelNear(*backend, {296, 1090}, {316, 1110}, engine::Color::White()))
         << "the plus sign of the heart shop";
+}
+
+TEST_F(ChromeScreenshotTest, TheOpenFooterMenuShowsItsButtonsAndBadges) {
+    Zavel::TestSupport::BundleShelf shelf;
+    ShelveTemplate(shelf,
+                   AssetPath(AssetBundleItem::Scenes__Common__FooterMenu__UITemplates__FooterMenu));
+    using BadgeType = Zavel::Common::User::Data::BadgeData::BadgeType;
+    Zavel::Common::User::UserManager::Instance().BadgeData()->Update(
+        {{BadgeType::collection, "5"}});
+    auto* menu = Zavel::Scenes::Common::Footer::FooterMenu::Open(
+        {}, [] {}, [] {}, [] {});
+    h.StepFrames(20);
+    Save("zavel_footer_menu.png");
+    constexpr engine::Color kPanel{0.95f, 0.9f, 0.78f, 1};
+    constexpr engine::Color kDestination{0.93f, 0.55f, 0.25f, 1};
+    constexpr engine::Color kNew{0.9f, 0.15f, 0.15f, 1};
+    ExpectPixel(*backend, {5, 100}, kPanel);
+    ExpectPixel(*backend, CentreOf(menu->missionButton->Owner()) + engine::Vec2{-40, -20},
+                kDestination);
+    ExpectPixel(*backend, CentreOf(*menu->collectionNewBadge) + engine::Vec2{-12, -12}, kNew);
+    ExpectPixel(*backend, CentreOf(menu->missionButton->Owner()) + engine::Vec2{44, 20},
+                kDestination);  // where the mission badge would be: none without missions
+    ExpectPixel(*backend, {320, 800}, {0, 0, 0, 1});  // above the panel
 }

@@ -8,17 +8,21 @@
 #include "Common/UIComponents/UIText/UIText.h"
 #include "Scenes/Common/Popup/ContentsWrapPopup.h"
 #include "Scenes/Common/Prop/PropDetailPopup.h"
+#include "Scenes/Common/Prop/PropDetailViews.h"
 #include "Scenes/Common/Prop/PropTemplates.h"
 #include "Scenes/Common/Prop/UIPropImage.h"
 #include "engine/core/runtime.h"
+#include "engine/ui/rect_transform.h"
 #include "tests/chrome/ChromeFixture.h"
 #include "tests/chrome/RecordingLoads.h"
+#include "tests/support/bundle_shelf.h"
 
 using Zavel::Common::Network::Http::Protocol::Data::ExpData;
 using Zavel::Common::Network::Http::Protocol::Data::LevelData;
 using Zavel::Common::Network::Http::Protocol::Data::PropDetailData;
 using Zavel::Scenes::Common::Popup::ContentsWrapPopup;
 using Zavel::Scenes::Common::Prop::PropDetailPopup;
+using Zavel::Scenes::Common::Prop::PropDetailViews;
 using Zavel::Scenes::Common::Prop::UIPropImage;
 
 namespace {
@@ -126,4 +130,43 @@ TEST_F(PropDetailPopupTest, RedrawFinishesOnceAfterPictureAndFrameInEitherOrder)
         EXPECT_NE(image->frameImage->GetSprite(), nullptr);
         engine::SceneObject::Destroy(&image->Owner());
     }
+}
+
+TEST_F(PropDetailPopupTest, TheSkillAndCharacterBlocksAreDrawnFromTheProp) {
+    struct RecordingViews : PropDetailViews {
+        std::vector<std::string> drawn;
+        void RedrawDesignatedInfo(engine::SceneObject& block, const PropDetailData& prop) override {
+            drawn.push_back(block.Name() + " " + prop.onlyCharaId);
+        }
+        void RedrawSkillInfo(engine::SceneObject& block, const PropDetailData& prop) override {
+            drawn.push_back(block.Name() + " " + prop.propKind);
+        }
+    };
+    auto views = std::make_shared<RecordingViews>();
+    PropDetailViews::Set(views);
+    PropDetailData data = Prop(3, 10, 0);
+    data.onlyCharaId = "chara_0007";
+    PropDetailPopup::Create(data, false);
+    loads->ReleaseAll();
+    h.StepFrames(2);
+    PropDetailViews::Set(nullptr);
+    ASSERT_EQ(Open().size(), 1u);
+    EXPECT_EQ(views->drawn,
+              (std::vector<std::string>{"DesignatedInfo chara_0007", "SkillInfo fire"}));
+}
+
+TEST_F(PropDetailPopupTest, TheLargePictureTemplateLoadsAtOnceAndIsMissingWithoutItsBundle) {
+    {
+        Zavel::TestSupport::BundleShelf empty;
+        EXPECT_EQ(UIPropImage::LoadLargeTemplate(), nullptr);
+    }
+    Zavel::TestSupport::BundleShelf shelf;
+    ShelveTemplate(shelf, "Scenes/Common/Prop/UITemplates/UIPropImageLarge");
+    const auto asset = UIPropImage::LoadLargeTemplate();
+    ASSERT_NE(asset, nullptr);
+    engine::SceneObject* large = Zavel::Scenes::Common::InstantiateTemplate(asset);
+    ASSERT_NE(large, nullptr);
+    auto* image = large->GetComponent<UIPropImage>();
+    ASSERT_NE(image, nullptr);
+    EXPECT_GT(engine::RectTransform::Of(image->Owner()).SizeDelta().x, 140);
 }

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -14,6 +13,7 @@
 #include "engine/render/render_system.h"
 #include "engine/render/software_backend.h"
 #include "tests/framework/SceneChangeFixture.h"
+#include "tests/support/expect_pixel.h"
 
 namespace {
 
@@ -38,14 +38,7 @@ constexpr int kNoX = 150, kYesX = 490, kButtonY = 390;
 constexpr int kFrameX = 100, kFrameY = 700;
 constexpr int kCorner = 10;
 
-float Distance(Color a, Color b) {
-    return std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b);
-}
-
-void ExpectPixel(const engine::SoftwareBackend& backend, int x, int y, Color expected) {
-    SCOPED_TRACE(testing::Message() << "pixel " << x << ", " << y);
-    EXPECT_LT(Distance(backend.PixelAt(x, y), expected), 0.06f);
-}
+using Zavel::TestSupport::ExpectPixel;
 
 struct LoadingScreenCase {
     const char* name;

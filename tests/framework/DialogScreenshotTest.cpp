@@ -7,18 +7,13 @@
 #include "engine/render/render_system.h"
 #include "engine/render/software_backend.h"
 #include "tests/framework/FrameworkFixture.h"
+#include "tests/support/expect_pixel.h"
 
 using Zavel::Common::Dialog::SystemDialog;
 
 namespace {
 
-void ExpectPixel(const engine::SoftwareBackend& backend, int x, int y, engine::Color expected) {
-    engine::Color c = backend.PixelAt(x, y);
-    SCOPED_TRACE(testing::Message() << "pixel " << x << ", " << y);
-    EXPECT_NEAR(c.r, expected.r, 0.02);
-    EXPECT_NEAR(c.g, expected.g, 0.02);
-    EXPECT_NEAR(c.b, expected.b, 0.02);
-}
+using Zavel::TestSupport::ExpectPixel;
 
 // Plate colours of the dialog buttons and the frame, as authored.
 constexpr engine::Color kOk{0x3c / 255.f, 0xb3 / 255.f, 0x71 / 255.f, 1};

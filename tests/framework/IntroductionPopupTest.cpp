@@ -17,6 +17,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "tests/framework/FrameworkFixture.h"
+#include "tests/support/expect_pixel.h"
 
 namespace {
 
@@ -190,13 +191,7 @@ TEST_F(IntroductionPopupTest, TheWrapperKeepsTheContentsPlacementAndShowsItsMask
     }
 }
 
-void ExpectPixel(const engine::SoftwareBackend& backend, int x, int y, engine::Color expected) {
-    engine::Color c = backend.PixelAt(x, y);
-    SCOPED_TRACE(testing::Message() << "pixel " << x << ", " << y);
-    EXPECT_NEAR(c.r, expected.r, 0.02);
-    EXPECT_NEAR(c.g, expected.g, 0.02);
-    EXPECT_NEAR(c.b, expected.b, 0.02);
-}
+using Zavel::TestSupport::ExpectPixel;
 
 TEST_F(IntroductionPopupTest, ACutDrawsOverItsScene) {
     auto owned = std::make_unique<engine::SoftwareBackend>();

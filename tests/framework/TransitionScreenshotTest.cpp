@@ -9,6 +9,7 @@
 #include "engine/render/render_system.h"
 #include "engine/render/software_backend.h"
 #include "tests/framework/SceneChangeFixture.h"
+#include "tests/support/expect_pixel.h"
 
 namespace {
 
@@ -19,10 +20,7 @@ float Distance(Color a, Color b) {
     return std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b);
 }
 
-void ExpectPixel(const engine::SoftwareBackend& backend, int x, int y, Color expected) {
-    SCOPED_TRACE(testing::Message() << "pixel " << x << ", " << y);
-    EXPECT_LT(Distance(backend.PixelAt(x, y), expected), 0.06f);
-}
+using Zavel::TestSupport::ExpectPixel;
 
 // The scene change drawn by the software renderer, over a white scene.
 struct Screenshot : framework_test::SceneChangeFixture {

@@ -27,9 +27,11 @@
 #include "engine/ui/mask.h"
 #include "engine/ui/material.h"
 #include "engine/ui/rect_transform.h"
+#include "tests/support/expect_pixel.h"
 
 using engine::SceneObject;
 using namespace Zavel::Common::UIComponents;
+using Zavel::TestSupport::ExpectPixel;
 
 namespace {
 
@@ -102,13 +104,6 @@ struct Sheet {
             }
         }
         return false;
-    }
-    void ExpectPixel(int x, int y, engine::Color expected) const {
-        const engine::Color c = backend.PixelAt(x, y);
-        SCOPED_TRACE(testing::Message() << "pixel " << x << ", " << y);
-        EXPECT_NEAR(c.r, expected.r, 0.03);
-        EXPECT_NEAR(c.g, expected.g, 0.03);
-        EXPECT_NEAR(c.b, expected.b, 0.03);
     }
 
     const engine::SoftwareBackend& backend;
@@ -251,25 +246,25 @@ TEST_F(WidgetSheetScreenshot, VerticalTextDigitsOutlineAndMaskRenderInSoftware) 
         for (int p = 0; p < 5; ++p) {
             // Places read 1 to 5 from the left, 40 apart around the centre.
             const int x = static_cast<int>(kCentre.x) - 80 + 40 * p;
-            s.ExpectPixel(x, static_cast<int>(kCentre.y) + 100, DigitColor(p + 1));
+            ExpectPixel(s.backend, x, static_cast<int>(kCentre.y) + 100, DigitColor(p + 1));
             const int spriteX = static_cast<int>(kCentre.x) - 100 + 50 * p;
-            s.ExpectPixel(spriteX, static_cast<int>(kCentre.y) - 300, DigitColor(p + 1));
+            ExpectPixel(s.backend, spriteX, static_cast<int>(kCentre.y) - 300, DigitColor(p + 1));
         }
     }
     {
         SCOPED_TRACE("outline");
         const int y = static_cast<int>(kCentre.y) - 100;
-        s.ExpectPixel(static_cast<int>(kCentre.x), y, {1, 1, 1, 1});
-        s.ExpectPixel(static_cast<int>(kCentre.x) + 32, y, {1, 0, 0, 1});
-        s.ExpectPixel(static_cast<int>(kCentre.x) - 32, y, {1, 0, 0, 1});
-        s.ExpectPixel(static_cast<int>(kCentre.x) + 40, y, {0, 0, 0, 1});
+        ExpectPixel(s.backend, static_cast<int>(kCentre.x), y, {1, 1, 1, 1});
+        ExpectPixel(s.backend, static_cast<int>(kCentre.x) + 32, y, {1, 0, 0, 1});
+        ExpectPixel(s.backend, static_cast<int>(kCentre.x) - 32, y, {1, 0, 0, 1});
+        ExpectPixel(s.backend, static_cast<int>(kCentre.x) + 40, y, {0, 0, 0, 1});
     }
     {
         SCOPED_TRACE("mask child with its own material");
         const int y = static_cast<int>(kCentre.y) - 200;
-        s.ExpectPixel(static_cast<int>(kCentre.x) + 40, y, {0, 1, 0, 1});
-        s.ExpectPixel(static_cast<int>(kCentre.x) + 70, y, {0, 0, 0, 1});
-        s.ExpectPixel(static_cast<int>(kCentre.x) - 70, y, {0, 0, 0, 1});
+        ExpectPixel(s.backend, static_cast<int>(kCentre.x) + 40, y, {0, 1, 0, 1});
+        ExpectPixel(s.backend, static_cast<int>(kCentre.x) + 70, y, {0, 0, 0, 1});
+        ExpectPixel(s.backend, static_cast<int>(kCentre.x) - 70, y, {0, 0, 0, 1});
     }
 }
 

@@ -18,6 +18,24 @@ protected:
     RawClient client{*server};
 };
 
+// The header and the footer menu draw these from the master; without them the running game
+// would show empty texts.
+TEST_F(EnvelopeTest, TheMessageMasterCarriesTheChromeTexts) {
+    Device device;
+    const Reply reply = client.Send(
+        "title/info", client.Seal(device.NextCommonJson(),
+                                  R"({"deviceId":"","osType":"android","appVer":"1.0.0"})"));
+    ASSERT_TRUE(reply.answer);
+    const Json::JsonObject* master = ObjectAt(reply.Common(), "msgMast");
+    ASSERT_NE(master, nullptr);
+    for (const char* id :
+         {"G_header_fubocoin_001", "G_header_stamina_001", "G_header_stamina_002",
+          "G_header_stamina_003", "G_ranking_dialog_0014", "G_ranking_dialog_0026"}) {
+        EXPECT_TRUE(TextAt(*master, id)) << id;
+    }
+    EXPECT_EQ(TextAt(*master, "G_header_fubocoin_001"), "{0}/{1}");
+}
+
 TEST_F(EnvelopeTest, TitleInfoRoundTripsAndIsLoggedAsSent) {
     Device device;
     const std::string common = device.NextCommonJson();

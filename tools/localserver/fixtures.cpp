@@ -29,7 +29,8 @@ Fixtures Fixtures::Load(const std::filesystem::path& folder) {
         LoadFile(folder / "title_info.json"),    LoadFile(folder / "message_master.json"),
         LoadFile(folder / "new_player.json"),    LoadFile(folder / "license.json"),
         LoadFile(folder / "introduction.json"),  LoadFile(folder / "tutorial.json"),
-        LoadFile(folder / "server_errors.json"), LoadFile(folder / "multiplayer_room.json")};
+        LoadFile(folder / "server_errors.json"), LoadFile(folder / "multiplayer_room.json"),
+        LoadFile(folder / "menu.json")};
 }
 
 ServerError Fixtures::Error(std::string_view name) const {

@@ -3,6 +3,7 @@
 #include "Scenes/Common/Dialog/Download/DownloadDialogTemplates.h"
 #include "Scenes/Common/Dialog/SharedDialogTemplates.h"
 #include "Scenes/Common/Dialog/TextInputDialogTemplate.h"
+#include "Scenes/Common/Footer/FooterTemplates.h"
 #include "Scenes/Common/Fubo/FuboTemplates.h"
 #include "Scenes/Common/Header/HeaderTemplates.h"
 #include "Scenes/Common/Icon/ItemIconTemplates.h"
@@ -16,6 +17,7 @@ void RegisterChromeTemplates(engine::TemplateRegistry& templates) {
     Dialog::RegisterSharedDialogTemplates(templates);
     Dialog::Download::RegisterDownloadDialogTemplates(templates);
     Header::RegisterHeaderTemplates(templates);
+    Footer::RegisterFooterTemplates(templates);
     Fubo::RegisterFuboTemplates(templates);
     Prop::RegisterPropTemplates(templates);
 }

@@ -10,18 +10,11 @@
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/text.h"
 #include "tests/engine/ui/ui_fixture.h"
+#include "tests/support/expect_pixel.h"
 
 using engine::Color;
 
-namespace {
-void ExpectPixel(const engine::SoftwareBackend& backend, int x, int y, Color expected) {
-    Color c = backend.PixelAt(x, y);
-    SCOPED_TRACE(testing::Message() << "pixel " << x << ", " << y);
-    EXPECT_NEAR(c.r, expected.r, 0.02);
-    EXPECT_NEAR(c.g, expected.g, 0.02);
-    EXPECT_NEAR(c.b, expected.b, 0.02);
-}
-}  // namespace
+using Zavel::TestSupport::ExpectPixel;
 
 TEST(CanvasScreenshot, ASmallCanvasRendersInSoftware) {
     ui_test::UiFixture f;

@@ -3,8 +3,10 @@
 #include "Scenes/Common/Dialog/CurrencyConsumeDialog.h"
 #include "Scenes/Common/Dialog/DialogAssets.h"
 #include "Scenes/Common/Dialog/ItemDialog.h"
+#include "Scenes/Common/Dialog/ItemGetCountDialog.h"
 #include "Scenes/Common/Dialog/TemplateParts.h"
 #include "Scenes/Common/Dialog/ToggleButtonGridDialog.h"
+#include "Scenes/Common/Dialog/UsePointUpResultDialog.h"
 #include "engine/ui/rect_transform.h"
 
 namespace Zavel::Scenes::Common::Dialog {
@@ -42,6 +44,35 @@ engine::SceneObject* buildItemDialog(engine::SceneObject& parent) {
     dialog->subText = Parts::Text(root, "SubText", {0, -80}, {500, 48}, 20);
     dialog->okButton = Parts::Button(root, "OkButton", {0, -190}, {200, 72}, Parts::OkColor, "OK");
     return &root;
+}
+
+engine::SceneObject* buildItemGetCountDialog(engine::SceneObject& parent) {
+    auto& root = frame(parent, "ItemGetCountDialog", {560, 560});
+    auto* dialog = root.AddComponent<ItemGetCountDialog>();
+    dialog->titleText = Parts::Text(root, "TitleText", {0, 230}, {480, 48}, 32);
+    dialog->bodyText = Parts::Text(root, "BodyText", {0, 150}, {500, 80}, 24);
+    dialog->itemImage = Parts::Panel(root, "ItemImage", {0, 40}, {100, 100}, {1, 1, 1, 1});
+    dialog->beforeCountText = Parts::Text(root, "BeforeCountText", {-120, -70}, {180, 48}, 28);
+    Parts::Text(root, "Arrow", {0, -70}, {60, 48}, 28)->SetText("→");
+    dialog->afterCountText = Parts::Text(root, "AfterCountText", {120, -70}, {180, 48}, 28);
+    dialog->buttonOk = Parts::Button(root, "OkButton", {0, -210}, {200, 72}, Parts::OkColor, "OK");
+    return &root;
+}
+
+engine::SceneObject* buildUsePointUpResultDialog(engine::SceneObject& parent) {
+    auto& root = frame(parent, "UsePointUpResultDialog", {560, 520});
+    auto* dialog = root.AddComponent<UsePointUpResultDialog>();
+    dialog->titleText = Parts::Text(root, "TitleText", {0, 210}, {480, 48}, 32);
+    dialog->itemImage = Parts::Panel(root, "ItemImage", {0, 100}, {100, 100}, {1, 1, 1, 1});
+    dialog->mainText = Parts::Text(root, "MainText", {0, -10}, {500, 80}, 24);
+    dialog->subText = Parts::Text(root, "SubText", {0, -80}, {500, 48}, 20);
+    dialog->okButton = Parts::Button(root, "OkButton", {0, -190}, {200, 72}, Parts::OkColor, "OK");
+    return &root;
+}
+
+// The small card icons' placeholder: a plate the card screens' icon will fill with pictures.
+engine::SceneObject* buildSmallCardIcon(engine::SceneObject& parent) {
+    return &Parts::Panel(parent, "CardIconS", {0, 0}, {100, 100}, {0.8f, 0.8f, 0.85f, 1})->Owner();
 }
 
 template <int Columns>
@@ -100,6 +131,25 @@ void RegisterSharedDialogTemplates(engine::TemplateRegistry& templates) {
             AssetBundleItem::
                 Scenes__Common__Dialog__ToggleButtonGridDialog__UITemplates__ToggleButton3ColGridDialog),
         buildToggleGrid<3>);
+    templates.Register(
+        AssetPath(AssetBundleItem::
+                      Scenes__Common__Dialog__ItemGetCountDialog__UITemplates__ItemGetCountDialog),
+        buildItemGetCountDialog);
+    templates.Register(
+        AssetPath(
+            AssetBundleItem::
+                Scenes__Common__Dialog__UsePointUpResultDialog__UITemplates__UsePointUpResultDialog),
+        buildUsePointUpResultDialog);
+    templates.Register(
+        AssetPath(
+            AssetBundleItem::
+                Scenes__Common__CharaCard__CharaCardUsePointUpResultDialog__IconCharaCardS__UITemplates__CharaCardS),
+        buildSmallCardIcon);
+    templates.Register(
+        AssetPath(
+            AssetBundleItem::
+                Scenes__Common__SceneCard__SceneCardUsePointUpResultDialog__IconSceneCardS__UITemplates__SceneCardS),
+        buildSmallCardIcon);
 }
 
 }  // namespace Zavel::Scenes::Common::Dialog

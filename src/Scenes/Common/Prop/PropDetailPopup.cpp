@@ -8,6 +8,7 @@
 #include "Common/UIComponents/UIText/UIText.h"
 #include "Scenes/Common/ChromeLoads.h"
 #include "Scenes/Common/Dialog/DialogAssets.h"
+#include "Scenes/Common/Prop/PropDetailViews.h"
 #include "engine/core/runtime.h"
 
 namespace Zavel::Scenes::Common::Prop {
@@ -54,6 +55,7 @@ void PropDetailPopup::initWith(const PropDetailData& data, bool withSE) {
     const auto& rank =
         data.rankData.value_or(Zavel::Common::Network::Http::Protocol::Data::LevelData{});
     rankNumText->SetTextFormat("{0}", rank.current);
+    PropDetailViews::Current().RedrawDesignatedInfo(*designatedInfo, data);
     nameText->SetTextFromMessageMasterId(data.nameMsgId);
     rankLabel->SetTextFromMessageMasterId("G_common_fixed_text_rank_en");
     mainSkillLabel->SetTextFromMessageMasterId("G_deckEdit_sort_btn_0015");
@@ -64,6 +66,7 @@ void PropDetailPopup::initWith(const PropDetailData& data, bool withSE) {
             self->OnClose();
         }
     });
+    PropDetailViews::Current().RedrawSkillInfo(*skillInfo, data);
     skillExpGauge->SetFillAmount(
         static_cast<float>(data.expData ? data.expData->percentageToNext : 0) / 100.0f);
     skillMaxIcon->Owner().SetActive(rank.current == rank.max);
@@ -105,6 +108,8 @@ void PropDetailPopup::OnCloned(const engine::CloneMap& map) {
     subSkillDesc = map.Remap(subSkillDesc);
     skillExpGauge = map.Remap(skillExpGauge);
     skillMaxIcon = map.Remap(skillMaxIcon);
+    skillInfo = map.Remap(skillInfo);
+    designatedInfo = map.Remap(designatedInfo);
     closeButton = map.Remap(closeButton);
     imageArea = map.Remap(imageArea);
 }

@@ -40,10 +40,12 @@ public:
     engine::Ref<Zavel::Common::UIComponents::UIText::UIText> rankNumText;
     engine::Ref<Zavel::Common::UIComponents::UIText::UIText> mainSkillLabel;
     engine::Ref<Zavel::Common::UIComponents::UIText::UIText> subSkillLabel;
+    engine::Ref<engine::SceneObject> skillInfo;
     engine::Ref<Zavel::Common::UIComponents::UIText::UIText> mainSkillDesc;
     engine::Ref<Zavel::Common::UIComponents::UIText::UIText> subSkillDesc;
     engine::Ref<engine::Image> skillExpGauge;
     engine::Ref<engine::Image> skillMaxIcon;
+    engine::Ref<engine::SceneObject> designatedInfo;
     engine::Ref<Zavel::Common::UIComponents::UIButton> closeButton;
     engine::Ref<engine::SceneObject> imageArea;
     std::string propImageTemplate;

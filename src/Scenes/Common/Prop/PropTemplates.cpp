@@ -13,11 +13,14 @@ namespace Parts = Dialog::TemplateParts;
 constexpr engine::Color kGauge{0.3f, 0.7f, 0.95f, 1};
 constexpr engine::Color kMax{0.95f, 0.8f, 0.2f, 1};
 
+template <int Size>
 engine::SceneObject* buildImage(engine::SceneObject& parent) {
-    auto* root = Parts::Child(parent, "UIPropImage", {0, 0}, {140, 140});
+    constexpr float frame = Size;
+    constexpr float picture = Size * 6 / 7;
+    auto* root = Parts::Child(parent, "UIPropImage", {0, 0}, {frame, frame});
     auto* image = root->AddComponent<UIPropImage>();
-    image->itemImage = Parts::Panel(*root, "ItemImage", {0, 0}, {120, 120}, {1, 1, 1, 1});
-    image->frameImage = Parts::Panel(*root, "FrameImage", {0, 0}, {140, 140}, {1, 1, 1, 0.6f});
+    image->itemImage = Parts::Panel(*root, "ItemImage", {0, 0}, {picture, picture}, {1, 1, 1, 1});
+    image->frameImage = Parts::Panel(*root, "FrameImage", {0, 0}, {frame, frame}, {1, 1, 1, 0.6f});
     return root;
 }
 
@@ -36,6 +39,8 @@ engine::SceneObject* buildDetail(engine::SceneObject& parent) {
     gauge->SetFillMethod(engine::Image::FillMethod::Horizontal);
     popup->skillExpGauge = gauge;
     popup->skillMaxIcon = Parts::Panel(root, "SkillMaxIcon", {250, 180}, {48, 28}, kMax);
+    popup->designatedInfo = Parts::Child(root, "DesignatedInfo", {80, 130}, {360, 40});
+    popup->skillInfo = Parts::Child(root, "SkillInfo", {60, 0}, {400, 320});
     popup->mainSkillLabel = Parts::Text(root, "MainSkillLabel", {-200, 80}, {140, 36}, 22);
     popup->mainSkillDesc = Parts::Text(root, "MainSkillDesc", {60, 40}, {400, 100}, 20);
     popup->subSkillLabel = Parts::Text(root, "SubSkillLabel", {-200, -80}, {140, 36}, 22);
@@ -48,7 +53,11 @@ engine::SceneObject* buildDetail(engine::SceneObject& parent) {
 }  // namespace
 
 void RegisterPropTemplates(engine::TemplateRegistry& templates) {
-    templates.Register(PropImageTemplatePath, buildImage);
+    templates.Register(PropImageTemplatePath, buildImage<140>);
+    templates.Register(
+        Dialog::AssetPath(
+            Dialog::AssetBundleItem::Scenes__Common__Prop__UITemplates__UIPropImageLarge),
+        buildImage<280>);
     templates.Register(
         Dialog::AssetPath(Dialog::AssetBundleItem::Scenes__Common__Prop__UITemplates__DetailProp),
         buildDetail);

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Common/AssetBundle/AssetBundleLoader.h"
 #include "Common/Resource/AssetBundle/Loader/IdLoader/ItemIdLoaders.h"
 #include "Common/Resource/AssetBundle/Loader/Loader/CardFrameLoaders.h"
 #include "Scenes/Common/ChromeLoads.h"
@@ -9,6 +10,12 @@
 namespace Zavel::Scenes::Common::Prop {
 
 namespace Loaders = Zavel::Common::Resource::AssetBundle::Loader;
+
+std::shared_ptr<engine::ObjectTemplateAsset> UIPropImage::LoadLargeTemplate() {
+    return Zavel::Common::AssetBundle::AssetBundleLoader::Load<engine::ObjectTemplateAsset>(
+        Zavel::Common::Resource::AssetBundle::AssetBundleItem::
+            Scenes__Common__Prop__UITemplates__UIPropImageLarge);
+}
 
 void UIPropImage::Redraw(const Zavel::Common::Network::Http::Protocol::Data::PropDetailData& prop,
                          std::function<void()> onFinish) {

@@ -53,8 +53,11 @@ struct SceneCardIdLoader {
 
 // The pictures of a character of the rankings, stage maps and character stages.
 struct CharaIdLoader {
+    static std::string GetRankingCharaIconName(const std::string& id) {
+        return engine::Format("Ids/Character/{0}/ranking_icon_{0}", id);
+    }
     static void LoadRankingCharaIcon(const std::string& id, LoadChecker* c, Callback<Sprite> cb) {
-        Load("Ids/Character/{0}/ranking_icon_{0}", id, c, std::move(cb));
+        LoadAsync<Sprite>(GetRankingCharaIconName(id), c, std::move(cb));
     }
     static void LoadRankingCharaImage(const std::string& id, LoadChecker* c, Callback<Sprite> cb) {
         Load("Ids/Character/{0}/ranking_pannel_{0}", id, c, std::move(cb));

@@ -12,22 +12,24 @@ std::string PropItemIdLoader::GetIconPath(const std::string& propId) {
                           whole ? propId : propId.substr(0, propId.size() - 3));
 }
 
-void ItemIdLoader::LoadIcon(Network::Http::Protocol::Data::ItemType itemType,
-                            const std::string& itemId, LoadChecker* c, Callback<Sprite> cb) {
+std::string ItemIdLoader::GetIconPath(Network::Http::Protocol::Data::ItemType itemType,
+                                      const std::string& itemId) {
     using Network::Http::Protocol::Data::ItemType;
     switch (itemType) {
         case ItemType::chara_card:
-            CharaCardIdLoader::LoadCardSmall(itemId, c, std::move(cb));
-            return;
+            return CharaCardIdLoader::GetCardSmallName(itemId);
         case ItemType::scene_card:
-            SceneCardIdLoader::LoadCardSmall(itemId, c, std::move(cb));
-            return;
+            return SceneCardIdLoader::GetCardSmallName(itemId);
         case ItemType::profile_icon:
-            ProfileIconIdLoader::LoadIcon(itemId, c, std::move(cb));
-            return;
+            return ProfileIconIdLoader::GetPath(itemId);
         default:
-            LoadAsync<Sprite>(engine::Format("Ids/Item/{0}_S", itemId), c, std::move(cb));
+            return engine::Format("Ids/Item/{0}_S", itemId);
     }
+}
+
+void ItemIdLoader::LoadIcon(Network::Http::Protocol::Data::ItemType itemType,
+                            const std::string& itemId, LoadChecker* c, Callback<Sprite> cb) {
+    LoadAsync<Sprite>(GetIconPath(itemType, itemId), c, std::move(cb));
 }
 
 }  // namespace Zavel::Common::Resource::AssetBundle::Loader::IdLoader

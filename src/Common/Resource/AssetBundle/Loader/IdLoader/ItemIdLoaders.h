@@ -39,6 +39,8 @@ struct PropItemIdLoader {
 
 // The small icon of a reward item by its kind.
 struct ItemIdLoader {
+    static std::string GetIconPath(Network::Http::Protocol::Data::ItemType itemType,
+                                   const std::string& itemId);
     static void LoadIcon(Network::Http::Protocol::Data::ItemType itemType,
                          const std::string& itemId, LoadChecker* c, Callback<Sprite> cb);
 };

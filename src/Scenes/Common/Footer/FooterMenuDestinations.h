@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Common/Network/Http/Protocol/Data/InformationData.h"
+#include "engine/core/scene_object.h"
+
+namespace Zavel::Scenes::Common::Footer {
+
+// What the footer menu reaches of the screens built later: the mission popup, the ranking
+// and exchange scenes (each requests its own data first), the gacha selection popup and the
+// rotating banner. Until they land the app's one opens nothing; tests put in one that
+// records what was asked.
+class FooterMenuDestinations {
+public:
+    using InformationData = Zavel::Common::Network::Http::Protocol::Data::InformationData;
+
+    virtual ~FooterMenuDestinations() = default;
+    // `onClose` receives the popup's count of completed missions.
+    virtual void OpenMissionPopup(std::function<void(int completeMissionCount)> /*onClose*/) {}
+    virtual void LoadRankingScene(std::function<void()> /*sceneReturnAction*/) {}
+    virtual void LoadExchangeScene(std::function<void()> /*sceneReturnAction*/) {}
+    virtual void OpenGachaSelectionPopup(const std::vector<std::string>& /*bannerGachaIdList*/,
+                                         std::function<void()> /*sceneReturnAction*/,
+                                         bool /*isShowCloseButton*/) {}
+    // Fills the banner on `rotationBanner` with the entries and starts its rotation.
+    virtual void StartRotationBanner(engine::SceneObject& /*rotationBanner*/,
+                                     const std::vector<InformationData>& /*informationList*/) {}
+
+    static FooterMenuDestinations& Current();
+    // Null puts the app's one back.
+    static void Set(std::shared_ptr<FooterMenuDestinations> destinations);
+};
+
+}  // namespace Zavel::Scenes::Common::Footer
