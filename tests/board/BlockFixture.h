@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Scenes/Game/Blocks/BlockEffectManager.h"
+#include "Scenes/Game/Blocks/BlockEffectRecorder.h"
 #include "Scenes/Game/Blocks/BlockExplosionSize.h"
 #include "Scenes/Game/Blocks/BlockGameParam.h"
 #include "Scenes/Game/Blocks/BlockInitParam.h"
@@ -62,7 +62,7 @@ protected:
         block->CreateInit(kCharaNum);
         block->SetDelegete([this](BlockObject& b) { deleted.push_back(&b); },
                            [this](BlockObject& b) { sizeChanged.push_back(&b); });
-        block->SetDepend(explosionSize, effects);
+        block->SetDepend(explosionSize, *effectManager);
         block->InitSize();
         block->SetUpdateState(true);
         block->InitPos(pos);
@@ -101,7 +101,9 @@ protected:
     BoardTuning tuning = TinyTuning::Make();
     BlockGameParam gameParam;
     BlockExplosionSize explosionSize;
-    BlockEffectManager effects;
+    BlockEffectRecorder effects;
+    // What blocks made next show their effects through: the record, unless a test swaps it.
+    BlockEffectManager* effectManager = &effects;
     std::vector<std::unique_ptr<BlockInitParamChara>> charaParams;
     BlockInitParam centerParam{base(), gameParam, EBlockType::Center, BlockOrder::OtherOrder};
     std::vector<std::unique_ptr<BlockInitParam>> otherParams;

@@ -57,7 +57,7 @@ protected:
         auto* big = MakeBlock<BlockObjectBig>(bigParam, {0.0f, 0.0f});
         return big;
     }
-    int Count(BlockEffectManager::ERequest request) const {
+    int Count(BlockEffectRecorder::ERequest request) const {
         int n = 0;
         for (const auto& r : effects.Requests()) {
             n += r.request == request ? 1 : 0;
@@ -89,7 +89,7 @@ TEST_F(BlockKinds, AChestTakesSizeOnlyOnceItsHitPointsAreGone) {
             sizes.push_back(chest->Size());
         }
         EXPECT_EQ(sizes, row.sizes) << row.hp;
-        EXPECT_EQ(Count(BlockEffectManager::ERequest::Influence), row.hp > 1 ? row.hp - 1 : 0);
+        EXPECT_EQ(Count(BlockEffectRecorder::ERequest::Influence), row.hp > 1 ? row.hp - 1 : 0);
     }
 }
 
@@ -134,7 +134,7 @@ TEST_F(BlockKinds, ABossShowsItsDamageAndBurstsByKind) {
     EXPECT_FLOAT_EQ(boss->DamageRate(), 2.0f / static_cast<float>(burst));
     EXPECT_TRUE(boss->ReceiveExplosionBonus(burst, false));
     EXPECT_FLOAT_EQ(boss->DamageRate(), 1.0f);
-    EXPECT_EQ(effects.Requests().back().request, BlockEffectManager::ERequest::GetSize);
+    EXPECT_EQ(effects.Requests().back().request, BlockEffectRecorder::ERequest::GetSize);
 
     boss->ExplosionStart(0.5f);
     EXPECT_TRUE(boss->IsAnimeState(EBlockAnime::Explosion));

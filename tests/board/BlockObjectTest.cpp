@@ -128,7 +128,7 @@ TEST_F(BlockObjectTest, SizeIsCappedAndAnswersWhetherItExplodes) {
     EXPECT_EQ(block->Size(), 99);
     EXPECT_EQ(block->SizeCharas(), (std::vector<int>{0, 110, 0})) << "share not capped";
     ASSERT_FALSE(effects.Requests().empty());
-    EXPECT_EQ(effects.Requests().back().request, BlockEffectManager::ERequest::AddSize);
+    EXPECT_EQ(effects.Requests().back().request, BlockEffectRecorder::ERequest::AddSize);
     EXPECT_EQ(effects.Requests().back().value, 9);
     EXPECT_EQ(sizeChanged.back(), block);
 }

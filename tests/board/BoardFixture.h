@@ -113,6 +113,13 @@ protected:
 
     BlockList& Player() { return board->GetSelectList(ESelecter::Player); }
 
+    // The board and the blocks laid from now on show their effects through `manager`.
+    void UseEffects(BlockEffectManager& manager) {
+        effectManager = &manager;
+        board->Init(tuning.managerParam, manager,
+                    realGenerator ? static_cast<IBlockGenerator&>(*realGenerator) : generator);
+    }
+
     // A finger over lattice cells: down on the first, through the rest, then up.
     void Chain(const std::vector<engine::Vec2>& cells) {
         TouchDriver touch(*board);

@@ -217,5 +217,37 @@ TEST_F(DeletionTest, SkillDeletionGoesAtOnceAndMarksTheOthersImmediate) {
     EXPECT_EQ(CountRows(" delete "), 6) << "then the skill's list";
 }
 
+TEST_F(DeletionTest, EveryBlockOfADeletedListShowsTheCrashOfTheListsTotalSize) {
+    struct Case {
+        int row;
+        std::vector<int> sizes;
+        int crash;
+    };
+    // Thresholds 5, 10, 20: a list below the first shows the small crash as one that reaches it.
+    const Case cases[] = {
+        {0, {1, 1, 1}, 0}, {2, {2, 1, 2}, 0}, {4, {2, 3, 5}, 1}, {6, {9, 9, 9}, 2}};
+    effects.SetCrashThresholds({5, 10, 20});
+    Lay({"111", "...", "111", "...", "111", "...", "111"});
+    for (const Case& c : cases) {
+        for (int i = 0; i < 3; ++i) {
+            At(i, c.row)->SetSizeReplenish(c.sizes[static_cast<std::size_t>(i)]);
+        }
+    }
+    Start();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        effects.Clear();
+        Chain({Cell(0, c.row), Cell(1, c.row), Cell(2, c.row)});
+        Step(16);
+        std::vector<int> crashes;
+        for (const auto& r : effects.Requests()) {
+            if (r.request == BlockEffectRecorder::ERequest::Crash) {
+                crashes.push_back(r.value);
+            }
+        }
+        EXPECT_EQ(crashes, std::vector<int>(3, c.crash));
+    }
+}
+
 }  // namespace
 }  // namespace Zavel::Scenes::Game::Blocks

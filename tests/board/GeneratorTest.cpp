@@ -55,7 +55,7 @@ protected:
         }
         generator = std::make_unique<BlockGenerator>(genTuning.generatorParam, genTuning.typeParams,
                                                      std::move(play));
-        generator->Init(genTuning.managerParam, gameParam, list, touchInfo, effects);
+        generator->Init(genTuning.managerParam, gameParam, list, touchInfo, *effectManager);
         generator->SetDelegete({}, {});
     }
     // The first fill from its first call until it reports done; the calls it took.
@@ -337,6 +337,40 @@ TEST_F(GeneratorTest, BossesWarnAndComeOnTheirTimes) {
     const BlockObject* boss = list.LastObject();
     EXPECT_EQ(boss->Size(), 3);
     EXPECT_EQ(boss->GetExplosionSize(), 20) << "the boss bursts at its maximum";
+}
+
+TEST_F(GeneratorTest, TheBossWarningEffectShowsAtItsPlaceUntilTheBossComes) {
+    // Effects of every kind as plain effects of 10 s.
+    std::vector<const Effect::EffectObject*> templates;
+    for (int kind = 0; kind < BlockEffectManager::EffectNum; ++kind) {
+        auto* object = engine::SceneObject::Create("Effect" + std::to_string(kind));
+        object->SetActive(false);
+        auto* effect = object->AddComponent<Effect::EffectObject>();
+        effect->SetTemplate(1, 10, Effect::EffectObject::BaseSortingOrder::BlockFront);
+        effect->InitTemplateProperty();
+        templates.push_back(effect);
+    }
+    auto* manager = engine::SceneObject::Create("effects")->AddComponent<BlockEffectManager>();
+    manager->SetTemplates(templates);
+    manager->Init();
+    effectManager = manager;
+    MakeBossPlay(kBoss);
+    const auto& warnings = manager->Pools().Pool(static_cast<int>(EEffect::BossEntryEffect));
+    for (int frame = 1; frame <= 20 * 60; ++frame) {
+        StepTo(static_cast<float>(frame) / 60.0f);
+        manager->UpdateState(kDt);
+        if (frame == 17 * 60) {
+            ASSERT_EQ(warnings.ObjectCount(), 1);
+            const engine::Vec3 at = warnings.Objects()[0]->Trans().LocalPosition();
+            EXPECT_EQ(at,
+                      (engine::Vec3{generator->BossWarning()->x, generator->BossWarning()->y, 0}));
+        }
+        if (frame == 20 * 60 - 1) {
+            EXPECT_EQ(warnings.ObjectCount(), 1) << "it lasts while the warning does";
+        }
+    }
+    EXPECT_EQ(Count(EBlockType::Boss), 1);
+    EXPECT_EQ(warnings.ObjectCount(), 0) << "ended as the boss came";
 }
 
 TEST_F(GeneratorTest, ABossPlayTimeJumpPastTheWaitWarnsAndBringsTheBossInOneStep) {

@@ -167,7 +167,7 @@ TEST_F(SelectionTest, ChainNumberShowsTheListSizeWithoutTheCenter) {
     board->SelectBlock(ESelecter::Player, At(1, 0), EChain::Next, true);
     board->DispChainNum(At(1, 0));
     ASSERT_FALSE(effects.Requests().empty());
-    EXPECT_EQ(effects.Requests().back().request, BlockEffectManager::ERequest::ChainNum);
+    EXPECT_EQ(effects.Requests().back().request, BlockEffectRecorder::ERequest::ChainNum);
     EXPECT_EQ(effects.Requests().back().value, 3);
 }
 

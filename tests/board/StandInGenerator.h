@@ -55,6 +55,8 @@ public:
             if (block->TestFlag(EFlags::Dead) &&
                 !block->TestFlag(EFlags::DeadWait | EFlags::Change)) {
                 freeCells.push_back(block->Pos());
+                // As the real generator: an exploded block shows its explosion as it leaves.
+                block->RemoveProc();
                 blocks.erase(blocks.begin() + static_cast<std::ptrdiff_t>(i));
                 engine::SceneObject::Destroy(&block->Owner());
                 ++removed;

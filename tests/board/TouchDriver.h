@@ -102,6 +102,9 @@ private:
             last->SetAnimeState(EBlockAnime::Idle);
         }
         board.SelectBlock(ESelecter::Player, chosen.Block, chosen.Chain, true);
+        if (!started) {
+            board.SetReserveCancel(false);
+        }
         if (!started && board.AutoChainCount() > 0) {
             board.SearchAutoSelect(chosen.Block);
         } else {

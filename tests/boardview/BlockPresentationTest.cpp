@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "Scenes/Game/Blocks/BlockRenderer.h"
@@ -107,6 +109,38 @@ TEST_F(BlockPresentationTest, PicturesFollowTheSetAndTheExplosionSize) {
     EXPECT_TRUE(RendererOf(bomb).Renderer(EBlockSprite::Base).Owner().ActiveSelf());
     EXPECT_FALSE(RendererOf(bomb).Renderer(EBlockSprite::Front).Owner().ActiveSelf());
     EXPECT_FALSE(RendererOf(bomb).Renderer(EBlockSprite::Scale).Owner().ActiveSelf());
+}
+
+TEST_F(BlockPresentationTest, TheSelectedLookGoesWithTheSelectionNotTheAnimation) {
+    auto* chara = Chara(0, {0, 0});
+    const auto& front = RendererOf(chara).Renderer(EBlockSprite::Front);
+    const auto& base = RendererOf(chara).Renderer(EBlockSprite::Base);
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        bool frontOn;
+        float baseColor;  // after a tenth of a second
+    };
+    const Step steps[] = {
+        {"new", [] {}, false, 1},
+        {"newest of a chain",
+         [&] { chara->Select(true, nullptr), chara->SetAnimeState(E::Select); }, true, 1},
+        // The touch puts an older block of the chain back to Idle: it stays marked.
+        {"older in the chain", [&] { chara->SetAnimeState(E::Idle); }, true, 1},
+        {"let go", [&] { chara->ResetSelect(); }, false, 1},
+        // A guide breathes its colour and never wears the selected ring.
+        {"guide", [&] { chara->SetAnimeState(E::Shine); }, false, 0.6f + 0.4f * (0.1f / 0.3f)},
+        {"guide no more", [&] { chara->SetAnimeState(E::Idle); }, false, 1},
+        {"switched off and on",
+         [&] { chara->Sprite().SetEnable(false), chara->Sprite().SetEnable(true); }, false, 1},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.act();
+        harness.StepFrames(6, 1.0 / 60);
+        EXPECT_EQ(front.Enabled(), step.frontOn);
+        EXPECT_NEAR(base.GetColor().g, step.baseColor, 0.05f);
+    }
 }
 
 TEST_F(BlockPresentationTest, PropertyBlocksFromTheRendererAndOnScreen) {

@@ -1,7 +1,10 @@
+#include <cmath>
 #include <filesystem>
 
 #include <gtest/gtest.h>
 
+#include "Scenes/Game/Blocks/BlockEffectManager.h"
+#include "Scenes/Game/Blocks/BlockEffectTemplates.h"
 #include "Scenes/Game/Blocks/BlockTemplates.h"
 #include "Scenes/Game/Blocks/BlockTextureManager.h"
 #include "Scenes/Game/Blocks/Line/BlockLineManager.h"
@@ -40,6 +43,7 @@ protected:
         line->SetColors(kEnable, kDisable);
         line->Init(20);
         board->SetLineManager(line);
+        boardEffects = MakeBoardEffects(effectParam);
         loader->ClearCache();
 
         engine::Screen::SetSize(600, 600);
@@ -48,16 +52,20 @@ protected:
         auto* camera = eye->AddComponent<engine::Camera>();
         camera->SetOrthographicSize(3);
         camera->SetClearColor(engine::Color::Black());
+        Effect::EffectObject::StaticInit();
+        UseEffects(*boardEffects);
         Lay({"00012", "00112", "21122", "12200"});
         Start();
     }
     ~BoardScreenshotTest() override { board->SetLineManager(nullptr); }
 
-    void Select(int column, int row) {
-        const auto result = board->CheckSelectBlock(ESelecter::Player, At(column, row));
-        ASSERT_EQ(result.Chain, BlockManager::EChain::Next) << column << "," << row;
-        board->SelectBlock(ESelecter::Player, result.Block, result.Chain, true);
-        board->SearchTouchBlocks(result.Block);
+    // The finger goes down on the first cell and over the rest, through the touch input's path.
+    void Touch(const std::vector<std::pair<int, int>>& cells) {
+        touch.Down(Cell(cells.front().first, cells.front().second));
+        for (std::size_t i = 1; i < cells.size(); ++i) {
+            touch.Move(Cell(cells[i].first, cells[i].second));
+        }
+        ASSERT_EQ(Player().Count(), static_cast<int>(cells.size()));
     }
     static engine::Vec2 Pixel(float column, float row) {
         return {100 + column * 100, 350 - row * 100};
@@ -85,11 +93,15 @@ protected:
                                    std::make_unique<engine::SoftwareBackend>()};
     BlockTextureManager textures;
     BlockLineManager* line = nullptr;
+    BlockEffectParam effectParam =
+        BlockEffectParam::Make({5, 10, 20}, {5, 10, 20}, {2, 4}, {1, 1.2f, 1.5f});
+    BlockEffectManager* boardEffects = nullptr;
+    TouchDriver touch{*board};
 };
 
 TEST_F(BoardScreenshotTest, AChainInTheValidAndTheCancelColour) {
-    Select(0, 0), Select(1, 0), Select(1, 1), Select(0, 1);
-    board->SetReserveCancel(false);
+    Touch({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
+    Step(6);  // the counter has risen over the newest block
     Shoot("board_mid_chain.png");
     // Points on the four selected blocks, a segment between the first two (between the discs).
     for (auto [c, r] : {std::pair{0, 0}, {1, 0}, {1, 1}, {0, 1}}) {
@@ -101,6 +113,23 @@ TEST_F(BoardScreenshotTest, AChainInTheValidAndTheCancelColour) {
     const engine::Color own = At(Pixel(4, 0) + engine::Vec2{-30, 0});
     EXPECT_GT(own.g, 0.5f);
     EXPECT_LT(own.r, 0.3f);
+    // Every selected block wears the white ring of the selected look, the first one too; an
+    // unselected block its own darker edge there, and the guide (character 2 at (0, 2), which
+    // character 0 may take next) its own colour breathing darker, never the ring.
+    const engine::Vec2 onRing{33, 33};
+    const engine::Vec2 onFill{20, 20};
+    for (auto [c, r] : {std::pair{0, 0}, {1, 0}, {1, 1}, {0, 1}}) {
+        SCOPED_TRACE(::testing::Message() << "ring " << c << "," << r);
+        ExpectNear(At(Pixel(static_cast<float>(c), static_cast<float>(r)) + onRing),
+                   engine::Color::White());
+    }
+    const engine::Color unselected = At(Pixel(2, 1) + onRing);  // character 1, blue
+    EXPECT_LT(unselected.r, 0.4f);
+    EXPECT_GT(unselected.b, unselected.g);
+    EXPECT_LT(At(Pixel(0, 2) + onRing).r, 0.4f) << "no ring on the guide";
+    const engine::Color guide = At(Pixel(0, 2) + onFill);
+    const engine::Color plain = At(Pixel(4, 0) + onFill);  // character 2, not a guide
+    EXPECT_NEAR(guide.g, plain.g * 0.74f, 0.05f) << "the guide shines";
     // Black between two unjoined blocks.
     ExpectNear(At(Pixel(3.5f, 3)), engine::Color::Black());
 
@@ -108,6 +137,38 @@ TEST_F(BoardScreenshotTest, AChainInTheValidAndTheCancelColour) {
     Shoot("board_cancelled.png");
     ExpectNear(At(Pixel(1, 1)), kDisable);
     ExpectNear(At(Pixel(0.5f, 0)), kDisable);
+}
+
+TEST_F(BoardScreenshotTest, AnExplosionMidBurstWithItsParticles) {
+    // Character 1 at (1, 2) at explosion size: it waits, explodes, gives its neighbours the
+    // bonus and leaves, showing its explosion as it goes.
+    At(1, 2)->SetSizeReplenish(5);
+    const auto& explosions = boardEffects->Pools().Pool(static_cast<int>(EEffect::CrashExplosion));
+    for (int i = 0; i < 200 && explosions.ObjectCount() == 0; ++i) {
+        Step();
+    }
+    ASSERT_EQ(explosions.ObjectCount(), 1);
+    Step(6);
+    Shoot("board_explosion.png");
+    // The ring, 0.64 units across, over the block that took the cell, and sparks flying out
+    // past it where there was only the block's edge and the black between blocks.
+    const engine::Vec2 at = Pixel(1, 2);
+    ExpectNear(At(at + engine::Vec2{0, 27}), engine::Color::White());
+    ExpectNear(At(at + engine::Vec2{-27, 0}), engine::Color::White());
+    int sparks = 0;
+    for (int dx = -60; dx <= 60; ++dx) {
+        for (int dy = -60; dy <= 60; ++dy) {
+            const float d = std::sqrt(static_cast<float>(dx * dx + dy * dy));
+            const engine::Color c =
+                At(at + engine::Vec2{static_cast<float>(dx), static_cast<float>(dy)});
+            sparks += d > 36 && d < 60 && c.r > 0.9f && c.g > 0.9f && c.b > 0.9f;
+        }
+    }
+    EXPECT_GT(sparks, 100);
+    // Away from it the board is as it was: character 1 at (2, 1) in its own blue.
+    const engine::Color away = At(Pixel(2, 1) + engine::Vec2{20, 20});
+    EXPECT_GT(away.b, 0.7f);
+    EXPECT_LT(away.r, 0.4f);
 }
 
 }  // namespace

@@ -107,12 +107,15 @@ TEST_F(ChainLineTest, TheLineMovesWithTheBlocksAndRebuildsInListOrder) {
 }
 
 TEST_F(ChainLineTest, OneMaterialPerPoolRecoloursEveryObjectLaterOnesToo) {
-    line->SetColor(false);  // nothing made yet: no effect
+    // Nothing made yet: the first objects take the colour (the touch colours its line on its
+    // first block, before there is a segment).
+    line->SetColor(false);
     Select(0), Select(1);
     auto colour = [&](const BlockLineObjectPool& pool, int i) {
         return pool.GetObject(i)->GetMaterial()->GetColor("_Color");
     };
-    EXPECT_FALSE(line->Points().GetObject(0)->GetMaterial()->HasColor("_Color"));
+    EXPECT_EQ(colour(line->Points(), 0), kDisable);
+    EXPECT_EQ(colour(line->Lines(), 0), kDisable);
     board->SetReserveCancel(true);
     Select(2);
     for (int i = 0; i < 3; ++i) {

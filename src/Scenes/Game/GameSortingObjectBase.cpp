@@ -26,6 +26,18 @@ void GameSortingObjectBase::SetSortingOrder(int baseOrder) {
     }
 }
 
+bool GameSortingObjectBase::SetRendererSortingOrder(const engine::Component& renderer,
+                                                    int baseOrder) {
+    for (std::size_t i = 0; i < renderers.size(); ++i) {
+        if (engine::Component* r = renderers[i].Get(); r == &renderer) {
+            WithOrder(*r,
+                      [&](auto& found) { found.SetSortingOrder(baseOrder + sortingOrders[i]); });
+            return true;
+        }
+    }
+    return false;
+}
+
 void GameSortingObjectBase::SetRendererEnable(bool enable) {
     for (auto& renderer : renderers) {
         if (engine::Component* r = renderer.Get()) {

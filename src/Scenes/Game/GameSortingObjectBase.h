@@ -20,6 +20,8 @@ public:
     int RendererCount() const { return static_cast<int>(renderers.size()); }
 
 protected:
+    // One of the recorded renderers gets `baseOrder` + its template order; false if not recorded.
+    bool SetRendererSortingOrder(const engine::Component& renderer, int baseOrder);
     void OnCloned(const engine::CloneMap& map) override;
 
 private:

@@ -1,48 +1,67 @@
 #pragma once
 
-#include <vector>
+#include <cstdint>
 
 #include "Scenes/Game/Blocks/BlockEffectKind.h"
+#include "Scenes/Game/Blocks/BlockEffectParam.h"
+#include "Scenes/Game/Effect/EffectManagerBase.h"
+#include "Scenes/Game/Effect/EffectNumberSprite.h"
 #include "Scenes/Game/GameSortingOrder.h"
 
 namespace Zavel::Scenes::Game::Blocks {
 
 class BlockObject;
 
-// The board's effects as a record of requests, until the effect framework draws them.
-class BlockEffectManager {
+// The board's effects, one pool per EEffect: board events become effects at the block, the
+// variant picked by the thresholds of BlockEffectParam. The board's calls are virtual so that the
+// board's rules can be tested against a record of them (BlockEffectRecorder).
+class BlockEffectManager : public Effect::EffectManagerBase {
 public:
-    enum class ERequest { Crash, Explosion, SizeChange, Influence, GetSize, AddSize, ChainNum };
-    struct Request {
-        ERequest request;
-        const BlockObject* block;
-        int value;  // the size shown, or the sorting order of a size change
-    };
+    static constexpr int EffectNum = static_cast<int>(EEffect::BossEntryEffect) + 1;
 
-    void DispCrash(const BlockObject& block) { add(ERequest::Crash, block, 0); }
-    void DispExplosion(const BlockObject& block) { add(ERequest::Explosion, block, 0); }
-    void DispSizeChange(const BlockObject& block, GameSortingOrder order) {
-        add(ERequest::SizeChange, block, static_cast<int>(order));
+    BlockEffectManager() = default;
+    BlockEffectManager(const BlockEffectManager& other)
+        : Effect::EffectManagerBase(other), param(other.param) {}
+
+    // Scene data; the manager keeps a reference.
+    void SetParam(const BlockEffectParam& effectParam) { param = &effectParam; }
+    // Builds the pools once; templates other than one per kind build none, with an error.
+    void Init() override;
+
+    Effect::EffectObject* Create(EEffect kind);
+    Effect::EffectObject* Create(EEffect kind, engine::Vec3 pos);
+    void Release(EEffect kind, Effect::EffectObject* effect) {
+        release(static_cast<int>(kind), effect);
     }
-    void DispInfluence(const BlockObject& block) { add(ERequest::Influence, block, 0); }
-    void DispGetSize(const BlockObject& block, int size) { add(ERequest::GetSize, block, size); }
-    void DispAddSize(const BlockObject& block, int gain) { add(ERequest::AddSize, block, gain); }
 
-    // The running chain size against the cap, shown at the block; hidden at the touch's end.
-    void DispChainNum(const BlockObject& block, int size) { add(ERequest::ChainNum, block, size); }
-    void HideChainNum() { chainNumShown = false; }
-    bool IsChainNumShown() const { return chainNumShown; }
+    virtual void DispCrash(const BlockObject& block);
+    virtual void DispExplosion(const BlockObject& block);
+    virtual void DispSizeChange(const BlockObject& block, GameSortingOrder overrideOrder);
+    virtual void DispInfluence(const BlockObject& block);
+    virtual void DispGetSize(const BlockObject& block, int size);
+    virtual void DispAddSize(const BlockObject& block, int gain);
+    // The player's running chain size `num`, shown capped at `max` over the newest block.
+    virtual void DispChainNum(const BlockObject& block, int num, int max);
+    virtual void ResetChainNum();
+    virtual int GetCrashEffectIndex(int chainSize) const;
 
-    const std::vector<Request>& Requests() const { return requests; }
-    void Clear() { requests.clear(); }
+    Effect::EffectObject* DispCrashReadyBoss(const BlockObject& block);
+    Effect::EffectNumberSprite* DispGetSizeAt(engine::Vec3 pos, std::int64_t value);
+    Effect::EffectNumberSprite* DispAddSizeAt(engine::Vec3 pos, std::int64_t value);
+    void DispChainNumAt(engine::Vec3 pos, int num, int max);
+    int CalcDispGetSizeIndex(int value) const;
+    int CalcDispAddSizeIndex(int value) const;
+    void DispBigBlockEffect(const BlockObject& block);
+    void ReleaseBigBlockEffect() { releaseAll(static_cast<int>(EEffect::BigBlock)); }
+    Effect::EffectNumberSpriteChain* ChainCounter() const { return chainSpriteCache.Get(); }
 
 private:
-    void add(ERequest request, const BlockObject& block, int value) {
-        requests.push_back({request, &block, value});
-        chainNumShown = chainNumShown || request == ERequest::ChainNum;
-    }
-    std::vector<Request> requests;
-    bool chainNumShown = false;
+    Effect::EffectObject* createAt(EEffect kind, const BlockObject& block);
+    Effect::EffectObject* createFollowing(EEffect kind, const BlockObject& block);
+    Effect::EffectNumberSprite* dispSize(int kind, engine::Vec3 pos, std::int64_t value);
+
+    const BlockEffectParam* param = nullptr;
+    engine::Ref<Effect::EffectNumberSpriteChain> chainSpriteCache;
 };
 
 }  // namespace Zavel::Scenes::Game::Blocks

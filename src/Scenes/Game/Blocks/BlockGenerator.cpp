@@ -475,6 +475,8 @@ void BlockGenerator::updateBoss(float previousTime, float time) {
                                generatorParam.ReplenishBaseDist());
     if (result.warning) {
         bossWarning = bossInfo->CalcEntryEffectPos(play.halfViewWidth);
+        bossEntryEffect =
+            effectManager->Create(EEffect::BossEntryEffect, {bossWarning->x, bossWarning->y, 0});
         if (cbBossEntryEffect) {
             cbBossEntryEffect();
         }
@@ -483,6 +485,10 @@ void BlockGenerator::updateBoss(float previousTime, float time) {
         createBoss();
         // The warning ends as its boss comes.
         bossWarning.reset();
+        if (Effect::EffectObject* warning = bossEntryEffect.Get()) {
+            warning->ForceEnd();
+        }
+        bossEntryEffect = nullptr;
     }
 }
 

@@ -23,6 +23,7 @@
 #include "Scenes/Game/Blocks/BlockReplenish.h"
 #include "Scenes/Game/Blocks/BlockTypeParams.h"
 #include "Scenes/Game/Blocks/IBlockGenerator.h"
+#include "Scenes/Game/Effect/EffectObject.h"
 #include "Scenes/Game/Skill/SkillPassiveInfo.h"
 
 namespace Zavel::Scenes::Game::Blocks {
@@ -180,6 +181,8 @@ private:
     int charaNum = 0;
     std::optional<BlockGeneratorBossInfo> bossInfo;
     std::optional<engine::Vec2> bossWarning;
+    // The warning effect while it shows (the effect pools own it).
+    engine::Ref<Effect::EffectObject> bossEntryEffect;
     BlockObject* centerBlock = nullptr;
     BlockObject* bigBlock = nullptr;
     std::map<int, engine::Vec2> replaceReplenishBasePosMap;

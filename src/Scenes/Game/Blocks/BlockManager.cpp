@@ -24,6 +24,7 @@ void BlockManager::Init(BlockManagerParam& param, BlockEffectManager& effects,
     blockSearch.Init(blockList);
     blockGameParam.Init(param);
     effectManager = &effects;
+    effects.Init();
     elapsedTime.Value(0.0f);
     autoChainCount.Value(0);
     needChainCount = param.NeedChainCount();
@@ -42,6 +43,8 @@ void BlockManager::SetDelegete(BlockObject::Callback cbDelete, BlockObject::Call
 }
 
 void BlockManager::UpdateState(float dt) {
+    // The effects keep their own pause, so they are stepped before the board's is looked at.
+    effectManager->UpdateState(dt);
     if (isPause) {
         return;
     }
@@ -148,6 +151,7 @@ void BlockManager::InitBlocksLayer() {
 
 void BlockManager::SetPause(bool pause) {
     isPause = pause;
+    effectManager->SetPause(pause);
     for (BlockObject* block : blockList.List()) {
         block->SetPause(pause);
     }
@@ -339,13 +343,14 @@ void BlockManager::DispChainNum(BlockObject* block) {
         return;
     }
     const auto& list = GetSelectList(ESelecter::Player);
-    effectManager->DispChainNum(*block, list.CalcSize() + CheckChainBonus(list.Count()));
+    effectManager->DispChainNum(*block, list.CalcSize() + CheckChainBonus(list.Count()),
+                                blockGameParam.SizeMax());
 }
 
 void BlockManager::TouchEndProc() {
     updateTouchRadius(nullptr);
     InitBlocksAnimation();
-    effectManager->HideChainNum();
+    effectManager->ResetChainNum();
 }
 
 bool BlockManager::SelectListDelete(ESelecter selecter, bool enableInterval,
@@ -399,6 +404,10 @@ bool BlockManager::selectListDelete(ESelecter selecter, bool enableInterval,
             cbDeleteList(deleteList, replenishBonusSize);
         }
         if (deleteList.Count() > 0) {
+            const int crash = effectManager->GetCrashEffectIndex(deleteList.CalcSize());
+            for (BlockObject* block : deleteList.List()) {
+                block->CrashEffectIndex(crash);
+            }
             addDeleteManagerList(selecter, deleteList);
         }
     }

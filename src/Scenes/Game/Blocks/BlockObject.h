@@ -87,6 +87,9 @@ public:
     const BlockTypeParam& TypeParam() const { return *blockTypeParam; }
     const BlockGameParam& GameParam() const { return *blockGameParam; }
     engine::Vec2 Pos() const;
+    // Which crash effect a deletion shows; set by the board for a deleted list.
+    int CrashEffectIndex() const { return crashEffectIndex; }
+    void CrashEffectIndex(int index) { crashEffectIndex = index; }
     BlockAnimator& Animator() { return animator; }
     const BlockAnimator& Animator() const { return animator; }
     // The block's pictures; a block without renderers on its object keeps them empty.

@@ -14,11 +14,13 @@ const BlockSpriteSet* BlockSprite::spriteSet() const {
 void BlockSprite::InitSprite(const BlockInitParam& param, GameSortingOrder baseSortingOrder) {
     initParam = &param;
     isSelectOrder = false;
+    isSelectLook = false;
     skillBaseSortingOrder = baseSortingOrder;
     if (BlockRenderer* r = renderer.Get(); r && spriteSet()) {
         r->SetSprite(EBlockSprite::Base, spriteSet()->Base());
         r->SetSprite(EBlockSprite::Front, spriteSet()->Front());
         r->SetSprite(EBlockSprite::Scale, spriteSet()->BaseSp());
+        r->SetEnable(EBlockSprite::Front, false);
     }
     updateOrder();
 }
@@ -35,16 +37,19 @@ void BlockSprite::SetSpriteSpecial(bool isSpecial) {
 
 void BlockSprite::SetEnable(bool set) {
     if (BlockRenderer* r = renderer.Get()) {
-        for (EBlockSprite index : {EBlockSprite::Base, EBlockSprite::Front, EBlockSprite::Scale}) {
-            r->SetEnable(index, set);
-        }
+        r->SetEnable(EBlockSprite::Base, set);
+        r->SetEnable(EBlockSprite::Front, set && isSelectLook);
+        r->SetEnable(EBlockSprite::Scale, set);
     }
 }
 
 void BlockSprite::Select(bool isSelect, bool isUpdateOrder) {
+    // The selected look belongs to the selection: every block of a chain wears it, whatever
+    // its animation state, and a block let go takes it off.
+    isSelectLook = isSelect;
     if (BlockRenderer* r = renderer.Get()) {
         r->SetEnable(EBlockSprite::Base, true);
-        r->SetEnable(EBlockSprite::Front, true);
+        r->SetEnable(EBlockSprite::Front, isSelect);
     }
     if (isUpdateOrder) {
         isSelectOrder = isSelect;

@@ -16,8 +16,10 @@ public:
     void InitSprite(const BlockInitParam& param, GameSortingOrder baseSortingOrder);
     // The explosion-size looks, or the normal ones.
     void SetSpriteSpecial(bool isSpecial);
+    // Base and scale on or off; the front only while selected.
     void SetEnable(bool set);
     void Select(bool isSelect, bool isUpdateOrder);
+    bool IsSelectLook() const { return isSelectLook; }
     void SetSelectOrder(bool isSelect);
     void SetSkillSortingOrder(GameSortingOrder order);
     engine::SpritePtr GetSpriteBase() const;
@@ -30,6 +32,8 @@ private:
     engine::Ref<BlockRenderer> renderer;
     const BlockInitParam* initParam = nullptr;
     bool isSelectOrder = false;
+    // The front (selected) picture shows while the block is selected.
+    bool isSelectLook = false;
     engine::Ref<engine::SortingGroup> sortingGroup;
     GameSortingOrder skillBaseSortingOrder = GameSortingOrder::InvalidOrder;
 };

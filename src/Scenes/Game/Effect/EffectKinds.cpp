@@ -124,6 +124,15 @@ void EffectParticle::SetAlpha(float alpha) {
     }
 }
 
+void EffectParticle::OnEnable() {
+    for (auto& system : particles) {
+        if (engine::ParticleSystem* p = system.Get()) {
+            p->Stop(false, true);
+            p->Play(false);
+        }
+    }
+}
+
 void EffectParticle::OnCloned(const engine::CloneMap& map) {
     EffectObject::OnCloned(map);
     for (auto& system : particles) {

@@ -55,6 +55,8 @@ public:
     const std::vector<engine::Ref<engine::ParticleSystem>>& Particles() const { return particles; }
 
 protected:
+    // A reused instance bursts afresh: the engine plays a system on its first activation only.
+    void OnEnable() override;
     void OnCloned(const engine::CloneMap& map) override;
 
 private:

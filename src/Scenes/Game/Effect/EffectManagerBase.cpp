@@ -5,7 +5,9 @@
 namespace Zavel::Scenes::Game::Effect {
 
 void EffectManagerBase::Init() {
-    poolManager.emplace(effectTemplates, &Owner());
+    if (!poolManager) {
+        poolManager.emplace(effectTemplates, &Owner());
+    }
 }
 
 void EffectManagerBase::UpdateState(float dt) {
@@ -28,7 +30,7 @@ void EffectManagerBase::SetMovie(bool movie) {
 }
 
 EffectObject* EffectManagerBase::create(int index) {
-    return poolManager->Create(index);
+    return poolManager ? poolManager->Create(index) : nullptr;
 }
 
 EffectObject* EffectManagerBase::create(int index, engine::Vec3 pos) {

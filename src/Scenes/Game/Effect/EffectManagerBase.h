@@ -21,7 +21,9 @@ public:
     void SetTemplates(std::vector<const EffectObject*> templates) {
         effectTemplates = std::move(templates);
     }
+    // Builds the pools once.
     virtual void Init();
+    bool IsInit() const { return poolManager.has_value(); }
     void UpdateState(float dt);
     void SetPause(bool pause);
     bool IsPause() const { return isPause; }
@@ -29,10 +31,20 @@ public:
     EffectPoolManager& Pools() { return *poolManager; }
 
 protected:
+    int TemplateNum() const { return static_cast<int>(effectTemplates.size()); }
+    // None before the pools are built.
     EffectObject* create(int index);
     EffectObject* create(int index, engine::Vec3 pos);
-    void release(int index, EffectObject* effect) { poolManager->Release(index, effect); }
-    void releaseAll(int index) { poolManager->ReleaseAll(index); }
+    void release(int index, EffectObject* effect) {
+        if (poolManager) {
+            poolManager->Release(index, effect);
+        }
+    }
+    void releaseAll(int index) {
+        if (poolManager) {
+            poolManager->ReleaseAll(index);
+        }
+    }
     void OnDestroy() override;
 
 private:

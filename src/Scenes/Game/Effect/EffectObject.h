@@ -49,6 +49,7 @@ public:
     virtual void IntoScreen();
 
     void SetTargetObject(engine::SceneObject* targetObject) { target = targetObject; }
+    engine::SceneObject* Target() const { return target.Get(); }
     bool IsEndTime() const { return lifeTime >= 0 && lifeTime <= timer; }
     void ForceEnd() { timer = lifeTime; }
     void SetSmoothMove(engine::Vec3 pos, float time);

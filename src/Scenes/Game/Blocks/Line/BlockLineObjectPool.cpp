@@ -30,6 +30,11 @@ void BlockLineObjectPool::AddObject(engine::Vec2 prevPos, engine::Vec2 newPos, i
     BlockLineObjectBase* object = objectPool.CreateObject();
     if (!objectMaterial) {
         objectMaterial = object->GetMaterial();
+        // A colour asked for before the first object (the touch's first block has no segment
+        // yet) is applied to the material now, so no object shows the template's colour.
+        if (color && objectMaterial) {
+            objectMaterial->SetColor("_Color", *color);
+        }
     } else {
         object->SetMaterial(objectMaterial);
     }
@@ -51,9 +56,10 @@ void BlockLineObjectPool::UpdatePosition(int index, engine::Vec2 prevPos, engine
     }
 }
 
-void BlockLineObjectPool::SetColor(engine::Color color) {
+void BlockLineObjectPool::SetColor(engine::Color value) {
+    color = value;
     if (objectMaterial) {
-        objectMaterial->SetColor("_Color", color);
+        objectMaterial->SetColor("_Color", value);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,7 @@ private:
     std::vector<BlockLineObjectBase*> objectList;
     NodePoolVariable<BlockLineObjectBase> objectPool;
     engine::MaterialPtr objectMaterial;
+    std::optional<engine::Color> color;
 };
 
 }  // namespace Zavel::Scenes::Game::Blocks

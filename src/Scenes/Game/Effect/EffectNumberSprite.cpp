@@ -1,0 +1,67 @@
+#include "Scenes/Game/Effect/EffectNumberSprite.h"
+
+#include <algorithm>
+
+#include "engine/core/clone_map.h"
+#include "engine/core/scene_object.h"
+
+namespace Zavel::Scenes::Game::Effect {
+namespace {
+
+constexpr const char* kEntryState = "Base Layer.Entry";
+
+}  // namespace
+
+void EffectNumberSprite::InitTemplateProperty() {
+    EffectAnimator::InitTemplateProperty();
+    number = Owner().GetComponentInChildren<Digits>(true);
+}
+
+void EffectNumberSprite::UpdateProc(float dt) {
+    EffectAnimator::UpdateProc(dt);
+    if (Digits* digits = number.Get()) {
+        digits->UpdateProc(dt);
+    }
+}
+
+void EffectNumberSprite::SetNumber(std::int64_t num) {
+    if (Digits* digits = number.Get()) {
+        digits->SetValue(num, true);
+    }
+}
+
+std::int64_t EffectNumberSprite::GetValue() const {
+    const Digits* digits = number.Get();
+    return digits ? digits->Value() : 0;
+}
+
+void EffectNumberSprite::IntoScreen() {
+    Digits* digits = number.Get();
+    if (!digits) {
+        return;
+    }
+    digits->UpdateDisp(digits->Value());
+    float w = digits->TextWidth();
+    float h = digits->TextHeight();
+    if (const engine::SpriteRenderer* size = sizeSpriteRenderer.Get()) {
+        const engine::Rect bounds = size->Bounds();
+        w = std::max(w, bounds.width);
+        h = std::max(h, bounds.height);
+    }
+    intoScreenPosTrans(w / 2, h / 2);
+}
+
+void EffectNumberSprite::OnEnable() {
+    engine::Animator* a = GetAnimator();
+    if (a && a->Controller()) {
+        a->Play(kEntryState, 0, 0);
+    }
+}
+
+void EffectNumberSprite::OnCloned(const engine::CloneMap& map) {
+    EffectAnimator::OnCloned(map);
+    number = map.Remap(number);
+    sizeSpriteRenderer = map.Remap(sizeSpriteRenderer);
+}
+
+}  // namespace Zavel::Scenes::Game::Effect
