@@ -21,7 +21,7 @@ engine::Transform& GameSortingObjectBase::Trans() const {
 void GameSortingObjectBase::SetSortingOrder(int baseOrder) {
     for (std::size_t i = 0; i < renderers.size(); ++i) {
         if (engine::Component* r = renderers[i].Get()) {
-            SetRendererSortingOrder(*r, baseOrder + sortingOrders[i]);
+            Game::SetRendererSortingOrder(*r, baseOrder + sortingOrders[i]);
         }
     }
 }
@@ -30,8 +30,7 @@ bool GameSortingObjectBase::SetRendererSortingOrder(const engine::Component& ren
                                                     int baseOrder) {
     for (std::size_t i = 0; i < renderers.size(); ++i) {
         if (engine::Component* r = renderers[i].Get(); r == &renderer) {
-            WithOrder(*r,
-                      [&](auto& found) { found.SetSortingOrder(baseOrder + sortingOrders[i]); });
+            Game::SetRendererSortingOrder(*r, baseOrder + sortingOrders[i]);
             return true;
         }
     }
