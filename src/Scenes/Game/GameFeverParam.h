@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -19,6 +21,26 @@ public:
     }
     std::vector<Common::Utility::CryptoInt> InitFeverPointSizes() const {
         return InitParam(feverPointSizes);
+    }
+
+    // The field a loader must refuse, if any: no gauge sizes, a gauge that is full at once, an
+    // empty bonus table.
+    std::optional<std::string> FindTuningFault() const {
+        if (feverPointMaxs.empty()) {
+            return "feverPointMaxs is empty";
+        }
+        for (const std::int32_t max : feverPointMaxs) {
+            if (max < 1) {
+                return "feverPointMaxs holds a size below 1";
+            }
+        }
+        if (feverPointChains.empty()) {
+            return "feverPointChains is empty";
+        }
+        if (feverPointSizes.empty()) {
+            return "feverPointSizes is empty";
+        }
+        return std::nullopt;
     }
 
     std::int32_t feverBasePoint = 10;

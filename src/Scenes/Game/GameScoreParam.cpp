@@ -16,4 +16,17 @@ const GameScoreParam::SkillBonusParam* GameScoreParam::GetSkillBonusParam(
     return param ? &*param : nullptr;
 }
 
+std::optional<std::string> GameScoreParam::FindTuningFault() const {
+    if (comboBonus.empty()) {
+        return "comboBonus is empty";
+    }
+    if (scoreMax < 1 || scoreMax > 2147483647) {
+        return "scoreMax is outside 1 to 2147483647";
+    }
+    if (sizeBonusEnableSize < 0) {
+        return "sizeBonusEnableSize is negative";
+    }
+    return std::nullopt;
+}
+
 }  // namespace Zavel::Scenes::Game

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -49,6 +50,9 @@ public:
     // The parameter of a delete skill (SkillDelete01 to 10); none for any other type or when it
     // is not authored.
     const SkillBonusParam* GetSkillBonusParam(GameScoreType type) const;
+    // The field a loader must refuse, if any: an empty combo table, a cap outside 1 to 2³¹ − 1
+    // (the server reads scores as 32-bit), a negative enable size.
+    std::optional<std::string> FindTuningFault() const;
 
     std::int64_t scoreMax = 999999999;
     std::int32_t sizeBonusEnableSize = 0;
