@@ -24,8 +24,28 @@ void TitleSceneController::OnStart() {
     if (appVersionText) {
         appVersionText->SetText("Ver" + version);
     }
+    openingPlayer = Owner().GetComponent<OpeningPlayer>();
     titleInfoRequestStatus = TitleInfoRequestStatus::None;
-    RequestTitleInfo();
+    engine::Ref<TitleSceneController> self(this);
+    auto request = [self] {
+        if (self) {
+            self->RequestTitleInfo();
+        }
+    };
+    if (animationController) {
+        animationController->PlayStartAnimation(request);
+    } else {
+        request();
+    }
+}
+
+void TitleSceneController::waitForTap() {
+    if (animationController) {
+        animationController->PlayTapToStartAnimation();
+    }
+    if (openingPlayer) {
+        openingPlayer->TrySetPlayable(true);
+    }
 }
 
 void TitleSceneController::RequestTitleInfo() {
@@ -35,9 +55,13 @@ void TitleSceneController::RequestTitleInfo() {
     engine::Ref<TitleSceneController> self(this);
     option.ErrorCallback = [self] {
         SystemDialog::CreateOkDialog(TitleInfoErrorText, [self] {
-            if (self) {
-                self->titleInfoRequestStatus = TitleInfoRequestStatus::Error;
+            if (!self) {
+                return;
             }
+            if (self->titleInfoRequestStatus == TitleInfoRequestStatus::None) {
+                self->waitForTap();
+            }
+            self->titleInfoRequestStatus = TitleInfoRequestStatus::Error;
         });
     };
     HttpManager::SendRequest<Protocol::TitleInfoRequest, Protocol::TitleInfoResponse>(
@@ -66,6 +90,7 @@ void TitleSceneController::ResponsedTitleInfoProcess(const Protocol::TitleInfoRe
         global.SetLatestAssetBundleVersionData(response.clientVersionData->latestAssetBundleVersion,
                                                response.clientVersionData->latestAssetBundleHash);
     }
+    waitForTap();
     titleInfoRequestStatus = TitleInfoRequestStatus::Success;
 }
 
