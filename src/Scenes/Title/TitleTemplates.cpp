@@ -9,6 +9,7 @@
 #include "Common/UIComponents/UIText/UIText.h"
 #include "Common/Utility/AnimationPlayer.h"
 #include "Scenes/Common/Dialog/TemplateParts.h"
+#include "Scenes/Title/Dialog/AccountMigrationDialog.h"
 #include "Scenes/Title/Dialog/TitleDialog.h"
 #include "Scenes/Title/OpeningPlayer.h"
 #include "Scenes/Title/TitleAnimationController.h"
@@ -99,11 +100,53 @@ engine::SceneObject* buildTitleDialog(engine::SceneObject& parent) {
     return root;
 }
 
+// The title's take-over dialog: two entry rows that open the text input, then cancel and
+// game start.
+engine::SceneObject* buildAccountMigrationDialog(engine::SceneObject& parent) {
+    auto* root =
+        &Parts::Panel(parent, "MigrationAccountInputDialog", {0, 0}, {580, 680}, Parts::FrameColor)
+             ->Owner();
+    auto* dialog = root->AddComponent<Dialog::AccountMigrationDialog>();
+    dialog->titleText = Parts::Text(*root, "TitleText", {0, 300}, {540, 48}, 32);
+    dialog->messageText = Parts::Text(*root, "MessageText", {0, 220}, {540, 80}, 22);
+    dialog->notesText = Parts::Text(*root, "NotesText", {0, 140}, {540, 60}, 18);
+    struct Row {
+        engine::Ref<UIText>* label;
+        engine::Ref<UIButton>* button;
+        engine::Ref<UIText>* guide;
+        engine::Ref<UIText>* text;
+        float y;
+    };
+    const Row rows[] = {
+        {&dialog->migrationLabelText, &dialog->numberButton, &dialog->migrationGuideText,
+         &dialog->migrationStringText, 40},
+        {&dialog->passwordLabelText, &dialog->passwordButton, &dialog->passwordGuideText,
+         &dialog->passwordStringText, -60},
+    };
+    for (const Row& row : rows) {
+        *row.label = Parts::Text(*root, "Label", {-180, row.y}, {180, 64}, 22);
+        auto* field = Parts::Panel(*root, "Field", {80, row.y}, {320, 64}, {1, 1, 1, 1});
+        auto* button = field->Owner().AddComponent<UIButton>();
+        button->SetTargetGraphic(field);
+        *row.button = button;
+        *row.guide = Parts::Text(field->Owner(), "Guide", {0, 0}, {300, 64}, 20);
+        (*row.guide)->SetColor({0.55f, 0.5f, 0.45f, 1});
+        *row.text = Parts::Text(field->Owner(), "Text", {0, 0}, {300, 64}, 26);
+    }
+    dialog->cancelButton = Parts::Button(*root, "CancelButton", {-130, -240}, {200, 72},
+                                         Parts::CancelColor, "キャンセル");
+    dialog->gameStartButton = Parts::Button(*root, "GameStartButton", {130, -240}, {200, 72},
+                                            Parts::OkColor, "ゲーム開始");
+    return root;
+}
+
 }  // namespace
 
 void RegisterTitleTemplates(engine::TemplateRegistry& templates) {
     templates.Register(std::string(CanvasTitleTemplatePath), buildCanvasTitle);
     templates.Register(std::string(Dialog::TitleDialog::TemplatePath), buildTitleDialog);
+    templates.Register(std::string(Dialog::AccountMigrationDialog::TemplatePath),
+                       buildAccountMigrationDialog);
 }
 
 }  // namespace Zavel::Scenes::Title
