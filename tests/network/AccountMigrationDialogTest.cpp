@@ -6,33 +6,18 @@
 
 #include <string>
 
-#include "App/AppTemplates.h"
-#include "Common/Data/GlobalDataManager.h"
-#include "Common/Dialog/ButtonReplaceDialog.h"
-#include "Common/Dialog/Implement/DialogManager/DialogManager.h"
-#include "Common/Master/MasterManager.h"
 #include "Common/Network/Http/Protocol/SettingMigrationIssueRequest.h"
 #include "Common/Network/Http/Protocol/SettingMigrationIssueResponse.h"
 #include "Common/SavePrefs/SavePrefs.h"
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/UIComponents/UIText/UIText.h"
-#include "Scenes/Common/Dialog/TextInputDialog.h"
-#include "Scenes/SceneManager.h"
-#include "Scenes/Splash/SplashScene.h"
-#include "Scenes/StandInScenes.h"
-#include "Scenes/Title/TitleScene.h"
-#include "Scenes/Title/TitleSceneController.h"
-#include "engine/render/screen.h"
-#include "engine/ui/keyboard.h"
-#include "tests/network/LocalServerFixture.h"
+#include "tests/network/TitleAppFixture.h"
 #include "tests/support/log_capture.h"
 #include "tools/localserver/json_fields.h"
 
 namespace Zavel::Scenes::Title::Dialog {
 namespace {
 
-using Zavel::Common::Dialog::ButtonReplaceDialog;
-using Zavel::Common::Dialog::Implement::DialogManager::DialogManager;
 using Zavel::Common::Network::Http::Protocol::SettingMigrationIssueRequest;
 using Zavel::Common::Network::Http::Protocol::SettingMigrationIssueResponse;
 using Zavel::Common::SavePrefs::SaveKey;
@@ -66,42 +51,16 @@ TEST(AccountMigrationRulesTest, IdsAreTenLettersOrDigitsAndPasswordsFourToTwelve
     }
 }
 
-// Screen points of the take-over dialog and of the text input over it (both centred).
+// Screen points of the take-over dialog (centred).
 constexpr engine::Vec2 kNumberRow{400, 608};
 constexpr engine::Vec2 kPasswordRow{400, 508};
 constexpr engine::Vec2 kCancel{190, 328};
 constexpr engine::Vec2 kGameStart{450, 328};
-constexpr engine::Vec2 kInputField{320, 548};
-constexpr engine::Vec2 kInputDecision{450, 418};
-constexpr engine::Vec2 kOk{320, 408};
-constexpr int kStartAnimationFrames = 80;
-constexpr int kReleaseFrames = 20;
 const std::string kPassword = "Pass1234";
 
-class AccountMigrationDialogTest : public Zavel::TestSupport::LocalServerFixture {
+class AccountMigrationDialogTest : public Zavel::TestSupport::TitleAppFixture {
 protected:
-    AccountMigrationDialogTest() {
-        engine::Screen::SetSize(640, 1136);
-        engine::Runtime& runtime = harness.GetRuntime();
-        Zavel::App::AppTemplates::Register(runtime.Templates());
-        Splash::SplashScene::Register(runtime.Scenes());
-        TitleScene::Register(runtime.Scenes());
-        StandInScenes::Register(runtime.Scenes());
-        Zavel::Common::Data::GlobalDataManager::Instance().SetLatestAssetBundleVersionData(0, "");
-        harness.Boot();
-        EXPECT_TRUE(harness.StepUntil(
-            [] {
-                auto* scenes = SceneManager::Instance();
-                return scenes->ActiveScene() == SceneBuildIndex::Title && !scenes->IsSceneLoading();
-            },
-            600));
-        harness.StepFrames(kStartAnimationFrames);
-        EXPECT_TRUE(Pump([] {
-            auto* title = engine::SceneObject::FindFirstActive<TitleSceneController>();
-            return title &&
-                   title->Status() == TitleSceneController::TitleInfoRequestStatus::Success;
-        }));
-    }
+    AccountMigrationDialogTest() { BootToTheTitle(); }
 
     // The old device: registered, with a take-over id issued under kPassword. This process
     // then forgets it, as a new device would not know it.
@@ -112,30 +71,6 @@ protected:
         EXPECT_TRUE(issued);
         SavePrefs::DeleteAll();
         return issued ? issued->migrationId : "";
-    }
-    void Tap(engine::Vec2 at) {
-        harness.Tap(0, at);
-        harness.StepFrames(kReleaseFrames);
-    }
-    // Opens the row's text input, types `text` and decides.
-    void Enter(engine::Vec2 row, const std::string& text) {
-        Tap(row);
-        ASSERT_NE(engine::SceneObject::FindFirstActive<TextInputDialog>(), nullptr);
-        Tap(kInputField);
-        engine::Keyboard::InjectText(text);
-        harness.StepFrames(1);
-        Tap(kInputDecision);
-    }
-    static ButtonReplaceDialog* TopMessage() {
-        const auto& dialogs = DialogManager::Instance().Dialogs();
-        return dialogs.empty() ? nullptr
-                               : dynamic_cast<ButtonReplaceDialog*>(dialogs.back().Dialog.Get());
-    }
-    static std::string Message(const char* id) {
-        return Zavel::Common::Master::MasterManager::Instance().GetMessageMasterText(id);
-    }
-    static bool InputOpen() {
-        return engine::SceneObject::FindFirstActive<TextInputDialog>() != nullptr;
     }
 
     std::string oldDeviceId;
@@ -151,21 +86,17 @@ TEST_F(AccountMigrationDialogTest, RefusedEntriesKeepTheInputOpenAndALaterBadIdS
 
     Enter(kNumberRow, "abcdefghi");
     ASSERT_NE(TopMessage(), nullptr);
-    EXPECT_EQ(TopMessage()->textBody->GetViewText(), Message("G_account_migration_error_0001"));
+    EXPECT_EQ(TopText(), Message("G_account_migration_error_0001"));
     Tap(kOk);
     EXPECT_TRUE(InputOpen()) << "a refused id leaves its input open";
-    engine::Keyboard::InjectText("j");
-    harness.StepFrames(1);
-    Tap(kInputDecision);
+    TypeAndDecide("j");
     EXPECT_FALSE(InputOpen());
     EXPECT_EQ(dialog->migrationStringText->GetViewText(), "abcdefghij");
 
     Enter(kPasswordRow, "abc");
-    EXPECT_EQ(TopMessage()->textBody->GetViewText(), Message("G_account_migration_error_0002"));
+    EXPECT_EQ(TopText(), Message("G_account_migration_error_0002"));
     Tap(kOk);
-    engine::Keyboard::InjectText("d");
-    harness.StepFrames(1);
-    Tap(kInputDecision);
+    TypeAndDecide("d");
     EXPECT_FALSE(InputOpen());
     EXPECT_EQ(dialog->passwordStringText->GetViewText(), "****");
     EXPECT_EQ(dialog->InputState(), AccountMigrationDialog::Both);
@@ -182,7 +113,7 @@ TEST_F(AccountMigrationDialogTest, RefusedEntriesKeepTheInputOpenAndALaterBadIdS
     const std::size_t sent = server.Log().Entries().size();
     Tap(kGameStart);
     ASSERT_NE(TopMessage(), nullptr);
-    EXPECT_EQ(TopMessage()->textBody->GetViewText(), Message("G_setting_account_title_011"));
+    EXPECT_EQ(TopText(), Message("G_setting_account_title_011"));
     harness.StepFrames(30);
     EXPECT_EQ(server.Log().Entries().size(), sent) << "nothing is sent";
     Tap(kOk);
@@ -208,13 +139,10 @@ TEST_F(AccountMigrationDialogTest, ATakeOverKeepsOnlyTheDefaultCardAndNeverLogsT
     Enter(kNumberRow, migrationId);
     Enter(kPasswordRow, kPassword);
     Tap(kGameStart);
-    ASSERT_TRUE(Pump([] {
-        return TopMessage() &&
-               TopMessage()->textBody->GetViewText() == Message("G_setting_account_title_010");
-    }));
+    ASSERT_TRUE(Pump([] { return TopText() == Message("G_setting_account_title_010"); }));
     Tap(kOk);
     EXPECT_EQ(migrated, 1);
-    EXPECT_EQ(DialogManager::Instance().Dialogs().size(), 0u);
+    EXPECT_EQ(DialogCount(), 0u);
 
     const auto deviceId = SavePrefs::Get<std::string>(SaveKey::DeviceId);
     ASSERT_TRUE(deviceId);

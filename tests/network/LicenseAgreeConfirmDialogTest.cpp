@@ -8,31 +8,20 @@
 #include <memory>
 #include <string>
 
-#include "App/AppTemplates.h"
-#include "Common/Data/GlobalDataManager.h"
 #include "Common/Dialog/ButtonReplaceDialog.h"
-#include "Common/Dialog/Implement/DialogManager/DialogManager.h"
-#include "Common/Master/MasterManager.h"
 #include "Common/Network/Http/Protocol/LoginRequest.h"
 #include "Common/Network/Http/Protocol/LoginResponse.h"
 #include "Common/UIComponents/UIText/UIText.h"
-#include "Scenes/SceneManager.h"
-#include "Scenes/Splash/SplashScene.h"
-#include "Scenes/StandInScenes.h"
 #include "Scenes/Title/Dialog/TitleDialog.h"
-#include "Scenes/Title/TitleScene.h"
-#include "Scenes/Title/TitleSceneController.h"
 #include "engine/render/render_system.h"
-#include "engine/render/screen.h"
 #include "engine/render/software_backend.h"
-#include "tests/network/LocalServerFixture.h"
+#include "tests/network/TitleAppFixture.h"
 #include "tools/localserver/json_fields.h"
 
 namespace Zavel::Scenes::Title::Dialog {
 namespace {
 
 using Zavel::Common::Dialog::ButtonReplaceDialog;
-using Zavel::Common::Dialog::Implement::DialogManager::DialogManager;
 using Zavel::Common::Network::Http::Protocol::LicenseAgreementData;
 using Zavel::Common::Network::Http::Protocol::LoginRequest;
 using Zavel::Common::Network::Http::Protocol::LoginResponse;
@@ -42,47 +31,19 @@ using Zavel::Common::Network::Http::Protocol::LoginResponse;
 constexpr engine::Vec2 kReadTerms{320, 488};
 constexpr engine::Vec2 kNoAgree{190, 408};
 constexpr engine::Vec2 kAgree{450, 408};
-constexpr engine::Vec2 kOk{320, 408};
 constexpr engine::Vec2 kCloseTerms{320, 148};
-constexpr int kStartAnimationFrames = 80;
-constexpr int kReleaseFrames = 20;
 
-std::string Message(const char* id) {
-    return Zavel::Common::Master::MasterManager::Instance().GetMessageMasterText(id);
-}
-
-class LicenseAgreeConfirmDialogTest : public Zavel::TestSupport::LocalServerFixture {
+class LicenseAgreeConfirmDialogTest : public Zavel::TestSupport::TitleAppFixture {
 protected:
-    LicenseAgreeConfirmDialogTest() {
-        engine::Screen::SetSize(640, 1136);
-        engine::Runtime& runtime = harness.GetRuntime();
-        Zavel::App::AppTemplates::Register(runtime.Templates());
-        Splash::SplashScene::Register(runtime.Scenes());
-        TitleScene::Register(runtime.Scenes());
-        StandInScenes::Register(runtime.Scenes());
-        Zavel::Common::Data::GlobalDataManager::Instance().SetLatestAssetBundleVersionData(0, "");
-    }
-
     // The title is up with its info applied and this device registered and logged in; returns
     // the terms the login answer asks consent to.
     LicenseAgreementData BootAndLogIn() {
-        harness.Boot();
-        EXPECT_TRUE(harness.StepUntil([] { return TitleOpen(); }, 600));
-        harness.StepFrames(kStartAnimationFrames);
-        EXPECT_TRUE(Pump([] {
-            auto* title = engine::SceneObject::FindFirstActive<TitleSceneController>();
-            return title &&
-                   title->Status() == TitleSceneController::TitleInfoRequestStatus::Success;
-        }));
+        BootToTheTitle();
         Register();
         const auto login = Call<LoginRequest, LoginResponse>({});
         EXPECT_TRUE(login && login->requiredToAgreeLicense);
         return login && login->requiredToAgreeLicense ? *login->requiredToAgreeLicense
                                                       : LicenseAgreementData{};
-    }
-    static bool TitleOpen() {
-        auto* scenes = SceneManager::Instance();
-        return scenes->ActiveScene() == SceneBuildIndex::Title && !scenes->IsSceneLoading();
     }
     ButtonReplaceDialog* Open(bool hasAgreedLicenseVersion, const LicenseAgreementData& data) {
         consent = LicenseAgreeConfirmDialog::Create(
@@ -90,11 +51,6 @@ protected:
         harness.StepFrames(5);
         return consent;
     }
-    void Tap(engine::Vec2 at) {
-        harness.Tap(0, at);
-        harness.StepFrames(kReleaseFrames);
-    }
-    static std::size_t DialogCount() { return DialogManager::Instance().Dialogs().size(); }
     static TitleDialog* Terms() { return engine::SceneObject::FindFirstActive<TitleDialog>(); }
 
     ButtonReplaceDialog* consent = nullptr;
@@ -183,9 +139,7 @@ TEST_F(LicenseAgreeConfirmDialogTest, AFailedConsentSaysSoAndStartsTheTitleAgain
     Open(false, terms);
     Tap(kAgree);
     ASSERT_TRUE(Pump([] { return DialogCount() == 2; }));
-    auto* error =
-        static_cast<ButtonReplaceDialog*>(DialogManager::Instance().Dialogs().back().Dialog.Get());
-    EXPECT_EQ(error->textBody->GetViewText(), Message("G_title_dialog_008"));
+    EXPECT_EQ(TopText(), Message("G_title_dialog_008"));
     Tap(kOk);
     EXPECT_TRUE(SceneManager::Instance()->IsSceneLoading());
     EXPECT_TRUE(harness.StepUntil([] { return TitleOpen(); }, 600));
