@@ -134,8 +134,9 @@ TEST_F(OpeningPlayerTest, OnlyIdlenessBeyondNinetySecondsPlaysTheMovie) {
     ASSERT_TRUE(opening->TrySetPlayable(true));
     h.StepFrames(180, 0.5);
     EXPECT_FLOAT_EQ(opening->LeaveSeconds(), 90.0f);
-    h.StepFrames(1);
+    h.StepFrames(2, 0.0);
     EXPECT_FALSE(MovieShown()) << "exactly 90 s";
+    EXPECT_TRUE(opening->IsPlayable());
     h.StepFrames(1, 0.5);
     EXPECT_FALSE(opening->IsPlayable());
     h.StepFrames(2);

@@ -89,6 +89,7 @@ TEST_F(AccountMigrationDialogTest, RefusedEntriesKeepTheInputOpenAndALaterBadIdS
     EXPECT_EQ(TopText(), Message("G_account_migration_error_0001"));
     Tap(kOk);
     EXPECT_TRUE(InputOpen()) << "a refused id leaves its input open";
+    Tap(kInputField);
     TypeAndDecide("j");
     EXPECT_FALSE(InputOpen());
     EXPECT_EQ(dialog->migrationStringText->GetViewText(), "abcdefghij");
@@ -96,6 +97,7 @@ TEST_F(AccountMigrationDialogTest, RefusedEntriesKeepTheInputOpenAndALaterBadIdS
     Enter(kPasswordRow, "abc");
     EXPECT_EQ(TopText(), Message("G_account_migration_error_0002"));
     Tap(kOk);
+    Tap(kInputField);
     TypeAndDecide("d");
     EXPECT_FALSE(InputOpen());
     EXPECT_EQ(dialog->passwordStringText->GetViewText(), "****");

@@ -127,9 +127,12 @@ TEST_F(AccountMigrationSettingDialogsTest, AWithdrawnIdStartsIssuingAgainAndNoLo
     EXPECT_EQ(DialogCount(), 0u);
     EXPECT_EQ(server.Log().EntriesFor("setting/migration/reset").size(), 1u);
 
-    const auto exe = Call<SettingMigrationExeRequest, SettingMigrationExeResponse>(
+    // The server refuses the id: a dialog of the pipeline, and no device id.
+    const std::size_t before = DialogCount();
+    const auto exe = Send<SettingMigrationExeRequest, SettingMigrationExeResponse>(
         {issued->migrationId, password});
-    EXPECT_TRUE(!exe || exe->deviceId.empty()) << "the withdrawn id takes nothing over";
+    ASSERT_TRUE(Pump([&] { return exe->has_value() || DialogCount() > before; }));
+    EXPECT_TRUE(!*exe || (*exe)->deviceId.empty()) << "the withdrawn id takes nothing over";
 }
 
 }  // namespace

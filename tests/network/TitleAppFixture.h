@@ -72,7 +72,8 @@ protected:
         Tap(kInputField);
         TypeAndDecide(text);
     }
-    // Types into the open input and decides.
+    // Types into the open input and decides. The field must have the focus: a dialog shown
+    // over the input takes it away.
     void TypeAndDecide(const std::string& text) {
         engine::Keyboard::InjectText(text);
         harness.StepFrames(1);
