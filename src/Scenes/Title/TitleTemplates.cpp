@@ -7,12 +7,14 @@
 #include "Common/Scene/OverlayCanvas.h"
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/UIComponents/UIText/UIText.h"
+#include "Common/UIComponents/UITouchArea/UITouchArea.h"
 #include "Common/Utility/AnimationPlayer.h"
 #include "Scenes/Common/Dialog/TemplateParts.h"
 #include "Scenes/Title/Dialog/AccountMigrationDialog.h"
 #include "Scenes/Title/Dialog/TitleDialog.h"
 #include "Scenes/Title/OpeningPlayer.h"
 #include "Scenes/Title/TitleAnimationController.h"
+#include "Scenes/Title/TitleAssetBundleDownloder.h"
 #include "Scenes/Title/TitleSceneController.h"
 #include "engine/animation/animator.h"
 #include "engine/core/scene_object.h"
@@ -83,6 +85,18 @@ engine::SceneObject* buildCanvasTitle(engine::SceneObject& parent) {
     root->AddComponent<OpeningPlayer>();
     auto* controller = root->AddComponent<TitleSceneController>();
     controller->animationController = animation;
+    controller->assetBundleDownloder = root->AddComponent<TitleAssetBundleDownloder>();
+    // The whole screen takes the tap to start; the buttons lie over it.
+    auto* panel = OverlayCanvas::Box("TouchPanel", root, {0, 0}, {640, 1136}, {1, 1, 1, 0});
+    controller->touchPanel =
+        panel->Owner().AddComponent<Zavel::Common::UIComponents::UITouchArea>();
+    controller->toInquiryButton = Parts::Button(*root, "InquiryButton", {-200, -420}, {180, 56},
+                                                Parts::CancelColor, "お問い合わせ");
+    controller->accountMigrationButton =
+        Parts::Button(*root, "AccountMigrationButton", {0, -420}, {180, 56}, Parts::CancelColor,
+                      "データ引き継ぎ");
+    controller->cacheClearButton = Parts::Button(*root, "CacheClearButton", {200, -420}, {180, 56},
+                                                 Parts::CancelColor, "キャッシュ削除");
     controller->appVersionText = OverlayCanvas::Label("AppVersionText", root, {0, -480}, {600, 40},
                                                       24, {0.25f, 0.2f, 0.3f, 1});
     return root;
