@@ -36,7 +36,13 @@ protected:
     static constexpr int kStartAnimationFrames = 80;
     static constexpr int kReleaseFrames = 20;
 
-    TitleAppFixture() {
+    TitleAppFixture() { registerTheApp(); }
+    explicit TitleAppFixture(localserver::ServerOptions options)
+        : LocalServerFixture(std::move(options)) {
+        registerTheApp();
+    }
+
+    void registerTheApp() {
         engine::Screen::SetSize(640, 1136);
         engine::Runtime& runtime = harness.GetRuntime();
         Zavel::App::AppTemplates::Register(runtime.Templates());

@@ -9,6 +9,7 @@
 #include "Scenes/SceneCanvas.h"
 #include "Scenes/Title/TitleTemplates.h"
 #include "engine/core/random.h"
+#include "engine/ui/graphic_raycaster.h"
 
 namespace Zavel::Scenes::Title {
 
@@ -54,6 +55,8 @@ void TitleScene::playTitleCall() {
 
 void TitleScene::Initialize(std::shared_ptr<SceneDataPack>) {
     engine::SceneObject* canvas = SceneCanvas::Create("CanvasTitle", engine::Camera::Main());
+    // The title's own screen takes taps: the tap to start and its three buttons.
+    canvas->AddComponent<engine::GraphicRaycaster>();
     Zavel::Common::Resource::ResourceLoader::LoadInstantiateInBuildTemplate(CanvasTitleTemplatePath,
                                                                             canvas);
 }
