@@ -39,8 +39,12 @@ protected:
         return paths;
     }
     std::size_t Sent(const std::string& path) { return server.Log().EntriesFor(path).size(); }
+    // The message master fills with the first title info answer, so an empty text waits.
     bool PumpUntilText(const char* id) {
-        return Pump([id] { return TopText() == Message(id); });
+        return Pump([id] {
+            const std::string text = Message(id);
+            return !text.empty() && TopText() == text;
+        });
     }
     static bool SceneOpen(SceneBuildIndex index) {
         auto* scenes = SceneManager::Instance();
