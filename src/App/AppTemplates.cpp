@@ -14,6 +14,8 @@
 #include "Scenes/Common/Popup/OpeningMoviePopupTemplate.h"
 #include "Scenes/SceneBase.h"
 #include "Scenes/SceneManager.h"
+#include "Scenes/Setting/Dialogs/SettingDialogTemplates.h"
+#include "Scenes/Title/TitleTemplates.h"
 #include "engine/ui/event_system.h"
 
 namespace Zavel::App {
@@ -31,6 +33,8 @@ void AppTemplates::Register(engine::TemplateRegistry& registry) {
     Scenes::Common::RegisterChromeTemplates(registry);
     // Stands in for the popup's template in the downloaded content.
     Scenes::Common::Popup::RegisterOpeningMoviePopupTemplate(registry);
+    Scenes::Title::RegisterTitleTemplates(registry);
+    Scenes::Setting::Dialogs::RegisterSettingDialogTemplates(registry);
     registry.Register(SceneManager, [](engine::SceneObject& parent) {
         engine::SceneObject* root = engine::SceneObject::Create("SceneManager", &parent);
         root->AddComponent<Scenes::SceneManager>();

@@ -30,6 +30,8 @@ using Zavel::Common::Dialog::Implement::DialogManager::DialogManager;
 // Screen points of the retry dialog's buttons (the frame is centred on 640 × 1136).
 constexpr engine::Vec2 kNoButton{190, 408};
 constexpr engine::Vec2 kYesButton{450, 408};
+// The title's start animation runs 1.2 s; this waits past it.
+constexpr int kStartAnimationFrames = 80;
 // The button's release clip runs 0.2 s; this waits past it.
 constexpr int kReleaseFrames = 20;
 // The band of the dialog's first line, "通信エラー", which the title's name crosses.
@@ -57,6 +59,8 @@ protected:
             },
             600);
         EXPECT_TRUE(titleOpen);
+        // The title asks for its info once its start animation has run.
+        harness.StepFrames(kStartAnimationFrames);
         return NextDialog(0);
     }
     ButtonReplaceDialog* NextDialog(std::size_t shown) {

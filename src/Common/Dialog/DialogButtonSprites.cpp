@@ -23,6 +23,11 @@ constexpr Plate kPlates[] = {
     {"BtnYes01", "はい", {0xf0, 0x8c, 0x28}},
     {"BtnNo01", "いいえ", {0x46, 0x82, 0xc8}},
     {"BtnCancel01", "キャンセル", {0x8c, 0x8c, 0x8c}},
+    {"BtnContract01", "利用規約", {0x8c, 0x64, 0xb4}},
+    {"BtnNoAgree01", "同意しない", {0x46, 0x82, 0xc8}},
+    {"BtnAgree01", "同意する", {0xf0, 0x8c, 0x28}},
+    {"BtnDelete01", "削除", {0xc8, 0x3c, 0x3c}},
+    {"BtnRetry01", "リトライ", {0x3c, 0xb3, 0x71}},
 };
 constexpr int kWidth = 200;
 constexpr int kHeight = 72;
@@ -47,8 +52,13 @@ engine::SpritePtr makePlate(const Plate& plate) {
 }  // namespace
 
 engine::SpritePtr DialogButtonSprites::Get(Kind kind) {
-    static const std::array<engine::SpritePtr, 4> sprites = {
-        makePlate(kPlates[0]), makePlate(kPlates[1]), makePlate(kPlates[2]), makePlate(kPlates[3])};
+    static const auto sprites = [] {
+        std::array<engine::SpritePtr, std::size(kPlates)> made;
+        for (std::size_t i = 0; i < made.size(); ++i) {
+            made[i] = makePlate(kPlates[i]);
+        }
+        return made;
+    }();
     return sprites[static_cast<std::size_t>(kind)];
 }
 

@@ -2,18 +2,18 @@
 
 #include <array>
 
-#include "Common/Scene/OverlayCanvas.h"
+#include "Common/Resource/ResourceLoader.h"
 #include "Common/Sounds/SoundManager.h"
 #include "Scenes/SceneBuildIndex.h"
 #include "Scenes/SceneCamera.h"
 #include "Scenes/SceneCanvas.h"
-#include "Scenes/Title/TitleSceneController.h"
+#include "Scenes/Title/TitleTemplates.h"
 #include "engine/core/random.h"
+#include "engine/ui/graphic_raycaster.h"
 
 namespace Zavel::Scenes::Title {
 
 namespace {
-using Zavel::Common::Scene::OverlayCanvas;
 using Zavel::Common::Sounds::InBuildSoundCueName;
 using Zavel::Common::Sounds::SoundManager;
 }  // namespace
@@ -54,15 +54,11 @@ void TitleScene::playTitleCall() {
 }
 
 void TitleScene::Initialize(std::shared_ptr<SceneDataPack>) {
-    // The title's own art until the in-build canvas template loads: the name and the version.
     engine::SceneObject* canvas = SceneCanvas::Create("CanvasTitle", engine::Camera::Main());
-    canvas->SetActive(false);
-    OverlayCanvas::Label("Name", canvas, {0, 120}, {600, 120}, 64, {0.2f, 0.15f, 0.3f, 1})
-        ->SetText("Zavel");
-    auto* controller = canvas->AddComponent<TitleSceneController>();
-    controller->appVersionText = OverlayCanvas::Label("AppVersionText", canvas, {0, -480},
-                                                      {600, 40}, 24, {0.25f, 0.2f, 0.3f, 1});
-    canvas->SetActive(true);
+    // The title's own screen takes taps: the tap to start and its three buttons.
+    canvas->AddComponent<engine::GraphicRaycaster>();
+    Zavel::Common::Resource::ResourceLoader::LoadInstantiateInBuildTemplate(CanvasTitleTemplatePath,
+                                                                            canvas);
 }
 
 }  // namespace Zavel::Scenes::Title

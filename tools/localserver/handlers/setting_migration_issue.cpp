@@ -13,9 +13,10 @@ void SettingMigrationIssue(Call& call) {
         call.Fail("migrationPassword");
         return;
     }
+    // Ten characters: the length the title's take-over entry accepts.
     std::string migrationId;
     do {
-        migrationId = RandomDigits(12);
+        migrationId = RandomDigits(10);
     } while (call.players.ByMigrationId(migrationId) != nullptr);
     call.player->migrationId = migrationId;
     SetMigrationPassword(*call.player, password);

@@ -1,0 +1,170 @@
+// The terms-of-use consent over the real Title against the local server: its buttons tapped at
+// their screen points, the terms read and closed, a refusal and a consent.
+#include "Scenes/Title/Dialog/LicenseAgreeConfirmDialog.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "Common/Dialog/ButtonReplaceDialog.h"
+#include "Common/Network/Http/Protocol/LoginRequest.h"
+#include "Common/Network/Http/Protocol/LoginResponse.h"
+#include "Common/UIComponents/UIText/UIText.h"
+#include "Scenes/Title/Dialog/TitleDialog.h"
+#include "engine/render/render_system.h"
+#include "engine/render/software_backend.h"
+#include "tests/network/TitleAppFixture.h"
+#include "tools/localserver/json_fields.h"
+
+namespace Zavel::Scenes::Title::Dialog {
+namespace {
+
+using Zavel::Common::Dialog::ButtonReplaceDialog;
+using Zavel::Common::Network::Http::Protocol::LicenseAgreementData;
+using Zavel::Common::Network::Http::Protocol::LoginRequest;
+using Zavel::Common::Network::Http::Protocol::LoginResponse;
+
+// Screen points of the consent dialog's buttons and the terms dialog's close button (both
+// frames are centred on 640 × 1136).
+constexpr engine::Vec2 kReadTerms{320, 488};
+constexpr engine::Vec2 kNoAgree{190, 408};
+constexpr engine::Vec2 kAgree{450, 408};
+constexpr engine::Vec2 kCloseTerms{320, 148};
+
+class LicenseAgreeConfirmDialogTest : public Zavel::TestSupport::TitleAppFixture {
+protected:
+    // The title is up with its info applied and this device registered and logged in; returns
+    // the terms the login answer asks consent to.
+    LicenseAgreementData BootAndLogIn() {
+        BootToTheTitle();
+        Register();
+        const auto login = Call<LoginRequest, LoginResponse>({});
+        EXPECT_TRUE(login && login->requiredToAgreeLicense);
+        return login && login->requiredToAgreeLicense ? *login->requiredToAgreeLicense
+                                                      : LicenseAgreementData{};
+    }
+    ButtonReplaceDialog* Open(bool hasAgreedLicenseVersion, const LicenseAgreementData& data) {
+        consent = LicenseAgreeConfirmDialog::Create(
+            hasAgreedLicenseVersion, data, [this] { ++agreed; }, [this] { ++refused; });
+        harness.StepFrames(5);
+        return consent;
+    }
+    static TitleDialog* Terms() { return engine::SceneObject::FindFirstActive<TitleDialog>(); }
+
+    ButtonReplaceDialog* consent = nullptr;
+    int agreed = 0;
+    int refused = 0;
+};
+
+TEST_F(LicenseAgreeConfirmDialogTest, TheBodyTellsANewPlayerFromOneWhoAgreedBefore) {
+    const LicenseAgreementData terms = BootAndLogIn();
+    struct Case {
+        bool hasAgreedLicenseVersion;
+        const char* body;
+    };
+    for (const Case& c : {Case{false, "G_title_dialog_001"}, Case{true, "G_title_dialog_002"}}) {
+        SCOPED_TRACE(c.body);
+        ButtonReplaceDialog* dialog = Open(c.hasAgreedLicenseVersion, terms);
+        ASSERT_NE(Message(c.body), "");
+        EXPECT_EQ(dialog->textBody->GetViewText(), Message(c.body));
+        EXPECT_EQ(dialog->textTitle->GetViewText(), Message("G_title_dialog_007"));
+        dialog->Close();
+        harness.StepFrames(2);
+    }
+}
+
+TEST_F(LicenseAgreeConfirmDialogTest, ReadingTheTermsAndClosingThemReturnsToTheQuestion) {
+    const LicenseAgreementData terms = BootAndLogIn();
+    ButtonReplaceDialog* dialog = Open(false, terms);
+    Tap(kReadTerms);
+    ASSERT_NE(Terms(), nullptr);
+    EXPECT_EQ(Terms()->bodyUIText->GetViewText().substr(0, 9), terms.content.substr(0, 9));
+    EXPECT_EQ(Terms()->titleUIText->GetViewText(), Message("G_title_dialog_009"));
+    EXPECT_FALSE(dialog->Owner().ActiveInHierarchy()) << "only the newest dialog shows";
+
+    Tap(kCloseTerms);
+    harness.StepFrames(2);
+    EXPECT_EQ(Terms(), nullptr);
+    EXPECT_EQ(DialogCount(), 1u);
+    EXPECT_TRUE(dialog->Owner().ActiveInHierarchy());
+    EXPECT_EQ(agreed + refused, 0);
+    EXPECT_TRUE(server.Log().EntriesFor("license/agree").empty());
+}
+
+TEST_F(LicenseAgreeConfirmDialogTest, ARefusalSendsNothingAndLeavesTheDialogToTheCaller) {
+    const LicenseAgreementData terms = BootAndLogIn();
+    Open(false, terms);
+    Tap(kNoAgree);
+    EXPECT_EQ(refused, 1);
+    EXPECT_EQ(agreed, 0);
+    EXPECT_EQ(DialogCount(), 1u) << "the caller closes it";
+    harness.StepFrames(30);
+    EXPECT_TRUE(server.Log().EntriesFor("license/agree").empty());
+
+    const auto again = Call<LoginRequest, LoginResponse>({});
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(again->requiredToAgreeLicense) << "asked again at the next login";
+}
+
+// The version sent is the one the login answer carried: a consent to another version is not
+// the current one, so the server keeps asking.
+TEST_F(LicenseAgreeConfirmDialogTest, AConsentSendsTheVersionShownAndOnlyThenGoesOn) {
+    const LicenseAgreementData terms = BootAndLogIn();
+    for (const std::int32_t shown : {terms.version + 1, terms.version}) {
+        SCOPED_TRACE(shown);
+        LicenseAgreementData data = terms;
+        data.version = shown;
+        const int before = agreed;
+        const std::size_t sent = server.Log().EntriesFor("license/agree").size();
+        Open(false, data);
+        Tap(kAgree);
+        ASSERT_TRUE(Pump([&] { return agreed > before; }));
+        const auto log = server.Log().EntriesFor("license/agree");
+        ASSERT_EQ(log.size(), sent + 1);
+        ASSERT_TRUE(log.back().body);
+        EXPECT_EQ(localserver::IntegerAt(*log.back().body, "version"), shown);
+        consent->Close();
+        harness.StepFrames(2);
+        const auto login = Call<LoginRequest, LoginResponse>({});
+        ASSERT_TRUE(login);
+        EXPECT_EQ(login->requiredToAgreeLicense.has_value(), shown != terms.version);
+    }
+}
+
+TEST_F(LicenseAgreeConfirmDialogTest, AFailedConsentSaysSoAndStartsTheTitleAgain) {
+    const LicenseAgreementData terms = BootAndLogIn();
+    SetFault("license/agree=error:NONE:S1001:refused");
+    Open(false, terms);
+    Tap(kAgree);
+    ASSERT_TRUE(Pump([] { return DialogCount() == 2; }));
+    EXPECT_EQ(TopText(), Message("G_title_dialog_008"));
+    Tap(kOk);
+    EXPECT_TRUE(SceneManager::Instance()->IsSceneLoading());
+    EXPECT_TRUE(harness.StepUntil([] { return TitleOpen(); }, 600));
+    EXPECT_EQ(agreed, 0);
+    EXPECT_EQ(DialogCount(), 0u);
+}
+
+// A software screenshot of the title with its consent dialog: the agree button's plate and
+// the title's backdrop where the dialog leaves it.
+TEST_F(LicenseAgreeConfirmDialogTest, TheConsentDrawsOverTheTitle) {
+    const LicenseAgreementData terms = BootAndLogIn();
+    Open(false, terms);
+    auto owned = std::make_unique<engine::SoftwareBackend>();
+    engine::SoftwareBackend* backend = owned.get();
+    engine::RenderSystem render(harness.GetRuntime(), std::move(owned));
+    harness.StepFrames(1);
+    backend->SaveScreenshot(::testing::TempDir() + "zavel_title_consent.png");
+
+    auto near = [](engine::Color a, engine::Color b) {
+        return std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b) < 0.08f;
+    };
+    // The agree plate's face, away from its label; the frame's paper beside the buttons.
+    EXPECT_TRUE(near(backend->PixelAt(362, 430), {0xf0 / 255.0f, 0x8c / 255.0f, 0x28 / 255.0f, 1}));
+    EXPECT_TRUE(near(backend->PixelAt(320, 760), {1.0f, 0.98f, 0.92f, 1}));
+}
+
+}  // namespace
+}  // namespace Zavel::Scenes::Title::Dialog

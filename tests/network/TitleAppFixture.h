@@ -1,0 +1,112 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "App/AppTemplates.h"
+#include "Common/Data/GlobalDataManager.h"
+#include "Common/Dialog/ButtonReplaceDialog.h"
+#include "Common/Dialog/Implement/DialogManager/DialogManager.h"
+#include "Common/Master/MasterManager.h"
+#include "Common/UIComponents/UIText/UIText.h"
+#include "Scenes/Common/Dialog/TextInputDialog.h"
+#include "Scenes/SceneManager.h"
+#include "Scenes/Splash/SplashScene.h"
+#include "Scenes/StandInScenes.h"
+#include "Scenes/Title/TitleScene.h"
+#include "Scenes/Title/TitleSceneController.h"
+#include "engine/render/screen.h"
+#include "engine/ui/keyboard.h"
+#include "tests/network/LocalServerFixture.h"
+
+namespace Zavel::TestSupport {
+
+// The real app booted through the Splash into the Title against the local server, with the
+// title info applied (so the message master holds the server's texts). Touches go in at
+// screen points through the engine's input.
+class TitleAppFixture : public LocalServerFixture {
+protected:
+    // Screen points of the general dialog's OK and of the text input's field and decision
+    // (frames centred on 640 × 1136).
+    static constexpr engine::Vec2 kOk{320, 408};
+    static constexpr engine::Vec2 kInputField{320, 548};
+    static constexpr engine::Vec2 kInputDecision{450, 418};
+    // The title's start animation runs 1.2 s; a button's release clip 0.2 s.
+    static constexpr int kStartAnimationFrames = 80;
+    static constexpr int kReleaseFrames = 20;
+
+    TitleAppFixture() { registerTheApp(); }
+    explicit TitleAppFixture(localserver::ServerOptions options)
+        : LocalServerFixture(std::move(options)) {
+        registerTheApp();
+    }
+
+    void registerTheApp() {
+        engine::Screen::SetSize(640, 1136);
+        engine::Runtime& runtime = harness.GetRuntime();
+        Zavel::App::AppTemplates::Register(runtime.Templates());
+        Scenes::Splash::SplashScene::Register(runtime.Scenes());
+        Scenes::Title::TitleScene::Register(runtime.Scenes());
+        Scenes::StandInScenes::Register(runtime.Scenes());
+        Common::Data::GlobalDataManager::Instance().SetLatestAssetBundleVersionData(0, "");
+    }
+
+    void BootToTheTitle() {
+        harness.Boot();
+        EXPECT_TRUE(harness.StepUntil([] { return TitleOpen(); }, 600));
+        harness.StepFrames(kStartAnimationFrames);
+        EXPECT_TRUE(Pump([] {
+            using Scenes::Title::TitleSceneController;
+            auto* title = engine::SceneObject::FindFirstActive<TitleSceneController>();
+            return title &&
+                   title->Status() == TitleSceneController::TitleInfoRequestStatus::Success;
+        }));
+    }
+    static bool TitleOpen() {
+        auto* scenes = Scenes::SceneManager::Instance();
+        return scenes->ActiveScene() == Scenes::SceneBuildIndex::Title && !scenes->IsSceneLoading();
+    }
+    void Tap(engine::Vec2 at) {
+        harness.Tap(0, at);
+        harness.StepFrames(kReleaseFrames);
+    }
+    // Opens a text input by tapping `opener`, types `text` and decides.
+    void Enter(engine::Vec2 opener, const std::string& text) {
+        Tap(opener);
+        ASSERT_TRUE(InputOpen());
+        Tap(kInputField);
+        TypeAndDecide(text);
+    }
+    // Types into the open input and decides. The field must have the focus: a dialog shown
+    // over the input takes it away.
+    void TypeAndDecide(const std::string& text) {
+        engine::Keyboard::InjectText(text);
+        harness.StepFrames(1);
+        Tap(kInputDecision);
+    }
+    static bool InputOpen() {
+        return engine::SceneObject::FindFirstActive<Scenes::Common::Dialog::TextInputDialog>() !=
+               nullptr;
+    }
+    static std::size_t DialogCount() {
+        return Common::Dialog::Implement::DialogManager::DialogManager::Instance().Dialogs().size();
+    }
+    // The newest dialog, when it is a general dialog.
+    static Common::Dialog::ButtonReplaceDialog* TopMessage() {
+        const auto& dialogs =
+            Common::Dialog::Implement::DialogManager::DialogManager::Instance().Dialogs();
+        return dialogs.empty() ? nullptr
+                               : dynamic_cast<Common::Dialog::ButtonReplaceDialog*>(
+                                     dialogs.back().Dialog.Get());
+    }
+    static std::string TopText() {
+        auto* top = TopMessage();
+        return top ? top->textBody->GetViewText() : "";
+    }
+    static std::string Message(const char* id) {
+        return Common::Master::MasterManager::Instance().GetMessageMasterText(id);
+    }
+};
+
+}  // namespace Zavel::TestSupport
