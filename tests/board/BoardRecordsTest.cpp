@@ -31,7 +31,7 @@ TEST(BlockChestManager, EntersInOrderAtItsTimeUnderTheCap) {
         const auto* chest = chests.CheckEntry(r.onBoard, r.time);
         if (r.expected) {
             ASSERT_NE(chest, nullptr) << r.time;
-            EXPECT_EQ(chest->chestId, r.expected);
+            EXPECT_EQ(chest->ChestId(), r.expected);
         } else {
             EXPECT_EQ(chest, nullptr) << r.time;
         }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Scenes/Game/WrapMath.h"
+
 namespace Zavel::Scenes::Game {
 
 std::vector<Common::Utility::CryptoFloat> GameScriptableObject::InitParam(
@@ -11,6 +13,18 @@ std::vector<Common::Utility::CryptoFloat> GameScriptableObject::InitParam(
     float sum = 0.0f;
     for (const float value : srcParam) {
         sum += value;
+        sums.emplace_back(sum);
+    }
+    return sums;
+}
+
+std::vector<Common::Utility::CryptoInt> GameScriptableObject::InitParam(
+    std::span<const std::int32_t> srcParam) {
+    std::vector<Common::Utility::CryptoInt> sums;
+    sums.reserve(srcParam.size());
+    std::int32_t sum = 0;
+    for (const std::int32_t value : srcParam) {
+        sum = WrapMath::Add32(sum, value);
         sums.emplace_back(sum);
     }
     return sums;

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <tuple>
 #include <vector>
 
 #include "Common/Json/Field.h"
 #include "Common/Utility/CryptoFloat.h"
+#include "Common/Utility/CryptoInt.h"
 
 namespace Zavel::Scenes::Game {
 
@@ -14,6 +16,9 @@ class GameScriptableObject {
 public:
     // Entry i is the sum of entries 0 to i.
     static std::vector<Common::Utility::CryptoFloat> InitParam(std::span<const float> srcParam);
+    // The same for integer increments; the sums wrap as 32-bit values rather than overflow.
+    static std::vector<Common::Utility::CryptoInt> InitParam(
+        std::span<const std::int32_t> srcParam);
 
     // An editor list of increments by index (usually a size) with its running sums.
     struct CalcParamFloat {

@@ -41,7 +41,7 @@ const GameChestInfo* BlockChestManager::CheckEntry(int entryNum, float elapsedTi
         return nullptr;
     }
     auto& chest = chestInfos[static_cast<std::size_t>(index)];
-    if (elapsedTime < chest.gameChestInfo.entryTime) {
+    if (elapsedTime < chest.gameChestInfo.EntryTime()) {
         return nullptr;
     }
     chestEntryNum.Value(chestEntryNum.Value() + 1);

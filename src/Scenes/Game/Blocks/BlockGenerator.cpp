@@ -104,8 +104,8 @@ void BlockGenerator::buildInitParams(const BlockManagerParam& managerParam,
         std::make_unique<BlockInitParam>(base, gameParam, EBlockType::Boss, BlockOrder::OtherOrder);
     chestInitParamDict.clear();
     for (const GameChestInfo& chest : play.chests) {
-        chestInitParamDict[chest.chestId] =
-            std::make_unique<BlockInitParamChest>(base, gameParam, chest.chestId, chest.hp);
+        chestInitParamDict[chest.ChestId()] =
+            std::make_unique<BlockInitParamChest>(base, gameParam, chest.ChestId(), chest.Hp());
     }
     bigInitParam.reset();
     if (charaNum > 0) {
@@ -221,7 +221,7 @@ BlockObject* BlockGenerator::createCenter(engine::Vec2 position) {
 }
 
 BlockObject* BlockGenerator::createChest(const GameChestInfo& chest) {
-    const auto param = chestInitParamDict.find(chest.chestId);
+    const auto param = chestInitParamDict.find(chest.ChestId());
     if (param == chestInitParamDict.end()) {
         return nullptr;
     }
@@ -493,9 +493,9 @@ void BlockGenerator::StartBonusGame(const std::vector<GameChestInfo>& gameChestI
     chestManager->InitBonusGame(gameChestInfos, chestNum, entryNum);
     // The bonus game may bring chests the play did not have.
     for (const GameChestInfo& chest : gameChestInfos) {
-        if (!chestInitParamDict.contains(chest.chestId) && baseParam) {
-            chestInitParamDict[chest.chestId] = std::make_unique<BlockInitParamChest>(
-                *baseParam, *blockGameParam, chest.chestId, chest.hp);
+        if (!chestInitParamDict.contains(chest.ChestId()) && baseParam) {
+            chestInitParamDict[chest.ChestId()] = std::make_unique<BlockInitParamChest>(
+                *baseParam, *blockGameParam, chest.ChestId(), chest.Hp());
         }
     }
 }

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <tuple>
+#include <vector>
+
+#include "Common/Json/Field.h"
+#include "Common/Utility/CryptoInt.h"
+#include "Scenes/Game/GameScriptableObject.h"
+
+namespace Zavel::Scenes::Game {
+
+// Tuning of the skill gauges: the gain per counted chain block and the gains by deleted size.
+class GameSkillGaugeParam : public GameScriptableObject {
+public:
+    std::int32_t ChainGauge() const { return chainGauge; }
+    // Running sums of the increments by size; entry i is the gain of a block of size i.
+    std::vector<Common::Utility::CryptoInt> InitDeleteSizeAddGauge() const {
+        return InitParam(deleteSizeAddGauge);
+    }
+    std::vector<Common::Utility::CryptoInt> InitDeleteSizeAddGaugeBySkill() const {
+        return InitParam(deleteSizeAddGaugeBySkill);
+    }
+
+    std::int32_t chainGauge = 1;
+    std::vector<std::int32_t> deleteSizeAddGauge;
+    std::vector<std::int32_t> deleteSizeAddGaugeBySkill;
+
+    static constexpr auto Fields() {
+        return std::tuple{
+            Common::Json::Field("chainGauge", &GameSkillGaugeParam::chainGauge),
+            Common::Json::Field("deleteSizeAddGauge", &GameSkillGaugeParam::deleteSizeAddGauge),
+            Common::Json::Field("deleteSizeAddGaugeBySkill",
+                                &GameSkillGaugeParam::deleteSizeAddGaugeBySkill)};
+    }
+};
+
+}  // namespace Zavel::Scenes::Game
