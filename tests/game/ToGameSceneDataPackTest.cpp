@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Common/Json/JsonConverter.h"
+#include "Scenes/Game/GameParam.h"
 #include "Scenes/Game/ToGameSceneDataPackFactory.h"
 
 namespace Zavel::Scenes::Game {
@@ -106,6 +107,7 @@ TEST(ToGameSceneDataPack, CharacterStagePackHasNoStageNoPropsAndNoChallengeBonus
     EXPECT_FALSE(pack->PropData1() || pack->PropData2() || pack->PropData3());
     EXPECT_TRUE(pack->PropSkillSetDatum().empty());
     EXPECT_EQ(pack->ChallengeBonusRate(), 0);
+    EXPECT_EQ(GameParam::GetGameMode(nullptr), GameParam::EMode::CharaPuzzle);
 }
 
 TEST(ToGameSceneDataPack, IntroductionPackAsksForTheAnswersScoreInOneClearChallenge) {
@@ -143,6 +145,7 @@ TEST(ToGameSceneDataPack, IntroductionPackAsksForTheAnswersScoreInOneClearChalle
         EXPECT_EQ(master.challengeType, Master::StageChallengeMaster::ChallengeType::clear);
         EXPECT_EQ(master.conditionType, Master::StageChallengeMaster::ConditionType::score);
         EXPECT_EQ(master.conditionData, c.conditionData);
+        EXPECT_EQ(GameParam::GetGameMode(&stage), GameParam::EMode::Introduction);
     }
 }
 
