@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -20,6 +22,17 @@ public:
     }
     std::vector<Common::Utility::CryptoInt> InitDeleteSizeAddGaugeBySkill() const {
         return InitParam(deleteSizeAddGaugeBySkill);
+    }
+
+    // The field a loader must refuse, if any: an empty gain table.
+    std::optional<std::string> FindTuningFault() const {
+        if (deleteSizeAddGauge.empty()) {
+            return "deleteSizeAddGauge is empty";
+        }
+        if (deleteSizeAddGaugeBySkill.empty()) {
+            return "deleteSizeAddGaugeBySkill is empty";
+        }
+        return std::nullopt;
     }
 
     std::int32_t chainGauge = 1;

@@ -1,0 +1,57 @@
+#include "Scenes/Game/GameEffectManager.h"
+
+#include "Scenes/Game/Effect/EffectKinds.h"
+#include "Scenes/Game/Effect/IEffectNumber.h"
+
+namespace Zavel::Scenes::Game {
+
+Effect::EffectObject* GameEffectManager::DispGetScore(engine::Vec3 pos, int praiseIndex,
+                                                      std::int64_t score) {
+    if (score <= 0) {
+        return nullptr;
+    }
+    const int offset = praiseIndex >= 0 && praiseIndex <= 2 ? praiseIndex : 0;
+    const auto kind = static_cast<EEffect>(static_cast<int>(EEffect::GetScoreGood) + offset);
+    Effect::EffectObject* effect = Create(kind, pos);
+    auto* number = dynamic_cast<Effect::IEffectNumber*>(effect);
+    if (!number) {
+        return nullptr;
+    }
+    number->SetNumber(score);
+    effect->IntoScreen();
+    return effect;
+}
+
+void GameEffectManager::DispPraise(engine::SpritePtr sprite, engine::Vec3 pos) {
+    if (auto* effect = dynamic_cast<Effect::EffectSprite*>(Create(EEffect::Praise, pos))) {
+        effect->SetSprite(std::move(sprite));
+    }
+}
+
+void GameEffectManager::DispPassiveStart(engine::Vec3 pos, bool isAlways,
+                                         Effect::EffectObject*& effectActive) {
+    if (effectActive) {
+        Release(GetSceneSkillPassiveEffectType(isAlways), effectActive);
+    }
+    effectActive = Create(GetSceneSkillPassiveEffectType(isAlways), pos);
+}
+
+void GameEffectManager::DispPassiveEnd(engine::Vec3 pos, bool isAlways,
+                                       Effect::EffectObject*& effectActive) {
+    Create(EEffect::SceneSkillPassiveTimeEnd, pos);
+    if (effectActive) {
+        Release(GetSceneSkillPassiveEffectType(isAlways), effectActive);
+    }
+    effectActive = nullptr;
+}
+
+void GameEffectManager::DispTimeBonus(engine::Vec3, engine::Vec3, float,
+                                      const std::function<void()>& callback) {
+    if (callback) {
+        callback();
+    }
+}
+
+void GameEffectManager::DispTimeBonusNumber(engine::Vec3, float) {}
+
+}  // namespace Zavel::Scenes::Game

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "Common/Json/Field.h"
+#include "Common/Utility/CryptoInt.h"
+#include "Scenes/Game/GameScriptableObject.h"
+
+namespace Zavel::Scenes::Game {
+
+// Tuning of fever: points per chained block, the gauge of each fever (the last repeats), the
+// chain and size bonuses in basis points, the tap rate and the fever's lengths in seconds.
+class GameFeverParam : public GameScriptableObject {
+public:
+    std::vector<Common::Utility::CryptoInt> InitFeverPointChains() const {
+        return InitParam(feverPointChains);
+    }
+    std::vector<Common::Utility::CryptoInt> InitFeverPointSizes() const {
+        return InitParam(feverPointSizes);
+    }
+
+    // The field a loader must refuse, if any: no gauge sizes, a gauge that is full at once, an
+    // empty bonus table.
+    std::optional<std::string> FindTuningFault() const {
+        if (feverPointMaxs.empty()) {
+            return "feverPointMaxs is empty";
+        }
+        for (const std::int32_t max : feverPointMaxs) {
+            if (max < 1) {
+                return "feverPointMaxs holds a size below 1";
+            }
+        }
+        if (feverPointChains.empty()) {
+            return "feverPointChains is empty";
+        }
+        if (feverPointSizes.empty()) {
+            return "feverPointSizes is empty";
+        }
+        return std::nullopt;
+    }
+
+    std::int32_t feverBasePoint = 10;
+    std::vector<std::int32_t> feverPointMaxs;
+    std::vector<std::int32_t> feverPointChains;
+    std::vector<std::int32_t> feverPointSizes;
+    std::int32_t feverPointDeleteRate = 10000;
+    std::int32_t feverDefaultTime = 10;
+    std::int32_t feverBonusTime = 5;
+
+    static constexpr auto Fields() {
+        using Common::Json::Field;
+        using T = GameFeverParam;
+        return std::tuple{Field("feverBasePoint", &T::feverBasePoint),
+                          Field("feverPointMaxs", &T::feverPointMaxs),
+                          Field("feverPointChains", &T::feverPointChains),
+                          Field("feverPointSizes", &T::feverPointSizes),
+                          Field("feverPointDeleteRate", &T::feverPointDeleteRate),
+                          Field("feverDefaultTime", &T::feverDefaultTime),
+                          Field("feverBonusTime", &T::feverBonusTime)};
+    }
+};
+
+}  // namespace Zavel::Scenes::Game

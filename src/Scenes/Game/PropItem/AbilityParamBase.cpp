@@ -1,0 +1,47 @@
+#include "Scenes/Game/PropItem/AbilityParamBase.h"
+
+#include <charconv>
+
+#include "Common/Master/MasterManager.h"
+#include "Scenes/Game/PropItem/AbilityParamUtility.h"
+#include "engine/core/log.h"
+#include "engine/text/format.h"
+#include "engine/text/format_error.h"
+
+namespace Zavel::Scenes::Game::PropItem {
+
+namespace {
+
+// The float's own shortest form ("0.3", not the digits of its double).
+std::string shownValue(float value) {
+    char text[32];
+    const auto result = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, result.ptr);
+}
+
+}  // namespace
+
+std::string AbilityParamBase::GetParamUnitString() const {
+    const auto unit = static_cast<std::size_t>(GetParamUnit());
+    const std::string value = shownValue(GetParamUnitValue());
+    if (unit >= AbilityParamUnitMessageIds.size()) {
+        return value;
+    }
+    const std::string format = Common::Master::MasterManager::Instance().GetMessageMasterText(
+        std::string(AbilityParamUnitMessageIds[unit]));
+    // The format is server text: one with a stray brace is shown as written.
+    try {
+        return engine::Format(format, value);
+    } catch (const engine::FormatError& e) {
+        engine::Log::Error("ability unit format error: " + std::string(e.what()));
+        return format;
+    }
+}
+
+std::string AbilityParamBase::GetDisplaySkillParamText(std::string_view skillType,
+                                                       std::string_view paramJson) {
+    const AbilityType type = AbilityParamUtility::ParseAbilityType(skillType);
+    return AbilityParamUtility::ConvertFromAbilityParam(type, paramJson)->GetParamUnitString();
+}
+
+}  // namespace Zavel::Scenes::Game::PropItem
