@@ -4,6 +4,8 @@
 
 #include "Common/Json/JsonConverter.h"
 #include "Scenes/Game/GameSceneSetup.h"
+#include "Scenes/Game/PropItem/AbilityParamUtility.h"
+#include "Scenes/Game/PropItem/GameAbilityParams.h"
 #include "Scenes/Game/ToGameSceneDataPackFactory.h"
 
 namespace Zavel::Scenes::Game {
@@ -165,6 +167,50 @@ TEST(GameSceneSetup, GameParamOfAStageMapPlay) {
     EXPECT_EQ(param.CharaParams()[2].Score(), 300);
     EXPECT_EQ(param.CharaParams()[2].UserNo(), 42);
     EXPECT_TRUE(param.CharaParams()[0].IsReplenish());
+}
+
+Protocol::PuzzleStartGameRespone AnswerWithProps(const std::string& props) {
+    std::string text = charaStageAnswer;
+    text.insert(1, props + ",");
+    return JsonConverter::FromJson<Protocol::PuzzleStartGameRespone>(text).value();
+}
+
+TEST(GameSceneSetup, PropAbilitiesFillTwoSlotsPerProp) {
+    // Prop 1 has a main ability, prop 2 none, prop 3 main and sub of one kind that must add up.
+    const auto answer = AnswerWithProps(R"(
+        "propSkillSet1": {"main": {"skillType": "StartTimeBonus",
+                                   "paramJson": "{\"startTimeBonus\":4}"}},
+        "propSkillSet3": {"main": {"skillType": "StartComboNumBonus",
+                                   "paramJson": "{\"startComboNumBonus\":3}"},
+                          "sub": {"skillType": "StartComboNumBonus",
+                                  "paramJson": "{\"startComboNumBonus\":2}"}})");
+    const auto pack = ToGameSceneDataPackFactory::CreateToGameSceneDataPackStagMap(
+        StageWithFirstChallenge(Master::StageChallengeMaster::ConditionType::score), "map_name",
+        std::nullopt, std::nullopt, std::nullopt, answer);
+    const GameSceneData data = GameSceneSetup::InitGameSceneData(*pack, player);
+    ASSERT_EQ(data.PropSkillDatum().size(), 2u) << "an absent prop set makes no entry";
+
+    const GameParam param = GameSceneSetup::CreateGameParam(*pack, data, nullptr);
+
+    ASSERT_NE(param.AbilityParams(), nullptr);
+    EXPECT_EQ(param.AbilityParams()->GameParams().size(), 4u);
+    EXPECT_FLOAT_EQ(param.AbilityParams()->GetStartTimeBonus(), 4.0f);
+    EXPECT_EQ(param.AbilityParams()->GetStartComboNumBonus(), 5);
+    EXPECT_EQ(param.AbilityParams()->GetStartFeverGaugeBonus(), 0);
+}
+
+TEST(GameSceneSetup, UnreadablePropAbilityStopsTheSetUp) {
+    const char* cases[] = {
+        R"("propSkillSet1": {"main": {"skillType": "NoSuchKind", "paramJson": "{}"}})",
+        R"("propSkillSet2": {"sub": {"skillType": "StartTimeBonus", "paramJson": "null"}})",
+    };
+    for (const char* props : cases) {
+        const auto pack = ToGameSceneDataPackFactory::CreateToGameSceneDataPackStagMap(
+            StageWithFirstChallenge(Master::StageChallengeMaster::ConditionType::score), "m",
+            std::nullopt, std::nullopt, std::nullopt, AnswerWithProps(props));
+        EXPECT_THROW(GameSceneSetup::InitGameSceneData(*pack, player), PropItem::AbilityParamError)
+            << props;
+    }
 }
 
 TEST(GameSceneSetup, IntroductionForcesInBuildLoading) {

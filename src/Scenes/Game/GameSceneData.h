@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,6 +9,8 @@
 #include "Common/Json/OrderedMap.h"
 #include "Common/Network/Http/Protocol/Data/CharaCardFrameGrade.h"
 #include "Common/Network/Http/Protocol/Data/StageData.h"
+#include "Scenes/Game/PropItem/AbilityParamBase.h"
+#include "Scenes/Game/PropItem/AbilityType.h"
 
 namespace Zavel::Scenes::Game {
 
@@ -56,12 +59,12 @@ public:
         std::string ActionType;
         std::string ActionParamJson;
     };
-    // Ability types stay names until the prop abilities read them.
+    // A half the prop lacks keeps no parameter, which adds nothing.
     struct PropSkillData {
-        std::string MainAbilityType;
-        std::string MainAbilityParamJson;
-        std::string SubAbilityType;
-        std::string SubAbilityParamJson;
+        PropItem::AbilityType MainAbilityType{};
+        std::shared_ptr<const PropItem::AbilityParamBase> MainAbilityParam;
+        PropItem::AbilityType SubAbilityType{};
+        std::shared_ptr<const PropItem::AbilityParamBase> SubAbilityParam;
     };
     struct ChestData {
         std::string ChestId;

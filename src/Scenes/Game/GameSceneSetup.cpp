@@ -6,6 +6,8 @@
 
 #include "Common/Resource/AssetBundle/Loader/IdLoader/CardPictureIdLoaders.h"
 #include "Scenes/Game/CharaCardBGMParam.h"
+#include "Scenes/Game/PropItem/AbilityParamUtility.h"
+#include "Scenes/Game/PropItem/GameAbilityParams.h"
 
 namespace Zavel::Scenes::Game {
 
@@ -115,14 +117,19 @@ GameSceneData GameSceneSetup::InitGameSceneData(const ToGameSceneDataPack& pack,
         if (!set) {
             continue;
         }
+        // An unknown kind or unreadable parameter throws and ends the scene's loading.
         GameSceneData::PropSkillData prop;
         if (set->main) {
-            prop.MainAbilityType = set->main->skillType;
-            prop.MainAbilityParamJson = set->main->paramJson;
+            prop.MainAbilityType =
+                PropItem::AbilityParamUtility::ParseAbilityType(set->main->skillType);
+            prop.MainAbilityParam = PropItem::AbilityParamUtility::ConvertFromAbilityParam(
+                prop.MainAbilityType, set->main->paramJson);
         }
         if (set->sub) {
-            prop.SubAbilityType = set->sub->skillType;
-            prop.SubAbilityParamJson = set->sub->paramJson;
+            prop.SubAbilityType =
+                PropItem::AbilityParamUtility::ParseAbilityType(set->sub->skillType);
+            prop.SubAbilityParam = PropItem::AbilityParamUtility::ConvertFromAbilityParam(
+                prop.SubAbilityType, set->sub->paramJson);
         }
         values.propSkillDatum.push_back(std::move(prop));
     }
@@ -269,9 +276,18 @@ GameParam GameSceneSetup::CreateGameParam(const ToGameSceneDataPack& pack,
     const auto& bgm = sceneData.CharaBGMDataInfo();
     music->Init(bgm.CharaCardId, bgm.CharaBGMFileNameNormal, bgm.CharaBGMFileNameFever);
 
+    auto abilities = std::make_shared<PropItem::GameAbilityParams>();
+    const auto& props = sceneData.PropSkillDatum();
+    abilities->Init(static_cast<int>(props.size()) * 2);
+    for (std::size_t i = 0; i < props.size(); ++i) {
+        const int index = static_cast<int>(i) * 2;
+        abilities->SetAbility(index, props[i].MainAbilityType, props[i].MainAbilityParam);
+        abilities->SetAbility(index + 1, props[i].SubAbilityType, props[i].SubAbilityParam);
+    }
+
     GameParam param;
     param.Init(static_cast<float>(pack.PuzzleSecond()), std::move(stageInfo), std::move(chests),
-               std::move(continueInfo), nullptr, itemInfo, std::move(music), {},
+               std::move(continueInfo), std::move(abilities), itemInfo, std::move(music), {},
                CreateGameCharaParams(sceneData), {}, std::move(propParam), nullptr, nullptr,
                std::move(blockTextureManager));
     return param;

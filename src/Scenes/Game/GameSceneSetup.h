@@ -11,7 +11,7 @@
 namespace Zavel::Scenes::Game {
 
 // How a single play's data pack becomes the scene data and the play's parameters. Skill
-// appearances (added characters, bombs), ability parameters, missions, sprites and the HUD's
+// appearances (added characters, bombs), missions, sprites and the HUD's
 // records join here as their parts are built; until then they stay empty.
 class GameSceneSetup {
 public:
