@@ -1,0 +1,296 @@
+#include "Scenes/Game/GameSceneSetup.h"
+
+#include <algorithm>
+#include <set>
+#include <utility>
+
+#include "Common/Resource/AssetBundle/Loader/IdLoader/CardPictureIdLoaders.h"
+#include "Scenes/Game/CharaCardBGMParam.h"
+#include "Scenes/Game/PropItem/AbilityParamUtility.h"
+#include "Scenes/Game/PropItem/GameAbilityParams.h"
+
+namespace Zavel::Scenes::Game {
+
+namespace Master = Zavel::Common::Master::Data;
+namespace IdLoader = Zavel::Common::Resource::AssetBundle::Loader::IdLoader;
+using ConditionType = Master::StageChallengeMaster::ConditionType;
+
+namespace {
+
+const PlayData::StageData::StageChallengeData* FirstChallenge(
+    const std::optional<PlayData::StageData>& stage) {
+    if (!stage || !stage->challengeList || stage->challengeList->empty()) {
+        return nullptr;
+    }
+    return &stage->challengeList->front();
+}
+
+bool FirstConditionIs(const std::optional<PlayData::StageData>& stage, ConditionType type) {
+    const auto* first = FirstChallenge(stage);
+    return first && first->stageChallengeMaster &&
+           first->stageChallengeMaster->conditionType == type;
+}
+
+// The last entry wins when a card stands twice in the deck.
+int LastFuboIndex(const std::vector<PlayData::PuzzleFuboData>& fuboList, const std::string& id) {
+    int index = -1;
+    for (std::size_t i = 0; i < fuboList.size(); ++i) {
+        if (fuboList[i].fuboId == id) {
+            index = static_cast<int>(i);
+        }
+    }
+    return index;
+}
+
+}  // namespace
+
+std::optional<GameSceneData::CharaSkillData> GameSceneSetup::CreateCharaSkillData(
+    int charaIndex, const std::optional<PlayData::CharaCardSkillParam>& skillParam) {
+    if (!skillParam || skillParam->charaCardId.empty()) {
+        return std::nullopt;
+    }
+    return GameSceneData::CharaSkillData{charaIndex,
+                                         skillParam->cardRank,
+                                         skillParam->cost,
+                                         skillParam->selectType,
+                                         skillParam->selectParamJson,
+                                         skillParam->actionType,
+                                         skillParam->actionParamJson};
+}
+
+std::optional<GameSceneData::SceneCardData> GameSceneSetup::CreateSceneCardData(
+    int sceneCardIndex, const std::optional<PlayData::SceneCardSkillRankData>& skillRankData) {
+    if (!skillRankData || skillRankData->sceneCardId.empty()) {
+        return std::nullopt;
+    }
+    GameSceneData::SceneCardData card;
+    card.SceneCardId = skillRankData->sceneCardId;
+    card.SceneCardIndex = sceneCardIndex;
+    card.Rarity = skillRankData->rarity;
+    card.Rank = skillRankData->rank;
+    card.NameMsgId = skillRankData->nameMsgId;
+    if (const auto& skill = skillRankData->skillData) {
+        card.Cost = skill->cost;
+        card.SelectType = skill->selectType;
+        card.SelectParamJson = skill->selectParamJson;
+        card.ActionType = skill->actionType;
+        card.ActionParamJson = skill->actionParamJson;
+    }
+    return card;
+}
+
+GameSceneData::CharaBGMData GameSceneSetup::CreateGameSceneCharaBGMData(
+    const std::optional<PlayData::CharaCardBgmData>& charaCardBgmData,
+    const std::string& charaCardId) {
+    GameSceneData::CharaBGMData music;
+    if (!charaCardBgmData) {
+        return music;
+    }
+    music.CharaCardId = charaCardId;
+    if (const auto& names = charaCardBgmData->bgmFileNames) {
+        if (const auto* normal = names->Find("game_normal")) {
+            music.CharaBGMFileNameNormal = *normal;
+        }
+        if (const auto* fever = names->Find("game_fever")) {
+            music.CharaBGMFileNameFever = *fever;
+        }
+    }
+    return music;
+}
+
+GameSceneData GameSceneSetup::InitGameSceneData(const ToGameSceneDataPack& pack,
+                                                const GameSceneData::UserData& user) {
+    GameSceneData::Values values;
+    const auto& fuboList = pack.FuboList();
+    const auto skillIndex = [&](const std::optional<PlayData::CharaCardSkillParam>& skill) {
+        return skill ? LastFuboIndex(fuboList, skill->charaCardId) : -1;
+    };
+    if (auto main = CreateCharaSkillData(skillIndex(pack.MainFuboSkill()), pack.MainFuboSkill())) {
+        values.mainSkill = std::move(*main);
+    }
+    values.supportSkill =
+        CreateCharaSkillData(skillIndex(pack.SupportFuboSkill()), pack.SupportFuboSkill());
+    if (pack.SkillRequireData() && pack.SkillRequireData()->scoreMap) {
+        values.skillRequire.ScoreMap = *pack.SkillRequireData()->scoreMap;
+    }
+    for (const auto& set : pack.PropSkillSetDatum()) {
+        if (!set) {
+            continue;
+        }
+        // An unknown kind or unreadable parameter throws and ends the scene's loading.
+        GameSceneData::PropSkillData prop;
+        if (set->main) {
+            prop.MainAbilityType =
+                PropItem::AbilityParamUtility::ParseAbilityType(set->main->skillType);
+            prop.MainAbilityParam = PropItem::AbilityParamUtility::ConvertFromAbilityParam(
+                prop.MainAbilityType, set->main->paramJson);
+        }
+        if (set->sub) {
+            prop.SubAbilityType =
+                PropItem::AbilityParamUtility::ParseAbilityType(set->sub->skillType);
+            prop.SubAbilityParam = PropItem::AbilityParamUtility::ConvertFromAbilityParam(
+                prop.SubAbilityType, set->sub->paramJson);
+        }
+        values.propSkillDatum.push_back(std::move(prop));
+    }
+    for (const auto& fubo : fuboList) {
+        GameSceneData::CharaData chara;
+        chara.CharaCardId = fubo.fuboId;
+        chara.Rank = fubo.skillRank;
+        chara.FrameType = fubo.frameType;
+        chara.Score = fubo.score;
+        chara.User = user;
+        values.charaDatum.push_back(std::move(chara));
+    }
+    const auto sceneCardIndex = [&](const std::string& id) {
+        if (pack.SceneCardSkillRank1() && id == pack.SceneCardSkillRank1()->sceneCardId) {
+            return 0;
+        }
+        if (pack.SceneCardSkillRank2() && id == pack.SceneCardSkillRank2()->sceneCardId) {
+            return 1;
+        }
+        return -1;
+    };
+    for (const auto* slot : {&pack.SceneCardSkillRank1(), &pack.SceneCardSkillRank2()}) {
+        if (*slot) {
+            if (auto card = CreateSceneCardData(sceneCardIndex((*slot)->sceneCardId), *slot)) {
+                values.sceneCardDatum.push_back(std::move(*card));
+            }
+        }
+    }
+    values.stageData = pack.StageData();
+    if (const auto* first = FirstChallenge(values.stageData)) {
+        if (FirstConditionIs(values.stageData, ConditionType::boss) && first->bossMaster) {
+            values.bossId = first->bossMaster->bossId;
+        }
+        if (FirstConditionIs(values.stageData, ConditionType::mid_boss) && first->midBossMaster) {
+            values.midBossId = first->midBossMaster->midBossId;
+        }
+    }
+    if (values.stageData && values.stageData->stageMaster) {
+        values.stagemapId = values.stageData->stageMaster->stagemapId;
+    }
+    for (const auto& chest : pack.ChestList()) {
+        values.chestDatum.push_back({chest.chestId,
+                                     IdLoader::ChestIdLoader::GetChestImageId(chest.grade),
+                                     chest.second, chest.hp});
+    }
+    // Stable, so chests of one second keep the answer's order and a play replays alike.
+    std::stable_sort(values.chestDatum.begin(), values.chestDatum.end(),
+                     [](const auto& a, const auto& b) { return a.Second < b.Second; });
+    values.puzzleMainColor = pack.PuzzleMainColor();
+    values.puzzleSubColor = pack.PuzzleSubColor();
+    values.charaBGMDataInfo = CreateGameSceneCharaBGMData(
+        pack.CharaCardBgmData(), fuboList.empty() ? std::string{} : fuboList.front().fuboId);
+    values.isBonusEnable = false;
+
+    GameSceneData sceneData;
+    sceneData.Init(std::move(values));
+    return sceneData;
+}
+
+bool GameSceneSetup::CheckForceInBuildLoad(const ToGameSceneDataPack& pack) {
+    const auto& stage = pack.StageData();
+    return GameParam::GetGameMode(stage ? &*stage : nullptr) == GameParam::EMode::Introduction;
+}
+
+std::string GameSceneSetup::CharaCategory(const std::string& charaCardId) {
+    // The first piece of the id split at its runs of digits: whatever precedes the first digit.
+    const auto firstDigit = std::find_if(charaCardId.begin(), charaCardId.end(),
+                                         [](unsigned char c) { return c >= '0' && c <= '9'; });
+    return std::string(charaCardId.begin(), firstDigit);
+}
+
+std::vector<GameCharaParam> GameSceneSetup::CreateGameCharaParams(const GameSceneData& sceneData) {
+    const auto& datum = sceneData.CharaDatum();
+    const auto scoreAt = [&](int index) {
+        return index >= 0 && index < static_cast<int>(datum.size()) ? datum[index].Score : 0;
+    };
+    std::vector<GameCharaParam> params;
+    for (std::size_t i = 0; i < datum.size(); ++i) {
+        const auto& chara = datum[i];
+        const bool midBoss = sceneData.MidBossId() && chara.CharaCardId == *sceneData.MidBossId();
+        std::string category;
+        if (!midBoss && !chara.IsSpecialChara) {
+            category = CharaCategory(chara.CharaCardId);
+        }
+        std::int64_t score = chara.Score;
+        int relationIndex = -1;
+        if (chara.IsRelationMainSkill) {
+            relationIndex = sceneData.MainSkill().CharaIndex;
+            score = scoreAt(relationIndex);
+        } else if (chara.IsRelationSupportSkill && sceneData.SupportSkill()) {
+            relationIndex = sceneData.SupportSkill()->CharaIndex;
+            score = scoreAt(relationIndex);
+        }
+        if (chara.ScoreRate > 0) {
+            score = score * chara.ScoreRate / 100;
+        }
+        GameCharaParam param;
+        param.Init(chara.User.UserNo, chara.CharaCardId, std::move(category), static_cast<int>(i),
+                   score, chara.Rank, {}, {}, midBoss, !chara.IsSpecialChara, relationIndex);
+        params.push_back(std::move(param));
+    }
+    return params;
+}
+
+int GameSceneSetup::SupportCharaIndex(const ToGameSceneDataPack& pack,
+                                      const GameSceneData& sceneData) {
+    if (!pack.SupportFuboSkill()) {
+        return -1;
+    }
+    const auto& datum = sceneData.CharaDatum();
+    for (std::size_t i = 0; i < datum.size(); ++i) {
+        if (datum[i].CharaCardId == pack.SupportFuboSkill()->charaCardId) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+GameParam GameSceneSetup::CreateGameParam(const ToGameSceneDataPack& pack,
+                                          const GameSceneData& sceneData,
+                                          GameParam::BlockTextureManagerPtr blockTextureManager) {
+    std::optional<GameStageInfo> stageInfo;
+    if (const auto& stage = pack.StageData()) {
+        const Master::StageMaster master = stage->stageMaster.value_or(Master::StageMaster{});
+        stageInfo.emplace();
+        stageInfo->Init(*stage, master.stagemapId, pack.StagemapName(), master.stageId,
+                        master.stageNameMsgId, stage->isCleared, stage->isNewClear);
+    }
+    std::vector<GameChestInfo> chests;
+    for (const auto& chest : sceneData.ChestDatum()) {
+        chests.emplace_back(chest.ChestId, chest.ImageId, static_cast<float>(chest.Second),
+                            chest.Hp);
+    }
+    GameContinueInfo continueInfo;
+    continueInfo.Init(pack.ScoreBonusRatePlayerLevel(), pack.ScoreBonusRateItem(),
+                      pack.ScoreBonusRateStagemap(), pack.ChallengeBonusRate(), pack.ContinueGem(),
+                      pack.ContinueTime(), pack.PlayerHighScore(), pack.PlayerHighScoreCharaCard(),
+                      pack.RankingHighScore());
+    GameItemInfo itemInfo;
+    itemInfo.Init(pack.PuzzleExtTime(), pack.ComboExtTime());
+    GamePropParam propParam;
+    propParam.Init(pack.PropData1(), pack.PropData2(), pack.PropData3());
+    auto music = std::make_shared<CharaCardBGMParam>();
+    const auto& bgm = sceneData.CharaBGMDataInfo();
+    music->Init(bgm.CharaCardId, bgm.CharaBGMFileNameNormal, bgm.CharaBGMFileNameFever);
+
+    auto abilities = std::make_shared<PropItem::GameAbilityParams>();
+    const auto& props = sceneData.PropSkillDatum();
+    abilities->Init(static_cast<int>(props.size()) * 2);
+    for (std::size_t i = 0; i < props.size(); ++i) {
+        const int index = static_cast<int>(i) * 2;
+        abilities->SetAbility(index, props[i].MainAbilityType, props[i].MainAbilityParam);
+        abilities->SetAbility(index + 1, props[i].SubAbilityType, props[i].SubAbilityParam);
+    }
+
+    GameParam param;
+    param.Init(static_cast<float>(pack.PuzzleSecond()), std::move(stageInfo), std::move(chests),
+               std::move(continueInfo), std::move(abilities), itemInfo, std::move(music), {},
+               CreateGameCharaParams(sceneData), {}, std::move(propParam), nullptr, nullptr,
+               std::move(blockTextureManager));
+    return param;
+}
+
+}  // namespace Zavel::Scenes::Game

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "Scenes/Game/GameParam.h"
+#include "Scenes/Game/GameSceneData.h"
+#include "Scenes/Game/ToGameSceneDataPack.h"
+
+namespace Zavel::Scenes::Game {
+
+// How a single play's data pack becomes the scene data and the play's parameters. Skill
+// appearances (added characters, bombs), missions, sprites and the HUD's
+// records join here as their parts are built; until then they stay empty.
+class GameSceneSetup {
+public:
+    static GameSceneData InitGameSceneData(const ToGameSceneDataPack& pack,
+                                           const GameSceneData::UserData& user);
+    // The first-run play loads its id-based assets from the in-build bundle.
+    static bool CheckForceInBuildLoad(const ToGameSceneDataPack& pack);
+    static GameParam CreateGameParam(const ToGameSceneDataPack& pack,
+                                     const GameSceneData& sceneData,
+                                     GameParam::BlockTextureManagerPtr blockTextureManager);
+    // The support character's place in the scene data's characters; -1 without one.
+    static int SupportCharaIndex(const ToGameSceneDataPack& pack, const GameSceneData& sceneData);
+
+    static std::optional<GameSceneData::CharaSkillData> CreateCharaSkillData(
+        int charaIndex, const std::optional<PlayData::CharaCardSkillParam>& skillParam);
+    static std::optional<GameSceneData::SceneCardData> CreateSceneCardData(
+        int sceneCardIndex, const std::optional<PlayData::SceneCardSkillRankData>& skillRankData);
+    static GameSceneData::CharaBGMData CreateGameSceneCharaBGMData(
+        const std::optional<PlayData::CharaCardBgmData>& charaCardBgmData,
+        const std::string& charaCardId);
+    // A card id of a name and a number gives the name.
+    static std::string CharaCategory(const std::string& charaCardId);
+    static std::vector<GameCharaParam> CreateGameCharaParams(const GameSceneData& sceneData);
+};
+
+}  // namespace Zavel::Scenes::Game
