@@ -5,6 +5,7 @@ namespace Zavel::Scenes::Game {
 // Sorting orders of the game scene. Block orders are added to a renderer's own template order.
 enum class GameSortingOrder : int {
     InvalidOrder = -99999,  // no skill base; also "no override" for size-change effects
+    SkillAnimeMovie = -98,
     BlockDefaultBase = 0,
     BlockDefaultCenter = 1,
     BlockDefaultCharaBase = 2,
