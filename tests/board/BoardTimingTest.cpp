@@ -25,9 +25,9 @@ TEST(BlockGameParam, FeverSwitchesTimingsAndPassivesShortenThemToZeroAtMost) {
     EXPECT_FLOAT_EQ(param.VanishWait(), 0.2f);
 
     Skill::SkillPassiveInfo info;
-    info.ChainParams = {Skill::SkillActionParamPassiveChainBuff{1.0f, 0.02f}, std::nullopt,
-                        Skill::SkillActionParamPassiveChainBuff{1.0f, 0.01f}};
-    info.ExplosionParams = {std::nullopt, Skill::SkillActionParamPassiveExplosionBuff{0, 0.7f}};
+    info.ChainParams = {Skill::SkillActionParamPassiveChainBuff{{}, 1.0f, 0.02f}, std::nullopt,
+                        Skill::SkillActionParamPassiveChainBuff{{}, 1.0f, 0.01f}};
+    info.ExplosionParams = {std::nullopt, Skill::SkillActionParamPassiveExplosionBuff{{}, 0.7f, 0}};
     param.SkillPassiveInfoChanged(info);
     EXPECT_FLOAT_EQ(param.DeleteInterval(), 0.02f);
     EXPECT_FLOAT_EQ(param.ExplosionWait(), 0.0f);

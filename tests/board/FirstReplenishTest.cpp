@@ -139,7 +139,7 @@ TEST_F(FirstReplenishPlan, EntriesCarryThePassiveBonusAndEndWithThePlan) {
     BlockFirstReplenish plan;
     plan.Init(tuning.generatorParam, 5, {}, 2, 1);
     Skill::SkillActionParamPassiveReplenishBonus bonus;
-    bonus.ReplenishBonusSize = Skill::SkillParamBase::ArrayInt{{{2, 1}}};
+    bonus.replenishBonusSize = Skill::SkillParamBase::ArrayInt{{{2, 1}}};
     plan.SetPassiveReplenishBonusParams(
         {std::nullopt, bonus, Skill::SkillActionParamPassiveReplenishBonus{}});
     int chara = -5;

@@ -224,7 +224,7 @@ TEST_F(GeneratorTest, ARefillTakesThePassiveAndItsOwnBonusSize) {
     Make(Settings(R"({"maxBlockNum":60,"lowerNum":30,"upperSize":60})"));
     Skill::SkillPassiveInfo passive;
     Skill::SkillActionParamPassiveReplenishBonus bonus;
-    bonus.ReplenishBonusSize = Skill::SkillParamBase::ArrayInt{{{1, 1}}};
+    bonus.replenishBonusSize = Skill::SkillParamBase::ArrayInt{{{1, 1}}};
     passive.ReplenishBonusParams.push_back(bonus);
     generator->SkillPassiveInfoChanged(passive);
     Living(27, 27);

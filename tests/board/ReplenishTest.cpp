@@ -92,7 +92,7 @@ TEST_F(Replenish, WaitsItsDelayAndDrawsEveryBonusOnce) {
     Fill(25, 30);
     auto* last = Chara(0, {1.0f, 1.0f});
     Skill::SkillActionParamPassiveReplenishBonus passive;
-    passive.ReplenishBonusSize = Always(1);
+    passive.replenishBonusSize = Always(1);
     replenish.SetPassiveReplenishBonusParams({passive, std::nullopt});
     replenish.SetInfo(list, *last, 1, 30, 60, Always(2));
     replenish.SetInfo(list, *last, 1, 30, 60, std::nullopt);

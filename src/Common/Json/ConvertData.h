@@ -25,6 +25,69 @@ void LogFieldFailure(std::string_view fieldName);
 
 std::string_view TrimNumberText(std::string_view text);
 
+// One piece of an enum text under EnumText::NamesDigitsFlags: the member's value, or none.
+template <NamedEnum E>
+std::optional<std::int64_t> EnumPieceValue(std::string_view piece) {
+    piece = TrimNumberText(piece);
+    if (auto member = EnumFromName<E>(piece)) {
+        return static_cast<std::int64_t>(*member);
+    }
+    const bool digits = !piece.empty() && piece.find_first_not_of("0123456789") == piece.npos;
+    if (!digits) {
+        return std::nullopt;
+    }
+    auto number = ParseJsonInteger(piece);
+    // A number beyond the enum's own type would wrap onto some member.
+    if (!number || static_cast<std::int64_t>(static_cast<E>(*number)) != *number) {
+        return std::nullopt;
+    }
+    if constexpr (FlagSetEnum<E>) {
+        std::int64_t bits = 0;
+        for (const auto& entry : EnumNames(E{})) {
+            bits |= static_cast<std::int64_t>(entry.value);
+        }
+        return (*number & ~bits) == 0 ? number : std::nullopt;
+    } else {
+        return EnumToName(static_cast<E>(*number)) ? number : std::nullopt;
+    }
+}
+
+// A digit text naming no member, an unknown name or a comma outside a flag set is refused:
+// a value outside the enum must never reach the code that switches on it.
+template <NamedEnum E>
+E EnumFromText(std::string_view text) {
+    if constexpr (FlagSetEnum<E>) {
+        std::int64_t bits = 0;
+        while (true) {
+            const std::size_t comma = text.find(',');
+            auto piece = EnumPieceValue<E>(text.substr(0, comma));
+            if (!piece) {
+                ThrowConvertError("text does not name members of the flag set");
+            }
+            bits |= *piece;
+            if (comma == text.npos) {
+                return static_cast<E>(bits);
+            }
+            text.remove_prefix(comma + 1);
+        }
+    } else {
+        auto value = EnumPieceValue<E>(text);
+        if (!value) {
+            ThrowConvertError("text does not name a member of the enum");
+        }
+        return static_cast<E>(*value);
+    }
+}
+
+template <class T>
+constexpr EnumText RecordEnumText(EnumText outer) {
+    if constexpr (requires { T::JsonEnumText; }) {
+        return T::JsonEnumText == EnumText::NamesDigitsFlags ? T::JsonEnumText : outer;
+    } else {
+        return outer;
+    }
+}
+
 template <class T>
 T CheckedInteger(std::int64_t value) {
     if constexpr (std::is_unsigned_v<T>) {
@@ -114,10 +177,10 @@ const T& Expect(const JsonValue& value, std::string_view what) {
 }
 
 template <class T>
-T ConvertData(const JsonValue& baseData);
+T ConvertData(const JsonValue& baseData, EnumText enumText = EnumText::Names);
 
 template <class T, class Field>
-void StoreField(const JsonObject& object, T& record, const Field& field) {
+void StoreField(const JsonObject& object, T& record, const Field& field, EnumText enumText) {
     if (field.marker == FieldMarker::DisableFromJson) {
         return;
     }
@@ -127,7 +190,7 @@ void StoreField(const JsonObject& object, T& record, const Field& field) {
     }
     using Member = std::remove_cvref_t<decltype(record.*(field.member))>;
     try {
-        record.*(field.member) = ConvertData<Member>(*item);
+        record.*(field.member) = ConvertData<Member>(*item, enumText);
     } catch (...) {
         LogFieldFailure(field.name);
         throw;
@@ -136,19 +199,23 @@ void StoreField(const JsonObject& object, T& record, const Field& field) {
 
 // Maps a parsed value onto a type by the first rule that fits the type.
 template <class T>
-T ConvertData(const JsonValue& baseData) {
+T ConvertData(const JsonValue& baseData, EnumText enumText) {
     if constexpr (IsOptional<T>) {
         if (baseData.IsNull()) {
             return std::nullopt;
         }
-        return ConvertData<typename T::value_type>(baseData);
+        return ConvertData<typename T::value_type>(baseData, enumText);
     } else {
         if (baseData.IsNull()) {
             return T{};
         }
         if constexpr (std::is_enum_v<T>) {
             static_assert(NamedEnum<T>, "an enum needs an EnumNames table to travel in JSON");
-            auto member = EnumFromName<T>(Expect<std::string>(baseData, "value is not a text"));
+            const auto& text = Expect<std::string>(baseData, "value is not a text");
+            if (enumText == EnumText::NamesDigitsFlags) {
+                return EnumFromText<T>(text);
+            }
+            auto member = EnumFromName<T>(text);
             if (!member) {
                 ThrowConvertError("text is not a member name of the enum");
             }
@@ -173,7 +240,7 @@ T ConvertData(const JsonValue& baseData) {
             T result;
             result.reserve(array.size());
             for (const auto& element : array) {
-                result.push_back(ConvertData<typename T::value_type>(element));
+                result.push_back(ConvertData<typename T::value_type>(element, enumText));
             }
             return result;
         } else if constexpr (IsMap<T>) {
@@ -182,13 +249,13 @@ T ConvertData(const JsonValue& baseData) {
             T result;
             for (const auto& [key, item] : object.members) {
                 if constexpr (std::is_same_v<Key, std::string>) {
-                    result.Set(key, ConvertData<typename T::mapped_type>(item));
+                    result.Set(key, ConvertData<typename T::mapped_type>(item, enumText));
                 } else if constexpr (NamedEnum<Key>) {
                     auto member = EnumFromName<Key>(key);
                     if (!member) {
                         ThrowConvertError("key is not a member name of the enum");
                     }
-                    result.Set(*member, ConvertData<typename T::mapped_type>(item));
+                    result.Set(*member, ConvertData<typename T::mapped_type>(item, enumText));
                 } else {
                     ThrowConvertError("map keys must be texts or enums");
                 }
@@ -197,8 +264,10 @@ T ConvertData(const JsonValue& baseData) {
         } else if constexpr (JsonRecord<T>) {
             const auto& object = Expect<JsonObject>(baseData, "value is not an object");
             T result{};
-            std::apply([&](const auto&... field) { (StoreField(object, result, field), ...); },
-                       T::Fields());
+            const EnumText fieldText = RecordEnumText<T>(enumText);
+            std::apply(
+                [&](const auto&... field) { (StoreField(object, result, field, fieldText), ...); },
+                T::Fields());
             return result;
         } else {
             static_assert(kUnsupported<T>, "this type has no JSON form");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <optional>
 #include <string_view>
 #include <type_traits>
@@ -23,6 +24,20 @@ template <class E>
 concept NamedEnum = std::is_enum_v<E> && requires(E e) {
     EnumNames(e);
 };
+
+// An enum whose members are bits that combine into a set says so beside its names:
+//   constexpr bool EnumIsFlagSet(EBlockTarget) { return true; }
+template <class E>
+concept FlagSetEnum = NamedEnum<E> && requires(E e) {
+    { EnumIsFlagSet(e) } -> std::same_as<bool>;
+};
+
+// How the enum fields of a record read. Names: one member name, matched case-sensitively.
+// NamesDigitsFlags adds a text of decimal digits that names a member (or, for a flag set, a
+// combination of its bits) and, for a flag set, several names joined by commas. A record opts
+// in with `static constexpr auto JsonEnumText = EnumText::NamesDigitsFlags;`, and the records
+// nested in it read the same way.
+enum class EnumText { Names, NamesDigitsFlags };
 
 template <NamedEnum E>
 std::optional<E> EnumFromName(std::string_view name) {

@@ -17,7 +17,7 @@ public:
                    float radius, int power, GameScoreType scoreType)
         : bombId(std::move(bombId)),
           bombType(bombType),
-          bombTarget(bombTarget),
+          bombTarget(static_cast<EBlockTarget>(bombTarget)),
           deleteSE(deleteSE),
           radius(radius),
           power(power),
@@ -26,7 +26,7 @@ public:
     const std::string& BombId() const { return bombId; }
     EBombType BombType() const { return bombType; }
     // Bits of EBlockTarget.
-    EBlockTarget BombTarget() const { return static_cast<EBlockTarget>(bombTarget); }
+    EBlockTarget BombTarget() const { return bombTarget; }
     EDeleteSE DeleteSE() const { return deleteSE; }
     float Radius() const { return radius; }
     int Power() const { return power; }
@@ -44,7 +44,7 @@ public:
 private:
     std::string bombId;
     EBombType bombType = EBombType::Erase;
-    int bombTarget = 0;
+    EBlockTarget bombTarget{};
     EDeleteSE deleteSE = EDeleteSE::Erase;
     float radius = 1.0f;
     int power = 0;

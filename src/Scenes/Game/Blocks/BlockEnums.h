@@ -36,6 +36,16 @@ constexpr auto EnumNames(EBlockType) {
                       EnumName{T::Bonus, "Bonus"}};
 }
 
+constexpr auto EnumNames(EBlockTarget) {
+    using Common::Json::EnumName;
+    using T = EBlockTarget;
+    return std::array{EnumName{T::Chara, "Chara"}, EnumName{T::Boss, "Boss"},
+                      EnumName{T::Bomb, "Bomb"}, EnumName{T::Chest, "Chest"}};
+}
+constexpr bool EnumIsFlagSet(EBlockTarget) {
+    return true;
+}
+
 constexpr auto EnumNames(EBombType) {
     using Common::Json::EnumName;
     return std::array{EnumName{EBombType::Erase, "Erase"}, EnumName{EBombType::Size, "Size"},

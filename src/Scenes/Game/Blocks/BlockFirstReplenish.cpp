@@ -12,8 +12,8 @@ namespace Zavel::Scenes::Game::Blocks {
 int DrawPassiveReplenishBonus(const BlockFirstReplenish::PassiveBonusParams& params) {
     int bonus = 0;
     for (const auto& param : params) {
-        if (param && param->ReplenishBonusSize) {
-            bonus += param->ReplenishBonusSize->GetNum();
+        if (param && param->replenishBonusSize) {
+            bonus += param->replenishBonusSize->GetNum();
         }
     }
     return bonus;

@@ -22,13 +22,13 @@ void BlockGameParam::SkillPassiveInfoChanged(const Skill::SkillPassiveInfo& info
     passiveDeleteIntervalRate = 0.0f;
     for (const auto& chain : info.ChainParams) {
         if (chain) {
-            passiveDeleteIntervalRate += chain->DeleteIntervalRate;
+            passiveDeleteIntervalRate += chain->deleteIntervalRate;
         }
     }
     passiveExplosionWaitRate = 0.0f;
     for (const auto& explosion : info.ExplosionParams) {
         if (explosion) {
-            passiveExplosionWaitRate += explosion->ExplosionWaitRate;
+            passiveExplosionWaitRate += explosion->explosionWaitRate;
         }
     }
 }

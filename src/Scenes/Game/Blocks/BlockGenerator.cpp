@@ -517,22 +517,22 @@ void BlockGenerator::SkillPassiveInfoChanged(const Skill::SkillPassiveInfo& info
     blockReplenish.SetPassiveReplenishBonusParams(info.ReplenishBonusParams);
     int prob = -1;
     for (const auto& param : info.ReplenishBonusParams) {
-        if (param && param->ReplenishMainCharaIndexProb != -1) {
-            prob = (prob == -1 ? 0 : prob) + param->ReplenishMainCharaIndexProb;
+        if (param && param->replenishMainCharaIndexProb != -1) {
+            prob = (prob == -1 ? 0 : prob) + param->replenishMainCharaIndexProb;
         }
     }
     passiveMainCharaIndexProb.Value(prob);
     int addExplosionSize = 0;
     for (const auto& buff : info.ExplosionParams) {
         if (buff) {
-            addExplosionSize += buff->AddExplosionSize;
+            addExplosionSize += buff->addExplosionSize;
         }
     }
     blockExplosionSize.SetSkillAddExplosionSize(addExplosionSize);
     float chainDistRate = 1.0f;
     for (const auto& buff : info.ChainParams) {
         if (buff) {
-            chainDistRate *= buff->ChainDistRate;
+            chainDistRate *= buff->chainDistRate;
         }
     }
     passiveChainDistRate.Value(chainDistRate);

@@ -155,7 +155,7 @@ void BlockList::SortDistance(ESort sort, engine::Vec3 base) {
         return;
     }
     const bool ascending = sort == ESort::ascending;
-    std::sort(List().begin(), List().end(), [&](const BlockObject* a, const BlockObject* b) {
+    std::stable_sort(List().begin(), List().end(), [&](const BlockObject* a, const BlockObject* b) {
         return ascending ? SqrDistance(a, base) < SqrDistance(b, base)
                          : SqrDistance(a, base) > SqrDistance(b, base);
     });
@@ -166,7 +166,7 @@ void BlockList::SortSize(ESort sort) {
         return;
     }
     const bool ascending = sort == ESort::ascending;
-    std::sort(List().begin(), List().end(), [&](const BlockObject* a, const BlockObject* b) {
+    std::stable_sort(List().begin(), List().end(), [&](const BlockObject* a, const BlockObject* b) {
         return ascending ? a->Size() < b->Size() : a->Size() > b->Size();
     });
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+
+#include "Common/Json/EnumNames.h"
 #include "Scenes/Game/Blocks/BlockObject.h"
 #include "Scenes/Game/GameScoreType.h"
 #include "Scenes/Game/Utility/ObjectList.h"
@@ -10,6 +13,11 @@ namespace Zavel::Scenes::Game::Blocks {
 class BlockList : public ObjectList<BlockObject*> {
 public:
     enum class ESort { None = 0, ascending = 1, descending = 2 };
+    friend constexpr auto EnumNames(ESort) {
+        using Common::Json::EnumName;
+        return std::array{EnumName{ESort::None, "None"}, EnumName{ESort::ascending, "ascending"},
+                          EnumName{ESort::descending, "descending"}};
+    }
 
     BlockList() = default;
     explicit BlockList(int capacity) { List().reserve(static_cast<std::size_t>(capacity)); }

@@ -1,0 +1,150 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <tuple>
+#include <vector>
+
+#include "Common/Json/EnumNames.h"
+#include "Common/Json/Field.h"
+#include "Scenes/Game/Blocks/BlockBombParam.h"
+#include "Scenes/Game/GameScoreType.h"
+#include "Scenes/Game/Skill/SkillParamBase.h"
+
+// The records a skill's action reads from its action JSON (the change and passive families have
+// files of their own). Fields missing from the JSON keep the defaults written here.
+namespace Zavel::Scenes::Game::Skill {
+
+// The record of Absorb and Quessa01.
+struct SkillActionParamBase {
+    // Skill JSON names its enum values or writes their numbers as digit texts.
+    static constexpr auto JsonEnumText = Common::Json::EnumText::NamesDigitsFlags;
+    static constexpr auto Fields() { return std::tuple{}; }
+};
+
+struct SkillActionParamDelete : SkillActionParamBase {
+    GameScoreType scoreType = GameScoreType::Normal;
+    std::optional<SkillParamBase::ArrayInt> replenishBonusSize;
+
+    static constexpr auto Fields() {
+        using Common::Json::Field;
+        using T = SkillActionParamDelete;
+        return std::tuple{Field("scoreType", &T::scoreType),
+                          Field("replenishBonusSize", &T::replenishBonusSize)};
+    }
+};
+
+struct SkillActionParamDeleteCreate : SkillActionParamDelete {
+    std::optional<SkillParamBase::ArrayInt> createNewBlockSize;
+
+    int GetCreateNewBlockSize() const { return SkillParamBase::GetNum(createNewBlockSize); }
+
+    static constexpr auto Fields() {
+        using Common::Json::Field;
+        return std::tuple_cat(std::tuple{Field("createNewBlockSize",
+                                               &SkillActionParamDeleteCreate::createNewBlockSize)},
+                              SkillActionParamDelete::Fields());
+    }
+};
+
+struct SkillActionParamBomb : SkillActionParamBase {
+    std::optional<Blocks::BlockBombParam> bombParam;
+
+    static constexpr auto Fields() {
+        return std::tuple{Common::Json::Field("bombParam", &SkillActionParamBomb::bombParam)};
+    }
+};
+
+struct SkillActionParamCreateBlock : SkillActionParamBase {
+    enum class ECreateBlockType { MainBlock = 0, Random = 1 };
+    friend constexpr auto EnumNames(ECreateBlockType) {
+        using Common::Json::EnumName;
+        return std::array{EnumName{ECreateBlockType::MainBlock, "MainBlock"},
+                          EnumName{ECreateBlockType::Random, "Random"}};
+    }
+
+    ECreateBlockType createBlockType = ECreateBlockType::MainBlock;
+    int createBlockNum = 0;
+    int createBlockSize = 0;
+
+    static constexpr auto Fields() {
+        using Common::Json::Field;
+        using T = SkillActionParamCreateBlock;
+        return std::tuple{Field("createBlockType", &T::createBlockType),
+                          Field("createBlockNum", &T::createBlockNum),
+                          Field("createBlockSize", &T::createBlockSize)};
+    }
+};
+
+struct SkillActionParamInstantBonus : SkillActionParamBase {
+    int bonusSkillGauge = 0;  // granted when the skill's animation ends
+
+    static constexpr auto Fields() {
+        return std::tuple{
+            Common::Json::Field("bonusSkillGauge", &SkillActionParamInstantBonus::bonusSkillGauge)};
+    }
+};
+
+struct SkillActionParamMainBlockOtherDelete : SkillActionParamBase {
+    GameScoreType scoreType = GameScoreType::Normal;
+    int addSize = 0;  // added to the picked blocks of character index 0; the others are deleted
+
+    static constexpr auto Fields() {
+        using Common::Json::Field;
+        using T = SkillActionParamMainBlockOtherDelete;
+        return std::tuple{Field("scoreType", &T::scoreType), Field("addSize", &T::addSize)};
+    }
+};
+
+struct SkillActionParamRandom : SkillActionParamBase {
+    enum class ERandomActionType { ChangeMyChara = 0, SameSizeUp = 1, Delete = 2 };
+    friend constexpr auto EnumNames(ERandomActionType) {
+        using Common::Json::EnumName;
+        return std::array{EnumName{ERandomActionType::ChangeMyChara, "ChangeMyChara"},
+                          EnumName{ERandomActionType::SameSizeUp, "SameSizeUp"},
+                          EnumName{ERandomActionType::Delete, "Delete"}};
+    }
+    struct SizeUpParam {
+        int SizeUpNum = 0;  // capitalised on the wire
+
+        static constexpr auto Fields() {
+            return std::tuple{Common::Json::Field("SizeUpNum", &SizeUpParam::SizeUpNum)};
+        }
+    };
+
+    std::optional<std::vector<ERandomActionType>> randomActionTypes;
+    std::optional<SizeUpParam> sizeUpParam;
+
+    const std::optional<SizeUpParam>& SizeUp() const { return sizeUpParam; }
+
+    static constexpr auto Fields() {
+        using Common::Json::Field;
+        using T = SkillActionParamRandom;
+        return std::tuple{Field("randomActionTypes", &T::randomActionTypes),
+                          Field("sizeUpParam", &T::sizeUpParam)};
+    }
+};
+
+struct SkillActionParamReplenish : SkillActionParamBase {
+    float skillTime = 3.0f;  // seconds the timed skill lasts
+    float skillGaugeUpRate = 1.0f / 6.0f;
+    int mainCharaReplenishRate = 0;  // percent
+    int maxReplenishNum = 0;
+    float blockVanishDistance = 3.0f;
+    bool isBlockExplode = false;  // false: explosions wait while the skill runs
+    std::optional<SkillParamBase::ArrayInt> replenishBonusSize;
+
+    static constexpr auto Fields() {
+        using Common::Json::Field;
+        using T = SkillActionParamReplenish;
+        return std::tuple{Field("skillTime", &T::skillTime),
+                          Field("skillGaugeUpRate", &T::skillGaugeUpRate),
+                          Field("mainCharaReplenishRate", &T::mainCharaReplenishRate),
+                          Field("maxReplenishNum", &T::maxReplenishNum),
+                          Field("blockVanishDistance", &T::blockVanishDistance),
+                          Field("isBlockExplode", &T::isBlockExplode),
+                          Field("replenishBonusSize", &T::replenishBonusSize)};
+    }
+};
+
+}  // namespace Zavel::Scenes::Game::Skill

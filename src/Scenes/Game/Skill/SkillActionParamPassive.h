@@ -1,0 +1,122 @@
+#pragma once
+
+#include <optional>
+#include <tuple>
+
+#include "Common/Json/Field.h"
+#include "Scenes/Game/Skill/SkillActionParam.h"
+#include "Scenes/Game/Skill/SkillParamBase.h"
+
+// The records of the scene cards' passive skills; the board reads the buffs and the refill bonus.
+namespace Zavel::Scenes::Game::Skill {
+
+struct SkillActionParamPassiveBase : SkillActionParamBase {
+    bool isAlways = false;   // in force for the rest of the play once started
+    float skillTime = 0.0f;  // unless isAlways: skill-active seconds it lasts; 0 or less: it stays
+
+    static constexpr auto Fields() {
+        using Common::Json::Field;
+        return std::tuple{Field("isAlways", &SkillActionParamPassiveBase::isAlways),
+                          Field("skillTime", &SkillActionParamPassiveBase::skillTime)};
+    }
+};
+
+struct SkillActionParamPassiveChainBuff : SkillActionParamPassiveBase {
+    float chainDistRate = 1.0f;       // factor on the adjacent distance; the buffs multiply
+    float deleteIntervalRate = 1.0f;  // seconds off the deletion interval; the buffs add up
+
+    static constexpr auto Fields() {
+        using Common::Json::Field;
+        using T = SkillActionParamPassiveChainBuff;
+        return std::tuple_cat(std::tuple{Field("chainDistRate", &T::chainDistRate),
+                                         Field("deleteIntervalRate", &T::deleteIntervalRate)},
+                              SkillActionParamPassiveBase::Fields());
+    }
+};
+
+struct SkillActionParamPassiveComboBonus : SkillActionParamPassiveBase {
+    int needComboNum = 0;          // at every multiple of this skill combo count ...
+    int blockSizeUp = 0;           // ... this size is added ...
+    int blockSizeUpTargetNum = 0;  // ... to this many selectable character blocks
+
+    static constexpr auto Fields() {
+        using Common::Json::Field;
+        using T = SkillActionParamPassiveComboBonus;
+        return std::tuple_cat(std::tuple{Field("needComboNum", &T::needComboNum),
+                                         Field("blockSizeUp", &T::blockSizeUp),
+                                         Field("blockSizeUpTargetNum", &T::blockSizeUpTargetNum)},
+                              SkillActionParamPassiveBase::Fields());
+    }
+};
+
+struct SkillActionParamPassiveExplosionBonus : SkillActionParamPassiveBase {
+    int needExplosionSize = 0;  // an exploding block of at least this size ...
+    int bonusSize = 0;          // ... adds this to its explosion bonus size ...
+    int bonusCombo = 0;         // ... and this to the combo count
+
+    static constexpr auto Fields() {
+        using Common::Json::Field;
+        using T = SkillActionParamPassiveExplosionBonus;
+        return std::tuple_cat(
+            std::tuple{Field("needExplosionSize", &T::needExplosionSize),
+                       Field("bonusSize", &T::bonusSize), Field("bonusCombo", &T::bonusCombo)},
+            SkillActionParamPassiveBase::Fields());
+    }
+};
+
+struct SkillActionParamPassiveExplosionBuff : SkillActionParamPassiveBase {
+    float explosionWaitRate = 1.0f;  // seconds off the explosion wait; the buffs add up
+    int addExplosionSize = 0;        // added to every explosion size; the buffs add up
+
+    static constexpr auto Fields() {
+        using Common::Json::Field;
+        using T = SkillActionParamPassiveExplosionBuff;
+        return std::tuple_cat(std::tuple{Field("explosionWaitRate", &T::explosionWaitRate),
+                                         Field("addExplosionSize", &T::addExplosionSize)},
+                              SkillActionParamPassiveBase::Fields());
+    }
+};
+
+struct SkillActionParamPassiveReplenishBonus : SkillActionParamPassiveBase {
+    std::optional<SkillParamBase::ArrayInt> replenishBonusSize;
+    int replenishMainCharaIndexProb = -1;  // percent; -1 for none
+
+    static constexpr auto Fields() {
+        using Common::Json::Field;
+        using T = SkillActionParamPassiveReplenishBonus;
+        return std::tuple_cat(
+            std::tuple{Field("replenishBonusSize", &T::replenishBonusSize),
+                       Field("replenishMainCharaIndexProb", &T::replenishMainCharaIndexProb)},
+            SkillActionParamPassiveBase::Fields());
+    }
+};
+
+struct SkillActionParamPassiveChainBonus : SkillActionParamPassiveBase {
+    int needChainNum = 0;  // a deleted chain of at least this many blocks ...
+    int blockSizeUp = 0;   // ... merges this much more size
+
+    static constexpr auto Fields() {
+        using Common::Json::Field;
+        using T = SkillActionParamPassiveChainBonus;
+        return std::tuple_cat(std::tuple{Field("needChainNum", &T::needChainNum),
+                                         Field("blockSizeUp", &T::blockSizeUp)},
+                              SkillActionParamPassiveBase::Fields());
+    }
+};
+
+struct SkillActionParamPassiveStartFeverBonus : SkillActionParamPassiveBase {
+    int bonusNum = 0;         // when fever starts, this many selectable character blocks ...
+    int bonusSize = 0;        // ... grow by this ...
+    int bonusSkillGauge = 0;  // ... and this gauge bonus is granted
+
+    static constexpr auto Fields() {
+        using Common::Json::Field;
+        using T = SkillActionParamPassiveStartFeverBonus;
+        return std::tuple_cat(
+            std::tuple{Field("bonusNum", &T::bonusNum), Field("bonusSize", &T::bonusSize),
+                       Field("bonusSkillGauge", &T::bonusSkillGauge)},
+            SkillActionParamPassiveBase::Fields());
+    }
+};
+
+}  // namespace Zavel::Scenes::Game::Skill

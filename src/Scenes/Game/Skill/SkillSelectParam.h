@@ -1,0 +1,181 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "Common/Json/EnumNames.h"
+#include "Common/Json/Field.h"
+#include "Scenes/Game/Blocks/BlockEnums.h"
+#include "Scenes/Game/Blocks/BlockList.h"
+#include "Scenes/Game/Skill/SkillParamBase.h"
+
+// The records a skill's selection reads from its select JSON, one class per SkillSelect kind.
+// Fields missing from the JSON keep the defaults written here.
+namespace Zavel::Scenes::Game::Skill {
+
+using Common::Json::EnumName;
+using Common::Json::Field;
+using ArrayInt = SkillParamBase::ArrayInt;
+using ArrayFloat = SkillParamBase::ArrayFloat;
+
+// The record of None.
+struct SkillSelectParamBase {
+    // Skill JSON names its enum values or writes their numbers as digit texts.
+    static constexpr auto JsonEnumText = Common::Json::EnumText::NamesDigitsFlags;
+    static constexpr auto Fields() { return std::tuple{}; }
+};
+
+// The record of BlockAll.
+struct SkillSelectParamBlockBase : SkillSelectParamBase {
+    Blocks::EBlockTarget blockTarget{};  // the block kinds the strategy may pick
+
+    static constexpr auto Fields() {
+        return std::tuple{Field("blockTarget", &SkillSelectParamBlockBase::blockTarget)};
+    }
+};
+
+struct SkillSelectParamBlockAnimation : SkillSelectParamBlockBase {
+    enum class ETrackType { Vertical = 0, Horizontal = 1, Circle = 2 };
+    friend constexpr auto EnumNames(ETrackType) {
+        return std::array{EnumName{ETrackType::Vertical, "Vertical"},
+                          EnumName{ETrackType::Horizontal, "Horizontal"},
+                          EnumName{ETrackType::Circle, "Circle"}};
+    }
+
+    ETrackType trackType = ETrackType::Vertical;
+    std::optional<ArrayFloat> selectRadius;
+    std::optional<ArrayFloat> unSelectRadius;  // 0: nothing is left out inside
+    bool isSelectCheckAdjacentDistance = false;
+
+    float GetSelectRadius() const { return SkillParamBase::GetNum(selectRadius); }
+    float GetUnSelectRadius() const { return SkillParamBase::GetNum(unSelectRadius); }
+
+    static constexpr auto Fields() {
+        using T = SkillSelectParamBlockAnimation;
+        return std::tuple_cat(
+            std::tuple{Field("trackType", &T::trackType), Field("selectRadius", &T::selectRadius),
+                       Field("unSelectRadius", &T::unSelectRadius),
+                       Field("isSelectCheckAdjacentDistance", &T::isSelectCheckAdjacentDistance)},
+            SkillSelectParamBlockBase::Fields());
+    }
+};
+
+struct SkillSelectParamBlockNumber : SkillSelectParamBlockBase {
+    enum class EJudge { Size = 0, AdjacentSameBlock = 1, AdjacentMainBlock = 2 };
+    friend constexpr auto EnumNames(EJudge) {
+        return std::array{EnumName{EJudge::Size, "Size"},
+                          EnumName{EJudge::AdjacentSameBlock, "AdjacentSameBlock"},
+                          EnumName{EJudge::AdjacentMainBlock, "AdjacentMainBlock"}};
+    }
+    enum class ENum { Min = 0, Max = 1, Zero = 2, NotZero = 3 };
+    friend constexpr auto EnumNames(ENum) {
+        return std::array{EnumName{ENum::Min, "Min"}, EnumName{ENum::Max, "Max"},
+                          EnumName{ENum::Zero, "Zero"}, EnumName{ENum::NotZero, "NotZero"}};
+    }
+
+    EJudge judge = EJudge::Size;
+    ENum num = ENum::Min;
+    std::optional<ArrayInt> selectNum;
+
+    int GetSelectNum() const { return SkillParamBase::GetNum(selectNum); }
+
+    static constexpr auto Fields() {
+        using T = SkillSelectParamBlockNumber;
+        return std::tuple_cat(std::tuple{Field("judge", &T::judge), Field("num", &T::num),
+                                         Field("selectNum", &T::selectNum)},
+                              SkillSelectParamBlockBase::Fields());
+    }
+};
+
+struct SkillSelectParamBlockRandomBase : SkillSelectParamBlockBase {
+    std::optional<ArrayInt> selectNum;
+
+    int GetSelectNum() const { return SkillParamBase::GetNum(selectNum); }
+
+    static constexpr auto Fields() {
+        return std::tuple_cat(
+            std::tuple{Field("selectNum", &SkillSelectParamBlockRandomBase::selectNum)},
+            SkillSelectParamBlockBase::Fields());
+    }
+};
+
+struct SkillSelectParamBlockRandom : SkillSelectParamBlockRandomBase {
+    // A rule over block categories that applies to a named block with a chance.
+    struct ProbCharas {
+        std::optional<std::vector<std::string>> categries;  // so spelled on the wire
+        int prob = 0;                                       // in 1/10000
+
+        bool CheckChara(const std::string& category) const;
+        // Draws from the shared generator only for a listed category with a chance above 0.
+        bool CheckProb(const std::string& category) const;
+
+        static constexpr auto Fields() {
+            return std::tuple{Field("categries", &ProbCharas::categries),
+                              Field("prob", &ProbCharas::prob)};
+        }
+    };
+    enum class SkillSortPosition { None = 0, Center = 1 };
+    friend constexpr auto EnumNames(SkillSortPosition) {
+        return std::array{EnumName{SkillSortPosition::None, "None"},
+                          EnumName{SkillSortPosition::Center, "Center"}};
+    }
+    using ESort = Blocks::BlockList::ESort;
+
+    std::optional<ArrayFloat> selectRadius;  // 0 or less: no blocks taken around a pick
+    bool isRandomOneOnly = false;
+    std::optional<ProbCharas> priorityInfo;
+    ESort sortSize = ESort::None;
+    ESort sortDistance = ESort::None;
+    SkillSortPosition sortPosition = SkillSortPosition::None;
+    bool isPrioritySelf = false;
+    bool isPriorityMainBlock = false;
+    bool isPriorityOnly = false;
+    bool isReplenish = false;
+    std::optional<ProbCharas> exclusionInfo;
+    bool isExclusionSelf = false;
+
+    float GetSelectRadius() const { return SkillParamBase::GetNum(selectRadius); }
+
+    static constexpr auto Fields() {
+        using T = SkillSelectParamBlockRandom;
+        return std::tuple_cat(
+            std::tuple{
+                Field("selectRadius", &T::selectRadius),
+                Field("isRandomOneOnly", &T::isRandomOneOnly),
+                Field("priorityInfo", &T::priorityInfo), Field("sortSize", &T::sortSize),
+                Field("sortDistance", &T::sortDistance), Field("sortPosition", &T::sortPosition),
+                Field("isPrioritySelf", &T::isPrioritySelf),
+                Field("isPriorityMainBlock", &T::isPriorityMainBlock),
+                Field("isPriorityOnly", &T::isPriorityOnly), Field("isReplenish", &T::isReplenish),
+                Field("exclusionInfo", &T::exclusionInfo),
+                Field("isExclusionSelf", &T::isExclusionSelf)},
+            SkillSelectParamBlockRandomBase::Fields());
+    }
+};
+
+struct SkillSelectParamBlockRandomSentence : SkillSelectParamBlockRandomBase {
+    std::optional<ArrayInt> sentenceNum;  // connected groups the selection is split into
+
+    int GetSentenceNum() const { return SkillParamBase::GetNum(sentenceNum); }
+
+    static constexpr auto Fields() {
+        return std::tuple_cat(
+            std::tuple{Field("sentenceNum", &SkillSelectParamBlockRandomSentence::sentenceNum)},
+            SkillSelectParamBlockRandomBase::Fields());
+    }
+};
+
+struct SkillSelectParamTransAnimation : SkillSelectParamBase {
+    std::optional<ArrayInt> selectNum;
+
+    int GetSelectNum() const { return SkillParamBase::GetNum(selectNum); }
+
+    static constexpr auto Fields() {
+        return std::tuple{Field("selectNum", &SkillSelectParamTransAnimation::selectNum)};
+    }
+};
+
+}  // namespace Zavel::Scenes::Game::Skill
