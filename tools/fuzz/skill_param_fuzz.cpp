@@ -13,7 +13,7 @@ namespace {
 
 using namespace Zavel::Scenes::Game::Skill;
 
-constexpr int kActions[] = {0,  1,  2,  3,  4,  5,  6,    7,    8,    9,    10,   11,   12,  13,
+constexpr int kActions[] = {0,  1,  2,  3,  4,  5,  6,    7,    8,    9,    10,   11,   12,   13,
                             14, 15, 16, 17, 18, 19, 1000, 1001, 1002, 1003, 1004, 1005, 1006, 20};
 
 void Draw(const SkillActionRecord& record, SkillAction kind) {
@@ -43,8 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int pick = data[0] % (8 + static_cast<int>(std::size(kActions)));
     try {
         if (pick < 8) {
-            const auto record = SkillParamUtility::convertFromSelectParam(
-                static_cast<SkillSelect>(pick), json);
+            const auto record =
+                SkillParamUtility::convertFromSelectParam(static_cast<SkillSelect>(pick), json);
             if (const auto* random = RecordAs<SkillSelectParamBlockRandom>(record)) {
                 random->GetSelectRadius();
                 random->GetSelectNum();
