@@ -2,6 +2,7 @@
 // managers and then walks on through the scene changes. Frames go nowhere (headless), to a
 // window, or to a software renderer that writes one of them as a PNG.
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -14,6 +15,7 @@
 
 #include "App/AppTemplates.h"
 #include "Scenes/Error/ErrorScene.h"
+#include "Scenes/Game/PlaySeed.h"
 #include "Scenes/Splash/SplashScene.h"
 #include "Scenes/StandInScenes.h"
 #include "Scenes/Title/TitleScene.h"
@@ -38,13 +40,14 @@ void Report(const std::string& line) {
 void PrintUsage() {
     std::puts(
         "usage: zavel [--seconds N] [--unpaced] [--window | --screenshot FILE [--frames N]]\n"
-        "             [--data-dir DIR] [--cache-dir DIR] [--content-dir DIR]\n"
+        "             [--seed N] [--data-dir DIR] [--cache-dir DIR] [--content-dir DIR]\n"
         "  --seconds N        stop after N seconds of game time (default 3; with --window or\n"
         "                     --screenshot, run until the window closes or the shot is taken)\n"
         "  --unpaced          do not wait between frames\n"
         "  --window           show the frames in a window when a display is present\n"
         "  --screenshot FILE  render in software and write frame N as a PNG, then quit\n"
         "  --frames N         the frame to write (default 1)\n"
+        "  --seed N           seed every play's random draws with N (default: the clock)\n"
         "  --data-dir DIR, --cache-dir DIR, --content-dir DIR\n"
         "                     where the game keeps its data, its cache and its content\n"
         "The game prints a line for each scene it opens and each dialog it shows. Started by\n"
@@ -88,6 +91,11 @@ int main(int argc, char** argv) {
                    (number = ParseNumber(argv[i + 1])) && *number >= 1 &&
                    *number == std::floor(*number)) {
             frames = static_cast<long>(*number);
+            ++i;
+        } else if (std::strcmp(argv[i], "--seed") == 0 && i + 1 < argc &&
+                   (number = ParseNumber(argv[i + 1])) && *number >= 0 &&
+                   *number == std::floor(*number) && *number < 9007199254740992.0) {
+            Zavel::Scenes::Game::PlaySeed::Set(static_cast<std::uint64_t>(*number));
             ++i;
         } else {
             PrintUsage();

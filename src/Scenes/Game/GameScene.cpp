@@ -1,0 +1,36 @@
+#include "Scenes/Game/GameScene.h"
+
+#include <typeinfo>
+
+#include "Common/User/UserManager.h"
+#include "Scenes/Game/GameSceneSetup.h"
+
+namespace Zavel::Scenes::Game {
+
+const ToGameSceneDataPack& GameScene::packOrDefault(
+    const std::shared_ptr<ToGameSceneDataPack>& pack) {
+    if (pack) {
+        return *pack;
+    }
+    if (!defaultDataPack) {
+        throw std::bad_cast();
+    }
+    return *defaultDataPack;
+}
+
+GameSceneData GameScene::initGameSceneData(const std::shared_ptr<ToGameSceneDataPack>& dataPack) {
+    const auto user = Zavel::Common::User::UserManager::Instance().UserData();
+    return GameSceneSetup::InitGameSceneData(packOrDefault(dataPack),
+                                             {user->UserNo(), user->NickName()});
+}
+
+bool GameScene::checkForceInBuildLoad(const std::shared_ptr<ToGameSceneDataPack>& dataPack) {
+    return GameSceneSetup::CheckForceInBuildLoad(packOrDefault(dataPack));
+}
+
+GameParam GameScene::CreateGameParam(const ToGameSceneDataPack& dataPack,
+                                     const GameSceneData& sceneData) {
+    return GameSceneSetup::CreateGameParam(dataPack, sceneData, blockTextureManager);
+}
+
+}  // namespace Zavel::Scenes::Game

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "Scenes/Game/GameSceneBase.h"
+#include "Scenes/Game/ToGameSceneDataPack.h"
+
+namespace Zavel::Scenes::Game {
+
+// The scene of every single play: stage-map stages, character stages and the tutorial puzzle.
+class GameScene : public GameSceneBase<ToGameSceneDataPack> {
+public:
+    static constexpr const char* ManagerTemplate = "Scenes/Game/GameManagerSingle";
+
+protected:
+    std::string managerFileName() const override { return ManagerTemplate; }
+    GameSceneData initGameSceneData(const std::shared_ptr<ToGameSceneDataPack>& dataPack) override;
+    bool checkForceInBuildLoad(const std::shared_ptr<ToGameSceneDataPack>& dataPack) override;
+    GameParam CreateGameParam(const ToGameSceneDataPack& dataPack,
+                              const GameSceneData& sceneData) override;
+
+private:
+    const ToGameSceneDataPack& packOrDefault(const std::shared_ptr<ToGameSceneDataPack>& pack);
+};
+
+}  // namespace Zavel::Scenes::Game
