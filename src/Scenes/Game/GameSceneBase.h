@@ -105,11 +105,13 @@ private:
     // Id lists come from the downloaded bundles unless in-build loading is forced; file names
     // always from the in-build bundle.
     engine::Task loadRequest(std::vector<std::string> paths, bool isIdLoad) {
-        bool loading = true;
+        // Shared, since the loader outlives a scene that is left while it loads.
+        auto loading = std::make_shared<bool>(true);
         Zavel::Common::Resource::ResourceCollectLoader::Instance()->LoadRequest(
             std::move(paths), isForceInBuildLoad && isIdLoad ? "InBuild/" : "",
-            isForceInBuildLoad || !isIdLoad, [&loading] { loading = false; });
-        co_await engine::WaitWhile{[&loading] { return loading; }};
+            isForceInBuildLoad || !isIdLoad, [loading] { *loading = false; });
+        const bool* stillLoading = loading.get();
+        co_await engine::WaitWhile{[stillLoading] { return *stillLoading; }};
     }
 
     // The block pictures live only in the atlases from here on, which keeps peak memory down.
