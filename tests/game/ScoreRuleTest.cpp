@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Scenes/Game/GameScoreRule.h"
-#include "tests/play/ScoreTuning.h"
+#include "tests/game/ScoreTuning.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "Scenes/Game/GameFeverParam.h"
 #include "Scenes/Game/GameParam.h"
 #include "tests/board/BlockFixture.h"
-#include "tests/play/Abilities.h"
+#include "tests/game/Abilities.h"
 
 namespace Zavel::Scenes::Game {
 namespace {

@@ -13,8 +13,8 @@
 #include "Scenes/Game/GameScoreManager.h"
 #include "Scenes/Game/IGameScoreRecord.h"
 #include "tests/board/BlockFixture.h"
-#include "tests/play/Abilities.h"
-#include "tests/play/ScoreTuning.h"
+#include "tests/game/Abilities.h"
+#include "tests/game/ScoreTuning.h"
 
 namespace Zavel::Scenes::Game {
 namespace {
