@@ -28,7 +28,7 @@ enum class EBombType : int { Erase = 0, Size = 1, Change = 2 };
 enum class EDeleteSE : int { None = 0, Erase = 1, Change = 2, Damage = 3 };
 
 constexpr auto EnumNames(EBlockType) {
-    using Common::Json::EnumName;
+    using Zavel::Common::Json::EnumName;
     using T = EBlockType;
     return std::array{EnumName{T::Chara, "Chara"},   EnumName{T::Bomb, "Bomb"},
                       EnumName{T::Center, "Center"}, EnumName{T::Boss, "Boss"},
@@ -37,7 +37,7 @@ constexpr auto EnumNames(EBlockType) {
 }
 
 constexpr auto EnumNames(EBlockTarget) {
-    using Common::Json::EnumName;
+    using Zavel::Common::Json::EnumName;
     using T = EBlockTarget;
     return std::array{EnumName{T::Chara, "Chara"}, EnumName{T::Boss, "Boss"},
                       EnumName{T::Bomb, "Bomb"}, EnumName{T::Chest, "Chest"}};
@@ -47,13 +47,13 @@ constexpr bool EnumIsFlagSet(EBlockTarget) {
 }
 
 constexpr auto EnumNames(EBombType) {
-    using Common::Json::EnumName;
+    using Zavel::Common::Json::EnumName;
     return std::array{EnumName{EBombType::Erase, "Erase"}, EnumName{EBombType::Size, "Size"},
                       EnumName{EBombType::Change, "Change"}};
 }
 
 constexpr auto EnumNames(EDeleteSE) {
-    using Common::Json::EnumName;
+    using Zavel::Common::Json::EnumName;
     return std::array{EnumName{EDeleteSE::None, "None"}, EnumName{EDeleteSE::Erase, "Erase"},
                       EnumName{EDeleteSE::Change, "Change"}, EnumName{EDeleteSE::Damage, "Damage"}};
 }
