@@ -43,8 +43,7 @@ std::string GameCanvasPath(const std::string& name) {
 const std::set<std::string> kMultiWidgets = {"MultiBigBlockPanel", "MultiTeamPanel", "MultiScore",
                                              "MultiCoin",          "MultiPoint",     "MultiLog"};
 // Widgets that stand in until their parts of the HUD are built: always off.
-const std::set<std::string> kStandIns = {"TargetScore", "ChallengePanel", "ButtonPause",
-                                         "SkillCard", "SceneCard"};
+const std::set<std::string> kStandIns = {"TargetScore", "ChallengePanel", "SkillCard", "SceneCard"};
 
 using HudManagerTest = HudFixture;
 
@@ -57,7 +56,7 @@ TEST_F(HudManagerTest, EachModeBuildsItsWidgetsAndSwitchesOffTheRest) {
     const Row rows[] = {
         {Mode::Mission, {}, {}},
         {Mode::Boss, {}, {}},
-        {Mode::Multi, {"LabelScore", "FeverScore", "LabelCoin"}, {}},
+        {Mode::Multi, {"LabelScore", "FeverScore", "LabelCoin", "ButtonPause"}, {}},
         {Mode::CharaPuzzle, {}, {"TargetScore", "ChallengePanel"}},
         {Mode::Introduction, {"LabelCoin"}, {}},
     };

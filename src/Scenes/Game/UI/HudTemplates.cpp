@@ -18,6 +18,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_scaler.h"
+#include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
@@ -112,6 +113,13 @@ SceneObject* layer(SceneObject& game, const char* name) {
     return canvasRoot(game, name);
 }
 
+// A layer with buttons takes taps.
+SceneObject* tappableLayer(SceneObject& game, const char* name) {
+    SceneObject* root = layer(game, name);
+    root->AddComponent<engine::GraphicRaycaster>();
+    return root;
+}
+
 void buildBackground(SceneObject& game) {
     auto* bg = Parts::Child(*layer(game, "Bg"), "BG", {0, 0}, {640, 1136});
     auto* normal = Parts::Child(*bg, "Default", {0, 0}, {640, 1136});
@@ -146,7 +154,7 @@ void buildClearCircle(SceneObject& game) {
 }
 
 void buildForeground(SceneObject& game) {
-    auto* fg = layer(game, "Foreground");
+    auto* fg = tappableLayer(game, "Foreground");
 
     auto* fever = Parts::Child(*fg, "GaugeFever", {0, -470}, {560, 24});
     art(*Parts::Child(*fever, "Base", {0, 0}, {560, 24}), "OthFeverGaugeBase01", {0, 0}, {560, 24},
@@ -182,7 +190,11 @@ void buildForeground(SceneObject& game) {
     standIn(*fg, "TargetScore", {150, 455}, {300, 44});
     standIn(*fg, "ChallengePanel", {0, 390}, {600, 60});
     standIn(*fg, "TotalChallengePanel", {0, 390}, {600, 60});
-    standIn(*fg, "ButtonPause", {280, 455}, {60, 44});
+    auto* pause = Parts::Child(*fg, "ButtonPause", {280, 455}, {64, 48});
+    auto* button = Parts::Button(*pause, "PauseButton", {0, 0}, {64, 48}, Color::White(), "II");
+    auto* base = Parts::Child(button->Owner(), "Base", {0, 0}, {64, 48});
+    base->SetAsFirstSibling();  // beneath the label
+    art(*base, "btnPuzBase01", {0, 0}, {60, 44}, kPlate);
     for (const char* name :
          {"MultiBigBlockPanel", "MultiTeamPanel", "MultiScore", "MultiCoin", "MultiPoint"}) {
         standIn(*fg, name, {0, 0}, {100, 40});

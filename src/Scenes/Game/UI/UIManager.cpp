@@ -15,6 +15,7 @@
 #include "Scenes/Game/UI/UIHeaderFooterBase.h"
 #include "Scenes/Game/UI/UILastBonus.h"
 #include "Scenes/Game/UI/UIParam.h"
+#include "Scenes/Game/UI/UIPauseButton.h"
 #include "Scenes/Game/UI/UIScore.h"
 #include "Scenes/Game/UI/UIStandIn.h"
 #include "Scenes/Game/UI/UITime.h"
@@ -145,7 +146,7 @@ void UIManager::initForeground(engine::SceneObject* fg, const GameParam& gamePar
         }
         initBaseAndAddList<UIStandIn>(childOf(fg, "ChallengePanel"), gameParam);
     }
-    initBaseAndAddList<UIStandIn>(childOf(fg, "ButtonPause"), gameParam);
+    pauseButtonUI = initBaseAndAddList<UIPauseButton>(childOf(fg, "ButtonPause"), gameParam);
     for (const char* name :
          {"MultiBigBlockPanel", "MultiTeamPanel", "MultiScore", "MultiCoin", "MultiPoint"}) {
         initBaseAndAddList<UIStandIn>(childOf(fg, name), gameParam);
@@ -279,6 +280,16 @@ void UIManager::SetSkillTimeAction(bool isSkillTimeAction) {
 void UIManager::SkillActiveInfoChanged(int blockBaseSortingOrder) {
     if (backgroundUI->IsUsable()) {
         backgroundUI->SetSkillBaseSortingOrder(blockBaseSortingOrder);
+    }
+}
+void UIManager::SetButtonAction(std::function<void()> buttonPauseAction) {
+    if (pauseButtonUI->IsUsable()) {
+        pauseButtonUI->SetButtonAction(std::move(buttonPauseAction));
+    }
+}
+void UIManager::SetPauseInteractable(bool interactable) {
+    if (pauseButtonUI->IsUsable()) {
+        pauseButtonUI->SetInteractable(interactable);
     }
 }
 void UIManager::ClearGameMission() {

@@ -33,6 +33,7 @@ class UILastBonus;
 class UIFadeMovie;
 class UIFadeSkill;
 class UIFadePause;
+class UIPauseButton;
 
 // The play's head-up display: builds every widget of the mode from the templates of the HUD's
 // parameters, places them on the game canvas's layers, forwards the play flow's broadcasts and
@@ -70,6 +71,9 @@ public:
     void SetSkillTimeAction(bool isSkillTimeAction);
     // The running skill's block order for the board's centre canvas (InvalidOrder: none).
     void SkillActiveInfoChanged(int blockBaseSortingOrder);
+    // The pause button's tap; the card bars' and the dialogs' actions join as they are built.
+    void SetButtonAction(std::function<void()> buttonPauseAction);
+    void SetPauseInteractable(bool interactable);
     void ClearGameMission();
     void FailGameMission();
 
@@ -113,6 +117,7 @@ private:
     UIFadeMovie* fadeMovieUI = nullptr;
     UIFadeSkill* fadeSkillUI = nullptr;
     UIFadePause* fadePauseUI = nullptr;
+    UIPauseButton* pauseButtonUI = nullptr;
     std::function<void()> initCallback;
 };
 
