@@ -2,21 +2,28 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "App/AppTemplates.h"
 #include "Common/Master/Data/StageChallengeMaster.h"
+#include "Common/Master/MasterManager.h"
 #include "Scenes/Game/GameParam.h"
 #include "Scenes/Game/GameStageInfo.h"
 #include "Scenes/Game/UI/HudTemplates.h"
+#include "Scenes/Game/UI/Pause/CharaPuzzlePauseDialogParam.h"
 #include "Scenes/Game/UI/UIManager.h"
 #include "Scenes/Game/UI/UIParam.h"
+#include "Scenes/SceneBase.h"
+#include "Scenes/SceneBuildIndex.h"
 #include "engine/core/scene_object.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/render/texture.h"
 #include "engine/testing/harness.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/text.h"
@@ -45,15 +52,35 @@ inline const char* ModeName(Mode mode) {
 inline constexpr Mode AllModes[] = {Mode::Mission, Mode::Boss, Mode::Multi, Mode::CharaPuzzle,
                                     Mode::Introduction};
 
+inline constexpr engine::Color CharaPictureColor{0.9f, 0.3f, 0.1f, 1};
+
+// A flat picture of one colour.
+inline engine::SpritePtr FlatSprite(engine::Color color) {
+    auto texture = std::make_shared<engine::Texture>(4, 4);
+    std::vector<std::uint8_t>& pixels = texture->MutablePixels();
+    for (std::size_t i = 0; i < pixels.size(); i += 4) {
+        pixels[i] = static_cast<std::uint8_t>(color.r * 255 + 0.5f);
+        pixels[i + 1] = static_cast<std::uint8_t>(color.g * 255 + 0.5f);
+        pixels[i + 2] = static_cast<std::uint8_t>(color.b * 255 + 0.5f);
+        pixels[i + 3] = 255;
+    }
+    return engine::CreateSprite(texture, {0, 0, 4, 4}, {0.5f, 0.5f}, 100, "flat");
+}
+
 // The HUD's parameters with the project's templates and the given theme colour.
 inline std::shared_ptr<Scenes::Game::UI::UIParam> StandardUIParam(
     engine::SceneObject* coinIcon = nullptr, engine::Color main = {0.2f, 0.6f, 0.3f, 1}) {
     namespace T = Scenes::Game::UI::HudTemplates;
+    auto charaPause = std::make_shared<Scenes::Game::UI::Pause::CharaPuzzlePauseDialogParam>();
+    charaPause->Init(FlatSprite(CharaPictureColor));
+    Scenes::Game::UI::SingleParam single;
+    single.Init(-1, nullptr, charaPause);
     auto param = std::make_shared<Scenes::Game::UI::UIParam>();
     param->Init({std::string(T::GameCanvas), std::string(T::CountdownCanvas),
                  std::string(T::LastBonusCanvas), std::string(T::FadeMovieCanvas),
-                 std::string(T::FadeSkillCanvas), std::string(T::FadePauseCanvas), "", "", ""},
-                coinIcon, nullptr, nullptr, {}, {}, main, engine::Color::White());
+                 std::string(T::FadeSkillCanvas), std::string(T::FadePauseCanvas), "",
+                 std::string(T::PauseDialogChara), ""},
+                coinIcon, nullptr, nullptr, single, {}, main, engine::Color::White());
     return param;
 }
 
@@ -86,19 +113,43 @@ inline GameParam PlayOf(Mode mode, GameParam::UIParamPtr ui) {
     return param;
 }
 
-// A headless runtime with the reference screen, a main camera and the HUD's templates.
+// A first scene that builds nothing of its own.
+class BareScene : public Scenes::SceneBase {
+public:
+    engine::Task LoadResources(std::shared_ptr<Scenes::SceneDataPack>) override { co_return; }
+    void Initialize(std::shared_ptr<Scenes::SceneDataPack>) override {}
+};
+
+// A headless runtime with the reference screen, a main camera and the HUD's templates. With
+// the app booted, popups have their canvas and taps reach them as in the game.
 struct HudFixture : ::testing::Test {
-    HudFixture() {
+    explicit HudFixture(bool withApp = false) {
         engine::Screen::SetSize(640, 1136);
+        if (withApp) {
+            App::AppTemplates::Register(h.GetRuntime().Templates());
+            h.GetRuntime().Scenes().Register(
+                static_cast<int>(Scenes::SceneBuildIndex::Splash), "Splash",
+                [] { engine::SceneObject::Create("BareScene")->AddComponent<BareScene>(); });
+            h.Boot();
+            h.StepFrames(1);
+        } else {
+            // Touches reach the UI and canvases lay out in the input phase, as in the app.
+            engine::SceneObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+            Scenes::Game::UI::HudTemplates::Register(h.GetRuntime().Templates());
+        }
         auto* eye = engine::SceneObject::Create("Main Camera");
         eye->GetTransform().SetPosition({0, 0, -10});
         camera = eye->AddComponent<engine::Camera>();
         camera->SetOrthographicSize(5.68f);
         camera->SetTaggedMain(true);
-        // Touches reach the UI and canvases lay out in the input phase, as in the app.
-        events = engine::SceneObject::Create("EventSystem");
-        events->AddComponent<engine::EventSystem>();
-        Scenes::Game::UI::HudTemplates::Register(h.GetRuntime().Templates());
+        Common::Json::OrderedMap<std::string, std::string> texts;
+        texts.Set("G_Cstage_Pause_0001", "ポーズ中");
+        texts.Set("G_Cstage_Pause_0002", "スコア {0}");
+        texts.Set("G_Cstage_Setup_0001", "目標");
+        texts.Set("G_Cstage_Stagename_0001", "キャラクターステージ");
+        Common::Master::MasterManager::Instance().MergeMessageMaster(texts);
+        const auto roots = engine::SceneObject::LoadedRoots();
+        kept.assign(roots.begin(), roots.end());
     }
 
     Scenes::Game::UI::UIManager& Build(Mode mode, std::function<void()> callback = {},
@@ -112,7 +163,7 @@ struct HudFixture : ::testing::Test {
     // Destroys the HUD's objects, so that a table test builds the next mode afresh.
     void Reset() {
         for (engine::SceneObject* root : engine::SceneObject::LoadedRoots()) {
-            if (root != &camera->Owner() && root != events) {
+            if (std::find(kept.begin(), kept.end(), root) == kept.end()) {
                 engine::SceneObject::Destroy(root);
             }
         }
@@ -153,7 +204,8 @@ struct HudFixture : ::testing::Test {
 
     engine::testing::Harness h;
     engine::Camera* camera = nullptr;
-    engine::SceneObject* events = nullptr;
+    // What the fixture made; Reset keeps it.
+    std::vector<engine::SceneObject*> kept;
     GameParam play;
     Scenes::Game::UI::UIManager* hud = nullptr;
 };

@@ -80,13 +80,17 @@ TEST_F(HudManagerTest, EachModeBuildsItsWidgetsAndSwitchesOffTheRest) {
         for (const std::string& name : b.off) {
             EXPECT_FALSE(Shown(GameCanvasPath(name))) << name;
         }
-        // The layers first, in their order, then the widgets on canvases of their own.
-        ASSERT_GE(b.order.size(), 6u);
+        // The layers first, in their order, then the widgets on templates of their own.
+        std::vector<std::string> own = {"CountdownCanvas", "LastBonusCanvas", "FadeMovieCanvas",
+                                        "FadeSkillCanvas", "FadePauseCanvas"};
+        if (row.mode == Mode::CharaPuzzle) {
+            own.push_back("PauseDialogChara");
+        }
+        ASSERT_GT(b.order.size(), own.size());
         EXPECT_EQ(b.order.front(), "BG");
-        const std::vector<std::string> tail(b.order.end() - 5, b.order.end());
-        EXPECT_EQ(tail,
-                  (std::vector<std::string>{"CountdownCanvas", "LastBonusCanvas", "FadeMovieCanvas",
-                                            "FadeSkillCanvas", "FadePauseCanvas"}));
+        const std::vector<std::string> tail(b.order.end() - static_cast<long>(own.size()),
+                                            b.order.end());
+        EXPECT_EQ(tail, own);
         Reset();
     }
 }

@@ -10,6 +10,7 @@
 #include "Common/UIComponents/UIDigitFixNumber/UIDigitFixNumberTextLong.h"
 #include "Scenes/Common/Dialog/TemplateParts.h"
 #include "Scenes/Game/UI/HudClips.h"
+#include "Scenes/Game/UI/Pause/CharaPuzzlePauseDialog.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/clip_player.h"
 #include "engine/effects/particle_system.h"
@@ -261,6 +262,24 @@ engine::TemplateBuilder fade(const char* name) {
     };
 }
 
+SceneObject* buildPauseDialogChara(SceneObject& parent) {
+    auto* frame = Parts::Panel(parent, "PauseDialogChara", {0, 0}, {560, 760}, Parts::FrameColor);
+    auto& root = frame->Owner();
+    auto* dialog = root.AddComponent<Pause::CharaPuzzlePauseDialog>();
+    dialog->textTitle = Parts::Text(root, "TitleText", {0, 330}, {500, 56}, 40);
+    dialog->textStageName = Parts::Text(root, "StageNameText", {0, 270}, {500, 44}, 30);
+    dialog->imageBg = Parts::Panel(root, "CharaImage", {0, 90}, {300, 300}, Color::White());
+    dialog->textTarget = Parts::Text(root, "TargetText", {0, -90}, {500, 40}, 28);
+    dialog->textScore = Parts::Text(root, "ScoreText", {0, -150}, {500, 48}, 34);
+    dialog->buttonResume =
+        Parts::Button(root, "ResumeButton", {0, -250}, {300, 70}, Parts::OkColor, "つづける");
+    dialog->buttonQuit =
+        Parts::Button(root, "QuitButton", {-140, -335}, {240, 64}, Parts::CancelColor, "やめる");
+    dialog->buttonRetry =
+        Parts::Button(root, "RetryButton", {140, -335}, {240, 64}, Parts::CancelColor, "リトライ");
+    return &root;
+}
+
 }  // namespace
 
 void Register(engine::TemplateRegistry& templates) {
@@ -270,6 +289,7 @@ void Register(engine::TemplateRegistry& templates) {
     templates.Register(std::string(FadeMovieCanvas), fade("FadeMovieCanvas"));
     templates.Register(std::string(FadeSkillCanvas), fade("FadeSkillCanvas"));
     templates.Register(std::string(FadePauseCanvas), fade("FadePauseCanvas"));
+    templates.Register(std::string(PauseDialogChara), buildPauseDialogChara);
 }
 
 }  // namespace Zavel::Scenes::Game::UI::HudTemplates

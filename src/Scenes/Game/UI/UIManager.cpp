@@ -16,6 +16,7 @@
 #include "Scenes/Game/UI/UILastBonus.h"
 #include "Scenes/Game/UI/UIParam.h"
 #include "Scenes/Game/UI/UIPauseButton.h"
+#include "Scenes/Game/UI/UIPauseCharaPuzzle.h"
 #include "Scenes/Game/UI/UIScore.h"
 #include "Scenes/Game/UI/UIStandIn.h"
 #include "Scenes/Game/UI/UITime.h"
@@ -63,20 +64,24 @@ T* UIManager::initBaseAndAddList(engine::SceneObject* object, const GameParam& g
     return raw;
 }
 
+// A template missing from the registry is reported; the widget on it stays off.
+engine::SceneObject* UIManager::instantiate(const std::string& templatePath) const {
+    const engine::TemplateRegistry& templates = engine::Runtime::Current().Templates();
+    if (!templates.Has(templatePath)) {
+        engine::Log::Error("HUD template not found: " + templatePath);
+        return nullptr;
+    }
+    return templates.Instantiate(templatePath);
+}
+
 template <class T>
 T* UIManager::initOwnCanvas(const std::string& templatePath, int sortingOrder,
                             const GameParam& gameParam) {
-    engine::SceneObject* root = nullptr;
-    const engine::TemplateRegistry& templates = engine::Runtime::Current().Templates();
-    if (templates.Has(templatePath)) {
-        root = templates.Instantiate(templatePath);
-        if (auto* canvas = root->GetComponent<engine::Canvas>()) {
-            canvas->SetRenderMode(engine::Canvas::RenderMode::ScreenSpaceCamera);
-            canvas->SetWorldCamera(mainCamera);
-            canvas->SetSortingOrder(sortingOrder);
-        }
-    } else {
-        engine::Log::Error("HUD template not found: " + templatePath);
+    engine::SceneObject* root = instantiate(templatePath);
+    if (auto* canvas = root ? root->GetComponent<engine::Canvas>() : nullptr) {
+        canvas->SetRenderMode(engine::Canvas::RenderMode::ScreenSpaceCamera);
+        canvas->SetWorldCamera(mainCamera);
+        canvas->SetSortingOrder(sortingOrder);
     }
     return initBaseAndAddList<T>(root, gameParam);
 }
@@ -93,17 +98,16 @@ void UIManager::Init(const GameParam& gameParam, std::function<void()> callback)
     lastBonusUI = initOwnCanvas<UILastBonus>(param->LastBonusCanvas(),
                                              order(GameSortingOrder::UILastBonus), gameParam);
     initFades(gameParam);
+    if (gameParam.GameMode() == Mode::CharaPuzzle) {
+        pauseCharaPuzzleUI = initBaseAndAddList<UIPauseCharaPuzzle>(
+            instantiate(param->PauseDialogCharaPuzzle()), gameParam);
+    }
     initCallback = std::move(callback);
 }
 
 void UIManager::initGameCanavas(const GameParam& gameParam) {
     const UIParam& param = *gameParam.GetUIParam();
-    const engine::TemplateRegistry& templates = engine::Runtime::Current().Templates();
-    engine::SceneObject* root =
-        templates.Has(param.GameCanves()) ? templates.Instantiate(param.GameCanves()) : nullptr;
-    if (!root) {
-        engine::Log::Error("HUD template not found: " + param.GameCanves());
-    }
+    engine::SceneObject* root = instantiate(param.GameCanves());
     const auto at = [&](std::string_view path, GameSortingOrder o) {
         return root ? layer(*root, path, mainCamera, order(o)) : nullptr;
     };
@@ -286,6 +290,28 @@ void UIManager::SetButtonAction(std::function<void()> buttonPauseAction) {
     if (pauseButtonUI->IsUsable()) {
         pauseButtonUI->SetButtonAction(std::move(buttonPauseAction));
     }
+}
+void UIManager::SetButtonActionCharaPuzzle(std::function<void()> buttonPauseAction,
+                                           std::function<void()> resumeAction,
+                                           std::function<void()> quitAction,
+                                           std::function<void()> retryAction) {
+    SetButtonAction(std::move(buttonPauseAction));
+    if (pauseCharaPuzzleUI && pauseCharaPuzzleUI->IsUsable()) {
+        pauseCharaPuzzleUI->SetButtonAction(std::move(resumeAction), std::move(quitAction),
+                                            std::move(retryAction));
+    }
+}
+void UIManager::showPauseDialogCharaPuzzle(std::int64_t score) {
+    fadePauseUI->SetActive(true);
+    if (pauseCharaPuzzleUI && pauseCharaPuzzleUI->IsUsable()) {
+        pauseCharaPuzzleUI->ShowDialog(score);
+    }
+}
+void UIManager::hidePauseDialog() {
+    if (pauseCharaPuzzleUI && pauseCharaPuzzleUI->IsUsable()) {
+        pauseCharaPuzzleUI->HideDialog();
+    }
+    fadePauseUI->SetActive(false);
 }
 void UIManager::SetPauseInteractable(bool interactable) {
     if (pauseButtonUI->IsUsable()) {

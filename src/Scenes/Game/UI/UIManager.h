@@ -34,6 +34,7 @@ class UIFadeMovie;
 class UIFadeSkill;
 class UIFadePause;
 class UIPauseButton;
+class UIPauseCharaPuzzle;
 
 // The play's head-up display: builds every widget of the mode from the templates of the HUD's
 // parameters, places them on the game canvas's layers, forwards the play flow's broadcasts and
@@ -73,7 +74,16 @@ public:
     void SkillActiveInfoChanged(int blockBaseSortingOrder);
     // The pause button's tap; the card bars' and the dialogs' actions join as they are built.
     void SetButtonAction(std::function<void()> buttonPauseAction);
+    // A character stage's pause button and dialog.
+    void SetButtonActionCharaPuzzle(std::function<void()> buttonPauseAction,
+                                    std::function<void()> resumeAction,
+                                    std::function<void()> quitAction,
+                                    std::function<void()> retryAction);
     void SetPauseInteractable(bool interactable);
+    // The character stage's pause dialog over the pause fade.
+    void showPauseDialogCharaPuzzle(std::int64_t score);
+    // The pause dialog that exists goes, then the pause fade.
+    void hidePauseDialog();
     void ClearGameMission();
     void FailGameMission();
 
@@ -91,6 +101,7 @@ protected:
 private:
     template <class T>
     T* initBaseAndAddList(engine::SceneObject* object, const GameParam& gameParam);
+    engine::SceneObject* instantiate(const std::string& templatePath) const;
     template <class T>
     T* initOwnCanvas(const std::string& templatePath, int sortingOrder, const GameParam& gameParam);
     void initGameCanavas(const GameParam& gameParam);
@@ -118,6 +129,7 @@ private:
     UIFadeSkill* fadeSkillUI = nullptr;
     UIFadePause* fadePauseUI = nullptr;
     UIPauseButton* pauseButtonUI = nullptr;
+    UIPauseCharaPuzzle* pauseCharaPuzzleUI = nullptr;
     std::function<void()> initCallback;
 };
 
