@@ -1,0 +1,22 @@
+#include "Scenes/Game/UI/HudClips.h"
+
+#include "Common/Scene/ClipFile.h"
+
+namespace Zavel::Scenes::Game::UI {
+namespace {
+
+const Common::Scene::ClipFile& file() {
+    static const Common::Scene::ClipFile hud("animation/hud.anim");
+    return hud;
+}
+
+}  // namespace
+
+engine::ClipPtr HudClip(std::string_view name) {
+    return file().Get(name);
+}
+engine::ControllerPtr HudController(std::string_view name) {
+    return file().GetController(name);
+}
+
+}  // namespace Zavel::Scenes::Game::UI

@@ -1,0 +1,295 @@
+#include "Scenes/Game/UI/HudTemplates.h"
+
+#include <string>
+
+#include "Common/UIComponents/DigitSprites/DigitSprites.h"
+#include "Common/UIComponents/UIDigitFixNumber/CountNumber.h"
+#include "Common/UIComponents/UIDigitFixNumber/UIDigitFixNumberImageInt.h"
+#include "Common/UIComponents/UIDigitFixNumber/UIDigitFixNumberImageLong.h"
+#include "Common/UIComponents/UIDigitFixNumber/UIDigitFixNumberTextInt.h"
+#include "Common/UIComponents/UIDigitFixNumber/UIDigitFixNumberTextLong.h"
+#include "Scenes/Common/Dialog/TemplateParts.h"
+#include "Scenes/Game/UI/HudClips.h"
+#include "Scenes/Game/UI/Pause/CharaPuzzlePauseDialog.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/clip_player.h"
+#include "engine/effects/particle_system.h"
+#include "engine/effects/particle_system_renderer.h"
+#include "engine/render/font.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/graphic_raycaster.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+
+namespace Zavel::Scenes::Game::UI::HudTemplates {
+namespace {
+
+namespace Parts = Common::Dialog::TemplateParts;
+namespace Digits = Zavel::Common::UIComponents::UIDigitFixNumber;
+using engine::Color;
+using engine::SceneObject;
+using engine::Vec2;
+
+constexpr Color kBoard{0.16f, 0.2f, 0.32f, 1};
+constexpr Color kFeverBoard{0.55f, 0.18f, 0.45f, 1};
+constexpr Color kBonusBoard{0.85f, 0.65f, 0.15f, 1};
+constexpr Color kBand{0.1f, 0.12f, 0.2f, 1};
+constexpr Color kFeverBand{0.95f, 0.4f, 0.75f, 1};
+constexpr Color kPlate{0.05f, 0.06f, 0.1f, 1};
+constexpr Color kTimeGauge{0.3f, 0.8f, 0.95f, 1};
+constexpr Color kFeverGauge{1.0f, 0.45f, 0.8f, 1};
+constexpr Color kCoin{0.98f, 0.8f, 0.2f, 1};
+constexpr Color kStandIn{0.3f, 0.3f, 0.35f, 1};
+constexpr Color kFade{0, 0, 0, 0.6f};
+
+// A root canvas of the reference screen; the manager points it at the main camera.
+SceneObject* canvasRoot(SceneObject& parent, const char* name) {
+    auto* root = SceneObject::Create(name, &parent);
+    root->AddComponent<engine::Canvas>();
+    root->AddComponent<engine::CanvasScaler>();
+    return root;
+}
+
+// A picture whose colour is in its sprite, so that dimming tints it and undimming gives white.
+engine::Image* art(SceneObject& parent, const char* name, Vec2 at, Vec2 size, Color color) {
+    auto* image = Parts::Panel(parent, name, at, size, Color::White());
+    image->SetSprite(Parts::PlainSprite(color));
+    return image;
+}
+
+engine::Image* filled(SceneObject& parent, const char* name, Vec2 at, Vec2 size, Color color) {
+    auto* image = art(parent, name, at, size, color);
+    image->SetType(engine::Image::Type::Filled);
+    image->SetFillMethod(engine::Image::FillMethod::Horizontal);
+    return image;
+}
+
+// A row of `places` text places, place 0 the rightmost.
+template <class D>
+D* textDigits(SceneObject& parent, const char* name, Vec2 at, int places, int fontSize) {
+    const float width = static_cast<float>(fontSize) * 0.62f;
+    auto* root = Parts::Child(parent, name, at, {width * static_cast<float>(places), 48});
+    for (int p = 0; p < places; ++p) {
+        auto* text =
+            Parts::Child(*root, "Place", {0, 0}, {width, 48})->AddComponent<engine::Text>();
+        text->SetFontResource(engine::Font::kDefaultResource);
+        text->SetFontSize(fontSize);
+        text->SetColor(Color::White());
+        text->SetAlignment(engine::Alignment::MiddleCenter);
+        text->SetHorizontalOverflow(engine::HorizontalOverflow::Overflow);
+        text->SetVerticalOverflow(engine::VerticalOverflow::Overflow);
+        text->SetRaycastTarget(false);
+    }
+    auto* digits = root->AddComponent<D>();
+    digits->textRoot = &engine::RectTransform::Of(*root);
+    digits->numberWidth = width;
+    digits->align = Digits::EAlign::Center;
+    return digits;
+}
+
+// A row of `places` image places drawn with the project's digit pictures.
+template <class D>
+D* imageDigits(SceneObject& parent, const char* name, Vec2 at, int places, float width) {
+    auto* root = Parts::Child(parent, name, at, {width * static_cast<float>(places), width});
+    for (int p = 0; p < places; ++p) {
+        Parts::Child(*root, "Place", {0, 0}, {width, width})
+            ->AddComponent<engine::Image>()
+            ->SetRaycastTarget(false);
+    }
+    auto* digits = root->AddComponent<D>();
+    digits->imageRoot = &engine::RectTransform::Of(*root);
+    digits->numSprite = Zavel::Common::UIComponents::DigitSprites::Standard().numbers;
+    digits->numberWidth = width;
+    digits->align = Digits::EAlign::Center;
+    return digits;
+}
+
+void standIn(SceneObject& parent, const char* name, Vec2 at, Vec2 size) {
+    Parts::Panel(parent, name, at, size, kStandIn);
+}
+
+SceneObject* layer(SceneObject& game, const char* name) {
+    return canvasRoot(game, name);
+}
+
+// A layer with buttons takes taps.
+SceneObject* tappableLayer(SceneObject& game, const char* name) {
+    SceneObject* root = layer(game, name);
+    root->AddComponent<engine::GraphicRaycaster>();
+    return root;
+}
+
+void buildBackground(SceneObject& game) {
+    auto* bg = Parts::Child(*layer(game, "Bg"), "BG", {0, 0}, {640, 1136});
+    auto* normal = Parts::Child(*bg, "Default", {0, 0}, {640, 1136});
+    Parts::Panel(*normal, "PanGameColor01", {0, 0}, {640, 1136}, kBoard);
+    Parts::Panel(*bg, "Fever", {0, 0}, {640, 1136}, kFeverBoard);
+    Parts::Panel(*bg, "OodamaBonus", {0, 0}, {640, 1136}, kBonusBoard);
+    auto* center = Parts::Child(*bg, "Center", {0, -40}, {600, 700});
+    auto* centerCanvas = center->AddComponent<engine::Canvas>();
+    centerCanvas->SetOverrideSorting(true);
+}
+
+void buildBand(SceneObject& bands, const char* name, float y, const char* stem) {
+    auto* band = Parts::Child(bands, name, {0, y}, {640, 150});
+    const std::string s = stem;
+    auto* normal = Parts::Child(*band, "Default", {0, 0}, {640, 150});
+    Parts::Panel(*normal, ("PanGame" + s + "Color01").c_str(), {0, 0}, {640, 150}, kBand);
+    Parts::Panel(*band, "Fever", {0, 0}, {640, 150}, kFeverBand);
+    Parts::Panel(*band, "OodamaBonus", {0, 0}, {640, 150}, kBonusBoard);
+    auto* cover = Parts::Child(*band, "Cover", {0, 0}, {640, 150});
+    Parts::Panel(*cover, ("PanGame" + s + "01").c_str(), {0, 0}, {640, 150}, kPlate);
+    Parts::Panel(*cover, ("PanGame" + s + "Color01").c_str(), {0, 0}, {640, 150}, kPlate);
+    // The footer's second cover is spelt with a small p in the layout's names.
+    const std::string second = (s == "Footer" ? "panGame" : "PanGame") + s + "Color02";
+    Parts::Panel(*cover, second.c_str(), {0, 0}, {640, 150}, kPlate);
+}
+
+void buildClearCircle(SceneObject& game) {
+    auto* target = layer(game, "TargetClear01");
+    auto* ripple = SceneObject::Create("circle_ripple", target);
+    ripple->AddComponent<engine::ParticleSystem>();
+    ripple->AddComponent<engine::ParticleSystemRenderer>();
+}
+
+void buildForeground(SceneObject& game) {
+    auto* fg = tappableLayer(game, "Foreground");
+
+    auto* fever = Parts::Child(*fg, "GaugeFever", {0, -470}, {560, 24});
+    art(*Parts::Child(*fever, "Base", {0, 0}, {560, 24}), "OthFeverGaugeBase01", {0, 0}, {560, 24},
+        kPlate);
+    filled(*Parts::Child(*fever, "Gauge", {0, 0}, {552, 16}), "OthFeverGauge01", {0, 0}, {552, 16},
+           kFeverGauge);
+
+    auto* score = Parts::Child(*fg, "LabelScore", {-90, 520}, {400, 70});
+    auto* scoreBase = Parts::Child(*score, "Base", {0, 0}, {400, 70});
+    art(*scoreBase, "PanGameHeaderScoreBase01", {0, 0}, {400, 70}, kPlate);
+    Parts::Panel(*scoreBase, "PanGameHeaderScoreLine01", {0, -32}, {400, 6}, Color::White());
+    auto* scoreText =
+        textDigits<Digits::UIDigitFixNumberTextLong>(*score, "ScoreText", {0, 0}, 12, 40);
+    scoreText->Owner().AddComponent<Digits::CountNumberLong>();
+
+    auto* feverScore = Parts::Child(*fg, "FeverScore", {0, 300}, {400, 60});
+    imageDigits<Digits::UIDigitFixNumberImageLong>(*feverScore, "FeverNumber", {0, 0}, 10, 36);
+
+    auto* time = Parts::Child(*fg, "GaugeTime", {230, 520}, {160, 70});
+    art(*Parts::Child(*time, "Base", {0, 0}, {160, 70}), "OthTimerBase01", {0, 0}, {160, 70},
+        kPlate);
+    filled(*Parts::Child(*time, "Gauge", {0, -30}, {150, 8}), "OthTimerGauge01", {0, 0}, {150, 8},
+           kTimeGauge);
+    textDigits<Digits::UIDigitFixNumberTextInt>(*time, "TimeText", {0, 4}, 2, 44);
+
+    auto* coin = Parts::Child(*fg, "LabelCoin", {-170, 455}, {260, 44});
+    art(*Parts::Child(*coin, "Base", {0, 0}, {260, 44}), "PanGameHeaderCoin01", {0, 0}, {260, 44},
+        kPlate);
+    Parts::Child(*coin, "Icon", {-105, 0}, {36, 36});
+    auto* coinText = textDigits<Digits::UIDigitFixNumberTextInt>(*coin, "CoinText", {20, 0}, 7, 30);
+    coinText->Owner().AddComponent<Digits::CountNumberInt>();
+
+    standIn(*fg, "TargetScore", {150, 455}, {300, 44});
+    standIn(*fg, "ChallengePanel", {0, 390}, {600, 60});
+    standIn(*fg, "TotalChallengePanel", {0, 390}, {600, 60});
+    auto* pause = Parts::Child(*fg, "ButtonPause", {280, 455}, {64, 48});
+    auto* button = Parts::Button(*pause, "PauseButton", {0, 0}, {64, 48}, Color::White(), "II");
+    auto* base = Parts::Child(button->Owner(), "Base", {0, 0}, {64, 48});
+    base->SetAsFirstSibling();  // beneath the label
+    art(*base, "btnPuzBase01", {0, 0}, {60, 44}, kPlate);
+    for (const char* name :
+         {"MultiBigBlockPanel", "MultiTeamPanel", "MultiScore", "MultiCoin", "MultiPoint"}) {
+        standIn(*fg, name, {0, 0}, {100, 40});
+    }
+}
+
+void buildMoving(SceneObject& game) {
+    auto* moving = layer(game, "Moving");
+    auto* combo = Parts::Child(*moving, "ComboCount", {200, 250}, {160, 80});
+    combo->AddComponent<engine::Animator>()->SetController(HudController("Combo"));
+    imageDigits<Digits::UIDigitFixNumberImageInt>(*combo, "Number", {0, 0}, 4, 40);
+    standIn(*moving, "MultiLog", {0, 0}, {200, 100});
+}
+
+void buildSkill(SceneObject& game) {
+    auto* skill = layer(game, "Skill");
+    standIn(*skill, "SkillCard", {-160, -520}, {300, 80});
+    standIn(*skill, "SceneCard", {160, -520}, {300, 80});
+}
+
+SceneObject* buildGameCanvas(SceneObject& parent) {
+    auto* root = SceneObject::Create("GameCanvas", &parent);
+    auto* game = SceneObject::Create("Game", root);
+    buildBackground(*game);
+    auto* bands = layer(*game, "HeaderFooter");
+    buildBand(*bands, "HeaderCircle", 493, "Header");
+    buildBand(*bands, "FooterCircle", -493, "Footer");
+    buildClearCircle(*game);
+    buildForeground(*game);
+    buildMoving(*game);
+    buildSkill(*game);
+    return root;
+}
+
+SceneObject* buildCountdown(SceneObject& parent) {
+    auto* root = canvasRoot(parent, "CountdownCanvas");
+    auto* screen = Parts::Child(*root, "CountdownSCreen", {0, 100}, {300, 300});
+    for (const char* number : {"5", "4", "3", "2", "1"}) {
+        auto* text = Parts::Text(*screen, number, {0, 0}, {300, 300}, 200);
+        text->SetText(number);
+        text->SetColor(Color::White());
+        text->Owner().AddComponent<engine::CanvasGroup>()->SetAlpha(0);
+    }
+    auto* player = screen->AddComponent<engine::ClipPlayer>();
+    player->SetAutoPlay(false);
+    player->AddClip(std::string(engine::ClipPlayer::kDefaultClipName), HudClip("Countdown"));
+    return root;
+}
+
+SceneObject* buildLastBonus(SceneObject& parent) {
+    auto* root = canvasRoot(parent, "LastBonusCanvas");
+    auto* banner = Parts::Panel(*root, "LastBonus", {0, 150}, {560, 120}, kCoin);
+    auto* text = Parts::Text(banner->Owner(), "Label", {0, 0}, {560, 120}, 56);
+    text->SetText("ラストボーナス");
+    banner->Owner().AddComponent<engine::Animator>()->SetController(HudController("LastBonus"));
+    return root;
+}
+
+engine::TemplateBuilder fade(const char* name) {
+    return [name](SceneObject& parent) {
+        auto* root = canvasRoot(parent, name);
+        Parts::Panel(*root, "Fade", {0, 0}, {1280, 2272}, kFade)->SetRaycastTarget(false);
+        return root;
+    };
+}
+
+SceneObject* buildPauseDialogChara(SceneObject& parent) {
+    auto* frame = Parts::Panel(parent, "PauseDialogChara", {0, 0}, {560, 760}, Parts::FrameColor);
+    auto& root = frame->Owner();
+    auto* dialog = root.AddComponent<Pause::CharaPuzzlePauseDialog>();
+    dialog->textTitle = Parts::Text(root, "TitleText", {0, 330}, {500, 56}, 40);
+    dialog->textStageName = Parts::Text(root, "StageNameText", {0, 270}, {500, 44}, 30);
+    dialog->imageBg = Parts::Panel(root, "CharaImage", {0, 90}, {300, 300}, Color::White());
+    dialog->textTarget = Parts::Text(root, "TargetText", {0, -90}, {500, 40}, 28);
+    dialog->textScore = Parts::Text(root, "ScoreText", {0, -150}, {500, 48}, 34);
+    dialog->buttonResume =
+        Parts::Button(root, "ResumeButton", {0, -250}, {300, 70}, Parts::OkColor, "つづける");
+    dialog->buttonQuit =
+        Parts::Button(root, "QuitButton", {-140, -335}, {240, 64}, Parts::CancelColor, "やめる");
+    dialog->buttonRetry =
+        Parts::Button(root, "RetryButton", {140, -335}, {240, 64}, Parts::CancelColor, "リトライ");
+    return &root;
+}
+
+}  // namespace
+
+void Register(engine::TemplateRegistry& templates) {
+    templates.Register(std::string(GameCanvas), buildGameCanvas);
+    templates.Register(std::string(CountdownCanvas), buildCountdown);
+    templates.Register(std::string(LastBonusCanvas), buildLastBonus);
+    templates.Register(std::string(FadeMovieCanvas), fade("FadeMovieCanvas"));
+    templates.Register(std::string(FadeSkillCanvas), fade("FadeSkillCanvas"));
+    templates.Register(std::string(FadePauseCanvas), fade("FadePauseCanvas"));
+    templates.Register(std::string(PauseDialogChara), buildPauseDialogChara);
+}
+
+}  // namespace Zavel::Scenes::Game::UI::HudTemplates

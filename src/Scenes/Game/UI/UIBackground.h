@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Scenes/Game/GameSortingOrder.h"
+#include "Scenes/Game/UI/UIBase.h"
+#include "engine/core/math.h"
+#include "engine/ui/canvas.h"
+
+namespace Zavel::Scenes::Game::UI {
+
+// The board's backdrop in its normal, fever and bonus-time looks, and the centre canvas that a
+// running skill draws at its own order.
+class UIBackground : public UIBase {
+public:
+    void SetFever(bool value) override;
+    void SetBonusTimeBackground(bool isEnable) { show(bgBonusTimeObject, isEnable); }
+    virtual void SetSkillBaseSortingOrder(int value);
+    engine::Vec3 CenterPosition() const { return centerPosition; }
+
+protected:
+    void init(const GameParam& gameParam) override;
+    void updateProc(float) override {}
+
+private:
+    engine::Ref<engine::SceneObject> bgNormalObject;
+    engine::Ref<engine::SceneObject> bgFeverObject;
+    engine::Ref<engine::SceneObject> bgBonusTimeObject;
+    engine::Ref<engine::Canvas> centerCanves;
+    int skillBaseSortingOrder = static_cast<int>(GameSortingOrder::InvalidOrder);
+    engine::Vec3 centerPosition{};
+};
+
+}  // namespace Zavel::Scenes::Game::UI

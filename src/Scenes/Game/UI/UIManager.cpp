@@ -1,0 +1,341 @@
+#include "Scenes/Game/UI/UIManager.h"
+
+#include <cmath>
+
+#include "Scenes/Game/GameParam.h"
+#include "Scenes/Game/GameSortingOrder.h"
+#include "Scenes/Game/UI/UIBackground.h"
+#include "Scenes/Game/UI/UIClearCircle.h"
+#include "Scenes/Game/UI/UICoin.h"
+#include "Scenes/Game/UI/UICombo.h"
+#include "Scenes/Game/UI/UICountdown.h"
+#include "Scenes/Game/UI/UIFadeBase.h"
+#include "Scenes/Game/UI/UIFever.h"
+#include "Scenes/Game/UI/UIFeverScore.h"
+#include "Scenes/Game/UI/UIHeaderFooterBase.h"
+#include "Scenes/Game/UI/UILastBonus.h"
+#include "Scenes/Game/UI/UIParam.h"
+#include "Scenes/Game/UI/UIPauseButton.h"
+#include "Scenes/Game/UI/UIPauseCharaPuzzle.h"
+#include "Scenes/Game/UI/UIScore.h"
+#include "Scenes/Game/UI/UIStandIn.h"
+#include "Scenes/Game/UI/UITime.h"
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/ui/canvas.h"
+
+namespace Zavel::Scenes::Game::UI {
+namespace {
+
+using Mode = GameParam::EMode;
+
+constexpr int order(GameSortingOrder o) {
+    return static_cast<int>(o);
+}
+
+// A layer's canvas drawn through the main camera at the layer's order; a template without
+// the layer is reported and its widgets are left off.
+engine::SceneObject* layer(engine::SceneObject& root, std::string_view path, engine::Camera* camera,
+                           int sortingOrder) {
+    engine::SceneObject* found = root.Find(path);
+    engine::Canvas* canvas = found ? found->GetComponent<engine::Canvas>() : nullptr;
+    if (!canvas) {
+        engine::Log::Error("The game canvas lacks its layer " + std::string(path));
+        return found;
+    }
+    canvas->SetRenderMode(engine::Canvas::RenderMode::ScreenSpaceCamera);
+    canvas->SetWorldCamera(camera);
+    canvas->SetSortingOrder(sortingOrder);
+    return found;
+}
+
+engine::SceneObject* childOf(engine::SceneObject* parent, std::string_view name) {
+    return parent ? parent->Find(name) : nullptr;
+}
+
+}  // namespace
+
+template <class T>
+T* UIManager::initBaseAndAddList(engine::SceneObject* object, const GameParam& gameParam) {
+    auto widget = std::make_unique<T>();
+    T* raw = widget.get();
+    raw->Init(object, gameParam);
+    allUIList.push_back(std::move(widget));
+    return raw;
+}
+
+// A template missing from the registry is reported; the widget on it stays off.
+engine::SceneObject* UIManager::instantiate(const std::string& templatePath) const {
+    const engine::TemplateRegistry& templates = engine::Runtime::Current().Templates();
+    if (!templates.Has(templatePath)) {
+        engine::Log::Error("HUD template not found: " + templatePath);
+        return nullptr;
+    }
+    return templates.Instantiate(templatePath);
+}
+
+template <class T>
+T* UIManager::initOwnCanvas(const std::string& templatePath, int sortingOrder,
+                            const GameParam& gameParam) {
+    engine::SceneObject* root = instantiate(templatePath);
+    if (auto* canvas = root ? root->GetComponent<engine::Canvas>() : nullptr) {
+        canvas->SetRenderMode(engine::Canvas::RenderMode::ScreenSpaceCamera);
+        canvas->SetWorldCamera(mainCamera);
+        canvas->SetSortingOrder(sortingOrder);
+    }
+    return initBaseAndAddList<T>(root, gameParam);
+}
+
+void UIManager::Init(const GameParam& gameParam, std::function<void()> callback) {
+    const UIParam* param = gameParam.GetUIParam();
+    if (!param) {
+        throw std::invalid_argument("a play's HUD needs its parameters");
+    }
+    mainCamera = engine::Camera::Main();
+    initGameCanavas(gameParam);
+    countdownUI = initOwnCanvas<UICountdown>(param->ContdownCanves(),
+                                             order(GameSortingOrder::UICountdown), gameParam);
+    lastBonusUI = initOwnCanvas<UILastBonus>(param->LastBonusCanvas(),
+                                             order(GameSortingOrder::UILastBonus), gameParam);
+    initFades(gameParam);
+    if (gameParam.GameMode() == Mode::CharaPuzzle) {
+        pauseCharaPuzzleUI = initBaseAndAddList<UIPauseCharaPuzzle>(
+            instantiate(param->PauseDialogCharaPuzzle()), gameParam);
+    }
+    initCallback = std::move(callback);
+}
+
+void UIManager::initGameCanavas(const GameParam& gameParam) {
+    const UIParam& param = *gameParam.GetUIParam();
+    engine::SceneObject* root = instantiate(param.GameCanves());
+    const auto at = [&](std::string_view path, GameSortingOrder o) {
+        return root ? layer(*root, path, mainCamera, order(o)) : nullptr;
+    };
+
+    engine::SceneObject* bg = at("Game/Bg", GameSortingOrder::UIBackground);
+    backgroundUI = initBaseAndAddList<UIBackground>(childOf(bg, "BG"), gameParam);
+    engine::SceneObject* bands =
+        at("Game/HeaderFooter", GameSortingOrder::UIForegroundCanvasHeaderFooter);
+    headerUI = initBaseAndAddList<UIHeader>(childOf(bands, "HeaderCircle"), gameParam);
+    footerUI = initBaseAndAddList<UIFooter>(childOf(bands, "FooterCircle"), gameParam);
+    clearCircleUI = initBaseAndAddList<UIClearCircle>(
+        at("Game/TargetClear01", GameSortingOrder::UIForegroundCanvasTargetClear01), gameParam);
+    initForeground(at("Game/Foreground", GameSortingOrder::UIForegroundCanvasForeground),
+                   gameParam);
+    engine::SceneObject* moving = at("Game/Moving", GameSortingOrder::UIForegroundCanvasMoving);
+    comboUI = initBaseAndAddList<UICombo>(childOf(moving, "ComboCount"), gameParam);
+    initBaseAndAddList<UIStandIn>(childOf(moving, "MultiLog"), gameParam);
+    engine::SceneObject* skill = at("Game/Skill", GameSortingOrder::UIForegroundCanvasSkill);
+    initBaseAndAddList<UIStandIn>(childOf(skill, "SkillCard"), gameParam);
+    initBaseAndAddList<UIStandIn>(childOf(skill, "SceneCard"), gameParam);
+}
+
+void UIManager::initForeground(engine::SceneObject* fg, const GameParam& gameParam) {
+    feverUI = initBaseAndAddList<UIFever>(childOf(fg, "GaugeFever"), gameParam);
+    scoreUI = initBaseAndAddList<UIScore>(childOf(fg, "LabelScore"), gameParam);
+    feverScore = initBaseAndAddList<UIFeverScore>(childOf(fg, "FeverScore"), gameParam);
+    timeUI = initBaseAndAddList<UITime>(childOf(fg, "GaugeTime"), gameParam);
+    coinUI = initBaseAndAddList<UICoin>(childOf(fg, "LabelCoin"), gameParam);
+    if (gameParam.GameMode() == Mode::CharaPuzzle) {
+        for (const char* name : {"TargetScore", "ChallengePanel", "TotalChallengePanel"}) {
+            if (engine::SceneObject* o = childOf(fg, name)) {
+                o->SetActive(false);
+            }
+        }
+    } else {
+        // The clear target and the star challenges wait for the play's missions.
+        initBaseAndAddList<UIStandIn>(childOf(fg, "TargetScore"), gameParam);
+        if (engine::SceneObject* total = childOf(fg, "TotalChallengePanel")) {
+            total->SetActive(false);
+        }
+        initBaseAndAddList<UIStandIn>(childOf(fg, "ChallengePanel"), gameParam);
+    }
+    pauseButtonUI = initBaseAndAddList<UIPauseButton>(childOf(fg, "ButtonPause"), gameParam);
+    for (const char* name :
+         {"MultiBigBlockPanel", "MultiTeamPanel", "MultiScore", "MultiCoin", "MultiPoint"}) {
+        initBaseAndAddList<UIStandIn>(childOf(fg, name), gameParam);
+    }
+}
+
+void UIManager::initFades(const GameParam& gameParam) {
+    const UIParam& param = *gameParam.GetUIParam();
+    fadeMovieUI = initOwnCanvas<UIFadeMovie>(param.FadeMovieCanvas(),
+                                             order(GameSortingOrder::UIFadeMovie), gameParam);
+    fadeSkillUI = initOwnCanvas<UIFadeSkill>(param.FadeSkillCanvas(),
+                                             order(GameSortingOrder::UIFadeSkill), gameParam);
+    fadePauseUI = initOwnCanvas<UIFadePause>(param.FadePauseCanvas(),
+                                             order(GameSortingOrder::UIFadePause), gameParam);
+}
+
+void UIManager::OnStart() {
+    StartTask(adjustPositions());
+}
+
+engine::Task UIManager::adjustPositions() {
+    co_await engine::NextFrame{};
+    engine::Camera* camera = engine::Camera::Main();
+    const float h = camera ? camera->ViewportRect().height : 1.0f;
+    if (timeUI->IsUsable()) {
+        timeUI->AdjustPosition(h);
+    }
+    if (feverUI->IsUsable()) {
+        feverUI->AdjustPosition(h);
+    }
+    if (coinUI->IsUsable()) {
+        coinUI->AdjustPosition(h);
+    }
+    if (initCallback) {
+        std::function<void()> callback = std::move(initCallback);
+        initCallback = nullptr;
+        callback();
+    }
+}
+
+template <class F>
+void UIManager::broadcast(F&& f) {
+    for (const std::unique_ptr<UIBase>& ui : allUIList) {
+        if (ui->IsEnableUI()) {
+            f(*ui);
+        }
+    }
+}
+
+void UIManager::UpdateProc(float dt) {
+    broadcast([dt](UIBase& ui) { ui.UpdateProc(dt); });
+}
+
+void UIManager::SetFever(bool isFever) {
+    broadcast([isFever](UIBase& ui) { ui.SetFever(isFever); });
+}
+void UIManager::SetAfter(bool isAfter) {
+    broadcast([isAfter](UIBase& ui) { ui.SetAfter(isAfter); });
+}
+void UIManager::SetPause(bool isPause) {
+    broadcast([isPause](UIBase& ui) { ui.SetPause(isPause); });
+}
+void UIManager::SetSkill(bool isSkill) {
+    broadcast([isSkill](UIBase& ui) { ui.SetSkill(isSkill); });
+}
+void UIManager::SetSkillEndMovie() {
+    broadcast([](UIBase& ui) { ui.SetSkillEndMovie(); });
+}
+void UIManager::SetFadeSkill(bool isFade) {
+    broadcast([isFade](UIBase& ui) { ui.SetFadeSkill(isFade); });
+}
+
+// Direct setters reach a widget that switched itself off, but never one left off for a
+// broken template.
+void UIManager::SetScore(std::int64_t score) {
+    if (scoreUI->IsUsable()) {
+        scoreUI->SetScore(score);
+    }
+}
+void UIManager::SetFeverScore(std::int64_t score) {
+    if (feverScore->IsUsable()) {
+        feverScore->SetScore(score);
+    }
+}
+void UIManager::SetCombo(int combo, float remainingTime) {
+    if (comboUI->IsUsable()) {
+        comboUI->SetCombo(combo, remainingTime);
+    }
+}
+void UIManager::PlayComboAnime() {
+    comboUI->PlayAnime();
+}
+void UIManager::SetTime(float time, float rate, bool enable) {
+    if (timeUI->IsUsable()) {
+        timeUI->SetTime(static_cast<int>(std::ceil(time)), rate, enable);
+    }
+    if (countdownUI->IsUsable()) {
+        countdownUI->SetTime(time);
+    }
+}
+void UIManager::SetCountDown(bool enable) {
+    if (countdownUI->IsUsable()) {
+        countdownUI->SetEnable(enable);
+    }
+}
+void UIManager::SetCoin(int value) {
+    if (coinUI->IsUsable()) {
+        coinUI->SetCoin(value);
+    }
+}
+void UIManager::SetFeverGaugeRate(float rate) {
+    if (feverUI->IsUsable()) {
+        feverUI->SetFeverGaugeRate(rate);
+    }
+}
+void UIManager::StartLastBonus() {
+    if (lastBonusUI->IsUsable()) {
+        lastBonusUI->SetActive(true);
+    }
+}
+void UIManager::SetFadeSkillCanvas(bool enable) {
+    fadeSkillUI->SetActive(enable);
+}
+void UIManager::SetFadeMovieCanvas(bool enable) {
+    fadeMovieUI->SetActive(enable);
+}
+void UIManager::SetSkillTimeAction(bool isSkillTimeAction) {
+    headerUI->SetSkillTimeAction(isSkillTimeAction);
+    footerUI->SetSkillTimeAction(isSkillTimeAction);
+}
+void UIManager::SkillActiveInfoChanged(int blockBaseSortingOrder) {
+    if (backgroundUI->IsUsable()) {
+        backgroundUI->SetSkillBaseSortingOrder(blockBaseSortingOrder);
+    }
+}
+void UIManager::SetButtonAction(std::function<void()> buttonPauseAction) {
+    if (pauseButtonUI->IsUsable()) {
+        pauseButtonUI->SetButtonAction(std::move(buttonPauseAction));
+    }
+}
+void UIManager::SetButtonActionCharaPuzzle(std::function<void()> buttonPauseAction,
+                                           std::function<void()> resumeAction,
+                                           std::function<void()> quitAction,
+                                           std::function<void()> retryAction) {
+    SetButtonAction(std::move(buttonPauseAction));
+    if (pauseCharaPuzzleUI && pauseCharaPuzzleUI->IsUsable()) {
+        pauseCharaPuzzleUI->SetButtonAction(std::move(resumeAction), std::move(quitAction),
+                                            std::move(retryAction));
+    }
+}
+void UIManager::showPauseDialogCharaPuzzle(std::int64_t score) {
+    fadePauseUI->SetActive(true);
+    if (pauseCharaPuzzleUI && pauseCharaPuzzleUI->IsUsable()) {
+        pauseCharaPuzzleUI->ShowDialog(score);
+    }
+}
+void UIManager::hidePauseDialog() {
+    if (pauseCharaPuzzleUI && pauseCharaPuzzleUI->IsUsable()) {
+        pauseCharaPuzzleUI->HideDialog();
+    }
+    fadePauseUI->SetActive(false);
+}
+void UIManager::SetPauseInteractable(bool interactable) {
+    if (pauseButtonUI->IsUsable()) {
+        pauseButtonUI->SetInteractable(interactable);
+    }
+}
+void UIManager::ClearGameMission() {
+    clearCircleUI->Show();
+}
+void UIManager::FailGameMission() {
+    clearCircleUI->Hide();
+}
+
+engine::Vec3 UIManager::GetCenterPos() const {
+    return backgroundUI->CenterPosition();
+}
+engine::Vec3 UIManager::GetTimePos() const {
+    return timeUI->Position();
+}
+engine::Vec3 UIManager::GetCoinPos() const {
+    return coinUI->Position();
+}
+engine::Vec3 UIManager::GetFeverPos() const {
+    return feverUI->Position();
+}
+
+}  // namespace Zavel::Scenes::Game::UI

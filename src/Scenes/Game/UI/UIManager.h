@@ -1,0 +1,136 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "Scenes/Game/UI/UIBase.h"
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+#include "engine/core/task.h"
+#include "engine/render/camera.h"
+
+namespace Zavel::Scenes::Game {
+class GameParam;
+}
+
+namespace Zavel::Scenes::Game::UI {
+
+class UIBackground;
+class UIHeader;
+class UIFooter;
+class UIClearCircle;
+class UIScore;
+class UIFeverScore;
+class UITime;
+class UICoin;
+class UIFever;
+class UICombo;
+class UICountdown;
+class UILastBonus;
+class UIFadeMovie;
+class UIFadeSkill;
+class UIFadePause;
+class UIPauseButton;
+class UIPauseCharaPuzzle;
+
+// The play's head-up display: builds every widget of the mode from the templates of the HUD's
+// parameters, places them on the game canvas's layers, forwards the play flow's broadcasts and
+// steps them each frame. It holds no rule, plays no sound and sends no request.
+class UIManager : public engine::Component {
+public:
+    UIManager() = default;
+    // A copy holds no widgets: its own Init builds them.
+    UIManager(const UIManager& other) : engine::Component(other) {}
+
+    // Builds the HUD once; `callback` runs once, a frame after the component starts, when the
+    // flying-effect targets are final.
+    void Init(const GameParam& gameParam, std::function<void()> callback);
+    void UpdateProc(float dt);
+
+    void SetFever(bool isFever);
+    void SetAfter(bool isAfter);
+    void SetPause(bool isPause);
+    void SetSkill(bool isSkill);
+    void SetSkillEndMovie();
+    void SetFadeSkill(bool isFade);
+
+    void SetScore(std::int64_t score);
+    void SetFeverScore(std::int64_t score);
+    void SetCombo(int combo, float remainingTime);
+    void PlayComboAnime();
+    // The seconds shown are the ceiling of `time`; the countdown follows `time` itself.
+    void SetTime(float time, float rate, bool enable);
+    void SetCountDown(bool enable);
+    void SetCoin(int value);
+    void SetFeverGaugeRate(float rate);
+    void StartLastBonus();
+    void SetFadeSkillCanvas(bool enable);
+    void SetFadeMovieCanvas(bool enable);
+    void SetSkillTimeAction(bool isSkillTimeAction);
+    // The running skill's block order for the board's centre canvas (InvalidOrder: none).
+    void SkillActiveInfoChanged(int blockBaseSortingOrder);
+    // The pause button's tap; the card bars' and the dialogs' actions join as they are built.
+    void SetButtonAction(std::function<void()> buttonPauseAction);
+    // A character stage's pause button and dialog.
+    void SetButtonActionCharaPuzzle(std::function<void()> buttonPauseAction,
+                                    std::function<void()> resumeAction,
+                                    std::function<void()> quitAction,
+                                    std::function<void()> retryAction);
+    void SetPauseInteractable(bool interactable);
+    // The character stage's pause dialog over the pause fade.
+    void showPauseDialogCharaPuzzle(std::int64_t score);
+    // The pause dialog that exists goes, then the pause fade.
+    void hidePauseDialog();
+    void ClearGameMission();
+    void FailGameMission();
+
+    engine::Vec3 GetCenterPos() const;
+    engine::Vec3 GetTimePos() const;
+    engine::Vec3 GetCoinPos() const;
+    engine::Vec3 GetFeverPos() const;
+
+    // Every widget built, in build order.
+    const std::vector<std::unique_ptr<UIBase>>& AllUIList() const { return allUIList; }
+
+protected:
+    void OnStart() override;
+
+private:
+    template <class T>
+    T* initBaseAndAddList(engine::SceneObject* object, const GameParam& gameParam);
+    engine::SceneObject* instantiate(const std::string& templatePath) const;
+    template <class T>
+    T* initOwnCanvas(const std::string& templatePath, int sortingOrder, const GameParam& gameParam);
+    void initGameCanavas(const GameParam& gameParam);
+    void initForeground(engine::SceneObject* layer, const GameParam& gameParam);
+    void initFades(const GameParam& gameParam);
+    engine::Task adjustPositions();
+    template <class F>
+    void broadcast(F&& f);
+
+    std::vector<std::unique_ptr<UIBase>> allUIList;
+    engine::Camera* mainCamera = nullptr;
+    UIBackground* backgroundUI = nullptr;
+    UIHeader* headerUI = nullptr;
+    UIFooter* footerUI = nullptr;
+    UIClearCircle* clearCircleUI = nullptr;
+    UIScore* scoreUI = nullptr;
+    UIFeverScore* feverScore = nullptr;
+    UICoin* coinUI = nullptr;
+    UIFever* feverUI = nullptr;
+    UITime* timeUI = nullptr;
+    UICombo* comboUI = nullptr;
+    UICountdown* countdownUI = nullptr;
+    UILastBonus* lastBonusUI = nullptr;
+    UIFadeMovie* fadeMovieUI = nullptr;
+    UIFadeSkill* fadeSkillUI = nullptr;
+    UIFadePause* fadePauseUI = nullptr;
+    UIPauseButton* pauseButtonUI = nullptr;
+    UIPauseCharaPuzzle* pauseCharaPuzzleUI = nullptr;
+    std::function<void()> initCallback;
+};
+
+}  // namespace Zavel::Scenes::Game::UI

@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "Common/UIComponents/UIDigitFixNumber/CountNumber.h"
+#include "Scenes/Game/UI/UIBase.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "tests/hud/HudFixture.h"
+
+using namespace Zavel::TestSupport::Hud;
+using Zavel::Common::UIComponents::UIDigitFixNumber::CountNumberLong;
+using Zavel::Scenes::Game::UI::UIBase;
+
+namespace {
+
+// The objects the widgets were built on, split by whether they take part in the frame.
+struct Built {
+    std::vector<std::string> order;
+    std::set<std::string> on;
+    std::set<std::string> off;
+};
+
+Built built(const Zavel::Scenes::Game::UI::UIManager& hud) {
+    Built b;
+    for (const auto& ui : hud.AllUIList()) {
+        const std::string name = ui->BaseObject() ? ui->BaseObject()->Name() : "(none)";
+        b.order.push_back(name);
+        (ui->IsEnableUI() ? b.on : b.off).insert(name);
+    }
+    return b;
+}
+
+// The game canvas's path of a widget's object.
+std::string GameCanvasPath(const std::string& name) {
+    const char* layer = name == "MultiLog"                           ? "Moving/"
+                        : name == "SkillCard" || name == "SceneCard" ? "Skill/"
+                                                                     : "Foreground/";
+    return "GameCanvas/Game/" + std::string(layer) + name;
+}
+
+const std::set<std::string> kMultiWidgets = {"MultiBigBlockPanel", "MultiTeamPanel", "MultiScore",
+                                             "MultiCoin",          "MultiPoint",     "MultiLog"};
+// Widgets that stand in until their parts of the HUD are built: always off.
+const std::set<std::string> kStandIns = {"TargetScore", "ChallengePanel", "SkillCard", "SceneCard"};
+
+using HudManagerTest = HudFixture;
+
+TEST_F(HudManagerTest, EachModeBuildsItsWidgetsAndSwitchesOffTheRest) {
+    struct Row {
+        Mode mode;
+        std::set<std::string> switchedOff;  // of the widgets built here, besides stand-ins
+        std::set<std::string> notBuilt;
+    };
+    const Row rows[] = {
+        {Mode::Mission, {}, {}},
+        {Mode::Boss, {}, {}},
+        {Mode::Multi, {"LabelScore", "FeverScore", "LabelCoin", "ButtonPause"}, {}},
+        {Mode::CharaPuzzle, {}, {"TargetScore", "ChallengePanel"}},
+        {Mode::Introduction, {"LabelCoin"}, {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(ModeName(row.mode));
+        const Built b = built(Build(row.mode));
+        std::set<std::string> expectedOff = row.switchedOff;
+        expectedOff.insert(kMultiWidgets.begin(), kMultiWidgets.end());
+        for (const std::string& s : kStandIns) {
+            if (!row.notBuilt.contains(s)) {
+                expectedOff.insert(s);
+            }
+        }
+        EXPECT_EQ(b.off, expectedOff);
+        for (const std::string& name : row.notBuilt) {
+            EXPECT_FALSE(b.on.contains(name) || b.off.contains(name)) << name;
+            EXPECT_FALSE(Shown("GameCanvas/Game/Foreground/" + name)) << name;
+        }
+        // The cumulative panel waits for the challenge calculator: hidden in every mode.
+        EXPECT_FALSE(Shown("GameCanvas/Game/Foreground/TotalChallengePanel"));
+        for (const std::string& name : b.off) {
+            EXPECT_FALSE(Shown(GameCanvasPath(name))) << name;
+        }
+        // The layers first, in their order, then the widgets on templates of their own.
+        std::vector<std::string> own = {"CountdownCanvas", "LastBonusCanvas", "FadeMovieCanvas",
+                                        "FadeSkillCanvas", "FadePauseCanvas"};
+        if (row.mode == Mode::CharaPuzzle) {
+            own.push_back("PauseDialogChara");
+        }
+        ASSERT_GT(b.order.size(), own.size());
+        EXPECT_EQ(b.order.front(), "BG");
+        const std::vector<std::string> tail(b.order.end() - static_cast<long>(own.size()),
+                                            b.order.end());
+        EXPECT_EQ(tail, own);
+        Reset();
+    }
+}
+
+TEST_F(HudManagerTest, LayersTakeTheCameraAndTheirOrders) {
+    Build(Mode::Mission);
+    const std::pair<const char*, int> layers[] = {
+        {"GameCanvas/Game/Bg", -200},
+        {"GameCanvas/Game/HeaderFooter", 601},
+        {"GameCanvas/Game/TargetClear01", 602},
+        {"GameCanvas/Game/Foreground", 1000},
+        {"GameCanvas/Game/Moving", 1001},
+        {"GameCanvas/Game/Skill", 1002},
+        {"CountdownCanvas", 1100},
+        {"LastBonusCanvas", 1103},
+        {"FadeMovieCanvas", -100},
+        {"FadeSkillCanvas", 101},
+        {"FadePauseCanvas", 2000},
+    };
+    for (const auto& [path, order] : layers) {
+        auto* canvas = Object(path)->GetComponent<engine::Canvas>();
+        ASSERT_NE(canvas, nullptr) << path;
+        EXPECT_EQ(canvas->SortingOrder(), order) << path;
+        EXPECT_EQ(canvas->WorldCamera(), camera) << path;
+    }
+}
+
+TEST_F(HudManagerTest, BroadcastsSkipASwitchedOffWidgetWhileDirectSettersReachIt) {
+    for (Mode mode : {Mode::Mission, Mode::Multi}) {
+        SCOPED_TRACE(ModeName(mode));
+        auto& hud = Build(mode);
+        const bool isOn = mode != Mode::Multi;
+        hud.SetScore(500);
+        hud.SetFadeSkill(true);
+        for (int i = 0; i < 200; ++i) {
+            hud.UpdateProc(1.0f / 60);
+        }
+        auto* counter = Object("GameCanvas/Game/Foreground/LabelScore/ScoreText")
+                            ->GetComponent<CountNumberLong>();
+        EXPECT_EQ(counter->GetValue(), 500);
+        EXPECT_EQ(counter->GetDispValue(), isOn ? 500 : 0);
+        const engine::Color base =
+            Object("GameCanvas/Game/Foreground/LabelScore/Base/PanGameHeaderScoreBase01")
+                ->GetComponent<engine::Image>()
+                ->GetColor();
+        EXPECT_FLOAT_EQ(base.r, isOn ? 0.5f : 1.0f);  // the art is in the sprite
+        Reset();
+    }
+}
+
+TEST_F(HudManagerTest, FlyingTargetsAreAdjustedAFrameAfterStartAndTheCallbackRunsOnce) {
+    // A letterboxed main camera: half the screen's height.
+    camera->SetViewportRect({0, 0.25f, 1, 0.5f});
+    int calls = 0;
+    Zavel::Scenes::Game::UI::UIManager* built = nullptr;
+    std::vector<std::pair<engine::Vec3, engine::Vec3>> atCallback;  // (target, world)
+    const auto world = [](const char* path) {
+        return Object(std::string("GameCanvas/Game/Foreground/") + path)->GetTransform().Position();
+    };
+    auto& hud = Build(Mode::Mission, [&] {
+        ++calls;
+        atCallback = {{built->GetTimePos(), world("GaugeTime")},
+                      {built->GetFeverPos(), world("GaugeFever")},
+                      {built->GetCoinPos(), world("LabelCoin/Icon")}};
+    });
+    built = &hud;
+    // Until then the targets are the raw positions of the set-up.
+    EXPECT_EQ(hud.GetTimePos().x, world("GaugeTime").x);
+    h.StepFrames(10);
+    EXPECT_EQ(calls, 1);
+    ASSERT_EQ(atCallback.size(), 3u);
+    for (const auto& [target, at] : atCallback) {
+        EXPECT_FLOAT_EQ(target.x, at.x / 0.5f);
+        EXPECT_FLOAT_EQ(target.y, at.y / 0.5f);
+        EXPECT_FLOAT_EQ(target.z, at.z);
+    }
+    EXPECT_FLOAT_EQ(hud.GetCenterPos().x,
+                    Object("GameCanvas/Game/Bg/BG/Center")->GetTransform().Position().x);
+}
+
+TEST_F(HudManagerTest, EveryTemplateHoldsEveryPathItsWidgetsLookUp) {
+    for (Mode mode : AllModes) {
+        SCOPED_TRACE(ModeName(mode));
+        h.ClearLogs();
+        for (const auto& ui : Build(mode).AllUIList()) {
+            EXPECT_TRUE(ui->IsUsable()) << ui->MissingParts();
+        }
+        EXPECT_TRUE(h.LogsOfType(engine::LogType::Error).empty());
+        Reset();
+    }
+}
+
+TEST_F(HudManagerTest, ARenamedPartLeavesOnlyItsWidgetOffAndIsReportedOnce) {
+    namespace T = Zavel::Scenes::Game::UI::HudTemplates;
+    h.GetRuntime().Templates().Register("Test/RenamedCanvas", [this](engine::SceneObject& parent) {
+        engine::SceneObject* root = h.GetRuntime().Templates().Instantiate(T::GameCanvas, &parent);
+        root->Find("Game/Foreground/LabelScore/ScoreText")->SetName("ScoreLabel");
+        return root;
+    });
+    auto ui = StandardUIParam();
+    auto renamed = std::make_shared<Zavel::Scenes::Game::UI::UIParam>(*ui);
+    renamed->Init({"Test/RenamedCanvas", std::string(T::CountdownCanvas),
+                   std::string(T::LastBonusCanvas), std::string(T::FadeMovieCanvas),
+                   std::string(T::FadeSkillCanvas), std::string(T::FadePauseCanvas), "", "", ""},
+                  nullptr, nullptr, nullptr, {}, {}, ui->PuzzleMainColor(), engine::Color::White());
+    auto& hud = Build(Mode::Mission, {}, renamed);
+    const auto errors = h.LogsOfType(engine::LogType::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].condition.find("ScoreText"), std::string::npos);
+    EXPECT_FALSE(Shown("GameCanvas/Game/Foreground/LabelScore"));
+    // The play goes on: the setter and the frame step pass the broken widget by.
+    hud.SetScore(100);
+    hud.SetTime(10, 0.5f, true);
+    hud.UpdateProc(1.0f / 60);
+    hud.UpdateProc(1.0f / 60);
+    EXPECT_EQ(Digits("GameCanvas/Game/Foreground/GaugeTime/TimeText"), "10");
+    EXPECT_EQ(h.LogsOfType(engine::LogType::Error).size(), 1u);
+}
+
+}  // namespace

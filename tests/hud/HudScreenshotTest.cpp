@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/render/render_system.h"
+#include "engine/render/software_backend.h"
+#include "tests/hud/HudFixture.h"
+#include "tests/support/expect_pixel.h"
+
+using namespace Zavel::TestSupport::Hud;
+using Zavel::TestSupport::ExpectPixel;
+
+namespace {
+
+// The reference screen drawn in software; screen pixels have their origin at the lower left
+// and the canvases put the screen's centre at canvas (0, 0).
+struct HudScreenshotTest : HudFixture {
+    HudScreenshotTest() {
+        auto owned = std::make_unique<engine::SoftwareBackend>();
+        backend = owned.get();
+        render = std::make_unique<engine::RenderSystem>(h.GetRuntime(), std::move(owned));
+    }
+    void Save(const char* name) {
+        backend->SaveScreenshot((std::filesystem::path(::testing::TempDir()) / name).string());
+    }
+
+    engine::SoftwareBackend* backend = nullptr;
+    std::unique_ptr<engine::RenderSystem> render;
+};
+
+// One pass of `over` at `alpha` on `under`.
+engine::Color Blend(engine::Color under, engine::Color over, float alpha) {
+    return {under.r * (1 - alpha) + over.r * alpha, under.g * (1 - alpha) + over.g * alpha,
+            under.b * (1 - alpha) + over.b * alpha, 1};
+}
+
+TEST_F(HudScreenshotTest, StagePlayMidFeverDrawsTheFeverLooks) {
+    auto& hud = Build(Mode::Mission);
+    hud.SetFever(true);
+    hud.SetFeverGaugeRate(0.5f);
+    hud.SetScore(123456);
+    hud.SetTime(42.3f, 0.3f, true);
+    h.StepFrames(2);
+    for (int i = 0; i < 300; ++i) {
+        hud.UpdateProc(1.0f / 60);
+    }
+    h.StepFrames(1);
+    Save("hud_stage_fever.png");
+
+    // The board's backdrop in its fever look.
+    ExpectPixel(*backend, 320, 568, {0.55f, 0.18f, 0.45f, 1});
+    // The fever gauge, 552 wide at canvas y −470, filled over its left half.
+    ExpectPixel(*backend, 320 - 200, 568 - 470, {1.0f, 0.45f, 0.8f, 1});
+    ExpectPixel(*backend, 320 + 200, 568 - 470, {0.05f, 0.06f, 0.1f, 1});
+    // The header's fever band under its three half-strength grey covers.
+    engine::Color band{0.95f, 0.4f, 0.75f, 1};
+    for (int i = 0; i < 3; ++i) {
+        band = Blend(band, {0.5f, 0.5f, 0.5f, 1}, 128.0f / 255.0f);
+    }
+    ExpectPixel(*backend, 320 + 130, 568 + 552, band);
+}
+
+}  // namespace
