@@ -113,6 +113,39 @@ TEST_F(BoardEffectCallsTest, ABossWearsItsDamageEffectFromSetUpToRemoval) {
     EXPECT_EQ(boss->DamageEffect(), nullptr);
 }
 
+TEST_F(BoardEffectCallsTest, ABossKeepsOneSizeNumberUntilTheNextBonus) {
+    Lay({"012", "120"});
+    // Beside both blocks of column 0, which burst in turn one frame apart.
+    BlockObjectBoss* boss = LayBoss({-1, -0.5f});
+    Start();
+    auto numbers = [&] {
+        std::vector<const Effect::EffectNumberSprite*> shown;
+        for (EEffect kind : {EEffect::GetSizeSmall, EEffect::GetSizeNormal, EEffect::GetSizeBig}) {
+            for (const EffectObject* effect : Pool(kind).Objects()) {
+                shown.push_back(static_cast<const Effect::EffectNumberSprite*>(effect));
+            }
+        }
+        return shown;
+    };
+    At(0, 1)->SetSizeReplenish(20);
+    BurstNextTo(*boss, 0, 0);
+    ASSERT_EQ(boss->Size(), 3);
+    ASSERT_EQ(numbers().size(), 1u);
+    EXPECT_EQ(numbers()[0], boss->SizeEffect());
+    EXPECT_EQ(boss->SizeEffect()->GetValue(), 3);
+    for (int i = 0; i < 5 && boss->Size() == 3; ++i) {
+        Step();
+    }
+    ASSERT_EQ(boss->Size(), 5);
+    ASSERT_EQ(numbers().size(), 1u) << "the first number went as the second came";
+    EXPECT_EQ(numbers()[0], boss->SizeEffect());
+    EXPECT_EQ(boss->SizeEffect()->GetValue(), 5);
+
+    boss->RemoveProc();
+    EXPECT_TRUE(numbers().empty());
+    EXPECT_EQ(boss->SizeEffect(), nullptr);
+}
+
 TEST_F(BoardEffectCallsTest, TheLastBossGathersItselfAndHidesItUnderAMovie) {
     Lay({"012", "120"});
     BlockObjectBoss* boss = LayBoss({-1, 0});

@@ -18,6 +18,7 @@ void BlockObjectBoss::Init(const BlockInitParam& initParam, const BlockTypeParam
     isLastBoss = false;
     isCalcScore = false;
     releaseDamageEffect();
+    sizeEffect = nullptr;
     Effect::EffectObject* effect = effectManager->Create(EEffect::BossDamageEffect);
     damageEffect = dynamic_cast<Effect::EffectAnimator*>(effect);
     if (!damageEffect && effect) {
@@ -34,6 +35,7 @@ void BlockObjectBoss::RemoveProc() {
     BlockObject::RemoveProc();
     releaseDamageEffect();
     crashReadyBossEffect = nullptr;
+    releaseGetSizeEffect();
 }
 
 void BlockObjectBoss::releaseDamageEffect() {
@@ -91,8 +93,19 @@ bool BlockObjectBoss::IsReceiveExplosionBonus(const BlockObject& block) const {
 
 bool BlockObjectBoss::ReceiveExplosionBonus(int sizeBonus, bool) {
     const bool explosion = addSize(sizeBonus, false, true);
-    effectManager->DispGetSize(*this, Size());
+    // One number over the boss: the new size takes the place of the last.
+    releaseGetSizeEffect();
+    sizeEffect = effectManager->DispGetSize(*this, Size());
+    sizeEffectKind = static_cast<EEffect>(effectManager->CalcDispGetSizeIndex(Size()));
     return explosion;
+}
+
+void BlockObjectBoss::releaseGetSizeEffect() {
+    if (Effect::EffectNumberSprite* number = sizeEffect.Get();
+        number && number->Owner().ActiveInHierarchy()) {
+        effectManager->Release(sizeEffectKind, number);
+    }
+    sizeEffect = nullptr;
 }
 
 void BlockObjectBoss::ExplosionStart(float time) {

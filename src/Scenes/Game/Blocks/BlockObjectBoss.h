@@ -3,6 +3,7 @@
 #include "Common/Utility/CryptoInt.h"
 #include "Scenes/Game/Blocks/BlockObject.h"
 #include "Scenes/Game/Effect/EffectKinds.h"
+#include "Scenes/Game/Effect/EffectNumberSprite.h"
 #include "engine/core/math.h"
 
 namespace Zavel::Scenes::Game::Blocks {
@@ -37,6 +38,8 @@ public:
     // The effect that shows the damage over the boss; none when the board shows no effects.
     Effect::EffectAnimator* DamageEffect() const { return damageEffect.Get(); }
     Effect::EffectObject* CrashReadyBossEffect() const { return crashReadyBossEffect.Get(); }
+    // The size number of the last bonus, kept until the next one replaces it.
+    Effect::EffectNumberSprite* SizeEffect() const { return sizeEffect.Get(); }
 
 protected:
     // The damage effect's fill and size take the place of the explosion-size pictures.
@@ -45,6 +48,7 @@ protected:
 private:
     BlockEntry& entry() const;
     void releaseDamageEffect();
+    void releaseGetSizeEffect();
     void updateDamageEffectOrder();
 
     bool isLastBoss = false;
@@ -52,6 +56,8 @@ private:
     Common::Utility::CryptoInt explosionBonusSize{0};
     engine::Ref<Effect::EffectAnimator> damageEffect;
     engine::Ref<Effect::EffectObject> crashReadyBossEffect;
+    engine::Ref<Effect::EffectNumberSprite> sizeEffect;
+    EEffect sizeEffectKind = EEffect::GetSizeSmall;
     float damageEffectScaleRate = 0.5f;
 };
 
