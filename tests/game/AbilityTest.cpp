@@ -92,7 +92,7 @@ TEST(AbilityTest, SumsAddEveryEntryOfTheirKindOnly) {
     int uppers = 0;
     for (const auto& entry : params.GameParams()) {
         if (const auto* upper = entry.GetParam<AbilityParamBlockScoreBonusOnUpperExpSize>()) {
-            EXPECT_EQ(upper->UpperExplosionSize(), 12);
+            EXPECT_EQ(upper->Extra(), 12);
             ++uppers;
         }
         EXPECT_EQ(entry.GetParam<AbilityParamBlockScoreBonusOnUnderExpSize>(), nullptr);

@@ -27,12 +27,10 @@ void GameScoreBase::Init(const GameParam* gameParam, const GameScoreParam& score
                 using namespace PropItem;
                 if (const auto* upper =
                         entry.GetParam<AbilityParamBlockScoreBonusOnUpperExpSize>()) {
-                    upperScoreBonusOnExplosionSize.emplace_back(upper->UpperExplosionSize(),
-                                                                upper->BlockScoreBonus());
+                    upperScoreBonusOnExplosionSize.emplace_back(upper->Extra(), upper->Value());
                 } else if (const auto* under =
                                entry.GetParam<AbilityParamBlockScoreBonusOnUnderExpSize>()) {
-                    underScoreBonusOnExplosionSize.emplace_back(under->UnderExplosionSize(),
-                                                                under->BlockScoreBonus());
+                    underScoreBonusOnExplosionSize.emplace_back(under->Extra(), under->Value());
                 }
             }
         }

@@ -97,8 +97,8 @@ int BlockEffectManager::CalcDispAddSizeIndex(int value) const {
     return (param ? param->CalcAddSizeEffectIndex(value) : 0) + kAddSizeBase;
 }
 
-void BlockEffectManager::DispGetSize(const BlockObject& block, int size) {
-    DispGetSizeAt(At(block), size);
+Effect::EffectNumberSprite* BlockEffectManager::DispGetSize(const BlockObject& block, int size) {
+    return DispGetSizeAt(At(block), size);
 }
 
 void BlockEffectManager::DispAddSize(const BlockObject& block, int gain) {

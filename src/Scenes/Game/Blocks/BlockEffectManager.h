@@ -38,7 +38,8 @@ public:
     virtual void DispExplosion(const BlockObject& block);
     virtual void DispSizeChange(const BlockObject& block, GameSortingOrder overrideOrder);
     virtual void DispInfluence(const BlockObject& block);
-    virtual void DispGetSize(const BlockObject& block, int size);
+    // The number shown, for a caller that keeps it; none when no number could be shown.
+    virtual Effect::EffectNumberSprite* DispGetSize(const BlockObject& block, int size);
     virtual void DispAddSize(const BlockObject& block, int gain);
     // The player's running chain size `num`, shown capped at `max` over the newest block.
     virtual void DispChainNum(const BlockObject& block, int num, int max);

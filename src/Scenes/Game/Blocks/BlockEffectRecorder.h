@@ -24,8 +24,9 @@ public:
         add(ERequest::SizeChange, block, static_cast<int>(order));
     }
     void DispInfluence(const BlockObject& block) override { add(ERequest::Influence, block, 0); }
-    void DispGetSize(const BlockObject& block, int size) override {
+    Effect::EffectNumberSprite* DispGetSize(const BlockObject& block, int size) override {
         add(ERequest::GetSize, block, size);
+        return nullptr;
     }
     void DispAddSize(const BlockObject& block, int gain) override {
         add(ERequest::AddSize, block, gain);

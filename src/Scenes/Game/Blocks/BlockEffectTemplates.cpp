@@ -136,7 +136,8 @@ EffectObject* BigBlock(engine::SceneObject* parent, const Art& art) {
 
 EffectObject* BossDamage(engine::SceneObject* parent, const Art& art) {
     auto* root = Root("BossDamageEffect", parent);
-    root->AddComponent<engine::Animator>()->SetController(Clips().GetController("EffectPulse"));
+    root->AddComponent<engine::Animator>()->SetController(
+        Clips().GetController("EffectBossDamage"));
     Ring(*root, art, 2.5f, 0)->SetColor({1, 0.3f, 0.3f, 1});
     auto* effect = Finish<Effect::EffectAnimator>(*root, 4, -1, Order::BossDamageEffect);
     effect->InitTemplateProperty();

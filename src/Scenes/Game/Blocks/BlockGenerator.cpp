@@ -311,6 +311,7 @@ BlockObject* BlockGenerator::CreateBig(int size) {
     }
     bigBlock = block;
     finishCreate(*block);
+    effectManager->DispBigBlockEffect(*block);
     return block;
 }
 
@@ -369,6 +370,7 @@ void BlockGenerator::placeUpOrDown(BlockObject& block, float baseDist) {
 void BlockGenerator::remove(BlockObject& block) {
     if (&block == bigBlock) {
         bigBlock = nullptr;
+        effectManager->ReleaseBigBlockEffect();
     }
     if (&block == centerBlock) {
         centerBlock = nullptr;

@@ -164,6 +164,13 @@ void BlockManager::SetBlockUpdate(bool isUpdateBlock) {
     }
 }
 
+void BlockManager::SetMovieSkillProperty(bool isMovie) {
+    for (BlockObject* block : blockList.List()) {
+        block->SetMovieProperty(isMovie);
+    }
+    effectManager->SetMovie(isMovie);
+}
+
 void BlockManager::SetBlockSleep(bool isSleep) {
     for (BlockObject* block : blockList.List()) {
         block->SetSleep(isSleep);

@@ -113,6 +113,8 @@ public:
     void SetBlockUpdate(bool isUpdateBlock);
     bool IsUpdateBlocks() const { return isUpdateBlocks; }
     void SetBlockSleep(bool isSleep);
+    // A skill's cut-in movie plays over the board: every block and effect draws for it.
+    void SetMovieSkillProperty(bool isMovie);
 
     // Phase and skill hooks.
     void StartFever();
@@ -145,6 +147,10 @@ public:
     }
     void InitBlocksAnimation();
     void DispChainNum(BlockObject* block);
+    // The big block's overlay; the generator shows it as the big block comes and ends it as it
+    // leaves.
+    void DispBigBlockEffect(BlockObject& block) { effectManager->DispBigBlockEffect(block); }
+    void ReleaseBigBlockEffect() { effectManager->ReleaseBigBlockEffect(); }
     void TouchEndProc();
 
     // Deletion and explosions. A release that fails resets the selection.

@@ -246,6 +246,10 @@ void BlockObject::ChangeProc() {
     changeInfo = nullptr;
     Init(*info, *typeParam);
     DispChangeEffect(GameSortingOrder::InvalidOrder);
+    // A block changed into the big block comes onto the board as the big block here.
+    if (IsBlockType(EBlockType::Big)) {
+        effectManager->DispBigBlockEffect(*this);
+    }
 }
 
 void BlockObject::DispChangeEffect(GameSortingOrder order) {
@@ -309,7 +313,17 @@ bool BlockObject::SetSize(int newSize, EDispSize disp, bool scaleWait) {
 
 void BlockObject::updateSize(bool scaleWait) {
     Scale().SetScale(Size(), scaleWait);
+    updateSpriteBySize();
+}
+
+void BlockObject::updateSpriteBySize() {
     sprite.SetSpriteSpecial(IsExplosionSize());
+}
+
+void BlockObject::SetMovieProperty(bool isMovie) {
+    if (BlockRendererBase* r = renderer.Get()) {
+        r->SetMoviePropertyBlock(isMovie);
+    }
 }
 
 void BlockObject::initPresentation(const BlockInitParam& initParam) {

@@ -46,6 +46,8 @@ public:
     virtual void CreateInit(int charaNum);
     virtual void Init(const BlockInitParam& initParam, const BlockTypeParam& typeParam);
     virtual void RemoveProc();
+    // A skill's cut-in movie plays over the board: the block draws faded.
+    virtual void SetMovieProperty(bool isMovie);
     virtual bool IsCharaIndex(int) const { return false; }
     virtual bool IsReceiveExplosionBonus(const BlockObject& block) const;
     virtual bool ReceiveExplosionBonus(int sizeBonus, bool isDisp);
@@ -180,6 +182,8 @@ protected:
     void explosionStart(EBlockAnime anime, float time);
     EBlockType getCheckExplosionBlockType() const;
     void updateSize(bool scaleWait);
+    // The looks of the current size: the explosion-size pictures, or the normal ones.
+    virtual void updateSpriteBySize();
     // Takes the renderers, sorting group and animator on the block's object, when it has them.
     void initPresentation(const BlockInitParam& initParam);
 

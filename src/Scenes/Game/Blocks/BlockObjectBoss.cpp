@@ -7,10 +7,80 @@
 
 namespace Zavel::Scenes::Game::Blocks {
 
+namespace {
+
+constexpr const char* kDamageRate = "rate";
+
+}  // namespace
+
 void BlockObjectBoss::Init(const BlockInitParam& initParam, const BlockTypeParam& typeParam) {
     BlockObject::Init(initParam, typeParam);
     isLastBoss = false;
     isCalcScore = false;
+    releaseDamageEffect();
+    sizeEffect = nullptr;
+    Effect::EffectObject* effect = effectManager->Create(EEffect::BossDamageEffect);
+    damageEffect = dynamic_cast<Effect::EffectAnimator*>(effect);
+    if (!damageEffect && effect) {
+        // Only an animated effect can show the fill; another kind is given straight back.
+        effectManager->Release(EEffect::BossDamageEffect, effect);
+    }
+    if (Effect::EffectAnimator* damage = damageEffect.Get()) {
+        damage->SetTargetObject(&Owner());
+        updateSpriteBySize();
+    }
+}
+
+void BlockObjectBoss::RemoveProc() {
+    BlockObject::RemoveProc();
+    releaseDamageEffect();
+    crashReadyBossEffect = nullptr;
+    releaseGetSizeEffect();
+}
+
+void BlockObjectBoss::releaseDamageEffect() {
+    if (Effect::EffectAnimator* damage = damageEffect.Get()) {
+        effectManager->Release(EEffect::BossDamageEffect, damage);
+    }
+    damageEffect = nullptr;
+}
+
+void BlockObjectBoss::updateSpriteBySize() {
+    Effect::EffectAnimator* damage = damageEffect.Get();
+    if (!damage) {
+        return;
+    }
+    damage->SetFloat(kDamageRate, DamageRate());
+    damage->Trans().SetLocalScale(Owner().GetTransform().LocalScale() * damageEffectScaleRate);
+}
+
+void BlockObjectBoss::updateDamageEffectOrder() {
+    if (Effect::EffectAnimator* damage = damageEffect.Get()) {
+        damage->SetSortingOrder(static_cast<int>(TestFlag(EFlags::Select)
+                                                     ? GameSortingOrder::BlockSelectBossDamageEffect
+                                                     : GameSortingOrder::BlockBossDamageEffect));
+    }
+}
+
+void BlockObjectBoss::SetMovieProperty(bool isMovie) {
+    BlockObject::SetMovieProperty(isMovie);
+    if (isMovie) {
+        if (Effect::EffectAnimator* damage = damageEffect.Get()) {
+            damage->SetSortingOrder(0);
+        }
+    } else {
+        updateDamageEffectOrder();
+    }
+    // The last boss's burst stands still and hides under the movie.
+    if (!isLastBoss || !IsExplosion()) {
+        return;
+    }
+    animator.SetEnable(!isMovie);
+    sprite.SetSelectOrder(!isMovie);
+    if (Effect::EffectObject* ready = crashReadyBossEffect.Get()) {
+        ready->SetPause(isMovie);
+        ready->SetRendererEnable(!isMovie);
+    }
 }
 
 bool BlockObjectBoss::IsReceiveExplosionBonus(const BlockObject& block) const {
@@ -23,8 +93,19 @@ bool BlockObjectBoss::IsReceiveExplosionBonus(const BlockObject& block) const {
 
 bool BlockObjectBoss::ReceiveExplosionBonus(int sizeBonus, bool) {
     const bool explosion = addSize(sizeBonus, false, true);
-    effectManager->DispGetSize(*this, Size());
+    // One number over the boss: the new size takes the place of the last.
+    releaseGetSizeEffect();
+    sizeEffect = effectManager->DispGetSize(*this, Size());
+    sizeEffectKind = static_cast<EEffect>(effectManager->CalcDispGetSizeIndex(Size()));
     return explosion;
+}
+
+void BlockObjectBoss::releaseGetSizeEffect() {
+    if (Effect::EffectNumberSprite* number = sizeEffect.Get();
+        number && number->Owner().ActiveInHierarchy()) {
+        effectManager->Release(sizeEffectKind, number);
+    }
+    sizeEffect = nullptr;
 }
 
 void BlockObjectBoss::ExplosionStart(float time) {
@@ -36,6 +117,9 @@ void BlockObjectBoss::ExplosionStart(float time) {
 }
 
 EBlockAnime BlockObjectBoss::ExplosionSpecialStart() {
+    sprite.SetSpriteSpecial(true);
+    sprite.SetSelectOrder(true);
+    crashReadyBossEffect = effectManager->DispCrashReadyBoss(*this);
     return EBlockAnime::ExplosionSpecial;
 }
 

@@ -2,6 +2,8 @@
 
 #include "Common/Utility/CryptoInt.h"
 #include "Scenes/Game/Blocks/BlockObject.h"
+#include "Scenes/Game/Effect/EffectKinds.h"
+#include "Scenes/Game/Effect/EffectNumberSprite.h"
 #include "engine/core/math.h"
 
 namespace Zavel::Scenes::Game::Blocks {
@@ -13,6 +15,8 @@ class BlockEntry;
 class BlockObjectBoss : public BlockObject {
 public:
     void Init(const BlockInitParam& initParam, const BlockTypeParam& typeParam) override;
+    void RemoveProc() override;
+    void SetMovieProperty(bool isMovie) override;
     bool IsReceiveExplosionBonus(const BlockObject& block) const override;
     bool ReceiveExplosionBonus(int sizeBonus, bool isDisp) override;
     EDeleteSE GetDeleteSE() const override { return EDeleteSE::Damage; }
@@ -31,13 +35,30 @@ public:
     void IsCalcScore(bool calc) { isCalcScore = calc; }
     int ExplosionBonusSize() const { return explosionBonusSize.Value(); }
     void SetExplosionBonusSize(int size) { explosionBonusSize.Value(size); }
+    // The effect that shows the damage over the boss; none when the board shows no effects.
+    Effect::EffectAnimator* DamageEffect() const { return damageEffect.Get(); }
+    Effect::EffectObject* CrashReadyBossEffect() const { return crashReadyBossEffect.Get(); }
+    // The size number of the last bonus, kept until the next one replaces it.
+    Effect::EffectNumberSprite* SizeEffect() const { return sizeEffect.Get(); }
+
+protected:
+    // The damage effect's fill and size take the place of the explosion-size pictures.
+    void updateSpriteBySize() override;
 
 private:
     BlockEntry& entry() const;
+    void releaseDamageEffect();
+    void releaseGetSizeEffect();
+    void updateDamageEffectOrder();
 
     bool isLastBoss = false;
     bool isCalcScore = false;
     Common::Utility::CryptoInt explosionBonusSize{0};
+    engine::Ref<Effect::EffectAnimator> damageEffect;
+    engine::Ref<Effect::EffectObject> crashReadyBossEffect;
+    engine::Ref<Effect::EffectNumberSprite> sizeEffect;
+    EEffect sizeEffectKind = EEffect::GetSizeSmall;
+    float damageEffectScaleRate = 0.5f;
 };
 
 }  // namespace Zavel::Scenes::Game::Blocks

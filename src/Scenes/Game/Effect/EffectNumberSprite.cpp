@@ -2,16 +2,11 @@
 
 #include <algorithm>
 
+#include "Scenes/Game/Effect/EffectNumberEntry.h"
 #include "engine/core/clone_map.h"
 #include "engine/core/scene_object.h"
 
 namespace Zavel::Scenes::Game::Effect {
-namespace {
-
-constexpr const char* kEntryState = "Base Layer.Entry";
-
-}  // namespace
-
 void EffectNumberSprite::InitTemplateProperty() {
     EffectAnimator::InitTemplateProperty();
     number = Owner().GetComponentInChildren<Digits>(true);
@@ -52,10 +47,7 @@ void EffectNumberSprite::IntoScreen() {
 }
 
 void EffectNumberSprite::OnEnable() {
-    engine::Animator* a = GetAnimator();
-    if (a && a->Controller()) {
-        a->Play(kEntryState, 0, 0);
-    }
+    PlayNumberEntry(GetAnimator());
 }
 
 void EffectNumberSprite::OnCloned(const engine::CloneMap& map) {

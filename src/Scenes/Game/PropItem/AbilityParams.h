@@ -1,314 +1,125 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <string_view>
 #include <tuple>
 
 #include "Common/Json/Field.h"
 #include "Scenes/Game/PropItem/AbilityParamBase.h"
+#include "Scenes/Game/PropItem/AbilityType.h"
 
 namespace Zavel::Scenes::Game::PropItem {
 
-// One record per ability kind; the JSON keys are the field names. "Per mille" values are shown
-// as percent with one decimal.
+// A JSON key as a template argument.
+template <std::size_t N>
+struct AbilityKey {
+    constexpr AbilityKey(const char (&key)[N]) { std::copy_n(key, N, text); }
+    constexpr std::string_view View() const { return {text, N - 1}; }
+    constexpr bool Empty() const { return N == 1; }
+    char text[N]{};
+};
+
+// How the stored value is shown: as it stands, or per mille shown as percent with one decimal.
+enum class AbilityScale { Whole, PerMille };
+
+// The record of one ability kind: the value the kind shows and sums under `Key`, and for the
+// kinds that have one, a second value under `ExtraKey` read before it (a force flag, a size
+// limit). Each kind is its own type, so that a record is found by its class.
+template <AbilityType Kind, class T, AbilityParamUnit Unit, AbilityKey Key,
+          AbilityScale Scale = AbilityScale::Whole, AbilityKey ExtraKey = "">
+class AbilityParam final : public AbilityParamBase {
+public:
+    T Value() const { return value; }
+    // The second value; 0 for a kind without one.
+    std::int32_t Extra() const { return extra; }
+    AbilityParamUnit GetParamUnit() const override { return Unit; }
+    float GetParamUnitValue() const override {
+        const float shown = static_cast<float>(value);
+        return Scale == AbilityScale::PerMille ? shown * 0.1f : shown;
+    }
+
+    static constexpr auto Fields() {
+        constexpr auto valueField = Common::Json::Field(Key.View(), &AbilityParam::value);
+        if constexpr (ExtraKey.Empty()) {
+            return std::tuple{valueField};
+        } else {
+            return std::tuple{Common::Json::Field(ExtraKey.View(), &AbilityParam::extra),
+                              valueField};
+        }
+    }
+
+private:
+    T value{};
+    std::int32_t extra = 0;
+};
 
 // Seconds added to every fever.
-class AbilityParamFeverTimeBonus : public AbilityParamBase {
-public:
-    float FeverTimeBonus() const { return feverTimeBonus; }
-    AbilityParamUnit GetParamUnit() const override { return AbilityParamUnit::Second; }
-    float GetParamUnitValue() const override { return feverTimeBonus; }
-
-    static constexpr auto Fields() {
-        return std::tuple{
-            Common::Json::Field("feverTimeBonus", &AbilityParamFeverTimeBonus::feverTimeBonus)};
-    }
-
-private:
-    float feverTimeBonus = 0.0f;
-};
-
+using AbilityParamFeverTimeBonus =
+    AbilityParam<AbilityType::FeverTimeBonus, float, AbilityParamUnit::Second, "feverTimeBonus">;
 // Shown on the prop only.
-class AbilityParamUsePointBonus : public AbilityParamBase {
-public:
-    std::int32_t UsePointBonus() const { return usePointBonus; }
-    AbilityParamUnit GetParamUnit() const override { return AbilityParamUnit::None; }
-    float GetParamUnitValue() const override { return static_cast<float>(usePointBonus); }
-
-    static constexpr auto Fields() {
-        return std::tuple{
-            Common::Json::Field("usePointBonus", &AbilityParamUsePointBonus::usePointBonus)};
-    }
-
-private:
-    std::int32_t usePointBonus = 0;
-};
-
+using AbilityParamUsePointBonus =
+    AbilityParam<AbilityType::UsePointBonus, std::int32_t, AbilityParamUnit::None, "usePointBonus">;
 // Seconds added to the play at its start.
-class AbilityParamStartTimeBonus : public AbilityParamBase {
-public:
-    float StartTimeBonus() const { return startTimeBonus; }
-    AbilityParamUnit GetParamUnit() const override { return AbilityParamUnit::Second; }
-    float GetParamUnitValue() const override { return startTimeBonus; }
-
-    static constexpr auto Fields() {
-        return std::tuple{
-            Common::Json::Field("startTimeBonus", &AbilityParamStartTimeBonus::startTimeBonus)};
-    }
-
-private:
-    float startTimeBonus = 0.0f;
-};
-
+using AbilityParamStartTimeBonus =
+    AbilityParam<AbilityType::StartTimeBonus, float, AbilityParamUnit::Second, "startTimeBonus">;
 // Percent the main character's gauge starts at.
-class AbilityParamStartCharaSkillGaugeBonus : public AbilityParamBase {
-public:
-    std::int32_t StartCharaSkillGaugeBonus() const { return startCharaSkillGaugeBonus; }
-    AbilityParamUnit GetParamUnit() const override { return AbilityParamUnit::Percent; }
-    float GetParamUnitValue() const override {
-        return static_cast<float>(startCharaSkillGaugeBonus);
-    }
-
-    static constexpr auto Fields() {
-        return std::tuple{
-            Common::Json::Field("startCharaSkillGaugeBonus",
-                                &AbilityParamStartCharaSkillGaugeBonus::startCharaSkillGaugeBonus)};
-    }
-
-private:
-    std::int32_t startCharaSkillGaugeBonus = 0;
-};
-
+using AbilityParamStartCharaSkillGaugeBonus =
+    AbilityParam<AbilityType::StartCharaSkillGaugeBonus, std::int32_t, AbilityParamUnit::Percent,
+                 "startCharaSkillGaugeBonus">;
 // Percent every scene card's gauge starts at.
-class AbilityParamStartSceneSkillGaugeBonus : public AbilityParamBase {
-public:
-    std::int32_t StartSceneSkillGaugeBonus() const { return startSceneSkillGaugeBonus; }
-    AbilityParamUnit GetParamUnit() const override { return AbilityParamUnit::Percent; }
-    float GetParamUnitValue() const override {
-        return static_cast<float>(startSceneSkillGaugeBonus);
-    }
-
-    static constexpr auto Fields() {
-        return std::tuple{
-            Common::Json::Field("startSceneSkillGaugeBonus",
-                                &AbilityParamStartSceneSkillGaugeBonus::startSceneSkillGaugeBonus)};
-    }
-
-private:
-    std::int32_t startSceneSkillGaugeBonus = 0;
-};
-
+using AbilityParamStartSceneSkillGaugeBonus =
+    AbilityParam<AbilityType::StartSceneSkillGaugeBonus, std::int32_t, AbilityParamUnit::Percent,
+                 "startSceneSkillGaugeBonus">;
 // Percent of the first fever threshold the gauge starts at.
-class AbilityParamStartFeverGaugeBonus : public AbilityParamBase {
-public:
-    std::int32_t StartFeverGaugeBonus() const { return startFeverGaugeBonus; }
-    AbilityParamUnit GetParamUnit() const override { return AbilityParamUnit::Percent; }
-    float GetParamUnitValue() const override { return static_cast<float>(startFeverGaugeBonus); }
-
-    static constexpr auto Fields() {
-        return std::tuple{Common::Json::Field(
-            "startFeverGaugeBonus", &AbilityParamStartFeverGaugeBonus::startFeverGaugeBonus)};
-    }
-
-private:
-    std::int32_t startFeverGaugeBonus = 0;
-};
-
+using AbilityParamStartFeverGaugeBonus =
+    AbilityParam<AbilityType::StartFeverGaugeBonus, std::int32_t, AbilityParamUnit::Percent,
+                 "startFeverGaugeBonus">;
 // Combos counted at the start.
-class AbilityParamStartComboNumBonus : public AbilityParamBase {
-public:
-    std::int32_t StartComboNumBonus() const { return startComboNumBonus; }
-    AbilityParamUnit GetParamUnit() const override { return AbilityParamUnit::None; }
-    float GetParamUnitValue() const override { return static_cast<float>(startComboNumBonus); }
-
-    static constexpr auto Fields() {
-        return std::tuple{Common::Json::Field("startComboNumBonus",
-                                              &AbilityParamStartComboNumBonus::startComboNumBonus)};
-    }
-
-private:
-    std::int32_t startComboNumBonus = 0;
-};
-
-// Non-zero forces the last bonus; blocks added to the main character's.
-class AbilityParamForceLastBonus : public AbilityParamBase {
-public:
-    std::int32_t ForceLastBonus() const { return forceLastBonus; }
-    std::int32_t LastBonusBlockNum() const { return lastBonusBlockNum; }
-    AbilityParamUnit GetParamUnit() const override { return AbilityParamUnit::Number; }
-    float GetParamUnitValue() const override { return static_cast<float>(lastBonusBlockNum); }
-
-    static constexpr auto Fields() {
-        return std::tuple{
-            Common::Json::Field("forceLastBonus", &AbilityParamForceLastBonus::forceLastBonus),
-            Common::Json::Field("lastBonusBlockNum",
-                                &AbilityParamForceLastBonus::lastBonusBlockNum)};
-    }
-
-private:
-    std::int32_t forceLastBonus = 0;
-    std::int32_t lastBonusBlockNum = 0;
-};
-
+using AbilityParamStartComboNumBonus = AbilityParam<AbilityType::StartComboNumBonus, std::int32_t,
+                                                    AbilityParamUnit::None, "startComboNumBonus">;
+// Blocks added to the main character's; the extra value, when not zero, forces the last bonus.
+using AbilityParamForceLastBonus =
+    AbilityParam<AbilityType::ForceLastBonus, std::int32_t, AbilityParamUnit::Number,
+                 "lastBonusBlockNum", AbilityScale::Whole, "forceLastBonus">;
 // Sizes spread over the first fill.
-class AbilityParamFirstReplenishAllSizeBonus : public AbilityParamBase {
-public:
-    std::int32_t BonusSize() const { return bonusSize; }
-    AbilityParamUnit GetParamUnit() const override { return AbilityParamUnit::Size; }
-    float GetParamUnitValue() const override { return static_cast<float>(bonusSize); }
-
-    static constexpr auto Fields() {
-        return std::tuple{
-            Common::Json::Field("bonusSize", &AbilityParamFirstReplenishAllSizeBonus::bonusSize)};
-    }
-
-private:
-    std::int32_t bonusSize = 0;
-};
-
+using AbilityParamFirstReplenishAllSizeBonus =
+    AbilityParam<AbilityType::FirstReplenishAllSizeBonus, std::int32_t, AbilityParamUnit::Size,
+                 "bonusSize">;
 // Size added to one character's first-fill blocks.
-class AbilityParamFirstReplenishCharaSizeBonus : public AbilityParamBase {
-public:
-    std::int32_t BonusSize() const { return bonusSize; }
-    AbilityParamUnit GetParamUnit() const override { return AbilityParamUnit::Size; }
-    float GetParamUnitValue() const override { return static_cast<float>(bonusSize); }
-
-    static constexpr auto Fields() {
-        return std::tuple{
-            Common::Json::Field("bonusSize", &AbilityParamFirstReplenishCharaSizeBonus::bonusSize)};
-    }
-
-private:
-    std::int32_t bonusSize = 0;
-};
-
+using AbilityParamFirstReplenishCharaSizeBonus =
+    AbilityParam<AbilityType::FirstReplenishCharaSizeBonus, std::int32_t, AbilityParamUnit::Size,
+                 "bonusSize">;
 // Per mille on every block score.
-class AbilityParamBlockScoreBonus : public AbilityParamBase {
-public:
-    std::int32_t BlockScoreBonus() const { return blockScoreBonus; }
-    AbilityParamUnit GetParamUnit() const override { return AbilityParamUnit::Percent; }
-    float GetParamUnitValue() const override { return static_cast<float>(blockScoreBonus) * 0.1f; }
-
-    static constexpr auto Fields() {
-        return std::tuple{
-            Common::Json::Field("blockScoreBonus", &AbilityParamBlockScoreBonus::blockScoreBonus)};
-    }
-
-private:
-    std::int32_t blockScoreBonus = 0;
-};
-
+using AbilityParamBlockScoreBonus =
+    AbilityParam<AbilityType::BlockScoreBonus, std::int32_t, AbilityParamUnit::Percent,
+                 "blockScoreBonus", AbilityScale::PerMille>;
 // Per mille added to every combo rate.
-class AbilityParamComboScoreBonus : public AbilityParamBase {
-public:
-    std::int32_t ComboScoreBonus() const { return comboScoreBonus; }
-    AbilityParamUnit GetParamUnit() const override { return AbilityParamUnit::Percent; }
-    float GetParamUnitValue() const override { return static_cast<float>(comboScoreBonus) * 0.1f; }
-
-    static constexpr auto Fields() {
-        return std::tuple{
-            Common::Json::Field("comboScoreBonus", &AbilityParamComboScoreBonus::comboScoreBonus)};
-    }
-
-private:
-    std::int32_t comboScoreBonus = 0;
-};
-
+using AbilityParamComboScoreBonus =
+    AbilityParam<AbilityType::ComboScoreBonus, std::int32_t, AbilityParamUnit::Percent,
+                 "comboScoreBonus", AbilityScale::PerMille>;
 // Per mille on block scores during fever.
-class AbilityParamFeverBlockScoreBonus : public AbilityParamBase {
-public:
-    std::int32_t FeverBlockScoreBonus() const { return feverBlockScoreBonus; }
-    AbilityParamUnit GetParamUnit() const override { return AbilityParamUnit::Percent; }
-    float GetParamUnitValue() const override {
-        return static_cast<float>(feverBlockScoreBonus) * 0.1f;
-    }
-
-    static constexpr auto Fields() {
-        return std::tuple{Common::Json::Field(
-            "feverBlockScoreBonus", &AbilityParamFeverBlockScoreBonus::feverBlockScoreBonus)};
-    }
-
-private:
-    std::int32_t feverBlockScoreBonus = 0;
-};
-
+using AbilityParamFeverBlockScoreBonus =
+    AbilityParam<AbilityType::FeverBlockScoreBonus, std::int32_t, AbilityParamUnit::Percent,
+                 "feverBlockScoreBonus", AbilityScale::PerMille>;
 // Percent more skill gauge from exploding blocks.
-class AbilityParamSkillGaugeBonusOnExplosion : public AbilityParamBase {
-public:
-    std::int32_t SkillGaugeBonusOnExplosion() const { return skillGaugeBonusOnExplosion; }
-    AbilityParamUnit GetParamUnit() const override { return AbilityParamUnit::Percent; }
-    float GetParamUnitValue() const override {
-        return static_cast<float>(skillGaugeBonusOnExplosion);
-    }
-
-    static constexpr auto Fields() {
-        return std::tuple{Common::Json::Field(
-            "skillGaugeBonusOnExplosion",
-            &AbilityParamSkillGaugeBonusOnExplosion::skillGaugeBonusOnExplosion)};
-    }
-
-private:
-    std::int32_t skillGaugeBonusOnExplosion = 0;
-};
-
+using AbilityParamSkillGaugeBonusOnExplosion =
+    AbilityParam<AbilityType::SkillGaugeBonusOnExplosion, std::int32_t, AbilityParamUnit::Percent,
+                 "skillGaugeBonusOnExplosion">;
 // Percent more fever points from lists with an exploding block.
-class AbilityParamFeverGaugeBonusOnExplosion : public AbilityParamBase {
-public:
-    std::int32_t FeverGaugeBonusOnExplosion() const { return feverGaugeBonusOnExplosion; }
-    AbilityParamUnit GetParamUnit() const override { return AbilityParamUnit::Percent; }
-    float GetParamUnitValue() const override {
-        return static_cast<float>(feverGaugeBonusOnExplosion);
-    }
-
-    static constexpr auto Fields() {
-        return std::tuple{Common::Json::Field(
-            "feverGaugeBonusOnExplosion",
-            &AbilityParamFeverGaugeBonusOnExplosion::feverGaugeBonusOnExplosion)};
-    }
-
-private:
-    std::int32_t feverGaugeBonusOnExplosion = 0;
-};
-
-// Per mille on exploding blocks of at least the size.
-class AbilityParamBlockScoreBonusOnUpperExpSize : public AbilityParamBase {
-public:
-    std::int32_t UpperExplosionSize() const { return upperExplosionSize; }
-    std::int32_t BlockScoreBonus() const { return blockScoreBonus; }
-    AbilityParamUnit GetParamUnit() const override { return AbilityParamUnit::Percent; }
-    float GetParamUnitValue() const override { return static_cast<float>(blockScoreBonus) * 0.1f; }
-
-    static constexpr auto Fields() {
-        return std::tuple{
-            Common::Json::Field("upperExplosionSize",
-                                &AbilityParamBlockScoreBonusOnUpperExpSize::upperExplosionSize),
-            Common::Json::Field("blockScoreBonus",
-                                &AbilityParamBlockScoreBonusOnUpperExpSize::blockScoreBonus)};
-    }
-
-private:
-    std::int32_t upperExplosionSize = 0;
-    std::int32_t blockScoreBonus = 0;
-};
-
-// Per mille on exploding blocks of at most the size.
-class AbilityParamBlockScoreBonusOnUnderExpSize : public AbilityParamBase {
-public:
-    std::int32_t UnderExplosionSize() const { return underExplosionSize; }
-    std::int32_t BlockScoreBonus() const { return blockScoreBonus; }
-    AbilityParamUnit GetParamUnit() const override { return AbilityParamUnit::Percent; }
-    float GetParamUnitValue() const override { return static_cast<float>(blockScoreBonus) * 0.1f; }
-
-    static constexpr auto Fields() {
-        return std::tuple{
-            Common::Json::Field("underExplosionSize",
-                                &AbilityParamBlockScoreBonusOnUnderExpSize::underExplosionSize),
-            Common::Json::Field("blockScoreBonus",
-                                &AbilityParamBlockScoreBonusOnUnderExpSize::blockScoreBonus)};
-    }
-
-private:
-    std::int32_t underExplosionSize = 0;
-    std::int32_t blockScoreBonus = 0;
-};
+using AbilityParamFeverGaugeBonusOnExplosion =
+    AbilityParam<AbilityType::FeverGaugeBonusOnExplosion, std::int32_t, AbilityParamUnit::Percent,
+                 "feverGaugeBonusOnExplosion">;
+// Per mille on exploding blocks of at least the extra value's size.
+using AbilityParamBlockScoreBonusOnUpperExpSize =
+    AbilityParam<AbilityType::BlockScoreBonusOnUpperExpSize, std::int32_t,
+                 AbilityParamUnit::Percent, "blockScoreBonus", AbilityScale::PerMille,
+                 "upperExplosionSize">;
+// Per mille on exploding blocks of at most the extra value's size.
+using AbilityParamBlockScoreBonusOnUnderExpSize =
+    AbilityParam<AbilityType::BlockScoreBonusOnUnderExpSize, std::int32_t,
+                 AbilityParamUnit::Percent, "blockScoreBonus", AbilityScale::PerMille,
+                 "underExplosionSize">;
 
 }  // namespace Zavel::Scenes::Game::PropItem

@@ -21,53 +21,50 @@ V GameAbilityParams::sum(AbilityType abilityType, V (T::*value)() const) const {
 }
 
 float GameAbilityParams::GetFeverTimeBonus() const {
-    return sum(AbilityType::FeverTimeBonus, &AbilityParamFeverTimeBonus::FeverTimeBonus);
+    return sum(AbilityType::FeverTimeBonus, &AbilityParamFeverTimeBonus::Value);
 }
 std::int32_t GameAbilityParams::GetUsePointBonus() const {
-    return sum(AbilityType::UsePointBonus, &AbilityParamUsePointBonus::UsePointBonus);
+    return sum(AbilityType::UsePointBonus, &AbilityParamUsePointBonus::Value);
 }
 float GameAbilityParams::GetStartTimeBonus() const {
-    return sum(AbilityType::StartTimeBonus, &AbilityParamStartTimeBonus::StartTimeBonus);
+    return sum(AbilityType::StartTimeBonus, &AbilityParamStartTimeBonus::Value);
 }
 std::int32_t GameAbilityParams::GetStartCharaSkillGaugeBonus() const {
     return sum(AbilityType::StartCharaSkillGaugeBonus,
-               &AbilityParamStartCharaSkillGaugeBonus::StartCharaSkillGaugeBonus);
+               &AbilityParamStartCharaSkillGaugeBonus::Value);
 }
 std::int32_t GameAbilityParams::GetStartSceneSkillGaugeBonus() const {
     return sum(AbilityType::StartSceneSkillGaugeBonus,
-               &AbilityParamStartSceneSkillGaugeBonus::StartSceneSkillGaugeBonus);
+               &AbilityParamStartSceneSkillGaugeBonus::Value);
 }
 std::int32_t GameAbilityParams::GetStartFeverGaugeBonus() const {
-    return sum(AbilityType::StartFeverGaugeBonus,
-               &AbilityParamStartFeverGaugeBonus::StartFeverGaugeBonus);
+    return sum(AbilityType::StartFeverGaugeBonus, &AbilityParamStartFeverGaugeBonus::Value);
 }
 std::int32_t GameAbilityParams::GetStartComboNumBonus() const {
-    return sum(AbilityType::StartComboNumBonus,
-               &AbilityParamStartComboNumBonus::StartComboNumBonus);
+    return sum(AbilityType::StartComboNumBonus, &AbilityParamStartComboNumBonus::Value);
 }
 std::int32_t GameAbilityParams::GetForceLastBonus() const {
-    return sum(AbilityType::ForceLastBonus, &AbilityParamForceLastBonus::ForceLastBonus);
+    return sum(AbilityType::ForceLastBonus, &AbilityParamForceLastBonus::Extra);
 }
 std::int32_t GameAbilityParams::GetLastBonusBlockNum() const {
-    return sum(AbilityType::ForceLastBonus, &AbilityParamForceLastBonus::LastBonusBlockNum);
+    return sum(AbilityType::ForceLastBonus, &AbilityParamForceLastBonus::Value);
 }
 std::int32_t GameAbilityParams::GetBlockScoreBonus() const {
-    return sum(AbilityType::BlockScoreBonus, &AbilityParamBlockScoreBonus::BlockScoreBonus);
+    return sum(AbilityType::BlockScoreBonus, &AbilityParamBlockScoreBonus::Value);
 }
 std::int32_t GameAbilityParams::GetComboScoreBonus() const {
-    return sum(AbilityType::ComboScoreBonus, &AbilityParamComboScoreBonus::ComboScoreBonus);
+    return sum(AbilityType::ComboScoreBonus, &AbilityParamComboScoreBonus::Value);
 }
 std::int32_t GameAbilityParams::GetFeverBlockScoreBonus() const {
-    return sum(AbilityType::FeverBlockScoreBonus,
-               &AbilityParamFeverBlockScoreBonus::FeverBlockScoreBonus);
+    return sum(AbilityType::FeverBlockScoreBonus, &AbilityParamFeverBlockScoreBonus::Value);
 }
 std::int32_t GameAbilityParams::GetSkillGaugeBonusOnExplosion() const {
     return sum(AbilityType::SkillGaugeBonusOnExplosion,
-               &AbilityParamSkillGaugeBonusOnExplosion::SkillGaugeBonusOnExplosion);
+               &AbilityParamSkillGaugeBonusOnExplosion::Value);
 }
 std::int32_t GameAbilityParams::GetFeverGaugeBonusOnExplosion() const {
     return sum(AbilityType::FeverGaugeBonusOnExplosion,
-               &AbilityParamFeverGaugeBonusOnExplosion::FeverGaugeBonusOnExplosion);
+               &AbilityParamFeverGaugeBonusOnExplosion::Value);
 }
 
 }  // namespace Zavel::Scenes::Game::PropItem
