@@ -1,11 +1,407 @@
 #include "Scenes/Game/GameManager.h"
 
+#include "Common/Transition/TransitionPattern.h"
+#include "Scenes/Game/Animation/GameAnimation.h"
+#include "Scenes/Game/Blocks/BlockGenerator.h"
+#include "Scenes/Game/Blocks/BlockManager.h"
+#include "Scenes/Game/Blocks/BoardTuning.h"
+#include "Scenes/Game/Effect/EffectObject.h"
+#include "Scenes/Game/GameBoardPlay.h"
+#include "Scenes/Game/GameEffectManager.h"
+#include "Scenes/Game/GameScoreManager.h"
 #include "Scenes/Game/PlaySeed.h"
+#include "Scenes/Game/PropItem/GameAbilityParams.h"
+#include "Scenes/SceneManager.h"
+#include "engine/core/time.h"
+#include "engine/physics/point_effector_2d.h"
 
 namespace Zavel::Scenes::Game {
 
+GameManager::GameManager() = default;
+GameManager::~GameManager() = default;
+
 void GameManager::OnStart() {
     PlaySeed::Apply();
+}
+
+void GameManager::OnUpdate() {
+    updateFrame(static_cast<float>(engine::Time::DeltaTime()));
+}
+
+void GameManager::Init() {
+    if (parts.managerParam) {
+        managerParam = *parts.managerParam;
+    }
+    managerParam.Init();
+    initStateMachines();
+    charaInfo.Init(gameParam->CharaParams());
+    Effect::EffectObject::StaticInit();
+    if (parts.effectManager) {
+        parts.effectManager->Init();
+    }
+    if (auto* ui = parts.uiManager) {
+        ui->Init(*gameParam, [this, ui] {
+            if (parts.coinManager) {
+                parts.coinManager->InitDestPos(gameParam->GameMode() == GameParam::EMode::Multi
+                                                   ? ui->GetMultiCoinPos()
+                                                   : ui->GetCoinPos());
+            }
+        });
+        ui->SetFever(false);
+    }
+    initUIButtonAction();
+    if (parts.skillManager) {
+        parts.skillManager->Init(*this, *gameParam, charaInfo);
+    }
+    initBoard();
+    if (parts.gameInput) {
+        parts.gameInput->Init(parts.blockManager);
+    }
+    if (parts.gameSound) {
+        const GameStageInfo* stage = gameParam->StageInfo();
+        parts.gameSound->Init(stage ? &stage->GetStageData() : nullptr, charaInfo,
+                              gameParam->GetCharaCardBGMParam());
+    }
+    gameFever = createFeverInstance();
+    if (parts.feverParam) {
+        gameFever->Init(gameParam.get(), *parts.feverParam);
+    }
+    gameCombo = std::make_unique<GameCombo>();
+    gameCombo->Init(*gameParam, managerParam);
+    if (parts.coinManager) {
+        parts.coinManager->Init([this](int num) { addCoinVisibleNum(num); });
+    }
+    if (parts.gameAnimation) {
+        parts.gameAnimation->Init();
+    }
+    gameTimer.Init(gameParam->LimitTime(), managerParam.GuideWait());
+    if (parts.scoreManager && parts.blockManager) {
+        parts.scoreManager->Init(*gameParam, parts.blockManager->GetBlockGameParam());
+    }
+    initMission();
+    if (parts.gameRecord) {
+        parts.gameRecord->Init(charaInfo);
+    }
+    initAbility();
+    initUIValues();
+    updateMission(true);
+    isPause = false;
+}
+
+void GameManager::initBoard() {
+    Blocks::BlockManager* board = parts.blockManager;
+    if (!board || !parts.boardTuning || !parts.blockEffectManager) {
+        parts.blockManager = nullptr;
+        return;
+    }
+    boardTuning = std::make_unique<Blocks::BoardTuning>(*parts.boardTuning);
+    blockGenerator = std::make_unique<Blocks::BlockGenerator>(
+        boardTuning->generatorParam, boardTuning->typeParams, MakeBlockGeneratorPlay(*gameParam));
+    board->Init(boardTuning->managerParam, *parts.blockEffectManager, *blockGenerator);
+    board->SetDelegete(
+        [this](Blocks::BlockObject& block) { deleteBlockCallback(block); },
+        [this](Blocks::BlockObject& block) { changeBlockSizeCallback(block); },
+        [this](Blocks::BlockList& list, const Blocks::BlockManager::ReplenishBonusSize&) {
+            return deleteBlockListCallback(list);
+        });
+}
+
+void GameManager::initAbility() {
+    const PropItem::GameAbilityParams* abilities = gameParam->AbilityParams();
+    if (!abilities) {
+        return;
+    }
+    if (const std::int32_t bonus = abilities->GetStartFeverGaugeBonus(); bonus > 0) {
+        gameFever->SetFeverGaugeRate(static_cast<float>(bonus) / 100.0f);
+    }
+    if (const std::int32_t combo = abilities->GetStartComboNumBonus(); combo > 0) {
+        gameCombo->AddComboNum(combo);
+    }
+}
+
+void GameManager::initUIValues() {
+    if (IUIManager* ui = parts.uiManager) {
+        ui->InitMissionClearTarget(*gameParam);
+        ui->SetTime(gameTimer.RemainingTimer(), 0, true);
+        ui->SetFeverGaugeRate(gameFever->GetFeverGaugeRate());
+    }
+}
+
+std::unique_ptr<GameFever> GameManager::createFeverInstance() {
+    return std::make_unique<GameFeverSingle>();
+}
+
+void GameManager::updateFrame(float dt) {
+    if (playCoinCountSE && parts.coinManager &&
+        parts.coinManager->VisibleCoinNum() == parts.coinManager->CoinNum()) {
+        playCoinCountSE = false;
+    }
+    if (parts.gameInput) {
+        parts.gameInput->UpdateInput(dt);
+    }
+    UpdateState(dt);
+    if (parts.skillManager) {
+        parts.skillManager->UpdateState(dt);
+    }
+    if (Blocks::BlockManager* board = parts.blockManager) {
+        const int rensaNum = board->RensaNum();
+        board->UpdateState(dt);
+        if (rensaNum > 0 && board->RensaNum() == 0 && parts.gameRecord) {
+            parts.gameRecord->UpdateRensaNum(rensaNum);
+        }
+    }
+    if (parts.effectManager) {
+        parts.effectManager->UpdateState(dt);
+    }
+    if (parts.coinManager) {
+        parts.coinManager->UpdateState(dt);
+    }
+    if (parts.gameSound) {
+        parts.gameSound->Update();
+    }
+    updateMission(false);
+    if (parts.uiManager) {
+        parts.uiManager->UpdateProc(dt);
+    }
+}
+
+void GameManager::UpdateState(float dt) {
+    if (stateMachine) {
+        stateMachine->UpdateState(dt);
+    }
+}
+
+void GameManager::setStateMachine(int stateMachineIndex) {
+    if (stateMachine) {
+        stateMachine->EndState();
+    }
+    stateMachine = stateMachineList.at(static_cast<std::size_t>(stateMachineIndex)).get();
+    if (stateMachine) {
+        stateMachine->StartState();
+    }
+}
+
+void GameManager::setPause(bool pause) {
+    isPause = pause;
+    if (parts.gameAnimation) {
+        parts.gameAnimation->Pause(pause);
+    }
+    if (parts.fieldEffector) {
+        parts.fieldEffector->SetEnabled(!pause);
+    }
+    if (parts.blockManager) {
+        parts.blockManager->SetPause(pause);
+    }
+    if (parts.effectManager) {
+        parts.effectManager->SetPause(pause);
+    }
+    if (parts.skillManager) {
+        parts.skillManager->SetPause(pause);
+    }
+    if (parts.uiManager) {
+        parts.uiManager->SetPause(pause);
+    }
+    if (parts.coinManager) {
+        parts.coinManager->SetPause(pause);
+    }
+    if (parts.gameSound) {
+        parts.gameSound->Pause(pause);
+    }
+}
+
+void GameManager::UpdateTimer(float dt) {
+    if (isTimerStopState()) {
+        return;
+    }
+    gameTimer.UpdateRemainingTimer(dt);
+    gameTimer.UpdateElapsedTimer(dt);
+    if (parts.blockManager) {
+        parts.blockManager->ElapsedTime(gameTimer.ElapsedTime());
+    }
+    if (gameTimer.IsEndCountDownSecond() && parts.gameSound) {
+        parts.gameSound->PlayEndCountDown();
+    }
+    UpdateUITime();
+    updateFever(dt);
+    if (!IsFever()) {
+        gameCombo->UpdateTimer(dt);
+    }
+    if (parts.uiManager) {
+        parts.uiManager->SetCombo(gameCombo->ComboNum(), gameCombo->ComboTimer());
+    }
+}
+
+void GameManager::UpdateUITime() {
+    if (parts.uiManager) {
+        parts.uiManager->SetTime(gameTimer.RemainingTimer(),
+                                 1.0f - gameTimer.RemainingTimer() / gameTimer.LimitTime(), true);
+    }
+}
+
+void GameManager::SetPlayEndCountDown(bool visible) {
+    if (parts.uiManager) {
+        parts.uiManager->SetPlayEndCountDown(visible && gameTimer.IsPlayEndCountDown());
+    }
+}
+
+void GameManager::AddRemainingTime(float time, bool /*number*/) {
+    gameTimer.AddRemainingTime(time);
+}
+
+void GameManager::AddExtendTime() {
+    const PropItem::GameAbilityParams* abilities = gameParam->AbilityParams();
+    const float extension =
+        gameParam->ItemInfo().PuzzleExtTime() + (abilities ? abilities->GetStartTimeBonus() : 0.0f);
+    if (extension > 0) {
+        AddRemainingTime(extension, true);
+        gameTimer.InitLimitTime(extension + gameParam->LimitTime());
+        UpdateUITime();
+    }
+}
+
+void GameManager::updateFever(float dt) {
+    if (!IsFever()) {
+        return;
+    }
+    if (gameFever->UpdateFever(dt)) {
+        endFever();
+    }
+    if (parts.uiManager) {
+        parts.uiManager->SetFeverGaugeRate(gameFever->GetFeverGaugeRate());
+    }
+}
+
+void GameManager::StartFever() {
+    gameFever->StartFever();
+    if (parts.gameRecord) {
+        parts.gameRecord->StartFever();
+    }
+    AddRemainingTime(gameFever->FeverBonusTime(), false);
+    if (parts.uiManager) {
+        parts.uiManager->SetFever(true);
+        parts.uiManager->SetFeverGaugeRate(1);
+    }
+    if (parts.gameAnimation) {
+        parts.gameAnimation->StartAnimation(Animation::GameAnimation::Kind::Fever);
+    }
+    if (parts.blockManager) {
+        parts.blockManager->StartFever();
+    }
+    if (parts.gameSound) {
+        parts.gameSound->PlayBGM(IGameSound::BGM::Fever);
+    }
+}
+
+void GameManager::endFever() {
+    gameFever->EndFever();
+    if (parts.scoreManager) {
+        parts.scoreManager->EndFever();
+    }
+    if (parts.uiManager) {
+        parts.uiManager->SetFever(false);
+        parts.uiManager->SetFeverGaugeRate(0);
+    }
+    if (parts.gameAnimation) {
+        parts.gameAnimation->EndAnimation(Animation::GameAnimation::Kind::Fever);
+    }
+    if (parts.blockManager) {
+        parts.blockManager->EndFever();
+    }
+}
+
+void GameManager::ForceEndFever() {
+    if (IsFever()) {
+        endFever();
+    }
+}
+
+bool GameManager::FirstReplenishBlock(engine::Vec2 position) {
+    return !parts.blockManager || parts.blockManager->FirstReplenishBlock(position);
+}
+
+void GameManager::FinishPlayStartCountDownCallback() {
+    if (IsRestart()) {
+        return;
+    }
+    if (gameFever->IsFeverPointMax() && !IsTimeUp()) {
+        StartFever();
+    }
+    if (ISkillManager* skills = parts.skillManager) {
+        for (int i = 0; i < skills->SkillNum(); ++i) {
+            skills->StartAlwaysSkill(i, *this, parts.blockManager);
+        }
+    }
+}
+
+void GameManager::UpdateTouch(float dt) {
+    IGameInput* input = parts.gameInput;
+    if (!input) {
+        return;
+    }
+    Blocks::BlockManager* board = parts.blockManager;
+    const int before = board ? board->GetSelectList(ESelecter::Player).Count() : 0;
+    if ((IsTimeUp() || IsGameEnd()) && input->State() != IGameInput::EState::End) {
+        input->SetState(IGameInput::EState::End);
+    }
+    input->UpdateState(dt);
+    if (!board || !parts.gameSound) {
+        return;
+    }
+    Blocks::BlockList& selected = board->GetSelectList(ESelecter::Player);
+    const int after = selected.Count();
+    if (after < 1) {
+        parts.gameSound->ResetChainSe();
+    } else if (after != before) {
+        const Blocks::BlockObject* last = selected.List().back();
+        parts.gameSound->PlayChainSE(after, last->BlockType() == Blocks::EBlockType::Center);
+    }
+}
+
+void GameManager::SetFieldForceMagnitude(float force) {
+    if (parts.fieldEffector) {
+        parts.fieldEffector->SetForceMagnitude(force);
+    }
+}
+
+void GameManager::UpdateFieldForceMagnitude(bool isFirstReplenishBlock) {
+    SetFieldForceMagnitude(isFirstReplenishBlock ? managerParam.FirstReplenishForceMagnitude()
+                                                 : managerParam.ForceMagnitude());
+}
+
+void GameManager::SetBlockUpdate(bool isUpdate) {
+    if (parts.blockManager) {
+        parts.blockManager->SetBlockUpdate(isUpdate);
+    }
+}
+
+void GameManager::SetBlockSleep(bool isSleep) {
+    if (parts.blockManager) {
+        parts.blockManager->SetBlockSleep(isSleep);
+    }
+}
+
+bool GameManager::WaitBlockMove() const {
+    return !parts.blockManager || !parts.blockManager->IsBlockMove();
+}
+
+bool GameManager::WaitAfter() const {
+    const bool endAnimating = parts.gameAnimation && parts.gameAnimation->IsMoveAnimation(
+                                                         Animation::GameAnimation::Kind::End);
+    return !endAnimating && WaitBlockMove();
+}
+
+void GameManager::Final(SceneBuildIndex sceneBuildIndex, std::shared_ptr<SceneDataPack> dataPack) {
+    if (parts.gameSound) {
+        parts.gameSound->Final();
+    }
+    if (parts.skillManager) {
+        parts.skillManager->Final();
+    }
+    if (!IsRetire(result)) {
+        result = getResult();
+    }
+    SceneManager::Instance()->LoadScene(sceneBuildIndex, std::move(dataPack),
+                                        Common::Transition::Pattern::Fade);
 }
 
 }  // namespace Zavel::Scenes::Game

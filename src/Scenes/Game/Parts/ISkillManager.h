@@ -1,0 +1,28 @@
+#pragma once
+
+namespace Zavel::Scenes::Game {
+
+class GameCharaInfo;
+class GameManager;
+class GameParam;
+
+namespace Blocks {
+class BlockManager;
+}
+
+// What the game manager asks of the play's skills.
+class ISkillManager {
+public:
+    virtual ~ISkillManager() = default;
+    virtual void Init(GameManager& manager, const GameParam& gameParam,
+                      const GameCharaInfo& charaInfo) = 0;
+    virtual void UpdateState(float dt) = 0;
+    virtual void SetPause(bool pause) = 0;
+    virtual void Final() = 0;
+    virtual int SkillNum() const = 0;
+    virtual void StartAlwaysSkill(int skillIndex, GameManager& manager,
+                                  Blocks::BlockManager* blockManager) = 0;
+    virtual void ForceEndSkill() = 0;
+};
+
+}  // namespace Zavel::Scenes::Game

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Scenes/Game/Parts/IUIManager.h"
+
+namespace Zavel::Scenes::Game {
+
+// Stands in for the HUD: records the calls the play's order depends on and keeps the latest
+// values it was shown.
+class UIManagerStandIn : public IUIManager {
+public:
+    explicit UIManagerStandIn(std::vector<std::string>& trace) : trace(trace) {}
+
+    void Init(const GameParam&, std::function<void()> onReady) override {
+        trace.push_back("ui.Init");
+        onReady();
+    }
+    void UpdateProc(float) override { trace.push_back("ui.UpdateProc"); }
+    void SetPause(bool pause) override { trace.push_back(pause ? "ui.Pause" : "ui.Resume"); }
+    void SetFever(bool isFever) override { fever = isFever; }
+    void SetFeverGaugeRate(float rate) override { feverGaugeRate = rate; }
+    void SetTime(float remaining, float rate, bool) override {
+        time = remaining;
+        timeRate = rate;
+    }
+    void SetCombo(int, float) override {}
+    void SetPlayEndCountDown(bool visible) override { endCountDown = visible; }
+    void InitMissionClearTarget(const GameParam&) override {
+        trace.push_back("ui.InitMissionClearTarget");
+    }
+    void SetPauseInteractable(bool interactable) override { pauseInteractable = interactable; }
+    void SetAfter(bool isAfter) override { after = isAfter; }
+    void PlayFirstAnime() override { trace.push_back("ui.PlayFirstAnime"); }
+    void SetCharaSkillGaugeCheck(bool) override {}
+    engine::Vec3 GetCoinPos() const override { return {1, 2, 0}; }
+    engine::Vec3 GetMultiCoinPos() const override { return {3, 4, 0}; }
+    engine::Vec2 GetCenterPos() const override { return {0, 0}; }
+
+    bool fever = false;
+    float feverGaugeRate = -1;
+    float time = -1;
+    float timeRate = -1;
+    bool endCountDown = false;
+    bool pauseInteractable = false;
+    bool after = false;
+
+private:
+    std::vector<std::string>& trace;
+};
+
+}  // namespace Zavel::Scenes::Game
