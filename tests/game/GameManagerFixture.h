@@ -20,13 +20,15 @@
 #include "tests/game/GameSoundStandIn.h"
 #include "tests/game/ScoreTuning.h"
 #include "tests/game/SkillManagerStandIn.h"
+#include "tests/game/TutorialAdviceStandIn.h"
 #include "tests/game/UIManagerStandIn.h"
 
 namespace Zavel::Scenes::Game {
 
 // The Game scene with a manager of type M made from a template that carries the real board (the
 // shipped board tuning), effects, score, fever tuning and field force, and recording stand-ins
-// for the HUD, skills, input, coins, sound and record, all writing to one trace.
+// for the HUD, skills, input, coins, sound, record and tutorial advices, all writing to one
+// trace.
 template <class M>
 class GameManagerFixture : public GameSceneFixture {
 protected:
@@ -69,6 +71,7 @@ protected:
     GameCoinManagerStandIn coins{trace};
     GameSoundStandIn sound{trace};
     GameRecordStandIn record{trace};
+    TutorialAdviceStandIn tutorial{trace};
     GameManagerParam managerParam;
     GameFeverParam feverParam;
     GameScoreParam scoreParam = ScoreTuning::Make();
@@ -107,6 +110,7 @@ private:
         parts.coinManager = &coins;
         parts.gameSound = &sound;
         parts.gameRecord = &record;
+        parts.tutorialAdvice = &tutorial;
         manager->SetParts(parts);
         prepare(*manager);
         return root;

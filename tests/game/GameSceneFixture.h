@@ -17,11 +17,13 @@
 
 namespace Zavel::Scenes::Game {
 
-// A character stage of 60 s with two characters (the first with a skill) and a chest.
-inline std::shared_ptr<ToGameSceneDataPack> CharaStagePack() {
+// A character stage of 60 s (or the seconds given) with two characters (the first with a skill)
+// and a chest.
+inline std::shared_ptr<ToGameSceneDataPack> CharaStagePack(int seconds = 60) {
     namespace Protocol = Zavel::Common::Network::Http::Protocol;
-    static const char* answer = R"({
-        "puzzleSecond": 60,
+    const std::string answer = R"({
+        "puzzleSecond": )" + std::to_string(seconds) +
+                               R"(,
         "fuboList": [{"fuboId": "chara001", "score": 100, "skillRank": 3},
                      {"fuboId": "chara002", "score": 200, "skillRank": 1}],
         "chestList": [{"chestId": "c1", "second": 20, "grade": 1, "hp": 1}],

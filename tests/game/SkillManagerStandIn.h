@@ -25,7 +25,17 @@ public:
     void StartAlwaysSkill(int skillIndex, GameManager&, Blocks::BlockManager*) override {
         trace.push_back("skills.StartAlwaysSkill " + std::to_string(skillIndex));
     }
+    void PrepareSkill(int skillIndex) override {
+        trace.push_back("skills.PrepareSkill " + std::to_string(skillIndex));
+    }
+    void StartSkill(int skillIndex) override {
+        trace.push_back("skills.StartSkill " + std::to_string(skillIndex));
+    }
+    bool IsSkillMove() const override { return skillMoving; }
     void ForceEndSkill() override { trace.push_back("skills.ForceEndSkill"); }
+
+    // The started skill still acts while this holds.
+    bool skillMoving = false;
 
 private:
     std::vector<std::string>& trace;

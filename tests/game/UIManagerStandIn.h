@@ -31,7 +31,12 @@ public:
         trace.push_back("ui.InitMissionClearTarget");
     }
     void SetPauseInteractable(bool interactable) override { pauseInteractable = interactable; }
-    void SetAfter(bool isAfter) override { after = isAfter; }
+    void SetAfter(bool isAfter) override {
+        after = isAfter;
+        trace.push_back(isAfter ? "ui.SetAfter" : "ui.SetAfter off");
+    }
+    void SetSkill(bool isSkill) override { skill = isSkill; }
+    void HidePauseDialog() override { trace.push_back("ui.HidePauseDialog"); }
     void PlayFirstAnime() override { trace.push_back("ui.PlayFirstAnime"); }
     void SetCharaSkillGaugeCheck(bool) override {}
     engine::Vec3 GetCoinPos() const override { return {1, 2, 0}; }
@@ -45,6 +50,7 @@ public:
     bool endCountDown = false;
     bool pauseInteractable = false;
     bool after = false;
+    bool skill = false;
 
 private:
     std::vector<std::string>& trace;

@@ -281,9 +281,7 @@ void GameManager::StartFever() {
         parts.uiManager->SetFever(true);
         parts.uiManager->SetFeverGaugeRate(1);
     }
-    if (parts.gameAnimation) {
-        parts.gameAnimation->StartAnimation(Animation::GameAnimation::Kind::Fever);
-    }
+    StartAnimation(AnimationKind::Fever);
     if (parts.blockManager) {
         parts.blockManager->StartFever();
     }
@@ -301,9 +299,7 @@ void GameManager::endFever() {
         parts.uiManager->SetFever(false);
         parts.uiManager->SetFeverGaugeRate(0);
     }
-    if (parts.gameAnimation) {
-        parts.gameAnimation->EndAnimation(Animation::GameAnimation::Kind::Fever);
-    }
+    EndAnimation(AnimationKind::Fever);
     if (parts.blockManager) {
         parts.blockManager->EndFever();
     }
@@ -357,6 +353,70 @@ void GameManager::UpdateTouch(float dt) {
     }
 }
 
+void GameManager::OnButtonSkill(int index) {
+    if (IsTimeUp() || !isUseSkillOk()) {
+        return;
+    }
+    skillIndex = index;
+    if (parts.gameInput) {
+        parts.gameInput->SetState(IGameInput::EState::Wait);
+    }
+    if (parts.uiManager) {
+        parts.uiManager->SetSkill(true);
+    }
+    setCutinState();
+}
+
+void GameManager::StartCutin() {
+    if (parts.skillManager) {
+        parts.skillManager->PrepareSkill(skillIndex);
+    }
+}
+
+void GameManager::StartSkill(int index) {
+    if (parts.skillManager) {
+        parts.skillManager->StartSkill(index);
+    }
+}
+
+void GameManager::FinishSkill(int /*index*/) {
+    if (parts.uiManager) {
+        parts.uiManager->SetSkill(false);
+    }
+}
+
+bool GameManager::WaitSkillMove() const {
+    return !parts.skillManager || !parts.skillManager->IsSkillMove();
+}
+
+void GameManager::ForceEndSkill() {
+    if (parts.skillManager) {
+        parts.skillManager->ForceEndSkill();
+    }
+}
+
+void GameManager::SetAfter(bool isAfter) {
+    if (parts.uiManager) {
+        parts.uiManager->SetAfter(isAfter);
+    }
+}
+
+void GameManager::StartAnimation(AnimationKind kind) {
+    if (parts.gameAnimation) {
+        parts.gameAnimation->StartAnimation(kind);
+    }
+}
+
+void GameManager::EndAnimation(AnimationKind kind) {
+    if (parts.gameAnimation) {
+        parts.gameAnimation->EndAnimation(kind);
+    }
+}
+
+bool GameManager::IsMoveAnimation(AnimationKind kind) const {
+    return parts.gameAnimation && parts.gameAnimation->IsMoveAnimation(kind);
+}
+
 void GameManager::SetFieldForceMagnitude(float force) {
     if (parts.fieldEffector) {
         parts.fieldEffector->SetForceMagnitude(force);
@@ -385,9 +445,7 @@ bool GameManager::WaitBlockMove() const {
 }
 
 bool GameManager::WaitAfter() const {
-    const bool endAnimating = parts.gameAnimation && parts.gameAnimation->IsMoveAnimation(
-                                                         Animation::GameAnimation::Kind::End);
-    return !endAnimating && WaitBlockMove();
+    return !IsMoveAnimation(AnimationKind::End) && WaitBlockMove();
 }
 
 void GameManager::Final(SceneBuildIndex sceneBuildIndex, std::shared_ptr<SceneDataPack> dataPack) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "Scenes/Game/Animation/GameAnimation.h"
 #include "Scenes/Game/GameCharaInfo.h"
 #include "Scenes/Game/GameCombo.h"
 #include "Scenes/Game/GameFever.h"
@@ -17,6 +18,7 @@
 #include "Scenes/Game/Parts/IGameRecord.h"
 #include "Scenes/Game/Parts/IGameSound.h"
 #include "Scenes/Game/Parts/ISkillManager.h"
+#include "Scenes/Game/Parts/ITutorialAdvice.h"
 #include "Scenes/Game/Parts/IUIManager.h"
 #include "Scenes/SceneBuildIndex.h"
 #include "engine/core/component.h"
@@ -31,9 +33,6 @@ class SceneDataPack;
 
 namespace Zavel::Scenes::Game {
 
-namespace Animation {
-class GameAnimation;
-}
 namespace Blocks {
 class BlockEffectManager;
 class BlockGenerator;
@@ -52,6 +51,7 @@ class GameScoreManager;
 // missions and HUD. A part the template does not carry is skipped.
 class GameManager : public engine::Component {
 public:
+    using AnimationKind = Animation::GameAnimation::Kind;
     enum class EResult { None = 0, Stagemap = 1, Setup = 2, Success = 3, Failed = 4 };
     static constexpr int PlayEndCountDownTime = GameTimer::PlayEndCountDownTime;
 
@@ -74,6 +74,7 @@ public:
         IGameCoinManager* coinManager = nullptr;
         IGameSound* gameSound = nullptr;
         IGameRecord* gameRecord = nullptr;
+        ITutorialAdvice* tutorialAdvice = nullptr;
     };
 
     GameManager();
@@ -124,6 +125,23 @@ public:
         return result == EResult::Stagemap || result == EResult::Setup;
     }
 
+    // A skill button: accepted only while skills may be used and the time runs.
+    void OnButtonSkill(int skillIndex);
+    // The cut-in and skill states' steps; the cut-in's film comes with the skill list.
+    void StartCutin();
+    bool IsMoveCutin() const { return false; }
+    void EndCutin() {}
+    void StartSkill(int index);
+    void FinishSkill(int index);
+    bool WaitSkillMove() const;
+    void ForceEndSkill();
+    void SetAfter(bool isAfter);
+    // The fixed animations; none plays when the template carries none.
+    void StartAnimation(AnimationKind kind);
+    void EndAnimation(AnimationKind kind);
+    bool IsMoveAnimation(AnimationKind kind) const;
+    int SkillIndex() const { return skillIndex; }
+
     // Fever as the states see it; what a fever's start and end change elsewhere comes with the
     // manager's callbacks.
     void StartFever();
@@ -138,6 +156,7 @@ public:
     IGameInput* GameInput() const { return parts.gameInput; }
     IGameCoinManager* CoinManager() const { return parts.coinManager; }
     IGameRecord* GameRecord() const { return parts.gameRecord; }
+    ITutorialAdvice* TutorialAdvice() const { return parts.tutorialAdvice; }
     GameEffectManager* EffectManager() const { return parts.effectManager; }
     GameScoreManager* ScoreManager() const { return parts.scoreManager; }
     Animation::GameAnimation* GetGameAnimation() const { return parts.gameAnimation; }
@@ -163,6 +182,7 @@ protected:
     virtual void updateFever(float dt);
     virtual void endFever();
     virtual bool isTimerStopState() const { return false; }
+    virtual bool isUseSkillOk() const { return true; }
     virtual EResult getResult() const { return EResult::None; }
     virtual void UpdateState(float dt);
     virtual void initStateMachines() {}
@@ -184,6 +204,7 @@ protected:
     GameManagerState* stateMachine = nullptr;
     std::vector<std::unique_ptr<GameManagerState>> stateMachineList;
     EResult result = EResult::None;
+    int skillIndex = 0;
     bool isPause = false;
     bool playCoinCountSE = false;
 

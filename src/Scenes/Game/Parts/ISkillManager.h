@@ -22,6 +22,10 @@ public:
     virtual int SkillNum() const = 0;
     virtual void StartAlwaysSkill(int skillIndex, GameManager& manager,
                                   Blocks::BlockManager* blockManager) = 0;
+    virtual void PrepareSkill(int skillIndex) = 0;
+    virtual void StartSkill(int skillIndex) = 0;
+    // A skill still acts on the board.
+    virtual bool IsSkillMove() const = 0;
     virtual void ForceEndSkill() = 0;
 };
 

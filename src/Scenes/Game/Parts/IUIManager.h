@@ -23,7 +23,9 @@ public:
     virtual void SetPlayEndCountDown(bool visible) = 0;
     virtual void InitMissionClearTarget(const GameParam& gameParam) = 0;
     virtual void SetPauseInteractable(bool interactable) = 0;
+    virtual void HidePauseDialog() = 0;
     virtual void SetAfter(bool isAfter) = 0;
+    virtual void SetSkill(bool isSkill) = 0;
     virtual void PlayFirstAnime() = 0;
     virtual void SetCharaSkillGaugeCheck(bool check) = 0;
     virtual engine::Vec3 GetCoinPos() const = 0;

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "Scenes/Game/GameManager.h"
+
+namespace Zavel::Scenes::Game {
+
+class GameManagerSingle;
+
+// What the single-play manager asks of its mode policy (stage map, character stage, tutorial).
+class IGameSingleMode {
+public:
+    virtual ~IGameSingleMode() = default;
+    virtual void Init(GameManagerSingle& manager, const GameParam& gameParam) = 0;
+    // The states that differ by mode; every mode supplies all three.
+    virtual std::unique_ptr<GameManagerState> CreateStateContinueRequest() = 0;
+    virtual std::unique_ptr<GameManagerState> CreateStateRetireRequest() = 0;
+    virtual std::unique_ptr<GameManagerState> CreateStateFinishRequest() = 0;
+    virtual void ShowPauseDialog(std::int64_t score) = 0;
+    virtual void initMission() = 0;
+    virtual void UpdateMission(bool forceMissionUpdate) = 0;
+    virtual GameManager::EResult GetResult() const = 0;
+};
+
+}  // namespace Zavel::Scenes::Game
