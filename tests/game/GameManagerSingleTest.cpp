@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "Scenes/Game/GameManagerSingle.h"
+#include "engine/core/input.h"
+#include "tests/board/TouchDriver.h"
 #include "tests/game/GameManagerFixture.h"
 #include "tests/game/GameSingleModeStandIn.h"
 
@@ -46,7 +48,10 @@ protected:
 };
 
 TEST_F(GameManagerSingleTest, AShortPlayRunsFromItsStartThroughTheTimersEndToTheContinue) {
+    engine::Input::SetMultiTouchEnabled(true);
     GameManagerSingle& manager = Load(3);
+    EXPECT_FALSE(engine::Input::MultiTouchEnabled())
+        << "the scene change keeps a second finger out of the play";
     ASSERT_TRUE(StepUntil(EState::Continue, 15));
     EXPECT_EQ(states,
               (std::vector<EState>{EState::Start, EState::Move, EState::After, EState::Continue}))
@@ -214,6 +219,82 @@ TEST_F(GameManagerSingleTest, TheEndStateAsksForTheFinishRequestOneFrameLater) {
     h.StepFrames(1, kDt);
     EXPECT_EQ(manager.State(), EState::FinishRequest);
     EXPECT_EQ(Count("finish.Start"), 1);
+}
+
+// A character block of the filled board with at least `size` blocks of one chain around it, or
+// none; the chain's blocks in the board's search order.
+std::vector<Blocks::BlockObject*> FindChain(Blocks::BlockManager& board, int size) {
+    for (Blocks::BlockObject* block : board.GetBlockList().List()) {
+        if (!block->IsCharaBlock() || !block->IsSelectOK()) {
+            continue;
+        }
+        const Blocks::BlockList& chain = board.SearchChainEasy(block, false);
+        if (chain.Count() >= size) {
+            return chain.List();
+        }
+    }
+    return {};
+}
+
+TEST_F(GameManagerSingleTest, ATappedBlockGivesItsRewardGaugeAndScoreAtOnce) {
+    GameManagerSingle& manager = Load();
+    ASSERT_TRUE(StepUntil(EState::Move));
+    std::vector<Blocks::BlockObject*> one = FindChain(*board, 1);
+    ASSERT_FALSE(one.empty());
+    trace.clear();
+    Blocks::TouchDriver touch(*board);
+    touch.Down(one.front()->Pos());
+    touch.Up();
+    h.StepFrames(30, kDt);
+    EXPECT_EQ(Only(trace, {"record.DeleteProc", "mode.", "skills.AddGauge", "ui.PlayComboAnime"}),
+              (std::vector<std::string>{"record.DeleteProc 1", "mode.DeleteBlockListCallback",
+                                        "mode.RewardProc", "skills.AddGaugeDeleteBlock"}))
+        << "a tap adds no combo and no chain gauge";
+    EXPECT_GT(ui.score, 0);
+    EXPECT_EQ(manager.GetGameCombo()->ComboNum(), 0);
+    EXPECT_GT(manager.GetGameFever()->FeverPoint(), 0);
+}
+
+TEST_F(GameManagerSingleTest, AChainAddsOneComboAndMergesIntoItsLastBlock) {
+    GameManagerSingle& manager = Load();
+    ASSERT_TRUE(StepUntil(EState::Move));
+    const int need = board->NeedChainCount();
+    std::vector<Blocks::BlockObject*> chain = FindChain(*board, need);
+    ASSERT_GE(static_cast<int>(chain.size()), need) << "the shipped first fill leaves chains";
+    trace.clear();
+    Blocks::TouchDriver touch(*board);
+    touch.Down(chain[0]->Pos());
+    // Each next block nearest the last one selected, until the chain is long enough.
+    std::vector<Blocks::BlockObject*> rest(chain.begin() + 1, chain.end());
+    Blocks::BlockList& selected = board->GetSelectList(ESelecter::Player);
+    while (selected.Count() < need && !rest.empty()) {
+        const engine::Vec2 at = selected.LastObject()->Pos();
+        auto nearest = std::min_element(rest.begin(), rest.end(), [at](auto* a, auto* b) {
+            const engine::Vec2 da = a->Pos() - at;
+            const engine::Vec2 db = b->Pos() - at;
+            return da.x * da.x + da.y * da.y < db.x * db.x + db.y * db.y;
+        });
+        touch.Move((*nearest)->Pos());
+        rest.erase(nearest);
+    }
+    ASSERT_GE(selected.Count(), need);
+    int size = 0;
+    for (const Blocks::BlockObject* block : selected.List()) {
+        size += block->Size();
+    }
+    const int count = selected.Count();
+    Blocks::BlockObject* last = selected.LastObject();
+    touch.Up();
+    h.StepFrames(90, kDt);
+    EXPECT_EQ(Only(trace, {"record.DeleteProc", "mode.", "skills.AddGauge", "ui.PlayComboAnime"}),
+              (std::vector<std::string>{"record.DeleteProc " + std::to_string(count),
+                                        "skills.AddGaugeChainBlockList", "ui.PlayComboAnime",
+                                        "mode.DeleteBlockListCallback"}))
+        << "a chain adds its chain gauge and one combo, and gives no tap reward";
+    EXPECT_EQ(manager.GetGameCombo()->ComboNum(), 1);
+    EXPECT_EQ(manager.ScoreManager()->NormalScore(), 0)
+        << "a chain that only merges scores when its block explodes";
+    EXPECT_EQ(last->Size(), size) << "the chain's sizes merge into its last block";
 }
 
 }  // namespace

@@ -37,6 +37,12 @@ public:
         }
     }
     GameManager::EResult GetResult() const override { return result; }
+    void RewardProc(Blocks::BlockObject&) override { trace.push_back("mode.RewardProc"); }
+    void ChangeBlockSizeCallback(Blocks::BlockObject&) override {}
+    void DeleteBlockListCallback(const Blocks::BlockList&) override {
+        trace.push_back("mode.DeleteBlockListCallback");
+    }
+    void EndFever() override { trace.push_back("mode.EndFever"); }
 
     GameManager::EResult result = GameManager::EResult::Success;
 

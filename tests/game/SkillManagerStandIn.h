@@ -25,6 +25,12 @@ public:
     void StartAlwaysSkill(int skillIndex, GameManager&, Blocks::BlockManager*) override {
         trace.push_back("skills.StartAlwaysSkill " + std::to_string(skillIndex));
     }
+    void AddGaugeDeleteBlock(const Blocks::BlockObject&) override {
+        trace.push_back("skills.AddGaugeDeleteBlock");
+    }
+    void AddGaugeChainBlockList(const Blocks::BlockList&) override {
+        trace.push_back("skills.AddGaugeChainBlockList");
+    }
     void PrepareSkill(int skillIndex) override {
         trace.push_back("skills.PrepareSkill " + std::to_string(skillIndex));
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,9 @@ public:
         timeRate = rate;
     }
     void SetCombo(int, float) override {}
+    void PlayComboAnime() override { trace.push_back("ui.PlayComboAnime"); }
+    void SetScore(std::int64_t value) override { score = value; }
+    void SetFeverScore(std::int64_t value) override { feverScore = value; }
     void SetPlayEndCountDown(bool visible) override { endCountDown = visible; }
     void InitMissionClearTarget(const GameParam&) override {
         trace.push_back("ui.InitMissionClearTarget");
@@ -51,6 +55,8 @@ public:
     bool pauseInteractable = false;
     bool after = false;
     bool skill = false;
+    std::int64_t score = -1;
+    std::int64_t feverScore = -1;
 
 private:
     std::vector<std::string>& trace;

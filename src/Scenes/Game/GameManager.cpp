@@ -98,12 +98,11 @@ void GameManager::initBoard() {
     blockGenerator = std::make_unique<Blocks::BlockGenerator>(
         boardTuning->generatorParam, boardTuning->typeParams, MakeBlockGeneratorPlay(*gameParam));
     board->Init(boardTuning->managerParam, *parts.blockEffectManager, *blockGenerator);
-    board->SetDelegete(
-        [this](Blocks::BlockObject& block) { deleteBlockCallback(block); },
-        [this](Blocks::BlockObject& block) { changeBlockSizeCallback(block); },
-        [this](Blocks::BlockList& list, const Blocks::BlockManager::ReplenishBonusSize&) {
-            return deleteBlockListCallback(list);
-        });
+    board->SetDelegete([this](Blocks::BlockObject& block) { deleteBlockCallback(block); },
+                       [this](Blocks::BlockObject& block) { changeBlockSizeCallback(block); },
+                       [this](Blocks::BlockList& list, const Blocks::ReplenishBonusSize& bonus) {
+                           return deleteBlockListCallback(list, bonus);
+                       });
 }
 
 void GameManager::initAbility() {
@@ -303,11 +302,143 @@ void GameManager::endFever() {
     if (parts.blockManager) {
         parts.blockManager->EndFever();
     }
+    if (!IsTimeUp() && parts.gameSound) {
+        parts.gameSound->PlayBGM(IGameSound::BGM::NormalSeq);
+    }
 }
 
 void GameManager::ForceEndFever() {
     if (IsFever()) {
         endFever();
+    }
+}
+
+void GameManager::deleteBlockCallback(Blocks::BlockObject& block) {
+    if (!block.TestFlag(Blocks::EFlags::TapImpact)) {
+        return;
+    }
+    rewardProc(block);
+    if (isAddSkillGauge() && block.IsCharaBlock() && parts.skillManager) {
+        parts.skillManager->AddGaugeDeleteBlock(block);
+    }
+}
+
+std::int64_t GameManager::deleteBlockListCallback(
+    Blocks::BlockList& deleteList, const Blocks::ReplenishBonusSize& replenishBonusSize) {
+    Blocks::BlockManager* board = parts.blockManager;
+    const bool isTap = deleteList.SearchTestFlag(Blocks::EFlags::TapImpact);
+    if (parts.gameRecord) {
+        parts.gameRecord->DeleteProc(deleteList);
+    }
+    std::int64_t score = 0;
+    if (parts.scoreManager) {
+        score = parts.scoreManager->CalcNormalScore(
+            deleteList, board ? board->RensaNum() : 0, gameCombo->ComboNum(), IsFever(),
+            parts.gameRecord,
+            [this](const Blocks::BlockList& list, std::int64_t gained, bool dispGetScore) {
+                calcNormalScoreCallback(list, gained, dispGetScore);
+            });
+    }
+    if (isAddFeverPoint()) {
+        if (gameFever->AddFeverPoint(deleteList)) {
+            StartFever();
+        }
+        if (parts.uiManager) {
+            parts.uiManager->SetFeverGaugeRate(gameFever->GetFeverGaugeRate());
+        }
+    }
+    if (!isTap && isAddSkillGauge() && parts.skillManager) {
+        parts.skillManager->AddGaugeChainBlockList(deleteList);
+    }
+    bool centerRemoved = false;
+    for (int i = deleteList.Count() - 1; i >= 0; --i) {
+        Blocks::BlockObject* block = deleteList.Item(i);
+        if (block->IsBlockType(Blocks::EBlockType::Center)) {
+            deleteList.RemoveAt(i);
+            block->ResetSelect();
+            centerRemoved = true;
+        }
+    }
+    if (deleteList.Count() == 0 || !board) {
+        return score;
+    }
+    if (centerRemoved) {
+        for (Blocks::BlockObject* block : deleteList.List()) {
+            block->SetFlag(Blocks::EFlags::CenterImpact);
+        }
+    }
+    const int chainCount = deleteList.Count();
+    const int size = deleteList.CalcSize();
+    const int sizeBonus = board->CheckChainBonus(chainCount);
+    if (!isTap && chainCount > 1) {
+        addComboNum(1);
+    }
+    deleteList.LastObject()->LastDelete().SetInfo(
+        [this](Blocks::BlockObject& block) { deleteLastBlockCallback(block); }, deleteList, size,
+        sizeBonus, board->GetBlockGameParam().SizeMax(), replenishBonusSize);
+    const int chain = deleteList.CalcSize();
+    for (Blocks::BlockObject* block : deleteList.List()) {
+        const bool exploding = isTap ? block->IsExplosionSize() : block->IsExplosion();
+        if (exploding && board->CheckExplosionBonus(*block)) {
+            board->ProcExplosionBonus(*block, chain, 0);
+        }
+    }
+    return score;
+}
+
+void GameManager::calcNormalScoreCallback(const Blocks::BlockList& deleteList, std::int64_t score,
+                                          bool dispGetScore) {
+    if (parts.uiManager && parts.scoreManager) {
+        parts.uiManager->SetScore(parts.scoreManager->NormalScore());
+        parts.uiManager->SetFeverScore(parts.scoreManager->FeverNormalScore());
+    }
+    if (dispGetScore && parts.effectManager) {
+        const int praiseIndex = managerParam.GetPraiseExplosionIndex(deleteList.MaxSize());
+        parts.effectManager->DispGetScore(deleteList.CalcAveragePos(), praiseIndex, score);
+    }
+}
+
+// A tap's block explodes on its own; a chain's last block takes the chain's size and kind.
+void GameManager::deleteLastBlockCallback(Blocks::BlockObject& block) {
+    Blocks::BlockLastDelete& lastDelete = block.LastDelete();
+    if (block.TestFlag(Blocks::EFlags::TapImpact)) {
+        if (block.IsExplosion()) {
+            if (block.IsCharaBlock()) {
+                UpdateUITime();
+            }
+            addComboNum(1);
+        }
+        if (parts.blockManager) {
+            parts.blockManager->SetReplenishBlock(block, lastDelete.ReplenishBonusSize());
+        }
+        return;
+    }
+    block.SetSizeChain(lastDelete.Size(), lastDelete.SizeCharas());
+    if (block.IsExplosion()) {
+        block.SetFlag(Blocks::EFlags::ChainExplosion);
+    }
+    if (parts.blockManager) {
+        if (lastDelete.BlockType() == Blocks::EBlockType::Chara) {
+            parts.blockManager->ChangeCharaBlock(block, lastDelete.CharaIndex());
+        }
+        parts.blockManager->SetReplenishBlock(block, lastDelete.ReplenishBonusSize());
+    }
+    lastDelete.Reset();
+}
+
+void GameManager::changeBlockSizeCallback(Blocks::BlockObject& block) {
+    if (parts.blockManager) {
+        parts.blockManager->InitBlockLayer(block);
+    }
+}
+
+void GameManager::addComboNum(int num) {
+    if (!isAddComboNum()) {
+        return;
+    }
+    gameCombo->AddComboNum(num);
+    if (num > 0 && parts.uiManager) {
+        parts.uiManager->PlayComboAnime();
     }
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Scenes/Game/Animation/GameAnimation.h"
+#include "Scenes/Game/Blocks/ReplenishBonusSize.h"
 #include "Scenes/Game/GameCharaInfo.h"
 #include "Scenes/Game/GameCombo.h"
 #include "Scenes/Game/GameFever.h"
@@ -190,11 +191,22 @@ protected:
     virtual void initMission() {}
     virtual void initUIButtonAction() {}
 
-    // The board's reports; what a deletion gives comes with the manager's callbacks.
-    virtual void deleteBlockCallback(Blocks::BlockObject& /*block*/) {}
-    virtual void changeBlockSizeCallback(Blocks::BlockObject& /*block*/) {}
-    virtual std::int64_t deleteBlockListCallback(Blocks::BlockList& /*deleteList*/) { return 0; }
+    // The board's reports. A tapped block gives its reward and gauge at once; a deleted list is
+    // scored, fills fever, combo and gauges, and hands its size to its last block.
+    void deleteBlockCallback(Blocks::BlockObject& block);
+    virtual void changeBlockSizeCallback(Blocks::BlockObject& block);
+    virtual std::int64_t deleteBlockListCallback(
+        Blocks::BlockList& deleteList, const Blocks::ReplenishBonusSize& replenishBonusSize);
+    virtual void deleteLastBlockCallback(Blocks::BlockObject& block);
+    virtual void calcNormalScoreCallback(const Blocks::BlockList& deleteList, std::int64_t score,
+                                         bool dispGetScore);
+    virtual void rewardProc(Blocks::BlockObject& /*block*/) {}
+    virtual bool isAddSkillGauge() const { return true; }
+    virtual bool isAddComboNum() const { return true; }
+    virtual bool isStartState() const { return false; }
     virtual void addCoinVisibleNum(int /*num*/) {}
+    void addComboNum(int num);
+    bool isAddFeverPoint() const { return !IsFever() && !IsTimeUp(); }
 
     void setStateMachine(int stateMachineIndex);
     void setPause(bool pause);

@@ -92,6 +92,23 @@ void GameManagerSingle::initMission() {
     modeProc->initMission();
 }
 
+void GameManagerSingle::changeBlockSizeCallback(Blocks::BlockObject& block) {
+    GameManager::changeBlockSizeCallback(block);
+    modeProc->ChangeBlockSizeCallback(block);
+}
+
+std::int64_t GameManagerSingle::deleteBlockListCallback(
+    Blocks::BlockList& deleteList, const Blocks::ReplenishBonusSize& replenishBonusSize) {
+    const std::int64_t score = GameManager::deleteBlockListCallback(deleteList, replenishBonusSize);
+    modeProc->DeleteBlockListCallback(deleteList);
+    return score;
+}
+
+void GameManagerSingle::endFever() {
+    GameManager::endFever();
+    modeProc->EndFever();
+}
+
 GameManager::EResult GameManagerSingle::getResult() const {
     return modeProc->GetResult();
 }

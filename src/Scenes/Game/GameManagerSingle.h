@@ -63,6 +63,15 @@ protected:
     void updateMission(bool forceMissionUpdate) override;
     bool isTimerStopState() const override { return state != EState::Move; }
     bool isUseSkillOk() const override { return state == EState::Move; }
+    bool isAddSkillGauge() const override { return state != EState::LastBonus; }
+    bool isAddComboNum() const override { return state != EState::LastBonus; }
+    bool isStartState() const override { return state == EState::Start; }
+    void rewardProc(Blocks::BlockObject& block) override { modeProc->RewardProc(block); }
+    void changeBlockSizeCallback(Blocks::BlockObject& block) override;
+    std::int64_t deleteBlockListCallback(
+        Blocks::BlockList& deleteList,
+        const Blocks::ReplenishBonusSize& replenishBonusSize) override;
+    void endFever() override;
     EResult getResult() const override;
     void initStateMachines() override;
     void initMission() override;

@@ -22,6 +22,11 @@ public:
     virtual void initMission() = 0;
     virtual void UpdateMission(bool forceMissionUpdate) = 0;
     virtual GameManager::EResult GetResult() const = 0;
+    // The mode's part of the board's and the fever's reports: rewards, boss scoring.
+    virtual void RewardProc(Blocks::BlockObject& block) = 0;
+    virtual void ChangeBlockSizeCallback(Blocks::BlockObject& block) = 0;
+    virtual void DeleteBlockListCallback(const Blocks::BlockList& deleteList) = 0;
+    virtual void EndFever() = 0;
 };
 
 }  // namespace Zavel::Scenes::Game

@@ -7,8 +7,10 @@ class GameManager;
 class GameParam;
 
 namespace Blocks {
+class BlockList;
 class BlockManager;
-}
+class BlockObject;
+}  // namespace Blocks
 
 // What the game manager asks of the play's skills.
 class ISkillManager {
@@ -22,6 +24,9 @@ public:
     virtual int SkillNum() const = 0;
     virtual void StartAlwaysSkill(int skillIndex, GameManager& manager,
                                   Blocks::BlockManager* blockManager) = 0;
+    // Gauge gains of a tapped block and of a deleted chain.
+    virtual void AddGaugeDeleteBlock(const Blocks::BlockObject& block) = 0;
+    virtual void AddGaugeChainBlockList(const Blocks::BlockList& deleteList) = 0;
     virtual void PrepareSkill(int skillIndex) = 0;
     virtual void StartSkill(int skillIndex) = 0;
     // A skill still acts on the board.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "engine/core/math.h"
@@ -20,6 +21,9 @@ public:
     virtual void SetFeverGaugeRate(float rate) = 0;
     virtual void SetTime(float remainingTime, float rate, bool number) = 0;
     virtual void SetCombo(int comboNum, float comboTimer) = 0;
+    virtual void PlayComboAnime() = 0;
+    virtual void SetScore(std::int64_t score) = 0;
+    virtual void SetFeverScore(std::int64_t score) = 0;
     virtual void SetPlayEndCountDown(bool visible) = 0;
     virtual void InitMissionClearTarget(const GameParam& gameParam) = 0;
     virtual void SetPauseInteractable(bool interactable) = 0;
