@@ -18,8 +18,11 @@ using EState = GameManagerSingle::EState;
 class GameManagerSingleTest : public GameManagerFixture<GameManagerSingle> {
 protected:
     void prepare(GameManagerSingle& manager) override {
-        manager.SetModeFactory(
-            [this](GameParam::EMode) { return std::make_unique<GameSingleModeStandIn>(trace); });
+        if (withMode) {
+            manager.SetModeFactory([this](GameParam::EMode) {
+                return std::make_unique<GameSingleModeStandIn>(trace);
+            });
+        }
     }
     // Loads a play of that many seconds; the states met on the way are in `states`.
     GameManagerSingle& Load(int seconds = 60) {
@@ -45,6 +48,7 @@ protected:
     }
 
     std::vector<EState> states;
+    bool withMode = true;
 };
 
 TEST_F(GameManagerSingleTest, AShortPlayRunsFromItsStartThroughTheTimersEndToTheContinue) {
@@ -72,6 +76,13 @@ TEST_F(GameManagerSingleTest, AShortPlayRunsFromItsStartThroughTheTimersEndToThe
     EXPECT_EQ(input.State(), IGameInput::EState::End) << "touches end with the time";
     EXPECT_GT(board->GetBlockList().Count(), 0) << "the first fill ran before the move state";
     EXPECT_FLOAT_EQ(fieldEffector->ForceMagnitude(), -3) << "free play's force";
+}
+
+TEST_F(GameManagerSingleTest, ATemplateWithoutAModePolicyEndsTheLoadInTheErrorScene) {
+    withMode = false;
+    ASSERT_TRUE(LoadGame(CharaStagePack()));
+    EXPECT_EQ(SceneManager::Instance()->ActiveScene(), SceneBuildIndex::Error);
+    EXPECT_TRUE(Only(trace, {"ui.", "skills."}).empty()) << "no part was set up";
 }
 
 TEST_F(GameManagerSingleTest, TheStartTakesTwoAndThreeQuarterSecondsToTheMoveState) {

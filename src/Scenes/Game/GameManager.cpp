@@ -24,11 +24,15 @@ void GameManager::OnStart() {
     PlaySeed::Apply();
 }
 
+// A manager whose Init did not finish (the load then ends in the Error scene) steps nothing.
 void GameManager::OnUpdate() {
-    updateFrame(static_cast<float>(engine::Time::DeltaTime()));
+    if (isInit) {
+        updateFrame(static_cast<float>(engine::Time::DeltaTime()));
+    }
 }
 
 void GameManager::Init() {
+    isInit = false;
     if (parts.managerParam) {
         managerParam = *parts.managerParam;
     }
@@ -86,6 +90,7 @@ void GameManager::Init() {
     initUIValues();
     updateMission(true);
     isPause = false;
+    isInit = true;
 }
 
 void GameManager::initBoard() {

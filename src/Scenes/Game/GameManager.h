@@ -219,6 +219,7 @@ protected:
     int skillIndex = 0;
     bool isPause = false;
     bool playCoinCountSE = false;
+    bool isInit = false;
 
 private:
     void initBoard();
