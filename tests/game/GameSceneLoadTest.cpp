@@ -4,23 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "Common/Json/JsonConverter.h"
-#include "Common/Loading/ScreenLoading/ScreenLoadingParameter.h"
 #include "Common/Resource/ResourceCollectLoader.h"
-#include "Common/Transition/TransitionPattern.h"
-#include "Scenes/Game/GameScene.h"
-#include "Scenes/Game/PlaySeed.h"
-#include "Scenes/Game/ToGameSceneDataPackFactory.h"
-#include "Scenes/SceneManager.h"
 #include "engine/core/random.h"
-#include "tests/content/InBuildShelf.h"
-#include "tests/framework/FrameworkFixture.h"
-#include "tests/support/bundle_shelf.h"
+#include "tests/game/GameSceneFixture.h"
 
 namespace Zavel::Scenes::Game {
 namespace {
 
-namespace Protocol = Zavel::Common::Network::Http::Protocol;
 using Common::Resource::ResourceCollectLoader;
 
 // What the scene did to its manager, in order, with the generator's first draw after start.
@@ -30,8 +20,6 @@ struct ManagerTrace {
     std::uint32_t firstDraw = 0;
 };
 ManagerTrace* managerTrace = nullptr;
-// The pack the next Game scene is configured with.
-std::shared_ptr<ToGameSceneDataPack> configuredDefaultPack;
 
 class RecordingManager : public GameManager {
 public:
@@ -49,73 +37,19 @@ protected:
     }
 };
 
-const char* charaStageAnswer = R"({
-    "puzzleSecond": 60,
-    "fuboList": [{"fuboId": "chara001", "score": 100, "skillRank": 3},
-                 {"fuboId": "chara002", "score": 200, "skillRank": 1}],
-    "chestList": [{"chestId": "c1", "second": 20, "grade": 1, "hp": 1}],
-    "mainFuboSkill": {"charaCardId": "chara001", "cardRank": 3, "cost": 12,
-                      "selectType": "Random", "actionType": "Delete"}})";
-
-std::shared_ptr<ToGameSceneDataPack> CharaStagePack() {
-    return ToGameSceneDataPackFactory::CreateToGameSceneDataPackStageChara(
-        Common::Json::JsonConverter::FromJson<Protocol::StagecharaPuzzleStartGameRespone>(
-            charaStageAnswer)
-            .value());
-}
-
-engine::BundleEntry ManagerTemplateEntry() {
-    const std::string description = std::string("template InBuild/") + GameScene::ManagerTemplate;
-    return {
-        std::string("Assets/_Zavel/Resources/InBuild/") + GameScene::ManagerTemplate + ".prefab",
-        engine::AssetType::ObjectTemplate,
-        {description.begin(), description.end()}};
-}
-
-// The app booted into a bare scene, with the real Game scene under its build index and the
-// manager's template in the in-build bundle (unless a test leaves it out).
-class GameSceneLoadTest : public framework_test::FrameworkFixture {
+class GameSceneLoadTest : public GameSceneFixture {
 protected:
     GameSceneLoadTest() {
         managerTrace = &trace;
-        h.GetRuntime().Templates().Register(
-            std::string("InBuild/") + GameScene::ManagerTemplate, [](engine::SceneObject& parent) {
-                auto* root = engine::SceneObject::Create("GameManagerSingle", &parent);
-                root->AddComponent<RecordingManager>();
-                return root;
-            });
-        h.GetRuntime().Scenes().Register(static_cast<int>(SceneBuildIndex::Error), "Error", [] {
-            engine::SceneObject::Create("Error")->AddComponent<framework_test::BareScene>();
-        });
-        h.GetRuntime().Scenes().Register(static_cast<int>(SceneBuildIndex::Game), "Game", [] {
-            auto* scene = engine::SceneObject::Create("GameScene")->AddComponent<GameScene>();
-            scene->defaultDataPack = configuredDefaultPack;
+        RegisterManagerTemplate([](engine::SceneObject& parent) {
+            auto* root = engine::SceneObject::Create("GameManagerSingle", &parent);
+            root->AddComponent<RecordingManager>();
+            return root;
         });
     }
-    ~GameSceneLoadTest() override {
-        managerTrace = nullptr;
-        configuredDefaultPack = nullptr;
-        PlaySeed::Set(std::nullopt);
-    }
-
-    GameScene* Scene() {
-        auto* object = h.Find("GameScene");
-        return object ? object->GetComponent<GameScene>() : nullptr;
-    }
-    // Loads the Game scene with the pack and steps until the change has ended.
-    bool LoadGame(std::shared_ptr<SceneDataPack> pack) {
-        SceneManager::Instance()->LoadScene(
-            SceneBuildIndex::Game, std::move(pack), Zavel::Common::Transition::Pattern::None,
-            Zavel::Common::Loading::ScreenLoading::ScreenLoadingParameter(
-                Zavel::Common::Loading::ScreenLoading::Pattern::None));
-        return TestSupport::StepUntilLoaded(
-            h, [] { return !SceneManager::Instance()->IsSceneLoading(); });
-    }
+    ~GameSceneLoadTest() override { managerTrace = nullptr; }
 
     ManagerTrace trace;
-    std::unique_ptr<ContentTest::InBuildShelf> inBuild =
-        std::make_unique<ContentTest::InBuildShelf>(std::vector{ManagerTemplateEntry()});
-    TestSupport::BundleShelf shelf;
 };
 
 TEST_F(GameSceneLoadTest, LoadsThroughTheSceneChangeAndStartsTheManagerOnceOpen) {
@@ -148,7 +82,7 @@ TEST_F(GameSceneLoadTest, TheInjectedSeedDecidesTheSharedGenerator) {
 }
 
 TEST_F(GameSceneLoadTest, WithoutAPackTheDefaultPackStandsIn) {
-    configuredDefaultPack = CharaStagePack();
+    defaultPack = CharaStagePack();
     ASSERT_TRUE(LoadGame(nullptr));
     EXPECT_EQ(Scene()->GetState(), GameScene::State::GameMove);
     ASSERT_NE(trace.param, nullptr);

@@ -2,8 +2,23 @@
 
 #include "Scenes/Game/Effect/EffectKinds.h"
 #include "Scenes/Game/Effect/IEffectNumber.h"
+#include "engine/core/log.h"
 
 namespace Zavel::Scenes::Game {
+
+void GameEffectManager::Init() {
+    if (IsInit()) {
+        return;
+    }
+    // A kind indexes its pool directly, so a list of another length would show the wrong effects.
+    if (TemplateNum() != EffectNum) {
+        engine::Log::Error("GameEffectManager: " + std::to_string(TemplateNum()) +
+                           " effect templates, one per kind (" + std::to_string(EffectNum) +
+                           ") expected; the play shows no effects");
+        return;
+    }
+    Effect::EffectManagerBase::Init();
+}
 
 Effect::EffectObject* GameEffectManager::DispGetScore(engine::Vec3 pos, int praiseIndex,
                                                       std::int64_t score) {

@@ -27,6 +27,9 @@ public:
     };
     static constexpr int EffectNum = 11;
 
+    // A template list that is not one per kind builds no pools: every effect is then none.
+    void Init() override;
+
     Effect::EffectObject* Create(EEffect kind) { return create(static_cast<int>(kind)); }
     Effect::EffectObject* Create(EEffect kind, engine::Vec3 pos) {
         return create(static_cast<int>(kind), pos);

@@ -1,11 +1,601 @@
 #include "Scenes/Game/GameManager.h"
 
+#include "Common/Transition/TransitionPattern.h"
+#include "Scenes/Game/Animation/GameAnimation.h"
+#include "Scenes/Game/Blocks/BlockGenerator.h"
+#include "Scenes/Game/Blocks/BlockManager.h"
+#include "Scenes/Game/Blocks/BoardTuning.h"
+#include "Scenes/Game/Effect/EffectObject.h"
+#include "Scenes/Game/GameBoardPlay.h"
+#include "Scenes/Game/GameEffectManager.h"
+#include "Scenes/Game/GameScoreManager.h"
 #include "Scenes/Game/PlaySeed.h"
+#include "Scenes/Game/PropItem/GameAbilityParams.h"
+#include "Scenes/SceneManager.h"
+#include "engine/core/time.h"
+#include "engine/physics/point_effector_2d.h"
 
 namespace Zavel::Scenes::Game {
 
+GameManager::GameManager() = default;
+GameManager::~GameManager() = default;
+
 void GameManager::OnStart() {
     PlaySeed::Apply();
+}
+
+// A manager whose Init did not finish (the load then ends in the Error scene) steps nothing.
+void GameManager::OnUpdate() {
+    if (isInit) {
+        updateFrame(static_cast<float>(engine::Time::DeltaTime()));
+    }
+}
+
+void GameManager::Init() {
+    isInit = false;
+    if (parts.managerParam) {
+        managerParam = *parts.managerParam;
+    }
+    managerParam.Init();
+    initStateMachines();
+    charaInfo.Init(gameParam->CharaParams());
+    Effect::EffectObject::StaticInit();
+    if (parts.effectManager) {
+        parts.effectManager->Init();
+    }
+    if (auto* ui = parts.uiManager) {
+        ui->Init(*gameParam, [this, ui] {
+            if (parts.coinManager) {
+                parts.coinManager->InitDestPos(gameParam->GameMode() == GameParam::EMode::Multi
+                                                   ? ui->GetMultiCoinPos()
+                                                   : ui->GetCoinPos());
+            }
+        });
+        ui->SetFever(false);
+    }
+    initUIButtonAction();
+    if (parts.skillManager) {
+        parts.skillManager->Init(*this, *gameParam, charaInfo);
+    }
+    initBoard();
+    if (parts.gameInput) {
+        parts.gameInput->Init(parts.blockManager);
+    }
+    if (parts.gameSound) {
+        const GameStageInfo* stage = gameParam->StageInfo();
+        parts.gameSound->Init(stage ? &stage->GetStageData() : nullptr, charaInfo,
+                              gameParam->GetCharaCardBGMParam());
+    }
+    gameFever = createFeverInstance();
+    if (parts.feverParam) {
+        gameFever->Init(gameParam.get(), *parts.feverParam);
+    }
+    gameCombo = std::make_unique<GameCombo>();
+    gameCombo->Init(*gameParam, managerParam);
+    if (parts.coinManager) {
+        parts.coinManager->Init([this](int num) { addCoinVisibleNum(num); });
+    }
+    if (parts.gameAnimation) {
+        parts.gameAnimation->Init();
+    }
+    gameTimer.Init(gameParam->LimitTime(), managerParam.GuideWait());
+    if (parts.scoreManager && parts.blockManager) {
+        parts.scoreManager->Init(*gameParam, parts.blockManager->GetBlockGameParam());
+    }
+    initMission();
+    if (parts.gameRecord) {
+        parts.gameRecord->Init(charaInfo);
+    }
+    initAbility();
+    initUIValues();
+    updateMission(true);
+    isPause = false;
+    isInit = true;
+}
+
+void GameManager::initBoard() {
+    Blocks::BlockManager* board = parts.blockManager;
+    if (!board || !parts.boardTuning || !parts.blockEffectManager) {
+        parts.blockManager = nullptr;
+        return;
+    }
+    boardTuning = std::make_unique<Blocks::BoardTuning>(*parts.boardTuning);
+    blockGenerator = std::make_unique<Blocks::BlockGenerator>(
+        boardTuning->generatorParam, boardTuning->typeParams, MakeBlockGeneratorPlay(*gameParam));
+    board->Init(boardTuning->managerParam, *parts.blockEffectManager, *blockGenerator);
+    board->SetDelegete([this](Blocks::BlockObject& block) { deleteBlockCallback(block); },
+                       [this](Blocks::BlockObject& block) { changeBlockSizeCallback(block); },
+                       [this](Blocks::BlockList& list, const Blocks::ReplenishBonusSize& bonus) {
+                           return deleteBlockListCallback(list, bonus);
+                       });
+}
+
+void GameManager::initAbility() {
+    const PropItem::GameAbilityParams* abilities = gameParam->AbilityParams();
+    if (!abilities) {
+        return;
+    }
+    if (const std::int32_t bonus = abilities->GetStartFeverGaugeBonus(); bonus > 0) {
+        gameFever->SetFeverGaugeRate(static_cast<float>(bonus) / 100.0f);
+    }
+    if (const std::int32_t combo = abilities->GetStartComboNumBonus(); combo > 0) {
+        gameCombo->AddComboNum(combo);
+    }
+}
+
+void GameManager::initUIValues() {
+    if (IUIManager* ui = parts.uiManager) {
+        ui->InitMissionClearTarget(*gameParam);
+        ui->SetTime(gameTimer.RemainingTimer(), 0, true);
+        ui->SetFeverGaugeRate(gameFever->GetFeverGaugeRate());
+    }
+}
+
+std::unique_ptr<GameFever> GameManager::createFeverInstance() {
+    return std::make_unique<GameFeverSingle>();
+}
+
+void GameManager::updateFrame(float dt) {
+    if (playCoinCountSE && parts.coinManager &&
+        parts.coinManager->VisibleCoinNum() == parts.coinManager->CoinNum()) {
+        playCoinCountSE = false;
+    }
+    if (parts.gameInput) {
+        parts.gameInput->UpdateInput(dt);
+    }
+    UpdateState(dt);
+    if (parts.skillManager) {
+        parts.skillManager->UpdateState(dt);
+    }
+    if (Blocks::BlockManager* board = parts.blockManager) {
+        const int rensaNum = board->RensaNum();
+        board->UpdateState(dt);
+        if (rensaNum > 0 && board->RensaNum() == 0 && parts.gameRecord) {
+            parts.gameRecord->UpdateRensaNum(rensaNum);
+        }
+    }
+    if (parts.effectManager) {
+        parts.effectManager->UpdateState(dt);
+    }
+    if (parts.coinManager) {
+        parts.coinManager->UpdateState(dt);
+    }
+    if (parts.gameSound) {
+        parts.gameSound->Update();
+    }
+    updateMission(false);
+    if (parts.uiManager) {
+        parts.uiManager->UpdateProc(dt);
+    }
+}
+
+void GameManager::UpdateState(float dt) {
+    if (stateMachine) {
+        stateMachine->UpdateState(dt);
+    }
+}
+
+void GameManager::setStateMachine(int stateMachineIndex) {
+    if (stateMachine) {
+        stateMachine->EndState();
+    }
+    stateMachine = stateMachineList.at(static_cast<std::size_t>(stateMachineIndex)).get();
+    if (stateMachine) {
+        stateMachine->StartState();
+    }
+}
+
+void GameManager::setPause(bool pause) {
+    isPause = pause;
+    if (parts.gameAnimation) {
+        parts.gameAnimation->Pause(pause);
+    }
+    if (parts.fieldEffector) {
+        parts.fieldEffector->SetEnabled(!pause);
+    }
+    if (parts.blockManager) {
+        parts.blockManager->SetPause(pause);
+    }
+    if (parts.effectManager) {
+        parts.effectManager->SetPause(pause);
+    }
+    if (parts.skillManager) {
+        parts.skillManager->SetPause(pause);
+    }
+    if (parts.uiManager) {
+        parts.uiManager->SetPause(pause);
+    }
+    if (parts.coinManager) {
+        parts.coinManager->SetPause(pause);
+    }
+    if (parts.gameSound) {
+        parts.gameSound->Pause(pause);
+    }
+}
+
+void GameManager::UpdateTimer(float dt) {
+    if (isTimerStopState()) {
+        return;
+    }
+    gameTimer.UpdateRemainingTimer(dt);
+    gameTimer.UpdateElapsedTimer(dt);
+    if (parts.blockManager) {
+        parts.blockManager->ElapsedTime(gameTimer.ElapsedTime());
+    }
+    if (gameTimer.IsEndCountDownSecond() && parts.gameSound) {
+        parts.gameSound->PlayEndCountDown();
+    }
+    UpdateUITime();
+    updateFever(dt);
+    if (!IsFever()) {
+        gameCombo->UpdateTimer(dt);
+    }
+    if (parts.uiManager) {
+        parts.uiManager->SetCombo(gameCombo->ComboNum(), gameCombo->ComboTimer());
+    }
+}
+
+void GameManager::UpdateUITime() {
+    if (parts.uiManager) {
+        parts.uiManager->SetTime(gameTimer.RemainingTimer(),
+                                 1.0f - gameTimer.RemainingTimer() / gameTimer.LimitTime(), true);
+    }
+}
+
+void GameManager::SetPlayEndCountDown(bool visible) {
+    if (parts.uiManager) {
+        parts.uiManager->SetPlayEndCountDown(visible && gameTimer.IsPlayEndCountDown());
+    }
+}
+
+void GameManager::AddRemainingTime(float time, bool /*number*/) {
+    gameTimer.AddRemainingTime(time);
+}
+
+void GameManager::AddExtendTime() {
+    const PropItem::GameAbilityParams* abilities = gameParam->AbilityParams();
+    const float extension =
+        gameParam->ItemInfo().PuzzleExtTime() + (abilities ? abilities->GetStartTimeBonus() : 0.0f);
+    if (extension > 0) {
+        AddRemainingTime(extension, true);
+        gameTimer.InitLimitTime(extension + gameParam->LimitTime());
+        UpdateUITime();
+    }
+}
+
+void GameManager::updateFever(float dt) {
+    if (!IsFever()) {
+        return;
+    }
+    if (gameFever->UpdateFever(dt)) {
+        endFever();
+    }
+    if (parts.uiManager) {
+        parts.uiManager->SetFeverGaugeRate(gameFever->GetFeverGaugeRate());
+    }
+}
+
+void GameManager::StartFever() {
+    gameFever->StartFever();
+    if (parts.gameRecord) {
+        parts.gameRecord->StartFever();
+    }
+    AddRemainingTime(gameFever->FeverBonusTime(), false);
+    if (parts.uiManager) {
+        parts.uiManager->SetFever(true);
+        parts.uiManager->SetFeverGaugeRate(1);
+    }
+    StartAnimation(AnimationKind::Fever);
+    if (parts.blockManager) {
+        parts.blockManager->StartFever();
+    }
+    if (parts.gameSound) {
+        parts.gameSound->PlayBGM(IGameSound::BGM::Fever);
+    }
+}
+
+void GameManager::endFever() {
+    gameFever->EndFever();
+    if (parts.scoreManager) {
+        parts.scoreManager->EndFever();
+    }
+    if (parts.uiManager) {
+        parts.uiManager->SetFever(false);
+        parts.uiManager->SetFeverGaugeRate(0);
+    }
+    EndAnimation(AnimationKind::Fever);
+    if (parts.blockManager) {
+        parts.blockManager->EndFever();
+    }
+    if (!IsTimeUp() && parts.gameSound) {
+        parts.gameSound->PlayBGM(IGameSound::BGM::NormalSeq);
+    }
+}
+
+void GameManager::ForceEndFever() {
+    if (IsFever()) {
+        endFever();
+    }
+}
+
+void GameManager::deleteBlockCallback(Blocks::BlockObject& block) {
+    if (!block.TestFlag(Blocks::EFlags::TapImpact)) {
+        return;
+    }
+    rewardProc(block);
+    if (isAddSkillGauge() && block.IsCharaBlock() && parts.skillManager) {
+        parts.skillManager->AddGaugeDeleteBlock(block);
+    }
+}
+
+std::int64_t GameManager::deleteBlockListCallback(
+    Blocks::BlockList& deleteList, const Blocks::ReplenishBonusSize& replenishBonusSize) {
+    Blocks::BlockManager* board = parts.blockManager;
+    const bool isTap = deleteList.SearchTestFlag(Blocks::EFlags::TapImpact);
+    if (parts.gameRecord) {
+        parts.gameRecord->DeleteProc(deleteList);
+    }
+    std::int64_t score = 0;
+    if (parts.scoreManager) {
+        score = parts.scoreManager->CalcNormalScore(
+            deleteList, board ? board->RensaNum() : 0, gameCombo->ComboNum(), IsFever(),
+            parts.gameRecord,
+            [this](const Blocks::BlockList& list, std::int64_t gained, bool dispGetScore) {
+                calcNormalScoreCallback(list, gained, dispGetScore);
+            });
+    }
+    if (isAddFeverPoint()) {
+        if (gameFever->AddFeverPoint(deleteList)) {
+            StartFever();
+        }
+        if (parts.uiManager) {
+            parts.uiManager->SetFeverGaugeRate(gameFever->GetFeverGaugeRate());
+        }
+    }
+    if (!isTap && isAddSkillGauge() && parts.skillManager) {
+        parts.skillManager->AddGaugeChainBlockList(deleteList);
+    }
+    bool centerRemoved = false;
+    for (int i = deleteList.Count() - 1; i >= 0; --i) {
+        Blocks::BlockObject* block = deleteList.Item(i);
+        if (block->IsBlockType(Blocks::EBlockType::Center)) {
+            deleteList.RemoveAt(i);
+            block->ResetSelect();
+            centerRemoved = true;
+        }
+    }
+    if (deleteList.Count() == 0 || !board) {
+        return score;
+    }
+    if (centerRemoved) {
+        for (Blocks::BlockObject* block : deleteList.List()) {
+            block->SetFlag(Blocks::EFlags::CenterImpact);
+        }
+    }
+    const int chainCount = deleteList.Count();
+    const int size = deleteList.CalcSize();
+    const int sizeBonus = board->CheckChainBonus(chainCount);
+    if (!isTap && chainCount > 1) {
+        addComboNum(1);
+    }
+    deleteList.LastObject()->LastDelete().SetInfo(
+        [this](Blocks::BlockObject& block) { deleteLastBlockCallback(block); }, deleteList, size,
+        sizeBonus, board->GetBlockGameParam().SizeMax(), replenishBonusSize);
+    const int chain = deleteList.CalcSize();
+    for (Blocks::BlockObject* block : deleteList.List()) {
+        const bool exploding = isTap ? block->IsExplosionSize() : block->IsExplosion();
+        if (exploding && board->CheckExplosionBonus(*block)) {
+            board->ProcExplosionBonus(*block, chain, 0);
+        }
+    }
+    return score;
+}
+
+void GameManager::calcNormalScoreCallback(const Blocks::BlockList& deleteList, std::int64_t score,
+                                          bool dispGetScore) {
+    if (parts.uiManager && parts.scoreManager) {
+        parts.uiManager->SetScore(parts.scoreManager->NormalScore());
+        parts.uiManager->SetFeverScore(parts.scoreManager->FeverNormalScore());
+    }
+    if (dispGetScore && parts.effectManager) {
+        const int praiseIndex = managerParam.GetPraiseExplosionIndex(deleteList.MaxSize());
+        parts.effectManager->DispGetScore(deleteList.CalcAveragePos(), praiseIndex, score);
+    }
+}
+
+// A tap's block explodes on its own; a chain's last block takes the chain's size and kind.
+void GameManager::deleteLastBlockCallback(Blocks::BlockObject& block) {
+    Blocks::BlockLastDelete& lastDelete = block.LastDelete();
+    if (block.TestFlag(Blocks::EFlags::TapImpact)) {
+        if (block.IsExplosion()) {
+            if (block.IsCharaBlock()) {
+                UpdateUITime();
+            }
+            addComboNum(1);
+        }
+        if (parts.blockManager) {
+            parts.blockManager->SetReplenishBlock(block, lastDelete.ReplenishBonusSize());
+        }
+        return;
+    }
+    block.SetSizeChain(lastDelete.Size(), lastDelete.SizeCharas());
+    if (block.IsExplosion()) {
+        block.SetFlag(Blocks::EFlags::ChainExplosion);
+    }
+    if (parts.blockManager) {
+        if (lastDelete.BlockType() == Blocks::EBlockType::Chara) {
+            parts.blockManager->ChangeCharaBlock(block, lastDelete.CharaIndex());
+        }
+        parts.blockManager->SetReplenishBlock(block, lastDelete.ReplenishBonusSize());
+    }
+    lastDelete.Reset();
+}
+
+void GameManager::changeBlockSizeCallback(Blocks::BlockObject& block) {
+    if (parts.blockManager) {
+        parts.blockManager->InitBlockLayer(block);
+    }
+}
+
+void GameManager::addComboNum(int num) {
+    if (!isAddComboNum()) {
+        return;
+    }
+    gameCombo->AddComboNum(num);
+    if (num > 0 && parts.uiManager) {
+        parts.uiManager->PlayComboAnime();
+    }
+}
+
+bool GameManager::FirstReplenishBlock(engine::Vec2 position) {
+    return !parts.blockManager || parts.blockManager->FirstReplenishBlock(position);
+}
+
+void GameManager::FinishPlayStartCountDownCallback() {
+    if (IsRestart()) {
+        return;
+    }
+    if (gameFever->IsFeverPointMax() && !IsTimeUp()) {
+        StartFever();
+    }
+    if (ISkillManager* skills = parts.skillManager) {
+        for (int i = 0; i < skills->SkillNum(); ++i) {
+            skills->StartAlwaysSkill(i, *this, parts.blockManager);
+        }
+    }
+}
+
+void GameManager::UpdateTouch(float dt) {
+    IGameInput* input = parts.gameInput;
+    if (!input) {
+        return;
+    }
+    Blocks::BlockManager* board = parts.blockManager;
+    const int before = board ? board->GetSelectList(ESelecter::Player).Count() : 0;
+    if ((IsTimeUp() || IsGameEnd()) && input->State() != IGameInput::EState::End) {
+        input->SetState(IGameInput::EState::End);
+    }
+    input->UpdateState(dt);
+    if (!board || !parts.gameSound) {
+        return;
+    }
+    Blocks::BlockList& selected = board->GetSelectList(ESelecter::Player);
+    const int after = selected.Count();
+    if (after < 1) {
+        parts.gameSound->ResetChainSe();
+    } else if (after != before) {
+        const Blocks::BlockObject* last = selected.List().back();
+        parts.gameSound->PlayChainSE(after, last->BlockType() == Blocks::EBlockType::Center);
+    }
+}
+
+void GameManager::OnButtonSkill(int index) {
+    if (IsTimeUp() || !isUseSkillOk()) {
+        return;
+    }
+    skillIndex = index;
+    if (parts.gameInput) {
+        parts.gameInput->SetState(IGameInput::EState::Wait);
+    }
+    if (parts.uiManager) {
+        parts.uiManager->SetSkill(true);
+    }
+    setCutinState();
+}
+
+void GameManager::StartCutin() {
+    if (parts.skillManager) {
+        parts.skillManager->PrepareSkill(skillIndex);
+    }
+}
+
+void GameManager::StartSkill(int index) {
+    if (parts.skillManager) {
+        parts.skillManager->StartSkill(index);
+    }
+}
+
+void GameManager::FinishSkill(int /*index*/) {
+    if (parts.uiManager) {
+        parts.uiManager->SetSkill(false);
+    }
+}
+
+bool GameManager::WaitSkillMove() const {
+    return !parts.skillManager || !parts.skillManager->IsSkillMove();
+}
+
+void GameManager::ForceEndSkill() {
+    if (parts.skillManager) {
+        parts.skillManager->ForceEndSkill();
+    }
+}
+
+void GameManager::SetAfter(bool isAfter) {
+    if (parts.uiManager) {
+        parts.uiManager->SetAfter(isAfter);
+    }
+}
+
+void GameManager::StartAnimation(AnimationKind kind) {
+    if (parts.gameAnimation) {
+        parts.gameAnimation->StartAnimation(kind);
+    }
+}
+
+void GameManager::EndAnimation(AnimationKind kind) {
+    if (parts.gameAnimation) {
+        parts.gameAnimation->EndAnimation(kind);
+    }
+}
+
+bool GameManager::IsMoveAnimation(AnimationKind kind) const {
+    return parts.gameAnimation && parts.gameAnimation->IsMoveAnimation(kind);
+}
+
+void GameManager::SetFieldForceMagnitude(float force) {
+    if (parts.fieldEffector) {
+        parts.fieldEffector->SetForceMagnitude(force);
+    }
+}
+
+void GameManager::UpdateFieldForceMagnitude(bool isFirstReplenishBlock) {
+    SetFieldForceMagnitude(isFirstReplenishBlock ? managerParam.FirstReplenishForceMagnitude()
+                                                 : managerParam.ForceMagnitude());
+}
+
+void GameManager::SetBlockUpdate(bool isUpdate) {
+    if (parts.blockManager) {
+        parts.blockManager->SetBlockUpdate(isUpdate);
+    }
+}
+
+void GameManager::SetBlockSleep(bool isSleep) {
+    if (parts.blockManager) {
+        parts.blockManager->SetBlockSleep(isSleep);
+    }
+}
+
+bool GameManager::WaitBlockMove() const {
+    return !parts.blockManager || !parts.blockManager->IsBlockMove();
+}
+
+bool GameManager::WaitAfter() const {
+    return !IsMoveAnimation(AnimationKind::End) && WaitBlockMove();
+}
+
+void GameManager::Final(SceneBuildIndex sceneBuildIndex, std::shared_ptr<SceneDataPack> dataPack) {
+    if (parts.gameSound) {
+        parts.gameSound->Final();
+    }
+    if (parts.skillManager) {
+        parts.skillManager->Final();
+    }
+    if (!IsRetire(result)) {
+        result = getResult();
+    }
+    SceneManager::Instance()->LoadScene(sceneBuildIndex, std::move(dataPack),
+                                        Common::Transition::Pattern::Fade);
 }
 
 }  // namespace Zavel::Scenes::Game

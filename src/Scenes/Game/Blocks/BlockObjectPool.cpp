@@ -57,7 +57,7 @@ void BlockObjectPool::Init(const BlockTypeParams& params, int blockMax) {
 }
 
 BlockObject* BlockObjectPool::make(EBlockType blockType) {
-    auto* o = engine::SceneObject::Create("block", node);
+    auto* o = engine::SceneObject::Create("block", node.Get());
     o->AddComponent<engine::Rigidbody2D>();
     o->AddComponent<engine::PolygonCollider2D>()->SetPoints(
         typeParams->GetParam(blockType).ColliderPoints());
@@ -88,10 +88,9 @@ void BlockObjectPool::Remove(BlockObject& block) {
 }
 
 void BlockObjectPool::Final() {
-    if (!node) {
-        return;
+    if (engine::SceneObject* made = node.Get()) {
+        engine::SceneObject::Destroy(made);
     }
-    engine::SceneObject::Destroy(node);
     node = nullptr;
     for (auto& pool : pools) {
         pool.clear();

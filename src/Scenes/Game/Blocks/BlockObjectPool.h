@@ -6,6 +6,7 @@
 
 #include "Scenes/Game/Blocks/BlockEnums.h"
 #include "Scenes/Game/Blocks/BlockTypeParams.h"
+#include "engine/core/object.h"
 
 namespace engine {
 class SceneObject;
@@ -42,7 +43,8 @@ private:
     BlockObject* make(EBlockType blockType);
 
     const BlockTypeParams* typeParams = nullptr;
-    engine::SceneObject* node = nullptr;
+    // A scene change may destroy the node before the pool is finalised.
+    engine::Ref<engine::SceneObject> node;
     std::array<std::vector<BlockObject*>, BlockTypeCount> pools;
     // The kind each block was made for: a change of kind keeps the block's own class.
     std::unordered_map<const BlockObject*, EBlockType> madeAs;

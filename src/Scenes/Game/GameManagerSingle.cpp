@@ -1,0 +1,116 @@
+#include "Scenes/Game/GameManagerSingle.h"
+
+#include <stdexcept>
+
+#include "Scenes/Game/GameScoreManager.h"
+#include "Scenes/Game/State/GameManagerStateAfterSingle.h"
+#include "Scenes/Game/State/GameManagerStateCutin.h"
+#include "Scenes/Game/State/GameManagerStateEnd.h"
+#include "Scenes/Game/State/GameManagerStateMove.h"
+#include "Scenes/Game/State/GameManagerStateSkill.h"
+#include "Scenes/Game/State/GameManagerStateStart.h"
+#include "Scenes/Game/State/GameManagerStateTutorial.h"
+
+namespace Zavel::Scenes::Game {
+
+void GameManagerSingle::Init() {
+    modeProc = modeFactory ? modeFactory(gameParam->GameMode()) : nullptr;
+    if (!modeProc) {
+        throw std::runtime_error("GameManagerSingle: no mode policy for the play's mode");
+    }
+    modeProc->Init(*this, *gameParam);
+    GameManager::Init();
+}
+
+void GameManagerSingle::initStateMachines() {
+    stateMachineList.clear();
+    stateMachineList.resize(StateCount);
+    auto put = [this](EState index, std::unique_ptr<GameManagerState> entry) {
+        stateMachineList[static_cast<std::size_t>(index)] = std::move(entry);
+    };
+    put(EState::Tutorial, std::make_unique<GameManagerStateTutorial>(*this));
+    put(EState::Start, std::make_unique<GameManagerStateStart>(*this));
+    put(EState::Move, std::make_unique<GameManagerStateMove>(*this));
+    put(EState::Cutin, std::make_unique<GameManagerStateCutin>(*this));
+    put(EState::Skill, std::make_unique<GameManagerStateSkill>(*this));
+    put(EState::After, std::make_unique<GameManagerStateAfterSingle>(*this));
+    put(EState::Continue, modeProc->CreateStateContinueRequest());
+    put(EState::End, std::make_unique<GameManagerStateEnd>(*this));
+    put(EState::RetireRequest, modeProc->CreateStateRetireRequest());
+    put(EState::FinishRequest, modeProc->CreateStateFinishRequest());
+    stateMachine = nullptr;
+}
+
+void GameManagerSingle::SetState(EState value) {
+    state = value;
+    setStateMachine(static_cast<int>(value));
+    if (parts.uiManager) {
+        parts.uiManager->SetPauseInteractable(IsPauseInteractableState());
+    }
+}
+
+bool GameManagerSingle::IsPauseInteractableState() const {
+    return !isPause && (state == EState::Move || state == EState::Cutin || state == EState::Skill);
+}
+
+void GameManagerSingle::onButtonPause() {
+    if (!IsPauseInteractableState()) {
+        return;
+    }
+    setPause(true);
+    modeProc->ShowPauseDialog(parts.scoreManager ? parts.scoreManager->RealNormalScore() : 0);
+}
+
+void GameManagerSingle::OnApplicationPause(bool /*paused*/) {
+    onButtonPause();
+}
+
+void GameManagerSingle::OnButtonPauseClose() {
+    setPause(false);
+    if (parts.uiManager) {
+        parts.uiManager->HidePauseDialog();
+    }
+}
+
+void GameManagerSingle::onButtonPauseRetire() {
+    result = EResult::Stagemap;
+    SetState(EState::RetireRequest);
+}
+
+void GameManagerSingle::onButtonPauseRetry() {
+    result = EResult::Setup;
+    SetState(EState::RetireRequest);
+}
+
+void GameManagerSingle::updateMission(bool forceMissionUpdate) {
+    if (modeProc) {
+        modeProc->UpdateMission(forceMissionUpdate);
+    }
+}
+
+void GameManagerSingle::initMission() {
+    modeProc->initMission();
+}
+
+void GameManagerSingle::changeBlockSizeCallback(Blocks::BlockObject& block) {
+    GameManager::changeBlockSizeCallback(block);
+    modeProc->ChangeBlockSizeCallback(block);
+}
+
+std::int64_t GameManagerSingle::deleteBlockListCallback(
+    Blocks::BlockList& deleteList, const Blocks::ReplenishBonusSize& replenishBonusSize) {
+    const std::int64_t score = GameManager::deleteBlockListCallback(deleteList, replenishBonusSize);
+    modeProc->DeleteBlockListCallback(deleteList);
+    return score;
+}
+
+void GameManagerSingle::endFever() {
+    GameManager::endFever();
+    modeProc->EndFever();
+}
+
+GameManager::EResult GameManagerSingle::getResult() const {
+    return modeProc->GetResult();
+}
+
+}  // namespace Zavel::Scenes::Game

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "Scenes/Game/GameManager.h"
+#include "Scenes/Game/Parts/IGameSingleMode.h"
+
+namespace Zavel::Scenes::Game {
+
+// The manager of a single play: a stage-map stage, a character stage or the tutorial puzzle.
+// It answers the manager's questions from its current state and hands what differs by mode to
+// its mode policy.
+class GameManagerSingle : public GameManager {
+public:
+    enum class EState {
+        Tutorial = 0,
+        Start = 1,
+        Move = 2,
+        Cutin = 3,
+        Skill = 4,
+        After = 5,
+        Continue = 6,
+        LastBonus = 7,
+        End = 8,
+        RetireRequest = 9,
+        FinishRequest = 10,
+    };
+    static constexpr int StateCount = 11;
+    // Makes the mode policy of a play's mode.
+    using ModeFactory = std::function<std::unique_ptr<IGameSingleMode>(GameParam::EMode mode)>;
+
+    // Object-template setting, before Init.
+    void SetModeFactory(ModeFactory factory) { modeFactory = std::move(factory); }
+
+    void Init() override;
+
+    void SetState(EState value);
+    EState State() const { return state; }
+    bool IsPauseInteractableState() const;
+    bool IsContinue() const { return isContinue; }
+    void IsContinue(bool value) { isContinue = value; }
+    IGameSingleMode* ModeProc() const { return modeProc.get(); }
+    // The last bonus is offered when it is due; until its state exists it never is.
+    bool CheckLastBonus() const { return false; }
+
+    void SetStartState() override { SetState(EState::Tutorial); }
+    void SetMoveState() override { SetState(EState::Move); }
+    void setCutinState() override { SetState(EState::Cutin); }
+    void SetSkillState() override { SetState(EState::Skill); }
+    void SetAfterState() override { SetState(EState::After); }
+    void SetEndRequestState() override { SetState(EState::FinishRequest); }
+    bool IsRestart() const override { return isContinue; }
+
+    void onButtonPause();
+    void OnButtonPauseClose();
+    void onButtonPauseRetire();
+    void onButtonPauseRetry();
+
+protected:
+    void OnApplicationPause(bool paused) override;
+
+    void updateMission(bool forceMissionUpdate) override;
+    bool isTimerStopState() const override { return state != EState::Move; }
+    bool isUseSkillOk() const override { return state == EState::Move; }
+    bool isAddSkillGauge() const override { return state != EState::LastBonus; }
+    bool isAddComboNum() const override { return state != EState::LastBonus; }
+    bool isStartState() const override { return state == EState::Start; }
+    void rewardProc(Blocks::BlockObject& block) override { modeProc->RewardProc(block); }
+    void changeBlockSizeCallback(Blocks::BlockObject& block) override;
+    std::int64_t deleteBlockListCallback(
+        Blocks::BlockList& deleteList,
+        const Blocks::ReplenishBonusSize& replenishBonusSize) override;
+    void endFever() override;
+    EResult getResult() const override;
+    void initStateMachines() override;
+    void initMission() override;
+
+private:
+    ModeFactory modeFactory;
+    std::unique_ptr<IGameSingleMode> modeProc;
+    EState state = EState::Tutorial;
+    bool isContinue = false;
+};
+
+}  // namespace Zavel::Scenes::Game

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Scenes/Game/IGameScoreRecord.h"
+
+namespace Zavel::Scenes::Game {
+
+class GameCharaInfo;
+
+namespace Blocks {
+class BlockList;
+}
+
+// What the game manager asks of the play record; the score reports to it as well.
+class IGameRecord : public IGameScoreRecord {
+public:
+    virtual void Init(const GameCharaInfo& charaInfo) = 0;
+    // A chain or a tapped block was deleted.
+    virtual void DeleteProc(const Blocks::BlockList& deleteList) = 0;
+    virtual void StartFever() = 0;
+    // An explosion chain of that many rounds has finished.
+    virtual void UpdateRensaNum(int rensaNum) = 0;
+};
+
+}  // namespace Zavel::Scenes::Game

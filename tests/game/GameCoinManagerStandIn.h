@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Scenes/Game/Parts/IGameCoinManager.h"
+
+namespace Zavel::Scenes::Game {
+
+// Stands in for the flying coins: records its calls and where the coins fly to.
+class GameCoinManagerStandIn : public IGameCoinManager {
+public:
+    explicit GameCoinManagerStandIn(std::vector<std::string>& trace) : trace(trace) {}
+
+    void Init(std::function<void(int)>) override { trace.push_back("coins.Init"); }
+    void InitDestPos(engine::Vec3 pos) override { destPos = pos; }
+    void UpdateState(float) override { trace.push_back("coins.UpdateState"); }
+    void SetPause(bool pause) override { trace.push_back(pause ? "coins.Pause" : "coins.Resume"); }
+    int CoinNum() const override { return 0; }
+    int VisibleCoinNum() const override { return 0; }
+
+    engine::Vec3 destPos{-1, -1, -1};
+
+private:
+    std::vector<std::string>& trace;
+};
+
+}  // namespace Zavel::Scenes::Game

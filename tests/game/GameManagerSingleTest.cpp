@@ -1,0 +1,312 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "Scenes/Game/GameManagerSingle.h"
+#include "engine/core/input.h"
+#include "tests/board/TouchDriver.h"
+#include "tests/game/GameManagerFixture.h"
+#include "tests/game/GameSingleModeStandIn.h"
+
+namespace Zavel::Scenes::Game {
+namespace {
+
+using EState = GameManagerSingle::EState;
+
+class GameManagerSingleTest : public GameManagerFixture<GameManagerSingle> {
+protected:
+    void prepare(GameManagerSingle& manager) override {
+        if (withMode) {
+            manager.SetModeFactory([this](GameParam::EMode) {
+                return std::make_unique<GameSingleModeStandIn>(trace);
+            });
+        }
+    }
+    // Loads a play of that many seconds; the states met on the way are in `states`.
+    GameManagerSingle& Load(int seconds = 60) {
+        EXPECT_TRUE(LoadGame(CharaStagePack(seconds)));
+        states = {Manager()->State()};
+        return *Manager();
+    }
+    // Steps frames until the manager is in `target` (at most `seconds`), noting each new state.
+    bool StepUntil(EState target, double seconds = 10) {
+        for (int frame = 0; frame < static_cast<int>(seconds / kDt); ++frame) {
+            if (Manager()->State() == target) {
+                return true;
+            }
+            h.StepFrames(1, kDt);
+            if (Manager()->State() != states.back()) {
+                states.push_back(Manager()->State());
+            }
+        }
+        return Manager()->State() == target;
+    }
+    int Count(const std::string& row) const {
+        return static_cast<int>(std::count(trace.begin(), trace.end(), row));
+    }
+
+    std::vector<EState> states;
+    bool withMode = true;
+};
+
+TEST_F(GameManagerSingleTest, AShortPlayRunsFromItsStartThroughTheTimersEndToTheContinue) {
+    engine::Input::SetMultiTouchEnabled(true);
+    GameManagerSingle& manager = Load(3);
+    EXPECT_FALSE(engine::Input::MultiTouchEnabled())
+        << "the scene change keeps a second finger out of the play";
+    ASSERT_TRUE(StepUntil(EState::Continue, 15));
+    EXPECT_EQ(states,
+              (std::vector<EState>{EState::Start, EState::Move, EState::After, EState::Continue}))
+        << "with no advice due the tutorial state gives way within its own frame";
+    EXPECT_EQ(Only(trace, {"advice"}),
+              (std::vector<std::string>{"advice 0", "advice 1", "advice 2", "advice 10"}));
+    EXPECT_EQ(Only(trace, {"sound.Play", "sound.StopBGM", "ui.SetAfter", "ui.PlayFirstAnime",
+                           "skills.ForceEndSkill", "continue."}),
+              (std::vector<std::string>{
+                  "sound.PlayBGM 0", "ui.PlayFirstAnime", "sound.PlayStartCountDown",
+                  "sound.PlayStart", "sound.PlayEndCountDown", "sound.PlayEndCountDown",
+                  "sound.PlayEndCountDown", "skills.ForceEndSkill", "ui.SetAfter", "sound.PlayEnd",
+                  "sound.StopBGM", "continue.Start"}))
+        << "the count-down ticks as the time passes 3, 2 and 1 s";
+    EXPECT_EQ(Count("skills.StartAlwaysSkill 2"), 1);
+    EXPECT_TRUE(manager.IsGameEnd());
+    EXPECT_FLOAT_EQ(manager.GetRemainingTime(), 0);
+    EXPECT_EQ(input.State(), IGameInput::EState::End) << "touches end with the time";
+    EXPECT_GT(board->GetBlockList().Count(), 0) << "the first fill ran before the move state";
+    EXPECT_FLOAT_EQ(fieldEffector->ForceMagnitude(), -3) << "free play's force";
+}
+
+TEST_F(GameManagerSingleTest, ATemplateWithoutAModePolicyEndsTheLoadInTheErrorScene) {
+    withMode = false;
+    ASSERT_TRUE(LoadGame(CharaStagePack()));
+    EXPECT_EQ(SceneManager::Instance()->ActiveScene(), SceneBuildIndex::Error);
+    EXPECT_TRUE(Only(trace, {"ui.", "skills."}).empty()) << "no part was set up";
+}
+
+TEST_F(GameManagerSingleTest, TheStartTakesTwoAndThreeQuarterSecondsToTheMoveState) {
+    Load();
+    ASSERT_EQ(Manager()->State(), EState::Start);
+    int frames = 0;
+    while (Manager()->State() == EState::Start && frames < 600) {
+        h.StepFrames(1, kDt);
+        ++frames;
+    }
+    EXPECT_EQ(Manager()->State(), EState::Move);
+    EXPECT_NEAR(frames * kDt, 2.75, 3 * kDt);
+}
+
+TEST_F(GameManagerSingleTest, DueAdvicesHoldTheStartOneAfterAnother) {
+    tutorial.due = {ITutorialAdvice::TutorialAdviceId::tutorial_002};
+    tutorial.failing = {ITutorialAdvice::TutorialAdviceId::tutorial_001};
+    Load();
+    EXPECT_EQ(Manager()->State(), EState::Tutorial);
+    EXPECT_EQ(Only(trace, {"advice"}), (std::vector<std::string>{"advice 0", "advice 1"}))
+        << "a failed request counts as shown";
+    h.StepFrames(60, kDt);
+    EXPECT_EQ(Manager()->State(), EState::Tutorial) << "the open advice holds the play";
+    tutorial.Close();
+    h.StepFrames(20, kDt);
+    EXPECT_EQ(Manager()->State(), EState::Tutorial) << "half a second after an advice";
+    h.StepFrames(20, kDt);
+    EXPECT_EQ(Manager()->State(), EState::Start);
+    EXPECT_EQ(Only(trace, {"advice"}),
+              (std::vector<std::string>{"advice 0", "advice 1", "advice 2", "advice 10"}));
+}
+
+TEST_F(GameManagerSingleTest, PauseWorksOnlyInMoveCutinAndSkill) {
+    struct Row {
+        EState state;
+        bool pauses;
+    };
+    for (const Row row :
+         {Row{EState::Start, false}, Row{EState::Move, true}, Row{EState::Cutin, true},
+          Row{EState::Skill, true}, Row{EState::After, false}, Row{EState::Continue, false}}) {
+        GameManagerSingle& manager = Load();
+        skills.skillMoving = true;
+        manager.SetState(row.state);
+        trace.clear();
+        manager.onButtonPause();
+        EXPECT_EQ(manager.IsPause(), row.pauses) << static_cast<int>(row.state);
+        EXPECT_EQ(Count("mode.ShowPauseDialog 0"), row.pauses ? 1 : 0);
+        EXPECT_EQ(ui.pauseInteractable, row.pauses) << "the HUD's button follows the state";
+        manager.onButtonPause();
+        EXPECT_EQ(Count("mode.ShowPauseDialog 0"), row.pauses ? 1 : 0)
+            << "a paused play ignores the button";
+        skills.skillMoving = false;
+    }
+}
+
+TEST_F(GameManagerSingleTest, ThePausedPlayHoldsItsClockAndResumesOrLeaves) {
+    struct Row {
+        const char* button;
+        EState next;
+        GameManager::EResult result;
+    };
+    for (const Row row : {Row{"close", EState::Move, GameManager::EResult::None},
+                          Row{"retire", EState::RetireRequest, GameManager::EResult::Stagemap},
+                          Row{"retry", EState::RetireRequest, GameManager::EResult::Setup}}) {
+        GameManagerSingle& manager = Load();
+        ASSERT_TRUE(StepUntil(EState::Move));
+        trace.clear();
+        manager.onButtonPause();
+        const float left = manager.GetRemainingTime();
+        h.StepFrames(30, kDt);
+        EXPECT_FLOAT_EQ(manager.GetRemainingTime(), left) << "no play time passes while paused";
+        const std::string button = row.button;
+        if (button == "close") {
+            manager.OnButtonPauseClose();
+        } else if (button == "retire") {
+            manager.onButtonPauseRetire();
+        } else {
+            manager.onButtonPauseRetry();
+        }
+        EXPECT_EQ(manager.State(), row.next) << row.button;
+        EXPECT_EQ(manager.Result(), row.result) << row.button;
+        EXPECT_EQ(manager.IsPause(), button != "close") << "leaving keeps the play paused";
+        EXPECT_EQ(Count("retire.Start"), button == "close" ? 0 : 1);
+    }
+}
+
+TEST_F(GameManagerSingleTest, TheAppGoingToTheBackgroundPausesFreePlay) {
+    GameManagerSingle& manager = Load();
+    ASSERT_TRUE(StepUntil(EState::Move));
+    h.GetRuntime().SetApplicationPaused(true);
+    h.StepFrames(1, kDt);
+    EXPECT_TRUE(manager.IsPause());
+    h.GetRuntime().SetApplicationPaused(false);
+    h.StepFrames(1, kDt);
+    EXPECT_TRUE(manager.IsPause()) << "coming back does not unpause";
+    EXPECT_EQ(Count("mode.ShowPauseDialog 0"), 1);
+}
+
+TEST_F(GameManagerSingleTest, ASkillRunsThroughCutinAndSkillWithoutUsingPlayTime) {
+    GameManagerSingle& manager = Load();
+    manager.OnButtonSkill(1);
+    EXPECT_EQ(manager.State(), EState::Start) << "skills wait for free play";
+    ASSERT_TRUE(StepUntil(EState::Move));
+    skills.skillMoving = true;
+    const float left = manager.GetRemainingTime();
+    manager.OnButtonSkill(1);
+    h.StepFrames(1, kDt);
+    EXPECT_EQ(manager.State(), EState::Skill);
+    EXPECT_TRUE(ui.skill);
+    h.StepFrames(60, kDt);
+    EXPECT_EQ(manager.State(), EState::Skill);
+    EXPECT_FLOAT_EQ(manager.GetRemainingTime(), left) << "the clock runs only in free play";
+    EXPECT_FALSE(board->IsUpdateBlocks()) << "the board stands still meanwhile";
+    skills.skillMoving = false;
+    ASSERT_TRUE(StepUntil(EState::Move, 1));
+    EXPECT_FALSE(ui.skill);
+    EXPECT_TRUE(board->IsUpdateBlocks());
+    EXPECT_EQ(Only(trace, {"skills.PrepareSkill", "skills.StartSkill"}),
+              (std::vector<std::string>{"skills.PrepareSkill 1", "skills.StartSkill 1"}));
+}
+
+TEST_F(GameManagerSingleTest, ARestartSkipsTheFirstStartsSteps) {
+    GameManagerSingle& manager = Load();
+    ASSERT_TRUE(StepUntil(EState::Move));
+    manager.IsContinue(true);
+    trace.clear();
+    manager.SetState(EState::Start);
+    int frames = 0;
+    while (manager.State() == EState::Start && frames < 600) {
+        h.StepFrames(1, kDt);
+        ++frames;
+    }
+    EXPECT_EQ(manager.State(), EState::Move);
+    EXPECT_NEAR(frames * kDt, 1.1 + 2.75, 3 * kDt);
+    EXPECT_EQ(Only(trace, {"sound.Play", "ui.SetAfter", "ui.PlayFirstAnime", "skills.Start"}),
+              (std::vector<std::string>{"ui.SetAfter off", "sound.PlayBGM 0",
+                                        "sound.PlayStartCountDown", "sound.PlayStart"}))
+        << "no first animation, always-on skills or fill again";
+}
+
+TEST_F(GameManagerSingleTest, TheEndStateAsksForTheFinishRequestOneFrameLater) {
+    GameManagerSingle& manager = Load();
+    manager.SetState(EState::End);
+    EXPECT_EQ(Count("finish.Start"), 0);
+    h.StepFrames(1, kDt);
+    EXPECT_EQ(manager.State(), EState::FinishRequest);
+    EXPECT_EQ(Count("finish.Start"), 1);
+}
+
+// A character block of the filled board with at least `size` blocks of one chain around it, or
+// none; the chain's blocks in the board's search order.
+std::vector<Blocks::BlockObject*> FindChain(Blocks::BlockManager& board, int size) {
+    for (Blocks::BlockObject* block : board.GetBlockList().List()) {
+        if (!block->IsCharaBlock() || !block->IsSelectOK()) {
+            continue;
+        }
+        const Blocks::BlockList& chain = board.SearchChainEasy(block, false);
+        if (chain.Count() >= size) {
+            return chain.List();
+        }
+    }
+    return {};
+}
+
+TEST_F(GameManagerSingleTest, ATappedBlockGivesItsRewardGaugeAndScoreAtOnce) {
+    GameManagerSingle& manager = Load();
+    ASSERT_TRUE(StepUntil(EState::Move));
+    std::vector<Blocks::BlockObject*> one = FindChain(*board, 1);
+    ASSERT_FALSE(one.empty());
+    trace.clear();
+    Blocks::TouchDriver touch(*board);
+    touch.Down(one.front()->Pos());
+    touch.Up();
+    h.StepFrames(30, kDt);
+    EXPECT_EQ(Only(trace, {"record.DeleteProc", "mode.", "skills.AddGauge", "ui.PlayComboAnime"}),
+              (std::vector<std::string>{"record.DeleteProc 1", "mode.DeleteBlockListCallback",
+                                        "mode.RewardProc", "skills.AddGaugeDeleteBlock"}))
+        << "a tap adds no combo and no chain gauge";
+    EXPECT_GT(ui.score, 0);
+    EXPECT_EQ(manager.GetGameCombo()->ComboNum(), 0);
+    EXPECT_GT(manager.GetGameFever()->FeverPoint(), 0);
+}
+
+TEST_F(GameManagerSingleTest, AChainAddsOneComboAndMergesIntoItsLastBlock) {
+    GameManagerSingle& manager = Load();
+    ASSERT_TRUE(StepUntil(EState::Move));
+    const int need = board->NeedChainCount();
+    std::vector<Blocks::BlockObject*> chain = FindChain(*board, need);
+    ASSERT_GE(static_cast<int>(chain.size()), need) << "the shipped first fill leaves chains";
+    trace.clear();
+    Blocks::TouchDriver touch(*board);
+    touch.Down(chain[0]->Pos());
+    // Each next block nearest the last one selected, until the chain is long enough.
+    std::vector<Blocks::BlockObject*> rest(chain.begin() + 1, chain.end());
+    Blocks::BlockList& selected = board->GetSelectList(ESelecter::Player);
+    while (selected.Count() < need && !rest.empty()) {
+        const engine::Vec2 at = selected.LastObject()->Pos();
+        auto nearest = std::min_element(rest.begin(), rest.end(), [at](auto* a, auto* b) {
+            const engine::Vec2 da = a->Pos() - at;
+            const engine::Vec2 db = b->Pos() - at;
+            return da.x * da.x + da.y * da.y < db.x * db.x + db.y * db.y;
+        });
+        touch.Move((*nearest)->Pos());
+        rest.erase(nearest);
+    }
+    ASSERT_GE(selected.Count(), need);
+    int size = 0;
+    for (const Blocks::BlockObject* block : selected.List()) {
+        size += block->Size();
+    }
+    const int count = selected.Count();
+    Blocks::BlockObject* last = selected.LastObject();
+    touch.Up();
+    h.StepFrames(90, kDt);
+    EXPECT_EQ(Only(trace, {"record.DeleteProc", "mode.", "skills.AddGauge", "ui.PlayComboAnime"}),
+              (std::vector<std::string>{"record.DeleteProc " + std::to_string(count),
+                                        "skills.AddGaugeChainBlockList", "ui.PlayComboAnime",
+                                        "mode.DeleteBlockListCallback"}))
+        << "a chain adds its chain gauge and one combo, and gives no tap reward";
+    EXPECT_EQ(manager.GetGameCombo()->ComboNum(), 1);
+    EXPECT_EQ(manager.ScoreManager()->NormalScore(), 0)
+        << "a chain that only merges scores when its block explodes";
+    EXPECT_EQ(last->Size(), size) << "the chain's sizes merge into its last block";
+}
+
+}  // namespace
+}  // namespace Zavel::Scenes::Game

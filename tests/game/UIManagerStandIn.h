@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Scenes/Game/Parts/IUIManager.h"
+
+namespace Zavel::Scenes::Game {
+
+// Stands in for the HUD: records the calls the play's order depends on and keeps the latest
+// values it was shown.
+class UIManagerStandIn : public IUIManager {
+public:
+    explicit UIManagerStandIn(std::vector<std::string>& trace) : trace(trace) {}
+
+    void Init(const GameParam&, std::function<void()> onReady) override {
+        trace.push_back("ui.Init");
+        onReady();
+    }
+    void UpdateProc(float) override { trace.push_back("ui.UpdateProc"); }
+    void SetPause(bool pause) override { trace.push_back(pause ? "ui.Pause" : "ui.Resume"); }
+    void SetFever(bool isFever) override { fever = isFever; }
+    void SetFeverGaugeRate(float rate) override { feverGaugeRate = rate; }
+    void SetTime(float remaining, float rate, bool) override {
+        time = remaining;
+        timeRate = rate;
+    }
+    void SetCombo(int, float) override {}
+    void PlayComboAnime() override { trace.push_back("ui.PlayComboAnime"); }
+    void SetScore(std::int64_t value) override { score = value; }
+    void SetFeverScore(std::int64_t value) override { feverScore = value; }
+    void SetPlayEndCountDown(bool visible) override { endCountDown = visible; }
+    void InitMissionClearTarget(const GameParam&) override {
+        trace.push_back("ui.InitMissionClearTarget");
+    }
+    void SetPauseInteractable(bool interactable) override { pauseInteractable = interactable; }
+    void SetAfter(bool isAfter) override {
+        after = isAfter;
+        trace.push_back(isAfter ? "ui.SetAfter" : "ui.SetAfter off");
+    }
+    void SetSkill(bool isSkill) override { skill = isSkill; }
+    void HidePauseDialog() override { trace.push_back("ui.HidePauseDialog"); }
+    void PlayFirstAnime() override { trace.push_back("ui.PlayFirstAnime"); }
+    void SetCharaSkillGaugeCheck(bool) override {}
+    engine::Vec3 GetCoinPos() const override { return {1, 2, 0}; }
+    engine::Vec3 GetMultiCoinPos() const override { return {3, 4, 0}; }
+    engine::Vec2 GetCenterPos() const override { return {0, 0}; }
+
+    bool fever = false;
+    float feverGaugeRate = -1;
+    float time = -1;
+    float timeRate = -1;
+    bool endCountDown = false;
+    bool pauseInteractable = false;
+    bool after = false;
+    bool skill = false;
+    std::int64_t score = -1;
+    std::int64_t feverScore = -1;
+
+private:
+    std::vector<std::string>& trace;
+};
+
+}  // namespace Zavel::Scenes::Game
