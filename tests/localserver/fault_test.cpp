@@ -184,7 +184,8 @@ INSTANTIATE_TEST_SUITE_P(
         FaultText{"user/login=delay:31.5", true}, FaultText{"title/info=status:99", false},
         FaultText{"title/info=status:", false}, FaultText{"title/info=delay:-1", false},
         FaultText{"title/info=error:TOP", false}, FaultText{"title/info=null:1", false},
-        FaultText{"title/info=teapot", false}, FaultText{"title/info*0=null", false},
+        FaultText{"title/info=teapot", false}, FaultText{"content/real/a.gz=drop", true},
+        FaultText{"title/info=drop:1", false}, FaultText{"title/info*0=null", false},
         FaultText{"title/info", false}, FaultText{"=null", false}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 

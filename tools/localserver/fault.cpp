@@ -17,6 +17,7 @@ constexpr std::array kNames{
     std::pair{Fault::Kind::EmptyObject, std::string_view("empty-object")},
     std::pair{Fault::Kind::NoCommon, std::string_view("no-common")},
     std::pair{Fault::Kind::Error, std::string_view("error")},
+    std::pair{Fault::Kind::Drop, std::string_view("drop")},
 };
 
 template <class T>

@@ -8,7 +8,7 @@ namespace localserver {
 
 // An answer that a test asks for in place of the normal one (README.md, "Fault injection").
 struct Fault {
-    enum class Kind { Status, Delay, NotBase64, BadJson, Null, EmptyObject, NoCommon, Error };
+    enum class Kind { Status, Delay, NotBase64, BadJson, Null, EmptyObject, NoCommon, Error, Drop };
 
     Kind kind = Kind::Status;
     int status = 500;
@@ -21,7 +21,7 @@ struct Fault {
     int remaining = -1;
 
     // "status:503", "delay:40", "not-base64", "bad-json", "null", "empty-object",
-    // "no-common" or "error:PROCESS:CODE:MESSAGE"; `remaining` stays every call.
+    // "no-common", "error:PROCESS:CODE:MESSAGE" or "drop"; `remaining` stays every call.
     static std::optional<Fault> Parse(std::string_view text);
     // The same form, for the log.
     std::string Describe() const;

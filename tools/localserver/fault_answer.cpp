@@ -58,6 +58,8 @@ OutgoingAnswer FaultAnswer(const Fault& fault, std::string_view responseKey) {
             return {200, EncipherText("{\"response\":{}}", responseKey)};
         case Fault::Kind::Error:
             return {200, EncipherText(ErrorAnswer(fault), responseKey)};
+        case Fault::Kind::Drop:
+            return {0, "", 0, true};
     }
     return {500, ""};
 }

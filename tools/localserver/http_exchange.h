@@ -21,6 +21,7 @@ struct OutgoingAnswer {
     int status = 200;
     std::string body;
     double delaySeconds = 0;  // hold the answer this long first
+    bool drop = false;        // break the answer off part-way
 };
 
 }  // namespace localserver

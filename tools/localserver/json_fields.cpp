@@ -31,4 +31,17 @@ void Put(Json::JsonObject& object, std::string_view key, Json::JsonValue value) 
     object.members.emplace_back(std::string(key), std::move(value));
 }
 
+std::vector<std::int64_t> WordsAt(const Json::JsonObject& object, std::string_view key) {
+    std::vector<std::int64_t> words;
+    const Json::JsonValue* value = object.Find(key);
+    const Json::JsonArray* array = value != nullptr ? value->As<Json::JsonArray>() : nullptr;
+    if (array != nullptr) {
+        for (const Json::JsonValue& word : *array) {
+            const std::int64_t* number = word.As<std::int64_t>();
+            words.push_back(number != nullptr ? *number : 0);
+        }
+    }
+    return words;
+}
+
 }  // namespace localserver

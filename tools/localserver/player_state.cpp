@@ -15,19 +15,6 @@ Json::JsonValue Words(const std::vector<std::int64_t>& words) {
     return Json::JsonValue(std::move(array));
 }
 
-std::vector<std::int64_t> WordsAt(const Json::JsonObject& object, std::string_view key) {
-    std::vector<std::int64_t> words;
-    const Json::JsonValue* value = object.Find(key);
-    const Json::JsonArray* array = value != nullptr ? value->As<Json::JsonArray>() : nullptr;
-    if (array != nullptr) {
-        for (const Json::JsonValue& word : *array) {
-            const std::int64_t* number = word.As<std::int64_t>();
-            words.push_back(number != nullptr ? *number : 0);
-        }
-    }
-    return words;
-}
-
 }  // namespace
 
 std::string PlayerStateJson(const Player& player) {

@@ -156,6 +156,8 @@ Player* Players::Register(const std::string& deviceId) {
     player.heartRemainingTime = number("heartRemainingTime");
     player.heartIntervalTime = number("heartIntervalTime");
     player.heartCountedAt = now;
+    // Situations a new player has reached from the start (their advice is due at once).
+    player.tutorialSituationFlags = WordsAt(model, "tutorialSituationFlags");
     if (const Json::JsonObject* badges = ObjectAt(model, "badgeMap")) {
         player.badgeMap = *badges;
     }

@@ -175,10 +175,24 @@ private:
         request.body = message.body();
         const bool keepAlive = message.keep_alive();
         if (std::optional<OutgoingAnswer> content = server.content.Serve(request)) {
+            // A content file fails on demand: an HTTP status or a dropped connection.
+            if (std::optional<Fault> fault = server.faults.Take(NormalizePath(request.target))) {
+                if (fault->kind == Fault::Kind::Drop) {
+                    BreakOff();
+                    return;
+                }
+                if (fault->kind == Fault::Kind::Status) {
+                    content = OutgoingAnswer{fault->status, ""};
+                }
+            }
             Write(std::move(*content), keepAlive);
             return;
         }
         OutgoingAnswer answer = server.endpoint.Serve(request);
+        if (answer.drop) {
+            BreakOff();
+            return;
+        }
         if (answer.delaySeconds <= 0) {
             Write(std::move(answer), keepAlive);
             return;
@@ -283,6 +297,17 @@ private:
     }
 
     // Answers a request that cannot be read on, then closes without losing the answer.
+    // An answer that breaks off: its head promises more body than comes before the connection
+    // closes. (A connection closed before any answer would be tried again by the client's
+    // HTTP layer on its own.)
+    void BreakOff() {
+        auto text = std::make_shared<std::string>(
+            "HTTP/1.1 200 OK\r\nContent-Length: 4096\r\n\r\nbroken off");
+        asio::async_write(
+            stream, asio::buffer(*text),
+            [self = shared_from_this(), text](const ErrorCode&, std::size_t) { self->Stop(); });
+    }
+
     void Refuse(int status) {
         auto response = Response({status, ""}, false);
         http::async_write(

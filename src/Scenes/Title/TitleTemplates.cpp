@@ -55,6 +55,15 @@ constexpr std::array<std::pair<const char*, engine::Color>, 6> kCharacters{{
     {"wenra", {0.6f, 0.5f, 0.85f, 1}},
 }};
 
+// One of the three buttons in a row beneath the prompt; their labels of up to seven full-width
+// characters take a smaller size than the dialogs' so that each stays on one line.
+UIButton* titleButton(engine::SceneObject& root, const char* name, float x, const char* label) {
+    constexpr int kLabelSize = 24;
+    auto* button = Parts::Button(root, name, {x, -420}, {180, 56}, Parts::CancelColor, label);
+    button->Owner().GetComponentInChildren<UIText>(true)->SetFontSize(kLabelSize);
+    return button;
+}
+
 engine::SceneObject* buildCanvasTitle(engine::SceneObject& parent) {
     auto* root = engine::SceneObject::Create("CanvasTitle", &parent);
     engine::RectTransform::Of(*root).SetAnchors({0, 0}, {1, 1});
@@ -90,13 +99,10 @@ engine::SceneObject* buildCanvasTitle(engine::SceneObject& parent) {
     auto* panel = OverlayCanvas::Box("TouchPanel", root, {0, 0}, {640, 1136}, {1, 1, 1, 0});
     controller->touchPanel =
         panel->Owner().AddComponent<Zavel::Common::UIComponents::UITouchArea>();
-    controller->toInquiryButton = Parts::Button(*root, "InquiryButton", {-200, -420}, {180, 56},
-                                                Parts::CancelColor, "お問い合わせ");
+    controller->toInquiryButton = titleButton(*root, "InquiryButton", -200, "お問い合わせ");
     controller->accountMigrationButton =
-        Parts::Button(*root, "AccountMigrationButton", {0, -420}, {180, 56}, Parts::CancelColor,
-                      "データ引き継ぎ");
-    controller->cacheClearButton = Parts::Button(*root, "CacheClearButton", {200, -420}, {180, 56},
-                                                 Parts::CancelColor, "キャッシュ削除");
+        titleButton(*root, "AccountMigrationButton", 0, "データ引き継ぎ");
+    controller->cacheClearButton = titleButton(*root, "CacheClearButton", 200, "キャッシュ削除");
     controller->appVersionText = OverlayCanvas::Label("AppVersionText", root, {0, -480}, {600, 40},
                                                       24, {0.25f, 0.2f, 0.3f, 1});
     return root;

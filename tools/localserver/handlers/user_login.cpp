@@ -23,7 +23,9 @@ void UserLogin(Call& call) {
     Put(call.response, "requiredToAgreeLicense",
         player->agreedLicenseVersion < current ? Object(call.fixtures.license) : Null());
     Put(call.response, "hasAgreedLicenseVersion", Flag(player->agreedLicenseVersion > 0));
-    Put(call.response, "puzzleCleanupType", Text("NONE"));
+    // Whether a puzzle play was cut off before its end, and what became of its stamina.
+    Put(call.response, "puzzleCleanupType",
+        Text(TextAt(call.fixtures.login, "puzzleCleanupType").value_or("NONE")));
 }
 
 const RegisterHandler registered("user/login", Session::NotNeeded, &UserLogin);

@@ -1,0 +1,53 @@
+#include "Scenes/Common/Tutorial/TutorialManager.h"
+
+#include <memory>
+#include <utility>
+
+#include "Common/Network/Http/HttpManager.h"
+#include "Common/Network/Http/Protocol/TutorialAdviceRequest.h"
+#include "Common/User/UserManager.h"
+#include "Scenes/Common/Tutorial/TutorialAdviceBitFlagsList.h"
+#include "Scenes/Common/Tutorial/TutorialPopup.h"
+
+namespace Zavel::Scenes::Common::Tutorial {
+
+using namespace Zavel::Common::Network::Http;
+
+void TutorialManager::TryCreateTutorialAdvicePopup(Protocol::Data::TutorialAdviceId adviceId,
+                                                   std::function<void(const Response*)> onFinish,
+                                                   std::function<void()> onConnectionError) {
+    auto finish = [onFinish](const Response* response) {
+        if (onFinish) {
+            onFinish(response);
+        }
+    };
+    const auto& user = *Zavel::Common::User::UserManager::Instance().UserData();
+    const int id = static_cast<int>(adviceId);
+    if (TutorialAdviceBitFlagsList(user.TutorialAdvicedBitFlags()).IsOn(id) ||
+        !TutorialAdviceBitFlagsList(user.TutorialSituationBitFlags()).IsOn(id)) {
+        finish(nullptr);
+        return;
+    }
+    RequestOption option;
+    option.ErrorCallback = [onConnectionError] {
+        if (onConnectionError) {
+            onConnectionError();
+        }
+    };
+    HttpManager::SendRequest<Protocol::TutorialAdviceRequest, Response>(
+        Protocol::TutorialAdviceRequest(adviceId),
+        [finish](const Response& response) {
+            auto answer = std::make_shared<const Response>(response);
+            const auto pages = answer->advice ? answer->advice->contentsDatas
+                                              : decltype(answer->advice->contentsDatas){};
+            if (pages.empty()) {
+                // Nothing to show: the advice counts as given.
+                finish(answer.get());
+                return;
+            }
+            TutorialPopup::Create(pages, true, [finish, answer] { finish(answer.get()); });
+        },
+        std::move(option));
+}
+
+}  // namespace Zavel::Scenes::Common::Tutorial

@@ -1,0 +1,360 @@
+// The title's road past the login against the local game and content servers, walked by taps:
+// the review flag, the next scene by introduction progress, the cut-off notice, the content
+// download with its failures, and the cache clear.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "Common/AssetBundle/AssetBundleDownloader.h"
+#include "Common/AssetBundle/implement/AssetBundleListManager.h"
+#include "Common/Network/Http/Protocol/IntroductionSaveRequest.h"
+#include "Common/Network/Http/Protocol/IntroductionSaveResponse.h"
+#include "Common/Network/Http/Protocol/LicenseAgreeRequest.h"
+#include "Common/Network/Http/Protocol/LicenseAgreeResponse.h"
+#include "Common/SavePrefs/SavePrefs.h"
+#include "Common/User/UserManager.h"
+#include "Scenes/Common/Dialog/Download/DownloadConfirmDialog.h"
+#include "Scenes/Common/Dialog/Download/DownloadDialog.h"
+#include "Scenes/Title/TitleSceneController.h"
+#include "engine/storage/app_paths.h"
+#include "engine/storage/files.h"
+#include "tests/network/TitleAppFixture.h"
+#include "tools/contentbuild/content_build.h"
+
+namespace Zavel::Scenes::Title {
+namespace {
+
+namespace fs = std::filesystem;
+using Zavel::Common::AssetBundle::AssetBundleDownloader;
+using Zavel::Common::Network::Http::Protocol::Data::IntroductionProgress;
+using Zavel::Common::SavePrefs::SaveKey;
+using Zavel::Common::SavePrefs::SavePrefs;
+using Zavel::Scenes::Common::Dialog::Download::DownloadConfirmDialog;
+using Zavel::Scenes::Common::Dialog::Download::DownloadDialog;
+
+constexpr engine::Vec2 kTitleScreen{320, 800};
+constexpr engine::Vec2 kCacheClearButton{520, 148};
+// The general dialog's two buttons, and the download confirmation's standard-set button.
+constexpr engine::Vec2 kLeft{190, 408};
+constexpr engine::Vec2 kRight{450, 408};
+constexpr engine::Vec2 kStandardSet{180, 388};
+constexpr int kBundles = 6;
+
+fs::path FreshFolder(const std::string& name) {
+    const fs::path folder = fs::path(::testing::TempDir()) / name;
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    return folder;
+}
+
+std::string TestName() {
+    return ::testing::UnitTest::GetInstance()->current_test_info()->name();
+}
+
+// A fixture folder of the test's own, with one piece of one file replaced when asked.
+struct Patch {
+    const char* file = nullptr;
+    const char* from = nullptr;
+    const char* to = nullptr;
+};
+
+// The server on a small content build of its own: `kBundles` standard bundles.
+localserver::ServerOptions OptionsWithContent(const std::string& name, Patch patch) {
+    const fs::path root = FreshFolder("title_road_" + name);
+    const fs::path assets = root / "assets";
+    for (int i = 0; i < kBundles; ++i) {
+        const fs::path file =
+            assets / "Scenes/Road/Data" / ("Asset" + std::to_string(i) + ".bytes");
+        fs::create_directories(file.parent_path());
+        engine::WriteAllText(file, std::string(2000 + 10 * i, static_cast<char>('a' + i)));
+    }
+    contentbuild::BuildOptions build;
+    build.assetRoot = assets;
+    build.outputFolder = root / "content";
+    build.listVersion = 3;
+    contentbuild::BuildContent(build);
+
+    const fs::path fixtures = root / "fixtures";
+    fs::copy(ZAVEL_LOCALSERVER_FIXTURES, fixtures, fs::copy_options::recursive);
+    if (patch.file != nullptr) {
+        std::string text = *engine::ReadAllText(fixtures / patch.file);
+        const auto at = text.find(patch.from);
+        EXPECT_NE(at, std::string::npos) << patch.from;
+        if (at != std::string::npos) {
+            text.replace(at, std::string_view(patch.from).size(), patch.to);
+        }
+        engine::WriteAllText(fixtures / patch.file, text);
+    }
+    localserver::ServerOptions options = Zavel::TestSupport::ServerOnTestKeys();
+    options.fixtureFolder = fixtures;
+    options.contentFolder = root / "content";
+    return options;
+}
+
+class TitleRoadTest : public Zavel::TestSupport::TitleAppFixture {
+protected:
+    explicit TitleRoadTest(Patch patch = {})
+        : TitleAppFixture(OptionsWithContent(TestName(), patch)),
+          content(fs::path(::testing::TempDir()) / ("title_road_" + TestName()) / "content") {
+        engine::AppPaths::SetDataDirectory(FreshFolder("title_road_data_" + TestName()));
+        Zavel::Common::AssetBundle::implement::AssetBundleListManager::Reload();
+        AssetBundleDownloader::Instance().Reset();
+    }
+    ~TitleRoadTest() override {
+        Zavel::Common::Data::GlobalDataManager::Instance().SetIsReviewVersion(false);
+        Zavel::Common::AssetBundle::implement::AssetBundleListManager::Reload();
+        AssetBundleDownloader::Instance().Reset();
+    }
+
+    // A registered device that has agreed to the terms and moved its introduction on to
+    // `progress` by the server's own steps.
+    void PlayerAt(IntroductionProgress progress) {
+        using namespace Zavel::Common::Network::Http::Protocol;
+        Register();
+        Call<LicenseAgreeRequest, LicenseAgreeResponse>(LicenseAgreeRequest(1));
+        for (IntroductionProgress step :
+             {IntroductionProgress::name_inputed, IntroductionProgress::puzzle_cleared,
+              IntroductionProgress::download_started, IntroductionProgress::download_finished,
+              IntroductionProgress::completed}) {
+            if (step > progress) {
+                break;
+            }
+            ASSERT_TRUE((Call<IntroductionSaveRequest, IntroductionSaveResponse>(
+                IntroductionSaveRequest(step, "Zav", 0))));
+        }
+        Zavel::Common::User::UserManager::Reset();
+    }
+    std::size_t Sent(const std::string& path) { return server.Log().EntriesFor(path).size(); }
+    static bool SceneOpen(SceneBuildIndex index) {
+        auto* scenes = SceneManager::Instance();
+        return scenes->ActiveScene() == index && !scenes->IsSceneLoading();
+    }
+    bool PumpUntilScene(SceneBuildIndex index) {
+        return Pump([&] {
+            harness.StepFrames(1);
+            return SceneOpen(index);
+        });
+    }
+    static bool ConfirmOpen() {
+        return engine::SceneObject::FindFirstActive<DownloadConfirmDialog>() != nullptr;
+    }
+    // The progress dialog, also while a dialog above it hides it.
+    static DownloadDialog* Progress() {
+        for (const auto& shown :
+             Zavel::Common::Dialog::Implement::DialogManager::DialogManager::Instance().Dialogs()) {
+            if (auto* progress = dynamic_cast<DownloadDialog*>(shown.Dialog.Get())) {
+                return progress;
+            }
+        }
+        return nullptr;
+    }
+    bool PumpUntilText(const char* id) {
+        return Pump([id] { return TopText() == Message(id); });
+    }
+    TitleSceneController* Title() {
+        return engine::SceneObject::FindFirstActive<TitleSceneController>();
+    }
+    bool LoggedIn() {
+        return Title() != nullptr &&
+               Title()->LoginStatus() == TitleSceneController::TitleLoginStatus::LoginSuccess;
+    }
+    // The content paths of the bundles (below the server's base), sorted.
+    std::vector<std::string> BundlePaths() const {
+        std::vector<std::string> paths;
+        const fs::path android = content / "real/AssetBundle/Android";
+        for (const auto& entry : fs::recursive_directory_iterator(android)) {
+            const std::string name = entry.path().filename().string();
+            if (entry.is_regular_file() && !name.starts_with("AssetBundleList_")) {
+                paths.push_back("content/real/AssetBundle/Android/" +
+                                fs::relative(entry.path(), android).generic_string());
+            }
+        }
+        std::sort(paths.begin(), paths.end());
+        return paths;
+    }
+    std::string ListPath() const {
+        for (const auto& entry : fs::directory_iterator(content / "real/AssetBundle/Android")) {
+            const std::string name = entry.path().filename().string();
+            if (name.starts_with("AssetBundleList_")) {
+                return "content/real/AssetBundle/Android/" + name;
+            }
+        }
+        return "";
+    }
+    // Taps to start, then the standard set once the confirmation is up.
+    void StartAndChooseTheStandardSet() {
+        Tap(kTitleScreen);
+        ASSERT_TRUE(Pump([] { return ConfirmOpen(); }));
+        Tap(kStandardSet);
+    }
+
+    fs::path content;
+};
+
+struct Route {
+    const char* name;
+    IntroductionProgress progress;
+    bool downloads;        // the title brings the content up to date first
+    SceneBuildIndex next;  // Title: the nickname input opens instead
+};
+
+class TitleRouteTest : public TitleRoadTest, public ::testing::WithParamInterface<Route> {};
+
+TEST_P(TitleRouteTest, TheProgressChoosesTheNextScene) {
+    const Route& route = GetParam();
+    PlayerAt(route.progress);
+    BootToTheTitle();
+    Tap(kTitleScreen);
+    if (route.downloads) {
+        ASSERT_TRUE(Pump([] { return ConfirmOpen(); })) << "below 90 nothing is downloaded";
+        Tap(kStandardSet);
+        ASSERT_TRUE(Pump([&] { return LoggedIn(); }));
+        EXPECT_EQ(Progress(), nullptr) << "the progress dialog closed";
+        harness.StepFrames(30);
+        EXPECT_TRUE(SceneOpen(SceneBuildIndex::Title)) << "after a download the title waits";
+        Tap(kTitleScreen);
+    }
+    if (route.next == SceneBuildIndex::Title) {
+        ASSERT_TRUE(Pump([] { return InputOpen(); }));
+        EXPECT_FALSE(ConfirmOpen());
+        return;
+    }
+    ASSERT_TRUE(PumpUntilScene(route.next));
+    EXPECT_FALSE(ConfirmOpen());
+    const bool home = route.next == SceneBuildIndex::AreaMap;
+    EXPECT_EQ(Sent("areaMap/info"), home ? 1u : 0u);
+    EXPECT_EQ(Sent("introduction/data"), home ? 0u : 1u);
+    EXPECT_TRUE(
+        SavePrefs::HasKey(home ? SaveKey::MainDeckCharaCardId : SaveKey::DefaultCharaCardId));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Progress, TitleRouteTest,
+    ::testing::Values(
+        Route{"initialized", IntroductionProgress::initialized, false, SceneBuildIndex::Title},
+        Route{"name_inputed", IntroductionProgress::name_inputed, false,
+              SceneBuildIndex::Introduction},
+        Route{"puzzle_cleared", IntroductionProgress::puzzle_cleared, false,
+              SceneBuildIndex::Introduction},
+        Route{"download_started", IntroductionProgress::download_started, false,
+              SceneBuildIndex::Introduction},
+        Route{"download_finished", IntroductionProgress::download_finished, true,
+              SceneBuildIndex::Introduction},
+        Route{"completed", IntroductionProgress::completed, true, SceneBuildIndex::AreaMap}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TitleRoadTest, ADroppedBundleRetriesWithoutAskingAndKeepsItsTotal) {
+    const std::vector<std::string> bundles = BundlePaths();
+    ASSERT_EQ(bundles.size(), static_cast<std::size_t>(kBundles));
+    SetFault(bundles.back() + "*1=drop");
+    PlayerAt(IntroductionProgress::completed);
+    BootToTheTitle();
+    StartAndChooseTheStandardSet();
+    ASSERT_TRUE(PumpUntilText("G_title_dialog_005"));
+    DownloadDialog* progress = Progress();
+    ASSERT_NE(progress, nullptr);
+    const int before = progress->DownloadedFileCount;
+    EXPECT_EQ(before, kBundles - 1) << "the others arrived";
+    EXPECT_EQ(progress->downloadCountText->GetViewText(),
+              "ダウンロード中 " + std::to_string(before) + "/" + std::to_string(kBundles));
+
+    Tap(kRight);  // retry
+    EXPECT_FALSE(ConfirmOpen()) << "a retry does not ask again";
+    ASSERT_TRUE(Pump([&] { return LoggedIn(); }));
+    EXPECT_EQ(AssetBundleDownloader::Instance().GetStandardDownloadFileCount(), 0);
+    // A cache clear, then a tap: the same scene downloads again and asks again.
+    Tap(kCacheClearButton);
+    ASSERT_TRUE(PumpUntilText("G_title_cachecelar_dialog_001"));
+    Tap(kRight);
+    ASSERT_TRUE(PumpUntilText("G_title_cachecelar_dialog_002"));
+    EXPECT_FALSE(SavePrefs::HasKey(SaveKey::AssetBundleVersion));
+    Tap(kOk);
+    Tap(kTitleScreen);
+    ASSERT_TRUE(Pump([] { return ConfirmOpen(); })) << "cleared content is fetched again";
+    Tap(kStandardSet);
+    ASSERT_TRUE(PumpUntilScene(SceneBuildIndex::AreaMap));
+}
+
+TEST_F(TitleRoadTest, ADroppedListRetriesTheListOnly) {
+    SetFault(ListPath() + "*1=drop");
+    PlayerAt(IntroductionProgress::completed);
+    BootToTheTitle();
+    Tap(kTitleScreen);
+    ASSERT_TRUE(PumpUntilText("G_title_dialog_005"));
+    EXPECT_FALSE(ConfirmOpen());
+    // Cancel asks first; No goes back to the error dialog, still open.
+    Tap(kLeft);
+    ASSERT_TRUE(PumpUntilText("G_title_dialog_006"));
+    Tap(kLeft);
+    EXPECT_EQ(TopText(), Message("G_title_dialog_005"));
+    Tap(kRight);
+    ASSERT_TRUE(Pump([] { return ConfirmOpen(); })) << "the list came on the retry";
+    Tap(kStandardSet);
+    ASSERT_TRUE(Pump([&] { return LoggedIn(); }));
+}
+
+TEST_F(TitleRoadTest, AServerErrorOnABundleReloadsTheTitle) {
+    SetFault(BundlePaths().front() + "=status:500");
+    PlayerAt(IntroductionProgress::completed);
+    BootToTheTitle();
+    StartAndChooseTheStandardSet();
+    ASSERT_TRUE(PumpUntilText("G_title_dialog_011"));
+    Tap(kOk);
+    EXPECT_TRUE(SceneManager::Instance()->IsSceneLoading());
+    ASSERT_TRUE(harness.StepUntil([] { return TitleOpen(); }, 600));
+    EXPECT_EQ(Progress(), nullptr);
+}
+
+class TitleReviewTest : public TitleRoadTest {
+protected:
+    TitleReviewTest()
+        : TitleRoadTest({"title_info.json", R"("isApplicationReviewVersion": false)",
+                         R"("isApplicationReviewVersion": true)"}) {}
+};
+
+TEST_F(TitleReviewTest, TheReviewFlagAsksTheReviewServerOnceAndStays) {
+    BootToTheTitle();
+    const auto infos = server.Log().EntriesFor("title/info");
+    ASSERT_EQ(infos.size(), 2u);
+    EXPECT_FALSE(infos[0].review);
+    EXPECT_TRUE(infos[1].review) << "asked again of the review server";
+    EXPECT_TRUE(Zavel::Common::Data::GlobalDataManager::Instance().IsReviewVersion());
+    Tap(kTitleScreen);
+    ASSERT_TRUE(PumpUntilText("G_title_dialog_001"));
+    EXPECT_EQ(Sent("title/info"), 2u);
+    EXPECT_TRUE(server.Log().EntriesFor("user/login").at(0).review);
+}
+
+struct CutOff {
+    const char* type;
+    const char* body;
+};
+
+class TitleCutOffTest : public TitleRoadTest, public ::testing::WithParamInterface<CutOff> {
+protected:
+    TitleCutOffTest() : TitleRoadTest({"login.json", "\"NONE\"", GetParam().type}) {}
+};
+
+TEST_P(TitleCutOffTest, ACutOffPlayIsToldBeforeTheFlowGoesOn) {
+    PlayerAt(IntroductionProgress::name_inputed);
+    BootToTheTitle();
+    Tap(kTitleScreen);
+    ASSERT_TRUE(PumpUntilText(GetParam().body));
+    EXPECT_EQ(TopMessage()->textTitle->GetViewText(), Message("G_title_pazzleCutOff_titleMsg"));
+    EXPECT_EQ(Sent("introduction/data"), 0u) << "nothing before the OK";
+    Tap(kOk);
+    ASSERT_TRUE(PumpUntilScene(SceneBuildIndex::Introduction));
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, TitleCutOffTest,
+                         ::testing::Values(CutOff{"\"NOT_CONSUME\"",
+                                                  "G_title_pazzleCutOff_textMsg1"},
+                                           CutOff{"\"CONSUMED\"", "G_title_pazzleCutOff_textMsg2"}),
+                         [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+}  // namespace
+}  // namespace Zavel::Scenes::Title

@@ -1,0 +1,154 @@
+// Tutorial advice: the user record's bit sets decide whether an advice is due; a due one comes
+// from the server and shows in a paged popup, answered by taps.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Common/UIComponents/UIButton/UIButton.h"
+#include "Scenes/Common/Tutorial/TutorialAdviceBitFlagsList.h"
+#include "Scenes/Common/Tutorial/TutorialManager.h"
+#include "Scenes/Common/Tutorial/TutorialPopup.h"
+#include "engine/storage/files.h"
+#include "tests/network/TitleAppFixture.h"
+
+namespace Zavel::Scenes::Common::Tutorial {
+namespace {
+
+namespace fs = std::filesystem;
+using Zavel::Common::Network::Http::Protocol::Data::TutorialAdviceId;
+
+struct Bit {
+    int adviceId;
+    std::optional<std::vector<std::int64_t>> words;
+    bool on;
+};
+
+TEST(TutorialAdviceBitFlagsList, TheBitOfAnIdIsItsWordsBit) {
+    const std::int64_t top = INT64_MIN;  // bit 63
+    const Bit cases[] = {
+        {0, std::vector<std::int64_t>{1}, true},
+        {0, std::vector<std::int64_t>{2}, false},
+        {63, std::vector<std::int64_t>{top}, true},
+        {63, std::vector<std::int64_t>{INT64_MAX}, false},
+        {64, std::vector<std::int64_t>{-1, 1}, true},
+        {64, std::vector<std::int64_t>{-1, 2}, false},
+        {127, std::vector<std::int64_t>{0, top}, true},
+        {127, std::vector<std::int64_t>{-1}, false},  // beyond the list
+        {128, std::vector<std::int64_t>{-1, -1}, false},
+        {1, std::vector<std::int64_t>{}, false},
+        {1, std::nullopt, false},
+    };
+    for (const Bit& c : cases) {
+        SCOPED_TRACE(c.adviceId);
+        EXPECT_EQ(TutorialAdviceBitFlagsList(c.words).IsOn(c.adviceId), c.on);
+    }
+}
+
+// A new player has reached the situations of tutorial_001 (two pages) and tutorial_002 (the
+// one-page default) and no other.
+localserver::ServerOptions OptionsWithSituations() {
+    const fs::path folder = fs::path(::testing::TempDir()) / "tutorial_advice_fixtures";
+    fs::remove_all(folder);
+    fs::copy(ZAVEL_LOCALSERVER_FIXTURES, folder, fs::copy_options::recursive);
+    std::string text = *engine::ReadAllText(folder / "new_player.json");
+    text.insert(text.find('{') + 1, "\"tutorialSituationFlags\": [3],");
+    engine::WriteAllText(folder / "new_player.json", text);
+    localserver::ServerOptions options = Zavel::TestSupport::ServerOnTestKeys();
+    options.fixtureFolder = folder;
+    return options;
+}
+
+// The popup's buttons on the 640 × 1136 screen.
+constexpr engine::Vec2 kPrevious{70, 628};
+constexpr engine::Vec2 kNext{570, 628};
+constexpr engine::Vec2 kPopupOk{320, 198};
+constexpr int kSlideFrames = 60;
+
+class TutorialAdviceTest : public Zavel::TestSupport::TitleAppFixture {
+protected:
+    TutorialAdviceTest() : TitleAppFixture(OptionsWithSituations()) {}
+
+    struct Outcome {
+        int finished = 0;
+        bool withAnswer = false;
+        int connectionErrors = 0;
+    };
+    void Try(TutorialAdviceId id) {
+        TutorialManager::TryCreateTutorialAdvicePopup(
+            id,
+            [this](const TutorialManager::Response* answer) {
+                ++outcome.finished;
+                outcome.withAnswer = answer != nullptr;
+            },
+            [this] { ++outcome.connectionErrors; });
+    }
+    static TutorialPopup* Popup() { return engine::SceneObject::FindFirstActive<TutorialPopup>(); }
+    static bool OkShown(TutorialPopup* popup) { return popup->okButton->Owner().ActiveSelf(); }
+    std::size_t Sent() { return server.Log().EntriesFor("tutorial/advice").size(); }
+    void TapAndSlide(engine::Vec2 at) {
+        Tap(at);
+        harness.StepFrames(kSlideFrames);
+    }
+
+    Outcome outcome;
+};
+
+TEST_F(TutorialAdviceTest, ADueAdviceShowsItsPagesAndOkOnlyFromTheLastOne) {
+    Register();
+    BootToTheTitle();
+
+    Try(TutorialAdviceId::tutorial_003);
+    EXPECT_EQ(outcome.finished, 1) << "situation not reached";
+    EXPECT_FALSE(outcome.withAnswer);
+    EXPECT_EQ(Sent(), 0u);
+
+    Try(TutorialAdviceId::tutorial_001);
+    ASSERT_TRUE(Pump([] { return Popup() != nullptr; }));
+    TutorialPopup* popup = Popup();
+    EXPECT_EQ(popup->TotalPage(), 2);
+    EXPECT_FALSE(OkShown(popup));
+    EXPECT_FALSE(popup->previousButton->Interactable());
+    EXPECT_TRUE(popup->nextButton->Interactable());
+    TapAndSlide(kNext);
+    EXPECT_EQ(popup->CurrentPage(), 2);
+    EXPECT_TRUE(OkShown(popup));
+    EXPECT_FALSE(popup->nextButton->Interactable());
+    TapAndSlide(kPrevious);
+    EXPECT_EQ(popup->CurrentPage(), 1);
+    EXPECT_TRUE(OkShown(popup)) << "OK stays once shown";
+    EXPECT_EQ(outcome.finished, 1);
+    Tap(kPopupOk);
+    EXPECT_EQ(outcome.finished, 2);
+    EXPECT_TRUE(outcome.withAnswer);
+    harness.StepFrames(2);
+    EXPECT_EQ(Popup(), nullptr);
+
+    Try(TutorialAdviceId::tutorial_001);
+    EXPECT_EQ(outcome.finished, 3) << "given once: the answer set its bit";
+    EXPECT_FALSE(outcome.withAnswer);
+    EXPECT_EQ(Sent(), 1u);
+
+    Try(TutorialAdviceId::tutorial_002);
+    ASSERT_TRUE(Pump([] { return Popup() != nullptr; }));
+    EXPECT_TRUE(OkShown(Popup())) << "a single page shows OK at once";
+    Tap(kPopupOk);
+    EXPECT_EQ(outcome.finished, 4);
+    EXPECT_TRUE(outcome.withAnswer);
+}
+
+TEST_F(TutorialAdviceTest, AFailedRequestEndsInTheConnectionErrorAlone) {
+    Register();
+    BootToTheTitle();
+    SetFault("tutorial/advice=error:NONE:S1001:down");
+    Try(TutorialAdviceId::tutorial_002);
+    ASSERT_TRUE(Pump([&] { return outcome.connectionErrors == 1; }));
+    EXPECT_EQ(outcome.finished, 0);
+    EXPECT_EQ(Popup(), nullptr);
+}
+
+}  // namespace
+}  // namespace Zavel::Scenes::Common::Tutorial
