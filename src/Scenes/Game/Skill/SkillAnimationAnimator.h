@@ -1,10 +1,7 @@
 #pragma once
 
+#include "Scenes/Game/Animation/StateMachineAnimation.h"
 #include "Scenes/Game/Skill/SkillAnimationBase.h"
-
-namespace Zavel::Scenes::Game::Animation {
-class StateMachineAnimation;
-}
 
 namespace Zavel::Scenes::Game::Skill {
 
