@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "Scenes/Game/Blocks/BlockSkillParam.h"
+#include "Scenes/Game/GameCharaParam.h"
 #include "Scenes/Game/GameSkillGaugeParam.h"
 #include "Scenes/Game/Skill/SkillActiveInfo.h"
 #include "Scenes/Game/Skill/SkillGauge.h"
@@ -299,6 +301,73 @@ TEST(SkillActiveInfo, JustBlockCountPlacesRefillPointsOnACircleFromTheTop) {
     EXPECT_EQ(active.mainCharaReplenishRate, 40);
     active.SetDefault();
     EXPECT_FALSE(active.isSkillActive);
+}
+
+}  // namespace
+}  // namespace Zavel::Scenes::Game::Skill
+
+namespace Zavel::Scenes::Game::Skill {
+namespace {
+
+GameCharaParam Chara(int index, int relation) {
+    GameCharaParam chara;
+    chara.Init(0, "chara" + std::to_string(index), "cat", index, 100, 1, {}, {}, false, true,
+               relation);
+    return chara;
+}
+
+// Character 0's skill changes blocks into characters; 1 borrows it, 2 borrows nothing.
+TEST(SkillManagerBlockSkill, ChangeSkillsWidenTheChainsOfTheirCharacters) {
+    struct Row {
+        const char* name;
+        SkillAction action;
+        bool behaveMyChara;
+        int charaIndex;
+        std::vector<int> chain;
+        std::optional<std::string> deleteChara;
+    };
+    const std::vector<Row> rows = {
+        {"own skill: the listed characters in the play",
+         SkillAction::Tivna01,
+         true,
+         0,
+         {2, 1},
+         std::nullopt},
+        {"borrowed skill: its owner", SkillAction::Tivna01, true, 1, {0}, "chara0"},
+        {"no skill to borrow", SkillAction::Tivna01, true, 2, {}, std::nullopt},
+        {"not a change kind", SkillAction::JustBlockCount, true, 0, {}, std::nullopt},
+        {"blocks keep their own behaviour", SkillAction::Change, false, 0, {}, std::nullopt},
+    };
+    const std::vector<GameCharaParam> charas = {Chara(0, -1), Chara(1, 0), Chara(2, -1)};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        SkillActionParamChange change;
+        change.kind = SkillActionParamChange::EKind::Chara;
+        change.changeCharas = std::vector<std::string>{"chara2", "chara9", "chara1"};
+        change.isBehaveMyChara = row.behaveMyChara;
+        SkillActionRecord record = change;
+        if (row.action == SkillAction::JustBlockCount) {
+            SkillActionParamJustBlockCount just;
+            static_cast<SkillActionParamChange&>(just) = change;
+            record = just;
+        }
+        SkillInfo info;
+        info.Init(1, nullptr);
+        SkillInfo::Param param;
+        param.charaIndex = 0;
+        param.skillParam.Init(10, SkillSelect::None, {}, row.action, record);
+        info.SetParam(0, param);
+        SkillManager manager;
+        GameSkillGaugeParam gauges;
+        gauges.deleteSizeAddGauge = {1};
+        gauges.deleteSizeAddGaugeBySkill = {1};
+        manager.Init(info, gauges, 0, [](int, const SkillInfo::Param&) {
+            return std::unique_ptr<ManagedSkill>(new FakeSkill(10, false));
+        });
+        const Blocks::BlockSkillParam result = manager.GetBlockSkillParam(row.charaIndex, charas);
+        EXPECT_EQ(result.ChainCharaIndexArray(), row.chain);
+        EXPECT_EQ(result.DeleteCharaId(), row.deleteChara);
+    }
 }
 
 }  // namespace

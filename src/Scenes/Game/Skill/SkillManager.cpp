@@ -1,9 +1,12 @@
 #include "Scenes/Game/Skill/SkillManager.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
 #include "Scenes/Game/Blocks/BlockObject.h"
+#include "Scenes/Game/Blocks/BlockSkillParam.h"
+#include "Scenes/Game/GameCharaParam.h"
 #include "Scenes/Game/GameSkillGaugeParam.h"
 #include "Scenes/Game/Skill/SkillGauge.h"
 
@@ -11,6 +14,15 @@ namespace Zavel::Scenes::Game::Skill {
 
 using Blocks::BlockObject;
 using Blocks::EBlockType;
+
+namespace {
+
+constexpr std::array kBlockChangeKinds{
+    SkillAction::Change,  SkillAction::Vemara01, SkillAction::Tivna01,
+    SkillAction::Ilvy01,  SkillAction::Brena01,  SkillAction::Vemara02,
+    SkillAction::Gavra01, SkillAction::Orlea01,  SkillAction::Davren02};
+
+}  // namespace
 
 void SkillManager::Init(const SkillInfo& info, const GameSkillGaugeParam& gaugeParam,
                         int abilityGaugeBonusSum, const SkillFactory& makeSkill) {
@@ -231,6 +243,50 @@ bool SkillManager::CheckLastBonus() const {
         }
     }
     return false;
+}
+
+Blocks::BlockSkillParam SkillManager::GetBlockSkillParam(
+    int charaIndex, const std::vector<GameCharaParam>& charaParams) const {
+    Blocks::BlockSkillParam result;
+    int index = GetCharaSkillIndex(charaIndex);
+    const bool own = index != -1;
+    if (!own) {
+        const auto slot = static_cast<std::size_t>(charaIndex);
+        const int relation =
+            slot < charaParams.size() ? charaParams[slot].RelationSkillCharaIndex() : -1;
+        if (relation == -1 || (index = GetCharaSkillIndex(relation)) == -1) {
+            return result;
+        }
+    }
+    const auto& skill = Param(index).skillParam;
+    if (std::find(kBlockChangeKinds.begin(), kBlockChangeKinds.end(), skill.ActionType()) ==
+        kBlockChangeKinds.end()) {
+        return result;
+    }
+    const auto* change = RecordAs<SkillActionParamChange>(skill.ActionParam());
+    if (!change || change->kind != SkillActionParamChange::EKind::Chara ||
+        !change->isBehaveMyChara) {
+        return result;
+    }
+    if (own) {
+        std::vector<int> chain;
+        for (const std::string& id : change->changeCharas.value_or(std::vector<std::string>{})) {
+            for (const GameCharaParam& chara : charaParams) {
+                if (chara.CharaId() == id) {
+                    chain.push_back(chara.CharaIndex());
+                    break;
+                }
+            }
+        }
+        result.InitActionChange(std::nullopt, std::move(chain));
+    } else {
+        const int owner = Param(index).charaIndex;
+        const auto slot = static_cast<std::size_t>(owner);
+        result.InitActionChange(
+            slot < charaParams.size() ? std::optional{charaParams[slot].CharaId()} : std::nullopt,
+            {owner});
+    }
+    return result;
 }
 
 }  // namespace Zavel::Scenes::Game::Skill

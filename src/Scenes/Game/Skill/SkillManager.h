@@ -11,11 +11,13 @@
 #include "Scenes/Game/Skill/SkillPassiveInfo.h"
 
 namespace Zavel::Scenes::Game {
+class GameCharaParam;
 class GameSkillGaugeParam;
-}
+}  // namespace Zavel::Scenes::Game
 namespace Zavel::Scenes::Game::Blocks {
 class BlockObject;
-}
+class BlockSkillParam;
+}  // namespace Zavel::Scenes::Game::Blocks
 
 namespace Zavel::Scenes::Game::Skill {
 
@@ -67,6 +69,10 @@ public:
     bool IsGaugeMaxTrigger(int skillIndex) const;
     bool CheckLastBonus() const;
     bool CheckLastBonus(int skillIndex) const { return IsGaugeMax(skillIndex); }
+    // How a character's change skill (its own, or the one it borrows) widens the chains of that
+    // character's blocks; empty for any other skill.
+    Blocks::BlockSkillParam GetBlockSkillParam(
+        int charaIndex, const std::vector<GameCharaParam>& charaParams) const;
 
     const SkillInfo& Info() const { return *skillInfo; }
     int SkillNum() const { return skillNum; }
