@@ -109,6 +109,8 @@ TEST_F(SkillManagerTest, IndexesFollowCharactersThenSceneCards) {
     EXPECT_FALSE(manager.IsAddGauge(-1));
     EXPECT_TRUE(manager.IsAddGauge(3));
     EXPECT_TRUE(info.GetParam(0).IsEnableCutin()) << "no animation: the still cut-in shows";
+    EXPECT_EQ(manager.PassiveInfo().StartFeverBonusParams.size(), 4u) << "a slot per skill";
+    EXPECT_EQ(manager.PassiveInfo().ChainParams.size(), 4u);
 }
 
 // One deleted block of character 0; gauges of skills 0..3 after it.

@@ -29,10 +29,7 @@ void SkillManager::Init(const SkillInfo& info, const GameSkillGaugeParam& gaugeP
     skillInfo = &info;
     skillNum = info.Count();
     skillActiveInfo.SetDefault();
-    const auto slots = static_cast<std::size_t>(skillNum);
-    skillPassiveInfo.ReplenishBonusParams.assign(slots, std::nullopt);
-    skillPassiveInfo.ExplosionParams.assign(slots, std::nullopt);
-    skillPassiveInfo.ChainParams.assign(slots, std::nullopt);
+    skillPassiveInfo.Init(skillNum);
     deleteSizeAddGauge = gaugeParam.InitDeleteSizeAddGauge();
     deleteSizeAddGaugeBySkill = gaugeParam.InitDeleteSizeAddGaugeBySkill();
     chainGauge = gaugeParam.ChainGauge();
