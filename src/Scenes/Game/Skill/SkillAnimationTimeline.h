@@ -2,15 +2,9 @@
 
 #include <vector>
 
+#include "Scenes/Game/Animation/StateMachineAnimation.h"
 #include "Scenes/Game/Skill/SkillAnimationBase.h"
-
-namespace engine {
-class TimelinePlayer;
-}
-
-namespace Zavel::Scenes::Game::Animation {
-class StateMachineAnimation;
-}
+#include "engine/animation/timeline_player.h"
 
 namespace Zavel::Scenes::Game::Skill {
 
