@@ -6,7 +6,9 @@
 
 #include "Common/Json/JsonConverter.h"
 #include "Common/Json/JsonException.h"
+#include "Scenes/Game/Blocks/BlockGameParam.h"
 #include "Scenes/Game/Skill/SkillParamUtility.h"
+#include "tests/board/TinyTuning.h"
 
 namespace Zavel::Scenes::Game::Skill {
 namespace {
@@ -58,6 +60,29 @@ TEST(SkillParamJson, EmptyObjectsGiveTheRecordDefaults) {
     ASSERT_NE(passiveParam, nullptr);
     EXPECT_EQ(passiveParam->replenishMainCharaIndexProb, -1);
     EXPECT_FALSE(passiveParam->isAlways);
+}
+
+// The board subtracts these in seconds, so a buff that names only its distance rate or its
+// size leaves the deletion interval and the explosion wait as they are.
+TEST(SkillParamJson, ABuffThatLeavesOutItsWaitTakesNothingOff) {
+    const auto chain = Action(SkillAction::PassiveChainBuff, R"({"chainDistRate":1.2})");
+    const auto explosion = Action(SkillAction::PassiveExplosionBuff, R"({"addExplosionSize":2})");
+    const auto tuning = Blocks::TinyTuning::Make();
+    Blocks::BlockGameParam board;
+    board.Init(tuning.managerParam);
+    const float interval = board.DeleteInterval();
+    const float wait = board.ExplosionWait();
+    SkillPassiveInfo info;
+    info.ChainParams = {std::get<SkillActionParamPassiveChainBuff>(chain)};
+    info.ExplosionParams = {std::get<SkillActionParamPassiveExplosionBuff>(explosion)};
+    board.SkillPassiveInfoChanged(info);
+    EXPECT_FLOAT_EQ(board.DeleteInterval(), interval);
+    EXPECT_FLOAT_EQ(board.ExplosionWait(), wait);
+
+    const auto given = Action(SkillAction::PassiveChainBuff, R"({"deleteIntervalRate":0.02})");
+    info.ChainParams = {std::get<SkillActionParamPassiveChainBuff>(given)};
+    board.SkillPassiveInfoChanged(info);
+    EXPECT_FLOAT_EQ(board.DeleteInterval(), interval - 0.02f) << "a given rate still applies";
 }
 
 TEST(SkillParamJson, EveryKindReadsTheRecordClassItNames) {

@@ -22,8 +22,9 @@ struct SkillActionParamPassiveBase : SkillActionParamBase {
 };
 
 struct SkillActionParamPassiveChainBuff : SkillActionParamPassiveBase {
-    float chainDistRate = 1.0f;       // factor on the adjacent distance; the buffs multiply
-    float deleteIntervalRate = 1.0f;  // seconds off the deletion interval; the buffs add up
+    float chainDistRate = 1.0f;  // factor on the adjacent distance; the buffs multiply
+    // Seconds off the deletion interval; the buffs add up. Left out, it takes nothing off.
+    float deleteIntervalRate = 0.0f;
 
     static constexpr auto Fields() {
         using Common::Json::Field;
@@ -65,8 +66,9 @@ struct SkillActionParamPassiveExplosionBonus : SkillActionParamPassiveBase {
 };
 
 struct SkillActionParamPassiveExplosionBuff : SkillActionParamPassiveBase {
-    float explosionWaitRate = 1.0f;  // seconds off the explosion wait; the buffs add up
-    int addExplosionSize = 0;        // added to every explosion size; the buffs add up
+    // Seconds off the explosion wait; the buffs add up. Left out, it takes nothing off.
+    float explosionWaitRate = 0.0f;
+    int addExplosionSize = 0;  // added to every explosion size; the buffs add up
 
     static constexpr auto Fields() {
         using Common::Json::Field;
