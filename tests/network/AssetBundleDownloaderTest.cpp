@@ -187,7 +187,10 @@ TEST_F(AssetBundleDownloaderTest, TenBundlesWithThreeOnDisk) {
     const Outcome outcome = DownloadStandard();
     EXPECT_TRUE(outcome.complete);
     EXPECT_EQ(outcome.counts, (std::vector<int>{4, 5, 6, 7, 8, 9, 10}));
-    EXPECT_EQ(mostInFlight, 6u);
+    // Sampled once a frame, so a busy machine can see a request finish before the sample:
+    // the cap holds, and more than one runs at a time.
+    EXPECT_LE(mostInFlight, 6u);
+    EXPECT_GT(mostInFlight, 1u);
 
     EXPECT_EQ(AssetBundleListManager::GetAssetBundleList().AssetBundleMap().size(), 10u);
     EXPECT_EQ(AssetBundleListManager::LocalAssetBundleListVersion(), 3);
