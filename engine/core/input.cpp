@@ -9,6 +9,9 @@ namespace engine {
 const std::vector<Touch>& Input::Touches() {
     return Runtime::Current().InputStateOf().Touches();
 }
+const std::vector<Touch>& Input::DeviceTouches() {
+    return Runtime::Current().InputStateOf().DeviceTouches();
+}
 bool Input::BackKey() {
     return Runtime::Current().InputStateOf().backKey;
 }

@@ -26,6 +26,9 @@ public:
     static bool BackKeyUp();    // went up this frame
     // With multi-touch off only the first finger down is reported.
     static bool MultiTouchEnabled();
+    // Every finger the device reports this frame, whatever the multi-touch switch: the switch
+    // limits the UI, while a play that follows one finger still hands over to a second.
+    static const std::vector<Touch>& DeviceTouches();
     static void SetMultiTouchEnabled(bool enabled);
 
     static void InjectTouch(int fingerId, TouchPhase phase, Vec2 position);
@@ -41,6 +44,7 @@ public:
     void BeginFrame();
 
     const std::vector<Touch>& Touches() const { return touches; }
+    const std::vector<Touch>& DeviceTouches() const { return active; }
     bool backKey = false;
     bool backKeyDown = false;
     bool backKeyUp = false;

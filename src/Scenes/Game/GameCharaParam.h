@@ -62,14 +62,14 @@ private:
     std::int32_t userNo = 0;
     std::string category;
     std::int32_t charaIndex = -1;
-    Common::Utility::CryptoLong score{0};
-    Common::Utility::CryptoInt skillLv{0};
+    Zavel::Common::Utility::CryptoLong score{0};
+    Zavel::Common::Utility::CryptoInt skillLv{0};
     engine::SpritePtr spriteChara;
     engine::SpritePtr spriteCard;
     engine::SpritePtr spriteCardFrame;
     Blocks::BlockSpriteSet spriteBlocks;
     bool midBoss = false;
-    Common::Utility::CryptoBool isReplenish{false};
+    Zavel::Common::Utility::CryptoBool isReplenish{false};
     std::int32_t relationSkillCharaIndex = -1;
 };
 

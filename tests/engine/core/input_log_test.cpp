@@ -20,6 +20,8 @@ TEST(Input, TouchPhasesAndTheMultiTouchSwitch) {
     h.TouchMove(1, {15, 12});
     h.StepFrames(1);
     ASSERT_EQ(Input::Touches().size(), 1u) << "only the first finger with multi-touch off";
+    ASSERT_EQ(Input::DeviceTouches().size(), 2u) << "the device list keeps both";
+    EXPECT_EQ(Input::DeviceTouches()[1].phase, TouchPhase::Stationary);
     EXPECT_EQ(Input::Touches()[0].fingerId, 1);
     EXPECT_EQ(Input::Touches()[0].phase, TouchPhase::Moved);
     EXPECT_EQ(Input::Touches()[0].deltaPosition, (engine::Vec2{5, 2}));

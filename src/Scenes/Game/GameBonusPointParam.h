@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <tuple>
+#include <vector>
+
+#include "Common/Json/Field.h"
+#include "Scenes/Game/GameScriptableObject.h"
+
+namespace Zavel::Scenes::Game {
+
+// The multiplayer's bonus points by block size.
+class GameBonusPointParam : public GameScriptableObject {
+public:
+    std::int32_t PointMax() const { return pointMax; }
+    std::int32_t SizeMax() const { return sizeMax; }
+    // Entry i is the points of a bonus block of size i.
+    std::vector<Common::Utility::CryptoInt> InitSizePoint() const { return InitParam(sizePoint); }
+
+    std::int32_t pointMax = 999999999;
+    std::int32_t sizeMax = 100;
+    std::vector<std::int32_t> sizePoint;
+
+    static constexpr auto Fields() {
+        using Common::Json::Field;
+        return std::tuple{Field("pointMax", &GameBonusPointParam::pointMax),
+                          Field("sizeMax", &GameBonusPointParam::sizeMax),
+                          Field("sizePoint", &GameBonusPointParam::sizePoint)};
+    }
+};
+
+}  // namespace Zavel::Scenes::Game
