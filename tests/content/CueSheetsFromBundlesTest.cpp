@@ -19,6 +19,7 @@
 #include "tests/content/InBuildShelf.h"
 #include "tests/engine/sound/sound_fixtures.h"
 #include "tests/support/bundle_shelf.h"
+#include "tests/support/test_temp_path.h"
 
 namespace Zavel::ContentTest {
 namespace {
@@ -50,8 +51,7 @@ protected:
         std::filesystem::remove(prefs);
     }
 
-    const std::filesystem::path prefs =
-        std::filesystem::path(testing::TempDir()) / "content_cue_sheet_prefs";
+    const std::filesystem::path prefs = TestSupport::TestTempPath("content_cue_sheet_prefs");
     engine::testing::Harness h;
     InBuildShelf inBuild{
         {SheetEntry("Assets/_Zavel/Resources/InBuild/Sounds/zvl_se_common_tap_004.sheet",

@@ -14,6 +14,7 @@
 #include "tests/common/ServerLogCapture.h"
 #include "tests/content/InBuildShelf.h"
 #include "tests/support/bundle_shelf.h"
+#include "tests/support/test_temp_path.h"
 
 namespace Zavel::ContentTest {
 namespace {
@@ -43,8 +44,7 @@ protected:
         return tips;
     }
 
-    const std::filesystem::path prefs =
-        std::filesystem::path(testing::TempDir()) / "content_loading_prefs";
+    const std::filesystem::path prefs = TestSupport::TestTempPath("content_loading_prefs");
     engine::testing::Harness h;
     BundleShelf shelf;
     TestSupport::ServerLogCapture log;

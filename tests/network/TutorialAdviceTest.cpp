@@ -14,6 +14,7 @@
 #include "Scenes/Common/Tutorial/TutorialPopup.h"
 #include "engine/storage/files.h"
 #include "tests/network/TitleAppFixture.h"
+#include "tests/support/test_temp_path.h"
 
 namespace Zavel::Scenes::Common::Tutorial {
 namespace {
@@ -51,7 +52,7 @@ TEST(TutorialAdviceBitFlagsList, TheBitOfAnIdIsItsWordsBit) {
 // A new player has reached the situations of tutorial_001 (two pages) and tutorial_002 (the
 // one-page default) and no other.
 localserver::ServerOptions OptionsWithSituations() {
-    const fs::path folder = fs::path(::testing::TempDir()) / "tutorial_advice_fixtures";
+    const fs::path folder = Zavel::TestSupport::TestTempPath("tutorial_advice_fixtures");
     fs::remove_all(folder);
     fs::copy(ZAVEL_LOCALSERVER_FIXTURES, folder, fs::copy_options::recursive);
     std::string text = *engine::ReadAllText(folder / "new_player.json");
