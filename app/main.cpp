@@ -8,12 +8,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 // Ahead of Scenes/Common/..., whose namespace would capture the
 // "Common::Json" that SceneBuildIndex.h names.
 #include "ScreenReport.h"
 
 #include "App/AppTemplates.h"
+#include "App/Drive/Driver.h"
 #include "Scenes/Error/ErrorScene.h"
 #include "Scenes/Game/PlaySeed.h"
 #include "Scenes/Splash/SplashScene.h"
@@ -40,7 +42,8 @@ void Report(const std::string& line) {
 void PrintUsage() {
     std::puts(
         "usage: zavel [--seconds N] [--unpaced] [--window | --screenshot FILE [--frames N]]\n"
-        "             [--seed N] [--data-dir DIR] [--cache-dir DIR] [--content-dir DIR]\n"
+        "             [--seed N] [--drive FILE] [--data-dir DIR] [--cache-dir DIR]\n"
+        "             [--content-dir DIR]\n"
         "  --seconds N        stop after N seconds of game time (default 3; with --window or\n"
         "                     --screenshot, run until the window closes or the shot is taken)\n"
         "  --unpaced          do not wait between frames\n"
@@ -48,6 +51,9 @@ void PrintUsage() {
         "  --screenshot FILE  render in software and write frame N as a PNG, then quit\n"
         "  --frames N         the frame to write (default 1)\n"
         "  --seed N           seed every play's random draws with N (default: the clock)\n"
+        "  --drive FILE       walk the steps of FILE (tap PATH, type TEXT, scene NAME,\n"
+        "                     dialog TEXT, frames N; one a line), then quit (without\n"
+        "                     --seconds; with --window the window stays)\n"
         "  --data-dir DIR, --cache-dir DIR, --content-dir DIR\n"
         "                     where the game keeps its data, its cache and its content\n"
         "The game prints a line for each scene it opens and each dialog it shows. Started by\n"
@@ -74,6 +80,8 @@ int main(int argc, char** argv) {
     bool secondsGiven = false, window = false;
     std::string screenshot;
     std::optional<long> frames;
+    std::vector<Zavel::App::Drive::DriveStep> drive;
+    bool driveGiven = false;
     for (int i = 1; i < argc; ++i) {
         std::optional<double> number;
         if (std::strcmp(argv[i], "--seconds") == 0 && i + 1 < argc &&
@@ -97,6 +105,14 @@ int main(int argc, char** argv) {
                    *number == std::floor(*number) && *number < 9007199254740992.0) {
             Zavel::Scenes::Game::PlaySeed::Set(static_cast<std::uint64_t>(*number));
             ++i;
+        } else if (std::strcmp(argv[i], "--drive") == 0 && i + 1 < argc) {
+            try {
+                drive = Zavel::App::Drive::LoadDriveScript(argv[++i]);
+            } catch (const Zavel::App::Drive::DriveScriptError& e) {
+                Report(e.what());
+                return 2;
+            }
+            driveGiven = true;
         } else {
             PrintUsage();
             return std::strcmp(argv[i], "--help") == 0 ? 0 : 2;
@@ -108,6 +124,9 @@ int main(int argc, char** argv) {
     }
 
     engine::Runtime runtime;
+    if (driveGiven && !secondsGiven) {
+        options.maxSeconds.reset();
+    }
     std::unique_ptr<engine::RenderBackend> backend;
     engine::SoftwareBackend* software = nullptr;
     if (!screenshot.empty()) {
@@ -158,13 +177,22 @@ int main(int argc, char** argv) {
     Zavel::Scenes::Title::TitleScene::Register(runtime.Scenes());
     Zavel::Scenes::Error::ErrorScene::Register(runtime.Scenes());
     Zavel::Scenes::StandInScenes::Register(runtime.Scenes());
+    std::optional<Zavel::App::Drive::Driver> driver;
+    if (driveGiven) {
+        driver.emplace(runtime, std::move(drive), Report,
+                       Zavel::App::Drive::Driver::Options{.quitWhenDone = !window});
+    }
     runtime.Start();
     engine::RunLoop(runtime, options);
+    if (driver && !driver->Finished()) {
+        Report("drive: the run ended before the last step");
+    }
     if (software && drawn < shotFrame) {
         Report("the run ended before frame " + std::to_string(shotFrame) +
                "; no screenshot written");
         screenshotFailed = true;
     }
     Report("exiting");
-    return screenshotFailed ? 1 : 0;
+    const bool driveFailed = driver && (!driver->Finished() || driver->Failed());
+    return screenshotFailed || driveFailed ? 1 : 0;
 }

@@ -5,26 +5,8 @@
 set -euo pipefail
 zavel=$1 localserver=$2 make_keys=$3
 
-work=$(mktemp -d)
-server=
-cleanup() {
-    if [[ -n $server ]]; then
-        kill "$server" 2>/dev/null || true
-        wait "$server" 2>/dev/null || true
-    fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-keys="$work/data/localserver"
-"$make_keys" "$keys" >/dev/null
-"$localserver" --keys "$keys" >"$work/server.log" 2>&1 &
-server=$!
-for _ in $(seq 200); do
-    [[ -s $keys/client_settings.json ]] && break
-    sleep 0.1
-done
-[[ -s $keys/client_settings.json ]] || { cat "$work/server.log"; exit 1; }
+source "$(dirname "$0")/local_server.sh"
+start_local_server
 
 # Paced, so the answer has real time to arrive: splash (4 s), fade, then the title's call.
 "$zavel" --data-dir "$work/data" --cache-dir "$work/cache" --seconds 8 >"$work/zavel.log" 2>&1 || {

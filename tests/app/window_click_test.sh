@@ -11,29 +11,11 @@ command -v Xvfb >/dev/null && command -v xdotool >/dev/null || {
     exit 77
 }
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-# The server writes the client's settings once it listens; it then stops, so every call fails.
-keys="$work/data/localserver"
-"$make_keys" "$keys" >/dev/null
-"$localserver" --keys "$keys" >"$work/server.log" 2>&1 &
-server=$!
-for _ in $(seq 200); do
-    [[ -s $keys/client_settings.json ]] && break
-    sleep 0.1
-done
+source "$(dirname "$0")/local_server.sh"
+# The server has written the client's settings; it then stops, so every call fails.
+start_local_server
 kill "$server"
 wait "$server" 2>/dev/null || true
-[[ -s $keys/client_settings.json ]] || { cat "$work/server.log"; exit 1; }
 
 # A free display number, told by Xvfb itself.
 Xvfb -displayfd 3 -screen 0 800x1300x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &

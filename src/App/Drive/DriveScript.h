@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Zavel::App::Drive {
+
+// One line of a drive script: what a person at the screen would do next, or wait for.
+struct DriveStep {
+    enum class Kind {
+        Tap,     // tap the centre of the active object at the end of `argument`'s path, once
+                 // it takes taps and no request is out
+        Type,    // type `argument` into the focused field
+        Scene,   // wait until the scene named `argument` is open
+        Dialog,  // wait until an open dialog's texts hold `argument`
+        Frames,  // let `frames` frames pass
+    };
+    Kind kind = Kind::Frames;
+    std::string argument;
+    int frames = 0;
+    int line = 0;
+};
+
+class DriveScriptError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// One step a line; blank lines and lines starting with '#' are skipped. Throws
+// DriveScriptError naming the first line it cannot read.
+std::vector<DriveStep> ParseDriveScript(std::string_view text);
+std::vector<DriveStep> LoadDriveScript(const std::filesystem::path& path);
+
+}  // namespace Zavel::App::Drive

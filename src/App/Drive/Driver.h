@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "App/Drive/DriveScript.h"
+#include "engine/core/math.h"
+#include "engine/core/runtime.h"
+
+namespace Zavel::App::Drive {
+
+// Walks a drive script through the running game, one step at a time, touching the screen
+// through the engine's input as a finger would. A wait that outlasts the timeout fails the
+// drive; either way the game is asked to quit when `quitWhenDone`.
+class Driver {
+public:
+    struct Options {
+        double timeoutSeconds = 60;
+        bool quitWhenDone = true;
+    };
+
+    Driver(engine::Runtime& runtime, std::vector<DriveStep> steps,
+           std::function<void(const std::string&)> report, Options options);
+    Driver(const Driver&) = delete;
+    Driver& operator=(const Driver&) = delete;
+    ~Driver();
+
+    // The last step done and "drive: done" reported, or a wait failed.
+    bool Finished() const { return done; }
+    bool Failed() const { return failed; }
+
+    // The screen point under the centre of an object's rectangle (or of its position when it
+    // has none), as the camera or canvas that shows it puts it.
+    static engine::Vec2 ScreenPoint(engine::SceneObject& object);
+    // The first active object, depth first, whose path ends with `path`'s segments.
+    static engine::SceneObject* FindActive(const std::string& path);
+
+private:
+    void Step();
+    // Whether the current step is done this frame.
+    bool Perform(const DriveStep& step);
+    void Finish(bool withFailure, const std::string& line);
+
+    engine::Runtime& runtime;
+    int systemId = 0;
+    std::vector<DriveStep> steps;
+    std::function<void(const std::string&)> report;
+    Options options;
+    std::size_t next = 0;
+    double waited = 0;
+    int framesLeft = 0;
+    bool fingerDown = false;
+    engine::Vec2 fingerAt;
+    bool done = false;
+    bool failed = false;
+};
+
+}  // namespace Zavel::App::Drive
