@@ -8,6 +8,7 @@
 #include "Scenes/Common/Header/HeaderTemplates.h"
 #include "Scenes/Common/Icon/ItemIconTemplates.h"
 #include "Scenes/Common/Prop/PropTemplates.h"
+#include "Scenes/Common/PuzzleResult/PuzzleResultTemplates.h"
 #include "Scenes/Common/Tutorial/TutorialTemplates.h"
 
 namespace Zavel::Scenes::Common {
@@ -21,6 +22,7 @@ void RegisterChromeTemplates(engine::TemplateRegistry& templates) {
     Footer::RegisterFooterTemplates(templates);
     Fubo::RegisterFuboTemplates(templates);
     Prop::RegisterPropTemplates(templates);
+    PuzzleResult::RegisterPuzzleResultTemplates(templates);
     Tutorial::RegisterTutorialTemplates(templates);
 }
 
