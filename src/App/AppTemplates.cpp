@@ -13,6 +13,7 @@
 #include "Scenes/Common/Popup/ContentsWrapPopupTemplate.h"
 #include "Scenes/Common/Popup/OpeningMoviePopupTemplate.h"
 #include "Scenes/Game/UI/HudTemplates.h"
+#include "Scenes/Introduction/IntroductionPopupTemplates.h"
 #include "Scenes/SceneBase.h"
 #include "Scenes/SceneManager.h"
 #include "Scenes/Setting/Dialogs/SettingDialogTemplates.h"
@@ -32,6 +33,7 @@ void AppTemplates::Register(engine::TemplateRegistry& registry) {
     Scenes::Common::Popup::RegisterContentsWrapPopupTemplate(registry);
     Scenes::Common::Introduction::RegisterIntroductionTemplates(registry);
     Scenes::Common::RegisterChromeTemplates(registry);
+    Scenes::Introduction::RegisterIntroductionPopupTemplates(registry);
     // Stands in for the popup's template in the downloaded content.
     Scenes::Common::Popup::RegisterOpeningMoviePopupTemplate(registry);
     Scenes::Title::RegisterTitleTemplates(registry);

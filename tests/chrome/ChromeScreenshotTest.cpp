@@ -11,9 +11,11 @@
 #include "Scenes/Common/Dialog/DialogAssets.h"
 #include "Scenes/Common/Dialog/Download/DownloadDialog.h"
 #include "Scenes/Common/Dialog/ItemDialog.h"
+#include "Scenes/Common/Dialog/TemplateParts.h"
 #include "Scenes/Common/Dialog/ToggleButtonGridDialog.h"
 #include "Scenes/Common/Footer/FooterMenu.h"
 #include "Scenes/Common/Header/Header.h"
+#include "Scenes/Introduction/IntroductionPuzzleResultPopup.h"
 #include "engine/render/render_system.h"
 #include "engine/render/software_backend.h"
 #include "engine/ui/rect_transform.h"
@@ -174,4 +176,18 @@ TEST_F(ChromeScreenshotTest, TheOpenFooterMenuShowsItsButtonsAndBadges) {
     ExpectPixel(*backend, CentreOf(menu->missionButton->Owner()) + engine::Vec2{44, 20},
                 kDestination);  // where the mission badge would be: none without missions
     ExpectPixel(*backend, {320, 800}, {0, 0, 0, 1});  // above the panel
+}
+
+TEST_F(ChromeScreenshotTest, TheTutorialResultShowsItsFrameAndBothButtonsOverTheDark) {
+    Zavel::Scenes::Introduction::IntroductionPuzzleResultPopup::IntroductionData data;
+    data.areaNameText = "はじまりの森";
+    data.clearScore = 1000;
+    Zavel::Scenes::Introduction::IntroductionPuzzleResultPopup::Create(data, nullptr, nullptr);
+    h.StepFrames(120);
+    Save("zavel_tutorial_result.png");
+    ExpectPixel(*backend, {40, 568}, kFrame);
+    ExpectPixel(*backend, {372, 250}, kOk);
+    ExpectPixel(*backend, {92, 250}, Zavel::Scenes::Common::Dialog::TemplateParts::CancelColor);
+    const engine::Color outside = backend->PixelAt(10, 568);
+    EXPECT_LT(outside.r + outside.g + outside.b, 0.6f) << "the dark background";
 }
