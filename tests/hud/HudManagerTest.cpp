@@ -43,7 +43,7 @@ std::string GameCanvasPath(const std::string& name) {
 const std::set<std::string> kMultiWidgets = {"MultiBigBlockPanel", "MultiTeamPanel", "MultiScore",
                                              "MultiCoin",          "MultiPoint",     "MultiLog"};
 // Widgets that stand in until their parts of the HUD are built: always off.
-const std::set<std::string> kStandIns = {"TargetScore", "ChallengePanel", "SkillCard", "SceneCard"};
+const std::set<std::string> kStandIns = {"TargetScore", "ChallengePanel"};
 
 using HudManagerTest = HudFixture;
 
@@ -153,7 +153,7 @@ TEST_F(HudManagerTest, FlyingTargetsAreAdjustedAFrameAfterStartAndTheCallbackRun
     auto& hud = Build(Mode::Mission, [&] {
         ++calls;
         atCallback = {{built->GetTimePos(), world("GaugeTime")},
-                      {built->GetFeverPos(), world("GaugeFever")},
+                      {built->GetMiniBlockDestPos(0, false), world("GaugeFever")},
                       {built->GetCoinPos(), world("LabelCoin/Icon")}};
     });
     built = &hud;

@@ -4,7 +4,9 @@
 
 #include "Scenes/Game/GameParam.h"
 #include "Scenes/Game/GameSortingOrder.h"
+#include "Scenes/Game/Skill/SkillActiveInfo.h"
 #include "Scenes/Game/UI/UIBackground.h"
+#include "Scenes/Game/UI/UICharaCard.h"
 #include "Scenes/Game/UI/UIClearCircle.h"
 #include "Scenes/Game/UI/UICoin.h"
 #include "Scenes/Game/UI/UICombo.h"
@@ -17,6 +19,7 @@
 #include "Scenes/Game/UI/UIParam.h"
 #include "Scenes/Game/UI/UIPauseButton.h"
 #include "Scenes/Game/UI/UIPauseCharaPuzzle.h"
+#include "Scenes/Game/UI/UISceneCard.h"
 #include "Scenes/Game/UI/UIScore.h"
 #include "Scenes/Game/UI/UIStandIn.h"
 #include "Scenes/Game/UI/UITime.h"
@@ -126,8 +129,8 @@ void UIManager::initGameCanavas(const GameParam& gameParam) {
     comboUI = initBaseAndAddList<UICombo>(childOf(moving, "ComboCount"), gameParam);
     initBaseAndAddList<UIStandIn>(childOf(moving, "MultiLog"), gameParam);
     engine::SceneObject* skill = at("Game/Skill", GameSortingOrder::UIForegroundCanvasSkill);
-    initBaseAndAddList<UIStandIn>(childOf(skill, "SkillCard"), gameParam);
-    initBaseAndAddList<UIStandIn>(childOf(skill, "SceneCard"), gameParam);
+    charaCardUI = initBaseAndAddList<UICharaCard>(childOf(skill, "SkillCard"), gameParam);
+    sceneCardUI = initBaseAndAddList<UISceneCard>(childOf(skill, "SceneCard"), gameParam);
 }
 
 void UIManager::initForeground(engine::SceneObject* fg, const GameParam& gameParam) {
@@ -286,10 +289,30 @@ void UIManager::SkillActiveInfoChanged(int blockBaseSortingOrder) {
         backgroundUI->SetSkillBaseSortingOrder(blockBaseSortingOrder);
     }
 }
+void UIManager::SkillActiveInfoChanged(const Skill::SkillActiveInfo& info) {
+    SkillActiveInfoChanged(static_cast<int>(info.blockBaseSortingOrder));
+    charaCardUI->SetSkillActive(info.isSkillActive);
+}
 void UIManager::SetButtonAction(std::function<void()> buttonPauseAction) {
     if (pauseButtonUI->IsUsable()) {
         pauseButtonUI->SetButtonAction(std::move(buttonPauseAction));
     }
+}
+void UIManager::SetButtonAction(std::function<void(int)> buttonCharaCardSkillAction,
+                                std::function<void(int)> buttonSceneCardSkillAction,
+                                std::function<void()> buttonPauseAction,
+                                std::function<void()> /*resumeAction*/,
+                                std::function<void()> /*goToStagemapAction*/,
+                                std::function<void()> /*retryAction*/,
+                                std::function<void()> /*continueYesAction*/,
+                                std::function<void()> /*continueNoAction*/) {
+    if (charaCardUI->IsUsable()) {
+        charaCardUI->SetButtonAction(std::move(buttonCharaCardSkillAction));
+    }
+    if (sceneCardUI->IsUsable()) {
+        sceneCardUI->SetButtonAction(std::move(buttonSceneCardSkillAction));
+    }
+    SetButtonAction(std::move(buttonPauseAction));
 }
 void UIManager::SetButtonActionCharaPuzzle(std::function<void()> buttonPauseAction,
                                            std::function<void()> resumeAction,
@@ -334,8 +357,78 @@ engine::Vec3 UIManager::GetTimePos() const {
 engine::Vec3 UIManager::GetCoinPos() const {
     return coinUI->Position();
 }
-engine::Vec3 UIManager::GetFeverPos() const {
-    return feverUI->Position();
+engine::Vec3 UIManager::GetMiniBlockDestPos(int charaIndex, bool isCharaSkillGaugeAdd) const {
+    return isCharaSkillGaugeAdd ? GetCharaCardDestPosition(charaIndex) : feverUI->Position();
+}
+engine::Vec3 UIManager::GetCharaCardDestPosition(int charaIndex) const {
+    return charaCardUI->getDestPosition(charaIndex);
+}
+engine::Vec3 UIManager::GetSceneCardDestPosition(int sceneCardIndex) const {
+    return sceneCardUI->GetDestPosition(sceneCardIndex);
+}
+
+// The bars left off for a broken template take no call; a bar is never switched off otherwise.
+void UIManager::SetCharaSkillGaugeRate(int charaIndex, float rate) {
+    if (charaCardUI->IsUsable()) {
+        charaCardUI->SetSkillGaugeRate(charaIndex, rate);
+    }
+}
+void UIManager::SetEnableCharaSkillButton(int charaIndex, bool set) {
+    if (charaCardUI->IsUsable()) {
+        charaCardUI->SetEnableSkillButton(charaIndex, set);
+    }
+}
+bool UIManager::IsEnableCharaSkillButton(int charaIndex) const {
+    return charaCardUI->IsUsable() && charaCardUI->IsEnableSkillButton(charaIndex);
+}
+void UIManager::UseCharaSkill(int charaIndex) {
+    if (charaCardUI->IsUsable()) {
+        charaCardUI->UseSkill(charaIndex);
+    }
+}
+void UIManager::SetNotUse(int charaIndex) {
+    if (charaCardUI->IsUsable()) {
+        charaCardUI->SetNotUse(charaIndex);
+    }
+}
+void UIManager::SetCharaSkillGaugeCheck(bool isCheck) {
+    charaCardUI->CheckGauge(isCheck);
+}
+void UIManager::SetSceneSkillGaugeRate(int sceneCardIndex, float rate) {
+    if (sceneCardUI->IsUsable()) {
+        sceneCardUI->SetSkillGaugeRate(sceneCardIndex, rate);
+    }
+}
+void UIManager::SetEnableSceneSkillButton(int sceneCardIndex, bool set) {
+    if (sceneCardUI->IsUsable()) {
+        sceneCardUI->SetEnableSkillButton(sceneCardIndex, set);
+    }
+}
+bool UIManager::IsEnableSceneSkillButton(int sceneCardIndex) const {
+    return sceneCardUI->IsUsable() && sceneCardUI->IsEnableSkillButton(sceneCardIndex);
+}
+void UIManager::SetEnableSceneSkillPassive(int sceneCardIndex, bool set) {
+    if (sceneCardUI->IsUsable()) {
+        sceneCardUI->SetEnableSkillPassive(sceneCardIndex, set);
+    }
+}
+void UIManager::UseSceneSkill(int sceneCardIndex) {
+    if (sceneCardUI->IsUsable()) {
+        sceneCardUI->UseSkill(sceneCardIndex);
+    }
+}
+void UIManager::PlaySceneCardEndAnime(int sceneCardIndex) {
+    if (sceneCardUI->IsUsable()) {
+        sceneCardUI->PlayEndAnime(sceneCardIndex);
+    }
+}
+void UIManager::PlayFirstAnime() {
+    if (charaCardUI->IsUsable()) {
+        charaCardUI->PlayFirstAnime();
+    }
+    if (sceneCardUI->IsUsable()) {
+        sceneCardUI->PlayFirstAnime();
+    }
 }
 
 }  // namespace Zavel::Scenes::Game::UI

@@ -15,6 +15,9 @@
 namespace Zavel::Scenes::Game {
 class GameParam;
 }
+namespace Zavel::Scenes::Game::Skill {
+struct SkillActiveInfo;
+}
 
 namespace Zavel::Scenes::Game::UI {
 
@@ -35,6 +38,8 @@ class UIFadeSkill;
 class UIFadePause;
 class UIPauseButton;
 class UIPauseCharaPuzzle;
+class UICharaCard;
+class UISceneCard;
 
 // The play's head-up display: builds every widget of the mode from the templates of the HUD's
 // parameters, places them on the game canvas's layers, forwards the play flow's broadcasts and
@@ -72,8 +77,19 @@ public:
     void SetSkillTimeAction(bool isSkillTimeAction);
     // The running skill's block order for the board's centre canvas (InvalidOrder: none).
     void SkillActiveInfoChanged(int blockBaseSortingOrder);
+    // The block order as above; while a timed skill runs, the character cards take no tap.
+    void SkillActiveInfoChanged(const Skill::SkillActiveInfo& info);
     // The pause button's tap; the card bars' and the dialogs' actions join as they are built.
     void SetButtonAction(std::function<void()> buttonPauseAction);
+    // Every button of a stage play: the card bars' skill taps (with the character index and
+    // the scene card's slot), the pause button, and the dialogs' answers.
+    void SetButtonAction(std::function<void(int)> buttonCharaCardSkillAction,
+                         std::function<void(int)> buttonSceneCardSkillAction,
+                         std::function<void()> buttonPauseAction,
+                         std::function<void()> resumeAction,
+                         std::function<void()> goToStagemapAction,
+                         std::function<void()> retryAction, std::function<void()> continueYesAction,
+                         std::function<void()> continueNoAction);
     // A character stage's pause button and dialog.
     void SetButtonActionCharaPuzzle(std::function<void()> buttonPauseAction,
                                     std::function<void()> resumeAction,
@@ -90,7 +106,26 @@ public:
     engine::Vec3 GetCenterPos() const;
     engine::Vec3 GetTimePos() const;
     engine::Vec3 GetCoinPos() const;
-    engine::Vec3 GetFeverPos() const;
+    // Where a deleted block's mini block flies: its character's card when it fills a skill
+    // gauge (`charaIndex` is the block's character), else the fever gauge.
+    engine::Vec3 GetMiniBlockDestPos(int charaIndex, bool isCharaSkillGaugeAdd) const;
+    engine::Vec3 GetCharaCardDestPosition(int charaIndex) const;
+    engine::Vec3 GetSceneCardDestPosition(int sceneCardIndex) const;
+
+    // The skill-card bars.
+    void SetCharaSkillGaugeRate(int charaIndex, float rate);
+    void SetEnableCharaSkillButton(int charaIndex, bool set);
+    bool IsEnableCharaSkillButton(int charaIndex) const;
+    void UseCharaSkill(int charaIndex);
+    void SetNotUse(int charaIndex);
+    void SetCharaSkillGaugeCheck(bool isCheck);
+    void SetSceneSkillGaugeRate(int sceneCardIndex, float rate);
+    void SetEnableSceneSkillButton(int sceneCardIndex, bool set);
+    bool IsEnableSceneSkillButton(int sceneCardIndex) const;
+    void SetEnableSceneSkillPassive(int sceneCardIndex, bool set);
+    void UseSceneSkill(int sceneCardIndex);
+    void PlaySceneCardEndAnime(int sceneCardIndex);
+    void PlayFirstAnime();
 
     // Every widget built, in build order.
     const std::vector<std::unique_ptr<UIBase>>& AllUIList() const { return allUIList; }
@@ -130,6 +165,8 @@ private:
     UIFadePause* fadePauseUI = nullptr;
     UIPauseButton* pauseButtonUI = nullptr;
     UIPauseCharaPuzzle* pauseCharaPuzzleUI = nullptr;
+    UICharaCard* charaCardUI = nullptr;
+    UISceneCard* sceneCardUI = nullptr;
     std::function<void()> initCallback;
 };
 
