@@ -82,7 +82,7 @@ inline std::shared_ptr<Scenes::Game::UI::UIParam> StandardUIParam(
     param->Init({std::string(T::GameCanvas), std::string(T::CountdownCanvas),
                  std::string(T::LastBonusCanvas), std::string(T::FadeMovieCanvas),
                  std::string(T::FadeSkillCanvas), std::string(T::FadePauseCanvas), "",
-                 std::string(T::PauseDialogChara), ""},
+                 std::string(T::PauseDialogChara), std::string(T::ContinueDialog)},
                 coinIcon, nullptr, nullptr, single, {}, main, engine::Color::White());
     return param;
 }

@@ -82,7 +82,7 @@ TEST_F(HudManagerTest, EachModeBuildsItsWidgetsAndSwitchesOffTheRest) {
         }
         // The layers first, in their order, then the widgets on templates of their own.
         std::vector<std::string> own = {"CountdownCanvas", "LastBonusCanvas", "FadeMovieCanvas",
-                                        "FadeSkillCanvas", "FadePauseCanvas"};
+                                        "FadeSkillCanvas", "FadePauseCanvas", "ContinueDialog"};
         if (row.mode == Mode::CharaPuzzle) {
             own.push_back("PauseDialogChara");
         }
@@ -192,10 +192,11 @@ TEST_F(HudManagerTest, ARenamedPartLeavesOnlyItsWidgetOffAndIsReportedOnce) {
     });
     auto ui = StandardUIParam();
     auto renamed = std::make_shared<Zavel::Scenes::Game::UI::UIParam>(*ui);
-    renamed->Init({"Test/RenamedCanvas", std::string(T::CountdownCanvas),
-                   std::string(T::LastBonusCanvas), std::string(T::FadeMovieCanvas),
-                   std::string(T::FadeSkillCanvas), std::string(T::FadePauseCanvas), "", "", ""},
-                  nullptr, nullptr, nullptr, {}, {}, ui->PuzzleMainColor(), engine::Color::White());
+    renamed->Init(
+        {"Test/RenamedCanvas", std::string(T::CountdownCanvas), std::string(T::LastBonusCanvas),
+         std::string(T::FadeMovieCanvas), std::string(T::FadeSkillCanvas),
+         std::string(T::FadePauseCanvas), "", "", std::string(T::ContinueDialog)},
+        nullptr, nullptr, nullptr, {}, {}, ui->PuzzleMainColor(), engine::Color::White());
     auto& hud = Build(Mode::Mission, {}, renamed);
     const auto errors = h.LogsOfType(engine::LogType::Error);
     ASSERT_EQ(errors.size(), 1u);

@@ -10,6 +10,7 @@
 #include "Common/UIComponents/UIDigitFixNumber/UIDigitFixNumberTextLong.h"
 #include "Common/UIComponents/UITouchArea/UITouchArea.h"
 #include "Scenes/Common/Dialog/TemplateParts.h"
+#include "Scenes/Game/UI/Continue/ContinueDialogTemplate.h"
 #include "Scenes/Game/UI/HudClips.h"
 #include "Scenes/Game/UI/Pause/CharaPuzzlePauseDialog.h"
 #include "engine/animation/animation_event_receiver.h"
@@ -391,6 +392,7 @@ void Register(engine::TemplateRegistry& templates) {
     templates.Register(std::string(FadeSkillCanvas), fade("FadeSkillCanvas"));
     templates.Register(std::string(FadePauseCanvas), fade("FadePauseCanvas"));
     templates.Register(std::string(PauseDialogChara), buildPauseDialogChara);
+    templates.Register(std::string(ContinueDialog), Continue::BuildContinueDialog);
 }
 
 }  // namespace Zavel::Scenes::Game::UI::HudTemplates

@@ -36,8 +36,7 @@ const GameCharaParam* supportChara(const GameParam& gameParam) {
 }  // namespace
 
 void UICharaCard::init(const GameParam& gameParam) {
-    const SkillCard::PartFinder finder{[this](std::string_view path) { return child(path); },
-                                       [this](std::string_view what) { noteMissing(what); }};
+    const PartFinder finder = partFinder();
     const GameCharaParam* charas[CharaCardNum] = {gameParam.MainCharaParam(),
                                                   supportChara(gameParam)};
     for (int slot = 0; slot < CharaCardNum; ++slot) {

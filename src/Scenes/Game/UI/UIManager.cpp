@@ -10,6 +10,7 @@
 #include "Scenes/Game/UI/UIClearCircle.h"
 #include "Scenes/Game/UI/UICoin.h"
 #include "Scenes/Game/UI/UICombo.h"
+#include "Scenes/Game/UI/UIContinue.h"
 #include "Scenes/Game/UI/UICountdown.h"
 #include "Scenes/Game/UI/UIFadeBase.h"
 #include "Scenes/Game/UI/UIFever.h"
@@ -101,6 +102,7 @@ void UIManager::Init(const GameParam& gameParam, std::function<void()> callback)
     lastBonusUI = initOwnCanvas<UILastBonus>(param->LastBonusCanvas(),
                                              order(GameSortingOrder::UILastBonus), gameParam);
     initFades(gameParam);
+    continueUI = initBaseAndAddList<UIContinue>(instantiate(param->ContinueDialog()), gameParam);
     if (gameParam.GameMode() == Mode::CharaPuzzle) {
         pauseCharaPuzzleUI = initBaseAndAddList<UIPauseCharaPuzzle>(
             instantiate(param->PauseDialogCharaPuzzle()), gameParam);
@@ -304,15 +306,40 @@ void UIManager::SetButtonAction(std::function<void(int)> buttonCharaCardSkillAct
                                 std::function<void()> /*resumeAction*/,
                                 std::function<void()> /*goToStagemapAction*/,
                                 std::function<void()> /*retryAction*/,
-                                std::function<void()> /*continueYesAction*/,
-                                std::function<void()> /*continueNoAction*/) {
+                                std::function<void()> continueYesAction,
+                                std::function<void()> continueNoAction) {
+    setSkillAndContinueActions(std::move(buttonCharaCardSkillAction),
+                               std::move(buttonSceneCardSkillAction), std::move(continueYesAction),
+                               std::move(continueNoAction));
+    SetButtonAction(std::move(buttonPauseAction));
+}
+void UIManager::SetButtonActionCharaPuzzle(std::function<void(int)> buttonCharaCardSkillAction,
+                                           std::function<void(int)> buttonSceneCardSkillAction,
+                                           std::function<void()> buttonPauseAction,
+                                           std::function<void()> resumeAction,
+                                           std::function<void()> quitAction,
+                                           std::function<void()> retryAction,
+                                           std::function<void()> continueYesAction,
+                                           std::function<void()> continueNoAction) {
+    setSkillAndContinueActions(std::move(buttonCharaCardSkillAction),
+                               std::move(buttonSceneCardSkillAction), std::move(continueYesAction),
+                               std::move(continueNoAction));
+    SetButtonActionCharaPuzzle(std::move(buttonPauseAction), std::move(resumeAction),
+                               std::move(quitAction), std::move(retryAction));
+}
+void UIManager::setSkillAndContinueActions(std::function<void(int)> charaCardAction,
+                                           std::function<void(int)> sceneCardAction,
+                                           std::function<void()> continueYesAction,
+                                           std::function<void()> continueNoAction) {
     if (charaCardUI->IsUsable()) {
-        charaCardUI->SetButtonAction(std::move(buttonCharaCardSkillAction));
+        charaCardUI->SetButtonAction(std::move(charaCardAction));
     }
     if (sceneCardUI->IsUsable()) {
-        sceneCardUI->SetButtonAction(std::move(buttonSceneCardSkillAction));
+        sceneCardUI->SetButtonAction(std::move(sceneCardAction));
     }
-    SetButtonAction(std::move(buttonPauseAction));
+    if (continueUI->IsUsable()) {
+        continueUI->SetButtonAction(std::move(continueYesAction), std::move(continueNoAction));
+    }
 }
 void UIManager::SetButtonActionCharaPuzzle(std::function<void()> buttonPauseAction,
                                            std::function<void()> resumeAction,
@@ -335,6 +362,26 @@ void UIManager::hidePauseDialog() {
         pauseCharaPuzzleUI->HideDialog();
     }
     fadePauseUI->SetActive(false);
+}
+void UIManager::ShowContinueDialog(const Continue::ContinueDialogParam& param) {
+    fadePauseUI->SetActive(true);
+    if (continueUI->IsUsable()) {
+        continueUI->ShowDialog(param);
+    }
+}
+void UIManager::HideContinueDialog() {
+    if (continueUI->IsUsable()) {
+        continueUI->HideDialog();
+    }
+    fadePauseUI->SetActive(false);
+}
+bool UIManager::IsVisibleContinueDialog() const {
+    return continueUI->IsUsable() && continueUI->IsShow();
+}
+void UIManager::UpdateHaveGemContinueDialog(std::int64_t haveGem) {
+    if (continueUI->IsUsable()) {
+        continueUI->UpdateHaveGem(haveGem);
+    }
 }
 void UIManager::SetPauseInteractable(bool interactable) {
     if (pauseButtonUI->IsUsable()) {

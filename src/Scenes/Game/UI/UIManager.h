@@ -39,6 +39,10 @@ class UIFadePause;
 class UIPauseButton;
 class UIPauseCharaPuzzle;
 class UICharaCard;
+class UIContinue;
+namespace Continue {
+class ContinueDialogParam;
+}
 class UISceneCard;
 
 // The play's head-up display: builds every widget of the mode from the templates of the HUD's
@@ -95,11 +99,26 @@ public:
                                     std::function<void()> resumeAction,
                                     std::function<void()> quitAction,
                                     std::function<void()> retryAction);
+    // Every button of a character stage, in the order of SetButtonAction.
+    void SetButtonActionCharaPuzzle(std::function<void(int)> buttonCharaCardSkillAction,
+                                    std::function<void(int)> buttonSceneCardSkillAction,
+                                    std::function<void()> buttonPauseAction,
+                                    std::function<void()> resumeAction,
+                                    std::function<void()> quitAction,
+                                    std::function<void()> retryAction,
+                                    std::function<void()> continueYesAction,
+                                    std::function<void()> continueNoAction);
     void SetPauseInteractable(bool interactable);
     // The character stage's pause dialog over the pause fade.
     void showPauseDialogCharaPuzzle(std::int64_t score);
     // The pause dialog that exists goes, then the pause fade.
     void hidePauseDialog();
+    // The continue offer over the pause fade.
+    void ShowContinueDialog(const Continue::ContinueDialogParam& param);
+    void HideContinueDialog();
+    bool IsVisibleContinueDialog() const;
+    // The gems owned after the gem shop has closed above the offer.
+    void UpdateHaveGemContinueDialog(std::int64_t haveGem);
     void ClearGameMission();
     void FailGameMission();
 
@@ -142,6 +161,10 @@ private:
     void initGameCanavas(const GameParam& gameParam);
     void initForeground(engine::SceneObject* layer, const GameParam& gameParam);
     void initFades(const GameParam& gameParam);
+    void setSkillAndContinueActions(std::function<void(int)> charaCardAction,
+                                    std::function<void(int)> sceneCardAction,
+                                    std::function<void()> continueYesAction,
+                                    std::function<void()> continueNoAction);
     engine::Task adjustPositions();
     template <class F>
     void broadcast(F&& f);
@@ -167,6 +190,7 @@ private:
     UIPauseCharaPuzzle* pauseCharaPuzzleUI = nullptr;
     UICharaCard* charaCardUI = nullptr;
     UISceneCard* sceneCardUI = nullptr;
+    UIContinue* continueUI = nullptr;
     std::function<void()> initCallback;
 };
 

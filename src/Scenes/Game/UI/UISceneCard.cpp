@@ -22,8 +22,7 @@ void showObject(const engine::Ref<engine::SceneObject>& object, bool isShow) {
 }  // namespace
 
 void UISceneCard::init(const GameParam& gameParam) {
-    const SkillCard::PartFinder finder{[this](std::string_view path) { return child(path); },
-                                       [this](std::string_view what) { noteMissing(what); }};
+    const PartFinder finder = partFinder();
     for (int slot = 0; slot < SceneCardNum; ++slot) {
         SceneCard& card = cardArray[static_cast<std::size_t>(slot)];
         const std::string number = "0" + std::to_string(slot);

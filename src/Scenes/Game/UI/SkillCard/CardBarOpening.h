@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Scenes/Game/UI/SkillCard/ArmedCallback.h"
-#include "Scenes/Game/UI/SkillCard/PartFinder.h"
+#include "Scenes/Game/UI/PartFinder.h"
 #include "engine/animation/animator.h"
 
 namespace Zavel::Scenes::Game::UI::SkillCard {

@@ -7,7 +7,7 @@
 
 #include "Common/UIComponents/UITouchArea/UITouchArea.h"
 #include "Scenes/Game/UI/SkillCard/ArmedCallback.h"
-#include "Scenes/Game/UI/SkillCard/PartFinder.h"
+#include "Scenes/Game/UI/PartFinder.h"
 #include "engine/animation/animator.h"
 #include "engine/core/color.h"
 #include "engine/core/component.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Scenes/Game/UI/SkillCard/PartFinder.h"
+#include "Scenes/Game/UI/PartFinder.h"
 #include "engine/core/color.h"
 #include "engine/core/math.h"
 #include "engine/ui/image.h"

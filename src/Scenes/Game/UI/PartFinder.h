@@ -6,10 +6,10 @@
 
 #include "engine/core/scene_object.h"
 
-namespace Zavel::Scenes::Game::UI::SkillCard {
+namespace Zavel::Scenes::Game::UI {
 
-// Looks a card's parts up below one object of the bar's template and reports what is missing
-// to the bar, which then leaves itself off.
+// Looks a widget's parts up below one of its objects and reports what is missing to the
+// widget, which then leaves itself off.
 struct PartFinder {
     std::function<engine::SceneObject*(std::string_view path)> find;
     std::function<void(std::string_view what)> missing;
@@ -32,4 +32,4 @@ struct PartFinder {
     }
 };
 
-}  // namespace Zavel::Scenes::Game::UI::SkillCard
+}  // namespace Zavel::Scenes::Game::UI
