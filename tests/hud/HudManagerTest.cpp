@@ -212,3 +212,59 @@ TEST_F(HudManagerTest, ARenamedPartLeavesOnlyItsWidgetOffAndIsReportedOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HudManagerTest, ARenamedNodeOfACardBarOrTheContinueDialogLeavesOnlyThatWidgetOff) {
+    namespace T = Zavel::Scenes::Game::UI::HudTemplates;
+    const struct {
+        const char* name;
+        std::string_view templatePath;
+        const char* node;  // below the template's root
+        const char* widgetObject;
+    } rows[] = {
+        {"a character card's picture", T::GameCanvas,
+         "Game/Skill/SkillCard/ButtonSkills/Card01Button/CardButton/Image/CardImage", "SkillCard"},
+        {"a scene slot's lock", T::GameCanvas,
+         "Game/Skill/SceneCard/SceneBase/Scene01Base/Base/PanSceneCardLock01", "SceneCard"},
+        {"the bars' opening", T::GameCanvas, "Game/Skill/SceneCard/ButtonSkills", "SceneCard"},
+        {"a challenge view's rank", T::ContinueDialog, "Views/ChallengeView/StarTotal/RankText",
+         "ContinueDialog"},
+        {"a high score view's value", T::ContinueDialog,
+         "Views/HighScoreCharaOver/Result/ContentsText", "ContinueDialog"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string renamed = std::string("Test/Renamed/") + row.name;
+        h.GetRuntime().Templates().Register(renamed, [this, row](engine::SceneObject& parent) {
+            engine::SceneObject* root =
+                h.GetRuntime().Templates().Instantiate(std::string(row.templatePath), &parent);
+            root->Find(row.node)->SetName("Renamed");
+            return root;
+        });
+        const bool isCanvas = row.templatePath == T::GameCanvas;
+        auto ui = StandardUIParam();
+        auto broken = std::make_shared<Zavel::Scenes::Game::UI::UIParam>(*ui);
+        broken->Init(
+            {isCanvas ? renamed : std::string(T::GameCanvas), std::string(T::CountdownCanvas),
+             std::string(T::LastBonusCanvas), std::string(T::FadeMovieCanvas),
+             std::string(T::FadeSkillCanvas), std::string(T::FadePauseCanvas), "", "",
+             isCanvas ? std::string(T::ContinueDialog) : renamed},
+            nullptr, nullptr, nullptr, {}, {}, ui->PuzzleMainColor(), engine::Color::White());
+        h.ClearLogs();
+        const Built b = built(Build(Mode::Mission, {}, broken));
+        const auto errors = h.LogsOfType(engine::LogType::Error);
+        ASSERT_EQ(errors.size(), 1u);
+        const std::string node = row.node;
+        EXPECT_NE(errors[0].condition.find(node.substr(node.rfind('/') + 1)), std::string::npos)
+            << errors[0].condition;
+        EXPECT_TRUE(b.off.contains(row.widgetObject));
+        // Every other widget of the stage play is built whole and stays on.
+        EXPECT_TRUE(b.on.contains("LabelScore"));
+        EXPECT_EQ(b.on.contains("SkillCard"), std::string(row.widgetObject) != "SkillCard");
+        EXPECT_EQ(b.on.contains("SceneCard"), std::string(row.widgetObject) != "SceneCard");
+        Reset();
+    }
+}
+
+}  // namespace
