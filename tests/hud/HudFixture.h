@@ -12,7 +12,9 @@
 #include "App/AppTemplates.h"
 #include "Common/Master/Data/StageChallengeMaster.h"
 #include "Common/Master/MasterManager.h"
+#include "Scenes/Game/GameCharaParam.h"
 #include "Scenes/Game/GameParam.h"
+#include "Scenes/Game/GameSceneCardParam.h"
 #include "Scenes/Game/GameStageInfo.h"
 #include "Scenes/Game/UI/HudTemplates.h"
 #include "Scenes/Game/UI/Pause/CharaPuzzlePauseDialogParam.h"
@@ -69,27 +71,31 @@ inline engine::SpritePtr FlatSprite(engine::Color color) {
 
 // The HUD's parameters with the project's templates and the given theme colour.
 inline std::shared_ptr<Scenes::Game::UI::UIParam> StandardUIParam(
-    engine::SceneObject* coinIcon = nullptr, engine::Color main = {0.2f, 0.6f, 0.3f, 1}) {
+    engine::SceneObject* coinIcon = nullptr, engine::Color main = {0.2f, 0.6f, 0.3f, 1},
+    int supportCharaIndex = -1) {
     namespace T = Scenes::Game::UI::HudTemplates;
     auto charaPause = std::make_shared<Scenes::Game::UI::Pause::CharaPuzzlePauseDialogParam>();
     charaPause->Init(FlatSprite(CharaPictureColor));
     Scenes::Game::UI::SingleParam single;
-    single.Init(-1, nullptr, charaPause);
+    single.Init(supportCharaIndex, nullptr, charaPause);
     auto param = std::make_shared<Scenes::Game::UI::UIParam>();
     param->Init({std::string(T::GameCanvas), std::string(T::CountdownCanvas),
                  std::string(T::LastBonusCanvas), std::string(T::FadeMovieCanvas),
                  std::string(T::FadeSkillCanvas), std::string(T::FadePauseCanvas), "",
-                 std::string(T::PauseDialogChara), ""},
+                 std::string(T::PauseDialogChara), std::string(T::ContinueDialog)},
                 coinIcon, nullptr, nullptr, single, {}, main, engine::Color::White());
     return param;
 }
 
 // A play of the mode: its stage's challenges decide it, as the game scene's do.
-inline GameParam PlayOf(Mode mode, GameParam::UIParamPtr ui) {
+inline GameParam PlayOf(Mode mode, GameParam::UIParamPtr ui,
+                        std::vector<Scenes::Game::GameCharaParam> charas = {},
+                        std::vector<Scenes::Game::GameSceneCardParam> scenes = {}) {
     using Condition = Common::Master::Data::StageChallengeMaster::ConditionType;
     GameParam param;
     if (mode == Mode::Multi) {
-        param.MultiInit(60, nullptr, {}, nullptr, {}, {}, {}, ui, nullptr, nullptr, nullptr);
+        param.MultiInit(60, nullptr, {}, nullptr, std::move(charas), {}, std::move(scenes), ui,
+                        nullptr, nullptr, nullptr);
         return param;
     }
     std::optional<Scenes::Game::GameStageInfo> stage;
@@ -108,8 +114,8 @@ inline GameParam PlayOf(Mode mode, GameParam::UIParamPtr ui) {
         stage.emplace();
         stage->Init(data, "map1", "map", "stage1", "stage", false, false);
     }
-    param.Init(60, stage, {}, std::nullopt, nullptr, {}, nullptr, {}, {}, {}, std::nullopt, ui,
-               nullptr, nullptr);
+    param.Init(60, stage, {}, std::nullopt, nullptr, {}, nullptr, {}, std::move(charas),
+               std::move(scenes), std::nullopt, ui, nullptr, nullptr);
     return param;
 }
 
@@ -154,7 +160,10 @@ struct HudFixture : ::testing::Test {
 
     Scenes::Game::UI::UIManager& Build(Mode mode, std::function<void()> callback = {},
                                        GameParam::UIParamPtr ui = nullptr) {
-        play = PlayOf(mode, ui ? ui : StandardUIParam());
+        return Build(PlayOf(mode, ui ? ui : StandardUIParam()), std::move(callback));
+    }
+    Scenes::Game::UI::UIManager& Build(GameParam playValue, std::function<void()> callback = {}) {
+        play = std::move(playValue);
         hud = engine::SceneObject::Create("UIManager")->AddComponent<Scenes::Game::UI::UIManager>();
         hud->Init(play, std::move(callback));
         return *hud;

@@ -43,7 +43,7 @@ std::string GameCanvasPath(const std::string& name) {
 const std::set<std::string> kMultiWidgets = {"MultiBigBlockPanel", "MultiTeamPanel", "MultiScore",
                                              "MultiCoin",          "MultiPoint",     "MultiLog"};
 // Widgets that stand in until their parts of the HUD are built: always off.
-const std::set<std::string> kStandIns = {"TargetScore", "ChallengePanel", "SkillCard", "SceneCard"};
+const std::set<std::string> kStandIns = {"TargetScore", "ChallengePanel"};
 
 using HudManagerTest = HudFixture;
 
@@ -82,7 +82,7 @@ TEST_F(HudManagerTest, EachModeBuildsItsWidgetsAndSwitchesOffTheRest) {
         }
         // The layers first, in their order, then the widgets on templates of their own.
         std::vector<std::string> own = {"CountdownCanvas", "LastBonusCanvas", "FadeMovieCanvas",
-                                        "FadeSkillCanvas", "FadePauseCanvas"};
+                                        "FadeSkillCanvas", "FadePauseCanvas", "ContinueDialog"};
         if (row.mode == Mode::CharaPuzzle) {
             own.push_back("PauseDialogChara");
         }
@@ -153,7 +153,7 @@ TEST_F(HudManagerTest, FlyingTargetsAreAdjustedAFrameAfterStartAndTheCallbackRun
     auto& hud = Build(Mode::Mission, [&] {
         ++calls;
         atCallback = {{built->GetTimePos(), world("GaugeTime")},
-                      {built->GetFeverPos(), world("GaugeFever")},
+                      {built->GetMiniBlockDestPos(0, false), world("GaugeFever")},
                       {built->GetCoinPos(), world("LabelCoin/Icon")}};
     });
     built = &hud;
@@ -192,10 +192,11 @@ TEST_F(HudManagerTest, ARenamedPartLeavesOnlyItsWidgetOffAndIsReportedOnce) {
     });
     auto ui = StandardUIParam();
     auto renamed = std::make_shared<Zavel::Scenes::Game::UI::UIParam>(*ui);
-    renamed->Init({"Test/RenamedCanvas", std::string(T::CountdownCanvas),
-                   std::string(T::LastBonusCanvas), std::string(T::FadeMovieCanvas),
-                   std::string(T::FadeSkillCanvas), std::string(T::FadePauseCanvas), "", "", ""},
-                  nullptr, nullptr, nullptr, {}, {}, ui->PuzzleMainColor(), engine::Color::White());
+    renamed->Init(
+        {"Test/RenamedCanvas", std::string(T::CountdownCanvas), std::string(T::LastBonusCanvas),
+         std::string(T::FadeMovieCanvas), std::string(T::FadeSkillCanvas),
+         std::string(T::FadePauseCanvas), "", "", std::string(T::ContinueDialog)},
+        nullptr, nullptr, nullptr, {}, {}, ui->PuzzleMainColor(), engine::Color::White());
     auto& hud = Build(Mode::Mission, {}, renamed);
     const auto errors = h.LogsOfType(engine::LogType::Error);
     ASSERT_EQ(errors.size(), 1u);
@@ -208,6 +209,62 @@ TEST_F(HudManagerTest, ARenamedPartLeavesOnlyItsWidgetOffAndIsReportedOnce) {
     hud.UpdateProc(1.0f / 60);
     EXPECT_EQ(Digits("GameCanvas/Game/Foreground/GaugeTime/TimeText"), "10");
     EXPECT_EQ(h.LogsOfType(engine::LogType::Error).size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HudManagerTest, ARenamedNodeOfACardBarOrTheContinueDialogLeavesOnlyThatWidgetOff) {
+    namespace T = Zavel::Scenes::Game::UI::HudTemplates;
+    const struct {
+        const char* name;
+        std::string_view templatePath;
+        const char* node;  // below the template's root
+        const char* widgetObject;
+    } rows[] = {
+        {"a character card's picture", T::GameCanvas,
+         "Game/Skill/SkillCard/ButtonSkills/Card01Button/CardButton/Image/CardImage", "SkillCard"},
+        {"a scene slot's lock", T::GameCanvas,
+         "Game/Skill/SceneCard/SceneBase/Scene01Base/Base/PanSceneCardLock01", "SceneCard"},
+        {"the bars' opening", T::GameCanvas, "Game/Skill/SceneCard/ButtonSkills", "SceneCard"},
+        {"a challenge view's rank", T::ContinueDialog, "Views/ChallengeView/StarTotal/RankText",
+         "ContinueDialog"},
+        {"a high score view's value", T::ContinueDialog,
+         "Views/HighScoreCharaOver/Result/ContentsText", "ContinueDialog"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string renamed = std::string("Test/Renamed/") + row.name;
+        h.GetRuntime().Templates().Register(renamed, [this, row](engine::SceneObject& parent) {
+            engine::SceneObject* root =
+                h.GetRuntime().Templates().Instantiate(std::string(row.templatePath), &parent);
+            root->Find(row.node)->SetName("Renamed");
+            return root;
+        });
+        const bool isCanvas = row.templatePath == T::GameCanvas;
+        auto ui = StandardUIParam();
+        auto broken = std::make_shared<Zavel::Scenes::Game::UI::UIParam>(*ui);
+        broken->Init(
+            {isCanvas ? renamed : std::string(T::GameCanvas), std::string(T::CountdownCanvas),
+             std::string(T::LastBonusCanvas), std::string(T::FadeMovieCanvas),
+             std::string(T::FadeSkillCanvas), std::string(T::FadePauseCanvas), "", "",
+             isCanvas ? std::string(T::ContinueDialog) : renamed},
+            nullptr, nullptr, nullptr, {}, {}, ui->PuzzleMainColor(), engine::Color::White());
+        h.ClearLogs();
+        const Built b = built(Build(Mode::Mission, {}, broken));
+        const auto errors = h.LogsOfType(engine::LogType::Error);
+        ASSERT_EQ(errors.size(), 1u);
+        const std::string node = row.node;
+        EXPECT_NE(errors[0].condition.find(node.substr(node.rfind('/') + 1)), std::string::npos)
+            << errors[0].condition;
+        EXPECT_TRUE(b.off.contains(row.widgetObject));
+        // Every other widget of the stage play is built whole and stays on.
+        EXPECT_TRUE(b.on.contains("LabelScore"));
+        EXPECT_EQ(b.on.contains("SkillCard"), std::string(row.widgetObject) != "SkillCard");
+        EXPECT_EQ(b.on.contains("SceneCard"), std::string(row.widgetObject) != "SceneCard");
+        Reset();
+    }
 }
 
 }  // namespace

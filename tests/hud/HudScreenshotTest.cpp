@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "engine/render/render_system.h"
 #include "engine/render/software_backend.h"
@@ -59,6 +60,46 @@ TEST_F(HudScreenshotTest, StagePlayMidFeverDrawsTheFeverLooks) {
         band = Blend(band, {0.5f, 0.5f, 0.5f, 1}, 128.0f / 255.0f);
     }
     ExpectPixel(*backend, 320 + 130, 568 + 552, band);
+}
+
+TEST_F(HudScreenshotTest, StagePlayMidFeverDrawsBothCardBars) {
+    using Zavel::Scenes::Game::GameCharaParam;
+    using Zavel::Scenes::Game::GameSceneCardParam;
+    const engine::Color card{0.2f, 0.4f, 0.9f, 1};
+    const engine::Color frame{0.9f, 0.8f, 0.1f, 1};
+    std::vector<GameCharaParam> charas(2);
+    for (int i = 0; i < 2; ++i) {
+        charas[static_cast<std::size_t>(i)].Init(
+            0, "c", "cat", i, 100, 1, {FlatSprite(card), FlatSprite(card), FlatSprite(frame)}, {},
+            false, false, -1);
+    }
+    std::vector<GameSceneCardParam> scenes(1);
+    scenes[0].Init("s", 3, "name", 0, 1,
+                   {FlatSprite(card), FlatSprite(card), FlatSprite(frame), nullptr});
+    auto& hud = Build(
+        PlayOf(Mode::Mission, StandardUIParam(nullptr, {0.2f, 0.6f, 0.3f, 1}, 1), charas, scenes));
+    hud.SetFever(true);
+    hud.PlayFirstAnime();
+    h.StepFrames(60);
+    hud.SetCharaSkillGaugeCheck(true);
+    hud.SetCharaSkillGaugeRate(0, 1);
+    hud.SetEnableCharaSkillButton(0, true);
+    hud.SetCharaSkillGaugeRate(1, 0.5f);
+    hud.SetSceneSkillGaugeRate(0, 0.25f);
+    for (int i = 0; i < 60; ++i) {
+        hud.UpdateProc(1.0f / 60);
+        h.StepFrames(1);
+    }
+    Save("hud_stage_card_bars.png");
+
+    // The main card waits on its button: the frame's rim around the card, 70 left of the
+    // character bar's centre (x −160, y −385).
+    ExpectPixel(*backend, 320 - 230 - 62, 568 - 385, frame);
+    // The support card's gauge, filled over its lower half.
+    ExpectPixel(*backend, 320 - 90, 568 - 385 - 30, {0.35f, 0.9f, 0.45f, 1});
+    ExpectPixel(*backend, 320 - 90, 568 - 385 + 30, {0.05f, 0.06f, 0.1f, 1});
+    // The empty scene slot keeps its lock.
+    ExpectPixel(*backend, 320 + 230, 568 - 385, {0.4f, 0.4f, 0.45f, 1});
 }
 
 }  // namespace

@@ -8,9 +8,12 @@
 #include "Common/UIComponents/UIDigitFixNumber/UIDigitFixNumberImageLong.h"
 #include "Common/UIComponents/UIDigitFixNumber/UIDigitFixNumberTextInt.h"
 #include "Common/UIComponents/UIDigitFixNumber/UIDigitFixNumberTextLong.h"
+#include "Common/UIComponents/UITouchArea/UITouchArea.h"
 #include "Scenes/Common/Dialog/TemplateParts.h"
+#include "Scenes/Game/UI/Continue/ContinueDialogTemplate.h"
 #include "Scenes/Game/UI/HudClips.h"
 #include "Scenes/Game/UI/Pause/CharaPuzzlePauseDialog.h"
+#include "engine/animation/animation_event_receiver.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/clip_player.h"
 #include "engine/effects/particle_system.h"
@@ -43,6 +46,11 @@ constexpr Color kFeverGauge{1.0f, 0.45f, 0.8f, 1};
 constexpr Color kCoin{0.98f, 0.8f, 0.2f, 1};
 constexpr Color kStandIn{0.3f, 0.3f, 0.35f, 1};
 constexpr Color kFade{0, 0, 0, 0.6f};
+constexpr Color kSkillGauge{0.35f, 0.9f, 0.45f, 1};
+constexpr Color kCardFrame{0.85f, 0.75f, 0.3f, 1};
+constexpr Color kCardFace{0.6f, 0.6f, 0.7f, 1};
+constexpr Color kNotUse{0.25f, 0.25f, 0.25f, 1};
+constexpr Color kLock{0.4f, 0.4f, 0.45f, 1};
 
 // A root canvas of the reference screen; the manager points it at the main camera.
 SceneObject* canvasRoot(SceneObject& parent, const char* name) {
@@ -210,10 +218,104 @@ void buildMoving(SceneObject& game) {
     standIn(*moving, "MultiLog", {0, 0}, {200, 100});
 }
 
+// A card's size on the bars, and where its two slots sit on its bar.
+constexpr Vec2 kCard{130, 130};
+constexpr float kSlotX[] = {-70, 70};
+
+// The object whose clips a card bar's opening or a card button plays, with the receiver of
+// their end events.
+void animated(SceneObject& object, const char* controller) {
+    object.AddComponent<engine::Animator>()->SetController(HudController(controller));
+    object.AddComponent<engine::AnimationEventReceiver>();
+}
+
+// A button's own canvas, so that its entrance draws above the other cards.
+SceneObject* buttonObject(SceneObject& parent, const std::string& name, float x) {
+    auto* o = Parts::Child(parent, name.c_str(), {x, 0}, kCard);
+    o->AddComponent<engine::Canvas>()->SetOverrideSorting(true);
+    o->AddComponent<engine::GraphicRaycaster>();
+    return o;
+}
+
+// A fill of the gauge colour that rises from the bottom.
+void cardGauge(SceneObject& slot) {
+    art(*Parts::Child(slot, "Frame", {0, 0}, kCard), "PanCardBackFrame01", {0, 0}, kCard, kPlate);
+    auto* fill = filled(*Parts::Child(slot, "Gauge", {0, 0}, {120, 120}), "PanCardBackGauge01",
+                        {0, 0}, {120, 120}, kSkillGauge);
+    fill->SetFillMethod(engine::Image::FillMethod::Vertical);
+    fill->SetFillAmount(0);
+}
+
+// The touch surface of a card: the frame beneath, the card, and an overlay the clips light up.
+SceneObject* cardFace(SceneObject& button, const char* name, const char* imagePath,
+                      const char* overlayImage) {
+    auto* face = Parts::Panel(button, name, {0, 0}, kCard, Color::White());
+    face->SetColor({1, 1, 1, 0});
+    face->Owner().AddComponent<Zavel::Common::UIComponents::UITouchArea>();
+    art(*Parts::Child(face->Owner(), "Frame", {0, 0}, kCard), "CardFrame", {0, 0}, kCard,
+        kCardFrame);
+    auto* image = Parts::Child(face->Owner(), "Image", {0, 0}, {116, 116});
+    auto* holder = std::string(imagePath).empty()
+                       ? image
+                       : Parts::Child(*image, imagePath, {0, 0}, {116, 116});
+    art(*holder, holder == image ? "CardImage" : "SceneImage", {0, 0}, {116, 116}, kCardFace)
+        ->SetRaycastTarget(false);
+    auto* overlay = Parts::Child(face->Owner(), "CardOverlay", {0, 0}, {116, 116});
+    overlay->AddComponent<engine::CanvasGroup>()->SetAlpha(0);
+    art(*Parts::Child(*overlay, "Image02", {0, 0}, {116, 116}), overlayImage, {0, 0}, {116, 116},
+        Color::White())
+        ->SetRaycastTarget(false);
+    return &face->Owner();
+}
+
+void buildCharaCards(SceneObject& skill) {
+    auto* bar = Parts::Child(skill, "SkillCard", {-160, -385}, {300, 140});
+    auto* gauges = Parts::Child(*bar, "SkillGauge", {0, 0}, {300, 140});
+    auto* buttons = Parts::Child(*bar, "ButtonSkills", {0, 0}, {300, 140});
+    animated(*buttons, "CharaCardOpening");
+    for (int slot = 0; slot < 2; ++slot) {
+        const std::string number = "0" + std::to_string(slot);
+        auto* gauge = Parts::Child(*gauges, ("Card" + number).c_str(), {kSlotX[slot], 0}, kCard);
+        cardGauge(*gauge);
+        art(*Parts::Child(*gauge, "Block", {-45, -45}, {36, 36}), "Dummy_cha_block", {0, 0},
+            {36, 36}, Color::White());
+        auto* notUse = art(*Parts::Child(*gauge, "NotUse", {0, 0}, {120, 120}), "PanCardBackBase01",
+                           {0, 0}, {120, 120}, kNotUse);
+        notUse->SetEnabled(false);
+        auto* button = buttonObject(*buttons, "Card" + number + "Button", kSlotX[slot]);
+        animated(*button, "CharaCardButton");
+        cardFace(*button, "CardButton", "", "CardImage");
+    }
+}
+
+void buildSceneCards(SceneObject& skill) {
+    auto* bar = Parts::Child(skill, "SceneCard", {160, -385}, {300, 140});
+    auto* bases = Parts::Child(*bar, "SceneBase", {0, 0}, {300, 140});
+    auto* buttons = Parts::Child(*bar, "ButtonSkills", {0, 0}, {300, 140});
+    animated(*buttons, "SceneCardOpening");
+    for (int slot = 0; slot < 2; ++slot) {
+        const std::string number = "0" + std::to_string(slot);
+        auto* base =
+            Parts::Child(*bases, ("Scene" + number + "Base").c_str(), {kSlotX[slot], 0}, kCard);
+        cardGauge(*base);
+        art(*Parts::Child(*base, "Base", {0, 0}, kCard), "PanSceneCardLock01", {0, 0}, {60, 60},
+            kLock);
+        auto* button = buttonObject(*buttons, "Scene" + number + "Button", kSlotX[slot]);
+        auto* face = cardFace(*button, "SceneButton", "SceneCard", "SceneImage02");
+        animated(*face, "SceneCardButton");
+        auto* end = Parts::Child(*face, "SceneButton_end", {0, 0}, kCard);
+        auto* endImage = Parts::Child(*end, "Image", {0, 0}, {116, 116});
+        art(*Parts::Child(*endImage, "SceneCard", {0, 0}, {116, 116}), "SceneImage", {0, 0},
+            {116, 116}, kCardFace)
+            ->SetRaycastTarget(false);
+        end->SetActive(false);
+    }
+}
+
 void buildSkill(SceneObject& game) {
-    auto* skill = layer(game, "Skill");
-    standIn(*skill, "SkillCard", {-160, -520}, {300, 80});
-    standIn(*skill, "SceneCard", {160, -520}, {300, 80});
+    auto* skill = tappableLayer(game, "Skill");
+    buildCharaCards(*skill);
+    buildSceneCards(*skill);
 }
 
 SceneObject* buildGameCanvas(SceneObject& parent) {
@@ -290,6 +392,7 @@ void Register(engine::TemplateRegistry& templates) {
     templates.Register(std::string(FadeSkillCanvas), fade("FadeSkillCanvas"));
     templates.Register(std::string(FadePauseCanvas), fade("FadePauseCanvas"));
     templates.Register(std::string(PauseDialogChara), buildPauseDialogChara);
+    templates.Register(std::string(ContinueDialog), Continue::BuildContinueDialog);
 }
 
 }  // namespace Zavel::Scenes::Game::UI::HudTemplates

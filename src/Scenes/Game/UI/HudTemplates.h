@@ -15,6 +15,7 @@ inline constexpr std::string_view FadeMovieCanvas = "Scenes/Game/UI/FadeMovieCan
 inline constexpr std::string_view FadeSkillCanvas = "Scenes/Game/UI/FadeSkillCanvas";
 inline constexpr std::string_view FadePauseCanvas = "Scenes/Game/UI/FadePauseCanvas";
 inline constexpr std::string_view PauseDialogChara = "Scenes/Game/UI/PauseDialogChara";
+inline constexpr std::string_view ContinueDialog = "Scenes/Game/UI/ContinueDialog";
 
 void Register(engine::TemplateRegistry& templates);
 }  // namespace HudTemplates

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "Scenes/Game/UI/PartFinder.h"
 #include "engine/core/color.h"
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
@@ -66,6 +67,11 @@ protected:
             noteMissing(path);
         }
         return component;
+    }
+    // Looks up below the base object as `child` does, for the parts a widget hands its pieces.
+    PartFinder partFinder() {
+        return {[this](std::string_view path) { return child(path); },
+                [this](std::string_view what) { noteMissing(what); }};
     }
     // Shows or hides the object at `path` when it is there, as a template's optional part.
     void showIfThere(std::string_view path, bool show) const;

@@ -4,10 +4,13 @@
 
 #include "Scenes/Game/GameParam.h"
 #include "Scenes/Game/GameSortingOrder.h"
+#include "Scenes/Game/Skill/SkillActiveInfo.h"
 #include "Scenes/Game/UI/UIBackground.h"
+#include "Scenes/Game/UI/UICharaCard.h"
 #include "Scenes/Game/UI/UIClearCircle.h"
 #include "Scenes/Game/UI/UICoin.h"
 #include "Scenes/Game/UI/UICombo.h"
+#include "Scenes/Game/UI/UIContinue.h"
 #include "Scenes/Game/UI/UICountdown.h"
 #include "Scenes/Game/UI/UIFadeBase.h"
 #include "Scenes/Game/UI/UIFever.h"
@@ -17,6 +20,7 @@
 #include "Scenes/Game/UI/UIParam.h"
 #include "Scenes/Game/UI/UIPauseButton.h"
 #include "Scenes/Game/UI/UIPauseCharaPuzzle.h"
+#include "Scenes/Game/UI/UISceneCard.h"
 #include "Scenes/Game/UI/UIScore.h"
 #include "Scenes/Game/UI/UIStandIn.h"
 #include "Scenes/Game/UI/UITime.h"
@@ -98,6 +102,7 @@ void UIManager::Init(const GameParam& gameParam, std::function<void()> callback)
     lastBonusUI = initOwnCanvas<UILastBonus>(param->LastBonusCanvas(),
                                              order(GameSortingOrder::UILastBonus), gameParam);
     initFades(gameParam);
+    continueUI = initBaseAndAddList<UIContinue>(instantiate(param->ContinueDialog()), gameParam);
     if (gameParam.GameMode() == Mode::CharaPuzzle) {
         pauseCharaPuzzleUI = initBaseAndAddList<UIPauseCharaPuzzle>(
             instantiate(param->PauseDialogCharaPuzzle()), gameParam);
@@ -126,8 +131,8 @@ void UIManager::initGameCanavas(const GameParam& gameParam) {
     comboUI = initBaseAndAddList<UICombo>(childOf(moving, "ComboCount"), gameParam);
     initBaseAndAddList<UIStandIn>(childOf(moving, "MultiLog"), gameParam);
     engine::SceneObject* skill = at("Game/Skill", GameSortingOrder::UIForegroundCanvasSkill);
-    initBaseAndAddList<UIStandIn>(childOf(skill, "SkillCard"), gameParam);
-    initBaseAndAddList<UIStandIn>(childOf(skill, "SceneCard"), gameParam);
+    charaCardUI = initBaseAndAddList<UICharaCard>(childOf(skill, "SkillCard"), gameParam);
+    sceneCardUI = initBaseAndAddList<UISceneCard>(childOf(skill, "SceneCard"), gameParam);
 }
 
 void UIManager::initForeground(engine::SceneObject* fg, const GameParam& gameParam) {
@@ -286,9 +291,54 @@ void UIManager::SkillActiveInfoChanged(int blockBaseSortingOrder) {
         backgroundUI->SetSkillBaseSortingOrder(blockBaseSortingOrder);
     }
 }
+void UIManager::SkillActiveInfoChanged(const Skill::SkillActiveInfo& info) {
+    SkillActiveInfoChanged(static_cast<int>(info.blockBaseSortingOrder));
+    charaCardUI->SetSkillActive(info.isSkillActive);
+}
 void UIManager::SetButtonAction(std::function<void()> buttonPauseAction) {
     if (pauseButtonUI->IsUsable()) {
         pauseButtonUI->SetButtonAction(std::move(buttonPauseAction));
+    }
+}
+void UIManager::SetButtonAction(std::function<void(int)> buttonCharaCardSkillAction,
+                                std::function<void(int)> buttonSceneCardSkillAction,
+                                std::function<void()> buttonPauseAction,
+                                std::function<void()> /*resumeAction*/,
+                                std::function<void()> /*goToStagemapAction*/,
+                                std::function<void()> /*retryAction*/,
+                                std::function<void()> continueYesAction,
+                                std::function<void()> continueNoAction) {
+    setSkillAndContinueActions(std::move(buttonCharaCardSkillAction),
+                               std::move(buttonSceneCardSkillAction), std::move(continueYesAction),
+                               std::move(continueNoAction));
+    SetButtonAction(std::move(buttonPauseAction));
+}
+void UIManager::SetButtonActionCharaPuzzle(std::function<void(int)> buttonCharaCardSkillAction,
+                                           std::function<void(int)> buttonSceneCardSkillAction,
+                                           std::function<void()> buttonPauseAction,
+                                           std::function<void()> resumeAction,
+                                           std::function<void()> quitAction,
+                                           std::function<void()> retryAction,
+                                           std::function<void()> continueYesAction,
+                                           std::function<void()> continueNoAction) {
+    setSkillAndContinueActions(std::move(buttonCharaCardSkillAction),
+                               std::move(buttonSceneCardSkillAction), std::move(continueYesAction),
+                               std::move(continueNoAction));
+    SetButtonActionCharaPuzzle(std::move(buttonPauseAction), std::move(resumeAction),
+                               std::move(quitAction), std::move(retryAction));
+}
+void UIManager::setSkillAndContinueActions(std::function<void(int)> charaCardAction,
+                                           std::function<void(int)> sceneCardAction,
+                                           std::function<void()> continueYesAction,
+                                           std::function<void()> continueNoAction) {
+    if (charaCardUI->IsUsable()) {
+        charaCardUI->SetButtonAction(std::move(charaCardAction));
+    }
+    if (sceneCardUI->IsUsable()) {
+        sceneCardUI->SetButtonAction(std::move(sceneCardAction));
+    }
+    if (continueUI->IsUsable()) {
+        continueUI->SetButtonAction(std::move(continueYesAction), std::move(continueNoAction));
     }
 }
 void UIManager::SetButtonActionCharaPuzzle(std::function<void()> buttonPauseAction,
@@ -313,6 +363,26 @@ void UIManager::hidePauseDialog() {
     }
     fadePauseUI->SetActive(false);
 }
+void UIManager::ShowContinueDialog(const Continue::ContinueDialogParam& param) {
+    fadePauseUI->SetActive(true);
+    if (continueUI->IsUsable()) {
+        continueUI->ShowDialog(param);
+    }
+}
+void UIManager::HideContinueDialog() {
+    if (continueUI->IsUsable()) {
+        continueUI->HideDialog();
+    }
+    fadePauseUI->SetActive(false);
+}
+bool UIManager::IsVisibleContinueDialog() const {
+    return continueUI->IsUsable() && continueUI->IsShow();
+}
+void UIManager::UpdateHaveGemContinueDialog(std::int64_t haveGem) {
+    if (continueUI->IsUsable()) {
+        continueUI->UpdateHaveGem(haveGem);
+    }
+}
 void UIManager::SetPauseInteractable(bool interactable) {
     if (pauseButtonUI->IsUsable()) {
         pauseButtonUI->SetInteractable(interactable);
@@ -334,8 +404,78 @@ engine::Vec3 UIManager::GetTimePos() const {
 engine::Vec3 UIManager::GetCoinPos() const {
     return coinUI->Position();
 }
-engine::Vec3 UIManager::GetFeverPos() const {
-    return feverUI->Position();
+engine::Vec3 UIManager::GetMiniBlockDestPos(int charaIndex, bool isCharaSkillGaugeAdd) const {
+    return isCharaSkillGaugeAdd ? GetCharaCardDestPosition(charaIndex) : feverUI->Position();
+}
+engine::Vec3 UIManager::GetCharaCardDestPosition(int charaIndex) const {
+    return charaCardUI->getDestPosition(charaIndex);
+}
+engine::Vec3 UIManager::GetSceneCardDestPosition(int sceneCardIndex) const {
+    return sceneCardUI->GetDestPosition(sceneCardIndex);
+}
+
+// The bars left off for a broken template take no call; a bar is never switched off otherwise.
+void UIManager::SetCharaSkillGaugeRate(int charaIndex, float rate) {
+    if (charaCardUI->IsUsable()) {
+        charaCardUI->SetSkillGaugeRate(charaIndex, rate);
+    }
+}
+void UIManager::SetEnableCharaSkillButton(int charaIndex, bool set) {
+    if (charaCardUI->IsUsable()) {
+        charaCardUI->SetEnableSkillButton(charaIndex, set);
+    }
+}
+bool UIManager::IsEnableCharaSkillButton(int charaIndex) const {
+    return charaCardUI->IsUsable() && charaCardUI->IsEnableSkillButton(charaIndex);
+}
+void UIManager::UseCharaSkill(int charaIndex) {
+    if (charaCardUI->IsUsable()) {
+        charaCardUI->UseSkill(charaIndex);
+    }
+}
+void UIManager::SetNotUse(int charaIndex) {
+    if (charaCardUI->IsUsable()) {
+        charaCardUI->SetNotUse(charaIndex);
+    }
+}
+void UIManager::SetCharaSkillGaugeCheck(bool isCheck) {
+    charaCardUI->CheckGauge(isCheck);
+}
+void UIManager::SetSceneSkillGaugeRate(int sceneCardIndex, float rate) {
+    if (sceneCardUI->IsUsable()) {
+        sceneCardUI->SetSkillGaugeRate(sceneCardIndex, rate);
+    }
+}
+void UIManager::SetEnableSceneSkillButton(int sceneCardIndex, bool set) {
+    if (sceneCardUI->IsUsable()) {
+        sceneCardUI->SetEnableSkillButton(sceneCardIndex, set);
+    }
+}
+bool UIManager::IsEnableSceneSkillButton(int sceneCardIndex) const {
+    return sceneCardUI->IsUsable() && sceneCardUI->IsEnableSkillButton(sceneCardIndex);
+}
+void UIManager::SetEnableSceneSkillPassive(int sceneCardIndex, bool set) {
+    if (sceneCardUI->IsUsable()) {
+        sceneCardUI->SetEnableSkillPassive(sceneCardIndex, set);
+    }
+}
+void UIManager::UseSceneSkill(int sceneCardIndex) {
+    if (sceneCardUI->IsUsable()) {
+        sceneCardUI->UseSkill(sceneCardIndex);
+    }
+}
+void UIManager::PlaySceneCardEndAnime(int sceneCardIndex) {
+    if (sceneCardUI->IsUsable()) {
+        sceneCardUI->PlayEndAnime(sceneCardIndex);
+    }
+}
+void UIManager::PlayFirstAnime() {
+    if (charaCardUI->IsUsable()) {
+        charaCardUI->PlayFirstAnime();
+    }
+    if (sceneCardUI->IsUsable()) {
+        sceneCardUI->PlayFirstAnime();
+    }
 }
 
 }  // namespace Zavel::Scenes::Game::UI

@@ -15,6 +15,9 @@
 namespace Zavel::Scenes::Game {
 class GameParam;
 }
+namespace Zavel::Scenes::Game::Skill {
+struct SkillActiveInfo;
+}
 
 namespace Zavel::Scenes::Game::UI {
 
@@ -35,6 +38,12 @@ class UIFadeSkill;
 class UIFadePause;
 class UIPauseButton;
 class UIPauseCharaPuzzle;
+class UICharaCard;
+class UIContinue;
+namespace Continue {
+class ContinueDialogParam;
+}
+class UISceneCard;
 
 // The play's head-up display: builds every widget of the mode from the templates of the HUD's
 // parameters, places them on the game canvas's layers, forwards the play flow's broadcasts and
@@ -72,25 +81,70 @@ public:
     void SetSkillTimeAction(bool isSkillTimeAction);
     // The running skill's block order for the board's centre canvas (InvalidOrder: none).
     void SkillActiveInfoChanged(int blockBaseSortingOrder);
+    // The block order as above; while a timed skill runs, the character cards take no tap.
+    void SkillActiveInfoChanged(const Skill::SkillActiveInfo& info);
     // The pause button's tap; the card bars' and the dialogs' actions join as they are built.
     void SetButtonAction(std::function<void()> buttonPauseAction);
+    // Every button of a stage play: the card bars' skill taps (with the character index and
+    // the scene card's slot), the pause button, and the dialogs' answers.
+    void SetButtonAction(std::function<void(int)> buttonCharaCardSkillAction,
+                         std::function<void(int)> buttonSceneCardSkillAction,
+                         std::function<void()> buttonPauseAction,
+                         std::function<void()> resumeAction,
+                         std::function<void()> goToStagemapAction,
+                         std::function<void()> retryAction, std::function<void()> continueYesAction,
+                         std::function<void()> continueNoAction);
     // A character stage's pause button and dialog.
     void SetButtonActionCharaPuzzle(std::function<void()> buttonPauseAction,
                                     std::function<void()> resumeAction,
                                     std::function<void()> quitAction,
                                     std::function<void()> retryAction);
+    // Every button of a character stage, in the order of SetButtonAction.
+    void SetButtonActionCharaPuzzle(std::function<void(int)> buttonCharaCardSkillAction,
+                                    std::function<void(int)> buttonSceneCardSkillAction,
+                                    std::function<void()> buttonPauseAction,
+                                    std::function<void()> resumeAction,
+                                    std::function<void()> quitAction,
+                                    std::function<void()> retryAction,
+                                    std::function<void()> continueYesAction,
+                                    std::function<void()> continueNoAction);
     void SetPauseInteractable(bool interactable);
     // The character stage's pause dialog over the pause fade.
     void showPauseDialogCharaPuzzle(std::int64_t score);
     // The pause dialog that exists goes, then the pause fade.
     void hidePauseDialog();
+    // The continue offer over the pause fade.
+    void ShowContinueDialog(const Continue::ContinueDialogParam& param);
+    void HideContinueDialog();
+    bool IsVisibleContinueDialog() const;
+    // The gems owned after the gem shop has closed above the offer.
+    void UpdateHaveGemContinueDialog(std::int64_t haveGem);
     void ClearGameMission();
     void FailGameMission();
 
     engine::Vec3 GetCenterPos() const;
     engine::Vec3 GetTimePos() const;
     engine::Vec3 GetCoinPos() const;
-    engine::Vec3 GetFeverPos() const;
+    // Where a deleted block's mini block flies: its character's card when it fills a skill
+    // gauge (`charaIndex` is the block's character), else the fever gauge.
+    engine::Vec3 GetMiniBlockDestPos(int charaIndex, bool isCharaSkillGaugeAdd) const;
+    engine::Vec3 GetCharaCardDestPosition(int charaIndex) const;
+    engine::Vec3 GetSceneCardDestPosition(int sceneCardIndex) const;
+
+    // The skill-card bars.
+    void SetCharaSkillGaugeRate(int charaIndex, float rate);
+    void SetEnableCharaSkillButton(int charaIndex, bool set);
+    bool IsEnableCharaSkillButton(int charaIndex) const;
+    void UseCharaSkill(int charaIndex);
+    void SetNotUse(int charaIndex);
+    void SetCharaSkillGaugeCheck(bool isCheck);
+    void SetSceneSkillGaugeRate(int sceneCardIndex, float rate);
+    void SetEnableSceneSkillButton(int sceneCardIndex, bool set);
+    bool IsEnableSceneSkillButton(int sceneCardIndex) const;
+    void SetEnableSceneSkillPassive(int sceneCardIndex, bool set);
+    void UseSceneSkill(int sceneCardIndex);
+    void PlaySceneCardEndAnime(int sceneCardIndex);
+    void PlayFirstAnime();
 
     // Every widget built, in build order.
     const std::vector<std::unique_ptr<UIBase>>& AllUIList() const { return allUIList; }
@@ -107,6 +161,10 @@ private:
     void initGameCanavas(const GameParam& gameParam);
     void initForeground(engine::SceneObject* layer, const GameParam& gameParam);
     void initFades(const GameParam& gameParam);
+    void setSkillAndContinueActions(std::function<void(int)> charaCardAction,
+                                    std::function<void(int)> sceneCardAction,
+                                    std::function<void()> continueYesAction,
+                                    std::function<void()> continueNoAction);
     engine::Task adjustPositions();
     template <class F>
     void broadcast(F&& f);
@@ -130,6 +188,9 @@ private:
     UIFadePause* fadePauseUI = nullptr;
     UIPauseButton* pauseButtonUI = nullptr;
     UIPauseCharaPuzzle* pauseCharaPuzzleUI = nullptr;
+    UICharaCard* charaCardUI = nullptr;
+    UISceneCard* sceneCardUI = nullptr;
+    UIContinue* continueUI = nullptr;
     std::function<void()> initCallback;
 };
 
