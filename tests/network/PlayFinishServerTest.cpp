@@ -1,0 +1,123 @@
+// A stage-map play's finish against the local server: the state sends the play's result and
+// the answer opens the result scene with its pack.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+
+#include "Common/Dialog/Implement/DialogManager/DialogManager.h"
+#include "Common/Network/Http/Protocol/PuzzleStartGameRequest.h"
+#include "Common/Network/Http/Protocol/PuzzleStartGameRespone.h"
+#include "Scenes/Game/GameManager.h"
+#include "Scenes/Game/State/GameManagerStateFinishRequestStagemap.h"
+#include "Scenes/PuzzleResult/PuzzleResultSceneDataPack.h"
+#include "Scenes/SceneManager.h"
+#include "Scenes/StandInScenes.h"
+#include "engine/render/screen.h"
+#include "tests/framework/FrameworkFixture.h"
+#include "tests/network/LocalServerFixture.h"
+
+namespace Zavel::Scenes::Game {
+namespace {
+
+namespace Protocol = Zavel::Common::Network::Http::Protocol;
+using Dialogs = Zavel::Common::Dialog::Implement::DialogManager::DialogManager;
+
+class PackScene : public SceneBase {
+public:
+    static inline std::shared_ptr<SceneDataPack> received;
+    engine::Task LoadResources(std::shared_ptr<SceneDataPack>) override { co_return; }
+    void Initialize(std::shared_ptr<SceneDataPack> dataPack) override { received = dataPack; }
+};
+
+Protocol::PuzzleFinishGameRequest Result(std::int64_t score) {
+    Protocol::Data::PuzzleResultFuboData fubo;
+    fubo.fuboId = "chara001";
+    fubo.score = score;
+    fubo.eraseList = std::vector<Protocol::Data::SizeData>{{3, 10}};
+    return {"stagemap_001", "stage_001_01", score,        0, 25, 8, 1, 0, 0, 0, 1,
+            {fubo},         {{3, 4}},       {"chest_002"}};
+}
+
+class PlayFinishServerTest : public Zavel::TestSupport::LocalServerFixture {
+protected:
+    PlayFinishServerTest() {
+        engine::Screen::SetSize(640, 1136);
+        engine::Runtime& runtime = harness.GetRuntime();
+        Zavel::App::AppTemplates::Register(runtime.Templates());
+        runtime.Scenes().Register(static_cast<int>(SceneBuildIndex::Splash), "Splash", [] {
+            engine::SceneObject::Create("BareScene")->AddComponent<framework_test::BareScene>();
+        });
+        runtime.Scenes().Register(
+            static_cast<int>(SceneBuildIndex::PuzzleResult), "PuzzleResult",
+            [] { engine::SceneObject::Create("PackScene")->AddComponent<PackScene>(); });
+        StandInScenes::Register(runtime.Scenes());
+        PackScene::received = nullptr;
+        Register();
+        harness.Boot();
+        harness.StepFrames(2);
+        const auto start = Call<Protocol::PuzzleStartGameRequest, Protocol::PuzzleStartGameRespone>(
+            Protocol::PuzzleStartGameRequest("stagemap_001", "stage_001_01", 1, std::nullopt, 0));
+        EXPECT_TRUE(start.has_value());
+        manager = engine::SceneObject::Create("GameManager")->AddComponent<GameManager>();
+    }
+
+    GameManager* manager = nullptr;
+};
+
+TEST_F(PlayFinishServerTest, TheAcceptedFinishOpensTheResultWithTheAnswerAndTheStageBefore) {
+    Protocol::Data::StageData before;
+    before.isCleared = false;
+    int built = 0;
+    GameManagerStateFinishRequestStagemap state(
+        *manager,
+        [&] {
+            ++built;
+            return Result(15000);
+        },
+        before);
+    state.StartState();
+    state.UpdateState(0);
+    EXPECT_EQ(state.State(), GameManagerStateFinishRequest::EState::Wait);
+    // Waiting sends nothing more.
+    state.UpdateState(0);
+    ASSERT_TRUE(Pump([&] { return state.State() == GameManagerStateFinishRequest::EState::End; }));
+    EXPECT_EQ(built, 1);
+    ASSERT_EQ(server.Log().EntriesFor("puzzle/finishGame").size(), 1u);
+
+    state.UpdateState(0);
+    EXPECT_EQ(state.State(), GameManagerStateFinishRequest::EState::None);
+    ASSERT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::PuzzleResult));
+    const auto pack =
+        std::dynamic_pointer_cast<PuzzleResult::PuzzleResultSceneDataPack>(PackScene::received);
+    ASSERT_NE(pack, nullptr);
+    EXPECT_EQ(pack->GetResponse().score, 15000);
+    EXPECT_TRUE(pack->GetResponse().isClear);
+    EXPECT_EQ(pack->GetResponse().getCoinCount, 25);
+    ASSERT_TRUE(pack->GetResponse().stageData.has_value());
+    EXPECT_TRUE(pack->GetResponse().stageData->isCleared);
+    EXPECT_FALSE(pack->GetStageData().isCleared) << "the stage as it was before the play";
+}
+
+TEST_F(PlayFinishServerTest, ARefusedFinishLeavesForTheTitleWithoutAResult) {
+    GameManagerStateFinishRequestStagemap state(*manager, [] { return Result(900'000'000); }, {});
+    state.StartState();
+    state.UpdateState(0);
+    // The server's refusal shows its message; the play's own network dialog follows its OK.
+    for (int dialog = 0; dialog < 2; ++dialog) {
+        SCOPED_TRACE(dialog);
+        ASSERT_TRUE(Pump([] { return !Dialogs::Instance().Dialogs().empty(); }));
+        EXPECT_EQ(state.State(), GameManagerStateFinishRequest::EState::Wait);
+        harness.StepFrames(30);
+        // Its OK, at the dialog's bottom centre.
+        harness.Tap(0, {320, 408});
+        harness.StepFrames(20);
+    }
+    ASSERT_EQ(state.State(), GameManagerStateFinishRequest::EState::End);
+    state.UpdateState(0);
+    ASSERT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::Title));
+    EXPECT_EQ(PackScene::received, nullptr);
+}
+
+}  // namespace
+}  // namespace Zavel::Scenes::Game
