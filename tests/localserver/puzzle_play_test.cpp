@@ -194,6 +194,24 @@ TEST_F(PuzzlePlayTest, ContinueChargesTheStagePriceOncePerPlay) {
     EXPECT_EQ(UserValue(finish, "freeFuboGem"), 0);
 }
 
+TEST_F(PuzzlePlayTest, TheStageMapShowsTheClearsAndTheNextStage) {
+    const auto current = [&] {
+        const Reply map = client.Call(device, "stageMap/info", R"({"stagemapId":"stagemap_001"})");
+        EXPECT_EQ(ErrorCode(map), std::nullopt);
+        return TextAt(map.Response(), "currentStageId").value_or("");
+    };
+    EXPECT_EQ(current(), "stage_001_01");
+    ASSERT_EQ(ErrorCode(client.Call(device, "puzzle/startGame", kStart)), std::nullopt);
+    // Below the stage's clear score of 10,000: played, not cleared.
+    ASSERT_EQ(ErrorCode(client.Call(device, "puzzle/finishGame", Finish("9999"))), std::nullopt);
+    EXPECT_EQ(current(), "stage_001_01");
+    ASSERT_EQ(ErrorCode(client.Call(device, "puzzle/startGame", kStart)), std::nullopt);
+    ASSERT_EQ(ErrorCode(client.Call(device, "puzzle/finishGame", Finish("10000"))), std::nullopt);
+    EXPECT_EQ(current(), "stage_001_02");
+    EXPECT_EQ(ErrorCode(client.Call(device, "stageMap/info", R"({"stagemapId":"stagemap_404"})")),
+              "S1003");
+}
+
 TEST_F(PuzzlePlayTest, APlayIsThePlayersOwn) {
     ASSERT_EQ(ErrorCode(client.Call(device, "puzzle/startGame", kStart)), std::nullopt);
     Device other = client.SignUp();

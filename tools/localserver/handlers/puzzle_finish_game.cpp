@@ -9,15 +9,6 @@
 namespace localserver {
 namespace {
 
-Json::JsonObject StageMaster(const Json::JsonObject& stage) {
-    Json::JsonObject master;
-    for (const char* key : {"stagemapId", "stageId", "stageNameMsgId", "stageType"}) {
-        Put(master, key, Text(TextAt(stage, key).value_or("")));
-    }
-    Put(master, "puzzleSecond", Integer(IntegerAt(stage, "puzzleSecond").value_or(0)));
-    return master;
-}
-
 Json::JsonArray PartyMembers(const Json::JsonObject& fixtures) {
     Json::JsonArray members;
     const Json::JsonObject* answer = ObjectAt(fixtures, "startAnswer");
@@ -67,9 +58,8 @@ void PuzzleFinishGame(Call& call) {
     const std::int64_t coin = IntegerAt(call.body, "coin").value_or(0);
     const std::int64_t exp = IntegerAt(*stage, "playerExp").value_or(0);
     const bool isClear = score >= IntegerAt(*stage, "clearScore").value_or(0);
-    Json::JsonObject cleared = ObjectAt(player.belongings, "puzzleStagesCleared")
-                                   ? *ObjectAt(player.belongings, "puzzleStagesCleared")
-                                   : Json::JsonObject{};
+    Json::JsonObject cleared =
+        PuzzleStagesCleared(player) ? *PuzzleStagesCleared(player) : Json::JsonObject{};
     const bool wasCleared = Contains(&cleared, stageId);
     if (isClear && !wasCleared) {
         Put(cleared, stageId, Flag(true));
@@ -93,14 +83,10 @@ void PuzzleFinishGame(Call& call) {
     player.freeFuboCoin += std::min(coin, room);
     player.nowExp += exp;
 
-    Json::JsonObject stageData;
-    Put(stageData, "stageMaster", Object(StageMaster(*stage)));
-    Put(stageData, "challengeList", Json::JsonValue(Json::JsonArray{}));
-    Put(stageData, "isNewClear", Flag(isClear && !wasCleared));
-    Put(stageData, "isCleared", Flag(isClear || wasCleared));
     Put(call.response, "stagemapId", Text(stagemapId));
     Put(call.response, "stagemapName", Text(TextAt(*stage, "stagemapName").value_or("")));
-    Put(call.response, "stageData", Object(std::move(stageData)));
+    Put(call.response, "stageData",
+        Object(PuzzleStageData(*stage, isClear || wasCleared, isClear && !wasCleared)));
     Put(call.response, "isClear", Flag(isClear));
     Put(call.response, "score", Integer(score));
     Put(call.response, "scoreBonus", Integer(0));

@@ -96,6 +96,24 @@ const Json::JsonObject* PuzzleStage(const Fixtures& fixtures, std::string_view s
     return nullptr;
 }
 
+Json::JsonObject PuzzleStageData(const Json::JsonObject& stage, bool isCleared, bool isNewClear) {
+    Json::JsonObject master;
+    for (const char* key : {"stagemapId", "stageId", "stageNameMsgId", "stageType"}) {
+        Put(master, key, Text(TextAt(stage, key).value_or("")));
+    }
+    Put(master, "puzzleSecond", Integer(IntegerAt(stage, "puzzleSecond").value_or(0)));
+    Json::JsonObject stageData;
+    Put(stageData, "stageMaster", Object(std::move(master)));
+    Put(stageData, "challengeList", Json::JsonValue(Json::JsonArray{}));
+    Put(stageData, "isNewClear", Flag(isNewClear));
+    Put(stageData, "isCleared", Flag(isCleared));
+    return stageData;
+}
+
+const Json::JsonObject* PuzzleStagesCleared(const Player& player) {
+    return ObjectAt(player.belongings, "puzzleStagesCleared");
+}
+
 std::optional<std::string> CheckPuzzleResult(const Json::JsonObject& body,
                                              const Json::JsonObject& play,
                                              const Json::JsonObject& bounds) {

@@ -23,6 +23,11 @@ void ClosePuzzlePlay(Player& player);
 const Json::JsonObject* PuzzleStage(const Fixtures& fixtures, std::string_view stagemapId,
                                     std::string_view stageId);
 
+// The client's StageData record of a fixture stage.
+Json::JsonObject PuzzleStageData(const Json::JsonObject& stage, bool isCleared, bool isNewClear);
+// The stages the player has cleared, by stage id.
+const Json::JsonObject* PuzzleStagesCleared(const Player& player);
+
 // Why a reported finish cannot be true of the open play, or none when it can: the characters
 // and chests must be the play's, each chest once, and score, coins and combo within what the
 // reported erasures allow under `resultBounds` of the fixtures.

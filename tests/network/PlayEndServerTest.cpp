@@ -1,4 +1,4 @@
-// A stage-map play's finish against the local server: the state sends the play's result and
+// A stage-map play's end against the local server: the finish state sends the play's result and
 // the answer opens the result scene with its pack.
 #include <gtest/gtest.h>
 
@@ -9,13 +9,16 @@
 #include "Common/Network/Http/Protocol/PuzzleStartGameRequest.h"
 #include "Common/Network/Http/Protocol/PuzzleStartGameRespone.h"
 #include "Scenes/Game/GameManager.h"
+#include "Scenes/Game/GameParam.h"
 #include "Scenes/Game/State/GameManagerStateFinishRequestStagemap.h"
+#include "Scenes/Game/State/GameManagerStateRetireRequestStagemap.h"
 #include "Scenes/PuzzleResult/PuzzleResultSceneDataPack.h"
 #include "Scenes/SceneManager.h"
 #include "Scenes/StandInScenes.h"
 #include "engine/render/screen.h"
 #include "tests/framework/FrameworkFixture.h"
 #include "tests/network/LocalServerFixture.h"
+#include "tools/localserver/json_fields.h"
 
 namespace Zavel::Scenes::Game {
 namespace {
@@ -39,9 +42,9 @@ Protocol::PuzzleFinishGameRequest Result(std::int64_t score) {
             {fubo},         {{3, 4}},       {"chest_002"}};
 }
 
-class PlayFinishServerTest : public Zavel::TestSupport::LocalServerFixture {
+class PlayEndServerTest : public Zavel::TestSupport::LocalServerFixture {
 protected:
-    PlayFinishServerTest() {
+    PlayEndServerTest() {
         engine::Screen::SetSize(640, 1136);
         engine::Runtime& runtime = harness.GetRuntime();
         Zavel::App::AppTemplates::Register(runtime.Templates());
@@ -65,7 +68,7 @@ protected:
     GameManager* manager = nullptr;
 };
 
-TEST_F(PlayFinishServerTest, TheAcceptedFinishOpensTheResultWithTheAnswerAndTheStageBefore) {
+TEST_F(PlayEndServerTest, TheAcceptedFinishOpensTheResultWithTheAnswerAndTheStageBefore) {
     Protocol::Data::StageData before;
     before.isCleared = false;
     int built = 0;
@@ -99,7 +102,7 @@ TEST_F(PlayFinishServerTest, TheAcceptedFinishOpensTheResultWithTheAnswerAndTheS
     EXPECT_FALSE(pack->GetStageData().isCleared) << "the stage as it was before the play";
 }
 
-TEST_F(PlayFinishServerTest, ARefusedFinishLeavesForTheTitleWithoutAResult) {
+TEST_F(PlayEndServerTest, ARefusedFinishLeavesForTheTitleWithoutAResult) {
     GameManagerStateFinishRequestStagemap state(*manager, [] { return Result(900'000'000); }, {});
     state.StartState();
     state.UpdateState(0);
@@ -117,6 +120,56 @@ TEST_F(PlayFinishServerTest, ARefusedFinishLeavesForTheTitleWithoutAResult) {
     state.UpdateState(0);
     ASSERT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::Title));
     EXPECT_EQ(PackScene::received, nullptr);
+}
+
+// A manager left by the pause dialog's retire or retry.
+class LeavingManager : public GameManager {
+public:
+    void Leave(EResult how) { result = how; }
+};
+
+TEST_F(PlayEndServerTest, RetireAndRetryGiveThePlayUpAndReturnToItsStageMap) {
+    const struct {
+        const char* name;
+        GameManager::EResult result;
+        const char* openSetup;
+    } cases[] = {
+        {"retire", GameManager::EResult::Stagemap, ""},
+        {"retry", GameManager::EResult::Setup, "stage_001_01"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE((Call<Protocol::PuzzleStartGameRequest, Protocol::PuzzleStartGameRespone>(
+                         Protocol::PuzzleStartGameRequest("stagemap_001", "stage_001_01", 1,
+                                                          std::nullopt, 0)))
+                        .has_value());
+        auto* leaving =
+            engine::SceneObject::Create("LeavingManager")->AddComponent<LeavingManager>();
+        leaving->Leave(c.result);
+        GameStageInfo stage;
+        stage.Init({}, "stagemap_001", "", "stage_001_01", "", false, false);
+        GameParam param;
+        param.Init(60, stage, {}, std::nullopt, nullptr, {}, nullptr, {}, {}, {}, std::nullopt,
+                   nullptr, nullptr, nullptr);
+        GameManagerStateRetireRequestStagemap state(*leaving, param);
+        const std::size_t logged = server.Log().EntriesFor("stageMap/info").size();
+        const std::size_t retired = server.Log().EntriesFor("puzzle/retireGame").size();
+        state.StartState();
+        state.UpdateState(0);
+        ASSERT_TRUE(Pump(
+            [&] { return state.State() == GameManagerStateRetireRequest::EState::StageRequest; }));
+        state.UpdateState(0);
+        ASSERT_TRUE(
+            Pump([&] { return state.State() == GameManagerStateRetireRequest::EState::End; }));
+        const auto entries = server.Log().EntriesFor("stageMap/info");
+        ASSERT_EQ(entries.size(), logged + 1);
+        ASSERT_TRUE(entries.back().body.has_value());
+        EXPECT_EQ(localserver::TextAt(*entries.back().body, "openPuzzleSetupStageId"),
+                  c.openSetup);
+        state.UpdateState(0);
+        ASSERT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::StageMap));
+        EXPECT_EQ(server.Log().EntriesFor("puzzle/retireGame").size(), retired + 1);
+    }
 }
 
 }  // namespace
