@@ -8,7 +8,9 @@
 #include "Common/Dialog/Implement/DialogManager/DialogManager.h"
 #include "Common/Network/Http/Protocol/PuzzleStartGameRequest.h"
 #include "Common/Network/Http/Protocol/PuzzleStartGameRespone.h"
+#include "Common/User/UserManager.h"
 #include "Scenes/Game/GameManager.h"
+#include "Scenes/Game/GameManagerSingle.h"
 #include "Scenes/Game/GameParam.h"
 #include "Scenes/Game/State/GameManagerStateFinishRequestStagemap.h"
 #include "Scenes/Game/State/GameManagerStateRetireRequestStagemap.h"
@@ -17,6 +19,7 @@
 #include "Scenes/StandInScenes.h"
 #include "engine/render/screen.h"
 #include "tests/framework/FrameworkFixture.h"
+#include "tests/game/GameSingleModeStandIn.h"
 #include "tests/network/LocalServerFixture.h"
 #include "tools/localserver/json_fields.h"
 
@@ -164,12 +167,39 @@ TEST_F(PlayEndServerTest, RetireAndRetryGiveThePlayUpAndReturnToItsStageMap) {
         const auto entries = server.Log().EntriesFor("stageMap/info");
         ASSERT_EQ(entries.size(), logged + 1);
         ASSERT_TRUE(entries.back().body.has_value());
-        EXPECT_EQ(localserver::TextAt(*entries.back().body, "openPuzzleSetupStageId"),
-                  c.openSetup);
+        EXPECT_EQ(localserver::TextAt(*entries.back().body, "openPuzzleSetupStageId"), c.openSetup);
         state.UpdateState(0);
         ASSERT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::StageMap));
         EXPECT_EQ(server.Log().EntriesFor("puzzle/retireGame").size(), retired + 1);
     }
+}
+
+TEST_F(PlayEndServerTest, TheTakenContinueIsChargedThenThePlayRestartsWithItsExtraTime) {
+    std::vector<std::string> trace;
+    GameContinueInfo price;
+    price.Init(0, 0, 0, 0, 50, 10, 0, 0, 0);
+    auto param = std::make_shared<GameParam>();
+    param->Init(60, std::nullopt, {}, price, nullptr, {}, nullptr, {}, {}, {}, std::nullopt,
+                nullptr, nullptr, nullptr);
+    auto* single = engine::SceneObject::Create("Single")->AddComponent<GameManagerSingle>();
+    single->SetModeFactory([&trace](GameParam::EMode) {
+        auto mode = std::make_unique<GameSingleModeStandIn>(trace);
+        mode->realContinue = true;
+        mode->offerContinue = true;
+        return mode;
+    });
+    single->SetGameParam(param);
+    single->Init();
+    const float before = single->GetRemainingTime();
+    // The yes button with the player's 50 gems, the price.
+    single->onButtonContinueYes();
+    ASSERT_TRUE(single->IsContinue());
+    single->SetState(GameManagerSingle::EState::Continue);
+    ASSERT_TRUE(Pump([&] { return single->State() == GameManagerSingle::EState::Start; }));
+    EXPECT_EQ(server.Log().EntriesFor("puzzle/continueGame").size(), 1u);
+    EXPECT_FLOAT_EQ(single->GetRemainingTime(), before + 10);
+    EXPECT_EQ(Common::User::UserManager::Instance().UserData()->GetTotalFuboGem(), 0)
+        << "the server charged the price and told the client";
 }
 
 }  // namespace
