@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Scenes/Game/GameManagerSingle.h"
+#include "Scenes/Game/State/GameManagerStateContinue.h"
 #include "engine/core/input.h"
 #include "tests/board/TouchDriver.h"
 #include "tests/game/GameManagerFixture.h"
@@ -20,7 +21,10 @@ protected:
     void prepare(GameManagerSingle& manager) override {
         if (withMode) {
             manager.SetModeFactory([this](GameParam::EMode) {
-                return std::make_unique<GameSingleModeStandIn>(trace);
+                auto mode = std::make_unique<GameSingleModeStandIn>(trace);
+                mode->realContinue = realContinue;
+                mode->offerContinue = offerContinue;
+                return mode;
             });
         }
     }
@@ -49,6 +53,8 @@ protected:
 
     std::vector<EState> states;
     bool withMode = true;
+    bool realContinue = false;
+    bool offerContinue = false;
 };
 
 TEST_F(GameManagerSingleTest, AShortPlayRunsFromItsStartThroughTheTimersEndToTheContinue) {
@@ -230,6 +236,86 @@ TEST_F(GameManagerSingleTest, TheEndStateAsksForTheFinishRequestOneFrameLater) {
     h.StepFrames(1, kDt);
     EXPECT_EQ(manager.State(), EState::FinishRequest);
     EXPECT_EQ(Count("finish.Start"), 1);
+}
+
+TEST_F(GameManagerSingleTest, TheContinueOfferEndsThePlayUnlessTaken) {
+    struct Case {
+        const char* name;
+        bool offered;
+        bool dialogOpen;
+        double secondsToEnd;
+        std::vector<std::string> rows;
+    };
+    const Case cases[] = {
+        {"not offered", false, false, 0, {"mode.CheckContinue 80"}},
+        {"declined at once",
+         true,
+         false,
+         0.2,
+         {"mode.CheckContinue 80", "sound.PlayBGM 3", "mode.ShowContinueDialog"}},
+        {"declined with the no button",
+         true,
+         true,
+         0.5 + 0.2,
+         {"mode.CheckContinue 80", "sound.PlayBGM 3", "mode.ShowContinueDialog",
+          "ui.HideContinueDialog"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        realContinue = true;
+        offerContinue = c.offered;
+        GameManagerSingle& manager = Load(3);
+        ui.continueDialog = c.dialogOpen;
+        ASSERT_TRUE(StepUntil(EState::Continue, 15));
+        int frames = 0;
+        while (manager.State() == EState::Continue && frames < 120) {
+            if (c.dialogOpen && frames == static_cast<int>(0.5 / kDt)) {
+                manager.onButtonContinueNo();
+            }
+            h.StepFrames(1, kDt);
+            ++frames;
+        }
+        EXPECT_NEAR(frames * kDt, c.secondsToEnd, 3 * kDt);
+        ASSERT_TRUE(StepUntil(EState::FinishRequest, 1));
+        EXPECT_FALSE(manager.IsContinue());
+        EXPECT_EQ(Only(trace, {"mode.CheckContinue", "mode.ShowContinueDialog", "sound.PlayBGM 3",
+                               "ui.HideContinueDialog"}),
+                  c.rows);
+        EXPECT_EQ(Count("sound.StopBGM"), 2) << "once after the play, once leaving the offer";
+        trace.clear();
+    }
+}
+
+TEST_F(GameManagerSingleTest, TheYesButtonTakesTheContinueAndTheDialogsCloseAsksForIt) {
+    realContinue = true;
+    offerContinue = true;
+    GameManagerSingle& manager = Load(3);
+    ui.continueDialog = true;
+    ASSERT_TRUE(StepUntil(EState::Continue, 15));
+    auto* state = dynamic_cast<GameManagerStateContinue*>(manager.CurrentState());
+    ASSERT_NE(state, nullptr);
+    h.StepFrames(30, kDt);
+    EXPECT_EQ(state->State(), GameManagerStateContinue::EState::Select) << "the dialog is open";
+    manager.onButtonContinueYes();
+    EXPECT_TRUE(manager.IsContinue());
+    EXPECT_FALSE(ui.continueDialog);
+    h.StepFrames(1, kDt);
+    EXPECT_EQ(state->State(), GameManagerStateContinue::EState::Request);
+}
+
+TEST_F(GameManagerSingleTest, ARestartLeavesTheContinueWhateverItsExtraTime) {
+    for (const float extra : {10.0f, 0.0f, -3.0f}) {
+        SCOPED_TRACE(extra);
+        GameManagerSingle& manager = Load(3);
+        ASSERT_TRUE(StepUntil(EState::Continue, 15));
+        const float before = manager.GetRemainingTime();
+        manager.IsContinue(true);
+        manager.ExecuteRestart(extra);
+        EXPECT_EQ(manager.State(), EState::Start);
+        EXPECT_FLOAT_EQ(manager.GetRemainingTime(), before + std::max(extra, 0.0f));
+        EXPECT_FLOAT_EQ(ui.time, manager.GetRemainingTime());
+        trace.clear();
+    }
 }
 
 // A character block of the filled board with at least `size` blocks of one chain around it, or

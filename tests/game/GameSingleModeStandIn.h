@@ -5,6 +5,7 @@
 
 #include "Scenes/Game/GameManagerSingle.h"
 #include "Scenes/Game/Parts/IGameSingleMode.h"
+#include "Scenes/Game/State/GameManagerStateContinue.h"
 
 namespace Zavel::Scenes::Game {
 
@@ -19,6 +20,9 @@ public:
         trace.push_back("mode.Init");
     }
     std::unique_ptr<GameManagerState> CreateStateContinueRequest() override {
+        if (realContinue) {
+            return std::make_unique<GameManagerStateContinue>(*manager);
+        }
         return std::make_unique<Recording>(*manager, trace, "continue");
     }
     std::unique_ptr<GameManagerState> CreateStateRetireRequest() override {
@@ -43,8 +47,16 @@ public:
         trace.push_back("mode.DeleteBlockListCallback");
     }
     void EndFever() override { trace.push_back("mode.EndFever"); }
+    bool CheckContinue(std::int32_t continuePercent) override {
+        trace.push_back("mode.CheckContinue " + std::to_string(continuePercent));
+        return offerContinue;
+    }
+    void ShowContinueDialog() override { trace.push_back("mode.ShowContinueDialog"); }
 
     GameManager::EResult result = GameManager::EResult::Success;
+    // The real continue state in place of the recording one, and whether it is offered.
+    bool realContinue = false;
+    bool offerContinue = false;
 
 private:
     class Recording : public GameManagerState {

@@ -46,6 +46,11 @@ public:
     engine::Vec3 GetCoinPos() const override { return {1, 2, 0}; }
     engine::Vec3 GetMultiCoinPos() const override { return {3, 4, 0}; }
     engine::Vec2 GetCenterPos() const override { return {0, 0}; }
+    bool IsVisibleContinueDialog() const override { return continueDialog; }
+    void HideContinueDialog() override {
+        trace.push_back("ui.HideContinueDialog");
+        continueDialog = false;
+    }
 
     bool fever = false;
     float feverGaugeRate = -1;
@@ -57,6 +62,7 @@ public:
     bool skill = false;
     std::int64_t score = -1;
     std::int64_t feverScore = -1;
+    bool continueDialog = false;
 
 private:
     std::vector<std::string>& trace;

@@ -10,8 +10,8 @@
 #include "Common/Network/Http/Protocol/UserFirstRequest.h"
 #include "Common/Network/Http/Protocol/UserFirstResponse.h"
 #include "Common/SavePrefs/SavePrefs.h"
-#include "tests/support/log_capture.h"
 #include "tests/network/PipelineFixture.h"
+#include "tests/support/log_capture.h"
 #include "tests/support/loopback_http_server.h"
 
 namespace Zavel::Common::Network::Http {

@@ -92,19 +92,6 @@ protected:
         harness.Tap(0, chrome_test::CentreOf(button->Owner()));
         harness.StepFrames(kReleaseFrames);
     }
-    // The answer comes in real time, with the clock standing so no time-out runs; the fade
-    // into the scene then needs the clock.
-    bool PumpUntilSceneOpen(SceneBuildIndex scene) {
-        if (!Pump([] { return SceneManager::Instance()->IsSceneLoading(); })) {
-            return false;
-        }
-        return harness.StepUntil(
-            [scene] {
-                auto* scenes = SceneManager::Instance();
-                return scenes->ActiveScene() == scene && !scenes->IsSceneLoading();
-            },
-            600);
-    }
 
     Zavel::TestSupport::BundleShelf shelf;
     std::shared_ptr<RecordingGacha> gacha = std::make_shared<RecordingGacha>();

@@ -13,6 +13,7 @@
 #include "Common/Network/Http/Protocol/UserRegistrationResponse.h"
 #include "Common/SavePrefs/SavePrefs.h"
 #include "Common/User/UserManager.h"
+#include "Scenes/SceneManager.h"
 #include "engine/core/log.h"
 #include "engine/storage/stored_settings.h"
 #include "tests/support/key_folder.h"
@@ -66,6 +67,18 @@ bool LocalServerFixture::Pump(const std::function<bool()>& condition) {
             return condition();
         },
         10.0);
+}
+
+bool LocalServerFixture::PumpUntilSceneOpen(Scenes::SceneBuildIndex scene) {
+    if (!Pump([] { return Scenes::SceneManager::Instance()->IsSceneLoading(); })) {
+        return false;
+    }
+    return harness.StepUntil(
+        [scene] {
+            auto* scenes = Scenes::SceneManager::Instance();
+            return scenes->ActiveScene() == scene && !scenes->IsSceneLoading();
+        },
+        600);
 }
 
 bool LocalServerFixture::PumpUntilLogged(std::size_t count) {

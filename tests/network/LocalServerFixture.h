@@ -9,6 +9,7 @@
 #include <string>
 
 #include "Common/Network/Http/HttpManager.h"
+#include "Scenes/SceneBuildIndex.h"
 #include "engine/testing/harness.h"
 #include "tests/network/FakePipelineHost.h"
 #include "tools/localserver/server.h"
@@ -32,6 +33,9 @@ protected:
     bool Pump(const std::function<bool()>& condition);
     // Pumps until the server has logged `count` requests.
     bool PumpUntilLogged(std::size_t count);
+    // Pumps until a scene change starts (its request's answer comes in real time, with the
+    // clock standing so no time-out runs), then runs the clock until `scene` is open.
+    bool PumpUntilSceneOpen(Scenes::SceneBuildIndex scene);
 
     // Sends one call without waiting. Its answer lands in the returned slot and counts in
     // `answers`; error callbacks of every call count in `errorCallbacks`.

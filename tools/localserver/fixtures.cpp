@@ -30,7 +30,8 @@ Fixtures Fixtures::Load(const std::filesystem::path& folder) {
         LoadFile(folder / "new_player.json"),    LoadFile(folder / "license.json"),
         LoadFile(folder / "introduction.json"),  LoadFile(folder / "tutorial.json"),
         LoadFile(folder / "server_errors.json"), LoadFile(folder / "multiplayer_room.json"),
-        LoadFile(folder / "menu.json"),          LoadFile(folder / "login.json")};
+        LoadFile(folder / "menu.json"),          LoadFile(folder / "login.json"),
+        LoadFile(folder / "puzzle.json")};
 }
 
 ServerError Fixtures::Error(std::string_view name) const {

@@ -2,8 +2,10 @@
 
 #include <stdexcept>
 
+#include "Common/User/UserManager.h"
 #include "Scenes/Game/GameScoreManager.h"
 #include "Scenes/Game/State/GameManagerStateAfterSingle.h"
+#include "Scenes/Game/State/GameManagerStateContinue.h"
 #include "Scenes/Game/State/GameManagerStateCutin.h"
 #include "Scenes/Game/State/GameManagerStateEnd.h"
 #include "Scenes/Game/State/GameManagerStateMove.h"
@@ -51,6 +53,55 @@ void GameManagerSingle::SetState(EState value) {
 
 bool GameManagerSingle::IsPauseInteractableState() const {
     return !isPause && (state == EState::Move || state == EState::Cutin || state == EState::Skill);
+}
+
+bool GameManagerSingle::CheckContinue() const {
+    return modeProc->CheckContinue(ContinuePercent());
+}
+
+void GameManagerSingle::ShowContinueDialog() {
+    modeProc->ShowContinueDialog();
+}
+
+bool GameManagerSingle::IsVisibleContinueDialog() const {
+    return !parts.uiManager || !parts.uiManager->IsVisibleContinueDialog();
+}
+
+void GameManagerSingle::onButtonContinueYes() {
+    const GameContinueInfo* info = gameParam->ContinueInfo();
+    const std::int64_t price = info ? info->ContinueGem() : 0;
+    // Too few gems: the dialog stays open (the server charges the price; the play never does).
+    const auto user = Common::User::UserManager::Instance().UserData();
+    if (price > 0 && (!user || user->GetTotalFuboGem() < price)) {
+        return;
+    }
+    isContinue = true;
+    if (parts.uiManager) {
+        parts.uiManager->HideContinueDialog();
+    }
+}
+
+void GameManagerSingle::onButtonContinueNo() {
+    if (parts.uiManager) {
+        parts.uiManager->HideContinueDialog();
+    }
+}
+
+void GameManagerSingle::ExecuteContinue() {
+    if (GameCombo* combo = GetGameCombo()) {
+        combo->ResetComboTimer();
+    }
+    const GameContinueInfo* info = gameParam->ContinueInfo();
+    ExecuteRestart(info ? static_cast<float>(info->ContinueTime()) : 0.0f);
+}
+
+void GameManagerSingle::ExecuteRestart(float restartTime) {
+    // No extra time still restarts: a play left in the continue state would never end.
+    if (restartTime > 0) {
+        AddRemainingTime(restartTime, true);
+    }
+    UpdateUITime();
+    SetState(EState::Start);
 }
 
 void GameManagerSingle::onButtonPause() {

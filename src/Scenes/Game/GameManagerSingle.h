@@ -52,6 +52,17 @@ public:
     void SetEndRequestState() override { SetState(EState::FinishRequest); }
     bool IsRestart() const override { return isContinue; }
 
+    // The continue offer: asked of the mode policy, shown by it, answered by the dialog.
+    bool CheckContinue() const;
+    void ShowContinueDialog();
+    // True once the continue dialog has closed.
+    bool IsVisibleContinueDialog() const;
+    void onButtonContinueYes();
+    void onButtonContinueNo();
+    // The bought continue: extra time, then the start state's restart.
+    void ExecuteContinue();
+    void ExecuteRestart(float restartTime);
+
     void onButtonPause();
     void OnButtonPauseClose();
     void onButtonPauseRetire();

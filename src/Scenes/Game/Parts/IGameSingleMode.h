@@ -27,6 +27,10 @@ public:
     virtual void ChangeBlockSizeCallback(Blocks::BlockObject& block) = 0;
     virtual void DeleteBlockListCallback(const Blocks::BlockList& deleteList) = 0;
     virtual void EndFever() = 0;
+    // Whether the continue is offered now (the manager's tuning gives how close to a target
+    // the play must have come), and the mode's way of offering it.
+    virtual bool CheckContinue(std::int32_t continuePercent) = 0;
+    virtual void ShowContinueDialog() = 0;
 };
 
 }  // namespace Zavel::Scenes::Game

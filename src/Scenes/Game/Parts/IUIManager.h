@@ -35,6 +35,10 @@ public:
     virtual engine::Vec3 GetCoinPos() const = 0;
     virtual engine::Vec3 GetMultiCoinPos() const = 0;
     virtual engine::Vec2 GetCenterPos() const = 0;
+    // The continue dialog (a HUD without one never shows it).
+    virtual bool IsVisibleContinueDialog() const { return false; }
+    virtual void HideContinueDialog() {}
+    virtual void UpdateHaveGemContinueDialog(std::int64_t /*haveGem*/) {}
 };
 
 }  // namespace Zavel::Scenes::Game

@@ -1,0 +1,79 @@
+#include "Scenes/Game/State/GameManagerStateContinue.h"
+
+#include "Common/Network/Http/HttpManager.h"
+#include "Common/Network/Http/Protocol/PuzzleContinueGameRequest.h"
+#include "Common/Network/Http/Protocol/PuzzleContinueGameRespone.h"
+#include "Scenes/Game/GameManagerSingle.h"
+#include "Scenes/Game/State/PlayRequestError.h"
+
+namespace Zavel::Scenes::Game {
+
+namespace Protocol = Common::Network::Http::Protocol;
+
+GameManagerStateContinue::GameManagerStateContinue(GameManagerSingle& manager)
+    : GameManagerState(manager), managerSingle(manager) {}
+
+void GameManagerStateContinue::StartState() {
+    if (!managerSingle.CheckContinue()) {
+        state = EState::End;
+        return;
+    }
+    state = EState::Select;
+    if (IGameSound* sound = manager.GameSound()) {
+        sound->PlayBGM(IGameSound::BGM::Continue);
+    }
+    manager.StartTask(coContinue());
+}
+
+engine::Task GameManagerStateContinue::coContinue() {
+    managerSingle.ShowContinueDialog();
+    while (!managerSingle.IsVisibleContinueDialog()) {
+        co_await engine::NextFrame{};
+    }
+    if (managerSingle.IsContinue()) {
+        state = EState::Request;
+        co_return;
+    }
+    co_await engine::WaitSeconds{0.2};
+    state = EState::End;
+}
+
+void GameManagerStateContinue::createRequest() {
+    Common::Network::Http::HttpManager::SendRequest<Protocol::PuzzleContinueGameRequest,
+                                                    Protocol::PuzzleContinueGameRespone>(
+        Protocol::PuzzleContinueGameRequest{},
+        [this](const Protocol::PuzzleContinueGameRespone&) { state = EState::Restart; },
+        PlayRequestOption([this] { state = EState::Error; }));
+}
+
+void GameManagerStateContinue::UpdateState(float) {
+    switch (state) {
+        case EState::Request:
+            state = EState::Wait;
+            createRequest();
+            break;
+        case EState::Restart:
+            state = EState::None;
+            managerSingle.ExecuteContinue();
+            break;
+        case EState::End:
+            managerSingle.SetState(GameManagerSingle::EState::End);
+            if (IGameSound* sound = manager.GameSound()) {
+                sound->StopBGM();
+            }
+            break;
+        case EState::Error:
+            manager.Final(SceneBuildIndex::Title, nullptr);
+            if (IGameSound* sound = manager.GameSound()) {
+                sound->StopBGM();
+            }
+            state = EState::None;
+            break;
+        case EState::Select:
+        case EState::Wait:
+        case EState::None:
+            break;
+    }
+}
+
+}  // namespace Zavel::Scenes::Game

@@ -1,0 +1,24 @@
+#include "Scenes/Game/State/GameManagerStateFinishRequestStagemap.h"
+
+#include <memory>
+
+#include "Common/Network/Http/HttpManager.h"
+#include "Common/Network/Http/Protocol/PuzzleFinishGameResponse.h"
+#include "Scenes/PuzzleResult/PuzzleResultSceneDataPack.h"
+
+namespace Zavel::Scenes::Game {
+
+namespace Protocol = Common::Network::Http::Protocol;
+
+void GameManagerStateFinishRequestStagemap::createRequest(GameManager&) {
+    Common::Network::Http::HttpManager::SendRequest<Protocol::PuzzleFinishGameRequest,
+                                                    Protocol::PuzzleFinishGameResponse>(
+        createFinishRequest(),
+        [this](const Protocol::PuzzleFinishGameResponse& response) {
+            SetNext(SceneBuildIndex::PuzzleResult,
+                    std::make_shared<PuzzleResult::PuzzleResultSceneDataPack>(response, stageData));
+        },
+        createRequestOption());
+}
+
+}  // namespace Zavel::Scenes::Game

@@ -1,0 +1,224 @@
+// Stage-map plays on the server: a start opens one play per player, and its finish, retire
+// and continue are taken once each for that play only, with every reported value checked.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/localserver/test_server.h"
+#include "tools/localserver/handlers/puzzle_play.h"
+#include "tools/localserver/json_fields.h"
+#include "tools/localserver/json_text.h"
+
+namespace localserver::testing {
+namespace {
+
+constexpr const char* kStart =
+    R"({"stagemapId":"stagemap_001","stageId":"stage_001_01","deckNo":1,)"
+    R"("puzzleItemList":["puzzle_item_score"],"supportUserNo":0})";
+
+// A finish the fixtures' bounds allow: 40 erased sizes, so at most 800,000 points and 2,000
+// coins (capped at 9,999).
+std::string Finish(const std::string& score = "12000", const std::string& coin = "30",
+                   const std::string& chests = R"(["chest_001"])",
+                   const std::string& fubo = "chara002") {
+    return R"({"stagemapId":"stagemap_001","stageId":"stage_001_01","score":)" + score +
+           R"(,"bossPoint":0,"coin":)" + coin +
+           R"(,"combo":12,"skill":1,"supportSkill":0,"sceneCardSkill1":0,"sceneCardSkill2":0,)"
+           R"("fever":1,"fuboList":[{"fuboId":"chara001","score":9000,"eraseList":[{"size":3,"qty":10}]},)"
+           R"({"fuboId":")" +
+           fubo +
+           R"(","score":3000,"eraseList":[{"size":5,"qty":2}]}],)"
+           R"("chainList":[{"size":4,"qty":2}],"chestList":)" +
+           chests + "}";
+}
+
+class PuzzlePlayTest : public ::testing::Test {
+protected:
+    static std::optional<std::string> ErrorCode(const Reply& reply) {
+        const Json::JsonObject* error = ObjectAt(reply.Common(), "error");
+        return error != nullptr ? TextAt(*error, "code") : std::nullopt;
+    }
+    static std::int64_t UserValue(const Reply& reply, const char* key) {
+        const Json::JsonObject* data = ObjectAt(reply.Common(), "userData");
+        return data != nullptr ? IntegerAt(*data, key).value_or(-1) : -1;
+    }
+
+    std::unique_ptr<Server> server = StartServer();
+    RawClient client{*server};
+    Device device = client.SignUp();
+};
+
+TEST_F(PuzzlePlayTest, StartAnswersTheStageAndFinishPaysItOnce) {
+    const Reply start = client.Call(device, "puzzle/startGame", kStart);
+    ASSERT_EQ(ErrorCode(start), std::nullopt);
+    EXPECT_EQ(IntegerAt(start.Response(), "continueGem"), 50);
+    EXPECT_EQ(IntegerAt(start.Response(), "continueTime"), 10);
+    const Json::JsonValue* chests = start.Response().Find("chestList");
+    ASSERT_NE(chests, nullptr);
+    ASSERT_NE(chests->As<Json::JsonArray>(), nullptr);
+    EXPECT_EQ(chests->As<Json::JsonArray>()->size(), 2u);
+    const std::int64_t coinsBefore = UserValue(start, "freeFuboCoin");
+
+    const Reply finish = client.Call(device, "puzzle/finishGame", Finish());
+    ASSERT_EQ(ErrorCode(finish), std::nullopt);
+    EXPECT_EQ(IntegerAt(finish.Response(), "score"), 12000);
+    EXPECT_EQ(finish.Response().Find("isClear")->As<bool>() != nullptr &&
+                  *finish.Response().Find("isClear")->As<bool>(),
+              true);
+    EXPECT_EQ(IntegerAt(finish.Response(), "getCoinCount"), 30);
+    EXPECT_EQ(UserValue(finish, "freeFuboCoin"), coinsBefore + 30);
+    const Json::JsonObject* stageData = ObjectAt(finish.Response(), "stageData");
+    ASSERT_NE(stageData, nullptr);
+    EXPECT_EQ(TextAt(*ObjectAt(*stageData, "stageMaster"), "stageId"), "stage_001_01");
+
+    // The same result sent again as a new call (not a re-send of the same bytes) is refused.
+    const Reply again = client.Call(device, "puzzle/finishGame", Finish());
+    EXPECT_EQ(ErrorCode(again), "S3001");
+    EXPECT_EQ(UserValue(again, "freeFuboCoin"), -1);
+
+    // The next start of the stage knows the high score.
+    const Reply next = client.Call(device, "puzzle/startGame", kStart);
+    EXPECT_EQ(IntegerAt(next.Response(), "highScore"), 12000);
+}
+
+TEST_F(PuzzlePlayTest, StartRefusesWhatIsNoPlay) {
+    const struct {
+        const char* name;
+        const char* body;
+    } cases[] = {
+        {"unknown stage",
+         R"({"stagemapId":"stagemap_001","stageId":"stage_009","deckNo":1,"supportUserNo":0})"},
+        {"stage of another map",
+         R"({"stagemapId":"stagemap_002","stageId":"stage_001_01","deckNo":1,"supportUserNo":0})"},
+        {"negative deck",
+         R"({"stagemapId":"stagemap_001","stageId":"stage_001_01","deckNo":-1,"supportUserNo":0})"},
+        {"unknown item",
+         R"({"stagemapId":"stagemap_001","stageId":"stage_001_01","deckNo":1,"puzzleItemList":["gem"]})"},
+        {"item twice", R"({"stagemapId":"stagemap_001","stageId":"stage_001_01","deckNo":1,)"
+                       R"("puzzleItemList":["puzzle_item_time","puzzle_item_time"]})"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ErrorCode(client.Call(device, "puzzle/startGame", c.body)), "S1003") << c.name;
+    }
+    // None of them opened a play.
+    EXPECT_EQ(ErrorCode(client.Call(device, "puzzle/retireGame")), "S3001");
+}
+
+TEST_F(PuzzlePlayTest, FinishRefusesAResultThePlayCannotHave) {
+    const struct {
+        const char* name;
+        std::string body;
+    } cases[] = {
+        {"score above the erasures' bound", Finish("800001")},
+        {"negative score", Finish("-1")},
+        {"coins above the erasures' bound", Finish("12000", "2001")},
+        {"negative coins", Finish("12000", "-5")},
+        {"a chest the play was not given", Finish("12000", "30", R"(["chest_009"])")},
+        {"a chest twice", Finish("12000", "30", R"(["chest_001","chest_001"])")},
+        {"a character outside the play", Finish("12000", "30", "[]", "chara999")},
+        {"a character twice", Finish("12000", "30", "[]", "chara001")},
+        {"another stage",
+         R"({"stagemapId":"stagemap_001","stageId":"stage_001_02","score":0,"coin":0})"},
+    };
+    ASSERT_EQ(ErrorCode(client.Call(device, "puzzle/startGame", kStart)), std::nullopt);
+    for (const auto& c : cases) {
+        const auto code = ErrorCode(client.Call(device, "puzzle/finishGame", c.body));
+        EXPECT_TRUE(code == "S3002" || code == "S1003") << c.name << ": " << code.value_or("none");
+    }
+    // A refusal leaves the play open: the true result is still taken.
+    EXPECT_EQ(ErrorCode(client.Call(device, "puzzle/finishGame", Finish())), std::nullopt);
+}
+
+TEST_F(PuzzlePlayTest, TheResultBoundsHoldAtTheirEdges) {
+    Json::JsonObject play = ReadJsonObject(
+        R"({"charaIds":["chara001","chara002"],"chestIds":["chest_001","chest_002"]})");
+    const Json::JsonObject bounds =
+        ReadJsonObject(R"({"blockScoreMax":100,"coinPerSizeMax":2,"coinMax":9999,"comboMax":50})");
+    const auto body = [](const std::string& fields, const std::string& erase) {
+        return ReadJsonObject(R"({"fuboList":[{"fuboId":"chara001","score":1,"eraseList":)" +
+                              erase + "}]," + fields + "}");
+    };
+    const struct {
+        const char* name;
+        std::string fields;
+        std::string erase;
+        bool accepted;
+    } cases[] = {
+        {"score at the bound", R"("score":1000)", R"([{"size":5,"qty":2}])", true},
+        {"score one above", R"("score":1001)", R"([{"size":5,"qty":2}])", false},
+        {"coins at the bound", R"("coin":20)", R"([{"size":5,"qty":2}])", true},
+        {"coins one above", R"("coin":21)", R"([{"size":5,"qty":2}])", false},
+        {"coins above 9,999 however much was erased", R"("coin":10000)",
+         R"([{"size":100,"qty":1000}])", false},
+        {"combo at the cap", R"("combo":50)", "[]", true},
+        {"combo above the cap", R"("combo":51)", "[]", false},
+        {"no erasure, no score", R"("score":1)", "[]", false},
+        {"a huge quantity cannot wrap the bound", R"("score":9223372036854775807)",
+         R"([{"size":2,"qty":9223372036854775807}])", true},
+        {"negative quantity", R"("score":0)", R"([{"size":5,"qty":-2}])", false},
+        {"size 0", R"("score":0)", R"([{"size":0,"qty":2}])", false},
+        {"negative fever", R"("fever":-1)", "[]", false},
+        {"boss points above the bound", R"("bossPoint":1001)", R"([{"size":5,"qty":2}])", false},
+        {"both chests once", R"("chestList":["chest_002","chest_001"])", "[]", true},
+    };
+    for (const auto& c : cases) {
+        const auto refusal = CheckPuzzleResult(body(c.fields, c.erase), play, bounds);
+        EXPECT_EQ(!refusal.has_value(), c.accepted) << c.name << ": " << refusal.value_or("");
+    }
+}
+
+TEST_F(PuzzlePlayTest, RetireEndsThePlaySoNothingFollowsIt) {
+    ASSERT_EQ(ErrorCode(client.Call(device, "puzzle/startGame", kStart)), std::nullopt);
+    EXPECT_EQ(ErrorCode(client.Call(device, "puzzle/retireGame")), std::nullopt);
+    EXPECT_EQ(ErrorCode(client.Call(device, "puzzle/finishGame", Finish())), "S3001");
+    EXPECT_EQ(ErrorCode(client.Call(device, "puzzle/continueGame")), "S3001");
+    EXPECT_EQ(ErrorCode(client.Call(device, "puzzle/retireGame")), "S3001");
+}
+
+TEST_F(PuzzlePlayTest, ContinueChargesTheStagePriceOncePerPlay) {
+    ASSERT_EQ(ErrorCode(client.Call(device, "puzzle/startGame", kStart)), std::nullopt);
+    const Reply first = client.Call(device, "puzzle/continueGame");
+    ASSERT_EQ(ErrorCode(first), std::nullopt);
+    // The new player's 50 free gems pay the stage's price of 50.
+    EXPECT_EQ(UserValue(first, "freeFuboGem"), 0);
+    EXPECT_EQ(ErrorCode(client.Call(device, "puzzle/continueGame")), "S1003");
+    // The continued play still finishes.
+    EXPECT_EQ(ErrorCode(client.Call(device, "puzzle/finishGame", Finish())), std::nullopt);
+
+    // The next play's continue finds the balance short and charges nothing.
+    ASSERT_EQ(ErrorCode(client.Call(device, "puzzle/startGame", kStart)), std::nullopt);
+    const Reply poor = client.Call(device, "puzzle/continueGame");
+    EXPECT_EQ(ErrorCode(poor), "S3003");
+    const Reply finish = client.Call(device, "puzzle/finishGame", Finish());
+    EXPECT_EQ(ErrorCode(finish), std::nullopt);
+    EXPECT_EQ(UserValue(finish, "freeFuboGem"), 0);
+}
+
+TEST_F(PuzzlePlayTest, TheStageMapShowsTheClearsAndTheNextStage) {
+    const auto current = [&] {
+        const Reply map = client.Call(device, "stageMap/info", R"({"stagemapId":"stagemap_001"})");
+        EXPECT_EQ(ErrorCode(map), std::nullopt);
+        return TextAt(map.Response(), "currentStageId").value_or("");
+    };
+    EXPECT_EQ(current(), "stage_001_01");
+    ASSERT_EQ(ErrorCode(client.Call(device, "puzzle/startGame", kStart)), std::nullopt);
+    // Below the stage's clear score of 10,000: played, not cleared.
+    ASSERT_EQ(ErrorCode(client.Call(device, "puzzle/finishGame", Finish("9999"))), std::nullopt);
+    EXPECT_EQ(current(), "stage_001_01");
+    ASSERT_EQ(ErrorCode(client.Call(device, "puzzle/startGame", kStart)), std::nullopt);
+    ASSERT_EQ(ErrorCode(client.Call(device, "puzzle/finishGame", Finish("10000"))), std::nullopt);
+    EXPECT_EQ(current(), "stage_001_02");
+    EXPECT_EQ(ErrorCode(client.Call(device, "stageMap/info", R"({"stagemapId":"stagemap_404"})")),
+              "S1003");
+}
+
+TEST_F(PuzzlePlayTest, APlayIsThePlayersOwn) {
+    ASSERT_EQ(ErrorCode(client.Call(device, "puzzle/startGame", kStart)), std::nullopt);
+    Device other = client.SignUp();
+    EXPECT_EQ(ErrorCode(client.Call(other, "puzzle/finishGame", Finish())), "S3001");
+    EXPECT_EQ(ErrorCode(client.Call(other, "puzzle/continueGame")), "S3001");
+    EXPECT_EQ(ErrorCode(client.Call(device, "puzzle/finishGame", Finish())), std::nullopt);
+}
+
+}  // namespace
+}  // namespace localserver::testing

@@ -1,0 +1,107 @@
+// "puzzle/finishGame": the open play's result. Every reported value is held against the play
+// the server opened before anything is counted; an accepted finish ends the play, pays its
+// coins and experience, and keeps the stage's clear and high score.
+#include <algorithm>
+
+#include "tools/localserver/handler_registry.h"
+#include "tools/localserver/handlers/puzzle_play.h"
+
+namespace localserver {
+namespace {
+
+Json::JsonArray PartyMembers(const Json::JsonObject& fixtures) {
+    Json::JsonArray members;
+    const Json::JsonObject* answer = ObjectAt(fixtures, "startAnswer");
+    const Json::JsonArray* fubos = answer != nullptr ? ArrayAt(*answer, "fuboList") : nullptr;
+    if (fubos == nullptr) {
+        return members;
+    }
+    for (const Json::JsonValue& value : *fubos) {
+        if (const Json::JsonObject* fubo = value.As<Json::JsonObject>()) {
+            Json::JsonObject member;
+            Put(member, "charaCardId", Text(TextAt(*fubo, "fuboId").value_or("")));
+            Put(member, "frameType", Text(TextAt(*fubo, "frameType").value_or("rank_low")));
+            members.push_back(Object(std::move(member)));
+        }
+    }
+    return members;
+}
+
+bool Contains(const Json::JsonObject* list, std::string_view key) {
+    return list != nullptr && list->Find(key) != nullptr;
+}
+
+void PuzzleFinishGame(Call& call) {
+    Player& player = *call.player;
+    const Json::JsonObject* open = OpenPuzzlePlay(player);
+    if (open == nullptr) {
+        call.Fail("puzzlePlayClosed");
+        return;
+    }
+    const std::string stagemapId = TextAt(*open, "stagemapId").value_or("");
+    const std::string stageId = TextAt(*open, "stageId").value_or("");
+    const Json::JsonObject* stage = PuzzleStage(call.fixtures, stagemapId, stageId);
+    const Json::JsonObject* bounds = ObjectAt(call.fixtures.puzzle, "resultBounds");
+    if (stage == nullptr || bounds == nullptr ||
+        TextAt(call.body, "stagemapId").value_or("") != stagemapId ||
+        TextAt(call.body, "stageId").value_or("") != stageId) {
+        call.Fail("badRequest");
+        return;
+    }
+    if (CheckPuzzleResult(call.body, *open, *bounds)) {
+        call.Fail("puzzleResultRefused");
+        return;
+    }
+    ClosePuzzlePlay(player);
+
+    const std::int64_t score = IntegerAt(call.body, "score").value_or(0);
+    const std::int64_t coin = IntegerAt(call.body, "coin").value_or(0);
+    const std::int64_t exp = IntegerAt(*stage, "playerExp").value_or(0);
+    const bool isClear = score >= IntegerAt(*stage, "clearScore").value_or(0);
+    Json::JsonObject cleared =
+        PuzzleStagesCleared(player) ? *PuzzleStagesCleared(player) : Json::JsonObject{};
+    const bool wasCleared = Contains(&cleared, stageId);
+    if (isClear && !wasCleared) {
+        Put(cleared, stageId, Flag(true));
+        Put(player.belongings, "puzzleStagesCleared", Object(cleared));
+    }
+    Json::JsonObject highScores = ObjectAt(player.belongings, "puzzleHighScores")
+                                      ? *ObjectAt(player.belongings, "puzzleHighScores")
+                                      : Json::JsonObject{};
+    const std::int64_t highScore = IntegerAt(highScores, stageId).value_or(0);
+    const bool isNewRecord = score > highScore;
+    if (isNewRecord) {
+        Put(highScores, stageId, Integer(score));
+        Put(player.belongings, "puzzleHighScores", Object(highScores));
+    }
+    // Coins beyond the wallet's maximum are not paid out.
+    const std::int64_t room =
+        player.maxFuboCoin > 0
+            ? std::max<std::int64_t>(player.maxFuboCoin - player.freeFuboCoin - player.paidFuboCoin,
+                                     0)
+            : coin;
+    player.freeFuboCoin += std::min(coin, room);
+    player.nowExp += exp;
+
+    Put(call.response, "stagemapId", Text(stagemapId));
+    Put(call.response, "stagemapName", Text(TextAt(*stage, "stagemapName").value_or("")));
+    Put(call.response, "stageData",
+        Object(PuzzleStageData(*stage, isClear || wasCleared, isClear && !wasCleared)));
+    Put(call.response, "isClear", Flag(isClear));
+    Put(call.response, "score", Integer(score));
+    Put(call.response, "scoreBonus", Integer(0));
+    Put(call.response, "highScore", Integer(std::max(score, highScore)));
+    Put(call.response, "isNewRecord", Flag(isNewRecord));
+    Put(call.response, "isNewPlayerHighScore", Flag(isNewRecord));
+    Put(call.response, "isNewCharaCardHighScore", Flag(isNewRecord));
+    Put(call.response, "getCoinCount", Integer(coin));
+    Put(call.response, "getPlayerExp", Integer(exp));
+    Put(call.response, "partyMemberList", Json::JsonValue(PartyMembers(call.fixtures.puzzle)));
+    Put(call.response, "playerLevel", Integer(player.level));
+    Put(call.response, "challengeBonusRate", Integer(0));
+}
+
+const RegisterHandler registered("puzzle/finishGame", Session::Needed, &PuzzleFinishGame);
+
+}  // namespace
+}  // namespace localserver

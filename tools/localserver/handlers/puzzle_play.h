@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "tools/localserver/call.h"
+#include "tools/localserver/json_fields.h"
+
+namespace localserver {
+
+// An array member of the object; none when absent or of another kind.
+const Json::JsonArray* ArrayAt(const Json::JsonObject& object, std::string_view key);
+
+// A player's open stage-map play: what "puzzle/startGame" recorded (stage, deck, items, the
+// characters and chests the play was given, whether its continue was taken), kept in the
+// player's belongings so that it is in the players database with the rest of the call.
+const Json::JsonObject* OpenPuzzlePlay(const Player& player);
+void SetOpenPuzzlePlay(Player& player, Json::JsonObject play);
+void ClosePuzzlePlay(Player& player);
+
+// The stage of the fixtures by its map and stage id; none for a stage there is not.
+const Json::JsonObject* PuzzleStage(const Fixtures& fixtures, std::string_view stagemapId,
+                                    std::string_view stageId);
+
+// The client's StageData record of a fixture stage.
+Json::JsonObject PuzzleStageData(const Json::JsonObject& stage, bool isCleared, bool isNewClear);
+// The stages the player has cleared, by stage id.
+const Json::JsonObject* PuzzleStagesCleared(const Player& player);
+
+// Why a reported finish cannot be true of the open play, or none when it can: the characters
+// and chests must be the play's, each chest once, and score, coins and combo within what the
+// reported erasures allow under `resultBounds` of the fixtures.
+std::optional<std::string> CheckPuzzleResult(const Json::JsonObject& body,
+                                             const Json::JsonObject& play,
+                                             const Json::JsonObject& bounds);
+
+}  // namespace localserver

@@ -1,0 +1,45 @@
+// "stageMap/info": a stage map of content/server/puzzle.json with the player's clears; the
+// current stage is the first one not cleared yet (the last when all are).
+#include "tools/localserver/handler_registry.h"
+#include "tools/localserver/handlers/puzzle_play.h"
+
+namespace localserver {
+namespace {
+
+void StageMapInfo(Call& call) {
+    const std::string stagemapId = TextAt(call.body, "stagemapId").value_or("");
+    const Json::JsonArray* stages = ArrayAt(call.fixtures.puzzle, "stages");
+    const Json::JsonObject* cleared = PuzzleStagesCleared(*call.player);
+    Json::JsonArray stageDataList;
+    std::string stagemapName;
+    std::string firstOpenStageId;
+    std::string lastStageId;
+    for (const Json::JsonValue& value : stages != nullptr ? *stages : Json::JsonArray{}) {
+        const Json::JsonObject* stage = value.As<Json::JsonObject>();
+        if (stage == nullptr || TextAt(*stage, "stagemapId") != stagemapId) {
+            continue;
+        }
+        const std::string stageId = TextAt(*stage, "stageId").value_or("");
+        const bool isCleared = cleared != nullptr && cleared->Find(stageId) != nullptr;
+        if (firstOpenStageId.empty() && !isCleared) {
+            firstOpenStageId = stageId;
+        }
+        lastStageId = stageId;
+        stagemapName = TextAt(*stage, "stagemapName").value_or("");
+        stageDataList.push_back(Object(PuzzleStageData(*stage, isCleared, false)));
+    }
+    if (stageDataList.empty()) {
+        call.Fail("badRequest");
+        return;
+    }
+    Put(call.response, "stageMapId", Text(stagemapId));
+    Put(call.response, "stageMapNameMsgId", Text(stagemapName));
+    Put(call.response, "currentStageId",
+        Text(firstOpenStageId.empty() ? lastStageId : firstOpenStageId));
+    Put(call.response, "stageDataList", Json::JsonValue(std::move(stageDataList)));
+}
+
+const RegisterHandler registered("stageMap/info", Session::Needed, &StageMapInfo);
+
+}  // namespace
+}  // namespace localserver
