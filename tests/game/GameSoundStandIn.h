@@ -32,6 +32,9 @@ public:
                         (center ? " center" : ""));
     }
     void ResetChainSe() override {}
+    void PlaySE(GameSound::SE se) override {
+        trace.push_back("sound.PlaySE " + std::to_string(static_cast<int>(se)));
+    }
 
 private:
     std::vector<std::string>& trace;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Scenes/Game/GameMission.h"
 #include "Scenes/Game/Parts/IUIManager.h"
 
 namespace Zavel::Scenes::Game {
@@ -34,6 +35,20 @@ public:
     void InitMissionClearTarget(const GameParam&) override {
         trace.push_back("ui.InitMissionClearTarget");
     }
+    void SetMissionProgress(const GameMission* mainMission,
+                            const std::vector<std::shared_ptr<GameMission>>& subMissions) override {
+        std::string row = "ui.SetMissionProgress";
+        if (mainMission) {
+            row += " " + std::to_string(mainMission->VisibleProgress()) + "/" +
+                   std::to_string(mainMission->Norm());
+        }
+        for (const auto& sub : subMissions) {
+            row += " " + std::to_string(sub->VisibleProgress()) + "/" + std::to_string(sub->Norm());
+        }
+        trace.push_back(row);
+    }
+    void ClearGameMission() override { trace.push_back("ui.ClearGameMission"); }
+    void FailGameMission() override { trace.push_back("ui.FailGameMission"); }
     void SetPauseInteractable(bool interactable) override { pauseInteractable = interactable; }
     void SetAfter(bool isAfter) override {
         after = isAfter;

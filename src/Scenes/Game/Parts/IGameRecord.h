@@ -5,6 +5,7 @@
 namespace Zavel::Scenes::Game {
 
 class GameCharaInfo;
+class GameRecord;
 
 namespace Blocks {
 class BlockList;
@@ -19,6 +20,8 @@ public:
     virtual void StartFever() = 0;
     // An explosion chain of that many rounds has finished.
     virtual void UpdateRensaNum(int rensaNum) = 0;
+    // The counts so far; the missions read them every frame.
+    virtual const GameRecord& PlayRecord() const = 0;
 };
 
 }  // namespace Zavel::Scenes::Game

@@ -2,11 +2,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "engine/core/math.h"
 
 namespace Zavel::Scenes::Game {
 
+class GameMission;
 class GameParam;
 
 // What the game manager asks of the play's HUD.
@@ -26,6 +29,13 @@ public:
     virtual void SetFeverScore(std::int64_t score) = 0;
     virtual void SetPlayEndCountDown(bool visible) = 0;
     virtual void InitMissionClearTarget(const GameParam& gameParam) = 0;
+    // The missions' progress; the main mission is none in a play without missions.
+    virtual void SetMissionProgress(
+        const GameMission* mainMission,
+        const std::vector<std::shared_ptr<GameMission>>& subMissions) = 0;
+    // The clear challenge was met (its animation and circle show) or lost again.
+    virtual void ClearGameMission() = 0;
+    virtual void FailGameMission() = 0;
     virtual void SetPauseInteractable(bool interactable) = 0;
     virtual void HidePauseDialog() = 0;
     virtual void SetAfter(bool isAfter) = 0;
