@@ -33,6 +33,10 @@ public:
         trace.push_back("record.UpdateRensaNum " + std::to_string(rensaNum));
         counts.UpdateRensaNum(rensaNum);
     }
+    void BossGaugeProc(std::int64_t gauge) override {
+        trace.push_back("record.BossGaugeProc " + std::to_string(gauge));
+        counts.BossGaugeProc(gauge);
+    }
     const GameRecord& PlayRecord() const override { return counts; }
 
     GameRecord counts;

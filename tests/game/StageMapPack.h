@@ -41,10 +41,11 @@ inline Common::Network::Http::Protocol::Data::StageData MissionStage(
     return stage;
 }
 
-// A stage-map play of the stage with two characters (the first with a skill).
+// A stage-map play of the stage with two characters (the first with a skill); `answer` adds
+// fields of the start answer (high scores, bonus rates), each followed by a comma.
 inline std::shared_ptr<ToGameSceneDataPack> StageMapPack(
-    Common::Network::Http::Protocol::Data::StageData stage) {
-    const std::string answer = R"({
+    Common::Network::Http::Protocol::Data::StageData stage, const std::string& fields = {}) {
+    const std::string answer = "{" + fields + R"(
         "fuboList": [{"fuboId": "chara001", "score": 100, "skillRank": 3},
                      {"fuboId": "chara002", "score": 200, "skillRank": 1}],
         "mainFuboSkill": {"charaCardId": "chara001", "cardRank": 3, "cost": 12,

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Scenes/Game/GameMission.h"
 #include "Scenes/Game/Parts/IUIManager.h"
+#include "Scenes/Game/UI/ContinueDialogParam.h"
 
 namespace Zavel::Scenes::Game {
 
@@ -49,6 +51,28 @@ public:
     }
     void ClearGameMission() override { trace.push_back("ui.ClearGameMission"); }
     void FailGameMission() override { trace.push_back("ui.FailGameMission"); }
+    void SetButtonAction(const GameButtonActions& value) override {
+        trace.push_back("ui.SetButtonAction");
+        actions = value;
+    }
+    void SetButtonActionCharaPuzzle(const GameButtonActions& value) override {
+        trace.push_back("ui.SetButtonActionCharaPuzzle");
+        actions = value;
+    }
+    void ShowPauseDialog(const GameMission* mainMission,
+                         const std::vector<std::shared_ptr<GameMission>>& subMissions,
+                         std::int64_t value) override {
+        trace.push_back("ui.ShowPauseDialog " + std::to_string(subMissions.size()) + " " +
+                        std::to_string(value) + (mainMission ? "" : " no main"));
+    }
+    void ShowPauseDialogCharaPuzzle(std::int64_t value) override {
+        trace.push_back("ui.ShowPauseDialogCharaPuzzle " + std::to_string(value));
+    }
+    void ShowContinueDialog(const UI::ContinueDialogParam& param) override {
+        trace.push_back("ui.ShowContinueDialog " +
+                        std::to_string(static_cast<int>(param.conditionType)));
+        continueDialog = param;
+    }
     void SetPauseInteractable(bool interactable) override { pauseInteractable = interactable; }
     void SetAfter(bool isAfter) override {
         after = isAfter;
@@ -72,6 +96,8 @@ public:
     bool skill = false;
     std::int64_t score = -1;
     std::int64_t feverScore = -1;
+    GameButtonActions actions;
+    std::optional<UI::ContinueDialogParam> continueDialog;
 
 private:
     std::vector<std::string>& trace;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "Scenes/Game/IGameScoreRecord.h"
 
 namespace Zavel::Scenes::Game {
@@ -20,6 +22,8 @@ public:
     virtual void StartFever() = 0;
     // An explosion chain of that many rounds has finished.
     virtual void UpdateRensaNum(int rensaNum) = 0;
+    // A boss block's points: the boss gauge grows by them.
+    virtual void BossGaugeProc(std::int64_t gauge) = 0;
     // The counts so far; the missions read them every frame.
     virtual const GameRecord& PlayRecord() const = 0;
 };

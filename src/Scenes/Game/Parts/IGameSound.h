@@ -33,6 +33,7 @@ public:
     virtual void PlayChainSE(int chainNum, bool center) = 0;
     virtual void ResetChainSe() = 0;
     virtual void PlaySE(GameSound::SE se) = 0;
+    virtual void PlayCharaVoice(int charaIndex, GameSound::VoiceType voiceType) = 0;
 };
 
 }  // namespace Zavel::Scenes::Game

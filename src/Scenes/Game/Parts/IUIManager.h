@@ -5,12 +5,16 @@
 #include <memory>
 #include <vector>
 
+#include "Scenes/Game/Parts/GameButtonActions.h"
 #include "engine/core/math.h"
 
 namespace Zavel::Scenes::Game {
 
 class GameMission;
 class GameParam;
+namespace UI {
+struct ContinueDialogParam;
+}
 
 // What the game manager asks of the play's HUD.
 class IUIManager {
@@ -36,6 +40,14 @@ public:
     // The clear challenge was met (its animation and circle show) or lost again.
     virtual void ClearGameMission() = 0;
     virtual void FailGameMission() = 0;
+    // The buttons' actions: the stage map's and tutorial's HUD, or the character stage's.
+    virtual void SetButtonAction(const GameButtonActions& actions) = 0;
+    virtual void SetButtonActionCharaPuzzle(const GameButtonActions& actions) = 0;
+    virtual void ShowPauseDialog(const GameMission* mainMission,
+                                 const std::vector<std::shared_ptr<GameMission>>& subMissions,
+                                 std::int64_t score) = 0;
+    virtual void ShowPauseDialogCharaPuzzle(std::int64_t score) = 0;
+    virtual void ShowContinueDialog(const UI::ContinueDialogParam& param) = 0;
     virtual void SetPauseInteractable(bool interactable) = 0;
     virtual void HidePauseDialog() = 0;
     virtual void SetAfter(bool isAfter) = 0;
