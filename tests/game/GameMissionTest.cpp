@@ -136,6 +136,22 @@ TEST_F(GameMissionTest, AnEarlierWonStarShowsFullAndHoldsBackTheStarSoundOfLater
     EXPECT_FLOAT_EQ(Manager()->GetGameTimer().MissionSuccessTime(), 0.0f);
 }
 
+TEST_F(GameMissionTest, AClearChallengeMetCanBeLostAgain) {
+    // Met while no skill is used: from the first frame, until the first skill.
+    Play({{Condition::skill_dont_use, ""}});
+    ASSERT_NE(mode, nullptr);
+    EXPECT_EQ(Reports(), (std::vector<std::string>{"ui.ClearGameMission", "sound.PlaySE 17"}))
+        << "met by the set-up's own update";
+    ASSERT_TRUE(StepUntilMove());
+    h.StepFrames(30, kDt);
+    trace.clear();
+    record.counts.StartMainSkill();
+    h.StepFrames(1, kDt);
+    EXPECT_EQ(Reports(), std::vector<std::string>{"ui.FailGameMission"});
+    EXPECT_EQ(mode->GetResult(), GameManager::EResult::Failed);
+    EXPECT_TRUE(mode->missions.MainMission()->IsVisibleSuccess()) << "the shown progress stays";
+}
+
 TEST_F(GameMissionTest, AContinueIsOfferedForAChallengeWithinThePercentOfItsTarget) {
     GameManagerSingle& manager = Play({{Condition::score, "100"}});
     auto make = [](Condition condition) {
