@@ -16,10 +16,14 @@ public:
     void InitDestPos(engine::Vec3 pos) override { destPos = pos; }
     void UpdateState(float) override { trace.push_back("coins.UpdateState"); }
     void SetPause(bool pause) override { trace.push_back(pause ? "coins.Pause" : "coins.Resume"); }
-    int CoinNum() const override { return 0; }
+    void AddCoin(const Blocks::BlockObject&, bool isBonusGame) override {
+        trace.push_back(isBonusGame ? "coins.AddCoin bonus" : "coins.AddCoin");
+    }
+    int CoinNum() const override { return coinNum; }
     int VisibleCoinNum() const override { return 0; }
 
     engine::Vec3 destPos{-1, -1, -1};
+    int coinNum = 0;
 
 private:
     std::vector<std::string>& trace;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "Scenes/Game/GameFeverParam.h"
 #include "Scenes/Game/GameManager.h"
 #include "Scenes/Game/GameScoreManager.h"
+#include "Scenes/Game/PlaySeed.h"
 #include "engine/physics/point_effector_2d.h"
 #include "engine/storage/app_paths.h"
 #include "tests/game/GameCoinManagerStandIn.h"
@@ -33,8 +35,11 @@ template <class M>
 class GameManagerFixture : public GameSceneFixture {
 protected:
     static constexpr float kDt = 1.0f / 60.0f;
+    static constexpr std::uint64_t kSeed = 20261227;
 
     GameManagerFixture() {
+        // Without a seed the play draws from the clock's, and a board could lack a chain.
+        PlaySeed::Set(kSeed);
         managerParam.comboMax = 99;
         managerParam.comboLimitTime = {5};
         managerParam.forceMagnitude = -3;

@@ -47,18 +47,24 @@ public:
         trace.push_back("mode.DeleteBlockListCallback");
     }
     void EndFever() override { trace.push_back("mode.EndFever"); }
+    void SetButtonAction(const GameButtonActions&) override {
+        trace.push_back("mode.SetButtonAction");
+    }
     bool CheckContinue(std::int32_t continuePercent) override {
         trace.push_back("mode.CheckContinue " + std::to_string(continuePercent));
         return offerContinue;
     }
     void ShowContinueDialog() override { trace.push_back("mode.ShowContinueDialog"); }
+    PuzzleType getPuzzleType() const override { return PuzzleType::stagemap; }
+    std::string getStagemapNameMsgId() const override { return {}; }
+    std::string getStageNameMsgId() const override { return {}; }
 
     GameManager::EResult result = GameManager::EResult::Success;
     // The real continue state in place of the recording one, and whether it is offered.
     bool realContinue = false;
     bool offerContinue = false;
 
-private:
+    // A request state that only notes that it started.
     class Recording : public GameManagerState {
     public:
         Recording(GameManager& manager, std::vector<std::string>& trace, std::string name)
@@ -70,6 +76,7 @@ private:
         std::string name;
     };
 
+private:
     std::vector<std::string>& trace;
     GameManagerSingle* manager = nullptr;
 };

@@ -32,6 +32,13 @@ public:
                         (center ? " center" : ""));
     }
     void ResetChainSe() override {}
+    void PlayCharaVoice(int charaIndex, GameSound::VoiceType voiceType) override {
+        trace.push_back("sound.PlayCharaVoice " + std::to_string(charaIndex) + " " +
+                        std::to_string(static_cast<int>(voiceType)));
+    }
+    void PlaySE(GameSound::SE se) override {
+        trace.push_back("sound.PlaySE " + std::to_string(static_cast<int>(se)));
+    }
 
 private:
     std::vector<std::string>& trace;

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "Scenes/Game/GameMission.h"
 #include "Scenes/Game/Parts/IUIManager.h"
+#include "Scenes/Game/UI/Continue/ContinueDialogParam.h"
 
 namespace Zavel::Scenes::Game {
 
@@ -33,6 +36,43 @@ public:
     void SetPlayEndCountDown(bool visible) override { endCountDown = visible; }
     void InitMissionClearTarget(const GameParam&) override {
         trace.push_back("ui.InitMissionClearTarget");
+    }
+    void SetMissionProgress(const GameMission* mainMission,
+                            const std::vector<std::shared_ptr<GameMission>>& subMissions) override {
+        std::string row = "ui.SetMissionProgress";
+        if (mainMission) {
+            row += " " + std::to_string(mainMission->VisibleProgress()) + "/" +
+                   std::to_string(mainMission->Norm());
+        }
+        for (const auto& sub : subMissions) {
+            row += " " + std::to_string(sub->VisibleProgress()) + "/" + std::to_string(sub->Norm());
+        }
+        trace.push_back(row);
+    }
+    void ClearGameMission() override { trace.push_back("ui.ClearGameMission"); }
+    void FailGameMission() override { trace.push_back("ui.FailGameMission"); }
+    void SetButtonAction(const GameButtonActions& value) override {
+        trace.push_back("ui.SetButtonAction");
+        actions = value;
+    }
+    void SetButtonActionCharaPuzzle(const GameButtonActions& value) override {
+        trace.push_back("ui.SetButtonActionCharaPuzzle");
+        actions = value;
+    }
+    void ShowPauseDialog(const GameMission* mainMission,
+                         const std::vector<std::shared_ptr<GameMission>>& subMissions,
+                         std::int64_t value) override {
+        trace.push_back("ui.ShowPauseDialog " + std::to_string(subMissions.size()) + " " +
+                        std::to_string(value) + (mainMission ? "" : " no main"));
+    }
+    void ShowPauseDialogCharaPuzzle(std::int64_t value) override {
+        trace.push_back("ui.ShowPauseDialogCharaPuzzle " + std::to_string(value));
+    }
+    void ShowContinueDialog(const UI::Continue::ContinueDialogParam& param) override {
+        trace.push_back("ui.ShowContinueDialog " +
+                        std::to_string(static_cast<int>(param.GetConditionType())));
+        continueParam = param;
+        continueDialog = true;
     }
     void SetPauseInteractable(bool interactable) override { pauseInteractable = interactable; }
     void SetAfter(bool isAfter) override {
@@ -63,6 +103,8 @@ public:
     std::int64_t score = -1;
     std::int64_t feverScore = -1;
     bool continueDialog = false;
+    GameButtonActions actions;
+    std::optional<UI::Continue::ContinueDialogParam> continueParam;
 
 private:
     std::vector<std::string>& trace;

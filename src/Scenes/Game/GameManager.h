@@ -166,6 +166,7 @@ public:
     bool IsFever() const { return gameFever && gameFever->IsFever(); }
     GameCombo* GetGameCombo() const { return gameCombo.get(); }
     const GameTimer& GetGameTimer() const { return gameTimer; }
+    GameTimer& GetGameTimer() { return gameTimer; }
     EResult Result() const { return result; }
     bool IsPause() const { return isPause; }
     GameParam::EMode GameMode() const { return gameParam->GameMode(); }

@@ -6,6 +6,7 @@
 
 #include "Common/Resource/AssetBundle/Loader/IdLoader/CardPictureIdLoaders.h"
 #include "Scenes/Game/CharaCardBGMParam.h"
+#include "Scenes/Game/GameMission.h"
 #include "Scenes/Game/PropItem/AbilityParamUtility.h"
 #include "Scenes/Game/PropItem/GameAbilityParams.h"
 
@@ -285,11 +286,20 @@ GameParam GameSceneSetup::CreateGameParam(const ToGameSceneDataPack& pack,
         abilities->SetAbility(index + 1, props[i].SubAbilityType, props[i].SubAbilityParam);
     }
 
+    // Every challenge but the clear one may show an earlier play's win at once.
+    std::vector<GameParam::GameMissionPtr> missions;
+    if (const auto& stage = pack.StageData(); stage && stage->challengeList) {
+        for (const auto& challenge : *stage->challengeList) {
+            missions.push_back(std::make_shared<GameMission>());
+            missions.back()->Init(challenge, missions.size() > 1);
+        }
+    }
+
     GameParam param;
     param.Init(static_cast<float>(pack.PuzzleSecond()), std::move(stageInfo), std::move(chests),
-               std::move(continueInfo), std::move(abilities), itemInfo, std::move(music), {},
-               CreateGameCharaParams(sceneData), {}, std::move(propParam), nullptr, nullptr,
-               std::move(blockTextureManager));
+               std::move(continueInfo), std::move(abilities), itemInfo, std::move(music),
+               std::move(missions), CreateGameCharaParams(sceneData), {}, std::move(propParam),
+               nullptr, nullptr, std::move(blockTextureManager));
     return param;
 }
 

@@ -6,6 +6,10 @@
 
 namespace Zavel::Scenes::Game {
 
+namespace Blocks {
+class BlockObject;
+}
+
 // What the game manager asks of the play's flying coins.
 class IGameCoinManager {
 public:
@@ -15,6 +19,8 @@ public:
     virtual void InitDestPos(engine::Vec3 pos) = 0;
     virtual void UpdateState(float dt) = 0;
     virtual void SetPause(bool pause) = 0;
+    // A deleted block's coins set off (none in a bonus game's own count).
+    virtual void AddCoin(const Blocks::BlockObject& block, bool isBonusGame) = 0;
     virtual int CoinNum() const = 0;
     virtual int VisibleCoinNum() const = 0;
 };

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstdint>
+
 #include "Scenes/Game/IGameScoreRecord.h"
 
 namespace Zavel::Scenes::Game {
 
 class GameCharaInfo;
+class GameRecord;
 
 namespace Blocks {
 class BlockList;
@@ -19,6 +22,10 @@ public:
     virtual void StartFever() = 0;
     // An explosion chain of that many rounds has finished.
     virtual void UpdateRensaNum(int rensaNum) = 0;
+    // A boss block's points: the boss gauge grows by them.
+    virtual void BossGaugeProc(std::int64_t gauge) = 0;
+    // The counts so far; the missions read them every frame.
+    virtual const GameRecord& PlayRecord() const = 0;
 };
 
 }  // namespace Zavel::Scenes::Game

@@ -3,7 +3,10 @@
 #include <cstdint>
 #include <memory>
 
+#include <string>
+
 #include "Scenes/Game/GameManager.h"
+#include "Scenes/Game/Parts/GameButtonActions.h"
 
 namespace Zavel::Scenes::Game {
 
@@ -13,7 +16,11 @@ class GameManagerSingle;
 class IGameSingleMode {
 public:
     virtual ~IGameSingleMode() = default;
+    // Which finish request a play makes.
+    enum class PuzzleType { stagemap = 0, stagechara = 1 };
+
     virtual void Init(GameManagerSingle& manager, const GameParam& gameParam) = 0;
+    virtual void SetButtonAction(const GameButtonActions& actions) = 0;
     // The states that differ by mode; every mode supplies all three.
     virtual std::unique_ptr<GameManagerState> CreateStateContinueRequest() = 0;
     virtual std::unique_ptr<GameManagerState> CreateStateRetireRequest() = 0;
@@ -27,10 +34,12 @@ public:
     virtual void ChangeBlockSizeCallback(Blocks::BlockObject& block) = 0;
     virtual void DeleteBlockListCallback(const Blocks::BlockList& deleteList) = 0;
     virtual void EndFever() = 0;
-    // Whether the continue is offered now (the manager's tuning gives how close to a target
-    // the play must have come), and the mode's way of offering it.
+    // At time-up: whether a continue is offered (and why, for the dialog), then the dialog.
     virtual bool CheckContinue(std::int32_t continuePercent) = 0;
     virtual void ShowContinueDialog() = 0;
+    virtual PuzzleType getPuzzleType() const = 0;
+    virtual std::string getStagemapNameMsgId() const = 0;
+    virtual std::string getStageNameMsgId() const = 0;
 };
 
 }  // namespace Zavel::Scenes::Game

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Scenes/Game/GameSound.h"
+
 namespace Zavel::Common::Network::Http::Protocol::Data {
 struct StageData;
 }
@@ -30,6 +32,8 @@ public:
     virtual void PlayEndCountDown() = 0;
     virtual void PlayChainSE(int chainNum, bool center) = 0;
     virtual void ResetChainSe() = 0;
+    virtual void PlaySE(GameSound::SE se) = 0;
+    virtual void PlayCharaVoice(int charaIndex, GameSound::VoiceType voiceType) = 0;
 };
 
 }  // namespace Zavel::Scenes::Game

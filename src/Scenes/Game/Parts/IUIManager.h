@@ -2,12 +2,19 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <vector>
 
+#include "Scenes/Game/Parts/GameButtonActions.h"
 #include "engine/core/math.h"
 
 namespace Zavel::Scenes::Game {
 
+class GameMission;
 class GameParam;
+namespace UI::Continue {
+class ContinueDialogParam;
+}
 
 // What the game manager asks of the play's HUD.
 class IUIManager {
@@ -26,6 +33,21 @@ public:
     virtual void SetFeverScore(std::int64_t score) = 0;
     virtual void SetPlayEndCountDown(bool visible) = 0;
     virtual void InitMissionClearTarget(const GameParam& gameParam) = 0;
+    // The missions' progress; the main mission is none in a play without missions.
+    virtual void SetMissionProgress(
+        const GameMission* mainMission,
+        const std::vector<std::shared_ptr<GameMission>>& subMissions) = 0;
+    // The clear challenge was met (its animation and circle show) or lost again.
+    virtual void ClearGameMission() = 0;
+    virtual void FailGameMission() = 0;
+    // The buttons' actions: the stage map's and tutorial's HUD, or the character stage's.
+    virtual void SetButtonAction(const GameButtonActions& actions) = 0;
+    virtual void SetButtonActionCharaPuzzle(const GameButtonActions& actions) = 0;
+    virtual void ShowPauseDialog(const GameMission* mainMission,
+                                 const std::vector<std::shared_ptr<GameMission>>& subMissions,
+                                 std::int64_t score) = 0;
+    virtual void ShowPauseDialogCharaPuzzle(std::int64_t score) = 0;
+    virtual void ShowContinueDialog(const UI::Continue::ContinueDialogParam& param) = 0;
     virtual void SetPauseInteractable(bool interactable) = 0;
     virtual void HidePauseDialog() = 0;
     virtual void SetAfter(bool isAfter) = 0;

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "Scenes/Game/GameManagerSingle.h"
+#include "Scenes/Game/Parts/IGameSingleMode.h"
+
+namespace Zavel::Scenes::Game {
+
+// What the three single-play roads share. The continue, retire and finish request states differ
+// by road and come from the play flow that builds them, one maker each; a maker not given leaves
+// that state out.
+class GameSingleMode : public IGameSingleMode {
+public:
+    using StateMaker =
+        std::function<std::unique_ptr<GameManagerState>(GameManagerSingle&, const GameParam&)>;
+    struct RequestStates {
+        StateMaker continueRequest;
+        StateMaker retireRequest;
+        StateMaker finishRequest;
+    };
+
+    explicit GameSingleMode(RequestStates states) : states(std::move(states)) {}
+
+    void Init(GameManagerSingle& manager, const GameParam& param) override {
+        gameManager = &manager;
+        gameParam = &param;
+    }
+    std::unique_ptr<GameManagerState> CreateStateContinueRequest() override {
+        return make(states.continueRequest);
+    }
+    std::unique_ptr<GameManagerState> CreateStateRetireRequest() override {
+        return make(states.retireRequest);
+    }
+    std::unique_ptr<GameManagerState> CreateStateFinishRequest() override {
+        return make(states.finishRequest);
+    }
+    void initMission() override {}
+    void UpdateMission(bool /*forceMissionUpdate*/) override {}
+    GameManager::EResult GetResult() const override { return GameManager::EResult::None; }
+    void RewardProc(Blocks::BlockObject& /*block*/) override {}
+    void ChangeBlockSizeCallback(Blocks::BlockObject& /*block*/) override {}
+    void DeleteBlockListCallback(const Blocks::BlockList& /*deleteList*/) override {}
+    void EndFever() override {}
+
+protected:
+    // The coins of a deleted block, for the roads that give coins.
+    void addCoin(const Blocks::BlockObject& block) const;
+
+    GameManagerSingle* gameManager = nullptr;
+    const GameParam* gameParam = nullptr;
+
+private:
+    std::unique_ptr<GameManagerState> make(const StateMaker& maker) const {
+        return maker ? maker(*gameManager, *gameParam) : nullptr;
+    }
+
+    RequestStates states;
+};
+
+}  // namespace Zavel::Scenes::Game
