@@ -1,0 +1,31 @@
+#include "Scenes/Game/Skill/SkillActionFactory.h"
+
+#include "Scenes/Game/Skill/SkillActionAbsorb.h"
+#include "Scenes/Game/Skill/SkillActionChange.h"
+#include "Scenes/Game/Skill/SkillActionCreateBlock.h"
+#include "Scenes/Game/Skill/SkillActionDelete.h"
+#include "Scenes/Game/Skill/SkillActionInstantBonus.h"
+#include "Scenes/Game/Skill/SkillActionMainBlockOtherDelete.h"
+
+namespace Zavel::Scenes::Game::Skill {
+
+std::unique_ptr<SkillActionBase> MakeSkillAction(SkillAction kind) {
+    switch (kind) {
+        case SkillAction::Delete:
+            return std::make_unique<SkillActionDelete>();
+        case SkillAction::Change:
+            return std::make_unique<SkillActionChange>();
+        case SkillAction::Absorb:
+            return std::make_unique<SkillActionAbsorb>();
+        case SkillAction::CreateBlock:
+            return std::make_unique<SkillActionCreateBlock>();
+        case SkillAction::InstantBonus:
+            return std::make_unique<SkillActionInstantBonus>();
+        case SkillAction::MainBlockOtherDelete:
+            return std::make_unique<SkillActionMainBlockOtherDelete>();
+        default:
+            return nullptr;
+    }
+}
+
+}  // namespace Zavel::Scenes::Game::Skill
