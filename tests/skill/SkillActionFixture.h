@@ -32,7 +32,8 @@ protected:
         param.Init(100, selectKind,
                    SkillParamUtility::convertFromSelectParam(selectKind, selectJson), kind,
                    SkillParamUtility::convertFromActionParam(kind, actionJson));
-        steps = SkillSteps::Create({*this, *this, *this}, param, selectOrder, nullptr, nullptr);
+        steps =
+            SkillSteps::Create({*this, *this, *this}, param, selectOrder, requireParam, charaInfo);
         ASSERT_TRUE(steps);
     }
     // One use without its movie: the selection's picks as the animation ends, the change, and the
@@ -72,8 +73,8 @@ protected:
     int BlockLimit() const override { return blockLimit; }
     void SelectSkillTarget(Blocks::BlockObject& block) override { marked.insert(&block); }
     bool IsMoviePlay() const override { return moviePlay; }
-    engine::SceneObject* CreateEffect(int index, engine::Vec3,
-                                      const Blocks::BlockObject* follow) override {
+    Effect::EffectObject* CreateEffect(int index, engine::Vec3,
+                                       const Blocks::BlockObject* follow) override {
         ++effects[index];
         following += follow ? 1 : 0;
         return nullptr;
@@ -105,6 +106,8 @@ protected:
     MainSkillParam::SkillGameParam param;
     std::unique_ptr<SkillSteps> steps;
     GameSortingOrder selectOrder = GameSortingOrder::InvalidOrder;
+    const SkillRequireParam* requireParam = nullptr;
+    const GameCharaInfo* charaInfo = nullptr;
     std::vector<engine::Ref<engine::SceneObject>> targets;
     int charaIndex = 0;
     int blockLimit = 100;

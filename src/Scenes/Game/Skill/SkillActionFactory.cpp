@@ -5,7 +5,9 @@
 #include "Scenes/Game/Skill/SkillActionCreateBlock.h"
 #include "Scenes/Game/Skill/SkillActionDelete.h"
 #include "Scenes/Game/Skill/SkillActionInstantBonus.h"
+#include "Scenes/Game/Skill/SkillActionJustBlockCount.h"
 #include "Scenes/Game/Skill/SkillActionMainBlockOtherDelete.h"
+#include "Scenes/Game/Skill/SkillActionReplenish.h"
 
 namespace Zavel::Scenes::Game::Skill {
 
@@ -23,6 +25,10 @@ std::unique_ptr<SkillActionBase> MakeSkillAction(SkillAction kind) {
             return std::make_unique<SkillActionInstantBonus>();
         case SkillAction::MainBlockOtherDelete:
             return std::make_unique<SkillActionMainBlockOtherDelete>();
+        case SkillAction::JustBlockCount:
+            return std::make_unique<SkillActionJustBlockCount>();
+        case SkillAction::Replenish:
+            return std::make_unique<SkillActionReplenish>();
         default:
             return nullptr;
     }

@@ -3,8 +3,8 @@
 #include "Scenes/Game/GameSortingOrder.h"
 #include "engine/core/math.h"
 
-namespace engine {
-class SceneObject;
+namespace Zavel::Scenes::Game::Effect {
+class EffectObject;
 }
 namespace Zavel::Scenes::Game::Blocks {
 class BlockObject;
@@ -24,8 +24,8 @@ public:
     virtual int BlockLimit() const = 0;
     // Effect `index` of the skill's pool at a board position, following `follow` when given;
     // null when the pool has no such effect.
-    virtual engine::SceneObject* CreateEffect(int index, engine::Vec3 position,
-                                              const Blocks::BlockObject* follow) = 0;
+    virtual Effect::EffectObject* CreateEffect(int index, engine::Vec3 position,
+                                               const Blocks::BlockObject* follow) = 0;
     // The block draws in front as a target of the skill, or no longer.
     virtual void SelectSkillTarget(Blocks::BlockObject& block, bool isSelect) = 0;
     virtual void SetSkillBaseSortingOrder(Blocks::BlockObject& block, GameSortingOrder order) = 0;
