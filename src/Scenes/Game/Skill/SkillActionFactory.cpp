@@ -1,6 +1,7 @@
 #include "Scenes/Game/Skill/SkillActionFactory.h"
 
 #include "Scenes/Game/Skill/SkillActionAbsorb.h"
+#include "Scenes/Game/Skill/SkillActionBomb.h"
 #include "Scenes/Game/Skill/SkillActionChange.h"
 #include "Scenes/Game/Skill/SkillActionCreateBlock.h"
 #include "Scenes/Game/Skill/SkillActionDelete.h"
@@ -17,6 +18,8 @@ std::unique_ptr<SkillActionBase> MakeSkillAction(SkillAction kind) {
             return std::make_unique<SkillActionDelete>();
         case SkillAction::Change:
             return std::make_unique<SkillActionChange>();
+        case SkillAction::Bomb:
+            return std::make_unique<SkillActionBomb>();
         case SkillAction::Absorb:
             return std::make_unique<SkillActionAbsorb>();
         case SkillAction::CreateBlock:
