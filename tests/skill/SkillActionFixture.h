@@ -8,6 +8,7 @@
 
 #include "Scenes/Game/Skill/SkillActiveInfo.h"
 #include "Scenes/Game/Skill/SkillParamUtility.h"
+#include "Scenes/Game/Skill/SkillPassiveInfo.h"
 #include "Scenes/Game/Skill/SkillSteps.h"
 #include "tests/board/BoardFixture.h"
 
@@ -65,6 +66,7 @@ protected:
         return targets;
     }
     int CharaIndex() const override { return charaIndex; }
+    int SceneCardIndex() const override { return sceneCardIndex; }
     engine::SceneObject* AnimationNode() const override { return nullptr; }
     engine::SceneObject* PlayEffect(int number, engine::Vec3) override {
         ++effects[number];
@@ -99,6 +101,14 @@ protected:
     SkillActiveInfo& ActiveInfo() override { return activeInfo; }
     void SkillActiveInfoChanged() override { spread.push_back(activeInfo.isSkillActive); }
     bool IsSkillActiveUpdateTime() const override { return activeUpdateTime; }
+    SkillPassiveInfo& PassiveInfo() override { return passiveInfo; }
+    void SkillPassiveInfoChanged() override { ++passiveChanges; }
+    void DispPassiveStartEffect(int card, engine::Ref<Effect::EffectObject>&) override {
+        passiveMarks.emplace_back(card, true);
+    }
+    void DispPassiveEndEffect(int card, engine::Ref<Effect::EffectObject>&) override {
+        passiveMarks.emplace_back(card, false);
+    }
     void SetSkillTimeAction(bool isSkillTimeAction) override {
         timeAction.push_back(isSkillTimeAction);
     }
@@ -110,6 +120,7 @@ protected:
     const GameCharaInfo* charaInfo = nullptr;
     std::vector<engine::Ref<engine::SceneObject>> targets;
     int charaIndex = 0;
+    int sceneCardIndex = -1;
     int blockLimit = 100;
     bool moviePlay = false;
     std::map<int, int> effects;
@@ -121,6 +132,9 @@ protected:
     SkillActiveInfo activeInfo;
     std::vector<bool> spread;
     bool activeUpdateTime = true;
+    SkillPassiveInfo passiveInfo;
+    int passiveChanges = 0;
+    std::vector<std::pair<int, bool>> passiveMarks;
     std::vector<bool> timeAction;
 };
 

@@ -8,6 +8,7 @@
 #include "Scenes/Game/Skill/SkillActionInstantBonus.h"
 #include "Scenes/Game/Skill/SkillActionJustBlockCount.h"
 #include "Scenes/Game/Skill/SkillActionMainBlockOtherDelete.h"
+#include "Scenes/Game/Skill/SkillActionPassive.h"
 #include "Scenes/Game/Skill/SkillActionReplenish.h"
 
 namespace Zavel::Scenes::Game::Skill {
@@ -32,6 +33,20 @@ std::unique_ptr<SkillActionBase> MakeSkillAction(SkillAction kind) {
             return std::make_unique<SkillActionJustBlockCount>();
         case SkillAction::Replenish:
             return std::make_unique<SkillActionReplenish>();
+        case SkillAction::PassiveChainBuff:
+            return std::make_unique<SkillActionPassiveChainBuff>();
+        case SkillAction::PassiveComboBonus:
+            return std::make_unique<SkillActionPassiveComboBonus>();
+        case SkillAction::PassiveReplenishBonus:
+            return std::make_unique<SkillActionPassiveReplenishBonus>();
+        case SkillAction::PassiveExplosionBonus:
+            return std::make_unique<SkillActionPassiveExplosionBonus>();
+        case SkillAction::PassiveChainBonus:
+            return std::make_unique<SkillActionPassiveChainBonus>();
+        case SkillAction::PassiveStartFeverBonus:
+            return std::make_unique<SkillActionPassiveStartFeverBonus>();
+        case SkillAction::PassiveExplosionBuff:
+            return std::make_unique<SkillActionPassiveExplosionBuff>();
         default:
             return nullptr;
     }

@@ -19,6 +19,8 @@ public:
 
     // The owner's character index; -1 for a scene-card skill.
     virtual int CharaIndex() const = 0;
+    // The owner's scene-card index; -1 for a character's skill.
+    virtual int SceneCardIndex() const = 0;
     virtual bool IsMoviePlay() const = 0;
     // The most blocks the board holds.
     virtual int BlockLimit() const = 0;

@@ -1,14 +1,19 @@
 #pragma once
 
 #include "Scenes/Game/GameSound.h"
+#include "engine/core/object.h"
 
 namespace Zavel::Scenes::Game::Blocks {
 class BlockManager;
+}
+namespace Zavel::Scenes::Game::Effect {
+class EffectObject;
 }
 
 namespace Zavel::Scenes::Game::Skill {
 
 struct SkillActiveInfo;
+struct SkillPassiveInfo;
 
 // What an action needs of the play around its skill.
 class SkillActionPlay {
@@ -24,6 +29,15 @@ public:
     virtual void SkillActiveInfoChanged() = 0;
     // No cut-in plays and no skill moves: a timed skill's time runs.
     virtual bool IsSkillActiveUpdateTime() const = 0;
+    // The passive skills in force; spread to the board by SkillPassiveInfoChanged.
+    virtual SkillPassiveInfo& PassiveInfo() = 0;
+    virtual void SkillPassiveInfoChanged() = 0;
+    // A scene card's passive starts or ends on the HUD: its start or end effect, its running
+    // effect kept in `effectActive` and its passive mark.
+    virtual void DispPassiveStartEffect(int sceneCardIndex,
+                                        engine::Ref<Effect::EffectObject>& effectActive) = 0;
+    virtual void DispPassiveEndEffect(int sceneCardIndex,
+                                      engine::Ref<Effect::EffectObject>& effectActive) = 0;
     // The HUD's header and footer bases hide while a timed skill's main effect shows.
     virtual void SetSkillTimeAction(bool isSkillTimeAction) = 0;
 };
