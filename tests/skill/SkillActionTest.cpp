@@ -225,7 +225,7 @@ TEST_F(SkillActionTest, AShortSkillListIsUnselectedNotDeleted) {
         trace.clear();
         Lay(row.rows);
         Start();
-        Use(SkillAction::Delete, "{}");
+        Use(SkillAction::Delete, R"({"scoreType":"SkillDelete02"})");
         Run();
         Step(30);
         const bool listed = std::any_of(trace.begin(), trace.end(), [](const std::string& r) {
@@ -233,6 +233,15 @@ TEST_F(SkillActionTest, AShortSkillListIsUnselectedNotDeleted) {
         });
         EXPECT_EQ(listed, row.deleted) << row.rows[0];
         EXPECT_EQ(Player().Count(), 0);
+        if (!row.deleted) {
+            // Handed back clean: a later chain of them is the player's, scored as usual, and
+            // other skills may take them.
+            for (const BlockObject* block : board->GetBlockList().List()) {
+                EXPECT_FALSE(block->TestFlag(EFlags::SkillImpact | EFlags::TapImpact));
+                EXPECT_EQ(block->ScoreType(), GameScoreType::Normal);
+            }
+            EXPECT_TRUE(marked.empty());
+        }
     }
 }
 

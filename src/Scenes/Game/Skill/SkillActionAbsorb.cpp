@@ -44,7 +44,7 @@ void SkillActionAbsorb::EndAction(SkillActionPlay& play) {
         skill->SelectSkillTarget(*absorbBlock, false);
     }
     absorbBlock = nullptr;
-    blockManager.SelectListDelete(ESelecter::Player, false);
+    deletePlayerList(blockManager);
 }
 
 }  // namespace Zavel::Scenes::Game::Skill

@@ -1,6 +1,7 @@
 #include "Scenes/Game/Skill/SkillActionBase.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "Scenes/Game/Blocks/BlockManager.h"
 
@@ -40,6 +41,20 @@ void SkillActionBase::addToPlayerList(Blocks::BlockManager& blockManager, BlockO
     // The deletion handler tells a skill's deletion from a chain by this: no combo, no chain
     // gauge.
     block.SetFlag(BlockObject::EFlags::TapImpact);
+}
+
+bool SkillActionBase::deletePlayerList(Blocks::BlockManager& blockManager,
+                                       const Blocks::ReplenishBonusSize& replenishBonusSize) {
+    const std::vector<BlockObject*> listed = blockManager.GetSelectList(ESelecter::Player).List();
+    if (blockManager.SelectListDelete(ESelecter::Player, false, replenishBonusSize)) {
+        return true;
+    }
+    for (BlockObject* block : listed) {
+        selectBlock(*block, false);
+        block->ResetFlag(BlockObject::EFlags::TapImpact);
+        block->ScoreType(GameScoreType::Normal);
+    }
+    return false;
 }
 
 int SkillActionBase::clampCount(int count) const {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Scenes/Game/Blocks/ReplenishBonusSize.h"
 #include "Scenes/Game/GameSortingOrder.h"
 #include "Scenes/Game/Skill/MainSkillParam.h"
 #include "Scenes/Game/Skill/ManagedSkill.h"
@@ -61,6 +62,11 @@ protected:
     void effectAt(int index, const Blocks::BlockObject& block, bool follow);
     // Onto the player's list, flagged as no player chain.
     static void addToPlayerList(Blocks::BlockManager& blockManager, Blocks::BlockObject& block);
+    // Deletes the player's list at once, as a skill's deletion. A list the board refuses (shorter
+    // than a chain) is handed back clean, so that its blocks chain, score and serve skills as
+    // before.
+    bool deletePlayerList(Blocks::BlockManager& blockManager,
+                          const Blocks::ReplenishBonusSize& replenishBonusSize = {});
     // Server counts are unbounded: a drawn count is kept within 0 and the board's block limit.
     int clampCount(int count) const;
     // The record of this action's kind; the converter made it of the class the kind names.

@@ -15,8 +15,7 @@ void SkillActionDelete::SelectBlockAction(BlockManager& blockManager, BlockObjec
 }
 
 void SkillActionDelete::EndAction(SkillActionPlay& play) {
-    play.Board().SelectListDelete(ESelecter::Player, false,
-                                  record<SkillActionParamDelete>().replenishBonusSize);
+    deletePlayerList(play.Board(), record<SkillActionParamDelete>().replenishBonusSize);
 }
 
 }  // namespace Zavel::Scenes::Game::Skill

@@ -45,7 +45,7 @@ void SkillActionMainBlockOtherDelete::EndAction(SkillActionPlay& play) {
     }
     deleteList.Clear();
     addSizeList.Clear();
-    blockManager.SelectListDelete(ESelecter::Player, false);
+    deletePlayerList(blockManager);
 }
 
 }  // namespace Zavel::Scenes::Game::Skill
