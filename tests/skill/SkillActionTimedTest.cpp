@@ -156,6 +156,10 @@ TEST_F(SkillActionTimedTest, ReplenishHoldsExplosionsAndVanishesFarBlocksOfAnyKi
         BlockObject* far = Far({3.0f, 0.0f});
         auto* chest = MakeBlock<Blocks::BlockObjectChest>(chestParam, {0.0f, 3.0f});
         board->GetBlockList().Add(chest);
+        // Near blocks at explosion size: the one in a selection is armed again at the end.
+        BlockObject* selected = Far({-1.0f, 0.0f}, 5);
+        selected->SetFlag(Blocks::EFlags::Select);
+        BlockObject* loose = Far({0.0f, 1.0f}, 5);
         const std::string json =
             std::string(R"({"skillTime":1,"mainCharaReplenishRate":40,)") +
             R"("maxReplenishNum":8,"blockVanishDistance":2,"isBlockExplode":)" +
@@ -179,6 +183,8 @@ TEST_F(SkillActionTimedTest, ReplenishHoldsExplosionsAndVanishesFarBlocksOfAnyKi
         EXPECT_EQ(far->CheckInState(VanishState::Vanish), row.vanished) << row.explode;
         EXPECT_EQ(chest->CheckInState(VanishState::Vanish), row.vanished) << row.explode;
         EXPECT_FALSE(At(1, 0)->CheckInState(VanishState::Vanish));
+        EXPECT_EQ(selected->TestFlag(Blocks::EFlags::ExplosionStop), row.held);
+        EXPECT_FALSE(loose->TestFlag(Blocks::EFlags::ExplosionStop));
     }
 }
 
