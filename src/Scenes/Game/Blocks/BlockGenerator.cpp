@@ -345,6 +345,17 @@ BlockObjectBomb* BlockGenerator::ChangeBombBlockImmediate(BlockObject& block,
     return bomb;
 }
 
+BlockObjectBomb* BlockGenerator::CreateBombBlock(const std::string& bombId,
+                                                 const engine::Transform& trans) {
+    BlockObjectBomb* bomb = CreateBomb(bombId, nullptr);
+    if (bomb) {
+        const engine::Vec3 at = trans.Position();
+        bomb->InitPos({at.x, at.y});
+        bomb->Owner().GetTransform().SetLocalRotation(trans.Rotation());
+    }
+    return bomb;
+}
+
 void BlockGenerator::ChangeBigBlock(BlockObject& block) {
     if (!bigInitParam) {
         return;

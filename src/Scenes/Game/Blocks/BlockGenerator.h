@@ -99,7 +99,10 @@ public:
     BlockObjectBomb* CreateBomb(const std::string& bombId, const BlockObject* at = nullptr);
     BlockObject* CreateBig(int size);
     // One bomb made in the block's place, the block removed at once.
-    BlockObjectBomb* ChangeBombBlockImmediate(BlockObject& block, const std::string& bombId);
+    BlockObjectBomb* ChangeBombBlockImmediate(BlockObject& block,
+                                              const std::string& bombId) override;
+    BlockObjectBomb* CreateBombBlock(const std::string& bombId,
+                                     const engine::Transform& trans) override;
     void ChangeBigBlock(BlockObject& block);
     void ChangeBonusBlock(BlockObject& block, EBonusType bonusType);
     void SetBigBlockExplosionSize(int size) { blockExplosionSize.SetBigBlockExplosionSize(size); }

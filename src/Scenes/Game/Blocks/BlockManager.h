@@ -99,6 +99,12 @@ public:
                                    GameSortingOrder overrideEffectSortingOrder) {
         generator->ChangeCharaBlockImmediate(block, charaIndex, overrideEffectSortingOrder);
     }
+    BlockObjectBomb* CreateBombBlock(const std::string& bombId, const engine::Transform& trans) {
+        return generator->CreateBombBlock(bombId, trans);
+    }
+    BlockObjectBomb* ChangeBombBlockImmediate(BlockObject& block, const std::string& bombId) {
+        return generator->ChangeBombBlockImmediate(block, bombId);
+    }
     void StopBossCreate() { generator->StopBossCreate(); }
     int GetCharaIndexRand() { return generator->GetCharaIndexRand(); }
     int GetCharaIndex(const std::string& charaId) const {

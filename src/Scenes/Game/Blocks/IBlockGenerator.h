@@ -6,6 +6,7 @@
 #include "Scenes/Game/Blocks/BlockObject.h"
 #include "Scenes/Game/Blocks/ReplenishBonusSize.h"
 #include "engine/core/math.h"
+#include "engine/core/transform.h"
 
 namespace Zavel::Scenes::Game::Blocks {
 
@@ -14,6 +15,7 @@ class BlockExplosionSize;
 class BlockGameParam;
 class BlockList;
 class BlockManagerParam;
+class BlockObjectBomb;
 class BlockObjectChara;
 class BlockTouchInfo;
 
@@ -56,6 +58,14 @@ public:
     // Re-initialises the block at once as that character, its size all its own.
     virtual void ChangeCharaBlockImmediate(BlockObjectChara& block, int charaIndex,
                                            GameSortingOrder overrideEffectSortingOrder) = 0;
+    // A bomb of one of the play's bomb skills at a skill animation's point, or the block replaced
+    // at once by one in its place; none (the block stays) for a bomb the play does not have.
+    virtual BlockObjectBomb* CreateBombBlock(const std::string&, const engine::Transform&) {
+        return nullptr;
+    }
+    virtual BlockObjectBomb* ChangeBombBlockImmediate(BlockObject&, const std::string&) {
+        return nullptr;
+    }
     // A random refill character index, nothing excluded.
     virtual int GetCharaIndexRand() = 0;
     // -1 for an unknown id.

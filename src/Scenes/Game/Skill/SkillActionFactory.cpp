@@ -1,0 +1,55 @@
+#include "Scenes/Game/Skill/SkillActionFactory.h"
+
+#include "Scenes/Game/Skill/SkillActionAbsorb.h"
+#include "Scenes/Game/Skill/SkillActionBomb.h"
+#include "Scenes/Game/Skill/SkillActionChange.h"
+#include "Scenes/Game/Skill/SkillActionCreateBlock.h"
+#include "Scenes/Game/Skill/SkillActionDelete.h"
+#include "Scenes/Game/Skill/SkillActionInstantBonus.h"
+#include "Scenes/Game/Skill/SkillActionJustBlockCount.h"
+#include "Scenes/Game/Skill/SkillActionMainBlockOtherDelete.h"
+#include "Scenes/Game/Skill/SkillActionPassive.h"
+#include "Scenes/Game/Skill/SkillActionReplenish.h"
+
+namespace Zavel::Scenes::Game::Skill {
+
+std::unique_ptr<SkillActionBase> MakeSkillAction(SkillAction kind) {
+    switch (kind) {
+        case SkillAction::Delete:
+            return std::make_unique<SkillActionDelete>();
+        case SkillAction::Change:
+            return std::make_unique<SkillActionChange>();
+        case SkillAction::Bomb:
+            return std::make_unique<SkillActionBomb>();
+        case SkillAction::Absorb:
+            return std::make_unique<SkillActionAbsorb>();
+        case SkillAction::CreateBlock:
+            return std::make_unique<SkillActionCreateBlock>();
+        case SkillAction::InstantBonus:
+            return std::make_unique<SkillActionInstantBonus>();
+        case SkillAction::MainBlockOtherDelete:
+            return std::make_unique<SkillActionMainBlockOtherDelete>();
+        case SkillAction::JustBlockCount:
+            return std::make_unique<SkillActionJustBlockCount>();
+        case SkillAction::Replenish:
+            return std::make_unique<SkillActionReplenish>();
+        case SkillAction::PassiveChainBuff:
+            return std::make_unique<SkillActionPassiveChainBuff>();
+        case SkillAction::PassiveComboBonus:
+            return std::make_unique<SkillActionPassiveComboBonus>();
+        case SkillAction::PassiveReplenishBonus:
+            return std::make_unique<SkillActionPassiveReplenishBonus>();
+        case SkillAction::PassiveExplosionBonus:
+            return std::make_unique<SkillActionPassiveExplosionBonus>();
+        case SkillAction::PassiveChainBonus:
+            return std::make_unique<SkillActionPassiveChainBonus>();
+        case SkillAction::PassiveStartFeverBonus:
+            return std::make_unique<SkillActionPassiveStartFeverBonus>();
+        case SkillAction::PassiveExplosionBuff:
+            return std::make_unique<SkillActionPassiveExplosionBuff>();
+        default:
+            return nullptr;
+    }
+}
+
+}  // namespace Zavel::Scenes::Game::Skill
