@@ -135,9 +135,8 @@ protected:
         return {screen.x, screen.y};
     }
     static Controller* Settings() { return engine::SceneObject::FindFirstActive<Controller>(); }
-    static MenuController* MenuView() {
-        return engine::SceneObject::FindFirstActive<MenuController>();
-    }
+    // Also while a page hides it.
+    static MenuController* MenuView() { return Settings()->menuController.Get(); }
     std::string TitleBar() const { return Settings()->titleText->GetViewText(); }
 
     void TapItem(engine::Ref<Item> Scenes::Setting::Menu::UISettingMenuView::*item) {

@@ -9,6 +9,7 @@
 #include "Scenes/Setting/Menu/SettingMenuViewController.h"
 #include "Scenes/Setting/Menu/UISettingMenuItem.h"
 #include "Scenes/Setting/Menu/UISettingMenuView.h"
+#include "Scenes/Setting/SettingPageTemplates.h"
 #include "Scenes/Setting/SettingSceneController.h"
 #include "Scenes/Setting/SettingTemplateLook.h"
 #include "engine/core/scene_object.h"
@@ -109,6 +110,7 @@ engine::SceneObject* buildInquiry(engine::SceneObject& parent) {
 }  // namespace
 
 void RegisterSettingTemplates(engine::TemplateRegistry& templates) {
+    RegisterSettingPageTemplates(templates);
     templates.Register(AssetPath(AssetBundleItem::Scenes__Setting__UITemplates__Setting),
                        buildSetting);
     templates.Register(

@@ -2,10 +2,15 @@
 
 #include <utility>
 
+#include "Scenes/Setting/Balance/BalanceController.h"
+#include "Scenes/Setting/Contract/ContractController.h"
 #include "Scenes/Setting/Dialogs/AccountMigrationPasswordSettingDialog.h"
 #include "Scenes/Setting/Dialogs/AccountMigrationSettingDialog.h"
 #include "Scenes/Setting/Dialogs/AccountMigrationStartSettingDialog.h"
 #include "Scenes/Setting/Dialogs/InquiryDialog.h"
+#include "Scenes/Setting/HelpMenu/HelpMenuController.h"
+#include "Scenes/Setting/Rights/RightsController.h"
+#include "Scenes/Setting/Sound/SoundSettingController.h"
 #include "Scenes/Title/SecureUrl.h"
 
 namespace Zavel::Scenes::Setting::Menu {
@@ -33,12 +38,24 @@ void SettingMenuViewController::Initialize(SettingInfoResponse info, OnViewCreat
             }
         };
     };
+    auto page = [self](CreatePage create) {
+        return [self, create = std::move(create)] {
+            if (self) {
+                self->executeCreateAction(create);
+            }
+        };
+    };
     buttonActions = {
+        {SettingButtonAction::HelpMenu, locked(page(&HelpMenu::HelpMenuController::Create))},
+        {SettingButtonAction::SoundSetting, locked(page(&Sound::SoundSettingController::Create))},
         {SettingButtonAction::Migration, locked(bind(&SettingMenuViewController::openMigration))},
         {SettingButtonAction::Inquiries, locked(inquiry(&SettingInfoResponse::inquiryURL))},
         {SettingButtonAction::Feedback, locked(inquiry(&SettingInfoResponse::feedbackURL))},
         {SettingButtonAction::DatalossInquiries,
          locked(inquiry(&SettingInfoResponse::dataLostInquiryURL))},
+        {SettingButtonAction::Balance, locked(page(&Balance::BalanceController::Create))},
+        {SettingButtonAction::Contract, locked(page(&Contract::ContractController::Create))},
+        {SettingButtonAction::Rights, locked(page(&Rights::RightsController::Create))},
     };
     menuView->Initialize(buttonActions);
     if (onViewCreated) {

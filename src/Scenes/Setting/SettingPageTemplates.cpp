@@ -1,0 +1,161 @@
+#include "Scenes/Setting/SettingPageTemplates.h"
+
+#include "Common/Extensions/RectTransformExtensions.h"
+#include "Common/UIComponents/UIButton/UIButton.h"
+#include "Common/UIComponents/UICellRecycleScrollView/UICellRecycleScrollView.h"
+#include "Common/UIComponents/UIText/UIText.h"
+#include "Scenes/Common/Dialog/DialogAssets.h"
+#include "Scenes/Common/Dialog/TemplateParts.h"
+#include "Scenes/Setting/Balance/BalanceController.h"
+#include "Scenes/Setting/Contract/ContractController.h"
+#include "Scenes/Setting/HelpMenu/HelpMenuController.h"
+#include "Scenes/Setting/HelpMenu/UIHelpMenuListItem.h"
+#include "Scenes/Setting/Rights/RightsController.h"
+#include "Scenes/Setting/SettingTemplateLook.h"
+#include "Scenes/Setting/Sound/SoundSettingController.h"
+#include "engine/core/scene_object.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
+
+namespace Zavel::Scenes::Setting {
+
+namespace {
+
+namespace Parts = Zavel::Scenes::Common::Dialog::TemplateParts;
+using Zavel::Common::Extensions::CreateStretchedChild;
+using Zavel::Common::UIComponents::UIText::UIText;
+using Zavel::Scenes::Common::Dialog::AssetBundleItem;
+using Zavel::Scenes::Common::Dialog::AssetPath;
+
+UIText* label(engine::SceneObject& parent, const char* name, engine::Vec2 at, engine::Vec2 size,
+              int fontSize, const char* text = nullptr) {
+    auto* made = Parts::Text(parent, name, at, size, fontSize);
+    if (text) {
+        made->SetText(text);
+    }
+    return made;
+}
+
+Sound::UIVolumeControl* volume(engine::SceneObject& page, const char* name, float y,
+                               const char* title) {
+    auto* row = Parts::Panel(page, name, {0, y}, {600, 110}, Look::Plate);
+    auto* control = row->Owner().AddComponent<Sound::UIVolumeControl>();
+    label(row->Owner(), "Title", {-200, 30}, {180, 40}, 24, title);
+    control->minusButton =
+        Parts::Button(row->Owner(), "MinusButton", {-240, -20}, {64, 56}, Parts::CancelColor, "-");
+    Parts::Panel(row->Owner(), "GaugeBack", {-20, -20}, {300, 24}, Look::GaugeBack);
+    control->gaugeBar = Parts::Panel(row->Owner(), "GaugeBar", {-20, -20}, {300, 24}, Look::Gauge);
+    control->gaugeBar->SetType(engine::Image::Type::Filled);
+    control->gaugeBar->SetFillMethod(engine::Image::FillMethod::Horizontal);
+    control->itemText = label(row->Owner(), "ItemText", {170, -20}, {60, 40}, 26);
+    control->plusButton =
+        Parts::Button(row->Owner(), "PlusButton", {240, -20}, {64, 56}, Parts::OkColor, "+");
+    return control;
+}
+
+engine::SceneObject* buildSound(engine::SceneObject& parent) {
+    auto* root = CreateStretchedChild("SettingSound", parent);
+    auto* page = root->AddComponent<Sound::SoundSettingController>();
+    auto* view = root->AddComponent<Sound::UISoundSetting>();
+    page->soundSettingView = view;
+    view->bgm = volume(*root, "Bgm", 280, "BGM");
+    view->se = volume(*root, "Se", 150, "SE");
+    view->voice = volume(*root, "Voice", 20, "ボイス");
+    return root;
+}
+
+engine::SceneObject* buildContract(engine::SceneObject& parent) {
+    auto* root = CreateStretchedChild("Contract", parent);
+    auto* page = root->AddComponent<Contract::ContractController>();
+    Parts::Panel(*root, "Plate", {0, -20}, {600, 800}, Look::Plate);
+    page->contractText = label(*root, "ContractText", {0, -20}, {560, 760}, 20);
+    return root;
+}
+
+engine::SceneObject* buildRights(engine::SceneObject& parent) {
+    auto* root = CreateStretchedChild("Rights", parent);
+    root->AddComponent<Rights::RightsController>();
+    Parts::Panel(*root, "Plate", {0, -20}, {600, 800}, Look::Plate);
+    label(*root, "RightsText", {0, 100}, {560, 400}, 22,
+          "Zavel\n\n© Zavel プロジェクト\n\nこのゲームの絵と音はこのプロジェクトが作ったものです");
+    return root;
+}
+
+Balance::UIBalance* balanceRow(engine::SceneObject& page, const char* name, float y) {
+    auto* row = Parts::Panel(page, name, {0, y}, {600, 180}, Look::Plate);
+    auto* balance = row->Owner().AddComponent<Balance::UIBalance>();
+    auto& r = row->Owner();
+    balance->itemIconParentObject = Parts::Child(r, "ItemIconParent", {-240, 40}, {80, 80});
+    balance->currencyNameText = label(r, "CurrencyNameText", {0, 50}, {360, 40}, 26);
+    balance->paidLabelText = label(r, "PaidLabelText", {-150, -10}, {160, 40}, 22);
+    balance->paidBalanceText = label(r, "PaidBalanceText", {120, -10}, {320, 40}, 24);
+    balance->freeLabelText = label(r, "FreeLabelText", {-150, -60}, {160, 40}, 22);
+    balance->freeBalanceText = label(r, "FreeBalanceText", {120, -60}, {320, 40}, 24);
+    return balance;
+}
+
+engine::SceneObject* buildBalance(engine::SceneObject& parent) {
+    auto* root = CreateStretchedChild("Balance", parent);
+    auto* page = root->AddComponent<Balance::BalanceController>();
+    page->fuboGem = balanceRow(*root, "FuboGem", 250);
+    page->fuboCoin = balanceRow(*root, "FuboCoin", 50);
+    page->attentionLabelText = label(*root, "AttentionLabelText", {0, -100}, {560, 40}, 24);
+    page->attentionText = label(*root, "AttentionText", {0, -180}, {560, 100}, 20);
+    return root;
+}
+
+// A vertical recycle list filling the content area, on `root`, with `cell` as its cell base.
+void recycleList(engine::SceneObject& root, engine::SceneObject& cell, float cellHeight) {
+    auto* scrollObject = Parts::Child(root, "ScrollView", {0, -20}, {600, 760});
+    auto* scroll = scrollObject->AddComponent<engine::ScrollRect>();
+    scroll->SetHorizontal(false);
+    auto* contentObject = engine::SceneObject::Create("Content", scrollObject);
+    auto& content = engine::RectTransform::Of(*contentObject);
+    content.SetAnchors({0, 1}, {0, 1});
+    content.SetPivot({0, 1});
+    content.SetSizeDelta({600, 0});
+    scroll->SetContent(&content);
+    auto& cellRect = engine::RectTransform::Of(cell);
+    cellRect.SetAnchors({0, 1}, {0, 1});
+    cellRect.SetSizeDelta({600, cellHeight});
+    auto* view = root.AddComponent<
+        Zavel::Common::UIComponents::UICellRecycleScrollView::UICellRecycleScrollView>();
+    view->scrollView = scroll;
+    view->cellBase = &cell;
+    view->cellMarginHeight = 6;
+}
+
+engine::SceneObject* buildHelpMenu(engine::SceneObject& parent) {
+    auto* root = CreateStretchedChild("HelpMenu", parent);
+    auto* cellObject = Parts::Child(*root, "HelpMenuCell", {0, 0}, {600, 60});
+    auto* cell = cellObject->AddComponent<HelpMenu::UIHelpMenuListItem>();
+    cell->cellWidth = 600;
+    cell->cellHeight = 60;
+    auto* bar = Parts::Panel(*cellObject, "CategoryBar", {0, 0}, {600, 60}, Look::TitleBar);
+    cell->objCategoryBar = &bar->Owner();
+    cell->textCategory = label(bar->Owner(), "TextCategory", {0, 0}, {560, 50}, 24);
+    cell->textCategory->SetColor(engine::Color::White());
+    auto* title = Parts::Button(*cellObject, "HelpTitleButton", {0, 0}, {600, 60}, Look::Row, "");
+    cell->objHelpTitleButton = &title->Owner();
+    cell->textHelpTitle = label(title->Owner(), "TextHelpTitle", {0, 0}, {560, 50}, 22);
+    recycleList(*root, *cellObject, 60);
+    root->AddComponent<HelpMenu::HelpMenuController>();
+    return root;
+}
+
+}  // namespace
+
+void RegisterSettingPageTemplates(engine::TemplateRegistry& templates) {
+    templates.Register(AssetPath(AssetBundleItem::Scenes__Setting__UITemplates__SettingSound),
+                       buildSound);
+    templates.Register(AssetPath(AssetBundleItem::Scenes__Setting__UITemplates__Contract),
+                       buildContract);
+    templates.Register(AssetPath(AssetBundleItem::Scenes__Setting__UITemplates__Rights),
+                       buildRights);
+    templates.Register(AssetPath(AssetBundleItem::Scenes__Setting__UITemplates__Balance),
+                       buildBalance);
+    templates.Register(AssetPath(AssetBundleItem::Scenes__Setting__UITemplates__HelpMenu),
+                       buildHelpMenu);
+}
+
+}  // namespace Zavel::Scenes::Setting
