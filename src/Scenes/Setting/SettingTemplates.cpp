@@ -6,6 +6,7 @@
 #include "Scenes/Common/Dialog/DialogAssets.h"
 #include "Scenes/Common/Dialog/TemplateParts.h"
 #include "Scenes/Setting/Dialogs/InquiryDialog.h"
+#include "Scenes/Setting/Dialogs/SettingDownloadDialog.h"
 #include "Scenes/Setting/Menu/SettingMenuViewController.h"
 #include "Scenes/Setting/Menu/UISettingMenuItem.h"
 #include "Scenes/Setting/Menu/UISettingMenuView.h"
@@ -83,6 +84,8 @@ engine::SceneObject* buildSetting(engine::SceneObject& parent) {
     auto* content = Zavel::Common::Extensions::CreateStretchedChild("Content", *root);
     auto* menu = Zavel::Common::Extensions::CreateStretchedChild("Menu", *content);
     controller->menuController = menu->AddComponent<Menu::SettingMenuViewController>();
+    controller->menuController->downloader =
+        menu->AddComponent<Download::SettingAssetBundleDownloader>();
     buildMenu(*controller->menuController);
     controller->footerArea = Zavel::Common::Extensions::CreateStretchedChild("FooterArea", *root);
     return root;
@@ -107,6 +110,20 @@ engine::SceneObject* buildInquiry(engine::SceneObject& parent) {
     return &root;
 }
 
+engine::SceneObject* buildDownloadGauge(engine::SceneObject& parent) {
+    auto& root =
+        Parts::Panel(parent, "DownloadGauge", {0, 0}, {560, 400}, Parts::FrameColor)->Owner();
+    auto* dialog = root.AddComponent<Dialogs::SettingDownloadDialog>();
+    dialog->bodyText = Parts::Text(root, "BodyText", {0, 130}, {500, 60}, 26);
+    Parts::Panel(root, "GaugeBack", {0, 30}, {460, 30}, {0.3f, 0.3f, 0.3f, 1});
+    dialog->gaugeImage = Parts::Panel(root, "GaugeImage", {0, 30}, {460, 30}, Look::Gauge);
+    dialog->gaugeImage->SetType(engine::Image::Type::Filled);
+    dialog->gaugeImage->SetFillMethod(engine::Image::FillMethod::Horizontal);
+    dialog->progressPerText = Parts::Text(root, "ProgressPerText", {0, -30}, {200, 48}, 28);
+    dialog->explanationText = Parts::Text(root, "ExplanationText", {0, -120}, {500, 80}, 20);
+    return &root;
+}
+
 }  // namespace
 
 void RegisterSettingTemplates(engine::TemplateRegistry& templates) {
@@ -116,6 +133,10 @@ void RegisterSettingTemplates(engine::TemplateRegistry& templates) {
     templates.Register(
         AssetPath(AssetBundleItem::Scenes__Setting__Dialogs__Inquiry__UITemplates__InquiryDialog),
         buildInquiry);
+    templates.Register(
+        AssetPath(
+            AssetBundleItem::Scenes__Setting__Dialogs__DownloadGauge__UITemplates__DownloadGauge),
+        buildDownloadGauge);
 }
 
 }  // namespace Zavel::Scenes::Setting

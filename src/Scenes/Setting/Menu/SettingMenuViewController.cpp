@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Scenes/SceneManager.h"
 #include "Scenes/Setting/Balance/BalanceController.h"
 #include "Scenes/Setting/Contract/ContractController.h"
 #include "Scenes/Setting/Dialogs/AccountMigrationPasswordSettingDialog.h"
@@ -46,6 +47,8 @@ void SettingMenuViewController::Initialize(SettingInfoResponse info, OnViewCreat
         };
     };
     buttonActions = {
+        {SettingButtonAction::VoiceDataDownload,
+         locked(bind(&SettingMenuViewController::downloadVoiceData))},
         {SettingButtonAction::HelpMenu, locked(page(&HelpMenu::HelpMenuController::Create))},
         {SettingButtonAction::SoundSetting, locked(page(&Sound::SoundSettingController::Create))},
         {SettingButtonAction::Migration, locked(bind(&SettingMenuViewController::openMigration))},
@@ -98,6 +101,19 @@ void SettingMenuViewController::executeCreateAction(const CreatePage& create) {
         bind(&SettingMenuViewController::endFunction));
 }
 
+void SettingMenuViewController::downloadVoiceData() {
+    engine::Ref<SettingMenuViewController> self(this);
+    downloader->LoadAssetBundle(
+        [self] {
+            if (self) {
+                self->menuView->UpdateVoiceDataDownloadObject();
+                self->endFunction();
+            }
+        },
+        [] { SceneManager::Instance()->LoadScene(SceneBuildIndex::Title); },
+        bind(&SettingMenuViewController::endFunction));
+}
+
 void SettingMenuViewController::openInquiry(std::string url) {
     Dialogs::InquiryDialog::Create(
         [url = std::move(url)] { Zavel::Scenes::Title::OpenSecureUrl(url); },
@@ -140,6 +156,7 @@ void SettingMenuViewController::showMigrationNumber(const std::string& id) {
 
 void SettingMenuViewController::OnCloned(const engine::CloneMap& map) {
     menuView = map.Remap(menuView);
+    downloader = map.Remap(downloader);
 }
 
 }  // namespace Zavel::Scenes::Setting::Menu

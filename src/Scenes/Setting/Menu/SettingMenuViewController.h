@@ -6,6 +6,7 @@
 
 #include "Common/Network/Http/Protocol/SettingInfoResponse.h"
 #include "Common/Utility/LoadChecker.h"
+#include "Scenes/Setting/Download/SettingAssetBundleDownloader.h"
 #include "Scenes/Setting/Menu/UISettingMenuView.h"
 #include "Scenes/Setting/SettingViewControllerBase.h"
 #include "engine/core/clone_map.h"
@@ -34,6 +35,7 @@ public:
 
     // Template.
     engine::Ref<UISettingMenuView> menuView;
+    engine::Ref<Download::SettingAssetBundleDownloader> downloader;
 
 protected:
     void OnCloned(const engine::CloneMap& map) override;
@@ -43,6 +45,7 @@ private:
     void endFunction();
     void executeCreateAction(const CreatePage& create);
     void openInquiry(std::string url);
+    void downloadVoiceData();
     void openMigration();
     void openAccountMigrationStartSettingDialog();
     void showMigrationNumber(const std::string& id);
