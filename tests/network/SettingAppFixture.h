@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -45,8 +46,9 @@ protected:
     static localserver::ServerOptions PatchedFixtures(const std::string& name, const char* file,
                                                       const std::string& from,
                                                       const std::string& to) {
-        const std::filesystem::path fixtures =
-            std::filesystem::path(::testing::TempDir()) / ("setting_fixtures_" + name);
+        std::string folder = "setting_fixtures_" + name;
+        std::replace(folder.begin(), folder.end(), '/', '_');
+        const std::filesystem::path fixtures = std::filesystem::path(::testing::TempDir()) / folder;
         std::filesystem::remove_all(fixtures);
         std::filesystem::copy(ZAVEL_LOCALSERVER_FIXTURES, fixtures,
                               std::filesystem::copy_options::recursive);

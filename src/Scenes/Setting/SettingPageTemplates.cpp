@@ -3,11 +3,14 @@
 #include "Common/Extensions/RectTransformExtensions.h"
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/UIComponents/UICellRecycleScrollView/UICellRecycleScrollView.h"
+#include "Common/UIComponents/UIScrollChecker/UIScrollChecker.h"
 #include "Common/UIComponents/UIText/UIText.h"
 #include "Scenes/Common/Dialog/DialogAssets.h"
 #include "Scenes/Common/Dialog/TemplateParts.h"
 #include "Scenes/Setting/Balance/BalanceController.h"
 #include "Scenes/Setting/Contract/ContractController.h"
+#include "Scenes/Setting/GachaHistory/GachaHistoryController.h"
+#include "Scenes/Setting/GachaHistory/UIGachaHistoryListItem.h"
 #include "Scenes/Setting/HelpMenu/HelpMenuController.h"
 #include "Scenes/Setting/HelpMenu/UIHelpMenuListItem.h"
 #include "Scenes/Setting/Rights/RightsController.h"
@@ -104,9 +107,10 @@ engine::SceneObject* buildBalance(engine::SceneObject& parent) {
     return root;
 }
 
-// A vertical recycle list filling the content area, on `root`, with `cell` as its cell base.
-void recycleList(engine::SceneObject& root, engine::SceneObject& cell, float cellHeight) {
-    auto* scrollObject = Parts::Child(root, "ScrollView", {0, -20}, {600, 760});
+// A vertical recycle list on `root`, with `cell` as its cell base; returns its scroll view.
+engine::SceneObject* recycleList(engine::SceneObject& root, engine::SceneObject& cell,
+                                 float cellHeight, engine::Vec2 at, engine::Vec2 size) {
+    auto* scrollObject = Parts::Child(root, "ScrollView", at, size);
     auto* scroll = scrollObject->AddComponent<engine::ScrollRect>();
     scroll->SetHorizontal(false);
     auto* contentObject = engine::SceneObject::Create("Content", scrollObject);
@@ -123,6 +127,7 @@ void recycleList(engine::SceneObject& root, engine::SceneObject& cell, float cel
     view->scrollView = scroll;
     view->cellBase = &cell;
     view->cellMarginHeight = 6;
+    return scrollObject;
 }
 
 engine::SceneObject* buildHelpMenu(engine::SceneObject& parent) {
@@ -138,8 +143,37 @@ engine::SceneObject* buildHelpMenu(engine::SceneObject& parent) {
     auto* title = Parts::Button(*cellObject, "HelpTitleButton", {0, 0}, {600, 60}, Look::Row, "");
     cell->objHelpTitleButton = &title->Owner();
     cell->textHelpTitle = label(title->Owner(), "TextHelpTitle", {0, 0}, {560, 50}, 22);
-    recycleList(*root, *cellObject, 60);
+    recycleList(*root, *cellObject, 60, {0, -20}, {600, 760});
     root->AddComponent<HelpMenu::HelpMenuController>();
+    return root;
+}
+
+engine::SceneObject* buildGachaHistory(engine::SceneObject& parent) {
+    auto* root = CreateStretchedChild("GachaHistory", parent);
+    auto* page = root->AddComponent<GachaHistory::GachaHistoryController>();
+    page->attentionLabelText = label(*root, "AttentionLabelText", {-200, 330}, {160, 36}, 22);
+    page->attentionText = label(*root, "AttentionText", {60, 330}, {400, 36}, 18);
+    auto* list = Parts::Child(*root, "List", {0, -40}, {600, 700});
+    auto* cellObject = Parts::Panel(*list, "GachaHistoryCell", {0, 0}, {600, 110}, Look::Plate);
+    auto& c = cellObject->Owner();
+    auto* cell = c.AddComponent<GachaHistory::UIGachaHistoryListItem>();
+    cell->cellWidth = 600;
+    cell->cellHeight = 110;
+    cell->itemIconParentObject = Parts::Child(c, "ItemIconParent", {-250, 0}, {80, 80});
+    cell->descriptionText = label(c, "DescriptionText", {-40, 25}, {300, 40}, 24);
+    cell->itemQtyText = label(c, "ItemQtyText", {160, 25}, {120, 40}, 24);
+    cell->registTimeText = label(c, "RegistTimeText", {-40, -25}, {300, 36}, 18);
+    cell->conversionSourceItem = Parts::Child(c, "ConversionSourceItem", {230, -20}, {100, 60});
+    label(*cell->conversionSourceItem, "From", {-30, 0}, {40, 40}, 18, "←");
+    cell->conversionSourceItemIconImage = Parts::Panel(
+        *cell->conversionSourceItem, "ConversionSourceIcon", {20, 0}, {56, 56}, {1, 1, 1, 0});
+    engine::SceneObject* scroll = recycleList(*list, c, 110, {0, 0}, {600, 700});
+    auto* listController = list->AddComponent<GachaHistory::GachaHistoryListController>();
+    listController->scrollChecker =
+        scroll->AddComponent<Zavel::Common::UIComponents::UIScrollChecker>();
+    page->gachaHistoryList = listController;
+    page->noHistoryObject = Parts::Child(*root, "NoHistory", {0, 100}, {560, 60});
+    page->noHistoryText = label(*page->noHistoryObject, "NoHistoryText", {0, 0}, {560, 60}, 24);
     return root;
 }
 
@@ -156,6 +190,8 @@ void RegisterSettingPageTemplates(engine::TemplateRegistry& templates) {
                        buildBalance);
     templates.Register(AssetPath(AssetBundleItem::Scenes__Setting__UITemplates__HelpMenu),
                        buildHelpMenu);
+    templates.Register(AssetPath(AssetBundleItem::Scenes__Setting__UITemplates__GachaHistory),
+                       buildGachaHistory);
 }
 
 }  // namespace Zavel::Scenes::Setting

@@ -9,6 +9,7 @@
 #include "Scenes/Setting/Dialogs/AccountMigrationSettingDialog.h"
 #include "Scenes/Setting/Dialogs/AccountMigrationStartSettingDialog.h"
 #include "Scenes/Setting/Dialogs/InquiryDialog.h"
+#include "Scenes/Setting/GachaHistory/GachaHistoryController.h"
 #include "Scenes/Setting/HelpMenu/HelpMenuController.h"
 #include "Scenes/Setting/Rights/RightsController.h"
 #include "Scenes/Setting/Sound/SoundSettingController.h"
@@ -50,6 +51,8 @@ void SettingMenuViewController::Initialize(SettingInfoResponse info, OnViewCreat
         {SettingButtonAction::VoiceDataDownload,
          locked(bind(&SettingMenuViewController::downloadVoiceData))},
         {SettingButtonAction::HelpMenu, locked(page(&HelpMenu::HelpMenuController::Create))},
+        {SettingButtonAction::GachaHitory,
+         locked(page(&GachaHistory::GachaHistoryController::Create))},
         {SettingButtonAction::SoundSetting, locked(page(&Sound::SoundSettingController::Create))},
         {SettingButtonAction::Migration, locked(bind(&SettingMenuViewController::openMigration))},
         {SettingButtonAction::Inquiries, locked(inquiry(&SettingInfoResponse::inquiryURL))},
