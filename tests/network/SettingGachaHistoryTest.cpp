@@ -39,7 +39,27 @@ protected:
             return Settings()->CurrentView() &&
                    Settings()->CurrentView()->GetViewType() == SettingViewType::GachaHistory;
         });
-        return Find<GachaHistoryController>();
+        auto* page = Find<GachaHistoryController>();
+        if (page) {
+            // Every shown row's icon arrives (its loads run on a worker) before the test goes on.
+            Zavel::TestSupport::StepUntilLoaded(harness, [page] { return IconsPlaced(*page); });
+        }
+        return page;
+    }
+    static bool IconsPlaced(GachaHistoryController& page) {
+        auto* list = page.gachaHistoryList->Owner()
+                         .GetComponent<Zavel::Common::UIComponents::UICellRecycleScrollView::
+                                           UICellRecycleScrollView>();
+        if (!list) {
+            return false;
+        }
+        for (const auto& ref : list->Cells()) {
+            auto* cell = static_cast<GachaHistory::UIGachaHistoryListItem*>(ref.Get());
+            if (cell->Owner().ActiveSelf() && cell->itemIconParentObject->ChildCount() == 0) {
+                return false;
+            }
+        }
+        return true;
     }
     // A finger pulls the list up well past its end and lets go.
     void DragPastTheEnd() {

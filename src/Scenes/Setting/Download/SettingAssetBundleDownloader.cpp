@@ -5,11 +5,10 @@
 #include <utility>
 
 #include "Common/AssetBundle/AssetBundleDownloader.h"
-#include "Common/Dialog/ButtonReplaceDialog.h"
-#include "Common/Dialog/DialogButtonSprites.h"
 #include "Common/Dialog/SystemDialog.h"
 #include "Common/Master/MasterManager.h"
 #include "Common/Utility/StorageChecker.h"
+#include "Scenes/Common/Dialog/Download/DownloadRetryDialog.h"
 #include "Scenes/SceneManager.h"
 #include "Scenes/Title/TitleAssetBundleDownloder.h"
 #include "engine/text/format.h"
@@ -18,8 +17,6 @@ namespace Zavel::Scenes::Setting::Download {
 
 namespace {
 using Zavel::Common::AssetBundle::AssetBundleDownloader;
-using Zavel::Common::Dialog::ButtonReplaceDialog;
-using Zavel::Common::Dialog::DialogButtonSprites;
 using Zavel::Common::Dialog::SystemDialog;
 using Zavel::Scenes::Title::TitleAssetBundleDownloder;
 
@@ -148,31 +145,17 @@ void SettingAssetBundleDownloader::onError(std::int64_t code, const std::shared_
             ServerErrorId, [] { SceneManager::Instance()->LoadScene(SceneBuildIndex::Title); });
         return;
     }
-    auto holder = std::make_shared<engine::Ref<ButtonReplaceDialog>>();
-    ButtonReplaceDialog::CreateOption option;
-    option.IsAutoDialogClose = false;
-    option.BottomLeftButtonSprite = DialogButtonSprites::Get(DialogButtonSprites::Kind::Cancel);
-    option.OnBottomLeftButton = [run, onLoadFailed] {
-        SystemDialog::CreateYesNoDialogFromMessageMasterId(
-            CancelQuestionId,
-            [run, onLoadFailed] {
-                run->waiting = false;
-                if (onLoadFailed) {
-                    onLoadFailed();
-                }
-            },
-            nullptr);
-    };
-    option.BottomRightButtonSprite = DialogButtonSprites::Get(DialogButtonSprites::Kind::Retry);
-    option.OnBottomRightButton = [holder, run] {
-        if (*holder) {
-            (*holder)->Close();
-        }
-        run->retry = true;
-        run->waiting = false;
-    };
-    const std::string body = message(ConnectionErrorId);
-    *holder = ButtonReplaceDialog::CreateDialog(nullptr, body.c_str(), option);
+    Zavel::Scenes::Common::Dialog::Download::ShowDownloadRetryDialog(
+        [run] {
+            run->retry = true;
+            run->waiting = false;
+        },
+        [run, onLoadFailed] {
+            run->waiting = false;
+            if (onLoadFailed) {
+                onLoadFailed();
+            }
+        });
 }
 
 }  // namespace Zavel::Scenes::Setting::Download

@@ -20,8 +20,6 @@ public:
     static constexpr const char* QuestionId = "G_setting_download_003";
     static constexpr const char* CapacityShortageId = "G_common_capacity_shotage";
     static constexpr const char* ServerErrorId = "G_title_dialog_011";
-    static constexpr const char* ConnectionErrorId = "G_title_dialog_005";
-    static constexpr const char* CancelQuestionId = "G_title_dialog_006";
 
     // Starts `loadAssetBundle` on this component.
     void LoadAssetBundle(Action onLoaded, Action onLoadFailed, Action onLoadCancel);
