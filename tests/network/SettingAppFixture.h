@@ -75,6 +75,7 @@ protected:
                  AssetBundleItem::Scenes__Setting__UITemplates__Rights,
                  AssetBundleItem::Scenes__Setting__UITemplates__HelpMenu,
                  AssetBundleItem::Scenes__Setting__UITemplates__GachaHistory,
+                 AssetBundleItem::Scenes__Setting__UITemplates__PushNotification,
                  AssetBundleItem::Scenes__Setting__Dialogs__Inquiry__UITemplates__InquiryDialog,
                  AssetBundleItem::
                      Scenes__Setting__Dialogs__DownloadGauge__UITemplates__DownloadGauge,

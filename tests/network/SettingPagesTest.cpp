@@ -7,12 +7,14 @@
 
 #include "Common/SavePrefs/SavePrefs.h"
 #include "Common/Sounds/SoundVolume.h"
+#include "Common/UIComponents/UIToggleButton/UIToggleButton.h"
 #include "Common/User/UserManager.h"
 #include "Scenes/Common/Tutorial/TutorialPopup.h"
 #include "Scenes/Setting/Balance/BalanceController.h"
 #include "Scenes/Setting/Contract/ContractController.h"
 #include "Scenes/Setting/HelpMenu/HelpMenuController.h"
 #include "Scenes/Setting/HelpMenu/UIHelpMenuListItem.h"
+#include "Scenes/Setting/PushNotice/PushNoticeController.h"
 #include "Scenes/Setting/Rights/RightsController.h"
 #include "Scenes/Setting/Sound/SoundSettingController.h"
 #include "tests/network/SettingAppFixture.h"
@@ -60,6 +62,8 @@ TEST_F(SettingPagesTest, EveryPageOpensUnderItsTitleAndBackReturnsToAFreeMenu) {
         {&UISettingMenuView::contractItem, SettingViewType::Contract, "G_setting_title_014",
          "license/info"},
         {&UISettingMenuView::rightsItem, SettingViewType::Rights, "G_setting_title_015", nullptr},
+        {&UISettingMenuView::pushNoticeItem, SettingViewType::PushNotice, "G_setting_title_006",
+         nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
@@ -155,6 +159,39 @@ TEST_F(SettingPagesTest, VolumesAreStoredWhenTheAppPausesOrThePageGoesWithTheSce
     ASSERT_TRUE(StepUntilScene(SceneBuildIndex::AreaMap));
     ASSERT_TRUE(Saved());
     EXPECT_FLOAT_EQ(Saved()->SE, 0.5f) << "leaving with the scene stores them too";
+}
+
+TEST_F(SettingPagesTest, ThePushSwitchActsAsAPairAndIsOnAgainAtTheNextOpening) {
+    using PushNotice::PushNotificationType;
+    TapItem(&UISettingMenuView::pushNoticeItem);
+    ASSERT_TRUE(PumpUntilView(SettingViewType::PushNotice));
+    auto* page = Find<PushNotice::PushNoticeController>();
+    auto& item = *page->generalNotification;
+    EXPECT_EQ(item.titleLabelText->GetViewText(), Message("G_setting_push_001"));
+    struct Step {
+        engine::Ref<Zavel::Common::UIComponents::UIToggleButton> PushNotice::UINotificationItem::*
+            tap;
+        bool on;  // afterwards
+    };
+    const Step steps[] = {
+        {&PushNotice::UINotificationItem::onButton, true},  // the selected half: no change
+        {&PushNotice::UINotificationItem::offButton, false},
+        {&PushNotice::UINotificationItem::offButton, false},
+        {&PushNotice::UINotificationItem::onButton, true},
+        {&PushNotice::UINotificationItem::offButton, false},
+    };
+    for (const Step& step : steps) {
+        Tap(ScreenCentreOf((item.*step.tap)->Owner()));
+        EXPECT_EQ(item.onButton->IsSelected, step.on);
+        EXPECT_EQ(item.offButton->IsSelected, !step.on);
+        EXPECT_EQ(page->Status(PushNotificationType::All), step.on);
+        EXPECT_EQ(page->detailNotificationMaskImage->Owner().ActiveSelf(), !step.on);
+    }
+    TapBack();
+    TapItem(&UISettingMenuView::pushNoticeItem);
+    ASSERT_TRUE(PumpUntilView(SettingViewType::PushNotice));
+    EXPECT_TRUE(
+        Find<PushNotice::PushNoticeController>()->generalNotification->onButton->IsSelected);
 }
 
 TEST_F(SettingPagesTest, TheTermsPageShowsTheServersTextAsItStands) {

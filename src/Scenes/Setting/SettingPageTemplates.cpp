@@ -5,6 +5,7 @@
 #include "Common/UIComponents/UICellRecycleScrollView/UICellRecycleScrollView.h"
 #include "Common/UIComponents/UIScrollChecker/UIScrollChecker.h"
 #include "Common/UIComponents/UIText/UIText.h"
+#include "Common/UIComponents/UIToggleButton/UIToggleButton.h"
 #include "Scenes/Common/Dialog/DialogAssets.h"
 #include "Scenes/Common/Dialog/TemplateParts.h"
 #include "Scenes/Setting/Balance/BalanceController.h"
@@ -13,6 +14,8 @@
 #include "Scenes/Setting/GachaHistory/UIGachaHistoryListItem.h"
 #include "Scenes/Setting/HelpMenu/HelpMenuController.h"
 #include "Scenes/Setting/HelpMenu/UIHelpMenuListItem.h"
+#include "Scenes/Setting/PushNotice/PushNoticeController.h"
+#include "Scenes/Setting/PushNotice/UINotificationItem.h"
 #include "Scenes/Setting/Rights/RightsController.h"
 #include "Scenes/Setting/SettingTemplateLook.h"
 #include "Scenes/Setting/Sound/SoundSettingController.h"
@@ -177,6 +180,44 @@ engine::SceneObject* buildGachaHistory(engine::SceneObject& parent) {
     return root;
 }
 
+PushNotice::UINotificationItem* notificationItem(engine::SceneObject& parent, const char* name,
+                                                 float y) {
+    auto* row = Parts::Panel(parent, name, {0, y}, {600, 100}, Look::Plate);
+    auto& r = row->Owner();
+    auto* item = r.AddComponent<PushNotice::UINotificationItem>();
+    item->titleLabelText = label(r, "TitleLabelText", {-160, 0}, {240, 48}, 24);
+    auto toggle = [&r](const char* toggleName, float x, const char* text) {
+        auto* button =
+            Parts::Button(r, toggleName, {x, 0}, {120, 64}, engine::Color::White(), text);
+        auto* made = button->Owner().AddComponent<Zavel::Common::UIComponents::UIToggleButton>();
+        made->selectedSprite = Parts::PlainSprite(Look::Gauge);
+        made->deselectedSprite = Parts::PlainSprite(Look::Done);
+        made->button = button;
+        made->label = button->Owner().Find("Label")->GetComponent<UIText>();
+        return made;
+    };
+    item->onButton = toggle("OnButton", 110, "ON");
+    item->offButton = toggle("OffButton", 240, "OFF");
+    return item;
+}
+
+engine::SceneObject* buildPushNotification(engine::SceneObject& parent) {
+    auto* root = CreateStretchedChild("PushNotification", parent);
+    auto* page = root->AddComponent<PushNotice::PushNoticeController>();
+    page->generalNotification = notificationItem(*root, "GeneralNotification", 280);
+    page->detailNotificationArea =
+        Parts::Child(*root, "DetailNotificationArea", {0, 40}, {600, 300});
+    page->detailNotificationFrameImage =
+        Parts::Panel(*page->detailNotificationArea, "Frame", {0, 0}, {600, 300}, Look::Plate);
+    page->detailNotificationItemTemplate =
+        notificationItem(*page->detailNotificationArea, "DetailNotificationItem", 0);
+    page->detailNotificationMaskImage =
+        Parts::Panel(*page->detailNotificationArea, "Mask", {0, 0}, {600, 300}, {0, 0, 0, 0.4f});
+    // Shown only while the general switch is off.
+    page->detailNotificationMaskImage->Owner().SetActive(false);
+    return root;
+}
+
 }  // namespace
 
 void RegisterSettingPageTemplates(engine::TemplateRegistry& templates) {
@@ -192,6 +233,8 @@ void RegisterSettingPageTemplates(engine::TemplateRegistry& templates) {
                        buildHelpMenu);
     templates.Register(AssetPath(AssetBundleItem::Scenes__Setting__UITemplates__GachaHistory),
                        buildGachaHistory);
+    templates.Register(AssetPath(AssetBundleItem::Scenes__Setting__UITemplates__PushNotification),
+                       buildPushNotification);
 }
 
 }  // namespace Zavel::Scenes::Setting

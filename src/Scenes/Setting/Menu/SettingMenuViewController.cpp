@@ -11,6 +11,7 @@
 #include "Scenes/Setting/Dialogs/InquiryDialog.h"
 #include "Scenes/Setting/GachaHistory/GachaHistoryController.h"
 #include "Scenes/Setting/HelpMenu/HelpMenuController.h"
+#include "Scenes/Setting/PushNotice/PushNoticeController.h"
 #include "Scenes/Setting/Rights/RightsController.h"
 #include "Scenes/Setting/Sound/SoundSettingController.h"
 #include "Scenes/Title/SecureUrl.h"
@@ -53,6 +54,7 @@ void SettingMenuViewController::Initialize(SettingInfoResponse info, OnViewCreat
         {SettingButtonAction::HelpMenu, locked(page(&HelpMenu::HelpMenuController::Create))},
         {SettingButtonAction::GachaHitory,
          locked(page(&GachaHistory::GachaHistoryController::Create))},
+        {SettingButtonAction::PushNotice, locked(page(&PushNotice::PushNoticeController::Create))},
         {SettingButtonAction::SoundSetting, locked(page(&Sound::SoundSettingController::Create))},
         {SettingButtonAction::Migration, locked(bind(&SettingMenuViewController::openMigration))},
         {SettingButtonAction::Inquiries, locked(inquiry(&SettingInfoResponse::inquiryURL))},
