@@ -17,6 +17,7 @@
 #include "Scenes/SceneBase.h"
 #include "Scenes/SceneManager.h"
 #include "Scenes/Setting/Dialogs/SettingDialogTemplates.h"
+#include "Scenes/Setting/SettingTemplates.h"
 #include "Scenes/Title/TitleTemplates.h"
 #include "engine/ui/event_system.h"
 
@@ -39,6 +40,7 @@ void AppTemplates::Register(engine::TemplateRegistry& registry) {
     Scenes::Title::RegisterTitleTemplates(registry);
     Scenes::Game::UI::HudTemplates::Register(registry);
     Scenes::Setting::Dialogs::RegisterSettingDialogTemplates(registry);
+    Scenes::Setting::RegisterSettingTemplates(registry);
     registry.Register(SceneManager, [](engine::SceneObject& parent) {
         engine::SceneObject* root = engine::SceneObject::Create("SceneManager", &parent);
         root->AddComponent<Scenes::SceneManager>();

@@ -12,6 +12,7 @@
 #include "Common/UIComponents/UIText/UIText.h"
 #include "Scenes/Common/Dialog/TextInputDialog.h"
 #include "Scenes/SceneManager.h"
+#include "Scenes/Setting/SettingScene.h"
 #include "Scenes/Splash/SplashScene.h"
 #include "Scenes/StandInScenes.h"
 #include "Scenes/Title/TitleScene.h"
@@ -48,6 +49,7 @@ protected:
         Zavel::App::AppTemplates::Register(runtime.Templates());
         Scenes::Splash::SplashScene::Register(runtime.Scenes());
         Scenes::Title::TitleScene::Register(runtime.Scenes());
+        Scenes::Setting::SettingScene::Register(runtime.Scenes());
         Scenes::StandInScenes::Register(runtime.Scenes());
         Common::Data::GlobalDataManager::Instance().SetLatestAssetBundleVersionData(0, "");
     }

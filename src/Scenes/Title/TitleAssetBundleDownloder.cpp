@@ -3,13 +3,12 @@
 #include <utility>
 
 #include "Common/AssetBundle/AssetBundleDownloader.h"
-#include "Common/Dialog/ButtonReplaceDialog.h"
-#include "Common/Dialog/DialogButtonSprites.h"
 #include "Common/Dialog/SystemDialog.h"
 #include "Common/Loading/LoadingManager.h"
 #include "Common/Master/MasterManager.h"
 #include "Common/Utility/StorageChecker.h"
 #include "Scenes/Common/Dialog/Download/DownloadConfirmDialog.h"
+#include "Scenes/Common/Dialog/Download/DownloadRetryDialog.h"
 #include "Scenes/SceneManager.h"
 #include "engine/text/format.h"
 
@@ -17,8 +16,6 @@ namespace Zavel::Scenes::Title {
 
 namespace {
 using Zavel::Common::AssetBundle::AssetBundleDownloader;
-using Zavel::Common::Dialog::ButtonReplaceDialog;
-using Zavel::Common::Dialog::DialogButtonSprites;
 using Zavel::Common::Dialog::SystemDialog;
 using Zavel::Common::Loading::LoadingManager;
 using Zavel::Scenes::Common::Dialog::Download::DownloadConfirmDialog;
@@ -224,35 +221,8 @@ void TitleAssetBundleDownloder::onDownloadError(std::int64_t errorResponseCode,
             ServerErrorId, [] { SceneManager::Instance()->LoadScene(SceneBuildIndex::Title); });
         return;
     }
-    auto holder = std::make_shared<engine::Ref<ButtonReplaceDialog>>();
-    ButtonReplaceDialog::CreateOption option;
-    option.IsAutoDialogClose = false;
-    option.BottomLeftButtonSprite = DialogButtonSprites::Get(DialogButtonSprites::Kind::Cancel);
-    option.OnBottomLeftButton = [holder, onLoadCancel] {
-        SystemDialog::CreateYesNoDialogFromMessageMasterId(
-            CancelQuestionId,
-            [holder, onLoadCancel] {
-                if (*holder) {
-                    (*holder)->Close();
-                }
-                if (onLoadCancel) {
-                    onLoadCancel();
-                }
-            },
-            nullptr);
-    };
-    option.BottomRightButtonSprite = DialogButtonSprites::Get(DialogButtonSprites::Kind::Retry);
-    option.OnBottomRightButton = [holder, onRetry] {
-        if (*holder) {
-            (*holder)->Close();
-        }
-        if (onRetry) {
-            onRetry();
-        }
-    };
-    const std::string body =
-        Zavel::Common::Master::MasterManager::Instance().GetMessageMasterText(ConnectionErrorId);
-    *holder = ButtonReplaceDialog::CreateDialog(nullptr, body.c_str(), option);
+    Zavel::Scenes::Common::Dialog::Download::ShowDownloadRetryDialog(std::move(onRetry),
+                                                                     std::move(onLoadCancel));
 }
 
 }  // namespace Zavel::Scenes::Title

@@ -24,8 +24,6 @@ public:
     static constexpr const char* SizeButtonId = "G_download_message_003";
     static constexpr const char* CapacityShortageId = "G_common_capacity_shotage";
     static constexpr const char* ServerErrorId = "G_title_dialog_011";
-    static constexpr const char* ConnectionErrorId = "G_title_dialog_005";
-    static constexpr const char* CancelQuestionId = "G_title_dialog_006";
 
     // Starts `loadAssetBundle` on this component.
     void LoadAssetBundle(std::int32_t version, std::string hash, OnLoaded onLoaded,

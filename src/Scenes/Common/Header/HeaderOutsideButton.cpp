@@ -3,8 +3,13 @@
 #include <array>
 #include <utility>
 
+#include "Common/Network/Http/HttpManager.h"
+#include "Common/Network/Http/Protocol/SettingInfoRequest.h"
+#include "Common/Network/Http/Protocol/SettingInfoResponse.h"
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/UIComponents/UIText/UIText.h"
+#include "Scenes/SceneManager.h"
+#include "Scenes/Setting/SettingSceneDataPack.h"
 
 namespace Zavel::Scenes::Common::Header {
 
@@ -19,6 +24,17 @@ std::shared_ptr<HeaderOutsideActions>& currentActions() {
 
 HeaderOutsideActions& HeaderOutsideActions::Current() {
     return *currentActions();
+}
+
+void HeaderOutsideActions::OpenSetting(std::function<void()> returnToPreviousSceneAction) {
+    using namespace Zavel::Common::Network::Http;
+    HttpManager::SendRequest<Protocol::SettingInfoRequest, Protocol::SettingInfoResponse>(
+        {}, [back = std::move(returnToPreviousSceneAction)](
+                const Protocol::SettingInfoResponse& response) {
+            SceneManager::Instance()->LoadScene(
+                SceneBuildIndex::Setting,
+                std::make_shared<Setting::SettingSceneDataPack>(back, response));
+        });
 }
 
 void HeaderOutsideActions::Set(std::shared_ptr<HeaderOutsideActions> actions) {

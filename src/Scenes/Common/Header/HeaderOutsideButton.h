@@ -19,7 +19,8 @@ class UIText;
 namespace Zavel::Scenes::Common::Header {
 
 // What the row beside the header opens. The information list and the present box come with
-// their own screens; until then the app's one opens nothing, and tests record the calls.
+// their own screens; until then the app's one opens nothing, and tests record the calls. The
+// settings open after the server's "setting/info" answer.
 class HeaderOutsideActions {
 public:
     virtual ~HeaderOutsideActions() = default;
@@ -27,7 +28,7 @@ public:
     // `onClose` takes the present count the box reports when it closes.
     virtual void OpenPresentBox(std::function<void()> /*returnToPreviousSceneAction*/,
                                 std::function<void(int presentCount)> /*onClose*/) {}
-    virtual void OpenSetting(std::function<void()> /*returnToPreviousSceneAction*/) {}
+    virtual void OpenSetting(std::function<void()> returnToPreviousSceneAction);
 
     static HeaderOutsideActions& Current();
     static void Set(std::shared_ptr<HeaderOutsideActions> actions);

@@ -23,6 +23,15 @@ void DateUtility::UpdateTimeSpan(DateTime serverTime) {
         serverTime.UnixMilliseconds() - engine::Clock::Current().WallUnixMilliseconds();
 }
 
+std::string DateUtility::ToString_yyyyMMddHHmm(DateTime time) {
+    // The ISO form is "yyyy-MM-ddTHH:mm:ss.fffZ".
+    std::string text = time.ToIsoString().substr(0, 16);
+    text[4] = '/';
+    text[7] = '/';
+    text[10] = ' ';
+    return text;
+}
+
 std::string DateUtility::ToFormattedLastPlayTime(DateTime lastPlayTime) {
     const double minutes =
         static_cast<double>(Now().UnixMilliseconds() - lastPlayTime.UnixMilliseconds()) / 60000.0;

@@ -18,6 +18,8 @@ public:
     static void UpdateTimeSpan(DateTime serverTime);
     // "5 minutes ago" … "30 days ago" in the message master's wording, by bucket.
     static std::string ToFormattedLastPlayTime(DateTime lastPlayTime);
+    // "yyyy/MM/dd HH:mm", in UTC as the server counts.
+    static std::string ToString_yyyyMMddHHmm(DateTime time);
 
 private:
     static inline std::int64_t timeSpanServerTimeMs = 0;
