@@ -15,6 +15,7 @@
 
 #include "App/AppTemplates.h"
 #include "Scenes/Error/ErrorScene.h"
+#include "Scenes/Game/GameScene.h"
 #include "Scenes/Game/PlaySeed.h"
 #include "Scenes/Splash/SplashScene.h"
 #include "Scenes/StandInScenes.h"
@@ -157,6 +158,7 @@ int main(int argc, char** argv) {
     Zavel::Scenes::Splash::SplashScene::Register(runtime.Scenes());
     Zavel::Scenes::Title::TitleScene::Register(runtime.Scenes());
     Zavel::Scenes::Error::ErrorScene::Register(runtime.Scenes());
+    Zavel::Scenes::Game::GameScene::Register(runtime.Scenes());
     Zavel::Scenes::StandInScenes::Register(runtime.Scenes());
     runtime.Start();
     engine::RunLoop(runtime, options);

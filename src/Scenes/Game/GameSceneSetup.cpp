@@ -250,7 +250,8 @@ int GameSceneSetup::SupportCharaIndex(const ToGameSceneDataPack& pack,
 
 GameParam GameSceneSetup::CreateGameParam(const ToGameSceneDataPack& pack,
                                           const GameSceneData& sceneData,
-                                          GameParam::BlockTextureManagerPtr blockTextureManager) {
+                                          GameParam::BlockTextureManagerPtr blockTextureManager,
+                                          GameParam::UIParamPtr uiParam) {
     std::optional<GameStageInfo> stageInfo;
     if (const auto& stage = pack.StageData()) {
         const Master::StageMaster master = stage->stageMaster.value_or(Master::StageMaster{});
@@ -288,8 +289,8 @@ GameParam GameSceneSetup::CreateGameParam(const ToGameSceneDataPack& pack,
     GameParam param;
     param.Init(static_cast<float>(pack.PuzzleSecond()), std::move(stageInfo), std::move(chests),
                std::move(continueInfo), std::move(abilities), itemInfo, std::move(music), {},
-               CreateGameCharaParams(sceneData), {}, std::move(propParam), nullptr, nullptr,
-               std::move(blockTextureManager));
+               CreateGameCharaParams(sceneData), {}, std::move(propParam), std::move(uiParam),
+               nullptr, std::move(blockTextureManager));
     return param;
 }
 
