@@ -17,6 +17,7 @@
 #include "App/AppTemplates.h"
 #include "App/Drive/Driver.h"
 #include "Scenes/Error/ErrorScene.h"
+#include "Scenes/Game/GameScene.h"
 #include "Scenes/Game/PlaySeed.h"
 #include "Scenes/Setting/SettingScene.h"
 #include "Scenes/Splash/SplashScene.h"
@@ -177,6 +178,7 @@ int main(int argc, char** argv) {
     Zavel::Scenes::Splash::SplashScene::Register(runtime.Scenes());
     Zavel::Scenes::Title::TitleScene::Register(runtime.Scenes());
     Zavel::Scenes::Error::ErrorScene::Register(runtime.Scenes());
+    Zavel::Scenes::Game::GameScene::Register(runtime.Scenes());
     Zavel::Scenes::Setting::SettingScene::Register(runtime.Scenes());
     Zavel::Scenes::StandInScenes::Register(runtime.Scenes());
     std::optional<Zavel::App::Drive::Driver> driver;

@@ -12,6 +12,7 @@
 #include "Scenes/Common/Notice/NoticeTemplates.h"
 #include "Scenes/Common/Popup/ContentsWrapPopupTemplate.h"
 #include "Scenes/Common/Popup/OpeningMoviePopupTemplate.h"
+#include "Scenes/Game/GameManagerTemplate.h"
 #include "Scenes/Game/UI/HudTemplates.h"
 #include "Scenes/Introduction/IntroductionPopupTemplates.h"
 #include "Scenes/SceneBase.h"
@@ -39,6 +40,7 @@ void AppTemplates::Register(engine::TemplateRegistry& registry) {
     Scenes::Common::Popup::RegisterOpeningMoviePopupTemplate(registry);
     Scenes::Title::RegisterTitleTemplates(registry);
     Scenes::Game::UI::HudTemplates::Register(registry);
+    Scenes::Game::GameManagerTemplate::Register(registry);
     Scenes::Setting::Dialogs::RegisterSettingDialogTemplates(registry);
     Scenes::Setting::RegisterSettingTemplates(registry);
     registry.Register(SceneManager, [](engine::SceneObject& parent) {

@@ -353,6 +353,8 @@ TEST_F(GameManagerSingleTest, ATappedBlockGivesItsRewardGaugeAndScoreAtOnce) {
 }
 
 TEST_F(GameManagerSingleTest, AChainAddsOneComboAndMergesIntoItsLastBlock) {
+    // A seeded first fill, so the board does not depend on what earlier tests drew.
+    PlaySeed::Set(5);
     GameManagerSingle& manager = Load();
     ASSERT_TRUE(StepUntil(EState::Move));
     const int need = board->NeedChainCount();

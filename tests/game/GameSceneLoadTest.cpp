@@ -90,6 +90,8 @@ TEST_F(GameSceneLoadTest, WithoutAPackTheDefaultPackStandsIn) {
 }
 
 TEST_F(GameSceneLoadTest, AMissingManagerTemplateEndsTheLoadInTheErrorScene) {
+    // The old shelf goes first: its end puts the shipped package folder back.
+    inBuild.reset();
     inBuild = std::make_unique<ContentTest::InBuildShelf>(
         std::vector{TestSupport::TextEntry("Assets/_Zavel/Resources/InBuild/Other.txt", "x")});
     ASSERT_TRUE(LoadGame(CharaStagePack()));

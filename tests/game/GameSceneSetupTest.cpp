@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "Common/Json/JsonConverter.h"
 #include "Scenes/Game/GameSceneSetup.h"
+#include "Scenes/Game/GameSceneUIParam.h"
 #include "Scenes/Game/PropItem/AbilityParamUtility.h"
 #include "Scenes/Game/PropItem/GameAbilityParams.h"
 #include "Scenes/Game/ToGameSceneDataPackFactory.h"
@@ -232,6 +235,41 @@ TEST(GameSceneSetup, CategoryIsTheCardIdBeforeItsFirstDigits) {
         {"chara001", "chara"}, {"ab12cd3", "ab"}, {"name", "name"}, {"", ""}, {"007x", ""}};
     for (const auto& [id, category] : cases) {
         EXPECT_EQ(GameSceneSetup::CharaCategory(id), category) << id;
+    }
+}
+
+}  // namespace
+}  // namespace Zavel::Scenes::Game
+
+namespace Zavel::Scenes::Game {
+namespace {
+
+// The HUD's theme colours come as HTML texts; anything else is no colour.
+TEST(GameSceneUIParamTest, HtmlColorTexts) {
+    struct Row {
+        const char* text;
+        std::optional<engine::Color> color;
+    };
+    const std::vector<Row> rows = {
+        {"#FF8000", engine::Color{1, 128.0f / 255, 0, 1}},
+        {"#ff800040", engine::Color{1, 128.0f / 255, 0, 64.0f / 255}},
+        {"#000000", engine::Color{0, 0, 0, 1}},
+        {"", std::nullopt},
+        {"FF8000", std::nullopt},
+        {"#FF80", std::nullopt},
+        {"#FF80001", std::nullopt},
+        {"#GG8000", std::nullopt},
+        {"#FF-800", std::nullopt},
+    };
+    for (const Row& row : rows) {
+        const auto color = GameSceneUIParam::ParseHtmlColor(row.text);
+        ASSERT_EQ(color.has_value(), row.color.has_value()) << row.text;
+        if (color) {
+            EXPECT_FLOAT_EQ(color->r, row.color->r) << row.text;
+            EXPECT_FLOAT_EQ(color->g, row.color->g) << row.text;
+            EXPECT_FLOAT_EQ(color->b, row.color->b) << row.text;
+            EXPECT_FLOAT_EQ(color->a, row.color->a) << row.text;
+        }
     }
 }
 

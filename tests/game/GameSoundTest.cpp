@@ -8,6 +8,7 @@
 #include "Scenes/Common/Voice/GameVoiceUtility.h"
 #include "Scenes/Game/GameCharaInfo.h"
 #include "Scenes/Game/GameSound.h"
+#include "Scenes/Game/Parts/GameSoundPart.h"
 #include "engine/core/random.h"
 
 namespace Zavel::Scenes::Game {
@@ -235,6 +236,60 @@ TEST(GameSoundTest, SoundEffectTableAndOncePerFrameErase) {
                   "se " + kSe + "zvl_se_game_skill_horizon_crash",
                   "se " + GameSound::GetSkillSESheetName("card01") + "/zvl_se_skill_card01_3",
                   "pause", "unload", "resume"}));
+}
+
+// What the game manager asks of its sound board reaches the same cue as the board's own call:
+// every music phase and the fixed effects the manager names.
+TEST(GameSoundTest, TheManagersCallsReachTheBoardsCues) {
+    using PartCall = void (*)(IGameSound&);
+    using BoardCall = void (*)(GameSound&);
+    struct Row {
+        const char* what;
+        PartCall part;
+        BoardCall board;
+    };
+    const std::vector<Row> rows = {
+        {"normal", [](IGameSound& s) { s.PlayBGM(IGameSound::BGM::Normal); },
+         [](GameSound& s) { s.PlayBGM(BGM::Normal); }},
+        {"normal seq", [](IGameSound& s) { s.PlayBGM(IGameSound::BGM::NormalSeq); },
+         [](GameSound& s) { s.PlayBGM(BGM::NormalSeq); }},
+        {"fever", [](IGameSound& s) { s.PlayBGM(IGameSound::BGM::Fever); },
+         [](GameSound& s) { s.PlayBGM(BGM::Fever); }},
+        {"continue", [](IGameSound& s) { s.PlayBGM(IGameSound::BGM::Continue); },
+         [](GameSound& s) { s.PlayBGM(BGM::Continue); }},
+        {"start count-down", [](IGameSound& s) { s.PlayStartCountDown(); },
+         [](GameSound& s) { s.PlaySE(SE::PlayStartCountDown); }},
+        {"start", [](IGameSound& s) { s.PlayStart(); },
+         [](GameSound& s) { s.PlaySE(SE::PlayStart); }},
+        {"end count-down", [](IGameSound& s) { s.PlayEndCountDown(); },
+         [](GameSound& s) { s.PlaySE(SE::PlayEndCountDown); }},
+        {"end", [](IGameSound& s) { s.PlayEnd(); }, [](GameSound& s) { s.PlaySE(SE::PlayEnd); }},
+        {"chain over the centre",
+         [](IGameSound& s) {
+             s.PlayChainSE(4, true);
+             s.ResetChainSe();
+             s.PlayChainSE(2, false);
+         },
+         [](GameSound& s) {
+             s.PlayChainSE(4, true);
+             s.ResetChainSE();
+             s.PlayChainSE(2, false);
+         }},
+    };
+    GameSound::StageData boss = *Stage(ConditionType::boss);
+    const CharaCardBGMParam music = Music("", "");
+    for (const Row& row : rows) {
+        RecordingOutput viaPart, direct;
+        GameSoundPart part;
+        part.SetOutput(viaPart);
+        part.Init(&boss, Charas({"card01"}), &music);
+        GameSound board(direct);
+        board.Init(boss, Charas({"card01"}), music);
+        row.part(part);
+        row.board(board);
+        EXPECT_FALSE(direct.log.empty()) << row.what;
+        EXPECT_EQ(viaPart.log, direct.log) << row.what;
+    }
 }
 
 TEST(GameSoundTest, VoicesComeFromTheUnlockedOnes) {

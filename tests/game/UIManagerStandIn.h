@@ -85,7 +85,7 @@ public:
     void SetCharaSkillGaugeCheck(bool) override {}
     engine::Vec3 GetCoinPos() const override { return {1, 2, 0}; }
     engine::Vec3 GetMultiCoinPos() const override { return {3, 4, 0}; }
-    engine::Vec2 GetCenterPos() const override { return {0, 0}; }
+    engine::Vec3 GetCenterPos() const override { return {0, 0, 0}; }
     bool IsVisibleContinueDialog() const override { return continueDialog; }
     void HideContinueDialog() override {
         trace.push_back("ui.HideContinueDialog");

@@ -5,6 +5,7 @@
 
 #include "Common/UIComponents/UIDigitFixNumber/CountNumber.h"
 #include "Common/UIComponents/UIDigitFixNumber/UIDigitFixNumberImageLong.h"
+#include "Scenes/Game/Parts/HudPart.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/clip_player.h"
 #include "engine/ui/image.h"
@@ -198,6 +199,35 @@ TEST_F(HudStatusTest, CoinIconIsTheGivenObjectOrAnEmptyImage) {
     bare.SetCoin(7);
     Frames(20);
     EXPECT_EQ(Digits(Fg("LabelCoin/CoinText")), "7");
+}
+
+}  // namespace
+
+namespace {
+
+// The game manager reaches the HUD through its part: the end count-down is the HUD's countdown,
+// the board's centre where the canvas has put it, the pause dialog's hide the HUD's own.
+TEST_F(HudStatusTest, TheManagersPartReachesTheHudsWidgets) {
+    auto& built = Build(Mode::CharaPuzzle);
+    auto* owner = engine::SceneObject::Create("Manager");
+    auto* part = owner->AddComponent<Zavel::Scenes::Game::HudPart>();
+    part->SetHud(&built);
+    Zavel::Scenes::Game::IUIManager& ui = *part;
+    ui.SetTime(3, 0.5f, true);
+    ui.SetPlayEndCountDown(true);
+    EXPECT_TRUE(Shown("CountdownCanvas"));
+    ui.SetPlayEndCountDown(false);
+    EXPECT_FALSE(Shown("CountdownCanvas"));
+
+    h.StepFrames(2);
+    const engine::Vec3 center = Object("GameCanvas/Game/Bg/BG/Center")->GetTransform().Position();
+    EXPECT_EQ(ui.GetCenterPos(), center);
+    EXPECT_EQ(ui.GetCoinPos(), built.GetCoinPos());
+
+    built.showPauseDialogCharaPuzzle(120);
+    EXPECT_TRUE(Shown("FadePauseCanvas"));
+    ui.HidePauseDialog();
+    EXPECT_FALSE(Shown("FadePauseCanvas"));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "Common/Utility/CryptoInt.h"
 #include "Scenes/Game/GameCoinObject.h"
+#include "Scenes/Game/Parts/IGameCoinManager.h"
 #include "Scenes/Game/Utility/NodePoolVariable.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
@@ -18,7 +19,7 @@ class GameCoinParam;
 
 // The play's coins: counted at once when a block is rewarded, shown as coin objects that fly to
 // the HUD, where the visible count grows as each arrives.
-class GameCoinManager : public engine::Component {
+class GameCoinManager : public engine::Component, public IGameCoinManager {
 public:
     static constexpr int CoinNumMax = 9999;
     using CoinRelease = std::function<void(int)>;
@@ -30,17 +31,17 @@ public:
     // Authored: the coin object template (keep it inactive) and the tuning.
     void SetTemplate(engine::SceneObject* coinTemplate, const GameCoinParam* param);
 
-    void Init(CoinRelease callback);
-    void InitDestPos(engine::Vec3 destPos) { GameCoinObject::InitDestPos(destPos); }
+    void Init(CoinRelease callback) override;
+    void InitDestPos(engine::Vec3 destPos) override { GameCoinObject::InitDestPos(destPos); }
     int CalcCoin(const Blocks::BlockObject& block, bool isBonusGame) const;
     void AddCoin(const Blocks::BlockObject& block, bool isBonusGame);
     void AddVisibleCoin(int add) { visibleCoinNum += add; }
-    void UpdateState(float dt);
+    void UpdateState(float dt) override;
     void ReleaseCoinObject(GameCoinObject& coin);
-    void SetPause(bool isPause);
+    void SetPause(bool isPause) override;
 
-    int CoinNum() const { return coinNum.Value(); }
-    int VisibleCoinNum() const { return visibleCoinNum; }
+    int CoinNum() const override { return coinNum.Value(); }
+    int VisibleCoinNum() const override { return visibleCoinNum; }
     bool IsPause() const { return isPause; }
     const NodePoolVariable<GameCoinObject>& Pool() const { return coinPool; }
 

@@ -5,6 +5,7 @@
 
 #include "Scenes/Game/GameInputState.h"
 #include "Scenes/Game/Input/InputManager.h"
+#include "Scenes/Game/Parts/IGameInput.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 
@@ -17,9 +18,9 @@ class BlockManager;
 // The play's input: the raw finger slots and the state that turns the followed finger into the
 // board's selection. The game manager steps the raw input every frame before the play, and the
 // state in its move state.
-class GameInput : public engine::Component {
+class GameInput : public engine::Component, public IGameInput {
 public:
-    enum class EState { Wait = 0, Touch = 1, End = 2 };
+    using EState = IGameInput::EState;
 
     GameInput() = default;
     GameInput(const GameInput& other);
@@ -31,14 +32,20 @@ public:
                       engine::SceneObject* eventSystemTemplate);
 
     void Init(Blocks::BlockManager& blockManager);
-    void SetState(EState newState);
-    EState State() const { return state; }
+    // A play without a board has nothing to select.
+    void Init(Blocks::BlockManager* blockManager) override {
+        if (blockManager) {
+            Init(*blockManager);
+        }
+    }
+    void SetState(EState newState) override;
+    EState State() const override { return state; }
     bool IsEnd() const { return state == EState::End; }
     // Only after Init, while the input manager lives.
     Input::InputBase& Input() { return inputManager->InputInstance(); }
 
-    void UpdateInput(float dt);
-    void UpdateState(float dt);
+    void UpdateInput(float dt) override;
+    void UpdateState(float dt) override;
     void GameEnd() { SetState(EState::End); }
     void GameRestart() { SetState(EState::Wait); }
     void OnButtonSkill() { SetState(EState::Wait); }

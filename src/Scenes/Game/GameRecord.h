@@ -10,6 +10,7 @@
 #include "Common/Utility/CryptoLong.h"
 #include "Scenes/Game/Blocks/BlockInitParamKinds.h"
 #include "Scenes/Game/GameRecordCounter.h"
+#include "Scenes/Game/Parts/IGameRecord.h"
 
 namespace Zavel::Scenes::Game {
 
@@ -21,7 +22,7 @@ class GameCharaInfo;
 // What happened during one play: deletions by size and character, chains, explosion rounds,
 // skills, fevers, broken chests and the boss gauge. The missions read it every frame and the
 // finish request is built from it.
-class GameRecord {
+class GameRecord : public IGameRecord {
 public:
     using CryptoInt = Common::Utility::CryptoInt;
     using CryptoLong = Common::Utility::CryptoLong;
@@ -43,22 +44,23 @@ public:
     // digits, never written anywhere.
     static const std::string& ChestDeleteListPassword();
 
-    void Init(const GameCharaInfo& charaInfo);
-    void DeleteProc(const Blocks::BlockList& deleteList);
+    void Init(const GameCharaInfo& charaInfo) override;
+    void DeleteProc(const Blocks::BlockList& deleteList) override;
     void StartMainSkill() { add(mainSkillNum, 1); }
     void StartSupportSkill() { add(supportSkillNum, 1); }
     void StartSceneCardSkill1() { add(sceneCardSkillNum1, 1); }
     void StartSceneCardSkill2() { add(sceneCardSkillNum2, 1); }
-    void StartFever() { add(feverNum, 1); }
+    void StartFever() override { add(feverNum, 1); }
     // The active skills' set of characters not recorded now; kept by reference, as the skills
     // change it in place. Null records everyone.
     void SkillActiveInfoChanged(const CharaIdSet* noGameRecordCharaIdSet) {
         this->noGameRecordCharaIdSet = noGameRecordCharaIdSet;
     }
-    void UpdateRensaNum(int rensaNum);
-    void UpdateCharaBlockScore(const std::string& charaId, std::int64_t score);
+    void UpdateRensaNum(int rensaNum) override;
+    void UpdateCharaBlockScore(const std::string& charaId, std::int64_t score) override;
     void UpdateCharaBlockDeleteSize(const std::string& charaId, int size);
-    void BossGaugeProc(std::int64_t gauge) { bossGauge.Value(bossGauge.Value() + gauge); }
+    void BossGaugeProc(std::int64_t gauge) override { bossGauge.Value(bossGauge.Value() + gauge); }
+    const GameRecord& PlayRecord() const override { return *this; }
     std::vector<std::string> GetChestDeleteList() const;
 
     int DeleteSizeNum() const { return deleteSizeNum.Value(); }

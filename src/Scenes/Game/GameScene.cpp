@@ -4,8 +4,17 @@
 
 #include "Common/User/UserManager.h"
 #include "Scenes/Game/GameSceneSetup.h"
+#include "Scenes/Game/GameSceneUIParam.h"
+#include "Scenes/SceneCamera.h"
 
 namespace Zavel::Scenes::Game {
+
+void GameScene::Register(engine::SceneLoader& scenes) {
+    scenes.Register(static_cast<int>(SceneBuildIndex::Game), "Game", [] {
+        SceneCamera::Create({0, 0, 0, 1});
+        engine::SceneObject::Create("GameScene")->AddComponent<GameScene>();
+    });
+}
 
 const ToGameSceneDataPack& GameScene::packOrDefault(
     const std::shared_ptr<ToGameSceneDataPack>& pack) {
@@ -30,7 +39,8 @@ bool GameScene::checkForceInBuildLoad(const std::shared_ptr<ToGameSceneDataPack>
 
 GameParam GameScene::CreateGameParam(const ToGameSceneDataPack& dataPack,
                                      const GameSceneData& sceneData) {
-    return GameSceneSetup::CreateGameParam(dataPack, sceneData, blockTextureManager);
+    return GameSceneSetup::CreateGameParam(dataPack, sceneData, blockTextureManager,
+                                           GameSceneUIParam::Create(dataPack, sceneData));
 }
 
 }  // namespace Zavel::Scenes::Game

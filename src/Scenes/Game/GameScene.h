@@ -5,6 +5,7 @@
 
 #include "Scenes/Game/GameSceneBase.h"
 #include "Scenes/Game/ToGameSceneDataPack.h"
+#include "engine/core/scene_loader.h"
 
 namespace Zavel::Scenes::Game {
 
@@ -12,6 +13,9 @@ namespace Zavel::Scenes::Game {
 class GameScene : public GameSceneBase<ToGameSceneDataPack> {
 public:
     static constexpr const char* ManagerTemplate = "Scenes/Game/GameManagerSingle";
+
+    // The app's Game scene: its main camera and the scene.
+    static void Register(engine::SceneLoader& scenes);
 
 protected:
     std::string managerFileName() const override { return ManagerTemplate; }

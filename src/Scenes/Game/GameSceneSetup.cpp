@@ -251,7 +251,8 @@ int GameSceneSetup::SupportCharaIndex(const ToGameSceneDataPack& pack,
 
 GameParam GameSceneSetup::CreateGameParam(const ToGameSceneDataPack& pack,
                                           const GameSceneData& sceneData,
-                                          GameParam::BlockTextureManagerPtr blockTextureManager) {
+                                          GameParam::BlockTextureManagerPtr blockTextureManager,
+                                          GameParam::UIParamPtr uiParam) {
     std::optional<GameStageInfo> stageInfo;
     if (const auto& stage = pack.StageData()) {
         const Master::StageMaster master = stage->stageMaster.value_or(Master::StageMaster{});
@@ -299,7 +300,7 @@ GameParam GameSceneSetup::CreateGameParam(const ToGameSceneDataPack& pack,
     param.Init(static_cast<float>(pack.PuzzleSecond()), std::move(stageInfo), std::move(chests),
                std::move(continueInfo), std::move(abilities), itemInfo, std::move(music),
                std::move(missions), CreateGameCharaParams(sceneData), {}, std::move(propParam),
-               nullptr, nullptr, std::move(blockTextureManager));
+               std::move(uiParam), nullptr, std::move(blockTextureManager));
     return param;
 }
 

@@ -21,7 +21,8 @@ public:
     static bool CheckForceInBuildLoad(const ToGameSceneDataPack& pack);
     static GameParam CreateGameParam(const ToGameSceneDataPack& pack,
                                      const GameSceneData& sceneData,
-                                     GameParam::BlockTextureManagerPtr blockTextureManager);
+                                     GameParam::BlockTextureManagerPtr blockTextureManager,
+                                     GameParam::UIParamPtr uiParam = nullptr);
     // The support character's place in the scene data's characters; -1 without one.
     static int SupportCharaIndex(const ToGameSceneDataPack& pack, const GameSceneData& sceneData);
 

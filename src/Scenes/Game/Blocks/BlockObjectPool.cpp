@@ -58,7 +58,8 @@ void BlockObjectPool::Init(const BlockTypeParams& params, int blockMax) {
 
 BlockObject* BlockObjectPool::make(EBlockType blockType) {
     auto* o = engine::SceneObject::Create("block", node.Get());
-    o->AddComponent<engine::Rigidbody2D>();
+    // The field force is a block's only pull, whichever side it enters from.
+    o->AddComponent<engine::Rigidbody2D>()->SetGravityScale(0);
     o->AddComponent<engine::PolygonCollider2D>()->SetPoints(
         typeParams->GetParam(blockType).ColliderPoints());
     o->AddComponent<BlockPhysics>();

@@ -18,7 +18,7 @@ public:
 
     virtual ~IGameSound() = default;
     // The stage is none in plays without stage info.
-    virtual void Init(const Common::Network::Http::Protocol::Data::StageData* stageData,
+    virtual void Init(const Zavel::Common::Network::Http::Protocol::Data::StageData* stageData,
                       const GameCharaInfo& charaInfo, const CharaCardBGMParam* bgmParam) = 0;
     virtual void Update() = 0;
     virtual void Pause(bool pause) = 0;

@@ -56,7 +56,8 @@ public:
     virtual void SetCharaSkillGaugeCheck(bool check) = 0;
     virtual engine::Vec3 GetCoinPos() const = 0;
     virtual engine::Vec3 GetMultiCoinPos() const = 0;
-    virtual engine::Vec2 GetCenterPos() const = 0;
+    // The board's centre on the play field.
+    virtual engine::Vec3 GetCenterPos() const = 0;
     // The continue dialog (a HUD without one never shows it).
     virtual bool IsVisibleContinueDialog() const { return false; }
     virtual void HideContinueDialog() {}

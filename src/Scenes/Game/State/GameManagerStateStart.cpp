@@ -55,7 +55,8 @@ engine::Task GameManagerStateStart::coFirstReplenishBlock() {
         ui->SetCharaSkillGaugeCheck(true);
     }
     manager.SetFieldForceMagnitude(0);
-    while (!manager.FirstReplenishBlock(ui ? ui->GetCenterPos() : engine::Vec2{0, 0})) {
+    const engine::Vec3 center = ui ? ui->GetCenterPos() : engine::Vec3{};
+    while (!manager.FirstReplenishBlock({center.x, center.y})) {
         co_await engine::NextFrame{};
     }
     isFirstReplenishBlockEnd = true;

@@ -15,9 +15,7 @@ void UIBackground::init(const GameParam&) {
         image->SetColor(charaMainColor);
     }
     centerCanves = part<engine::Canvas>("Center");
-    if (engine::SceneObject* center = child("Center")) {
-        centerPosition = center->GetTransform().Position();
-    }
+    centerObject = child("Center");
 }
 
 void UIBackground::SetFever(bool value) {

@@ -14,7 +14,10 @@ public:
     void SetFever(bool value) override;
     void SetBonusTimeBackground(bool isEnable) { show(bgBonusTimeObject, isEnable); }
     virtual void SetSkillBaseSortingOrder(int value);
-    engine::Vec3 CenterPosition() const { return centerPosition; }
+    // Where the centre is now: the canvas places it only once it has laid out, after set-up.
+    engine::Vec3 CenterPosition() const {
+        return centerObject ? centerObject->GetTransform().Position() : engine::Vec3{};
+    }
 
 protected:
     void init(const GameParam& gameParam) override;
@@ -26,7 +29,7 @@ private:
     engine::Ref<engine::SceneObject> bgBonusTimeObject;
     engine::Ref<engine::Canvas> centerCanves;
     int skillBaseSortingOrder = static_cast<int>(GameSortingOrder::InvalidOrder);
-    engine::Vec3 centerPosition{};
+    engine::Ref<engine::SceneObject> centerObject;
 };
 
 }  // namespace Zavel::Scenes::Game::UI

@@ -1,0 +1,129 @@
+#include "Scenes/Game/GameManagerTemplate.h"
+
+#include <memory>
+
+#include "Scenes/Game/Blocks/BlockEffectManager.h"
+#include "Scenes/Game/Blocks/BlockEffectTemplates.h"
+#include "Scenes/Game/Blocks/BlockManager.h"
+#include "Scenes/Game/Blocks/BoardTuning.h"
+#include "Scenes/Game/Effect/EasePosition.h"
+#include "Scenes/Game/GameCoinManager.h"
+#include "Scenes/Game/GameCoinObject.h"
+#include "Scenes/Game/GameEffectManager.h"
+#include "Scenes/Game/GameInput.h"
+#include "Scenes/Game/GameManagerSingle.h"
+#include "Scenes/Game/GameRecord.h"
+#include "Scenes/Game/GameScoreManager.h"
+#include "Scenes/Game/Parts/GameSoundPart.h"
+#include "Scenes/Game/Parts/HudPart.h"
+#include "Scenes/Game/PlayTuning.h"
+#include "Scenes/Game/UI/UIManager.h"
+#include "engine/core/scene_object.h"
+#include "engine/physics/point_effector_2d.h"
+#include "engine/storage/app_paths.h"
+
+namespace Zavel::Scenes::Game::GameManagerTemplate {
+namespace {
+
+// Read once: the manager keeps pointers to the tuning for the whole play.
+struct Tuning {
+    PlayTuning play;
+    Blocks::BoardTuning board;
+};
+const Tuning& SharedTuning() {
+    static const Tuning tuning{
+        PlayTuning::Load(engine::AppPaths::ContentDirectory() / "game"),
+        Blocks::BoardTuning::Load(engine::AppPaths::ContentDirectory() / "board")};
+    return tuning;
+}
+
+// Holds the play record for as long as the manager's object lives.
+class GameRecordHolder : public engine::Component {
+public:
+    Game::GameRecord record;
+};
+
+// The single play's mode until the stage-map, character-stage and tutorial policies are joined:
+// no continue, retire or finish state (the play rests after its after state), no missions, no
+// mode rewards, no pause dialog.
+class PlainMode : public IGameSingleMode {
+public:
+    void Init(GameManagerSingle& /*manager*/, const GameParam& /*gameParam*/) override {}
+    void SetButtonAction(const GameButtonActions& /*actions*/) override {}
+    std::unique_ptr<GameManagerState> CreateStateContinueRequest() override { return nullptr; }
+    std::unique_ptr<GameManagerState> CreateStateRetireRequest() override { return nullptr; }
+    std::unique_ptr<GameManagerState> CreateStateFinishRequest() override { return nullptr; }
+    void ShowPauseDialog(std::int64_t /*score*/) override {}
+    void initMission() override {}
+    void UpdateMission(bool /*forceMissionUpdate*/) override {}
+    GameManager::EResult GetResult() const override { return GameManager::EResult::None; }
+    void RewardProc(Blocks::BlockObject& /*block*/) override {}
+    void ChangeBlockSizeCallback(Blocks::BlockObject& /*block*/) override {}
+    void DeleteBlockListCallback(const Blocks::BlockList& /*deleteList*/) override {}
+    void EndFever() override {}
+    bool CheckContinue(std::int32_t /*continuePercent*/) override { return false; }
+    void ShowContinueDialog() override {}
+    PuzzleType getPuzzleType() const override { return PuzzleType::stagemap; }
+    std::string getStagemapNameMsgId() const override { return {}; }
+    std::string getStageNameMsgId() const override { return {}; }
+};
+
+engine::SceneObject* MakeCoinTemplate(engine::SceneObject* parent) {
+    auto* coin = engine::SceneObject::Create("CoinTemplate", parent);
+    coin->AddComponent<GameCoinObject>();
+    coin->AddComponent<Effect::EasePosition>();
+    coin->SetActive(false);
+    return coin;
+}
+
+engine::SceneObject* Build(engine::SceneObject& parent) {
+    const Tuning& tuning = SharedTuning();
+    auto* root = engine::SceneObject::Create("GameManagerSingle", &parent);
+    auto* manager = root->AddComponent<GameManagerSingle>();
+    manager->SetModeFactory([](GameParam::EMode) { return std::make_unique<PlainMode>(); });
+
+    auto* board =
+        engine::SceneObject::Create("BlockManager", root)->AddComponent<Blocks::BlockManager>();
+    auto* blockEffects = engine::SceneObject::Create("BlockEffectManager", root)
+                             ->AddComponent<Blocks::BlockEffectManager>();
+    blockEffects->SetTemplates(Blocks::BlockEffectTemplates::Make({}, &blockEffects->Owner()));
+    auto* effects =
+        engine::SceneObject::Create("EffectManager", root)->AddComponent<GameEffectManager>();
+    auto* score = root->AddComponent<GameScoreManager>();
+    score->SetScoreParam(tuning.play.scoreParam);
+    auto* field =
+        engine::SceneObject::Create("FieldEffector", root)->AddComponent<engine::PointEffector2D>();
+
+    auto* hud = root->AddComponent<HudPart>();
+    hud->SetHud(engine::SceneObject::Create("UIManager", root)->AddComponent<UI::UIManager>());
+    auto* input = engine::SceneObject::Create("GameInput", root)->AddComponent<GameInput>();
+    auto* coins = root->AddComponent<GameCoinManager>();
+    coins->SetTemplate(MakeCoinTemplate(root), &tuning.play.coinParam);
+    auto* sound = root->AddComponent<GameSoundPart>();
+    auto* record = root->AddComponent<GameRecordHolder>();
+
+    GameManager::Parts parts;
+    parts.managerParam = &tuning.play.managerParam;
+    parts.feverParam = &tuning.play.feverParam;
+    parts.fieldEffector = field;
+    parts.blockManager = board;
+    parts.boardTuning = &tuning.board;
+    parts.blockEffectManager = blockEffects;
+    parts.effectManager = effects;
+    parts.scoreManager = score;
+    parts.uiManager = hud;
+    parts.gameInput = input;
+    parts.coinManager = coins;
+    parts.gameSound = sound;
+    parts.gameRecord = &record->record;
+    manager->SetParts(parts);
+    return root;
+}
+
+}  // namespace
+
+void Register(engine::TemplateRegistry& templates) {
+    templates.Register(Path, Build);
+}
+
+}  // namespace Zavel::Scenes::Game::GameManagerTemplate

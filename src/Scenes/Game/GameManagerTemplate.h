@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/object_template.h"
+
+namespace Zavel::Scenes::Game::GameManagerTemplate {
+
+// The single play's manager with its real parts: the board, effects, score, field force, HUD,
+// touch, coins, sound and record, on the tuning of content/game and content/board.
+inline const std::string Path = "InBuild/Scenes/Game/GameManagerSingle";
+
+void Register(engine::TemplateRegistry& templates);
+
+}  // namespace Zavel::Scenes::Game::GameManagerTemplate

@@ -1,0 +1,83 @@
+#include "Scenes/Game/GameSceneUIParam.h"
+
+#include <charconv>
+#include <memory>
+#include <string>
+
+#include "Common/Resource/AssetBundle/Loader/IdLoader/CharaCardIdLoader.h"
+#include "Common/Resource/ResourceCollectLoader.h"
+#include "Scenes/Game/GameSceneSetup.h"
+#include "Scenes/Game/UI/HudTemplates.h"
+#include "Scenes/Game/UI/Pause/CharaPuzzlePauseDialogParam.h"
+#include "Scenes/Game/UI/UIParam.h"
+#include "engine/core/log.h"
+
+namespace Zavel::Scenes::Game::GameSceneUIParam {
+namespace {
+
+engine::Color ColorOrWhite(const std::string& text, const char* which,
+                           const GameSceneData& sceneData) {
+    if (const auto color = ParseHtmlColor(text)) {
+        return *color;
+    }
+    const auto& charas = sceneData.CharaDatum();
+    engine::Log::Warning(std::string("no ") + which + " color. [fuboId: " +
+                         (charas.empty() ? std::string() : charas.front().CharaCardId) + "]");
+    return engine::Color::White();
+}
+
+// The main skill character's medium card picture, loaded with the play's other pictures.
+std::shared_ptr<const UI::Pause::CharaPuzzlePauseDialogParam> CharaPuzzlePauseDialogParam(
+    const ToGameSceneDataPack& pack) {
+    using Zavel::Common::Resource::AssetBundle::Loader::IdLoader::CharaCardIdLoader;
+    auto param = std::make_shared<UI::Pause::CharaPuzzlePauseDialogParam>();
+    if (const auto& skill = pack.MainFuboSkill()) {
+        param->Init(Zavel::Common::Resource::ResourceCollectLoader::Instance()->GetSprite(
+            CharaCardIdLoader::GetCardMediumName(skill->charaCardId)));
+    }
+    return param;
+}
+
+}  // namespace
+
+std::optional<engine::Color> ParseHtmlColor(std::string_view text) {
+    if (text.empty() || text.front() != '#' || (text.size() != 7 && text.size() != 9)) {
+        return std::nullopt;
+    }
+    float channels[4] = {0, 0, 0, 1};
+    for (std::size_t i = 0; i * 2 + 1 < text.size(); ++i) {
+        unsigned value = 0;
+        const char* first = text.data() + 1 + i * 2;
+        const auto [end, error] = std::from_chars(first, first + 2, value, 16);
+        if (error != std::errc{} || end != first + 2) {
+            return std::nullopt;
+        }
+        channels[i] = static_cast<float>(value) / 255.0f;
+    }
+    return engine::Color{channels[0], channels[1], channels[2], channels[3]};
+}
+
+GameParam::UIParamPtr Create(const ToGameSceneDataPack& pack, const GameSceneData& sceneData) {
+    namespace T = UI::HudTemplates;
+    // The stage pause dialog and the continue dialog are not built yet: their widgets are left
+    // off.
+    UI::UIParam::Templates templates{std::string(T::GameCanvas),
+                                     std::string(T::CountdownCanvas),
+                                     std::string(T::LastBonusCanvas),
+                                     std::string(T::FadeMovieCanvas),
+                                     std::string(T::FadeSkillCanvas),
+                                     std::string(T::FadePauseCanvas),
+                                     "",
+                                     std::string(T::PauseDialogChara),
+                                     ""};
+    UI::SingleParam single;
+    single.Init(GameSceneSetup::SupportCharaIndex(pack, sceneData), nullptr,
+                CharaPuzzlePauseDialogParam(pack));
+    auto param = std::make_shared<UI::UIParam>();
+    param->Init(std::move(templates), nullptr, nullptr, nullptr, single, {},
+                ColorOrWhite(sceneData.PuzzleMainColor(), "main", sceneData),
+                ColorOrWhite(sceneData.PuzzleSubColor(), "sub", sceneData));
+    return param;
+}
+
+}  // namespace Zavel::Scenes::Game::GameSceneUIParam

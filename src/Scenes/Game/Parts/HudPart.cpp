@@ -1,0 +1,121 @@
+#include "Scenes/Game/Parts/HudPart.h"
+
+#include "Scenes/Game/UI/UIManager.h"
+
+namespace Zavel::Scenes::Game {
+
+void HudPart::Init(const GameParam& gameParam, std::function<void()> onReady) {
+    hud->Init(gameParam, std::move(onReady));
+}
+
+void HudPart::UpdateProc(float dt) {
+    hud->UpdateProc(dt);
+}
+
+void HudPart::SetPause(bool pause) {
+    hud->SetPause(pause);
+}
+
+void HudPart::SetFever(bool isFever) {
+    hud->SetFever(isFever);
+}
+
+void HudPart::SetFeverGaugeRate(float rate) {
+    hud->SetFeverGaugeRate(rate);
+}
+
+void HudPart::SetTime(float remainingTime, float rate, bool number) {
+    hud->SetTime(remainingTime, rate, number);
+}
+
+void HudPart::SetCombo(int comboNum, float comboTimer) {
+    hud->SetCombo(comboNum, comboTimer);
+}
+
+void HudPart::PlayComboAnime() {
+    hud->PlayComboAnime();
+}
+
+void HudPart::SetScore(std::int64_t score) {
+    hud->SetScore(score);
+}
+
+void HudPart::SetFeverScore(std::int64_t score) {
+    hud->SetFeverScore(score);
+}
+
+void HudPart::SetPlayEndCountDown(bool visible) {
+    hud->SetCountDown(visible);
+}
+
+void HudPart::SetPauseInteractable(bool interactable) {
+    hud->SetPauseInteractable(interactable);
+}
+
+void HudPart::HidePauseDialog() {
+    hud->hidePauseDialog();
+}
+
+void HudPart::SetAfter(bool isAfter) {
+    hud->SetAfter(isAfter);
+}
+
+void HudPart::SetSkill(bool isSkill) {
+    hud->SetSkill(isSkill);
+}
+
+engine::Vec3 HudPart::GetCoinPos() const {
+    return hud->GetCoinPos();
+}
+
+engine::Vec3 HudPart::GetCenterPos() const {
+    return hud->GetCenterPos();
+}
+
+void HudPart::ClearGameMission() {
+    hud->ClearGameMission();
+}
+
+void HudPart::FailGameMission() {
+    hud->FailGameMission();
+}
+
+void HudPart::SetButtonAction(const GameButtonActions& a) {
+    hud->SetButtonAction(a.charaCardSkill, a.sceneCardSkill, a.pause, a.resume, a.quit, a.retry,
+                         a.continueYes, a.continueNo);
+}
+
+void HudPart::SetButtonActionCharaPuzzle(const GameButtonActions& a) {
+    hud->SetButtonActionCharaPuzzle(a.charaCardSkill, a.sceneCardSkill, a.pause, a.resume, a.quit,
+                                    a.retry, a.continueYes, a.continueNo);
+}
+
+void HudPart::ShowPauseDialogCharaPuzzle(std::int64_t score) {
+    hud->showPauseDialogCharaPuzzle(score);
+}
+
+void HudPart::ShowContinueDialog(const UI::Continue::ContinueDialogParam& param) {
+    hud->ShowContinueDialog(param);
+}
+
+void HudPart::PlayFirstAnime() {
+    hud->PlayFirstAnime();
+}
+
+void HudPart::SetCharaSkillGaugeCheck(bool check) {
+    hud->SetCharaSkillGaugeCheck(check);
+}
+
+bool HudPart::IsVisibleContinueDialog() const {
+    return hud->IsVisibleContinueDialog();
+}
+
+void HudPart::HideContinueDialog() {
+    hud->HideContinueDialog();
+}
+
+void HudPart::UpdateHaveGemContinueDialog(std::int64_t haveGem) {
+    hud->UpdateHaveGemContinueDialog(haveGem);
+}
+
+}  // namespace Zavel::Scenes::Game

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "Scenes/Game/Parts/IUIManager.h"
+#include "engine/core/component.h"
+
+namespace Zavel::Scenes::Game {
+
+namespace UI {
+class UIManager;
+}
+
+// The HUD as the game manager reaches it. The widgets that missions, the skill-card bars and
+// the room play add are not on the HUD yet, so their calls do nothing here.
+class HudPart : public engine::Component, public IUIManager {
+public:
+    void SetHud(UI::UIManager* value) { hud = value; }
+    UI::UIManager* Hud() const { return hud; }
+
+    void Init(const GameParam& gameParam, std::function<void()> onReady) override;
+    void UpdateProc(float dt) override;
+    void SetPause(bool pause) override;
+    void SetFever(bool isFever) override;
+    void SetFeverGaugeRate(float rate) override;
+    void SetTime(float remainingTime, float rate, bool number) override;
+    void SetCombo(int comboNum, float comboTimer) override;
+    void PlayComboAnime() override;
+    void SetScore(std::int64_t score) override;
+    void SetFeverScore(std::int64_t score) override;
+    void SetPlayEndCountDown(bool visible) override;
+    // The clear target and the star challenges are not on the HUD yet.
+    void InitMissionClearTarget(const GameParam& /*gameParam*/) override {}
+    void SetMissionProgress(
+        const GameMission* /*mainMission*/,
+        const std::vector<std::shared_ptr<GameMission>>& /*subMissions*/) override {}
+    void ClearGameMission() override;
+    void FailGameMission() override;
+    void SetButtonAction(const GameButtonActions& actions) override;
+    void SetButtonActionCharaPuzzle(const GameButtonActions& actions) override;
+    // The stage's pause dialog is not on the HUD yet.
+    void ShowPauseDialog(const GameMission* /*mainMission*/,
+                         const std::vector<std::shared_ptr<GameMission>>& /*subMissions*/,
+                         std::int64_t /*score*/) override {}
+    void ShowPauseDialogCharaPuzzle(std::int64_t score) override;
+    void ShowContinueDialog(const UI::Continue::ContinueDialogParam& param) override;
+    void SetPauseInteractable(bool interactable) override;
+    void HidePauseDialog() override;
+    void SetAfter(bool isAfter) override;
+    void SetSkill(bool isSkill) override;
+    void PlayFirstAnime() override;
+    void SetCharaSkillGaugeCheck(bool check) override;
+    engine::Vec3 GetCoinPos() const override;
+    // The room play's coin counter is not on the HUD yet: the single play's counter stands in.
+    engine::Vec3 GetMultiCoinPos() const override { return GetCoinPos(); }
+    engine::Vec3 GetCenterPos() const override;
+    bool IsVisibleContinueDialog() const override;
+    void HideContinueDialog() override;
+    void UpdateHaveGemContinueDialog(std::int64_t haveGem) override;
+
+private:
+    UI::UIManager* hud = nullptr;
+};
+
+}  // namespace Zavel::Scenes::Game

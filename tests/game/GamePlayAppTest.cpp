@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <limits>
+#include <memory>
+#include <vector>
+
+#include "Common/Resource/ResourceCollectLoader.h"
+#include "Common/UIComponents/UIDigitFixNumber/CountNumber.h"
+#include "Scenes/Game/Blocks/BlockManager.h"
+#include "Scenes/Game/GameManagerSingle.h"
+#include "Scenes/Game/GameManagerTemplate.h"
+#include "Scenes/Game/GameRecord.h"
+#include "Scenes/Game/GameScoreManager.h"
+#include "engine/core/input.h"
+#include "engine/core/random.h"
+#include "engine/physics/box2d_driver.h"
+#include "engine/physics/physics_2d.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_system.h"
+#include "engine/render/software_backend.h"
+#include "tests/game/GameSceneFixture.h"
+#include "tests/support/expect_pixel.h"
+#include "tools/boardart/board_art.h"
+
+namespace Zavel::Scenes::Game {
+namespace {
+
+using Blocks::BlockObject;
+using EState = GameManagerSingle::EState;
+
+// The app's own Game scene with the app's physics (its camera, the registered manager template with
+// the real board, HUD, touch, coins, sound and record on the shipped tuning), drawn in software and
+// played by touches at screen points.
+class GamePlayAppTest : public GameSceneFixture {
+protected:
+    GamePlayAppTest() {
+        GameScene::Register(h.GetRuntime().Scenes());
+        auto owned = std::make_unique<engine::SoftwareBackend>();
+        backend = owned.get();
+        render = std::make_unique<engine::RenderSystem>(h.GetRuntime(), std::move(owned));
+        // The play's seed reaches the shared generator as the manager starts; what the scene's
+        // set-up draws before that is seeded here, so earlier tests leave no trace.
+        engine::Random::SeedShared(41);
+        PlaySeed::Set(41);
+        // The placeholder pictures of the pack's two characters, as their downloaded bundles
+        // would leave them in the batch-load cache.
+        for (const auto& picture : Tools::BoardArt::MakePictures(Tools::BoardArt::ParseArtList(
+                 "chara chara001 A d83a3a\nchara chara002 B 3a6ed8\n"))) {
+            Common::Resource::ResourceCollectLoader::Instance()->AddObject(picture->Name(),
+                                                                           picture);
+        }
+    }
+
+    GameManagerSingle* Manager() {
+        return Scene() ? dynamic_cast<GameManagerSingle*>(Scene()->GetGameManager()) : nullptr;
+    }
+    Blocks::BlockManager& Board() { return *Manager()->BlockManager(); }
+
+    // Steps until the play is in free play with the board at rest.
+    bool StepUntilPlayable() {
+        return h.StepUntil(
+            [this] { return Manager()->State() == EState::Move && Manager()->WaitBlockMove(); },
+            60 * 20);
+    }
+
+    engine::Vec2 ScreenOf(const BlockObject& block) const {
+        const engine::Vec2 at = block.Pos();
+        const engine::Vec3 p = engine::Camera::Main()->WorldToScreenPoint({at.x, at.y, 0});
+        return {p.x, p.y};
+    }
+
+    // Blocks of one colour that touch in a row, found the way a player looks: from each block,
+    // the nearest of its colour not yet taken. The longest such row of at most five.
+    std::vector<BlockObject*> FindChain() {
+        std::vector<BlockObject*> best;
+        for (BlockObject* base : Board().GetBlockList().List()) {
+            if (!base->IsCharaBlock() || !base->IsSelectOK() || !OnField(*base)) {
+                continue;
+            }
+            std::vector<BlockObject*> reach = Board().SearchChainEasy(base, false).List();
+            std::erase_if(reach, [this](BlockObject* b) { return !OnField(*b); });
+            std::vector<BlockObject*> row{base};
+            reach.erase(std::remove(reach.begin(), reach.end(), base), reach.end());
+            while (!reach.empty() && row.size() < 5) {
+                const engine::Vec2 from = row.back()->Pos();
+                auto next = std::min_element(reach.begin(), reach.end(), [&](auto* a, auto* b) {
+                    return Distance(a->Pos(), from) < Distance(b->Pos(), from);
+                });
+                row.push_back(*next);
+                reach.erase(next);
+            }
+            if (row.size() > best.size()) {
+                best = row;
+            }
+        }
+        return best;
+    }
+    // Between the HUD's header and footer, where a finger reaches the block.
+    bool OnField(const BlockObject& block) const {
+        const engine::Vec2 at = ScreenOf(block);
+        return at.x > 40 && at.x < 600 && at.y > 200 && at.y < 950;
+    }
+
+    // The first object of that name below `under` (every loaded root when null).
+    static engine::SceneObject* FindBelow(engine::SceneObject* under, std::string_view name) {
+        std::vector<engine::SceneObject*> open;
+        if (under) {
+            open.push_back(under);
+        } else {
+            for (engine::SceneObject* root : engine::SceneObject::LoadedRoots()) {
+                open.push_back(root);
+            }
+        }
+        while (!open.empty()) {
+            engine::SceneObject* object = open.back();
+            open.pop_back();
+            if (object->Name() == name) {
+                return object;
+            }
+            for (std::size_t i = 0; i < object->ChildCount(); ++i) {
+                open.push_back(object->Child(i));
+            }
+        }
+        return nullptr;
+    }
+    static float Distance(engine::Vec2 a, engine::Vec2 b) {
+        return std::hypot(a.x - b.x, a.y - b.y);
+    }
+
+    // A finger pressed on the first block and drawn on through the others while each joins the
+    // chain; it is lifted on the last block that joined, as a player lifts on the chain's end.
+    void Drag(const std::vector<BlockObject*>& chain) {
+        const Blocks::BlockList& selected = Board().GetSelectList(ESelecter::Player);
+        engine::Vec2 at = ScreenOf(*chain.front());
+        h.TouchDown(0, at);
+        h.StepFrames(2);
+        for (std::size_t i = 1; i < chain.size(); ++i) {
+            const int before = selected.Count();
+            const engine::Vec2 from = at;
+            const engine::Vec2 to = ScreenOf(*chain[i]);
+            moveFinger(from, to);
+            if (selected.Count() <= before) {
+                moveFinger(to, from);
+                break;
+            }
+            at = to;
+        }
+        h.TouchUp(0, at);
+        h.StepFrames(1);
+    }
+    void moveFinger(engine::Vec2 from, engine::Vec2 to) {
+        for (int s = 1; s <= 4; ++s) {
+            const float t = static_cast<float>(s) / 4;
+            h.TouchMove(0, {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+            h.StepFrames(1);
+        }
+    }
+
+    engine::SoftwareBackend* backend = nullptr;
+    std::unique_ptr<engine::RenderSystem> render;
+    engine::Physics2D physics{h.GetRuntime(), engine::MakeBox2DDriver()};
+};
+
+TEST_F(GamePlayAppTest, AChainDrawnByTouchScoresOnTheHudAndTheTimeRunsOutIntoTheAfterState) {
+    ASSERT_TRUE(LoadGame(CharaStagePack(12)));
+    ASSERT_NE(Manager(), nullptr) << "the Game scene made the registered single-play manager";
+    ASSERT_TRUE(StepUntilPlayable());
+    // The field force gathers the blocks that came in last.
+    h.StepFrames(90);
+    EXPECT_GT(Board().GetBlockList().Count(), 20) << "the first fill put the board's blocks in";
+
+    const std::vector<BlockObject*> chain = FindChain();
+    ASSERT_GE(chain.size(), 3u) << "the seeded board holds a chain of one colour";
+    Drag(chain);
+    h.StepUntil([this] { return Manager()->ScoreManager()->NormalScore() > 0; }, 300);
+    EXPECT_GT(Manager()->ScoreManager()->NormalScore(), 0)
+        << "the chain drawn through the engine's touches was deleted and scored";
+    const auto* record = dynamic_cast<const GameRecord*>(Manager()->GameRecord());
+    ASSERT_NE(record, nullptr);
+    const auto& chains = record->ChainNumDict().Entries();
+    ASSERT_EQ(chains.size(), 1u) << "the play record holds the one chain";
+    EXPECT_GE(chains.front().first, 3) << "the board's shortest chain";
+    EXPECT_EQ(chains.front().second.Value(), 1);
+
+    // The chain's explosion and what it set off have settled, and the HUD has counted up.
+    h.StepUntil([this] { return Manager()->WaitBlockMove(); }, 300);
+    h.StepFrames(120);
+    const std::int64_t score = Manager()->ScoreManager()->NormalScore();
+    engine::SceneObject* counter = FindBelow(nullptr, "LabelScore");
+    counter = counter ? counter->Find("ScoreText") : nullptr;
+    ASSERT_NE(counter, nullptr);
+    const auto* count =
+        counter->GetComponent<Common::UIComponents::UIDigitFixNumber::CountNumberLong>();
+    EXPECT_EQ(count->GetValue(), score) << "the HUD was given the play's score";
+    EXPECT_TRUE(h.StepUntil([&] { return count->GetDispValue() == score; }, 300))
+        << "the HUD's score has counted up to the play's";
+
+    h.StepFrames(1);
+    backend->SaveScreenshot(
+        (std::filesystem::path(::testing::TempDir()) / "game_play_mid.png").string());
+    // The HUD's frame: the score's plate in the header and the fever gauge's fill in the footer
+    // (pixels from the lower left).
+    TestSupport::ExpectPixel(*backend, 60, 1096, {0.05f, 0.06f, 0.1f, 1});
+    TestSupport::ExpectPixel(*backend, 60, 98, {1.0f, 0.45f, 0.8f, 1});
+
+    bool sawAfter = false;
+    h.StepUntil(
+        [&] {
+            sawAfter = sawAfter || Manager()->State() == EState::After;
+            return sawAfter;
+        },
+        60 * 20);
+    EXPECT_TRUE(sawAfter) << "the time ran out into the after state";
+    EXPECT_TRUE(Manager()->IsTimeUp());
+}
+
+}  // namespace
+}  // namespace Zavel::Scenes::Game
