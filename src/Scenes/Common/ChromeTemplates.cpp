@@ -9,6 +9,7 @@
 #include "Scenes/Common/Icon/ItemIconTemplates.h"
 #include "Scenes/Common/Prop/PropTemplates.h"
 #include "Scenes/Common/PuzzleResult/PuzzleResultTemplates.h"
+#include "Scenes/Common/PuzzleSetup/StageRewardListPopup/StageRewardListPopupTemplate.h"
 #include "Scenes/Common/Tutorial/TutorialTemplates.h"
 
 namespace Zavel::Scenes::Common {
@@ -23,6 +24,7 @@ void RegisterChromeTemplates(engine::TemplateRegistry& templates) {
     Fubo::RegisterFuboTemplates(templates);
     Prop::RegisterPropTemplates(templates);
     PuzzleResult::RegisterPuzzleResultTemplates(templates);
+    PuzzleSetup::StageRewardListPopup::RegisterStageRewardListPopupTemplate(templates);
     Tutorial::RegisterTutorialTemplates(templates);
 }
 

@@ -1,0 +1,75 @@
+#include "Scenes/Common/PuzzleSetup/StageRewardListPopup/UIStageRewardItem.h"
+
+#include <charconv>
+
+#include "Common/Master/MasterManager.h"
+#include "Common/UIComponents/UIButton/UIButton.h"
+#include "Common/UIComponents/UIText/UIText.h"
+#include "Scenes/Common/Dialog/ItemDialog.h"
+#include "Scenes/Common/Icon/ItemIconFactory.h"
+#include "Scenes/Common/Icon/PlaceIcon.h"
+#include "engine/text/format.h"
+
+namespace Zavel::Scenes::Common::PuzzleSetup::StageRewardListPopup {
+
+using Zavel::Common::Master::MasterManager;
+
+namespace {
+
+// The rate in per cent as a single-precision number in its shortest form: 2500 → "25",
+// 125 → "1.25".
+std::string PercentText(std::int32_t rateHundredths) {
+    char buffer[32];
+    const auto end =
+        std::to_chars(buffer, buffer + sizeof buffer, static_cast<float>(rateHundredths) * 0.01f)
+            .ptr;
+    return std::string(buffer, end);
+}
+
+}  // namespace
+
+void UIStageRewardItem::SetItemData(const ItemData& data, bool isGetItem,
+                                    Zavel::Common::Utility::LoadChecker* checker) {
+    itemData = data;
+    if (!isButtonBound) {
+        isButtonBound = true;
+        engine::Ref<UIStageRewardItem> self = this;
+        button->SetOnClickAction([self] {
+            if (self) {
+                self->openItemDialog();
+            }
+        });
+    }
+    itemIconImage->SetEnabled(false);
+    engine::Ref<engine::SceneObject> place = &itemIconImage->Owner();
+    Icon::ItemIconFactory::CreateIcon(
+        Icon::ItemIcon::IconType::S, itemData, checker,
+        [place](engine::SceneObject* icon) { Icon::PlaceIcon(place, icon); });
+    itemQtyText->SetTextFromMessageMasterIdFormat("G_Stage_RewardList_ItemNum", itemData.qty);
+    itemGetIconImage->Owner().SetActive(isGetItem);
+}
+
+void UIStageRewardItem::SetDropItemData(const ChestItemDetailData& chest,
+                                        Zavel::Common::Utility::LoadChecker* checker) {
+    SetItemData(chest.itemData.value_or(ItemData{}), false, checker);
+    itemDescriptionSubText = engine::Format(MasterManager::Instance().GetMessageMasterText(
+                                                "G_Stage_RewardList_TreasureRewardProbability"),
+                                            PercentText(chest.rate));
+}
+
+void UIStageRewardItem::openItemDialog() const {
+    const auto& master = MasterManager::Instance();
+    Dialog::ItemDialog::Create(master.GetMessageMasterText(itemData.name), itemData,
+                               master.GetMessageMasterText(itemData.description),
+                               itemDescriptionSubText, nullptr);
+}
+
+void UIStageRewardItem::OnCloned(const engine::CloneMap& map) {
+    Component::OnCloned(map);
+    itemIconImage = map.Remap(itemIconImage);
+    itemQtyText = map.Remap(itemQtyText);
+    itemGetIconImage = map.Remap(itemGetIconImage);
+    button = map.Remap(button);
+}
+
+}  // namespace Zavel::Scenes::Common::PuzzleSetup::StageRewardListPopup
