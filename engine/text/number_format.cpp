@@ -1,8 +1,10 @@
 #include "engine/text/number_format.h"
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
 #include <cmath>
+#include <string>
 
 #include "engine/text/decimal_digits.h"
 #include "engine/text/format_error.h"
@@ -293,6 +295,18 @@ std::string FormatShortest(double value) {
         }
     }
     return out;
+}
+
+std::string FormatShortestSingle(float value) {
+    if (!std::isfinite(value)) {
+        return NonFinite(value);
+    }
+    // The float's shortest decimal read as a double keeps exactly those digits.
+    char buffer[32];
+    const char* end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    double widened = 0;
+    std::from_chars(buffer, end, widened);
+    return FormatShortest(widened);
 }
 
 }  // namespace engine

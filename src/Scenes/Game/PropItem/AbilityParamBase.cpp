@@ -1,29 +1,17 @@
 #include "Scenes/Game/PropItem/AbilityParamBase.h"
 
-#include <charconv>
-
 #include "Common/Master/MasterManager.h"
 #include "Scenes/Game/PropItem/AbilityParamUtility.h"
 #include "engine/core/log.h"
 #include "engine/text/format.h"
 #include "engine/text/format_error.h"
+#include "engine/text/number_format.h"
 
 namespace Zavel::Scenes::Game::PropItem {
 
-namespace {
-
-// The float's own shortest form ("0.3", not the digits of its double).
-std::string shownValue(float value) {
-    char text[32];
-    const auto result = std::to_chars(text, text + sizeof text, value);
-    return std::string(text, result.ptr);
-}
-
-}  // namespace
-
 std::string AbilityParamBase::GetParamUnitString() const {
     const auto unit = static_cast<std::size_t>(GetParamUnit());
-    const std::string value = shownValue(GetParamUnitValue());
+    const std::string value = engine::FormatShortestSingle(GetParamUnitValue());
     if (unit >= AbilityParamUnitMessageIds.size()) {
         return value;
     }

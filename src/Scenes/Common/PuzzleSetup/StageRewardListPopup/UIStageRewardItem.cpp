@@ -1,7 +1,5 @@
 #include "Scenes/Common/PuzzleSetup/StageRewardListPopup/UIStageRewardItem.h"
 
-#include <charconv>
-
 #include "Common/Master/MasterManager.h"
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/UIComponents/UIText/UIText.h"
@@ -9,24 +7,11 @@
 #include "Scenes/Common/Icon/ItemIconFactory.h"
 #include "Scenes/Common/Icon/PlaceIcon.h"
 #include "engine/text/format.h"
+#include "engine/text/number_format.h"
 
 namespace Zavel::Scenes::Common::PuzzleSetup::StageRewardListPopup {
 
 using Zavel::Common::Master::MasterManager;
-
-namespace {
-
-// The rate in per cent as a single-precision number in its shortest form: 2500 → "25",
-// 125 → "1.25".
-std::string PercentText(std::int32_t rateHundredths) {
-    char buffer[32];
-    const auto end =
-        std::to_chars(buffer, buffer + sizeof buffer, static_cast<float>(rateHundredths) * 0.01f)
-            .ptr;
-    return std::string(buffer, end);
-}
-
-}  // namespace
 
 void UIStageRewardItem::SetItemData(const ItemData& data, bool isGetItem,
                                     Zavel::Common::Utility::LoadChecker* checker) {
@@ -52,9 +37,10 @@ void UIStageRewardItem::SetItemData(const ItemData& data, bool isGetItem,
 void UIStageRewardItem::SetDropItemData(const ChestItemDetailData& chest,
                                         Zavel::Common::Utility::LoadChecker* checker) {
     SetItemData(chest.itemData.value_or(ItemData{}), false, checker);
-    itemDescriptionSubText = engine::Format(MasterManager::Instance().GetMessageMasterText(
-                                                "G_Stage_RewardList_TreasureRewardProbability"),
-                                            PercentText(chest.rate));
+    itemDescriptionSubText =
+        engine::Format(MasterManager::Instance().GetMessageMasterText(
+                           "G_Stage_RewardList_TreasureRewardProbability"),
+                       engine::FormatShortestSingle(static_cast<float>(chest.rate) * 0.01f));
 }
 
 void UIStageRewardItem::openItemDialog() const {
