@@ -297,13 +297,14 @@ std::string FormatShortest(double value) {
     return out;
 }
 
-std::string FormatShortestSingle(float value) {
+std::string FormatSingle(float value) {
     if (!std::isfinite(value)) {
         return NonFinite(value);
     }
-    // The float's shortest decimal read as a double keeps exactly those digits.
+    // The rounded decimal read as a double keeps exactly those digits.
     char buffer[32];
-    const char* end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    const char* end =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 7).ptr;
     double widened = 0;
     std::from_chars(buffer, end, widened);
     return FormatShortest(widened);

@@ -46,8 +46,8 @@ std::string FormatNumber(T value, std::string_view pattern) {
 // same value, in exponent form ("1E+20", "1E-05") when the decimal exponent is
 // 15 or more or below -4, else plain ("0.0001", "1.5"). -0.0 gives "-0".
 std::string FormatShortest(double value);
-// The same for a single-precision number: its own shortest digits (0.1f gives "0.1", not the
-// digits of its double).
-std::string FormatShortestSingle(float value);
+// The default text of a single-precision number: at most 7 significant digits (1500 * 0.001f
+// gives "1.5", not "1.5000001"), in FormatShortest's form.
+std::string FormatSingle(float value);
 
 }  // namespace engine

@@ -164,15 +164,16 @@ TEST(NumberFormat, ShortestDoubleForm) {
     }
 }
 
-TEST(NumberFormat, ShortestSingleFormKeepsTheFloatsOwnDigits) {
+TEST(NumberFormat, SingleFormRoundsToSevenDigits) {
     struct Case {
         float value;
         const char* expected;
     };
-    for (const Case c : {Case{0.1f, "0.1"}, Case{15 * 0.1f, "1.5"}, Case{5000 * 0.001f, "5"},
-                         Case{125 * 0.01f, "1.25"}, Case{333 * 0.01f, "3.33"}, Case{-2.5f, "-2.5"},
-                         Case{1e20f, "1E+20"}}) {
-        EXPECT_EQ(FormatShortestSingle(c.value), c.expected) << c.expected;
+    for (const Case c :
+         {Case{0.1f, "0.1"}, Case{15 * 0.1f, "1.5"}, Case{5000 * 0.001f, "5"},
+          Case{1500 * 0.001f, "1.5"}, Case{125 * 0.01f, "1.25"}, Case{333 * 0.01f, "3.33"},
+          Case{1.2345678f, "1.234568"}, Case{-2.5f, "-2.5"}, Case{1e20f, "1E+20"}}) {
+        EXPECT_EQ(FormatSingle(c.value), c.expected) << c.expected;
     }
 }
 

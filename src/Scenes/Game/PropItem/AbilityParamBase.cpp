@@ -11,7 +11,7 @@ namespace Zavel::Scenes::Game::PropItem {
 
 std::string AbilityParamBase::GetParamUnitString() const {
     const auto unit = static_cast<std::size_t>(GetParamUnit());
-    const std::string value = engine::FormatShortestSingle(GetParamUnitValue());
+    const std::string value = engine::FormatSingle(GetParamUnitValue());
     if (unit >= AbilityParamUnitMessageIds.size()) {
         return value;
     }

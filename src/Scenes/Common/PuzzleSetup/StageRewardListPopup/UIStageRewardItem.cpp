@@ -40,7 +40,7 @@ void UIStageRewardItem::SetDropItemData(const ChestItemDetailData& chest,
     itemDescriptionSubText =
         engine::Format(MasterManager::Instance().GetMessageMasterText(
                            "G_Stage_RewardList_TreasureRewardProbability"),
-                       engine::FormatShortestSingle(static_cast<float>(chest.rate) * 0.01f));
+                       engine::FormatSingle(static_cast<float>(chest.rate) * 0.01f));
 }
 
 void UIStageRewardItem::openItemDialog() const {
