@@ -21,4 +21,15 @@ inline std::function<void(std::shared_ptr<const engine::Sprite>)> SetSpriteOnArr
     };
 }
 
+// The same, and the image, kept disabled while it waited, is enabled with its picture.
+inline std::function<void(std::shared_ptr<const engine::Sprite>)> ShowSpriteOnArrival(
+    engine::Ref<engine::Image> image) {
+    return [image](std::shared_ptr<const engine::Sprite> sprite) {
+        if (image && sprite) {
+            image->SetSprite(std::move(sprite));
+            image->SetEnabled(true);
+        }
+    };
+}
+
 }  // namespace Zavel::Scenes::Common

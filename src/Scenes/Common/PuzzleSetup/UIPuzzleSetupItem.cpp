@@ -58,14 +58,8 @@ void UIPuzzleSetupItem::Init(PuzzleSetupItemData data, AddBuyItem addBuy,
     updateButtonView();
     if (itemData->IsHelpItem()) {
         friendProfileIconImage->SetEnabled(false);
-        engine::Ref<engine::Image> icon = friendProfileIconImage;
         ChromeLoads::Current().Sprite(ProfileIconIdLoader::GetPath(item.profileIconId), checker,
-                                      [icon](std::shared_ptr<const engine::Sprite> sprite) {
-                                          if (icon && sprite) {
-                                              icon->SetSprite(std::move(sprite));
-                                              icon->SetEnabled(true);
-                                          }
-                                      });
+                                      ShowSpriteOnArrival(friendProfileIconImage));
         qtyText->SetTextFromMessageMasterId("G_puzzleSetup_assistFreeMsg");
         return;
     }
