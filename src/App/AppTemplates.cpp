@@ -15,6 +15,7 @@
 #include "Scenes/Game/GameManagerTemplate.h"
 #include "Scenes/Game/UI/HudTemplates.h"
 #include "Scenes/Introduction/IntroductionPopupTemplates.h"
+#include "Scenes/PuzzleSetup/SupportSelect/SupportSelectPopupTemplate.h"
 #include "Scenes/SceneBase.h"
 #include "Scenes/SceneManager.h"
 #include "Scenes/Setting/Dialogs/SettingDialogTemplates.h"
@@ -43,6 +44,7 @@ void AppTemplates::Register(engine::TemplateRegistry& registry) {
     Scenes::Game::GameManagerTemplate::Register(registry);
     Scenes::Setting::Dialogs::RegisterSettingDialogTemplates(registry);
     Scenes::Setting::RegisterSettingTemplates(registry);
+    Scenes::PuzzleSetup::SupportSelect::RegisterSupportSelectPopupTemplate(registry);
     registry.Register(SceneManager, [](engine::SceneObject& parent) {
         engine::SceneObject* root = engine::SceneObject::Create("SceneManager", &parent);
         root->AddComponent<Scenes::SceneManager>();

@@ -2,6 +2,7 @@
 
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/image.h"
 #include "engine/ui/pointer_event.h"
@@ -104,6 +105,21 @@ TEST_F(ButtonTest, ANestedButtonActionIsRefused) {
     Tap(kCentre, 0);
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(inner, 0);
+}
+
+TEST_F(ButtonTest, AButtonEnabledWhileItsGroupIsLockedKeepsItsOwnColoursAndWorksOnceUnlocked) {
+    auto* group = button->Owner().Parent()->AddComponent<engine::CanvasGroup>();
+    group->SetInteractable(false);
+    auto* image = button->Owner().GetComponent<engine::Image>();
+    const engine::Color own = image->GetColor();
+    button->SetInteractable(true);
+    EXPECT_EQ(image->GetColor(), own) << "not the disabled colour of a locked group";
+    Tap(kCentre, 20);
+    EXPECT_EQ(clicks, 0);
+    group->SetInteractable(true);
+    Tap(kCentre, 20);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(image->GetColor(), own);
 }
 
 // A template button that has been on screen once, then hidden, as a list item template is: its

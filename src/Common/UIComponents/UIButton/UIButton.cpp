@@ -274,8 +274,10 @@ void UIButton::cancelTouchStop() {
     }
 }
 
+// By the button's own flag: a lock by an enclosing canvas group (a popup still loading) is
+// lifted without telling the button, which would keep the disabled colours.
 void UIButton::resetColors() {
-    if (IsInteractable()) {
+    if (Interactable()) {
         for (const auto& [graphic, holder] : defaultColorHolderMap) {
             holder.ResetColor();
         }

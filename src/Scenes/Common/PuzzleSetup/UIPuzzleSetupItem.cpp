@@ -11,6 +11,7 @@
 #include "Scenes/Common/ChromeLoads.h"
 #include "Scenes/Common/ColorConstants.h"
 #include "Scenes/Common/Icon/ItemIconFactory.h"
+#include "Scenes/Common/Icon/PlaceIcon.h"
 #include "Scenes/Common/PuzzleSetup/PuzzleItemIdLoader.h"
 #include "Scenes/Common/PuzzleSetup/UIPuzzleSetupItemList.h"
 #include "Scenes/Common/SetSpriteOnArrival.h"
@@ -82,22 +83,8 @@ void UIPuzzleSetupItem::showPriceOrStock(Zavel::Common::Utility::LoadChecker* ch
     priceIconImage->SetEnabled(false);
     engine::Ref<engine::Image> holder = priceIconImage;
     Icon::ItemIconFactory::CreateIcon(
-        Icon::ItemIcon::IconType::S, icon, checker, [holder](engine::SceneObject* made) {
-            if (!made) {
-                return;
-            }
-            if (!holder) {
-                engine::SceneObject::Destroy(made);
-                return;
-            }
-            made->SetParent(&holder->Owner(), false);
-            const engine::Vec2 holderSize = engine::RectTransform::Of(holder->Owner()).SizeDelta();
-            const engine::Vec2 iconSize = engine::RectTransform::Of(*made).SizeDelta();
-            if (iconSize.x > 0 && iconSize.y > 0) {
-                made->GetTransform().SetLocalScale(
-                    {holderSize.x / iconSize.x, holderSize.y / iconSize.y, 1});
-            }
-        });
+        Icon::ItemIcon::IconType::S, icon, checker,
+        [holder](engine::SceneObject* made) { Icon::FitIconToHolder(holder, made); });
 }
 
 void UIPuzzleSetupItem::onClickItem() {

@@ -1,0 +1,25 @@
+#include "Scenes/Common/Profile/OtherProfilePopupOpener.h"
+
+#include <utility>
+
+namespace Zavel::Scenes::Common::Profile {
+
+namespace {
+
+std::shared_ptr<OtherProfilePopupOpener>& current() {
+    static std::shared_ptr<OtherProfilePopupOpener> opener =
+        std::make_shared<OtherProfilePopupOpener>();
+    return opener;
+}
+
+}  // namespace
+
+OtherProfilePopupOpener& OtherProfilePopupOpener::Current() {
+    return *current();
+}
+
+void OtherProfilePopupOpener::Set(std::shared_ptr<OtherProfilePopupOpener> opener) {
+    current() = opener ? std::move(opener) : std::make_shared<OtherProfilePopupOpener>();
+}
+
+}  // namespace Zavel::Scenes::Common::Profile

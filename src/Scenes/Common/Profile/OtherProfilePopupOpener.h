@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+namespace Zavel::Scenes::Common::Profile {
+
+// Opens another player's profile. It comes with the profile screens; until then the app's one
+// opens nothing, and tests put in one that records what was asked.
+class OtherProfilePopupOpener {
+public:
+    virtual ~OtherProfilePopupOpener() = default;
+    virtual void Open(std::int32_t /*userNo*/) {}
+
+    static OtherProfilePopupOpener& Current();
+    // Null puts the app's one back.
+    static void Set(std::shared_ptr<OtherProfilePopupOpener> opener);
+};
+
+}  // namespace Zavel::Scenes::Common::Profile
