@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "Common/Dialog/ButtonReplaceDialog.h"
+#include "Common/Dialog/Implement/DialogManager/DialogManager.h"
+#include "Common/UIComponents/UIText/UIText.h"
 #include "Common/User/UserManager.h"
 #include "Scenes/SceneCamera.h"
 #include "Scenes/SceneCanvas.h"
@@ -53,6 +56,24 @@ struct ChromeFixture : framework_test::FrameworkFixture {
         const std::string text = "template " + path + "\n";
         shelf.Add(path, {{path + ".template", engine::AssetType::ObjectTemplate,
                           std::vector<std::uint8_t>(text.begin(), text.end())}});
+    }
+
+    // The player's coins and gems, all of them free ones.
+    static void SetBalance(std::int64_t coin, std::int64_t gem) {
+        Zavel::Common::User::UserManager::Instance().UserData()->Update(
+            std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
+            std::nullopt, coin, std::int64_t{0}, gem, std::int64_t{0}, std::nullopt, std::nullopt,
+            std::nullopt, std::nullopt, std::nullopt, std::nullopt,
+            Zavel::Common::Network::Http::Protocol::Data::IntroductionProgress::initialized);
+    }
+    // The body of the dialog on top, empty when none is open.
+    static std::string NewestDialogBody() {
+        const auto& dialogs =
+            Zavel::Common::Dialog::Implement::DialogManager::DialogManager::Instance().Dialogs();
+        return dialogs.empty() ? std::string()
+                               : static_cast<Zavel::Common::Dialog::ButtonReplaceDialog*>(
+                                     dialogs.back().Dialog.Get())
+                                     ->textBody->GetViewText();
     }
 
     static void SetNickName(const std::string& name) {

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "Common/Dialog/ButtonReplaceDialog.h"
 #include "Common/Dialog/Implement/DialogManager/DialogManager.h"
 #include "Common/Master/MasterManager.h"
 #include "Common/UIComponents/UIText/UIText.h"
@@ -18,7 +17,6 @@
 #include "Scenes/Common/PuzzleSetup/TakeOverChecker.h"
 #include "tests/chrome/ChromeFixture.h"
 
-using Zavel::Common::Dialog::ButtonReplaceDialog;
 using Zavel::Common::Dialog::Implement::DialogManager::DialogManager;
 using Zavel::Common::Network::Http::Protocol::Data::ItemType;
 using Zavel::Common::Network::Http::Protocol::Data::PuzzleType;
@@ -34,14 +32,6 @@ namespace {
 
 constexpr engine::Vec2 kYes{450, 408};
 constexpr engine::Vec2 kNo{190, 408};
-
-void SetBalance(std::int64_t coin, std::int64_t gem) {
-    Zavel::Common::User::UserManager::Instance().UserData()->Update(
-        std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
-        std::nullopt, coin, std::int64_t{0}, gem, std::int64_t{0}, std::nullopt, std::nullopt,
-        std::nullopt, std::nullopt, std::nullopt, std::nullopt,
-        Zavel::Common::Network::Http::Protocol::Data::IntroductionProgress::initialized);
-}
 
 Item MakeItem(ItemId id, ItemType money, std::int32_t price, std::int32_t owned = 0,
               bool unlocked = true, std::string helperIcon = {}) {
@@ -83,13 +73,6 @@ struct PuzzleSetupCostTest : chrome_test::ChromeFixture {
         PuzzleSupportSettingsHolder::Reset();
     }
     ~PuzzleSetupCostTest() override { HeaderShops::Set(nullptr); }
-
-    static std::string NewestDialogBody() {
-        const auto& list = DialogManager::Instance().Dialogs();
-        return list.empty() ? std::string()
-                            : static_cast<ButtonReplaceDialog*>(list.back().Dialog.Get())
-                                  ->textBody->GetViewText();
-    }
 };
 
 }  // namespace

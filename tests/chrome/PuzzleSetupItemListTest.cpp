@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "Common/Dialog/ButtonReplaceDialog.h"
 #include "Common/Dialog/Implement/DialogManager/DialogManager.h"
 #include "Common/Master/MasterManager.h"
 #include "Common/UIComponents/UIButton/UIButton.h"
@@ -22,7 +21,6 @@
 #include "tests/chrome/ChromeFixture.h"
 #include "tests/chrome/RecordingLoads.h"
 
-using Zavel::Common::Dialog::ButtonReplaceDialog;
 using Zavel::Common::Dialog::Implement::DialogManager::DialogManager;
 using Zavel::Common::Network::Http::Protocol::Data::ItemType;
 using Zavel::Scenes::Common::PuzzleSetup::BuildPuzzleSetupItemList;
@@ -33,14 +31,6 @@ using Item = UIPuzzleSetupItemList::StageInfoPuzzleItem;
 using ItemId = UIPuzzleSetupItemList::PuzzleItem;
 
 namespace {
-
-void SetCoins(std::int64_t coin) {
-    Zavel::Common::User::UserManager::Instance().UserData()->Update(
-        std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
-        std::nullopt, coin, std::int64_t{0}, std::int64_t{0}, std::int64_t{0}, std::nullopt,
-        std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
-        Zavel::Common::Network::Http::Protocol::Data::IntroductionProgress::initialized);
-}
 
 Item Owned(ItemId id, std::int32_t qty) {
     Item item;
@@ -88,7 +78,7 @@ struct PuzzleSetupItemListTest : chrome_test::ChromeFixture {
             {"desc_3", "宝箱{0}個"},
             {"desc_4", "仲良し"},
         });
-        SetCoins(1000);
+        SetBalance(1000, 0);
     }
     ~PuzzleSetupItemListTest() override { chrome_test::RecordingLoads::Uninstall(); }
 
@@ -112,12 +102,6 @@ struct PuzzleSetupItemListTest : chrome_test::ChromeFixture {
     bool IsOn(std::size_t index) {
         return Row(index)->ItemData().IsUse &&
                Row(index)->itemSlider->Value() == Row(index)->itemSlider->MaxValue();
-    }
-    static std::string NewestDialogBody() {
-        const auto& dialogs = DialogManager::Instance().Dialogs();
-        return dialogs.empty() ? std::string()
-                               : static_cast<ButtonReplaceDialog*>(dialogs.back().Dialog.Get())
-                                     ->textBody->GetViewText();
     }
 };
 
@@ -180,7 +164,7 @@ TEST_F(PuzzleSetupItemListTest, ACarriedItemStartsOnWithItsPriceAlreadyCommitted
 }
 
 TEST_F(PuzzleSetupItemListTest, AHelpItemShowsItsHelperAndTogglesForFree) {
-    SetCoins(0);
+    SetBalance(0, 0);
     Make({Help(ItemId::puzzle_item_kind)});
     UIPuzzleSetupItem* row = Row(0);
     EXPECT_TRUE(row->friendRootObj->ActiveSelf());

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "Common/Dialog/ButtonReplaceDialog.h"
 #include "Common/Dialog/Implement/DialogManager/DialogManager.h"
 #include "Common/Master/MasterManager.h"
 #include "Common/UIComponents/UIButton/UIButton.h"
@@ -23,7 +22,6 @@
 #include "tests/chrome/RecordingLoads.h"
 #include "tests/support/expect_pixel.h"
 
-using Zavel::Common::Dialog::ButtonReplaceDialog;
 using Zavel::Common::Dialog::Implement::DialogManager::DialogManager;
 using Zavel::Scenes::Common::Dialog::AssetBundleItem;
 using Zavel::Scenes::Common::Dialog::AssetPath;
@@ -38,14 +36,6 @@ namespace {
 
 constexpr engine::Vec2 kYes{450, 408};
 constexpr engine::Vec2 kNo{190, 408};
-
-void SetCoins(std::int64_t coin) {
-    Zavel::Common::User::UserManager::Instance().UserData()->Update(
-        std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
-        std::nullopt, coin, std::int64_t{0}, std::int64_t{0}, std::int64_t{0}, std::nullopt,
-        std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
-        Zavel::Common::Network::Http::Protocol::Data::IntroductionProgress::initialized);
-}
 
 SupportData Support(std::int32_t userNo, std::int32_t coin, bool disabled = false) {
     SupportData data;
@@ -91,7 +81,7 @@ struct SupportSelectPopupTest : chrome_test::ChromeFixture {
             AssetPath(
                 AssetBundleItem::
                     Scenes__Common__PuzzleSetup__PuzzleSupportSelect__UITemplates__PuzzleSupportSelect));
-        SetCoins(1000);
+        SetBalance(1000, 0);
     }
     ~SupportSelectPopupTest() override {
         HeaderShops::Set(nullptr);
@@ -120,12 +110,6 @@ struct SupportSelectPopupTest : chrome_test::ChromeFixture {
     void TapSelect(UISupportSelectPopup* popup, std::size_t i) {
         Tap(chrome_test::CentreOf(Row(popup, i)->supportSelectButton->Owner()),
             chrome_test::kReleaseFrames);
-    }
-    static std::string NewestDialogBody() {
-        const auto& dialogs = DialogManager::Instance().Dialogs();
-        return dialogs.empty() ? std::string()
-                               : static_cast<ButtonReplaceDialog*>(dialogs.back().Dialog.Get())
-                                     ->textBody->GetViewText();
     }
 };
 
