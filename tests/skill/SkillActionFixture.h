@@ -24,6 +24,11 @@ class SkillActionFixture : public Blocks::BoardFixture,
 protected:
     static constexpr const char* EveryChara = R"({"blockTarget":"Chara"})";
 
+    // A size table that always draws n.
+    static std::string Size(int n) {
+        return R"({"num":[{"num":)" + std::to_string(n) + R"(,"prob":1}]})";
+    }
+
     explicit SkillActionFixture(EGenerator generatorKind = EGenerator::Real)
         : BoardFixture(engine::MakeNullPhysicsDriver(), kSeed, generatorKind) {}
 

@@ -18,10 +18,6 @@ namespace {
 using Blocks::BlockObject;
 using EFlags = Blocks::EFlags;
 
-std::string Size(int n) {
-    return R"({"num":[{"num":)" + std::to_string(n) + R"(,"prob":1}]})";
-}
-
 class SkillActionTest : public SkillActionFixture {
 protected:
     // Every character block back to the pattern's characters, one per block in board order.
