@@ -72,7 +72,7 @@ protected:
     }
     int CharaIndex() const override { return charaIndex; }
     int SceneCardIndex() const override { return sceneCardIndex; }
-    engine::SceneObject* AnimationNode() const override { return nullptr; }
+    engine::SceneObject* AnimationNode() const override { return animationNode; }
     engine::SceneObject* PlayEffect(int number, engine::Vec3) override {
         ++effects[number];
         return nullptr;
@@ -124,6 +124,7 @@ protected:
     const SkillRequireParam* requireParam = nullptr;
     const GameCharaInfo* charaInfo = nullptr;
     std::vector<engine::Ref<engine::SceneObject>> targets;
+    engine::SceneObject* animationNode = nullptr;
     int charaIndex = 0;
     int sceneCardIndex = -1;
     int blockLimit = 100;

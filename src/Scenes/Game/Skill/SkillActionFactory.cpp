@@ -7,10 +7,12 @@
 #include "Scenes/Game/Skill/SkillActionCreateBlock.h"
 #include "Scenes/Game/Skill/SkillActionDavren02.h"
 #include "Scenes/Game/Skill/SkillActionDelete.h"
+#include "Scenes/Game/Skill/SkillActionGavra01.h"
 #include "Scenes/Game/Skill/SkillActionIlvy01.h"
 #include "Scenes/Game/Skill/SkillActionInstantBonus.h"
 #include "Scenes/Game/Skill/SkillActionJustBlockCount.h"
 #include "Scenes/Game/Skill/SkillActionMainBlockOtherDelete.h"
+#include "Scenes/Game/Skill/SkillActionOrlea01.h"
 #include "Scenes/Game/Skill/SkillActionPassive.h"
 #include "Scenes/Game/Skill/SkillActionReplenish.h"
 #include "Scenes/Game/Skill/SkillActionTivna01.h"
@@ -51,6 +53,10 @@ std::unique_ptr<SkillActionBase> MakeSkillAction(SkillAction kind) {
             return std::make_unique<SkillActionDavren02>();
         case SkillAction::Ilvy01:
             return std::make_unique<SkillActionIlvy01>();
+        case SkillAction::Gavra01:
+            return std::make_unique<SkillActionGavra01>();
+        case SkillAction::Orlea01:
+            return std::make_unique<SkillActionOrlea01>();
         case SkillAction::PassiveChainBuff:
             return std::make_unique<SkillActionPassiveChainBuff>();
         case SkillAction::PassiveComboBonus:
