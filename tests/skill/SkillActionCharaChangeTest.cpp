@@ -28,16 +28,6 @@ protected:
     const SkillActionChange& Change() {
         return static_cast<const SkillActionChange&>(steps->Action());
     }
-    void Pick(BlockObject* block, int target = SkillSelectReceiver::InvalidAnimationTargetIndex) {
-        steps->Action().SelectBlockAction(*board, *block, target);
-    }
-    std::vector<std::string> Lists() const {
-        std::vector<std::string> lists;
-        std::copy_if(
-            trace.begin(), trace.end(), std::back_inserter(lists),
-            [](const std::string& row) { return row.find(" list ") != std::string::npos; });
-        return lists;
-    }
     int Flagged(EFlags flag) const {
         const auto& blocks = board->GetBlockList().List();
         return static_cast<int>(std::count_if(blocks.begin(), blocks.end(),

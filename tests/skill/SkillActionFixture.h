@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <set>
@@ -50,6 +52,19 @@ protected:
         steps->AnimationEnd();
         steps->BeforeEndAction();
         steps->EndAction();
+    }
+    // Hands the action one block as the selection would, reached by animation target `target`.
+    void Pick(Blocks::BlockObject* block,
+              int target = SkillSelectReceiver::InvalidAnimationTargetIndex) {
+        steps->Action().SelectBlockAction(*board, *block, target);
+    }
+    // The trace's deleted lists.
+    std::vector<std::string> Lists() const {
+        std::vector<std::string> lists;
+        std::copy_if(
+            trace.begin(), trace.end(), std::back_inserter(lists),
+            [](const std::string& row) { return row.find(" list ") != std::string::npos; });
+        return lists;
     }
     std::vector<int> Charas() const {
         std::vector<int> charas;

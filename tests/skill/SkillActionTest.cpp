@@ -352,7 +352,7 @@ TEST_F(SkillActionTest, MainBlockOtherDeleteGrowsTheMainCharacterAndDeletesTheRe
 }
 
 TEST_F(SkillActionTest, AKindWithoutAnActionMakesNoSteps) {
-    param.Init(100, SkillSelect::None, SkillSelectParamBase{}, SkillAction::Quessa01,
+    param.Init(100, SkillSelect::None, SkillSelectParamBase{}, static_cast<SkillAction>(20),
                SkillActionParamBase{});
     EXPECT_EQ(SkillSteps::Create({*this, *this, *this}, param, selectOrder, nullptr, nullptr),
               nullptr);

@@ -14,10 +14,13 @@
 #include "Scenes/Game/Skill/SkillActionMainBlockOtherDelete.h"
 #include "Scenes/Game/Skill/SkillActionOrlea01.h"
 #include "Scenes/Game/Skill/SkillActionPassive.h"
+#include "Scenes/Game/Skill/SkillActionQuessa01.h"
 #include "Scenes/Game/Skill/SkillActionReplenish.h"
+#include "Scenes/Game/Skill/SkillActionTarvo01.h"
 #include "Scenes/Game/Skill/SkillActionTivna01.h"
 #include "Scenes/Game/Skill/SkillActionVemara01.h"
 #include "Scenes/Game/Skill/SkillActionVemara02.h"
+#include "Scenes/Game/Skill/SkillActionWenra02.h"
 
 namespace Zavel::Scenes::Game::Skill {
 
@@ -57,6 +60,12 @@ std::unique_ptr<SkillActionBase> MakeSkillAction(SkillAction kind) {
             return std::make_unique<SkillActionGavra01>();
         case SkillAction::Orlea01:
             return std::make_unique<SkillActionOrlea01>();
+        case SkillAction::Quessa01:
+            return std::make_unique<SkillActionQuessa01>();
+        case SkillAction::Tarvo01:
+            return std::make_unique<SkillActionTarvo01>();
+        case SkillAction::Wenra02:
+            return std::make_unique<SkillActionWenra02>();
         case SkillAction::PassiveChainBuff:
             return std::make_unique<SkillActionPassiveChainBuff>();
         case SkillAction::PassiveComboBonus:
