@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
@@ -10,7 +13,9 @@
 #include "Scenes/Game/Skill/SkillAnimationAnimator.h"
 #include "Scenes/Game/Skill/SkillAnimationAsset.h"
 #include "Scenes/Game/Skill/SkillAnimationOwner.h"
+#include "Scenes/Game/Skill/SkillMovie.h"
 #include "engine/core/scene_object.h"
+#include "engine/movie/movie_file.h"
 #include "engine/storage/app_paths.h"
 #include "engine/testing/harness.h"
 #include "nlohmann/json.hpp"
@@ -92,6 +97,28 @@ TEST(SkillAnimationAssetTest, EveryAuthoredAnimationLoadsAndPlaysItsEvents) {
         SceneObject::Destroy(animationTemplate);
     }
     EXPECT_TRUE(movieCounts.contains(0) && movieCounts.contains(1) && movieCounts.contains(3));
+}
+
+// A card's animation that plays movies has each of them beside it, in the movie format.
+TEST(SkillAnimationAssetTest, EveryCardsMoviesAreThereAndRead) {
+    const fs::path content = engine::AppPaths::ContentDirectory() / "skill";
+    int movies = 0;
+    for (const fs::path& file : Authored()) {
+        const int count = nlohmann::json::parse(Read(file)).value("movieCount", 0);
+        const std::string cardId = file.parent_path().parent_path().filename().string();
+        for (int i = 0; i < count; ++i) {
+            const fs::path movie = content / (SkillMovie::MoviePath(cardId, count, i) + ".zvmv");
+            SCOPED_TRACE(movie.string());
+            std::ifstream in(movie, std::ios::binary);
+            ASSERT_TRUE(in);
+            auto bytes = std::make_shared<std::vector<std::uint8_t>>(
+                std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            const engine::MovieFile parsed(bytes);
+            EXPECT_GT(parsed.FrameCount(), 0);
+            ++movies;
+        }
+    }
+    EXPECT_GT(movies, 0);
 }
 
 TEST(SkillAnimationAssetTest, AFaultyDescriptorIsRefusedNamingItsFile) {
