@@ -5,10 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "Scenes/Game/Effect/EffectManagerBase.h"
 #include "Scenes/Game/PlaySeed.h"
 #include "Scenes/Game/Skill/SkillActionBrena01.h"
 #include "Scenes/Game/Skill/SkillActionDavren02.h"
 #include "Scenes/Game/Skill/SkillActionIlvy01.h"
+#include "engine/animation/animator.h"
+#include "tests/boardview/SkillWordTemplate.h"
 #include "tests/skill/SkillActionFixture.h"
 
 namespace Zavel::Scenes::Game::Skill {
@@ -257,6 +260,63 @@ TEST_F(SkillActionCharaChangeTest, Vemara01ChangesAndClosesItsWordsAtEventZero) 
     steps->EndAction();
     EXPECT_EQ(Charas(), (std::vector<int>{0, 0, 0}));
     EXPECT_TRUE(marked.empty());
+}
+
+class WordEffects : public Effect::EffectManagerBase {
+public:
+    using EffectManagerBase::create;
+};
+
+// Vemara01 with a real pool of word effects of three words behind the skill's effect 0.
+class SkillActionVemara01Test : public SkillActionCharaChangeTest {
+protected:
+    SkillActionVemara01Test() {
+        auto* effect = Effect::MakeSkillWordTemplate(words, 8, 5.0f);
+        pool = engine::SceneObject::Create("effects")->AddComponent<WordEffects>();
+        pool->SetTemplates({effect});
+        pool->Init();
+    }
+    Effect::EffectObject* CreateEffect(int index, engine::Vec3 at,
+                                       const BlockObject* follow) override {
+        SkillActionFixture::CreateEffect(index, at, follow);
+        if (index != 0) {
+            return nullptr;
+        }
+        auto* word = static_cast<Effect::EffectSkillVemara01*>(pool->create(0));
+        shown.push_back(word);
+        return word;
+    }
+
+    std::vector<engine::SpritePtr> words;
+    WordEffects* pool = nullptr;
+    std::vector<Effect::EffectSkillVemara01*> shown;
+};
+
+TEST_F(SkillActionVemara01Test, WordsRunRoundTheListAndCloseAtTheEnd) {
+    Lay({"12121"});
+    At(1, 0)->Owner().GetTransform().SetLocalScale({2.0f, 2.0f, 1.0f});
+    Use(SkillAction::Vemara01, R"({"kind":"Main"})");
+    steps->Prepare();
+    steps->AnimationEnd();
+    ASSERT_EQ(shown.size(), 5u);
+    const std::vector<int> expected = {0, 1, 2, 0, 1};
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        ASSERT_NE(shown[i], nullptr);
+        EXPECT_EQ(shown[i]->TextSpriteRenderer()->GetSprite(), words[expected[i]]) << i;
+        EXPECT_FLOAT_EQ(shown[i]->LifeTime(), 99999.0f);
+    }
+    EXPECT_FLOAT_EQ(shown[1]->Owner().GetTransform().LocalScale().x, 2.2f);
+    EXPECT_FLOAT_EQ(shown[0]->Owner().GetTransform().LocalScale().x,
+                    1.1f * At(0, 0)->Owner().GetTransform().LocalScale().x);
+    steps->SkillAnimationEvent(0);
+    harness.StepFrames(1, 0.05f);
+    EXPECT_EQ(shown[0]->GetAnimator()->CurrentState(0).nameHash, engine::AnimatorHash("End"));
+    steps->BeforeEndAction();
+    steps->EndAction();
+    for (const auto* word : shown) {
+        EXPECT_FLOAT_EQ(word->LifeTime(), 1.0f);
+    }
+    EXPECT_EQ(Charas(), std::vector<int>(5, 0));
 }
 
 }  // namespace
