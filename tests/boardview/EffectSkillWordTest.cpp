@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "Common/Scene/ClipFile.h"
 #include "Scenes/Game/Effect/EffectManagerBase.h"
 #include "Scenes/Game/Effect/EffectSkillVemara01.h"
 #include "engine/animation/animator.h"
 #include "engine/testing/harness.h"
+#include "tests/boardview/SkillWordTemplate.h"
 
 namespace Zavel::Scenes::Game::Effect {
 namespace {
@@ -21,19 +21,7 @@ public:
 class EffectSkillWordTest : public ::testing::Test {
 protected:
     EffectSkillWordTest() {
-        auto* root = engine::SceneObject::Create("SkillWord");
-        root->SetActive(false);
-        static const Common::Scene::ClipFile clips("animation/effect.anim");
-        root->AddComponent<engine::Animator>()->SetController(clips.GetController("EffectPulse"));
-        auto* text =
-            engine::SceneObject::Create("Text", root)->AddComponent<engine::SpriteRenderer>();
-        for (int i = 0; i < 3; ++i) {
-            words.push_back(engine::CreateSprite(std::make_shared<engine::Texture>(10 + i, 10)));
-        }
-        auto* effect = root->AddComponent<EffectSkillVemara01>();
-        effect->SetTextSprites(text, words);
-        effect->SetTemplate(4, 99999, EffectObject::BaseSortingOrder::Skill);
-        effect->InitTemplateProperty();
+        EffectSkillVemara01* effect = MakeSkillWordTemplate(words, 4, 99999);
         manager = engine::SceneObject::Create("effects")->AddComponent<Manager>();
         manager->SetTemplates({effect});
         manager->Init();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <set>
@@ -24,6 +26,11 @@ class SkillActionFixture : public Blocks::BoardFixture,
 protected:
     static constexpr const char* EveryChara = R"({"blockTarget":"Chara"})";
 
+    // A size table that always draws n.
+    static std::string Size(int n) {
+        return R"({"num":[{"num":)" + std::to_string(n) + R"(,"prob":1}]})";
+    }
+
     explicit SkillActionFixture(EGenerator generatorKind = EGenerator::Real)
         : BoardFixture(engine::MakeNullPhysicsDriver(), kSeed, generatorKind) {}
 
@@ -46,6 +53,19 @@ protected:
         steps->BeforeEndAction();
         steps->EndAction();
     }
+    // Hands the action one block as the selection would, reached by animation target `target`.
+    void Pick(Blocks::BlockObject* block,
+              int target = SkillSelectReceiver::InvalidAnimationTargetIndex) {
+        steps->Action().SelectBlockAction(*board, *block, target);
+    }
+    // The trace's deleted lists.
+    std::vector<std::string> Lists() const {
+        std::vector<std::string> lists;
+        std::copy_if(
+            trace.begin(), trace.end(), std::back_inserter(lists),
+            [](const std::string& row) { return row.find(" list ") != std::string::npos; });
+        return lists;
+    }
     std::vector<int> Charas() const {
         std::vector<int> charas;
         for (const Blocks::BlockObject* block : board->GetBlockList().List()) {
@@ -67,7 +87,7 @@ protected:
     }
     int CharaIndex() const override { return charaIndex; }
     int SceneCardIndex() const override { return sceneCardIndex; }
-    engine::SceneObject* AnimationNode() const override { return nullptr; }
+    engine::SceneObject* AnimationNode() const override { return animationNode; }
     engine::SceneObject* PlayEffect(int number, engine::Vec3) override {
         ++effects[number];
         return nullptr;
@@ -119,6 +139,7 @@ protected:
     const SkillRequireParam* requireParam = nullptr;
     const GameCharaInfo* charaInfo = nullptr;
     std::vector<engine::Ref<engine::SceneObject>> targets;
+    engine::SceneObject* animationNode = nullptr;
     int charaIndex = 0;
     int sceneCardIndex = -1;
     int blockLimit = 100;

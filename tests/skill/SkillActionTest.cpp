@@ -18,10 +18,6 @@ namespace {
 using Blocks::BlockObject;
 using EFlags = Blocks::EFlags;
 
-std::string Size(int n) {
-    return R"({"num":[{"num":)" + std::to_string(n) + R"(,"prob":1}]})";
-}
-
 class SkillActionTest : public SkillActionFixture {
 protected:
     // Every character block back to the pattern's characters, one per block in board order.
@@ -356,7 +352,7 @@ TEST_F(SkillActionTest, MainBlockOtherDeleteGrowsTheMainCharacterAndDeletesTheRe
 }
 
 TEST_F(SkillActionTest, AKindWithoutAnActionMakesNoSteps) {
-    param.Init(100, SkillSelect::None, SkillSelectParamBase{}, SkillAction::Quessa01,
+    param.Init(100, SkillSelect::None, SkillSelectParamBase{}, static_cast<SkillAction>(20),
                SkillActionParamBase{});
     EXPECT_EQ(SkillSteps::Create({*this, *this, *this}, param, selectOrder, nullptr, nullptr),
               nullptr);

@@ -2,14 +2,25 @@
 
 #include "Scenes/Game/Skill/SkillActionAbsorb.h"
 #include "Scenes/Game/Skill/SkillActionBomb.h"
+#include "Scenes/Game/Skill/SkillActionBrena01.h"
 #include "Scenes/Game/Skill/SkillActionChange.h"
 #include "Scenes/Game/Skill/SkillActionCreateBlock.h"
+#include "Scenes/Game/Skill/SkillActionDavren02.h"
 #include "Scenes/Game/Skill/SkillActionDelete.h"
+#include "Scenes/Game/Skill/SkillActionGavra01.h"
+#include "Scenes/Game/Skill/SkillActionIlvy01.h"
 #include "Scenes/Game/Skill/SkillActionInstantBonus.h"
 #include "Scenes/Game/Skill/SkillActionJustBlockCount.h"
 #include "Scenes/Game/Skill/SkillActionMainBlockOtherDelete.h"
+#include "Scenes/Game/Skill/SkillActionOrlea01.h"
 #include "Scenes/Game/Skill/SkillActionPassive.h"
+#include "Scenes/Game/Skill/SkillActionQuessa01.h"
 #include "Scenes/Game/Skill/SkillActionReplenish.h"
+#include "Scenes/Game/Skill/SkillActionTarvo01.h"
+#include "Scenes/Game/Skill/SkillActionTivna01.h"
+#include "Scenes/Game/Skill/SkillActionVemara01.h"
+#include "Scenes/Game/Skill/SkillActionVemara02.h"
+#include "Scenes/Game/Skill/SkillActionWenra02.h"
 
 namespace Zavel::Scenes::Game::Skill {
 
@@ -33,6 +44,28 @@ std::unique_ptr<SkillActionBase> MakeSkillAction(SkillAction kind) {
             return std::make_unique<SkillActionJustBlockCount>();
         case SkillAction::Replenish:
             return std::make_unique<SkillActionReplenish>();
+        case SkillAction::Vemara01:
+            return std::make_unique<SkillActionVemara01>();
+        case SkillAction::Vemara02:
+            return std::make_unique<SkillActionVemara02>();
+        case SkillAction::Tivna01:
+            return std::make_unique<SkillActionTivna01>();
+        case SkillAction::Brena01:
+            return std::make_unique<SkillActionBrena01>();
+        case SkillAction::Davren02:
+            return std::make_unique<SkillActionDavren02>();
+        case SkillAction::Ilvy01:
+            return std::make_unique<SkillActionIlvy01>();
+        case SkillAction::Gavra01:
+            return std::make_unique<SkillActionGavra01>();
+        case SkillAction::Orlea01:
+            return std::make_unique<SkillActionOrlea01>();
+        case SkillAction::Quessa01:
+            return std::make_unique<SkillActionQuessa01>();
+        case SkillAction::Tarvo01:
+            return std::make_unique<SkillActionTarvo01>();
+        case SkillAction::Wenra02:
+            return std::make_unique<SkillActionWenra02>();
         case SkillAction::PassiveChainBuff:
             return std::make_unique<SkillActionPassiveChainBuff>();
         case SkillAction::PassiveComboBonus:

@@ -3,6 +3,9 @@
 #include "Scenes/Game/GameSortingOrder.h"
 #include "engine/core/math.h"
 
+namespace engine {
+class SceneObject;
+}
 namespace Zavel::Scenes::Game::Effect {
 class EffectObject;
 }
@@ -31,6 +34,9 @@ public:
     // The block draws in front as a target of the skill, or no longer.
     virtual void SelectSkillTarget(Blocks::BlockObject& block, bool isSelect) = 0;
     virtual void SetSkillBaseSortingOrder(Blocks::BlockObject& block, GameSortingOrder order) = 0;
+    // The skill animation's own node, where a character's action finds its authored settings;
+    // null when the skill has none.
+    virtual engine::SceneObject* AnimationNode() const { return nullptr; }
 };
 
 }  // namespace Zavel::Scenes::Game::Skill
