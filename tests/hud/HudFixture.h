@@ -11,8 +11,10 @@
 
 #include "App/AppTemplates.h"
 #include "Common/Master/Data/StageChallengeMaster.h"
+#include "Common/Master/Data/StageMaster.h"
 #include "Common/Master/MasterManager.h"
 #include "Scenes/Game/GameCharaParam.h"
+#include "Scenes/Game/GameMission.h"
 #include "Scenes/Game/GameParam.h"
 #include "Scenes/Game/GameSceneCardParam.h"
 #include "Scenes/Game/GameStageInfo.h"
@@ -116,6 +118,32 @@ inline GameParam PlayOf(Mode mode, GameParam::UIParamPtr ui,
     }
     param.Init(60, stage, {}, std::nullopt, nullptr, {}, nullptr, {}, std::move(charas),
                std::move(scenes), std::nullopt, ui, nullptr, nullptr);
+    return param;
+}
+
+// A stage play with a live mission per challenge, the clear challenge first; the tests move
+// the missions with GameMission::Update.
+inline GameParam StagePlay(
+    GameParam::UIParamPtr ui,
+    const std::vector<Common::Master::Data::StageChallengeMaster::ConditionType>& conditions,
+    std::vector<std::shared_ptr<Scenes::Game::GameMission>>& missions,
+    Common::Master::Data::StageMaster::StageType stageType =
+        Common::Master::Data::StageMaster::StageType::normal) {
+    Scenes::Game::GameStageInfo::StageData data;
+    data.stageMaster.emplace().stageType = stageType;
+    data.challengeList.emplace();
+    missions.clear();
+    for (auto c : conditions) {
+        auto& challenge = data.challengeList->emplace_back();
+        challenge.stageChallengeMaster.emplace().conditionType = c;
+        missions.push_back(std::make_shared<Scenes::Game::GameMission>());
+        missions.back()->Init(challenge, false);
+    }
+    Scenes::Game::GameStageInfo stage;
+    stage.Init(data, "map1", "map", "stage1", "stage", false, false);
+    GameParam param;
+    param.Init(60, stage, {}, std::nullopt, nullptr, {}, nullptr, missions, {}, {}, std::nullopt,
+               std::move(ui), nullptr, nullptr);
     return param;
 }
 

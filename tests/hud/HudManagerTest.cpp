@@ -42,40 +42,35 @@ std::string GameCanvasPath(const std::string& name) {
 
 const std::set<std::string> kMultiWidgets = {"MultiBigBlockPanel", "MultiTeamPanel", "MultiScore",
                                              "MultiCoin",          "MultiPoint",     "MultiLog"};
-// Widgets that stand in until their parts of the HUD are built: always off.
-const std::set<std::string> kStandIns = {"TargetScore", "ChallengePanel"};
 
 using HudManagerTest = HudFixture;
 
 TEST_F(HudManagerTest, EachModeBuildsItsWidgetsAndSwitchesOffTheRest) {
     struct Row {
         Mode mode;
-        std::set<std::string> switchedOff;  // of the widgets built here, besides stand-ins
+        std::set<std::string> switchedOff;  // of the widgets built here
         std::set<std::string> notBuilt;
     };
     const Row rows[] = {
         {Mode::Mission, {}, {}},
         {Mode::Boss, {}, {}},
-        {Mode::Multi, {"LabelScore", "FeverScore", "LabelCoin", "ButtonPause"}, {}},
+        {Mode::Multi,
+         {"LabelScore", "FeverScore", "LabelCoin", "ButtonPause", "TargetScore", "ChallengePanel"},
+         {}},
         {Mode::CharaPuzzle, {}, {"TargetScore", "ChallengePanel"}},
-        {Mode::Introduction, {"LabelCoin"}, {}},
+        {Mode::Introduction, {"LabelCoin", "ChallengePanel"}, {}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(ModeName(row.mode));
         const Built b = built(Build(row.mode));
         std::set<std::string> expectedOff = row.switchedOff;
         expectedOff.insert(kMultiWidgets.begin(), kMultiWidgets.end());
-        for (const std::string& s : kStandIns) {
-            if (!row.notBuilt.contains(s)) {
-                expectedOff.insert(s);
-            }
-        }
         EXPECT_EQ(b.off, expectedOff);
         for (const std::string& name : row.notBuilt) {
             EXPECT_FALSE(b.on.contains(name) || b.off.contains(name)) << name;
             EXPECT_FALSE(Shown("GameCanvas/Game/Foreground/" + name)) << name;
         }
-        // The cumulative panel waits for the challenge calculator: hidden in every mode.
+        // None of these stages is cumulative: the total panel stays hidden.
         EXPECT_FALSE(Shown("GameCanvas/Game/Foreground/TotalChallengePanel"));
         for (const std::string& name : b.off) {
             EXPECT_FALSE(Shown(GameCanvasPath(name))) << name;

@@ -72,6 +72,15 @@ engine::Vec3 HudPart::GetCenterPos() const {
     return hud->GetCenterPos();
 }
 
+void HudPart::InitMissionClearTarget(const GameParam& gameParam) {
+    hud->InitMissionClearTarget(gameParam);
+}
+
+void HudPart::SetMissionProgress(const GameMission* mainMission,
+                                 const std::vector<std::shared_ptr<GameMission>>& subMissions) {
+    hud->SetMissionProgress(mainMission, subMissions);
+}
+
 void HudPart::ClearGameMission() {
     hud->ClearGameMission();
 }

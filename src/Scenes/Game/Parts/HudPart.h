@@ -9,8 +9,7 @@ namespace UI {
 class UIManager;
 }
 
-// The HUD as the game manager reaches it. The widgets that missions, the skill-card bars and
-// the room play add are not on the HUD yet, so their calls do nothing here.
+// The HUD as the game manager reaches it.
 class HudPart : public engine::Component, public IUIManager {
 public:
     void SetHud(UI::UIManager* value) { hud = value; }
@@ -27,11 +26,9 @@ public:
     void SetScore(std::int64_t score) override;
     void SetFeverScore(std::int64_t score) override;
     void SetPlayEndCountDown(bool visible) override;
-    // The clear target and the star challenges are not on the HUD yet.
-    void InitMissionClearTarget(const GameParam& /*gameParam*/) override {}
-    void SetMissionProgress(
-        const GameMission* /*mainMission*/,
-        const std::vector<std::shared_ptr<GameMission>>& /*subMissions*/) override {}
+    void InitMissionClearTarget(const GameParam& gameParam) override;
+    void SetMissionProgress(const GameMission* mainMission,
+                            const std::vector<std::shared_ptr<GameMission>>& subMissions) override;
     void ClearGameMission() override;
     void FailGameMission() override;
     void SetButtonAction(const GameButtonActions& actions) override;

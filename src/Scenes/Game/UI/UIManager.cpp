@@ -6,8 +6,10 @@
 #include "Scenes/Game/GameSortingOrder.h"
 #include "Scenes/Game/Skill/SkillActiveInfo.h"
 #include "Scenes/Game/UI/UIBackground.h"
+#include "Scenes/Game/UI/UIChallenge.h"
 #include "Scenes/Game/UI/UICharaCard.h"
 #include "Scenes/Game/UI/UIClearCircle.h"
+#include "Scenes/Game/UI/UIClearTarget.h"
 #include "Scenes/Game/UI/UICoin.h"
 #include "Scenes/Game/UI/UICombo.h"
 #include "Scenes/Game/UI/UIContinue.h"
@@ -28,10 +30,14 @@
 #include "engine/core/runtime.h"
 #include "engine/ui/canvas.h"
 
+// After the play's own headers: see PuzzleChallengeCalculator.h.
+#include "Scenes/Common/PuzzleChallenge/PuzzleChallengeCalculator.h"
+
 namespace Zavel::Scenes::Game::UI {
 namespace {
 
 using Mode = GameParam::EMode;
+using Calculator = Scenes::Common::PuzzleChallenge::PuzzleChallengeCalculator;
 
 constexpr int order(GameSortingOrder o) {
     return static_cast<int>(o);
@@ -148,12 +154,15 @@ void UIManager::initForeground(engine::SceneObject* fg, const GameParam& gamePar
             }
         }
     } else {
-        // The clear target and the star challenges wait for the play's missions.
-        initBaseAndAddList<UIStandIn>(childOf(fg, "TargetScore"), gameParam);
-        if (engine::SceneObject* total = childOf(fg, "TotalChallengePanel")) {
-            total->SetActive(false);
+        clearTarget = initBaseAndAddList<UIClearTarget>(childOf(fg, "TargetScore"), gameParam);
+        const GameStageInfo* stage = gameParam.StageInfo();
+        const bool isSum = stage && Calculator::IsSumChallengeStage(stage->GetStageData());
+        if (engine::SceneObject* unused =
+                childOf(fg, isSum ? "ChallengePanel" : "TotalChallengePanel")) {
+            unused->SetActive(false);
         }
-        initBaseAndAddList<UIStandIn>(childOf(fg, "ChallengePanel"), gameParam);
+        challengeUI = initBaseAndAddList<UIChallenge>(
+            childOf(fg, isSum ? "TotalChallengePanel" : "ChallengePanel"), gameParam);
     }
     pauseButtonUI = initBaseAndAddList<UIPauseButton>(childOf(fg, "ButtonPause"), gameParam);
     for (const char* name :
@@ -296,6 +305,9 @@ void UIManager::SkillActiveInfoChanged(const Skill::SkillActiveInfo& info) {
     charaCardUI->SetSkillActive(info.isSkillActive);
 }
 void UIManager::SetButtonAction(std::function<void()> buttonPauseAction) {
+    if (challengeUI && challengeUI->IsUsable()) {
+        challengeUI->SetButtonAction(buttonPauseAction);
+    }
     if (pauseButtonUI->IsUsable()) {
         pauseButtonUI->SetButtonAction(std::move(buttonPauseAction));
     }
@@ -387,12 +399,38 @@ void UIManager::SetPauseInteractable(bool interactable) {
     if (pauseButtonUI->IsUsable()) {
         pauseButtonUI->SetInteractable(interactable);
     }
+    if (challengeUI && challengeUI->IsUsable()) {
+        challengeUI->SetInteractable(interactable);
+    }
+}
+void UIManager::InitMissionClearTarget(const GameParam& gameParam) {
+    if (clearTarget && clearTarget->IsUsable()) {
+        clearTarget->InitClearTarget(gameParam);
+    }
+}
+void UIManager::SetMissionProgress(const GameMission* mainMission,
+                                   const std::vector<std::shared_ptr<GameMission>>& subMissions) {
+    if (clearTarget && clearTarget->IsUsable() && mainMission) {
+        clearTarget->SetProgress(*mainMission);
+    }
+    if (challengeUI && challengeUI->IsUsable()) {
+        challengeUI->SetProgress(subMissions);
+    }
 }
 void UIManager::ClearGameMission() {
+    if (clearTarget && clearTarget->IsUsable()) {
+        clearTarget->StartClearAnimation();
+    }
     clearCircleUI->Show();
 }
 void UIManager::FailGameMission() {
+    if (clearTarget && clearTarget->IsUsable()) {
+        clearTarget->HideClearAnimation();
+    }
     clearCircleUI->Hide();
+}
+engine::Vec3 UIManager::GetBossGaugePos() const {
+    return clearTarget ? clearTarget->BossGaugePos() : engine::Vec3{};
 }
 
 engine::Vec3 UIManager::GetCenterPos() const {

@@ -14,7 +14,8 @@
 
 namespace Zavel::Scenes::Game {
 class GameParam;
-}
+class GameMission;
+}  // namespace Zavel::Scenes::Game
 namespace Zavel::Scenes::Game::Skill {
 struct SkillActiveInfo;
 }
@@ -25,6 +26,8 @@ class UIBackground;
 class UIHeader;
 class UIFooter;
 class UIClearCircle;
+class UIClearTarget;
+class UIChallenge;
 class UIScore;
 class UIFeverScore;
 class UITime;
@@ -119,12 +122,18 @@ public:
     bool IsVisibleContinueDialog() const;
     // The gems owned after the gem shop has closed above the offer.
     void UpdateHaveGemContinueDialog(std::int64_t haveGem);
+    // The clear target's form, from the stage's first challenge; none in a character stage.
+    void InitMissionClearTarget(const GameParam& gameParam);
+    void SetMissionProgress(const GameMission* mainMission,
+                            const std::vector<std::shared_ptr<GameMission>>& subMissions);
     void ClearGameMission();
     void FailGameMission();
 
     engine::Vec3 GetCenterPos() const;
     engine::Vec3 GetTimePos() const;
     engine::Vec3 GetCoinPos() const;
+    // The boss gauge of a boss clear target; (0, 0, 0) for any other.
+    engine::Vec3 GetBossGaugePos() const;
     // Where a deleted block's mini block flies: its character's card when it fills a skill
     // gauge (`charaIndex` is the block's character), else the fever gauge.
     engine::Vec3 GetMiniBlockDestPos(int charaIndex, bool isCharaSkillGaugeAdd) const;
@@ -175,6 +184,8 @@ private:
     UIHeader* headerUI = nullptr;
     UIFooter* footerUI = nullptr;
     UIClearCircle* clearCircleUI = nullptr;
+    UIChallenge* challengeUI = nullptr;
+    UIClearTarget* clearTarget = nullptr;
     UIScore* scoreUI = nullptr;
     UIFeverScore* feverScore = nullptr;
     UICoin* coinUI = nullptr;
