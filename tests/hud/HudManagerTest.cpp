@@ -80,6 +80,8 @@ TEST_F(HudManagerTest, EachModeBuildsItsWidgetsAndSwitchesOffTheRest) {
                                         "FadeSkillCanvas", "FadePauseCanvas", "ContinueDialog"};
         if (row.mode == Mode::CharaPuzzle) {
             own.push_back("PauseDialogChara");
+        } else if (row.mode == Mode::Mission || row.mode == Mode::Boss) {
+            own.push_back("PauseDialog");
         }
         ASSERT_GT(b.order.size(), own.size());
         EXPECT_EQ(b.order.front(), "BG");
@@ -173,7 +175,9 @@ TEST_F(HudManagerTest, EveryTemplateHoldsEveryPathItsWidgetsLookUp) {
         for (const auto& ui : Build(mode).AllUIList()) {
             EXPECT_TRUE(ui->IsUsable()) << ui->MissingParts();
         }
-        EXPECT_TRUE(h.LogsOfType(engine::LogType::Error).empty());
+        for (const auto& error : h.LogsOfType(engine::LogType::Error)) {
+            ADD_FAILURE() << error.condition;
+        }
         Reset();
     }
 }
@@ -187,11 +191,11 @@ TEST_F(HudManagerTest, ARenamedPartLeavesOnlyItsWidgetOffAndIsReportedOnce) {
     });
     auto ui = StandardUIParam();
     auto renamed = std::make_shared<Zavel::Scenes::Game::UI::UIParam>(*ui);
-    renamed->Init(
-        {"Test/RenamedCanvas", std::string(T::CountdownCanvas), std::string(T::LastBonusCanvas),
-         std::string(T::FadeMovieCanvas), std::string(T::FadeSkillCanvas),
-         std::string(T::FadePauseCanvas), "", "", std::string(T::ContinueDialog)},
-        nullptr, nullptr, nullptr, {}, {}, ui->PuzzleMainColor(), engine::Color::White());
+    renamed->Init({"Test/RenamedCanvas", std::string(T::CountdownCanvas),
+                   std::string(T::LastBonusCanvas), std::string(T::FadeMovieCanvas),
+                   std::string(T::FadeSkillCanvas), std::string(T::FadePauseCanvas),
+                   std::string(T::PauseDialog), "", std::string(T::ContinueDialog)},
+                  nullptr, nullptr, nullptr, {}, {}, ui->PuzzleMainColor(), engine::Color::White());
     auto& hud = Build(Mode::Mission, {}, renamed);
     const auto errors = h.LogsOfType(engine::LogType::Error);
     ASSERT_EQ(errors.size(), 1u);
@@ -243,8 +247,8 @@ TEST_F(HudManagerTest, ARenamedNodeOfACardBarOrTheContinueDialogLeavesOnlyThatWi
         broken->Init(
             {isCanvas ? renamed : std::string(T::GameCanvas), std::string(T::CountdownCanvas),
              std::string(T::LastBonusCanvas), std::string(T::FadeMovieCanvas),
-             std::string(T::FadeSkillCanvas), std::string(T::FadePauseCanvas), "", "",
-             isCanvas ? std::string(T::ContinueDialog) : renamed},
+             std::string(T::FadeSkillCanvas), std::string(T::FadePauseCanvas),
+             std::string(T::PauseDialog), "", isCanvas ? std::string(T::ContinueDialog) : renamed},
             nullptr, nullptr, nullptr, {}, {}, ui->PuzzleMainColor(), engine::Color::White());
         h.ClearLogs();
         const Built b = built(Build(Mode::Mission, {}, broken));

@@ -99,6 +99,12 @@ void HudPart::SetButtonActionCharaPuzzle(const GameButtonActions& a) {
                                     a.retry, a.continueYes, a.continueNo);
 }
 
+void HudPart::ShowPauseDialog(const GameMission* mainMission,
+                              const std::vector<std::shared_ptr<GameMission>>& subMissions,
+                              std::int64_t score) {
+    hud->showPauseDialog(mainMission, subMissions, score);
+}
+
 void HudPart::ShowPauseDialogCharaPuzzle(std::int64_t score) {
     hud->showPauseDialogCharaPuzzle(score);
 }

@@ -33,10 +33,9 @@ public:
     void FailGameMission() override;
     void SetButtonAction(const GameButtonActions& actions) override;
     void SetButtonActionCharaPuzzle(const GameButtonActions& actions) override;
-    // The stage's pause dialog is not on the HUD yet.
-    void ShowPauseDialog(const GameMission* /*mainMission*/,
-                         const std::vector<std::shared_ptr<GameMission>>& /*subMissions*/,
-                         std::int64_t /*score*/) override {}
+    void ShowPauseDialog(const GameMission* mainMission,
+                         const std::vector<std::shared_ptr<GameMission>>& subMissions,
+                         std::int64_t score) override;
     void ShowPauseDialogCharaPuzzle(std::int64_t score) override;
     void ShowContinueDialog(const UI::Continue::ContinueDialogParam& param) override;
     void SetPauseInteractable(bool interactable) override;

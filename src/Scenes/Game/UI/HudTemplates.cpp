@@ -14,6 +14,7 @@
 #include "Scenes/Game/UI/Continue/ContinueDialogTemplate.h"
 #include "Scenes/Game/UI/HudClips.h"
 #include "Scenes/Game/UI/Pause/CharaPuzzlePauseDialog.h"
+#include "Scenes/Game/UI/Pause/PauseDialog.h"
 #include "engine/animation/animation_event_receiver.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/clip_player.h"
@@ -437,6 +438,59 @@ SceneObject* buildPauseDialogChara(SceneObject& parent) {
     return &root;
 }
 
+// One star challenge's row: its star, its description's place and "progress/norm".
+void challengeItem(SceneObject& view, int n, float y) {
+    auto* item = Parts::Child(view, std::to_string(n).c_str(), {0, y}, {500, 52});
+    auto* star = Parts::Child(*item, "StarIcon", {-225, 0}, {44, 44});
+    art(*star, "Frame", {0, 0}, {44, 44}, kPlate);
+    art(*star, "Star", {0, 0}, {38, 38}, kStar);
+    Parts::Text(*item, "ChallengeText", {-50, 0}, {300, 44}, 22)->SetText("チャレンジ");
+    Parts::Text(*item, "ScoreText", {180, 0}, {140, 44}, 24);
+}
+
+// The star challenges, on a "Clear" side and a "NotClear" side.
+void challengePannel(SceneObject& dialog, const char* name, Color tint) {
+    auto* panel = Parts::Child(dialog, name, {0, -160}, {520, 200});
+    for (const char* side : {"Clear", "NotClear"}) {
+        auto* o = Parts::Panel(*panel, side, {0, 0}, {520, 200},
+                               std::string(side) == "Clear" ? tint : Color{0.9f, 0.9f, 0.9f, 1});
+        auto* view = Parts::Child(o->Owner(), "Challenge", {0, 0}, {520, 200});
+        for (int n = 1; n <= 3; ++n) {
+            challengeItem(*view, n, 62.0f - 62.0f * static_cast<float>(n - 1));
+        }
+    }
+}
+
+SceneObject* buildPauseDialog(SceneObject& parent) {
+    auto* frame = Parts::Panel(parent, "PauseDialog", {0, 0}, {580, 940}, Parts::FrameColor);
+    auto& root = frame->Owner();
+    auto* dialog = root.AddComponent<Pause::PauseDialog>();
+    dialog->titleText = Parts::Text(root, "TitleText", {0, 420}, {520, 56}, 40);
+    dialog->stageNumText = Parts::Text(root, "StageNumText", {0, 365}, {520, 40}, 28);
+    dialog->areaNameText = Parts::Text(root, "AreaNameText", {0, 325}, {520, 40}, 28);
+    auto* normal = Parts::Child(root, "CharacterNormal", {-150, 190}, {220, 220});
+    dialog->characterNormalObj = normal;
+    dialog->characterNormalImage =
+        Parts::Panel(*normal, "Image", {0, 0}, {220, 220}, Color::White());
+    auto* boss = Parts::Child(root, "CharacterBoss", {-150, 190}, {220, 220});
+    dialog->characterBossObj = boss;
+    dialog->characterBossImage = Parts::Panel(*boss, "Image", {0, 0}, {220, 220}, Color::White());
+    auto* clear = Parts::Panel(root, "ClearIcon", {150, 220}, {180, 70}, kClearPlate);
+    Parts::Text(clear->Owner(), "Label", {0, 0}, {180, 70}, 32)->SetText("クリア");
+    dialog->clearIcon = &clear->Owner();
+    dialog->scoreText = Parts::Text(root, "ScoreText", {120, 120}, {300, 48}, 32);
+    dialog->mainMissionRoot = Parts::Child(root, "MainMission", {0, 30}, {520, 60});
+    challengePannel(root, Pause::PauseDialog::NormalPanelPath, kStar);
+    challengePannel(root, Pause::PauseDialog::TotalPanelPath, kTotalStar);
+    dialog->resumeButton =
+        Parts::Button(root, "ResumeButton", {0, -320}, {320, 72}, Parts::OkColor, "つづける");
+    dialog->quitButton =
+        Parts::Button(root, "QuitButton", {-140, -405}, {240, 64}, Parts::CancelColor, "リタイア");
+    dialog->retryButton =
+        Parts::Button(root, "RetryButton", {140, -405}, {240, 64}, Parts::CancelColor, "リトライ");
+    return &root;
+}
+
 }  // namespace
 
 void Register(engine::TemplateRegistry& templates) {
@@ -446,6 +500,7 @@ void Register(engine::TemplateRegistry& templates) {
     templates.Register(std::string(FadeMovieCanvas), fade("FadeMovieCanvas"));
     templates.Register(std::string(FadeSkillCanvas), fade("FadeSkillCanvas"));
     templates.Register(std::string(FadePauseCanvas), fade("FadePauseCanvas"));
+    templates.Register(std::string(PauseDialog), buildPauseDialog);
     templates.Register(std::string(PauseDialogChara), buildPauseDialogChara);
     templates.Register(std::string(ContinueDialog), Continue::BuildContinueDialog);
 }

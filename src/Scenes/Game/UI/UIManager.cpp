@@ -20,6 +20,7 @@
 #include "Scenes/Game/UI/UIHeaderFooterBase.h"
 #include "Scenes/Game/UI/UILastBonus.h"
 #include "Scenes/Game/UI/UIParam.h"
+#include "Scenes/Game/UI/UIPause.h"
 #include "Scenes/Game/UI/UIPauseButton.h"
 #include "Scenes/Game/UI/UIPauseCharaPuzzle.h"
 #include "Scenes/Game/UI/UISceneCard.h"
@@ -109,7 +110,9 @@ void UIManager::Init(const GameParam& gameParam, std::function<void()> callback)
                                              order(GameSortingOrder::UILastBonus), gameParam);
     initFades(gameParam);
     continueUI = initBaseAndAddList<UIContinue>(instantiate(param->ContinueDialog()), gameParam);
-    if (gameParam.GameMode() == Mode::CharaPuzzle) {
+    if (gameParam.GameMode() == Mode::Mission || gameParam.GameMode() == Mode::Boss) {
+        pauseUI = initBaseAndAddList<UIPause>(instantiate(param->PauseDialog()), gameParam);
+    } else if (gameParam.GameMode() == Mode::CharaPuzzle) {
         pauseCharaPuzzleUI = initBaseAndAddList<UIPauseCharaPuzzle>(
             instantiate(param->PauseDialogCharaPuzzle()), gameParam);
     }
@@ -315,15 +318,19 @@ void UIManager::SetButtonAction(std::function<void()> buttonPauseAction) {
 void UIManager::SetButtonAction(std::function<void(int)> buttonCharaCardSkillAction,
                                 std::function<void(int)> buttonSceneCardSkillAction,
                                 std::function<void()> buttonPauseAction,
-                                std::function<void()> /*resumeAction*/,
-                                std::function<void()> /*goToStagemapAction*/,
-                                std::function<void()> /*retryAction*/,
+                                std::function<void()> resumeAction,
+                                std::function<void()> goToStagemapAction,
+                                std::function<void()> retryAction,
                                 std::function<void()> continueYesAction,
                                 std::function<void()> continueNoAction) {
     setSkillAndContinueActions(std::move(buttonCharaCardSkillAction),
                                std::move(buttonSceneCardSkillAction), std::move(continueYesAction),
                                std::move(continueNoAction));
     SetButtonAction(std::move(buttonPauseAction));
+    if (pauseUI && pauseUI->IsUsable()) {
+        pauseUI->SetButtonAction(std::move(resumeAction), std::move(goToStagemapAction),
+                                 std::move(retryAction));
+    }
 }
 void UIManager::SetButtonActionCharaPuzzle(std::function<void(int)> buttonCharaCardSkillAction,
                                            std::function<void(int)> buttonSceneCardSkillAction,
@@ -369,9 +376,20 @@ void UIManager::showPauseDialogCharaPuzzle(std::int64_t score) {
         pauseCharaPuzzleUI->ShowDialog(score);
     }
 }
+void UIManager::showPauseDialog(const GameMission* mainMission,
+                                const std::vector<std::shared_ptr<GameMission>>& subMissions,
+                                std::int64_t score) {
+    if (pauseUI && pauseUI->IsUsable() && mainMission) {
+        pauseUI->ShowDialog(*mainMission, subMissions, score);
+    }
+}
 void UIManager::hidePauseDialog() {
-    if (pauseCharaPuzzleUI && pauseCharaPuzzleUI->IsUsable()) {
-        pauseCharaPuzzleUI->HideDialog();
+    if (pauseCharaPuzzleUI) {
+        if (pauseCharaPuzzleUI->IsUsable()) {
+            pauseCharaPuzzleUI->HideDialog();
+        }
+    } else if (pauseUI && pauseUI->IsUsable()) {
+        pauseUI->HideDialog();
     }
     fadePauseUI->SetActive(false);
 }

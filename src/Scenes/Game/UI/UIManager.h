@@ -40,6 +40,7 @@ class UIFadeMovie;
 class UIFadeSkill;
 class UIFadePause;
 class UIPauseButton;
+class UIPause;
 class UIPauseCharaPuzzle;
 class UICharaCard;
 class UIContinue;
@@ -112,6 +113,10 @@ public:
                                     std::function<void()> continueYesAction,
                                     std::function<void()> continueNoAction);
     void SetPauseInteractable(bool interactable);
+    // The stage pause dialog with the play's progress; the pause fade stays as it is.
+    void showPauseDialog(const GameMission* mainMission,
+                         const std::vector<std::shared_ptr<GameMission>>& subMissions,
+                         std::int64_t score);
     // The character stage's pause dialog over the pause fade.
     void showPauseDialogCharaPuzzle(std::int64_t score);
     // The pause dialog that exists goes, then the pause fade.
@@ -198,6 +203,7 @@ private:
     UIFadeSkill* fadeSkillUI = nullptr;
     UIFadePause* fadePauseUI = nullptr;
     UIPauseButton* pauseButtonUI = nullptr;
+    UIPause* pauseUI = nullptr;
     UIPauseCharaPuzzle* pauseCharaPuzzleUI = nullptr;
     UICharaCard* charaCardUI = nullptr;
     UISceneCard* sceneCardUI = nullptr;
