@@ -66,6 +66,8 @@ TEST_F(PuzzleChallengeDescriptionTest, AChallengeShowsItsMessageWithItsNumbers) 
     };
     const std::vector<Row> rows = {
         {Condition::score, "1500000", {"スコア1,500,000以上"}},
+        // Targets past 32 bits show whole, as the calculator counts them.
+        {Condition::score, "3000000000", {"スコア3,000,000,000以上"}},
         {Condition::chain_count, "10,3", {"10個以上つなげて3回消す"}},
         {Condition::erase_size, "5,1200", {"5個以上を1,200回消す"}},
         {Condition::combo, "20", {"20コンボ"}},

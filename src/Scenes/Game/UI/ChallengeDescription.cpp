@@ -11,19 +11,24 @@
 
 namespace Zavel::Scenes::Game::UI {
 
-engine::SceneObject* PlaceDescription(
+engine::SceneObject* MakeDescription(
     const ::Zavel::Common::Network::Http::Protocol::Data::StageData::StageChallengeData& challenge,
-    DescriptionKind kind, engine::SceneObject& parent, std::optional<engine::Vec2> edge) {
+    DescriptionKind kind) {
     using Factory = Scenes::Common::PuzzleChallenge::PuzzleChallengeDescriptionFactory;
-    engine::SceneObject* made = nullptr;
     try {
-        made = Factory::Create(challenge, kind == DescriptionKind::Sub
+        return Factory::Create(challenge, kind == DescriptionKind::Sub
                                               ? Factory::ViewType::PuzzleSub
                                               : Factory::ViewType::PuzzleResultMain);
     } catch (const std::invalid_argument& e) {
         engine::Log::Error(std::string("Challenge without a description: ") + e.what());
         return nullptr;
     }
+}
+
+engine::SceneObject* PlaceDescription(
+    const ::Zavel::Common::Network::Http::Protocol::Data::StageData::StageChallengeData& challenge,
+    DescriptionKind kind, engine::SceneObject& parent, std::optional<engine::Vec2> edge) {
+    engine::SceneObject* made = MakeDescription(challenge, kind);
     if (!made) {
         return nullptr;
     }

@@ -2,10 +2,8 @@
 
 #include "Scenes/Game/GameParam.h"
 #include "Scenes/Game/UI/Pause/PauseDialog.h"
+#include "Scenes/Game/UI/SumChallengeStage.h"
 #include "Scenes/Game/UI/UIParam.h"
-
-// After the play's own headers: see PuzzleChallengeCalculator.h.
-#include "Scenes/Common/PuzzleChallenge/PuzzleChallengeCalculator.h"
 
 namespace Zavel::Scenes::Game::UI {
 
@@ -28,9 +26,7 @@ void UIPause::init(const GameParam& gameParam) {
     }
     dialog->Init(*dialogParam);
     const GameStageInfo* stage = gameParam.StageInfo();
-    dialog->SetChallengeType(
-        stage && Scenes::Common::PuzzleChallenge::PuzzleChallengeCalculator::IsSumChallengeStage(
-                     stage->GetStageData()));
+    dialog->SetChallengeType(stage && IsSumChallengeStage(stage->GetStageData()));
     HideDialog();
 }
 
