@@ -108,13 +108,16 @@ inline std::shared_ptr<Scenes::Game::UI::UIParam> StandardUIParam(
     charaPause->Init(FlatSprite(CharaPictureColor));
     Scenes::Game::UI::SingleParam single;
     single.Init(supportCharaIndex, std::move(stagePause), charaPause);
+    Scenes::Game::UI::MultiParam multi;
+    multi.Init(std::string(T::MultiStartCanvas), std::string(T::BigBlockAlertCanvas), nullptr, {},
+               {});
     auto param = std::make_shared<Scenes::Game::UI::UIParam>();
     param->Init({std::string(T::GameCanvas), std::string(T::CountdownCanvas),
                  std::string(T::LastBonusCanvas), std::string(T::FadeMovieCanvas),
                  std::string(T::FadeSkillCanvas), std::string(T::FadePauseCanvas),
                  std::string(T::PauseDialog), std::string(T::PauseDialogChara),
                  std::string(T::ContinueDialog)},
-                coinIcon, nullptr, nullptr, single, {}, main, engine::Color::White());
+                coinIcon, nullptr, nullptr, single, multi, main, engine::Color::White());
     return param;
 }
 

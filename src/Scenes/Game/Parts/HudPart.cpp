@@ -68,6 +68,10 @@ engine::Vec3 HudPart::GetCoinPos() const {
     return hud->GetCoinPos();
 }
 
+engine::Vec3 HudPart::GetMultiCoinPos() const {
+    return hud->GetMultiCoinPos();
+}
+
 engine::Vec3 HudPart::GetCenterPos() const {
     return hud->GetCenterPos();
 }

@@ -45,8 +45,7 @@ public:
     void PlayFirstAnime() override;
     void SetCharaSkillGaugeCheck(bool check) override;
     engine::Vec3 GetCoinPos() const override;
-    // The room play's coin counter is not on the HUD yet: the single play's counter stands in.
-    engine::Vec3 GetMultiCoinPos() const override { return GetCoinPos(); }
+    engine::Vec3 GetMultiCoinPos() const override;
     engine::Vec3 GetCenterPos() const override;
     bool IsVisibleContinueDialog() const override;
     void HideContinueDialog() override;

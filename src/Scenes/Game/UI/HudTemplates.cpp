@@ -491,6 +491,15 @@ SceneObject* buildPauseDialog(SceneObject& parent) {
     return &root;
 }
 
+// A room play's own canvas with its placeholder panel.
+engine::TemplateBuilder roomCanvas(const char* name, const char* panel, Vec2 at) {
+    return [name, panel, at](SceneObject& parent) {
+        auto* root = canvasRoot(parent, name);
+        standIn(*root, panel, at, {400, 120});
+        return root;
+    };
+}
+
 }  // namespace
 
 void Register(engine::TemplateRegistry& templates) {
@@ -503,6 +512,10 @@ void Register(engine::TemplateRegistry& templates) {
     templates.Register(std::string(PauseDialog), buildPauseDialog);
     templates.Register(std::string(PauseDialogChara), buildPauseDialogChara);
     templates.Register(std::string(ContinueDialog), Continue::BuildContinueDialog);
+    templates.Register(std::string(MultiStartCanvas),
+                       roomCanvas("MultiStartCanvas", "MultiStart", {0, 100}));
+    templates.Register(std::string(BigBlockAlertCanvas),
+                       roomCanvas("BigBlockAlertCanvas", "BigBlockAlert", {0, 200}));
 }
 
 }  // namespace Zavel::Scenes::Game::UI::HudTemplates

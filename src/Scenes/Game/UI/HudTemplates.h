@@ -17,6 +17,8 @@ inline constexpr std::string_view FadePauseCanvas = "Scenes/Game/UI/FadePauseCan
 inline constexpr std::string_view PauseDialog = "Scenes/Game/UI/PauseDialog";
 inline constexpr std::string_view PauseDialogChara = "Scenes/Game/UI/PauseDialogChara";
 inline constexpr std::string_view ContinueDialog = "Scenes/Game/UI/ContinueDialog";
+inline constexpr std::string_view MultiStartCanvas = "Scenes/Game/UI/MultiStartCanvas";
+inline constexpr std::string_view BigBlockAlertCanvas = "Scenes/Game/UI/BigBlockAlertCanvas";
 
 void Register(engine::TemplateRegistry& templates);
 }  // namespace HudTemplates

@@ -5,6 +5,8 @@
 #include "Scenes/Game/GameParam.h"
 #include "Scenes/Game/GameSortingOrder.h"
 #include "Scenes/Game/Skill/SkillActiveInfo.h"
+#include "Scenes/Game/UI/MultiStandIns.h"
+#include "Scenes/Game/UI/SumChallengeStage.h"
 #include "Scenes/Game/UI/UIBackground.h"
 #include "Scenes/Game/UI/UIChallenge.h"
 #include "Scenes/Game/UI/UICharaCard.h"
@@ -25,20 +27,15 @@
 #include "Scenes/Game/UI/UIPauseCharaPuzzle.h"
 #include "Scenes/Game/UI/UISceneCard.h"
 #include "Scenes/Game/UI/UIScore.h"
-#include "Scenes/Game/UI/UIStandIn.h"
 #include "Scenes/Game/UI/UITime.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/canvas.h"
 
-// After the play's own headers: see PuzzleChallengeCalculator.h.
-#include "Scenes/Common/PuzzleChallenge/PuzzleChallengeCalculator.h"
-
 namespace Zavel::Scenes::Game::UI {
 namespace {
 
 using Mode = GameParam::EMode;
-using Calculator = Scenes::Common::PuzzleChallenge::PuzzleChallengeCalculator;
 
 constexpr int order(GameSortingOrder o) {
     return static_cast<int>(o);
@@ -116,6 +113,13 @@ void UIManager::Init(const GameParam& gameParam, std::function<void()> callback)
         pauseCharaPuzzleUI = initBaseAndAddList<UIPauseCharaPuzzle>(
             instantiate(param->PauseDialogCharaPuzzle()), gameParam);
     }
+    if (gameParam.GameMode() == Mode::Multi) {
+        const Game::UI::MultiParam& multi = param->MultiParam();
+        multiStart = initOwnCanvas<UIMultiStart>(multi.MultiStartCanvas(),
+                                                 order(GameSortingOrder::UIMultiStart), gameParam);
+        bigBlockAlert = initOwnCanvas<UIBigBlockAlert>(
+            multi.BigBlockAlertCanvas(), order(GameSortingOrder::UIBigBlockAlert), gameParam);
+    }
     initCallback = std::move(callback);
 }
 
@@ -138,7 +142,7 @@ void UIManager::initGameCanavas(const GameParam& gameParam) {
                    gameParam);
     engine::SceneObject* moving = at("Game/Moving", GameSortingOrder::UIForegroundCanvasMoving);
     comboUI = initBaseAndAddList<UICombo>(childOf(moving, "ComboCount"), gameParam);
-    initBaseAndAddList<UIStandIn>(childOf(moving, "MultiLog"), gameParam);
+    multiLogUI = initBaseAndAddList<UIMultiLog>(childOf(moving, "MultiLog"), gameParam);
     engine::SceneObject* skill = at("Game/Skill", GameSortingOrder::UIForegroundCanvasSkill);
     charaCardUI = initBaseAndAddList<UICharaCard>(childOf(skill, "SkillCard"), gameParam);
     sceneCardUI = initBaseAndAddList<UISceneCard>(childOf(skill, "SceneCard"), gameParam);
@@ -159,7 +163,7 @@ void UIManager::initForeground(engine::SceneObject* fg, const GameParam& gamePar
     } else {
         clearTarget = initBaseAndAddList<UIClearTarget>(childOf(fg, "TargetScore"), gameParam);
         const GameStageInfo* stage = gameParam.StageInfo();
-        const bool isSum = stage && Calculator::IsSumChallengeStage(stage->GetStageData());
+        const bool isSum = stage && IsSumChallengeStage(stage->GetStageData());
         if (engine::SceneObject* unused =
                 childOf(fg, isSum ? "ChallengePanel" : "TotalChallengePanel")) {
             unused->SetActive(false);
@@ -168,10 +172,12 @@ void UIManager::initForeground(engine::SceneObject* fg, const GameParam& gamePar
             childOf(fg, isSum ? "TotalChallengePanel" : "ChallengePanel"), gameParam);
     }
     pauseButtonUI = initBaseAndAddList<UIPauseButton>(childOf(fg, "ButtonPause"), gameParam);
-    for (const char* name :
-         {"MultiBigBlockPanel", "MultiTeamPanel", "MultiScore", "MultiCoin", "MultiPoint"}) {
-        initBaseAndAddList<UIStandIn>(childOf(fg, name), gameParam);
-    }
+    multiBigBlockUI =
+        initBaseAndAddList<UIMultiBigBlock>(childOf(fg, "MultiBigBlockPanel"), gameParam);
+    multiPlayerUI = initBaseAndAddList<UIMultiPlayer>(childOf(fg, "MultiTeamPanel"), gameParam);
+    multiScoreUI = initBaseAndAddList<UIMultiScore>(childOf(fg, "MultiScore"), gameParam);
+    multiCoinUI = initBaseAndAddList<UIMultiCoin>(childOf(fg, "MultiCoin"), gameParam);
+    multiPointUI = initBaseAndAddList<UIMultiPoint>(childOf(fg, "MultiPoint"), gameParam);
 }
 
 void UIManager::initFades(const GameParam& gameParam) {
@@ -200,6 +206,9 @@ engine::Task UIManager::adjustPositions() {
     }
     if (coinUI->IsUsable()) {
         coinUI->AdjustPosition(h);
+    }
+    if (multiCoinUI->IsUsable()) {
+        multiCoinUI->AdjustPosition(h);
     }
     if (initCallback) {
         std::function<void()> callback = std::move(initCallback);
@@ -532,6 +541,64 @@ void UIManager::PlayFirstAnime() {
     if (sceneCardUI->IsUsable()) {
         sceneCardUI->PlayFirstAnime();
     }
+}
+
+// The room play's widgets are stand-ins so far: their calls change nothing on the screen.
+void UIManager::SetMultiScore(std::int64_t score) {
+    multiScoreUI->SetScore(score);
+}
+void UIManager::SetMultiUserScore(std::int64_t score) {
+    multiScoreUI->SetUserScore(score);
+}
+void UIManager::SetMultiBigBlockSize(int bigBlockSize) {
+    multiBigBlockUI->SetBigBlockSize(bigBlockSize);
+}
+void UIManager::SetMultiExplosionCount(int explosionCount) {
+    multiBigBlockUI->SetExplosionCount(explosionCount);
+}
+void UIManager::SetMultiChestCount(int chestCount) {
+    multiBigBlockUI->SetChestCount(chestCount);
+}
+void UIManager::SetMultiPlayerInfo(int userNo, const std::vector<int>& dropOutUserNoList) {
+    multiPlayerUI->SetPlayerInfo(userNo, dropOutUserNoList);
+}
+void UIManager::SetBigBlockAlertEnable(bool isEnable) {
+    if (bigBlockAlert) {
+        bigBlockAlert->SetEnable(isEnable);
+    }
+}
+void UIManager::AddMultiLog(int userNo, int size) {
+    multiLogUI->AddLog(userNo, size);
+}
+void UIManager::PlayMultiFirstAnime() {
+    if (multiStart) {
+        multiStart->PlayFirstAnime();
+    }
+}
+void UIManager::SetBonusCoin(int coin) {
+    multiCoinUI->SetBonusCoin(coin);
+}
+void UIManager::SetBonusPoint(int point) {
+    multiPointUI->SetBonusPoint(point);
+}
+void UIManager::changeToMultiBonusTimeUI() {
+    multiCoinUI->SetVisible(true);
+    multiPointUI->SetVisible(true);
+    backgroundUI->SetBonusTimeBackground(true);
+    headerUI->SetBonusTimeHeader(true);
+    footerUI->SetBonusTimeFooter(true);
+    multiScoreUI->SetVisible(false);
+    multiPlayerUI->SetVisible(false);
+    SetFeverGaugeRate(0);
+}
+engine::Vec3 UIManager::GetMultiCoinPos() const {
+    return multiCoinUI->Position();
+}
+engine::Vec3 UIManager::GetMultiPointPos() const {
+    return multiPointUI->Position();
+}
+engine::Vec3 UIManager::GetCurrentBigBlockPlayerPos() const {
+    return multiPlayerUI->Position();
 }
 
 }  // namespace Zavel::Scenes::Game::UI

@@ -48,6 +48,14 @@ namespace Continue {
 class ContinueDialogParam;
 }
 class UISceneCard;
+class UIMultiBigBlock;
+class UIMultiPlayer;
+class UIMultiScore;
+class UIMultiCoin;
+class UIMultiPoint;
+class UIMultiLog;
+class UIMultiStart;
+class UIBigBlockAlert;
 
 // The play's head-up display: builds every widget of the mode from the templates of the HUD's
 // parameters, places them on the game canvas's layers, forwards the play flow's broadcasts and
@@ -160,6 +168,24 @@ public:
     void PlaySceneCardEndAnime(int sceneCardIndex);
     void PlayFirstAnime();
 
+    // The room play's widgets; called only in a room play.
+    void SetMultiScore(std::int64_t score);
+    void SetMultiUserScore(std::int64_t score);
+    void SetMultiBigBlockSize(int bigBlockSize);
+    void SetMultiExplosionCount(int explosionCount);
+    void SetMultiChestCount(int chestCount);
+    void SetMultiPlayerInfo(int userNo, const std::vector<int>& dropOutUserNoList);
+    void SetBigBlockAlertEnable(bool isEnable);
+    void AddMultiLog(int userNo, int size);
+    void PlayMultiFirstAnime();
+    void SetBonusCoin(int coin);
+    void SetBonusPoint(int point);
+    // The bonus time's looks: its counters and bands on, the room's score and team panel off.
+    void changeToMultiBonusTimeUI();
+    engine::Vec3 GetMultiCoinPos() const;
+    engine::Vec3 GetMultiPointPos() const;
+    engine::Vec3 GetCurrentBigBlockPlayerPos() const;
+
     // Every widget built, in build order.
     const std::vector<std::unique_ptr<UIBase>>& AllUIList() const { return allUIList; }
 
@@ -208,6 +234,14 @@ private:
     UICharaCard* charaCardUI = nullptr;
     UISceneCard* sceneCardUI = nullptr;
     UIContinue* continueUI = nullptr;
+    UIMultiBigBlock* multiBigBlockUI = nullptr;
+    UIMultiPlayer* multiPlayerUI = nullptr;
+    UIMultiScore* multiScoreUI = nullptr;
+    UIMultiCoin* multiCoinUI = nullptr;
+    UIMultiPoint* multiPointUI = nullptr;
+    UIMultiLog* multiLogUI = nullptr;
+    UIMultiStart* multiStart = nullptr;
+    UIBigBlockAlert* bigBlockAlert = nullptr;
     std::function<void()> initCallback;
 };
 
