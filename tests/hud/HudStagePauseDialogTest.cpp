@@ -200,6 +200,9 @@ TEST_F(HudStagePauseDialogTest, DrawsTheSilhouetteAndTheProgress) {
     engine::RenderSystem render(h.GetRuntime(), std::move(owned));
     auto& hud = BuildStage(3);
     missions[0]->Update(100, 1000);
+    for (const auto& sub : Subs()) {
+        sub->Update(150, 300);
+    }
     hud.showPauseDialog(missions[0].get(), Subs(), 4321);
     h.StepFrames(2);
     backend->SaveScreenshot(
