@@ -93,6 +93,23 @@ TEST_F(PuzzleChallengeDescriptionTest, AChallengeShowsItsMessageWithItsNumbers) 
     }
 }
 
+TEST_F(PuzzleChallengeDescriptionTest, AKindWithoutTextIsReportedOnceAndNeverThrows) {
+    const auto reports = [this] {
+        int n = 0;
+        for (const auto& log : h.LogsOfType(engine::LogType::Warning)) {
+            n += log.condition.find("challenge kind 17") != std::string::npos ? 1 : 0;
+        }
+        return n;
+    };
+    for (int i = 0; i < 3; ++i) {
+        engine::SceneObject* root =
+            Factory::Create(Challenge(Condition::coin_total_exactly, "250"), ViewType::PuzzleSub);
+        ASSERT_NE(root, nullptr);
+        EXPECT_EQ(root->ChildCount(), 0u);
+    }
+    EXPECT_EQ(reports(), 1);
+}
+
 TEST_F(PuzzleChallengeDescriptionTest, BossesShowTheirBlockBesideTheirText) {
     auto midBoss = Challenge(Condition::mid_boss, "");
     midBoss.midBossMaster.emplace().midBossId = "chara002";

@@ -1,6 +1,7 @@
 #include "Scenes/Common/PuzzleChallenge/PuzzleChallengeDescriptionFactory.h"
 
 #include <charconv>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -117,7 +118,13 @@ engine::SceneObject* createNormalChallengeElement(const StageChallengeMaster& ma
     engine::SceneObject* root = createRootObject();
     const Message* message = messageOf(master.conditionType);
     if (!message) {
-        // Kinds the server declares without a text of their own show nothing.
+        // Kinds the server declares without a text of their own show nothing; each is
+        // reported once, so that a missing text is seen without flooding the log.
+        static std::set<Condition> reported;
+        if (reported.insert(master.conditionType).second) {
+            engine::Log::Warning("No description text for challenge kind " +
+                                 std::to_string(static_cast<int>(master.conditionType)));
+        }
         return root;
     }
     std::vector<std::string> arguments;
