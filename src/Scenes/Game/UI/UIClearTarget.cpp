@@ -32,8 +32,7 @@ void UIClearTarget::init(const GameParam& gameParam) {
     clearAnimator = part<engine::Animator>("Clear");
     scoreObject = child("Score");
     bossObject = child("Boss");
-    scoreForm = std::make_unique<ClearTarget::ClearTargetScore>();
-    scoreForm->Bind(partFinder().Below("Score"));
+    scoreForm.Bind(partFinder().Below("Score"));
     bossParts.Bind(partFinder().Below("Boss"));
     if (!IsUsable()) {
         return;
@@ -55,14 +54,16 @@ void UIClearTarget::InitClearTarget(const GameParam& gameParam) {
     if (!gameParam.StageInfo()) {
         return;
     }
+    bossGaugePos = {};
     if (condition == Condition::mid_boss) {
-        clearTarget = std::make_unique<ClearTarget::ClearTargetMidBoss>(bossParts);
+        bossForm = std::make_unique<ClearTarget::ClearTargetMidBoss>(bossParts);
+        clearTarget = bossForm.get();
     } else if (condition == Condition::boss) {
-        auto boss = std::make_unique<ClearTarget::ClearTargetBoss>(bossParts);
-        bossGaugePos = boss->GaugePos();
-        clearTarget = std::move(boss);
+        bossForm = std::make_unique<ClearTarget::ClearTargetBoss>(bossParts);
+        bossGaugePos = bossForm->GaugePos();
+        clearTarget = bossForm.get();
     } else {
-        clearTarget = std::move(scoreForm);
+        clearTarget = &scoreForm;
     }
     clearTarget->Init(gameParam, charaMainColor, fadeColor);
 }

@@ -32,7 +32,9 @@ protected:
     void updateProc(float) override {}
 
 private:
-    std::unique_ptr<ClearTarget::IClearTarget> clearTarget;
+    // The form in use: the score form, or the boss form made for the stage; none until set.
+    ClearTarget::IClearTarget* clearTarget = nullptr;
+    std::unique_ptr<ClearTarget::ClearTargetBoss> bossForm;
     engine::Ref<engine::Animator> clearAnimator;
     engine::Ref<engine::Image> clearImageBase;
     engine::Ref<engine::Image> clearTxtImageBase;
@@ -40,7 +42,7 @@ private:
     engine::Ref<engine::SceneObject> scoreObject;
     engine::Ref<engine::SceneObject> bossObject;
     // Both forms' parts are looked up at set-up, so that a template lacking one is found then.
-    std::unique_ptr<ClearTarget::ClearTargetScore> scoreForm;
+    ClearTarget::ClearTargetScore scoreForm;
     ClearTarget::BossParts bossParts;
 };
 
