@@ -4,8 +4,12 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "Common/Master/Data/StageChallengeMaster.h"
+#include "Scenes/Game/GameMission.h"
 #include "Scenes/Game/GameParam.h"
+#include "Scenes/Game/GameStageInfo.h"
 #include "Scenes/Game/UI/HudTemplates.h"
 #include "Scenes/Game/UI/UIManager.h"
 #include "Scenes/Game/UI/UIParam.h"
@@ -33,14 +37,30 @@ void BM_HudUpdateProc(benchmark::State& state) {
          std::string(UI::HudTemplates::LastBonusCanvas),
          std::string(UI::HudTemplates::FadeMovieCanvas),
          std::string(UI::HudTemplates::FadeSkillCanvas),
-         std::string(UI::HudTemplates::FadePauseCanvas), "", "", ""},
+         std::string(UI::HudTemplates::FadePauseCanvas), std::string(UI::HudTemplates::PauseDialog),
+         "", std::string(UI::HudTemplates::ContinueDialog)},
         nullptr, nullptr, nullptr, {}, {}, engine::Color::White(), engine::Color::White());
-    // A character stage: no missions needed, every counting widget on.
+    // A stage play: the clear target and the three star challenges count with the rest.
+    using Condition = Zavel::Common::Master::Data::StageChallengeMaster::ConditionType;
+    Zavel::Scenes::Game::GameStageInfo::StageData data;
+    data.challengeList.emplace();
+    std::vector<std::shared_ptr<Zavel::Scenes::Game::GameMission>> missions;
+    for (Condition c : {Condition::score, Condition::score, Condition::combo, Condition::coin}) {
+        auto& challenge = data.challengeList->emplace_back();
+        challenge.stageChallengeMaster.emplace().conditionType = c;
+        missions.push_back(std::make_shared<Zavel::Scenes::Game::GameMission>());
+        missions.back()->Init(challenge, false);
+    }
+    const std::vector<std::shared_ptr<Zavel::Scenes::Game::GameMission>> subs(missions.begin() + 1,
+                                                                              missions.end());
+    Zavel::Scenes::Game::GameStageInfo stage;
+    stage.Init(data, "map", "map", "stage", "stage", false, false);
     Zavel::Scenes::Game::GameParam play;
-    play.Init(60, std::nullopt, {}, std::nullopt, nullptr, {}, nullptr, {}, {}, {}, std::nullopt,
+    play.Init(60, stage, {}, std::nullopt, nullptr, {}, nullptr, missions, {}, {}, std::nullopt,
               param, nullptr, nullptr);
     auto* hud = engine::SceneObject::Create("UIManager")->AddComponent<UI::UIManager>();
     hud->Init(play, {});
+    hud->InitMissionClearTarget(play);
     hud->SetFever(true);
 
     std::int64_t score = 0;
@@ -55,6 +75,11 @@ void BM_HudUpdateProc(benchmark::State& state) {
         hud->SetTime(60.0f - static_cast<float>(frame % 3000) / 60.0f, 0.5f, true);
         hud->SetCombo(frame % 50, 1.0f);
         hud->SetFeverGaugeRate(static_cast<float>(frame % 100) / 100.0f);
+        missions[0]->Update(score, 900'000'000);
+        for (std::size_t i = 0; i < subs.size(); ++i) {
+            subs[i]->Update(frame, std::int64_t{500} * (i == 0 ? 1 : 100 * static_cast<int>(i)));
+        }
+        hud->SetMissionProgress(missions[0].get(), subs);
         hud->UpdateProc(1.0f / 60);
     };
     for (int i = 0; i < 60; ++i) {

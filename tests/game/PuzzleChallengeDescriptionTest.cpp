@@ -66,6 +66,8 @@ TEST_F(PuzzleChallengeDescriptionTest, AChallengeShowsItsMessageWithItsNumbers) 
     };
     const std::vector<Row> rows = {
         {Condition::score, "1500000", {"スコア1,500,000以上"}},
+        // Targets past 32 bits show whole, as the calculator counts them.
+        {Condition::score, "3000000000", {"スコア3,000,000,000以上"}},
         {Condition::chain_count, "10,3", {"10個以上つなげて3回消す"}},
         {Condition::erase_size, "5,1200", {"5個以上を1,200回消す"}},
         {Condition::combo, "20", {"20コンボ"}},
@@ -89,6 +91,23 @@ TEST_F(PuzzleChallengeDescriptionTest, AChallengeShowsItsMessageWithItsNumbers) 
                 << "the root takes its text's size";
         }
     }
+}
+
+TEST_F(PuzzleChallengeDescriptionTest, AKindWithoutTextIsReportedOnceAndNeverThrows) {
+    const auto reports = [this] {
+        int n = 0;
+        for (const auto& log : h.LogsOfType(engine::LogType::Warning)) {
+            n += log.condition.find("challenge kind 17") != std::string::npos ? 1 : 0;
+        }
+        return n;
+    };
+    for (int i = 0; i < 3; ++i) {
+        engine::SceneObject* root =
+            Factory::Create(Challenge(Condition::coin_total_exactly, "250"), ViewType::PuzzleSub);
+        ASSERT_NE(root, nullptr);
+        EXPECT_EQ(root->ChildCount(), 0u);
+    }
+    EXPECT_EQ(reports(), 1);
 }
 
 TEST_F(PuzzleChallengeDescriptionTest, BossesShowTheirBlockBesideTheirText) {

@@ -307,6 +307,24 @@ TEST_F(HudContinueTest, AChallengeOfferShowsTheFirstOpenChallengeWithItsNumber) 
     }
 }
 
+TEST_F(HudContinueTest, TheViewsDescribeTheirChallengeWithTheSharedDescriptions) {
+    using Condition = Zavel::Common::Master::Data::StageChallengeMaster::ConditionType;
+    UIManager& hud = Build(Mode::Mission);
+    ContinueDialogParam param;
+    ChallengeData main;
+    main.stageChallengeMaster.emplace().conditionType = Condition::score;
+    main.stageChallengeMaster->conditionData = "3000000000";
+    param.Init(Mode::Mission, ConditionType::ClearTargetScore, 0, 0, 0, 0, 500, 100,
+               "G_test_stagemap", "G_test_stage", nullptr, main, std::nullopt);
+    hud.ShowContinueDialog(param);
+    engine::SceneObject* description =
+        Dialog()->Find("Views/ClearTargetScore/Condition/ContentsText/PuzzleChallengeDescription");
+    ASSERT_NE(description, nullptr);
+    ASSERT_GT(description->ChildCount(), 0u);
+    // A target past 32 bits shows whole.
+    EXPECT_EQ(description->Child(0)->GetComponent<UIText>()->GetText(), "スコア3,000,000,000以上");
+}
+
 TEST_F(HudContinueTest, YesAndNoReachTheirActionsThroughTaps) {
     const struct {
         const char* name;

@@ -11,13 +11,16 @@
 
 #include "App/AppTemplates.h"
 #include "Common/Master/Data/StageChallengeMaster.h"
+#include "Common/Master/Data/StageMaster.h"
 #include "Common/Master/MasterManager.h"
 #include "Scenes/Game/GameCharaParam.h"
+#include "Scenes/Game/GameMission.h"
 #include "Scenes/Game/GameParam.h"
 #include "Scenes/Game/GameSceneCardParam.h"
 #include "Scenes/Game/GameStageInfo.h"
 #include "Scenes/Game/UI/HudTemplates.h"
 #include "Scenes/Game/UI/Pause/CharaPuzzlePauseDialogParam.h"
+#include "Scenes/Game/UI/Pause/PauseDialogParam.h"
 #include "Scenes/Game/UI/UIManager.h"
 #include "Scenes/Game/UI/UIParam.h"
 #include "Scenes/SceneBase.h"
@@ -69,21 +72,52 @@ inline engine::SpritePtr FlatSprite(engine::Color color) {
     return engine::CreateSprite(texture, {0, 0, 4, 4}, {0.5f, 0.5f}, 100, "flat");
 }
 
+inline constexpr engine::Color SilhouetteColor{0.15f, 0.1f, 0.35f, 1};
+
+// The stage pause dialog's record: a score clear condition and one star challenge per
+// condition given.
+inline std::shared_ptr<const Scenes::Game::UI::Pause::PauseDialogParam> StagePauseParam(
+    bool isBossStage = false,
+    const std::vector<Common::Master::Data::StageChallengeMaster::ConditionType>& stars = {
+        Common::Master::Data::StageChallengeMaster::ConditionType::score,
+        Common::Master::Data::StageChallengeMaster::ConditionType::combo}) {
+    using Master = Common::Master::Data::StageChallengeMaster;
+    Scenes::Game::UI::Pause::PauseDialogParam::StageChallengeData main;
+    main.stageChallengeMaster.emplace().conditionType =
+        isBossStage ? Master::ConditionType::boss : Master::ConditionType::score;
+    std::vector<Scenes::Game::UI::Pause::PauseDialogParam::StageChallengeData> starData;
+    for (auto c : stars) {
+        auto& m = starData.emplace_back().stageChallengeMaster.emplace();
+        m.conditionType = c;
+        m.challengeType = Master::ChallengeType::star;
+    }
+    auto param = std::make_shared<Scenes::Game::UI::Pause::PauseDialogParam>();
+    param->Init("G_test_stagemap", "G_test_stage", isBossStage, FlatSprite(SilhouetteColor), main,
+                starData);
+    return param;
+}
+
 // The HUD's parameters with the project's templates and the given theme colour.
 inline std::shared_ptr<Scenes::Game::UI::UIParam> StandardUIParam(
     engine::SceneObject* coinIcon = nullptr, engine::Color main = {0.2f, 0.6f, 0.3f, 1},
-    int supportCharaIndex = -1) {
+    int supportCharaIndex = -1,
+    std::shared_ptr<const Scenes::Game::UI::Pause::PauseDialogParam> stagePause =
+        StagePauseParam()) {
     namespace T = Scenes::Game::UI::HudTemplates;
     auto charaPause = std::make_shared<Scenes::Game::UI::Pause::CharaPuzzlePauseDialogParam>();
     charaPause->Init(FlatSprite(CharaPictureColor));
     Scenes::Game::UI::SingleParam single;
-    single.Init(supportCharaIndex, nullptr, charaPause);
+    single.Init(supportCharaIndex, std::move(stagePause), charaPause);
+    Scenes::Game::UI::MultiParam multi;
+    multi.Init(std::string(T::MultiStartCanvas), std::string(T::BigBlockAlertCanvas), nullptr, {},
+               {});
     auto param = std::make_shared<Scenes::Game::UI::UIParam>();
     param->Init({std::string(T::GameCanvas), std::string(T::CountdownCanvas),
                  std::string(T::LastBonusCanvas), std::string(T::FadeMovieCanvas),
-                 std::string(T::FadeSkillCanvas), std::string(T::FadePauseCanvas), "",
-                 std::string(T::PauseDialogChara), std::string(T::ContinueDialog)},
-                coinIcon, nullptr, nullptr, single, {}, main, engine::Color::White());
+                 std::string(T::FadeSkillCanvas), std::string(T::FadePauseCanvas),
+                 std::string(T::PauseDialog), std::string(T::PauseDialogChara),
+                 std::string(T::ContinueDialog)},
+                coinIcon, nullptr, nullptr, single, multi, main, engine::Color::White());
     return param;
 }
 
@@ -116,6 +150,32 @@ inline GameParam PlayOf(Mode mode, GameParam::UIParamPtr ui,
     }
     param.Init(60, stage, {}, std::nullopt, nullptr, {}, nullptr, {}, std::move(charas),
                std::move(scenes), std::nullopt, ui, nullptr, nullptr);
+    return param;
+}
+
+// A stage play with a live mission per challenge, the clear challenge first; the tests move
+// the missions with GameMission::Update.
+inline GameParam StagePlay(
+    GameParam::UIParamPtr ui,
+    const std::vector<Common::Master::Data::StageChallengeMaster::ConditionType>& conditions,
+    std::vector<std::shared_ptr<Scenes::Game::GameMission>>& missions,
+    Common::Master::Data::StageMaster::StageType stageType =
+        Common::Master::Data::StageMaster::StageType::normal) {
+    Scenes::Game::GameStageInfo::StageData data;
+    data.stageMaster.emplace().stageType = stageType;
+    data.challengeList.emplace();
+    missions.clear();
+    for (auto c : conditions) {
+        auto& challenge = data.challengeList->emplace_back();
+        challenge.stageChallengeMaster.emplace().conditionType = c;
+        missions.push_back(std::make_shared<Scenes::Game::GameMission>());
+        missions.back()->Init(challenge, false);
+    }
+    Scenes::Game::GameStageInfo stage;
+    stage.Init(data, "map1", "map", "stage1", "stage", false, false);
+    GameParam param;
+    param.Init(60, stage, {}, std::nullopt, nullptr, {}, nullptr, missions, {}, {}, std::nullopt,
+               std::move(ui), nullptr, nullptr);
     return param;
 }
 
@@ -153,6 +213,11 @@ struct HudFixture : ::testing::Test {
         texts.Set("G_Cstage_Pause_0002", "スコア {0}");
         texts.Set("G_Cstage_Setup_0001", "目標");
         texts.Set("G_Cstage_Stagename_0001", "キャラクターステージ");
+        texts.Set("G_stage_challenge_0001", "スコア{0}以上");
+        texts.Set("G_stage_challenge_0006", "コインを{0}枚集める");
+        texts.Set("G_stage_challenge_0013", "{0}コンボ以上");
+        texts.Set("G_test_stagemap", "テストマップ");
+        texts.Set("G_test_stage", "ステージ1");
         Common::Master::MasterManager::Instance().MergeMessageMaster(texts);
         const auto roots = engine::SceneObject::LoadedRoots();
         kept.assign(roots.begin(), roots.end());

@@ -42,40 +42,52 @@ std::string GameCanvasPath(const std::string& name) {
 
 const std::set<std::string> kMultiWidgets = {"MultiBigBlockPanel", "MultiTeamPanel", "MultiScore",
                                              "MultiCoin",          "MultiPoint",     "MultiLog"};
-// Widgets that stand in until their parts of the HUD are built: always off.
-const std::set<std::string> kStandIns = {"TargetScore", "ChallengePanel"};
 
 using HudManagerTest = HudFixture;
 
 TEST_F(HudManagerTest, EachModeBuildsItsWidgetsAndSwitchesOffTheRest) {
+    using Condition = Zavel::Common::Master::Data::StageChallengeMaster::ConditionType;
     struct Row {
         Mode mode;
-        std::set<std::string> switchedOff;  // of the widgets built here, besides stand-ins
+        std::set<std::string> switchedOff;  // of the widgets built here
         std::set<std::string> notBuilt;
+        const char* pauseDialog;  // null: none
+        // The stage's challenges, to play the mode on a cumulative stage; none without a stage.
+        std::vector<Condition> cumulative;
     };
+    const std::set<std::string> none;
     const Row rows[] = {
-        {Mode::Mission, {}, {}},
-        {Mode::Boss, {}, {}},
-        {Mode::Multi, {"LabelScore", "FeverScore", "LabelCoin", "ButtonPause"}, {}},
-        {Mode::CharaPuzzle, {}, {"TargetScore", "ChallengePanel"}},
-        {Mode::Introduction, {"LabelCoin"}, {}},
+        {Mode::Mission, kMultiWidgets, none, "PauseDialog", {Condition::score, Condition::combo}},
+        {Mode::Boss, kMultiWidgets, none, "PauseDialog", {Condition::boss, Condition::score}},
+        {Mode::Multi,
+         {"LabelScore", "FeverScore", "LabelCoin", "ButtonPause", "TargetScore", "ChallengePanel"},
+         none,
+         nullptr,
+         {}},
+        {Mode::CharaPuzzle,
+         kMultiWidgets,
+         {"TargetScore", "ChallengePanel"},
+         "PauseDialogChara",
+         {}},
+        {Mode::Introduction,
+         [] {
+             std::set<std::string> off = kMultiWidgets;
+             off.insert({"LabelCoin", "ChallengePanel"});
+             return off;
+         }(),
+         none,
+         nullptr,
+         {Condition::score}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(ModeName(row.mode));
         const Built b = built(Build(row.mode));
-        std::set<std::string> expectedOff = row.switchedOff;
-        expectedOff.insert(kMultiWidgets.begin(), kMultiWidgets.end());
-        for (const std::string& s : kStandIns) {
-            if (!row.notBuilt.contains(s)) {
-                expectedOff.insert(s);
-            }
-        }
-        EXPECT_EQ(b.off, expectedOff);
+        EXPECT_EQ(b.off, row.switchedOff);
         for (const std::string& name : row.notBuilt) {
             EXPECT_FALSE(b.on.contains(name) || b.off.contains(name)) << name;
             EXPECT_FALSE(Shown("GameCanvas/Game/Foreground/" + name)) << name;
         }
-        // The cumulative panel waits for the challenge calculator: hidden in every mode.
+        // None of these stages is cumulative: the total panel stays hidden.
         EXPECT_FALSE(Shown("GameCanvas/Game/Foreground/TotalChallengePanel"));
         for (const std::string& name : b.off) {
             EXPECT_FALSE(Shown(GameCanvasPath(name))) << name;
@@ -83,8 +95,11 @@ TEST_F(HudManagerTest, EachModeBuildsItsWidgetsAndSwitchesOffTheRest) {
         // The layers first, in their order, then the widgets on templates of their own.
         std::vector<std::string> own = {"CountdownCanvas", "LastBonusCanvas", "FadeMovieCanvas",
                                         "FadeSkillCanvas", "FadePauseCanvas", "ContinueDialog"};
-        if (row.mode == Mode::CharaPuzzle) {
-            own.push_back("PauseDialogChara");
+        if (row.pauseDialog) {
+            own.push_back(row.pauseDialog);
+        }
+        if (row.mode == Mode::Multi) {
+            own.insert(own.end(), {"MultiStartCanvas", "BigBlockAlertCanvas"});
         }
         ASSERT_GT(b.order.size(), own.size());
         EXPECT_EQ(b.order.front(), "BG");
@@ -92,7 +107,65 @@ TEST_F(HudManagerTest, EachModeBuildsItsWidgetsAndSwitchesOffTheRest) {
                                             b.order.end());
         EXPECT_EQ(tail, own);
         Reset();
+
+        if (row.cumulative.empty()) {
+            continue;
+        }
+        // On a cumulative stage the challenge widget drives the total panel instead.
+        std::vector<std::shared_ptr<Zavel::Scenes::Game::GameMission>> missions;
+        const Built sum =
+            built(Build(StagePlay(StandardUIParam(), row.cumulative, missions,
+                                  Zavel::Common::Master::Data::StageMaster::StageType::scene_l)));
+        EXPECT_EQ(play.GameMode(), row.mode);
+        const bool on = !row.switchedOff.contains("ChallengePanel");
+        EXPECT_EQ(sum.on.contains("TotalChallengePanel"), on);
+        EXPECT_FALSE(sum.on.contains("ChallengePanel") || sum.off.contains("ChallengePanel"));
+        EXPECT_EQ(Shown("GameCanvas/Game/Foreground/TotalChallengePanel"), on);
+        EXPECT_FALSE(Shown("GameCanvas/Game/Foreground/ChallengePanel"));
+        Reset();
     }
+}
+
+TEST_F(HudManagerTest, ARoomPlaysOperationsReachItsStandInsAndTheBonusTimeLooks) {
+    camera->SetViewportRect({0, 0.25f, 1, 0.5f});
+    auto& hud = Build(Mode::Multi);
+    for (const std::string& name : kMultiWidgets) {
+        EXPECT_TRUE(Shown(GameCanvasPath(name))) << name;
+    }
+    EXPECT_TRUE(Shown("MultiStartCanvas"));
+    EXPECT_TRUE(Shown("BigBlockAlertCanvas"));
+    hud.SetMultiScore(100);
+    hud.SetMultiUserScore(50);
+    hud.SetMultiBigBlockSize(7);
+    hud.SetMultiExplosionCount(2);
+    hud.SetMultiChestCount(1);
+    hud.SetMultiPlayerInfo(3, {1, 2});
+    hud.SetBigBlockAlertEnable(true);
+    hud.AddMultiLog(3, 12);
+    hud.PlayMultiFirstAnime();
+    hud.SetBonusCoin(5);
+    hud.SetBonusPoint(6);
+    hud.UpdateProc(1.0f / 60);
+    h.StepFrames(2);
+    const engine::Vec3 coin =
+        Object("GameCanvas/Game/Foreground/MultiCoin")->GetTransform().Position();
+    EXPECT_FLOAT_EQ(hud.GetMultiCoinPos().y, coin.y / 0.5f);
+    EXPECT_FLOAT_EQ(
+        hud.GetCurrentBigBlockPlayerPos().x,
+        Object("GameCanvas/Game/Foreground/MultiTeamPanel")->GetTransform().Position().x);
+
+    hud.SetFeverGaugeRate(0.7f);
+    hud.changeToMultiBonusTimeUI();
+    EXPECT_TRUE(Shown("GameCanvas/Game/Bg/BG/OodamaBonus"));
+    EXPECT_TRUE(Shown("GameCanvas/Game/HeaderFooter/HeaderCircle/OodamaBonus"));
+    EXPECT_TRUE(Shown("GameCanvas/Game/HeaderFooter/FooterCircle/OodamaBonus"));
+    EXPECT_FALSE(Shown("GameCanvas/Game/Foreground/MultiScore"));
+    EXPECT_FALSE(Shown("GameCanvas/Game/Foreground/MultiTeamPanel"));
+    EXPECT_TRUE(Shown("GameCanvas/Game/Foreground/MultiCoin"));
+    EXPECT_FLOAT_EQ(Object("GameCanvas/Game/Foreground/GaugeFever/Gauge/OthFeverGauge01")
+                        ->GetComponent<engine::Image>()
+                        ->FillAmount(),
+                    0.0f);
 }
 
 TEST_F(HudManagerTest, LayersTakeTheCameraAndTheirOrders) {
@@ -178,7 +251,9 @@ TEST_F(HudManagerTest, EveryTemplateHoldsEveryPathItsWidgetsLookUp) {
         for (const auto& ui : Build(mode).AllUIList()) {
             EXPECT_TRUE(ui->IsUsable()) << ui->MissingParts();
         }
-        EXPECT_TRUE(h.LogsOfType(engine::LogType::Error).empty());
+        for (const auto& error : h.LogsOfType(engine::LogType::Error)) {
+            ADD_FAILURE() << error.condition;
+        }
         Reset();
     }
 }
@@ -192,11 +267,11 @@ TEST_F(HudManagerTest, ARenamedPartLeavesOnlyItsWidgetOffAndIsReportedOnce) {
     });
     auto ui = StandardUIParam();
     auto renamed = std::make_shared<Zavel::Scenes::Game::UI::UIParam>(*ui);
-    renamed->Init(
-        {"Test/RenamedCanvas", std::string(T::CountdownCanvas), std::string(T::LastBonusCanvas),
-         std::string(T::FadeMovieCanvas), std::string(T::FadeSkillCanvas),
-         std::string(T::FadePauseCanvas), "", "", std::string(T::ContinueDialog)},
-        nullptr, nullptr, nullptr, {}, {}, ui->PuzzleMainColor(), engine::Color::White());
+    renamed->Init({"Test/RenamedCanvas", std::string(T::CountdownCanvas),
+                   std::string(T::LastBonusCanvas), std::string(T::FadeMovieCanvas),
+                   std::string(T::FadeSkillCanvas), std::string(T::FadePauseCanvas),
+                   std::string(T::PauseDialog), "", std::string(T::ContinueDialog)},
+                  nullptr, nullptr, nullptr, {}, {}, ui->PuzzleMainColor(), engine::Color::White());
     auto& hud = Build(Mode::Mission, {}, renamed);
     const auto errors = h.LogsOfType(engine::LogType::Error);
     ASSERT_EQ(errors.size(), 1u);
@@ -248,8 +323,8 @@ TEST_F(HudManagerTest, ARenamedNodeOfACardBarOrTheContinueDialogLeavesOnlyThatWi
         broken->Init(
             {isCanvas ? renamed : std::string(T::GameCanvas), std::string(T::CountdownCanvas),
              std::string(T::LastBonusCanvas), std::string(T::FadeMovieCanvas),
-             std::string(T::FadeSkillCanvas), std::string(T::FadePauseCanvas), "", "",
-             isCanvas ? std::string(T::ContinueDialog) : renamed},
+             std::string(T::FadeSkillCanvas), std::string(T::FadePauseCanvas),
+             std::string(T::PauseDialog), "", isCanvas ? std::string(T::ContinueDialog) : renamed},
             nullptr, nullptr, nullptr, {}, {}, ui->PuzzleMainColor(), engine::Color::White());
         h.ClearLogs();
         const Built b = built(Build(Mode::Mission, {}, broken));

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <vector>
+
 #include "engine/ui/image.h"
 #include "tests/hud/HudFixture.h"
 
@@ -9,10 +12,13 @@ namespace {
 
 // The pause button's centre on the screen: canvas (280, 455) from the screen's centre.
 constexpr engine::Vec2 kPausePoint{320 + 280, 568 + 455};
+// The first and last star and the challenge gauge's plate: the panel sits at canvas (0, 390).
+constexpr engine::Vec2 kChallengePoints[] = {
+    {320 + 205, 568 + 390}, {320 + 295, 568 + 390}, {320 - 60, 568 + 390}};
 
 using HudPauseButtonTest = HudFixture;
 
-TEST_F(HudPauseButtonTest, ATapPausesOnlyWhenTheButtonTakesTaps) {
+TEST_F(HudPauseButtonTest, ATapOnThePauseButtonOrAChallengePausesOnlyWhenItTakesTaps) {
     const struct {
         const char* name;
         bool paused;
@@ -23,19 +29,23 @@ TEST_F(HudPauseButtonTest, ATapPausesOnlyWhenTheButtonTakesTaps) {
         {"paused", true, true, false},
         {"outside the move, cut-in and skill states", false, false, false},
     };
+    std::vector<engine::Vec2> points = {kPausePoint};
+    points.insert(points.end(), std::begin(kChallengePoints), std::end(kChallengePoints));
     for (const auto& row : rows) {
-        auto& hud = Build(Mode::Mission);
-        int taps = 0;
-        hud.SetButtonAction([&] { ++taps; });
-        h.StepFrames(2);
-        hud.SetPause(row.paused);
-        if (!row.interactable) {
-            hud.SetPauseInteractable(false);
+        for (const engine::Vec2 point : points) {
+            auto& hud = Build(Mode::Mission);
+            int taps = 0;
+            hud.SetButtonAction([&] { ++taps; });
+            h.StepFrames(2);
+            hud.SetPause(row.paused);
+            if (!row.interactable) {
+                hud.SetPauseInteractable(false);
+            }
+            h.Tap(0, point);
+            h.StepFrames(30);
+            EXPECT_EQ(taps, row.runs ? 1 : 0) << row.name << " at x " << point.x;
+            Reset();
         }
-        h.Tap(0, kPausePoint);
-        h.StepFrames(30);
-        EXPECT_EQ(taps, row.runs ? 1 : 0) << row.name;
-        Reset();
     }
 }
 

@@ -102,4 +102,20 @@ TEST_F(HudScreenshotTest, StagePlayMidFeverDrawsBothCardBars) {
     ExpectPixel(*backend, 320 + 230, 568 - 385, {0.4f, 0.4f, 0.45f, 1});
 }
 
+TEST_F(HudScreenshotTest, ABossStageDrawsItsClearTargetAsAGauge) {
+    using Condition = Zavel::Common::Master::Data::StageChallengeMaster::ConditionType;
+    std::vector<std::shared_ptr<Zavel::Scenes::Game::GameMission>> missions;
+    auto& hud = Build(StagePlay(StandardUIParam(), {Condition::boss, Condition::score}, missions));
+    ASSERT_EQ(play.GameMode(), Mode::Boss);
+    hud.InitMissionClearTarget(play);
+    missions[0]->Update(40, 100);
+    hud.SetMissionProgress(missions[0].get(), {missions.begin() + 1, missions.end()});
+    h.StepFrames(2);
+    Save("hud_boss_clear_target.png");
+
+    // The gauge, 226 wide about canvas x 175 at y 455, filled over its left 40 per cent.
+    ExpectPixel(*backend, 320 + 100, 568 + 455, {0.9f, 0.2f, 0.25f, 1});
+    ExpectPixel(*backend, 320 + 220, 568 + 455, {0.3f, 0.3f, 0.35f, 1});
+}
+
 }  // namespace

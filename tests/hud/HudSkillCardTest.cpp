@@ -434,12 +434,12 @@ TEST_F(HudSkillCardTest, ACardClipMissingFromTheTemplateLeavesOnlyItsBarOff) {
     });
     auto ui = StandardUIParam(nullptr, {0.2f, 0.6f, 0.3f, 1}, 1);
     auto broken = std::make_shared<Zavel::Scenes::Game::UI::UIParam>(*ui);
-    broken->Init(
-        {"Test/NoSkillClips", std::string(T::CountdownCanvas), std::string(T::LastBonusCanvas),
-         std::string(T::FadeMovieCanvas), std::string(T::FadeSkillCanvas),
-         std::string(T::FadePauseCanvas), "", "", std::string(T::ContinueDialog)},
-        nullptr, nullptr, nullptr, ui->SingleParam(), {}, ui->PuzzleMainColor(),
-        engine::Color::White());
+    broken->Init({"Test/NoSkillClips", std::string(T::CountdownCanvas),
+                  std::string(T::LastBonusCanvas), std::string(T::FadeMovieCanvas),
+                  std::string(T::FadeSkillCanvas), std::string(T::FadePauseCanvas),
+                  std::string(T::PauseDialog), "", std::string(T::ContinueDialog)},
+                 nullptr, nullptr, nullptr, ui->SingleParam(), {}, ui->PuzzleMainColor(),
+                 engine::Color::White());
     h.ClearLogs();
     UIManager& hud = Build(PlayOf(Mode::Mission, broken, {Chara(0), Chara(1)}, {Scene(0)}));
     const auto errors = h.LogsOfType(engine::LogType::Error);

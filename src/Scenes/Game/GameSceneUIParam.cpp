@@ -4,11 +4,14 @@
 #include <memory>
 #include <string>
 
+#include "Common/Master/Data/StageChallengeMaster.h"
 #include "Common/Resource/AssetBundle/Loader/IdLoader/CharaCardIdLoader.h"
+#include "Common/Resource/AssetBundle/Loader/IdLoader/StageMapIdLoader.h"
 #include "Common/Resource/ResourceCollectLoader.h"
 #include "Scenes/Game/GameSceneSetup.h"
 #include "Scenes/Game/UI/HudTemplates.h"
 #include "Scenes/Game/UI/Pause/CharaPuzzlePauseDialogParam.h"
+#include "Scenes/Game/UI/Pause/PauseDialogParam.h"
 #include "Scenes/Game/UI/UIParam.h"
 #include "engine/core/log.h"
 
@@ -38,6 +41,46 @@ std::shared_ptr<const UI::Pause::CharaPuzzlePauseDialogParam> CharaPuzzlePauseDi
     return param;
 }
 
+// The stage pause dialog's names, silhouette and challenges; empty for a character stage,
+// which has no stage.
+std::shared_ptr<const UI::Pause::PauseDialogParam> PauseDialogParam(
+    const ToGameSceneDataPack& pack, const GameSceneData& sceneData) {
+    using Zavel::Common::Master::Data::StageChallengeMaster;
+    using Zavel::Common::Resource::AssetBundle::Loader::IdLoader::StageMapIdLoader;
+    auto param = std::make_shared<UI::Pause::PauseDialogParam>();
+    const auto& stage = pack.StageData();
+    if (!stage) {
+        return param;
+    }
+    UI::Pause::PauseDialogParam::StageChallengeData main;
+    std::vector<UI::Pause::PauseDialogParam::StageChallengeData> stars;
+    bool isBossStage = false;
+    if (const auto& list = stage->challengeList) {
+        for (const auto& challenge : *list) {
+            const bool isClear =
+                challenge.stageChallengeMaster && challenge.stageChallengeMaster->challengeType ==
+                                                      StageChallengeMaster::ChallengeType::clear;
+            (isClear ? main : stars.emplace_back()) = challenge;
+        }
+        isBossStage = !list->empty() && list->front().stageChallengeMaster &&
+                      list->front().stageChallengeMaster->conditionType ==
+                          StageChallengeMaster::ConditionType::boss;
+    }
+    // The silhouette the scene loaded with the stage map's pictures.
+    engine::SpritePtr silhouette;
+    if (const std::string& map = sceneData.StagemapId(); !map.empty()) {
+        const bool hasBoss = sceneData.BossId() && !sceneData.BossId()->empty();
+        silhouette = Zavel::Common::Resource::ResourceCollectLoader::Instance()->GetSprite(
+            hasBoss ? StageMapIdLoader::GetSilhouetteBossName(map)
+                    : StageMapIdLoader::GetSilhouetteCharacterName(map));
+    }
+    const std::string stageName =
+        stage->stageMaster ? stage->stageMaster->stageNameMsgId : std::string();
+    param->Init(pack.StagemapName(), stageName, isBossStage, std::move(silhouette), std::move(main),
+                std::move(stars));
+    return param;
+}
+
 }  // namespace
 
 std::optional<engine::Color> ParseHtmlColor(std::string_view text) {
@@ -59,20 +102,15 @@ std::optional<engine::Color> ParseHtmlColor(std::string_view text) {
 
 GameParam::UIParamPtr Create(const ToGameSceneDataPack& pack, const GameSceneData& sceneData) {
     namespace T = UI::HudTemplates;
-    // The stage pause dialog and the continue dialog are not built yet: their widgets are left
-    // off.
-    UI::UIParam::Templates templates{std::string(T::GameCanvas),
-                                     std::string(T::CountdownCanvas),
-                                     std::string(T::LastBonusCanvas),
-                                     std::string(T::FadeMovieCanvas),
-                                     std::string(T::FadeSkillCanvas),
-                                     std::string(T::FadePauseCanvas),
-                                     "",
-                                     std::string(T::PauseDialogChara),
-                                     ""};
+    UI::UIParam::Templates templates{
+        std::string(T::GameCanvas),      std::string(T::CountdownCanvas),
+        std::string(T::LastBonusCanvas), std::string(T::FadeMovieCanvas),
+        std::string(T::FadeSkillCanvas), std::string(T::FadePauseCanvas),
+        std::string(T::PauseDialog),     std::string(T::PauseDialogChara),
+        std::string(T::ContinueDialog)};
     UI::SingleParam single;
-    single.Init(GameSceneSetup::SupportCharaIndex(pack, sceneData), nullptr,
-                CharaPuzzlePauseDialogParam(pack));
+    single.Init(GameSceneSetup::SupportCharaIndex(pack, sceneData),
+                PauseDialogParam(pack, sceneData), CharaPuzzlePauseDialogParam(pack));
     auto param = std::make_shared<UI::UIParam>();
     param->Init(std::move(templates), nullptr, nullptr, nullptr, single, {},
                 ColorOrWhite(sceneData.PuzzleMainColor(), "main", sceneData),

@@ -7,6 +7,8 @@
 #include "Scenes/Game/GameManagerSingle.h"
 #include "Scenes/Game/GameRecord.h"
 #include "Scenes/Game/GameScoreManager.h"
+#include "Scenes/Game/UI/Pause/PauseDialogParam.h"
+#include "Scenes/Game/UI/UIParam.h"
 #include "Scenes/Game/WrapMath.h"
 
 namespace Zavel::Scenes::Game {
@@ -250,13 +252,15 @@ UI::Continue::ContinueDialogParam GameSingleModeStagemap::createContinueDialogPa
         }
         challengeData = std::move(challenges);
     }
-    // The dialog's character silhouette comes with the stage map's pictures.
+    // The stage map's silhouette, loaded with its pictures, as the pause dialog shows it.
+    const UI::UIParam* ui = gameParam->GetUIParam();
+    const UI::Pause::PauseDialogParam* pause = ui ? ui->SingleParam().PauseDialogParam() : nullptr;
     Param param;
     param.Init(gameParam->GameMode(), reason, norm,
                main.CalcAllProgress(r.level, r.item, r.stagemap, 0), needClearValue, bonusScore(),
                user ? user->GetTotalFuboGem() : 0, info ? info->ContinueGem() : 0,
-               getStagemapNameMsgId(), getStageNameMsgId(), nullptr, main.ChallengeData(),
-               std::move(challengeData));
+               getStagemapNameMsgId(), getStageNameMsgId(), pause ? pause->CharaSprite() : nullptr,
+               main.ChallengeData(), std::move(challengeData));
     return param;
 }
 

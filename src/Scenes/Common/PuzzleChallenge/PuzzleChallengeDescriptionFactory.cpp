@@ -1,6 +1,7 @@
 #include "Scenes/Common/PuzzleChallenge/PuzzleChallengeDescriptionFactory.h"
 
 #include <charconv>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -32,16 +33,17 @@ namespace IdLoader = ::Zavel::Common::Resource::AssetBundle::Loader::IdLoader;
 
 const engine::Color TextColor{0.0f, 0.34509805f, 0.4f, 1.0f};
 
-// The field as a 32-bit number with thousands separators; a field that does not read shows 0.
+// The field as a 64-bit number with thousands separators, as the calculator reads it, so that
+// targets beyond 32 bits show; a field that does not read shows 0.
 std::string number(std::string_view text, int index) {
     for (int i = 0; i < index; ++i) {
         const auto comma = text.find(',');
         text = comma == std::string_view::npos ? std::string_view{} : text.substr(comma + 1);
     }
     text = text.substr(0, text.find(','));
-    std::int32_t value = 0;
+    std::int64_t value = 0;
     std::from_chars(text.data(), text.data() + text.size(), value);
-    return engine::FormatNumber(static_cast<std::int64_t>(value), "#,0");
+    return engine::FormatNumber(value, "#,0");
 }
 
 // The message of a condition and how many of its fields it shows; none for kinds without text.
@@ -116,7 +118,13 @@ engine::SceneObject* createNormalChallengeElement(const StageChallengeMaster& ma
     engine::SceneObject* root = createRootObject();
     const Message* message = messageOf(master.conditionType);
     if (!message) {
-        // Kinds the server declares without a text of their own show nothing.
+        // Kinds the server declares without a text of their own show nothing; each is
+        // reported once, so that a missing text is seen without flooding the log.
+        static std::set<Condition> reported;
+        if (reported.insert(master.conditionType).second) {
+            engine::Log::Warning("No description text for challenge kind " +
+                                 std::to_string(static_cast<int>(master.conditionType)));
+        }
         return root;
     }
     std::vector<std::string> arguments;

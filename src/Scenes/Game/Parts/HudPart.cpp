@@ -68,8 +68,21 @@ engine::Vec3 HudPart::GetCoinPos() const {
     return hud->GetCoinPos();
 }
 
+engine::Vec3 HudPart::GetMultiCoinPos() const {
+    return hud->GetMultiCoinPos();
+}
+
 engine::Vec3 HudPart::GetCenterPos() const {
     return hud->GetCenterPos();
+}
+
+void HudPart::InitMissionClearTarget(const GameParam& gameParam) {
+    hud->InitMissionClearTarget(gameParam);
+}
+
+void HudPart::SetMissionProgress(const GameMission* mainMission,
+                                 const std::vector<std::shared_ptr<GameMission>>& subMissions) {
+    hud->SetMissionProgress(mainMission, subMissions);
 }
 
 void HudPart::ClearGameMission() {
@@ -88,6 +101,12 @@ void HudPart::SetButtonAction(const GameButtonActions& a) {
 void HudPart::SetButtonActionCharaPuzzle(const GameButtonActions& a) {
     hud->SetButtonActionCharaPuzzle(a.charaCardSkill, a.sceneCardSkill, a.pause, a.resume, a.quit,
                                     a.retry, a.continueYes, a.continueNo);
+}
+
+void HudPart::ShowPauseDialog(const GameMission* mainMission,
+                              const std::vector<std::shared_ptr<GameMission>>& subMissions,
+                              std::int64_t score) {
+    hud->showPauseDialog(mainMission, subMissions, score);
 }
 
 void HudPart::ShowPauseDialogCharaPuzzle(std::int64_t score) {

@@ -9,8 +9,7 @@ namespace UI {
 class UIManager;
 }
 
-// The HUD as the game manager reaches it. The widgets that missions, the skill-card bars and
-// the room play add are not on the HUD yet, so their calls do nothing here.
+// The HUD as the game manager reaches it.
 class HudPart : public engine::Component, public IUIManager {
 public:
     void SetHud(UI::UIManager* value) { hud = value; }
@@ -27,19 +26,16 @@ public:
     void SetScore(std::int64_t score) override;
     void SetFeverScore(std::int64_t score) override;
     void SetPlayEndCountDown(bool visible) override;
-    // The clear target and the star challenges are not on the HUD yet.
-    void InitMissionClearTarget(const GameParam& /*gameParam*/) override {}
-    void SetMissionProgress(
-        const GameMission* /*mainMission*/,
-        const std::vector<std::shared_ptr<GameMission>>& /*subMissions*/) override {}
+    void InitMissionClearTarget(const GameParam& gameParam) override;
+    void SetMissionProgress(const GameMission* mainMission,
+                            const std::vector<std::shared_ptr<GameMission>>& subMissions) override;
     void ClearGameMission() override;
     void FailGameMission() override;
     void SetButtonAction(const GameButtonActions& actions) override;
     void SetButtonActionCharaPuzzle(const GameButtonActions& actions) override;
-    // The stage's pause dialog is not on the HUD yet.
-    void ShowPauseDialog(const GameMission* /*mainMission*/,
-                         const std::vector<std::shared_ptr<GameMission>>& /*subMissions*/,
-                         std::int64_t /*score*/) override {}
+    void ShowPauseDialog(const GameMission* mainMission,
+                         const std::vector<std::shared_ptr<GameMission>>& subMissions,
+                         std::int64_t score) override;
     void ShowPauseDialogCharaPuzzle(std::int64_t score) override;
     void ShowContinueDialog(const UI::Continue::ContinueDialogParam& param) override;
     void SetPauseInteractable(bool interactable) override;
@@ -49,8 +45,7 @@ public:
     void PlayFirstAnime() override;
     void SetCharaSkillGaugeCheck(bool check) override;
     engine::Vec3 GetCoinPos() const override;
-    // The room play's coin counter is not on the HUD yet: the single play's counter stands in.
-    engine::Vec3 GetMultiCoinPos() const override { return GetCoinPos(); }
+    engine::Vec3 GetMultiCoinPos() const override;
     engine::Vec3 GetCenterPos() const override;
     bool IsVisibleContinueDialog() const override;
     void HideContinueDialog() override;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Common/UIComponents/DigitSprites/DigitSprites.h"
+#include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/UIComponents/UIDigitFixNumber/CountNumber.h"
 #include "Common/UIComponents/UIDigitFixNumber/UIDigitFixNumberImageInt.h"
 #include "Common/UIComponents/UIDigitFixNumber/UIDigitFixNumberImageLong.h"
@@ -13,6 +14,7 @@
 #include "Scenes/Game/UI/Continue/ContinueDialogTemplate.h"
 #include "Scenes/Game/UI/HudClips.h"
 #include "Scenes/Game/UI/Pause/CharaPuzzlePauseDialog.h"
+#include "Scenes/Game/UI/Pause/PauseDialog.h"
 #include "engine/animation/animation_event_receiver.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/clip_player.h"
@@ -45,6 +47,12 @@ constexpr Color kTimeGauge{0.3f, 0.8f, 0.95f, 1};
 constexpr Color kFeverGauge{1.0f, 0.45f, 0.8f, 1};
 constexpr Color kCoin{0.98f, 0.8f, 0.2f, 1};
 constexpr Color kStandIn{0.3f, 0.3f, 0.35f, 1};
+constexpr Color kClearText{1.0f, 0.95f, 0.6f, 1};
+constexpr Color kClearPlate{0.9f, 0.35f, 0.2f, 1};
+constexpr Color kBossGauge{0.9f, 0.2f, 0.25f, 1};
+constexpr Color kChallengeGauge{0.4f, 0.85f, 1.0f, 1};
+constexpr Color kStar{1.0f, 0.85f, 0.1f, 1};
+constexpr Color kTotalStar{0.6f, 1.0f, 0.5f, 1};
 constexpr Color kFade{0, 0, 0, 0.6f};
 constexpr Color kSkillGauge{0.35f, 0.9f, 0.45f, 1};
 constexpr Color kCardFrame{0.85f, 0.75f, 0.3f, 1};
@@ -162,6 +170,54 @@ void buildClearCircle(SceneObject& game) {
     ripple->AddComponent<engine::ParticleSystemRenderer>();
 }
 
+void buildClearTarget(SceneObject& fg) {
+    auto* target = Parts::Child(fg, "TargetScore", {150, 455}, {300, 44});
+    auto* score = Parts::Child(*target, "Score", {0, 0}, {300, 44});
+    auto* scoreBase = Parts::Child(*score, "Base", {0, 0}, {300, 44});
+    art(*scoreBase, "PanTargetScoreBase01", {0, 0}, {300, 44}, kPlate);
+    art(*scoreBase, "TxtTargetClear01", {-100, 0}, {90, 30}, kClearText);
+    textDigits<Digits::UIDigitFixNumberTextLong>(*score, "TargetScoreText", {40, 0}, 10, 28);
+
+    auto* boss = Parts::Child(*target, "Boss", {0, 0}, {300, 44});
+    art(*Parts::Child(*boss, "Base", {0, 0}, {300, 44}), "PanTargetScoreBase01", {0, 0}, {300, 44},
+        kPlate);
+    auto* gauge = Parts::Child(*boss, "Gauge", {25, 0}, {230, 20});
+    art(*gauge, "Base", {0, 0}, {230, 20}, kStandIn);
+    filled(*gauge, "Gauge", {0, 0}, {226, 16}, kBossGauge);
+    auto* icon = Parts::Child(*boss, "TargetIcon", {-122, 0}, {40, 40});
+    Parts::Panel(*icon, "Image", {0, 0}, {40, 40}, Color::White())->SetRaycastTarget(false);
+
+    auto* clear = Parts::Child(*target, "Clear", {0, 0}, {300, 44});
+    clear->AddComponent<engine::Animator>()->SetController(HudController("ClearTarget"));
+    art(*Parts::Child(*clear, "Base", {0, 0}, {300, 44}), "PanTargetScoreBase01", {0, 0}, {300, 44},
+        kClearPlate);
+    art(*Parts::Child(*clear, "Text", {0, 0}, {300, 44}), "TxtTargetClear02", {0, 0}, {200, 34},
+        kClearText);
+}
+
+// Three stars over a gauge cut in thirds; each star and the gauge's plate take a tap.
+void buildChallengePanel(SceneObject& fg, const char* name, Color starColor) {
+    auto* panel = Parts::Child(fg, name, {0, 390}, {600, 60});
+    auto* base = Parts::Child(*panel, "Base", {0, 0}, {600, 60});
+    auto* plate = art(*base, "PanGameHeaderChallengeBase01", {-60, 0}, {460, 40}, kPlate);
+    plate->Owner().AddComponent<Zavel::Common::UIComponents::UIButton>()->SetTargetGraphic(plate);
+    art(*base, "PanGameHeaderChallengeLine01", {-60, -22}, {460, 4}, Color::White());
+    auto* gauge = filled(*Parts::Child(*panel, "Gauge", {-60, 0}, {450, 30}),
+                         "PanGameHeaderChallengeGauge01", {0, 0}, {450, 30}, kChallengeGauge);
+    gauge->SetFillAmount(0);
+    gauge->SetRaycastTarget(false);  // the plate beneath takes the tap
+    for (int n = 1; n <= 3; ++n) {
+        const std::string star = "Star" + std::to_string(n);
+        auto* holder = art(*panel, star.c_str(), {160.0f + 45.0f * static_cast<float>(n), 0},
+                           {44, 44}, Color{1, 1, 1, 0});
+        holder->Owner().AddComponent<Zavel::Common::UIComponents::UIButton>()->SetTargetGraphic(
+            holder);
+        art(holder->Owner(), "Frame", {0, 0}, {40, 40}, kPlate)->SetRaycastTarget(false);
+        art(holder->Owner(), "OthGameHeaderStar02", {0, 0}, {36, 36}, starColor)
+            ->SetRaycastTarget(false);
+    }
+}
+
 void buildForeground(SceneObject& game) {
     auto* fg = tappableLayer(game, "Foreground");
 
@@ -196,9 +252,9 @@ void buildForeground(SceneObject& game) {
     auto* coinText = textDigits<Digits::UIDigitFixNumberTextInt>(*coin, "CoinText", {20, 0}, 7, 30);
     coinText->Owner().AddComponent<Digits::CountNumberInt>();
 
-    standIn(*fg, "TargetScore", {150, 455}, {300, 44});
-    standIn(*fg, "ChallengePanel", {0, 390}, {600, 60});
-    standIn(*fg, "TotalChallengePanel", {0, 390}, {600, 60});
+    buildClearTarget(*fg);
+    buildChallengePanel(*fg, "ChallengePanel", kStar);
+    buildChallengePanel(*fg, "TotalChallengePanel", kTotalStar);
     auto* pause = Parts::Child(*fg, "ButtonPause", {280, 455}, {64, 48});
     auto* button = Parts::Button(*pause, "PauseButton", {0, 0}, {64, 48}, Color::White(), "II");
     auto* base = Parts::Child(button->Owner(), "Base", {0, 0}, {64, 48});
@@ -382,6 +438,68 @@ SceneObject* buildPauseDialogChara(SceneObject& parent) {
     return &root;
 }
 
+// One star challenge's row: its star, its description's place and "progress/norm".
+void challengeItem(SceneObject& view, int n, float y) {
+    auto* item = Parts::Child(view, std::to_string(n).c_str(), {0, y}, {500, 52});
+    auto* star = Parts::Child(*item, "StarIcon", {-225, 0}, {44, 44});
+    art(*star, "Frame", {0, 0}, {44, 44}, kPlate);
+    art(*star, "Star", {0, 0}, {38, 38}, kStar);
+    Parts::Text(*item, "ChallengeText", {-50, 0}, {300, 44}, 22)->SetText("チャレンジ");
+    Parts::Text(*item, "ScoreText", {180, 0}, {140, 44}, 24);
+}
+
+// The star challenges, on a "Clear" side and a "NotClear" side.
+void challengePannel(SceneObject& dialog, const char* name, Color tint) {
+    auto* panel = Parts::Child(dialog, name, {0, -160}, {520, 200});
+    for (const char* side : {"Clear", "NotClear"}) {
+        auto* o = Parts::Panel(*panel, side, {0, 0}, {520, 200},
+                               std::string(side) == "Clear" ? tint : Color{0.9f, 0.9f, 0.9f, 1});
+        auto* view = Parts::Child(o->Owner(), "Challenge", {0, 0}, {520, 200});
+        for (int n = 1; n <= 3; ++n) {
+            challengeItem(*view, n, 62.0f - 62.0f * static_cast<float>(n - 1));
+        }
+    }
+}
+
+SceneObject* buildPauseDialog(SceneObject& parent) {
+    auto* frame = Parts::Panel(parent, "PauseDialog", {0, 0}, {580, 940}, Parts::FrameColor);
+    auto& root = frame->Owner();
+    auto* dialog = root.AddComponent<Pause::PauseDialog>();
+    dialog->titleText = Parts::Text(root, "TitleText", {0, 420}, {520, 56}, 40);
+    dialog->stageNumText = Parts::Text(root, "StageNumText", {0, 365}, {520, 40}, 28);
+    dialog->areaNameText = Parts::Text(root, "AreaNameText", {0, 325}, {520, 40}, 28);
+    auto* normal = Parts::Child(root, "CharacterNormal", {-150, 190}, {220, 220});
+    dialog->characterNormalObj = normal;
+    dialog->characterNormalImage =
+        Parts::Panel(*normal, "Image", {0, 0}, {220, 220}, Color::White());
+    auto* boss = Parts::Child(root, "CharacterBoss", {-150, 190}, {220, 220});
+    dialog->characterBossObj = boss;
+    dialog->characterBossImage = Parts::Panel(*boss, "Image", {0, 0}, {220, 220}, Color::White());
+    auto* clear = Parts::Panel(root, "ClearIcon", {150, 220}, {180, 70}, kClearPlate);
+    Parts::Text(clear->Owner(), "Label", {0, 0}, {180, 70}, 32)->SetText("クリア");
+    dialog->clearIcon = &clear->Owner();
+    dialog->scoreText = Parts::Text(root, "ScoreText", {120, 120}, {300, 48}, 32);
+    dialog->mainMissionRoot = Parts::Child(root, "MainMission", {0, 30}, {520, 60});
+    challengePannel(root, Pause::PauseDialog::NormalPanelPath, kStar);
+    challengePannel(root, Pause::PauseDialog::TotalPanelPath, kTotalStar);
+    dialog->resumeButton =
+        Parts::Button(root, "ResumeButton", {0, -320}, {320, 72}, Parts::OkColor, "つづける");
+    dialog->quitButton =
+        Parts::Button(root, "QuitButton", {-140, -405}, {240, 64}, Parts::CancelColor, "リタイア");
+    dialog->retryButton =
+        Parts::Button(root, "RetryButton", {140, -405}, {240, 64}, Parts::CancelColor, "リトライ");
+    return &root;
+}
+
+// A room play's own canvas with its placeholder panel.
+engine::TemplateBuilder roomCanvas(const char* name, const char* panel, Vec2 at) {
+    return [name, panel, at](SceneObject& parent) {
+        auto* root = canvasRoot(parent, name);
+        standIn(*root, panel, at, {400, 120});
+        return root;
+    };
+}
+
 }  // namespace
 
 void Register(engine::TemplateRegistry& templates) {
@@ -391,8 +509,13 @@ void Register(engine::TemplateRegistry& templates) {
     templates.Register(std::string(FadeMovieCanvas), fade("FadeMovieCanvas"));
     templates.Register(std::string(FadeSkillCanvas), fade("FadeSkillCanvas"));
     templates.Register(std::string(FadePauseCanvas), fade("FadePauseCanvas"));
+    templates.Register(std::string(PauseDialog), buildPauseDialog);
     templates.Register(std::string(PauseDialogChara), buildPauseDialogChara);
     templates.Register(std::string(ContinueDialog), Continue::BuildContinueDialog);
+    templates.Register(std::string(MultiStartCanvas),
+                       roomCanvas("MultiStartCanvas", "MultiStart", {0, 100}));
+    templates.Register(std::string(BigBlockAlertCanvas),
+                       roomCanvas("BigBlockAlertCanvas", "BigBlockAlert", {0, 200}));
 }
 
 }  // namespace Zavel::Scenes::Game::UI::HudTemplates

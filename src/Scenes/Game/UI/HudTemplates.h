@@ -14,8 +14,11 @@ inline constexpr std::string_view LastBonusCanvas = "Scenes/Game/UI/LastBonusCan
 inline constexpr std::string_view FadeMovieCanvas = "Scenes/Game/UI/FadeMovieCanvas";
 inline constexpr std::string_view FadeSkillCanvas = "Scenes/Game/UI/FadeSkillCanvas";
 inline constexpr std::string_view FadePauseCanvas = "Scenes/Game/UI/FadePauseCanvas";
+inline constexpr std::string_view PauseDialog = "Scenes/Game/UI/PauseDialog";
 inline constexpr std::string_view PauseDialogChara = "Scenes/Game/UI/PauseDialogChara";
 inline constexpr std::string_view ContinueDialog = "Scenes/Game/UI/ContinueDialog";
+inline constexpr std::string_view MultiStartCanvas = "Scenes/Game/UI/MultiStartCanvas";
+inline constexpr std::string_view BigBlockAlertCanvas = "Scenes/Game/UI/BigBlockAlertCanvas";
 
 void Register(engine::TemplateRegistry& templates);
 }  // namespace HudTemplates

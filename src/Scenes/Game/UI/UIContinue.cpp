@@ -1,6 +1,7 @@
 #include "Scenes/Game/UI/UIContinue.h"
 
 #include "Scenes/Game/GameParam.h"
+#include "Scenes/Game/UI/ChallengeDescription.h"
 #include "Scenes/Game/UI/Continue/ContinueDialog.h"
 
 namespace Zavel::Scenes::Game::UI {
@@ -9,6 +10,10 @@ void UIContinue::init(const GameParam& gameParam) {
     continueDialog = part<Continue::ContinueDialog>("");
     if (Continue::ContinueDialog* dialog = continueDialog.Get()) {
         dialog->Init(gameParam.GetUIParam(), partFinder());
+        dialog->SetDescriptionFactory(
+            [](const Continue::ContinueDialogParam::StageChallengeData& c) {
+                return MakeDescription(c, DescriptionKind::Sub);
+            });
         HideDialog();
     }
 }

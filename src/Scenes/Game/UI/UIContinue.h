@@ -21,7 +21,7 @@ public:
     bool IsShow() const;
     void UpdateHaveGem(std::int64_t haveGem);
     void SetButtonAction(std::function<void()> yesAction, std::function<void()> noAction);
-    // How the views describe a challenge; until one is given they show no description.
+    // How the views describe a challenge; the shared challenge descriptions unless replaced.
     void SetDescriptionFactory(const Continue::DescriptionFactory& factory);
 
 protected:

@@ -5,9 +5,13 @@
 #include "Scenes/Game/GameParam.h"
 #include "Scenes/Game/GameSortingOrder.h"
 #include "Scenes/Game/Skill/SkillActiveInfo.h"
+#include "Scenes/Game/UI/MultiStandIns.h"
+#include "Scenes/Game/UI/SumChallengeStage.h"
 #include "Scenes/Game/UI/UIBackground.h"
+#include "Scenes/Game/UI/UIChallenge.h"
 #include "Scenes/Game/UI/UICharaCard.h"
 #include "Scenes/Game/UI/UIClearCircle.h"
+#include "Scenes/Game/UI/UIClearTarget.h"
 #include "Scenes/Game/UI/UICoin.h"
 #include "Scenes/Game/UI/UICombo.h"
 #include "Scenes/Game/UI/UIContinue.h"
@@ -18,11 +22,11 @@
 #include "Scenes/Game/UI/UIHeaderFooterBase.h"
 #include "Scenes/Game/UI/UILastBonus.h"
 #include "Scenes/Game/UI/UIParam.h"
+#include "Scenes/Game/UI/UIPause.h"
 #include "Scenes/Game/UI/UIPauseButton.h"
 #include "Scenes/Game/UI/UIPauseCharaPuzzle.h"
 #include "Scenes/Game/UI/UISceneCard.h"
 #include "Scenes/Game/UI/UIScore.h"
-#include "Scenes/Game/UI/UIStandIn.h"
 #include "Scenes/Game/UI/UITime.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
@@ -103,9 +107,18 @@ void UIManager::Init(const GameParam& gameParam, std::function<void()> callback)
                                              order(GameSortingOrder::UILastBonus), gameParam);
     initFades(gameParam);
     continueUI = initBaseAndAddList<UIContinue>(instantiate(param->ContinueDialog()), gameParam);
-    if (gameParam.GameMode() == Mode::CharaPuzzle) {
+    if (gameParam.GameMode() == Mode::Mission || gameParam.GameMode() == Mode::Boss) {
+        pauseUI = initBaseAndAddList<UIPause>(instantiate(param->PauseDialog()), gameParam);
+    } else if (gameParam.GameMode() == Mode::CharaPuzzle) {
         pauseCharaPuzzleUI = initBaseAndAddList<UIPauseCharaPuzzle>(
             instantiate(param->PauseDialogCharaPuzzle()), gameParam);
+    }
+    if (gameParam.GameMode() == Mode::Multi) {
+        const Game::UI::MultiParam& multi = param->MultiParam();
+        multiStart = initOwnCanvas<UIMultiStart>(multi.MultiStartCanvas(),
+                                                 order(GameSortingOrder::UIMultiStart), gameParam);
+        bigBlockAlert = initOwnCanvas<UIBigBlockAlert>(
+            multi.BigBlockAlertCanvas(), order(GameSortingOrder::UIBigBlockAlert), gameParam);
     }
     initCallback = std::move(callback);
 }
@@ -129,7 +142,7 @@ void UIManager::initGameCanavas(const GameParam& gameParam) {
                    gameParam);
     engine::SceneObject* moving = at("Game/Moving", GameSortingOrder::UIForegroundCanvasMoving);
     comboUI = initBaseAndAddList<UICombo>(childOf(moving, "ComboCount"), gameParam);
-    initBaseAndAddList<UIStandIn>(childOf(moving, "MultiLog"), gameParam);
+    multiLogUI = initBaseAndAddList<UIMultiLog>(childOf(moving, "MultiLog"), gameParam);
     engine::SceneObject* skill = at("Game/Skill", GameSortingOrder::UIForegroundCanvasSkill);
     charaCardUI = initBaseAndAddList<UICharaCard>(childOf(skill, "SkillCard"), gameParam);
     sceneCardUI = initBaseAndAddList<UISceneCard>(childOf(skill, "SceneCard"), gameParam);
@@ -148,18 +161,23 @@ void UIManager::initForeground(engine::SceneObject* fg, const GameParam& gamePar
             }
         }
     } else {
-        // The clear target and the star challenges wait for the play's missions.
-        initBaseAndAddList<UIStandIn>(childOf(fg, "TargetScore"), gameParam);
-        if (engine::SceneObject* total = childOf(fg, "TotalChallengePanel")) {
-            total->SetActive(false);
+        clearTarget = initBaseAndAddList<UIClearTarget>(childOf(fg, "TargetScore"), gameParam);
+        const GameStageInfo* stage = gameParam.StageInfo();
+        const bool isSum = stage && IsSumChallengeStage(stage->GetStageData());
+        if (engine::SceneObject* unused =
+                childOf(fg, isSum ? "ChallengePanel" : "TotalChallengePanel")) {
+            unused->SetActive(false);
         }
-        initBaseAndAddList<UIStandIn>(childOf(fg, "ChallengePanel"), gameParam);
+        challengeUI = initBaseAndAddList<UIChallenge>(
+            childOf(fg, isSum ? "TotalChallengePanel" : "ChallengePanel"), gameParam);
     }
     pauseButtonUI = initBaseAndAddList<UIPauseButton>(childOf(fg, "ButtonPause"), gameParam);
-    for (const char* name :
-         {"MultiBigBlockPanel", "MultiTeamPanel", "MultiScore", "MultiCoin", "MultiPoint"}) {
-        initBaseAndAddList<UIStandIn>(childOf(fg, name), gameParam);
-    }
+    multiBigBlockUI =
+        initBaseAndAddList<UIMultiBigBlock>(childOf(fg, "MultiBigBlockPanel"), gameParam);
+    multiPlayerUI = initBaseAndAddList<UIMultiPlayer>(childOf(fg, "MultiTeamPanel"), gameParam);
+    multiScoreUI = initBaseAndAddList<UIMultiScore>(childOf(fg, "MultiScore"), gameParam);
+    multiCoinUI = initBaseAndAddList<UIMultiCoin>(childOf(fg, "MultiCoin"), gameParam);
+    multiPointUI = initBaseAndAddList<UIMultiPoint>(childOf(fg, "MultiPoint"), gameParam);
 }
 
 void UIManager::initFades(const GameParam& gameParam) {
@@ -188,6 +206,9 @@ engine::Task UIManager::adjustPositions() {
     }
     if (coinUI->IsUsable()) {
         coinUI->AdjustPosition(h);
+    }
+    if (multiCoinUI->IsUsable()) {
+        multiCoinUI->AdjustPosition(h);
     }
     if (initCallback) {
         std::function<void()> callback = std::move(initCallback);
@@ -296,6 +317,9 @@ void UIManager::SkillActiveInfoChanged(const Skill::SkillActiveInfo& info) {
     charaCardUI->SetSkillActive(info.isSkillActive);
 }
 void UIManager::SetButtonAction(std::function<void()> buttonPauseAction) {
+    if (challengeUI && challengeUI->IsUsable()) {
+        challengeUI->SetButtonAction(buttonPauseAction);
+    }
     if (pauseButtonUI->IsUsable()) {
         pauseButtonUI->SetButtonAction(std::move(buttonPauseAction));
     }
@@ -303,15 +327,19 @@ void UIManager::SetButtonAction(std::function<void()> buttonPauseAction) {
 void UIManager::SetButtonAction(std::function<void(int)> buttonCharaCardSkillAction,
                                 std::function<void(int)> buttonSceneCardSkillAction,
                                 std::function<void()> buttonPauseAction,
-                                std::function<void()> /*resumeAction*/,
-                                std::function<void()> /*goToStagemapAction*/,
-                                std::function<void()> /*retryAction*/,
+                                std::function<void()> resumeAction,
+                                std::function<void()> goToStagemapAction,
+                                std::function<void()> retryAction,
                                 std::function<void()> continueYesAction,
                                 std::function<void()> continueNoAction) {
     setSkillAndContinueActions(std::move(buttonCharaCardSkillAction),
                                std::move(buttonSceneCardSkillAction), std::move(continueYesAction),
                                std::move(continueNoAction));
     SetButtonAction(std::move(buttonPauseAction));
+    if (pauseUI && pauseUI->IsUsable()) {
+        pauseUI->SetButtonAction(std::move(resumeAction), std::move(goToStagemapAction),
+                                 std::move(retryAction));
+    }
 }
 void UIManager::SetButtonActionCharaPuzzle(std::function<void(int)> buttonCharaCardSkillAction,
                                            std::function<void(int)> buttonSceneCardSkillAction,
@@ -357,9 +385,20 @@ void UIManager::showPauseDialogCharaPuzzle(std::int64_t score) {
         pauseCharaPuzzleUI->ShowDialog(score);
     }
 }
+void UIManager::showPauseDialog(const GameMission* mainMission,
+                                const std::vector<std::shared_ptr<GameMission>>& subMissions,
+                                std::int64_t score) {
+    if (pauseUI && pauseUI->IsUsable() && mainMission) {
+        pauseUI->ShowDialog(*mainMission, subMissions, score);
+    }
+}
 void UIManager::hidePauseDialog() {
-    if (pauseCharaPuzzleUI && pauseCharaPuzzleUI->IsUsable()) {
-        pauseCharaPuzzleUI->HideDialog();
+    if (pauseCharaPuzzleUI) {
+        if (pauseCharaPuzzleUI->IsUsable()) {
+            pauseCharaPuzzleUI->HideDialog();
+        }
+    } else if (pauseUI && pauseUI->IsUsable()) {
+        pauseUI->HideDialog();
     }
     fadePauseUI->SetActive(false);
 }
@@ -387,12 +426,38 @@ void UIManager::SetPauseInteractable(bool interactable) {
     if (pauseButtonUI->IsUsable()) {
         pauseButtonUI->SetInteractable(interactable);
     }
+    if (challengeUI && challengeUI->IsUsable()) {
+        challengeUI->SetInteractable(interactable);
+    }
+}
+void UIManager::InitMissionClearTarget(const GameParam& gameParam) {
+    if (clearTarget && clearTarget->IsUsable()) {
+        clearTarget->InitClearTarget(gameParam);
+    }
+}
+void UIManager::SetMissionProgress(const GameMission* mainMission,
+                                   const std::vector<std::shared_ptr<GameMission>>& subMissions) {
+    if (clearTarget && clearTarget->IsUsable() && mainMission) {
+        clearTarget->SetProgress(*mainMission);
+    }
+    if (challengeUI && challengeUI->IsUsable()) {
+        challengeUI->SetProgress(subMissions);
+    }
 }
 void UIManager::ClearGameMission() {
+    if (clearTarget && clearTarget->IsUsable()) {
+        clearTarget->StartClearAnimation();
+    }
     clearCircleUI->Show();
 }
 void UIManager::FailGameMission() {
+    if (clearTarget && clearTarget->IsUsable()) {
+        clearTarget->HideClearAnimation();
+    }
     clearCircleUI->Hide();
+}
+engine::Vec3 UIManager::GetBossGaugePos() const {
+    return clearTarget ? clearTarget->BossGaugePos() : engine::Vec3{};
 }
 
 engine::Vec3 UIManager::GetCenterPos() const {
@@ -476,6 +541,64 @@ void UIManager::PlayFirstAnime() {
     if (sceneCardUI->IsUsable()) {
         sceneCardUI->PlayFirstAnime();
     }
+}
+
+// The room play's widgets are stand-ins so far: their calls change nothing on the screen.
+void UIManager::SetMultiScore(std::int64_t score) {
+    multiScoreUI->SetScore(score);
+}
+void UIManager::SetMultiUserScore(std::int64_t score) {
+    multiScoreUI->SetUserScore(score);
+}
+void UIManager::SetMultiBigBlockSize(int bigBlockSize) {
+    multiBigBlockUI->SetBigBlockSize(bigBlockSize);
+}
+void UIManager::SetMultiExplosionCount(int explosionCount) {
+    multiBigBlockUI->SetExplosionCount(explosionCount);
+}
+void UIManager::SetMultiChestCount(int chestCount) {
+    multiBigBlockUI->SetChestCount(chestCount);
+}
+void UIManager::SetMultiPlayerInfo(int userNo, const std::vector<int>& dropOutUserNoList) {
+    multiPlayerUI->SetPlayerInfo(userNo, dropOutUserNoList);
+}
+void UIManager::SetBigBlockAlertEnable(bool isEnable) {
+    if (bigBlockAlert) {
+        bigBlockAlert->SetEnable(isEnable);
+    }
+}
+void UIManager::AddMultiLog(int userNo, int size) {
+    multiLogUI->AddLog(userNo, size);
+}
+void UIManager::PlayMultiFirstAnime() {
+    if (multiStart) {
+        multiStart->PlayFirstAnime();
+    }
+}
+void UIManager::SetBonusCoin(int coin) {
+    multiCoinUI->SetBonusCoin(coin);
+}
+void UIManager::SetBonusPoint(int point) {
+    multiPointUI->SetBonusPoint(point);
+}
+void UIManager::changeToMultiBonusTimeUI() {
+    multiCoinUI->SetVisible(true);
+    multiPointUI->SetVisible(true);
+    backgroundUI->SetBonusTimeBackground(true);
+    headerUI->SetBonusTimeHeader(true);
+    footerUI->SetBonusTimeFooter(true);
+    multiScoreUI->SetVisible(false);
+    multiPlayerUI->SetVisible(false);
+    SetFeverGaugeRate(0);
+}
+engine::Vec3 UIManager::GetMultiCoinPos() const {
+    return multiCoinUI->Position();
+}
+engine::Vec3 UIManager::GetMultiPointPos() const {
+    return multiPointUI->Position();
+}
+engine::Vec3 UIManager::GetCurrentBigBlockPlayerPos() const {
+    return multiPlayerUI->Position();
 }
 
 }  // namespace Zavel::Scenes::Game::UI

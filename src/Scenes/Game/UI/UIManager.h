@@ -14,7 +14,8 @@
 
 namespace Zavel::Scenes::Game {
 class GameParam;
-}
+class GameMission;
+}  // namespace Zavel::Scenes::Game
 namespace Zavel::Scenes::Game::Skill {
 struct SkillActiveInfo;
 }
@@ -25,6 +26,8 @@ class UIBackground;
 class UIHeader;
 class UIFooter;
 class UIClearCircle;
+class UIClearTarget;
+class UIChallenge;
 class UIScore;
 class UIFeverScore;
 class UITime;
@@ -37,6 +40,7 @@ class UIFadeMovie;
 class UIFadeSkill;
 class UIFadePause;
 class UIPauseButton;
+class UIPause;
 class UIPauseCharaPuzzle;
 class UICharaCard;
 class UIContinue;
@@ -44,6 +48,14 @@ namespace Continue {
 class ContinueDialogParam;
 }
 class UISceneCard;
+class UIMultiBigBlock;
+class UIMultiPlayer;
+class UIMultiScore;
+class UIMultiCoin;
+class UIMultiPoint;
+class UIMultiLog;
+class UIMultiStart;
+class UIBigBlockAlert;
 
 // The play's head-up display: builds every widget of the mode from the templates of the HUD's
 // parameters, places them on the game canvas's layers, forwards the play flow's broadcasts and
@@ -109,6 +121,10 @@ public:
                                     std::function<void()> continueYesAction,
                                     std::function<void()> continueNoAction);
     void SetPauseInteractable(bool interactable);
+    // The stage pause dialog with the play's progress; the pause fade stays as it is.
+    void showPauseDialog(const GameMission* mainMission,
+                         const std::vector<std::shared_ptr<GameMission>>& subMissions,
+                         std::int64_t score);
     // The character stage's pause dialog over the pause fade.
     void showPauseDialogCharaPuzzle(std::int64_t score);
     // The pause dialog that exists goes, then the pause fade.
@@ -119,12 +135,18 @@ public:
     bool IsVisibleContinueDialog() const;
     // The gems owned after the gem shop has closed above the offer.
     void UpdateHaveGemContinueDialog(std::int64_t haveGem);
+    // The clear target's form, from the stage's first challenge; none in a character stage.
+    void InitMissionClearTarget(const GameParam& gameParam);
+    void SetMissionProgress(const GameMission* mainMission,
+                            const std::vector<std::shared_ptr<GameMission>>& subMissions);
     void ClearGameMission();
     void FailGameMission();
 
     engine::Vec3 GetCenterPos() const;
     engine::Vec3 GetTimePos() const;
     engine::Vec3 GetCoinPos() const;
+    // The boss gauge of a boss clear target; (0, 0, 0) for any other.
+    engine::Vec3 GetBossGaugePos() const;
     // Where a deleted block's mini block flies: its character's card when it fills a skill
     // gauge (`charaIndex` is the block's character), else the fever gauge.
     engine::Vec3 GetMiniBlockDestPos(int charaIndex, bool isCharaSkillGaugeAdd) const;
@@ -145,6 +167,24 @@ public:
     void UseSceneSkill(int sceneCardIndex);
     void PlaySceneCardEndAnime(int sceneCardIndex);
     void PlayFirstAnime();
+
+    // The room play's widgets; called only in a room play.
+    void SetMultiScore(std::int64_t score);
+    void SetMultiUserScore(std::int64_t score);
+    void SetMultiBigBlockSize(int bigBlockSize);
+    void SetMultiExplosionCount(int explosionCount);
+    void SetMultiChestCount(int chestCount);
+    void SetMultiPlayerInfo(int userNo, const std::vector<int>& dropOutUserNoList);
+    void SetBigBlockAlertEnable(bool isEnable);
+    void AddMultiLog(int userNo, int size);
+    void PlayMultiFirstAnime();
+    void SetBonusCoin(int coin);
+    void SetBonusPoint(int point);
+    // The bonus time's looks: its counters and bands on, the room's score and team panel off.
+    void changeToMultiBonusTimeUI();
+    engine::Vec3 GetMultiCoinPos() const;
+    engine::Vec3 GetMultiPointPos() const;
+    engine::Vec3 GetCurrentBigBlockPlayerPos() const;
 
     // Every widget built, in build order.
     const std::vector<std::unique_ptr<UIBase>>& AllUIList() const { return allUIList; }
@@ -175,6 +215,8 @@ private:
     UIHeader* headerUI = nullptr;
     UIFooter* footerUI = nullptr;
     UIClearCircle* clearCircleUI = nullptr;
+    UIChallenge* challengeUI = nullptr;
+    UIClearTarget* clearTarget = nullptr;
     UIScore* scoreUI = nullptr;
     UIFeverScore* feverScore = nullptr;
     UICoin* coinUI = nullptr;
@@ -187,10 +229,19 @@ private:
     UIFadeSkill* fadeSkillUI = nullptr;
     UIFadePause* fadePauseUI = nullptr;
     UIPauseButton* pauseButtonUI = nullptr;
+    UIPause* pauseUI = nullptr;
     UIPauseCharaPuzzle* pauseCharaPuzzleUI = nullptr;
     UICharaCard* charaCardUI = nullptr;
     UISceneCard* sceneCardUI = nullptr;
     UIContinue* continueUI = nullptr;
+    UIMultiBigBlock* multiBigBlockUI = nullptr;
+    UIMultiPlayer* multiPlayerUI = nullptr;
+    UIMultiScore* multiScoreUI = nullptr;
+    UIMultiCoin* multiCoinUI = nullptr;
+    UIMultiPoint* multiPointUI = nullptr;
+    UIMultiLog* multiLogUI = nullptr;
+    UIMultiStart* multiStart = nullptr;
+    UIBigBlockAlert* bigBlockAlert = nullptr;
     std::function<void()> initCallback;
 };
 

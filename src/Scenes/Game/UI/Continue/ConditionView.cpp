@@ -2,41 +2,11 @@
 
 #include <string>
 
-#include "Common/Master/Data/StageMaster.h"
-#include "engine/core/log.h"
+#include "Scenes/Game/UI/SumChallengeStage.h"
 #include "engine/text/number_format.h"
 
 namespace Zavel::Scenes::Game::UI::Continue {
 namespace {
-
-using StageType = Zavel::Common::Master::Data::StageMaster::StageType;
-
-// A stage whose challenges count over many plays. A type without an answer is reported and
-// shown as an ordinary stage, so that the offer still opens.
-bool isSumChallengeStage(const ContinueDialogParam::StageData& stageData) {
-    if (!stageData.stageMaster) {
-        return false;
-    }
-    switch (stageData.stageMaster->stageType) {
-        case StageType::scene_l:
-        case StageType::scene_m:
-        case StageType::scene_s:
-        case StageType::mid_boss:
-        case StageType::boss_scene:
-        case StageType::secret_normal:
-        case StageType::secret_scene:
-            return true;
-        case StageType::normal:
-        case StageType::movie:
-        case StageType::boss_normal:
-            return false;
-        case StageType::viewer:
-            break;
-    }
-    engine::Log::Error("Continue offer: unknown stage type = " +
-                       std::to_string(static_cast<int>(stageData.stageMaster->stageType)));
-    return false;
-}
 
 void show(engine::Component* component, bool isShow) {
     if (component) {
@@ -129,7 +99,7 @@ void ConditionViewChallenge::SetParam(const ContinueDialogParam& param) {
     if (!challenge) {
         return;
     }
-    const bool isSum = isSumChallengeStage(challenge->stageData);
+    const bool isSum = IsSumChallengeStage(challenge->stageData);
     if (engine::SceneObject* o = (isSum ? objStarNormal : objStarTortal).Get()) {
         o->SetActive(false);
     }
