@@ -19,6 +19,7 @@
 #include "Scenes/Error/ErrorScene.h"
 #include "Scenes/Game/GameScene.h"
 #include "Scenes/Game/PlaySeed.h"
+#include "Scenes/Introduction/IntroductionScene.h"
 #include "Scenes/Setting/SettingScene.h"
 #include "Scenes/Splash/SplashScene.h"
 #include "Scenes/StandInScenes.h"
@@ -179,6 +180,7 @@ int main(int argc, char** argv) {
     Zavel::Scenes::Title::TitleScene::Register(runtime.Scenes());
     Zavel::Scenes::Error::ErrorScene::Register(runtime.Scenes());
     Zavel::Scenes::Game::GameScene::Register(runtime.Scenes());
+    Zavel::Scenes::Introduction::IntroductionScene::Register(runtime.Scenes());
     Zavel::Scenes::Setting::SettingScene::Register(runtime.Scenes());
     Zavel::Scenes::StandInScenes::Register(runtime.Scenes());
     std::optional<Zavel::App::Drive::Driver> driver;

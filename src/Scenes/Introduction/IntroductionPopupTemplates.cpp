@@ -8,6 +8,7 @@
 #include "Scenes/Common/CharaCard/UICharaCardFubo.h"
 #include "Scenes/Common/CharaCard/UICharaCardLarge.h"
 #include "Scenes/Common/Dialog/TemplateParts.h"
+#include "Scenes/Introduction/IntroductionBackground.h"
 #include "Scenes/Introduction/IntroductionCharaCardEffectPopup.h"
 #include "Scenes/Introduction/IntroductionPuzzleResultPopup.h"
 #include "Scenes/Introduction/IntroductionPuzzleSetupPopup.h"
@@ -103,12 +104,30 @@ engine::SceneObject* buildSetUp(engine::SceneObject& parent) {
     return &root;
 }
 
+engine::SceneObject* buildBackground(engine::SceneObject& parent) {
+    auto& root =
+        Parts::Panel(parent, "IntroBackground", {0, 0}, {640, 1136}, {0.78f, 0.9f, 0.8f, 1})
+            ->Owner();
+    root.GetComponent<engine::Image>()->SetRaycastTarget(false);
+    auto* background = root.AddComponent<IntroductionBackground>();
+    auto* veil = Parts::Panel(root, "WhitePanel", {0, 0}, {640, 1136}, engine::Color::White());
+    veil->SetRaycastTarget(false);
+    background->whitePanel = veil->Owner().AddComponent<engine::CanvasGroup>();
+    auto* player = root.AddComponent<Zavel::Common::Animation::AnimationPlayer>();
+    player->SetAutoPlay(false);
+    player->AddClip("BackgroundIn", clips().Get("BackgroundIn"));
+    player->AddClip("BackgroundAreamapIn", clips().Get("BackgroundAreamapIn"));
+    background->animationPlayer = player;
+    return &root;
+}
+
 }  // namespace
 
 void RegisterIntroductionPopupTemplates(engine::TemplateRegistry& templates) {
     templates.Register(std::string(IntroductionPuzzleResultPopup::TemplatePath), buildResult);
     templates.Register(std::string(IntroductionCharaCardEffectPopup::TemplatePath), buildCharaCard);
     templates.Register(std::string(IntroductionPuzzleSetupPopup::TemplatePath), buildSetUp);
+    templates.Register(std::string(IntroductionBackground::TemplatePath), buildBackground);
 }
 
 }  // namespace Zavel::Scenes::Introduction
