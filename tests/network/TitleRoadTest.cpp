@@ -433,6 +433,8 @@ TEST_F(IntroductionRoadTest, At20TheCutsAndTheStarterCardLeadToTheTutorialPlay) 
     Tap(kTutorialStart);
     ASSERT_TRUE(PumpUntilScene(SceneBuildIndex::Game));
     EXPECT_EQ(Sent("puzzle/introduction/startGame"), 1u);
+    EXPECT_EQ(engine::SceneObject::FindFirstActive<IntroductionPuzzleSetupPopup>(), nullptr)
+        << "the setup went with the scene";
 }
 
 TEST_F(IntroductionRoadTest, At50TheResultsOkSaves80AndTheDownloadFollowsInTheSameScene) {
