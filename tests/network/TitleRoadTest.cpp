@@ -50,6 +50,7 @@ constexpr int kBundles = 6;
 constexpr engine::Vec2 kTutorialStart{320, 248};
 // The tutorial result's OK, to the right below the middle of its popup.
 constexpr engine::Vec2 kTutorialResultOk{460, 268};
+constexpr engine::Vec2 kTutorialResultRetry{180, 268};
 
 fs::path FreshFolder(const std::string& name) {
     const fs::path folder = fs::path(::testing::TempDir()) / name;
@@ -455,6 +456,26 @@ TEST_F(IntroductionRoadTest, At50TheResultsOkSaves80AndTheDownloadFollowsInTheSa
     }));
     EXPECT_EQ(SavedProgress(), std::vector<std::string>{"download_started"});
     EXPECT_TRUE(SceneOpen(SceneBuildIndex::Introduction));
+}
+
+TEST_F(IntroductionRoadTest, At50RetryAsksFirstThenPlaysTheTutorialAgain) {
+    PlayerAt(IntroductionProgress::puzzle_cleared);
+    server.Log().Clear();
+    BootToTheTitle();
+    Tap(kTitleScreen);
+    ASSERT_TRUE(PumpUntilScene(SceneBuildIndex::Introduction));
+    harness.StepFrames(120);  // the score's count
+    Tap(kTutorialResultRetry);
+    ASSERT_TRUE(PumpUntilText("G_tutorial_puzzle_result_retry"));
+    Tap(kLeft);  // no: the result stays
+    EXPECT_EQ(DialogCount(), 0u);
+    EXPECT_EQ(Sent("puzzle/introduction/startGame"), 0u);
+    Tap(kTutorialResultRetry);
+    ASSERT_TRUE(PumpUntilText("G_tutorial_puzzle_result_retry"));
+    Tap(kRight);
+    ASSERT_TRUE(PumpUntilScene(SceneBuildIndex::Game));
+    EXPECT_EQ(Sent("puzzle/introduction/startGame"), 1u);
+    EXPECT_TRUE(SavedProgress().empty()) << "a retry saves nothing";
 }
 
 TEST_F(IntroductionRoadTest, WithoutTheIntroductionsPackTheSceneGoesBackToTheTitle) {
