@@ -1,10 +1,12 @@
 // The game's executable: opens the Splash scene, which makes the app controller and its
 // managers and then walks on through the scene changes. Frames go nowhere (headless), to a
 // window, or to a software renderer that writes one of them as a PNG.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,6 +21,7 @@
 #include "Scenes/Error/ErrorScene.h"
 #include "Scenes/Game/GameScene.h"
 #include "Scenes/Game/PlaySeed.h"
+#include "Scenes/Introduction/IntroductionScene.h"
 #include "Scenes/Setting/SettingScene.h"
 #include "Scenes/Splash/SplashScene.h"
 #include "Scenes/StandInScenes.h"
@@ -54,8 +57,9 @@ void PrintUsage() {
         "  --frames N         the frame to write (default 1)\n"
         "  --seed N           seed every play's random draws with N (default: the clock)\n"
         "  --drive FILE       walk the steps of FILE (tap PATH, type TEXT, scene NAME,\n"
-        "                     dialog TEXT, frames N; one a line), then quit (without\n"
-        "                     --seconds; with --window the window stays)\n"
+        "                     dialog TEXT, frames N, shot NAME.png; one a line), then quit\n"
+        "                     (without --seconds; with --window the window stays); shots\n"
+        "                     render in software into DATA-DIR/shots, not with --window\n"
         "  --data-dir DIR, --cache-dir DIR, --content-dir DIR\n"
         "                     where the game keeps its data, its cache and its content\n"
         "The game prints a line for each scene it opens and each dialog it shows. Started by\n"
@@ -131,7 +135,15 @@ int main(int argc, char** argv) {
     }
     std::unique_ptr<engine::RenderBackend> backend;
     engine::SoftwareBackend* software = nullptr;
-    if (!screenshot.empty()) {
+    const bool driveShoots =
+        std::any_of(drive.begin(), drive.end(), [](const Zavel::App::Drive::DriveStep& step) {
+            return step.kind == Zavel::App::Drive::DriveStep::Kind::Shot;
+        });
+    if (driveShoots && !window && screenshot.empty()) {
+        auto owned = std::make_unique<engine::SoftwareBackend>();
+        software = owned.get();
+        backend = std::move(owned);
+    } else if (!screenshot.empty()) {
         auto owned = std::make_unique<engine::SoftwareBackend>();
         software = owned.get();
         backend = std::move(owned);
@@ -156,7 +168,7 @@ int main(int argc, char** argv) {
     bool screenshotFailed = false;
     const long shotFrame = frames.value_or(1);
     long drawn = 0;
-    if (software) {
+    if (software && !screenshot.empty()) {
         // After the render system's own work in the same phase, so the frame is complete.
         runtime.AddSystem(engine::FramePhase::Render, [&] {
             if (++drawn != shotFrame) {
@@ -179,19 +191,27 @@ int main(int argc, char** argv) {
     Zavel::Scenes::Title::TitleScene::Register(runtime.Scenes());
     Zavel::Scenes::Error::ErrorScene::Register(runtime.Scenes());
     Zavel::Scenes::Game::GameScene::Register(runtime.Scenes());
+    Zavel::Scenes::Introduction::IntroductionScene::Register(runtime.Scenes());
     Zavel::Scenes::Setting::SettingScene::Register(runtime.Scenes());
     Zavel::Scenes::StandInScenes::Register(runtime.Scenes());
     std::optional<Zavel::App::Drive::Driver> driver;
     if (driveGiven) {
         driver.emplace(runtime, std::move(drive), Report,
                        Zavel::App::Drive::Driver::Options{.quitWhenDone = !window});
+        if (software) {
+            driver->SetShoot([software](const std::string& name) {
+                const std::filesystem::path folder = engine::AppPaths::DataDirectory() / "shots";
+                std::filesystem::create_directories(folder);
+                software->SaveScreenshot((folder / name).string());
+            });
+        }
     }
     runtime.Start();
     engine::RunLoop(runtime, options);
     if (driver && !driver->Finished()) {
         Report("drive: the run ended before the last step");
     }
-    if (software && drawn < shotFrame) {
+    if (software && !screenshot.empty() && drawn < shotFrame) {
         Report("the run ended before frame " + std::to_string(shotFrame) +
                "; no screenshot written");
         screenshotFailed = true;

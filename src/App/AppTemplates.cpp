@@ -7,6 +7,7 @@
 #include "Common/Popup/PopupTemplates.h"
 #include "Common/Touch/TouchTemplates.h"
 #include "Common/Transition/TransitionTemplates.h"
+#include "Scenes/Common/CharaCard/CharaCardTemplates.h"
 #include "Scenes/Common/ChromeTemplates.h"
 #include "Scenes/Common/Introduction/IntroductionTemplates.h"
 #include "Scenes/Common/Notice/NoticeTemplates.h"
@@ -36,6 +37,7 @@ void AppTemplates::Register(engine::TemplateRegistry& registry) {
     Scenes::Common::Popup::RegisterContentsWrapPopupTemplate(registry);
     Scenes::Common::Introduction::RegisterIntroductionTemplates(registry);
     Scenes::Common::RegisterChromeTemplates(registry);
+    Scenes::Common::CharaCard::RegisterCharaCardTemplates(registry);
     Scenes::Introduction::RegisterIntroductionPopupTemplates(registry);
     // Stands in for the popup's template in the downloaded content.
     Scenes::Common::Popup::RegisterOpeningMoviePopupTemplate(registry);

@@ -26,6 +26,9 @@ public:
     std::string noticeManagerTemplate;
     std::string androidBackKeyManagerTemplate;
 
+    // Where a build would show the player's customer id; this one shows none.
+    void ShowCustomerIdText(const std::string&) {}
+
 protected:
     void OnCreate() override;
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # `zavel --drive` against the local game server as scripts/run starts them: the first-run
-# script walks a new player into the introduction and the game exits 0; a script that cannot
+# script walks a new player through the introduction into the tutorial play, writing its shots,
+# and the game exits 0; a script that cannot
 # be read exits 2 before the game starts, and a wait that never ends exits 1.
 # Usage: drive_test.sh ZAVEL LOCALSERVER MAKE_KEYS SCRIPT
 set -euo pipefail
@@ -19,6 +20,10 @@ fail() {
     >"$work/zavel.log" 2>&1 || fail "the first run did not finish"
 grep -q '^zavel: drive: done$' "$work/zavel.log" || fail "no end of the drive reported"
 grep -q '^200 introduction/save$' "$work/server.log" || fail "the nickname never reached the server"
+grep -q '^200 puzzle/introduction/startGame$' "$work/server.log" || fail "the tutorial never started"
+for shot in title consent nickname introduction tutorial-setup; do
+    [[ -s $work/data/shots/$shot.png ]] || fail "no shot $shot.png"
+done
 
 printf 'tap\n' >"$work/bad.txt"
 status=0

@@ -15,7 +15,9 @@
 #include "Scenes/Common/Dialog/ToggleButtonGridDialog.h"
 #include "Scenes/Common/Footer/FooterMenu.h"
 #include "Scenes/Common/Header/Header.h"
+#include "Scenes/Introduction/IntroductionCharaCardEffectPopup.h"
 #include "Scenes/Introduction/IntroductionPuzzleResultPopup.h"
+#include "Scenes/Introduction/IntroductionPuzzleSetupPopup.h"
 #include "engine/render/render_system.h"
 #include "engine/render/software_backend.h"
 #include "engine/ui/rect_transform.h"
@@ -41,6 +43,10 @@ constexpr engine::Color kDeselected{0.7f, 0.7f, 0.7f, 1};
 constexpr engine::Color kIconDefault{0.8f, 0.8f, 0.85f, 1};
 constexpr engine::Color kGauge{0.98f, 0.75f, 0.2f, 1};
 constexpr engine::Color kGaugeBack{0.55f, 0.5f, 0.45f, 1};
+// The starter card's in-build placeholder pictures.
+constexpr engine::Color kStarterCard{0x4a / 255.f, 0x90 / 255.f, 0xd9 / 255.f, 1};
+constexpr engine::Color kStarterFace{0xfc / 255.f, 0xe4 / 255.f, 0xc8 / 255.f, 1};
+constexpr engine::Color kStarterBlock{0xf2 / 255.f, 0x8c / 255.f, 0x28 / 255.f, 1};
 constexpr engine::Color kVemara{0xe0 / 255.f, 0x60 / 255.f, 0x70 / 255.f, 1};
 
 using Zavel::TestSupport::ExpectPixel;
@@ -190,4 +196,30 @@ TEST_F(ChromeScreenshotTest, TheTutorialResultShowsItsFrameAndBothButtonsOverThe
     ExpectPixel(*backend, {92, 250}, Zavel::Scenes::Common::Dialog::TemplateParts::CancelColor);
     const engine::Color outside = backend->PixelAt(10, 568);
     EXPECT_LT(outside.r + outside.g + outside.b, 0.6f) << "the dark background";
+}
+
+TEST_F(ChromeScreenshotTest, TheStarterCardAndItsBlockShowOverTheDark) {
+    Zavel::Scenes::Introduction::IntroductionCharaCardEffectPopup::IntroductionData data;
+    data.charaCardId = "chara_card_001_01";
+    Zavel::Scenes::Introduction::IntroductionCharaCardEffectPopup::Create(data, nullptr);
+    h.StepFrames(60);
+    Save("zavel_intro_card_get.png");
+    ExpectPixel(*backend, {300, 540}, kStarterCard);
+    ExpectPixel(*backend, {490, 348}, kStarterBlock);
+    const engine::Color outside = backend->PixelAt(20, 1100);
+    EXPECT_LT(outside.r + outside.g + outside.b, 0.6f) << "the dark background";
+}
+
+TEST_F(ChromeScreenshotTest, TheTutorialSetupShowsTheStarterCardAndTheStartButton) {
+    Zavel::Scenes::Introduction::IntroductionPuzzleSetupPopup::IntroductionData data;
+    data.charaCardId = "chara_card_001_01";
+    Zavel::Scenes::Introduction::IntroductionPuzzleSetupPopup::Create(data, nullptr);
+    // Past the start button's wait, when it shows in its own colour.
+    h.StepFrames(150);
+    Save("zavel_intro_setup.png");
+    ExpectPixel(*backend, {40, 568}, kFrame);
+    ExpectPixel(*backend, {210, 583}, kStarterFace);
+    ExpectPixel(*backend, {210, 460}, kStarterCard);
+    ExpectPixel(*backend, {460, 588}, kStarterBlock);
+    ExpectPixel(*backend, {320, 248}, kOk);
 }

@@ -121,6 +121,26 @@ TEST_F(PlayerTest, LaterCallsSeeWhatEarlierOnesSaved) {
     EXPECT_TRUE(found);
 }
 
+TEST_F(PlayerTest, TheTutorialPlayStartsOnlyBetweenTheNameAndTheDownload) {
+    Device device = client.SignUp();
+    auto start = [&] { return client.Call(device, "puzzle/introduction/startGame", "{}"); };
+    auto save = [&](const char* progress) {
+        client.Call(device, "introduction/save",
+                    std::string(R"({"saveProgress":")") + progress +
+                        R"(","playerName":"ザベル","puzzleResultScore":0})");
+    };
+    EXPECT_TRUE(ErrorCode(start()).has_value()) << "refused: no name yet";
+    for (const char* progress : {"name_inputed", "puzzle_cleared"}) {
+        save(progress);
+        const Reply reply = start();
+        EXPECT_EQ(ErrorCode(reply), std::nullopt) << progress;
+        EXPECT_EQ(IntegerAt(reply.Response(), "conditionScore"), 10000) << "the tutorial's target";
+        EXPECT_GT(IntegerAt(reply.Response(), "puzzleSecond").value_or(0), 0);
+    }
+    save("download_started");
+    EXPECT_TRUE(ErrorCode(start()).has_value()) << "refused: the tutorial is behind the player";
+}
+
 TEST_F(PlayerTest, NamesWithNgWordsOrTooLongAreRefused) {
     Device device = client.SignUp();
     for (const char* name : {"ばかもの", "とてもながいなまえですよね", ""}) {

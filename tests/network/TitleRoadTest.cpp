@@ -1,6 +1,7 @@
 // The title's road past the login against the local game and content servers, walked by taps:
 // the review flag, the next scene by introduction progress, the cut-off notice, the content
-// download with its failures, and the cache clear.
+// download with its failures, and the cache clear; then the first-run introduction from each
+// saved stage.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,6 +20,8 @@
 #include "Common/User/UserManager.h"
 #include "Scenes/Common/Dialog/Download/DownloadConfirmDialog.h"
 #include "Scenes/Common/Dialog/Download/DownloadDialog.h"
+#include "Scenes/Introduction/IntroductionPuzzleSetupPopup.h"
+#include "Scenes/Introduction/IntroductionScene.h"
 #include "Scenes/Title/TitleSceneController.h"
 #include "engine/storage/app_paths.h"
 #include "engine/storage/files.h"
@@ -43,6 +46,11 @@ constexpr engine::Vec2 kLeft{190, 408};
 constexpr engine::Vec2 kRight{450, 408};
 constexpr engine::Vec2 kStandardSet{180, 388};
 constexpr int kBundles = 6;
+// The tutorial setup's start button, below the middle of its popup.
+constexpr engine::Vec2 kTutorialStart{320, 248};
+// The tutorial result's OK, to the right below the middle of its popup.
+constexpr engine::Vec2 kTutorialResultOk{460, 268};
+constexpr engine::Vec2 kTutorialResultRetry{180, 268};
 
 fs::path FreshFolder(const std::string& name) {
     const fs::path folder = fs::path(::testing::TempDir()) / name;
@@ -355,6 +363,139 @@ INSTANTIATE_TEST_SUITE_P(Types, TitleCutOffTest,
                                                   "G_title_pazzleCutOff_textMsg1"},
                                            CutOff{"\"CONSUMED\"", "G_title_pazzleCutOff_textMsg2"}),
                          [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+// The real introduction after the title: each saved stage runs to its next scene.
+class IntroductionRoadTest : public TitleRoadTest {
+protected:
+    IntroductionRoadTest() {
+        Introduction::IntroductionScene::Register(harness.GetRuntime().Scenes());
+    }
+    std::vector<std::string> SavedProgress() {
+        std::vector<std::string> saved;
+        for (const auto& entry : server.Log().EntriesFor("introduction/save")) {
+            if (entry.body) {
+                const auto* value = entry.body->Find("saveProgress");
+                saved.push_back(value && value->As<std::string>() ? *value->As<std::string>()
+                                                                  : "?");
+            }
+        }
+        return saved;
+    }
+};
+
+TEST_F(IntroductionRoadTest, At80TheIntroductionDownloadsSaves90AndGoesHomeAfterTheMovie) {
+    PlayerAt(IntroductionProgress::download_started);
+    server.Log().Clear();
+    BootToTheTitle();
+    Tap(kTitleScreen);
+    ASSERT_TRUE(PumpUntilScene(SceneBuildIndex::Introduction)) << "the title downloads nothing";
+    EXPECT_EQ(Sent("introduction/data"), 1u);
+    ASSERT_TRUE(Pump([] { return ConfirmOpen(); })) << "the introduction's own download";
+    Tap(kStandardSet);
+    ASSERT_TRUE(PumpUntilScene(SceneBuildIndex::AreaMap));
+    EXPECT_TRUE(SavePrefs::HasKey(SaveKey::AssetBundleVersion));
+    EXPECT_EQ(AssetBundleDownloader::Instance().GetStandardDownloadFileCount(), 0)
+        << "the standard set is in place";
+    EXPECT_EQ(SavedProgress(), std::vector<std::string>{"download_finished"});
+    EXPECT_EQ(Sent("areaMap/info"), 1u);
+}
+
+TEST_F(IntroductionRoadTest, At90ARestartPlaysOnlyTheMovieBeforeHome) {
+    PlayerAt(IntroductionProgress::download_finished);
+    server.Log().Clear();
+    BootToTheTitle();
+    StartAndChooseTheStandardSet();
+    ASSERT_TRUE(Pump([&] { return LoggedIn(); }));
+    harness.StepFrames(30);
+    Tap(kTitleScreen);
+    ASSERT_TRUE(PumpUntilScene(SceneBuildIndex::AreaMap));
+    EXPECT_TRUE(SavedProgress().empty()) << "nothing more to save";
+    EXPECT_EQ(Sent("areaMap/info"), 1u);
+    EXPECT_EQ(Sent("puzzle/introduction/startGame"), 0u);
+}
+
+TEST_F(IntroductionRoadTest, At20TheCutsAndTheStarterCardLeadToTheTutorialPlay) {
+    PlayerAt(IntroductionProgress::name_inputed);
+    BootToTheTitle();
+    Tap(kTitleScreen);
+    ASSERT_TRUE(PumpUntilScene(SceneBuildIndex::Introduction));
+    using Introduction::IntroductionPuzzleSetupPopup;
+    // Taps on the middle of the screen finish and close each cut and the card-get popup.
+    ASSERT_TRUE(Pump([&] {
+        if (engine::SceneObject::FindFirstActive<IntroductionPuzzleSetupPopup>()) {
+            return true;
+        }
+        Tap({320, 568});
+        return false;
+    }));
+    auto* setup = engine::SceneObject::FindFirstActive<IntroductionPuzzleSetupPopup>();
+    EXPECT_EQ(setup->deckNameText->GetText(), "はじめてのデッキ");
+    harness.StepFrames(120);
+    Tap(kTutorialStart);
+    ASSERT_TRUE(PumpUntilScene(SceneBuildIndex::Game));
+    EXPECT_EQ(Sent("puzzle/introduction/startGame"), 1u);
+    EXPECT_EQ(engine::SceneObject::FindFirstActive<IntroductionPuzzleSetupPopup>(), nullptr)
+        << "the setup went with the scene";
+}
+
+TEST_F(IntroductionRoadTest, At50TheResultsOkSaves80AndTheDownloadFollowsInTheSameScene) {
+    PlayerAt(IntroductionProgress::puzzle_cleared);
+    server.Log().Clear();
+    BootToTheTitle();
+    Tap(kTitleScreen);
+    ASSERT_TRUE(PumpUntilScene(SceneBuildIndex::Introduction));
+    harness.StepFrames(120);  // the score's count
+    Tap(kTutorialResultOk);
+    // The cut after the puzzle: a tap ends it, the next closes it.
+    ASSERT_TRUE(Pump([&] {
+        if (ConfirmOpen()) {
+            return true;
+        }
+        Tap({320, 568});
+        return false;
+    }));
+    EXPECT_EQ(SavedProgress(), std::vector<std::string>{"download_started"});
+    EXPECT_TRUE(SceneOpen(SceneBuildIndex::Introduction));
+}
+
+TEST_F(IntroductionRoadTest, At50RetryAsksFirstThenPlaysTheTutorialAgain) {
+    PlayerAt(IntroductionProgress::puzzle_cleared);
+    server.Log().Clear();
+    BootToTheTitle();
+    Tap(kTitleScreen);
+    ASSERT_TRUE(PumpUntilScene(SceneBuildIndex::Introduction));
+    harness.StepFrames(120);  // the score's count
+    Tap(kTutorialResultRetry);
+    ASSERT_TRUE(PumpUntilText("G_tutorial_puzzle_result_retry"));
+    Tap(kLeft);  // no: the result stays
+    EXPECT_EQ(DialogCount(), 0u);
+    EXPECT_EQ(Sent("puzzle/introduction/startGame"), 0u);
+    Tap(kTutorialResultRetry);
+    ASSERT_TRUE(PumpUntilText("G_tutorial_puzzle_result_retry"));
+    Tap(kRight);
+    ASSERT_TRUE(PumpUntilScene(SceneBuildIndex::Game));
+    EXPECT_EQ(Sent("puzzle/introduction/startGame"), 1u);
+    EXPECT_TRUE(SavedProgress().empty()) << "a retry saves nothing";
+}
+
+TEST_F(IntroductionRoadTest, WithoutTheIntroductionsPackTheSceneGoesBackToTheTitle) {
+    PlayerAt(IntroductionProgress::name_inputed);
+    BootToTheTitle();
+    const std::size_t infos = Sent("title/info");
+    SceneManager::Instance()->LoadScene(SceneBuildIndex::Introduction, nullptr);
+    bool entered = false;
+    ASSERT_TRUE(Pump([&] {
+        harness.StepFrames(1);
+        entered =
+            entered || SceneManager::Instance()->ActiveScene() == SceneBuildIndex::Introduction;
+        return entered && SceneOpen(SceneBuildIndex::Title);
+    }));
+    EXPECT_TRUE(Pump([&] {
+        harness.StepFrames(1);
+        return Sent("title/info") > infos;
+    })) << "the title starts over";
+    EXPECT_EQ(Sent("puzzle/introduction/startGame"), 0u);
+}
 
 }  // namespace
 }  // namespace Zavel::Scenes::Title

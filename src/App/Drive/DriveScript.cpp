@@ -21,6 +21,7 @@ constexpr std::array kWords{
     std::pair{std::string_view("scene"), Kind::Scene},
     std::pair{std::string_view("dialog"), Kind::Dialog},
     std::pair{std::string_view("frames"), Kind::Frames},
+    std::pair{std::string_view("shot"), Kind::Shot},
 };
 // Enough for any wait a script may want, and far from an overflow of the frame count.
 constexpr int kMostFrames = 100000;
@@ -60,6 +61,11 @@ DriveStep ParseLine(std::string_view text, int line) {
             step.frames > kMostFrames) {
             throw fail("frames takes a count from 1 to " + std::to_string(kMostFrames));
         }
+    }
+    // A plain file name: the game puts its shots in a folder of its own.
+    if (step.kind == Kind::Shot && (argument.find_first_of("/\\") != std::string_view::npos ||
+                                    argument.starts_with(".") || !argument.ends_with(".png"))) {
+        throw fail("shot takes a file name ending in .png");
     }
     if (step.kind == Kind::Scene &&
         !Common::Json::EnumFromName<Scenes::SceneBuildIndex>(argument)) {

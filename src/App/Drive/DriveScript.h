@@ -17,6 +17,7 @@ struct DriveStep {
         Scene,   // wait until the scene named `argument` is open
         Dialog,  // wait until an open dialog's texts hold `argument`
         Frames,  // let `frames` frames pass
+        Shot,    // write the frame drawn last as the PNG file `argument` (a plain name)
     };
     Kind kind = Kind::Frames;
     std::string argument;

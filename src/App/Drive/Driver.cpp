@@ -218,7 +218,26 @@ bool Driver::Perform(const DriveStep& step) {
                 framesLeft = step.frames;
             }
             return --framesLeft == 0;
+        case Kind::Shot:
+            return Shoot(step);
     }
+    return true;
+}
+
+bool Driver::Shoot(const DriveStep& step) {
+    const std::string where =
+        "drive: line " + std::to_string(step.line) + " (shot " + step.argument + ")";
+    if (!shoot) {
+        Finish(true, where + ": no software screen to shoot");
+        return false;
+    }
+    try {
+        shoot(step.argument);
+    } catch (const std::exception& e) {
+        Finish(true, where + ": " + e.what());
+        return false;
+    }
+    report("drive: wrote " + step.argument);
     return true;
 }
 

@@ -27,6 +27,12 @@ public:
     Driver& operator=(const Driver&) = delete;
     ~Driver();
 
+    // What a shot step calls with its file name: writes the frame drawn last; throws on
+    // failure. Without one a shot step fails the drive.
+    void SetShoot(std::function<void(const std::string&)> shootFile) {
+        shoot = std::move(shootFile);
+    }
+
     // The last step done and "drive: done" reported, or a wait failed.
     bool Finished() const { return done; }
     bool Failed() const { return failed; }
@@ -41,6 +47,8 @@ private:
     void Step();
     // Whether the current step is done this frame.
     bool Perform(const DriveStep& step);
+    // Whether the shot was written; a failed one ends the drive.
+    bool Shoot(const DriveStep& step);
     void Finish(bool withFailure, const std::string& line);
 
     engine::Runtime& runtime;
@@ -48,6 +56,7 @@ private:
     std::vector<DriveStep> steps;
     std::function<void(const std::string&)> report;
     Options options;
+    std::function<void(const std::string&)> shoot;
     std::size_t next = 0;
     double waited = 0;
     int framesLeft = 0;

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "App/ZavelAppController.h"
 #include "Common/AssetBundle/AssetBundleDownloader.h"
 #include "Common/Data/GlobalDataManager.h"
 #include "Common/Dialog/ButtonReplaceDialog.h"
@@ -33,6 +34,7 @@
 #include "Scenes/Common/Dialog/ChangeNickNameDialog.h"
 #include "Scenes/Introduction/IntroductionDataPack.h"
 #include "Scenes/SceneManager.h"
+#include "Scenes/Shop/FuboGemShopManager.h"
 #include "Scenes/Title/Dialog/AccountMigrationDialog.h"
 #include "Scenes/Title/Dialog/LicenseAgreeConfirmDialog.h"
 #include "Scenes/Title/SecureUrl.h"
@@ -395,6 +397,9 @@ void TitleSceneController::postLoginRequest(const LoginResponse& response) {
             self->onLoadedAssetBundle(count);
         }
     };
+    if (auto* app = engine::SceneObject::FindFirstActive<Zavel::App::ZavelAppController>()) {
+        app->ShowCustomerIdText(UserManager::Instance().UserData()->CustomerId());
+    }
     if (!response.requiredToAgreeLicense) {
         loadAssetBundle(onLoaded);
         return;
@@ -449,7 +454,24 @@ void TitleSceneController::onLoadedAssetBundle(int downloadedFileCount) {
 
 engine::Task TitleSceneController::prepareLoadNextSceneAsync() {
     co_await waitForAfterClearCache();
+    co_await waitFuboGemConsumeTransaction();
     changeNickName();
+}
+
+engine::Task TitleSceneController::waitFuboGemConsumeTransaction() {
+    auto* manager = Scenes::Shop::FuboGemShopManager::Create();
+    engine::Ref<engine::SceneObject> object(&manager->Owner());
+    auto ready = [manager] { return manager->IsReady(); };
+    co_await engine::WaitUntil(ready);
+    if (manager->IsSupport()) {
+        auto closed = std::make_shared<bool>(false);
+        manager->CloseWaitConsumeTransaction([closed] { *closed = true; });
+        auto isClosed = [closed] { return *closed; };
+        co_await engine::WaitUntil(isClosed);
+    }
+    if (object) {
+        engine::SceneObject::Destroy(object.Get());
+    }
 }
 
 engine::Task TitleSceneController::waitForAfterClearCache() {

@@ -77,6 +77,8 @@ private:
 
     engine::Task prepareLoadNextSceneAsync();
     engine::Task waitForAfterClearCache();
+    // Closes the store's open purchases, when the device has store billing, before going on.
+    engine::Task waitFuboGemConsumeTransaction();
     void changeNickName();
     void onChangeNickName(const std::string& newName);
     void onCancelChangeNickName();

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/core/object_template.h"
+
+namespace Zavel::Scenes::Common::CharaCard {
+
+// The large card and mascot views, under their paths.
+void RegisterCharaCardTemplates(engine::TemplateRegistry& templates);
+
+}  // namespace Zavel::Scenes::Common::CharaCard
