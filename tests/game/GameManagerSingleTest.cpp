@@ -10,6 +10,7 @@
 #include "tests/board/TouchDriver.h"
 #include "tests/game/GameManagerFixture.h"
 #include "tests/game/GameSingleModeStandIn.h"
+#include "tests/game/SinglePlaySteps.h"
 
 namespace Zavel::Scenes::Game {
 namespace {
@@ -36,16 +37,7 @@ protected:
     }
     // Steps frames until the manager is in `target` (at most `seconds`), noting each new state.
     bool StepUntil(EState target, double seconds = 10) {
-        for (int frame = 0; frame < static_cast<int>(seconds / kDt); ++frame) {
-            if (Manager()->State() == target) {
-                return true;
-            }
-            h.StepFrames(1, kDt);
-            if (Manager()->State() != states.back()) {
-                states.push_back(Manager()->State());
-            }
-        }
-        return Manager()->State() == target;
+        return StepUntilState(h, *Manager(), target, states, seconds, kDt);
     }
     int Count(const std::string& row) const {
         return static_cast<int>(std::count(trace.begin(), trace.end(), row));

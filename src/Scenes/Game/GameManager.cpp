@@ -447,6 +447,30 @@ void GameManager::addComboNum(int num) {
     }
 }
 
+void GameManager::setCharaSkillGauge(int charaIndex, float percent) {
+    ISkillManager* skills = parts.skillManager;
+    const int index = skills ? skills->GetCharaSkillIndex(charaIndex) : -1;
+    if (index == -1) {
+        return;
+    }
+    skills->SetGaugeRate(index, percent);
+    if (parts.uiManager) {
+        parts.uiManager->SetCharaSkillGaugeRate(charaIndex, skills->GetGaugeRate(index));
+    }
+}
+
+void GameManager::setSceneSkillGauge(int sceneCardIndex, float percent) {
+    ISkillManager* skills = parts.skillManager;
+    const int index = skills ? skills->GetSceneCardSkillIndex(sceneCardIndex) : -1;
+    if (index == -1) {
+        return;
+    }
+    skills->SetGaugeRate(index, percent);
+    if (parts.uiManager) {
+        parts.uiManager->SetSceneSkillGaugeRate(sceneCardIndex, skills->GetGaugeRate(index));
+    }
+}
+
 bool GameManager::FirstReplenishBlock(engine::Vec2 position) {
     return !parts.blockManager || parts.blockManager->FirstReplenishBlock(position);
 }

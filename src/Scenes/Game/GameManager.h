@@ -207,6 +207,9 @@ protected:
     virtual bool isStartState() const { return false; }
     virtual void addCoinVisibleNum(int /*num*/) {}
     void addComboNum(int num);
+    // A character's or a scene card's gauge set (in percent) and shown.
+    void setCharaSkillGauge(int charaIndex, float percent);
+    void setSceneSkillGauge(int sceneCardIndex, float percent);
     bool isAddFeverPoint() const { return !IsFever() && !IsTimeUp(); }
 
     void setStateMachine(int stateMachineIndex);

@@ -9,8 +9,8 @@ namespace UI {
 class UIManager;
 }
 
-// The HUD as the game manager reaches it. The widgets that missions, the skill-card bars and
-// the room play add are not on the HUD yet, so their calls do nothing here.
+// The HUD as the game manager reaches it. The widgets that missions and the room play add are
+// not on the HUD yet, so their calls do nothing here.
 class HudPart : public engine::Component, public IUIManager {
 public:
     void SetHud(UI::UIManager* value) { hud = value; }
@@ -48,6 +48,12 @@ public:
     void SetSkill(bool isSkill) override;
     void PlayFirstAnime() override;
     void SetCharaSkillGaugeCheck(bool check) override;
+    void StartLastBonus() override;
+    void SetCharaSkillGaugeRate(int charaIndex, float rate) override;
+    void SetSceneSkillGaugeRate(int sceneCardIndex, float rate) override;
+    void UseCharaSkill(int charaIndex) override;
+    void UseSceneSkill(int sceneCardIndex) override;
+    void PlaySceneCardEndAnime(int sceneCardIndex) override;
     engine::Vec3 GetCoinPos() const override;
     // The room play's coin counter is not on the HUD yet: the single play's counter stands in.
     engine::Vec3 GetMultiCoinPos() const override { return GetCoinPos(); }

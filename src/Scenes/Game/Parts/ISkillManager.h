@@ -32,6 +32,19 @@ public:
     // A skill still acts on the board.
     virtual bool IsSkillMove() const = 0;
     virtual void ForceEndSkill() = 0;
+
+    // Which card a skill belongs to (-1 for none), and its gauge in percent.
+    virtual bool IsCharaSkill(int skillIndex) const = 0;
+    virtual int GetCharaIndex(int skillIndex) const = 0;
+    virtual int GetSceneCardIndex(int skillIndex) const = 0;
+    // -1 when the character has no skill.
+    virtual int GetCharaSkillIndex(int charaIndex) const = 0;
+    virtual int GetSceneCardSkillIndex(int sceneCardIndex) const = 0;
+    virtual void SetGaugeRate(int skillIndex, float percent) = 0;
+    virtual float GetGaugeRate(int skillIndex) const = 0;
+    virtual bool IsGaugeMax(int skillIndex) const = 0;
+    // Some gauge is full as the play ends.
+    virtual bool CheckLastBonus() const = 0;
 };
 
 }  // namespace Zavel::Scenes::Game
