@@ -310,21 +310,6 @@ TEST_F(GameManagerSingleTest, ARestartLeavesTheContinueWhateverItsExtraTime) {
     }
 }
 
-// A character block of the filled board with at least `size` blocks of one chain around it, or
-// none; the chain's blocks in the board's search order.
-std::vector<Blocks::BlockObject*> FindChain(Blocks::BlockManager& board, int size) {
-    for (Blocks::BlockObject* block : board.GetBlockList().List()) {
-        if (!block->IsCharaBlock() || !block->IsSelectOK()) {
-            continue;
-        }
-        const Blocks::BlockList& chain = board.SearchChainEasy(block, false);
-        if (chain.Count() >= size) {
-            return chain.List();
-        }
-    }
-    return {};
-}
-
 TEST_F(GameManagerSingleTest, ATappedBlockGivesItsRewardGaugeAndScoreAtOnce) {
     GameManagerSingle& manager = Load();
     ASSERT_TRUE(StepUntil(EState::Move));
@@ -354,20 +339,8 @@ TEST_F(GameManagerSingleTest, AChainAddsOneComboAndMergesIntoItsLastBlock) {
     ASSERT_GE(static_cast<int>(chain.size()), need) << "the shipped first fill leaves chains";
     trace.clear();
     Blocks::TouchDriver touch(*board);
-    touch.Down(chain[0]->Pos());
-    // Each next block nearest the last one selected, until the chain is long enough.
-    std::vector<Blocks::BlockObject*> rest(chain.begin() + 1, chain.end());
+    DrawChain(touch, *board, chain, need);
     Blocks::BlockList& selected = board->GetSelectList(ESelecter::Player);
-    while (selected.Count() < need && !rest.empty()) {
-        const engine::Vec2 at = selected.LastObject()->Pos();
-        auto nearest = std::min_element(rest.begin(), rest.end(), [at](auto* a, auto* b) {
-            const engine::Vec2 da = a->Pos() - at;
-            const engine::Vec2 db = b->Pos() - at;
-            return da.x * da.x + da.y * da.y < db.x * db.x + db.y * db.y;
-        });
-        touch.Move((*nearest)->Pos());
-        rest.erase(nearest);
-    }
     ASSERT_GE(selected.Count(), need);
     int size = 0;
     for (const Blocks::BlockObject* block : selected.List()) {

@@ -7,15 +7,12 @@
 #include "Scenes/Game/Blocks/BlockManager.h"
 #include "Scenes/Game/Blocks/BlockObjectChara.h"
 #include "Scenes/Game/GameManagerSingle.h"
-#include "tests/game/GameManagerFixture.h"
-#include "tests/game/GameSingleModeStandIn.h"
-#include "tests/game/SinglePlaySteps.h"
+#include "tests/game/SinglePlayFixture.h"
 #include "tests/game/StageMapPack.h"
 
 namespace Zavel::Scenes::Game {
 namespace {
 
-using EState = GameManagerSingle::EState;
 using Owner = SkillManagerStandIn::Owner;
 using ConditionType = Common::Master::Data::StageChallengeMaster::ConditionType;
 
@@ -30,27 +27,20 @@ constexpr const char* kForcingProp = R"(
 
 // Skill 0 is the main character's, skill 1 the support character's and skill 2 the scene
 // card's, unless a test gives other owners.
-class LastBonusTest : public GameManagerFixture<GameManagerSingle> {
+class LastBonusTest : public SinglePlayFixture {
 protected:
     LastBonusTest() {
         managerParam.lastBonusChangeNum = 2;
         managerParam.lastBonusSceneCardNum = 2;
         skills.owners = {Owner{0, -1}, Owner{1, -1}, Owner{-1, 0}};
     }
-    void prepare(GameManagerSingle& manager) override {
-        manager.SetModeFactory(
-            [this](GameParam::EMode) { return std::make_unique<GameSingleModeStandIn>(trace); });
-    }
     // A stage-map play of that many seconds with the scene card and the extra answer fields.
-    GameManagerSingle& Load(const std::string& fields = {}, int seconds = 3) {
-        EXPECT_TRUE(LoadGame(StageMapPack(
-            MissionStage({{ConditionType::score, "999999999"}}, seconds), kSceneCard + fields)));
-        states = {Manager()->State()};
-        return *Manager();
+    static std::shared_ptr<SceneDataPack> Pack(const std::string& fields, int seconds) {
+        return StageMapPack(MissionStage({{ConditionType::score, "999999999"}}, seconds),
+                            kSceneCard + fields);
     }
-    // Steps frames until the manager is in `target` (at most `seconds`), noting each new state.
-    bool StepUntil(EState target, double seconds = 20) {
-        return StepUntilState(h, *Manager(), target, states, seconds, kDt);
+    GameManagerSingle& Load(const std::string& fields = {}, int seconds = 3) {
+        return LoadPack(Pack(fields, seconds));
     }
     void FillGauges(const std::vector<int>& skillIndices) {
         for (int index : skillIndices) {
@@ -72,18 +62,9 @@ protected:
         }
         return count;
     }
-    // The play at rest in its move state, so that the operations can be tried on its board.
     GameManagerSingle& LoadAtRest(const std::string& fields = {}) {
-        GameManagerSingle& manager = Load(fields, 60);
-        EXPECT_TRUE(StepUntil(EState::Move));
-        for (int frame = 0; frame < 600 && !manager.WaitBlockMove(); ++frame) {
-            h.StepFrames(1, kDt);
-        }
-        EXPECT_TRUE(manager.WaitBlockMove());
-        return manager;
+        return LoadPackAtRest(Pack(fields, 60));
     }
-
-    std::vector<EState> states;
 };
 
 TEST_F(LastBonusTest, FullGaugesAreCashedInMainCharacterThenSceneCardThenSupportAndScore) {
@@ -96,7 +77,7 @@ TEST_F(LastBonusTest, FullGaugesAreCashedInMainCharacterThenSceneCardThenSupport
     EXPECT_EQ(states, (std::vector<EState>{EState::Start, EState::Move, EState::After,
                                            EState::LastBonus, EState::Continue}));
     EXPECT_EQ(Only(trace, {"ui.StartLastBonus", "ui.Use", "ui.PlaySceneCardEndAnime",
-                           "skills.SetGaugeRate", "sound.PlaySE 14", "sound.PlayCharaVoice"}),
+                           "skills.SetGaugeRate", "sound.PlaySE 14", "sound.PlayCharaVoice 0 23"}),
               (std::vector<std::string>{"sound.PlayCharaVoice 0 23", "sound.PlaySE 14",
                                         "ui.StartLastBonus", "skills.SetGaugeRate 0 0",
                                         "ui.UseCharaSkill 0", "skills.SetGaugeRate 2 0",

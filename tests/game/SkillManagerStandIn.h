@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Scenes/Game/Parts/ISkillManager.h"
+#include "Scenes/Game/Skill/SkillPassiveInfo.h"
 
 namespace Zavel::Scenes::Game {
 
@@ -68,6 +69,11 @@ public:
                         std::to_string(static_cast<int>(percent)));
         gauges.at(static_cast<std::size_t>(skillIndex)) = percent;
     }
+    void AddGaugeRate(int skillIndex, float percent) override {
+        trace.push_back("skills.AddGaugeRate " + std::to_string(skillIndex) + " " +
+                        std::to_string(static_cast<int>(percent)));
+        gauges.at(static_cast<std::size_t>(skillIndex)) += percent;
+    }
     float GetGaugeRate(int skillIndex) const override {
         return gauges.at(static_cast<std::size_t>(skillIndex));
     }
@@ -81,10 +87,13 @@ public:
         return false;
     }
 
+    const Skill::SkillPassiveInfo* GetPassiveInfo() const override { return &passiveInfo; }
+
     // The started skill still acts while this holds.
     bool skillMoving = false;
     std::vector<Owner> owners;
     std::vector<float> gauges;
+    Skill::SkillPassiveInfo passiveInfo;
 
 private:
     const Owner& owner(int skillIndex) const {
