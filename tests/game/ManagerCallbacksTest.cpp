@@ -173,13 +173,15 @@ TEST_F(ManagerCallbacksTest, PassiveChainBonusesAddTheirSizeOnceTheChainIsLongEn
 TEST_F(ManagerCallbacksTest, ComboBonusesGrowBlocksAtEveryMultipleOfTheirCount) {
     struct Row {
         int comboBefore;
+        int needComboNum;
         int grown;
     };
-    for (const Row row : {Row{19, 4}, Row{18, 0}}) {
-        SCOPED_TRACE(row.comboBefore);
+    // A bonus needing no combo has no multiple to come due at.
+    for (const Row row : {Row{19, 10, 4}, Row{18, 10, 0}, Row{19, 0, 0}}) {
+        SCOPED_TRACE(std::to_string(row.comboBefore) + " " + std::to_string(row.needComboNum));
         skills.passiveInfo.Init(3);
         Skill::SkillActionParamPassiveComboBonus bonus;
-        bonus.needComboNum = 10;
+        bonus.needComboNum = row.needComboNum;
         bonus.blockSizeUp = 1;
         bonus.blockSizeUpTargetNum = 2;
         skills.passiveInfo.SetComboBonusParam(1, bonus);
