@@ -4,10 +4,12 @@
 
 #include "Common/Json/OrderedMap.h"
 #include "Common/Master/MasterManager.h"
+#include "Scenes/Game/Animation/FeverAnimation.h"
 #include "Scenes/Game/Animation/GameAnimation.h"
 #include "Scenes/Game/Animation/LegacyAnimation.h"
 #include "Scenes/Game/Animation/MovieAnimation.h"
 #include "engine/animation/animation_library.h"
+#include "engine/effects/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/testing/harness.h"
@@ -231,6 +233,47 @@ TEST(LegacyAnimation, MovesOnlyAfterAPlayAndOrdersTheRenderersActiveAtItsMaking)
     EXPECT_EQ(hidden->SortingOrder(), 0) << "inactive when the animation was made";
     clip->SetEnable(false);
     EXPECT_FALSE(shown->Enabled());
+}
+
+TEST(FeverAnimation, ItsCopyTakesTheFeverOrdersByRendererAndHoldsItsParticlesWhileShown) {
+    engine::testing::Harness harness;
+    auto* object = engine::SceneObject::Create("Fever");
+    object->AddComponent<engine::Animator>();
+    // Seven renderers, one authored one order above the base; a particle system below them.
+    std::vector<engine::SpriteRenderer*> authored;
+    for (int i = 0; i < 7; ++i) {
+        authored.push_back(engine::SceneObject::Create("Sprite" + std::to_string(i), object)
+                               ->AddComponent<engine::SpriteRenderer>());
+        authored.back()->SetSortingOrder(1);
+    }
+    engine::SceneObject::Create("Stars", object)->AddComponent<engine::ParticleSystem>();
+    auto* fever = object->AddComponent<FeverAnimation>();
+    fever->InitTemplateProperty();
+
+    auto* copyObject = engine::SceneObject::Instantiate(*object, nullptr);
+    auto* copy = copyObject->GetComponent<FeverAnimation>();
+    copy->Init();
+    std::vector<int> orders;
+    for (const auto* renderer : copyObject->GetComponentsInChildren<engine::SpriteRenderer>(true)) {
+        orders.push_back(renderer->SortingOrder());
+    }
+    EXPECT_EQ(orders, (std::vector<int>{-98, 607, 607, 605, 605, 606, 1}))
+        << "the star, the header and footer blend and add glows, the ripple; then as authored";
+    EXPECT_EQ(authored[0]->SortingOrder(), 1) << "the template keeps its own";
+
+    auto* particle = copyObject->GetComponentsInChildren<engine::ParticleSystem>(true).at(0);
+    auto* templateParticle = object->GetComponentsInChildren<engine::ParticleSystem>(true).at(0);
+    templateParticle->Play();
+    particle->Play();
+    copy->Pause(true);
+    EXPECT_TRUE(particle->IsPaused());
+    EXPECT_FALSE(copy->GetAnimator()->Enabled()) << "the animator holds too";
+    EXPECT_TRUE(templateParticle->IsPlaying()) << "the copy holds its own particles";
+    copy->Pause(false);
+    EXPECT_TRUE(particle->IsPlaying());
+    copyObject->SetActive(false);
+    copy->Pause(true);
+    EXPECT_FALSE(particle->IsPaused()) << "a hidden fever holds nothing";
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "tests/board/TouchDriver.h"
 #include "tests/game/GameManagerFixture.h"
 #include "tests/game/GameSingleModeStandIn.h"
+#include "tests/game/SinglePlaySteps.h"
 
 namespace Zavel::Scenes::Game {
 namespace {
@@ -36,16 +37,7 @@ protected:
     }
     // Steps frames until the manager is in `target` (at most `seconds`), noting each new state.
     bool StepUntil(EState target, double seconds = 10) {
-        for (int frame = 0; frame < static_cast<int>(seconds / kDt); ++frame) {
-            if (Manager()->State() == target) {
-                return true;
-            }
-            h.StepFrames(1, kDt);
-            if (Manager()->State() != states.back()) {
-                states.push_back(Manager()->State());
-            }
-        }
-        return Manager()->State() == target;
+        return StepUntilState(h, *Manager(), target, states, seconds, kDt);
     }
     int Count(const std::string& row) const {
         return static_cast<int>(std::count(trace.begin(), trace.end(), row));
@@ -318,21 +310,6 @@ TEST_F(GameManagerSingleTest, ARestartLeavesTheContinueWhateverItsExtraTime) {
     }
 }
 
-// A character block of the filled board with at least `size` blocks of one chain around it, or
-// none; the chain's blocks in the board's search order.
-std::vector<Blocks::BlockObject*> FindChain(Blocks::BlockManager& board, int size) {
-    for (Blocks::BlockObject* block : board.GetBlockList().List()) {
-        if (!block->IsCharaBlock() || !block->IsSelectOK()) {
-            continue;
-        }
-        const Blocks::BlockList& chain = board.SearchChainEasy(block, false);
-        if (chain.Count() >= size) {
-            return chain.List();
-        }
-    }
-    return {};
-}
-
 TEST_F(GameManagerSingleTest, ATappedBlockGivesItsRewardGaugeAndScoreAtOnce) {
     GameManagerSingle& manager = Load();
     ASSERT_TRUE(StepUntil(EState::Move));
@@ -362,20 +339,8 @@ TEST_F(GameManagerSingleTest, AChainAddsOneComboAndMergesIntoItsLastBlock) {
     ASSERT_GE(static_cast<int>(chain.size()), need) << "the shipped first fill leaves chains";
     trace.clear();
     Blocks::TouchDriver touch(*board);
-    touch.Down(chain[0]->Pos());
-    // Each next block nearest the last one selected, until the chain is long enough.
-    std::vector<Blocks::BlockObject*> rest(chain.begin() + 1, chain.end());
+    DrawChain(touch, *board, chain, need);
     Blocks::BlockList& selected = board->GetSelectList(ESelecter::Player);
-    while (selected.Count() < need && !rest.empty()) {
-        const engine::Vec2 at = selected.LastObject()->Pos();
-        auto nearest = std::min_element(rest.begin(), rest.end(), [at](auto* a, auto* b) {
-            const engine::Vec2 da = a->Pos() - at;
-            const engine::Vec2 db = b->Pos() - at;
-            return da.x * da.x + da.y * da.y < db.x * db.x + db.y * db.y;
-        });
-        touch.Move((*nearest)->Pos());
-        rest.erase(nearest);
-    }
     ASSERT_GE(selected.Count(), need);
     int size = 0;
     for (const Blocks::BlockObject* block : selected.List()) {

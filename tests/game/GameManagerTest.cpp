@@ -128,8 +128,8 @@ TEST_F(GameManagerTest, TheStartCountDownsEndStartsFeverAndTheAlwaysSkillsUnless
          {"skills.StartAlwaysSkill 0", "skills.StartAlwaysSkill 1", "skills.StartAlwaysSkill 2"}},
         {false,
          true,
-         {"record.StartFever", "sound.PlayBGM 2", "skills.StartAlwaysSkill 0",
-          "skills.StartAlwaysSkill 1", "skills.StartAlwaysSkill 2"}},
+         {"record.StartFever", "sound.PlayBGM 2", "sound.PlaySE 11", "sound.PlayCharaVoice 0 20",
+          "skills.StartAlwaysSkill 0", "skills.StartAlwaysSkill 1", "skills.StartAlwaysSkill 2"}},
         {true, true, {}},
     };
     for (const Row& row : rows) {

@@ -170,6 +170,10 @@ TEST(GameSceneSetup, GameParamOfAStageMapPlay) {
     EXPECT_EQ(param.CharaParams()[2].Score(), 300);
     EXPECT_EQ(param.CharaParams()[2].UserNo(), 42);
     EXPECT_TRUE(param.CharaParams()[0].IsReplenish());
+    ASSERT_EQ(param.SceneCardParams().size(), 1u);
+    EXPECT_EQ(param.SceneCardParams()[0].Id(), "scene02");
+    EXPECT_EQ(param.SceneCardParams()[0].SceneCardIndex(), 1);
+    EXPECT_EQ(param.SceneCardParams()[0].Rarity(), 5);
 }
 
 Protocol::PuzzleStartGameRespone AnswerWithProps(const std::string& props) {

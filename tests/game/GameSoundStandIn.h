@@ -36,6 +36,12 @@ public:
         trace.push_back("sound.PlayCharaVoice " + std::to_string(charaIndex) + " " +
                         std::to_string(static_cast<int>(voiceType)));
     }
+    void PlayEraseSE(bool isTap) override {
+        trace.push_back(isTap ? "sound.PlayEraseSE tap" : "sound.PlayEraseSE chain");
+    }
+    void PlaySizeUpSE(int sizeNum) override {
+        trace.push_back("sound.PlaySizeUpSE " + std::to_string(sizeNum));
+    }
     void PlaySE(GameSound::SE se) override {
         trace.push_back("sound.PlaySE " + std::to_string(static_cast<int>(se)));
     }

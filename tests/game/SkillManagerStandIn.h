@@ -4,14 +4,26 @@
 #include <vector>
 
 #include "Scenes/Game/Parts/ISkillManager.h"
+#include "Scenes/Game/Skill/SkillPassiveInfo.h"
 
 namespace Zavel::Scenes::Game {
 
-// Stands in for the skill manager: a fixed number of skills, each call recorded.
+// Stands in for the skill manager: a fixed number of skills, each call recorded. Skill i is
+// character i's unless `owners` says otherwise; gauges are kept in percent, full at 100.
 class SkillManagerStandIn : public ISkillManager {
 public:
+    // The character (or, with -1, the scene card) a skill belongs to.
+    struct Owner {
+        int charaIndex = -1;
+        int sceneCardIndex = -1;
+    };
+
     SkillManagerStandIn(std::vector<std::string>& trace, int skillNum)
-        : trace(trace), skillNum(skillNum) {}
+        : gauges(static_cast<std::size_t>(skillNum), 0.0f), trace(trace), skillNum(skillNum) {
+        for (int i = 0; i < skillNum; ++i) {
+            owners.push_back({i, -1});
+        }
+    }
 
     void Init(GameManager&, const GameParam&, const GameCharaInfo&) override {
         trace.push_back("skills.Init");
@@ -39,11 +51,64 @@ public:
     }
     bool IsSkillMove() const override { return skillMoving; }
     void ForceEndSkill() override { trace.push_back("skills.ForceEndSkill"); }
+    bool IsCharaSkill(int skillIndex) const override { return owner(skillIndex).charaIndex != -1; }
+    int GetCharaIndex(int skillIndex) const override { return owner(skillIndex).charaIndex; }
+    int GetSceneCardIndex(int skillIndex) const override {
+        return owner(skillIndex).sceneCardIndex;
+    }
+    int GetCharaSkillIndex(int charaIndex) const override {
+        return find([charaIndex](const Owner& o) { return o.charaIndex == charaIndex; });
+    }
+    int GetSceneCardSkillIndex(int sceneCardIndex) const override {
+        return find([sceneCardIndex](const Owner& o) {
+            return o.charaIndex == -1 && o.sceneCardIndex == sceneCardIndex;
+        });
+    }
+    void SetGaugeRate(int skillIndex, float percent) override {
+        trace.push_back("skills.SetGaugeRate " + std::to_string(skillIndex) + " " +
+                        std::to_string(static_cast<int>(percent)));
+        gauges.at(static_cast<std::size_t>(skillIndex)) = percent;
+    }
+    void AddGaugeRate(int skillIndex, float percent) override {
+        trace.push_back("skills.AddGaugeRate " + std::to_string(skillIndex) + " " +
+                        std::to_string(static_cast<int>(percent)));
+        gauges.at(static_cast<std::size_t>(skillIndex)) += percent;
+    }
+    float GetGaugeRate(int skillIndex) const override {
+        return gauges.at(static_cast<std::size_t>(skillIndex));
+    }
+    bool IsGaugeMax(int skillIndex) const override { return GetGaugeRate(skillIndex) >= 100; }
+    bool CheckLastBonus() const override {
+        for (int i = 0; i < skillNum; ++i) {
+            if (IsGaugeMax(i)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    const Skill::SkillPassiveInfo* GetPassiveInfo() const override { return &passiveInfo; }
 
     // The started skill still acts while this holds.
     bool skillMoving = false;
+    std::vector<Owner> owners;
+    std::vector<float> gauges;
+    Skill::SkillPassiveInfo passiveInfo;
 
 private:
+    const Owner& owner(int skillIndex) const {
+        return owners.at(static_cast<std::size_t>(skillIndex));
+    }
+    template <class F>
+    int find(F matches) const {
+        for (int i = 0; i < skillNum; ++i) {
+            if (matches(owner(i))) {
+                return i;
+            }
+        }
+        return -1;
+    }
+
     std::vector<std::string>& trace;
     int skillNum;
 };

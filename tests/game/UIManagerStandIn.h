@@ -83,6 +83,24 @@ public:
     void HidePauseDialog() override { trace.push_back("ui.HidePauseDialog"); }
     void PlayFirstAnime() override { trace.push_back("ui.PlayFirstAnime"); }
     void SetCharaSkillGaugeCheck(bool) override {}
+    void StartLastBonus() override { trace.push_back("ui.StartLastBonus"); }
+    void SetCharaSkillGaugeRate(int charaIndex, float rate) override {
+        trace.push_back("ui.SetCharaSkillGaugeRate " + std::to_string(charaIndex) + " " +
+                        std::to_string(static_cast<int>(rate)));
+    }
+    void SetSceneSkillGaugeRate(int sceneCardIndex, float rate) override {
+        trace.push_back("ui.SetSceneSkillGaugeRate " + std::to_string(sceneCardIndex) + " " +
+                        std::to_string(static_cast<int>(rate)));
+    }
+    void UseCharaSkill(int charaIndex) override {
+        trace.push_back("ui.UseCharaSkill " + std::to_string(charaIndex));
+    }
+    void UseSceneSkill(int sceneCardIndex) override {
+        trace.push_back("ui.UseSceneSkill " + std::to_string(sceneCardIndex));
+    }
+    void PlaySceneCardEndAnime(int sceneCardIndex) override {
+        trace.push_back("ui.PlaySceneCardEndAnime " + std::to_string(sceneCardIndex));
+    }
     engine::Vec3 GetCoinPos() const override { return {1, 2, 0}; }
     engine::Vec3 GetMultiCoinPos() const override { return {3, 4, 0}; }
     engine::Vec3 GetCenterPos() const override { return {0, 0, 0}; }

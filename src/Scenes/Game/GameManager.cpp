@@ -4,6 +4,7 @@
 #include "Scenes/Game/Animation/GameAnimation.h"
 #include "Scenes/Game/Blocks/BlockGenerator.h"
 #include "Scenes/Game/Blocks/BlockManager.h"
+#include "Scenes/Game/Blocks/BlockObjectChara.h"
 #include "Scenes/Game/Blocks/BoardTuning.h"
 #include "Scenes/Game/Effect/EffectObject.h"
 #include "Scenes/Game/GameBoardPlay.h"
@@ -11,6 +12,7 @@
 #include "Scenes/Game/GameScoreManager.h"
 #include "Scenes/Game/PlaySeed.h"
 #include "Scenes/Game/PropItem/GameAbilityParams.h"
+#include "Scenes/Game/Skill/SkillPassiveInfo.h"
 #include "Scenes/SceneManager.h"
 #include "engine/core/time.h"
 #include "engine/physics/point_effector_2d.h"
@@ -107,7 +109,8 @@ void GameManager::initBoard() {
                        [this](Blocks::BlockObject& block) { changeBlockSizeCallback(block); },
                        [this](Blocks::BlockList& list, const Blocks::ReplenishBonusSize& bonus) {
                            return deleteBlockListCallback(list, bonus);
-                       });
+                       },
+                       [this] { bossEntryEffectCallback(); });
 }
 
 void GameManager::initAbility() {
@@ -286,12 +289,56 @@ void GameManager::StartFever() {
         parts.uiManager->SetFeverGaugeRate(1);
     }
     StartAnimation(AnimationKind::Fever);
+    if (const Skill::SkillPassiveInfo* passive = passiveInfo()) {
+        for (const auto& bonus : passive->StartFeverBonusParams) {
+            if (bonus) {
+                procBlockSkillBonus(bonus->bonusNum, bonus->bonusSize);
+                AddSkillGaugeRate(0, bonus->bonusSkillGauge);
+            }
+        }
+    }
     if (parts.blockManager) {
         parts.blockManager->StartFever();
     }
     if (parts.gameSound) {
         parts.gameSound->PlayBGM(IGameSound::BGM::Fever);
+        parts.gameSound->PlaySE(GameSound::SE::Fever);
+        parts.gameSound->PlayCharaVoice(charaInfo.MainCharaIndex(),
+                                        GameSound::VoiceType::game_fever);
     }
+}
+
+void GameManager::ForceStartFever() {
+    if (!IsTimeUp()) {
+        StartFever();
+    }
+}
+
+void GameManager::AddSkillGaugeRate(int index, int percent) {
+    if (percent <= 0 || !isAddSkillGauge() || !parts.skillManager ||
+        index >= parts.skillManager->SkillNum()) {
+        return;
+    }
+    parts.skillManager->AddGaugeRate(index, static_cast<float>(percent));
+    showSkillGauge(index);
+}
+
+void GameManager::showSkillGauge(int index) {
+    ISkillManager* skills = parts.skillManager;
+    if (!parts.uiManager || !skills) {
+        return;
+    }
+    if (skills->IsCharaSkill(index)) {
+        parts.uiManager->SetCharaSkillGaugeRate(skills->GetCharaIndex(index),
+                                                skills->GetGaugeRate(index));
+    } else {
+        parts.uiManager->SetSceneSkillGaugeRate(skills->GetSceneCardIndex(index),
+                                                skills->GetGaugeRate(index));
+    }
+}
+
+const Skill::SkillPassiveInfo* GameManager::passiveInfo() const {
+    return parts.skillManager ? parts.skillManager->GetPassiveInfo() : nullptr;
 }
 
 void GameManager::endFever() {
@@ -319,12 +366,24 @@ void GameManager::ForceEndFever() {
 }
 
 void GameManager::deleteBlockCallback(Blocks::BlockObject& block) {
-    if (!block.TestFlag(Blocks::EFlags::TapImpact)) {
-        return;
+    const bool isTap = block.TestFlag(Blocks::EFlags::TapImpact);
+    if (isTap) {
+        rewardProc(block);
+        if (isAddSkillGauge() && block.IsCharaBlock() && parts.skillManager) {
+            parts.skillManager->AddGaugeDeleteBlock(block);
+        }
     }
-    rewardProc(block);
-    if (isAddSkillGauge() && block.IsCharaBlock() && parts.skillManager) {
-        parts.skillManager->AddGaugeDeleteBlock(block);
+    if (IGameSound* sound = parts.gameSound) {
+        switch (block.GetDeleteSE()) {
+            case Blocks::EDeleteSE::Damage:
+                sound->PlaySE(GameSound::SE::BossBurst);
+                break;
+            case Blocks::EDeleteSE::Erase:
+                sound->PlayEraseSE(isTap);
+                break;
+            default:
+                break;
+        }
     }
 }
 
@@ -374,7 +433,15 @@ std::int64_t GameManager::deleteBlockListCallback(
     }
     const int chainCount = deleteList.Count();
     const int size = deleteList.CalcSize();
-    const int sizeBonus = board->CheckChainBonus(chainCount);
+    const Skill::SkillPassiveInfo* passive = passiveInfo();
+    int sizeBonus = board->CheckChainBonus(chainCount);
+    if (passive) {
+        for (const auto& bonus : passive->ChainBonusParams) {
+            if (bonus && bonus->needChainNum <= chainCount) {
+                sizeBonus += bonus->blockSizeUp;
+            }
+        }
+    }
     if (!isTap && chainCount > 1) {
         addComboNum(1);
     }
@@ -384,8 +451,22 @@ std::int64_t GameManager::deleteBlockListCallback(
     const int chain = deleteList.CalcSize();
     for (Blocks::BlockObject* block : deleteList.List()) {
         const bool exploding = isTap ? block->IsExplosionSize() : block->IsExplosion();
-        if (exploding && board->CheckExplosionBonus(*block)) {
-            board->ProcExplosionBonus(*block, chain, 0);
+        if (!exploding) {
+            continue;
+        }
+        int skillBonusSize = 0;
+        if (passive) {
+            for (const auto& bonus : passive->ExplosionBonusParams) {
+                if (bonus && bonus->needExplosionSize <= block->Size()) {
+                    addComboNum(bonus->bonusCombo);
+                    skillBonusSize += bonus->bonusSize;
+                }
+            }
+        }
+        if (board->CheckExplosionBonus(*block)) {
+            board->ProcExplosionBonus(
+                *block, chain, skillBonusSize,
+                [this](Blocks::BlockObject& receiver) { receiveExplosionBonusCallback(receiver); });
         }
     }
     return score;
@@ -409,6 +490,22 @@ void GameManager::deleteLastBlockCallback(Blocks::BlockObject& block) {
     if (block.TestFlag(Blocks::EFlags::TapImpact)) {
         if (block.IsExplosion()) {
             if (block.IsCharaBlock()) {
+                if (IGameSound* sound = parts.gameSound) {
+                    GameSound::SE se = GameSound::SE::Burst;
+                    if (IsFever()) {
+                        const bool isFirstRounds =
+                            parts.blockManager && parts.blockManager->RensaNum() < 3;
+                        se = !block.TestFlag(Blocks::EFlags::ExplosionBonus)
+                                 ? GameSound::SE::BurstFever01
+                                 : (isFirstRounds ? GameSound::SE::BurstFever02
+                                                  : GameSound::SE::BurstFever03);
+                    }
+                    sound->PlaySE(se);
+                }
+                const auto* chara = dynamic_cast<const Blocks::BlockObjectChara*>(&block);
+                if (chara && chara->IsEnableVoice()) {
+                    PlayCharaBurstVoice(block.CharaIndex(), block.Size());
+                }
                 UpdateUITime();
             }
             addComboNum(1);
@@ -432,18 +529,127 @@ void GameManager::deleteLastBlockCallback(Blocks::BlockObject& block) {
 }
 
 void GameManager::changeBlockSizeCallback(Blocks::BlockObject& block) {
+    if (IGameSound* sound = parts.gameSound) {
+        if (!isStartState()) {
+            sound->PlaySizeUpSE(block.Size());
+        }
+        if (block.IsExplosion()) {
+            sound->PlaySE(GameSound::SE::PrevBurst);
+        }
+    }
     if (parts.blockManager) {
         parts.blockManager->InitBlockLayer(block);
     }
 }
 
+void GameManager::receiveExplosionBonusCallback(Blocks::BlockObject& block) {
+    if (block.IsBlockType(Blocks::EBlockType::Boss) && parts.gameSound) {
+        parts.gameSound->PlaySE(GameSound::SE::BossSizeUp);
+    }
+}
+
+void GameManager::bossEntryEffectCallback() {
+    if (parts.gameSound) {
+        parts.gameSound->PlaySE(GameSound::SE::BossAlert);
+    }
+}
+
+void GameManager::PlayCharaBurstVoice(int charaIndex, int explosionSize) {
+    if (parts.gameSound) {
+        parts.gameSound->PlayCharaVoice(charaIndex, managerParam.IsExcellent(explosionSize)
+                                                        ? GameSound::VoiceType::game_chain
+                                                        : GameSound::VoiceType::game_burst);
+    }
+}
+
+namespace {
+
+// The next block at or after the cursor that belongs to a character and is selectable.
+Blocks::BlockObject* nextEligibleBlock(const Blocks::BlockList& list, int& cursor) {
+    while (cursor < list.Count()) {
+        Blocks::BlockObject* block = list.Item(cursor++);
+        if (block->IsCharaBlock() && block->IsSelectOK()) {
+            return block;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+// Every combo bonus due at the new count grows its blocks; one walk of one shuffle serves all
+// of them, and growths left when it runs out are skipped. A bonus needing 0 combos never
+// comes due.
 void GameManager::addComboNum(int num) {
     if (!isAddComboNum()) {
         return;
     }
+    const int before = gameCombo->SkillComboNum();
     gameCombo->AddComboNum(num);
     if (num > 0 && parts.uiManager) {
         parts.uiManager->PlayComboAnime();
+    }
+    const int now = gameCombo->SkillComboNum();
+    const Skill::SkillPassiveInfo* passive = passiveInfo();
+    if (now < 1 || now == before || !passive || !parts.blockManager) {
+        return;
+    }
+    const Blocks::BlockList* shuffle = nullptr;
+    int cursor = 0;
+    for (const auto& bonus : passive->ComboBonusParams) {
+        if (!bonus || bonus->needComboNum <= 0 || bonus->blockSizeUp <= 0 ||
+            now < bonus->needComboNum || now % bonus->needComboNum != 0) {
+            continue;
+        }
+        if (!shuffle) {
+            shuffle = &parts.blockManager->GetBlockShuffleList();
+        }
+        for (int i = 0; i < bonus->blockSizeUpTargetNum; ++i) {
+            Blocks::BlockObject* block = nextEligibleBlock(*shuffle, cursor);
+            if (!block) {
+                return;
+            }
+            block->AddSizeSkill(bonus->blockSizeUp);
+        }
+    }
+}
+
+void GameManager::procBlockSkillBonus(int bonusNum, int bonusSize) {
+    if (!parts.blockManager || bonusNum <= 0) {
+        return;
+    }
+    const Blocks::BlockList& shuffle = parts.blockManager->GetBlockShuffleList();
+    int cursor = 0;
+    for (int i = 0; i < bonusNum; ++i) {
+        Blocks::BlockObject* block = nextEligibleBlock(shuffle, cursor);
+        if (!block) {
+            return;
+        }
+        block->AddSizeSkill(bonusSize);
+    }
+}
+
+void GameManager::setCharaSkillGauge(int charaIndex, float percent) {
+    ISkillManager* skills = parts.skillManager;
+    const int index = skills ? skills->GetCharaSkillIndex(charaIndex) : -1;
+    if (index == -1) {
+        return;
+    }
+    skills->SetGaugeRate(index, percent);
+    if (parts.uiManager) {
+        parts.uiManager->SetCharaSkillGaugeRate(charaIndex, skills->GetGaugeRate(index));
+    }
+}
+
+void GameManager::setSceneSkillGauge(int sceneCardIndex, float percent) {
+    ISkillManager* skills = parts.skillManager;
+    const int index = skills ? skills->GetSceneCardSkillIndex(sceneCardIndex) : -1;
+    if (index == -1) {
+        return;
+    }
+    skills->SetGaugeRate(index, percent);
+    if (parts.uiManager) {
+        parts.uiManager->SetSceneSkillGaugeRate(sceneCardIndex, skills->GetGaugeRate(index));
     }
 }
 

@@ -42,6 +42,9 @@ class BlockObject;
 class BlockManager;
 struct BoardTuning;
 }  // namespace Blocks
+namespace Skill {
+struct SkillPassiveInfo;
+}
 class GameEffectManager;
 class GameFeverParam;
 class GameScoreManager;
@@ -146,6 +149,9 @@ public:
     // Fever as the states see it; what a fever's start and end change elsewhere comes with the
     // manager's callbacks.
     void StartFever();
+    void ForceStartFever();
+    // Fever's start bonus and the instant bonus add to a gauge with it.
+    void AddSkillGaugeRate(int skillIndex, int percent);
     void ForceEndFever();
 
     const GameManagerParam& ManagerParam() const { return managerParam; }
@@ -207,6 +213,14 @@ protected:
     virtual bool isStartState() const { return false; }
     virtual void addCoinVisibleNum(int /*num*/) {}
     void addComboNum(int num);
+    // `bonusNum` eligible blocks of a fresh shuffle grow by `bonusSize`.
+    void procBlockSkillBonus(int bonusNum, int bonusSize);
+    void receiveExplosionBonusCallback(Blocks::BlockObject& block);
+    void bossEntryEffectCallback();
+    void PlayCharaBurstVoice(int charaIndex, int explosionSize);
+    // A character's or a scene card's gauge set (in percent) and shown.
+    void setCharaSkillGauge(int charaIndex, float percent);
+    void setSceneSkillGauge(int sceneCardIndex, float percent);
     bool isAddFeverPoint() const { return !IsFever() && !IsTimeUp(); }
 
     void setStateMachine(int stateMachineIndex);
@@ -226,6 +240,8 @@ private:
     void initBoard();
     void initAbility();
     void initUIValues();
+    const Skill::SkillPassiveInfo* passiveInfo() const;
+    void showSkillGauge(int skillIndex);
 
     // The template's tuning, with its tables made; the defaults when the template has none.
     GameManagerParam managerParam;

@@ -8,6 +8,7 @@
 #include "Scenes/Game/State/GameManagerStateContinue.h"
 #include "Scenes/Game/State/GameManagerStateCutin.h"
 #include "Scenes/Game/State/GameManagerStateEnd.h"
+#include "Scenes/Game/State/GameManagerStateLastBonus.h"
 #include "Scenes/Game/State/GameManagerStateMove.h"
 #include "Scenes/Game/State/GameManagerStateSkill.h"
 #include "Scenes/Game/State/GameManagerStateStart.h"
@@ -37,6 +38,7 @@ void GameManagerSingle::initStateMachines() {
     put(EState::Skill, std::make_unique<GameManagerStateSkill>(*this));
     put(EState::After, std::make_unique<GameManagerStateAfterSingle>(*this));
     put(EState::Continue, modeProc->CreateStateContinueRequest());
+    put(EState::LastBonus, std::make_unique<GameManagerStateLastBonus>(*this));
     put(EState::End, std::make_unique<GameManagerStateEnd>(*this));
     put(EState::RetireRequest, modeProc->CreateStateRetireRequest());
     put(EState::FinishRequest, modeProc->CreateStateFinishRequest());

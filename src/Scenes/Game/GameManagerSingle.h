@@ -2,7 +2,9 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
+#include "Scenes/Game/Blocks/BlockList.h"
 #include "Scenes/Game/GameManager.h"
 #include "Scenes/Game/Parts/IGameSingleMode.h"
 
@@ -41,8 +43,18 @@ public:
     bool IsContinue() const { return isContinue; }
     void IsContinue(bool value) { isContinue = value; }
     IGameSingleMode* ModeProc() const { return modeProc.get(); }
-    // The last bonus is offered when it is due; until its state exists it never is.
-    bool CheckLastBonus() const { return false; }
+    // The last bonus cashes in every full gauge once, the main character's first, then the
+    // scene cards', then the other characters'; a prop may force the main character's once.
+    bool CheckLastBonus() const;
+    void StartLastBonus();
+    // The next skill to cash in after `prevLastBonusSkillIndex`; -1 when none is left.
+    int GetStartLastBonusSkillIndex(int prevLastBonusSkillIndex) const;
+    // A character skill's change candidates (its first blocks marked); none for a scene card.
+    std::optional<Blocks::BlockList> SelectChangeLastBonus(int skillIndex);
+    void ChangeLastBonus(int skillIndex, const Blocks::BlockList& changeList);
+    Blocks::BlockList SelectAddSizeLastBonus(int skillIndex);
+    void AddSizeLastBonus(const Blocks::BlockList& selectList);
+    void EndLastBonus(const Blocks::BlockList& selectList);
 
     void SetStartState() override { SetState(EState::Tutorial); }
     void SetMoveState() override { SetState(EState::Move); }
@@ -88,6 +100,12 @@ protected:
     void initMission() override;
 
 private:
+    std::int32_t getLastBonusChangeNum(bool isMainCharaSkillLastBonus) const;
+    Blocks::BlockList selectChangeLastBonusChara(int skillIndex);
+    void changeLastBonusChara(int skillIndex, const Blocks::BlockList& changeList);
+    Blocks::BlockList selectAddSizeLastBonusChara(int skillIndex);
+    Blocks::BlockList selectAddSizeLastBonusSceneCard(int skillIndex);
+
     ModeFactory modeFactory;
     std::unique_ptr<IGameSingleMode> modeProc;
     EState state = EState::Tutorial;

@@ -249,6 +249,17 @@ int GameSceneSetup::SupportCharaIndex(const ToGameSceneDataPack& pack,
     return -1;
 }
 
+std::vector<GameSceneCardParam> GameSceneSetup::CreateGameSceneCardParams(
+    const GameSceneData& sceneData) {
+    std::vector<GameSceneCardParam> params;
+    for (const auto& card : sceneData.SceneCardDatum()) {
+        GameSceneCardParam& param = params.emplace_back();
+        param.Init(card.SceneCardId, card.Rarity, card.NameMsgId, card.SceneCardIndex, card.Rank,
+                   {});
+    }
+    return params;
+}
+
 GameParam GameSceneSetup::CreateGameParam(const ToGameSceneDataPack& pack,
                                           const GameSceneData& sceneData,
                                           GameParam::BlockTextureManagerPtr blockTextureManager,
@@ -299,8 +310,9 @@ GameParam GameSceneSetup::CreateGameParam(const ToGameSceneDataPack& pack,
     GameParam param;
     param.Init(static_cast<float>(pack.PuzzleSecond()), std::move(stageInfo), std::move(chests),
                std::move(continueInfo), std::move(abilities), itemInfo, std::move(music),
-               std::move(missions), CreateGameCharaParams(sceneData), {}, std::move(propParam),
-               std::move(uiParam), nullptr, std::move(blockTextureManager));
+               std::move(missions), CreateGameCharaParams(sceneData),
+               CreateGameSceneCardParams(sceneData), std::move(propParam), std::move(uiParam),
+               nullptr, std::move(blockTextureManager));
     return param;
 }
 

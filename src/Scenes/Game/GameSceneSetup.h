@@ -36,6 +36,9 @@ public:
     // A card id of a name and a number gives the name.
     static std::string CharaCategory(const std::string& charaCardId);
     static std::vector<GameCharaParam> CreateGameCharaParams(const GameSceneData& sceneData);
+    // One per scene card, in order; the pictures join as the loader hands them over.
+    static std::vector<GameSceneCardParam> CreateGameSceneCardParams(
+        const GameSceneData& sceneData);
 };
 
 }  // namespace Zavel::Scenes::Game

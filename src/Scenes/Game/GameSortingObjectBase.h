@@ -22,6 +22,12 @@ public:
 protected:
     // One of the recorded renderers gets `baseOrder` + its template order; false if not recorded.
     bool SetRendererSortingOrder(const engine::Component& renderer, int baseOrder);
+    // The recorded renderer at that index, none past the last.
+    engine::Component* RendererAt(int index) const {
+        return index >= 0 && index < RendererCount()
+                   ? renderers[static_cast<std::size_t>(index)].Get()
+                   : nullptr;
+    }
     void OnCloned(const engine::CloneMap& map) override;
 
 private:

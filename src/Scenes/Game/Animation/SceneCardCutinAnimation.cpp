@@ -8,10 +8,7 @@ namespace Zavel::Scenes::Game::Animation {
 
 void SceneCardCutinAnimation::InitTemplateProperty() {
     StateMachineAnimation::InitTemplateProperty();
-    particles.clear();
-    for (auto* particle : Owner().GetComponentsInChildren<engine::ParticleSystem>(true)) {
-        particles.emplace_back(particle);
-    }
+    particles = CollectParticles(Owner());
 }
 
 void SceneCardCutinAnimation::SetInfo(engine::TexturePtr textureFrame,
@@ -31,16 +28,7 @@ void SceneCardCutinAnimation::SetInfo(engine::TexturePtr textureFrame,
 void SceneCardCutinAnimation::Pause(bool pause) {
     StateMachineAnimation::Pause(pause);
     SetRendererEnable(!pause);
-    const bool hold = pause && Owner().ActiveInHierarchy();
-    for (auto& ref : particles) {
-        if (engine::ParticleSystem* particle = ref.Get()) {
-            if (hold) {
-                particle->Pause();
-            } else {
-                particle->Play();
-            }
-        }
-    }
+    PauseParticles(particles, Owner(), pause);
 }
 
 void SceneCardCutinAnimation::OnCloned(const engine::CloneMap& map) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Scenes/Game/Animation/AnimationParticles.h"
 #include "Scenes/Game/Animation/StateMachineAnimation.h"
 #include "engine/effects/mesh_renderer.h"
 #include "engine/effects/particle_system.h"
@@ -30,7 +31,7 @@ protected:
     void OnCloned(const engine::CloneMap& map) override;
 
 private:
-    std::vector<engine::Ref<engine::ParticleSystem>> particles;
+    AnimationParticles particles;
 };
 
 }  // namespace Zavel::Scenes::Game::Animation

@@ -64,7 +64,7 @@ public:
               BlockEffectManager& effectManager) override;
     void SetDelegete(BlockObject::Callback onDelete, BlockObject::Callback onChangeSize) override;
     // Called when the boss warning shows.
-    void SetBossEntryEffectCallback(std::function<void()> callback) {
+    void SetBossEntryEffectCallback(std::function<void()> callback) override {
         cbBossEntryEffect = std::move(callback);
     }
     void Final() override { objectPool.Final(); }

@@ -37,9 +37,11 @@ void BlockManager::Init(BlockManagerParam& param, BlockEffectManager& effects,
 }
 
 void BlockManager::SetDelegete(BlockObject::Callback cbDelete, BlockObject::Callback cbChangeSize,
-                               DeleteListCallback onDeleteList) {
+                               DeleteListCallback onDeleteList,
+                               std::function<void()> cbBossEntryEffect) {
     cbDeleteList = std::move(onDeleteList);
     generator->SetDelegete(std::move(cbDelete), std::move(cbChangeSize));
+    generator->SetBossEntryEffectCallback(std::move(cbBossEntryEffect));
 }
 
 void BlockManager::UpdateState(float dt) {

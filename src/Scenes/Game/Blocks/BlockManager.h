@@ -49,7 +49,7 @@ public:
 
     void Init(BlockManagerParam& param, BlockEffectManager& effects, IBlockGenerator& generator);
     void SetDelegete(BlockObject::Callback cbDelete, BlockObject::Callback cbChangeSize,
-                     DeleteListCallback cbDeleteList);
+                     DeleteListCallback cbDeleteList, std::function<void()> cbBossEntryEffect = {});
     void UpdateState(float dt);
     void SetState(EState newState) { state = newState; }
     EState State() const { return state; }

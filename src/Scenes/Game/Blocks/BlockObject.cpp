@@ -320,6 +320,11 @@ void BlockObject::updateSpriteBySize() {
     sprite.SetSpriteSpecial(IsExplosionSize());
 }
 
+void BlockObject::SelectSkillTarget(bool isSelect) {
+    sprite.SetSelectOrder(isSelect);
+    SetMovieProperty(false);
+}
+
 void BlockObject::SetMovieProperty(bool isMovie) {
     if (BlockRendererBase* r = renderer.Get()) {
         r->SetMoviePropertyBlock(isMovie);

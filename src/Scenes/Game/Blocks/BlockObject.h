@@ -150,6 +150,15 @@ public:
     bool SetSize(int newSize, EDispSize disp, bool scaleWait);
     bool AddSizeSkill(int add) { return addSize(add, true, true); }
     bool AddSizeBomb(int add) { return addSize(add, true, true); }
+    // The last bonus grows only a character block that no one holds and that is not exploding
+    // yet; a grown block carries LastBonusExplosion into its explosion's bonus.
+    bool IsLastBonusSelectOK() const { return IsCharaBlock() && IsSelectOK() && !IsExplosion(); }
+    bool AddSizeLastBonus(int add) {
+        SetFlag(EFlags::LastBonusExplosion);
+        return addSize(add, true, true);
+    }
+    // A skill's target is drawn in the selected order, never faded by a movie.
+    void SelectSkillTarget(bool isSelect);
     bool IsExplosion() const;
     bool IsExplosionSize() const;
     int GetExplosionSize() const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,8 @@ public:
                       BlockList& blockList, const BlockTouchInfo& touchInfo,
                       BlockEffectManager& effectManager) = 0;
     // Handed on to every block the generator sets up.
+    // A boss's arrival; a generator without bosses never calls it.
+    virtual void SetBossEntryEffectCallback(std::function<void()> /*callback*/) {}
     virtual void SetDelegete(BlockObject::Callback onDelete,
                              BlockObject::Callback onChangeSize) = 0;
     // When the board goes away: the block pool is finalised.

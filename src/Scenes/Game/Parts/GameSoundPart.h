@@ -33,6 +33,8 @@ public:
     void PlayChainSE(int chainNum, bool center) override { sound->PlayChainSE(chainNum, center); }
     void ResetChainSe() override { sound->ResetChainSE(); }
     void PlaySE(Game::GameSound::SE se) override { sound->PlaySE(se); }
+    void PlayEraseSE(bool isTap) override { sound->PlayEraseSE(isTap); }
+    void PlaySizeUpSE(int sizeNum) override { sound->PlaySizeUpSE(sizeNum); }
     void PlayCharaVoice(int charaIndex, Game::GameSound::VoiceType voiceType) override {
         sound->PlayCharaVoice(charaIndex, voiceType);
     }

@@ -64,6 +64,30 @@ void HudPart::SetSkill(bool isSkill) {
     hud->SetSkill(isSkill);
 }
 
+void HudPart::StartLastBonus() {
+    hud->StartLastBonus();
+}
+
+void HudPart::SetCharaSkillGaugeRate(int charaIndex, float rate) {
+    hud->SetCharaSkillGaugeRate(charaIndex, rate);
+}
+
+void HudPart::SetSceneSkillGaugeRate(int sceneCardIndex, float rate) {
+    hud->SetSceneSkillGaugeRate(sceneCardIndex, rate);
+}
+
+void HudPart::UseCharaSkill(int charaIndex) {
+    hud->UseCharaSkill(charaIndex);
+}
+
+void HudPart::UseSceneSkill(int sceneCardIndex) {
+    hud->UseSceneSkill(sceneCardIndex);
+}
+
+void HudPart::PlaySceneCardEndAnime(int sceneCardIndex) {
+    hud->PlaySceneCardEndAnime(sceneCardIndex);
+}
+
 engine::Vec3 HudPart::GetCoinPos() const {
     return hud->GetCoinPos();
 }

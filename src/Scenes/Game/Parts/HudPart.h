@@ -44,6 +44,12 @@ public:
     void SetSkill(bool isSkill) override;
     void PlayFirstAnime() override;
     void SetCharaSkillGaugeCheck(bool check) override;
+    void StartLastBonus() override;
+    void SetCharaSkillGaugeRate(int charaIndex, float rate) override;
+    void SetSceneSkillGaugeRate(int sceneCardIndex, float rate) override;
+    void UseCharaSkill(int charaIndex) override;
+    void UseSceneSkill(int sceneCardIndex) override;
+    void PlaySceneCardEndAnime(int sceneCardIndex) override;
     engine::Vec3 GetCoinPos() const override;
     engine::Vec3 GetMultiCoinPos() const override;
     engine::Vec3 GetCenterPos() const override;

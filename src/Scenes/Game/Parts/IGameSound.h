@@ -33,6 +33,9 @@ public:
     virtual void PlayChainSE(int chainNum, bool center) = 0;
     virtual void ResetChainSe() = 0;
     virtual void PlaySE(GameSound::SE se) = 0;
+    // A deleted block's erase sound and a grown block's size-up sound, once a frame each.
+    virtual void PlayEraseSE(bool isTap) = 0;
+    virtual void PlaySizeUpSE(int sizeNum) = 0;
     virtual void PlayCharaVoice(int charaIndex, GameSound::VoiceType voiceType) = 0;
 };
 

@@ -6,6 +6,9 @@ class GameCharaInfo;
 class GameManager;
 class GameParam;
 
+namespace Skill {
+struct SkillPassiveInfo;
+}
 namespace Blocks {
 class BlockList;
 class BlockManager;
@@ -32,6 +35,22 @@ public:
     // A skill still acts on the board.
     virtual bool IsSkillMove() const = 0;
     virtual void ForceEndSkill() = 0;
+
+    // Which card a skill belongs to (-1 for none), and its gauge in percent.
+    virtual bool IsCharaSkill(int skillIndex) const = 0;
+    virtual int GetCharaIndex(int skillIndex) const = 0;
+    virtual int GetSceneCardIndex(int skillIndex) const = 0;
+    // -1 when the character has no skill.
+    virtual int GetCharaSkillIndex(int charaIndex) const = 0;
+    virtual int GetSceneCardSkillIndex(int sceneCardIndex) const = 0;
+    virtual void SetGaugeRate(int skillIndex, float percent) = 0;
+    virtual void AddGaugeRate(int skillIndex, float percent) = 0;
+    virtual float GetGaugeRate(int skillIndex) const = 0;
+    virtual bool IsGaugeMax(int skillIndex) const = 0;
+    // Some gauge is full as the play ends.
+    virtual bool CheckLastBonus() const = 0;
+    // The passive skills in force, which the manager's callbacks read; none before Init.
+    virtual const Skill::SkillPassiveInfo* GetPassiveInfo() const = 0;
 };
 
 }  // namespace Zavel::Scenes::Game

@@ -54,6 +54,14 @@ public:
     virtual void SetSkill(bool isSkill) = 0;
     virtual void PlayFirstAnime() = 0;
     virtual void SetCharaSkillGaugeCheck(bool check) = 0;
+    // The last bonus's banner.
+    virtual void StartLastBonus() = 0;
+    // The skill-card bars: a gauge's fill and a card whose skill was used.
+    virtual void SetCharaSkillGaugeRate(int charaIndex, float rate) = 0;
+    virtual void SetSceneSkillGaugeRate(int sceneCardIndex, float rate) = 0;
+    virtual void UseCharaSkill(int charaIndex) = 0;
+    virtual void UseSceneSkill(int sceneCardIndex) = 0;
+    virtual void PlaySceneCardEndAnime(int sceneCardIndex) = 0;
     virtual engine::Vec3 GetCoinPos() const = 0;
     virtual engine::Vec3 GetMultiCoinPos() const = 0;
     // The board's centre on the play field.
