@@ -25,7 +25,7 @@ public:
     void StartAlwaysSkill(int skillIndex, GameManager&, Blocks::BlockManager*) override {
         trace.push_back("skills.StartAlwaysSkill " + std::to_string(skillIndex));
     }
-    void AddGaugeDeleteBlock(const Blocks::BlockObject&) override {
+    void AddGaugeDeleteBlock(Blocks::BlockObject&) override {
         trace.push_back("skills.AddGaugeDeleteBlock");
     }
     void AddGaugeChainBlockList(const Blocks::BlockList&) override {
@@ -39,6 +39,13 @@ public:
     }
     bool IsSkillMove() const override { return skillMoving; }
     void ForceEndSkill() override { trace.push_back("skills.ForceEndSkill"); }
+    // Skill i is character i's; scene cards follow the characters.
+    int GetCharaSkillIndex(int charaIndex) const override {
+        return charaIndex >= 0 && charaIndex < skillNum ? charaIndex : -1;
+    }
+    int GetSceneCardSkillIndex(int) const override { return -1; }
+    bool IsNotUse(int) const override { return false; }
+    bool IsAlwaysSkill(int) const override { return false; }
 
     // The started skill still acts while this holds.
     bool skillMoving = false;

@@ -6,6 +6,7 @@
 
 #include "Scenes/Game/GameParam.h"
 #include "Scenes/Game/GameSceneData.h"
+#include "Scenes/Game/Skill/MainSkillParam.h"
 #include "Scenes/Game/ToGameSceneDataPack.h"
 
 namespace Zavel::Scenes::Game {
@@ -36,6 +37,10 @@ public:
     // A card id of a name and a number gives the name.
     static std::string CharaCategory(const std::string& charaCardId);
     static std::vector<GameCharaParam> CreateGameCharaParams(const GameSceneData& sceneData);
+    // A skill's kinds read from their names and its records from their JSON (an empty text reads
+    // as "{}"); throws Skill::SkillParamException for a kind or record the play cannot run.
+    static Skill::MainSkillParam::SkillGameParam CreateSkillGameParam(
+        const GameSceneData::CharaSkillData& skill);
 };
 
 }  // namespace Zavel::Scenes::Game

@@ -9,8 +9,8 @@ namespace UI {
 class UIManager;
 }
 
-// The HUD as the game manager reaches it. The widgets that missions, the skill-card bars and
-// the room play add are not on the HUD yet, so their calls do nothing here.
+// The HUD as the game manager reaches it. The widgets that missions and the room play add are
+// not on the HUD yet, so their calls do nothing here.
 class HudPart : public engine::Component, public IUIManager {
 public:
     void SetHud(UI::UIManager* value) { hud = value; }
@@ -55,6 +55,22 @@ public:
     bool IsVisibleContinueDialog() const override;
     void HideContinueDialog() override;
     void UpdateHaveGemContinueDialog(std::int64_t haveGem) override;
+    void SetCharaSkillGaugeRate(int charaIndex, float rate) override;
+    void SetEnableCharaSkillButton(int charaIndex, bool set) override;
+    bool IsEnableCharaSkillButton(int charaIndex) const override;
+    void UseCharaSkill(int charaIndex) override;
+    void SetNotUse(int charaIndex) override;
+    void SetSceneSkillGaugeRate(int sceneCardIndex, float rate) override;
+    void SetEnableSceneSkillButton(int sceneCardIndex, bool set) override;
+    bool IsEnableSceneSkillButton(int sceneCardIndex) const override;
+    void UseSceneSkill(int sceneCardIndex) override;
+    void SetEnableSceneSkillPassive(int sceneCardIndex, bool set) override;
+    engine::Vec3 GetSceneCardDestPosition(int sceneCardIndex) const override;
+    void SkillActiveInfoChanged(const Skill::SkillActiveInfo& info) override;
+    void SetSkillTimeAction(bool isSkillTimeAction) override;
+    void SetSkillEndMovie() override;
+    void SetFadeSkillCanvas(bool enable) override;
+    void SetFadeMovieCanvas(bool enable) override;
 
 private:
     UI::UIManager* hud = nullptr;

@@ -34,6 +34,9 @@ public:
     virtual void ResetChainSe() = 0;
     virtual void PlaySE(GameSound::SE se) = 0;
     virtual void PlayCharaVoice(int charaIndex, GameSound::VoiceType voiceType) = 0;
+    // A skill animation's sound `no`: the character's own sheet, or the scene-card skills'.
+    virtual void PlayCharaSkillSE(int /*charaIndex*/, int /*no*/) {}
+    virtual void PlaySceneSkillSE(int /*no*/) {}
 };
 
 }  // namespace Zavel::Scenes::Game
