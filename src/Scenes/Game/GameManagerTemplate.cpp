@@ -18,6 +18,7 @@
 #include "Scenes/Game/Parts/GameSoundPart.h"
 #include "Scenes/Game/Parts/HudPart.h"
 #include "Scenes/Game/Parts/SkillPart.h"
+#include "Scenes/Game/Parts/TutorialAdvicePart.h"
 #include "Scenes/Game/PlayTuning.h"
 #include "Scenes/Game/UI/UIManager.h"
 #include "engine/core/scene_object.h"
@@ -47,15 +48,19 @@ public:
 
 // The single play's mode until the stage-map, character-stage and tutorial policies are joined:
 // no continue, retire or finish state (the play rests after its after state), no missions, no
-// mode rewards, no pause dialog; the HUD's buttons reach the manager.
+// mode rewards, no pause dialog; the skill bars' buttons reach the manager.
 class PlainMode : public IGameSingleMode {
 public:
     void Init(GameManagerSingle& value, const GameParam& /*gameParam*/) override {
         manager = &value;
     }
+    // Only the skill bars: without a pause dialog a pause could not be lifted.
     void SetButtonAction(const GameButtonActions& actions) override {
         if (IUIManager* ui = manager->UIManager()) {
-            ui->SetButtonAction(actions);
+            GameButtonActions skills;
+            skills.charaCardSkill = actions.charaCardSkill;
+            skills.sceneCardSkill = actions.sceneCardSkill;
+            ui->SetButtonAction(skills);
         }
     }
     std::unique_ptr<GameManagerState> CreateStateContinueRequest() override { return nullptr; }
@@ -121,6 +126,7 @@ engine::SceneObject* Build(engine::SceneObject& parent) {
     auto* record = root->AddComponent<GameRecordHolder>();
     auto* skills = engine::SceneObject::Create("SkillManager", root)->AddComponent<SkillPart>();
     skills->SetTuning(&tuning.play.skillGaugeParam, BoardBlockLimit(tuning.board));
+    auto* advice = root->AddComponent<TutorialAdvicePart>();
 
     GameManager::Parts parts;
     parts.managerParam = &tuning.play.managerParam;
@@ -137,6 +143,7 @@ engine::SceneObject* Build(engine::SceneObject& parent) {
     parts.gameSound = sound;
     parts.gameRecord = &record->record;
     parts.skillManager = skills;
+    parts.tutorialAdvice = advice;
     manager->SetParts(parts);
     return root;
 }
