@@ -13,6 +13,8 @@
 #include "Scenes/Game/GameManagerTemplate.h"
 #include "Scenes/Game/GameRecord.h"
 #include "Scenes/Game/GameScoreManager.h"
+#include "Scenes/Game/Parts/SkillPart.h"
+#include "Scenes/Game/Skill/SkillMainProc.h"
 #include "engine/core/input.h"
 #include "engine/core/random.h"
 #include "engine/physics/box2d_driver.h"
@@ -71,12 +73,14 @@ protected:
         return {p.x, p.y};
     }
 
-    // Blocks of one colour that touch in a row, found the way a player looks: from each block,
-    // the nearest of its colour not yet taken. The longest such row of at most five.
-    std::vector<BlockObject*> FindChain() {
+    // Blocks of one colour (of that character, when one is named) that touch in a row, found the
+    // way a player looks: from each block, the nearest of its colour not yet taken. The longest
+    // such row of at most five.
+    std::vector<BlockObject*> FindChain(int charaIndex = -1) {
         std::vector<BlockObject*> best;
         for (BlockObject* base : Board().GetBlockList().List()) {
-            if (!base->IsCharaBlock() || !base->IsSelectOK() || !OnField(*base)) {
+            if (!base->IsCharaBlock() || !base->IsSelectOK() || !OnField(*base) ||
+                (charaIndex != -1 && base->CharaIndex() != charaIndex)) {
                 continue;
             }
             std::vector<BlockObject*> reach = Board().SearchChainEasy(base, false).List();
@@ -214,6 +218,111 @@ TEST_F(GamePlayAppTest, AChainDrawnByTouchScoresOnTheHudAndTheTimeRunsOutIntoThe
         60 * 20);
     EXPECT_TRUE(sawAfter) << "the time ran out into the after state";
     EXPECT_TRUE(Manager()->IsTimeUp());
+}
+
+// The main card's skill through the whole play: chains of its character fill its gauge, its
+// button comes in on the card bar and is tapped at its screen point, the skill runs through its
+// cut-in and skill states with its real selection and action, the board (and for a deletion the
+// score) changes, and free play goes on.
+TEST_F(GamePlayAppTest, AFullSkillGaugesButtonTappedRunsTheSkillOverTheBoard) {
+    struct Row {
+        const char* name;
+        std::string skill;
+        bool deletes;  // else the skill turns blocks into the main character's
+    };
+    const Row rows[] = {
+        {"every character block deleted",
+         R"("selectType": "BlockAll", "selectParamJson": "{\"blockTarget\": \"Chara\"}",
+            "actionType": "Delete")",
+         true},
+        {"every character block turned into the main character's",
+         R"("selectType": "BlockAll", "selectParamJson": "{\"blockTarget\": \"Chara\"}",
+            "actionType": "Change", "actionParamJson": "{\"kind\": \"Self\"}")",
+         false},
+    };
+    const auto mainBlocks = [this] {
+        int count = 0;
+        for (const BlockObject* block : Board().GetBlockList().List()) {
+            count += block->IsCharaBlock() && block->CharaIndex() == 0 ? 1 : 0;
+        }
+        return count;
+    };
+    // The main card's slot on the character bar, from the lower left of the screen.
+    constexpr engine::Vec2 kMainCardButton{320 - 230, 568 - 385};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_TRUE(LoadGame(CharaStagePack(60, row.skill)));
+        ASSERT_TRUE(StepUntilPlayable());
+        h.StepFrames(90);
+        auto* skills = dynamic_cast<SkillPart*>(Manager()->SkillManager());
+        ASSERT_NE(skills, nullptr) << "the app's template carries the real skills";
+        ASSERT_EQ(skills->SkillNum(), 1) << "the deck's one card with a skill";
+        EXPECT_EQ(skills->GetCharaSkillIndex(0), 0);
+
+        for (int drags = 0; drags < 8 && !skills->Skills().IsGaugeMax(0); ++drags) {
+            const std::vector<BlockObject*> chain = FindChain(0);
+            ASSERT_GE(chain.size(), 2u) << "the main character's blocks still chain";
+            Drag(chain);
+            h.StepUntil([this] { return Manager()->WaitBlockMove(); }, 300);
+        }
+        ASSERT_TRUE(skills->Skills().IsGaugeMax(0)) << "the deletions filled the gauge";
+        h.StepFrames(60);
+
+        const std::int64_t scoreBefore = Manager()->ScoreManager()->NormalScore();
+        const int blocksBefore = Board().GetBlockList().Count();
+        const int mainBlocksBefore = mainBlocks();
+        int fewestBlocks = blocksBefore;
+        float lowestGauge = 1;
+        std::vector<EState> states{Manager()->State()};
+        std::vector<Skill::ManagedSkill::State> skillStates{skills->SkillObject(0).CurrentState()};
+        const auto watch = [&] {
+            fewestBlocks = std::min(fewestBlocks, Board().GetBlockList().Count());
+            lowestGauge = std::min(lowestGauge, skills->Skills().GetGaugeRate(0));
+            if (states.back() != Manager()->State()) {
+                states.push_back(Manager()->State());
+            }
+            if (skillStates.back() != skills->SkillObject(0).CurrentState()) {
+                skillStates.push_back(skills->SkillObject(0).CurrentState());
+            }
+        };
+        h.Tap(0, kMainCardButton);
+        watch();
+        h.StepUntil(
+            [&] {
+                watch();
+                return states.size() > 2 && Manager()->State() == EState::Move;
+            },
+            60 * 10);
+        // The cut-in takes no frame of its own without a cut-in film.
+        EXPECT_EQ(states, (std::vector<EState>{EState::Move, EState::Skill, EState::Move}))
+            << "the tap on the card's button ran the skill";
+        using SkillState = Skill::ManagedSkill::State;
+        EXPECT_EQ(skillStates,
+                  (std::vector<SkillState>{SkillState::Wait, SkillState::Move, SkillState::Wait}));
+        EXPECT_EQ(lowestGauge, 0.0f) << "the use emptied the gauge";
+        h.StepUntil(
+            [&] {
+                watch();
+                return Manager()->WaitBlockMove();
+            },
+            300);
+        h.StepFrames(30);
+        if (row.deletes) {
+            EXPECT_LT(fewestBlocks, blocksBefore) << "the skill deleted blocks";
+            EXPECT_GT(Manager()->ScoreManager()->NormalScore(), scoreBefore)
+                << "the blocks the skill took scored";
+        } else {
+            EXPECT_GT(mainBlocks(), mainBlocksBefore) << "the skill changed blocks";
+        }
+        const auto* record = dynamic_cast<const GameRecord*>(Manager()->GameRecord());
+        ASSERT_NE(record, nullptr);
+        EXPECT_EQ(record->MainSkillNum(), 1) << "the record counts the main card's use";
+
+        const float timeLeft = Manager()->GetRemainingTime();
+        h.StepFrames(60);
+        EXPECT_EQ(Manager()->State(), EState::Move);
+        EXPECT_LT(Manager()->GetRemainingTime(), timeLeft) << "the play goes on";
+    }
 }
 
 }  // namespace

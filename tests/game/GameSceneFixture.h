@@ -17,9 +17,16 @@
 
 namespace Zavel::Scenes::Game {
 
-// A character stage of 60 s (or the seconds given) with two characters (the first with a skill)
-// and a chest.
-inline std::shared_ptr<ToGameSceneDataPack> CharaStagePack(int seconds = 60) {
+// The skill of the stage packs' main card: six character blocks at random deleted.
+inline const std::string kMainSkillDelete =
+    R"("selectType": "BlockRandom", "selectParamJson":
+           "{\"blockTarget\": \"Chara\", \"selectNum\": {\"num\": [{\"num\": 6, \"prob\": 1}]}}",
+       "actionType": "Delete")";
+
+// A character stage of 60 s (or the seconds given) with two characters (the first with a skill
+// of cost 12, its kinds and JSON given as the fields of a start answer's skill) and a chest.
+inline std::shared_ptr<ToGameSceneDataPack> CharaStagePack(
+    int seconds = 60, const std::string& mainSkill = kMainSkillDelete) {
     namespace Protocol = Zavel::Common::Network::Http::Protocol;
     const std::string answer = R"({
         "puzzleSecond": )" + std::to_string(seconds) +
@@ -27,8 +34,8 @@ inline std::shared_ptr<ToGameSceneDataPack> CharaStagePack(int seconds = 60) {
         "fuboList": [{"fuboId": "chara001", "score": 100, "skillRank": 3},
                      {"fuboId": "chara002", "score": 200, "skillRank": 1}],
         "chestList": [{"chestId": "c1", "second": 20, "grade": 1, "hp": 1}],
-        "mainFuboSkill": {"charaCardId": "chara001", "cardRank": 3, "cost": 12,
-                          "selectType": "Random", "actionType": "Delete"}})";
+        "mainFuboSkill": {"charaCardId": "chara001", "cardRank": 3, "cost": 12, )" +
+                               mainSkill + "}}";
     return ToGameSceneDataPackFactory::CreateToGameSceneDataPackStageChara(
         Common::Json::JsonConverter::FromJson<Protocol::StagecharaPuzzleStartGameRespone>(answer)
             .value());

@@ -33,7 +33,7 @@ const char* charaStageAnswer = R"({
     "sceneCardData2": {"sceneCardId": "scene02", "rarity": 5, "rank": 1,
                        "skillData": {"cost": 9, "selectType": "All", "actionType": "Score"}},
     "mainFuboSkill": {"charaCardId": "chara001", "cardRank": 3, "cost": 12,
-                      "selectType": "Random", "actionType": "Delete"},
+                      "selectType": "BlockRandom", "actionType": "Delete"},
     "continueGem": 5, "continueTime": 15, "puzzleExtTime": 10000, "comboExtTime": 2000,
     "charaCardBgmData": {"bgmFileNames": {"game_fever": "f.acb", "game_normal": "n.acb"}},
     "highScore": 1000, "highScoreCharaCard": 900, "highScoreRanking": 5000000000})";

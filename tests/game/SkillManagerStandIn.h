@@ -37,7 +37,7 @@ public:
     void StartAlwaysSkill(int skillIndex, GameManager&, Blocks::BlockManager*) override {
         trace.push_back("skills.StartAlwaysSkill " + std::to_string(skillIndex));
     }
-    void AddGaugeDeleteBlock(const Blocks::BlockObject&) override {
+    void AddGaugeDeleteBlock(Blocks::BlockObject&) override {
         trace.push_back("skills.AddGaugeDeleteBlock");
     }
     void AddGaugeChainBlockList(const Blocks::BlockList&) override {
@@ -88,6 +88,8 @@ public:
     }
 
     const Skill::SkillPassiveInfo* GetPassiveInfo() const override { return &passiveInfo; }
+    bool IsNotUse(int) const override { return false; }
+    bool IsAlwaysSkill(int) const override { return false; }
 
     // The started skill still acts while this holds.
     bool skillMoving = false;

@@ -49,7 +49,7 @@ inline std::shared_ptr<ToGameSceneDataPack> StageMapPack(
         "fuboList": [{"fuboId": "chara001", "score": 100, "skillRank": 3},
                      {"fuboId": "chara002", "score": 200, "skillRank": 1}],
         "mainFuboSkill": {"charaCardId": "chara001", "cardRank": 3, "cost": 12,
-                          "selectType": "Random", "actionType": "Delete"}})";
+                          "selectType": "BlockRandom", "actionType": "Delete"}})";
     return ToGameSceneDataPackFactory::CreateToGameSceneDataPackStagMap(
         std::move(stage), "map_name", std::nullopt, std::nullopt, std::nullopt,
         Common::Json::JsonConverter::FromJson<

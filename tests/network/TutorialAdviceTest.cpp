@@ -2,6 +2,10 @@
 // from the server and shows in a paged popup, answered by taps.
 #include <gtest/gtest.h>
 
+// The play's headers come first: below them `Common` must still name Zavel::Common.
+#include "Scenes/Game/GameManagerSingle.h"
+#include "tests/game/GameSceneFixture.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -149,6 +153,60 @@ TEST_F(TutorialAdviceTest, AFailedRequestEndsInTheConnectionErrorAlone) {
     ASSERT_TRUE(Pump([&] { return outcome.connectionErrors == 1; }));
     EXPECT_EQ(outcome.finished, 0);
     EXPECT_EQ(Popup(), nullptr);
+}
+
+// The play's tutorial state asks the real service through the app's manager template: the
+// advices due for a new player show at the first play's start, which waits for their OK, and a
+// second play starts without them.
+TEST_F(TutorialAdviceTest, APlayShowsItsOneTimeAdviceOnce) {
+    using Scenes::Game::GameManagerSingle;
+    Register();
+    Scenes::Game::GameScene::Register(harness.GetRuntime().Scenes());
+    BootToTheTitle();
+    // The Game scene's manager template, in place of the title's in-build assets.
+    const ContentTest::InBuildShelf inBuild{{Scenes::Game::ManagerTemplateEntry()}};
+    const auto manager = [] { return engine::SceneObject::FindFirstActive<GameManagerSingle>(); };
+    const auto play = [&] {
+        GameManagerSingle* before = manager();
+        Scenes::SceneManager::Instance()->LoadScene(
+            Scenes::SceneBuildIndex::Game, Scenes::Game::CharaStagePack(),
+            Zavel::Common::Transition::Pattern::None,
+            Zavel::Common::Loading::ScreenLoading::ScreenLoadingParameter(
+                Zavel::Common::Loading::ScreenLoading::Pattern::None));
+        return Pump([&] { return manager() != nullptr && manager() != before; });
+    };
+
+    const auto inTutorial = [&] {
+        return manager()->State() == GameManagerSingle::EState::Tutorial;
+    };
+    ASSERT_TRUE(play());
+    ASSERT_TRUE(Pump([] { return Popup() != nullptr; })) << "tutorial_001 is due";
+    harness.StepFrames(30);
+    EXPECT_TRUE(inTutorial()) << "the play waits for the advice";
+    TapAndSlide(kNext);
+    Tap(kPopupOk);
+    // Any other due advice follows half a second later (Pump stands the clock); each is
+    // answered with OK.
+    for (int shown = 1; shown < 4; ++shown) {
+        harness.StepFrames(40);
+        ASSERT_TRUE(Pump([&] { return Popup() != nullptr || !inTutorial(); }));
+        if (!Popup()) {
+            break;
+        }
+        Tap(kPopupOk);
+    }
+    EXPECT_FALSE(inTutorial());
+    const std::size_t sent = Sent();
+    EXPECT_GE(sent, 1u);
+
+    ASSERT_TRUE(play());
+    bool popupSeen = false;
+    EXPECT_TRUE(Pump([&] {
+        popupSeen = popupSeen || Popup() != nullptr;
+        return manager()->State() != GameManagerSingle::EState::Tutorial;
+    })) << "the second play starts";
+    EXPECT_FALSE(popupSeen) << "each advice was given once";
+    EXPECT_EQ(Sent(), sent);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "Common/Utility/CryptoBool.h"
@@ -8,6 +9,10 @@
 #include "Common/Utility/CryptoLong.h"
 #include "Scenes/Game/Blocks/BlockSpriteSet.h"
 #include "engine/render/sprite.h"
+
+namespace Zavel::Scenes::Game::Skill {
+struct CardSkill;
+}
 
 namespace Zavel::Scenes::Game {
 
@@ -56,6 +61,10 @@ public:
     bool IsReplenish() const { return isReplenish.Value(); }
     // For a character brought by a skill, the character whose skill brings it; else -1.
     std::int32_t RelationSkillCharaIndex() const { return relationSkillCharaIndex; }
+    // The skill the character's card brings to the play, with its animation (may be absent);
+    // none for a character without one.
+    void SetSkill(std::shared_ptr<const Skill::CardSkill> value) { skill = std::move(value); }
+    const Skill::CardSkill* SkillData() const { return skill.get(); }
 
 private:
     std::string charaId;
@@ -71,6 +80,7 @@ private:
     bool midBoss = false;
     Zavel::Common::Utility::CryptoBool isReplenish{false};
     std::int32_t relationSkillCharaIndex = -1;
+    std::shared_ptr<const Skill::CardSkill> skill;
 };
 
 }  // namespace Zavel::Scenes::Game

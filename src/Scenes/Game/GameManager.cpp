@@ -12,6 +12,7 @@
 #include "Scenes/Game/GameScoreManager.h"
 #include "Scenes/Game/PlaySeed.h"
 #include "Scenes/Game/PropItem/GameAbilityParams.h"
+#include "Scenes/Game/Skill/SkillActiveInfo.h"
 #include "Scenes/Game/Skill/SkillPassiveInfo.h"
 #include "Scenes/SceneManager.h"
 #include "engine/core/time.h"
@@ -709,6 +710,28 @@ void GameManager::OnButtonSkill(int index) {
     setCutinState();
 }
 
+void GameManager::OnButtonCharaCardSkill(int charaIndex) {
+    ISkillManager* skills = parts.skillManager;
+    if (!skills || !isUseSkillOk()) {
+        return;
+    }
+    const int index = charaIndex < 0 ? -1 : skills->GetCharaSkillIndex(charaIndex);
+    if (index != -1 && !skills->IsNotUse(index)) {
+        OnButtonSkill(index);
+    }
+}
+
+void GameManager::OnButtonSceneCardSkill(int sceneCardIndex) {
+    ISkillManager* skills = parts.skillManager;
+    if (!skills || skills->IsAlwaysSkill(sceneCardIndex)) {
+        return;
+    }
+    const int index = sceneCardIndex < 0 ? -1 : skills->GetSceneCardSkillIndex(sceneCardIndex);
+    if (index != -1 && !skills->IsNotUse(index)) {
+        OnButtonSkill(index);
+    }
+}
+
 void GameManager::StartCutin() {
     if (parts.skillManager) {
         parts.skillManager->PrepareSkill(skillIndex);
@@ -734,6 +757,42 @@ bool GameManager::WaitSkillMove() const {
 void GameManager::ForceEndSkill() {
     if (parts.skillManager) {
         parts.skillManager->ForceEndSkill();
+    }
+}
+
+void GameManager::SkillActiveInfoChanged(const Skill::SkillActiveInfo& info) {
+    if (blockGenerator) {
+        Blocks::BlockGenerator::SkillActiveReplenish replenish;
+        replenish.isSkillActive = info.isSkillActive;
+        replenish.skillBaseSortingOrder = info.blockBaseSortingOrder;
+        replenish.replacedReplenishCharaIndexArray = info.replacedReplenishCharaIndexArray;
+        replenish.activeSkillMainCharaIndexProb = info.mainCharaReplenishRate;
+        replenish.maxRepenishNum = info.maxRepenishNum;
+        replenish.isSkillExplosionStop = info.isSkillExplosionStop;
+        for (const auto& [charaIndex, pos] : info.replaceReplenishBasePosMap) {
+            replenish.replaceReplenishBasePosMap[charaIndex] = {pos.x, pos.y};
+        }
+        replenish.activeSkillReplenishBonusSize = info.activeSkillReplenishBonusSize;
+        blockGenerator->SkillActiveInfoChanged(replenish);
+    }
+    if (parts.uiManager) {
+        parts.uiManager->SkillActiveInfoChanged(info);
+    }
+    if (parts.gameRecord) {
+        parts.gameRecord->SkillActiveInfoChanged(info.isSkillActive ? &info.noGameRecordCharaIdSet
+                                                                    : nullptr);
+    }
+    if (parts.scoreManager) {
+        parts.scoreManager->SkillActiveInfoChanged(info.replaceScoreCharaIndexMap);
+    }
+}
+
+void GameManager::SkillPassiveInfoChanged(const Skill::SkillPassiveInfo& info) {
+    if (parts.blockManager) {
+        parts.blockManager->GetBlockGameParam().SkillPassiveInfoChanged(info);
+    }
+    if (blockGenerator) {
+        blockGenerator->SkillPassiveInfoChanged(info);
     }
 }
 

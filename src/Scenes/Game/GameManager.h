@@ -47,6 +47,10 @@ struct SkillPassiveInfo;
 }
 class GameEffectManager;
 class GameFeverParam;
+namespace Skill {
+struct SkillActiveInfo;
+struct SkillPassiveInfo;
+}  // namespace Skill
 class GameScoreManager;
 
 // The component that runs one play. The game scene makes it from its object template, hands it
@@ -131,6 +135,10 @@ public:
 
     // A skill button: accepted only while skills may be used and the time runs.
     void OnButtonSkill(int skillIndex);
+    // The skill-card bars' buttons, by the card's character or scene-card index: a spent skill
+    // and an always-on scene card's do nothing.
+    void OnButtonCharaCardSkill(int charaIndex);
+    void OnButtonSceneCardSkill(int sceneCardIndex);
     // The cut-in and skill states' steps; the cut-in's film comes with the skill list.
     void StartCutin();
     bool IsMoveCutin() const { return false; }
@@ -139,6 +147,10 @@ public:
     void FinishSkill(int index);
     bool WaitSkillMove() const;
     void ForceEndSkill();
+    // A timed skill's rules reach the board, the HUD, the record and the score; the passive
+    // skills in force reach the board.
+    void SkillActiveInfoChanged(const Skill::SkillActiveInfo& info);
+    void SkillPassiveInfoChanged(const Skill::SkillPassiveInfo& info);
     void SetAfter(bool isAfter);
     // The fixed animations; none plays when the template carries none.
     void StartAnimation(AnimationKind kind);

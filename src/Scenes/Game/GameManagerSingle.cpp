@@ -135,6 +135,19 @@ void GameManagerSingle::onButtonPauseRetry() {
     SetState(EState::RetireRequest);
 }
 
+void GameManagerSingle::initUIButtonAction() {
+    GameButtonActions actions;
+    actions.charaCardSkill = [this](int charaIndex) { OnButtonCharaCardSkill(charaIndex); };
+    actions.sceneCardSkill = [this](int sceneCardIndex) { OnButtonSceneCardSkill(sceneCardIndex); };
+    actions.pause = [this] { onButtonPause(); };
+    actions.resume = [this] { OnButtonPauseClose(); };
+    actions.quit = [this] { onButtonPauseRetire(); };
+    actions.retry = [this] { onButtonPauseRetry(); };
+    actions.continueYes = [this] { onButtonContinueYes(); };
+    actions.continueNo = [this] { onButtonContinueNo(); };
+    modeProc->SetButtonAction(actions);
+}
+
 void GameManagerSingle::updateMission(bool forceMissionUpdate) {
     if (modeProc) {
         modeProc->UpdateMission(forceMissionUpdate);

@@ -98,6 +98,8 @@ protected:
     EResult getResult() const override;
     void initStateMachines() override;
     void initMission() override;
+    // The HUD's buttons, handed to the mode policy, which knows which HUD its play shows.
+    void initUIButtonAction() override;
 
 private:
     std::int32_t getLastBonusChangeNum(bool isMainCharaSkillLastBonus) const;

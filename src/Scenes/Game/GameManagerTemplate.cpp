@@ -4,6 +4,7 @@
 
 #include "Scenes/Game/Blocks/BlockEffectManager.h"
 #include "Scenes/Game/Blocks/BlockEffectTemplates.h"
+#include "Scenes/Game/Blocks/BlockGenerateLimit.h"
 #include "Scenes/Game/Blocks/BlockManager.h"
 #include "Scenes/Game/Blocks/BoardTuning.h"
 #include "Scenes/Game/Effect/EasePosition.h"
@@ -16,6 +17,8 @@
 #include "Scenes/Game/GameScoreManager.h"
 #include "Scenes/Game/Parts/GameSoundPart.h"
 #include "Scenes/Game/Parts/HudPart.h"
+#include "Scenes/Game/Parts/SkillPart.h"
+#include "Scenes/Game/Parts/TutorialAdvicePart.h"
 #include "Scenes/Game/PlayTuning.h"
 #include "Scenes/Game/UI/UIManager.h"
 #include "engine/core/scene_object.h"
@@ -45,11 +48,21 @@ public:
 
 // The single play's mode until the stage-map, character-stage and tutorial policies are joined:
 // no continue, retire or finish state (the play rests after its after state), no missions, no
-// mode rewards, no pause dialog.
+// mode rewards, no pause dialog; the skill bars' buttons reach the manager.
 class PlainMode : public IGameSingleMode {
 public:
-    void Init(GameManagerSingle& /*manager*/, const GameParam& /*gameParam*/) override {}
-    void SetButtonAction(const GameButtonActions& /*actions*/) override {}
+    void Init(GameManagerSingle& value, const GameParam& /*gameParam*/) override {
+        manager = &value;
+    }
+    // Only the skill bars: without a pause dialog a pause could not be lifted.
+    void SetButtonAction(const GameButtonActions& actions) override {
+        if (IUIManager* ui = manager->UIManager()) {
+            GameButtonActions skills;
+            skills.charaCardSkill = actions.charaCardSkill;
+            skills.sceneCardSkill = actions.sceneCardSkill;
+            ui->SetButtonAction(skills);
+        }
+    }
     std::unique_ptr<GameManagerState> CreateStateContinueRequest() override { return nullptr; }
     std::unique_ptr<GameManagerState> CreateStateRetireRequest() override { return nullptr; }
     std::unique_ptr<GameManagerState> CreateStateFinishRequest() override { return nullptr; }
@@ -66,7 +79,17 @@ public:
     PuzzleType getPuzzleType() const override { return PuzzleType::stagemap; }
     std::string getStagemapNameMsgId() const override { return {}; }
     std::string getStageNameMsgId() const override { return {}; }
+
+private:
+    GameManagerSingle* manager = nullptr;
 };
+
+// The most blocks the board holds, as the skills' counts are clamped to it.
+int BoardBlockLimit(const Blocks::BoardTuning& board) {
+    Blocks::BlockGenerateLimit limit;
+    limit.Init(board.generatorParam, false);
+    return limit.AllBlockMax();
+}
 
 engine::SceneObject* MakeCoinTemplate(engine::SceneObject* parent) {
     auto* coin = engine::SceneObject::Create("CoinTemplate", parent);
@@ -101,6 +124,9 @@ engine::SceneObject* Build(engine::SceneObject& parent) {
     coins->SetTemplate(MakeCoinTemplate(root), &tuning.play.coinParam);
     auto* sound = root->AddComponent<GameSoundPart>();
     auto* record = root->AddComponent<GameRecordHolder>();
+    auto* skills = engine::SceneObject::Create("SkillManager", root)->AddComponent<SkillPart>();
+    skills->SetTuning(&tuning.play.skillGaugeParam, BoardBlockLimit(tuning.board));
+    auto* advice = root->AddComponent<TutorialAdvicePart>();
 
     GameManager::Parts parts;
     parts.managerParam = &tuning.play.managerParam;
@@ -116,6 +142,8 @@ engine::SceneObject* Build(engine::SceneObject& parent) {
     parts.coinManager = coins;
     parts.gameSound = sound;
     parts.gameRecord = &record->record;
+    parts.skillManager = skills;
+    parts.tutorialAdvice = advice;
     manager->SetParts(parts);
     return root;
 }

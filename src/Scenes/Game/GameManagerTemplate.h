@@ -7,7 +7,8 @@
 namespace Zavel::Scenes::Game::GameManagerTemplate {
 
 // The single play's manager with its real parts: the board, effects, score, field force, HUD,
-// touch, coins, sound and record, on the tuning of content/game and content/board.
+// touch, coins, sound, record, the deck's skills and the tutorial advices, on the tuning of
+// content/game and content/board.
 inline const std::string Path = "InBuild/Scenes/Game/GameManagerSingle";
 
 void Register(engine::TemplateRegistry& templates);

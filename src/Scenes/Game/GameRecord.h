@@ -46,14 +46,14 @@ public:
 
     void Init(const GameCharaInfo& charaInfo) override;
     void DeleteProc(const Blocks::BlockList& deleteList) override;
-    void StartMainSkill() { add(mainSkillNum, 1); }
-    void StartSupportSkill() { add(supportSkillNum, 1); }
-    void StartSceneCardSkill1() { add(sceneCardSkillNum1, 1); }
-    void StartSceneCardSkill2() { add(sceneCardSkillNum2, 1); }
+    void StartMainSkill() override { add(mainSkillNum, 1); }
+    void StartSupportSkill() override { add(supportSkillNum, 1); }
+    void StartSceneCardSkill1() override { add(sceneCardSkillNum1, 1); }
+    void StartSceneCardSkill2() override { add(sceneCardSkillNum2, 1); }
     void StartFever() override { add(feverNum, 1); }
     // The active skills' set of characters not recorded now; kept by reference, as the skills
     // change it in place. Null records everyone.
-    void SkillActiveInfoChanged(const CharaIdSet* noGameRecordCharaIdSet) {
+    void SkillActiveInfoChanged(const CharaIdSet* noGameRecordCharaIdSet) override {
         this->noGameRecordCharaIdSet = noGameRecordCharaIdSet;
     }
     void UpdateRensaNum(int rensaNum) override;

@@ -1,10 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
+
+namespace Zavel::Scenes::Game::Skill {
+struct CardSkill;
+}
 
 namespace Zavel::Scenes::Game {
 
@@ -40,6 +45,9 @@ public:
     const engine::SpritePtr& SpriteSceneM() const { return spriteSceneM; }
     const engine::SpritePtr& SpriteCardFrame() const { return spriteCardFrame; }
     const engine::TexturePtr& TextureCutin() const { return textureCutin; }
+    // The card's skill at its level, with the shared animation of its selection (may be absent).
+    void SetSkill(std::shared_ptr<const Skill::CardSkill> value) { skill = std::move(value); }
+    const Skill::CardSkill* SkillData() const { return skill.get(); }
 
 private:
     std::string id;
@@ -51,6 +59,7 @@ private:
     engine::SpritePtr spriteSceneM;
     engine::SpritePtr spriteCardFrame;
     engine::TexturePtr textureCutin;
+    std::shared_ptr<const Skill::CardSkill> skill;
 };
 
 }  // namespace Zavel::Scenes::Game

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <string_view>
 #include <utility>
 
 #include "Common/Resource/AssetBundle/Loader/IdLoader/CardPictureIdLoaders.h"
@@ -9,6 +10,8 @@
 #include "Scenes/Game/GameMission.h"
 #include "Scenes/Game/PropItem/AbilityParamUtility.h"
 #include "Scenes/Game/PropItem/GameAbilityParams.h"
+#include "Scenes/Game/Skill/CardSkill.h"
+#include "Scenes/Game/Skill/SkillParamUtility.h"
 
 namespace Zavel::Scenes::Game {
 
@@ -230,9 +233,32 @@ std::vector<GameCharaParam> GameSceneSetup::CreateGameCharaParams(const GameScen
         GameCharaParam param;
         param.Init(chara.User.UserNo, chara.CharaCardId, std::move(category), static_cast<int>(i),
                    score, chara.Rank, {}, {}, midBoss, !chara.IsSpecialChara, relationIndex);
+        const int index = static_cast<int>(i);
+        if (!midBoss && !chara.IsSpecialChara && sceneData.IsSkillEnableCharaIndex(index)) {
+            const bool isMain = index == sceneData.MainSkill().CharaIndex;
+            param.SetSkill(std::make_shared<const Skill::CardSkill>(Skill::CardSkill{
+                CreateSkillGameParam(isMain ? sceneData.MainSkill() : *sceneData.SupportSkill()),
+                nullptr}));
+        }
         params.push_back(std::move(param));
     }
     return params;
+}
+
+Skill::MainSkillParam::SkillGameParam GameSceneSetup::CreateSkillGameParam(
+    const GameSceneData::CharaSkillData& skill) {
+    using Skill::SkillParamUtility;
+    const auto json = [](const std::string& text) -> std::string_view {
+        return text.empty() ? std::string_view("{}") : std::string_view(text);
+    };
+    const Skill::SkillSelect select = SkillParamUtility::SelectFromName(skill.SelectType);
+    const Skill::SkillAction action = SkillParamUtility::ActionFromName(skill.ActionType);
+    Skill::MainSkillParam::SkillGameParam param;
+    param.Init(skill.Cost, select,
+               SkillParamUtility::convertFromSelectParam(select, json(skill.SelectParamJson)),
+               action,
+               SkillParamUtility::convertFromActionParam(action, json(skill.ActionParamJson)));
+    return param;
 }
 
 int GameSceneSetup::SupportCharaIndex(const ToGameSceneDataPack& pack,

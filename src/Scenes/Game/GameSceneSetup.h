@@ -6,6 +6,7 @@
 
 #include "Scenes/Game/GameParam.h"
 #include "Scenes/Game/GameSceneData.h"
+#include "Scenes/Game/Skill/MainSkillParam.h"
 #include "Scenes/Game/ToGameSceneDataPack.h"
 
 namespace Zavel::Scenes::Game {
@@ -39,6 +40,10 @@ public:
     // One per scene card, in order; the pictures join as the loader hands them over.
     static std::vector<GameSceneCardParam> CreateGameSceneCardParams(
         const GameSceneData& sceneData);
+    // A skill's kinds read from their names and its records from their JSON (an empty text reads
+    // as "{}"); throws Skill::SkillParamException for a kind or record the play cannot run.
+    static Skill::MainSkillParam::SkillGameParam CreateSkillGameParam(
+        const GameSceneData::CharaSkillData& skill);
 };
 
 }  // namespace Zavel::Scenes::Game

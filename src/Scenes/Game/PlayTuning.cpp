@@ -45,6 +45,7 @@ PlayTuning PlayTuning::Load(const std::filesystem::path& directory) {
     tuning.feverParam = Read<GameFeverParam>(directory, FeverFile);
     tuning.scoreParam = Read<GameScoreParam>(directory, ScoreFile);
     tuning.coinParam = Read<GameCoinParam>(directory, CoinFile);
+    tuning.skillGaugeParam = Read<GameSkillGaugeParam>(directory, SkillGaugeFile);
     return tuning;
 }
 

@@ -8,6 +8,7 @@
 #include "Scenes/Game/GameFeverParam.h"
 #include "Scenes/Game/GameManagerParam.h"
 #include "Scenes/Game/GameScoreParam.h"
+#include "Scenes/Game/GameSkillGaugeParam.h"
 
 namespace Zavel::Scenes::Game {
 
@@ -23,11 +24,13 @@ struct PlayTuning {
     static constexpr std::string_view FeverFile = "game_fever_param.json";
     static constexpr std::string_view ScoreFile = "game_score_param.json";
     static constexpr std::string_view CoinFile = "game_coin_param.json";
+    static constexpr std::string_view SkillGaugeFile = "game_skill_gauge_param.json";
 
     GameManagerParam managerParam;
     GameFeverParam feverParam;
     GameScoreParam scoreParam;
     GameCoinParam coinParam;
+    GameSkillGaugeParam skillGaugeParam;
 
     // Throws PlayTuningError.
     static PlayTuning Load(const std::filesystem::path& directory);

@@ -21,10 +21,11 @@ void TutorialManager::TryCreateTutorialAdvicePopup(Protocol::Data::TutorialAdvic
             onFinish(response);
         }
     };
-    const auto& user = *Zavel::Common::User::UserManager::Instance().UserData();
+    const auto user = Zavel::Common::User::UserManager::Instance().UserData();
     const int id = static_cast<int>(adviceId);
-    if (TutorialAdviceBitFlagsList(user.TutorialAdvicedBitFlags()).IsOn(id) ||
-        !TutorialAdviceBitFlagsList(user.TutorialSituationBitFlags()).IsOn(id)) {
+    // Without a signed-in user no advice is due.
+    if (!user || TutorialAdviceBitFlagsList(user->TutorialAdvicedBitFlags()).IsOn(id) ||
+        !TutorialAdviceBitFlagsList(user->TutorialSituationBitFlags()).IsOn(id)) {
         finish(nullptr);
         return;
     }

@@ -4,11 +4,11 @@
 
 namespace Zavel::Scenes::Game {
 
-// What the HUD's buttons do: the skill bars (with the skill's index), the pause button, the pause
-// dialog's resume, quit and retry, and the continue dialog's answers.
+// What the HUD's buttons do: the skill bars (with the card's character or scene-card index),
+// the pause button, the pause dialog's resume, quit and retry, and the continue dialog's answers.
 struct GameButtonActions {
-    std::function<void(int skillIndex)> charaCardSkill;
-    std::function<void(int skillIndex)> sceneCardSkill;
+    std::function<void(int charaIndex)> charaCardSkill;
+    std::function<void(int sceneCardIndex)> sceneCardSkill;
     std::function<void()> pause;
     std::function<void()> resume;
     std::function<void()> quit;

@@ -38,6 +38,10 @@ public:
     void PlayCharaVoice(int charaIndex, Game::GameSound::VoiceType voiceType) override {
         sound->PlayCharaVoice(charaIndex, voiceType);
     }
+    void PlayCharaSkillSE(int charaIndex, int no) override {
+        sound->PlayCharaSkillSE(charaIndex, no);
+    }
+    void PlaySceneSkillSE(int no) override { sound->PlaySceneSkillSE(no); }
 
 private:
     std::unique_ptr<Game::GameSound> sound;

@@ -161,4 +161,52 @@ void HudPart::UpdateHaveGemContinueDialog(std::int64_t haveGem) {
     hud->UpdateHaveGemContinueDialog(haveGem);
 }
 
+void HudPart::SetEnableCharaSkillButton(int charaIndex, bool set) {
+    hud->SetEnableCharaSkillButton(charaIndex, set);
+}
+
+bool HudPart::IsEnableCharaSkillButton(int charaIndex) const {
+    return hud->IsEnableCharaSkillButton(charaIndex);
+}
+
+void HudPart::SetNotUse(int charaIndex) {
+    hud->SetNotUse(charaIndex);
+}
+
+void HudPart::SetEnableSceneSkillButton(int sceneCardIndex, bool set) {
+    hud->SetEnableSceneSkillButton(sceneCardIndex, set);
+}
+
+bool HudPart::IsEnableSceneSkillButton(int sceneCardIndex) const {
+    return hud->IsEnableSceneSkillButton(sceneCardIndex);
+}
+
+void HudPart::SetEnableSceneSkillPassive(int sceneCardIndex, bool set) {
+    hud->SetEnableSceneSkillPassive(sceneCardIndex, set);
+}
+
+engine::Vec3 HudPart::GetSceneCardDestPosition(int sceneCardIndex) const {
+    return hud->GetSceneCardDestPosition(sceneCardIndex);
+}
+
+void HudPart::SkillActiveInfoChanged(const Skill::SkillActiveInfo& info) {
+    hud->SkillActiveInfoChanged(info);
+}
+
+void HudPart::SetSkillTimeAction(bool isSkillTimeAction) {
+    hud->SetSkillTimeAction(isSkillTimeAction);
+}
+
+void HudPart::SetSkillEndMovie() {
+    hud->SetSkillEndMovie();
+}
+
+void HudPart::SetFadeSkillCanvas(bool enable) {
+    hud->SetFadeSkillCanvas(enable);
+}
+
+void HudPart::SetFadeMovieCanvas(bool enable) {
+    hud->SetFadeMovieCanvas(enable);
+}
+
 }  // namespace Zavel::Scenes::Game

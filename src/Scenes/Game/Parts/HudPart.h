@@ -56,6 +56,18 @@ public:
     bool IsVisibleContinueDialog() const override;
     void HideContinueDialog() override;
     void UpdateHaveGemContinueDialog(std::int64_t haveGem) override;
+    void SetEnableCharaSkillButton(int charaIndex, bool set) override;
+    bool IsEnableCharaSkillButton(int charaIndex) const override;
+    void SetNotUse(int charaIndex) override;
+    void SetEnableSceneSkillButton(int sceneCardIndex, bool set) override;
+    bool IsEnableSceneSkillButton(int sceneCardIndex) const override;
+    void SetEnableSceneSkillPassive(int sceneCardIndex, bool set) override;
+    engine::Vec3 GetSceneCardDestPosition(int sceneCardIndex) const override;
+    void SkillActiveInfoChanged(const Skill::SkillActiveInfo& info) override;
+    void SetSkillTimeAction(bool isSkillTimeAction) override;
+    void SetSkillEndMovie() override;
+    void SetFadeSkillCanvas(bool enable) override;
+    void SetFadeMovieCanvas(bool enable) override;
 
 private:
     UI::UIManager* hud = nullptr;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
+#include <string>
 
 #include "Scenes/Game/IGameScoreRecord.h"
 
@@ -26,6 +28,13 @@ public:
     virtual void BossGaugeProc(std::int64_t gauge) = 0;
     // The counts so far; the missions read them every frame.
     virtual const GameRecord& PlayRecord() const = 0;
+    // A skill's use, by whose it is; and the characters a timed skill keeps out of the record
+    // (none: every character counts).
+    virtual void StartMainSkill() {}
+    virtual void StartSupportSkill() {}
+    virtual void StartSceneCardSkill1() {}
+    virtual void StartSceneCardSkill2() {}
+    virtual void SkillActiveInfoChanged(const std::set<std::string>* /*noGameRecordCharaIdSet*/) {}
 };
 
 }  // namespace Zavel::Scenes::Game

@@ -37,6 +37,9 @@ public:
     virtual void PlayEraseSE(bool isTap) = 0;
     virtual void PlaySizeUpSE(int sizeNum) = 0;
     virtual void PlayCharaVoice(int charaIndex, GameSound::VoiceType voiceType) = 0;
+    // A skill animation's sound `no`: the character's own sheet, or the scene-card skills'.
+    virtual void PlayCharaSkillSE(int /*charaIndex*/, int /*no*/) {}
+    virtual void PlaySceneSkillSE(int /*no*/) {}
 };
 
 }  // namespace Zavel::Scenes::Game

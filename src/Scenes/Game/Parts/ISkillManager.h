@@ -28,7 +28,8 @@ public:
     virtual void StartAlwaysSkill(int skillIndex, GameManager& manager,
                                   Blocks::BlockManager* blockManager) = 0;
     // Gauge gains of a tapped block and of a deleted chain.
-    virtual void AddGaugeDeleteBlock(const Blocks::BlockObject& block) = 0;
+    // The block's gauge multiplier is spent by the gain.
+    virtual void AddGaugeDeleteBlock(Blocks::BlockObject& block) = 0;
     virtual void AddGaugeChainBlockList(const Blocks::BlockList& deleteList) = 0;
     virtual void PrepareSkill(int skillIndex) = 0;
     virtual void StartSkill(int skillIndex) = 0;
@@ -51,6 +52,9 @@ public:
     virtual bool CheckLastBonus() const = 0;
     // The passive skills in force, which the manager's callbacks read; none before Init.
     virtual const Skill::SkillPassiveInfo* GetPassiveInfo() const = 0;
+    // A spent skill's button does nothing; an always-on scene card's cannot trigger it.
+    virtual bool IsNotUse(int skillIndex) const = 0;
+    virtual bool IsAlwaysSkill(int sceneCardIndex) const = 0;
 };
 
 }  // namespace Zavel::Scenes::Game

@@ -12,6 +12,9 @@ namespace Zavel::Scenes::Game {
 
 class GameMission;
 class GameParam;
+namespace Skill {
+struct SkillActiveInfo;
+}
 namespace UI::Continue {
 class ContinueDialogParam;
 }
@@ -70,6 +73,23 @@ public:
     virtual bool IsVisibleContinueDialog() const { return false; }
     virtual void HideContinueDialog() {}
     virtual void UpdateHaveGemContinueDialog(std::int64_t /*haveGem*/) {}
+
+    // The skill-card bars' buttons (a HUD without them has none enabled).
+    virtual void SetEnableCharaSkillButton(int /*charaIndex*/, bool /*set*/) {}
+    virtual bool IsEnableCharaSkillButton(int /*charaIndex*/) const { return false; }
+    // A support character's card is spent for the rest of the play.
+    virtual void SetNotUse(int /*charaIndex*/) {}
+    virtual void SetEnableSceneSkillButton(int /*sceneCardIndex*/, bool /*set*/) {}
+    virtual bool IsEnableSceneSkillButton(int /*sceneCardIndex*/) const { return false; }
+    virtual void SetEnableSceneSkillPassive(int /*sceneCardIndex*/, bool /*set*/) {}
+    virtual engine::Vec3 GetSceneCardDestPosition(int /*sceneCardIndex*/) const { return {}; }
+    // What a running skill shows: the timed skill's rules, its main effect, the end of its movie
+    // and the fades behind it.
+    virtual void SkillActiveInfoChanged(const Skill::SkillActiveInfo& /*info*/) {}
+    virtual void SetSkillTimeAction(bool /*isSkillTimeAction*/) {}
+    virtual void SetSkillEndMovie() {}
+    virtual void SetFadeSkillCanvas(bool /*enable*/) {}
+    virtual void SetFadeMovieCanvas(bool /*enable*/) {}
 };
 
 }  // namespace Zavel::Scenes::Game

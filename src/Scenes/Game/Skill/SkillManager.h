@@ -78,6 +78,7 @@ public:
     int SkillNum() const { return skillNum; }
     SkillActiveInfo& ActiveInfo() { return skillActiveInfo; }
     SkillPassiveInfo& PassiveInfo() { return skillPassiveInfo; }
+    const SkillPassiveInfo& PassiveInfo() const { return skillPassiveInfo; }
     ManagedSkill& Skill(int skillIndex) const {
         return *skillFuncs.at(static_cast<std::size_t>(skillIndex));
     }

@@ -1,0 +1,36 @@
+#include "Scenes/Game/Parts/SkillOwnerPart.h"
+
+#include "Scenes/Game/Skill/SkillAnimationBase.h"
+#include "Scenes/Game/Skill/SkillMainProc.h"
+
+namespace Zavel::Scenes::Game {
+
+void SkillOwnerPart::Bind(Skill::SkillMainProc& owner, int limit) {
+    skill = &owner;
+    blockLimit = limit;
+}
+
+int SkillOwnerPart::CharaIndex() const {
+    return skill->CharaIndex();
+}
+
+int SkillOwnerPart::SceneCardIndex() const {
+    return skill->SceneCardIndex();
+}
+
+bool SkillOwnerPart::IsMoviePlay() const {
+    return skill->IsMoviePlay();
+}
+
+const std::vector<engine::Ref<engine::SceneObject>>& SkillOwnerPart::Targets() const {
+    static const std::vector<engine::Ref<engine::SceneObject>> none;
+    const Skill::SkillAnimationBase* animation = skill->Animation();
+    return animation ? animation->Targets() : none;
+}
+
+engine::SceneObject* SkillOwnerPart::AnimationNode() const {
+    Skill::SkillAnimationBase* animation = skill->Animation();
+    return animation ? &animation->Owner() : nullptr;
+}
+
+}  // namespace Zavel::Scenes::Game

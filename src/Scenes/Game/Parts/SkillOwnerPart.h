@@ -1,0 +1,53 @@
+#pragma once
+
+#include <vector>
+
+#include "Scenes/Game/Skill/SkillActionHost.h"
+#include "Scenes/Game/Skill/SkillSelectHost.h"
+#include "engine/core/component.h"
+
+namespace Zavel::Scenes::Game {
+
+namespace Skill {
+class SkillMainProc;
+}
+
+// What one skill of the play offers its selection and action: its indexes, its animation's
+// target points and node, the board's block limit and whether its movie plays. The skill's
+// effect pools and its block drawing orders are not drawn yet: no effect shows and every block
+// keeps its own order.
+class SkillOwnerPart : public engine::Component,
+                       public Skill::SkillSelectHost,
+                       public Skill::SkillActionHost {
+public:
+    void Bind(Skill::SkillMainProc& skill, int blockLimit);
+
+    // Both hosts.
+    int CharaIndex() const override;
+    int BlockLimit() const override { return blockLimit; }
+
+    // SkillSelectHost.
+    const std::vector<engine::Ref<engine::SceneObject>>& Targets() const override;
+    engine::SceneObject* AnimationNode() const override;
+    engine::SceneObject* PlayEffect(int /*number*/, engine::Vec3 /*localPosition*/) override {
+        return nullptr;
+    }
+    void SelectSkillTarget(Blocks::BlockObject& /*block*/) override {}
+
+    // SkillActionHost.
+    int SceneCardIndex() const override;
+    bool IsMoviePlay() const override;
+    Effect::EffectObject* CreateEffect(int /*index*/, engine::Vec3 /*position*/,
+                                       const Blocks::BlockObject* /*follow*/) override {
+        return nullptr;
+    }
+    void SelectSkillTarget(Blocks::BlockObject& /*block*/, bool /*isSelect*/) override {}
+    void SetSkillBaseSortingOrder(Blocks::BlockObject& /*block*/,
+                                  GameSortingOrder /*order*/) override {}
+
+private:
+    engine::Ref<Skill::SkillMainProc> skill;
+    int blockLimit = 0;
+};
+
+}  // namespace Zavel::Scenes::Game
