@@ -20,6 +20,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
 #include "engine/render/software_backend.h"
+#include "engine/render/texture_codec.h"
 #include "tests/game/GameSceneFixture.h"
 #include "tests/support/expect_pixel.h"
 #include "tools/boardart/board_art.h"
@@ -50,7 +51,15 @@ protected:
                  "chara chara001 A d83a3a\nchara chara002 B 3a6ed8\n"))) {
             Common::Resource::ResourceCollectLoader::Instance()->AddObject(picture->Name(),
                                                                            picture);
+            ShelvePicture(*picture);
         }
+    }
+
+    // One picture as its downloaded bundle, which the scene's block load reads.
+    void ShelvePicture(const engine::Texture& picture) {
+        engine::SavePng(picture, shelf.Scratch().string());
+        shelf.Add(picture.Name(), {{picture.Name() + ".png", engine::AssetType::Texture,
+                                    *engine::ReadAllBytes(shelf.Scratch())}});
     }
 
     GameManagerSingle* Manager() {
@@ -204,6 +213,20 @@ TEST_F(GamePlayAppTest, AChainDrawnByTouchScoresOnTheHudAndTheTimeRunsOutIntoThe
     // (pixels from the lower left).
     TestSupport::ExpectPixel(*backend, 60, 1096, {0.05f, 0.06f, 0.1f, 1});
     TestSupport::ExpectPixel(*backend, 60, 98, {1.0f, 0.45f, 0.8f, 1});
+    // Each character's blocks wear its placeholder picture: its colour beside the letter.
+    const engine::Color charaColours[] = {{0.847f, 0.227f, 0.227f, 1}, {0.227f, 0.431f, 0.847f, 1}};
+    for (int chara = 0; chara < 2; ++chara) {
+        SCOPED_TRACE(chara);
+        const auto blocks = Board().GetBlockList().List();
+        const auto drawn = std::find_if(blocks.begin(), blocks.end(), [&](BlockObject* b) {
+            return b->CharaIndex() == chara && OnField(*b) && b->IsSelectOK();
+        });
+        ASSERT_NE(drawn, blocks.end());
+        const engine::Vec2 at = ScreenOf(**drawn);
+        const float unit = engine::Camera::Main()->WorldToScreenPoint({1, 0, 0}).x -
+                           engine::Camera::Main()->WorldToScreenPoint({0, 0, 0}).x;
+        TestSupport::ExpectPixel(*backend, at.x - 0.3f * unit, at.y, charaColours[chara]);
+    }
 
     bool sawAfter = false;
     h.StepUntil(

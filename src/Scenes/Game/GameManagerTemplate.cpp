@@ -5,6 +5,7 @@
 #include "Scenes/Game/Blocks/BlockEffectManager.h"
 #include "Scenes/Game/Blocks/BlockEffectTemplates.h"
 #include "Scenes/Game/Blocks/BlockManager.h"
+#include "Scenes/Game/Blocks/BlockTemplates.h"
 #include "Scenes/Game/Blocks/BoardTuning.h"
 #include "Scenes/Game/Effect/EasePosition.h"
 #include "Scenes/Game/GameCoinManager.h"
@@ -116,6 +117,7 @@ engine::SceneObject* Build(engine::SceneObject& parent) {
     parts.coinManager = coins;
     parts.gameSound = sound;
     parts.gameRecord = &record->record;
+    parts.blockDress = Blocks::BlockTemplates::Dress;
     manager->SetParts(parts);
     return root;
 }
