@@ -22,6 +22,7 @@
 #include "engine/render/software_backend.h"
 #include "engine/render/texture_codec.h"
 #include "tests/game/GameSceneFixture.h"
+#include "tests/game/TouchPlayer.h"
 #include "tests/support/expect_pixel.h"
 #include "tools/boardart/board_art.h"
 
@@ -74,43 +75,10 @@ protected:
             60 * 20);
     }
 
-    engine::Vec2 ScreenOf(const BlockObject& block) const {
-        const engine::Vec2 at = block.Pos();
-        const engine::Vec3 p = engine::Camera::Main()->WorldToScreenPoint({at.x, at.y, 0});
-        return {p.x, p.y};
-    }
-
-    // Blocks of one colour that touch in a row, found the way a player looks: from each block,
-    // the nearest of its colour not yet taken. The longest such row of at most five.
-    std::vector<BlockObject*> FindChain() {
-        std::vector<BlockObject*> best;
-        for (BlockObject* base : Board().GetBlockList().List()) {
-            if (!base->IsCharaBlock() || !base->IsSelectOK() || !OnField(*base)) {
-                continue;
-            }
-            std::vector<BlockObject*> reach = Board().SearchChainEasy(base, false).List();
-            std::erase_if(reach, [this](BlockObject* b) { return !OnField(*b); });
-            std::vector<BlockObject*> row{base};
-            reach.erase(std::remove(reach.begin(), reach.end(), base), reach.end());
-            while (!reach.empty() && row.size() < 5) {
-                const engine::Vec2 from = row.back()->Pos();
-                auto next = std::min_element(reach.begin(), reach.end(), [&](auto* a, auto* b) {
-                    return Distance(a->Pos(), from) < Distance(b->Pos(), from);
-                });
-                row.push_back(*next);
-                reach.erase(next);
-            }
-            if (row.size() > best.size()) {
-                best = row;
-            }
-        }
-        return best;
-    }
-    // Between the HUD's header and footer, where a finger reaches the block.
-    bool OnField(const BlockObject& block) const {
-        const engine::Vec2 at = ScreenOf(block);
-        return at.x > 40 && at.x < 600 && at.y > 200 && at.y < 950;
-    }
+    static engine::Vec2 ScreenOf(const BlockObject& block) { return TouchPlayer::ScreenOf(block); }
+    static bool OnField(const BlockObject& block) { return TouchPlayer::OnField(block); }
+    std::vector<BlockObject*> FindChain() { return TouchPlayer(h, Board()).FindChain(); }
+    void Drag(const std::vector<BlockObject*>& chain) { TouchPlayer(h, Board()).Drag(chain); }
 
     // The first object of that name below `under` (every loaded root when null).
     static engine::SceneObject* FindBelow(engine::SceneObject* under, std::string_view name) {
@@ -134,39 +102,6 @@ protected:
         }
         return nullptr;
     }
-    static float Distance(engine::Vec2 a, engine::Vec2 b) {
-        return std::hypot(a.x - b.x, a.y - b.y);
-    }
-
-    // A finger pressed on the first block and drawn on through the others while each joins the
-    // chain; it is lifted on the last block that joined, as a player lifts on the chain's end.
-    void Drag(const std::vector<BlockObject*>& chain) {
-        const Blocks::BlockList& selected = Board().GetSelectList(ESelecter::Player);
-        engine::Vec2 at = ScreenOf(*chain.front());
-        h.TouchDown(0, at);
-        h.StepFrames(2);
-        for (std::size_t i = 1; i < chain.size(); ++i) {
-            const int before = selected.Count();
-            const engine::Vec2 from = at;
-            const engine::Vec2 to = ScreenOf(*chain[i]);
-            moveFinger(from, to);
-            if (selected.Count() <= before) {
-                moveFinger(to, from);
-                break;
-            }
-            at = to;
-        }
-        h.TouchUp(0, at);
-        h.StepFrames(1);
-    }
-    void moveFinger(engine::Vec2 from, engine::Vec2 to) {
-        for (int s = 1; s <= 4; ++s) {
-            const float t = static_cast<float>(s) / 4;
-            h.TouchMove(0, {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
-            h.StepFrames(1);
-        }
-    }
-
     engine::SoftwareBackend* backend = nullptr;
     std::unique_ptr<engine::RenderSystem> render;
     engine::Physics2D physics{h.GetRuntime(), engine::MakeBox2DDriver()};

@@ -15,6 +15,8 @@
 #include "Scenes/Game/GameManagerSingle.h"
 #include "Scenes/Game/GameRecord.h"
 #include "Scenes/Game/GameScoreManager.h"
+#include "Scenes/Game/GameSingleModeFactory.h"
+#include "Scenes/Game/GameSingleRequestStates.h"
 #include "Scenes/Game/Parts/GameSoundPart.h"
 #include "Scenes/Game/Parts/HudPart.h"
 #include "Scenes/Game/PlayTuning.h"
@@ -44,31 +46,6 @@ public:
     Game::GameRecord record;
 };
 
-// The single play's mode until the stage-map, character-stage and tutorial policies are joined:
-// no continue, retire or finish state (the play rests after its after state), no missions, no
-// mode rewards, no pause dialog.
-class PlainMode : public IGameSingleMode {
-public:
-    void Init(GameManagerSingle& /*manager*/, const GameParam& /*gameParam*/) override {}
-    void SetButtonAction(const GameButtonActions& /*actions*/) override {}
-    std::unique_ptr<GameManagerState> CreateStateContinueRequest() override { return nullptr; }
-    std::unique_ptr<GameManagerState> CreateStateRetireRequest() override { return nullptr; }
-    std::unique_ptr<GameManagerState> CreateStateFinishRequest() override { return nullptr; }
-    void ShowPauseDialog(std::int64_t /*score*/) override {}
-    void initMission() override {}
-    void UpdateMission(bool /*forceMissionUpdate*/) override {}
-    GameManager::EResult GetResult() const override { return GameManager::EResult::None; }
-    void RewardProc(Blocks::BlockObject& /*block*/) override {}
-    void ChangeBlockSizeCallback(Blocks::BlockObject& /*block*/) override {}
-    void DeleteBlockListCallback(const Blocks::BlockList& /*deleteList*/) override {}
-    void EndFever() override {}
-    bool CheckContinue(std::int32_t /*continuePercent*/) override { return false; }
-    void ShowContinueDialog() override {}
-    PuzzleType getPuzzleType() const override { return PuzzleType::stagemap; }
-    std::string getStagemapNameMsgId() const override { return {}; }
-    std::string getStageNameMsgId() const override { return {}; }
-};
-
 engine::SceneObject* MakeCoinTemplate(engine::SceneObject* parent) {
     auto* coin = engine::SceneObject::Create("CoinTemplate", parent);
     coin->AddComponent<GameCoinObject>();
@@ -81,7 +58,9 @@ engine::SceneObject* Build(engine::SceneObject& parent) {
     const Tuning& tuning = SharedTuning();
     auto* root = engine::SceneObject::Create("GameManagerSingle", &parent);
     auto* manager = root->AddComponent<GameManagerSingle>();
-    manager->SetModeFactory([](GameParam::EMode) { return std::make_unique<PlainMode>(); });
+    manager->SetModeFactory([](GameParam::EMode mode) -> std::unique_ptr<IGameSingleMode> {
+        return GameSingleModeFactory::Create(mode, MakeSingleRequestStates(mode));
+    });
 
     auto* board =
         engine::SceneObject::Create("BlockManager", root)->AddComponent<Blocks::BlockManager>();

@@ -6,8 +6,9 @@
 
 namespace Zavel::Scenes::Game::GameManagerTemplate {
 
-// The single play's manager with its real parts: the board, effects, score, field force, HUD,
-// touch, coins, sound and record, on the tuning of content/game and content/board.
+// The single play's manager with its real parts: the board (drawn), effects, score, field
+// force, HUD, touch, coins, sound and record, on the tuning of content/game and content/board,
+// and the mode policy of the play's road with its request states.
 inline const std::string Path = "InBuild/Scenes/Game/GameManagerSingle";
 
 void Register(engine::TemplateRegistry& templates);
