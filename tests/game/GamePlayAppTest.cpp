@@ -22,7 +22,9 @@
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
 #include "engine/render/software_backend.h"
+#include "engine/render/texture_codec.h"
 #include "tests/game/GameSceneFixture.h"
+#include "tests/game/TouchPlayer.h"
 #include "tests/support/expect_pixel.h"
 #include "tools/boardart/board_art.h"
 
@@ -52,7 +54,15 @@ protected:
                  "chara chara001 A d83a3a\nchara chara002 B 3a6ed8\n"))) {
             Common::Resource::ResourceCollectLoader::Instance()->AddObject(picture->Name(),
                                                                            picture);
+            ShelvePicture(*picture);
         }
+    }
+
+    // One picture as its downloaded bundle, which the scene's block load reads.
+    void ShelvePicture(const engine::Texture& picture) {
+        engine::SavePng(picture, shelf.Scratch().string());
+        shelf.Add(picture.Name(), {{picture.Name() + ".png", engine::AssetType::Texture,
+                                    *engine::ReadAllBytes(shelf.Scratch())}});
     }
 
     GameManagerSingle* Manager() {
@@ -67,45 +77,12 @@ protected:
             60 * 20);
     }
 
-    engine::Vec2 ScreenOf(const BlockObject& block) const {
-        const engine::Vec2 at = block.Pos();
-        const engine::Vec3 p = engine::Camera::Main()->WorldToScreenPoint({at.x, at.y, 0});
-        return {p.x, p.y};
-    }
-
-    // Blocks of one colour (of that character, when one is named) that touch in a row, found the
-    // way a player looks: from each block, the nearest of its colour not yet taken. The longest
-    // such row of at most five.
+    static engine::Vec2 ScreenOf(const BlockObject& block) { return TouchPlayer::ScreenOf(block); }
+    static bool OnField(const BlockObject& block) { return TouchPlayer::OnField(block); }
     std::vector<BlockObject*> FindChain(int charaIndex = -1) {
-        std::vector<BlockObject*> best;
-        for (BlockObject* base : Board().GetBlockList().List()) {
-            if (!base->IsCharaBlock() || !base->IsSelectOK() || !OnField(*base) ||
-                (charaIndex != -1 && base->CharaIndex() != charaIndex)) {
-                continue;
-            }
-            std::vector<BlockObject*> reach = Board().SearchChainEasy(base, false).List();
-            std::erase_if(reach, [this](BlockObject* b) { return !OnField(*b); });
-            std::vector<BlockObject*> row{base};
-            reach.erase(std::remove(reach.begin(), reach.end(), base), reach.end());
-            while (!reach.empty() && row.size() < 5) {
-                const engine::Vec2 from = row.back()->Pos();
-                auto next = std::min_element(reach.begin(), reach.end(), [&](auto* a, auto* b) {
-                    return Distance(a->Pos(), from) < Distance(b->Pos(), from);
-                });
-                row.push_back(*next);
-                reach.erase(next);
-            }
-            if (row.size() > best.size()) {
-                best = row;
-            }
-        }
-        return best;
+        return TouchPlayer(h, Board()).FindChain(charaIndex);
     }
-    // Between the HUD's header and footer, where a finger reaches the block.
-    bool OnField(const BlockObject& block) const {
-        const engine::Vec2 at = ScreenOf(block);
-        return at.x > 40 && at.x < 600 && at.y > 200 && at.y < 950;
-    }
+    void Drag(const std::vector<BlockObject*>& chain) { TouchPlayer(h, Board()).Drag(chain); }
 
     // The first object of that name below `under` (every loaded root when null).
     static engine::SceneObject* FindBelow(engine::SceneObject* under, std::string_view name) {
@@ -129,39 +106,6 @@ protected:
         }
         return nullptr;
     }
-    static float Distance(engine::Vec2 a, engine::Vec2 b) {
-        return std::hypot(a.x - b.x, a.y - b.y);
-    }
-
-    // A finger pressed on the first block and drawn on through the others while each joins the
-    // chain; it is lifted on the last block that joined, as a player lifts on the chain's end.
-    void Drag(const std::vector<BlockObject*>& chain) {
-        const Blocks::BlockList& selected = Board().GetSelectList(ESelecter::Player);
-        engine::Vec2 at = ScreenOf(*chain.front());
-        h.TouchDown(0, at);
-        h.StepFrames(2);
-        for (std::size_t i = 1; i < chain.size(); ++i) {
-            const int before = selected.Count();
-            const engine::Vec2 from = at;
-            const engine::Vec2 to = ScreenOf(*chain[i]);
-            moveFinger(from, to);
-            if (selected.Count() <= before) {
-                moveFinger(to, from);
-                break;
-            }
-            at = to;
-        }
-        h.TouchUp(0, at);
-        h.StepFrames(1);
-    }
-    void moveFinger(engine::Vec2 from, engine::Vec2 to) {
-        for (int s = 1; s <= 4; ++s) {
-            const float t = static_cast<float>(s) / 4;
-            h.TouchMove(0, {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
-            h.StepFrames(1);
-        }
-    }
-
     engine::SoftwareBackend* backend = nullptr;
     std::unique_ptr<engine::RenderSystem> render;
     engine::Physics2D physics{h.GetRuntime(), engine::MakeBox2DDriver()};
@@ -208,6 +152,20 @@ TEST_F(GamePlayAppTest, AChainDrawnByTouchScoresOnTheHudAndTheTimeRunsOutIntoThe
     // (pixels from the lower left).
     TestSupport::ExpectPixel(*backend, 60, 1096, {0.05f, 0.06f, 0.1f, 1});
     TestSupport::ExpectPixel(*backend, 60, 98, {1.0f, 0.45f, 0.8f, 1});
+    // Each character's blocks wear its placeholder picture: its colour beside the letter.
+    const engine::Color charaColours[] = {{0.847f, 0.227f, 0.227f, 1}, {0.227f, 0.431f, 0.847f, 1}};
+    for (int chara = 0; chara < 2; ++chara) {
+        SCOPED_TRACE(chara);
+        const auto blocks = Board().GetBlockList().List();
+        const auto drawn = std::find_if(blocks.begin(), blocks.end(), [&](BlockObject* b) {
+            return b->CharaIndex() == chara && OnField(*b) && b->IsSelectOK();
+        });
+        ASSERT_NE(drawn, blocks.end());
+        const engine::Vec2 at = ScreenOf(**drawn);
+        const float unit = engine::Camera::Main()->WorldToScreenPoint({1, 0, 0}).x -
+                           engine::Camera::Main()->WorldToScreenPoint({0, 0, 0}).x;
+        TestSupport::ExpectPixel(*backend, at.x - 0.3f * unit, at.y, charaColours[chara]);
+    }
 
     bool sawAfter = false;
     h.StepUntil(

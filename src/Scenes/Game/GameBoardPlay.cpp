@@ -27,6 +27,7 @@ Blocks::BlockGeneratorPlay MakeBlockGeneratorPlay(const GameParam& gameParam) {
         play.charas.push_back(std::move(chara));
     }
     play.chests = gameParam.ChestInfos();
+    play.textures = gameParam.GetBlockTextureManager();
     return play;
 }
 

@@ -103,8 +103,10 @@ void GameManager::initBoard() {
         return;
     }
     boardTuning = std::make_unique<Blocks::BoardTuning>(*parts.boardTuning);
+    Blocks::BlockGeneratorPlay play = MakeBlockGeneratorPlay(*gameParam);
+    play.dress = parts.blockDress;
     blockGenerator = std::make_unique<Blocks::BlockGenerator>(
-        boardTuning->generatorParam, boardTuning->typeParams, MakeBlockGeneratorPlay(*gameParam));
+        boardTuning->generatorParam, boardTuning->typeParams, std::move(play));
     board->Init(boardTuning->managerParam, *parts.blockEffectManager, *blockGenerator);
     board->SetDelegete([this](Blocks::BlockObject& block) { deleteBlockCallback(block); },
                        [this](Blocks::BlockObject& block) { changeBlockSizeCallback(block); },

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "Scenes/Game/Animation/GameAnimation.h"
+#include "Scenes/Game/Blocks/BlockEnums.h"
 #include "Scenes/Game/Blocks/ReplenishBonusSize.h"
 #include "Scenes/Game/GameCharaInfo.h"
 #include "Scenes/Game/GameCombo.h"
@@ -26,7 +28,8 @@
 
 namespace engine {
 class PointEffector2D;
-}
+class SceneObject;
+}  // namespace engine
 
 namespace Zavel::Scenes {
 class SceneDataPack;
@@ -83,6 +86,8 @@ public:
         IGameSound* gameSound = nullptr;
         IGameRecord* gameRecord = nullptr;
         ITutorialAdvice* tutorialAdvice = nullptr;
+        // What a pooled block of a kind carries to be drawn; none leaves the board undrawn.
+        std::function<void(engine::SceneObject&, Blocks::EBlockType)> blockDress;
     };
 
     GameManager();

@@ -6,6 +6,7 @@
 #include "Scenes/Game/Blocks/BlockEffectTemplates.h"
 #include "Scenes/Game/Blocks/BlockGenerateLimit.h"
 #include "Scenes/Game/Blocks/BlockManager.h"
+#include "Scenes/Game/Blocks/BlockTemplates.h"
 #include "Scenes/Game/Blocks/BoardTuning.h"
 #include "Scenes/Game/Effect/EasePosition.h"
 #include "Scenes/Game/GameCoinManager.h"
@@ -15,6 +16,8 @@
 #include "Scenes/Game/GameManagerSingle.h"
 #include "Scenes/Game/GameRecord.h"
 #include "Scenes/Game/GameScoreManager.h"
+#include "Scenes/Game/GameSingleModeFactory.h"
+#include "Scenes/Game/GameSingleRequestStates.h"
 #include "Scenes/Game/Parts/GameSoundPart.h"
 #include "Scenes/Game/Parts/HudPart.h"
 #include "Scenes/Game/Parts/SkillPart.h"
@@ -46,44 +49,6 @@ public:
     Game::GameRecord record;
 };
 
-// The single play's mode until the stage-map, character-stage and tutorial policies are joined:
-// no continue, retire or finish state (the play rests after its after state), no missions, no
-// mode rewards, no pause dialog; the skill bars' buttons reach the manager.
-class PlainMode : public IGameSingleMode {
-public:
-    void Init(GameManagerSingle& value, const GameParam& /*gameParam*/) override {
-        manager = &value;
-    }
-    // Only the skill bars: without a pause dialog a pause could not be lifted.
-    void SetButtonAction(const GameButtonActions& actions) override {
-        if (IUIManager* ui = manager->UIManager()) {
-            GameButtonActions skills;
-            skills.charaCardSkill = actions.charaCardSkill;
-            skills.sceneCardSkill = actions.sceneCardSkill;
-            ui->SetButtonAction(skills);
-        }
-    }
-    std::unique_ptr<GameManagerState> CreateStateContinueRequest() override { return nullptr; }
-    std::unique_ptr<GameManagerState> CreateStateRetireRequest() override { return nullptr; }
-    std::unique_ptr<GameManagerState> CreateStateFinishRequest() override { return nullptr; }
-    void ShowPauseDialog(std::int64_t /*score*/) override {}
-    void initMission() override {}
-    void UpdateMission(bool /*forceMissionUpdate*/) override {}
-    GameManager::EResult GetResult() const override { return GameManager::EResult::None; }
-    void RewardProc(Blocks::BlockObject& /*block*/) override {}
-    void ChangeBlockSizeCallback(Blocks::BlockObject& /*block*/) override {}
-    void DeleteBlockListCallback(const Blocks::BlockList& /*deleteList*/) override {}
-    void EndFever() override {}
-    bool CheckContinue(std::int32_t /*continuePercent*/) override { return false; }
-    void ShowContinueDialog() override {}
-    PuzzleType getPuzzleType() const override { return PuzzleType::stagemap; }
-    std::string getStagemapNameMsgId() const override { return {}; }
-    std::string getStageNameMsgId() const override { return {}; }
-
-private:
-    GameManagerSingle* manager = nullptr;
-};
-
 // The most blocks the board holds, as the skills' counts are clamped to it.
 int BoardBlockLimit(const Blocks::BoardTuning& board) {
     Blocks::BlockGenerateLimit limit;
@@ -103,7 +68,9 @@ engine::SceneObject* Build(engine::SceneObject& parent) {
     const Tuning& tuning = SharedTuning();
     auto* root = engine::SceneObject::Create("GameManagerSingle", &parent);
     auto* manager = root->AddComponent<GameManagerSingle>();
-    manager->SetModeFactory([](GameParam::EMode) { return std::make_unique<PlainMode>(); });
+    manager->SetModeFactory([](GameParam::EMode mode) -> std::unique_ptr<IGameSingleMode> {
+        return GameSingleModeFactory::Create(mode, MakeSingleRequestStates(mode));
+    });
 
     auto* board =
         engine::SceneObject::Create("BlockManager", root)->AddComponent<Blocks::BlockManager>();
@@ -144,6 +111,7 @@ engine::SceneObject* Build(engine::SceneObject& parent) {
     parts.gameRecord = &record->record;
     parts.skillManager = skills;
     parts.tutorialAdvice = advice;
+    parts.blockDress = Blocks::BlockTemplates::Dress;
     manager->SetParts(parts);
     return root;
 }

@@ -48,6 +48,12 @@ protected:
     // The coins of a deleted block, for the roads that give coins.
     void addCoin(const Blocks::BlockObject& block) const;
 
+    // What the finish requests report; a part the play does not carry reports nothing.
+    const GameRecord& playRecord() const;
+    std::int64_t realNormalScore() const;
+    std::int32_t coinNum() const;
+    std::int32_t maxComboNum() const;
+
     GameManagerSingle* gameManager = nullptr;
     const GameParam* gameParam = nullptr;
 

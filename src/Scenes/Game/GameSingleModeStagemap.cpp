@@ -6,6 +6,7 @@
 #include "Scenes/Game/Blocks/BlockObjectBoss.h"
 #include "Scenes/Game/GameManagerSingle.h"
 #include "Scenes/Game/GameRecord.h"
+#include "Scenes/Game/GameRecordLists.h"
 #include "Scenes/Game/GameScoreManager.h"
 #include "Scenes/Game/UI/Pause/PauseDialogParam.h"
 #include "Scenes/Game/UI/UIParam.h"
@@ -28,6 +29,31 @@ void GameSingleModeStagemap::ShowPauseDialog(std::int64_t score) {
         ui->ShowPauseDialog(missionManager.MainMission().get(), missionManager.SubMissions(),
                             score);
     }
+}
+
+Common::Network::Http::Protocol::PuzzleFinishGameRequest
+GameSingleModeStagemap::CreateFinishRequest() const {
+    const GameStageInfo* stage = gameParam->StageInfo();
+    const GameRecord& record = playRecord();
+    return {stage ? stage->StagemapId() : std::string(),
+            stage ? stage->StageId() : std::string(),
+            realNormalScore(),
+            record.BossGauge(),
+            coinNum(),
+            maxComboNum(),
+            record.MainSkillNum(),
+            record.SupportSkillNum(),
+            record.SceneCardSkillNum1(),
+            record.SceneCardSkillNum2(),
+            record.FeverNum(),
+            GameRecordLists::CreatePuzzleResultFuboDataList(record),
+            GameRecordLists::CreatePuzzleResultChainList(record),
+            record.GetChestDeleteList()};
+}
+
+GameStageInfo::StageData GameSingleModeStagemap::GetStageData() const {
+    const GameStageInfo* stage = gameParam->StageInfo();
+    return stage ? stage->GetStageData() : GameStageInfo::StageData{};
 }
 
 std::string GameSingleModeStagemap::getStagemapNameMsgId() const {

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "Common/Network/Http/Protocol/PuzzleFinishGameRequest.h"
 #include "Scenes/Game/GameSingleModeMissions.h"
 #include "Scenes/Game/UI/Continue/ContinueDialogParam.h"
 
@@ -25,6 +26,11 @@ public:
     PuzzleType getPuzzleType() const override { return PuzzleType::stagemap; }
     std::string getStagemapNameMsgId() const override;
     std::string getStageNameMsgId() const override;
+
+    // The play's result as the finish request reports it.
+    Common::Network::Http::Protocol::PuzzleFinishGameRequest CreateFinishRequest() const;
+    // The stage as it was before the play; empty without a stage.
+    GameStageInfo::StageData GetStageData() const;
 
     const std::optional<UI::Continue::ContinueDialogParam>& ContinueDialog() const {
         return continueDialogParam;

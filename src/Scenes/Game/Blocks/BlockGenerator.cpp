@@ -16,6 +16,7 @@
 #include "Scenes/Game/Blocks/BlockObjectChara.h"
 #include "Scenes/Game/Blocks/BlockPhysics.h"
 #include "Scenes/Game/Blocks/BlockSkillParamCheck.h"
+#include "Scenes/Game/Blocks/BlockTextureManager.h"
 #include "Scenes/Game/Blocks/BlockTouchInfo.h"
 #include "engine/core/random.h"
 #include "engine/core/scene_object.h"
@@ -45,7 +46,7 @@ void BlockGenerator::Init(const BlockManagerParam& managerParam, const BlockGame
     passiveMainCharaIndexProb.Value(-1);
     activeSkillMainCharaIndexProb.Value(-1);
     passiveChainDistRate.Value(1.0f);
-    objectPool.Init(blockTypeParams, limits.AllBlockMax());
+    objectPool.Init(blockTypeParams, limits.AllBlockMax(), play.dress);
 
     replenishCharaIndexArray.clear();
     const int replenishCharas = isMulti ? charaNum - 1 : charaNum;
@@ -117,6 +118,32 @@ void BlockGenerator::buildInitParams(const BlockManagerParam& managerParam,
     for (std::size_t b = 0; b < bonusInitParams.size(); ++b) {
         bonusInitParams[b] =
             std::make_unique<BlockInitParamBonus>(base, gameParam, static_cast<EBonusType>(b));
+    }
+    setSpriteSets();
+}
+
+void BlockGenerator::setSpriteSets() {
+    const BlockTextureManager* textures = play.textures;
+    if (!textures) {
+        return;
+    }
+    for (int i = 0; i < charaNum; ++i) {
+        charaInitParams[static_cast<std::size_t>(i)]->SetSpriteSet(&textures->GetBlockSpriteSet(i));
+    }
+    // The big block wears the last character's pictures.
+    if (bigInitParam) {
+        bigInitParam->SetSpriteSet(&textures->GetBlockSpriteSet(charaNum - 1));
+    }
+    for (auto& [bombId, param] : bombInitParamDict) {
+        param->SetSpriteSet(textures->FindBombSpriteSet(bombId));
+    }
+    bossInitParam->SetSpriteSet(textures->GetBossSpriteSet());
+    for (const GameChestInfo& chest : play.chests) {
+        chestInitParamDict[chest.ChestId()]->SetSpriteSet(
+            textures->FindChestSpriteSet(chest.ImageId()));
+    }
+    for (std::size_t b = 0; b < bonusInitParams.size(); ++b) {
+        bonusInitParams[b]->SetSpriteSet(&textures->GetBonusSpriteSet(static_cast<EBonusType>(b)));
     }
 }
 
@@ -515,6 +542,10 @@ void BlockGenerator::StartBonusGame(const std::vector<GameChestInfo>& gameChestI
         if (!chestInitParamDict.contains(chest.ChestId()) && baseParam) {
             chestInitParamDict[chest.ChestId()] = std::make_unique<BlockInitParamChest>(
                 *baseParam, *blockGameParam, chest.ChestId(), chest.Hp());
+            if (play.textures) {
+                chestInitParamDict[chest.ChestId()]->SetSpriteSet(
+                    play.textures->FindChestSpriteSet(chest.ImageId()));
+            }
         }
     }
 }

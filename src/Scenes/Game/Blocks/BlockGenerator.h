@@ -142,6 +142,8 @@ public:
 
 private:
     void buildInitParams(const BlockManagerParam& managerParam, const BlockGameParam& gameParam);
+    // The play's pictures into the kinds' records.
+    void setSpriteSets();
     BlockObject* take(EBlockType blockType, bool checkNum);
     void createInit(BlockObject& block);
     void finishCreate(BlockObject& block);

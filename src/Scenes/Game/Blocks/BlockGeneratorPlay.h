@@ -1,16 +1,24 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "Common/Master/Data/BossMaster.h"
 #include "Scenes/Game/Blocks/BlockBombParam.h"
+#include "Scenes/Game/Blocks/BlockEnums.h"
 #include "Scenes/Game/Blocks/BlockFirstReplenish.h"
 #include "Scenes/Game/Blocks/BlockSkillParam.h"
 #include "Scenes/Game/GameChestInfo.h"
 
+namespace engine {
+class SceneObject;
+}
+
 namespace Zavel::Scenes::Game::Blocks {
+
+class BlockTextureManager;
 
 // What one play brings to the generator: its mode, characters, chests, boss, props and bombs.
 struct BlockGeneratorPlay {
@@ -37,6 +45,10 @@ struct BlockGeneratorPlay {
     // Collision layers of new blocks and of the big block, until they settle.
     int moveBlockLayer = 8;
     int bigBlockLayer = 9;
+    // The look of the play's blocks: what a pooled block of a kind carries to be drawn, and the
+    // play's pictures. Without them the board runs undrawn, as it does headless.
+    std::function<void(engine::SceneObject&, EBlockType)> dress;
+    const BlockTextureManager* textures = nullptr;
 };
 
 }  // namespace Zavel::Scenes::Game::Blocks

@@ -1,5 +1,7 @@
 #include "Scenes/Game/Blocks/BlockObjectPool.h"
 
+#include <utility>
+
 #include "Scenes/Game/Blocks/BlockEntry.h"
 #include "Scenes/Game/Blocks/BlockObjectBig.h"
 #include "Scenes/Game/Blocks/BlockObjectBomb.h"
@@ -41,9 +43,10 @@ BlockObject* AddKind(engine::SceneObject& o, EBlockType blockType) {
 
 }  // namespace
 
-void BlockObjectPool::Init(const BlockTypeParams& params, int blockMax) {
+void BlockObjectPool::Init(const BlockTypeParams& params, int blockMax, Dress dressBlock) {
     Final();
     typeParams = &params;
+    dress = std::move(dressBlock);
     node = engine::SceneObject::Create("BlockPool");
     for (std::size_t kind = 0; kind < pools.size(); ++kind) {
         auto& pool = pools[kind];
@@ -58,6 +61,9 @@ void BlockObjectPool::Init(const BlockTypeParams& params, int blockMax) {
 
 BlockObject* BlockObjectPool::make(EBlockType blockType) {
     auto* o = engine::SceneObject::Create("block", node.Get());
+    if (dress) {
+        dress(*o, blockType);
+    }
     // The field force is a block's only pull, whichever side it enters from.
     o->AddComponent<engine::Rigidbody2D>()->SetGravityScale(0);
     o->AddComponent<engine::PolygonCollider2D>()->SetPoints(

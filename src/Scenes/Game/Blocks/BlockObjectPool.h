@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <unordered_map>
 #include <vector>
 
@@ -26,8 +27,11 @@ public:
     BlockObjectPool& operator=(const BlockObjectPool&) = delete;
     ~BlockObjectPool() { Final(); }
 
+    using Dress = std::function<void(engine::SceneObject&, EBlockType)>;
+
     // blockMax blocks of every kind; a kind's collider starts as its type parameters give it.
-    void Init(const BlockTypeParams& typeParams, int blockMax);
+    // Each block made gets `dress` (its renderers) first, when one is given.
+    void Init(const BlockTypeParams& typeParams, int blockMax, Dress dress = {});
     // A block of the kind, active; a new one when every pooled one is in use.
     BlockObject* Create(EBlockType blockType);
     // Back to the pool it came from, inactive.
@@ -43,6 +47,7 @@ private:
     BlockObject* make(EBlockType blockType);
 
     const BlockTypeParams* typeParams = nullptr;
+    Dress dress;
     // A scene change may destroy the node before the pool is finalised.
     engine::Ref<engine::SceneObject> node;
     std::array<std::vector<BlockObject*>, BlockTypeCount> pools;

@@ -31,6 +31,13 @@ public:
         return bossSpriteSet ? &*bossSpriteSet : nullptr;
     }
     const BlockSpriteSet& GetChestSpriteSet(const std::string& imageId) const;
+    // None for an id the sets were not built with (a chest only a bonus game brings).
+    const BlockSpriteSet* FindBombSpriteSet(const std::string& bombId) const {
+        return find(bombSpriteDict, bombId);
+    }
+    const BlockSpriteSet* FindChestSpriteSet(const std::string& imageId) const {
+        return find(chestSpriteSetDict, imageId);
+    }
     const BlockSpriteSet& GetBonusSpriteSet(EBonusType bonusType) const;
 
     const BlockTexture& Texture(ETexture kind) const {
@@ -38,6 +45,11 @@ public:
     }
 
 private:
+    static const BlockSpriteSet* find(const std::map<std::string, BlockSpriteSet>& sets,
+                                      const std::string& id) {
+        const auto found = sets.find(id);
+        return found != sets.end() ? &found->second : nullptr;
+    }
     void createCharaSprites(const std::vector<std::string>& charaImageIds);
     void createOtherSprites(const std::vector<std::string>& bombImageIds,
                             const std::optional<std::string>& bossImageId,

@@ -1,0 +1,49 @@
+#include "Scenes/Game/GameSingleRequestStates.h"
+
+#include <memory>
+
+#include "Scenes/Game/GameSingleModeStagemap.h"
+#include "Scenes/Game/State/GameManagerStateContinue.h"
+#include "Scenes/Game/State/GameManagerStateFinishRequestStagemap.h"
+#include "Scenes/Game/State/GameManagerStateRetireRequestStagemap.h"
+
+namespace Zavel::Scenes::Game {
+namespace {
+
+std::unique_ptr<GameManagerState> MakeContinue(GameManagerSingle& manager, const GameParam&) {
+    return std::make_unique<GameManagerStateContinue>(manager);
+}
+
+std::unique_ptr<GameManagerState> MakeRetireStagemap(GameManagerSingle& manager,
+                                                     const GameParam& param) {
+    return std::make_unique<GameManagerStateRetireRequestStagemap>(manager, param);
+}
+
+// The result is built when the request goes out; the stage is taken now, before the play.
+std::unique_ptr<GameManagerState> MakeFinishStagemap(GameManagerSingle& manager, const GameParam&) {
+    auto* mode = dynamic_cast<GameSingleModeStagemap*>(manager.ModeProc());
+    if (!mode) {
+        return nullptr;
+    }
+    return std::make_unique<GameManagerStateFinishRequestStagemap>(
+        manager, [mode] { return mode->CreateFinishRequest(); }, mode->GetStageData());
+}
+
+}  // namespace
+
+GameSingleMode::RequestStates MakeSingleRequestStates(GameParam::EMode mode) {
+    switch (mode) {
+        case GameParam::EMode::Mission:
+        case GameParam::EMode::Boss:
+            return {MakeContinue, MakeRetireStagemap, MakeFinishStagemap};
+        case GameParam::EMode::CharaPuzzle:
+            return {MakeContinue, {}, {}};
+        case GameParam::EMode::Introduction:
+            return {{}, MakeRetireStagemap, {}};
+        case GameParam::EMode::Multi:
+            break;
+    }
+    return {};
+}
+
+}  // namespace Zavel::Scenes::Game

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "Scenes/Game/Blocks/BlockManager.h"
+#include "Scenes/Game/ESelecter.h"
+#include "engine/render/camera.h"
+#include "engine/testing/harness.h"
+#include "engine/ui/event_system.h"
+
+namespace Zavel::Scenes::Game {
+
+// Plays the app's board as a player does: it looks for a row of one colour on the screen and
+// draws it with one finger at screen points, through the engine's touches.
+class TouchPlayer {
+public:
+    using BlockObject = Blocks::BlockObject;
+
+    TouchPlayer(engine::testing::Harness& harness, Blocks::BlockManager& board)
+        : h(harness), board(board) {}
+
+    static engine::Vec2 ScreenOf(const BlockObject& block) {
+        const engine::Vec2 at = block.Pos();
+        const engine::Vec3 p = engine::Camera::Main()->WorldToScreenPoint({at.x, at.y, 0});
+        return {p.x, p.y};
+    }
+    // Between the HUD's header and footer and under no widget, where a finger reaches the
+    // block.
+    static bool OnField(const BlockObject& block) {
+        const engine::Vec2 at = ScreenOf(block);
+        return at.x > 40 && at.x < 600 && at.y > 200 && at.y < 950 &&
+               engine::EventSystem::RaycastAll(at).empty();
+    }
+
+    // Blocks of one colour that touch in a row, found the way a player looks: from each block,
+    // the nearest of its colour not yet taken. The longest such row of at most five.
+    std::vector<BlockObject*> FindChain(int charaIndex = -1) {
+        std::vector<BlockObject*> best;
+        for (BlockObject* base : board.GetBlockList().List()) {
+            if (!base->IsCharaBlock() || !base->IsSelectOK() || !OnField(*base) ||
+                (charaIndex != -1 && base->CharaIndex() != charaIndex)) {
+                continue;
+            }
+            std::vector<BlockObject*> reach = board.SearchChainEasy(base, false).List();
+            std::erase_if(reach, [](BlockObject* b) { return !OnField(*b); });
+            std::vector<BlockObject*> row{base};
+            reach.erase(std::remove(reach.begin(), reach.end(), base), reach.end());
+            while (!reach.empty() && row.size() < 5) {
+                const engine::Vec2 from = row.back()->Pos();
+                auto next = std::min_element(reach.begin(), reach.end(), [&](auto* a, auto* b) {
+                    return Distance(a->Pos(), from) < Distance(b->Pos(), from);
+                });
+                row.push_back(*next);
+                reach.erase(next);
+            }
+            if (row.size() > best.size()) {
+                best = row;
+            }
+        }
+        return best;
+    }
+
+    // A finger pressed on the first block and drawn on through the others while each joins the
+    // chain; it is lifted on the last block that joined, as a player lifts on the chain's end.
+    void Drag(const std::vector<BlockObject*>& chain) {
+        const Blocks::BlockList& selected = board.GetSelectList(ESelecter::Player);
+        engine::Vec2 at = ScreenOf(*chain.front());
+        h.TouchDown(0, at);
+        h.StepFrames(2);
+        for (std::size_t i = 1; i < chain.size(); ++i) {
+            const int before = selected.Count();
+            const engine::Vec2 from = at;
+            const engine::Vec2 to = ScreenOf(*chain[i]);
+            moveFinger(from, to);
+            if (selected.Count() <= before) {
+                moveFinger(to, from);
+                break;
+            }
+            at = to;
+        }
+        h.TouchUp(0, at);
+        h.StepFrames(1);
+    }
+
+private:
+    static float Distance(engine::Vec2 a, engine::Vec2 b) {
+        return std::hypot(a.x - b.x, a.y - b.y);
+    }
+    void moveFinger(engine::Vec2 from, engine::Vec2 to) {
+        for (int s = 1; s <= 4; ++s) {
+            const float t = static_cast<float>(s) / 4;
+            h.TouchMove(0, {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+            h.StepFrames(1);
+        }
+    }
+
+    engine::testing::Harness& h;
+    Blocks::BlockManager& board;
+};
+
+}  // namespace Zavel::Scenes::Game

@@ -1,0 +1,176 @@
+// The app's road of a stage-map play against the local server: the start answer's play loads in
+// the Game scene, a finger chains blocks at screen points, the time runs out, and the finish
+// request that the play's record builds is checked by the server and opens the result scene.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+
+#include "Common/Loading/ScreenLoading/ScreenLoadingParameter.h"
+#include "Common/Network/Http/Protocol/PuzzleStartGameRequest.h"
+#include "Common/Network/Http/Protocol/PuzzleStartGameRespone.h"
+#include "Common/Network/Http/Protocol/StageMapInfoRequest.h"
+#include "Common/Network/Http/Protocol/StageMapInfoResponse.h"
+#include "Common/Transition/TransitionPattern.h"
+#include "Scenes/Game/GameManagerSingle.h"
+#include "Scenes/Game/GameRecord.h"
+#include "Scenes/Game/GameScene.h"
+#include "Scenes/Game/GameScoreManager.h"
+#include "Scenes/Game/PlaySeed.h"
+#include "Scenes/Game/ToGameSceneDataPackFactory.h"
+#include "Scenes/PuzzleResult/PuzzleResultSceneDataPack.h"
+#include "Scenes/SceneManager.h"
+#include "Scenes/StandInScenes.h"
+#include "engine/core/random.h"
+#include "engine/physics/box2d_driver.h"
+#include "engine/physics/physics_2d.h"
+#include "engine/render/render_system.h"
+#include "engine/render/screen.h"
+#include "engine/render/software_backend.h"
+#include "tests/framework/FrameworkFixture.h"
+#include "tests/game/GameSceneFixture.h"
+#include "tests/game/TouchPlayer.h"
+#include "tests/network/LocalServerFixture.h"
+#include "tools/localserver/json_fields.h"
+
+namespace Zavel::Scenes::Game {
+namespace {
+
+namespace Protocol = Zavel::Common::Network::Http::Protocol;
+using EState = GameManagerSingle::EState;
+
+class ResultScene : public SceneBase {
+public:
+    static inline std::shared_ptr<SceneDataPack> received;
+    engine::Task LoadResources(std::shared_ptr<SceneDataPack>) override { co_return; }
+    void Initialize(std::shared_ptr<SceneDataPack> dataPack) override { received = dataPack; }
+};
+
+class GamePlayServerTest : public TestSupport::LocalServerFixture {
+protected:
+    GamePlayServerTest() {
+        engine::Screen::SetSize(640, 1136);
+        engine::Runtime& runtime = harness.GetRuntime();
+        App::AppTemplates::Register(runtime.Templates());
+        runtime.Scenes().Register(static_cast<int>(SceneBuildIndex::Splash), "Splash", [] {
+            engine::SceneObject::Create("BareScene")->AddComponent<framework_test::BareScene>();
+        });
+        runtime.Scenes().Register(
+            static_cast<int>(SceneBuildIndex::PuzzleResult), "PuzzleResult",
+            [] { engine::SceneObject::Create("ResultScene")->AddComponent<ResultScene>(); });
+        GameScene::Register(runtime.Scenes());
+        StandInScenes::Register(runtime.Scenes());
+        ResultScene::received = nullptr;
+        Register();
+        harness.Boot();
+        harness.StepFrames(2);
+        engine::Random::SeedShared(51);
+        PlaySeed::Set(51);
+    }
+    ~GamePlayServerTest() override { PlaySeed::Set(std::nullopt); }
+
+    // The stage as the stage map lists it, with a shorter time so the play ends soon.
+    std::optional<Protocol::Data::StageData> Stage(const std::string& stageId, int seconds) {
+        const auto map = Call<Protocol::StageMapInfoRequest, Protocol::StageMapInfoResponse>(
+            Protocol::StageMapInfoRequest("stagemap_001", ""));
+        if (!map || !map->stageDataList) {
+            return std::nullopt;
+        }
+        for (Protocol::Data::StageData stage : *map->stageDataList) {
+            if (stage.stageMaster && stage.stageMaster->stageId == stageId) {
+                stage.stageMaster->puzzleSecond = seconds;
+                return stage;
+            }
+        }
+        return std::nullopt;
+    }
+
+    GameManagerSingle* Manager() {
+        auto* object = harness.Find("GameScene");
+        auto* scene = object ? object->GetComponent<GameScene>() : nullptr;
+        return scene ? dynamic_cast<GameManagerSingle*>(scene->GetGameManager()) : nullptr;
+    }
+
+    // Real time while a request is out, the clock's frames otherwise.
+    bool StepUntil(const std::function<bool()>& condition, int frames) {
+        return harness.StepUntil(condition, frames) || Pump(condition);
+    }
+
+    TestSupport::BundleShelf shelf;
+    engine::Physics2D physics{harness.GetRuntime(), engine::MakeBox2DDriver()};
+    engine::RenderSystem render{harness.GetRuntime(), std::make_unique<engine::SoftwareBackend>()};
+};
+
+TEST_F(GamePlayServerTest, AStageMapPlayRunsOutOfTimeAndItsCheckedFinishOpensTheResult) {
+    const auto stage = Stage("stage_001_01", 8);
+    ASSERT_TRUE(stage.has_value());
+    const auto start = Call<Protocol::PuzzleStartGameRequest, Protocol::PuzzleStartGameRespone>(
+        Protocol::PuzzleStartGameRequest("stagemap_001", "stage_001_01", 1, std::nullopt, 0));
+    ASSERT_TRUE(start.has_value());
+    SceneManager::Instance()->LoadScene(
+        SceneBuildIndex::Game,
+        ToGameSceneDataPackFactory::CreateToGameSceneDataPackStagMap(
+            stage, "はじまりの森", std::nullopt, std::nullopt, std::nullopt, *start),
+        Zavel::Common::Transition::Pattern::None,
+        Zavel::Common::Loading::ScreenLoading::ScreenLoadingParameter(
+            Zavel::Common::Loading::ScreenLoading::Pattern::None));
+    ASSERT_TRUE(TestSupport::StepUntilLoaded(
+        harness, [this] { return Manager() && !SceneManager::Instance()->IsSceneLoading(); }));
+    GameManagerSingle* manager = Manager();
+    ASSERT_TRUE(harness.StepUntil(
+        [&] { return manager->State() == EState::Move && manager->WaitBlockMove(); }, 60 * 20));
+    harness.StepFrames(60);
+
+    // A player who draws again when a row did not join.
+    TouchPlayer player(harness, *manager->BlockManager());
+    for (int attempt = 0; attempt < 5 && manager->ScoreManager()->NormalScore() == 0; ++attempt) {
+        const auto chain = player.FindChain();
+        ASSERT_GE(chain.size(), 3u) << "the seeded board holds a chain of one colour";
+        player.Drag(chain);
+        harness.StepUntil([&] { return manager->ScoreManager()->NormalScore() > 0; }, 120);
+    }
+    ASSERT_GT(manager->ScoreManager()->NormalScore(), 0) << "a chain drawn by touch scored";
+
+    // Time-up: no continue is offered for a score this far from the clear, so the play ends and
+    // reports itself.
+    ASSERT_TRUE(StepUntil([&] { return manager->State() == EState::FinishRequest; }, 60 * 20));
+    const std::int64_t score = manager->ScoreManager()->RealNormalScore();
+    const auto* record = dynamic_cast<const GameRecord*>(manager->GameRecord());
+    ASSERT_NE(record, nullptr);
+    // Copied: the record goes with the scene.
+    const auto chains = record->ChainNumDict().Entries();
+    ASSERT_FALSE(chains.empty());
+
+    ASSERT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::PuzzleResult));
+    const auto finish = server.Log().EntriesFor("puzzle/finishGame");
+    ASSERT_EQ(finish.size(), 1u);
+    ASSERT_TRUE(finish.front().body.has_value());
+    const auto& body = *finish.front().body;
+    EXPECT_EQ(localserver::TextAt(body, "stagemapId"), "stagemap_001");
+    EXPECT_EQ(localserver::TextAt(body, "stageId"), "stage_001_01");
+    EXPECT_EQ(localserver::IntegerAt(body, "score"), score);
+    const auto* chainList = body.Find("chainList")->As<localserver::Json::JsonArray>();
+    ASSERT_NE(chainList, nullptr);
+    ASSERT_EQ(chainList->size(), chains.size()) << "the chains drawn, as recorded";
+    for (std::size_t i = 0; i < chains.size(); ++i) {
+        const auto& entry = *(*chainList)[i].As<localserver::Json::JsonObject>();
+        EXPECT_EQ(localserver::IntegerAt(entry, "size"), chains[i].first);
+        EXPECT_EQ(localserver::IntegerAt(entry, "qty"), chains[i].second.Value());
+    }
+    const auto* fuboList = body.Find("fuboList")->As<localserver::Json::JsonArray>();
+    ASSERT_NE(fuboList, nullptr);
+    ASSERT_EQ(fuboList->size(), 3u) << "every character of the play, as recorded";
+    EXPECT_EQ(localserver::TextAt(*fuboList->front().As<localserver::Json::JsonObject>(), "fuboId"),
+              "chara001");
+
+    const auto pack =
+        std::dynamic_pointer_cast<PuzzleResult::PuzzleResultSceneDataPack>(ResultScene::received);
+    ASSERT_NE(pack, nullptr) << "the result scene got the answer";
+    EXPECT_EQ(pack->GetResponse().score, score) << "the server accepted the reported score";
+    EXPECT_FALSE(pack->GetResponse().isClear) << "far below the clear score";
+    EXPECT_FALSE(pack->GetStageData().isCleared) << "the stage as it was before the play";
+}
+
+}  // namespace
+}  // namespace Zavel::Scenes::Game
