@@ -31,7 +31,7 @@ Fixtures Fixtures::Load(const std::filesystem::path& folder) {
         LoadFile(folder / "introduction.json"),  LoadFile(folder / "tutorial.json"),
         LoadFile(folder / "server_errors.json"), LoadFile(folder / "multiplayer_room.json"),
         LoadFile(folder / "menu.json"),          LoadFile(folder / "login.json"),
-        LoadFile(folder / "puzzle.json")};
+        LoadFile(folder / "puzzle.json"),        LoadFile(folder / "support.json")};
 }
 
 ServerError Fixtures::Error(std::string_view name) const {

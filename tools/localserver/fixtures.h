@@ -20,6 +20,7 @@ struct Fixtures {
     Zavel::Common::Json::JsonObject menu;
     Zavel::Common::Json::JsonObject login;
     Zavel::Common::Json::JsonObject puzzle;
+    Zavel::Common::Json::JsonObject support;
 
     // Throws std::runtime_error naming the file that is missing or not a JSON object.
     static Fixtures Load(const std::filesystem::path& folder);

@@ -21,6 +21,11 @@ const Json::JsonObject* ObjectAt(const Json::JsonObject& object, std::string_vie
     return value != nullptr ? value->As<Json::JsonObject>() : nullptr;
 }
 
+const Json::JsonArray* ArrayAt(const Json::JsonObject& object, std::string_view key) {
+    const Json::JsonValue* value = object.Find(key);
+    return value != nullptr ? value->As<Json::JsonArray>() : nullptr;
+}
+
 void Put(Json::JsonObject& object, std::string_view key, Json::JsonValue value) {
     for (auto& [name, member] : object.members) {
         if (name == key) {

@@ -17,6 +17,7 @@ namespace Json = Zavel::Common::Json;
 std::optional<std::string> TextAt(const Json::JsonObject& object, std::string_view key);
 std::optional<std::int64_t> IntegerAt(const Json::JsonObject& object, std::string_view key);
 const Json::JsonObject* ObjectAt(const Json::JsonObject& object, std::string_view key);
+const Json::JsonArray* ArrayAt(const Json::JsonObject& object, std::string_view key);
 // The 64-bit words of an array of integers (a non-integer counts 0); empty when missing.
 std::vector<std::int64_t> WordsAt(const Json::JsonObject& object, std::string_view key);
 

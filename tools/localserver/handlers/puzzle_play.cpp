@@ -62,11 +62,6 @@ std::optional<std::int64_t> ErasedSize(const Json::JsonValue* list) {
 
 }  // namespace
 
-const Json::JsonArray* ArrayAt(const Json::JsonObject& object, std::string_view key) {
-    const Json::JsonValue* value = object.Find(key);
-    return value != nullptr ? value->As<Json::JsonArray>() : nullptr;
-}
-
 const Json::JsonObject* OpenPuzzlePlay(const Player& player) {
     return ObjectAt(player.belongings, kPlayKey);
 }

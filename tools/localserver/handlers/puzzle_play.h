@@ -9,9 +9,6 @@
 
 namespace localserver {
 
-// An array member of the object; none when absent or of another kind.
-const Json::JsonArray* ArrayAt(const Json::JsonObject& object, std::string_view key);
-
 // A player's open stage-map play: what "puzzle/startGame" recorded (stage, deck, items, the
 // characters and chests the play was given, whether its continue was taken), kept in the
 // player's belongings so that it is in the players database with the rest of the call.
