@@ -29,16 +29,17 @@ class ToGameSceneDataPack : public SceneDataPack {
 public:
     // Stage-map play: the play seconds come from the stage master the stage map holds,
     // since that start answer carries none.
-    ToGameSceneDataPack(std::optional<PlayData::StageData> stageData, std::string stagemapName,
-                        std::optional<PlayData::PropData> propData1,
-                        std::optional<PlayData::PropData> propData2,
-                        std::optional<PlayData::PropData> propData3,
-                        const Common::Network::Http::Protocol::PuzzleStartGameRespone& response);
+    ToGameSceneDataPack(
+        std::optional<PlayData::StageData> stageData, std::string stagemapName,
+        std::optional<PlayData::PropData> propData1, std::optional<PlayData::PropData> propData2,
+        std::optional<PlayData::PropData> propData3,
+        const Zavel::Common::Network::Http::Protocol::PuzzleStartGameRespone& response);
     explicit ToGameSceneDataPack(
-        const Common::Network::Http::Protocol::StagecharaPuzzleStartGameRespone& response);
+        const Zavel::Common::Network::Http::Protocol::StagecharaPuzzleStartGameRespone& response);
     ToGameSceneDataPack(
         PlayData::StageData introductionStage,
-        const Common::Network::Http::Protocol::IntroductionPuzzleStartGameResponse& response);
+        const Zavel::Common::Network::Http::Protocol::IntroductionPuzzleStartGameResponse&
+            response);
 
     const std::optional<PlayData::StageData>& StageData() const { return stageData; }
     const std::string& StagemapName() const { return stagemapName; }

@@ -15,13 +15,14 @@ public:
         std::optional<PlayData::StageData> stageData, std::string stagemapName,
         std::optional<PlayData::PropData> propData1, std::optional<PlayData::PropData> propData2,
         std::optional<PlayData::PropData> propData3,
-        const Common::Network::Http::Protocol::PuzzleStartGameRespone& response);
+        const Zavel::Common::Network::Http::Protocol::PuzzleStartGameRespone& response);
     static std::shared_ptr<ToGameSceneDataPack> CreateToGameSceneDataPackStageChara(
-        const Common::Network::Http::Protocol::StagecharaPuzzleStartGameRespone& response);
+        const Zavel::Common::Network::Http::Protocol::StagecharaPuzzleStartGameRespone& response);
     // The first-run play has no stage of its own: a one-challenge stage asking for the
     // answer's score stands in, which makes the play's mode the introduction.
     static std::shared_ptr<ToGameSceneDataPack> CreateToGameSceneDataPackIntroduction(
-        const Common::Network::Http::Protocol::IntroductionPuzzleStartGameResponse& response);
+        const Zavel::Common::Network::Http::Protocol::IntroductionPuzzleStartGameResponse&
+            response);
 
     static PlayData::StageData CreateIntroductionStage(std::int64_t conditionScore);
 };
