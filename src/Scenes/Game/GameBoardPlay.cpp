@@ -1,8 +1,27 @@
 #include "Scenes/Game/GameBoardPlay.h"
 
+#include <optional>
+
 #include "Scenes/Game/GameParam.h"
 
 namespace Zavel::Scenes::Game {
+
+namespace {
+
+// A boss play's boss is the one of the stage's first challenge, which made it a boss play.
+std::optional<Common::Master::Data::BossMaster> FirstChallengeBoss(const GameParam& gameParam) {
+    const GameStageInfo* stage = gameParam.StageInfo();
+    if (!stage) {
+        return std::nullopt;
+    }
+    const auto& challenges = stage->GetStageData().challengeList;
+    if (!challenges || challenges->empty()) {
+        return std::nullopt;
+    }
+    return challenges->front().bossMaster;
+}
+
+}  // namespace
 
 Blocks::BlockGeneratorPlay MakeBlockGeneratorPlay(const GameParam& gameParam) {
     using Play = Blocks::BlockGeneratorPlay;
@@ -10,6 +29,7 @@ Blocks::BlockGeneratorPlay MakeBlockGeneratorPlay(const GameParam& gameParam) {
     switch (gameParam.GameMode()) {
         case GameParam::EMode::Boss:
             play.mode = Play::EMode::Boss;
+            play.boss = FirstChallengeBoss(gameParam);
             break;
         case GameParam::EMode::Multi:
             play.mode = Play::EMode::Multi;
