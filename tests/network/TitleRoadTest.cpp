@@ -12,6 +12,7 @@
 
 #include "Common/AssetBundle/AssetBundleDownloader.h"
 #include "Common/AssetBundle/implement/AssetBundleListManager.h"
+#include "Common/Network/Http/HttpSettings.h"
 #include "Common/Network/Http/Protocol/IntroductionSaveRequest.h"
 #include "Common/Network/Http/Protocol/IntroductionSaveResponse.h"
 #include "Common/Network/Http/Protocol/LicenseAgreeRequest.h"
@@ -33,6 +34,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using Zavel::Common::AssetBundle::AssetBundleDownloader;
+using Zavel::Common::Network::Http::HttpSettings;
 using Zavel::Common::Network::Http::Protocol::Data::IntroductionProgress;
 using Zavel::Common::SavePrefs::SaveKey;
 using Zavel::Common::SavePrefs::SavePrefs;
@@ -284,6 +286,60 @@ TEST_F(TitleRoadTest, ADroppedBundleRetriesWithoutAskingAndKeepsItsTotal) {
     Tap(kTitleScreen);
     ASSERT_TRUE(Pump([] { return ConfirmOpen(); })) << "cleared content is fetched again";
     Tap(kStandardSet);
+    ASSERT_TRUE(PumpUntilScene(SceneBuildIndex::AreaMap));
+}
+
+// A returning player whose device holds the previous content: the title fetches the new list
+// and only the bundle that changed (every other bundle answers 500), then goes home.
+TEST_F(TitleRoadTest, AnOldLocalListBringsOnlyTheChangedBundleBeforeHome) {
+    PlayerAt(IntroductionProgress::completed);
+    // The device downloaded the previous version, whose first asset differed, from a server
+    // of its own.
+    const fs::path old = FreshFolder("title_road_old_" + TestName());
+    fs::copy(content.parent_path() / "assets", old / "assets", fs::copy_options::recursive);
+    engine::WriteAllText(old / "assets/Scenes/Road/Data/Asset0.bytes", "the previous asset");
+    contentbuild::BuildOptions build;
+    build.assetRoot = old / "assets";
+    build.outputFolder = old / "content";
+    build.listVersion = 2;
+    const contentbuild::BuildResult previous = contentbuild::BuildContent(build);
+    {
+        localserver::ServerOptions options = Zavel::TestSupport::ServerOnTestKeys();
+        options.contentFolder = old / "content";
+        localserver::Server oldServer(std::move(options));
+        HttpSettings::SetCurrent(HttpSettings::Load(oldServer.WriteClientSettings()));
+        auto& downloader = AssetBundleDownloader::Instance();
+        bool listed = false;
+        downloader.DownloadAssetBundleList(
+            2, previous.listHash, [&] { listed = true; }, [](std::int64_t) {});
+        ASSERT_TRUE(Pump([&] { return listed; }));
+        bool saved = false;
+        downloader.DownloadStandardAssetBundle([](int) {}, [&] { saved = true; },
+                                               [](std::int64_t) {});
+        ASSERT_TRUE(Pump([&] { return saved; }));
+        ASSERT_EQ(downloader.GetAssetBundleVersion(), 2);
+    }
+    HttpSettings::SetCurrent(HttpSettings::Load(server.WriteClientSettings()));
+    const fs::path changed = old / "content/real/AssetBundle/Android";
+    int unchanged = 0;
+    for (const std::string& bundle : BundlePaths()) {
+        const std::string below =
+            bundle.substr(std::string("content/real/AssetBundle/Android/").size());
+        if (fs::exists(changed / below)) {
+            SetFault(bundle + "=status:500");
+            ++unchanged;
+        }
+    }
+    ASSERT_EQ(unchanged, kBundles - 1);
+    Zavel::Common::AssetBundle::implement::AssetBundleListManager::Reload();
+    AssetBundleDownloader::Instance().Reset();
+
+    BootToTheTitle();
+    StartAndChooseTheStandardSet();
+    ASSERT_TRUE(Pump([&] { return LoggedIn(); })) << TopText();
+    EXPECT_EQ(AssetBundleDownloader::Instance().GetAssetBundleVersion(), 3);
+    EXPECT_EQ(AssetBundleDownloader::Instance().GetStandardDownloadFileCount(), 0);
+    Tap(kTitleScreen);
     ASSERT_TRUE(PumpUntilScene(SceneBuildIndex::AreaMap));
 }
 
