@@ -32,12 +32,16 @@ constexpr engine::Color kBlank{0.7f, 0.68f, 0.64f, 1};
 constexpr engine::Color kBonus{0.98f, 0.8f, 0.2f, 1};
 constexpr engine::Color kArrow{0.95f, 0.55f, 0.16f, 1};
 
-// A clear surface taking the slot's taps, so the button's colour handling leaves the slot's
-// pictures alone.
-UIButton* hitButton(engine::SceneObject& parent, engine::Vec2 size) {
-    auto* area = Parts::Panel(parent, "TransitionDeckSceneButton", {0, 0}, size, kClear);
+// A clear surface taking the slot's taps. It stays clear when the slot is locked, which would
+// otherwise give it the disabled colour over the slot's look.
+UIButton* hitButton(engine::SceneObject& parent, const char* name, engine::Vec2 size) {
+    auto* area = Parts::Panel(parent, name, {0, 0}, size, kClear);
     auto* button = area->Owner().AddComponent<UIButton>();
     button->SetTargetGraphic(area);
+    button->SetTransition(engine::Selectable::Transition::None);
+    engine::ColorBlock colors = button->Colors();
+    colors.disabled = kClear;
+    button->SetColors(colors);
     return button;
 }
 
@@ -65,7 +69,9 @@ Slots::UICharaCard* buildCharaCard(engine::SceneObject& page) {
     auto* plate = Parts::Panel(page, "UICharaCard", {-150, 60}, size, kClear);
     auto& root = plate->Owner();
     auto* card = root.AddComponent<Slots::UICharaCard>();
-    root.AddComponent<UIButton>()->SetTargetGraphic(plate);
+    auto* button = root.AddComponent<UIButton>();
+    button->SetTargetGraphic(plate);
+    button->SetTransition(engine::Selectable::Transition::None);
     card->charaCardImage = picture(root, "CharaCardImage", {0, 0}, {164, 234}, kSlot);
     card->charaCardFrameImage = picture(root, "CharaCardFrameImage", {0, 0}, size, kClear);
     card->areaBonusImage = picture(root, "AreaBonusImage", {-66, 101}, {40, 40}, kBonus);
@@ -86,7 +92,7 @@ Slots::UISceneCard* buildSceneCard(engine::SceneObject& page, const char* name,
     card->sceneCardImage = picture(*open, "SceneCardImage", {0, 0}, {98, 138}, kSlot);
     card->challengeBonusIconImage =
         picture(*open, "ChallengeBonusIcon", {40, 60}, {32, 32}, kBonus);
-    card->transitionDeckSceneButton = hitButton(*root, size);
+    card->transitionDeckSceneButton = hitButton(*root, "TransitionDeckSceneButton", size);
     return card;
 }
 
@@ -102,7 +108,7 @@ Slots::UIPropItem* buildProp(engine::SceneObject& page, const char* name, engine
     prop->blankFrameSprite = Parts::PlainSprite(kBlank);
     prop->frameImage = picture(*open, "FrameImage", {0, 0}, size);
     prop->propItemImage = picture(*open, "PropItemImage", {0, 0}, {68, 68}, kSlot);
-    prop->transitionDeckSceneButton = hitButton(*root, size);
+    prop->transitionDeckSceneButton = hitButton(*root, "TransitionDeckSceneButton", size);
     return prop;
 }
 
@@ -120,9 +126,7 @@ Slots::UISupportSettings* buildSupport(engine::SceneObject& page) {
     Parts::Text(empty->Owner(), "Label", {0, 0}, size, 40)->SetText("+");
     support->viewSupportDisabledRoot =
         &picture(*root, "ViewSupportDisabledRoot", {0, 0}, size, kLocked)->Owner();
-    auto* area = Parts::Panel(*root, "SupportButton", {0, 0}, size, kClear);
-    support->supportButton = area->Owner().AddComponent<UIButton>();
-    support->supportButton->SetTargetGraphic(area);
+    support->supportButton = hitButton(*root, "SupportButton", size);
     return support;
 }
 

@@ -101,6 +101,7 @@ void UIPuzzleSetupDeckList::Init(
     for (const auto& page : uiDeckList) {
         page->UpdateSupportChara(selectedSupportData);
     }
+    shownDeckIndex = SelectDeckIndex();
     if (!deckList.empty()) {
         deckNameText->SetText(SelectDeckData().deckName);
     }
@@ -129,6 +130,12 @@ void UIPuzzleSetupDeckList::onClickNextDeck() {
 }
 
 void UIPuzzleSetupDeckList::onChangePage() {
+    // An arrow at the end of a stopping row settles on the same page and reports it: nothing
+    // changed, so the chosen support stays.
+    if (SelectDeckIndex() == shownDeckIndex) {
+        return;
+    }
+    shownDeckIndex = SelectDeckIndex();
     deckNameText->SetText(SelectDeckData().deckName);
     selectedSupportChara(std::nullopt);
     changeActiveFubo();

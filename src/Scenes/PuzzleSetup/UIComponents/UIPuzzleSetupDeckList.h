@@ -92,6 +92,7 @@ private:
     std::string stagemapId;
     std::vector<StageInfoUserDeck> deckList;
     std::int32_t freeSupport = 0;
+    int shownDeckIndex = 0;
     std::string lastSuppotListRequestCharaCardId;
     std::optional<SupportListResponse> lastSuppotListResponse;
     std::optional<SupportData> selectedSupportData;
