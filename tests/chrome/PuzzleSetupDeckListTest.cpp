@@ -169,6 +169,33 @@ TEST_F(PuzzleSetupDeckListTest, ArrowTapsAndSwipesPageThroughTheDecksAndReportTh
     EXPECT_TRUE(deckEdits.empty()) << "a drag over a slot is no tap on it";
 }
 
+TEST_F(PuzzleSetupDeckListTest, AWrappingRowFoldsItsPageIntoTheDecks) {
+    list = BuildPuzzleSetupDeckList(Screen(), {0, 0});
+    list->deckScroll->pagerMovementType =
+        Zavel::Common::UIComponents::UIPageScrollRect::PagerMovementType::Loop;
+    list->Init(PuzzleType::stagemap, kStagemap, {MakeDeck(1, "c1"), MakeDeck(2, "c2")}, 1, true,
+               true, true, 0, true, std::nullopt, cost, {}, {}, nullptr);
+    loads->ReleaseAll();
+    h.StepFrames(1);
+    list->InitActiveFuboAnimation();
+
+    TapOn(list->nextDeckButton->Owner());
+    Settle();
+    EXPECT_EQ(list->SelectDeckIndex(), 0) << "past the last deck comes the first";
+    EXPECT_EQ(list->SelectDeckData().deckNo, 1);
+    EXPECT_EQ(list->deckNameText->GetText(), "デッキ1");
+    EXPECT_TRUE(FuboShown(0));
+    EXPECT_FALSE(FuboShown(1));
+
+    for (int tap = 0; tap < 3; ++tap) {  // back to the start, its first page, then beyond
+        TapOn(list->prevDeckButton->Owner());
+        Settle();
+    }
+    EXPECT_EQ(list->SelectDeckIndex(), 1);
+    EXPECT_EQ(list->SelectDeckData().deckNo, 2) << "and before the first, the last";
+    EXPECT_TRUE(FuboShown(1));
+}
+
 TEST_F(PuzzleSetupDeckListTest,
        PagingGivesThePaidSupportBackAndForgetsItButAnArrowAtTheEndDoesNot) {
     const SupportData paid = Support(7, 300);
