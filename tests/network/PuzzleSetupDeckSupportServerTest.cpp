@@ -188,5 +188,15 @@ TEST_F(PuzzleSetupDeckSupportServerTest, SupportListsAreFetchedOncePerCardAndThe
     Close(popup);
 }
 
+TEST_F(PuzzleSetupDeckSupportServerTest, AFailedFetchLeavesTheErrorToThePipelineAndOpensNothing) {
+    SetFault("support/list=status:503");
+    TapSupportSlot();
+    ASSERT_TRUE(Pump([] { return !chrome_test::ChromeFixture::NewestDialogBody().empty(); }));
+    harness.StepFrames(10);
+    EXPECT_EQ(engine::SceneObject::FindFirstActive<UISupportSelectPopup>(), nullptr);
+    EXPECT_FALSE(list->SelectedSupportData());
+    EXPECT_EQ(headerRedraws, 0) << "no support change without an answer";
+}
+
 }  // namespace
 }  // namespace Zavel::Scenes::PuzzleSetup::UIComponents
