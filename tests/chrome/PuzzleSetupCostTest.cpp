@@ -200,12 +200,17 @@ TEST_F(PuzzleSetupCostTest, AShortageRefusesTheChangeAndOffersTheMatchingShop) {
     cost.AddBuyItem(ItemType::gem, 100, [&] { ++accepted; });
     ASSERT_EQ(accepted, 1);
 
-    // Gems spent elsewhere: giving back 30 would leave 70 committed against 60.
+    // Gems spent elsewhere: giving back 30 still passes, although 70 stay committed against
+    // 60, so the item can be switched off; a rise is refused and offers the gem shop.
     SetBalance(100, 60);
     cost.AddBuyItem(ItemType::gem, -30, [&] { ++accepted; });
+    EXPECT_EQ(accepted, 2);
+    EXPECT_EQ(cost.TotalNeedGem(), 70);
+    EXPECT_TRUE(DialogManager::Instance().Dialogs().empty());
+    cost.AddBuyItem(ItemType::gem, 1, [&] { ++accepted; });
     h.StepFrames(1);
-    EXPECT_EQ(accepted, 1);
-    EXPECT_EQ(cost.TotalNeedGem(), 100) << "the item stays on";
+    EXPECT_EQ(accepted, 2);
+    EXPECT_EQ(cost.TotalNeedGem(), 70) << "the rise is refused";
     EXPECT_EQ(NewestDialogBody(), "ジェムが足りません");
     Tap(kYes, chrome_test::kReleaseFrames);
     EXPECT_EQ(shops->opened, (std::vector<std::string>{"gem"}));
@@ -219,7 +224,7 @@ TEST_F(PuzzleSetupCostTest, AShortageRefusesTheChangeAndOffersTheMatchingShop) {
     EXPECT_TRUE(DialogManager::Instance().Dialogs().empty());
 
     cost.AddBuyItem(ItemType::coin, 100, [&] { ++accepted; });
-    EXPECT_EQ(accepted, 2) << "exactly the balance is accepted";
+    EXPECT_EQ(accepted, 3) << "exactly the balance is accepted";
     cost.Reset();
     EXPECT_EQ(cost.TotalNeedCoin() + cost.TotalNeedGem(), 0);
 }

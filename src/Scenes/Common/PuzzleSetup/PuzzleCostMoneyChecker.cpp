@@ -14,9 +14,11 @@ using Zavel::Common::User::UserManager;
 void PuzzleCostMoneyChecker::AddBuyItem(ItemType itemType, std::int32_t moneyQty,
                                         const std::function<void()>& onSucces) {
     const auto& user = *UserManager::Instance().UserData();
+    // Only a rise needs the balance: a give-back must pass even after the balance fell, or an
+    // item could not be switched off again.
     if (itemType == ItemType::gem) {
         const std::int64_t total = std::int64_t{totalNeedGem} + moneyQty;
-        if (user.GetTotalFuboGem() < total) {
+        if (moneyQty > 0 && user.GetTotalFuboGem() < total) {
             SystemDialog::CreateYesNoDialogFromMessageMasterId(
                 "G_puzzleSetup_check_006", [] { HeaderShops::Current().OpenFuboGemShop(); }, {});
             return;
@@ -24,7 +26,7 @@ void PuzzleCostMoneyChecker::AddBuyItem(ItemType itemType, std::int32_t moneyQty
         totalNeedGem = static_cast<std::int32_t>(total);
     } else if (itemType == ItemType::coin) {
         const std::int64_t total = std::int64_t{totalNeedCoin} + moneyQty;
-        if (user.GetTotalFuboCoin() < total) {
+        if (moneyQty > 0 && user.GetTotalFuboCoin() < total) {
             SystemDialog::CreateYesNoDialogFromMessageMasterId(
                 "G_puzzleSetup_check_005", [] { HeaderShops::Current().OpenCoinTradeShopDialog(); },
                 {});
