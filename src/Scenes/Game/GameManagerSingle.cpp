@@ -104,6 +104,10 @@ void GameManagerSingle::ExecuteRestart(float restartTime) {
     }
     UpdateUITime();
     SetState(EState::Start);
+    // Time-up ended the touch input; the restarted play takes touches again.
+    if (parts.gameInput) {
+        parts.gameInput->SetState(IGameInput::EState::Wait);
+    }
 }
 
 void GameManagerSingle::onButtonPause() {

@@ -2,9 +2,12 @@
 
 #include <memory>
 
+#include "Scenes/Game/GameSingleModeIntroduction.h"
 #include "Scenes/Game/GameSingleModeStagechara.h"
 #include "Scenes/Game/GameSingleModeStagemap.h"
 #include "Scenes/Game/State/GameManagerStateContinue.h"
+#include "Scenes/Game/State/GameManagerStateContinueIntroduction.h"
+#include "Scenes/Game/State/GameManagerStateFinishRequestIntroduction.h"
 #include "Scenes/Game/State/GameManagerStateFinishRequestStagechara.h"
 #include "Scenes/Game/State/GameManagerStateFinishRequestStagemap.h"
 #include "Scenes/Game/State/GameManagerStateRetireRequestStagechara.h"
@@ -47,6 +50,21 @@ std::unique_ptr<GameManagerState> MakeFinishStagechara(GameManagerSingle& manage
         manager, [mode] { return mode->CreateStageCharaFinishRequest(); });
 }
 
+std::unique_ptr<GameManagerState> MakeContinueIntroduction(GameManagerSingle& manager,
+                                                           const GameParam&) {
+    return std::make_unique<GameManagerStateContinueIntroduction>(manager);
+}
+
+std::unique_ptr<GameManagerState> MakeFinishIntroduction(GameManagerSingle& manager,
+                                                         const GameParam&) {
+    auto* mode = dynamic_cast<GameSingleModeIntroduction*>(manager.ModeProc());
+    if (!mode) {
+        return nullptr;
+    }
+    return std::make_unique<GameManagerStateFinishRequestIntroduction>(
+        manager, [mode] { return mode->CreateFinishRequest(); });
+}
+
 }  // namespace
 
 GameSingleMode::RequestStates MakeSingleRequestStates(GameParam::EMode mode) {
@@ -57,7 +75,7 @@ GameSingleMode::RequestStates MakeSingleRequestStates(GameParam::EMode mode) {
         case GameParam::EMode::CharaPuzzle:
             return {MakeContinue, MakeRetireStagechara, MakeFinishStagechara};
         case GameParam::EMode::Introduction:
-            return {{}, MakeRetireStagemap, {}};
+            return {MakeContinueIntroduction, MakeRetireStagemap, MakeFinishIntroduction};
         case GameParam::EMode::Multi:
             break;
     }
