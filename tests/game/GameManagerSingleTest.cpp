@@ -30,8 +30,8 @@ protected:
         }
     }
     // Loads a play of that many seconds; the states met on the way are in `states`.
-    GameManagerSingle& Load(int seconds = 60) {
-        EXPECT_TRUE(LoadGame(CharaStagePack(seconds)));
+    GameManagerSingle& Load(int seconds = 60, int continueGem = 0) {
+        EXPECT_TRUE(LoadGame(CharaStagePack(seconds, kMainSkillDelete, continueGem)));
         states = {Manager()->State()};
         return *Manager();
     }
@@ -293,6 +293,47 @@ TEST_F(GameManagerSingleTest, TheYesButtonTakesTheContinueAndTheDialogsCloseAsks
     EXPECT_FALSE(ui.continueDialog);
     h.StepFrames(1, kDt);
     EXPECT_EQ(state->State(), GameManagerStateContinue::EState::Request);
+    EXPECT_EQ(Count("sound.PlayCharaVoice 0 " +
+                    std::to_string(static_cast<int>(GameSound::VoiceType::game_continue_y))),
+              1)
+        << "the main character thanks the player";
+}
+
+TEST_F(GameManagerSingleTest, TooFewGemsOpenTheShopAndTheDialogStaysWithTheBalance) {
+    realContinue = true;
+    offerContinue = true;
+    // A new player's balance is 0, one below the price of 1.
+    GameManagerSingle& manager = Load(3, 1);
+    ui.continueDialog = true;
+    ASSERT_TRUE(StepUntil(EState::Continue, 15));
+    auto* state = dynamic_cast<GameManagerStateContinue*>(manager.CurrentState());
+    ASSERT_NE(state, nullptr);
+    h.StepFrames(30, kDt);
+    trace.clear();
+    manager.onButtonContinueYes();
+    h.StepFrames(30, kDt);
+    EXPECT_FALSE(manager.IsContinue());
+    EXPECT_TRUE(ui.continueDialog) << "the dialog stays open";
+    EXPECT_EQ(Count("ui.UpdateHaveGemContinueDialog 0"), 1) << "the balance after the shop";
+    EXPECT_EQ(Count("ui.HideContinueDialog"), 0);
+    EXPECT_EQ(state->State(), GameManagerStateContinue::EState::Select);
+    EXPECT_EQ(Count("sound.PlayCharaVoice 0 " +
+                    std::to_string(static_cast<int>(GameSound::VoiceType::game_continue_y))),
+              0);
+}
+
+TEST_F(GameManagerSingleTest, TheBoughtContinueReadiesTheMainSkillAndTheTouchesAgain) {
+    GameManagerSingle& manager = Load(3);
+    ASSERT_TRUE(StepUntil(EState::Continue, 15));
+    ASSERT_EQ(input.State(), IGameInput::EState::End) << "time-up ended the touches";
+    trace.clear();
+    manager.IsContinue(true);
+    manager.ExecuteContinue();
+    EXPECT_EQ(manager.State(), EState::Start);
+    EXPECT_EQ(Count("ui.SetCharaSkillGaugeRate 0 100"), 1) << "the main skill is ready";
+    EXPECT_EQ(Count("sound.PlaySE " + std::to_string(static_cast<int>(GameSound::SE::Continue))),
+              1);
+    EXPECT_EQ(input.State(), IGameInput::EState::Wait) << "the restarted play takes touches";
 }
 
 TEST_F(GameManagerSingleTest, ARestartLeavesTheContinueWhateverItsExtraTime) {

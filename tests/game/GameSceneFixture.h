@@ -24,13 +24,15 @@ inline const std::string kMainSkillDelete =
        "actionType": "Delete")";
 
 // A character stage of 60 s (or the seconds given) with two characters (the first with a skill
-// of cost 12, its kinds and JSON given as the fields of a start answer's skill) and a chest.
+// of cost 12, its kinds and JSON given as the fields of a start answer's skill), a chest and the
+// continue price given.
 inline std::shared_ptr<ToGameSceneDataPack> CharaStagePack(
-    int seconds = 60, const std::string& mainSkill = kMainSkillDelete) {
+    int seconds = 60, const std::string& mainSkill = kMainSkillDelete, int continueGem = 0) {
     namespace Protocol = Zavel::Common::Network::Http::Protocol;
     const std::string answer = R"({
         "puzzleSecond": )" + std::to_string(seconds) +
-                               R"(,
+                               R"(, "continueGem": )" + std::to_string(continueGem) +
+                               R"(, "continueTime": 10,
         "fuboList": [{"fuboId": "chara001", "score": 100, "skillRank": 3},
                      {"fuboId": "chara002", "score": 200, "skillRank": 1}],
         "chestList": [{"chestId": "c1", "second": 20, "grade": 1, "hp": 1}],

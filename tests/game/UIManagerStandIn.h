@@ -109,6 +109,9 @@ public:
         trace.push_back("ui.HideContinueDialog");
         continueDialog = false;
     }
+    void UpdateHaveGemContinueDialog(std::int64_t haveGem) override {
+        trace.push_back("ui.UpdateHaveGemContinueDialog " + std::to_string(haveGem));
+    }
 
     bool fever = false;
     float feverGaugeRate = -1;

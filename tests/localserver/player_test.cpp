@@ -102,6 +102,7 @@ TEST_F(PlayerTest, LaterCallsSeeWhatEarlierOnesSaved) {
     EXPECT_TRUE(*ObjectAt(named.Response(), "changeNameResult")->Find("success")->As<bool>());
     EXPECT_EQ(TextAt(UserData(named), "nickName"), "ザベル");
 
+    client.Call(device, "puzzle/introduction/startGame", "{}");
     client.Call(device, "introduction/save",
                 R"({"saveProgress":"puzzle_cleared","playerName":"","puzzleResultScore":12345})");
     // A step back is not taken.
@@ -139,6 +140,48 @@ TEST_F(PlayerTest, TheTutorialPlayStartsOnlyBetweenTheNameAndTheDownload) {
     }
     save("download_started");
     EXPECT_TRUE(ErrorCode(start()).has_value()) << "refused: the tutorial is behind the player";
+}
+
+TEST_F(PlayerTest, TheIntroductionMovesOnlyByItsSteps) {
+    Device device = client.SignUp();
+    const auto save = [&](const char* progress, std::int64_t score = 0) {
+        return ErrorCode(client.Call(device, "introduction/save",
+                                     std::string(R"({"saveProgress":")") + progress +
+                                         R"(","playerName":"ザベル","puzzleResultScore":)" +
+                                         std::to_string(score) + "}"));
+    };
+    const auto progress = [&] {
+        const Reply data = client.Call(device, "introduction/data");
+        const Json::JsonObject* intro = ObjectAt(data.Response(), "introductionData");
+        return intro != nullptr ? TextAt(*intro, "currentProgress").value_or("") : "";
+    };
+    const auto start = [&] {
+        return ErrorCode(client.Call(device, "puzzle/introduction/startGame", "{}"));
+    };
+    ASSERT_EQ(save("name_inputed"), std::nullopt);
+    EXPECT_EQ(save("download_started"), "S1003") << "no download before the tutorial";
+    EXPECT_EQ(save("puzzle_cleared", 100), "S3001") << "no clear without a tutorial play";
+    EXPECT_EQ(progress(), "name_inputed");
+
+    // The bound: the target (10,000) and one whole time (60 s) of 50 sizes a second at 20,000.
+    ASSERT_EQ(start(), std::nullopt);
+    EXPECT_EQ(save("puzzle_cleared", 60'010'001), "S3002");
+    EXPECT_EQ(save("puzzle_cleared", -1), "S3002");
+    EXPECT_EQ(progress(), "name_inputed") << "a refused clear leaves the play open";
+    ASSERT_EQ(save("puzzle_cleared", 60'010'000), std::nullopt);
+    EXPECT_EQ(progress(), "puzzle_cleared");
+    EXPECT_EQ(save("puzzle_cleared", 500), "S3001") << "one clear per tutorial play";
+
+    // A retry plays again and saves its own score.
+    ASSERT_EQ(start(), std::nullopt);
+    ASSERT_EQ(save("puzzle_cleared", 500), std::nullopt);
+    EXPECT_EQ(save("download_finished"), "S1003") << "the download's end follows its start";
+    EXPECT_EQ(save("completed"), "S1003");
+    ASSERT_EQ(save("download_started"), std::nullopt);
+    EXPECT_EQ(save("download_started"), std::nullopt) << "a step sent again stays";
+    ASSERT_EQ(save("download_finished"), std::nullopt);
+    ASSERT_EQ(save("completed"), std::nullopt);
+    EXPECT_EQ(progress(), "completed");
 }
 
 TEST_F(PlayerTest, NamesWithNgWordsOrTooLongAreRefused) {

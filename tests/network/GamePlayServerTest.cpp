@@ -12,6 +12,8 @@
 #include "Common/Network/Http/Protocol/PuzzleStartGameRespone.h"
 #include "Common/Network/Http/Protocol/StageMapInfoRequest.h"
 #include "Common/Network/Http/Protocol/StageMapInfoResponse.h"
+#include "Common/Network/Http/Protocol/StagecharaPuzzleStartGameRequest.h"
+#include "Common/Network/Http/Protocol/StagecharaPuzzleStartGameRespone.h"
 #include "Common/Transition/TransitionPattern.h"
 #include "Scenes/Game/GameManagerSingle.h"
 #include "Scenes/Game/GameRecord.h"
@@ -21,6 +23,7 @@
 #include "Scenes/Game/ToGameSceneDataPackFactory.h"
 #include "Scenes/PuzzleResult/PuzzleResultSceneDataPack.h"
 #include "Scenes/SceneManager.h"
+#include "Scenes/StageCharaPuzzleResult/StageCharaPuzzleResultSceneDataPack.h"
 #include "Scenes/StandInScenes.h"
 #include "engine/core/random.h"
 #include "engine/physics/box2d_driver.h"
@@ -58,6 +61,9 @@ protected:
         });
         runtime.Scenes().Register(
             static_cast<int>(SceneBuildIndex::PuzzleResult), "PuzzleResult",
+            [] { engine::SceneObject::Create("ResultScene")->AddComponent<ResultScene>(); });
+        runtime.Scenes().Register(
+            static_cast<int>(SceneBuildIndex::StageCharaPuzzleResult), "StageCharaPuzzleResult",
             [] { engine::SceneObject::Create("ResultScene")->AddComponent<ResultScene>(); });
         GameScene::Register(runtime.Scenes());
         StandInScenes::Register(runtime.Scenes());
@@ -97,6 +103,31 @@ protected:
         return harness.StepUntil(condition, frames) || Pump(condition);
     }
 
+    // Loads the play of the pack and draws chains until one scores.
+    void PlayAChain(std::shared_ptr<SceneDataPack> pack, GameManagerSingle*& manager) {
+        SceneManager::Instance()->LoadScene(
+            SceneBuildIndex::Game, std::move(pack), Zavel::Common::Transition::Pattern::None,
+            Zavel::Common::Loading::ScreenLoading::ScreenLoadingParameter(
+                Zavel::Common::Loading::ScreenLoading::Pattern::None));
+        ASSERT_TRUE(TestSupport::StepUntilLoaded(
+            harness, [this] { return Manager() && !SceneManager::Instance()->IsSceneLoading(); }));
+        manager = Manager();
+        ASSERT_TRUE(harness.StepUntil(
+            [&] { return manager->State() == EState::Move && manager->WaitBlockMove(); }, 60 * 20));
+        harness.StepFrames(60);
+
+        // A player who draws again when a row did not join.
+        TouchPlayer player(harness, *manager->BlockManager());
+        for (int attempt = 0; attempt < 5 && manager->ScoreManager()->NormalScore() == 0;
+             ++attempt) {
+            const auto chain = player.FindChain();
+            ASSERT_GE(chain.size(), 3u) << "the seeded board holds a chain of one colour";
+            player.Drag(chain);
+            harness.StepUntil([&] { return manager->ScoreManager()->NormalScore() > 0; }, 120);
+        }
+        ASSERT_GT(manager->ScoreManager()->NormalScore(), 0) << "a chain drawn by touch scored";
+    }
+
     TestSupport::BundleShelf shelf;
     engine::Physics2D physics{harness.GetRuntime(), engine::MakeBox2DDriver()};
     engine::RenderSystem render{harness.GetRuntime(), std::make_unique<engine::SoftwareBackend>()};
@@ -108,29 +139,11 @@ TEST_F(GamePlayServerTest, AStageMapPlayRunsOutOfTimeAndItsCheckedFinishOpensThe
     const auto start = Call<Protocol::PuzzleStartGameRequest, Protocol::PuzzleStartGameRespone>(
         Protocol::PuzzleStartGameRequest("stagemap_001", "stage_001_01", 1, std::nullopt, 0));
     ASSERT_TRUE(start.has_value());
-    SceneManager::Instance()->LoadScene(
-        SceneBuildIndex::Game,
-        ToGameSceneDataPackFactory::CreateToGameSceneDataPackStagMap(
-            stage, "はじまりの森", std::nullopt, std::nullopt, std::nullopt, *start),
-        Zavel::Common::Transition::Pattern::None,
-        Zavel::Common::Loading::ScreenLoading::ScreenLoadingParameter(
-            Zavel::Common::Loading::ScreenLoading::Pattern::None));
-    ASSERT_TRUE(TestSupport::StepUntilLoaded(
-        harness, [this] { return Manager() && !SceneManager::Instance()->IsSceneLoading(); }));
-    GameManagerSingle* manager = Manager();
-    ASSERT_TRUE(harness.StepUntil(
-        [&] { return manager->State() == EState::Move && manager->WaitBlockMove(); }, 60 * 20));
-    harness.StepFrames(60);
-
-    // A player who draws again when a row did not join.
-    TouchPlayer player(harness, *manager->BlockManager());
-    for (int attempt = 0; attempt < 5 && manager->ScoreManager()->NormalScore() == 0; ++attempt) {
-        const auto chain = player.FindChain();
-        ASSERT_GE(chain.size(), 3u) << "the seeded board holds a chain of one colour";
-        player.Drag(chain);
-        harness.StepUntil([&] { return manager->ScoreManager()->NormalScore() > 0; }, 120);
-    }
-    ASSERT_GT(manager->ScoreManager()->NormalScore(), 0) << "a chain drawn by touch scored";
+    GameManagerSingle* manager = nullptr;
+    ASSERT_NO_FATAL_FAILURE(
+        PlayAChain(ToGameSceneDataPackFactory::CreateToGameSceneDataPackStagMap(
+                       stage, "はじまりの森", std::nullopt, std::nullopt, std::nullopt, *start),
+                   manager));
 
     // Time-up: no continue is offered for a score this far from the clear, so the play ends and
     // reports itself.
@@ -171,6 +184,43 @@ TEST_F(GamePlayServerTest, AStageMapPlayRunsOutOfTimeAndItsCheckedFinishOpensThe
     // The last bonus cashes the gauges the chains filled, so the score may reach the clear.
     EXPECT_EQ(pack->GetResponse().isClear, score >= 10000) << "the stage's clear score";
     EXPECT_FALSE(pack->GetStageData().isCleared) << "the stage as it was before the play";
+}
+
+TEST_F(GamePlayServerTest, ACharacterStagePlayEndsWithoutAContinueAndItsFinishOpensTheResult) {
+    auto start = Call<Protocol::StagecharaPuzzleStartGameRequest,
+                      Protocol::StagecharaPuzzleStartGameRespone>(
+        Protocol::StagecharaPuzzleStartGameRequest("chara001", 1, std::nullopt, 0));
+    ASSERT_TRUE(start.has_value());
+    // A shorter time, so the play ends soon.
+    start->puzzleSecond = 8;
+    GameManagerSingle* manager = nullptr;
+    ASSERT_NO_FATAL_FAILURE(PlayAChain(
+        ToGameSceneDataPackFactory::CreateToGameSceneDataPackStageChara(*start), manager));
+    ASSERT_EQ(manager->GetGameParam()->GameMode(), GameParam::EMode::CharaPuzzle);
+
+    // Time-up: a character stage never offers a continue, so the play reports itself.
+    ASSERT_TRUE(StepUntil([&] { return manager->State() == EState::FinishRequest; }, 60 * 20));
+    const std::int64_t score = manager->ScoreManager()->RealNormalScore();
+    EXPECT_FALSE(manager->IsContinue());
+    ASSERT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::StageCharaPuzzleResult));
+    EXPECT_TRUE(server.Log().EntriesFor("puzzle/continueGame").empty());
+    const auto finish = server.Log().EntriesFor("stagechara/finishGame");
+    ASSERT_EQ(finish.size(), 1u);
+    ASSERT_TRUE(finish.front().body.has_value());
+    const auto& body = *finish.front().body;
+    EXPECT_EQ(localserver::TextAt(body, "charaCardId"), "chara001") << "the main character's card";
+    EXPECT_EQ(localserver::IntegerAt(body, "score"), score);
+    const auto* chainList = body.Find("chainList")->As<localserver::Json::JsonArray>();
+    ASSERT_NE(chainList, nullptr);
+    EXPECT_FALSE(chainList->empty()) << "the chains drawn, as recorded";
+
+    const auto pack =
+        std::dynamic_pointer_cast<StageCharaPuzzleResult::StageCharaPuzzleResultSceneDataPack>(
+            ResultScene::received);
+    ASSERT_NE(pack, nullptr) << "the result scene got the answer";
+    EXPECT_EQ(pack->GetResponse().score, score) << "the server accepted the reported score";
+    EXPECT_EQ(pack->GetResponse().charaCardId, "chara001");
+    EXPECT_EQ(pack->GetResponse().highScore, score);
 }
 
 }  // namespace

@@ -8,14 +8,18 @@
 #include "Common/Dialog/Implement/DialogManager/DialogManager.h"
 #include "Common/Network/Http/Protocol/PuzzleStartGameRequest.h"
 #include "Common/Network/Http/Protocol/PuzzleStartGameRespone.h"
+#include "Common/Network/Http/Protocol/StagecharaPuzzleStartGameRequest.h"
+#include "Common/Network/Http/Protocol/StagecharaPuzzleStartGameRespone.h"
 #include "Common/User/UserManager.h"
 #include "Scenes/Game/GameManager.h"
 #include "Scenes/Game/GameManagerSingle.h"
 #include "Scenes/Game/GameParam.h"
 #include "Scenes/Game/State/GameManagerStateFinishRequestStagemap.h"
+#include "Scenes/Game/State/GameManagerStateRetireRequestStagechara.h"
 #include "Scenes/Game/State/GameManagerStateRetireRequestStagemap.h"
 #include "Scenes/PuzzleResult/PuzzleResultSceneDataPack.h"
 #include "Scenes/SceneManager.h"
+#include "Scenes/StagecharaStage/StagecharaStageSceneDataPack.h"
 #include "Scenes/StandInScenes.h"
 #include "engine/render/screen.h"
 #include "tests/framework/FrameworkFixture.h"
@@ -58,6 +62,9 @@ protected:
             static_cast<int>(SceneBuildIndex::PuzzleResult), "PuzzleResult",
             [] { engine::SceneObject::Create("PackScene")->AddComponent<PackScene>(); });
         StandInScenes::Register(runtime.Scenes());
+        runtime.Scenes().Register(
+            static_cast<int>(SceneBuildIndex::StagecharaStage), "StagecharaStage",
+            [] { engine::SceneObject::Create("PackScene")->AddComponent<PackScene>(); });
         PackScene::received = nullptr;
         Register();
         harness.Boot();
@@ -171,6 +178,57 @@ TEST_F(PlayEndServerTest, RetireAndRetryGiveThePlayUpAndReturnToItsStageMap) {
         state.UpdateState(0);
         ASSERT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::StageMap));
         EXPECT_EQ(server.Log().EntriesFor("puzzle/retireGame").size(), retired + 1);
+    }
+}
+
+TEST_F(PlayEndServerTest, RetireAndRetryOfACharacterStageReturnToTheCardsStage) {
+    const struct {
+        const char* name;
+        GameManager::EResult result;
+        bool isRetire;
+    } cases[] = {
+        {"retire", GameManager::EResult::Stagemap, false},
+        {"retry", GameManager::EResult::Setup, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(
+            (Call<Protocol::StagecharaPuzzleStartGameRequest,
+                  Protocol::StagecharaPuzzleStartGameRespone>(
+                 Protocol::StagecharaPuzzleStartGameRequest("chara002", 1, std::nullopt, 0)))
+                .has_value());
+        auto* leaving =
+            engine::SceneObject::Create("LeavingManager")->AddComponent<LeavingManager>();
+        leaving->Leave(c.result);
+        GameCharaParam main;
+        main.Init(0, "chara002", "", 0, 0, 1, {}, {}, false, false, -1);
+        GameParam param;
+        param.Init(60, std::nullopt, {}, std::nullopt, nullptr, {}, nullptr, {}, {main}, {},
+                   std::nullopt, nullptr, nullptr, nullptr);
+        GameManagerStateRetireRequestStagechara state(*leaving, param);
+        const std::size_t retired = server.Log().EntriesFor("puzzle/retireGame").size();
+        PackScene::received = nullptr;
+        state.StartState();
+        state.UpdateState(0);
+        ASSERT_TRUE(Pump(
+            [&] { return state.State() == GameManagerStateRetireRequest::EState::StageRequest; }));
+        state.UpdateState(0);
+        ASSERT_TRUE(
+            Pump([&] { return state.State() == GameManagerStateRetireRequest::EState::End; }));
+        const auto entries = server.Log().EntriesFor("stagechara/loadStage");
+        ASSERT_FALSE(entries.empty());
+        ASSERT_TRUE(entries.back().body.has_value());
+        EXPECT_EQ(localserver::TextAt(*entries.back().body, "charaCardId"), "chara002")
+            << "the main character's card";
+        state.UpdateState(0);
+        ASSERT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::StagecharaStage));
+        EXPECT_EQ(server.Log().EntriesFor("puzzle/retireGame").size(), retired + 1);
+        const auto pack = std::dynamic_pointer_cast<StagecharaStage::StagecharaStageSceneDataPack>(
+            PackScene::received);
+        ASSERT_NE(pack, nullptr);
+        EXPECT_FALSE(pack->IsPuzzleAfter);
+        EXPECT_EQ(pack->IsPuzzleRetire, c.isRetire) << "a retry reopens the set-up";
+        EXPECT_EQ(pack->GetResponse().charaCardId, "chara002");
     }
 }
 

@@ -4,6 +4,14 @@
 // saved stage.
 #include <gtest/gtest.h>
 
+// First: the play's headers name the game's common namespace unqualified, which the scenes'
+// common namespace would hide.
+#include "Scenes/Game/GameManagerSingle.h"
+#include "Scenes/Game/GameScene.h"
+#include "Scenes/Game/GameScoreManager.h"
+#include "Scenes/Game/PlaySeed.h"
+#include "tests/game/TouchPlayer.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +21,8 @@
 #include "Common/AssetBundle/AssetBundleDownloader.h"
 #include "Common/AssetBundle/implement/AssetBundleListManager.h"
 #include "Common/Network/Http/HttpSettings.h"
+#include "Common/Network/Http/Protocol/IntroductionPuzzleStartGameRequest.h"
+#include "Common/Network/Http/Protocol/IntroductionPuzzleStartGameResponse.h"
 #include "Common/Network/Http/Protocol/IntroductionSaveRequest.h"
 #include "Common/Network/Http/Protocol/IntroductionSaveResponse.h"
 #include "Common/Network/Http/Protocol/LicenseAgreeRequest.h"
@@ -21,13 +31,20 @@
 #include "Common/User/UserManager.h"
 #include "Scenes/Common/Dialog/Download/DownloadConfirmDialog.h"
 #include "Scenes/Common/Dialog/Download/DownloadDialog.h"
+#include "Scenes/Introduction/IntroductionPuzzleResultPopup.h"
 #include "Scenes/Introduction/IntroductionPuzzleSetupPopup.h"
 #include "Scenes/Introduction/IntroductionScene.h"
 #include "Scenes/Title/TitleSceneController.h"
+#include "engine/core/random.h"
+#include "engine/physics/box2d_driver.h"
+#include "engine/physics/physics_2d.h"
+#include "engine/render/render_system.h"
+#include "engine/render/software_backend.h"
 #include "engine/storage/app_paths.h"
 #include "engine/storage/files.h"
 #include "tests/network/TitleAppFixture.h"
 #include "tools/contentbuild/content_build.h"
+#include "tools/localserver/json_fields.h"
 
 namespace Zavel::Scenes::Title {
 namespace {
@@ -65,7 +82,7 @@ std::string TestName() {
     return ::testing::UnitTest::GetInstance()->current_test_info()->name();
 }
 
-// A fixture folder of the test's own, with one piece of one file replaced when asked.
+// A fixture folder of the test's own, with pieces of its files replaced when asked.
 struct Patch {
     const char* file = nullptr;
     const char* from = nullptr;
@@ -73,7 +90,8 @@ struct Patch {
 };
 
 // The server on a small content build of its own: `kBundles` standard bundles.
-localserver::ServerOptions OptionsWithContent(const std::string& name, Patch patch) {
+localserver::ServerOptions OptionsWithContent(const std::string& name,
+                                              const std::vector<Patch>& patches) {
     const fs::path root = FreshFolder("title_road_" + name);
     const fs::path assets = root / "assets";
     for (int i = 0; i < kBundles; ++i) {
@@ -90,7 +108,7 @@ localserver::ServerOptions OptionsWithContent(const std::string& name, Patch pat
 
     const fs::path fixtures = root / "fixtures";
     fs::copy(ZAVEL_LOCALSERVER_FIXTURES, fixtures, fs::copy_options::recursive);
-    if (patch.file != nullptr) {
+    for (const Patch& patch : patches) {
         std::string text = *engine::ReadAllText(fixtures / patch.file);
         const auto at = text.find(patch.from);
         EXPECT_NE(at, std::string::npos) << patch.from;
@@ -107,8 +125,8 @@ localserver::ServerOptions OptionsWithContent(const std::string& name, Patch pat
 
 class TitleRoadTest : public Zavel::TestSupport::TitleAppFixture {
 protected:
-    explicit TitleRoadTest(Patch patch = {})
-        : TitleAppFixture(OptionsWithContent(TestName(), patch)),
+    explicit TitleRoadTest(const std::vector<Patch>& patches = {})
+        : TitleAppFixture(OptionsWithContent(TestName(), patches)),
           content(fs::path(::testing::TempDir()) / ("title_road_" + TestName()) / "content") {
         engine::AppPaths::SetDataDirectory(FreshFolder("title_road_data_" + TestName()));
         Zavel::Common::AssetBundle::implement::AssetBundleListManager::Reload();
@@ -132,6 +150,12 @@ protected:
               IntroductionProgress::completed}) {
             if (step > progress) {
                 break;
+            }
+            // The tutorial's clear needs its play started.
+            if (step == IntroductionProgress::puzzle_cleared) {
+                ASSERT_TRUE(
+                    (Call<IntroductionPuzzleStartGameRequest, IntroductionPuzzleStartGameResponse>(
+                        IntroductionPuzzleStartGameRequest())));
             }
             ASSERT_TRUE((Call<IntroductionSaveRequest, IntroductionSaveResponse>(
                 IntroductionSaveRequest(step, "Zav", 0))));
@@ -376,8 +400,8 @@ TEST_F(TitleRoadTest, AServerErrorOnABundleReloadsTheTitle) {
 class TitleReviewTest : public TitleRoadTest {
 protected:
     TitleReviewTest()
-        : TitleRoadTest({"title_info.json", R"("isApplicationReviewVersion": false)",
-                         R"("isApplicationReviewVersion": true)"}) {}
+        : TitleRoadTest({{"title_info.json", R"("isApplicationReviewVersion": false)",
+                          R"("isApplicationReviewVersion": true)"}}) {}
 };
 
 TEST_F(TitleReviewTest, TheReviewFlagAsksTheReviewServerOnceAndStays) {
@@ -400,7 +424,7 @@ struct CutOff {
 
 class TitleCutOffTest : public TitleRoadTest, public ::testing::WithParamInterface<CutOff> {
 protected:
-    TitleCutOffTest() : TitleRoadTest({"login.json", "\"NONE\"", GetParam().type}) {}
+    TitleCutOffTest() : TitleRoadTest({{"login.json", "\"NONE\"", GetParam().type}}) {}
 };
 
 TEST_P(TitleCutOffTest, ACutOffPlayIsToldBeforeTheFlowGoesOn) {
@@ -423,8 +447,19 @@ INSTANTIATE_TEST_SUITE_P(Types, TitleCutOffTest,
 // The real introduction after the title: each saved stage runs to its next scene.
 class IntroductionRoadTest : public TitleRoadTest {
 protected:
-    IntroductionRoadTest() {
+    explicit IntroductionRoadTest(const std::vector<Patch>& patches = {}) : TitleRoadTest(patches) {
         Introduction::IntroductionScene::Register(harness.GetRuntime().Scenes());
+    }
+    // Taps on the middle of the screen finish and close each cut and the card-get popup.
+    bool TapThroughTheCutsToTheSetup() {
+        return Pump([&] {
+            if (engine::SceneObject::FindFirstActive<
+                    Introduction::IntroductionPuzzleSetupPopup>()) {
+                return true;
+            }
+            Tap({320, 568});
+            return false;
+        });
     }
     std::vector<std::string> SavedProgress() {
         std::vector<std::string> saved;
@@ -475,15 +510,8 @@ TEST_F(IntroductionRoadTest, At20TheCutsAndTheStarterCardLeadToTheTutorialPlay) 
     BootToTheTitle();
     Tap(kTitleScreen);
     ASSERT_TRUE(PumpUntilScene(SceneBuildIndex::Introduction));
+    ASSERT_TRUE(TapThroughTheCutsToTheSetup());
     using Introduction::IntroductionPuzzleSetupPopup;
-    // Taps on the middle of the screen finish and close each cut and the card-get popup.
-    ASSERT_TRUE(Pump([&] {
-        if (engine::SceneObject::FindFirstActive<IntroductionPuzzleSetupPopup>()) {
-            return true;
-        }
-        Tap({320, 568});
-        return false;
-    }));
     auto* setup = engine::SceneObject::FindFirstActive<IntroductionPuzzleSetupPopup>();
     EXPECT_EQ(setup->deckNameText->GetText(), "はじめてのデッキ");
     harness.StepFrames(120);
@@ -492,6 +520,87 @@ TEST_F(IntroductionRoadTest, At20TheCutsAndTheStarterCardLeadToTheTutorialPlay) 
     EXPECT_EQ(Sent("puzzle/introduction/startGame"), 1u);
     EXPECT_EQ(engine::SceneObject::FindFirstActive<IntroductionPuzzleSetupPopup>(), nullptr)
         << "the setup went with the scene";
+}
+
+// The tutorial play itself, on a short time and a small target: the road runs through the Game
+// scene and back into the introduction.
+class TutorialPlayRoadTest : public IntroductionRoadTest {
+protected:
+    TutorialPlayRoadTest()
+        : IntroductionRoadTest(
+              {{"introduction.json", R"("clearScore": 10000)", R"("clearScore": 1)"},
+               {"introduction.json", R"("puzzleSecond": 60)", R"("puzzleSecond": 6)"}}) {
+        Game::GameScene::Register(harness.GetRuntime().Scenes());
+        engine::Random::SeedShared(51);
+        Game::PlaySeed::Set(51);
+    }
+    ~TutorialPlayRoadTest() override { Game::PlaySeed::Set(std::nullopt); }
+
+    Game::GameManagerSingle* Manager() {
+        auto* object = harness.Find("GameScene");
+        auto* scene = object ? object->GetComponent<Game::GameScene>() : nullptr;
+        return scene ? dynamic_cast<Game::GameManagerSingle*>(scene->GetGameManager()) : nullptr;
+    }
+    // The clock's frames while the play runs, real time while a request is out.
+    bool StepUntil(const std::function<bool()>& condition, int frames) {
+        return harness.StepUntil(condition, frames) || Pump(condition);
+    }
+
+    engine::Physics2D physics{harness.GetRuntime(), engine::MakeBox2DDriver()};
+    engine::RenderSystem render{harness.GetRuntime(), std::make_unique<engine::SoftwareBackend>()};
+};
+
+TEST_F(TutorialPlayRoadTest,
+       ATutorialShortOfItsTargetStartsOverThenItsClearSavesAndShowsTheResult) {
+    using EState = Game::GameManagerSingle::EState;
+    PlayerAt(IntroductionProgress::name_inputed);
+    server.Log().Clear();
+    BootToTheTitle();
+    Tap(kTitleScreen);
+    ASSERT_TRUE(PumpUntilScene(SceneBuildIndex::Introduction));
+    ASSERT_TRUE(TapThroughTheCutsToTheSetup());
+    harness.StepFrames(120);
+    Tap(kTutorialStart);
+    ASSERT_TRUE(PumpUntilScene(SceneBuildIndex::Game));
+    Game::GameManagerSingle* manager = Manager();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_EQ(manager->GetGameParam()->GameMode(), Game::GameParam::EMode::Introduction);
+    const float limit = manager->GetLimitTime();
+
+    // Untouched, the play runs out short of its target: the dialog says so, and its OK starts
+    // the play over with its whole time, free of charge.
+    ASSERT_TRUE(
+        StepUntil([&] { return TopText() == Message("G_tutorial_puzzle_retry_0001"); }, 60 * 30));
+    EXPECT_EQ(Sent("puzzle/continueGame"), 0u);
+    EXPECT_TRUE(SavedProgress().empty());
+    harness.StepFrames(30);
+    Tap({320, 408});
+    ASSERT_TRUE(StepUntil([&] { return manager->State() == EState::Move; }, 60 * 20));
+    EXPECT_FLOAT_EQ(manager->GetRemainingTime(), limit);
+    EXPECT_TRUE(manager->IsContinue());
+    ASSERT_TRUE(harness.StepUntil([&] { return manager->WaitBlockMove(); }, 60 * 5));
+
+    // A chain meets the target, so this time-up ends the play.
+    Game::TouchPlayer player(harness, *manager->BlockManager());
+    for (int attempt = 0; attempt < 5 && manager->ScoreManager()->NormalScore() == 0; ++attempt) {
+        const auto chain = player.FindChain();
+        ASSERT_GE(chain.size(), 3u) << "the seeded board holds a chain of one colour";
+        player.Drag(chain);
+        harness.StepUntil([&] { return manager->ScoreManager()->NormalScore() > 0; }, 120);
+    }
+    ASSERT_GT(manager->ScoreManager()->NormalScore(), 0);
+    ASSERT_TRUE(StepUntil([&] { return manager->State() == EState::FinishRequest; }, 60 * 20));
+    const std::int64_t score = manager->ScoreManager()->RealNormalScore();
+
+    ASSERT_TRUE(PumpUntilScene(SceneBuildIndex::Introduction));
+    EXPECT_EQ(SavedProgress(), std::vector<std::string>{"puzzle_cleared"});
+    const auto saves = server.Log().EntriesFor("introduction/save");
+    ASSERT_TRUE(saves.back().body.has_value());
+    EXPECT_EQ(localserver::IntegerAt(*saves.back().body, "puzzleResultScore"), score);
+    EXPECT_TRUE(Pump([] {
+        return engine::SceneObject::FindFirstActive<
+                   Introduction::IntroductionPuzzleResultPopup>() != nullptr;
+    })) << "the introduction goes on at the tutorial's result";
 }
 
 TEST_F(IntroductionRoadTest, At50TheResultsOkSaves80AndTheDownloadFollowsInTheSameScene) {

@@ -13,6 +13,7 @@
 #include "Scenes/Game/State/GameManagerStateSkill.h"
 #include "Scenes/Game/State/GameManagerStateStart.h"
 #include "Scenes/Game/State/GameManagerStateTutorial.h"
+#include "Scenes/Shop/FuboGemShopManager.h"
 
 namespace Zavel::Scenes::Game {
 
@@ -72,9 +73,21 @@ bool GameManagerSingle::IsVisibleContinueDialog() const {
 void GameManagerSingle::onButtonContinueYes() {
     const GameContinueInfo* info = gameParam->ContinueInfo();
     const std::int64_t price = info ? info->ContinueGem() : 0;
-    // Too few gems: the dialog stays open (the server charges the price; the play never does).
+    // Too few gems: the gem shop, and the dialog stays open with the balance the shop leaves
+    // (the server charges the price; the play never does).
     const auto user = Common::User::UserManager::Instance().UserData();
     if (price > 0 && (!user || user->GetTotalFuboGem() < price)) {
+        if (!fuboGemShopManager) {
+            fuboGemShopManager = Shop::FuboGemShopManager::Create();
+        }
+        fuboGemShopManager->Open(
+            [this] {
+                const auto now = Common::User::UserManager::Instance().UserData();
+                if (parts.uiManager) {
+                    parts.uiManager->UpdateHaveGemContinueDialog(now ? now->GetTotalFuboGem() : 0);
+                }
+            },
+            true);
         return;
     }
     isContinue = true;
@@ -90,8 +103,12 @@ void GameManagerSingle::onButtonContinueNo() {
 }
 
 void GameManagerSingle::ExecuteContinue() {
+    setCharaSkillGauge(CharaInfo().MainCharaIndex(), 100);
     if (GameCombo* combo = GetGameCombo()) {
         combo->ResetComboTimer();
+    }
+    if (parts.gameSound) {
+        parts.gameSound->PlaySE(GameSound::SE::Continue);
     }
     const GameContinueInfo* info = gameParam->ContinueInfo();
     ExecuteRestart(info ? static_cast<float>(info->ContinueTime()) : 0.0f);
@@ -104,6 +121,10 @@ void GameManagerSingle::ExecuteRestart(float restartTime) {
     }
     UpdateUITime();
     SetState(EState::Start);
+    // Time-up ended the touch input; the restarted play takes touches again.
+    if (parts.gameInput) {
+        parts.gameInput->SetState(IGameInput::EState::Wait);
+    }
 }
 
 void GameManagerSingle::onButtonPause() {

@@ -7,6 +7,11 @@
 #include "Scenes/Game/Blocks/BlockList.h"
 #include "Scenes/Game/GameManager.h"
 #include "Scenes/Game/Parts/IGameSingleMode.h"
+#include "engine/core/object.h"
+
+namespace Zavel::Scenes::Shop {
+class FuboGemShopManager;
+}
 
 namespace Zavel::Scenes::Game {
 
@@ -71,7 +76,8 @@ public:
     bool IsVisibleContinueDialog() const;
     void onButtonContinueYes();
     void onButtonContinueNo();
-    // The bought continue: extra time, then the start state's restart.
+    // The bought continue: the main skill ready, the combo timer afresh, extra time, then the
+    // start state's restart.
     void ExecuteContinue();
     void ExecuteRestart(float restartTime);
 
@@ -112,6 +118,8 @@ private:
     std::unique_ptr<IGameSingleMode> modeProc;
     EState state = EState::Tutorial;
     bool isContinue = false;
+    // Made when the continue offer first finds the player short of gems.
+    engine::Ref<Shop::FuboGemShopManager> fuboGemShopManager;
 };
 
 }  // namespace Zavel::Scenes::Game

@@ -19,4 +19,11 @@ bool GameSingleModeIntroduction::CheckContinue(std::int32_t /*continuePercent*/)
     return main && !main->IsSuccess();
 }
 
+Zavel::Common::Network::Http::Protocol::IntroductionSaveRequest
+GameSingleModeIntroduction::CreateFinishRequest() const {
+    return {Zavel::Common::Network::Http::Protocol::Data::IntroductionProgress::puzzle_cleared,
+            {},
+            realNormalScore()};
+}
+
 }  // namespace Zavel::Scenes::Game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Common/Network/Http/Protocol/IntroductionSaveRequest.h"
 #include "Scenes/Game/GameSingleModeMissions.h"
 
 namespace Zavel::Scenes::Game {
@@ -17,6 +18,9 @@ public:
     PuzzleType getPuzzleType() const override { return PuzzleType::stagemap; }
     std::string getStagemapNameMsgId() const override { return {}; }
     std::string getStageNameMsgId() const override { return {}; }
+
+    // The finish: the introduction's save of the cleared tutorial with the play's score.
+    Common::Network::Http::Protocol::IntroductionSaveRequest CreateFinishRequest() const;
 
     static constexpr const char* PauseMessageId = "G_tutorial_puzzle_pause_0001";
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Common/Network/Http/Protocol/StagecharaPuzzleFinishGameRequest.h"
 #include "Scenes/Game/GameSingleMode.h"
 
 namespace Zavel::Scenes::Game {
@@ -17,6 +18,10 @@ public:
     PuzzleType getPuzzleType() const override { return PuzzleType::stagechara; }
     std::string getStagemapNameMsgId() const override { return {}; }
     std::string getStageNameMsgId() const override { return {}; }
+
+    // The play's result as the finish request reports it, for the main character's card.
+    Common::Network::Http::Protocol::StagecharaPuzzleFinishGameRequest
+    CreateStageCharaFinishRequest() const;
 };
 
 }  // namespace Zavel::Scenes::Game

@@ -5,8 +5,8 @@
 
 namespace Zavel::Scenes::Game {
 
-// The continue, retire and finish states of the app's single plays, by road. A road whose
-// state is not built yet gets none, and its play rests where that state would begin.
+// The continue, retire and finish states of the app's single plays, by road; a room play
+// gets none.
 GameSingleMode::RequestStates MakeSingleRequestStates(GameParam::EMode mode);
 
 }  // namespace Zavel::Scenes::Game

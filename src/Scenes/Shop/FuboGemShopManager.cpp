@@ -32,4 +32,10 @@ void FuboGemShopManager::CloseWaitConsumeTransaction(std::function<void()> callb
     }
 }
 
+void FuboGemShopManager::Open(std::function<void()> onClose, bool /*fromContinue*/) {
+    if (onClose) {
+        onClose();
+    }
+}
+
 }  // namespace Zavel::Scenes::Shop

@@ -20,6 +20,10 @@ public:
     bool IsReady() const { return isReady; }
     bool IsSupport() const;
     void CloseWaitConsumeTransaction(std::function<void()> callback);
+    // Opens the gem shop over the current screen (from a play's continue offer when
+    // `fromContinue`); `onClose` runs when it closes. The shop's own screens are not built yet:
+    // it closes at once, having sold nothing.
+    void Open(std::function<void()> onClose, bool fromContinue);
 
 protected:
     void OnCreate() override;

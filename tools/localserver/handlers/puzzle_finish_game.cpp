@@ -74,13 +74,7 @@ void PuzzleFinishGame(Call& call) {
         Put(highScores, stageId, Integer(score));
         Put(player.belongings, "puzzleHighScores", Object(highScores));
     }
-    // Coins beyond the wallet's maximum are not paid out.
-    const std::int64_t room =
-        player.maxFuboCoin > 0
-            ? std::max<std::int64_t>(player.maxFuboCoin - player.freeFuboCoin - player.paidFuboCoin,
-                                     0)
-            : coin;
-    player.freeFuboCoin += std::min(coin, room);
+    PayPlayCoins(player, coin);
     player.nowExp += exp;
 
     Put(call.response, "stagemapId", Text(stagemapId));

@@ -109,6 +109,15 @@ const Json::JsonObject* PuzzleStagesCleared(const Player& player) {
     return ObjectAt(player.belongings, "puzzleStagesCleared");
 }
 
+void PayPlayCoins(Player& player, std::int64_t coin) {
+    const std::int64_t room =
+        player.maxFuboCoin > 0
+            ? std::max<std::int64_t>(player.maxFuboCoin - player.freeFuboCoin - player.paidFuboCoin,
+                                     0)
+            : coin;
+    player.freeFuboCoin += std::min(coin, room);
+}
+
 std::optional<std::string> CheckPuzzleResult(const Json::JsonObject& body,
                                              const Json::JsonObject& play,
                                              const Json::JsonObject& bounds) {

@@ -25,6 +25,9 @@ Json::JsonObject PuzzleStageData(const Json::JsonObject& stage, bool isCleared, 
 // The stages the player has cleared, by stage id.
 const Json::JsonObject* PuzzleStagesCleared(const Player& player);
 
+// Pays a finish's coins, as far as the wallet's maximum leaves room.
+void PayPlayCoins(Player& player, std::int64_t coin);
+
 // Why a reported finish cannot be true of the open play, or none when it can: the characters
 // and chests must be the play's, each chest once, and score, coins and combo within what the
 // reported erasures allow under `resultBounds` of the fixtures.

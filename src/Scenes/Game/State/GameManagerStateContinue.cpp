@@ -31,6 +31,10 @@ engine::Task GameManagerStateContinue::coContinue() {
         co_await engine::NextFrame{};
     }
     if (managerSingle.IsContinue()) {
+        if (IGameSound* sound = manager.GameSound()) {
+            sound->PlayCharaVoice(manager.CharaInfo().MainCharaIndex(),
+                                  GameSound::VoiceType::game_continue_y);
+        }
         state = EState::Request;
         co_return;
     }

@@ -1,0 +1,63 @@
+// "stagechara/startGame": opens a character-stage play for a card that has a stage. Like a
+// stage-map start, the server records the play's characters, so that the finish can be held
+// against it; a character stage has no chests and no continue price.
+#include "tools/localserver/handler_registry.h"
+#include "tools/localserver/handlers/puzzle_play.h"
+#include "tools/localserver/handlers/stagechara_play.h"
+
+namespace localserver {
+namespace {
+
+Json::JsonArray CharacterIds(const Json::JsonObject& answer) {
+    Json::JsonArray ids;
+    if (const Json::JsonArray* fubos = ArrayAt(answer, "fuboList")) {
+        for (const Json::JsonValue& value : *fubos) {
+            if (const Json::JsonObject* fubo = value.As<Json::JsonObject>()) {
+                ids.push_back(Text(TextAt(*fubo, "fuboId").value_or("")));
+            }
+        }
+    }
+    return ids;
+}
+
+void StagecharaStartGame(Call& call) {
+    const std::string charaCardId = TextAt(call.body, "charaCardId").value_or("");
+    const Json::JsonObject* card = StagecharaCard(call.fixtures, charaCardId);
+    const Json::JsonObject* stagechara = ObjectAt(call.fixtures.puzzle, "stagechara");
+    const Json::JsonObject* answer = ObjectAt(call.fixtures.puzzle, "startAnswer");
+    if (card == nullptr || stagechara == nullptr || answer == nullptr ||
+        IntegerAt(call.body, "deckNo").value_or(-1) < 0) {
+        call.Fail("badRequest");
+        return;
+    }
+    Player& player = *call.player;
+    call.response = *answer;
+    for (const char* key : {"propSkillSet1", "propSkillSet2", "propSkillSet3", "challengeBonusRate",
+                            "isConsumeItem"}) {
+        std::erase_if(call.response.members,
+                      [key](const auto& member) { return member.first == key; });
+    }
+    Put(call.response, "puzzleSecond",
+        Integer(IntegerAt(*stagechara, "puzzleSecond").value_or(60)));
+    Put(call.response, "chestList", Json::JsonValue(Json::JsonArray{}));
+    Put(call.response, "continueGem", Integer(0));
+    Put(call.response, "continueTime", Integer(0));
+    const Json::JsonObject* highScores = ObjectAt(player.belongings, "stagecharaHighScores");
+    Put(call.response, "highScore",
+        Integer(highScores != nullptr ? IntegerAt(*highScores, charaCardId).value_or(0) : 0));
+
+    // A newer start replaces a play the client never ended.
+    Json::JsonObject play;
+    Put(play, "kind", Text("stagechara"));
+    Put(play, "charaCardId", Text(charaCardId));
+    Put(play, "charaIds", Json::JsonValue(CharacterIds(*answer)));
+    Put(play, "chestIds", Json::JsonValue(Json::JsonArray{}));
+    // A character stage offers no continue: marked as taken, so none is charged.
+    Put(play, "continued", Flag(true));
+    SetOpenPuzzlePlay(player, std::move(play));
+}
+
+const RegisterHandler registered("stagechara/startGame", Session::Needed, &StagecharaStartGame);
+
+}  // namespace
+}  // namespace localserver
