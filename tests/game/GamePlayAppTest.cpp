@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <limits>
 #include <memory>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "Common/Resource/ResourceCollectLoader.h"
@@ -18,6 +20,7 @@
 #include "Scenes/Game/Parts/SkillPart.h"
 #include "Scenes/Game/Skill/SkillActionTarvo01.h"
 #include "Scenes/Game/Skill/SkillAnimationBase.h"
+#include "Scenes/Game/Skill/SkillEffectManager.h"
 #include "Scenes/Game/Skill/SkillMainProc.h"
 #include "engine/core/input.h"
 #include "engine/core/random.h"
@@ -420,6 +423,62 @@ TEST_F(GamePlayAppTest, ACardsSkillAnimationAndMovieDriveItsSkillInThePlay) {
             EXPECT_TRUE(madeAtFinal) << "a block of size 7 at the final point";
         }
     }
+}
+
+// Effects 0-2 of a timed skill (fade in, main, fade out) come from the skill's own pools and
+// show while its rules are in force, not after.
+TEST_F(GamePlayAppTest, ATimedSkillsEffectsStartAndEndWithIt) {
+    for (const auto& picture : Tools::BoardArt::MakePictures(
+             Tools::BoardArt::ParseArtList("chara chara_justblock C d8d83a\n"))) {
+        Common::Resource::ResourceCollectLoader::Instance()->AddObject(picture->Name(), picture);
+        ShelvePicture(*picture);
+    }
+    ASSERT_TRUE(LoadGame(CardStagePack("chara_justblock", R"("selectType": "None",
+        "actionType": "JustBlockCount", "actionParamJson": "{\"kind\": \"Chara\",
+            \"changeCharas\": [\"chara_justblock\"], \"skillTime\": 1,
+            \"blockVanishDistance\": 2, \"maxReplenishNum\": 6}")")));
+    ASSERT_TRUE(StepUntilPlayable());
+    auto* skills = dynamic_cast<SkillPart*>(Manager()->SkillManager());
+    ASSERT_NE(skills, nullptr);
+    Skill::SkillMainProc& skill = skills->SkillObject(0);
+    ASSERT_NE(skill.EffectManager(), nullptr);
+    EXPECT_EQ(skill.EffectManager()->PoolNum(), 3);
+    // The effect numbers whose pools have an effect in use now.
+    const auto shown = [&] {
+        std::set<int> numbers;
+        Effect::EffectPoolManager& pools = skill.EffectManager()->Pools();
+        for (int i = 0; i < pools.PoolNum(); ++i) {
+            if (pools.Pool(i).ObjectCount() > 0) {
+                numbers.insert(i);
+            }
+        }
+        return numbers;
+    };
+    EXPECT_TRUE(shown().empty());
+
+    skills->SetGaugeRate(0, 100);
+    h.StepFrames(60);
+    ASSERT_TRUE(Manager()->UIManager()->IsEnableCharaSkillButton(0));
+    h.Tap(0, {320 - 230, 568 - 385});
+    using SkillState = Skill::ManagedSkill::State;
+    // Steps until the skill is in `state`, gathering the effects shown on the way.
+    const auto stepUntilState = [&](SkillState state, std::set<int>& seen) {
+        return h.StepUntil(
+            [&] {
+                const std::set<int> now = shown();
+                seen.insert(now.begin(), now.end());
+                return skill.CurrentState() == state;
+            },
+            60 * 15);
+    };
+    std::set<int> seenBefore;
+    ASSERT_TRUE(stepUntilState(SkillState::Active, seenBefore));
+    EXPECT_TRUE(seenBefore.empty()) << "no timed effect before the rules start";
+    std::set<int> seenActive;
+    ASSERT_TRUE(stepUntilState(SkillState::Wait, seenActive));
+    EXPECT_EQ(seenActive, (std::set<int>{0, 1, 2})) << "fade in, main and fade out all showed";
+    h.StepFrames(60);
+    EXPECT_TRUE(shown().empty()) << "every timed effect ended with the skill";
 }
 
 }  // namespace
