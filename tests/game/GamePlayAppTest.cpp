@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <limits>
 #include <memory>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "Common/Resource/ResourceCollectLoader.h"
@@ -13,7 +16,11 @@
 #include "Scenes/Game/GameManagerTemplate.h"
 #include "Scenes/Game/GameRecord.h"
 #include "Scenes/Game/GameScoreManager.h"
+#include "Scenes/Game/Parts/SkillOwnerPart.h"
 #include "Scenes/Game/Parts/SkillPart.h"
+#include "Scenes/Game/Skill/SkillActionTarvo01.h"
+#include "Scenes/Game/Skill/SkillAnimationBase.h"
+#include "Scenes/Game/Skill/SkillEffectManager.h"
 #include "Scenes/Game/Skill/SkillMainProc.h"
 #include "engine/core/input.h"
 #include "engine/core/random.h"
@@ -26,6 +33,7 @@
 #include "tests/game/GameSceneFixture.h"
 #include "tests/game/TouchPlayer.h"
 #include "tests/support/expect_pixel.h"
+#include "tests/support/log_capture.h"
 #include "tools/boardart/board_art.h"
 
 namespace Zavel::Scenes::Game {
@@ -255,8 +263,9 @@ TEST_F(GamePlayAppTest, AFullSkillGaugesButtonTappedRunsTheSkillOverTheBoard) {
         EXPECT_EQ(states, (std::vector<EState>{EState::Move, EState::Skill, EState::Move}))
             << "the tap on the card's button ran the skill";
         using SkillState = Skill::ManagedSkill::State;
-        EXPECT_EQ(skillStates,
-                  (std::vector<SkillState>{SkillState::Wait, SkillState::Move, SkillState::Wait}));
+        // The card's movie is made ready before the skill moves.
+        EXPECT_EQ(skillStates, (std::vector<SkillState>{SkillState::Wait, SkillState::MoveWait,
+                                                        SkillState::Move, SkillState::Wait}));
         EXPECT_EQ(lowestGauge, 0.0f) << "the use emptied the gauge";
         h.StepUntil(
             [&] {
@@ -281,6 +290,195 @@ TEST_F(GamePlayAppTest, AFullSkillGaugesButtonTappedRunsTheSkillOverTheBoard) {
         EXPECT_EQ(Manager()->State(), EState::Move);
         EXPECT_LT(Manager()->GetRemainingTime(), timeLeft) << "the play goes on";
     }
+}
+
+// A character stage whose main card (with a skill of cost 12, given as a start answer's fields)
+// stands beside a second card.
+std::shared_ptr<ToGameSceneDataPack> CardStagePack(const std::string& mainCard,
+                                                   const std::string& skill) {
+    namespace Protocol = Zavel::Common::Network::Http::Protocol;
+    const std::string other = mainCard == "chara002" ? "chara001" : "chara002";
+    const std::string answer = R"({"puzzleSecond": 60,
+        "fuboList": [{"fuboId": ")" +
+                               mainCard + R"(", "score": 100, "skillRank": 3},
+                     {"fuboId": ")" +
+                               other + R"(", "score": 200, "skillRank": 1}],
+        "mainFuboSkill": {"charaCardId": ")" +
+                               mainCard + R"(", "cardRank": 3, "cost": 12, )" + skill + "}}";
+    return ToGameSceneDataPackFactory::CreateToGameSceneDataPackStageChara(
+        Common::Json::JsonConverter::FromJson<Protocol::StagecharaPuzzleStartGameRespone>(answer)
+            .value());
+}
+
+// The card's authored animation and movie join its skill in the play: the animation's target
+// point drives a random selection, its event and settings drive the character's own action, and
+// a card without an animation still runs its skill after one clear error.
+TEST_F(GamePlayAppTest, ACardsSkillAnimationAndMovieDriveItsSkillInThePlay) {
+    for (const auto& picture : Tools::BoardArt::MakePictures(
+             Tools::BoardArt::ParseArtList("chara chara_tarvo01 T 3ad86e\n"))) {
+        Common::Resource::ResourceCollectLoader::Instance()->AddObject(picture->Name(), picture);
+        ShelvePicture(*picture);
+    }
+    enum class Expect { Deleted, BlockAtFinalPoint, DeletedWithoutAnimation };
+    struct Row {
+        const char* name;
+        std::string card;
+        std::string skill;
+        Expect expect;
+    };
+    const Row rows[] = {
+        {"six blocks at random as the target point shows", "chara001", kMainSkillDelete,
+         Expect::Deleted},
+        {"the new block where the animation's final point stands", "chara_tarvo01",
+         R"("selectType": "BlockRandom", "selectParamJson":
+                "{\"blockTarget\": \"Chara\", \"selectNum\": {\"num\": [{\"num\": 4, \"prob\": 1}]}}",
+            "actionType": "Tarvo01",
+            "actionParamJson": "{\"createNewBlockSize\": {\"num\": [{\"num\": 7, \"prob\": 1}]}}")",
+         Expect::BlockAtFinalPoint},
+        {"no animation authored for the card", "chara002",
+         R"("selectType": "BlockAll", "selectParamJson": "{\"blockTarget\": \"Chara\"}",
+            "actionType": "Delete")",
+         Expect::DeletedWithoutAnimation},
+    };
+    constexpr engine::Vec2 kMainCardButton{320 - 230, 568 - 385};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TestSupport::LogCapture log;
+        ASSERT_TRUE(LoadGame(CardStagePack(row.card, row.skill)));
+        std::vector<std::string> errors;
+        for (const std::string& error : log.Texts(engine::LogType::Error)) {
+            if (error.find("skill_animation_") != std::string::npos) {
+                errors.push_back(error);
+            }
+        }
+        ASSERT_TRUE(StepUntilPlayable());
+        auto* skills = dynamic_cast<SkillPart*>(Manager()->SkillManager());
+        ASSERT_NE(skills, nullptr);
+        ASSERT_EQ(skills->SkillNum(), 1);
+        Skill::SkillMainProc& skill = skills->SkillObject(0);
+        if (row.expect == Expect::DeletedWithoutAnimation) {
+            EXPECT_EQ(skill.Animation(), nullptr);
+            ASSERT_EQ(errors.size(), 1u) << "one error for the missing animation";
+            EXPECT_NE(errors[0].find("skill_animation_chara002.json"), std::string::npos)
+                << errors[0];
+        } else {
+            ASSERT_NE(skill.Animation(), nullptr) << "the card's animation is loaded";
+            EXPECT_TRUE(errors.empty()) << errors.front();
+        }
+        const auto* ownerPart = skill.Owner().GetComponent<SkillOwnerPart>();
+        ASSERT_NE(ownerPart, nullptr);
+        const Skill::SkillActionHost& actionHost = *ownerPart;
+        EXPECT_EQ(actionHost.AnimationNode() != nullptr, skill.Animation() != nullptr);
+
+        skills->SetGaugeRate(0, 100);
+        h.StepFrames(60);
+        ASSERT_TRUE(Manager()->UIManager()->IsEnableCharaSkillButton(0));
+        const int blocksBefore = Board().GetBlockList().Count();
+        int fewestBlocks = blocksBefore;
+        bool moviePlayed = false;
+        bool madeAtFinal = false;
+        std::vector<EState> states{Manager()->State()};
+        // Where the character's action puts its new block, which sleeps there until the board
+        // moves on.
+        const engine::Vec3 final =
+            row.expect == Expect::BlockAtFinalPoint
+                ? skill.Animation()->Owner().Find("final")->GetTransform().Position() +
+                      Skill::SkillActionTarvo01::TarvoFinalTransOffset
+                : engine::Vec3{};
+        const auto watch = [&] {
+            for (const BlockObject* block : Board().GetBlockList().List()) {
+                const engine::Vec3 at = block->Owner().GetTransform().Position();
+                madeAtFinal = madeAtFinal || (block->IsCharaBlock() && block->Size() == 7 &&
+                                              std::abs(at.x - final.x) < 0.01f &&
+                                              std::abs(at.y - final.y) < 0.01f);
+            }
+            fewestBlocks = std::min(fewestBlocks, Board().GetBlockList().Count());
+            if (const Skill::SkillAnimationBase* animation = skill.Animation()) {
+                moviePlayed = moviePlayed || animation->IsMoviePlay();
+            }
+            if (states.back() != Manager()->State()) {
+                states.push_back(Manager()->State());
+            }
+        };
+        h.Tap(0, kMainCardButton);
+        h.StepUntil(
+            [&] {
+                watch();
+                return states.size() > 2 && Manager()->State() == EState::Move;
+            },
+            60 * 10);
+        EXPECT_EQ(states, (std::vector<EState>{EState::Move, EState::Skill, EState::Move}));
+        EXPECT_EQ(Manager()->GameRecord()->PlayRecord().MainSkillNum(), 1);
+        h.StepUntil(
+            [&] {
+                watch();
+                return Manager()->WaitBlockMove();
+            },
+            300);
+        EXPECT_LT(fewestBlocks, blocksBefore) << "the skill picked blocks and deleted them";
+        if (row.expect != Expect::DeletedWithoutAnimation) {
+            EXPECT_EQ(moviePlayed, skill.Animation()->MovieCount() > 0);
+        }
+        if (row.expect == Expect::BlockAtFinalPoint) {
+            EXPECT_TRUE(madeAtFinal) << "a block of size 7 at the final point";
+        }
+    }
+}
+
+// Effects 0-2 of a timed skill (fade in, main, fade out) come from the skill's own pools and
+// show while its rules are in force, not after.
+TEST_F(GamePlayAppTest, ATimedSkillsEffectsStartAndEndWithIt) {
+    for (const auto& picture : Tools::BoardArt::MakePictures(
+             Tools::BoardArt::ParseArtList("chara chara_justblock C d8d83a\n"))) {
+        Common::Resource::ResourceCollectLoader::Instance()->AddObject(picture->Name(), picture);
+        ShelvePicture(*picture);
+    }
+    ASSERT_TRUE(LoadGame(CardStagePack("chara_justblock", R"("selectType": "None",
+        "actionType": "JustBlockCount", "actionParamJson": "{\"kind\": \"Chara\",
+            \"changeCharas\": [\"chara_justblock\"], \"skillTime\": 1,
+            \"blockVanishDistance\": 2, \"maxReplenishNum\": 6}")")));
+    ASSERT_TRUE(StepUntilPlayable());
+    auto* skills = dynamic_cast<SkillPart*>(Manager()->SkillManager());
+    ASSERT_NE(skills, nullptr);
+    Skill::SkillMainProc& skill = skills->SkillObject(0);
+    ASSERT_NE(skill.EffectManager(), nullptr);
+    EXPECT_EQ(skill.EffectManager()->PoolNum(), 3);
+    // The effect numbers whose pools have an effect in use now.
+    const auto shown = [&] {
+        std::set<int> numbers;
+        Effect::EffectPoolManager& pools = skill.EffectManager()->Pools();
+        for (int i = 0; i < pools.PoolNum(); ++i) {
+            if (pools.Pool(i).ObjectCount() > 0) {
+                numbers.insert(i);
+            }
+        }
+        return numbers;
+    };
+    EXPECT_TRUE(shown().empty());
+
+    skills->SetGaugeRate(0, 100);
+    h.StepFrames(60);
+    ASSERT_TRUE(Manager()->UIManager()->IsEnableCharaSkillButton(0));
+    h.Tap(0, {320 - 230, 568 - 385});
+    using SkillState = Skill::ManagedSkill::State;
+    // Steps until the skill is in `state`, gathering the effects shown on the way.
+    const auto stepUntilState = [&](SkillState state, std::set<int>& seen) {
+        return h.StepUntil(
+            [&] {
+                const std::set<int> now = shown();
+                seen.insert(now.begin(), now.end());
+                return skill.CurrentState() == state;
+            },
+            60 * 15);
+    };
+    std::set<int> seenBefore;
+    ASSERT_TRUE(stepUntilState(SkillState::Active, seenBefore));
+    EXPECT_TRUE(seenBefore.empty()) << "no timed effect before the rules start";
+    std::set<int> seenActive;
+    ASSERT_TRUE(stepUntilState(SkillState::Wait, seenActive));
+    EXPECT_EQ(seenActive, (std::set<int>{0, 1, 2})) << "fade in, main and fade out all showed";
+    h.StepFrames(60);
+    EXPECT_TRUE(shown().empty()) << "every timed effect ended with the skill";
 }
 
 }  // namespace

@@ -72,7 +72,9 @@ TEST(GameSceneLoadPaths, OtherStepLoadsSkillCharactersOnlyAndTheFittingSilhouett
         if (row.silhouette) {
             EXPECT_TRUE(Has(ids, row.silhouette)) << testing::PrintToString(ids);
         }
-        EXPECT_EQ(ids.size(), row.silhouette ? 6u : 5u) << testing::PrintToString(ids);
+        EXPECT_FALSE(Has(ids, "SkillAnimation/skill_animation_main01"))
+            << "the skill reads its animation from the skill content";
+        EXPECT_EQ(ids.size(), row.silhouette ? 5u : 4u) << testing::PrintToString(ids);
     }
 }
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "Scenes/Game/Effect/EffectObject.h"
+#include "Scenes/Game/Effect/EffectPool.h"
 #include "Scenes/Game/Skill/SkillAnimationAnimator.h"
 #include "Scenes/Game/Skill/SkillBlockSorting.h"
 #include "Scenes/Game/Skill/SkillGameHost.h"
@@ -95,11 +97,20 @@ struct RecordingHost : SkillGameHost, SkillBlockSorting {
 
 class SkillMainProcTest : public ::testing::Test {
 protected:
-    SkillAnimationAnimator* MakeAnimation(int movieCount, float endWait) {
+    // `effectLives`: one effect template per entry, of that life in seconds.
+    SkillAnimationAnimator* MakeAnimation(int movieCount, float endWait,
+                                          const std::vector<float>& effectLives = {}) {
         auto* root = SceneObject::Create("skill_animation_c01");
         root->AddComponent<engine::Animator>()->SetController(library.ControllerNamed("Skill"));
         auto* animation = root->AddComponent<SkillAnimationAnimator>();
         SkillAnimationBase::TemplateData data;
+        for (float life : effectLives) {
+            auto* effect =
+                SceneObject::Create("effect", root)->AddComponent<Effect::EffectObject>();
+            effect->SetTemplate(2, life, Effect::EffectObject::BaseSortingOrder::Skill);
+            effect->Owner().SetActive(false);
+            data.effectTemplates.emplace_back(effect);
+        }
         data.movieCount = movieCount;
         data.endWait = endWait;
         data.blockSortingOrder = SkillAnimationBase::SkillBlockSortingOrder::SkillBrena01Block;
@@ -202,6 +213,33 @@ TEST_F(SkillMainProcTest, PauseFreezesTheEndWait) {
     EXPECT_EQ(skill->CurrentState(), State::Move) << "two frames counted, then one";
     Frame(*skill);
     EXPECT_EQ(skill->CurrentState(), State::Wait);
+}
+
+// The skill's effects come from one pool per effect template of its animation, step with the
+// skill and freeze while it is paused.
+TEST_F(SkillMainProcTest, EffectsComeFromTheAnimationsPoolsAndPauseWithTheSkill) {
+    auto* skill = MakeSkill(MakeAnimation(0, 0, {0.1f}));
+    ASSERT_NE(skill->EffectManager(), nullptr);
+    EXPECT_EQ(skill->CreateEffect(1, {}, nullptr), nullptr) << "no pool for effect 1";
+    Effect::EffectObject* effect = skill->CreateEffect(0, {1.0f, 2.0f, 0.0f}, nullptr);
+    ASSERT_NE(effect, nullptr);
+    EXPECT_EQ(effect->Owner().GetTransform().LocalPosition().y, 2.0f);
+    Effect::EffectPool& pool = skill->EffectManager()->Pools().Pool(0);
+    EXPECT_EQ(pool.ObjectCount(), 1);
+    skill->SetPause(true);
+    for (int i = 0; i < 20; ++i) {
+        Frame(*skill);
+    }
+    EXPECT_EQ(pool.ObjectCount(), 1) << "a paused skill's effect does not age";
+    skill->SetPause(false);
+    for (int i = 0; i < 20; ++i) {
+        Frame(*skill);
+    }
+    EXPECT_EQ(pool.ObjectCount(), 0) << "it ended after its life";
+
+    auto* bare = MakeSkill(nullptr);
+    EXPECT_EQ(bare->EffectManager(), nullptr);
+    EXPECT_EQ(bare->CreateEffect(0, {}, nullptr), nullptr);
 }
 
 // A timed action stays in force after the move until it reports its end.

@@ -87,16 +87,21 @@ TEST_F(SkillMovieTest, EachUsePlaysOneOfTheMoviesToItsEnd) {
     }
 }
 
+// Refused bytes or none at all: the movie counts as ready once prepared and as ended at once,
+// so that the skill waiting for it moves on.
 TEST_F(SkillMovieTest, AMovieThatCannotPlayDoesNotHoldTheSkill) {
     files["Ids/CharaCard/c03/skill_movie_c03"] = {1, 2, 3};
-    SkillMovie movie = Make("c03", 1);
-    auto* runner = SceneObject::Create("Runner")->AddComponent<engine::MovieComponent>();
-    runner->StartTask(movie.Prepare());
-    h.StepFrames(3, 0.1);
-    movie.Play();
-    h.StepFrames(3, 0.1);
-    EXPECT_FALSE(movie.IsPlay());
-    EXPECT_FALSE(movie.IsReady());
+    for (const char* card : {"c03", "c04"}) {
+        SCOPED_TRACE(card);
+        SkillMovie movie = Make(card, 1);
+        auto* runner = SceneObject::Create("Runner")->AddComponent<engine::MovieComponent>();
+        runner->StartTask(movie.Prepare());
+        h.StepFrames(3, 0.1);
+        EXPECT_TRUE(movie.IsReady());
+        movie.Play();
+        h.StepFrames(3, 0.1);
+        EXPECT_FALSE(movie.IsPlay());
+    }
 }
 
 TEST_F(SkillMovieTest, PauseHoldsEveryMovie) {

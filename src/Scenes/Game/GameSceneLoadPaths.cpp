@@ -87,7 +87,6 @@ std::vector<std::string> GameSceneLoadPaths::OtherIds(const GameSceneData& data)
         ids.push_back(CharaCardIdLoader::GetCardGameName(id));
         ids.push_back(FrameLoader::CharaCardFrameLoader::GetCharaCardFrameName(
             FrameLoader::CharaCardFrameLoader::FrameType::Puzzle, charas[i].FrameType));
-        ids.push_back(CharaCardIdLoader::GetCharaSkillAnimationName(id));
     }
     using SceneFrame = FrameLoader::SceneCardFrameLoader;
     for (const auto& card : data.SceneCardDatum()) {

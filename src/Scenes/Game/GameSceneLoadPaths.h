@@ -32,8 +32,9 @@ public:
     static std::vector<std::string> ChestImageIds(const GameSceneData& data);
     static std::vector<std::string> CharaImageIds(const GameSceneData& data);
     static std::vector<std::string> GameAssetFileNames(std::string_view managerFileName);
-    // Card pictures, frames and skill animations of the skill characters, the scene cards'
-    // pictures and frames, and the stage map's silhouette.
+    // Card pictures and frames of the skill characters, the scene cards' pictures and frames,
+    // and the stage map's silhouette. (The skill animations are read by the play's skills from
+    // the skill content: `Skill::SkillPlayAssets`.)
     static std::vector<std::string> OtherIds(const GameSceneData& data);
     // Characters whose voices load: not the mid boss, not one a skill brought in, and with
     // in-build loading only the main skill's.

@@ -1,5 +1,6 @@
 #include "Scenes/Game/Parts/SkillOwnerPart.h"
 
+#include "Scenes/Game/Effect/EffectObject.h"
 #include "Scenes/Game/Skill/SkillAnimationBase.h"
 #include "Scenes/Game/Skill/SkillMainProc.h"
 
@@ -31,6 +32,16 @@ const std::vector<engine::Ref<engine::SceneObject>>& SkillOwnerPart::Targets() c
 engine::SceneObject* SkillOwnerPart::AnimationNode() const {
     Skill::SkillAnimationBase* animation = skill->Animation();
     return animation ? &animation->Owner() : nullptr;
+}
+
+engine::SceneObject* SkillOwnerPart::PlayEffect(int number, engine::Vec3 localPosition) {
+    Effect::EffectObject* effect = skill->CreateEffect(number, localPosition, nullptr);
+    return effect ? &effect->Owner() : nullptr;
+}
+
+Effect::EffectObject* SkillOwnerPart::CreateEffect(int index, engine::Vec3 position,
+                                                   const Blocks::BlockObject* follow) {
+    return skill->CreateEffect(index, position, follow);
 }
 
 }  // namespace Zavel::Scenes::Game

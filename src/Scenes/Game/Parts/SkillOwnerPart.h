@@ -13,9 +13,8 @@ class SkillMainProc;
 }
 
 // What one skill of the play offers its selection and action: its indexes, its animation's
-// target points and node, the board's block limit and whether its movie plays. The skill's
-// effect pools and its block drawing orders are not drawn yet: no effect shows and every block
-// keeps its own order.
+// target points and node, its effect pools, the board's block limit and whether its movie plays.
+// The block drawing orders of a skill are not drawn yet: every block keeps its own order.
 class SkillOwnerPart : public engine::Component,
                        public Skill::SkillSelectHost,
                        public Skill::SkillActionHost {
@@ -29,18 +28,14 @@ public:
     // SkillSelectHost.
     const std::vector<engine::Ref<engine::SceneObject>>& Targets() const override;
     engine::SceneObject* AnimationNode() const override;
-    engine::SceneObject* PlayEffect(int /*number*/, engine::Vec3 /*localPosition*/) override {
-        return nullptr;
-    }
+    engine::SceneObject* PlayEffect(int number, engine::Vec3 localPosition) override;
     void SelectSkillTarget(Blocks::BlockObject& /*block*/) override {}
 
     // SkillActionHost.
     int SceneCardIndex() const override;
     bool IsMoviePlay() const override;
-    Effect::EffectObject* CreateEffect(int /*index*/, engine::Vec3 /*position*/,
-                                       const Blocks::BlockObject* /*follow*/) override {
-        return nullptr;
-    }
+    Effect::EffectObject* CreateEffect(int index, engine::Vec3 position,
+                                       const Blocks::BlockObject* follow) override;
     void SelectSkillTarget(Blocks::BlockObject& /*block*/, bool /*isSelect*/) override {}
     void SetSkillBaseSortingOrder(Blocks::BlockObject& /*block*/,
                                   GameSortingOrder /*order*/) override {}

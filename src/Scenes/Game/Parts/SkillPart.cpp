@@ -19,6 +19,7 @@
 #include "Scenes/Game/Skill/SkillSteps.h"
 #include "engine/core/scene_object.h"
 #include "engine/movie/movie_component.h"
+#include "engine/storage/app_paths.h"
 
 namespace Zavel::Scenes::Game {
 namespace {
@@ -49,11 +50,6 @@ public:
 private:
     engine::Ref<SkillMainProc> skill;
 };
-
-// No skill movie is loaded into the play yet: every movie counts as missing.
-const std::vector<std::uint8_t>* NoMovie(const std::string& /*path*/) {
-    return nullptr;
-}
 
 }  // namespace
 
@@ -112,6 +108,7 @@ void SkillPart::Init(GameManager& gameManager, const GameParam& gameParam,
     }
     manager = &gameManager;
     info = MakeSkillInfo(gameParam);
+    loadAnimations();
     if (!movieTemplate) {
         auto* movie = engine::SceneObject::Create("SkillMovieTemplate", &Owner());
         movie->AddComponent<engine::MovieComponent>();
@@ -137,6 +134,9 @@ void SkillPart::makeSkillObject(int index, const SkillInfo::Param& param,
         param.skillAnimation
             ? static_cast<GameSortingOrder>(param.skillAnimation->GetBlockSelectSortingOrder())
             : GameSortingOrder::InvalidOrder;
+    // The animation is copied first: an action finds its authored settings on the copy as it is
+    // made.
+    skill->Init(index, this, param, movieTemplate.Get(), assets->MovieData());
     auto steps = Skill::SkillSteps::Create({*owner, *owner, *this}, param.skillParam, selectOrder,
                                            gameParam.GetSkillRequireParam(), &charaInfo);
     if (!steps) {
@@ -145,8 +145,23 @@ void SkillPart::makeSkillObject(int index, const SkillInfo::Param& param,
                                  " of " + param.imageId);
     }
     skill->SetSteps(std::move(steps));
-    skill->Init(index, this, param, movieTemplate.Get(), NoMovie);
     skillObjects.emplace_back(skill);
+}
+
+void SkillPart::loadAnimations() {
+    if (!assets) {
+        auto* holder = engine::SceneObject::Create("SkillAnimationTemplates", &Owner());
+        holder->SetActive(false);
+        assets = std::make_unique<Skill::SkillPlayAssets>(
+            engine::AppPaths::ContentDirectory() / "skill", *holder);
+    }
+    for (int i = 0; i < info.Count(); ++i) {
+        SkillInfo::Param param = info.GetParam(i);
+        if (!param.skillAnimation) {
+            param.skillAnimation = assets->Animation(param);
+            info.SetParam(i, std::move(param));
+        }
+    }
 }
 
 void SkillPart::StartAlwaysSkill(int skillIndex, GameManager& /*manager*/,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "Scenes/Game/Parts/ISkillManager.h"
@@ -8,6 +9,7 @@
 #include "Scenes/Game/Skill/SkillGameHost.h"
 #include "Scenes/Game/Skill/SkillInfo.h"
 #include "Scenes/Game/Skill/SkillManager.h"
+#include "Scenes/Game/Skill/SkillPlayAssets.h"
 #include "engine/core/component.h"
 
 namespace Zavel::Scenes::Game {
@@ -111,6 +113,9 @@ public:
     void SetSkillTimeAction(bool isSkillTimeAction) override;
 
 private:
+    // Every skill without an animation from the deck gets its card's (or its selection's shared)
+    // animation and movies from the skill content.
+    void loadAnimations();
     void makeSkillObject(int index, const Skill::SkillInfo::Param& param,
                          const GameParam& gameParam, const GameCharaInfo& charaInfo);
     // Every bar shows its skill's gauge; a gauge full this frame enables its button once, with
@@ -124,6 +129,7 @@ private:
     Skill::SkillManager skills;
     std::vector<engine::Ref<Skill::SkillMainProc>> skillObjects;
     engine::Ref<engine::SceneObject> movieTemplate;
+    std::unique_ptr<Skill::SkillPlayAssets> assets;
 };
 
 }  // namespace Zavel::Scenes::Game

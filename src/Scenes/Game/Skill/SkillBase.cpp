@@ -24,6 +24,7 @@ void SkillBase::Init(int index, SkillGameHost* gameHost, const SkillInfo::Param&
         copy->Init(this, param.imageId, movieAnimation, movieData);
         copy->SetActive(false);
         skillAnimation = copy;
+        effectManager = SkillEffectManager::Make(Owner(), copy->EffectTemplates());
     }
     stateMachineList[static_cast<std::size_t>(State::Prepare)] =
         std::make_unique<SkillStatePrepare>();
@@ -35,6 +36,9 @@ void SkillBase::Init(int index, SkillGameHost* gameHost, const SkillInfo::Param&
 }
 
 void SkillBase::Final() {
+    if (SkillEffectManager* effects = effectManager.Get(); effects && effects->IsInit()) {
+        effects->Pools().Final();
+    }
     SetState(State::Wait);
     for (auto& object : stateMachineList) {
         object.reset();
@@ -63,6 +67,9 @@ void SkillBase::UpdateState(float dt) {
     frameTime = dt;
     if (stateMachine) {
         stateMachine->UpdateState(dt);
+    }
+    if (SkillEffectManager* effects = effectManager.Get()) {
+        effects->UpdateState(dt);
     }
     readyMovieAnimation.update(dt);
     if (state == State::Wait || state == State::Active) {
@@ -105,6 +112,15 @@ void SkillBase::SetPause(bool pause) {
     if (SkillAnimationBase* animation = skillAnimation.Get()) {
         animation->Pause(pause);
     }
+    if (SkillEffectManager* effects = effectManager.Get()) {
+        effects->SetPause(pause);
+    }
+}
+
+Effect::EffectObject* SkillBase::CreateEffect(int index, engine::Vec3 localPosition,
+                                              const Blocks::BlockObject* follow) {
+    SkillEffectManager* effects = effectManager.Get();
+    return effects ? effects->CreateEffect(index, localPosition, follow) : nullptr;
 }
 
 void SkillBase::AddGauge(int value) {

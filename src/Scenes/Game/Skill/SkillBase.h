@@ -8,19 +8,29 @@
 #include "Scenes/Game/Skill/ManagedSkill.h"
 #include "Scenes/Game/Skill/SkillAnimationBase.h"
 #include "Scenes/Game/Skill/SkillAnimationOwner.h"
+#include "Scenes/Game/Skill/SkillEffectManager.h"
 #include "Scenes/Game/Skill/SkillGauge.h"
 #include "Scenes/Game/Skill/SkillInfo.h"
 #include "Scenes/Game/Skill/SkillMovie.h"
 #include "Scenes/Game/Skill/SkillState.h"
 #include "Scenes/Game/State/StateFunc.h"
 #include "engine/core/component.h"
+#include "engine/core/math.h"
 #include "engine/core/object.h"
+
+namespace Zavel::Scenes::Game::Blocks {
+class BlockObject;
+}
+namespace Zavel::Scenes::Game::Effect {
+class EffectObject;
+}
 
 namespace Zavel::Scenes::Game::Skill {
 
 class SkillGameHost;
 
-// The frame of one skill of the play: its identity, gauge and animation copy, and a five-state
+// The frame of one skill of the play: its identity, gauge, animation copy and effect pools, and a
+// five-state
 // machine (wait, prepare, move wait, move, active) whose phases subclasses fill.
 class SkillBase : public engine::Component, public SkillAnimationOwner, public ManagedSkill {
 public:
@@ -75,6 +85,12 @@ public:
     bool IsPause() const { return isPause; }
     bool IsMoviePlay() const;
     SkillAnimationBase* Animation() const { return skillAnimation.Get(); }
+    // The skill's effect pools, one per effect template of its animation; null without one.
+    SkillEffectManager* EffectManager() const { return effectManager.Get(); }
+    // Effect `index` at a local position, following `follow` when given; none for an index
+    // without a pool or a skill without an animation.
+    Effect::EffectObject* CreateEffect(int index, engine::Vec3 localPosition,
+                                       const Blocks::BlockObject* follow);
 
     void PlaySkillSE(int number) override;
     void PlaySkillVoiceSeq() override;
@@ -100,6 +116,7 @@ private:
     SkillState* stateMachine = nullptr;
     std::array<std::unique_ptr<SkillState>, 5> stateMachineList;
     engine::Ref<SkillAnimationBase> skillAnimation;
+    engine::Ref<SkillEffectManager> effectManager;
     SkillGauge gauge;
     float endTimer = 0;
     float frameTime = 0;

@@ -30,6 +30,7 @@ void SkillMovie::Init(const std::string& imageId, int count,
                       const engine::SceneObject& movieTemplate, BaseSortingOrder movieSortingOrder,
                       engine::SceneObject* parent, const MovieData& movieData) {
     movieAnimations.clear();
+    withData.clear();
     for (int i = 0; i < count; ++i) {
         engine::SceneObject* copy = engine::SceneObject::Instantiate(movieTemplate, parent);
         auto* movie = copy->GetComponent<engine::MovieComponent>();
@@ -39,7 +40,8 @@ void SkillMovie::Init(const std::string& imageId, int count,
             continue;
         }
         const std::string path = MoviePath(imageId, count, i);
-        if (const auto* bytes = movieData ? movieData(path) : nullptr) {
+        const auto* bytes = movieData ? movieData(path) : nullptr;
+        if (bytes) {
             movie->Player().SetData(*bytes);
         } else {
             engine::Log::Error("skill movie not loaded: " + path);
@@ -48,6 +50,7 @@ void SkillMovie::Init(const std::string& imageId, int count,
             sorting->SetSortingOrder(SortingOrder(movieSortingOrder));
         }
         movieAnimations.emplace_back(movie);
+        withData.push_back(bytes != nullptr);
     }
     movieIndex = 0;
 }
@@ -74,8 +77,11 @@ bool SkillMovie::IsReady() const {
     if (!movie) {
         return false;
     }
+    // A movie that cannot play (no bytes, or bytes it refused) counts as ready, or the skill
+    // waiting for it would never move.
     const engine::MovieState state = movie->Player().State();
-    return state == engine::MovieState::Ready || state == engine::MovieState::Playing;
+    return state == engine::MovieState::Ready || state == engine::MovieState::Playing ||
+           state == engine::MovieState::Error || !withData[static_cast<std::size_t>(movieIndex)];
 }
 
 bool SkillMovie::IsPlay() const {

@@ -32,6 +32,7 @@ public:
     // Stepped once a frame by its starter: chooses the movie and shows it, then prepares it on
     // the next frame.
     engine::Task Prepare();
+    // The chosen movie is prepared, or cannot play at all.
     bool IsReady() const;
     // Until the chosen movie has ended; a movie that cannot play counts as ended.
     bool IsPlay() const;
@@ -50,6 +51,8 @@ public:
 
 private:
     std::vector<engine::Ref<engine::MovieComponent>> movieAnimations;
+    // Whether each movie was given its bytes.
+    std::vector<bool> withData;
     int movieIndex = 0;
 };
 
