@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Common/Network/Http/Protocol/StagecharaPuzzleFinishGameResponse.h"
 #include "Scenes/Game/GameSingleMode.h"
 
 namespace Zavel::Scenes::Game {
@@ -17,6 +18,13 @@ public:
     PuzzleType getPuzzleType() const override { return PuzzleType::stagechara; }
     std::string getStagemapNameMsgId() const override { return {}; }
     std::string getStageNameMsgId() const override { return {}; }
+
+    // The details record of the result, from the play and the finish answer.
+    GameProfileScoreInfo::Response CreateProfileScoreInfo(
+        const Common::Network::Http::Protocol::StagecharaPuzzleFinishGameResponse& finishResponse)
+        const {
+        return createProfileScoreInfo(finishResponse);
+    }
 };
 
 }  // namespace Zavel::Scenes::Game
