@@ -7,6 +7,7 @@
 #include "Scenes/Game/GameCharaInfo.h"
 #include "Scenes/Game/GameProfileScoreInfo.h"
 #include "Scenes/Game/GameRecord.h"
+#include "tests/game/ThreeCharaParams.h"
 
 namespace Zavel::Scenes::Game {
 namespace {
@@ -15,16 +16,6 @@ using Common::Network::Http::Protocol::Data::CharaCardFrameGrade;
 using Common::Network::Http::Protocol::Data::PropData;
 using Common::Network::Http::Protocol::Data::PuzzleType;
 
-std::vector<GameCharaParam> Charas() {
-    std::vector<GameCharaParam> params;
-    for (int i = 0; i < 3; ++i) {
-        GameCharaParam param;
-        param.Init(0, "chara" + std::to_string(i), "", i, 0, 1, {}, {}, false, true, -1);
-        params.push_back(std::move(param));
-    }
-    return params;
-}
-
 GameSceneCardParam SceneCard(const char* id, std::int32_t rarity) {
     GameSceneCardParam card;
     card.Init(id, rarity, "", 0, 1, {});
@@ -32,7 +23,7 @@ GameSceneCardParam SceneCard(const char* id, std::int32_t rarity) {
 }
 
 struct PlayResultDetailsRecordTest : ::testing::Test {
-    std::vector<GameCharaParam> charas = Charas();
+    std::vector<GameCharaParam> charas = ThreeCharaParams();
     GameRecord record;
     GameProfileScoreInfo::Play play;
 
