@@ -7,22 +7,13 @@
 #include "Scenes/Game/GameRecord.h"
 #include "Scenes/Game/GameRecordLists.h"
 #include "tests/board/BoardFixture.h"
+#include "tests/game/ThreeCharaParams.h"
 
 namespace Zavel::Scenes::Game {
 namespace {
 
 using Blocks::BlockList;
 using Blocks::BlockObject;
-
-std::vector<GameCharaParam> CharaParams() {
-    std::vector<GameCharaParam> params;
-    for (int i = 0; i < 3; ++i) {
-        GameCharaParam param;
-        param.Init(0, "chara" + std::to_string(i), "", i, 0, 1, {}, {}, false, true, -1);
-        params.push_back(std::move(param));
-    }
-    return params;
-}
 
 std::vector<std::pair<int, int>> Pairs(const GameRecordCounter<int>& counter) {
     std::vector<std::pair<int, int>> pairs;
@@ -37,7 +28,7 @@ class GameRecordTest : public Blocks::BoardFixture {
 protected:
     GameRecordTest() {
         GameCharaInfo info;
-        info.Init(CharaParams());
+        info.Init(ThreeCharaParams());
         record.Init(info);
     }
     // The blocks at the cells, in order; a tap deletion marks its first block.
@@ -149,7 +140,7 @@ TEST_F(GameRecordTest, ResultListsFollowTheRecord) {
     EXPECT_EQ((std::pair{fubo[1].eraseList[1].size, fubo[1].eraseList[1].qty}), (std::pair{2, 1}));
     EXPECT_TRUE(fubo[2].eraseList.empty());
 
-    const auto erase = GameRecordLists::CreateEraseFuboList(record, CharaParams());
+    const auto erase = GameRecordLists::CreateEraseFuboList(record, ThreeCharaParams());
     ASSERT_EQ(erase.size(), 3u);
     EXPECT_EQ(erase[1].eraseSize, 10);
     EXPECT_EQ(erase[1].eraseQty, 3);
@@ -157,7 +148,7 @@ TEST_F(GameRecordTest, ResultListsFollowTheRecord) {
     EXPECT_FLOAT_EQ(erase[1].averageSize, 10.0f / 3.0f);
     EXPECT_EQ(erase[2].eraseQty, 0);
     EXPECT_EQ(erase[2].averageSize, 0.0f);
-    const auto sizes = GameRecordLists::CreateEraseSizeList(record, CharaParams());
+    const auto sizes = GameRecordLists::CreateEraseSizeList(record, ThreeCharaParams());
     std::vector<std::pair<int, int>> sizePairs;
     for (const auto& s : sizes) {
         sizePairs.emplace_back(s.size, s.qty);

@@ -11,6 +11,7 @@
 #include "Scenes/Common/PuzzleResult/PuzzleResultTemplates.h"
 #include "Scenes/Common/PuzzleSetup/StageRewardListPopup/StageRewardListPopupTemplate.h"
 #include "Scenes/Common/Tutorial/TutorialTemplates.h"
+#include "Scenes/PlayResultDetails/PlayResultDetailsTemplate.h"
 
 namespace Zavel::Scenes::Common {
 
@@ -26,6 +27,7 @@ void RegisterChromeTemplates(engine::TemplateRegistry& templates) {
     PuzzleResult::RegisterPuzzleResultTemplates(templates);
     PuzzleSetup::StageRewardListPopup::RegisterStageRewardListPopupTemplate(templates);
     Tutorial::RegisterTutorialTemplates(templates);
+    Scenes::PlayResultDetails::RegisterPlayResultDetailsTemplate(templates);
 }
 
 }  // namespace Zavel::Scenes::Common

@@ -33,4 +33,29 @@ std::int32_t GameSingleMode::maxComboNum() const {
     return combo ? combo->MaxComboNum() : 0;
 }
 
+GameProfileScoreInfo::Response GameSingleMode::createProfileScoreInfo(
+    std::int32_t playerLevel, std::int64_t getPlayerExp,
+    std::optional<Common::Utility::DateTime> playDt,
+    Common::Network::Http::Protocol::Data::CharaCardFrameGrade mainCharaCardFrameGrade) const {
+    GameProfileScoreInfo::Play play;
+    play.record = &playRecord();
+    play.charaParams = &gameParam->CharaParams();
+    play.sceneCardParams = &gameParam->SceneCardParams();
+    play.props = gameParam->GetGamePropParam();
+    play.continueInfo = gameParam->ContinueInfo();
+    play.mainCharaCardFrameGrade = mainCharaCardFrameGrade;
+    play.playerLevel = playerLevel;
+    play.getPlayerExp = getPlayerExp;
+    play.playDt = playDt;
+    // The same values as the record's own type.
+    play.puzzleType =
+        static_cast<Common::Network::Http::Protocol::Data::PuzzleType>(getPuzzleType());
+    play.stagemapNameMsgId = getStagemapNameMsgId();
+    play.stageNameMsgId = getStageNameMsgId();
+    play.realNormalScore = realNormalScore();
+    play.maxCombo = maxComboNum();
+    play.coin = coinNum();
+    return GameProfileScoreInfo::Create(play);
+}
+
 }  // namespace Zavel::Scenes::Game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Common/Network/Http/Protocol/StagecharaPuzzleFinishGameRequest.h"
+#include "Common/Network/Http/Protocol/StagecharaPuzzleFinishGameResponse.h"
 #include "Scenes/Game/GameSingleMode.h"
 
 namespace Zavel::Scenes::Game {
@@ -22,6 +23,13 @@ public:
     // The play's result as the finish request reports it, for the main character's card.
     Common::Network::Http::Protocol::StagecharaPuzzleFinishGameRequest
     CreateStageCharaFinishRequest() const;
+
+    // The details record of the result, from the play and the finish answer.
+    GameProfileScoreInfo::Response CreateProfileScoreInfo(
+        const Common::Network::Http::Protocol::StagecharaPuzzleFinishGameResponse& finishResponse)
+        const {
+        return createProfileScoreInfo(finishResponse);
+    }
 };
 
 }  // namespace Zavel::Scenes::Game

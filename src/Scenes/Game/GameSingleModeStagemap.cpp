@@ -51,6 +51,11 @@ GameSingleModeStagemap::CreateFinishRequest() const {
             record.GetChestDeleteList()};
 }
 
+GameProfileScoreInfo::Response GameSingleModeStagemap::CreateProfileScoreInfo(
+    const Common::Network::Http::Protocol::PuzzleFinishGameResponse& finishResponse) const {
+    return createProfileScoreInfo(finishResponse);
+}
+
 GameStageInfo::StageData GameSingleModeStagemap::GetStageData() const {
     const GameStageInfo* stage = gameParam->StageInfo();
     return stage ? stage->GetStageData() : GameStageInfo::StageData{};

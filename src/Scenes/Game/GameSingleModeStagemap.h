@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "Common/Network/Http/Protocol/PuzzleFinishGameRequest.h"
+#include "Common/Network/Http/Protocol/PuzzleFinishGameResponse.h"
 #include "Scenes/Game/GameSingleModeMissions.h"
 #include "Scenes/Game/UI/Continue/ContinueDialogParam.h"
 
@@ -28,6 +29,9 @@ public:
     std::string getStageNameMsgId() const override;
 
     // The play's result as the finish request reports it.
+    // The details record of the result, from the play and the finish answer.
+    GameProfileScoreInfo::Response CreateProfileScoreInfo(
+        const Common::Network::Http::Protocol::PuzzleFinishGameResponse& finishResponse) const;
     Common::Network::Http::Protocol::PuzzleFinishGameRequest CreateFinishRequest() const;
     // The stage as it was before the play; empty without a stage.
     GameStageInfo::StageData GetStageData() const;
