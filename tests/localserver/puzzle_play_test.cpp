@@ -220,5 +220,44 @@ TEST_F(PuzzlePlayTest, APlayIsThePlayersOwn) {
     EXPECT_EQ(ErrorCode(client.Call(device, "puzzle/finishGame", Finish())), std::nullopt);
 }
 
+TEST_F(PuzzlePlayTest, FinishGrowsThePartyAndOpensTheReportedChestsFromItsOwnRules) {
+    // Two plays of 150 experience at 100 a level: level 1 to 2, then 2 to 4 with 300 in all.
+    std::vector<std::vector<std::int64_t>> levels;
+    std::vector<std::int64_t> usePoints;
+    std::vector<bool> newDrops;
+    for (int play = 0; play < 2; ++play) {
+        ASSERT_EQ(ErrorCode(client.Call(device, "puzzle/startGame", kStart)), std::nullopt);
+        const Reply finish = client.Call(device, "puzzle/finishGame", Finish());
+        ASSERT_EQ(ErrorCode(finish), std::nullopt);
+        const Json::JsonArray* members = ArrayAt(finish.Response(), "partyMemberList");
+        ASSERT_NE(members, nullptr);
+        ASSERT_EQ(members->size(), 3u);
+        const Json::JsonObject& main = *members->front().As<Json::JsonObject>();
+        std::vector<std::int64_t> passed;
+        for (const Json::JsonValue& entry : *ArrayAt(main, "growthDataList")) {
+            passed.push_back(IntegerAt(*entry.As<Json::JsonObject>(), "level").value_or(-1));
+        }
+        levels.push_back(passed);
+        const Json::JsonObject& last =
+            *ArrayAt(main, "growthDataList")->back().As<Json::JsonObject>();
+        EXPECT_EQ(IntegerAt(last, "score"), 100 + (passed.back() - 1) * 10);
+        const Json::JsonObject* use = ObjectAt(finish.Response(), "charaCardUsePointUpData");
+        ASSERT_NE(use, nullptr);
+        EXPECT_EQ(TextAt(*use, "charaCardId"), "chara001");
+        usePoints.push_back(IntegerAt(*use, "fromUsePoint").value_or(-1));
+        usePoints.push_back(IntegerAt(*use, "toUsePoint").value_or(-1));
+        const Json::JsonArray* drops = ArrayAt(finish.Response(), "dropItemList");
+        ASSERT_NE(drops, nullptr);
+        ASSERT_EQ(drops->size(), 1u) << "only the one chest the play reported";
+        const Json::JsonObject& drop = *drops->front().As<Json::JsonObject>();
+        EXPECT_EQ(TextAt(drop, "chestId"), "chest_001");
+        EXPECT_EQ(IntegerAt(*ObjectAt(drop, "itemData"), "qty"), 100);
+        newDrops.push_back(*drop.Find("isNew")->As<bool>());
+    }
+    EXPECT_EQ(levels, (std::vector<std::vector<std::int64_t>>{{1, 2}, {2, 3, 4}}));
+    EXPECT_EQ(usePoints, (std::vector<std::int64_t>{0, 30, 30, 60})) << "10 a play, 20 a clear";
+    EXPECT_EQ(newDrops, (std::vector<bool>{true, false}));
+}
+
 }  // namespace
 }  // namespace localserver::testing

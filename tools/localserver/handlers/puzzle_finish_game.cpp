@@ -5,6 +5,7 @@
 
 #include "tools/localserver/handler_registry.h"
 #include "tools/localserver/handlers/puzzle_play.h"
+#include "tools/localserver/handlers/puzzle_result_growth.h"
 
 namespace localserver {
 namespace {
@@ -90,7 +91,13 @@ void PuzzleFinishGame(Call& call) {
     Put(call.response, "isNewCharaCardHighScore", Flag(isNewRecord));
     Put(call.response, "getCoinCount", Integer(coin));
     Put(call.response, "getPlayerExp", Integer(exp));
-    Put(call.response, "partyMemberList", Json::JsonValue(PartyMembers(call.fixtures.puzzle)));
+    Json::JsonArray members =
+        GrowPartyMembers(player, call.fixtures.puzzle, PartyMembers(call.fixtures.puzzle));
+    if (auto usePoints = GrowMainCardUsePoints(player, call.fixtures.puzzle, members, isClear)) {
+        Put(call.response, "charaCardUsePointUpData", Object(std::move(*usePoints)));
+    }
+    Put(call.response, "partyMemberList", Json::JsonValue(std::move(members)));
+    Put(call.response, "dropItemList", Json::JsonValue(ChestDrops(player, *stage, call.body)));
     Put(call.response, "playerLevel", Integer(player.level));
     Put(call.response, "challengeBonusRate", Integer(0));
 }
