@@ -5,13 +5,11 @@
 
 #include "Scenes/Game/GameParam.h"
 #include "Scenes/Game/GameSceneData.h"
+#include "Scenes/Game/ParseHtmlColor.h"
 #include "Scenes/Game/ToGameSceneDataPack.h"
 #include "engine/core/color.h"
 
 namespace Zavel::Scenes::Game::GameSceneUIParam {
-
-// An HTML colour text, "#RRGGBB" or "#RRGGBBAA"; none when it does not parse.
-std::optional<engine::Color> ParseHtmlColor(std::string_view text);
 
 // The HUD's parameters of a single play: the HUD templates, the support character, the theme
 // colours of the pack's scene data (white, with a warning, when a text does not parse).

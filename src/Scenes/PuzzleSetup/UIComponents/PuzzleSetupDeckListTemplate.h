@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Scenes/PuzzleSetup/UIComponents/UIPuzzleSetupDeckList.h"
+#include "engine/core/scene_object.h"
+
+namespace Zavel::Scenes::PuzzleSetup::UIComponents {
+
+// The deck carousel of the setup popup's template: the deck name, the arrows, the free-support
+// counter and the pager with its inactive page template, in this project's placeholder look.
+UIPuzzleSetupDeckList* BuildPuzzleSetupDeckList(engine::SceneObject& parent, engine::Vec2 position);
+
+}  // namespace Zavel::Scenes::PuzzleSetup::UIComponents
