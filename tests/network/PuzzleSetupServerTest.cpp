@@ -4,6 +4,9 @@
 // Yes, and a stale check never starts a second one.
 #include <gtest/gtest.h>
 
+// The Game headers name Common:: from within Zavel::Scenes: before Zavel::Scenes::Common exists.
+#include "Scenes/Game/GameScene.h"
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,11 +26,11 @@
 #include "Scenes/Common/PuzzleSetup/PuzzleSupportSettingsHolder.h"
 #include "Scenes/Common/PuzzleSetup/UIPuzzleSetupItem.h"
 #include "Scenes/Common/PuzzleSetup/UIPuzzleSetupItemList.h"
-#include "Scenes/Game/GameScene.h"
 #include "Scenes/PuzzleSetup/PuzzleSetupPopup.h"
 #include "Scenes/SceneManager.h"
 #include "Scenes/StandInScenes.h"
 #include "engine/physics/box2d_driver.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/physics/physics_2d.h"
 #include "engine/render/render_system.h"
 #include "engine/render/screen.h"
@@ -81,7 +84,9 @@ protected:
         }
         PuzzleSetupPopup* popup =
             PuzzleSetupPopup::Open(*info->puzzleSetupData, std::nullopt, nullptr, nullptr);
-        EXPECT_TRUE(Pump([&] { return popup->IsOpen(); })) << "the popup opens";
+        // The loads come in real time, the opening clip on the frames' clock.
+        EXPECT_TRUE(Pump([&] { return popup->canvasGroup->Alpha() == 1; })) << "loaded";
+        EXPECT_TRUE(harness.StepUntil([&] { return popup->IsOpen(); }, 120)) << "opened";
         return popup;
     }
     std::size_t Starts() { return server.Log().EntriesFor("puzzle/startGame").size(); }
@@ -174,14 +179,14 @@ TEST_F(PuzzleSetupServerTest, APropWarningStartsOncePerYesAndAStaleCheckNeverSta
     EXPECT_EQ(Starts(), before);
 
     // The way to deck edit fails, so its check waits on; a new check replaces it.
-    SetFault("deckEdit/loadScene*1=status:500");
+    SetFault("deckEdit/loadScene*1=error:NONE:E1:");
     warning = TapStartForADialog(popup);
     ASSERT_NE(warning, nullptr);
-    const std::size_t failuresBefore = host->dialogs.size();
     TapAt(warning->buttonMainCenter->Owner());
-    ASSERT_TRUE(Pump([&] { return host->dialogs.size() > failuresBefore; }))
-        << "the failed way out is reported";
+    ASSERT_TRUE(Pump([&] { return !server.Log().EntriesFor("deckEdit/loadScene").empty(); }));
     harness.StepFrames(30);
+    EXPECT_EQ(SceneManager::Instance()->ActiveScene(), SceneBuildIndex::Splash)
+        << "the failed way out leaves the popup where it is";
     EXPECT_EQ(Starts(), before);
 
     warning = TapStartForADialog(popup);

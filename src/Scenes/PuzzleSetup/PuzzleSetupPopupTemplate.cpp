@@ -51,7 +51,7 @@ engine::SceneObject* buildPopup(engine::SceneObject& parent) {
 
     auto* animation = root.AddComponent<Zavel::Common::Animation::AnimationPlayer>();
     animation->SetAutoPlay(false);
-    animation->AddClip("Default", PuzzleSetupClip("PuzzleSetupDefault"));
+    animation->SetDefaultClip(PuzzleSetupClip("PuzzleSetupDefault"));
     popup->animationPlayer = animation;
     return &root;
 }
