@@ -7,6 +7,7 @@
 // The Game headers name Common:: from within Zavel::Scenes: before Zavel::Scenes::Common exists.
 #include "Scenes/Game/GameScene.h"
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,6 +24,7 @@
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/User/UserManager.h"
 #include "Scenes/Common/Dialog/DialogAssets.h"
+#include "Scenes/Common/Dialog/TemplateParts.h"
 #include "Scenes/Common/PuzzleSetup/PuzzleSupportSettingsHolder.h"
 #include "Scenes/Common/PuzzleSetup/UIPuzzleSetupItem.h"
 #include "Scenes/Common/PuzzleSetup/UIPuzzleSetupItemList.h"
@@ -30,15 +32,18 @@
 #include "Scenes/SceneManager.h"
 #include "Scenes/StandInScenes.h"
 #include "engine/physics/box2d_driver.h"
-#include "engine/ui/canvas_group.h"
 #include "engine/physics/physics_2d.h"
 #include "engine/render/render_system.h"
 #include "engine/render/screen.h"
 #include "engine/render/software_backend.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/rect_transform.h"
 #include "tests/chrome/ChromeFixture.h"
 #include "tests/framework/FrameworkFixture.h"
 #include "tests/network/LocalServerFixture.h"
 #include "tests/support/bundle_shelf.h"
+#include "tests/support/expect_pixel.h"
 #include "tools/localserver/json_fields.h"
 
 namespace Zavel::Scenes::PuzzleSetup {
@@ -109,8 +114,18 @@ protected:
 
     Zavel::TestSupport::BundleShelf shelf;
     engine::Physics2D physics{harness.GetRuntime(), engine::MakeBox2DDriver()};
-    engine::RenderSystem render{harness.GetRuntime(), std::make_unique<engine::SoftwareBackend>()};
+    std::unique_ptr<engine::SoftwareBackend> ownedBackend =
+        std::make_unique<engine::SoftwareBackend>();
+    engine::SoftwareBackend& backend = *ownedBackend;
+    engine::RenderSystem render{harness.GetRuntime(), std::move(ownedBackend)};
 };
+
+engine::Vec2 ScreenPoint(engine::SceneObject& object, engine::Vec2 offset = {0, 0}) {
+    const auto corners = engine::RectTransform::Of(object).WorldCorners();
+    const engine::Vec2 centre = object.GetComponentInParent<engine::Canvas>()->WorldToScreen(
+        (corners[0] + corners[2]) * 0.5f);
+    return {centre.x + offset.x, centre.y + offset.y};
+}
 
 TEST_F(PuzzleSetupServerTest, ABoughtItemAndAPaidSupportStartWithTheServersOwnCharge) {
     // The player's one free support goes on an earlier start, so the carried one is paid.
@@ -195,6 +210,21 @@ TEST_F(PuzzleSetupServerTest, APropWarningStartsOncePerYesAndAStaleCheckNeverSta
     ASSERT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::Game));
     harness.StepFrames(30);
     EXPECT_EQ(Starts(), before + 1) << "one Yes, one start, the stale check none";
+}
+
+TEST_F(PuzzleSetupServerTest, AScreenshotShowsTheWindowAndItsButtons) {
+    PuzzleSetupPopup* popup = Open("stage_001_01");
+    ASSERT_NE(popup, nullptr);
+    harness.StepFrames(1);
+    backend.SaveScreenshot(
+        (std::filesystem::temp_directory_path() / "zavel_puzzle_setup_popup.png").string());
+    namespace Parts = Zavel::Scenes::Common::Dialog::TemplateParts;
+    using Zavel::TestSupport::ExpectPixel;
+    // The buttons' plates, beside their labels.
+    ExpectPixel(backend, ScreenPoint(popup->gameStartButton->Owner(), {-70, 0}), Parts::OkColor);
+    ExpectPixel(backend, ScreenPoint(popup->backButton->Owner(), {-70, 0}), Parts::CancelColor);
+    // The window, left of the back button.
+    ExpectPixel(backend, ScreenPoint(popup->backButton->Owner(), {-100, 0}), Parts::FrameColor);
 }
 
 }  // namespace
