@@ -25,6 +25,7 @@
 #include "Common/User/UserManager.h"
 #include "Scenes/Common/Dialog/DialogAssets.h"
 #include "Scenes/Common/Dialog/TemplateParts.h"
+#include "Scenes/Common/Header/HeaderShops.h"
 #include "Scenes/Common/PuzzleSetup/PuzzleSupportSettingsHolder.h"
 #include "Scenes/Common/PuzzleSetup/UIPuzzleSetupItem.h"
 #include "Scenes/Common/PuzzleSetup/UIPuzzleSetupItemList.h"
@@ -77,7 +78,10 @@ protected:
                        Dialog::AssetBundleItem::Scenes__PuzzleSetup__UITemplates__PuzzleSetup));
         PuzzleSupportSettingsHolder::Reset();
     }
-    ~PuzzleSetupServerTest() override { PuzzleSupportSettingsHolder::Reset(); }
+    ~PuzzleSetupServerTest() override {
+        PuzzleSupportSettingsHolder::Reset();
+        Zavel::Scenes::Common::Header::HeaderShops::Set(nullptr);
+    }
 
     // The stage's setup as the stage map asks for it, and the popup opened from it.
     PuzzleSetupPopup* Open(const std::string& stageId) {
@@ -210,6 +214,37 @@ TEST_F(PuzzleSetupServerTest, APropWarningStartsOncePerYesAndAStaleCheckNeverSta
     ASSERT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::Game));
     harness.StepFrames(30);
     EXPECT_EQ(Starts(), before + 1) << "one Yes, one start, the stale check none";
+}
+
+struct RecordingShops : Zavel::Scenes::Common::Header::HeaderShops {
+    int heartShops = 0;
+    void OpenHeartTradeShopDialog() override { ++heartShops; }
+};
+
+TEST_F(PuzzleSetupServerTest, WithoutStaminaOnlyTheHeartShopIsOfferedAndNothingIsSent) {
+    auto shops = std::make_shared<RecordingShops>();
+    Zavel::Scenes::Common::Header::HeaderShops::Set(shops);
+    // The prop box is full on this stage too: the stamina question comes alone.
+    PuzzleSetupPopup* popup = Open("stage_001_02");
+    ASSERT_NE(popup, nullptr);
+    auto& user = *Zavel::Common::User::UserManager::Instance().UserData();
+    user.Update(std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
+                std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
+                0, 5, std::int64_t{300000}, std::int64_t{300000}, std::nullopt,
+                user.CurrentIntroductionProgress());
+    const std::size_t before = Starts();
+
+    ButtonReplaceDialog* question = TapStartForADialog(popup);
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->textBody->GetViewText(),
+              Zavel::Common::Master::MasterManager::Instance().GetMessageMasterText(
+                  "G_puzzleSetup_check_004"));
+    EXPECT_FALSE(question->buttonMainCenter->Owner().ActiveSelf()) << "no way to deck edit";
+    TapAt(question->buttonBottomRight->Owner());
+    EXPECT_EQ(shops->heartShops, 1);
+    harness.StepFrames(30);
+    EXPECT_EQ(Starts(), before);
+    EXPECT_EQ(SceneManager::Instance()->ActiveScene(), SceneBuildIndex::Splash);
 }
 
 TEST_F(PuzzleSetupServerTest, AScreenshotShowsTheWindowAndItsButtons) {
