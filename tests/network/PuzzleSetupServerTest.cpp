@@ -216,6 +216,32 @@ TEST_F(PuzzleSetupServerTest, APropWarningStartsOncePerYesAndAStaleCheckNeverSta
     EXPECT_EQ(Starts(), before + 1) << "one Yes, one start, the stale check none";
 }
 
+TEST_F(PuzzleSetupServerTest, AStartTheServerRefusedMayBeTriedAgain) {
+    PuzzleSetupPopup* popup = Open("stage_001_01");
+    ASSERT_NE(popup, nullptr);
+    const std::size_t before = Starts();
+    SetFault("puzzle/startGame*1=error:SHOW_MESSAGE:S3405:コインが足りません");
+    TapAt(popup->gameStartButton->Owner());
+    ASSERT_TRUE(Pump([&] { return NewestDialog() != nullptr; })) << "the refusal is shown";
+    harness.StepFrames(kReleaseFrames);
+    ButtonReplaceDialog* refusal = NewestDialog();
+    ASSERT_NE(refusal, nullptr);
+    for (auto* button : {refusal->buttonMainCenter.Get(), refusal->buttonBottomCenter.Get(),
+                         refusal->buttonBottomRight.Get()}) {
+        if (button && button->Owner().ActiveInHierarchy()) {
+            TapAt(button->Owner());
+            break;
+        }
+    }
+    ASSERT_TRUE(harness.StepUntil([&] { return NewestDialog() == nullptr; }, 60));
+    harness.StepFrames(10);
+    EXPECT_EQ(SceneManager::Instance()->ActiveScene(), SceneBuildIndex::Splash);
+
+    TapAt(popup->gameStartButton->Owner());
+    ASSERT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::Game));
+    EXPECT_EQ(Starts(), before + 2) << "the second tap sent the start again";
+}
+
 struct RecordingShops : Zavel::Scenes::Common::Header::HeaderShops {
     int heartShops = 0;
     void OpenHeartTradeShopDialog() override { ++heartShops; }
