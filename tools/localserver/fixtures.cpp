@@ -31,7 +31,8 @@ Fixtures Fixtures::Load(const std::filesystem::path& folder) {
         LoadFile(folder / "introduction.json"),  LoadFile(folder / "tutorial.json"),
         LoadFile(folder / "server_errors.json"), LoadFile(folder / "multiplayer_room.json"),
         LoadFile(folder / "menu.json"),          LoadFile(folder / "login.json"),
-        LoadFile(folder / "puzzle.json"),        LoadFile(folder / "support.json")};
+        LoadFile(folder / "puzzle.json"),        LoadFile(folder / "support.json"),
+        LoadFile(folder / "stage_info.json")};
 }
 
 ServerError Fixtures::Error(std::string_view name) const {

@@ -1,16 +1,24 @@
-// "puzzle/startGame": opens a stage-map play. The server records what the play is given
-// (stage, deck, items, the deck's characters and the stage's chests), so that the finish can
-// be held against it, and answers the start data of the stage.
+// "puzzle/startGame": opens a stage-map play. The server checks and prices the start from its
+// own records (the stage's setup, the item catalogue, the player's stock and current support
+// list), never from the client's totals: a locked item, a deck not owned, a support not offered,
+// a start without stamina or a balance short of the price is refused and charges nothing. An
+// accepted start takes one heart, one of each item held, the price of each item not held and
+// of a paid support, and says in `isConsumeItem` whether it used items or charged anything
+// beside the heart.
+// It records what the play is given (stage, deck, items, support, the deck's characters and
+// the stage's chests), so that the finish can be held against it.
 #include <algorithm>
 #include <set>
 
 #include "tools/localserver/handler_registry.h"
 #include "tools/localserver/handlers/puzzle_play.h"
+#include "tools/localserver/handlers/puzzle_setup.h"
+#include "tools/localserver/handlers/support_rotation.h"
 
 namespace localserver {
 namespace {
 
-// The item names of the request, or none when one is no item a start may use (or twice).
+// The item names of the request, or none when one is no item of the catalogue (or twice).
 std::optional<Json::JsonArray> Items(const Call& call) {
     Json::JsonArray items;
     const Json::JsonValue* list = call.body.Find("puzzleItemList");
@@ -18,24 +26,66 @@ std::optional<Json::JsonArray> Items(const Call& call) {
         return items;
     }
     const Json::JsonArray* names = list->As<Json::JsonArray>();
-    const Json::JsonArray* known = ArrayAt(call.fixtures.puzzle, "puzzleItems");
-    if (names == nullptr || known == nullptr) {
+    if (names == nullptr) {
         return std::nullopt;
     }
     std::set<std::string> seen;
     for (const Json::JsonValue& name : *names) {
         const std::string* text = name.As<std::string>();
-        const bool isKnown =
-            text != nullptr &&
-            std::any_of(known->begin(), known->end(), [text](const Json::JsonValue& item) {
-                return item.As<std::string>() && *item.As<std::string>() == *text;
-            });
-        if (!isKnown || !seen.insert(*text).second) {
+        if (text == nullptr || PuzzleItemRecord(call.fixtures, *text) == nullptr ||
+            !seen.insert(*text).second) {
             return std::nullopt;
         }
         items.push_back(name);
     }
     return items;
+}
+
+// What an accepted start takes beside the heart.
+struct StartCharge {
+    std::int64_t coin = 0;
+    std::int64_t gem = 0;
+    std::vector<std::string> fromStock;
+    bool usesItems = false;  // a help item too: it is gone after the play
+    bool freeSupport = false;
+
+    bool TakesAnything() const { return usesItems || coin > 0 || gem > 0 || freeSupport; }
+};
+
+// Prices the items: one held is taken from the stock, a help item costs nothing, any other
+// costs its price in coins or gems. None for an item of another money type.
+std::optional<StartCharge> PriceItems(const Call& call, const Json::JsonArray& items) {
+    StartCharge charge;
+    charge.usesItems = !items.empty();
+    for (const Json::JsonValue& name : items) {
+        const std::string& itemId = *name.As<std::string>();
+        const Json::JsonObject& record = *PuzzleItemRecord(call.fixtures, itemId);
+        if (PuzzleItemStock(*call.player, call.fixtures, itemId) > 0) {
+            charge.fromStock.push_back(itemId);
+            continue;
+        }
+        if (!TextAt(record, "profileIconId").value_or("").empty()) {
+            continue;
+        }
+        const std::int64_t price =
+            std::max<std::int64_t>(IntegerAt(record, "moneyQty").value_or(0), 0);
+        const std::string money = TextAt(record, "moneyItemType").value_or("");
+        if (money == "coin") {
+            charge.coin += price;
+        } else if (money == "gem") {
+            charge.gem += price;
+        } else {
+            return std::nullopt;
+        }
+    }
+    return charge;
+}
+
+// Takes the amount from the free part first, then from the paid part.
+void Spend(std::int64_t amount, std::int64_t& freePart, std::int64_t& paidPart) {
+    const std::int64_t fromFree = std::min(freePart, amount);
+    freePart -= fromFree;
+    paidPart -= amount - fromFree;
 }
 
 Json::JsonArray IdsOf(const Json::JsonArray* list, std::string_view key) {
@@ -57,12 +107,75 @@ void PuzzleStartGame(Call& call) {
     const std::int64_t deckNo = IntegerAt(call.body, "deckNo").value_or(-1);
     const std::optional<Json::JsonArray> items = Items(call);
     const Json::JsonObject* answer = ObjectAt(call.fixtures.puzzle, "startAnswer");
-    if (stage == nullptr || deckNo < 0 || !items || answer == nullptr) {
+    const Json::JsonObject* setup = StageSetup(call.fixtures, stageId);
+    const std::int64_t supportUserNo = IntegerAt(call.body, "supportUserNo").value_or(0);
+    if (stage == nullptr || setup == nullptr || deckNo < 0 || !items || answer == nullptr ||
+        supportUserNo < 0) {
         call.Fail("badRequest");
         return;
     }
     Player& player = *call.player;
+    if (OwnedDeck(call.fixtures, deckNo) == nullptr) {
+        call.Fail("deckNotOwned");
+        return;
+    }
+    if (std::any_of(items->begin(), items->end(), [setup](const Json::JsonValue& name) {
+            return IsPuzzleItemLocked(*setup, *name.As<std::string>());
+        })) {
+        call.Fail("puzzleItemLocked");
+        return;
+    }
+    std::optional<StartCharge> charge = PriceItems(call, *items);
+    if (!charge) {
+        call.Fail("badRequest");
+        return;
+    }
+    if (supportUserNo != 0) {
+        const Json::JsonObject* support = OfferedSupport(player, call.fixtures, supportUserNo);
+        const Json::JsonValue* disabled =
+            support != nullptr ? support->Find("isDisabled") : nullptr;
+        if (support == nullptr ||
+            (disabled != nullptr && disabled->As<bool>() && *disabled->As<bool>())) {
+            call.Fail("supportUnavailable");
+            return;
+        }
+        if (FreeSupportsLeft(player, call.fixtures) > 0) {
+            charge->freeSupport = true;
+        } else {
+            charge->coin += std::max<std::int64_t>(IntegerAt(*support, "coin").value_or(0), 0);
+        }
+    }
+    if (player.heart < 1) {
+        call.Fail("staminaShort");
+        return;
+    }
+    if (player.freeFuboCoin + player.paidFuboCoin < charge->coin) {
+        call.Fail("coinShort");
+        return;
+    }
+    if (player.freeFuboGem + player.paidFuboGem < charge->gem) {
+        call.Fail("gemShort");
+        return;
+    }
+
+    // A heart taken from a full count starts the countdown to the next one.
+    if (player.heart >= player.heartMax) {
+        player.heartRemainingTime = player.heartIntervalTime;
+    }
+    player.heart -= 1;
+    Spend(charge->coin, player.freeFuboCoin, player.paidFuboCoin);
+    Spend(charge->gem, player.freeFuboGem, player.paidFuboGem);
+    for (const std::string& itemId : charge->fromStock) {
+        SetPuzzleItemStock(player, call.fixtures, itemId,
+                           PuzzleItemStock(player, call.fixtures, itemId) - 1);
+    }
+    if (charge->freeSupport) {
+        UseFreeSupport(player);
+    }
+    SetCurrentDeckNo(player, deckNo);
+
     call.response = *answer;
+    Put(call.response, "isConsumeItem", Flag(charge->TakesAnything()));
     const Json::JsonValue* chests = stage->Find("chestList");
     Put(call.response, "chestList",
         chests != nullptr ? *chests : Json::JsonValue(Json::JsonArray{}));
@@ -78,6 +191,7 @@ void PuzzleStartGame(Call& call) {
     Put(play, "stageId", Text(stageId));
     Put(play, "deckNo", Integer(deckNo));
     Put(play, "items", Json::JsonValue(*items));
+    Put(play, "supportUserNo", Integer(supportUserNo));
     Put(play, "charaIds", Json::JsonValue(IdsOf(ArrayAt(*answer, "fuboList"), "fuboId")));
     Put(play, "chestIds",
         Json::JsonValue(

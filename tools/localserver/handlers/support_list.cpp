@@ -2,32 +2,25 @@
 // A first fetch answers the player's current rotation; a reload (`isNew`) moves the player on to
 // the next one, so the list and its stamp change, and round to the first after the last.
 #include "tools/localserver/handler_registry.h"
-#include "tools/localserver/json_fields.h"
+#include "tools/localserver/handlers/support_rotation.h"
 
 namespace localserver {
 namespace {
-
-constexpr const char* kRotationKey = "supportRotation";
 
 void SupportList(Call& call) {
     const auto charaCardId = TextAt(call.body, "charaCardId");
     const Json::JsonValue* isNewValue = call.body.Find("isNew");
     const bool* isNew = isNewValue ? isNewValue->As<bool>() : nullptr;
-    const Json::JsonArray* rotations = ArrayAt(call.fixtures.support, "rotations");
-    if (!charaCardId || charaCardId->empty() || isNew == nullptr || rotations == nullptr ||
-        rotations->empty()) {
+    if (!charaCardId || charaCardId->empty() || isNew == nullptr ||
+        CurrentSupportRotation(*call.player, call.fixtures) == nullptr) {
         call.Fail("badRequest");
         return;
     }
     Player& player = *call.player;
-    const auto count = static_cast<std::int64_t>(rotations->size());
-    std::int64_t rotation = IntegerAt(player.belongings, kRotationKey).value_or(0) % count;
     if (*isNew) {
-        rotation = (rotation + 1) % count;
-        Put(player.belongings, kRotationKey, Integer(rotation));
+        AdvanceSupportRotation(player, call.fixtures);
     }
-    const Json::JsonObject* answer =
-        (*rotations)[static_cast<std::size_t>(rotation)].As<Json::JsonObject>();
+    const Json::JsonObject* answer = CurrentSupportRotation(player, call.fixtures);
     if (answer == nullptr) {
         call.Fail("badRequest");
         return;

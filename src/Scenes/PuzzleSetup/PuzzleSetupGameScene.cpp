@@ -1,0 +1,29 @@
+// The Game headers name the protocol as Common::Network from within Zavel::Scenes, so they come
+// before anything that declares Zavel::Scenes::Common.
+#include "Scenes/PuzzleSetup/PuzzleSetupGameScene.h"
+#include "Scenes/Game/ToGameSceneDataPackFactory.h"
+
+#include "Common/Loading/ScreenLoading/ScreenLoadingParameter.h"
+#include "Common/Transition/TransitionPattern.h"
+#include "Scenes/SceneManager.h"
+
+namespace Zavel::Scenes::PuzzleSetup {
+
+void LoadStageMapGameScene(
+    const std::optional<Zavel::Common::Network::Http::Protocol::Data::StageData>& stageData,
+    const std::string& stagemapName,
+    const std::optional<Zavel::Common::Network::Http::Protocol::Data::PropData>& prop1,
+    const std::optional<Zavel::Common::Network::Http::Protocol::Data::PropData>& prop2,
+    const std::optional<Zavel::Common::Network::Http::Protocol::Data::PropData>& prop3,
+    const Zavel::Common::Network::Http::Protocol::PuzzleStartGameRespone& answer) {
+    auto pack = Game::ToGameSceneDataPackFactory::CreateToGameSceneDataPackStagMap(
+        stageData, stagemapName, prop1, prop2, prop3, answer);
+    std::optional<Zavel::Common::Loading::ScreenLoading::ScreenLoadingParameter> loading;
+    if (answer.showTips) {
+        loading.emplace(*answer.showTips);
+    }
+    SceneManager::Instance()->LoadScene(SceneBuildIndex::Game, std::move(pack),
+                                        Zavel::Common::Transition::Pattern::Fade, loading);
+}
+
+}  // namespace Zavel::Scenes::PuzzleSetup

@@ -1,0 +1,465 @@
+#include "Scenes/PuzzleSetup/PuzzleSetupPopup.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "Common/Dialog/ButtonReplaceDialog.h"
+#include "Common/Dialog/SystemDialog.h"
+#include "Common/Master/MasterManager.h"
+#include "Common/Network/Http/HttpManager.h"
+#include "Common/Network/Http/Protocol/DeckEditSceneLoadRequestData.h"
+#include "Common/Network/Http/Protocol/DeckEditSceneLoadResponseData.h"
+#include "Common/Network/Http/Protocol/GachaListRequest.h"
+#include "Common/Network/Http/Protocol/GachaListResponse.h"
+#include "Common/Network/Http/Protocol/PuzzleStartGameRequest.h"
+#include "Common/SavePrefs/SavePrefs.h"
+#include "Common/Sounds/SoundManager.h"
+#include "Common/Touch/TouchStopper.h"
+#include "Common/Transition/TransitionPattern.h"
+#include "Common/UIComponents/UIButton/UIButton.h"
+#include "Common/User/UserManager.h"
+#include "Common/Utility/AnimationPlayer.h"
+#include "Scenes/Common/ChromeLoads.h"
+#include "Scenes/Common/Dialog/DialogAssets.h"
+#include "Scenes/Common/Dialog/TemplateParts.h"
+#include "Scenes/Common/Header/Header.h"
+#include "Scenes/Common/Header/HeaderShops.h"
+#include "Scenes/Common/PuzzleSetup/PuzzleItemSelectStatusHolder.h"
+#include "Scenes/Common/PuzzleSetup/PuzzleSupportSettingsHolder.h"
+#include "Scenes/Common/PuzzleSetup/StageRewardListPopup/UIStageRewardListPopup.h"
+#include "Scenes/Common/PuzzleSetup/TakeOverChecker.h"
+#include "Scenes/Common/PuzzleSetup/UIPuzzleSetupItemList.h"
+#include "Scenes/PuzzleSetup/PuzzleSetupGameScene.h"
+#include "Scenes/PuzzleSetup/PuzzleStartCheck.h"
+#include "Scenes/PuzzleSetup/UIComponents/UIPuzzleSetupDeckList.h"
+#include "Scenes/PuzzleSetup/UIComponents/UPuzzleSetupStageInfo.h"
+#include "Scenes/SceneManager.h"
+#include "engine/core/scene_object.h"
+#include "engine/ui/canvas_group.h"
+
+namespace Zavel::Scenes::PuzzleSetup {
+
+using Zavel::Common::Dialog::ButtonReplaceDialog;
+using Zavel::Common::Dialog::SystemDialog;
+using Zavel::Common::Network::Http::HttpManager;
+using Zavel::Common::Network::Http::Protocol::DeckEditSceneLoadRequestData;
+using Zavel::Common::Network::Http::Protocol::DeckEditSceneLoadResponseData;
+using Zavel::Common::Network::Http::Protocol::GachaListRequest;
+using Zavel::Common::Network::Http::Protocol::GachaListResponse;
+using Zavel::Common::Network::Http::Protocol::PuzzleStartGameRequest;
+using Zavel::Common::Network::Http::Protocol::PuzzleStartGameRespone;
+using Zavel::Common::Network::Http::Protocol::Data::ItemType;
+using Zavel::Common::Sounds::InBuildSoundCueName;
+using Zavel::Common::Sounds::SoundManager;
+using Zavel::Scenes::Common::ChromeLoads;
+using Zavel::Scenes::Common::PuzzleSetup::PuzzleItemSelectStatusHolder;
+using Zavel::Scenes::Common::PuzzleSetup::PuzzleSupportSettingsHolder;
+using Zavel::Scenes::Common::PuzzleSetup::TakeOverChecker;
+namespace Dialog = Zavel::Scenes::Common::Dialog;
+
+namespace {
+
+void PlaySe(InBuildSoundCueName cue) {
+    if (SoundManager* sound = SoundManager::Instance()) {
+        sound->PlaySe(cue);
+    }
+}
+
+// The deck shown first: exactly one deck of the list must carry the number.
+int TopDeckIndex(const PuzzleSetupPopup::StageMapPuzzleSetupData& data, std::int32_t deckNo) {
+    int found = -1;
+    int count = 0;
+    const auto& decks = data.deckList.value_or(
+        std::vector<Zavel::Common::Network::Http::Protocol::Data::StageInfoUserDeck>{});
+    for (std::size_t i = 0; i < decks.size(); ++i) {
+        if (decks[i].deckNo == deckNo) {
+            found = static_cast<int>(i);
+            ++count;
+        }
+    }
+    if (count != 1) {
+        throw std::runtime_error("currentDeckNo:" + std::to_string(deckNo) +
+                                 "のデッキが複数検出または1つも見つかりません");
+    }
+    return found;
+}
+
+std::string MessageText(const std::string& id) {
+    return Zavel::Common::Master::MasterManager::Instance().GetMessageMasterText(id);
+}
+
+}  // namespace
+
+PuzzleSetupPopup* PuzzleSetupPopup::Open(StageMapPuzzleSetupData responseData,
+                                         std::optional<std::int32_t> lastDisplayDeckNo,
+                                         LoadChecker* openEffectFinishChecker,
+                                         std::function<void()> onClose) {
+    if (openEffectFinishChecker) {
+        openEffectFinishChecker->LoadStart();
+    }
+    engine::SceneObject* instance = Dialog::InstantiateDownloadedTemplate(
+        Dialog::AssetBundleItem::Scenes__PuzzleSetup__UITemplates__PuzzleSetup);
+    auto* popup = instance->GetComponent<PuzzleSetupPopup>();
+    if (!popup) {
+        engine::SceneObject::Destroy(instance);
+        throw std::runtime_error("the puzzle setup template holds no popup");
+    }
+    popup->setupData = std::move(responseData);
+    popup->onClose = std::move(onClose);
+    popup->StartTask(popup->init(lastDisplayDeckNo, openEffectFinishChecker));
+    return popup;
+}
+
+const std::string& PuzzleSetupPopup::stageMasterStagemapId() const {
+    return setupData.stageData->stageMaster->stagemapId;
+}
+
+const std::string& PuzzleSetupPopup::stageId() const {
+    return setupData.stageData->stageMaster->stageId;
+}
+
+engine::Task PuzzleSetupPopup::init(std::optional<std::int32_t> lastDisplayDeckNo,
+                                    LoadChecker* openEffectFinishChecker) {
+    if (!setupData.stageData || !setupData.stageData->stageMaster) {
+        throw std::runtime_error("the puzzle setup data holds no stage");
+    }
+    const int startIndex =
+        TopDeckIndex(setupData, lastDisplayDeckNo.value_or(setupData.currentDeckNo));
+    const auto& topDeck = (*setupData.deckList)[static_cast<std::size_t>(startIndex)];
+    canvasGroup->SetAlpha(0);
+    canvasGroup->SetInteractable(false);
+
+    checker = std::make_unique<LoadChecker>();
+    const auto& items = setupData.puzzleItemList.value_or(
+        std::vector<Zavel::Common::Network::Http::Protocol::Data::StageInfoPuzzleItem>{});
+    TakeOverChecker takeOver;
+    const bool isTakeOver =
+        takeOver.Check(PuzzlePlayType, stageMasterStagemapId(), items,
+                       topDeck.characterData ? topDeck.characterData->charaCardId : std::string(),
+                       setupData.freeSupport);
+    puzzleCostMoneyChecker = {};
+    if (isTakeOver) {
+        puzzleCostMoneyChecker.AddBuyItem(ItemType::coin, takeOver.TotalNeedCoin, nullptr);
+        puzzleCostMoneyChecker.AddBuyItem(ItemType::gem, takeOver.TotalNeedGem, nullptr);
+    }
+    engine::Ref<PuzzleSetupPopup> self = this;
+    const auto updateHeader = [self](bool isAnimation) {
+        if (self) {
+            self->updateHeaderDrawMoney(isAnimation);
+        }
+    };
+    setupStageInfo->Init(setupData, checker.get());
+    setupItemList->Init(items, takeOver.SelectPuzzleItemList, puzzleCostMoneyChecker, updateHeader,
+                        checker.get());
+    setupDeckList->Init(
+        PuzzlePlayType, stageMasterStagemapId(), *setupData.deckList, startIndex,
+        setupData.isUnlockedSceneCard1, setupData.isUnlockedSceneCard2, setupData.isUnlockedProp1,
+        setupData.freeSupport, setupData.isUnlockedSupport, takeOver.SupportSettingsData,
+        puzzleCostMoneyChecker, updateHeader,
+        [self](Zavel::Scenes::DeckEdit::SettingViewType viewType, int slotNo) {
+            if (self) {
+                self->transitionToDeckScene(viewType, slotNo);
+            }
+        },
+        checker.get());
+
+    gameStartButton->SetOnClickAction([self] {
+        if (self) {
+            self->onClickGameStart();
+        }
+    });
+    stageRewardButton->SetOnClickAction([self] {
+        if (self) {
+            self->onClickStageReward();
+        }
+    });
+    backButton->SetOnClickAction([self] {
+        if (self) {
+            self->onClickBack();
+        }
+    });
+    viewHeader();
+    co_await checker->AllLoadWait();
+
+    canvasGroup->SetAlpha(1);
+    animationPlayer->Play("Default");
+    while (animationPlayer->IsPlay()) {
+        co_await engine::NextFrame{};
+    }
+    if (openEffectFinishChecker) {
+        openEffectFinishChecker->LoadFinish();
+    }
+    StartTask(initActiveFuboAnimation());
+    canvasGroup->SetInteractable(true);
+    isOpen = true;
+}
+
+void PuzzleSetupPopup::viewHeader() {
+    engine::Ref<PuzzleSetupPopup> self = this;
+    ChromeLoads::Current().Template(
+        Dialog::AssetPath(Dialog::AssetBundleItem::Scenes__Common__Header__UITemplates__Header),
+        checker.get(), [self](std::shared_ptr<engine::ObjectTemplateAsset> asset) {
+            engine::SceneObject* made = Zavel::Scenes::Common::InstantiateTemplate(asset);
+            if (!made) {
+                return;
+            }
+            if (!self) {
+                engine::SceneObject::Destroy(made);
+                return;
+            }
+            made->SetParent(&self->Owner(), false);
+            self->header = made->GetComponent<Zavel::Scenes::Common::Header::Header>();
+            self->StartTask(self->initHeaderDrawMoney());
+        });
+}
+
+// The header counts as a pending load until it has drawn the committed costs once.
+engine::Task PuzzleSetupPopup::initHeaderDrawMoney() {
+    LoadChecker* pending = checker.get();
+    pending->LoadStart();
+    updateHeaderDrawMoney(false);
+    co_await engine::NextFrame{};
+    pending->LoadFinish();
+}
+
+void PuzzleSetupPopup::updateHeaderDrawMoney(bool isAnimation) {
+    if (!header) {
+        return;
+    }
+    header->SetDiffFuboGemCount(-std::int64_t{puzzleCostMoneyChecker.TotalNeedGem()}, isAnimation);
+    header->SetDiffFuboCoinCount(-std::int64_t{puzzleCostMoneyChecker.TotalNeedCoin()},
+                                 isAnimation);
+}
+
+engine::Task PuzzleSetupPopup::initActiveFuboAnimation() {
+    co_await engine::WaitSeconds{0.3f};
+    setupDeckList->InitActiveFuboAnimation();
+}
+
+void PuzzleSetupPopup::onClickGameStart() {
+    if (isStartRequested) {
+        return;
+    }
+    // Only the newest check may start: a stale one still waiting on its dialog is cancelled.
+    if (startCheck) {
+        startCheck->isCancel = true;
+        startCheck->isWaiting = false;
+    }
+    startCheck = std::make_shared<StartCheck>();
+    StartTask(checkGameStart(startCheck));
+}
+
+engine::Task PuzzleSetupPopup::checkGameStart(std::shared_ptr<StartCheck> check) {
+    auto& user = *Zavel::Common::User::UserManager::Instance().UserData();
+    const PuzzleStartCheck choice = ChoosePuzzleStartCheck(
+        user.Stamina(), user.GetTotalFuboCoin(), puzzleCostMoneyChecker.TotalNeedCoin(),
+        user.MaxFuboCoin(), setupData.isPropFull);
+    const auto yes = [check] { check->isWaiting = false; };
+    const auto no = [check] {
+        check->isWaiting = false;
+        check->isCancel = true;
+    };
+    engine::Ref<PuzzleSetupPopup> self = this;
+    switch (choice) {
+        case PuzzleStartCheck::AskHeartShop:
+            PlaySe(InBuildSoundCueName::zvl_se_common_popup_001);
+            SystemDialog::CreateYesNoDialogFromMessageMasterId(
+                "G_puzzleSetup_check_004",
+                [] {
+                    Zavel::Scenes::Common::Header::HeaderShops::Current()
+                        .OpenHeartTradeShopDialog();
+                },
+                nullptr);
+            co_return;
+        case PuzzleStartCheck::WarnBothLimits:
+            check->isWaiting = true;
+            PlaySe(InBuildSoundCueName::zvl_se_common_popup_001);
+            SystemDialog::CreateYesNoDialogFromMessageMasterId("G_puzzleSetup_check_001", yes, no);
+            break;
+        case PuzzleStartCheck::WarnCoinLimit:
+            check->isWaiting = true;
+            openUpperLimitWarningDialogWithCenterButton(
+                "G_puzzleSetup_check_002", yes, no,
+                Dialog::AssetPath(
+                    Dialog::AssetBundleItem::
+                        Scenes__Common__PuzzleSetup__PuzzleSetupBtnReplaceDialog__UITextures__BtnGacha01),
+                [self] {
+                    if (self) {
+                        self->transitionToGachaScene();
+                    }
+                });
+            break;
+        case PuzzleStartCheck::WarnPropLimit:
+            check->isWaiting = true;
+            openUpperLimitWarningDialogWithCenterButton(
+                "G_puzzleSetup_check_003", yes, no,
+                Dialog::AssetPath(
+                    Dialog::AssetBundleItem::
+                        Scenes__Common__PuzzleSetup__PuzzleSetupBtnReplaceDialog__UITextures__BtnDeck01),
+                [self] {
+                    if (self) {
+                        self->transitionToDeckScene(Zavel::Scenes::DeckEdit::SettingViewType::Prop,
+                                                    1);
+                    }
+                });
+            break;
+        case PuzzleStartCheck::Start:
+            break;
+    }
+    while (check->isWaiting) {
+        co_await engine::NextFrame{};
+    }
+    if (!check->isCancel && check == startCheck) {
+        transitionToGameScene();
+    }
+}
+
+void PuzzleSetupPopup::openUpperLimitWarningDialogWithCenterButton(
+    const std::string& bodyMessageId, std::function<void()> onClickYes,
+    std::function<void()> onClickNo, const std::string& centerButtonSpritePath,
+    std::function<void()> onClickCenter) {
+    const std::string body = MessageText(bodyMessageId);
+    // The centre button's picture is a download: the dialog opens when it is there.
+    ChromeLoads::Current().Sprite(
+        centerButtonSpritePath, nullptr,
+        [body, onClickYes = std::move(onClickYes), onClickNo = std::move(onClickNo),
+         onClickCenter = std::move(onClickCenter)](std::shared_ptr<const engine::Sprite> sprite) {
+            ButtonReplaceDialog::CreateOption option;
+            option.BottomRightButtonSprite = ButtonReplaceDialog::CreateYesButtonSprite();
+            option.BottomLeftButtonSprite = ButtonReplaceDialog::CreateNoButtonSprite();
+            // Without its picture the button stays, as a plain plate, so the way out is there.
+            option.MainCenterButtonSprite =
+                sprite ? std::move(sprite)
+                       : Dialog::TemplateParts::PlainSprite(Dialog::TemplateParts::OkColor);
+            option.OnBottomRightButton = onClickYes;
+            option.OnBottomLeftButton = onClickNo;
+            option.OnMainCenterButton = onClickCenter;
+            ButtonReplaceDialog::CreateDialog(nullptr, body.c_str(), option);
+            PlaySe(InBuildSoundCueName::zvl_se_common_popup_001);
+        });
+}
+
+void PuzzleSetupPopup::transitionToGameScene() {
+    const auto& deck = setupDeckList->SelectDeckData();
+    const auto& support = setupDeckList->SelectedSupportData();
+    isStartRequested = true;
+    engine::Ref<PuzzleSetupPopup> self = this;
+    Zavel::Common::Network::Http::RequestOption option;
+    // A start that failed may be tried again from the same popup.
+    option.ErrorCallback = [self] {
+        if (self) {
+            self->isStartRequested = false;
+        }
+    };
+    HttpManager::SendRequest<PuzzleStartGameRequest, PuzzleStartGameRespone>(
+        PuzzleStartGameRequest(stageMasterStagemapId(), stageId(), deck.deckNo,
+                               setupItemList->GetUsePuzzleItemIdListToString(),
+                               support ? support->userNo : 0),
+        [self](const PuzzleStartGameRespone& answer) {
+            if (self) {
+                self->onStartAnswer(answer);
+            }
+        },
+        std::move(option));
+}
+
+void PuzzleSetupPopup::onStartAnswer(const PuzzleStartGameRespone& answer) {
+    PlaySe(InBuildSoundCueName::zvl_se_common_tap_003);
+    if (answer.isConsumeItem) {
+        puzzleCostMoneyChecker.Reset();
+        updateHeaderDrawMoney(false);
+    }
+    transitionCommonProcess();
+    const auto deck = setupDeckList->SelectDeckData();
+    if (deck.characterData) {
+        Zavel::Common::SavePrefs::SavePrefs::Set(
+            Zavel::Common::SavePrefs::SaveKey::MainDeckCharaCardId,
+            deck.characterData->charaCardId);
+    }
+    PuzzleSupportSettingsHolder::Reset();
+    auto* stopper = Zavel::Common::Touch::TouchStopper::Instance();
+    if (stopper) {
+        stopper->TouchStop();
+    }
+    engine::Ref<PuzzleSetupPopup> self = this;
+    auto loadGame = [self, answer, deck] {
+        if (auto* stopper = Zavel::Common::Touch::TouchStopper::Instance()) {
+            stopper->TouchStopCancel();
+        }
+        if (!self) {
+            return;
+        }
+        const auto& card = deck.characterData;
+        LoadStageMapGameScene(self->setupData.stageData, self->setupData.stagemapName,
+                              card ? card->prop1 : std::nullopt, card ? card->prop2 : std::nullopt,
+                              card ? card->prop3 : std::nullopt, answer);
+    };
+    if (header) {
+        header->PlayStaminaAnimation(std::move(loadGame));
+    } else {
+        loadGame();
+    }
+}
+
+// Deck edit and the gacha are stand-ins until their features are built: the request that
+// opens them is sent, and the scene of that index is entered.
+void PuzzleSetupPopup::transitionToDeckScene(Zavel::Scenes::DeckEdit::SettingViewType, int) {
+    engine::Ref<PuzzleSetupPopup> self = this;
+    HttpManager::SendRequest<DeckEditSceneLoadRequestData, DeckEditSceneLoadResponseData>(
+        {}, [self](const DeckEditSceneLoadResponseData&) {
+            if (!self) {
+                return;
+            }
+            self->transitionCommonProcess();
+            SceneManager::Instance()->LoadScene(SceneBuildIndex::DeckEdit);
+        });
+}
+
+void PuzzleSetupPopup::transitionToGachaScene() {
+    engine::Ref<PuzzleSetupPopup> self = this;
+    HttpManager::SendRequest<GachaListRequest, GachaListResponse>(
+        {}, [self](const GachaListResponse&) {
+            if (!self) {
+                return;
+            }
+            self->transitionCommonProcess();
+            SceneManager::Instance()->LoadScene(SceneBuildIndex::Gacha);
+        });
+}
+
+void PuzzleSetupPopup::onClickStageReward() {
+    Zavel::Scenes::Common::PuzzleSetup::StageRewardListPopup::UIStageRewardListPopup::Open(
+        PuzzlePlayType, setupData);
+}
+
+void PuzzleSetupPopup::onClickBack() {
+    PlaySe(InBuildSoundCueName::zvl_se_common_tap_back);
+    closePopup();
+}
+
+void PuzzleSetupPopup::closePopup() {
+    transitionCommonProcess();
+    if (onClose) {
+        onClose();
+    }
+    engine::SceneObject::Destroy(&Owner());
+}
+
+void PuzzleSetupPopup::transitionCommonProcess() {
+    PuzzleItemSelectStatusHolder::SetSelectPuzzleItemIdList(
+        PuzzlePlayType, stageMasterStagemapId(), setupItemList->GetUsePuzzleItemIdList());
+}
+
+void PuzzleSetupPopup::OnCloned(const engine::CloneMap& map) {
+    PopupBase::OnCloned(map);
+    setupStageInfo = map.Remap(setupStageInfo);
+    setupItemList = map.Remap(setupItemList);
+    setupDeckList = map.Remap(setupDeckList);
+    gameStartButton = map.Remap(gameStartButton);
+    stageRewardButton = map.Remap(stageRewardButton);
+    backButton = map.Remap(backButton);
+    animationPlayer = map.Remap(animationPlayer);
+    canvasGroup = map.Remap(canvasGroup);
+}
+
+}  // namespace Zavel::Scenes::PuzzleSetup

@@ -1,0 +1,292 @@
+// The puzzle setup popup against the local server: opened from a "stage/info" answer, a bought
+// item and a carried paid support go into one "puzzle/startGame" that the server prices itself,
+// and the Game scene loads with the answer's play; the start checks' dialogs send one start per
+// Yes, and a stale check never starts a second one.
+#include <gtest/gtest.h>
+
+// The Game headers name Common:: from within Zavel::Scenes: before Zavel::Scenes::Common exists.
+#include "Scenes/Game/GameScene.h"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "Common/Dialog/ButtonReplaceDialog.h"
+#include "Common/Dialog/Implement/DialogManager/DialogManager.h"
+#include "Common/Master/MasterManager.h"
+#include "Common/Network/Http/Protocol/PuzzleStartGameRequest.h"
+#include "Common/Network/Http/Protocol/PuzzleStartGameRespone.h"
+#include "Common/Network/Http/Protocol/StageInfoRequest.h"
+#include "Common/Network/Http/Protocol/StageInfoResponse.h"
+#include "Common/Network/Http/Protocol/SupportListRequest.h"
+#include "Common/Network/Http/Protocol/SupportListResponse.h"
+#include "Common/UIComponents/UIButton/UIButton.h"
+#include "Common/User/UserManager.h"
+#include "Scenes/Common/Dialog/DialogAssets.h"
+#include "Scenes/Common/Dialog/TemplateParts.h"
+#include "Scenes/Common/Header/HeaderShops.h"
+#include "Scenes/Common/PuzzleSetup/PuzzleSupportSettingsHolder.h"
+#include "Scenes/Common/PuzzleSetup/UIPuzzleSetupItem.h"
+#include "Scenes/Common/PuzzleSetup/UIPuzzleSetupItemList.h"
+#include "Scenes/PuzzleSetup/PuzzleSetupPopup.h"
+#include "Scenes/SceneManager.h"
+#include "Scenes/StandInScenes.h"
+#include "engine/physics/box2d_driver.h"
+#include "engine/physics/physics_2d.h"
+#include "engine/render/render_system.h"
+#include "engine/render/screen.h"
+#include "engine/render/software_backend.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/rect_transform.h"
+#include "tests/chrome/ChromeFixture.h"
+#include "tests/framework/FrameworkFixture.h"
+#include "tests/network/LocalServerFixture.h"
+#include "tests/support/bundle_shelf.h"
+#include "tests/support/expect_pixel.h"
+#include "tools/localserver/json_fields.h"
+
+namespace Zavel::Scenes::PuzzleSetup {
+namespace {
+
+namespace Protocol = Zavel::Common::Network::Http::Protocol;
+namespace Dialog = Zavel::Scenes::Common::Dialog;
+using Zavel::Common::Dialog::ButtonReplaceDialog;
+using Zavel::Common::Dialog::Implement::DialogManager::DialogManager;
+using Zavel::Scenes::Common::PuzzleSetup::PuzzleSupportSettingsHolder;
+using PuzzleItem = Protocol::Data::StageInfoPuzzleItem::PuzzleItem;
+
+constexpr int kReleaseFrames = 20;
+
+class PuzzleSetupServerTest : public Zavel::TestSupport::LocalServerFixture {
+protected:
+    PuzzleSetupServerTest() {
+        engine::Screen::SetSize(640, 1136);
+        engine::Runtime& runtime = harness.GetRuntime();
+        Zavel::App::AppTemplates::Register(runtime.Templates());
+        runtime.Scenes().Register(static_cast<int>(SceneBuildIndex::Splash), "Splash", [] {
+            engine::SceneObject::Create("BareScene")->AddComponent<framework_test::BareScene>();
+        });
+        Game::GameScene::Register(runtime.Scenes());
+        StandInScenes::Register(runtime.Scenes());
+        Register();
+        harness.Boot();
+        harness.StepFrames(2);
+        chrome_test::ChromeFixture::ShelveTemplate(
+            shelf, Dialog::AssetPath(
+                       Dialog::AssetBundleItem::Scenes__PuzzleSetup__UITemplates__PuzzleSetup));
+        PuzzleSupportSettingsHolder::Reset();
+    }
+    ~PuzzleSetupServerTest() override {
+        PuzzleSupportSettingsHolder::Reset();
+        Zavel::Scenes::Common::Header::HeaderShops::Set(nullptr);
+    }
+
+    // The stage's setup as the stage map asks for it, and the popup opened from it.
+    PuzzleSetupPopup* Open(const std::string& stageId) {
+        const auto info = Call<Protocol::StageInfoRequest, Protocol::StageInfoResponse>(
+            Protocol::StageInfoRequest("stagemap_001", stageId));
+        EXPECT_TRUE(info && info->puzzleSetupData);
+        if (!info || !info->puzzleSetupData) {
+            return nullptr;
+        }
+        PuzzleSetupPopup* popup =
+            PuzzleSetupPopup::Open(*info->puzzleSetupData, std::nullopt, nullptr, nullptr);
+        // The loads come in real time, the opening clip on the frames' clock.
+        EXPECT_TRUE(Pump([&] { return popup->canvasGroup->Alpha() == 1; })) << "loaded";
+        EXPECT_TRUE(harness.StepUntil([&] { return popup->IsOpen(); }, 120)) << "opened";
+        return popup;
+    }
+    std::size_t Starts() { return server.Log().EntriesFor("puzzle/startGame").size(); }
+    void TapAt(engine::SceneObject& target) {
+        harness.Tap(0, chrome_test::CentreOf(target));
+        harness.StepFrames(kReleaseFrames);
+    }
+    // The warning or question on top, once it is there.
+    ButtonReplaceDialog* NewestDialog() {
+        const auto& dialogs = DialogManager::Instance().Dialogs();
+        return dialogs.empty() ? nullptr
+                               : static_cast<ButtonReplaceDialog*>(dialogs.back().Dialog.Get());
+    }
+    ButtonReplaceDialog* TapStartForADialog(PuzzleSetupPopup* popup) {
+        TapAt(popup->gameStartButton->Owner());
+        EXPECT_TRUE(Pump([&] { return NewestDialog() != nullptr; })) << "a start check asks";
+        harness.StepFrames(kReleaseFrames);
+        return NewestDialog();
+    }
+
+    Zavel::TestSupport::BundleShelf shelf;
+    engine::Physics2D physics{harness.GetRuntime(), engine::MakeBox2DDriver()};
+    std::unique_ptr<engine::SoftwareBackend> ownedBackend =
+        std::make_unique<engine::SoftwareBackend>();
+    engine::SoftwareBackend& backend = *ownedBackend;
+    engine::RenderSystem render{harness.GetRuntime(), std::move(ownedBackend)};
+};
+
+engine::Vec2 ScreenPoint(engine::SceneObject& object, engine::Vec2 offset = {0, 0}) {
+    const auto corners = engine::RectTransform::Of(object).WorldCorners();
+    const engine::Vec2 centre = object.GetComponentInParent<engine::Canvas>()->WorldToScreen(
+        (corners[0] + corners[2]) * 0.5f);
+    return {centre.x + offset.x, centre.y + offset.y};
+}
+
+TEST_F(PuzzleSetupServerTest, ABoughtItemAndAPaidSupportStartWithTheServersOwnCharge) {
+    // The player's one free support goes on an earlier start, so the carried one is paid.
+    ASSERT_TRUE((Call<Protocol::PuzzleStartGameRequest, Protocol::PuzzleStartGameRespone>(
+        Protocol::PuzzleStartGameRequest("stagemap_001", "stage_001_01", 1, std::nullopt, 9002))));
+    const auto supports = Call<Protocol::SupportListRequest, Protocol::SupportListResponse>(
+        Protocol::SupportListRequest("chara_card_001_01", false));
+    ASSERT_TRUE(supports && supports->supportList);
+    const auto paid = supports->supportList->at(1);
+    ASSERT_EQ(paid.coin, 300);
+    PuzzleSupportSettingsHolder::SetSupportData(PuzzleSetupPopup::PuzzlePlayType, "stagemap_001",
+                                                "chara_card_001_01", paid);
+    const std::int64_t coinsBefore =
+        Zavel::Common::User::UserManager::Instance().UserData()->GetTotalFuboCoin();
+
+    PuzzleSetupPopup* popup = Open("stage_001_01");
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->CostChecker().TotalNeedCoin(), 300) << "the carried support's price";
+    Zavel::Scenes::Common::PuzzleSetup::UIPuzzleSetupItem* combo = nullptr;
+    for (const auto& row : popup->setupItemList->ItemList()) {
+        if (row->ItemData().Item.itemId == PuzzleItem::puzzle_item_combo) {
+            combo = row.Get();
+        }
+    }
+    ASSERT_NE(combo, nullptr);
+    TapAt(combo->selectButton->Owner());
+    ASSERT_EQ(popup->CostChecker().TotalNeedCoin(), 500) << "the 200-coin item bought";
+
+    const std::size_t before = Starts();
+    TapAt(popup->gameStartButton->Owner());
+    ASSERT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::Game));
+    const auto starts = server.Log().EntriesFor("puzzle/startGame");
+    ASSERT_EQ(starts.size(), before + 1) << "one start";
+    ASSERT_TRUE(starts.back().body.has_value());
+    const auto& body = *starts.back().body;
+    EXPECT_EQ(localserver::TextAt(body, "stageId"), "stage_001_01");
+    EXPECT_EQ(localserver::IntegerAt(body, "deckNo"), 1);
+    EXPECT_EQ(localserver::IntegerAt(body, "supportUserNo"), 9002);
+    const auto* items = body.Find("puzzleItemList")->As<localserver::Json::JsonArray>();
+    ASSERT_TRUE(items != nullptr && items->size() == 1u);
+    EXPECT_EQ(*items->front().As<std::string>(), "puzzle_item_combo");
+    EXPECT_EQ(Zavel::Common::User::UserManager::Instance().UserData()->GetTotalFuboCoin(),
+              coinsBefore - 500)
+        << "the server charged the item and the support, as its answer says";
+
+    ASSERT_TRUE(Zavel::TestSupport::StepUntilLoaded(harness, [this] {
+        return harness.Find("GameScene") && !SceneManager::Instance()->IsSceneLoading();
+    }));
+}
+
+TEST_F(PuzzleSetupServerTest, APropWarningStartsOncePerYesAndAStaleCheckNeverStarts) {
+    PuzzleSetupPopup* popup = Open("stage_001_02");
+    ASSERT_NE(popup, nullptr);
+    const std::size_t before = Starts();
+
+    // No: nothing is sent.
+    ButtonReplaceDialog* warning = TapStartForADialog(popup);
+    ASSERT_NE(warning, nullptr);
+    const std::string propWarning =
+        Zavel::Common::Master::MasterManager::Instance().GetMessageMasterText(
+            "G_puzzleSetup_check_003");
+    EXPECT_FALSE(propWarning.empty());
+    EXPECT_EQ(warning->textBody->GetViewText(), propWarning);
+    TapAt(warning->buttonBottomLeft->Owner());
+    harness.StepFrames(10);
+    EXPECT_EQ(Starts(), before);
+
+    // The way to deck edit fails, so its check waits on; a new check replaces it.
+    SetFault("deckEdit/loadScene*1=error:NONE:E1:");
+    warning = TapStartForADialog(popup);
+    ASSERT_NE(warning, nullptr);
+    TapAt(warning->buttonMainCenter->Owner());
+    ASSERT_TRUE(Pump([&] { return !server.Log().EntriesFor("deckEdit/loadScene").empty(); }));
+    harness.StepFrames(30);
+    EXPECT_EQ(SceneManager::Instance()->ActiveScene(), SceneBuildIndex::Splash)
+        << "the failed way out leaves the popup where it is";
+    EXPECT_EQ(Starts(), before);
+
+    warning = TapStartForADialog(popup);
+    ASSERT_NE(warning, nullptr);
+    TapAt(warning->buttonBottomRight->Owner());
+    ASSERT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::Game));
+    harness.StepFrames(30);
+    EXPECT_EQ(Starts(), before + 1) << "one Yes, one start, the stale check none";
+}
+
+TEST_F(PuzzleSetupServerTest, AStartTheServerRefusedMayBeTriedAgain) {
+    PuzzleSetupPopup* popup = Open("stage_001_01");
+    ASSERT_NE(popup, nullptr);
+    const std::size_t before = Starts();
+    SetFault("puzzle/startGame*1=error:SHOW_MESSAGE:S3405:コインが足りません");
+    TapAt(popup->gameStartButton->Owner());
+    ASSERT_TRUE(Pump([&] { return NewestDialog() != nullptr; })) << "the refusal is shown";
+    harness.StepFrames(kReleaseFrames);
+    ButtonReplaceDialog* refusal = NewestDialog();
+    ASSERT_NE(refusal, nullptr);
+    for (auto* button : {refusal->buttonMainCenter.Get(), refusal->buttonBottomCenter.Get(),
+                         refusal->buttonBottomRight.Get()}) {
+        if (button && button->Owner().ActiveInHierarchy()) {
+            TapAt(button->Owner());
+            break;
+        }
+    }
+    ASSERT_TRUE(harness.StepUntil([&] { return NewestDialog() == nullptr; }, 60));
+    harness.StepFrames(10);
+    EXPECT_EQ(SceneManager::Instance()->ActiveScene(), SceneBuildIndex::Splash);
+
+    TapAt(popup->gameStartButton->Owner());
+    ASSERT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::Game));
+    EXPECT_EQ(Starts(), before + 2) << "the second tap sent the start again";
+}
+
+struct RecordingShops : Zavel::Scenes::Common::Header::HeaderShops {
+    int heartShops = 0;
+    void OpenHeartTradeShopDialog() override { ++heartShops; }
+};
+
+TEST_F(PuzzleSetupServerTest, WithoutStaminaOnlyTheHeartShopIsOfferedAndNothingIsSent) {
+    auto shops = std::make_shared<RecordingShops>();
+    Zavel::Scenes::Common::Header::HeaderShops::Set(shops);
+    // The prop box is full on this stage too: the stamina question comes alone.
+    PuzzleSetupPopup* popup = Open("stage_001_02");
+    ASSERT_NE(popup, nullptr);
+    auto& user = *Zavel::Common::User::UserManager::Instance().UserData();
+    user.Update(std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
+                std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
+                0, 5, std::int64_t{300000}, std::int64_t{300000}, std::nullopt,
+                user.CurrentIntroductionProgress());
+    const std::size_t before = Starts();
+
+    ButtonReplaceDialog* question = TapStartForADialog(popup);
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->textBody->GetViewText(),
+              Zavel::Common::Master::MasterManager::Instance().GetMessageMasterText(
+                  "G_puzzleSetup_check_004"));
+    EXPECT_FALSE(question->buttonMainCenter->Owner().ActiveSelf()) << "no way to deck edit";
+    TapAt(question->buttonBottomRight->Owner());
+    EXPECT_EQ(shops->heartShops, 1);
+    harness.StepFrames(30);
+    EXPECT_EQ(Starts(), before);
+    EXPECT_EQ(SceneManager::Instance()->ActiveScene(), SceneBuildIndex::Splash);
+}
+
+TEST_F(PuzzleSetupServerTest, AScreenshotShowsTheWindowAndItsButtons) {
+    PuzzleSetupPopup* popup = Open("stage_001_01");
+    ASSERT_NE(popup, nullptr);
+    harness.StepFrames(1);
+    backend.SaveScreenshot(
+        (std::filesystem::temp_directory_path() / "zavel_puzzle_setup_popup.png").string());
+    namespace Parts = Zavel::Scenes::Common::Dialog::TemplateParts;
+    using Zavel::TestSupport::ExpectPixel;
+    // The buttons' plates, beside their labels.
+    ExpectPixel(backend, ScreenPoint(popup->gameStartButton->Owner(), {-70, 0}), Parts::OkColor);
+    ExpectPixel(backend, ScreenPoint(popup->backButton->Owner(), {-70, 0}), Parts::CancelColor);
+    // The window, left of the back button.
+    ExpectPixel(backend, ScreenPoint(popup->backButton->Owner(), {-100, 0}), Parts::FrameColor);
+}
+
+}  // namespace
+}  // namespace Zavel::Scenes::PuzzleSetup
