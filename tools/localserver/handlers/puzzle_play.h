@@ -25,6 +25,9 @@ Json::JsonObject PuzzleStageData(const Json::JsonObject& stage, bool isCleared, 
 // The stages the player has cleared, by stage id.
 const Json::JsonObject* PuzzleStagesCleared(const Player& player);
 
+// The erased size of a finish's characters (Σ size × qty); 0 for lists that do not read.
+std::int64_t ReportedErasedSize(const Json::JsonObject& body);
+
 // Why a reported finish cannot be true of the open play, or none when it can: the characters
 // and chests must be the play's, each chest once, and score, coins and combo within what the
 // reported erasures allow under `resultBounds` of the fixtures.
