@@ -16,6 +16,7 @@
 #include "Scenes/Game/GameManagerTemplate.h"
 #include "Scenes/Game/UI/HudTemplates.h"
 #include "Scenes/Introduction/IntroductionPopupTemplates.h"
+#include "Scenes/PuzzleResult/StageResultTemplates.h"
 #include "Scenes/PuzzleSetup/SupportSelect/SupportSelectPopupTemplate.h"
 #include "Scenes/SceneBase.h"
 #include "Scenes/SceneManager.h"
@@ -47,6 +48,7 @@ void AppTemplates::Register(engine::TemplateRegistry& registry) {
     Scenes::Setting::Dialogs::RegisterSettingDialogTemplates(registry);
     Scenes::Setting::RegisterSettingTemplates(registry);
     Scenes::PuzzleSetup::SupportSelect::RegisterSupportSelectPopupTemplate(registry);
+    Scenes::PuzzleResult::RegisterStageResultTemplates(registry);
     registry.Register(SceneManager, [](engine::SceneObject& parent) {
         engine::SceneObject* root = engine::SceneObject::Create("SceneManager", &parent);
         root->AddComponent<Scenes::SceneManager>();

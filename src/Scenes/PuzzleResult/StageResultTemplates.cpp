@@ -1,0 +1,19 @@
+#include "Scenes/PuzzleResult/StageResultTemplates.h"
+
+#include "Scenes/Common/Dialog/DialogAssets.h"
+#include "Scenes/PuzzleResult/TotalChallengeBoost/TotalChallengeBoostTemplate.h"
+
+namespace Zavel::Scenes::PuzzleResult {
+
+using Zavel::Scenes::Common::Dialog::AssetBundleItem;
+using Zavel::Scenes::Common::Dialog::AssetPath;
+
+void RegisterStageResultTemplates(engine::TemplateRegistry& templates) {
+    templates.Register(
+        AssetPath(
+            AssetBundleItem::
+                Scenes__PuzzleResult__TotalChallengeBoost__UITemplates__TotalChallengeBoostDialog),
+        TotalChallengeBoost::BuildTotalChallengeBoostDialog);
+}
+
+}  // namespace Zavel::Scenes::PuzzleResult
