@@ -1,6 +1,7 @@
 #include "Scenes/PuzzleResult/StageResultTemplates.h"
 
 #include "Scenes/Common/Dialog/DialogAssets.h"
+#include "Scenes/PuzzleResult/HighScoreUpdate/HighScoreUpdateTemplate.h"
 #include "Scenes/PuzzleResult/TotalChallengeBoost/TotalChallengeBoostTemplate.h"
 
 namespace Zavel::Scenes::PuzzleResult {
@@ -14,6 +15,10 @@ void RegisterStageResultTemplates(engine::TemplateRegistry& templates) {
             AssetBundleItem::
                 Scenes__PuzzleResult__TotalChallengeBoost__UITemplates__TotalChallengeBoostDialog),
         TotalChallengeBoost::BuildTotalChallengeBoostDialog);
+    templates.Register(
+        AssetPath(
+            AssetBundleItem::Scenes__PuzzleResult__HighScoreUpdate__UITemplates__HighScoreUpdate),
+        HighScoreUpdate::BuildHighScoreUpdatePopup);
 }
 
 }  // namespace Zavel::Scenes::PuzzleResult
