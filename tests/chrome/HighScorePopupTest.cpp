@@ -12,6 +12,7 @@
 #include "Common/User/UserManager.h"
 #include "Scenes/Common/Dialog/DialogAssets.h"
 #include "Scenes/Common/Voice/VoiceManager.h"
+#include "Scenes/PuzzleResult/HighScoreRewardPopup/UIHighScoreRewardPopup.h"
 #include "Scenes/PuzzleResult/HighScoreUpdate/UIHighScoreUpdatePopup.h"
 #include "engine/ui/canvas_group.h"
 #include "tests/chrome/ChromeFixture.h"
@@ -40,12 +41,23 @@ struct HighScorePopupTest : framework_test::SoundSetUp, chrome_test::ChromeFixtu
             {"G_HighScoreAnimation_OrderNum", "{0}位"},
             {"ranking_name_1", "週間ランキング"},
             {"card_name_1001", "ヴェマーラ"},
+            {"G_PuzzleResult_RankingReward_TitleMsg", "ランキング報酬"},
+            {"G_PuzzleResult_RankingReward_TextMsg", "報酬を獲得しました"},
+            {"G_PuzzleResult_RankingReward_ItemWithNum", "{0}×{1}"},
+            {"G_PuzzleResult_RankingReward_Score", "{0}点達成"},
+            {"item_name_gem", "ジェム"},
+            {"item_name_coin", "コイン"},
         });
         sheets->downloaded[kSheet] = framework_test::OneCueSheet("zvl_se_menu_highscore", 0.3);
         ShelveTemplate(
             shelf, Scenes::Common::Dialog::AssetPath(
                        Scenes::Common::Dialog::AssetBundleItem::
                            Scenes__PuzzleResult__HighScoreUpdate__UITemplates__HighScoreUpdate));
+        ShelveTemplate(
+            shelf,
+            Scenes::Common::Dialog::AssetPath(
+                Scenes::Common::Dialog::AssetBundleItem::
+                    Scenes__PuzzleResult__HighScoreRewardPopup__UITemplates__HighScoreRewardPopup));
     }
     ~HighScorePopupTest() override { chrome_test::RecordingLoads::Uninstall(); }
 
@@ -136,6 +148,43 @@ TEST_F(HighScorePopupTest, OkDuringTheCelebrationClosesAtOnceReleasesTheSoundAnd
     EXPECT_EQ(closes, 1);
     EXPECT_EQ(Sound().CueSheetCounter(kSheet), 0);
     h.StepFrames(60);
+    EXPECT_EQ(closes, 1);
+}
+
+TEST_F(HighScorePopupTest, TheRewardPopupListsEveryItemWithItsEntrysScoreAndClosesOnOk) {
+    using HighScoreRewardPopup::UIHighScoreRewardItem;
+    using HighScoreRewardPopup::UIHighScoreRewardPopup;
+    const auto item = [](const char* name, std::int32_t qty) {
+        Zavel::Common::Network::Http::Protocol::Data::ItemData data;
+        data.itemType = Zavel::Common::Network::Http::Protocol::Data::ItemType::gem;
+        data.name = name;
+        data.qty = qty;
+        return data;
+    };
+    std::vector<UIHighScoreRewardPopup::RewardData> rewards(3);
+    rewards[0].score = 10000;
+    rewards[0].itemDataList = {{item("item_name_gem", 5), item("item_name_coin", 300)}};
+    rewards[1].score = 20000;  // no item list: no row
+    rewards[2].score = 50000;
+    rewards[2].itemDataList = {{item("item_name_gem", 20)}};
+    auto* popup = UIHighScoreRewardPopup::Open(rewards, CountClose());
+    EXPECT_EQ(popup->titleText->GetText(), "ランキング報酬");
+    std::vector<std::string> rows;
+    const engine::SceneObject& list = *popup->rewardListItem->Owner().Parent();
+    for (std::size_t i = 0; i < list.ChildCount(); ++i) {
+        const engine::SceneObject& row = *list.Child(i);
+        if (row.ActiveSelf()) {
+            const auto* shown = row.GetComponent<UIHighScoreRewardItem>();
+            rows.push_back(shown->itemNameAndQtyText->GetText() + " " +
+                           shown->achieveScoreText->GetText());
+        }
+    }
+    EXPECT_EQ(rows, (std::vector<std::string>{"ジェム×5 10000点達成", "コイン×300 10000点達成",
+                                              "ジェム×20 50000点達成"}));
+    EXPECT_FALSE(popup->rewardListItem->Owner().ActiveSelf()) << "the template row stays hidden";
+    const engine::Ref<UIHighScoreRewardPopup> kept = popup;
+    Tap(chrome_test::CentreOf(popup->okButton->Owner()), chrome_test::kReleaseFrames);
+    EXPECT_FALSE(kept);
     EXPECT_EQ(closes, 1);
 }
 

@@ -1,6 +1,7 @@
 #include "Scenes/PuzzleResult/StageResultTemplates.h"
 
 #include "Scenes/Common/Dialog/DialogAssets.h"
+#include "Scenes/PuzzleResult/HighScoreRewardPopup/HighScoreRewardPopupTemplate.h"
 #include "Scenes/PuzzleResult/HighScoreUpdate/HighScoreUpdateTemplate.h"
 #include "Scenes/PuzzleResult/TotalChallengeBoost/TotalChallengeBoostTemplate.h"
 
@@ -19,6 +20,11 @@ void RegisterStageResultTemplates(engine::TemplateRegistry& templates) {
         AssetPath(
             AssetBundleItem::Scenes__PuzzleResult__HighScoreUpdate__UITemplates__HighScoreUpdate),
         HighScoreUpdate::BuildHighScoreUpdatePopup);
+    templates.Register(
+        AssetPath(
+            AssetBundleItem::
+                Scenes__PuzzleResult__HighScoreRewardPopup__UITemplates__HighScoreRewardPopup),
+        HighScoreRewardPopup::BuildHighScoreRewardPopup);
 }
 
 }  // namespace Zavel::Scenes::PuzzleResult
