@@ -75,14 +75,6 @@ struct HighScorePopupTest : framework_test::SoundSetUp, chrome_test::ChromeFixtu
     std::function<void()> CountClose() {
         return [this] { ++closes; };
     }
-    static bool Started(const std::string& sheet) {
-        for (const std::string& start : Starts()) {
-            if (start.rfind(sheet + "/", 0) == 0) {
-                return true;
-            }
-        }
-        return false;
-    }
 };
 
 TEST_F(HighScorePopupTest, TheRankArrowRisesOnlyForABetterRankAfterAnEntry) {
@@ -128,8 +120,8 @@ TEST_F(HighScorePopupTest, TheSoundAlwaysPlaysAndTheVoiceOnlyWhenAsked) {
                                                                     CountClose(), voice);
         Arrive(popup);
         EXPECT_EQ(popup->fuboHighScoreRoot->charaCardNameText->GetText(), "ヴェマーラ");
-        EXPECT_TRUE(Started(kSheet));
-        EXPECT_EQ(Started(kVoiceSheet), !voice.empty());
+        EXPECT_TRUE(StartedOnSheet(kSheet));
+        EXPECT_EQ(StartedOnSheet(kVoiceSheet), !voice.empty());
         engine::SceneObject::Destroy(&popup->Owner());
         h.StepFrames(1);
     }
