@@ -16,6 +16,8 @@
 #include "Scenes/Game/GameManagerTemplate.h"
 #include "Scenes/Game/UI/HudTemplates.h"
 #include "Scenes/Introduction/IntroductionPopupTemplates.h"
+#include "Scenes/PlayerLvUp/PlayerLvUpTemplate.h"
+#include "Scenes/PuzzleResult/StageResultTemplates.h"
 #include "Scenes/PuzzleSetup/PuzzleSetupPopupTemplate.h"
 #include "Scenes/PuzzleSetup/SupportSelect/SupportSelectPopupTemplate.h"
 #include "Scenes/SceneBase.h"
@@ -49,6 +51,8 @@ void AppTemplates::Register(engine::TemplateRegistry& registry) {
     Scenes::Setting::RegisterSettingTemplates(registry);
     Scenes::PuzzleSetup::SupportSelect::RegisterSupportSelectPopupTemplate(registry);
     Scenes::PuzzleSetup::RegisterPuzzleSetupPopupTemplate(registry);
+    Scenes::PuzzleResult::RegisterStageResultTemplates(registry);
+    Scenes::PlayerLvUp::RegisterPlayerLvUpTemplate(registry);
     registry.Register(SceneManager, [](engine::SceneObject& parent) {
         engine::SceneObject* root = engine::SceneObject::Create("SceneManager", &parent);
         root->AddComponent<Scenes::SceneManager>();

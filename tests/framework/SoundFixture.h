@@ -106,6 +106,15 @@ struct SoundSetUp {
         }
         return starts;
     }
+    // Whether any cue of `sheet` started.
+    static bool StartedOnSheet(const std::string& sheet) {
+        for (const std::string& start : Starts()) {
+            if (start.rfind(sheet + "/", 0) == 0) {
+                return true;
+            }
+        }
+        return false;
+    }
 };
 
 }  // namespace framework_test

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "App/AppTemplates.h"
 #include "Common/Network/Http/HttpManagerImplement/CommonTokenManager.h"
 #include "Common/Network/Http/HttpManagerImplement/RetryKeyManager.h"
 #include "Common/Network/Http/HttpSettings.h"
@@ -15,7 +16,9 @@
 #include "Common/User/UserManager.h"
 #include "Scenes/SceneManager.h"
 #include "engine/core/log.h"
+#include "engine/render/screen.h"
 #include "engine/storage/stored_settings.h"
+#include "tests/framework/FrameworkFixture.h"
 #include "tests/support/key_folder.h"
 #include "tests/support/wait_until.h"
 
@@ -97,6 +100,15 @@ std::string LocalServerFixture::Register() {
         Common::SavePrefs::SavePrefs::Set(Common::SavePrefs::SaveKey::DeviceId, first->deviceId);
     }
     return first->deviceId;
+}
+
+void LocalServerFixture::PrepareAppInBareScene() {
+    engine::Screen::SetSize(640, 1136);
+    engine::Runtime& runtime = harness.GetRuntime();
+    Zavel::App::AppTemplates::Register(runtime.Templates());
+    runtime.Scenes().Register(static_cast<int>(Scenes::SceneBuildIndex::Splash), "Splash", [] {
+        engine::SceneObject::Create("BareScene")->AddComponent<framework_test::BareScene>();
+    });
 }
 
 void LocalServerFixture::SetFault(const std::string& text) {

@@ -37,6 +37,10 @@ protected:
     // clock standing so no time-out runs), then runs the clock until `scene` is open.
     bool PumpUntilSceneOpen(Scenes::SceneBuildIndex scene);
 
+    // The app's templates and a bare scene for its splash on the reference screen, before
+    // Boot: for tests of chrome against the server.
+    void PrepareAppInBareScene();
+
     // Sends one call without waiting. Its answer lands in the returned slot and counts in
     // `answers`; error callbacks of every call count in `errorCallbacks`.
     template <class TReq, class TRes>

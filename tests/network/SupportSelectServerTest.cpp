@@ -12,7 +12,6 @@
 #include "Scenes/Common/Dialog/DialogAssets.h"
 #include "Scenes/PuzzleSetup/SupportSelect/UISupportSelectPopup.h"
 #include "Scenes/SceneManager.h"
-#include "engine/render/screen.h"
 #include "tests/chrome/ChromeFixture.h"
 #include "tests/framework/FrameworkFixture.h"
 #include "tests/network/LocalServerFixture.h"
@@ -30,12 +29,7 @@ constexpr const char* kCard = "chara_card_001_01";
 class SupportSelectServerTest : public Zavel::TestSupport::LocalServerFixture {
 protected:
     SupportSelectServerTest() {
-        engine::Screen::SetSize(640, 1136);
-        engine::Runtime& runtime = harness.GetRuntime();
-        Zavel::App::AppTemplates::Register(runtime.Templates());
-        runtime.Scenes().Register(static_cast<int>(SceneBuildIndex::Splash), "Splash", [] {
-            engine::SceneObject::Create("BareScene")->AddComponent<framework_test::BareScene>();
-        });
+        PrepareAppInBareScene();
         Register();
         harness.Boot();
         harness.StepFrames(2);

@@ -1,5 +1,7 @@
 #include "tools/localserver/player.h"
 
+#include <algorithm>
+
 #include "src/Common/Json/EnumNames.h"
 #include "tools/localserver/json_fields.h"
 
@@ -50,6 +52,17 @@ void Player::SetTutorialFlag(int index) {
         tutorialFlags.resize(word + 1, 0);
     }
     tutorialFlags[word] |= static_cast<std::int64_t>(std::uint64_t{1} << (index % 64));
+}
+
+bool Player::PayGems(std::int64_t price) {
+    price = std::max<std::int64_t>(price, 0);
+    if (freeFuboGem + paidFuboGem < price) {
+        return false;
+    }
+    const std::int64_t fromFree = std::min(freeFuboGem, price);
+    freeFuboGem -= fromFree;
+    paidFuboGem -= price - fromFree;
+    return true;
 }
 
 void Player::RegenerateHeart(std::int64_t nowMilliseconds) {

@@ -59,6 +59,8 @@ struct Player {
     // Counts the hearts regained since heartCountedAt, one per interval up to heartMax; at
     // the maximum nothing counts down. Never takes hearts away or moves the clock back.
     void RegenerateHeart(std::int64_t nowMilliseconds);
+    // Takes `price` from the gems, free ones first; false, and nothing taken, when short.
+    bool PayGems(std::int64_t price);
 };
 
 }  // namespace localserver

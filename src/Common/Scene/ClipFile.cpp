@@ -52,4 +52,17 @@ engine::ControllerPtr ClipFile::GetController(std::string_view name) const {
     }
 }
 
+engine::TimelinePtr ClipFile::GetTimeline(std::string_view name) const {
+    const engine::AnimationLibrary* clips = load();
+    if (!clips) {
+        return nullptr;
+    }
+    try {
+        return clips->TimelineNamed(name);
+    } catch (const std::out_of_range&) {
+        engine::Log::Error("timeline missing: " + std::string(name) + " in " + path);
+        return nullptr;
+    }
+}
+
 }  // namespace Zavel::Common::Scene

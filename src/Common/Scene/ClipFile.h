@@ -19,6 +19,8 @@ public:
     engine::ClipPtr Get(std::string_view name) const;
     // Null when the file or the controller is missing.
     engine::ControllerPtr GetController(std::string_view name) const;
+    // Null when the file or the timeline is missing.
+    engine::TimelinePtr GetTimeline(std::string_view name) const;
 
 private:
     const engine::AnimationLibrary* load() const;

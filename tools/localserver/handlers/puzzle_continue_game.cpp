@@ -1,8 +1,6 @@
 // "puzzle/continueGame": the open play's one continue. The price is the stage's, charged
 // here from the player's gems (free ones first); the client's own balance check is only a
 // courtesy.
-#include <algorithm>
-
 #include "tools/localserver/handler_registry.h"
 #include "tools/localserver/handlers/puzzle_play.h"
 
@@ -25,15 +23,10 @@ void PuzzleContinueGame(Call& call) {
         call.Fail("badRequest");
         return;
     }
-    const std::int64_t price =
-        std::max<std::int64_t>(IntegerAt(*stage, "continueGem").value_or(0), 0);
-    if (player.freeFuboGem + player.paidFuboGem < price) {
+    if (!player.PayGems(IntegerAt(*stage, "continueGem").value_or(0))) {
         call.Fail("gemShort");
         return;
     }
-    const std::int64_t fromFree = std::min(player.freeFuboGem, price);
-    player.freeFuboGem -= fromFree;
-    player.paidFuboGem -= price - fromFree;
     Json::JsonObject play = *open;
     Put(play, "continued", Flag(true));
     SetOpenPuzzlePlay(player, std::move(play));

@@ -6,6 +6,7 @@
 #include "tools/localserver/handler_registry.h"
 #include "tools/localserver/handlers/puzzle_play.h"
 #include "tools/localserver/handlers/puzzle_result_growth.h"
+#include "tools/localserver/handlers/stage_challenges.h"
 
 namespace localserver {
 namespace {
@@ -100,6 +101,8 @@ void PuzzleFinishGame(Call& call) {
     Put(call.response, "dropItemList", Json::JsonValue(ChestDrops(player, *stage, call.body)));
     Put(call.response, "playerLevel", Integer(player.level));
     Put(call.response, "challengeBonusRate", Integer(0));
+    AnswerStageChallenges(call, *stage, ReportedErasedSize(call.body), isClear || wasCleared,
+                          isClear && !wasCleared);
 }
 
 const RegisterHandler registered("puzzle/finishGame", Session::Needed, &PuzzleFinishGame);

@@ -118,6 +118,17 @@ void PayPlayCoins(Player& player, std::int64_t coin) {
     player.freeFuboCoin += std::min(coin, room);
 }
 
+std::int64_t ReportedErasedSize(const Json::JsonObject& body) {
+    std::int64_t erased = 0;
+    const Json::JsonArray* fubos = ArrayAt(body, "fuboList");
+    for (const Json::JsonValue& value : fubos ? *fubos : Json::JsonArray{}) {
+        if (const Json::JsonObject* fubo = value.As<Json::JsonObject>()) {
+            erased = Add(erased, ErasedSize(fubo->Find("eraseList")).value_or(0));
+        }
+    }
+    return erased;
+}
+
 std::optional<std::string> CheckPuzzleResult(const Json::JsonObject& body,
                                              const Json::JsonObject& play,
                                              const Json::JsonObject& bounds) {

@@ -28,6 +28,9 @@ const Json::JsonObject* PuzzleStagesCleared(const Player& player);
 // Pays a finish's coins, as far as the wallet's maximum leaves room.
 void PayPlayCoins(Player& player, std::int64_t coin);
 
+// The erased size of a finish's characters (Σ size × qty); 0 for lists that do not read.
+std::int64_t ReportedErasedSize(const Json::JsonObject& body);
+
 // Why a reported finish cannot be true of the open play, or none when it can: the characters
 // and chests must be the play's, each chest once, and score, coins and combo within what the
 // reported erasures allow under `resultBounds` of the fixtures.

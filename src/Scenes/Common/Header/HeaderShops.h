@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 namespace Zavel::Scenes::Common::Header {
@@ -13,6 +14,13 @@ public:
     virtual void OpenCoinTradeShopDialog() {}
     // The gem shop's purchase sequence with the header shown.
     virtual void OpenFuboGemShop() {}
+    // The same, then `onClose` once the shop has closed.
+    virtual void OpenFuboGemShopWithClose(std::function<void()> onClose) {
+        OpenFuboGemShop();
+        if (onClose) {
+            onClose();
+        }
+    }
 
     static HeaderShops& Current();
     // Null puts the app's one back.

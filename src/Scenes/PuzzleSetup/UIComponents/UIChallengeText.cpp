@@ -1,9 +1,8 @@
 #include "Scenes/PuzzleSetup/UIComponents/UIChallengeText.h"
 
+#include "Scenes/Common/PuzzleChallenge/ChallengeDescriptionRow.h"
 #include "Scenes/Common/PuzzleChallenge/PuzzleChallengeDescriptionFactory.h"
 #include "engine/core/scene_object.h"
-#include "engine/ui/content_size_fitter.h"
-#include "engine/ui/horizontal_layout_group.h"
 #include "engine/ui/text.h"
 
 namespace Zavel::Scenes::PuzzleSetup::UIComponents {
@@ -16,16 +15,7 @@ void UIChallengeText::Init(const std::vector<StageChallengeData>& challengeList)
         engine::SceneObject* description = PuzzleChallengeDescriptionFactory::Create(
             challenge, PuzzleChallengeDescriptionFactory::ViewType::PuzzleSetupSub);
         description->SetParent(challengeTextRoot.Get(), false);
-        auto* row = description->AddComponent<engine::HorizontalLayoutGroup>();
-        row->SetChildAlignment(engine::Alignment::MiddleCenter);
-        row->SetChildControlWidth(false);
-        row->SetChildControlHeight(false);
-        row->SetChildForceExpandWidth(false);
-        row->SetChildForceExpandHeight(false);
-        row->SetSpacing(5);
-        auto* fitter = description->AddComponent<engine::ContentSizeFitter>();
-        fitter->SetHorizontalFit(engine::ContentSizeFitter::Fit::PreferredSize);
-        fitter->SetVerticalFit(engine::ContentSizeFitter::Fit::PreferredSize);
+        Zavel::Scenes::Common::PuzzleChallenge::ArrangeDescriptionRow(*description);
         const engine::Color colour =
             challenge.isCleard ? clearedChallengeColor : notClearedChallengeColor;
         for (engine::Text* text : description->GetComponentsInChildren<engine::Text>(true)) {

@@ -70,8 +70,11 @@ struct CharaIdLoader {
                                         Callback<Sprite> cb) {
         Load("Ids/Character/{0}/charastage_button_{0}", id, c, std::move(cb));
     }
+    static std::string GetRankingHighScoreBgName(const std::string& id) {
+        return engine::Format("Ids/Character/{0}/ranking_highscore_{0}", id);
+    }
     static void LoadRankingHighScoreBg(const std::string& id, LoadChecker* c, Callback<Sprite> cb) {
-        Load("Ids/Character/{0}/ranking_highscore_{0}", id, c, std::move(cb));
+        LoadAsync<Sprite>(GetRankingHighScoreBgName(id), c, std::move(cb));
     }
     static std::string GetDesignatedPropIconName(const std::string& id) {
         return engine::Format("Ids/Character/{0}/prop_icon_designated_for_{0}", id);

@@ -1,0 +1,123 @@
+#include "Scenes/PuzzleResult/UIComponents/UIChallengeList.h"
+
+#include <algorithm>
+
+#include "engine/core/scene_object.h"
+
+namespace Zavel::Scenes::PuzzleResult::UIComponents {
+
+using Zavel::Common::Master::Data::StageChallengeMaster;
+using Zavel::Common::Utility::LoadChecker;
+
+void UIChallengeList::Init(bool isStageClear, const std::vector<StageChallengeData>& challenges,
+                           int challengeBonusRate) {
+    for (const StageChallengeData& challenge : challenges) {
+        if (challenge.stageChallengeMaster && challenge.stageChallengeMaster->challengeType ==
+                                                  StageChallengeMaster::ChallengeType::star) {
+            challengeDataList.push_back(challenge);
+        }
+    }
+    const std::size_t count = std::min(challengeStarList.size(), challengeDataList.size());
+    engine::Ref<UIChallengeList> self = this;
+    for (std::size_t i = 0; i < count; ++i) {
+        const StageChallengeData& challenge = challengeDataList[i];
+        // A star this play cleared starts dark and lights up in the challenge step.
+        challengeStarList[i]->Init(static_cast<int>(i), isStageClear,
+                                   challenge.isCleard && !challenge.isNewClear, [self](int index) {
+                                       if (self) {
+                                           self->clickChallengeStarCallback(index);
+                                       }
+                                   });
+    }
+    if (challengeText) {
+        challengeText->Init(isStageClear, challengeDataList);
+    }
+    if (challengeBonus) {
+        challengeBonus->SetBonusData(challengeBonusRate);
+        challengeBonus->Owner().SetActive(false);
+    }
+}
+
+void UIChallengeList::clickChallengeStarCallback(int clickIndex) {
+    if (clickIndex == selectStarIndex) {
+        return;
+    }
+    selectStarIndex = clickIndex;
+    if (challengeText) {
+        challengeText->StartTask(challengeText->ChangeTextAnimation(clickIndex, nullptr));
+    }
+}
+
+engine::Task UIChallengeList::PlayChallengeClearAnimation(LoadChecker* animationChecker) {
+    isSkipAnimation = false;
+    if (animationChecker) {
+        animationChecker->LoadStart();
+    }
+    LoadChecker bonusChecker;
+    const bool bonusPlays = challengeBonus && challengeBonus->IsPlayAnimation();
+    if (bonusPlays) {
+        challengeBonus->Owner().SetActive(true);
+        challengeBonus->PlayAnimation(&bonusChecker);
+    }
+    bool anyNewClear = false;
+    const std::size_t count = std::min(challengeStarList.size(), challengeDataList.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        UIChallengeStar* star = challengeStarList[i].Get();
+        if (!star || !challengeDataList[i].isNewClear) {
+            continue;
+        }
+        anyNewClear = true;
+        selectStarIndex = star->Index();
+        if (isSkipAnimation) {
+            if (challengeText) {
+                challengeText->ViewChangeText(star->Index());
+            }
+            star->SetStarImage(true);
+            continue;
+        }
+        while (!Owner().ActiveInHierarchy()) {
+            co_await engine::NextFrame();
+        }
+        LoadChecker counter;
+        if (challengeText) {
+            challengeText->StartTask(challengeText->ChangeTextAnimation(star->Index(), &counter));
+        }
+        star->StartTask(star->PlayClearAnimation(&counter));
+        while (!counter.IsFinish()) {
+            if (isSkipAnimation) {
+                if (challengeText) {
+                    challengeText->SkipAnimation();
+                }
+                star->SkipAnimation();
+            }
+            co_await engine::NextFrame();
+        }
+    }
+    if (!anyNewClear) {
+        selectStarIndex = 0;
+        if (challengeText) {
+            challengeText->ViewChangeText(0);
+        }
+    }
+    while (bonusPlays && !bonusChecker.IsFinish()) {
+        if (isSkipAnimation) {
+            challengeBonus->SkipAnimation();
+        }
+        co_await engine::NextFrame();
+    }
+    if (animationChecker) {
+        animationChecker->LoadFinish();
+    }
+}
+
+void UIChallengeList::OnCloned(const engine::CloneMap& map) {
+    Component::OnCloned(map);
+    for (auto& star : challengeStarList) {
+        star = map.Remap(star);
+    }
+    challengeText = map.Remap(challengeText);
+    challengeBonus = map.Remap(challengeBonus);
+    challengeDataList.clear();
+}
+
+}  // namespace Zavel::Scenes::PuzzleResult::UIComponents
