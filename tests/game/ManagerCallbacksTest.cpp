@@ -95,8 +95,13 @@ TEST_F(ManagerCallbacksTest, ATapAndAChainEraseWithTheirOwnSoundsAndTheMergedBlo
     }
     trace.clear();
     touch.Up();
-    h.StepFrames(90, kDt);
-    EXPECT_EQ(Count("sound.PlayEraseSE chain"), static_cast<int>(chain.size()));
+    // The chain's blocks go one by one, each after the delete interval: step until the last.
+    const int erased = static_cast<int>(chain.size());
+    for (int frame = 0; frame < 600 && Count("sound.PlayEraseSE chain") < erased; ++frame) {
+        h.StepFrames(1, kDt);
+    }
+    h.StepFrames(30, kDt);
+    EXPECT_EQ(Count("sound.PlayEraseSE chain"), erased);
     EXPECT_EQ(Count("sound.PlaySizeUpSE " + std::to_string(size)), 1);
 }
 
