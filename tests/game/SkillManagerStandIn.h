@@ -89,10 +89,12 @@ public:
 
     const Skill::SkillPassiveInfo* GetPassiveInfo() const override { return &passiveInfo; }
     bool IsNotUse(int) const override { return false; }
+    bool IsAddGauge(int) const override { return addGauge; }
     bool IsAlwaysSkill(int) const override { return false; }
 
     // The started skill still acts while this holds.
     bool skillMoving = false;
+    bool addGauge = true;
     std::vector<Owner> owners;
     std::vector<float> gauges;
     Skill::SkillPassiveInfo passiveInfo;

@@ -102,6 +102,11 @@ public:
         trace.push_back("ui.PlaySceneCardEndAnime " + std::to_string(sceneCardIndex));
     }
     engine::Vec3 GetCoinPos() const override { return {1, 2, 0}; }
+    // A character's card sits at (10 + index, 20), the fever gauge at (-10, 20).
+    engine::Vec3 GetMiniBlockDestPos(int charaIndex, bool isCharaSkillGaugeAdd) const override {
+        return isCharaSkillGaugeAdd ? engine::Vec3{10.0f + static_cast<float>(charaIndex), 20, 0}
+                                    : engine::Vec3{-10, 20, 0};
+    }
     engine::Vec3 GetMultiCoinPos() const override { return {3, 4, 0}; }
     engine::Vec3 GetCenterPos() const override { return {0, 0, 0}; }
     bool IsVisibleContinueDialog() const override { return continueDialog; }

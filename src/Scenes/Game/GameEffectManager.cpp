@@ -1,5 +1,7 @@
 #include "Scenes/Game/GameEffectManager.h"
 
+#include "Scenes/Game/Blocks/BlockObject.h"
+#include "Scenes/Game/Effect/EffectBlockSprite.h"
 #include "Scenes/Game/Effect/EffectKinds.h"
 #include "Scenes/Game/Effect/IEffectNumber.h"
 #include "engine/core/log.h"
@@ -41,6 +43,15 @@ void GameEffectManager::DispPraise(engine::SpritePtr sprite, engine::Vec3 pos) {
     if (auto* effect = dynamic_cast<Effect::EffectSprite*>(Create(EEffect::Praise, pos))) {
         effect->SetSprite(std::move(sprite));
     }
+}
+
+void GameEffectManager::DispMiniblock(Blocks::BlockObject& block) {
+    if (!block.IsMiniBlockEnalble()) {
+        return;
+    }
+    Effect::EffectObject* effect =
+        Create(EEffect::MiniBlock, block.Owner().GetTransform().LocalPosition());
+    block.StartMiniBlock(dynamic_cast<Effect::EffectBlockSprite*>(effect));
 }
 
 void GameEffectManager::DispPassiveStart(engine::Vec3 pos, bool isAlways,

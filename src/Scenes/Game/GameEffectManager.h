@@ -7,6 +7,9 @@
 #include "engine/render/sprite.h"
 
 namespace Zavel::Scenes::Game {
+namespace Blocks {
+class BlockObject;
+}
 
 // The play's effects outside the board: score numbers, praise, scene-card skill markers. One
 // template per kind, in kind order.
@@ -43,6 +46,8 @@ public:
     // kind's template shows no number.
     Effect::EffectObject* DispGetScore(engine::Vec3 pos, int praiseIndex, std::int64_t score);
     void DispPraise(engine::SpritePtr sprite, engine::Vec3 pos);
+    // A deleted block with a flight set sends its mini block off from where it is.
+    void DispMiniblock(Blocks::BlockObject& block);
 
     // A scene card keeps one marker while its passive skill runs: a new start replaces it.
     void DispPassiveStart(engine::Vec3 pos, bool isAlways, Effect::EffectObject*& effectActive);

@@ -369,6 +369,9 @@ void GameManager::ForceEndFever() {
 }
 
 void GameManager::deleteBlockCallback(Blocks::BlockObject& block) {
+    if (block.TypeParam().EnableMiniBlock() && parts.effectManager) {
+        parts.effectManager->DispMiniblock(block);
+    }
     const bool isTap = block.TestFlag(Blocks::EFlags::TapImpact);
     if (isTap) {
         rewardProc(block);
@@ -452,7 +455,11 @@ std::int64_t GameManager::deleteBlockListCallback(
         [this](Blocks::BlockObject& block) { deleteLastBlockCallback(block); }, deleteList, size,
         sizeBonus, board->GetBlockGameParam().SizeMax(), replenishBonusSize);
     const int chain = deleteList.CalcSize();
-    for (Blocks::BlockObject* block : deleteList.List()) {
+    for (int i = 0; i < deleteList.Count(); ++i) {
+        Blocks::BlockObject* block = deleteList.Item(i);
+        if (block->TypeParam().EnableMiniBlock()) {
+            setMiniBlockInfo(i, *block, deleteList);
+        }
         const bool exploding = isTap ? block->IsExplosionSize() : block->IsExplosion();
         if (!exploding) {
             continue;
@@ -473,6 +480,28 @@ std::int64_t GameManager::deleteBlockListCallback(
         }
     }
     return score;
+}
+
+// A tapped block's mini block flies to the HUD: to its character's card while that skill's gauge
+// still fills, else to the fever gauge. A chained one flies to the next block of the chain.
+void GameManager::setMiniBlockInfo(int blockIndex, Blocks::BlockObject& block,
+                                   const Blocks::BlockList& deleteList) {
+    Blocks::BlockManager* board = parts.blockManager;
+    if (!block.TestFlag(Blocks::EFlags::TapImpact)) {
+        board->SetMiniBlockInfo(block, blockIndex, deleteList);
+        return;
+    }
+    if (!parts.uiManager) {
+        return;
+    }
+    bool isCharaSkillGaugeAdd = false;
+    if (block.IsCharaBlock() && parts.skillManager) {
+        const int skillIndex = parts.skillManager->GetCharaSkillIndex(block.CharaIndex());
+        isCharaSkillGaugeAdd = skillIndex >= 0 && parts.skillManager->IsAddGauge(skillIndex);
+    }
+    board->SetMiniBlockInfo(
+        block, blockIndex,
+        parts.uiManager->GetMiniBlockDestPos(block.CharaIndex(), isCharaSkillGaugeAdd));
 }
 
 void GameManager::calcNormalScoreCallback(const Blocks::BlockList& deleteList, std::int64_t score,

@@ -218,6 +218,8 @@ protected:
     // The board's reports. A tapped block gives its reward and gauge at once; a deleted list is
     // scored, fills fever, combo and gauges, and hands its size to its last block.
     void deleteBlockCallback(Blocks::BlockObject& block);
+    void setMiniBlockInfo(int blockIndex, Blocks::BlockObject& block,
+                          const Blocks::BlockList& deleteList);
     virtual void changeBlockSizeCallback(Blocks::BlockObject& block);
     virtual std::int64_t deleteBlockListCallback(
         Blocks::BlockList& deleteList, const Blocks::ReplenishBonusSize& replenishBonusSize);

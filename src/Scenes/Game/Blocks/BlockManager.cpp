@@ -4,6 +4,7 @@
 
 #include "Scenes/Game/Blocks/BlockObjectChara.h"
 #include "Scenes/Game/Blocks/Line/BlockLineManager.h"
+#include "engine/core/random.h"
 
 namespace Zavel::Scenes::Game::Blocks {
 
@@ -354,6 +355,22 @@ void BlockManager::DispChainNum(BlockObject* block) {
     const auto& list = GetSelectList(ESelecter::Player);
     effectManager->DispChainNum(*block, list.CalcSize() + CheckChainBonus(list.Count()),
                                 blockGameParam.SizeMax());
+}
+
+void BlockManager::SetMiniBlockInfo(BlockObject& block, int blockIndex,
+                                    const BlockList& deleteList) {
+    block.SetMiniBlockInfo(blockIndex, deleteList,
+                           blockGameParam.DeleteInterval() + managerParam->MiniBlockDelayTime());
+}
+
+void BlockManager::SetMiniBlockInfo(BlockObject& block, int blockIndex, engine::Vec3 destPos) {
+    auto& random = engine::Random::Shared();
+    const float spread = managerParam->MiniBlockRand();
+    const float r1 = random.Range(0.0f, 1.0f);
+    const float r2 = random.Range(0.0f, 1.0f);
+    const engine::Vec3 pos{destPos.x + (r1 - 0.5f) * spread, destPos.y + (r2 - 0.5f) * spread,
+                           destPos.z};
+    block.SetMiniBlockInfo(blockIndex, pos, managerParam->MiniBlockMoveTime());
 }
 
 void BlockManager::TouchEndProc() {

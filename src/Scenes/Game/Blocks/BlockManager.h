@@ -158,6 +158,10 @@ public:
     void DispBigBlockEffect(BlockObject& block) { effectManager->DispBigBlockEffect(block); }
     void ReleaseBigBlockEffect() { effectManager->ReleaseBigBlockEffect(); }
     void TouchEndProc();
+    // Mini-block flights of a deleted list: a chain block's to the next block, landing one
+    // delay after that block's own deletion; a tapped block's to a point, spread at random.
+    void SetMiniBlockInfo(BlockObject& block, int blockIndex, const BlockList& deleteList);
+    void SetMiniBlockInfo(BlockObject& block, int blockIndex, engine::Vec3 destPos);
 
     // Deletion and explosions. A release that fails resets the selection.
     bool SelectListDelete(ESelecter selecter, bool enableInterval,

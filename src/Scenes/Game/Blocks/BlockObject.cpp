@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Scenes/Game/Blocks/BlockList.h"
 #include "Scenes/Game/Blocks/BlockPhysics.h"
 #include "Scenes/Game/Blocks/BlockScale.h"
 #include "engine/core/scene_object.h"
@@ -27,9 +28,29 @@ void BlockObject::CreateInit(int charaNum) {
         std::make_unique<BlockObjectStateVanish>();
     stateMachine = nullptr;
     lastDelete.Init(charaNum);
+    miniInfo.Init(&Owner());
     skillGaugeUpRatioDelete.Reset();
     skillGaugeUpRatioChain.Reset();
     isCreateInit = true;
+}
+
+void BlockObject::SetMiniBlockInfo(int blockIndex, const BlockList& deleteList, float moveTime) {
+    const int count = deleteList.Count();
+    if (blockIndex < 0 || blockIndex + 1 >= count) {
+        return;
+    }
+    miniInfo.SetParam(*deleteList.Item(blockIndex + 1), Scale().CalcSizeScale(1),
+                      count - blockIndex, moveTime);
+}
+
+void BlockObject::SetMiniBlockInfo(int blockIndex, engine::Vec3 destPos, float moveTime) {
+    miniInfo.SetParam(destPos, blockIndex, moveTime);
+}
+
+void BlockObject::StartMiniBlock(Effect::EffectBlockSprite* effect) {
+    if (effect) {
+        miniInfo.StartEffect(sprite.GetSpriteBase(), *effect);
+    }
 }
 
 void BlockObject::Init(const BlockInitParam& initParam, const BlockTypeParam& typeParam) {

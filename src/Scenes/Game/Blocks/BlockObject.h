@@ -15,6 +15,7 @@
 #include "Scenes/Game/Blocks/BlockFlags.h"
 #include "Scenes/Game/Blocks/BlockInitParam.h"
 #include "Scenes/Game/Blocks/BlockLastDelete.h"
+#include "Scenes/Game/Blocks/BlockMiniInfo.h"
 #include "Scenes/Game/Blocks/BlockObjectStates.h"
 #include "Scenes/Game/Blocks/BlockRendererBase.h"
 #include "Scenes/Game/Blocks/BlockSkillGaugeUpRatio.h"
@@ -27,6 +28,7 @@
 
 namespace Zavel::Scenes::Game::Blocks {
 
+class BlockList;
 class BlockManager;
 class BlockPhysics;
 class BlockScale;
@@ -138,6 +140,15 @@ public:
     void ChangeProc();
     void DispChangeEffect(GameSortingOrder order);
 
+    // The mini block a deletion sends off: none for the last block of a chain, else to the
+    // list's next block; a tapped block's to a point.
+    void SetMiniBlockInfo(int blockIndex, const BlockList& deleteList, float moveTime);
+    void SetMiniBlockInfo(int blockIndex, engine::Vec3 destPos, float moveTime);
+    void StartMiniBlock(Effect::EffectBlockSprite* effect);
+    bool IsMiniBlockEnalble() const { return miniInfo.IsEnable(); }
+    BlockMiniInfo& MiniInfo() { return miniInfo; }
+    const BlockMiniInfo& MiniInfo() const { return miniInfo; }
+
     // Adjacency.
     bool CheckAdjacent(const BlockObject& other) const;
     bool CheckDistance(engine::Vec2 checkPos, float distance) const;
@@ -208,6 +219,7 @@ private:
     Common::Utility::CryptoInt size{0};
     int crashEffectIndex = 0;
     BlockLastDelete lastDelete;
+    BlockMiniInfo miniInfo;
     BlockSkillGaugeUpRatio skillGaugeUpRatioDelete;
     BlockSkillGaugeUpRatio skillGaugeUpRatioChain;
     bool isCreateInit = false;

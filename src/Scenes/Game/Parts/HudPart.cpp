@@ -88,6 +88,10 @@ void HudPart::PlaySceneCardEndAnime(int sceneCardIndex) {
     hud->PlaySceneCardEndAnime(sceneCardIndex);
 }
 
+engine::Vec3 HudPart::GetMiniBlockDestPos(int charaIndex, bool isCharaSkillGaugeAdd) const {
+    return hud->GetMiniBlockDestPos(charaIndex, isCharaSkillGaugeAdd);
+}
+
 engine::Vec3 HudPart::GetCoinPos() const {
     return hud->GetCoinPos();
 }

@@ -51,6 +51,7 @@ public:
     void UseSceneSkill(int sceneCardIndex) override;
     void PlaySceneCardEndAnime(int sceneCardIndex) override;
     engine::Vec3 GetCoinPos() const override;
+    engine::Vec3 GetMiniBlockDestPos(int charaIndex, bool isCharaSkillGaugeAdd) const override;
     engine::Vec3 GetMultiCoinPos() const override;
     engine::Vec3 GetCenterPos() const override;
     bool IsVisibleContinueDialog() const override;

@@ -54,6 +54,8 @@ public:
     virtual const Skill::SkillPassiveInfo* GetPassiveInfo() const = 0;
     // A spent skill's button does nothing; an always-on scene card's cannot trigger it.
     virtual bool IsNotUse(int skillIndex) const = 0;
+    // The skill's gauge still takes what deleted blocks give.
+    virtual bool IsAddGauge(int skillIndex) const = 0;
     virtual bool IsAlwaysSkill(int sceneCardIndex) const = 0;
 };
 

@@ -66,6 +66,8 @@ public:
     virtual void UseSceneSkill(int sceneCardIndex) = 0;
     virtual void PlaySceneCardEndAnime(int sceneCardIndex) = 0;
     virtual engine::Vec3 GetCoinPos() const = 0;
+    // Where a tapped block's mini block flies: its character's card, or the fever gauge.
+    virtual engine::Vec3 GetMiniBlockDestPos(int charaIndex, bool isCharaSkillGaugeAdd) const = 0;
     virtual engine::Vec3 GetMultiCoinPos() const = 0;
     // The board's centre on the play field.
     virtual engine::Vec3 GetCenterPos() const = 0;

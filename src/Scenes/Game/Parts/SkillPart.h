@@ -83,6 +83,7 @@ public:
     bool CheckLastBonus() const override { return skills.CheckLastBonus(); }
     const Skill::SkillPassiveInfo* GetPassiveInfo() const override { return &skills.PassiveInfo(); }
     bool IsNotUse(int skillIndex) const override { return skills.IsNotUse(skillIndex); }
+    bool IsAddGauge(int skillIndex) const override { return skills.IsAddGauge(skillIndex); }
     bool IsAlwaysSkill(int sceneCardIndex) const override {
         return skills.IsAlwaysSkill(sceneCardIndex);
     }
