@@ -5,10 +5,10 @@
 #include <stdexcept>
 
 #include "Common/UIComponents/UIText/UIText.h"
-#include "Scenes/Common/ChromeLoads.h"
 #include "Scenes/Common/ColorConstants.h"
 #include "Scenes/Common/Dialog/DialogAssets.h"
 #include "Scenes/Common/Footer/Footer.h"
+#include "Scenes/Common/Header/Header.h"
 #include "Scenes/PlayResultDetails/Contents/DetailsContents.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/canvas_group.h"
@@ -94,20 +94,7 @@ Common::UIAccordionPanel* UIPlayResultDetailsPopup::newSection() {
 
 void UIPlayResultDetailsPopup::loadHeaderAndFooter() {
     engine::Ref<UIPlayResultDetailsPopup> self = this;
-    Scenes::Common::ChromeLoads::Current().Template(
-        Scenes::Common::Dialog::AssetPath(
-            Scenes::Common::Dialog::AssetBundleItem::Scenes__Common__Header__UITemplates__Header),
-        &loadChecker, [self](std::shared_ptr<engine::ObjectTemplateAsset> asset) {
-            engine::SceneObject* made = Scenes::Common::InstantiateTemplate(asset);
-            if (!made) {
-                return;
-            }
-            if (!self) {
-                engine::SceneObject::Destroy(made);
-                return;
-            }
-            made->SetParent(&self->Owner(), false);
-        });
+    Scenes::Common::Header::Header::Create(&loadChecker, Owner());
     Scenes::Common::Footer::Footer::Create(
         &loadChecker,
         [self](Scenes::Common::Footer::Footer* created) {

@@ -196,19 +196,9 @@ engine::Task PuzzleSetupPopup::init(std::optional<std::int32_t> lastDisplayDeckN
 
 void PuzzleSetupPopup::viewHeader() {
     engine::Ref<PuzzleSetupPopup> self = this;
-    ChromeLoads::Current().Template(
-        Dialog::AssetPath(Dialog::AssetBundleItem::Scenes__Common__Header__UITemplates__Header),
-        checker.get(), [self](std::shared_ptr<engine::ObjectTemplateAsset> asset) {
-            engine::SceneObject* made = Zavel::Scenes::Common::InstantiateTemplate(asset);
-            if (!made) {
-                return;
-            }
-            if (!self) {
-                engine::SceneObject::Destroy(made);
-                return;
-            }
-            made->SetParent(&self->Owner(), false);
-            self->header = made->GetComponent<Zavel::Scenes::Common::Header::Header>();
+    Zavel::Scenes::Common::Header::Header::Create(
+        checker.get(), Owner(), [self](Zavel::Scenes::Common::Header::Header& placed) {
+            self->header = &placed;
             self->StartTask(self->initHeaderDrawMoney());
         });
 }

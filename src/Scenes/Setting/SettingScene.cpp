@@ -6,6 +6,7 @@
 #include "Common/Utility/LoadChecker.h"
 #include "Scenes/Common/ChromeLoads.h"
 #include "Scenes/Common/Dialog/DialogAssets.h"
+#include "Scenes/Common/Header/Header.h"
 #include "Scenes/SceneBuildIndex.h"
 #include "Scenes/SceneCamera.h"
 #include "Scenes/SceneCanvas.h"
@@ -52,14 +53,9 @@ engine::Task SettingScene::LoadResources(std::shared_ptr<SceneDataPack> dataPack
                 self->controller->Initialize(checker.get(), pack.get());
             }
         });
-    ChromeLoads::Current().Template(
-        AssetPath(AssetBundleItem::Scenes__Common__Header__UITemplates__Header), checker.get(),
-        [self](std::shared_ptr<engine::ObjectTemplateAsset> asset) {
-            engine::SceneObject* header = Common::InstantiateTemplate(asset);
-            if (self && header) {
-                header->SetParent(self->canvas.Get(), false);
-            }
-        });
+    if (canvas) {
+        Common::Header::Header::Create(checker.get(), *canvas);
+    }
     static constexpr std::array inBuildCues{InBuildSoundCueName::zvl_se_common_tap_001,
                                             InBuildSoundCueName::zvl_se_common_tap_004,
                                             InBuildSoundCueName::zvl_se_common_tap_back};

@@ -6,7 +6,9 @@
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/UIComponents/UIText/UIText.h"
 #include "Common/User/UserManager.h"
+#include "Scenes/Common/ChromeLoads.h"
 #include "Scenes/Common/ColorConstants.h"
+#include "Scenes/Common/Dialog/DialogAssets.h"
 #include "Scenes/Common/Header/HeaderShops.h"
 #include "engine/animation/tweens.h"
 
@@ -26,6 +28,30 @@ void setInteractable(const engine::Ref<Zavel::Common::UIComponents::UIButton>& b
 }
 
 }  // namespace
+
+void Header::Create(Zavel::Common::Utility::LoadChecker* checker, engine::SceneObject& parent,
+                    std::function<void(Header&)> onPlaced) {
+    engine::Ref<engine::SceneObject> target = &parent;
+    ChromeLoads::Current().Template(
+        Dialog::AssetPath(Dialog::AssetBundleItem::Scenes__Common__Header__UITemplates__Header),
+        checker,
+        [target,
+         onPlaced = std::move(onPlaced)](std::shared_ptr<engine::ObjectTemplateAsset> asset) {
+            engine::SceneObject* made = InstantiateTemplate(asset);
+            if (!made) {
+                return;
+            }
+            auto* header = made->GetComponent<Header>();
+            if (!target || !header) {
+                engine::SceneObject::Destroy(made);
+                return;
+            }
+            made->SetParent(target.Get(), false);
+            if (onPlaced) {
+                onPlaced(*header);
+            }
+        });
+}
 
 void Header::OnCreate() {
     levelText->SetTextFormat("{0}", level);

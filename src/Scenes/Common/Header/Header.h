@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "Common/Utility/AnimationPlayer.h"
+#include "Common/Utility/LoadChecker.h"
 #include "engine/core/clone_map.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "engine/core/scene_object.h"
 #include "engine/core/task.h"
 #include "engine/ui/image.h"
 
@@ -28,6 +30,11 @@ class Header : public engine::Component {
 public:
     static constexpr float CountUpAnimationTime = 0.5f;
     static constexpr int displayHeartMax = 9999;
+
+    // Loads the header, counted on `checker`, and places it under `parent`; the callback gets
+    // it once placed. A parent gone before the load ends takes no header.
+    static void Create(Zavel::Common::Utility::LoadChecker* checker, engine::SceneObject& parent,
+                       std::function<void(Header&)> onPlaced = {});
 
     void SetFuboGemButtonEnable(bool isEnable);
     void SetStaminaButtonEnable(bool isEnable);

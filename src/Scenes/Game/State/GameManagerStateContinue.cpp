@@ -11,18 +11,14 @@ namespace Zavel::Scenes::Game {
 namespace Protocol = Common::Network::Http::Protocol;
 
 GameManagerStateContinue::GameManagerStateContinue(GameManagerSingle& manager)
-    : GameManagerState(manager), managerSingle(manager) {}
+    : GameManagerStateContinueBase(manager) {}
 
 void GameManagerStateContinue::StartState() {
-    if (!managerSingle.CheckContinue()) {
-        state = EState::End;
-        return;
-    }
+    // Set first: the offer may answer before it first waits.
     state = EState::Select;
-    if (IGameSound* sound = manager.GameSound()) {
-        sound->PlayBGM(IGameSound::BGM::Continue);
+    if (!StartOffer(coContinue())) {
+        state = EState::End;
     }
-    manager.StartTask(coContinue());
 }
 
 engine::Task GameManagerStateContinue::coContinue() {
@@ -61,10 +57,7 @@ void GameManagerStateContinue::UpdateState(float) {
             managerSingle.ExecuteContinue();
             break;
         case EState::End:
-            managerSingle.SetState(GameManagerSingle::EState::End);
-            if (IGameSound* sound = manager.GameSound()) {
-                sound->StopBGM();
-            }
+            EndPlay();
             break;
         case EState::Error:
             manager.Final(SceneBuildIndex::Title, nullptr);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Scenes/Game/GameManagerState.h"
+#include "Scenes/Game/State/GameManagerStateContinueBase.h"
 #include "engine/core/task.h"
 
 namespace Zavel::Scenes::Game {
@@ -9,7 +9,7 @@ class GameManagerSingle;
 
 // The continue offer after time-up: the dialog's answer either buys extra time (the continue
 // request, then the play restarts) or ends the play.
-class GameManagerStateContinue : public GameManagerState {
+class GameManagerStateContinue : public GameManagerStateContinueBase {
 public:
     enum class EState {
         Select = 0,
@@ -30,7 +30,6 @@ private:
     engine::Task coContinue();
     void createRequest();
 
-    GameManagerSingle& managerSingle;
     EState state = EState::Select;
 };
 

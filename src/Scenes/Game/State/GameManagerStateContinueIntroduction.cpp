@@ -11,18 +11,14 @@ namespace Zavel::Scenes::Game {
 
 GameManagerStateContinueIntroduction::GameManagerStateContinueIntroduction(
     GameManagerSingle& manager)
-    : GameManagerState(manager), managerSingle(manager) {}
+    : GameManagerStateContinueBase(manager) {}
 
 void GameManagerStateContinueIntroduction::StartState() {
-    if (!managerSingle.CheckContinue()) {
-        state = EState::End;
-        return;
-    }
+    // Set first: the offer may answer before it first waits.
     state = EState::Select;
-    if (IGameSound* sound = manager.GameSound()) {
-        sound->PlayBGM(IGameSound::BGM::Continue);
+    if (!StartOffer(coContinue())) {
+        state = EState::End;
     }
-    manager.StartTask(coContinue());
 }
 
 engine::Task GameManagerStateContinueIntroduction::coContinue() {
@@ -46,10 +42,7 @@ void GameManagerStateContinueIntroduction::UpdateState(float) {
             managerSingle.ExecuteRestart(manager.GetLimitTime());
             break;
         case EState::End:
-            managerSingle.SetState(GameManagerSingle::EState::End);
-            if (IGameSound* sound = manager.GameSound()) {
-                sound->StopBGM();
-            }
+            EndPlay();
             break;
         case EState::Select:
         case EState::None:

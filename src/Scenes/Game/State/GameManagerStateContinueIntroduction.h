@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Scenes/Game/GameManagerState.h"
+#include "Scenes/Game/State/GameManagerStateContinueBase.h"
 #include "engine/core/task.h"
 
 namespace Zavel::Scenes::Game {
@@ -9,7 +9,7 @@ class GameManagerSingle;
 
 // The tutorial play's time-up: while its target is unmet, a dialog says so and the play starts
 // over with its whole time, free of charge; once met, the play ends.
-class GameManagerStateContinueIntroduction : public GameManagerState {
+class GameManagerStateContinueIntroduction : public GameManagerStateContinueBase {
 public:
     enum class EState { Select = 0, Restart = 1, End = 2, None = 3 };
 
@@ -23,7 +23,6 @@ public:
 private:
     engine::Task coContinue();
 
-    GameManagerSingle& managerSingle;
     EState state = EState::Select;
 };
 

@@ -10,7 +10,6 @@
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/UIComponents/UIText/UIText.h"
 #include "Common/User/UserManager.h"
-#include "Scenes/Common/ChromeLoads.h"
 #include "Scenes/Common/Dialog/DialogAssets.h"
 #include "Scenes/Common/Header/Header.h"
 #include "Scenes/Common/Header/HeaderShops.h"
@@ -24,7 +23,6 @@ using Zavel::Common::Network::Http::Protocol::SupportListRequest;
 using Zavel::Common::Network::Http::Protocol::Data::ItemType;
 using Zavel::Common::Sounds::InBuildSoundCueName;
 using Zavel::Common::Sounds::SoundManager;
-using Zavel::Scenes::Common::ChromeLoads;
 namespace Dialog = Zavel::Scenes::Common::Dialog;
 
 namespace {
@@ -141,19 +139,9 @@ engine::Task UISupportSelectPopup::buildList() {
 
 void UISupportSelectPopup::loadHeader() {
     engine::Ref<UISupportSelectPopup> self = this;
-    ChromeLoads::Current().Template(
-        Dialog::AssetPath(Dialog::AssetBundleItem::Scenes__Common__Header__UITemplates__Header),
-        setupChecker.get(), [self](std::shared_ptr<engine::ObjectTemplateAsset> asset) {
-            engine::SceneObject* made = Zavel::Scenes::Common::InstantiateTemplate(asset);
-            if (!made) {
-                return;
-            }
-            if (!self) {
-                engine::SceneObject::Destroy(made);
-                return;
-            }
-            made->SetParent(&self->Owner(), false);
-            self->header = made->GetComponent<Zavel::Scenes::Common::Header::Header>();
+    Zavel::Scenes::Common::Header::Header::Create(
+        setupChecker.get(), Owner(), [self](Zavel::Scenes::Common::Header::Header& placed) {
+            self->header = &placed;
             self->StartTask(self->drawHeaderOnArrival());
         });
 }
