@@ -66,14 +66,15 @@ struct ChromeFixture : framework_test::FrameworkFixture {
             std::nullopt, std::nullopt, std::nullopt, std::nullopt,
             Zavel::Common::Network::Http::Protocol::Data::IntroductionProgress::initialized);
     }
-    // The body of the dialog on top, empty when none is open.
+    // The body of the newest dialog when it is a system dialog, else empty.
     static std::string NewestDialogBody() {
         const auto& dialogs =
             Zavel::Common::Dialog::Implement::DialogManager::DialogManager::Instance().Dialogs();
-        return dialogs.empty() ? std::string()
-                               : static_cast<Zavel::Common::Dialog::ButtonReplaceDialog*>(
-                                     dialogs.back().Dialog.Get())
-                                     ->textBody->GetViewText();
+        const auto* newest = dialogs.empty()
+                                 ? nullptr
+                                 : dynamic_cast<const Zavel::Common::Dialog::ButtonReplaceDialog*>(
+                                       dialogs.back().Dialog.Get());
+        return newest ? newest->textBody->GetViewText() : std::string();
     }
 
     static void SetNickName(const std::string& name) {
