@@ -167,6 +167,15 @@ protected:
 TEST_F(AssetBundleDownloaderTest, TenBundlesWithThreeOnDisk) {
     WriteAssets(assets, 10);
     const auto built = Serve(3);
+    // Every bundle answers late, so the downloads overlap however fast the machine is.
+    const fs::path android = content / "real/AssetBundle/Android";
+    for (const auto& entry : fs::recursive_directory_iterator(android)) {
+        if (entry.is_regular_file() &&
+            !entry.path().filename().string().starts_with("AssetBundleList_")) {
+            ASSERT_TRUE(server->Faults().SetFromText(
+                "content/" + fs::relative(entry.path(), content).generic_string() + "=delay:0.3"));
+        }
+    }
     ASSERT_TRUE(FetchList(built, 3));
     auto& downloader = AssetBundleDownloader::Instance();
     ASSERT_EQ(downloader.GetStandardDownloadFileCount(), 10);
@@ -187,8 +196,7 @@ TEST_F(AssetBundleDownloaderTest, TenBundlesWithThreeOnDisk) {
     const Outcome outcome = DownloadStandard();
     EXPECT_TRUE(outcome.complete);
     EXPECT_EQ(outcome.counts, (std::vector<int>{4, 5, 6, 7, 8, 9, 10}));
-    // Sampled once a frame, so a busy machine can see a request finish before the sample:
-    // the cap holds, and more than one runs at a time.
+    // The cap holds, and more than one runs at a time.
     EXPECT_LE(mostInFlight, 6u);
     EXPECT_GT(mostInFlight, 1u);
 
