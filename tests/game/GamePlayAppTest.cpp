@@ -12,6 +12,8 @@
 #include "Common/Resource/ResourceCollectLoader.h"
 #include "Common/UIComponents/UIDigitFixNumber/CountNumber.h"
 #include "Scenes/Game/Blocks/BlockManager.h"
+#include "Scenes/Game/Effect/EffectPool.h"
+#include "Scenes/Game/GameEffectManager.h"
 #include "Scenes/Game/GameManagerSingle.h"
 #include "Scenes/Game/GameManagerTemplate.h"
 #include "Scenes/Game/GameRecord.h"
@@ -29,6 +31,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
 #include "engine/render/software_backend.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/render/texture_codec.h"
 #include "tests/game/GameSceneFixture.h"
 #include "tests/game/TouchPlayer.h"
@@ -184,6 +187,63 @@ TEST_F(GamePlayAppTest, AChainDrawnByTouchScoresOnTheHudAndTheTimeRunsOutIntoThe
         60 * 20);
     EXPECT_TRUE(sawAfter) << "the time ran out into the after state";
     EXPECT_TRUE(Manager()->IsTimeUp());
+}
+
+// A chain drawn by touch sends its mini blocks along it: along the flight, where no block and no
+// HUD covers the point, the screen shows the mini block in its character's colour.
+TEST_F(GamePlayAppTest, AChainsMiniBlocksAreDrawnAlongTheirFlight) {
+    ASSERT_TRUE(LoadGame(CharaStagePack(30)));
+    ASSERT_TRUE(StepUntilPlayable());
+    h.StepFrames(90);
+    const std::vector<BlockObject*> chain = FindChain();
+    ASSERT_GE(chain.size(), 3u);
+    const int chara = chain.front()->CharaIndex();
+    const engine::Color charaColours[] = {{0.847f, 0.227f, 0.227f, 1}, {0.227f, 0.431f, 0.847f, 1}};
+    Drag(chain);
+
+    ASSERT_TRUE(Manager()->EffectManager()->IsInit()) << "the template gives the effects";
+    Effect::EffectPool& minis = Manager()->EffectManager()->Pools().Pool(0);
+    const auto covered = [this](engine::Vec3 at) {
+        for (const BlockObject* block : Board().GetBlockList().List()) {
+            const engine::Vec3 c = block->Owner().GetTransform().Position();
+            const float r = block->Owner().GetTransform().LocalScale().x * 0.5f + 0.05f;
+            if (block->Owner().ActiveInHierarchy() && std::hypot(at.x - c.x, at.y - c.y) < r) {
+                return true;
+            }
+        }
+        return false;
+    };
+    int flying = 0;
+    int checked = 0;
+    for (int frame = 0; frame < 240 && checked < 3; ++frame) {
+        h.StepFrames(1);
+        for (const Effect::EffectObject* mini : minis.Objects()) {
+            ++flying;
+            const auto* renderer = mini->Owner().GetComponent<engine::SpriteRenderer>();
+            ASSERT_NE(renderer->GetSprite(), nullptr) << "the mini block wears its block's picture";
+            // Beside its letter, on the picture's colour.
+            const engine::Vec3 centre = mini->Owner().GetTransform().Position();
+            const float scale = mini->Owner().GetTransform().LocalScale().x;
+            const engine::Vec3 at{centre.x - 0.3f * scale, centre.y, 0};
+            const engine::Vec3 p = engine::Camera::Main()->WorldToScreenPoint(at);
+            if (covered(at) || p.y < 200 || p.y > 950 ||
+                !engine::EventSystem::RaycastAll({p.x, p.y}).empty()) {
+                continue;
+            }
+            if (checked == 0) {
+                backend->SaveScreenshot(
+                    (std::filesystem::path(::testing::TempDir()) / "game_play_mini_block.png")
+                        .string());
+            }
+            TestSupport::ExpectPixel(*backend, p.x, p.y, charaColours[chara], 0.05f);
+            ++checked;
+        }
+    }
+    EXPECT_GT(flying, 0) << "the deleted blocks sent mini blocks off";
+    EXPECT_GT(checked, 0) << "a mini block flew over an open part of the field";
+    h.StepUntil([this] { return Manager()->WaitBlockMove(); }, 300);
+    h.StepFrames(60);
+    EXPECT_EQ(minis.ObjectCount(), 0) << "every mini block landed and went back to its pool";
 }
 
 // The main card's skill through the whole play: chains of its character fill its gauge, its
