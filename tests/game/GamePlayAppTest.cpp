@@ -11,6 +11,7 @@
 
 #include "Common/Resource/ResourceCollectLoader.h"
 #include "Common/UIComponents/UIDigitFixNumber/CountNumber.h"
+#include "Scenes/Game/Animation/GameAnimation.h"
 #include "Scenes/Game/Blocks/BlockManager.h"
 #include "Scenes/Game/Effect/EffectPool.h"
 #include "Scenes/Game/GameEffectManager.h"
@@ -244,6 +245,44 @@ TEST_F(GamePlayAppTest, AChainsMiniBlocksAreDrawnAlongTheirFlight) {
     h.StepUntil([this] { return Manager()->WaitBlockMove(); }, 300);
     h.StepFrames(60);
     EXPECT_EQ(minis.ObjectCount(), 0) << "every mini block landed and went back to its pool";
+}
+
+// The chain that fills the fever gauge starts fever's full-screen animation in its "Start" state:
+// its glow tints the header between the score's and the time's plates until fever ends, and then
+// it is gone.
+TEST_F(GamePlayAppTest, FeverShowsItsAnimationFromItsStartToItsEnd) {
+    ASSERT_TRUE(LoadGame(CharaStagePack(40)));
+    ASSERT_TRUE(StepUntilPlayable());
+    h.StepFrames(90);
+    using Kind = Animation::GameAnimation::Kind;
+    Animation::GameAnimation* animations = Manager()->GetGameAnimation();
+    ASSERT_NE(animations, nullptr) << "the app's template carries the fixed animations";
+    Animation::StateMachineAnimation* fever = animations->GetAnimation(Kind::Fever);
+    ASSERT_NE(fever, nullptr);
+    EXPECT_FALSE(fever->Owner().ActiveInHierarchy());
+    // Between the header's plates, from the lower left.
+    constexpr int kGapX = 450, kGapY = 1096;
+    const engine::Color header = backend->PixelAt(kGapX, kGapY);
+
+    // One chain short of a full gauge.
+    Manager()->GetGameFever()->SetFeverGaugeRate(0.99f);
+    Drag(FindChain());
+    ASSERT_TRUE(h.StepUntil([this] { return Manager()->IsFever(); }, 300))
+        << "the chain filled the gauge";
+    EXPECT_TRUE(fever->Owner().ActiveInHierarchy());
+    h.StepFrames(1);
+    EXPECT_TRUE(fever->IsStateCheck(Animation::GameAnimation::FeverStartStateNameHash()));
+    h.StepFrames(30);
+    backend->SaveScreenshot(
+        (std::filesystem::path(::testing::TempDir()) / "game_play_fever.png").string());
+    const engine::Color glowed = backend->PixelAt(kGapX, kGapY);
+    EXPECT_LT(glowed.g, header.g - 0.2f) << "fever's pink glow lies over the header";
+    EXPECT_GT(glowed.r, glowed.g + 0.2f);
+
+    ASSERT_TRUE(h.StepUntil([this] { return !Manager()->IsFever(); }, 60 * 12)) << "fever ran out";
+    EXPECT_FALSE(fever->Owner().ActiveInHierarchy());
+    h.StepFrames(1);
+    TestSupport::ExpectPixel(*backend, kGapX, kGapY, header);
 }
 
 // The main card's skill through the whole play: chains of its character fill its gauge, its
