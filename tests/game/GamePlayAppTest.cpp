@@ -391,6 +391,64 @@ TEST_F(GamePlayAppTest, AFullSkillGaugesButtonTappedRunsTheSkillOverTheBoard) {
     }
 }
 
+// A full main gauge at time-up is cashed in on the app's board: after the time-up the last bonus
+// empties the gauge, turns blocks into the main character's, grows them to explode (their
+// explosions handing the last bonus's mark to the blocks they reach) and scores, then moves on
+// to the continue step.
+TEST_F(GamePlayAppTest, AFullGaugeAtTimeUpIsCashedInByTheLastBonus) {
+    ASSERT_TRUE(LoadGame(CharaStagePack(8)));
+    ASSERT_TRUE(StepUntilPlayable());
+    auto* skills = dynamic_cast<SkillPart*>(Manager()->SkillManager());
+    ASSERT_NE(skills, nullptr);
+    ASSERT_EQ(skills->SkillNum(), 1);
+    skills->SetGaugeRate(0, 100);
+    ASSERT_TRUE(h.StepUntil([this] { return Manager()->State() == EState::After; }, 60 * 15));
+    const std::int64_t scoreAtTimeUp = Manager()->ScoreManager()->NormalScore();
+
+    const auto mainBlocks = [this] {
+        int count = 0;
+        for (const BlockObject* block : Board().GetBlockList().List()) {
+            count += block->IsCharaBlock() && block->CharaIndex() == 0 ? 1 : 0;
+        }
+        return count;
+    };
+    const auto marked = [this] {
+        for (const BlockObject* block : Board().GetBlockList().List()) {
+            if (block->TestFlag(Blocks::EFlags::LastBonusExplosionReceive)) {
+                return true;
+            }
+        }
+        return false;
+    };
+    std::vector<EState> states{Manager()->State()};
+    int mostMainBlocks = 0;
+    int mainBlocksAtStart = -1;
+    bool handedOver = false;
+    h.StepUntil(
+        [&] {
+            if (states.back() != Manager()->State()) {
+                states.push_back(Manager()->State());
+            }
+            if (Manager()->State() == EState::LastBonus) {
+                if (mainBlocksAtStart < 0) {
+                    mainBlocksAtStart = mainBlocks();
+                }
+                mostMainBlocks = std::max(mostMainBlocks, mainBlocks());
+                handedOver = handedOver || marked();
+            }
+            return Manager()->State() == EState::Continue;
+        },
+        60 * 20);
+    ASSERT_GE(states.size(), 3u);
+    EXPECT_EQ(states[1], EState::LastBonus) << "the full gauge was due";
+    EXPECT_EQ(states.back(), EState::Continue);
+    EXPECT_EQ(skills->Skills().GetGaugeRate(0), 0.0f) << "the last bonus spent the gauge";
+    EXPECT_GT(mostMainBlocks, mainBlocksAtStart) << "blocks turned into the main character's";
+    EXPECT_GT(Manager()->ScoreManager()->NormalScore(), scoreAtTimeUp)
+        << "the grown blocks exploded and scored";
+    EXPECT_TRUE(handedOver) << "the grown blocks' explosions reached other blocks";
+}
+
 // A character stage whose main card (with a skill of cost 12, given as a start answer's fields)
 // stands beside a second card.
 std::shared_ptr<ToGameSceneDataPack> CardStagePack(const std::string& mainCard,
