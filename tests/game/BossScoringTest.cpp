@@ -6,6 +6,8 @@
 
 #include "Scenes/Game/Blocks/BlockList.h"
 #include "Scenes/Game/Blocks/BlockObjectBoss.h"
+#include "Scenes/Game/GameEffectManager.h"
+#include "Scenes/Game/GameEffectTemplates.h"
 #include "Scenes/Game/GameManagerSingle.h"
 #include "Scenes/Game/GameScoreManager.h"
 #include "Scenes/Game/GameSingleModeStagemap.h"
@@ -13,6 +15,7 @@
 #include "tests/game/GameRecordStandIn.h"
 #include "tests/game/GameSoundStandIn.h"
 #include "tests/game/ScoreTuning.h"
+#include "tests/game/UIManagerStandIn.h"
 
 namespace Zavel::Scenes::Game {
 namespace {
@@ -50,6 +53,12 @@ protected:
         parts.scoreManager = score;
         parts.gameRecord = &record;
         parts.gameSound = &sound;
+        effects =
+            engine::SceneObject::Create("EffectManager", root)->AddComponent<GameEffectManager>();
+        effects->SetTemplates(GameEffectTemplates::Make(&effects->Owner()));
+        effects->Init();
+        parts.effectManager = effects;
+        parts.uiManager = &ui;
         manager->SetParts(parts);
         manager->SetGameParam(param);
         mode.Init(*manager, *param);
@@ -62,6 +71,9 @@ protected:
     std::vector<std::string> trace;
     GameRecordStandIn record{trace};
     GameSoundStandIn sound{trace};
+    std::vector<std::string> uiTrace;
+    UIManagerStandIn ui{uiTrace};
+    GameEffectManager* effects = nullptr;
     GameScoreParam scoreParam;
     std::shared_ptr<GameParam> param;
     GameScoreManager* score = nullptr;
@@ -104,6 +116,29 @@ TEST_F(BossScoringTest, OnlyAnExplodingBossScoresOnASizeChange) {
     ASSERT_TRUE(big->IsExplosion());
     mode.ChangeBlockSizeCallback(*big);
     EXPECT_EQ(record.counts.BossGauge(), 18);
+}
+
+// The scored boss's damage flies as the support shot from the boss to the boss gauge, where its
+// impact plays; a boss already scored sends none.
+TEST_F(BossScoringTest, AScoredBossSendsItsShotToTheBossGaugeWhereItsImpactPlays) {
+    using EEffect = GameEffectManager::EEffect;
+    Effect::EffectPool& shots = effects->Pools().Pool(static_cast<int>(EEffect::BigBlockSupport));
+    Effect::EffectPool& impacts =
+        effects->Pools().Pool(static_cast<int>(EEffect::BigBlockSupportImpact));
+    auto* boss = Boss();
+    mode.ChangeBlockSizeCallback(*boss);
+    ASSERT_EQ(shots.ObjectCount(), 1);
+    EXPECT_EQ(shots.Objects()[0]->Trans().LocalPosition(), (engine::Vec3{0, 6, 0}));
+    mode.ChangeBlockSizeCallback(*boss);
+    EXPECT_EQ(shots.ObjectCount(), 1) << "a boss is scored, and shows its damage, once";
+
+    for (int step = 0; step < 20 && shots.ObjectCount() > 0; ++step) {
+        EXPECT_EQ(impacts.ObjectCount(), 0) << "no impact before the shot arrives";
+        effects->UpdateState(0.05f);
+    }
+    EXPECT_EQ(shots.ObjectCount(), 0) << "the shot arrived";
+    ASSERT_EQ(impacts.ObjectCount(), 1);
+    EXPECT_EQ(impacts.Objects()[0]->Trans().LocalPosition(), ui.GetBossGaugePos());
 }
 
 }  // namespace

@@ -11,7 +11,10 @@
 
 #include "Common/Resource/ResourceCollectLoader.h"
 #include "Common/UIComponents/UIDigitFixNumber/CountNumber.h"
+#include "Scenes/Game/Animation/GameAnimation.h"
 #include "Scenes/Game/Blocks/BlockManager.h"
+#include "Scenes/Game/Effect/EffectPool.h"
+#include "Scenes/Game/GameEffectManager.h"
 #include "Scenes/Game/GameManagerSingle.h"
 #include "Scenes/Game/GameManagerTemplate.h"
 #include "Scenes/Game/GameRecord.h"
@@ -29,6 +32,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
 #include "engine/render/software_backend.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/render/texture_codec.h"
 #include "tests/game/GameSceneFixture.h"
 #include "tests/game/TouchPlayer.h"
@@ -186,6 +190,101 @@ TEST_F(GamePlayAppTest, AChainDrawnByTouchScoresOnTheHudAndTheTimeRunsOutIntoThe
     EXPECT_TRUE(Manager()->IsTimeUp());
 }
 
+// A chain drawn by touch sends its mini blocks along it: along the flight, where no block and no
+// HUD covers the point, the screen shows the mini block in its character's colour.
+TEST_F(GamePlayAppTest, AChainsMiniBlocksAreDrawnAlongTheirFlight) {
+    ASSERT_TRUE(LoadGame(CharaStagePack(30)));
+    ASSERT_TRUE(StepUntilPlayable());
+    h.StepFrames(90);
+    const std::vector<BlockObject*> chain = FindChain();
+    ASSERT_GE(chain.size(), 3u);
+    const int chara = chain.front()->CharaIndex();
+    const engine::Color charaColours[] = {{0.847f, 0.227f, 0.227f, 1}, {0.227f, 0.431f, 0.847f, 1}};
+    Drag(chain);
+
+    ASSERT_TRUE(Manager()->EffectManager()->IsInit()) << "the template gives the effects";
+    Effect::EffectPool& minis = Manager()->EffectManager()->Pools().Pool(0);
+    const auto covered = [this](engine::Vec3 at) {
+        for (const BlockObject* block : Board().GetBlockList().List()) {
+            const engine::Vec3 c = block->Owner().GetTransform().Position();
+            const float r = block->Owner().GetTransform().LocalScale().x * 0.5f + 0.05f;
+            if (block->Owner().ActiveInHierarchy() && std::hypot(at.x - c.x, at.y - c.y) < r) {
+                return true;
+            }
+        }
+        return false;
+    };
+    int flying = 0;
+    int checked = 0;
+    for (int frame = 0; frame < 240 && checked < 3; ++frame) {
+        h.StepFrames(1);
+        for (const Effect::EffectObject* mini : minis.Objects()) {
+            ++flying;
+            const auto* renderer = mini->Owner().GetComponent<engine::SpriteRenderer>();
+            ASSERT_NE(renderer->GetSprite(), nullptr) << "the mini block wears its block's picture";
+            // Beside its letter, on the picture's colour.
+            const engine::Vec3 centre = mini->Owner().GetTransform().Position();
+            const float scale = mini->Owner().GetTransform().LocalScale().x;
+            const engine::Vec3 at{centre.x - 0.3f * scale, centre.y, 0};
+            const engine::Vec3 p = engine::Camera::Main()->WorldToScreenPoint(at);
+            if (covered(at) || p.y < 200 || p.y > 950 ||
+                !engine::EventSystem::RaycastAll({p.x, p.y}).empty()) {
+                continue;
+            }
+            if (checked == 0) {
+                backend->SaveScreenshot(
+                    (std::filesystem::path(::testing::TempDir()) / "game_play_mini_block.png")
+                        .string());
+            }
+            TestSupport::ExpectPixel(*backend, p.x, p.y, charaColours[chara], 0.05f);
+            ++checked;
+        }
+    }
+    EXPECT_GT(flying, 0) << "the deleted blocks sent mini blocks off";
+    EXPECT_GT(checked, 0) << "a mini block flew over an open part of the field";
+    h.StepUntil([this] { return Manager()->WaitBlockMove(); }, 300);
+    h.StepFrames(60);
+    EXPECT_EQ(minis.ObjectCount(), 0) << "every mini block landed and went back to its pool";
+}
+
+// The chain that fills the fever gauge starts fever's full-screen animation in its "Start" state:
+// its glow tints the header between the score's and the time's plates until fever ends, and then
+// it is gone.
+TEST_F(GamePlayAppTest, FeverShowsItsAnimationFromItsStartToItsEnd) {
+    ASSERT_TRUE(LoadGame(CharaStagePack(40)));
+    ASSERT_TRUE(StepUntilPlayable());
+    h.StepFrames(90);
+    using Kind = Animation::GameAnimation::Kind;
+    Animation::GameAnimation* animations = Manager()->GetGameAnimation();
+    ASSERT_NE(animations, nullptr) << "the app's template carries the fixed animations";
+    Animation::StateMachineAnimation* fever = animations->GetAnimation(Kind::Fever);
+    ASSERT_NE(fever, nullptr);
+    EXPECT_FALSE(fever->Owner().ActiveInHierarchy());
+    // Between the header's plates, from the lower left.
+    constexpr int kGapX = 450, kGapY = 1096;
+    const engine::Color header = backend->PixelAt(kGapX, kGapY);
+
+    // One chain short of a full gauge.
+    Manager()->GetGameFever()->SetFeverGaugeRate(0.99f);
+    Drag(FindChain());
+    ASSERT_TRUE(h.StepUntil([this] { return Manager()->IsFever(); }, 300))
+        << "the chain filled the gauge";
+    EXPECT_TRUE(fever->Owner().ActiveInHierarchy());
+    h.StepFrames(1);
+    EXPECT_TRUE(fever->IsStateCheck(Animation::GameAnimation::FeverStartStateNameHash()));
+    h.StepFrames(30);
+    backend->SaveScreenshot(
+        (std::filesystem::path(::testing::TempDir()) / "game_play_fever.png").string());
+    const engine::Color glowed = backend->PixelAt(kGapX, kGapY);
+    EXPECT_LT(glowed.g, header.g - 0.2f) << "fever's pink glow lies over the header";
+    EXPECT_GT(glowed.r, glowed.g + 0.2f);
+
+    ASSERT_TRUE(h.StepUntil([this] { return !Manager()->IsFever(); }, 60 * 12)) << "fever ran out";
+    EXPECT_FALSE(fever->Owner().ActiveInHierarchy());
+    h.StepFrames(1);
+    TestSupport::ExpectPixel(*backend, kGapX, kGapY, header);
+}
+
 // The main card's skill through the whole play: chains of its character fill its gauge, its
 // button comes in on the card bar and is tapped at its screen point, the skill runs through its
 // cut-in and skill states with its real selection and action, the board (and for a deletion the
@@ -290,6 +389,64 @@ TEST_F(GamePlayAppTest, AFullSkillGaugesButtonTappedRunsTheSkillOverTheBoard) {
         EXPECT_EQ(Manager()->State(), EState::Move);
         EXPECT_LT(Manager()->GetRemainingTime(), timeLeft) << "the play goes on";
     }
+}
+
+// A full main gauge at time-up is cashed in on the app's board: after the time-up the last bonus
+// empties the gauge, turns blocks into the main character's, grows them to explode (their
+// explosions handing the last bonus's mark to the blocks they reach) and scores, then moves on
+// to the continue step.
+TEST_F(GamePlayAppTest, AFullGaugeAtTimeUpIsCashedInByTheLastBonus) {
+    ASSERT_TRUE(LoadGame(CharaStagePack(8)));
+    ASSERT_TRUE(StepUntilPlayable());
+    auto* skills = dynamic_cast<SkillPart*>(Manager()->SkillManager());
+    ASSERT_NE(skills, nullptr);
+    ASSERT_EQ(skills->SkillNum(), 1);
+    skills->SetGaugeRate(0, 100);
+    ASSERT_TRUE(h.StepUntil([this] { return Manager()->State() == EState::After; }, 60 * 15));
+    const std::int64_t scoreAtTimeUp = Manager()->ScoreManager()->NormalScore();
+
+    const auto mainBlocks = [this] {
+        int count = 0;
+        for (const BlockObject* block : Board().GetBlockList().List()) {
+            count += block->IsCharaBlock() && block->CharaIndex() == 0 ? 1 : 0;
+        }
+        return count;
+    };
+    const auto marked = [this] {
+        for (const BlockObject* block : Board().GetBlockList().List()) {
+            if (block->TestFlag(Blocks::EFlags::LastBonusExplosionReceive)) {
+                return true;
+            }
+        }
+        return false;
+    };
+    std::vector<EState> states{Manager()->State()};
+    int mostMainBlocks = 0;
+    int mainBlocksAtStart = -1;
+    bool handedOver = false;
+    h.StepUntil(
+        [&] {
+            if (states.back() != Manager()->State()) {
+                states.push_back(Manager()->State());
+            }
+            if (Manager()->State() == EState::LastBonus) {
+                if (mainBlocksAtStart < 0) {
+                    mainBlocksAtStart = mainBlocks();
+                }
+                mostMainBlocks = std::max(mostMainBlocks, mainBlocks());
+                handedOver = handedOver || marked();
+            }
+            return Manager()->State() == EState::Continue;
+        },
+        60 * 20);
+    ASSERT_GE(states.size(), 3u);
+    EXPECT_EQ(states[1], EState::LastBonus) << "the full gauge was due";
+    EXPECT_EQ(states.back(), EState::Continue);
+    EXPECT_EQ(skills->Skills().GetGaugeRate(0), 0.0f) << "the last bonus spent the gauge";
+    EXPECT_GT(mostMainBlocks, mainBlocksAtStart) << "blocks turned into the main character's";
+    EXPECT_GT(Manager()->ScoreManager()->NormalScore(), scoreAtTimeUp)
+        << "the grown blocks exploded and scored";
+    EXPECT_TRUE(handedOver) << "the grown blocks' explosions reached other blocks";
 }
 
 // A character stage whose main card (with a skill of cost 12, given as a start answer's fields)

@@ -109,6 +109,7 @@ public:
     }
     engine::Vec3 GetMultiCoinPos() const override { return {3, 4, 0}; }
     engine::Vec3 GetCenterPos() const override { return {0, 0, 0}; }
+    engine::Vec3 GetBossGaugePos() const override { return {-2, 5, 0}; }
     bool IsVisibleContinueDialog() const override { return continueDialog; }
     void HideContinueDialog() override {
         trace.push_back("ui.HideContinueDialog");

@@ -1,6 +1,7 @@
 #include "Scenes/Game/GameEffectManager.h"
 
 #include "Scenes/Game/Blocks/BlockObject.h"
+#include "Scenes/Game/Effect/EffectBigBlockSupport.h"
 #include "Scenes/Game/Effect/EffectBlockSprite.h"
 #include "Scenes/Game/Effect/EffectKinds.h"
 #include "Scenes/Game/Effect/IEffectNumber.h"
@@ -69,6 +70,17 @@ void GameEffectManager::DispPassiveEnd(engine::Vec3 pos, bool isAlways,
         Release(GetSceneSkillPassiveEffectType(isAlways), effectActive);
     }
     effectActive = nullptr;
+}
+
+void GameEffectManager::DispBigBlockSupport(engine::Vec3 startPos, engine::Vec3 goalPos,
+                                            std::function<void(engine::Vec3)> endCallback) {
+    auto* effect =
+        dynamic_cast<Effect::EffectBigBlockSupport*>(Create(EEffect::BigBlockSupport, startPos));
+    if (!effect) {
+        return;
+    }
+    effect->SetStartGoalPos(startPos, goalPos);
+    effect->SetEndCallback(std::move(endCallback));
 }
 
 void GameEffectManager::DispTimeBonus(engine::Vec3, engine::Vec3, float,

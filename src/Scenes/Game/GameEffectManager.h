@@ -56,6 +56,10 @@ public:
         return isAlways ? EEffect::SceneSkillPassiveAlways : EEffect::SceneSkillPassiveTime;
     }
 
+    // The support shot from `startPos` to `goalPos`; `endCallback` runs with the goal on arrival.
+    void DispBigBlockSupport(engine::Vec3 startPos, engine::Vec3 goalPos,
+                             std::function<void(engine::Vec3)> endCallback);
+
     // Single play shows no time bonus: the callback runs at once.
     void DispTimeBonus(engine::Vec3 startPos, engine::Vec3 destPos, float time,
                        const std::function<void()>& callback);

@@ -281,6 +281,17 @@ void GameManager::updateFever(float dt) {
     }
 }
 
+void GameManager::DispBossDamageEffect(engine::Vec3 startPos) {
+    GameEffectManager* effects = parts.effectManager;
+    if (!effects || !parts.uiManager) {
+        return;
+    }
+    effects->DispBigBlockSupport(
+        startPos, parts.uiManager->GetBossGaugePos(), [effects](engine::Vec3 goal) {
+            effects->Create(GameEffectManager::EEffect::BigBlockSupportImpact, goal);
+        });
+}
+
 void GameManager::StartFever() {
     gameFever->StartFever();
     if (parts.gameRecord) {

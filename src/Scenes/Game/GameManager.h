@@ -163,6 +163,9 @@ public:
     bool IsMoveAnimation(AnimationKind kind) const;
     int SkillIndex() const { return skillIndex; }
 
+    // A scored boss's shot to the boss gauge, with its impact there.
+    void DispBossDamageEffect(engine::Vec3 startPos);
+
     // Fever as the states see it; what a fever's start and end change elsewhere comes with the
     // manager's callbacks.
     void StartFever();

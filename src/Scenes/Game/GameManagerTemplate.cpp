@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Scenes/Game/Animation/GameAnimationTemplates.h"
 #include "Scenes/Game/Blocks/BlockEffectManager.h"
 #include "Scenes/Game/Blocks/BlockEffectTemplates.h"
 #include "Scenes/Game/Blocks/BlockGenerateLimit.h"
@@ -12,6 +13,7 @@
 #include "Scenes/Game/GameCoinManager.h"
 #include "Scenes/Game/GameCoinObject.h"
 #include "Scenes/Game/GameEffectManager.h"
+#include "Scenes/Game/GameEffectTemplates.h"
 #include "Scenes/Game/GameInput.h"
 #include "Scenes/Game/GameManagerSingle.h"
 #include "Scenes/Game/GameRecord.h"
@@ -79,6 +81,10 @@ engine::SceneObject* Build(engine::SceneObject& parent) {
     blockEffects->SetTemplates(Blocks::BlockEffectTemplates::Make({}, &blockEffects->Owner()));
     auto* effects =
         engine::SceneObject::Create("EffectManager", root)->AddComponent<GameEffectManager>();
+    effects->SetTemplates(GameEffectTemplates::Make(&effects->Owner()));
+    auto* animations = engine::SceneObject::Create("GameAnimation", root)
+                           ->AddComponent<Animation::GameAnimation>();
+    Animation::GameAnimationTemplates::Fill(*animations, &animations->Owner());
     auto* score = root->AddComponent<GameScoreManager>();
     score->SetScoreParam(tuning.play.scoreParam);
     auto* field =
@@ -103,6 +109,7 @@ engine::SceneObject* Build(engine::SceneObject& parent) {
     parts.boardTuning = &tuning.board;
     parts.blockEffectManager = blockEffects;
     parts.effectManager = effects;
+    parts.gameAnimation = animations;
     parts.scoreManager = score;
     parts.uiManager = hud;
     parts.gameInput = input;

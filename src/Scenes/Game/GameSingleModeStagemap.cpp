@@ -132,6 +132,7 @@ void GameSingleModeStagemap::calcBossScoreCallback(const Blocks::BlockObject& bl
     }
     boss->IsCalcScore(true);
     record->BossGaugeProc(score);
+    gameManager->DispBossDamageEffect(boss->Owner().GetTransform().Position());
 }
 
 // The continue offer -----------------------------------------------------------------------------

@@ -104,6 +104,10 @@ engine::Vec3 HudPart::GetCenterPos() const {
     return hud->GetCenterPos();
 }
 
+engine::Vec3 HudPart::GetBossGaugePos() const {
+    return hud->GetBossGaugePos();
+}
+
 void HudPart::InitMissionClearTarget(const GameParam& gameParam) {
     hud->InitMissionClearTarget(gameParam);
 }

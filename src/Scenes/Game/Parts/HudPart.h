@@ -54,6 +54,7 @@ public:
     engine::Vec3 GetMiniBlockDestPos(int charaIndex, bool isCharaSkillGaugeAdd) const override;
     engine::Vec3 GetMultiCoinPos() const override;
     engine::Vec3 GetCenterPos() const override;
+    engine::Vec3 GetBossGaugePos() const override;
     bool IsVisibleContinueDialog() const override;
     void HideContinueDialog() override;
     void UpdateHaveGemContinueDialog(std::int64_t haveGem) override;

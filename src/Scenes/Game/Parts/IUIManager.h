@@ -69,6 +69,8 @@ public:
     // Where a tapped block's mini block flies: its character's card, or the fever gauge.
     virtual engine::Vec3 GetMiniBlockDestPos(int charaIndex, bool isCharaSkillGaugeAdd) const = 0;
     virtual engine::Vec3 GetMultiCoinPos() const = 0;
+    // Where a scored boss's support shot lands.
+    virtual engine::Vec3 GetBossGaugePos() const = 0;
     // The board's centre on the play field.
     virtual engine::Vec3 GetCenterPos() const = 0;
     // The continue dialog (a HUD without one never shows it).
