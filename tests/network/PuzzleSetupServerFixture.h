@@ -30,6 +30,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
 #include "tests/chrome/ChromeFixture.h"
+#include "tests/engine/sound/sound_fixtures.h"
 #include "tests/framework/FrameworkFixture.h"
 #include "tests/network/LocalServerFixture.h"
 #include "tests/support/bundle_shelf.h"
@@ -37,10 +38,12 @@
 namespace Zavel::Scenes::PuzzleSetup {
 
 // The app's templates in a bare scene against the local server, a registered player, the
-// setup popup's template on the shelf, drawn by the software renderer.
+// setup popup's template and its two cue sheets on the shelf, drawn by the software renderer.
 class PuzzleSetupServerFixture : public Zavel::TestSupport::LocalServerFixture {
 protected:
     static constexpr int kReleaseFrames = 20;
+    static constexpr const char* kSetSheet = "Sounds/zvl_se_menu_scene_set";
+    static constexpr const char* kReleaseSheet = "Sounds/zvl_se_menu_scene_release";
 
     explicit PuzzleSetupServerFixture(
         localserver::ServerOptions options = Zavel::TestSupport::ServerOnTestKeys())
@@ -60,6 +63,12 @@ protected:
         chrome_test::ChromeFixture::ShelveTemplate(
             shelf, Dialog::AssetPath(
                        Dialog::AssetBundleItem::Scenes__PuzzleSetup__UITemplates__PuzzleSetup));
+        for (const std::string sheet : {kSetSheet, kReleaseSheet}) {
+            const std::string cue = sheet.substr(sheet.find('/') + 1);
+            shelf.Add(sheet,
+                      {{"Assets/_Zavel/AssetBundle/" + sheet + ".sheet", engine::AssetType::Audio,
+                        sound_fixtures::Sheet({{cue, sound_fixtures::WavOfSeconds(0.2), false}})}});
+        }
         Zavel::Scenes::Common::PuzzleSetup::PuzzleSupportSettingsHolder::Reset();
     }
     ~PuzzleSetupServerFixture() override {

@@ -10,12 +10,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "Common/Master/MasterManager.h"
 #include "Common/Network/Http/Protocol/PuzzleStartGameRequest.h"
 #include "Common/Network/Http/Protocol/PuzzleStartGameRespone.h"
 #include "Common/Network/Http/Protocol/SupportListRequest.h"
 #include "Common/Network/Http/Protocol/SupportListResponse.h"
+#include "Common/Sounds/SoundManager.h"
 #include "Common/User/UserManager.h"
 #include "Scenes/Common/Dialog/TemplateParts.h"
 #include "Scenes/Common/PuzzleSetup/UIPuzzleSetupItem.h"
@@ -188,6 +190,25 @@ TEST_F(PuzzleSetupServerTest, AScreenshotShowsTheWindowAndItsButtons) {
     ExpectPixel(backend, ScreenPoint(popup->backButton->Owner(), {-70, 0}), Parts::CancelColor);
     // The window, left of the back button.
     ExpectPixel(backend, ScreenPoint(popup->backButton->Owner(), {-100, 0}), Parts::FrameColor);
+}
+
+TEST_F(PuzzleSetupServerTest, TheItemSoundsAreHeldWhileOpenAndReleasedOnEachWayOut) {
+    Zavel::Common::Sounds::SoundManager& sound = *Zavel::Common::Sounds::SoundManager::Instance();
+    const auto held = [&] {
+        return std::pair{sound.CueSheetCounter(kSetSheet), sound.CueSheetCounter(kReleaseSheet)};
+    };
+    PuzzleSetupPopup* popup = Open("stage_001_01");
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(held(), std::pair(1, 1)) << "loaded before the popup is shown";
+    TapAt(popup->backButton->Owner());
+    EXPECT_EQ(held(), std::pair(0, 0)) << "the back button";
+
+    popup = Open("stage_001_01");
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(held(), std::pair(1, 1));
+    TapAt(popup->gameStartButton->Owner());
+    ASSERT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::Game));
+    EXPECT_EQ(held(), std::pair(0, 0)) << "the start";
 }
 
 }  // namespace

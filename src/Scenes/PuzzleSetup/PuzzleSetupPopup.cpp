@@ -59,6 +59,7 @@ using Zavel::Common::Network::Http::Protocol::StageInfoResponse;
 using Zavel::Common::Network::Http::Protocol::Data::ItemType;
 using Zavel::Common::Network::Http::Protocol::Data::TutorialAdviceId;
 using Zavel::Common::Sounds::InBuildSoundCueName;
+using Zavel::Common::Sounds::SoundCueName;
 using Zavel::Common::Sounds::SoundManager;
 using Zavel::Scenes::Common::ChromeLoads;
 using Zavel::Scenes::Common::PuzzleSetup::PuzzleItemSelectStatusHolder;
@@ -68,6 +69,10 @@ using Zavel::Scenes::Common::Tutorial::TutorialManager;
 namespace Dialog = Zavel::Scenes::Common::Dialog;
 
 namespace {
+
+// The item switches' sounds, held while the popup is open.
+constexpr std::array<SoundCueName, 2> kSoundCueNames{SoundCueName::zvl_se_menu_scene_set,
+                                                     SoundCueName::zvl_se_menu_scene_release};
 
 // The advices the popup offers on opening, one after the other.
 constexpr std::array<TutorialAdviceId, 8> kTutorialAdviceIds{
@@ -144,6 +149,7 @@ engine::Task PuzzleSetupPopup::init(LoadChecker* openEffectFinishChecker) {
     const auto& topDeck = (*setupData.deckList)[static_cast<std::size_t>(startIndex)];
     canvasGroup->SetAlpha(0);
     canvasGroup->SetInteractable(false);
+    co_await loadSoundResources();
 
     checker = std::make_unique<LoadChecker>();
     const auto& items = setupData.puzzleItemList.value_or(
@@ -212,6 +218,22 @@ engine::Task PuzzleSetupPopup::init(LoadChecker* openEffectFinishChecker) {
     } else {
         becomeInteractable();
     }
+}
+
+engine::Task PuzzleSetupPopup::loadSoundResources() {
+    auto sounds = std::make_shared<LoadChecker>();
+    SoundManager::Instance()->LoadCueSheets({}, kSoundCueNames, sounds);
+    isSoundLoaded = true;
+    co_await sounds->AllLoadWait();
+}
+
+void PuzzleSetupPopup::unloadSoundResources() {
+    // Every way out releases the sheets; only the first of them holds a reference.
+    if (!isSoundLoaded) {
+        return;
+    }
+    isSoundLoaded = false;
+    SoundManager::Instance()->UnloadCueSheets({}, kSoundCueNames);
 }
 
 void PuzzleSetupPopup::viewHeader() {
@@ -528,6 +550,7 @@ void PuzzleSetupPopup::closePopup() {
 void PuzzleSetupPopup::transitionCommonProcess() {
     PuzzleItemSelectStatusHolder::SetSelectPuzzleItemIdList(
         PuzzlePlayType, stageMasterStagemapId(), setupItemList->GetUsePuzzleItemIdList());
+    unloadSoundResources();
 }
 
 void PuzzleSetupPopup::OnCloned(const engine::CloneMap& map) {

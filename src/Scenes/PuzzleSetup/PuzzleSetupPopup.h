@@ -86,6 +86,8 @@ private:
     };
 
     engine::Task init(LoadChecker* openEffectFinishChecker);
+    engine::Task loadSoundResources();
+    void unloadSoundResources();
     void viewHeader();
     engine::Task initHeaderDrawMoney();
     void updateHeaderDrawMoney(bool isAnimation);
@@ -120,6 +122,7 @@ private:
     std::unique_ptr<LoadChecker> checker;
     std::shared_ptr<StartCheck> startCheck;
     bool isStartRequested = false;
+    bool isSoundLoaded = false;
     bool isReloadPopup = false;
     bool isOpen = false;
 };
