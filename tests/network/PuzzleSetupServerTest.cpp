@@ -22,6 +22,8 @@
 #include "Scenes/Common/Dialog/TemplateParts.h"
 #include "Scenes/Common/PuzzleSetup/UIPuzzleSetupItem.h"
 #include "Scenes/Common/PuzzleSetup/UIPuzzleSetupItemList.h"
+#include "engine/assets/sprite_description.h"
+#include "engine/storage/files.h"
 #include "tests/support/expect_pixel.h"
 #include "tools/localserver/json_fields.h"
 
@@ -209,6 +211,66 @@ TEST_F(PuzzleSetupServerTest, TheItemSoundsAreHeldWhileOpenAndReleasedOnEachWayO
     TapAt(popup->gameStartButton->Owner());
     ASSERT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::Game));
     EXPECT_EQ(held(), std::pair(0, 0)) << "the start";
+}
+
+// The warnings' centre buttons show the content's own pictures: the gacha's when the coins are
+// at their cap, deck edit's when the prop box is full.
+TEST_F(PuzzleSetupServerTest, AWarningsCentreButtonShowsItsContentPicture) {
+    namespace Dialog = Zavel::Scenes::Common::Dialog;
+    const std::filesystem::path art =
+        std::filesystem::path(ZAVEL_LOCALSERVER_FIXTURES).parent_path() / "assetbundle";
+    struct Case {
+        const char* stageId;
+        bool coinsAtCap;
+        Dialog::AssetBundleItem sprite;
+        engine::Color colour;
+    };
+    // The coins stay at their cap once set: that case comes last.
+    const Case cases[] = {
+        {"stage_001_02", false,
+         Dialog::AssetBundleItem::
+             Scenes__Common__PuzzleSetup__PuzzleSetupBtnReplaceDialog__UITextures__BtnDeck01,
+         engine::Color{40 / 255.f, 170 / 255.f, 160 / 255.f, 1}},
+        {"stage_001_01", true,
+         Dialog::AssetBundleItem::
+             Scenes__Common__PuzzleSetup__PuzzleSetupBtnReplaceDialog__UITextures__BtnGacha01,
+         engine::Color{200 / 255.f, 80 / 255.f, 160 / 255.f, 1}},
+    };
+    for (const Case& c : cases) {
+        const std::string path = Dialog::AssetPath(c.sprite);
+        SCOPED_TRACE(path);
+        const std::string name = "Assets/_Zavel/AssetBundle/" + path + ".png";
+        engine::SpriteDescription description;
+        description.texture = name;
+        const std::string text = engine::FormatSpriteDescription(description);
+        shelf.Add(path,
+                  {{name, engine::AssetType::Texture, *engine::ReadAllBytes(art / (path + ".png"))},
+                   {name, engine::AssetType::Sprite, {text.begin(), text.end()}}});
+    }
+    auto& user = *Zavel::Common::User::UserManager::Instance().UserData();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stageId);
+        PuzzleSetupPopup* popup = Open(c.stageId);
+        ASSERT_NE(popup, nullptr);
+        if (c.coinsAtCap) {
+            // At the cap once the carried choice is paid.
+            chrome_test::ChromeFixture::SetBalance(
+                user.MaxFuboCoin() + popup->CostChecker().TotalNeedCoin(), 0);
+        }
+        ButtonReplaceDialog* warning = TapStartForADialog(popup);
+        ASSERT_NE(warning, nullptr);
+        harness.StepFrames(1);
+        backend.SaveScreenshot((std::filesystem::temp_directory_path() /
+                                (std::string("zavel_puzzle_setup_warning_") + c.stageId + ".png"))
+                                   .string());
+        // The centre and near the left end of the 200 × 64 picture.
+        for (const engine::Vec2 offset : {engine::Vec2{0, 0}, engine::Vec2{-90, 20}}) {
+            Zavel::TestSupport::ExpectPixel(
+                backend, ScreenPoint(warning->buttonMainCenter->Owner(), offset), c.colour);
+        }
+        TapAt(warning->buttonBottomLeft->Owner());
+        TapAt(popup->backButton->Owner());
+    }
 }
 
 }  // namespace
