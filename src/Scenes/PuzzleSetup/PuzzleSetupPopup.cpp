@@ -228,7 +228,7 @@ engine::Task PuzzleSetupPopup::loadSoundResources() {
 }
 
 void PuzzleSetupPopup::unloadSoundResources() {
-    // Every way out releases the sheets; only the first of them holds a reference.
+    // Each way out releases them; however many run, the sheets are released once.
     if (!isSoundLoaded) {
         return;
     }
