@@ -2,48 +2,28 @@
 // item and a carried paid support go into one "puzzle/startGame" that the server prices itself,
 // and the Game scene loads with the answer's play; the start checks' dialogs send one start per
 // Yes, and a stale check never starts a second one.
-#include <gtest/gtest.h>
+#include "tests/network/PuzzleSetupServerFixture.h"
 
-// The Game headers name Common:: from within Zavel::Scenes: before Zavel::Scenes::Common exists.
-#include "Scenes/Game/GameScene.h"
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
-#include "Common/Dialog/ButtonReplaceDialog.h"
-#include "Common/Dialog/Implement/DialogManager/DialogManager.h"
 #include "Common/Master/MasterManager.h"
 #include "Common/Network/Http/Protocol/PuzzleStartGameRequest.h"
 #include "Common/Network/Http/Protocol/PuzzleStartGameRespone.h"
-#include "Common/Network/Http/Protocol/StageInfoRequest.h"
-#include "Common/Network/Http/Protocol/StageInfoResponse.h"
 #include "Common/Network/Http/Protocol/SupportListRequest.h"
 #include "Common/Network/Http/Protocol/SupportListResponse.h"
-#include "Common/UIComponents/UIButton/UIButton.h"
+#include "Common/Sounds/SoundManager.h"
 #include "Common/User/UserManager.h"
-#include "Scenes/Common/Dialog/DialogAssets.h"
 #include "Scenes/Common/Dialog/TemplateParts.h"
-#include "Scenes/Common/Header/HeaderShops.h"
-#include "Scenes/Common/PuzzleSetup/PuzzleSupportSettingsHolder.h"
 #include "Scenes/Common/PuzzleSetup/UIPuzzleSetupItem.h"
 #include "Scenes/Common/PuzzleSetup/UIPuzzleSetupItemList.h"
-#include "Scenes/PuzzleSetup/PuzzleSetupPopup.h"
-#include "Scenes/SceneManager.h"
-#include "Scenes/StandInScenes.h"
-#include "engine/physics/box2d_driver.h"
-#include "engine/physics/physics_2d.h"
-#include "engine/render/render_system.h"
-#include "engine/render/screen.h"
-#include "engine/render/software_backend.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/canvas_group.h"
-#include "engine/ui/rect_transform.h"
-#include "tests/chrome/ChromeFixture.h"
-#include "tests/framework/FrameworkFixture.h"
-#include "tests/network/LocalServerFixture.h"
-#include "tests/support/bundle_shelf.h"
+#include "engine/assets/sprite_description.h"
+#include "engine/storage/files.h"
 #include "tests/support/expect_pixel.h"
 #include "tools/localserver/json_fields.h"
 
@@ -51,85 +31,11 @@ namespace Zavel::Scenes::PuzzleSetup {
 namespace {
 
 namespace Protocol = Zavel::Common::Network::Http::Protocol;
-namespace Dialog = Zavel::Scenes::Common::Dialog;
 using Zavel::Common::Dialog::ButtonReplaceDialog;
-using Zavel::Common::Dialog::Implement::DialogManager::DialogManager;
 using Zavel::Scenes::Common::PuzzleSetup::PuzzleSupportSettingsHolder;
 using PuzzleItem = Protocol::Data::StageInfoPuzzleItem::PuzzleItem;
 
-constexpr int kReleaseFrames = 20;
-
-class PuzzleSetupServerTest : public Zavel::TestSupport::LocalServerFixture {
-protected:
-    PuzzleSetupServerTest() {
-        engine::Screen::SetSize(640, 1136);
-        engine::Runtime& runtime = harness.GetRuntime();
-        Zavel::App::AppTemplates::Register(runtime.Templates());
-        runtime.Scenes().Register(static_cast<int>(SceneBuildIndex::Splash), "Splash", [] {
-            engine::SceneObject::Create("BareScene")->AddComponent<framework_test::BareScene>();
-        });
-        Game::GameScene::Register(runtime.Scenes());
-        StandInScenes::Register(runtime.Scenes());
-        Register();
-        harness.Boot();
-        harness.StepFrames(2);
-        chrome_test::ChromeFixture::ShelveTemplate(
-            shelf, Dialog::AssetPath(
-                       Dialog::AssetBundleItem::Scenes__PuzzleSetup__UITemplates__PuzzleSetup));
-        PuzzleSupportSettingsHolder::Reset();
-    }
-    ~PuzzleSetupServerTest() override {
-        PuzzleSupportSettingsHolder::Reset();
-        Zavel::Scenes::Common::Header::HeaderShops::Set(nullptr);
-    }
-
-    // The stage's setup as the stage map asks for it, and the popup opened from it.
-    PuzzleSetupPopup* Open(const std::string& stageId) {
-        const auto info = Call<Protocol::StageInfoRequest, Protocol::StageInfoResponse>(
-            Protocol::StageInfoRequest("stagemap_001", stageId));
-        EXPECT_TRUE(info && info->puzzleSetupData);
-        if (!info || !info->puzzleSetupData) {
-            return nullptr;
-        }
-        PuzzleSetupPopup* popup =
-            PuzzleSetupPopup::Open(*info->puzzleSetupData, std::nullopt, nullptr, nullptr);
-        // The loads come in real time, the opening clip on the frames' clock.
-        EXPECT_TRUE(Pump([&] { return popup->canvasGroup->Alpha() == 1; })) << "loaded";
-        EXPECT_TRUE(harness.StepUntil([&] { return popup->IsOpen(); }, 120)) << "opened";
-        return popup;
-    }
-    std::size_t Starts() { return server.Log().EntriesFor("puzzle/startGame").size(); }
-    void TapAt(engine::SceneObject& target) {
-        harness.Tap(0, chrome_test::CentreOf(target));
-        harness.StepFrames(kReleaseFrames);
-    }
-    // The warning or question on top, once it is there.
-    ButtonReplaceDialog* NewestDialog() {
-        const auto& dialogs = DialogManager::Instance().Dialogs();
-        return dialogs.empty() ? nullptr
-                               : static_cast<ButtonReplaceDialog*>(dialogs.back().Dialog.Get());
-    }
-    ButtonReplaceDialog* TapStartForADialog(PuzzleSetupPopup* popup) {
-        TapAt(popup->gameStartButton->Owner());
-        EXPECT_TRUE(Pump([&] { return NewestDialog() != nullptr; })) << "a start check asks";
-        harness.StepFrames(kReleaseFrames);
-        return NewestDialog();
-    }
-
-    Zavel::TestSupport::BundleShelf shelf;
-    engine::Physics2D physics{harness.GetRuntime(), engine::MakeBox2DDriver()};
-    std::unique_ptr<engine::SoftwareBackend> ownedBackend =
-        std::make_unique<engine::SoftwareBackend>();
-    engine::SoftwareBackend& backend = *ownedBackend;
-    engine::RenderSystem render{harness.GetRuntime(), std::move(ownedBackend)};
-};
-
-engine::Vec2 ScreenPoint(engine::SceneObject& object, engine::Vec2 offset = {0, 0}) {
-    const auto corners = engine::RectTransform::Of(object).WorldCorners();
-    const engine::Vec2 centre = object.GetComponentInParent<engine::Canvas>()->WorldToScreen(
-        (corners[0] + corners[2]) * 0.5f);
-    return {centre.x + offset.x, centre.y + offset.y};
-}
+class PuzzleSetupServerTest : public PuzzleSetupServerFixture {};
 
 TEST_F(PuzzleSetupServerTest, ABoughtItemAndAPaidSupportStartWithTheServersOwnCharge) {
     // The player's one free support goes on an earlier start, so the carried one is paid.
@@ -286,6 +192,85 @@ TEST_F(PuzzleSetupServerTest, AScreenshotShowsTheWindowAndItsButtons) {
     ExpectPixel(backend, ScreenPoint(popup->backButton->Owner(), {-70, 0}), Parts::CancelColor);
     // The window, left of the back button.
     ExpectPixel(backend, ScreenPoint(popup->backButton->Owner(), {-100, 0}), Parts::FrameColor);
+}
+
+TEST_F(PuzzleSetupServerTest, TheItemSoundsAreHeldWhileOpenAndReleasedOnEachWayOut) {
+    Zavel::Common::Sounds::SoundManager& sound = *Zavel::Common::Sounds::SoundManager::Instance();
+    const auto held = [&] {
+        return std::pair{sound.CueSheetCounter(kSetSheet), sound.CueSheetCounter(kReleaseSheet)};
+    };
+    PuzzleSetupPopup* popup = Open("stage_001_01");
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(held(), std::pair(1, 1)) << "loaded before the popup is shown";
+    TapAt(popup->backButton->Owner());
+    EXPECT_EQ(held(), std::pair(0, 0)) << "the back button";
+
+    popup = Open("stage_001_01");
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(held(), std::pair(1, 1));
+    TapAt(popup->gameStartButton->Owner());
+    ASSERT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::Game));
+    EXPECT_EQ(held(), std::pair(0, 0)) << "the start";
+}
+
+// The warnings' centre buttons show the content's own pictures: the gacha's when the coins are
+// at their cap, deck edit's when the prop box is full.
+TEST_F(PuzzleSetupServerTest, AWarningsCentreButtonShowsItsContentPicture) {
+    namespace Dialog = Zavel::Scenes::Common::Dialog;
+    const std::filesystem::path art =
+        std::filesystem::path(ZAVEL_LOCALSERVER_FIXTURES).parent_path() / "assetbundle";
+    struct Case {
+        const char* stageId;
+        bool coinsAtCap;
+        Dialog::AssetBundleItem sprite;
+        engine::Color colour;
+    };
+    // The coins stay at their cap once set: that case comes last.
+    const Case cases[] = {
+        {"stage_001_02", false,
+         Dialog::AssetBundleItem::
+             Scenes__Common__PuzzleSetup__PuzzleSetupBtnReplaceDialog__UITextures__BtnDeck01,
+         engine::Color{40 / 255.f, 170 / 255.f, 160 / 255.f, 1}},
+        {"stage_001_01", true,
+         Dialog::AssetBundleItem::
+             Scenes__Common__PuzzleSetup__PuzzleSetupBtnReplaceDialog__UITextures__BtnGacha01,
+         engine::Color{200 / 255.f, 80 / 255.f, 160 / 255.f, 1}},
+    };
+    for (const Case& c : cases) {
+        const std::string path = Dialog::AssetPath(c.sprite);
+        SCOPED_TRACE(path);
+        const std::string name = "Assets/_Zavel/AssetBundle/" + path + ".png";
+        engine::SpriteDescription description;
+        description.texture = name;
+        const std::string text = engine::FormatSpriteDescription(description);
+        shelf.Add(path,
+                  {{name, engine::AssetType::Texture, *engine::ReadAllBytes(art / (path + ".png"))},
+                   {name, engine::AssetType::Sprite, {text.begin(), text.end()}}});
+    }
+    auto& user = *Zavel::Common::User::UserManager::Instance().UserData();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stageId);
+        PuzzleSetupPopup* popup = Open(c.stageId);
+        ASSERT_NE(popup, nullptr);
+        if (c.coinsAtCap) {
+            // At the cap once the carried choice is paid.
+            chrome_test::ChromeFixture::SetBalance(
+                user.MaxFuboCoin() + popup->CostChecker().TotalNeedCoin(), 0);
+        }
+        ButtonReplaceDialog* warning = TapStartForADialog(popup);
+        ASSERT_NE(warning, nullptr);
+        harness.StepFrames(1);
+        backend.SaveScreenshot((std::filesystem::temp_directory_path() /
+                                (std::string("zavel_puzzle_setup_warning_") + c.stageId + ".png"))
+                                   .string());
+        // The centre and near the left end of the 200 × 64 picture.
+        for (const engine::Vec2 offset : {engine::Vec2{0, 0}, engine::Vec2{-90, 20}}) {
+            Zavel::TestSupport::ExpectPixel(
+                backend, ScreenPoint(warning->buttonMainCenter->Owner(), offset), c.colour);
+        }
+        TapAt(warning->buttonBottomLeft->Owner());
+        TapAt(popup->backButton->Owner());
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "Scenes/PuzzleSetup/PuzzleSetupPopup.h"
 
+#include <algorithm>
+#include <array>
 #include <stdexcept>
 #include <utility>
 
@@ -12,6 +14,8 @@
 #include "Common/Network/Http/Protocol/GachaListRequest.h"
 #include "Common/Network/Http/Protocol/GachaListResponse.h"
 #include "Common/Network/Http/Protocol/PuzzleStartGameRequest.h"
+#include "Common/Network/Http/Protocol/StageInfoRequest.h"
+#include "Common/Network/Http/Protocol/StageInfoResponse.h"
 #include "Common/SavePrefs/SavePrefs.h"
 #include "Common/Sounds/SoundManager.h"
 #include "Common/Touch/TouchStopper.h"
@@ -29,11 +33,13 @@
 #include "Scenes/Common/PuzzleSetup/StageRewardListPopup/UIStageRewardListPopup.h"
 #include "Scenes/Common/PuzzleSetup/TakeOverChecker.h"
 #include "Scenes/Common/PuzzleSetup/UIPuzzleSetupItemList.h"
+#include "Scenes/Common/Tutorial/TutorialManager.h"
 #include "Scenes/PuzzleSetup/PuzzleSetupGameScene.h"
 #include "Scenes/PuzzleSetup/PuzzleStartCheck.h"
 #include "Scenes/PuzzleSetup/UIComponents/UIPuzzleSetupDeckList.h"
 #include "Scenes/PuzzleSetup/UIComponents/UPuzzleSetupStageInfo.h"
 #include "Scenes/SceneManager.h"
+#include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/canvas_group.h"
 
@@ -48,16 +54,31 @@ using Zavel::Common::Network::Http::Protocol::GachaListRequest;
 using Zavel::Common::Network::Http::Protocol::GachaListResponse;
 using Zavel::Common::Network::Http::Protocol::PuzzleStartGameRequest;
 using Zavel::Common::Network::Http::Protocol::PuzzleStartGameRespone;
+using Zavel::Common::Network::Http::Protocol::StageInfoRequest;
+using Zavel::Common::Network::Http::Protocol::StageInfoResponse;
 using Zavel::Common::Network::Http::Protocol::Data::ItemType;
+using Zavel::Common::Network::Http::Protocol::Data::TutorialAdviceId;
 using Zavel::Common::Sounds::InBuildSoundCueName;
+using Zavel::Common::Sounds::SoundCueName;
 using Zavel::Common::Sounds::SoundManager;
 using Zavel::Scenes::Common::ChromeLoads;
 using Zavel::Scenes::Common::PuzzleSetup::PuzzleItemSelectStatusHolder;
 using Zavel::Scenes::Common::PuzzleSetup::PuzzleSupportSettingsHolder;
 using Zavel::Scenes::Common::PuzzleSetup::TakeOverChecker;
+using Zavel::Scenes::Common::Tutorial::TutorialManager;
 namespace Dialog = Zavel::Scenes::Common::Dialog;
 
 namespace {
+
+// The item switches' sounds, held while the popup is open.
+constexpr std::array<SoundCueName, 2> kSoundCueNames{SoundCueName::zvl_se_menu_scene_set,
+                                                     SoundCueName::zvl_se_menu_scene_release};
+
+// The advices the popup offers on opening, one after the other.
+constexpr std::array<TutorialAdviceId, 8> kTutorialAdviceIds{
+    TutorialAdviceId::tutorial_010, TutorialAdviceId::tutorial_013, TutorialAdviceId::tutorial_015,
+    TutorialAdviceId::tutorial_016, TutorialAdviceId::tutorial_017, TutorialAdviceId::tutorial_018,
+    TutorialAdviceId::tutorial_020, TutorialAdviceId::tutorial_022};
 
 void PlaySe(InBuildSoundCueName cue) {
     if (SoundManager* sound = SoundManager::Instance()) {
@@ -105,8 +126,9 @@ PuzzleSetupPopup* PuzzleSetupPopup::Open(StageMapPuzzleSetupData responseData,
         throw std::runtime_error("the puzzle setup template holds no popup");
     }
     popup->setupData = std::move(responseData);
+    popup->lastDisplayDeckNo = lastDisplayDeckNo;
     popup->onClose = std::move(onClose);
-    popup->StartTask(popup->init(lastDisplayDeckNo, openEffectFinishChecker));
+    popup->StartTask(popup->init(openEffectFinishChecker));
     return popup;
 }
 
@@ -118,8 +140,7 @@ const std::string& PuzzleSetupPopup::stageId() const {
     return setupData.stageData->stageMaster->stageId;
 }
 
-engine::Task PuzzleSetupPopup::init(std::optional<std::int32_t> lastDisplayDeckNo,
-                                    LoadChecker* openEffectFinishChecker) {
+engine::Task PuzzleSetupPopup::init(LoadChecker* openEffectFinishChecker) {
     if (!setupData.stageData || !setupData.stageData->stageMaster) {
         throw std::runtime_error("the puzzle setup data holds no stage");
     }
@@ -128,6 +149,7 @@ engine::Task PuzzleSetupPopup::init(std::optional<std::int32_t> lastDisplayDeckN
     const auto& topDeck = (*setupData.deckList)[static_cast<std::size_t>(startIndex)];
     canvasGroup->SetAlpha(0);
     canvasGroup->SetInteractable(false);
+    co_await loadSoundResources();
 
     checker = std::make_unique<LoadChecker>();
     const auto& items = setupData.puzzleItemList.value_or(
@@ -186,12 +208,32 @@ engine::Task PuzzleSetupPopup::init(std::optional<std::int32_t> lastDisplayDeckN
     while (animationPlayer->IsPlay()) {
         co_await engine::NextFrame{};
     }
+    co_await openTutorialPopup();
     if (openEffectFinishChecker) {
         openEffectFinishChecker->LoadFinish();
     }
     StartTask(initActiveFuboAnimation());
-    canvasGroup->SetInteractable(true);
-    isOpen = true;
+    if (isReloadPopup) {
+        reloadPopup();
+    } else {
+        becomeInteractable();
+    }
+}
+
+engine::Task PuzzleSetupPopup::loadSoundResources() {
+    auto sounds = std::make_shared<LoadChecker>();
+    SoundManager::Instance()->LoadCueSheets({}, kSoundCueNames, sounds);
+    isSoundLoaded = true;
+    co_await sounds->AllLoadWait();
+}
+
+void PuzzleSetupPopup::unloadSoundResources() {
+    // Each way out releases them; however many run, the sheets are released once.
+    if (!isSoundLoaded) {
+        return;
+    }
+    isSoundLoaded = false;
+    SoundManager::Instance()->UnloadCueSheets({}, kSoundCueNames);
 }
 
 void PuzzleSetupPopup::viewHeader() {
@@ -219,6 +261,66 @@ void PuzzleSetupPopup::updateHeaderDrawMoney(bool isAnimation) {
     header->SetDiffFuboGemCount(-std::int64_t{puzzleCostMoneyChecker.TotalNeedGem()}, isAnimation);
     header->SetDiffFuboCoinCount(-std::int64_t{puzzleCostMoneyChecker.TotalNeedCoin()},
                                  isAnimation);
+}
+
+engine::Task PuzzleSetupPopup::openTutorialPopup() {
+    for (const TutorialAdviceId adviceId : kTutorialAdviceIds) {
+        // Shared with the callbacks, which may outlive this step if the popup goes first.
+        auto isDone = std::make_shared<bool>(false);
+        engine::Ref<PuzzleSetupPopup> self = this;
+        TutorialManager::TryCreateTutorialAdvicePopup(
+            adviceId,
+            [self, isDone](const TutorialManager::Response* answer) {
+                *isDone = true;
+                if (!self || !answer) {
+                    return;
+                }
+                // A puzzle item given by the advice changes the item list: the popup reloads.
+                if (std::any_of(answer->rewards.begin(), answer->rewards.end(),
+                                [](const auto& reward) {
+                                    return reward.itemType == ItemType::puzzle_item;
+                                })) {
+                    self->isReloadPopup = true;
+                }
+            },
+            [isDone] { *isDone = true; });
+        while (!*isDone) {
+            co_await engine::NextFrame{};
+        }
+    }
+}
+
+// The popup stays untouchable and is replaced by one built from a fresh setup record.
+void PuzzleSetupPopup::reloadPopup() {
+    engine::Ref<PuzzleSetupPopup> self = this;
+    Zavel::Common::Network::Http::RequestOption option;
+    // A failed reload keeps this popup, touchable again, so that the player is not stuck.
+    option.ErrorCallback = [self] {
+        if (self) {
+            self->becomeInteractable();
+        }
+    };
+    HttpManager::SendRequest<StageInfoRequest, StageInfoResponse>(
+        StageInfoRequest(setupData.stagemapId, stageId()),
+        [self](const StageInfoResponse& answer) {
+            if (!self) {
+                return;
+            }
+            if (!answer.puzzleSetupData) {
+                engine::Log::Error("stage/info answered no setup: the popup stays as it is");
+                self->becomeInteractable();
+                return;
+            }
+            const std::optional<std::int32_t> deckNo = self->lastDisplayDeckNo;
+            self->closePopup();
+            Open(*answer.puzzleSetupData, deckNo, nullptr, nullptr);
+        },
+        std::move(option));
+}
+
+void PuzzleSetupPopup::becomeInteractable() {
+    canvasGroup->SetInteractable(true);
+    isOpen = true;
 }
 
 engine::Task PuzzleSetupPopup::initActiveFuboAnimation() {
@@ -438,6 +540,7 @@ void PuzzleSetupPopup::closePopup() {
 void PuzzleSetupPopup::transitionCommonProcess() {
     PuzzleItemSelectStatusHolder::SetSelectPuzzleItemIdList(
         PuzzlePlayType, stageMasterStagemapId(), setupItemList->GetUsePuzzleItemIdList());
+    unloadSoundResources();
 }
 
 void PuzzleSetupPopup::OnCloned(const engine::CloneMap& map) {

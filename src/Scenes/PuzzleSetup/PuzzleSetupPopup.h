@@ -58,6 +58,7 @@ public:
     const Zavel::Scenes::Common::PuzzleSetup::PuzzleCostMoneyChecker& CostChecker() const {
         return puzzleCostMoneyChecker;
     }
+    // Taking touches: after its loads, its opening clip and its advices.
     bool IsOpen() const { return isOpen; }
 
     // Template.
@@ -84,11 +85,15 @@ private:
         bool isCancel = false;
     };
 
-    engine::Task init(std::optional<std::int32_t> lastDisplayDeckNo,
-                      LoadChecker* openEffectFinishChecker);
+    engine::Task init(LoadChecker* openEffectFinishChecker);
+    engine::Task loadSoundResources();
+    void unloadSoundResources();
     void viewHeader();
     engine::Task initHeaderDrawMoney();
     void updateHeaderDrawMoney(bool isAnimation);
+    engine::Task openTutorialPopup();
+    void reloadPopup();
+    void becomeInteractable();
     engine::Task initActiveFuboAnimation();
     void onClickGameStart();
     engine::Task checkGameStart(std::shared_ptr<StartCheck> check);
@@ -110,12 +115,15 @@ private:
     const std::string& stageId() const;
 
     StageMapPuzzleSetupData setupData;
+    std::optional<std::int32_t> lastDisplayDeckNo;
     std::function<void()> onClose;
     Zavel::Scenes::Common::PuzzleSetup::PuzzleCostMoneyChecker puzzleCostMoneyChecker;
     engine::Ref<Zavel::Scenes::Common::Header::Header> header;
     std::unique_ptr<LoadChecker> checker;
     std::shared_ptr<StartCheck> startCheck;
     bool isStartRequested = false;
+    bool isSoundLoaded = false;
+    bool isReloadPopup = false;
     bool isOpen = false;
 };
 

@@ -3,6 +3,7 @@
 #include "src/Common/Json/EnumNames.h"
 #include "src/Common/Network/Http/Protocol/Data/TutorialAdviceId.h"
 #include "tools/localserver/handler_registry.h"
+#include "tools/localserver/handlers/puzzle_setup.h"
 #include "tools/localserver/json_fields.h"
 
 namespace localserver {
@@ -16,13 +17,18 @@ bool IsFlagSet(const Player& player, int index) {
            ((static_cast<std::uint64_t>(player.tutorialFlags[word]) >> (index % 64)) & 1) != 0;
 }
 
-void Credit(Player& player, const Json::JsonObject& item) {
+void Credit(Call& call, const Json::JsonObject& item) {
+    Player& player = *call.player;
     const std::int64_t qty = IntegerAt(item, "qty").value_or(0);
     const std::string type = TextAt(item, "itemType").value_or("");
     if (type == "gem") {
         player.freeFuboGem += qty;
     } else if (type == "coin") {
         player.freeFuboCoin = std::min(player.freeFuboCoin + qty, player.maxFuboCoin);
+    } else if (type == "puzzle_item") {
+        const std::string itemId = TextAt(item, "itemId").value_or("");
+        SetPuzzleItemStock(player, call.fixtures, itemId,
+                           PuzzleItemStock(player, call.fixtures, itemId) + qty);
     }
 }
 
@@ -49,7 +55,7 @@ void TutorialAdvice(Call& call) {
                 list != nullptr ? list->As<Json::JsonArray>() : nullptr) {
             for (const Json::JsonValue& item : *items) {
                 if (const auto* record = item.As<Json::JsonObject>()) {
-                    Credit(*call.player, *record);
+                    Credit(call, *record);
                     rewards.push_back(item);
                 }
             }
