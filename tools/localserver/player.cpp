@@ -1,6 +1,7 @@
 #include "tools/localserver/player.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "src/Common/Json/EnumNames.h"
 #include "tools/localserver/json_fields.h"
@@ -63,6 +64,18 @@ bool Player::PayGems(std::int64_t price) {
     freeFuboGem -= fromFree;
     paidFuboGem -= price - fromFree;
     return true;
+}
+
+void Player::Credit(std::string_view itemType, std::int64_t qty) {
+    qty = std::max<std::int64_t>(qty, 0);
+    if (itemType == "gem") {
+        freeFuboGem += qty;
+    } else if (itemType == "coin") {
+        freeFuboCoin = std::min(freeFuboCoin + qty, maxFuboCoin);
+    } else if (itemType == "heart") {
+        heart = static_cast<std::int32_t>(
+            std::min<std::int64_t>(heart + qty, std::numeric_limits<std::int32_t>::max()));
+    }
 }
 
 void Player::RegenerateHeart(std::int64_t nowMilliseconds) {

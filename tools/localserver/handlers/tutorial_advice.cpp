@@ -16,16 +16,6 @@ bool IsFlagSet(const Player& player, int index) {
            ((static_cast<std::uint64_t>(player.tutorialFlags[word]) >> (index % 64)) & 1) != 0;
 }
 
-void Credit(Player& player, const Json::JsonObject& item) {
-    const std::int64_t qty = IntegerAt(item, "qty").value_or(0);
-    const std::string type = TextAt(item, "itemType").value_or("");
-    if (type == "gem") {
-        player.freeFuboGem += qty;
-    } else if (type == "coin") {
-        player.freeFuboCoin = std::min(player.freeFuboCoin + qty, player.maxFuboCoin);
-    }
-}
-
 void TutorialAdvice(Call& call) {
     const std::string name = TextAt(call.body, "adviceId").value_or("");
     const auto adviceId = Json::EnumFromName<TutorialAdviceId>(name);
@@ -49,7 +39,8 @@ void TutorialAdvice(Call& call) {
                 list != nullptr ? list->As<Json::JsonArray>() : nullptr) {
             for (const Json::JsonValue& item : *items) {
                 if (const auto* record = item.As<Json::JsonObject>()) {
-                    Credit(*call.player, *record);
+                    call.player->Credit(TextAt(*record, "itemType").value_or(""),
+                                        IntegerAt(*record, "qty").value_or(0));
                     rewards.push_back(item);
                 }
             }
