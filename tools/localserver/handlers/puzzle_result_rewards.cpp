@@ -3,18 +3,10 @@
 #include <algorithm>
 #include <map>
 
+#include "tools/localserver/handlers/belonging_numbers.h"
+
 namespace localserver {
 namespace {
-
-std::int64_t BestScore(const Player& player, std::string_view list, const std::string& id) {
-    const Json::JsonObject* stored = ObjectAt(player.belongings, list);
-    return stored != nullptr ? IntegerAt(*stored, id).value_or(0) : 0;
-}
-
-bool HasBestScore(const Player& player, std::string_view list, const std::string& id) {
-    const Json::JsonObject* stored = ObjectAt(player.belongings, list);
-    return stored != nullptr && stored->Find(id) != nullptr;
-}
 
 void PayItems(Player& player, const Json::JsonArray& items) {
     for (const Json::JsonValue& value : items) {
@@ -124,13 +116,10 @@ std::optional<Json::JsonObject> GrowPlayerLevel(Player& player, const Json::Json
 
 bool KeepBestScore(Player& player, std::string_view list, const std::string& id,
                    std::int64_t score) {
-    if (score <= BestScore(player, list, id)) {
+    if (score <= StoredNumber(player, list, id)) {
         return false;
     }
-    const Json::JsonObject* stored = ObjectAt(player.belongings, list);
-    Json::JsonObject updated = stored != nullptr ? *stored : Json::JsonObject{};
-    Put(updated, id, Integer(score));
-    Put(player.belongings, list, Object(std::move(updated)));
+    StoreNumber(player, list, id, score);
     return true;
 }
 
@@ -144,8 +133,8 @@ RankingResult RankStagePlay(Player& player, const Json::JsonObject& puzzle,
             continue;
         }
         const std::string id = TextAt(*ranking, "rankingId").value_or("");
-        const bool entered = HasBestScore(player, "rankingBestScores", id);
-        const std::int64_t before = BestScore(player, "rankingBestScores", id);
+        const bool entered = HasStoredNumber(player, "rankingBestScores", id);
+        const std::int64_t before = StoredNumber(player, "rankingBestScores", id);
         if (!KeepBestScore(player, "rankingBestScores", id, score)) {
             continue;
         }
