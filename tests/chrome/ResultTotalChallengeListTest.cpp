@@ -2,14 +2,22 @@
 // sum after it, the counter that rises with them, skips, and the boost button's offer.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "Common/Master/MasterManager.h"
+#include "Common/Scene/OverlayCanvas.h"
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/Utility/LoadChecker.h"
 #include "Scenes/PuzzleResult/UIComponents/ResultChallengeTemplate.h"
+#include "engine/render/render_system.h"
+#include "engine/render/software_backend.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "tests/chrome/ChromeFixture.h"
+#include "tests/support/expect_pixel.h"
 
 namespace Zavel::Scenes::PuzzleResult::UIComponents {
 namespace {
@@ -68,8 +76,9 @@ struct ResultTotalChallengeListTest : chrome_test::ChromeFixture {
         h.StepFrames(2);
     }
 
-    void Open(std::int64_t before, std::int64_t after, bool withOffer = false) {
-        list = BuildResultTotalChallengeList(Screen(), {0, 0});
+    void Open(std::int64_t before, std::int64_t after, bool withOffer = false,
+              engine::SceneObject* parent = nullptr) {
+        list = BuildResultTotalChallengeList(parent ? *parent : Screen(), {0, 0});
         std::optional<UITotalChallengeList::BoostData> offer;
         if (withOffer) {
             offer.emplace();
@@ -214,6 +223,42 @@ TEST_F(ResultTotalChallengeListTest, AGaugeTargetBelowItsFillEndsOnTheFirstFrame
     EXPECT_EQ(reported, (std::vector<float>{0.3f}));
     EXPECT_FLOAT_EQ(star.starGauge->FillAmount(), 0.3f);
     EXPECT_EQ(star.FromPercentage(), 30);
+}
+
+// The screen point at a fraction of an object's rectangle (0, 0 its lower left corner).
+engine::Vec2 PointIn(engine::SceneObject& object, float fx, float fy) {
+    const auto corners = engine::RectTransform::Of(object).WorldCorners();
+    const engine::Vec3 at{corners[0].x + (corners[2].x - corners[0].x) * fx,
+                          corners[0].y + (corners[2].y - corners[0].y) * fy, corners[0].z};
+    return object.GetComponentInParent<engine::Canvas>()->WorldToScreen(at);
+}
+
+TEST_F(ResultTotalChallengeListTest, TheListDrawsItsLitStarAndItsGaugesFill) {
+    auto owned = std::make_unique<engine::SoftwareBackend>();
+    engine::SoftwareBackend& backend = *owned;
+    engine::RenderSystem render(h.GetRuntime(), std::move(owned));
+    // A canvas made after the renderer, so that it draws there.
+    engine::SceneObject& canvas = *Zavel::Common::Scene::OverlayCanvas::Create(
+        "ShotCanvas", nullptr, Zavel::Common::Scene::OverlayCanvas::SortOrder::Default, true);
+    // The first star reached, the second three quarters of its way, the third not begun.
+    Open(400, 2500, false, &canvas);
+    ASSERT_GE(RunStep(), 0);
+    h.StepFrames(2);
+    backend.SaveScreenshot(
+        (std::filesystem::temp_directory_path() / "zavel_result_total_challenges.png").string());
+    using Zavel::TestSupport::ExpectPixel;
+    constexpr engine::Color kLit{0.98f, 0.82f, 0.18f, 1};
+    constexpr engine::Color kDark{0.3f, 0.3f, 0.38f, 1};
+    constexpr engine::Color kGauge{0.35f, 0.8f, 1.0f, 1};
+    ExpectPixel(backend, PointIn(list->challengeStarList[0]->starImage->Owner(), 0.5f, 0.5f), kLit);
+    ExpectPixel(backend, PointIn(list->challengeStarList[1]->starImage->Owner(), 0.5f, 0.5f),
+                kDark);
+    engine::SceneObject& gauge = list->challengeStarList[1]->starGauge->Owner();
+    ExpectPixel(backend, PointIn(gauge, 0.5f, 0.5f), kGauge);
+    // Past three quarters the back shows; the third gauge is empty.
+    ExpectPixel(backend, PointIn(gauge, 0.9f, 0.5f), kDark);
+    ExpectPixel(backend, PointIn(list->challengeStarList[2]->starGauge->Owner(), 0.1f, 0.5f),
+                kDark);
 }
 
 }  // namespace
