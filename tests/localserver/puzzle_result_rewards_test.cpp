@@ -5,8 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "src/Common/Json/JsonConverter.h"
+#include "src/Common/Network/Http/Protocol/PuzzleFinishGameResponse.h"
 #include "tests/localserver/test_server.h"
 #include "tools/localserver/json_fields.h"
+#include "tools/localserver/json_text.h"
 
 namespace localserver::testing {
 namespace {
@@ -41,6 +44,14 @@ Items ItemsOf(const Json::JsonArray* list) {
         items.qtys.push_back(IntegerAt(item, "qty").value_or(-1));
     }
     return items;
+}
+
+// The finish answer as the client reads it.
+std::optional<Zavel::Common::Network::Http::Protocol::PuzzleFinishGameResponse> Read(
+    const Reply& reply) {
+    return Zavel::Common::Json::JsonConverter::FromJson<
+        Zavel::Common::Network::Http::Protocol::PuzzleFinishGameResponse>(
+        ToJsonText(Object(reply.Response())));
 }
 
 bool FlagOf(const Json::JsonObject& object, const char* key) {
@@ -91,6 +102,10 @@ TEST_F(PuzzleResultRewardsTest, LevelsPassedInOnePlayPayTheirRewardsTogetherAndO
     EXPECT_EQ(Gain(first, "heart"), 2);
     EXPECT_EQ(Gain(first, "freeFuboGem"), 10);
     EXPECT_EQ(Gain(first, "maxFuboCoin"), 100000);
+    const auto read = Read(first);
+    ASSERT_TRUE(read && read->playerLevelupRewardData);
+    EXPECT_EQ(read->playerLevelupRewardData->itemList->size(), 2u);
+    EXPECT_EQ(read->playerLevelupRewardData->coinLimit, 100000);
 
     // 10 more passes no level: no reward record, nothing paid.
     const Reply second = Play("stage_902_02", 500);
@@ -134,6 +149,9 @@ TEST_F(PuzzleResultRewardsTest, ARankingAnswersANewRankAndTheScoreRewardsPassedF
             EXPECT_EQ(TextAt(update, "nameMsgId"), "ranking_name_902");
             EXPECT_EQ(TextAt(update, "bgImageId"), "ranking_bg_902");
             EXPECT_EQ(TextAt(update, "rankingType"), "Normal");
+            const auto read = Read(finish);
+            ASSERT_TRUE(read && read->rankingRankUpdateDataList);
+            EXPECT_EQ(read->rankingRankUpdateDataList->front().afterRank, c.afterRank);
         }
         std::vector<std::int64_t> rewardScores;
         const Json::JsonArray* rewards = ArrayAt(finish.Response(), "rankingScoreRewardDataList");
@@ -141,6 +159,11 @@ TEST_F(PuzzleResultRewardsTest, ARankingAnswersANewRankAndTheScoreRewardsPassedF
             rewardScores.push_back(IntegerAt(*value.As<Json::JsonObject>(), "score").value_or(-1));
         }
         EXPECT_EQ(rewardScores, c.rewardScores);
+        if (!c.rewardScores.empty()) {
+            const auto read = Read(finish);
+            ASSERT_TRUE(read && read->rankingScoreRewardDataList);
+            EXPECT_EQ(read->rankingScoreRewardDataList->back().itemDataList->size(), 2u);
+        }
         EXPECT_EQ(Gain(finish, "freeFuboGem"), c.gems);
         EXPECT_EQ(Gain(finish, "heart"), c.hearts);
     }

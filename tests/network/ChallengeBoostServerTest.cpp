@@ -30,6 +30,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "tests/chrome/ChromeFixture.h"
 #include "tests/framework/FrameworkFixture.h"
 #include "tests/network/LocalServerFixture.h"
@@ -309,6 +310,13 @@ TEST_F(ChallengeBoostServerTest, TheResultListRunsAgainWithTheBoughtSumsAndEndsW
     EXPECT_EQ(first.starImage->GetSprite(), first.clearedStar);
     EXPECT_FLOAT_EQ(list->challengeStarList[1]->starGauge->FillAmount(), 0.04f);
     EXPECT_EQ(list->SelectStarIndex(), 1) << "the first star still open";
+    const auto texts =
+        list->challengeText->DescriptionObjects()[0]->GetComponentsInChildren<engine::Text>(true);
+    EXPECT_FALSE(texts.empty());
+    for (const engine::Text* text : texts) {
+        EXPECT_EQ(text->GetColor(), UIComponents::UIChallengeText::ClearedChallengeColor)
+            << "the star the boost cleared reads as cleared";
+    }
     EXPECT_EQ(Gems(), 20);
 
     const auto* okDialog = dynamic_cast<const Zavel::Common::Dialog::ButtonReplaceDialog*>(
