@@ -7,6 +7,28 @@ namespace Zavel::Scenes::PuzzleResult::UIComponents {
 using Zavel::Common::Utility::LoadChecker;
 using Zavel::Scenes::Common::PuzzleResult::UIComponents::UIBonusText;
 
+void InitTextAndBonus(UIChallengeText* text, UIBonusText* bonus, bool isStageClear,
+                      const std::vector<UIChallengeText::StageChallengeData>& starChallenges,
+                      int challengeBonusRate) {
+    if (text) {
+        text->Init(isStageClear, starChallenges);
+    }
+    if (bonus) {
+        bonus->SetBonusData(challengeBonusRate);
+        bonus->Owner().SetActive(false);
+    }
+}
+
+void SelectTappedStar(UIChallengeText* text, int& selectStarIndex, int clickIndex) {
+    if (clickIndex == selectStarIndex) {
+        return;
+    }
+    selectStarIndex = clickIndex;
+    if (text) {
+        text->StartTask(text->ChangeTextAnimation(clickIndex, nullptr));
+    }
+}
+
 engine::Task LightClearedStar(UIChallengeText* text, UIChallengeStar& star, bool withBoostColour,
                               const bool& isSkipAnimation) {
     LoadChecker counter;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "Common/Utility/LoadChecker.h"
 #include "Scenes/Common/PuzzleResult/UIComponents/UIBonusText.h"
 #include "Scenes/PuzzleResult/UIComponents/UIChallengeStar.h"
@@ -7,6 +9,18 @@
 #include "engine/core/task.h"
 
 namespace Zavel::Scenes::PuzzleResult::UIComponents {
+
+// Lays out the star challenges' descriptions (or the failure message of a failed stage) and
+// keeps the bonus label hidden until the step; either part may be null.
+void InitTextAndBonus(UIChallengeText* text,
+                      Zavel::Scenes::Common::PuzzleResult::UIComponents::UIBonusText* bonus,
+                      bool isStageClear,
+                      const std::vector<UIChallengeText::StageChallengeData>& starChallenges,
+                      int challengeBonusRate);
+
+// A tap on a star: another star becomes the selection and slides its description in; the
+// selected one does nothing.
+void SelectTappedStar(UIChallengeText* text, int& selectStarIndex, int clickIndex);
 
 // The pieces both challenge rows' steps are made of. `isSkipAnimation` is the row's own
 // flag, read every frame and passed on to the parts that run.

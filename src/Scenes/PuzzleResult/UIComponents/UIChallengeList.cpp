@@ -30,23 +30,12 @@ void UIChallengeList::Init(bool isStageClear, const std::vector<StageChallengeDa
                                        }
                                    });
     }
-    if (challengeText) {
-        challengeText->Init(isStageClear, challengeDataList);
-    }
-    if (challengeBonus) {
-        challengeBonus->SetBonusData(challengeBonusRate);
-        challengeBonus->Owner().SetActive(false);
-    }
+    InitTextAndBonus(challengeText.Get(), challengeBonus.Get(), isStageClear, challengeDataList,
+                     challengeBonusRate);
 }
 
 void UIChallengeList::clickChallengeStarCallback(int clickIndex) {
-    if (clickIndex == selectStarIndex) {
-        return;
-    }
-    selectStarIndex = clickIndex;
-    if (challengeText) {
-        challengeText->StartTask(challengeText->ChangeTextAnimation(clickIndex, nullptr));
-    }
+    SelectTappedStar(challengeText.Get(), selectStarIndex, clickIndex);
 }
 
 engine::Task UIChallengeList::PlayChallengeClearAnimation(LoadChecker* animationChecker) {

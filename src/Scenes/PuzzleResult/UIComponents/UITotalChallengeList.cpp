@@ -48,16 +48,11 @@ void UITotalChallengeList::Init(bool isStageClear, const StageData& current,
                 }
             });
     }
-    if (challengeText) {
-        challengeText->Init(isStageClear, challengeDataList);
-    }
+    InitTextAndBonus(challengeText.Get(), challengeBonus.Get(), isStageClear, challengeDataList,
+                     challengeBonusRate);
     if (userCurrentValueText) {
         userCurrentValueText->SetActiveValueText(false);
         userCurrentValueText->SetScoreText(beforeStars.empty() ? 0 : beforeStars.back().NowValue);
-    }
-    if (challengeBonus) {
-        challengeBonus->SetBonusData(challengeBonusRate);
-        challengeBonus->Owner().SetActive(false);
     }
     if (boostButton) {
         boostButton->Owner().SetActive(false);
@@ -95,13 +90,7 @@ void UITotalChallengeList::challengeGaugeUpCallback(int index, float fillAmount)
 }
 
 void UITotalChallengeList::clickChallengeStarCallback(int clickIndex) {
-    if (clickIndex == selectStarIndex) {
-        return;
-    }
-    selectStarIndex = clickIndex;
-    if (challengeText) {
-        challengeText->StartTask(challengeText->ChangeTextAnimation(clickIndex, nullptr));
-    }
+    SelectTappedStar(challengeText.Get(), selectStarIndex, clickIndex);
 }
 
 engine::Task UITotalChallengeList::PlayChallengeAnimation(LoadChecker* animationChecker,
