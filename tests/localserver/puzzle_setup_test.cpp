@@ -8,6 +8,7 @@
 
 #include "src/Common/Json/JsonConverter.h"
 #include "src/Common/Network/Http/Protocol/StageInfoResponse.h"
+#include "src/Common/Network/Http/Protocol/StageMapInfoResponse.h"
 #include "tests/localserver/temp_folder.h"
 #include "tests/localserver/test_server.h"
 #include "tools/localserver/json_fields.h"
@@ -124,6 +125,42 @@ TEST_F(PuzzleSetupTest, StageInfoOffersTheStagesSetupToThePlayer) {
     for (const char* body : {R"({"stagemapId":"stagemap_001","stageId":"stage_404"})",
                              R"({"stagemapId":"stagemap_002","stageId":"stage_001_01"})", "{}"}) {
         EXPECT_EQ(ErrorCode(client.Call(device, "stage/info", body)), "S1003") << body;
+    }
+}
+
+TEST_F(PuzzleSetupTest, TheStageMapBringsTheSetupOfTheStageToReopenOnlyForOneOfItsStages) {
+    const std::string nextStage =
+        ToJsonText(*client
+                        .Call(device, "stage/info",
+                              R"({"stagemapId":"stagemap_001","stageId":"stage_001_02"})")
+                        .Response()
+                        .Find("puzzleSetupData"));
+    struct Case {
+        const char* body;
+        bool bringsSetup;
+    };
+    for (const Case& c : {
+             Case{R"({"stagemapId":"stagemap_001"})", false},
+             Case{R"({"stagemapId":"stagemap_001","openPuzzleSetupStageId":""})", false},
+             Case{R"({"stagemapId":"stagemap_001","openPuzzleSetupStageId":"stage_001_02"})", true},
+             Case{R"({"stagemapId":"stagemap_001","openPuzzleSetupStageId":"stage_902_01"})",
+                  false},
+             Case{R"({"stagemapId":"stagemap_001","openPuzzleSetupStageId":"stage_404"})", false},
+         }) {
+        SCOPED_TRACE(c.body);
+        const Reply reply = client.Call(device, "stageMap/info", c.body);
+        ASSERT_EQ(ErrorCode(reply), std::nullopt) << "the map answers either way";
+        const auto answer = Zavel::Common::Json::JsonConverter::FromJson<
+            Zavel::Common::Network::Http::Protocol::StageMapInfoResponse>(
+            ToJsonText(Object(reply.Response())));
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer->stageDataList->size(), 2u);
+        ASSERT_EQ(answer->openPuzzleSetupData.has_value(), c.bringsSetup);
+        if (c.bringsSetup) {
+            EXPECT_EQ(answer->openPuzzleSetupData->stageData->stageMaster->stageId, "stage_001_02");
+            EXPECT_EQ(ToJsonText(*reply.Response().Find("openPuzzleSetupData")), nextStage)
+                << "the same record stage/info gives";
+        }
     }
 }
 

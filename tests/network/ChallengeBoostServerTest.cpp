@@ -1,6 +1,6 @@
 // The challenge boost dialog against the local server: the offer of a real finish, the price
 // the server charges whatever the client holds, a shortage the server refuses, the gem shop
-// offered on a short balance, and the cancel.
+// offered on a short balance, and the cancel; and the cumulative result list's boost run.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -20,13 +20,22 @@
 #include "Common/User/UserManager.h"
 #include "Scenes/Common/Dialog/DialogAssets.h"
 #include "Scenes/Common/Header/HeaderShops.h"
+#include "Scenes/Common/PuzzleResult/UIComponents/UIAnimationBlocker.h"
 #include "Scenes/PuzzleResult/TotalChallengeBoost/UITotalChallengeBoostDialog.h"
+#include "Scenes/PuzzleResult/UIComponents/ResultChallengeTemplate.h"
 #include "Scenes/SceneBuildIndex.h"
+#include "Scenes/SceneCamera.h"
+#include "Scenes/SceneCanvas.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/graphic_raycaster.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "tests/chrome/ChromeFixture.h"
 #include "tests/framework/FrameworkFixture.h"
 #include "tests/network/LocalServerFixture.h"
 #include "tests/support/bundle_shelf.h"
+#include "tests/support/wait_until.h"
 
 namespace Zavel::Scenes::PuzzleResult::TotalChallengeBoost {
 namespace {
@@ -68,6 +77,7 @@ protected:
             {"G_ChallengeBoost_NotEnoughMsg_Gem", "不足"},
             {"G_ChallengeBoost_Confirmation_Msg", "ブーストしますか？"},
             {"G_puzzleSetup_check_006", "ジェムが足りません"},
+            {"G_puzzleResult_cBonusBoost_003", "ブーストしました"},
         });
         Scenes::Common::Header::HeaderShops::Set(shop);
     }
@@ -137,7 +147,43 @@ protected:
         return Zavel::Common::User::UserManager::Instance().UserData()->GetTotalFuboGem();
     }
 
+    // The result's cumulative list after `finish`, its step run; the play was the stage's first.
+    UIComponents::UITotalChallengeList* RunResultList(
+        const Protocol::PuzzleFinishGameResponse& finish) {
+        chrome_test::ChromeFixture::ShelveTemplate(
+            shelf, Dialog::AssetPath(
+                       Dialog::AssetBundleItem::Scenes__Common__PuzzleReslt__AnimationBlocker));
+        blocker = Scenes::Common::PuzzleResult::UIComponents::UIAnimationBlocker::Create();
+        engine::SceneObject* canvas =
+            Scenes::SceneCanvas::Create("Screen", Scenes::SceneCamera::Create({0, 0, 0, 1}));
+        canvas->AddComponent<engine::GraphicRaycaster>();
+        auto* list = UIComponents::BuildResultTotalChallengeList(*canvas, {0, 0});
+        Protocol::Data::StageData before = *finish.stageData;
+        for (Challenge& challenge : *before.challengeList) {
+            challenge.challengeConditionDataValue = "0";
+            challenge.isCleard = challenge.isNewClear = false;
+        }
+        list->Init(true, *finish.stageData, before, 0, finish.challengeBoost, blocker.Get());
+        list->StartTask(list->PlayChallengeAnimation(&stepChecker, false));
+        EXPECT_TRUE(PumpPlaying([&] { return stepChecker.IsFinish(); }));
+        return list;
+    }
+    // Pump on a running clock, for the animations between the answers.
+    bool PumpPlaying(const std::function<bool()>& condition) {
+        return engine::loopback::WaitUntil(
+            [&] {
+                harness.StepFrames(1);
+                return condition();
+            },
+            10.0);
+    }
+    static std::string Counter(const UIComponents::UITotalChallengeList& list) {
+        return list.userCurrentValueText->currentValueText->GetText();
+    }
+
     Zavel::TestSupport::BundleShelf shelf;
+    Zavel::Common::Utility::LoadChecker stepChecker;
+    engine::Ref<Scenes::Common::PuzzleResult::UIComponents::UIAnimationBlocker> blocker;
     std::shared_ptr<TopUpShop> shop = std::make_shared<TopUpShop>();
     std::vector<std::vector<Challenge>> boosted;
     int cancels = 0;
@@ -218,6 +264,94 @@ TEST_F(ChallengeBoostServerTest, CancelClosesTheDialogAndCallsOnlyTheCancel) {
     }
     EXPECT_EQ(cancels, 1);
     EXPECT_TRUE(boosted.empty());
+    EXPECT_EQ(Gems(), 50);
+}
+
+TEST_F(ChallengeBoostServerTest, TheResultListRunsAgainWithTheBoughtSumsAndEndsWithItsOkDialog) {
+    const auto finish = Finish();
+    ASSERT_TRUE(finish && finish->stageData && finish->challengeBoost);
+    UIComponents::UITotalChallengeList* list = RunResultList(*finish);
+    EXPECT_EQ(Counter(*list), "40");
+    list->TryActiveTotalChallengeBoostButton();
+    ASSERT_TRUE(list->boostButton->Owner().ActiveSelf());
+
+    int finished = 0;
+    engine::SceneObject& button = list->boostButton->Owner();
+    const auto corners = engine::RectTransform::Of(button).WorldCorners();
+    Tap(button.GetComponentInParent<engine::Canvas>()->WorldToScreen((corners[0] + corners[2]) *
+                                                                     0.5f));
+    auto* dialog = engine::SceneObject::FindFirstActive<UITotalChallengeBoostDialog>();
+    ASSERT_NE(dialog, nullptr) << "the button opens the dialog";
+    // The sequence's own opening passes its finish; the button's passes none, so close that
+    // one and open the dialog the way the sequence does.
+    TapCentre(dialog->cancelButton->Owner());
+    harness.StepFrames(2);
+    list->OpenChallengeBoostDialog([&] { ++finished; });
+    dialog = engine::SceneObject::FindFirstActive<UITotalChallengeBoostDialog>();
+    ASSERT_TRUE(dialog && Pump([&] {
+                    return dialog->Owner().GetComponent<engine::CanvasGroup>()->Interactable();
+                }));
+    TapCentre(dialog->boostButton->Owner());
+    ASSERT_EQ(TopDialogBody(), "ブーストしますか？");
+    Tap(kYes);
+
+    bool blockedDuringRun = false;
+    ASSERT_TRUE(PumpPlaying([&] {
+        blockedDuringRun = blockedDuringRun || blocker->touchBlocker->Owner().ActiveSelf();
+        return TopDialogBody() == "ブーストしました";
+    }));
+    EXPECT_TRUE(blockedDuringRun) << "the run takes the taps on the blocker";
+    EXPECT_FALSE(blocker->touchBlocker->Owner().ActiveSelf()) << "and gives them back";
+    EXPECT_FALSE(list->boostButton->Owner().ActiveSelf()) << "a bought boost is not offered again";
+    EXPECT_EQ(finished, 0) << "the sequence waits for the OK";
+    // 60 after the boost: the first star lit, the second 4 % on its way to 300.
+    EXPECT_EQ(Counter(*list), "60");
+    const auto& first = *list->challengeStarList[0];
+    EXPECT_EQ(first.starImage->GetSprite(), first.clearedStar);
+    EXPECT_FLOAT_EQ(list->challengeStarList[1]->starGauge->FillAmount(), 0.04f);
+    EXPECT_EQ(list->SelectStarIndex(), 1) << "the first star still open";
+    const auto texts =
+        list->challengeText->DescriptionObjects()[0]->GetComponentsInChildren<engine::Text>(true);
+    EXPECT_FALSE(texts.empty());
+    for (const engine::Text* text : texts) {
+        EXPECT_EQ(text->GetColor(), UIComponents::UIChallengeText::ClearedChallengeColor)
+            << "the star the boost cleared reads as cleared";
+    }
+    EXPECT_EQ(Gems(), 20);
+
+    const auto* okDialog = dynamic_cast<const Zavel::Common::Dialog::ButtonReplaceDialog*>(
+        Zavel::Common::Dialog::Implement::DialogManager::DialogManager::Instance()
+            .Dialogs()
+            .back()
+            .Dialog.Get());
+    ASSERT_NE(okDialog, nullptr);
+    for (const auto& button : {okDialog->buttonMainCenter, okDialog->buttonBottomCenter}) {
+        if (button && button->Owner().ActiveInHierarchy()) {
+            TapCentre(button->Owner());
+            break;
+        }
+    }
+    ASSERT_TRUE(PumpPlaying([&] { return finished == 1; }));
+    harness.StepFrames(2);
+    EXPECT_EQ(finished, 1);
+}
+
+TEST_F(ChallengeBoostServerTest, CancellingTheSequencesBoostDialogGoesOnAtOnceWithoutARun) {
+    const auto finish = Finish();
+    ASSERT_TRUE(finish && finish->challengeBoost);
+    UIComponents::UITotalChallengeList* list = RunResultList(*finish);
+    int finished = 0;
+    list->OpenChallengeBoostDialog([&] { ++finished; });
+    auto* dialog = engine::SceneObject::FindFirstActive<UITotalChallengeBoostDialog>();
+    ASSERT_TRUE(dialog && Pump([&] {
+                    return dialog->Owner().GetComponent<engine::CanvasGroup>()->Interactable();
+                }));
+    TapCentre(dialog->cancelButton->Owner());
+    EXPECT_EQ(finished, 1);
+    harness.StepFrames(30);
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(TopDialogBody(), "") << "no OK dialog";
+    EXPECT_EQ(Counter(*list), "40");
     EXPECT_EQ(Gems(), 50);
 }
 

@@ -1,6 +1,7 @@
 #include "tools/localserver/player.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "src/Common/Json/EnumNames.h"
 #include "tools/localserver/json_fields.h"
@@ -54,15 +55,40 @@ void Player::SetTutorialFlag(int index) {
     tutorialFlags[word] |= static_cast<std::int64_t>(std::uint64_t{1} << (index % 64));
 }
 
-bool Player::PayGems(std::int64_t price) {
+namespace {
+
+// Takes `price` from the free part first; false, and nothing taken, when short.
+bool Pay(std::int64_t price, std::int64_t& freePart, std::int64_t& paidPart) {
     price = std::max<std::int64_t>(price, 0);
-    if (freeFuboGem + paidFuboGem < price) {
+    if (freePart + paidPart < price) {
         return false;
     }
-    const std::int64_t fromFree = std::min(freeFuboGem, price);
-    freeFuboGem -= fromFree;
-    paidFuboGem -= price - fromFree;
+    const std::int64_t fromFree = std::min(freePart, price);
+    freePart -= fromFree;
+    paidPart -= price - fromFree;
     return true;
+}
+
+}  // namespace
+
+bool Player::PayGems(std::int64_t price) {
+    return Pay(price, freeFuboGem, paidFuboGem);
+}
+
+bool Player::PayCoins(std::int64_t price) {
+    return Pay(price, freeFuboCoin, paidFuboCoin);
+}
+
+void Player::Credit(std::string_view itemType, std::int64_t qty) {
+    qty = std::max<std::int64_t>(qty, 0);
+    if (itemType == "gem") {
+        freeFuboGem += qty;
+    } else if (itemType == "coin") {
+        freeFuboCoin = std::min(freeFuboCoin + qty, maxFuboCoin);
+    } else if (itemType == "heart") {
+        heart = static_cast<std::int32_t>(
+            std::min<std::int64_t>(heart + qty, std::numeric_limits<std::int32_t>::max()));
+    }
 }
 
 void Player::RegenerateHeart(std::int64_t nowMilliseconds) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/crypto/bytes.h"
@@ -61,6 +62,11 @@ struct Player {
     void RegenerateHeart(std::int64_t nowMilliseconds);
     // Takes `price` from the gems, free ones first; false, and nothing taken, when short.
     bool PayGems(std::int64_t price);
+    // The same for coins.
+    bool PayCoins(std::int64_t price);
+    // Gives a reward item of `itemType` "gem", "coin" (up to the wallet's maximum) or
+    // "heart"; other kinds are not held in the user data and change nothing here.
+    void Credit(std::string_view itemType, std::int64_t qty);
 };
 
 }  // namespace localserver

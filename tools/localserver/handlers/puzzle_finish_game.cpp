@@ -1,11 +1,13 @@
 // "puzzle/finishGame": the open play's result. Every reported value is held against the play
 // the server opened before anything is counted; an accepted finish ends the play, pays its
-// coins and experience, and keeps the stage's clear and high score.
+// coins and experience (with the levels it passes and their rewards), and keeps the stage's
+// clear and the stage's, the player's, the main card's and the rankings' high scores.
 #include <algorithm>
 
 #include "tools/localserver/handler_registry.h"
 #include "tools/localserver/handlers/puzzle_play.h"
 #include "tools/localserver/handlers/puzzle_result_growth.h"
+#include "tools/localserver/handlers/puzzle_result_rewards.h"
 #include "tools/localserver/handlers/stage_challenges.h"
 
 namespace localserver {
@@ -77,7 +79,17 @@ void PuzzleFinishGame(Call& call) {
         Put(player.belongings, "puzzleHighScores", Object(highScores));
     }
     PayPlayCoins(player, coin);
-    player.nowExp += exp;
+    const std::optional<Json::JsonObject> levelReward =
+        GrowPlayerLevel(player, call.fixtures.puzzle, exp);
+    const bool isNewPlayerHighScore = KeepBestScore(player, "playerHighScore", "score", score);
+    const Json::JsonArray party = PartyMembers(call.fixtures.puzzle);
+    const std::string mainCard =
+        party.empty() || !party.front().As<Json::JsonObject>()
+            ? std::string()
+            : TextAt(*party.front().As<Json::JsonObject>(), "charaCardId").value_or("");
+    const bool isNewCharaCardHighScore =
+        !mainCard.empty() && KeepBestScore(player, "charaCardHighScores", mainCard, score);
+    RankingResult ranking = RankStagePlay(player, call.fixtures.puzzle, stageId, score);
 
     Put(call.response, "stagemapId", Text(stagemapId));
     Put(call.response, "stagemapName", Text(TextAt(*stage, "stagemapName").value_or("")));
@@ -88,18 +100,28 @@ void PuzzleFinishGame(Call& call) {
     Put(call.response, "scoreBonus", Integer(0));
     Put(call.response, "highScore", Integer(std::max(score, highScore)));
     Put(call.response, "isNewRecord", Flag(isNewRecord));
-    Put(call.response, "isNewPlayerHighScore", Flag(isNewRecord));
-    Put(call.response, "isNewCharaCardHighScore", Flag(isNewRecord));
+    Put(call.response, "isNewPlayerHighScore", Flag(isNewPlayerHighScore));
+    Put(call.response, "isNewCharaCardHighScore", Flag(isNewCharaCardHighScore));
     Put(call.response, "getCoinCount", Integer(coin));
     Put(call.response, "getPlayerExp", Integer(exp));
-    Json::JsonArray members =
-        GrowPartyMembers(player, call.fixtures.puzzle, PartyMembers(call.fixtures.puzzle));
+    Json::JsonArray members = GrowPartyMembers(player, call.fixtures.puzzle, party);
     if (auto usePoints = GrowMainCardUsePoints(player, call.fixtures.puzzle, members, isClear)) {
         Put(call.response, "charaCardUsePointUpData", Object(std::move(*usePoints)));
     }
     Put(call.response, "partyMemberList", Json::JsonValue(std::move(members)));
     Put(call.response, "dropItemList", Json::JsonValue(ChestDrops(player, *stage, call.body)));
     Put(call.response, "playerLevel", Integer(player.level));
+    if (levelReward) {
+        Put(call.response, "playerLevelupRewardData", Object(*levelReward));
+    }
+    if (!ranking.rankUpdates.empty()) {
+        Put(call.response, "rankingRankUpdateDataList",
+            Json::JsonValue(std::move(ranking.rankUpdates)));
+    }
+    if (!ranking.scoreRewards.empty()) {
+        Put(call.response, "rankingScoreRewardDataList",
+            Json::JsonValue(std::move(ranking.scoreRewards)));
+    }
     Put(call.response, "challengeBonusRate", Integer(0));
     AnswerStageChallenges(call, *stage, ReportedErasedSize(call.body), isClear || wasCleared,
                           isClear && !wasCleared);

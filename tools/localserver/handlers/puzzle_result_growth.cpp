@@ -3,55 +3,16 @@
 #include <algorithm>
 #include <string>
 
+#include "tools/localserver/handlers/belonging_numbers.h"
+#include "tools/localserver/handlers/chara_card_level.h"
+
 namespace localserver {
-namespace {
-
-// A number kept per card id in the player's belongings.
-std::int64_t StoredPerCard(const Player& player, std::string_view list, const std::string& id,
-                           std::int64_t fallback) {
-    const Json::JsonObject* stored = ObjectAt(player.belongings, list);
-    return stored != nullptr ? IntegerAt(*stored, id).value_or(fallback) : fallback;
-}
-
-void StorePerCard(Player& player, std::string_view list, const std::string& id,
-                  std::int64_t value) {
-    const Json::JsonObject* stored = ObjectAt(player.belongings, list);
-    Json::JsonObject updated = stored != nullptr ? *stored : Json::JsonObject{};
-    Put(updated, id, Integer(value));
-    Put(player.belongings, list, Object(std::move(updated)));
-}
-
-std::int64_t Rule(const Json::JsonObject* rules, std::string_view key, std::int64_t fallback) {
-    return rules != nullptr ? std::max<std::int64_t>(IntegerAt(*rules, key).value_or(fallback), 0)
-                            : fallback;
-}
-
-// The card's base score as the play's start answer gives it.
-std::int64_t BaseScore(const Json::JsonObject& puzzle, const std::string& id) {
-    const Json::JsonObject* answer = ObjectAt(puzzle, "startAnswer");
-    const Json::JsonArray* fubos = answer != nullptr ? ArrayAt(*answer, "fuboList") : nullptr;
-    if (fubos != nullptr) {
-        for (const Json::JsonValue& value : *fubos) {
-            const Json::JsonObject* fubo = value.As<Json::JsonObject>();
-            if (fubo != nullptr && TextAt(*fubo, "fuboId").value_or("") == id) {
-                return IntegerAt(*fubo, "score").value_or(0);
-            }
-        }
-    }
-    return 0;
-}
-
-}  // namespace
 
 Json::JsonArray GrowPartyMembers(Player& player, const Json::JsonObject& puzzle,
                                  const Json::JsonArray& members) {
     Json::JsonArray grown;
-    const Json::JsonObject* rules = ObjectAt(puzzle, "cardGrowth");
-    const std::int64_t perPlay = Rule(rules, "expPerPlay", 0);
-    const std::int64_t perLevel = std::max<std::int64_t>(Rule(rules, "expPerLevel", 100), 1);
-    const std::int64_t scorePerLevel = Rule(rules, "scorePerLevel", 0);
-    const std::int64_t maxLevel = std::max<std::int64_t>(Rule(rules, "maxLevel", 1), 1);
-    const std::int64_t capExp = (maxLevel - 1) * perLevel;
+    const CardGrowthRules rules = ReadCardGrowthRules(puzzle);
+    const std::int64_t perLevel = rules.expPerLevel;
     for (const Json::JsonValue& value : members) {
         const Json::JsonObject* record = value.As<Json::JsonObject>();
         if (record == nullptr) {
@@ -59,10 +20,13 @@ Json::JsonArray GrowPartyMembers(Player& player, const Json::JsonObject& puzzle,
         }
         Json::JsonObject member = *record;
         const std::string id = TextAt(member, "charaCardId").value_or("");
-        const std::int64_t fromExp = std::min(StoredPerCard(player, "charaCardExp", id, 0), capExp);
-        const std::int64_t toExp = std::min(fromExp + perPlay, capExp);
-        StorePerCard(player, "charaCardExp", id, toExp);
-        const std::int64_t base = BaseScore(puzzle, id);
+        // A card grows no further than its cap until the cap is raised.
+        const CardLevelCap cap = ReadCardLevelCap(player, puzzle, id);
+        const std::int64_t capExp = (cap.current - 1) * perLevel;
+        const std::int64_t fromExp = std::min(CardExp(player, id), capExp);
+        const std::int64_t toExp = std::min(fromExp + rules.expPerPlay, capExp);
+        SetCardExp(player, id, toExp);
+        const std::int64_t base = PartyCardBaseScore(puzzle, id).value_or(0);
         const std::int64_t fromLevel = 1 + fromExp / perLevel;
         const std::int64_t toLevel = 1 + toExp / perLevel;
         Json::JsonArray growth;
@@ -73,7 +37,7 @@ Json::JsonArray GrowPartyMembers(Player& player, const Json::JsonObject& puzzle,
             const bool full = level < toLevel;
             Json::JsonObject entry;
             Put(entry, "level", Integer(level));
-            Put(entry, "score", Integer(base + (level - 1) * scorePerLevel));
+            Put(entry, "score", Integer(base + (level - 1) * rules.scorePerLevel));
             Put(entry, "fromExp", Integer(start));
             Put(entry, "toExp", Integer(end));
             Put(entry, "fromExpPercentage", Integer((start - levelStart) * 100 / perLevel));
@@ -82,8 +46,8 @@ Json::JsonArray GrowPartyMembers(Player& player, const Json::JsonObject& puzzle,
             growth.push_back(Object(std::move(entry)));
         }
         Put(member, "growthDataList", Json::JsonValue(std::move(growth)));
-        Put(member, "unlockedScoreLevel", Integer(maxLevel));
-        Put(member, "isMaxLevel", Flag(true));
+        Put(member, "unlockedScoreLevel", Integer(cap.current));
+        Put(member, "isMaxLevel", Flag(!cap.CanRise()));
         Put(member, "isSupport", Flag(false));
         grown.push_back(Object(std::move(member)));
     }
@@ -101,11 +65,11 @@ std::optional<Json::JsonObject> GrowMainCardUsePoints(Player& player,
     }
     const Json::JsonObject* rules = ObjectAt(puzzle, "usePointGrowth");
     const std::string id = TextAt(*main, "charaCardId").value_or("");
-    const std::int64_t played = Rule(rules, "perPlay", 0);
-    const std::int64_t cleared = isClear ? Rule(rules, "perClear", 0) : 0;
-    const std::int64_t from = StoredPerCard(player, "charaCardUsePoints", id, 0);
+    const std::int64_t played = RuleAt(rules, "perPlay", 0);
+    const std::int64_t cleared = isClear ? RuleAt(rules, "perClear", 0) : 0;
+    const std::int64_t from = StoredNumber(player, "charaCardUsePoints", id, 0);
     const std::int64_t to = from + played + cleared;
-    StorePerCard(player, "charaCardUsePoints", id, to);
+    StoreNumber(player, "charaCardUsePoints", id, to);
     Json::JsonObject details;
     Put(details, "normal_stage_played", Integer(played));
     if (isClear) {
@@ -145,8 +109,8 @@ Json::JsonArray ChestDrops(Player& player, const Json::JsonObject& stage,
             continue;
         }
         const std::string itemId = TextAt(*item, "itemId").value_or("");
-        const bool isNew = StoredPerCard(player, "droppedItems", itemId, 0) == 0;
-        StorePerCard(player, "droppedItems", itemId, 1);
+        const bool isNew = StoredNumber(player, "droppedItems", itemId, 0) == 0;
+        StoreNumber(player, "droppedItems", itemId, 1);
         Json::JsonObject drop;
         Put(drop, "chestId", Text(chestId));
         Put(drop, "grade", Integer(IntegerAt(*chest, "grade").value_or(0)));

@@ -1,7 +1,10 @@
 // "stageMap/info": a stage map of content/server/puzzle.json with the player's clears; the
-// current stage is the first one not cleared yet (the last when all are).
+// current stage is the first one not cleared yet (the last when all are). A stage named in
+// `openPuzzleSetupStageId` brings its setup record, so that its setup popup opens at once; a
+// stage the map does not hold brings none.
 #include "tools/localserver/handler_registry.h"
 #include "tools/localserver/handlers/puzzle_play.h"
+#include "tools/localserver/handlers/puzzle_setup_data.h"
 
 namespace localserver {
 namespace {
@@ -37,6 +40,13 @@ void StageMapInfo(Call& call) {
     Put(call.response, "currentStageId",
         Text(firstOpenStageId.empty() ? lastStageId : firstOpenStageId));
     Put(call.response, "stageDataList", Json::JsonValue(std::move(stageDataList)));
+    const std::string openStageId = TextAt(call.body, "openPuzzleSetupStageId").value_or("");
+    if (!openStageId.empty()) {
+        if (std::optional<Json::JsonObject> setup =
+                PuzzleSetupData(call, stagemapId, openStageId)) {
+            Put(call.response, "openPuzzleSetupData", Object(std::move(*setup)));
+        }
+    }
 }
 
 const RegisterHandler registered("stageMap/info", Session::Needed, &StageMapInfo);

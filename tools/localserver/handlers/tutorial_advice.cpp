@@ -1,5 +1,9 @@
 // "tutorial/advice": the pages of one advice popup; its flag is set and its rewards are given
 // the first time only.
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
 #include "src/Common/Json/EnumNames.h"
 #include "src/Common/Network/Http/Protocol/Data/TutorialAdviceId.h"
 #include "tools/localserver/handler_registry.h"
@@ -17,19 +21,19 @@ bool IsFlagSet(const Player& player, int index) {
            ((static_cast<std::uint64_t>(player.tutorialFlags[word]) >> (index % 64)) & 1) != 0;
 }
 
+// Puzzle items are kept per player beside the user data; the rest is the wallet's.
 void Credit(Call& call, const Json::JsonObject& item) {
-    Player& player = *call.player;
     const std::int64_t qty = IntegerAt(item, "qty").value_or(0);
     const std::string type = TextAt(item, "itemType").value_or("");
-    if (type == "gem") {
-        player.freeFuboGem += qty;
-    } else if (type == "coin") {
-        player.freeFuboCoin = std::min(player.freeFuboCoin + qty, player.maxFuboCoin);
-    } else if (type == "puzzle_item") {
+    if (type == "puzzle_item") {
         const std::string itemId = TextAt(item, "itemId").value_or("");
-        SetPuzzleItemStock(player, call.fixtures, itemId,
-                           PuzzleItemStock(player, call.fixtures, itemId) + qty);
+        Player& player = *call.player;
+        SetPuzzleItemStock(
+            player, call.fixtures, itemId,
+            PuzzleItemStock(player, call.fixtures, itemId) + std::max<std::int64_t>(qty, 0));
+        return;
     }
+    call.player->Credit(type, qty);
 }
 
 void TutorialAdvice(Call& call) {

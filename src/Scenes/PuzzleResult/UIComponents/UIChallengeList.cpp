@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Scenes/PuzzleResult/UIComponents/ChallengeStepParts.h"
 #include "engine/core/scene_object.h"
 
 namespace Zavel::Scenes::PuzzleResult::UIComponents {
@@ -29,23 +30,12 @@ void UIChallengeList::Init(bool isStageClear, const std::vector<StageChallengeDa
                                        }
                                    });
     }
-    if (challengeText) {
-        challengeText->Init(isStageClear, challengeDataList);
-    }
-    if (challengeBonus) {
-        challengeBonus->SetBonusData(challengeBonusRate);
-        challengeBonus->Owner().SetActive(false);
-    }
+    InitTextAndBonus(challengeText.Get(), challengeBonus.Get(), isStageClear, challengeDataList,
+                     challengeBonusRate);
 }
 
 void UIChallengeList::clickChallengeStarCallback(int clickIndex) {
-    if (clickIndex == selectStarIndex) {
-        return;
-    }
-    selectStarIndex = clickIndex;
-    if (challengeText) {
-        challengeText->StartTask(challengeText->ChangeTextAnimation(clickIndex, nullptr));
-    }
+    SelectTappedStar(challengeText.Get(), selectStarIndex, clickIndex);
 }
 
 engine::Task UIChallengeList::PlayChallengeClearAnimation(LoadChecker* animationChecker) {
@@ -54,11 +44,7 @@ engine::Task UIChallengeList::PlayChallengeClearAnimation(LoadChecker* animation
         animationChecker->LoadStart();
     }
     LoadChecker bonusChecker;
-    const bool bonusPlays = challengeBonus && challengeBonus->IsPlayAnimation();
-    if (bonusPlays) {
-        challengeBonus->Owner().SetActive(true);
-        challengeBonus->PlayAnimation(&bonusChecker);
-    }
+    const bool bonusPlays = StartBonusLabel(challengeBonus.Get(), bonusChecker);
     bool anyNewClear = false;
     const std::size_t count = std::min(challengeStarList.size(), challengeDataList.size());
     for (std::size_t i = 0; i < count; ++i) {
@@ -78,20 +64,7 @@ engine::Task UIChallengeList::PlayChallengeClearAnimation(LoadChecker* animation
         while (!Owner().ActiveInHierarchy()) {
             co_await engine::NextFrame();
         }
-        LoadChecker counter;
-        if (challengeText) {
-            challengeText->StartTask(challengeText->ChangeTextAnimation(star->Index(), &counter));
-        }
-        star->StartTask(star->PlayClearAnimation(&counter));
-        while (!counter.IsFinish()) {
-            if (isSkipAnimation) {
-                if (challengeText) {
-                    challengeText->SkipAnimation();
-                }
-                star->SkipAnimation();
-            }
-            co_await engine::NextFrame();
-        }
+        co_await LightClearedStar(challengeText.Get(), *star, false, isSkipAnimation);
     }
     if (!anyNewClear) {
         selectStarIndex = 0;
@@ -99,11 +72,8 @@ engine::Task UIChallengeList::PlayChallengeClearAnimation(LoadChecker* animation
             challengeText->ViewChangeText(0);
         }
     }
-    while (bonusPlays && !bonusChecker.IsFinish()) {
-        if (isSkipAnimation) {
-            challengeBonus->SkipAnimation();
-        }
-        co_await engine::NextFrame();
+    if (bonusPlays) {
+        co_await WaitBonusLabel(*challengeBonus, bonusChecker, isSkipAnimation);
     }
     if (animationChecker) {
         animationChecker->LoadFinish();

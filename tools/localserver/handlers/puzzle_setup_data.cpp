@@ -1,0 +1,69 @@
+#include "tools/localserver/handlers/puzzle_setup_data.h"
+
+#include "tools/localserver/handlers/puzzle_play.h"
+#include "tools/localserver/handlers/puzzle_setup.h"
+
+namespace localserver {
+namespace {
+
+constexpr const char* kSetupFlags[] = {"isUnlockedSceneCard1", "isUnlockedSceneCard2",
+                                       "isUnlockedProp1",      "isPropFull",
+                                       "isUnlockedSupport",    "isUnlockedDropChest"};
+
+Json::JsonArray PuzzleItems(const Call& call, const Json::JsonObject& setup) {
+    Json::JsonArray items;
+    if (const Json::JsonArray* catalogue = ArrayAt(call.fixtures.stageInfo, "puzzleItems")) {
+        for (const Json::JsonValue& value : *catalogue) {
+            const Json::JsonObject* record = value.As<Json::JsonObject>();
+            if (record == nullptr) {
+                continue;
+            }
+            const std::string itemId = TextAt(*record, "itemId").value_or("");
+            Json::JsonObject item = *record;
+            Put(item, "itemQty", Integer(PuzzleItemStock(*call.player, call.fixtures, itemId)));
+            Put(item, "isUnlocked", Flag(!IsPuzzleItemLocked(setup, itemId)));
+            items.emplace_back(std::move(item));
+        }
+    }
+    return items;
+}
+
+}  // namespace
+
+std::optional<Json::JsonObject> PuzzleSetupData(const Call& call, const std::string& stagemapId,
+                                                const std::string& stageId) {
+    const Json::JsonObject* stage = PuzzleStage(call.fixtures, stagemapId, stageId);
+    const Json::JsonObject* setup = StageSetup(call.fixtures, stageId);
+    if (stage == nullptr || setup == nullptr) {
+        return std::nullopt;
+    }
+    const Player& player = *call.player;
+    const Json::JsonObject* cleared = PuzzleStagesCleared(player);
+    Json::JsonObject stageData =
+        PuzzleStageData(*stage, cleared != nullptr && cleared->Find(stageId) != nullptr, false);
+    if (const Json::JsonValue* challenges = setup->Find("challengeList")) {
+        Put(stageData, "challengeList", *challenges);
+    }
+
+    Json::JsonObject data;
+    Put(data, "stagemapId", Text(stagemapId));
+    Put(data, "stagemapName", Text(TextAt(*stage, "stagemapName").value_or("")));
+    Put(data, "stageData", Object(std::move(stageData)));
+    const Json::JsonValue* reward = setup->Find("stageReward");
+    Put(data, "stageReward", reward != nullptr ? *reward : Null());
+    const Json::JsonValue* decks = call.fixtures.stageInfo.Find("decks");
+    Put(data, "deckList", decks != nullptr ? *decks : Json::JsonValue(Json::JsonArray{}));
+    Put(data, "puzzleItemList", Json::JsonValue(PuzzleItems(call, *setup)));
+    Put(data, "currentDeckNo", Integer(CurrentDeckNo(player, call.fixtures)));
+    for (const char* flag : kSetupFlags) {
+        const Json::JsonValue* value = setup->Find(flag);
+        Put(data, flag, Flag(value != nullptr && value->As<bool>() && *value->As<bool>()));
+    }
+    const Json::JsonObject* highScores = ObjectAt(player.belongings, "puzzleHighScores");
+    Put(data, "highScore",
+        Integer(highScores != nullptr ? IntegerAt(*highScores, stageId).value_or(0) : 0));
+    Put(data, "freeSupport", Integer(FreeSupportsLeft(player, call.fixtures)));
+    return data;
+}
+
+}  // namespace localserver
