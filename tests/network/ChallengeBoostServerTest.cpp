@@ -105,16 +105,6 @@ protected:
             Protocol::ChallengeBoostRequest("stagemap_901", "stage_901_01", 500, 30))));
         return Finish();
     }
-    // The body of the newest dialog when it is a system dialog, else empty.
-    static std::string TopDialogBody() {
-        const auto& dialogs =
-            Zavel::Common::Dialog::Implement::DialogManager::DialogManager::Instance().Dialogs();
-        const auto* top = dialogs.empty()
-                              ? nullptr
-                              : dynamic_cast<const Zavel::Common::Dialog::ButtonReplaceDialog*>(
-                                    dialogs.back().Dialog.Get());
-        return top ? top->textBody->GetViewText() : std::string();
-    }
     static std::vector<Challenge> Stars(const Protocol::Data::StageData& stage) {
         std::vector<Challenge> stars;
         for (const Challenge& c : *stage.challengeList) {
@@ -204,7 +194,7 @@ TEST_F(ChallengeBoostServerTest, TheServersOfferIsShownAndBoughtAtTheServersPric
     EXPECT_EQ(dialog->challengeStarList[2]->indexText->GetText(), "3");
 
     TapCentre(dialog->boostButton->Owner());
-    EXPECT_EQ(TopDialogBody(), "ブーストしますか？");
+    EXPECT_EQ(chrome_test::ChromeFixture::NewestDialogBody(), "ブーストしますか？");
     Tap(kYes);
     ASSERT_TRUE(Pump([&] { return !boosted.empty(); }));
     EXPECT_EQ(Gems(), 20) << "the balance the server's answer brought";
@@ -224,12 +214,13 @@ TEST_F(ChallengeBoostServerTest, ABoostTheServerDidNotOfferIsRefusedAndTheDialog
     UITotalChallengeBoostDialog* dialog = Open(*finish);
     const engine::Ref<UITotalChallengeBoostDialog> kept = dialog;
     TapCentre(dialog->boostButton->Owner());
-    ASSERT_EQ(TopDialogBody(), "ブーストしますか？");
+    ASSERT_EQ(chrome_test::ChromeFixture::NewestDialogBody(), "ブーストしますか？");
     Tap(kYes);
     // The refusal comes through the request pipeline's own dialog.
     ASSERT_TRUE(Pump([] {
-        return TopDialogBody().find("このブーストは終了しています") != std::string::npos;
-    })) << TopDialogBody();
+        return chrome_test::ChromeFixture::NewestDialogBody().find(
+                   "このブーストは終了しています") != std::string::npos;
+    })) << chrome_test::ChromeFixture::NewestDialogBody();
     harness.StepFrames(2);
     EXPECT_TRUE(boosted.empty());
     EXPECT_EQ(cancels, 0);
@@ -245,7 +236,7 @@ TEST_F(ChallengeBoostServerTest, AShortBalanceOffersTheShopAndCountsAgainWhenItC
     EXPECT_FALSE(dialog->afterMoneyItemImage->Owner().ActiveSelf());
     EXPECT_EQ(dialog->afterMoneyItemQty->GetText(), "不足");
     TapCentre(dialog->boostButton->Owner());
-    EXPECT_EQ(TopDialogBody(), "ジェムが足りません");
+    EXPECT_EQ(chrome_test::ChromeFixture::NewestDialogBody(), "ジェムが足りません");
     shop->topUpTo = 30;
     Tap(kYes);
     EXPECT_EQ(shop->opened, 1);
@@ -292,13 +283,13 @@ TEST_F(ChallengeBoostServerTest, TheResultListRunsAgainWithTheBoughtSumsAndEndsW
                     return dialog->Owner().GetComponent<engine::CanvasGroup>()->Interactable();
                 }));
     TapCentre(dialog->boostButton->Owner());
-    ASSERT_EQ(TopDialogBody(), "ブーストしますか？");
+    ASSERT_EQ(chrome_test::ChromeFixture::NewestDialogBody(), "ブーストしますか？");
     Tap(kYes);
 
     bool blockedDuringRun = false;
     ASSERT_TRUE(PumpPlaying([&] {
         blockedDuringRun = blockedDuringRun || blocker->touchBlocker->Owner().ActiveSelf();
-        return TopDialogBody() == "ブーストしました";
+        return chrome_test::ChromeFixture::NewestDialogBody() == "ブーストしました";
     }));
     EXPECT_TRUE(blockedDuringRun) << "the run takes the taps on the blocker";
     EXPECT_FALSE(blocker->touchBlocker->Owner().ActiveSelf()) << "and gives them back";
@@ -350,7 +341,7 @@ TEST_F(ChallengeBoostServerTest, CancellingTheSequencesBoostDialogGoesOnAtOnceWi
     EXPECT_EQ(finished, 1);
     harness.StepFrames(30);
     EXPECT_EQ(finished, 1);
-    EXPECT_EQ(TopDialogBody(), "") << "no OK dialog";
+    EXPECT_EQ(chrome_test::ChromeFixture::NewestDialogBody(), "") << "no OK dialog";
     EXPECT_EQ(Counter(*list), "40");
     EXPECT_EQ(Gems(), 50);
 }

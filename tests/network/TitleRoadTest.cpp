@@ -43,6 +43,7 @@
 #include "engine/storage/app_paths.h"
 #include "engine/storage/files.h"
 #include "tests/network/TitleAppFixture.h"
+#include "tests/support/wait_until.h"
 #include "tools/contentbuild/content_build.h"
 #include "tools/localserver/json_fields.h"
 
@@ -451,15 +452,19 @@ protected:
         Introduction::IntroductionScene::Register(harness.GetRuntime().Scenes());
     }
     // Taps on the middle of the screen finish and close each cut and the card-get popup.
+    // Many frames of taps: on a loaded machine they outlast the usual ten seconds.
     bool TapThroughTheCutsToTheSetup() {
-        return Pump([&] {
-            if (engine::SceneObject::FindFirstActive<
-                    Introduction::IntroductionPuzzleSetupPopup>()) {
-                return true;
-            }
-            Tap({320, 568});
-            return false;
-        });
+        return engine::loopback::WaitUntil(
+            [&] {
+                harness.StepFrames(1, 0.0);
+                if (engine::SceneObject::FindFirstActive<
+                        Introduction::IntroductionPuzzleSetupPopup>()) {
+                    return true;
+                }
+                Tap({320, 568});
+                return false;
+            },
+            60.0);
     }
     std::vector<std::string> SavedProgress() {
         std::vector<std::string> saved;
