@@ -88,7 +88,7 @@ TEST_F(PlayEndServerTest, TheAcceptedFinishOpensTheResultWithTheAnswerAndTheStag
             ++built;
             return Result(15000);
         },
-        before);
+        [](const auto&) { return Protocol::ProfileHighScoreInfoResponse{}; }, before);
     state.StartState();
     state.UpdateState(0);
     EXPECT_EQ(state.State(), GameManagerStateFinishRequest::EState::Wait);
@@ -113,7 +113,9 @@ TEST_F(PlayEndServerTest, TheAcceptedFinishOpensTheResultWithTheAnswerAndTheStag
 }
 
 TEST_F(PlayEndServerTest, ARefusedFinishLeavesForTheTitleWithoutAResult) {
-    GameManagerStateFinishRequestStagemap state(*manager, [] { return Result(900'000'000); }, {});
+    GameManagerStateFinishRequestStagemap state(
+        *manager, [] { return Result(900'000'000); },
+        [](const auto&) { return Protocol::ProfileHighScoreInfoResponse{}; }, {});
     state.StartState();
     state.UpdateState(0);
     // The server's refusal shows its message; the play's own network dialog follows its OK.
