@@ -8,12 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "Common/Dialog/ButtonReplaceDialog.h"
+#include "Common/Dialog/Implement/DialogManager/DialogManager.h"
 #include "Common/Loading/ScreenLoading/ScreenLoadingParameter.h"
 #include "Common/Master/MasterManager.h"
 #include "Common/Transition/TransitionPattern.h"
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/User/UserManager.h"
 #include "Scenes/Common/Dialog/DialogAssets.h"
+#include "Scenes/Common/Dialog/UsePointUpResultDialog.h"
 #include "Scenes/Common/Notice/NoticeManager.h"
 #include "Scenes/PlayerLvUp/UIPlayerLvUpPopup.h"
 #include "Scenes/PuzzleResult/HighScoreRewardPopup/UIHighScoreRewardPopup.h"
@@ -85,14 +88,20 @@ struct PuzzleResultSequenceTest : chrome_test::ResultFixture {
             {UserCharaCardVoiceData::Data(kCard, VoiceType::highscore, {0b1})});
         sheets->inBuild[kVoiceSheet] = framework_test::OneCueSheet("zvl_vo_highscore_1001_00", 0.2);
         Zavel::Common::Master::MasterManager::Instance().MergeMessageMaster(
-            {{"card_name_1001", "ヴェマーラ"}, {"ranking_name_1", "週間ランキング"}});
-        for (auto item :
-             {Dialog::AssetBundleItem::Scenes__Common__PuzzleReslt__AnimationBlocker,
-              Dialog::AssetBundleItem::
-                  Scenes__PuzzleResult__HighScoreUpdate__UITemplates__HighScoreUpdate,
-              Dialog::AssetBundleItem::
-                  Scenes__PuzzleResult__HighScoreRewardPopup__UITemplates__HighScoreRewardPopup,
-              Dialog::AssetBundleItem::Scenes__PlayerLvUp__UITemplates__PlayerLvUp}) {
+            {{"card_name_1001", "ヴェマーラ"},
+             {"ranking_name_1", "週間ランキング"},
+             {"G_SceneCard_UsePoint_ItemGet_001", "gem:{0}/{1}/{2}"},
+             {"scene_name_7", "夏の思い出"}});
+        for (
+            auto item :
+            {Dialog::AssetBundleItem::Scenes__Common__PuzzleReslt__AnimationBlocker,
+             Dialog::AssetBundleItem::
+                 Scenes__PuzzleResult__HighScoreUpdate__UITemplates__HighScoreUpdate,
+             Dialog::AssetBundleItem::
+                 Scenes__PuzzleResult__HighScoreRewardPopup__UITemplates__HighScoreRewardPopup,
+             Dialog::AssetBundleItem::Scenes__PlayerLvUp__UITemplates__PlayerLvUp,
+             Dialog::AssetBundleItem::
+                 Scenes__Common__Dialog__UsePointUpResultDialog__UITemplates__UsePointUpResultDialog}) {
             ShelveTemplate(shelf, Dialog::AssetPath(item));
         }
         PuzzleResultScene::Register(h.GetRuntime().Scenes());
@@ -188,6 +197,14 @@ struct PuzzleResultSequenceTest : chrome_test::ResultFixture {
         }
         return popup.fuboHighScoreRoot->charaCardNameText->Owner().ActiveSelf() ? "Fubo(named)"
                                                                                 : "Fubo";
+    }
+    // The yes/no question on top, when one is open.
+    static Zavel::Common::Dialog::ButtonReplaceDialog* Question() {
+        const auto& dialogs =
+            Zavel::Common::Dialog::Implement::DialogManager::DialogManager::Instance().Dialogs();
+        return dialogs.empty() ? nullptr
+                               : dynamic_cast<Zavel::Common::Dialog::ButtonReplaceDialog*>(
+                                     dialogs.back().Dialog.Get());
     }
     bool NextShown() { return Active(View().footer->nextButton.Get()); }
     bool OkShown() { return Active(View().footer->okButton.Get()); }
@@ -368,6 +385,50 @@ TEST_F(PuzzleResultSequenceTest, ATapSkipsOnlyTheRunningPhaseAndNoPopup) {
     EXPECT_GT(memberFrames, 15) << "the member list played its clip";
     EXPECT_TRUE(OkShown());
     EXPECT_TRUE(Active(view.footer->retryButton.Get()));
+}
+
+TEST_F(PuzzleResultSequenceTest, AfterTheGrowthEachSceneCardRewardThenTheFriendQuestionWaits) {
+    using Zavel::Common::Network::Http::Protocol::Data::ItemType;
+    using Zavel::Common::Network::Http::Protocol::Data::SceneCardUsePointUpData;
+    auto answer = Answer(StageType::normal, true);
+    SceneCardUsePointUpData without;
+    without.sceneCardId = "scene_6";
+    SceneCardUsePointUpData with;
+    with.sceneCardId = "scene_7";
+    with.sceneCardNameMsgId = "scene_name_7";
+    with.rewardDatas.emplace();
+    for (std::int64_t point : {100, 200}) {
+        auto& reward = with.rewardDatas->emplace_back();
+        reward.usePoint = point;
+        reward.itemData.emplace().itemType = ItemType::gem;
+        reward.itemData->qty = static_cast<std::int32_t>(point / 10);
+    }
+    answer.sceneCardUsePointUpDataList = std::vector{without, with};
+    answer.friendData.emplace().nicknameText = "ともだち";
+    ASSERT_NO_FATAL_FAILURE(Open(Pack(answer)));
+    ASSERT_TRUE(DriveUntil([&] { return NextShown(); }));
+    TapNext();
+
+    std::vector<std::string> dialogs;
+    for (int i = 0; i < 60 * 20 && !Question(); ++i) {
+        if (auto* reward = engine::SceneObject::FindFirstActive<Dialog::UsePointUpResultDialog>()) {
+            dialogs.push_back(reward->mainText->GetText());
+            EXPECT_FALSE(OkShown());
+            Tap(ScreenPoint(reward->okButton->Owner()), chrome_test::kReleaseFrames);
+            continue;
+        }
+        Frame();
+    }
+    EXPECT_EQ(dialogs,
+              (std::vector<std::string>{"gem:夏の思い出/100/10", "gem:夏の思い出/200/20"}));
+    auto* question = Question();
+    ASSERT_NE(question, nullptr) << "the friend application asks";
+    EXPECT_EQ(question->textBody->GetViewText(), "ともだち");
+    h.StepFrames(30);
+    EXPECT_FALSE(OkShown()) << "the result waits for the answer";
+    Tap(ScreenPoint(question->buttonBottomLeft->Owner()), chrome_test::kReleaseFrames);
+    ASSERT_TRUE(DriveUntil([&] { return OkShown(); }, 120)) << "No ends the wait";
+    EXPECT_FALSE(Active(View().footer->retryButton.Get())) << "no Retry after a clear";
 }
 
 }  // namespace
