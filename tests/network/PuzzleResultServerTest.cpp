@@ -15,6 +15,7 @@
 #include "Common/Network/Http/Protocol/PuzzleStartGameRespone.h"
 #include "Common/Network/Http/Protocol/StageMapInfoResponse.h"
 #include "Common/UIComponents/UIButton/UIButton.h"
+#include "Scenes/Common/ColorConstants.h"
 #include "Scenes/Common/Dialog/DialogAssets.h"
 #include "Scenes/Common/Dialog/TemplateParts.h"
 #include "Scenes/PuzzleResult/PuzzleResultScene.h"
@@ -158,6 +159,18 @@ TEST_F(PuzzleResultServerTest, NextThenOkOrRetryLeaveForTheStageMapWithTheRightS
             harness.StepUntil([&] { return Shown(View().footer->nextButton.Get()); }, 60 * 20))
             << "the outcome played to the Next button";
         EXPECT_EQ(View().uiScore->DispScore(), c.score);
+        if (c.isClear) {
+            // The outcome on the software renderer: the stage's panel on the result's blue.
+            harness.StepFrames(1);
+            backend.SaveScreenshot(
+                (std::filesystem::temp_directory_path() / "zavel_puzzle_result_outcome.png")
+                    .string());
+            using Zavel::TestSupport::ExpectPixel;
+            const engine::Vec2 panel = ScreenPoint(View().uiNomalPanel->Owner());
+            ExpectPixel(backend, {panel.x - 250, panel.y}, {0.88f, 0.93f, 0.98f, 1});
+            ExpectPixel(backend, {8, panel.y},
+                        Zavel::Scenes::Common::ColorConstants::BackgroundBlue);
+        }
         TapAt(View().footer->nextButton->Owner());
         ASSERT_TRUE(
             harness.StepUntil([&] { return Shown(View().footer->okButton.Get()); }, 60 * 20));

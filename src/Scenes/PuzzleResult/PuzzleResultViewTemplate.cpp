@@ -51,7 +51,7 @@ engine::SceneObject* canvasRoot(engine::SceneObject& parent) {
 }
 
 ResultCommon::UIScore* buildScore(engine::SceneObject& root) {
-    auto* object = Parts::Child(root, "Score", {0, -10}, {480, 72});
+    auto* object = Parts::Child(root, "Score", {0, -35}, {480, 72});
     auto* number = UINumberTexture::Create(DigitSprites::Standard());
     number->Owner().SetName("ScoreNumber");
     number->Owner().SetParent(object, false);
@@ -63,7 +63,7 @@ ResultCommon::UIScore* buildScore(engine::SceneObject& root) {
 }
 
 ResultCommon::UIBonusText* buildStagemapBonus(engine::SceneObject& root) {
-    auto* object = Parts::Child(root, "StagemapBonus", {230, 40}, {160, 36});
+    auto* object = Parts::Child(root, "StagemapBonus", {-240, -35}, {150, 36});
     auto* bonus = object->AddComponent<ResultCommon::UIBonusText>();
     bonus->bonusPercentText = Parts::Text(*object, "Percent", {0, 0}, {160, 36}, 22);
     return bonus;
@@ -91,26 +91,27 @@ engine::SceneObject* BuildPuzzleResultView(engine::SceneObject& parent) {
     view->bgColorImageList.push_back(background);
 
     view->headerRoot = Parts::Child(*root, "HeaderRoot", {0, 0}, {640, 1136});
-    view->stageNamePanel = place(BuildStageNamePanel(*root), {0, 430});
-    view->uiNomalPanel = place(BuildNomalPanel(*root), {0, 230});
-    view->uiBossPanel = place(BuildBossPanel(*root), {0, 230});
-    view->resultIcon = place(BuildResultIcon(*root), {200, 300});
+    view->stageNamePanel = place(BuildStageNamePanel(*root), {0, 405});
+    view->uiNomalPanel = place(BuildNomalPanel(*root), {0, 220});
+    view->uiBossPanel = place(BuildBossPanel(*root), {0, 220});
+    view->resultIcon = place(BuildResultIcon(*root), {220, 290});
 
-    view->clearMissionRoot = Parts::Child(*root, "ClearMission", {0, 50}, {600, 60});
+    view->clearMissionRoot = Parts::Child(*root, "ClearMission", {0, 35}, {600, 60});
     view->clearMissionRoot->AddComponent<engine::CanvasGroup>();
     view->clearConditionTextRoot =
         Parts::Child(*view->clearMissionRoot, "ClearConditionText", {0, 0}, {600, 60});
 
     view->uiScore = buildScore(*root);
     view->stagemapBonus = buildStagemapBonus(*root);
-    view->challengeList = UIComponents::BuildResultChallengeList(*root, {0, -140});
-    view->stageHighScore = place(BuildStageHighScore(*root), {0, -255});
+    view->playResultButton =
+        Parts::Button(*root, "PlayResultButton", {250, -35}, {120, 56}, Parts::CancelColor, "詳細");
+    view->challengeList = UIComponents::BuildResultChallengeList(*root, {0, -130});
+    // The reward panel first, so that the stage's high score reads over its top.
     view->playerRewardResult =
-        place(Scenes::Common::PuzzleResult::BuildPlayerReward(*root), {0, -310});
+        place(Scenes::Common::PuzzleResult::BuildPlayerReward(*root), {0, -335});
+    view->stageHighScore = place(BuildStageHighScore(*root), {0, -215});
     view->puzzleMemberResult =
         place(Scenes::Common::PuzzleResult::BuildPuzzleMemberList(*root), {0, -190});
-    view->playResultButton = Parts::Button(*root, "PlayResultButton", {-220, -430}, {160, 56},
-                                           Parts::CancelColor, "詳細");
     view->footer = buildFooter(*root);
 
     auto* player = root->AddComponent<Zavel::Common::Animation::AnimationPlayer>();
