@@ -30,6 +30,7 @@
 #include "tests/chrome/ChromeFixture.h"
 #include "tests/framework/FrameworkFixture.h"
 #include "tests/network/LocalServerFixture.h"
+#include "tests/network/StagemapFinishResult.h"
 #include "tests/support/bundle_shelf.h"
 #include "tests/support/expect_pixel.h"
 #include "tools/localserver/json_fields.h"
@@ -42,15 +43,6 @@ namespace Dialog = Zavel::Scenes::Common::Dialog;
 using Game::GameManager;
 using Game::GameManagerStateFinishRequest;
 using Game::GameManagerStateFinishRequestStagemap;
-
-Protocol::PuzzleFinishGameRequest Result(std::int64_t score) {
-    Protocol::Data::PuzzleResultFuboData fubo;
-    fubo.fuboId = "chara001";
-    fubo.score = score;
-    fubo.eraseList = std::vector<Protocol::Data::SizeData>{{3, 10}};
-    return {"stagemap_001", "stage_001_01", score,        0, 25, 8, 1, 0, 0, 0, 1,
-            {fubo},         {{3, 4}},       {"chest_002"}};
-}
 
 class StageMapScene : public SceneBase {
 public:
@@ -101,7 +93,7 @@ protected:
     // The play's finish sent and answered, and the result scene open on its answer.
     void Finish(std::int64_t score) {
         finish = std::make_unique<GameManagerStateFinishRequestStagemap>(
-            *manager, [score] { return Result(score); },
+            *manager, [score] { return Zavel::TestSupport::StagemapFinishResult(score); },
             [](const Protocol::PuzzleFinishGameResponse&) {
                 Protocol::ProfileHighScoreInfoResponse details;
                 details.highScoreDeckData.emplace().charaCardId = "chara_card_001_01";
