@@ -22,6 +22,7 @@
 #include "Scenes/Game/GameScene.h"
 #include "Scenes/Game/PlaySeed.h"
 #include "Scenes/Introduction/IntroductionScene.h"
+#include "Scenes/PuzzleResult/PuzzleResultScene.h"
 #include "Scenes/Setting/SettingScene.h"
 #include "Scenes/Splash/SplashScene.h"
 #include "Scenes/StandInScenes.h"
@@ -193,6 +194,7 @@ int main(int argc, char** argv) {
     Zavel::Scenes::Game::GameScene::Register(runtime.Scenes());
     Zavel::Scenes::Introduction::IntroductionScene::Register(runtime.Scenes());
     Zavel::Scenes::Setting::SettingScene::Register(runtime.Scenes());
+    Zavel::Scenes::PuzzleResult::PuzzleResultScene::Register(runtime.Scenes());
     Zavel::Scenes::StandInScenes::Register(runtime.Scenes());
     std::optional<Zavel::App::Drive::Driver> driver;
     if (driveGiven) {

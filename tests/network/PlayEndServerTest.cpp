@@ -25,6 +25,7 @@
 #include "tests/framework/FrameworkFixture.h"
 #include "tests/game/GameSingleModeStandIn.h"
 #include "tests/network/LocalServerFixture.h"
+#include "tests/network/StagemapFinishResult.h"
 #include "tools/localserver/json_fields.h"
 
 namespace Zavel::Scenes::Game {
@@ -39,15 +40,6 @@ public:
     engine::Task LoadResources(std::shared_ptr<SceneDataPack>) override { co_return; }
     void Initialize(std::shared_ptr<SceneDataPack> dataPack) override { received = dataPack; }
 };
-
-Protocol::PuzzleFinishGameRequest Result(std::int64_t score) {
-    Protocol::Data::PuzzleResultFuboData fubo;
-    fubo.fuboId = "chara001";
-    fubo.score = score;
-    fubo.eraseList = std::vector<Protocol::Data::SizeData>{{3, 10}};
-    return {"stagemap_001", "stage_001_01", score,        0, 25, 8, 1, 0, 0, 0, 1,
-            {fubo},         {{3, 4}},       {"chest_002"}};
-}
 
 class PlayEndServerTest : public Zavel::TestSupport::LocalServerFixture {
 protected:
@@ -86,9 +78,9 @@ TEST_F(PlayEndServerTest, TheAcceptedFinishOpensTheResultWithTheAnswerAndTheStag
         *manager,
         [&] {
             ++built;
-            return Result(15000);
+            return Zavel::TestSupport::StagemapFinishResult(15000);
         },
-        before);
+        [](const auto&) { return Protocol::ProfileHighScoreInfoResponse{}; }, before);
     state.StartState();
     state.UpdateState(0);
     EXPECT_EQ(state.State(), GameManagerStateFinishRequest::EState::Wait);
@@ -113,7 +105,9 @@ TEST_F(PlayEndServerTest, TheAcceptedFinishOpensTheResultWithTheAnswerAndTheStag
 }
 
 TEST_F(PlayEndServerTest, ARefusedFinishLeavesForTheTitleWithoutAResult) {
-    GameManagerStateFinishRequestStagemap state(*manager, [] { return Result(900'000'000); }, {});
+    GameManagerStateFinishRequestStagemap state(
+        *manager, [] { return Zavel::TestSupport::StagemapFinishResult(900'000'000); },
+        [](const auto&) { return Protocol::ProfileHighScoreInfoResponse{}; }, {});
     state.StartState();
     state.UpdateState(0);
     // The server's refusal shows its message; the play's own network dialog follows its OK.

@@ -32,7 +32,9 @@ std::unique_ptr<GameManagerState> MakeFinishStagemap(GameManagerSingle& manager,
         return nullptr;
     }
     return std::make_unique<GameManagerStateFinishRequestStagemap>(
-        manager, [mode] { return mode->CreateFinishRequest(); }, mode->GetStageData());
+        manager, [mode] { return mode->CreateFinishRequest(); },
+        [mode](const auto& response) { return mode->CreateProfileScoreInfo(response); },
+        mode->GetStageData());
 }
 
 std::unique_ptr<GameManagerState> MakeRetireStagechara(GameManagerSingle& manager,

@@ -3,6 +3,7 @@
 #include "Scenes/Common/Dialog/DialogAssets.h"
 #include "Scenes/PuzzleResult/HighScoreRewardPopup/HighScoreRewardPopupTemplate.h"
 #include "Scenes/PuzzleResult/HighScoreUpdate/HighScoreUpdateTemplate.h"
+#include "Scenes/PuzzleResult/PuzzleResultViewTemplate.h"
 #include "Scenes/PuzzleResult/TotalChallengeBoost/TotalChallengeBoostTemplate.h"
 
 namespace Zavel::Scenes::PuzzleResult {
@@ -25,6 +26,8 @@ void RegisterStageResultTemplates(engine::TemplateRegistry& templates) {
             AssetBundleItem::
                 Scenes__PuzzleResult__HighScoreRewardPopup__UITemplates__HighScoreRewardPopup),
         HighScoreRewardPopup::BuildHighScoreRewardPopup);
+    templates.Register(AssetPath(AssetBundleItem::Scenes__PuzzleResult__UITemplates__PuzzleResult),
+                       BuildPuzzleResultView);
 }
 
 }  // namespace Zavel::Scenes::PuzzleResult

@@ -4,7 +4,7 @@
 
 namespace Zavel::Scenes::PuzzleResult {
 
-// The stage-map result's downloadable templates (boost dialog, high-score and level-up
+// The stage-map result's downloadable templates (the view, the boost dialog, the high-score
 // popups), under their asset paths.
 void RegisterStageResultTemplates(engine::TemplateRegistry& templates);
 

@@ -4,6 +4,10 @@
 #include "Common/UIComponents/UITouchArea/UITouchArea.h"
 #include "Scenes/Common/Dialog/DialogAssets.h"
 #include "Scenes/Common/PuzzleResult/UIComponents/UIAnimationBlocker.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/graphic_raycaster.h"
+#include "engine/ui/rect_transform.h"
 
 namespace Zavel::Scenes::Common::PuzzleResult {
 namespace {
@@ -11,11 +15,16 @@ namespace {
 using Dialog::AssetBundleItem;
 using Zavel::Common::Scene::OverlayCanvas;
 
-// A clear surface over the whole screen, in an overlay canvas of its own so that it lies over
-// the result view.
+// A clear surface over the whole screen, on a camera canvas of its own: above the result view
+// and below the popups and dialogs, which the player answers while it is on.
 engine::SceneObject* buildAnimationBlocker(engine::SceneObject& parent) {
-    engine::SceneObject* root =
-        OverlayCanvas::Create("AnimationBlocker", &parent, OverlayCanvas::SortOrder::Default, true);
+    auto* root = engine::SceneObject::Create("AnimationBlocker", &parent);
+    engine::RectTransform::Of(*root);
+    auto* canvas = root->AddComponent<engine::Canvas>();
+    canvas->SetRenderMode(engine::Canvas::RenderMode::ScreenSpaceCamera);
+    canvas->SetSortingLayerName(UIComponents::UIAnimationBlocker::SortingLayer);
+    root->AddComponent<engine::CanvasScaler>()->SetReferenceResolution({640, 1136});
+    root->AddComponent<engine::GraphicRaycaster>();
     auto* blocker = root->AddComponent<UIComponents::UIAnimationBlocker>();
     engine::Image* surface = OverlayCanvas::FullScreenImage("TouchBlocker", root, {0, 0, 0, 0});
     blocker->touchBlocker =

@@ -16,7 +16,8 @@ void GameManagerStateFinishRequestStagemap::createRequest(GameManager&) {
         createFinishRequest(),
         [this](const Protocol::PuzzleFinishGameResponse& response) {
             SetNext(SceneBuildIndex::PuzzleResult,
-                    std::make_shared<PuzzleResult::PuzzleResultSceneDataPack>(response, stageData));
+                    std::make_shared<PuzzleResult::PuzzleResultSceneDataPack>(
+                        response, createDetails(response), stageData));
         },
         createRequestOption());
 }

@@ -3,23 +3,29 @@
 #include <functional>
 
 #include "Common/Network/Http/Protocol/Data/StageData.h"
+#include "Common/Network/Http/Protocol/ProfileHighScoreInfoResponse.h"
 #include "Common/Network/Http/Protocol/PuzzleFinishGameRequest.h"
+#include "Common/Network/Http/Protocol/PuzzleFinishGameResponse.h"
 #include "Scenes/Game/State/GameManagerStateFinishRequest.h"
 
 namespace Zavel::Scenes::Game {
 
-// The stage-map play's finish: the mode policy builds the request from the play; the answer
-// and the stage as it was before the play open the result scene.
+// The stage-map play's finish: the mode policy builds the request from the play; the answer,
+// the play's details record and the stage as it was before the play open the result scene.
 class GameManagerStateFinishRequestStagemap : public GameManagerStateFinishRequest {
 public:
     using CreateFinishRequest =
         std::function<Common::Network::Http::Protocol::PuzzleFinishGameRequest()>;
+    using CreateDetails =
+        std::function<Common::Network::Http::Protocol::ProfileHighScoreInfoResponse(
+            const Common::Network::Http::Protocol::PuzzleFinishGameResponse&)>;
     using StageData = Common::Network::Http::Protocol::Data::StageData;
 
     GameManagerStateFinishRequestStagemap(GameManager& manager, CreateFinishRequest createFinish,
-                                          StageData stageDataBefore)
+                                          CreateDetails createDetails, StageData stageDataBefore)
         : GameManagerStateFinishRequest(manager),
           createFinishRequest(std::move(createFinish)),
+          createDetails(std::move(createDetails)),
           stageData(std::move(stageDataBefore)) {}
 
 protected:
@@ -27,6 +33,7 @@ protected:
 
 private:
     CreateFinishRequest createFinishRequest;
+    CreateDetails createDetails;
     StageData stageData;
 };
 

@@ -39,6 +39,7 @@ public:
     static UIHighScoreUpdatePopup* OpenRankingHighScoreView(
         const std::string& bgImageId, std::int64_t score, const RankingData& rankingData,
         std::function<void()> closePopupCallback, const std::string& playVoiceCharaId);
+    // An empty `charaCardNameId` hides the name line.
     static UIHighScoreUpdatePopup* OpenFuboHighScoreView(const std::string& charaCardId,
                                                          std::int64_t score,
                                                          const std::string& charaCardNameId,

@@ -22,7 +22,11 @@ void UIRankingHighScore::OnCloned(const engine::CloneMap& map) {
 }
 
 void UIFuboHighScore::SetData(const std::string& charaCardNameId) {
-    charaCardNameText->SetTextFromMessageMasterId(charaCardNameId);
+    // An answer without the card's use-point record brings no name: the line stays hidden.
+    charaCardNameText->Owner().SetActive(!charaCardNameId.empty());
+    if (!charaCardNameId.empty()) {
+        charaCardNameText->SetTextFromMessageMasterId(charaCardNameId);
+    }
 }
 
 void UIFuboHighScore::OnCloned(const engine::CloneMap& map) {

@@ -4,6 +4,8 @@
 
 #include "Scenes/Common/Dialog/DialogAssets.h"
 #include "engine/core/scene_object.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
 
 namespace Zavel::Scenes::Common::PuzzleResult::UIComponents {
 
@@ -16,6 +18,9 @@ UIAnimationBlocker* UIAnimationBlocker::Create() {
     if (!blocker) {
         engine::SceneObject::Destroy(object);
         throw std::runtime_error("the animation blocker's template has no blocker");
+    }
+    if (auto* canvas = object->GetComponent<engine::Canvas>()) {
+        canvas->SetWorldCamera(engine::Camera::Main());
     }
     blocker->SetEnableTouchBlock(false);
     return blocker;

@@ -12,8 +12,11 @@ namespace Zavel::Scenes::Common::PuzzleResult::UIComponents {
 // plays and turns a tap into a skip request.
 class UIAnimationBlocker : public engine::Component {
 public:
-    // Made from its template at the top of the scene, with its surface off. Throws as the
-    // template loader does when the template is missing.
+    // Between the scene's screen and the popups' layer.
+    static constexpr const char* SortingLayer = "ForegroundFront2";
+
+    // Made from its template at the top of the scene, with its surface off, on the main camera.
+    // Throws as the template loader does when the template is missing.
     static UIAnimationBlocker* Create();
 
     void SetEnableTouchBlock(bool isEnable);

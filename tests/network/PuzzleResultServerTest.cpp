@@ -1,0 +1,205 @@
+// The stage-map result against the local server: a finished play's answer opens the real result
+// scene, a driver taps Next and OK (or Retry) at screen points, and the one "stageMap/info" the
+// button sends names the stage to reopen only for Retry; the stage map gets that answer.
+#include <gtest/gtest.h>
+
+// The Game headers name Common:: from within Zavel::Scenes: before Zavel::Scenes::Common exists.
+#include "Scenes/Game/GameManager.h"
+#include "Scenes/Game/State/GameManagerStateFinishRequestStagemap.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "Common/Network/Http/Protocol/PuzzleStartGameRequest.h"
+#include "Common/Network/Http/Protocol/PuzzleStartGameRespone.h"
+#include "Common/Network/Http/Protocol/StageMapInfoResponse.h"
+#include "Common/UIComponents/UIButton/UIButton.h"
+#include "Scenes/Common/ColorConstants.h"
+#include "Scenes/Common/Dialog/DialogAssets.h"
+#include "Scenes/Common/Dialog/TemplateParts.h"
+#include "Scenes/PuzzleResult/PuzzleResultScene.h"
+#include "Scenes/ResponseSceneDataPack.h"
+#include "Scenes/SceneManager.h"
+#include "Scenes/StandInScenes.h"
+#include "engine/render/render_system.h"
+#include "engine/render/screen.h"
+#include "engine/render/software_backend.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "tests/chrome/ChromeFixture.h"
+#include "tests/framework/FrameworkFixture.h"
+#include "tests/network/LocalServerFixture.h"
+#include "tests/network/StagemapFinishResult.h"
+#include "tests/support/bundle_shelf.h"
+#include "tests/support/expect_pixel.h"
+#include "tools/localserver/json_fields.h"
+
+namespace Zavel::Scenes::PuzzleResult {
+namespace {
+
+namespace Protocol = Zavel::Common::Network::Http::Protocol;
+namespace Dialog = Zavel::Scenes::Common::Dialog;
+using Game::GameManager;
+using Game::GameManagerStateFinishRequest;
+using Game::GameManagerStateFinishRequestStagemap;
+
+class StageMapScene : public SceneBase {
+public:
+    static inline std::shared_ptr<SceneDataPack> received;
+    engine::Task LoadResources(std::shared_ptr<SceneDataPack>) override { co_return; }
+    void Initialize(std::shared_ptr<SceneDataPack> dataPack) override { received = dataPack; }
+};
+
+engine::Vec2 ScreenPoint(engine::SceneObject& object, engine::Vec2 offset = {0, 0}) {
+    const auto corners = engine::RectTransform::Of(object).WorldCorners();
+    const engine::Vec2 centre = object.GetComponentInParent<engine::Canvas>()->WorldToScreen(
+        (corners[0] + corners[2]) * 0.5f);
+    return {centre.x + offset.x, centre.y + offset.y};
+}
+
+class PuzzleResultServerTest : public Zavel::TestSupport::LocalServerFixture {
+protected:
+    PuzzleResultServerTest() {
+        engine::Screen::SetSize(640, 1136);
+        engine::Runtime& runtime = harness.GetRuntime();
+        Zavel::App::AppTemplates::Register(runtime.Templates());
+        runtime.Scenes().Register(static_cast<int>(SceneBuildIndex::Splash), "Splash", [] {
+            engine::SceneObject::Create("BareScene")->AddComponent<framework_test::BareScene>();
+        });
+        runtime.Scenes().Register(static_cast<int>(SceneBuildIndex::StageMap), "StageMap", [] {
+            engine::SceneObject::Create("StageMap")->AddComponent<StageMapScene>();
+        });
+        PuzzleResultScene::Register(runtime.Scenes());
+        StandInScenes::Register(runtime.Scenes());
+        StageMapScene::received = nullptr;
+        Register();
+        harness.Boot();
+        harness.StepFrames(2);
+        chrome_test::ChromeFixture::ShelveTemplate(
+            shelf, Dialog::AssetPath(
+                       Dialog::AssetBundleItem::Scenes__Common__PuzzleReslt__AnimationBlocker));
+        chrome_test::ChromeFixture::ShelveTemplate(
+            shelf, Dialog::AssetPath(
+                       Dialog::AssetBundleItem::Scenes__PuzzleResult__UITemplates__PuzzleResult));
+        chrome_test::ChromeFixture::ShelveTemplate(
+            shelf, Dialog::AssetPath(
+                       Dialog::AssetBundleItem::Scenes__Common__Header__UITemplates__Header));
+        EXPECT_TRUE((Call<Protocol::PuzzleStartGameRequest, Protocol::PuzzleStartGameRespone>(
+            Protocol::PuzzleStartGameRequest("stagemap_001", "stage_001_01", 1, std::nullopt, 0))));
+        manager = engine::SceneObject::Create("GameManager")->AddComponent<GameManager>();
+    }
+
+    // The play's finish sent and answered, and the result scene open on its answer.
+    void Finish(std::int64_t score) {
+        finish = std::make_unique<GameManagerStateFinishRequestStagemap>(
+            *manager, [score] { return Zavel::TestSupport::StagemapFinishResult(score); },
+            [](const Protocol::PuzzleFinishGameResponse&) {
+                Protocol::ProfileHighScoreInfoResponse details;
+                details.highScoreDeckData.emplace().charaCardId = "chara_card_001_01";
+                return details;
+            },
+            Protocol::Data::StageData{});
+        finish->StartState();
+        finish->UpdateState(0);
+        ASSERT_TRUE(
+            Pump([&] { return finish->State() == GameManagerStateFinishRequest::EState::End; }));
+        finish->UpdateState(0);
+        ASSERT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::PuzzleResult));
+        auto* scene = engine::SceneObject::FindFirstActive<PuzzleResultScene>();
+        ASSERT_NE(scene, nullptr);
+        controller = scene->sceneController.Get();
+        ASSERT_TRUE(controller && controller->puzzleResult) << "the view arrived";
+    }
+    UIComponents::UIPuzzleResult& View() { return *controller->puzzleResult; }
+    bool Shown(engine::Component* component) {
+        return component && component->Owner().ActiveInHierarchy();
+    }
+    void TapAt(engine::SceneObject& target) {
+        harness.Tap(0, ScreenPoint(target));
+        harness.StepFrames(chrome_test::kReleaseFrames);
+    }
+    std::vector<localserver::LoggedRequest> StageMapRequests() {
+        return server.Log().EntriesFor("stageMap/info");
+    }
+
+    Zavel::TestSupport::BundleShelf shelf;
+    GameManager* manager = nullptr;
+    std::unique_ptr<GameManagerStateFinishRequestStagemap> finish;
+    PuzzleResultController* controller = nullptr;
+    std::unique_ptr<engine::SoftwareBackend> ownedBackend =
+        std::make_unique<engine::SoftwareBackend>();
+    engine::SoftwareBackend& backend = *ownedBackend;
+    engine::RenderSystem render{harness.GetRuntime(), std::move(ownedBackend)};
+};
+
+TEST_F(PuzzleResultServerTest, NextThenOkOrRetryLeaveForTheStageMapWithTheRightStage) {
+    struct Case {
+        const char* name;
+        std::int64_t score;
+        bool isClear;
+        bool retry;
+    };
+    for (const Case& c :
+         {Case{"cleared, OK", 15000, true, false}, Case{"failed, Retry", 900, false, true},
+          Case{"failed, OK", 900, false, false}}) {
+        SCOPED_TRACE(c.name);
+        server.Log().Clear();
+        ASSERT_NO_FATAL_FAILURE(Finish(c.score));
+        EXPECT_EQ(controller->puzzleResult->uiScore->DispScore(), 0) << "the count starts at 0";
+        ASSERT_TRUE(
+            harness.StepUntil([&] { return Shown(View().footer->nextButton.Get()); }, 60 * 20))
+            << "the outcome played to the Next button";
+        EXPECT_EQ(View().uiScore->DispScore(), c.score);
+        if (c.isClear) {
+            // The outcome on the software renderer: the stage's panel on the result's blue.
+            harness.StepFrames(1);
+            backend.SaveScreenshot(
+                (std::filesystem::temp_directory_path() / "zavel_puzzle_result_outcome.png")
+                    .string());
+            using Zavel::TestSupport::ExpectPixel;
+            const engine::Vec2 panel = ScreenPoint(View().uiNomalPanel->Owner());
+            ExpectPixel(backend, {panel.x - 250, panel.y}, {0.88f, 0.93f, 0.98f, 1});
+            ExpectPixel(backend, {8, panel.y},
+                        Zavel::Scenes::Common::ColorConstants::BackgroundBlue);
+        }
+        TapAt(View().footer->nextButton->Owner());
+        ASSERT_TRUE(
+            harness.StepUntil([&] { return Shown(View().footer->okButton.Get()); }, 60 * 20));
+        EXPECT_EQ(Shown(View().footer->retryButton.Get()), !c.isClear);
+        if (!c.isClear && !c.retry) {
+            // The final footer on the software renderer: the OK and Retry plates.
+            harness.StepFrames(1);
+            backend.SaveScreenshot(
+                (std::filesystem::temp_directory_path() / "zavel_puzzle_result_footer.png")
+                    .string());
+            namespace Parts = Dialog::TemplateParts;
+            using Zavel::TestSupport::ExpectPixel;
+            ExpectPixel(backend, ScreenPoint(View().footer->okButton->Owner(), {-90, 0}),
+                        Parts::OkColor);
+            ExpectPixel(backend, ScreenPoint(View().footer->retryButton->Owner(), {-90, 0}),
+                        Parts::CancelColor);
+        }
+        EXPECT_TRUE(StageMapRequests().empty());
+
+        TapAt(c.retry ? View().footer->retryButton->Owner() : View().footer->okButton->Owner());
+        ASSERT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::StageMap));
+        const auto requests = StageMapRequests();
+        ASSERT_EQ(requests.size(), 1u);
+        ASSERT_TRUE(requests.front().body.has_value());
+        EXPECT_EQ(localserver::TextAt(*requests.front().body, "stagemapId"), "stagemap_001");
+        EXPECT_EQ(localserver::TextAt(*requests.front().body, "openPuzzleSetupStageId"),
+                  c.retry ? "stage_001_01" : "");
+        const auto pack =
+            std::dynamic_pointer_cast<ResponseSceneDataPack<Protocol::StageMapInfoResponse>>(
+                StageMapScene::received);
+        ASSERT_NE(pack, nullptr) << "the stage map got the answer";
+        StageMapScene::received = nullptr;
+        manager = engine::SceneObject::Create("GameManager")->AddComponent<GameManager>();
+        EXPECT_TRUE((Call<Protocol::PuzzleStartGameRequest, Protocol::PuzzleStartGameRespone>(
+            Protocol::PuzzleStartGameRequest("stagemap_001", "stage_001_01", 1, std::nullopt, 0))));
+    }
+}
+
+}  // namespace
+}  // namespace Zavel::Scenes::PuzzleResult
