@@ -22,6 +22,7 @@
 #include "Scenes/PuzzleResult/HighScoreRewardPopup/UIHighScoreRewardPopup.h"
 #include "Scenes/PuzzleResult/HighScoreUpdate/UIHighScoreUpdatePopup.h"
 #include "Scenes/PuzzleResult/PuzzleResultScene.h"
+#include "Scenes/PuzzleResult/TotalChallengeBoost/UITotalChallengeBoostDialog.h"
 #include "Scenes/SceneManager.h"
 #include "Scenes/StandInScenes.h"
 #include "engine/ui/canvas.h"
@@ -100,6 +101,8 @@ struct PuzzleResultSequenceTest : chrome_test::ResultFixture {
              Dialog::AssetBundleItem::
                  Scenes__PuzzleResult__HighScoreRewardPopup__UITemplates__HighScoreRewardPopup,
              Dialog::AssetBundleItem::Scenes__PlayerLvUp__UITemplates__PlayerLvUp,
+             Dialog::AssetBundleItem::
+                 Scenes__PuzzleResult__TotalChallengeBoost__UITemplates__TotalChallengeBoostDialog,
              Dialog::AssetBundleItem::
                  Scenes__Common__Dialog__UsePointUpResultDialog__UITemplates__UsePointUpResultDialog}) {
             ShelveTemplate(shelf, Dialog::AssetPath(item));
@@ -231,7 +234,7 @@ TEST_F(PuzzleResultSequenceTest, EachKindOfStageShowsItsPanelsInOrderAndEndsOnIt
         bool isClear;
         bool bossFirst;
         bool normalAtEnd;
-        // Cumulative stages have a list of their own, not the star row.
+        // Cumulative stages show their own list in place of the star row.
         bool starRow;
     };
     for (const Case& c : {Case{"normal cleared", StageType::normal, true, false, true, true},
@@ -250,6 +253,7 @@ TEST_F(PuzzleResultSequenceTest, EachKindOfStageShowsItsPanelsInOrderAndEndsOnIt
             {"score", view.uiScore.Get()},
             {"icon", view.resultIcon.Get()},
             {"challenges", view.challengeList.Get()},
+            {"cumulative", view.totalChallengeList.Get()},
             {"reward", view.playerRewardResult.Get()},
             {"footer", view.footer.Get()},
         };
@@ -264,9 +268,7 @@ TEST_F(PuzzleResultSequenceTest, EachKindOfStageShowsItsPanelsInOrderAndEndsOnIt
             return NextShown();
         }));
         std::vector<std::string> expected{"panel", "score", "icon", "reward", "footer"};
-        if (c.starRow) {
-            expected.insert(expected.begin() + 3, "challenges");
-        }
+        expected.insert(expected.begin() + 3, c.starRow ? "challenges" : "cumulative");
         EXPECT_EQ(order, expected);
         EXPECT_EQ(Active(view.uiNomalPanel.Get()), c.normalAtEnd);
         EXPECT_EQ(Active(view.uiBossPanel.Get()), c.bossFirst && !c.isClear);
@@ -429,6 +431,35 @@ TEST_F(PuzzleResultSequenceTest, AfterTheGrowthEachSceneCardRewardThenTheFriendQ
     Tap(ScreenPoint(question->buttonBottomLeft->Owner()), chrome_test::kReleaseFrames);
     ASSERT_TRUE(DriveUntil([&] { return OkShown(); }, 120)) << "No ends the wait";
     EXPECT_FALSE(Active(View().footer->retryButton.Get())) << "no Retry after a clear";
+}
+
+TEST_F(PuzzleResultSequenceTest, ACumulativeStagesOfferShowsItsButtonAndMayOpenItsDialogFirst) {
+    using TotalChallengeBoost::UITotalChallengeBoostDialog;
+    for (const bool isPopup : {true, false}) {
+        SCOPED_TRACE(isPopup ? "offered at once" : "offered by its button");
+        auto answer = Answer(StageType::mid_boss, true);
+        answer.challengeBoost.emplace();
+        answer.challengeBoost->boostRate = 50;
+        answer.challengeBoost->gemQty = 30;
+        answer.challengeBoost->isPopup = isPopup;
+        ASSERT_NO_FATAL_FAILURE(Open(Pack(std::move(answer))));
+        UITotalChallengeBoostDialog* dialog = nullptr;
+        ASSERT_TRUE(DriveUntil([&] {
+            dialog = engine::SceneObject::FindFirstActive<UITotalChallengeBoostDialog>();
+            return dialog != nullptr || NextShown();
+        }));
+        EXPECT_TRUE(Active(View().totalChallengeList->boostButton.Get())) << "the offer's button";
+        ASSERT_EQ(dialog != nullptr, isPopup);
+        if (dialog) {
+            EXPECT_FALSE(NextShown()) << "Next waits for the dialog";
+            ASSERT_TRUE(DriveUntil([&] { return Shown(*dialog); }));
+            Tap(ScreenPoint(dialog->cancelButton->Owner()), chrome_test::kReleaseFrames);
+            ASSERT_TRUE(DriveUntil([&] { return NextShown(); })) << "a cancel goes on to Next";
+        }
+        EXPECT_EQ(engine::SceneObject::FindFirstActive<UITotalChallengeBoostDialog>(), nullptr);
+        TapNext();
+        ASSERT_TRUE(DriveUntil([&] { return OkShown(); }));
+    }
 }
 
 }  // namespace

@@ -128,6 +128,10 @@ bool PuzzleResultController::isSendFriendRequest() const {
     return response().friendData.has_value();
 }
 
+bool PuzzleResultController::isAutoOpenTotalChallengeBoostDialog() const {
+    return response().challengeBoost && response().challengeBoost->isPopup;
+}
+
 engine::Task PuzzleResultController::playAnimationWithAnimationBlocker(engine::Task animation) {
     if (animationBlocker) {
         animationBlocker->SetEnableTouchBlock(true);
@@ -246,6 +250,7 @@ engine::Task PuzzleResultController::PlayResultAnimation() {
     co_await playAnimationWithAnimationBlocker(view->PlayRewardAnimation());
     co_await playAnimationWithAnimationBlocker(view->PlayOpenTreasureBoxAnimation());
     view->ActivePlayResultButton();
+    view->TryActiveTotalChallengeBoostButton();
     co_await playAnimationWithAnimationBlocker(view->PlayFadeFooterAnimation());
 
     // Popups, which a tap does not skip.
@@ -272,6 +277,20 @@ engine::Task PuzzleResultController::PlayResultAnimation() {
     }
     if (isGetRankingScoreReward()) {
         co_await playAnimationWithAnimationBlocker(openRankingScoreReward());
+    }
+
+    // The boost dialog is not wrapped: the list blocks the taps itself while a boost runs.
+    if (isAutoOpenTotalChallengeBoostDialog()) {
+        waitChallengeBoost = true;
+        engine::Ref<PuzzleResultController> self = this;
+        view->OpenTotalChallengeBoostDialog([self] {
+            if (self) {
+                self->waitChallengeBoost = false;
+            }
+        });
+        while (waitChallengeBoost) {
+            co_await engine::NextFrame{};
+        }
     }
 
     // The result can be studied until Next; a skip of the outcome does not reach the growth.

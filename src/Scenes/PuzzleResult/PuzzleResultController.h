@@ -66,6 +66,7 @@ private:
     bool isGetRankingScoreReward() const;
     bool isGetSceneCardUsePointLvUpReward() const;
     bool isSendFriendRequest() const;
+    bool isAutoOpenTotalChallengeBoostDialog() const;
 
     const Response& response() const { return dataPack->GetResponse(); }
     std::string mainCharaCardId() const;
@@ -74,6 +75,7 @@ private:
     std::shared_ptr<PuzzleResultSceneDataPack> dataPack;
     bool isBossStage = false;
     bool isPossibleSkipAnimation = false;
+    bool waitChallengeBoost = false;
     bool waitClickNextButton = false;
     bool waitCloseApplyFriendDialog = false;
 };

@@ -106,6 +106,7 @@ engine::SceneObject* BuildPuzzleResultView(engine::SceneObject& parent) {
     view->playResultButton =
         Parts::Button(*root, "PlayResultButton", {250, -35}, {120, 56}, Parts::CancelColor, "詳細");
     view->challengeList = UIComponents::BuildResultChallengeList(*root, {0, -130});
+    view->totalChallengeList = UIComponents::BuildResultTotalChallengeList(*root, {0, -130});
     // The reward panel first, so that the stage's high score reads over its top.
     view->playerRewardResult =
         place(Scenes::Common::PuzzleResult::BuildPlayerReward(*root), {0, -335});

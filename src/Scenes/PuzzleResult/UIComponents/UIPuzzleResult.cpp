@@ -57,6 +57,7 @@ void UIPuzzleResult::OnCloned(const engine::CloneMap& map) {
     clearConditionTextRoot = map.Remap(clearConditionTextRoot);
     resultIcon = map.Remap(resultIcon);
     challengeList = map.Remap(challengeList);
+    totalChallengeList = map.Remap(totalChallengeList);
     playerRewardResult = map.Remap(playerRewardResult);
     puzzleMemberResult = map.Remap(puzzleMemberResult);
     playResultButton = map.Remap(playResultButton);
@@ -69,7 +70,8 @@ void UIPuzzleResult::OnCloned(const engine::CloneMap& map) {
 }
 
 void UIPuzzleResult::Init(PuzzleResultSceneDataPack& pack, bool isBossStage,
-                          ResultCommon::UIAnimationBlocker*, LoadChecker* checker) {
+                          ResultCommon::UIAnimationBlocker* animationBlocker,
+                          LoadChecker* checker) {
     dataPack = &pack;
     if (auto* canvas = Owner().GetComponent<engine::Canvas>()) {
         canvas->SetWorldCamera(engine::Camera::Main());
@@ -126,6 +128,11 @@ void UIPuzzleResult::Init(PuzzleResultSceneDataPack& pack, bool isBossStage,
                                 ? *response.stageData->challengeList
                                 : none,
                             response.challengeBonusRate);
+    }
+    if (totalChallengeList && isTotalChallengeStage) {
+        totalChallengeList->Init(response.isClear, *response.stageData, pack.GetStageData(),
+                                 response.challengeBonusRate, response.challengeBoost,
+                                 animationBlocker);
     }
     if (playerRewardResult) {
         playerRewardResult->Init(response.getCoinCount, response.getPlayerExp,
@@ -200,6 +207,7 @@ void UIPuzzleResult::hideAll() {
     hide(stageNamePanel.Get());
     show(headerRoot.Get(), false);
     hide(challengeList.Get());
+    hide(totalChallengeList.Get());
     hide(puzzleMemberResult.Get());
     hide(playerRewardResult.Get());
     hide(stageHighScore.Get());
@@ -264,18 +272,44 @@ engine::Task UIPuzzleResult::PlayMissionAnimation() {
 }
 
 engine::Task UIPuzzleResult::PlayChallengeAnimation() {
-    // The cumulative list is a widget of its own; such a stage shows no star row here.
-    if (isTotalChallengeStage || !challengeList) {
+    LoadChecker checker;
+    if (isTotalChallengeStage) {
+        if (!totalChallengeList) {
+            co_return;
+        }
+        show(totalChallengeList.Get());
+        StartTask(totalChallengeList->PlayChallengeAnimation(&checker, false));
+        co_await waitChecker(checker, [this] {
+            if (totalChallengeList) {
+                totalChallengeList->SkipAnimation();
+            }
+        });
+        co_return;
+    }
+    if (!challengeList) {
         co_return;
     }
     show(challengeList.Get());
-    LoadChecker checker;
     StartTask(challengeList->PlayChallengeClearAnimation(&checker));
     co_await waitChecker(checker, [this] {
         if (challengeList) {
             challengeList->SkipAnimation();
         }
     });
+}
+
+void UIPuzzleResult::TryActiveTotalChallengeBoostButton() {
+    if (isTotalChallengeStage && totalChallengeList) {
+        totalChallengeList->TryActiveTotalChallengeBoostButton();
+    }
+}
+
+void UIPuzzleResult::OpenTotalChallengeBoostDialog(std::function<void()> finishCallback) {
+    if (isTotalChallengeStage && totalChallengeList) {
+        totalChallengeList->OpenChallengeBoostDialog(std::move(finishCallback));
+    } else if (finishCallback) {
+        finishCallback();
+    }
 }
 
 engine::Task UIPuzzleResult::PlayClearBossAnimation() {

@@ -20,6 +20,7 @@
 #include "Scenes/PuzzleResult/UIComponents/UIResultIcon.h"
 #include "Scenes/PuzzleResult/UIComponents/UIStageHighScore.h"
 #include "Scenes/PuzzleResult/UIComponents/UIStageNamePanel.h"
+#include "Scenes/PuzzleResult/UIComponents/UITotalChallengeList.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/task.h"
@@ -53,6 +54,11 @@ public:
     engine::Task PlayPuzzleMemberGrowthAnimation();
 
     void ActivePlayResultButton();
+    // A cumulative stage's boost button, shown when the answer made an offer.
+    void TryActiveTotalChallengeBoostButton();
+    // A cumulative stage's boost dialog; `finishCallback` runs after a cancel or after the
+    // boosted run's OK, and at once on any other stage.
+    void OpenTotalChallengeBoostDialog(std::function<void()> finishCallback);
     void ShowNextAnimationButtonInFooter(std::function<void()> nextButtonCallback);
     void SetActiveNextButton(bool isActive);
     // Retry shows only with a callback; its tap speaks with the main card's voice.
@@ -72,6 +78,7 @@ public:
     engine::Ref<engine::SceneObject> clearConditionTextRoot;
     engine::Ref<UIResultIcon> resultIcon;
     engine::Ref<UIChallengeList> challengeList;
+    engine::Ref<UITotalChallengeList> totalChallengeList;
     engine::Ref<ResultCommon::UIPlayerReward> playerRewardResult;
     engine::Ref<ResultCommon::UIPuzzleMemberList> puzzleMemberResult;
     engine::Ref<Zavel::Common::UIComponents::UIButton> playResultButton;
