@@ -806,6 +806,9 @@ void GameManager::SkillActiveInfoChanged(const Skill::SkillActiveInfo& info) {
         replenish.activeSkillReplenishBonusSize = info.activeSkillReplenishBonusSize;
         blockGenerator->SkillActiveInfoChanged(replenish);
     }
+    if (parts.blockManager) {
+        parts.blockManager->SetSkillActiveSortingOrder(info.blockBaseSortingOrder);
+    }
     if (parts.uiManager) {
         parts.uiManager->SkillActiveInfoChanged(info);
     }
