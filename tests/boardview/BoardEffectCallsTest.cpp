@@ -302,5 +302,25 @@ TEST_F(BoardSkillBandTest, ASkillsBandReachesEveryBlockAndTheBlocksMadeWhileItHo
     EXPECT_EQ(Group(chara), 2);
 }
 
+// A skill's button drops the player's selection to the board's default band, so the skill's movie
+// and fade cover it; the other blocks keep their orders.
+TEST_F(BoardSkillBandTest, ASkillButtonDropsTheSelectionUnderTheMovie) {
+    Lay({"000", "111"});
+    Start();
+    BlockObject* first = At(0, 0);
+    BlockObject* second = At(1, 0);
+    BlockObject* other = At(0, 1);
+    ASSERT_TRUE(first && second && other);
+    board->SelectBlock(ESelecter::Player, first, BlockManager::EChain::Next, false);
+    board->SelectBlock(ESelecter::Player, second, BlockManager::EChain::Next, false);
+    ASSERT_EQ(Player().Count(), 2);
+    ASSERT_EQ(Group(first), static_cast<int>(GameSortingOrder::BlockSelectCharaBase));
+
+    board->SetSelectDeleteBlockDefaultSortingOrder();
+    EXPECT_EQ(Group(first), 8) << "selected, from base 0: below the movie at 100";
+    EXPECT_EQ(Group(second), 8);
+    EXPECT_EQ(Group(other), static_cast<int>(GameSortingOrder::BlockDefaultCharaBase));
+}
+
 }  // namespace
 }  // namespace Zavel::Scenes::Game::Blocks

@@ -732,6 +732,9 @@ void GameManager::OnButtonSkill(int index) {
         return;
     }
     skillIndex = index;
+    if (parts.blockManager) {
+        parts.blockManager->SetSelectDeleteBlockDefaultSortingOrder();
+    }
     if (parts.gameInput) {
         parts.gameInput->SetState(IGameInput::EState::Wait);
     }

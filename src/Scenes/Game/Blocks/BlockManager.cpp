@@ -180,6 +180,18 @@ void BlockManager::ChangeBlocksSkillBaseSortingOrder(int order) {
     }
 }
 
+void BlockManager::SetSelectDeleteBlockDefaultSortingOrder() {
+    for (BlockObject* block : GetSelectList(ESelecter::Player).List()) {
+        block->SetDefaultSortingOrder();
+    }
+    for (BlockObject* block : deleteList.List()) {
+        block->SetDefaultSortingOrder();
+    }
+    if (deleteManager) {
+        deleteManager->ForEachQueued([](BlockObject& block) { block.SetDefaultSortingOrder(); });
+    }
+}
+
 void BlockManager::SetSkillActiveSortingOrder(GameSortingOrder order) {
     ChangeBlocksSkillBaseSortingOrder(static_cast<int>(order));
     if (lineManager) {

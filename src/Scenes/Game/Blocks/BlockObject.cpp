@@ -351,6 +351,10 @@ void BlockObject::SetSkillBaseSortingOrder(int order) {
     sprite.SetSkillSortingOrder(static_cast<GameSortingOrder>(order));
 }
 
+void BlockObject::SetDefaultSortingOrder() {
+    sprite.SetSkillSortingOrder(GameSortingOrder::BlockDefaultBase);
+}
+
 void BlockObject::SetMovieProperty(bool isMovie) {
     if (BlockRendererBase* r = renderer.Get()) {
         r->SetMoviePropertyBlock(isMovie);

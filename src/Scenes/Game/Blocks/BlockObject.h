@@ -174,6 +174,9 @@ public:
     // Kept across Init, so that a block changed during the skill stays in its band.
     virtual void SetSkillBaseSortingOrder(int order);
     int SkillBaseSortingOrder() const { return skillBaseSortingOrder; }
+    // Drops the block under a skill's movie while the skill's cut-in starts: its sprite sorts
+    // from base 0, and its own skill base comes back with the next Init.
+    virtual void SetDefaultSortingOrder();
     bool IsExplosion() const;
     bool IsExplosionSize() const;
     int GetExplosionSize() const;

@@ -64,6 +64,13 @@ void BlockObjectBoss::updateDamageEffectOrder() {
     }
 }
 
+void BlockObjectBoss::SetDefaultSortingOrder() {
+    BlockObject::SetDefaultSortingOrder();
+    if (Effect::EffectAnimator* damage = damageEffect.Get()) {
+        damage->SetSortingOrder(0);
+    }
+}
+
 void BlockObjectBoss::SetSkillBaseSortingOrder(int order) {
     BlockObject::SetSkillBaseSortingOrder(order);
     updateDamageEffectOrder();

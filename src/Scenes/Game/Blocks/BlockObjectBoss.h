@@ -18,6 +18,7 @@ public:
     void RemoveProc() override;
     void SetMovieProperty(bool isMovie) override;
     void SetSkillBaseSortingOrder(int order) override;
+    void SetDefaultSortingOrder() override;
     bool IsReceiveExplosionBonus(const BlockObject& block) const override;
     bool ReceiveExplosionBonus(int sizeBonus, bool isDisp) override;
     EDeleteSE GetDeleteSE() const override { return EDeleteSE::Damage; }

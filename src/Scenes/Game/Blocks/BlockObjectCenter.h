@@ -19,6 +19,8 @@ public:
     void EndFever() override;
     // The Center has no sprite: its sorting group takes the base alone.
     void SetSkillBaseSortingOrder(int order) override;
+    // The Center keeps its skill base until another is given.
+    void SetDefaultSortingOrder() override {}
 
     ECenterMode CenterMode() const { return centerMode; }
     int ConnectCharaIndex() const { return connectCharaIndex; }
