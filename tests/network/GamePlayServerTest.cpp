@@ -21,7 +21,9 @@
 #include "Scenes/Game/GameScene.h"
 #include "Scenes/Game/GameScoreManager.h"
 #include "Scenes/Game/Parts/ISkillManager.h"
+#include "Scenes/Game/Parts/SkillPart.h"
 #include "Scenes/Game/PlaySeed.h"
+#include "Scenes/Game/Skill/SkillMainProc.h"
 #include "Scenes/Game/Skill/SkillPassiveInfo.h"
 #include "Scenes/Game/ToGameSceneDataPackFactory.h"
 #include "Scenes/PuzzleResult/PuzzleResultSceneDataPack.h"
@@ -214,6 +216,12 @@ TEST_F(GamePlayServerTest, TheDecksSceneCardsBringTheirSkillsAndTheAlwaysOnPassi
     EXPECT_TRUE(skills.IsAlwaysSkill(0));
     EXPECT_FALSE(skills.IsAlwaysSkill(1)) << "the timed passive waits for its gauge and button";
     EXPECT_FALSE(skills.IsAddGauge(always)) << "a passive in force gains no gauge";
+    const auto* part = dynamic_cast<const SkillPart*>(&skills);
+    ASSERT_NE(part, nullptr);
+    for (const int index : {always, timed}) {
+        EXPECT_NE(part->SkillObject(index).Animation(), nullptr)
+            << "skill " << index << " runs the animation its selection shares";
+    }
 
     // The always-on passive started with the play: its chain buff reaches every block, so a chain
     // reaches further than the board's own distance.
