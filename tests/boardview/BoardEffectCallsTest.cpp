@@ -3,7 +3,10 @@
 #include "Common/Json/JsonConverter.h"
 #include "Scenes/Game/Blocks/BlockEffectManager.h"
 #include "Scenes/Game/Blocks/BlockEntry.h"
+#include "Scenes/Game/Blocks/BlockGenerator.h"
 #include "Scenes/Game/Blocks/BlockObjectBoss.h"
+#include "Scenes/Game/Blocks/BlockObjectCenter.h"
+#include "Scenes/Game/Blocks/BlockObjectChara.h"
 #include "Scenes/Game/Blocks/BlockTemplates.h"
 #include "Scenes/Game/Blocks/BlockTextureManager.h"
 #include "Scenes/Game/Effect/EffectBossEntry.h"
@@ -226,6 +229,97 @@ TEST_F(BoardBigBlockTest, TheBigBlockIsMaskedWhileItIsOnTheBoard) {
     changed->ChangeProc();
     ASSERT_EQ(Active(EEffect::BigBlock), 1);
     EXPECT_EQ(Pool(EEffect::BigBlock).Objects()[0]->Target(), &changed->Owner());
+}
+
+class BoardSkillBandTest : public BoardEffectCallsTest {
+protected:
+    BoardSkillBandTest() : BoardEffectCallsTest(EGenerator::Real) {}
+
+    static int Group(const BlockObject* block) {
+        if (const auto* center = dynamic_cast<const BlockObjectCenter*>(block)) {
+            return center->SortingOrder();
+        }
+        // The generator's own blocks go undressed: the sprite's order is what its group takes.
+        return block->Sprite().SortingOrder();
+    }
+};
+
+// While a skill holds the board, every block sorts in the skill's band: the default orders above
+// its base and the selected ones just above them; the boss's damage effect follows its boss.
+TEST_F(BoardSkillBandTest, ASkillsBandReachesEveryBlockAndTheBlocksMadeWhileItHolds) {
+    Lay({"0.1"});
+    Start();
+    // The real generator makes the characters; the others are laid beside them.
+    BlockObject* center = Center(Cell(1, 0));
+    BlockObject* bomb = Other(EBlockType::Bomb, Cell(1, 1));
+    board->GetBlockList().Add(center);
+    board->GetBlockList().Add(bomb);
+    BlockObjectBoss* boss = LayBoss({3, 0});
+    ASSERT_NE(boss->DamageEffect(), nullptr);
+    auto damage = [&] {
+        return boss->DamageEffect()
+            ->Owner()
+            .GetComponentInChildren<engine::SpriteRenderer>()
+            ->SortingOrder();
+    };
+    BlockObject* chara = At(0, 0);
+    BlockObject* target = At(2, 0);
+    ASSERT_TRUE(chara && target);
+    target->SelectSkillTarget(true);
+
+    struct Case {
+        int base;
+        int chara, target, center, bomb, damage;
+    };
+    const int none = static_cast<int>(GameSortingOrder::InvalidOrder);
+    for (const Case& c : {Case{620, 622, 628, 621, 623, 624}, Case{650, 652, 658, 651, 653, 654},
+                          Case{none, 2, 201, 1, 3, 4}}) {
+        SCOPED_TRACE(c.base);
+        board->ChangeBlocksSkillBaseSortingOrder(c.base);
+        EXPECT_EQ(Group(chara), c.chara);
+        EXPECT_EQ(Group(target), c.target) << "a skill's target sorts as selected";
+        EXPECT_EQ(Group(center), c.center);
+        EXPECT_EQ(Group(bomb), c.bomb);
+        EXPECT_EQ(damage(), c.damage);
+    }
+
+    // A timed skill's band holds for the blocks made and changed while it is in force, and ends
+    // with it.
+    BlockGenerator::SkillActiveReplenish active;
+    active.isSkillActive = true;
+    active.skillBaseSortingOrder = GameSortingOrder::SkillCommonBlock02;
+    realGenerator->SkillActiveInfoChanged(active);
+    board->SetSkillActiveSortingOrder(active.skillBaseSortingOrder);
+    BlockObject* made = realGenerator->CreateCharaBlock(0, 1, 1);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(Group(made), 632);
+    realGenerator->ChangeCharaBlockImmediate(*static_cast<BlockObjectChara*>(chara), 2,
+                                             GameSortingOrder::InvalidOrder);
+    EXPECT_EQ(Group(chara), 632) << "a change keeps the block in the band";
+    realGenerator->SkillActiveInfoChanged({});
+    board->SetSkillActiveSortingOrder(GameSortingOrder::InvalidOrder);
+    EXPECT_EQ(Group(made), 2);
+    EXPECT_EQ(Group(chara), 2);
+}
+
+// A skill's button drops the player's selection to the board's default band, so the skill's movie
+// and fade cover it; the other blocks keep their orders.
+TEST_F(BoardSkillBandTest, ASkillButtonDropsTheSelectionUnderTheMovie) {
+    Lay({"000", "111"});
+    Start();
+    BlockObject* first = At(0, 0);
+    BlockObject* second = At(1, 0);
+    BlockObject* other = At(0, 1);
+    ASSERT_TRUE(first && second && other);
+    board->SelectBlock(ESelecter::Player, first, BlockManager::EChain::Next, false);
+    board->SelectBlock(ESelecter::Player, second, BlockManager::EChain::Next, false);
+    ASSERT_EQ(Player().Count(), 2);
+    ASSERT_EQ(Group(first), static_cast<int>(GameSortingOrder::BlockSelectCharaBase));
+
+    board->SetSelectDeleteBlockDefaultSortingOrder();
+    EXPECT_EQ(Group(first), 8) << "selected, from base 0: below the movie at 100";
+    EXPECT_EQ(Group(second), 8);
+    EXPECT_EQ(Group(other), static_cast<int>(GameSortingOrder::BlockDefaultCharaBase));
 }
 
 }  // namespace

@@ -32,8 +32,10 @@
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
 #include "engine/render/software_backend.h"
+#include "engine/render/sorting_group.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture_codec.h"
+#include "tests/game/CardSoundSheets.h"
 #include "tests/game/GameSceneFixture.h"
 #include "tests/game/TouchPlayer.h"
 #include "tests/support/expect_pixel.h"
@@ -49,7 +51,8 @@ using EState = GameManagerSingle::EState;
 // The app's own Game scene with the app's physics (its camera, the registered manager template with
 // the real board, HUD, touch, coins, sound and record on the shipped tuning), drawn in software and
 // played by touches at screen points.
-class GamePlayAppTest : public GameSceneFixture {
+// The sound manager takes its sheets from the test: the cards' own are offered as downloads.
+class GamePlayAppTest : public framework_test::SoundSetUp, public GameSceneFixture {
 protected:
     GamePlayAppTest() {
         GameScene::Register(h.GetRuntime().Scenes());
@@ -314,9 +317,14 @@ TEST_F(GamePlayAppTest, AFullSkillGaugesButtonTappedRunsTheSkillOverTheBoard) {
     };
     // The main card's slot on the character bar, from the lower left of the screen.
     constexpr engine::Vec2 kMainCardButton{320 - 230, 568 - 385};
+    const std::string skillSheet = GameSound::GetSkillSESheetName("chara001");
+    const std::string voiceSheet = CardVoiceSheetName("chara001");
+    ASSERT_NO_FATAL_FAILURE(OfferCardSoundSheets(*sheets, {"chara001", "chara002"}));
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         ASSERT_TRUE(LoadGame(CharaStagePack(60, row.skill)));
+        EXPECT_TRUE(IsRegistered(skillSheet)) << "the play loaded the card's skill effects";
+        EXPECT_TRUE(IsRegistered(voiceSheet)) << "and its voices";
         ASSERT_TRUE(StepUntilPlayable());
         h.StepFrames(90);
         auto* skills = dynamic_cast<SkillPart*>(Manager()->SkillManager());
@@ -340,7 +348,19 @@ TEST_F(GamePlayAppTest, AFullSkillGaugesButtonTappedRunsTheSkillOverTheBoard) {
         float lowestGauge = 1;
         std::vector<EState> states{Manager()->State()};
         std::vector<Skill::ManagedSkill::State> skillStates{skills->SkillObject(0).CurrentState()};
+        const auto highestBlockOrder = [this] {
+            int highest = static_cast<int>(GameSortingOrder::InvalidOrder);
+            for (const BlockObject* block : Board().GetBlockList().List()) {
+                if (const auto* group = block->Owner().GetComponent<engine::SortingGroup>()) {
+                    highest = std::max(highest, group->SortingOrder());
+                }
+            }
+            return highest;
+        };
+        int highestOrder = highestBlockOrder();
+        EXPECT_LE(highestOrder, static_cast<int>(GameSortingOrder::BlockSelectEnd));
         const auto watch = [&] {
+            highestOrder = std::max(highestOrder, highestBlockOrder());
             fewestBlocks = std::min(fewestBlocks, Board().GetBlockList().Count());
             lowestGauge = std::min(lowestGauge, skills->Skills().GetGaugeRate(0));
             if (states.back() != Manager()->State()) {
@@ -350,6 +370,7 @@ TEST_F(GamePlayAppTest, AFullSkillGaugesButtonTappedRunsTheSkillOverTheBoard) {
                 skillStates.push_back(skills->SkillObject(0).CurrentState());
             }
         };
+        Backend().ClearEvents();
         h.Tap(0, kMainCardButton);
         watch();
         h.StepUntil(
@@ -366,6 +387,19 @@ TEST_F(GamePlayAppTest, AFullSkillGaugesButtonTappedRunsTheSkillOverTheBoard) {
         EXPECT_EQ(skillStates, (std::vector<SkillState>{SkillState::Wait, SkillState::MoveWait,
                                                         SkillState::Move, SkillState::Wait}));
         EXPECT_EQ(lowestGauge, 0.0f) << "the use emptied the gauge";
+        // The card's animation draws the board in its band while it plays, and gives every block
+        // its own order back when it ends.
+        EXPECT_GE(highestOrder, static_cast<int>(GameSortingOrder::SkillCommonBlock01));
+        EXPECT_LT(highestOrder, static_cast<int>(GameSortingOrder::SkillJustBlockCountMain));
+        EXPECT_LE(highestBlockOrder(), static_cast<int>(GameSortingOrder::BlockSelectEnd));
+        // The cut-in speaks the card's skill line, and the animation's sound events play its
+        // own effects.
+        const std::vector<std::string> starts = Starts();
+        for (const std::string& cue :
+             {voiceSheet + "/zvl_vo_game_skill_seq_chara001_01",
+              skillSheet + "/zvl_se_skill_chara001_0", skillSheet + "/zvl_se_skill_chara001_1"}) {
+            EXPECT_NE(std::find(starts.begin(), starts.end(), cue), starts.end()) << cue;
+        }
         h.StepUntil(
             [&] {
                 watch();

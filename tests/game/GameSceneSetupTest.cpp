@@ -9,6 +9,7 @@
 #include "Scenes/Game/GameSceneUIParam.h"
 #include "Scenes/Game/PropItem/AbilityParamUtility.h"
 #include "Scenes/Game/PropItem/GameAbilityParams.h"
+#include "Scenes/Game/Skill/CardSkill.h"
 #include "Scenes/Game/ToGameSceneDataPackFactory.h"
 
 namespace Zavel::Scenes::Game {
@@ -31,7 +32,8 @@ const char* charaStageAnswer = R"({
                   {"chestId": "tieA", "second": 10, "grade": 1, "hp": 1},
                   {"chestId": "tieB", "second": 10, "grade": 2, "hp": 2}],
     "sceneCardData2": {"sceneCardId": "scene02", "rarity": 5, "rank": 1,
-                       "skillData": {"cost": 9, "selectType": "All", "actionType": "Score"}},
+                       "skillData": {"cost": 9, "selectType": "None", "actionType": "PassiveChainBuff",
+                                     "actionParamJson": "{\"chainDistRate\": 1.5}"}},
     "mainFuboSkill": {"charaCardId": "chara001", "cardRank": 3, "cost": 12,
                       "selectType": "BlockRandom", "actionType": "Delete"},
     "continueGem": 5, "continueTime": 15, "puzzleExtTime": 10000, "comboExtTime": 2000,
@@ -174,6 +176,12 @@ TEST(GameSceneSetup, GameParamOfAStageMapPlay) {
     EXPECT_EQ(param.SceneCardParams()[0].Id(), "scene02");
     EXPECT_EQ(param.SceneCardParams()[0].SceneCardIndex(), 1);
     EXPECT_EQ(param.SceneCardParams()[0].Rarity(), 5);
+    const Skill::CardSkill* sceneSkill = param.SceneCardParams()[0].SkillData();
+    ASSERT_NE(sceneSkill, nullptr) << "the scene card brings its skill into the play";
+    EXPECT_EQ(sceneSkill->param.Cost(), 9);
+    EXPECT_EQ(sceneSkill->param.SelectType(), Skill::SkillSelect::None);
+    EXPECT_EQ(sceneSkill->param.ActionType(), Skill::SkillAction::PassiveChainBuff);
+    EXPECT_EQ(sceneSkill->animation, nullptr) << "its shared animation joins with the play";
 }
 
 Protocol::PuzzleStartGameRespone AnswerWithProps(const std::string& props) {

@@ -15,11 +15,16 @@
 #include "Common/Network/Http/Protocol/StagecharaPuzzleStartGameRequest.h"
 #include "Common/Network/Http/Protocol/StagecharaPuzzleStartGameRespone.h"
 #include "Common/Transition/TransitionPattern.h"
+#include "Scenes/Game/Blocks/BlockManager.h"
 #include "Scenes/Game/GameManagerSingle.h"
 #include "Scenes/Game/GameRecord.h"
 #include "Scenes/Game/GameScene.h"
 #include "Scenes/Game/GameScoreManager.h"
+#include "Scenes/Game/Parts/ISkillManager.h"
+#include "Scenes/Game/Parts/SkillPart.h"
 #include "Scenes/Game/PlaySeed.h"
+#include "Scenes/Game/Skill/SkillMainProc.h"
+#include "Scenes/Game/Skill/SkillPassiveInfo.h"
 #include "Scenes/Game/ToGameSceneDataPackFactory.h"
 #include "Scenes/PuzzleResult/PuzzleResultSceneDataPack.h"
 #include "Scenes/SceneManager.h"
@@ -32,6 +37,7 @@
 #include "engine/render/screen.h"
 #include "engine/render/software_backend.h"
 #include "tests/framework/FrameworkFixture.h"
+#include "tests/game/CardSoundSheets.h"
 #include "tests/game/GameSceneFixture.h"
 #include "tests/game/TouchPlayer.h"
 #include "tests/network/LocalServerFixture.h"
@@ -50,7 +56,8 @@ public:
     void Initialize(std::shared_ptr<SceneDataPack> dataPack) override { received = dataPack; }
 };
 
-class GamePlayServerTest : public TestSupport::LocalServerFixture {
+class GamePlayServerTest : public framework_test::SoundSetUp,
+                           public TestSupport::LocalServerFixture {
 protected:
     GamePlayServerTest() {
         engine::Screen::SetSize(640, 1136);
@@ -184,6 +191,73 @@ TEST_F(GamePlayServerTest, AStageMapPlayRunsOutOfTimeAndItsCheckedFinishOpensThe
     // The last bonus cashes the gauges the chains filled, so the score may reach the clear.
     EXPECT_EQ(pack->GetResponse().isClear, score >= 10000) << "the stage's clear score";
     EXPECT_FALSE(pack->GetStageData().isCleared) << "the stage as it was before the play";
+}
+
+TEST_F(GamePlayServerTest, TheDecksSceneCardsBringTheirSkillsAndTheAlwaysOnPassiveWidensChains) {
+    const auto stage = Stage("stage_001_01", 8);
+    ASSERT_TRUE(stage.has_value());
+    const auto start = Call<Protocol::PuzzleStartGameRequest, Protocol::PuzzleStartGameRespone>(
+        Protocol::PuzzleStartGameRequest("stagemap_001", "stage_001_01", 1, std::nullopt, 0));
+    ASSERT_TRUE(start.has_value());
+    ASSERT_TRUE(start->sceneCardData1 && start->sceneCardData2) << "the deck's two scene cards";
+    ASSERT_NO_FATAL_FAILURE(OfferCardSoundSheets(*sheets, {"chara001", "chara002", "chara003"}));
+    GameManagerSingle* manager = nullptr;
+    ASSERT_NO_FATAL_FAILURE(
+        PlayAChain(ToGameSceneDataPackFactory::CreateToGameSceneDataPackStagMap(
+                       stage, "はじまりの森", std::nullopt, std::nullopt, std::nullopt, *start),
+                   manager));
+
+    const ISkillManager& skills = *manager->SkillManager();
+    ASSERT_EQ(skills.SkillNum(), 3) << "the main character's skill and the two scene cards'";
+    const int always = skills.GetSceneCardSkillIndex(0);
+    const int timed = skills.GetSceneCardSkillIndex(1);
+    ASSERT_GE(always, 0);
+    ASSERT_GE(timed, 0);
+    EXPECT_TRUE(skills.IsAlwaysSkill(0));
+    EXPECT_FALSE(skills.IsAlwaysSkill(1)) << "the timed passive waits for its gauge and button";
+    EXPECT_FALSE(skills.IsAddGauge(always)) << "a passive in force gains no gauge";
+    const auto* part = dynamic_cast<const SkillPart*>(&skills);
+    ASSERT_NE(part, nullptr);
+    for (const int index : {always, timed}) {
+        EXPECT_NE(part->SkillObject(index).Animation(), nullptr)
+            << "skill " << index << " runs the animation its selection shares";
+    }
+
+    // The always-on passive started with the play: its chain buff reaches every block, so a chain
+    // reaches further than the board's own distance.
+    const Skill::SkillPassiveInfo* passive = skills.GetPassiveInfo();
+    ASSERT_NE(passive, nullptr);
+    // One slot per scene card.
+    ASSERT_TRUE(passive->ChainParams[0].has_value());
+    EXPECT_FALSE(passive->ComboBonusParams[1].has_value()) << "the timed passive was never pressed";
+    const auto& blocks = manager->BlockManager()->GetBlockList().List();
+    ASSERT_FALSE(blocks.empty());
+    for (const Blocks::BlockObject* block : blocks) {
+        EXPECT_FLOAT_EQ(block->SkillChainDistRate(), 1.25f);
+    }
+
+    // Every card's skill effects and voices are loaded for the play ...
+    std::vector<std::string> cardSheets;
+    for (const char* id : {"chara001", "chara002", "chara003"}) {
+        cardSheets.push_back(GameSound::GetSkillSESheetName(id));
+        cardSheets.push_back(CardVoiceSheetName(id));
+    }
+    for (const std::string& sheet : cardSheets) {
+        EXPECT_TRUE(IsRegistered(sheet)) << sheet;
+    }
+
+    // ... and the play with its scene cards still ends in a finish the server accepts, which
+    // unloads them.
+    ASSERT_TRUE(StepUntil([&] { return manager->State() == EState::FinishRequest; }, 60 * 20));
+    const std::int64_t score = manager->ScoreManager()->RealNormalScore();
+    ASSERT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::PuzzleResult));
+    for (const std::string& sheet : cardSheets) {
+        EXPECT_FALSE(IsRegistered(sheet)) << sheet;
+    }
+    const auto pack =
+        std::dynamic_pointer_cast<PuzzleResult::PuzzleResultSceneDataPack>(ResultScene::received);
+    ASSERT_NE(pack, nullptr);
+    EXPECT_EQ(pack->GetResponse().score, score);
 }
 
 TEST_F(GamePlayServerTest, ACharacterStagePlayEndsWithoutAContinueAndItsFinishOpensTheResult) {

@@ -743,6 +743,9 @@ void GameManager::OnButtonSkill(int index) {
         return;
     }
     skillIndex = index;
+    if (parts.blockManager) {
+        parts.blockManager->SetSelectDeleteBlockDefaultSortingOrder();
+    }
     if (parts.gameInput) {
         parts.gameInput->SetState(IGameInput::EState::Wait);
     }
@@ -816,6 +819,9 @@ void GameManager::SkillActiveInfoChanged(const Skill::SkillActiveInfo& info) {
         }
         replenish.activeSkillReplenishBonusSize = info.activeSkillReplenishBonusSize;
         blockGenerator->SkillActiveInfoChanged(replenish);
+    }
+    if (parts.blockManager) {
+        parts.blockManager->SetSkillActiveSortingOrder(info.blockBaseSortingOrder);
     }
     if (parts.uiManager) {
         parts.uiManager->SkillActiveInfoChanged(info);

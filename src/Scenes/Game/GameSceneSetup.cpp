@@ -282,6 +282,14 @@ std::vector<GameSceneCardParam> GameSceneSetup::CreateGameSceneCardParams(
         GameSceneCardParam& param = params.emplace_back();
         param.Init(card.SceneCardId, card.Rarity, card.NameMsgId, card.SceneCardIndex, card.Rank,
                    {});
+        // A card the answer sends without a skill record brings no skill; its shared animation
+        // joins with the play's skills.
+        if (!card.ActionType.empty()) {
+            param.SetSkill(std::make_shared<const Skill::CardSkill>(Skill::CardSkill{
+                CreateSkillGameParam({-1, card.Rank, card.Cost, card.SelectType,
+                                      card.SelectParamJson, card.ActionType, card.ActionParamJson}),
+                nullptr}));
+        }
     }
     return params;
 }

@@ -31,9 +31,17 @@ std::shared_ptr<Zavel::Common::Utility::LoadChecker> GameSceneSounds::Load(
         inBuild.push_back(sheets[2]);
     }
     sound->LoadInBuildCueSheets(inBuild);
-    const auto voiceSheets = Zavel::Scenes::Common::Voice::GameVoiceUtility::GetGameVoiceSheetNames(
-        GameSceneLoadPaths::VoiceCharaCardIds(data, isForceInBuildLoad));
-    sound->LoadCueSheets(voiceSheets, checker, false);
+    const auto cardIds = GameSceneLoadPaths::VoiceCharaCardIds(data, isForceInBuildLoad);
+    sound->LoadCueSheets(
+        Zavel::Scenes::Common::Voice::GameVoiceUtility::GetGameVoiceSheetNames(cardIds), checker,
+        false);
+    // The cards' skill effects, which their skill animations fire.
+    const auto skillSheets = GameSound::GetSkillSESheetNames(cardIds);
+    if (isForceInBuildLoad) {
+        sound->LoadInBuildCueSheets(skillSheets);
+    } else {
+        sound->LoadCueSheets(skillSheets, checker, false);
+    }
     return checker;
 }
 

@@ -20,6 +20,11 @@ void PuzzleIntroductionStartGame(Call& call) {
         return;
     }
     call.response = *answer;
+    // The tutorial plays the deck's characters alone.
+    for (const char* key : {"sceneCardData1", "sceneCardData2"}) {
+        std::erase_if(call.response.members,
+                      [key](const auto& member) { return member.first == key; });
+    }
     Put(call.response, "chestList", Json::JsonValue(Json::JsonArray{}));
     Put(call.response, "puzzleSecond", Integer(IntegerAt(*play, "puzzleSecond").value_or(0)));
     Put(call.response, "conditionScore",

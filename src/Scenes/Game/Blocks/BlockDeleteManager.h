@@ -23,6 +23,19 @@ public:
     int QueuedCount(ESelecter selecter) const {
         return queues[static_cast<std::size_t>(selecter)].count;
     }
+    // Every block still waiting in a queue.
+    template <class F>
+    void ForEachQueued(F&& f) const {
+        for (const Queue& queue : queues) {
+            for (int i = 0; i < queue.count; ++i) {
+                const DeleteList& waiting = queue.lists[static_cast<std::size_t>(i)];
+                for (std::size_t b = static_cast<std::size_t>(waiting.index);
+                     b < waiting.list.size(); ++b) {
+                    f(*waiting.list[b]);
+                }
+            }
+        }
+    }
 
 private:
     struct DeleteList {

@@ -177,6 +177,8 @@ void BlockGenerator::createInit(BlockObject& block) {
     block.InitSize();
     block.SetUpdateState(true);
     block.SetSleep(false);
+    // A block made while a skill holds the board joins the skill's drawing band.
+    block.SetSkillBaseSortingOrder(static_cast<int>(skillBaseSortingOrder));
     InitBlockLayer(block);
 }
 
@@ -238,9 +240,6 @@ BlockObject* BlockGenerator::createCenter(engine::Vec2 position) {
     createInit(*block);
     block->Init(*centerInitParam, blockTypeParams.GetParam(EBlockType::Center));
     block->Physics().Freeze(true);
-    if (auto* center = dynamic_cast<BlockObjectCenter*>(block)) {
-        center->SetSkillBaseSortingOrder(static_cast<int>(skillBaseSortingOrder));
-    }
     finishCreate(*block);
     block->InitPos(position);
     centerBlock = block;

@@ -174,6 +174,31 @@ void BlockManager::SetMovieSkillProperty(bool isMovie) {
     effectManager->SetMovie(isMovie);
 }
 
+void BlockManager::ChangeBlocksSkillBaseSortingOrder(int order) {
+    for (BlockObject* block : blockList.List()) {
+        block->SetSkillBaseSortingOrder(order);
+    }
+}
+
+void BlockManager::SetSelectDeleteBlockDefaultSortingOrder() {
+    for (BlockObject* block : GetSelectList(ESelecter::Player).List()) {
+        block->SetDefaultSortingOrder();
+    }
+    for (BlockObject* block : deleteList.List()) {
+        block->SetDefaultSortingOrder();
+    }
+    if (deleteManager) {
+        deleteManager->ForEachQueued([](BlockObject& block) { block.SetDefaultSortingOrder(); });
+    }
+}
+
+void BlockManager::SetSkillActiveSortingOrder(GameSortingOrder order) {
+    ChangeBlocksSkillBaseSortingOrder(static_cast<int>(order));
+    if (lineManager) {
+        lineManager->SetSkillBaseSortingOrder(order);
+    }
+}
+
 void BlockManager::SetBlockSleep(bool isSleep) {
     for (BlockObject* block : blockList.List()) {
         block->SetSleep(isSleep);

@@ -121,6 +121,13 @@ public:
     void SetBlockSleep(bool isSleep);
     // A skill's cut-in movie plays over the board: every block and effect draws for it.
     void SetMovieSkillProperty(bool isMovie);
+    // Every block of the board draws in a skill's band from `order`; InvalidOrder ends it.
+    void ChangeBlocksSkillBaseSortingOrder(int order);
+    // The player's selection and every block on its way out drop to their default orders, below
+    // a skill's movie and fade.
+    void SetSelectDeleteBlockDefaultSortingOrder();
+    // A timed skill's band for the blocks and the chain line, for as long as it is in force.
+    void SetSkillActiveSortingOrder(GameSortingOrder order);
 
     // Phase and skill hooks.
     void StartFever();

@@ -346,6 +346,15 @@ void BlockObject::SelectSkillTarget(bool isSelect) {
     SetMovieProperty(false);
 }
 
+void BlockObject::SetSkillBaseSortingOrder(int order) {
+    skillBaseSortingOrder = order;
+    sprite.SetSkillSortingOrder(static_cast<GameSortingOrder>(order));
+}
+
+void BlockObject::SetDefaultSortingOrder() {
+    sprite.SetSkillSortingOrder(GameSortingOrder::BlockDefaultBase);
+}
+
 void BlockObject::SetMovieProperty(bool isMovie) {
     if (BlockRendererBase* r = renderer.Get()) {
         r->SetMoviePropertyBlock(isMovie);
@@ -360,7 +369,7 @@ void BlockObject::initPresentation(const BlockInitParam& initParam) {
     }
     sprite.Init(dynamic_cast<BlockRenderer*>(renderer.Get()),
                 Owner().GetComponent<engine::SortingGroup>());
-    sprite.InitSprite(initParam, GameSortingOrder::InvalidOrder);
+    sprite.InitSprite(initParam, static_cast<GameSortingOrder>(skillBaseSortingOrder));
     animator.Init(Owner().GetComponent<engine::Animator>(), blockType == EBlockType::Center
                                                                 ? BlockAnimator::EKind::Center
                                                                 : BlockAnimator::EKind::Block);

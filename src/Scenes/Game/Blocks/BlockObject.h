@@ -170,6 +170,13 @@ public:
     }
     // A skill's target is drawn in the selected order, never faded by a movie.
     void SelectSkillTarget(bool isSelect);
+    // A running skill's drawing base for the block; InvalidOrder gives it back its own order.
+    // Kept across Init, so that a block changed during the skill stays in its band.
+    virtual void SetSkillBaseSortingOrder(int order);
+    int SkillBaseSortingOrder() const { return skillBaseSortingOrder; }
+    // Drops the block under a skill's movie while the skill's cut-in starts: its sprite sorts
+    // from base 0, and its own skill base comes back with the next Init.
+    virtual void SetDefaultSortingOrder();
     bool IsExplosion() const;
     bool IsExplosionSize() const;
     int GetExplosionSize() const;
@@ -211,6 +218,7 @@ protected:
     BlockSprite sprite;
     engine::Ref<BlockRendererBase> renderer;
     BlockEffectManager* effectManager = nullptr;
+    int skillBaseSortingOrder = static_cast<int>(GameSortingOrder::InvalidOrder);
 
 private:
     std::array<std::unique_ptr<BlockObjectState>, BlockObjectState::StateCount> stateArray;

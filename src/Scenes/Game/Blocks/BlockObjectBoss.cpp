@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Scenes/Game/Blocks/BlockEntry.h"
+#include "Scenes/Game/Blocks/BlockOrder.h"
 #include "engine/core/scene_object.h"
 
 namespace Zavel::Scenes::Game::Blocks {
@@ -56,10 +57,23 @@ void BlockObjectBoss::updateSpriteBySize() {
 
 void BlockObjectBoss::updateDamageEffectOrder() {
     if (Effect::EffectAnimator* damage = damageEffect.Get()) {
-        damage->SetSortingOrder(static_cast<int>(TestFlag(EFlags::Select)
-                                                     ? GameSortingOrder::BlockSelectBossDamageEffect
-                                                     : GameSortingOrder::BlockBossDamageEffect));
+        damage->SetSortingOrder(
+            BlockOrder::GetOrder(TestFlag(EFlags::Select), skillBaseSortingOrder,
+                                 static_cast<int>(GameSortingOrder::BlockBossDamageEffect),
+                                 static_cast<int>(GameSortingOrder::BlockSelectBossDamageEffect)));
     }
+}
+
+void BlockObjectBoss::SetDefaultSortingOrder() {
+    BlockObject::SetDefaultSortingOrder();
+    if (Effect::EffectAnimator* damage = damageEffect.Get()) {
+        damage->SetSortingOrder(0);
+    }
+}
+
+void BlockObjectBoss::SetSkillBaseSortingOrder(int order) {
+    BlockObject::SetSkillBaseSortingOrder(order);
+    updateDamageEffectOrder();
 }
 
 void BlockObjectBoss::SetMovieProperty(bool isMovie) {

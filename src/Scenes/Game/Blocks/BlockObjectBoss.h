@@ -17,6 +17,8 @@ public:
     void Init(const BlockInitParam& initParam, const BlockTypeParam& typeParam) override;
     void RemoveProc() override;
     void SetMovieProperty(bool isMovie) override;
+    void SetSkillBaseSortingOrder(int order) override;
+    void SetDefaultSortingOrder() override;
     bool IsReceiveExplosionBonus(const BlockObject& block) const override;
     bool ReceiveExplosionBonus(int sizeBonus, bool isDisp) override;
     EDeleteSE GetDeleteSE() const override { return EDeleteSE::Damage; }

@@ -17,7 +17,10 @@ public:
     void InitAnimation() override;
     void StartFever() override;
     void EndFever() override;
-    void SetSkillBaseSortingOrder(int order);
+    // The Center has no sprite: its sorting group takes the base alone.
+    void SetSkillBaseSortingOrder(int order) override;
+    // The Center keeps its skill base until another is given.
+    void SetDefaultSortingOrder() override {}
 
     ECenterMode CenterMode() const { return centerMode; }
     int ConnectCharaIndex() const { return connectCharaIndex; }
@@ -35,7 +38,6 @@ private:
     int connectCharaIndex = -1;
     int defaultSortingOrder = static_cast<int>(GameSortingOrder::BlockDefaultCenter);
     bool isCenterConnect = false;
-    int skillBaseSortingOrder = static_cast<int>(GameSortingOrder::InvalidOrder);
     int sortingOrder = 0;  // the sorting group's order
 };
 

@@ -129,11 +129,11 @@ void SkillPart::makeSkillObject(int index, const SkillInfo::Param& param,
     auto* object = engine::SceneObject::Create("Skill" + std::to_string(index), &Owner());
     auto* skill = object->AddComponent<SkillMainProc>();
     auto* owner = object->AddComponent<SkillOwnerPart>();
-    owner->Bind(*skill, blockLimit);
     const GameSortingOrder selectOrder =
         param.skillAnimation
             ? static_cast<GameSortingOrder>(param.skillAnimation->GetBlockSelectSortingOrder())
             : GameSortingOrder::InvalidOrder;
+    owner->Bind(*skill, blockLimit, selectOrder);
     // The animation is copied first: an action finds its authored settings on the copy as it is
     // made.
     skill->Init(index, this, param, movieTemplate.Get(), assets->MovieData());
@@ -268,6 +268,12 @@ void SkillPart::StartSkill(int skillIndex) {
 void SkillPart::SetMovieSkillProperty(bool isMovie) {
     if (Blocks::BlockManager* board = manager->BlockManager()) {
         board->SetMovieSkillProperty(isMovie);
+    }
+}
+
+void SkillPart::ChangeBlocksSkillBaseSortingOrder(int order) {
+    if (Blocks::BlockManager* board = manager->BlockManager()) {
+        board->ChangeBlocksSkillBaseSortingOrder(order);
     }
 }
 

@@ -95,8 +95,7 @@ public:
     void SetSkillEndMovie() override;
     void PlaySkillSE(int charaIndex, int number) override;
     void PlaySkillVoiceSeq(int charaIndex) override;
-    // The board's blocks keep their own drawing order: a skill's base order is not drawn yet.
-    void ChangeBlocksSkillBaseSortingOrder(int /*order*/) override {}
+    void ChangeBlocksSkillBaseSortingOrder(int order) override;
 
     // SkillActionPlay.
     Blocks::BlockManager& Board() override;
