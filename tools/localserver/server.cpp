@@ -175,7 +175,7 @@ private:
         request.body = message.body();
         const bool keepAlive = message.keep_alive();
         if (std::optional<OutgoingAnswer> content = server.content.Serve(request)) {
-            // A content file fails on demand: an HTTP status or a dropped connection.
+            // A content file fails on demand: an HTTP status, a stall or a dropped connection.
             if (std::optional<Fault> fault = server.faults.Take(NormalizePath(request.target))) {
                 if (fault->kind == Fault::Kind::Drop) {
                     BreakOff();
@@ -184,8 +184,11 @@ private:
                 if (fault->kind == Fault::Kind::Status) {
                     content = OutgoingAnswer{fault->status, ""};
                 }
+                if (fault->kind == Fault::Kind::Delay) {
+                    content->delaySeconds = fault->delaySeconds;
+                }
             }
-            Write(std::move(*content), keepAlive);
+            WriteWhenDue(std::move(*content), keepAlive);
             return;
         }
         OutgoingAnswer answer = server.endpoint.Serve(request);
@@ -193,6 +196,10 @@ private:
             BreakOff();
             return;
         }
+        WriteWhenDue(std::move(answer), keepAlive);
+    }
+
+    void WriteWhenDue(OutgoingAnswer answer, bool keepAlive) {
         if (answer.delaySeconds <= 0) {
             Write(std::move(answer), keepAlive);
             return;
