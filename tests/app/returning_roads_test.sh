@@ -2,7 +2,8 @@
 # The returning player's roads as scripts/run-returning walks them: a player who finished the
 # introduction logs in without signing up, downloads the content at the title and reaches the
 # area map; after the content changed, the same device brings only what changed (every bundle
-# it holds answers 500) and reaches the area map again.
+# it holds answers 500) and reaches the area map again. The home's settings button opens the
+# settings, and their back comes home.
 # Usage: returning_roads_test.sh ROADS BUILD
 set -euo pipefail
 roads=$1 build=$2
@@ -26,7 +27,8 @@ for road in b c; do
         fail "road $road: a returning player signed up or went back into the introduction"
     fi
 done
-for shot in returning-title download-confirm download area-map changed-area-map; do
+grep -q '^200 setting/info$' "$data/server-b.log" || fail "the home's settings button asked nothing"
+for shot in returning-title download-confirm download area-map setting changed-area-map; do
     [[ -s $data/shots/$shot.png ]] || fail "no shot $shot.png"
 done
 echo "returning roads walked"
