@@ -42,7 +42,11 @@
 #include "engine/render/software_backend.h"
 #include "engine/storage/app_paths.h"
 #include "engine/storage/files.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "tests/network/TitleAppFixture.h"
+#include "tests/support/expect_pixel.h"
 #include "tests/support/wait_until.h"
 #include "tools/contentbuild/content_build.h"
 #include "tools/localserver/json_fields.h"
@@ -416,6 +420,53 @@ TEST_F(TitleReviewTest, TheReviewFlagAsksTheReviewServerOnceAndStays) {
     ASSERT_TRUE(PumpUntilText("G_title_dialog_001"));
     EXPECT_EQ(Sent("title/info"), 2u);
     EXPECT_TRUE(server.Log().EntriesFor("user/login").at(0).review);
+}
+
+// The title's download drawn in software while its last bundle is still under way: the gauge
+// lit for the bundles that came, its back where the last one is missing.
+class TitleDownloadShotTest : public TitleRoadTest {
+protected:
+    static engine::Vec2 ScreenPoint(engine::SceneObject& object, float across) {
+        const auto corners = engine::RectTransform::Of(object).WorldCorners();
+        const engine::Vec3 at = corners[0] + (corners[2] - corners[0]) * across;
+        const engine::Vec3 middle = (corners[0] + corners[2]) * 0.5f;
+        return object.GetComponentInParent<engine::Canvas>()->WorldToScreen(
+            {at.x, middle.y, middle.z});
+    }
+
+    std::unique_ptr<engine::SoftwareBackend> ownedBackend =
+        std::make_unique<engine::SoftwareBackend>();
+    engine::SoftwareBackend& backend = *ownedBackend;
+    engine::RenderSystem render{harness.GetRuntime(), std::move(ownedBackend)};
+};
+
+TEST_F(TitleDownloadShotTest, TheGaugeShowsTheBundlesThatCame) {
+    SetFault(BundlePaths().back() + "*1=delay:3");
+    PlayerAt(IntroductionProgress::completed);
+    BootToTheTitle();
+    StartAndChooseTheStandardSet();
+    ASSERT_TRUE(Pump([] {
+        const DownloadDialog* progress = Progress();
+        return progress && progress->DownloadedFileCount == kBundles - 1;
+    }));
+    harness.StepFrames(2);
+    DownloadDialog* progress = Progress();
+    ASSERT_NE(progress, nullptr);
+    backend.SaveScreenshot(
+        (std::filesystem::temp_directory_path() / "zavel_title_download.png").string());
+    engine::SceneObject& gauge = progress->gaugeImage->Owner();
+    engine::SceneObject* back = gauge.Parent()->Find("GaugeBack");
+    ASSERT_NE(back, nullptr);
+    using Zavel::TestSupport::ExpectPixel;
+    ExpectPixel(backend, ScreenPoint(gauge, 0.1f), progress->gaugeImage->GetColor());
+    ExpectPixel(backend, ScreenPoint(gauge, 0.7f), progress->gaugeImage->GetColor());
+    ExpectPixel(backend, ScreenPoint(gauge, 0.97f),
+                back->GetComponent<engine::Image>()->GetColor());
+    // The dialog's window, beside the gauge.
+    ExpectPixel(backend, ScreenPoint(gauge, -0.05f),
+                progress->Owner().GetComponent<engine::Image>()->GetColor());
+
+    ASSERT_TRUE(Pump([&] { return LoggedIn(); }));
 }
 
 struct CutOff {

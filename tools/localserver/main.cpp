@@ -18,7 +18,8 @@ void OnSignal(int) {
 
 int Usage(std::FILE* out) {
     std::fputs(
-        "usage: zavel-localserver --keys FOLDER [--port N] [--fixtures FOLDER] [--content FOLDER]\n"
+        "usage: zavel-localserver --keys FOLDER [--data FOLDER] [--port N] [--fixtures FOLDER]\n"
+        "                         [--content FOLDER]\n"
         "                         [--fault PATH[*N]=FAULT]...\n"
         "FAULT: status:CODE | delay:SECONDS | not-base64 | bad-json | null | empty-object |\n"
         "       no-common | error:PROCESS:CODE:MESSAGE\n",
@@ -37,6 +38,8 @@ int main(int argc, char** argv) {
         const bool hasValue = i + 1 < argc;
         if (std::strcmp(argv[i], "--keys") == 0 && hasValue) {
             options.keyFolder = argv[++i];
+        } else if (std::strcmp(argv[i], "--data") == 0 && hasValue) {
+            options.dataFolder = argv[++i];
         } else if (std::strcmp(argv[i], "--fixtures") == 0 && hasValue) {
             options.fixtureFolder = argv[++i];
         } else if (std::strcmp(argv[i], "--content") == 0 && hasValue) {
@@ -58,8 +61,11 @@ int main(int argc, char** argv) {
     if (options.keyFolder.empty()) {
         return Usage(stderr);
     }
-    // Players outlive the server beside its keys, in the folder scripts/run keeps.
-    options.dataFolder = options.keyFolder;
+    // Players outlive the server beside its keys, in the folder scripts/run keeps, unless
+    // another folder is named.
+    if (options.dataFolder.empty()) {
+        options.dataFolder = options.keyFolder;
+    }
     options.onRequest = [](const localserver::LoggedRequest& entry) {
         std::cout << entry.status << ' ' << (entry.review ? "review/" : "") << entry.path
                   << (entry.fault.empty() ? "" : " fault=" + entry.fault)

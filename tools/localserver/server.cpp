@@ -175,8 +175,7 @@ private:
         request.body = message.body();
         const bool keepAlive = message.keep_alive();
         if (std::optional<OutgoingAnswer> content = server.content.Serve(request)) {
-            // A content file fails on demand: an HTTP status, a late answer or a dropped
-            // connection.
+            // A content file fails on demand: an HTTP status, a stall or a dropped connection.
             if (std::optional<Fault> fault = server.faults.Take(NormalizePath(request.target))) {
                 if (fault->kind == Fault::Kind::Drop) {
                     BreakOff();
@@ -189,7 +188,7 @@ private:
                     content->delaySeconds = fault->delaySeconds;
                 }
             }
-            Answer(std::move(*content), keepAlive);
+            WriteWhenDue(std::move(*content), keepAlive);
             return;
         }
         OutgoingAnswer answer = server.endpoint.Serve(request);
@@ -197,10 +196,10 @@ private:
             BreakOff();
             return;
         }
-        Answer(std::move(answer), keepAlive);
+        WriteWhenDue(std::move(answer), keepAlive);
     }
 
-    void Answer(OutgoingAnswer answer, bool keepAlive) {
+    void WriteWhenDue(OutgoingAnswer answer, bool keepAlive) {
         if (answer.delaySeconds <= 0) {
             Write(std::move(answer), keepAlive);
             return;

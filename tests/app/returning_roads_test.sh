@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# The returning player's roads as scripts/run-returning walks them: a player who finished the
+# introduction logs in without signing up, downloads the content at the title and reaches the
+# area map; after the content changed, the same device brings only what changed (every bundle
+# it holds answers 500) and reaches the area map again. The home's settings button opens the
+# settings, and their back comes home.
+# Usage: returning_roads_test.sh ROADS BUILD
+set -euo pipefail
+roads=$1 build=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+data=$work/data
+
+fail() {
+    echo "$1"
+    cat "$data"/zavel-*.log "$data"/server-*.log 2>/dev/null || true
+    exit 1
+}
+
+"$roads" "$build" "$data" >"$work/roads.log" 2>&1 || { cat "$work/roads.log"; fail "a road failed"; }
+for road in b c; do
+    log=$data/server-$road.log
+    grep -q '^zavel: drive: done$' "$data/zavel-$road.log" || fail "road $road: the drive did not end"
+    grep -q '^200 user/login$' "$log" || fail "road $road: no login"
+    grep -q '^200 areaMap/info$' "$log" || fail "road $road: the area map was not asked for"
+    if grep -qE '^[0-9]+ (user/first|user/registration|introduction/)' "$log"; then
+        fail "road $road: a returning player signed up or went back into the introduction"
+    fi
+done
+grep -q '^200 setting/info$' "$data/server-b.log" || fail "the home's settings button asked nothing"
+for shot in returning-title download-confirm download area-map setting changed-area-map; do
+    [[ -s $data/shots/$shot.png ]] || fail "no shot $shot.png"
+done
+echo "returning roads walked"

@@ -1,0 +1,140 @@
+// zavel-returning-player: makes, in a local server's players database, a player who has gone
+// through the whole introduction by the server's own calls (so every step is one the server
+// accepts from a client), and keeps that player's device id in a client's data folder, so the
+// game starts there as a returning player. Run while no server holds the database.
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <iostream>
+#include <stdexcept>
+#include <string>
+
+#include "Common/SavePrefs/SavePrefs.h"
+#include "engine/storage/app_paths.h"
+#include "tools/localserver/fixtures.h"
+#include "tools/localserver/game_api.h"
+#include "tools/localserver/json_fields.h"
+#include "tools/localserver/json_text.h"
+#include "tools/localserver/server.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace localserver;
+
+int Usage(std::FILE* out) {
+    std::fputs(
+        "usage: zavel-returning-player --data FOLDER --data-dir DIR [--fixtures FOLDER]\n"
+        "  --data FOLDER     the server's data folder (its players database)\n"
+        "  --data-dir DIR    the game's data folder, where the device id is kept\n",
+        out);
+    return out == stdout ? 0 : 2;
+}
+
+// One device's calls straight into the game API, with the token and retry key a client keeps.
+class Device {
+public:
+    explicit Device(GameApi& api) : api(api) {}
+
+    Json::JsonObject Call(const std::string& path, Json::JsonObject body = {}) {
+        Json::JsonObject common;
+        Put(common, "userNo", Integer(0));
+        Put(common, "customerId", Text(""));
+        Put(common, "deviceId", Text(deviceId));
+        Put(common, "osType", Text("android"));
+        Put(common, "appVer", Text(""));
+        Put(common, "assetVer", Integer(0));
+        Put(common, "token", token.empty() ? Null() : Text(token));
+        Put(common, "retryKey", Integer(++retryKey));
+        Put(common, "noticeDt", Integer(0));
+        const Json::JsonObject answer =
+            ReadJsonObject(api.Handle(path, common, body, "").answerJson);
+        const Json::JsonObject* commonAnswer = ObjectAt(answer, "common");
+        if (commonAnswer == nullptr || ObjectAt(*commonAnswer, "error") != nullptr) {
+            throw std::runtime_error(path + " refused: " + ToJsonText(Json::JsonValue(answer)));
+        }
+        if (const auto issued = TextAt(*commonAnswer, "token")) {
+            token = *issued;
+        }
+        const Json::JsonObject* response = ObjectAt(answer, "response");
+        return response ? *response : Json::JsonObject{};
+    }
+
+    std::string deviceId;
+
+private:
+    GameApi& api;
+    std::string token;
+    std::int64_t retryKey = 0;
+};
+
+Json::JsonObject Save(const char* progress, Json::JsonObject body = {}) {
+    Put(body, "saveProgress", Text(progress));
+    return body;
+}
+
+// Sign-up, the terms, a name, the tutorial's start and clear, the introduction's download
+// and its end at the area map: the road a new player walks, answered as the game is.
+std::string WalkTheIntroduction(GameApi& api, const Fixtures& fixtures) {
+    Device device(api);
+    device.deviceId = TextAt(device.Call("user/first"), "deviceId").value_or("");
+    Json::JsonObject registration;
+    Put(registration, "deviceId", Text(device.deviceId));
+    device.Call("user/registration", registration);
+    device.Call("user/login");
+    Json::JsonObject agree;
+    Put(agree, "version", Integer(IntegerAt(fixtures.license, "version").value_or(0)));
+    device.Call("license/agree", agree);
+    Json::JsonObject name;
+    Put(name, "playerName", Text("Zav"));
+    device.Call("introduction/save", Save("name_inputed", name));
+    device.Call("puzzle/introduction/startGame");
+    const Json::JsonObject* data = ObjectAt(fixtures.introduction, "introductionData");
+    Json::JsonObject cleared;
+    Put(cleared, "puzzleResultScore",
+        Integer(data ? IntegerAt(*data, "clearScore").value_or(0) : 0));
+    device.Call("introduction/save", Save("puzzle_cleared", cleared));
+    device.Call("introduction/save", Save("download_started"));
+    device.Call("introduction/save", Save("download_finished"));
+    device.Call("areaMap/info");
+    device.Call("introduction/save", Save("completed"));
+    return device.deviceId;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    fs::path dataFolder;
+    fs::path clientFolder;
+    fs::path fixtureFolder = ZAVEL_LOCALSERVER_FIXTURES;
+    for (int i = 1; i < argc; ++i) {
+        const bool hasValue = i + 1 < argc;
+        if (std::strcmp(argv[i], "--data") == 0 && hasValue) {
+            dataFolder = argv[++i];
+        } else if (std::strcmp(argv[i], "--data-dir") == 0 && hasValue) {
+            clientFolder = argv[++i];
+        } else if (std::strcmp(argv[i], "--fixtures") == 0 && hasValue) {
+            fixtureFolder = argv[++i];
+        } else {
+            return Usage(std::strcmp(argv[i], "--help") == 0 ? stdout : stderr);
+        }
+    }
+    if (dataFolder.empty() || clientFolder.empty()) {
+        return Usage(stderr);
+    }
+    try {
+        fs::create_directories(dataFolder);
+        const Fixtures fixtures = Fixtures::Load(fixtureFolder);
+        GameApi api(fixtures, dataFolder / kPlayersDatabase);
+        const std::string deviceId = WalkTheIntroduction(api, fixtures);
+
+        engine::AppPaths::SetDataDirectory(clientFolder);
+        Zavel::Common::SavePrefs::SavePrefs::Set(Zavel::Common::SavePrefs::SaveKey::DeviceId,
+                                                 deviceId);
+        std::cout << "returning player " << deviceId << '\n';
+    } catch (const std::exception& e) {
+        std::cerr << "zavel-returning-player: " << e.what() << '\n';
+        return 1;
+    }
+    return 0;
+}
