@@ -132,8 +132,8 @@ TEST_F(PuzzleSetupCostTest, OnlyUnlockedItemsCarryAndOwnedOrHelpItemsCostNothing
     EXPECT_FALSE(checker.SupportSettingsData.has_value());
 }
 
-TEST_F(PuzzleSetupCostTest, AFreeSupportCostsNothingAndStaysFreeInTheMemory) {
-    SetBalance(0, 0);
+TEST_F(PuzzleSetupCostTest, AFreeSupportCostsNothingAndItsPriceComesBackWithoutAFreeUse) {
+    SetBalance(200, 0);
     PuzzleSupportSettingsHolder::SetSupportData(PuzzleType::stagemap, "map1", "deckChara",
                                                 Support(200));
     TakeOverChecker first;
@@ -142,7 +142,8 @@ TEST_F(PuzzleSetupCostTest, AFreeSupportCostsNothingAndStaysFreeInTheMemory) {
     EXPECT_EQ(first.TotalNeedCoin, 0);
     TakeOverChecker again;
     ASSERT_TRUE(again.Check(PuzzleType::stagemap, "map1", {}, "deckChara", 0));
-    EXPECT_EQ(again.SupportSettingsData->coin, 0) << "the stored record itself became free";
+    EXPECT_EQ(again.SupportSettingsData->coin, 200) << "the stored support kept its price";
+    EXPECT_EQ(again.TotalNeedCoin, 200);
 }
 
 TEST_F(PuzzleSetupCostTest, TheMemoriesAnswerOnlyTheirOwnKeys) {

@@ -86,12 +86,13 @@ void TakeOverChecker::checkSupport(PuzzleType puzzleType, const std::string& sta
     if (!stored) {
         return;
     }
-    // The stored record itself becomes free, so the next check prices it the same.
+    // A copy is priced: the stored support keeps its price for a check with no free use left.
+    SupportData priced = *stored;
     if (freeSupportCount > 0) {
-        stored->coin = 0;
+        priced.coin = 0;
     }
-    TotalNeedCoin += stored->coin;
-    SupportSettingsData = *stored;
+    TotalNeedCoin += priced.coin;
+    SupportSettingsData = priced;
 }
 
 }  // namespace Zavel::Scenes::Common::PuzzleSetup
