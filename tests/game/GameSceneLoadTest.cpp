@@ -26,6 +26,7 @@ public:
     void Init() override {
         managerTrace->calls.push_back("Init");
         managerTrace->param = GetGameParam();
+        managerTrace->firstDraw = engine::Random::Shared().NextUInt32();
     }
     void SetStartState() override { managerTrace->calls.push_back("SetStartState"); }
 
@@ -33,7 +34,6 @@ protected:
     void OnStart() override {
         GameManager::OnStart();
         managerTrace->calls.push_back("Start");
-        managerTrace->firstDraw = engine::Random::Shared().NextUInt32();
     }
 };
 
@@ -75,7 +75,7 @@ TEST_F(GameSceneLoadTest, LoadsThroughTheSceneChangeAndStartsTheManagerOnceOpen)
     EXPECT_TRUE(loader.IsCached(GameSceneLoadPaths::OtherIds(data).front()));
 }
 
-TEST_F(GameSceneLoadTest, TheInjectedSeedDecidesTheSharedGenerator) {
+TEST_F(GameSceneLoadTest, TheInjectedSeedDecidesTheSharedGeneratorBeforeTheManagersSetUp) {
     PlaySeed::Set(1234);
     ASSERT_TRUE(LoadGame(CharaStagePack()));
     EXPECT_EQ(trace.firstDraw, engine::Random(1234).NextUInt32());

@@ -10,7 +10,6 @@
 #include "Scenes/Game/GameBoardPlay.h"
 #include "Scenes/Game/GameEffectManager.h"
 #include "Scenes/Game/GameScoreManager.h"
-#include "Scenes/Game/PlaySeed.h"
 #include "Scenes/Game/PropItem/GameAbilityParams.h"
 #include "Scenes/Game/Skill/SkillActiveInfo.h"
 #include "Scenes/Game/Skill/SkillPassiveInfo.h"
@@ -22,10 +21,6 @@ namespace Zavel::Scenes::Game {
 
 GameManager::GameManager() = default;
 GameManager::~GameManager() = default;
-
-void GameManager::OnStart() {
-    PlaySeed::Apply();
-}
 
 // A manager whose Init did not finish (the load then ends in the Error scene) steps nothing.
 void GameManager::OnUpdate() {

@@ -199,8 +199,6 @@ public:
     GameManagerState* CurrentState() const { return stateMachine; }
 
 protected:
-    // The shared generator is seeded as the per-frame updates begin.
-    void OnStart() override;
     void OnUpdate() override;
 
     // One frame of the play, dt its time.

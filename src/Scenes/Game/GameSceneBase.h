@@ -13,6 +13,7 @@
 #include "Scenes/Game/GameSceneData.h"
 #include "Scenes/Game/GameSceneLoadPaths.h"
 #include "Scenes/Game/GameSceneSounds.h"
+#include "Scenes/Game/PlaySeed.h"
 #include "Scenes/SceneBase.h"
 #include "engine/core/object_template.h"
 #include "engine/core/runtime.h"
@@ -70,6 +71,9 @@ public:
         }
         gameManager->SetGameParam(
             std::make_shared<const GameParam>(CreateGameParam(*pack, gameSceneData)));
+        // Seeded before the manager's set-up draws its first fill, whichever frame the load ends
+        // on.
+        PlaySeed::Apply();
         gameManager->Init();
         state = State::GameMove;
     }
