@@ -13,6 +13,7 @@
 #include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/rect_transform.h"
 #include "tests/framework/FrameworkFixture.h"
+#include "tests/framework/NewestDialog.h"
 #include "tests/support/bundle_shelf.h"
 
 namespace chrome_test {
@@ -65,16 +66,6 @@ struct ChromeFixture : framework_test::FrameworkFixture {
             std::nullopt, coin, std::int64_t{0}, gem, std::int64_t{0}, std::nullopt, std::nullopt,
             std::nullopt, std::nullopt, std::nullopt, std::nullopt,
             Zavel::Common::Network::Http::Protocol::Data::IntroductionProgress::initialized);
-    }
-    // The body of the newest dialog when it is a system dialog, else empty.
-    static std::string NewestDialogBody() {
-        const auto& dialogs =
-            Zavel::Common::Dialog::Implement::DialogManager::DialogManager::Instance().Dialogs();
-        const auto* newest = dialogs.empty()
-                                 ? nullptr
-                                 : dynamic_cast<const Zavel::Common::Dialog::ButtonReplaceDialog*>(
-                                       dialogs.back().Dialog.Get());
-        return newest ? newest->textBody->GetViewText() : std::string();
     }
 
     static void SetNickName(const std::string& name) {

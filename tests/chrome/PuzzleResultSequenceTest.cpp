@@ -201,14 +201,6 @@ struct PuzzleResultSequenceTest : chrome_test::ResultFixture {
         return popup.fuboHighScoreRoot->charaCardNameText->Owner().ActiveSelf() ? "Fubo(named)"
                                                                                 : "Fubo";
     }
-    // The yes/no question on top, when one is open.
-    static Zavel::Common::Dialog::ButtonReplaceDialog* Question() {
-        const auto& dialogs =
-            Zavel::Common::Dialog::Implement::DialogManager::DialogManager::Instance().Dialogs();
-        return dialogs.empty() ? nullptr
-                               : dynamic_cast<Zavel::Common::Dialog::ButtonReplaceDialog*>(
-                                     dialogs.back().Dialog.Get());
-    }
     bool NextShown() { return Active(View().footer->nextButton.Get()); }
     bool OkShown() { return Active(View().footer->okButton.Get()); }
     void TapNext() { Tap(ScreenPoint(View().footer->nextButton->Owner()), 2); }
@@ -412,7 +404,7 @@ TEST_F(PuzzleResultSequenceTest, AfterTheGrowthEachSceneCardRewardThenTheFriendQ
     TapNext();
 
     std::vector<std::string> dialogs;
-    for (int i = 0; i < 60 * 20 && !Question(); ++i) {
+    for (int i = 0; i < 60 * 20 && !framework_test::NewestSystemDialog(); ++i) {
         if (auto* reward = engine::SceneObject::FindFirstActive<Dialog::UsePointUpResultDialog>()) {
             dialogs.push_back(reward->mainText->GetText());
             EXPECT_FALSE(OkShown());
@@ -423,7 +415,7 @@ TEST_F(PuzzleResultSequenceTest, AfterTheGrowthEachSceneCardRewardThenTheFriendQ
     }
     EXPECT_EQ(dialogs,
               (std::vector<std::string>{"gem:夏の思い出/100/10", "gem:夏の思い出/200/20"}));
-    auto* question = Question();
+    auto* question = framework_test::NewestSystemDialog();
     ASSERT_NE(question, nullptr) << "the friend application asks";
     EXPECT_EQ(question->textBody->GetViewText(), "ともだち");
     h.StepFrames(30);

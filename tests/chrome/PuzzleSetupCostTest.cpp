@@ -212,14 +212,14 @@ TEST_F(PuzzleSetupCostTest, AShortageRefusesTheChangeAndOffersTheMatchingShop) {
     h.StepFrames(1);
     EXPECT_EQ(accepted, 2);
     EXPECT_EQ(cost.TotalNeedGem(), 70) << "the rise is refused";
-    EXPECT_EQ(NewestDialogBody(), "ジェムが足りません");
+    EXPECT_EQ(framework_test::NewestDialogBody(), "ジェムが足りません");
     Tap(kYes, chrome_test::kReleaseFrames);
     EXPECT_EQ(shops->opened, (std::vector<std::string>{"gem"}));
 
     cost.AddBuyItem(ItemType::coin, 101, [&] { ++accepted; });
     h.StepFrames(1);
     EXPECT_EQ(cost.TotalNeedCoin(), 0);
-    EXPECT_EQ(NewestDialogBody(), "コインが足りません");
+    EXPECT_EQ(framework_test::NewestDialogBody(), "コインが足りません");
     Tap(kNo, chrome_test::kReleaseFrames);
     EXPECT_EQ(shops->opened, (std::vector<std::string>{"gem"})) << "No opens nothing";
     EXPECT_TRUE(DialogManager::Instance().Dialogs().empty());

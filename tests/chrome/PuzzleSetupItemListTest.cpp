@@ -138,7 +138,7 @@ TEST_F(PuzzleSetupItemListTest, ABoughtItemGoesThroughTheCostCheckBothWays) {
     TapRow(1);
     EXPECT_FALSE(IsOn(1));
     EXPECT_EQ(cost.TotalNeedCoin(), 200);
-    EXPECT_EQ(NewestDialogBody(), "コインが足りません");
+    EXPECT_EQ(framework_test::NewestDialogBody(), "コインが足りません");
     Tap({190, 408}, chrome_test::kReleaseFrames);  // No
 
     TapRow(0);

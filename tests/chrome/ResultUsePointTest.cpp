@@ -170,7 +170,7 @@ TEST_F(ResultUsePointTest, TappingTheGaugeListsTheReasonsInOrder) {
     h.StepFrames(1);
     Tap(chrome_test::CentreOf(gauge->Owner()), chrome_test::kReleaseFrames);
     h.StepFrames(2);
-    EXPECT_EQ(NewestDialogBody(), "スキル:3\nプレイ:12\n");
+    EXPECT_EQ(framework_test::NewestDialogBody(), "スキル:3\nプレイ:12\n");
 }
 
 }  // namespace

@@ -146,7 +146,7 @@ TEST_F(SupportSelectPopupTest, ChoosingAsksFirstThenClosesWithTheChoice) {
     UISupportSelectPopup* popup = Open({Support(1, 0), Support(2, 300)}, std::nullopt, 100);
     engine::Ref<UISupportSelectPopup> alive = popup;
     TapSelect(popup, 1);
-    EXPECT_EQ(NewestDialogBody(), "サポートに設定しますか？");
+    EXPECT_EQ(framework_test::NewestDialogBody(), "サポートに設定しますか？");
     Tap(kNo, chrome_test::kReleaseFrames);
     EXPECT_TRUE(alive) << "No leaves the popup as it was";
     EXPECT_TRUE(handedBack.empty());
@@ -168,14 +168,14 @@ TEST_F(SupportSelectPopupTest, AChangeIsPricedByItsDifferenceAndAShortageOffersT
 
     // 700 - 300 + 700 = 1,100 is beyond the coins.
     TapSelect(popup, 1);
-    EXPECT_EQ(NewestDialogBody(), "コインが足りません");
+    EXPECT_EQ(framework_test::NewestDialogBody(), "コインが足りません");
     Tap(kYes, chrome_test::kReleaseFrames);
     EXPECT_EQ(shops->coinShops, 1);
     EXPECT_TRUE(handedBack.empty());
 
     // A cheaper one lowers the total.
     TapSelect(popup, 2);
-    EXPECT_EQ(NewestDialogBody(), "サポートを変更しますか？");
+    EXPECT_EQ(framework_test::NewestDialogBody(), "サポートを変更しますか？");
     Tap(kYes, chrome_test::kReleaseFrames);
     ASSERT_EQ(handedBack.size(), 1u);
     EXPECT_EQ(handedBack[0]->userNo, 3);

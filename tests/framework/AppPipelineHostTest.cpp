@@ -16,6 +16,7 @@
 #include "engine/device/application.h"
 #include "engine/ui/text.h"
 #include "tests/common/MakeNotice.h"
+#include "tests/framework/NewestDialog.h"
 #include "tests/framework/SceneChangeFixture.h"
 
 namespace {
@@ -59,10 +60,6 @@ struct AppPipelineHostTest : LogSwitchRestore, framework_test::SceneChangeFixtur
     IHttpPipelineHost& Host() { return IHttpPipelineHost::Current(); }
     LoadingManager& Overlay() { return *LoadingManager::Instance(); }
     bool OverlayShown() { return Overlay().canvasLoading->ActiveSelf(); }
-    ButtonReplaceDialog* NewestDialog() {
-        const auto& list = DialogManager::Instance().Dialogs();
-        return list.empty() ? nullptr : static_cast<ButtonReplaceDialog*>(list.back().Dialog.Get());
-    }
     void Tap(engine::Vec2 at) {
         h.Tap(0, at);
         h.StepFrames(kReleaseFrames);
@@ -92,7 +89,7 @@ TEST_F(AppPipelineHostTest, ShowAndHideDriveTheCountedOverlay) {
 TEST_F(AppPipelineHostTest, TheOkDialogShowsTheTextWithoutTitleAndItsButtonRunsTheCallback) {
     int ok = 0;
     Host().CreateOkDialog("通信エラー", [&] { ++ok; });
-    ButtonReplaceDialog* dialog = NewestDialog();
+    ButtonReplaceDialog* dialog = framework_test::NewestSystemDialog();
     ASSERT_NE(dialog, nullptr);
     h.StepFrames(1);
     EXPECT_EQ(dialog->textTitle->GetViewText(), "");
@@ -109,8 +106,8 @@ TEST_F(AppPipelineHostTest, TheYesNoDialogRunsOnlyThePressedButtonsCallback) {
     int yes = 0, no = 0;
     Host().CreateYesNoDialog(
         "リトライしますか？", [&] { ++yes; }, [&] { ++no; });
-    ASSERT_NE(NewestDialog(), nullptr);
-    EXPECT_EQ(NewestDialog()->textBody->GetViewText(), "リトライしますか？");
+    ASSERT_NE(framework_test::NewestSystemDialog(), nullptr);
+    EXPECT_EQ(framework_test::NewestSystemDialog()->textBody->GetViewText(), "リトライしますか？");
     h.StepFrames(1);
     Tap(kYesButton);
     EXPECT_EQ(yes, 1);

@@ -16,6 +16,7 @@
 #include "engine/render/texture.h"
 #include "engine/ui/rect_transform.h"
 #include "tests/framework/FrameworkFixture.h"
+#include "tests/framework/NewestDialog.h"
 
 using engine::SceneObject;
 using Zavel::Common::Dialog::ButtonReplaceDialog;
@@ -38,11 +39,6 @@ using PopupDialogTest = framework_test::FrameworkFixture;
 
 PopupBase* OpenPopup(const char* name) {
     return SceneObject::Create(name)->AddComponent<TestPopup>();
-}
-
-ButtonReplaceDialog* NewestDialog() {
-    const auto& list = DialogManager::Instance().Dialogs();
-    return list.empty() ? nullptr : static_cast<ButtonReplaceDialog*>(list.back().Dialog.Get());
 }
 
 std::string BodyOf(ButtonReplaceDialog* dialog) {
@@ -79,9 +75,9 @@ TEST_F(PopupDialogTest, OnlyTheNewestDialogIsVisibleAndClosingItShowsTheOneBelow
     int yes = 0, no = 0, ok = 0;
     SystemDialog::CreateYesNoDialog(
         "質問", "続けますか？", [&] { ++yes; }, [&] { ++no; });
-    ButtonReplaceDialog* question = NewestDialog();
+    ButtonReplaceDialog* question = framework_test::NewestSystemDialog();
     SystemDialog::CreateOkDialog("完了しました", [&] { ++ok; });
-    ButtonReplaceDialog* notice = NewestDialog();
+    ButtonReplaceDialog* notice = framework_test::NewestSystemDialog();
     h.StepFrames(1);
 
     ASSERT_EQ(DialogManager::Instance().Dialogs().size(), 2u);
@@ -139,15 +135,15 @@ TEST_F(PopupDialogTest, MessageIdDialogsLookTheirTextsUpAndAMissingIdShowsEmpty)
     Zavel::Common::Master::MasterManager::Instance().MergeMessageMaster(
         {{"fw_dialog_title", "お知らせ"}, {"fw_dialog_body", "通信に失敗しました"}});
     SystemDialog::CreateOkDialogFromMessageMasterId("fw_dialog_title", "fw_dialog_body", nullptr);
-    EXPECT_EQ(NewestDialog()->textTitle->GetViewText(), "お知らせ");
-    EXPECT_EQ(BodyOf(NewestDialog()), "通信に失敗しました");
+    EXPECT_EQ(framework_test::NewestSystemDialog()->textTitle->GetViewText(), "お知らせ");
+    EXPECT_EQ(BodyOf(framework_test::NewestSystemDialog()), "通信に失敗しました");
     SystemDialog::CreateYesNoDialogFromMessageMasterId("fw_dialog_missing", nullptr, nullptr);
-    EXPECT_EQ(BodyOf(NewestDialog()), "");
+    EXPECT_EQ(BodyOf(framework_test::NewestSystemDialog()), "");
 }
 
 TEST_F(PopupDialogTest, ADialogRegisteredTwiceIsRefusedAndTheStackIsUnchanged) {
     SystemDialog::CreateOkDialog("一", nullptr);
-    ButtonReplaceDialog* dialog = NewestDialog();
+    ButtonReplaceDialog* dialog = framework_test::NewestSystemDialog();
     EXPECT_THROW(DialogManager::Instance().OnDialogCreated(dialog), std::logic_error);
     EXPECT_EQ(DialogManager::Instance().Dialogs().size(), 1u);
 }

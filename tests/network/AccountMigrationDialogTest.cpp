@@ -85,8 +85,8 @@ TEST_F(AccountMigrationDialogTest, RefusedEntriesKeepTheInputOpenAndALaterBadIdS
     EXPECT_FALSE(dialog->gameStartButton->IsInteractable());
 
     Enter(kNumberRow, "abcdefghi");
-    ASSERT_NE(TopMessage(), nullptr);
-    EXPECT_EQ(TopText(), Message("G_account_migration_error_0001"));
+    ASSERT_NE(framework_test::NewestSystemDialog(), nullptr);
+    EXPECT_EQ(framework_test::NewestDialogBody(), Message("G_account_migration_error_0001"));
     Tap(kOk);
     EXPECT_TRUE(InputOpen()) << "a refused id leaves its input open";
     Tap(kInputField);
@@ -95,7 +95,7 @@ TEST_F(AccountMigrationDialogTest, RefusedEntriesKeepTheInputOpenAndALaterBadIdS
     EXPECT_EQ(dialog->migrationStringText->GetViewText(), "abcdefghij");
 
     Enter(kPasswordRow, "abc");
-    EXPECT_EQ(TopText(), Message("G_account_migration_error_0002"));
+    EXPECT_EQ(framework_test::NewestDialogBody(), Message("G_account_migration_error_0002"));
     Tap(kOk);
     Tap(kInputField);
     TypeAndDecide("d");
@@ -114,8 +114,8 @@ TEST_F(AccountMigrationDialogTest, RefusedEntriesKeepTheInputOpenAndALaterBadIdS
     EXPECT_TRUE(dialog->gameStartButton->IsInteractable());
     const std::size_t sent = server.Log().Entries().size();
     Tap(kGameStart);
-    ASSERT_NE(TopMessage(), nullptr);
-    EXPECT_EQ(TopText(), Message("G_setting_account_title_011"));
+    ASSERT_NE(framework_test::NewestSystemDialog(), nullptr);
+    EXPECT_EQ(framework_test::NewestDialogBody(), Message("G_setting_account_title_011"));
     harness.StepFrames(30);
     EXPECT_EQ(server.Log().Entries().size(), sent) << "nothing is sent";
     Tap(kOk);
@@ -141,7 +141,9 @@ TEST_F(AccountMigrationDialogTest, ATakeOverKeepsOnlyTheDefaultCardAndNeverLogsT
     Enter(kNumberRow, migrationId);
     Enter(kPasswordRow, kPassword);
     Tap(kGameStart);
-    ASSERT_TRUE(Pump([] { return TopText() == Message("G_setting_account_title_010"); }));
+    ASSERT_TRUE(Pump([] {
+        return framework_test::NewestDialogBody() == Message("G_setting_account_title_010");
+    }));
     Tap(kOk);
     EXPECT_EQ(migrated, 1);
     EXPECT_EQ(DialogCount(), 0u);

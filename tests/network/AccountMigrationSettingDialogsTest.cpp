@@ -81,14 +81,16 @@ TEST_F(AccountMigrationSettingDialogsTest, IssuingTakesTheSecondEntryAgainAfterT
     Enter(kFirstRow, "abcd9999");
     EXPECT_TRUE(password->okButton->IsInteractable()) << "stays enabled";
     Tap(kOkButton);
-    EXPECT_EQ(TopText(), Message("G_setting_account_pass_012"));
+    EXPECT_EQ(framework_test::NewestDialogBody(), Message("G_setting_account_pass_012"));
     harness.StepFrames(20);
     EXPECT_TRUE(server.Log().EntriesFor("setting/migration/issue").empty()) << "nothing is sent";
     Tap(kOk);
 
     Enter(kSecondRow, "abcd9999");
     Tap(kOkButton);
-    ASSERT_TRUE(Pump([&] { return TopText() == Message("G_setting_account_pass_010"); }));
+    ASSERT_TRUE(Pump([&] {
+        return framework_test::NewestDialogBody() == Message("G_setting_account_pass_010");
+    }));
     Tap(kOk);
     ASSERT_EQ(issued.size(), 10u);
     EXPECT_EQ(backs, 0);
@@ -118,9 +120,11 @@ TEST_F(AccountMigrationSettingDialogsTest, AWithdrawnIdStartsIssuingAgainAndNoLo
     EXPECT_EQ(dialog->migrationStringText->GetViewText(), issued->migrationId);
 
     Tap(kResetButton);
-    EXPECT_EQ(TopText(), Message("G_setting_account_number_006"));
+    EXPECT_EQ(framework_test::NewestDialogBody(), Message("G_setting_account_number_006"));
     Tap(kYes);
-    ASSERT_TRUE(Pump([] { return TopText() == Message("G_setting_account_number_007"); }));
+    ASSERT_TRUE(Pump([] {
+        return framework_test::NewestDialogBody() == Message("G_setting_account_number_007");
+    }));
     Tap(kOk);
     EXPECT_EQ(reissue, 1);
     EXPECT_EQ(backs, 0);

@@ -194,7 +194,7 @@ TEST_F(ChallengeBoostServerTest, TheServersOfferIsShownAndBoughtAtTheServersPric
     EXPECT_EQ(dialog->challengeStarList[2]->indexText->GetText(), "3");
 
     TapCentre(dialog->boostButton->Owner());
-    EXPECT_EQ(chrome_test::ChromeFixture::NewestDialogBody(), "ブーストしますか？");
+    EXPECT_EQ(framework_test::NewestDialogBody(), "ブーストしますか？");
     Tap(kYes);
     ASSERT_TRUE(Pump([&] { return !boosted.empty(); }));
     EXPECT_EQ(Gems(), 20) << "the balance the server's answer brought";
@@ -214,13 +214,13 @@ TEST_F(ChallengeBoostServerTest, ABoostTheServerDidNotOfferIsRefusedAndTheDialog
     UITotalChallengeBoostDialog* dialog = Open(*finish);
     const engine::Ref<UITotalChallengeBoostDialog> kept = dialog;
     TapCentre(dialog->boostButton->Owner());
-    ASSERT_EQ(chrome_test::ChromeFixture::NewestDialogBody(), "ブーストしますか？");
+    ASSERT_EQ(framework_test::NewestDialogBody(), "ブーストしますか？");
     Tap(kYes);
     // The refusal comes through the request pipeline's own dialog.
     ASSERT_TRUE(Pump([] {
-        return chrome_test::ChromeFixture::NewestDialogBody().find(
-                   "このブーストは終了しています") != std::string::npos;
-    })) << chrome_test::ChromeFixture::NewestDialogBody();
+        return framework_test::NewestDialogBody().find("このブーストは終了しています") !=
+               std::string::npos;
+    })) << framework_test::NewestDialogBody();
     harness.StepFrames(2);
     EXPECT_TRUE(boosted.empty());
     EXPECT_EQ(cancels, 0);
@@ -236,7 +236,7 @@ TEST_F(ChallengeBoostServerTest, AShortBalanceOffersTheShopAndCountsAgainWhenItC
     EXPECT_FALSE(dialog->afterMoneyItemImage->Owner().ActiveSelf());
     EXPECT_EQ(dialog->afterMoneyItemQty->GetText(), "不足");
     TapCentre(dialog->boostButton->Owner());
-    EXPECT_EQ(chrome_test::ChromeFixture::NewestDialogBody(), "ジェムが足りません");
+    EXPECT_EQ(framework_test::NewestDialogBody(), "ジェムが足りません");
     shop->topUpTo = 30;
     Tap(kYes);
     EXPECT_EQ(shop->opened, 1);
@@ -283,13 +283,13 @@ TEST_F(ChallengeBoostServerTest, TheResultListRunsAgainWithTheBoughtSumsAndEndsW
                     return dialog->Owner().GetComponent<engine::CanvasGroup>()->Interactable();
                 }));
     TapCentre(dialog->boostButton->Owner());
-    ASSERT_EQ(chrome_test::ChromeFixture::NewestDialogBody(), "ブーストしますか？");
+    ASSERT_EQ(framework_test::NewestDialogBody(), "ブーストしますか？");
     Tap(kYes);
 
     bool blockedDuringRun = false;
     ASSERT_TRUE(PumpPlaying([&] {
         blockedDuringRun = blockedDuringRun || blocker->touchBlocker->Owner().ActiveSelf();
-        return chrome_test::ChromeFixture::NewestDialogBody() == "ブーストしました";
+        return framework_test::NewestDialogBody() == "ブーストしました";
     }));
     EXPECT_TRUE(blockedDuringRun) << "the run takes the taps on the blocker";
     EXPECT_FALSE(blocker->touchBlocker->Owner().ActiveSelf()) << "and gives them back";
@@ -310,11 +310,7 @@ TEST_F(ChallengeBoostServerTest, TheResultListRunsAgainWithTheBoughtSumsAndEndsW
     }
     EXPECT_EQ(Gems(), 20);
 
-    const auto* okDialog = dynamic_cast<const Zavel::Common::Dialog::ButtonReplaceDialog*>(
-        Zavel::Common::Dialog::Implement::DialogManager::DialogManager::Instance()
-            .Dialogs()
-            .back()
-            .Dialog.Get());
+    const auto* okDialog = framework_test::NewestSystemDialog();
     ASSERT_NE(okDialog, nullptr);
     for (const auto& button : {okDialog->buttonMainCenter, okDialog->buttonBottomCenter}) {
         if (button && button->Owner().ActiveInHierarchy()) {
@@ -341,7 +337,7 @@ TEST_F(ChallengeBoostServerTest, CancellingTheSequencesBoostDialogGoesOnAtOnceWi
     EXPECT_EQ(finished, 1);
     harness.StepFrames(30);
     EXPECT_EQ(finished, 1);
-    EXPECT_EQ(chrome_test::ChromeFixture::NewestDialogBody(), "") << "no OK dialog";
+    EXPECT_EQ(framework_test::NewestDialogBody(), "") << "no OK dialog";
     EXPECT_EQ(Counter(*list), "40");
     EXPECT_EQ(Gems(), 50);
 }

@@ -139,7 +139,7 @@ TEST_F(LicenseAgreeConfirmDialogTest, AFailedConsentSaysSoAndStartsTheTitleAgain
     Open(false, terms);
     Tap(kAgree);
     ASSERT_TRUE(Pump([] { return DialogCount() == 2; }));
-    EXPECT_EQ(TopText(), Message("G_title_dialog_008"));
+    EXPECT_EQ(framework_test::NewestDialogBody(), Message("G_title_dialog_008"));
     Tap(kOk);
     EXPECT_TRUE(SceneManager::Instance()->IsSceneLoading());
     EXPECT_TRUE(harness.StepUntil([] { return TitleOpen(); }, 600));

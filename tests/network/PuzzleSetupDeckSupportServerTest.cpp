@@ -191,7 +191,7 @@ TEST_F(PuzzleSetupDeckSupportServerTest, SupportListsAreFetchedOncePerCardAndThe
 TEST_F(PuzzleSetupDeckSupportServerTest, AFailedFetchLeavesTheErrorToThePipelineAndOpensNothing) {
     SetFault("support/list=status:503");
     TapSupportSlot();
-    ASSERT_TRUE(Pump([] { return !chrome_test::ChromeFixture::NewestDialogBody().empty(); }));
+    ASSERT_TRUE(Pump([] { return !framework_test::NewestDialogBody().empty(); }));
     harness.StepFrames(10);
     EXPECT_EQ(engine::SceneObject::FindFirstActive<UISupportSelectPopup>(), nullptr);
     EXPECT_FALSE(list->SelectedSupportData());

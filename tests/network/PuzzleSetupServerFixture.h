@@ -106,19 +106,12 @@ protected:
         harness.Tap(0, chrome_test::CentreOf(target));
         harness.StepFrames(kReleaseFrames);
     }
-    // The warning or question on top, once it is there.
-    static Zavel::Common::Dialog::ButtonReplaceDialog* NewestDialog() {
-        const auto& dialogs =
-            Zavel::Common::Dialog::Implement::DialogManager::DialogManager::Instance().Dialogs();
-        return dialogs.empty() ? nullptr
-                               : static_cast<Zavel::Common::Dialog::ButtonReplaceDialog*>(
-                                     dialogs.back().Dialog.Get());
-    }
     Zavel::Common::Dialog::ButtonReplaceDialog* TapStartForADialog(PuzzleSetupPopup* popup) {
         TapAt(popup->gameStartButton->Owner());
-        EXPECT_TRUE(Pump([&] { return NewestDialog() != nullptr; })) << "a start check asks";
+        EXPECT_TRUE(Pump([&] { return framework_test::NewestSystemDialog() != nullptr; }))
+            << "a start check asks";
         harness.StepFrames(kReleaseFrames);
-        return NewestDialog();
+        return framework_test::NewestSystemDialog();
     }
     // The point on the screen at `offset` from the object's centre.
     static engine::Vec2 ScreenPoint(engine::SceneObject& object, engine::Vec2 offset = {0, 0}) {

@@ -128,9 +128,10 @@ TEST_F(PuzzleSetupServerTest, AStartTheServerRefusedMayBeTriedAgain) {
     const std::size_t before = Starts();
     SetFault("puzzle/startGame*1=error:SHOW_MESSAGE:S3405:コインが足りません");
     TapAt(popup->gameStartButton->Owner());
-    ASSERT_TRUE(Pump([&] { return NewestDialog() != nullptr; })) << "the refusal is shown";
+    ASSERT_TRUE(Pump([&] { return framework_test::NewestSystemDialog() != nullptr; }))
+        << "the refusal is shown";
     harness.StepFrames(kReleaseFrames);
-    ButtonReplaceDialog* refusal = NewestDialog();
+    ButtonReplaceDialog* refusal = framework_test::NewestSystemDialog();
     ASSERT_NE(refusal, nullptr);
     for (auto* button : {refusal->buttonMainCenter.Get(), refusal->buttonBottomCenter.Get(),
                          refusal->buttonBottomRight.Get()}) {
@@ -139,7 +140,8 @@ TEST_F(PuzzleSetupServerTest, AStartTheServerRefusedMayBeTriedAgain) {
             break;
         }
     }
-    ASSERT_TRUE(harness.StepUntil([&] { return NewestDialog() == nullptr; }, 60));
+    ASSERT_TRUE(
+        harness.StepUntil([&] { return framework_test::NewestSystemDialog() == nullptr; }, 60));
     harness.StepFrames(10);
     EXPECT_EQ(SceneManager::Instance()->ActiveScene(), SceneBuildIndex::Splash);
 

@@ -120,7 +120,9 @@ TEST_F(SettingVoiceDownloadTest, YesFetchesTheVoicesAndTheRowTurnsDone) {
     TapItem(&UISettingMenuView::voiceDataDownloadItem);
     ASSERT_NE(Progress(), nullptr) << "the progress lies open beneath the question";
     // About 3 KB in all: announced as the smallest figure shown.
-    EXPECT_EQ(TopText(), engine::Format(Message("G_setting_download_003"), 0.01)) << TopText();
+    EXPECT_EQ(framework_test::NewestDialogBody(),
+              engine::Format(Message("G_setting_download_003"), 0.01))
+        << framework_test::NewestDialogBody();
     TapItem(&UISettingMenuView::helpMenuItem);
     EXPECT_TRUE(server.Log().EntriesFor("tutorial/guide").empty()) << "the lock holds";
 
@@ -170,19 +172,23 @@ TEST_F(SettingVoiceDownloadTest, ADropOffersARetryThatGoesOnWithoutAsking) {
     }
     TapItem(&UISettingMenuView::voiceDataDownloadItem);
     Tap(kYes);
-    ASSERT_TRUE(Pump([] { return TopText() == Message("G_title_dialog_005"); }));
+    ASSERT_TRUE(
+        Pump([] { return framework_test::NewestDialogBody() == Message("G_title_dialog_005"); }));
     ASSERT_NE(Progress(), nullptr);
     const int total = Progress()->downloadTotalFileNum;
     EXPECT_EQ(total, kVoices);
     Tap(kYes);  // retry
-    ASSERT_TRUE(Pump(
-        [&] { return !MenuView()->IsExecuting() || TopText() == Message("G_title_dialog_005"); }));
-    while (TopText() == Message("G_title_dialog_005")) {
+    ASSERT_TRUE(Pump([&] {
+        return !MenuView()->IsExecuting() ||
+               framework_test::NewestDialogBody() == Message("G_title_dialog_005");
+    }));
+    while (framework_test::NewestDialogBody() == Message("G_title_dialog_005")) {
         EXPECT_EQ(DialogCount(), 2u) << "no question over a retry";
         EXPECT_EQ(Progress()->downloadTotalFileNum, total) << "the total stays";
         Tap(kYes);
         ASSERT_TRUE(Pump([&] {
-            return !MenuView()->IsExecuting() || TopText() == Message("G_title_dialog_005");
+            return !MenuView()->IsExecuting() ||
+                   framework_test::NewestDialogBody() == Message("G_title_dialog_005");
         }));
     }
     EXPECT_FALSE(MenuView()->IsExecuting());

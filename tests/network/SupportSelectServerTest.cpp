@@ -78,8 +78,8 @@ TEST_F(SupportSelectServerTest, AReloadWithANewListRebuildsTheRowsAndTellsTheOpe
     popup = Open(*first);
     const std::size_t rows = popup->SupportList().size();
     TapReload(popup);
-    ASSERT_TRUE(Pump([] { return !chrome_test::ChromeFixture::NewestDialogBody().empty(); }));
-    EXPECT_EQ(chrome_test::ChromeFixture::NewestDialogBody(), "サポートの一覧は最新です");
+    ASSERT_TRUE(Pump([] { return !framework_test::NewestDialogBody().empty(); }));
+    EXPECT_EQ(framework_test::NewestDialogBody(), "サポートの一覧は最新です");
     EXPECT_EQ(updates.size(), 1u) << "the opener keeps its list";
     EXPECT_EQ(popup->SupportList().size(), rows);
 }

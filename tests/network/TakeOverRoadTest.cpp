@@ -50,7 +50,9 @@ TEST_F(TakeOverRoadTest, AnIdIssuedInTheSettingsMovesThePlayerToAnotherDevice) {
     Enter(kFirstRow, kPassword);
     Enter(kSecondRow, kPassword);
     Tap(kDialogOk);
-    ASSERT_TRUE(Pump([] { return TopText() == Message("G_setting_account_pass_010"); }));
+    ASSERT_TRUE(Pump([] {
+        return framework_test::NewestDialogBody() == Message("G_setting_account_pass_010");
+    }));
     Tap(kOk);
     harness.StepFrames(10);
     const std::string migrationId = MenuView()->MigrationNumber();
@@ -71,7 +73,9 @@ TEST_F(TakeOverRoadTest, AnIdIssuedInTheSettingsMovesThePlayerToAnotherDevice) {
     Enter(kFirstRow, migrationId);
     Enter(kSecondRow, kPassword);
     Tap(kDialogOk);
-    ASSERT_TRUE(Pump([] { return TopText() == Message("G_setting_account_title_010"); }));
+    ASSERT_TRUE(Pump([] {
+        return framework_test::NewestDialogBody() == Message("G_setting_account_title_010");
+    }));
     Tap(kOk);
     // The title logs in again at once, as A, and goes on into A's introduction.
     // The to-introduction animation runs on game time.

@@ -19,6 +19,7 @@
 #include "Scenes/Title/TitleSceneController.h"
 #include "engine/render/screen.h"
 #include "engine/ui/keyboard.h"
+#include "tests/framework/NewestDialog.h"
 #include "tests/network/LocalServerFixture.h"
 
 namespace Zavel::TestSupport {
@@ -95,17 +96,6 @@ protected:
         return Common::Dialog::Implement::DialogManager::DialogManager::Instance().Dialogs().size();
     }
     // The newest dialog, when it is a general dialog.
-    static Common::Dialog::ButtonReplaceDialog* TopMessage() {
-        const auto& dialogs =
-            Common::Dialog::Implement::DialogManager::DialogManager::Instance().Dialogs();
-        return dialogs.empty() ? nullptr
-                               : dynamic_cast<Common::Dialog::ButtonReplaceDialog*>(
-                                     dialogs.back().Dialog.Get());
-    }
-    static std::string TopText() {
-        auto* top = TopMessage();
-        return top ? top->textBody->GetViewText() : "";
-    }
     static std::string Message(const char* id) {
         return Common::Master::MasterManager::Instance().GetMessageMasterText(id);
     }

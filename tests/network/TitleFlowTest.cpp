@@ -43,7 +43,7 @@ protected:
     bool PumpUntilText(const char* id) {
         return Pump([id] {
             const std::string text = Message(id);
-            return !text.empty() && TopText() == text;
+            return !text.empty() && framework_test::NewestDialogBody() == text;
         });
     }
     static bool SceneOpen(SceneBuildIndex index) {
@@ -149,7 +149,9 @@ TEST_F(TitleFlowTest, ATitleInfoErrorThenSuccessLogsInWithoutASecondTap) {
     harness.Boot();
     ASSERT_TRUE(harness.StepUntil([] { return TitleOpen(); }, 600));
     harness.StepFrames(kStartAnimationFrames);
-    ASSERT_TRUE(Pump([] { return TopText() == TitleSceneController::TitleInfoErrorText; }));
+    ASSERT_TRUE(Pump([] {
+        return framework_test::NewestDialogBody() == TitleSceneController::TitleInfoErrorText;
+    }));
     Tap(kOk);
     EXPECT_EQ(Title()->Status(), TitleSceneController::TitleInfoRequestStatus::Error);
     Tap(kTitleScreen);
@@ -193,7 +195,7 @@ protected:
         harness.Boot();
         ASSERT_TRUE(harness.StepUntil([] { return TitleOpen(); }, 600));
         harness.StepFrames(kStartAnimationFrames);
-        ASSERT_TRUE(Pump([] { return TopMessage() != nullptr; }));
+        ASSERT_TRUE(Pump([] { return framework_test::NewestSystemDialog() != nullptr; }));
     }
 };
 
@@ -201,20 +203,21 @@ TEST_P(TitleVariantTest, TheAnswerDecidesWhatATapDoes) {
     const std::string name = GetParam().name;
     BootUntilADialog();
     if (name == "maintenance") {
-        EXPECT_EQ(TopText(), "ただいまメンテナンス中です");
+        EXPECT_EQ(framework_test::NewestDialogBody(), "ただいまメンテナンス中です");
         Tap(kOk);
         Tap(kTitleScreen);
         ASSERT_TRUE(Pump([&] { return Sent("title/info") == 2; })) << "a tap asks again";
         EXPECT_EQ(Sent("user/first"), 0u);
     } else if (name == "forced") {
-        EXPECT_EQ(TopText(), Message("G_update_dialog_001"));
+        EXPECT_EQ(framework_test::NewestDialogBody(), Message("G_update_dialog_001"));
         Tap(kOk);
-        EXPECT_EQ(TopText(), Message("G_update_dialog_001")) << "asked again without end";
+        EXPECT_EQ(framework_test::NewestDialogBody(), Message("G_update_dialog_001"))
+            << "asked again without end";
         Tap(kTitleScreen);
         harness.StepFrames(30);
         EXPECT_EQ(Sent("user/first"), 0u);
     } else if (name == "optional") {
-        EXPECT_EQ(TopText(), Message("G_update_dialog_001"));
+        EXPECT_EQ(framework_test::NewestDialogBody(), Message("G_update_dialog_001"));
         Tap(kNo);
         EXPECT_EQ(DialogCount(), 0u);
         Tap(kTitleScreen);

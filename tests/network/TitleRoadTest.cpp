@@ -192,7 +192,7 @@ protected:
         return nullptr;
     }
     bool PumpUntilText(const char* id) {
-        return Pump([id] { return TopText() == Message(id); });
+        return Pump([id] { return framework_test::NewestDialogBody() == Message(id); });
     }
     TitleSceneController* Title() {
         return engine::SceneObject::FindFirstActive<TitleSceneController>();
@@ -365,7 +365,7 @@ TEST_F(TitleRoadTest, AnOldLocalListBringsOnlyTheChangedBundleBeforeHome) {
 
     BootToTheTitle();
     StartAndChooseTheStandardSet();
-    ASSERT_TRUE(Pump([&] { return LoggedIn(); })) << TopText();
+    ASSERT_TRUE(Pump([&] { return LoggedIn(); })) << framework_test::NewestDialogBody();
     EXPECT_EQ(AssetBundleDownloader::Instance().GetAssetBundleVersion(), 3);
     EXPECT_EQ(AssetBundleDownloader::Instance().GetStandardDownloadFileCount(), 0);
     Tap(kTitleScreen);
@@ -383,7 +383,7 @@ TEST_F(TitleRoadTest, ADroppedListRetriesTheListOnly) {
     Tap(kLeft);
     ASSERT_TRUE(PumpUntilText("G_title_dialog_006"));
     Tap(kLeft);
-    EXPECT_EQ(TopText(), Message("G_title_dialog_005"));
+    EXPECT_EQ(framework_test::NewestDialogBody(), Message("G_title_dialog_005"));
     Tap(kRight);
     ASSERT_TRUE(Pump([] { return ConfirmOpen(); })) << "the list came on the retry";
     Tap(kStandardSet);
@@ -484,7 +484,8 @@ TEST_P(TitleCutOffTest, ACutOffPlayIsToldBeforeTheFlowGoesOn) {
     BootToTheTitle();
     Tap(kTitleScreen);
     ASSERT_TRUE(PumpUntilText(GetParam().body));
-    EXPECT_EQ(TopMessage()->textTitle->GetViewText(), Message("G_title_pazzleCutOff_titleMsg"));
+    EXPECT_EQ(framework_test::NewestSystemDialog()->textTitle->GetViewText(),
+              Message("G_title_pazzleCutOff_titleMsg"));
     EXPECT_EQ(Sent("introduction/data"), 0u) << "nothing before the OK";
     Tap(kOk);
     ASSERT_TRUE(PumpUntilScene(SceneBuildIndex::Introduction));
@@ -625,8 +626,11 @@ TEST_F(TutorialPlayRoadTest,
 
     // Untouched, the play runs out short of its target: the dialog says so, and its OK starts
     // the play over with its whole time, free of charge.
-    ASSERT_TRUE(
-        StepUntil([&] { return TopText() == Message("G_tutorial_puzzle_retry_0001"); }, 60 * 30));
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            return framework_test::NewestDialogBody() == Message("G_tutorial_puzzle_retry_0001");
+        },
+        60 * 30));
     EXPECT_EQ(Sent("puzzle/continueGame"), 0u);
     EXPECT_TRUE(SavedProgress().empty());
     harness.StepFrames(30);
