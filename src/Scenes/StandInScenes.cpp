@@ -35,21 +35,16 @@ public:
         using Common::Dialog::AssetBundleItem;
         using Common::Dialog::AssetPath;
         const auto checker = std::make_shared<Zavel::Common::Utility::LoadChecker>();
-        engine::Ref<HomeStandInScene> self(this);
-        Common::ChromeLoads::Current().Template(
-            AssetPath(AssetBundleItem::Scenes__Common__Header__UITemplates__HeaderOutsideButton),
-            checker.get(), [self](std::shared_ptr<engine::ObjectTemplateAsset> asset) {
-                engine::SceneObject* row = Common::InstantiateTemplate(asset);
-                if (!self || !row) {
-                    return;
-                }
-                row->SetParent(self->canvas.Get(), false);
-                if (auto* outside = row->GetComponent<Common::Header::HeaderOutsideButton>()) {
-                    outside->Initialize(false, false, false, 0, true, false, [] {
+        if (canvas) {
+            Common::PlaceTemplate<Common::Header::HeaderOutsideButton>(
+                AssetPath(
+                    AssetBundleItem::Scenes__Common__Header__UITemplates__HeaderOutsideButton),
+                checker.get(), *canvas, [](Common::Header::HeaderOutsideButton& outside) {
+                    outside.Initialize(false, false, false, 0, true, false, [] {
                         SceneManager::Instance()->LoadScene(SceneBuildIndex::AreaMap);
                     });
-                }
-            });
+                });
+        }
         co_await checker->AllLoadWait();
     }
 };

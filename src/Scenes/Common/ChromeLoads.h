@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "Common/Network/Http/Protocol/Data/ItemData.h"
 #include "Common/Resource/AssetBundle/Loader/Loader/ItemIconLoader.h"
@@ -45,5 +46,30 @@ public:
 
 // A new root object from a loaded template; null for a missing template.
 engine::SceneObject* InstantiateTemplate(const std::shared_ptr<engine::ObjectTemplateAsset>& asset);
+
+// Loads the template at `path`, places its root under `parent` and hands over its component T.
+// A template without T, or a parent destroyed before the load ends, places nothing.
+template <class T>
+void PlaceTemplate(const std::string& path, Zavel::Common::Utility::LoadChecker* checker,
+                   engine::SceneObject& parent, std::function<void(T&)> onPlaced) {
+    engine::Ref<engine::SceneObject> target = &parent;
+    ChromeLoads::Current().Template(path, checker,
+                                    [target, onPlaced = std::move(onPlaced)](
+                                        std::shared_ptr<engine::ObjectTemplateAsset> asset) {
+                                        engine::SceneObject* made = InstantiateTemplate(asset);
+                                        if (!made) {
+                                            return;
+                                        }
+                                        T* component = made->GetComponent<T>();
+                                        if (!target || !component) {
+                                            engine::SceneObject::Destroy(made);
+                                            return;
+                                        }
+                                        made->SetParent(target.Get(), false);
+                                        if (onPlaced) {
+                                            onPlaced(*component);
+                                        }
+                                    });
+}
 
 }  // namespace Zavel::Scenes::Common

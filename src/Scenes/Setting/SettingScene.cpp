@@ -20,7 +20,6 @@ namespace {
 using Zavel::Common::Sounds::InBuildSoundCueName;
 using Zavel::Common::Sounds::SoundCueName;
 using Zavel::Common::Sounds::SoundManager;
-using Zavel::Scenes::Common::ChromeLoads;
 using Zavel::Scenes::Common::Dialog::AssetBundleItem;
 using Zavel::Scenes::Common::Dialog::AssetPath;
 }  // namespace
@@ -40,20 +39,15 @@ engine::Task SettingScene::LoadResources(std::shared_ptr<SceneDataPack> dataPack
     const auto checker = std::make_shared<Zavel::Common::Utility::LoadChecker>();
     auto pack = std::dynamic_pointer_cast<SettingSceneDataPack>(dataPack);
     engine::Ref<SettingScene> self(this);
-    ChromeLoads::Current().Template(
-        AssetPath(AssetBundleItem::Scenes__Setting__UITemplates__Setting), checker.get(),
-        [self, checker, pack](std::shared_ptr<engine::ObjectTemplateAsset> asset) {
-            engine::SceneObject* instance = Common::InstantiateTemplate(asset);
-            if (!self || !instance) {
-                return;
-            }
-            instance->SetParent(self->canvas.Get(), false);
-            self->controller = instance->GetComponent<SettingSceneController>();
-            if (self->controller) {
-                self->controller->Initialize(checker.get(), pack.get());
-            }
-        });
     if (canvas) {
+        Common::PlaceTemplate<SettingSceneController>(
+            AssetPath(AssetBundleItem::Scenes__Setting__UITemplates__Setting), checker.get(),
+            *canvas, [self, checker, pack](SettingSceneController& controller) {
+                if (self) {
+                    self->controller = &controller;
+                    controller.Initialize(checker.get(), pack.get());
+                }
+            });
         Common::Header::Header::Create(checker.get(), *canvas);
     }
     static constexpr std::array inBuildCues{InBuildSoundCueName::zvl_se_common_tap_001,

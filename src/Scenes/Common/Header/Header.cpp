@@ -31,26 +31,9 @@ void setInteractable(const engine::Ref<Zavel::Common::UIComponents::UIButton>& b
 
 void Header::Create(Zavel::Common::Utility::LoadChecker* checker, engine::SceneObject& parent,
                     std::function<void(Header&)> onPlaced) {
-    engine::Ref<engine::SceneObject> target = &parent;
-    ChromeLoads::Current().Template(
+    PlaceTemplate<Header>(
         Dialog::AssetPath(Dialog::AssetBundleItem::Scenes__Common__Header__UITemplates__Header),
-        checker,
-        [target,
-         onPlaced = std::move(onPlaced)](std::shared_ptr<engine::ObjectTemplateAsset> asset) {
-            engine::SceneObject* made = InstantiateTemplate(asset);
-            if (!made) {
-                return;
-            }
-            auto* header = made->GetComponent<Header>();
-            if (!target || !header) {
-                engine::SceneObject::Destroy(made);
-                return;
-            }
-            made->SetParent(target.Get(), false);
-            if (onPlaced) {
-                onPlaced(*header);
-            }
-        });
+        checker, parent, std::move(onPlaced));
 }
 
 void Header::OnCreate() {
