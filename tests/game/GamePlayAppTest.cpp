@@ -59,8 +59,8 @@ protected:
         auto owned = std::make_unique<engine::SoftwareBackend>();
         backend = owned.get();
         render = std::make_unique<engine::RenderSystem>(h.GetRuntime(), std::move(owned));
-        // The play's seed reaches the shared generator as the manager starts; what the scene's
-        // set-up draws before that is seeded here, so earlier tests leave no trace.
+        // The play's seed reaches the shared generator as the scene sets the manager up; what the
+        // scene draws before that is seeded here, so earlier tests leave no trace.
         engine::Random::SeedShared(41);
         PlaySeed::Set(41);
         // The placeholder pictures of the pack's two characters, as their downloaded bundles
