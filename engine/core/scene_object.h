@@ -75,6 +75,10 @@ public:
     T* GetComponent() const;
     template <class T>
     std::vector<T*> GetComponents() const;
+    // Calls `visit(T&)` for each live component of type T in order until it returns false (then
+    // false). It walks the list itself, copying nothing, so `visit` must not add or remove any.
+    template <class T, class Visit>
+    bool VisitComponents(Visit&& visit) const;
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const;
     template <class T>
@@ -137,12 +141,21 @@ T* SceneObject::GetComponent() const {
 template <class T>
 std::vector<T*> SceneObject::GetComponents() const {
     std::vector<T*> out;
+    VisitComponents<T>([&](T& t) {
+        out.push_back(&t);
+        return true;
+    });
+    return out;
+}
+
+template <class T, class Visit>
+bool SceneObject::VisitComponents(Visit&& visit) const {
     for (const auto& c : components) {
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyRequested) {
-            out.push_back(t);
+        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyRequested && !visit(*t)) {
+            return false;
         }
     }
-    return out;
+    return true;
 }
 
 template <class T>

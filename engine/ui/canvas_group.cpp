@@ -10,14 +10,13 @@ namespace {
 // ignores its parents or when `visit` returns false.
 template <class Visit>
 void ForEachGroup(const SceneObject& object, Visit&& visit) {
+    // Asked by every selectable each frame: the groups are visited in place, not copied.
     for (const SceneObject* o = &object; o; o = o->Parent()) {
-        for (CanvasGroup* g : o->GetComponents<CanvasGroup>()) {
-            if (!g->IsActiveAndEnabled()) {
-                continue;
-            }
-            if (!visit(*g) || g->IgnoreParentGroups()) {
-                return;
-            }
+        const bool goOn = o->VisitComponents<CanvasGroup>([&](const CanvasGroup& g) {
+            return !g.IsActiveAndEnabled() || (visit(g) && !g.IgnoreParentGroups());
+        });
+        if (!goOn) {
+            return;
         }
     }
 }
