@@ -177,6 +177,12 @@ TEST_F(GemShopRecoveryTest, AStoreThatNeverAnswersIsWaitedForThirtySecondsOfFram
     harness.StepFrames(5);
     EXPECT_EQ(Reports(), 0u);
     EXPECT_EQ(store->OwnedPurchases().size(), 1u) << "kept for the next recovery";
+
+    // The store, silent once, is asked afresh by the next recovery, which reports the purchase.
+    bool dialog = false;
+    ASSERT_TRUE(Recover(dialog));
+    EXPECT_TRUE(dialog);
+    EXPECT_EQ(Reports(), 1u);
 }
 
 }  // namespace

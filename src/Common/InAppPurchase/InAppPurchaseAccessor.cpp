@@ -75,10 +75,9 @@ bool InAppPurchaseAccessor::IsBillingSupported() const {
 
 void InAppPurchaseAccessor::GetWaitConsumeData(
     std::function<void(std::optional<ReceiptData>)> onGet) {
+    // Asked again even while a read is under way: a store that never answered the first
+    // must not hold up every later read. The first answer goes to everyone waiting.
     reading.push_back(std::move(onGet));
-    if (reading.size() > 1) {
-        return;
-    }
     if (!plugin || !isCreated) {
         purchasesRead(std::nullopt);
         return;

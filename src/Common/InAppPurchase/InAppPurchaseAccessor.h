@@ -34,7 +34,7 @@ public:
 
     // Every owned purchase not yet consumed, in the store's order, as the game server takes
     // them; none when the store fails (or there is none). Callers asking while a read is under
-    // way get that read's answer.
+    // way get the first answer that comes.
     void GetWaitConsumeData(std::function<void(std::optional<ReceiptData>)> onGet);
     // Consumes the purchase of that token; `onDone` tells whether the store did. The store
     // takes one consumption at a time, so later ones wait their turn.
