@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "Common/InAppPurchase/InAppPurchaseAccessor.h"
 #include "Scenes/Shop/FuboGemShopManager.h"
 #include "engine/billing/billing_plugins.h"
 #include "engine/billing/test_store.h"

@@ -269,6 +269,13 @@ TEST_P(TitleRouteTest, TheProgressChoosesTheNextScene) {
     EXPECT_EQ(Sent("introduction/data"), home ? 0u : 1u);
     EXPECT_TRUE(
         SavePrefs::HasKey(home ? SaveKey::MainDeckCharaCardId : SaveKey::DefaultCharaCardId));
+    // Every text the title and its download show is in the server's message master: a missing
+    // one is reported to the server as an error. (This content build has none of the home's
+    // templates, which the area map reports missing.)
+    for (const auto& report : server.Log().EntriesFor("client/error/log")) {
+        EXPECT_NE(localserver::TextAt(*report.body, "tag"), "MessageMasterNotFound")
+            << localserver::TextAt(*report.body, "message").value_or("");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -8,6 +8,7 @@
 #include "tools/localserver/fixtures.h"
 #include "tools/localserver/players.h"
 #include "tools/localserver/server_error.h"
+#include "tools/localserver/store_receipt_key.h"
 
 namespace localserver {
 
@@ -24,6 +25,8 @@ struct Call {
     // The device's player: signed in for handlers that need a session, else whoever the
     // device id names (or none). A handler that signs a player in sets it.
     Player* player;
+    // What store purchases are checked with; none when the server was given no store key.
+    const StoreReceiptKey* storeKey = nullptr;
 
     Zavel::Common::Json::JsonObject response;
     std::optional<ServerError> error;

@@ -79,6 +79,11 @@ bool GameApi::Knows(const std::string& path) const {
     return HandlerRegistry::Global().Find(path) != nullptr;
 }
 
+void GameApi::TrustStoreKey(StoreReceiptKey key) {
+    std::lock_guard lock(mutex);
+    storeKey = std::move(key);
+}
+
 GameApi::Result GameApi::Handle(const std::string& path, const Json::JsonObject& commonJson,
                                 const Json::JsonObject& body, const std::string& envelopeDigest) {
     const Handler* handler = HandlerRegistry::Global().Find(path);
@@ -105,6 +110,7 @@ GameApi::Result GameApi::HandleInTransaction(const Handler* handler, const std::
     Result result{"", TokenState(common, player)};
 
     Call call{common, body, fixtures, players, player};
+    call.storeKey = storeKey ? &*storeKey : nullptr;
     if (handler == nullptr) {
         call.Fail("badRequest");
     } else if (handler->session == Session::Needed && result.tokenState != "valid") {

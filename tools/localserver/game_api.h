@@ -14,6 +14,7 @@
 #include "tools/localserver/players.h"
 #include "tools/localserver/recent_answers.h"
 #include "tools/localserver/sqlite_database.h"
+#include "tools/localserver/store_receipt_key.h"
 
 namespace localserver {
 
@@ -51,6 +52,9 @@ public:
     // endpoint's check); none for any other token.
     std::optional<std::int32_t> SessionUserNo(const std::string& token);
 
+    // The store whose purchases "gemshop/complate" accepts; without one it accepts none.
+    void TrustStoreKey(StoreReceiptKey key);
+
     // Reads a player under the lock (tests look at what the calls left behind).
     bool WithPlayer(const std::string& deviceId, const std::function<void(const Player&)>& read);
 
@@ -66,6 +70,7 @@ private:
     Database database;
     Players players;
     RecentAnswers recentAnswers;
+    std::optional<StoreReceiptKey> storeKey;
 };
 
 }  // namespace localserver

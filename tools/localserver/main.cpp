@@ -4,9 +4,13 @@
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <optional>
 #include <string>
+#include <utility>
 
+#include "engine/storage/files.h"
 #include "tools/localserver/server.h"
+#include "tools/localserver/store_receipt_key.h"
 
 namespace {
 
@@ -19,7 +23,7 @@ void OnSignal(int) {
 int Usage(std::FILE* out) {
     std::fputs(
         "usage: zavel-localserver --keys FOLDER [--data FOLDER] [--port N] [--fixtures FOLDER]\n"
-        "                         [--content FOLDER]\n"
+        "                         [--content FOLDER] [--store-key FILE]\n"
         "                         [--fault PATH[*N]=FAULT]...\n"
         "FAULT: status:CODE | delay:SECONDS | not-base64 | bad-json | null | empty-object |\n"
         "       no-common | error:PROCESS:CODE:MESSAGE\n",
@@ -34,6 +38,8 @@ int main(int argc, char** argv) {
     // What the build's content target made, unless named otherwise.
     options.contentFolder = ZAVEL_LOCALSERVER_CONTENT;
     std::vector<std::string> faults;
+    // The test store's public key (Base64), which the store's purchases are checked with.
+    std::string storeKeyFile;
     for (int i = 1; i < argc; ++i) {
         const bool hasValue = i + 1 < argc;
         if (std::strcmp(argv[i], "--keys") == 0 && hasValue) {
@@ -52,6 +58,8 @@ int main(int argc, char** argv) {
                 return Usage(stderr);
             }
             options.port = static_cast<std::uint16_t>(port);
+        } else if (std::strcmp(argv[i], "--store-key") == 0 && hasValue) {
+            storeKeyFile = argv[++i];
         } else if (std::strcmp(argv[i], "--fault") == 0 && hasValue) {
             faults.emplace_back(argv[++i]);
         } else {
@@ -84,6 +92,15 @@ int main(int argc, char** argv) {
                 std::cerr << "bad --fault " << fault << '\n';
                 return 2;
             }
+        }
+        if (!storeKeyFile.empty()) {
+            const auto text = engine::ReadAllText(storeKeyFile);
+            auto key = text ? localserver::StoreReceiptKey::FromBase64(*text) : std::nullopt;
+            if (!key) {
+                std::cerr << "bad --store-key " << storeKeyFile << '\n';
+                return 2;
+            }
+            server.Api().TrustStoreKey(std::move(*key));
         }
         const auto settings = server.WriteClientSettings();
         std::cout << "local game server on " << server.BaseAddress() << ", settings in "

@@ -21,6 +21,10 @@ const std::vector<std::vector<const char*>> kSteps = {
         "CREATE TABLE recent_answer (seq INTEGER PRIMARY KEY, digest TEXT NOT NULL UNIQUE,"
         " path TEXT NOT NULL, answer TEXT NOT NULL)",
     },
+    {
+        // Every store order credited, so that no order is credited twice, whoever reports it.
+        "CREATE TABLE store_order (order_id TEXT PRIMARY KEY, user_no INTEGER NOT NULL)",
+    },
 };
 
 std::int64_t CurrentVersion(Database& database) {

@@ -125,6 +125,14 @@ std::string Players::IssueDeviceId() {
     return deviceId;
 }
 
+bool Players::ClaimStoreOrder(const std::string& orderId, std::int32_t userNo) {
+    Statement(database, "INSERT OR IGNORE INTO store_order (order_id, user_no) VALUES (?, ?)")
+        .Bind(1, orderId)
+        .Bind(2, userNo)
+        .Run();
+    return database.Changes() == 1;
+}
+
 Player* Players::Register(const std::string& deviceId) {
     Statement(database, "DELETE FROM issued_device WHERE device_id = ?").Bind(1, deviceId).Run();
     if (database.Changes() == 0) {

@@ -2,11 +2,10 @@
 
 #include <utility>
 
+#include "Scenes/Shop/FuboGemPurchaseManager.h"
 #include "engine/core/scene_object.h"
 
 namespace Zavel::Scenes::Shop {
-
-using Zavel::Common::InAppPurchase::InAppPurchaseAccessor;
 
 FuboGemShopManager* FuboGemShopManager::Create() {
     return engine::SceneObject::Create("FuboGemShopManager")->AddComponent<FuboGemShopManager>();
@@ -14,22 +13,19 @@ FuboGemShopManager* FuboGemShopManager::Create() {
 
 void FuboGemShopManager::OnCreate() {
     engine::Ref<FuboGemShopManager> self(this);
-    InAppPurchaseAccessor::Create([self](InAppPurchaseAccessor* made) {
+    FuboGemPurchaseManager::Instance()->Init([self] {
         if (self) {
-            self->accessor = made;
             self->isReady = true;
         }
     });
 }
 
 bool FuboGemShopManager::IsSupport() const {
-    return accessor && accessor->IsBillingSupported();
+    return FuboGemPurchaseManager::Instance()->IsSupport();
 }
 
 void FuboGemShopManager::CloseWaitConsumeTransaction(std::function<void()> callback) {
-    if (callback) {
-        callback();
-    }
+    FuboGemPurchaseManager::Instance()->CloseWaitConsumeTransaction(std::move(callback));
 }
 
 void FuboGemShopManager::Open(std::function<void()> onClose, bool /*fromContinue*/) {

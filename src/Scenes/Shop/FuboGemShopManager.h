@@ -2,16 +2,14 @@
 
 #include <functional>
 
-#include "Common/InAppPurchase/InAppPurchaseAccessor.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 
 namespace Zavel::Scenes::Shop {
 
-// The premium-currency shop's manager, as far as the title needs it: bound to the store
-// accessor, it tells whether the device has store billing and closes what purchases are still
-// open before the player goes on. Until the shop is built the open purchases stay with the
-// store untouched: consuming one that the server has not credited would lose it.
+// The premium-currency shop's manager, as far as the title needs it: bound through the
+// process-wide purchase manager to the store accessor, it tells whether the device has store
+// billing and closes what purchases are still open before the player goes on.
 class FuboGemShopManager : public engine::Component {
 public:
     // A new object carrying the manager; its set-up starts at once.
@@ -30,7 +28,6 @@ protected:
 
 private:
     bool isReady = false;
-    engine::Ref<Zavel::Common::InAppPurchase::InAppPurchaseAccessor> accessor;
 };
 
 }  // namespace Zavel::Scenes::Shop

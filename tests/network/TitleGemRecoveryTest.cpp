@@ -1,0 +1,91 @@
+// The real title against the local server with purchases the store billed and the game never
+// reported: after the login, before the nickname, they are reported and what the server
+// credited is consumed; a refused one stays with the store and the title goes on all the same.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "Common/InAppPurchase/InAppPurchaseAccessor.h"
+#include "Common/Network/Http/Protocol/LicenseAgreeRequest.h"
+#include "Common/Network/Http/Protocol/LicenseAgreeResponse.h"
+#include "Common/User/UserManager.h"
+#include "engine/billing/billing_plugins.h"
+#include "engine/billing/test_store.h"
+#include "engine/billing/test_store_ledger.h"
+#include "tests/engine/storage/temp_folder.h"
+#include "tests/network/TitleAppFixture.h"
+#include "tools/localserver/store_receipt_key.h"
+
+namespace Zavel::Scenes::Title {
+namespace {
+
+using Zavel::Common::InAppPurchase::InAppPurchaseAccessor;
+namespace Protocol = Zavel::Common::Network::Http::Protocol;
+
+constexpr engine::Vec2 kTitleScreen{320, 800};
+
+struct Road {
+    const char* name;
+    bool trustTheStore;
+    bool notice;  // the recovery notice comes before the nickname
+    std::size_t ownedAfter;
+    std::int64_t gemsAfter;
+};
+
+class TitleGemRecoveryTest : public Zavel::TestSupport::TitleAppFixture,
+                             public ::testing::WithParamInterface<Road> {
+protected:
+    ~TitleGemRecoveryTest() override {
+        engine::BillingPlugins::Unregister(InAppPurchaseAccessor::PluginClassName);
+    }
+    std::int64_t PaidGems() {
+        std::int64_t gems = -1;
+        server.Api().WithPlayer(deviceId,
+                                [&](const localserver::Player& p) { gems = p.paidFuboGem; });
+        return gems;
+    }
+
+    engine::storage_test::TempFolder folder;
+    std::string deviceId;
+};
+
+TEST_P(TitleGemRecoveryTest, PendingPurchasesAreClosedBetweenTheLoginAndTheNickname) {
+    const Road& road = GetParam();
+    // A new player who agreed to the terms and bought gems the game never got to report.
+    deviceId = Register();
+    Call<Protocol::LicenseAgreeRequest, Protocol::LicenseAgreeResponse>(
+        Protocol::LicenseAgreeRequest(1));
+    Zavel::Common::User::UserManager::Reset();
+    engine::TestStoreLedger(folder / "ledger").Buy("gem_pack_500", "payload", 1767225600000);
+    auto store = std::make_shared<engine::TestStore>(folder / "ledger");
+    engine::BillingPlugins::Register(std::string(InAppPurchaseAccessor::PluginClassName), store);
+    server.Api().TrustStoreKey(*localserver::StoreReceiptKey::FromBase64(
+        road.trustTheStore ? store->PublicKeyBase64()
+                           : engine::TestStoreLedger(folder / "other").PublicKeyBase64()));
+
+    BootToTheTitle();
+    Tap(kTitleScreen);
+    const std::string notice = Message("S_shop_store_parental_controls_0001");
+    ASSERT_TRUE(Pump([&] { return InputOpen() || TopText() == notice; }));
+    EXPECT_EQ(TopText() == notice, road.notice);
+    if (road.notice) {
+        EXPECT_FALSE(InputOpen()) << "the nickname waits for the notice";
+        harness.StepFrames(30);
+        Tap(kOk);
+        ASSERT_TRUE(Pump([] { return InputOpen(); }));
+    }
+    ASSERT_TRUE(Pump([&] { return !server.Log().EntriesFor("gemshop/list").empty(); }));
+    harness.StepFrames(10);
+    EXPECT_EQ(server.Log().EntriesFor("gemshop/complate").size(), 1u);
+    EXPECT_EQ(store->OwnedPurchases().size(), road.ownedAfter);
+    EXPECT_EQ(PaidGems(), road.gemsAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, TitleGemRecoveryTest,
+                         ::testing::Values(Road{"Credited", true, true, 0, 500},
+                                           Road{"Refused", false, false, 1, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace Zavel::Scenes::Title

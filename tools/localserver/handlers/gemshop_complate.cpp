@@ -1,0 +1,71 @@
+// "gemshop/complate": the store's purchases reported by the client. Each purchase is checked
+// against the store's signature and the product list and credited once per store order; the
+// answer says per purchase what became of it, so the client knows which to consume.
+#include <algorithm>
+#include <string>
+
+#include "src/Common/Json/JsonException.h"
+#include "tools/localserver/handler_registry.h"
+#include "tools/localserver/handlers/gem_shop_items.h"
+#include "tools/localserver/json_fields.h"
+#include "tools/localserver/json_text.h"
+
+namespace localserver {
+namespace {
+
+Json::JsonObject Result(std::string_view code, const Json::JsonObject& purchase) {
+    Json::JsonObject result;
+    Put(result, "resultCode", Text(std::string(code)));
+    // The store's purchase token, which the client consumes the purchase with.
+    Put(result, "transactionId", Text(TextAt(purchase, "purchaseToken").value_or("")));
+    Put(result, "productId", Text(TextAt(purchase, "productId").value_or("")));
+    return result;
+}
+
+Json::JsonObject Complete(Call& call, const Json::JsonObject& entry) {
+    const std::string receipt = TextAt(entry, "receipt").value_or("");
+    const std::string signature = TextAt(entry, "signature").value_or("");
+    Json::JsonObject purchase;
+    try {
+        purchase = ReadJsonObject(receipt);
+    } catch (const Json::JsonException&) {
+        return Result("illegal_receipt", purchase);
+    }
+    const auto orderId = TextAt(purchase, "orderId");
+    if (call.storeKey == nullptr || !call.storeKey->Verify(receipt, signature) || !orderId ||
+        orderId->empty() || IntegerAt(purchase, "purchaseState") != 0) {
+        return Result("illegal_receipt", purchase);
+    }
+    const Json::JsonObject* item =
+        GemShopItem(call.fixtures, TextAt(purchase, "productId").value_or(""));
+    const Json::JsonObject* gems = item ? ObjectAt(*item, "itemData") : nullptr;
+    if (gems == nullptr) {
+        return Result("not_exist_master", purchase);
+    }
+    // Reported again (its consumption failed, or the answer was lost): credited already, and
+    // still answered so that the client consumes it.
+    if (!call.players.ClaimStoreOrder(*orderId, call.player->userNo)) {
+        return Result("unchecked_receipt", purchase);
+    }
+    call.player->paidFuboGem += std::max<std::int64_t>(IntegerAt(*gems, "qty").value_or(0), 0);
+    return Result("success", purchase);
+}
+
+void GemShopComplate(Call& call) {
+    const Json::JsonArray* receipts = ArrayAt(call.body, "androidReceiptList");
+    if (TextAt(call.body, "osType") != "android" || receipts == nullptr) {
+        call.Fail("badRequest");
+        return;
+    }
+    Json::JsonArray results;
+    for (const Json::JsonValue& value : *receipts) {
+        const Json::JsonObject* entry = value.As<Json::JsonObject>();
+        results.push_back(Object(Complete(call, entry ? *entry : Json::JsonObject{})));
+    }
+    Put(call.response, "resultDataList", Json::JsonValue(std::move(results)));
+}
+
+const RegisterHandler registered("gemshop/complate", Session::Needed, &GemShopComplate);
+
+}  // namespace
+}  // namespace localserver
