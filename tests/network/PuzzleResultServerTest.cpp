@@ -11,6 +11,8 @@
 #include <memory>
 #include <string>
 
+#include "Common/Dialog/ButtonReplaceDialog.h"
+#include "Common/Dialog/Implement/DialogManager/DialogManager.h"
 #include "Common/Network/Http/Protocol/PuzzleStartGameRequest.h"
 #include "Common/Network/Http/Protocol/PuzzleStartGameRespone.h"
 #include "Common/Network/Http/Protocol/StageMapInfoResponse.h"
@@ -18,6 +20,7 @@
 #include "Scenes/Common/ColorConstants.h"
 #include "Scenes/Common/Dialog/DialogAssets.h"
 #include "Scenes/Common/Dialog/TemplateParts.h"
+#include "Scenes/Common/Dialog/UsePointUpResultDialog.h"
 #include "Scenes/PuzzleResult/PuzzleResultScene.h"
 #include "Scenes/ResponseSceneDataPack.h"
 #include "Scenes/SceneManager.h"
@@ -91,9 +94,10 @@ protected:
     }
 
     // The play's finish sent and answered, and the result scene open on its answer.
-    void Finish(std::int64_t score) {
+    void Finish(std::int64_t score) { Finish(Zavel::TestSupport::StagemapFinishResult(score)); }
+    void Finish(Protocol::PuzzleFinishGameRequest result) {
         finish = std::make_unique<GameManagerStateFinishRequestStagemap>(
-            *manager, [score] { return Zavel::TestSupport::StagemapFinishResult(score); },
+            *manager, [result] { return result; },
             [](const Protocol::PuzzleFinishGameResponse&) {
                 Protocol::ProfileHighScoreInfoResponse details;
                 details.highScoreDeckData.emplace().charaCardId = "chara_card_001_01";
@@ -199,6 +203,57 @@ TEST_F(PuzzleResultServerTest, NextThenOkOrRetryLeaveForTheStageMapWithTheRightS
         EXPECT_TRUE((Call<Protocol::PuzzleStartGameRequest, Protocol::PuzzleStartGameRespone>(
             Protocol::PuzzleStartGameRequest("stagemap_001", "stage_001_01", 1, std::nullopt, 0))));
     }
+}
+
+// The variant stage's clear passes two of the main card's use-point rewards: after the growth
+// each opens in turn, the result waits for each OK, and only then shows its own OK.
+TEST_F(PuzzleResultServerTest, AfterTheGrowthTheMainCardsUsePointRewardsOpenInTurn) {
+    chrome_test::ChromeFixture::ShelveTemplate(
+        shelf,
+        Dialog::AssetPath(
+            Dialog::AssetBundleItem::
+                Scenes__Common__Dialog__UsePointUpResultDialog__UITemplates__UsePointUpResultDialog));
+    ASSERT_TRUE((Call<Protocol::PuzzleStartGameRequest, Protocol::PuzzleStartGameRespone>(
+        Protocol::PuzzleStartGameRequest("stagemap_902", "stage_902_03", 1, std::nullopt, 0))));
+    auto result = Zavel::TestSupport::StagemapFinishResult(5000);
+    result.stagemapId = "stagemap_902";
+    result.stageId = "stage_902_03";
+    result.chestList.clear();
+    ASSERT_NO_FATAL_FAILURE(Finish(std::move(result)));
+    ASSERT_TRUE(harness.StepUntil([&] { return Shown(View().footer->nextButton.Get()); }, 60 * 20));
+    TapAt(View().footer->nextButton->Owner());
+
+    namespace Manager = Zavel::Common::Dialog::Implement::DialogManager;
+    std::vector<std::string> seen;
+    engine::Object* answered = nullptr;
+    for (int i = 0; i < 60 * 30 && !Shown(View().footer->okButton.Get()); ++i) {
+        engine::SceneObject* ok = nullptr;
+        engine::Object* dialog = nullptr;
+        if (auto* item = engine::SceneObject::FindFirstActive<Dialog::UsePointUpResultDialog>()) {
+            dialog = item;
+            ok = &item->okButton->Owner();
+            if (dialog != answered) {
+                seen.push_back("item");
+            }
+        } else if (!Manager::DialogManager::Instance().Dialogs().empty()) {
+            auto* plain = dynamic_cast<Zavel::Common::Dialog::ButtonReplaceDialog*>(
+                Manager::DialogManager::Instance().Dialogs().back().Dialog.Get());
+            if (plain != nullptr && plain != answered) {
+                dialog = plain;
+                ok = &plain->buttonBottomCenter->Owner();
+                seen.push_back("new stage");
+            }
+        }
+        if (dialog != nullptr && dialog != answered && ok->ActiveInHierarchy()) {
+            EXPECT_FALSE(Shown(View().footer->okButton.Get())) << "the result waits";
+            answered = dialog;
+            TapAt(*ok);
+            continue;
+        }
+        harness.StepFrames(1);
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"item", "new stage"}));
+    EXPECT_TRUE(Shown(View().footer->okButton.Get()));
 }
 
 }  // namespace
