@@ -42,7 +42,10 @@ engine::Image* filledGauge(engine::SceneObject& parent, const char* name, engine
 UIComponents::UIFuboLevelUpEffect* buildLevelUpEffect(engine::SceneObject& parent) {
     auto* root = Parts::Child(parent, "LevelUpEffect", {0, 0}, {300, 60});
     auto* effect = root->AddComponent<UIComponents::UIFuboLevelUpEffect>();
-    auto& glow = Parts::Panel(*root, "Glow", {0, 0}, {300, 60}, kGlowColor)->Owner();
+    engine::Image* glowImage = Parts::Panel(*root, "Glow", {0, 0}, {300, 60}, kGlowColor);
+    // The glow stays over the gauge once played: taps go through to the cap mark below.
+    glowImage->SetRaycastTarget(false);
+    auto& glow = glowImage->Owner();
     effect->glowAnimationPlayer = defaultPlayer(glow, "LevelUpGlow");
     auto* label = Parts::Text(*root, "LvUpText", {-60, 30}, {160, 30}, 22);
     label->SetText("LEVEL UP!");
@@ -67,7 +70,10 @@ UIComponents::UIFuboExp* buildFuboExp(engine::SceneObject& parent) {
     exp->expGauge = filledGauge(*root, "ExpGauge", {0, -15}, {280, 14}, kGaugeColor);
     auto* lockRoot = Parts::Child(*root, "FuboExpLock", {120, 10}, {60, 28});
     auto* lock = lockRoot->AddComponent<UIComponents::UIFuboExpLock>();
-    lock->unLockRoot = &Parts::Panel(*lockRoot, "UnLock", {0, 0}, {60, 28}, kLockColor)->Owner();
+    engine::Image* unLock = Parts::Panel(*lockRoot, "UnLock", {0, 0}, {60, 28}, kLockColor);
+    lock->unLockRoot = &unLock->Owner();
+    lock->unLockButton = unLock->Owner().AddComponent<Zavel::Common::UIComponents::UIButton>();
+    lock->unLockButton->SetTargetGraphic(unLock);
     lock->maxLevelRoot =
         &Parts::Panel(*lockRoot, "MaxLevel", {0, 0}, {60, 28}, kGaugeBaseColor)->Owner();
     exp->fuboExpLock = lock;
