@@ -167,6 +167,10 @@ TEST_F(PuzzleResultServerTest, NextThenOkOrRetryLeaveForTheStageMapWithTheRightS
             using Zavel::TestSupport::ExpectPixel;
             const engine::Vec2 panel = ScreenPoint(View().uiNomalPanel->Owner());
             ExpectPixel(backend, {panel.x - 250, panel.y}, {0.88f, 0.93f, 0.98f, 1});
+            // The result icon keeps to the name band: the panel's top right stays the panel's.
+            ExpectPixel(backend, {panel.x + 200, panel.y + 100}, {0.88f, 0.93f, 0.98f, 1});
+            const engine::Vec2 icon = ScreenPoint(View().resultIcon->Owner());
+            EXPECT_GT(icon.y, panel.y + 150) << "above the panel (screen y runs up)";
             ExpectPixel(backend, {8, panel.y},
                         Zavel::Scenes::Common::ColorConstants::BackgroundBlue);
         }
