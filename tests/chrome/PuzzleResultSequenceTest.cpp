@@ -92,6 +92,8 @@ struct PuzzleResultSequenceTest : chrome_test::ResultFixture {
             {{"card_name_1001", "ヴェマーラ"},
              {"ranking_name_1", "週間ランキング"},
              {"G_SceneCard_UsePoint_ItemGet_001", "gem:{0}/{1}/{2}"},
+             {"G_CharaCard_UsePoint_ItemGet_003", "heart:{0}/{1}/{2}"},
+             {"G_CharaCard_UsePoint_ItemGet_001", "voice:{0}/{1}"},
              {"scene_name_7", "夏の思い出"}});
         for (
             auto item :
@@ -381,10 +383,23 @@ TEST_F(PuzzleResultSequenceTest, ATapSkipsOnlyTheRunningPhaseAndNoPopup) {
     EXPECT_TRUE(Active(view.footer->retryButton.Get()));
 }
 
-TEST_F(PuzzleResultSequenceTest, AfterTheGrowthEachSceneCardRewardThenTheFriendQuestionWaits) {
+TEST_F(PuzzleResultSequenceTest, AfterTheGrowthEachCardRewardThenTheFriendQuestionWaits) {
     using Zavel::Common::Network::Http::Protocol::Data::ItemType;
     using Zavel::Common::Network::Http::Protocol::Data::SceneCardUsePointUpData;
     auto answer = Answer(StageType::normal, true);
+    // The chara card's rewards come first; one this build cannot word is reported and passed.
+    auto& chara = answer.charaCardUsePointUpData.emplace();
+    chara.charaCardId = kCard;
+    chara.charaCardNameMsgId = "card_name_1001";
+    chara.rewardDatas.emplace();
+    for (const auto& [point, type] :
+         {std::pair{100, ItemType::heart}, std::pair{200, ItemType::chara_card_bgm},
+          std::pair{300, ItemType::chara_card_voice}}) {
+        auto& reward = chara.rewardDatas->emplace_back();
+        reward.usePoint = point;
+        reward.itemData.emplace().itemType = type;
+        reward.itemData->qty = 3;
+    }
     SceneCardUsePointUpData without;
     without.sceneCardId = "scene_6";
     SceneCardUsePointUpData with;
@@ -414,7 +429,8 @@ TEST_F(PuzzleResultSequenceTest, AfterTheGrowthEachSceneCardRewardThenTheFriendQ
         Frame();
     }
     EXPECT_EQ(dialogs,
-              (std::vector<std::string>{"gem:夏の思い出/100/10", "gem:夏の思い出/200/20"}));
+              (std::vector<std::string>{"heart:ヴェマーラ/100/3", "voice:ヴェマーラ/300",
+                                        "gem:夏の思い出/100/10", "gem:夏の思い出/200/20"}));
     auto* question = framework_test::NewestSystemDialog();
     ASSERT_NE(question, nullptr) << "the friend application asks";
     EXPECT_EQ(question->textBody->GetViewText(), "ともだち");

@@ -313,3 +313,39 @@ TEST_F(ResultMemberListTest, AnEmptyPartyEndsBothTasksAfterOneWait) {
 
 }  // namespace
 }  // namespace Zavel::Scenes::Common::PuzzleResult::UIComponents
+
+namespace Zavel::Scenes::Common::PuzzleResult::UIComponents {
+namespace {
+
+// A row's figures each keep their own place: the level, the experience gained, the cap mark,
+// the score and the level-up score change never lie over one another.
+TEST_F(ResultMemberListTest, ARowsFiguresDoNotOverlap) {
+    std::vector<MemberData> members = {ThreeLevels(kMain)};
+    UIPuzzleMember& row = Row(Make(members), 0);
+    UIFuboExp& exp = *row.fuboExp;
+    const std::vector<std::pair<const char*, engine::SceneObject*>> parts{
+        {"level mark", &exp.lvIcon->Owner()},
+        {"level", &exp.lvText->Owner()},
+        {"experience", &exp.getExpText->Owner()},
+        {"cap mark", &exp.fuboExpLock->Owner()},
+        {"gauge", &exp.expGaugeBase->Owner()},
+        {"score", &row.scoreText->Owner()},
+        {"score before", &exp.levelUpEffect->beforeScoreText->Owner()},
+        {"score after", &exp.levelUpEffect->afterScoreText->Owner()},
+    };
+    const auto rect = [](engine::SceneObject& object) {
+        return engine::RectTransform::Of(object).WorldCorners();
+    };
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        for (std::size_t j = i + 1; j < parts.size(); ++j) {
+            const auto a = rect(*parts[i].second);
+            const auto b = rect(*parts[j].second);
+            const bool overlap =
+                a[0].x < b[2].x && b[0].x < a[2].x && a[0].y < b[2].y && b[0].y < a[2].y;
+            EXPECT_FALSE(overlap) << parts[i].first << " over " << parts[j].first;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Zavel::Scenes::Common::PuzzleResult::UIComponents

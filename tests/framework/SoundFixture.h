@@ -74,9 +74,11 @@ struct SoundSetUp {
     std::shared_ptr<FakeCueSheetSource> sheets = std::make_shared<FakeCueSheetSource>();
 
     SoundSetUp() {
+        // Outside a test (a benchmark's fixture) the file is named for no test.
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         settingsPath = std::filesystem::path(::testing::TempDir()) /
-                       (std::string("sound_") + info->test_suite_name() + "_" + info->name());
+                       (info ? std::string("sound_") + info->test_suite_name() + "_" + info->name()
+                             : std::string("sound_outside_a_test"));
         std::filesystem::remove(settingsPath);
         engine::StoredSettings::SetSharedPath(settingsPath);
         Zavel::Common::Sounds::SoundManager::SetCueSheetSource(sheets);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "src/Common/Json/EnumNames.h"
 #include "src/Common/Json/JsonConverter.h"
 #include "src/Common/Network/Http/Protocol/PuzzleFinishGameResponse.h"
 #include "tests/localserver/test_server.h"
@@ -191,6 +192,58 @@ TEST_F(PuzzleResultRewardsTest,
         EXPECT_EQ(FlagOf(finish.Response(), "isNewCharaCardHighScore"), c.cardHighScore);
         EXPECT_EQ(finish.Response().Find("rankingRankUpdateDataList"), nullptr);
         EXPECT_EQ(finish.Response().Find("rankingScoreRewardDataList"), nullptr);
+    }
+}
+
+}  // namespace
+}  // namespace localserver::testing
+
+namespace localserver::testing {
+namespace {
+
+// The main card's use-point rewards come with the play that passes their threshold, once, in
+// threshold order; the client's word on use points is not read.
+TEST_F(PuzzleResultRewardsTest, UsePointRewardsComeWithThePlayThatPassesThem) {
+    struct Case {
+        const char* name;
+        const char* stage;
+        std::int64_t score;
+        std::int64_t toUsePoint;
+        // Each reached reward: its threshold and what it gives.
+        std::vector<std::string> reached;
+    };
+    const std::string claim = R"(,"usePoint":99999,"rewardDatas":[{"usePoint":1}])";
+    for (const Case& c : {Case{"a failed play earns 10", "stage_902_03", 500, 10, {}},
+                          Case{"a clear passes 1,000 and 2,000",
+                               "stage_902_03",
+                               5000,
+                               2520,
+                               {"1000 heart x3", "2000 new stage"}},
+                          Case{"the next clear 3,000 only",
+                               "stage_902_03",
+                               5000,
+                               5030,
+                               {"3000 chara_card_voice x1"}},
+                          Case{"an ordinary clear passes none", "stage_902_01", 5000, 5060, {}}}) {
+        SCOPED_TRACE(c.name);
+        const Reply finish = Play(c.stage, c.score, claim);
+        ASSERT_EQ(ObjectAt(finish.Common(), "error"), nullptr);
+        const auto answer = Read(finish);
+        ASSERT_TRUE(answer && answer->charaCardUsePointUpData);
+        const auto& usePoint = *answer->charaCardUsePointUpData;
+        EXPECT_EQ(usePoint.toUsePoint, c.toUsePoint);
+        std::vector<std::string> reached;
+        using Reward =
+            Zavel::Common::Network::Http::Protocol::Data::CharaCardUsePointUpData::RewardData;
+        for (const Reward& reward : usePoint.rewardDatas.value_or(std::vector<Reward>{})) {
+            const auto& item = reward.itemData;
+            reached.push_back(
+                std::to_string(reward.usePoint) +
+                (item ? " " + std::string(*Zavel::Common::Json::EnumToName(item->itemType)) + " x" +
+                            std::to_string(item->qty)
+                      : std::string(reward.isNewOpenCharaStage ? " new stage" : " nothing")));
+        }
+        EXPECT_EQ(reached, c.reached);
     }
 }
 

@@ -11,13 +11,19 @@
 #include <memory>
 #include <string>
 
+#include "Common/Dialog/ButtonReplaceDialog.h"
+#include "Common/Dialog/Implement/DialogManager/DialogManager.h"
+#include "Common/Network/Http/Protocol/PuzzleFinishGameResponse.h"
 #include "Common/Network/Http/Protocol/PuzzleStartGameRequest.h"
 #include "Common/Network/Http/Protocol/PuzzleStartGameRespone.h"
 #include "Common/Network/Http/Protocol/StageMapInfoResponse.h"
 #include "Common/UIComponents/UIButton/UIButton.h"
+#include "Common/User/UserManager.h"
 #include "Scenes/Common/ColorConstants.h"
 #include "Scenes/Common/Dialog/DialogAssets.h"
 #include "Scenes/Common/Dialog/TemplateParts.h"
+#include "Scenes/Common/Dialog/UsePointUpResultDialog.h"
+#include "Scenes/Common/Header/HeaderShops.h"
 #include "Scenes/PuzzleResult/PuzzleResultScene.h"
 #include "Scenes/ResponseSceneDataPack.h"
 #include "Scenes/SceneManager.h"
@@ -91,9 +97,10 @@ protected:
     }
 
     // The play's finish sent and answered, and the result scene open on its answer.
-    void Finish(std::int64_t score) {
+    void Finish(std::int64_t score) { Finish(Zavel::TestSupport::StagemapFinishResult(score)); }
+    void Finish(Protocol::PuzzleFinishGameRequest result) {
         finish = std::make_unique<GameManagerStateFinishRequestStagemap>(
-            *manager, [score] { return Zavel::TestSupport::StagemapFinishResult(score); },
+            *manager, [result] { return result; },
             [](const Protocol::PuzzleFinishGameResponse&) {
                 Protocol::ProfileHighScoreInfoResponse details;
                 details.highScoreDeckData.emplace().charaCardId = "chara_card_001_01";
@@ -160,6 +167,10 @@ TEST_F(PuzzleResultServerTest, NextThenOkOrRetryLeaveForTheStageMapWithTheRightS
             using Zavel::TestSupport::ExpectPixel;
             const engine::Vec2 panel = ScreenPoint(View().uiNomalPanel->Owner());
             ExpectPixel(backend, {panel.x - 250, panel.y}, {0.88f, 0.93f, 0.98f, 1});
+            // The result icon keeps to the name band: the panel's top right stays the panel's.
+            ExpectPixel(backend, {panel.x + 200, panel.y + 100}, {0.88f, 0.93f, 0.98f, 1});
+            const engine::Vec2 icon = ScreenPoint(View().resultIcon->Owner());
+            EXPECT_GT(icon.y, panel.y + 150) << "above the panel (screen y runs up)";
             ExpectPixel(backend, {8, panel.y},
                         Zavel::Scenes::Common::ColorConstants::BackgroundBlue);
         }
@@ -199,6 +210,145 @@ TEST_F(PuzzleResultServerTest, NextThenOkOrRetryLeaveForTheStageMapWithTheRightS
         EXPECT_TRUE((Call<Protocol::PuzzleStartGameRequest, Protocol::PuzzleStartGameRespone>(
             Protocol::PuzzleStartGameRequest("stagemap_001", "stage_001_01", 1, std::nullopt, 0))));
     }
+}
+
+// The variant stage's clear passes two of the main card's use-point rewards: after the growth
+// each opens in turn, the result waits for each OK, and only then shows its own OK.
+TEST_F(PuzzleResultServerTest, AfterTheGrowthTheMainCardsUsePointRewardsOpenInTurn) {
+    chrome_test::ChromeFixture::ShelveTemplate(
+        shelf,
+        Dialog::AssetPath(
+            Dialog::AssetBundleItem::
+                Scenes__Common__Dialog__UsePointUpResultDialog__UITemplates__UsePointUpResultDialog));
+    ASSERT_TRUE((Call<Protocol::PuzzleStartGameRequest, Protocol::PuzzleStartGameRespone>(
+        Protocol::PuzzleStartGameRequest("stagemap_902", "stage_902_03", 1, std::nullopt, 0))));
+    auto result = Zavel::TestSupport::StagemapFinishResult(5000);
+    result.stagemapId = "stagemap_902";
+    result.stageId = "stage_902_03";
+    result.chestList.clear();
+    ASSERT_NO_FATAL_FAILURE(Finish(std::move(result)));
+    ASSERT_TRUE(harness.StepUntil([&] { return Shown(View().footer->nextButton.Get()); }, 60 * 20));
+    TapAt(View().footer->nextButton->Owner());
+
+    namespace Manager = Zavel::Common::Dialog::Implement::DialogManager;
+    std::vector<std::string> seen;
+    engine::Object* answered = nullptr;
+    for (int i = 0; i < 60 * 30 && !Shown(View().footer->okButton.Get()); ++i) {
+        engine::SceneObject* ok = nullptr;
+        engine::Object* dialog = nullptr;
+        if (auto* item = engine::SceneObject::FindFirstActive<Dialog::UsePointUpResultDialog>()) {
+            dialog = item;
+            ok = &item->okButton->Owner();
+            if (dialog != answered) {
+                seen.push_back("item");
+            }
+        } else if (!Manager::DialogManager::Instance().Dialogs().empty()) {
+            auto* plain = dynamic_cast<Zavel::Common::Dialog::ButtonReplaceDialog*>(
+                Manager::DialogManager::Instance().Dialogs().back().Dialog.Get());
+            if (plain != nullptr && plain != answered) {
+                dialog = plain;
+                ok = &plain->buttonBottomCenter->Owner();
+                seen.push_back("new stage");
+            }
+        }
+        if (dialog != nullptr && dialog != answered && ok->ActiveInHierarchy()) {
+            EXPECT_FALSE(Shown(View().footer->okButton.Get())) << "the result waits";
+            answered = dialog;
+            TapAt(*ok);
+            continue;
+        }
+        harness.StepFrames(1);
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"item", "new stage"}));
+    EXPECT_TRUE(Shown(View().footer->okButton.Get()));
+}
+
+struct CoinShop : Zavel::Scenes::Common::Header::HeaderShops {
+    int coinShops = 0;
+    void OpenCoinTradeShopDialog() override { ++coinShops; }
+};
+
+// A card that reaches its level cap shows the unlock mark; a tap asks for the card's detail
+// and offers the unlock, Yes raises the cap for the server's price and hides the mark. With too
+// few coins for the next cap the shortage is told, the coin shop offered and nothing sent.
+TEST_F(PuzzleResultServerTest, TheLevelCapMarkRaisesTheCapForItsPriceOrTellsTheShortage) {
+    auto shop = std::make_shared<CoinShop>();
+    Zavel::Scenes::Common::Header::HeaderShops::Set(shop);
+    namespace Manager = Zavel::Common::Dialog::Implement::DialogManager;
+    using Zavel::Common::Dialog::ButtonReplaceDialog;
+    const auto topDialog = [](std::size_t below) -> ButtonReplaceDialog* {
+        const auto& dialogs = Manager::DialogManager::Instance().Dialogs();
+        return dialogs.size() > below
+                   ? dynamic_cast<ButtonReplaceDialog*>(dialogs.back().Dialog.Get())
+                   : nullptr;
+    };
+    const auto coins = [] {
+        return Zavel::Common::User::UserManager::Instance().UserData()->GetTotalFuboCoin();
+    };
+    struct Case {
+        const char* name;
+        // Plays answered before the one shown: 150 experience each, up to the cap.
+        int quietPlays;
+        std::int64_t price;
+        bool raised;
+    };
+    for (const Case& c : {Case{"800 coins for level 8, enough", 2, 800, true},
+                          Case{"2,000 for level 10, short", 2, 2000, false}}) {
+        SCOPED_TRACE(c.name);
+        for (int i = 0; i < c.quietPlays; ++i) {
+            ASSERT_TRUE(
+                (Call<Protocol::PuzzleFinishGameRequest, Protocol::PuzzleFinishGameResponse>(
+                    Zavel::TestSupport::StagemapFinishResult(900))));
+            ASSERT_TRUE((Call<Protocol::PuzzleStartGameRequest, Protocol::PuzzleStartGameRespone>(
+                Protocol::PuzzleStartGameRequest("stagemap_001", "stage_001_01", 1, std::nullopt,
+                                                 0))));
+        }
+        ASSERT_NO_FATAL_FAILURE(Finish(900));
+        ASSERT_TRUE(
+            harness.StepUntil([&] { return Shown(View().footer->nextButton.Get()); }, 60 * 20));
+        TapAt(View().footer->nextButton->Owner());
+        ASSERT_TRUE(
+            harness.StepUntil([&] { return Shown(View().footer->okButton.Get()); }, 60 * 20));
+        auto& lock = *View().puzzleMemberResult->Members().front()->fuboExp->fuboExpLock;
+        ASSERT_TRUE(lock.unLockRoot->ActiveInHierarchy()) << "the main card stands at its cap";
+        server.Log().Clear();
+
+        const std::size_t open = Manager::DialogManager::Instance().Dialogs().size();
+        TapAt(*lock.unLockRoot);
+        ASSERT_TRUE(Pump([&] { return topDialog(open) != nullptr; }))
+            << "details asked: " << server.Log().EntriesFor("charaCard/detail/one").size();
+        EXPECT_EQ(server.Log().EntriesFor("charaCard/detail/one").size(), 1u);
+        ButtonReplaceDialog* confirm = topDialog(open);
+        EXPECT_NE(confirm->textBody->GetViewText().find(std::to_string(c.price)), std::string::npos)
+            << "the server's price: " << confirm->textBody->GetViewText();
+        harness.StepFrames(30);
+        const std::int64_t before = coins();
+        TapAt(confirm->buttonBottomRight->Owner());
+        if (c.raised) {
+            ASSERT_TRUE(Pump([&] { return !Shown(&lock); }))
+                << "the mark goes once the cap is raised";
+            EXPECT_EQ(server.Log().EntriesFor("charaCard/unlockLevel").size(), 1u);
+            EXPECT_EQ(coins(), before - c.price);
+        } else {
+            ASSERT_TRUE(harness.StepUntil(
+                [&] { return topDialog(open) != nullptr && topDialog(open) != confirm; }, 60 * 10));
+            ButtonReplaceDialog* shortage = topDialog(open);
+            EXPECT_EQ(shortage->textBody->GetViewText(),
+                      "コインが" + std::to_string(c.price - before) +
+                          "枚足りません\nコインを交換しますか？");
+            harness.StepFrames(30);
+            TapAt(shortage->buttonBottomRight->Owner());
+            EXPECT_EQ(shop->coinShops, 1);
+            EXPECT_TRUE(server.Log().EntriesFor("charaCard/unlockLevel").empty());
+            EXPECT_TRUE(Shown(&lock)) << "the cap stays";
+        }
+        TapAt(View().footer->okButton->Owner());
+        ASSERT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::StageMap));
+        manager = engine::SceneObject::Create("GameManager")->AddComponent<GameManager>();
+        EXPECT_TRUE((Call<Protocol::PuzzleStartGameRequest, Protocol::PuzzleStartGameRespone>(
+            Protocol::PuzzleStartGameRequest("stagemap_001", "stage_001_01", 1, std::nullopt, 0))));
+    }
+    Zavel::Scenes::Common::Header::HeaderShops::Set(nullptr);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "Common/Network/Http/Protocol/StageMapInfoRequest.h"
 #include "Common/Network/Http/Protocol/StageMapInfoResponse.h"
 #include "Common/Transition/TransitionPattern.h"
+#include "Scenes/Common/CharaCard/CharaCardUsePointUpResultDialog.h"
 #include "Scenes/Common/ChromeLoads.h"
 #include "Scenes/Common/Dialog/DialogAssets.h"
 #include "Scenes/Common/Notice/NoticeManager.h"
@@ -111,6 +112,11 @@ bool PuzzleResultController::isGetRankingScoreReward() const {
     return list && !list->empty();
 }
 
+bool PuzzleResultController::isGetCharaCardUsePointLvUpReward() const {
+    const auto& data = response().charaCardUsePointUpData;
+    return data && data->rewardDatas && !data->rewardDatas->empty();
+}
+
 bool PuzzleResultController::isGetSceneCardUsePointLvUpReward() const {
     const auto& list = response().sceneCardUsePointUpDataList;
     if (!list) {
@@ -200,6 +206,17 @@ engine::Task PuzzleResultController::openRankingScoreReward() {
         HighScoreRewardPopup::UIHighScoreRewardPopup::Open(*response().rankingScoreRewardDataList,
                                                            std::move(closed));
     });
+}
+
+engine::Task PuzzleResultController::openCharaCardUsePointRewardPopup() {
+    const auto& card = *response().charaCardUsePointUpData;
+    for (const auto& reward : *card.rewardDatas) {
+        co_await waitPopup("chara card use point", [&](std::function<void()> closed) {
+            Zavel::Scenes::Common::CharaCard::CharaCardUsePointUpResultDialog::Open(
+                card.charaCardId, card.frameType, card.charaCardNameMsgId, reward,
+                std::move(closed));
+        });
+    }
 }
 
 engine::Task PuzzleResultController::openSceneCardUsePointRewardPopup() {
@@ -317,6 +334,9 @@ engine::Task PuzzleResultController::PlayResultAnimation() {
     co_await playAnimationWithAnimationBlocker(view->PlayPuzzleMemberGrowthAnimation());
 
     isPossibleSkipAnimation = false;
+    if (isGetCharaCardUsePointLvUpReward()) {
+        co_await playAnimationWithAnimationBlocker(openCharaCardUsePointRewardPopup());
+    }
     if (isGetSceneCardUsePointLvUpReward()) {
         co_await playAnimationWithAnimationBlocker(openSceneCardUsePointRewardPopup());
     }

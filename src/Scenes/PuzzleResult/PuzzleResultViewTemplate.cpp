@@ -94,7 +94,7 @@ engine::SceneObject* BuildPuzzleResultView(engine::SceneObject& parent) {
     view->stageNamePanel = place(BuildStageNamePanel(*root), {0, 405});
     view->uiNomalPanel = place(BuildNomalPanel(*root), {0, 220});
     view->uiBossPanel = place(BuildBossPanel(*root), {0, 220});
-    view->resultIcon = place(BuildResultIcon(*root), {220, 290});
+    view->resultIcon = place(BuildResultIcon(*root), {250, 407});
 
     view->clearMissionRoot = Parts::Child(*root, "ClearMission", {0, 35}, {600, 60});
     view->clearMissionRoot->AddComponent<engine::CanvasGroup>();

@@ -16,6 +16,8 @@ constexpr engine::Color kRecordColor{0.95f, 0.3f, 0.2f, 1};
 constexpr engine::Color kUpdateColor{1.0f, 0.85f, 0.25f, 1};
 constexpr engine::Color kClearColor{0.98f, 0.78f, 0.15f, 1};
 constexpr engine::Color kFailedColor{0.45f, 0.5f, 0.6f, 1};
+// The result icon fits the stage-name band above the stage panel, clear of the panel.
+constexpr float kIconSize = 72;
 
 engine::Image* silhouettePanel(engine::SceneObject& parent, const char* name, engine::Color color) {
     auto& root = Parts::Panel(parent, name, {0, 0}, {560, 300}, color)->Owner();
@@ -41,8 +43,9 @@ UIComponents::UIBossPanel* BuildBossPanel(engine::SceneObject& parent) {
 UIComponents::UIStageNamePanel* BuildStageNamePanel(engine::SceneObject& parent) {
     auto* root = Parts::Child(parent, "StageNamePanel", {0, 0}, {560, 80});
     auto* panel = root->AddComponent<UIComponents::UIStageNamePanel>();
-    panel->stagemapNameText = Parts::Text(*root, "StagemapNameText", {0, 20}, {540, 32}, 22);
-    panel->stageNameText = Parts::Text(*root, "StageNameText", {0, -18}, {540, 40}, 30);
+    // Narrower than the band: the result icon sits at its right end.
+    panel->stagemapNameText = Parts::Text(*root, "StagemapNameText", {0, 20}, {420, 32}, 22);
+    panel->stageNameText = Parts::Text(*root, "StageNameText", {0, -18}, {420, 40}, 30);
     return panel;
 }
 
@@ -62,12 +65,12 @@ UIComponents::UIStageHighScore* BuildStageHighScore(engine::SceneObject& parent)
 }
 
 UIComponents::UIResultIcon* BuildResultIcon(engine::SceneObject& parent) {
-    auto* root = Parts::Child(parent, "ResultIcon", {0, 0}, {200, 200});
+    auto* root = Parts::Child(parent, "ResultIcon", {0, 0}, {kIconSize, kIconSize});
     auto* icon = root->AddComponent<UIComponents::UIResultIcon>();
     icon->resultIconImage =
-        Parts::Panel(*root, "ResultIconImage", {0, 0}, {200, 200}, {1, 1, 1, 1});
-    icon->animationResultIconImage =
-        Parts::Panel(*root, "AnimationResultIconImage", {0, 0}, {200, 200}, {1, 1, 1, 1});
+        Parts::Panel(*root, "ResultIconImage", {0, 0}, {kIconSize, kIconSize}, {1, 1, 1, 1});
+    icon->animationResultIconImage = Parts::Panel(*root, "AnimationResultIconImage", {0, 0},
+                                                  {kIconSize, kIconSize}, {1, 1, 1, 1});
     icon->clearIcon = Parts::PlainSprite(kClearColor);
     icon->failedIcon = Parts::PlainSprite(kFailedColor);
     return icon;

@@ -105,7 +105,8 @@ void PuzzleFinishGame(Call& call) {
     Put(call.response, "getCoinCount", Integer(coin));
     Put(call.response, "getPlayerExp", Integer(exp));
     Json::JsonArray members = GrowPartyMembers(player, call.fixtures.puzzle, party);
-    if (auto usePoints = GrowMainCardUsePoints(player, call.fixtures.puzzle, members, isClear)) {
+    if (auto usePoints =
+            GrowMainCardUsePoints(player, call.fixtures.puzzle, *stage, members, isClear)) {
         Put(call.response, "charaCardUsePointUpData", Object(std::move(*usePoints)));
     }
     Put(call.response, "partyMemberList", Json::JsonValue(std::move(members)));

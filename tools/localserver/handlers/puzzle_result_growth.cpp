@@ -2,11 +2,42 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "tools/localserver/handlers/belonging_numbers.h"
 #include "tools/localserver/handlers/chara_card_level.h"
 
 namespace localserver {
+
+namespace {
+
+// The card's use-point rewards whose threshold this play passed, in threshold order.
+Json::JsonArray ReachedUsePointRewards(const Json::JsonObject* rules, const std::string& id,
+                                       std::int64_t from, std::int64_t to) {
+    Json::JsonArray reached;
+    const Json::JsonObject* byCard = rules != nullptr ? ObjectAt(*rules, "rewards") : nullptr;
+    const Json::JsonArray* rewards = byCard != nullptr ? ArrayAt(*byCard, id) : nullptr;
+    if (rewards == nullptr) {
+        return reached;
+    }
+    std::vector<const Json::JsonObject*> passed;
+    for (const Json::JsonValue& value : *rewards) {
+        const Json::JsonObject* reward = value.As<Json::JsonObject>();
+        const std::int64_t at = reward != nullptr ? IntegerAt(*reward, "usePoint").value_or(0) : 0;
+        if (reward != nullptr && from < at && at <= to) {
+            passed.push_back(reward);
+        }
+    }
+    std::stable_sort(passed.begin(), passed.end(), [](const auto* a, const auto* b) {
+        return IntegerAt(*a, "usePoint").value_or(0) < IntegerAt(*b, "usePoint").value_or(0);
+    });
+    for (const Json::JsonObject* reward : passed) {
+        reached.push_back(Object(*reward));
+    }
+    return reached;
+}
+
+}  // namespace
 
 Json::JsonArray GrowPartyMembers(Player& player, const Json::JsonObject& puzzle,
                                  const Json::JsonArray& members) {
@@ -56,6 +87,7 @@ Json::JsonArray GrowPartyMembers(Player& player, const Json::JsonObject& puzzle,
 
 std::optional<Json::JsonObject> GrowMainCardUsePoints(Player& player,
                                                       const Json::JsonObject& puzzle,
+                                                      const Json::JsonObject& stage,
                                                       const Json::JsonArray& members,
                                                       bool isClear) {
     const Json::JsonObject* main =
@@ -66,7 +98,10 @@ std::optional<Json::JsonObject> GrowMainCardUsePoints(Player& player,
     const Json::JsonObject* rules = ObjectAt(puzzle, "usePointGrowth");
     const std::string id = TextAt(*main, "charaCardId").value_or("");
     const std::int64_t played = RuleAt(rules, "perPlay", 0);
-    const std::int64_t cleared = isClear ? RuleAt(rules, "perClear", 0) : 0;
+    // A stage may give its clear more than the rule.
+    const std::int64_t perClear =
+        IntegerAt(stage, "clearUsePoint").value_or(RuleAt(rules, "perClear", 0));
+    const std::int64_t cleared = isClear ? perClear : 0;
     const std::int64_t from = StoredNumber(player, "charaCardUsePoints", id, 0);
     const std::int64_t to = from + played + cleared;
     StoreNumber(player, "charaCardUsePoints", id, to);
@@ -82,6 +117,10 @@ std::optional<Json::JsonObject> GrowMainCardUsePoints(Player& player,
     Put(data, "fromUsePoint", Integer(from));
     Put(data, "toUsePoint", Integer(to));
     Put(data, "usePointGainDetatils", Object(std::move(details)));
+    Json::JsonArray reached = ReachedUsePointRewards(rules, id, from, to);
+    if (!reached.empty()) {
+        Put(data, "rewardDatas", Json::JsonValue(std::move(reached)));
+    }
     return data;
 }
 

@@ -13,9 +13,11 @@ namespace localserver {
 Json::JsonArray GrowPartyMembers(Player& player, const Json::JsonObject& puzzle,
                                  const Json::JsonArray& members);
 
-// The main card's use points before and after, by reason; none without a member.
+// The main card's use points before and after, by reason, with the rewards whose threshold
+// the gain passed; none without a member.
 std::optional<Json::JsonObject> GrowMainCardUsePoints(Player& player,
                                                       const Json::JsonObject& puzzle,
+                                                      const Json::JsonObject& stage,
                                                       const Json::JsonArray& members, bool isClear);
 
 // The items of the opened chests, each marked new the first time the player gets it.

@@ -42,7 +42,10 @@ engine::Image* filledGauge(engine::SceneObject& parent, const char* name, engine
 UIComponents::UIFuboLevelUpEffect* buildLevelUpEffect(engine::SceneObject& parent) {
     auto* root = Parts::Child(parent, "LevelUpEffect", {0, 0}, {300, 60});
     auto* effect = root->AddComponent<UIComponents::UIFuboLevelUpEffect>();
-    auto& glow = Parts::Panel(*root, "Glow", {0, 0}, {300, 60}, kGlowColor)->Owner();
+    engine::Image* glowImage = Parts::Panel(*root, "Glow", {0, 0}, {300, 60}, kGlowColor);
+    // The glow stays over the gauge once played: taps go through to the cap mark below.
+    glowImage->SetRaycastTarget(false);
+    auto& glow = glowImage->Owner();
     effect->glowAnimationPlayer = defaultPlayer(glow, "LevelUpGlow");
     auto* label = Parts::Text(*root, "LvUpText", {-60, 30}, {160, 30}, 22);
     label->SetText("LEVEL UP!");
@@ -51,8 +54,9 @@ UIComponents::UIFuboLevelUpEffect* buildLevelUpEffect(engine::SceneObject& paren
     effect->lvUpTextAnimationPlayer = defaultPlayer(text, "LevelUpText");
     auto* score = Parts::Child(*root, "Score", {0, 0}, {300, 60});
     score->AddComponent<engine::CanvasGroup>();
-    effect->beforeScoreText = Parts::Text(*score, "BeforeScore", {-80, 0}, {120, 30}, 20);
-    effect->afterScoreText = Parts::Text(*score, "AfterScore", {80, 0}, {120, 30}, 24);
+    // On the row's score line, right of its score: the level line below stays readable.
+    effect->beforeScoreText = Parts::Text(*score, "BeforeScore", {70, 50}, {80, 30}, 20);
+    effect->afterScoreText = Parts::Text(*score, "AfterScore", {170, 50}, {100, 30}, 24);
     effect->scoreAnimationPlayer = defaultPlayer(*score, "LevelUpScore");
     return effect;
 }
@@ -60,14 +64,18 @@ UIComponents::UIFuboLevelUpEffect* buildLevelUpEffect(engine::SceneObject& paren
 UIComponents::UIFuboExp* buildFuboExp(engine::SceneObject& parent) {
     auto* root = Parts::Child(parent, "FuboExp", {60, -20}, {300, 60});
     auto* exp = root->AddComponent<UIComponents::UIFuboExp>();
-    exp->lvIcon = Parts::Panel(*root, "LvIcon", {-130, 10}, {36, 24}, kGaugeBaseColor);
-    exp->lvText = Parts::Text(*root, "LvText", {-90, 10}, {50, 28}, 22);
-    exp->getExpText = Parts::Text(*root, "GetExpText", {60, 10}, {180, 28}, 20);
+    // One line: level mark, level, experience gained, then the cap mark at the right end.
+    exp->lvIcon = Parts::Panel(*root, "LvIcon", {-130, 20}, {36, 24}, kGaugeBaseColor);
+    exp->lvText = Parts::Text(*root, "LvText", {-90, 20}, {40, 28}, 22);
+    exp->getExpText = Parts::Text(*root, "GetExpText", {10, 20}, {140, 28}, 20);
     exp->expGaugeBase = Parts::Panel(*root, "ExpGaugeBase", {0, -15}, {280, 14}, kGaugeBaseColor);
     exp->expGauge = filledGauge(*root, "ExpGauge", {0, -15}, {280, 14}, kGaugeColor);
-    auto* lockRoot = Parts::Child(*root, "FuboExpLock", {120, 10}, {60, 28});
+    auto* lockRoot = Parts::Child(*root, "FuboExpLock", {120, 20}, {60, 28});
     auto* lock = lockRoot->AddComponent<UIComponents::UIFuboExpLock>();
-    lock->unLockRoot = &Parts::Panel(*lockRoot, "UnLock", {0, 0}, {60, 28}, kLockColor)->Owner();
+    engine::Image* unLock = Parts::Panel(*lockRoot, "UnLock", {0, 0}, {60, 28}, kLockColor);
+    lock->unLockRoot = &unLock->Owner();
+    lock->unLockButton = unLock->Owner().AddComponent<Zavel::Common::UIComponents::UIButton>();
+    lock->unLockButton->SetTargetGraphic(unLock);
     lock->maxLevelRoot =
         &Parts::Panel(*lockRoot, "MaxLevel", {0, 0}, {60, 28}, kGaugeBaseColor)->Owner();
     exp->fuboExpLock = lock;
@@ -105,7 +113,7 @@ UIComponents::UIPuzzleMember* buildRow(engine::SceneObject& parent) {
     member->charaCardFrameImage =
         Parts::Panel(row, "CharaCardFrameImage", {-230, 0}, {96, 106}, {1, 1, 1, 0.2f});
     member->blockImage = Parts::Panel(row, "BlockImage", {-140, 20}, {50, 50}, {1, 1, 1, 1});
-    member->scoreText = Parts::Text(row, "ScoreText", {60, 30}, {300, 32}, 24);
+    member->scoreText = Parts::Text(row, "ScoreText", {-30, 30}, {120, 32}, 24);
     member->fuboExp = buildFuboExp(row);
     member->unacquiredImage =
         Parts::Panel(row, "UnacquiredImage", {200, -20}, {120, 30}, kBadgeColor);

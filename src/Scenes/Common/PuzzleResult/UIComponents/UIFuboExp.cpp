@@ -52,7 +52,16 @@ void UIFuboExp::InitAcquiredFubo(const MemberData& data, LvUpCallback lvUpCallba
     setFill(percentage(fromGrowthData->fromExpPercentage));
     if (fuboExpLock) {
         fuboExpLock->Owner().SetActive(fromGrowthData->level == data.unlockedScoreLevel);
-        fuboExpLock->Init(data.isMaxLevel);
+        // Once raised the cap no longer holds the card, not even after the fill.
+        engine::Ref<UIFuboExp> self = this;
+        fuboExpLock->Init(data.charaCardId, data.isMaxLevel, [self] {
+            if (self) {
+                self->isLockAfterGrowthAnimation = false;
+                if (self->fuboExpLock) {
+                    self->fuboExpLock->Owner().SetActive(false);
+                }
+            }
+        });
     }
     isLockAfterGrowthAnimation = data.unlockedScoreLevel == toGrowthData->level;
     if (levelUpEffect) {

@@ -1,0 +1,23 @@
+#include "Scenes/Common/Utility/MessageText.h"
+
+#include "Common/Error/ServerLog.h"
+#include "Common/Master/MasterManager.h"
+#include "engine/text/format_error.h"
+
+namespace Zavel::Scenes::Common::Utility {
+
+std::string MessageText(const std::string& id, std::span<const engine::FormatArg> args) {
+    namespace Error = Zavel::Common::Error;
+    const std::string format =
+        Zavel::Common::Master::MasterManager::Instance().GetMessageMasterText(id);
+    try {
+        return engine::Format(format, args);
+    } catch (const engine::FormatError& e) {
+        Error::ServerLog::SendError(Error::ServerLog::Request::Tag::NotHandleException,
+                                    "message text " + id + ": " + e.what(),
+                                    Error::ServerLog::ExcludeType::TagAndMessageEqual);
+        return format;
+    }
+}
+
+}  // namespace Zavel::Scenes::Common::Utility

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "engine/text/format.h"
+
+namespace Zavel::Scenes::Common::Utility {
+
+// The message master's text of `id` with `args` put in. A text with a stray brace comes from
+// the server: it is reported and shown as written rather than failing the caller.
+std::string MessageText(const std::string& id, std::span<const engine::FormatArg> args = {});
+
+}  // namespace Zavel::Scenes::Common::Utility
