@@ -11,6 +11,7 @@
 #include "Scenes/Game/Blocks/BlockManager.h"
 #include "Scenes/Game/Blocks/BlockObjectBomb.h"
 #include "Scenes/Game/Blocks/BlockObjectChest.h"
+#include "engine/core/random.h"
 #include "engine/text/format.h"
 #include "tests/board/BlockFixture.h"
 #include "tests/board/StandInGenerator.h"
@@ -33,6 +34,9 @@ protected:
         std::unique_ptr<engine::PhysicsDriver> driver = engine::MakeNullPhysicsDriver(),
         std::uint64_t seed = kSeed, EGenerator generatorKind = EGenerator::StandIn)
         : BlockFixture(std::move(driver)), generator(explosionSize, kCharaNum, seed) {
+        // The real generator's and the board's own draws come from the shared generator, which
+        // is otherwise seeded from the clock: one seed replays the same board every run.
+        engine::Random::SeedShared(seed);
         world.SetGravity({0, 0});
         if (generatorKind == EGenerator::Real) {
             realGenerator =

@@ -453,7 +453,12 @@ TEST_F(AssetBundleDownloaderTest, NoRequestStartsWhileTheSaveQueueIsFull) {
             .PendingCount();
     };
     constexpr int kQueueLimit = AssetBundleDownloadThread::MaxSaveQueueCount;
-    ASSERT_TRUE(Pump([&] { return save->GetQueueCount() >= kQueueLimit && pending() == 0; }));
+    // Both workers must hold their item first: one still to take its own would shorten the
+    // queue during the frames below.
+    ASSERT_TRUE(Pump([&] {
+        return save->GetQueueCount() >= kQueueLimit && pending() == 0 &&
+               gate->held.load() == AssetBundleFileSaveThread::WorkerCount;
+    }));
     const int queued = save->GetQueueCount();
     // A while of frames: a run that ignored the full queue would start the next requests.
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);

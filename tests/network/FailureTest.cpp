@@ -81,8 +81,8 @@ INSTANTIATE_TEST_SUITE_P(Codes, NoResponseCodeTest, ::testing::ValuesIn(noRespon
 
 TEST_F(FailureTest, ANetworkFailureIsG002001) {
     auto settings = server.ClientSettings();
-    settings.serverAddress =
-        "https://127.0.0.1:" + std::to_string(engine::loopback::UnusedLoopbackPort()) + "/";
+    const engine::loopback::RefusingLoopbackPort closed;
+    settings.serverAddress = "https://127.0.0.1:" + std::to_string(closed.Port()) + "/";
     HttpSettings::SetCurrent(settings);
     Send();
     ASSERT_TRUE(PumpUntilDialog());

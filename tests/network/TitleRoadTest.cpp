@@ -310,7 +310,11 @@ TEST_F(TitleRoadTest, ADroppedBundleRetriesWithoutAskingAndKeepsItsTotal) {
 
     Tap(kRight);  // retry
     EXPECT_FALSE(ConfirmOpen()) << "a retry does not ask again";
-    ASSERT_TRUE(Pump([&] { return LoggedIn(); }));
+    // On a failure, the top dialog and the bundles still missing tell a tap that went nowhere
+    // from a download that never ended.
+    ASSERT_TRUE(Pump([&] { return LoggedIn(); }))
+        << TopText() << "; missing "
+        << AssetBundleDownloader::Instance().GetStandardDownloadFileCount();
     EXPECT_EQ(AssetBundleDownloader::Instance().GetStandardDownloadFileCount(), 0);
     // A cache clear, then a tap: the same scene downloads again and asks again.
     Tap(kCacheClearButton);

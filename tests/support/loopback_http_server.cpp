@@ -229,10 +229,20 @@ void LoopbackHttpServer::ReleaseHeld(const CannedAnswer& answer) {
     });
 }
 
-std::uint16_t UnusedLoopbackPort() {
+struct RefusingLoopbackPort::Held {
     asio::io_context io;
-    tcp::acceptor acceptor(io, tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0));
-    return acceptor.local_endpoint().port();
+    tcp::socket socket{io};
+};
+
+RefusingLoopbackPort::RefusingLoopbackPort() : held(std::make_unique<Held>()) {
+    held->socket.open(tcp::v4());
+    held->socket.bind(tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0));
+}
+
+RefusingLoopbackPort::~RefusingLoopbackPort() = default;
+
+std::uint16_t RefusingLoopbackPort::Port() const {
+    return held->socket.local_endpoint().port();
 }
 
 }  // namespace engine::loopback

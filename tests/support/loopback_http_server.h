@@ -57,7 +57,21 @@ private:
     std::shared_ptr<State> state;
 };
 
-// A port on 127.0.0.1 that nothing listens on.
-std::uint16_t UnusedLoopbackPort();
+// A port on 127.0.0.1 that refuses every connection while this lives. Its socket stays bound
+// and never listens: a port merely freed could be handed to another test's server running side
+// by side, which would then answer.
+class RefusingLoopbackPort {
+public:
+    RefusingLoopbackPort();
+    ~RefusingLoopbackPort();
+    RefusingLoopbackPort(const RefusingLoopbackPort&) = delete;
+    RefusingLoopbackPort& operator=(const RefusingLoopbackPort&) = delete;
+
+    std::uint16_t Port() const;
+
+private:
+    struct Held;
+    std::unique_ptr<Held> held;
+};
 
 }  // namespace engine::loopback

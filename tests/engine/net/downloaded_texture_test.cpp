@@ -88,9 +88,9 @@ TEST(DecodeDownloadedTexture, GivesAnErrorInsteadOfATexture) {
     }
 
     HttpClient client;
+    const loopback::RefusingLoopbackPort closed;
     const auto refused =
-        Download(client, "http://127.0.0.1:" + std::to_string(loopback::UnusedLoopbackPort()) +
-                             "/img/a.png");
+        Download(client, "http://127.0.0.1:" + std::to_string(closed.Port()) + "/img/a.png");
     const DownloadedTexture image = DecodeDownloadedTexture(*refused);
     EXPECT_FALSE(image.texture);
     EXPECT_EQ(image.error, refused->ErrorText());

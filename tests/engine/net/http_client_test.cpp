@@ -313,9 +313,9 @@ TEST_F(HttpClientTest, VerifiesAHostNameAsWellAsAnAddress) {
 
 TEST_F(HttpClientTest, ARefusedConnectionGivesMinusOneWithoutTheQuery) {
     HttpClient client(Trusting());
-    const std::uint16_t port = loopback::UnusedLoopbackPort();
-    auto request =
-        SendGet(client, "https://127.0.0.1:" + std::to_string(port) + "/ws?t=secret-token");
+    const loopback::RefusingLoopbackPort closed;
+    auto request = SendGet(
+        client, "https://127.0.0.1:" + std::to_string(closed.Port()) + "/ws?t=secret-token");
     PollUntilDone(client, *request);
     ASSERT_TRUE(request->IsDone());
     EXPECT_EQ(request->Failure(), HttpFailure::Network);

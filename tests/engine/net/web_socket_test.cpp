@@ -204,7 +204,8 @@ TEST_F(WebSocketTest, NamesEachWayOpeningCanFail) {
     const TestCertificate untrusted = stranger.IssueForLoopback();
     const TestCertificate otherHost = authority.Issue({{"other.example"}, {"10.0.0.1"}});
     const TestCertificate expired = authority.Issue({{"localhost"}, {"127.0.0.1"}, -10, -1});
-    const std::string closedPort = std::to_string(loopback::UnusedLoopbackPort());
+    const loopback::RefusingLoopbackPort refusing;
+    const std::string closedPort = std::to_string(refusing.Port());
 
     struct Case {
         const char* name;
