@@ -67,8 +67,8 @@ TEST_P(TitleGemRecoveryTest, PendingPurchasesAreClosedBetweenTheLoginAndTheNickn
     BootToTheTitle();
     Tap(kTitleScreen);
     const std::string notice = Message("S_shop_store_parental_controls_0001");
-    ASSERT_TRUE(Pump([&] { return InputOpen() || TopText() == notice; }));
-    EXPECT_EQ(TopText() == notice, road.notice);
+    ASSERT_TRUE(Pump([&] { return InputOpen() || framework_test::NewestDialogBody() == notice; }));
+    EXPECT_EQ(framework_test::NewestDialogBody() == notice, road.notice);
     if (road.notice) {
         EXPECT_FALSE(InputOpen()) << "the nickname waits for the notice";
         harness.StepFrames(30);

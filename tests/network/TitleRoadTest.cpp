@@ -313,7 +313,7 @@ TEST_F(TitleRoadTest, ADroppedBundleRetriesWithoutAskingAndKeepsItsTotal) {
     // On a failure, the top dialog and the bundles still missing tell a tap that went nowhere
     // from a download that never ended.
     ASSERT_TRUE(Pump([&] { return LoggedIn(); }))
-        << TopText() << "; missing "
+        << framework_test::NewestDialogBody() << "; missing "
         << AssetBundleDownloader::Instance().GetStandardDownloadFileCount();
     EXPECT_EQ(AssetBundleDownloader::Instance().GetStandardDownloadFileCount(), 0);
     // A cache clear, then a tap: the same scene downloads again and asks again.
