@@ -69,7 +69,7 @@ bool LocalServerFixture::Pump(const std::function<bool()>& condition) {
             harness.StepFrames(1, 0.0);
             return condition();
         },
-        10.0);
+        kPumpSeconds);
 }
 
 bool LocalServerFixture::PumpUntilSceneOpen(Scenes::SceneBuildIndex scene) {

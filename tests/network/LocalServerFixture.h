@@ -29,7 +29,9 @@ protected:
     ~LocalServerFixture() override;
 
     // Steps frames without moving the clock until `condition` holds or a generous bound of
-    // real time passes (the server answers on its own thread).
+    // real time passes (the server answers on its own thread). The bound leaves room for a
+    // sanitized build on a loaded machine, where a download road can take several seconds.
+    static constexpr double kPumpSeconds = 30;
     bool Pump(const std::function<bool()>& condition);
     // Pumps until the server has logged `count` requests.
     bool PumpUntilLogged(std::size_t count);
