@@ -160,7 +160,7 @@ const TextLayout& TextGenerator::Generate(std::string_view text, const TextSetti
         throw RenderError("text layout needs a non-negative line spacing and rectangle size");
     }
     Font& font = *s.font;
-    codePoints = Utf8ToCodePoints(text);
+    Utf8ToCodePoints(text, codePoints);
     const int count = static_cast<int>(codePoints.size());
     if (s.richText) {
         ReadRichText(codePoints, s.fontSize, styles);

@@ -32,14 +32,4 @@ std::size_t TextElementLength(std::string_view text, std::size_t offset) {
     return end - offset;
 }
 
-std::vector<std::string_view> TextElements(std::string_view text) {
-    std::vector<std::string_view> elements;
-    for (std::size_t offset = 0; offset < text.size();) {
-        const std::size_t length = TextElementLength(text, offset);
-        elements.push_back(text.substr(offset, length));
-        offset += length;
-    }
-    return elements;
-}
-
 }  // namespace engine

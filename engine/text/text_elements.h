@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <string_view>
-#include <vector>
 
 namespace engine {
 
@@ -17,8 +16,5 @@ namespace engine {
 
 // Byte length of the element that starts at `offset` (below text.size()).
 std::size_t TextElementLength(std::string_view text, std::size_t offset);
-
-// All elements, as views into `text`, in order.
-std::vector<std::string_view> TextElements(std::string_view text);
 
 }  // namespace engine

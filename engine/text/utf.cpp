@@ -118,13 +118,18 @@ std::string Utf16ToUtf8(std::u16string_view utf16) {
 
 std::u32string Utf8ToCodePoints(std::string_view utf8) {
     std::u32string out;
+    Utf8ToCodePoints(utf8, out);
+    return out;
+}
+
+void Utf8ToCodePoints(std::string_view utf8, std::u32string& out) {
+    out.clear();
     out.reserve(utf8.size());
     for (std::size_t offset = 0; offset < utf8.size();) {
         const auto [codePoint, length] = DecodeUtf8(utf8, offset);
         out += codePoint;
         offset += length;
     }
-    return out;
 }
 
 std::size_t Utf16Length(std::string_view utf8) {

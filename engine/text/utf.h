@@ -27,6 +27,8 @@ std::u16string Utf8ToUtf16(std::string_view utf8);
 // Lone surrogates become U+FFFD.
 std::string Utf16ToUtf8(std::u16string_view utf16);
 std::u32string Utf8ToCodePoints(std::string_view utf8);
+// The same into `out`, whose room is kept: a caller that decodes every frame allocates nothing.
+void Utf8ToCodePoints(std::string_view utf8, std::u32string& out);
 
 // Length in UTF-16 code units, the unit in which the game's length limits count.
 std::size_t Utf16Length(std::string_view utf8);

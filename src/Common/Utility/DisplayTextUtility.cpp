@@ -8,7 +8,11 @@ std::string DisplayTextUtility::Unescape(std::string_view text) {
     std::string result;
     result.reserve(text.size());
     bool escaped = false;
-    for (std::string_view element : engine::TextElements(text)) {
+    // Walked in place: the widgets unescape every text they show, some of them every frame.
+    for (std::size_t offset = 0; offset < text.size();) {
+        const std::string_view element =
+            text.substr(offset, engine::TextElementLength(text, offset));
+        offset += element.size();
         if (escaped) {
             result += element == "n" ? std::string_view("\n") : element;
             escaped = false;

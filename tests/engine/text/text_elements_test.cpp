@@ -3,10 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
 namespace {
+
+std::vector<std::string> Split(std::string_view text) {
+    std::vector<std::string> elements;
+    for (std::size_t offset = 0; offset < text.size();) {
+        elements.emplace_back(text.substr(offset, TextElementLength(text, offset)));
+        offset += elements.back().size();
+    }
+    return elements;
+}
 
 TEST(TextElements, SplitsIntoBasesWithTheirMarks) {
     struct Case {
@@ -47,17 +57,8 @@ TEST(TextElements, SplitsIntoBasesWithTheirMarks) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
-        const auto views = TextElements(c.text);
-        EXPECT_EQ(std::vector<std::string>(views.begin(), views.end()), c.elements);
+        EXPECT_EQ(Split(c.text), c.elements);
     }
-}
-
-TEST(TextElements, ViewsPointIntoTheText) {
-    const std::string text = "e\u0301\u304B";
-    const auto elements = TextElements(text);
-    ASSERT_EQ(elements.size(), 2u);
-    EXPECT_EQ(elements[0].data(), text.data());
-    EXPECT_EQ(elements[1].data(), text.data() + 3);
 }
 
 TEST(TextElements, LengthFromAnOffset) {

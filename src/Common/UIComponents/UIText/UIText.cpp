@@ -182,8 +182,18 @@ std::string UIText::hypenation(std::string text) {
     }
     engine::Text::SetText(text);
     {
-        const engine::TextLayout& plain = makeTextGenerator(removeRichTextTags(text));
+        const bool hasMarkup = text.find('<') != std::string::npos;
+        std::string stripped;
+        if (hasMarkup) {
+            stripped = removeRichTextTags(text);
+        }
+        const engine::TextLayout& plain = makeTextGenerator(hasMarkup ? stripped : text);
         if (plain.lines.size() == static_cast<std::size_t>(plain.visibleCharacterCount)) {
+            return text;
+        }
+        // A single line has no break to move; returning here spares a changing number the
+        // copies below.
+        if (!hasMarkup && plain.lines.size() <= 1) {
             return text;
         }
     }
