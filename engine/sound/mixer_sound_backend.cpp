@@ -126,8 +126,7 @@ void MixerSoundBackend::SetVolume(VoiceId voice, float volume) {
     }
 }
 
-std::vector<VoiceId> MixerSoundBackend::Advance(double) {
-    std::vector<VoiceId> ended;
+void MixerSoundBackend::Advance(double, std::vector<VoiceId>& ended) {
     for (auto it = channels.begin(); it != channels.end();) {
         // A paused channel still counts as playing.
         if (Mix_Playing(it->second) == 0) {
@@ -138,7 +137,6 @@ std::vector<VoiceId> MixerSoundBackend::Advance(double) {
             ++it;
         }
     }
-    return ended;
 }
 
 void MixerSoundBackend::ReleaseSheet(const CueSheet& sheet) {

@@ -47,8 +47,7 @@ void NullSoundBackend::SetVolume(VoiceId voice, float volume) {
     }
 }
 
-std::vector<VoiceId> NullSoundBackend::Advance(double seconds) {
-    std::vector<VoiceId> ended;
+void NullSoundBackend::Advance(double seconds, std::vector<VoiceId>& ended) {
     for (auto it = voices.begin(); it != voices.end();) {
         Voice& v = it->second;
         if (!v.paused && !v.loop) {
@@ -61,7 +60,6 @@ std::vector<VoiceId> NullSoundBackend::Advance(double seconds) {
             ++it;
         }
     }
-    return ended;
 }
 
 }  // namespace engine

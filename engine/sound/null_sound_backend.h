@@ -36,7 +36,7 @@ public:
     void Stop(VoiceId voice) override;
     void SetPaused(VoiceId voice, bool paused) override;
     void SetVolume(VoiceId voice, float volume) override;
-    std::vector<VoiceId> Advance(double seconds) override;
+    void Advance(double seconds, std::vector<VoiceId>& ended) override;
     void ReleaseSheet(const CueSheet&) override {}
 
 private:

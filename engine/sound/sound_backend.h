@@ -31,9 +31,9 @@ public:
     virtual void Stop(VoiceId voice) = 0;
     virtual void SetPaused(VoiceId voice, bool paused) = 0;
     virtual void SetVolume(VoiceId voice, float volume) = 0;
-    // Once a frame, with the frame's unscaled seconds: the voices that have ended since the
-    // last call. The backend forgets them.
-    virtual std::vector<VoiceId> Advance(double seconds) = 0;
+    // Once a frame, with the frame's unscaled seconds: appends to `ended` the voices that have
+    // ended since the last call. The backend forgets them.
+    virtual void Advance(double seconds, std::vector<VoiceId>& ended) = 0;
     // The sheet is about to go; its voices have been stopped already.
     virtual void ReleaseSheet(const CueSheet& sheet) = 0;
 };

@@ -125,6 +125,8 @@ Playback SoundEngine::Start(const SoundSource& source, std::string_view cueName)
     }
     auto status = std::make_shared<PlaybackStatus>(PlaybackStatus::Playing);
     voices.push_back({id, &source, sheet, status});
+    // Room for a frame that ends every voice, made here where a start allocates anyway.
+    endedVoices.reserve(voices.size());
     return Playback(status);
 }
 
@@ -149,7 +151,9 @@ void SoundEngine::SetSourceVolume(const SoundSource& source, float volume) {
 }
 
 void SoundEngine::CollectEnded() {
-    for (VoiceId id : backend->Advance(Time::UnscaledDeltaTime())) {
+    endedVoices.clear();
+    backend->Advance(Time::UnscaledDeltaTime(), endedVoices);
+    for (VoiceId id : endedVoices) {
         auto it =
             std::find_if(voices.begin(), voices.end(), [id](const Voice& v) { return v.id == id; });
         if (it != voices.end()) {

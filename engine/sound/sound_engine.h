@@ -78,6 +78,8 @@ private:
     std::optional<SoundConfiguration> configuration;
     std::vector<std::unique_ptr<CueSheet>> sheets;
     std::vector<Voice> voices;
+    // Kept between frames, with room for every voice playing.
+    std::vector<VoiceId> endedVoices;
     int systemId = 0;
 };
 
