@@ -205,8 +205,8 @@ void Runtime::deactivateComponent(Component& c) {
 void Runtime::runStarts() {
     // A start hook may add components; they start in this same pass.
     while (!pendingStart.empty()) {
-        std::vector<Ref<Component>> batch = std::exchange(pendingStart, {});
-        for (const Ref<Component>& ref : batch) {
+        startBatch.swap(pendingStart);
+        for (const Ref<Component>& ref : startBatch) {
             Component* c = ref.Get();
             if (!c || c->started || c->destroyRequested) {
                 continue;
@@ -217,6 +217,7 @@ void Runtime::runStarts() {
             c->started = true;
             Guarded(HookName(*c, "OnStart"), [c] { c->OnStart(); });
         }
+        startBatch.clear();
     }
 }
 

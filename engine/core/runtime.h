@@ -93,6 +93,8 @@ private:
     SceneObject* templateHolder = nullptr;
     std::vector<Component*> components;  // creation order; null where one died
     std::vector<Ref<Component>> pendingStart;
+    // The pass being started; swapped with pendingStart so that both keep their room.
+    std::vector<Ref<Component>> startBatch;
     std::vector<Ref<Object>> pendingDestroy;
     struct System {
         int id;

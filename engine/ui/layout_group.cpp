@@ -9,6 +9,9 @@ namespace engine {
 void LayoutGroup::CollectChildren() {
     children.clear();
     const SceneObject& owner = Owner();
+    // Room for every child, so that children shown one after another (a count's digits)
+    // need no more.
+    children.reserve(owner.ChildCount());
     for (std::size_t i = 0; i < owner.ChildCount(); ++i) {
         SceneObject* child = owner.Child(i);
         if (!child->ActiveInHierarchy()) {
