@@ -77,6 +77,17 @@ void UINumberTexture::SetNumber(std::int64_t num) {
     }
 }
 
+void UINumberTexture::ReservePlaces(std::int64_t widest) {
+    if (!buildPictures(widest)) {
+        return;
+    }
+    const std::size_t shown = objectPool.size();
+    growPool(pictures.size());
+    for (std::size_t i = shown; i < objectPool.size(); ++i) {
+        objectPool[i].image->Owner().SetActive(false);
+    }
+}
+
 void UINumberTexture::SetAlignment(engine::Alignment alignment) {
     if (engine::HorizontalLayoutGroup* group = layout()) {
         group->SetChildAlignment(alignment);

@@ -38,6 +38,9 @@ public:
     static UINumberTexture* Create(const DigitSprites& sprites);
 
     void SetNumber(std::int64_t num);
+    // Makes beforehand the images that `widest` needs, hidden, so that a count towards it
+    // allocates nothing as its digits grow.
+    void ReservePlaces(std::int64_t widest);
     void SetAlignment(engine::Alignment alignment);
 
     // Editor values; without commaSprite no separators are drawn, without minusSprite no

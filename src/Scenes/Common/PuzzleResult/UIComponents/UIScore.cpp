@@ -13,6 +13,10 @@ using Zavel::Common::Sounds::SoundManager;
 void UIScore::Init(std::int64_t fromScore, std::int64_t toScore) {
     this->toScore = toScore;
     dispScore = fromScore;
+    if (scoreTexture) {
+        scoreTexture->ReservePlaces(fromScore);
+        scoreTexture->ReservePlaces(toScore);
+    }
     show();
     if (scoreTexture) {
         scoreTexture->Owner().SetActive(false);
