@@ -77,14 +77,7 @@ struct PuzzleResultSequenceTest : chrome_test::ResultFixture {
     std::vector<std::string> trace;
 
     PuzzleResultSequenceTest() {
-        for (const char* cue :
-             {"zvl_bgm_menu_result_positive", "zvl_bgm_menu_result_negative",
-              "zvl_se_menu_submission_clear", "zvl_se_menu_stage_star1", "zvl_se_menu_stage_star2",
-              "zvl_se_menu_stage_star3", "zvl_se_menu_highscore", "zvl_se_menu_playerlvup"}) {
-            sheets->downloaded[std::string("Sounds/") + cue] = framework_test::OneCueSheet(cue);
-        }
-        sheets->inBuild["InBuild/Sounds/zvl_se_introduction_resultcount"] =
-            framework_test::OneCueSheet("zvl_se_introduction_resultcount", 0.5, true);
+        OfferResultSceneSheets();
         UserManager::Instance().UserVoiceData()->Update(
             {UserCharaCardVoiceData::Data(kCard, VoiceType::highscore, {0b1})});
         sheets->inBuild[kVoiceSheet] = framework_test::OneCueSheet("zvl_vo_highscore_1001_00", 0.2);

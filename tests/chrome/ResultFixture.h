@@ -36,6 +36,18 @@ struct ResultFixture : framework_test::SoundSetUp, ChromeFixture {
     }
     ~ResultFixture() override { RecordingLoads::Uninstall(); }
 
+    // The sheets the result scene loads as it opens: its music, its step sounds and its count.
+    void OfferResultSceneSheets() {
+        for (const char* cue :
+             {"zvl_bgm_menu_result_positive", "zvl_bgm_menu_result_negative",
+              "zvl_se_menu_submission_clear", "zvl_se_menu_stage_star1", "zvl_se_menu_stage_star2",
+              "zvl_se_menu_stage_star3", "zvl_se_menu_highscore", "zvl_se_menu_playerlvup"}) {
+            sheets->downloaded[std::string("Sounds/") + cue] = framework_test::OneCueSheet(cue);
+        }
+        sheets->inBuild["InBuild/Sounds/zvl_se_introduction_resultcount"] =
+            framework_test::OneCueSheet("zvl_se_introduction_resultcount", 0.5, true);
+    }
+
     // How often a cue started since the last clear.
     static int StartsOf(const std::string& cue) {
         int count = 0;
