@@ -125,8 +125,8 @@ TEST_F(ResultPanelsTest, TheMemberRowAndHighScoreDrawTheirGaugeAndRecord) {
         (std::filesystem::temp_directory_path() / "zavel_result_member_row.png").string());
     using Zavel::TestSupport::ExpectPixel;
     // The experience gauge half full: its colour left of the middle, the base right of it.
-    ExpectPixel(backend, {300, 718}, {0.3f, 0.75f, 0.95f, 1});
-    ExpectPixel(backend, {460, 718}, {0.35f, 0.3f, 0.28f, 1});
+    ExpectPixel(backend, {300, 737}, {0.3f, 0.75f, 0.95f, 1});
+    ExpectPixel(backend, {460, 737}, {0.35f, 0.3f, 0.28f, 1});
     // The record mark over the high score's plate, faded in by its clip.
     ExpectPixel(backend, {100, 878}, {0.95f, 0.3f, 0.2f, 1});
     ExpectPixel(backend, {560, 868}, {1.0f, 0.85f, 0.25f, 1});

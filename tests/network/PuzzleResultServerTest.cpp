@@ -190,6 +190,12 @@ TEST_F(PuzzleResultServerTest, NextThenOkOrRetryLeaveForTheStageMapWithTheRightS
                         Parts::OkColor);
             ExpectPixel(backend, ScreenPoint(View().footer->retryButton->Owner(), {-90, 0}),
                         Parts::CancelColor);
+            // The member list covers the steps before it: the gap under a row (rows are 110
+            // high, 8 apart) shows the background, not the challenge stars beneath.
+            const auto& rows = View().puzzleMemberResult->Members();
+            ASSERT_FALSE(rows.empty());
+            ExpectPixel(backend, ScreenPoint(rows[0]->Owner(), {-110, -59}),
+                        Zavel::Scenes::Common::ColorConstants::BackgroundBlue);
         }
         EXPECT_TRUE(StageMapRequests().empty());
 

@@ -112,7 +112,7 @@ engine::SceneObject* BuildPuzzleResultView(engine::SceneObject& parent) {
         place(Scenes::Common::PuzzleResult::BuildPlayerReward(*root), {0, -335});
     view->stageHighScore = place(BuildStageHighScore(*root), {0, -215});
     view->puzzleMemberResult =
-        place(Scenes::Common::PuzzleResult::BuildPuzzleMemberList(*root), {0, -190});
+        place(Scenes::Common::PuzzleResult::BuildPuzzleMemberList(*root), {0, -209});
     view->footer = buildFooter(*root);
 
     auto* player = root->AddComponent<Zavel::Common::Animation::AnimationPlayer>();

@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "Scenes/Common/ColorConstants.h"
 #include "Scenes/Common/Dialog/TemplateParts.h"
 #include "Scenes/Common/PuzzleResult/ResultViewClips.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
 #include "engine/ui/vertical_layout_group.h"
 
 namespace Zavel::Scenes::Common::PuzzleResult {
@@ -125,7 +127,12 @@ UIComponents::UIPuzzleMember* buildRow(engine::SceneObject& parent) {
 }  // namespace
 
 UIComponents::UIPuzzleMemberList* BuildPuzzleMemberList(engine::SceneObject& parent) {
-    auto* root = Parts::Child(parent, "PuzzleMemberList", {0, 0}, {600, 480});
+    auto* root = Parts::Child(parent, "PuzzleMemberList", {0, 0}, {600, 518});
+    // The list shows over the steps before it, the rewards included, down to the footer;
+    // between its rows nothing of them peeks through.
+    auto* backdrop = root->AddComponent<engine::Image>();
+    backdrop->SetColor(ColorConstants::BackgroundBlue);
+    backdrop->SetRaycastTarget(false);
     auto* column = root->AddComponent<engine::VerticalLayoutGroup>();
     column->SetSpacing(8);
     column->SetChildAlignment(engine::Alignment::UpperCenter);
