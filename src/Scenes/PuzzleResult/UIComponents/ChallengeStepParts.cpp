@@ -57,6 +57,13 @@ bool StartBonusLabel(UIBonusText* bonus, LoadChecker& counter) {
     return true;
 }
 
+void ShowFirstChallenge(UIChallengeText* text, int& selectStarIndex) {
+    selectStarIndex = 0;
+    if (text) {
+        text->ViewChangeText(0);
+    }
+}
+
 engine::Task WaitBonusLabel(UIBonusText& bonus, const LoadChecker& counter,
                             const bool& isSkipAnimation) {
     while (!counter.IsFinish()) {

@@ -34,6 +34,9 @@ engine::Task LightClearedStar(UIChallengeText* text, UIChallengeStar& star, bool
 bool StartBonusLabel(Zavel::Scenes::Common::PuzzleResult::UIComponents::UIBonusText* bonus,
                      Zavel::Common::Utility::LoadChecker& counter);
 
+// Selects the first star and shows its description: the end of a step that cleared none.
+void ShowFirstChallenge(UIChallengeText* text, int& selectStarIndex);
+
 // Waits until the label's slide, started on `counter`, has ended.
 engine::Task WaitBonusLabel(Zavel::Scenes::Common::PuzzleResult::UIComponents::UIBonusText& bonus,
                             const Zavel::Common::Utility::LoadChecker& counter,

@@ -67,10 +67,7 @@ engine::Task UIChallengeList::PlayChallengeClearAnimation(LoadChecker* animation
         co_await LightClearedStar(challengeText.Get(), *star, false, isSkipAnimation);
     }
     if (!anyNewClear) {
-        selectStarIndex = 0;
-        if (challengeText) {
-            challengeText->ViewChangeText(0);
-        }
+        ShowFirstChallenge(challengeText.Get(), selectStarIndex);
     }
     if (bonusPlays) {
         co_await WaitBonusLabel(*challengeBonus, bonusChecker, isSkipAnimation);

@@ -163,10 +163,7 @@ engine::Task UITotalChallengeList::PlayChallengeAnimation(LoadChecker* animation
             }
         }
     } else if (newClearCount == 0) {
-        selectStarIndex = 0;
-        if (challengeText) {
-            challengeText->ViewChangeText(0);
-        }
+        ShowFirstChallenge(challengeText.Get(), selectStarIndex);
     }
     if (bonusPlays) {
         co_await WaitBonusLabel(*challengeBonus, bonusChecker, isSkipAnimation);
