@@ -9,13 +9,27 @@ function(zavel_warnings target)
   endif()
 endfunction()
 
-# zavel_library(<name> <folder> [RECURSE] [DEPS <targets>...])
+# zavel_io_units(<sources>...): units that instantiate Beast's operations over a stream, which
+# run thousands of small functions through the sanitizers' instrumentation: in the sanitized
+# build they are not optimised, which compiles them in a third of the time, and nothing in them
+# is hot. Called in the folder whose target holds the sources.
+function(zavel_io_units)
+  if(ZAVEL_SANITIZE)
+    set_source_files_properties(${ARGN} DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
+                                PROPERTIES COMPILE_OPTIONS -O0)
+  endif()
+endfunction()
+
+# zavel_library(<name> <folder> [RECURSE] [DEPS <targets>...] [EXCLUDE <sources>...])
 function(zavel_library name folder)
-  cmake_parse_arguments(ARG "RECURSE" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "RECURSE" "" "DEPS;EXCLUDE" ${ARGN})
   if(ARG_RECURSE)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
   else()
     file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+  endif()
+  if(ARG_EXCLUDE)
+    list(REMOVE_ITEM sources ${ARG_EXCLUDE})
   endif()
   if(sources)
     add_library(${name} STATIC ${sources})

@@ -6,12 +6,10 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/ssl.hpp>
-#include <boost/beast/websocket.hpp>
-#include <boost/beast/websocket/ssl.hpp>
+#include <boost/beast/websocket/rfc6455.hpp>
 
 #include <array>
 #include <chrono>
-#include <deque>
 #include <optional>
 #include <stdexcept>
 #include <thread>
@@ -24,6 +22,7 @@
 #include "tools/localserver/fixtures.h"
 #include "tools/localserver/json_fields.h"
 #include "tools/localserver/multiplayer_room.h"
+#include "tools/localserver/multiplayer_session.h"
 #include "tools/localserver/multiplayer_target.h"
 #include "tools/localserver/request_path.h"
 
@@ -33,16 +32,11 @@ namespace {
 namespace asio = boost::asio;
 namespace beast = boost::beast;
 namespace http = beast::http;
-namespace websocket = beast::websocket;
 namespace ssl = asio::ssl;
 using tcp = asio::ip::tcp;
 using ErrorCode = boost::system::error_code;
 
 constexpr std::uint32_t kHeaderLimit = 64 * 1024;
-// The largest multiplayer message taken in.
-constexpr std::size_t kMaxMultiplayerMessage = 1024 * 1024;
-// Answers waiting for a client that sends without reading; beyond this the connection ends.
-constexpr std::size_t kMaxMultiplayerOutbox = 1024;
 // A silent connection (before its handshake, mid-request or between calls) is closed after
 // this; the client opens a new one when it needs it.
 constexpr auto kIdleLimit = std::chrono::seconds(20);
@@ -161,7 +155,7 @@ private:
             return;
         }
         const auto& message = parser->get();
-        if (websocket::is_upgrade(message)) {
+        if (beast::websocket::is_upgrade(message)) {
             Upgrade();
             return;
         }
@@ -232,75 +226,7 @@ private:
             Write({401, ""}, false);
             return;
         }
-        room.emplace(server.room, *userNo);
-        beast::get_lowest_layer(stream).expires_never();
-        multiplayer.emplace(stream);
-        multiplayer->binary(true);
-        multiplayer->set_option(
-            websocket::stream_base::timeout::suggested(beast::role_type::server));
-        multiplayer->read_message_max(kMaxMultiplayerMessage);
-        multiplayer->async_accept(message, [self = shared_from_this()](const ErrorCode& error) {
-            if (error) {
-                self->Stop();
-            } else {
-                self->ReadMultiplayer();
-            }
-        });
-    }
-
-    // Each message goes to the room; its answers are sent in order. A stream that cannot be
-    // read on ends the connection.
-    void ReadMultiplayer() {
-        multiplayerBuffer.clear();
-        multiplayer->async_read(multiplayerBuffer,
-                                [self = shared_from_this()](const ErrorCode& error, std::size_t) {
-                                    if (error) {
-                                        self->Stop();
-                                    } else {
-                                        self->OnMultiplayerMessage();
-                                    }
-                                });
-    }
-
-    void OnMultiplayerMessage() {
-        const auto data = multiplayerBuffer.cdata();
-        std::vector<engine::Bytes> answers;
-        try {
-            answers = room->Receive(
-                engine::ByteView(static_cast<const std::uint8_t*>(data.data()), data.size()));
-        } catch (const std::exception&) {
-            Stop();
-            return;
-        }
-        for (auto& answer : answers) {
-            outbox.push_back(std::move(answer));
-        }
-        if (outbox.size() > kMaxMultiplayerOutbox) {
-            Stop();
-            return;
-        }
-        if (!writing) {
-            WriteMultiplayer();
-        }
-        ReadMultiplayer();
-    }
-
-    // One message in flight at a time, as the WebSocket stream requires.
-    void WriteMultiplayer() {
-        if (outbox.empty()) {
-            writing = false;
-            return;
-        }
-        writing = true;
-        multiplayer->async_write(asio::buffer(outbox.front()),
-                                 [self = shared_from_this()](const ErrorCode& error, std::size_t) {
-                                     if (error) {
-                                         self->Stop();
-                                         return;
-                                     }
-                                     self->outbox.pop_front();
-                                     self->WriteMultiplayer();
-                                 });
+        RunMultiplayer(stream, message, MultiplayerRoom(server.room, *userNo), shared_from_this());
     }
 
     // Answers a request that cannot be read on, then closes without losing the answer.
@@ -382,11 +308,6 @@ private:
     Server::State& server;
     beast::flat_buffer buffer;
     std::optional<http::request_parser<http::string_body>> parser;
-    std::optional<websocket::stream<beast::ssl_stream<beast::tcp_stream>&>> multiplayer;
-    beast::flat_buffer multiplayerBuffer;
-    std::optional<MultiplayerRoom> room;
-    std::deque<engine::Bytes> outbox;
-    bool writing = false;
     std::array<char, 16 * 1024> scratch;
     std::size_t drained = 0;
 };

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <boost/beast/core/tcp_stream.hpp>
+#include <boost/beast/http/message.hpp>
+#include <boost/beast/http/string_body.hpp>
+#include <boost/beast/ssl/ssl_stream.hpp>
+
+#include <memory>
+
+#include "tools/listener/listener.h"
+#include "tools/localserver/multiplayer_room.h"
+
+namespace localserver {
+
+using TlsStream = boost::beast::ssl_stream<boost::beast::tcp_stream>;
+using UpgradeRequest = boost::beast::http::request<boost::beast::http::string_body>;
+
+// The multiplayer WebSocket on a connection whose upgrade request has been read: accepts it
+// and runs the room over the connection's TLS stream until either side ends. `connection` owns
+// the stream; it is kept alive meanwhile and stopped when the stream cannot be read on. Kept
+// apart from the HTTP side so that no unit compiles both protocols' operations.
+void RunMultiplayer(TlsStream& stream, const UpgradeRequest& upgrade, MultiplayerRoom room,
+                    std::shared_ptr<listener::Session> connection);
+
+}  // namespace localserver
