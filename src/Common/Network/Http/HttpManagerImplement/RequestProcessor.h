@@ -6,13 +6,14 @@
 #include <string>
 #include <utility>
 
-#include "Common/Json/JsonConverter.h"
+#include "Common/Json/RecordCodec.h"
 #include "Common/Network/Http/HttpManagerImplement/FullResponseData.h"
 #include "Common/Network/Http/HttpManagerImplement/RequestProcessorBase.h"
 
 namespace Zavel::Common::Network::Http::HttpManagerImplement {
 
-// One call of the game API with its request and answer record types.
+// One call of the game API with its request and answer record types. Each record's JSON
+// conversion is compiled in the record's own unit (Common/Json/RecordCodec.h).
 template <class TReq, class TRes>
 class RequestProcessor : public RequestProcessorBase {
 public:
@@ -22,7 +23,7 @@ public:
     // then sends; every re-send of this call carries the same bytes.
     static void Send(const TReq& request, Callback callback, RequestOption option,
                      const std::string& baseAddress) {
-        const std::string body = Json::JsonConverter::ToJson(request);
+        const std::string body = Json::RecordToJson(request);
         std::shared_ptr<RequestProcessor> processor(new RequestProcessor(
             baseAddress + request.GetUrl(), MakeRequestData(body), std::move(option)));
         processor->successCallback = std::move(callback);
@@ -36,7 +37,7 @@ private:
         if (IsBareNull(json)) {
             return false;
         }
-        auto read = Json::JsonConverter::FromJson<FullResponseData<TRes>>(json);
+        auto read = Json::RecordFromJson<FullResponseData<TRes>>(json);
         if (!read) {
             return false;
         }
