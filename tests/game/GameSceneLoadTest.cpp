@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Common/Resource/ResourceCollectLoader.h"
+#include "Scenes/Game/GameManager.h"
 #include "engine/core/random.h"
 #include "tests/game/GameSceneFixture.h"
 

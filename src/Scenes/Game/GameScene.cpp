@@ -5,6 +5,7 @@
 #include "Common/User/UserManager.h"
 #include "Scenes/Game/GameSceneSetup.h"
 #include "Scenes/Game/GameSceneUIParam.h"
+#include "Scenes/SceneBuildIndex.h"
 #include "Scenes/SceneCamera.h"
 
 namespace Zavel::Scenes::Game {

@@ -8,17 +8,17 @@
 
 #include "Common/Resource/ResourceCollectLoader.h"
 #include "Scenes/Game/Blocks/BlockTextureManager.h"
-#include "Scenes/Game/GameManager.h"
 #include "Scenes/Game/GameParam.h"
 #include "Scenes/Game/GameSceneData.h"
 #include "Scenes/Game/GameSceneLoadPaths.h"
+#include "Scenes/Game/GameSceneManagerCalls.h"
 #include "Scenes/Game/GameSceneSounds.h"
-#include "Scenes/Game/PlaySeed.h"
 #include "Scenes/SceneBase.h"
-#include "engine/core/object_template.h"
 #include "engine/core/runtime.h"
 
 namespace Zavel::Scenes::Game {
+
+class GameManager;
 
 // The base of the puzzle scenes, T their data pack: loading turns the pack into the scene data
 // and loads the play's assets step by step; Initialize makes the game manager from its template
@@ -56,8 +56,7 @@ public:
             throw std::runtime_error("the game manager's template did not load: " +
                                      managerFileName());
         }
-        gameManager = engine::Runtime::Current().Templates().Instantiate<GameManager>(
-            objectTemplate->templatePath);
+        gameManager = GameSceneManagerCalls::Instantiate(objectTemplate->templatePath);
         if (!gameManager) {
             throw std::runtime_error("the game manager's template holds no game manager: " +
                                      managerFileName());
@@ -69,19 +68,15 @@ public:
         if (!pack) {
             throw std::bad_cast();
         }
-        gameManager->SetGameParam(
-            std::make_shared<const GameParam>(CreateGameParam(*pack, gameSceneData)));
-        // Seeded before the manager's set-up draws its first fill, whichever frame the load ends
-        // on.
-        PlaySeed::Apply();
-        gameManager->Init();
+        GameSceneManagerCalls::Setup(
+            *gameManager, std::make_shared<const GameParam>(CreateGameParam(*pack, gameSceneData)));
         state = State::GameMove;
     }
 
     void OnTransitionOpened() override {
         SceneBase::OnTransitionOpened();
         if (gameManager) {
-            gameManager->SetStartState();
+            GameSceneManagerCalls::SetStartState(*gameManager);
         }
     }
 
