@@ -1,6 +1,7 @@
 # zavel_header_check(<name> <folders>... DEPS <targets>...): a target that compiles every
 # header below the folders alone, one generated source file each, so that a header which
-# leans on what its includer happened to include before it fails the build.
+# leans on what its includer happened to include before it fails the build. Each is checked,
+# never compiled to code (cmake/syntax-only): a header alone has nothing to optimise.
 function(zavel_header_check name)
   cmake_parse_arguments(ARG "" "" "FOLDERS;DEPS" ${ARGN})
   set(sources)
@@ -16,5 +17,6 @@ function(zavel_header_check name)
   endforeach()
   add_library(${name} OBJECT ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS})
+  set_target_properties(${name} PROPERTIES CXX_COMPILER_LAUNCHER ${PROJECT_SOURCE_DIR}/cmake/syntax-only)
   zavel_warnings(${name})
 endfunction()
