@@ -1,8 +1,9 @@
 #pragma once
 
-// The loopback WebSocket server's connection, for the two units that instantiate it, one
-// stream type each (loopback_web_socket_tls.cpp, loopback_web_socket_plain.cpp): Beast's
-// operations for both in one unit are slow to compile.
+// The loopback WebSocket server's connection. Beast's operations over a stream compile for
+// minutes, so each stream type's handshakes, reading and writing are instantiated in units of
+// their own (loopback_web_socket_{tls,plain}{,_reading,_writing}.cpp), from the definitions in
+// loopback_web_socket_{opening,reading,writing}.h.
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/beast/core.hpp>
@@ -97,139 +98,22 @@ public:
     WebSocketConnection(LoopbackWebSocketServer::State& server, Args&&... args)
         : server(server), socket(std::forward<Args>(args)...) {}
 
-    void Start() override {
-        if (server.mode == WebSocketServerMode::MuteTcp) {
-            return;
-        }
-        if constexpr (kTls) {
-            socket.next_layer().async_handshake(
-                ssl::stream_base::server, [self = this->shared_from_this()](const ErrorCode& e) {
-                    if (!e) {
-                        self->AfterTls();
-                    }
-                });
-        } else {
-            AfterTls();
-        }
-    }
+    void Start() override;
 
-    void Do(Action action) override {
-        actions.push_back(std::move(action));
-        Pump();
-    }
+    void Do(Action action) override;
 
     void Stop() override { beast::get_lowest_layer(socket).close(); }
 
 private:
-    void AfterTls() {
-        auto self = this->shared_from_this();
-        switch (server.mode) {
-            case WebSocketServerMode::Echo:
-            case WebSocketServerMode::Silent:
-                socket.control_callback([this](websocket::frame_type kind, beast::string_view) {
-                    if (kind == websocket::frame_type::ping) {
-                        ++server.pings;
-                    }
-                });
-                socket.async_accept([self](const ErrorCode& e) {
-                    if (e) {
-                        return;
-                    }
-                    ++self->server.accepted;
-                    self->socket.binary(true);
-                    self->open = true;
-                    self->Pump();
-                    if (self->server.mode == WebSocketServerMode::Echo) {
-                        self->Read();
-                    }
-                });
-                break;
-            case WebSocketServerMode::RefuseUpgrade:
-            case WebSocketServerMode::WrongAcceptKey:
-                http::async_read(socket.next_layer(), buffer, upgrade,
-                                 [self](const ErrorCode& e, std::size_t) {
-                                     if (!e) {
-                                         self->AnswerUpgrade();
-                                     }
-                                 });
-                break;
-            case WebSocketServerMode::MuteTcp:
-                break;
-        }
-    }
+    void AfterTls();
 
-    void AnswerUpgrade() {
-        std::string answer = kWrongAccept;
-        if (server.mode == WebSocketServerMode::RefuseUpgrade) {
-            answer = "HTTP/1.1 403 Forbidden\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
-        }
-        auto bytes = std::make_shared<std::string>(std::move(answer));
-        asio::async_write(
-            socket.next_layer(), asio::buffer(*bytes),
-            [self = this->shared_from_this(), bytes](const ErrorCode&, std::size_t) {});
-    }
+    void AnswerUpgrade();
 
-    void Read() {
-        socket.async_read(readBuffer,
-                          [self = this->shared_from_this()](const ErrorCode& e, std::size_t) {
-                              if (e) {
-                                  return;
-                              }
-                              const auto data = self->readBuffer.cdata();
-                              const auto* begin = static_cast<const std::uint8_t*>(data.data());
-                              std::vector<std::uint8_t> message(begin, begin + data.size());
-                              self->readBuffer.consume(self->readBuffer.size());
-                              {
-                                  std::lock_guard lock(self->server.mutex);
-                                  self->server.received.push_back(message);
-                              }
-                              self->Do({ActionKind::Send, std::move(message)});
-                              self->Read();
-                          });
-    }
+    void Read();
 
     // Actions wait for this side's handshake to finish: the client may report
     // the connection open a moment before.
-    void Pump() {
-        if (!open || busy || actions.empty()) {
-            return;
-        }
-        busy = true;
-        Action& next = actions.front();
-        auto self = this->shared_from_this();
-        const auto done = [self](const ErrorCode&, std::size_t = 0) {
-            self->busy = false;
-            self->actions.pop_front();
-            self->Pump();
-        };
-        switch (next.kind) {
-            case ActionKind::Send:
-                socket.async_write(asio::buffer(next.bytes), done);
-                break;
-            case ActionKind::Ping:
-                socket.async_ping({}, [done](const ErrorCode& e) { done(e); });
-                break;
-            case ActionKind::Close:
-                socket.async_close(websocket::close_reason(next.code),
-                                   [done](const ErrorCode& e) { done(e); });
-                break;
-            case ActionKind::Raw:
-                asio::async_write(socket.next_layer(), asio::buffer(next.bytes), done);
-                break;
-            case ActionKind::RawTcp:
-                asio::async_write(beast::get_lowest_layer(socket).socket(),
-                                  asio::buffer(next.bytes), done);
-                break;
-            case ActionKind::Drop: {
-                ErrorCode ignored;
-                beast::get_lowest_layer(socket).socket().set_option(
-                    asio::socket_base::linger(true, 0), ignored);
-                Stop();
-                done(ignored);
-                break;
-            }
-        }
-    }
+    void Pump();
 
     LoopbackWebSocketServer::State& server;
     websocket::stream<Stream> socket;

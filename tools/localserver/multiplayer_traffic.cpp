@@ -1,0 +1,70 @@
+#include <boost/asio/buffer.hpp>
+
+#include <exception>
+#include <utility>
+#include <vector>
+
+#include "tools/localserver/multiplayer_connection.h"
+
+namespace localserver {
+namespace {
+
+using ErrorCode = boost::system::error_code;
+
+// Answers waiting for a client that sends without reading; beyond this the connection ends.
+constexpr std::size_t kMaxMultiplayerOutbox = 1024;
+
+}  // namespace
+
+void MultiplayerConnection::Read() {
+    buffer.clear();
+    socket.async_read(buffer, [self = shared_from_this()](const ErrorCode& error, std::size_t) {
+        if (error) {
+            self->connection->Stop();
+        } else {
+            self->OnMessage();
+        }
+    });
+}
+
+void MultiplayerConnection::OnMessage() {
+    const auto data = buffer.cdata();
+    std::vector<engine::Bytes> answers;
+    try {
+        answers = room.Receive(
+            engine::ByteView(static_cast<const std::uint8_t*>(data.data()), data.size()));
+    } catch (const std::exception&) {
+        connection->Stop();
+        return;
+    }
+    for (auto& answer : answers) {
+        outbox.push_back(std::move(answer));
+    }
+    if (outbox.size() > kMaxMultiplayerOutbox) {
+        connection->Stop();
+        return;
+    }
+    if (!writing) {
+        Write();
+    }
+    Read();
+}
+
+void MultiplayerConnection::Write() {
+    if (outbox.empty()) {
+        writing = false;
+        return;
+    }
+    writing = true;
+    socket.async_write(boost::asio::buffer(outbox.front()),
+                       [self = shared_from_this()](const ErrorCode& error, std::size_t) {
+                           if (error) {
+                               self->connection->Stop();
+                               return;
+                           }
+                           self->outbox.pop_front();
+                           self->Write();
+                       });
+}
+
+}  // namespace localserver

@@ -1,0 +1,174 @@
+#include "tools/localserver/server_connection.h"
+
+#include <boost/asio/ssl.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/ssl.hpp>
+#include <boost/beast/websocket/rfc6455.hpp>
+
+#include <string>
+#include <utility>
+
+#include "tools/localserver/envelope_reader.h"
+#include "tools/localserver/multiplayer_target.h"
+#include "tools/localserver/request_path.h"
+
+namespace localserver {
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+namespace ssl = asio::ssl;
+using tcp = asio::ip::tcp;
+using ErrorCode = boost::system::error_code;
+
+constexpr std::uint32_t kHeaderLimit = 64 * 1024;
+// After refusing a request still being sent, what is read and dropped so that closing does
+// not reset the connection before the client has read the refusal.
+constexpr auto kLingerLimit = std::chrono::seconds(2);
+constexpr std::size_t kLingerBytes = 16 * 1024 * 1024;
+
+bool IsMalformed(const ErrorCode& error) {
+    return error.category() == http::make_error_code(http::error::bad_method).category() &&
+           error != http::error::end_of_stream && error != http::error::partial_message;
+}
+
+}  // namespace
+
+Connection::Connection(tcp::socket socket, Server::State& server)
+    : stream(beast::tcp_stream(std::move(socket)), *server.tls),
+      timer(stream.get_executor()),
+      server(server) {}
+
+void Connection::Start() {
+    beast::get_lowest_layer(stream).expires_after(kIdleLimit);
+    stream.async_handshake(ssl::stream_base::server,
+                           [self = shared_from_this()](const ErrorCode& error) {
+                               if (!error) {
+                                   self->Read();
+                               }
+                           });
+}
+
+void Connection::Stop() {
+    timer.cancel();
+    beast::get_lowest_layer(stream).close();
+}
+
+void Connection::Read() {
+    parser.emplace();
+    parser->header_limit(kHeaderLimit);
+    parser->body_limit(kMaxPlainBytes);
+    beast::get_lowest_layer(stream).expires_after(kIdleLimit);
+    http::async_read(
+        stream, buffer, *parser,
+        [self = shared_from_this()](const ErrorCode& error, std::size_t) { self->OnRead(error); });
+}
+
+void Connection::OnRead(const ErrorCode& error) {
+    if (error == http::error::body_limit || error == http::error::header_limit) {
+        Refuse(413);
+        return;
+    }
+    if (IsMalformed(error)) {
+        Refuse(400);
+        return;
+    }
+    if (error) {
+        Stop();
+        return;
+    }
+    const auto& message = parser->get();
+    if (beast::websocket::is_upgrade(message)) {
+        Upgrade();
+        return;
+    }
+    IncomingRequest request;
+    request.method = std::string(message.method_string());
+    request.target = std::string(message.target());
+    for (const auto& field : message) {
+        request.headers.emplace_back(std::string(field.name_string()), std::string(field.value()));
+    }
+    request.body = message.body();
+    const bool keepAlive = message.keep_alive();
+    if (std::optional<OutgoingAnswer> content = server.content.Serve(request)) {
+        // A content file fails on demand: an HTTP status, a stall or a dropped connection.
+        if (std::optional<Fault> fault = server.faults.Take(NormalizePath(request.target))) {
+            if (fault->kind == Fault::Kind::Drop) {
+                BreakOff();
+                return;
+            }
+            if (fault->kind == Fault::Kind::Status) {
+                content = OutgoingAnswer{fault->status, ""};
+            }
+            if (fault->kind == Fault::Kind::Delay) {
+                content->delaySeconds = fault->delaySeconds;
+            }
+        }
+        WriteWhenDue(std::move(*content), keepAlive);
+        return;
+    }
+    OutgoingAnswer answer = server.endpoint.Serve(request);
+    if (answer.drop) {
+        BreakOff();
+        return;
+    }
+    WriteWhenDue(std::move(answer), keepAlive);
+}
+
+void Connection::WriteWhenDue(OutgoingAnswer answer, bool keepAlive) {
+    if (answer.delaySeconds <= 0) {
+        Write(std::move(answer), keepAlive);
+        return;
+    }
+    // Held past the client's time-out; the connection stays open meanwhile.
+    beast::get_lowest_layer(stream).expires_never();
+    timer.expires_after(std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(answer.delaySeconds)));
+    timer.async_wait([self = shared_from_this(), answer = std::move(answer),
+                      keepAlive](const ErrorCode& error) mutable {
+        if (!error) {
+            self->Write(std::move(answer), keepAlive);
+        }
+    });
+}
+
+void Connection::Upgrade() {
+    const auto& message = parser->get();
+    const std::string target(message.target());
+    if (NormalizePath(target) != kMultiplayerPath) {
+        Write({404, ""}, false);
+        return;
+    }
+    const std::optional<std::string> token = MultiplayerToken(target);
+    const std::optional<std::int32_t> userNo =
+        token ? server.api.SessionUserNo(*token) : std::nullopt;
+    if (!userNo) {
+        Write({401, ""}, false);
+        return;
+    }
+    RunMultiplayer(stream, message, MultiplayerRoom(server.room, *userNo), shared_from_this());
+}
+
+void Connection::Linger() {
+    auto& tcpStream = beast::get_lowest_layer(stream);
+    ErrorCode ignored;
+    tcpStream.socket().shutdown(tcp::socket::shutdown_send, ignored);
+    tcpStream.expires_after(kLingerLimit);
+    Drain();
+}
+
+void Connection::Drain() {
+    beast::get_lowest_layer(stream).async_read_some(
+        asio::buffer(scratch),
+        [self = shared_from_this()](const ErrorCode& error, std::size_t bytes) {
+            self->drained += bytes;
+            if (error || self->drained > kLingerBytes) {
+                self->Stop();
+            } else {
+                self->Drain();
+            }
+        });
+}
+}  // namespace localserver

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ssl/context.hpp>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "tools/listener/listener.h"
+#include "tools/localserver/content_store.h"
+#include "tools/localserver/endpoint.h"
+#include "tools/localserver/fault_table.h"
+#include "tools/localserver/fixtures.h"
+#include "tools/localserver/game_api.h"
+#include "tools/localserver/multiplayer_room.h"
+#include "tools/localserver/request_log.h"
+#include "tools/localserver/server.h"
+#include "tools/localserver/server_keys.h"
+
+namespace localserver {
+
+// What the server's connections share; only its I/O thread touches it once the server runs.
+struct Server::State {
+    explicit State(ServerOptions options);
+
+    ServerKeys keys;
+    ContentStore content;
+    FaultTable faults;
+    RequestLog log;
+    Fixtures fixtures;
+    MultiplayerRoom::RoomInfo room;  // what each multiplayer connection's room starts from
+    GameApi api;
+    std::uint16_t requestedPort;
+    std::function<void(const std::string&)> onAcceptFailure;
+    Endpoint endpoint;
+
+    boost::asio::io_context io;
+    std::optional<boost::asio::ssl::context> tls;
+    std::optional<listener::Listener> listener;
+    std::thread thread;
+};
+
+}  // namespace localserver
