@@ -9,15 +9,36 @@ function(zavel_warnings target)
   endif()
 endfunction()
 
-# zavel_io_units(<sources>...): units that instantiate Beast's operations over a stream, which
-# run thousands of small functions through the sanitizers' instrumentation: in the sanitized
-# build they are not optimised, which compiles them in a third of the time, and nothing in them
-# is hot. Called in the folder whose target holds the sources.
-function(zavel_io_units)
+# zavel_unoptimised_units(<sources>...): units that instantiate thousands of small functions,
+# none of them hot: Beast's operations over a stream, the records' JSON conversions. Through the
+# sanitizers' instrumentation they compile for minutes when optimised; the sanitized build
+# compiles them unoptimised, in a third of the time. Called in the folder whose target holds
+# the sources.
+function(zavel_unoptimised_units)
   if(ZAVEL_SANITIZE)
+    # Without the target's precompiled headers, which are compiled optimised.
     set_source_files_properties(${ARGN} DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
-                                PROPERTIES COMPILE_OPTIONS -O0)
+                                PROPERTIES COMPILE_OPTIONS -O0 SKIP_PRECOMPILE_HEADERS ON)
   endif()
+endfunction()
+
+# zavel_unoptimised_when_sanitized(<target>): the tests' and benchmarks' own code, not
+# optimised in the sanitized build: it is most of that build's compile time and little of the
+# tests' run time, which goes to the libraries under test (still optimised).
+function(zavel_unoptimised_when_sanitized target)
+  if(ZAVEL_SANITIZE)
+    target_compile_options(${target} PRIVATE -O0)
+  endif()
+endfunction()
+
+# zavel_precompile(<target> [headers...]): the standard headers nearly every unit includes,
+# precompiled once a target, and the given ones: parsing them was about a second of a typical
+# unit's compile. Only standard and GoogleTest headers go here, which no change to the project
+# touches; the header check compiles every header without them.
+function(zavel_precompile target)
+  target_precompile_headers(${target} PRIVATE <algorithm> <array> <cstdint> <functional> <map>
+    <memory> <optional> <string> <string_view> <tuple> <unordered_map> <utility> <variant>
+    <vector> ${ARGN})
 endfunction()
 
 # zavel_library(<name> <folder> [RECURSE] [DEPS <targets>...] [EXCLUDE <sources>...])
@@ -36,6 +57,7 @@ function(zavel_library name folder)
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
     zavel_warnings(${name})
+    zavel_precompile(${name})
   else()
     # A field with headers only (or none yet).
     add_library(${name} INTERFACE)
@@ -55,6 +77,8 @@ function(zavel_test name folder)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE ZAVEL_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/${folder}/data")
   zavel_warnings(${name})
+  zavel_unoptimised_when_sanitized(${name})
+  zavel_precompile(${name} <gtest/gtest.h>)
   # Tests never read or write the developer's own game data: their default folders are
   # the build tree's.
   set(home ${CMAKE_BINARY_DIR}/test-home)
