@@ -31,14 +31,18 @@ function(zavel_unoptimised_when_sanitized target)
   endif()
 endfunction()
 
-# zavel_precompile(<target> [headers...]): the standard headers nearly every unit includes,
-# precompiled once a target, and the given ones: parsing them was about a second of a typical
-# unit's compile. Only standard and GoogleTest headers go here, which no change to the project
-# touches; the header check compiles every header without them.
+# zavel_precompile(<target> [headers...]): in the sanitized build, the standard headers nearly
+# every unit includes, precompiled once a target, and the given ones: parsing them was about a
+# second of a typical unit's compile. Only standard and GoogleTest headers go here, which no
+# change to the project touches; the header check compiles every header without them. Not in
+# the Release build: there GCC 12 no longer keeps its optimiser's warnings about the standard
+# library's own code to the standard headers once they come precompiled.
 function(zavel_precompile target)
-  target_precompile_headers(${target} PRIVATE <algorithm> <array> <cstdint> <functional> <map>
-    <memory> <optional> <string> <string_view> <tuple> <unordered_map> <utility> <variant>
-    <vector> ${ARGN})
+  if(ZAVEL_SANITIZE)
+    target_precompile_headers(${target} PRIVATE <algorithm> <array> <cstdint> <functional> <map>
+      <memory> <optional> <string> <string_view> <tuple> <unordered_map> <utility> <variant>
+      <vector> ${ARGN})
+  endif()
 endfunction()
 
 # zavel_library(<name> <folder> [RECURSE] [DEPS <targets>...] [EXCLUDE <sources>...])
