@@ -15,8 +15,6 @@ namespace {
 namespace asio = boost::asio;
 namespace beast = boost::beast;
 namespace http = beast::http;
-namespace ssl = asio::ssl;
-using tcp = asio::ip::tcp;
 using ErrorCode = boost::system::error_code;
 
 }  // namespace
@@ -34,8 +32,7 @@ void Connection::Refuse(int status) {
 }
 
 std::shared_ptr<Connection::Answer> Connection::Response(OutgoingAnswer answer, bool keepAlive) {
-    auto response = std::make_shared<http::response<http::string_body>>(
-        static_cast<http::status>(answer.status), 11);
+    auto response = std::make_shared<Answer>(static_cast<http::status>(answer.status), 11);
     response->set(http::field::content_type, "text/plain; charset=utf-8");
     response->set(http::field::cache_control, "no-store");
     response->body() = std::move(answer.body);
