@@ -7,6 +7,7 @@
 
 #include "engine/core/input.h"
 #include "engine/core/runtime.h"
+#include "engine/core/stop_after_pause.h"
 
 namespace engine {
 namespace {
@@ -34,6 +35,20 @@ int WindowEvents::fingerFor(std::int64_t device) {
     return id;
 }
 
+void WindowEvents::close(Runtime& runtime) {
+    if (closing) {
+        return;
+    }
+    closing = true;
+    // A window that lost its focus has paused the game already.
+    if (paused) {
+        runtime.Quit();
+    } else {
+        paused = true;
+        StopAfterPause(runtime);
+    }
+}
+
 void WindowEvents::Forward(const SDL_Event& event) {
     if (Forwarder f = forwarder) {
         f(event);
@@ -42,18 +57,18 @@ void WindowEvents::Forward(const SDL_Event& event) {
     auto flip = [&](float x, float y) { return Vec2{x, static_cast<float>(height) - y}; };
     switch (event.type) {
         case SDL_QUIT:
-            runtime.Quit();
+            close(runtime);
             break;
         case SDL_WINDOWEVENT:
             // Only a resume after a pause: the first focus of a new window is no resume.
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST && !paused) {
                 paused = true;
                 runtime.SetApplicationPaused(true);
-            } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && paused) {
+            } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && paused && !closing) {
                 paused = false;
                 runtime.SetApplicationPaused(false);
             } else if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
-                runtime.Quit();
+                close(runtime);
             }
             break;
         case SDL_KEYDOWN:

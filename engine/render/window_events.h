@@ -7,10 +7,13 @@ union SDL_Event;
 
 namespace engine {
 
+class Runtime;
+
 // Turns a desktop window's events into the game's input, as on the phone: the left mouse
 // button and each touch finger as touches (screen pixels, origin lower-left), Escape and the
 // Android back key as the back key, focus lost and regained as the application's pause and
-// resume, closing the window as quitting. Positions arrive in the window's logical pixels.
+// resume, closing the window as leaving the app (StopAfterPause). Positions arrive in the window's
+// logical pixels.
 class WindowEvents {
 public:
     WindowEvents(int screenWidth, int screenHeight) : width(screenWidth), height(screenHeight) {}
@@ -24,11 +27,13 @@ public:
 
 private:
     int fingerFor(std::int64_t device);
+    void close(Runtime& runtime);
 
     int width, height;
     std::map<std::int64_t, int> fingers;  // SDL finger (or the mouse) → touch id
     bool mouseDown = false;
     bool paused = false;
+    bool closing = false;
 };
 
 }  // namespace engine

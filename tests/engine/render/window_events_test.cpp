@@ -142,8 +142,18 @@ TEST_F(WindowEventsTest, EscapeIsTheBackKeyAndFocusPausesAndResumes) {
     After({Window(SDL_WINDOWEVENT_FOCUS_GAINED)});
     EXPECT_EQ(pauses, (std::vector<bool>{true, false}));
 
-    EXPECT_FALSE(h.GetRuntime().IsQuitRequested());
-    events.Forward(Window(SDL_WINDOWEVENT_CLOSE));
+    // Closing pauses first, so what the game keeps on pause is saved, then quits; the focus
+    // the closing window gives back is no resume.
+    After({Window(SDL_WINDOWEVENT_CLOSE), Window(SDL_WINDOWEVENT_FOCUS_GAINED)});
+    EXPECT_EQ(pauses, (std::vector<bool>{true, false, true}));
+    EXPECT_TRUE(h.GetRuntime().IsQuitRequested());
+}
+
+TEST_F(WindowEventsTest, ClosingAPausedWindowQuitsWithoutASecondPause) {
+    std::vector<bool> pauses;
+    SceneObject::Create("app")->AddComponent<PauseRecorder>(&pauses);
+    After({Window(SDL_WINDOWEVENT_FOCUS_LOST), Window(SDL_WINDOWEVENT_CLOSE), SDL_Event{SDL_QUIT}});
+    EXPECT_EQ(pauses, std::vector<bool>{true});
     EXPECT_TRUE(h.GetRuntime().IsQuitRequested());
 }
 
