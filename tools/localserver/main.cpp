@@ -1,14 +1,17 @@
 // zavel-localserver: the local game server on 127.0.0.1 until interrupted. It writes the
-// client's settings beside its keys once it listens.
+// client's settings beside its keys once it listens, on the port it had the last time unless
+// told another.
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
 #include <utility>
 
 #include "engine/storage/files.h"
+#include "tools/localserver/kept_port.h"
 #include "tools/localserver/server.h"
 #include "tools/localserver/store_receipt_key.h"
 
@@ -40,6 +43,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> faults;
     // The test store's public key (Base64), which the store's purchases are checked with.
     std::string storeKeyFile;
+    bool portGiven = false;
     for (int i = 1; i < argc; ++i) {
         const bool hasValue = i + 1 < argc;
         if (std::strcmp(argv[i], "--keys") == 0 && hasValue) {
@@ -58,6 +62,7 @@ int main(int argc, char** argv) {
                 return Usage(stderr);
             }
             options.port = static_cast<std::uint16_t>(port);
+            portGiven = true;
         } else if (std::strcmp(argv[i], "--store-key") == 0 && hasValue) {
             storeKeyFile = argv[++i];
         } else if (std::strcmp(argv[i], "--fault") == 0 && hasValue) {
@@ -83,10 +88,34 @@ int main(int argc, char** argv) {
         std::cerr << "accept failed: " << reason << std::endl;
     };
 
-    std::signal(SIGINT, OnSignal);
+    // Started in the background by a script, SIGINT comes ignored: a terminal's Ctrl-C is
+    // then the game's, and the script stops the server after it.
+    if (std::signal(SIGINT, OnSignal) == SIG_IGN) {
+        std::signal(SIGINT, SIG_IGN);
+    }
     std::signal(SIGTERM, OnSignal);
     try {
-        localserver::Server server(std::move(options));
+        const std::filesystem::path keyFolder = options.keyFolder;
+        if (!portGiven) {
+            options.port = localserver::KeptPort(keyFolder);
+        }
+        std::optional<localserver::Server> started;
+        try {
+            started.emplace(options);
+        } catch (const std::runtime_error& e) {
+            if (portGiven || options.port == 0) {
+                throw;
+            }
+            // Taken by another program since: a new port, and a game that read the old
+            // settings cannot reach this server.
+            std::cerr << e.what() << "; listening on another port" << std::endl;
+            options.port = 0;
+            started.emplace(std::move(options));
+        }
+        localserver::Server& server = *started;
+        if (!portGiven) {
+            localserver::KeepPort(keyFolder, server.Port());
+        }
         for (const std::string& fault : faults) {
             if (!server.Faults().SetFromText(fault)) {
                 std::cerr << "bad --fault " << fault << '\n';
