@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "Scenes/Game/PlaySeed.h"
 #include "Scenes/Introduction/IntroductionScene.h"
 #include "Scenes/PuzzleResult/PuzzleResultScene.h"
+#include "Scenes/SceneBuildIndex.h"
 #include "Scenes/Setting/SettingScene.h"
 #include "Scenes/Splash/SplashScene.h"
 #include "Scenes/StandInScenes.h"
@@ -30,6 +32,7 @@
 #include "engine/core/log.h"
 #include "engine/core/run_loop.h"
 #include "engine/core/runtime.h"
+#include "engine/device/stop_signals.h"
 #include "engine/physics/box2d_driver.h"
 #include "engine/physics/physics_2d.h"
 #include "engine/render/render_error.h"
@@ -50,8 +53,9 @@ void PrintUsage() {
         "usage: zavel [--seconds N] [--unpaced] [--window | --screenshot FILE [--frames N]]\n"
         "             [--seed N] [--drive FILE] [--data-dir DIR] [--cache-dir DIR]\n"
         "             [--content-dir DIR]\n"
-        "  --seconds N        stop after N seconds of game time (default 3; with --window or\n"
-        "                     --screenshot, run until the window closes or the shot is taken)\n"
+        "  --seconds N        stop after N seconds of game time (without it a window runs\n"
+        "                     until it is closed, a screenshot until it is taken, a drive\n"
+        "                     until it ends; a window that cannot open falls back to 3 s)\n"
         "  --unpaced          do not wait between frames\n"
         "  --window           show the frames in a window when a display is present\n"
         "  --screenshot FILE  render in software and write frame N as a PNG, then quit\n"
@@ -63,8 +67,11 @@ void PrintUsage() {
         "                     render in software into DATA-DIR/shots, not with --window\n"
         "  --data-dir DIR, --cache-dir DIR, --content-dir DIR\n"
         "                     where the game keeps its data, its cache and its content\n"
+        "With none of --seconds, --window, --screenshot and --drive the game opens a window\n"
+        "and runs until it is closed; with no display it says so and exits.\n"
         "The game prints a line for each scene it opens and each dialog it shows. Started by\n"
-        "scripts/run, the local game server logs every call to build/run/localserver.log.");
+        "scripts/run, the local game server logs every call to\n"
+        "DATA-DIR/localserver/localserver.log.");
 }
 
 std::optional<double> ParseNumber(const char* text) {
@@ -74,6 +81,25 @@ std::optional<double> ParseNumber(const char* text) {
         return std::nullopt;
     }
     return value;
+}
+
+// The first exception nothing caught, which sent the game to the Error scene; listened for on
+// every thread, since the game's log is off.
+std::mutex unhandledLock;
+std::string firstUnhandled;
+
+void KeepFirstUnhandled(const engine::LogMessage& message) {
+    std::lock_guard lock(unhandledLock);
+    if (message.type == engine::LogType::Exception && firstUnhandled.empty()) {
+        firstUnhandled = message.condition +
+                         (message.stackTrace.empty() ? "" : " (in " + message.stackTrace + ")");
+    }
+}
+
+std::string Seconds(double seconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", seconds);
+    return text;
 }
 
 }  // namespace
@@ -130,37 +156,47 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    // With no run mode named, the game plays in a window until it is closed; a headless run
+    // needs to be asked for, since it shows nothing.
+    const bool modeGiven = window || secondsGiven || driveGiven || !screenshot.empty();
     engine::Runtime runtime;
-    if (driveGiven && !secondsGiven) {
+    std::unique_ptr<engine::RenderBackend> backend;
+    if (window || !modeGiven) {
+        try {
+            backend = std::make_unique<engine::WindowBackend>("Zavel");
+            window = true;
+        } catch (const engine::RenderError& e) {
+            if (!window) {
+                Report(std::string(e.what()) +
+                       "; to run without a window pass --drive FILE, --screenshot FILE or "
+                       "--seconds N (see --help)");
+                return 2;
+            }
+            window = false;
+            Report(std::string(e.what()) + "; falling back to a headless run" +
+                   (driveGiven && !secondsGiven ? std::string(" until the drive ends")
+                                                : " of " + Seconds(*options.maxSeconds) + " s"));
+        }
+    }
+
+    if ((driveGiven || window) && !secondsGiven) {
         options.maxSeconds.reset();
     }
-    std::unique_ptr<engine::RenderBackend> backend;
     engine::SoftwareBackend* software = nullptr;
     const bool driveShoots =
         std::any_of(drive.begin(), drive.end(), [](const Zavel::App::Drive::DriveStep& step) {
             return step.kind == Zavel::App::Drive::DriveStep::Kind::Shot;
         });
-    if (driveShoots && !window && screenshot.empty()) {
+    if (!screenshot.empty() || (driveShoots && !window)) {
         auto owned = std::make_unique<engine::SoftwareBackend>();
         software = owned.get();
         backend = std::move(owned);
-    } else if (!screenshot.empty()) {
-        auto owned = std::make_unique<engine::SoftwareBackend>();
-        software = owned.get();
-        backend = std::move(owned);
+    }
+    if (!screenshot.empty()) {
         // Frames are stepped at a fixed rate whatever the pace, so waiting buys nothing.
         options.paced = false;
         if (!secondsGiven) {
             options.maxSeconds.reset();
-        }
-    } else if (window) {
-        try {
-            backend = std::make_unique<engine::WindowBackend>("Zavel");
-            if (!secondsGiven) {
-                options.maxSeconds.reset();
-            }
-        } catch (const engine::RenderError& e) {
-            engine::Log::Info(std::string(e.what()) + "; running headless");
         }
     }
     engine::RenderSystem rendering(runtime, std::move(backend));
@@ -208,6 +244,8 @@ int main(int argc, char** argv) {
             });
         }
     }
+    const int unhandledListener = engine::Log::AddListener(KeepFirstUnhandled);
+    engine::StopSignals stopSignals(runtime);
     runtime.Start();
     engine::RunLoop(runtime, options);
     if (driver && !driver->Finished()) {
@@ -218,7 +256,15 @@ int main(int argc, char** argv) {
                "; no screenshot written");
         screenshotFailed = true;
     }
+    const bool errorScene = runtime.Scenes().ActiveSceneIndex() ==
+                            static_cast<int>(Zavel::Scenes::SceneBuildIndex::Error);
+    if (errorScene) {
+        std::lock_guard lock(unhandledLock);
+        Report("the game failed and ended in the Error scene: " +
+               (firstUnhandled.empty() ? std::string("no cause reported") : firstUnhandled));
+    }
+    engine::Log::RemoveListener(unhandledListener);
     Report("exiting");
     const bool driveFailed = driver && (!driver->Finished() || driver->Failed());
-    return screenshotFailed || driveFailed ? 1 : 0;
+    return screenshotFailed || driveFailed || errorScene ? 1 : 0;
 }

@@ -1,5 +1,6 @@
-# Sourced by the app tests (needs $localserver and $make_keys): a work folder and the
-# processes in $pids, cleared away on exit, and the local game server as scripts/run starts it.
+# Sourced by the app tests: a work folder and the processes in $pids, cleared away on exit, and
+# the local game server as scripts/run starts it (start_local_server needs $localserver and
+# $make_keys).
 work=$(mktemp -d)
 pids=()
 cleanup() {
@@ -13,9 +14,12 @@ trap cleanup EXIT
 
 # Starts the server with fresh keys in $work/data/localserver (the game's data folder there)
 # and returns once it listens, which it tells by writing the client's settings; pid in $server.
+# Started again, it keeps the keys and the port.
 start_local_server() {
     keys="$work/data/localserver"
     "$make_keys" "$keys" >/dev/null
+    # Written anew once the server listens.
+    rm -f "$keys/client_settings.json"
     "$localserver" --keys "$keys" >"$work/server.log" 2>&1 &
     server=$!
     pids+=("$server")
