@@ -7,33 +7,15 @@
 
 using Zavel::Common::AndroidBackKey::AndroidBackKeyManager;
 
-namespace {
-
-class BackKeyOn : public AndroidBackKeyManager {
-public:
-    bool android = true;
-
-protected:
-    bool IsAndroidPlatform() const override { return android; }
-};
-
-}  // namespace
-
-TEST(AndroidBackKeyManager, AHeldKeyShowsTheNoticeForTwoSecondsOnAndroidOnly) {
+TEST(AndroidBackKeyManager, AHeldKeyShowsTheNoticeForTwoSeconds) {
     engine::testing::Harness h;
     auto* root = engine::SceneObject::Create("AndroidBackKeyManager");
     auto* image = engine::SceneObject::Create("InvalidImage", root)->AddComponent<engine::Image>();
-    auto* manager = root->AddComponent<BackKeyOn>();
+    auto* manager = root->AddComponent<AndroidBackKeyManager>();
     manager->SetInvalidImage(image);
     h.StepFrames(1);
     EXPECT_FALSE(manager->IsInvalidImageShown());
 
-    manager->android = false;
-    h.PressBackKey();
-    h.StepFrames(2);
-    EXPECT_FALSE(manager->IsInvalidImageShown()) << "another platform ignores the key";
-
-    manager->android = true;
     h.PressBackKey();
     h.StepFrames(1);
     EXPECT_TRUE(manager->IsInvalidImageShown());

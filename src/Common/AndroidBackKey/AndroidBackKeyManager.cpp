@@ -2,7 +2,6 @@
 
 #include "engine/core/input.h"
 #include "engine/core/time.h"
-#include "engine/device/application.h"
 
 namespace Zavel::Common::AndroidBackKey {
 
@@ -12,10 +11,6 @@ void AndroidBackKeyManager::OnCreate() {
 
 void AndroidBackKeyManager::OnStart() {
     showInvalidImage(false);
-}
-
-bool AndroidBackKeyManager::IsAndroidPlatform() const {
-    return engine::Application::IsAndroid();
 }
 
 bool AndroidBackKeyManager::IsInvalidImageShown() const {
@@ -37,8 +32,9 @@ void AndroidBackKeyManager::OnUpdate() {
         }
         return;
     }
-    // Held, not only newly pressed: a key kept down shows the image again once it hid.
-    if (IsAndroidPlatform() && engine::Input::BackKey()) {
+    // Held, not only newly pressed: a key kept down shows the image again once it hid. The
+    // key is the phone's back key and the desktop window's Escape alike.
+    if (engine::Input::BackKey()) {
         showInvalidImage(true);
         showRemainingTime = ShowInvalidImageTime;
     }

@@ -19,8 +19,6 @@ protected:
     void OnCreate() override;
     void OnStart() override;
     void OnUpdate() override;
-    // The key means something only on Android; tests stand in for that platform here.
-    virtual bool IsAndroidPlatform() const;
 
 private:
     void showInvalidImage(bool show);
