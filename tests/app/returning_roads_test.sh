@@ -3,7 +3,7 @@
 # introduction logs in without signing up, downloads the content at the title and reaches the
 # area map; after the content changed, the same device brings only what changed (every bundle
 # it holds answers 500) and reaches the area map again. The home's settings button opens the
-# settings, and their back comes home.
+# settings, and their back comes home. A folder the roads did not make is left alone.
 # Usage: returning_roads_test.sh ROADS BUILD
 set -euo pipefail
 roads=$1 build=$2
@@ -16,6 +16,14 @@ fail() {
     cat "$data"/zavel-*.log "$data"/server-*.log 2>/dev/null || true
     exit 1
 }
+
+# A folder the roads did not make (the game's own data folder, say) is refused, and kept.
+mkdir -p "$work/other"
+echo kept >"$work/other/settings"
+if "$roads" "$build" "$work/other" >"$work/roads.log" 2>&1; then
+    fail "the roads took a folder they did not make"
+fi
+[[ $(cat "$work/other/settings") == kept ]] || fail "the roads touched a folder they did not make"
 
 "$roads" "$build" "$data" >"$work/roads.log" 2>&1 || { cat "$work/roads.log"; fail "a road failed"; }
 for road in b c; do
