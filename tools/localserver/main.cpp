@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "engine/storage/files.h"
+#include "tools/localserver/client_report.h"
 #include "tools/localserver/kept_port.h"
 #include "tools/localserver/server.h"
 #include "tools/localserver/store_receipt_key.h"
@@ -83,6 +84,9 @@ int main(int argc, char** argv) {
         std::cout << entry.status << ' ' << (entry.review ? "review/" : "") << entry.path
                   << (entry.fault.empty() ? "" : " fault=" + entry.fault)
                   << (entry.error.empty() ? "" : " (" + entry.error + ")") << std::endl;
+        if (const auto report = localserver::ClientReport(entry)) {
+            std::cout << *report << std::endl;
+        }
     };
     options.onAcceptFailure = [](const std::string& reason) {
         std::cerr << "accept failed: " << reason << std::endl;
