@@ -3,7 +3,8 @@
 # introduction logs in without signing up, downloads the content at the title and reaches the
 # area map; after the content changed, the same device brings only what changed (every bundle
 # it holds answers 500) and reaches the area map again. The home's settings button opens the
-# settings, and their back comes home. A folder the roads did not make is left alone.
+# settings, and their back comes home; the gacha history's icons all find their pictures (the
+# client reports nothing). A folder the roads did not make is left alone.
 # Usage: returning_roads_test.sh ROADS BUILD
 set -euo pipefail
 roads=$1 build=$2
@@ -36,7 +37,13 @@ for road in b c; do
     fi
 done
 grep -q '^200 setting/info$' "$data/server-b.log" || fail "the home's settings button asked nothing"
-for shot in returning-title download-confirm download area-map setting changed-area-map; do
+grep -q '^200 gacha/history$' "$data/server-b.log" || fail "the gacha history asked nothing"
+# Whatever the client reports missing (an icon's picture, say) the roads would have shown bare.
+if grep -h '^client report:' "$data"/server-*.log; then
+    fail "the client reported errors on the roads"
+fi
+for shot in returning-title download-confirm download area-map setting gacha-history \
+    changed-area-map; do
     [[ -s $data/shots/$shot.png ]] || fail "no shot $shot.png"
 done
 echo "returning roads walked"
