@@ -202,7 +202,13 @@ bool StoredSettings::KeepDamagedFilesAside() {
         std::error_code error;
         const fs::file_type type = fs::symlink_status(damaged, error).type();
         if (type == fs::file_type::regular) {
-            fs::rename(damaged, AsideName(damaged), error);
+            const fs::path aside = AsideName(damaged);
+            fs::rename(damaged, aside, error);
+            if (!error) {
+                // It may hold the device id, whoever left it open to others.
+                std::error_code ignored;
+                fs::permissions(aside, kOwnerReadWrite, ignored);
+            }
         } else {
             error.clear();  // gone or replaced since: nothing of it left to keep
         }

@@ -364,6 +364,7 @@ TEST_F(StoredSettingsTest, EachCopyMissingOrDamagedIsToldOnceAndKept) {
         for (const auto& [path, text] : copies) {
             if (text) {
                 ASSERT_FALSE(WriteAllText(path, *text));
+                ASSERT_EQ(::chmod(path.c_str(), 0644), 0);
             }
         }
         log.Clear();
@@ -376,6 +377,10 @@ TEST_F(StoredSettingsTest, EachCopyMissingOrDamagedIsToldOnceAndKept) {
             kept += ".damaged-1";
             EXPECT_EQ(ReadAllText(kept), text && *text != good ? text : std::nullopt)
                 << kept.filename();
+            struct stat info {};
+            if (::stat(kept.c_str(), &info) == 0) {
+                EXPECT_EQ(info.st_mode & 07777, 0600u) << kept.filename() << " is owner-only";
+            }
         }
     }
 }
