@@ -17,7 +17,7 @@ VoiceId NullSoundBackend::Start(const VoiceStart& start) {
     SoundEvent event{
         SoundEventKind::Start, Time::FrameCount(), &start.source, start.source.Owner().Name(),
         start.sheet.Name(),    start.cue.name,     start.volume};
-    events.push_back(event);
+    Record(event);
     VoiceId id = nextId++;
     voices.emplace(id, Voice{event, start.cue.audio.lengthSeconds, start.cue.loop, start.paused});
     return id;
@@ -31,8 +31,17 @@ void NullSoundBackend::Stop(VoiceId voice) {
     SoundEvent event = it->second.start;
     event.kind = SoundEventKind::Stop;
     event.frame = Time::FrameCount();
-    events.push_back(event);
+    Record(event);
     voices.erase(it);
+}
+
+void NullSoundBackend::Record(const SoundEvent& event) {
+    // Dropping the older half at once keeps the cost per event constant and the capacity
+    // reused, where dropping one at a time would move the whole record each time.
+    if (events.size() == 2 * kRecentEvents) {
+        events.erase(events.begin(), events.begin() + kRecentEvents);
+    }
+    events.push_back(event);
 }
 
 void NullSoundBackend::SetPaused(VoiceId voice, bool paused) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -24,11 +25,15 @@ struct SoundEvent {
     float volume;  // the voice's volume at that moment
 };
 
-// The default backend: sounds nothing, records every start and stop, and ends each voice
-// once its cue's length has passed in unscaled frame time. Paused voices and looping cues
-// never end on their own.
+// The default backend: sounds nothing, records the recent starts and stops, and ends each
+// voice once its cue's length has passed in unscaled frame time. Paused voices and looping
+// cues never end on their own.
 class NullSoundBackend final : public SoundBackend {
 public:
+    // A headless game runs for hours: the record keeps at least this many of the newest
+    // events, in order, and never more than twice as many.
+    static constexpr std::size_t kRecentEvents = 4096;
+
     const std::vector<SoundEvent>& Events() const { return events; }
     void ClearEvents() { events.clear(); }
 
@@ -40,6 +45,8 @@ public:
     void ReleaseSheet(const CueSheet&) override {}
 
 private:
+    void Record(const SoundEvent& event);
+
     struct Voice {
         SoundEvent start;
         double remaining;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/storage/settings_format.h"
 
@@ -12,13 +13,16 @@ namespace engine {
 // A persistent map from names to texts (UTF-8), 32-bit ints or floats, kept
 // in one file. Changes stay in memory until Save, which replaces the whole
 // file in one atomic step (owner-only), so a DeleteAll followed by Sets and a
-// Save never leaves a half-written store. Nothing is saved on destruction.
+// Save never leaves a half-written store, and then writes the same text to its
+// last good copy "<file>.backup" beside it. Nothing is saved on destruction.
 // Not thread-safe: use it from the main thread.
 class StoredSettings {
 public:
-    // Loads the file. A missing file gives an empty store; an unreadable or
-    // damaged one gives an empty store, one logged error, and stays on disk
-    // until the next Save replaces it.
+    // Loads the file, or its last good copy when the file is missing, unreadable
+    // or damaged (one logged error). Finding neither gives an empty store, with
+    // one logged error unless both are simply missing (a first start). A damaged
+    // file is never overwritten: the next Save first renames it to
+    // "<its name>.damaged-N".
     explicit StoredSettings(std::filesystem::path path);
 
     StoredSettings(StoredSettings&&) = default;
@@ -45,16 +49,22 @@ public:
     void DeleteAll();
 
     // Writes the store; on failure logs an error, keeps the old file and
-    // returns false.
+    // returns false. A failure to write the last good copy is logged only.
     bool Save();
 
     const std::filesystem::path& Path() const { return path; }
 
+    static std::filesystem::path BackupPath(const std::filesystem::path& path);
+
 private:
+    void Load();
+    bool KeepDamagedFilesAside();
     void Put(std::string_view key, StoredValue value);
 
     std::filesystem::path path;
     StoredEntries entries;
+    // Files found damaged at load, to be renamed aside before the first save.
+    std::vector<std::filesystem::path> damagedFiles;
 };
 
 }  // namespace engine

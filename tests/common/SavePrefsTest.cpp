@@ -10,6 +10,7 @@
 #include "ServerLogCapture.h"
 #include "engine/storage/stored_settings.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/stored_settings_files.h"
 
 namespace Zavel::Common::SavePrefs {
 namespace {
@@ -29,10 +30,10 @@ protected:
         const auto* info = testing::UnitTest::GetInstance()->current_test_info();
         path = std::filesystem::path(testing::TempDir()) /
                (std::string("saveprefs_") + info->test_suite_name() + "_" + info->name());
-        std::filesystem::remove(path);
+        TestSupport::RemoveStoredSettings(path);
         engine::StoredSettings::SetSharedPath(path);
     }
-    void TearDown() override { std::filesystem::remove(path); }
+    void TearDown() override { TestSupport::RemoveStoredSettings(path); }
 
     // What a later run finds in the file.
     engine::StoredSettings NextRun() const { return engine::StoredSettings(path); }

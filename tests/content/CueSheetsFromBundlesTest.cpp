@@ -19,6 +19,7 @@
 #include "tests/content/InBuildShelf.h"
 #include "tests/engine/sound/sound_fixtures.h"
 #include "tests/support/bundle_shelf.h"
+#include "tests/support/stored_settings_files.h"
 #include "tests/support/test_temp_path.h"
 
 namespace Zavel::ContentTest {
@@ -40,7 +41,7 @@ engine::BundleEntry SheetEntry(const std::string& name, const std::string& cue) 
 class CueSheetsFromBundlesTest : public ::testing::Test {
 protected:
     CueSheetsFromBundlesTest() {
-        std::filesystem::remove(prefs);
+        TestSupport::RemoveStoredSettings(prefs);
         engine::StoredSettings::SetSharedPath(prefs);
         downloaded.Add(
             "Sounds/zvl_bgm_menu",
@@ -48,7 +49,7 @@ protected:
     }
     ~CueSheetsFromBundlesTest() override {
         engine::StoredSettings::SetSharedPath({});
-        std::filesystem::remove(prefs);
+        TestSupport::RemoveStoredSettings(prefs);
     }
 
     const std::filesystem::path prefs = TestSupport::TestTempPath("content_cue_sheet_prefs");

@@ -14,6 +14,7 @@
 #include "Common/Resource/AssetBundle/Loader/Loader/ItemIconLoader.h"
 #include "Common/SavePrefs/SavePrefs.h"
 #include "engine/storage/stored_settings.h"
+#include "tests/support/stored_settings_files.h"
 
 namespace Zavel::ContentTest {
 namespace {
@@ -61,7 +62,7 @@ TEST(IdLoaderPathTest, PathsOfIdsFollowTheirFormats) {
 
 TEST(IdLoaderPathTest, OnlyTheDefaultCardsVoicesComeWithTheFirstDownload) {
     const auto path = std::filesystem::path(testing::TempDir()) / "content_voice_prefs";
-    std::filesystem::remove(path);
+    TestSupport::RemoveStoredSettings(path);
     engine::StoredSettings::SetSharedPath(path);
     EXPECT_EQ(CharaCardIdLoader::GetVoiceCueSheetName("X", CharaCardVoiceType::login_longinterval,
                                                       "zvl_vo_"),

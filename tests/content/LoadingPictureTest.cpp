@@ -14,6 +14,7 @@
 #include "tests/common/ServerLogCapture.h"
 #include "tests/content/InBuildShelf.h"
 #include "tests/support/bundle_shelf.h"
+#include "tests/support/stored_settings_files.h"
 #include "tests/support/test_temp_path.h"
 
 namespace Zavel::ContentTest {
@@ -27,10 +28,10 @@ using TestSupport::SpriteEntries;
 class LoadingPictureTest : public ::testing::Test {
 protected:
     LoadingPictureTest() {
-        std::filesystem::remove(prefs);
+        TestSupport::RemoveStoredSettings(prefs);
         engine::StoredSettings::SetSharedPath(prefs);
     }
-    ~LoadingPictureTest() override { std::filesystem::remove(prefs); }
+    ~LoadingPictureTest() override { TestSupport::RemoveStoredSettings(prefs); }
 
     // A tips screen whose picture sits on a child image.
     Tips* MakeTips() {

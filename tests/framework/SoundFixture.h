@@ -18,6 +18,7 @@
 #include "engine/sound/sound_engine.h"
 #include "engine/storage/stored_settings.h"
 #include "tests/engine/sound/sound_fixtures.h"
+#include "tests/support/stored_settings_files.h"
 
 namespace framework_test {
 
@@ -79,14 +80,14 @@ struct SoundSetUp {
         settingsPath = std::filesystem::path(::testing::TempDir()) /
                        (info ? std::string("sound_") + info->test_suite_name() + "_" + info->name()
                              : std::string("sound_outside_a_test"));
-        std::filesystem::remove(settingsPath);
+        Zavel::TestSupport::RemoveStoredSettings(settingsPath);
         engine::StoredSettings::SetSharedPath(settingsPath);
         Zavel::Common::Sounds::SoundManager::SetCueSheetSource(sheets);
     }
     ~SoundSetUp() {
         Zavel::Common::Sounds::SoundManager::SetCueSheetSource(nullptr);
         engine::StoredSettings::SetSharedPath({});
-        std::filesystem::remove(settingsPath);
+        Zavel::TestSupport::RemoveStoredSettings(settingsPath);
     }
 
     static Zavel::Common::Sounds::SoundManager& Sound() {

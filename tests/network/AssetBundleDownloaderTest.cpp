@@ -15,6 +15,7 @@
 #include "Common/AssetBundle/AssetBundleDownloadThread.h"
 #include "Common/AssetBundle/AssetBundleFileSaveThread.h"
 #include "Common/AssetBundle/AssetBundleLoader.h"
+#include "Common/AssetBundle/implement/AssetBundleCryptor.h"
 #include "Common/AssetBundle/implement/AssetBundleListManager.h"
 #include "Common/AssetBundle/implement/AssetBundlePathUtility.h"
 #include "Common/Error/ServerLog.h"
@@ -144,6 +145,24 @@ protected:
         return outcome;
     }
 
+    // A device that has downloaded a tree of `count` assets.
+    contentbuild::BuildResult Downloaded(int count) {
+        WriteAssets(assets, count);
+        const auto built = Serve(1);
+        EXPECT_TRUE(FetchList(built, 1));
+        EXPECT_TRUE(DownloadStandard().complete);
+        return built;
+    }
+
+    // The bundle's file as a download saves it: the served bytes, deciphered and unpacked.
+    engine::Bytes PlainBundle(const AssetBundleList::AssetBundleData& bundle) const {
+        const auto served = engine::ReadAllBytes(
+            content / "real" / AssetBundlePathUtility::MakeAssetBundleCdnPath(bundle));
+        EXPECT_TRUE(served) << bundle.Path;
+        return served ? implement::AssetBundleCryptor::DecryptAndDecompression(*served)
+                      : engine::Bytes{};
+    }
+
     std::vector<AssetBundleList::AssetBundleData> Listed() const {
         std::vector<AssetBundleList::AssetBundleData> out;
         for (const auto& [key, entry] :
@@ -181,14 +200,20 @@ TEST_F(AssetBundleDownloaderTest, TenBundlesWithThreeOnDisk) {
     ASSERT_EQ(downloader.GetStandardDownloadFileCount(), 10);
     const std::int64_t allSize = downloader.CalculateStandardDownloadSize();
 
-    // Three bundles are there already, as after an interrupted earlier run.
+    // Three bundles are there already, as after an interrupted earlier run; a fourth is
+    // there cut short, and counts as missing.
     const auto listed = Listed();
     std::int64_t presentSize = 0;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 4; ++i) {
         const fs::path file = AssetBundlePathUtility::MakeAssetBundleLocalStragePath(listed[i]);
         fs::create_directories(file.parent_path());
-        engine::WriteAllText(file, "present");
-        presentSize += listed[i].DownloadSize;
+        engine::Bytes bytes = PlainBundle(listed[i]);
+        if (i == 3) {
+            bytes.resize(bytes.size() / 2);
+        } else {
+            presentSize += listed[i].DownloadSize;
+        }
+        ASSERT_FALSE(engine::WriteAllBytes(file, bytes));
     }
     EXPECT_EQ(downloader.GetStandardDownloadFileCount(), 10);
     EXPECT_EQ(downloader.CalculateStandardDownloadSize(), allSize - presentSize);
@@ -207,10 +232,9 @@ TEST_F(AssetBundleDownloaderTest, TenBundlesWithThreeOnDisk) {
     EXPECT_EQ(downloader.GetAssetBundleVersion(), 3);
     // Every saved bundle is the plain bundle file, under its final name only.
     for (int i = 3; i < 10; ++i) {
-        const auto bytes =
-            engine::ReadAllBytes(AssetBundlePathUtility::MakeAssetBundleLocalStragePath(listed[i]));
-        ASSERT_TRUE(bytes);
-        EXPECT_EQ(static_cast<std::int32_t>(bytes->size()), listed[i].FileSize);
+        EXPECT_EQ(
+            engine::ReadAllBytes(AssetBundlePathUtility::MakeAssetBundleLocalStragePath(listed[i])),
+            PlainBundle(listed[i]));
     }
     for (const auto& entry : fs::recursive_directory_iterator(data / "AssetBundle")) {
         EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
@@ -228,10 +252,7 @@ TEST_F(AssetBundleDownloaderTest, TenBundlesWithThreeOnDisk) {
 }
 
 TEST_F(AssetBundleDownloaderTest, DroppedBundlesLeaveTheLocalListSoItsVersionAdvances) {
-    WriteAssets(assets, 4);
-    const auto first = Serve(1);
-    ASSERT_TRUE(FetchList(first, 1));
-    ASSERT_TRUE(DownloadStandard().complete);
+    Downloaded(4);
     const auto before = Listed();
 
     // Version 2 drops Asset3 and changes Asset0.
@@ -253,6 +274,61 @@ TEST_F(AssetBundleDownloaderTest, DroppedBundlesLeaveTheLocalListSoItsVersionAdv
                 old.Hash;
         EXPECT_EQ(fs::exists(AssetBundlePathUtility::MakeAssetBundleLocalStragePath(old)), kept);
     }
+}
+
+// Bundles damaged on disk after a finished download: the next run drops them from the local
+// list, reports each, and brings exactly those again (any other request would fail).
+TEST_F(AssetBundleDownloaderTest, DamagedBundlesAreFetchedAgainByTheNextRun) {
+    const auto built = Downloaded(5);
+    const auto listed = Listed();
+    ASSERT_EQ(listed.size(), 5u);
+
+    const struct {
+        const char* name;
+        void (*damage)(engine::Bytes&);
+    } damages[] = {
+        {"a byte flipped", [](engine::Bytes& bytes) { bytes[bytes.size() / 2] ^= 0x01; }},
+        {"cut to half", [](engine::Bytes& bytes) { bytes.resize(bytes.size() / 2); }},
+        {"emptied", [](engine::Bytes& bytes) { bytes.clear(); }},
+    };
+    std::vector<std::string> damaged;
+    for (std::size_t i = 0; i < listed.size(); ++i) {
+        const std::string served = AssetBundlePathUtility::MakeAssetBundleCdnPath(listed[i]);
+        if (i >= std::size(damages)) {
+            ASSERT_TRUE(server->Faults().SetFromText("content/real/" + served + "=status:500"));
+            continue;
+        }
+        SCOPED_TRACE(damages[i].name);
+        const fs::path file = AssetBundlePathUtility::MakeAssetBundleLocalStragePath(listed[i]);
+        auto bytes = engine::ReadAllBytes(file);
+        ASSERT_TRUE(bytes);
+        damages[i].damage(*bytes);
+        ASSERT_FALSE(engine::WriteAllBytes(file, *bytes));
+        damaged.push_back(served);
+    }
+
+    // The next run, with the same list.
+    AssetBundleListManager::Reload();
+    AssetBundleDownloader::Instance().Reset();
+    reports.clear();
+    ASSERT_TRUE(FetchList(built, 1));
+    std::sort(reports.begin(), reports.end());
+    std::sort(damaged.begin(), damaged.end());
+    EXPECT_EQ(reports, damaged);
+    ASSERT_EQ(AssetBundleDownloader::Instance().GetStandardDownloadFileCount(), 3);
+    const Outcome outcome = DownloadStandard();
+    EXPECT_TRUE(outcome.complete) << "error " << outcome.error;
+    EXPECT_EQ(outcome.counts, (std::vector<int>{1, 2, 3}));
+    for (const auto& bundle : listed) {
+        EXPECT_EQ(
+            engine::ReadAllBytes(AssetBundlePathUtility::MakeAssetBundleLocalStragePath(bundle)),
+            PlainBundle(bundle))
+            << bundle.Path;
+    }
+    EXPECT_EQ(AssetBundleListManager::LocalAssetBundleListHash(), built.listHash);
+    const auto asset = AssetBundleLoader::Load<engine::TextAsset>("Scenes/Test/Data/Asset1");
+    ASSERT_TRUE(asset);
+    EXPECT_EQ(asset->Text(), std::string(3100, 'b'));
 }
 
 TEST_F(AssetBundleDownloaderTest, DeleteAllEmptiesTheCacheAndTheCounts) {

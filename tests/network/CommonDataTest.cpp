@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -85,14 +86,25 @@ TEST_F(CommonDataTest, RetryKeysCountOnFromTheServersValue) {
     EXPECT_NE(CommonSent(3).find(R"("retryKey":501,)"), std::string::npos);
 }
 
-TEST(RetryKey, AnOlderAnswerArrivingLateNeverWindsTheCounterBack) {
+// An older answer arriving late never winds the counter back, and no answer takes it to its
+// last value, past which the next call's key would overflow.
+TEST(RetryKey, AnAnswerOnlyMovesTheCounterForwardAndNeverToItsEnd) {
     using HttpManagerImplement::CommonResponseData;
     using HttpManagerImplement::RequestProcessorBase;
+    constexpr std::int64_t kLast = std::numeric_limits<std::int64_t>::max();
     RetryKeyManager::SetRetryKey(0);
     const struct {
         std::int64_t answered;
         std::int64_t next;
-    } steps[] = {{10, 11}, {5, 12}, {12, 13}, {40, 41}};
+    } steps[] = {{10, 11},
+                 {5, 12},
+                 {12, 13},
+                 {40, 41},
+                 {-7, 42},
+                 {kLast, 43},
+                 {kLast - 2, kLast - 1},
+                 {kLast, kLast},
+                 {kLast, kLast}};
     for (const auto& step : steps) {
         CommonResponseData common;
         common.retryKey = step.answered;

@@ -20,6 +20,7 @@
 #include "engine/storage/stored_settings.h"
 #include "tests/framework/FrameworkFixture.h"
 #include "tests/support/key_folder.h"
+#include "tests/support/stored_settings_files.h"
 #include "tests/support/wait_until.h"
 
 namespace Zavel::TestSupport {
@@ -48,7 +49,7 @@ LocalServerFixture::LocalServerFixture(localserver::ServerOptions options)
     std::string name = std::string("network_local_") + info->test_suite_name() + "_" + info->name();
     std::replace(name.begin(), name.end(), '/', '_');
     prefsPath = std::filesystem::path(::testing::TempDir()) / name;
-    std::filesystem::remove(prefsPath);
+    TestSupport::RemoveStoredSettings(prefsPath);
     engine::StoredSettings::SetSharedPath(prefsPath);
     // The settings file the server writes is the one the client reads.
     HttpSettings::SetCurrent(HttpSettings::Load(server.WriteClientSettings()));
@@ -60,7 +61,7 @@ LocalServerFixture::LocalServerFixture(localserver::ServerOptions options)
 
 LocalServerFixture::~LocalServerFixture() {
     IHttpPipelineHost::SetCurrent(nullptr);
-    std::filesystem::remove(prefsPath);
+    TestSupport::RemoveStoredSettings(prefsPath);
 }
 
 bool LocalServerFixture::Pump(const std::function<bool()>& condition) {

@@ -5,6 +5,7 @@
 #include "Common/User/UserManager.h"
 #include "engine/core/log.h"
 #include "engine/storage/stored_settings.h"
+#include "tests/support/stored_settings_files.h"
 #include "tests/support/wait_until.h"
 
 namespace Zavel::TestSupport {
@@ -16,7 +17,7 @@ PipelineFixture::PipelineFixture() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     prefsPath = std::filesystem::path(::testing::TempDir()) /
                 (std::string("network_") + info->test_suite_name() + "_" + info->name());
-    std::filesystem::remove(prefsPath);
+    TestSupport::RemoveStoredSettings(prefsPath);
     engine::StoredSettings::SetSharedPath(prefsPath);
     HttpSettings::SetCurrent(server.ClientSettings());
     IHttpPipelineHost::SetCurrent(host);
@@ -27,7 +28,7 @@ PipelineFixture::PipelineFixture() {
 
 PipelineFixture::~PipelineFixture() {
     IHttpPipelineHost::SetCurrent(nullptr);
-    std::filesystem::remove(prefsPath);
+    TestSupport::RemoveStoredSettings(prefsPath);
 }
 
 bool PipelineFixture::Pump(const std::function<bool()>& condition) {

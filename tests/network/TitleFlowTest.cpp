@@ -4,12 +4,15 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Common/Json/JsonConverter.h"
 #include "Common/SavePrefs/SavePrefs.h"
 #include "Scenes/Title/TitleSceneController.h"
+#include "engine/storage/files.h"
+#include "engine/storage/stored_settings.h"
 #include "tests/network/TitleAppFixture.h"
 #include "tools/localserver/json_fields.h"
 
@@ -159,6 +162,52 @@ TEST_F(TitleFlowTest, ATitleInfoErrorThenSuccessLogsInWithoutASecondTap) {
     EXPECT_EQ(Sent("title/info"), 2u);
     EXPECT_EQ(Sent("user/login"), 1u);
 }
+
+// A settings file damaged between two starts: the next start reads its last good copy, so
+// the same device logs in and nothing is registered.
+struct SettingsDamage {
+    const char* name;
+    std::string (*damage)(std::string text);
+};
+
+class DamagedSettingsTest : public TitleFlowTest,
+                            public ::testing::WithParamInterface<SettingsDamage> {};
+
+TEST_P(DamagedSettingsTest, TheNextStartLogsTheSameDeviceIn) {
+    const std::string deviceId = Register();
+    ASSERT_FALSE(deviceId.empty());
+    const std::optional<std::string> text = engine::ReadAllText(prefsPath);
+    ASSERT_TRUE(text);
+    ASSERT_FALSE(engine::WriteAllText(prefsPath, GetParam().damage(*text)));
+    engine::StoredSettings::SetSharedPath(prefsPath);  // what a new start reads
+
+    BootToTheTitle();
+    Tap(kTitleScreen);
+    ASSERT_TRUE(PumpUntilText("G_title_dialog_001"));
+    EXPECT_EQ(Sent("user/first"), 1u);
+    EXPECT_EQ(Sent("user/registration"), 1u);
+    const auto logins = server.Log().EntriesFor("user/login");
+    ASSERT_EQ(logins.size(), 1u);
+    EXPECT_EQ(localserver::TextAt(*logins[0].common, "deviceId"), deviceId);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Damage, DamagedSettingsTest,
+    ::testing::Values(SettingsDamage{"CutShort",
+                                     [](std::string text) {
+                                         return text.substr(0, text.size() / 2);
+                                     }},
+                      SettingsDamage{"ChecksumDigitChanged",
+                                     [](std::string text) {
+                                         char& digit =
+                                             text[text.size() - 2];  // before the final line end
+                                         digit = digit == '0' ? '1' : '0';
+                                         return text;
+                                     }},
+                      SettingsDamage{"Emptied", [](std::string) { return std::string(); }}),
+    [](const ::testing::TestParamInfo<SettingsDamage>& info) {
+        return std::string(info.param.name);
+    });
 
 // The local server on fixtures of the test's own, whose title info answer is patched.
 struct Variant {

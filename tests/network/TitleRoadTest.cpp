@@ -16,10 +16,12 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Common/AssetBundle/AssetBundleDownloader.h"
 #include "Common/AssetBundle/implement/AssetBundleListManager.h"
+#include "Common/AssetBundle/implement/AssetBundlePathUtility.h"
 #include "Common/Network/Http/HttpSettings.h"
 #include "Common/Network/Http/Protocol/IntroductionPuzzleStartGameRequest.h"
 #include "Common/Network/Http/Protocol/IntroductionPuzzleStartGameResponse.h"
@@ -379,6 +381,60 @@ TEST_F(TitleRoadTest, AnOldLocalListBringsOnlyTheChangedBundleBeforeHome) {
     ASSERT_TRUE(Pump([&] { return LoggedIn(); })) << framework_test::NewestDialogBody();
     EXPECT_EQ(AssetBundleDownloader::Instance().GetAssetBundleVersion(), 3);
     EXPECT_EQ(AssetBundleDownloader::Instance().GetStandardDownloadFileCount(), 0);
+    Tap(kTitleScreen);
+    ASSERT_TRUE(PumpUntilScene(SceneBuildIndex::AreaMap));
+}
+
+// A returning player whose downloaded bundles were damaged on disk (a byte flipped, cut to
+// half, emptied): the next start asks to download again, brings exactly those (every other
+// bundle answers 500), and goes home.
+TEST_F(TitleRoadTest, DamagedBundlesAreDownloadedAgainAtTheNextStart) {
+    using Zavel::Common::AssetBundle::implement::AssetBundleListManager;
+    using Zavel::Common::AssetBundle::implement::AssetBundlePathUtility;
+    PlayerAt(IntroductionProgress::completed);
+    // An earlier start downloaded the content.
+    const std::string list = ListPath();
+    const std::string listHash =
+        list.substr(list.rfind('_') + 1, list.size() - list.rfind('_') - 4);
+    auto& downloader = AssetBundleDownloader::Instance();
+    bool listed = false;
+    downloader.DownloadAssetBundleList(
+        3, listHash, [&] { listed = true; }, [](std::int64_t) {});
+    ASSERT_TRUE(Pump([&] { return listed; }));
+    bool saved = false;
+    downloader.DownloadStandardAssetBundle([](int) {}, [&] { saved = true; }, [](std::int64_t) {});
+    ASSERT_TRUE(Pump([&] { return saved; }));
+    ASSERT_EQ(AssetBundleListManager::LocalAssetBundleListHash(), listHash);
+
+    std::vector<std::pair<fs::path, engine::Bytes>> damaged;  // each file as it should be
+    for (const auto& [key, bundle] :
+         AssetBundleListManager::GetAssetBundleList().AssetBundleMap()) {
+        const fs::path file = AssetBundlePathUtility::MakeAssetBundleLocalStragePath(bundle);
+        if (damaged.size() == 3) {
+            SetFault("content/real/" + AssetBundlePathUtility::MakeAssetBundleCdnPath(bundle) +
+                     "=status:500");
+            continue;
+        }
+        const engine::Bytes whole = *engine::ReadAllBytes(file);
+        engine::Bytes bytes = whole;
+        if (damaged.empty()) {
+            bytes[bytes.size() / 2] ^= 0x01;
+        } else {
+            bytes.resize(damaged.size() == 1 ? bytes.size() / 2 : 0);
+        }
+        ASSERT_FALSE(engine::WriteAllBytes(file, bytes));
+        damaged.emplace_back(file, whole);
+    }
+    AssetBundleListManager::Reload();
+    AssetBundleDownloader::Instance().Reset();
+
+    BootToTheTitle();
+    StartAndChooseTheStandardSet();
+    ASSERT_TRUE(Pump([&] { return LoggedIn(); })) << framework_test::NewestDialogBody();
+    EXPECT_EQ(AssetBundleDownloader::Instance().GetStandardDownloadFileCount(), 0);
+    for (const auto& [file, whole] : damaged) {
+        EXPECT_EQ(engine::ReadAllBytes(file), whole) << file;
+    }
     Tap(kTitleScreen);
     ASSERT_TRUE(PumpUntilScene(SceneBuildIndex::AreaMap));
 }

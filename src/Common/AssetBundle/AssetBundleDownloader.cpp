@@ -7,12 +7,12 @@
 #include "Common/AssetBundle/DeleteAllDownloadedFileThread.h"
 #include "Common/AssetBundle/implement/AssetBundleListManager.h"
 #include "Common/AssetBundle/implement/AssetBundlePathUtility.h"
+#include "Common/AssetBundle/implement/LocalBundleCheck.h"
 #include "Common/Json/JsonException.h"
 #include "Common/Network/Http/CdnDownloader.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/crypto/gzip.h"
-#include "engine/storage/files.h"
 #include "engine/text/case.h"
 
 namespace Zavel::Common::AssetBundle {
@@ -21,10 +21,6 @@ namespace {
 using implement::AssetBundleList;
 using implement::AssetBundleListManager;
 using implement::AssetBundlePathUtility;
-
-bool FileExists(const AssetBundleList::AssetBundleData& data) {
-    return engine::Exists(AssetBundlePathUtility::MakeAssetBundleLocalStragePath(data));
-}
 
 const std::string kStandard = std::string(AssetBundleList::StandardDownloadType);
 const std::string kAdd = std::string(AssetBundleList::AddDownloadType);
@@ -39,6 +35,12 @@ AssetBundleDownloader& AssetBundleDownloader::Instance() {
 void AssetBundleDownloader::DownloadAssetBundleList(std::int32_t version, const std::string& hash,
                                                     std::function<void()> successCallback,
                                                     ErrorCallback errorCallback) {
+    // Once a run, before the hash decides whether anything is fetched: bundles damaged on
+    // disk since they were saved leave the local list, which then no longer matches.
+    if (!localBundlesChecked) {
+        localBundlesChecked = true;
+        implement::DropDamagedLocalBundles();
+    }
     if (hash == AssetBundleListManager::LocalAssetBundleListHash()) {
         successCallback();
         return;
@@ -126,7 +128,7 @@ std::int64_t AssetBundleDownloader::SumMissing(const std::string& downloadType,
     std::int64_t sum = 0;
     if (const auto* group = Group(downloadType)) {
         for (const Data& data : *group) {
-            if (!FileExists(data)) {
+            if (!implement::IsBundleFileWhole(data)) {
                 sum += data.*size;
             }
         }
@@ -176,7 +178,7 @@ void AssetBundleDownloader::DownloadAssetBundle(const std::vector<std::string>& 
     for (const std::string& type : downloadTypeList) {
         if (const auto* group = Group(type)) {
             for (const Data& data : *group) {
-                if (FileExists(data)) {
+                if (implement::IsBundleFileWhole(data)) {
                     ++*downloadCount;
                     AssetBundleListManager::UpdateLocalAssetBundle(data);
                 } else {

@@ -23,7 +23,8 @@ public:
     static AssetBundleDownloader& Instance();
 
     // A list that cannot be unpacked or read, or that names a hash not of the hash form,
-    // ends with errorCallback(-1) and changes nothing.
+    // ends with errorCallback(-1) and changes nothing. The first call of a run first drops
+    // the local bundles whose files are not whole, so that the list brings them again.
     void DownloadAssetBundleList(std::int32_t version, const std::string& hash,
                                  std::function<void()> successCallback,
                                  ErrorCallback errorCallback);
@@ -60,8 +61,12 @@ public:
 
     void DeleteAllDownloadedFile(std::function<void()> onFinish);
 
-    // Forgets the difference, as at the start of a run; for tests.
-    void Reset() { assetBundleListDifferenceData.reset(); }
+    // Forgets the difference and the check of the files on disk, as at the start of a run;
+    // for tests.
+    void Reset() {
+        assetBundleListDifferenceData.reset();
+        localBundlesChecked = false;
+    }
 
 private:
     using Data = implement::AssetBundleList::AssetBundleData;
@@ -70,6 +75,7 @@ private:
     std::int64_t SumMissing(const std::string& downloadType, std::int32_t Data::*size) const;
 
     std::optional<implement::AssetBundleList::DifferenceData> assetBundleListDifferenceData;
+    bool localBundlesChecked = false;
 };
 
 }  // namespace Zavel::Common::AssetBundle

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include <unistd.h>
 
@@ -197,4 +198,34 @@ TEST_F(SoundRegistry, DestroyingTheEngineEndsEveryPlaybackAndLaterStartsAreDropp
     auto errors = h.LogsOfType(engine::LogType::Error);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0].condition, "no SoundEngine: cue 'a' dropped");
+}
+
+TEST_F(SoundRegistry, TheNullBackendKeepsTheNewestEventsInOrder) {
+    sound->AddCueSheet("Sounds/a", Sheet({{"a", WavOfSeconds(1)}}));
+    source->SetCueSheetName("Sounds/a");
+    const std::size_t kept = engine::NullSoundBackend::kRecentEvents;
+    // A start and a stop each time: three times the events kept.
+    const int starts = static_cast<int>(3 * kept / 2);
+    // Each start carries its number in its volume.
+    for (int i = 1; i <= starts; ++i) {
+        source->SetVolume(static_cast<float>(i) / static_cast<float>(starts));
+        source->Start("a");
+        source->Stop();
+        ASSERT_LE(Events().size(), 2 * kept);
+    }
+    ASSERT_GE(Events().size(), kept);
+    std::vector<float> volumes;
+    for (const engine::SoundEvent& e : Events()) {
+        if (e.kind == SoundEventKind::Start) {
+            volumes.push_back(e.volume);
+        }
+    }
+    ASSERT_FALSE(volumes.empty());
+    EXPECT_FLOAT_EQ(volumes.back(), 1.0f) << "the newest start is kept";
+    const int first = starts - static_cast<int>(volumes.size()) + 1;
+    for (std::size_t n = 0; n < volumes.size(); ++n) {
+        ASSERT_FLOAT_EQ(volumes[n], static_cast<float>(first + static_cast<int>(n)) /
+                                        static_cast<float>(starts))
+            << "kept starts are consecutive, oldest first";
+    }
 }

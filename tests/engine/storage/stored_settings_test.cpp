@@ -8,7 +8,9 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/storage/files.h"
@@ -304,6 +306,85 @@ TEST_F(StoredSettingsTest, SaveReplacesADamagedFile) {
     EXPECT_EQ(log.Errors(), 0);
 }
 
+// A damaged file of any kind, beside the copy the last save left: the store reads the copy,
+// says so once, and the next save keeps the damaged bytes aside (never over an earlier one).
+TEST_F(StoredSettingsTest, DamagedFileReadsItsLastGoodCopyAndIsKeptAside) {
+    int aside = 0;
+    for (const DamageCase& damage : kDamageCases) {
+        SCOPED_TRACE(damage.name);
+        {
+            StoredSettings writer(SettingsPath());
+            writer.SetString("DeviceId", "secret-device-id");
+            ASSERT_TRUE(writer.Save());
+        }
+        ASSERT_FALSE(WriteAllText(SettingsPath(), damage.text));
+        log.Clear();
+        StoredSettings settings(SettingsPath());
+        EXPECT_EQ(settings.GetString("DeviceId"), "secret-device-id");
+        EXPECT_EQ(log.Errors(), 1);
+        EXPECT_FALSE(log.Mentions("secret-device-id"));
+        EXPECT_EQ(FileText(), damage.text) << "untouched until a save";
+
+        settings.SetInt("fresh", 1);
+        ASSERT_TRUE(settings.Save());
+        ++aside;
+        EXPECT_EQ(ReadAllText(folder / ("settings.damaged-" + std::to_string(aside))), damage.text);
+        log.Clear();
+        StoredSettings reloaded(SettingsPath());
+        EXPECT_EQ(reloaded.GetString("DeviceId"), "secret-device-id");
+        EXPECT_EQ(reloaded.GetInt("fresh"), 1);
+        EXPECT_EQ(log.Errors(), 0);
+    }
+}
+
+TEST_F(StoredSettingsTest, EachCopyMissingOrDamagedIsToldOnceAndKept) {
+    const std::optional<std::string> missing;
+    const std::string good = ValidFileText();
+    const std::string cut = good.substr(0, good.size() / 2);
+    struct Case {
+        const char* name;
+        std::optional<std::string> main;
+        std::optional<std::string> backup;
+        bool found;
+    };
+    const Case cases[] = {
+        {"the file missing, its copy good", missing, good, true},
+        {"the file cut, no copy", cut, missing, false},
+        {"both cut", cut, WithChecksumDigitChanged(good), false},
+        {"the file missing, its copy cut", missing, cut, false},
+    };
+    const fs::path backup = StoredSettings::BackupPath(SettingsPath());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& entry : fs::directory_iterator(folder.Path())) {
+            fs::remove(entry.path());
+        }
+        const std::pair<fs::path, std::optional<std::string>> copies[] = {{SettingsPath(), c.main},
+                                                                          {backup, c.backup}};
+        for (const auto& [path, text] : copies) {
+            if (text) {
+                ASSERT_FALSE(WriteAllText(path, *text));
+                ASSERT_EQ(::chmod(path.c_str(), 0644), 0);
+            }
+        }
+        log.Clear();
+        StoredSettings settings(SettingsPath());
+        EXPECT_EQ(settings.HasKey("DeviceId"), c.found);
+        EXPECT_EQ(log.Errors(), 1);
+        ASSERT_TRUE(settings.Save());
+        for (const auto& [path, text] : copies) {
+            fs::path kept = path;
+            kept += ".damaged-1";
+            EXPECT_EQ(ReadAllText(kept), text && *text != good ? text : std::nullopt)
+                << kept.filename();
+            struct stat info {};
+            if (::stat(kept.c_str(), &info) == 0) {
+                EXPECT_EQ(info.st_mode & 07777, 0600u) << kept.filename() << " is owner-only";
+            }
+        }
+    }
+}
+
 TEST_F(StoredSettingsTest, UnreadableFileGivesEmptyStoreAndOneError) {
     fs::create_directory(SettingsPath());
     StoredSettings settings(SettingsPath());
@@ -376,7 +457,8 @@ TEST_F(StoredSettingsTest, SaveLeavesNoTemporaryBehind) {
     for (const auto& entry : fs::directory_iterator(folder.Path())) {
         names.push_back(entry.path().filename().string());
     }
-    EXPECT_EQ(names, std::vector<std::string>{"settings"});
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"settings", "settings.backup"}));
 }
 
 TEST_F(StoredSettingsTest, SaveMakesMissingFolders) {

@@ -120,6 +120,15 @@ void AssetBundleListManager::RemoveLocalAssetBundle(const std::string& path) {
     Get().localAssetBundleList.RemoveAssetBundle(path);
 }
 
+void AssetBundleListManager::DropLocalAssetBundle(const std::string& path) {
+    State& state = Get();
+    state.localAssetBundleList.RemoveAssetBundle(path);
+    if (!state.assetBundleListVersionData.LocalAssetBundleListHash.empty()) {
+        state.assetBundleListVersionData.LocalAssetBundleListHash.clear();
+        StoreRecord(state.assetBundleListVersionData);
+    }
+}
+
 void AssetBundleListManager::SaveNewAssetBundleList(std::int32_t assetBundleVersion,
                                                     const std::string& assetBundleListHash,
                                                     const AssetBundleList& assetBundleList) {

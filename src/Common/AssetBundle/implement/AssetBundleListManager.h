@@ -42,6 +42,10 @@ public:
     // The bundle's file is gone: without this a dropped bundle would keep the local
     // list from ever equalling a newer one, and the local version from advancing.
     static void RemoveLocalAssetBundle(const std::string& path);
+    // The bundle's file is not the one listed: it leaves the local list, and the record
+    // forgets which list was whole on disk (stored at once), so the next list fetch is not
+    // skipped and brings the bundle again, also after a restart.
+    static void DropLocalAssetBundle(const std::string& path);
     // Throws std::system_error when the list file cannot be written.
     static void SaveNewAssetBundleList(std::int32_t assetBundleVersion,
                                        const std::string& assetBundleListHash,

@@ -1,6 +1,7 @@
 #include "Common/Network/Http/HttpManagerImplement/RequestProcessorBase.h"
 
 #include <exception>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -267,9 +268,14 @@ void RequestProcessorBase::SetCommonData(const CommonResponseData& common) {
     }
     // Answers of calls in flight together can arrive out of order: an older one must not
     // wind the counter back, or the next call would reuse a key the server has already seen
-    // and could be taken for a re-send of that call.
-    if (common.retryKey && *common.retryKey > RetryKeyManager::RetryKey()) {
-        RetryKeyManager::SetRetryKey(*common.retryKey);
+    // and could be taken for a re-send of that call. The last value would leave no next key.
+    if (common.retryKey) {
+        const std::int64_t key = *common.retryKey;
+        if (key == std::numeric_limits<std::int64_t>::max()) {
+            engine::Log::Warning("retry key from the server refused: it leaves no next key");
+        } else if (key > RetryKeyManager::RetryKey()) {
+            RetryKeyManager::SetRetryKey(key);
+        }
     }
     if (common.token) {
         CommonTokenManager::SetToken(*common.token);

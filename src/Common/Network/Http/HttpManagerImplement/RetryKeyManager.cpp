@@ -1,5 +1,7 @@
 #include "Common/Network/Http/HttpManagerImplement/RetryKeyManager.h"
 
+#include <limits>
+
 namespace Zavel::Common::Network::Http::HttpManagerImplement {
 namespace {
 
@@ -8,6 +10,11 @@ std::int64_t retryKey = 0;
 }  // namespace
 
 std::int64_t RetryKeyManager::CreateRetryKey() {
+    // Past the last value there is none left that the server has not seen: the counter stays
+    // there rather than wrap to keys that would read as re-sends of old calls.
+    if (retryKey == std::numeric_limits<std::int64_t>::max()) {
+        return retryKey;
+    }
     return ++retryKey;
 }
 

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Common/AssetBundle/implement/AssetBundleList.h"
+
+namespace Zavel::Common::AssetBundle::implement {
+
+// Whether a bundle's file on disk is the one the list names: of its size and, where the
+// list's hash is a content digest (32 hexadecimal digits, as the content build names
+// bundles), of that digest. A file that merely exists may be cut, emptied or damaged.
+bool IsBundleFileWhole(const AssetBundleList::AssetBundleData& data);
+
+// Drops from the local list every bundle whose file is not whole, deleting the file and
+// reporting each to the server's error log, so that the next list fetch compares anew and
+// downloads them again. Returns how many were dropped. Main thread only.
+int DropDamagedLocalBundles();
+
+}  // namespace Zavel::Common::AssetBundle::implement
