@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 
 namespace engine {
@@ -25,22 +26,23 @@ public:
     std::int64_t WallUnixMilliseconds() const override;
 };
 
-// A clock for tests: stands still until advanced.
+// A clock for tests: stands still until advanced. Moved by one thread; it may be read from
+// others (a test's in-process server counts its time on it).
 class ManualClock final : public Clock {
 public:
     explicit ManualClock(std::int64_t wallUnixMilliseconds = 1'700'000'000'000)
         : wallMs(wallUnixMilliseconds) {}
-    double MonotonicSeconds() const override { return monotonic; }
-    std::int64_t WallUnixMilliseconds() const override { return wallMs; }
+    double MonotonicSeconds() const override { return monotonic.load(); }
+    std::int64_t WallUnixMilliseconds() const override { return wallMs.load(); }
     void Advance(double seconds) {
-        monotonic += seconds;
-        wallMs += static_cast<std::int64_t>(seconds * 1000.0);
+        monotonic.store(monotonic.load() + seconds);
+        wallMs.fetch_add(static_cast<std::int64_t>(seconds * 1000.0));
     }
-    void SetWallUnixMilliseconds(std::int64_t ms) { wallMs = ms; }
+    void SetWallUnixMilliseconds(std::int64_t ms) { wallMs.store(ms); }
 
 private:
-    double monotonic = 0.0;
-    std::int64_t wallMs;
+    std::atomic<double> monotonic{0.0};
+    std::atomic<std::int64_t> wallMs;
 };
 
 }  // namespace engine

@@ -43,6 +43,7 @@ protected:
     };
     Growth Play(std::int64_t coin = 0) {
         EXPECT_EQ(ErrorCode(client.Call(device, "puzzle/startGame", kStart)), std::nullopt);
+        clock.Advance(60);
         const Reply finish = client.Call(device, "puzzle/finishGame", Finish(coin));
         EXPECT_EQ(ErrorCode(finish), std::nullopt);
         const Json::JsonObject& main =
@@ -82,7 +83,8 @@ protected:
         return data != nullptr ? IntegerAt(*data, "freeFuboCoin").value_or(-1) : -1;
     }
 
-    std::unique_ptr<Server> server = StartServer();
+    TestClock clock;
+    std::unique_ptr<Server> server = StartServer({}, clock.Reader());
     RawClient client{*server};
     Device device = client.SignUp();
 };

@@ -1,11 +1,15 @@
 // Stage-map plays on the server: a start opens one play per player, and its finish, retire
-// and continue are taken once each for that play only, with every reported value checked.
+// and continue are taken once each for that play only, with every reported value held against
+// the play and the time since its start.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "tests/localserver/temp_folder.h"
 #include "tests/localserver/test_server.h"
-#include "tools/localserver/handlers/puzzle_play.h"
+#include "tools/localserver/handlers/play_characters.h"
+#include "tools/localserver/handlers/play_result.h"
+#include "tools/localserver/handlers/stage_challenges.h"
 #include "tools/localserver/json_fields.h"
 #include "tools/localserver/json_text.h"
 
@@ -16,15 +20,15 @@ constexpr const char* kStart =
     R"({"stagemapId":"stagemap_001","stageId":"stage_001_01","deckNo":1,)"
     R"("puzzleItemList":["puzzle_item_score"],"supportUserNo":0})";
 
-// A finish the fixtures' bounds allow: 40 erased sizes, so at most 800,000 points and 2,000
-// coins (capped at 9,999).
+// A finish the fixtures' bounds allow a minute after its start: 40 erased sizes, so at most
+// 800,000 points and 2,000 coins (capped at 9,999); the characters scored 9,000 of it.
 std::string Finish(const std::string& score = "12000", const std::string& coin = "30",
                    const std::string& chests = R"(["chest_001"])",
                    const std::string& fubo = "chara002") {
     return R"({"stagemapId":"stagemap_001","stageId":"stage_001_01","score":)" + score +
            R"(,"bossPoint":0,"coin":)" + coin +
            R"(,"combo":12,"skill":1,"supportSkill":0,"sceneCardSkill1":0,"sceneCardSkill2":0,)"
-           R"("fever":1,"fuboList":[{"fuboId":"chara001","score":9000,"eraseList":[{"size":3,"qty":10}]},)"
+           R"("fever":1,"fuboList":[{"fuboId":"chara001","score":6000,"eraseList":[{"size":3,"qty":10}]},)"
            R"({"fuboId":")" +
            fubo +
            R"(","score":3000,"eraseList":[{"size":5,"qty":2}]}],)"
@@ -43,7 +47,14 @@ protected:
         return data != nullptr ? IntegerAt(*data, key).value_or(-1) : -1;
     }
 
-    std::unique_ptr<Server> server = StartServer();
+    // A finish a minute of play after the last call.
+    Reply FinishAfter(const std::string& body, double seconds = 60) {
+        clock.Advance(seconds);
+        return client.Call(device, "puzzle/finishGame", body);
+    }
+
+    TestClock clock;
+    std::unique_ptr<Server> server = StartServer({}, clock.Reader());
     RawClient client{*server};
     Device device = client.SignUp();
 };
@@ -59,7 +70,7 @@ TEST_F(PuzzlePlayTest, StartAnswersTheStageAndFinishPaysItOnce) {
     EXPECT_EQ(chests->As<Json::JsonArray>()->size(), 2u);
     const std::int64_t coinsBefore = UserValue(start, "freeFuboCoin");
 
-    const Reply finish = client.Call(device, "puzzle/finishGame", Finish());
+    const Reply finish = FinishAfter(Finish());
     ASSERT_EQ(ErrorCode(finish), std::nullopt);
     EXPECT_EQ(IntegerAt(finish.Response(), "score"), 12000);
     EXPECT_EQ(finish.Response().Find("isClear")->As<bool>() != nullptr &&
@@ -72,7 +83,7 @@ TEST_F(PuzzlePlayTest, StartAnswersTheStageAndFinishPaysItOnce) {
     EXPECT_EQ(TextAt(*ObjectAt(*stageData, "stageMaster"), "stageId"), "stage_001_01");
 
     // The same result sent again as a new call (not a re-send of the same bytes) is refused.
-    const Reply again = client.Call(device, "puzzle/finishGame", Finish());
+    const Reply again = FinishAfter(Finish());
     EXPECT_EQ(ErrorCode(again), "S3001");
     EXPECT_EQ(UserValue(again, "freeFuboCoin"), -1);
 
@@ -122,55 +133,170 @@ TEST_F(PuzzlePlayTest, FinishRefusesAResultThePlayCannotHave) {
     };
     ASSERT_EQ(ErrorCode(client.Call(device, "puzzle/startGame", kStart)), std::nullopt);
     for (const auto& c : cases) {
-        const auto code = ErrorCode(client.Call(device, "puzzle/finishGame", c.body));
+        const auto code = ErrorCode(FinishAfter(c.body));
         EXPECT_TRUE(code == "S3002" || code == "S1003") << c.name << ": " << code.value_or("none");
     }
     // A refusal leaves the play open: the true result is still taken.
-    EXPECT_EQ(ErrorCode(client.Call(device, "puzzle/finishGame", Finish())), std::nullopt);
+    EXPECT_EQ(ErrorCode(FinishAfter(Finish())), std::nullopt);
 }
 
 TEST_F(PuzzlePlayTest, TheResultBoundsHoldAtTheirEdges) {
-    Json::JsonObject play = ReadJsonObject(
-        R"({"charaIds":["chara001","chara002"],"chestIds":["chest_001","chest_002"]})");
-    const Json::JsonObject bounds =
-        ReadJsonObject(R"({"blockScoreMax":100,"coinPerSizeMax":2,"coinMax":9999,"comboMax":50})");
-    const auto body = [](const std::string& fields, const std::string& erase) {
-        return ReadJsonObject(R"({"fuboList":[{"fuboId":"chara001","score":1,"eraseList":)" +
+    // A play of 60 s started at 0 whose main skill changes blocks to chara010; the support
+    // skill's action brings nobody, whatever its parameter names.
+    const Json::JsonObject answer = ReadJsonObject(
+        R"({"fuboList":[{"fuboId":"chara001"},{"fuboId":"chara002"}],)"
+        R"("mainFuboSkill":{"actionType":"Change",)"
+        R"("actionParamJson":"{\"kind\":\"CharaRandom\",\"changeCharas\":[\"chara010\"]}"},)"
+        R"("supportFuboSkill":{"actionType":"Delete",)"
+        R"("actionParamJson":"{\"kind\":\"Chara\",\"changeCharas\":[\"chara011\"]}"}})");
+    Json::JsonObject play = ReadJsonObject(R"({"chests":{"chest_001":20,"chest_002":40}})");
+    Put(play, "charaIds", Json::JsonValue(PlayCharacterIds(answer)));
+    StartPlayClock(play, 0, 60);
+    // 10 erased sizes a second, for at most 60 + 5 s.
+    const Json::JsonObject bounds = ReadJsonObject(
+        R"({"blockScoreMax":100,"coinPerSizeMax":2,"coinMax":30,"comboMax":50,)"
+        R"("erasedPerSecondMax":10,"playSecondsExtra":5,"feverSecondsMin":8,"skillSecondsMin":2})");
+    const auto body = [](const std::string& fields, const std::string& erase,
+                         const std::string& fubo) {
+        return ReadJsonObject(R"({"fuboList":[{"fuboId":")" + fubo + R"(","score":1,"eraseList":)" +
                               erase + "}]," + fields + "}");
     };
     const struct {
         const char* name;
+        double seconds;  // after the start
         std::string fields;
         std::string erase;
         bool accepted;
+        std::string fubo = "chara001";
     } cases[] = {
-        {"score at the bound", R"("score":1000)", R"([{"size":5,"qty":2}])", true},
-        {"score one above", R"("score":1001)", R"([{"size":5,"qty":2}])", false},
-        {"coins at the bound", R"("coin":20)", R"([{"size":5,"qty":2}])", true},
-        {"coins one above", R"("coin":21)", R"([{"size":5,"qty":2}])", false},
-        {"coins above 9,999 however much was erased", R"("coin":10000)",
-         R"([{"size":100,"qty":1000}])", false},
-        {"combo at the cap", R"("combo":50)", "[]", true},
-        {"combo above the cap", R"("combo":51)", "[]", false},
-        {"no erasure, no score", R"("score":1)", "[]", false},
-        {"a huge quantity cannot wrap the bound", R"("score":9223372036854775807)",
-         R"([{"size":2,"qty":9223372036854775807}])", true},
-        {"negative quantity", R"("score":0)", R"([{"size":5,"qty":-2}])", false},
-        {"size 0", R"("score":0)", R"([{"size":0,"qty":2}])", false},
-        {"negative fever", R"("fever":-1)", "[]", false},
-        {"boss points above the bound", R"("bossPoint":1001)", R"([{"size":5,"qty":2}])", false},
-        {"both chests once", R"("chestList":["chest_002","chest_001"])", "[]", true},
+        {"score at the bound", 30, R"("score":1000)", R"([{"size":5,"qty":2}])", true},
+        {"score one above", 30, R"("score":1001)", R"([{"size":5,"qty":2}])", false},
+        {"no erasure, no score", 30, R"("score":1)", "[]", false},
+        {"characters' scores above the score", 30, R"("score":0)", R"([{"size":5,"qty":2}])",
+         false},
+        {"coins at the bound", 30, R"("score":1,"coin":20)", R"([{"size":5,"qty":2}])", true},
+        {"coins one above", 30, R"("score":1,"coin":21)", R"([{"size":5,"qty":2}])", false},
+        {"coins at the cap however much was erased", 30, R"("score":1,"coin":30)",
+         R"([{"size":100,"qty":3}])", true},
+        {"coins above the cap", 30, R"("score":1,"coin":31)", R"([{"size":100,"qty":3}])", false},
+        {"erasures at what the time allows", 30, R"("score":1)", R"([{"size":300,"qty":1}])", true},
+        {"an inflated erase list", 30, R"("score":1)", R"([{"size":301,"qty":1}])", false},
+        {"an inflated chain list", 30, R"("score":1,"chainList":[{"size":4,"qty":100}])",
+         R"([{"size":5,"qty":2}])", false},
+        {"a huge quantity cannot wrap the bound", 30, R"("score":9223372036854775807)",
+         R"([{"size":2,"qty":9223372036854775807}])", false},
+        {"a score at once after the start", 0.01, R"("score":1000)", R"([{"size":5,"qty":2}])",
+         false},
+        {"time past the play's counts up to its seconds and the extra", 1000, R"("score":1)",
+         R"([{"size":650,"qty":1}])", true},
+        {"and no further", 1000, R"("score":1)", R"([{"size":651,"qty":1}])", false},
+        {"combo at the erasures and chains", 30,
+         R"("score":1,"combo":12,"chainList":[{"size":3,"qty":10}])", R"([{"size":5,"qty":2}])",
+         true},
+        {"combo above the erasures", 30, R"("score":1,"combo":3)", R"([{"size":5,"qty":2}])",
+         false},
+        {"combo at the cap", 30, R"("score":1,"combo":50)", R"([{"size":1,"qty":60}])", true},
+        {"combo above the cap", 30, R"("score":1,"combo":51)", R"([{"size":1,"qty":60}])", false},
+        {"fevers the time holds", 30, R"("score":1,"fever":4)", R"([{"size":5,"qty":2}])", true},
+        {"a fever more", 30, R"("score":1,"fever":5)", R"([{"size":5,"qty":2}])", false},
+        {"negative fever", 30, R"("score":1,"fever":-1)", R"([{"size":5,"qty":2}])", false},
+        {"skills the time holds", 30, R"("score":1,"skill":16,"sceneCardSkill2":16)",
+         R"([{"size":5,"qty":2}])", true},
+        {"a skill more", 30, R"("score":1,"supportSkill":17)", R"([{"size":5,"qty":2}])", false},
+        {"negative quantity", 30, R"("score":0)", R"([{"size":5,"qty":-2}])", false},
+        {"size 0", 30, R"("score":0)", R"([{"size":0,"qty":2}])", false},
+        {"boss points above the bound", 30, R"("score":1,"bossPoint":1001)",
+         R"([{"size":5,"qty":2}])", false},
+        {"a chest out by then", 30, R"("score":1,"chestList":["chest_001"])",
+         R"([{"size":5,"qty":2}])", true},
+        {"a forged chest: not out yet", 30, R"("score":1,"chestList":["chest_002"])",
+         R"([{"size":5,"qty":2}])", false},
+        {"both chests once", 45, R"("score":1,"chestList":["chest_002","chest_001"])",
+         R"([{"size":5,"qty":2}])", true},
+        {"a chest twice", 45, R"("score":1,"chestList":["chest_001","chest_001"])",
+         R"([{"size":5,"qty":2}])", false},
+        {"a chest of another stage", 45, R"("score":1,"chestList":["chest_009"])",
+         R"([{"size":5,"qty":2}])", false},
+        {"a character the main skill brings", 30, R"("score":1000)", R"([{"size":5,"qty":2}])",
+         true, "chara010"},
+        {"a character a skill names but cannot bring", 30, R"("score":1000)",
+         R"([{"size":5,"qty":2}])", false, "chara011"},
     };
     for (const auto& c : cases) {
-        const auto refusal = CheckPuzzleResult(body(c.fields, c.erase), play, bounds);
-        EXPECT_EQ(!refusal.has_value(), c.accepted) << c.name << ": " << refusal.value_or("");
+        const CheckedResult checked =
+            CheckPuzzleResult(body(c.fields, c.erase, c.fubo), play, bounds,
+                              static_cast<std::int64_t>(c.seconds * 1000));
+        EXPECT_EQ(!checked.refusal.has_value(), c.accepted)
+            << c.name << ": " << checked.refusal.value_or("");
+    }
+    // A play whose start time was never kept has had no time.
+    std::erase_if(play.members, [](const auto& member) { return member.first == "startedAt"; });
+    EXPECT_TRUE(CheckPuzzleResult(body(R"("score":1)", R"([{"size":5,"qty":2}])", "chara001"), play,
+                                  bounds, 30'000)
+                    .refusal.has_value());
+}
+
+TEST(PuzzlePlayTime, RunsFromTheStartAnswerAndIsKeptAcrossARestart) {
+    const auto code = [](const Reply& reply) {
+        const Json::JsonObject* error = ObjectAt(reply.Common(), "error");
+        return error != nullptr ? TextAt(*error, "code") : std::nullopt;
+    };
+    TestClock clock;
+    TempFolder data;
+    Device device;
+    {
+        auto server = StartServer(data.Path(), clock.Reader());
+        RawClient client(*server);
+        device = client.SignUp();
+        ASSERT_EQ(code(client.Call(device, "puzzle/startGame", kStart)), std::nullopt);
+        // 40 erased sizes and a chest out at 20 s are more than half a second holds.
+        clock.Advance(0.5);
+        EXPECT_EQ(code(client.Call(device, "puzzle/finishGame", Finish())), "S3002");
+    }
+    auto server = StartServer(data.Path(), clock.Reader());
+    RawClient client(*server);
+    clock.Advance(30);
+    EXPECT_EQ(code(client.Call(device, "puzzle/finishGame", Finish())), std::nullopt)
+        << "the start's time was kept with the player";
+}
+
+TEST(PuzzleStageClear, FollowsTheStagesClearChallengeNotTheScoreAlone) {
+    const auto stage = [](const std::string& condition) {
+        return ReadJsonObject(
+            R"({"clearScore":10000,"challengeList":[{"challengeType":"star",)"
+            R"("conditionType":"score","conditionData":"1"},{"challengeType":"clear",)"
+            R"("conditionType":")" +
+            condition + R"(","conditionData":"20"}]})");
+    };
+    const auto played = [](std::int64_t score, std::int64_t combo, std::int64_t erased) {
+        PlayResult play;
+        play.score = score;
+        play.combo = combo;
+        play.erased = erased;
+        return play;
+    };
+    const struct {
+        const char* name;
+        Json::JsonObject stage;
+        PlayResult play;
+        bool clear;
+    } cases[] = {
+        {"the combo it asks", stage("combo"), played(0, 20, 0), true},
+        {"a combo short, whatever the score", stage("combo"), played(999999, 19, 0), false},
+        {"the erased size it asks", stage("erase_total_size"), played(0, 0, 20), true},
+        {"a condition no finish tells: the clear score", stage("boss"), played(10000, 0, 0), true},
+        {"no clear challenge: the clear score", ReadJsonObject(R"({"clearScore":10000})"),
+         played(9999, 99, 99), false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(IsStageClear(c.stage, c.play), c.clear) << c.name;
     }
 }
 
 TEST_F(PuzzlePlayTest, RetireEndsThePlaySoNothingFollowsIt) {
     ASSERT_EQ(ErrorCode(client.Call(device, "puzzle/startGame", kStart)), std::nullopt);
     EXPECT_EQ(ErrorCode(client.Call(device, "puzzle/retireGame")), std::nullopt);
-    EXPECT_EQ(ErrorCode(client.Call(device, "puzzle/finishGame", Finish())), "S3001");
+    EXPECT_EQ(ErrorCode(FinishAfter(Finish())), "S3001");
     EXPECT_EQ(ErrorCode(client.Call(device, "puzzle/continueGame")), "S3001");
     EXPECT_EQ(ErrorCode(client.Call(device, "puzzle/retireGame")), "S3001");
 }
@@ -183,13 +309,13 @@ TEST_F(PuzzlePlayTest, ContinueChargesTheStagePriceOncePerPlay) {
     EXPECT_EQ(UserValue(first, "freeFuboGem"), 0);
     EXPECT_EQ(ErrorCode(client.Call(device, "puzzle/continueGame")), "S1003");
     // The continued play still finishes.
-    EXPECT_EQ(ErrorCode(client.Call(device, "puzzle/finishGame", Finish())), std::nullopt);
+    EXPECT_EQ(ErrorCode(FinishAfter(Finish())), std::nullopt);
 
     // The next play's continue finds the balance short and charges nothing.
     ASSERT_EQ(ErrorCode(client.Call(device, "puzzle/startGame", kStart)), std::nullopt);
     const Reply poor = client.Call(device, "puzzle/continueGame");
     EXPECT_EQ(ErrorCode(poor), "S3003");
-    const Reply finish = client.Call(device, "puzzle/finishGame", Finish());
+    const Reply finish = FinishAfter(Finish());
     EXPECT_EQ(ErrorCode(finish), std::nullopt);
     EXPECT_EQ(UserValue(finish, "freeFuboGem"), 0);
 }
@@ -203,10 +329,10 @@ TEST_F(PuzzlePlayTest, TheStageMapShowsTheClearsAndTheNextStage) {
     EXPECT_EQ(current(), "stage_001_01");
     ASSERT_EQ(ErrorCode(client.Call(device, "puzzle/startGame", kStart)), std::nullopt);
     // Below the stage's clear score of 10,000: played, not cleared.
-    ASSERT_EQ(ErrorCode(client.Call(device, "puzzle/finishGame", Finish("9999"))), std::nullopt);
+    ASSERT_EQ(ErrorCode(FinishAfter(Finish("9999"))), std::nullopt);
     EXPECT_EQ(current(), "stage_001_01");
     ASSERT_EQ(ErrorCode(client.Call(device, "puzzle/startGame", kStart)), std::nullopt);
-    ASSERT_EQ(ErrorCode(client.Call(device, "puzzle/finishGame", Finish("10000"))), std::nullopt);
+    ASSERT_EQ(ErrorCode(FinishAfter(Finish("10000"))), std::nullopt);
     EXPECT_EQ(current(), "stage_001_02");
     EXPECT_EQ(ErrorCode(client.Call(device, "stageMap/info", R"({"stagemapId":"stagemap_404"})")),
               "S1003");
@@ -217,7 +343,7 @@ TEST_F(PuzzlePlayTest, APlayIsThePlayersOwn) {
     Device other = client.SignUp();
     EXPECT_EQ(ErrorCode(client.Call(other, "puzzle/finishGame", Finish())), "S3001");
     EXPECT_EQ(ErrorCode(client.Call(other, "puzzle/continueGame")), "S3001");
-    EXPECT_EQ(ErrorCode(client.Call(device, "puzzle/finishGame", Finish())), std::nullopt);
+    EXPECT_EQ(ErrorCode(FinishAfter(Finish())), std::nullopt);
 }
 
 TEST_F(PuzzlePlayTest, FinishGrowsThePartyAndOpensTheReportedChestsFromItsOwnRules) {
@@ -227,7 +353,7 @@ TEST_F(PuzzlePlayTest, FinishGrowsThePartyAndOpensTheReportedChestsFromItsOwnRul
     std::vector<bool> newDrops;
     for (int play = 0; play < 2; ++play) {
         ASSERT_EQ(ErrorCode(client.Call(device, "puzzle/startGame", kStart)), std::nullopt);
-        const Reply finish = client.Call(device, "puzzle/finishGame", Finish());
+        const Reply finish = FinishAfter(Finish());
         ASSERT_EQ(ErrorCode(finish), std::nullopt);
         const Json::JsonArray* members = ArrayAt(finish.Response(), "partyMemberList");
         ASSERT_NE(members, nullptr);

@@ -66,6 +66,8 @@ protected:
         const Reply start = client.Call(device, "puzzle/startGame", Start(stage));
         EXPECT_EQ(ObjectAt(start.Common(), "error"), nullptr) << "start of " << stage;
         before = *ObjectAt(start.Common(), "userData");
+        // Seconds enough for the erasures, and short of a heart's regeneration in all.
+        clock.Advance(5);
         return client.Call(device, "puzzle/finishGame", Finish(stage, score, extra));
     }
     // How much a user data value rose from the start to the finish.
@@ -74,7 +76,8 @@ protected:
                IntegerAt(before, key).value_or(0);
     }
 
-    std::unique_ptr<Server> server = StartServer();
+    TestClock clock;
+    std::unique_ptr<Server> server = StartServer({}, clock.Reader());
     RawClient client{*server};
     Device device = client.SignUp();
     Json::JsonObject before;

@@ -54,18 +54,21 @@ std::vector<std::string> Stars(const Json::JsonArray* list) {
     return stars;
 }
 
-Reply Play(RawClient& client, Device& device) {
+// A play of a minute on the server's clock.
+Reply Play(RawClient& client, Device& device, TestClock& clock) {
     EXPECT_EQ(ErrorCode(client.Call(device, "puzzle/startGame", kStart)), std::nullopt);
+    clock.Advance(60);
     Reply finish = client.Call(device, "puzzle/finishGame", kFinish);
     EXPECT_EQ(ErrorCode(finish), std::nullopt);
     return finish;
 }
 
 TEST(StageChallengeBoostTest, AFinishAddsToTheSumAndOffersTheServersPrice) {
-    auto server = StartServer();
+    TestClock clock;
+    auto server = StartServer({}, clock.Reader());
     RawClient client(*server);
     Device device = client.SignUp();
-    const Reply first = Play(client, device);
+    const Reply first = Play(client, device, clock);
     const Json::JsonObject* stage = ObjectAt(first.Response(), "stageData");
     ASSERT_NE(stage, nullptr);
     EXPECT_EQ(Stars(ArrayAt(*stage, "challengeList")),
@@ -78,22 +81,23 @@ TEST(StageChallengeBoostTest, AFinishAddsToTheSumAndOffersTheServersPrice) {
         << "the play's 40 counted 1.5 times";
     EXPECT_TRUE(FlagOf(*offer, "isPopup"));
 
-    const Reply second = Play(client, device);
+    const Reply second = Play(client, device, clock);
     EXPECT_EQ(Stars(ArrayAt(*ObjectAt(second.Response(), "stageData"), "challengeList")),
               (std::vector<std::string>{"80:cn", "80:--", "80:--"}));
 }
 
 TEST(StageChallengeBoostTest, TheBoostChargesTheOfferedPriceOnceWhateverTheClientSays) {
     TempFolder data;
+    TestClock clock;
     Device device;
     {
-        auto server = StartServer(data.Path());
+        auto server = StartServer(data.Path(), clock.Reader());
         RawClient client(*server);
         device = client.SignUp();
-        Play(client, device);
+        Play(client, device, clock);
     }
     // The offer outlives a restart: it is kept with the player.
-    auto server = StartServer(data.Path());
+    auto server = StartServer(data.Path(), clock.Reader());
     RawClient client(*server);
     const Reply boost = client.Call(device, "stage/challenge/boost", kBoost);
     ASSERT_EQ(ErrorCode(boost), std::nullopt);
@@ -103,27 +107,28 @@ TEST(StageChallengeBoostTest, TheBoostChargesTheOfferedPriceOnceWhateverTheClien
 
     const Reply again = client.Call(device, "stage/challenge/boost", kBoost);
     EXPECT_EQ(ErrorCode(again), "S3004");
-    const Reply next = Play(client, device);
+    const Reply next = Play(client, device, clock);
     EXPECT_EQ(Stars(ArrayAt(*ObjectAt(next.Response(), "stageData"), "challengeList")),
               (std::vector<std::string>{"100:c-", "100:--", "100:--"}))
         << "the boosted sum is the stage's";
 }
 
 TEST(StageChallengeBoostTest, AShortBalanceOrAnotherStageChangesNothing) {
-    auto server = StartServer();
+    TestClock clock;
+    auto server = StartServer({}, clock.Reader());
     RawClient client(*server);
     Device device = client.SignUp();
     // The first boost leaves 20 gems, below the next offer's 30.
-    Play(client, device);
+    Play(client, device, clock);
     ASSERT_EQ(ErrorCode(client.Call(device, "stage/challenge/boost", kBoost)), std::nullopt);
-    Play(client, device);
+    Play(client, device, clock);
     const Reply wrongStage = client.Call(
         device, "stage/challenge/boost",
         R"({"stagemapId":"stagemap_001","stageId":"stage_001_01","boostRate":500,"gemQty":30})");
     EXPECT_EQ(ErrorCode(wrongStage), "S3004");
     const Reply poor = client.Call(device, "stage/challenge/boost", kBoost);
     EXPECT_EQ(ErrorCode(poor), "S3003");
-    const Reply next = Play(client, device);
+    const Reply next = Play(client, device, clock);
     EXPECT_EQ(Gems(next), 20);
     EXPECT_EQ(Stars(ArrayAt(*ObjectAt(next.Response(), "stageData"), "challengeList")),
               (std::vector<std::string>{"140:c-", "140:--", "140:--"}))
@@ -131,7 +136,8 @@ TEST(StageChallengeBoostTest, AShortBalanceOrAnotherStageChangesNothing) {
 }
 
 TEST(StageChallengeBoostTest, AStageWithoutChallengesOffersNothing) {
-    auto server = StartServer();
+    TestClock clock;
+    auto server = StartServer({}, clock.Reader());
     RawClient client(*server);
     Device device = client.SignUp();
     ASSERT_EQ(

@@ -16,18 +16,18 @@ constexpr const char* kStart = R"({"charaCardId":"chara001","deckNo":1,"supportU
 constexpr const char* kStageMapStart =
     R"({"stagemapId":"stagemap_001","stageId":"stage_001_01","deckNo":1,"supportUserNo":0})";
 
-// A finish the fixtures' bounds allow: 40 erased sizes, so at most 800,000 points and 2,000
-// coins.
+// A finish the fixtures' bounds allow a minute after its start: 40 erased sizes, so at most
+// 800,000 points and 2,000 coins; the characters scored 400 of it.
 std::string Finish(const std::string& score = "12000", const std::string& coin = "30",
                    const std::string& card = "chara001", const std::string& fubo = "chara002",
                    const std::string& combo = "12", const std::string& chests = "[]") {
     return R"({"charaCardId":")" + card + R"(","score":)" + score + R"(,"coin":)" + coin +
            R"(,"combo":)" + combo +
            R"(,"skill":1,"fever":1,)"
-           R"("fuboList":[{"fuboId":"chara001","score":9000,"eraseList":[{"size":3,"qty":10}]},)"
+           R"("fuboList":[{"fuboId":"chara001","score":300,"eraseList":[{"size":3,"qty":10}]},)"
            R"({"fuboId":")" +
            fubo +
-           R"(","score":3000,"eraseList":[{"size":5,"qty":2}]}],)"
+           R"(","score":100,"eraseList":[{"size":5,"qty":2}]}],)"
            R"("chainList":[{"size":4,"qty":2}],"chestList":)" +
            chests + "}";
 }
@@ -49,7 +49,14 @@ bool FlagAt(const Json::JsonObject& object, const char* key) {
 
 class StagecharaPlayTest : public ::testing::Test {
 protected:
-    std::unique_ptr<Server> server = StartServer();
+    // A finish a minute of play after the last call.
+    Reply FinishAfter(const std::string& body) {
+        clock.Advance(60);
+        return client.Call(device, "stagechara/finishGame", body);
+    }
+
+    TestClock clock;
+    std::unique_ptr<Server> server = StartServer({}, clock.Reader());
     RawClient client{*server};
     Device device = client.SignUp();
 };
@@ -62,7 +69,7 @@ TEST_F(StagecharaPlayTest, StartAnswersThePlayAndFinishPaysItOnce) {
     EXPECT_EQ(IntegerAt(start.Response(), "highScore"), 0);
     const std::int64_t coinsBefore = UserValue(start, "freeFuboCoin");
 
-    const Reply finish = client.Call(device, "stagechara/finishGame", Finish());
+    const Reply finish = FinishAfter(Finish());
     ASSERT_EQ(ErrorCode(finish), std::nullopt);
     EXPECT_EQ(TextAt(finish.Response(), "charaCardId"), "chara001");
     EXPECT_EQ(TextAt(finish.Response(), "charaId"), "chara_001");
@@ -72,12 +79,11 @@ TEST_F(StagecharaPlayTest, StartAnswersThePlayAndFinishPaysItOnce) {
     EXPECT_EQ(IntegerAt(finish.Response(), "getCoinCount"), 30);
     EXPECT_EQ(UserValue(finish, "freeFuboCoin"), coinsBefore + 30);
 
-    EXPECT_EQ(ErrorCode(client.Call(device, "stagechara/finishGame", Finish())), "S3001")
-        << "one finish per start";
+    EXPECT_EQ(ErrorCode(FinishAfter(Finish())), "S3001") << "one finish per start";
 
     // A lower score later keeps the high score.
     ASSERT_EQ(ErrorCode(client.Call(device, "stagechara/startGame", kStart)), std::nullopt);
-    const Reply lower = client.Call(device, "stagechara/finishGame", Finish("500"));
+    const Reply lower = FinishAfter(Finish("500"));
     ASSERT_EQ(ErrorCode(lower), std::nullopt);
     EXPECT_EQ(IntegerAt(lower.Response(), "highScore"), 12000);
     EXPECT_FALSE(FlagAt(lower.Response(), "isNewRecord"));
@@ -99,7 +105,7 @@ TEST_F(StagecharaPlayTest, FinishRefusesAResultThePlayCannotHave) {
     };
     ASSERT_EQ(ErrorCode(client.Call(device, "stagechara/startGame", kStart)), std::nullopt);
     for (const auto& c : cases) {
-        const auto code = ErrorCode(client.Call(device, "stagechara/finishGame", c.body));
+        const auto code = ErrorCode(FinishAfter(c.body));
         EXPECT_TRUE(code == "S3002" || code == "S1003") << c.name << ": " << code.value_or("none");
     }
     EXPECT_EQ(ErrorCode(client.Call(device, "puzzle/finishGame",
@@ -109,12 +115,12 @@ TEST_F(StagecharaPlayTest, FinishRefusesAResultThePlayCannotHave) {
     EXPECT_EQ(ErrorCode(client.Call(device, "puzzle/continueGame")), "S1003")
         << "a character stage has no continue";
     // The refusals left the play open: the true result is still taken.
-    EXPECT_EQ(ErrorCode(client.Call(device, "stagechara/finishGame", Finish())), std::nullopt);
+    EXPECT_EQ(ErrorCode(FinishAfter(Finish())), std::nullopt);
 }
 
 TEST_F(StagecharaPlayTest, AStageMapPlayIsNoCharacterStagePlay) {
     ASSERT_EQ(ErrorCode(client.Call(device, "puzzle/startGame", kStageMapStart)), std::nullopt);
-    EXPECT_EQ(ErrorCode(client.Call(device, "stagechara/finishGame", Finish())), "S1003");
+    EXPECT_EQ(ErrorCode(FinishAfter(Finish())), "S1003");
     EXPECT_EQ(ErrorCode(client.Call(device, "stagechara/startGame",
                                     R"({"charaCardId":"chara999","deckNo":1})")),
               "S1003")
@@ -124,7 +130,7 @@ TEST_F(StagecharaPlayTest, AStageMapPlayIsNoCharacterStagePlay) {
 TEST_F(StagecharaPlayTest, RetireEndsThePlayAndTheStageReopens) {
     ASSERT_EQ(ErrorCode(client.Call(device, "stagechara/startGame", kStart)), std::nullopt);
     EXPECT_EQ(ErrorCode(client.Call(device, "puzzle/retireGame")), std::nullopt);
-    EXPECT_EQ(ErrorCode(client.Call(device, "stagechara/finishGame", Finish())), "S3001");
+    EXPECT_EQ(ErrorCode(FinishAfter(Finish())), "S3001");
     const Reply stage =
         client.Call(device, "/stagechara/loadStage", R"({"charaCardId":"chara001"})");
     ASSERT_EQ(ErrorCode(stage), std::nullopt);
@@ -137,12 +143,14 @@ TEST_F(StagecharaPlayTest, RetireEndsThePlayAndTheStageReopens) {
 
 TEST(StagecharaPlayKeptTest, TheHighScoreOutlivesARestart) {
     TempFolder data;
+    TestClock clock;
     Device device;
     {
-        auto server = StartServer(data.Path());
+        auto server = StartServer(data.Path(), clock.Reader());
         RawClient client(*server);
         device = client.SignUp();
         ASSERT_EQ(ErrorCode(client.Call(device, "stagechara/startGame", kStart)), std::nullopt);
+        clock.Advance(60);
         ASSERT_EQ(ErrorCode(client.Call(device, "stagechara/finishGame", Finish("7000"))),
                   std::nullopt);
     }

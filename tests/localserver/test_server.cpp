@@ -163,10 +163,11 @@ Device RawClient::SignUp() {
     return device;
 }
 
-std::unique_ptr<Server> StartServer(const std::filesystem::path& dataFolder) {
+std::unique_ptr<Server> StartServer(const std::filesystem::path& dataFolder, GameApi::Clock clock) {
     ServerOptions options;
     options.keyFolder = TestKeyFolder();
     options.dataFolder = dataFolder;
+    options.clock = std::move(clock);
     return std::make_unique<Server>(std::move(options));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -77,8 +78,23 @@ private:
     engine::HttpClient http;
 };
 
+// The server's clock in a test: it stands still until the test moves it, so that a play's time
+// passes without sleeping. Copies share one time; the server reads it on its own thread.
+class TestClock {
+public:
+    void Advance(double seconds) { now->fetch_add(static_cast<std::int64_t>(seconds * 1000.0)); }
+    GameApi::Clock Reader() const {
+        return [now = now] { return now->load(); };
+    }
+
+private:
+    std::shared_ptr<std::atomic<std::int64_t>> now =
+        std::make_shared<std::atomic<std::int64_t>>(1'700'000'000'000);
+};
+
 // A server on the test keys and the project's fixtures, on a free port; its players in
 // memory, or in the players database of `dataFolder`.
-std::unique_ptr<Server> StartServer(const std::filesystem::path& dataFolder = {});
+std::unique_ptr<Server> StartServer(const std::filesystem::path& dataFolder = {},
+                                    GameApi::Clock clock = GameApi::SystemClock);
 
 }  // namespace localserver::testing

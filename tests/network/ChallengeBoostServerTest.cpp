@@ -87,6 +87,7 @@ protected:
     std::optional<Protocol::PuzzleFinishGameResponse> Finish() {
         EXPECT_TRUE((Call<Protocol::PuzzleStartGameRequest, Protocol::PuzzleStartGameRespone>(
             Protocol::PuzzleStartGameRequest("stagemap_901", "stage_901_01", 1, std::nullopt, 0))));
+        PassPlayTime();
         std::vector<Protocol::Data::PuzzleResultFuboData> fubos(2);
         fubos[0].fuboId = "chara001";
         fubos[0].score = 1500;

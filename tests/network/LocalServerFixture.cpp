@@ -1,6 +1,7 @@
 #include "tests/network/LocalServerFixture.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "App/AppTemplates.h"
 #include "Common/Network/Http/HttpManagerImplement/CommonTokenManager.h"
@@ -42,7 +43,13 @@ localserver::ServerOptions ServerOnTestKeys() {
 LocalServerFixture::LocalServerFixture() : LocalServerFixture(ServerOnTestKeys()) {}
 
 LocalServerFixture::LocalServerFixture(localserver::ServerOptions options)
-    : server(std::move(options)) {
+    : server([this, &options] {
+          options.clock = [this] {
+              return localserver::GameApi::SystemClock() +
+                     std::llround(harness.GetClock().MonotonicSeconds() * 1000.0);
+          };
+          return std::move(options);
+      }()) {
     engine::Log::SetEcho(false);
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     // Parameterised names hold "/", which would make a folder of the file name.

@@ -24,7 +24,8 @@ localserver::ServerOptions ServerOnTestKeys();
 class LocalServerFixture : public ::testing::Test {
 protected:
     LocalServerFixture();
-    // A server of other options (a data folder, a fixed port) on the test keys.
+    // A server of other options (a data folder, a fixed port) on the test keys. Its clock is
+    // the real one moved on by the harness's frames, so that a play's time runs with them.
     explicit LocalServerFixture(localserver::ServerOptions options);
     ~LocalServerFixture() override;
 
@@ -78,12 +79,17 @@ protected:
     // the Title scene does: a registered device. Returns its id.
     std::string Register();
 
+    // A play's time passing on the server's clock without a frame, between a start and the
+    // finish a test sends itself. No request may be under way: its time-out runs on this clock.
+    void PassPlayTime(double seconds = 60) { harness.GetClock().Advance(seconds); }
+
     // "PATH=FAULT" or "PATH*N=FAULT", as on the server's command line.
     void SetFault(const std::string& text);
 
+    // Before the server, which counts its time on the harness's clock.
+    engine::testing::Harness harness;
     localserver::Server server;
     std::shared_ptr<FakePipelineHost> host = std::make_shared<FakePipelineHost>();
-    engine::testing::Harness harness;
     std::filesystem::path prefsPath;
     int answers = 0;
     int errorCallbacks = 0;

@@ -64,6 +64,7 @@ protected:
         const auto start = Call<Protocol::PuzzleStartGameRequest, Protocol::PuzzleStartGameRespone>(
             Protocol::PuzzleStartGameRequest("stagemap_001", "stage_001_01", 1, std::nullopt, 0));
         EXPECT_TRUE(start.has_value());
+        PassPlayTime();
         manager = engine::SceneObject::Create("GameManager")->AddComponent<GameManager>();
     }
 

@@ -99,6 +99,7 @@ protected:
     // The play's finish sent and answered, and the result scene open on its answer.
     void Finish(std::int64_t score) { Finish(Zavel::TestSupport::StagemapFinishResult(score)); }
     void Finish(Protocol::PuzzleFinishGameRequest result) {
+        PassPlayTime();
         finish = std::make_unique<GameManagerStateFinishRequestStagemap>(
             *manager, [result] { return result; },
             [](const Protocol::PuzzleFinishGameResponse&) {
@@ -302,6 +303,7 @@ TEST_F(PuzzleResultServerTest, TheLevelCapMarkRaisesTheCapForItsPriceOrTellsTheS
                           Case{"2,000 for level 10, short", 2, 2000, false}}) {
         SCOPED_TRACE(c.name);
         for (int i = 0; i < c.quietPlays; ++i) {
+            PassPlayTime();
             ASSERT_TRUE(
                 (Call<Protocol::PuzzleFinishGameRequest, Protocol::PuzzleFinishGameResponse>(
                     Zavel::TestSupport::StagemapFinishResult(900))));

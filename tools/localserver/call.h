@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -27,6 +28,8 @@ struct Call {
     Player* player;
     // What store purchases are checked with; none when the server was given no store key.
     const StoreReceiptKey* storeKey = nullptr;
+    // The server's clock at the call (Unix milliseconds): what a play's time is counted on.
+    std::int64_t now = 0;
 
     Zavel::Common::Json::JsonObject response;
     std::optional<ServerError> error;

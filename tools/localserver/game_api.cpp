@@ -111,6 +111,7 @@ GameApi::Result GameApi::HandleInTransaction(const Handler* handler, const std::
 
     Call call{common, body, fixtures, players, player};
     call.storeKey = storeKey ? &*storeKey : nullptr;
+    call.now = now;
     if (handler == nullptr) {
         call.Fail("badRequest");
     } else if (handler->session == Session::Needed && result.tokenState != "valid") {

@@ -1,7 +1,8 @@
 // "puzzle/continueGame": the open play's one continue. The price is the stage's, charged
 // here from the player's gems (free ones first); the client's own balance check is only a
-// courtesy.
+// courtesy. The play's clock runs on for the stage's continue time.
 #include "tools/localserver/handler_registry.h"
+#include "tools/localserver/handlers/play_result.h"
 #include "tools/localserver/handlers/puzzle_play.h"
 
 namespace localserver {
@@ -29,6 +30,7 @@ void PuzzleContinueGame(Call& call) {
     }
     Json::JsonObject play = *open;
     Put(play, "continued", Flag(true));
+    AddPlaySeconds(play, IntegerAt(*stage, "continueTime").value_or(0));
     SetOpenPuzzlePlay(player, std::move(play));
 }
 

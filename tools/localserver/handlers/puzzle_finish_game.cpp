@@ -1,10 +1,13 @@
 // "puzzle/finishGame": the open play's result. Every reported value is held against the play
-// the server opened before anything is counted; an accepted finish ends the play, pays its
-// coins and experience (with the levels it passes and their rewards), and keeps the stage's
-// clear and the stage's, the player's, the main card's and the rankings' high scores.
+// the server opened, and the time it has run, before anything is counted; an accepted finish
+// ends the play, pays its coins and experience (with the levels it passes and their rewards),
+// and keeps the stage's clear (by its clear challenge), its cumulative challenges and the
+// stage's, the player's, the main card's and the rankings' high scores, all from the checked
+// figures.
 #include <algorithm>
 
 #include "tools/localserver/handler_registry.h"
+#include "tools/localserver/handlers/play_result.h"
 #include "tools/localserver/handlers/puzzle_play.h"
 #include "tools/localserver/handlers/puzzle_result_growth.h"
 #include "tools/localserver/handlers/puzzle_result_rewards.h"
@@ -52,16 +55,18 @@ void PuzzleFinishGame(Call& call) {
         call.Fail("badRequest");
         return;
     }
-    if (CheckPuzzleResult(call.body, *open, *bounds)) {
+    const CheckedResult checked = CheckPuzzleResult(call.body, *open, *bounds, call.now);
+    if (checked.refusal) {
         call.Fail("puzzleResultRefused");
         return;
     }
     ClosePuzzlePlay(player);
 
-    const std::int64_t score = IntegerAt(call.body, "score").value_or(0);
-    const std::int64_t coin = IntegerAt(call.body, "coin").value_or(0);
+    const PlayResult& play = checked.result;
+    const std::int64_t score = play.score;
+    const std::int64_t coin = play.coin;
     const std::int64_t exp = IntegerAt(*stage, "playerExp").value_or(0);
-    const bool isClear = score >= IntegerAt(*stage, "clearScore").value_or(0);
+    const bool isClear = IsStageClear(*stage, play);
     Json::JsonObject cleared =
         PuzzleStagesCleared(player) ? *PuzzleStagesCleared(player) : Json::JsonObject{};
     const bool wasCleared = Contains(&cleared, stageId);
@@ -124,8 +129,7 @@ void PuzzleFinishGame(Call& call) {
             Json::JsonValue(std::move(ranking.scoreRewards)));
     }
     Put(call.response, "challengeBonusRate", Integer(0));
-    AnswerStageChallenges(call, *stage, ReportedErasedSize(call.body), isClear || wasCleared,
-                          isClear && !wasCleared);
+    AnswerStageChallenges(call, *stage, play.erased, isClear || wasCleared, isClear && !wasCleared);
 }
 
 const RegisterHandler registered("puzzle/finishGame", Session::Needed, &PuzzleFinishGame);

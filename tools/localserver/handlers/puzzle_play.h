@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-#include <string>
 #include <string_view>
 
 #include "tools/localserver/call.h"
@@ -10,8 +8,9 @@
 namespace localserver {
 
 // A player's open stage-map play: what "puzzle/startGame" recorded (stage, deck, items, the
-// characters and chests the play was given, whether its continue was taken), kept in the
-// player's belongings so that it is in the players database with the rest of the call.
+// characters and chests the play was given, when it started and its seconds, whether its
+// continue was taken), kept in the player's belongings so that it is in the players database
+// with the rest of the call.
 const Json::JsonObject* OpenPuzzlePlay(const Player& player);
 void SetOpenPuzzlePlay(Player& player, Json::JsonObject play);
 void ClosePuzzlePlay(Player& player);
@@ -27,15 +26,5 @@ const Json::JsonObject* PuzzleStagesCleared(const Player& player);
 
 // Pays a finish's coins, as far as the wallet's maximum leaves room.
 void PayPlayCoins(Player& player, std::int64_t coin);
-
-// The erased size of a finish's characters (Σ size × qty); 0 for lists that do not read.
-std::int64_t ReportedErasedSize(const Json::JsonObject& body);
-
-// Why a reported finish cannot be true of the open play, or none when it can: the characters
-// and chests must be the play's, each chest once, and score, coins and combo within what the
-// reported erasures allow under `resultBounds` of the fixtures.
-std::optional<std::string> CheckPuzzleResult(const Json::JsonObject& body,
-                                             const Json::JsonObject& play,
-                                             const Json::JsonObject& bounds);
 
 }  // namespace localserver

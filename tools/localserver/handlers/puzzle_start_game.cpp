@@ -5,12 +5,15 @@
 // accepted start takes one heart, one of each item held, the price of each item not held and
 // of a paid support, and says in `isConsumeItem` whether it used items or charged anything
 // beside the heart.
-// It records what the play is given (stage, deck, items, support, the deck's characters and
-// the stage's chests), so that the finish can be held against it.
+// It records what the play is given (stage, deck, items, support, the characters of the deck
+// and of its skills, the stage's chests and when each comes out) and when it started, so that
+// the finish can be held against it.
 #include <algorithm>
 #include <set>
 
 #include "tools/localserver/handler_registry.h"
+#include "tools/localserver/handlers/play_characters.h"
+#include "tools/localserver/handlers/play_result.h"
 #include "tools/localserver/handlers/puzzle_play.h"
 #include "tools/localserver/handlers/puzzle_setup.h"
 #include "tools/localserver/handlers/support_rotation.h"
@@ -88,16 +91,17 @@ void Spend(std::int64_t amount, std::int64_t& freePart, std::int64_t& paidPart) 
     paidPart -= amount - fromFree;
 }
 
-Json::JsonArray IdsOf(const Json::JsonArray* list, std::string_view key) {
-    Json::JsonArray ids;
-    if (list != nullptr) {
-        for (const Json::JsonValue& value : *list) {
-            if (const Json::JsonObject* entry = value.As<Json::JsonObject>()) {
-                ids.push_back(Text(TextAt(*entry, key).value_or("")));
-            }
+// The stage's chests by id, each with the second of play at which it comes out.
+Json::JsonObject ChestSeconds(const Json::JsonValue* chests) {
+    Json::JsonObject seconds;
+    const Json::JsonArray* list = chests != nullptr ? chests->As<Json::JsonArray>() : nullptr;
+    for (const Json::JsonValue& value : list != nullptr ? *list : Json::JsonArray{}) {
+        if (const Json::JsonObject* chest = value.As<Json::JsonObject>()) {
+            Put(seconds, TextAt(*chest, "chestId").value_or(""),
+                Integer(IntegerAt(*chest, "second").value_or(0)));
         }
     }
-    return ids;
+    return seconds;
 }
 
 void PuzzleStartGame(Call& call) {
@@ -192,11 +196,12 @@ void PuzzleStartGame(Call& call) {
     Put(play, "deckNo", Integer(deckNo));
     Put(play, "items", Json::JsonValue(*items));
     Put(play, "supportUserNo", Integer(supportUserNo));
-    Put(play, "charaIds", Json::JsonValue(IdsOf(ArrayAt(*answer, "fuboList"), "fuboId")));
-    Put(play, "chestIds",
-        Json::JsonValue(
-            IdsOf(chests != nullptr ? chests->As<Json::JsonArray>() : nullptr, "chestId")));
+    Put(play, "charaIds", Json::JsonValue(PlayCharacterIds(*answer)));
+    Put(play, "chests", Object(ChestSeconds(chests)));
     Put(play, "continued", Flag(false));
+    StartPlayClock(play, call.now,
+                   IntegerAt(*stage, "puzzleSecond").value_or(0) +
+                       IntegerAt(*answer, "puzzleExtTime").value_or(0));
     SetOpenPuzzlePlay(player, std::move(play));
 }
 

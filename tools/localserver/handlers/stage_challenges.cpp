@@ -4,16 +4,12 @@
 #include <limits>
 
 #include "tools/localserver/handlers/puzzle_play.h"
+#include "tools/localserver/handlers/saturating.h"
 
 namespace localserver {
 namespace {
 
 constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
-
-std::int64_t add(std::int64_t a, std::int64_t b) {
-    std::int64_t sum = 0;
-    return __builtin_add_overflow(a, b, &sum) ? kMax : sum;
-}
 
 std::int64_t challengeSum(const Player& player, const std::string& stageId) {
     const Json::JsonObject* sums = ObjectAt(player.belongings, "challengeSums");
@@ -102,7 +98,45 @@ void dropBoostOffer(Player& player) {
         members.end());
 }
 
+// The figure a clear condition counts, or none for a condition no finish figure tells.
+std::optional<std::int64_t> clearFigure(std::string_view condition, const PlayResult& play) {
+    if (condition == "score") {
+        return play.score;
+    }
+    if (condition == "erase_total_size") {
+        return play.erased;
+    }
+    if (condition == "skill") {
+        return play.skills;
+    }
+    if (condition == "fever") {
+        return play.fever;
+    }
+    if (condition == "coin") {
+        return play.coin;
+    }
+    if (condition == "combo") {
+        return play.combo;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
+
+bool IsStageClear(const Json::JsonObject& stage, const PlayResult& play) {
+    const Json::JsonArray* challenges = ArrayAt(stage, "challengeList");
+    for (const Json::JsonValue& value : challenges ? *challenges : Json::JsonArray{}) {
+        const Json::JsonObject* challenge = value.As<Json::JsonObject>();
+        if (challenge == nullptr || TextAt(*challenge, "challengeType").value_or("") != "clear") {
+            continue;
+        }
+        if (const auto figure =
+                clearFigure(TextAt(*challenge, "conditionType").value_or(""), play)) {
+            return *figure >= target(*challenge);
+        }
+    }
+    return play.score >= IntegerAt(stage, "clearScore").value_or(0);
+}
 
 void AnswerStageChallenges(Call& call, const Json::JsonObject& stage, std::int64_t gain,
                            bool isStageCleared, bool isStageNewClear) {
@@ -113,7 +147,7 @@ void AnswerStageChallenges(Call& call, const Json::JsonObject& stage, std::int64
     Player& player = *call.player;
     const std::string stageId = TextAt(stage, "stageId").value_or("");
     const std::int64_t before = challengeSum(player, stageId);
-    const std::int64_t after = add(before, gain);
+    const std::int64_t after = SaturatingAdd(before, gain);
     setChallengeSum(player, stageId, after);
     answerStage(call, stage, before, after, isStageCleared, isStageNewClear);
 
@@ -128,7 +162,7 @@ void AnswerStageChallenges(Call& call, const Json::JsonObject& stage, std::int64
     // The play's gain counted at (1000 + rate) thousandths in place of once.
     const std::int64_t extra = static_cast<std::int64_t>(
         static_cast<long double>(gain) * static_cast<long double>(boostRate) / 1000);
-    const std::int64_t boosted = add(after, extra);
+    const std::int64_t boosted = SaturatingAdd(after, extra);
     Json::JsonObject kept;
     Put(kept, "stagemapId", Text(TextAt(stage, "stagemapId").value_or("")));
     Put(kept, "stageId", Text(stageId));

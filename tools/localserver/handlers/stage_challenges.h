@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tools/localserver/call.h"
+#include "tools/localserver/handlers/play_result.h"
 #include "tools/localserver/json_fields.h"
 
 namespace localserver {
@@ -15,6 +16,10 @@ namespace localserver {
 // `challengeBoost` fixture offers to count that play's gain again at the fixture's rate, for
 // the fixture's price; the offer is kept (`challengeBoostOffer`) until the next finish or
 // until "stage/challenge/boost" takes it.
+
+// Whether the play clears the stage: its clear challenge met by the play's figures, or for a
+// stage without one (or of a condition these figures do not tell) its `clearScore`.
+bool IsStageClear(const Json::JsonObject& stage, const PlayResult& play);
 
 // Answers the stage's challenges, and the boost offer, after a finish that erased `gain`
 // blocks. A stage without challenges changes nothing.

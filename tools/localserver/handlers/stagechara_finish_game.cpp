@@ -1,9 +1,10 @@
 // "stagechara/finishGame": the open character-stage play's result, held against the play the
-// server opened like a stage-map finish; an accepted finish ends the play, pays its coins and
-// experience, and keeps the card's high score.
+// server opened and the time it has run, like a stage-map finish; an accepted finish ends the play,
+// pays its coins and experience, and keeps the card's high score.
 #include <algorithm>
 
 #include "tools/localserver/handler_registry.h"
+#include "tools/localserver/handlers/play_result.h"
 #include "tools/localserver/handlers/puzzle_play.h"
 #include "tools/localserver/handlers/stagechara_play.h"
 
@@ -26,14 +27,15 @@ void StagecharaFinishGame(Call& call) {
         call.Fail("badRequest");
         return;
     }
-    if (CheckPuzzleResult(call.body, *open, *bounds)) {
+    const CheckedResult checked = CheckPuzzleResult(call.body, *open, *bounds, call.now);
+    if (checked.refusal) {
         call.Fail("puzzleResultRefused");
         return;
     }
     ClosePuzzlePlay(player);
 
-    const std::int64_t score = IntegerAt(call.body, "score").value_or(0);
-    const std::int64_t coin = IntegerAt(call.body, "coin").value_or(0);
+    const std::int64_t score = checked.result.score;
+    const std::int64_t coin = checked.result.coin;
     const std::int64_t exp = IntegerAt(*stagechara, "playerExp").value_or(0);
     Json::JsonObject highScores = ObjectAt(player.belongings, "stagecharaHighScores")
                                       ? *ObjectAt(player.belongings, "stagecharaHighScores")

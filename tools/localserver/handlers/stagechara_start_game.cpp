@@ -1,24 +1,14 @@
 // "stagechara/startGame": opens a character-stage play for a card that has a stage. Like a
-// stage-map start, the server records the play's characters, so that the finish can be held
-// against it; a character stage has no chests and no continue price.
+// stage-map start, the server records the play's characters and when it started, so that the
+// finish can be held against it; a character stage has no chests and no continue price.
 #include "tools/localserver/handler_registry.h"
+#include "tools/localserver/handlers/play_characters.h"
+#include "tools/localserver/handlers/play_result.h"
 #include "tools/localserver/handlers/puzzle_play.h"
 #include "tools/localserver/handlers/stagechara_play.h"
 
 namespace localserver {
 namespace {
-
-Json::JsonArray CharacterIds(const Json::JsonObject& answer) {
-    Json::JsonArray ids;
-    if (const Json::JsonArray* fubos = ArrayAt(answer, "fuboList")) {
-        for (const Json::JsonValue& value : *fubos) {
-            if (const Json::JsonObject* fubo = value.As<Json::JsonObject>()) {
-                ids.push_back(Text(TextAt(*fubo, "fuboId").value_or("")));
-            }
-        }
-    }
-    return ids;
-}
 
 void StagecharaStartGame(Call& call) {
     const std::string charaCardId = TextAt(call.body, "charaCardId").value_or("");
@@ -50,8 +40,11 @@ void StagecharaStartGame(Call& call) {
     Json::JsonObject play;
     Put(play, "kind", Text("stagechara"));
     Put(play, "charaCardId", Text(charaCardId));
-    Put(play, "charaIds", Json::JsonValue(CharacterIds(*answer)));
-    Put(play, "chestIds", Json::JsonValue(Json::JsonArray{}));
+    Put(play, "charaIds", Json::JsonValue(PlayCharacterIds(*answer)));
+    Put(play, "chests", Object({}));
+    StartPlayClock(play, call.now,
+                   IntegerAt(*stagechara, "puzzleSecond").value_or(60) +
+                       IntegerAt(*answer, "puzzleExtTime").value_or(0));
     // A character stage offers no continue: marked as taken, so none is charged.
     Put(play, "continued", Flag(true));
     SetOpenPuzzlePlay(player, std::move(play));
