@@ -28,15 +28,19 @@ struct Inner {
     int count = 0;
     std::string label;
     bool operator==(const Inner&) const = default;
+    template <class Self = Inner>
     static constexpr auto Fields() {
-        return std::tuple{Field("count", &Inner::count), Field("label", &Inner::label)};
+        return std::tuple{Field("count", &Self::count), Field("label", &Self::label)};
     }
 };
 
 struct Base {
     std::int64_t id = 0;
     bool operator==(const Base&) const = default;
-    static constexpr auto Fields() { return std::tuple{Field("id", &Base::id)}; }
+    template <class Self = Base>
+    static constexpr auto Fields() {
+        return std::tuple{Field("id", &Self::id)};
+    }
 };
 
 struct Sample : Base {
@@ -55,16 +59,16 @@ struct Sample : Base {
     OrderedMap<std::string, int> byName;
     Inner inner;
     bool operator==(const Sample&) const = default;
+    template <class Self = Sample>
     static constexpr auto Fields() {
         return std::tuple_cat(
-            std::tuple{Field("text", &Sample::text), Field("flag", &Sample::flag),
-                       Field("tiny", &Sample::tiny), Field("unsigned32", &Sample::unsigned32),
-                       Field("big", &Sample::big), Field("unsigned64", &Sample::unsigned64),
-                       Field("single", &Sample::single), Field("real", &Sample::real),
-                       Field("color", &Sample::color), Field("maybe", &Sample::maybe),
-                       Field("inners", &Sample::inners),
-                       Field("nullableList", &Sample::nullableList),
-                       Field("byName", &Sample::byName), Field("inner", &Sample::inner)},
+            std::tuple{Field("text", &Self::text), Field("flag", &Self::flag),
+                       Field("tiny", &Self::tiny), Field("unsigned32", &Self::unsigned32),
+                       Field("big", &Self::big), Field("unsigned64", &Self::unsigned64),
+                       Field("single", &Self::single), Field("real", &Self::real),
+                       Field("color", &Self::color), Field("maybe", &Self::maybe),
+                       Field("inners", &Self::inners), Field("nullableList", &Self::nullableList),
+                       Field("byName", &Self::byName), Field("inner", &Self::inner)},
             Base::Fields());
     }
 };
@@ -72,17 +76,21 @@ struct Sample : Base {
 // Maps with enum keys are read only: the writer takes text keys alone.
 struct ColorMap {
     OrderedMap<Color, std::string> byColor;
-    static constexpr auto Fields() { return std::tuple{Field("byColor", &ColorMap::byColor)}; }
+    template <class Self = ColorMap>
+    static constexpr auto Fields() {
+        return std::tuple{Field("byColor", &Self::byColor)};
+    }
 };
 
 struct Marked {
     int written = 1;
     int notWritten = 2;
     int notRead = 3;
+    template <class Self = Marked>
     static constexpr auto Fields() {
-        return std::tuple{Field("written", &Marked::written),
-                          Field("notWritten", &Marked::notWritten, JsonConverter::DisableToJson),
-                          Field("notRead", &Marked::notRead, JsonConverter::DisableFromJson)};
+        return std::tuple{Field("written", &Self::written),
+                          Field("notWritten", &Self::notWritten, JsonConverter::DisableToJson),
+                          Field("notRead", &Self::notRead, JsonConverter::DisableFromJson)};
     }
 };
 

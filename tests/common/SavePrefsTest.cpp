@@ -18,9 +18,9 @@ namespace {
 struct VolumeRecord {
     int bgm = 7;
     std::string label;
+    template <class Self = VolumeRecord>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("bgm", &VolumeRecord::bgm),
-                          Json::Field("label", &VolumeRecord::label)};
+        return std::tuple{Json::Field("bgm", &Self::bgm), Json::Field("label", &Self::label)};
     }
 };
 

@@ -27,8 +27,9 @@ constexpr auto EnumNames(Kind) {
 struct Leaf {
     std::string text;
     std::optional<double> real;
+    template <class Self = Leaf>
     static constexpr auto Fields() {
-        return std::tuple{Field("text", &Leaf::text), Field("real", &Leaf::real)};
+        return std::tuple{Field("text", &Self::text), Field("real", &Self::real)};
     }
 };
 
@@ -43,11 +44,12 @@ struct Record {
     OrderedMap<std::string, std::optional<std::int64_t>> h;
     std::optional<std::vector<std::string>> i;
     Leaf j;
+    template <class Self = Record>
     static constexpr auto Fields() {
-        return std::tuple{Field("a", &Record::a), Field("b", &Record::b), Field("c", &Record::c),
-                          Field("d", &Record::d), Field("e", &Record::e), Field("f", &Record::f),
-                          Field("g", &Record::g), Field("h", &Record::h), Field("i", &Record::i),
-                          Field("j", &Record::j)};
+        return std::tuple{Field("a", &Self::a), Field("b", &Self::b), Field("c", &Self::c),
+                          Field("d", &Self::d), Field("e", &Self::e), Field("f", &Self::f),
+                          Field("g", &Self::g), Field("h", &Self::h), Field("i", &Self::i),
+                          Field("j", &Self::j)};
     }
 };
 

@@ -23,9 +23,10 @@ struct OwnedPurchases {
     std::vector<std::string> dataList;
     std::vector<std::string> signatureList;
 
+    template <class Self = OwnedPurchases>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("INAPP_PURCHASE_DATA_LIST", &OwnedPurchases::dataList),
-                          Json::Field("INAPP_DATA_SIGNATURE_LIST", &OwnedPurchases::signatureList)};
+        return std::tuple{Json::Field("INAPP_PURCHASE_DATA_LIST", &Self::dataList),
+                          Json::Field("INAPP_DATA_SIGNATURE_LIST", &Self::signatureList)};
     }
 };
 

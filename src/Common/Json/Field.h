@@ -15,12 +15,15 @@ struct FieldInfo {
 };
 
 // A record lists its JSON fields once, as a static constexpr function:
+//   template <class Self = GotItemData>
 //   static constexpr auto Fields() {
-//       return std::tuple_cat(std::tuple{Field("gotQty", &GotItemData::gotQty)},
-//       ItemData::Fields());
+//       return std::tuple_cat(std::tuple{Field("gotQty", &Self::gotQty)}, ItemData::Fields());
 //   }
 // The name is the JSON key. The order is the one on the wire: the record's own
-// fields in declaration order, then those of its base, and so on up.
+// fields in declaration order, then those of its base, and so on up. The template
+// parameter defers the field tuple to the units that convert the record: as a plain
+// function every unit that includes the record built it, which made a unit naming many
+// records take a gigabyte.
 template <class Owner, class M>
 constexpr FieldInfo<Owner, M> Field(std::string_view name, M Owner::*member,
                                     FieldMarker marker = FieldMarker::None) {

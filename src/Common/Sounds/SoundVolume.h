@@ -18,10 +18,10 @@ struct SoundVolume {
 
     static SoundVolume CreateDefault() { return SoundVolume{}; }
 
+    template <class Self = SoundVolume>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("BGM", &SoundVolume::BGM),
-                          Json::Field("SE", &SoundVolume::SE),
-                          Json::Field("Voice", &SoundVolume::Voice)};
+        return std::tuple{Json::Field("BGM", &Self::BGM), Json::Field("SE", &Self::SE),
+                          Json::Field("Voice", &Self::Voice)};
     }
 };
 

@@ -15,10 +15,11 @@ struct CipherConfig {
     std::string savePrefsPassword;
     std::string bundlePassword;
 
+    template <class Self = CipherConfig>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("salt", &CipherConfig::salt),
-                          Json::Field("savePrefsPassword", &CipherConfig::savePrefsPassword),
-                          Json::Field("bundlePassword", &CipherConfig::bundlePassword)};
+        return std::tuple{Json::Field("salt", &Self::salt),
+                          Json::Field("savePrefsPassword", &Self::savePrefsPassword),
+                          Json::Field("bundlePassword", &Self::bundlePassword)};
     }
 };
 

@@ -21,11 +21,11 @@ public:
     std::int32_t sizeMax = 100;
     std::vector<std::int32_t> sizePoint;
 
+    template <class Self = GameBonusPointParam>
     static constexpr auto Fields() {
         using Common::Json::Field;
-        return std::tuple{Field("pointMax", &GameBonusPointParam::pointMax),
-                          Field("sizeMax", &GameBonusPointParam::sizeMax),
-                          Field("sizePoint", &GameBonusPointParam::sizePoint)};
+        return std::tuple{Field("pointMax", &Self::pointMax), Field("sizeMax", &Self::sizeMax),
+                          Field("sizePoint", &Self::sizePoint)};
     }
 };
 

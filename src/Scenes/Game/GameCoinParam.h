@@ -42,18 +42,19 @@ public:
     float aroundPowRand = 0;
     float effectWaitTime = 0;
 
+    template <class Self = GameCoinParam>
     static constexpr auto Fields() {
         using Common::Json::Field;
-        return std::tuple{Field("normalCoinSizes", &GameCoinParam::normalCoinSizes),
-                          Field("bonusCoinSizes", &GameCoinParam::bonusCoinSizes),
-                          Field("coinObjectMax", &GameCoinParam::coinObjectMax),
-                          Field("posRand", &GameCoinParam::posRand),
-                          Field("moveTime", &GameCoinParam::moveTime),
-                          Field("aroundTime", &GameCoinParam::aroundTime),
-                          Field("aroundTimeRand", &GameCoinParam::aroundTimeRand),
-                          Field("aroundPow", &GameCoinParam::aroundPow),
-                          Field("aroundPowRand", &GameCoinParam::aroundPowRand),
-                          Field("effectWaitTime", &GameCoinParam::effectWaitTime)};
+        return std::tuple{Field("normalCoinSizes", &Self::normalCoinSizes),
+                          Field("bonusCoinSizes", &Self::bonusCoinSizes),
+                          Field("coinObjectMax", &Self::coinObjectMax),
+                          Field("posRand", &Self::posRand),
+                          Field("moveTime", &Self::moveTime),
+                          Field("aroundTime", &Self::aroundTime),
+                          Field("aroundTimeRand", &Self::aroundTimeRand),
+                          Field("aroundPow", &Self::aroundPow),
+                          Field("aroundPowRand", &Self::aroundPowRand),
+                          Field("effectWaitTime", &Self::effectWaitTime)};
     }
 };
 

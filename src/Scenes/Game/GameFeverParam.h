@@ -51,16 +51,16 @@ public:
     std::int32_t feverDefaultTime = 10;
     std::int32_t feverBonusTime = 5;
 
+    template <class Self = GameFeverParam>
     static constexpr auto Fields() {
         using Common::Json::Field;
-        using T = GameFeverParam;
-        return std::tuple{Field("feverBasePoint", &T::feverBasePoint),
-                          Field("feverPointMaxs", &T::feverPointMaxs),
-                          Field("feverPointChains", &T::feverPointChains),
-                          Field("feverPointSizes", &T::feverPointSizes),
-                          Field("feverPointDeleteRate", &T::feverPointDeleteRate),
-                          Field("feverDefaultTime", &T::feverDefaultTime),
-                          Field("feverBonusTime", &T::feverBonusTime)};
+        return std::tuple{Field("feverBasePoint", &Self::feverBasePoint),
+                          Field("feverPointMaxs", &Self::feverPointMaxs),
+                          Field("feverPointChains", &Self::feverPointChains),
+                          Field("feverPointSizes", &Self::feverPointSizes),
+                          Field("feverPointDeleteRate", &Self::feverPointDeleteRate),
+                          Field("feverDefaultTime", &Self::feverDefaultTime),
+                          Field("feverBonusTime", &Self::feverBonusTime)};
     }
 };
 

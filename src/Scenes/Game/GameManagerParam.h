@@ -23,11 +23,11 @@ public:
         std::vector<std::int32_t> size;
         std::int32_t num = 0;
 
+        template <class Self = MultiBonusBlockInfo>
         static constexpr auto Fields() {
             using Common::Json::Field;
-            using T = MultiBonusBlockInfo;
-            return std::tuple{Field("score", &T::score), Field("size", &T::size),
-                              Field("num", &T::num)};
+            return std::tuple{Field("score", &Self::score), Field("size", &Self::size),
+                              Field("num", &Self::num)};
         }
     };
 
@@ -65,20 +65,21 @@ public:
     std::vector<MultiBonusBlockInfo> multiBonusBlockInfos;
     std::vector<std::int32_t> explosionCounts;
 
+    template <class Self = GameManagerParam>
     static constexpr auto Fields() {
         using Common::Json::Field;
-        using T = GameManagerParam;
-        return std::tuple{Field("guideWait", &T::guideWait),
-                          Field("lastBonusChangeNum", &T::lastBonusChangeNum),
-                          Field("lastBonusSceneCardNum", &T::lastBonusSceneCardNum),
-                          Field("forceMagnitude", &T::forceMagnitude),
-                          Field("firstReplenishForceMagnitude", &T::firstReplenishForceMagnitude),
-                          Field("continuePercent", &T::continuePercent),
-                          Field("comboMax", &T::comboMax),
-                          Field("comboLimitTime", &T::comboLimitTime),
-                          Field("multiBonusBlockEnable", &T::multiBonusBlockEnable),
-                          Field("multiBonusBlockInfos", &T::multiBonusBlockInfos),
-                          Field("explosionCounts", &T::explosionCounts)};
+        return std::tuple{
+            Field("guideWait", &Self::guideWait),
+            Field("lastBonusChangeNum", &Self::lastBonusChangeNum),
+            Field("lastBonusSceneCardNum", &Self::lastBonusSceneCardNum),
+            Field("forceMagnitude", &Self::forceMagnitude),
+            Field("firstReplenishForceMagnitude", &Self::firstReplenishForceMagnitude),
+            Field("continuePercent", &Self::continuePercent),
+            Field("comboMax", &Self::comboMax),
+            Field("comboLimitTime", &Self::comboLimitTime),
+            Field("multiBonusBlockEnable", &Self::multiBonusBlockEnable),
+            Field("multiBonusBlockInfos", &Self::multiBonusBlockInfos),
+            Field("explosionCounts", &Self::explosionCounts)};
     }
 
 private:

@@ -35,13 +35,13 @@ public:
         std::int32_t skillBonusTurningPoint01Rate = 0;
         std::int32_t skillBonusTurningPoint02Rate = 0;
 
+        template <class Self = SkillBonusParam>
         static constexpr auto Fields() {
             using Common::Json::Field;
-            return std::tuple{Field("skillBonusNormalRate", &SkillBonusParam::skillBonusNormalRate),
-                              Field("skillBonusTurningPoint01Rate",
-                                    &SkillBonusParam::skillBonusTurningPoint01Rate),
-                              Field("skillBonusTurningPoint02Rate",
-                                    &SkillBonusParam::skillBonusTurningPoint02Rate)};
+            return std::tuple{
+                Field("skillBonusNormalRate", &Self::skillBonusNormalRate),
+                Field("skillBonusTurningPoint01Rate", &Self::skillBonusTurningPoint01Rate),
+                Field("skillBonusTurningPoint02Rate", &Self::skillBonusTurningPoint02Rate)};
         }
     };
 
@@ -81,35 +81,36 @@ public:
     std::int32_t feverBonus = 3000;
     std::int32_t bossScoreRate = 1;
 
+    template <class Self = GameScoreParam>
     static constexpr auto Fields() {
         using Common::Json::Field;
-        using T = GameScoreParam;
-        return std::tuple{Field("scoreMax", &T::scoreMax),
-                          Field("sizeBonusEnableSize", &T::sizeBonusEnableSize),
-                          Field("sizeBonusTurningPoint01Size", &T::sizeBonusTurningPoint01Size),
-                          Field("sizeBonusTurningPoint02Size", &T::sizeBonusTurningPoint02Size),
-                          Field("sizeBonusBaseScore", &T::sizeBonusBaseScore),
-                          Field("sizeBonusBlockScoreRate", &T::sizeBonusBlockScoreRate),
-                          Field("sizeBonusAddScoreRate", &T::sizeBonusAddScoreRate),
-                          Field("sizeBonusTurningPoint01Rate", &T::sizeBonusTurningPoint01Rate),
-                          Field("sizeBonusTurningPoint02Rate", &T::sizeBonusTurningPoint02Rate),
-                          Field("skillBonusTurningPoint01Size", &T::skillBonusTurningPoint01Size),
-                          Field("skillBonusTurningPoint02Size", &T::skillBonusTurningPoint02Size),
-                          Field("skillBonusTurningPoint03Size", &T::skillBonusTurningPoint03Size),
-                          Field("sizeBonusAddScoreMin", &T::sizeBonusAddScoreMin),
-                          Field("skillBonusParam01", &T::skillBonusParam01),
-                          Field("skillBonusParam02", &T::skillBonusParam02),
-                          Field("skillBonusParam03", &T::skillBonusParam03),
-                          Field("skillBonusParam04", &T::skillBonusParam04),
-                          Field("skillBonusParam05", &T::skillBonusParam05),
-                          Field("skillBonusParam06", &T::skillBonusParam06),
-                          Field("skillBonusParam07", &T::skillBonusParam07),
-                          Field("skillBonusParam08", &T::skillBonusParam08),
-                          Field("skillBonusParam09", &T::skillBonusParam09),
-                          Field("skillBonusParam10", &T::skillBonusParam10),
-                          Field("comboBonus", &T::comboBonus),
-                          Field("feverBonus", &T::feverBonus),
-                          Field("bossScoreRate", &T::bossScoreRate)};
+        return std::tuple{
+            Field("scoreMax", &Self::scoreMax),
+            Field("sizeBonusEnableSize", &Self::sizeBonusEnableSize),
+            Field("sizeBonusTurningPoint01Size", &Self::sizeBonusTurningPoint01Size),
+            Field("sizeBonusTurningPoint02Size", &Self::sizeBonusTurningPoint02Size),
+            Field("sizeBonusBaseScore", &Self::sizeBonusBaseScore),
+            Field("sizeBonusBlockScoreRate", &Self::sizeBonusBlockScoreRate),
+            Field("sizeBonusAddScoreRate", &Self::sizeBonusAddScoreRate),
+            Field("sizeBonusTurningPoint01Rate", &Self::sizeBonusTurningPoint01Rate),
+            Field("sizeBonusTurningPoint02Rate", &Self::sizeBonusTurningPoint02Rate),
+            Field("skillBonusTurningPoint01Size", &Self::skillBonusTurningPoint01Size),
+            Field("skillBonusTurningPoint02Size", &Self::skillBonusTurningPoint02Size),
+            Field("skillBonusTurningPoint03Size", &Self::skillBonusTurningPoint03Size),
+            Field("sizeBonusAddScoreMin", &Self::sizeBonusAddScoreMin),
+            Field("skillBonusParam01", &Self::skillBonusParam01),
+            Field("skillBonusParam02", &Self::skillBonusParam02),
+            Field("skillBonusParam03", &Self::skillBonusParam03),
+            Field("skillBonusParam04", &Self::skillBonusParam04),
+            Field("skillBonusParam05", &Self::skillBonusParam05),
+            Field("skillBonusParam06", &Self::skillBonusParam06),
+            Field("skillBonusParam07", &Self::skillBonusParam07),
+            Field("skillBonusParam08", &Self::skillBonusParam08),
+            Field("skillBonusParam09", &Self::skillBonusParam09),
+            Field("skillBonusParam10", &Self::skillBonusParam10),
+            Field("comboBonus", &Self::comboBonus),
+            Field("feverBonus", &Self::feverBonus),
+            Field("bossScoreRate", &Self::bossScoreRate)};
     }
 };
 

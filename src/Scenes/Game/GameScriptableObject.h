@@ -31,8 +31,9 @@ public:
         // skill or a bomb) reads entry 0 rather than before the table, an empty table 0.
         float GetParam(int index) const;
 
+        template <class Self = CalcParamFloat>
         static constexpr auto Fields() {
-            return std::tuple{Common::Json::Field("param", &CalcParamFloat::param)};
+            return std::tuple{Common::Json::Field("param", &Self::param)};
         }
     };
 };

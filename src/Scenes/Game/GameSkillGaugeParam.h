@@ -39,12 +39,12 @@ public:
     std::vector<std::int32_t> deleteSizeAddGauge;
     std::vector<std::int32_t> deleteSizeAddGaugeBySkill;
 
+    template <class Self = GameSkillGaugeParam>
     static constexpr auto Fields() {
         return std::tuple{
-            Common::Json::Field("chainGauge", &GameSkillGaugeParam::chainGauge),
-            Common::Json::Field("deleteSizeAddGauge", &GameSkillGaugeParam::deleteSizeAddGauge),
-            Common::Json::Field("deleteSizeAddGaugeBySkill",
-                                &GameSkillGaugeParam::deleteSizeAddGaugeBySkill)};
+            Common::Json::Field("chainGauge", &Self::chainGauge),
+            Common::Json::Field("deleteSizeAddGauge", &Self::deleteSizeAddGauge),
+            Common::Json::Field("deleteSizeAddGaugeBySkill", &Self::deleteSizeAddGaugeBySkill)};
     }
 };
 

@@ -14,9 +14,9 @@ struct PointParam {
 
     engine::Vec2 ToVec2() const { return {x, y}; }
 
+    template <class Self = PointParam>
     static constexpr auto Fields() {
-        return std::tuple{Common::Json::Field("x", &PointParam::x),
-                          Common::Json::Field("y", &PointParam::y)};
+        return std::tuple{Common::Json::Field("x", &Self::x), Common::Json::Field("y", &Self::y)};
     }
 };
 

@@ -15,8 +15,9 @@ namespace Zavel::Scenes::Title {
 namespace {
 struct StoreConfig {
     std::string storePageUrl;
+    template <class Self = StoreConfig>
     static constexpr auto Fields() {
-        return std::tuple{Zavel::Common::Json::Field("storePageUrl", &StoreConfig::storePageUrl)};
+        return std::tuple{Zavel::Common::Json::Field("storePageUrl", &Self::storePageUrl)};
     }
 };
 

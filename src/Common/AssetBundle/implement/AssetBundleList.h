@@ -26,14 +26,15 @@ public:
         std::string DownloadType;
         std::vector<std::string> DependenciesFilePathList;
 
+        template <class Self = AssetBundleData>
         static constexpr auto Fields() {
-            return std::tuple{Json::Field("Path", &AssetBundleData::Path),
-                              Json::Field("Hash", &AssetBundleData::Hash),
-                              Json::Field("FileSize", &AssetBundleData::FileSize),
-                              Json::Field("DownloadSize", &AssetBundleData::DownloadSize),
-                              Json::Field("DownloadType", &AssetBundleData::DownloadType),
-                              Json::Field("DependenciesFilePathList",
-                                          &AssetBundleData::DependenciesFilePathList)};
+            return std::tuple{
+                Json::Field("Path", &Self::Path),
+                Json::Field("Hash", &Self::Hash),
+                Json::Field("FileSize", &Self::FileSize),
+                Json::Field("DownloadSize", &Self::DownloadSize),
+                Json::Field("DownloadType", &Self::DownloadType),
+                Json::Field("DependenciesFilePathList", &Self::DependenciesFilePathList)};
         }
     };
 
@@ -70,8 +71,9 @@ public:
     // 1 to 64 ASCII letters and digits.
     static bool IsHash(std::string_view hash);
 
+    template <class Self = AssetBundleList>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("assetBundleMap", &AssetBundleList::assetBundleMap)};
+        return std::tuple{Json::Field("assetBundleMap", &Self::assetBundleMap)};
     }
 
 private:

@@ -21,13 +21,13 @@ public:
         std::int32_t NewAssetBundleListVersion = 0;
         std::string NewAssetBundleListHash;
 
+        template <class Self = AssetBundleListVersionData>
         static constexpr auto Fields() {
-            using V = AssetBundleListVersionData;
             return std::tuple{
-                Json::Field("LocalAssetBundleListVersion", &V::LocalAssetBundleListVersion),
-                Json::Field("LocalAssetBundleListHash", &V::LocalAssetBundleListHash),
-                Json::Field("NewAssetBundleListVersion", &V::NewAssetBundleListVersion),
-                Json::Field("NewAssetBundleListHash", &V::NewAssetBundleListHash)};
+                Json::Field("LocalAssetBundleListVersion", &Self::LocalAssetBundleListVersion),
+                Json::Field("LocalAssetBundleListHash", &Self::LocalAssetBundleListHash),
+                Json::Field("NewAssetBundleListVersion", &Self::NewAssetBundleListVersion),
+                Json::Field("NewAssetBundleListHash", &Self::NewAssetBundleListHash)};
         }
     };
 

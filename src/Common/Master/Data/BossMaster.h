@@ -20,16 +20,17 @@ struct BossMaster {
     std::int32_t bonusSize = 0;
     std::int32_t score = 0;
 
+    template <class Self = BossMaster>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("bossId", &BossMaster::bossId),
-                          Json::Field("name", &BossMaster::name),
-                          Json::Field("hp", &BossMaster::hp),
-                          Json::Field("appearSec", &BossMaster::appearSec),
-                          Json::Field("reappearSec", &BossMaster::reappearSec),
-                          Json::Field("initSize", &BossMaster::initSize),
-                          Json::Field("maxSize", &BossMaster::maxSize),
-                          Json::Field("bonusSize", &BossMaster::bonusSize),
-                          Json::Field("score", &BossMaster::score)};
+        return std::tuple{Json::Field("bossId", &Self::bossId),
+                          Json::Field("name", &Self::name),
+                          Json::Field("hp", &Self::hp),
+                          Json::Field("appearSec", &Self::appearSec),
+                          Json::Field("reappearSec", &Self::reappearSec),
+                          Json::Field("initSize", &Self::initSize),
+                          Json::Field("maxSize", &Self::maxSize),
+                          Json::Field("bonusSize", &Self::bonusSize),
+                          Json::Field("score", &Self::score)};
     }
 };
 

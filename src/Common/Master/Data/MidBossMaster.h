@@ -13,10 +13,11 @@ struct MidBossMaster {
     std::string name;
     std::string conditionData;
 
+    template <class Self = MidBossMaster>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("midBossId", &MidBossMaster::midBossId),
-                          Json::Field("name", &MidBossMaster::name),
-                          Json::Field("conditionData", &MidBossMaster::conditionData)};
+        return std::tuple{Json::Field("midBossId", &Self::midBossId),
+                          Json::Field("name", &Self::name),
+                          Json::Field("conditionData", &Self::conditionData)};
     }
 };
 

@@ -15,12 +15,12 @@ struct SeriesPartChapterMaster {
     std::string chapterTitleMsgId;
     std::int32_t orderNum = 0;
 
+    template <class Self = SeriesPartChapterMaster>
     static constexpr auto Fields() {
-        return std::tuple{
-            Json::Field("chapterId", &SeriesPartChapterMaster::chapterId),
-            Json::Field("partId", &SeriesPartChapterMaster::partId),
-            Json::Field("chapterTitleMsgId", &SeriesPartChapterMaster::chapterTitleMsgId),
-            Json::Field("orderNum", &SeriesPartChapterMaster::orderNum)};
+        return std::tuple{Json::Field("chapterId", &Self::chapterId),
+                          Json::Field("partId", &Self::partId),
+                          Json::Field("chapterTitleMsgId", &Self::chapterTitleMsgId),
+                          Json::Field("orderNum", &Self::orderNum)};
     }
 };
 

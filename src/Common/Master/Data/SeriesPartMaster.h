@@ -14,10 +14,11 @@ struct SeriesPartMaster {
     std::string partTitleMsgId;
     std::int32_t orderNum = 0;
 
+    template <class Self = SeriesPartMaster>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("partId", &SeriesPartMaster::partId),
-                          Json::Field("partTitleMsgId", &SeriesPartMaster::partTitleMsgId),
-                          Json::Field("orderNum", &SeriesPartMaster::orderNum)};
+        return std::tuple{Json::Field("partId", &Self::partId),
+                          Json::Field("partTitleMsgId", &Self::partTitleMsgId),
+                          Json::Field("orderNum", &Self::orderNum)};
     }
 };
 

@@ -74,14 +74,15 @@ struct StageChallengeMaster {
     ConditionType conditionType = ConditionType::score;
     std::string conditionData;
 
+    template <class Self = StageChallengeMaster>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("stagemapId", &StageChallengeMaster::stagemapId),
-                          Json::Field("stageId", &StageChallengeMaster::stageId),
-                          Json::Field("challengeType", &StageChallengeMaster::challengeType),
-                          Json::Field("challengeNo", &StageChallengeMaster::challengeNo),
-                          Json::Field("challengeName", &StageChallengeMaster::challengeName),
-                          Json::Field("conditionType", &StageChallengeMaster::conditionType),
-                          Json::Field("conditionData", &StageChallengeMaster::conditionData)};
+        return std::tuple{Json::Field("stagemapId", &Self::stagemapId),
+                          Json::Field("stageId", &Self::stageId),
+                          Json::Field("challengeType", &Self::challengeType),
+                          Json::Field("challengeNo", &Self::challengeNo),
+                          Json::Field("challengeName", &Self::challengeName),
+                          Json::Field("conditionType", &Self::conditionType),
+                          Json::Field("conditionData", &Self::conditionData)};
     }
 };
 

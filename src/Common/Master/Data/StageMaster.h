@@ -75,19 +75,20 @@ struct StageMaster {
     OpenType openType = OpenType::open;
     std::string openParameter;
 
+    template <class Self = StageMaster>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("stagemapId", &StageMaster::stagemapId),
-                          Json::Field("stageId", &StageMaster::stageId),
-                          Json::Field("stageNameMsgId", &StageMaster::stageNameMsgId),
-                          Json::Field("stageType", &StageMaster::stageType),
-                          Json::Field("orderNum", &StageMaster::orderNum),
-                          Json::Field("puzzleSecond", &StageMaster::puzzleSecond),
-                          Json::Field("puzzleFuboNum", &StageMaster::puzzleFuboNum),
-                          Json::Field("puzzleFuboLotteryId", &StageMaster::puzzleFuboLotteryId),
-                          Json::Field("puzzleChestSecond", &StageMaster::puzzleChestSecond),
-                          Json::Field("puzzleChestLotteryId", &StageMaster::puzzleChestLotteryId),
-                          Json::Field("openType", &StageMaster::openType),
-                          Json::Field("openParameter", &StageMaster::openParameter)};
+        return std::tuple{Json::Field("stagemapId", &Self::stagemapId),
+                          Json::Field("stageId", &Self::stageId),
+                          Json::Field("stageNameMsgId", &Self::stageNameMsgId),
+                          Json::Field("stageType", &Self::stageType),
+                          Json::Field("orderNum", &Self::orderNum),
+                          Json::Field("puzzleSecond", &Self::puzzleSecond),
+                          Json::Field("puzzleFuboNum", &Self::puzzleFuboNum),
+                          Json::Field("puzzleFuboLotteryId", &Self::puzzleFuboLotteryId),
+                          Json::Field("puzzleChestSecond", &Self::puzzleChestSecond),
+                          Json::Field("puzzleChestLotteryId", &Self::puzzleChestLotteryId),
+                          Json::Field("openType", &Self::openType),
+                          Json::Field("openParameter", &Self::openParameter)};
     }
 };
 

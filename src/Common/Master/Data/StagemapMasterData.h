@@ -11,8 +11,9 @@ namespace Zavel::Common::Master::Data {
 struct StagemapMasterData {
     std::string stagemapId;
 
+    template <class Self = StagemapMasterData>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("stagemapId", &StagemapMasterData::stagemapId)};
+        return std::tuple{Json::Field("stagemapId", &Self::stagemapId)};
     }
 };
 

@@ -18,16 +18,15 @@ struct StagemapStageClearEffectExplanationMaster {
     std::string descriptionMsgId;
     std::int32_t orderNum = 0;
 
+    template <class Self = StagemapStageClearEffectExplanationMaster>
     static constexpr auto Fields() {
-        return std::tuple{
-            Json::Field("stagemapId", &StagemapStageClearEffectExplanationMaster::stagemapId),
-            Json::Field("stageId", &StagemapStageClearEffectExplanationMaster::stageId),
-            Json::Field("explanationId", &StagemapStageClearEffectExplanationMaster::explanationId),
-            Json::Field("nameMsgId", &StagemapStageClearEffectExplanationMaster::nameMsgId),
-            Json::Field("nameRubyMsgId", &StagemapStageClearEffectExplanationMaster::nameRubyMsgId),
-            Json::Field("descriptionMsgId",
-                        &StagemapStageClearEffectExplanationMaster::descriptionMsgId),
-            Json::Field("orderNum", &StagemapStageClearEffectExplanationMaster::orderNum)};
+        return std::tuple{Json::Field("stagemapId", &Self::stagemapId),
+                          Json::Field("stageId", &Self::stageId),
+                          Json::Field("explanationId", &Self::explanationId),
+                          Json::Field("nameMsgId", &Self::nameMsgId),
+                          Json::Field("nameRubyMsgId", &Self::nameRubyMsgId),
+                          Json::Field("descriptionMsgId", &Self::descriptionMsgId),
+                          Json::Field("orderNum", &Self::orderNum)};
     }
 };
 

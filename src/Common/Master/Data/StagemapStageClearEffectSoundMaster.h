@@ -22,12 +22,11 @@ struct StagemapStageClearEffectSoundMaster {
     EffectType effectType = EffectType::text;
     std::string bgm;
 
+    template <class Self = StagemapStageClearEffectSoundMaster>
     static constexpr auto Fields() {
         return std::tuple{
-            Json::Field("stagemapId", &StagemapStageClearEffectSoundMaster::stagemapId),
-            Json::Field("stageId", &StagemapStageClearEffectSoundMaster::stageId),
-            Json::Field("effectType", &StagemapStageClearEffectSoundMaster::effectType),
-            Json::Field("bgm", &StagemapStageClearEffectSoundMaster::bgm)};
+            Json::Field("stagemapId", &Self::stagemapId), Json::Field("stageId", &Self::stageId),
+            Json::Field("effectType", &Self::effectType), Json::Field("bgm", &Self::bgm)};
     }
 };
 

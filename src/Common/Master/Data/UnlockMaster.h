@@ -14,11 +14,12 @@ struct UnlockMaster {
     std::string unlockParameter;
     std::string unlockNameMsgId;
 
+    template <class Self = UnlockMaster>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("unlockId", &UnlockMaster::unlockId),
-                          Json::Field("unlockType", &UnlockMaster::unlockType),
-                          Json::Field("unlockParameter", &UnlockMaster::unlockParameter),
-                          Json::Field("unlockNameMsgId", &UnlockMaster::unlockNameMsgId)};
+        return std::tuple{Json::Field("unlockId", &Self::unlockId),
+                          Json::Field("unlockType", &Self::unlockType),
+                          Json::Field("unlockParameter", &Self::unlockParameter),
+                          Json::Field("unlockNameMsgId", &Self::unlockNameMsgId)};
     }
 };
 

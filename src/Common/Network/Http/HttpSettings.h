@@ -23,14 +23,15 @@ struct HttpSettings {
     // Empty while no content server is set up, and then nothing is fetched from one.
     std::string contentServerAddress;
 
+    template <class Self = HttpSettings>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("serverAddress", &HttpSettings::serverAddress),
-                          Json::Field("reviewServerAddress", &HttpSettings::reviewServerAddress),
-                          Json::Field("rsaModulus", &HttpSettings::rsaModulus),
-                          Json::Field("rsaExponent", &HttpSettings::rsaExponent),
-                          Json::Field("responseCommonKey", &HttpSettings::responseCommonKey),
-                          Json::Field("caFile", &HttpSettings::caFile),
-                          Json::Field("contentServerAddress", &HttpSettings::contentServerAddress)};
+        return std::tuple{Json::Field("serverAddress", &Self::serverAddress),
+                          Json::Field("reviewServerAddress", &Self::reviewServerAddress),
+                          Json::Field("rsaModulus", &Self::rsaModulus),
+                          Json::Field("rsaExponent", &Self::rsaExponent),
+                          Json::Field("responseCommonKey", &Self::responseCommonKey),
+                          Json::Field("caFile", &Self::caFile),
+                          Json::Field("contentServerAddress", &Self::contentServerAddress)};
     }
 
     static constexpr const char* FileName = "client_settings.json";

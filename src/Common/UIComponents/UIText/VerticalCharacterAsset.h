@@ -18,22 +18,22 @@ struct VerticalCharacterAsset {
         float xRate = 0;
         float yRate = 0;
 
+        template <class Self = PositionShiftData>
         static constexpr auto Fields() {
-            return std::tuple{Json::Field("character", &PositionShiftData::character),
-                              Json::Field("xRate", &PositionShiftData::xRate),
-                              Json::Field("yRate", &PositionShiftData::yRate)};
+            return std::tuple{Json::Field("character", &Self::character),
+                              Json::Field("xRate", &Self::xRate),
+                              Json::Field("yRate", &Self::yRate)};
         }
     };
 
     std::vector<std::string> nonVerticalCharacterList;
     std::vector<PositionShiftData> verticalPositionShiftCharacterDataList;
 
+    template <class Self = VerticalCharacterAsset>
     static constexpr auto Fields() {
-        return std::tuple{
-            Json::Field("nonVerticalCharacterList",
-                        &VerticalCharacterAsset::nonVerticalCharacterList),
-            Json::Field("verticalPositionShiftCharacterDataList",
-                        &VerticalCharacterAsset::verticalPositionShiftCharacterDataList)};
+        return std::tuple{Json::Field("nonVerticalCharacterList", &Self::nonVerticalCharacterList),
+                          Json::Field("verticalPositionShiftCharacterDataList",
+                                      &Self::verticalPositionShiftCharacterDataList)};
     }
 
     static constexpr const char* kResourceName =

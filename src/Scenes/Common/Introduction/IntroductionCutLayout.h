@@ -18,11 +18,12 @@ struct CutBox {
     float height = 0;
     std::vector<float> color;
 
+    template <class Self = CutBox>
     static constexpr auto Fields() {
         using Zavel::Common::Json::Field;
-        return std::tuple{Field("name", &CutBox::name),     Field("x", &CutBox::x),
-                          Field("y", &CutBox::y),           Field("width", &CutBox::width),
-                          Field("height", &CutBox::height), Field("color", &CutBox::color)};
+        return std::tuple{Field("name", &Self::name),     Field("x", &Self::x),
+                          Field("y", &Self::y),           Field("width", &Self::width),
+                          Field("height", &Self::height), Field("color", &Self::color)};
     }
 };
 
@@ -32,18 +33,20 @@ struct CutLayout {
     std::vector<CutBox> parts;
     CutBox tap;
 
+    template <class Self = CutLayout>
     static constexpr auto Fields() {
         using Zavel::Common::Json::Field;
-        return std::tuple{Field("picture", &CutLayout::picture), Field("parts", &CutLayout::parts),
-                          Field("tap", &CutLayout::tap)};
+        return std::tuple{Field("picture", &Self::picture), Field("parts", &Self::parts),
+                          Field("tap", &Self::tap)};
     }
 };
 
 struct CutLayouts {
     Zavel::Common::Json::OrderedMap<std::string, CutLayout> cuts;
 
+    template <class Self = CutLayouts>
     static constexpr auto Fields() {
-        return std::tuple{Zavel::Common::Json::Field("cuts", &CutLayouts::cuts)};
+        return std::tuple{Zavel::Common::Json::Field("cuts", &Self::cuts)};
     }
 
     // The project's cut layouts (content/introduction/cuts.json), read once. A missing or

@@ -28,18 +28,19 @@ public:
         return adjacentDistanceCorrect;
     }
 
+    template <class Self = BlockBaseParam>
     static constexpr auto Fields() {
         using Common::Json::Field;
-        using T = BlockBaseParam;
-        return std::tuple{Field("explosionSize", &T::explosionSize),
-                          Field("alertBeforeSize", &T::alertBeforeSize),
-                          Field("sizeMax", &T::sizeMax),
-                          Field("scaleTimeWait", &T::scaleTimeWait),
-                          Field("touchRadiusNormal", &T::touchRadiusNormal),
-                          Field("touchRadiusSelect", &T::touchRadiusSelect),
-                          Field("adjacentCenterDistanceCorrect", &T::adjacentCenterDistanceCorrect),
-                          Field("sizeScale", &T::sizeScale),
-                          Field("adjacentDistanceCorrect", &T::adjacentDistanceCorrect)};
+        return std::tuple{
+            Field("explosionSize", &Self::explosionSize),
+            Field("alertBeforeSize", &Self::alertBeforeSize),
+            Field("sizeMax", &Self::sizeMax),
+            Field("scaleTimeWait", &Self::scaleTimeWait),
+            Field("touchRadiusNormal", &Self::touchRadiusNormal),
+            Field("touchRadiusSelect", &Self::touchRadiusSelect),
+            Field("adjacentCenterDistanceCorrect", &Self::adjacentCenterDistanceCorrect),
+            Field("sizeScale", &Self::sizeScale),
+            Field("adjacentDistanceCorrect", &Self::adjacentDistanceCorrect)};
     }
 
 private:

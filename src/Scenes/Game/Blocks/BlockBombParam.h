@@ -32,13 +32,14 @@ public:
     int Power() const { return power; }
     GameScoreType ScoreType() const { return scoreType; }
 
+    template <class Self = BlockBombParam>
     static constexpr auto Fields() {
         using Common::Json::Field;
-        using T = BlockBombParam;
-        return std::tuple{Field("bombId", &T::bombId),         Field("bombType", &T::bombType),
-                          Field("bombTarget", &T::bombTarget), Field("deleteSE", &T::deleteSE),
-                          Field("radius", &T::radius),         Field("power", &T::power),
-                          Field("scoreType", &T::scoreType)};
+        return std::tuple{
+            Field("bombId", &Self::bombId),         Field("bombType", &Self::bombType),
+            Field("bombTarget", &Self::bombTarget), Field("deleteSE", &Self::deleteSE),
+            Field("radius", &Self::radius),         Field("power", &Self::power),
+            Field("scoreType", &Self::scoreType)};
     }
 
 private:

@@ -35,13 +35,13 @@ public:
     // The index of the last threshold the value reaches; 0 below the first.
     static int ThresholdIndex(const std::vector<int>& thresholds, int value);
 
+    template <class Self = BlockEffectParam>
     static constexpr auto Fields() {
         using Common::Json::Field;
-        using T = BlockEffectParam;
-        return std::tuple{Field("crashEffectSize", &T::crashEffectSize),
-                          Field("getSizeEffectSize", &T::getSizeEffectSize),
-                          Field("addSizeEffectSize", &T::addSizeEffectSize),
-                          Field("dispChainEffectScale", &T::dispChainEffectScale)};
+        return std::tuple{Field("crashEffectSize", &Self::crashEffectSize),
+                          Field("getSizeEffectSize", &Self::getSizeEffectSize),
+                          Field("addSizeEffectSize", &Self::addSizeEffectSize),
+                          Field("dispChainEffectScale", &Self::dispChainEffectScale)};
     }
 
 private:

@@ -23,12 +23,13 @@ public:
         std::int32_t upperSize = 0;
         bool isReplenishLastBlock = false;
 
+        template <class Self = AddLimitInfo>
         static constexpr auto Fields() {
             using Common::Json::Field;
-            return std::tuple{Field("maxBlockNum", &AddLimitInfo::maxBlockNum),
-                              Field("lowerNum", &AddLimitInfo::lowerNum),
-                              Field("upperSize", &AddLimitInfo::upperSize),
-                              Field("isReplenishLastBlock", &AddLimitInfo::isReplenishLastBlock)};
+            return std::tuple{Field("maxBlockNum", &Self::maxBlockNum),
+                              Field("lowerNum", &Self::lowerNum),
+                              Field("upperSize", &Self::upperSize),
+                              Field("isReplenishLastBlock", &Self::isReplenishLastBlock)};
         }
     };
 
@@ -37,10 +38,11 @@ public:
         int CharaIndexRate = 0;
         std::vector<int> SizeRate;
 
+        template <class Self = FirstReplenishRate>
         static constexpr auto Fields() {
             using Common::Json::Field;
-            return std::tuple{Field("CharaIndexRate", &FirstReplenishRate::CharaIndexRate),
-                              Field("SizeRate", &FirstReplenishRate::SizeRate)};
+            return std::tuple{Field("CharaIndexRate", &Self::CharaIndexRate),
+                              Field("SizeRate", &Self::SizeRate)};
         }
     };
 
@@ -63,16 +65,16 @@ public:
         return firstReplenishRates;
     }
 
+    template <class Self = BlockGeneratorParam>
     static constexpr auto Fields() {
         using Common::Json::Field;
-        using T = BlockGeneratorParam;
-        return std::tuple{Field("addLimitInfos", &T::addLimitInfos),
-                          Field("replenishAngle", &T::replenishAngle),
-                          Field("replenishBaseDist", &T::replenishBaseDist),
-                          Field("firstReplenishBaseDist", &T::firstReplenishBaseDist),
-                          Field("replenishAddDist", &T::replenishAddDist),
-                          Field("replenishDelayTime", &T::replenishDelayTime),
-                          Field("firstReplenishRates", &T::firstReplenishRates)};
+        return std::tuple{Field("addLimitInfos", &Self::addLimitInfos),
+                          Field("replenishAngle", &Self::replenishAngle),
+                          Field("replenishBaseDist", &Self::replenishBaseDist),
+                          Field("firstReplenishBaseDist", &Self::firstReplenishBaseDist),
+                          Field("replenishAddDist", &Self::replenishAddDist),
+                          Field("replenishDelayTime", &Self::replenishDelayTime),
+                          Field("firstReplenishRates", &Self::firstReplenishRates)};
     }
 
 private:

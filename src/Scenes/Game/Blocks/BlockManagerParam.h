@@ -18,9 +18,10 @@ public:
         int size = 0;  // the smallest big-block size the entry covers
         float posY = 0.0f;
 
+        template <class Self = BigBlockStartInfo>
         static constexpr auto Fields() {
-            return std::tuple{Common::Json::Field("size", &BigBlockStartInfo::size),
-                              Common::Json::Field("posY", &BigBlockStartInfo::posY)};
+            return std::tuple{Common::Json::Field("size", &Self::size),
+                              Common::Json::Field("posY", &Self::posY)};
         }
     };
 
@@ -50,28 +51,28 @@ public:
     const std::vector<BigBlockStartInfo>& BigBlockStartInfos() const { return bigBlockStartInfos; }
     const BlockBaseParam& GetBlockBaseParam() const { return blockBaseParam; }
 
+    template <class Self = BlockManagerParam>
     static constexpr auto Fields() {
         using Common::Json::Field;
-        using T = BlockManagerParam;
-        return std::tuple{Field("needChainCount", &T::needChainCount),
-                          Field("adjacentDistanceCenterOnly", &T::adjacentDistanceCenterOnly),
-                          Field("deleteIntervalNormal", &T::deleteIntervalNormal),
-                          Field("deleteIntervalFever", &T::deleteIntervalFever),
-                          Field("explosionWaitNormal", &T::explosionWaitNormal),
-                          Field("explosionWaitFever", &T::explosionWaitFever),
-                          Field("vanishWaitNormal", &T::vanishWaitNormal),
-                          Field("vanishWaitFever", &T::vanishWaitFever),
-                          Field("miniBlockMoveTime", &T::miniBlockMoveTime),
-                          Field("miniBlockDelayTime", &T::miniBlockDelayTime),
-                          Field("miniBlockRand", &T::miniBlockRand),
-                          Field("explosionDistance", &T::explosionDistance),
-                          Field("explosionBonusSizes", &T::explosionBonusSizes),
-                          Field("defaultLayer", &T::defaultLayer),
-                          Field("defaultLayerSetWait", &T::defaultLayerSetWait),
-                          Field("defaultLayerAreaCenter", &T::defaultLayerAreaCenter),
-                          Field("defaultLayerAreaSize", &T::defaultLayerAreaSize),
-                          Field("bigBlockStartInfos", &T::bigBlockStartInfos),
-                          Field("blockBaseParam", &T::blockBaseParam)};
+        return std::tuple{Field("needChainCount", &Self::needChainCount),
+                          Field("adjacentDistanceCenterOnly", &Self::adjacentDistanceCenterOnly),
+                          Field("deleteIntervalNormal", &Self::deleteIntervalNormal),
+                          Field("deleteIntervalFever", &Self::deleteIntervalFever),
+                          Field("explosionWaitNormal", &Self::explosionWaitNormal),
+                          Field("explosionWaitFever", &Self::explosionWaitFever),
+                          Field("vanishWaitNormal", &Self::vanishWaitNormal),
+                          Field("vanishWaitFever", &Self::vanishWaitFever),
+                          Field("miniBlockMoveTime", &Self::miniBlockMoveTime),
+                          Field("miniBlockDelayTime", &Self::miniBlockDelayTime),
+                          Field("miniBlockRand", &Self::miniBlockRand),
+                          Field("explosionDistance", &Self::explosionDistance),
+                          Field("explosionBonusSizes", &Self::explosionBonusSizes),
+                          Field("defaultLayer", &Self::defaultLayer),
+                          Field("defaultLayerSetWait", &Self::defaultLayerSetWait),
+                          Field("defaultLayerAreaCenter", &Self::defaultLayerAreaCenter),
+                          Field("defaultLayerAreaSize", &Self::defaultLayerAreaSize),
+                          Field("bigBlockStartInfos", &Self::bigBlockStartInfos),
+                          Field("blockBaseParam", &Self::blockBaseParam)};
     }
 
 private:

@@ -43,23 +43,23 @@ public:
     const std::vector<engine::Vec2>& ColliderPoints() const { return colliderVectors; }
     const std::vector<float>& Mass() const { return mass; }
 
+    template <class Self = BlockTypeParam>
     static constexpr auto Fields() {
         using Common::Json::Field;
-        using T = BlockTypeParam;
-        return std::tuple{Field("enableExplosionBonus", &T::enableExplosionBonus),
-                          Field("receiveExplosionBonus", &T::receiveExplosionBonus),
-                          Field("feverExplosionStop", &T::feverExplosionStop),
-                          Field("enableMiniBlock", &T::enableMiniBlock),
-                          Field("touch", &T::touch),
-                          Field("effectCrash", &T::effectCrash),
-                          Field("effectExplosion", &T::effectExplosion),
-                          Field("scale", &T::scale),
-                          Field("sizeScaleIndex", &T::sizeScaleIndex),
-                          Field("mass", &T::mass),
-                          Field("touchRadiusScale", &T::touchRadiusScale),
-                          Field("adjacentDistance", &T::adjacentDistance),
-                          Field("adjacentDistanceCenter", &T::adjacentDistanceCenter),
-                          Field("colliderPoints", &T::colliderPoints)};
+        return std::tuple{Field("enableExplosionBonus", &Self::enableExplosionBonus),
+                          Field("receiveExplosionBonus", &Self::receiveExplosionBonus),
+                          Field("feverExplosionStop", &Self::feverExplosionStop),
+                          Field("enableMiniBlock", &Self::enableMiniBlock),
+                          Field("touch", &Self::touch),
+                          Field("effectCrash", &Self::effectCrash),
+                          Field("effectExplosion", &Self::effectExplosion),
+                          Field("scale", &Self::scale),
+                          Field("sizeScaleIndex", &Self::sizeScaleIndex),
+                          Field("mass", &Self::mass),
+                          Field("touchRadiusScale", &Self::touchRadiusScale),
+                          Field("adjacentDistance", &Self::adjacentDistance),
+                          Field("adjacentDistanceCenter", &Self::adjacentDistanceCenter),
+                          Field("colliderPoints", &Self::colliderPoints)};
     }
 
 private:

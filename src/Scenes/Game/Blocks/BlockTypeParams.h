@@ -22,9 +22,9 @@ public:
     }
     int Count() const { return static_cast<int>(blockTypeParams.size()); }
 
+    template <class Self = BlockTypeParams>
     static constexpr auto Fields() {
-        return std::tuple{
-            Common::Json::Field("blockTypeParams", &BlockTypeParams::blockTypeParams)};
+        return std::tuple{Common::Json::Field("blockTypeParams", &Self::blockTypeParams)};
     }
 
 private:

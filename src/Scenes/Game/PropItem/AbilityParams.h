@@ -40,13 +40,13 @@ public:
         return Scale == AbilityScale::PerMille ? shown * 0.1f : shown;
     }
 
+    template <class Self = AbilityParam>
     static constexpr auto Fields() {
-        constexpr auto valueField = Common::Json::Field(Key.View(), &AbilityParam::value);
+        constexpr auto valueField = Common::Json::Field(Key.View(), &Self::value);
         if constexpr (ExtraKey.Empty()) {
             return std::tuple{valueField};
         } else {
-            return std::tuple{Common::Json::Field(ExtraKey.View(), &AbilityParam::extra),
-                              valueField};
+            return std::tuple{Common::Json::Field(ExtraKey.View(), &Self::extra), valueField};
         }
     }
 

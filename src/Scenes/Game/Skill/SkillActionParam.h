@@ -26,11 +26,11 @@ struct SkillActionParamDelete : SkillActionParamBase {
     GameScoreType scoreType = GameScoreType::Normal;
     std::optional<SkillParamBase::ArrayInt> replenishBonusSize;
 
+    template <class Self = SkillActionParamDelete>
     static constexpr auto Fields() {
         using Common::Json::Field;
-        using T = SkillActionParamDelete;
-        return std::tuple{Field("scoreType", &T::scoreType),
-                          Field("replenishBonusSize", &T::replenishBonusSize)};
+        return std::tuple{Field("scoreType", &Self::scoreType),
+                          Field("replenishBonusSize", &Self::replenishBonusSize)};
     }
 };
 
@@ -39,10 +39,10 @@ struct SkillActionParamDeleteCreate : SkillActionParamDelete {
 
     int GetCreateNewBlockSize() const { return SkillParamBase::GetNum(createNewBlockSize); }
 
+    template <class Self = SkillActionParamDeleteCreate>
     static constexpr auto Fields() {
         using Common::Json::Field;
-        return std::tuple_cat(std::tuple{Field("createNewBlockSize",
-                                               &SkillActionParamDeleteCreate::createNewBlockSize)},
+        return std::tuple_cat(std::tuple{Field("createNewBlockSize", &Self::createNewBlockSize)},
                               SkillActionParamDelete::Fields());
     }
 };
@@ -50,8 +50,9 @@ struct SkillActionParamDeleteCreate : SkillActionParamDelete {
 struct SkillActionParamBomb : SkillActionParamBase {
     std::optional<Blocks::BlockBombParam> bombParam;
 
+    template <class Self = SkillActionParamBomb>
     static constexpr auto Fields() {
-        return std::tuple{Common::Json::Field("bombParam", &SkillActionParamBomb::bombParam)};
+        return std::tuple{Common::Json::Field("bombParam", &Self::bombParam)};
     }
 };
 
@@ -67,21 +68,21 @@ struct SkillActionParamCreateBlock : SkillActionParamBase {
     int createBlockNum = 0;
     int createBlockSize = 0;
 
+    template <class Self = SkillActionParamCreateBlock>
     static constexpr auto Fields() {
         using Common::Json::Field;
-        using T = SkillActionParamCreateBlock;
-        return std::tuple{Field("createBlockType", &T::createBlockType),
-                          Field("createBlockNum", &T::createBlockNum),
-                          Field("createBlockSize", &T::createBlockSize)};
+        return std::tuple{Field("createBlockType", &Self::createBlockType),
+                          Field("createBlockNum", &Self::createBlockNum),
+                          Field("createBlockSize", &Self::createBlockSize)};
     }
 };
 
 struct SkillActionParamInstantBonus : SkillActionParamBase {
     int bonusSkillGauge = 0;  // granted when the skill's animation ends
 
+    template <class Self = SkillActionParamInstantBonus>
     static constexpr auto Fields() {
-        return std::tuple{
-            Common::Json::Field("bonusSkillGauge", &SkillActionParamInstantBonus::bonusSkillGauge)};
+        return std::tuple{Common::Json::Field("bonusSkillGauge", &Self::bonusSkillGauge)};
     }
 };
 
@@ -89,10 +90,10 @@ struct SkillActionParamMainBlockOtherDelete : SkillActionParamBase {
     GameScoreType scoreType = GameScoreType::Normal;
     int addSize = 0;  // added to the picked blocks of character index 0; the others are deleted
 
+    template <class Self = SkillActionParamMainBlockOtherDelete>
     static constexpr auto Fields() {
         using Common::Json::Field;
-        using T = SkillActionParamMainBlockOtherDelete;
-        return std::tuple{Field("scoreType", &T::scoreType), Field("addSize", &T::addSize)};
+        return std::tuple{Field("scoreType", &Self::scoreType), Field("addSize", &Self::addSize)};
     }
 };
 
@@ -107,8 +108,9 @@ struct SkillActionParamRandom : SkillActionParamBase {
     struct SizeUpParam {
         int SizeUpNum = 0;  // capitalised on the wire
 
+        template <class Self = SizeUpParam>
         static constexpr auto Fields() {
-            return std::tuple{Common::Json::Field("SizeUpNum", &SizeUpParam::SizeUpNum)};
+            return std::tuple{Common::Json::Field("SizeUpNum", &Self::SizeUpNum)};
         }
     };
 
@@ -117,11 +119,11 @@ struct SkillActionParamRandom : SkillActionParamBase {
 
     const std::optional<SizeUpParam>& SizeUp() const { return sizeUpParam; }
 
+    template <class Self = SkillActionParamRandom>
     static constexpr auto Fields() {
         using Common::Json::Field;
-        using T = SkillActionParamRandom;
-        return std::tuple{Field("randomActionTypes", &T::randomActionTypes),
-                          Field("sizeUpParam", &T::sizeUpParam)};
+        return std::tuple{Field("randomActionTypes", &Self::randomActionTypes),
+                          Field("sizeUpParam", &Self::sizeUpParam)};
     }
 };
 
@@ -134,16 +136,16 @@ struct SkillActionParamReplenish : SkillActionParamBase {
     bool isBlockExplode = false;  // false: explosions wait while the skill runs
     std::optional<SkillParamBase::ArrayInt> replenishBonusSize;
 
+    template <class Self = SkillActionParamReplenish>
     static constexpr auto Fields() {
         using Common::Json::Field;
-        using T = SkillActionParamReplenish;
-        return std::tuple{Field("skillTime", &T::skillTime),
-                          Field("skillGaugeUpRate", &T::skillGaugeUpRate),
-                          Field("mainCharaReplenishRate", &T::mainCharaReplenishRate),
-                          Field("maxReplenishNum", &T::maxReplenishNum),
-                          Field("blockVanishDistance", &T::blockVanishDistance),
-                          Field("isBlockExplode", &T::isBlockExplode),
-                          Field("replenishBonusSize", &T::replenishBonusSize)};
+        return std::tuple{Field("skillTime", &Self::skillTime),
+                          Field("skillGaugeUpRate", &Self::skillGaugeUpRate),
+                          Field("mainCharaReplenishRate", &Self::mainCharaReplenishRate),
+                          Field("maxReplenishNum", &Self::maxReplenishNum),
+                          Field("blockVanishDistance", &Self::blockVanishDistance),
+                          Field("isBlockExplode", &Self::isBlockExplode),
+                          Field("replenishBonusSize", &Self::replenishBonusSize)};
     }
 };
 

@@ -54,15 +54,15 @@ struct SkillActionParamChange : SkillActionParamBase {
     int GetChangeSize() const { return SkillParamBase::GetNum(changeSize); }
     const std::optional<SkillParamBase::ArrayInt>& GetChangeSizeArray() const { return changeSize; }
 
+    template <class Self = SkillActionParamChange>
     static constexpr auto Fields() {
         using Common::Json::Field;
-        using T = SkillActionParamChange;
-        return std::tuple{Field("kind", &T::kind),
-                          Field("changeCharas", &T::changeCharas),
-                          Field("sizeKind", &T::sizeKind),
-                          Field("changeSize", &T::changeSize),
-                          Field("isBehaveMyChara", &T::isBehaveMyChara),
-                          Field("baseScoreRate", &T::baseScoreRate)};
+        return std::tuple{Field("kind", &Self::kind),
+                          Field("changeCharas", &Self::changeCharas),
+                          Field("sizeKind", &Self::sizeKind),
+                          Field("changeSize", &Self::changeSize),
+                          Field("isBehaveMyChara", &Self::isBehaveMyChara),
+                          Field("baseScoreRate", &Self::baseScoreRate)};
     }
 };
 
@@ -70,12 +70,12 @@ struct SkillActionParamChangeChain : SkillActionParamChange {
     float skillGaugeUpRatioDelete = 1.0f;
     float skillGaugeUpRatioChain = 1.0f;
 
+    template <class Self = SkillActionParamChangeChain>
     static constexpr auto Fields() {
         using Common::Json::Field;
-        using T = SkillActionParamChangeChain;
         return std::tuple_cat(
-            std::tuple{Field("skillGaugeUpRatioDelete", &T::skillGaugeUpRatioDelete),
-                       Field("skillGaugeUpRatioChain", &T::skillGaugeUpRatioChain)},
+            std::tuple{Field("skillGaugeUpRatioDelete", &Self::skillGaugeUpRatioDelete),
+                       Field("skillGaugeUpRatioChain", &Self::skillGaugeUpRatioChain)},
             SkillActionParamChange::Fields());
     }
 };
@@ -85,12 +85,12 @@ struct SkillActionParamChangeDelete : SkillActionParamChange {
     GameScoreType deleteScoreType = GameScoreType::Normal;
     std::optional<SkillParamBase::ArrayInt> replenishBlockSize;
 
+    template <class Self = SkillActionParamChangeDelete>
     static constexpr auto Fields() {
         using Common::Json::Field;
-        using T = SkillActionParamChangeDelete;
-        return std::tuple_cat(std::tuple{Field("blockTarget", &T::blockTarget),
-                                         Field("deleteScoreType", &T::deleteScoreType),
-                                         Field("replenishBlockSize", &T::replenishBlockSize)},
+        return std::tuple_cat(std::tuple{Field("blockTarget", &Self::blockTarget),
+                                         Field("deleteScoreType", &Self::deleteScoreType),
+                                         Field("replenishBlockSize", &Self::replenishBlockSize)},
                               SkillActionParamChange::Fields());
     }
 };
@@ -101,14 +101,14 @@ struct SkillActionParamChangeExplosion : SkillActionParamChange {
     float skillGaugeUpRatioDelete = 1.0f;
     float skillGaugeUpRatioChain = 1.0f;
 
+    template <class Self = SkillActionParamChangeExplosion>
     static constexpr auto Fields() {
         using Common::Json::Field;
-        using T = SkillActionParamChangeExplosion;
         return std::tuple_cat(
-            std::tuple{Field("explosionNum", &T::explosionNum),
-                       Field("explosionScoreType", &T::explosionScoreType),
-                       Field("skillGaugeUpRatioDelete", &T::skillGaugeUpRatioDelete),
-                       Field("skillGaugeUpRatioChain", &T::skillGaugeUpRatioChain)},
+            std::tuple{Field("explosionNum", &Self::explosionNum),
+                       Field("explosionScoreType", &Self::explosionScoreType),
+                       Field("skillGaugeUpRatioDelete", &Self::skillGaugeUpRatioDelete),
+                       Field("skillGaugeUpRatioChain", &Self::skillGaugeUpRatioChain)},
             SkillActionParamChange::Fields());
     }
 };
@@ -120,15 +120,15 @@ struct SkillActionParamChangeReplenish : SkillActionParamChange {
     float skillGaugeUpRatioDelete = 1.0f / 6.0f;
     float skillGaugeUpRatioChain = 1.0f / 6.0f;
 
+    template <class Self = SkillActionParamChangeReplenish>
     static constexpr auto Fields() {
         using Common::Json::Field;
-        using T = SkillActionParamChangeReplenish;
         return std::tuple_cat(
-            std::tuple{Field("replenishBlocNum", &T::replenishBlocNum),
-                       Field("replenishBlockSize", &T::replenishBlockSize),
-                       Field("splitAngle", &T::splitAngle),
-                       Field("skillGaugeUpRatioDelete", &T::skillGaugeUpRatioDelete),
-                       Field("skillGaugeUpRatioChain", &T::skillGaugeUpRatioChain)},
+            std::tuple{Field("replenishBlocNum", &Self::replenishBlocNum),
+                       Field("replenishBlockSize", &Self::replenishBlockSize),
+                       Field("splitAngle", &Self::splitAngle),
+                       Field("skillGaugeUpRatioDelete", &Self::skillGaugeUpRatioDelete),
+                       Field("skillGaugeUpRatioChain", &Self::skillGaugeUpRatioChain)},
             SkillActionParamChange::Fields());
     }
 };
@@ -140,14 +140,14 @@ struct SkillActionParamJustBlockCount : SkillActionParamChange {
     int maxReplenishNum = 0;
     std::optional<SkillParamBase::ArrayInt> replenishBonusSize;
 
+    template <class Self = SkillActionParamJustBlockCount>
     static constexpr auto Fields() {
         using Common::Json::Field;
-        using T = SkillActionParamJustBlockCount;
-        return std::tuple_cat(std::tuple{Field("skillTime", &T::skillTime),
-                                         Field("skillGaugeUpRate", &T::skillGaugeUpRate),
-                                         Field("blockVanishDistance", &T::blockVanishDistance),
-                                         Field("maxReplenishNum", &T::maxReplenishNum),
-                                         Field("replenishBonusSize", &T::replenishBonusSize)},
+        return std::tuple_cat(std::tuple{Field("skillTime", &Self::skillTime),
+                                         Field("skillGaugeUpRate", &Self::skillGaugeUpRate),
+                                         Field("blockVanishDistance", &Self::blockVanishDistance),
+                                         Field("maxReplenishNum", &Self::maxReplenishNum),
+                                         Field("replenishBonusSize", &Self::replenishBonusSize)},
                               SkillActionParamChange::Fields());
     }
 };

@@ -14,10 +14,10 @@ struct SkillActionParamPassiveBase : SkillActionParamBase {
     bool isAlways = false;   // in force for the rest of the play once started
     float skillTime = 0.0f;  // unless isAlways: skill-active seconds it lasts; 0 or less: it stays
 
+    template <class Self = SkillActionParamPassiveBase>
     static constexpr auto Fields() {
         using Common::Json::Field;
-        return std::tuple{Field("isAlways", &SkillActionParamPassiveBase::isAlways),
-                          Field("skillTime", &SkillActionParamPassiveBase::skillTime)};
+        return std::tuple{Field("isAlways", &Self::isAlways), Field("skillTime", &Self::skillTime)};
     }
 };
 
@@ -26,11 +26,11 @@ struct SkillActionParamPassiveChainBuff : SkillActionParamPassiveBase {
     // Seconds off the deletion interval; the buffs add up. Left out, it takes nothing off.
     float deleteIntervalRate = 0.0f;
 
+    template <class Self = SkillActionParamPassiveChainBuff>
     static constexpr auto Fields() {
         using Common::Json::Field;
-        using T = SkillActionParamPassiveChainBuff;
-        return std::tuple_cat(std::tuple{Field("chainDistRate", &T::chainDistRate),
-                                         Field("deleteIntervalRate", &T::deleteIntervalRate)},
+        return std::tuple_cat(std::tuple{Field("chainDistRate", &Self::chainDistRate),
+                                         Field("deleteIntervalRate", &Self::deleteIntervalRate)},
                               SkillActionParamPassiveBase::Fields());
     }
 };
@@ -40,13 +40,14 @@ struct SkillActionParamPassiveComboBonus : SkillActionParamPassiveBase {
     int blockSizeUp = 0;           // ... this size is added ...
     int blockSizeUpTargetNum = 0;  // ... to this many selectable character blocks
 
+    template <class Self = SkillActionParamPassiveComboBonus>
     static constexpr auto Fields() {
         using Common::Json::Field;
-        using T = SkillActionParamPassiveComboBonus;
-        return std::tuple_cat(std::tuple{Field("needComboNum", &T::needComboNum),
-                                         Field("blockSizeUp", &T::blockSizeUp),
-                                         Field("blockSizeUpTargetNum", &T::blockSizeUpTargetNum)},
-                              SkillActionParamPassiveBase::Fields());
+        return std::tuple_cat(
+            std::tuple{Field("needComboNum", &Self::needComboNum),
+                       Field("blockSizeUp", &Self::blockSizeUp),
+                       Field("blockSizeUpTargetNum", &Self::blockSizeUpTargetNum)},
+            SkillActionParamPassiveBase::Fields());
     }
 };
 
@@ -55,13 +56,13 @@ struct SkillActionParamPassiveExplosionBonus : SkillActionParamPassiveBase {
     int bonusSize = 0;          // ... adds this to its explosion bonus size ...
     int bonusCombo = 0;         // ... and this to the combo count
 
+    template <class Self = SkillActionParamPassiveExplosionBonus>
     static constexpr auto Fields() {
         using Common::Json::Field;
-        using T = SkillActionParamPassiveExplosionBonus;
-        return std::tuple_cat(
-            std::tuple{Field("needExplosionSize", &T::needExplosionSize),
-                       Field("bonusSize", &T::bonusSize), Field("bonusCombo", &T::bonusCombo)},
-            SkillActionParamPassiveBase::Fields());
+        return std::tuple_cat(std::tuple{Field("needExplosionSize", &Self::needExplosionSize),
+                                         Field("bonusSize", &Self::bonusSize),
+                                         Field("bonusCombo", &Self::bonusCombo)},
+                              SkillActionParamPassiveBase::Fields());
     }
 };
 
@@ -70,11 +71,11 @@ struct SkillActionParamPassiveExplosionBuff : SkillActionParamPassiveBase {
     float explosionWaitRate = 0.0f;
     int addExplosionSize = 0;  // added to every explosion size; the buffs add up
 
+    template <class Self = SkillActionParamPassiveExplosionBuff>
     static constexpr auto Fields() {
         using Common::Json::Field;
-        using T = SkillActionParamPassiveExplosionBuff;
-        return std::tuple_cat(std::tuple{Field("explosionWaitRate", &T::explosionWaitRate),
-                                         Field("addExplosionSize", &T::addExplosionSize)},
+        return std::tuple_cat(std::tuple{Field("explosionWaitRate", &Self::explosionWaitRate),
+                                         Field("addExplosionSize", &Self::addExplosionSize)},
                               SkillActionParamPassiveBase::Fields());
     }
 };
@@ -83,12 +84,12 @@ struct SkillActionParamPassiveReplenishBonus : SkillActionParamPassiveBase {
     std::optional<SkillParamBase::ArrayInt> replenishBonusSize;
     int replenishMainCharaIndexProb = -1;  // percent; -1 for none
 
+    template <class Self = SkillActionParamPassiveReplenishBonus>
     static constexpr auto Fields() {
         using Common::Json::Field;
-        using T = SkillActionParamPassiveReplenishBonus;
         return std::tuple_cat(
-            std::tuple{Field("replenishBonusSize", &T::replenishBonusSize),
-                       Field("replenishMainCharaIndexProb", &T::replenishMainCharaIndexProb)},
+            std::tuple{Field("replenishBonusSize", &Self::replenishBonusSize),
+                       Field("replenishMainCharaIndexProb", &Self::replenishMainCharaIndexProb)},
             SkillActionParamPassiveBase::Fields());
     }
 };
@@ -97,11 +98,11 @@ struct SkillActionParamPassiveChainBonus : SkillActionParamPassiveBase {
     int needChainNum = 0;  // a deleted chain of at least this many blocks ...
     int blockSizeUp = 0;   // ... merges this much more size
 
+    template <class Self = SkillActionParamPassiveChainBonus>
     static constexpr auto Fields() {
         using Common::Json::Field;
-        using T = SkillActionParamPassiveChainBonus;
-        return std::tuple_cat(std::tuple{Field("needChainNum", &T::needChainNum),
-                                         Field("blockSizeUp", &T::blockSizeUp)},
+        return std::tuple_cat(std::tuple{Field("needChainNum", &Self::needChainNum),
+                                         Field("blockSizeUp", &Self::blockSizeUp)},
                               SkillActionParamPassiveBase::Fields());
     }
 };
@@ -111,12 +112,12 @@ struct SkillActionParamPassiveStartFeverBonus : SkillActionParamPassiveBase {
     int bonusSize = 0;        // ... grow by this ...
     int bonusSkillGauge = 0;  // ... and this gauge bonus is granted
 
+    template <class Self = SkillActionParamPassiveStartFeverBonus>
     static constexpr auto Fields() {
         using Common::Json::Field;
-        using T = SkillActionParamPassiveStartFeverBonus;
         return std::tuple_cat(
-            std::tuple{Field("bonusNum", &T::bonusNum), Field("bonusSize", &T::bonusSize),
-                       Field("bonusSkillGauge", &T::bonusSkillGauge)},
+            std::tuple{Field("bonusNum", &Self::bonusNum), Field("bonusSize", &Self::bonusSize),
+                       Field("bonusSkillGauge", &Self::bonusSkillGauge)},
             SkillActionParamPassiveBase::Fields());
     }
 };

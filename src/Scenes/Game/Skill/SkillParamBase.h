@@ -19,9 +19,10 @@ public:
         T num{};
         int prob = 0;  // weight of this candidate
 
+        template <class Self = Value>
         static constexpr auto Fields() {
             using Common::Json::Field;
-            return std::tuple{Field("num", &Value::num), Field("prob", &Value::prob)};
+            return std::tuple{Field("num", &Self::num), Field("prob", &Self::prob)};
         }
     };
     using ValueInt = Value<int>;
@@ -91,8 +92,9 @@ public:
             return std::vector<T>{GetMin(), GetMax()};
         }
 
+        template <class Self = Array>
         static constexpr auto Fields() {
-            return std::tuple{Common::Json::Field("num", &Array::num)};
+            return std::tuple{Common::Json::Field("num", &Self::num)};
         }
 
     private:

@@ -32,8 +32,9 @@ struct SkillSelectParamBase {
 struct SkillSelectParamBlockBase : SkillSelectParamBase {
     Blocks::EBlockTarget blockTarget{};  // the block kinds the strategy may pick
 
+    template <class Self = SkillSelectParamBlockBase>
     static constexpr auto Fields() {
-        return std::tuple{Field("blockTarget", &SkillSelectParamBlockBase::blockTarget)};
+        return std::tuple{Field("blockTarget", &Self::blockTarget)};
     }
 };
 
@@ -53,12 +54,13 @@ struct SkillSelectParamBlockAnimation : SkillSelectParamBlockBase {
     float GetSelectRadius() const { return SkillParamBase::GetNum(selectRadius); }
     float GetUnSelectRadius() const { return SkillParamBase::GetNum(unSelectRadius); }
 
+    template <class Self = SkillSelectParamBlockAnimation>
     static constexpr auto Fields() {
-        using T = SkillSelectParamBlockAnimation;
         return std::tuple_cat(
-            std::tuple{Field("trackType", &T::trackType), Field("selectRadius", &T::selectRadius),
-                       Field("unSelectRadius", &T::unSelectRadius),
-                       Field("isSelectCheckAdjacentDistance", &T::isSelectCheckAdjacentDistance)},
+            std::tuple{
+                Field("trackType", &Self::trackType), Field("selectRadius", &Self::selectRadius),
+                Field("unSelectRadius", &Self::unSelectRadius),
+                Field("isSelectCheckAdjacentDistance", &Self::isSelectCheckAdjacentDistance)},
             SkillSelectParamBlockBase::Fields());
     }
 };
@@ -82,10 +84,10 @@ struct SkillSelectParamBlockNumber : SkillSelectParamBlockBase {
 
     int GetSelectNum() const { return SkillParamBase::GetNum(selectNum); }
 
+    template <class Self = SkillSelectParamBlockNumber>
     static constexpr auto Fields() {
-        using T = SkillSelectParamBlockNumber;
-        return std::tuple_cat(std::tuple{Field("judge", &T::judge), Field("num", &T::num),
-                                         Field("selectNum", &T::selectNum)},
+        return std::tuple_cat(std::tuple{Field("judge", &Self::judge), Field("num", &Self::num),
+                                         Field("selectNum", &Self::selectNum)},
                               SkillSelectParamBlockBase::Fields());
     }
 };
@@ -95,10 +97,10 @@ struct SkillSelectParamBlockRandomBase : SkillSelectParamBlockBase {
 
     int GetSelectNum() const { return SkillParamBase::GetNum(selectNum); }
 
+    template <class Self = SkillSelectParamBlockRandomBase>
     static constexpr auto Fields() {
-        return std::tuple_cat(
-            std::tuple{Field("selectNum", &SkillSelectParamBlockRandomBase::selectNum)},
-            SkillSelectParamBlockBase::Fields());
+        return std::tuple_cat(std::tuple{Field("selectNum", &Self::selectNum)},
+                              SkillSelectParamBlockBase::Fields());
     }
 };
 
@@ -112,9 +114,9 @@ struct SkillSelectParamBlockRandom : SkillSelectParamBlockRandomBase {
         // Draws from the shared generator only for a listed category with a chance above 0.
         bool CheckProb(const std::string& category) const;
 
+        template <class Self = ProbCharas>
         static constexpr auto Fields() {
-            return std::tuple{Field("categries", &ProbCharas::categries),
-                              Field("prob", &ProbCharas::prob)};
+            return std::tuple{Field("categries", &Self::categries), Field("prob", &Self::prob)};
         }
     };
     enum class SkillSortPosition { None = 0, Center = 1 };
@@ -139,20 +141,21 @@ struct SkillSelectParamBlockRandom : SkillSelectParamBlockRandomBase {
 
     float GetSelectRadius() const { return SkillParamBase::GetNum(selectRadius); }
 
+    template <class Self = SkillSelectParamBlockRandom>
     static constexpr auto Fields() {
-        using T = SkillSelectParamBlockRandom;
-        return std::tuple_cat(
-            std::tuple{
-                Field("selectRadius", &T::selectRadius),
-                Field("isRandomOneOnly", &T::isRandomOneOnly),
-                Field("priorityInfo", &T::priorityInfo), Field("sortSize", &T::sortSize),
-                Field("sortDistance", &T::sortDistance), Field("sortPosition", &T::sortPosition),
-                Field("isPrioritySelf", &T::isPrioritySelf),
-                Field("isPriorityMainBlock", &T::isPriorityMainBlock),
-                Field("isPriorityOnly", &T::isPriorityOnly), Field("isReplenish", &T::isReplenish),
-                Field("exclusionInfo", &T::exclusionInfo),
-                Field("isExclusionSelf", &T::isExclusionSelf)},
-            SkillSelectParamBlockRandomBase::Fields());
+        return std::tuple_cat(std::tuple{Field("selectRadius", &Self::selectRadius),
+                                         Field("isRandomOneOnly", &Self::isRandomOneOnly),
+                                         Field("priorityInfo", &Self::priorityInfo),
+                                         Field("sortSize", &Self::sortSize),
+                                         Field("sortDistance", &Self::sortDistance),
+                                         Field("sortPosition", &Self::sortPosition),
+                                         Field("isPrioritySelf", &Self::isPrioritySelf),
+                                         Field("isPriorityMainBlock", &Self::isPriorityMainBlock),
+                                         Field("isPriorityOnly", &Self::isPriorityOnly),
+                                         Field("isReplenish", &Self::isReplenish),
+                                         Field("exclusionInfo", &Self::exclusionInfo),
+                                         Field("isExclusionSelf", &Self::isExclusionSelf)},
+                              SkillSelectParamBlockRandomBase::Fields());
     }
 };
 
@@ -161,10 +164,10 @@ struct SkillSelectParamBlockRandomSentence : SkillSelectParamBlockRandomBase {
 
     int GetSentenceNum() const { return SkillParamBase::GetNum(sentenceNum); }
 
+    template <class Self = SkillSelectParamBlockRandomSentence>
     static constexpr auto Fields() {
-        return std::tuple_cat(
-            std::tuple{Field("sentenceNum", &SkillSelectParamBlockRandomSentence::sentenceNum)},
-            SkillSelectParamBlockRandomBase::Fields());
+        return std::tuple_cat(std::tuple{Field("sentenceNum", &Self::sentenceNum)},
+                              SkillSelectParamBlockRandomBase::Fields());
     }
 };
 
@@ -173,8 +176,9 @@ struct SkillSelectParamTransAnimation : SkillSelectParamBase {
 
     int GetSelectNum() const { return SkillParamBase::GetNum(selectNum); }
 
+    template <class Self = SkillSelectParamTransAnimation>
     static constexpr auto Fields() {
-        return std::tuple{Field("selectNum", &SkillSelectParamTransAnimation::selectNum)};
+        return std::tuple{Field("selectNum", &Self::selectNum)};
     }
 };
 

@@ -23,16 +23,14 @@ struct CommonRequestData {
     std::int64_t retryKey = 0;
     std::int64_t noticeDt = 0;
 
+    template <class Self = CommonRequestData>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("userNo", &CommonRequestData::userNo),
-                          Json::Field("customerId", &CommonRequestData::customerId),
-                          Json::Field("deviceId", &CommonRequestData::deviceId),
-                          Json::Field("osType", &CommonRequestData::osType),
-                          Json::Field("appVer", &CommonRequestData::appVer),
-                          Json::Field("assetVer", &CommonRequestData::assetVer),
-                          Json::Field("token", &CommonRequestData::token),
-                          Json::Field("retryKey", &CommonRequestData::retryKey),
-                          Json::Field("noticeDt", &CommonRequestData::noticeDt)};
+        return std::tuple{
+            Json::Field("userNo", &Self::userNo),     Json::Field("customerId", &Self::customerId),
+            Json::Field("deviceId", &Self::deviceId), Json::Field("osType", &Self::osType),
+            Json::Field("appVer", &Self::appVer),     Json::Field("assetVer", &Self::assetVer),
+            Json::Field("token", &Self::token),       Json::Field("retryKey", &Self::retryKey),
+            Json::Field("noticeDt", &Self::noticeDt)};
     }
 };
 

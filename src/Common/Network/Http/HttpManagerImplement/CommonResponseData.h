@@ -52,11 +52,12 @@ struct CommonResponseData {
         // An absent process is the enum's first value; an unknown name is none.
         std::optional<ErrorProcess> Process() const;
 
+        template <class Self = Error>
         static constexpr auto Fields() {
-            return std::tuple{Json::Field("code", &Error::code),
-                              Json::Field("process", &Error::process),
-                              Json::Field("message", &Error::message),
-                              Json::Field("maintenanceInfo", &Error::maintenanceInfo)};
+            return std::tuple{Json::Field("code", &Self::code),
+                              Json::Field("process", &Self::process),
+                              Json::Field("message", &Self::message),
+                              Json::Field("maintenanceInfo", &Self::maintenanceInfo)};
         }
     };
 
@@ -83,26 +84,27 @@ struct CommonResponseData {
         Protocol::Data::IntroductionProgress currentIntroductionProgress =
             Protocol::Data::IntroductionProgress::initialized;
 
+        template <class Self = UserData>
         static constexpr auto Fields() {
             return std::tuple{
-                Json::Field("userNo", &UserData::userNo),
-                Json::Field("customerId", &UserData::customerId),
-                Json::Field("nickName", &UserData::nickName),
-                Json::Field("level", &UserData::level),
-                Json::Field("startExp", &UserData::startExp),
-                Json::Field("nowExp", &UserData::nowExp),
-                Json::Field("endExp", &UserData::endExp),
-                Json::Field("freeFuboCoin", &UserData::freeFuboCoin),
-                Json::Field("paidFuboCoin", &UserData::paidFuboCoin),
-                Json::Field("freeFuboGem", &UserData::freeFuboGem),
-                Json::Field("paidFuboGem", &UserData::paidFuboGem),
-                Json::Field("maxFuboCoin", &UserData::maxFuboCoin),
-                Json::Field("heart", &UserData::heart),
-                Json::Field("heartMax", &UserData::heartMax),
-                Json::Field("heartRemainingTime", &UserData::heartRemainingTime),
-                Json::Field("heartIntervalTime", &UserData::heartIntervalTime),
-                Json::Field("userValues", &UserData::userValues),
-                Json::Field("currentIntroductionProgress", &UserData::currentIntroductionProgress)};
+                Json::Field("userNo", &Self::userNo),
+                Json::Field("customerId", &Self::customerId),
+                Json::Field("nickName", &Self::nickName),
+                Json::Field("level", &Self::level),
+                Json::Field("startExp", &Self::startExp),
+                Json::Field("nowExp", &Self::nowExp),
+                Json::Field("endExp", &Self::endExp),
+                Json::Field("freeFuboCoin", &Self::freeFuboCoin),
+                Json::Field("paidFuboCoin", &Self::paidFuboCoin),
+                Json::Field("freeFuboGem", &Self::freeFuboGem),
+                Json::Field("paidFuboGem", &Self::paidFuboGem),
+                Json::Field("maxFuboCoin", &Self::maxFuboCoin),
+                Json::Field("heart", &Self::heart),
+                Json::Field("heartMax", &Self::heartMax),
+                Json::Field("heartRemainingTime", &Self::heartRemainingTime),
+                Json::Field("heartIntervalTime", &Self::heartIntervalTime),
+                Json::Field("userValues", &Self::userValues),
+                Json::Field("currentIntroductionProgress", &Self::currentIntroductionProgress)};
         }
     };
 
@@ -111,11 +113,11 @@ struct CommonResponseData {
         Protocol::Data::CharaCardVoiceType voiceType = Protocol::Data::CharaCardVoiceType{};
         std::vector<std::int64_t> unlockFlagValue;
 
+        template <class Self = UserCharaCardVoiceData>
         static constexpr auto Fields() {
-            return std::tuple{
-                Json::Field("charaCardId", &UserCharaCardVoiceData::charaCardId),
-                Json::Field("voiceType", &UserCharaCardVoiceData::voiceType),
-                Json::Field("unlockFlagValue", &UserCharaCardVoiceData::unlockFlagValue)};
+            return std::tuple{Json::Field("charaCardId", &Self::charaCardId),
+                              Json::Field("voiceType", &Self::voiceType),
+                              Json::Field("unlockFlagValue", &Self::unlockFlagValue)};
         }
     };
 
@@ -151,19 +153,21 @@ struct CommonResponseData {
             // Until when the notice applies; empty for always.
             std::string limitDt;
 
+            template <class Self = NoticeData>
             static constexpr auto Fields() {
-                return std::tuple{Json::Field("type", &NoticeData::type),
-                                  Json::Field("text", &NoticeData::text),
-                                  Json::Field("limitDt", &NoticeData::limitDt)};
+                return std::tuple{Json::Field("type", &Self::type),
+                                  Json::Field("text", &Self::text),
+                                  Json::Field("limitDt", &Self::limitDt)};
             }
         };
 
         std::int64_t noticeDt = 0;
         std::vector<NoticeData> noticeList;
 
+        template <class Self = NoticeDataList>
         static constexpr auto Fields() {
-            return std::tuple{Json::Field("noticeDt", &NoticeDataList::noticeDt),
-                              Json::Field("noticeList", &NoticeDataList::noticeList)};
+            return std::tuple{Json::Field("noticeDt", &Self::noticeDt),
+                              Json::Field("noticeList", &Self::noticeList)};
         }
     };
 
@@ -177,16 +181,17 @@ struct CommonResponseData {
     std::optional<NoticeDataList> notice;
     std::optional<Json::OrderedMap<BadgeType, std::string>> badgeMap;
 
+    template <class Self = CommonResponseData>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("nowTime", &CommonResponseData::nowTime),
-                          Json::Field("retryKey", &CommonResponseData::retryKey),
-                          Json::Field("token", &CommonResponseData::token),
-                          Json::Field("error", &CommonResponseData::error),
-                          Json::Field("userData", &CommonResponseData::userData),
-                          Json::Field("userVoiceList", &CommonResponseData::userVoiceList),
-                          Json::Field("msgMast", &CommonResponseData::msgMast),
-                          Json::Field("notice", &CommonResponseData::notice),
-                          Json::Field("badgeMap", &CommonResponseData::badgeMap)};
+        return std::tuple{Json::Field("nowTime", &Self::nowTime),
+                          Json::Field("retryKey", &Self::retryKey),
+                          Json::Field("token", &Self::token),
+                          Json::Field("error", &Self::error),
+                          Json::Field("userData", &Self::userData),
+                          Json::Field("userVoiceList", &Self::userVoiceList),
+                          Json::Field("msgMast", &Self::msgMast),
+                          Json::Field("notice", &Self::notice),
+                          Json::Field("badgeMap", &Self::badgeMap)};
     }
 };
 

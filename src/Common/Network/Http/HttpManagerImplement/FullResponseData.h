@@ -14,9 +14,10 @@ struct FullResponseData {
     std::optional<CommonResponseData> common;
     T response{};
 
+    template <class Self = FullResponseData>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("common", &FullResponseData::common),
-                          Json::Field("response", &FullResponseData::response)};
+        return std::tuple{Json::Field("common", &Self::common),
+                          Json::Field("response", &Self::response)};
     }
 };
 

@@ -17,8 +17,9 @@ struct AreaMapFuboTapRequest : IRequestData {
 
     std::string areamapFuboId;
 
+    template <class Self = AreaMapFuboTapRequest>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("areamapFuboId", &AreaMapFuboTapRequest::areamapFuboId)};
+        return std::tuple{Json::Field("areamapFuboId", &Self::areamapFuboId)};
     }
 };
 

@@ -30,15 +30,15 @@ struct AreaMapFuboTapResponse {
     std::int64_t beforeUsePoint = 0;
     std::int64_t afterUsePoint = 0;
 
+    template <class Self = AreaMapFuboTapResponse>
     static constexpr auto Fields() {
-        return std::tuple{
-            Json::Field("status", &AreaMapFuboTapResponse::status),
-            Json::Field("charaCardId", &AreaMapFuboTapResponse::charaCardId),
-            Json::Field("charaCardNameMsgId", &AreaMapFuboTapResponse::charaCardNameMsgId),
-            Json::Field("rewardDatas", &AreaMapFuboTapResponse::rewardDatas),
-            Json::Field("addUsePoint", &AreaMapFuboTapResponse::addUsePoint),
-            Json::Field("beforeUsePoint", &AreaMapFuboTapResponse::beforeUsePoint),
-            Json::Field("afterUsePoint", &AreaMapFuboTapResponse::afterUsePoint)};
+        return std::tuple{Json::Field("status", &Self::status),
+                          Json::Field("charaCardId", &Self::charaCardId),
+                          Json::Field("charaCardNameMsgId", &Self::charaCardNameMsgId),
+                          Json::Field("rewardDatas", &Self::rewardDatas),
+                          Json::Field("addUsePoint", &Self::addUsePoint),
+                          Json::Field("beforeUsePoint", &Self::beforeUsePoint),
+                          Json::Field("afterUsePoint", &Self::afterUsePoint)};
     }
 };
 

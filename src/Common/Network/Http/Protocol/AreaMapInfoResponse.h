@@ -33,14 +33,14 @@ struct AreaMapInfoResponse {
         std::int64_t playOpenSeWait = 0;
         std::int32_t orderNum = 0;
 
+        template <class Self = AreaMapBuildingData>
         static constexpr auto Fields() {
-            return std::tuple{
-                Json::Field("areaMapBuildingId", &AreaMapBuildingData::areaMapBuildingId),
-                Json::Field("areaMapBuildingName", &AreaMapBuildingData::areaMapBuildingName),
-                Json::Field("areaMapBuildingStatus", &AreaMapBuildingData::areaMapBuildingStatus),
-                Json::Field("openKeyStageMapName", &AreaMapBuildingData::openKeyStageMapName),
-                Json::Field("playOpenSeWait", &AreaMapBuildingData::playOpenSeWait),
-                Json::Field("orderNum", &AreaMapBuildingData::orderNum)};
+            return std::tuple{Json::Field("areaMapBuildingId", &Self::areaMapBuildingId),
+                              Json::Field("areaMapBuildingName", &Self::areaMapBuildingName),
+                              Json::Field("areaMapBuildingStatus", &Self::areaMapBuildingStatus),
+                              Json::Field("openKeyStageMapName", &Self::openKeyStageMapName),
+                              Json::Field("playOpenSeWait", &Self::playOpenSeWait),
+                              Json::Field("orderNum", &Self::orderNum)};
         }
     };
 
@@ -50,14 +50,13 @@ struct AreaMapInfoResponse {
         std::int32_t stageChanllengeClearCount = 0;
         std::int32_t stageChanllengeCount = 0;
 
+        template <class Self = AreamapStagemapProgressData>
         static constexpr auto Fields() {
             return std::tuple{
-                Json::Field("stageClearCount", &AreamapStagemapProgressData::stageClearCount),
-                Json::Field("stageCount", &AreamapStagemapProgressData::stageCount),
-                Json::Field("stageChanllengeClearCount",
-                            &AreamapStagemapProgressData::stageChanllengeClearCount),
-                Json::Field("stageChanllengeCount",
-                            &AreamapStagemapProgressData::stageChanllengeCount)};
+                Json::Field("stageClearCount", &Self::stageClearCount),
+                Json::Field("stageCount", &Self::stageCount),
+                Json::Field("stageChanllengeClearCount", &Self::stageChanllengeClearCount),
+                Json::Field("stageChanllengeCount", &Self::stageChanllengeCount)};
         }
     };
 
@@ -74,19 +73,19 @@ struct AreaMapInfoResponse {
         std::optional<AreamapStagemapProgressData> areaMapStageMapInfo;
         std::optional<AreamapStagemapProgressData> hardStageMapInfo;
 
+        template <class Self = AreaMapStageMapIconData>
         static constexpr auto Fields() {
-            return std::tuple{
-                Json::Field("stageMapId", &AreaMapStageMapIconData::stageMapId),
-                Json::Field("hardStageMapId", &AreaMapStageMapIconData::hardStageMapId),
-                Json::Field("stageMapType", &AreaMapStageMapIconData::stageMapType),
-                Json::Field("stageMapNameMsgId", &AreaMapStageMapIconData::stageMapNameMsgId),
-                Json::Field("stageMapNameColor", &AreaMapStageMapIconData::stageMapNameColor),
-                Json::Field("buildingNameMsgId", &AreaMapStageMapIconData::buildingNameMsgId),
-                Json::Field("isComplete", &AreaMapStageMapIconData::isComplete),
-                Json::Field("isNewOpen", &AreaMapStageMapIconData::isNewOpen),
-                Json::Field("orderNum", &AreaMapStageMapIconData::orderNum),
-                Json::Field("areaMapStageMapInfo", &AreaMapStageMapIconData::areaMapStageMapInfo),
-                Json::Field("hardStageMapInfo", &AreaMapStageMapIconData::hardStageMapInfo)};
+            return std::tuple{Json::Field("stageMapId", &Self::stageMapId),
+                              Json::Field("hardStageMapId", &Self::hardStageMapId),
+                              Json::Field("stageMapType", &Self::stageMapType),
+                              Json::Field("stageMapNameMsgId", &Self::stageMapNameMsgId),
+                              Json::Field("stageMapNameColor", &Self::stageMapNameColor),
+                              Json::Field("buildingNameMsgId", &Self::buildingNameMsgId),
+                              Json::Field("isComplete", &Self::isComplete),
+                              Json::Field("isNewOpen", &Self::isNewOpen),
+                              Json::Field("orderNum", &Self::orderNum),
+                              Json::Field("areaMapStageMapInfo", &Self::areaMapStageMapInfo),
+                              Json::Field("hardStageMapInfo", &Self::hardStageMapInfo)};
         }
     };
 
@@ -106,14 +105,15 @@ struct AreaMapInfoResponse {
         bool isShowList = false;
         std::int32_t orderNum = 0;
 
+        template <class Self = AreaMapPlayIconData>
         static constexpr auto Fields() {
-            return std::tuple{Json::Field("playIconId", &AreaMapPlayIconData::playIconId),
-                              Json::Field("nameMsgId", &AreaMapPlayIconData::nameMsgId),
-                              Json::Field("action", &AreaMapPlayIconData::action),
-                              Json::Field("actionParameter", &AreaMapPlayIconData::actionParameter),
-                              Json::Field("isNewOpen", &AreaMapPlayIconData::isNewOpen),
-                              Json::Field("isShowList", &AreaMapPlayIconData::isShowList),
-                              Json::Field("orderNum", &AreaMapPlayIconData::orderNum)};
+            return std::tuple{Json::Field("playIconId", &Self::playIconId),
+                              Json::Field("nameMsgId", &Self::nameMsgId),
+                              Json::Field("action", &Self::action),
+                              Json::Field("actionParameter", &Self::actionParameter),
+                              Json::Field("isNewOpen", &Self::isNewOpen),
+                              Json::Field("isShowList", &Self::isShowList),
+                              Json::Field("orderNum", &Self::orderNum)};
         }
     };
 
@@ -133,14 +133,15 @@ struct AreaMapInfoResponse {
         std::string actionParameter;
         Data::CharaCardFrameGrade frameType{};
 
+        template <class Self = AreaMapFuboData>
         static constexpr auto Fields() {
-            return std::tuple{Json::Field("areamapFuboId", &AreaMapFuboData::areamapFuboId),
-                              Json::Field("animationPosId", &AreaMapFuboData::animationPosId),
-                              Json::Field("animationId", &AreaMapFuboData::animationId),
-                              Json::Field("charaCardId", &AreaMapFuboData::charaCardId),
-                              Json::Field("action", &AreaMapFuboData::action),
-                              Json::Field("actionParameter", &AreaMapFuboData::actionParameter),
-                              Json::Field("frameType", &AreaMapFuboData::frameType)};
+            return std::tuple{Json::Field("areamapFuboId", &Self::areamapFuboId),
+                              Json::Field("animationPosId", &Self::animationPosId),
+                              Json::Field("animationId", &Self::animationId),
+                              Json::Field("charaCardId", &Self::charaCardId),
+                              Json::Field("action", &Self::action),
+                              Json::Field("actionParameter", &Self::actionParameter),
+                              Json::Field("frameType", &Self::frameType)};
         }
     };
 
@@ -150,13 +151,12 @@ struct AreaMapInfoResponse {
         std::string beforeRankingClassId;
         std::string afterRankingClassId;
 
+        template <class Self = RankingClassPromotion>
         static constexpr auto Fields() {
-            return std::tuple{
-                Json::Field("rankingCharaGroupMsgId",
-                            &RankingClassPromotion::rankingCharaGroupMsgId),
-                Json::Field("rankingCharaId", &RankingClassPromotion::rankingCharaId),
-                Json::Field("beforeRankingClassId", &RankingClassPromotion::beforeRankingClassId),
-                Json::Field("afterRankingClassId", &RankingClassPromotion::afterRankingClassId)};
+            return std::tuple{Json::Field("rankingCharaGroupMsgId", &Self::rankingCharaGroupMsgId),
+                              Json::Field("rankingCharaId", &Self::rankingCharaId),
+                              Json::Field("beforeRankingClassId", &Self::beforeRankingClassId),
+                              Json::Field("afterRankingClassId", &Self::afterRankingClassId)};
         }
     };
 
@@ -179,25 +179,24 @@ struct AreaMapInfoResponse {
     std::optional<std::vector<RankingClassPromotion>> rankingClassPromotionList;
     bool isAllStageCleared = false;
 
+    template <class Self = AreaMapInfoResponse>
     static constexpr auto Fields() {
         return std::tuple{
-            Json::Field("buildingList", &AreaMapInfoResponse::buildingList),
-            Json::Field("stageMapIconList", &AreaMapInfoResponse::stageMapIconList),
-            Json::Field("playIconList", &AreaMapInfoResponse::playIconList),
-            Json::Field("fuboList", &AreaMapInfoResponse::fuboList),
-            Json::Field("newStageMapId", &AreaMapInfoResponse::newStageMapId),
-            Json::Field("lastPlayedStageMapId", &AreaMapInfoResponse::lastPlayedStageMapId),
-            Json::Field("currentCharaCardId", &AreaMapInfoResponse::currentCharaCardId),
-            Json::Field("currentCharaCardFrameGrade",
-                        &AreaMapInfoResponse::currentCharaCardFrameGrade),
-            Json::Field("profileIconId", &AreaMapInfoResponse::profileIconId),
-            Json::Field("loginBonusInfo", &AreaMapInfoResponse::loginBonusInfo),
-            Json::Field("informationList", &AreaMapInfoResponse::informationList),
-            Json::Field("footerMenu", &AreaMapInfoResponse::footerMenu),
-            Json::Field("isRankingReward", &AreaMapInfoResponse::isRankingReward),
-            Json::Field("rankingClassPromotionList",
-                        &AreaMapInfoResponse::rankingClassPromotionList),
-            Json::Field("isAllStageCleared", &AreaMapInfoResponse::isAllStageCleared)};
+            Json::Field("buildingList", &Self::buildingList),
+            Json::Field("stageMapIconList", &Self::stageMapIconList),
+            Json::Field("playIconList", &Self::playIconList),
+            Json::Field("fuboList", &Self::fuboList),
+            Json::Field("newStageMapId", &Self::newStageMapId),
+            Json::Field("lastPlayedStageMapId", &Self::lastPlayedStageMapId),
+            Json::Field("currentCharaCardId", &Self::currentCharaCardId),
+            Json::Field("currentCharaCardFrameGrade", &Self::currentCharaCardFrameGrade),
+            Json::Field("profileIconId", &Self::profileIconId),
+            Json::Field("loginBonusInfo", &Self::loginBonusInfo),
+            Json::Field("informationList", &Self::informationList),
+            Json::Field("footerMenu", &Self::footerMenu),
+            Json::Field("isRankingReward", &Self::isRankingReward),
+            Json::Field("rankingClassPromotionList", &Self::rankingClassPromotionList),
+            Json::Field("isAllStageCleared", &Self::isAllStageCleared)};
     }
 };
 

@@ -15,10 +15,11 @@ struct ArticleData {
     std::string titleText;
     std::vector<TutorialContentsData> contents;
 
+    template <class Self = ArticleData>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("articleId", &ArticleData::articleId),
-                          Json::Field("titleText", &ArticleData::titleText),
-                          Json::Field("contents", &ArticleData::contents)};
+        return std::tuple{Json::Field("articleId", &Self::articleId),
+                          Json::Field("titleText", &Self::titleText),
+                          Json::Field("contents", &Self::contents)};
     }
 };
 

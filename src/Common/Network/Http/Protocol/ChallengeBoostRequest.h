@@ -26,11 +26,11 @@ struct ChallengeBoostRequest : IRequestData {
     std::int32_t boostRate = 0;
     std::int32_t gemQty = 0;
 
+    template <class Self = ChallengeBoostRequest>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("stagemapId", &ChallengeBoostRequest::stagemapId),
-                          Json::Field("stageId", &ChallengeBoostRequest::stageId),
-                          Json::Field("boostRate", &ChallengeBoostRequest::boostRate),
-                          Json::Field("gemQty", &ChallengeBoostRequest::gemQty)};
+        return std::tuple{
+            Json::Field("stagemapId", &Self::stagemapId), Json::Field("stageId", &Self::stageId),
+            Json::Field("boostRate", &Self::boostRate), Json::Field("gemQty", &Self::gemQty)};
     }
 };
 

@@ -12,8 +12,9 @@ namespace Zavel::Common::Network::Http::Protocol {
 struct ChallengeBoostResponse {
     std::optional<std::vector<Data::StageData::StageChallengeData>> challengeList;
 
+    template <class Self = ChallengeBoostResponse>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("challengeList", &ChallengeBoostResponse::challengeList)};
+        return std::tuple{Json::Field("challengeList", &Self::challengeList)};
     }
 };
 

@@ -24,9 +24,10 @@ struct CharaCardChangePropsRequest : IRequestData {
     // Marks an empty prop slot in propSeqs.
     static constexpr std::int64_t NotEquipPropSeq = -1;
 
+    template <class Self = CharaCardChangePropsRequest>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("charaCardId", &CharaCardChangePropsRequest::charaCardId),
-                          Json::Field("propSeqs", &CharaCardChangePropsRequest::propSeqs)};
+        return std::tuple{Json::Field("charaCardId", &Self::charaCardId),
+                          Json::Field("propSeqs", &Self::propSeqs)};
     }
 };
 

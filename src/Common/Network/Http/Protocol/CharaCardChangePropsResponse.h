@@ -11,8 +11,9 @@ namespace Zavel::Common::Network::Http::Protocol {
 struct CharaCardChangePropsResponse {
     std::optional<Data::CharaCardDetailData> updated;
 
+    template <class Self = CharaCardChangePropsResponse>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("updated", &CharaCardChangePropsResponse::updated)};
+        return std::tuple{Json::Field("updated", &Self::updated)};
     }
 };
 

@@ -38,9 +38,10 @@ struct CharaCardDetailRequest : IRequestData {
     std::string charaCardId;
     std::vector<std::string> requireOptions;
 
+    template <class Self = CharaCardDetailRequest>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("charaCardId", &CharaCardDetailRequest::charaCardId),
-                          Json::Field("requireOptions", &CharaCardDetailRequest::requireOptions)};
+        return std::tuple{Json::Field("charaCardId", &Self::charaCardId),
+                          Json::Field("requireOptions", &Self::requireOptions)};
     }
 };
 

@@ -11,8 +11,9 @@ namespace Zavel::Common::Network::Http::Protocol {
 struct CharaCardDetailResponse {
     std::optional<Data::CharaCardDetailData> detail;
 
+    template <class Self = CharaCardDetailResponse>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("detail", &CharaCardDetailResponse::detail)};
+        return std::tuple{Json::Field("detail", &Self::detail)};
     }
 };
 

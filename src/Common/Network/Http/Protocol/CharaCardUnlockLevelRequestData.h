@@ -18,9 +18,9 @@ struct CharaCardUnlockLevelRequestData : IRequestData {
 
     std::string charaCardId;
 
+    template <class Self = CharaCardUnlockLevelRequestData>
     static constexpr auto Fields() {
-        return std::tuple{
-            Json::Field("charaCardId", &CharaCardUnlockLevelRequestData::charaCardId)};
+        return std::tuple{Json::Field("charaCardId", &Self::charaCardId)};
     }
 };
 

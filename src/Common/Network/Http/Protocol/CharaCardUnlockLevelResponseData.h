@@ -12,9 +12,10 @@ struct CharaCardUnlockLevelResponseData {
     std::optional<Data::CharaCardDetailUserData> beforeData;
     std::optional<Data::CharaCardDetailUserData> afterData;
 
+    template <class Self = CharaCardUnlockLevelResponseData>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("beforeData", &CharaCardUnlockLevelResponseData::beforeData),
-                          Json::Field("afterData", &CharaCardUnlockLevelResponseData::afterData)};
+        return std::tuple{Json::Field("beforeData", &Self::beforeData),
+                          Json::Field("afterData", &Self::afterData)};
     }
 };
 

@@ -12,9 +12,9 @@ namespace Zavel::Common::Network::Http::Protocol {
 struct CollectionCharaCardListResponse {
     std::optional<std::vector<Data::CharaCollectionData>> charaCollectionList;
 
+    template <class Self = CollectionCharaCardListResponse>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("charaCollectionList",
-                                      &CollectionCharaCardListResponse::charaCollectionList)};
+        return std::tuple{Json::Field("charaCollectionList", &Self::charaCollectionList)};
     }
 };
 

@@ -16,11 +16,11 @@ struct CollectionMenuInfoResponse {
     std::string currentCharaCardId;
     std::int32_t rewardNum = 0;
 
+    template <class Self = CollectionMenuInfoResponse>
     static constexpr auto Fields() {
-        return std::tuple{
-            Json::Field("charaCollectionList", &CollectionMenuInfoResponse::charaCollectionList),
-            Json::Field("currentCharaCardId", &CollectionMenuInfoResponse::currentCharaCardId),
-            Json::Field("rewardNum", &CollectionMenuInfoResponse::rewardNum)};
+        return std::tuple{Json::Field("charaCollectionList", &Self::charaCollectionList),
+                          Json::Field("currentCharaCardId", &Self::currentCharaCardId),
+                          Json::Field("rewardNum", &Self::rewardNum)};
     }
 };
 

@@ -22,11 +22,11 @@ struct CollectionReceiveSceneCardRewardRequest : IRequestData {
     std::string chapterId;
     std::int32_t collectNum = 0;
 
+    template <class Self = CollectionReceiveSceneCardRewardRequest>
     static constexpr auto Fields() {
-        return std::tuple{
-            Json::Field("partId", &CollectionReceiveSceneCardRewardRequest::partId),
-            Json::Field("chapterId", &CollectionReceiveSceneCardRewardRequest::chapterId),
-            Json::Field("collectNum", &CollectionReceiveSceneCardRewardRequest::collectNum)};
+        return std::tuple{Json::Field("partId", &Self::partId),
+                          Json::Field("chapterId", &Self::chapterId),
+                          Json::Field("collectNum", &Self::collectNum)};
     }
 };
 

@@ -16,12 +16,12 @@ struct CollectionReceiveSceneCardRewardResponse {
     std::int32_t collectNum = 0;
     std::optional<Data::ItemData> gotRewardData;
 
+    template <class Self = CollectionReceiveSceneCardRewardResponse>
     static constexpr auto Fields() {
-        return std::tuple{
-            Json::Field("partId", &CollectionReceiveSceneCardRewardResponse::partId),
-            Json::Field("chapterId", &CollectionReceiveSceneCardRewardResponse::chapterId),
-            Json::Field("collectNum", &CollectionReceiveSceneCardRewardResponse::collectNum),
-            Json::Field("gotRewardData", &CollectionReceiveSceneCardRewardResponse::gotRewardData)};
+        return std::tuple{Json::Field("partId", &Self::partId),
+                          Json::Field("chapterId", &Self::chapterId),
+                          Json::Field("collectNum", &Self::collectNum),
+                          Json::Field("gotRewardData", &Self::gotRewardData)};
     }
 };
 

@@ -12,9 +12,9 @@ namespace Zavel::Common::Network::Http::Protocol {
 struct CollectionSceneCardListResponse {
     std::optional<std::vector<Data::SceneCollectionData>> sceneCollectionList;
 
+    template <class Self = CollectionSceneCardListResponse>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("sceneCollectionList",
-                                      &CollectionSceneCardListResponse::sceneCollectionList)};
+        return std::tuple{Json::Field("sceneCollectionList", &Self::sceneCollectionList)};
     }
 };
 

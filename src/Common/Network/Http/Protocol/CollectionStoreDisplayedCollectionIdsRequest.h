@@ -22,12 +22,10 @@ struct CollectionStoreDisplayedCollectionIdsRequest : IRequestData {
     std::vector<std::string> chapterIdList;
     std::vector<std::string> charaCollectionIdList;
 
+    template <class Self = CollectionStoreDisplayedCollectionIdsRequest>
     static constexpr auto Fields() {
-        return std::tuple{
-            Json::Field("chapterIdList",
-                        &CollectionStoreDisplayedCollectionIdsRequest::chapterIdList),
-            Json::Field("charaCollectionIdList",
-                        &CollectionStoreDisplayedCollectionIdsRequest::charaCollectionIdList)};
+        return std::tuple{Json::Field("chapterIdList", &Self::chapterIdList),
+                          Json::Field("charaCollectionIdList", &Self::charaCollectionIdList)};
     }
 };
 

@@ -15,14 +15,11 @@ struct CollectionStoreDisplayedCollectionIdsResponse {
     std::optional<std::vector<std::string>> charaCollectionIdList;
     std::optional<Utility::DateTime> lastDisplayedDate;
 
+    template <class Self = CollectionStoreDisplayedCollectionIdsResponse>
     static constexpr auto Fields() {
-        return std::tuple{
-            Json::Field("chapterIdList",
-                        &CollectionStoreDisplayedCollectionIdsResponse::chapterIdList),
-            Json::Field("charaCollectionIdList",
-                        &CollectionStoreDisplayedCollectionIdsResponse::charaCollectionIdList),
-            Json::Field("lastDisplayedDate",
-                        &CollectionStoreDisplayedCollectionIdsResponse::lastDisplayedDate)};
+        return std::tuple{Json::Field("chapterIdList", &Self::chapterIdList),
+                          Json::Field("charaCollectionIdList", &Self::charaCollectionIdList),
+                          Json::Field("lastDisplayedDate", &Self::lastDisplayedDate)};
     }
 };
 

@@ -22,10 +22,10 @@ struct DeckEditCharaCardUseItemExpRequestData : IRequestData {
     std::string charaCardId;
     Json::OrderedMap<std::string, std::int32_t> itemQty;
 
+    template <class Self = DeckEditCharaCardUseItemExpRequestData>
     static constexpr auto Fields() {
-        return std::tuple{
-            Json::Field("charaCardId", &DeckEditCharaCardUseItemExpRequestData::charaCardId),
-            Json::Field("itemQty", &DeckEditCharaCardUseItemExpRequestData::itemQty)};
+        return std::tuple{Json::Field("charaCardId", &Self::charaCardId),
+                          Json::Field("itemQty", &Self::itemQty)};
     }
 };
 

@@ -12,10 +12,10 @@ struct DeckEditCharaCardUseItemExpResponseData {
     std::optional<Data::CharaCardDetailUserData> beforeData;
     std::optional<Data::CharaCardDetailUserData> afterData;
 
+    template <class Self = DeckEditCharaCardUseItemExpResponseData>
     static constexpr auto Fields() {
-        return std::tuple{
-            Json::Field("beforeData", &DeckEditCharaCardUseItemExpResponseData::beforeData),
-            Json::Field("afterData", &DeckEditCharaCardUseItemExpResponseData::afterData)};
+        return std::tuple{Json::Field("beforeData", &Self::beforeData),
+                          Json::Field("afterData", &Self::afterData)};
     }
 };
 

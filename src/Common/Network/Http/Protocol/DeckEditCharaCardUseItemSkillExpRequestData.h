@@ -22,10 +22,10 @@ struct DeckEditCharaCardUseItemSkillExpRequestData : IRequestData {
     std::string charaCardId;
     Json::OrderedMap<std::string, std::int32_t> itemQty;
 
+    template <class Self = DeckEditCharaCardUseItemSkillExpRequestData>
     static constexpr auto Fields() {
-        return std::tuple{
-            Json::Field("charaCardId", &DeckEditCharaCardUseItemSkillExpRequestData::charaCardId),
-            Json::Field("itemQty", &DeckEditCharaCardUseItemSkillExpRequestData::itemQty)};
+        return std::tuple{Json::Field("charaCardId", &Self::charaCardId),
+                          Json::Field("itemQty", &Self::itemQty)};
     }
 };
 

@@ -15,11 +15,11 @@ struct DeckEditCharaCardUseItemSkillExpResponseData {
     std::optional<Data::CharaCardDetailUserData> afterData;
     std::optional<std::vector<Data::GrowthDefineData>> growthMasts;
 
+    template <class Self = DeckEditCharaCardUseItemSkillExpResponseData>
     static constexpr auto Fields() {
-        return std::tuple{
-            Json::Field("beforeData", &DeckEditCharaCardUseItemSkillExpResponseData::beforeData),
-            Json::Field("afterData", &DeckEditCharaCardUseItemSkillExpResponseData::afterData),
-            Json::Field("growthMasts", &DeckEditCharaCardUseItemSkillExpResponseData::growthMasts)};
+        return std::tuple{Json::Field("beforeData", &Self::beforeData),
+                          Json::Field("afterData", &Self::afterData),
+                          Json::Field("growthMasts", &Self::growthMasts)};
     }
 };
 

@@ -20,10 +20,10 @@ struct DeckEditDeckChangeCharaCardRequestData : IRequestData {
     std::int32_t deckNo = 0;
     std::string charaCardId;
 
+    template <class Self = DeckEditDeckChangeCharaCardRequestData>
     static constexpr auto Fields() {
-        return std::tuple{
-            Json::Field("deckNo", &DeckEditDeckChangeCharaCardRequestData::deckNo),
-            Json::Field("charaCardId", &DeckEditDeckChangeCharaCardRequestData::charaCardId)};
+        return std::tuple{Json::Field("deckNo", &Self::deckNo),
+                          Json::Field("charaCardId", &Self::charaCardId)};
     }
 };
 

@@ -11,9 +11,9 @@ namespace Zavel::Common::Network::Http::Protocol {
 struct DeckEditDeckChangeCharaCardResponseData {
     std::optional<Data::UserDeckData> updated;
 
+    template <class Self = DeckEditDeckChangeCharaCardResponseData>
     static constexpr auto Fields() {
-        return std::tuple{
-            Json::Field("updated", &DeckEditDeckChangeCharaCardResponseData::updated)};
+        return std::tuple{Json::Field("updated", &Self::updated)};
     }
 };
 

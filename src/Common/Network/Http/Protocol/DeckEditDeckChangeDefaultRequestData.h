@@ -17,8 +17,9 @@ struct DeckEditDeckChangeDefaultRequestData : IRequestData {
 
     std::int32_t deckNo = 0;
 
+    template <class Self = DeckEditDeckChangeDefaultRequestData>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("deckNo", &DeckEditDeckChangeDefaultRequestData::deckNo)};
+        return std::tuple{Json::Field("deckNo", &Self::deckNo)};
     }
 };
 

@@ -11,8 +11,9 @@ namespace Zavel::Common::Network::Http::Protocol {
 struct DeckEditDeckChangeDefaultResponseData {
     std::optional<Data::DeckUserData> updated;
 
+    template <class Self = DeckEditDeckChangeDefaultResponseData>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("updated", &DeckEditDeckChangeDefaultResponseData::updated)};
+        return std::tuple{Json::Field("updated", &Self::updated)};
     }
 };
 

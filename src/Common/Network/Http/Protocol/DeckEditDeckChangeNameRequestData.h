@@ -20,9 +20,9 @@ struct DeckEditDeckChangeNameRequestData : IRequestData {
     std::int32_t deckNo = 0;
     std::string name;
 
+    template <class Self = DeckEditDeckChangeNameRequestData>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("deckNo", &DeckEditDeckChangeNameRequestData::deckNo),
-                          Json::Field("name", &DeckEditDeckChangeNameRequestData::name)};
+        return std::tuple{Json::Field("deckNo", &Self::deckNo), Json::Field("name", &Self::name)};
     }
 };
 

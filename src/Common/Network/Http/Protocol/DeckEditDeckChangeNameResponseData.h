@@ -11,8 +11,9 @@ namespace Zavel::Common::Network::Http::Protocol {
 struct DeckEditDeckChangeNameResponseData {
     std::optional<Data::UserDeckData> updated;
 
+    template <class Self = DeckEditDeckChangeNameResponseData>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("updated", &DeckEditDeckChangeNameResponseData::updated)};
+        return std::tuple{Json::Field("updated", &Self::updated)};
     }
 };
 

@@ -23,10 +23,10 @@ struct DeckEditDeckChangePropItemRequestData : IRequestData {
     std::int32_t deckNo = 0;
     Json::OrderedMap<std::int32_t, std::string> propItems;
 
+    template <class Self = DeckEditDeckChangePropItemRequestData>
     static constexpr auto Fields() {
-        return std::tuple{
-            Json::Field("deckNo", &DeckEditDeckChangePropItemRequestData::deckNo),
-            Json::Field("propItems", &DeckEditDeckChangePropItemRequestData::propItems)};
+        return std::tuple{Json::Field("deckNo", &Self::deckNo),
+                          Json::Field("propItems", &Self::propItems)};
     }
 };
 

@@ -11,8 +11,9 @@ namespace Zavel::Common::Network::Http::Protocol {
 struct DeckEditDeckChangePropItemResponseData {
     std::optional<Data::UserDeckData> updated;
 
+    template <class Self = DeckEditDeckChangePropItemResponseData>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("updated", &DeckEditDeckChangePropItemResponseData::updated)};
+        return std::tuple{Json::Field("updated", &Self::updated)};
     }
 };
 

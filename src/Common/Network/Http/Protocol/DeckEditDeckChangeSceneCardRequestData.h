@@ -24,11 +24,11 @@ struct DeckEditDeckChangeSceneCardRequestData : IRequestData {
     std::string sceneCardId1;
     std::string sceneCardId2;
 
+    template <class Self = DeckEditDeckChangeSceneCardRequestData>
     static constexpr auto Fields() {
-        return std::tuple{
-            Json::Field("deckNo", &DeckEditDeckChangeSceneCardRequestData::deckNo),
-            Json::Field("sceneCardId1", &DeckEditDeckChangeSceneCardRequestData::sceneCardId1),
-            Json::Field("sceneCardId2", &DeckEditDeckChangeSceneCardRequestData::sceneCardId2)};
+        return std::tuple{Json::Field("deckNo", &Self::deckNo),
+                          Json::Field("sceneCardId1", &Self::sceneCardId1),
+                          Json::Field("sceneCardId2", &Self::sceneCardId2)};
     }
 };
 

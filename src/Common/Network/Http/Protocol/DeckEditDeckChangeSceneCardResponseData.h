@@ -11,9 +11,9 @@ namespace Zavel::Common::Network::Http::Protocol {
 struct DeckEditDeckChangeSceneCardResponseData {
     std::optional<Data::UserDeckData> updated;
 
+    template <class Self = DeckEditDeckChangeSceneCardResponseData>
     static constexpr auto Fields() {
-        return std::tuple{
-            Json::Field("updated", &DeckEditDeckChangeSceneCardResponseData::updated)};
+        return std::tuple{Json::Field("updated", &Self::updated)};
     }
 };
 

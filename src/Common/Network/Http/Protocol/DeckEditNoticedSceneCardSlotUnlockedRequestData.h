@@ -18,9 +18,9 @@ struct DeckEditNoticedSceneCardSlotUnlockedRequestData : IRequestData {
 
     std::int32_t sceneCardSlotNo = 0;
 
+    template <class Self = DeckEditNoticedSceneCardSlotUnlockedRequestData>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field(
-            "sceneCardSlotNo", &DeckEditNoticedSceneCardSlotUnlockedRequestData::sceneCardSlotNo)};
+        return std::tuple{Json::Field("sceneCardSlotNo", &Self::sceneCardSlotNo)};
     }
 };
 

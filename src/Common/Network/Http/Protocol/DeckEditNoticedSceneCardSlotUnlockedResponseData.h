@@ -14,14 +14,12 @@ struct DeckEditNoticedSceneCardSlotUnlockedResponseData {
     Data::SceneCardSlotUnlockState beforeState{};
     Data::SceneCardSlotUnlockState afterState{};
 
+    template <class Self = DeckEditNoticedSceneCardSlotUnlockedResponseData>
     static constexpr auto Fields() {
-        return std::tuple{
-            Json::Field("slotNo", &DeckEditNoticedSceneCardSlotUnlockedResponseData::slotNo),
-            Json::Field("isChanged", &DeckEditNoticedSceneCardSlotUnlockedResponseData::isChanged),
-            Json::Field("beforeState",
-                        &DeckEditNoticedSceneCardSlotUnlockedResponseData::beforeState),
-            Json::Field("afterState",
-                        &DeckEditNoticedSceneCardSlotUnlockedResponseData::afterState)};
+        return std::tuple{Json::Field("slotNo", &Self::slotNo),
+                          Json::Field("isChanged", &Self::isChanged),
+                          Json::Field("beforeState", &Self::beforeState),
+                          Json::Field("afterState", &Self::afterState)};
     }
 };
 

@@ -22,10 +22,10 @@ struct DeckEditSceneCardUseItemSkillExpRequestData : IRequestData {
     std::string sceneCardId;
     Json::OrderedMap<std::string, std::int32_t> itemQty;
 
+    template <class Self = DeckEditSceneCardUseItemSkillExpRequestData>
     static constexpr auto Fields() {
-        return std::tuple{
-            Json::Field("sceneCardId", &DeckEditSceneCardUseItemSkillExpRequestData::sceneCardId),
-            Json::Field("itemQty", &DeckEditSceneCardUseItemSkillExpRequestData::itemQty)};
+        return std::tuple{Json::Field("sceneCardId", &Self::sceneCardId),
+                          Json::Field("itemQty", &Self::itemQty)};
     }
 };
 

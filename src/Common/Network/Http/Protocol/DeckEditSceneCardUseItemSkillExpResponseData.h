@@ -15,11 +15,11 @@ struct DeckEditSceneCardUseItemSkillExpResponseData {
     std::optional<Data::SceneCardDetailUserData> afterData;
     std::optional<std::vector<Data::GrowthDefineData>> growthMasts;
 
+    template <class Self = DeckEditSceneCardUseItemSkillExpResponseData>
     static constexpr auto Fields() {
-        return std::tuple{
-            Json::Field("beforeData", &DeckEditSceneCardUseItemSkillExpResponseData::beforeData),
-            Json::Field("afterData", &DeckEditSceneCardUseItemSkillExpResponseData::afterData),
-            Json::Field("growthMasts", &DeckEditSceneCardUseItemSkillExpResponseData::growthMasts)};
+        return std::tuple{Json::Field("beforeData", &Self::beforeData),
+                          Json::Field("afterData", &Self::afterData),
+                          Json::Field("growthMasts", &Self::growthMasts)};
     }
 };
 

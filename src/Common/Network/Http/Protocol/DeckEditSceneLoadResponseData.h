@@ -11,8 +11,9 @@ namespace Zavel::Common::Network::Http::Protocol {
 struct DeckEditSceneLoadResponseData {
     std::optional<Data::DeckSceneUserData> userData;
 
+    template <class Self = DeckEditSceneLoadResponseData>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("userData", &DeckEditSceneLoadResponseData::userData)};
+        return std::tuple{Json::Field("userData", &Self::userData)};
     }
 };
 

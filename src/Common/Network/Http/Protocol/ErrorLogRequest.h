@@ -82,10 +82,10 @@ struct ErrorLogRequest : IRequestData {
     Tag tag = Tag::AssetBundleNotFound;
     std::string message;
 
+    template <class Self = ErrorLogRequest>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("errorType", &ErrorLogRequest::errorType),
-                          Json::Field("tag", &ErrorLogRequest::tag),
-                          Json::Field("message", &ErrorLogRequest::message)};
+        return std::tuple{Json::Field("errorType", &Self::errorType),
+                          Json::Field("tag", &Self::tag), Json::Field("message", &Self::message)};
     }
 };
 

@@ -23,9 +23,10 @@ struct ExchangeCycleGoodsExchangeRequest : IRequestData {
     Data::ExchangeStoreType storeType = Data::ExchangeStoreType::none;
     Data::ExchangeCycleGoodsData goods;
 
+    template <class Self = ExchangeCycleGoodsExchangeRequest>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("storeType", &ExchangeCycleGoodsExchangeRequest::storeType),
-                          Json::Field("goods", &ExchangeCycleGoodsExchangeRequest::goods)};
+        return std::tuple{Json::Field("storeType", &Self::storeType),
+                          Json::Field("goods", &Self::goods)};
     }
 };
 

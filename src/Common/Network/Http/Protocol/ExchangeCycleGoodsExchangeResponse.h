@@ -15,10 +15,11 @@ struct ExchangeCycleGoodsExchangeResponse {
     std::optional<Data::ExchangeCycleGoodsData> goods;
     std::optional<Data::ExchangeErrorInfo> errorInfo;
 
+    template <class Self = ExchangeCycleGoodsExchangeResponse>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("currency", &ExchangeCycleGoodsExchangeResponse::currency),
-                          Json::Field("goods", &ExchangeCycleGoodsExchangeResponse::goods),
-                          Json::Field("errorInfo", &ExchangeCycleGoodsExchangeResponse::errorInfo)};
+        return std::tuple{Json::Field("currency", &Self::currency),
+                          Json::Field("goods", &Self::goods),
+                          Json::Field("errorInfo", &Self::errorInfo)};
     }
 };
 

@@ -23,9 +23,10 @@ struct ExchangeLimitedGoodsExchangeRequest : IRequestData {
     Data::ExchangeStoreType storeType = Data::ExchangeStoreType::none;
     Data::ExchangeLimitedGoodsData goods;
 
+    template <class Self = ExchangeLimitedGoodsExchangeRequest>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("storeType", &ExchangeLimitedGoodsExchangeRequest::storeType),
-                          Json::Field("goods", &ExchangeLimitedGoodsExchangeRequest::goods)};
+        return std::tuple{Json::Field("storeType", &Self::storeType),
+                          Json::Field("goods", &Self::goods)};
     }
 };
 

@@ -15,11 +15,11 @@ struct ExchangeLimitedGoodsExchangeResponse {
     std::optional<Data::ExchangeLimitedGoodsData> goods;
     std::optional<Data::ExchangeErrorInfo> errorInfo;
 
+    template <class Self = ExchangeLimitedGoodsExchangeResponse>
     static constexpr auto Fields() {
-        return std::tuple{
-            Json::Field("currency", &ExchangeLimitedGoodsExchangeResponse::currency),
-            Json::Field("goods", &ExchangeLimitedGoodsExchangeResponse::goods),
-            Json::Field("errorInfo", &ExchangeLimitedGoodsExchangeResponse::errorInfo)};
+        return std::tuple{Json::Field("currency", &Self::currency),
+                          Json::Field("goods", &Self::goods),
+                          Json::Field("errorInfo", &Self::errorInfo)};
     }
 };
 

@@ -13,9 +13,10 @@ struct ExchangeStoreResponse {
     std::optional<Data::ExchangeCurerncyData> currency;
     std::optional<Data::ExchangeStoreData> stores;
 
+    template <class Self = ExchangeStoreResponse>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("currency", &ExchangeStoreResponse::currency),
-                          Json::Field("stores", &ExchangeStoreResponse::stores)};
+        return std::tuple{Json::Field("currency", &Self::currency),
+                          Json::Field("stores", &Self::stores)};
     }
 };
 

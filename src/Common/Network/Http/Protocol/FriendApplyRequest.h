@@ -17,8 +17,9 @@ struct FriendApplyRequest : IRequestData {
 
     std::int32_t userNo = 0;
 
+    template <class Self = FriendApplyRequest>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("userNo", &FriendApplyRequest::userNo)};
+        return std::tuple{Json::Field("userNo", &Self::userNo)};
     }
 };
 

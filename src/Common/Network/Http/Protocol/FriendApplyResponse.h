@@ -13,9 +13,10 @@ struct FriendApplyResponse {
     Data::FriendResponseCode responseCode{};
     std::optional<Data::FriendData> userData;
 
+    template <class Self = FriendApplyResponse>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("responseCode", &FriendApplyResponse::responseCode),
-                          Json::Field("userData", &FriendApplyResponse::userData)};
+        return std::tuple{Json::Field("responseCode", &Self::responseCode),
+                          Json::Field("userData", &Self::userData)};
     }
 };
 

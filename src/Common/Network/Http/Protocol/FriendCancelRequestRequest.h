@@ -17,8 +17,9 @@ struct FriendCancelRequestRequest : IRequestData {
 
     std::int32_t userNo = 0;
 
+    template <class Self = FriendCancelRequestRequest>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("userNo", &FriendCancelRequestRequest::userNo)};
+        return std::tuple{Json::Field("userNo", &Self::userNo)};
     }
 };
 

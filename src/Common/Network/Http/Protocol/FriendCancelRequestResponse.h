@@ -12,10 +12,10 @@ struct FriendCancelRequestResponse {
     Data::FriendResponseCode responseCode{};
     std::int32_t canceledUserNo = 0;
 
+    template <class Self = FriendCancelRequestResponse>
     static constexpr auto Fields() {
-        return std::tuple{
-            Json::Field("responseCode", &FriendCancelRequestResponse::responseCode),
-            Json::Field("canceledUserNo", &FriendCancelRequestResponse::canceledUserNo)};
+        return std::tuple{Json::Field("responseCode", &Self::responseCode),
+                          Json::Field("canceledUserNo", &Self::canceledUserNo)};
     }
 };
 

@@ -17,11 +17,12 @@ struct FriendListInfoResponse {
     std::optional<Utility::DateTime> nextDate;
     std::int32_t requestNum = 0;
 
+    template <class Self = FriendListInfoResponse>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("friendList", &FriendListInfoResponse::friendList),
-                          Json::Field("friendNumMax", &FriendListInfoResponse::friendNumMax),
-                          Json::Field("nextDate", &FriendListInfoResponse::nextDate),
-                          Json::Field("requestNum", &FriendListInfoResponse::requestNum)};
+        return std::tuple{Json::Field("friendList", &Self::friendList),
+                          Json::Field("friendNumMax", &Self::friendNumMax),
+                          Json::Field("nextDate", &Self::nextDate),
+                          Json::Field("requestNum", &Self::requestNum)};
     }
 };
 

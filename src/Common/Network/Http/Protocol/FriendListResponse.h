@@ -16,10 +16,11 @@ struct FriendListResponse {
     std::int32_t friendNumMax = 0;
     std::optional<Utility::DateTime> nextDate;
 
+    template <class Self = FriendListResponse>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("friendList", &FriendListResponse::friendList),
-                          Json::Field("friendNumMax", &FriendListResponse::friendNumMax),
-                          Json::Field("nextDate", &FriendListResponse::nextDate)};
+        return std::tuple{Json::Field("friendList", &Self::friendList),
+                          Json::Field("friendNumMax", &Self::friendNumMax),
+                          Json::Field("nextDate", &Self::nextDate)};
     }
 };
 

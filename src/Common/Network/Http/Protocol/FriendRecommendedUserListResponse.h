@@ -12,8 +12,9 @@ namespace Zavel::Common::Network::Http::Protocol {
 struct FriendRecommendedUserListResponse {
     std::optional<std::vector<Data::FriendData>> userList;
 
+    template <class Self = FriendRecommendedUserListResponse>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("userList", &FriendRecommendedUserListResponse::userList)};
+        return std::tuple{Json::Field("userList", &Self::userList)};
     }
 };
 

@@ -17,8 +17,9 @@ struct FriendRemoveRequest : IRequestData {
 
     std::int32_t userNo = 0;
 
+    template <class Self = FriendRemoveRequest>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("userNo", &FriendRemoveRequest::userNo)};
+        return std::tuple{Json::Field("userNo", &Self::userNo)};
     }
 };
 

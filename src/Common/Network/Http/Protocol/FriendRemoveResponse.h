@@ -12,9 +12,10 @@ struct FriendRemoveResponse {
     Data::FriendResponseCode responseCode{};
     std::int32_t removedUserNo = 0;
 
+    template <class Self = FriendRemoveResponse>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("responseCode", &FriendRemoveResponse::responseCode),
-                          Json::Field("removedUserNo", &FriendRemoveResponse::removedUserNo)};
+        return std::tuple{Json::Field("responseCode", &Self::responseCode),
+                          Json::Field("removedUserNo", &Self::removedUserNo)};
     }
 };
 

@@ -23,11 +23,11 @@ struct FriendReplyBatchRequest : IRequestData {
     bool isAccept = false;
     bool isIgnoreWarning = false;
 
+    template <class Self = FriendReplyBatchRequest>
     static constexpr auto Fields() {
-        return std::tuple{
-            Json::Field("userNoList", &FriendReplyBatchRequest::userNoList),
-            Json::Field("isAccept", &FriendReplyBatchRequest::isAccept),
-            Json::Field("isIgnoreWarning", &FriendReplyBatchRequest::isIgnoreWarning)};
+        return std::tuple{Json::Field("userNoList", &Self::userNoList),
+                          Json::Field("isAccept", &Self::isAccept),
+                          Json::Field("isIgnoreWarning", &Self::isIgnoreWarning)};
     }
 };
 

@@ -15,10 +15,11 @@ struct FriendReplyBatchResponse {
     std::optional<std::vector<std::int32_t>> userNoList;
     bool isAccept = false;
 
+    template <class Self = FriendReplyBatchResponse>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("responseCode", &FriendReplyBatchResponse::responseCode),
-                          Json::Field("userNoList", &FriendReplyBatchResponse::userNoList),
-                          Json::Field("isAccept", &FriendReplyBatchResponse::isAccept)};
+        return std::tuple{Json::Field("responseCode", &Self::responseCode),
+                          Json::Field("userNoList", &Self::userNoList),
+                          Json::Field("isAccept", &Self::isAccept)};
     }
 };
 

@@ -18,9 +18,10 @@ struct FriendReplyRequest : IRequestData {
     std::int32_t userNo = 0;
     bool isAccept = false;
 
+    template <class Self = FriendReplyRequest>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("userNo", &FriendReplyRequest::userNo),
-                          Json::Field("isAccept", &FriendReplyRequest::isAccept)};
+        return std::tuple{Json::Field("userNo", &Self::userNo),
+                          Json::Field("isAccept", &Self::isAccept)};
     }
 };
 

@@ -13,10 +13,11 @@ struct FriendReplyResponse {
     std::int32_t userNo = 0;
     bool isAccept = false;
 
+    template <class Self = FriendReplyResponse>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("responseCode", &FriendReplyResponse::responseCode),
-                          Json::Field("userNo", &FriendReplyResponse::userNo),
-                          Json::Field("isAccept", &FriendReplyResponse::isAccept)};
+        return std::tuple{Json::Field("responseCode", &Self::responseCode),
+                          Json::Field("userNo", &Self::userNo),
+                          Json::Field("isAccept", &Self::isAccept)};
     }
 };
 

@@ -12,9 +12,9 @@ namespace Zavel::Common::Network::Http::Protocol {
 struct FriendRequestedListResponse {
     std::optional<std::vector<Data::FriendData>> requestedList;
 
+    template <class Self = FriendRequestedListResponse>
     static constexpr auto Fields() {
-        return std::tuple{
-            Json::Field("requestedList", &FriendRequestedListResponse::requestedList)};
+        return std::tuple{Json::Field("requestedList", &Self::requestedList)};
     }
 };
 

@@ -12,9 +12,9 @@ namespace Zavel::Common::Network::Http::Protocol {
 struct FriendRequestingListResponse {
     std::optional<std::vector<Data::FriendData>> requestingList;
 
+    template <class Self = FriendRequestingListResponse>
     static constexpr auto Fields() {
-        return std::tuple{
-            Json::Field("requestingList", &FriendRequestingListResponse::requestingList)};
+        return std::tuple{Json::Field("requestingList", &Self::requestingList)};
     }
 };
 

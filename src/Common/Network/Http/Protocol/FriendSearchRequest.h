@@ -17,8 +17,9 @@ struct FriendSearchRequest : IRequestData {
 
     std::string playerId;
 
+    template <class Self = FriendSearchRequest>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("playerId", &FriendSearchRequest::playerId)};
+        return std::tuple{Json::Field("playerId", &Self::playerId)};
     }
 };
 

@@ -14,9 +14,10 @@ struct FriendSearchResponse {
     Data::FriendResponseCode responseCode{};
     std::optional<std::vector<Data::FriendData>> userList;
 
+    template <class Self = FriendSearchResponse>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("responseCode", &FriendSearchResponse::responseCode),
-                          Json::Field("userList", &FriendSearchResponse::userList)};
+        return std::tuple{Json::Field("responseCode", &Self::responseCode),
+                          Json::Field("userList", &Self::userList)};
     }
 };
 

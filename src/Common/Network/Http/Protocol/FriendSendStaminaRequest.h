@@ -17,8 +17,9 @@ struct FriendSendStaminaRequest : IRequestData {
 
     std::int32_t userNo = 0;
 
+    template <class Self = FriendSendStaminaRequest>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("userNo", &FriendSendStaminaRequest::userNo)};
+        return std::tuple{Json::Field("userNo", &Self::userNo)};
     }
 };
 

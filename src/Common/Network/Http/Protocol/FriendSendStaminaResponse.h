@@ -17,12 +17,12 @@ struct FriendSendStaminaResponse {
     std::optional<Data::ItemData> presentItemData;
     std::optional<Utility::DateTime> lastSentStaminaTime;
 
+    template <class Self = FriendSendStaminaResponse>
     static constexpr auto Fields() {
-        return std::tuple{
-            Json::Field("responseCode", &FriendSendStaminaResponse::responseCode),
-            Json::Field("userNo", &FriendSendStaminaResponse::userNo),
-            Json::Field("presentItemData", &FriendSendStaminaResponse::presentItemData),
-            Json::Field("lastSentStaminaTime", &FriendSendStaminaResponse::lastSentStaminaTime)};
+        return std::tuple{Json::Field("responseCode", &Self::responseCode),
+                          Json::Field("userNo", &Self::userNo),
+                          Json::Field("presentItemData", &Self::presentItemData),
+                          Json::Field("lastSentStaminaTime", &Self::lastSentStaminaTime)};
     }
 };
 

@@ -12,9 +12,9 @@ namespace Zavel::Common::Network::Http::Protocol {
 struct GachaBannerListResponse {
     std::optional<std::vector<std::string>> bannerGachaIdList;
 
+    template <class Self = GachaBannerListResponse>
     static constexpr auto Fields() {
-        return std::tuple{
-            Json::Field("bannerGachaIdList", &GachaBannerListResponse::bannerGachaIdList)};
+        return std::tuple{Json::Field("bannerGachaIdList", &Self::bannerGachaIdList)};
     }
 };
 

@@ -17,8 +17,9 @@ struct GachaDetailRequest : IRequestData {
 
     std::string gachaId;
 
+    template <class Self = GachaDetailRequest>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("gachaId", &GachaDetailRequest::gachaId)};
+        return std::tuple{Json::Field("gachaId", &Self::gachaId)};
     }
 };
 

@@ -15,17 +15,19 @@ struct GachaDetailResponse {
         std::string attribute;
         std::string body;
 
+        template <class Self = ElementData>
         static constexpr auto Fields() {
-            return std::tuple{Json::Field("tag", &ElementData::tag),
-                              Json::Field("attribute", &ElementData::attribute),
-                              Json::Field("body", &ElementData::body)};
+            return std::tuple{Json::Field("tag", &Self::tag),
+                              Json::Field("attribute", &Self::attribute),
+                              Json::Field("body", &Self::body)};
         }
     };
 
     std::optional<std::vector<ElementData>> elementList;
 
+    template <class Self = GachaDetailResponse>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("elementList", &GachaDetailResponse::elementList)};
+        return std::tuple{Json::Field("elementList", &Self::elementList)};
     }
 };
 

@@ -18,9 +18,9 @@ struct GachaHistoryRequest : IRequestData {
     std::int32_t offset = 0;
     std::int32_t limit = 0;
 
+    template <class Self = GachaHistoryRequest>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("offset", &GachaHistoryRequest::offset),
-                          Json::Field("limit", &GachaHistoryRequest::limit)};
+        return std::tuple{Json::Field("offset", &Self::offset), Json::Field("limit", &Self::limit)};
     }
 };
 

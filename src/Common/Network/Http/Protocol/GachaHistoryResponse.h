@@ -12,8 +12,9 @@ namespace Zavel::Common::Network::Http::Protocol {
 struct GachaHistoryResponse {
     std::optional<std::vector<Data::GachaHistoryData>> historyList;
 
+    template <class Self = GachaHistoryResponse>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("historyList", &GachaHistoryResponse::historyList)};
+        return std::tuple{Json::Field("historyList", &Self::historyList)};
     }
 };
 

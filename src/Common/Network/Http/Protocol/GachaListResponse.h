@@ -16,9 +16,10 @@ struct GachaListResponse {
     std::optional<std::vector<Data::GachaData>> gachaList;
     std::optional<Json::OrderedMap<std::string, Data::UserItem>> itemMap;
 
+    template <class Self = GachaListResponse>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("gachaList", &GachaListResponse::gachaList),
-                          Json::Field("itemMap", &GachaListResponse::itemMap)};
+        return std::tuple{Json::Field("gachaList", &Self::gachaList),
+                          Json::Field("itemMap", &Self::itemMap)};
     }
 };
 

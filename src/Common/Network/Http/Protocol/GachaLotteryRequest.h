@@ -24,10 +24,11 @@ struct GachaLotteryRequest : IRequestData {
     Data::GachaPaymentType paymentType = Data::GachaPaymentType::single;
     std::int32_t amount = 0;
 
+    template <class Self = GachaLotteryRequest>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("gachaId", &GachaLotteryRequest::gachaId),
-                          Json::Field("paymentType", &GachaLotteryRequest::paymentType),
-                          Json::Field("amount", &GachaLotteryRequest::amount)};
+        return std::tuple{Json::Field("gachaId", &Self::gachaId),
+                          Json::Field("paymentType", &Self::paymentType),
+                          Json::Field("amount", &Self::amount)};
     }
 };
 

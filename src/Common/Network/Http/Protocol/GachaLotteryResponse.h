@@ -30,20 +30,20 @@ struct GachaLotteryResponse {
     std::optional<Data::GachaData> gachaData;
     std::optional<Json::OrderedMap<std::string, Data::UserItem>> itemMap;
 
+    template <class Self = GachaLotteryResponse>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("responseCode", &GachaLotteryResponse::responseCode),
-                          Json::Field("gachaId", &GachaLotteryResponse::gachaId),
-                          Json::Field("gachaType", &GachaLotteryResponse::gachaType),
-                          Json::Field("sceneCardList", &GachaLotteryResponse::sceneCardList),
-                          Json::Field("charaCardList", &GachaLotteryResponse::charaCardList),
-                          Json::Field("gachaPlayCountToGetTicket",
-                                      &GachaLotteryResponse::gachaPlayCountToGetTicket),
-                          Json::Field("gotGachaTicket", &GachaLotteryResponse::gotGachaTicket),
-                          Json::Field("isGotGachaTicket", &GachaLotteryResponse::isGotGachaTicket),
-                          Json::Field("playableGachaIdByAcquiredTicket",
-                                      &GachaLotteryResponse::playableGachaIdByAcquiredTicket),
-                          Json::Field("gachaData", &GachaLotteryResponse::gachaData),
-                          Json::Field("itemMap", &GachaLotteryResponse::itemMap)};
+        return std::tuple{
+            Json::Field("responseCode", &Self::responseCode),
+            Json::Field("gachaId", &Self::gachaId),
+            Json::Field("gachaType", &Self::gachaType),
+            Json::Field("sceneCardList", &Self::sceneCardList),
+            Json::Field("charaCardList", &Self::charaCardList),
+            Json::Field("gachaPlayCountToGetTicket", &Self::gachaPlayCountToGetTicket),
+            Json::Field("gotGachaTicket", &Self::gotGachaTicket),
+            Json::Field("isGotGachaTicket", &Self::isGotGachaTicket),
+            Json::Field("playableGachaIdByAcquiredTicket", &Self::playableGachaIdByAcquiredTicket),
+            Json::Field("gachaData", &Self::gachaData),
+            Json::Field("itemMap", &Self::itemMap)};
     }
 };
 

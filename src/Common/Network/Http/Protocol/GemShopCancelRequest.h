@@ -23,10 +23,11 @@ struct GemShopCancelRequest : IRequestData {
     std::int32_t errorCode = 0;
     std::string description;
 
+    template <class Self = GemShopCancelRequest>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("productId", &GemShopCancelRequest::productId),
-                          Json::Field("errorCode", &GemShopCancelRequest::errorCode),
-                          Json::Field("description", &GemShopCancelRequest::description)};
+        return std::tuple{Json::Field("productId", &Self::productId),
+                          Json::Field("errorCode", &Self::errorCode),
+                          Json::Field("description", &Self::description)};
     }
 };
 

@@ -30,10 +30,10 @@ struct GemShopCheckRequest : IRequestData {
     std::string productId;
     AgeVerificationType ageVerificationType = AgeVerificationType::none;
 
+    template <class Self = GemShopCheckRequest>
     static constexpr auto Fields() {
-        return std::tuple{
-            Json::Field("productId", &GemShopCheckRequest::productId),
-            Json::Field("ageVerificationType", &GemShopCheckRequest::ageVerificationType)};
+        return std::tuple{Json::Field("productId", &Self::productId),
+                          Json::Field("ageVerificationType", &Self::ageVerificationType)};
     }
 };
 

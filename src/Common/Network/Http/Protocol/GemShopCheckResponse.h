@@ -12,9 +12,10 @@ struct GemShopCheckResponse {
     Data::FuboGemPurchaseResultCode resultCode{};
     std::string developerPayload;
 
+    template <class Self = GemShopCheckResponse>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("resultCode", &GemShopCheckResponse::resultCode),
-                          Json::Field("developerPayload", &GemShopCheckResponse::developerPayload)};
+        return std::tuple{Json::Field("resultCode", &Self::resultCode),
+                          Json::Field("developerPayload", &Self::developerPayload)};
     }
 };
 

@@ -29,11 +29,11 @@ struct GemShopComplateRequest : IRequestData {
     std::optional<Data::InAppPurchaseReceiptData::IOSReceiptData> iosReceiptData;
     std::vector<Data::InAppPurchaseReceiptData::AndroidReceiptData> androidReceiptList;
 
+    template <class Self = GemShopComplateRequest>
     static constexpr auto Fields() {
-        return std::tuple{
-            Json::Field("osType", &GemShopComplateRequest::osType),
-            Json::Field("iosReceiptData", &GemShopComplateRequest::iosReceiptData),
-            Json::Field("androidReceiptList", &GemShopComplateRequest::androidReceiptList)};
+        return std::tuple{Json::Field("osType", &Self::osType),
+                          Json::Field("iosReceiptData", &Self::iosReceiptData),
+                          Json::Field("androidReceiptList", &Self::androidReceiptList)};
     }
 };
 

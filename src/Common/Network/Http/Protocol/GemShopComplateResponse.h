@@ -12,8 +12,9 @@ namespace Zavel::Common::Network::Http::Protocol {
 struct GemShopComplateResponse {
     std::optional<std::vector<Data::GemShopPurchaseComplateResultData>> resultDataList;
 
+    template <class Self = GemShopComplateResponse>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("resultDataList", &GemShopComplateResponse::resultDataList)};
+        return std::tuple{Json::Field("resultDataList", &Self::resultDataList)};
     }
 };
 

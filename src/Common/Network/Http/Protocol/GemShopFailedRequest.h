@@ -23,10 +23,11 @@ struct GemShopFailedRequest : IRequestData {
     std::int32_t errorCode = 0;
     std::string description;
 
+    template <class Self = GemShopFailedRequest>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("productId", &GemShopFailedRequest::productId),
-                          Json::Field("errorCode", &GemShopFailedRequest::errorCode),
-                          Json::Field("description", &GemShopFailedRequest::description)};
+        return std::tuple{Json::Field("productId", &Self::productId),
+                          Json::Field("errorCode", &Self::errorCode),
+                          Json::Field("description", &Self::description)};
     }
 };
 

@@ -14,10 +14,10 @@ struct GemShopListResponse {
     std::optional<std::vector<Data::GemShopItemData>> gemShopItemDataList;
     std::int32_t purchaseAmount = 0;
 
+    template <class Self = GemShopListResponse>
     static constexpr auto Fields() {
-        return std::tuple{
-            Json::Field("gemShopItemDataList", &GemShopListResponse::gemShopItemDataList),
-            Json::Field("purchaseAmount", &GemShopListResponse::purchaseAmount)};
+        return std::tuple{Json::Field("gemShopItemDataList", &Self::gemShopItemDataList),
+                          Json::Field("purchaseAmount", &Self::purchaseAmount)};
     }
 };
 

@@ -12,9 +12,9 @@ namespace Zavel::Common::Network::Http::Protocol {
 struct InformationListResponse {
     std::optional<std::vector<Data::InformationData>> informationList;
 
+    template <class Self = InformationListResponse>
     static constexpr auto Fields() {
-        return std::tuple{
-            Json::Field("informationList", &InformationListResponse::informationList)};
+        return std::tuple{Json::Field("informationList", &Self::informationList)};
     }
 };
 

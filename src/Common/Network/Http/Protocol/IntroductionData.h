@@ -22,17 +22,18 @@ struct IntroductionData {
     std::string playerName;
     std::int64_t puzzleResultScore = 0;
 
+    template <class Self = IntroductionData>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("areaNameText", &IntroductionData::areaNameText),
-                          Json::Field("tutorialDescText", &IntroductionData::tutorialDescText),
-                          Json::Field("clearScore", &IntroductionData::clearScore),
-                          Json::Field("deckName", &IntroductionData::deckName),
-                          Json::Field("charaId", &IntroductionData::charaId),
-                          Json::Field("charaCardId", &IntroductionData::charaCardId),
-                          Json::Field("fuboScore", &IntroductionData::fuboScore),
-                          Json::Field("currentProgress", &IntroductionData::currentProgress),
-                          Json::Field("playerName", &IntroductionData::playerName),
-                          Json::Field("puzzleResultScore", &IntroductionData::puzzleResultScore)};
+        return std::tuple{Json::Field("areaNameText", &Self::areaNameText),
+                          Json::Field("tutorialDescText", &Self::tutorialDescText),
+                          Json::Field("clearScore", &Self::clearScore),
+                          Json::Field("deckName", &Self::deckName),
+                          Json::Field("charaId", &Self::charaId),
+                          Json::Field("charaCardId", &Self::charaCardId),
+                          Json::Field("fuboScore", &Self::fuboScore),
+                          Json::Field("currentProgress", &Self::currentProgress),
+                          Json::Field("playerName", &Self::playerName),
+                          Json::Field("puzzleResultScore", &Self::puzzleResultScore)};
     }
 };
 

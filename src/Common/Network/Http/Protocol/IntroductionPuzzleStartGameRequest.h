@@ -25,11 +25,11 @@ struct IntroductionPuzzleStartGameRequest : IRequestData {
     std::optional<std::vector<std::string>> puzzleItemList;
     std::int32_t supportUserNo = 0;
 
+    template <class Self = IntroductionPuzzleStartGameRequest>
     static constexpr auto Fields() {
-        return std::tuple{
-            Json::Field("deckNo", &IntroductionPuzzleStartGameRequest::deckNo),
-            Json::Field("puzzleItemList", &IntroductionPuzzleStartGameRequest::puzzleItemList),
-            Json::Field("supportUserNo", &IntroductionPuzzleStartGameRequest::supportUserNo)};
+        return std::tuple{Json::Field("deckNo", &Self::deckNo),
+                          Json::Field("puzzleItemList", &Self::puzzleItemList),
+                          Json::Field("supportUserNo", &Self::supportUserNo)};
     }
 };
 

@@ -42,35 +42,32 @@ struct IntroductionPuzzleStartGameResponse {
     std::int32_t puzzleSecond = 0;
     std::int64_t conditionScore = 0;
 
+    template <class Self = IntroductionPuzzleStartGameResponse>
     static constexpr auto Fields() {
         return std::tuple{
-            Json::Field("fuboList", &IntroductionPuzzleStartGameResponse::fuboList),
-            Json::Field("chestList", &IntroductionPuzzleStartGameResponse::chestList),
-            Json::Field("sceneCardData1", &IntroductionPuzzleStartGameResponse::sceneCardData1),
-            Json::Field("sceneCardData2", &IntroductionPuzzleStartGameResponse::sceneCardData2),
-            Json::Field("mainFuboSkill", &IntroductionPuzzleStartGameResponse::mainFuboSkill),
-            Json::Field("skillRequireData", &IntroductionPuzzleStartGameResponse::skillRequireData),
-            Json::Field("scoreBonusRatePlayerLevel",
-                        &IntroductionPuzzleStartGameResponse::scoreBonusRatePlayerLevel),
-            Json::Field("scoreBonusRateItem",
-                        &IntroductionPuzzleStartGameResponse::scoreBonusRateItem),
-            Json::Field("scoreBonusRateStagemap",
-                        &IntroductionPuzzleStartGameResponse::scoreBonusRateStagemap),
-            Json::Field("continueGem", &IntroductionPuzzleStartGameResponse::continueGem),
-            Json::Field("continueTime", &IntroductionPuzzleStartGameResponse::continueTime),
-            Json::Field("puzzleExtTime", &IntroductionPuzzleStartGameResponse::puzzleExtTime),
-            Json::Field("comboExtTime", &IntroductionPuzzleStartGameResponse::comboExtTime),
-            Json::Field("puzzleMainColor", &IntroductionPuzzleStartGameResponse::puzzleMainColor),
-            Json::Field("puzzleSubColor", &IntroductionPuzzleStartGameResponse::puzzleSubColor),
-            Json::Field("charaCardBgmData", &IntroductionPuzzleStartGameResponse::charaCardBgmData),
-            Json::Field("supportFuboSkill", &IntroductionPuzzleStartGameResponse::supportFuboSkill),
-            Json::Field("highScore", &IntroductionPuzzleStartGameResponse::highScore),
-            Json::Field("highScoreCharaCard",
-                        &IntroductionPuzzleStartGameResponse::highScoreCharaCard),
-            Json::Field("highScoreRanking", &IntroductionPuzzleStartGameResponse::highScoreRanking),
-            Json::Field("showTips", &IntroductionPuzzleStartGameResponse::showTips),
-            Json::Field("puzzleSecond", &IntroductionPuzzleStartGameResponse::puzzleSecond),
-            Json::Field("conditionScore", &IntroductionPuzzleStartGameResponse::conditionScore)};
+            Json::Field("fuboList", &Self::fuboList),
+            Json::Field("chestList", &Self::chestList),
+            Json::Field("sceneCardData1", &Self::sceneCardData1),
+            Json::Field("sceneCardData2", &Self::sceneCardData2),
+            Json::Field("mainFuboSkill", &Self::mainFuboSkill),
+            Json::Field("skillRequireData", &Self::skillRequireData),
+            Json::Field("scoreBonusRatePlayerLevel", &Self::scoreBonusRatePlayerLevel),
+            Json::Field("scoreBonusRateItem", &Self::scoreBonusRateItem),
+            Json::Field("scoreBonusRateStagemap", &Self::scoreBonusRateStagemap),
+            Json::Field("continueGem", &Self::continueGem),
+            Json::Field("continueTime", &Self::continueTime),
+            Json::Field("puzzleExtTime", &Self::puzzleExtTime),
+            Json::Field("comboExtTime", &Self::comboExtTime),
+            Json::Field("puzzleMainColor", &Self::puzzleMainColor),
+            Json::Field("puzzleSubColor", &Self::puzzleSubColor),
+            Json::Field("charaCardBgmData", &Self::charaCardBgmData),
+            Json::Field("supportFuboSkill", &Self::supportFuboSkill),
+            Json::Field("highScore", &Self::highScore),
+            Json::Field("highScoreCharaCard", &Self::highScoreCharaCard),
+            Json::Field("highScoreRanking", &Self::highScoreRanking),
+            Json::Field("showTips", &Self::showTips),
+            Json::Field("puzzleSecond", &Self::puzzleSecond),
+            Json::Field("conditionScore", &Self::conditionScore)};
     }
 };
 

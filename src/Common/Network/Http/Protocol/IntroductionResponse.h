@@ -12,8 +12,9 @@ namespace Zavel::Common::Network::Http::Protocol {
 struct IntroductionResponse {
     std::optional<IntroductionData> introductionData;
 
+    template <class Self = IntroductionResponse>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("introductionData", &IntroductionResponse::introductionData)};
+        return std::tuple{Json::Field("introductionData", &Self::introductionData)};
     }
 };
 

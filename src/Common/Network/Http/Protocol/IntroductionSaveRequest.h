@@ -27,11 +27,11 @@ struct IntroductionSaveRequest : IRequestData {
     std::string playerName;
     std::int64_t puzzleResultScore = 0;
 
+    template <class Self = IntroductionSaveRequest>
     static constexpr auto Fields() {
-        return std::tuple{
-            Json::Field("saveProgress", &IntroductionSaveRequest::saveProgress),
-            Json::Field("playerName", &IntroductionSaveRequest::playerName),
-            Json::Field("puzzleResultScore", &IntroductionSaveRequest::puzzleResultScore)};
+        return std::tuple{Json::Field("saveProgress", &Self::saveProgress),
+                          Json::Field("playerName", &Self::playerName),
+                          Json::Field("puzzleResultScore", &Self::puzzleResultScore)};
     }
 };
 

@@ -14,10 +14,10 @@ struct IntroductionSaveResponse {
     std::optional<IntroductionData> introductionData;
     std::optional<NickNameChangeData> changeNameResult;
 
+    template <class Self = IntroductionSaveResponse>
     static constexpr auto Fields() {
-        return std::tuple{
-            Json::Field("introductionData", &IntroductionSaveResponse::introductionData),
-            Json::Field("changeNameResult", &IntroductionSaveResponse::changeNameResult)};
+        return std::tuple{Json::Field("introductionData", &Self::introductionData),
+                          Json::Field("changeNameResult", &Self::changeNameResult)};
     }
 };
 

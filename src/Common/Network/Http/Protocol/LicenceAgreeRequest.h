@@ -18,8 +18,9 @@ struct LicenceAgreeRequest : IRequestData {
 
     std::int32_t version = 0;
 
+    template <class Self = LicenceAgreeRequest>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("version", &LicenceAgreeRequest::version)};
+        return std::tuple{Json::Field("version", &Self::version)};
     }
 };
 

@@ -18,8 +18,9 @@ struct LicenseAgreeRequest : IRequestData {
 
     std::int32_t version = 0;
 
+    template <class Self = LicenseAgreeRequest>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("version", &LicenseAgreeRequest::version)};
+        return std::tuple{Json::Field("version", &Self::version)};
     }
 };
 

@@ -12,9 +12,9 @@ namespace Zavel::Common::Network::Http::Protocol {
 struct LicenseAgreeResponse {
     std::optional<LicenseAgreementData> requiredToAgreeLicense;
 
+    template <class Self = LicenseAgreeResponse>
     static constexpr auto Fields() {
-        return std::tuple{
-            Json::Field("requiredToAgreeLicense", &LicenseAgreeResponse::requiredToAgreeLicense)};
+        return std::tuple{Json::Field("requiredToAgreeLicense", &Self::requiredToAgreeLicense)};
     }
 };
 

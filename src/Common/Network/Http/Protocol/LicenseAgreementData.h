@@ -13,9 +13,10 @@ struct LicenseAgreementData {
     std::string content;
     std::int32_t version = 0;
 
+    template <class Self = LicenseAgreementData>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("content", &LicenseAgreementData::content),
-                          Json::Field("version", &LicenseAgreementData::version)};
+        return std::tuple{Json::Field("content", &Self::content),
+                          Json::Field("version", &Self::version)};
     }
 };
 

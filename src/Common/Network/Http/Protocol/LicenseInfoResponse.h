@@ -12,8 +12,9 @@ namespace Zavel::Common::Network::Http::Protocol {
 struct LicenseInfoResponse {
     std::optional<LicenseAgreementData> licenseAgreement;
 
+    template <class Self = LicenseInfoResponse>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("licenseAgreement", &LicenseInfoResponse::licenseAgreement)};
+        return std::tuple{Json::Field("licenseAgreement", &Self::licenseAgreement)};
     }
 };
 

@@ -23,11 +23,11 @@ struct LoginResponse {
     bool hasAgreedLicenseVersion = false;
     PuzzleCleanupType puzzleCleanupType = PuzzleCleanupType::NONE;
 
+    template <class Self = LoginResponse>
     static constexpr auto Fields() {
-        return std::tuple{
-            Json::Field("requiredToAgreeLicense", &LoginResponse::requiredToAgreeLicense),
-            Json::Field("hasAgreedLicenseVersion", &LoginResponse::hasAgreedLicenseVersion),
-            Json::Field("puzzleCleanupType", &LoginResponse::puzzleCleanupType)};
+        return std::tuple{Json::Field("requiredToAgreeLicense", &Self::requiredToAgreeLicense),
+                          Json::Field("hasAgreedLicenseVersion", &Self::hasAgreedLicenseVersion),
+                          Json::Field("puzzleCleanupType", &Self::puzzleCleanupType)};
     }
 };
 

@@ -16,11 +16,11 @@ struct MissionListAllResponse {
     std::optional<std::vector<Data::MissionCategoryData>> missionCategoryData;
     std::optional<std::vector<Data::CharacterMasterData>> charaMasterData;
 
+    template <class Self = MissionListAllResponse>
     static constexpr auto Fields() {
-        return std::tuple{
-            Json::Field("resultCode", &MissionListAllResponse::resultCode),
-            Json::Field("missionCategoryData", &MissionListAllResponse::missionCategoryData),
-            Json::Field("charaMasterData", &MissionListAllResponse::charaMasterData)};
+        return std::tuple{Json::Field("resultCode", &Self::resultCode),
+                          Json::Field("missionCategoryData", &Self::missionCategoryData),
+                          Json::Field("charaMasterData", &Self::charaMasterData)};
     }
 };
 

@@ -17,8 +17,9 @@ struct MissionListCategoryRequest : IRequestData {
 
     Data::MissionCategory category = Data::MissionCategory::Daily;
 
+    template <class Self = MissionListCategoryRequest>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("category", &MissionListCategoryRequest::category)};
+        return std::tuple{Json::Field("category", &Self::category)};
     }
 };
 

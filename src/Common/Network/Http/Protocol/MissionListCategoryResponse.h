@@ -14,10 +14,10 @@ struct MissionListCategoryResponse {
     Data::MissionResultCode resultCode{};
     std::optional<std::vector<Data::MissionCategoryData>> missionCategoryData;
 
+    template <class Self = MissionListCategoryResponse>
     static constexpr auto Fields() {
-        return std::tuple{
-            Json::Field("resultCode", &MissionListCategoryResponse::resultCode),
-            Json::Field("missionCategoryData", &MissionListCategoryResponse::missionCategoryData)};
+        return std::tuple{Json::Field("resultCode", &Self::resultCode),
+                          Json::Field("missionCategoryData", &Self::missionCategoryData)};
     }
 };
 

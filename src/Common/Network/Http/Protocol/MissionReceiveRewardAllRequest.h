@@ -23,9 +23,10 @@ struct MissionReceiveRewardAllRequest : IRequestData {
     Data::MissionCategory category = Data::MissionCategory::Daily;
     std::vector<std::string> charaIdList;
 
+    template <class Self = MissionReceiveRewardAllRequest>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("category", &MissionReceiveRewardAllRequest::category),
-                          Json::Field("charaIdList", &MissionReceiveRewardAllRequest::charaIdList)};
+        return std::tuple{Json::Field("category", &Self::category),
+                          Json::Field("charaIdList", &Self::charaIdList)};
     }
 };
 

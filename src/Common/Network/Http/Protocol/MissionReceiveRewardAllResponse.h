@@ -14,10 +14,10 @@ struct MissionReceiveRewardAllResponse {
     Data::MissionResultCode resultCode{};
     std::optional<std::vector<Data::MissionCategoryData>> missionData;
 
+    template <class Self = MissionReceiveRewardAllResponse>
     static constexpr auto Fields() {
-        return std::tuple{
-            Json::Field("resultCode", &MissionReceiveRewardAllResponse::resultCode),
-            Json::Field("missionData", &MissionReceiveRewardAllResponse::missionData)};
+        return std::tuple{Json::Field("resultCode", &Self::resultCode),
+                          Json::Field("missionData", &Self::missionData)};
     }
 };
 

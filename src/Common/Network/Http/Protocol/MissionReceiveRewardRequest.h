@@ -17,8 +17,9 @@ struct MissionReceiveRewardRequest : IRequestData {
 
     std::int64_t missionId = 0;
 
+    template <class Self = MissionReceiveRewardRequest>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("missionId", &MissionReceiveRewardRequest::missionId)};
+        return std::tuple{Json::Field("missionId", &Self::missionId)};
     }
 };
 

@@ -14,9 +14,10 @@ struct MissionReceiveRewardResponse {
     Data::MissionResultCode resultCode{};
     std::optional<std::vector<Data::MissionCategoryData>> missionData;
 
+    template <class Self = MissionReceiveRewardResponse>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("resultCode", &MissionReceiveRewardResponse::resultCode),
-                          Json::Field("missionData", &MissionReceiveRewardResponse::missionData)};
+        return std::tuple{Json::Field("resultCode", &Self::resultCode),
+                          Json::Field("missionData", &Self::missionData)};
     }
 };
 

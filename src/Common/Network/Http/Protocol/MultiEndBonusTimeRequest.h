@@ -23,10 +23,10 @@ struct MultiEndBonusTimeRequest : IRequestData {
     std::int32_t point = 0;
     std::vector<std::string> chestList;
 
+    template <class Self = MultiEndBonusTimeRequest>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("coin", &MultiEndBonusTimeRequest::coin),
-                          Json::Field("point", &MultiEndBonusTimeRequest::point),
-                          Json::Field("chestList", &MultiEndBonusTimeRequest::chestList)};
+        return std::tuple{Json::Field("coin", &Self::coin), Json::Field("point", &Self::point),
+                          Json::Field("chestList", &Self::chestList)};
     }
 };
 

@@ -18,12 +18,12 @@ struct MultiEndBonusTimeResponse {
         std::string itemId;
         std::int32_t qty = 0;
 
+        template <class Self = MultiChestItem>
         static constexpr auto Fields() {
-            return std::tuple{Json::Field("chestId", &MultiChestItem::chestId),
-                              Json::Field("rarity", &MultiChestItem::rarity),
-                              Json::Field("itemType", &MultiChestItem::itemType),
-                              Json::Field("itemId", &MultiChestItem::itemId),
-                              Json::Field("qty", &MultiChestItem::qty)};
+            return std::tuple{Json::Field("chestId", &Self::chestId),
+                              Json::Field("rarity", &Self::rarity),
+                              Json::Field("itemType", &Self::itemType),
+                              Json::Field("itemId", &Self::itemId), Json::Field("qty", &Self::qty)};
         }
     };
 
@@ -37,17 +37,17 @@ struct MultiEndBonusTimeResponse {
     std::optional<std::vector<MultiChestItem>> chestItemList;
     std::optional<std::vector<MultiChestItem>> commonChestItemList;
 
+    template <class Self = MultiEndBonusTimeResponse>
     static constexpr auto Fields() {
-        return std::tuple{
-            Json::Field("totalScore", &MultiEndBonusTimeResponse::totalScore),
-            Json::Field("score", &MultiEndBonusTimeResponse::score),
-            Json::Field("bigFuboBurst", &MultiEndBonusTimeResponse::bigFuboBurst),
-            Json::Field("bigFuboHit", &MultiEndBonusTimeResponse::bigFuboHit),
-            Json::Field("supportCount", &MultiEndBonusTimeResponse::supportCount),
-            Json::Field("coin", &MultiEndBonusTimeResponse::coin),
-            Json::Field("point", &MultiEndBonusTimeResponse::point),
-            Json::Field("chestItemList", &MultiEndBonusTimeResponse::chestItemList),
-            Json::Field("commonChestItemList", &MultiEndBonusTimeResponse::commonChestItemList)};
+        return std::tuple{Json::Field("totalScore", &Self::totalScore),
+                          Json::Field("score", &Self::score),
+                          Json::Field("bigFuboBurst", &Self::bigFuboBurst),
+                          Json::Field("bigFuboHit", &Self::bigFuboHit),
+                          Json::Field("supportCount", &Self::supportCount),
+                          Json::Field("coin", &Self::coin),
+                          Json::Field("point", &Self::point),
+                          Json::Field("chestItemList", &Self::chestItemList),
+                          Json::Field("commonChestItemList", &Self::commonChestItemList)};
     }
 };
 

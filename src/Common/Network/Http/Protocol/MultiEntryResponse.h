@@ -25,17 +25,17 @@ struct MultiEntryResponse {
     std::optional<Data::CharaCardBgmData> charaCardBgmData;
     std::optional<Data::TipsData> showTips;
 
+    template <class Self = MultiEntryResponse>
     static constexpr auto Fields() {
-        return std::tuple{
-            Json::Field("token", &MultiEntryResponse::token),
-            Json::Field("mainFuboSkill", &MultiEntryResponse::mainFuboSkill),
-            Json::Field("skillRequireData", &MultiEntryResponse::skillRequireData),
-            Json::Field("puzzleMainColor", &MultiEntryResponse::puzzleMainColor),
-            Json::Field("puzzleSubColor", &MultiEntryResponse::puzzleSubColor),
-            Json::Field("bigFuboHitBonusMast", &MultiEntryResponse::bigFuboHitBonusMast),
-            Json::Field("chestList", &MultiEntryResponse::chestList),
-            Json::Field("charaCardBgmData", &MultiEntryResponse::charaCardBgmData),
-            Json::Field("showTips", &MultiEntryResponse::showTips)};
+        return std::tuple{Json::Field("token", &Self::token),
+                          Json::Field("mainFuboSkill", &Self::mainFuboSkill),
+                          Json::Field("skillRequireData", &Self::skillRequireData),
+                          Json::Field("puzzleMainColor", &Self::puzzleMainColor),
+                          Json::Field("puzzleSubColor", &Self::puzzleSubColor),
+                          Json::Field("bigFuboHitBonusMast", &Self::bigFuboHitBonusMast),
+                          Json::Field("chestList", &Self::chestList),
+                          Json::Field("charaCardBgmData", &Self::charaCardBgmData),
+                          Json::Field("showTips", &Self::showTips)};
     }
 };
 

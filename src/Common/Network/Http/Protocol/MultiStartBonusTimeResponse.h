@@ -16,19 +16,20 @@ struct MultiStartBonusTimeResponse {
         std::int32_t rarity = 0;
         std::int32_t qty = 0;
 
+        template <class Self = MultiChest>
         static constexpr auto Fields() {
-            return std::tuple{Json::Field("chestId", &MultiChest::chestId),
-                              Json::Field("rarity", &MultiChest::rarity),
-                              Json::Field("qty", &MultiChest::qty)};
+            return std::tuple{Json::Field("chestId", &Self::chestId),
+                              Json::Field("rarity", &Self::rarity), Json::Field("qty", &Self::qty)};
         }
     };
 
     std::int32_t time = 0;
     std::optional<std::vector<MultiChest>> chestList;
 
+    template <class Self = MultiStartBonusTimeResponse>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("time", &MultiStartBonusTimeResponse::time),
-                          Json::Field("chestList", &MultiStartBonusTimeResponse::chestList)};
+        return std::tuple{Json::Field("time", &Self::time),
+                          Json::Field("chestList", &Self::chestList)};
     }
 };
 

@@ -11,9 +11,10 @@ struct NickNameChangeData {
     bool success = false;
     bool containsNgWord = false;
 
+    template <class Self = NickNameChangeData>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("success", &NickNameChangeData::success),
-                          Json::Field("containsNgWord", &NickNameChangeData::containsNgWord)};
+        return std::tuple{Json::Field("success", &Self::success),
+                          Json::Field("containsNgWord", &Self::containsNgWord)};
     }
 };
 

@@ -19,9 +19,9 @@ struct PresentBoxHistoryListRequest : IRequestData {
     std::int32_t start = 0;
     std::int32_t size = 0;
 
+    template <class Self = PresentBoxHistoryListRequest>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("start", &PresentBoxHistoryListRequest::start),
-                          Json::Field("size", &PresentBoxHistoryListRequest::size)};
+        return std::tuple{Json::Field("start", &Self::start), Json::Field("size", &Self::size)};
     }
 };
 

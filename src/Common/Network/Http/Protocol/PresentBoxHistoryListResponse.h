@@ -14,9 +14,10 @@ struct PresentBoxHistoryListResponse {
     std::int32_t historyCount = 0;
     std::optional<std::vector<Data::PresentHistoryData>> dataList;
 
+    template <class Self = PresentBoxHistoryListResponse>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("historyCount", &PresentBoxHistoryListResponse::historyCount),
-                          Json::Field("dataList", &PresentBoxHistoryListResponse::dataList)};
+        return std::tuple{Json::Field("historyCount", &Self::historyCount),
+                          Json::Field("dataList", &Self::dataList)};
     }
 };
 

@@ -18,9 +18,9 @@ struct PresentBoxListRequest : IRequestData {
     std::int32_t start = 0;
     std::int32_t size = 0;
 
+    template <class Self = PresentBoxListRequest>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("start", &PresentBoxListRequest::start),
-                          Json::Field("size", &PresentBoxListRequest::size)};
+        return std::tuple{Json::Field("start", &Self::start), Json::Field("size", &Self::size)};
     }
 };
 

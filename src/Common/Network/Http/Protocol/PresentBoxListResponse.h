@@ -14,9 +14,10 @@ struct PresentBoxListResponse {
     std::int32_t presentCount = 0;
     std::optional<std::vector<Data::PresentData>> dataList;
 
+    template <class Self = PresentBoxListResponse>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("presentCount", &PresentBoxListResponse::presentCount),
-                          Json::Field("dataList", &PresentBoxListResponse::dataList)};
+        return std::tuple{Json::Field("presentCount", &Self::presentCount),
+                          Json::Field("dataList", &Self::dataList)};
     }
 };
 

@@ -18,9 +18,9 @@ struct PresentBoxReceivePresentAllRequest : IRequestData {
 
     std::int32_t refleshListSize = 0;
 
+    template <class Self = PresentBoxReceivePresentAllRequest>
     static constexpr auto Fields() {
-        return std::tuple{
-            Json::Field("refleshListSize", &PresentBoxReceivePresentAllRequest::refleshListSize)};
+        return std::tuple{Json::Field("refleshListSize", &Self::refleshListSize)};
     }
 };
 

@@ -17,8 +17,9 @@ struct PresentBoxReceivePresentRequest : IRequestData {
 
     std::int64_t presentId = 0;
 
+    template <class Self = PresentBoxReceivePresentRequest>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("presentId", &PresentBoxReceivePresentRequest::presentId)};
+        return std::tuple{Json::Field("presentId", &Self::presentId)};
     }
 };
 

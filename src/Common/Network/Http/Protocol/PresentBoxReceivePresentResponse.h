@@ -19,10 +19,11 @@ struct PresentBoxReceivePresentResponse {
         std::optional<Data::GachaSceneCardData> sceneCardData;
         std::optional<Data::GachaCharaCardData> charaCardData;
 
+        template <class Self = ReceivePresentData>
         static constexpr auto Fields() {
-            return std::tuple{Json::Field("presentData", &ReceivePresentData::presentData),
-                              Json::Field("sceneCardData", &ReceivePresentData::sceneCardData),
-                              Json::Field("charaCardData", &ReceivePresentData::charaCardData)};
+            return std::tuple{Json::Field("presentData", &Self::presentData),
+                              Json::Field("sceneCardData", &Self::sceneCardData),
+                              Json::Field("charaCardData", &Self::charaCardData)};
         }
     };
 
@@ -32,13 +33,13 @@ struct PresentBoxReceivePresentResponse {
     std::optional<ReceivePresentData> receiveData;
     bool isExcludedFile = false;
 
+    template <class Self = PresentBoxReceivePresentResponse>
     static constexpr auto Fields() {
-        return std::tuple{
-            Json::Field("resultCode", &PresentBoxReceivePresentResponse::resultCode),
-            Json::Field("presentCount", &PresentBoxReceivePresentResponse::presentCount),
-            Json::Field("dataList", &PresentBoxReceivePresentResponse::dataList),
-            Json::Field("receiveData", &PresentBoxReceivePresentResponse::receiveData),
-            Json::Field("isExcludedFile", &PresentBoxReceivePresentResponse::isExcludedFile)};
+        return std::tuple{Json::Field("resultCode", &Self::resultCode),
+                          Json::Field("presentCount", &Self::presentCount),
+                          Json::Field("dataList", &Self::dataList),
+                          Json::Field("receiveData", &Self::receiveData),
+                          Json::Field("isExcludedFile", &Self::isExcludedFile)};
     }
 };
 

@@ -13,10 +13,10 @@ struct ProfileHighScoreInfoResponse {
     std::optional<Data::PlayDataDeck> highScoreDeckData;
     std::optional<Data::HighScorePlayData> highScorePlayData;
 
+    template <class Self = ProfileHighScoreInfoResponse>
     static constexpr auto Fields() {
-        return std::tuple{
-            Json::Field("highScoreDeckData", &ProfileHighScoreInfoResponse::highScoreDeckData),
-            Json::Field("highScorePlayData", &ProfileHighScoreInfoResponse::highScorePlayData)};
+        return std::tuple{Json::Field("highScoreDeckData", &Self::highScoreDeckData),
+                          Json::Field("highScorePlayData", &Self::highScorePlayData)};
     }
 };
 

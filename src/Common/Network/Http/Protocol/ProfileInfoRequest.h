@@ -17,8 +17,9 @@ struct ProfileInfoRequest : IRequestData {
 
     std::int32_t userNo = 0;
 
+    template <class Self = ProfileInfoRequest>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("userNo", &ProfileInfoRequest::userNo)};
+        return std::tuple{Json::Field("userNo", &Self::userNo)};
     }
 };
 

@@ -40,22 +40,23 @@ struct ProfileInfoResponse {
         std::string highScoreStageNameMsgId;
         FriendStatus friendStatus{};
 
+        template <class Self = ProfileData>
         static constexpr auto Fields() {
             return std::tuple{
-                Json::Field("level", &ProfileData::level),
-                Json::Field("nickname", &ProfileData::nickname),
-                Json::Field("profileIconId", &ProfileData::profileIconId),
-                Json::Field("profileTitleId", &ProfileData::profileTitleId),
-                Json::Field("charaCardId", &ProfileData::charaCardId),
-                Json::Field("bgColorCode", &ProfileData::bgColorCode),
-                Json::Field("stagemapNameMsgId", &ProfileData::stagemapNameMsgId),
-                Json::Field("stageNameMsgId", &ProfileData::stageNameMsgId),
-                Json::Field("lastPlayDt", &ProfileData::lastPlayDt),
-                Json::Field("highScore", &ProfileData::highScore),
-                Json::Field("highScorePuzzleType", &ProfileData::highScorePuzzleType),
-                Json::Field("highScoreStagemapNameMsgId", &ProfileData::highScoreStagemapNameMsgId),
-                Json::Field("highScoreStageNameMsgId", &ProfileData::highScoreStageNameMsgId),
-                Json::Field("friendStatus", &ProfileData::friendStatus)};
+                Json::Field("level", &Self::level),
+                Json::Field("nickname", &Self::nickname),
+                Json::Field("profileIconId", &Self::profileIconId),
+                Json::Field("profileTitleId", &Self::profileTitleId),
+                Json::Field("charaCardId", &Self::charaCardId),
+                Json::Field("bgColorCode", &Self::bgColorCode),
+                Json::Field("stagemapNameMsgId", &Self::stagemapNameMsgId),
+                Json::Field("stageNameMsgId", &Self::stageNameMsgId),
+                Json::Field("lastPlayDt", &Self::lastPlayDt),
+                Json::Field("highScore", &Self::highScore),
+                Json::Field("highScorePuzzleType", &Self::highScorePuzzleType),
+                Json::Field("highScoreStagemapNameMsgId", &Self::highScoreStagemapNameMsgId),
+                Json::Field("highScoreStageNameMsgId", &Self::highScoreStageNameMsgId),
+                Json::Field("friendStatus", &Self::friendStatus)};
         }
     };
 
@@ -66,13 +67,13 @@ struct ProfileInfoResponse {
         std::int32_t score = 0;
         std::int32_t skillRank = 0;
 
+        template <class Self = SupportCharaData>
         static constexpr auto Fields() {
-            return std::tuple{
-                Json::Field("charaCardId", &SupportCharaData::charaCardId),
-                Json::Field("frameType", &SupportCharaData::frameType),
-                Json::Field("charaCardNameMsgId", &SupportCharaData::charaCardNameMsgId),
-                Json::Field("score", &SupportCharaData::score),
-                Json::Field("skillRank", &SupportCharaData::skillRank)};
+            return std::tuple{Json::Field("charaCardId", &Self::charaCardId),
+                              Json::Field("frameType", &Self::frameType),
+                              Json::Field("charaCardNameMsgId", &Self::charaCardNameMsgId),
+                              Json::Field("score", &Self::score),
+                              Json::Field("skillRank", &Self::skillRank)};
         }
     };
 
@@ -86,15 +87,16 @@ struct ProfileInfoResponse {
         std::int32_t totalChest = 0;
         std::optional<Utility::DateTime> registdt;
 
+        template <class Self = PlayData>
         static constexpr auto Fields() {
-            return std::tuple{Json::Field("totalEraseFubo", &PlayData::totalEraseFubo),
-                              Json::Field("totalCoin", &PlayData::totalCoin),
-                              Json::Field("maxFuboSize", &PlayData::maxFuboSize),
-                              Json::Field("maxCombo", &PlayData::maxCombo),
-                              Json::Field("totalPlayTime", &PlayData::totalPlayTime),
-                              Json::Field("totalPlay", &PlayData::totalPlay),
-                              Json::Field("totalChest", &PlayData::totalChest),
-                              Json::Field("registdt", &PlayData::registdt)};
+            return std::tuple{Json::Field("totalEraseFubo", &Self::totalEraseFubo),
+                              Json::Field("totalCoin", &Self::totalCoin),
+                              Json::Field("maxFuboSize", &Self::maxFuboSize),
+                              Json::Field("maxCombo", &Self::maxCombo),
+                              Json::Field("totalPlayTime", &Self::totalPlayTime),
+                              Json::Field("totalPlay", &Self::totalPlay),
+                              Json::Field("totalChest", &Self::totalChest),
+                              Json::Field("registdt", &Self::registdt)};
         }
     };
 
@@ -105,12 +107,12 @@ struct ProfileInfoResponse {
             std::string charaCardNameMsgId;
             std::int64_t record = 0;
 
+            template <class Self = CharaRecord>
             static constexpr auto Fields() {
-                return std::tuple{
-                    Json::Field("rank", &CharaRecord::rank),
-                    Json::Field("charaCardId", &CharaRecord::charaCardId),
-                    Json::Field("charaCardNameMsgId", &CharaRecord::charaCardNameMsgId),
-                    Json::Field("record", &CharaRecord::record)};
+                return std::tuple{Json::Field("rank", &Self::rank),
+                                  Json::Field("charaCardId", &Self::charaCardId),
+                                  Json::Field("charaCardNameMsgId", &Self::charaCardNameMsgId),
+                                  Json::Field("record", &Self::record)};
             }
         };
 
@@ -118,10 +120,11 @@ struct ProfileInfoResponse {
         std::string recordFormatMsgId;
         std::optional<std::vector<EachCharaData::CharaRecord>> charaRecordList;
 
+        template <class Self = EachCharaData>
         static constexpr auto Fields() {
-            return std::tuple{Json::Field("titleMsgId", &EachCharaData::titleMsgId),
-                              Json::Field("recordFormatMsgId", &EachCharaData::recordFormatMsgId),
-                              Json::Field("charaRecordList", &EachCharaData::charaRecordList)};
+            return std::tuple{Json::Field("titleMsgId", &Self::titleMsgId),
+                              Json::Field("recordFormatMsgId", &Self::recordFormatMsgId),
+                              Json::Field("charaRecordList", &Self::charaRecordList)};
         }
     };
 
@@ -132,13 +135,14 @@ struct ProfileInfoResponse {
     std::optional<std::vector<EachCharaData>> charaDataList;
     std::int32_t supportRewardQty = 0;
 
+    template <class Self = ProfileInfoResponse>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("profileData", &ProfileInfoResponse::profileData),
-                          Json::Field("supportCharaData", &ProfileInfoResponse::supportCharaData),
-                          Json::Field("playData", &ProfileInfoResponse::playData),
-                          Json::Field("highScoreDeckData", &ProfileInfoResponse::highScoreDeckData),
-                          Json::Field("charaDataList", &ProfileInfoResponse::charaDataList),
-                          Json::Field("supportRewardQty", &ProfileInfoResponse::supportRewardQty)};
+        return std::tuple{Json::Field("profileData", &Self::profileData),
+                          Json::Field("supportCharaData", &Self::supportCharaData),
+                          Json::Field("playData", &Self::playData),
+                          Json::Field("highScoreDeckData", &Self::highScoreDeckData),
+                          Json::Field("charaDataList", &Self::charaDataList),
+                          Json::Field("supportRewardQty", &Self::supportRewardQty)};
     }
 };
 

@@ -17,8 +17,9 @@ struct ProfileNickNameChangeRequest : IRequestData {
 
     std::string nickName;
 
+    template <class Self = ProfileNickNameChangeRequest>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("nickName", &ProfileNickNameChangeRequest::nickName)};
+        return std::tuple{Json::Field("nickName", &Self::nickName)};
     }
 };
 

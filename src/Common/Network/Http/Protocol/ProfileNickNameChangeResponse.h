@@ -11,9 +11,9 @@ namespace Zavel::Common::Network::Http::Protocol {
 struct ProfileNickNameChangeResponse {
     std::optional<NickNameChangeData> changeResult;
 
+    template <class Self = ProfileNickNameChangeResponse>
     static constexpr auto Fields() {
-        return std::tuple{
-            Json::Field("changeResult", &ProfileNickNameChangeResponse::changeResult)};
+        return std::tuple{Json::Field("changeResult", &Self::changeResult)};
     }
 };
 

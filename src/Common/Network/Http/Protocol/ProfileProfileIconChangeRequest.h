@@ -18,9 +18,9 @@ struct ProfileProfileIconChangeRequest : IRequestData {
 
     std::string profileIconId;
 
+    template <class Self = ProfileProfileIconChangeRequest>
     static constexpr auto Fields() {
-        return std::tuple{
-            Json::Field("profileIconId", &ProfileProfileIconChangeRequest::profileIconId)};
+        return std::tuple{Json::Field("profileIconId", &Self::profileIconId)};
     }
 };
 

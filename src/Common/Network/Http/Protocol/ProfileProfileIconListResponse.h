@@ -40,26 +40,27 @@ struct ProfileProfileIconListResponse {
         std::optional<Utility::DateTime> registdt;
         std::int32_t orderNum = 0;
 
+        template <class Self = ProfileIconData>
         static constexpr auto Fields() {
-            return std::tuple{Json::Field("profileIconId", &ProfileIconData::profileIconId),
-                              Json::Field("type", &ProfileIconData::type),
-                              Json::Field("charaType", &ProfileIconData::charaType),
-                              Json::Field("charaId", &ProfileIconData::charaId),
-                              Json::Field("name", &ProfileIconData::name),
-                              Json::Field("description", &ProfileIconData::description),
-                              Json::Field("isNew", &ProfileIconData::isNew),
-                              Json::Field("registdt", &ProfileIconData::registdt),
-                              Json::Field("orderNum", &ProfileIconData::orderNum)};
+            return std::tuple{Json::Field("profileIconId", &Self::profileIconId),
+                              Json::Field("type", &Self::type),
+                              Json::Field("charaType", &Self::charaType),
+                              Json::Field("charaId", &Self::charaId),
+                              Json::Field("name", &Self::name),
+                              Json::Field("description", &Self::description),
+                              Json::Field("isNew", &Self::isNew),
+                              Json::Field("registdt", &Self::registdt),
+                              Json::Field("orderNum", &Self::orderNum)};
         }
     };
 
     std::optional<std::vector<ProfileIconData>> profileIconList;
     std::optional<std::vector<Data::CharacterMasterData>> charaMastList;
 
+    template <class Self = ProfileProfileIconListResponse>
     static constexpr auto Fields() {
-        return std::tuple{
-            Json::Field("profileIconList", &ProfileProfileIconListResponse::profileIconList),
-            Json::Field("charaMastList", &ProfileProfileIconListResponse::charaMastList)};
+        return std::tuple{Json::Field("profileIconList", &Self::profileIconList),
+                          Json::Field("charaMastList", &Self::charaMastList)};
     }
 };
 

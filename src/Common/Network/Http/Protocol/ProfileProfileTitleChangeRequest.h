@@ -18,9 +18,9 @@ struct ProfileProfileTitleChangeRequest : IRequestData {
 
     std::string profileTitleId;
 
+    template <class Self = ProfileProfileTitleChangeRequest>
     static constexpr auto Fields() {
-        return std::tuple{
-            Json::Field("profileTitleId", &ProfileProfileTitleChangeRequest::profileTitleId)};
+        return std::tuple{Json::Field("profileTitleId", &Self::profileTitleId)};
     }
 };
 

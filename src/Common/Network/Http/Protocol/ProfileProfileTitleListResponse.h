@@ -23,13 +23,14 @@ struct ProfileProfileTitleListResponse {
         std::optional<Utility::DateTime> registdt;
         std::int32_t orderNum = 0;
 
+        template <class Self = ProfileTitleData>
         static constexpr auto Fields() {
-            return std::tuple{Json::Field("profileTitleId", &ProfileTitleData::profileTitleId),
-                              Json::Field("chapterId", &ProfileTitleData::chapterId),
-                              Json::Field("charaId", &ProfileTitleData::charaId),
-                              Json::Field("isNew", &ProfileTitleData::isNew),
-                              Json::Field("registdt", &ProfileTitleData::registdt),
-                              Json::Field("orderNum", &ProfileTitleData::orderNum)};
+            return std::tuple{Json::Field("profileTitleId", &Self::profileTitleId),
+                              Json::Field("chapterId", &Self::chapterId),
+                              Json::Field("charaId", &Self::charaId),
+                              Json::Field("isNew", &Self::isNew),
+                              Json::Field("registdt", &Self::registdt),
+                              Json::Field("orderNum", &Self::orderNum)};
         }
     };
 
@@ -38,12 +39,12 @@ struct ProfileProfileTitleListResponse {
     std::optional<std::vector<Master::Data::SeriesPartMaster>> partMastList;
     std::optional<std::vector<Master::Data::SeriesPartChapterMaster>> chapterMastList;
 
+    template <class Self = ProfileProfileTitleListResponse>
     static constexpr auto Fields() {
-        return std::tuple{
-            Json::Field("profileTitleList", &ProfileProfileTitleListResponse::profileTitleList),
-            Json::Field("charaMastList", &ProfileProfileTitleListResponse::charaMastList),
-            Json::Field("partMastList", &ProfileProfileTitleListResponse::partMastList),
-            Json::Field("chapterMastList", &ProfileProfileTitleListResponse::chapterMastList)};
+        return std::tuple{Json::Field("profileTitleList", &Self::profileTitleList),
+                          Json::Field("charaMastList", &Self::charaMastList),
+                          Json::Field("partMastList", &Self::partMastList),
+                          Json::Field("chapterMastList", &Self::chapterMastList)};
     }
 };
 

@@ -18,9 +18,9 @@ struct ProfileSupportCardChangeRequest : IRequestData {
 
     std::string charaCardId;
 
+    template <class Self = ProfileSupportCardChangeRequest>
     static constexpr auto Fields() {
-        return std::tuple{
-            Json::Field("charaCardId", &ProfileSupportCardChangeRequest::charaCardId)};
+        return std::tuple{Json::Field("charaCardId", &Self::charaCardId)};
     }
 };
 

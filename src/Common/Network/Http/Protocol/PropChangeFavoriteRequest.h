@@ -21,9 +21,10 @@ struct PropChangeFavoriteRequest : IRequestData {
     std::vector<std::int64_t> favorite;
     std::vector<std::int64_t> normal;
 
+    template <class Self = PropChangeFavoriteRequest>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("favorite", &PropChangeFavoriteRequest::favorite),
-                          Json::Field("normal", &PropChangeFavoriteRequest::normal)};
+        return std::tuple{Json::Field("favorite", &Self::favorite),
+                          Json::Field("normal", &Self::normal)};
     }
 };
 

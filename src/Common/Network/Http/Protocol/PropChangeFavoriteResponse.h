@@ -12,8 +12,9 @@ namespace Zavel::Common::Network::Http::Protocol {
 struct PropChangeFavoriteResponse {
     std::optional<Json::OrderedMap<std::string, bool>> propFavorite;
 
+    template <class Self = PropChangeFavoriteResponse>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("propFavorite", &PropChangeFavoriteResponse::propFavorite)};
+        return std::tuple{Json::Field("propFavorite", &Self::propFavorite)};
     }
 };
 

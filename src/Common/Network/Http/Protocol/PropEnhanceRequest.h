@@ -27,11 +27,12 @@ struct PropEnhanceRequest : IRequestData {
     std::int64_t gainExpTotal = 0;
     std::int32_t costCoinTotal = 0;
 
+    template <class Self = PropEnhanceRequest>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("basePropSeq", &PropEnhanceRequest::basePropSeq),
-                          Json::Field("materialPropSeqs", &PropEnhanceRequest::materialPropSeqs),
-                          Json::Field("gainExpTotal", &PropEnhanceRequest::gainExpTotal),
-                          Json::Field("costCoinTotal", &PropEnhanceRequest::costCoinTotal)};
+        return std::tuple{Json::Field("basePropSeq", &Self::basePropSeq),
+                          Json::Field("materialPropSeqs", &Self::materialPropSeqs),
+                          Json::Field("gainExpTotal", &Self::gainExpTotal),
+                          Json::Field("costCoinTotal", &Self::costCoinTotal)};
     }
 };
 

@@ -14,9 +14,10 @@ struct PropEnhanceResponse {
     std::optional<Data::PropDetailData> updated;
     std::optional<std::vector<std::int64_t>> consumePropSeqs;
 
+    template <class Self = PropEnhanceResponse>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("updated", &PropEnhanceResponse::updated),
-                          Json::Field("consumePropSeqs", &PropEnhanceResponse::consumePropSeqs)};
+        return std::tuple{Json::Field("updated", &Self::updated),
+                          Json::Field("consumePropSeqs", &Self::consumePropSeqs)};
     }
 };
 

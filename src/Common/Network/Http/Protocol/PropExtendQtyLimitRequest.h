@@ -19,9 +19,10 @@ struct PropExtendQtyLimitRequest : IRequestData {
     std::int32_t extendSize = 0;
     std::int32_t costGemQty = 0;
 
+    template <class Self = PropExtendQtyLimitRequest>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("extendSize", &PropExtendQtyLimitRequest::extendSize),
-                          Json::Field("costGemQty", &PropExtendQtyLimitRequest::costGemQty)};
+        return std::tuple{Json::Field("extendSize", &Self::extendSize),
+                          Json::Field("costGemQty", &Self::costGemQty)};
     }
 };
 

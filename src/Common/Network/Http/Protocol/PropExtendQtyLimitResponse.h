@@ -11,8 +11,9 @@ namespace Zavel::Common::Network::Http::Protocol {
 struct PropExtendQtyLimitResponse {
     std::optional<Data::PropUserData> updated;
 
+    template <class Self = PropExtendQtyLimitResponse>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("updated", &PropExtendQtyLimitResponse::updated)};
+        return std::tuple{Json::Field("updated", &Self::updated)};
     }
 };
 

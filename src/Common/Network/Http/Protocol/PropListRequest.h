@@ -17,8 +17,9 @@ struct PropListRequest : IRequestData {
 
     std::string charaCardId;
 
+    template <class Self = PropListRequest>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("charaCardId", &PropListRequest::charaCardId)};
+        return std::tuple{Json::Field("charaCardId", &Self::charaCardId)};
     }
 };
 

@@ -27,14 +27,15 @@ struct PropListResponse {
     std::optional<Json::OrderedMap<std::string, std::vector<Data::PropSkillParamData>>>
         skillParamDatas;
 
+    template <class Self = PropListResponse>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("propUserData", &PropListResponse::propUserData),
-                          Json::Field("equippedPropSeqs", &PropListResponse::equippedPropSeqs),
-                          Json::Field("propSlotSet", &PropListResponse::propSlotSet),
-                          Json::Field("props", &PropListResponse::props),
-                          Json::Field("propGrowthDatas", &PropListResponse::propGrowthDatas),
-                          Json::Field("qtyExtendData", &PropListResponse::qtyExtendData),
-                          Json::Field("skillParamDatas", &PropListResponse::skillParamDatas)};
+        return std::tuple{Json::Field("propUserData", &Self::propUserData),
+                          Json::Field("equippedPropSeqs", &Self::equippedPropSeqs),
+                          Json::Field("propSlotSet", &Self::propSlotSet),
+                          Json::Field("props", &Self::props),
+                          Json::Field("propGrowthDatas", &Self::propGrowthDatas),
+                          Json::Field("qtyExtendData", &Self::qtyExtendData),
+                          Json::Field("skillParamDatas", &Self::skillParamDatas)};
     }
 };
 

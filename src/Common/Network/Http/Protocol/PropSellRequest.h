@@ -21,9 +21,10 @@ struct PropSellRequest : IRequestData {
     std::vector<std::int64_t> propSeqs;
     std::int64_t sellPriceCoinTotal = 0;
 
+    template <class Self = PropSellRequest>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("propSeqs", &PropSellRequest::propSeqs),
-                          Json::Field("sellPriceCoinTotal", &PropSellRequest::sellPriceCoinTotal)};
+        return std::tuple{Json::Field("propSeqs", &Self::propSeqs),
+                          Json::Field("sellPriceCoinTotal", &Self::sellPriceCoinTotal)};
     }
 };
 

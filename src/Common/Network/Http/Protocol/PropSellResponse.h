@@ -12,8 +12,9 @@ namespace Zavel::Common::Network::Http::Protocol {
 struct PropSellResponse {
     std::optional<std::vector<std::int64_t>> soldPropSeqs;
 
+    template <class Self = PropSellResponse>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("soldPropSeqs", &PropSellResponse::soldPropSeqs)};
+        return std::tuple{Json::Field("soldPropSeqs", &Self::soldPropSeqs)};
     }
 };
 

@@ -55,21 +55,22 @@ struct PuzzleFinishGameRequest : IRequestData {
     std::vector<Data::SizeData> chainList;
     std::vector<std::string> chestList;
 
+    template <class Self = PuzzleFinishGameRequest>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("stagemapId", &PuzzleFinishGameRequest::stagemapId),
-                          Json::Field("stageId", &PuzzleFinishGameRequest::stageId),
-                          Json::Field("score", &PuzzleFinishGameRequest::score),
-                          Json::Field("bossPoint", &PuzzleFinishGameRequest::bossPoint),
-                          Json::Field("coin", &PuzzleFinishGameRequest::coin),
-                          Json::Field("combo", &PuzzleFinishGameRequest::combo),
-                          Json::Field("skill", &PuzzleFinishGameRequest::skill),
-                          Json::Field("supportSkill", &PuzzleFinishGameRequest::supportSkill),
-                          Json::Field("sceneCardSkill1", &PuzzleFinishGameRequest::sceneCardSkill1),
-                          Json::Field("sceneCardSkill2", &PuzzleFinishGameRequest::sceneCardSkill2),
-                          Json::Field("fever", &PuzzleFinishGameRequest::fever),
-                          Json::Field("fuboList", &PuzzleFinishGameRequest::fuboList),
-                          Json::Field("chainList", &PuzzleFinishGameRequest::chainList),
-                          Json::Field("chestList", &PuzzleFinishGameRequest::chestList)};
+        return std::tuple{Json::Field("stagemapId", &Self::stagemapId),
+                          Json::Field("stageId", &Self::stageId),
+                          Json::Field("score", &Self::score),
+                          Json::Field("bossPoint", &Self::bossPoint),
+                          Json::Field("coin", &Self::coin),
+                          Json::Field("combo", &Self::combo),
+                          Json::Field("skill", &Self::skill),
+                          Json::Field("supportSkill", &Self::supportSkill),
+                          Json::Field("sceneCardSkill1", &Self::sceneCardSkill1),
+                          Json::Field("sceneCardSkill2", &Self::sceneCardSkill2),
+                          Json::Field("fever", &Self::fever),
+                          Json::Field("fuboList", &Self::fuboList),
+                          Json::Field("chainList", &Self::chainList),
+                          Json::Field("chestList", &Self::chestList)};
     }
 };
 

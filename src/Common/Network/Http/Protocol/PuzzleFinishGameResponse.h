@@ -47,38 +47,33 @@ struct PuzzleFinishGameResponse {
     std::optional<Data::PuzzleFinishChallengeBoostData> challengeBoost;
     std::optional<std::vector<Data::RankingScoreRewardData>> rankingScoreRewardDataList;
 
+    template <class Self = PuzzleFinishGameResponse>
     static constexpr auto Fields() {
         return std::tuple{
-            Json::Field("stagemapId", &PuzzleFinishGameResponse::stagemapId),
-            Json::Field("stagemapName", &PuzzleFinishGameResponse::stagemapName),
-            Json::Field("stageData", &PuzzleFinishGameResponse::stageData),
-            Json::Field("isClear", &PuzzleFinishGameResponse::isClear),
-            Json::Field("score", &PuzzleFinishGameResponse::score),
-            Json::Field("scoreBonus", &PuzzleFinishGameResponse::scoreBonus),
-            Json::Field("highScore", &PuzzleFinishGameResponse::highScore),
-            Json::Field("isNewRecord", &PuzzleFinishGameResponse::isNewRecord),
-            Json::Field("isNewPlayerHighScore", &PuzzleFinishGameResponse::isNewPlayerHighScore),
-            Json::Field("isNewCharaCardHighScore",
-                        &PuzzleFinishGameResponse::isNewCharaCardHighScore),
-            Json::Field("getCoinCount", &PuzzleFinishGameResponse::getCoinCount),
-            Json::Field("getPlayerExp", &PuzzleFinishGameResponse::getPlayerExp),
-            Json::Field("dropItemList", &PuzzleFinishGameResponse::dropItemList),
-            Json::Field("partyMemberList", &PuzzleFinishGameResponse::partyMemberList),
-            Json::Field("playerLevel", &PuzzleFinishGameResponse::playerLevel),
-            Json::Field("playDt", &PuzzleFinishGameResponse::playDt),
-            Json::Field("playerLevelupRewardData",
-                        &PuzzleFinishGameResponse::playerLevelupRewardData),
-            Json::Field("charaCardUsePointUpData",
-                        &PuzzleFinishGameResponse::charaCardUsePointUpData),
-            Json::Field("sceneCardUsePointUpDataList",
-                        &PuzzleFinishGameResponse::sceneCardUsePointUpDataList),
-            Json::Field("friendData", &PuzzleFinishGameResponse::friendData),
-            Json::Field("rankingRankUpdateDataList",
-                        &PuzzleFinishGameResponse::rankingRankUpdateDataList),
-            Json::Field("challengeBonusRate", &PuzzleFinishGameResponse::challengeBonusRate),
-            Json::Field("challengeBoost", &PuzzleFinishGameResponse::challengeBoost),
-            Json::Field("rankingScoreRewardDataList",
-                        &PuzzleFinishGameResponse::rankingScoreRewardDataList)};
+            Json::Field("stagemapId", &Self::stagemapId),
+            Json::Field("stagemapName", &Self::stagemapName),
+            Json::Field("stageData", &Self::stageData),
+            Json::Field("isClear", &Self::isClear),
+            Json::Field("score", &Self::score),
+            Json::Field("scoreBonus", &Self::scoreBonus),
+            Json::Field("highScore", &Self::highScore),
+            Json::Field("isNewRecord", &Self::isNewRecord),
+            Json::Field("isNewPlayerHighScore", &Self::isNewPlayerHighScore),
+            Json::Field("isNewCharaCardHighScore", &Self::isNewCharaCardHighScore),
+            Json::Field("getCoinCount", &Self::getCoinCount),
+            Json::Field("getPlayerExp", &Self::getPlayerExp),
+            Json::Field("dropItemList", &Self::dropItemList),
+            Json::Field("partyMemberList", &Self::partyMemberList),
+            Json::Field("playerLevel", &Self::playerLevel),
+            Json::Field("playDt", &Self::playDt),
+            Json::Field("playerLevelupRewardData", &Self::playerLevelupRewardData),
+            Json::Field("charaCardUsePointUpData", &Self::charaCardUsePointUpData),
+            Json::Field("sceneCardUsePointUpDataList", &Self::sceneCardUsePointUpDataList),
+            Json::Field("friendData", &Self::friendData),
+            Json::Field("rankingRankUpdateDataList", &Self::rankingRankUpdateDataList),
+            Json::Field("challengeBonusRate", &Self::challengeBonusRate),
+            Json::Field("challengeBoost", &Self::challengeBoost),
+            Json::Field("rankingScoreRewardDataList", &Self::rankingScoreRewardDataList)};
     }
 };
 

@@ -31,12 +31,13 @@ struct PuzzleStartGameRequest : IRequestData {
     std::optional<std::vector<std::string>> puzzleItemList;
     std::int32_t supportUserNo = 0;
 
+    template <class Self = PuzzleStartGameRequest>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("stagemapId", &PuzzleStartGameRequest::stagemapId),
-                          Json::Field("stageId", &PuzzleStartGameRequest::stageId),
-                          Json::Field("deckNo", &PuzzleStartGameRequest::deckNo),
-                          Json::Field("puzzleItemList", &PuzzleStartGameRequest::puzzleItemList),
-                          Json::Field("supportUserNo", &PuzzleStartGameRequest::supportUserNo)};
+        return std::tuple{Json::Field("stagemapId", &Self::stagemapId),
+                          Json::Field("stageId", &Self::stageId),
+                          Json::Field("deckNo", &Self::deckNo),
+                          Json::Field("puzzleItemList", &Self::puzzleItemList),
+                          Json::Field("supportUserNo", &Self::supportUserNo)};
     }
 };
 

@@ -46,35 +46,35 @@ struct PuzzleStartGameRespone {
     std::optional<Data::TipsData> showTips;
     bool isConsumeItem = false;
 
+    template <class Self = PuzzleStartGameRespone>
     static constexpr auto Fields() {
         return std::tuple{
-            Json::Field("fuboList", &PuzzleStartGameRespone::fuboList),
-            Json::Field("chestList", &PuzzleStartGameRespone::chestList),
-            Json::Field("sceneCardData1", &PuzzleStartGameRespone::sceneCardData1),
-            Json::Field("sceneCardData2", &PuzzleStartGameRespone::sceneCardData2),
-            Json::Field("propSkillSet1", &PuzzleStartGameRespone::propSkillSet1),
-            Json::Field("propSkillSet2", &PuzzleStartGameRespone::propSkillSet2),
-            Json::Field("propSkillSet3", &PuzzleStartGameRespone::propSkillSet3),
-            Json::Field("mainFuboSkill", &PuzzleStartGameRespone::mainFuboSkill),
-            Json::Field("skillRequireData", &PuzzleStartGameRespone::skillRequireData),
-            Json::Field("scoreBonusRatePlayerLevel",
-                        &PuzzleStartGameRespone::scoreBonusRatePlayerLevel),
-            Json::Field("scoreBonusRateItem", &PuzzleStartGameRespone::scoreBonusRateItem),
-            Json::Field("scoreBonusRateStagemap", &PuzzleStartGameRespone::scoreBonusRateStagemap),
-            Json::Field("continueGem", &PuzzleStartGameRespone::continueGem),
-            Json::Field("continueTime", &PuzzleStartGameRespone::continueTime),
-            Json::Field("puzzleExtTime", &PuzzleStartGameRespone::puzzleExtTime),
-            Json::Field("comboExtTime", &PuzzleStartGameRespone::comboExtTime),
-            Json::Field("puzzleMainColor", &PuzzleStartGameRespone::puzzleMainColor),
-            Json::Field("puzzleSubColor", &PuzzleStartGameRespone::puzzleSubColor),
-            Json::Field("charaCardBgmData", &PuzzleStartGameRespone::charaCardBgmData),
-            Json::Field("supportFuboSkill", &PuzzleStartGameRespone::supportFuboSkill),
-            Json::Field("highScore", &PuzzleStartGameRespone::highScore),
-            Json::Field("highScoreCharaCard", &PuzzleStartGameRespone::highScoreCharaCard),
-            Json::Field("highScoreRanking", &PuzzleStartGameRespone::highScoreRanking),
-            Json::Field("challengeBonusRate", &PuzzleStartGameRespone::challengeBonusRate),
-            Json::Field("showTips", &PuzzleStartGameRespone::showTips),
-            Json::Field("isConsumeItem", &PuzzleStartGameRespone::isConsumeItem)};
+            Json::Field("fuboList", &Self::fuboList),
+            Json::Field("chestList", &Self::chestList),
+            Json::Field("sceneCardData1", &Self::sceneCardData1),
+            Json::Field("sceneCardData2", &Self::sceneCardData2),
+            Json::Field("propSkillSet1", &Self::propSkillSet1),
+            Json::Field("propSkillSet2", &Self::propSkillSet2),
+            Json::Field("propSkillSet3", &Self::propSkillSet3),
+            Json::Field("mainFuboSkill", &Self::mainFuboSkill),
+            Json::Field("skillRequireData", &Self::skillRequireData),
+            Json::Field("scoreBonusRatePlayerLevel", &Self::scoreBonusRatePlayerLevel),
+            Json::Field("scoreBonusRateItem", &Self::scoreBonusRateItem),
+            Json::Field("scoreBonusRateStagemap", &Self::scoreBonusRateStagemap),
+            Json::Field("continueGem", &Self::continueGem),
+            Json::Field("continueTime", &Self::continueTime),
+            Json::Field("puzzleExtTime", &Self::puzzleExtTime),
+            Json::Field("comboExtTime", &Self::comboExtTime),
+            Json::Field("puzzleMainColor", &Self::puzzleMainColor),
+            Json::Field("puzzleSubColor", &Self::puzzleSubColor),
+            Json::Field("charaCardBgmData", &Self::charaCardBgmData),
+            Json::Field("supportFuboSkill", &Self::supportFuboSkill),
+            Json::Field("highScore", &Self::highScore),
+            Json::Field("highScoreCharaCard", &Self::highScoreCharaCard),
+            Json::Field("highScoreRanking", &Self::highScoreRanking),
+            Json::Field("challengeBonusRate", &Self::challengeBonusRate),
+            Json::Field("showTips", &Self::showTips),
+            Json::Field("isConsumeItem", &Self::isConsumeItem)};
     }
 };
 

@@ -18,9 +18,9 @@ struct RankingCharaHistoryRequest : IRequestData {
 
     std::string rankingCharaGroupId;
 
+    template <class Self = RankingCharaHistoryRequest>
     static constexpr auto Fields() {
-        return std::tuple{
-            Json::Field("rankingCharaGroupId", &RankingCharaHistoryRequest::rankingCharaGroupId)};
+        return std::tuple{Json::Field("rankingCharaGroupId", &Self::rankingCharaGroupId)};
     }
 };
 

@@ -12,9 +12,9 @@ namespace Zavel::Common::Network::Http::Protocol {
 struct RankingCharaHistoryResponse {
     std::optional<std::vector<Data::RankingCharaHistoryData>> historyDataList;
 
+    template <class Self = RankingCharaHistoryResponse>
     static constexpr auto Fields() {
-        return std::tuple{
-            Json::Field("historyDataList", &RankingCharaHistoryResponse::historyDataList)};
+        return std::tuple{Json::Field("historyDataList", &Self::historyDataList)};
     }
 };
 

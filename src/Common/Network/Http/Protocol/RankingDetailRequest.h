@@ -20,10 +20,10 @@ struct RankingDetailRequest : IRequestData {
     std::string rankingPeriodId;
     std::string rankingCharaGroupId;
 
+    template <class Self = RankingDetailRequest>
     static constexpr auto Fields() {
-        return std::tuple{
-            Json::Field("rankingPeriodId", &RankingDetailRequest::rankingPeriodId),
-            Json::Field("rankingCharaGroupId", &RankingDetailRequest::rankingCharaGroupId)};
+        return std::tuple{Json::Field("rankingPeriodId", &Self::rankingPeriodId),
+                          Json::Field("rankingCharaGroupId", &Self::rankingCharaGroupId)};
     }
 };
 

@@ -13,11 +13,11 @@ struct RankingDetailResponse {
     std::optional<std::vector<Data::RankingPlayerData>> topPlayerDataList;
     std::optional<std::vector<Data::RankingPlayerData>> surroundingPlayerDataList;
 
+    template <class Self = RankingDetailResponse>
     static constexpr auto Fields() {
         return std::tuple{
-            Json::Field("topPlayerDataList", &RankingDetailResponse::topPlayerDataList),
-            Json::Field("surroundingPlayerDataList",
-                        &RankingDetailResponse::surroundingPlayerDataList)};
+            Json::Field("topPlayerDataList", &Self::topPlayerDataList),
+            Json::Field("surroundingPlayerDataList", &Self::surroundingPlayerDataList)};
     }
 };
 

@@ -17,8 +17,9 @@ struct RankingHistoryRequest : IRequestData {
 
     Data::RankingType rankingType = Data::RankingType::Normal;
 
+    template <class Self = RankingHistoryRequest>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("rankingType", &RankingHistoryRequest::rankingType)};
+        return std::tuple{Json::Field("rankingType", &Self::rankingType)};
     }
 };
 

@@ -12,8 +12,9 @@ namespace Zavel::Common::Network::Http::Protocol {
 struct RankingHistoryResponse {
     std::optional<std::vector<Data::RankingHistoryData>> historyDataList;
 
+    template <class Self = RankingHistoryResponse>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("historyDataList", &RankingHistoryResponse::historyDataList)};
+        return std::tuple{Json::Field("historyDataList", &Self::historyDataList)};
     }
 };
 

@@ -16,8 +16,9 @@ struct RankingJoinRequest : IRequestData {
 
     bool isJoin = false;
 
+    template <class Self = RankingJoinRequest>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("isJoin", &RankingJoinRequest::isJoin)};
+        return std::tuple{Json::Field("isJoin", &Self::isJoin)};
     }
 };
 

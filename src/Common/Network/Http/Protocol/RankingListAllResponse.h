@@ -20,15 +20,15 @@ struct RankingListAllResponse {
     std::optional<Data::RankingEventData> rankingEventData;
     std::optional<Data::RankingBestRecord> bestRecord;
 
+    template <class Self = RankingListAllResponse>
     static constexpr auto Fields() {
-        return std::tuple{
-            Json::Field("resultCode", &RankingListAllResponse::resultCode),
-            Json::Field("isJoinRanking", &RankingListAllResponse::isJoinRanking),
-            Json::Field("isNoticeNormalRanking", &RankingListAllResponse::isNoticeNormalRanking),
-            Json::Field("isNoticeEventRanking", &RankingListAllResponse::isNoticeEventRanking),
-            Json::Field("rankingNormalData", &RankingListAllResponse::rankingNormalData),
-            Json::Field("rankingEventData", &RankingListAllResponse::rankingEventData),
-            Json::Field("bestRecord", &RankingListAllResponse::bestRecord)};
+        return std::tuple{Json::Field("resultCode", &Self::resultCode),
+                          Json::Field("isJoinRanking", &Self::isJoinRanking),
+                          Json::Field("isNoticeNormalRanking", &Self::isNoticeNormalRanking),
+                          Json::Field("isNoticeEventRanking", &Self::isNoticeEventRanking),
+                          Json::Field("rankingNormalData", &Self::rankingNormalData),
+                          Json::Field("rankingEventData", &Self::rankingEventData),
+                          Json::Field("bestRecord", &Self::bestRecord)};
     }
 };
 

@@ -20,10 +20,10 @@ struct RankingPlayResultRequest : IRequestData {
     std::string rankingPeriodId;
     std::string rankingCharaGroupId;
 
+    template <class Self = RankingPlayResultRequest>
     static constexpr auto Fields() {
-        return std::tuple{
-            Json::Field("rankingPeriodId", &RankingPlayResultRequest::rankingPeriodId),
-            Json::Field("rankingCharaGroupId", &RankingPlayResultRequest::rankingCharaGroupId)};
+        return std::tuple{Json::Field("rankingPeriodId", &Self::rankingPeriodId),
+                          Json::Field("rankingCharaGroupId", &Self::rankingCharaGroupId)};
     }
 };
 

@@ -20,10 +20,10 @@ struct RankingRewardListRequest : IRequestData {
     std::string rankingPeriodId;
     std::string rankingCharaGroupId;
 
+    template <class Self = RankingRewardListRequest>
     static constexpr auto Fields() {
-        return std::tuple{
-            Json::Field("rankingPeriodId", &RankingRewardListRequest::rankingPeriodId),
-            Json::Field("rankingCharaGroupId", &RankingRewardListRequest::rankingCharaGroupId)};
+        return std::tuple{Json::Field("rankingPeriodId", &Self::rankingPeriodId),
+                          Json::Field("rankingCharaGroupId", &Self::rankingCharaGroupId)};
     }
 };
 

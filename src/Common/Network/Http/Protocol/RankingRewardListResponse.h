@@ -14,8 +14,9 @@ namespace Zavel::Common::Network::Http::Protocol {
 struct RankingRewardListResponse {
     std::optional<Json::OrderedMap<std::string, std::vector<Data::RankingRewardData>>> rewardDatas;
 
+    template <class Self = RankingRewardListResponse>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("rewardDatas", &RankingRewardListResponse::rewardDatas)};
+        return std::tuple{Json::Field("rewardDatas", &Self::rewardDatas)};
     }
 };
 

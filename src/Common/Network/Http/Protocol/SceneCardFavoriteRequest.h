@@ -19,9 +19,10 @@ struct SceneCardFavoriteRequest : IRequestData {
     std::string sceneCardId;
     bool isFavorite = false;
 
+    template <class Self = SceneCardFavoriteRequest>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("sceneCardId", &SceneCardFavoriteRequest::sceneCardId),
-                          Json::Field("isFavorite", &SceneCardFavoriteRequest::isFavorite)};
+        return std::tuple{Json::Field("sceneCardId", &Self::sceneCardId),
+                          Json::Field("isFavorite", &Self::isFavorite)};
     }
 };
 

@@ -12,9 +12,10 @@ struct SceneCardFavoriteResponse {
     std::optional<Data::SceneCardDetailUserData> afterData;
     bool isSuccess = false;
 
+    template <class Self = SceneCardFavoriteResponse>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("afterData", &SceneCardFavoriteResponse::afterData),
-                          Json::Field("isSuccess", &SceneCardFavoriteResponse::isSuccess)};
+        return std::tuple{Json::Field("afterData", &Self::afterData),
+                          Json::Field("isSuccess", &Self::isSuccess)};
     }
 };
 

@@ -14,12 +14,12 @@ struct SettingInfoResponse {
     std::string feedbackURL;
     std::string dataLostInquiryURL;
 
+    template <class Self = SettingInfoResponse>
     static constexpr auto Fields() {
-        return std::tuple{
-            Json::Field("migrationId", &SettingInfoResponse::migrationId),
-            Json::Field("inquiryURL", &SettingInfoResponse::inquiryURL),
-            Json::Field("feedbackURL", &SettingInfoResponse::feedbackURL),
-            Json::Field("dataLostInquiryURL", &SettingInfoResponse::dataLostInquiryURL)};
+        return std::tuple{Json::Field("migrationId", &Self::migrationId),
+                          Json::Field("inquiryURL", &Self::inquiryURL),
+                          Json::Field("feedbackURL", &Self::feedbackURL),
+                          Json::Field("dataLostInquiryURL", &Self::dataLostInquiryURL)};
     }
 };
 

@@ -20,9 +20,10 @@ struct SettingMigrationExeRequest : IRequestData {
     std::string migrationId;
     std::string password;
 
+    template <class Self = SettingMigrationExeRequest>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("migrationId", &SettingMigrationExeRequest::migrationId),
-                          Json::Field("password", &SettingMigrationExeRequest::password)};
+        return std::tuple{Json::Field("migrationId", &Self::migrationId),
+                          Json::Field("password", &Self::password)};
     }
 };
 

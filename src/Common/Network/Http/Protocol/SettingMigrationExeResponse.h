@@ -11,8 +11,9 @@ namespace Zavel::Common::Network::Http::Protocol {
 struct SettingMigrationExeResponse {
     std::string deviceId;
 
+    template <class Self = SettingMigrationExeResponse>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("deviceId", &SettingMigrationExeResponse::deviceId)};
+        return std::tuple{Json::Field("deviceId", &Self::deviceId)};
     }
 };
 

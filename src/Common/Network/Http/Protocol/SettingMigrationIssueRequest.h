@@ -20,10 +20,10 @@ struct SettingMigrationIssueRequest : IRequestData {
     std::string password;
     std::string confirmPassword;
 
+    template <class Self = SettingMigrationIssueRequest>
     static constexpr auto Fields() {
-        return std::tuple{
-            Json::Field("password", &SettingMigrationIssueRequest::password),
-            Json::Field("confirmPassword", &SettingMigrationIssueRequest::confirmPassword)};
+        return std::tuple{Json::Field("password", &Self::password),
+                          Json::Field("confirmPassword", &Self::confirmPassword)};
     }
 };
 

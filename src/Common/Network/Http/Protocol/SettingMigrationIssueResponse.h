@@ -11,8 +11,9 @@ namespace Zavel::Common::Network::Http::Protocol {
 struct SettingMigrationIssueResponse {
     std::string migrationId;
 
+    template <class Self = SettingMigrationIssueResponse>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("migrationId", &SettingMigrationIssueResponse::migrationId)};
+        return std::tuple{Json::Field("migrationId", &Self::migrationId)};
     }
 };
 

@@ -17,8 +17,9 @@ struct ShopBuyRequest : IRequestData {
 
     std::string productId;
 
+    template <class Self = ShopBuyRequest>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("productId", &ShopBuyRequest::productId)};
+        return std::tuple{Json::Field("productId", &Self::productId)};
     }
 };
 

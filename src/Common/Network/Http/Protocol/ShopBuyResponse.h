@@ -12,8 +12,9 @@ namespace Zavel::Common::Network::Http::Protocol {
 struct ShopBuyResponse {
     std::optional<std::vector<Data::ShopItemData>> shopItemDataList;
 
+    template <class Self = ShopBuyResponse>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("shopItemDataList", &ShopBuyResponse::shopItemDataList)};
+        return std::tuple{Json::Field("shopItemDataList", &Self::shopItemDataList)};
     }
 };
 

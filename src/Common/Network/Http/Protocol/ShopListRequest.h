@@ -25,8 +25,9 @@ struct ShopListRequest : IRequestData {
 
     ShopType shopType = ShopType::coin_shop;
 
+    template <class Self = ShopListRequest>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("shopType", &ShopListRequest::shopType)};
+        return std::tuple{Json::Field("shopType", &Self::shopType)};
     }
 };
 

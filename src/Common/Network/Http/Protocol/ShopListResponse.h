@@ -12,8 +12,9 @@ namespace Zavel::Common::Network::Http::Protocol {
 struct ShopListResponse {
     std::optional<std::vector<Data::ShopItemData>> shopItemDataList;
 
+    template <class Self = ShopListResponse>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("shopItemDataList", &ShopListResponse::shopItemDataList)};
+        return std::tuple{Json::Field("shopItemDataList", &Self::shopItemDataList)};
     }
 };
 

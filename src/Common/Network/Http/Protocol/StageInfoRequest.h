@@ -19,9 +19,10 @@ struct StageInfoRequest : IRequestData {
     std::string stagemapId;
     std::string stageId;
 
+    template <class Self = StageInfoRequest>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("stagemapId", &StageInfoRequest::stagemapId),
-                          Json::Field("stageId", &StageInfoRequest::stageId)};
+        return std::tuple{Json::Field("stagemapId", &Self::stagemapId),
+                          Json::Field("stageId", &Self::stageId)};
     }
 };
 

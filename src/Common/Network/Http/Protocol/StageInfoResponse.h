@@ -11,8 +11,9 @@ namespace Zavel::Common::Network::Http::Protocol {
 struct StageInfoResponse {
     std::optional<Data::StageMapPuzzleSetupData> puzzleSetupData;
 
+    template <class Self = StageInfoResponse>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("puzzleSetupData", &StageInfoResponse::puzzleSetupData)};
+        return std::tuple{Json::Field("puzzleSetupData", &Self::puzzleSetupData)};
     }
 };
 

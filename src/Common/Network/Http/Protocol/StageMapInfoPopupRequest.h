@@ -17,8 +17,9 @@ struct StageMapInfoPopupRequest : IRequestData {
 
     std::string stagemapId;
 
+    template <class Self = StageMapInfoPopupRequest>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("stagemapId", &StageMapInfoPopupRequest::stagemapId)};
+        return std::tuple{Json::Field("stagemapId", &Self::stagemapId)};
     }
 };
 

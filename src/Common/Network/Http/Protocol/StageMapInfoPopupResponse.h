@@ -11,9 +11,9 @@ namespace Zavel::Common::Network::Http::Protocol {
 struct StageMapInfoPopupResponse {
     std::optional<Data::StageMapInfoData> stagemapInfoPopupData;
 
+    template <class Self = StageMapInfoPopupResponse>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("stagemapInfoPopupData",
-                                      &StageMapInfoPopupResponse::stagemapInfoPopupData)};
+        return std::tuple{Json::Field("stagemapInfoPopupData", &Self::stagemapInfoPopupData)};
     }
 };
 

@@ -20,10 +20,10 @@ struct StageMapInfoRequest : IRequestData {
     std::string stagemapId;
     std::string openPuzzleSetupStageId;
 
+    template <class Self = StageMapInfoRequest>
     static constexpr auto Fields() {
-        return std::tuple{
-            Json::Field("stagemapId", &StageMapInfoRequest::stagemapId),
-            Json::Field("openPuzzleSetupStageId", &StageMapInfoRequest::openPuzzleSetupStageId)};
+        return std::tuple{Json::Field("stagemapId", &Self::stagemapId),
+                          Json::Field("openPuzzleSetupStageId", &Self::openPuzzleSetupStageId)};
     }
 };
 

@@ -31,13 +31,13 @@ struct StageMapInfoResponse {
         std::string sceneCardNameMsgId;
         std::int32_t sceneCardRarity = 0;
 
+        template <class Self = ThreeStarRewardData>
         static constexpr auto Fields() {
-            return std::tuple{
-                Json::Field("stageMapId", &ThreeStarRewardData::stageMapId),
-                Json::Field("stageId", &ThreeStarRewardData::stageId),
-                Json::Field("sceneCardId", &ThreeStarRewardData::sceneCardId),
-                Json::Field("sceneCardNameMsgId", &ThreeStarRewardData::sceneCardNameMsgId),
-                Json::Field("sceneCardRarity", &ThreeStarRewardData::sceneCardRarity)};
+            return std::tuple{Json::Field("stageMapId", &Self::stageMapId),
+                              Json::Field("stageId", &Self::stageId),
+                              Json::Field("sceneCardId", &Self::sceneCardId),
+                              Json::Field("sceneCardNameMsgId", &Self::sceneCardNameMsgId),
+                              Json::Field("sceneCardRarity", &Self::sceneCardRarity)};
         }
     };
 
@@ -47,12 +47,13 @@ struct StageMapInfoResponse {
         std::optional<std::vector<ThreeStarRewardData>> stageThreeStarRewardList;
         std::optional<std::vector<Data::StageMapTextEffectData>> stageClearTextEffectList;
 
+        template <class Self = ClearInfoData>
         static constexpr auto Fields() {
             return std::tuple{
-                Json::Field("stageMapClearRewardList", &ClearInfoData::stageMapClearRewardList),
-                Json::Field("starRewardList", &ClearInfoData::starRewardList),
-                Json::Field("stageThreeStarRewardList", &ClearInfoData::stageThreeStarRewardList),
-                Json::Field("stageClearTextEffectList", &ClearInfoData::stageClearTextEffectList)};
+                Json::Field("stageMapClearRewardList", &Self::stageMapClearRewardList),
+                Json::Field("starRewardList", &Self::starRewardList),
+                Json::Field("stageThreeStarRewardList", &Self::stageThreeStarRewardList),
+                Json::Field("stageClearTextEffectList", &Self::stageClearTextEffectList)};
         }
     };
 
@@ -64,14 +65,14 @@ struct StageMapInfoResponse {
         std::string profielTitleMsgId;
         bool isPuzzleItemUsed = false;
 
+        template <class Self = StageMapFriendInfo>
         static constexpr auto Fields() {
-            return std::tuple{
-                Json::Field("stageId", &StageMapFriendInfo::stageId),
-                Json::Field("level", &StageMapFriendInfo::level),
-                Json::Field("nicknameText", &StageMapFriendInfo::nicknameText),
-                Json::Field("profielIconId", &StageMapFriendInfo::profielIconId),
-                Json::Field("profielTitleMsgId", &StageMapFriendInfo::profielTitleMsgId),
-                Json::Field("isPuzzleItemUsed", &StageMapFriendInfo::isPuzzleItemUsed)};
+            return std::tuple{Json::Field("stageId", &Self::stageId),
+                              Json::Field("level", &Self::level),
+                              Json::Field("nicknameText", &Self::nicknameText),
+                              Json::Field("profielIconId", &Self::profielIconId),
+                              Json::Field("profielTitleMsgId", &Self::profielTitleMsgId),
+                              Json::Field("isPuzzleItemUsed", &Self::isPuzzleItemUsed)};
         }
     };
 
@@ -105,38 +106,34 @@ struct StageMapInfoResponse {
     std::optional<Data::StageMapPuzzleSetupData> openPuzzleSetupData;
     std::optional<Data::FooterMenuData> footerMenu;
 
+    template <class Self = StageMapInfoResponse>
     static constexpr auto Fields() {
         return std::tuple{
-            Json::Field("stageMapId", &StageMapInfoResponse::stageMapId),
-            Json::Field("stageMapType", &StageMapInfoResponse::stageMapType),
-            Json::Field("stageMapNameMsgId", &StageMapInfoResponse::stageMapNameMsgId),
-            Json::Field("stagemapBgm", &StageMapInfoResponse::stagemapBgm),
-            Json::Field("lastPlayStageId", &StageMapInfoResponse::lastPlayStageId),
-            Json::Field("currentStageId", &StageMapInfoResponse::currentStageId),
-            Json::Field("modeChangeStagemapId", &StageMapInfoResponse::modeChangeStagemapId),
-            Json::Field("isModeChangeEnable", &StageMapInfoResponse::isModeChangeEnable),
-            Json::Field("stageMapInfo", &StageMapInfoResponse::stageMapInfo),
-            Json::Field("stageDataList", &StageMapInfoResponse::stageDataList),
-            Json::Field("stageFriendInfoMap", &StageMapInfoResponse::stageFriendInfoMap),
-            Json::Field("clearEffectExplanationDataList",
-                        &StageMapInfoResponse::clearEffectExplanationDataList),
-            Json::Field("clearEffectSoundDataList",
-                        &StageMapInfoResponse::clearEffectSoundDataList),
-            Json::Field("stageMapUnlockMasterList",
-                        &StageMapInfoResponse::stageMapUnlockMasterList),
-            Json::Field("profielIconId", &StageMapInfoResponse::profielIconId),
-            Json::Field("currentCharaCardId", &StageMapInfoResponse::currentCharaCardId),
-            Json::Field("currentCharaCardFrameGrade",
-                        &StageMapInfoResponse::currentCharaCardFrameGrade),
-            Json::Field("isFirst", &StageMapInfoResponse::isFirst),
-            Json::Field("isNewClear", &StageMapInfoResponse::isNewClear),
-            Json::Field("isCleared", &StageMapInfoResponse::isCleared),
-            Json::Field("isHardModeNewOpen", &StageMapInfoResponse::isHardModeNewOpen),
-            Json::Field("isRequestWriteStoreReview",
-                        &StageMapInfoResponse::isRequestWriteStoreReview),
-            Json::Field("clearInfoData", &StageMapInfoResponse::clearInfoData),
-            Json::Field("openPuzzleSetupData", &StageMapInfoResponse::openPuzzleSetupData),
-            Json::Field("footerMenu", &StageMapInfoResponse::footerMenu)};
+            Json::Field("stageMapId", &Self::stageMapId),
+            Json::Field("stageMapType", &Self::stageMapType),
+            Json::Field("stageMapNameMsgId", &Self::stageMapNameMsgId),
+            Json::Field("stagemapBgm", &Self::stagemapBgm),
+            Json::Field("lastPlayStageId", &Self::lastPlayStageId),
+            Json::Field("currentStageId", &Self::currentStageId),
+            Json::Field("modeChangeStagemapId", &Self::modeChangeStagemapId),
+            Json::Field("isModeChangeEnable", &Self::isModeChangeEnable),
+            Json::Field("stageMapInfo", &Self::stageMapInfo),
+            Json::Field("stageDataList", &Self::stageDataList),
+            Json::Field("stageFriendInfoMap", &Self::stageFriendInfoMap),
+            Json::Field("clearEffectExplanationDataList", &Self::clearEffectExplanationDataList),
+            Json::Field("clearEffectSoundDataList", &Self::clearEffectSoundDataList),
+            Json::Field("stageMapUnlockMasterList", &Self::stageMapUnlockMasterList),
+            Json::Field("profielIconId", &Self::profielIconId),
+            Json::Field("currentCharaCardId", &Self::currentCharaCardId),
+            Json::Field("currentCharaCardFrameGrade", &Self::currentCharaCardFrameGrade),
+            Json::Field("isFirst", &Self::isFirst),
+            Json::Field("isNewClear", &Self::isNewClear),
+            Json::Field("isCleared", &Self::isCleared),
+            Json::Field("isHardModeNewOpen", &Self::isHardModeNewOpen),
+            Json::Field("isRequestWriteStoreReview", &Self::isRequestWriteStoreReview),
+            Json::Field("clearInfoData", &Self::clearInfoData),
+            Json::Field("openPuzzleSetupData", &Self::openPuzzleSetupData),
+            Json::Field("footerMenu", &Self::footerMenu)};
     }
 };
 

@@ -19,9 +19,10 @@ struct StageMapTextEffectRequest : IRequestData {
     std::string stagemapId;
     std::string stageId;
 
+    template <class Self = StageMapTextEffectRequest>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("stagemapId", &StageMapTextEffectRequest::stagemapId),
-                          Json::Field("stageId", &StageMapTextEffectRequest::stageId)};
+        return std::tuple{Json::Field("stagemapId", &Self::stagemapId),
+                          Json::Field("stageId", &Self::stageId)};
     }
 };
 

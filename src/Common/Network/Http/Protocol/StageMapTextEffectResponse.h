@@ -11,9 +11,9 @@ namespace Zavel::Common::Network::Http::Protocol {
 struct StageMapTextEffectResponse {
     std::optional<Data::StageMapTextEffectData> stageClearTextEffect;
 
+    template <class Self = StageMapTextEffectResponse>
     static constexpr auto Fields() {
-        return std::tuple{
-            Json::Field("stageClearTextEffect", &StageMapTextEffectResponse::stageClearTextEffect)};
+        return std::tuple{Json::Field("stageClearTextEffect", &Self::stageClearTextEffect)};
     }
 };
 

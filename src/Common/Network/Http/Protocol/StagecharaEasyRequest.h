@@ -19,9 +19,10 @@ struct StagecharaEasyRequest : IRequestData {
     std::string charaCardId;
     std::string massId;
 
+    template <class Self = StagecharaEasyRequest>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("charaCardId", &StagecharaEasyRequest::charaCardId),
-                          Json::Field("massId", &StagecharaEasyRequest::massId)};
+        return std::tuple{Json::Field("charaCardId", &Self::charaCardId),
+                          Json::Field("massId", &Self::massId)};
     }
 };
 

@@ -21,10 +21,10 @@ struct StagecharaFinishMassAnimationRequest : IRequestData {
     std::string charaCardId;
     std::vector<std::string> massIdList;
 
+    template <class Self = StagecharaFinishMassAnimationRequest>
     static constexpr auto Fields() {
-        return std::tuple{
-            Json::Field("charaCardId", &StagecharaFinishMassAnimationRequest::charaCardId),
-            Json::Field("massIdList", &StagecharaFinishMassAnimationRequest::massIdList)};
+        return std::tuple{Json::Field("charaCardId", &Self::charaCardId),
+                          Json::Field("massIdList", &Self::massIdList)};
     }
 };
 

@@ -25,19 +25,17 @@ struct StagecharaLoadCharaSelectResponse {
     std::int32_t needStaminaUpdateTime = 0;
     std::int32_t maxStaminaQty = 0;
 
+    template <class Self = StagecharaLoadCharaSelectResponse>
     static constexpr auto Fields() {
-        return std::tuple{
-            Json::Field("initCharaId", &StagecharaLoadCharaSelectResponse::initCharaId),
-            Json::Field("initCharaCardId", &StagecharaLoadCharaSelectResponse::initCharaCardId),
-            Json::Field("initCharaFullName", &StagecharaLoadCharaSelectResponse::initCharaFullName),
-            Json::Field("charaResVoList", &StagecharaLoadCharaSelectResponse::charaResVoList),
-            Json::Field("charaCardResVoListMap",
-                        &StagecharaLoadCharaSelectResponse::charaCardResVoListMap),
-            Json::Field("staminaQty", &StagecharaLoadCharaSelectResponse::staminaQty),
-            Json::Field("staminaUpdateTime", &StagecharaLoadCharaSelectResponse::staminaUpdateTime),
-            Json::Field("needStaminaUpdateTime",
-                        &StagecharaLoadCharaSelectResponse::needStaminaUpdateTime),
-            Json::Field("maxStaminaQty", &StagecharaLoadCharaSelectResponse::maxStaminaQty)};
+        return std::tuple{Json::Field("initCharaId", &Self::initCharaId),
+                          Json::Field("initCharaCardId", &Self::initCharaCardId),
+                          Json::Field("initCharaFullName", &Self::initCharaFullName),
+                          Json::Field("charaResVoList", &Self::charaResVoList),
+                          Json::Field("charaCardResVoListMap", &Self::charaCardResVoListMap),
+                          Json::Field("staminaQty", &Self::staminaQty),
+                          Json::Field("staminaUpdateTime", &Self::staminaUpdateTime),
+                          Json::Field("needStaminaUpdateTime", &Self::needStaminaUpdateTime),
+                          Json::Field("maxStaminaQty", &Self::maxStaminaQty)};
     }
 };
 

@@ -17,8 +17,9 @@ struct StagecharaLoadStageRequest : IRequestData {
 
     std::string charaCardId;
 
+    template <class Self = StagecharaLoadStageRequest>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("charaCardId", &StagecharaLoadStageRequest::charaCardId)};
+        return std::tuple{Json::Field("charaCardId", &Self::charaCardId)};
     }
 };
 

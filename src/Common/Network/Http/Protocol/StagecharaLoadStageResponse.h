@@ -29,24 +29,22 @@ struct StagecharaLoadStageResponse {
     std::int32_t clearMassQty = 0;
     std::int32_t maxMassQty = 0;
 
+    template <class Self = StagecharaLoadStageResponse>
     static constexpr auto Fields() {
-        return std::tuple{
-            Json::Field("charaId", &StagecharaLoadStageResponse::charaId),
-            Json::Field("charaCardId", &StagecharaLoadStageResponse::charaCardId),
-            Json::Field("cardNameMsgId", &StagecharaLoadStageResponse::cardNameMsgId),
-            Json::Field("rewardAllClearItemType",
-                        &StagecharaLoadStageResponse::rewardAllClearItemType),
-            Json::Field("rewardAllClearItemId", &StagecharaLoadStageResponse::rewardAllClearItemId),
-            Json::Field("massResVoMap", &StagecharaLoadStageResponse::massResVoMap),
-            Json::Field("lineResVoMap", &StagecharaLoadStageResponse::lineResVoMap),
-            Json::Field("staminaQty", &StagecharaLoadStageResponse::staminaQty),
-            Json::Field("staminaUpdateTime", &StagecharaLoadStageResponse::staminaUpdateTime),
-            Json::Field("needStaminaUpdateTime",
-                        &StagecharaLoadStageResponse::needStaminaUpdateTime),
-            Json::Field("maxStaminaQty", &StagecharaLoadStageResponse::maxStaminaQty),
-            Json::Field("isFirstAccess", &StagecharaLoadStageResponse::isFirstAccess),
-            Json::Field("clearMassQty", &StagecharaLoadStageResponse::clearMassQty),
-            Json::Field("maxMassQty", &StagecharaLoadStageResponse::maxMassQty)};
+        return std::tuple{Json::Field("charaId", &Self::charaId),
+                          Json::Field("charaCardId", &Self::charaCardId),
+                          Json::Field("cardNameMsgId", &Self::cardNameMsgId),
+                          Json::Field("rewardAllClearItemType", &Self::rewardAllClearItemType),
+                          Json::Field("rewardAllClearItemId", &Self::rewardAllClearItemId),
+                          Json::Field("massResVoMap", &Self::massResVoMap),
+                          Json::Field("lineResVoMap", &Self::lineResVoMap),
+                          Json::Field("staminaQty", &Self::staminaQty),
+                          Json::Field("staminaUpdateTime", &Self::staminaUpdateTime),
+                          Json::Field("needStaminaUpdateTime", &Self::needStaminaUpdateTime),
+                          Json::Field("maxStaminaQty", &Self::maxStaminaQty),
+                          Json::Field("isFirstAccess", &Self::isFirstAccess),
+                          Json::Field("clearMassQty", &Self::clearMassQty),
+                          Json::Field("maxMassQty", &Self::maxMassQty)};
     }
 };
 

@@ -44,17 +44,17 @@ struct StagecharaPuzzleFinishGameRequest : IRequestData {
     std::vector<Data::SizeData> chainList;
     std::vector<std::string> chestList;
 
+    template <class Self = StagecharaPuzzleFinishGameRequest>
     static constexpr auto Fields() {
-        return std::tuple{
-            Json::Field("charaCardId", &StagecharaPuzzleFinishGameRequest::charaCardId),
-            Json::Field("score", &StagecharaPuzzleFinishGameRequest::score),
-            Json::Field("coin", &StagecharaPuzzleFinishGameRequest::coin),
-            Json::Field("combo", &StagecharaPuzzleFinishGameRequest::combo),
-            Json::Field("skill", &StagecharaPuzzleFinishGameRequest::skill),
-            Json::Field("fever", &StagecharaPuzzleFinishGameRequest::fever),
-            Json::Field("fuboList", &StagecharaPuzzleFinishGameRequest::fuboList),
-            Json::Field("chainList", &StagecharaPuzzleFinishGameRequest::chainList),
-            Json::Field("chestList", &StagecharaPuzzleFinishGameRequest::chestList)};
+        return std::tuple{Json::Field("charaCardId", &Self::charaCardId),
+                          Json::Field("score", &Self::score),
+                          Json::Field("coin", &Self::coin),
+                          Json::Field("combo", &Self::combo),
+                          Json::Field("skill", &Self::skill),
+                          Json::Field("fever", &Self::fever),
+                          Json::Field("fuboList", &Self::fuboList),
+                          Json::Field("chainList", &Self::chainList),
+                          Json::Field("chestList", &Self::chestList)};
     }
 };
 

@@ -35,27 +35,25 @@ struct StagecharaPuzzleFinishGameResponse {
     std::optional<std::vector<Data::SceneCardUsePointUpData>> sceneCardUsePointUpDataList;
     std::optional<Data::FriendData> friendData;
 
+    template <class Self = StagecharaPuzzleFinishGameResponse>
     static constexpr auto Fields() {
         return std::tuple{
-            Json::Field("charaId", &StagecharaPuzzleFinishGameResponse::charaId),
-            Json::Field("charaCardId", &StagecharaPuzzleFinishGameResponse::charaCardId),
-            Json::Field("score", &StagecharaPuzzleFinishGameResponse::score),
-            Json::Field("scoreBonus", &StagecharaPuzzleFinishGameResponse::scoreBonus),
-            Json::Field("highScore", &StagecharaPuzzleFinishGameResponse::highScore),
-            Json::Field("isNewRecord", &StagecharaPuzzleFinishGameResponse::isNewRecord),
-            Json::Field("getCoinCount", &StagecharaPuzzleFinishGameResponse::getCoinCount),
-            Json::Field("getPlayerExp", &StagecharaPuzzleFinishGameResponse::getPlayerExp),
-            Json::Field("dropItemList", &StagecharaPuzzleFinishGameResponse::dropItemList),
-            Json::Field("partyMemberList", &StagecharaPuzzleFinishGameResponse::partyMemberList),
-            Json::Field("playerLevel", &StagecharaPuzzleFinishGameResponse::playerLevel),
-            Json::Field("playDt", &StagecharaPuzzleFinishGameResponse::playDt),
-            Json::Field("playerLevelupRewardData",
-                        &StagecharaPuzzleFinishGameResponse::playerLevelupRewardData),
-            Json::Field("charaCardUsePointUpData",
-                        &StagecharaPuzzleFinishGameResponse::charaCardUsePointUpData),
-            Json::Field("sceneCardUsePointUpDataList",
-                        &StagecharaPuzzleFinishGameResponse::sceneCardUsePointUpDataList),
-            Json::Field("friendData", &StagecharaPuzzleFinishGameResponse::friendData)};
+            Json::Field("charaId", &Self::charaId),
+            Json::Field("charaCardId", &Self::charaCardId),
+            Json::Field("score", &Self::score),
+            Json::Field("scoreBonus", &Self::scoreBonus),
+            Json::Field("highScore", &Self::highScore),
+            Json::Field("isNewRecord", &Self::isNewRecord),
+            Json::Field("getCoinCount", &Self::getCoinCount),
+            Json::Field("getPlayerExp", &Self::getPlayerExp),
+            Json::Field("dropItemList", &Self::dropItemList),
+            Json::Field("partyMemberList", &Self::partyMemberList),
+            Json::Field("playerLevel", &Self::playerLevel),
+            Json::Field("playDt", &Self::playDt),
+            Json::Field("playerLevelupRewardData", &Self::playerLevelupRewardData),
+            Json::Field("charaCardUsePointUpData", &Self::charaCardUsePointUpData),
+            Json::Field("sceneCardUsePointUpDataList", &Self::sceneCardUsePointUpDataList),
+            Json::Field("friendData", &Self::friendData)};
     }
 };
 

@@ -29,12 +29,12 @@ struct StagecharaPuzzleStartGameRequest : IRequestData {
     std::optional<std::vector<std::string>> puzzleItemList;
     std::int32_t supportUserNo = 0;
 
+    template <class Self = StagecharaPuzzleStartGameRequest>
     static constexpr auto Fields() {
-        return std::tuple{
-            Json::Field("charaCardId", &StagecharaPuzzleStartGameRequest::charaCardId),
-            Json::Field("deckNo", &StagecharaPuzzleStartGameRequest::deckNo),
-            Json::Field("puzzleItemList", &StagecharaPuzzleStartGameRequest::puzzleItemList),
-            Json::Field("supportUserNo", &StagecharaPuzzleStartGameRequest::supportUserNo)};
+        return std::tuple{Json::Field("charaCardId", &Self::charaCardId),
+                          Json::Field("deckNo", &Self::deckNo),
+                          Json::Field("puzzleItemList", &Self::puzzleItemList),
+                          Json::Field("supportUserNo", &Self::supportUserNo)};
     }
 };
 

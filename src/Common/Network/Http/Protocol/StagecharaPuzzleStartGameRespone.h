@@ -41,34 +41,31 @@ struct StagecharaPuzzleStartGameRespone {
     std::int64_t highScoreRanking = 0;
     std::optional<Data::TipsData> showTips;
 
+    template <class Self = StagecharaPuzzleStartGameRespone>
     static constexpr auto Fields() {
         return std::tuple{
-            Json::Field("puzzleSecond", &StagecharaPuzzleStartGameRespone::puzzleSecond),
-            Json::Field("fuboList", &StagecharaPuzzleStartGameRespone::fuboList),
-            Json::Field("chestList", &StagecharaPuzzleStartGameRespone::chestList),
-            Json::Field("sceneCardData1", &StagecharaPuzzleStartGameRespone::sceneCardData1),
-            Json::Field("sceneCardData2", &StagecharaPuzzleStartGameRespone::sceneCardData2),
-            Json::Field("mainFuboSkill", &StagecharaPuzzleStartGameRespone::mainFuboSkill),
-            Json::Field("skillRequireData", &StagecharaPuzzleStartGameRespone::skillRequireData),
-            Json::Field("scoreBonusRatePlayerLevel",
-                        &StagecharaPuzzleStartGameRespone::scoreBonusRatePlayerLevel),
-            Json::Field("scoreBonusRateItem",
-                        &StagecharaPuzzleStartGameRespone::scoreBonusRateItem),
-            Json::Field("scoreBonusRateStagemap",
-                        &StagecharaPuzzleStartGameRespone::scoreBonusRateStagemap),
-            Json::Field("continueGem", &StagecharaPuzzleStartGameRespone::continueGem),
-            Json::Field("continueTime", &StagecharaPuzzleStartGameRespone::continueTime),
-            Json::Field("puzzleExtTime", &StagecharaPuzzleStartGameRespone::puzzleExtTime),
-            Json::Field("comboExtTime", &StagecharaPuzzleStartGameRespone::comboExtTime),
-            Json::Field("puzzleMainColor", &StagecharaPuzzleStartGameRespone::puzzleMainColor),
-            Json::Field("puzzleSubColor", &StagecharaPuzzleStartGameRespone::puzzleSubColor),
-            Json::Field("charaCardBgmData", &StagecharaPuzzleStartGameRespone::charaCardBgmData),
-            Json::Field("supportFuboSkill", &StagecharaPuzzleStartGameRespone::supportFuboSkill),
-            Json::Field("highScore", &StagecharaPuzzleStartGameRespone::highScore),
-            Json::Field("highScoreCharaCard",
-                        &StagecharaPuzzleStartGameRespone::highScoreCharaCard),
-            Json::Field("highScoreRanking", &StagecharaPuzzleStartGameRespone::highScoreRanking),
-            Json::Field("showTips", &StagecharaPuzzleStartGameRespone::showTips)};
+            Json::Field("puzzleSecond", &Self::puzzleSecond),
+            Json::Field("fuboList", &Self::fuboList),
+            Json::Field("chestList", &Self::chestList),
+            Json::Field("sceneCardData1", &Self::sceneCardData1),
+            Json::Field("sceneCardData2", &Self::sceneCardData2),
+            Json::Field("mainFuboSkill", &Self::mainFuboSkill),
+            Json::Field("skillRequireData", &Self::skillRequireData),
+            Json::Field("scoreBonusRatePlayerLevel", &Self::scoreBonusRatePlayerLevel),
+            Json::Field("scoreBonusRateItem", &Self::scoreBonusRateItem),
+            Json::Field("scoreBonusRateStagemap", &Self::scoreBonusRateStagemap),
+            Json::Field("continueGem", &Self::continueGem),
+            Json::Field("continueTime", &Self::continueTime),
+            Json::Field("puzzleExtTime", &Self::puzzleExtTime),
+            Json::Field("comboExtTime", &Self::comboExtTime),
+            Json::Field("puzzleMainColor", &Self::puzzleMainColor),
+            Json::Field("puzzleSubColor", &Self::puzzleSubColor),
+            Json::Field("charaCardBgmData", &Self::charaCardBgmData),
+            Json::Field("supportFuboSkill", &Self::supportFuboSkill),
+            Json::Field("highScore", &Self::highScore),
+            Json::Field("highScoreCharaCard", &Self::highScoreCharaCard),
+            Json::Field("highScoreRanking", &Self::highScoreRanking),
+            Json::Field("showTips", &Self::showTips)};
     }
 };
 

@@ -19,9 +19,10 @@ struct StagecharaStageInfoRequest : IRequestData {
     std::string charaId;
     std::string charaCardId;
 
+    template <class Self = StagecharaStageInfoRequest>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("charaId", &StagecharaStageInfoRequest::charaId),
-                          Json::Field("charaCardId", &StagecharaStageInfoRequest::charaCardId)};
+        return std::tuple{Json::Field("charaId", &Self::charaId),
+                          Json::Field("charaCardId", &Self::charaCardId)};
     }
 };
 

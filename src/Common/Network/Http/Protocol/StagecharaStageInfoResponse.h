@@ -24,18 +24,18 @@ struct StagecharaStageInfoResponse {
     std::int64_t highScore = 0;
     std::int32_t freeSupport = 0;
 
+    template <class Self = StagecharaStageInfoResponse>
     static constexpr auto Fields() {
-        return std::tuple{
-            Json::Field("charaId", &StagecharaStageInfoResponse::charaId),
-            Json::Field("charaCardId", &StagecharaStageInfoResponse::charaCardId),
-            Json::Field("deckList", &StagecharaStageInfoResponse::deckList),
-            Json::Field("puzzleItemList", &StagecharaStageInfoResponse::puzzleItemList),
-            Json::Field("currentDeckNo", &StagecharaStageInfoResponse::currentDeckNo),
-            Json::Field("isUnlockedSceneCard1", &StagecharaStageInfoResponse::isUnlockedSceneCard1),
-            Json::Field("isUnlockedSceneCard2", &StagecharaStageInfoResponse::isUnlockedSceneCard2),
-            Json::Field("isUnlockedProp1", &StagecharaStageInfoResponse::isUnlockedProp1),
-            Json::Field("highScore", &StagecharaStageInfoResponse::highScore),
-            Json::Field("freeSupport", &StagecharaStageInfoResponse::freeSupport)};
+        return std::tuple{Json::Field("charaId", &Self::charaId),
+                          Json::Field("charaCardId", &Self::charaCardId),
+                          Json::Field("deckList", &Self::deckList),
+                          Json::Field("puzzleItemList", &Self::puzzleItemList),
+                          Json::Field("currentDeckNo", &Self::currentDeckNo),
+                          Json::Field("isUnlockedSceneCard1", &Self::isUnlockedSceneCard1),
+                          Json::Field("isUnlockedSceneCard2", &Self::isUnlockedSceneCard2),
+                          Json::Field("isUnlockedProp1", &Self::isUnlockedProp1),
+                          Json::Field("highScore", &Self::highScore),
+                          Json::Field("freeSupport", &Self::freeSupport)};
     }
 };
 

@@ -19,9 +19,10 @@ struct SupportListRequest : IRequestData {
     std::string charaCardId;
     bool isNew = false;
 
+    template <class Self = SupportListRequest>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("charaCardId", &SupportListRequest::charaCardId),
-                          Json::Field("isNew", &SupportListRequest::isNew)};
+        return std::tuple{Json::Field("charaCardId", &Self::charaCardId),
+                          Json::Field("isNew", &Self::isNew)};
     }
 };
 

@@ -27,27 +27,29 @@ struct SupportListResponse {
         std::int32_t coin = 0;
         bool isDisabled = false;
 
+        template <class Self = SupportData>
         static constexpr auto Fields() {
-            return std::tuple{Json::Field("userNo", &SupportData::userNo),
-                              Json::Field("profileIconId", &SupportData::profileIconId),
-                              Json::Field("nickName", &SupportData::nickName),
-                              Json::Field("isFriend", &SupportData::isFriend),
-                              Json::Field("charaCardId", &SupportData::charaCardId),
-                              Json::Field("frameType", &SupportData::frameType),
-                              Json::Field("score", &SupportData::score),
-                              Json::Field("skillRank", &SupportData::skillRank),
-                              Json::Field("skillEffectText", &SupportData::skillEffectText),
-                              Json::Field("coin", &SupportData::coin),
-                              Json::Field("isDisabled", &SupportData::isDisabled)};
+            return std::tuple{Json::Field("userNo", &Self::userNo),
+                              Json::Field("profileIconId", &Self::profileIconId),
+                              Json::Field("nickName", &Self::nickName),
+                              Json::Field("isFriend", &Self::isFriend),
+                              Json::Field("charaCardId", &Self::charaCardId),
+                              Json::Field("frameType", &Self::frameType),
+                              Json::Field("score", &Self::score),
+                              Json::Field("skillRank", &Self::skillRank),
+                              Json::Field("skillEffectText", &Self::skillEffectText),
+                              Json::Field("coin", &Self::coin),
+                              Json::Field("isDisabled", &Self::isDisabled)};
         }
     };
 
     std::optional<std::vector<SupportData>> supportList;
     std::optional<Utility::DateTime> listDt;
 
+    template <class Self = SupportListResponse>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("supportList", &SupportListResponse::supportList),
-                          Json::Field("listDt", &SupportListResponse::listDt)};
+        return std::tuple{Json::Field("supportList", &Self::supportList),
+                          Json::Field("listDt", &Self::listDt)};
     }
 };
 

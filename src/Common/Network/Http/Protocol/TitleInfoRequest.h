@@ -23,10 +23,11 @@ struct TitleInfoRequest : IRequestData {
     std::string osType;
     std::string appVer;
 
+    template <class Self = TitleInfoRequest>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("deviceId", &TitleInfoRequest::deviceId),
-                          Json::Field("osType", &TitleInfoRequest::osType),
-                          Json::Field("appVer", &TitleInfoRequest::appVer)};
+        return std::tuple{Json::Field("deviceId", &Self::deviceId),
+                          Json::Field("osType", &Self::osType),
+                          Json::Field("appVer", &Self::appVer)};
     }
 };
 

@@ -20,9 +20,10 @@ struct TitleInfoResponse {
         std::optional<std::int32_t> userNo;
         std::string customerId;
 
+        template <class Self = UserData>
         static constexpr auto Fields() {
-            return std::tuple{Json::Field("userNo", &UserData::userNo),
-                              Json::Field("customerId", &UserData::customerId)};
+            return std::tuple{Json::Field("userNo", &Self::userNo),
+                              Json::Field("customerId", &Self::customerId)};
         }
     };
 
@@ -31,10 +32,11 @@ struct TitleInfoResponse {
         std::string feedbackURL;
         std::string dataLostInquiryURL;
 
+        template <class Self = UrlData>
         static constexpr auto Fields() {
-            return std::tuple{Json::Field("inquiryURL", &UrlData::inquiryURL),
-                              Json::Field("feedbackURL", &UrlData::feedbackURL),
-                              Json::Field("dataLostInquiryURL", &UrlData::dataLostInquiryURL)};
+            return std::tuple{Json::Field("inquiryURL", &Self::inquiryURL),
+                              Json::Field("feedbackURL", &Self::feedbackURL),
+                              Json::Field("dataLostInquiryURL", &Self::dataLostInquiryURL)};
         }
     };
 
@@ -45,17 +47,14 @@ struct TitleInfoResponse {
         std::int32_t latestAssetBundleVersion = 0;
         std::string latestAssetBundleHash;
 
+        template <class Self = ClientVersionData>
         static constexpr auto Fields() {
             return std::tuple{
-                Json::Field("isExistApplicationNewVersion",
-                            &ClientVersionData::isExistApplicationNewVersion),
-                Json::Field("isApplicationForceUpdate",
-                            &ClientVersionData::isApplicationForceUpdate),
-                Json::Field("isApplicationReviewVersion",
-                            &ClientVersionData::isApplicationReviewVersion),
-                Json::Field("latestAssetBundleVersion",
-                            &ClientVersionData::latestAssetBundleVersion),
-                Json::Field("latestAssetBundleHash", &ClientVersionData::latestAssetBundleHash)};
+                Json::Field("isExistApplicationNewVersion", &Self::isExistApplicationNewVersion),
+                Json::Field("isApplicationForceUpdate", &Self::isApplicationForceUpdate),
+                Json::Field("isApplicationReviewVersion", &Self::isApplicationReviewVersion),
+                Json::Field("latestAssetBundleVersion", &Self::latestAssetBundleVersion),
+                Json::Field("latestAssetBundleHash", &Self::latestAssetBundleHash)};
         }
     };
 
@@ -67,15 +66,15 @@ struct TitleInfoResponse {
     std::optional<Data::MaintenanceInfo> maintenanceInfo;
     std::vector<std::string> productIdList;
 
+    template <class Self = TitleInfoResponse>
     static constexpr auto Fields() {
-        return std::tuple{
-            Json::Field("msgMast", &TitleInfoResponse::msgMast),
-            Json::Field("userData", &TitleInfoResponse::userData),
-            Json::Field("clientVersionData", &TitleInfoResponse::clientVersionData),
-            Json::Field("urlData", &TitleInfoResponse::urlData),
-            Json::Field("commonItemDefinition", &TitleInfoResponse::commonItemDefinition),
-            Json::Field("maintenanceInfo", &TitleInfoResponse::maintenanceInfo),
-            Json::Field("productIdList", &TitleInfoResponse::productIdList)};
+        return std::tuple{Json::Field("msgMast", &Self::msgMast),
+                          Json::Field("userData", &Self::userData),
+                          Json::Field("clientVersionData", &Self::clientVersionData),
+                          Json::Field("urlData", &Self::urlData),
+                          Json::Field("commonItemDefinition", &Self::commonItemDefinition),
+                          Json::Field("maintenanceInfo", &Self::maintenanceInfo),
+                          Json::Field("productIdList", &Self::productIdList)};
     }
 };
 

@@ -12,8 +12,9 @@ namespace Zavel::Common::Network::Http::Protocol {
 struct TutorialAdviceContentsData {
     std::vector<TutorialContentsData> contentsDatas;
 
+    template <class Self = TutorialAdviceContentsData>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("contentsDatas", &TutorialAdviceContentsData::contentsDatas)};
+        return std::tuple{Json::Field("contentsDatas", &Self::contentsDatas)};
     }
 };
 

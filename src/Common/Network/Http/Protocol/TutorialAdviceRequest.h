@@ -18,8 +18,9 @@ struct TutorialAdviceRequest : IRequestData {
 
     Data::TutorialAdviceId adviceId = Data::TutorialAdviceId::tutorial_001;
 
+    template <class Self = TutorialAdviceRequest>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("adviceId", &TutorialAdviceRequest::adviceId)};
+        return std::tuple{Json::Field("adviceId", &Self::adviceId)};
     }
 };
 

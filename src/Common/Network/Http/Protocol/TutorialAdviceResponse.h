@@ -15,9 +15,10 @@ struct TutorialAdviceResponse {
     std::optional<TutorialAdviceContentsData> advice;
     std::vector<Data::ItemData> rewards;
 
+    template <class Self = TutorialAdviceResponse>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("advice", &TutorialAdviceResponse::advice),
-                          Json::Field("rewards", &TutorialAdviceResponse::rewards)};
+        return std::tuple{Json::Field("advice", &Self::advice),
+                          Json::Field("rewards", &Self::rewards)};
     }
 };
 

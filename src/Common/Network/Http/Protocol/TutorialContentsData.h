@@ -14,12 +14,12 @@ struct TutorialContentsData {
     std::string contentsText;
     bool isImageExists = false;
 
+    template <class Self = TutorialContentsData>
     static constexpr auto Fields() {
-        return std::tuple{
-            Json::Field("tutorialContentsId", &TutorialContentsData::tutorialContentsId),
-            Json::Field("titleText", &TutorialContentsData::titleText),
-            Json::Field("contentsText", &TutorialContentsData::contentsText),
-            Json::Field("isImageExists", &TutorialContentsData::isImageExists)};
+        return std::tuple{Json::Field("tutorialContentsId", &Self::tutorialContentsId),
+                          Json::Field("titleText", &Self::titleText),
+                          Json::Field("contentsText", &Self::contentsText),
+                          Json::Field("isImageExists", &Self::isImageExists)};
     }
 };
 

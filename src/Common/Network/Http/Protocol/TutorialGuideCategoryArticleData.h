@@ -14,10 +14,10 @@ struct TutorialGuideCategoryArticleData {
     std::string categoryNameText;
     std::vector<ArticleData> articles;
 
+    template <class Self = TutorialGuideCategoryArticleData>
     static constexpr auto Fields() {
-        return std::tuple{
-            Json::Field("categoryNameText", &TutorialGuideCategoryArticleData::categoryNameText),
-            Json::Field("articles", &TutorialGuideCategoryArticleData::articles)};
+        return std::tuple{Json::Field("categoryNameText", &Self::categoryNameText),
+                          Json::Field("articles", &Self::articles)};
     }
 };
 

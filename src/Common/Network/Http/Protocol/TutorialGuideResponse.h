@@ -12,9 +12,9 @@ namespace Zavel::Common::Network::Http::Protocol {
 struct TutorialGuideResponse {
     std::vector<TutorialGuideCategoryArticleData> guideCategoryArticles;
 
+    template <class Self = TutorialGuideResponse>
     static constexpr auto Fields() {
-        return std::tuple{
-            Json::Field("guideCategoryArticles", &TutorialGuideResponse::guideCategoryArticles)};
+        return std::tuple{Json::Field("guideCategoryArticles", &Self::guideCategoryArticles)};
     }
 };
 

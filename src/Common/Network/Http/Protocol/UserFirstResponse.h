@@ -11,8 +11,9 @@ namespace Zavel::Common::Network::Http::Protocol {
 struct UserFirstResponse {
     std::string deviceId;
 
+    template <class Self = UserFirstResponse>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("deviceId", &UserFirstResponse::deviceId)};
+        return std::tuple{Json::Field("deviceId", &Self::deviceId)};
     }
 };
 

@@ -18,8 +18,9 @@ struct UserRegistrationRequest : IRequestData {
 
     std::string deviceId;
 
+    template <class Self = UserRegistrationRequest>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("deviceId", &UserRegistrationRequest::deviceId)};
+        return std::tuple{Json::Field("deviceId", &Self::deviceId)};
     }
 };
 

@@ -11,8 +11,9 @@ namespace Zavel::Common::Network::Http::Protocol {
 struct UserRegistrationResponse {
     std::string token;
 
+    template <class Self = UserRegistrationResponse>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("token", &UserRegistrationResponse::token)};
+        return std::tuple{Json::Field("token", &Self::token)};
     }
 };
 

@@ -10,8 +10,9 @@ namespace Zavel::Common::Network::WebSocket::Protocol {
 struct DropoutReceiveProtocol {
     std::int32_t userNo = 0;
 
+    template <class Self = DropoutReceiveProtocol>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("userNo", &DropoutReceiveProtocol::userNo)};
+        return std::tuple{Json::Field("userNo", &Self::userNo)};
     }
 };
 

@@ -15,11 +15,10 @@ struct MatchingDoneReceiveProtocol {
     std::string ip;
     std::int32_t port = 0;
 
+    template <class Self = MatchingDoneReceiveProtocol>
     static constexpr auto Fields() {
-        return std::tuple{
-            Json::Field("matchingMemberList", &MatchingDoneReceiveProtocol::matchingMemberList),
-            Json::Field("ip", &MatchingDoneReceiveProtocol::ip),
-            Json::Field("port", &MatchingDoneReceiveProtocol::port)};
+        return std::tuple{Json::Field("matchingMemberList", &Self::matchingMemberList),
+                          Json::Field("ip", &Self::ip), Json::Field("port", &Self::port)};
     }
 };
 

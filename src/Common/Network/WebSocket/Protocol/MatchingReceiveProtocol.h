@@ -11,9 +11,9 @@ namespace Zavel::Common::Network::WebSocket::Protocol {
 struct MatchingReceiveProtocol {
     std::vector<Data::MatchingUser> matchingMemberList;
 
+    template <class Self = MatchingReceiveProtocol>
     static constexpr auto Fields() {
-        return std::tuple{
-            Json::Field("matchingMemberList", &MatchingReceiveProtocol::matchingMemberList)};
+        return std::tuple{Json::Field("matchingMemberList", &Self::matchingMemberList)};
     }
 };
 

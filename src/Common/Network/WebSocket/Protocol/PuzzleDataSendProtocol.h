@@ -13,9 +13,10 @@ struct PuzzleDataSendProtocol {
         std::string charaCardId;
         std::int32_t size = 0;
 
+        template <class Self = SupportData>
         static constexpr auto Fields() {
-            return std::tuple{Json::Field("charaCardId", &SupportData::charaCardId),
-                              Json::Field("size", &SupportData::size)};
+            return std::tuple{Json::Field("charaCardId", &Self::charaCardId),
+                              Json::Field("size", &Self::size)};
         }
     };
 
@@ -24,11 +25,12 @@ struct PuzzleDataSendProtocol {
     std::int32_t bigFuboHit = 0;
     SupportData supportData;
 
+    template <class Self = PuzzleDataSendProtocol>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("score", &PuzzleDataSendProtocol::score),
-                          Json::Field("feverPoint", &PuzzleDataSendProtocol::feverPoint),
-                          Json::Field("bigFuboHit", &PuzzleDataSendProtocol::bigFuboHit),
-                          Json::Field("supportData", &PuzzleDataSendProtocol::supportData)};
+        return std::tuple{Json::Field("score", &Self::score),
+                          Json::Field("feverPoint", &Self::feverPoint),
+                          Json::Field("bigFuboHit", &Self::bigFuboHit),
+                          Json::Field("supportData", &Self::supportData)};
     }
 };
 

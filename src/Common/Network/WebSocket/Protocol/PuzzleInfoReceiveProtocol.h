@@ -13,9 +13,10 @@ struct PuzzleInfoReceiveProtocol {
         std::int32_t userNo = 0;
         std::int32_t size = 0;
 
+        template <class Self = SupportSource>
         static constexpr auto Fields() {
-            return std::tuple{Json::Field("userNo", &SupportSource::userNo),
-                              Json::Field("size", &SupportSource::size)};
+            return std::tuple{Json::Field("userNo", &Self::userNo),
+                              Json::Field("size", &Self::size)};
         }
     };
 
@@ -28,15 +29,16 @@ struct PuzzleInfoReceiveProtocol {
     std::int32_t currentUserNo = 0;
     std::int32_t nextUserNo = 0;
 
+    template <class Self = PuzzleInfoReceiveProtocol>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("totalScore", &PuzzleInfoReceiveProtocol::totalScore),
-                          Json::Field("bigFuboSize", &PuzzleInfoReceiveProtocol::bigFuboSize),
-                          Json::Field("bigFuboBurst", &PuzzleInfoReceiveProtocol::bigFuboBurst),
-                          Json::Field("isFever", &PuzzleInfoReceiveProtocol::isFever),
-                          Json::Field("feverGauge", &PuzzleInfoReceiveProtocol::feverGauge),
-                          Json::Field("supportList", &PuzzleInfoReceiveProtocol::supportList),
-                          Json::Field("currentUserNo", &PuzzleInfoReceiveProtocol::currentUserNo),
-                          Json::Field("nextUserNo", &PuzzleInfoReceiveProtocol::nextUserNo)};
+        return std::tuple{Json::Field("totalScore", &Self::totalScore),
+                          Json::Field("bigFuboSize", &Self::bigFuboSize),
+                          Json::Field("bigFuboBurst", &Self::bigFuboBurst),
+                          Json::Field("isFever", &Self::isFever),
+                          Json::Field("feverGauge", &Self::feverGauge),
+                          Json::Field("supportList", &Self::supportList),
+                          Json::Field("currentUserNo", &Self::currentUserNo),
+                          Json::Field("nextUserNo", &Self::nextUserNo)};
     }
 };
 

@@ -26,21 +26,22 @@ struct RoomInfoReceiveProtocol {
     std::int32_t supportFuboSize = 0;
     std::vector<Data::PuzzleUser> memberList;
 
+    template <class Self = RoomInfoReceiveProtocol>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("status", &RoomInfoReceiveProtocol::status),
-                          Json::Field("isFever", &RoomInfoReceiveProtocol::isFever),
-                          Json::Field("puzzleSecond", &RoomInfoReceiveProtocol::puzzleSecond),
-                          Json::Field("totalScore", &RoomInfoReceiveProtocol::totalScore),
-                          Json::Field("feverPointMax", &RoomInfoReceiveProtocol::feverPointMax),
-                          Json::Field("feverGauge", &RoomInfoReceiveProtocol::feverGauge),
-                          Json::Field("feverSecond", &RoomInfoReceiveProtocol::feverSecond),
-                          Json::Field("bigFuboId", &RoomInfoReceiveProtocol::bigFuboId),
-                          Json::Field("currentUserNo", &RoomInfoReceiveProtocol::currentUserNo),
-                          Json::Field("bigFuboSize", &RoomInfoReceiveProtocol::bigFuboSize),
-                          Json::Field("bigFuboSizeMax", &RoomInfoReceiveProtocol::bigFuboSizeMax),
-                          Json::Field("bigFuboBurst", &RoomInfoReceiveProtocol::bigFuboBurst),
-                          Json::Field("supportFuboSize", &RoomInfoReceiveProtocol::supportFuboSize),
-                          Json::Field("memberList", &RoomInfoReceiveProtocol::memberList)};
+        return std::tuple{Json::Field("status", &Self::status),
+                          Json::Field("isFever", &Self::isFever),
+                          Json::Field("puzzleSecond", &Self::puzzleSecond),
+                          Json::Field("totalScore", &Self::totalScore),
+                          Json::Field("feverPointMax", &Self::feverPointMax),
+                          Json::Field("feverGauge", &Self::feverGauge),
+                          Json::Field("feverSecond", &Self::feverSecond),
+                          Json::Field("bigFuboId", &Self::bigFuboId),
+                          Json::Field("currentUserNo", &Self::currentUserNo),
+                          Json::Field("bigFuboSize", &Self::bigFuboSize),
+                          Json::Field("bigFuboSizeMax", &Self::bigFuboSizeMax),
+                          Json::Field("bigFuboBurst", &Self::bigFuboBurst),
+                          Json::Field("supportFuboSize", &Self::supportFuboSize),
+                          Json::Field("memberList", &Self::memberList)};
     }
 };
 

@@ -13,11 +13,11 @@ struct CardStagemapBonusData {
     std::int32_t bonusValue = 0;
     std::string stagemapNameMsgId;
 
+    template <class Self = CardStagemapBonusData>
     static constexpr auto Fields() {
-        return std::tuple{
-            Json::Field("stagemapId", &CardStagemapBonusData::stagemapId),
-            Json::Field("bonusValue", &CardStagemapBonusData::bonusValue),
-            Json::Field("stagemapNameMsgId", &CardStagemapBonusData::stagemapNameMsgId)};
+        return std::tuple{Json::Field("stagemapId", &Self::stagemapId),
+                          Json::Field("bonusValue", &Self::bonusValue),
+                          Json::Field("stagemapNameMsgId", &Self::stagemapNameMsgId)};
     }
 };
 

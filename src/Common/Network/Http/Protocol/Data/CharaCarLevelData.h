@@ -14,10 +14,11 @@ struct CharaCarLevelData {
     std::optional<GrowthDefineData> growthData;
     std::int32_t gainScore = 0;
 
+    template <class Self = CharaCarLevelData>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("level", &CharaCarLevelData::level),
-                          Json::Field("growthData", &CharaCarLevelData::growthData),
-                          Json::Field("gainScore", &CharaCarLevelData::gainScore)};
+        return std::tuple{Json::Field("level", &Self::level),
+                          Json::Field("growthData", &Self::growthData),
+                          Json::Field("gainScore", &Self::gainScore)};
     }
 };
 

@@ -20,8 +20,9 @@ struct CharaCardBgmData {
 
     std::optional<Json::OrderedMap<std::string, std::string>> bgmFileNames;
 
+    template <class Self = CharaCardBgmData>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("bgmFileNames", &CharaCardBgmData::bgmFileNames)};
+        return std::tuple{Json::Field("bgmFileNames", &Self::bgmFileNames)};
     }
 };
 

@@ -20,16 +20,16 @@ struct CharaCardCollectionData {
     std::string charaNameImgId;
     std::optional<std::vector<std::string>> speechMsgIdList;
 
+    template <class Self = CharaCardCollectionData>
     static constexpr auto Fields() {
-        return std::tuple{
-            Json::Field("collectionId", &CharaCardCollectionData::collectionId),
-            Json::Field("nameKanaMsgId", &CharaCardCollectionData::nameKanaMsgId),
-            Json::Field("introductionMsgId", &CharaCardCollectionData::introductionMsgId),
-            Json::Field("iconItemId", &CharaCardCollectionData::iconItemId),
-            Json::Field("voiceByMsgId", &CharaCardCollectionData::voiceByMsgId),
-            Json::Field("collectionCoverAngle", &CharaCardCollectionData::collectionCoverAngle),
-            Json::Field("charaNameImgId", &CharaCardCollectionData::charaNameImgId),
-            Json::Field("speechMsgIdList", &CharaCardCollectionData::speechMsgIdList)};
+        return std::tuple{Json::Field("collectionId", &Self::collectionId),
+                          Json::Field("nameKanaMsgId", &Self::nameKanaMsgId),
+                          Json::Field("introductionMsgId", &Self::introductionMsgId),
+                          Json::Field("iconItemId", &Self::iconItemId),
+                          Json::Field("voiceByMsgId", &Self::voiceByMsgId),
+                          Json::Field("collectionCoverAngle", &Self::collectionCoverAngle),
+                          Json::Field("charaNameImgId", &Self::charaNameImgId),
+                          Json::Field("speechMsgIdList", &Self::speechMsgIdList)};
     }
 };
 

@@ -20,17 +20,16 @@ struct CharaCardCollectionVoiceData {
     bool isGameVoice = false;
     bool isUnlocked = false;
 
+    template <class Self = CharaCardCollectionVoiceData>
     static constexpr auto Fields() {
-        return std::tuple{
-            Json::Field("charaCardVoiceId", &CharaCardCollectionVoiceData::charaCardVoiceId),
-            Json::Field("voiceType", &CharaCardCollectionVoiceData::voiceType),
-            Json::Field("voiceId", &CharaCardCollectionVoiceData::voiceId),
-            Json::Field("unlockConditionType", &CharaCardCollectionVoiceData::unlockConditionType),
-            Json::Field("unlockConditionValue",
-                        &CharaCardCollectionVoiceData::unlockConditionValue),
-            Json::Field("voiceListMsgId", &CharaCardCollectionVoiceData::voiceListMsgId),
-            Json::Field("isGameVoice", &CharaCardCollectionVoiceData::isGameVoice),
-            Json::Field("isUnlocked", &CharaCardCollectionVoiceData::isUnlocked)};
+        return std::tuple{Json::Field("charaCardVoiceId", &Self::charaCardVoiceId),
+                          Json::Field("voiceType", &Self::voiceType),
+                          Json::Field("voiceId", &Self::voiceId),
+                          Json::Field("unlockConditionType", &Self::unlockConditionType),
+                          Json::Field("unlockConditionValue", &Self::unlockConditionValue),
+                          Json::Field("voiceListMsgId", &Self::voiceListMsgId),
+                          Json::Field("isGameVoice", &Self::isGameVoice),
+                          Json::Field("isUnlocked", &Self::isUnlocked)};
     }
 };
 

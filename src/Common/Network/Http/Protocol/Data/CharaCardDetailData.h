@@ -30,21 +30,21 @@ struct CharaCardDetailData {
     std::optional<CharaCardCollectionData> collectionInfo;
     std::optional<std::vector<CharaCardCollectionVoiceData>> collectionVoiceList;
 
+    template <class Self = CharaCardDetailData>
     static constexpr auto Fields() {
-        return std::tuple{
-            Json::Field("charaId", &CharaCardDetailData::charaId),
-            Json::Field("charaCardName", &CharaCardDetailData::charaCardName),
-            Json::Field("charaCardId", &CharaCardDetailData::charaCardId),
-            Json::Field("fuboNameMsgId", &CharaCardDetailData::fuboNameMsgId),
-            Json::Field("baseScore", &CharaCardDetailData::baseScore),
-            Json::Field("fuboColor", &CharaCardDetailData::fuboColor),
-            Json::Field("orderNum", &CharaCardDetailData::orderNum),
-            Json::Field("bgColorCode", &CharaCardDetailData::bgColorCode),
-            Json::Field("rankExpGainItemId", &CharaCardDetailData::rankExpGainItemId),
-            Json::Field("userInfo", &CharaCardDetailData::userInfo),
-            Json::Field("usePointRewards", &CharaCardDetailData::usePointRewards),
-            Json::Field("collectionInfo", &CharaCardDetailData::collectionInfo),
-            Json::Field("collectionVoiceList", &CharaCardDetailData::collectionVoiceList)};
+        return std::tuple{Json::Field("charaId", &Self::charaId),
+                          Json::Field("charaCardName", &Self::charaCardName),
+                          Json::Field("charaCardId", &Self::charaCardId),
+                          Json::Field("fuboNameMsgId", &Self::fuboNameMsgId),
+                          Json::Field("baseScore", &Self::baseScore),
+                          Json::Field("fuboColor", &Self::fuboColor),
+                          Json::Field("orderNum", &Self::orderNum),
+                          Json::Field("bgColorCode", &Self::bgColorCode),
+                          Json::Field("rankExpGainItemId", &Self::rankExpGainItemId),
+                          Json::Field("userInfo", &Self::userInfo),
+                          Json::Field("usePointRewards", &Self::usePointRewards),
+                          Json::Field("collectionInfo", &Self::collectionInfo),
+                          Json::Field("collectionVoiceList", &Self::collectionVoiceList)};
     }
 };
 

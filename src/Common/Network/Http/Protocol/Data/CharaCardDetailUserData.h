@@ -38,26 +38,25 @@ struct CharaCardDetailUserData {
     std::optional<std::vector<CharaCarLevelData>> levelInfoCurrentToLimit;
     std::optional<std::vector<CardStagemapBonusData>> stagemapBonuses;
 
+    template <class Self = CharaCardDetailUserData>
     static constexpr auto Fields() {
-        return std::tuple{
-            Json::Field("charaId", &CharaCardDetailUserData::charaId),
-            Json::Field("charaCardId", &CharaCardDetailUserData::charaCardId),
-            Json::Field("registered", &CharaCardDetailUserData::registered),
-            Json::Field("usePoint", &CharaCardDetailUserData::usePoint),
-            Json::Field("isFavorite", &CharaCardDetailUserData::isFavorite),
-            Json::Field("isSpecialBgmPlayable", &CharaCardDetailUserData::isSpecialBgmPlayable),
-            Json::Field("cardLevel", &CharaCardDetailUserData::cardLevel),
-            Json::Field("cardExp", &CharaCardDetailUserData::cardExp),
-            Json::Field("score", &CharaCardDetailUserData::score),
-            Json::Field("rank", &CharaCardDetailUserData::rank),
-            Json::Field("rankExp", &CharaCardDetailUserData::rankExp),
-            Json::Field("skillDescription", &CharaCardDetailUserData::skillDescription),
-            Json::Field("propSlotSet", &CharaCardDetailUserData::propSlotSet),
-            Json::Field("levelUnlockInfo", &CharaCardDetailUserData::levelUnlockInfo),
-            Json::Field("rankInfoCurrentToMax", &CharaCardDetailUserData::rankInfoCurrentToMax),
-            Json::Field("levelInfoCurrentToLimit",
-                        &CharaCardDetailUserData::levelInfoCurrentToLimit),
-            Json::Field("stagemapBonuses", &CharaCardDetailUserData::stagemapBonuses)};
+        return std::tuple{Json::Field("charaId", &Self::charaId),
+                          Json::Field("charaCardId", &Self::charaCardId),
+                          Json::Field("registered", &Self::registered),
+                          Json::Field("usePoint", &Self::usePoint),
+                          Json::Field("isFavorite", &Self::isFavorite),
+                          Json::Field("isSpecialBgmPlayable", &Self::isSpecialBgmPlayable),
+                          Json::Field("cardLevel", &Self::cardLevel),
+                          Json::Field("cardExp", &Self::cardExp),
+                          Json::Field("score", &Self::score),
+                          Json::Field("rank", &Self::rank),
+                          Json::Field("rankExp", &Self::rankExp),
+                          Json::Field("skillDescription", &Self::skillDescription),
+                          Json::Field("propSlotSet", &Self::propSlotSet),
+                          Json::Field("levelUnlockInfo", &Self::levelUnlockInfo),
+                          Json::Field("rankInfoCurrentToMax", &Self::rankInfoCurrentToMax),
+                          Json::Field("levelInfoCurrentToLimit", &Self::levelInfoCurrentToLimit),
+                          Json::Field("stagemapBonuses", &Self::stagemapBonuses)};
     }
 };
 

@@ -10,10 +10,10 @@ namespace Zavel::Common::Network::Http::Protocol::Data {
 struct CharaCardExpGainItemRank : ExpGainItemData {
     bool isForAllChara = false;
 
+    template <class Self = CharaCardExpGainItemRank>
     static constexpr auto Fields() {
-        return std::tuple_cat(
-            std::tuple{Json::Field("isForAllChara", &CharaCardExpGainItemRank::isForAllChara)},
-            ExpGainItemData::Fields());
+        return std::tuple_cat(std::tuple{Json::Field("isForAllChara", &Self::isForAllChara)},
+                              ExpGainItemData::Fields());
     }
 };
 

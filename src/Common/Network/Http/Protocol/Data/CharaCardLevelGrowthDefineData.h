@@ -12,10 +12,10 @@ namespace Zavel::Common::Network::Http::Protocol::Data {
 struct CharaCardLevelGrowthDefineData : GrowthDefineData {
     std::int32_t gainScore = 0;
 
+    template <class Self = CharaCardLevelGrowthDefineData>
     static constexpr auto Fields() {
-        return std::tuple_cat(
-            std::tuple{Json::Field("gainScore", &CharaCardLevelGrowthDefineData::gainScore)},
-            GrowthDefineData::Fields());
+        return std::tuple_cat(std::tuple{Json::Field("gainScore", &Self::gainScore)},
+                              GrowthDefineData::Fields());
     }
 };
 

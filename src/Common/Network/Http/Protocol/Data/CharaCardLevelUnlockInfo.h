@@ -13,12 +13,12 @@ struct CharaCardLevelUnlockInfo {
     std::int32_t nextLimitLevel = 0;
     bool isUnlockable = false;
 
+    template <class Self = CharaCardLevelUnlockInfo>
     static constexpr auto Fields() {
-        return std::tuple{
-            Json::Field("currentLimitLevel", &CharaCardLevelUnlockInfo::currentLimitLevel),
-            Json::Field("unlockPriceCoinQty", &CharaCardLevelUnlockInfo::unlockPriceCoinQty),
-            Json::Field("nextLimitLevel", &CharaCardLevelUnlockInfo::nextLimitLevel),
-            Json::Field("isUnlockable", &CharaCardLevelUnlockInfo::isUnlockable)};
+        return std::tuple{Json::Field("currentLimitLevel", &Self::currentLimitLevel),
+                          Json::Field("unlockPriceCoinQty", &Self::unlockPriceCoinQty),
+                          Json::Field("nextLimitLevel", &Self::nextLimitLevel),
+                          Json::Field("isUnlockable", &Self::isUnlockable)};
     }
 };
 

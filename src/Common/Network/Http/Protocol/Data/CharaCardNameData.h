@@ -12,10 +12,11 @@ struct CharaCardNameData {
     std::string cardNameMsgId;
     std::string cardVersionMsgId;
 
+    template <class Self = CharaCardNameData>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("charaNameMsgId", &CharaCardNameData::charaNameMsgId),
-                          Json::Field("cardNameMsgId", &CharaCardNameData::cardNameMsgId),
-                          Json::Field("cardVersionMsgId", &CharaCardNameData::cardVersionMsgId)};
+        return std::tuple{Json::Field("charaNameMsgId", &Self::charaNameMsgId),
+                          Json::Field("cardNameMsgId", &Self::cardNameMsgId),
+                          Json::Field("cardVersionMsgId", &Self::cardVersionMsgId)};
     }
 };
 

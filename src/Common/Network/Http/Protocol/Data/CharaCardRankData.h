@@ -19,14 +19,14 @@ struct CharaCardRankData {
     std::int32_t baseScoreBonusValue = 0;
     std::string displayRewardText;
 
+    template <class Self = CharaCardRankData>
     static constexpr auto Fields() {
-        return std::tuple{
-            Json::Field("rank", &CharaCardRankData::rank),
-            Json::Field("growthData", &CharaCardRankData::growthData),
-            Json::Field("limitCardLevel", &CharaCardRankData::limitCardLevel),
-            Json::Field("frameGrade", &CharaCardRankData::frameGrade),
-            Json::Field("baseScoreBonusValue", &CharaCardRankData::baseScoreBonusValue),
-            Json::Field("displayRewardText", &CharaCardRankData::displayRewardText)};
+        return std::tuple{Json::Field("rank", &Self::rank),
+                          Json::Field("growthData", &Self::growthData),
+                          Json::Field("limitCardLevel", &Self::limitCardLevel),
+                          Json::Field("frameGrade", &Self::frameGrade),
+                          Json::Field("baseScoreBonusValue", &Self::baseScoreBonusValue),
+                          Json::Field("displayRewardText", &Self::displayRewardText)};
     }
 };
 

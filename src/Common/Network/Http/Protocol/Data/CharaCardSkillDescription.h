@@ -11,10 +11,10 @@ struct CharaCardSkillDescription {
     std::string descriptionMsgId;
     std::string effectParamText;
 
+    template <class Self = CharaCardSkillDescription>
     static constexpr auto Fields() {
-        return std::tuple{
-            Json::Field("descriptionMsgId", &CharaCardSkillDescription::descriptionMsgId),
-            Json::Field("effectParamText", &CharaCardSkillDescription::effectParamText)};
+        return std::tuple{Json::Field("descriptionMsgId", &Self::descriptionMsgId),
+                          Json::Field("effectParamText", &Self::effectParamText)};
     }
 };
 

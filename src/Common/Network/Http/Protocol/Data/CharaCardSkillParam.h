@@ -17,14 +17,15 @@ struct CharaCardSkillParam {
     std::string actionType;
     std::string actionParamJson;
 
+    template <class Self = CharaCardSkillParam>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("charaCardId", &CharaCardSkillParam::charaCardId),
-                          Json::Field("cardRank", &CharaCardSkillParam::cardRank),
-                          Json::Field("cost", &CharaCardSkillParam::cost),
-                          Json::Field("selectType", &CharaCardSkillParam::selectType),
-                          Json::Field("selectParamJson", &CharaCardSkillParam::selectParamJson),
-                          Json::Field("actionType", &CharaCardSkillParam::actionType),
-                          Json::Field("actionParamJson", &CharaCardSkillParam::actionParamJson)};
+        return std::tuple{Json::Field("charaCardId", &Self::charaCardId),
+                          Json::Field("cardRank", &Self::cardRank),
+                          Json::Field("cost", &Self::cost),
+                          Json::Field("selectType", &Self::selectType),
+                          Json::Field("selectParamJson", &Self::selectParamJson),
+                          Json::Field("actionType", &Self::actionType),
+                          Json::Field("actionParamJson", &Self::actionParamJson)};
     }
 };
 

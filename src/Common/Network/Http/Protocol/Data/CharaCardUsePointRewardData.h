@@ -17,9 +17,10 @@ struct CharaCardUsePointRewardData {
         std::int32_t usePoint = 0;
         std::optional<ItemData> reward;
 
+        template <class Self = RepeatRewardData>
         static constexpr auto Fields() {
-            return std::tuple{Json::Field("usePoint", &RepeatRewardData::usePoint),
-                              Json::Field("reward", &RepeatRewardData::reward)};
+            return std::tuple{Json::Field("usePoint", &Self::usePoint),
+                              Json::Field("reward", &Self::reward)};
         }
     };
 
@@ -29,20 +30,22 @@ struct CharaCardUsePointRewardData {
         CharaCardUsePointRewardType rewardType{};
         std::optional<ItemData> rewardItem;
 
+        template <class Self = RewardData>
         static constexpr auto Fields() {
-            return std::tuple{Json::Field("usePoint", &RewardData::usePoint),
-                              Json::Field("rewardDescText", &RewardData::rewardDescText),
-                              Json::Field("rewardType", &RewardData::rewardType),
-                              Json::Field("rewardItem", &RewardData::rewardItem)};
+            return std::tuple{Json::Field("usePoint", &Self::usePoint),
+                              Json::Field("rewardDescText", &Self::rewardDescText),
+                              Json::Field("rewardType", &Self::rewardType),
+                              Json::Field("rewardItem", &Self::rewardItem)};
         }
     };
 
     std::optional<std::vector<RewardData>> rewards;
     std::optional<RepeatRewardData> repeatReward;
 
+    template <class Self = CharaCardUsePointRewardData>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("rewards", &CharaCardUsePointRewardData::rewards),
-                          Json::Field("repeatReward", &CharaCardUsePointRewardData::repeatReward)};
+        return std::tuple{Json::Field("rewards", &Self::rewards),
+                          Json::Field("repeatReward", &Self::repeatReward)};
     }
 };
 

@@ -46,10 +46,11 @@ struct CharaCardUsePointUpData {
         std::optional<ItemData> itemData;
         bool isNewOpenCharaStage = false;
 
+        template <class Self = RewardData>
         static constexpr auto Fields() {
-            return std::tuple{Json::Field("usePoint", &RewardData::usePoint),
-                              Json::Field("itemData", &RewardData::itemData),
-                              Json::Field("isNewOpenCharaStage", &RewardData::isNewOpenCharaStage)};
+            return std::tuple{Json::Field("usePoint", &Self::usePoint),
+                              Json::Field("itemData", &Self::itemData),
+                              Json::Field("isNewOpenCharaStage", &Self::isNewOpenCharaStage)};
         }
     };
 
@@ -61,15 +62,15 @@ struct CharaCardUsePointUpData {
     std::optional<Json::OrderedMap<DetailType, std::int32_t>> usePointGainDetatils;
     std::optional<std::vector<RewardData>> rewardDatas;
 
+    template <class Self = CharaCardUsePointUpData>
     static constexpr auto Fields() {
-        return std::tuple{
-            Json::Field("charaCardId", &CharaCardUsePointUpData::charaCardId),
-            Json::Field("charaCardNameMsgId", &CharaCardUsePointUpData::charaCardNameMsgId),
-            Json::Field("frameType", &CharaCardUsePointUpData::frameType),
-            Json::Field("fromUsePoint", &CharaCardUsePointUpData::fromUsePoint),
-            Json::Field("toUsePoint", &CharaCardUsePointUpData::toUsePoint),
-            Json::Field("usePointGainDetatils", &CharaCardUsePointUpData::usePointGainDetatils),
-            Json::Field("rewardDatas", &CharaCardUsePointUpData::rewardDatas)};
+        return std::tuple{Json::Field("charaCardId", &Self::charaCardId),
+                          Json::Field("charaCardNameMsgId", &Self::charaCardNameMsgId),
+                          Json::Field("frameType", &Self::frameType),
+                          Json::Field("fromUsePoint", &Self::fromUsePoint),
+                          Json::Field("toUsePoint", &Self::toUsePoint),
+                          Json::Field("usePointGainDetatils", &Self::usePointGainDetatils),
+                          Json::Field("rewardDatas", &Self::rewardDatas)};
     }
 };
 

@@ -20,13 +20,14 @@ struct CharaCollectionData {
     bool hasNewCharaCard = false;
     std::optional<std::vector<CharaCardDetailData>> charaCardList;
 
+    template <class Self = CharaCollectionData>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("collectionId", &CharaCollectionData::collectionId),
-                          Json::Field("nameMsgId", &CharaCollectionData::nameMsgId),
-                          Json::Field("orderNum", &CharaCollectionData::orderNum),
-                          Json::Field("lastDisplayedDate", &CharaCollectionData::lastDisplayedDate),
-                          Json::Field("hasNewCharaCard", &CharaCollectionData::hasNewCharaCard),
-                          Json::Field("charaCardList", &CharaCollectionData::charaCardList)};
+        return std::tuple{Json::Field("collectionId", &Self::collectionId),
+                          Json::Field("nameMsgId", &Self::nameMsgId),
+                          Json::Field("orderNum", &Self::orderNum),
+                          Json::Field("lastDisplayedDate", &Self::lastDisplayedDate),
+                          Json::Field("hasNewCharaCard", &Self::hasNewCharaCard),
+                          Json::Field("charaCardList", &Self::charaCardList)};
     }
 };
 

@@ -14,10 +14,11 @@ struct CharacterMasterData {
     std::string charaNameMsgId;
     std::int32_t orderNumber = 0;
 
+    template <class Self = CharacterMasterData>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("charaId", &CharacterMasterData::charaId),
-                          Json::Field("charaNameMsgId", &CharacterMasterData::charaNameMsgId),
-                          Json::Field("orderNumber", &CharacterMasterData::orderNumber)};
+        return std::tuple{Json::Field("charaId", &Self::charaId),
+                          Json::Field("charaNameMsgId", &Self::charaNameMsgId),
+                          Json::Field("orderNumber", &Self::orderNumber)};
     }
 };
 

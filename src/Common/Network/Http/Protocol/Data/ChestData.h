@@ -14,10 +14,11 @@ struct ChestData {
     std::int32_t grade = 0;
     std::int32_t hp = 0;
 
+    template <class Self = ChestData>
     static constexpr auto Fields() {
-        return std::tuple{
-            Json::Field("chestId", &ChestData::chestId), Json::Field("second", &ChestData::second),
-            Json::Field("grade", &ChestData::grade), Json::Field("hp", &ChestData::hp)};
+        return std::tuple{Json::Field("chestId", &Self::chestId),
+                          Json::Field("second", &Self::second), Json::Field("grade", &Self::grade),
+                          Json::Field("hp", &Self::hp)};
     }
 };
 

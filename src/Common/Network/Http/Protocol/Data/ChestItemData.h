@@ -16,11 +16,11 @@ struct ChestItemData {
     std::optional<ItemData> itemData;
     bool isNew = false;
 
+    template <class Self = ChestItemData>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("chestId", &ChestItemData::chestId),
-                          Json::Field("grade", &ChestItemData::grade),
-                          Json::Field("itemData", &ChestItemData::itemData),
-                          Json::Field("isNew", &ChestItemData::isNew)};
+        return std::tuple{
+            Json::Field("chestId", &Self::chestId), Json::Field("grade", &Self::grade),
+            Json::Field("itemData", &Self::itemData), Json::Field("isNew", &Self::isNew)};
     }
 };
 

@@ -13,9 +13,10 @@ struct ChestItemDetailData {
     std::optional<ItemData> itemData;
     std::int32_t rate = 0;
 
+    template <class Self = ChestItemDetailData>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("itemData", &ChestItemDetailData::itemData),
-                          Json::Field("rate", &ChestItemDetailData::rate)};
+        return std::tuple{Json::Field("itemData", &Self::itemData),
+                          Json::Field("rate", &Self::rate)};
     }
 };
 

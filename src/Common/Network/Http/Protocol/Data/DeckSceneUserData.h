@@ -26,15 +26,15 @@ struct DeckSceneUserData {
     std::optional<Json::OrderedMap<std::string, CharaCardExpGainItemRank>> charaCardRankExpItems;
     std::optional<Json::OrderedMap<std::string, SceneCardExpGainItemRank>> sceneCardRankExpItems;
 
+    template <class Self = DeckSceneUserData>
     static constexpr auto Fields() {
-        return std::tuple{
-            Json::Field("user", &DeckSceneUserData::user),
-            Json::Field("decks", &DeckSceneUserData::decks),
-            Json::Field("charaCards", &DeckSceneUserData::charaCards),
-            Json::Field("sceneCards", &DeckSceneUserData::sceneCards),
-            Json::Field("charaCardLevelExpItems", &DeckSceneUserData::charaCardLevelExpItems),
-            Json::Field("charaCardRankExpItems", &DeckSceneUserData::charaCardRankExpItems),
-            Json::Field("sceneCardRankExpItems", &DeckSceneUserData::sceneCardRankExpItems)};
+        return std::tuple{Json::Field("user", &Self::user),
+                          Json::Field("decks", &Self::decks),
+                          Json::Field("charaCards", &Self::charaCards),
+                          Json::Field("sceneCards", &Self::sceneCards),
+                          Json::Field("charaCardLevelExpItems", &Self::charaCardLevelExpItems),
+                          Json::Field("charaCardRankExpItems", &Self::charaCardRankExpItems),
+                          Json::Field("sceneCardRankExpItems", &Self::sceneCardRankExpItems)};
     }
 };
 

@@ -16,11 +16,12 @@ struct DeckUserData {
     std::optional<SceneCardSlotData> sceneCardSlotData2;
     std::optional<PropUserData> propUserData;
 
+    template <class Self = DeckUserData>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("defaultDeckNo", &DeckUserData::defaultDeckNo),
-                          Json::Field("sceneCardSlotData1", &DeckUserData::sceneCardSlotData1),
-                          Json::Field("sceneCardSlotData2", &DeckUserData::sceneCardSlotData2),
-                          Json::Field("propUserData", &DeckUserData::propUserData)};
+        return std::tuple{Json::Field("defaultDeckNo", &Self::defaultDeckNo),
+                          Json::Field("sceneCardSlotData1", &Self::sceneCardSlotData1),
+                          Json::Field("sceneCardSlotData2", &Self::sceneCardSlotData2),
+                          Json::Field("propUserData", &Self::propUserData)};
     }
 };
 

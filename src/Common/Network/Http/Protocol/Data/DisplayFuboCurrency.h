@@ -12,9 +12,9 @@ struct DisplayFuboCurrency {
     FuboCurrencyPair coin;
     FuboCurrencyPair gem;
 
+    template <class Self = DisplayFuboCurrency>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("coin", &DisplayFuboCurrency::coin),
-                          Json::Field("gem", &DisplayFuboCurrency::gem)};
+        return std::tuple{Json::Field("coin", &Self::coin), Json::Field("gem", &Self::gem)};
     }
 };
 

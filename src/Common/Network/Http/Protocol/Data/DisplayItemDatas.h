@@ -13,9 +13,10 @@ struct DisplayItemDatas {
     ItemData heart;
     DisplayFuboCurrency fuboCurrency;
 
+    template <class Self = DisplayItemDatas>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("heart", &DisplayItemDatas::heart),
-                          Json::Field("fuboCurrency", &DisplayItemDatas::fuboCurrency)};
+        return std::tuple{Json::Field("heart", &Self::heart),
+                          Json::Field("fuboCurrency", &Self::fuboCurrency)};
     }
 };
 

@@ -14,10 +14,11 @@ struct ExchangeCountData {
     std::int32_t current = 0;
     std::int32_t limit = 0;
 
+    template <class Self = ExchangeCountData>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("limitType", &ExchangeCountData::limitType),
-                          Json::Field("current", &ExchangeCountData::current),
-                          Json::Field("limit", &ExchangeCountData::limit)};
+        return std::tuple{Json::Field("limitType", &Self::limitType),
+                          Json::Field("current", &Self::current),
+                          Json::Field("limit", &Self::limit)};
     }
 };
 

@@ -13,10 +13,10 @@ struct ExchangeCurerncyData {
     std::optional<ExchangeMedalData> medals;
     std::optional<ItemData> currentEventCurrency;
 
+    template <class Self = ExchangeCurerncyData>
     static constexpr auto Fields() {
-        return std::tuple{
-            Json::Field("medals", &ExchangeCurerncyData::medals),
-            Json::Field("currentEventCurrency", &ExchangeCurerncyData::currentEventCurrency)};
+        return std::tuple{Json::Field("medals", &Self::medals),
+                          Json::Field("currentEventCurrency", &Self::currentEventCurrency)};
     }
 };
 

@@ -14,12 +14,12 @@ struct ExchangeCycleGoodsData : ExchangeGoodsBase {
     std::int32_t discountRate = 0;
     bool isExchanged = false;
 
+    template <class Self = ExchangeCycleGoodsData>
     static constexpr auto Fields() {
-        return std::tuple_cat(
-            std::tuple{Json::Field("cycleId", &ExchangeCycleGoodsData::cycleId),
-                       Json::Field("discountRate", &ExchangeCycleGoodsData::discountRate),
-                       Json::Field("isExchanged", &ExchangeCycleGoodsData::isExchanged)},
-            ExchangeGoodsBase::Fields());
+        return std::tuple_cat(std::tuple{Json::Field("cycleId", &Self::cycleId),
+                                         Json::Field("discountRate", &Self::discountRate),
+                                         Json::Field("isExchanged", &Self::isExchanged)},
+                              ExchangeGoodsBase::Fields());
     }
 };
 

@@ -15,9 +15,10 @@ struct ExchangeCycleStore : ExchangeStoreBase {
     std::int32_t cycleId = 0;
     std::optional<std::vector<ExchangeCycleGoodsData>> goodsList;
 
+    template <class Self = ExchangeCycleStore>
     static constexpr auto Fields() {
-        return std::tuple_cat(std::tuple{Json::Field("cycleId", &ExchangeCycleStore::cycleId),
-                                         Json::Field("goodsList", &ExchangeCycleStore::goodsList)},
+        return std::tuple_cat(std::tuple{Json::Field("cycleId", &Self::cycleId),
+                                         Json::Field("goodsList", &Self::goodsList)},
                               ExchangeStoreBase::Fields());
     }
 };

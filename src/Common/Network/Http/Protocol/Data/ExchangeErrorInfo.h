@@ -11,9 +11,10 @@ struct ExchangeErrorInfo {
     std::string errorCode;
     std::string errorMsgText;
 
+    template <class Self = ExchangeErrorInfo>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("errorCode", &ExchangeErrorInfo::errorCode),
-                          Json::Field("errorMsgText", &ExchangeErrorInfo::errorMsgText)};
+        return std::tuple{Json::Field("errorCode", &Self::errorCode),
+                          Json::Field("errorMsgText", &Self::errorMsgText)};
     }
 };
 

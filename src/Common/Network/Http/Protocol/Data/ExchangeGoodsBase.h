@@ -11,8 +11,9 @@ namespace Zavel::Common::Network::Http::Protocol::Data {
 struct ExchangeGoodsBase {
     ExchangeGoodsDetail goodsDetail;
 
+    template <class Self = ExchangeGoodsBase>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("goodsDetail", &ExchangeGoodsBase::goodsDetail)};
+        return std::tuple{Json::Field("goodsDetail", &Self::goodsDetail)};
     }
 };
 

@@ -17,11 +17,11 @@ struct ExchangeGoodsDetail {
     ItemData goods;
     ExchangeGoodsPrice price;
 
+    template <class Self = ExchangeGoodsDetail>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("goodsId", &ExchangeGoodsDetail::goodsId),
-                          Json::Field("goodsIndex", &ExchangeGoodsDetail::goodsIndex),
-                          Json::Field("goods", &ExchangeGoodsDetail::goods),
-                          Json::Field("price", &ExchangeGoodsDetail::price)};
+        return std::tuple{Json::Field("goodsId", &Self::goodsId),
+                          Json::Field("goodsIndex", &Self::goodsIndex),
+                          Json::Field("goods", &Self::goods), Json::Field("price", &Self::price)};
     }
 };
 

@@ -15,10 +15,10 @@ struct ExchangeGoodsPrice {
     ItemType itemType = ItemType::none;
     std::int32_t qty = 0;
 
+    template <class Self = ExchangeGoodsPrice>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("itemId", &ExchangeGoodsPrice::itemId),
-                          Json::Field("itemType", &ExchangeGoodsPrice::itemType),
-                          Json::Field("qty", &ExchangeGoodsPrice::qty)};
+        return std::tuple{Json::Field("itemId", &Self::itemId),
+                          Json::Field("itemType", &Self::itemType), Json::Field("qty", &Self::qty)};
     }
 };
 

@@ -14,11 +14,11 @@ struct ExchangeLimitedGoodsData : ExchangeGoodsBase {
     std::string limitedId;
     ExchangeCountData exchangeCount;
 
+    template <class Self = ExchangeLimitedGoodsData>
     static constexpr auto Fields() {
-        return std::tuple_cat(
-            std::tuple{Json::Field("limitedId", &ExchangeLimitedGoodsData::limitedId),
-                       Json::Field("exchangeCount", &ExchangeLimitedGoodsData::exchangeCount)},
-            ExchangeGoodsBase::Fields());
+        return std::tuple_cat(std::tuple{Json::Field("limitedId", &Self::limitedId),
+                                         Json::Field("exchangeCount", &Self::exchangeCount)},
+                              ExchangeGoodsBase::Fields());
     }
 };
 

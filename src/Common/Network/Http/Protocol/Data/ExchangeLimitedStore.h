@@ -17,12 +17,12 @@ struct ExchangeLimitedStore : ExchangeStoreBase {
     std::int32_t pickUpGoodsSeq = 0;
     std::optional<std::vector<ExchangeLimitedGoodsData>> goodsList;
 
+    template <class Self = ExchangeLimitedStore>
     static constexpr auto Fields() {
-        return std::tuple_cat(
-            std::tuple{Json::Field("limitedId", &ExchangeLimitedStore::limitedId),
-                       Json::Field("pickUpGoodsSeq", &ExchangeLimitedStore::pickUpGoodsSeq),
-                       Json::Field("goodsList", &ExchangeLimitedStore::goodsList)},
-            ExchangeStoreBase::Fields());
+        return std::tuple_cat(std::tuple{Json::Field("limitedId", &Self::limitedId),
+                                         Json::Field("pickUpGoodsSeq", &Self::pickUpGoodsSeq),
+                                         Json::Field("goodsList", &Self::goodsList)},
+                              ExchangeStoreBase::Fields());
     }
 };
 

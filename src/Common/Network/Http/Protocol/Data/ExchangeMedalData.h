@@ -13,10 +13,11 @@ struct ExchangeMedalData {
     std::optional<ItemData> ranking;
     std::optional<ItemData> multi;
 
+    template <class Self = ExchangeMedalData>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("friend", &ExchangeMedalData::friend_),
-                          Json::Field("ranking", &ExchangeMedalData::ranking),
-                          Json::Field("multi", &ExchangeMedalData::multi)};
+        return std::tuple{Json::Field("friend", &Self::friend_),
+                          Json::Field("ranking", &Self::ranking),
+                          Json::Field("multi", &Self::multi)};
     }
 };
 

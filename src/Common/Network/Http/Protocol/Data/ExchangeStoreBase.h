@@ -14,10 +14,11 @@ struct ExchangeStoreBase {
     std::optional<Utility::DateTime> openTime;
     std::optional<Utility::DateTime> closeTime;
 
+    template <class Self = ExchangeStoreBase>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("storeType", &ExchangeStoreBase::storeType),
-                          Json::Field("openTime", &ExchangeStoreBase::openTime),
-                          Json::Field("closeTime", &ExchangeStoreBase::closeTime)};
+        return std::tuple{Json::Field("storeType", &Self::storeType),
+                          Json::Field("openTime", &Self::openTime),
+                          Json::Field("closeTime", &Self::closeTime)};
     }
 };
 

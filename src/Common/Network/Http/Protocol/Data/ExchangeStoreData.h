@@ -15,11 +15,12 @@ struct ExchangeStoreData {
     std::optional<ExchangeLimitedStore> limitedStore;
     std::optional<ExchangeLimitedStore> eventStore;
 
+    template <class Self = ExchangeStoreData>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("fuboCurrencyStore", &ExchangeStoreData::fuboCurrencyStore),
-                          Json::Field("medalStore", &ExchangeStoreData::medalStore),
-                          Json::Field("limitedStore", &ExchangeStoreData::limitedStore),
-                          Json::Field("eventStore", &ExchangeStoreData::eventStore)};
+        return std::tuple{Json::Field("fuboCurrencyStore", &Self::fuboCurrencyStore),
+                          Json::Field("medalStore", &Self::medalStore),
+                          Json::Field("limitedStore", &Self::limitedStore),
+                          Json::Field("eventStore", &Self::eventStore)};
     }
 };
 

@@ -12,9 +12,10 @@ struct ExpData {
     std::int64_t exp = 0;
     std::int32_t percentageToNext = 0;
 
+    template <class Self = ExpData>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("exp", &ExpData::exp),
-                          Json::Field("percentageToNext", &ExpData::percentageToNext)};
+        return std::tuple{Json::Field("exp", &Self::exp),
+                          Json::Field("percentageToNext", &Self::percentageToNext)};
     }
 };
 

@@ -13,9 +13,9 @@ struct ExpGainItemData {
     std::optional<ItemData> item;
     std::int32_t gainExp = 0;
 
+    template <class Self = ExpGainItemData>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("item", &ExpGainItemData::item),
-                          Json::Field("gainExp", &ExpGainItemData::gainExp)};
+        return std::tuple{Json::Field("item", &Self::item), Json::Field("gainExp", &Self::gainExp)};
     }
 };
 

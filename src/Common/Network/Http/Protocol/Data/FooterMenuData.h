@@ -18,11 +18,11 @@ struct FooterMenuData {
     Json::OrderedMap<UnlockType, UnlockData> unlockDataMap;
     std::vector<RankingCharaRankData> rankingCharaRankList;
 
+    template <class Self = FooterMenuData>
     static constexpr auto Fields() {
-        return std::tuple{
-            Json::Field("informationList", &FooterMenuData::informationList),
-            Json::Field("unlockDataMap", &FooterMenuData::unlockDataMap),
-            Json::Field("rankingCharaRankList", &FooterMenuData::rankingCharaRankList)};
+        return std::tuple{Json::Field("informationList", &Self::informationList),
+                          Json::Field("unlockDataMap", &Self::unlockDataMap),
+                          Json::Field("rankingCharaRankList", &Self::rankingCharaRankList)};
     }
 };
 

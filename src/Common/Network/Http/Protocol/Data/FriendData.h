@@ -21,16 +21,17 @@ struct FriendData {
     std::optional<Utility::DateTime> lastPlayDt;
     bool isSentStamina = false;
 
+    template <class Self = FriendData>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("userNo", &FriendData::userNo),
-                          Json::Field("level", &FriendData::level),
-                          Json::Field("nicknameText", &FriendData::nicknameText),
-                          Json::Field("profileIconId", &FriendData::profileIconId),
-                          Json::Field("profileTitleId", &FriendData::profileTitleId),
-                          Json::Field("supportCharaCardId", &FriendData::supportCharaCardId),
-                          Json::Field("highScore", &FriendData::highScore),
-                          Json::Field("lastPlayDt", &FriendData::lastPlayDt),
-                          Json::Field("isSentStamina", &FriendData::isSentStamina)};
+        return std::tuple{Json::Field("userNo", &Self::userNo),
+                          Json::Field("level", &Self::level),
+                          Json::Field("nicknameText", &Self::nicknameText),
+                          Json::Field("profileIconId", &Self::profileIconId),
+                          Json::Field("profileTitleId", &Self::profileTitleId),
+                          Json::Field("supportCharaCardId", &Self::supportCharaCardId),
+                          Json::Field("highScore", &Self::highScore),
+                          Json::Field("lastPlayDt", &Self::lastPlayDt),
+                          Json::Field("isSentStamina", &Self::isSentStamina)};
     }
 };
 

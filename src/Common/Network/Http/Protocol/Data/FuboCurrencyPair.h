@@ -12,9 +12,9 @@ struct FuboCurrencyPair {
     ItemData free;
     ItemData paid;
 
+    template <class Self = FuboCurrencyPair>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("free", &FuboCurrencyPair::free),
-                          Json::Field("paid", &FuboCurrencyPair::paid)};
+        return std::tuple{Json::Field("free", &Self::free), Json::Field("paid", &Self::paid)};
     }
 };
 

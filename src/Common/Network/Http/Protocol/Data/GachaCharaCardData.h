@@ -26,21 +26,21 @@ struct GachaCharaCardData {
     bool isGotProfileIcon = false;
     std::optional<CharaCardDetailData> detailData;
 
+    template <class Self = GachaCharaCardData>
     static constexpr auto Fields() {
-        return std::tuple{
-            Json::Field("cardId", &GachaCharaCardData::cardId),
-            Json::Field("charaId", &GachaCharaCardData::charaId),
-            Json::Field("name", &GachaCharaCardData::name),
-            Json::Field("skillLevel", &GachaCharaCardData::skillLevel),
-            Json::Field("isNew", &GachaCharaCardData::isNew),
-            Json::Field("isSpecialBgmPlayable", &GachaCharaCardData::isSpecialBgmPlayable),
-            Json::Field("gotSpecialBgm", &GachaCharaCardData::gotSpecialBgm),
-            Json::Field("gotCharaMedal", &GachaCharaCardData::gotCharaMedal),
-            Json::Field("gotProfileIcon", &GachaCharaCardData::gotProfileIcon),
-            Json::Field("isGotSpecialBgm", &GachaCharaCardData::isGotSpecialBgm),
-            Json::Field("isChangedCharaMedal", &GachaCharaCardData::isChangedCharaMedal),
-            Json::Field("isGotProfileIcon", &GachaCharaCardData::isGotProfileIcon),
-            Json::Field("detailData", &GachaCharaCardData::detailData)};
+        return std::tuple{Json::Field("cardId", &Self::cardId),
+                          Json::Field("charaId", &Self::charaId),
+                          Json::Field("name", &Self::name),
+                          Json::Field("skillLevel", &Self::skillLevel),
+                          Json::Field("isNew", &Self::isNew),
+                          Json::Field("isSpecialBgmPlayable", &Self::isSpecialBgmPlayable),
+                          Json::Field("gotSpecialBgm", &Self::gotSpecialBgm),
+                          Json::Field("gotCharaMedal", &Self::gotCharaMedal),
+                          Json::Field("gotProfileIcon", &Self::gotProfileIcon),
+                          Json::Field("isGotSpecialBgm", &Self::isGotSpecialBgm),
+                          Json::Field("isChangedCharaMedal", &Self::isChangedCharaMedal),
+                          Json::Field("isGotProfileIcon", &Self::isGotProfileIcon),
+                          Json::Field("detailData", &Self::detailData)};
     }
 };
 

@@ -32,21 +32,22 @@ struct GachaData {
     bool isShowPickupBanner = false;
     std::optional<Utility::DateTime> salesEnd;
 
+    template <class Self = GachaData>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("gachaId", &GachaData::gachaId),
-                          Json::Field("name", &GachaData::name),
-                          Json::Field("type", &GachaData::type),
-                          Json::Field("paymentSingle", &GachaData::paymentSingle),
-                          Json::Field("paymentMulti", &GachaData::paymentMulti),
-                          Json::Field("paymentDaily", &GachaData::paymentDaily),
-                          Json::Field("paymentTicket", &GachaData::paymentTicket),
-                          Json::Field("canRetail", &GachaData::canRetail),
-                          Json::Field("hasFixedRareGroup", &GachaData::hasFixedRareGroup),
-                          Json::Field("isShowFixedRareBalloon", &GachaData::isShowFixedRareBalloon),
-                          Json::Field("rewardTicketId", &GachaData::rewardTicketId),
-                          Json::Field("countToGetTicket", &GachaData::countToGetTicket),
-                          Json::Field("isShowPickupBanner", &GachaData::isShowPickupBanner),
-                          Json::Field("salesEnd", &GachaData::salesEnd)};
+        return std::tuple{Json::Field("gachaId", &Self::gachaId),
+                          Json::Field("name", &Self::name),
+                          Json::Field("type", &Self::type),
+                          Json::Field("paymentSingle", &Self::paymentSingle),
+                          Json::Field("paymentMulti", &Self::paymentMulti),
+                          Json::Field("paymentDaily", &Self::paymentDaily),
+                          Json::Field("paymentTicket", &Self::paymentTicket),
+                          Json::Field("canRetail", &Self::canRetail),
+                          Json::Field("hasFixedRareGroup", &Self::hasFixedRareGroup),
+                          Json::Field("isShowFixedRareBalloon", &Self::isShowFixedRareBalloon),
+                          Json::Field("rewardTicketId", &Self::rewardTicketId),
+                          Json::Field("countToGetTicket", &Self::countToGetTicket),
+                          Json::Field("isShowPickupBanner", &Self::isShowPickupBanner),
+                          Json::Field("salesEnd", &Self::salesEnd)};
     }
 };
 

@@ -14,10 +14,11 @@ struct GachaHistoryData {
     std::optional<ItemData> convSrcItem;
     std::optional<Utility::DateTime> registdt;
 
+    template <class Self = GachaHistoryData>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("acquiredItem", &GachaHistoryData::acquiredItem),
-                          Json::Field("convSrcItem", &GachaHistoryData::convSrcItem),
-                          Json::Field("registdt", &GachaHistoryData::registdt)};
+        return std::tuple{Json::Field("acquiredItem", &Self::acquiredItem),
+                          Json::Field("convSrcItem", &Self::convSrcItem),
+                          Json::Field("registdt", &Self::registdt)};
     }
 };
 

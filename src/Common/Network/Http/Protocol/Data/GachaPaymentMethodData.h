@@ -21,15 +21,15 @@ struct GachaPaymentMethodData {
     bool isEnable = false;
     std::int32_t bulkSalesDiscount = 0;
 
+    template <class Self = GachaPaymentMethodData>
     static constexpr auto Fields() {
-        return std::tuple{
-            Json::Field("paymentType", &GachaPaymentMethodData::paymentType),
-            Json::Field("itemType", &GachaPaymentMethodData::itemType),
-            Json::Field("itemId", &GachaPaymentMethodData::itemId),
-            Json::Field("itemQty", &GachaPaymentMethodData::itemQty),
-            Json::Field("lotteryCnt", &GachaPaymentMethodData::lotteryCnt),
-            Json::Field("isEnable", &GachaPaymentMethodData::isEnable),
-            Json::Field("bulkSalesDiscount", &GachaPaymentMethodData::bulkSalesDiscount)};
+        return std::tuple{Json::Field("paymentType", &Self::paymentType),
+                          Json::Field("itemType", &Self::itemType),
+                          Json::Field("itemId", &Self::itemId),
+                          Json::Field("itemQty", &Self::itemQty),
+                          Json::Field("lotteryCnt", &Self::lotteryCnt),
+                          Json::Field("isEnable", &Self::isEnable),
+                          Json::Field("bulkSalesDiscount", &Self::bulkSalesDiscount)};
     }
 };
 

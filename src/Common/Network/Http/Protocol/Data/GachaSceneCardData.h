@@ -28,20 +28,21 @@ struct GachaSceneCardData {
     bool isChangedWildcard = false;
     std::optional<SceneCardDetailData> detailData;
 
+    template <class Self = GachaSceneCardData>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("cardId", &GachaSceneCardData::cardId),
-                          Json::Field("name", &GachaSceneCardData::name),
-                          Json::Field("skillEffect", &GachaSceneCardData::skillEffect),
-                          Json::Field("skillRank", &GachaSceneCardData::skillRank),
-                          Json::Field("rarity", &GachaSceneCardData::rarity),
-                          Json::Field("isNew", &GachaSceneCardData::isNew),
-                          Json::Field("isExpUp", &GachaSceneCardData::isExpUp),
-                          Json::Field("isRankUp", &GachaSceneCardData::isRankUp),
-                          Json::Field("isRankMax", &GachaSceneCardData::isRankMax),
-                          Json::Field("growthDataList", &GachaSceneCardData::growthDataList),
-                          Json::Field("gotWildcard", &GachaSceneCardData::gotWildcard),
-                          Json::Field("isChangedWildcard", &GachaSceneCardData::isChangedWildcard),
-                          Json::Field("detailData", &GachaSceneCardData::detailData)};
+        return std::tuple{Json::Field("cardId", &Self::cardId),
+                          Json::Field("name", &Self::name),
+                          Json::Field("skillEffect", &Self::skillEffect),
+                          Json::Field("skillRank", &Self::skillRank),
+                          Json::Field("rarity", &Self::rarity),
+                          Json::Field("isNew", &Self::isNew),
+                          Json::Field("isExpUp", &Self::isExpUp),
+                          Json::Field("isRankUp", &Self::isRankUp),
+                          Json::Field("isRankMax", &Self::isRankMax),
+                          Json::Field("growthDataList", &Self::growthDataList),
+                          Json::Field("gotWildcard", &Self::gotWildcard),
+                          Json::Field("isChangedWildcard", &Self::isChangedWildcard),
+                          Json::Field("detailData", &Self::detailData)};
     }
 };
 

@@ -30,16 +30,17 @@ struct GemShopItemData {
     std::optional<Utility::DateTime> startDt;
     std::optional<Utility::DateTime> endDt;
 
+    template <class Self = GemShopItemData>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("productId", &GemShopItemData::productId),
-                          Json::Field("itemData", &GemShopItemData::itemData),
-                          Json::Field("price", &GemShopItemData::price),
-                          Json::Field("saleType", &GemShopItemData::saleType),
-                          Json::Field("freeGemCnt", &GemShopItemData::freeGemCnt),
-                          Json::Field("purchaseCnt", &GemShopItemData::purchaseCnt),
-                          Json::Field("purchaseLimit", &GemShopItemData::purchaseLimit),
-                          Json::Field("startDt", &GemShopItemData::startDt),
-                          Json::Field("endDt", &GemShopItemData::endDt)};
+        return std::tuple{Json::Field("productId", &Self::productId),
+                          Json::Field("itemData", &Self::itemData),
+                          Json::Field("price", &Self::price),
+                          Json::Field("saleType", &Self::saleType),
+                          Json::Field("freeGemCnt", &Self::freeGemCnt),
+                          Json::Field("purchaseCnt", &Self::purchaseCnt),
+                          Json::Field("purchaseLimit", &Self::purchaseLimit),
+                          Json::Field("startDt", &Self::startDt),
+                          Json::Field("endDt", &Self::endDt)};
     }
 };
 

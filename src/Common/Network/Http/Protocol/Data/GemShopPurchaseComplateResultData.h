@@ -13,11 +13,11 @@ struct GemShopPurchaseComplateResultData {
     std::string transactionId;
     std::string productId;
 
+    template <class Self = GemShopPurchaseComplateResultData>
     static constexpr auto Fields() {
-        return std::tuple{
-            Json::Field("resultCode", &GemShopPurchaseComplateResultData::resultCode),
-            Json::Field("transactionId", &GemShopPurchaseComplateResultData::transactionId),
-            Json::Field("productId", &GemShopPurchaseComplateResultData::productId)};
+        return std::tuple{Json::Field("resultCode", &Self::resultCode),
+                          Json::Field("transactionId", &Self::transactionId),
+                          Json::Field("productId", &Self::productId)};
     }
 };
 

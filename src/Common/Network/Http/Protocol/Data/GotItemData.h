@@ -12,9 +12,9 @@ namespace Zavel::Common::Network::Http::Protocol::Data {
 struct GotItemData : ItemData {
     std::int32_t gotQty = 0;
 
+    template <class Self = GotItemData>
     static constexpr auto Fields() {
-        return std::tuple_cat(std::tuple{Json::Field("gotQty", &GotItemData::gotQty)},
-                              ItemData::Fields());
+        return std::tuple_cat(std::tuple{Json::Field("gotQty", &Self::gotQty)}, ItemData::Fields());
     }
 };
 

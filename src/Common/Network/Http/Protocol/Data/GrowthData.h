@@ -13,10 +13,10 @@ struct GrowthData {
     GrowthEntityData to;
     bool isRankMax = false;
 
+    template <class Self = GrowthData>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("from", &GrowthData::from),
-                          Json::Field("to", &GrowthData::to),
-                          Json::Field("isRankMax", &GrowthData::isRankMax)};
+        return std::tuple{Json::Field("from", &Self::from), Json::Field("to", &Self::to),
+                          Json::Field("isRankMax", &Self::isRankMax)};
     }
 };
 

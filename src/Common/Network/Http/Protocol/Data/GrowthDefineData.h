@@ -18,11 +18,12 @@ struct GrowthDefineData {
     std::int64_t startExp = 0;
     std::int64_t needExpToNext = 0;
 
+    template <class Self = GrowthDefineData>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("growthId", &GrowthDefineData::growthId),
-                          Json::Field("level", &GrowthDefineData::level),
-                          Json::Field("startExp", &GrowthDefineData::startExp),
-                          Json::Field("needExpToNext", &GrowthDefineData::needExpToNext)};
+        return std::tuple{Json::Field("growthId", &Self::growthId),
+                          Json::Field("level", &Self::level),
+                          Json::Field("startExp", &Self::startExp),
+                          Json::Field("needExpToNext", &Self::needExpToNext)};
     }
 };
 

@@ -14,11 +14,11 @@ struct GrowthEntityData {
     std::int32_t expPercentage = 0;
     std::int32_t usePointLimit = 0;
 
+    template <class Self = GrowthEntityData>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("rank", &GrowthEntityData::rank),
-                          Json::Field("exp", &GrowthEntityData::exp),
-                          Json::Field("expPercentage", &GrowthEntityData::expPercentage),
-                          Json::Field("usePointLimit", &GrowthEntityData::usePointLimit)};
+        return std::tuple{Json::Field("rank", &Self::rank), Json::Field("exp", &Self::exp),
+                          Json::Field("expPercentage", &Self::expPercentage),
+                          Json::Field("usePointLimit", &Self::usePointLimit)};
     }
 };
 

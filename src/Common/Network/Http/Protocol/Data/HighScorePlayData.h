@@ -22,13 +22,14 @@ struct HighScorePlayData {
         std::int32_t maxSize = 0;
         float averageSize = 0;
 
+        template <class Self = EraseFuboData>
         static constexpr auto Fields() {
-            return std::tuple{Json::Field("charaCardId", &EraseFuboData::charaCardId),
-                              Json::Field("score", &EraseFuboData::score),
-                              Json::Field("eraseSize", &EraseFuboData::eraseSize),
-                              Json::Field("eraseQty", &EraseFuboData::eraseQty),
-                              Json::Field("maxSize", &EraseFuboData::maxSize),
-                              Json::Field("averageSize", &EraseFuboData::averageSize)};
+            return std::tuple{Json::Field("charaCardId", &Self::charaCardId),
+                              Json::Field("score", &Self::score),
+                              Json::Field("eraseSize", &Self::eraseSize),
+                              Json::Field("eraseQty", &Self::eraseQty),
+                              Json::Field("maxSize", &Self::maxSize),
+                              Json::Field("averageSize", &Self::averageSize)};
         }
     };
 
@@ -54,29 +55,29 @@ struct HighScorePlayData {
     std::optional<std::vector<EraseFuboData>> eraseFuboList;
     std::optional<Utility::DateTime> playDt;
 
+    template <class Self = HighScorePlayData>
     static constexpr auto Fields() {
-        return std::tuple{
-            Json::Field("playerLevel", &HighScorePlayData::playerLevel),
-            Json::Field("score", &HighScorePlayData::score),
-            Json::Field("scoreBase", &HighScorePlayData::scoreBase),
-            Json::Field("scorePlayerLevel", &HighScorePlayData::scorePlayerLevel),
-            Json::Field("scorePlayerLevelRate", &HighScorePlayData::scorePlayerLevelRate),
-            Json::Field("scoreItem", &HighScorePlayData::scoreItem),
-            Json::Field("scoreItemRate", &HighScorePlayData::scoreItemRate),
-            Json::Field("scoreStagemap", &HighScorePlayData::scoreStagemap),
-            Json::Field("scoreStagemapRate", &HighScorePlayData::scoreStagemapRate),
-            Json::Field("puzzleType", &HighScorePlayData::puzzleType),
-            Json::Field("stagemapNameMsgId", &HighScorePlayData::stagemapNameMsgId),
-            Json::Field("stageNameMsgId", &HighScorePlayData::stageNameMsgId),
-            Json::Field("maxCombo", &HighScorePlayData::maxCombo),
-            Json::Field("exp", &HighScorePlayData::exp),
-            Json::Field("coin", &HighScorePlayData::coin),
-            Json::Field("fever", &HighScorePlayData::fever),
-            Json::Field("skill", &HighScorePlayData::skill),
-            Json::Field("chainList", &HighScorePlayData::chainList),
-            Json::Field("eraseSizeList", &HighScorePlayData::eraseSizeList),
-            Json::Field("eraseFuboList", &HighScorePlayData::eraseFuboList),
-            Json::Field("playDt", &HighScorePlayData::playDt)};
+        return std::tuple{Json::Field("playerLevel", &Self::playerLevel),
+                          Json::Field("score", &Self::score),
+                          Json::Field("scoreBase", &Self::scoreBase),
+                          Json::Field("scorePlayerLevel", &Self::scorePlayerLevel),
+                          Json::Field("scorePlayerLevelRate", &Self::scorePlayerLevelRate),
+                          Json::Field("scoreItem", &Self::scoreItem),
+                          Json::Field("scoreItemRate", &Self::scoreItemRate),
+                          Json::Field("scoreStagemap", &Self::scoreStagemap),
+                          Json::Field("scoreStagemapRate", &Self::scoreStagemapRate),
+                          Json::Field("puzzleType", &Self::puzzleType),
+                          Json::Field("stagemapNameMsgId", &Self::stagemapNameMsgId),
+                          Json::Field("stageNameMsgId", &Self::stageNameMsgId),
+                          Json::Field("maxCombo", &Self::maxCombo),
+                          Json::Field("exp", &Self::exp),
+                          Json::Field("coin", &Self::coin),
+                          Json::Field("fever", &Self::fever),
+                          Json::Field("skill", &Self::skill),
+                          Json::Field("chainList", &Self::chainList),
+                          Json::Field("eraseSizeList", &Self::eraseSizeList),
+                          Json::Field("eraseFuboList", &Self::eraseFuboList),
+                          Json::Field("playDt", &Self::playDt)};
     }
 };
 

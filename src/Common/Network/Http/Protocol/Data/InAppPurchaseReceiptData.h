@@ -15,9 +15,10 @@ struct InAppPurchaseReceiptData {
         std::string receipt;
         std::vector<std::string> transactionIdList;
 
+        template <class Self = IOSReceiptData>
         static constexpr auto Fields() {
-            return std::tuple{Json::Field("receipt", &IOSReceiptData::receipt),
-                              Json::Field("transactionIdList", &IOSReceiptData::transactionIdList)};
+            return std::tuple{Json::Field("receipt", &Self::receipt),
+                              Json::Field("transactionIdList", &Self::transactionIdList)};
         }
     };
 
@@ -25,9 +26,10 @@ struct InAppPurchaseReceiptData {
         std::string receipt;
         std::string signature;
 
+        template <class Self = AndroidReceiptData>
         static constexpr auto Fields() {
-            return std::tuple{Json::Field("receipt", &AndroidReceiptData::receipt),
-                              Json::Field("signature", &AndroidReceiptData::signature)};
+            return std::tuple{Json::Field("receipt", &Self::receipt),
+                              Json::Field("signature", &Self::signature)};
         }
     };
 
@@ -36,11 +38,11 @@ struct InAppPurchaseReceiptData {
     std::optional<IOSReceiptData> iosReceiptData;
     std::vector<AndroidReceiptData> androidReceiptList;
 
+    template <class Self = InAppPurchaseReceiptData>
     static constexpr auto Fields() {
-        return std::tuple{
-            Json::Field("osType", &InAppPurchaseReceiptData::osType),
-            Json::Field("iosReceiptData", &InAppPurchaseReceiptData::iosReceiptData),
-            Json::Field("androidReceiptList", &InAppPurchaseReceiptData::androidReceiptList)};
+        return std::tuple{Json::Field("osType", &Self::osType),
+                          Json::Field("iosReceiptData", &Self::iosReceiptData),
+                          Json::Field("androidReceiptList", &Self::androidReceiptList)};
     }
 };
 

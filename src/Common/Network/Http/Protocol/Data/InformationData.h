@@ -20,15 +20,16 @@ struct InformationData {
     Utility::DateTime publishDt;
     bool isNew = false;
 
+    template <class Self = InformationData>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("informationId", &InformationData::informationId),
-                          Json::Field("title", &InformationData::title),
-                          Json::Field("content", &InformationData::content),
-                          Json::Field("bannerImgId", &InformationData::bannerImgId),
-                          Json::Field("bannerOrderNum", &InformationData::bannerOrderNum),
-                          Json::Field("isPopup", &InformationData::isPopup),
-                          Json::Field("publishDt", &InformationData::publishDt),
-                          Json::Field("isNew", &InformationData::isNew)};
+        return std::tuple{Json::Field("informationId", &Self::informationId),
+                          Json::Field("title", &Self::title),
+                          Json::Field("content", &Self::content),
+                          Json::Field("bannerImgId", &Self::bannerImgId),
+                          Json::Field("bannerOrderNum", &Self::bannerOrderNum),
+                          Json::Field("isPopup", &Self::isPopup),
+                          Json::Field("publishDt", &Self::publishDt),
+                          Json::Field("isNew", &Self::isNew)};
     }
 };
 

@@ -19,14 +19,15 @@ struct ItemData {
     std::int32_t orderNum = 0;
     std::string iconParam;
 
+    template <class Self = ItemData>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("itemType", &ItemData::itemType),
-                          Json::Field("itemId", &ItemData::itemId),
-                          Json::Field("qty", &ItemData::qty),
-                          Json::Field("name", &ItemData::name),
-                          Json::Field("description", &ItemData::description),
-                          Json::Field("orderNum", &ItemData::orderNum),
-                          Json::Field("iconParam", &ItemData::iconParam)};
+        return std::tuple{Json::Field("itemType", &Self::itemType),
+                          Json::Field("itemId", &Self::itemId),
+                          Json::Field("qty", &Self::qty),
+                          Json::Field("name", &Self::name),
+                          Json::Field("description", &Self::description),
+                          Json::Field("orderNum", &Self::orderNum),
+                          Json::Field("iconParam", &Self::iconParam)};
     }
 };
 

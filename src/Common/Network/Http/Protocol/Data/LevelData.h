@@ -13,10 +13,10 @@ struct LevelData {
     std::int32_t limit = 0;
     std::int32_t max = 0;
 
+    template <class Self = LevelData>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("current", &LevelData::current),
-                          Json::Field("limit", &LevelData::limit),
-                          Json::Field("max", &LevelData::max)};
+        return std::tuple{Json::Field("current", &Self::current),
+                          Json::Field("limit", &Self::limit), Json::Field("max", &Self::max)};
     }
 };
 

@@ -29,14 +29,15 @@ struct LoginBonusData {
     std::int32_t loginDays = 0;
     bool isNextNewSheet = false;
 
+    template <class Self = LoginBonusData>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("loginBonusId", &LoginBonusData::loginBonusId),
-                          Json::Field("loginBonusType", &LoginBonusData::loginBonusType),
-                          Json::Field("startDt", &LoginBonusData::startDt),
-                          Json::Field("endDt", &LoginBonusData::endDt),
-                          Json::Field("itemList", &LoginBonusData::itemList),
-                          Json::Field("loginDays", &LoginBonusData::loginDays),
-                          Json::Field("isNextNewSheet", &LoginBonusData::isNextNewSheet)};
+        return std::tuple{Json::Field("loginBonusId", &Self::loginBonusId),
+                          Json::Field("loginBonusType", &Self::loginBonusType),
+                          Json::Field("startDt", &Self::startDt),
+                          Json::Field("endDt", &Self::endDt),
+                          Json::Field("itemList", &Self::itemList),
+                          Json::Field("loginDays", &Self::loginDays),
+                          Json::Field("isNextNewSheet", &Self::isNextNewSheet)};
     }
 };
 

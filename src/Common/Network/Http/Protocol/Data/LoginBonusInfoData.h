@@ -14,10 +14,10 @@ struct LoginBonusInfoData {
     std::optional<std::vector<LoginBonusData>> loginBonusList = std::vector<LoginBonusData>{};
     std::int32_t continuousLoginDays = 0;
 
+    template <class Self = LoginBonusInfoData>
     static constexpr auto Fields() {
-        return std::tuple{
-            Json::Field("loginBonusList", &LoginBonusInfoData::loginBonusList),
-            Json::Field("continuousLoginDays", &LoginBonusInfoData::continuousLoginDays)};
+        return std::tuple{Json::Field("loginBonusList", &Self::loginBonusList),
+                          Json::Field("continuousLoginDays", &Self::continuousLoginDays)};
     }
 };
 

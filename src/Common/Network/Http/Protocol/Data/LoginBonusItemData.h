@@ -14,10 +14,11 @@ struct LoginBonusItemData {
     std::int32_t loginsTo = 0;
     std::optional<ItemData> itemData;
 
+    template <class Self = LoginBonusItemData>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("loginsFrom", &LoginBonusItemData::loginsFrom),
-                          Json::Field("loginsTo", &LoginBonusItemData::loginsTo),
-                          Json::Field("itemData", &LoginBonusItemData::itemData)};
+        return std::tuple{Json::Field("loginsFrom", &Self::loginsFrom),
+                          Json::Field("loginsTo", &Self::loginsTo),
+                          Json::Field("itemData", &Self::itemData)};
     }
 };
 

@@ -14,10 +14,11 @@ struct MaintenanceInfo {
     Utility::DateTime endDt;
     std::string dialogText;
 
+    template <class Self = MaintenanceInfo>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("startDt", &MaintenanceInfo::startDt),
-                          Json::Field("endDt", &MaintenanceInfo::endDt),
-                          Json::Field("dialogText", &MaintenanceInfo::dialogText)};
+        return std::tuple{Json::Field("startDt", &Self::startDt),
+                          Json::Field("endDt", &Self::endDt),
+                          Json::Field("dialogText", &Self::dialogText)};
     }
 };
 

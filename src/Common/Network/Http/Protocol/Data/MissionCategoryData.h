@@ -19,11 +19,12 @@ struct MissionCategoryData {
     std::int32_t clearCount = 0;
     std::optional<Json::OrderedMap<std::string, std::int32_t>> clearCountMap;
 
+    template <class Self = MissionCategoryData>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("category", &MissionCategoryData::category),
-                          Json::Field("missionList", &MissionCategoryData::missionList),
-                          Json::Field("clearCount", &MissionCategoryData::clearCount),
-                          Json::Field("clearCountMap", &MissionCategoryData::clearCountMap)};
+        return std::tuple{Json::Field("category", &Self::category),
+                          Json::Field("missionList", &Self::missionList),
+                          Json::Field("clearCount", &Self::clearCount),
+                          Json::Field("clearCountMap", &Self::clearCountMap)};
     }
 };
 

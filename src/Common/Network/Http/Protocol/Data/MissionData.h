@@ -21,15 +21,16 @@ struct MissionData {
     std::string charaId;
     std::optional<Utility::DateTime> limitTime;
 
+    template <class Self = MissionData>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("missionId", &MissionData::missionId),
-                          Json::Field("itemData", &MissionData::itemData),
-                          Json::Field("detailsText", &MissionData::detailsText),
-                          Json::Field("targetValue", &MissionData::targetValue),
-                          Json::Field("progressValue", &MissionData::progressValue),
-                          Json::Field("orderNumber", &MissionData::orderNumber),
-                          Json::Field("charaId", &MissionData::charaId),
-                          Json::Field("limitTime", &MissionData::limitTime)};
+        return std::tuple{Json::Field("missionId", &Self::missionId),
+                          Json::Field("itemData", &Self::itemData),
+                          Json::Field("detailsText", &Self::detailsText),
+                          Json::Field("targetValue", &Self::targetValue),
+                          Json::Field("progressValue", &Self::progressValue),
+                          Json::Field("orderNumber", &Self::orderNumber),
+                          Json::Field("charaId", &Self::charaId),
+                          Json::Field("limitTime", &Self::limitTime)};
     }
 };
 

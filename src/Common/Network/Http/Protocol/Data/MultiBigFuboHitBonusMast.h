@@ -11,9 +11,9 @@ struct MultiBigFuboHitBonusMast {
     std::int32_t hitCount = 0;
     std::int32_t qty = 0;
 
+    template <class Self = MultiBigFuboHitBonusMast>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("hitCount", &MultiBigFuboHitBonusMast::hitCount),
-                          Json::Field("qty", &MultiBigFuboHitBonusMast::qty)};
+        return std::tuple{Json::Field("hitCount", &Self::hitCount), Json::Field("qty", &Self::qty)};
     }
 };
 

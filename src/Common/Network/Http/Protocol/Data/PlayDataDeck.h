@@ -22,16 +22,17 @@ struct PlayDataDeck {
     std::optional<PropData> prop2;
     std::optional<PropData> prop3;
 
+    template <class Self = PlayDataDeck>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("charaCardId", &PlayDataDeck::charaCardId),
-                          Json::Field("frameType", &PlayDataDeck::frameType),
-                          Json::Field("sceneCardId1", &PlayDataDeck::sceneCardId1),
-                          Json::Field("sceneCardRarity1", &PlayDataDeck::sceneCardRarity1),
-                          Json::Field("sceneCardId2", &PlayDataDeck::sceneCardId2),
-                          Json::Field("sceneCardRarity2", &PlayDataDeck::sceneCardRarity2),
-                          Json::Field("prop1", &PlayDataDeck::prop1),
-                          Json::Field("prop2", &PlayDataDeck::prop2),
-                          Json::Field("prop3", &PlayDataDeck::prop3)};
+        return std::tuple{Json::Field("charaCardId", &Self::charaCardId),
+                          Json::Field("frameType", &Self::frameType),
+                          Json::Field("sceneCardId1", &Self::sceneCardId1),
+                          Json::Field("sceneCardRarity1", &Self::sceneCardRarity1),
+                          Json::Field("sceneCardId2", &Self::sceneCardId2),
+                          Json::Field("sceneCardRarity2", &Self::sceneCardRarity2),
+                          Json::Field("prop1", &Self::prop1),
+                          Json::Field("prop2", &Self::prop2),
+                          Json::Field("prop3", &Self::prop3)};
     }
 };
 

@@ -16,11 +16,12 @@ struct PlayerLevelupRewardData {
     std::int64_t coinLimit = 0;
     std::int32_t friendNumMax = 0;
 
+    template <class Self = PlayerLevelupRewardData>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("itemList", &PlayerLevelupRewardData::itemList),
-                          Json::Field("scorePercent", &PlayerLevelupRewardData::scorePercent),
-                          Json::Field("coinLimit", &PlayerLevelupRewardData::coinLimit),
-                          Json::Field("friendNumMax", &PlayerLevelupRewardData::friendNumMax)};
+        return std::tuple{Json::Field("itemList", &Self::itemList),
+                          Json::Field("scorePercent", &Self::scorePercent),
+                          Json::Field("coinLimit", &Self::coinLimit),
+                          Json::Field("friendNumMax", &Self::friendNumMax)};
     }
 };
 

@@ -17,11 +17,12 @@ struct PresentData {
     std::string messageText;
     std::optional<Utility::DateTime> limitTime;
 
+    template <class Self = PresentData>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("presentId", &PresentData::presentId),
-                          Json::Field("itemData", &PresentData::itemData),
-                          Json::Field("messageText", &PresentData::messageText),
-                          Json::Field("limitTime", &PresentData::limitTime)};
+        return std::tuple{Json::Field("presentId", &Self::presentId),
+                          Json::Field("itemData", &Self::itemData),
+                          Json::Field("messageText", &Self::messageText),
+                          Json::Field("limitTime", &Self::limitTime)};
     }
 };
 

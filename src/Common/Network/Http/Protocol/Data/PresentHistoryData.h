@@ -17,11 +17,12 @@ struct PresentHistoryData {
     std::string messageText;
     std::optional<Utility::DateTime> receiveTime;
 
+    template <class Self = PresentHistoryData>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("presentId", &PresentHistoryData::presentId),
-                          Json::Field("itemData", &PresentHistoryData::itemData),
-                          Json::Field("messageText", &PresentHistoryData::messageText),
-                          Json::Field("receiveTime", &PresentHistoryData::receiveTime)};
+        return std::tuple{Json::Field("presentId", &Self::presentId),
+                          Json::Field("itemData", &Self::itemData),
+                          Json::Field("messageText", &Self::messageText),
+                          Json::Field("receiveTime", &Self::receiveTime)};
     }
 };
 

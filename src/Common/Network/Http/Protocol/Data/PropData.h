@@ -12,9 +12,10 @@ struct PropData {
     std::string propKind;
     PropFrameGrade frameGrade{};
 
+    template <class Self = PropData>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("propKind", &PropData::propKind),
-                          Json::Field("frameGrade", &PropData::frameGrade)};
+        return std::tuple{Json::Field("propKind", &Self::propKind),
+                          Json::Field("frameGrade", &Self::frameGrade)};
     }
 };
 

@@ -33,23 +33,24 @@ struct PropDetailData {
     std::optional<PropMaterialDataJson> materialData;
     PropFrameGrade frameGrade{};
 
+    template <class Self = PropDetailData>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("propId", &PropDetailData::propId),
-                          Json::Field("nameMsgId", &PropDetailData::nameMsgId),
-                          Json::Field("onlyCharaId", &PropDetailData::onlyCharaId),
-                          Json::Field("onlyCharaNameMsgId", &PropDetailData::onlyCharaNameMsgId),
-                          Json::Field("orderNum", &PropDetailData::orderNum),
-                          Json::Field("propKind", &PropDetailData::propKind),
-                          Json::Field("propSeq", &PropDetailData::propSeq),
-                          Json::Field("isFavorite", &PropDetailData::isFavorite),
-                          Json::Field("registdt", &PropDetailData::registdt),
-                          Json::Field("rankData", &PropDetailData::rankData),
-                          Json::Field("expData", &PropDetailData::expData),
-                          Json::Field("mainSkill", &PropDetailData::mainSkill),
-                          Json::Field("subSkill", &PropDetailData::subSkill),
-                          Json::Field("sellPrice", &PropDetailData::sellPrice),
-                          Json::Field("materialData", &PropDetailData::materialData),
-                          Json::Field("frameGrade", &PropDetailData::frameGrade)};
+        return std::tuple{Json::Field("propId", &Self::propId),
+                          Json::Field("nameMsgId", &Self::nameMsgId),
+                          Json::Field("onlyCharaId", &Self::onlyCharaId),
+                          Json::Field("onlyCharaNameMsgId", &Self::onlyCharaNameMsgId),
+                          Json::Field("orderNum", &Self::orderNum),
+                          Json::Field("propKind", &Self::propKind),
+                          Json::Field("propSeq", &Self::propSeq),
+                          Json::Field("isFavorite", &Self::isFavorite),
+                          Json::Field("registdt", &Self::registdt),
+                          Json::Field("rankData", &Self::rankData),
+                          Json::Field("expData", &Self::expData),
+                          Json::Field("mainSkill", &Self::mainSkill),
+                          Json::Field("subSkill", &Self::subSkill),
+                          Json::Field("sellPrice", &Self::sellPrice),
+                          Json::Field("materialData", &Self::materialData),
+                          Json::Field("frameGrade", &Self::frameGrade)};
     }
 };
 

@@ -11,10 +11,10 @@ struct PropFuncUnlcokState {
     bool isUnlocked = false;
     std::string unlockConditionText;
 
+    template <class Self = PropFuncUnlcokState>
     static constexpr auto Fields() {
-        return std::tuple{
-            Json::Field("isUnlocked", &PropFuncUnlcokState::isUnlocked),
-            Json::Field("unlockConditionText", &PropFuncUnlcokState::unlockConditionText)};
+        return std::tuple{Json::Field("isUnlocked", &Self::isUnlocked),
+                          Json::Field("unlockConditionText", &Self::unlockConditionText)};
     }
 };
 

@@ -13,12 +13,12 @@ struct PropMaterialDataJson {
     std::int32_t costCoinQty = 0;
     bool isSpecialMaterial = false;
 
+    template <class Self = PropMaterialDataJson>
     static constexpr auto Fields() {
-        return std::tuple{
-            Json::Field("gainExp", &PropMaterialDataJson::gainExp),
-            Json::Field("gainExpSameKind", &PropMaterialDataJson::gainExpSameKind),
-            Json::Field("costCoinQty", &PropMaterialDataJson::costCoinQty),
-            Json::Field("isSpecialMaterial", &PropMaterialDataJson::isSpecialMaterial)};
+        return std::tuple{Json::Field("gainExp", &Self::gainExp),
+                          Json::Field("gainExpSameKind", &Self::gainExpSameKind),
+                          Json::Field("costCoinQty", &Self::costCoinQty),
+                          Json::Field("isSpecialMaterial", &Self::isSpecialMaterial)};
     }
 };
 

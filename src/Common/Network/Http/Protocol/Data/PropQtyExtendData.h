@@ -12,10 +12,11 @@ struct PropQtyExtendData {
     std::int32_t costGemQty = 0;
     std::int32_t extendSize = 0;
 
+    template <class Self = PropQtyExtendData>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("limitMax", &PropQtyExtendData::limitMax),
-                          Json::Field("costGemQty", &PropQtyExtendData::costGemQty),
-                          Json::Field("extendSize", &PropQtyExtendData::extendSize)};
+        return std::tuple{Json::Field("limitMax", &Self::limitMax),
+                          Json::Field("costGemQty", &Self::costGemQty),
+                          Json::Field("extendSize", &Self::extendSize)};
     }
 };
 

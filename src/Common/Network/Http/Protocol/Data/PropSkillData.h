@@ -15,13 +15,14 @@ struct PropSkillData {
     bool isAbility = false;
     std::string paramJson;
 
+    template <class Self = PropSkillData>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("skillId", &PropSkillData::skillId),
-                          Json::Field("nameMsgId", &PropSkillData::nameMsgId),
-                          Json::Field("descriptionText", &PropSkillData::descriptionText),
-                          Json::Field("skillType", &PropSkillData::skillType),
-                          Json::Field("isAbility", &PropSkillData::isAbility),
-                          Json::Field("paramJson", &PropSkillData::paramJson)};
+        return std::tuple{Json::Field("skillId", &Self::skillId),
+                          Json::Field("nameMsgId", &Self::nameMsgId),
+                          Json::Field("descriptionText", &Self::descriptionText),
+                          Json::Field("skillType", &Self::skillType),
+                          Json::Field("isAbility", &Self::isAbility),
+                          Json::Field("paramJson", &Self::paramJson)};
     }
 };
 

@@ -12,9 +12,10 @@ struct PropSkillParamData {
     std::int32_t rank = 0;
     std::string paramJson;
 
+    template <class Self = PropSkillParamData>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("rank", &PropSkillParamData::rank),
-                          Json::Field("paramJson", &PropSkillParamData::paramJson)};
+        return std::tuple{Json::Field("rank", &Self::rank),
+                          Json::Field("paramJson", &Self::paramJson)};
     }
 };
 

@@ -12,9 +12,9 @@ struct PropSkillSetData {
     std::optional<PropSkillData> main;
     std::optional<PropSkillData> sub;
 
+    template <class Self = PropSkillSetData>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("main", &PropSkillSetData::main),
-                          Json::Field("sub", &PropSkillSetData::sub)};
+        return std::tuple{Json::Field("main", &Self::main), Json::Field("sub", &Self::sub)};
     }
 };
 

@@ -17,11 +17,12 @@ struct PropSlotData {
     std::string unlockConditionText;
     std::optional<PropDetailData> prop;
 
+    template <class Self = PropSlotData>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("slotNo", &PropSlotData::slotNo),
-                          Json::Field("slotState", &PropSlotData::slotState),
-                          Json::Field("unlockConditionText", &PropSlotData::unlockConditionText),
-                          Json::Field("prop", &PropSlotData::prop)};
+        return std::tuple{Json::Field("slotNo", &Self::slotNo),
+                          Json::Field("slotState", &Self::slotState),
+                          Json::Field("unlockConditionText", &Self::unlockConditionText),
+                          Json::Field("prop", &Self::prop)};
     }
 };
 

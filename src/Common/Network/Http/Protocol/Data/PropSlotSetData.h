@@ -15,10 +15,11 @@ struct PropSlotSetData {
     std::string charaCardId;
     std::optional<std::vector<PropSlotData>> propSlots;
 
+    template <class Self = PropSlotSetData>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("charaId", &PropSlotSetData::charaId),
-                          Json::Field("charaCardId", &PropSlotSetData::charaCardId),
-                          Json::Field("propSlots", &PropSlotSetData::propSlots)};
+        return std::tuple{Json::Field("charaId", &Self::charaId),
+                          Json::Field("charaCardId", &Self::charaCardId),
+                          Json::Field("propSlots", &Self::propSlots)};
     }
 };
 

@@ -16,10 +16,11 @@ struct PropUserData {
     std::int32_t propQtyLimit = 0;
     std::optional<Json::OrderedMap<PropFuncType, PropFuncUnlcokState>> funcStatus;
 
+    template <class Self = PropUserData>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("propQty", &PropUserData::propQty),
-                          Json::Field("propQtyLimit", &PropUserData::propQtyLimit),
-                          Json::Field("funcStatus", &PropUserData::funcStatus)};
+        return std::tuple{Json::Field("propQty", &Self::propQty),
+                          Json::Field("propQtyLimit", &Self::propQtyLimit),
+                          Json::Field("funcStatus", &Self::funcStatus)};
     }
 };
 

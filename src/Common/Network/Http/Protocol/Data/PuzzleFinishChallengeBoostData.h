@@ -15,12 +15,12 @@ struct PuzzleFinishChallengeBoostData {
     std::optional<std::vector<std::int64_t>> afterValueList;
     bool isPopup = false;
 
+    template <class Self = PuzzleFinishChallengeBoostData>
     static constexpr auto Fields() {
-        return std::tuple{
-            Json::Field("boostRate", &PuzzleFinishChallengeBoostData::boostRate),
-            Json::Field("gemQty", &PuzzleFinishChallengeBoostData::gemQty),
-            Json::Field("afterValueList", &PuzzleFinishChallengeBoostData::afterValueList),
-            Json::Field("isPopup", &PuzzleFinishChallengeBoostData::isPopup)};
+        return std::tuple{Json::Field("boostRate", &Self::boostRate),
+                          Json::Field("gemQty", &Self::gemQty),
+                          Json::Field("afterValueList", &Self::afterValueList),
+                          Json::Field("isPopup", &Self::isPopup)};
     }
 };
 

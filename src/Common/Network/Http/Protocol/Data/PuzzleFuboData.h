@@ -15,11 +15,11 @@ struct PuzzleFuboData {
     std::int32_t skillRank = 0;
     CharaCardFrameGrade frameType{};
 
+    template <class Self = PuzzleFuboData>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("fuboId", &PuzzleFuboData::fuboId),
-                          Json::Field("score", &PuzzleFuboData::score),
-                          Json::Field("skillRank", &PuzzleFuboData::skillRank),
-                          Json::Field("frameType", &PuzzleFuboData::frameType)};
+        return std::tuple{Json::Field("fuboId", &Self::fuboId), Json::Field("score", &Self::score),
+                          Json::Field("skillRank", &Self::skillRank),
+                          Json::Field("frameType", &Self::frameType)};
     }
 };
 

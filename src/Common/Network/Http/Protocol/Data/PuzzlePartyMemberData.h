@@ -20,14 +20,14 @@ struct PuzzlePartyMemberData {
         std::int32_t fromExpPercentage = 0;
         std::int32_t toExpPercentage = 0;
 
+        template <class Self = CharaCardGrowthData>
         static constexpr auto Fields() {
-            return std::tuple{
-                Json::Field("level", &CharaCardGrowthData::level),
-                Json::Field("score", &CharaCardGrowthData::score),
-                Json::Field("fromExp", &CharaCardGrowthData::fromExp),
-                Json::Field("toExp", &CharaCardGrowthData::toExp),
-                Json::Field("fromExpPercentage", &CharaCardGrowthData::fromExpPercentage),
-                Json::Field("toExpPercentage", &CharaCardGrowthData::toExpPercentage)};
+            return std::tuple{Json::Field("level", &Self::level),
+                              Json::Field("score", &Self::score),
+                              Json::Field("fromExp", &Self::fromExp),
+                              Json::Field("toExp", &Self::toExp),
+                              Json::Field("fromExpPercentage", &Self::fromExpPercentage),
+                              Json::Field("toExpPercentage", &Self::toExpPercentage)};
         }
     };
 
@@ -38,14 +38,14 @@ struct PuzzlePartyMemberData {
     bool isMaxLevel = false;
     bool isSupport = false;
 
+    template <class Self = PuzzlePartyMemberData>
     static constexpr auto Fields() {
-        return std::tuple{
-            Json::Field("charaCardId", &PuzzlePartyMemberData::charaCardId),
-            Json::Field("frameType", &PuzzlePartyMemberData::frameType),
-            Json::Field("unlockedScoreLevel", &PuzzlePartyMemberData::unlockedScoreLevel),
-            Json::Field("growthDataList", &PuzzlePartyMemberData::growthDataList),
-            Json::Field("isMaxLevel", &PuzzlePartyMemberData::isMaxLevel),
-            Json::Field("isSupport", &PuzzlePartyMemberData::isSupport)};
+        return std::tuple{Json::Field("charaCardId", &Self::charaCardId),
+                          Json::Field("frameType", &Self::frameType),
+                          Json::Field("unlockedScoreLevel", &Self::unlockedScoreLevel),
+                          Json::Field("growthDataList", &Self::growthDataList),
+                          Json::Field("isMaxLevel", &Self::isMaxLevel),
+                          Json::Field("isSupport", &Self::isSupport)};
     }
 };
 

@@ -16,10 +16,10 @@ struct PuzzleResultFuboData {
     std::int64_t score = 0;
     std::vector<SizeData> eraseList;
 
+    template <class Self = PuzzleResultFuboData>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("fuboId", &PuzzleResultFuboData::fuboId),
-                          Json::Field("score", &PuzzleResultFuboData::score),
-                          Json::Field("eraseList", &PuzzleResultFuboData::eraseList)};
+        return std::tuple{Json::Field("fuboId", &Self::fuboId), Json::Field("score", &Self::score),
+                          Json::Field("eraseList", &Self::eraseList)};
     }
 };
 

@@ -13,10 +13,11 @@ struct RankingBestRecord {
     std::string charaIconId;
     std::string charaNameMsgId;
 
+    template <class Self = RankingBestRecord>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("score", &RankingBestRecord::score),
-                          Json::Field("charaIconId", &RankingBestRecord::charaIconId),
-                          Json::Field("charaNameMsgId", &RankingBestRecord::charaNameMsgId)};
+        return std::tuple{Json::Field("score", &Self::score),
+                          Json::Field("charaIconId", &Self::charaIconId),
+                          Json::Field("charaNameMsgId", &Self::charaNameMsgId)};
     }
 };
 

@@ -14,9 +14,10 @@ struct RankingBestScoreRewardData {
     std::int32_t score = 0;
     std::optional<std::vector<ItemData>> itemDataList;
 
+    template <class Self = RankingBestScoreRewardData>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("score", &RankingBestScoreRewardData::score),
-                          Json::Field("itemDataList", &RankingBestScoreRewardData::itemDataList)};
+        return std::tuple{Json::Field("score", &Self::score),
+                          Json::Field("itemDataList", &Self::itemDataList)};
     }
 };
 

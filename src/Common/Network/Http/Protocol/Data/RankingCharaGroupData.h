@@ -11,10 +11,10 @@ struct RankingCharaGroupData {
     std::string rankingCharaGroupId;
     std::string rankingCharaGroupMsgId;
 
+    template <class Self = RankingCharaGroupData>
     static constexpr auto Fields() {
-        return std::tuple{
-            Json::Field("rankingCharaGroupId", &RankingCharaGroupData::rankingCharaGroupId),
-            Json::Field("rankingCharaGroupMsgId", &RankingCharaGroupData::rankingCharaGroupMsgId)};
+        return std::tuple{Json::Field("rankingCharaGroupId", &Self::rankingCharaGroupId),
+                          Json::Field("rankingCharaGroupMsgId", &Self::rankingCharaGroupMsgId)};
     }
 };
 

@@ -19,14 +19,14 @@ struct RankingCharaHistoryData {
     std::optional<Utility::DateTime> startTime;
     std::optional<Utility::DateTime> endTime;
 
+    template <class Self = RankingCharaHistoryData>
     static constexpr auto Fields() {
-        return std::tuple{
-            Json::Field("rankingClassData", &RankingCharaHistoryData::rankingClassData),
-            Json::Field("rankData", &RankingCharaHistoryData::rankData),
-            Json::Field("fuboNameMsgId", &RankingCharaHistoryData::fuboNameMsgId),
-            Json::Field("isPickup", &RankingCharaHistoryData::isPickup),
-            Json::Field("startTime", &RankingCharaHistoryData::startTime),
-            Json::Field("endTime", &RankingCharaHistoryData::endTime)};
+        return std::tuple{Json::Field("rankingClassData", &Self::rankingClassData),
+                          Json::Field("rankData", &Self::rankData),
+                          Json::Field("fuboNameMsgId", &Self::fuboNameMsgId),
+                          Json::Field("isPickup", &Self::isPickup),
+                          Json::Field("startTime", &Self::startTime),
+                          Json::Field("endTime", &Self::endTime)};
     }
 };
 

@@ -13,10 +13,10 @@ struct RankingCharaRankData {
     std::string rankingCharaGroupId;
     std::int64_t rank = 0;
 
+    template <class Self = RankingCharaRankData>
     static constexpr auto Fields() {
-        return std::tuple{
-            Json::Field("rankingCharaGroupId", &RankingCharaRankData::rankingCharaGroupId),
-            Json::Field("rank", &RankingCharaRankData::rank)};
+        return std::tuple{Json::Field("rankingCharaGroupId", &Self::rankingCharaGroupId),
+                          Json::Field("rank", &Self::rank)};
     }
 };
 

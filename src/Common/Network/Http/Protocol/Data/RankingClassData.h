@@ -11,9 +11,10 @@ struct RankingClassData {
     std::string rankingClassId;
     std::string rankingClassMsgId;
 
+    template <class Self = RankingClassData>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("rankingClassId", &RankingClassData::rankingClassId),
-                          Json::Field("rankingClassMsgId", &RankingClassData::rankingClassMsgId)};
+        return std::tuple{Json::Field("rankingClassId", &Self::rankingClassId),
+                          Json::Field("rankingClassMsgId", &Self::rankingClassMsgId)};
     }
 };
 

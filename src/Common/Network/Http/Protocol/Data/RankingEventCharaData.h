@@ -19,16 +19,16 @@ struct RankingEventCharaData {
     bool isIncludedInGacha = false;
     bool isPossess = false;
 
+    template <class Self = RankingEventCharaData>
     static constexpr auto Fields() {
-        return std::tuple{
-            Json::Field("rankingPeriodId", &RankingEventCharaData::rankingPeriodId),
-            Json::Field("rankingNameMsgId", &RankingEventCharaData::rankingNameMsgId),
-            Json::Field("charaNameMsgId", &RankingEventCharaData::charaNameMsgId),
-            Json::Field("charaId", &RankingEventCharaData::charaId),
-            Json::Field("fuboIconId", &RankingEventCharaData::fuboIconId),
-            Json::Field("rankData", &RankingEventCharaData::rankData),
-            Json::Field("isIncludedInGacha", &RankingEventCharaData::isIncludedInGacha),
-            Json::Field("isPossess", &RankingEventCharaData::isPossess)};
+        return std::tuple{Json::Field("rankingPeriodId", &Self::rankingPeriodId),
+                          Json::Field("rankingNameMsgId", &Self::rankingNameMsgId),
+                          Json::Field("charaNameMsgId", &Self::charaNameMsgId),
+                          Json::Field("charaId", &Self::charaId),
+                          Json::Field("fuboIconId", &Self::fuboIconId),
+                          Json::Field("rankData", &Self::rankData),
+                          Json::Field("isIncludedInGacha", &Self::isIncludedInGacha),
+                          Json::Field("isPossess", &Self::isPossess)};
     }
 };
 

@@ -17,11 +17,12 @@ struct RankingEventData {
     std::optional<Utility::DateTime> limitTime;
     std::optional<std::vector<RankingEventCharaData>> eventCharaDataList;
 
+    template <class Self = RankingEventData>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("rankingNameMsgId", &RankingEventData::rankingNameMsgId),
-                          Json::Field("startTime", &RankingEventData::startTime),
-                          Json::Field("limitTime", &RankingEventData::limitTime),
-                          Json::Field("eventCharaDataList", &RankingEventData::eventCharaDataList)};
+        return std::tuple{Json::Field("rankingNameMsgId", &Self::rankingNameMsgId),
+                          Json::Field("startTime", &Self::startTime),
+                          Json::Field("limitTime", &Self::limitTime),
+                          Json::Field("eventCharaDataList", &Self::eventCharaDataList)};
     }
 };
 

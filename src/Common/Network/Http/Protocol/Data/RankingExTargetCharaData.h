@@ -12,10 +12,11 @@ struct RankingExTargetCharaData {
     std::string charaIconId;
     bool isWeeksExChara = false;
 
+    template <class Self = RankingExTargetCharaData>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("charaNameMsgId", &RankingExTargetCharaData::charaNameMsgId),
-                          Json::Field("charaIconId", &RankingExTargetCharaData::charaIconId),
-                          Json::Field("isWeeksExChara", &RankingExTargetCharaData::isWeeksExChara)};
+        return std::tuple{Json::Field("charaNameMsgId", &Self::charaNameMsgId),
+                          Json::Field("charaIconId", &Self::charaIconId),
+                          Json::Field("isWeeksExChara", &Self::isWeeksExChara)};
     }
 };
 

@@ -12,10 +12,11 @@ struct RankingGroupData {
     std::string rankingGroupMsgId;
     std::string rankingGroupSubId;
 
+    template <class Self = RankingGroupData>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("rankingGroupId", &RankingGroupData::rankingGroupId),
-                          Json::Field("rankingGroupMsgId", &RankingGroupData::rankingGroupMsgId),
-                          Json::Field("rankingGroupSubId", &RankingGroupData::rankingGroupSubId)};
+        return std::tuple{Json::Field("rankingGroupId", &Self::rankingGroupId),
+                          Json::Field("rankingGroupMsgId", &Self::rankingGroupMsgId),
+                          Json::Field("rankingGroupSubId", &Self::rankingGroupSubId)};
     }
 };
 

@@ -20,14 +20,14 @@ struct RankingHistoryData {
     std::optional<Utility::DateTime> startTime;
     std::optional<Utility::DateTime> endTime;
 
+    template <class Self = RankingHistoryData>
     static constexpr auto Fields() {
-        return std::tuple{
-            Json::Field("rankingCharaGroupData", &RankingHistoryData::rankingCharaGroupData),
-            Json::Field("rankingClassData", &RankingHistoryData::rankingClassData),
-            Json::Field("rankData", &RankingHistoryData::rankData),
-            Json::Field("charaId", &RankingHistoryData::charaId),
-            Json::Field("startTime", &RankingHistoryData::startTime),
-            Json::Field("endTime", &RankingHistoryData::endTime)};
+        return std::tuple{Json::Field("rankingCharaGroupData", &Self::rankingCharaGroupData),
+                          Json::Field("rankingClassData", &Self::rankingClassData),
+                          Json::Field("rankData", &Self::rankData),
+                          Json::Field("charaId", &Self::charaId),
+                          Json::Field("startTime", &Self::startTime),
+                          Json::Field("endTime", &Self::endTime)};
     }
 };
 

@@ -29,20 +29,20 @@ struct RankingNormalCharaData {
     bool isPossess = false;
     std::optional<std::vector<RankingExTargetCharaData>> exTargetCharaDataList;
 
+    template <class Self = RankingNormalCharaData>
     static constexpr auto Fields() {
-        return std::tuple{
-            Json::Field("rankingPeriodId", &RankingNormalCharaData::rankingPeriodId),
-            Json::Field("rankingCharaGroupData", &RankingNormalCharaData::rankingCharaGroupData),
-            Json::Field("charaType", &RankingNormalCharaData::charaType),
-            Json::Field("charaNameMsgId", &RankingNormalCharaData::charaNameMsgId),
-            Json::Field("charaId", &RankingNormalCharaData::charaId),
-            Json::Field("fuboIconId", &RankingNormalCharaData::fuboIconId),
-            Json::Field("rankingClassData", &RankingNormalCharaData::rankingClassData),
-            Json::Field("rankingGroupData", &RankingNormalCharaData::rankingGroupData),
-            Json::Field("rankData", &RankingNormalCharaData::rankData),
-            Json::Field("isPickup", &RankingNormalCharaData::isPickup),
-            Json::Field("isPossess", &RankingNormalCharaData::isPossess),
-            Json::Field("exTargetCharaDataList", &RankingNormalCharaData::exTargetCharaDataList)};
+        return std::tuple{Json::Field("rankingPeriodId", &Self::rankingPeriodId),
+                          Json::Field("rankingCharaGroupData", &Self::rankingCharaGroupData),
+                          Json::Field("charaType", &Self::charaType),
+                          Json::Field("charaNameMsgId", &Self::charaNameMsgId),
+                          Json::Field("charaId", &Self::charaId),
+                          Json::Field("fuboIconId", &Self::fuboIconId),
+                          Json::Field("rankingClassData", &Self::rankingClassData),
+                          Json::Field("rankingGroupData", &Self::rankingGroupData),
+                          Json::Field("rankData", &Self::rankData),
+                          Json::Field("isPickup", &Self::isPickup),
+                          Json::Field("isPossess", &Self::isPossess),
+                          Json::Field("exTargetCharaDataList", &Self::exTargetCharaDataList)};
     }
 };
 

@@ -17,12 +17,12 @@ struct RankingNormalData {
     std::optional<std::vector<RankingNormalCharaData>> normalCharaDataList;
     std::optional<std::vector<RankingBestScoreRewardData>> bestScoreRewardList;
 
+    template <class Self = RankingNormalData>
     static constexpr auto Fields() {
-        return std::tuple{
-            Json::Field("startTime", &RankingNormalData::startTime),
-            Json::Field("limitTime", &RankingNormalData::limitTime),
-            Json::Field("normalCharaDataList", &RankingNormalData::normalCharaDataList),
-            Json::Field("bestScoreRewardList", &RankingNormalData::bestScoreRewardList)};
+        return std::tuple{Json::Field("startTime", &Self::startTime),
+                          Json::Field("limitTime", &Self::limitTime),
+                          Json::Field("normalCharaDataList", &Self::normalCharaDataList),
+                          Json::Field("bestScoreRewardList", &Self::bestScoreRewardList)};
     }
 };
 

@@ -17,14 +17,15 @@ struct RankingPlayerData {
     std::string profileIconId;
     std::string fuboIconId;
 
+    template <class Self = RankingPlayerData>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("userNo", &RankingPlayerData::userNo),
-                          Json::Field("rank", &RankingPlayerData::rank),
-                          Json::Field("score", &RankingPlayerData::score),
-                          Json::Field("titleMsgId", &RankingPlayerData::titleMsgId),
-                          Json::Field("playerName", &RankingPlayerData::playerName),
-                          Json::Field("profileIconId", &RankingPlayerData::profileIconId),
-                          Json::Field("fuboIconId", &RankingPlayerData::fuboIconId)};
+        return std::tuple{Json::Field("userNo", &Self::userNo),
+                          Json::Field("rank", &Self::rank),
+                          Json::Field("score", &Self::score),
+                          Json::Field("titleMsgId", &Self::titleMsgId),
+                          Json::Field("playerName", &Self::playerName),
+                          Json::Field("profileIconId", &Self::profileIconId),
+                          Json::Field("fuboIconId", &Self::fuboIconId)};
     }
 };
 

@@ -11,9 +11,9 @@ struct RankingRankData {
     std::int32_t score = 0;
     std::int32_t rank = 0;
 
+    template <class Self = RankingRankData>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("score", &RankingRankData::score),
-                          Json::Field("rank", &RankingRankData::rank)};
+        return std::tuple{Json::Field("score", &Self::score), Json::Field("rank", &Self::rank)};
     }
 };
 

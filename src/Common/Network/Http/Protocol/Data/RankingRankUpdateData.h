@@ -23,12 +23,13 @@ struct RankingRankUpdateData {
     std::int64_t beforeRank = 0;
     std::int64_t afterRank = 0;
 
+    template <class Self = RankingRankUpdateData>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("rankingType", &RankingRankUpdateData::rankingType),
-                          Json::Field("nameMsgId", &RankingRankUpdateData::nameMsgId),
-                          Json::Field("bgImageId", &RankingRankUpdateData::bgImageId),
-                          Json::Field("beforeRank", &RankingRankUpdateData::beforeRank),
-                          Json::Field("afterRank", &RankingRankUpdateData::afterRank)};
+        return std::tuple{Json::Field("rankingType", &Self::rankingType),
+                          Json::Field("nameMsgId", &Self::nameMsgId),
+                          Json::Field("bgImageId", &Self::bgImageId),
+                          Json::Field("beforeRank", &Self::beforeRank),
+                          Json::Field("afterRank", &Self::afterRank)};
     }
 };
 

@@ -15,10 +15,11 @@ struct RankingRewardData {
     std::int32_t rankMax = 0;
     std::optional<std::vector<ItemData>> itemDataList;
 
+    template <class Self = RankingRewardData>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("rankMin", &RankingRewardData::rankMin),
-                          Json::Field("rankMax", &RankingRewardData::rankMax),
-                          Json::Field("itemDataList", &RankingRewardData::itemDataList)};
+        return std::tuple{Json::Field("rankMin", &Self::rankMin),
+                          Json::Field("rankMax", &Self::rankMax),
+                          Json::Field("itemDataList", &Self::itemDataList)};
     }
 };
 

@@ -14,9 +14,10 @@ struct RankingScoreRewardData {
     std::int64_t score = 0;
     std::optional<std::vector<ItemData>> itemDataList;
 
+    template <class Self = RankingScoreRewardData>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("score", &RankingScoreRewardData::score),
-                          Json::Field("itemDataList", &RankingScoreRewardData::itemDataList)};
+        return std::tuple{Json::Field("score", &Self::score),
+                          Json::Field("itemDataList", &Self::itemDataList)};
     }
 };
 

@@ -14,10 +14,11 @@ struct SceneCardCollectionRewardData {
     std::optional<ItemData> rewardData;
     bool isGotReward = false;
 
+    template <class Self = SceneCardCollectionRewardData>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("targetNum", &SceneCardCollectionRewardData::targetNum),
-                          Json::Field("rewardData", &SceneCardCollectionRewardData::rewardData),
-                          Json::Field("isGotReward", &SceneCardCollectionRewardData::isGotReward)};
+        return std::tuple{Json::Field("targetNum", &Self::targetNum),
+                          Json::Field("rewardData", &Self::rewardData),
+                          Json::Field("isGotReward", &Self::isGotReward)};
     }
 };
 

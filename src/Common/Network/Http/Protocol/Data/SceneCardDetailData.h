@@ -27,20 +27,20 @@ struct SceneCardDetailData {
     std::optional<std::vector<SceneCardUsePointRewardData>> usePointRewards;
     std::optional<SeriesPartChapterData> chapterInfo;
 
+    template <class Self = SceneCardDetailData>
     static constexpr auto Fields() {
-        return std::tuple{
-            Json::Field("sceneCardId", &SceneCardDetailData::sceneCardId),
-            Json::Field("sceneCardNameMsgId", &SceneCardDetailData::sceneCardNameMsgId),
-            Json::Field("rarity", &SceneCardDetailData::rarity),
-            Json::Field("skillId", &SceneCardDetailData::skillId),
-            Json::Field("orderNum", &SceneCardDetailData::orderNum),
-            Json::Field("skillType", &SceneCardDetailData::skillType),
-            Json::Field("chapterId", &SceneCardDetailData::chapterId),
-            Json::Field("chapterSceneNum", &SceneCardDetailData::chapterSceneNum),
-            Json::Field("flavorTextMsgId", &SceneCardDetailData::flavorTextMsgId),
-            Json::Field("userData", &SceneCardDetailData::userData),
-            Json::Field("usePointRewards", &SceneCardDetailData::usePointRewards),
-            Json::Field("chapterInfo", &SceneCardDetailData::chapterInfo)};
+        return std::tuple{Json::Field("sceneCardId", &Self::sceneCardId),
+                          Json::Field("sceneCardNameMsgId", &Self::sceneCardNameMsgId),
+                          Json::Field("rarity", &Self::rarity),
+                          Json::Field("skillId", &Self::skillId),
+                          Json::Field("orderNum", &Self::orderNum),
+                          Json::Field("skillType", &Self::skillType),
+                          Json::Field("chapterId", &Self::chapterId),
+                          Json::Field("chapterSceneNum", &Self::chapterSceneNum),
+                          Json::Field("flavorTextMsgId", &Self::flavorTextMsgId),
+                          Json::Field("userData", &Self::userData),
+                          Json::Field("usePointRewards", &Self::usePointRewards),
+                          Json::Field("chapterInfo", &Self::chapterInfo)};
     }
 };
 

@@ -28,19 +28,19 @@ struct SceneCardDetailUserData {
     std::optional<std::vector<SceneCardRankData>> rankInfoCurrentToMax;
     std::optional<std::vector<CardStagemapBonusData>> stagemapBonuses;
 
+    template <class Self = SceneCardDetailUserData>
     static constexpr auto Fields() {
-        return std::tuple{
-            Json::Field("sceneCardId", &SceneCardDetailUserData::sceneCardId),
-            Json::Field("rank", &SceneCardDetailUserData::rank),
-            Json::Field("rankExp", &SceneCardDetailUserData::rankExp),
-            Json::Field("skillDescMsgId", &SceneCardDetailUserData::skillDescMsgId),
-            Json::Field("displaySkillParamText", &SceneCardDetailUserData::displaySkillParamText),
-            Json::Field("registdt", &SceneCardDetailUserData::registdt),
-            Json::Field("usePoint", &SceneCardDetailUserData::usePoint),
-            Json::Field("limitUsePoint", &SceneCardDetailUserData::limitUsePoint),
-            Json::Field("isFavorite", &SceneCardDetailUserData::isFavorite),
-            Json::Field("rankInfoCurrentToMax", &SceneCardDetailUserData::rankInfoCurrentToMax),
-            Json::Field("stagemapBonuses", &SceneCardDetailUserData::stagemapBonuses)};
+        return std::tuple{Json::Field("sceneCardId", &Self::sceneCardId),
+                          Json::Field("rank", &Self::rank),
+                          Json::Field("rankExp", &Self::rankExp),
+                          Json::Field("skillDescMsgId", &Self::skillDescMsgId),
+                          Json::Field("displaySkillParamText", &Self::displaySkillParamText),
+                          Json::Field("registdt", &Self::registdt),
+                          Json::Field("usePoint", &Self::usePoint),
+                          Json::Field("limitUsePoint", &Self::limitUsePoint),
+                          Json::Field("isFavorite", &Self::isFavorite),
+                          Json::Field("rankInfoCurrentToMax", &Self::rankInfoCurrentToMax),
+                          Json::Field("stagemapBonuses", &Self::stagemapBonuses)};
     }
 };
 

@@ -14,10 +14,11 @@ struct SceneCardRankData {
     std::int32_t limitUsePoint = 0;
     std::optional<GrowthDefineData> growthData;
 
+    template <class Self = SceneCardRankData>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("rank", &SceneCardRankData::rank),
-                          Json::Field("limitUsePoint", &SceneCardRankData::limitUsePoint),
-                          Json::Field("growthData", &SceneCardRankData::growthData)};
+        return std::tuple{Json::Field("rank", &Self::rank),
+                          Json::Field("limitUsePoint", &Self::limitUsePoint),
+                          Json::Field("growthData", &Self::growthData)};
     }
 };
 

@@ -17,15 +17,15 @@ struct SceneCardSkillData {
     std::string actionType;
     std::string actionParamJson;
 
+    template <class Self = SceneCardSkillData>
     static constexpr auto Fields() {
-        return std::tuple{
-            Json::Field("skillDescMsgId", &SceneCardSkillData::skillDescMsgId),
-            Json::Field("displaySkillDescText", &SceneCardSkillData::displaySkillDescText),
-            Json::Field("cost", &SceneCardSkillData::cost),
-            Json::Field("selectType", &SceneCardSkillData::selectType),
-            Json::Field("selectParamJson", &SceneCardSkillData::selectParamJson),
-            Json::Field("actionType", &SceneCardSkillData::actionType),
-            Json::Field("actionParamJson", &SceneCardSkillData::actionParamJson)};
+        return std::tuple{Json::Field("skillDescMsgId", &Self::skillDescMsgId),
+                          Json::Field("displaySkillDescText", &Self::displaySkillDescText),
+                          Json::Field("cost", &Self::cost),
+                          Json::Field("selectType", &Self::selectType),
+                          Json::Field("selectParamJson", &Self::selectParamJson),
+                          Json::Field("actionType", &Self::actionType),
+                          Json::Field("actionParamJson", &Self::actionParamJson)};
     }
 };
 

@@ -17,12 +17,12 @@ struct SceneCardSkillRankData {
     std::int32_t rank = 0;
     std::optional<SceneCardSkillData> skillData;
 
+    template <class Self = SceneCardSkillRankData>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("sceneCardId", &SceneCardSkillRankData::sceneCardId),
-                          Json::Field("rarity", &SceneCardSkillRankData::rarity),
-                          Json::Field("nameMsgId", &SceneCardSkillRankData::nameMsgId),
-                          Json::Field("rank", &SceneCardSkillRankData::rank),
-                          Json::Field("skillData", &SceneCardSkillRankData::skillData)};
+        return std::tuple{
+            Json::Field("sceneCardId", &Self::sceneCardId), Json::Field("rarity", &Self::rarity),
+            Json::Field("nameMsgId", &Self::nameMsgId), Json::Field("rank", &Self::rank),
+            Json::Field("skillData", &Self::skillData)};
     }
 };
 

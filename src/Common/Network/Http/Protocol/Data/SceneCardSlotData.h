@@ -15,11 +15,10 @@ struct SceneCardSlotData {
     SceneCardSlotUnlockState state{};
     std::optional<UnlockConditionTextDataJson> unlockConditionText;
 
+    template <class Self = SceneCardSlotData>
     static constexpr auto Fields() {
-        return std::tuple{
-            Json::Field("slotNo", &SceneCardSlotData::slotNo),
-            Json::Field("state", &SceneCardSlotData::state),
-            Json::Field("unlockConditionText", &SceneCardSlotData::unlockConditionText)};
+        return std::tuple{Json::Field("slotNo", &Self::slotNo), Json::Field("state", &Self::state),
+                          Json::Field("unlockConditionText", &Self::unlockConditionText)};
     }
 };
 

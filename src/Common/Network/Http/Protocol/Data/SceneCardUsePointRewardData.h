@@ -15,11 +15,11 @@ struct SceneCardUsePointRewardData {
     std::optional<ItemData> mainRewardItem;
     std::string rewardDescText;
 
+    template <class Self = SceneCardUsePointRewardData>
     static constexpr auto Fields() {
-        return std::tuple{
-            Json::Field("usePoint", &SceneCardUsePointRewardData::usePoint),
-            Json::Field("mainRewardItem", &SceneCardUsePointRewardData::mainRewardItem),
-            Json::Field("rewardDescText", &SceneCardUsePointRewardData::rewardDescText)};
+        return std::tuple{Json::Field("usePoint", &Self::usePoint),
+                          Json::Field("mainRewardItem", &Self::mainRewardItem),
+                          Json::Field("rewardDescText", &Self::rewardDescText)};
     }
 };
 

@@ -16,9 +16,10 @@ struct SceneCardUsePointUpData {
         std::int32_t usePoint = 0;
         std::optional<ItemData> itemData;
 
+        template <class Self = RewardData>
         static constexpr auto Fields() {
-            return std::tuple{Json::Field("usePoint", &RewardData::usePoint),
-                              Json::Field("itemData", &RewardData::itemData)};
+            return std::tuple{Json::Field("usePoint", &Self::usePoint),
+                              Json::Field("itemData", &Self::itemData)};
         }
     };
 
@@ -29,14 +30,14 @@ struct SceneCardUsePointUpData {
     std::int32_t toUsePoint = 0;
     std::optional<std::vector<RewardData>> rewardDatas;
 
+    template <class Self = SceneCardUsePointUpData>
     static constexpr auto Fields() {
-        return std::tuple{
-            Json::Field("sceneCardId", &SceneCardUsePointUpData::sceneCardId),
-            Json::Field("sceneCardNameMsgId", &SceneCardUsePointUpData::sceneCardNameMsgId),
-            Json::Field("rarity", &SceneCardUsePointUpData::rarity),
-            Json::Field("fromUsePoint", &SceneCardUsePointUpData::fromUsePoint),
-            Json::Field("toUsePoint", &SceneCardUsePointUpData::toUsePoint),
-            Json::Field("rewardDatas", &SceneCardUsePointUpData::rewardDatas)};
+        return std::tuple{Json::Field("sceneCardId", &Self::sceneCardId),
+                          Json::Field("sceneCardNameMsgId", &Self::sceneCardNameMsgId),
+                          Json::Field("rarity", &Self::rarity),
+                          Json::Field("fromUsePoint", &Self::fromUsePoint),
+                          Json::Field("toUsePoint", &Self::toUsePoint),
+                          Json::Field("rewardDatas", &Self::rewardDatas)};
     }
 };
 

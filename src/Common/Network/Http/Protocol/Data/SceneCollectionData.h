@@ -22,14 +22,15 @@ struct SceneCollectionData {
     std::optional<Utility::DateTime> lastDisplayedDate;
     bool hasNewSceneCard = false;
 
+    template <class Self = SceneCollectionData>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("seriesPartChapter", &SceneCollectionData::seriesPartChapter),
-                          Json::Field("sceneCardList", &SceneCollectionData::sceneCardList),
-                          Json::Field("rewardList", &SceneCollectionData::rewardList),
-                          Json::Field("ownSceneCardNum", &SceneCollectionData::ownSceneCardNum),
-                          Json::Field("totalSceneCardNum", &SceneCollectionData::totalSceneCardNum),
-                          Json::Field("lastDisplayedDate", &SceneCollectionData::lastDisplayedDate),
-                          Json::Field("hasNewSceneCard", &SceneCollectionData::hasNewSceneCard)};
+        return std::tuple{Json::Field("seriesPartChapter", &Self::seriesPartChapter),
+                          Json::Field("sceneCardList", &Self::sceneCardList),
+                          Json::Field("rewardList", &Self::rewardList),
+                          Json::Field("ownSceneCardNum", &Self::ownSceneCardNum),
+                          Json::Field("totalSceneCardNum", &Self::totalSceneCardNum),
+                          Json::Field("lastDisplayedDate", &Self::lastDisplayedDate),
+                          Json::Field("hasNewSceneCard", &Self::hasNewSceneCard)};
     }
 };
 

@@ -14,12 +14,12 @@ struct SeriesPartChapterData {
     std::string partTitleMsgId;
     std::string chapterTitleMsgId;
 
+    template <class Self = SeriesPartChapterData>
     static constexpr auto Fields() {
-        return std::tuple{
-            Json::Field("partId", &SeriesPartChapterData::partId),
-            Json::Field("chapterId", &SeriesPartChapterData::chapterId),
-            Json::Field("partTitleMsgId", &SeriesPartChapterData::partTitleMsgId),
-            Json::Field("chapterTitleMsgId", &SeriesPartChapterData::chapterTitleMsgId)};
+        return std::tuple{Json::Field("partId", &Self::partId),
+                          Json::Field("chapterId", &Self::chapterId),
+                          Json::Field("partTitleMsgId", &Self::partTitleMsgId),
+                          Json::Field("chapterTitleMsgId", &Self::chapterTitleMsgId)};
     }
 };
 

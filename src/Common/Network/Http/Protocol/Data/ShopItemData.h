@@ -27,13 +27,14 @@ struct ShopItemData {
     SaleType saleType{};
     std::int32_t purchaseLimit = 0;
 
+    template <class Self = ShopItemData>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("productId", &ShopItemData::productId),
-                          Json::Field("itemData", &ShopItemData::itemData),
-                          Json::Field("bonusItemData", &ShopItemData::bonusItemData),
-                          Json::Field("moneyItemData", &ShopItemData::moneyItemData),
-                          Json::Field("saleType", &ShopItemData::saleType),
-                          Json::Field("purchaseLimit", &ShopItemData::purchaseLimit)};
+        return std::tuple{Json::Field("productId", &Self::productId),
+                          Json::Field("itemData", &Self::itemData),
+                          Json::Field("bonusItemData", &Self::bonusItemData),
+                          Json::Field("moneyItemData", &Self::moneyItemData),
+                          Json::Field("saleType", &Self::saleType),
+                          Json::Field("purchaseLimit", &Self::purchaseLimit)};
     }
 };
 

@@ -12,8 +12,9 @@ struct SizeData {
     std::int32_t size = 0;
     std::int32_t qty = 0;
 
+    template <class Self = SizeData>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("size", &SizeData::size), Json::Field("qty", &SizeData::qty)};
+        return std::tuple{Json::Field("size", &Self::size), Json::Field("qty", &Self::qty)};
     }
 };
 

@@ -13,8 +13,9 @@ namespace Zavel::Common::Network::Http::Protocol::Data {
 struct SkillRequireData {
     std::optional<Json::OrderedMap<std::string, std::int64_t>> scoreMap;
 
+    template <class Self = SkillRequireData>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("scoreMap", &SkillRequireData::scoreMap)};
+        return std::tuple{Json::Field("scoreMap", &Self::scoreMap)};
     }
 };
 

@@ -23,15 +23,15 @@ struct StageData {
         bool isNewClear = false;
         std::string challengeConditionDataValue;
 
+        template <class Self = StageChallengeData>
         static constexpr auto Fields() {
             return std::tuple{
-                Json::Field("stageChallengeMaster", &StageChallengeData::stageChallengeMaster),
-                Json::Field("bossMaster", &StageChallengeData::bossMaster),
-                Json::Field("midBossMaster", &StageChallengeData::midBossMaster),
-                Json::Field("isCleard", &StageChallengeData::isCleard),
-                Json::Field("isNewClear", &StageChallengeData::isNewClear),
-                Json::Field("challengeConditionDataValue",
-                            &StageChallengeData::challengeConditionDataValue)};
+                Json::Field("stageChallengeMaster", &Self::stageChallengeMaster),
+                Json::Field("bossMaster", &Self::bossMaster),
+                Json::Field("midBossMaster", &Self::midBossMaster),
+                Json::Field("isCleard", &Self::isCleard),
+                Json::Field("isNewClear", &Self::isNewClear),
+                Json::Field("challengeConditionDataValue", &Self::challengeConditionDataValue)};
         }
     };
 
@@ -46,17 +46,18 @@ struct StageData {
     std::int32_t sortOrder = 0;
     std::int64_t totalScore = 0;
 
+    template <class Self = StageData>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("stageMaster", &StageData::stageMaster),
-                          Json::Field("challengeList", &StageData::challengeList),
-                          Json::Field("isNewOpen", &StageData::isNewOpen),
-                          Json::Field("isOpen", &StageData::isOpen),
-                          Json::Field("isNewShow", &StageData::isNewShow),
-                          Json::Field("isShow", &StageData::isShow),
-                          Json::Field("isNewClear", &StageData::isNewClear),
-                          Json::Field("isCleared", &StageData::isCleared),
-                          Json::Field("sortOrder", &StageData::sortOrder),
-                          Json::Field("totalScore", &StageData::totalScore)};
+        return std::tuple{Json::Field("stageMaster", &Self::stageMaster),
+                          Json::Field("challengeList", &Self::challengeList),
+                          Json::Field("isNewOpen", &Self::isNewOpen),
+                          Json::Field("isOpen", &Self::isOpen),
+                          Json::Field("isNewShow", &Self::isNewShow),
+                          Json::Field("isShow", &Self::isShow),
+                          Json::Field("isNewClear", &Self::isNewClear),
+                          Json::Field("isCleared", &Self::isCleared),
+                          Json::Field("sortOrder", &Self::sortOrder),
+                          Json::Field("totalScore", &Self::totalScore)};
     }
 };
 

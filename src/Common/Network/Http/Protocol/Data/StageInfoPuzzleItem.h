@@ -40,17 +40,18 @@ struct StageInfoPuzzleItem {
     std::string profileIconId;
     bool isUnlocked = false;
 
+    template <class Self = StageInfoPuzzleItem>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("itemId", &StageInfoPuzzleItem::itemId),
-                          Json::Field("itemNameMsgId", &StageInfoPuzzleItem::itemNameMsgId),
-                          Json::Field("itemEffect", &StageInfoPuzzleItem::itemEffect),
-                          Json::Field("descriptionMsgId", &StageInfoPuzzleItem::descriptionMsgId),
-                          Json::Field("moneyItemType", &StageInfoPuzzleItem::moneyItemType),
-                          Json::Field("moneyItemId", &StageInfoPuzzleItem::moneyItemId),
-                          Json::Field("moneyQty", &StageInfoPuzzleItem::moneyQty),
-                          Json::Field("itemQty", &StageInfoPuzzleItem::itemQty),
-                          Json::Field("profileIconId", &StageInfoPuzzleItem::profileIconId),
-                          Json::Field("isUnlocked", &StageInfoPuzzleItem::isUnlocked)};
+        return std::tuple{Json::Field("itemId", &Self::itemId),
+                          Json::Field("itemNameMsgId", &Self::itemNameMsgId),
+                          Json::Field("itemEffect", &Self::itemEffect),
+                          Json::Field("descriptionMsgId", &Self::descriptionMsgId),
+                          Json::Field("moneyItemType", &Self::moneyItemType),
+                          Json::Field("moneyItemId", &Self::moneyItemId),
+                          Json::Field("moneyQty", &Self::moneyQty),
+                          Json::Field("itemQty", &Self::itemQty),
+                          Json::Field("profileIconId", &Self::profileIconId),
+                          Json::Field("isUnlocked", &Self::isUnlocked)};
     }
 };
 

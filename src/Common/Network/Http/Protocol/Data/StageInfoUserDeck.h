@@ -24,17 +24,18 @@ struct StageInfoUserDeck {
         bool isUnlockedProp2 = false;
         bool isUnlockedProp3 = false;
 
+        template <class Self = StageInfoCharaCard>
         static constexpr auto Fields() {
-            return std::tuple{Json::Field("charaCardId", &StageInfoCharaCard::charaCardId),
-                              Json::Field("frameType", &StageInfoCharaCard::frameType),
-                              Json::Field("score", &StageInfoCharaCard::score),
-                              Json::Field("bgColorCode", &StageInfoCharaCard::bgColorCode),
-                              Json::Field("isBonusChara", &StageInfoCharaCard::isBonusChara),
-                              Json::Field("prop1", &StageInfoCharaCard::prop1),
-                              Json::Field("prop2", &StageInfoCharaCard::prop2),
-                              Json::Field("prop3", &StageInfoCharaCard::prop3),
-                              Json::Field("isUnlockedProp2", &StageInfoCharaCard::isUnlockedProp2),
-                              Json::Field("isUnlockedProp3", &StageInfoCharaCard::isUnlockedProp3)};
+            return std::tuple{Json::Field("charaCardId", &Self::charaCardId),
+                              Json::Field("frameType", &Self::frameType),
+                              Json::Field("score", &Self::score),
+                              Json::Field("bgColorCode", &Self::bgColorCode),
+                              Json::Field("isBonusChara", &Self::isBonusChara),
+                              Json::Field("prop1", &Self::prop1),
+                              Json::Field("prop2", &Self::prop2),
+                              Json::Field("prop3", &Self::prop3),
+                              Json::Field("isUnlockedProp2", &Self::isUnlockedProp2),
+                              Json::Field("isUnlockedProp3", &Self::isUnlockedProp3)};
         }
     };
 
@@ -43,10 +44,11 @@ struct StageInfoUserDeck {
         std::int32_t rarity = 0;
         bool isStagemapBonus = false;
 
+        template <class Self = StageInfoSceneCard>
         static constexpr auto Fields() {
-            return std::tuple{Json::Field("sceneCardId", &StageInfoSceneCard::sceneCardId),
-                              Json::Field("rarity", &StageInfoSceneCard::rarity),
-                              Json::Field("isStagemapBonus", &StageInfoSceneCard::isStagemapBonus)};
+            return std::tuple{Json::Field("sceneCardId", &Self::sceneCardId),
+                              Json::Field("rarity", &Self::rarity),
+                              Json::Field("isStagemapBonus", &Self::isStagemapBonus)};
         }
     };
 
@@ -56,12 +58,13 @@ struct StageInfoUserDeck {
     std::optional<StageInfoSceneCard> sceneCardData1;
     std::optional<StageInfoSceneCard> sceneCardData2;
 
+    template <class Self = StageInfoUserDeck>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("deckNo", &StageInfoUserDeck::deckNo),
-                          Json::Field("deckName", &StageInfoUserDeck::deckName),
-                          Json::Field("characterData", &StageInfoUserDeck::characterData),
-                          Json::Field("sceneCardData1", &StageInfoUserDeck::sceneCardData1),
-                          Json::Field("sceneCardData2", &StageInfoUserDeck::sceneCardData2)};
+        return std::tuple{Json::Field("deckNo", &Self::deckNo),
+                          Json::Field("deckName", &Self::deckName),
+                          Json::Field("characterData", &Self::characterData),
+                          Json::Field("sceneCardData1", &Self::sceneCardData1),
+                          Json::Field("sceneCardData2", &Self::sceneCardData2)};
     }
 };
 

@@ -17,9 +17,10 @@ struct StageMapInfoData {
         bool isGot = false;
         std::optional<ItemData> itemData;
 
+        template <class Self = StageMapClearRewardData>
         static constexpr auto Fields() {
-            return std::tuple{Json::Field("isGot", &StageMapClearRewardData::isGot),
-                              Json::Field("itemData", &StageMapClearRewardData::itemData)};
+            return std::tuple{Json::Field("isGot", &Self::isGot),
+                              Json::Field("itemData", &Self::itemData)};
         }
     };
 
@@ -31,14 +32,14 @@ struct StageMapInfoData {
         std::string charaCardNameMsgId;
         std::string skillDescriptionMsgid;
 
+        template <class Self = BonusCharaCardData>
         static constexpr auto Fields() {
-            return std::tuple{
-                Json::Field("charaCardId", &BonusCharaCardData::charaCardId),
-                Json::Field("rank", &BonusCharaCardData::rank),
-                Json::Field("isGot", &BonusCharaCardData::isGot),
-                Json::Field("bonusValue", &BonusCharaCardData::bonusValue),
-                Json::Field("charaCardNameMsgId", &BonusCharaCardData::charaCardNameMsgId),
-                Json::Field("skillDescriptionMsgid", &BonusCharaCardData::skillDescriptionMsgid)};
+            return std::tuple{Json::Field("charaCardId", &Self::charaCardId),
+                              Json::Field("rank", &Self::rank),
+                              Json::Field("isGot", &Self::isGot),
+                              Json::Field("bonusValue", &Self::bonusValue),
+                              Json::Field("charaCardNameMsgId", &Self::charaCardNameMsgId),
+                              Json::Field("skillDescriptionMsgid", &Self::skillDescriptionMsgid)};
         }
     };
 
@@ -47,11 +48,11 @@ struct StageMapInfoData {
         std::string charaNameMsgId;
         std::optional<std::vector<BonusCharaCardData>> bonusCharaCardList;
 
+        template <class Self = BonusCharaData>
         static constexpr auto Fields() {
-            return std::tuple{
-                Json::Field("charaId", &BonusCharaData::charaId),
-                Json::Field("charaNameMsgId", &BonusCharaData::charaNameMsgId),
-                Json::Field("bonusCharaCardList", &BonusCharaData::bonusCharaCardList)};
+            return std::tuple{Json::Field("charaId", &Self::charaId),
+                              Json::Field("charaNameMsgId", &Self::charaNameMsgId),
+                              Json::Field("bonusCharaCardList", &Self::bonusCharaCardList)};
         }
     };
 
@@ -63,14 +64,14 @@ struct StageMapInfoData {
         std::string sceneCardNameMsgId;
         std::string skillDescriptionMsgid;
 
+        template <class Self = BonusSceneCardData>
         static constexpr auto Fields() {
-            return std::tuple{
-                Json::Field("sceneCardId", &BonusSceneCardData::sceneCardId),
-                Json::Field("rarity", &BonusSceneCardData::rarity),
-                Json::Field("isGot", &BonusSceneCardData::isGot),
-                Json::Field("bonusValue", &BonusSceneCardData::bonusValue),
-                Json::Field("sceneCardNameMsgId", &BonusSceneCardData::sceneCardNameMsgId),
-                Json::Field("skillDescriptionMsgid", &BonusSceneCardData::skillDescriptionMsgid)};
+            return std::tuple{Json::Field("sceneCardId", &Self::sceneCardId),
+                              Json::Field("rarity", &Self::rarity),
+                              Json::Field("isGot", &Self::isGot),
+                              Json::Field("bonusValue", &Self::bonusValue),
+                              Json::Field("sceneCardNameMsgId", &Self::sceneCardNameMsgId),
+                              Json::Field("skillDescriptionMsgid", &Self::skillDescriptionMsgid)};
         }
     };
 
@@ -88,24 +89,22 @@ struct StageMapInfoData {
     std::int64_t hardOpenCondition2Numerator = 0;
     std::int64_t hardOpenCondition2Denominator = 0;
 
+    template <class Self = StageMapInfoData>
     static constexpr auto Fields() {
         return std::tuple{
-            Json::Field("stageMapId", &StageMapInfoData::stageMapId),
-            Json::Field("stageMapNameMsgId", &StageMapInfoData::stageMapNameMsgId),
-            Json::Field("partNameMsgId", &StageMapInfoData::partNameMsgId),
-            Json::Field("stageMapClearRewardList", &StageMapInfoData::stageMapClearRewardList),
-            Json::Field("bonusCharaDataList", &StageMapInfoData::bonusCharaDataList),
-            Json::Field("nowStarCount", &StageMapInfoData::nowStarCount),
-            Json::Field("maxStarCount", &StageMapInfoData::maxStarCount),
-            Json::Field("starRewardList", &StageMapInfoData::starRewardList),
-            Json::Field("bonusSceneCardList", &StageMapInfoData::bonusSceneCardList),
-            Json::Field("isShowHardTab", &StageMapInfoData::isShowHardTab),
-            Json::Field("isHardOpenCondition1Cleared",
-                        &StageMapInfoData::isHardOpenCondition1Cleared),
-            Json::Field("hardOpenCondition2Numerator",
-                        &StageMapInfoData::hardOpenCondition2Numerator),
-            Json::Field("hardOpenCondition2Denominator",
-                        &StageMapInfoData::hardOpenCondition2Denominator)};
+            Json::Field("stageMapId", &Self::stageMapId),
+            Json::Field("stageMapNameMsgId", &Self::stageMapNameMsgId),
+            Json::Field("partNameMsgId", &Self::partNameMsgId),
+            Json::Field("stageMapClearRewardList", &Self::stageMapClearRewardList),
+            Json::Field("bonusCharaDataList", &Self::bonusCharaDataList),
+            Json::Field("nowStarCount", &Self::nowStarCount),
+            Json::Field("maxStarCount", &Self::maxStarCount),
+            Json::Field("starRewardList", &Self::starRewardList),
+            Json::Field("bonusSceneCardList", &Self::bonusSceneCardList),
+            Json::Field("isShowHardTab", &Self::isShowHardTab),
+            Json::Field("isHardOpenCondition1Cleared", &Self::isHardOpenCondition1Cleared),
+            Json::Field("hardOpenCondition2Numerator", &Self::hardOpenCondition2Numerator),
+            Json::Field("hardOpenCondition2Denominator", &Self::hardOpenCondition2Denominator)};
     }
 };
 

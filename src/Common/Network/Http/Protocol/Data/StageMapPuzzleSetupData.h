@@ -20,9 +20,10 @@ struct StageMapPuzzleSetupData {
         std::optional<ItemData> threeStarReward;
         std::optional<std::vector<ChestItemDetailData>> chestItemList;
 
+        template <class Self = StageRewardData>
         static constexpr auto Fields() {
-            return std::tuple{Json::Field("threeStarReward", &StageRewardData::threeStarReward),
-                              Json::Field("chestItemList", &StageRewardData::chestItemList)};
+            return std::tuple{Json::Field("threeStarReward", &Self::threeStarReward),
+                              Json::Field("chestItemList", &Self::chestItemList)};
         }
     };
 
@@ -42,23 +43,23 @@ struct StageMapPuzzleSetupData {
     bool isUnlockedSupport = false;
     bool isUnlockedDropChest = false;
 
+    template <class Self = StageMapPuzzleSetupData>
     static constexpr auto Fields() {
-        return std::tuple{
-            Json::Field("stagemapId", &StageMapPuzzleSetupData::stagemapId),
-            Json::Field("stagemapName", &StageMapPuzzleSetupData::stagemapName),
-            Json::Field("stageData", &StageMapPuzzleSetupData::stageData),
-            Json::Field("stageReward", &StageMapPuzzleSetupData::stageReward),
-            Json::Field("deckList", &StageMapPuzzleSetupData::deckList),
-            Json::Field("puzzleItemList", &StageMapPuzzleSetupData::puzzleItemList),
-            Json::Field("currentDeckNo", &StageMapPuzzleSetupData::currentDeckNo),
-            Json::Field("isUnlockedSceneCard1", &StageMapPuzzleSetupData::isUnlockedSceneCard1),
-            Json::Field("isUnlockedSceneCard2", &StageMapPuzzleSetupData::isUnlockedSceneCard2),
-            Json::Field("isUnlockedProp1", &StageMapPuzzleSetupData::isUnlockedProp1),
-            Json::Field("isPropFull", &StageMapPuzzleSetupData::isPropFull),
-            Json::Field("highScore", &StageMapPuzzleSetupData::highScore),
-            Json::Field("freeSupport", &StageMapPuzzleSetupData::freeSupport),
-            Json::Field("isUnlockedSupport", &StageMapPuzzleSetupData::isUnlockedSupport),
-            Json::Field("isUnlockedDropChest", &StageMapPuzzleSetupData::isUnlockedDropChest)};
+        return std::tuple{Json::Field("stagemapId", &Self::stagemapId),
+                          Json::Field("stagemapName", &Self::stagemapName),
+                          Json::Field("stageData", &Self::stageData),
+                          Json::Field("stageReward", &Self::stageReward),
+                          Json::Field("deckList", &Self::deckList),
+                          Json::Field("puzzleItemList", &Self::puzzleItemList),
+                          Json::Field("currentDeckNo", &Self::currentDeckNo),
+                          Json::Field("isUnlockedSceneCard1", &Self::isUnlockedSceneCard1),
+                          Json::Field("isUnlockedSceneCard2", &Self::isUnlockedSceneCard2),
+                          Json::Field("isUnlockedProp1", &Self::isUnlockedProp1),
+                          Json::Field("isPropFull", &Self::isPropFull),
+                          Json::Field("highScore", &Self::highScore),
+                          Json::Field("freeSupport", &Self::freeSupport),
+                          Json::Field("isUnlockedSupport", &Self::isUnlockedSupport),
+                          Json::Field("isUnlockedDropChest", &Self::isUnlockedDropChest)};
     }
 };
 

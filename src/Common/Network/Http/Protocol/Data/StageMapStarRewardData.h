@@ -13,9 +13,10 @@ struct StageMapStarRewardData {
     std::int32_t starCount = 0;
     std::optional<ItemData> itemData;
 
+    template <class Self = StageMapStarRewardData>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("starCount", &StageMapStarRewardData::starCount),
-                          Json::Field("itemData", &StageMapStarRewardData::itemData)};
+        return std::tuple{Json::Field("starCount", &Self::starCount),
+                          Json::Field("itemData", &Self::itemData)};
     }
 };
 

@@ -31,16 +31,17 @@ struct StageMapTextEffectData {
         std::int32_t fontSize = 0;
         std::string fontColor;
 
+        template <class Self = Data>
         static constexpr auto Fields() {
-            return std::tuple{Json::Field("stageMapId", &Data::stageMapId),
-                              Json::Field("stageId", &Data::stageId),
-                              Json::Field("lineNo", &Data::lineNo),
-                              Json::Field("charaNameMsgId", &Data::charaNameMsgId),
-                              Json::Field("charaFontColor", &Data::charaFontColor),
-                              Json::Field("textMsgId", &Data::textMsgId),
-                              Json::Field("alignment", &Data::alignment),
-                              Json::Field("fontSize", &Data::fontSize),
-                              Json::Field("fontColor", &Data::fontColor)};
+            return std::tuple{Json::Field("stageMapId", &Self::stageMapId),
+                              Json::Field("stageId", &Self::stageId),
+                              Json::Field("lineNo", &Self::lineNo),
+                              Json::Field("charaNameMsgId", &Self::charaNameMsgId),
+                              Json::Field("charaFontColor", &Self::charaFontColor),
+                              Json::Field("textMsgId", &Self::textMsgId),
+                              Json::Field("alignment", &Self::alignment),
+                              Json::Field("fontSize", &Self::fontSize),
+                              Json::Field("fontColor", &Self::fontColor)};
         }
     };
 
@@ -48,11 +49,11 @@ struct StageMapTextEffectData {
     std::string stageId;
     std::optional<std::vector<Data>> stageClearTextEffectList;
 
+    template <class Self = StageMapTextEffectData>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("stageMapId", &StageMapTextEffectData::stageMapId),
-                          Json::Field("stageId", &StageMapTextEffectData::stageId),
-                          Json::Field("stageClearTextEffectList",
-                                      &StageMapTextEffectData::stageClearTextEffectList)};
+        return std::tuple{Json::Field("stageMapId", &Self::stageMapId),
+                          Json::Field("stageId", &Self::stageId),
+                          Json::Field("stageClearTextEffectList", &Self::stageClearTextEffectList)};
     }
 };
 

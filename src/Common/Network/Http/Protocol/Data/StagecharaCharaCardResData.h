@@ -19,17 +19,17 @@ struct StagecharaCharaCardResData {
     bool canGetGacha = false;
     std::int64_t needOpenUsePoint = 0;
 
+    template <class Self = StagecharaCharaCardResData>
     static constexpr auto Fields() {
-        return std::tuple{
-            Json::Field("charaCardId", &StagecharaCharaCardResData::charaCardId),
-            Json::Field("orderNum", &StagecharaCharaCardResData::orderNum),
-            Json::Field("canEnter", &StagecharaCharaCardResData::canEnter),
-            Json::Field("isNew", &StagecharaCharaCardResData::isNew),
-            Json::Field("clearMassQty", &StagecharaCharaCardResData::clearMassQty),
-            Json::Field("maxMassQty", &StagecharaCharaCardResData::maxMassQty),
-            Json::Field("hasCharaCard", &StagecharaCharaCardResData::hasCharaCard),
-            Json::Field("canGetGacha", &StagecharaCharaCardResData::canGetGacha),
-            Json::Field("needOpenUsePoint", &StagecharaCharaCardResData::needOpenUsePoint)};
+        return std::tuple{Json::Field("charaCardId", &Self::charaCardId),
+                          Json::Field("orderNum", &Self::orderNum),
+                          Json::Field("canEnter", &Self::canEnter),
+                          Json::Field("isNew", &Self::isNew),
+                          Json::Field("clearMassQty", &Self::clearMassQty),
+                          Json::Field("maxMassQty", &Self::maxMassQty),
+                          Json::Field("hasCharaCard", &Self::hasCharaCard),
+                          Json::Field("canGetGacha", &Self::canGetGacha),
+                          Json::Field("needOpenUsePoint", &Self::needOpenUsePoint)};
     }
 };
 

@@ -11,9 +11,10 @@ struct StagecharaCharaResData {
     std::string charaId;
     std::string fullName;
 
+    template <class Self = StagecharaCharaResData>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("charaId", &StagecharaCharaResData::charaId),
-                          Json::Field("fullName", &StagecharaCharaResData::fullName)};
+        return std::tuple{Json::Field("charaId", &Self::charaId),
+                          Json::Field("fullName", &Self::fullName)};
     }
 };
 

@@ -13,11 +13,11 @@ struct StagecharaLineResVo {
     std::string massId1;
     std::string massId2;
 
+    template <class Self = StagecharaLineResVo>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("lineId", &StagecharaLineResVo::lineId),
-                          Json::Field("isActive", &StagecharaLineResVo::isActive),
-                          Json::Field("massId1", &StagecharaLineResVo::massId1),
-                          Json::Field("massId2", &StagecharaLineResVo::massId2)};
+        return std::tuple{
+            Json::Field("lineId", &Self::lineId), Json::Field("isActive", &Self::isActive),
+            Json::Field("massId1", &Self::massId1), Json::Field("massId2", &Self::massId2)};
     }
 };
 

@@ -15,12 +15,12 @@ struct StagecharaMassMissionConditionResVo {
     std::string mastEasyValue;
     std::int64_t value = 0;
 
+    template <class Self = StagecharaMassMissionConditionResVo>
     static constexpr auto Fields() {
-        return std::tuple{
-            Json::Field("conditionType", &StagecharaMassMissionConditionResVo::conditionType),
-            Json::Field("mastValue", &StagecharaMassMissionConditionResVo::mastValue),
-            Json::Field("mastEasyValue", &StagecharaMassMissionConditionResVo::mastEasyValue),
-            Json::Field("value", &StagecharaMassMissionConditionResVo::value)};
+        return std::tuple{Json::Field("conditionType", &Self::conditionType),
+                          Json::Field("mastValue", &Self::mastValue),
+                          Json::Field("mastEasyValue", &Self::mastEasyValue),
+                          Json::Field("value", &Self::value)};
     }
 };
 

@@ -30,19 +30,20 @@ struct StagecharaMassResVo {
     MassStateType stateType{};
     bool isEasy = false;
 
+    template <class Self = StagecharaMassResVo>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("massId", &StagecharaMassResVo::massId),
-                          Json::Field("massNo", &StagecharaMassResVo::massNo),
-                          Json::Field("rewardItemId", &StagecharaMassResVo::rewardItemId),
-                          Json::Field("rewardItemType", &StagecharaMassResVo::rewardItemType),
-                          Json::Field("rewardItemQty", &StagecharaMassResVo::rewardItemQty),
-                          Json::Field("missionId", &StagecharaMassResVo::missionId),
-                          Json::Field("missionType", &StagecharaMassResVo::missionType),
-                          Json::Field("easyGemQty", &StagecharaMassResVo::easyGemQty),
-                          Json::Field("massMissionConditionResVoMap",
-                                      &StagecharaMassResVo::massMissionConditionResVoMap),
-                          Json::Field("stateType", &StagecharaMassResVo::stateType),
-                          Json::Field("isEasy", &StagecharaMassResVo::isEasy)};
+        return std::tuple{
+            Json::Field("massId", &Self::massId),
+            Json::Field("massNo", &Self::massNo),
+            Json::Field("rewardItemId", &Self::rewardItemId),
+            Json::Field("rewardItemType", &Self::rewardItemType),
+            Json::Field("rewardItemQty", &Self::rewardItemQty),
+            Json::Field("missionId", &Self::missionId),
+            Json::Field("missionType", &Self::missionType),
+            Json::Field("easyGemQty", &Self::easyGemQty),
+            Json::Field("massMissionConditionResVoMap", &Self::massMissionConditionResVoMap),
+            Json::Field("stateType", &Self::stateType),
+            Json::Field("isEasy", &Self::isEasy)};
     }
 };
 

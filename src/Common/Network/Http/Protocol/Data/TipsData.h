@@ -12,9 +12,10 @@ struct TipsData {
     std::string tipsId;
     std::string tipsMsgId;
 
+    template <class Self = TipsData>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("tipsId", &TipsData::tipsId),
-                          Json::Field("tipsMsgId", &TipsData::tipsMsgId)};
+        return std::tuple{Json::Field("tipsId", &Self::tipsId),
+                          Json::Field("tipsMsgId", &Self::tipsMsgId)};
     }
 };
 

@@ -11,9 +11,9 @@ struct UnlockConditionTextDataJson {
     std::string formatId;
     std::string arg;
 
+    template <class Self = UnlockConditionTextDataJson>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("formatId", &UnlockConditionTextDataJson::formatId),
-                          Json::Field("arg", &UnlockConditionTextDataJson::arg)};
+        return std::tuple{Json::Field("formatId", &Self::formatId), Json::Field("arg", &Self::arg)};
     }
 };
 

@@ -12,9 +12,10 @@ struct UnlockData {
     bool isUnlocked = false;
     std::string unlockedMsg;
 
+    template <class Self = UnlockData>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("isUnlocked", &UnlockData::isUnlocked),
-                          Json::Field("unlockedMsg", &UnlockData::unlockedMsg)};
+        return std::tuple{Json::Field("isUnlocked", &Self::isUnlocked),
+                          Json::Field("unlockedMsg", &Self::unlockedMsg)};
     }
 };
 

@@ -15,12 +15,13 @@ struct UserDeckData {
     std::string sceneCardId1;
     std::string sceneCardId2;
 
+    template <class Self = UserDeckData>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("deckNo", &UserDeckData::deckNo),
-                          Json::Field("deckName", &UserDeckData::deckName),
-                          Json::Field("charaCardId", &UserDeckData::charaCardId),
-                          Json::Field("sceneCardId1", &UserDeckData::sceneCardId1),
-                          Json::Field("sceneCardId2", &UserDeckData::sceneCardId2)};
+        return std::tuple{Json::Field("deckNo", &Self::deckNo),
+                          Json::Field("deckName", &Self::deckName),
+                          Json::Field("charaCardId", &Self::charaCardId),
+                          Json::Field("sceneCardId1", &Self::sceneCardId1),
+                          Json::Field("sceneCardId2", &Self::sceneCardId2)};
     }
 };
 

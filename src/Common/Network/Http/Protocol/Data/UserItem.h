@@ -14,10 +14,10 @@ struct UserItem {
     std::string itemId;
     std::int32_t qty = 0;
 
+    template <class Self = UserItem>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("userNo", &UserItem::userNo),
-                          Json::Field("itemId", &UserItem::itemId),
-                          Json::Field("qty", &UserItem::qty)};
+        return std::tuple{Json::Field("userNo", &Self::userNo),
+                          Json::Field("itemId", &Self::itemId), Json::Field("qty", &Self::qty)};
     }
 };
 

@@ -13,10 +13,11 @@ struct MatchingUser {
     std::string nickname;
     std::string icon;
 
+    template <class Self = MatchingUser>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("userNo", &MatchingUser::userNo),
-                          Json::Field("nickname", &MatchingUser::nickname),
-                          Json::Field("icon", &MatchingUser::icon)};
+        return std::tuple{Json::Field("userNo", &Self::userNo),
+                          Json::Field("nickname", &Self::nickname),
+                          Json::Field("icon", &Self::icon)};
     }
 };
 

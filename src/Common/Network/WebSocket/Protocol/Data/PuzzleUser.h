@@ -20,17 +20,18 @@ struct PuzzleUser {
     std::int32_t sceneCardSkillRank2 = 0;
     std::int64_t score = 0;
 
+    template <class Self = PuzzleUser>
     static constexpr auto Fields() {
-        return std::tuple{Json::Field("userNo", &PuzzleUser::userNo),
-                          Json::Field("nickName", &PuzzleUser::nickName),
-                          Json::Field("icon", &PuzzleUser::icon),
-                          Json::Field("charaCardId", &PuzzleUser::charaCardId),
-                          Json::Field("charaCardSkillRank", &PuzzleUser::charaCardSkillRank),
-                          Json::Field("sceneCardId1", &PuzzleUser::sceneCardId1),
-                          Json::Field("sceneCardSkillRank1", &PuzzleUser::sceneCardSkillRank1),
-                          Json::Field("sceneCardId2", &PuzzleUser::sceneCardId2),
-                          Json::Field("sceneCardSkillRank2", &PuzzleUser::sceneCardSkillRank2),
-                          Json::Field("score", &PuzzleUser::score)};
+        return std::tuple{Json::Field("userNo", &Self::userNo),
+                          Json::Field("nickName", &Self::nickName),
+                          Json::Field("icon", &Self::icon),
+                          Json::Field("charaCardId", &Self::charaCardId),
+                          Json::Field("charaCardSkillRank", &Self::charaCardSkillRank),
+                          Json::Field("sceneCardId1", &Self::sceneCardId1),
+                          Json::Field("sceneCardSkillRank1", &Self::sceneCardSkillRank1),
+                          Json::Field("sceneCardId2", &Self::sceneCardId2),
+                          Json::Field("sceneCardSkillRank2", &Self::sceneCardSkillRank2),
+                          Json::Field("score", &Self::score)};
     }
 };
 
