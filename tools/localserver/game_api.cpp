@@ -73,7 +73,7 @@ GameApi::GameApi(Fixtures fixtures, const std::filesystem::path& databaseFile, C
       clock(std::move(clock)),
       database(databaseFile),
       players(database, this->fixtures, issuedDeviceIds),
-      recentAnswers(database, kRecentAnswers) {}
+      recentAnswers(database, kRecentAnswersPerPlayer, kRecentAnswersWithoutPlayer) {}
 
 bool GameApi::Knows(const std::string& path) const {
     return HandlerRegistry::Global().Find(path) != nullptr;
@@ -137,9 +137,11 @@ GameApi::Result GameApi::HandleInTransaction(const Handler* handler, const std::
     if (call.player != nullptr) {
         call.player->highestRetryKey = highest;
     }
+    // Saving forgets the loaded players.
+    const std::int32_t userNo = call.player != nullptr ? call.player->userNo : 0;
     players.SaveLoaded();
     if (handler != nullptr && !(handler->session == Session::Needed && call.player == nullptr)) {
-        recentAnswers.Remember(envelopeDigest, path, result.answerJson);
+        recentAnswers.Remember(userNo, envelopeDigest, path, result.answerJson);
     }
     return result;
 }

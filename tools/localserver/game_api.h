@@ -28,9 +28,11 @@ public:
         std::string tokenState;  // "null", "empty", "valid" or "invalid"
     };
 
-    // How many answers are kept for re-sends, and how many issued device ids wait to
-    // register, before the oldest go.
-    static constexpr std::size_t kRecentAnswers = 512;
+    // How many answers are kept for re-sends (each player's, and those of calls of no player),
+    // and how many issued device ids wait to register, before the oldest go. A client re-sends
+    // only its latest calls.
+    static constexpr std::size_t kRecentAnswersPerPlayer = 32;
+    static constexpr std::size_t kRecentAnswersWithoutPlayer = 512;
     static constexpr std::size_t kIssuedDeviceIds = 10000;
 
     // The server's clock: Unix milliseconds.
