@@ -80,5 +80,7 @@ private:
 // A server on the test keys and the project's fixtures, on a free port; its players in
 // memory, or in the players database of `dataFolder`.
 std::unique_ptr<Server> StartServer(const std::filesystem::path& dataFolder = {});
+// The same, its players in memory, holding connections to those limits.
+std::unique_ptr<Server> StartServer(const ConnectionLimits& limits);
 
 }  // namespace localserver::testing

@@ -88,24 +88,38 @@ GameApi::Result GameApi::Handle(const std::string& path, const Json::JsonObject&
                                 const Json::JsonObject& body, const std::string& envelopeDigest) {
     const Handler* handler = HandlerRegistry::Global().Find(path);
     const CommonRequest common = CommonRequest::From(commonJson);
-    std::lock_guard lock(mutex);
-    const std::int64_t now = clock();
-    Transaction transaction(database);
-    players.BeginCall(now);
-    try {
-        Result result = HandleInTransaction(handler, path, common, body, envelopeDigest, now);
-        transaction.Commit();
-        return result;
-    } catch (...) {
-        players.ForgetLoaded();
-        throw;
+    std::vector<std::int32_t> ended;
+    Result result;
+    {
+        std::lock_guard lock(mutex);
+        const std::int64_t now = clock();
+        Transaction transaction(database);
+        players.BeginCall(now);
+        try {
+            result = HandleInTransaction(handler, path, common, body, envelopeDigest, now, ended);
+            transaction.Commit();
+        } catch (...) {
+            players.ForgetLoaded();
+            throw;
+        }
     }
+    if (onSessionEnded) {
+        for (const std::int32_t userNo : ended) {
+            onSessionEnded(userNo);
+        }
+    }
+    return result;
+}
+
+void GameApi::OnSessionEnded(std::function<void(std::int32_t)> onEnded) {
+    onSessionEnded = std::move(onEnded);
 }
 
 GameApi::Result GameApi::HandleInTransaction(const Handler* handler, const std::string& path,
                                              const CommonRequest& common,
                                              const Json::JsonObject& body,
-                                             const std::string& envelopeDigest, std::int64_t now) {
+                                             const std::string& envelopeDigest, std::int64_t now,
+                                             std::vector<std::int32_t>& sessionsEnded) {
     Player* player = common.deviceId.empty() ? nullptr : players.ByDevice(common.deviceId);
     Result result{"", TokenState(common, player)};
 
@@ -139,7 +153,7 @@ GameApi::Result GameApi::HandleInTransaction(const Handler* handler, const std::
     }
     // Saving forgets the loaded players.
     const std::int32_t userNo = call.player != nullptr ? call.player->userNo : 0;
-    players.SaveLoaded();
+    sessionsEnded = players.SaveLoaded();
     if (handler != nullptr && !(handler->session == Session::Needed && call.player == nullptr)) {
         recentAnswers.Remember(userNo, envelopeDigest, path, result.answerJson);
     }

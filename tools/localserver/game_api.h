@@ -6,6 +6,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "src/Common/Json/JsonValue.h"
 #include "tools/localserver/common_request.h"
@@ -54,6 +55,10 @@ public:
     // endpoint's check); none for any other token.
     std::optional<std::int32_t> SessionUserNo(const std::string& token);
 
+    // Told, after the call, of each player whose session token a call replaced or ended; on
+    // the calling thread, outside the lock. Set before the first call.
+    void OnSessionEnded(std::function<void(std::int32_t userNo)> onEnded);
+
     // The store whose purchases "gemshop/complate" accepts; without one it accepts none.
     void TrustStoreKey(StoreReceiptKey key);
 
@@ -64,7 +69,8 @@ private:
     Result HandleInTransaction(const Handler* handler, const std::string& path,
                                const CommonRequest& common,
                                const Zavel::Common::Json::JsonObject& body,
-                               const std::string& envelopeDigest, std::int64_t now);
+                               const std::string& envelopeDigest, std::int64_t now,
+                               std::vector<std::int32_t>& sessionsEnded);
 
     std::mutex mutex;
     Fixtures fixtures;
@@ -73,6 +79,7 @@ private:
     Players players;
     RecentAnswers recentAnswers;
     std::optional<StoreReceiptKey> storeKey;
+    std::function<void(std::int32_t)> onSessionEnded;
 };
 
 }  // namespace localserver

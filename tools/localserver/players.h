@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "tools/localserver/fixtures.h"
 #include "tools/localserver/player.h"
@@ -23,8 +24,9 @@ public:
 
     // Starts a call at that server time (Unix milliseconds): hearts regenerate up to it.
     void BeginCall(std::int64_t nowMilliseconds);
-    // Writes back every player the call loaded, then forgets them.
-    void SaveLoaded();
+    // Writes back every player the call loaded, then forgets them. Returns the user numbers
+    // whose session token the call replaced or ended.
+    std::vector<std::int32_t> SaveLoaded();
     // Forgets what the call loaded without writing (its transaction was rolled back).
     void ForgetLoaded();
 
@@ -53,6 +55,7 @@ private:
     std::size_t issuedLimit;
     std::int64_t now = 0;
     std::map<std::int32_t, Player> loaded;  // by user number
+    std::map<std::int32_t, std::string> tokensAtLoad;
 };
 
 // Random tokens, ids and digits from the cryptographic generator.
