@@ -132,6 +132,7 @@ OutgoingAnswer Endpoint::Answer(const IncomingRequest& request, LoggedRequest& e
     }
     const GameApi::Result result = api.Handle(entry.path, common, body, entry.envelopeDigest);
     entry.tokenState = result.tokenState;
+    entry.note = result.note;
     return {200, EncipherText(result.answerJson, keys.responseKey),
             fault ? fault->delaySeconds : 0.0};
 }

@@ -121,7 +121,7 @@ GameApi::Result GameApi::HandleInTransaction(const Handler* handler, const std::
                                              const std::string& envelopeDigest, std::int64_t now,
                                              std::vector<std::int32_t>& sessionsEnded) {
     Player* player = common.deviceId.empty() ? nullptr : players.ByDevice(common.deviceId);
-    Result result{"", TokenState(common, player)};
+    Result result{"", TokenState(common, player), ""};
 
     Call call{common, body, fixtures, players, player};
     call.storeKey = storeKey ? &*storeKey : nullptr;
@@ -147,6 +147,7 @@ GameApi::Result GameApi::HandleInTransaction(const Handler* handler, const std::
         Object(call.error ? ErrorCommon(*call.error, now) : SuccessCommon(call, highest, now)));
     Put(answer, "response", Object(call.error ? Json::JsonObject{} : std::move(call.response)));
     result.answerJson = ToJsonText(Object(std::move(answer)));
+    result.note = std::move(call.note);
 
     if (call.player != nullptr) {
         call.player->highestRetryKey = highest;

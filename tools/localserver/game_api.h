@@ -27,6 +27,7 @@ public:
     struct Result {
         std::string answerJson;
         std::string tokenState;  // "null", "empty", "valid" or "invalid"
+        std::string note;        // the handler's note for the log, or empty
     };
 
     // How many answers are kept for re-sends (each player's, and those of calls of no player),

@@ -134,12 +134,17 @@ std::string Players::IssueDeviceId() {
     return deviceId;
 }
 
-bool Players::ClaimStoreOrder(const std::string& orderId, std::int32_t userNo) {
+Players::OrderClaim Players::ClaimStoreOrder(const std::string& orderId, std::int32_t userNo) {
     Statement(database, "INSERT OR IGNORE INTO store_order (order_id, user_no) VALUES (?, ?)")
         .Bind(1, orderId)
         .Bind(2, userNo)
         .Run();
-    return database.Changes() == 1;
+    if (database.Changes() == 1) {
+        return OrderClaim::New;
+    }
+    Statement owner(database, "SELECT user_no FROM store_order WHERE order_id = ?");
+    return owner.Bind(1, orderId).Step() && owner.Integer(0) == userNo ? OrderClaim::Again
+                                                                       : OrderClaim::Others;
 }
 
 Player* Players::Register(const std::string& deviceId) {

@@ -18,7 +18,7 @@ std::vector<std::string> LoggedRequest::HeaderNames() const {
 std::size_t LoggedRequest::Bytes() const {
     std::size_t total = path.size() + envelopeDigest.size() + commonExcerpt.size() +
                         bodyExcerpt.size() + commonDigest.size() + bodyDigest.size() +
-                        tokenState.size() + fault.size() + error.size() + wholeBytes;
+                        tokenState.size() + fault.size() + error.size() + note.size() + wholeBytes;
     for (const auto& [name, value] : headers) {
         total += name.size() + value.size();
     }

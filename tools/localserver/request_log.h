@@ -35,6 +35,7 @@ struct LoggedRequest {
     int status = 0;              // the HTTP status answered
     std::string fault;           // the fault applied, or empty
     std::string error;           // why the envelope was refused, or empty
+    std::string note;            // what the handler flagged (a refused purchase), or empty
 
     static constexpr std::size_t kWholeBytes = 4 * 1024;
     // Header values longer than this keep only their start.
