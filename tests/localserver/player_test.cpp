@@ -239,6 +239,19 @@ TEST_F(PlayerTest, AReSentCallGetsItsFirstAnswerAfterManyCallsOfOthers) {
     EXPECT_EQ(ToJsonText(Object(*first.answer)), ToJsonText(Object(*again.answer)));
 }
 
+TEST_F(PlayerTest, AReSentLoginSignsInAfresh) {
+    Device device = client.SignUp();
+    const Envelope envelope = client.Seal(device.NextCommonJson(), "{}");
+    const std::optional<std::string> first =
+        TextAt(client.Send("user/login", envelope).Common(), "token");
+    const std::optional<std::string> again =
+        TextAt(client.Send("user/login", envelope).Common(), "token");
+    ASSERT_TRUE(first && again);
+    EXPECT_NE(*first, *again);
+    EXPECT_FALSE(server->Api().SessionUserNo(*first));
+    EXPECT_TRUE(server->Api().SessionUserNo(*again));
+}
+
 TEST_F(PlayerTest, AReplayOfTheLastRetryKeyWithoutTheSessionGetsNothingOfThePlayers) {
     Device device = client.SignUp();
     const Reply issued = client.Call(device, "setting/migration/issue",

@@ -131,7 +131,9 @@ GameApi::Result GameApi::HandleInTransaction(const Handler* handler, const std::
         // Before any re-send: a replay without the session gets nothing of the player's.
         call.player = nullptr;
         call.Fail("noSession");
-    } else if (auto previous = recentAnswers.Find(envelopeDigest, path)) {
+    } else if (auto previous = handler->resend == Resend::FirstAnswer
+                                   ? recentAnswers.Find(envelopeDigest, path)
+                                   : std::nullopt) {
         // A manual retry re-sends the same bytes: answer as before and change nothing twice.
         result.answerJson = std::move(*previous);
         players.ForgetLoaded();
@@ -155,7 +157,8 @@ GameApi::Result GameApi::HandleInTransaction(const Handler* handler, const std::
     // Saving forgets the loaded players.
     const std::int32_t userNo = call.player != nullptr ? call.player->userNo : 0;
     sessionsEnded = players.SaveLoaded();
-    if (handler != nullptr && !(handler->session == Session::Needed && call.player == nullptr)) {
+    if (handler != nullptr && handler->resend == Resend::FirstAnswer &&
+        !(handler->session == Session::Needed && call.player == nullptr)) {
         recentAnswers.Remember(userNo, envelopeDigest, path, result.answerJson);
     }
     return result;
