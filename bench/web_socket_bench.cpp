@@ -134,13 +134,13 @@ void BM_WebSocketSegmentDecodeAndRead(benchmark::State& state) {
     const engine::Bytes segment = Segment();
     std::int64_t read = 0;
     for (auto _ : state) {
-        const engine::Bytes rest = WebSocketDataAnalyzer::AnalyzeReceiveData(
+        const std::size_t taken = WebSocketDataAnalyzer::AnalyzeReceiveData(
             segment, [&](std::string_view, std::string_view json) {
                 const auto info = Zavel::Common::Json::JsonConverter::FromJson<
                     Protocol::PuzzleInfoReceiveProtocol>(json);
                 read += info && info->nextUserNo > 0;
             });
-        benchmark::DoNotOptimize(rest);
+        benchmark::DoNotOptimize(taken);
     }
     benchmark::DoNotOptimize(read);
     state.SetItemsProcessed(state.iterations() * kFramesPerSegment);

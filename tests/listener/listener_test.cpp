@@ -7,6 +7,7 @@
 #include <boost/asio/post.hpp>
 
 #include <atomic>
+#include <future>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -23,25 +24,27 @@ using tcp = asio::ip::tcp;
 // Holds each accepted socket open until released.
 class HeldSession : public Session {
 public:
-    explicit HeldSession(tcp::socket socket) : socket(std::move(socket)) {}
+    HeldSession(tcp::socket socket, bool idle) : socket(std::move(socket)), idle(idle) {}
     void Stop() override {
         boost::system::error_code ignored;
         socket.close(ignored);
     }
+    bool Idle() const override { return idle; }
     tcp::socket socket;
+    bool idle;
 };
 
 class ListenerTest : public ::testing::Test {
 protected:
-    void Listen(std::size_t maxConnections) {
+    void Listen(std::size_t maxConnections, bool idleSessions = false) {
         ListenerOptions options;
         options.maxConnections = maxConnections;
         options.retryDelay = std::chrono::milliseconds(5);
-        listener.emplace(io, options, [this](tcp::socket socket) {
+        listener.emplace(io, options, [this, idleSessions](tcp::socket socket) {
             int noDelay = 0;
             socklen_t size = sizeof noDelay;
             getsockopt(socket.native_handle(), IPPROTO_TCP, TCP_NODELAY, &noDelay, &size);
-            auto session = std::make_shared<HeldSession>(std::move(socket));
+            auto session = std::make_shared<HeldSession>(std::move(socket), idleSessions);
             std::lock_guard lock(mutex);
             noDelays.push_back(noDelay != 0);
             sessions.push_back(session);
@@ -106,6 +109,30 @@ TEST_F(ListenerTest, AtTheCapTheNextWaitsUntilOneCloses) {
         sessions.erase(sessions.begin());
     });
     EXPECT_TRUE(engine::loopback::WaitUntil([&] { return Accepted() == 3; }));
+}
+
+TEST_F(ListenerTest, TakingTheLastSlotStopsTheOldestIdleSession) {
+    Listen(3, true);
+    std::vector<tcp::socket> clients;
+    for (int i = 0; i < 3; ++i) {
+        clients.push_back(Connect());
+    }
+    // Which accepted sockets are still open, as the I/O thread sees them.
+    const auto open = [this] {
+        std::promise<std::vector<bool>> states;
+        asio::post(io, [this, &states] {
+            std::lock_guard lock(mutex);
+            std::vector<bool> found;
+            for (const auto& session : sessions) {
+                found.push_back(session->socket.is_open());
+            }
+            states.set_value(found);
+        });
+        return states.get_future().get();
+    };
+    EXPECT_TRUE(engine::loopback::WaitUntil([&] {
+        return open() == std::vector<bool>{false, true, true};
+    }));
 }
 
 }  // namespace

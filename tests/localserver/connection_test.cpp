@@ -1,5 +1,5 @@
-// The connection under the game API: TLS suites, malformed and oversized requests, and
-// accepting again after running out of descriptors.
+// The connection under the game API: TLS suites, malformed and oversized requests, silent and
+// slow clients, and accepting again after running out of descriptors.
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
@@ -140,11 +140,58 @@ TEST(DescriptorTest, TheServerAcceptsAgainAfterRunningOut) {
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         ASSERT_EQ(connect(waiting, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
         ASSERT_TRUE(engine::loopback::WaitUntil([&] { return failures > 0; }, 10));
+        // The retries go on failing, reported once in a while only.
+        EXPECT_FALSE(engine::loopback::WaitUntil([&] { return failures > 1; }, 0.3));
     }
     RawClient client(server);
     Device device;
     EXPECT_EQ(client.Call(device, "user/first").status, 200);
     close(waiting);
+}
+
+TEST(SilentClientTest, IsClosedAfterItsLimit) {
+    ConnectionLimits limits;
+    limits.requestHead = std::chrono::milliseconds(200);
+    limits.keptIdle = std::chrono::milliseconds(200);
+    const auto server = StartServer(limits);
+    const struct {
+        const char* name;
+        const char* sent;
+        const char* answered;
+    } cases[] = {
+        {"silence after the handshake", "", ""},
+        {"a head never finished", "POST /title/info HTTP/1.1\r\nHost: a\r\n", ""},
+        {"a kept connection after its answer", "GET /title/info HTTP/1.1\r\nHost: a\r\n\r\n",
+         "HTTP/1.1 405 "},
+    };
+    for (const auto& c : cases) {
+        const std::optional<std::string> received = ExchangeUntilClosed(server->Port(), c.sent, 5);
+        ASSERT_TRUE(received) << c.name << ": still open";
+        EXPECT_TRUE(received->starts_with(c.answered)) << c.name << "\n" << *received;
+    }
+}
+
+// Connections that never send leave the last slot to a newcomer: the oldest of them goes.
+TEST(SilentClientTest, ManyLeaveAFreshClientAnswered) {
+    const auto server = StartServer();
+    std::vector<int> silent;
+    for (int i = 0; i < 400; ++i) {
+        const int fd = socket(AF_INET, SOCK_STREAM, 0);
+        ASSERT_GE(fd, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(server->Port());
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ASSERT_EQ(connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        silent.push_back(fd);
+    }
+    RawClient client(*server);
+    Device device;
+    const Reply reply = client.Send("user/first", client.Seal(device.NextCommonJson(), "{}"), 1);
+    EXPECT_EQ(reply.status, 200) << static_cast<int>(reply.failure);
+    for (const int fd : silent) {
+        close(fd);
+    }
 }
 
 }  // namespace

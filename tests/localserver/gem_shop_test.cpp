@@ -101,10 +101,10 @@ TEST_F(GemShopTest, EachStoreOrderIsCreditedOnceAndOnlyWithTheStoresSignature) {
          {small, large},
          {unchecked_receipt, unchecked_receipt},
          600},
-        {"another player reporting them",
+        {"another player reporting one",
          [&]() -> Device& { return other; },
          {large},
-         {unchecked_receipt},
+         {illegal_receipt},
          600},
         {"a product not on sale",
          [&]() -> Device& { return device; },
@@ -124,6 +124,13 @@ TEST_F(GemShopTest, EachStoreOrderIsCreditedOnceAndOnlyWithTheStoresSignature) {
         EXPECT_EQ(PaidGems(device), c.gemsAfter);
     }
     EXPECT_EQ(PaidGems(other), 0);
+    // Only the other player's report is flagged in the log.
+    std::vector<std::string> notes;
+    for (const auto& entry : server->Log().EntriesFor("gemshop/complate")) {
+        notes.push_back(entry.note);
+    }
+    EXPECT_EQ(notes, (std::vector<std::string>{
+                         "", "", "store order reported first by another player", "", "", ""}));
 }
 
 TEST_F(GemShopTest, AnAnswerNamesThePurchaseTokenToConsumeAndTheProduct) {

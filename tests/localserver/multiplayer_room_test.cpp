@@ -24,11 +24,11 @@ using Message = std::pair<std::string, std::string>;
 std::vector<Message> Read(const std::vector<engine::Bytes>& frames) {
     std::vector<Message> messages;
     for (const auto& frame : frames) {
-        const engine::Bytes rest = WebSocketDataAnalyzer::AnalyzeReceiveData(
+        const std::size_t read = WebSocketDataAnalyzer::AnalyzeReceiveData(
             frame, [&](std::string_view name, std::string_view json) {
                 messages.emplace_back(name, json);
             });
-        EXPECT_TRUE(rest.empty()) << "each answer is one whole frame";
+        EXPECT_EQ(read, frame.size()) << "each answer is one whole frame";
     }
     return messages;
 }
@@ -86,10 +86,19 @@ TEST_F(MultiplayerRoomTest, AFrameSplitOverMessagesIsAnsweredWhenWhole) {
     const engine::Bytes frame = WebSocketDataAnalyzer::MakeSendData(WebSocketAPI::room_info, "{}");
     const std::size_t cut1 = 2, cut2 = frame.size() - 1;
     EXPECT_TRUE(room.Receive(engine::ByteView(frame).subspan(0, cut1)).empty());
+    EXPECT_TRUE(room.HasPartialFrame() && room.PartialFrameIsNew());
     EXPECT_TRUE(room.Receive(engine::ByteView(frame).subspan(cut1, cut2 - cut1)).empty());
-    const auto answers = Read(room.Receive(engine::ByteView(frame).subspan(cut2)));
+    EXPECT_TRUE(room.HasPartialFrame() && !room.PartialFrameIsNew());
+    // The end of the frame and the start of the next: a new frame is under way.
+    const engine::Bytes next = WebSocketDataAnalyzer::MakeSendData(WebSocketAPI::room_info, "{}");
+    engine::Bytes endAndNext(frame.begin() + static_cast<std::ptrdiff_t>(cut2), frame.end());
+    endAndNext.insert(endAndNext.end(), next.begin(), next.begin() + 3);
+    const auto answers = Read(room.Receive(endAndNext));
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_EQ(answers[0].first, "room_info");
+    EXPECT_TRUE(room.HasPartialFrame() && room.PartialFrameIsNew());
+    EXPECT_EQ(Read(room.Receive(engine::ByteView(next).subspan(3))).size(), 1u);
+    EXPECT_FALSE(room.HasPartialFrame());
 }
 
 // A frame as the framing writes it, of any name.

@@ -117,5 +117,16 @@ TEST(PersistenceTest, ATakeOverSurvivesARestart) {
     EXPECT_FALSE(ErrorCode(client.Call(fresh, "user/login")));
 }
 
+TEST(PersistenceTest, AMissingDataFolderIsMade) {
+    TempFolder data;
+    const std::filesystem::path folder = data.Path() / "new" / "players";
+    {
+        auto server = StartServer(folder);
+        RawClient client(*server);
+        client.SignUp();
+    }
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder / kPlayersDatabase));
+}
+
 }  // namespace
 }  // namespace localserver::testing

@@ -225,6 +225,33 @@ TEST_F(PlayerTest, AReSentCallIsAnsweredAgainWithoutActingTwice) {
                              [](const Player& player) { EXPECT_EQ(player.freeFuboGem, 60); });
 }
 
+TEST_F(PlayerTest, AReSentCallGetsItsFirstAnswerAfterManyCallsOfOthers) {
+    Device device = client.SignUp();
+    const Envelope envelope =
+        client.Seal(device.NextCommonJson(), R"({"adviceId":"tutorial_001"})");
+    const Reply first = client.Send("tutorial/advice", envelope);
+    // More calls of no player than the server keeps answers of such calls.
+    for (int i = 0; i < 600; ++i) {
+        server->Api().Handle("user/first", {}, {}, "other " + std::to_string(i));
+    }
+    const Reply again = client.Send("tutorial/advice", envelope);
+    ASSERT_TRUE(first.answer && again.answer);
+    EXPECT_EQ(ToJsonText(Object(*first.answer)), ToJsonText(Object(*again.answer)));
+}
+
+TEST_F(PlayerTest, AReSentLoginSignsInAfresh) {
+    Device device = client.SignUp();
+    const Envelope envelope = client.Seal(device.NextCommonJson(), "{}");
+    const std::optional<std::string> first =
+        TextAt(client.Send("user/login", envelope).Common(), "token");
+    const std::optional<std::string> again =
+        TextAt(client.Send("user/login", envelope).Common(), "token");
+    ASSERT_TRUE(first && again);
+    EXPECT_NE(*first, *again);
+    EXPECT_FALSE(server->Api().SessionUserNo(*first));
+    EXPECT_TRUE(server->Api().SessionUserNo(*again));
+}
+
 TEST_F(PlayerTest, AReplayOfTheLastRetryKeyWithoutTheSessionGetsNothingOfThePlayers) {
     Device device = client.SignUp();
     const Reply issued = client.Call(device, "setting/migration/issue",

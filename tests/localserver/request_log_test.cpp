@@ -97,6 +97,37 @@ TEST(RequestLogBoundTest, KeepsTheLatestUpToItsCapacity) {
     EXPECT_EQ(paths, (std::vector<std::string>{"p2", "p3", "p4"}));
 }
 
+TEST_F(RequestLogTest, ALargeBodyKeepsItsDigestAndItsStartOnly) {
+    Device device;
+    const std::string filler(256 * 1024, 'a');
+    client.Call(device, "user/first", R"({"password":"secret12","filler":")" + filler + "\"}");
+    const std::string logged = R"({"password":"***","filler":")" + filler + "\"}";
+    const auto log = server->Log().Entries();
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_FALSE(log[0].body);
+    EXPECT_EQ(log[0].bodyExcerpt, logged.substr(0, LoggedRequest::kWholeBytes));
+    EXPECT_EQ(log[0].bodyDigest, engine::ToHex(engine::Sha1(engine::BytesFromString(logged))));
+    ASSERT_TRUE(log[0].common);
+    EXPECT_TRUE(log[0].commonExcerpt.empty());
+    EXPECT_LT(log[0].Bytes(), 2 * LoggedRequest::kWholeBytes);
+}
+
+TEST(RequestLogBoundTest, KeepsTheLatestWithinItsBytes) {
+    RequestLog log(100, 10'000);
+    for (int i = 0; i < 10; ++i) {
+        LoggedRequest entry;
+        entry.path = "p" + std::to_string(i);
+        entry.bodyExcerpt = std::string(3000, 'x');
+        log.Add(std::move(entry));
+    }
+    std::vector<std::string> paths;
+    for (const auto& entry : log.Entries()) {
+        paths.push_back(entry.path);
+    }
+    EXPECT_EQ(paths, (std::vector<std::string>{"p7", "p8", "p9"}));
+    EXPECT_LE(log.Bytes(), 10'000u);
+}
+
 TEST_F(RequestLogTest, ClearEmptiesIt) {
     Device device;
     client.Call(device, "user/first");

@@ -171,4 +171,11 @@ std::unique_ptr<Server> StartServer(const std::filesystem::path& dataFolder, Gam
     return std::make_unique<Server>(std::move(options));
 }
 
+std::unique_ptr<Server> StartServer(const ConnectionLimits& limits) {
+    ServerOptions options;
+    options.keyFolder = TestKeyFolder();
+    options.limits = limits;
+    return std::make_unique<Server>(std::move(options));
+}
+
 }  // namespace localserver::testing

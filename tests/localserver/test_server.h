@@ -96,5 +96,7 @@ private:
 // memory, or in the players database of `dataFolder`.
 std::unique_ptr<Server> StartServer(const std::filesystem::path& dataFolder = {},
                                     GameApi::Clock clock = GameApi::SystemClock);
+// The same, its players in memory, holding connections to those limits.
+std::unique_ptr<Server> StartServer(const ConnectionLimits& limits);
 
 }  // namespace localserver::testing

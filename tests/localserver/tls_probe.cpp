@@ -7,6 +7,7 @@
 #include <sys/time.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <memory>
 
 namespace localserver::testing {
@@ -67,16 +68,31 @@ bool Handshakes(std::uint16_t port, const TlsOffer& offer) {
 }
 
 std::string Exchange(std::uint16_t port, const std::string& bytes) {
+    return ExchangeUntilClosed(port, bytes, 10).value_or("");
+}
+
+std::optional<std::string> ExchangeUntilClosed(std::uint16_t port, const std::string& bytes,
+                                               double seconds) {
     Session session(port, {});
-    if (!session.ssl ||
-        SSL_write(session.ssl.get(), bytes.data(), static_cast<int>(bytes.size())) <= 0) {
-        return {};
+    if (!session.ssl || (!bytes.empty() && SSL_write(session.ssl.get(), bytes.data(),
+                                                     static_cast<int>(bytes.size())) <= 0)) {
+        return std::string();
     }
+    const auto whole = static_cast<time_t>(seconds);
+    const timeval limit{whole,
+                        static_cast<suseconds_t>((seconds - static_cast<double>(whole)) * 1e6)};
+    setsockopt(session.fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
     std::string received;
     char chunk[4096];
     int read = 0;
     while ((read = SSL_read(session.ssl.get(), chunk, sizeof chunk)) > 0) {
         received.append(chunk, static_cast<std::size_t>(read));
+    }
+    // A read that timed out shows as a retry, or as the socket's own error.
+    const int failure = SSL_get_error(session.ssl.get(), read);
+    if (failure == SSL_ERROR_WANT_READ ||
+        (failure == SSL_ERROR_SYSCALL && (errno == EAGAIN || errno == EWOULDBLOCK))) {
+        return std::nullopt;
     }
     return received;
 }

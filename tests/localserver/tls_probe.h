@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace localserver::testing {
@@ -19,5 +20,9 @@ bool Handshakes(std::uint16_t port, const TlsOffer& offer);
 // Sends `bytes` after the handshake and returns all the server sends until it closes (empty
 // when the handshake fails).
 std::string Exchange(std::uint16_t port, const std::string& bytes);
+// The same (nothing sent when `bytes` is empty), waiting at most `seconds` for each read: none
+// when the server still holds the connection open after that.
+std::optional<std::string> ExchangeUntilClosed(std::uint16_t port, const std::string& bytes,
+                                               double seconds);
 
 }  // namespace localserver::testing

@@ -27,11 +27,11 @@ using Message = std::pair<std::string, std::string>;
 // Every message of `data`, and what is left over.
 std::pair<std::vector<Message>, Bytes> Analyze(const Bytes& data) {
     std::vector<Message> messages;
-    Bytes rest = WebSocketDataAnalyzer::AnalyzeReceiveData(
+    const std::size_t read = WebSocketDataAnalyzer::AnalyzeReceiveData(
         data, [&](std::string_view name, std::string_view json) {
             messages.emplace_back(std::string(name), std::string(json));
         });
-    return {messages, rest};
+    return {messages, Bytes(data.begin() + static_cast<std::ptrdiff_t>(read), data.end())};
 }
 
 Bytes Join(std::vector<Bytes> parts) {

@@ -30,10 +30,12 @@ Reading Read(engine::ByteView data, Reading reading = {}) {
     engine::Bytes joined = std::move(reading.rest);
     joined.insert(joined.end(), data.begin(), data.end());
     try {
-        reading.rest = WebSocketDataAnalyzer::AnalyzeReceiveData(
+        const std::size_t read = WebSocketDataAnalyzer::AnalyzeReceiveData(
             joined, [&](std::string_view name, std::string_view json) {
                 reading.messages.emplace_back(std::string(name), std::string(json));
             });
+        joined.erase(joined.begin(), joined.begin() + static_cast<std::ptrdiff_t>(read));
+        reading.rest = std::move(joined);
     } catch (const WebSocketFrameError&) {
         reading.refused = true;
         reading.rest.clear();

@@ -52,9 +52,7 @@ void Listener::Accept() {
             return;
         }
         if (error) {
-            if (options.onAcceptFailure) {
-                options.onAcceptFailure(error.message());
-            }
+            ReportFailure(error.message());
             AcceptLater();
             return;
         }
@@ -65,8 +63,40 @@ void Listener::Accept() {
         if (auto session = makeSession(std::move(socket))) {
             sessions.push_back(std::move(session));
         }
+        if (options.maxConnections > 0 && LiveSessions() >= options.maxConnections) {
+            StopOldestIdle();
+        }
         Accept();
     });
+}
+
+void Listener::ReportFailure(const std::string& reason) {
+    if (!options.onAcceptFailure) {
+        return;
+    }
+    // Out of descriptors, every retry fails again: one line per interval is enough to see it.
+    ++unreportedFailures;
+    const auto now = std::chrono::steady_clock::now();
+    if (lastReport && now - *lastReport < options.failureReportInterval) {
+        return;
+    }
+    const std::string times =
+        unreportedFailures > 1 ? " (" + std::to_string(unreportedFailures) + " times)" : "";
+    lastReport = now;
+    unreportedFailures = 0;
+    options.onAcceptFailure(reason + times);
+}
+
+void Listener::StopOldestIdle() {
+    // Sessions are in accept order. A stopped one has closed its socket: its slot is free at
+    // once, though its handlers have yet to run.
+    for (auto it = sessions.begin(); it != sessions.end(); ++it) {
+        if (const auto session = it->lock(); session && session->Idle()) {
+            session->Stop();
+            sessions.erase(it);
+            return;
+        }
+    }
 }
 
 void Listener::AcceptLater() {

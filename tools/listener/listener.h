@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,15 +20,22 @@ class Session {
 public:
     virtual ~Session() = default;
     virtual void Stop() = 0;
+    // Holds its slot while waiting for a client that may never send (nothing asked yet, or a
+    // kept connection between calls): the first to go when a slot is wanted.
+    virtual bool Idle() const { return false; }
 };
 
 struct ListenerOptions {
-    std::uint16_t port = 0;          // on 127.0.0.1; 0: any free port
-    std::size_t maxConnections = 0;  // 0: no cap; at the cap, accepting waits for a close
+    std::uint16_t port = 0;  // on 127.0.0.1; 0: any free port
+    // 0: no cap. The last slot is kept for a new connection: taking it stops the oldest idle
+    // session. At the cap, accepting waits for a close.
+    std::size_t maxConnections = 0;
     // The wait before accepting again after a failure (out of descriptors) or at the cap.
     std::chrono::milliseconds retryDelay{50};
-    // Told of each failed accept, on the I/O thread.
+    // Told of failed accepts on the I/O thread: the first of a run, then at most one line per
+    // `failureReportInterval`, each saying how many failed since the last.
     std::function<void(const std::string&)> onAcceptFailure;
+    std::chrono::milliseconds failureReportInterval{std::chrono::seconds(10)};
 };
 
 // Accepts TCP connections on loopback and hands each socket, with TCP_NODELAY set, to
@@ -53,6 +61,8 @@ public:
 private:
     void Accept();
     void AcceptLater();
+    void ReportFailure(const std::string& reason);
+    void StopOldestIdle();
 
     ListenerOptions options;
     MakeSession makeSession;
@@ -60,6 +70,8 @@ private:
     boost::asio::steady_timer retry;
     std::uint16_t port = 0;
     bool stopped = false;
+    std::size_t unreportedFailures = 0;
+    std::optional<std::chrono::steady_clock::time_point> lastReport;
     std::vector<std::weak_ptr<Session>> sessions;
 };
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "src/Common/Json/JsonValue.h"
@@ -36,6 +37,8 @@ struct Call {
     bool tokenIssued = false;
     bool withMessageMaster = false;
     bool withBadges = false;
+    // What the request log should show of the call beyond its outcome (a refused purchase).
+    std::string note;
 
     // Ends the call with the server error of that name (server_errors.json).
     void Fail(std::string_view name) { error = fixtures.Error(name); }

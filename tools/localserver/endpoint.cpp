@@ -39,12 +39,15 @@ bool SameName(std::string_view a, std::string_view b) {
     });
 }
 
-// The headers as received, with the enciphered envelope parts as digests only.
+// The headers as received, with the enciphered envelope parts as digests only and long values
+// cut short.
 std::vector<std::pair<std::string, std::string>> LoggedHeaders(const IncomingRequest& request) {
     auto headers = request.headers;
     for (auto& [name, value] : headers) {
         if (SameName(name, "X-ENC") || SameName(name, "X-COMMON")) {
             value = Sha1Hex(value);
+        } else if (value.size() > LoggedRequest::kHeaderBytes) {
+            value.resize(LoggedRequest::kHeaderBytes);
         }
     }
     return headers;
@@ -111,10 +114,14 @@ OutgoingAnswer Endpoint::Answer(const IncomingRequest& request, LoggedRequest& e
         entry.error = std::string("JSON: ") + e.what();
         return {400, ""};
     }
-    entry.common = common;
-    entry.body = body;
-    Redact(*entry.common);
-    Redact(*entry.body);
+    // A small call can inflate to a megabyte: the log keeps a bounded part of it.
+    Json::JsonObject loggedCommon = common;
+    Json::JsonObject loggedBody = body;
+    Redact(loggedCommon);
+    Redact(loggedBody);
+    entry.commonDigest =
+        KeepLoggedPart(loggedCommon, entry.common, entry.commonExcerpt, entry.wholeBytes);
+    entry.bodyDigest = KeepLoggedPart(loggedBody, entry.body, entry.bodyExcerpt, entry.wholeBytes);
 
     const std::optional<Fault> fault = faults.Take(entry.path);
     if (fault) {
@@ -125,6 +132,7 @@ OutgoingAnswer Endpoint::Answer(const IncomingRequest& request, LoggedRequest& e
     }
     const GameApi::Result result = api.Handle(entry.path, common, body, entry.envelopeDigest);
     entry.tokenState = result.tokenState;
+    entry.note = result.note;
     return {200, EncipherText(result.answerJson, keys.responseKey),
             fault ? fault->delaySeconds : 0.0};
 }

@@ -73,7 +73,7 @@ GameApi::GameApi(Fixtures fixtures, const std::filesystem::path& databaseFile, C
       clock(std::move(clock)),
       database(databaseFile),
       players(database, this->fixtures, issuedDeviceIds),
-      recentAnswers(database, kRecentAnswers) {}
+      recentAnswers(database, kRecentAnswersPerPlayer, kRecentAnswersWithoutPlayer) {}
 
 bool GameApi::Knows(const std::string& path) const {
     return HandlerRegistry::Global().Find(path) != nullptr;
@@ -88,26 +88,40 @@ GameApi::Result GameApi::Handle(const std::string& path, const Json::JsonObject&
                                 const Json::JsonObject& body, const std::string& envelopeDigest) {
     const Handler* handler = HandlerRegistry::Global().Find(path);
     const CommonRequest common = CommonRequest::From(commonJson);
-    std::lock_guard lock(mutex);
-    const std::int64_t now = clock();
-    Transaction transaction(database);
-    players.BeginCall(now);
-    try {
-        Result result = HandleInTransaction(handler, path, common, body, envelopeDigest, now);
-        transaction.Commit();
-        return result;
-    } catch (...) {
-        players.ForgetLoaded();
-        throw;
+    std::vector<std::int32_t> ended;
+    Result result;
+    {
+        std::lock_guard lock(mutex);
+        const std::int64_t now = clock();
+        Transaction transaction(database);
+        players.BeginCall(now);
+        try {
+            result = HandleInTransaction(handler, path, common, body, envelopeDigest, now, ended);
+            transaction.Commit();
+        } catch (...) {
+            players.ForgetLoaded();
+            throw;
+        }
     }
+    if (onSessionEnded) {
+        for (const std::int32_t userNo : ended) {
+            onSessionEnded(userNo);
+        }
+    }
+    return result;
+}
+
+void GameApi::OnSessionEnded(std::function<void(std::int32_t)> onEnded) {
+    onSessionEnded = std::move(onEnded);
 }
 
 GameApi::Result GameApi::HandleInTransaction(const Handler* handler, const std::string& path,
                                              const CommonRequest& common,
                                              const Json::JsonObject& body,
-                                             const std::string& envelopeDigest, std::int64_t now) {
+                                             const std::string& envelopeDigest, std::int64_t now,
+                                             std::vector<std::int32_t>& sessionsEnded) {
     Player* player = common.deviceId.empty() ? nullptr : players.ByDevice(common.deviceId);
-    Result result{"", TokenState(common, player)};
+    Result result{"", TokenState(common, player), ""};
 
     Call call{common, body, fixtures, players, player};
     call.storeKey = storeKey ? &*storeKey : nullptr;
@@ -118,7 +132,9 @@ GameApi::Result GameApi::HandleInTransaction(const Handler* handler, const std::
         // Before any re-send: a replay without the session gets nothing of the player's.
         call.player = nullptr;
         call.Fail("noSession");
-    } else if (auto previous = recentAnswers.Find(envelopeDigest, path)) {
+    } else if (auto previous = handler->resend == Resend::FirstAnswer
+                                   ? recentAnswers.Find(envelopeDigest, path)
+                                   : std::nullopt) {
         // A manual retry re-sends the same bytes: answer as before and change nothing twice.
         result.answerJson = std::move(*previous);
         players.ForgetLoaded();
@@ -134,13 +150,17 @@ GameApi::Result GameApi::HandleInTransaction(const Handler* handler, const std::
         Object(call.error ? ErrorCommon(*call.error, now) : SuccessCommon(call, highest, now)));
     Put(answer, "response", Object(call.error ? Json::JsonObject{} : std::move(call.response)));
     result.answerJson = ToJsonText(Object(std::move(answer)));
+    result.note = std::move(call.note);
 
     if (call.player != nullptr) {
         call.player->highestRetryKey = highest;
     }
-    players.SaveLoaded();
-    if (handler != nullptr && !(handler->session == Session::Needed && call.player == nullptr)) {
-        recentAnswers.Remember(envelopeDigest, path, result.answerJson);
+    // Saving forgets the loaded players.
+    const std::int32_t userNo = call.player != nullptr ? call.player->userNo : 0;
+    sessionsEnded = players.SaveLoaded();
+    if (handler != nullptr && handler->resend == Resend::FirstAnswer &&
+        !(handler->session == Session::Needed && call.player == nullptr)) {
+        recentAnswers.Remember(userNo, envelopeDigest, path, result.answerJson);
     }
     return result;
 }

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "src/Common/Json/JsonValue.h"
 #include "tools/localserver/common_request.h"
@@ -26,11 +27,14 @@ public:
     struct Result {
         std::string answerJson;
         std::string tokenState;  // "null", "empty", "valid" or "invalid"
+        std::string note;        // the handler's note for the log, or empty
     };
 
-    // How many answers are kept for re-sends, and how many issued device ids wait to
-    // register, before the oldest go.
-    static constexpr std::size_t kRecentAnswers = 512;
+    // How many answers are kept for re-sends (each player's, and those of calls of no player),
+    // and how many issued device ids wait to register, before the oldest go. A client re-sends
+    // only its latest calls.
+    static constexpr std::size_t kRecentAnswersPerPlayer = 32;
+    static constexpr std::size_t kRecentAnswersWithoutPlayer = 512;
     static constexpr std::size_t kIssuedDeviceIds = 10000;
 
     // The server's clock: Unix milliseconds.
@@ -52,6 +56,10 @@ public:
     // endpoint's check); none for any other token.
     std::optional<std::int32_t> SessionUserNo(const std::string& token);
 
+    // Told, after the call, of each player whose session token a call replaced or ended; on
+    // the calling thread, outside the lock. Set before the first call.
+    void OnSessionEnded(std::function<void(std::int32_t userNo)> onEnded);
+
     // The store whose purchases "gemshop/complate" accepts; without one it accepts none.
     void TrustStoreKey(StoreReceiptKey key);
 
@@ -62,7 +70,8 @@ private:
     Result HandleInTransaction(const Handler* handler, const std::string& path,
                                const CommonRequest& common,
                                const Zavel::Common::Json::JsonObject& body,
-                               const std::string& envelopeDigest, std::int64_t now);
+                               const std::string& envelopeDigest, std::int64_t now,
+                               std::vector<std::int32_t>& sessionsEnded);
 
     std::mutex mutex;
     Fixtures fixtures;
@@ -71,6 +80,7 @@ private:
     Players players;
     RecentAnswers recentAnswers;
     std::optional<StoreReceiptKey> storeKey;
+    std::function<void(std::int32_t)> onSessionEnded;
 };
 
 }  // namespace localserver

@@ -8,10 +8,13 @@
 namespace localserver {
 
 enum class Session { Needed, NotNeeded };
+// What a re-send of the same bytes gets: the first answer, or a run of its own.
+enum class Resend { FirstAnswer, RunAgain };
 
 struct Handler {
     Session session = Session::Needed;
     void (*run)(Call&) = nullptr;
+    Resend resend = Resend::FirstAnswer;
 };
 
 // The handlers by path (without leading "/"). Each handler file registers its own at start:
@@ -29,8 +32,9 @@ private:
 };
 
 struct RegisterHandler {
-    RegisterHandler(const char* path, Session session, void (*run)(Call&)) {
-        HandlerRegistry::Global().Add(path, {session, run});
+    RegisterHandler(const char* path, Session session, void (*run)(Call&),
+                    Resend resend = Resend::FirstAnswer) {
+        HandlerRegistry::Global().Add(path, {session, run, resend});
     }
 };
 

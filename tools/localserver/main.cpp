@@ -83,7 +83,8 @@ int main(int argc, char** argv) {
     options.onRequest = [](const localserver::LoggedRequest& entry) {
         std::cout << entry.status << ' ' << (entry.review ? "review/" : "") << entry.path
                   << (entry.fault.empty() ? "" : " fault=" + entry.fault)
-                  << (entry.error.empty() ? "" : " (" + entry.error + ")") << std::endl;
+                  << (entry.error.empty() ? "" : " (" + entry.error + ")")
+                  << (entry.note.empty() ? "" : " note: " + entry.note) << std::endl;
         if (const auto report = localserver::ClientReport(entry)) {
             std::cout << *report << std::endl;
         }

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/websocket/ssl.hpp>
 #include <boost/beast/websocket/stream.hpp>
 
+#include <chrono>
 #include <deque>
 #include <memory>
+#include <optional>
 
 #include "engine/crypto/bytes.h"
 #include "tools/listener/listener.h"
@@ -20,7 +23,8 @@ namespace localserver {
 class MultiplayerConnection : public std::enable_shared_from_this<MultiplayerConnection> {
 public:
     MultiplayerConnection(TlsStream& stream, MultiplayerRoom room,
-                          std::shared_ptr<listener::Session> connection);
+                          std::shared_ptr<listener::Session> connection,
+                          const ConnectionLimits& limits);
 
     void Accept(const UpgradeRequest& upgrade);
 
@@ -31,11 +35,19 @@ private:
     void OnMessage();
     // One message in flight at a time, as the WebSocket stream requires.
     void Write();
+    // Ends the connection once the client has been silent for too long, or a frame split over
+    // messages has taken too long.
+    void WatchIdle();
+    std::chrono::steady_clock::time_point Deadline() const;
 
     boost::beast::websocket::stream<TlsStream&> socket;
     boost::beast::flat_buffer buffer;
     MultiplayerRoom room;
     std::shared_ptr<listener::Session> connection;
+    const ConnectionLimits& limits;
+    boost::asio::steady_timer idle;
+    std::chrono::steady_clock::time_point lastHeard;
+    std::optional<std::chrono::steady_clock::time_point> partialSince;
     std::deque<engine::Bytes> outbox;
     bool writing = false;
 };

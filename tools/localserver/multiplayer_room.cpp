@@ -42,12 +42,24 @@ MultiplayerRoom::MultiplayerRoom(RoomInfo room, std::int32_t userNo) : room(std:
 }
 
 std::vector<engine::Bytes> MultiplayerRoom::Receive(engine::ByteView message) {
-    engine::Bytes all = std::move(rest);
-    all.insert(all.end(), message.begin(), message.end());
+    // On the server's one I/O thread: a long frame in many pieces is appended in place, and
+    // only what follows the frames read is moved.
+    const bool continuing = !rest.empty();
+    rest.insert(rest.end(), message.begin(), message.end());
     std::vector<engine::Bytes> answers;
-    rest = WebSocketDataAnalyzer::AnalyzeReceiveData(
-        all,
-        [&](std::string_view apiName, std::string_view json) { Answer(apiName, json, answers); });
+    std::size_t read = 0;
+    try {
+        read = WebSocketDataAnalyzer::AnalyzeReceiveData(
+            rest, [&](std::string_view apiName, std::string_view json) {
+                Answer(apiName, json, answers);
+            });
+    } catch (...) {
+        // The stream cannot be read on: nothing of it is kept.
+        rest.clear();
+        throw;
+    }
+    rest.erase(rest.begin(), rest.begin() + static_cast<std::ptrdiff_t>(read));
+    partialIsNew = !rest.empty() && (read > 0 || !continuing);
     return answers;
 }
 

@@ -24,6 +24,9 @@ public:
     // broken frame and std::invalid_argument for a name that is no API name: the stream cannot
     // be read on after either.
     std::vector<engine::Bytes> Receive(engine::ByteView message);
+    // Whether the last message left a frame unfinished, and whether that frame began in it.
+    bool HasPartialFrame() const { return !rest.empty(); }
+    bool PartialFrameIsNew() const { return partialIsNew; }
 
 private:
     void Answer(std::string_view apiName, std::string_view json,
@@ -31,6 +34,7 @@ private:
 
     RoomInfo room;
     engine::Bytes rest;
+    bool partialIsNew = false;
 };
 
 // The room state of the multiplayer_room.json fixture; throws std::runtime_error when it does

@@ -17,26 +17,43 @@ constexpr std::size_t kMaxMultiplayerMessage = 1024 * 1024;
 }  // namespace
 
 MultiplayerConnection::MultiplayerConnection(TlsStream& stream, MultiplayerRoom room,
-                                             std::shared_ptr<listener::Session> connection)
-    : socket(stream), room(std::move(room)), connection(std::move(connection)) {}
+                                             std::shared_ptr<listener::Session> connection,
+                                             const ConnectionLimits& limits)
+    : socket(stream),
+      room(std::move(room)),
+      connection(std::move(connection)),
+      limits(limits),
+      idle(stream.get_executor()) {}
 
 void MultiplayerConnection::Accept(const UpgradeRequest& upgrade) {
     beast::get_lowest_layer(socket).expires_never();
     socket.binary(true);
-    socket.set_option(websocket::stream_base::timeout::suggested(beast::role_type::server));
+    // The handshake's limit only: with pings off, the stream's own idle limit would end even
+    // a busy socket once it ran out. Silence is watched here (WatchIdle).
+    auto timeouts = websocket::stream_base::timeout::suggested(beast::role_type::server);
+    timeouts.idle_timeout = websocket::stream_base::none();
+    socket.set_option(timeouts);
     socket.read_message_max(kMaxMultiplayerMessage);
+    // A weak hold: the callback lives in the stream, which the connection owns.
+    socket.control_callback([weak = weak_from_this()](websocket::frame_type, beast::string_view) {
+        if (const auto self = weak.lock()) {
+            self->lastHeard = std::chrono::steady_clock::now();
+        }
+    });
     socket.async_accept(upgrade, [self = shared_from_this()](const ErrorCode& error) {
         if (error) {
             self->connection->Stop();
         } else {
+            self->lastHeard = std::chrono::steady_clock::now();
+            self->WatchIdle();
             self->Read();
         }
     });
 }
 
 void RunMultiplayer(TlsStream& stream, const UpgradeRequest& upgrade, MultiplayerRoom room,
-                    std::shared_ptr<listener::Session> connection) {
-    std::make_shared<MultiplayerConnection>(stream, std::move(room), std::move(connection))
+                    std::shared_ptr<listener::Session> connection, const ConnectionLimits& limits) {
+    std::make_shared<MultiplayerConnection>(stream, std::move(room), std::move(connection), limits)
         ->Accept(upgrade);
 }
 

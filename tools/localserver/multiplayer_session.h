@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "tools/listener/listener.h"
+#include "tools/localserver/connection_limits.h"
 #include "tools/localserver/multiplayer_room.h"
 
 namespace localserver {
@@ -17,9 +18,11 @@ using UpgradeRequest = boost::beast::http::request<boost::beast::http::string_bo
 
 // The multiplayer WebSocket on a connection whose upgrade request has been read: accepts it
 // and runs the room over the connection's TLS stream until either side ends. `connection` owns
-// the stream; it is kept alive meanwhile and stopped when the stream cannot be read on. Kept
-// apart from the HTTP side so that no unit compiles both protocols' operations.
+// the stream; it is kept alive meanwhile and stopped when the stream cannot be read on, the
+// client sends nothing (no message, no ping) for the limit, or a frame split over messages
+// takes longer than its limit. Kept apart from the HTTP side so that no unit compiles both
+// protocols' operations.
 void RunMultiplayer(TlsStream& stream, const UpgradeRequest& upgrade, MultiplayerRoom room,
-                    std::shared_ptr<listener::Session> connection);
+                    std::shared_ptr<listener::Session> connection, const ConnectionLimits& limits);
 
 }  // namespace localserver

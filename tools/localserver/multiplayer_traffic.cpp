@@ -1,5 +1,6 @@
 #include <boost/asio/buffer.hpp>
 
+#include <algorithm>
 #include <exception>
 #include <utility>
 #include <vector>
@@ -20,6 +21,7 @@ void MultiplayerConnection::Read() {
     buffer.clear();
     socket.async_read(buffer, [self = shared_from_this()](const ErrorCode& error, std::size_t) {
         if (error) {
+            self->idle.cancel();
             self->connection->Stop();
         } else {
             self->OnMessage();
@@ -27,7 +29,27 @@ void MultiplayerConnection::Read() {
     });
 }
 
+std::chrono::steady_clock::time_point MultiplayerConnection::Deadline() const {
+    const auto silent = lastHeard + limits.socketIdle;
+    return partialSince ? std::min(silent, *partialSince + limits.partialFrame) : silent;
+}
+
+void MultiplayerConnection::WatchIdle() {
+    idle.expires_at(Deadline());
+    idle.async_wait([self = shared_from_this()](const ErrorCode& error) {
+        if (error) {
+            return;
+        }
+        if (std::chrono::steady_clock::now() >= self->Deadline()) {
+            self->connection->Stop();
+        } else {
+            self->WatchIdle();
+        }
+    });
+}
+
 void MultiplayerConnection::OnMessage() {
+    lastHeard = std::chrono::steady_clock::now();
     const auto data = buffer.cdata();
     std::vector<engine::Bytes> answers;
     try {
@@ -36,6 +58,13 @@ void MultiplayerConnection::OnMessage() {
     } catch (const std::exception&) {
         connection->Stop();
         return;
+    }
+    if (!room.HasPartialFrame()) {
+        partialSince.reset();
+    } else if (room.PartialFrameIsNew()) {
+        // Its limit may come before the silence's.
+        partialSince = lastHeard;
+        WatchIdle();
     }
     for (auto& answer : answers) {
         outbox.push_back(std::move(answer));

@@ -25,6 +25,12 @@ const std::vector<std::vector<const char*>> kSteps = {
         // Every store order credited, so that no order is credited twice, whoever reports it.
         "CREATE TABLE store_order (order_id TEXT PRIMARY KEY, user_no INTEGER NOT NULL)",
     },
+    {
+        // Answers are kept per player (0: calls of no player), so that no other client's calls
+        // push a player's answer out before its client has stopped retrying.
+        "ALTER TABLE recent_answer ADD COLUMN user_no INTEGER NOT NULL DEFAULT 0",
+        "CREATE INDEX recent_answer_by_user ON recent_answer (user_no, seq)",
+    },
 };
 
 std::int64_t CurrentVersion(Database& database) {

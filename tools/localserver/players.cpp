@@ -35,19 +35,27 @@ Players::Players(Database& database, const Fixtures& fixtures, std::size_t issue
 }
 
 void Players::BeginCall(std::int64_t nowMilliseconds) {
-    loaded.clear();
+    ForgetLoaded();
     now = nowMilliseconds;
 }
 
-void Players::SaveLoaded() {
+std::vector<std::int32_t> Players::SaveLoaded() {
+    std::vector<std::int32_t> sessionsEnded;
     for (const auto& [userNo, player] : loaded) {
         Save(player);
+        const auto before = tokensAtLoad.find(userNo);
+        if (before != tokensAtLoad.end() && !before->second.empty() &&
+            before->second != player.token) {
+            sessionsEnded.push_back(userNo);
+        }
     }
-    loaded.clear();
+    ForgetLoaded();
+    return sessionsEnded;
 }
 
 void Players::ForgetLoaded() {
     loaded.clear();
+    tokensAtLoad.clear();
 }
 
 Player* Players::LoadWhere(const char* column, const std::string& value) {
@@ -81,6 +89,7 @@ Player* Players::LoadWhere(const char* column, const std::string& value) {
                             std::to_string(userNo) + " has a broken state: " + e.what());
     }
     player.RegenerateHeart(now);
+    tokensAtLoad[userNo] = player.token;
     return &loaded.emplace(userNo, std::move(player)).first->second;
 }
 
@@ -125,12 +134,17 @@ std::string Players::IssueDeviceId() {
     return deviceId;
 }
 
-bool Players::ClaimStoreOrder(const std::string& orderId, std::int32_t userNo) {
+Players::OrderClaim Players::ClaimStoreOrder(const std::string& orderId, std::int32_t userNo) {
     Statement(database, "INSERT OR IGNORE INTO store_order (order_id, user_no) VALUES (?, ?)")
         .Bind(1, orderId)
         .Bind(2, userNo)
         .Run();
-    return database.Changes() == 1;
+    if (database.Changes() == 1) {
+        return OrderClaim::New;
+    }
+    Statement owner(database, "SELECT user_no FROM store_order WHERE order_id = ?");
+    return owner.Bind(1, orderId).Step() && owner.Integer(0) == userNo ? OrderClaim::Again
+                                                                       : OrderClaim::Others;
 }
 
 Player* Players::Register(const std::string& deviceId) {

@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "tools/localserver/fixtures.h"
 #include "tools/localserver/player.h"
@@ -23,8 +24,9 @@ public:
 
     // Starts a call at that server time (Unix milliseconds): hearts regenerate up to it.
     void BeginCall(std::int64_t nowMilliseconds);
-    // Writes back every player the call loaded, then forgets them.
-    void SaveLoaded();
+    // Writes back every player the call loaded, then forgets them. Returns the user numbers
+    // whose session token the call replaced or ended.
+    std::vector<std::int32_t> SaveLoaded();
     // Forgets what the call loaded without writing (its transaction was rolled back).
     void ForgetLoaded();
 
@@ -41,8 +43,10 @@ public:
     Player* Register(const std::string& deviceId);
     // Moves the player to a new random device id; the old one is forgotten.
     std::string MoveToNewDevice(Player& player);
-    // Records a store order as credited to the player; false when it was credited before.
-    bool ClaimStoreOrder(const std::string& orderId, std::int32_t userNo);
+    // Records a store order as credited to the player, unless it was credited before: to this
+    // player, or to another.
+    enum class OrderClaim { New, Again, Others };
+    OrderClaim ClaimStoreOrder(const std::string& orderId, std::int32_t userNo);
 
 private:
     Player* LoadWhere(const char* column, const std::string& value);
@@ -53,6 +57,7 @@ private:
     std::size_t issuedLimit;
     std::int64_t now = 0;
     std::map<std::int32_t, Player> loaded;  // by user number
+    std::map<std::int32_t, std::string> tokensAtLoad;
 };
 
 // Random tokens, ids and digits from the cryptographic generator.

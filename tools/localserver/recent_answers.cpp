@@ -2,24 +2,30 @@
 
 namespace localserver {
 
-RecentAnswers::RecentAnswers(Database& database, std::size_t capacity)
-    : database(database), capacity(capacity) {}
+RecentAnswers::RecentAnswers(Database& database, std::size_t perPlayer, std::size_t withoutPlayer)
+    : database(database), perPlayer(perPlayer), withoutPlayer(withoutPlayer) {}
 
-void RecentAnswers::Remember(const std::string& envelopeDigest, const std::string& path,
-                             const std::string& answer) {
-    if (capacity == 0 || envelopeDigest.empty()) {
+void RecentAnswers::Remember(std::int32_t userNo, const std::string& envelopeDigest,
+                             const std::string& path, const std::string& answer) {
+    const std::size_t held = userNo == 0 ? withoutPlayer : perPlayer;
+    if (held == 0 || envelopeDigest.empty()) {
         return;
     }
     Statement(database,
-              "INSERT INTO recent_answer (digest, path, answer) VALUES (?, ?, ?)"
+              "INSERT INTO recent_answer (digest, path, answer, user_no) VALUES (?, ?, ?, ?)"
               " ON CONFLICT (digest) DO NOTHING")
         .Bind(1, envelopeDigest)
         .Bind(2, path)
         .Bind(3, answer)
+        .Bind(4, std::int64_t{userNo})
         .Run();
     if (database.Changes() > 0) {
-        Statement(database, "DELETE FROM recent_answer WHERE seq <= ?")
-            .Bind(1, database.LastInsertId() - static_cast<std::int64_t>(capacity))
+        Statement(database,
+                  "DELETE FROM recent_answer WHERE user_no = ? AND seq <= (SELECT seq FROM"
+                  " recent_answer WHERE user_no = ? ORDER BY seq DESC LIMIT 1 OFFSET ?)")
+            .Bind(1, std::int64_t{userNo})
+            .Bind(2, std::int64_t{userNo})
+            .Bind(3, static_cast<std::int64_t>(held))
             .Run();
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -9,13 +10,15 @@
 namespace localserver {
 
 // The answers of the latest calls by their envelope digest, so that a re-sent envelope (the
-// same bytes once more) is answered as before, across restarts too. Holds at most `capacity`,
-// dropping the oldest. Not locked: the game API holds the lock.
+// same bytes once more) is answered as before, across restarts too. Each player's latest
+// `perPlayer` answers are held, and the latest `withoutPlayer` of calls that belong to no
+// player; older ones go. Not locked: the game API holds the lock.
 class RecentAnswers {
 public:
-    RecentAnswers(Database& database, std::size_t capacity);
+    RecentAnswers(Database& database, std::size_t perPlayer, std::size_t withoutPlayer);
 
-    void Remember(const std::string& envelopeDigest, const std::string& path,
+    // `userNo` 0: the call belongs to no player.
+    void Remember(std::int32_t userNo, const std::string& envelopeDigest, const std::string& path,
                   const std::string& answer);
     // The answer of that envelope on that path, if it is still held.
     std::optional<std::string> Find(const std::string& envelopeDigest,
@@ -23,7 +26,8 @@ public:
 
 private:
     Database& database;
-    std::size_t capacity;
+    std::size_t perPlayer;
+    std::size_t withoutPlayer;
 };
 
 }  // namespace localserver

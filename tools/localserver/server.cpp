@@ -35,6 +35,19 @@ Fixtures WithContentVersion(Fixtures fixtures, const ContentStore& content) {
     return fixtures;
 }
 
+std::filesystem::path DatabaseFile(const std::filesystem::path& dataFolder) {
+    if (dataFolder.empty()) {
+        return {};
+    }
+    std::error_code error;
+    std::filesystem::create_directories(dataFolder, error);
+    if (error) {
+        throw std::runtime_error("cannot make the data folder " + dataFolder.string() + ": " +
+                                 error.message());
+    }
+    return dataFolder / kPlayersDatabase;
+}
+
 }  // namespace
 
 Server::State::State(ServerOptions options)
@@ -42,11 +55,10 @@ Server::State::State(ServerOptions options)
       content(options.contentFolder),
       fixtures(WithContentVersion(Fixtures::Load(options.fixtureFolder), content)),
       room(ReadRoomInfo(fixtures.multiplayerRoom)),
-      api(fixtures,
-          options.dataFolder.empty() ? std::filesystem::path()
-                                     : options.dataFolder / kPlayersDatabase,
-          std::move(options.clock)),
+      api(fixtures, DatabaseFile(options.dataFolder), std::move(options.clock)),
       requestedPort(options.port),
+      limits(options.limits),
+      sockets(limits),
       onAcceptFailure(std::move(options.onAcceptFailure)),
       endpoint(keys, api, faults, log, std::move(options.onRequest)) {}
 
@@ -74,6 +86,10 @@ Server::Server(ServerOptions options) : state(std::make_shared<State>(std::move(
         throw std::runtime_error("cannot listen on 127.0.0.1:" + std::to_string(port) + ": " +
                                  e.code().message());
     }
+    // A new session token ends the player's sockets opened with the old one.
+    state->api.OnSessionEnded([s = state.get()](std::int32_t userNo) {
+        asio::post(s->io, [s, userNo] { s->sockets.CloseFor(userNo); });
+    });
     state->listener->Start();
     state->thread = std::thread([s = state.get()] { s->io.run(); });
 }

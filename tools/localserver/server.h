@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "tools/localserver/connection_limits.h"
 #include "tools/localserver/content_store.h"
 #include "tools/localserver/fault_table.h"
 #include "tools/localserver/game_api.h"
@@ -23,10 +24,12 @@ struct ServerOptions {
     // The content build's output, served below "content/"; its list version and hash go
     // into the title answers. Empty: no content (404s, the fixture's version and hash).
     std::filesystem::path contentFolder;
-    // Where the players database (players.sqlite) lives; empty: players in memory only.
+    // Where the players database (players.sqlite) lives, made when missing; empty: players in
+    // memory only.
     std::filesystem::path dataFolder;
     GameApi::Clock clock = GameApi::SystemClock;
     std::uint16_t port = 0;  // 0: any free port
+    ConnectionLimits limits;
     // Called on the server's thread after each request has been answered.
     std::function<void(const LoggedRequest&)> onRequest;
     // Called on the server's thread when accepting a connection failed (it accepts again

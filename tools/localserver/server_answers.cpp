@@ -42,7 +42,8 @@ std::shared_ptr<Connection::Answer> Connection::Response(OutgoingAnswer answer, 
 }
 
 void Connection::Write(OutgoingAnswer answer, bool keepAlive) {
-    beast::get_lowest_layer(stream).expires_after(kIdleLimit);
+    beast::get_lowest_layer(stream).expires_after(server.limits.transfer);
+    answeredOne = true;
     Send(Response(std::move(answer), keepAlive), false);
 }
 

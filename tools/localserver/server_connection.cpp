@@ -42,7 +42,7 @@ Connection::Connection(tcp::socket socket, Server::State& server)
       server(server) {}
 
 void Connection::Start() {
-    beast::get_lowest_layer(stream).expires_after(kIdleLimit);
+    beast::get_lowest_layer(stream).expires_after(server.limits.requestHead);
     stream.async_handshake(ssl::stream_base::server,
                            [self = shared_from_this()](const ErrorCode& error) {
                                if (!error) {
@@ -60,7 +60,23 @@ void Connection::Read() {
     parser.emplace();
     parser->header_limit(kHeaderLimit);
     parser->body_limit(kMaxPlainBytes);
-    beast::get_lowest_layer(stream).expires_after(kIdleLimit);
+    // The first head's limit runs on from the handshake's.
+    if (answeredOne) {
+        beast::get_lowest_layer(stream).expires_after(server.limits.keptIdle);
+    }
+    waitingForRequest = true;
+    http::async_read_header(
+        stream, buffer, *parser,
+        [self = shared_from_this()](const ErrorCode& error, std::size_t) { self->OnHead(error); });
+}
+
+void Connection::OnHead(const ErrorCode& error) {
+    waitingForRequest = false;
+    if (error || parser->is_done()) {
+        OnRead(error);
+        return;
+    }
+    beast::get_lowest_layer(stream).expires_after(server.limits.transfer);
     http::async_read(
         stream, buffer, *parser,
         [self = shared_from_this()](const ErrorCode& error, std::size_t) { self->OnRead(error); });
@@ -148,7 +164,14 @@ void Connection::Upgrade() {
         Write({401, ""}, false);
         return;
     }
-    RunMultiplayer(stream, message, MultiplayerRoom(server.room, *userNo), shared_from_this());
+    ErrorCode unknown;
+    const tcp::endpoint peer = beast::get_lowest_layer(stream).socket().remote_endpoint(unknown);
+    if (unknown || !server.sockets.Admit(*userNo, peer.address().to_string(), shared_from_this())) {
+        Write({503, ""}, false);
+        return;
+    }
+    RunMultiplayer(stream, message, MultiplayerRoom(server.room, *userNo), shared_from_this(),
+                   server.limits);
 }
 
 void Connection::Linger() {

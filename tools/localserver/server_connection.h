@@ -8,7 +8,6 @@
 #include <boost/beast/http/string_body.hpp>
 
 #include <array>
-#include <chrono>
 #include <cstddef>
 #include <memory>
 #include <optional>
@@ -20,10 +19,6 @@
 
 namespace localserver {
 
-// A silent connection (before its handshake, mid-request or between calls) is closed after
-// this; the client opens a new one when it needs it.
-inline constexpr auto kIdleLimit = std::chrono::seconds(20);
-
 // One client's TLS connection: its requests and content downloads, or, after an upgrade, the
 // multiplayer endpoint. What it reads (server_connection.cpp) and how it answers
 // (server_answers.cpp) are units of their own: Beast's operations over TLS compile for minutes.
@@ -33,11 +28,15 @@ public:
 
     void Start();
     void Stop() override;
+    bool Idle() const override { return waitingForRequest; }
 
 private:
     using Answer = boost::beast::http::response<boost::beast::http::string_body>;
 
+    // A request's head within its limit, then its body; a silent connection is closed (the
+    // client opens a new one when it needs it).
     void Read();
+    void OnHead(const boost::system::error_code& error);
     void OnRead(const boost::system::error_code& error);
     void WriteWhenDue(OutgoingAnswer answer, bool keepAlive);
     // The multiplayer endpoint: only for the token of a signed-in player's session; any other
@@ -65,6 +64,10 @@ private:
     std::optional<boost::beast::http::request_parser<boost::beast::http::string_body>> parser;
     std::array<char, 16 * 1024> scratch;
     std::size_t drained = 0;
+    bool answeredOne = false;
+    // Nothing asked yet, or a kept connection between calls: it may be a client that never
+    // sends, and is the first to go when a slot is wanted.
+    bool waitingForRequest = true;
 };
 
 }  // namespace localserver

@@ -10,12 +10,14 @@
 #include <thread>
 
 #include "tools/listener/listener.h"
+#include "tools/localserver/connection_limits.h"
 #include "tools/localserver/content_store.h"
 #include "tools/localserver/endpoint.h"
 #include "tools/localserver/fault_table.h"
 #include "tools/localserver/fixtures.h"
 #include "tools/localserver/game_api.h"
 #include "tools/localserver/multiplayer_room.h"
+#include "tools/localserver/multiplayer_sockets.h"
 #include "tools/localserver/request_log.h"
 #include "tools/localserver/server.h"
 #include "tools/localserver/server_keys.h"
@@ -34,6 +36,8 @@ struct Server::State {
     MultiplayerRoom::RoomInfo room;  // what each multiplayer connection's room starts from
     GameApi api;
     std::uint16_t requestedPort;
+    ConnectionLimits limits;
+    MultiplayerSockets sockets;
     std::function<void(const std::string&)> onAcceptFailure;
     Endpoint endpoint;
 

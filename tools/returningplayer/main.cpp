@@ -131,7 +131,8 @@ int main(int argc, char** argv) {
         engine::AppPaths::SetDataDirectory(clientFolder);
         Zavel::Common::SavePrefs::SavePrefs::Set(Zavel::Common::SavePrefs::SaveKey::DeviceId,
                                                  deviceId);
-        std::cout << "returning player " << deviceId << '\n';
+        // The device id is the player's only credential: it stays in the data folder.
+        std::cout << "returning player stored in " << clientFolder.string() << '\n';
     } catch (const std::exception& e) {
         std::cerr << "zavel-returning-player: " << e.what() << '\n';
         return 1;

@@ -42,10 +42,19 @@ Json::JsonObject Complete(Call& call, const Json::JsonObject& entry) {
     if (gems == nullptr) {
         return Result("not_exist_master", purchase);
     }
-    // Reported again (its consumption failed, or the answer was lost): credited already, and
-    // still answered so that the client consumes it.
-    if (!call.players.ClaimStoreOrder(*orderId, call.player->userNo)) {
-        return Result("unchecked_receipt", purchase);
+    switch (call.players.ClaimStoreOrder(*orderId, call.player->userNo)) {
+        case Players::OrderClaim::New:
+            break;
+        case Players::OrderClaim::Again:
+            // Its consumption failed, or the answer was lost: credited already, and still
+            // answered so that the client consumes it.
+            return Result("unchecked_receipt", purchase);
+        case Players::OrderClaim::Others:
+            // Another player reported it first: a receipt taken from its buyer, or the buyer's
+            // after a taker's. Refused, and kept in the log for a look.
+            call.note += (call.note.empty() ? "" : "; ") +
+                         std::string("store order reported first by another player");
+            return Result("illegal_receipt", purchase);
     }
     call.player->paidFuboGem += std::max<std::int64_t>(IntegerAt(*gems, "qty").value_or(0), 0);
     return Result("success", purchase);

@@ -28,7 +28,9 @@ void UserLogin(Call& call) {
         Text(TextAt(call.fixtures.login, "puzzleCleanupType").value_or("NONE")));
 }
 
-const RegisterHandler registered("user/login", Session::NotNeeded, &UserLogin);
+// The first answer's token may still be live: the same bytes again, from the client or anyone
+// else, sign in afresh instead of handing it out.
+const RegisterHandler registered("user/login", Session::NotNeeded, &UserLogin, Resend::RunAgain);
 
 }  // namespace
 }  // namespace localserver

@@ -347,15 +347,17 @@ void WebSocketClient::DropBrokenStream(const std::exception& error) {
 
 bool WebSocketClient::OnReceiveEvent(const engine::Bytes& data) {
     receiveDataQueue.Add(data);
-    const engine::Bytes joined = receiveDataQueue.TakeWithRest();
+    engine::Bytes joined = receiveDataQueue.TakeWithRest();
     std::vector<std::pair<std::string, std::string>> messages;
     bool broken = false;
     std::string brokenWhat;
     try {
-        receiveDataQueue.SetRest(Analyzer::WebSocketDataAnalyzer::AnalyzeReceiveData(
+        const std::size_t read = Analyzer::WebSocketDataAnalyzer::AnalyzeReceiveData(
             joined, [&messages](std::string_view name, std::string_view json) {
                 messages.emplace_back(name, json);
-            }));
+            });
+        joined.erase(joined.begin(), joined.begin() + static_cast<std::ptrdiff_t>(read));
+        receiveDataQueue.SetRest(std::move(joined));
     } catch (const Analyzer::WebSocketFrameError& e) {
         broken = true;
         brokenWhat = e.what();

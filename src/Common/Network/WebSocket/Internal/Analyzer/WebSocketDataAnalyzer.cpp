@@ -50,8 +50,8 @@ engine::Bytes WebSocketDataAnalyzer::MakeSendData(WebSocketAPI apiEnum,
     return frame;
 }
 
-engine::Bytes WebSocketDataAnalyzer::AnalyzeReceiveData(engine::ByteView receiveData,
-                                                        const OnDataComplete& onDataComplete) {
+std::size_t WebSocketDataAnalyzer::AnalyzeReceiveData(engine::ByteView receiveData,
+                                                      const OnDataComplete& onDataComplete) {
     std::size_t offset = 0;
     while (receiveData.size() - offset >= DataSizeSectionLength) {
         const std::size_t packedSize = ReadIntValue(receiveData, offset);
@@ -82,8 +82,7 @@ engine::Bytes WebSocketDataAnalyzer::AnalyzeReceiveData(engine::ByteView receive
                        AsText(block.subspan(TypeSizeSectionLength + nameSize)));
         offset += DataSizeSectionLength + packedSize;
     }
-    return engine::Bytes(receiveData.begin() + static_cast<std::ptrdiff_t>(offset),
-                         receiveData.end());
+    return offset;
 }
 
 }  // namespace Zavel::Common::Network::WebSocket::Internal::Analyzer

@@ -34,10 +34,13 @@ public:
     static engine::Bytes MakeSendData(WebSocketAPI apiEnum, std::string_view sendContent);
 
     // Delivers every whole frame at the start of `receiveData`, in order, and
-    // returns the bytes of the unfinished one. Throws WebSocketFrameError at
-    // the first broken frame, after delivering those before it.
-    static engine::Bytes AnalyzeReceiveData(engine::ByteView receiveData,
-                                            const OnDataComplete& onDataComplete);
+    // returns how many bytes they took: the rest is the start of an unfinished
+    // one, which the caller keeps in place (copying it again for each piece
+    // of a long frame would cost the square of its length). Throws
+    // WebSocketFrameError at the first broken frame, after delivering those
+    // before it.
+    static std::size_t AnalyzeReceiveData(engine::ByteView receiveData,
+                                          const OnDataComplete& onDataComplete);
 
     static void PutIntValueToBuffer(engine::Bytes& buffer, std::size_t offset, std::size_t size,
                                     std::uint32_t value);

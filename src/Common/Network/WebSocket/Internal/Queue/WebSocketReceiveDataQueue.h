@@ -15,7 +15,7 @@ public:
 
     void Add(engine::Bytes segment) { receiveDataList.push_back(std::move(segment)); }
 
-    // The rest followed by every queued segment; the list is emptied.
+    // The rest followed by every queued segment (appended in place); the list is emptied.
     engine::Bytes TakeWithRest() {
         engine::Bytes joined = std::move(restData);
         for (const auto& segment : receiveDataList) {
