@@ -11,8 +11,10 @@
 #include "Common/Dialog/ButtonReplaceDialog.h"
 #include "Common/Network/Http/Protocol/LoginRequest.h"
 #include "Common/Network/Http/Protocol/LoginResponse.h"
+#include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/UIComponents/UIText/UIText.h"
 #include "Scenes/Title/Dialog/TitleDialog.h"
+#include "Scenes/Title/TitleSceneController.h"
 #include "engine/render/render_system.h"
 #include "engine/render/software_backend.h"
 #include "tests/network/TitleAppFixture.h"
@@ -91,6 +93,35 @@ TEST_F(LicenseAgreeConfirmDialogTest, ReadingTheTermsAndClosingThemReturnsToTheQ
     EXPECT_TRUE(dialog->Owner().ActiveInHierarchy());
     EXPECT_EQ(agreed + refused, 0);
     EXPECT_TRUE(server.Log().EntriesFor("license/agree").empty());
+}
+
+// The question and the terms are modal: the title's three buttons under them open nothing
+// while they are open, and take taps again once they are closed.
+TEST_F(LicenseAgreeConfirmDialogTest, TheTitleButtonsUnderTheQuestionAndTheTermsTakeNoTouch) {
+    const LicenseAgreementData terms = BootAndLogIn();
+    auto* title = engine::SceneObject::FindFirstActive<TitleSceneController>();
+    ASSERT_NE(title, nullptr);
+    const engine::Vec2 inquiry = ScreenCentreOf(title->toInquiryButton->Owner());
+    const engine::Vec2 takeOver = ScreenCentreOf(title->accountMigrationButton->Owner());
+    const engine::Vec2 cacheClear = ScreenCentreOf(title->cacheClearButton->Owner());
+    ButtonReplaceDialog* dialog = Open(false, terms);
+    for (const engine::Vec2 at : {inquiry, takeOver, cacheClear}) {
+        Tap(at);
+        EXPECT_EQ(DialogCount(), 1u) << "under the question: " << at.x;
+    }
+    Tap(kReadTerms);
+    ASSERT_NE(Terms(), nullptr);
+    // The take-over button lies under the terms' own close button.
+    for (const engine::Vec2 at : {inquiry, cacheClear}) {
+        Tap(at);
+        EXPECT_EQ(DialogCount(), 2u) << "under the terms: " << at.x;
+    }
+    Tap(kCloseTerms);
+    dialog->Close();
+    harness.StepFrames(2);
+    ASSERT_EQ(DialogCount(), 0u);
+    Tap(cacheClear);
+    EXPECT_EQ(DialogCount(), 1u) << "uncovered, the button opens its dialog";
 }
 
 TEST_F(LicenseAgreeConfirmDialogTest, ARefusalSendsNothingAndLeavesTheDialogToTheCaller) {

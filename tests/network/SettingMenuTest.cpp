@@ -140,6 +140,17 @@ TEST_F(SettingMenuTest, TheTakeOverItemStartsIssuingOrShowsTheKnownIdAndHoldsThe
     EXPECT_FALSE(MenuView()->MigrationNumber().empty());
 }
 
+TEST_F(SettingMenuTest, TheBackButtonUnderATakeOverDialogTakesNoTouch) {
+    OpenSettings();
+    TapItem(&UISettingMenuView::migrationItem);
+    ASSERT_NE(Find<AccountMigrationStartSettingDialog>(), nullptr);
+    TapBack();
+    harness.StepFrames(30);
+    EXPECT_EQ(returns, 0);
+    EXPECT_EQ(SceneManager::Instance()->ActiveScene(), SceneBuildIndex::Setting);
+    EXPECT_NE(Find<AccountMigrationStartSettingDialog>(), nullptr) << "the dialog stays";
+}
+
 TEST_F(SettingMenuTest, TheMenuDrawsItsTitleBarRowsAndTheFooter) {
     auto owned = std::make_unique<engine::SoftwareBackend>();
     engine::SoftwareBackend* backend = owned.get();

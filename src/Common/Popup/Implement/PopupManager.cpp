@@ -6,6 +6,7 @@
 #include "Common/Popup/PopupBase.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 
 namespace Zavel::Common::Popup::Implement {
 
@@ -44,6 +45,9 @@ engine::SceneObject* PopupManager::LayerOf(const PopupBase* popup) const {
 void PopupManager::OnPopupCreated(PopupBase* popup) {
     // A rectangle over the whole canvas, so a popup can fill the screen by its anchors.
     auto* layer = Extensions::CreateStretchedChild("layer", Owner());
+    // Clear, but it takes every touch the popup above it leaves: what lies under an open
+    // popup or dialog, the scene and older popups alike, gets none.
+    layer->AddComponent<engine::Image>()->SetColor({0, 0, 0, 0});
     layer->GetTransform().SetLocalPosition({0, 0, 0});
     layer->GetTransform().SetLocalScale({1, 1, 1});
     popup->Owner().SetParent(layer, false);
