@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Common/Dialog/ButtonReplaceDialog.h"
 #include "Common/Network/Http/Protocol/LoginRequest.h"
@@ -17,6 +19,7 @@
 #include "Scenes/Title/TitleSceneController.h"
 #include "engine/render/render_system.h"
 #include "engine/render/software_backend.h"
+#include "engine/ui/text.h"
 #include "tests/network/TitleAppFixture.h"
 #include "tools/localserver/json_fields.h"
 
@@ -195,6 +198,44 @@ TEST_F(LicenseAgreeConfirmDialogTest, TheConsentDrawsOverTheTitle) {
     // The agree plate's face, away from its label; the frame's paper beside the buttons.
     EXPECT_TRUE(near(backend->PixelAt(362, 430), {0xf0 / 255.0f, 0x8c / 255.0f, 0x28 / 255.0f, 1}));
     EXPECT_TRUE(near(backend->PixelAt(320, 760), {1.0f, 0.98f, 0.92f, 1}));
+}
+
+// The terms' frame ends above the title's version line: opening them changes none of its
+// pixels.
+TEST_F(LicenseAgreeConfirmDialogTest, TheTermsLeaveTheVersionLineInSight) {
+    const LicenseAgreementData terms = BootAndLogIn();
+    auto owned = std::make_unique<engine::SoftwareBackend>();
+    engine::SoftwareBackend* backend = owned.get();
+    engine::RenderSystem render(harness.GetRuntime(), std::move(owned));
+    auto* title = engine::SceneObject::FindFirstActive<TitleSceneController>();
+    ASSERT_NE(title, nullptr);
+    ASSERT_FALSE(title->appVersionText->GetText().empty());
+    const auto corners = engine::RectTransform::Of(title->appVersionText->Owner()).WorldCorners();
+    const engine::Vec3 low = engine::Camera::Main()->WorldToScreenPoint(corners[0]);
+    const engine::Vec3 high = engine::Camera::Main()->WorldToScreenPoint(corners[2]);
+    auto line = [&] {
+        std::vector<engine::Color> pixels;
+        for (int y = static_cast<int>(low.y); y < static_cast<int>(high.y); ++y) {
+            for (int x = static_cast<int>(low.x); x < static_cast<int>(high.x); ++x) {
+                pixels.push_back(backend->PixelAt(x, y));
+            }
+        }
+        return pixels;
+    };
+    harness.StepFrames(1);
+    const std::vector<engine::Color> bare = line();
+    ASSERT_TRUE(std::any_of(bare.begin(), bare.end(), [](engine::Color c) { return c.r < 0.5f; }))
+        << "the version is drawn";
+    Open(false, terms);
+    Tap(kReadTerms);
+    ASSERT_NE(Terms(), nullptr);
+    harness.StepFrames(1);
+    backend->SaveScreenshot(::testing::TempDir() + "zavel_title_terms.png");
+    const std::vector<engine::Color> covered = line();
+    ASSERT_EQ(covered.size(), bare.size());
+    for (std::size_t i = 0; i < bare.size(); ++i) {
+        ASSERT_TRUE(covered[i] == bare[i]) << "pixel " << i << " of the version line changed";
+    }
 }
 
 }  // namespace
