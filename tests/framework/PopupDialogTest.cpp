@@ -151,10 +151,19 @@ TEST_F(PopupDialogTest, WhatLiesUnderAPopupOrADialogTakesNoTouch) {
     ASSERT_TRUE(DialogManager::Instance().Dialogs().empty());
     Tap(kPopupButton, kReleaseFrames);
     EXPECT_EQ(popupClicks, 1) << "the dialog closed: the popup is on top again";
+    // Hidden, a popup kept for later covers nothing; shown again, it covers the screen.
+    holder->SetActive(false);
+    h.StepFrames(1);
+    Tap(kSceneButton, kReleaseFrames);
+    EXPECT_EQ(sceneClicks, 2) << "under a hidden popup";
+    holder->SetActive(true);
+    h.StepFrames(1);
+    Tap(kSceneButton, kReleaseFrames);
+    EXPECT_EQ(sceneClicks, 2) << "under the popup shown again";
     SceneObject::Destroy(holder);
     h.StepFrames(1);
     Tap(kSceneButton, kReleaseFrames);
-    EXPECT_EQ(sceneClicks, 2);
+    EXPECT_EQ(sceneClicks, 3);
 }
 
 TEST_F(PopupDialogTest, ButtonResultsFollowTheCallbacksAndTheAutoCloseSwitch) {
