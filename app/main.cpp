@@ -13,12 +13,9 @@
 #include <string>
 #include <vector>
 
-// Ahead of Scenes/Common/..., whose namespace would capture the
-// "Common::Json" that SceneBuildIndex.h names.
-#include "ScreenReport.h"
-
 #include "App/AppTemplates.h"
 #include "App/Drive/Driver.h"
+#include "App/Drive/ScreenReport.h"
 #include "Scenes/Error/ErrorScene.h"
 #include "Scenes/Game/GameScene.h"
 #include "Scenes/Game/PlaySeed.h"
@@ -222,7 +219,7 @@ int main(int argc, char** argv) {
         });
     }
 
-    ScreenReport screens(runtime, Report);
+    Zavel::App::Drive::ScreenReport screens(runtime, Report);
     Zavel::App::AppTemplates::Register(runtime.Templates());
     Zavel::Scenes::Splash::SplashScene::Register(runtime.Scenes());
     Zavel::Scenes::Title::TitleScene::Register(runtime.Scenes());

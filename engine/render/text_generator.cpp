@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "engine/render/render_error.h"
 #include "engine/text/utf.h"
@@ -28,12 +29,40 @@ bool IsCjk(char32_t c) {
            (c >= 0x20000 && c <= 0x3FFFF);  // supplementary ideographs
 }
 
-bool CanBreakBefore(char32_t before, char32_t c) {
+bool IsIn(std::u32string_view set, char32_t c) {
+    return set.find(c) != std::u32string_view::npos;
+}
+
+// Closing brackets and punctuation: they end what they follow.
+constexpr std::u32string_view kClosing =
+    U"、。，．・：；？！）］｝」』】〕〉》〙〗〟’”｠»…‥,.!?:;)]}｡｣､･";
+// Small kana, the prolonged sound mark and the iteration marks: parts of the word before them.
+constexpr std::u32string_view kSmall =
+    U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿーゝゞヽヾ々ｧ"
+    U"ｨｩｪｫｬｭｮｯｰ";
+// Opening brackets: they begin what follows.
+constexpr std::u32string_view kOpening = U"（［｛「『【〔〈《〘〖〝‘“｟«([{｢";
+
+// The usual Japanese line-breaking rules: no line starts with a closing mark or a small kana,
+// none ends with an opening bracket.
+bool CanBreakBefore(char32_t before, char32_t c, bool japanese) {
     if (IsSpace(c) || c == U'\n') {
+        return false;
+    }
+    if (japanese && (IsIn(kClosing, c) || IsIn(kSmall, c) || IsIn(kOpening, before))) {
         return false;
     }
     return IsSpace(before) || IsCjk(before) || IsCjk(c);
 }
+
+// A character that makes a line of the paragraph's end worth having on its own: not a blank
+// and not a closing mark.
+bool IsLetter(char32_t c) {
+    return !IsSpace(c) && !IsControl(c) && !IsIn(kClosing, c);
+}
+
+// The paragraph's last line holds at least this many letters when the breaks allow it.
+constexpr int kLettersKeptTogether = 2;
 
 int Column(TextAlignment a) {
     return static_cast<int>(a) % 3;
@@ -59,12 +88,13 @@ void TextGenerator::BreakLines(const TextSettings& settings) {
     spans.clear();
     const int count = static_cast<int>(codePoints.size());
     const bool wrap = settings.horizontalOverflow == HorizontalOverflow::Wrap;
+    const bool japanese = settings.japaneseLineBreaking;
     const float limit = settings.extents.x + kFitSlack;
     int start = 0;
     while (true) {
         float x = 0, width = 0;
-        int end = -1, breakAt = -1;
-        float widthAtBreak = 0;
+        int end = -1;
+        breaks.clear();
         // The line's last character outside tags, once it has one.
         bool hasText = false;
         char32_t last = 0;
@@ -79,11 +109,14 @@ void TextGenerator::BreakLines(const TextSettings& settings) {
             // stays with the text before it.
             const bool tag = styles[j].tag;
             if (wrap && hasText && !tag && !IsSpace(c) && x + glyphs[j].advance > limit) {
-                if (breakAt > start) {
-                    end = breakAt;
-                    width = widthAtBreak;
-                } else {
+                if (breaks.empty()) {
                     end = j;
+                } else {
+                    const BreakPoint& chosen =
+                        breaks[japanese ? KeepLastLettersTogether(start, limit)
+                                        : breaks.size() - 1];
+                    end = chosen.at;
+                    width = chosen.width;
                 }
                 break;
             }
@@ -96,9 +129,9 @@ void TextGenerator::BreakLines(const TextSettings& settings) {
                 hasText = true;
             }
             ++j;
-            if (j < count && hasText && !styles[j].tag && CanBreakBefore(last, codePoints[j])) {
-                breakAt = j;
-                widthAtBreak = width;
+            if (j < count && hasText && !styles[j].tag &&
+                CanBreakBefore(last, codePoints[j], japanese)) {
+                breaks.push_back({j, width});
             }
         }
         if (end < 0) {
@@ -114,6 +147,49 @@ void TextGenerator::BreakLines(const TextSettings& settings) {
         }
         start = end;
     }
+}
+
+std::size_t TextGenerator::KeepLastLettersTogether(int start, float limit) const {
+    const int count = static_cast<int>(codePoints.size());
+    // The letters from `from` to the paragraph's end, or -1 when they need more than a line.
+    auto lettersToTheEnd = [&](int from) {
+        float x = 0;
+        int letters = 0;
+        for (int i = from; i < count && codePoints[i] != U'\n'; ++i) {
+            x += glyphs[i].advance;
+            if (styles[i].tag || IsSpace(codePoints[i])) {
+                continue;
+            }
+            if (x > limit) {
+                return -1;
+            }
+            letters += IsLetter(codePoints[i]) ? 1 : 0;
+        }
+        return letters;
+    };
+    // Nor does the line broken earlier become a lone letter itself.
+    auto lettersIn = [&](int from, int to) {
+        int letters = 0;
+        for (int i = from; i < to; ++i) {
+            letters += !styles[i].tag && IsLetter(codePoints[i]) ? 1 : 0;
+        }
+        return letters;
+    };
+    const std::size_t lastBreak = breaks.size() - 1;
+    const int rest = lettersToTheEnd(breaks[lastBreak].at);
+    if (rest < 0 || rest >= kLettersKeptTogether) {
+        return lastBreak;
+    }
+    for (std::size_t k = lastBreak; k-- > 0;) {
+        const int letters = lettersToTheEnd(breaks[k].at);
+        if (letters < 0 || lettersIn(start, breaks[k].at) < kLettersKeptTogether) {
+            break;
+        }
+        if (letters >= kLettersKeptTogether) {
+            return k;
+        }
+    }
+    return lastBreak;
 }
 
 void TextGenerator::MeasureLines(Font& font, const TextSettings& s) {

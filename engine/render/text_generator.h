@@ -41,6 +41,8 @@ struct TextSettings {
     // Reads <b>, <i>, <color=…> and <size=…> (rich_text.h): the tags' characters are drawn as
     // nothing, the text between them in its style.
     bool richText = false;
+    // The Japanese rules below; without them lines wrap greedily at every allowed place.
+    bool japaneseLineBreaking = true;
 };
 
 struct TextLine {
@@ -77,8 +79,11 @@ struct TextLayout {
 };
 
 // Lays out UTF-8 text for a rectangle, with rich-text markup when asked. Lines wrap greedily at
-// spaces and between characters next to a CJK character; a word wider than the line breaks between
-// characters. Spaces at the end of a wrapped line hang past its edge. Only line feeds break lines
+// spaces and between characters next to a CJK character, by the Japanese rules: no line starts
+// with a closing mark or a small kana and none ends with an opening bracket, and a paragraph's
+// last line gets at least two letters, taken from the line before it, when a break allows it. A
+// word wider than the line breaks between characters. Spaces at the end of a wrapped line hang
+// past its edge. Only line feeds break lines
 // explicitly; no line breaks inside a tag. A line is as high as its largest size. A line is kept
 // by truncation when it fits the height in whole.
 // The generator reuses its buffers from one text to the next.
@@ -92,6 +97,9 @@ public:
 private:
     void FetchGlyphs(Font& font);
     void BreakLines(const TextSettings& settings);
+    // The break of `breaks` to wrap the line from `start` at: the last, or an earlier one that
+    // leaves the paragraph's last line more than a lone letter.
+    std::size_t KeepLastLettersTogether(int start, float limit) const;
     void MeasureLines(Font& font, const TextSettings& settings);
 
     TextLayout layout;
@@ -103,6 +111,11 @@ private:
         float width;     // without trailing spaces
     };
     std::vector<LineSpan> spans;
+    struct BreakPoint {
+        int at;       // the first character of the next line
+        float width;  // of the line broken here
+    };
+    std::vector<BreakPoint> breaks;  // the current line's, in order
     struct LineMetrics {
         float height, ascent;
         float offset;  // from the first line's top to this line's

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "Common/Master/MasterManager.h"
+#include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/UIComponents/UIText/UIText.h"
 #include "Scenes/Common/Dialog/Download/DownloadCharacterContents.h"
 #include "Scenes/Common/Dialog/Download/DownloadConfirmDialog.h"
@@ -143,4 +145,53 @@ TEST_F(DownloadDialogTest, TheConfirmationShowsBothSizesAndEachButtonRunsItsChoi
         EXPECT_EQ(right, side == 1 ? 1 : 0);
         EXPECT_EQ(engine::SceneObject::FindFirstActive<DownloadConfirmDialog>(), nullptr);
     }
+}
+
+// Both sets may be of one size; each button still names its set, above its size.
+TEST_F(DownloadDialogTest, EachConfirmationButtonNamesItsSetAboveItsSize) {
+    auto owned = std::make_unique<engine::SoftwareBackend>();
+    engine::SoftwareBackend& backend = *owned;
+    engine::RenderSystem render(h.GetRuntime(), std::move(owned));
+    DownloadConfirmDialog::CreateDialog({1.24f, 1.24f, "1.24MB", "1.24MB", [] {}, [] {}});
+    h.StepFrames(2);
+    auto* dialog = engine::SceneObject::FindFirstActive<DownloadConfirmDialog>();
+    ASSERT_NE(dialog, nullptr);
+    auto textsOf = [](Zavel::Common::UIComponents::UIButton* button) {
+        std::string texts;
+        for (auto* text :
+             button->Owner()
+                 .GetComponentsInChildren<Zavel::Common::UIComponents::UIText::UIText>()) {
+            texts += text->GetViewText() + "|";
+        }
+        return texts;
+    };
+    EXPECT_NE(textsOf(dialog->buttonBottomLeft.Get()), textsOf(dialog->buttonBottomRight.Get()));
+    EXPECT_NE(textsOf(dialog->buttonBottomLeft.Get()).find("標準"), std::string::npos);
+    EXPECT_NE(textsOf(dialog->buttonBottomRight.Get()).find("すべて"), std::string::npos);
+
+    // The white ink of each button's upper and lower half: a caption above, the size below,
+    // and the two captions of different widths.
+    struct Ink {
+        int left = 640, right = -1;
+    };
+    auto inkOf = [&](int centreX, int fromY, int toY) {
+        Ink ink;
+        for (int y = fromY; y < toY; ++y) {
+            for (int x = centreX - 120; x < centreX + 120; ++x) {
+                const engine::Color c = backend.PixelAt(x, y);
+                if (c.r > 0.9f && c.g > 0.9f && c.b > 0.9f) {
+                    ink.left = std::min(ink.left, x), ink.right = std::max(ink.right, x);
+                }
+            }
+        }
+        return ink.right - ink.left;
+    };
+    constexpr int kCentreY = 388;  // the buttons' centres, 180 and 460 across
+    const int leftCaption = inkOf(180, kCentreY + 2, kCentreY + 40);
+    const int rightCaption = inkOf(460, kCentreY + 2, kCentreY + 40);
+    EXPECT_GT(leftCaption, 20);
+    EXPECT_GT(rightCaption, leftCaption) << "three characters against two";
+    EXPECT_GT(inkOf(180, kCentreY - 40, kCentreY - 2), 20);
+    EXPECT_EQ(inkOf(180, kCentreY - 40, kCentreY - 2), inkOf(460, kCentreY - 40, kCentreY - 2))
+        << "the same size, drawn alike";
 }

@@ -12,8 +12,12 @@
 #include "Common/Popup/PopupEventFacade.h"
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/UIComponents/UIText/UIText.h"
+#include "Scenes/SceneCamera.h"
+#include "Scenes/SceneCanvas.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
+#include "engine/ui/graphic_raycaster.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "tests/framework/FrameworkFixture.h"
 #include "tests/framework/NewestDialog.h"
@@ -39,6 +43,17 @@ using PopupDialogTest = framework_test::FrameworkFixture;
 
 PopupBase* OpenPopup(const char* name) {
     return SceneObject::Create(name)->AddComponent<TestPopup>();
+}
+
+// A button of 200 × 100 at `position` from the centre of `parent`, counting its clicks.
+void AddButton(SceneObject& parent, engine::Vec2 position, int& clicks) {
+    auto* o = SceneObject::Create("Button", &parent);
+    auto& rect = engine::RectTransform::Of(*o);
+    rect.SetSizeDelta({200, 100});
+    rect.SetAnchoredPosition(position);
+    auto* button = o->AddComponent<Zavel::Common::UIComponents::UIButton>();
+    button->SetTargetGraphic(o->AddComponent<engine::Image>());
+    button->SetOnClickAction([&clicks] { ++clicks; });
 }
 
 std::string BodyOf(ButtonReplaceDialog* dialog) {
@@ -100,6 +115,55 @@ TEST_F(PopupDialogTest, OnlyTheNewestDialogIsVisibleAndClosingItShowsTheOneBelow
     EXPECT_EQ(no, 0);
     EXPECT_TRUE(DialogManager::Instance().Dialogs().empty());
     EXPECT_EQ(popups->OpenCount(), 1u) << "only the first popup is left";
+}
+
+// A popup or dialog takes every touch outside itself too: nothing under it, the scene's screen
+// or an older popup, reacts until it closes.
+TEST_F(PopupDialogTest, WhatLiesUnderAPopupOrADialogTakesNoTouch) {
+    constexpr engine::Vec2 kSceneButton{320, 168};  // (0, -400) from the centre
+    constexpr engine::Vec2 kPopupButton{320, 868};  // (0, 300)
+    int sceneClicks = 0, popupClicks = 0;
+    SceneObject* screen = Zavel::Scenes::SceneCanvas::Create(
+        "Screen", Zavel::Scenes::SceneCamera::Create({0, 0, 0, 1}));
+    screen->AddComponent<engine::GraphicRaycaster>();
+    AddButton(*screen, {0, -400}, sceneClicks);
+    h.StepFrames(1);
+    Tap(kSceneButton, kReleaseFrames);
+    ASSERT_EQ(sceneClicks, 1) << "the scene's button takes a tap while nothing covers it";
+
+    // A small popup far from the scene's button.
+    SceneObject* holder = SceneObject::Create("holder");
+    engine::RectTransform::Of(*holder).SetSizeDelta({200, 100});
+    AddButton(*holder, {0, 300}, popupClicks);
+    holder->AddComponent<TestPopup>();
+    h.StepFrames(1);
+    Tap(kSceneButton, kReleaseFrames);
+    EXPECT_EQ(sceneClicks, 1) << "under a popup";
+
+    SystemDialog::CreateOkDialog("お知らせ", nullptr);
+    h.StepFrames(1);
+    Tap(kPopupButton, kReleaseFrames);
+    Tap(kSceneButton, kReleaseFrames);
+    EXPECT_EQ(popupClicks, 0) << "an older popup under a dialog";
+    EXPECT_EQ(sceneClicks, 1);
+
+    Tap(kBottomCenter, kReleaseFrames);
+    ASSERT_TRUE(DialogManager::Instance().Dialogs().empty());
+    Tap(kPopupButton, kReleaseFrames);
+    EXPECT_EQ(popupClicks, 1) << "the dialog closed: the popup is on top again";
+    // Hidden, a popup kept for later covers nothing; shown again, it covers the screen.
+    holder->SetActive(false);
+    h.StepFrames(1);
+    Tap(kSceneButton, kReleaseFrames);
+    EXPECT_EQ(sceneClicks, 2) << "under a hidden popup";
+    holder->SetActive(true);
+    h.StepFrames(1);
+    Tap(kSceneButton, kReleaseFrames);
+    EXPECT_EQ(sceneClicks, 2) << "under the popup shown again";
+    SceneObject::Destroy(holder);
+    h.StepFrames(1);
+    Tap(kSceneButton, kReleaseFrames);
+    EXPECT_EQ(sceneClicks, 3);
 }
 
 TEST_F(PopupDialogTest, ButtonResultsFollowTheCallbacksAndTheAutoCloseSwitch) {

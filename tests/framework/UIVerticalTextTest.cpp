@@ -93,12 +93,13 @@ TEST(UIVerticalText, WrappedLinesContinueOnFurtherColumns) {
     } kCases[] = {
         {"あいうえおか", engine::Alignment::UpperLeft, 100, {135, 135, 135, 75, 75, 75}},
         {"あいうえおか", engine::Alignment::UpperLeft, 600, {135, 135, 135, 135, 135, 135}},
-        {"あいうえ\nか", engine::Alignment::UpperLeft, 100, {135, 135, 135, 75, 15}},
+        // "え" alone would end its paragraph: "う" goes down with it.
+        {"あいうえ\nか", engine::Alignment::UpperLeft, 100, {135, 135, 75, 75, 15}},
         {"あ\nいうえおかき", engine::Alignment::UpperLeft, 100, {135, 75, 75, 75, 15, 15, 15}},
         {"あいうえおか", engine::Alignment::MiddleCenter, 100, {15, 15, 15, -45, -45, -45}},
         // The lower row counts wrapped columns with the line feeds, so the last column still
         // ends half a font size inside the widget.
-        {"あいうえ\nか", engine::Alignment::LowerLeft, 100, {-15, -15, -15, -75, -135}},
+        {"あいうえ\nか", engine::Alignment::LowerLeft, 100, {-15, -15, -75, -75, -135}},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(testing::Message() << c.text << " in " << c.columnHeight << ", alignment "

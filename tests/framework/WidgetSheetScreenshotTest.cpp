@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -295,13 +296,20 @@ TEST_F(WidgetSheetScreenshot, DigitPicturesOfTheProjectDrawInDisplaysAndTheNumbe
     display->SetValue(18, true);
     display->UpdateProc(1.0f / 60);
 
-    // −1,234 in the number texture's row, centred on the canvas: minus 24, digits 32 and the
-    // separator 12 wide, 164 in all, from −82.
+    // −1,234 in the number texture's row, centred on the canvas: minus 24, the one 16, the
+    // other digits 32 and the separator 12 wide, 148 in all, from −74.
     UINumberTexture* number = UINumberTexture::Create(sprites);
     number->Owner().SetParent(canvas, false);
     engine::RectTransform::Of(number->Owner()).SetSizeDelta({400, 44});
     number->SetAlignment(engine::Alignment::MiddleCenter);
     number->SetNumber(-1234);
+    // And 1,145 200 below: the ones' bars stand close to the separator on either side.
+    UINumberTexture* ones = UINumberTexture::Create(sprites);
+    ones->Owner().SetParent(canvas, false);
+    engine::RectTransform::Of(ones->Owner()).SetSizeDelta({400, 44});
+    engine::RectTransform::Of(ones->Owner()).SetAnchoredPosition({0, -200});
+    ones->SetAlignment(engine::Alignment::MiddleCenter);
+    ones->SetNumber(1145);
 
     h.StepFrames(2);
     backend->SaveScreenshot(
@@ -312,27 +320,53 @@ TEST_F(WidgetSheetScreenshot, DigitPicturesOfTheProjectDrawInDisplaysAndTheNumbe
     const int rowY = centreY + 200;
     const int one = centreX - 20;
     const int eight = centreX + 20;
-    const int minus = centreX - 70;
+    const int minus = centreX - 62;
     const int textOne = centreX - 42;
-    const int comma = centreX - 20;
+    const int comma = centreX - 28;
+    const int two = centreX - 6;
     const Probe kProbes[] = {
         {"8: middle bar", eight + kMiddle[0], rowY + kMiddle[1], true},
         {"8: upper left bar", eight + kUpperLeft[0], rowY + kUpperLeft[1], true},
         {"8: inside its upper loop", eight + kAboveMiddle[0], rowY + kAboveMiddle[1], false},
-        {"1: upper right bar", one + kUpperRight[0], rowY + kUpperRight[1], true},
-        {"1: no upper left bar", one + kUpperLeft[0], rowY + kUpperLeft[1], false},
-        {"1: no middle bar", one + kMiddle[0], rowY + kMiddle[1], false},
+        // The one's bar stands in the middle of its own narrow picture.
+        {"1: its bar", one + kAboveMiddle[0], rowY + kAboveMiddle[1], true},
+        {"1: nothing left of its bar", one + kUpperLeft[0], rowY + kUpperLeft[1], false},
+        {"1: nothing right of its bar", one + kUpperRight[0], rowY + kUpperRight[1], false},
         {"minus: its bar", minus + kMiddle[0], centreY + kMiddle[1], true},
         {"minus: nothing above it", minus + kAboveMiddle[0], centreY + kAboveMiddle[1], false},
-        {"texture 1: upper right bar", textOne + kUpperRight[0], centreY + kUpperRight[1], true},
-        {"texture 1: no middle bar", textOne + kMiddle[0], centreY + kMiddle[1], false},
+        {"texture 1: its bar", textOne + kAboveMiddle[0], centreY + kAboveMiddle[1], true},
+        {"texture 1: nothing right of its bar", textOne + kUpperRight[0], centreY + kUpperRight[1],
+         false},
         {"separator: its dot", comma + kCommaDot[0], centreY + kCommaDot[1], true},
         {"separator: nothing at its middle", comma, centreY, false},
+        {"texture 2: its top bar", two - 8, centreY + 17, true},
     };
     const Sheet s(*backend);
     for (const Probe& p : kProbes) {
         EXPECT_EQ(s.White(p.x, p.y), p.lit) << p.what << " at " << p.x << ", " << p.y;
     }
+    // The columns of 1,145 with white in them, from its first to its last: between two
+    // pictures no more than their margins (up to 9 columns), never a digit's width.
+    int first = -1, last = -1, widestBlank = 0, blank = 0;
+    for (int x = centreX - 150; x < centreX + 150; ++x) {
+        bool inked = false;
+        for (int y = centreY - 222; y <= centreY - 178 && !inked; ++y) {
+            inked = s.White(x, y);
+        }
+        if (!inked) {
+            ++blank;
+            continue;
+        }
+        if (first >= 0) {
+            widestBlank = std::max(widestBlank, blank);
+        } else {
+            first = x;
+        }
+        last = x;
+        blank = 0;
+    }
+    EXPECT_GT(last - first, 60) << "1,145 drawn";
+    EXPECT_LE(widestBlank, 9) << "a gap inside 1,145";
 }
 
 }  // namespace

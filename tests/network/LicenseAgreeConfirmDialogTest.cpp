@@ -4,17 +4,22 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Common/Dialog/ButtonReplaceDialog.h"
 #include "Common/Network/Http/Protocol/LoginRequest.h"
 #include "Common/Network/Http/Protocol/LoginResponse.h"
+#include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/UIComponents/UIText/UIText.h"
 #include "Scenes/Title/Dialog/TitleDialog.h"
+#include "Scenes/Title/TitleSceneController.h"
 #include "engine/render/render_system.h"
 #include "engine/render/software_backend.h"
+#include "engine/ui/text.h"
 #include "tests/network/TitleAppFixture.h"
 #include "tools/localserver/json_fields.h"
 
@@ -93,6 +98,35 @@ TEST_F(LicenseAgreeConfirmDialogTest, ReadingTheTermsAndClosingThemReturnsToTheQ
     EXPECT_TRUE(server.Log().EntriesFor("license/agree").empty());
 }
 
+// The question and the terms are modal: the title's three buttons under them open nothing
+// while they are open, and take taps again once they are closed.
+TEST_F(LicenseAgreeConfirmDialogTest, TheTitleButtonsUnderTheQuestionAndTheTermsTakeNoTouch) {
+    const LicenseAgreementData terms = BootAndLogIn();
+    auto* title = engine::SceneObject::FindFirstActive<TitleSceneController>();
+    ASSERT_NE(title, nullptr);
+    const engine::Vec2 inquiry = ScreenCentreOf(title->toInquiryButton->Owner());
+    const engine::Vec2 takeOver = ScreenCentreOf(title->accountMigrationButton->Owner());
+    const engine::Vec2 cacheClear = ScreenCentreOf(title->cacheClearButton->Owner());
+    ButtonReplaceDialog* dialog = Open(false, terms);
+    for (const engine::Vec2 at : {inquiry, takeOver, cacheClear}) {
+        Tap(at);
+        EXPECT_EQ(DialogCount(), 1u) << "under the question: " << at.x;
+    }
+    Tap(kReadTerms);
+    ASSERT_NE(Terms(), nullptr);
+    // The take-over button lies under the terms' own close button.
+    for (const engine::Vec2 at : {inquiry, cacheClear}) {
+        Tap(at);
+        EXPECT_EQ(DialogCount(), 2u) << "under the terms: " << at.x;
+    }
+    Tap(kCloseTerms);
+    dialog->Close();
+    harness.StepFrames(2);
+    ASSERT_EQ(DialogCount(), 0u);
+    Tap(cacheClear);
+    EXPECT_EQ(DialogCount(), 1u) << "uncovered, the button opens its dialog";
+}
+
 TEST_F(LicenseAgreeConfirmDialogTest, ARefusalSendsNothingAndLeavesTheDialogToTheCaller) {
     const LicenseAgreementData terms = BootAndLogIn();
     Open(false, terms);
@@ -164,6 +198,44 @@ TEST_F(LicenseAgreeConfirmDialogTest, TheConsentDrawsOverTheTitle) {
     // The agree plate's face, away from its label; the frame's paper beside the buttons.
     EXPECT_TRUE(near(backend->PixelAt(362, 430), {0xf0 / 255.0f, 0x8c / 255.0f, 0x28 / 255.0f, 1}));
     EXPECT_TRUE(near(backend->PixelAt(320, 760), {1.0f, 0.98f, 0.92f, 1}));
+}
+
+// The terms' frame ends above the title's version line: opening them changes none of its
+// pixels.
+TEST_F(LicenseAgreeConfirmDialogTest, TheTermsLeaveTheVersionLineInSight) {
+    const LicenseAgreementData terms = BootAndLogIn();
+    auto owned = std::make_unique<engine::SoftwareBackend>();
+    engine::SoftwareBackend* backend = owned.get();
+    engine::RenderSystem render(harness.GetRuntime(), std::move(owned));
+    auto* title = engine::SceneObject::FindFirstActive<TitleSceneController>();
+    ASSERT_NE(title, nullptr);
+    ASSERT_FALSE(title->appVersionText->GetText().empty());
+    const auto corners = engine::RectTransform::Of(title->appVersionText->Owner()).WorldCorners();
+    const engine::Vec3 low = engine::Camera::Main()->WorldToScreenPoint(corners[0]);
+    const engine::Vec3 high = engine::Camera::Main()->WorldToScreenPoint(corners[2]);
+    auto line = [&] {
+        std::vector<engine::Color> pixels;
+        for (int y = static_cast<int>(low.y); y < static_cast<int>(high.y); ++y) {
+            for (int x = static_cast<int>(low.x); x < static_cast<int>(high.x); ++x) {
+                pixels.push_back(backend->PixelAt(x, y));
+            }
+        }
+        return pixels;
+    };
+    harness.StepFrames(1);
+    const std::vector<engine::Color> bare = line();
+    ASSERT_TRUE(std::any_of(bare.begin(), bare.end(), [](engine::Color c) { return c.r < 0.5f; }))
+        << "the version is drawn";
+    Open(false, terms);
+    Tap(kReadTerms);
+    ASSERT_NE(Terms(), nullptr);
+    harness.StepFrames(1);
+    backend->SaveScreenshot(::testing::TempDir() + "zavel_title_terms.png");
+    const std::vector<engine::Color> covered = line();
+    ASSERT_EQ(covered.size(), bare.size());
+    for (std::size_t i = 0; i < bare.size(); ++i) {
+        ASSERT_TRUE(covered[i] == bare[i]) << "pixel " << i << " of the version line changed";
+    }
 }
 
 }  // namespace

@@ -17,7 +17,6 @@
 #include "Scenes/Setting/Menu/SettingMenuViewController.h"
 #include "Scenes/Setting/Menu/UISettingMenuItem.h"
 #include "Scenes/Setting/SettingSceneController.h"
-#include "engine/render/camera.h"
 #include "engine/storage/files.h"
 #include "engine/ui/graphic_raycaster.h"
 #include "tests/chrome/ChromeFixture.h"
@@ -130,13 +129,6 @@ protected:
         return StepUntilScene(scene);
     }
 
-    // Where an object of a screen canvas lies on the screen (origin lower-left).
-    static engine::Vec2 ScreenCentreOf(engine::SceneObject& object) {
-        const auto c = engine::RectTransform::Of(object).WorldCorners();
-        const engine::Vec3 centre{(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2, c[0].z};
-        const engine::Vec3 screen = engine::Camera::Main()->WorldToScreenPoint(centre);
-        return {screen.x, screen.y};
-    }
     static Controller* Settings() { return engine::SceneObject::FindFirstActive<Controller>(); }
     // Also while a page hides it.
     static MenuController* MenuView() { return Settings()->menuController.Get(); }

@@ -14,9 +14,9 @@
 #include "Scenes/Setting/Dialogs/InquiryDialog.h"
 #include "Scenes/Setting/SettingTemplateLook.h"
 #include "engine/device/clipboard.h"
-#include "engine/device/url_opener.h"
 #include "engine/render/render_system.h"
 #include "engine/render/software_backend.h"
+#include "tests/network/RecordingBrowser.h"
 #include "tests/network/SettingAppFixture.h"
 #include "tests/support/expect_pixel.h"
 
@@ -30,18 +30,7 @@ using Menu::UISettingMenuView;
 
 class SettingMenuTest : public Zavel::TestSupport::SettingAppFixture {
 protected:
-    SettingMenuTest() {
-        engine::UrlOpener::SetOpeningAllowed(true);
-        engine::UrlOpener::SetLauncher([this](const std::string& url) {
-            opened.push_back(url);
-            return true;
-        });
-    }
-    ~SettingMenuTest() override {
-        engine::UrlOpener::SetLauncher(nullptr);
-        engine::UrlOpener::SetOpeningAllowed(false);
-    }
-    std::vector<std::string> opened;
+    Zavel::TestSupport::RecordingBrowser browser;
 };
 
 TEST_F(SettingMenuTest, TheHeaderButtonOpensTheMenuAndBackLeavesAtOnce) {
@@ -82,10 +71,10 @@ TEST_F(SettingMenuTest, EachSupportItemShowsTheCustomerIdAndOpensItsOwnHttpsPage
         EXPECT_EQ(engine::Clipboard::GetText(), customerId);
         Tap(kOk);
         ASSERT_NE(Find<InquiryDialog>(), nullptr) << "copying keeps the dialog";
-        opened.clear();
+        browser.opened.clear();
         Tap(ScreenCentreOf(Find<InquiryDialog>()->inquiryButton->Owner()));
         EXPECT_EQ(Find<InquiryDialog>(), nullptr);
-        EXPECT_EQ(opened, std::vector<std::string>{c.url});
+        EXPECT_EQ(browser.opened, std::vector<std::string>{c.url});
         EXPECT_FALSE(MenuView()->IsExecuting()) << "closing frees the menu";
     }
 }
@@ -95,25 +84,17 @@ protected:
     SettingMenuPlainUrlTest()
         : SettingAppFixture(PatchedFixtures("plain_url", "title_info.json",
                                             "\"https://localhost/inquiry\"",
-                                            "\"http://localhost/inquiry\"")) {
-        engine::UrlOpener::SetOpeningAllowed(true);
-        engine::UrlOpener::SetLauncher([this](const std::string& url) {
-            opened.push_back(url);
-            return true;
-        });
-    }
-    ~SettingMenuPlainUrlTest() override {
-        engine::UrlOpener::SetLauncher(nullptr);
-        engine::UrlOpener::SetOpeningAllowed(false);
-    }
-    std::vector<std::string> opened;
+                                            "\"http://localhost/inquiry\"")) {}
+    Zavel::TestSupport::RecordingBrowser browser;
 };
 
 TEST_F(SettingMenuPlainUrlTest, APlainAddressFromTheServerIsNotOpened) {
     OpenSettings();
     TapItem(&UISettingMenuView::inquiriesItem);
     Tap(ScreenCentreOf(Find<InquiryDialog>()->inquiryButton->Owner()));
-    EXPECT_TRUE(opened.empty());
+    EXPECT_TRUE(browser.opened.empty());
+    EXPECT_NE(framework_test::NewestDialogBody().find("https"), std::string::npos)
+        << "the player is told why nothing opened";
     EXPECT_FALSE(MenuView()->IsExecuting());
 }
 
@@ -138,6 +119,17 @@ TEST_F(SettingMenuTest, TheTakeOverItemStartsIssuingOrShowsTheKnownIdAndHoldsThe
     ASSERT_NE(shown, nullptr) << "the id from the settings answer is shown at once";
     EXPECT_EQ(shown->migrationStringText->GetViewText(), MenuView()->MigrationNumber());
     EXPECT_FALSE(MenuView()->MigrationNumber().empty());
+}
+
+TEST_F(SettingMenuTest, TheBackButtonUnderATakeOverDialogTakesNoTouch) {
+    OpenSettings();
+    TapItem(&UISettingMenuView::migrationItem);
+    ASSERT_NE(Find<AccountMigrationStartSettingDialog>(), nullptr);
+    TapBack();
+    harness.StepFrames(30);
+    EXPECT_EQ(returns, 0);
+    EXPECT_EQ(SceneManager::Instance()->ActiveScene(), SceneBuildIndex::Setting);
+    EXPECT_NE(Find<AccountMigrationStartSettingDialog>(), nullptr) << "the dialog stays";
 }
 
 TEST_F(SettingMenuTest, TheMenuDrawsItsTitleBarRowsAndTheFooter) {

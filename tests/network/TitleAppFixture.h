@@ -17,8 +17,10 @@
 #include "Scenes/StandInScenes.h"
 #include "Scenes/Title/TitleScene.h"
 #include "Scenes/Title/TitleSceneController.h"
+#include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/ui/keyboard.h"
+#include "engine/ui/rect_transform.h"
 #include "tests/framework/NewestDialog.h"
 #include "tests/network/LocalServerFixture.h"
 
@@ -87,6 +89,13 @@ protected:
         engine::Keyboard::InjectText(text);
         harness.StepFrames(1);
         Tap(kInputDecision);
+    }
+    // Where an object of a screen canvas lies on the screen (origin lower-left).
+    static engine::Vec2 ScreenCentreOf(engine::SceneObject& object) {
+        const auto c = engine::RectTransform::Of(object).WorldCorners();
+        const engine::Vec3 centre{(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2, c[0].z};
+        const engine::Vec3 screen = engine::Camera::Main()->WorldToScreenPoint(centre);
+        return {screen.x, screen.y};
     }
     static bool InputOpen() {
         return engine::SceneObject::FindFirstActive<Scenes::Common::Dialog::TextInputDialog>() !=

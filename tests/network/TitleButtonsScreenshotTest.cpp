@@ -2,14 +2,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/UIComponents/UIText/UIText.h"
 #include "Scenes/Title/TitleSceneController.h"
 #include "engine/render/render_system.h"
 #include "engine/render/software_backend.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "tests/network/TitleAppFixture.h"
 
@@ -68,6 +71,46 @@ TEST_F(TitleButtonsScreenshotTest, EveryLabelFitsOnItsButton) {
         EXPECT_LE(top, kCentreY + kHalfHeight);
         EXPECT_LT(top - bottom, 2 * kHalfHeight * 3 / 4) << "more than one line";
     }
+}
+
+// After the start animation the six character plates stand in their row beneath the logo,
+// each in its place, and none of them reaches into the logo's rectangle.
+TEST_F(TitleButtonsScreenshotTest, TheCharacterPlatesStandInARowClearOfTheLogo) {
+    auto owned = std::make_unique<engine::SoftwareBackend>();
+    engine::SoftwareBackend* backend = owned.get();
+    engine::RenderSystem render(harness.GetRuntime(), std::move(owned));
+    BootToTheTitle();
+    harness.StepFrames(1);
+    backend->SaveScreenshot(::testing::TempDir() + "zavel_title_logo.png");
+
+    auto* title = engine::SceneObject::FindFirstActive<TitleSceneController>();
+    ASSERT_NE(title, nullptr);
+    std::vector<engine::Color> plates;
+    for (const char* name : {"orlea", "ebrin", "tivna", "vemara", "quessa", "wenra"}) {
+        engine::SceneObject* place = title->Owner().Find(std::string("Main/") + name);
+        ASSERT_NE(place, nullptr) << name;
+        plates.push_back(place->GetComponentInChildren<engine::Image>()->GetColor());
+    }
+    auto isPlate = [&](engine::Color c) {
+        return std::any_of(plates.begin(), plates.end(), [c](engine::Color p) {
+            return std::fabs(c.r - p.r) + std::fabs(c.g - p.g) + std::fabs(c.b - p.b) < 0.06f;
+        });
+    };
+    // The row's centres on the 640 × 1136 screen (origin lower-left): 100 apart from x 70, at
+    // y 568 − 140.
+    for (std::size_t i = 0; i < plates.size(); ++i) {
+        const engine::Color c = backend->PixelAt(70 + 100 * static_cast<int>(i), 428);
+        EXPECT_TRUE(std::fabs(c.r - plates[i].r) + std::fabs(c.g - plates[i].g) < 0.06f)
+            << "plate " << i << " in its place";
+    }
+    // The logo's rectangle: 600 × 120 at 120 above the centre.
+    int plateInLogo = 0;
+    for (int y = 568 + 60; y < 568 + 180; y += 2) {
+        for (int x = 20; x < 620; x += 2) {
+            plateInLogo += isPlate(backend->PixelAt(x, y)) ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(plateInLogo, 0);
 }
 
 }  // namespace

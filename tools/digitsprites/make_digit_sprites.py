@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Draws the project's own digit, separator and minus pictures as PNGs.
 
-Seven-segment glyphs, white with a dark rim on a clear ground, 32 x 44 texels (the separator
-12 x 44, the minus 24 x 44), so that a row of them reads on any background. Run it from the
+Seven-segment glyphs, white with a dark rim on a clear ground, 32 x 44 texels (the one 16 x 44,
+the separator 12 x 44, the minus 24 x 44), so that a row of them reads on any background. Run it from the
 repository root; it rewrites content/resources/InBuild/Common/UIComponents/DigitSprites/.
 """
 import os
@@ -14,6 +14,9 @@ HEIGHT = 44
 DIGIT_WIDTH = 32
 THICK = 6
 RIM = 2
+ONE_WIDTH = 16
+# How far the one's bar moves left from a digit's right-hand bar, to the middle of its width.
+ONE_SHIFT = (DIGIT_WIDTH - RIM - THICK) - (ONE_WIDTH - THICK) // 2
 FILL = (255, 255, 255, 255)
 EDGE = (40, 40, 48, 255)
 
@@ -70,6 +73,10 @@ def main():
     os.makedirs(out, exist_ok=True)
     seg = segments(DIGIT_WIDTH)
     pictures = {f"Number{d}": draw(DIGIT_WIDTH, [seg[s] for s in LIT[d]]) for d in range(10)}
+    # A one of its own width, its bar centred: in a digit's width it would stand at the right
+    # with a gap to its left, as wide as a blank after a separator.
+    pictures["Number1"] = draw(ONE_WIDTH, [(x0 - ONE_SHIFT, y0, x1 - ONE_SHIFT, y1)
+                                           for x0, y0, x1, y1 in (seg["b"], seg["c"])])
     # A comma: a square dot on the baseline with a short tail to the lower left.
     pictures["Comma"] = draw(12, [(4, HEIGHT - 12, 10, HEIGHT - 6), (2, HEIGHT - 6, 6, HEIGHT - 2)])
     minus = segments(24)["g"]

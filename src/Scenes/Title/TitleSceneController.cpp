@@ -37,8 +37,8 @@
 #include "Scenes/Shop/FuboGemShopManager.h"
 #include "Scenes/Title/Dialog/AccountMigrationDialog.h"
 #include "Scenes/Title/Dialog/LicenseAgreeConfirmDialog.h"
-#include "Scenes/Title/SecureUrl.h"
 #include "Scenes/Title/StorePage.h"
+#include "Scenes/Title/SupportPage.h"
 #include "engine/core/scene_object.h"
 #include "engine/device/application.h"
 
@@ -248,7 +248,7 @@ void TitleSceneController::activateTitleScene(const TitleInfoResponse& response)
     const std::string inquiry = response.urlData ? response.urlData->inquiryURL : "";
     Self self(this);
     if (toInquiryButton) {
-        toInquiryButton->SetOnClickAction([inquiry] { OpenSecureUrl(inquiry); });
+        toInquiryButton->SetOnClickAction([inquiry] { OpenSupportPage(inquiry); });
     }
     if (cacheClearButton) {
         cacheClearButton->SetOnClickAction([self] {

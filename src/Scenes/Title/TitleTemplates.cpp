@@ -74,7 +74,9 @@ engine::SceneObject* buildCanvasTitle(engine::SceneObject& parent) {
     for (std::size_t i = 0; i < kCharacters.size(); ++i) {
         const auto& [name, color] = kCharacters[i];
         const float x = -250.0f + 100.0f * static_cast<float>(i);
-        auto* plate = OverlayCanvas::Box(name, &main->Owner(), {x, -140}, {90, 220}, color);
+        // The clip moves the plate inside its place, which holds it in the row.
+        auto* place = Parts::Child(main->Owner(), name, {x, -140}, {90, 220});
+        auto* plate = OverlayCanvas::Box("Plate", place, {0, 0}, {90, 220}, color);
         plate->SetRaycastTarget(false);
         animation->characterAnimationPlayers[i] = animate(plate->Owner(), "TitleCharacter");
     }
@@ -103,7 +105,8 @@ engine::SceneObject* buildCanvasTitle(engine::SceneObject& parent) {
     controller->accountMigrationButton =
         titleButton(*root, "AccountMigrationButton", 0, "データ引き継ぎ");
     controller->cacheClearButton = titleButton(*root, "CacheClearButton", 200, "キャッシュ削除");
-    controller->appVersionText = OverlayCanvas::Label("AppVersionText", root, {0, -480}, {600, 40},
+    // Below the buttons and below the terms dialog's frame, which leaves it in sight.
+    controller->appVersionText = OverlayCanvas::Label("AppVersionText", root, {0, -515}, {600, 40},
                                                       24, {0.25f, 0.2f, 0.3f, 1});
     return root;
 }

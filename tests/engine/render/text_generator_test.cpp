@@ -119,6 +119,41 @@ TEST_F(TextGeneratorTest, WrapsGreedilyAtSpacesAndAroundCjk) {
     EXPECT_EQ(generator.Generate("あいうえお", settings).lines.size(), 1u);
 }
 
+// No line starts with a closing mark or a small kana, none ends with an opening bracket, and a
+// paragraph does not end in a lone letter while the line before can give it one.
+TEST_F(TextGeneratorTest, JapaneseBreaksKeepMarksAndTheLastLettersWithTheirWords) {
+    const struct {
+        const char* text;
+        std::string fits;
+        std::vector<int> lineStarts;
+    } kCases[] = {
+        {"あいう。", "あいう", {0, 2}},
+        {"あいう、え", "あいう", {0, 2}},
+        {"あいう」", "あいう", {0, 2}},
+        {"あいうっ", "あいう", {0, 2}},
+        {"あいうー", "あいう", {0, 2}},
+        {"あい「うえ」", "あい「う", {0, 2}},
+        {"ありがとうございます", "ありがとうございま", {0, 8}},
+        {"ありがとうございます。", "ありがとうございます", {0, 8}},
+        {"ください\nありがとうございます", "ありがとうございま", {0, 5, 13}},
+        // A paragraph's last line of two letters is left as it is, and one of three lines
+        // gives up a letter only from the line just before.
+        {"あいうえお", "あいう", {0, 3}},
+        {"あいうえおかき", "あいう", {0, 3, 5}},
+        // Where no break is allowed, a line that does not fit still breaks.
+        {"。。。。", "。。", {0, 2}},
+    };
+    for (const auto& c : kCases) {
+        settings.extents = {Advance(c.fits), 1000};
+        const TextLayout& layout = generator.Generate(c.text, settings);
+        EXPECT_EQ(LineStarts(layout), c.lineStarts) << c.text << " in the width of " << c.fits;
+    }
+    // Without the rules the wrap is greedy.
+    settings.japaneseLineBreaking = false;
+    settings.extents = {Advance("あいう"), 1000};
+    EXPECT_EQ(LineStarts(generator.Generate("あいう。", settings)), (std::vector<int>{0, 3}));
+}
+
 TEST_F(TextGeneratorTest, TruncationKeepsTheLinesThatFitInWhole) {
     const float lineHeight = font->LineHeight(kSize);
     const struct {

@@ -6,6 +6,7 @@
 #include "Common/Popup/PopupBase.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 
 namespace Zavel::Common::Popup::Implement {
 
@@ -44,6 +45,11 @@ engine::SceneObject* PopupManager::LayerOf(const PopupBase* popup) const {
 void PopupManager::OnPopupCreated(PopupBase* popup) {
     // A rectangle over the whole canvas, so a popup can fill the screen by its anchors.
     auto* layer = Extensions::CreateStretchedChild("layer", Owner());
+    // Clear, but it takes every touch the popup above it leaves: what lies under an open
+    // popup or dialog, the scene and older popups alike, gets none.
+    auto* blocker = layer->AddComponent<engine::Image>();
+    blocker->SetColor({0, 0, 0, 0});
+    blocker->SetRaycastTarget(popup->Owner().ActiveInHierarchy());
     layer->GetTransform().SetLocalPosition({0, 0, 0});
     layer->GetTransform().SetLocalScale({1, 1, 1});
     popup->Owner().SetParent(layer, false);
@@ -55,7 +61,18 @@ void PopupManager::OnPopupCreated(PopupBase* popup) {
         engine::SceneObject::Destroy(found->layer.Get());
         popupLayerMap.erase(found);
     }
-    popupLayerMap.push_back({popup, layer});
+    popupLayerMap.push_back({popup, layer, blocker});
+}
+
+void PopupManager::OnLateUpdate() {
+    // A popup kept hidden for later (a pause dialog made with its screen) covers nothing.
+    for (const Entry& entry : popupLayerMap) {
+        const PopupBase* popup = entry.popup.Get();
+        engine::Image* blocker = entry.blocker.Get();
+        if (popup && blocker && blocker->RaycastTarget() != popup->Owner().ActiveInHierarchy()) {
+            blocker->SetRaycastTarget(popup->Owner().ActiveInHierarchy());
+        }
+    }
 }
 
 void PopupManager::OnPopupDestroy(PopupBase* destroyPopup) {

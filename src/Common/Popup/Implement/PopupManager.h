@@ -6,6 +6,9 @@
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
 
+namespace engine {
+class Image;
+}
 namespace Zavel::Common::Popup {
 class PopupBase;
 }
@@ -31,6 +34,7 @@ public:
 protected:
     void OnCreate() override;
     void OnStart() override;
+    void OnLateUpdate() override;
 
 private:
     void bindCanvas();
@@ -39,6 +43,8 @@ private:
     struct Entry {
         engine::Ref<PopupBase> popup;
         engine::Ref<engine::SceneObject> layer;
+        // Beneath the popup on its layer: takes the touches while the popup shows.
+        engine::Ref<engine::Image> blocker;
     };
     std::vector<Entry> popupLayerMap;
     static inline engine::Ref<PopupManager> existing;

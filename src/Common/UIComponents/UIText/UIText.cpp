@@ -172,7 +172,11 @@ void UIText::doSetText(std::string_view text, std::optional<std::string> newMess
 }
 
 const engine::TextLayout& UIText::makeTextGenerator(std::string_view text) {
-    return generator.Generate(text, SettingsFor(GetRectTransform().Size()));
+    // The line feeds are placed where the plain greedy wrap breaks; the drawing then keeps
+    // the Japanese rules also where the rectangle has changed since.
+    engine::TextSettings settings = SettingsFor(GetRectTransform().Size());
+    settings.japaneseLineBreaking = false;
+    return generator.Generate(text, settings);
 }
 
 std::string UIText::hypenation(std::string text) {

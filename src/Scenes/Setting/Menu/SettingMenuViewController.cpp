@@ -14,7 +14,7 @@
 #include "Scenes/Setting/PushNotice/PushNoticeController.h"
 #include "Scenes/Setting/Rights/RightsController.h"
 #include "Scenes/Setting/Sound/SoundSettingController.h"
-#include "Scenes/Title/SecureUrl.h"
+#include "Scenes/Title/SupportPage.h"
 
 namespace Zavel::Scenes::Setting::Menu {
 
@@ -121,7 +121,7 @@ void SettingMenuViewController::downloadVoiceData() {
 
 void SettingMenuViewController::openInquiry(std::string url) {
     Dialogs::InquiryDialog::Create(
-        [url = std::move(url)] { Zavel::Scenes::Title::OpenSecureUrl(url); },
+        [url = std::move(url)] { Zavel::Scenes::Title::OpenSupportPage(url); },
         bind(&SettingMenuViewController::endFunction));
 }
 

@@ -10,10 +10,24 @@ namespace Zavel::Scenes::Common::Dialog::Download {
 namespace {
 
 namespace Parts = TemplateParts;
+using Zavel::Common::UIComponents::UIButton;
 using Zavel::Common::UIComponents::UIPageScrollRect;
+using Zavel::Common::UIComponents::UIText::UIText;
 
 constexpr engine::Color kGauge{0.98f, 0.75f, 0.2f, 1};
 constexpr engine::Color kGaugeBack{0.55f, 0.5f, 0.45f, 1};
+
+// The sets may be of one size: each button names its set above the size it shows, with the
+// body's words for them.
+UIText* sizeUnderCaption(UIButton& button, const char* caption) {
+    auto* size = button.Owner().Find("Label")->GetComponent<UIText>();
+    engine::RectTransform::Of(size->Owner()).SetAnchoredPosition({0, -18});
+    size->SetFontSize(24);
+    auto* label = Parts::Text(button.Owner(), "Caption", {0, 18}, {240, 36}, 26);
+    label->SetColor(engine::Color::White());
+    label->SetText(caption);
+    return size;
+}
 
 engine::SceneObject* buildConfirm(engine::SceneObject& parent) {
     auto& root =
@@ -25,14 +39,10 @@ engine::SceneObject* buildConfirm(engine::SceneObject& parent) {
     dialog->textBodyBorderDown = Parts::Text(root, "TextBodyBorderDown", {0, -20}, {520, 100}, 22);
     dialog->buttonBottomLeft =
         Parts::Button(root, "ButtonBottomLeft", {-140, -180}, {240, 88}, Parts::CancelColor, "");
-    dialog->buttonLeftText = dialog->buttonBottomLeft->Owner()
-                                 .Find("Label")
-                                 ->GetComponent<Zavel::Common::UIComponents::UIText::UIText>();
+    dialog->buttonLeftText = sizeUnderCaption(*dialog->buttonBottomLeft, "標準");
     dialog->buttonBottomRight =
         Parts::Button(root, "ButtonBottomRight", {140, -180}, {240, 88}, Parts::OkColor, "");
-    dialog->buttonRightText = dialog->buttonBottomRight->Owner()
-                                  .Find("Label")
-                                  ->GetComponent<Zavel::Common::UIComponents::UIText::UIText>();
+    dialog->buttonRightText = sizeUnderCaption(*dialog->buttonBottomRight, "すべて");
     return &root;
 }
 
