@@ -195,13 +195,47 @@ private:
             if (texels) {
                 TexelCells(a, b, c, weights, n, columns, rows);
             }
-            EachDrawn(y, x, n, [&](int i, std::uint8_t* d) {
-                Rgba s = plain;
-                if (texels) {
-                    const std::uint8_t* t = Texel(columns[i], rows[i]);
-                    s = {tinted[0][t[0]], tinted[1][t[1]], tinted[2][t[2]], tinted[3][t[3]]};
+            // The shaded colour and its blend over the target for every lane, as BlendOver
+            // does for one pixel; the bytes go back where the pixel is drawn and its alpha
+            // shows.
+            alignas(16) float shaded[4][kRun], target[4][kRun];
+            std::uint8_t* line =
+                pixels + (static_cast<std::size_t>(height - 1 - y) * width + x) * 4;
+            for (int i = 0; i < n; ++i) {
+                const std::uint8_t* t = texels ? Texel(columns[i], rows[i]) : nullptr;
+                for (int k = 0; k < 4; ++k) {
+                    shaded[k][i] = t ? tinted[k][t[k]] : (&plain.r)[k];
+                    target[k][i] = kUnit[line[i * 4 + k]];
                 }
-                raster::BlendOver(d, Finish(s, {tint[0][i], tint[1][i], tint[2][i], tint[3][i]}));
+            }
+            for (int k = 0; k < 4; ++k) {
+                for (int i = 0; i < n; ++i) {
+                    shaded[k][i] *= tint[k][i];
+                }
+            }
+            if (grey > 0) {
+                for (int i = 0; i < n; ++i) {
+                    const float r = shaded[0][i], g = shaded[1][i], b = shaded[2][i];
+                    const float luma = 0.299f * r + 0.587f * g + 0.114f * b;
+                    shaded[0][i] = r + (luma - r) * grey;
+                    shaded[1][i] = g + (luma - g) * grey;
+                    shaded[2][i] = b + (luma - b) * grey;
+                }
+            }
+            alignas(16) std::uint8_t out[4][kRun];
+            for (int k = 0; k < 4; ++k) {
+                for (int i = 0; i < n; ++i) {
+                    const float alpha = shaded[3][i], keep = 1 - alpha;
+                    // Alpha blends as a channel whose colour is 1.
+                    const float v = k == 3 ? 1.0f : shaded[k][i];
+                    const float blended = (k == 3 ? alpha : v * alpha) + target[k][i] * keep;
+                    out[k][i] = ToByte(alpha >= 1 ? v : blended);
+                }
+            }
+            EachDrawn(y, x, n, [&](int i, std::uint8_t* d) {
+                if (shaded[3][i] > 0) {
+                    d[0] = out[0][i], d[1] = out[1][i], d[2] = out[2][i], d[3] = out[3][i];
+                }
             });
         });
     }
