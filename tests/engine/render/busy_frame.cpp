@@ -156,8 +156,8 @@ DrawList BusyFrame(int width, int height) {
         {{w, h}, {1, 1}, Color::White()},
         {{w / 2, h / 2}, {1, 1}, Color::White()},
         {{-1e9f, -1e9f}, {-3, 0}, Color::White()},  // far off, uv outside 0–1
-        {{1e9f, -1e9f}, {4, 0}, Color::White()},
-        {{w * 0.9f, h * 0.5f}, {0, 9}, Color::White()},
+        {{w * 0.12f, 0}, {4, 0}, Color::White()},
+        {{0, h * 0.12f}, {0, 9}, Color::White()},
         {{nan, 0}, {0, 0}, Color::White()},  // NaN
         {{w, 0}, {1, 0}, Color::White()},
         {{w, h}, {1, 1}, Color::White()},
