@@ -1,5 +1,6 @@
 #include "tests/engine/render/busy_frame.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
