@@ -1,6 +1,7 @@
 // Text layout of 1,000 characters of mixed Japanese and Latin text, wrapped into a
 // rectangle, with the glyphs already cached (as for every frame after the first); and the
-// software rasteriser drawing a full screen of UI.
+// software rasteriser drawing a full screen of UI, and a busy 1280 × 720 play screen beside
+// the per-pixel shading it must match.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -12,6 +13,8 @@
 #include "engine/render/text_generator.h"
 #include "engine/render/texture.h"
 #include "engine/text/utf.h"
+#include "tests/engine/render/busy_frame.h"
+#include "tests/engine/render/reference_rasterizer.h"
 
 namespace {
 
@@ -103,5 +106,24 @@ void BM_RasterizeFullScreen(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
 }
 BENCHMARK(BM_RasterizeFullScreen)->Unit(benchmark::kMillisecond);
+
+// The rasteriser, or the per-pixel shading it replaced, drawing the tests' busy frame.
+template <void (*Draw)(const engine::DrawList&, engine::Texture&)>
+void BM_RasterizeBusyFrame(benchmark::State& state) {
+    constexpr int kWidth = 1280, kHeight = 720;
+    const engine::DrawList list = engine::testing::BusyFrame(kWidth, kHeight);
+    engine::Texture target(kWidth, kHeight);
+    for (auto _ : state) {
+        Draw(list, target);
+        benchmark::DoNotOptimize(target.Pixels().data());
+    }
+    state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
+}
+BENCHMARK(BM_RasterizeBusyFrame<engine::Rasterize>)
+    ->Name("BM_RasterizeBusyFrame")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RasterizeBusyFrame<engine::testing::RasterizePerPixel>)
+    ->Name("BM_RasterizeBusyFramePerPixel")
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -2,274 +2,297 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstdint>
 #include <cstring>
 
 #include "engine/render/mask_coverage.h"
+#include "engine/render/raster_triangle.h"
 
 namespace engine {
 namespace {
 
-struct Rgba {
-    float r, g, b, a;
-};
+using raster::kUnit;
+using raster::Rgba;
+using raster::SameColor;
+using raster::ToByte;
 
-// Byte value / 255, so texels and target pixels turn into floats without a division.
-constexpr std::array<float, 256> kUnit = [] {
-    std::array<float, 256> table{};
-    for (int i = 0; i < 256; ++i) {
-        table[static_cast<std::size_t>(i)] = static_cast<float>(i) / 255.0f;
-    }
-    return table;
-}();
+// Pixels of a row shaded together: their weights, texel indices and colours are computed a
+// whole run at a time in plain loops the compiler turns into vector code. Each lane does the
+// same float operations in the same order as one pixel on its own would, so the bytes match.
+constexpr int kRun = 64;
 
-// Clamped to 0–1 and rounded half up; NaN reads as 0. No libm call: this runs four times
-// for every pixel drawn.
-std::uint8_t ToByte(float v) {
-    // max(0, NaN) is 0: the comparison fails towards the first operand.
-    v = std::min(std::max(0.0f, v), 1.0f);
-    return static_cast<std::uint8_t>(v * 255.0f + 0.5f);
-}
+// A value per byte of a channel.
+using ChannelTable = std::array<float, 256>;
 
-float Edge(Vec2 a, Vec2 b, Vec2 p) {
-    return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
-}
-
-// With counter-clockwise triangles and y up: left edges run down, top edges run left.
-// Pixel centres on such edges belong to the triangle, so two triangles sharing an edge
-// blend each pixel once.
-bool IsTopLeft(Vec2 a, Vec2 b) {
-    float dx = b.x - a.x, dy = b.y - a.y;
-    return dy < 0 || (dy == 0 && dx < 0);
-}
-
-bool SameColor(const Color& a, const Color& b) {
-    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
-}
-
-class TriangleFiller {
+class TriangleFiller : raster::Shading {
 public:
     TriangleFiller(const DrawCommand& command, Texture& target)
-        : texture(command.texture.get()),
-          add(command.addColor),
-          grey(command.greyscale > 0 ? std::min(1.0f, command.greyscale) : 0),
+        : Shading(command),
           width(target.Width()),
           height(target.Height()),
-          pixels(target.MutablePixels().data()) {
-        clipX0 = 0, clipY0 = 0, clipX1 = width, clipY1 = height;
-        if (command.clip) {
-            const Rect& c = *command.clip;
-            // Pixels whose centres lie in the clip rect.
-            auto edge = [](float v, int size) {
-                if (std::isnan(v)) {
-                    return 0;
-                }
-                return static_cast<int>(
-                    std::clamp(std::ceil(v - 0.5f), 0.0f, static_cast<float>(size)));
-            };
-            clipX0 = edge(c.x, width), clipX1 = edge(c.XMax(), width);
-            clipY0 = edge(c.y, height), clipY1 = edge(c.YMax(), height);
-        }
-        if (texture && (texture->Width() <= 0 || texture->Height() <= 0)) {
-            texture = nullptr;
-        }
-        if (texture) {
-            texels = texture->Pixels().data();
-            texWidth = texture->Width();
-            texHeight = texture->Height();
-        }
-        // Without a texture every texel is white: its sum with the add colour is fixed.
-        plain = {std::min(1.0f, 1 + add.r), std::min(1.0f, 1 + add.g), std::min(1.0f, 1 + add.b),
-                 1};
-    }
+          pixels(target.MutablePixels().data()),
+          bounds(raster::ClipBounds(command, width, height)) {}
 
     void Fill(const Vertex* v0, const Vertex* v1, const Vertex* v2) {
-        float area = Edge(v0->position, v1->position, v2->position);
-        if (!std::isfinite(area) || std::fabs(area) < 1e-6f) {
+        raster::TriangleSpans spans;
+        if (!spans.Set(v0, v1, v2, bounds, width, height)) {
             return;
         }
-        if (area < 0) {
-            std::swap(v1, v2);
-            area = -area;
-        }
-        const Vec2 a = v0->position, b = v1->position, c = v2->position;
-        // Clamped as floats first: a far-off or broken vertex must not overflow the cast.
-        auto column = [&](float v) {
-            return static_cast<int>(std::clamp(v, -1.0f, static_cast<float>(width) + 1));
-        };
-        auto row = [&](float v) {
-            return static_cast<int>(std::clamp(v, -1.0f, static_cast<float>(height) + 1));
-        };
-        int x0 = std::max(clipX0, column(std::floor(std::min({a.x, b.x, c.x}))));
-        int x1 = std::min(clipX1, column(std::ceil(std::max({a.x, b.x, c.x}))));
-        int y0 = std::max(clipY0, row(std::floor(std::min({a.y, b.y, c.y}))));
-        int y1 = std::min(clipY1, row(std::ceil(std::max({a.y, b.y, c.y}))));
-        const bool tl0 = IsTopLeft(b, c), tl1 = IsTopLeft(c, a), tl2 = IsTopLeft(a, b);
-        // Every pixel centre inside, with its edge values (twice the areas of the sub-triangles).
-        // One edge: its value at a column of a row, and whether that pixel centre is inside.
-        struct Side {
-            float k, base;
-            bool topLeft;
-            float At(float row, float px) const { return row - k * (px - base); }
-            bool Inside(float w) const { return w > 0 || (w == 0 && topLeft); }
-        };
-        const Side sides[3] = {{c.y - b.y, b.x, tl0}, {a.y - c.y, c.x, tl1}, {b.y - a.y, a.x, tl2}};
-        // Every pixel centre inside, with its edge values (twice the areas of the sub-triangles).
-        auto scan = [&](auto&& pixel) {
-            for (int y = y0; y < y1; ++y) {
-                const float py = static_cast<float>(y) + 0.5f;
-                // Each edge value's row term, computed as Edge does so the test matches it.
-                const float rows[3] = {(c.x - b.x) * (py - b.y), (a.x - c.x) * (py - c.y),
-                                       (b.x - a.x) * (py - a.y)};
-                // Rounding keeps each edge value monotonic along the row, so the centres inside
-                // form one run: its ends are found by bisection instead of testing every pixel.
-                int from = x0, to = x1;
-                for (int e = 0; e < 3 && from < to; ++e) {
-                    const Side& side = sides[e];
-                    auto inside = [&](int x) {
-                        return side.Inside(side.At(rows[e], static_cast<float>(x) + 0.5f));
-                    };
-                    if (side.k == 0) {
-                        if (!inside(from)) {
-                            to = from;
-                        }
-                        continue;
-                    }
-                    // k > 0: the value falls along the row, so the inside part comes first.
-                    const bool insideFirst = side.k > 0;
-                    int lo = from, hi = to;
-                    while (lo < hi) {
-                        const int mid = lo + (hi - lo) / 2;
-                        if (inside(mid) == insideFirst) {
-                            lo = mid + 1;
-                        } else {
-                            hi = mid;
-                        }
-                    }
-                    (insideFirst ? to : from) = lo;
-                }
-                std::uint8_t* line = pixels + static_cast<std::size_t>(height - 1 - y) * width * 4;
-                const std::uint8_t* covered =
-                    coverage ? coverage->data() + static_cast<std::size_t>(y) * width : nullptr;
-                for (int x = from; x < to; ++x) {
-                    if (covered && covered[x] != visibleCoverage) {
-                        continue;
-                    }
-                    const float px = static_cast<float>(x) + 0.5f;
-                    pixel(line + static_cast<std::size_t>(x) * 4, sides[0].At(rows[0], px),
-                          sides[1].At(rows[1], px), sides[2].At(rows[2], px));
-                }
-            }
-        };
         const bool flat = SameColor(v0->color, v1->color) && SameColor(v0->color, v2->color);
         if (flat && !texels) {
-            // One colour over the whole triangle: blending is a table per channel.
-            Rgba s = Finish(plain, v0->color);
-            if (!(s.a > 0)) {
-                return;
-            }
-            if (s.a >= 1) {
-                const std::uint8_t solid[4] = {ToByte(s.r), ToByte(s.g), ToByte(s.b), 255};
-                scan([&solid](std::uint8_t* d, float, float, float) { std::memcpy(d, solid, 4); });
-                return;
-            }
-            const float keep = 1 - s.a;
-            std::array<std::array<std::uint8_t, 256>, 4> blend;
-            for (std::size_t i = 0; i < 256; ++i) {
-                blend[0][i] = ToByte(s.r * s.a + kUnit[i] * keep);
-                blend[1][i] = ToByte(s.g * s.a + kUnit[i] * keep);
-                blend[2][i] = ToByte(s.b * s.a + kUnit[i] * keep);
-                blend[3][i] = ToByte(s.a + kUnit[i] * keep);
-            }
-            scan([&blend](std::uint8_t* d, float, float, float) {
-                d[0] = blend[0][d[0]], d[1] = blend[1][d[1]], d[2] = blend[2][d[2]];
-                d[3] = blend[3][d[3]];
-            });
-            return;
+            FillPlain(spans, Finish(plain, v0->color));
+        } else if (flat) {
+            FillTextured(spans, *v0, *v1, *v2);
+        } else {
+            FillBlended(spans, *v0, *v1, *v2);
         }
-        scan([&](std::uint8_t* d, float w0, float w1, float w2) {
-            Shade(d, *v0, *v1, *v2, w0 / area, w1 / area, w2 / area, flat);
-        });
     }
+
+    const std::vector<std::uint8_t>* coverage = nullptr;  // of command.mask, row 0 at the bottom
+    std::uint8_t visibleCoverage = 1;                     // the coverage value that is drawn
 
 private:
-    Rgba Sample(float u, float v) const {
-        if (!texels) {
-            return plain;
-        }
-        // Nearest texel, edges clamped; NaN reads as the first texel.
-        const float fu = u * static_cast<float>(texWidth), fv = v * static_cast<float>(texHeight);
-        const int tx =
-            fu > 0 ? static_cast<int>(std::min(fu, static_cast<float>(texWidth - 1))) : 0;
-        const int ty =
-            fv > 0 ? static_cast<int>(std::min(fv, static_cast<float>(texHeight - 1))) : 0;
-        // v counts from the bottom, rows from the top.
-        const std::uint8_t* t =
-            texels + (static_cast<std::size_t>(texHeight - 1 - ty) * texWidth + tx) * 4;
-        return {std::min(1.0f, kUnit[t[0]] + add.r), std::min(1.0f, kUnit[t[1]] + add.g),
-                std::min(1.0f, kUnit[t[2]] + add.b), kUnit[t[3]]};
-    }
-
     // The sampled colour times the vertex colour, toned towards grey.
     Rgba Finish(Rgba s, const Color& tint) const {
         s.r *= tint.r, s.g *= tint.g, s.b *= tint.b, s.a *= tint.a;
-        if (grey > 0) {
-            const float g = 0.299f * s.r + 0.587f * s.g + 0.114f * s.b;
-            s.r += (g - s.r) * grey;
-            s.g += (g - s.g) * grey;
-            s.b += (g - s.b) * grey;
-        }
-        return s;
+        return raster::Toned(s, grey);
     }
 
-    void Shade(std::uint8_t* d, const Vertex& a, const Vertex& b, const Vertex& c, float la,
-               float lb, float lc, bool flat) const {
-        Rgba s = Sample(a.uv.x * la + b.uv.x * lb + c.uv.x * lc,
-                        a.uv.y * la + b.uv.y * lb + c.uv.y * lc);
-        s = Finish(s, flat ? a.color
-                           : Color{a.color.r * la + b.color.r * lb + c.color.r * lc,
-                                   a.color.g * la + b.color.g * lb + c.color.g * lc,
-                                   a.color.b * la + b.color.b * lb + c.color.b * lc,
-                                   a.color.a * la + b.color.a * lb + c.color.a * lc});
+    // Calls pixel(i, d) for the target pixel d of each column x + i of [x, x + n) in row y
+    // that the mask lets through.
+    template <class Pixel>
+    void EachDrawn(int y, int x, int n, Pixel&& pixel) const {
+        std::uint8_t* d = pixels + (static_cast<std::size_t>(height - 1 - y) * width + x) * 4;
+        const std::uint8_t* covered =
+            coverage ? coverage->data() + static_cast<std::size_t>(y) * width + x : nullptr;
+        for (int i = 0; i < n; ++i, d += 4) {
+            if (!covered || covered[i] == visibleCoverage) {
+                pixel(i, d);
+            }
+        }
+    }
+
+    // Calls run(y, x, n, weights) for each run of at most kRun centres inside; weights[e][i]
+    // is the barycentric weight of vertex e at the centre of column x + i.
+    template <class Run>
+    void Runs(const raster::TriangleSpans& spans, Run&& run) const {
+        spans.Rows([&](int y, int from, int to, const float* terms) {
+            for (int x = from; x < to; x += kRun) {
+                const int n = std::min(kRun, to - x);
+                alignas(16) float weights[3][kRun];
+                for (int e = 0; e < 3; ++e) {
+                    const raster::TriangleSpans::Side side = spans.sides[e];
+                    const float term = terms[e], area = spans.area;
+                    float* out = weights[e];
+                    for (int i = 0; i < n; ++i) {
+                        out[i] = side.At(term, static_cast<float>(x + i) + 0.5f) / area;
+                    }
+                }
+                run(y, x, n, weights);
+            }
+        });
+    }
+
+    // The column and row of the nearest texel (edges clamped; NaN reads as the first) for
+    // each weight triple of a run; v counts from the bottom.
+    void TexelCells(const Vertex& a, const Vertex& b, const Vertex& c,
+                    const float (&weights)[3][kRun], int n, std::int32_t* columns,
+                    std::int32_t* rows) const {
+        const float w = static_cast<float>(texWidth), h = static_cast<float>(texHeight);
+        const float wMax = static_cast<float>(texWidth - 1),
+                    hMax = static_cast<float>(texHeight - 1);
+        for (int i = 0; i < n; ++i) {
+            const float la = weights[0][i], lb = weights[1][i], lc = weights[2][i];
+            const float fu = (a.uv.x * la + b.uv.x * lb + c.uv.x * lc) * w;
+            const float fv = (a.uv.y * la + b.uv.y * lb + c.uv.y * lc) * h;
+            columns[i] = fu > 0 ? static_cast<std::int32_t>(std::min(fu, wMax)) : 0;
+            rows[i] = fv > 0 ? static_cast<std::int32_t>(std::min(fv, hMax)) : 0;
+        }
+    }
+
+    // Texel rows count from the top.
+    const std::uint8_t* Texel(std::int32_t column, std::int32_t row) const {
+        return texels + (static_cast<std::size_t>(texHeight - 1 - row) * texWidth + column) * 4;
+    }
+
+    // One colour over the whole triangle: blending is a table per channel.
+    void FillPlain(const raster::TriangleSpans& spans, Rgba s) const {
         if (!(s.a > 0)) {
             return;
         }
         if (s.a >= 1) {
-            // Nothing of the target shows through.
-            d[0] = ToByte(s.r), d[1] = ToByte(s.g), d[2] = ToByte(s.b), d[3] = 255;
+            const std::uint8_t solid[4] = {ToByte(s.r), ToByte(s.g), ToByte(s.b), 255};
+            spans.Rows([&](int y, int from, int to, const float*) {
+                EachDrawn(y, from, to - from,
+                          [&solid](int, std::uint8_t* d) { std::memcpy(d, solid, 4); });
+            });
             return;
         }
         const float keep = 1 - s.a;
-        d[0] = ToByte(s.r * s.a + kUnit[d[0]] * keep);
-        d[1] = ToByte(s.g * s.a + kUnit[d[1]] * keep);
-        d[2] = ToByte(s.b * s.a + kUnit[d[2]] * keep);
-        d[3] = ToByte(s.a + kUnit[d[3]] * keep);
+        std::array<std::array<std::uint8_t, 256>, 4> blend;
+        for (std::size_t i = 0; i < 256; ++i) {
+            blend[0][i] = ToByte(s.r * s.a + kUnit[i] * keep);
+            blend[1][i] = ToByte(s.g * s.a + kUnit[i] * keep);
+            blend[2][i] = ToByte(s.b * s.a + kUnit[i] * keep);
+            blend[3][i] = ToByte(s.a + kUnit[i] * keep);
+        }
+        spans.Rows([&](int y, int from, int to, const float*) {
+            EachDrawn(y, from, to - from, [&blend](int, std::uint8_t* d) {
+                d[0] = blend[0][d[0]], d[1] = blend[1][d[1]], d[2] = blend[2][d[2]];
+                d[3] = blend[3][d[3]];
+            });
+        });
     }
 
-    const Texture* texture;
-    const std::uint8_t* texels = nullptr;
-    int texWidth = 0, texHeight = 0;
-    Color add;
-    float grey;
-    Rgba plain;
+    // One vertex colour over a textured triangle: what each texel byte becomes is a table per
+    // channel, and for opaque texels without toning so is the byte written.
+    void FillTextured(const raster::TriangleSpans& spans, const Vertex& a, const Vertex& b,
+                      const Vertex& c) {
+        Tint(a.color);
+        Runs(spans, [&](int y, int x, int n, const float(&weights)[3][kRun]) {
+            alignas(16) std::int32_t columns[kRun], rows[kRun];
+            TexelCells(a, b, c, weights, n, columns, rows);
+            EachDrawn(y, x, n, [&](int i, std::uint8_t* d) {
+                const std::uint8_t* t = Texel(columns[i], rows[i]);
+                switch (kinds[t[3]]) {
+                    case Kind::Hidden:
+                        break;
+                    case Kind::Copied:
+                        std::memcpy(d, t, 3);
+                        d[3] = 255;
+                        break;
+                    case Kind::Opaque:
+                        d[0] = opaque[0][t[0]], d[1] = opaque[1][t[1]], d[2] = opaque[2][t[2]];
+                        d[3] = 255;
+                        break;
+                    case Kind::Blended:
+                        raster::BlendOver(d, raster::Toned({tinted[0][t[0]], tinted[1][t[1]],
+                                                            tinted[2][t[2]], tinted[3][t[3]]},
+                                                           grey));
+                        break;
+                }
+            });
+        });
+    }
+
+    // Colours that vary over the triangle: each pixel times its own.
+    void FillBlended(const raster::TriangleSpans& spans, const Vertex& a, const Vertex& b,
+                     const Vertex& c) {
+        if (texels) {
+            Tint(Color::White());
+        }
+        Runs(spans, [&](int y, int x, int n, const float(&weights)[3][kRun]) {
+            alignas(16) float tint[4][kRun];
+            const Color ca = a.color, cb = b.color, cc = c.color;
+            for (int i = 0; i < n; ++i) {
+                const float la = weights[0][i], lb = weights[1][i], lc = weights[2][i];
+                tint[0][i] = ca.r * la + cb.r * lb + cc.r * lc;
+                tint[1][i] = ca.g * la + cb.g * lb + cc.g * lc;
+                tint[2][i] = ca.b * la + cb.b * lb + cc.b * lc;
+                tint[3][i] = ca.a * la + cb.a * lb + cc.a * lc;
+            }
+            alignas(16) std::int32_t columns[kRun], rows[kRun];
+            if (texels) {
+                TexelCells(a, b, c, weights, n, columns, rows);
+            }
+            // The shaded colour and its blend over the target for every lane, as BlendOver
+            // does for one pixel; the bytes go back where the pixel is drawn and its alpha
+            // shows.
+            alignas(16) float shaded[4][kRun], target[4][kRun];
+            std::uint8_t* line =
+                pixels + (static_cast<std::size_t>(height - 1 - y) * width + x) * 4;
+            for (int i = 0; i < n; ++i) {
+                const std::uint8_t* t = texels ? Texel(columns[i], rows[i]) : nullptr;
+                for (int k = 0; k < 4; ++k) {
+                    shaded[k][i] = t ? tinted[k][t[k]] : (&plain.r)[k];
+                    target[k][i] = kUnit[line[i * 4 + k]];
+                }
+            }
+            for (int k = 0; k < 4; ++k) {
+                for (int i = 0; i < n; ++i) {
+                    shaded[k][i] *= tint[k][i];
+                }
+            }
+            if (grey > 0) {
+                for (int i = 0; i < n; ++i) {
+                    const float r = shaded[0][i], g = shaded[1][i], b = shaded[2][i];
+                    const float luma = 0.299f * r + 0.587f * g + 0.114f * b;
+                    shaded[0][i] = r + (luma - r) * grey;
+                    shaded[1][i] = g + (luma - g) * grey;
+                    shaded[2][i] = b + (luma - b) * grey;
+                }
+            }
+            alignas(16) std::uint8_t out[4][kRun];
+            for (int k = 0; k < 4; ++k) {
+                for (int i = 0; i < n; ++i) {
+                    const float alpha = shaded[3][i], keep = 1 - alpha;
+                    // Alpha blends as a channel whose colour is 1.
+                    const float v = k == 3 ? 1.0f : shaded[k][i];
+                    const float blended = (k == 3 ? alpha : v * alpha) + target[k][i] * keep;
+                    out[k][i] = ToByte(alpha >= 1 ? v : blended);
+                }
+            }
+            EachDrawn(y, x, n, [&](int i, std::uint8_t* d) {
+                if (shaded[3][i] > 0) {
+                    d[0] = out[0][i], d[1] = out[1][i], d[2] = out[2][i], d[3] = out[3][i];
+                }
+            });
+        });
+    }
+
+    // Fills the texel tables for a vertex colour, unless they hold it already.
+    void Tint(const Color& tint) {
+        if (tablesFilled && SameColor(tint, tablesTint)) {
+            return;
+        }
+        tablesFilled = true, tablesTint = tint;
+        const float adds[3] = {add.r, add.g, add.b}, tints[4] = {tint.r, tint.g, tint.b, tint.a};
+        bool identity = true;
+        for (std::size_t i = 0; i < 256; ++i) {
+            for (std::size_t k = 0; k < 3; ++k) {
+                tinted[k][i] = std::min(1.0f, kUnit[i] + adds[k]) * tints[k];
+                opaque[k][i] = ToByte(tinted[k][i]);
+                identity = identity && opaque[k][i] == i;
+            }
+            tinted[3][i] = kUnit[i] * tints[3];
+        }
+        for (std::size_t i = 0; i < 256; ++i) {
+            const float alpha = tinted[3][i];
+            kinds[i] = !(alpha > 0)            ? Kind::Hidden
+                       : grey > 0 || alpha < 1 ? Kind::Blended
+                       : identity              ? Kind::Copied
+                                               : Kind::Opaque;
+        }
+    }
+
+    // What a pixel of a single-coloured textured triangle does, by its texel's alpha byte:
+    // nothing, take the texel's colour bytes as they are, take them through the opaque
+    // tables, or blend.
+    enum class Kind : std::uint8_t { Hidden, Copied, Opaque, Blended };
+
     int width, height;
     std::uint8_t* pixels;
-    int clipX0, clipY0, clipX1, clipY1;
-
-public:
-    const std::vector<std::uint8_t>* coverage = nullptr;  // of command.mask, row 0 at the bottom
-    std::uint8_t visibleCoverage = 1;                     // the coverage value that is drawn
+    raster::Bounds bounds;
+    // Per texel byte: the sampled channel (with the add colour) times tablesTint, and that
+    // as the byte an opaque pixel gets.
+    std::array<ChannelTable, 4> tinted;
+    std::array<std::array<std::uint8_t, 256>, 3> opaque;
+    std::array<Kind, 256> kinds;
+    Color tablesTint;
+    bool tablesFilled = false;
 };
 
 }  // namespace
 
 void Rasterize(const DrawList& list, Texture& target) {
-    auto& pixels = target.MutablePixels();
+    // Held in locals: a store through a byte pointer could change the vector's own pointer,
+    // so the loop would reload it at every pixel.
+    std::uint8_t* const pixels = target.MutablePixels().data();
+    const std::size_t size = target.Pixels().size();
     const std::uint8_t clear[4] = {ToByte(list.clearColor.r), ToByte(list.clearColor.g),
                                    ToByte(list.clearColor.b), ToByte(list.clearColor.a)};
-    for (std::size_t i = 0; i + 4 <= pixels.size(); i += 4) {
-        std::memcpy(pixels.data() + i, clear, 4);
+    for (std::size_t i = 0; i + 4 <= size; i += 4) {
+        std::memcpy(pixels + i, clear, 4);
     }
     // Masked commands in a row mostly share one mask: cover it once.
     const DrawMask* covered = nullptr;

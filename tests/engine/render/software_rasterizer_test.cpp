@@ -1,0 +1,95 @@
+#include "engine/render/software_rasterizer.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <random>
+
+#include "tests/engine/render/busy_frame.h"
+#include "tests/engine/render/reference_rasterizer.h"
+
+namespace engine {
+namespace {
+
+// Where two frames differ: the count of pixels and the first of them, so a failure says
+// which primitive went astray.
+void ExpectSameFrame(const Texture& fast, const Texture& reference) {
+    ASSERT_EQ(fast.Pixels().size(), reference.Pixels().size());
+    int differing = 0, firstX = -1, firstY = -1;
+    for (std::size_t p = 0; p < fast.Pixels().size(); p += 4) {
+        if (std::memcmp(&fast.Pixels()[p], &reference.Pixels()[p], 4) != 0) {
+            if (differing++ == 0) {
+                firstX = static_cast<int>(p / 4) % fast.Width();
+                firstY = fast.Height() - 1 - static_cast<int>(p / 4) / fast.Width();
+            }
+        }
+    }
+    EXPECT_EQ(differing, 0) << "first at " << firstX << ", " << firstY << " (y up)";
+}
+
+// Triangles anywhere, of any size down to slivers, with colours flat or varying, textured
+// or not, uv beyond the texture, toned, flashed and clipped: the run-at-a-time paths must
+// round every one of them as the per-pixel shading does.
+DrawList Scatter(int width, int height, unsigned seed) {
+    std::mt19937 random(seed);
+    auto uniform = [&](float lo, float hi) {
+        return std::uniform_real_distribution<float>(lo, hi)(random);
+    };
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    auto odd = std::make_shared<Texture>(7, 5);
+    for (std::uint8_t& b : odd->MutablePixels()) {
+        b = static_cast<std::uint8_t>(random());
+    }
+    DrawList list;
+    for (int command = 0; command < 40; ++command) {
+        const int kind = command % 4;
+        list.Add(kind == 0 ? nullptr : odd,
+                 kind == 3 ? std::optional<Rect>(Rect{uniform(0, w / 2), uniform(0, h / 2),
+                                                      uniform(0, w), uniform(0, h)})
+                           : std::nullopt,
+                 command % 5 == 0 ? uniform(0, 1.5f) : 0,
+                 command % 3 == 0 ? Color{uniform(-0.5f, 1), uniform(0, 1), uniform(0, 1), 0}
+                                  : Color::Clear());
+        const bool flat = command % 2 == 0;
+        Color color{uniform(0, 1.2f), uniform(0, 1), uniform(0, 1), uniform(-0.2f, 1.3f)};
+        for (int v = 0; v < 3 * 8; ++v) {
+            if (!flat) {
+                color = {uniform(0, 1.2f), uniform(0, 1), uniform(0, 1), uniform(-0.2f, 1.3f)};
+            }
+            const float size = v % 3 == 0 ? w / 40 : w / 2;
+            const Vec2 near = list.commands.back().vertices.empty()
+                                  ? Vec2{uniform(0, w), uniform(0, h)}
+                                  : list.commands.back().vertices.back().position;
+            list.commands.back().vertices.push_back(
+                {{near.x + uniform(-size, size), near.y + uniform(-size, size)},
+                 {uniform(-0.2f, 1.2f), uniform(-0.2f, 1.2f)},
+                 color});
+        }
+    }
+    return list;
+}
+
+TEST(SoftwareRasterizerTest, DrawsEveryPrimitiveAsThePerPixelShadingDoes) {
+    const struct {
+        const char* what;
+        int width, height;
+        DrawList list;
+    } kCases[] = {
+        {"busy frame", 320, 180, testing::BusyFrame(320, 180)},
+        {"busy frame, odd size", 203, 117, testing::BusyFrame(203, 117)},
+        {"scatter", 160, 120, Scatter(160, 120, 1)},
+        {"scatter, another seed", 97, 211, Scatter(97, 211, 2)},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.what);
+        Texture fast(c.width, c.height), reference(c.width, c.height);
+        Rasterize(c.list, fast);
+        testing::RasterizePerPixel(c.list, reference);
+        ExpectSameFrame(fast, reference);
+    }
+}
+
+}  // namespace
+}  // namespace engine
