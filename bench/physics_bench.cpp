@@ -1,6 +1,8 @@
 // One physics step of 150 eight-point blocks pressed by the field force around a static centre
-// (awake, then all asleep), and 1,000 point picks over the same board.
+// (awake, then all asleep), through the world and, as the reference, the same scene on the bare
+// library; and 1,000 point picks over the same board.
 #include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
 
 #include <cmath>
 #include <memory>
@@ -17,6 +19,31 @@
 
 namespace {
 
+constexpr int kBlocks = 150;
+constexpr float kForce = 15;
+constexpr float kDrag = 1;
+constexpr int kSettleSteps = 240;
+
+std::vector<engine::Vec2> Octagon(float radius) {
+    std::vector<engine::Vec2> points;
+    for (int k = 0; k < 8; ++k) {
+        float t = 6.2831853f * static_cast<float>(k) / 8;
+        points.push_back({radius * std::cos(t), radius * std::sin(t)});
+    }
+    return points;
+}
+
+// Where the blocks start, the same for both boards.
+std::vector<engine::Vec2> Starts() {
+    engine::Random random(42);
+    std::vector<engine::Vec2> out;
+    for (int i = 0; i < kBlocks; ++i) {
+        float angle = random.Range(0.0f, 6.2831853f), reach = random.Range(2.0f, 9.0f);
+        out.push_back({reach * std::cos(angle), reach * std::sin(angle)});
+    }
+    return out;
+}
+
 struct Board {
     engine::Runtime runtime;
     engine::Physics2D physics{runtime, engine::MakeBox2DDriver()};
@@ -24,30 +51,77 @@ struct Board {
 
     Board() {
         physics.SetGravity({0, 0});
-        std::vector<engine::Vec2> octagon;
-        for (int k = 0; k < 8; ++k) {
-            float t = 6.2831853f * static_cast<float>(k) / 8;
-            octagon.push_back({0.3f * std::cos(t), 0.3f * std::sin(t)});
-        }
+        const std::vector<engine::Vec2> octagon = Octagon(0.3f);
         engine::SceneObject* centre = engine::SceneObject::Create("centre");
         centre->AddComponent<engine::PolygonCollider2D>()->SetPoints(octagon);
         centre->GetTransform().SetLocalScale({3, 3, 1});
         auto* field = engine::SceneObject::Create("field")->AddComponent<engine::PointEffector2D>();
-        field->SetForceMagnitude(15);
-        field->SetDrag(1);
-        engine::Random random(42);
-        for (int i = 0; i < 150; ++i) {
-            float angle = random.Range(0.0f, 6.2831853f), reach = random.Range(2.0f, 9.0f);
+        field->SetForceMagnitude(kForce);
+        field->SetDrag(kDrag);
+        for (engine::Vec2 at : Starts()) {
             engine::SceneObject* o = engine::SceneObject::Create("block");
-            o->GetTransform().SetPosition({reach * std::cos(angle), reach * std::sin(angle), 0});
+            o->GetTransform().SetPosition({at.x, at.y, 0});
             auto* body = o->AddComponent<engine::Rigidbody2D>();
             body->SetGravityScale(0);
             o->AddComponent<engine::PolygonCollider2D>()->SetPoints(octagon);
             blocks.push_back(body);
         }
-        for (int i = 0; i < 240; ++i) {  // pressed together
+        for (int i = 0; i < kSettleSteps; ++i) {  // pressed together
             physics.Simulate();
         }
+    }
+};
+
+// The same board on the library alone, stepped with the world's iterations and the field's
+// pull applied as a user of the library would.
+struct BareBoard {
+    b2World world{b2Vec2(0, 0)};
+    std::vector<b2Body*> blocks;
+
+    BareBoard() {
+        b2PolygonShape block = Shape(0.3f), centre = Shape(0.9f);
+        b2BodyDef staticDef;
+        world.CreateBody(&staticDef)->CreateFixture(&centre, 1);
+        for (engine::Vec2 at : Starts()) {
+            b2BodyDef def;
+            def.type = b2_dynamicBody;
+            def.position.Set(at.x, at.y);
+            def.gravityScale = 0;
+            b2Body* body = world.CreateBody(&def);
+            b2FixtureDef fixture;
+            fixture.shape = &block;
+            fixture.density = 1;
+            fixture.friction = 0.4f;
+            body->CreateFixture(&fixture);
+            blocks.push_back(body);
+        }
+        for (int i = 0; i < kSettleSteps; ++i) {
+            Step();
+        }
+    }
+
+    static b2PolygonShape Shape(float radius) {
+        std::vector<b2Vec2> points;
+        for (engine::Vec2 p : Octagon(radius)) {
+            points.emplace_back(p.x, p.y);
+        }
+        b2PolygonShape shape;
+        shape.Set(points.data(), static_cast<int>(points.size()));
+        return shape;
+    }
+
+    void Step() {
+        for (b2Body* body : blocks) {
+            if (!body->IsAwake()) {
+                continue;
+            }
+            b2Vec2 to = -body->GetPosition();
+            float distance = to.Length();
+            b2Vec2 force = distance > 0 ? (kForce / distance) * to : b2Vec2_zero;
+            force -= (kDrag * body->GetMass()) * body->GetLinearVelocity();
+            body->ApplyForceToCenter(force, false);
+        }
+        world.Step(engine::Physics2D::kFixedStep, 8, 3);
     }
 };
 
@@ -74,6 +148,30 @@ void BM_PhysicsStepAsleep(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PhysicsStepAsleep)->Unit(benchmark::kMicrosecond);
+
+void BM_BareStepAwake(benchmark::State& state) {
+    BareBoard board;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (b2Body* b : board.blocks) {
+            b->SetAwake(true);
+        }
+        state.ResumeTiming();
+        board.Step();
+    }
+}
+BENCHMARK(BM_BareStepAwake)->Unit(benchmark::kMicrosecond);
+
+void BM_BareStepAsleep(benchmark::State& state) {
+    BareBoard board;
+    for (b2Body* b : board.blocks) {
+        b->SetAwake(false);
+    }
+    for (auto _ : state) {
+        board.Step();
+    }
+}
+BENCHMARK(BM_BareStepAsleep)->Unit(benchmark::kMicrosecond);
 
 void BM_PointPicks(benchmark::State& state) {
     Board board;

@@ -32,6 +32,10 @@ Quat Quat::FromEuler(Vec3 d) {
     return qy * qx * qz;
 }
 
+Quat Quat::AboutZ(float d) {
+    return AxisAngle(0, 0, 1, d * kDegToRad);
+}
+
 Vec3 Quat::ToEuler() const {
     // Inverse of FromEuler's Y·X·Z composition.
     float sinX = 2.0f * (w * x - y * z);

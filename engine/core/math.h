@@ -28,8 +28,10 @@ struct Quat {
     // Euler angles in degrees, applied about Z, then X, then Y: the usual order for
     // a 2D game's z-rotations, so a pure z-angle reads back unchanged.
     static Quat FromEuler(Vec3 degrees);
+    static Quat AboutZ(float degrees);  // FromEuler({0, 0, degrees}), in one sine and cosine
     Vec3 ToEuler() const;
     Quat Inverse() const { return {-x, -y, -z, w}; }
+    friend bool operator==(Quat, Quat) = default;
     Vec3 Rotate(Vec3 v) const;
     friend Quat operator*(Quat a, Quat b);
 };

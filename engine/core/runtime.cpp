@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/clock.h"
 #include "engine/core/component.h"
@@ -76,26 +77,13 @@ void Runtime::Step(double dt) {
     runSystems(FramePhase::Network);
 
     runStarts();
-    std::size_t count = components.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = components[i];
-        // Objects waiting for their end-of-frame destruction still run this frame.
-        if (c && c->started && c->enableDelivered) {
-            Guarded(HookName(*c, "OnUpdate"), [c] { c->OnUpdate(); });
-        }
-    }
+    runFrameHooks(updaters, false);
     runSystems(FramePhase::Update);
 
     tasks.Step(deltaTime, unscaledDeltaTime);
     runSystems(FramePhase::Tasks);
 
-    count = components.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = components[i];
-        if (c && c->started && c->enableDelivered) {
-            Guarded(HookName(*c, "OnLateUpdate"), [c] { c->OnLateUpdate(); });
-        }
-    }
+    runFrameHooks(lateUpdaters, true);
     runSystems(FramePhase::LateUpdate);
     runSystems(FramePhase::Animation);
     runSystems(FramePhase::Render);
@@ -109,6 +97,28 @@ void Runtime::Step(double dt) {
     processDestroys();
     runSystems(FramePhase::Destroy);
     compactComponents();
+}
+
+void Runtime::runFrameHooks(std::vector<Component*>& list, bool late) {
+    // Those added meanwhile wait for the next frame, as they have not started.
+    const std::size_t count = list.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = list[i];
+        // Objects waiting for their end-of-frame destruction still run this frame.
+        if (!c || !c->started || !c->enableDelivered) {
+            continue;
+        }
+        if (late) {
+            Guarded(HookName(*c, "OnLateUpdate"), [c] { c->OnLateUpdate(); });
+        } else {
+            Guarded(HookName(*c, "OnUpdate"), [c] { c->OnUpdate(); });
+        }
+        // Still listed means still alive; a hook left to the base class did nothing.
+        if (list[i] == c && (late ? c->withoutLateUpdate : c->withoutUpdate)) {
+            list[i] = nullptr;
+            hookGaps = true;
+        }
+    }
 }
 
 int Runtime::AddSystem(FramePhase phase, std::function<void()> work) {
@@ -177,6 +187,10 @@ std::vector<SceneObject*> Runtime::Roots() const {
 void Runtime::registerComponent(Component& c) {
     c.registryIndex = components.size();
     components.push_back(&c);
+    c.updateIndex = updaters.size();
+    updaters.push_back(&c);
+    c.lateUpdateIndex = lateUpdaters.size();
+    lateUpdaters.push_back(&c);
 }
 
 void Runtime::activateComponent(Component& c) {
@@ -249,6 +263,13 @@ void Runtime::destroyComponentNow(Component& c) {
     if (ref) {
         tasks.StopAllOf(c);
         components[c.registryIndex] = nullptr;
+        for (auto [list, index] :
+             {std::pair{&updaters, c.updateIndex}, std::pair{&lateUpdaters, c.lateUpdateIndex}}) {
+            if (index < list->size() && (*list)[index] == &c) {
+                (*list)[index] = nullptr;
+            }
+        }
+        componentGaps = hookGaps = true;
         c.owner->removeComponent(&c);
     }
 }
@@ -269,15 +290,25 @@ void Runtime::destroyNow(SceneObject& object) {
 }
 
 void Runtime::compactComponents() {
-    // One pass: keeps creation order and refreshes every survivor's index.
-    std::size_t out = 0;
-    for (Component* c : components) {
-        if (c) {
-            c->registryIndex = out;
-            components[out++] = c;
+    // One pass a list, only after a frame that left gaps: keeps creation order and refreshes
+    // every survivor's index.
+    const auto compact = [](std::vector<Component*>& list, std::size_t Component::*index) {
+        std::size_t out = 0;
+        for (Component* c : list) {
+            if (c) {
+                c->*index = out;
+                list[out++] = c;
+            }
         }
+        list.resize(out);
+    };
+    if (std::exchange(componentGaps, false)) {
+        compact(components, &Component::registryIndex);
     }
-    components.resize(out);
+    if (std::exchange(hookGaps, false)) {
+        compact(updaters, &Component::updateIndex);
+        compact(lateUpdaters, &Component::lateUpdateIndex);
+    }
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include <cassert>
+#include <utility>
 
 #include "engine/physics/shape_geometry.h"
 
@@ -49,10 +50,12 @@ public:
     void DestroyBody(int id) override {
         world.DestroyBody(bodies[id].body);
         bodies[id] = {};
+        frozenStale = true;
     }
 
     void SetBodyType(int id, BodyType type) override {
         bodies[id].type = type;
+        frozenStale = true;
         applyType(id);
     }
 
@@ -88,6 +91,7 @@ public:
 
     void SetConstraints(int id, RigidbodyConstraints2D c) override {
         bodies[id].constraints = c;
+        frozenStale = true;
         bodies[id].body->SetFixedRotation((c & FreezeRotation) != 0);
         applyType(id);
     }
@@ -217,11 +221,19 @@ private:
 
     // One frozen axis: the body may be pushed along the other only.
     void holdFrozen(bool before) {
-        for (Body& b : bodies) {
-            int axes = b.constraints & FreezePosition;
-            if (!b.body || axes == 0 || axes == FreezePosition || b.type != BodyType::Dynamic) {
-                continue;
+        if (std::exchange(frozenStale, false)) {
+            oneAxisFrozen.clear();
+            for (std::size_t id = 0; id < bodies.size(); ++id) {
+                const Body& b = bodies[id];
+                int axes = b.constraints & FreezePosition;
+                if (b.body && axes != 0 && axes != FreezePosition && b.type == BodyType::Dynamic) {
+                    oneAxisFrozen.push_back(static_cast<int>(id));
+                }
             }
+        }
+        for (int id : oneAxisFrozen) {
+            Body& b = bodies[id];
+            int axes = b.constraints & FreezePosition;
             b2Vec2 p = b.body->GetPosition();
             b2Vec2 v = b.body->GetLinearVelocity();
             if (before) {
@@ -279,6 +291,9 @@ private:
     std::vector<Body> bodies;
     std::vector<Shape> shapes;
     std::vector<ContactEvent> events;
+    // Bodies with one frozen axis, so that a step walks only them; remade after a change.
+    std::vector<int> oneAxisFrozen;
+    bool frozenStale = false;
 };
 
 }  // namespace

@@ -51,6 +51,8 @@ private:
         Physics2D* world = nullptr;
         Rigidbody2D* rigidbody = nullptr;
         int ownBody = -1;  // the static body of a collider without a rigidbody
+        Vec3 ownPosition;  // the object's world pose its own body was last placed at
+        Quat ownRotation;
         std::vector<int> shapes;
         std::vector<ShapeDef> pieces;  // in the object's space, as last built
         std::uint64_t serial = 0;

@@ -20,8 +20,12 @@ constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
 constexpr float kDegrees = 180.0f / std::numbers::pi_v<float>;
 
+float ZAngle(Quat rotation) {
+    return rotation.ToEuler().z / kDegrees;
+}
+
 float ZAngle(const Transform& t) {
-    return t.Rotation().ToEuler().z / kDegrees;
+    return ZAngle(t.Rotation());
 }
 
 template <class T>
@@ -77,9 +81,9 @@ void Physics2D::add(Rigidbody2D& rb) {
     rb.link.world = this;
     rb.link.body = driver->CreateBody(rb.bodyType, {p.x, p.y}, ZAngle(t));
     rb.link.objectPosition = p;
-    rb.link.objectAngle = ZAngle(t);
+    rb.link.objectRotation = t.Rotation();
     rb.link.bodyPosition = {p.x, p.y};
-    rb.link.bodyAngle = rb.link.objectAngle;
+    rb.link.bodyAngle = ZAngle(rb.link.objectRotation);
     int id = rb.link.body;
     driver->SetMass(id, rb.mass);
     driver->SetGravityScale(id, rb.gravityScale);
@@ -133,8 +137,11 @@ void Physics2D::add(Collider2D& c) {
         c.link.rigidbody = rb;
     } else {
         const Transform& t = c.Owner().GetTransform();
-        Vec3 p = t.Position();
-        c.link.ownBody = driver->CreateBody(BodyType::Static, {p.x, p.y}, ZAngle(t));
+        c.link.ownPosition = t.Position();
+        c.link.ownRotation = t.Rotation();
+        c.link.ownBody =
+            driver->CreateBody(BodyType::Static, {c.link.ownPosition.x, c.link.ownPosition.y},
+                               ZAngle(c.link.ownRotation));
     }
     colliders.push_back(&c);
     rebuild(c);
@@ -235,17 +242,22 @@ void Physics2D::Simulate() {
 }
 
 void Physics2D::syncBeforeStep() {
+    // An unchanged pose is found without its angle, which takes an arc tangent.
     for (Rigidbody2D* rb : bodies) {
         const Transform& t = rb->Owner().GetTransform();
         Vec3 p = t.Position();
-        float angle = ZAngle(t);
-        if (p != rb->link.objectPosition || angle != rb->link.objectAngle) {
+        Quat q = t.Rotation();
+        if (p == rb->link.objectPosition && q == rb->link.objectRotation) {
+            continue;
+        }
+        float angle = ZAngle(q);
+        if (p != rb->link.objectPosition || angle != ZAngle(rb->link.objectRotation)) {
             driver->SetTransform(rb->link.body, {p.x, p.y}, angle);
             rb->link.objectPosition = p;
-            rb->link.objectAngle = angle;
             rb->link.bodyPosition = {p.x, p.y};
             rb->link.bodyAngle = angle;
         }
+        rb->link.objectRotation = q;
     }
     for (std::size_t i = 0; i < colliders.size(); ++i) {
         Collider2D* c = colliders[i];
@@ -261,12 +273,18 @@ void Physics2D::syncBeforeStep() {
         }
         if (c->link.ownBody >= 0) {
             Vec3 p = t.Position();
+            Quat q = t.Rotation();
+            if (p == c->link.ownPosition && q == c->link.ownRotation) {
+                continue;
+            }
             Vec2 at{p.x, p.y};
-            float angle = ZAngle(t);
+            float angle = ZAngle(q);
             if (at != driver->Position(c->link.ownBody) ||
                 angle != driver->Angle(c->link.ownBody)) {
                 driver->SetTransform(c->link.ownBody, at, angle);
             }
+            c->link.ownPosition = p;
+            c->link.ownRotation = q;
         }
     }
 }
@@ -311,11 +329,17 @@ void Physics2D::writeBack() {
         rb->link.bodyAngle = angle;
         Transform& t = rb->Owner().GetTransform();
         t.SetPosition({p.x, p.y, t.Position().z});
-        Vec3 euler = t.EulerAngles();
-        t.SetRotation(Quat::FromEuler({euler.x, euler.y, angle * kDegrees}));
+        // A turn about z alone (a 2D game's every turn) keeps no other angle to carry over.
+        Quat was = t.Rotation();
+        if (was.x == 0 && was.y == 0) {
+            t.SetRotation(Quat::AboutZ(angle * kDegrees));
+        } else {
+            Vec3 euler = was.ToEuler();
+            t.SetRotation(Quat::FromEuler({euler.x, euler.y, angle * kDegrees}));
+        }
         // Read back what the transform holds, so rounding is not taken for a teleport.
         rb->link.objectPosition = t.Position();
-        rb->link.objectAngle = ZAngle(t);
+        rb->link.objectRotation = t.Rotation();
     }
 }
 
@@ -344,12 +368,16 @@ void Physics2D::deliver(Collider2D* a, Collider2D* b, bool begin) {
         return;
     }
     // A split polygon touches through several pieces: report the pair once.
-    auto key = std::minmax(a->link.serial, b->link.serial);
-    int& count = touching[key];
-    count += begin ? 1 : -1;
+    const std::pair<std::uint64_t, std::uint64_t> key = std::minmax(a->link.serial, b->link.serial);
+    auto at = std::lower_bound(touching.begin(), touching.end(), key,
+                               [](const Touch& t, const auto& k) { return t.pair < k; });
+    if (at == touching.end() || at->pair != key) {
+        at = touching.insert(at, {key, 0});
+    }
+    int count = at->count += begin ? 1 : -1;
     bool report = begin ? count == 1 : count == 0;
     if (count <= 0) {
-        touching.erase(key);
+        touching.erase(at);
     }
     if (!report) {
         return;

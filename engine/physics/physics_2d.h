@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -97,8 +96,12 @@ private:
     std::vector<Rigidbody2D*> bodies;  // null where one left
     std::vector<Collider2D*> colliders;
     std::vector<PointEffector2D*> effectors;
-    std::vector<Ref<Collider2D>> shapeOwners;                         // by shape id
-    std::map<std::pair<std::uint64_t, std::uint64_t>, int> touching;  // by collider serials
+    std::vector<Ref<Collider2D>> shapeOwners;  // by shape id
+    struct Touch {
+        std::pair<std::uint64_t, std::uint64_t> pair;  // collider serials, the smaller first
+        int count;                                     // of their pieces touching
+    };
+    std::vector<Touch> touching;  // by pair; keeps its room, so a contact allocates nothing
     // Buffers kept from step to step, so that a steady step allocates nothing.
     std::vector<ContactEvent> events;
     std::vector<ContactEvent> batch;

@@ -76,8 +76,8 @@ private:
         Vec2 moveTarget;
         Vec2 bodyPosition;    // as the driver last reported it
         float bodyAngle = 0;  // radians
-        Vec3 objectPosition;  // the object's world position after the last write-back
-        float objectAngle = 0;
+        Vec3 objectPosition;  // the object's world pose after the last write-back
+        Quat objectRotation;
     } link;
 };
 

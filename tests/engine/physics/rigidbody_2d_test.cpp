@@ -115,6 +115,32 @@ TEST_P(BodyTest, SettingsAndVelocitiesReadBack) {
     }
 }
 
+// The world turns bodies about z only: a tilt about another axis stays, and a plain turn reads
+// back as the body's angle.
+TEST_P(BodyTest, TurningKeepsATiltAboutOtherAxes) {
+    w.world.SetGravity({0, 0});
+    auto* tilted = w.MakeBox("tilted", {-3, 0});
+    auto* flat = w.MakeBox("flat", {3, 0});
+    tilted->Owner().GetTransform().SetEulerAngles({30, 0, 0});
+    for (auto* box : {tilted, flat}) {
+        box->AttachedRigidbody()->SetAngularVelocity(90);
+    }
+    w.Steps(30);
+    Quat turned = flat->Owner().GetTransform().Rotation();
+    EXPECT_EQ(turned.x, 0);
+    EXPECT_EQ(turned.y, 0);
+    const float z = flat->Owner().GetTransform().EulerAngles().z;
+    Quat tilt = tilted->Owner().GetTransform().Rotation();
+    Quat want = Quat::FromEuler({30, 0, z});
+    EXPECT_NEAR(tilt.x, want.x, 1e-4f);
+    EXPECT_NEAR(tilt.y, want.y, 1e-4f);
+    EXPECT_NEAR(tilt.z, want.z, 1e-4f);
+    EXPECT_NEAR(tilt.w, want.w, 1e-4f);
+    if (GetParam() == Driver::Box2D) {
+        EXPECT_NEAR(z, 45, 0.5f);
+    }
+}
+
 TEST_P(BodyTest, CodeMovingTheObjectTeleportsTheBodyUnderAMovedParent) {
     w.world.SetGravity({0, 0});
     SceneObject* parent = SceneObject::Create("board");
