@@ -19,8 +19,8 @@ namespace Zavel::App::Drive {
 namespace {
 
 // Where the shots are looked at: the tutorial setup's frame, the starter card's face and its
-// block, and the middle of the screen.
-constexpr engine::Vec2 kSampled[] = {{40, 568}, {210, 583}, {460, 588}, {320, 568}};
+// block (beside its letter), and the middle of the screen.
+constexpr engine::Vec2 kSampled[] = {{40, 568}, {210, 583}, {420, 588}, {320, 568}};
 
 bool Near(engine::Color c, engine::Color expected) {
     return std::abs(c.r - expected.r) < 0.03f && std::abs(c.g - expected.g) < 0.03f &&
