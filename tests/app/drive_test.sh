@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # `zavel --drive` against the local game server as scripts/run starts them: the first-run
-# script walks a new player through the introduction into the tutorial play, writing its shots,
-# and the game exits 0; a script that cannot
+# script walks a new player through the introduction, clears the tutorial play by chains, takes
+# the first download and reaches the home, writing its shots, and the game exits 0; a script that cannot
 # be read exits 2 before the game starts, and a wait that never ends exits 1.
 # Usage: drive_test.sh ZAVEL LOCALSERVER MAKE_KEYS SCRIPT
 set -euo pipefail
@@ -21,7 +21,11 @@ fail() {
 grep -q '^zavel: drive: done$' "$work/zavel.log" || fail "no end of the drive reported"
 grep -q '^200 introduction/save$' "$work/server.log" || fail "the nickname never reached the server"
 grep -q '^200 puzzle/introduction/startGame$' "$work/server.log" || fail "the tutorial never started"
-for shot in title consent nickname introduction tutorial-setup; do
+[[ $(grep -c '^200 introduction/save$' "$work/server.log") -eq 4 ]] ||
+    fail "the cleared tutorial and the download were not saved"
+grep -q '^200 areaMap/info$' "$work/server.log" || fail "the home never opened"
+for shot in title consent nickname introduction tutorial-setup tutorial-play tutorial-chain \
+    tutorial-result home; do
     [[ -s $work/data/shots/$shot.png ]] || fail "no shot $shot.png"
 done
 

@@ -113,6 +113,42 @@ TEST_F(BlockTextureTest, MissingAndRepeatedPicturesTable) {
     EXPECT_FALSE(texture.CreateSprite("never added"));
 }
 
+// A picture the play needs and the load did not bring (a character nobody drew, a bomb, a boss
+// or a chest) wears the magenta placeholder, named in one warning; optional looks fall back.
+TEST_F(BlockTextureTest, MissingNeededPicturesAreDrawnAsPlaceholdersAndReportedOnce) {
+    harness.ClearLogs();
+    manager.CreateBlockSprite({"c1", "nobody", "nobody"}, {"b9"}, "m9", {"t9"});
+    const auto warnings = harness.LogsOfType(engine::LogType::Warning);
+    ASSERT_EQ(warnings.size(), 1u);
+    for (const char* name :
+         {"Ids/Block/nobody/cha_block_nobody_v00", "Ids/Block/nobody/cha_block_nobody_v00on",
+          "Scenes/Game/Bomb/b9/bom_block_b9_v00", "Ids/Boss/m9/bos_block_m9_v00",
+          "Ids/Chest/t9_v00"}) {
+        EXPECT_NE(warnings[0].condition.find(name), std::string::npos) << name;
+    }
+    EXPECT_EQ(warnings[0].condition.find("cha_block_c1"), std::string::npos);
+    EXPECT_EQ(
+        warnings[0].condition.find("nobody_v00on", warnings[0].condition.find("nobody_v00on") + 1),
+        std::string::npos)
+        << "a character playing twice is named once";
+
+    const auto& nobody = manager.GetBlockSpriteSet(1);
+    const auto& boss = *manager.GetBossSpriteSet();
+    for (const engine::SpritePtr& sprite :
+         {nobody.Base(), nobody.Front(), nobody.BaseSp(), nobody.FrontSp(),
+          manager.GetBombSpriteSet("b9").Base(), boss.Base(), boss.BaseSp(),
+          manager.GetChestSpriteSet("t9").Base()}) {
+        ASSERT_TRUE(sprite);
+        const std::vector<std::uint8_t> texels = Texels(*sprite);
+        // Left of the centre, off the cross: magenta, opaque.
+        const std::size_t at = (50 * static_cast<std::size_t>(sprite->rect.width) + 25) * 4;
+        EXPECT_EQ((std::vector<std::uint8_t>(texels.begin() + at, texels.begin() + at + 4)),
+                  (std::vector<std::uint8_t>{255, 0, 255, 255}))
+            << sprite->name;
+    }
+    EXPECT_NE(manager.GetBlockSpriteSet(0).Base(), nullptr);
+}
+
 TEST_F(BlockTextureTest, ASetLargerThanOneAtlasSpillsIntoFurtherAtlasesWithOneReport) {
     BlockTexture texture;
     texture.Init();

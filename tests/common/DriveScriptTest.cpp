@@ -33,6 +33,19 @@ TEST(DriveScriptTest, ReadsOneStepALineSkippingCommentsAndBlanks) {
     EXPECT_EQ(steps[4].frames, 80);
 }
 
+TEST(DriveScriptTest, ADragTakesItsScreenPointsAndAChainItsCountAndShot) {
+    const auto steps =
+        ParseDriveScript("drag 100,200  150.5,260 0,0\nchain 3\nchain 1 mid-chain.png\n");
+    ASSERT_EQ(steps.size(), 3u);
+    EXPECT_EQ(steps[0].kind, Kind::Drag);
+    EXPECT_EQ(steps[0].points, (std::vector<engine::Vec2>{{100, 200}, {150.5f, 260}, {0, 0}}));
+    EXPECT_EQ(steps[1].kind, Kind::Chain);
+    EXPECT_EQ(steps[1].frames, 3);
+    EXPECT_EQ(steps[1].shotName, "");
+    EXPECT_EQ(steps[2].frames, 1);
+    EXPECT_EQ(steps[2].shotName, "mid-chain.png");
+}
+
 TEST(DriveScriptTest, RefusesAnUnreadableLineByItsNumber) {
     struct Case {
         const char* text;
@@ -45,6 +58,19 @@ TEST(DriveScriptTest, RefusesAnUnreadableLineByItsNumber) {
         {"frames 0", "drive script line 1: frames takes a count from 1 to 100000"},
         {"frames 12x", "drive script line 1: frames takes a count from 1 to 100000"},
         {"frames 99999999999", "drive script line 1: frames takes a count from 1 to 100000"},
+        {"drag 10,20", "drive script line 1: drag takes two screen points or more"},
+        {"drag 10,20 30", "drive script line 1: drag takes screen points X,Y, not \"30\""},
+        {"drag 10,20 -1,5", "drive script line 1: drag takes screen points X,Y, not \"-1,5\""},
+        {"drag 10,20 nan,5", "drive script line 1: drag takes screen points X,Y, not \"nan,5\""},
+        {"chain 0",
+         "drive script line 1: chain takes a count from 1 to 100000 and an optional "
+         "shot file name ending in .png"},
+        {"chain 2 ../x.png",
+         "drive script line 1: chain takes a count from 1 to 100000 and an "
+         "optional shot file name ending in .png"},
+        {"chain 2 a.png b.png",
+         "drive script line 1: chain takes a count from 1 to 100000 and "
+         "an optional shot file name ending in .png"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

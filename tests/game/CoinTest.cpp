@@ -5,10 +5,10 @@
 #include <numbers>
 #include <vector>
 
-#include "Scenes/Game/Effect/EasePosition.h"
 #include "Scenes/Game/GameBonusPointParam.h"
 #include "Scenes/Game/GameCoinManager.h"
 #include "Scenes/Game/GameCoinParam.h"
+#include "Scenes/Game/GameManagerTemplate.h"
 #include "engine/core/random.h"
 #include "tests/board/BlockFixture.h"
 
@@ -23,8 +23,8 @@ std::vector<int> Values(const std::vector<Common::Utility::CryptoInt>& sums) {
     return values;
 }
 
-// A coin manager over a plain coin template (a mover, no art), with the tuning's reward by size
-// [0, 0, 0, 5, 5, 10] in normal play and the arrivals recorded.
+// The app's coin manager and coin template (from the play's manager template), on a tuning
+// with the reward by size [0, 0, 0, 5, 5, 10] in normal play and the arrivals recorded.
 class CoinTest : public Blocks::BlockFixture {
 protected:
     CoinTest() {
@@ -34,11 +34,11 @@ protected:
         param.moveTime = 0.5f;
         param.aroundTime = 0.25f;
         param.aroundPow = 1.0f;
-        coinTemplate = engine::SceneObject::Create("Coin");
-        coinTemplate->AddComponent<GameCoinObject>();
-        coinTemplate->AddComponent<Effect::EasePosition>();
-        coinTemplate->SetActive(false);
-        coins = engine::SceneObject::Create("GameManager")->AddComponent<GameCoinManager>();
+        GameManagerTemplate::Register(harness.GetRuntime().Templates());
+        engine::SceneObject* app =
+            harness.GetRuntime().Templates().Instantiate(GameManagerTemplate::Path);
+        coinTemplate = app->Find("CoinTemplate");
+        coins = app->GetComponent<GameCoinManager>();
         coins->SetTemplate(coinTemplate, &param);
         coins->Init([this](int add) {
             arrivals.push_back(add);

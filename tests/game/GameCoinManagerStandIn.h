@@ -20,10 +20,12 @@ public:
         trace.push_back(isBonusGame ? "coins.AddCoin bonus" : "coins.AddCoin");
     }
     int CoinNum() const override { return coinNum; }
-    int VisibleCoinNum() const override { return 0; }
+    int VisibleCoinNum() const override { return visibleCoinNum; }
+    void AddVisibleCoin(int add) override { visibleCoinNum += add; }
 
     engine::Vec3 destPos{-1, -1, -1};
     int coinNum = 0;
+    int visibleCoinNum = 0;
 
 private:
     std::vector<std::string>& trace;

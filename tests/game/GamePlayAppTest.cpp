@@ -13,6 +13,7 @@
 #include "Common/UIComponents/UIDigitFixNumber/CountNumber.h"
 #include "Scenes/Game/Animation/GameAnimation.h"
 #include "Scenes/Game/Blocks/BlockManager.h"
+#include "Scenes/Game/Blocks/Line/BlockLineManager.h"
 #include "Scenes/Game/Effect/EffectPool.h"
 #include "Scenes/Game/GameEffectManager.h"
 #include "Scenes/Game/GameManagerSingle.h"
@@ -25,6 +26,7 @@
 #include "Scenes/Game/Skill/SkillAnimationBase.h"
 #include "Scenes/Game/Skill/SkillEffectManager.h"
 #include "Scenes/Game/Skill/SkillMainProc.h"
+#include "engine/animation/animator.h"
 #include "engine/core/input.h"
 #include "engine/core/random.h"
 #include "engine/physics/box2d_driver.h"
@@ -37,6 +39,7 @@
 #include "engine/render/texture_codec.h"
 #include "tests/game/CardSoundSheets.h"
 #include "tests/game/GameSceneFixture.h"
+#include "tests/game/StageMapPack.h"
 #include "tests/game/TouchPlayer.h"
 #include "tests/support/expect_pixel.h"
 #include "tests/support/log_capture.h"
@@ -670,6 +673,124 @@ TEST_F(GamePlayAppTest, ATimedSkillsEffectsStartAndEndWithIt) {
     EXPECT_EQ(seenActive, (std::set<int>{0, 1, 2})) << "fade in, main and fade out all showed";
     h.StepFrames(60);
     EXPECT_TRUE(shown().empty()) << "every timed effect ended with the skill";
+}
+
+// The finger held on a chain shows its line: a point on every selected block and a segment
+// between neighbours, drawn over the board in the line's colour. With an auto-chain in force the
+// first touch selects the whole chain, and the line takes every block of it.
+TEST_F(GamePlayAppTest, TheChainLineShowsTheFingersChainAndAnAutoChainsSelection) {
+    ASSERT_TRUE(LoadGame(CharaStagePack(30)));
+    ASSERT_TRUE(StepUntilPlayable());
+    h.StepFrames(90);
+    auto* line = Board().Owner().GetComponent<Blocks::BlockLineManager>();
+    ASSERT_NE(line, nullptr) << "the app's board carries its chain line";
+    const Blocks::BlockList& selected = Board().GetSelectList(ESelecter::Player);
+
+    const std::vector<BlockObject*> chain = FindChain();
+    ASSERT_GE(chain.size(), 3u);
+    engine::Vec2 at = ScreenOf(*chain[0]);
+    h.TouchDown(0, at);
+    h.StepFrames(2);
+    for (std::size_t i = 1; i < 3; ++i) {
+        const engine::Vec2 from = at;
+        at = ScreenOf(*chain[i]);
+        for (int s = 1; s <= 4; ++s) {
+            const float t = static_cast<float>(s) / 4;
+            h.TouchMove(0, {from.x + (at.x - from.x) * t, from.y + (at.y - from.y) * t});
+            h.StepFrames(1);
+        }
+    }
+    ASSERT_EQ(selected.Count(), 3);
+    EXPECT_EQ(line->Points().Count(), 3);
+    EXPECT_EQ(line->Lines().Count(), 2);
+    h.StepFrames(1);
+    backend->SaveScreenshot(
+        (std::filesystem::path(::testing::TempDir()) / "game_play_chain_line.png").string());
+    // Half-way between the first two blocks, on the segment.
+    const engine::Vec2 a = ScreenOf(*chain[0]);
+    const engine::Vec2 b = ScreenOf(*chain[1]);
+    TestSupport::ExpectPixel(*backend, (a.x + b.x) / 2, (a.y + b.y) / 2, {0.2f, 0.9f, 1, 1}, 0.05f);
+    h.TouchUp(0, at);
+    h.StepUntil([this] { return Manager()->WaitBlockMove(); }, 300);
+    h.StepFrames(60);
+    EXPECT_EQ(line->Points().Count(), 0) << "the line goes with its chain";
+
+    Board().StartAutoChain();
+    const std::vector<BlockObject*> next = FindChain();
+    ASSERT_GE(next.size(), 3u);
+    const int found = Board().SearchChainEasy(next.front(), false).Count();
+    h.TouchDown(0, ScreenOf(*next.front()));
+    h.StepFrames(2);
+    EXPECT_GE(selected.Count(), 3);
+    EXPECT_EQ(selected.Count(), found) << "the touch selected the whole chain";
+    EXPECT_EQ(line->Points().Count(), selected.Count());
+    EXPECT_EQ(line->Lines().Count(), selected.Count() - 1);
+    h.TouchUp(0, ScreenOf(*next.front()));
+    h.StepFrames(1);
+    Board().EndAutoChain();
+}
+
+// A block set off by a tap pays coins, which fly to the HUD's coin counter, which counts each
+// flight as it arrives until it shows every coin of the play. Each coin wears the coin picture and
+// spins.
+TEST_F(GamePlayAppTest, TheHudsCoinCountFollowsTheFlyingCoins) {
+    using Condition = Common::Master::Data::StageChallengeMaster::ConditionType;
+    // Two challenges: one alone would make the tutorial's play, which pays no coins.
+    ASSERT_TRUE(LoadGame(
+        StageMapPack(MissionStage({{Condition::score, "1000"}, {Condition::score, "2000"}}, 30))));
+    ASSERT_EQ(Manager()->GetGameParam()->GameMode(), GameParam::EMode::Mission);
+    ASSERT_TRUE(StepUntilPlayable());
+    h.StepFrames(90);
+    IGameCoinManager* coins = Manager()->CoinManager();
+    engine::SceneObject* counter = FindBelow(nullptr, "LabelCoin");
+    counter = counter ? counter->Find("CoinText") : nullptr;
+    ASSERT_NE(counter, nullptr);
+    const auto* count =
+        counter->GetComponent<Common::UIComponents::UIDigitFixNumber::CountNumberInt>();
+    ASSERT_NE(count, nullptr);
+
+    // A block grown to its explosion size, as a chain's end or a skill leaves one; a tap sets it
+    // off.
+    const auto blocks = Board().GetBlockList().List();
+    const auto grown = std::find_if(blocks.begin(), blocks.end(), [](BlockObject* b) {
+        return b->IsCharaBlock() && b->IsSelectOK() && OnField(*b);
+    });
+    ASSERT_NE(grown, blocks.end());
+    (*grown)->SetSize(7, BlockObject::EDispSize::None, false);
+    ASSERT_TRUE((*grown)->IsExplosionSize()) << "the shipped tuning's explosion size";
+    h.StepFrames(10);
+    const engine::Vec2 at = ScreenOf(**grown);
+    h.TouchDown(0, at);
+    h.StepFrames(2);
+    h.TouchUp(0, at);
+    ASSERT_TRUE(h.StepUntil([&] { return coins->CoinNum() > 0; }, 120)) << "the tap paid coins";
+    const auto* pool = FindBelow(nullptr, "CoinPool");
+    ASSERT_NE(pool, nullptr);
+    int flying = 0;
+    for (std::size_t i = 0; i < pool->ChildCount(); ++i) {
+        const engine::SceneObject* coin = pool->Child(i);
+        if (coin->ActiveSelf()) {
+            ++flying;
+            const auto* renderer = coin->GetComponent<engine::SpriteRenderer>();
+            ASSERT_NE(renderer, nullptr);
+            EXPECT_NE(renderer->GetSprite(), nullptr);
+            EXPECT_NE(coin->GetComponent<engine::Animator>(), nullptr);
+        }
+    }
+    EXPECT_GT(flying, 0);
+    EXPECT_EQ(count->GetValue(), 0) << "nothing has arrived yet";
+    std::vector<int> seen;
+    h.StepUntil(
+        [&] {
+            if (seen.empty() || seen.back() != count->GetValue()) {
+                seen.push_back(count->GetValue());
+            }
+            EXPECT_EQ(count->GetValue(), coins->VisibleCoinNum());
+            return coins->VisibleCoinNum() == coins->CoinNum();
+        },
+        300);
+    EXPECT_EQ(count->GetValue(), coins->CoinNum()) << "the counter shows every coin of the play";
+    EXPECT_GT(coins->CoinNum(), 0);
 }
 
 }  // namespace

@@ -33,6 +33,8 @@ public:
     void PlayComboAnime() override { trace.push_back("ui.PlayComboAnime"); }
     void SetScore(std::int64_t value) override { score = value; }
     void SetFeverScore(std::int64_t value) override { feverScore = value; }
+    void SetCoin(int value) override { coin = value; }
+    void SetBonusCoin(int value) override { bonusCoin = value; }
     void SetPlayEndCountDown(bool visible) override { endCountDown = visible; }
     void InitMissionClearTarget(const GameParam&) override {
         trace.push_back("ui.InitMissionClearTarget");
@@ -129,6 +131,8 @@ public:
     bool skill = false;
     std::int64_t score = -1;
     std::int64_t feverScore = -1;
+    int coin = -1;
+    int bonusCoin = -1;
     bool continueDialog = false;
     GameButtonActions actions;
     std::optional<UI::Continue::ContinueDialogParam> continueParam;

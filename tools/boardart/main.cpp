@@ -8,9 +8,9 @@
 #include "tools/boardart/board_art.h"
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::cerr << "usage: zavel-boardart ART.txt OUT_DIR\n"
-                     "  Writes OUT_DIR/<file name>.png for every picture the list makes "
+    if (argc != 3 && argc != 4) {
+        std::cerr << "usage: zavel-boardart ART.txt OUT_DIR [PREFIX]\n"
+                     "  Writes OUT_DIR/PREFIX<file name>.png for every picture the list makes "
                      "(content/board/art/README.md).\n";
         return 2;
     }
@@ -22,9 +22,10 @@ int main(int argc, char** argv) {
         std::stringstream text;
         text << in.rdbuf();
         const std::filesystem::path out = argv[2];
+        const std::string prefix = argc == 4 ? argv[3] : "";
         for (const auto& picture : Zavel::Tools::BoardArt::MakePictures(
                  Zavel::Tools::BoardArt::ParseArtList(text.str()))) {
-            const auto path = out / (picture->Name() + ".png");
+            const auto path = out / (prefix + picture->Name() + ".png");
             std::filesystem::create_directories(path.parent_path());
             engine::SavePng(*picture, path.string());
         }

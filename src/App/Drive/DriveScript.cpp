@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <optional>
 #include <utility>
 
@@ -22,9 +23,66 @@ constexpr std::array kWords{
     std::pair{std::string_view("dialog"), Kind::Dialog},
     std::pair{std::string_view("frames"), Kind::Frames},
     std::pair{std::string_view("shot"), Kind::Shot},
+    std::pair{std::string_view("drag"), Kind::Drag},
+    std::pair{std::string_view("chain"), Kind::Chain},
 };
 // Enough for any wait a script may want, and far from an overflow of the frame count.
 constexpr int kMostFrames = 100000;
+
+// A plain file name: the game puts its shots in a folder of its own.
+bool IsShotName(std::string_view name) {
+    return name.find_first_of("/\\") == std::string_view::npos && !name.starts_with(".") &&
+           name.ends_with(".png");
+}
+
+std::optional<int> ParseCount(std::string_view text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size() || value < 1 ||
+        value > kMostFrames) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// The words of a step's argument, split at runs of blanks.
+std::vector<std::string_view> Words(std::string_view text) {
+    std::vector<std::string_view> words;
+    while (!text.empty()) {
+        const auto start = text.find_first_not_of(" \t");
+        if (start == std::string_view::npos) {
+            break;
+        }
+        text = text.substr(start);
+        const auto end = text.find_first_of(" \t");
+        words.push_back(text.substr(0, end));
+        text = end == std::string_view::npos ? std::string_view{} : text.substr(end);
+    }
+    return words;
+}
+
+// "X,Y" in screen pixels, both finite and not negative.
+std::optional<engine::Vec2> ParsePoint(std::string_view text) {
+    const auto comma = text.find(',');
+    if (comma == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const auto number = [](std::string_view part) -> std::optional<float> {
+        float value = 0;
+        const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
+        if (part.empty() || error != std::errc{} || end != part.data() + part.size() ||
+            !std::isfinite(value) || value < 0) {
+            return std::nullopt;
+        }
+        return value;
+    };
+    const auto x = number(text.substr(0, comma));
+    const auto y = number(text.substr(comma + 1));
+    if (!x || !y) {
+        return std::nullopt;
+    }
+    return engine::Vec2{*x, *y};
+}
 
 std::string_view Trim(std::string_view text) {
     const auto first = text.find_first_not_of(" \t\r");
@@ -55,17 +113,38 @@ DriveStep ParseLine(std::string_view text, int line) {
     }
     step.argument = argument;
     if (step.kind == Kind::Frames) {
-        const auto [end, error] =
-            std::from_chars(argument.data(), argument.data() + argument.size(), step.frames);
-        if (error != std::errc{} || end != argument.data() + argument.size() || step.frames < 1 ||
-            step.frames > kMostFrames) {
+        const auto count = ParseCount(argument);
+        if (!count) {
             throw fail("frames takes a count from 1 to " + std::to_string(kMostFrames));
         }
+        step.frames = *count;
     }
-    // A plain file name: the game puts its shots in a folder of its own.
-    if (step.kind == Kind::Shot && (argument.find_first_of("/\\") != std::string_view::npos ||
-                                    argument.starts_with(".") || !argument.ends_with(".png"))) {
+    if (step.kind == Kind::Shot && !IsShotName(argument)) {
         throw fail("shot takes a file name ending in .png");
+    }
+    if (step.kind == Kind::Drag) {
+        for (std::string_view word : Words(argument)) {
+            const auto point = ParsePoint(word);
+            if (!point) {
+                throw fail("drag takes screen points X,Y, not \"" + std::string(word) + "\"");
+            }
+            step.points.push_back(*point);
+        }
+        if (step.points.size() < 2) {
+            throw fail("drag takes two screen points or more");
+        }
+    }
+    if (step.kind == Kind::Chain) {
+        const auto words = Words(argument);
+        const auto count = ParseCount(words.front());
+        if (!count || words.size() > 2 || (words.size() == 2 && !IsShotName(words[1]))) {
+            throw fail("chain takes a count from 1 to " + std::to_string(kMostFrames) +
+                       " and an optional shot file name ending in .png");
+        }
+        step.frames = *count;
+        if (words.size() == 2) {
+            step.shotName = words[1];
+        }
     }
     if (step.kind == Kind::Scene &&
         !Common::Json::EnumFromName<Scenes::SceneBuildIndex>(argument)) {

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/math.h"
+
 namespace Zavel::App::Drive {
 
 // One line of a drive script: what a person at the screen would do next, or wait for.
@@ -18,10 +20,17 @@ struct DriveStep {
         Dialog,  // wait until an open dialog's texts hold `argument`
         Frames,  // let `frames` frames pass
         Shot,    // write the frame drawn last as the PNG file `argument` (a plain name)
+        Drag,    // one finger down on the first of `points`, through the others, lifted on the
+                 // last (screen pixels from the lower left, "X,Y" each)
+        Chain,   // `frames` chains of the open play's board, each dragged as `Drag` once the
+                 // board is at rest; `shotName`, when given, is written while the finger rests
+                 // on the first chain's last block
     };
     Kind kind = Kind::Frames;
     std::string argument;
     int frames = 0;
+    std::vector<engine::Vec2> points;
+    std::string shotName;
     int line = 0;
 };
 

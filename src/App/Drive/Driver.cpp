@@ -8,6 +8,7 @@
 #include "Common/Json/EnumNames.h"
 #include "Common/Network/Http/HttpManagerImplement/RequestThread.h"
 #include "Common/UIComponents/UIText/UIText.h"
+#include "Scenes/Game/PlaySeed.h"
 #include "Scenes/SceneManager.h"
 #include "engine/core/input.h"
 #include "engine/core/scene_object.h"
@@ -27,6 +28,14 @@ using Common::Dialog::Implement::DialogManager::DialogManager;
 using Kind = DriveStep::Kind;
 
 constexpr int kFinger = 0;
+// Frames a finger takes from one point of a drag to the next, and rests on the last one: the
+// board sees every block the finger passes, and a shot on the rest shows the finger's chain.
+constexpr int kMoveFrames = 4;
+constexpr int kRestFrames = 3;
+// Frames after a chain is lifted before the next is looked for, while its blocks start to go.
+constexpr int kChainGap = 10;
+// The chain finder's seed when the run has no play seed.
+constexpr std::uint64_t kChainSeed = 1;
 
 std::vector<std::string_view> Segments(std::string_view path) {
     std::vector<std::string_view> out;
@@ -132,7 +141,11 @@ bool SceneOpen(std::string_view name) {
 
 Driver::Driver(engine::Runtime& runtime, std::vector<DriveStep> steps,
                std::function<void(const std::string&)> report, Options options)
-    : runtime(runtime), steps(std::move(steps)), report(std::move(report)), options(options) {
+    : runtime(runtime),
+      steps(std::move(steps)),
+      report(std::move(report)),
+      options(options),
+      chainFinder(Scenes::Game::PlaySeed::Get().value_or(kChainSeed)) {
     systemId = runtime.AddSystem(engine::FramePhase::LateUpdate, [this] { Step(); });
 }
 
@@ -219,25 +232,92 @@ bool Driver::Perform(const DriveStep& step) {
             }
             return --framesLeft == 0;
         case Kind::Shot:
-            return Shoot(step);
+            return Shoot(step.line, step.argument);
+        case Kind::Drag:
+            if (path.empty()) {
+                if (RequestOut()) {
+                    return false;
+                }
+                path = step.points;
+            }
+            return walkFinger(step.line, {});
+        case Kind::Chain:
+            return chainStep(step);
     }
     return true;
 }
 
-bool Driver::Shoot(const DriveStep& step) {
-    const std::string where =
-        "drive: line " + std::to_string(step.line) + " (shot " + step.argument + ")";
+bool Driver::chainStep(const DriveStep& step) {
+    if (chainsLeft == 0) {
+        chainsLeft = step.frames;
+    }
+    if (restFrames > 0) {
+        --restFrames;
+        return false;
+    }
+    if (path.empty()) {
+        std::optional<std::vector<engine::Vec2>> found;
+        if (RequestOut() || !(found = chainFinder.Find())) {
+            return false;
+        }
+        path = std::move(*found);
+    }
+    if (!walkFinger(step.line, chainsLeft == step.frames ? step.shotName : std::string())) {
+        return false;
+    }
+    // Each chain is progress: the wait that times out is for the next one alone.
+    waited = 0;
+    restFrames = kChainGap;
+    return --chainsLeft == 0;
+}
+
+bool Driver::walkFinger(int line, const std::string& shotName) {
+    if (!fingerDown) {
+        fingerAt = path.front();
+        engine::Input::InjectTouch(kFinger, engine::TouchPhase::Began, fingerAt);
+        fingerDown = true;
+        pathAt = 1;
+        moveFrame = 0;
+        return false;
+    }
+    if (pathAt < path.size()) {
+        const engine::Vec2 from = path[pathAt - 1];
+        const engine::Vec2 to = path[pathAt];
+        const float t = static_cast<float>(++moveFrame) / kMoveFrames;
+        fingerAt = {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t};
+        engine::Input::InjectTouch(kFinger, engine::TouchPhase::Moved, fingerAt);
+        if (moveFrame == kMoveFrames) {
+            moveFrame = 0;
+            ++pathAt;
+        }
+        return false;
+    }
+    if (moveFrame < kRestFrames) {
+        ++moveFrame;
+        return false;
+    }
+    if (!shotName.empty() && !Shoot(line, shotName)) {
+        return false;
+    }
+    engine::Input::InjectTouch(kFinger, engine::TouchPhase::Ended, fingerAt);
+    fingerDown = false;
+    path.clear();
+    return true;
+}
+
+bool Driver::Shoot(int line, const std::string& name) {
+    const std::string where = "drive: line " + std::to_string(line) + " (shot " + name + ")";
     if (!shoot) {
         Finish(true, where + ": no software screen to shoot");
         return false;
     }
     try {
-        shoot(step.argument);
+        shoot(name);
     } catch (const std::exception& e) {
         Finish(true, where + ": " + e.what());
         return false;
     }
-    report("drive: wrote " + step.argument);
+    report("drive: wrote " + name);
     return true;
 }
 

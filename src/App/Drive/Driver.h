@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "App/Drive/ChainFinder.h"
 #include "App/Drive/DriveScript.h"
 #include "engine/core/math.h"
 #include "engine/core/runtime.h"
@@ -48,7 +49,13 @@ private:
     // Whether the current step is done this frame.
     bool Perform(const DriveStep& step);
     // Whether the shot was written; a failed one ends the drive.
-    bool Shoot(const DriveStep& step);
+    bool Shoot(int line, const std::string& name);
+    // One frame of the finger along `path`: down on its first point, through the others, a
+    // moment's rest on the last (where `shotName`, when given, is written), then up. True once
+    // the finger is lifted.
+    bool walkFinger(int line, const std::string& shotName);
+    // One frame of a chain step: the next chain found and walked; true once the last is lifted.
+    bool chainStep(const DriveStep& step);
     void Finish(bool withFailure, const std::string& line);
 
     engine::Runtime& runtime;
@@ -62,6 +69,12 @@ private:
     int framesLeft = 0;
     bool fingerDown = false;
     engine::Vec2 fingerAt;
+    std::vector<engine::Vec2> path;
+    std::size_t pathAt = 0;
+    int moveFrame = 0;
+    int restFrames = 0;
+    int chainsLeft = 0;
+    ChainFinder chainFinder;
     bool done = false;
     bool failed = false;
 };

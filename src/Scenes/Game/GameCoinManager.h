@@ -35,7 +35,7 @@ public:
     void InitDestPos(engine::Vec3 destPos) override { GameCoinObject::InitDestPos(destPos); }
     int CalcCoin(const Blocks::BlockObject& block, bool isBonusGame) const;
     void AddCoin(const Blocks::BlockObject& block, bool isBonusGame);
-    void AddVisibleCoin(int add) { visibleCoinNum += add; }
+    void AddVisibleCoin(int add) override { visibleCoinNum += add; }
     void UpdateState(float dt) override;
     void ReleaseCoinObject(GameCoinObject& coin);
     void SetPause(bool isPause) override;

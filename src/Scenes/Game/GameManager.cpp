@@ -136,6 +136,23 @@ std::unique_ptr<GameFever> GameManager::createFeverInstance() {
     return std::make_unique<GameFeverSingle>();
 }
 
+void GameManager::addCoinVisibleNum(int num) {
+    if (!parts.coinManager) {
+        return;
+    }
+    parts.coinManager->AddVisibleCoin(num);
+    if (IUIManager* ui = parts.uiManager) {
+        if (gameParam->GameMode() == GameParam::EMode::Multi) {
+            ui->SetBonusCoin(parts.coinManager->VisibleCoinNum());
+        } else {
+            ui->SetCoin(parts.coinManager->VisibleCoinNum());
+        }
+    }
+    if (isEnableCoinCountUpSeState()) {
+        playCoinCountSE = true;
+    }
+}
+
 void GameManager::updateFrame(float dt) {
     if (playCoinCountSE && parts.coinManager &&
         parts.coinManager->VisibleCoinNum() == parts.coinManager->CoinNum()) {

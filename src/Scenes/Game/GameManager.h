@@ -230,8 +230,10 @@ protected:
     virtual void rewardProc(Blocks::BlockObject& /*block*/) {}
     virtual bool isAddSkillGauge() const { return true; }
     virtual bool isAddComboNum() const { return true; }
+    virtual bool isEnableCoinCountUpSeState() const { return false; }
     virtual bool isStartState() const { return false; }
-    virtual void addCoinVisibleNum(int /*num*/) {}
+    // A coin that reached the HUD's counter: the counter shows every coin arrived so far.
+    void addCoinVisibleNum(int num);
     void addComboNum(int num);
     // `bonusNum` eligible blocks of a fresh shuffle grow by `bonusSize`.
     void procBlockSkillBonus(int bonusNum, int bonusSize);

@@ -94,6 +94,7 @@ protected:
     bool isUseSkillOk() const override { return state == EState::Move; }
     bool isAddSkillGauge() const override { return state != EState::LastBonus; }
     bool isAddComboNum() const override { return state != EState::LastBonus; }
+    bool isEnableCoinCountUpSeState() const override { return state == EState::LastBonus; }
     bool isStartState() const override { return state == EState::Start; }
     void rewardProc(Blocks::BlockObject& block) override { modeProc->RewardProc(block); }
     void changeBlockSizeCallback(Blocks::BlockObject& block) override;

@@ -2,13 +2,17 @@
 
 #include <memory>
 
+#include "Common/AssetBundle/AssetBundleLoader.h"
+#include "Common/Scene/ClipFile.h"
 #include "Scenes/Game/Animation/GameAnimationTemplates.h"
 #include "Scenes/Game/Blocks/BlockEffectManager.h"
 #include "Scenes/Game/Blocks/BlockEffectTemplates.h"
 #include "Scenes/Game/Blocks/BlockGenerateLimit.h"
 #include "Scenes/Game/Blocks/BlockManager.h"
+#include "Scenes/Game/Blocks/BlockMissingPicture.h"
 #include "Scenes/Game/Blocks/BlockTemplates.h"
 #include "Scenes/Game/Blocks/BoardTuning.h"
+#include "Scenes/Game/Blocks/Line/BlockLineManager.h"
 #include "Scenes/Game/Effect/EasePosition.h"
 #include "Scenes/Game/GameCoinManager.h"
 #include "Scenes/Game/GameCoinObject.h"
@@ -26,8 +30,10 @@
 #include "Scenes/Game/Parts/TutorialAdvicePart.h"
 #include "Scenes/Game/PlayTuning.h"
 #include "Scenes/Game/UI/UIManager.h"
+#include "engine/animation/animator.h"
 #include "engine/core/scene_object.h"
 #include "engine/physics/point_effector_2d.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/storage/app_paths.h"
 
 namespace Zavel::Scenes::Game::GameManagerTemplate {
@@ -58,12 +64,44 @@ int BoardBlockLimit(const Blocks::BoardTuning& board) {
     return limit.AllBlockMax();
 }
 
+// An in-build picture of the board's, or null when the bundle has none.
+engine::TexturePtr BoardPicture(const std::string& name) {
+    return Zavel::Common::AssetBundle::AssetBundleLoader::LoadAllowNotFound<engine::Texture>(
+        "InBuild/" + name);
+}
+
+// A flying coin wears the bonus coin block's picture, small, and spins by the controller "Coin"
+// (content/animation/coin.anim); without the picture it wears the missing-picture placeholder.
 engine::SceneObject* MakeCoinTemplate(engine::SceneObject* parent) {
+    static const Zavel::Common::Scene::ClipFile clips("animation/coin.anim");
+    static const std::string picture = "Scenes/Game/BonusBlock/coin01/bns_block_coin01_v00";
     auto* coin = engine::SceneObject::Create("CoinTemplate", parent);
+    coin->GetTransform().SetLocalScale({0.4f, 0.4f, 1});
+    engine::TexturePtr texture = BoardPicture(picture);
+    coin->AddComponent<engine::SpriteRenderer>()->SetSprite(
+        engine::CreateSprite(texture ? texture : Blocks::MakeMissingPicture(picture)));
+    coin->AddComponent<engine::Animator>()->SetController(clips.GetController("Coin"));
     coin->AddComponent<GameCoinObject>();
     coin->AddComponent<Effect::EasePosition>();
     coin->SetActive(false);
     return coin;
+}
+
+// The chain line over the player's selection, one pooled point and segment per block the board
+// can hold. Its point wears the board's in-build picture; without one it is a plain square.
+void AddLine(Blocks::BlockManager& board, int blockLimit) {
+    auto* line = board.Owner().AddComponent<Blocks::BlockLineManager>();
+    auto* templates = engine::SceneObject::Create("LineTemplates", &board.Owner());
+    templates->SetActive(false);
+    auto* point =
+        Blocks::BlockTemplates::MakeLinePointTemplate(BoardPicture("Scenes/Game/Line/line_point"));
+    auto* segment = Blocks::BlockTemplates::MakeLineSegmentTemplate(nullptr);
+    point->SetParent(templates);
+    segment->SetParent(templates);
+    line->SetTemplates(point, segment);
+    line->SetColors({0.2f, 0.9f, 1, 1}, {0.6f, 0.6f, 0.6f, 1});
+    line->Init(blockLimit);
+    board.SetLineManager(line);
 }
 
 engine::SceneObject* Build(engine::SceneObject& parent) {
@@ -76,6 +114,7 @@ engine::SceneObject* Build(engine::SceneObject& parent) {
 
     auto* board =
         engine::SceneObject::Create("BlockManager", root)->AddComponent<Blocks::BlockManager>();
+    AddLine(*board, BoardBlockLimit(tuning.board));
     auto* blockEffects = engine::SceneObject::Create("BlockEffectManager", root)
                              ->AddComponent<Blocks::BlockEffectManager>();
     blockEffects->SetTemplates(Blocks::BlockEffectTemplates::Make({}, &blockEffects->Owner()));

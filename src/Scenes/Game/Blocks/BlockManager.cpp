@@ -361,6 +361,9 @@ void BlockManager::SearchAutoSelect(BlockObject* baseBlock) {
         if (block->IsCharaBlock()) {
             block->Select(true, list.LastObject());
             list.Add(block);
+            if (lineManager) {
+                lineManager->AddPoint(*block, list.LastIndex());
+            }
         }
     }
 }

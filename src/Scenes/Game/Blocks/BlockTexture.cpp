@@ -33,9 +33,11 @@ void BlockTexture::Init() {
     spritePivot = {0.5f, 0.5f};
 }
 
-void BlockTexture::AddLoadTexture(const std::string& textureName) {
-    AddLoadTexture(textureName,
-                   Common::Resource::ResourceCollectLoader::Instance()->GetTexture2D(textureName));
+bool BlockTexture::AddLoadTexture(const std::string& textureName) {
+    auto texture = Common::Resource::ResourceCollectLoader::Instance()->GetTexture2D(textureName);
+    const bool found = texture != nullptr;
+    AddLoadTexture(textureName, std::move(texture));
+    return found;
 }
 
 void BlockTexture::AddLoadTexture(const std::string& textureName, engine::TexturePtr texture) {

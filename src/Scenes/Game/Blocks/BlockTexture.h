@@ -22,8 +22,8 @@ public:
     static constexpr int MaxSize = 2048;
 
     void Init();
-    // Takes the texture from the scene's batch load by its file name.
-    void AddLoadTexture(const std::string& textureName);
+    // Takes the texture from the scene's batch load by its file name; false when it has none.
+    bool AddLoadTexture(const std::string& textureName);
     // Adds the texture under the name, unless the name is already added or there is no texture.
     void AddLoadTexture(const std::string& textureName, engine::TexturePtr texture);
     void PackTextures();

@@ -1,9 +1,13 @@
 #include "Scenes/Game/Blocks/BlockTextureManager.h"
 
+#include <algorithm>
+
 #include "Common/Resource/AssetBundle/Loader/IdLoader/CardPictureIdLoaders.h"
 #include "Common/Resource/AssetBundle/Loader/IdLoader/CharaCardIdLoader.h"
 #include "Scenes/Game/Blocks/BlockEnum.h"
+#include "Scenes/Game/Blocks/BlockMissingPicture.h"
 #include "Scenes/Game/Bomb/BombLoader.h"
+#include "engine/core/log.h"
 
 namespace Zavel::Scenes::Game::Blocks {
 namespace {
@@ -25,15 +29,31 @@ void BlockTextureManager::CreateBlockSprite(const std::vector<std::string>& char
     for (BlockTexture& texture : blockTextures) {
         texture.Init();
     }
+    missing.clear();
     createCharaSprites(charaImageIds);
     createOtherSprites(bombImageIds, bossImageId, chestImageIds);
+    if (!missing.empty()) {
+        std::string report = "block pictures missing, drawn as placeholders:";
+        for (const std::string& name : missing) {
+            report += " " + name;
+        }
+        engine::Log::Warning(report);
+    }
+}
+
+void BlockTextureManager::addRequired(BlockTexture& texture, const std::string& name) {
+    if (!texture.AddLoadTexture(name) &&
+        std::find(missing.begin(), missing.end(), name) == missing.end()) {
+        texture.AddLoadTexture(name, MakeMissingPicture(name));
+        missing.push_back(name);
+    }
 }
 
 void BlockTextureManager::createCharaSprites(const std::vector<std::string>& ids) {
     BlockTexture& texture = blockTextures[static_cast<std::size_t>(ETexture::Chara)];
     for (const std::string& id : ids) {
-        texture.AddLoadTexture(CharaCardIdLoader::GetBlockBaseName(id));
-        texture.AddLoadTexture(CharaCardIdLoader::GetBlockBaseSelectName(id));
+        addRequired(texture, CharaCardIdLoader::GetBlockBaseName(id));
+        addRequired(texture, CharaCardIdLoader::GetBlockBaseSelectName(id));
         texture.AddLoadTexture(CharaCardIdLoader::GetBlockAlertName(id));
         texture.AddLoadTexture(CharaCardIdLoader::GetBlockAlertSelectName(id));
     }
@@ -55,18 +75,18 @@ void BlockTextureManager::createOtherSprites(const std::vector<std::string>& bom
                                              const std::vector<std::string>& chestImageIds) {
     BlockTexture& texture = blockTextures[static_cast<std::size_t>(ETexture::Other)];
     for (const std::string& id : bombImageIds) {
-        texture.AddLoadTexture(Bomb::BombLoader::GetBombBaseName(id));
+        addRequired(texture, Bomb::BombLoader::GetBombBaseName(id));
     }
     for (std::string_view name : BlockEnum::TextureBonusNames) {
         texture.AddLoadTexture(std::string(name));
     }
     if (bossImageId) {
-        texture.AddLoadTexture(BossIdLoader::GetBossBaseName(*bossImageId));
+        addRequired(texture, BossIdLoader::GetBossBaseName(*bossImageId));
         texture.AddLoadTexture(BossIdLoader::GetBossGlowName(*bossImageId));
         texture.AddLoadTexture(BossIdLoader::GetBossExplosionName(*bossImageId));
     }
     for (const std::string& id : chestImageIds) {
-        texture.AddLoadTexture(ChestIdLoader::GetChestBaseName(id));
+        addRequired(texture, ChestIdLoader::GetChestBaseName(id));
     }
     texture.PackTextures();
 

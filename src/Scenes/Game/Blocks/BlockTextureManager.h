@@ -18,7 +18,10 @@ class BlockTextureManager {
 public:
     enum class ETexture : int { Chara = 0, Other = 1 };
 
-    // Ids in the play's character order; no boss id for a play without a boss.
+    // Ids in the play's character order; no boss id for a play without a boss. A picture every
+    // block of its kind needs (a character's base and selected looks, a bomb's, the boss's and a
+    // chest's base) that did not load is replaced by the missing-picture placeholder, and all
+    // such pictures are reported in one warning.
     void CreateBlockSprite(const std::vector<std::string>& charaImageIds,
                            const std::vector<std::string>& bombImageIds,
                            const std::optional<std::string>& bossImageId,
@@ -50,12 +53,15 @@ private:
         const auto found = sets.find(id);
         return found != sets.end() ? &found->second : nullptr;
     }
+    // Adds the picture, or its placeholder (noted in `missing`) when it did not load.
+    void addRequired(BlockTexture& texture, const std::string& name);
     void createCharaSprites(const std::vector<std::string>& charaImageIds);
     void createOtherSprites(const std::vector<std::string>& bombImageIds,
                             const std::optional<std::string>& bossImageId,
                             const std::vector<std::string>& chestImageIds);
 
     std::array<BlockTexture, 2> blockTextures;
+    std::vector<std::string> missing;
     std::vector<BlockSpriteSet> blockSpriteSets;
     std::map<std::string, BlockSpriteSet> bombSpriteDict;
     std::optional<BlockSpriteSet> bossSpriteSet;

@@ -44,6 +44,14 @@ void HudPart::SetFeverScore(std::int64_t score) {
     hud->SetFeverScore(score);
 }
 
+void HudPart::SetCoin(int coin) {
+    hud->SetCoin(coin);
+}
+
+void HudPart::SetBonusCoin(int coin) {
+    hud->SetBonusCoin(coin);
+}
+
 void HudPart::SetPlayEndCountDown(bool visible) {
     hud->SetCountDown(visible);
 }

@@ -25,6 +25,8 @@ public:
     void PlayComboAnime() override;
     void SetScore(std::int64_t score) override;
     void SetFeverScore(std::int64_t score) override;
+    void SetCoin(int coin) override;
+    void SetBonusCoin(int coin) override;
     void SetPlayEndCountDown(bool visible) override;
     void InitMissionClearTarget(const GameParam& gameParam) override;
     void SetMissionProgress(const GameMission* mainMission,

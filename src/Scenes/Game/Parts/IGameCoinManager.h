@@ -23,6 +23,8 @@ public:
     virtual void AddCoin(const Blocks::BlockObject& block, bool isBonusGame) = 0;
     virtual int CoinNum() const = 0;
     virtual int VisibleCoinNum() const = 0;
+    // Coins that reached the counter.
+    virtual void AddVisibleCoin(int add) = 0;
 };
 
 }  // namespace Zavel::Scenes::Game

@@ -34,6 +34,9 @@ public:
     virtual void PlayComboAnime() = 0;
     virtual void SetScore(std::int64_t score) = 0;
     virtual void SetFeverScore(std::int64_t score) = 0;
+    // The coins that have reached the counter: the single play's count, the room play's bonus.
+    virtual void SetCoin(int coin) = 0;
+    virtual void SetBonusCoin(int coin) = 0;
     virtual void SetPlayEndCountDown(bool visible) = 0;
     virtual void InitMissionClearTarget(const GameParam& gameParam) = 0;
     // The missions' progress; the main mission is none in a play without missions.
