@@ -45,10 +45,8 @@ protected:
     virtual void OnCreate() {}
     virtual void OnEnable() {}
     virtual void OnStart() {}
-    // The engine stops calling a frame hook that a component leaves to this class: an override
-    // calls its base's hook only where that base defines one.
-    virtual void OnUpdate() { withoutUpdate = true; }
-    virtual void OnLateUpdate() { withoutLateUpdate = true; }
+    virtual void OnUpdate() {}
+    virtual void OnLateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
@@ -65,15 +63,11 @@ private:
     SceneObject* owner = nullptr;
     Cloner cloner = nullptr;
     std::size_t registryIndex = 0;
-    std::size_t updateIndex = 0;  // in the runtime's lists of frame hooks
-    std::size_t lateUpdateIndex = 0;
     bool enabled = true;
     bool created = false;
     bool enableDelivered = false;
     bool started = false;
     bool destroyRequested = false;
-    bool withoutUpdate = false;
-    bool withoutLateUpdate = false;
 };
 
 }  // namespace engine

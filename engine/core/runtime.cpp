@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <stdexcept>
-#include <utility>
 
 #include "engine/core/clock.h"
 #include "engine/core/component.h"
@@ -77,13 +76,26 @@ void Runtime::Step(double dt) {
     runSystems(FramePhase::Network);
 
     runStarts();
-    runFrameHooks(updaters, false);
+    std::size_t count = components.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = components[i];
+        // Objects waiting for their end-of-frame destruction still run this frame.
+        if (c && c->started && c->enableDelivered) {
+            Guarded(HookName(*c, "OnUpdate"), [c] { c->OnUpdate(); });
+        }
+    }
     runSystems(FramePhase::Update);
 
     tasks.Step(deltaTime, unscaledDeltaTime);
     runSystems(FramePhase::Tasks);
 
-    runFrameHooks(lateUpdaters, true);
+    count = components.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = components[i];
+        if (c && c->started && c->enableDelivered) {
+            Guarded(HookName(*c, "OnLateUpdate"), [c] { c->OnLateUpdate(); });
+        }
+    }
     runSystems(FramePhase::LateUpdate);
     runSystems(FramePhase::Animation);
     runSystems(FramePhase::Render);
@@ -97,28 +109,6 @@ void Runtime::Step(double dt) {
     processDestroys();
     runSystems(FramePhase::Destroy);
     compactComponents();
-}
-
-void Runtime::runFrameHooks(std::vector<Component*>& list, bool late) {
-    // Those added meanwhile wait for the next frame, as they have not started.
-    const std::size_t count = list.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = list[i];
-        // Objects waiting for their end-of-frame destruction still run this frame.
-        if (!c || !c->started || !c->enableDelivered) {
-            continue;
-        }
-        if (late) {
-            Guarded(HookName(*c, "OnLateUpdate"), [c] { c->OnLateUpdate(); });
-        } else {
-            Guarded(HookName(*c, "OnUpdate"), [c] { c->OnUpdate(); });
-        }
-        // Still listed means still alive; a hook left to the base class did nothing.
-        if (list[i] == c && (late ? c->withoutLateUpdate : c->withoutUpdate)) {
-            list[i] = nullptr;
-            hookGaps = true;
-        }
-    }
 }
 
 int Runtime::AddSystem(FramePhase phase, std::function<void()> work) {
@@ -187,10 +177,6 @@ std::vector<SceneObject*> Runtime::Roots() const {
 void Runtime::registerComponent(Component& c) {
     c.registryIndex = components.size();
     components.push_back(&c);
-    c.updateIndex = updaters.size();
-    updaters.push_back(&c);
-    c.lateUpdateIndex = lateUpdaters.size();
-    lateUpdaters.push_back(&c);
 }
 
 void Runtime::activateComponent(Component& c) {
@@ -263,13 +249,6 @@ void Runtime::destroyComponentNow(Component& c) {
     if (ref) {
         tasks.StopAllOf(c);
         components[c.registryIndex] = nullptr;
-        for (auto [list, index] :
-             {std::pair{&updaters, c.updateIndex}, std::pair{&lateUpdaters, c.lateUpdateIndex}}) {
-            if (index < list->size() && (*list)[index] == &c) {
-                (*list)[index] = nullptr;
-            }
-        }
-        componentGaps = hookGaps = true;
         c.owner->removeComponent(&c);
     }
 }
@@ -290,25 +269,15 @@ void Runtime::destroyNow(SceneObject& object) {
 }
 
 void Runtime::compactComponents() {
-    // One pass a list, only after a frame that left gaps: keeps creation order and refreshes
-    // every survivor's index.
-    const auto compact = [](std::vector<Component*>& list, std::size_t Component::*index) {
-        std::size_t out = 0;
-        for (Component* c : list) {
-            if (c) {
-                c->*index = out;
-                list[out++] = c;
-            }
+    // One pass: keeps creation order and refreshes every survivor's index.
+    std::size_t out = 0;
+    for (Component* c : components) {
+        if (c) {
+            c->registryIndex = out;
+            components[out++] = c;
         }
-        list.resize(out);
-    };
-    if (std::exchange(componentGaps, false)) {
-        compact(components, &Component::registryIndex);
     }
-    if (std::exchange(hookGaps, false)) {
-        compact(updaters, &Component::updateIndex);
-        compact(lateUpdaters, &Component::lateUpdateIndex);
-    }
+    components.resize(out);
 }
 
 }  // namespace engine

@@ -82,7 +82,6 @@ private:
     void deliverPause(bool paused);
     void forEachActiveComponent(const std::function<void(Component&)>& fn);
     void compactComponents();
-    void runFrameHooks(std::vector<Component*>& list, bool late);
 
     SceneLoader scenes;
     TaskScheduler tasks;
@@ -93,12 +92,6 @@ private:
     std::vector<std::unique_ptr<SceneObject>> roots;
     SceneObject* templateHolder = nullptr;
     std::vector<Component*> components;  // creation order; null where one died
-    // Those whose OnUpdate / OnLateUpdate may do something, in creation order; null where one
-    // died or turned out to have no hook.
-    std::vector<Component*> updaters;
-    std::vector<Component*> lateUpdaters;
-    bool componentGaps = false;
-    bool hookGaps = false;
     std::vector<Ref<Component>> pendingStart;
     // The pass being started; swapped with pendingStart so that both keep their room.
     std::vector<Ref<Component>> startBatch;

@@ -36,48 +36,6 @@ TEST(Lifecycle, DestructionIsDeferredToTheEndOfTheFrameAndReferencesReadNull) {
     EXPECT_THROW(r->updates++, engine::NullReferenceError);
 }
 
-namespace {
-// Frame hooks of its own on one side only, from an intermediate base on the other.
-class Quiet : public engine::Component {};
-class LateOnly : public engine::Component {
-public:
-    int lates = 0;
-
-protected:
-    void OnLateUpdate() override { ++lates; }
-};
-class InheritsUpdate : public Recorder {
-public:
-    using Recorder::Recorder;
-};
-}  // namespace
-
-// Components without a hook drop out of the engine's frame lists; those beside them keep
-// their hooks in creation order, also when the quiet ones die or are re-enabled later.
-TEST(Lifecycle, FrameHooksKeepReachingTheirComponentsAsQuietOnesComeAndGo) {
-    Journal j;
-    engine::testing::Harness h;
-    SceneObject* o = SceneObject::Create("a");
-    auto* quiet = o->AddComponent<Quiet>();
-    auto* late = o->AddComponent<LateOnly>();
-    auto* first = o->AddComponent<InheritsUpdate>(&j, "1");
-    auto* second = SceneObject::Create("b")->AddComponent<Recorder>(&j, "2");
-    h.StepFrames(2);
-    quiet->SetEnabled(false);
-    quiet->SetEnabled(true);
-    SceneObject::Destroy(quiet);
-    h.StepFrames(1);
-    SceneObject::Destroy(late);
-    auto* third = SceneObject::Create("c")->AddComponent<Recorder>(&j, "3");
-    h.StepFrames(1);
-    j.clear();
-    h.StepFrames(1);
-    EXPECT_EQ(j, (Journal{"1:update", "2:update", "3:update", "1:late", "2:late", "3:late"}));
-    EXPECT_EQ(first->updates, 5);
-    EXPECT_EQ(second->updates, 5);
-    EXPECT_EQ(third->updates, 2);
-}
-
 TEST(Lifecycle, InactiveObjectsGetNoHooksUntilActivated) {
     Journal j;
     engine::testing::Harness h;
