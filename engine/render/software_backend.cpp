@@ -8,29 +8,42 @@
 namespace engine {
 
 void SoftwareBackend::Present(const DrawList& list) {
-    int w = std::max(0, Screen::Width()), h = std::max(0, Screen::Height());
-    if (frame.Width() != w || frame.Height() != h) {
-        frame = Texture(w, h, "frame");
+    presented.clearColor = list.clearColor;
+    presented.commands = list.commands;
+    presentedWidth = std::max(0, Screen::Width());
+    presentedHeight = std::max(0, Screen::Height());
+    drawn = false;
+}
+
+const Texture& SoftwareBackend::Frame() const {
+    if (!drawn) {
+        if (frame.Width() != presentedWidth || frame.Height() != presentedHeight) {
+            frame = Texture(presentedWidth, presentedHeight, "frame");
+        }
+        Rasterize(presented, frame);
+        drawn = true;
     }
-    Rasterize(list, frame);
+    return frame;
 }
 
 Color SoftwareBackend::PixelAt(int x, int y) const {
-    if (x < 0 || y < 0 || x >= frame.Width() || y >= frame.Height()) {
+    const Texture& shown = Frame();
+    if (x < 0 || y < 0 || x >= shown.Width() || y >= shown.Height()) {
         throw RenderError("the pixel (" + std::to_string(x) + ", " + std::to_string(y) +
                           ") lies outside the frame");
     }
     const std::uint8_t* p =
-        frame.Pixels().data() +
-        (static_cast<std::size_t>(frame.Height() - 1 - y) * frame.Width() + x) * 4;
+        shown.Pixels().data() +
+        (static_cast<std::size_t>(shown.Height() - 1 - y) * shown.Width() + x) * 4;
     return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
 }
 
 void SoftwareBackend::SaveScreenshot(const std::string& path) const {
-    if (frame.Width() == 0 || frame.Height() == 0) {
+    const Texture& shown = Frame();
+    if (shown.Width() == 0 || shown.Height() == 0) {
         throw RenderError("no frame has been drawn to write to '" + path + "'");
     }
-    SavePng(frame, path);
+    SavePng(shown, path);
 }
 
 }  // namespace engine
