@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -161,6 +162,19 @@ TEST_F(PuzzleSetupServerTest, WithoutStaminaOnlyTheHeartShopIsOfferedAndNothingI
     // The prop box is full on this stage too: the stamina question comes alone.
     PuzzleSetupPopup* popup = Open("stage_001_02");
     ASSERT_NE(popup, nullptr);
+    // The popup reports the pictures this test's content lacks, and each report's answer
+    // brings the player's stamina back: let them land before the stamina is taken away.
+    std::size_t reports = 0;
+    auto settledSince = std::chrono::steady_clock::now();
+    ASSERT_TRUE(Pump([&] {
+        const std::size_t sent = server.Log().EntriesFor("client/error/log").size();
+        const auto now = std::chrono::steady_clock::now();
+        if (sent != reports) {
+            reports = sent;
+            settledSince = now;
+        }
+        return now - settledSince > std::chrono::milliseconds(500);
+    }));
     auto& user = *Zavel::Common::User::UserManager::Instance().UserData();
     user.Update(std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
                 std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
