@@ -1,9 +1,10 @@
 #pragma once
 
 // The WebSocket session over Beast. Its operations over a stream compile for minutes, so each
-// stream type's opening, reading and writing are instantiated in units of their own
-// (web_socket_session_{tls,plain}{,_reading,_writing}.cpp), from the definitions in
-// web_socket_beast_{opening,reading,writing}.h.
+// stream type's opening, WebSocket handshake, reading, writing and control frames are
+// instantiated in units of their own
+// (web_socket_session_{tls,plain}{,_handshake,_reading,_writing,_control}.cpp), from the
+// definitions in web_socket_beast_{opening,reading,writing}.h.
 #include <openssl/err.h>
 #include <openssl/ssl.h>
 #include <openssl/x509v3.h>
@@ -197,6 +198,10 @@ private:
     // Beast allows one write of each kind at a time; one queue for messages,
     // pings and the close keeps them in the order asked for.
     void Pump();
+    void WriteMessage(Outgoing& item);
+    // The ping and the close frame (web_socket_session_*_control.cpp).
+    void WritePing();
+    void WriteClose();
     void OnWritten(const ErrorCode& error, WebSocketFailure failure);
     void OnCloseSent(const ErrorCode& error);
 
@@ -249,6 +254,32 @@ private:
     WebSocketSegments message;
     std::deque<Outgoing> outgoing;
 };
+
+// Each member defined outside the class is instantiated in one unit only. Without these
+// declarations a unit that instantiates one member would also instantiate, from the same
+// header, every member it calls, and the units would each compile most of the session again.
+#define ZAVEL_BEAST_SESSION_MEMBERS(kTls)                                                    \
+    extern template void BeastSession<kTls>::DoConnect();                                    \
+    extern template void BeastSession<kTls>::OnResolved(const ErrorCode&,                    \
+                                                        const tcp::resolver::results_type&); \
+    extern template void BeastSession<kTls>::OnTcpConnected(const ErrorCode&);               \
+    extern template bool BeastSession<kTls>::VerifyPeerName();                               \
+    extern template void BeastSession<kTls>::OnTlsDone(const ErrorCode&);                    \
+    extern template void BeastSession<kTls>::StartWebSocketHandshake();                      \
+    extern template void BeastSession<kTls>::OnWebSocketDone(const ErrorCode&);              \
+    extern template void BeastSession<kTls>::Read();                                         \
+    extern template void BeastSession<kTls>::OnRead(const ErrorCode&, std::size_t);          \
+    extern template void BeastSession<kTls>::OnReadFailed(const ErrorCode&);                 \
+    extern template void BeastSession<kTls>::Queue(Outgoing, WebSocketFailure);              \
+    extern template void BeastSession<kTls>::Pump();                                         \
+    extern template void BeastSession<kTls>::WriteMessage(Outgoing&);                        \
+    extern template void BeastSession<kTls>::WritePing();                                    \
+    extern template void BeastSession<kTls>::WriteClose();                                   \
+    extern template void BeastSession<kTls>::OnWritten(const ErrorCode&, WebSocketFailure);  \
+    extern template void BeastSession<kTls>::OnCloseSent(const ErrorCode&);
+ZAVEL_BEAST_SESSION_MEMBERS(true)
+ZAVEL_BEAST_SESSION_MEMBERS(false)
+#undef ZAVEL_BEAST_SESSION_MEMBERS
 
 std::shared_ptr<WebSocketSession> MakeTlsSession(std::optional<UrlParts> where,
                                                  const WebSocketSettings& settings,

@@ -28,24 +28,39 @@ void BeastSession<kTls>::Pump() {
     }
     writing = true;
     Outgoing& next = outgoing.front();
-    auto self = this->shared_from_this();
     switch (next.kind) {
         case OutgoingKind::Binary:
-            socket->async_write(asio::buffer(next.bytes),
-                                [self](const ErrorCode& error, std::size_t) {
-                                    self->OnWritten(error, WebSocketFailure::SendFailed);
-                                });
+            WriteMessage(next);
             break;
         case OutgoingKind::Ping:
-            socket->async_ping({}, [self](const ErrorCode& error) {
-                self->OnWritten(error, WebSocketFailure::PingFailed);
-            });
+            WritePing();
             break;
         case OutgoingKind::Close:
-            socket->async_close(websocket::close_code::normal,
-                                [self](const ErrorCode& error) { self->OnCloseSent(error); });
+            WriteClose();
             break;
     }
+}
+
+template <bool kTls>
+void BeastSession<kTls>::WriteMessage(Outgoing& item) {
+    socket->async_write(asio::buffer(item.bytes),
+                        [self = this->shared_from_this()](const ErrorCode& error, std::size_t) {
+                            self->OnWritten(error, WebSocketFailure::SendFailed);
+                        });
+}
+
+template <bool kTls>
+void BeastSession<kTls>::WritePing() {
+    socket->async_ping({}, [self = this->shared_from_this()](const ErrorCode& error) {
+        self->OnWritten(error, WebSocketFailure::PingFailed);
+    });
+}
+
+template <bool kTls>
+void BeastSession<kTls>::WriteClose() {
+    socket->async_close(
+        websocket::close_code::normal,
+        [self = this->shared_from_this()](const ErrorCode& error) { self->OnCloseSent(error); });
 }
 
 template <bool kTls>

@@ -8,7 +8,6 @@ template void BeastSession<false>::DoConnect();
 template void BeastSession<false>::OnResolved(const ErrorCode&, const tcp::resolver::results_type&);
 template void BeastSession<false>::OnTcpConnected(const ErrorCode&);
 template void BeastSession<false>::OnTlsDone(const ErrorCode&);
-template void BeastSession<false>::StartWebSocketHandshake();
 template void BeastSession<false>::OnWebSocketDone(const ErrorCode&);
 
 std::shared_ptr<WebSocketSession> MakePlainSession(std::optional<UrlParts> where,

@@ -4,6 +4,7 @@ namespace engine::web_socket_detail {
 
 template void BeastSession<false>::Queue(Outgoing, WebSocketFailure);
 template void BeastSession<false>::Pump();
+template void BeastSession<false>::WriteMessage(Outgoing&);
 template void BeastSession<false>::OnWritten(const ErrorCode&, WebSocketFailure);
 template void BeastSession<false>::OnCloseSent(const ErrorCode&);
 

@@ -9,7 +9,6 @@ template void BeastSession<true>::OnResolved(const ErrorCode&, const tcp::resolv
 template void BeastSession<true>::OnTcpConnected(const ErrorCode&);
 template bool BeastSession<true>::VerifyPeerName();
 template void BeastSession<true>::OnTlsDone(const ErrorCode&);
-template void BeastSession<true>::StartWebSocketHandshake();
 template void BeastSession<true>::OnWebSocketDone(const ErrorCode&);
 
 std::shared_ptr<WebSocketSession> MakeTlsSession(std::optional<UrlParts> where,

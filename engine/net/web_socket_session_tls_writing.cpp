@@ -4,6 +4,7 @@ namespace engine::web_socket_detail {
 
 template void BeastSession<true>::Queue(Outgoing, WebSocketFailure);
 template void BeastSession<true>::Pump();
+template void BeastSession<true>::WriteMessage(Outgoing&);
 template void BeastSession<true>::OnWritten(const ErrorCode&, WebSocketFailure);
 template void BeastSession<true>::OnCloseSent(const ErrorCode&);
 

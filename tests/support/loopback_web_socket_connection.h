@@ -1,9 +1,10 @@
 #pragma once
 
 // The loopback WebSocket server's connection. Beast's operations over a stream compile for
-// minutes, so each stream type's handshakes, reading and writing are instantiated in units of
-// their own (loopback_web_socket_{tls,plain}{,_reading,_writing}.cpp), from the definitions in
-// loopback_web_socket_{opening,reading,writing}.h.
+// minutes, so each stream type's handshakes, WebSocket accept, reading, writing and control
+// frames are instantiated in units of their own
+// (loopback_web_socket_{tls,plain}{,_accepting,_reading,_writing,_control}.cpp), from the
+// definitions in loopback_web_socket_{opening,reading,writing}.h.
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/beast/core.hpp>
@@ -107,6 +108,11 @@ public:
 private:
     void AfterTls();
 
+    // Beast's accept (loopback_web_socket_*_accepting.cpp).
+    void Accept();
+
+    // The refused upgrades: the client's request read as HTTP, and a wrong answer.
+    void ReadUpgrade();
     void AnswerUpgrade();
 
     void Read();
@@ -114,6 +120,15 @@ private:
     // Actions wait for this side's handshake to finish: the client may report
     // the connection open a moment before.
     void Pump();
+    void Write(const Action& action);
+    // The ping and the close frame (loopback_web_socket_*_control.cpp).
+    void WriteControl(const Action& action);
+
+    void Done() {
+        busy = false;
+        actions.pop_front();
+        Pump();
+    }
 
     LoopbackWebSocketServer::State& server;
     websocket::stream<Stream> socket;
@@ -124,6 +139,24 @@ private:
     bool open = false;
     bool busy = false;
 };
+
+// Each member defined outside the class is instantiated in one unit only. Without these
+// declarations a unit that instantiates one member would also instantiate, from the same
+// header, every member it calls, and the units would each compile most of the connection.
+#define ZAVEL_LOOPBACK_CONNECTION_MEMBERS(Stream)                           \
+    extern template void WebSocketConnection<Stream>::Start();              \
+    extern template void WebSocketConnection<Stream>::AfterTls();           \
+    extern template void WebSocketConnection<Stream>::Accept();             \
+    extern template void WebSocketConnection<Stream>::ReadUpgrade();        \
+    extern template void WebSocketConnection<Stream>::AnswerUpgrade();      \
+    extern template void WebSocketConnection<Stream>::Read();               \
+    extern template void WebSocketConnection<Stream>::Do(Action);           \
+    extern template void WebSocketConnection<Stream>::Pump();               \
+    extern template void WebSocketConnection<Stream>::Write(const Action&); \
+    extern template void WebSocketConnection<Stream>::WriteControl(const Action&);
+ZAVEL_LOOPBACK_CONNECTION_MEMBERS(beast::tcp_stream)
+ZAVEL_LOOPBACK_CONNECTION_MEMBERS(beast::ssl_stream<beast::tcp_stream>)
+#undef ZAVEL_LOOPBACK_CONNECTION_MEMBERS
 
 std::shared_ptr<Connection> OpenTls(LoopbackWebSocketServer::State& server, tcp::socket socket);
 std::shared_ptr<Connection> OpenPlain(LoopbackWebSocketServer::State& server, tcp::socket socket);

@@ -25,40 +25,49 @@ void WebSocketConnection<Stream>::Start() {
 
 template <class Stream>
 void WebSocketConnection<Stream>::AfterTls() {
-    auto self = this->shared_from_this();
     switch (server.mode) {
         case WebSocketServerMode::Echo:
         case WebSocketServerMode::Silent:
-            socket.control_callback([this](websocket::frame_type kind, beast::string_view) {
-                if (kind == websocket::frame_type::ping) {
-                    ++server.pings;
-                }
-            });
-            socket.async_accept([self](const ErrorCode& e) {
-                if (e) {
-                    return;
-                }
-                ++self->server.accepted;
-                self->socket.binary(true);
-                self->open = true;
-                self->Pump();
-                if (self->server.mode == WebSocketServerMode::Echo) {
-                    self->Read();
-                }
-            });
+            Accept();
             break;
         case WebSocketServerMode::RefuseUpgrade:
         case WebSocketServerMode::WrongAcceptKey:
-            http::async_read(socket.next_layer(), buffer, upgrade,
-                             [self](const ErrorCode& e, std::size_t) {
-                                 if (!e) {
-                                     self->AnswerUpgrade();
-                                 }
-                             });
+            ReadUpgrade();
             break;
         case WebSocketServerMode::MuteTcp:
             break;
     }
+}
+
+template <class Stream>
+void WebSocketConnection<Stream>::Accept() {
+    socket.control_callback([this](websocket::frame_type kind, beast::string_view) {
+        if (kind == websocket::frame_type::ping) {
+            ++server.pings;
+        }
+    });
+    socket.async_accept([self = this->shared_from_this()](const ErrorCode& e) {
+        if (e) {
+            return;
+        }
+        ++self->server.accepted;
+        self->socket.binary(true);
+        self->open = true;
+        self->Pump();
+        if (self->server.mode == WebSocketServerMode::Echo) {
+            self->Read();
+        }
+    });
+}
+
+template <class Stream>
+void WebSocketConnection<Stream>::ReadUpgrade() {
+    http::async_read(socket.next_layer(), buffer, upgrade,
+                     [self = this->shared_from_this()](const ErrorCode& e, std::size_t) {
+                         if (!e) {
+                             self->AnswerUpgrade();
+                         }
+                     });
 }
 
 template <class Stream>

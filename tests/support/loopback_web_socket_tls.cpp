@@ -4,6 +4,7 @@ namespace engine::loopback::web_socket_detail {
 
 template void WebSocketConnection<beast::ssl_stream<beast::tcp_stream>>::Start();
 template void WebSocketConnection<beast::ssl_stream<beast::tcp_stream>>::AfterTls();
+template void WebSocketConnection<beast::ssl_stream<beast::tcp_stream>>::ReadUpgrade();
 template void WebSocketConnection<beast::ssl_stream<beast::tcp_stream>>::AnswerUpgrade();
 
 std::shared_ptr<Connection> OpenTls(LoopbackWebSocketServer::State& server, tcp::socket socket) {

@@ -4,5 +4,6 @@ namespace engine::loopback::web_socket_detail {
 
 template void WebSocketConnection<beast::ssl_stream<beast::tcp_stream>>::Do(Action);
 template void WebSocketConnection<beast::ssl_stream<beast::tcp_stream>>::Pump();
+template void WebSocketConnection<beast::ssl_stream<beast::tcp_stream>>::Write(const Action&);
 
 }  // namespace engine::loopback::web_socket_detail

@@ -19,38 +19,49 @@ void WebSocketConnection<Stream>::Pump() {
     }
     busy = true;
     Action& next = actions.front();
-    auto self = this->shared_from_this();
-    const auto done = [self](const ErrorCode&, std::size_t = 0) {
-        self->busy = false;
-        self->actions.pop_front();
-        self->Pump();
-    };
     switch (next.kind) {
         case ActionKind::Send:
-            socket.async_write(asio::buffer(next.bytes), done);
+        case ActionKind::Raw:
+        case ActionKind::RawTcp:
+            Write(next);
             break;
         case ActionKind::Ping:
-            socket.async_ping({}, [done](const ErrorCode& e) { done(e); });
-            break;
         case ActionKind::Close:
-            socket.async_close(websocket::close_reason(next.code),
-                               [done](const ErrorCode& e) { done(e); });
-            break;
-        case ActionKind::Raw:
-            asio::async_write(socket.next_layer(), asio::buffer(next.bytes), done);
-            break;
-        case ActionKind::RawTcp:
-            asio::async_write(beast::get_lowest_layer(socket).socket(), asio::buffer(next.bytes),
-                              done);
+            WriteControl(next);
             break;
         case ActionKind::Drop: {
             ErrorCode ignored;
             beast::get_lowest_layer(socket).socket().set_option(asio::socket_base::linger(true, 0),
                                                                 ignored);
             Stop();
-            done(ignored);
+            Done();
             break;
         }
+    }
+}
+
+template <class Stream>
+void WebSocketConnection<Stream>::Write(const Action& action) {
+    const auto done = [self = this->shared_from_this()](const ErrorCode&, std::size_t) {
+        self->Done();
+    };
+    if (action.kind == ActionKind::Send) {
+        socket.async_write(asio::buffer(action.bytes), done);
+    } else if (action.kind == ActionKind::Raw) {
+        asio::async_write(socket.next_layer(), asio::buffer(action.bytes), done);
+    } else {
+        asio::async_write(beast::get_lowest_layer(socket).socket(), asio::buffer(action.bytes),
+                          done);
+    }
+}
+
+template <class Stream>
+void WebSocketConnection<Stream>::WriteControl(const Action& action) {
+    const auto done = [self = this->shared_from_this()](const ErrorCode&) { self->Done(); };
+    if (action.kind == ActionKind::Ping) {
+        socket.async_ping({}, done);
+    } else {
+        socket.async_close(websocket::close_reason(action.code), done);
     }
 }
 

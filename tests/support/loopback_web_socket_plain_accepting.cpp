@@ -1,0 +1,7 @@
+#include "tests/support/loopback_web_socket_opening.h"
+
+namespace engine::loopback::web_socket_detail {
+
+template void WebSocketConnection<beast::tcp_stream>::Accept();
+
+}  // namespace engine::loopback::web_socket_detail

@@ -1,0 +1,7 @@
+#include "tests/support/loopback_web_socket_writing.h"
+
+namespace engine::loopback::web_socket_detail {
+
+template void WebSocketConnection<beast::tcp_stream>::WriteControl(const Action&);
+
+}  // namespace engine::loopback::web_socket_detail
