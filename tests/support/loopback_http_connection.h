@@ -1,8 +1,8 @@
 #pragma once
 
-// The loopback HTTP server's connection, for the two units that instantiate it, one stream
-// type each (loopback_http_tls.cpp, loopback_http_plain.cpp): Beast's operations for both in
-// one unit are slow to compile.
+// The loopback HTTP server's connection, for the units that instantiate it, one stream type
+// each and its reading apart from its writing (loopback_http_{tls,plain}{,_writing}.cpp):
+// Beast's operations for both in one unit are slow to compile.
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/beast/core.hpp>
@@ -77,34 +77,13 @@ public:
         }
     }
 
-    void Answer(const CannedAnswer& answer) override {
-        auto response = std::make_shared<http::response<http::string_body>>(
-            static_cast<http::status>(answer.status), parser->get().version());
-        response->body() = answer.body;
-        response->keep_alive(parser->get().keep_alive());
-        response->prepare_payload();
-        http::async_write(
-            stream, *response,
-            [self = this->shared_from_this(), response](const ErrorCode& error, std::size_t) {
-                if (error || !response->keep_alive()) {
-                    self->Stop();
-                } else {
-                    self->Read();
-                }
-            });
-    }
+    // Writing the answer: its own unit for each stream type (loopback_http_*_writing.cpp).
+    void Answer(const CannedAnswer& answer) override;
 
     void Stop() override { beast::get_lowest_layer(stream).close(); }
 
 private:
-    void Read() {
-        parser.emplace();
-        parser->body_limit(std::uint64_t{64} << 20);
-        http::async_read(stream, buffer, *parser,
-                         [self = this->shared_from_this()](const ErrorCode& error, std::size_t) {
-                             self->OnRead(error);
-                         });
-    }
+    void Read();
 
     void OnRead(const ErrorCode& error) {
         if (error) {
@@ -139,6 +118,42 @@ private:
     beast::flat_buffer buffer;
     std::optional<http::request_parser<http::string_body>> parser;
 };
+
+template <class Stream>
+void HttpConnection<Stream>::Read() {
+    parser.emplace();
+    parser->body_limit(std::uint64_t{64} << 20);
+    http::async_read(stream, buffer, *parser,
+                     [self = this->shared_from_this()](const ErrorCode& error, std::size_t) {
+                         self->OnRead(error);
+                     });
+}
+
+template <class Stream>
+void HttpConnection<Stream>::Answer(const CannedAnswer& answer) {
+    auto response = std::make_shared<http::response<http::string_body>>(
+        static_cast<http::status>(answer.status), parser->get().version());
+    response->body() = answer.body;
+    response->keep_alive(parser->get().keep_alive());
+    response->prepare_payload();
+    http::async_write(
+        stream, *response,
+        [self = this->shared_from_this(), response](const ErrorCode& error, std::size_t) {
+            if (error || !response->keep_alive()) {
+                self->Stop();
+            } else {
+                self->Read();
+            }
+        });
+}
+
+// Each instantiated in one unit only (reading in loopback_http_{tls,plain}.cpp), so that
+// the unit reading a request does not compile the answer's write as well, nor the other way.
+extern template void HttpConnection<beast::tcp_stream>::Read();
+extern template void HttpConnection<beast::tcp_stream>::Answer(const CannedAnswer&);
+extern template void HttpConnection<beast::ssl_stream<beast::tcp_stream>>::Read();
+extern template void HttpConnection<beast::ssl_stream<beast::tcp_stream>>::Answer(
+    const CannedAnswer&);
 
 std::shared_ptr<listener::Session> OpenTls(LoopbackHttpServer::State& server, tcp::socket socket);
 std::shared_ptr<listener::Session> OpenPlain(LoopbackHttpServer::State& server, tcp::socket socket);

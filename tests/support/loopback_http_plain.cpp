@@ -2,6 +2,8 @@
 
 namespace engine::loopback::http_detail {
 
+template void HttpConnection<beast::tcp_stream>::Read();
+
 std::shared_ptr<listener::Session> OpenPlain(LoopbackHttpServer::State& server,
                                              tcp::socket socket) {
     auto connection = std::make_shared<HttpConnection<beast::tcp_stream>>(

@@ -18,8 +18,9 @@
 namespace localserver {
 
 // The multiplayer WebSocket over a connection's TLS stream. Its handshake
-// (multiplayer_session.cpp) and its traffic (multiplayer_traffic.cpp) are units of their own:
-// Beast's operations over TLS compile for minutes.
+// (multiplayer_session.cpp), its reading (multiplayer_traffic.cpp) and its writing
+// (multiplayer_writing.cpp) are units of their own: Beast's operations over TLS compile for
+// minutes.
 class MultiplayerConnection : public std::enable_shared_from_this<MultiplayerConnection> {
 public:
     MultiplayerConnection(TlsStream& stream, MultiplayerRoom room,

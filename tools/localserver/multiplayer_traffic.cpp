@@ -1,5 +1,3 @@
-#include <boost/asio/buffer.hpp>
-
 #include <algorithm>
 #include <exception>
 #include <utility>
@@ -77,23 +75,6 @@ void MultiplayerConnection::OnMessage() {
         Write();
     }
     Read();
-}
-
-void MultiplayerConnection::Write() {
-    if (outbox.empty()) {
-        writing = false;
-        return;
-    }
-    writing = true;
-    socket.async_write(boost::asio::buffer(outbox.front()),
-                       [self = shared_from_this()](const ErrorCode& error, std::size_t) {
-                           if (error) {
-                               self->connection->Stop();
-                               return;
-                           }
-                           self->outbox.pop_front();
-                           self->Write();
-                       });
 }
 
 }  // namespace localserver
