@@ -1,0 +1,124 @@
+// The home screen in the app against the local game and content servers, walked by taps: a
+// returning player's title brings the content and hands over to the area map, which lays its
+// tiles and shows the header's outside row; the settings' way back is the one return home.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "Common/AssetBundle/AssetBundleDownloader.h"
+#include "Common/AssetBundle/implement/AssetBundleListManager.h"
+#include "Common/UIComponents/UIButton/UIButton.h"
+#include "Scenes/AreaMap/AreaMap.h"
+#include "Scenes/AreaMap/AreaMapScene.h"
+#include "Scenes/Common/Dialog/Download/DownloadConfirmDialog.h"
+#include "Scenes/Common/Footer/Footer.h"
+#include "Scenes/Common/Header/HeaderOutsideButton.h"
+#include "Scenes/Setting/SettingSceneController.h"
+#include "engine/render/render_system.h"
+#include "engine/render/software_backend.h"
+#include "engine/storage/app_paths.h"
+#include "tests/network/TitleAppFixture.h"
+#include "tests/support/expect_pixel.h"
+#include "tools/contentbuild/content_build.h"
+
+namespace Zavel::Scenes::AreaMap {
+namespace {
+
+namespace fs = std::filesystem;
+using Zavel::Common::AssetBundle::AssetBundleDownloader;
+using Zavel::Common::Network::Http::Protocol::Data::IntroductionProgress;
+
+constexpr engine::Vec2 kTitleScreen{320, 800};
+// The download confirmation's standard-set button.
+constexpr engine::Vec2 kStandardSet{180, 388};
+// The tiles' two placeholder greens: cells whose signed indices add up even are the light one.
+constexpr engine::Color kLightTile{132 / 255.f, 196 / 255.f, 120 / 255.f, 1};
+constexpr engine::Color kDarkTile{110 / 255.f, 176 / 255.f, 104 / 255.f, 1};
+
+// A folder of the test's own, emptied.
+fs::path Emptied(const char* name) {
+    const fs::path folder = fs::path(::testing::TempDir()) / name;
+    fs::remove_all(folder);
+    return folder;
+}
+
+// The server on the project's own content, with the generated cue sheets.
+localserver::ServerOptions OptionsWithTheContent() {
+    const fs::path root = Emptied("area_map_arrival");
+    contentbuild::BuildOptions build;
+    build.assetRoot = fs::path(ZAVEL_LOCALSERVER_FIXTURES).parent_path() / "assetbundle";
+    build.extraRoots = {ZAVEL_DOWNLOAD_SHEETS_DIR};
+    build.outputFolder = root / "content";
+    contentbuild::BuildContent(build);
+    localserver::ServerOptions options = Zavel::TestSupport::ServerOnTestKeys();
+    options.contentFolder = root / "content";
+    return options;
+}
+
+class AreaMapArrivalTest : public Zavel::TestSupport::TitleAppFixture {
+protected:
+    AreaMapArrivalTest() : TitleAppFixture(OptionsWithTheContent()) {
+        // The real home in place of its stand-in, as the app registers it.
+        AreaMapScene::Register(harness.GetRuntime().Scenes());
+        const fs::path data = Emptied("area_map_arrival_data");
+        fs::create_directories(data);
+        engine::AppPaths::SetDataDirectory(data);
+        Zavel::Common::AssetBundle::implement::AssetBundleListManager::Reload();
+        AssetBundleDownloader::Instance().Reset();
+    }
+    ~AreaMapArrivalTest() override {
+        Zavel::Common::AssetBundle::implement::AssetBundleListManager::Reload();
+        AssetBundleDownloader::Instance().Reset();
+    }
+
+    std::size_t Sent(const char* path) { return server.Log().EntriesFor(path).size(); }
+    static Common::Header::HeaderOutsideButton* OutsideRow() {
+        return engine::SceneObject::FindFirstActive<Common::Header::HeaderOutsideButton>();
+    }
+};
+
+TEST_F(AreaMapArrivalTest, TheTitleHandsOverToTheMapWhoseSettingsComeBackHome) {
+    PlayerAt(IntroductionProgress::completed);
+    std::unique_ptr<engine::SoftwareBackend> owned = std::make_unique<engine::SoftwareBackend>();
+    engine::SoftwareBackend& backend = *owned;
+    engine::RenderSystem render{harness.GetRuntime(), std::move(owned)};
+    BootToTheTitle();
+    Tap(kTitleScreen);
+    ASSERT_TRUE(Pump([] {
+        return engine::SceneObject::FindFirstActive<
+                   Common::Dialog::Download::DownloadConfirmDialog>() != nullptr;
+    }));
+    Tap(kStandardSet);
+    ASSERT_TRUE(
+        Pump([] { return AssetBundleDownloader::Instance().GetStandardDownloadFileCount() == 0; }));
+    harness.StepFrames(30);
+    Tap(kTitleScreen);
+    ASSERT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::AreaMap));
+    EXPECT_EQ(Sent("areaMap/info"), 1u);
+    ASSERT_TRUE(Pump([] { return OutsideRow() != nullptr; }))
+        << "the row shows once its template is in and the arrival has played";
+    harness.StepFrames(2);
+
+    // The tiles meet at the origin, the middle of the screen: p000_p000 above and to the right
+    // is light, m000_p000 to its left and p000_m000 below it are dark.
+    using Zavel::TestSupport::ExpectPixel;
+    ExpectPixel(backend, 400, 650, kLightTile);
+    ExpectPixel(backend, 240, 650, kDarkTile);
+    ExpectPixel(backend, 400, 480, kDarkTile);
+    ExpectPixel(backend, 240, 480, kLightTile);
+
+    Tap(ScreenCentreOf(OutsideRow()->settingButton->Owner()));
+    ASSERT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::Setting));
+    auto* settings = engine::SceneObject::FindFirstActive<Setting::SettingSceneController>();
+    ASSERT_NE(settings, nullptr);
+    ASSERT_TRUE(settings->footer);
+    Tap(ScreenCentreOf(settings->footer->leftButton->Owner()));
+    ASSERT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::AreaMap)) << "the way back loads the real home";
+    EXPECT_EQ(Sent("areaMap/info"), 2u) << "home after its own answer";
+    EXPECT_NE(engine::SceneObject::FindFirstActive<AreaMap>(), nullptr);
+}
+
+}  // namespace
+}  // namespace Zavel::Scenes::AreaMap
