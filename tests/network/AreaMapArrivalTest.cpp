@@ -1,6 +1,7 @@
 // The home screen in the app against the local game and content servers, walked by taps: a
 // returning player's title brings the content and hands over to the area map, which lays its
-// tiles and shows the header's outside row; the settings' way back is the one return home.
+// tiles, opens the new map's icon and shows the header's outside row; the settings' way back is
+// the one return home; a tap on the icon brings the map's content and enters the stage map.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,10 +13,13 @@
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Scenes/AreaMap/AreaMap.h"
 #include "Scenes/AreaMap/AreaMapScene.h"
+#include "Scenes/AreaMap/Implement/Dialog/AreaMapStageMapAssetBundleDownloadDialog.h"
+#include "Scenes/AreaMap/Implement/Hierarchy/StageMapIcon/AreaMapStageMapIcon.h"
 #include "Scenes/Common/Dialog/Download/DownloadConfirmDialog.h"
 #include "Scenes/Common/Footer/Footer.h"
 #include "Scenes/Common/Header/HeaderOutsideButton.h"
 #include "Scenes/Setting/SettingSceneController.h"
+#include "Scenes/StageMap/StageMapDataPack.h"
 #include "engine/render/render_system.h"
 #include "engine/render/software_backend.h"
 #include "engine/storage/app_paths.h"
@@ -33,6 +37,11 @@ using Zavel::Common::Network::Http::Protocol::Data::IntroductionProgress;
 constexpr engine::Vec2 kTitleScreen{320, 800};
 // The download confirmation's standard-set button.
 constexpr engine::Vec2 kStandardSet{180, 388};
+// The general dialog's Yes, and the first map's icon plate (its template stands it at
+// (-120, -200) from the middle of the screen).
+constexpr engine::Vec2 kYes{450, 408};
+constexpr engine::Vec2 kFirstMapIcon{200, 338};
+constexpr engine::Color kIconPlate{0.95f, 0.9f, 0.75f, 1};
 // The tiles' two placeholder greens: cells whose signed indices add up even are the light one.
 constexpr engine::Color kLightTile{132 / 255.f, 196 / 255.f, 120 / 255.f, 1};
 constexpr engine::Color kDarkTile{110 / 255.f, 176 / 255.f, 104 / 255.f, 1};
@@ -57,11 +66,23 @@ localserver::ServerOptions OptionsWithTheContent() {
     return options;
 }
 
+// The stage map's stand-in, keeping what it was entered with.
+class StageMapScene : public SceneBase {
+public:
+    static inline std::shared_ptr<SceneDataPack> received;
+    engine::Task LoadResources(std::shared_ptr<SceneDataPack>) override { co_return; }
+    void Initialize(std::shared_ptr<SceneDataPack> dataPack) override { received = dataPack; }
+};
+
 class AreaMapArrivalTest : public Zavel::TestSupport::TitleAppFixture {
 protected:
     AreaMapArrivalTest() : TitleAppFixture(OptionsWithTheContent()) {
         // The real home in place of its stand-in, as the app registers it.
         AreaMapScene::Register(harness.GetRuntime().Scenes());
+        harness.GetRuntime().Scenes().Register(
+            static_cast<int>(SceneBuildIndex::StageMap), "StageMap",
+            [] { engine::SceneObject::Create("StageMap")->AddComponent<StageMapScene>(); });
+        StageMapScene::received = nullptr;
         const fs::path data = Emptied("area_map_arrival_data");
         fs::create_directories(data);
         engine::AppPaths::SetDataDirectory(data);
@@ -97,17 +118,26 @@ TEST_F(AreaMapArrivalTest, TheTitleHandsOverToTheMapWhoseSettingsComeBackHome) {
     Tap(kTitleScreen);
     ASSERT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::AreaMap));
     EXPECT_EQ(Sent("areaMap/info"), 1u);
+    // The first map is new: its icon opens with its dialog while the map takes no touches.
+    // Its half second of the pressed look runs on the frame clock.
+    ASSERT_TRUE(harness.StepUntil(
+        [] { return framework_test::NewestDialogBody() == "はじまりの森が開放されました！"; }, 120))
+        << framework_test::NewestDialogBody()
+        << "; icons: " << (engine::SceneObject::FindFirstActive<AreaMapStageMapIcon>() != nullptr);
+    EXPECT_EQ(OutsideRow(), nullptr) << "the row waits for the end of the arrival";
+    Tap(kOk);
     ASSERT_TRUE(Pump([] { return OutsideRow() != nullptr; }))
         << "the row shows once its template is in and the arrival has played";
     harness.StepFrames(2);
 
     // The tiles meet at the origin, the middle of the screen: p000_p000 above and to the right
-    // is light, m000_p000 to its left and p000_m000 below it are dark.
+    // is light, m000_p000 to its left and p000_m000 below it are dark. The icon stands on them.
     using Zavel::TestSupport::ExpectPixel;
     ExpectPixel(backend, 400, 650, kLightTile);
     ExpectPixel(backend, 240, 650, kDarkTile);
     ExpectPixel(backend, 400, 480, kDarkTile);
     ExpectPixel(backend, 240, 480, kLightTile);
+    ExpectPixel(backend, kFirstMapIcon, kIconPlate);
 
     Tap(ScreenCentreOf(OutsideRow()->settingButton->Owner()));
     ASSERT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::Setting));
@@ -117,7 +147,28 @@ TEST_F(AreaMapArrivalTest, TheTitleHandsOverToTheMapWhoseSettingsComeBackHome) {
     Tap(ScreenCentreOf(settings->footer->leftButton->Owner()));
     ASSERT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::AreaMap)) << "the way back loads the real home";
     EXPECT_EQ(Sent("areaMap/info"), 2u) << "home after its own answer";
-    EXPECT_NE(engine::SceneObject::FindFirstActive<AreaMap>(), nullptr);
+    ASSERT_TRUE(Pump([] { return OutsideRow() != nullptr; })) << "nothing new: no dialog";
+    auto* icon = engine::SceneObject::FindFirstActive<AreaMapStageMapIcon>();
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->CurrentState(), AreaMapStageMapIcon::State::normal);
+
+    // A tap on the icon asks for the map's own content, brings it and enters the map.
+    Tap(kFirstMapIcon);
+    ASSERT_TRUE(
+        Pump([] { return framework_test::NewestDialogBody().find("MB") != std::string::npos; }));
+    EXPECT_EQ(Sent("stageMap/info"), 0u) << "nothing asked before the content is here";
+    Tap(kYes);
+    ASSERT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::StageMap));
+    EXPECT_EQ(Sent("stageMap/info"), 1u);
+    const auto pack =
+        std::dynamic_pointer_cast<StageMap::StageMapDataPack>(StageMapScene::received);
+    ASSERT_NE(pack, nullptr) << "the stage map gets its own pack";
+    EXPECT_EQ(pack->StageMapResponse.stageMapId, "stagemap_001");
+    EXPECT_FALSE(pack->DeckEditFinishData.has_value());
+    EXPECT_EQ(AssetBundleDownloader::Instance().GetDownloadFileCount(
+                  {"ids/stagemap/stagemap/stagemap_001"}),
+              0)
+        << "the map's content is on the device";
 }
 
 }  // namespace
