@@ -152,6 +152,18 @@ TEST_F(AreaMapArrivalTest, TheTitleHandsOverToTheMapWhoseSettingsComeBackHome) {
     ASSERT_NE(icon, nullptr);
     EXPECT_EQ(icon->CurrentState(), AreaMapStageMapIcon::State::normal);
 
+    // A drag that starts on the icon is the map's: no download is asked.
+    harness.TouchDown(0, kFirstMapIcon);
+    harness.StepFrames(2);
+    for (int step = 1; step <= 8; ++step) {
+        harness.TouchMove(0, {kFirstMapIcon.x + 8.0f * static_cast<float>(step), kFirstMapIcon.y});
+        harness.StepFrames(1);
+    }
+    harness.TouchUp(0, {kFirstMapIcon.x + 64, kFirstMapIcon.y});
+    harness.StepFrames(kReleaseFrames);
+    EXPECT_EQ(DialogCount(), 0u) << "a release after a drag asks nothing";
+    EXPECT_EQ(icon->CurrentState(), AreaMapStageMapIcon::State::normal);
+
     // A tap on the icon asks for the map's own content, brings it and enters the map.
     Tap(kFirstMapIcon);
     ASSERT_TRUE(

@@ -17,6 +17,7 @@
 #include "Scenes/SceneManager.h"
 #include "Scenes/StageMap/StageMapDataPack.h"
 #include "engine/text/format.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/pointer_event.h"
 
 namespace Zavel::Scenes::AreaMap {
@@ -33,6 +34,18 @@ void SetShown(const engine::Ref<engine::SceneObject>& part, bool shown) {
     if (part) {
         part->SetActive(shown);
     }
+}
+
+// Past the event system's threshold from the press, also where nothing took the drag.
+bool IsDrag(const engine::PointerEvent& event) {
+    if (event.dragging) {
+        return true;
+    }
+    const engine::EventSystem* events = engine::EventSystem::Current();
+    const float threshold = events ? static_cast<float>(events->DragThreshold()) : 0.0f;
+    const float dx = event.position.x - event.pressPosition.x;
+    const float dy = event.position.y - event.pressPosition.y;
+    return dx * dx + dy * dy > threshold * threshold;
 }
 
 std::string Text(const std::string& id) {
@@ -109,7 +122,7 @@ void AreaMapStageMapIcon::OnPointerExit(engine::PointerEvent&) {
 }
 
 void AreaMapStageMapIcon::OnPointerUp(engine::PointerEvent& event) {
-    if (event.dragging) {
+    if (IsDrag(event)) {
         // The player scrolled the map across the icon.
         showNormal();
         return;
