@@ -65,10 +65,15 @@ void AreaMap::LoadResources(std::shared_ptr<ToAreaSceneDataPack> areaSceneDataPa
     // The scene also waits for the extent and the tiles under it.
     loadChecker->LoadStart();
     extent = {};
-    extentChecker = std::make_unique<Zavel::Common::Utility::LoadChecker>();
-    extentChecker->SetOnAllFinish([this, loadChecker] {
-        areaManager->LoadResources(extent, loadChecker);
-        loadChecker->LoadFinish();
+    // The icons' loads may end after the scene has gone (a change to the Error scene): their
+    // actions hold the checker and ask whether the map is still there.
+    extentChecker = std::make_shared<Zavel::Common::Utility::LoadChecker>();
+    engine::Ref<AreaMap> self(this);
+    extentChecker->SetOnAllFinish([self, loadChecker] {
+        if (self) {
+            self->areaManager->LoadResources(self->extent, loadChecker);
+            loadChecker->LoadFinish();
+        }
     });
     extentChecker->LoadStart();
     const auto& info = areaSceneDataPack->AreaMapInfo;
@@ -76,7 +81,12 @@ void AreaMap::LoadResources(std::shared_ptr<ToAreaSceneDataPack> areaSceneDataPa
     stageMapIconManager->LoadResources(
         info.stageMapIconList, info.newStageMapId, info.lastPlayedStageMapId,
         info.currentCharaCardId, info.profileIconId, extentChecker.get(),
-        [this] { extent = mergeAreaSize(extent, stageMapIconManager->CalculateAreaSize()); });
+        [self, keep = extentChecker] {
+            if (self) {
+                self->extent =
+                    mergeAreaSize(self->extent, self->stageMapIconManager->CalculateAreaSize());
+            }
+        });
     extentChecker->LoadFinish();
 }
 

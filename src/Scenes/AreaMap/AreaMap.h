@@ -66,7 +66,7 @@ private:
     std::unique_ptr<AreaMapAreaManager> areaManager;
     std::unique_ptr<AreaMapStageMapIconManager> stageMapIconManager;
     // The managers whose objects make the extent.
-    std::unique_ptr<Zavel::Common::Utility::LoadChecker> extentChecker;
+    std::shared_ptr<Zavel::Common::Utility::LoadChecker> extentChecker;
     engine::Rect extent;
     bool isPlayed = false;
 };
