@@ -85,11 +85,14 @@ protected:
         StageMapScene::received = nullptr;
         const fs::path data = Emptied("area_map_arrival_data");
         fs::create_directories(data);
+        previousData = engine::AppPaths::DataDirectory();
         engine::AppPaths::SetDataDirectory(data);
         Zavel::Common::AssetBundle::implement::AssetBundleListManager::Reload();
         AssetBundleDownloader::Instance().Reset();
     }
     ~AreaMapArrivalTest() override {
+        // The content this device downloaded stays with it, not with the tests after it.
+        engine::AppPaths::SetDataDirectory(previousData);
         Zavel::Common::AssetBundle::implement::AssetBundleListManager::Reload();
         AssetBundleDownloader::Instance().Reset();
     }
@@ -98,9 +101,11 @@ protected:
     static Common::Header::HeaderOutsideButton* OutsideRow() {
         return engine::SceneObject::FindFirstActive<Common::Header::HeaderOutsideButton>();
     }
+
+    fs::path previousData;
 };
 
-TEST_F(AreaMapArrivalTest, TheTitleHandsOverToTheMapWhoseSettingsComeBackHome) {
+TEST_F(AreaMapArrivalTest, TheTitleHandsOverHomeAndAnIconTapEntersItsStageMap) {
     PlayerAt(IntroductionProgress::completed);
     std::unique_ptr<engine::SoftwareBackend> owned = std::make_unique<engine::SoftwareBackend>();
     engine::SoftwareBackend& backend = *owned;
@@ -181,6 +186,8 @@ TEST_F(AreaMapArrivalTest, TheTitleHandsOverToTheMapWhoseSettingsComeBackHome) {
                   {"ids/stagemap/stagemap/stagemap_001"}),
               0)
         << "the map's content is on the device";
+    EXPECT_TRUE(harness.StepUntil([] { return DialogCount() == 0; }, 60))
+        << "no dialog outlives the way in: " << framework_test::NewestDialogBody();
 }
 
 }  // namespace
