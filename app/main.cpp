@@ -16,6 +16,7 @@
 #include "App/AppTemplates.h"
 #include "App/Drive/Driver.h"
 #include "App/Drive/ScreenReport.h"
+#include "Scenes/AreaMap/AreaMapScene.h"
 #include "Scenes/Error/ErrorScene.h"
 #include "Scenes/Game/GameScene.h"
 #include "Scenes/Game/PlaySeed.h"
@@ -229,6 +230,7 @@ int main(int argc, char** argv) {
     Zavel::Scenes::Introduction::IntroductionScene::Register(runtime.Scenes());
     Zavel::Scenes::Setting::SettingScene::Register(runtime.Scenes());
     Zavel::Scenes::PuzzleResult::PuzzleResultScene::Register(runtime.Scenes());
+    Zavel::Scenes::AreaMap::AreaMapScene::Register(runtime.Scenes());
     Zavel::Scenes::StandInScenes::Register(runtime.Scenes());
     std::optional<Zavel::App::Drive::Driver> driver;
     if (driveGiven) {

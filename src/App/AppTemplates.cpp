@@ -7,6 +7,7 @@
 #include "Common/Popup/PopupTemplates.h"
 #include "Common/Touch/TouchTemplates.h"
 #include "Common/Transition/TransitionTemplates.h"
+#include "Scenes/AreaMap/AreaMapTemplates.h"
 #include "Scenes/Common/CharaCard/CharaCardTemplates.h"
 #include "Scenes/Common/ChromeTemplates.h"
 #include "Scenes/Common/Introduction/IntroductionTemplates.h"
@@ -53,6 +54,7 @@ void AppTemplates::Register(engine::TemplateRegistry& registry) {
     Scenes::PuzzleSetup::RegisterPuzzleSetupPopupTemplate(registry);
     Scenes::PuzzleResult::RegisterStageResultTemplates(registry);
     Scenes::PlayerLvUp::RegisterPlayerLvUpTemplate(registry);
+    Scenes::AreaMap::RegisterAreaMapTemplates(registry);
     registry.Register(SceneManager, [](engine::SceneObject& parent) {
         engine::SceneObject* root = engine::SceneObject::Create("SceneManager", &parent);
         root->AddComponent<Scenes::SceneManager>();

@@ -25,8 +25,8 @@
 #include "Scenes/Common/Dialog/UsePointUpResultDialog.h"
 #include "Scenes/Common/Header/HeaderShops.h"
 #include "Scenes/PuzzleResult/PuzzleResultScene.h"
-#include "Scenes/ResponseSceneDataPack.h"
 #include "Scenes/SceneManager.h"
+#include "Scenes/StageMap/StageMapDataPack.h"
 #include "Scenes/StandInScenes.h"
 #include "engine/render/render_system.h"
 #include "engine/render/screen.h"
@@ -208,9 +208,8 @@ TEST_F(PuzzleResultServerTest, NextThenOkOrRetryLeaveForTheStageMapWithTheRightS
         EXPECT_EQ(localserver::TextAt(*requests.front().body, "stagemapId"), "stagemap_001");
         EXPECT_EQ(localserver::TextAt(*requests.front().body, "openPuzzleSetupStageId"),
                   c.retry ? "stage_001_01" : "");
-        const auto pack =
-            std::dynamic_pointer_cast<ResponseSceneDataPack<Protocol::StageMapInfoResponse>>(
-                StageMapScene::received);
+        const auto pack = std::dynamic_pointer_cast<Zavel::Scenes::StageMap::StageMapDataPack>(
+            StageMapScene::received);
         ASSERT_NE(pack, nullptr) << "the stage map got the answer";
         StageMapScene::received = nullptr;
         manager = engine::SceneObject::Create("GameManager")->AddComponent<GameManager>();

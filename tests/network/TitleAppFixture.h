@@ -9,7 +9,14 @@
 #include "Common/Dialog/ButtonReplaceDialog.h"
 #include "Common/Dialog/Implement/DialogManager/DialogManager.h"
 #include "Common/Master/MasterManager.h"
+#include "Common/Network/Http/Protocol/IntroductionPuzzleStartGameRequest.h"
+#include "Common/Network/Http/Protocol/IntroductionPuzzleStartGameResponse.h"
+#include "Common/Network/Http/Protocol/IntroductionSaveRequest.h"
+#include "Common/Network/Http/Protocol/IntroductionSaveResponse.h"
+#include "Common/Network/Http/Protocol/LicenseAgreeRequest.h"
+#include "Common/Network/Http/Protocol/LicenseAgreeResponse.h"
 #include "Common/UIComponents/UIText/UIText.h"
+#include "Common/User/UserManager.h"
 #include "Scenes/Common/Dialog/TextInputDialog.h"
 #include "Scenes/SceneManager.h"
 #include "Scenes/Setting/SettingScene.h"
@@ -103,6 +110,31 @@ protected:
     }
     static std::size_t DialogCount() {
         return Common::Dialog::Implement::DialogManager::DialogManager::Instance().Dialogs().size();
+    }
+    // A registered device that has agreed to the terms and moved its introduction on to
+    // `progress` by the server's own steps.
+    void PlayerAt(Common::Network::Http::Protocol::Data::IntroductionProgress progress) {
+        using namespace Zavel::Common::Network::Http::Protocol;
+        using Data::IntroductionProgress;
+        Register();
+        Call<LicenseAgreeRequest, LicenseAgreeResponse>(LicenseAgreeRequest(1));
+        for (IntroductionProgress step :
+             {IntroductionProgress::name_inputed, IntroductionProgress::puzzle_cleared,
+              IntroductionProgress::download_started, IntroductionProgress::download_finished,
+              IntroductionProgress::completed}) {
+            if (step > progress) {
+                break;
+            }
+            // The tutorial's clear needs its play started.
+            if (step == IntroductionProgress::puzzle_cleared) {
+                ASSERT_TRUE(
+                    (Call<IntroductionPuzzleStartGameRequest, IntroductionPuzzleStartGameResponse>(
+                        IntroductionPuzzleStartGameRequest())));
+            }
+            ASSERT_TRUE((Call<IntroductionSaveRequest, IntroductionSaveResponse>(
+                IntroductionSaveRequest(step, "Zav", 0))));
+        }
+        Zavel::Common::User::UserManager::Reset();
     }
     // The newest dialog, when it is a general dialog.
     static std::string Message(const char* id) {

@@ -145,30 +145,6 @@ protected:
         AssetBundleDownloader::Instance().Reset();
     }
 
-    // A registered device that has agreed to the terms and moved its introduction on to
-    // `progress` by the server's own steps.
-    void PlayerAt(IntroductionProgress progress) {
-        using namespace Zavel::Common::Network::Http::Protocol;
-        Register();
-        Call<LicenseAgreeRequest, LicenseAgreeResponse>(LicenseAgreeRequest(1));
-        for (IntroductionProgress step :
-             {IntroductionProgress::name_inputed, IntroductionProgress::puzzle_cleared,
-              IntroductionProgress::download_started, IntroductionProgress::download_finished,
-              IntroductionProgress::completed}) {
-            if (step > progress) {
-                break;
-            }
-            // The tutorial's clear needs its play started.
-            if (step == IntroductionProgress::puzzle_cleared) {
-                ASSERT_TRUE(
-                    (Call<IntroductionPuzzleStartGameRequest, IntroductionPuzzleStartGameResponse>(
-                        IntroductionPuzzleStartGameRequest())));
-            }
-            ASSERT_TRUE((Call<IntroductionSaveRequest, IntroductionSaveResponse>(
-                IntroductionSaveRequest(step, "Zav", 0))));
-        }
-        Zavel::Common::User::UserManager::Reset();
-    }
     std::size_t Sent(const std::string& path) { return server.Log().EntriesFor(path).size(); }
     static bool SceneOpen(SceneBuildIndex index) {
         auto* scenes = SceneManager::Instance();

@@ -6,14 +6,12 @@
 #include "Common/Data/GlobalDataManager.h"
 #include "Common/Dialog/SystemDialog.h"
 #include "Common/Network/Http/HttpManager.h"
-#include "Common/Network/Http/Protocol/AreaMapInfoRequest.h"
-#include "Common/Network/Http/Protocol/AreaMapInfoResponse.h"
 #include "Common/Network/Http/Protocol/IntroductionPuzzleStartGameRequest.h"
 #include "Common/Network/Http/Protocol/IntroductionPuzzleStartGameResponse.h"
 #include "Common/Network/Http/Protocol/IntroductionSaveRequest.h"
 #include "Common/Network/Http/Protocol/IntroductionSaveResponse.h"
 #include "Common/Sounds/SoundManager.h"
-#include "Scenes/AreaMap/ToAreaSceneDataPack.h"
+#include "Scenes/AreaMap/AreaMapReturn.h"
 #include "Scenes/Common/Introduction/Popup/IntroductionPopup.h"
 #include "Scenes/Common/Popup/OpeningMoviePopup.h"
 #include "Scenes/Introduction/IntroductionCharaCardEffectPopup.h"
@@ -174,16 +172,8 @@ void IntroductionController::doAssetBundleDownload() {
 
 void IntroductionController::playOpeningMovie() {
     movieChecker = {};
-    movieChecker.SetOnAllFinish([] {
-        HttpManager::SendRequest<Protocol::AreaMapInfoRequest, Protocol::AreaMapInfoResponse>(
-            {},
-            [](const Protocol::AreaMapInfoResponse& response) {
-                SceneManager::Instance()->LoadScene(
-                    SceneBuildIndex::AreaMap,
-                    std::make_shared<Scenes::AreaMap::ToAreaSceneDataPack>(response));
-            },
-            createRequestOptionOnErrorBackToTitle());
-    });
+    movieChecker.SetOnAllFinish(
+        [] { Scenes::AreaMap::ReturnToAreaMap(createRequestOptionOnErrorBackToTitle()); });
     if (SoundManager* sound = SoundManager::Instance()) {
         sound->StopBgm();
     }

@@ -19,8 +19,8 @@
 #include "Scenes/PlayerLvUp/UIPlayerLvUpPopup.h"
 #include "Scenes/PuzzleResult/HighScoreRewardPopup/UIHighScoreRewardPopup.h"
 #include "Scenes/PuzzleResult/HighScoreUpdate/UIHighScoreUpdatePopup.h"
-#include "Scenes/ResponseSceneDataPack.h"
 #include "Scenes/SceneManager.h"
+#include "Scenes/StageMap/StageMapDataPack.h"
 
 namespace Zavel::Scenes::PuzzleResult {
 
@@ -382,8 +382,7 @@ void PuzzleResultController::transitionToStageMapScene(NextSceneTransitionType t
         [](const Protocol::StageMapInfoResponse& answer) {
             SceneManager::Instance()->LoadScene(
                 SceneBuildIndex::StageMap,
-                std::make_shared<ResponseSceneDataPack<Protocol::StageMapInfoResponse>>(answer,
-                                                                                        nullptr),
+                std::make_shared<StageMap::StageMapDataPack>(answer, std::nullopt),
                 Zavel::Common::Transition::Pattern::Fade);
         });
 }

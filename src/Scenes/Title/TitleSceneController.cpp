@@ -13,7 +13,6 @@
 #include "Common/Json/EnumNames.h"
 #include "Common/Master/MasterManager.h"
 #include "Common/Network/Http/HttpManager.h"
-#include "Common/Network/Http/Protocol/AreaMapInfoRequest.h"
 #include "Common/Network/Http/Protocol/AreaMapInfoResponse.h"
 #include "Common/Network/Http/Protocol/IntroductionRequest.h"
 #include "Common/Network/Http/Protocol/IntroductionResponse.h"
@@ -30,7 +29,7 @@
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/UIComponents/UITouchArea/UITouchArea.h"
 #include "Common/User/UserManager.h"
-#include "Scenes/AreaMap/ToAreaSceneDataPack.h"
+#include "Scenes/AreaMap/AreaMapReturn.h"
 #include "Scenes/Common/Dialog/ChangeNickNameDialog.h"
 #include "Scenes/Introduction/IntroductionDataPack.h"
 #include "Scenes/SceneManager.h"
@@ -606,13 +605,10 @@ void TitleSceneController::loadIntroductionScene() {
 }
 
 void TitleSceneController::loadAreaMapScene() {
-    HttpManager::SendRequest<Protocol::AreaMapInfoRequest, Protocol::AreaMapInfoResponse>(
-        {}, [](const Protocol::AreaMapInfoResponse& response) {
-            SavePrefs::Set(SaveKey::MainDeckCharaCardId, response.currentCharaCardId);
-            SoundManager::Instance()->PlaySe(InBuildSoundCueName::zvl_se_common_gamestart);
-            SceneManager::Instance()->LoadScene(
-                SceneBuildIndex::AreaMap, std::make_shared<AreaMap::ToAreaSceneDataPack>(response));
-        });
+    AreaMap::ReturnToAreaMap({}, [](const Protocol::AreaMapInfoResponse& response) {
+        SavePrefs::Set(SaveKey::MainDeckCharaCardId, response.currentCharaCardId);
+        SoundManager::Instance()->PlaySe(InBuildSoundCueName::zvl_se_common_gamestart);
+    });
 }
 
 void TitleSceneController::createClearCacheDialog() {

@@ -203,6 +203,7 @@ void PuzzleStartGame(Call& call) {
                    IntegerAt(*stage, "puzzleSecond").value_or(0) +
                        IntegerAt(*answer, "puzzleExtTime").value_or(0));
     SetOpenPuzzlePlay(player, std::move(play));
+    Put(player.belongings, "lastPlayedStageMapId", Text(stagemapId));
 }
 
 const RegisterHandler registered("puzzle/startGame", Session::Needed, &PuzzleStartGame);

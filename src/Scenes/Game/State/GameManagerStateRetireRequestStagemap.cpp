@@ -7,7 +7,7 @@
 #include "Common/Network/Http/Protocol/StageMapInfoResponse.h"
 #include "Scenes/Game/GameManager.h"
 #include "Scenes/Game/GameParam.h"
-#include "Scenes/ResponseSceneDataPack.h"
+#include "Scenes/StageMap/StageMapDataPack.h"
 
 namespace Zavel::Scenes::Game {
 
@@ -30,8 +30,7 @@ void GameManagerStateRetireRequestStagemap::createStageRequest(GameManager& game
         request,
         [this](const Protocol::StageMapInfoResponse& response) {
             SetNext({SceneBuildIndex::StageMap,
-                     std::make_shared<ResponseSceneDataPack<Protocol::StageMapInfoResponse>>(
-                         response, nullptr)});
+                     std::make_shared<StageMap::StageMapDataPack>(response, std::nullopt)});
         },
         createRequestOption());
 }

@@ -1,0 +1,145 @@
+#include "Scenes/AreaMap/AreaMap.h"
+
+#include <algorithm>
+
+#include "Common/AssetBundle/AssetBundleDownloader.h"
+#include "Common/Network/Http/HttpManager.h"
+#include "Common/Network/Http/Protocol/IntroductionSaveRequest.h"
+#include "Common/Network/Http/Protocol/IntroductionSaveResponse.h"
+#include "Common/User/UserManager.h"
+#include "Common/Utility/LoadChecker.h"
+#include "Scenes/AreaMap/AreaMapReturn.h"
+#include "Scenes/AreaMap/Implement/Hierarchy/Area/AreaMapAreaManager.h"
+#include "Scenes/AreaMap/Implement/Hierarchy/StageMapIcon/AreaMapStageMapIcon.h"
+#include "Scenes/AreaMap/Implement/Hierarchy/StageMapIcon/AreaMapStageMapIconManager.h"
+#include "Scenes/AreaMap/ToAreaSceneDataPack.h"
+#include "Scenes/Common/ChromeLoads.h"
+#include "Scenes/Common/Dialog/DialogAssets.h"
+#include "Scenes/Common/Header/Header.h"
+#include "Scenes/Common/Header/HeaderOutsideButton.h"
+#include "engine/core/scene_object.h"
+
+namespace Zavel::Scenes::AreaMap {
+
+using Zavel::Common::Network::Http::Protocol::Data::IntroductionProgress;
+
+AreaMap::AreaMap() = default;
+AreaMap::~AreaMap() = default;
+
+engine::Rect AreaMap::mergeAreaSize(const engine::Rect& size, const engine::Rect& calculatedSize) {
+    const float xMin = std::min(size.x, calculatedSize.x);
+    const float yMin = std::min(size.y, calculatedSize.y);
+    const float xMax = std::max(size.XMax(), calculatedSize.XMax());
+    const float yMax = std::max(size.YMax(), calculatedSize.YMax());
+    return {xMin, yMin, xMax - xMin, yMax - yMin};
+}
+
+void AreaMap::LoadResources(std::shared_ptr<ToAreaSceneDataPack> areaSceneDataPack,
+                            Zavel::Common::Utility::LoadChecker* loadChecker) {
+    using Common::Dialog::AssetBundleItem;
+    using Common::Dialog::AssetPath;
+    const auto badges = Zavel::Common::User::UserManager::Instance().BadgeData();
+    if (layerHeader) {
+        // The scene does not wait for the header and its row.
+        Common::Header::Header::Create(nullptr, *layerHeader);
+        engine::Ref<AreaMap> self(this);
+        Common::PlaceTemplate<Common::Header::HeaderOutsideButton>(
+            AssetPath(AssetBundleItem::Scenes__Common__Header__UITemplates__HeaderOutsideButton),
+            nullptr, *layerHeader, [self, badges](Common::Header::HeaderOutsideButton& outside) {
+                outside.Owner().SetActive(false);
+                const bool contentToCome =
+                    Zavel::Common::AssetBundle::AssetBundleDownloader::Instance()
+                        .GetAddDownloadFileCount() > 0;
+                outside.Initialize(true, badges->information() > 0, true, badges->presentbox(),
+                                   true, contentToCome, [] { ReturnToAreaMap(); });
+                if (self) {
+                    self->headerOutsideButton = &outside;
+                    self->showOutsideButtonsWhenPlayed();
+                }
+            });
+    }
+    if (!layerArea || !layerStageMapIcon) {
+        return;
+    }
+    areaManager = std::make_unique<AreaMapAreaManager>(*layerArea);
+    // The scene also waits for the extent and the tiles under it.
+    loadChecker->LoadStart();
+    extent = {};
+    // The icons' loads may end after the scene has gone (a change to the Error scene): their
+    // actions hold the checker and ask whether the map is still there.
+    extentChecker = std::make_shared<Zavel::Common::Utility::LoadChecker>();
+    engine::Ref<AreaMap> self(this);
+    extentChecker->SetOnAllFinish([self, loadChecker] {
+        if (self) {
+            self->areaManager->LoadResources(self->extent, loadChecker);
+            loadChecker->LoadFinish();
+        }
+    });
+    extentChecker->LoadStart();
+    const auto& info = areaSceneDataPack->AreaMapInfo;
+    stageMapIconManager = std::make_unique<AreaMapStageMapIconManager>(*layerStageMapIcon);
+    stageMapIconManager->LoadResources(
+        info.stageMapIconList, info.newStageMapId, info.lastPlayedStageMapId,
+        info.currentCharaCardId, info.profileIconId, extentChecker.get(),
+        [self, keep = extentChecker] {
+            if (self) {
+                self->extent =
+                    mergeAreaSize(self->extent, self->stageMapIconManager->CalculateAreaSize());
+            }
+        });
+    extentChecker->LoadFinish();
+}
+
+engine::Task AreaMap::Play() {
+    if (touchStopper) {
+        touchStopper->SetActive(true);
+    }
+    if (stageMapIconManager) {
+        co_await AreaMapStageMapIconManager::PlayNewOpen(
+            stageMapIconManager->makePlayNewOpenList());
+    }
+    isPlayed = true;
+    showOutsideButtonsWhenPlayed();
+    if (hasIntroduction()) {
+        co_await saveIntroductionCompleted();
+    }
+    if (touchStopper) {
+        touchStopper->SetActive(false);
+    }
+}
+
+bool AreaMap::hasIntroduction() {
+    const auto user = Zavel::Common::User::UserManager::Instance().UserData();
+    return user && user->CurrentIntroductionProgress() < IntroductionProgress::completed;
+}
+
+engine::Task AreaMap::saveIntroductionCompleted() {
+    namespace Http = Zavel::Common::Network::Http;
+    // Any end of the call ends the wait: a save that failed must not leave the map behind its
+    // touch stopper. The progress stays below completed, so the next arrival saves again.
+    auto waiting = std::make_shared<bool>(true);
+    Http::RequestOption option;
+    option.ErrorCallback = [waiting] { *waiting = false; };
+    Http::HttpManager::SendRequest<Http::Protocol::IntroductionSaveRequest,
+                                   Http::Protocol::IntroductionSaveResponse>(
+        Http::Protocol::IntroductionSaveRequest(IntroductionProgress::completed, "", 0),
+        [waiting](const Http::Protocol::IntroductionSaveResponse&) {
+            *waiting = false;
+            Zavel::Common::User::UserManager::Instance()
+                .UserEventForAttribution()
+                .CompletedIntroduction();
+        },
+        std::move(option));
+    // The frame keeps `waiting` alive; the wait's condition holds a plain pointer to it.
+    const bool* open = waiting.get();
+    co_await engine::WaitWhile{[open] { return *open; }};
+}
+
+void AreaMap::showOutsideButtonsWhenPlayed() {
+    // Whichever comes last, the row's template or the end of the arrival, shows it.
+    if (isPlayed && headerOutsideButton) {
+        headerOutsideButton->Owner().SetActive(true);
+    }
+}
+
+}  // namespace Zavel::Scenes::AreaMap

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/core/rect.h"
+#include "engine/core/task.h"
+
+namespace engine {
+class SceneObject;
+}
+namespace Zavel::Common::Utility {
+class LoadChecker;
+}
+namespace Zavel::Scenes::Common::Header {
+class HeaderOutsideButton;
+}
+
+namespace Zavel::Scenes::AreaMap {
+
+class AreaMapAreaManager;
+class AreaMapStageMapIconManager;
+class ToAreaSceneDataPack;
+
+// The root of the area map: its layers, the stage-map icons, the background tiles sized to the
+// extent of the map's content, and the header with its outside row, which shows once the
+// arrival has played.
+class AreaMap : public engine::Component {
+public:
+    AreaMap();
+    ~AreaMap() override;
+
+    // Everything the scene waits for is counted on `loadChecker`.
+    void LoadResources(std::shared_ptr<ToAreaSceneDataPack> areaSceneDataPack,
+                       Zavel::Common::Utility::LoadChecker* loadChecker);
+    void Initialize() {}
+    // The arrival: the newly opened maps open one after another, closed to touches; a player
+    // still in the introduction then saves it completed; the map takes touches at its end.
+    engine::Task Play();
+
+    // The smallest rectangle that holds both.
+    static engine::Rect mergeAreaSize(const engine::Rect& size, const engine::Rect& calculatedSize);
+
+    // Template.
+    engine::Ref<engine::SceneObject> layerArea;
+    engine::Ref<engine::SceneObject> layerRoadName;
+    engine::Ref<engine::SceneObject> layerBuilding;
+    engine::Ref<engine::SceneObject> layerStageMapIcon;
+    engine::Ref<engine::SceneObject> layerFubo;
+    engine::Ref<engine::SceneObject> layerFrame;
+    engine::Ref<engine::SceneObject> layerHeader;
+    engine::Ref<engine::SceneObject> layerIntroduction;
+    engine::Ref<engine::SceneObject> touchStopper;
+
+    engine::Ref<Common::Header::HeaderOutsideButton> headerOutsideButton;
+
+private:
+    void showOutsideButtonsWhenPlayed();
+    // The player has not finished the introduction yet, asked anew each time.
+    static bool hasIntroduction();
+    // "introduction/save" of the completed introduction; ends with any end of the call.
+    static engine::Task saveIntroductionCompleted();
+
+    std::unique_ptr<AreaMapAreaManager> areaManager;
+    std::unique_ptr<AreaMapStageMapIconManager> stageMapIconManager;
+    // The managers whose objects make the extent.
+    std::shared_ptr<Zavel::Common::Utility::LoadChecker> extentChecker;
+    engine::Rect extent;
+    bool isPlayed = false;
+};
+
+}  // namespace Zavel::Scenes::AreaMap

@@ -1,0 +1,135 @@
+#include "Scenes/AreaMap/AreaMapScene.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "Common/Network/Http/Protocol/Data/CharaCardVoiceType.h"
+#include "Common/Scene/OverlayCanvas.h"
+#include "Common/Sounds/SoundManager.h"
+#include "Common/Utility/LoadChecker.h"
+#include "Scenes/AreaMap/AreaMap.h"
+#include "Scenes/AreaMap/ToAreaSceneDataPack.h"
+#include "Scenes/Common/Notice/NoticeManager.h"
+#include "Scenes/Common/Voice/VoiceManager.h"
+#include "Scenes/SceneBuildIndex.h"
+#include "Scenes/SceneCamera.h"
+#include "Scenes/SceneCanvas.h"
+#include "engine/render/camera.h"
+#include "engine/ui/graphic_raycaster.h"
+#include "engine/ui/physics_2d_raycaster.h"
+#include "engine/ui/rect_transform.h"
+
+namespace Zavel::Scenes::AreaMap {
+
+namespace {
+
+using Zavel::Common::Sounds::InBuildSoundCueName;
+using Zavel::Common::Sounds::SoundCueName;
+using Zavel::Common::Sounds::SoundManager;
+
+// A full-screen layer of the map under `parent`.
+engine::SceneObject* Layer(const char* name, engine::SceneObject& parent) {
+    engine::SceneObject* layer = engine::SceneObject::Create(name, &parent);
+    auto& rect = engine::RectTransform::Of(*layer);
+    rect.SetAnchors({0, 0}, {1, 1});
+    rect.SetSizeDelta({0, 0});
+    rect.SetAnchoredPosition({0, 0});
+    return layer;
+}
+
+// Equal orders may come in any order; a stable sort keeps the answer's, so every run agrees.
+template <class List>
+void SortByOrderNum(List& list) {
+    if (list) {
+        std::stable_sort(list->begin(), list->end(),
+                         [](const auto& a, const auto& b) { return a.orderNum < b.orderNum; });
+    }
+}
+
+}  // namespace
+
+void AreaMapScene::Register(engine::SceneLoader& scenes) {
+    scenes.Register(static_cast<int>(SceneBuildIndex::AreaMap), "AreaMap", [] {
+        engine::SceneObject* canvas =
+            SceneCanvas::Create("AreaMapCanvas", SceneCamera::Create({0.55f, 0.75f, 0.5f, 1}));
+        canvas->AddComponent<engine::GraphicRaycaster>();
+        engine::SceneObject* root = Layer("AreaMap", *canvas);
+        auto* map = root->AddComponent<AreaMap>();
+        // The tiles lie beneath all map content; the touch stopper covers everything.
+        map->layerArea = Layer("LayerArea", *root);
+        map->layerRoadName = Layer("LayerRoadName", *root);
+        map->layerBuilding = Layer("LayerBuilding", *root);
+        map->layerStageMapIcon = Layer("LayerStageMapIcon", *root);
+        map->layerFubo = Layer("LayerFubo", *root);
+        map->layerIntroduction = Layer("LayerIntroduction", *root);
+        map->layerFrame = Layer("LayerFrame", *root);
+        map->layerHeader = Layer("LayerHeader", *root);
+        engine::Image* stopper = Zavel::Common::Scene::OverlayCanvas::FullScreenImage(
+            "TouchStopper", root, {0, 0, 0, 0});
+        map->touchStopper = &stopper->Owner();
+        stopper->Owner().SetActive(false);
+        auto* scene = engine::SceneObject::Create("AreaMapScene")->AddComponent<AreaMapScene>();
+        scene->areaMap = map;
+    });
+}
+
+void AreaMapScene::OnCreate() {
+    SceneBase::OnCreate();
+    // Map objects with 2D colliders take pointer events.
+    if (engine::Camera* camera = engine::Camera::Main()) {
+        if (!camera->Owner().GetComponent<engine::Physics2DRaycaster>()) {
+            camera->Owner().AddComponent<engine::Physics2DRaycaster>();
+        }
+    }
+}
+
+engine::Task AreaMapScene::LoadResources(std::shared_ptr<SceneDataPack> dataPack) {
+    areaSceneDataPack = CastDataPack<ToAreaSceneDataPack>(dataPack);
+    auto& info = areaSceneDataPack->AreaMapInfo;
+    SortByOrderNum(info.buildingList);
+    SortByOrderNum(info.stageMapIconList);
+    SortByOrderNum(info.playIconList);
+
+    const auto checker = std::make_shared<Zavel::Common::Utility::LoadChecker>();
+    static constexpr std::array inBuildCues{
+        InBuildSoundCueName::zvl_se_common_tap_back, InBuildSoundCueName::zvl_se_common_tap_001,
+        InBuildSoundCueName::zvl_se_common_tap_003, InBuildSoundCueName::zvl_se_common_popup_002};
+    static constexpr std::array cues{SoundCueName::zvl_se_menu_lv_up,
+                                     SoundCueName::zvl_se_menu_buildopen_dialog,
+                                     SoundCueName::zvl_bgm_menu_home};
+    SoundManager::Instance()->LoadCueSheets(inBuildCues, cues, checker);
+    using Zavel::Common::Network::Http::Protocol::Data::CharaCardVoiceType;
+    const std::array<std::string, 1> cards{info.currentCharaCardId};
+    static constexpr std::array voices{CharaCardVoiceType::buildopen,
+                                       CharaCardVoiceType::move_stagemap};
+    Common::Voice::VoiceManager::Instance().LoadCueSheets(cards, voices, checker);
+    if (areaMap) {
+        areaMap->LoadResources(areaSceneDataPack, checker.get());
+    }
+    co_await checker->AllLoadWait();
+}
+
+void AreaMapScene::Initialize(std::shared_ptr<SceneDataPack>) {
+    if (areaMap) {
+        areaMap->Initialize();
+    }
+}
+
+void AreaMapScene::PrepareTransitionOpen() {
+    SoundManager::Instance()->PlayBgm(SoundCueName::zvl_bgm_menu_home);
+}
+
+void AreaMapScene::OnTransitionOpened() {
+    // The banners wait for the end of the arrival, not for the transition.
+    StartTask(areaMapPlay());
+}
+
+engine::Task AreaMapScene::areaMapPlay() {
+    if (areaMap) {
+        co_await areaMap->Play();
+    }
+    Common::Notice::NoticeManager::Instance()->SetState(Common::Notice::NoticeManager::State::Play);
+}
+
+}  // namespace Zavel::Scenes::AreaMap

@@ -1,0 +1,84 @@
+#include "Scenes/AreaMap/AreaMapTemplates.h"
+
+#include <string>
+
+#include "Scenes/AreaMap/Implement/Dialog/AreaMapStageMapAssetBundleDownloadDialog.h"
+#include "Scenes/Common/Dialog/DialogAssets.h"
+#include "Scenes/Common/Dialog/TemplateParts.h"
+#include "engine/ui/rect_transform.h"
+
+namespace Zavel::Scenes::AreaMap {
+namespace {
+
+namespace Parts = Common::Dialog::TemplateParts;
+
+constexpr engine::Color kFlag{0.85f, 0.25f, 0.3f, 1};
+constexpr engine::Color kFlagOnTap{1.0f, 0.55f, 0.3f, 1};
+constexpr engine::Color kPlate{0.95f, 0.9f, 0.75f, 1};
+constexpr engine::Color kPlateOnTap{1.0f, 0.97f, 0.85f, 1};
+constexpr engine::Color kArrow{1.0f, 0.85f, 0.1f, 1};
+constexpr engine::Color kGauge{0.98f, 0.75f, 0.2f, 1};
+constexpr engine::Color kGaugeBack{0.55f, 0.5f, 0.45f, 1};
+
+// The local server's maps and where their icons stand on the map.
+struct IconPlace {
+    const char* stageMapId;
+    engine::Vec2 position;
+};
+constexpr IconPlace kIcons[] = {
+    {"stagemap_001", {-120, -200}},
+    {"stagemap_901", {150, 120}},
+    {"stagemap_902", {-90, 330}},
+};
+
+engine::SceneObject* buildIcon(engine::SceneObject& parent, const IconPlace& place) {
+    auto* root = Parts::Child(parent, place.stageMapId, place.position, {140, 160});
+    Parts::Panel(*root, "NormalImage", {0, -30}, {140, 100}, kPlate);
+    Parts::Panel(*root, "OnTapImage", {0, -30}, {140, 100}, kPlateOnTap);
+    Parts::Panel(*root, "NormalFlag", {0, 45}, {40, 60}, kFlag);
+    Parts::Panel(*root, "OnTapFlag", {0, 45}, {40, 60}, kFlagOnTap);
+    Parts::Panel(*root, "ArrowEffect", {0, 105}, {36, 36}, kArrow)->SetRaycastTarget(false);
+    Parts::Panel(*root, "Balloon", {70, 90}, {60, 40}, engine::Color::White())
+        ->SetRaycastTarget(false);
+    auto* profile = Parts::Child(*root, "Profile", {-70, 60}, {64, 64});
+    auto* pannel = Parts::Panel(*profile, "Pannel", {0, 0}, {64, 64}, engine::Color::White());
+    pannel->SetRaycastTarget(false);
+    Parts::Panel(pannel->Owner(), "ProfileIcon", {0, 0}, {56, 56}, engine::Color::White())
+        ->SetRaycastTarget(false);
+    return root;
+}
+
+engine::SceneObject* buildDownloadDialog(engine::SceneObject& parent) {
+    auto& root = Parts::Panel(parent, "AreaMapStageMapAssetBundleDownloadDialog", {0, 0},
+                              {560, 420}, Parts::FrameColor)
+                     ->Owner();
+    auto* dialog = root.AddComponent<AreaMapStageMapAssetBundleDownloadDialog>();
+    dialog->bodyText = Parts::Text(root, "BodyText", {0, 130}, {500, 60}, 30);
+    Parts::Panel(root, "GaugeBack", {0, 20}, {460, 32}, kGaugeBack)->SetRaycastTarget(false);
+    auto* gauge = Parts::Panel(root, "Gauge", {0, 20}, {460, 32}, kGauge);
+    gauge->SetSprite(Parts::PlainSprite(engine::Color::White()));
+    gauge->SetType(engine::Image::Type::Filled);
+    gauge->SetFillMethod(engine::Image::FillMethod::Horizontal);
+    gauge->SetRaycastTarget(false);
+    dialog->gaugeImage = gauge;
+    dialog->progressPerText = Parts::Text(root, "ProgressPerText", {0, -40}, {460, 40}, 26);
+    dialog->explanationText = Parts::Text(root, "ExplanationText", {0, -130}, {500, 90}, 20);
+    return &root;
+}
+
+}  // namespace
+
+void RegisterAreaMapTemplates(engine::TemplateRegistry& templates) {
+    for (const IconPlace& place : kIcons) {
+        templates.Register(
+            std::string("Ids/AreaMap/AreaMapStageMapIcon/Templates/") + place.stageMapId,
+            [place](engine::SceneObject& parent) { return buildIcon(parent, place); });
+    }
+    templates.Register(
+        Common::Dialog::AssetPath(
+            Common::Dialog::AssetBundleItem::
+                Scenes__AreaMap__AreaMapStageMapAssetBundleDownloadDialog__UITemplates__AreaMapStageMapAssetBundleDownloadDialog),
+        buildDownloadDialog);
+}
+
+}  // namespace Zavel::Scenes::AreaMap

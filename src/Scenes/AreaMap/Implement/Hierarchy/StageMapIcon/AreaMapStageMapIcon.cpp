@@ -1,0 +1,201 @@
+#include "Scenes/AreaMap/Implement/Hierarchy/StageMapIcon/AreaMapStageMapIcon.h"
+
+#include <memory>
+#include <vector>
+
+#include "Common/Dialog/SystemDialog.h"
+#include "Common/Master/MasterManager.h"
+#include "Common/Network/Http/HttpManager.h"
+#include "Common/Network/Http/Protocol/StageMapInfoRequest.h"
+#include "Common/Network/Http/Protocol/StageMapInfoResponse.h"
+#include "Common/Resource/AssetBundle/Loader/IdLoader/ItemIdLoaders.h"
+#include "Common/Sounds/SoundManager.h"
+#include "Common/Transition/TransitionPattern.h"
+#include "Scenes/AreaMap/Implement/Dialog/AreaMapStageMapAssetBundleDownloader.h"
+#include "Scenes/Common/Voice/VoiceManager.h"
+#include "Scenes/SceneBuildIndex.h"
+#include "Scenes/SceneManager.h"
+#include "Scenes/StageMap/StageMapDataPack.h"
+#include "engine/text/format.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/pointer_event.h"
+
+namespace Zavel::Scenes::AreaMap {
+
+namespace {
+
+namespace Http = Zavel::Common::Network::Http;
+using Zavel::Common::Network::Http::Protocol::Data::CharaCardVoiceType;
+using Zavel::Common::Sounds::InBuildSoundCueName;
+using Zavel::Common::Sounds::SoundCueName;
+using Zavel::Common::Sounds::SoundManager;
+
+void SetShown(const engine::Ref<engine::SceneObject>& part, bool shown) {
+    if (part) {
+        part->SetActive(shown);
+    }
+}
+
+// Past the event system's threshold from the press, also where nothing took the drag.
+bool IsDrag(const engine::PointerEvent& event) {
+    if (event.dragging) {
+        return true;
+    }
+    const engine::EventSystem* events = engine::EventSystem::Current();
+    const float threshold = events ? static_cast<float>(events->DragThreshold()) : 0.0f;
+    const float dx = event.position.x - event.pressPosition.x;
+    const float dy = event.position.y - event.pressPosition.y;
+    return dx * dx + dy * dy > threshold * threshold;
+}
+
+std::string Text(const std::string& id) {
+    return Zavel::Common::Master::MasterManager::Instance().GetMessageMasterText(id);
+}
+
+}  // namespace
+
+void AreaMapStageMapIcon::Initialize(const IconData& data, bool latest, bool lastPlayed,
+                                     const std::string& charaCardId,
+                                     const std::string& profileIconId) {
+    stageMapIconData = data;
+    isLatest = latest;
+    isLastPlayed = lastPlayed;
+    currentCharaCardId = charaCardId;
+    engine::SceneObject& root = Owner();
+    normalImage = root.Find("NormalImage");
+    onTapImage = root.Find("OnTapImage");
+    arrowEffect = root.Find("ArrowEffect");
+    normalFlag = root.Find("NormalFlag");
+    onTapFlagImage = root.Find("OnTapFlag");
+    profile = root.Find("Profile");
+    if (engine::SceneObject* icon = root.Find("Profile/Pannel/ProfileIcon")) {
+        profileIcon = icon->GetComponent<engine::Image>();
+    }
+    // Every part of the normal look is switched on explicitly.
+    state = State::hide;
+    showNormal();
+    if (!isLatest) {
+        SetShown(root.Find("Balloon"), false);
+        SetShown(arrowEffect, false);
+    }
+    if (isLastPlayed) {
+        using Zavel::Common::Resource::AssetBundle::Loader::IdLoader::ProfileIconIdLoader;
+        engine::Ref<AreaMapStageMapIcon> self(this);
+        ProfileIconIdLoader::LoadIcon(profileIconId, nullptr,
+                                      [self](std::shared_ptr<const engine::Sprite> sprite) {
+                                          if (self && sprite && self->profileIcon) {
+                                              self->profileIcon->SetSprite(std::move(sprite));
+                                              SetShown(self->profile, true);
+                                          }
+                                      });
+    }
+    SetShown(profile, false);
+    if (data.isNewOpen) {
+        // Invisible until its opening.
+        hide();
+    }
+}
+
+engine::Task AreaMapStageMapIcon::PlayNewOpen() {
+    showOnTap();
+    co_await engine::WaitSeconds{0.5};
+    Common::Voice::VoiceManager::Instance().PlayVoice(currentCharaCardId,
+                                                      CharaCardVoiceType::buildopen);
+    SoundManager::Instance()->PlaySe(SoundCueName::zvl_se_menu_buildopen_dialog);
+    auto waiting = std::make_shared<bool>(true);
+    const std::string body =
+        engine::Format(Text("G_area_open_0002"), Text(stageMapIconData.stageMapNameMsgId));
+    Zavel::Common::Dialog::SystemDialog::CreateOkDialog(body.c_str(),
+                                                        [waiting] { *waiting = false; });
+    // The frame keeps `waiting` alive; the wait's condition holds a plain pointer to it.
+    const bool* open = waiting.get();
+    co_await engine::WaitWhile{[open] { return *open; }};
+    showNormal();
+}
+
+void AreaMapStageMapIcon::OnPointerDown(engine::PointerEvent&) {
+    showOnTap();
+}
+
+void AreaMapStageMapIcon::OnPointerExit(engine::PointerEvent&) {
+    showNormal();
+}
+
+void AreaMapStageMapIcon::OnPointerUp(engine::PointerEvent& event) {
+    if (IsDrag(event)) {
+        // The player scrolled the map across the icon.
+        showNormal();
+        return;
+    }
+    if (state != State::onTap) {
+        return;
+    }
+    std::vector<std::string> ids{stageMapIconData.stageMapId};
+    if (!stageMapIconData.hardStageMapId.empty()) {
+        ids.push_back(stageMapIconData.hardStageMapId);
+    }
+    SoundManager::Instance()->PlaySe(InBuildSoundCueName::zvl_se_common_tap_003);
+    engine::Ref<AreaMapStageMapIcon> self(this);
+    AreaMapStageMapAssetBundleDownloader::DownloadAssetBundle(
+        ids,
+        [self] {
+            if (self) {
+                self->enterStageMap();
+            }
+        },
+        nullptr);
+}
+
+void AreaMapStageMapIcon::enterStageMap() {
+    Common::Voice::VoiceManager::Instance().LoadAndPlayVoice(
+        currentCharaCardId, CharaCardVoiceType::move_stagemap, nullptr);
+    Http::HttpManager::SendRequest<Http::Protocol::StageMapInfoRequest,
+                                   Http::Protocol::StageMapInfoResponse>(
+        Http::Protocol::StageMapInfoRequest(stageMapIconData.stageMapId, ""),
+        [](const Http::Protocol::StageMapInfoResponse& response) {
+            SceneManager::Instance()->LoadScene(
+                SceneBuildIndex::StageMap,
+                std::make_shared<StageMap::StageMapDataPack>(response, std::nullopt),
+                Zavel::Common::Transition::Pattern::Fade);
+        });
+}
+
+void AreaMapStageMapIcon::showNormal() {
+    if (state == State::normal) {
+        return;
+    }
+    state = State::normal;
+    SetShown(normalImage, true);
+    SetShown(normalFlag, true);
+    SetShown(arrowEffect, isLatest);
+    SetShown(onTapImage, false);
+    SetShown(onTapFlagImage, false);
+    if (isLastPlayed && profileIcon && profileIcon->GetSprite()) {
+        SetShown(profile, true);
+    }
+}
+
+void AreaMapStageMapIcon::showOnTap() {
+    if (state == State::onTap) {
+        return;
+    }
+    state = State::onTap;
+    SetShown(normalImage, false);
+    SetShown(normalFlag, false);
+    SetShown(arrowEffect, isLatest);
+    SetShown(onTapImage, true);
+    SetShown(onTapFlagImage, true);
+}
+
+void AreaMapStageMapIcon::hide() {
+    if (state == State::hide) {
+        return;
+    }
+    state = State::hide;
+    for (const auto* part :
+         {&normalImage, &normalFlag, &arrowEffect, &onTapImage, &onTapFlagImage, &profile}) {
+        SetShown(*part, false);
+    }
+}
+
+}  // namespace Zavel::Scenes::AreaMap

@@ -1,0 +1,194 @@
+// The home screen in the app against the local game and content servers, walked by taps: a
+// returning player's title brings the content and hands over to the area map, which lays its
+// tiles, opens the new map's icon and shows the header's outside row; the settings' way back is
+// the one return home; a tap on the icon brings the map's content and enters the stage map.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "Common/AssetBundle/AssetBundleDownloader.h"
+#include "Common/AssetBundle/implement/AssetBundleListManager.h"
+#include "Common/UIComponents/UIButton/UIButton.h"
+#include "Scenes/AreaMap/AreaMap.h"
+#include "Scenes/AreaMap/AreaMapScene.h"
+#include "Scenes/AreaMap/Implement/Dialog/AreaMapStageMapAssetBundleDownloadDialog.h"
+#include "Scenes/AreaMap/Implement/Hierarchy/StageMapIcon/AreaMapStageMapIcon.h"
+#include "Scenes/Common/Dialog/Download/DownloadConfirmDialog.h"
+#include "Scenes/Common/Footer/Footer.h"
+#include "Scenes/Common/Header/HeaderOutsideButton.h"
+#include "Scenes/Setting/SettingSceneController.h"
+#include "Scenes/StageMap/StageMapDataPack.h"
+#include "engine/render/render_system.h"
+#include "engine/render/software_backend.h"
+#include "engine/storage/app_paths.h"
+#include "tests/network/TitleAppFixture.h"
+#include "tests/support/expect_pixel.h"
+#include "tools/contentbuild/content_build.h"
+
+namespace Zavel::Scenes::AreaMap {
+namespace {
+
+namespace fs = std::filesystem;
+using Zavel::Common::AssetBundle::AssetBundleDownloader;
+using Zavel::Common::Network::Http::Protocol::Data::IntroductionProgress;
+
+constexpr engine::Vec2 kTitleScreen{320, 800};
+// The download confirmation's standard-set button.
+constexpr engine::Vec2 kStandardSet{180, 388};
+// The general dialog's Yes, and the first map's icon plate (its template stands it at
+// (-120, -200) from the middle of the screen).
+constexpr engine::Vec2 kYes{450, 408};
+constexpr engine::Vec2 kFirstMapIcon{200, 338};
+constexpr engine::Color kIconPlate{0.95f, 0.9f, 0.75f, 1};
+// The tiles' two placeholder greens: cells whose signed indices add up even are the light one.
+constexpr engine::Color kLightTile{132 / 255.f, 196 / 255.f, 120 / 255.f, 1};
+constexpr engine::Color kDarkTile{110 / 255.f, 176 / 255.f, 104 / 255.f, 1};
+
+// A folder of the test's own, emptied.
+fs::path Emptied(const char* name) {
+    const fs::path folder = fs::path(::testing::TempDir()) / name;
+    fs::remove_all(folder);
+    return folder;
+}
+
+// The server on the project's own content, with the generated cue sheets.
+localserver::ServerOptions OptionsWithTheContent() {
+    const fs::path root = Emptied("area_map_arrival");
+    contentbuild::BuildOptions build;
+    build.assetRoot = fs::path(ZAVEL_LOCALSERVER_FIXTURES).parent_path() / "assetbundle";
+    build.extraRoots = {ZAVEL_DOWNLOAD_SHEETS_DIR};
+    build.outputFolder = root / "content";
+    contentbuild::BuildContent(build);
+    localserver::ServerOptions options = Zavel::TestSupport::ServerOnTestKeys();
+    options.contentFolder = root / "content";
+    return options;
+}
+
+// The stage map's stand-in, keeping what it was entered with.
+class StageMapScene : public SceneBase {
+public:
+    static inline std::shared_ptr<SceneDataPack> received;
+    engine::Task LoadResources(std::shared_ptr<SceneDataPack>) override { co_return; }
+    void Initialize(std::shared_ptr<SceneDataPack> dataPack) override { received = dataPack; }
+};
+
+class AreaMapArrivalTest : public Zavel::TestSupport::TitleAppFixture {
+protected:
+    AreaMapArrivalTest() : TitleAppFixture(OptionsWithTheContent()) {
+        // The real home in place of its stand-in, as the app registers it.
+        AreaMapScene::Register(harness.GetRuntime().Scenes());
+        harness.GetRuntime().Scenes().Register(
+            static_cast<int>(SceneBuildIndex::StageMap), "StageMap",
+            [] { engine::SceneObject::Create("StageMap")->AddComponent<StageMapScene>(); });
+        StageMapScene::received = nullptr;
+        const fs::path data = Emptied("area_map_arrival_data");
+        fs::create_directories(data);
+        previousData = engine::AppPaths::DataDirectory();
+        engine::AppPaths::SetDataDirectory(data);
+        Zavel::Common::AssetBundle::implement::AssetBundleListManager::Reload();
+        AssetBundleDownloader::Instance().Reset();
+    }
+    ~AreaMapArrivalTest() override {
+        // The content this device downloaded stays with it, not with the tests after it.
+        engine::AppPaths::SetDataDirectory(previousData);
+        Zavel::Common::AssetBundle::implement::AssetBundleListManager::Reload();
+        AssetBundleDownloader::Instance().Reset();
+    }
+
+    std::size_t Sent(const char* path) { return server.Log().EntriesFor(path).size(); }
+    static Common::Header::HeaderOutsideButton* OutsideRow() {
+        return engine::SceneObject::FindFirstActive<Common::Header::HeaderOutsideButton>();
+    }
+
+    fs::path previousData;
+};
+
+TEST_F(AreaMapArrivalTest, TheTitleHandsOverHomeAndAnIconTapEntersItsStageMap) {
+    PlayerAt(IntroductionProgress::completed);
+    std::unique_ptr<engine::SoftwareBackend> owned = std::make_unique<engine::SoftwareBackend>();
+    engine::SoftwareBackend& backend = *owned;
+    engine::RenderSystem render{harness.GetRuntime(), std::move(owned)};
+    BootToTheTitle();
+    Tap(kTitleScreen);
+    ASSERT_TRUE(Pump([] {
+        return engine::SceneObject::FindFirstActive<
+                   Common::Dialog::Download::DownloadConfirmDialog>() != nullptr;
+    }));
+    Tap(kStandardSet);
+    ASSERT_TRUE(
+        Pump([] { return AssetBundleDownloader::Instance().GetStandardDownloadFileCount() == 0; }));
+    harness.StepFrames(30);
+    Tap(kTitleScreen);
+    ASSERT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::AreaMap));
+    EXPECT_EQ(Sent("areaMap/info"), 1u);
+    // The first map is new: its icon opens with its dialog while the map takes no touches.
+    // Its half second of the pressed look runs on the frame clock.
+    ASSERT_TRUE(harness.StepUntil(
+        [] { return framework_test::NewestDialogBody() == "はじまりの森が開放されました！"; }, 120))
+        << framework_test::NewestDialogBody()
+        << "; icons: " << (engine::SceneObject::FindFirstActive<AreaMapStageMapIcon>() != nullptr);
+    EXPECT_EQ(OutsideRow(), nullptr) << "the row waits for the end of the arrival";
+    Tap(kOk);
+    ASSERT_TRUE(Pump([] { return OutsideRow() != nullptr; }))
+        << "the row shows once its template is in and the arrival has played";
+    harness.StepFrames(2);
+
+    // The tiles meet at the origin, the middle of the screen: p000_p000 above and to the right
+    // is light, m000_p000 to its left and p000_m000 below it are dark. The icon stands on them.
+    using Zavel::TestSupport::ExpectPixel;
+    ExpectPixel(backend, 400, 650, kLightTile);
+    ExpectPixel(backend, 240, 650, kDarkTile);
+    ExpectPixel(backend, 400, 480, kDarkTile);
+    ExpectPixel(backend, 240, 480, kLightTile);
+    ExpectPixel(backend, kFirstMapIcon, kIconPlate);
+
+    Tap(ScreenCentreOf(OutsideRow()->settingButton->Owner()));
+    ASSERT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::Setting));
+    auto* settings = engine::SceneObject::FindFirstActive<Setting::SettingSceneController>();
+    ASSERT_NE(settings, nullptr);
+    ASSERT_TRUE(settings->footer);
+    Tap(ScreenCentreOf(settings->footer->leftButton->Owner()));
+    ASSERT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::AreaMap)) << "the way back loads the real home";
+    EXPECT_EQ(Sent("areaMap/info"), 2u) << "home after its own answer";
+    ASSERT_TRUE(Pump([] { return OutsideRow() != nullptr; })) << "nothing new: no dialog";
+    auto* icon = engine::SceneObject::FindFirstActive<AreaMapStageMapIcon>();
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->CurrentState(), AreaMapStageMapIcon::State::normal);
+
+    // A drag that starts on the icon is the map's: no download is asked.
+    harness.TouchDown(0, kFirstMapIcon);
+    harness.StepFrames(2);
+    for (int step = 1; step <= 8; ++step) {
+        harness.TouchMove(0, {kFirstMapIcon.x + 8.0f * static_cast<float>(step), kFirstMapIcon.y});
+        harness.StepFrames(1);
+    }
+    harness.TouchUp(0, {kFirstMapIcon.x + 64, kFirstMapIcon.y});
+    harness.StepFrames(kReleaseFrames);
+    EXPECT_EQ(DialogCount(), 0u) << "a release after a drag asks nothing";
+    EXPECT_EQ(icon->CurrentState(), AreaMapStageMapIcon::State::normal);
+
+    // A tap on the icon asks for the map's own content, brings it and enters the map.
+    Tap(kFirstMapIcon);
+    ASSERT_TRUE(
+        Pump([] { return framework_test::NewestDialogBody().find("MB") != std::string::npos; }));
+    EXPECT_EQ(Sent("stageMap/info"), 0u) << "nothing asked before the content is here";
+    Tap(kYes);
+    ASSERT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::StageMap));
+    EXPECT_EQ(Sent("stageMap/info"), 1u);
+    const auto pack =
+        std::dynamic_pointer_cast<StageMap::StageMapDataPack>(StageMapScene::received);
+    ASSERT_NE(pack, nullptr) << "the stage map gets its own pack";
+    EXPECT_EQ(pack->StageMapResponse.stageMapId, "stagemap_001");
+    EXPECT_FALSE(pack->DeckEditFinishData.has_value());
+    EXPECT_EQ(AssetBundleDownloader::Instance().GetDownloadFileCount(
+                  {"ids/stagemap/stagemap/stagemap_001"}),
+              0)
+        << "the map's content is on the device";
+    EXPECT_TRUE(harness.StepUntil([] { return DialogCount() == 0; }, 60))
+        << "no dialog outlives the way in: " << framework_test::NewestDialogBody();
+}
+
+}  // namespace
+}  // namespace Zavel::Scenes::AreaMap
