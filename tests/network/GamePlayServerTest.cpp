@@ -182,7 +182,8 @@ TEST_F(GamePlayServerTest, AStageMapPlayRunsOutOfTimeAndItsCheckedFinishOpensThe
     ASSERT_NE(fuboList, nullptr);
     ASSERT_EQ(fuboList->size(), 3u) << "every character of the play, as recorded";
     EXPECT_EQ(localserver::TextAt(*fuboList->front().As<localserver::Json::JsonObject>(), "fuboId"),
-              "chara001");
+              "chara_card_001_01")
+        << "the deck's card";
 
     const auto pack =
         std::dynamic_pointer_cast<PuzzleResult::PuzzleResultSceneDataPack>(ResultScene::received);
@@ -200,7 +201,8 @@ TEST_F(GamePlayServerTest, TheDecksSceneCardsBringTheirSkillsAndTheAlwaysOnPassi
         Protocol::PuzzleStartGameRequest("stagemap_001", "stage_001_01", 1, std::nullopt, 0));
     ASSERT_TRUE(start.has_value());
     ASSERT_TRUE(start->sceneCardData1 && start->sceneCardData2) << "the deck's two scene cards";
-    ASSERT_NO_FATAL_FAILURE(OfferCardSoundSheets(*sheets, {"chara001", "chara002", "chara003"}));
+    ASSERT_NO_FATAL_FAILURE(
+        OfferCardSoundSheets(*sheets, {"chara_card_001_01", "chara002", "chara003"}));
     GameManagerSingle* manager = nullptr;
     ASSERT_NO_FATAL_FAILURE(
         PlayAChain(ToGameSceneDataPackFactory::CreateToGameSceneDataPackStagMap(
@@ -238,7 +240,7 @@ TEST_F(GamePlayServerTest, TheDecksSceneCardsBringTheirSkillsAndTheAlwaysOnPassi
 
     // Every card's skill effects and voices are loaded for the play ...
     std::vector<std::string> cardSheets;
-    for (const char* id : {"chara001", "chara002", "chara003"}) {
+    for (const char* id : {"chara_card_001_01", "chara002", "chara003"}) {
         cardSheets.push_back(GameSound::GetSkillSESheetName(id));
         cardSheets.push_back(CardVoiceSheetName(id));
     }

@@ -1,5 +1,7 @@
 #include "tools/localserver/handlers/puzzle_setup_data.h"
 
+#include "tools/localserver/handlers/card_store.h"
+#include "tools/localserver/handlers/deck_records.h"
 #include "tools/localserver/handlers/puzzle_play.h"
 #include "tools/localserver/handlers/puzzle_setup.h"
 
@@ -51,8 +53,15 @@ std::optional<Json::JsonObject> PuzzleSetupData(const Call& call, const std::str
     Put(data, "stageData", Object(std::move(stageData)));
     const Json::JsonValue* reward = setup->Find("stageReward");
     Put(data, "stageReward", reward != nullptr ? *reward : Null());
-    const Json::JsonValue* decks = call.fixtures.stageInfo.Find("decks");
-    Put(data, "deckList", decks != nullptr ? *decks : Json::JsonValue(Json::JsonArray{}));
+    // The player's decks that hold a card.
+    const CardStore store = ReadCardStore(player, call.fixtures);
+    Json::JsonArray decks;
+    for (std::int64_t deckNo = 1; deckNo <= kDeckCount; ++deckNo) {
+        if (store.PlayableDeck(deckNo) != nullptr) {
+            decks.push_back(Object(StageInfoDeck(call.fixtures, store, deckNo)));
+        }
+    }
+    Put(data, "deckList", Json::JsonValue(std::move(decks)));
     Put(data, "puzzleItemList", Json::JsonValue(PuzzleItems(call, *setup)));
     Put(data, "currentDeckNo", Integer(CurrentDeckNo(player, call.fixtures)));
     for (const char* flag : kSetupFlags) {
