@@ -265,7 +265,7 @@ TEST_F(GamePlayServerTest, TheDecksSceneCardsBringTheirSkillsAndTheAlwaysOnPassi
 TEST_F(GamePlayServerTest, ACharacterStagePlayEndsWithoutAContinueAndItsFinishOpensTheResult) {
     auto start = Call<Protocol::StagecharaPuzzleStartGameRequest,
                       Protocol::StagecharaPuzzleStartGameRespone>(
-        Protocol::StagecharaPuzzleStartGameRequest("chara001", 1, std::nullopt, 0));
+        Protocol::StagecharaPuzzleStartGameRequest("chara_card_001_01", 1, std::nullopt, 0));
     ASSERT_TRUE(start.has_value());
     // A shorter time, so the play ends soon.
     start->puzzleSecond = 8;
@@ -284,7 +284,8 @@ TEST_F(GamePlayServerTest, ACharacterStagePlayEndsWithoutAContinueAndItsFinishOp
     ASSERT_EQ(finish.size(), 1u);
     ASSERT_TRUE(finish.front().body.has_value());
     const auto& body = *finish.front().body;
-    EXPECT_EQ(localserver::TextAt(body, "charaCardId"), "chara001") << "the main character's card";
+    EXPECT_EQ(localserver::TextAt(body, "charaCardId"), "chara_card_001_01")
+        << "the main character's card";
     EXPECT_EQ(localserver::IntegerAt(body, "score"), score);
     const auto* chainList = body.Find("chainList")->As<localserver::Json::JsonArray>();
     ASSERT_NE(chainList, nullptr);
@@ -295,7 +296,7 @@ TEST_F(GamePlayServerTest, ACharacterStagePlayEndsWithoutAContinueAndItsFinishOp
             ResultScene::received);
     ASSERT_NE(pack, nullptr) << "the result scene got the answer";
     EXPECT_EQ(pack->GetResponse().score, score) << "the server accepted the reported score";
-    EXPECT_EQ(pack->GetResponse().charaCardId, "chara001");
+    EXPECT_EQ(pack->GetResponse().charaCardId, "chara_card_001_01");
     EXPECT_EQ(pack->GetResponse().highScore, score);
 }
 
