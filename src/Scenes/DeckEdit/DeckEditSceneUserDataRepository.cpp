@@ -1,14 +1,10 @@
 #include "Scenes/DeckEdit/DeckEditSceneUserDataRepository.h"
 
 #include "Common/Error/ServerLog.h"
+#include "Scenes/DeckEdit/SceneWideInstance.h"
 
 namespace Zavel::Scenes::DeckEdit {
 namespace {
-
-std::unique_ptr<DeckEditSceneUserDataRepository>& Held() {
-    static std::unique_ptr<DeckEditSceneUserDataRepository> held;
-    return held;
-}
 
 void Report(const std::string& message) {
     namespace Error = Zavel::Common::Error;
@@ -20,14 +16,11 @@ void Report(const std::string& message) {
 }  // namespace
 
 DeckEditSceneUserDataRepository& DeckEditSceneUserDataRepository::Instance() {
-    if (!Held()) {
-        Held() = std::make_unique<DeckEditSceneUserDataRepository>();
-    }
-    return *Held();
+    return SceneWideInstance<DeckEditSceneUserDataRepository>::Get();
 }
 
 void DeckEditSceneUserDataRepository::Destroy() {
-    Held().reset();
+    SceneWideInstance<DeckEditSceneUserDataRepository>::Drop();
 }
 
 void DeckEditSceneUserDataRepository::InitWith(const Data& data) {
