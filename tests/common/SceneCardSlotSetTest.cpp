@@ -8,6 +8,7 @@
 #include "Common/Json/JsonConverter.h"
 #include "Common/Master/MasterManager.h"
 #include "Scenes/DeckEdit/DeckEditSceneUserDataRepository.h"
+#include "Scenes/DeckEdit/DeckModel.h"
 #include "Scenes/DeckEdit/SceneCard/SceneCardComparator.h"
 #include "Scenes/DeckEdit/SceneCard/SceneCardSlotSet.h"
 
@@ -107,6 +108,28 @@ TEST_F(SceneCardSlotSetTest, TheListOrdersByTheCardsKeyThenByOrderNum) {
     EXPECT_EQ(SceneCardComparator::Instance().SortKeys().front(), DeckEditSortKey::AcquiredTime);
     EXPECT_THROW(SceneCardModel::Create(nullptr), std::invalid_argument);
     EXPECT_TRUE(SceneCardModel::EmptyCard()->IsEmptyContent);
+}
+
+TEST_F(SceneCardSlotSetTest, ADeckModelTakesItsIndexAndDrawsWhatTheRepositoryHolds) {
+    DeckEditSceneUserDataRepository::Instance().InitWith(
+        Zavel::Common::Json::JsonConverter::FromJson<Data::DeckSceneUserData>(
+            R"({"user":{"sceneCardSlotData1":{"slotNo":1,"state":"unlocked_notified"},)"
+            R"("sceneCardSlotData2":{"slotNo":2,"state":"unlocked_notified"}},)"
+            R"("decks":[{"deckNo":1},{"deckNo":2},{"deckNo":3,"deckName":"三","charaCardId":"k",)"
+            R"("sceneCardId1":"","sceneCardId2":"s"},{"deckNo":4,"charaCardId":"gone"},)"
+            R"({"deckNo":5}],"charaCards":{"k":{"charaCardId":"k"}},)"
+            R"("sceneCards":{"s":{"sceneCardId":"s"}}})")
+            .value());
+    const DeckModel third = BuildDeckModel(2);
+    EXPECT_EQ(third.DeckIndex, 2);
+    EXPECT_EQ(third.DeckNo, 3);
+    EXPECT_EQ(third.DeckName, "三");
+    ASSERT_NE(third.CharaCard, nullptr);
+    EXPECT_TRUE(third.CharaCard->IsEquipped);
+    EXPECT_TRUE(third.SceneCardSlotSet.GetSlotAt(0).IsEmpty) << "an empty id: no card";
+    EXPECT_EQ(third.SceneCardSlotSet.GetContentAt(1)->CardId, "s");
+    EXPECT_TRUE(third.SceneCardSlotSet.GetContentAt(1)->IsEquipped);
+    EXPECT_EQ(BuildDeckModel(3).CharaCard, nullptr) << "a card the repository lacks draws empty";
 }
 
 }  // namespace
