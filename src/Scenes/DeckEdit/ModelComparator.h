@@ -3,6 +3,7 @@
 #include <compare>
 #include <functional>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "Scenes/DeckEdit/DeckEditSortKey.h"
@@ -16,8 +17,9 @@ int ThreeWay(const T& a, const T& b) {
     return order < 0 ? -1 : (order > 0 ? 1 : 0);
 }
 
-// A list's keys and their comparisons, ties by the server's `orderNum` of the models' records;
-// a key the list does not sort by compares every pair equal.
+// A list's keys and their comparisons, ties by the server's `orderNum` of the models' records
+// unless the list names another tie-break; a key the list does not sort by compares every pair
+// equal.
 template <class Model>
 class ModelComparator : public DeckEditSortSortKeySet {
 public:
@@ -30,7 +32,10 @@ public:
             return 0;
         }
         const int result = action->second(a, b);
-        return result != 0 ? result : ThreeWay(a.Data->orderNum, b.Data->orderNum);
+        if (result != 0) {
+            return result;
+        }
+        return tieBreak ? tieBreak(a, b) : ThreeWay(a.Data->orderNum, b.Data->orderNum);
     }
 
 protected:
@@ -38,10 +43,12 @@ protected:
         sortKeys.push_back(key);
         compareActions[key] = std::move(comparison);
     }
+    void SetTieBreak(Comparison comparison) { tieBreak = std::move(comparison); }
 
 private:
     std::vector<DeckEditSortKey> sortKeys;
     std::map<DeckEditSortKey, Comparison> compareActions;
+    Comparison tieBreak;
 };
 
 }  // namespace Zavel::Scenes::DeckEdit
