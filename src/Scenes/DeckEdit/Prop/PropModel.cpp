@@ -1,7 +1,7 @@
 #include "Scenes/DeckEdit/Prop/PropModel.h"
 
-#include "Common/Master/MasterManager.h"
 #include "Scenes/DeckEdit/Prop/PropComparator.h"
+#include "Scenes/DeckEdit/Prop/PropTextDataFactory.h"
 
 namespace Zavel::Scenes::DeckEdit::Prop {
 namespace {
@@ -41,7 +41,7 @@ ExpGaugeData PropModel::GetCurrentRankExpGaugeData() const {
 }
 
 std::string PropModel::DisplayName() const {
-    return Zavel::Common::Master::MasterManager::Instance().GetMessageMasterText(Data->nameMsgId);
+    return PropTextDataFactory::Instance().CreateText(Data->nameMsgId);
 }
 
 int PropModel::CompareTo(const PropModel& other, DeckEditSortKey compareBy, bool desc) const {
