@@ -279,6 +279,14 @@ TEST_F(PuzzleSetupTest, PaidCoinsAndGemsGoAfterTheFreeOnesAndTheDeckIsRemembered
     EXPECT_EQ(setup->puzzleSetupData->currentDeckNo, 3);
 }
 
+TEST_F(PuzzleSetupTest, ALastDeckThatHoldsNoCardGivesWayToTheDefault) {
+    // Started with the fixture's deck 3 before the card store, which holds no card there.
+    SetState("$.belongings.currentDeckNo", 3);
+    const auto setup = Setup();
+    ASSERT_TRUE(setup && setup->puzzleSetupData);
+    EXPECT_EQ(setup->puzzleSetupData->currentDeckNo, 1);
+}
+
 TEST(PuzzleSetupWaysOutTest, DeckEditAndGachaAnswer) {
     std::unique_ptr<Server> server = StartServer();
     RawClient client{*server};

@@ -63,7 +63,11 @@ std::optional<Json::JsonObject> PuzzleSetupData(const Call& call, const std::str
     }
     Put(data, "deckList", Json::JsonValue(std::move(decks)));
     Put(data, "puzzleItemList", Json::JsonValue(PuzzleItems(call, *setup)));
-    Put(data, "currentDeckNo", Integer(CurrentDeckNo(player, call.fixtures)));
+    // A deck last started with that holds no card now (a player kept from before the card
+    // store started with the fixture's decks) gives way to the default deck.
+    const std::int64_t current = CurrentDeckNo(player, call.fixtures);
+    Put(data, "currentDeckNo",
+        Integer(store.PlayableDeck(current) != nullptr ? current : store.defaultDeckNo));
     for (const char* flag : kSetupFlags) {
         const Json::JsonValue* value = setup->Find(flag);
         Put(data, flag, Flag(value != nullptr && value->As<bool>() && *value->As<bool>()));
