@@ -14,6 +14,8 @@
 
 #include "Common/Dialog/ButtonReplaceDialog.h"
 #include "Common/Dialog/Implement/DialogManager/DialogManager.h"
+#include "Common/Network/Http/Protocol/CharaCardDetailRequest.h"
+#include "Common/Network/Http/Protocol/CharaCardDetailResponse.h"
 #include "Common/Network/Http/Protocol/PuzzleFinishGameResponse.h"
 #include "Common/Network/Http/Protocol/PuzzleStartGameRequest.h"
 #include "Common/Network/Http/Protocol/PuzzleStartGameRespone.h"
@@ -410,6 +412,13 @@ TEST_F(PuzzleResultServerTest, TheLevelCapMarkRaisesTheCapForItsPriceOrTellsTheS
             EXPECT_EQ(server.Log().EntriesFor("charaCard/unlockLevel").size(), 1u);
             EXPECT_EQ(coins(), before - c.price);
             EXPECT_FALSE(confirm) << "the confirmation closes";
+            // The store holds the next cap.
+            const auto stored =
+                Call<Protocol::CharaCardDetailRequest, Protocol::CharaCardDetailResponse>(
+                    Protocol::CharaCardDetailRequest("chara_card_001_01", {}));
+            ASSERT_TRUE(stored && stored->detail && stored->detail->userInfo &&
+                        stored->detail->userInfo->cardLevel);
+            EXPECT_EQ(stored->detail->userInfo->cardLevel->limit, 8);
         } else {
             ASSERT_TRUE(harness.StepUntil([&] { return topDialog(open) != nullptr; }, 60 * 10));
             ButtonReplaceDialog* shortage = topDialog(open);
