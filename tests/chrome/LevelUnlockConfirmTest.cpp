@@ -105,7 +105,7 @@ TEST_F(LevelUnlockConfirmTest, TheCardsStateChoosesTheDialog) {
         EXPECT_EQ(content->beforeAfterText->beforeText->GetViewText(), "cap 40");
         EXPECT_EQ(content->beforeAfterText->afterText->GetViewText(), "-> 50");
         EXPECT_EQ(content->beforeAfterText->afterText->GetColor(),
-                  content->beforeAfterText->afterColor);
+                  Zavel::Scenes::Common::Icon::UIBeforeAfterText::ColorAfterChange);
         auto* coins =
             content->coinQtyArea
                 ->GetComponentInChildren<Zavel::Scenes::Common::Icon::UIItemQtyBeforeAfter>();

@@ -25,6 +25,7 @@
 #include "Scenes/Common/CharaCard/UICharaCardLarge.h"
 #include "Scenes/Common/CharaCard/UICharaCardLevelUnlockConfirm.h"
 #include "Scenes/Common/ColorConstants.h"
+#include "Scenes/Common/DeckEdit/CardResultEffectPopup.h"
 #include "Scenes/Common/DeckEdit/GrowthConfirmDialog.h"
 #include "Scenes/Common/Dialog/DialogAssets.h"
 #include "Scenes/Common/Dialog/TemplateParts.h"
@@ -121,7 +122,8 @@ protected:
               Dialog::AssetBundleItem::
                   Scenes__Common__CharaCard__UITemplates__UICharaCardLevelUnlockConfirm,
               Dialog::AssetBundleItem::
-                  Scenes__Common__ItemQtyBeforeAfter__UITemplates__UIItemQtyBeforeAfter}) {
+                  Scenes__Common__ItemQtyBeforeAfter__UITemplates__UIItemQtyBeforeAfter,
+              Dialog::AssetBundleItem::Scenes__Common__DeckEdit__UITemplates__ResultEffectPopup}) {
             chrome_test::ChromeFixture::ShelveTemplate(shelf, Dialog::AssetPath(item));
         }
         EXPECT_TRUE((Call<Protocol::PuzzleStartGameRequest, Protocol::PuzzleStartGameRespone>(
@@ -407,6 +409,22 @@ TEST_F(PuzzleResultServerTest, TheLevelCapMarkRaisesTheCapForItsPriceOrTellsTheS
         }
         TapAt(confirm->okButton->Owner());
         if (c.raised) {
+            // The unlock effect: a tap skips its play, OK closes it and only then the result
+            // hears of the raised cap.
+            using Zavel::Scenes::Common::DeckEdit::CardResultEffectPopup;
+            CardResultEffectPopup* effect = nullptr;
+            ASSERT_TRUE(Pump([&] {
+                effect = engine::SceneObject::FindFirstActive<CardResultEffectPopup>();
+                return effect != nullptr;
+            })) << "the answer opens the effect";
+            ASSERT_TRUE(harness.StepUntil([&] { return effect->IsSkippable(); }, 60 * 5))
+                << "the effect reaches its unlock";
+            EXPECT_TRUE(Shown(&lock)) << "not before the effect's OK";
+            harness.Tap(0, {320, 900});
+            harness.StepFrames(chrome_test::kReleaseFrames);
+            ASSERT_TRUE(harness.StepUntil([&] { return Shown(effect->okButton.Get()); }, 60 * 5));
+            EXPECT_TRUE(Shown(&lock));
+            TapAt(effect->okButton->Owner());
             ASSERT_TRUE(Pump([&] { return !Shown(&lock); }))
                 << "the mark goes once the cap is raised";
             EXPECT_EQ(server.Log().EntriesFor("charaCard/unlockLevel").size(), 1u);

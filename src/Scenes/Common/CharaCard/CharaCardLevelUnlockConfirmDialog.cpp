@@ -14,9 +14,13 @@
 #include "Scenes/Common/CharaCard/CharaCardViewParam.h"
 #include "Scenes/Common/CharaCard/UICharaCardLarge.h"
 #include "Scenes/Common/CharaCard/UICharaCardLevelUnlockConfirm.h"
+#include "Scenes/Common/DeckEdit/CardResultEffectData.h"
+#include "Scenes/Common/DeckEdit/CardResultEffectPopup.h"
 #include "Scenes/Common/DeckEdit/GrowthConfirmDialog.h"
 #include "Scenes/Common/Header/HeaderShops.h"
+#include "Scenes/Common/Icon/UIBeforeAfterText.h"
 #include "Scenes/Common/Utility/MessageText.h"
+#include "Scenes/DeckEdit/ExpGaugeData.h"
 #include "engine/core/log.h"
 #include "engine/core/object_template.h"
 #include "engine/core/runtime.h"
@@ -43,6 +47,50 @@ std::int64_t playerCoins() {
 using DeckEdit::GrowthConfirmDialog;
 using Done = std::function<void(const CharaCardLevelUnlockConfirmDialog::UserData&)>;
 
+// The card in the frame of its current rank.
+CharaCardViewParam viewParamOf(const CharaCardLevelUnlockConfirmDialog::UserData& data) {
+    const auto frameGrade = data.rankInfoCurrentToMax && !data.rankInfoCurrentToMax->empty()
+                                ? data.rankInfoCurrentToMax->front().frameGrade
+                                : CharaCardViewParam::CharaCardFrameGrade::rank_low;
+    return CharaCardViewParam::Create(data.charaId, data.charaCardId, frameGrade);
+}
+
+Zavel::Scenes::DeckEdit::ExpGaugeData gaugeOf(
+    const CharaCardLevelUnlockConfirmDialog::UserData& data) {
+    return Zavel::Scenes::DeckEdit::ExpGaugeData(
+        data.cardExp.value_or(Protocol::Data::ExpData{}),
+        data.cardLevel.value_or(Protocol::Data::LevelData{}));
+}
+
+// The lifted cap played out; the caller hears of the new data at the effect's OK.
+void showUnlockEffect(const CharaCardLevelUnlockConfirmDialog::UserData& before,
+                      const CharaCardLevelUnlockConfirmDialog::UserData& after, const Done& done) {
+    const int beforeLimit = before.cardLevel ? before.cardLevel->limit : 0;
+    const int afterLimit = after.cardLevel ? after.cardLevel->limit : 0;
+    Icon::BeforeAfterTextData row(beforeLimit, afterLimit);
+    row.changeAfterColor = true;
+    const auto data =
+        DeckEdit::CardResultEffectData::CreateAsUnlock(gaugeOf(before), gaugeOf(after), row);
+    auto param = viewParamOf(after);
+    param.IsActiveSilhouette = true;
+    auto* card = engine::Runtime::Current().Templates().Instantiate<UICharaCardLarge>(
+        UICharaCardLarge::TemplatePath);
+    if (!card) {
+        engine::Log::Error("level unlock: the card view's template is missing");
+        if (done) {
+            done(after);
+        }
+        return;
+    }
+    auto checker = std::make_shared<Zavel::Common::Utility::LoadChecker>();
+    card->Initialize(param, checker.get());
+    DeckEdit::CardResultEffectPopup::Create(&card->Owner(), data, [after, done, checker] {
+        if (done) {
+            done(after);
+        }
+    });
+}
+
 void unlock(engine::Ref<GrowthConfirmDialog> dialog, const std::string& charaCardId, Done done) {
     Zavel::Common::Network::Http::HttpManager::SendRequest<
         Protocol::CharaCardUnlockLevelRequestData, Protocol::CharaCardUnlockLevelResponseData>(
@@ -51,8 +99,8 @@ void unlock(engine::Ref<GrowthConfirmDialog> dialog, const std::string& charaCar
             if (dialog) {
                 dialog->Destroy();
             }
-            if (answer.afterData && done) {
-                done(*answer.afterData);
+            if (answer.beforeData && answer.afterData) {
+                showUnlockEffect(*answer.beforeData, *answer.afterData, done);
             }
         });
 }
@@ -83,10 +131,7 @@ void onOk(GrowthConfirmDialog& dialog, const CharaCardLevelUnlockConfirmDialog::
 // The card as the confirmation shows it: its large view, scaled to the card area.
 engine::SceneObject* cardThumbnail(const CharaCardLevelUnlockConfirmDialog::UserData& data,
                                    Zavel::Common::Utility::LoadChecker* checker) {
-    const auto frameGrade = data.rankInfoCurrentToMax && !data.rankInfoCurrentToMax->empty()
-                                ? data.rankInfoCurrentToMax->front().frameGrade
-                                : CharaCardViewParam::CharaCardFrameGrade::rank_low;
-    auto param = CharaCardViewParam::Create(data.charaId, data.charaCardId, frameGrade);
+    auto param = viewParamOf(data);
     param.Scale = kThumbnailScale;
     auto* holder = engine::SceneObject::Create("CharaCardThumbnail");
     auto* card = engine::Runtime::Current().Templates().Instantiate<UICharaCardLarge>(

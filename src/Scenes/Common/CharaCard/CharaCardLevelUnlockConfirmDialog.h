@@ -9,8 +9,8 @@
 namespace Zavel::Scenes::Common::CharaCard {
 
 // Asks whether to lift a chara card's level cap for coins, showing the card, both caps and the
-// coins before and after, and on OK asks the server to. Completion is reported once the server
-// has answered.
+// coins before and after, and on OK asks the server to. The lifted cap then plays in the result
+// effect, and completion is reported at its OK.
 class CharaCardLevelUnlockConfirmDialog {
 public:
     using DetailData = Zavel::Common::Network::Http::Protocol::Data::CharaCardDetailData;

@@ -6,6 +6,7 @@
 #include "Scenes/Common/CharaCard/UICharaCardLarge.h"
 #include "Scenes/Common/CharaCard/UICharaCardLevelUnlockConfirm.h"
 #include "Scenes/Common/DeckEdit/GrowthConfirmDialog.h"
+#include "Scenes/Common/DeckEdit/ResultEffectPopupTemplate.h"
 #include "Scenes/Common/Dialog/DialogAssets.h"
 #include "Scenes/Common/Dialog/TemplateParts.h"
 #include "Scenes/Common/Icon/UIBeforeAfterText.h"
@@ -59,10 +60,6 @@ engine::SceneObject* buildFubo(engine::SceneObject& parent) {
     return root;
 }
 
-// The unlock's caps: the old one pale, the new one dark.
-constexpr engine::Color kBeforeChange{102 / 255.f, 214 / 255.f, 230 / 255.f, 1};
-constexpr engine::Color kAfterChange{0, 88 / 255.f, 102 / 255.f, 1};
-
 engine::SceneObject* buildGrowthConfirm(engine::SceneObject& parent) {
     auto& root =
         Parts::Panel(parent, "GrowthConfirmDialog", {0, 0}, {600, 760}, Parts::FrameColor)->Owner();
@@ -88,8 +85,6 @@ engine::SceneObject* buildLevelUnlockConfirm(engine::SceneObject& parent) {
     auto* row = texts->AddComponent<Icon::UIBeforeAfterText>();
     row->beforeText = Parts::Text(*texts, "BeforeText", {-75, 0}, {150, 40}, 24);
     row->afterText = Parts::Text(*texts, "AfterText", {75, 0}, {150, 40}, 24);
-    row->beforeColor = kBeforeChange;
-    row->afterColor = kAfterChange;
     content->beforeAfterText = row;
     content->coinQtyArea = Parts::Child(*root, "CoinQtyArea", {0, -110}, {500, 120});
     return root;
@@ -109,6 +104,7 @@ void RegisterCharaCardTemplates(engine::TemplateRegistry& templates) {
             Dialog::AssetBundleItem::
                 Scenes__Common__CharaCard__UITemplates__UICharaCardLevelUnlockConfirm),
         buildLevelUnlockConfirm);
+    DeckEdit::RegisterResultEffectPopupTemplate(templates);
 }
 
 }  // namespace Zavel::Scenes::Common::CharaCard
