@@ -28,7 +28,7 @@ std::string Finish(const std::string& score = "12000", const std::string& coin =
     return R"({"stagemapId":"stagemap_001","stageId":"stage_001_01","score":)" + score +
            R"(,"bossPoint":0,"coin":)" + coin +
            R"(,"combo":12,"skill":1,"supportSkill":0,"sceneCardSkill1":0,"sceneCardSkill2":0,)"
-           R"("fever":1,"fuboList":[{"fuboId":"chara001","score":6000,"eraseList":[{"size":3,"qty":10}]},)"
+           R"("fever":1,"fuboList":[{"fuboId":"chara_card_001_01","score":6000,"eraseList":[{"size":3,"qty":10}]},)"
            R"({"fuboId":")" +
            fubo +
            R"(","score":3000,"eraseList":[{"size":5,"qty":2}]}],)"
@@ -127,7 +127,7 @@ TEST_F(PuzzlePlayTest, FinishRefusesAResultThePlayCannotHave) {
         {"a chest the play was not given", Finish("12000", "30", R"(["chest_009"])")},
         {"a chest twice", Finish("12000", "30", R"(["chest_001","chest_001"])")},
         {"a character outside the play", Finish("12000", "30", "[]", "chara999")},
-        {"a character twice", Finish("12000", "30", "[]", "chara001")},
+        {"a character twice", Finish("12000", "30", "[]", "chara_card_001_01")},
         {"another stage",
          R"({"stagemapId":"stagemap_001","stageId":"stage_001_02","score":0,"coin":0})"},
     };
@@ -357,7 +357,7 @@ TEST_F(PuzzlePlayTest, FinishGrowsThePartyAndOpensTheReportedChestsFromItsOwnRul
         ASSERT_EQ(ErrorCode(finish), std::nullopt);
         const Json::JsonArray* members = ArrayAt(finish.Response(), "partyMemberList");
         ASSERT_NE(members, nullptr);
-        ASSERT_EQ(members->size(), 3u);
+        ASSERT_EQ(members->size(), 1u) << "the deck's card";
         const Json::JsonObject& main = *members->front().As<Json::JsonObject>();
         std::vector<std::int64_t> passed;
         for (const Json::JsonValue& entry : *ArrayAt(main, "growthDataList")) {
@@ -369,7 +369,7 @@ TEST_F(PuzzlePlayTest, FinishGrowsThePartyAndOpensTheReportedChestsFromItsOwnRul
         EXPECT_EQ(IntegerAt(last, "score"), 100 + (passed.back() - 1) * 10);
         const Json::JsonObject* use = ObjectAt(finish.Response(), "charaCardUsePointUpData");
         ASSERT_NE(use, nullptr);
-        EXPECT_EQ(TextAt(*use, "charaCardId"), "chara001");
+        EXPECT_EQ(TextAt(*use, "charaCardId"), "chara_card_001_01");
         usePoints.push_back(IntegerAt(*use, "fromUsePoint").value_or(-1));
         usePoints.push_back(IntegerAt(*use, "toUsePoint").value_or(-1));
         const Json::JsonArray* drops = ArrayAt(finish.Response(), "dropItemList");

@@ -95,7 +95,8 @@ TEST_F(PuzzleSetupTest, StageInfoOffersTheStagesSetupToThePlayer) {
     EXPECT_EQ(setup.stagemapId, "stagemap_001");
     EXPECT_EQ(setup.stageData->stageMaster->stageId, "stage_001_01");
     EXPECT_EQ(setup.stageData->challengeList->size(), 4u);
-    EXPECT_EQ(setup.deckList->size(), 3u);
+    ASSERT_EQ(setup.deckList->size(), 1u) << "a new player's one deck with a card";
+    EXPECT_EQ(setup.deckList->front().characterData->charaCardId, "chara_card_001_01");
     EXPECT_EQ(setup.currentDeckNo, 1);
     EXPECT_EQ(setup.freeSupport, 1);
     EXPECT_TRUE(setup.isUnlockedSupport);
@@ -254,6 +255,10 @@ TEST_F(PuzzleSetupTest, AStartChargesWhatTheServerPricesNotWhatTheClientSays) {
 }
 
 TEST_F(PuzzleSetupTest, PaidCoinsAndGemsGoAfterTheFreeOnesAndTheDeckIsRemembered) {
+    // The starter card in deck 3 as well.
+    SetState("$.belongings.cardStore",
+             R"({"charaCards":{"chara_card_001_01":{}},"decks":[{},{},)"
+             R"({"deckName":"デッキ3","charaCardId":"chara_card_001_01"}]})");
     SetState("$.freeFuboCoin", 100);
     SetState("$.paidFuboCoin", 400);
     SetState("$.freeFuboGem", 10);
@@ -272,6 +277,14 @@ TEST_F(PuzzleSetupTest, PaidCoinsAndGemsGoAfterTheFreeOnesAndTheDeckIsRemembered
     const auto setup = Setup();
     ASSERT_TRUE(setup && setup->puzzleSetupData);
     EXPECT_EQ(setup->puzzleSetupData->currentDeckNo, 3);
+}
+
+TEST_F(PuzzleSetupTest, ALastDeckThatHoldsNoCardGivesWayToTheDefault) {
+    // Started with the fixture's deck 3 before the card store, which holds no card there.
+    SetState("$.belongings.currentDeckNo", 3);
+    const auto setup = Setup();
+    ASSERT_TRUE(setup && setup->puzzleSetupData);
+    EXPECT_EQ(setup->puzzleSetupData->currentDeckNo, 1);
 }
 
 TEST(PuzzleSetupWaysOutTest, DeckEditAndGachaAnswer) {

@@ -19,7 +19,7 @@ constexpr const char* kStart =
 constexpr const char* kFinish =
     R"({"stagemapId":"stagemap_901","stageId":"stage_901_01","score":2000,"bossPoint":0,)"
     R"("coin":10,"combo":5,"skill":0,"supportSkill":0,"sceneCardSkill1":0,"sceneCardSkill2":0,)"
-    R"("fever":0,"fuboList":[{"fuboId":"chara001","score":1500,"eraseList":[{"size":3,"qty":10}]},)"
+    R"("fever":0,"fuboList":[{"fuboId":"chara_card_001_01","score":1500,"eraseList":[{"size":3,"qty":10}]},)"
     R"({"fuboId":"chara002","score":500,"eraseList":[{"size":5,"qty":2}]}],)"
     R"("chainList":[],"chestList":[]})";
 // The client's own rate and price are not to be believed.

@@ -12,19 +12,21 @@
 namespace localserver::testing {
 namespace {
 
-constexpr const char* kStart = R"({"charaCardId":"chara001","deckNo":1,"supportUserNo":0})";
+constexpr const char* kStart =
+    R"({"charaCardId":"chara_card_001_01","deckNo":1,"supportUserNo":0})";
 constexpr const char* kStageMapStart =
     R"({"stagemapId":"stagemap_001","stageId":"stage_001_01","deckNo":1,"supportUserNo":0})";
 
 // A finish the fixtures' bounds allow a minute after its start: 40 erased sizes, so at most
 // 800,000 points and 2,000 coins; the characters scored 400 of it.
 std::string Finish(const std::string& score = "12000", const std::string& coin = "30",
-                   const std::string& card = "chara001", const std::string& fubo = "chara002",
-                   const std::string& combo = "12", const std::string& chests = "[]") {
+                   const std::string& card = "chara_card_001_01",
+                   const std::string& fubo = "chara002", const std::string& combo = "12",
+                   const std::string& chests = "[]") {
     return R"({"charaCardId":")" + card + R"(","score":)" + score + R"(,"coin":)" + coin +
            R"(,"combo":)" + combo +
            R"(,"skill":1,"fever":1,)"
-           R"("fuboList":[{"fuboId":"chara001","score":300,"eraseList":[{"size":3,"qty":10}]},)"
+           R"("fuboList":[{"fuboId":"chara_card_001_01","score":300,"eraseList":[{"size":3,"qty":10}]},)"
            R"({"fuboId":")" +
            fubo +
            R"(","score":100,"eraseList":[{"size":5,"qty":2}]}],)"
@@ -71,7 +73,7 @@ TEST_F(StagecharaPlayTest, StartAnswersThePlayAndFinishPaysItOnce) {
 
     const Reply finish = FinishAfter(Finish());
     ASSERT_EQ(ErrorCode(finish), std::nullopt);
-    EXPECT_EQ(TextAt(finish.Response(), "charaCardId"), "chara001");
+    EXPECT_EQ(TextAt(finish.Response(), "charaCardId"), "chara_card_001_01");
     EXPECT_EQ(TextAt(finish.Response(), "charaId"), "chara_001");
     EXPECT_EQ(IntegerAt(finish.Response(), "score"), 12000);
     EXPECT_EQ(IntegerAt(finish.Response(), "highScore"), 12000);
@@ -96,10 +98,10 @@ TEST_F(StagecharaPlayTest, FinishRefusesAResultThePlayCannotHave) {
     } cases[] = {
         {"score above the erasures' bound", Finish("800001")},
         {"coins above the erasures' bound", Finish("12000", "2001")},
-        {"combo above the cap", Finish("12000", "30", "chara001", "chara002", "1000")},
+        {"combo above the cap", Finish("12000", "30", "chara_card_001_01", "chara002", "1000")},
         {"a chest, which a character stage has none of",
-         Finish("12000", "30", "chara001", "chara002", "12", R"(["chest_001"])")},
-        {"a character outside the play", Finish("12000", "30", "chara001", "chara999")},
+         Finish("12000", "30", "chara_card_001_01", "chara002", "12", R"(["chest_001"])")},
+        {"a character outside the play", Finish("12000", "30", "chara_card_001_01", "chara999")},
         {"another card's stage", Finish("12000", "30", "chara002")},
         {"a card without a stage", Finish("12000", "30", "chara999")},
     };
@@ -127,14 +129,36 @@ TEST_F(StagecharaPlayTest, AStageMapPlayIsNoCharacterStagePlay) {
         << "a card without a stage";
 }
 
+TEST_F(StagecharaPlayTest, OnlyADeckOfTheStagesCardStartsAndItIsTheMainMember) {
+    const struct {
+        const char* name;
+        const char* body;
+        const char* code;
+    } refused[] = {
+        {"another card's stage for deck 1",
+         R"({"charaCardId":"chara_card_002_01","deckNo":1,"supportUserNo":0})", "S3406"},
+        {"a deck without a card", R"({"charaCardId":"chara_card_001_01","deckNo":2})", "S3401"},
+        {"no such deck", R"({"charaCardId":"chara_card_001_01","deckNo":6})", "S3401"},
+    };
+    for (const auto& c : refused) {
+        EXPECT_EQ(ErrorCode(client.Call(device, "stagechara/startGame", c.body)), c.code) << c.name;
+    }
+    EXPECT_EQ(ErrorCode(client.Call(device, "puzzle/retireGame")), "S3001") << "no play opened";
+    const Reply started = client.Call(device, "stagechara/startGame", kStart);
+    ASSERT_EQ(ErrorCode(started), std::nullopt);
+    EXPECT_EQ(
+        TextAt(*ArrayAt(started.Response(), "fuboList")->front().As<Json::JsonObject>(), "fuboId"),
+        "chara_card_001_01");
+}
+
 TEST_F(StagecharaPlayTest, RetireEndsThePlayAndTheStageReopens) {
     ASSERT_EQ(ErrorCode(client.Call(device, "stagechara/startGame", kStart)), std::nullopt);
     EXPECT_EQ(ErrorCode(client.Call(device, "puzzle/retireGame")), std::nullopt);
     EXPECT_EQ(ErrorCode(FinishAfter(Finish())), "S3001");
     const Reply stage =
-        client.Call(device, "/stagechara/loadStage", R"({"charaCardId":"chara001"})");
+        client.Call(device, "/stagechara/loadStage", R"({"charaCardId":"chara_card_001_01"})");
     ASSERT_EQ(ErrorCode(stage), std::nullopt);
-    EXPECT_EQ(TextAt(stage.Response(), "charaCardId"), "chara001");
+    EXPECT_EQ(TextAt(stage.Response(), "charaCardId"), "chara_card_001_01");
     EXPECT_EQ(TextAt(stage.Response(), "cardNameMsgId"), "card_name_chara001");
     EXPECT_EQ(IntegerAt(stage.Response(), "staminaQty"), 5);
     EXPECT_EQ(ErrorCode(client.Call(device, "stagechara/loadStage", R"({"charaCardId":""})")),

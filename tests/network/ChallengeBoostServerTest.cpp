@@ -89,7 +89,7 @@ protected:
             Protocol::PuzzleStartGameRequest("stagemap_901", "stage_901_01", 1, std::nullopt, 0))));
         PassPlayTime();
         std::vector<Protocol::Data::PuzzleResultFuboData> fubos(2);
-        fubos[0].fuboId = "chara001";
+        fubos[0].fuboId = "chara_card_001_01";
         fubos[0].score = 1500;
         fubos[0].eraseList = {{3, 10}};
         fubos[1].fuboId = "chara002";

@@ -182,7 +182,8 @@ TEST_F(GamePlayServerTest, AStageMapPlayRunsOutOfTimeAndItsCheckedFinishOpensThe
     ASSERT_NE(fuboList, nullptr);
     ASSERT_EQ(fuboList->size(), 3u) << "every character of the play, as recorded";
     EXPECT_EQ(localserver::TextAt(*fuboList->front().As<localserver::Json::JsonObject>(), "fuboId"),
-              "chara001");
+              "chara_card_001_01")
+        << "the deck's card";
 
     const auto pack =
         std::dynamic_pointer_cast<PuzzleResult::PuzzleResultSceneDataPack>(ResultScene::received);
@@ -200,7 +201,8 @@ TEST_F(GamePlayServerTest, TheDecksSceneCardsBringTheirSkillsAndTheAlwaysOnPassi
         Protocol::PuzzleStartGameRequest("stagemap_001", "stage_001_01", 1, std::nullopt, 0));
     ASSERT_TRUE(start.has_value());
     ASSERT_TRUE(start->sceneCardData1 && start->sceneCardData2) << "the deck's two scene cards";
-    ASSERT_NO_FATAL_FAILURE(OfferCardSoundSheets(*sheets, {"chara001", "chara002", "chara003"}));
+    ASSERT_NO_FATAL_FAILURE(
+        OfferCardSoundSheets(*sheets, {"chara_card_001_01", "chara002", "chara003"}));
     GameManagerSingle* manager = nullptr;
     ASSERT_NO_FATAL_FAILURE(
         PlayAChain(ToGameSceneDataPackFactory::CreateToGameSceneDataPackStagMap(
@@ -238,7 +240,7 @@ TEST_F(GamePlayServerTest, TheDecksSceneCardsBringTheirSkillsAndTheAlwaysOnPassi
 
     // Every card's skill effects and voices are loaded for the play ...
     std::vector<std::string> cardSheets;
-    for (const char* id : {"chara001", "chara002", "chara003"}) {
+    for (const char* id : {"chara_card_001_01", "chara002", "chara003"}) {
         cardSheets.push_back(GameSound::GetSkillSESheetName(id));
         cardSheets.push_back(CardVoiceSheetName(id));
     }
@@ -263,7 +265,7 @@ TEST_F(GamePlayServerTest, TheDecksSceneCardsBringTheirSkillsAndTheAlwaysOnPassi
 TEST_F(GamePlayServerTest, ACharacterStagePlayEndsWithoutAContinueAndItsFinishOpensTheResult) {
     auto start = Call<Protocol::StagecharaPuzzleStartGameRequest,
                       Protocol::StagecharaPuzzleStartGameRespone>(
-        Protocol::StagecharaPuzzleStartGameRequest("chara001", 1, std::nullopt, 0));
+        Protocol::StagecharaPuzzleStartGameRequest("chara_card_001_01", 1, std::nullopt, 0));
     ASSERT_TRUE(start.has_value());
     // A shorter time, so the play ends soon.
     start->puzzleSecond = 8;
@@ -282,7 +284,8 @@ TEST_F(GamePlayServerTest, ACharacterStagePlayEndsWithoutAContinueAndItsFinishOp
     ASSERT_EQ(finish.size(), 1u);
     ASSERT_TRUE(finish.front().body.has_value());
     const auto& body = *finish.front().body;
-    EXPECT_EQ(localserver::TextAt(body, "charaCardId"), "chara001") << "the main character's card";
+    EXPECT_EQ(localserver::TextAt(body, "charaCardId"), "chara_card_001_01")
+        << "the main character's card";
     EXPECT_EQ(localserver::IntegerAt(body, "score"), score);
     const auto* chainList = body.Find("chainList")->As<localserver::Json::JsonArray>();
     ASSERT_NE(chainList, nullptr);
@@ -293,7 +296,7 @@ TEST_F(GamePlayServerTest, ACharacterStagePlayEndsWithoutAContinueAndItsFinishOp
             ResultScene::received);
     ASSERT_NE(pack, nullptr) << "the result scene got the answer";
     EXPECT_EQ(pack->GetResponse().score, score) << "the server accepted the reported score";
-    EXPECT_EQ(pack->GetResponse().charaCardId, "chara001");
+    EXPECT_EQ(pack->GetResponse().charaCardId, "chara_card_001_01");
     EXPECT_EQ(pack->GetResponse().highScore, score);
 }
 

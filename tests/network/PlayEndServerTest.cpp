@@ -187,16 +187,16 @@ TEST_F(PlayEndServerTest, RetireAndRetryOfACharacterStageReturnToTheCardsStage) 
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(
-            (Call<Protocol::StagecharaPuzzleStartGameRequest,
-                  Protocol::StagecharaPuzzleStartGameRespone>(
-                 Protocol::StagecharaPuzzleStartGameRequest("chara002", 1, std::nullopt, 0)))
-                .has_value());
+        ASSERT_TRUE((Call<Protocol::StagecharaPuzzleStartGameRequest,
+                          Protocol::StagecharaPuzzleStartGameRespone>(
+                         Protocol::StagecharaPuzzleStartGameRequest("chara_card_001_01", 1,
+                                                                    std::nullopt, 0)))
+                        .has_value());
         auto* leaving =
             engine::SceneObject::Create("LeavingManager")->AddComponent<LeavingManager>();
         leaving->Leave(c.result);
         GameCharaParam main;
-        main.Init(0, "chara002", "", 0, 0, 1, {}, {}, false, false, -1);
+        main.Init(0, "chara_card_001_01", "", 0, 0, 1, {}, {}, false, false, -1);
         GameParam param;
         param.Init(60, std::nullopt, {}, std::nullopt, nullptr, {}, nullptr, {}, {main}, {},
                    std::nullopt, nullptr, nullptr, nullptr);
@@ -213,7 +213,7 @@ TEST_F(PlayEndServerTest, RetireAndRetryOfACharacterStageReturnToTheCardsStage) 
         const auto entries = server.Log().EntriesFor("stagechara/loadStage");
         ASSERT_FALSE(entries.empty());
         ASSERT_TRUE(entries.back().body.has_value());
-        EXPECT_EQ(localserver::TextAt(*entries.back().body, "charaCardId"), "chara002")
+        EXPECT_EQ(localserver::TextAt(*entries.back().body, "charaCardId"), "chara_card_001_01")
             << "the main character's card";
         state.UpdateState(0);
         ASSERT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::StagecharaStage));
@@ -223,7 +223,7 @@ TEST_F(PlayEndServerTest, RetireAndRetryOfACharacterStageReturnToTheCardsStage) 
         ASSERT_NE(pack, nullptr);
         EXPECT_FALSE(pack->IsPuzzleAfter);
         EXPECT_EQ(pack->IsPuzzleRetire, c.isRetire) << "a retry reopens the set-up";
-        EXPECT_EQ(pack->GetResponse().charaCardId, "chara002");
+        EXPECT_EQ(pack->GetResponse().charaCardId, "chara_card_001_01");
     }
 }
 

@@ -7,23 +7,32 @@
 #include "Scenes/Game/GameManager.h"
 #include "Scenes/Game/State/GameManagerStateFinishRequestStagemap.h"
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "Common/Dialog/ButtonReplaceDialog.h"
 #include "Common/Dialog/Implement/DialogManager/DialogManager.h"
+#include "Common/Network/Http/Protocol/CharaCardDetailRequest.h"
+#include "Common/Network/Http/Protocol/CharaCardDetailResponse.h"
 #include "Common/Network/Http/Protocol/PuzzleFinishGameResponse.h"
 #include "Common/Network/Http/Protocol/PuzzleStartGameRequest.h"
 #include "Common/Network/Http/Protocol/PuzzleStartGameRespone.h"
 #include "Common/Network/Http/Protocol/StageMapInfoResponse.h"
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/User/UserManager.h"
+#include "Scenes/Common/CharaCard/UICharaCardLarge.h"
+#include "Scenes/Common/CharaCard/UICharaCardLevelUnlockConfirm.h"
 #include "Scenes/Common/ColorConstants.h"
+#include "Scenes/Common/DeckEdit/CardResultEffectPopup.h"
+#include "Scenes/Common/DeckEdit/GrowthConfirmDialog.h"
 #include "Scenes/Common/Dialog/DialogAssets.h"
 #include "Scenes/Common/Dialog/TemplateParts.h"
 #include "Scenes/Common/Dialog/UsePointUpResultDialog.h"
 #include "Scenes/Common/Header/HeaderShops.h"
+#include "Scenes/Common/Icon/UIBeforeAfterText.h"
+#include "Scenes/Common/Icon/UIItemQtyBeforeAfter.h"
 #include "Scenes/PuzzleResult/PuzzleResultScene.h"
 #include "Scenes/SceneManager.h"
 #include "Scenes/StageMap/StageMapDataPack.h"
@@ -64,6 +73,23 @@ engine::Vec2 ScreenPoint(engine::SceneObject& object, engine::Vec2 offset = {0, 
     return {centre.x + offset.x, centre.y + offset.y};
 }
 
+// Whether some pixel within the object's rectangle has about this colour (a text's glyphs).
+bool AnyPixelNear(const engine::SoftwareBackend& backend, engine::SceneObject& object,
+                  engine::Color colour) {
+    const engine::Vec2 centre = ScreenPoint(object);
+    const engine::Vec2 size = engine::RectTransform::Of(object).SizeDelta();
+    for (int y = int(centre.y - size.y / 2); y < int(centre.y + size.y / 2); ++y) {
+        for (int x = int(centre.x - size.x / 2); x < int(centre.x + size.x / 2); ++x) {
+            const engine::Color c = backend.PixelAt(x, y);
+            if (std::abs(c.r - colour.r) < 0.03f && std::abs(c.g - colour.g) < 0.03f &&
+                std::abs(c.b - colour.b) < 0.03f) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 class PuzzleResultServerTest : public Zavel::TestSupport::LocalServerFixture {
 protected:
     PuzzleResultServerTest() {
@@ -91,6 +117,15 @@ protected:
         chrome_test::ChromeFixture::ShelveTemplate(
             shelf, Dialog::AssetPath(
                        Dialog::AssetBundleItem::Scenes__Common__Header__UITemplates__Header));
+        for (const auto item :
+             {Dialog::AssetBundleItem::Scenes__Common__DeckEdit__UITemplates__GrowthConfirmDialog,
+              Dialog::AssetBundleItem::
+                  Scenes__Common__CharaCard__UITemplates__UICharaCardLevelUnlockConfirm,
+              Dialog::AssetBundleItem::
+                  Scenes__Common__ItemQtyBeforeAfter__UITemplates__UIItemQtyBeforeAfter,
+              Dialog::AssetBundleItem::Scenes__Common__DeckEdit__UITemplates__ResultEffectPopup}) {
+            chrome_test::ChromeFixture::ShelveTemplate(shelf, Dialog::AssetPath(item));
+        }
         EXPECT_TRUE((Call<Protocol::PuzzleStartGameRequest, Protocol::PuzzleStartGameRespone>(
             Protocol::PuzzleStartGameRequest("stagemap_001", "stage_001_01", 1, std::nullopt, 0))));
         manager = engine::SceneObject::Create("GameManager")->AddComponent<GameManager>();
@@ -275,17 +310,25 @@ struct CoinShop : Zavel::Scenes::Common::Header::HeaderShops {
 };
 
 // A card that reaches its level cap shows the unlock mark; a tap asks for the card's detail
-// and offers the unlock, Yes raises the cap for the server's price and hides the mark. With too
-// few coins for the next cap the shortage is told, the coin shop offered and nothing sent.
+// and shows the confirmation (the card, both caps, the coins before and after), OK raises the
+// cap for the server's price and hides the mark. With too few coins for the next cap the
+// shortage is told, the confirmation closed, the coin shop offered and nothing sent.
 TEST_F(PuzzleResultServerTest, TheLevelCapMarkRaisesTheCapForItsPriceOrTellsTheShortage) {
     auto shop = std::make_shared<CoinShop>();
     Zavel::Scenes::Common::Header::HeaderShops::Set(shop);
     namespace Manager = Zavel::Common::Dialog::Implement::DialogManager;
     using Zavel::Common::Dialog::ButtonReplaceDialog;
+    using Zavel::Scenes::Common::DeckEdit::GrowthConfirmDialog;
     const auto topDialog = [](std::size_t below) -> ButtonReplaceDialog* {
         const auto& dialogs = Manager::DialogManager::Instance().Dialogs();
         return dialogs.size() > below
                    ? dynamic_cast<ButtonReplaceDialog*>(dialogs.back().Dialog.Get())
+                   : nullptr;
+    };
+    const auto topConfirm = [](std::size_t below) -> GrowthConfirmDialog* {
+        const auto& dialogs = Manager::DialogManager::Instance().Dialogs();
+        return dialogs.size() > below
+                   ? dynamic_cast<GrowthConfirmDialog*>(dialogs.back().Dialog.Get())
                    : nullptr;
     };
     const auto coins = [] {
@@ -322,24 +365,81 @@ TEST_F(PuzzleResultServerTest, TheLevelCapMarkRaisesTheCapForItsPriceOrTellsTheS
 
         const std::size_t open = Manager::DialogManager::Instance().Dialogs().size();
         TapAt(*lock.unLockRoot);
-        ASSERT_TRUE(Pump([&] { return topDialog(open) != nullptr; }))
+        ASSERT_TRUE(Pump([&] { return topConfirm(open) != nullptr; }))
             << "details asked: " << server.Log().EntriesFor("charaCard/detail/one").size();
         EXPECT_EQ(server.Log().EntriesFor("charaCard/detail/one").size(), 1u);
-        ButtonReplaceDialog* confirm = topDialog(open);
-        EXPECT_NE(confirm->textBody->GetViewText().find(std::to_string(c.price)), std::string::npos)
-            << "the server's price: " << confirm->textBody->GetViewText();
-        harness.StepFrames(30);
+        engine::Ref<GrowthConfirmDialog> confirm = topConfirm(open);
+        EXPECT_NE(confirm->topText->GetViewText().find(std::to_string(c.price)), std::string::npos)
+            << "the server's price: " << confirm->topText->GetViewText();
         const std::int64_t before = coins();
-        TapAt(confirm->buttonBottomRight->Owner());
+        auto* content = confirm->Owner()
+                            .GetComponentInChildren<
+                                Zavel::Scenes::Common::CharaCard::UICharaCardLevelUnlockConfirm>();
+        ASSERT_NE(content, nullptr);
+        EXPECT_NE(
+            content->cardArea
+                ->GetComponentInChildren<Zavel::Scenes::Common::CharaCard::UICharaCardLarge>(),
+            nullptr)
+            << "the card's thumbnail";
+        const std::string caps = content->beforeAfterText->beforeText->GetViewText() + " " +
+                                 content->beforeAfterText->afterText->GetViewText();
+        EXPECT_NE(caps.find(c.raised ? "8" : "10"), std::string::npos) << caps;
+        auto* coinRow =
+            content->coinQtyArea
+                ->GetComponentInChildren<Zavel::Scenes::Common::Icon::UIItemQtyBeforeAfter>();
+        ASSERT_NE(coinRow, nullptr);
+        EXPECT_EQ(coinRow->beforeAfterText->beforeText->GetViewText(), std::to_string(before));
+        EXPECT_EQ(coinRow->beforeAfterText->afterText->GetViewText(),
+                  std::to_string(before - c.price));
+        harness.StepFrames(30);
         if (c.raised) {
+            // The confirmation on the software renderer: its frame, its OK plate, and the new
+            // cap written in the colour of a changed value.
+            backend.SaveScreenshot(
+                (std::filesystem::temp_directory_path() / "zavel_level_unlock_confirm.png")
+                    .string());
+            using Zavel::TestSupport::ExpectPixel;
+            namespace Parts = Dialog::TemplateParts;
+            ExpectPixel(backend, ScreenPoint(confirm->Owner(), {-280, 0}), Parts::FrameColor);
+            ExpectPixel(backend, ScreenPoint(confirm->okButton->Owner(), {-100, 0}),
+                        Parts::OkColor);
+            EXPECT_TRUE(AnyPixelNear(backend, content->beforeAfterText->afterText->Owner(),
+                                     {0, 88 / 255.f, 102 / 255.f, 1}));
+        }
+        TapAt(confirm->okButton->Owner());
+        if (c.raised) {
+            // The unlock effect: a tap skips its play, OK closes it and only then the result
+            // hears of the raised cap.
+            using Zavel::Scenes::Common::DeckEdit::CardResultEffectPopup;
+            CardResultEffectPopup* effect = nullptr;
+            ASSERT_TRUE(Pump([&] {
+                effect = engine::SceneObject::FindFirstActive<CardResultEffectPopup>();
+                return effect != nullptr;
+            })) << "the answer opens the effect";
+            ASSERT_TRUE(harness.StepUntil([&] { return effect->IsSkippable(); }, 60 * 5))
+                << "the effect reaches its unlock";
+            EXPECT_TRUE(Shown(&lock)) << "not before the effect's OK";
+            harness.Tap(0, {320, 900});
+            harness.StepFrames(chrome_test::kReleaseFrames);
+            ASSERT_TRUE(harness.StepUntil([&] { return Shown(effect->okButton.Get()); }, 60 * 5));
+            EXPECT_TRUE(Shown(&lock));
+            TapAt(effect->okButton->Owner());
             ASSERT_TRUE(Pump([&] { return !Shown(&lock); }))
                 << "the mark goes once the cap is raised";
             EXPECT_EQ(server.Log().EntriesFor("charaCard/unlockLevel").size(), 1u);
             EXPECT_EQ(coins(), before - c.price);
+            EXPECT_FALSE(confirm) << "the confirmation closes";
+            // The store holds the next cap.
+            const auto stored =
+                Call<Protocol::CharaCardDetailRequest, Protocol::CharaCardDetailResponse>(
+                    Protocol::CharaCardDetailRequest("chara_card_001_01", {}));
+            ASSERT_TRUE(stored && stored->detail && stored->detail->userInfo &&
+                        stored->detail->userInfo->cardLevel);
+            EXPECT_EQ(stored->detail->userInfo->cardLevel->limit, 8);
         } else {
-            ASSERT_TRUE(harness.StepUntil(
-                [&] { return topDialog(open) != nullptr && topDialog(open) != confirm; }, 60 * 10));
+            ASSERT_TRUE(harness.StepUntil([&] { return topDialog(open) != nullptr; }, 60 * 10));
             ButtonReplaceDialog* shortage = topDialog(open);
+            EXPECT_FALSE(confirm) << "the confirmation closes";
             EXPECT_EQ(shortage->textBody->GetViewText(),
                       "コインが" + std::to_string(c.price - before) +
                           "枚足りません\nコインを交換しますか？");

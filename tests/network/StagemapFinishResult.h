@@ -14,7 +14,7 @@ inline Common::Network::Http::Protocol::PuzzleFinishGameRequest StagemapFinishRe
     std::int64_t score) {
     namespace Protocol = Common::Network::Http::Protocol;
     Protocol::Data::PuzzleResultFuboData fubo;
-    fubo.fuboId = "chara001";
+    fubo.fuboId = "chara_card_001_01";
     fubo.score = score;
     fubo.eraseList = std::vector<Protocol::Data::SizeData>{{3, 10}};
     return {"stagemap_001", "stage_001_01", score,        0, 25, 8, 1, 0, 0, 0, 1,

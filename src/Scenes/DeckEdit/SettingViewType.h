@@ -10,4 +10,8 @@ enum class SettingViewType {
     Prop = 3,
 };
 
+inline constexpr SettingViewType AllSettingViewTypes[] = {
+    SettingViewType::Deck, SettingViewType::CharaCard, SettingViewType::SceneCard,
+    SettingViewType::Prop};
+
 }  // namespace Zavel::Scenes::DeckEdit

@@ -1,26 +1,39 @@
-// "charaCard/detail/one": a party card's record with the player's data of it, its level cap
-// and what raising the cap costs (chara_card_level.h). A card outside the party is refused.
+// "charaCard/detail/one": one chara card's record from the masters with the player's part of
+// it. `requireOptions` add the stage-map bonuses, the collection profile and the voice list;
+// `include_unowned` answers a card the player lacks without the user part, else such a card is
+// refused.
+#include <algorithm>
+
 #include "tools/localserver/handler_registry.h"
-#include "tools/localserver/handlers/chara_card_level.h"
+#include "tools/localserver/handlers/card_details.h"
+#include "tools/localserver/handlers/card_masters.h"
 
 namespace localserver {
 namespace {
 
+bool Requires(const Json::JsonObject& body, std::string_view option) {
+    const Json::JsonArray* options = ArrayAt(body, "requireOptions");
+    return options != nullptr &&
+           std::any_of(options->begin(), options->end(), [option](const Json::JsonValue& value) {
+               return value.As<std::string>() != nullptr && *value.As<std::string>() == option;
+           });
+}
+
 void CharaCardDetailOne(Call& call) {
     const std::string id = TextAt(call.body, "charaCardId").value_or("");
-    const std::optional<std::int64_t> baseScore = PartyCardBaseScore(call.fixtures.puzzle, id);
-    if (!baseScore) {
+    const Json::JsonObject* master = CharaCardMaster(call.fixtures, id);
+    const CardStore store = ReadCardStore(*call.player, call.fixtures);
+    const auto owned = store.charaCards.find(id);
+    const bool isOwned = owned != store.charaCards.end();
+    if (master == nullptr || (!isOwned && !Requires(call.body, "include_unowned"))) {
         call.Fail("badRequest");
         return;
     }
-    Json::JsonObject name;
-    Put(name, "cardNameMsgId", Text("chara_card_name_" + id));
-    Json::JsonObject detail;
-    Put(detail, "charaCardId", Text(id));
-    Put(detail, "charaCardName", Object(std::move(name)));
-    Put(detail, "baseScore", Integer(*baseScore));
-    Put(detail, "userInfo", Object(CardUserInfo(*call.player, call.fixtures.puzzle, id)));
-    Put(call.response, "detail", Object(std::move(detail)));
+    const CharaCardDetailOptions options{Requires(call.body, "stagemap_bonus_info"),
+                                         Requires(call.body, "collection_profile"),
+                                         Requires(call.body, "collection_voice")};
+    Put(call.response, "detail",
+        Object(CharaCardDetail(*master, id, isOwned ? &owned->second : nullptr, options)));
 }
 
 const RegisterHandler registered("charaCard/detail/one", Session::Needed, &CharaCardDetailOne);

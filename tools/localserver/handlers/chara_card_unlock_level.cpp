@@ -1,33 +1,38 @@
-// "charaCard/unlockLevel": raises a party card's level cap to the next one for its price in
-// coins, both the server's own; a cap that can rise no more or a short balance changes
-// nothing.
+// "charaCard/unlockLevel": raises an owned card's level cap to the next one its rank allows,
+// for that cap's price in coins, both the store's own. At the rank's last cap, at the highest
+// level or short of coins it refuses and charges nothing.
 #include "tools/localserver/handler_registry.h"
-#include "tools/localserver/handlers/chara_card_level.h"
+#include "tools/localserver/handlers/card_details.h"
+#include "tools/localserver/handlers/card_masters.h"
 
 namespace localserver {
 namespace {
 
 void CharaCardUnlockLevel(Call& call) {
     Player& player = *call.player;
-    const Json::JsonObject& puzzle = call.fixtures.puzzle;
     const std::string id = TextAt(call.body, "charaCardId").value_or("");
-    if (!PartyCardBaseScore(puzzle, id)) {
+    const Json::JsonObject* master = CharaCardMaster(call.fixtures, id);
+    CardStore store = ReadCardStore(player, call.fixtures);
+    const auto owned = store.charaCards.find(id);
+    if (master == nullptr || owned == store.charaCards.end()) {
         call.Fail("badRequest");
         return;
     }
-    const CardLevelCap cap = ReadCardLevelCap(player, puzzle, id);
-    if (!cap.CanRise()) {
+    OwnedCharaCard& card = owned->second;
+    const CharaCardLevel level = ReadCharaCardLevel(*master, card);
+    if (!level.CanRise()) {
         call.Fail("levelCapMax");
         return;
     }
-    Json::JsonObject before = CardUserInfo(player, puzzle, id);
-    if (!player.PayCoins(cap.price)) {
+    Json::JsonObject before = CharaCardUserInfo(*master, id, card, false);
+    if (!player.PayCoins(level.price)) {
         call.Fail("coinShort");
         return;
     }
-    RaiseCardLevelCap(player, puzzle, id);
+    card.capRaises += 1;
+    WriteCardStore(player, store);
     Put(call.response, "beforeData", Object(std::move(before)));
-    Put(call.response, "afterData", Object(CardUserInfo(player, puzzle, id)));
+    Put(call.response, "afterData", Object(CharaCardUserInfo(*master, id, card, false)));
 }
 
 const RegisterHandler registered("charaCard/unlockLevel", Session::Needed, &CharaCardUnlockLevel);

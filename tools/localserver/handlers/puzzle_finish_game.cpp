@@ -16,24 +16,6 @@
 namespace localserver {
 namespace {
 
-Json::JsonArray PartyMembers(const Json::JsonObject& fixtures) {
-    Json::JsonArray members;
-    const Json::JsonObject* answer = ObjectAt(fixtures, "startAnswer");
-    const Json::JsonArray* fubos = answer != nullptr ? ArrayAt(*answer, "fuboList") : nullptr;
-    if (fubos == nullptr) {
-        return members;
-    }
-    for (const Json::JsonValue& value : *fubos) {
-        if (const Json::JsonObject* fubo = value.As<Json::JsonObject>()) {
-            Json::JsonObject member;
-            Put(member, "charaCardId", Text(TextAt(*fubo, "fuboId").value_or("")));
-            Put(member, "frameType", Text(TextAt(*fubo, "frameType").value_or("rank_low")));
-            members.push_back(Object(std::move(member)));
-        }
-    }
-    return members;
-}
-
 bool Contains(const Json::JsonObject* list, std::string_view key) {
     return list != nullptr && list->Find(key) != nullptr;
 }
@@ -47,6 +29,7 @@ void PuzzleFinishGame(Call& call) {
     }
     const std::string stagemapId = TextAt(*open, "stagemapId").value_or("");
     const std::string stageId = TextAt(*open, "stageId").value_or("");
+    const std::int64_t deckNo = IntegerAt(*open, "deckNo").value_or(0);
     const Json::JsonObject* stage = PuzzleStage(call.fixtures, stagemapId, stageId);
     const Json::JsonObject* bounds = ObjectAt(call.fixtures.puzzle, "resultBounds");
     if (stage == nullptr || bounds == nullptr ||
@@ -87,11 +70,11 @@ void PuzzleFinishGame(Call& call) {
     const std::optional<Json::JsonObject> levelReward =
         GrowPlayerLevel(player, call.fixtures.puzzle, exp);
     const bool isNewPlayerHighScore = KeepBestScore(player, "playerHighScore", "score", score);
-    const Json::JsonArray party = PartyMembers(call.fixtures.puzzle);
+    Json::JsonArray members = GrowDeckMembers(player, call.fixtures, deckNo);
     const std::string mainCard =
-        party.empty() || !party.front().As<Json::JsonObject>()
+        members.empty() || !members.front().As<Json::JsonObject>()
             ? std::string()
-            : TextAt(*party.front().As<Json::JsonObject>(), "charaCardId").value_or("");
+            : TextAt(*members.front().As<Json::JsonObject>(), "charaCardId").value_or("");
     const bool isNewCharaCardHighScore =
         !mainCard.empty() && KeepBestScore(player, "charaCardHighScores", mainCard, score);
     RankingResult ranking = RankStagePlay(player, call.fixtures.puzzle, stageId, score);
@@ -109,9 +92,7 @@ void PuzzleFinishGame(Call& call) {
     Put(call.response, "isNewCharaCardHighScore", Flag(isNewCharaCardHighScore));
     Put(call.response, "getCoinCount", Integer(coin));
     Put(call.response, "getPlayerExp", Integer(exp));
-    Json::JsonArray members = GrowPartyMembers(player, call.fixtures.puzzle, party);
-    if (auto usePoints =
-            GrowMainCardUsePoints(player, call.fixtures.puzzle, *stage, members, isClear)) {
+    if (auto usePoints = GrowMainCardUsePoints(player, call.fixtures, *stage, members, isClear)) {
         Put(call.response, "charaCardUsePointUpData", Object(std::move(*usePoints)));
     }
     Put(call.response, "partyMemberList", Json::JsonValue(std::move(members)));

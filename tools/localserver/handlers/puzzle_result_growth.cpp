@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "tools/localserver/handlers/belonging_numbers.h"
-#include "tools/localserver/handlers/chara_card_level.h"
+#include "tools/localserver/handlers/card_masters.h"
+#include "tools/localserver/handlers/card_store.h"
 
 namespace localserver {
 
@@ -39,54 +40,69 @@ Json::JsonArray ReachedUsePointRewards(const Json::JsonObject* rules, const std:
 
 }  // namespace
 
-Json::JsonArray GrowPartyMembers(Player& player, const Json::JsonObject& puzzle,
-                                 const Json::JsonArray& members) {
+Json::JsonArray GrowDeckMembers(Player& player, const Fixtures& fixtures, std::int64_t deckNo) {
     Json::JsonArray grown;
-    const CardGrowthRules rules = ReadCardGrowthRules(puzzle);
-    const std::int64_t perLevel = rules.expPerLevel;
-    for (const Json::JsonValue& value : members) {
-        const Json::JsonObject* record = value.As<Json::JsonObject>();
-        if (record == nullptr) {
+    CardStore store = ReadCardStore(player, fixtures);
+    const StoredDeck* deck = store.PlayableDeck(deckNo);
+    const Json::JsonObject* master =
+        deck != nullptr ? CharaCardMaster(fixtures, deck->charaCardId) : nullptr;
+    if (master == nullptr) {
+        return grown;
+    }
+    const std::string id = deck->charaCardId;
+    OwnedCharaCard& card = store.charaCards.at(id);
+    // A card grows no further than its cap until the cap is raised.
+    const CharaCardLevel before = ReadCharaCardLevel(*master, card);
+    const std::int64_t fromExp = std::min(card.exp, before.capExp);
+    card.exp = std::min(fromExp + RuleAt(ObjectAt(fixtures.puzzle, "cardGrowth"), "expPerPlay", 0),
+                        before.capExp);
+    const CharaCardLevel after = ReadCharaCardLevel(*master, card);
+    WriteCardStore(player, store);
+
+    Json::JsonArray growth;
+    const Json::JsonArray* rows = ArrayAt(*master, "levels");
+    for (const Json::JsonValue& value : RowsOf(rows)) {
+        const Json::JsonObject* row = value.As<Json::JsonObject>();
+        const std::int64_t level = row != nullptr ? IntegerAt(*row, "level").value_or(0) : 0;
+        if (level < before.level || level > after.level) {
             continue;
         }
-        Json::JsonObject member = *record;
-        const std::string id = TextAt(member, "charaCardId").value_or("");
-        // A card grows no further than its cap until the cap is raised.
-        const CardLevelCap cap = ReadCardLevelCap(player, puzzle, id);
-        const std::int64_t capExp = (cap.current - 1) * perLevel;
-        const std::int64_t fromExp = std::min(CardExp(player, id), capExp);
-        const std::int64_t toExp = std::min(fromExp + rules.expPerPlay, capExp);
-        SetCardExp(player, id, toExp);
-        const std::int64_t base = PartyCardBaseScore(puzzle, id).value_or(0);
-        const std::int64_t fromLevel = 1 + fromExp / perLevel;
-        const std::int64_t toLevel = 1 + toExp / perLevel;
-        Json::JsonArray growth;
-        for (std::int64_t level = fromLevel; level <= toLevel; ++level) {
-            const std::int64_t levelStart = (level - 1) * perLevel;
-            const std::int64_t start = std::max(fromExp, levelStart);
-            const std::int64_t end = std::min(toExp, levelStart + perLevel);
-            const bool full = level < toLevel;
-            Json::JsonObject entry;
-            Put(entry, "level", Integer(level));
-            Put(entry, "score", Integer(base + (level - 1) * rules.scorePerLevel));
-            Put(entry, "fromExp", Integer(start));
-            Put(entry, "toExp", Integer(end));
-            Put(entry, "fromExpPercentage", Integer((start - levelStart) * 100 / perLevel));
-            Put(entry, "toExpPercentage",
-                Integer(full ? 100 : (end - levelStart) * 100 / perLevel));
-            growth.push_back(Object(std::move(entry)));
-        }
-        Put(member, "growthDataList", Json::JsonValue(std::move(growth)));
-        Put(member, "unlockedScoreLevel", Integer(cap.current));
-        Put(member, "isMaxLevel", Flag(!cap.CanRise()));
-        Put(member, "isSupport", Flag(false));
-        grown.push_back(Object(std::move(member)));
+        const Json::JsonObject* define = ObjectAt(*row, "growthData");
+        const std::int64_t levelStart =
+            define != nullptr ? IntegerAt(*define, "startExp").value_or(0) : 0;
+        const std::int64_t need =
+            define != nullptr ? IntegerAt(*define, "needExpToNext").value_or(0) : 0;
+        const std::int64_t start = std::max(fromExp, levelStart);
+        const std::int64_t end = need > 0 ? std::min(card.exp, levelStart + need) : card.exp;
+        const bool full = level < after.level;
+        const auto percent = [&](std::int64_t exp) {
+            return need > 0 ? (exp - levelStart) * 100 / need : 0;
+        };
+        OwnedCharaCard atLevel = card;
+        atLevel.exp = levelStart;
+        Json::JsonObject entry;
+        Put(entry, "level", Integer(level));
+        Put(entry, "score", Integer(ReadCharaCardLevel(*master, atLevel).score));
+        Put(entry, "fromExp", Integer(start));
+        Put(entry, "toExp", Integer(end));
+        Put(entry, "fromExpPercentage", Integer(percent(start)));
+        Put(entry, "toExpPercentage", Integer(full ? 100 : percent(end)));
+        growth.push_back(Object(std::move(entry)));
     }
+    const Json::JsonObject* rank = RankRow(*master, card.rank);
+    Json::JsonObject member;
+    Put(member, "charaCardId", Text(id));
+    Put(member, "frameType",
+        Text(rank != nullptr ? TextAt(*rank, "frameGrade").value_or("rank_low") : "rank_low"));
+    Put(member, "growthDataList", Json::JsonValue(std::move(growth)));
+    Put(member, "unlockedScoreLevel", Integer(after.limit));
+    Put(member, "isMaxLevel", Flag(!after.CanRise()));
+    Put(member, "isSupport", Flag(false));
+    grown.push_back(Object(std::move(member)));
     return grown;
 }
 
-std::optional<Json::JsonObject> GrowMainCardUsePoints(Player& player,
-                                                      const Json::JsonObject& puzzle,
+std::optional<Json::JsonObject> GrowMainCardUsePoints(Player& player, const Fixtures& fixtures,
                                                       const Json::JsonObject& stage,
                                                       const Json::JsonArray& members,
                                                       bool isClear) {
@@ -95,16 +111,22 @@ std::optional<Json::JsonObject> GrowMainCardUsePoints(Player& player,
     if (main == nullptr) {
         return std::nullopt;
     }
-    const Json::JsonObject* rules = ObjectAt(puzzle, "usePointGrowth");
+    const Json::JsonObject* rules = ObjectAt(fixtures.puzzle, "usePointGrowth");
     const std::string id = TextAt(*main, "charaCardId").value_or("");
+    CardStore store = ReadCardStore(player, fixtures);
+    const auto owned = store.charaCards.find(id);
+    if (owned == store.charaCards.end()) {
+        return std::nullopt;
+    }
     const std::int64_t played = RuleAt(rules, "perPlay", 0);
     // A stage may give its clear more than the rule.
     const std::int64_t perClear =
         IntegerAt(stage, "clearUsePoint").value_or(RuleAt(rules, "perClear", 0));
     const std::int64_t cleared = isClear ? perClear : 0;
-    const std::int64_t from = StoredNumber(player, "charaCardUsePoints", id, 0);
+    const std::int64_t from = owned->second.usePoint;
     const std::int64_t to = from + played + cleared;
-    StoreNumber(player, "charaCardUsePoints", id, to);
+    owned->second.usePoint = to;
+    WriteCardStore(player, store);
     Json::JsonObject details;
     Put(details, "normal_stage_played", Integer(played));
     if (isClear) {

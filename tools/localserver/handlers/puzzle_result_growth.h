@@ -1,22 +1,22 @@
 #pragma once
 
+#include "tools/localserver/fixtures.h"
 #include "tools/localserver/json_fields.h"
 #include "tools/localserver/player.h"
 
 namespace localserver {
 
-// What a finished stage-map play grows, computed here from the fixtures and the player's own
-// stored values, never from the client's report: each member's experience and levels, the
-// main card's use points, and the items of the chests the play opened.
+// What a finished stage-map play grows, computed here from the fixtures and the player's card
+// store, never from the client's report: the deck's card's experience and levels, its use
+// points, and the items of the chests the play opened.
 
-// The members with their growth entries (one per level passed); keeps their new experience.
-Json::JsonArray GrowPartyMembers(Player& player, const Json::JsonObject& puzzle,
-                                 const Json::JsonArray& members);
+// The deck's card as the party, with its growth entries (one per level passed); keeps its new
+// experience in the store. Empty for a deck without a card.
+Json::JsonArray GrowDeckMembers(Player& player, const Fixtures& fixtures, std::int64_t deckNo);
 
 // The main card's use points before and after, by reason, with the rewards whose threshold
 // the gain passed; none without a member.
-std::optional<Json::JsonObject> GrowMainCardUsePoints(Player& player,
-                                                      const Json::JsonObject& puzzle,
+std::optional<Json::JsonObject> GrowMainCardUsePoints(Player& player, const Fixtures& fixtures,
                                                       const Json::JsonObject& stage,
                                                       const Json::JsonArray& members, bool isClear);
 

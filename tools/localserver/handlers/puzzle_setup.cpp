@@ -27,10 +27,6 @@ const Json::JsonObject* FindBy(const Json::JsonArray* list, std::string_view key
 
 }  // namespace
 
-const Json::JsonObject* OwnedDeck(const Fixtures& fixtures, std::int64_t deckNo) {
-    return FindBy(ArrayAt(fixtures.stageInfo, "decks"), "deckNo", deckNo);
-}
-
 const Json::JsonObject* StageSetup(const Fixtures& fixtures, std::string_view stageId) {
     const Json::JsonObject* stages = ObjectAt(fixtures.stageInfo, "stages");
     return stages != nullptr ? ObjectAt(*stages, stageId) : nullptr;

@@ -11,8 +11,6 @@ namespace localserver {
 // What a stage-map setup offers a player, from stage_info.json and the player's belongings:
 // the same records price a start, so the server never takes the client's totals.
 
-// The deck of that number among the player's decks; none for a deck the player does not own.
-const Json::JsonObject* OwnedDeck(const Fixtures& fixtures, std::int64_t deckNo);
 // The setup record of the stage (locked items, unlock flags, challenges, rewards); none when
 // the stage has none.
 const Json::JsonObject* StageSetup(const Fixtures& fixtures, std::string_view stageId);

@@ -1,5 +1,7 @@
 #include "tools/localserver/handlers/puzzle_setup_data.h"
 
+#include "tools/localserver/handlers/card_store.h"
+#include "tools/localserver/handlers/deck_records.h"
 #include "tools/localserver/handlers/puzzle_play.h"
 #include "tools/localserver/handlers/puzzle_setup.h"
 
@@ -51,10 +53,21 @@ std::optional<Json::JsonObject> PuzzleSetupData(const Call& call, const std::str
     Put(data, "stageData", Object(std::move(stageData)));
     const Json::JsonValue* reward = setup->Find("stageReward");
     Put(data, "stageReward", reward != nullptr ? *reward : Null());
-    const Json::JsonValue* decks = call.fixtures.stageInfo.Find("decks");
-    Put(data, "deckList", decks != nullptr ? *decks : Json::JsonValue(Json::JsonArray{}));
+    // The player's decks that hold a card.
+    const CardStore store = ReadCardStore(player, call.fixtures);
+    Json::JsonArray decks;
+    for (std::int64_t deckNo = 1; deckNo <= kDeckCount; ++deckNo) {
+        if (store.PlayableDeck(deckNo) != nullptr) {
+            decks.push_back(Object(StageInfoDeck(call.fixtures, store, deckNo)));
+        }
+    }
+    Put(data, "deckList", Json::JsonValue(std::move(decks)));
     Put(data, "puzzleItemList", Json::JsonValue(PuzzleItems(call, *setup)));
-    Put(data, "currentDeckNo", Integer(CurrentDeckNo(player, call.fixtures)));
+    // A deck last started with that holds no card now (a player kept from before the card
+    // store started with the fixture's decks) gives way to the default deck.
+    const std::int64_t current = CurrentDeckNo(player, call.fixtures);
+    Put(data, "currentDeckNo",
+        Integer(store.PlayableDeck(current) != nullptr ? current : store.defaultDeckNo));
     for (const char* flag : kSetupFlags) {
         const Json::JsonValue* value = setup->Find(flag);
         Put(data, flag, Flag(value != nullptr && value->As<bool>() && *value->As<bool>()));

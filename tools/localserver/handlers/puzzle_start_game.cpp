@@ -4,7 +4,7 @@
 // a start without stamina or a balance short of the price is refused and charges nothing. An
 // accepted start takes one heart, one of each item held, the price of each item not held and
 // of a paid support, and says in `isConsumeItem` whether it used items or charged anything
-// beside the heart.
+// beside the heart. The play's main member and scene cards are those of the player's deck.
 // It records what the play is given (stage, deck, items, support, the characters of the deck
 // and of its skills, the stage's chests and when each comes out) and when it started, so that
 // the finish can be held against it.
@@ -12,6 +12,7 @@
 #include <set>
 
 #include "tools/localserver/handler_registry.h"
+#include "tools/localserver/handlers/deck_records.h"
 #include "tools/localserver/handlers/play_characters.h"
 #include "tools/localserver/handlers/play_result.h"
 #include "tools/localserver/handlers/puzzle_play.h"
@@ -119,7 +120,9 @@ void PuzzleStartGame(Call& call) {
         return;
     }
     Player& player = *call.player;
-    if (OwnedDeck(call.fixtures, deckNo) == nullptr) {
+    const CardStore store = ReadCardStore(player, call.fixtures);
+    const StoredDeck* deck = store.PlayableDeck(deckNo);
+    if (deck == nullptr) {
         call.Fail("deckNotOwned");
         return;
     }
@@ -179,6 +182,7 @@ void PuzzleStartGame(Call& call) {
     SetCurrentDeckNo(player, deckNo);
 
     call.response = *answer;
+    PutDeckIntoStartAnswer(call.response, call.fixtures, store, *deck);
     Put(call.response, "isConsumeItem", Flag(charge->TakesAnything()));
     const Json::JsonValue* chests = stage->Find("chestList");
     Put(call.response, "chestList",
@@ -196,7 +200,7 @@ void PuzzleStartGame(Call& call) {
     Put(play, "deckNo", Integer(deckNo));
     Put(play, "items", Json::JsonValue(*items));
     Put(play, "supportUserNo", Integer(supportUserNo));
-    Put(play, "charaIds", Json::JsonValue(PlayCharacterIds(*answer)));
+    Put(play, "charaIds", Json::JsonValue(PlayCharacterIds(call.response)));
     Put(play, "chests", Object(ChestSeconds(chests)));
     Put(play, "continued", Flag(false));
     StartPlayClock(play, call.now,

@@ -1,7 +1,11 @@
 // "stagechara/startGame": opens a character-stage play for a card that has a stage. Like a
 // stage-map start, the server records the play's characters and when it started, so that the
 // finish can be held against it; a character stage has no chests and no continue price.
+// The deck must be one of the player's with the stage's card (the deck edit only marks the
+// other cards, so the server holds to it); that card is the play's main member.
 #include "tools/localserver/handler_registry.h"
+#include "tools/localserver/handlers/card_store.h"
+#include "tools/localserver/handlers/deck_records.h"
 #include "tools/localserver/handlers/play_characters.h"
 #include "tools/localserver/handlers/play_result.h"
 #include "tools/localserver/handlers/puzzle_play.h"
@@ -21,7 +25,18 @@ void StagecharaStartGame(Call& call) {
         return;
     }
     Player& player = *call.player;
+    const CardStore store = ReadCardStore(player, call.fixtures);
+    const StoredDeck* deck = store.PlayableDeck(IntegerAt(call.body, "deckNo").value_or(-1));
+    if (deck == nullptr) {
+        call.Fail("deckNotOwned");
+        return;
+    }
+    if (deck->charaCardId != charaCardId) {
+        call.Fail("stagecharaDeckMismatch");
+        return;
+    }
     call.response = *answer;
+    PutDeckIntoStartAnswer(call.response, call.fixtures, store, *deck);
     for (const char* key : {"propSkillSet1", "propSkillSet2", "propSkillSet3", "challengeBonusRate",
                             "isConsumeItem"}) {
         std::erase_if(call.response.members,
@@ -40,7 +55,7 @@ void StagecharaStartGame(Call& call) {
     Json::JsonObject play;
     Put(play, "kind", Text("stagechara"));
     Put(play, "charaCardId", Text(charaCardId));
-    Put(play, "charaIds", Json::JsonValue(PlayCharacterIds(*answer)));
+    Put(play, "charaIds", Json::JsonValue(PlayCharacterIds(call.response)));
     Put(play, "chests", Object({}));
     StartPlayClock(play, call.now,
                    IntegerAt(*stagechara, "puzzleSecond").value_or(60) +

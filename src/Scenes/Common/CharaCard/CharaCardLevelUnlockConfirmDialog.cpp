@@ -10,9 +10,20 @@
 #include "Common/Network/Http/Protocol/CharaCardUnlockLevelRequestData.h"
 #include "Common/Network/Http/Protocol/CharaCardUnlockLevelResponseData.h"
 #include "Common/User/UserManager.h"
+#include "Common/Utility/LoadChecker.h"
+#include "Scenes/Common/CharaCard/CharaCardViewParam.h"
+#include "Scenes/Common/CharaCard/UICharaCardLarge.h"
+#include "Scenes/Common/CharaCard/UICharaCardLevelUnlockConfirm.h"
+#include "Scenes/Common/DeckEdit/CardResultEffectData.h"
+#include "Scenes/Common/DeckEdit/CardResultEffectPopup.h"
+#include "Scenes/Common/DeckEdit/GrowthConfirmDialog.h"
 #include "Scenes/Common/Header/HeaderShops.h"
+#include "Scenes/Common/Icon/UIBeforeAfterText.h"
 #include "Scenes/Common/Utility/MessageText.h"
+#include "Scenes/DeckEdit/ExpGaugeData.h"
 #include "engine/core/log.h"
+#include "engine/core/object_template.h"
+#include "engine/core/runtime.h"
 
 namespace Zavel::Scenes::Common::CharaCard {
 
@@ -20,6 +31,9 @@ namespace {
 
 namespace Protocol = Zavel::Common::Network::Http::Protocol;
 using Zavel::Common::Dialog::SystemDialog;
+
+// The large card shrunk to a thumbnail's size.
+constexpr float kThumbnailScale = 0.4f;
 
 std::string text(const char* id, std::span<const engine::FormatArg> args = {}) {
     return Utility::MessageText(id, args);
@@ -30,46 +44,106 @@ std::int64_t playerCoins() {
     return user ? user->GetTotalFuboCoin() : 0;
 }
 
-void unlock(const std::string& charaCardId,
-            std::function<void(const CharaCardLevelUnlockConfirmDialog::UserData&)> done) {
+using DeckEdit::GrowthConfirmDialog;
+using Done = std::function<void(const CharaCardLevelUnlockConfirmDialog::UserData&)>;
+
+// The card in the frame of its current rank.
+CharaCardViewParam viewParamOf(const CharaCardLevelUnlockConfirmDialog::UserData& data) {
+    const auto frameGrade = data.rankInfoCurrentToMax && !data.rankInfoCurrentToMax->empty()
+                                ? data.rankInfoCurrentToMax->front().frameGrade
+                                : CharaCardViewParam::CharaCardFrameGrade::rank_low;
+    return CharaCardViewParam::Create(data.charaId, data.charaCardId, frameGrade);
+}
+
+Zavel::Scenes::DeckEdit::ExpGaugeData gaugeOf(
+    const CharaCardLevelUnlockConfirmDialog::UserData& data) {
+    return Zavel::Scenes::DeckEdit::ExpGaugeData(
+        data.cardExp.value_or(Protocol::Data::ExpData{}),
+        data.cardLevel.value_or(Protocol::Data::LevelData{}));
+}
+
+// The lifted cap played out; the caller hears of the new data at the effect's OK.
+void showUnlockEffect(const CharaCardLevelUnlockConfirmDialog::UserData& before,
+                      const CharaCardLevelUnlockConfirmDialog::UserData& after, const Done& done) {
+    const int beforeLimit = before.cardLevel ? before.cardLevel->limit : 0;
+    const int afterLimit = after.cardLevel ? after.cardLevel->limit : 0;
+    Icon::BeforeAfterTextData row(beforeLimit, afterLimit);
+    row.changeAfterColor = true;
+    const auto data =
+        DeckEdit::CardResultEffectData::CreateAsUnlock(gaugeOf(before), gaugeOf(after), row);
+    auto param = viewParamOf(after);
+    param.IsActiveSilhouette = true;
+    auto* card = engine::Runtime::Current().Templates().Instantiate<UICharaCardLarge>(
+        UICharaCardLarge::TemplatePath);
+    if (!card) {
+        engine::Log::Error("level unlock: the card view's template is missing");
+        if (done) {
+            done(after);
+        }
+        return;
+    }
+    auto checker = std::make_shared<Zavel::Common::Utility::LoadChecker>();
+    card->Initialize(param, checker.get());
+    DeckEdit::CardResultEffectPopup::Create(&card->Owner(), data, [after, done, checker] {
+        if (done) {
+            done(after);
+        }
+    });
+}
+
+void unlock(engine::Ref<GrowthConfirmDialog> dialog, const std::string& charaCardId, Done done) {
     Zavel::Common::Network::Http::HttpManager::SendRequest<
         Protocol::CharaCardUnlockLevelRequestData, Protocol::CharaCardUnlockLevelResponseData>(
         Protocol::CharaCardUnlockLevelRequestData(charaCardId),
-        [done = std::move(done)](const Protocol::CharaCardUnlockLevelResponseData& answer) {
-            if (answer.afterData && done) {
-                done(*answer.afterData);
+        [dialog, done = std::move(done)](const Protocol::CharaCardUnlockLevelResponseData& answer) {
+            if (dialog) {
+                dialog->Destroy();
+            }
+            if (answer.beforeData && answer.afterData) {
+                showUnlockEffect(*answer.beforeData, *answer.afterData, done);
             }
         });
 }
 
-// Yes: the coins the player holds (free and paid) are checked against the price first; the
-// server decides in the end.
-void onYes(const CharaCardLevelUnlockConfirmDialog::UserData& data,
-           std::function<void(const CharaCardLevelUnlockConfirmDialog::UserData&)> done) {
-    const std::int64_t price = data.levelUnlockInfo->unlockPriceCoinQty;
+// OK: the coins the player holds (free and paid) are checked against the price first, as the
+// last answer left them; the server decides in the end.
+void onOk(GrowthConfirmDialog& dialog, const CharaCardLevelUnlockConfirmDialog::UserData& data,
+          Done done) {
+    const auto& info = *data.levelUnlockInfo;
+    if (!info.isUnlockable) {
+        SystemDialog::CreateOkDialogFromMessageMasterId("G_cardenhance_msg_limitLevelMaxOfRank",
+                                                        {});
+        return;
+    }
+    const std::int64_t price = info.unlockPriceCoinQty;
     const std::int64_t coins = playerCoins();
     if (coins < price) {
         const std::vector<engine::FormatArg> args{price - coins};
         const std::string body = text("G_common_dialog_msg_shortage_coin", args);
         SystemDialog::CreateYesNoDialog(
             body.c_str(), [] { Header::HeaderShops::Current().OpenCoinTradeShopDialog(); }, {});
+        dialog.Destroy();
         return;
     }
-    unlock(data.charaCardId, std::move(done));
+    unlock(&dialog, data.charaCardId, std::move(done));
+}
+
+// The card as the confirmation shows it: its large view, scaled to the card area.
+engine::SceneObject* cardThumbnail(const CharaCardLevelUnlockConfirmDialog::UserData& data,
+                                   Zavel::Common::Utility::LoadChecker* checker) {
+    auto param = viewParamOf(data);
+    param.Scale = kThumbnailScale;
+    auto* holder = engine::SceneObject::Create("CharaCardThumbnail");
+    auto* card = engine::Runtime::Current().Templates().Instantiate<UICharaCardLarge>(
+        UICharaCardLarge::TemplatePath, holder);
+    if (card) {
+        card->Initialize(param, checker);
+        PlaceCardView(card->Owner(), card->cardArea.Get(), param);
+    }
+    return holder;
 }
 
 }  // namespace
-
-std::string CharaCardLevelUnlockConfirmDialog::ConfirmText(const UserData& data) {
-    const auto& info = *data.levelUnlockInfo;
-    const std::vector<engine::FormatArg> price{info.unlockPriceCoinQty};
-    const std::vector<engine::FormatArg> before{info.currentLimitLevel};
-    const std::vector<engine::FormatArg> after{info.nextLimitLevel};
-    return text("G_deckEdit_levelup_message_0002", price) + "\n" +
-           text("G_characard_level_unlock_before", before) + " " +
-           text("G_cardenhance_text_after_withArrow", after) + "\n" +
-           text("G_deckEdit_levelup_guide_0002");
-}
 
 void CharaCardLevelUnlockConfirmDialog::Create(
     const DetailData& data, std::function<void(const UserData&)> onUnlockProcessComplete) {
@@ -87,11 +161,22 @@ void CharaCardLevelUnlockConfirmDialog::Create(
                                                         {});
         return;
     }
-    const std::string title = text("G_deckEdit_levelup_title_0003");
-    const std::string body = ConfirmText(user);
-    SystemDialog::CreateYesNoDialog(
-        title.c_str(), body.c_str(),
-        [user, done = std::move(onUnlockProcessComplete)] { onYes(user, done); }, {});
+    UICharaCardLevelUnlockConfirm* content = UICharaCardLevelUnlockConfirm::Load();
+    if (!content) {
+        engine::Log::Error("level unlock: the confirmation's template is missing");
+        return;
+    }
+    auto checker = std::make_shared<Zavel::Common::Utility::LoadChecker>();
+    content->Redraw(user, cardThumbnail(user, checker.get()));
+    DeckEdit::GrowthConfirmDialogTextData texts;
+    texts.title = text("G_deckEdit_levelup_title_0003");
+    const std::vector<engine::FormatArg> price{user.levelUnlockInfo->unlockPriceCoinQty};
+    texts.top = text("G_deckEdit_levelup_message_0002", price);
+    texts.bottom = text("G_deckEdit_levelup_guide_0002");
+    GrowthConfirmDialog::Create(texts, &content->Owner(),
+                                [user, checker, done = std::move(onUnlockProcessComplete)](
+                                    GrowthConfirmDialog& dialog) { onOk(dialog, user, done); },
+                                {});
 }
 
 }  // namespace Zavel::Scenes::Common::CharaCard

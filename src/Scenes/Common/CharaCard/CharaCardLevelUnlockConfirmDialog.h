@@ -8,9 +8,9 @@
 
 namespace Zavel::Scenes::Common::CharaCard {
 
-// Asks whether to lift a chara card's level cap for coins and, on Yes, asks the server to. Until
-// the card screens bring the growth dialog and its result effect, the question is a plain Yes/No
-// dialog and completion is reported as soon as the server has answered.
+// Asks whether to lift a chara card's level cap for coins, showing the card, both caps and the
+// coins before and after, and on OK asks the server to. The lifted cap then plays in the result
+// effect, and completion is reported at its OK.
 class CharaCardLevelUnlockConfirmDialog {
 public:
     using DetailData = Zavel::Common::Network::Http::Protocol::Data::CharaCardDetailData;
@@ -20,9 +20,6 @@ public:
     // nothing else. `onUnlockProcessComplete` receives the card's data after the unlock.
     static void Create(const DetailData& data,
                        std::function<void(const UserData&)> onUnlockProcessComplete);
-
-    // The question's text: the price, the caps before and after, and the guide.
-    static std::string ConfirmText(const UserData& data);
 
     CharaCardLevelUnlockConfirmDialog() = delete;
 };

@@ -4,7 +4,12 @@
 
 #include "Scenes/Common/CharaCard/UICharaCardFubo.h"
 #include "Scenes/Common/CharaCard/UICharaCardLarge.h"
+#include "Scenes/Common/CharaCard/UICharaCardLevelUnlockConfirm.h"
+#include "Scenes/Common/DeckEdit/GrowthConfirmDialog.h"
+#include "Scenes/Common/DeckEdit/ResultEffectPopupTemplate.h"
+#include "Scenes/Common/Dialog/DialogAssets.h"
 #include "Scenes/Common/Dialog/TemplateParts.h"
+#include "Scenes/Common/Icon/UIBeforeAfterText.h"
 #include "engine/ui/rect_transform.h"
 
 namespace Zavel::Scenes::Common::CharaCard {
@@ -55,11 +60,51 @@ engine::SceneObject* buildFubo(engine::SceneObject& parent) {
     return root;
 }
 
+engine::SceneObject* buildGrowthConfirm(engine::SceneObject& parent) {
+    auto& root =
+        Parts::Panel(parent, "GrowthConfirmDialog", {0, 0}, {600, 760}, Parts::FrameColor)->Owner();
+    auto* dialog = root.AddComponent<DeckEdit::GrowthConfirmDialog>();
+    dialog->titelText = Parts::Text(root, "TitelText", {0, 330}, {540, 48}, 32);
+    dialog->topText = Parts::Text(root, "TopText", {0, 260}, {540, 64}, 24);
+    dialog->middleArea = Parts::Child(root, "MiddleArea", {0, 30}, {540, 380});
+    auto* bottomArea = Parts::Child(root, "BottomTextArea", {0, -200}, {540, 56});
+    dialog->bottomTextArea = bottomArea;
+    dialog->bottomText = Parts::Text(*bottomArea, "BottomText", {0, 0}, {540, 56}, 20);
+    dialog->cancelButton = Parts::Button(root, "CancelButton", {-140, -310}, {220, 80},
+                                         Parts::CancelColor, "キャンセル");
+    dialog->okButton =
+        Parts::Button(root, "OkButton", {140, -310}, {220, 80}, Parts::OkColor, "OK");
+    return &root;
+}
+
+engine::SceneObject* buildLevelUnlockConfirm(engine::SceneObject& parent) {
+    auto* root = Parts::Child(parent, "UICharaCardLevelUnlockConfirm", {0, 0}, {540, 380});
+    auto* content = root->AddComponent<UICharaCardLevelUnlockConfirm>();
+    content->cardArea = Parts::Child(*root, "CardArea", {-150, 90}, {180, 200});
+    auto* texts = Parts::Child(*root, "BeforeAfterText", {110, 90}, {300, 60});
+    auto* row = texts->AddComponent<Icon::UIBeforeAfterText>();
+    row->beforeText = Parts::Text(*texts, "BeforeText", {-75, 0}, {150, 40}, 24);
+    row->afterText = Parts::Text(*texts, "AfterText", {75, 0}, {150, 40}, 24);
+    content->beforeAfterText = row;
+    content->coinQtyArea = Parts::Child(*root, "CoinQtyArea", {0, -110}, {500, 120});
+    return root;
+}
+
 }  // namespace
 
 void RegisterCharaCardTemplates(engine::TemplateRegistry& templates) {
     templates.Register(std::string(UICharaCardLarge::TemplatePath), buildLarge);
     templates.Register(std::string(UICharaCardFubo::TemplatePath), buildFubo);
+    templates.Register(
+        Dialog::AssetPath(
+            Dialog::AssetBundleItem::Scenes__Common__DeckEdit__UITemplates__GrowthConfirmDialog),
+        buildGrowthConfirm);
+    templates.Register(
+        Dialog::AssetPath(
+            Dialog::AssetBundleItem::
+                Scenes__Common__CharaCard__UITemplates__UICharaCardLevelUnlockConfirm),
+        buildLevelUnlockConfirm);
+    DeckEdit::RegisterResultEffectPopupTemplate(templates);
 }
 
 }  // namespace Zavel::Scenes::Common::CharaCard

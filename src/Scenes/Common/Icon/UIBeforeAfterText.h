@@ -32,8 +32,10 @@ public:
     // Template.
     engine::Ref<Zavel::Common::UIComponents::UIText::UIText> beforeText;
     engine::Ref<Zavel::Common::UIComponents::UIText::UIText> afterText;
-    engine::Color beforeColor = engine::Color::White();
-    engine::Color afterColor = engine::Color::White();
+    static constexpr engine::Color ColorBeforeChange{102 / 255.f, 214 / 255.f, 230 / 255.f, 1};
+    static constexpr engine::Color ColorAfterChange{0, 88 / 255.f, 102 / 255.f, 1};
+    engine::Color beforeColor = ColorBeforeChange;
+    engine::Color afterColor = ColorAfterChange;
 
 protected:
     void OnCloned(const engine::CloneMap& map) override;

@@ -8,6 +8,7 @@
 #include "Common/Sounds/SoundManager.h"
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/UIComponents/UIText/UIText.h"
+#include "Scenes/Common/CharaCard/CharaCardUtility.h"
 #include "Scenes/Common/PuzzleResult/UIComponents/ResultClip.h"
 #include "engine/animation/tweens.h"
 #include "engine/core/scene_object.h"
@@ -97,12 +98,7 @@ void UICharaCardUsePoint::show(std::int64_t usePoint) {
                                      static_cast<float>(HeartPoint));
     }
     if (pointText) {
-        if (usePoint <= MaxViewPoint) {
-            pointText->SetText(std::to_string(usePoint));
-        } else {
-            pointText->SetTextFromMessageMasterIdFormat("G_CharaCard_UsePoint_MaxPoint",
-                                                        MaxViewPoint);
-        }
+        pointText->SetText(Scenes::Common::CharaCard::MakeUsePointText(usePoint, MaxViewPoint));
     }
 }
 

@@ -1,0 +1,61 @@
+#include "Scenes/DeckEdit/Prop/PropTextDataFactory.h"
+
+#include <array>
+
+#include "Scenes/Common/Utility/MessageText.h"
+#include "Scenes/DeckEdit/SceneWideInstance.h"
+
+namespace Zavel::Scenes::DeckEdit::Prop {
+
+const char* PropMsgIdName(PropMsgId id) {
+    static constexpr std::array<const char*, 28> kNames = {"G_prop_extend_confirm_msg",
+                                                           "G_prop_extend_result_msg",
+                                                           "G_prop_sell_coinLimit_msg",
+                                                           "G_prop_sell_confirm_msg",
+                                                           "G_prop_sell_result_msg",
+                                                           "G_prop_paramReset_confirm_title",
+                                                           "G_prop_paramReset_confirm_msg",
+                                                           "G_prop_paramReset_annotation_msg",
+                                                           "G_prop_paramReset_result_title",
+                                                           "G_prop_paramReset_result_msg",
+                                                           "G_prop_skillLottery_confirm_title",
+                                                           "G_prop_skillLottery_confirm_msg",
+                                                           "G_prop_skillLottery_result_title",
+                                                           "G_prop_skillLottery_result_msg",
+                                                           "G_prop_enhance_confirm_title",
+                                                           "G_prop_enhance_confirm_msg",
+                                                           "G_prop_enhance_result_title",
+                                                           "G_prop_enhance_result_levelUp_msg",
+                                                           "G_prop_enhance_result_msg",
+                                                           "G_prop_item_not_enough_msg",
+                                                           "G_prop_text_result_unkown",
+                                                           "G_prop_text_pair",
+                                                           "G_prop_text_pair_withArrow",
+                                                           "G_prop_text_level_label",
+                                                           "G_prop_text_level_label_withArrow",
+                                                           "G_prop_buyCoin_confirm_msg",
+                                                           "G_prop_extend_limit_over_msg",
+                                                           "G_prop_enhance_no_material_msg"};
+    const auto index = static_cast<std::size_t>(id);
+    return index < kNames.size() ? kNames[index] : "";
+}
+
+PropTextDataFactory& PropTextDataFactory::Instance() {
+    return SceneWideInstance<PropTextDataFactory>::Get();
+}
+
+void PropTextDataFactory::Destroy() {
+    SceneWideInstance<PropTextDataFactory>::Drop();
+}
+
+std::string PropTextDataFactory::CreateText(const std::string& msgId,
+                                            std::span<const engine::FormatArg> args) const {
+    return Scenes::Common::Utility::MessageText(msgId, args);
+}
+
+std::string PropTextDataFactory::CreateText(PropMsgId msgId,
+                                            std::span<const engine::FormatArg> args) const {
+    return CreateText(PropMsgIdName(msgId), args);
+}
+
+}  // namespace Zavel::Scenes::DeckEdit::Prop

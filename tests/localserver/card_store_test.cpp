@@ -1,0 +1,326 @@
+// The player's card store on the server: what a new and an older player own, the deck edit's
+// and the detail's answers of it, the level cap's unlock at the store's price, and the plays
+// that start from the store's decks and grow its cards.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <tuple>
+
+#include "src/Common/Json/JsonConverter.h"
+#include "src/Common/Network/Http/Protocol/CharaCardDetailResponse.h"
+#include "src/Common/Network/Http/Protocol/DeckEditSceneLoadResponseData.h"
+#include "tests/localserver/temp_folder.h"
+#include "tests/localserver/test_server.h"
+#include "tools/localserver/fixtures.h"
+#include "tools/localserver/handlers/card_grant.h"
+#include "tools/localserver/json_fields.h"
+#include "tools/localserver/json_text.h"
+#include "tools/localserver/player_state.h"
+#include "tools/localserver/sqlite_database.h"
+
+namespace localserver::testing {
+namespace {
+
+namespace Protocol = Zavel::Common::Network::Http::Protocol;
+constexpr const char* kStarter = "chara_card_001_01";
+
+std::string Start(int deckNo) {
+    return R"({"stagemapId":"stagemap_001","stageId":"stage_001_01","deckNo":)" +
+           std::to_string(deckNo) + R"(,"puzzleItemList":[],"supportUserNo":0})";
+}
+
+// 40 erased sizes: up to 2,000 coins. The client's say on levels is not read.
+std::string Finish(std::int64_t coin) {
+    return R"({"stagemapId":"stagemap_001","stageId":"stage_001_01","score":100,"bossPoint":0,)"
+           R"("coin":)" +
+           std::to_string(coin) +
+           R"(,"combo":1,"skill":0,"supportSkill":0,"sceneCardSkill1":0,"sceneCardSkill2":0,)"
+           R"("fever":0,"fuboList":[{"fuboId":"chara_card_001_01","score":1,)"
+           R"("eraseList":[{"size":4,"qty":10}]}],)"
+           R"("chainList":[],"chestList":[],"unlockedScoreLevel":10,"isMaxLevel":true})";
+}
+
+std::optional<std::string> ErrorCode(const Reply& reply) {
+    const Json::JsonObject* error = ObjectAt(reply.Common(), "error");
+    return error != nullptr ? TextAt(*error, "code") : std::nullopt;
+}
+
+std::int64_t Coins(const Reply& reply) {
+    const Json::JsonObject* data = ObjectAt(reply.Common(), "userData");
+    return data != nullptr ? IntegerAt(*data, "freeFuboCoin").value_or(-1) : -1;
+}
+
+// level/limit/max, then the unlock's current cap, next cap, price and whether it can rise;
+// or the error code.
+std::string Detail(RawClient& client, Device& device, const std::string& card = kStarter) {
+    const Reply reply = client.Call(device, "charaCard/detail/one",
+                                    R"({"charaCardId":")" + card + R"(","requireOptions":[]})");
+    if (ErrorCode(reply)) {
+        return *ErrorCode(reply);
+    }
+    const Json::JsonObject& info = *ObjectAt(*ObjectAt(reply.Response(), "detail"), "userInfo");
+    const Json::JsonObject& level = *ObjectAt(info, "cardLevel");
+    const Json::JsonObject& unlock = *ObjectAt(info, "levelUnlockInfo");
+    return std::to_string(*IntegerAt(level, "current")) + "/" +
+           std::to_string(*IntegerAt(level, "limit")) + "/" +
+           std::to_string(*IntegerAt(level, "max")) + " " +
+           std::to_string(*IntegerAt(unlock, "currentLimitLevel")) + ">" +
+           std::to_string(*IntegerAt(unlock, "nextLimitLevel")) + " for " +
+           std::to_string(*IntegerAt(unlock, "unlockPriceCoinQty")) +
+           (*unlock.Find("isUnlockable")->As<bool>() ? " unlockable" : " at the last cap");
+}
+
+// Signs a player up on a server of that data folder, then changes its stored state as an
+// older server or a later grant would have left it.
+Device StoredPlayer(const TempFolder& data,
+                    const std::function<void(Json::JsonObject& state)>& edit) {
+    Device device;
+    {
+        auto server = StartServer(data.Path());
+        RawClient client(*server);
+        device = client.SignUp();
+    }
+    Database database(data.Database());
+    Statement select(database, "SELECT user_no, state FROM player");
+    EXPECT_TRUE(select.Step());
+    Json::JsonObject state = ReadJsonObject(select.Text(1));
+    const std::int64_t userNo = select.Integer(0);
+    edit(state);
+    Statement(database, "UPDATE player SET state = ? WHERE user_no = ?")
+        .Bind(1, ToJsonText(Object(std::move(state))))
+        .Bind(2, userNo)
+        .Run();
+    return device;
+}
+
+class CardStoreTest : public ::testing::Test {
+protected:
+    // The main card's levels passed in one play, and its cap.
+    std::pair<std::vector<std::int64_t>, std::int64_t> Play(std::int64_t coin = 0) {
+        EXPECT_EQ(ErrorCode(client.Call(device, "puzzle/startGame", Start(1))), std::nullopt);
+        clock.Advance(60);
+        const Reply finish = client.Call(device, "puzzle/finishGame", Finish(coin));
+        EXPECT_EQ(ErrorCode(finish), std::nullopt);
+        const Json::JsonArray* members = ArrayAt(finish.Response(), "partyMemberList");
+        if (members == nullptr || members->size() != 1) {
+            ADD_FAILURE() << "the deck's one card is the party";
+            return {};
+        }
+        const Json::JsonObject& main = *members->front().As<Json::JsonObject>();
+        EXPECT_EQ(TextAt(main, "charaCardId"), kStarter);
+        std::vector<std::int64_t> levels;
+        for (const Json::JsonValue& entry : *ArrayAt(main, "growthDataList")) {
+            levels.push_back(IntegerAt(*entry.As<Json::JsonObject>(), "level").value_or(0));
+        }
+        return {levels, IntegerAt(main, "unlockedScoreLevel").value_or(0)};
+    }
+    Reply Unlock() {
+        return client.Call(device, "charaCard/unlockLevel",
+                           R"({"charaCardId":")" + std::string(kStarter) + "\"}");
+    }
+
+    TestClock clock;
+    std::unique_ptr<Server> server = StartServer({}, clock.Reader());
+    RawClient client{*server};
+    Device device = client.SignUp();
+};
+
+TEST_F(CardStoreTest, ANewPlayerOwnsTheStarterCardInDeckOne) {
+    const Reply reply = client.Call(device, "deckEdit/loadScene");
+    ASSERT_EQ(ErrorCode(reply), std::nullopt);
+    // The client's record reads the answer whole.
+    const auto read =
+        Zavel::Common::Json::JsonConverter::FromJson<Protocol::DeckEditSceneLoadResponseData>(
+            ToJsonText(Object(reply.Response())));
+    ASSERT_TRUE(read && read->userData && read->userData->decks && read->userData->charaCards &&
+                read->userData->user);
+    const auto& data = *read->userData;
+    ASSERT_EQ(data.decks->size(), 5u);
+    EXPECT_EQ((*data.decks)[0].deckNo, 1);
+    EXPECT_EQ((*data.decks)[0].charaCardId, kStarter);
+    EXPECT_EQ((*data.decks)[0].sceneCardId1, "scene001");
+    for (std::size_t i = 1; i < 5; ++i) {
+        EXPECT_EQ((*data.decks)[i].deckNo, static_cast<int>(i) + 1);
+        EXPECT_EQ((*data.decks)[i].charaCardId, "") << "deck " << i + 1 << " is empty";
+    }
+    EXPECT_EQ(data.user->defaultDeckNo, 1);
+    ASSERT_EQ(data.charaCards->size(), 1u);
+    const auto* starter = data.charaCards->Find(kStarter);
+    ASSERT_TRUE(starter != nullptr && starter->userInfo && starter->userInfo->cardLevel);
+    EXPECT_EQ(starter->userInfo->cardLevel->current, 1);
+    EXPECT_EQ(starter->userInfo->cardLevel->limit, 5);
+    EXPECT_EQ(starter->userInfo->score, 100);
+    ASSERT_TRUE(starter->userInfo->propSlotSet && starter->userInfo->propSlotSet->propSlots);
+    EXPECT_EQ(starter->userInfo->propSlotSet->propSlots->size(), 3u);
+    ASSERT_TRUE(data.sceneCards);
+    EXPECT_EQ(data.sceneCards->size(), 2u);
+
+    // The setup offers the store's playable decks only, and a start with another is refused
+    // and charges nothing.
+    const Reply info = client.Call(device, "stage/info",
+                                   R"({"stagemapId":"stagemap_001","stageId":"stage_001_01"})");
+    const Json::JsonArray* decks =
+        ArrayAt(*ObjectAt(info.Response(), "puzzleSetupData"), "deckList");
+    ASSERT_TRUE(decks != nullptr && decks->size() == 1u);
+    EXPECT_EQ(
+        TextAt(*ObjectAt(*decks->front().As<Json::JsonObject>(), "characterData"), "charaCardId"),
+        kStarter);
+    for (int deckNo : {2, 5, 6, 0}) {
+        const Reply refused = client.Call(device, "puzzle/startGame", Start(deckNo));
+        EXPECT_EQ(ErrorCode(refused), "S3401") << "deck " << deckNo;
+    }
+    const Reply started = client.Call(device, "puzzle/startGame", Start(1));
+    ASSERT_EQ(ErrorCode(started), std::nullopt);
+    EXPECT_EQ(IntegerAt(*ObjectAt(started.Common(), "userData"), "heart"), 4)
+        << "only the accepted start took a heart";
+}
+
+TEST_F(CardStoreTest, TheStartsMainMemberAndSceneCardsFollowTheDeck) {
+    const Reply started = client.Call(device, "puzzle/startGame", Start(1));
+    ASSERT_EQ(ErrorCode(started), std::nullopt);
+    const Json::JsonObject& main =
+        *ArrayAt(started.Response(), "fuboList")->front().As<Json::JsonObject>();
+    EXPECT_EQ(TextAt(main, "fuboId"), kStarter);
+    EXPECT_EQ(IntegerAt(main, "score"), 100);
+    EXPECT_EQ(IntegerAt(main, "skillRank"), 1);
+    EXPECT_EQ(TextAt(main, "frameType"), "rank_low");
+    EXPECT_EQ(TextAt(*ObjectAt(started.Response(), "mainFuboSkill"), "charaCardId"), kStarter);
+    const Json::JsonObject* scores =
+        ObjectAt(*ObjectAt(started.Response(), "skillRequireData"), "scoreMap");
+    ASSERT_NE(scores, nullptr);
+    EXPECT_EQ(IntegerAt(*scores, kStarter), 10000) << "the main skill's requirement follows it";
+    EXPECT_EQ(TextAt(*ObjectAt(started.Response(), "sceneCardData1"), "sceneCardId"), "scene001");
+    EXPECT_EQ(TextAt(*ObjectAt(started.Response(), "sceneCardData2"), "sceneCardId"), "scene002");
+}
+
+TEST_F(CardStoreTest, AFinishGrowsTheDecksCardToItsCapAndTheUnlockLetsItGrowOn) {
+    // 150 a play at 100 a level, held at 400 (level 5) by the first cap.
+    EXPECT_EQ(Play(), (std::pair<std::vector<std::int64_t>, std::int64_t>{{1, 2}, 5}));
+    EXPECT_EQ(Play().first, (std::vector<std::int64_t>{2, 3, 4}));
+    EXPECT_EQ(Play().first, (std::vector<std::int64_t>{4, 5}));
+    EXPECT_EQ(Play(2000).first, (std::vector<std::int64_t>{5})) << "at the cap nothing grows";
+    EXPECT_EQ(Detail(client, device), "5/5/12 5>8 for 800 unlockable");
+
+    const Reply first = Unlock();
+    ASSERT_EQ(ErrorCode(first), std::nullopt);
+    const auto limit = [&](const char* key) {
+        return IntegerAt(*ObjectAt(*ObjectAt(first.Response(), key), "cardLevel"), "limit");
+    };
+    EXPECT_EQ(limit("beforeData"), 5);
+    EXPECT_EQ(limit("afterData"), 8);
+    EXPECT_EQ(Coins(first), 1000 + 2000 - 800) << "the store's price";
+    EXPECT_EQ(Detail(client, device), "5/8/12 8>10 for 2000 unlockable");
+    EXPECT_EQ(Play(), (std::pair<std::vector<std::int64_t>, std::int64_t>{{5, 6}, 8}));
+}
+
+TEST(CardStoreUnlockTest, EveryRefusalChargesNothing) {
+    const Fixtures fixtures = Fixtures::Load(ZAVEL_LOCALSERVER_FIXTURES);
+    TempFolder data;
+    // Granted cards: at rank 1's last cap (10 of 12); at 12, the highest level; at rank 2 with
+    // its next cap at 2,000 coins; and 1,999 coins.
+    Device device = StoredPlayer(data, [&](Json::JsonObject& state) {
+        Player player;
+        ReadPlayerState(ToJsonText(Object(state)), player);
+        ASSERT_EQ(AddCardToStore(player, fixtures, "chara_card_002_01"), CardGrant::added);
+        ASSERT_EQ(AddCardToStore(player, fixtures, "chara_card_003_01"), CardGrant::added);
+        EXPECT_EQ(AddCardToStore(player, fixtures, "chara_card_002_01"), CardGrant::alreadyOwned);
+        EXPECT_EQ(AddCardToStore(player, fixtures, "no_card"), CardGrant::unknown);
+        player.freeFuboCoin = 1999;
+        state = ReadJsonObject(PlayerStateJson(player));
+        Json::JsonObject belongings = *ObjectAt(state, "belongings");
+        Json::JsonObject store = *ObjectAt(belongings, "cardStore");
+        Json::JsonObject cards = *ObjectAt(store, "charaCards");
+        for (const auto& [id, rank, raises] :
+             {std::tuple{kStarter, 1, 2}, std::tuple{"chara_card_002_01", 3, 3},
+              std::tuple{"chara_card_003_01", 2, 1}}) {
+            Json::JsonObject card = *ObjectAt(cards, id);
+            Put(card, "rank", Integer(rank));
+            Put(card, "capRaises", Integer(raises));
+            Put(cards, id, Object(std::move(card)));
+        }
+        Put(store, "charaCards", Object(std::move(cards)));
+        Put(belongings, "cardStore", Object(std::move(store)));
+        Put(state, "belongings", Object(std::move(belongings)));
+    });
+    auto server = StartServer(data.Path());
+    RawClient client(*server);
+    const struct {
+        const char* name;
+        std::string card;
+        std::string detail;  // before and after
+        std::string code;
+    } cases[] = {
+        {"the rank's last cap", kStarter, "1/10/12 10>10 for 0 at the last cap", "S3501"},
+        {"the highest level", "chara_card_002_01", "1/12/12 12>12 for 0 at the last cap", "S3501"},
+        {"one coin short", "chara_card_003_01", "1/8/12 8>10 for 2000 unlockable", "S3405"},
+        {"a card the player lacks", "chara_card_004_01", "S1003", "S1003"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Detail(client, device, c.card), c.detail) << c.name;
+        EXPECT_EQ(ErrorCode(client.Call(device, "charaCard/unlockLevel",
+                                        R"({"charaCardId":")" + c.card + "\"}")),
+                  c.code)
+            << c.name;
+        EXPECT_EQ(Detail(client, device, c.card), c.detail) << c.name << ": unchanged";
+    }
+    EXPECT_EQ(Coins(client.Call(device, "deckEdit/loadScene")), 1999) << "nothing charged";
+}
+
+TEST(CardStoreSteppingTest, APlayerKeptBeforeTheStoreKeepsItsCardsExperienceAndCap) {
+    TempFolder data;
+    // What the party fixture kept: 450 experience (level 5), one raise (cap 8), use points.
+    Device device = StoredPlayer(data, [](Json::JsonObject& state) {
+        Json::JsonObject belongings;
+        Put(belongings, "charaCardExp", Object(ReadJsonObject(R"({"chara001":450})")));
+        Put(belongings, "charaCardCapRaises", Object(ReadJsonObject(R"({"chara001":1})")));
+        Put(belongings, "charaCardUsePoints", Object(ReadJsonObject(R"({"chara001":70})")));
+        Put(state, "belongings", Object(std::move(belongings)));
+    });
+    auto server = StartServer(data.Path());
+    RawClient client(*server);
+    EXPECT_EQ(Detail(client, device), "5/8/12 8>10 for 2000 unlockable");
+    const Reply reply =
+        client.Call(device, "charaCard/detail/one", R"({"charaCardId":"chara_card_001_01"})");
+    const Json::JsonObject& info = *ObjectAt(*ObjectAt(reply.Response(), "detail"), "userInfo");
+    EXPECT_EQ(IntegerAt(*ObjectAt(info, "usePoint"), "exp"), 70);
+    EXPECT_EQ(IntegerAt(*ObjectAt(info, "cardExp"), "exp"), 450);
+    const Reply scene = client.Call(device, "deckEdit/loadScene");
+    const Json::JsonArray& decks = *ArrayAt(*ObjectAt(scene.Response(), "userData"), "decks");
+    EXPECT_EQ(TextAt(*decks.front().As<Json::JsonObject>(), "charaCardId"), kStarter);
+}
+
+TEST_F(CardStoreTest, TheDetailHonoursItsOptions) {
+    const auto detail = [&](const std::string& card, const std::string& options) {
+        return client.Call(device, "charaCard/detail/one",
+                           R"({"charaCardId":")" + card + R"(","requireOptions":)" + options + "}");
+    };
+    const Reply plain = detail(kStarter, "[]");
+    const Json::JsonObject& record = *ObjectAt(plain.Response(), "detail");
+    EXPECT_EQ(ObjectAt(*ObjectAt(record, "userInfo"), "stagemapBonuses"), nullptr);
+    EXPECT_EQ(record.Find("collectionInfo"), nullptr);
+    EXPECT_EQ(record.Find("collectionVoiceList"), nullptr);
+
+    const Reply full =
+        detail(kStarter, R"(["stagemap_bonus_info","collection_profile","collection_voice"])");
+    const auto read =
+        Zavel::Common::Json::JsonConverter::FromJson<Protocol::CharaCardDetailResponse>(
+            ToJsonText(Object(full.Response())));
+    ASSERT_TRUE(read && read->detail && read->detail->userInfo);
+    ASSERT_TRUE(read->detail->userInfo->stagemapBonuses);
+    EXPECT_EQ(read->detail->userInfo->stagemapBonuses->front().bonusValue, 159);
+    EXPECT_TRUE(read->detail->collectionInfo);
+    ASSERT_TRUE(read->detail->collectionVoiceList);
+    EXPECT_EQ(read->detail->collectionVoiceList->size(), 1u);
+
+    EXPECT_EQ(ErrorCode(detail("chara_card_002_01", "[]")), "S1003") << "not owned";
+    const Reply unowned = detail("chara_card_002_01", R"(["include_unowned"])");
+    ASSERT_EQ(ErrorCode(unowned), std::nullopt);
+    const Json::JsonObject& other = *ObjectAt(unowned.Response(), "detail");
+    EXPECT_EQ(TextAt(other, "charaCardId"), "chara_card_002_01");
+    EXPECT_EQ(other.Find("userInfo"), nullptr) << "a card without the user part";
+    EXPECT_EQ(ErrorCode(detail("chara_card_999_01", R"(["include_unowned"])")), "S1003");
+}
+
+}  // namespace
+}  // namespace localserver::testing

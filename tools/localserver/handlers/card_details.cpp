@@ -1,0 +1,182 @@
+#include "tools/localserver/handlers/card_details.h"
+
+#include "tools/localserver/handlers/card_masters.h"
+
+namespace localserver {
+namespace {
+
+Json::JsonObject Level(std::int64_t current, std::int64_t limit, std::int64_t max) {
+    Json::JsonObject level;
+    Put(level, "current", Integer(current));
+    Put(level, "limit", Integer(limit));
+    Put(level, "max", Integer(max));
+    return level;
+}
+
+Json::JsonObject Exp(std::int64_t exp, std::int64_t percentageToNext) {
+    Json::JsonObject data;
+    Put(data, "exp", Integer(exp));
+    Put(data, "percentageToNext", Integer(percentageToNext));
+    return data;
+}
+
+std::int64_t Rank(const Json::JsonValue& row) {
+    const Json::JsonObject* object = row.As<Json::JsonObject>();
+    return object != nullptr ? IntegerAt(*object, "rank").value_or(0) : 0;
+}
+
+// The rank rows from the card's rank on, without the server's cap rules.
+Json::JsonArray RanksFrom(const Json::JsonObject& master, std::int64_t rank) {
+    Json::JsonArray rows;
+    const Json::JsonArray* ranks = ArrayAt(master, "ranks");
+    for (const Json::JsonValue& row : RowsOf(ranks)) {
+        if (Rank(row) >= rank) {
+            Json::JsonObject record = *row.As<Json::JsonObject>();
+            std::erase_if(record.members,
+                          [](const auto& member) { return member.first == "levelCaps"; });
+            rows.push_back(Object(std::move(record)));
+        }
+    }
+    return rows;
+}
+
+Json::JsonArray LevelsBetween(const Json::JsonObject& master, std::int64_t from, std::int64_t to) {
+    Json::JsonArray rows;
+    const Json::JsonArray* levels = ArrayAt(master, "levels");
+    for (const Json::JsonValue& row : RowsOf(levels)) {
+        const Json::JsonObject* object = row.As<Json::JsonObject>();
+        const std::int64_t level = object != nullptr ? IntegerAt(*object, "level").value_or(0) : 0;
+        if (from <= level && level <= to) {
+            rows.push_back(row);
+        }
+    }
+    return rows;
+}
+
+// Slot 1 is always open; a rank opens the slot of its number.
+Json::JsonObject PropSlots(const std::string& charaId, const std::string& charaCardId,
+                           const OwnedCharaCard& card) {
+    Json::JsonArray slots;
+    for (std::int64_t slotNo = 1; slotNo <= 3; ++slotNo) {
+        const bool open = slotNo <= std::max<std::int64_t>(card.rank, 1);
+        Json::JsonObject slot;
+        Put(slot, "slotNo", Integer(slotNo));
+        Put(slot, "slotState", Text(open ? "unlocked_notified" : "locked"));
+        Put(slot, "unlockConditionText",
+            Text(open ? "" : "ランク" + std::to_string(slotNo) + "で解放"));
+        Put(slot, "prop", Null());
+        slots.push_back(Object(std::move(slot)));
+    }
+    Json::JsonObject set;
+    Put(set, "charaId", Text(charaId));
+    Put(set, "charaCardId", Text(charaCardId));
+    Put(set, "propSlots", Json::JsonValue(std::move(slots)));
+    return set;
+}
+
+}  // namespace
+
+Json::JsonObject CharaCardUserInfo(const Json::JsonObject& master, const std::string& charaCardId,
+                                   const OwnedCharaCard& card, bool withStagemapBonuses) {
+    const CharaCardLevel level = ReadCharaCardLevel(master, card);
+    const Json::JsonObject* identity = ObjectAt(master, "card");
+    const std::string charaId =
+        identity != nullptr ? TextAt(*identity, "charaId").value_or("") : "";
+    const Json::JsonArray* ranks = ArrayAt(master, "ranks");
+    const std::int64_t maxRank = ranks != nullptr && !ranks->empty() ? Rank(ranks->back()) : 1;
+    const Json::JsonObject* rank = RankRow(master, card.rank);
+    const Json::JsonObject* nextRank = RankRow(master, card.rank + 1);
+    const auto startExp = [](const Json::JsonObject* row) {
+        const Json::JsonObject* growth = row != nullptr ? ObjectAt(*row, "growthData") : nullptr;
+        return growth != nullptr ? IntegerAt(*growth, "startExp").value_or(0) : 0;
+    };
+    const std::int64_t rankFrom = startExp(rank);
+    const std::int64_t rankTo = startExp(nextRank);
+    const std::int64_t rankPercentage =
+        card.rank < maxRank && rankTo > rankFrom
+            ? std::clamp<std::int64_t>((card.rankExp - rankFrom) * 100 / (rankTo - rankFrom), 0,
+                                       100)
+            : 0;
+
+    Json::JsonObject unlock;
+    Put(unlock, "currentLimitLevel", Integer(level.limit));
+    Put(unlock, "unlockPriceCoinQty", Integer(level.price));
+    Put(unlock, "nextLimitLevel", Integer(level.nextLimit));
+    Put(unlock, "isUnlockable", Flag(level.CanRise()));
+
+    Json::JsonObject info;
+    Put(info, "charaId", Text(charaId));
+    Put(info, "charaCardId", Text(charaCardId));
+    Put(info, "usePoint", Object(Exp(card.usePoint, 0)));
+    Put(info, "isFavorite", Flag(card.isFavorite));
+    Put(info, "isSpecialBgmPlayable", Flag(false));
+    Put(info, "cardLevel", Object(Level(level.level, level.limit, level.max)));
+    Put(info, "cardExp", Object(Exp(card.exp, level.percentageToNext)));
+    Put(info, "score", Integer(level.score));
+    Put(info, "rank", Object(Level(card.rank, maxRank, maxRank)));
+    Put(info, "rankExp", Object(Exp(card.rankExp, rankPercentage)));
+    if (const Json::JsonObject* skill = ObjectAt(master, "skillDescription")) {
+        Put(info, "skillDescription", Object(*skill));
+    }
+    Put(info, "propSlotSet", Object(PropSlots(charaId, charaCardId, card)));
+    Put(info, "levelUnlockInfo", Object(std::move(unlock)));
+    Put(info, "rankInfoCurrentToMax", Json::JsonValue(RanksFrom(master, card.rank)));
+    Put(info, "levelInfoCurrentToLimit",
+        Json::JsonValue(LevelsBetween(master, level.level, level.limit)));
+    if (withStagemapBonuses) {
+        const Json::JsonValue* bonuses = master.Find("stagemapBonuses");
+        Put(info, "stagemapBonuses",
+            bonuses != nullptr ? *bonuses : Json::JsonValue(Json::JsonArray{}));
+    }
+    return info;
+}
+
+Json::JsonObject CharaCardDetail(const Json::JsonObject& master, const std::string& charaCardId,
+                                 const OwnedCharaCard* card,
+                                 const CharaCardDetailOptions& options) {
+    const Json::JsonObject* identity = ObjectAt(master, "card");
+    Json::JsonObject detail = identity != nullptr ? *identity : Json::JsonObject{};
+    Put(detail, "charaCardId", Text(charaCardId));
+    if (card != nullptr) {
+        Put(detail, "userInfo",
+            Object(CharaCardUserInfo(master, charaCardId, *card, options.stagemapBonuses)));
+    }
+    if (const Json::JsonValue* rewards = master.Find("usePointRewards")) {
+        Put(detail, "usePointRewards", *rewards);
+    }
+    if (options.collectionProfile) {
+        if (const Json::JsonValue* profile = master.Find("collectionInfo")) {
+            Put(detail, "collectionInfo", *profile);
+        }
+    }
+    if (options.collectionVoice) {
+        if (const Json::JsonValue* voices = master.Find("collectionVoiceList")) {
+            Put(detail, "collectionVoiceList", *voices);
+        }
+    }
+    return detail;
+}
+
+Json::JsonObject SceneCardDetail(const Json::JsonObject& master, const std::string& sceneCardId,
+                                 const OwnedSceneCard* card) {
+    const Json::JsonObject* identity = ObjectAt(master, "card");
+    Json::JsonObject detail = identity != nullptr ? *identity : Json::JsonObject{};
+    Put(detail, "sceneCardId", Text(sceneCardId));
+    if (card == nullptr) {
+        return detail;
+    }
+    const std::int64_t maxRank = IntegerAt(master, "maxRank").value_or(1);
+    Json::JsonObject user;
+    Put(user, "sceneCardId", Text(sceneCardId));
+    Put(user, "rank", Object(Level(card->rank, maxRank, maxRank)));
+    Put(user, "rankExp", Object(Exp(card->rankExp, 0)));
+    Put(user, "skillDescMsgId", Text(TextAt(master, "skillDescMsgId").value_or("")));
+    Put(user, "displaySkillParamText", Text(""));
+    Put(user, "usePoint", Integer(card->usePoint));
+    Put(user, "limitUsePoint", Integer(IntegerAt(master, "limitUsePoint").value_or(0)));
+    Put(user, "isFavorite", Flag(card->isFavorite));
+    Put(detail, "userData", Object(std::move(user)));
+    return detail;
+}
+
+}  // namespace localserver

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "tools/localserver/fixtures.h"
+#include "tools/localserver/player.h"
+
+namespace localserver {
+
+// What a player owns of cards, kept in `belongings.cardStore`. The masters (cards.json) say
+// what a card is; the store says how far the player has grown it.
+
+// What every owned card has; a scene card has no more.
+struct OwnedCard {
+    std::int64_t rank = 1;
+    std::int64_t rankExp = 0;
+    std::int64_t usePoint = 0;
+    bool isFavorite = false;
+};
+using OwnedSceneCard = OwnedCard;
+
+struct OwnedCharaCard : OwnedCard {
+    std::int64_t exp = 0;
+    std::int64_t capRaises = 0;        // raises of the level cap within the current rank
+    std::array<std::string, 3> props;  // the prop ids in its slots; empty for none
+};
+
+struct StoredDeck {
+    std::string name;
+    std::string charaCardId;  // empty: the deck holds no card and cannot be played
+    std::string sceneCardId1;
+    std::string sceneCardId2;
+};
+
+constexpr std::int64_t kDeckCount = 5;
+
+struct CardStore {
+    std::map<std::string, OwnedCharaCard> charaCards;
+    std::map<std::string, OwnedSceneCard> sceneCards;
+    std::map<std::string, std::int64_t> props;        // held props by id
+    std::map<std::string, std::int64_t> growthItems;  // held growth items by id
+    std::array<StoredDeck, kDeckCount> decks;
+    std::int64_t defaultDeckNo = 1;
+    std::array<std::string, 2> sceneCardSlots;  // SceneCardSlotUnlockState names
+    std::int64_t propQtyLimit = 0;
+    std::map<std::string, std::string> funcLocks;  // PropFuncType name to "unlocked" or "locked"
+
+    // The deck of that number (1 to 5) when it holds a card the player owns.
+    const StoredDeck* PlayableDeck(std::int64_t deckNo) const;
+};
+
+// The player's store. A player without one gets it now: the starter card in deck 1, and a
+// player kept before the store carries its party card's experience, cap and use points onto
+// the starter card.
+CardStore ReadCardStore(const Player& player, const Fixtures& fixtures);
+void WriteCardStore(Player& player, const CardStore& store);
+
+}  // namespace localserver
