@@ -13,6 +13,7 @@
 #include "Common/Network/Http/Protocol/GemShopListRequest.h"
 #include "Common/Network/Http/Protocol/GemShopListResponse.h"
 #include "Common/User/UserManager.h"
+#include "Scenes/Common/Utility/DateUtility.h"
 #include "Scenes/Common/Utility/MessageText.h"
 #include "Scenes/Shop/FuboGemPurchaseManager.h"
 #include "engine/billing/billing_plugins.h"
@@ -45,8 +46,7 @@ struct Road {
     int cancelCode;  // of "gemshop/cancel" or "gemshop/failed", when sent
 };
 
-class GemShopPurchaseTest : public Zavel::TestSupport::LocalServerFixture,
-                            public ::testing::WithParamInterface<Road> {
+class GemShopPurchaseTest : public Zavel::TestSupport::LocalServerFixture {
 protected:
     GemShopPurchaseTest() {
         PrepareAppInBareScene();
@@ -79,22 +79,87 @@ protected:
         return paths;
     }
 
+    FuboGemPurchaseManager* ReadyManager() {
+        auto* manager = FuboGemPurchaseManager::Instance();
+        bool ready = false;
+        manager->Init([&] { ready = true; });
+        EXPECT_TRUE(Pump([&] { return ready; }));
+        manager->SetAgeVerificationType(FuboGemPurchaseManager::AgeVerificationType::high);
+        return manager;
+    }
+
     engine::storage_test::TempFolder folder;
     std::shared_ptr<engine::TestStore> store;
     std::string deviceId;
     int events = 0;
 };
 
-TEST_P(GemShopPurchaseTest, ThePurchaseEndsAsTheStoreAndTheServerSay) {
+class GemShopPurchaseRoads : public GemShopPurchaseTest,
+                             public ::testing::WithParamInterface<Road> {};
+
+// What may be bought: under the limit (below 1: none) and strictly before the end. An end
+// equal to now is left out of the list, yet a view still showing it buys it.
+TEST_F(GemShopPurchaseTest, TheListKeepsWhatCanBeBoughtNow) {
+    using Zavel::Common::Utility::DateTime;
+    auto* manager = ReadyManager();
+    const DateTime now = Zavel::Scenes::Common::Utility::DateUtility::Now();
+    struct Case {
+        const char* productId;
+        int purchaseLimit;
+        int purchaseCnt;
+        std::int64_t endFromNowMs;
+    };
+    const std::vector<Case> cases = {
+        {"no limit", 0, 7, 60'000},     {"below the limit", 3, 2, 60'000},
+        {"at the limit", 3, 3, 60'000}, {"ends now", 0, 0, 0},
+        {"ends in 1 ms", 0, 0, 1},      {"ended", 0, 0, -1},
+    };
+    Protocol::GemShopListResponse response;
+    response.gemShopItemDataList.emplace();
+    for (const Case& c : cases) {
+        Protocol::Data::GemShopItemData item;
+        item.productId = c.productId;
+        item.purchaseLimit = c.purchaseLimit;
+        item.purchaseCnt = c.purchaseCnt;
+        item.endDt = DateTime::FromUnixMilliseconds(now.UnixMilliseconds() + c.endFromNowMs);
+        response.gemShopItemDataList->push_back(item);
+    }
+    std::vector<std::string> kept;
+    for (const auto& item : manager->GetShopItemList(response)) {
+        kept.push_back(item.productId);
+    }
+    EXPECT_EQ(kept, (std::vector<std::string>{"no limit", "below the limit", "ends in 1 ms"}));
+
+    // Tapped all the same: the end equal to now passes to the server's check, the full limit
+    // is refused at once without a request.
+    auto sold = *response.gemShopItemDataList;
+    sold[3].productId = "gem_pack_100";
+    sold[3].endDt = now;
+    store->Script(engine::StoreCall::GetBuyIntent, engine::StoreAnswer::Cancel(1));
+    bool closed = false;
+    manager->BuyShopItem(sold[3], [&] { closed = true; });
+    const std::string cancelled =
+        Zavel::Scenes::Common::Utility::MessageText("G_shop_store_payments_error_0001");
+    ASSERT_TRUE(Pump([&] { return framework_test::NewestDialogBody() == cancelled; }));
+    EXPECT_EQ(server.Log().EntriesFor("gemshop/cancel").size(), 1u);
+    EXPECT_EQ(server.Log().EntriesFor("gemshop/check").size(), 1u);
+    sold[2].productId = "gem_pack_100";
+    // Each answer sets the game's clock to the server's anew.
+    sold[2].endDt = DateTime::FromUnixMilliseconds(
+        Zavel::Scenes::Common::Utility::DateUtility::Now().UnixMilliseconds() + 60'000);
+    manager->BuyShopItem(sold[2], [] {});
+    harness.StepFrames(5);
+    EXPECT_EQ(framework_test::NewestDialogBody(),
+              Zavel::Scenes::Common::Utility::MessageText("G_shop_age_verification_0008"));
+    EXPECT_EQ(server.Log().EntriesFor("gemshop/check").size(), 1u);
+}
+
+TEST_P(GemShopPurchaseRoads, ThePurchaseEndsAsTheStoreAndTheServerSay) {
     const Road& road = GetParam();
     server.Api().TrustStoreKey(*localserver::StoreReceiptKey::FromBase64(
         road.trustTheStore ? store->PublicKeyBase64()
                            : engine::TestStoreLedger(folder / "other").PublicKeyBase64()));
-    auto* manager = FuboGemPurchaseManager::Instance();
-    bool ready = false;
-    manager->Init([&] { ready = true; });
-    ASSERT_TRUE(Pump([&] { return ready; }));
-    manager->SetAgeVerificationType(FuboGemPurchaseManager::AgeVerificationType::high);
+    auto* manager = ReadyManager();
     const auto list = Call<Protocol::GemShopListRequest, Protocol::GemShopListResponse>(
         Protocol::GemShopListRequest{});
     ASSERT_TRUE(list);
@@ -145,7 +210,7 @@ TEST_P(GemShopPurchaseTest, ThePurchaseEndsAsTheStoreAndTheServerSay) {
 
 using engine::StoreAnswer;
 INSTANTIATE_TEST_SUITE_P(
-    Roads, GemShopPurchaseTest,
+    Roads, GemShopPurchaseRoads,
     ::testing::Values(Road{"Credited",
                            StoreAnswer::Normal(),
                            -1,

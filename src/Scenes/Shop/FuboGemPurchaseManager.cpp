@@ -134,15 +134,29 @@ void FuboGemPurchaseManager::Init(std::function<void()> callback) {
         }
         return;
     }
+    StartTask(bind(std::move(callback)));
+}
+
+engine::Task FuboGemPurchaseManager::bind(std::function<void()> callback) {
+    auto bound = std::make_shared<bool>(false);
     engine::Ref<FuboGemPurchaseManager> self(this);
-    InAppPurchaseAccessor::Create([self, callback](InAppPurchaseAccessor* made) {
+    InAppPurchaseAccessor::Create([self, bound](InAppPurchaseAccessor* made) {
         if (self) {
             self->accessor = made;
         }
-        if (callback) {
-            callback();
-        }
+        *bound = true;
     });
+    // A service that never binds must not hold its callers up (the shop waits under a touch
+    // block, the title before the player goes on): past the wait there is no store billing,
+    // and a late bind still counts for the next Init.
+    double waited = 0;
+    while (!*bound && waited <= BindWaitTime) {
+        co_await engine::NextFrame{};
+        waited += engine::Time::DeltaTime();
+    }
+    if (callback) {
+        callback();
+    }
 }
 
 bool FuboGemPurchaseManager::IsSupport() const {
@@ -168,7 +182,7 @@ IFuboGemShopPurchaseDelegate::ItemList FuboGemPurchaseManager::GetShopItemList(
     const auto now = Zavel::Scenes::Common::Utility::DateUtility::Now();
     for (const auto& item : *response.gemShopItemDataList) {
         const bool underLimit = item.purchaseLimit < 1 || item.purchaseCnt < item.purchaseLimit;
-        if (underLimit && item.endDt && now < *item.endDt) {
+        if (underLimit && (!item.endDt || now < *item.endDt)) {
             items.push_back(item);
         }
     }

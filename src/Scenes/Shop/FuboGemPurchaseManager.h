@@ -29,7 +29,11 @@ public:
     // come before the owned purchases are read instead.
     static constexpr double ResumeGraceTime = 0.5;
 
-    // Binds the manager to the store accessor once; `callback` when it is bound.
+    // The longest wait, in seconds of frame time, for the store's service to bind.
+    static constexpr double BindWaitTime = 10;
+
+    // Binds the manager to the store accessor once; `callback` when it is bound, or when the
+    // bind has not answered within BindWaitTime (then without store billing).
     void Init(std::function<void()> callback);
     void SetAgeVerificationType(AgeVerificationType band) { ageVerificationType = band; }
 
@@ -56,6 +60,7 @@ private:
     using ResultList = std::vector<
         Zavel::Common::Network::Http::Protocol::Data::GemShopPurchaseComplateResultData>;
 
+    engine::Task bind(std::function<void()> callback);
     engine::Task recoverWaitConsumeTransaction(std::function<void()> callback);
     engine::Task closeTransactions(ResultList results);
     engine::Task purchase(Zavel::Common::Network::Http::Protocol::Data::GemShopItemData data,
