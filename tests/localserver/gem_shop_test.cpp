@@ -290,12 +290,12 @@ TEST_F(GemShopTest, ACancelOrAFailureIsLoggedAndVoidsNothing) {
     client.Call(device, "/gemshop/cancel",
                 R"({"productId":"gem_pack_500","errorCode":1,"description":""})");
     client.Call(device, "/gemshop/failed",
-                R"({"productId":"gem_pack_500","errorCode":6,"description":"store error"})");
+                R"({"productId":"gem_pack_500","errorCode":6,"description":"store\nerror"})");
     EXPECT_EQ(Notes("gemshop/cancel"),
               std::vector<std::string>{"productId=gem_pack_500 errorCode=1 description="});
     EXPECT_EQ(
         Notes("gemshop/failed"),
-        std::vector<std::string>{"productId=gem_pack_500 errorCode=6 description=store error"});
+        std::vector<std::string>{"productId=gem_pack_500 errorCode=6 description=store?error"});
     // The store billed it after all: it is still credited.
     EXPECT_EQ(Report(device, {BuyWith("gem_pack_500", payload)}),
               std::vector{ComplateResultCode::success});

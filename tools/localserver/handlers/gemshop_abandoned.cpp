@@ -8,13 +8,23 @@
 namespace localserver {
 namespace {
 
+// The client's text, short and on one line, so that it cannot write lines of its own into the
+// log.
+std::string Loggable(std::string text) {
+    constexpr std::size_t kLimit = 200;
+    text = text.substr(0, kLimit);
+    for (char& c : text) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
+            c = '?';
+        }
+    }
+    return text;
+}
+
 void Note(Call& call) {
-    // The description is the store's or the client's text: kept short in the log.
-    constexpr std::size_t kDescriptionLimit = 200;
-    call.note = "productId=" + TextAt(call.body, "productId").value_or("") +
+    call.note = "productId=" + Loggable(TextAt(call.body, "productId").value_or("")) +
                 " errorCode=" + std::to_string(IntegerAt(call.body, "errorCode").value_or(0)) +
-                " description=" +
-                TextAt(call.body, "description").value_or("").substr(0, kDescriptionLimit);
+                " description=" + Loggable(TextAt(call.body, "description").value_or(""));
 }
 
 const RegisterHandler cancel("gemshop/cancel", Session::Needed, &Note);
