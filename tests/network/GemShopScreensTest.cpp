@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "Common/InAppPurchase/InAppPurchaseAccessor.h"
 #include "Common/Loading/LoadingManager.h"
 #include "Common/SavePrefs/SavePrefs.h"
 #include "Common/User/UserManager.h"
@@ -18,15 +17,11 @@
 #include "Scenes/Shop/UIShopAgeVerificationDialog.h"
 #include "Scenes/Shop/UIShopFuboGemDialog.h"
 #include "Scenes/Shop/UIShopFuboGemItem.h"
-#include "engine/billing/billing_plugins.h"
-#include "engine/billing/store_product.h"
-#include "engine/billing/test_store.h"
 #include "engine/render/render_system.h"
 #include "engine/render/software_backend.h"
-#include "engine/storage/app_paths.h"
-#include "tests/engine/storage/temp_folder.h"
 #include "tests/framework/NewestDialog.h"
 #include "tests/network/SettingAppFixture.h"
+#include "tests/network/StoreOnTheDevice.h"
 #include "tests/support/expect_pixel.h"
 #include "tools/localserver/json_fields.h"
 #include "tools/localserver/store_receipt_key.h"
@@ -34,30 +29,13 @@
 namespace Zavel::Scenes::Shop {
 namespace {
 
-using Zavel::Common::InAppPurchase::InAppPurchaseAccessor;
 using Header = Scenes::Common::Header::Header;
 
 constexpr engine::Vec2 kYes{450, 408};
 constexpr engine::Vec2 kNo{190, 408};
 
-// The store is there before the app boots, as on a device: the title's recovery binds to it.
-struct StoreOnTheDevice {
-    StoreOnTheDevice() {
-        store = std::make_shared<engine::TestStore>(folder / "ledger");
-        store->SetProducts(engine::ReadStoreProducts(engine::AppPaths::ContentDirectory() /
-                                                     "billing" / "test_store_products.txt"));
-        engine::BillingPlugins::Register(std::string(InAppPurchaseAccessor::PluginClassName),
-                                         store);
-    }
-    ~StoreOnTheDevice() {
-        engine::BillingPlugins::Unregister(InAppPurchaseAccessor::PluginClassName);
-    }
-
-    engine::storage_test::TempFolder folder;
-    std::shared_ptr<engine::TestStore> store;
-};
-
-class GemShopScreensTest : public StoreOnTheDevice, public Zavel::TestSupport::SettingAppFixture {
+class GemShopScreensTest : public Zavel::TestSupport::StoreOnTheDevice,
+                           public Zavel::TestSupport::SettingAppFixture {
 protected:
     GemShopScreensTest() {
         server.Api().TrustStoreKey(

@@ -7,6 +7,10 @@
 #include "Scenes/Shop/UIShopAgeVerificationDialog.h"
 #include "Scenes/Shop/UIShopFuboGemDialog.h"
 #include "Scenes/Shop/UIShopFuboGemItem.h"
+#include "Scenes/Shop/UIShopTradeDetailsDialog.h"
+#include "Scenes/Shop/UIShopTradeDialog.h"
+#include "Scenes/Shop/UIShopTradeItem.h"
+#include "Scenes/Shop/UITradeItemQtyDetails.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/vertical_layout_group.h"
 
@@ -102,6 +106,80 @@ engine::SceneObject* buildFuboGem(engine::SceneObject& parent) {
     return &root;
 }
 
+template <class Row>
+Row* buildTradeRow(engine::SceneObject& parent, const char* name) {
+    auto* plateImage =
+        Parts::Panel(parent, name, {0, 0}, {540, 100}, ShopTemplateLook::kTradeRowColor);
+    auto& plate = plateImage->Owner();
+    auto* row = plate.AddComponent<Row>();
+    plate.AddComponent<Zavel::Common::UIComponents::UIButton>()->SetTargetGraphic(plateImage);
+    row->saleFrameRoot =
+        &Parts::Panel(plate, "SaleFrame", {-240, 36}, {50, 22}, kBonusBandColor)->Owner();
+    row->itemIconImage = Parts::Panel(plate, "ItemIcon", {-210, 0}, {72, 72}, kIconFrameColor);
+    row->itemQtyText = Parts::Text(plate, "ItemQtyText", {-40, 16}, {240, 40}, 28);
+    row->bonusItemQtyText = Parts::Text(plate, "BonusItemQtyText", {-40, -26}, {240, 28}, 18);
+    row->moneyItemIconImage =
+        Parts::Panel(plate, "MoneyItemIcon", {120, 0}, {48, 48}, kIconFrameColor);
+    row->moneyItemQtyText = Parts::Text(plate, "MoneyItemQtyText", {200, 0}, {110, 40}, 26);
+    return row;
+}
+
+engine::SceneObject* buildTradeList(engine::SceneObject& parent) {
+    auto& root =
+        Parts::Panel(parent, "ShopTradeDialog", {0, -40}, {600, 820}, Parts::FrameColor)->Owner();
+    auto* dialog = root.AddComponent<UIShopTradeDialog>();
+    dialog->titleText = Parts::Text(root, "TitleText", {0, 370}, {460, 48}, 32);
+    dialog->closeButton =
+        Parts::Button(root, "CloseButton", {256, 370}, {64, 64}, Parts::CancelColor, "×");
+    auto* list = contentRoot(root, "ScrollView", -20, 720);
+    dialog->scrollCanvasGroup = list->AddComponent<engine::CanvasGroup>();
+    dialog->uiShopTradeItem = buildTradeRow<UIShopTradeItem>(*list, "ShopTradeItem");
+    auto* limited = buildTradeRow<UIShopLimitTradeItem>(*list, "ShopLimitTradeItem");
+    limited->limitQtyText =
+        Parts::Text(limited->Owner(), "LimitQtyText", {200, -34}, {110, 24}, 16);
+    dialog->uIShopLimitTradeItem = limited;
+    return &root;
+}
+
+UITradeItemQtyDetails* buildQtyRow(engine::SceneObject& parent) {
+    auto& plate = Parts::Panel(parent, "TradeItemQtyDetails", {0, 0}, {500, 56},
+                               ShopTemplateLook::kTradeRowColor)
+                      ->Owner();
+    auto* row = plate.AddComponent<UITradeItemQtyDetails>();
+    row->itemNameText = Parts::Text(plate, "ItemNameText", {-160, 0}, {180, 40}, 20);
+    row->fromItemIconImage =
+        Parts::Panel(plate, "FromItemIcon", {-40, 0}, {40, 40}, kIconFrameColor);
+    row->fromItemQtyText = Parts::Text(plate, "FromItemQtyText", {30, 0}, {90, 40}, 22);
+    Parts::Text(plate, "Arrow", {95, 0}, {30, 40}, 22)->SetText("→");
+    row->toItemIconImage = Parts::Panel(plate, "ToItemIcon", {140, 0}, {40, 40}, kIconFrameColor);
+    row->toItemQtyText = Parts::Text(plate, "ToItemQtyText", {205, 0}, {90, 40}, 22);
+    return row;
+}
+
+engine::SceneObject* buildTradeDetails(engine::SceneObject& parent) {
+    auto& root =
+        Parts::Panel(parent, "ShopTradeDetailsDialog", {0, 0}, {560, 640}, Parts::FrameColor)
+            ->Owner();
+    auto* dialog = root.AddComponent<UIShopTradeDetailsDialog>();
+    dialog->contentsCanvasGroup = root.AddComponent<engine::CanvasGroup>();
+    dialog->titleText = Parts::Text(root, "TitleText", {0, 270}, {500, 48}, 32);
+    dialog->descriptionText = Parts::Text(root, "DescriptionText", {0, 200}, {500, 70}, 22);
+    dialog->fromItemIconImage =
+        Parts::Panel(root, "FromItemIcon", {-190, 110}, {64, 64}, kIconFrameColor);
+    dialog->fromItemQtyText = Parts::Text(root, "FromItemQtyText", {-100, 110}, {120, 40}, 24);
+    Parts::Text(root, "Arrow", {0, 110}, {40, 40}, 28)->SetText("→");
+    dialog->toItemIconImage =
+        Parts::Panel(root, "ToItemIcon", {80, 110}, {64, 64}, kIconFrameColor);
+    dialog->toItemQtyText = Parts::Text(root, "ToItemQtyText", {180, 110}, {120, 40}, 24);
+    auto* rows = contentRoot(root, "DetailsRoot", -60, 200);
+    dialog->tradeItemQtyDetails = buildQtyRow(*rows);
+    dialog->cancelButton = Parts::Button(root, "CancelButton", {-130, -250}, {200, 72},
+                                         Parts::CancelColor, "キャンセル");
+    dialog->okButton =
+        Parts::Button(root, "OkButton", {130, -250}, {200, 72}, Parts::OkColor, "OK");
+    return &root;
+}
+
 }  // namespace
 
 void RegisterShopTemplates(engine::TemplateRegistry& templates) {
@@ -113,6 +191,13 @@ void RegisterShopTemplates(engine::TemplateRegistry& templates) {
     templates.Register(
         AssetPath(AssetBundleItem::Scenes__Shop__ShopFuboGem__UITemplates__ShopFuboGemDialog),
         buildFuboGem);
+    templates.Register(
+        AssetPath(AssetBundleItem::Scenes__Shop__ShopTradeDialog__UITemplates__ShopTradeDialog),
+        buildTradeList);
+    templates.Register(
+        AssetPath(AssetBundleItem::
+                      Scenes__Shop__ShopTradeDetailsDialog__UITemplates__ShopTradeDetailsDialog),
+        buildTradeDetails);
 }
 
 }  // namespace Zavel::Scenes::Shop

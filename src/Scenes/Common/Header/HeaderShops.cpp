@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "Scenes/Shop/FuboGemShopManager.h"
+#include "Scenes/Shop/UIShopTradeDialog.h"
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
 
@@ -19,6 +20,15 @@ std::shared_ptr<HeaderShops>& current() {
 
 HeaderShops& HeaderShops::Current() {
     return *current();
+}
+
+void HeaderShops::OpenHeartTradeShopDialog() {
+    Scenes::Shop::UIShopTradeDialog::Open(Scenes::Shop::UIShopTradeDialog::ShopType::heart_shop,
+                                          {});
+}
+
+void HeaderShops::OpenCoinTradeShopDialog() {
+    Scenes::Shop::UIShopTradeDialog::Open(Scenes::Shop::UIShopTradeDialog::ShopType::coin_shop, {});
 }
 
 void HeaderShops::OpenFuboGemShop() {

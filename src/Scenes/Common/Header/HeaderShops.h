@@ -10,8 +10,8 @@ namespace Zavel::Scenes::Common::Header {
 class HeaderShops {
 public:
     virtual ~HeaderShops() = default;
-    virtual void OpenHeartTradeShopDialog() {}
-    virtual void OpenCoinTradeShopDialog() {}
+    virtual void OpenHeartTradeShopDialog();
+    virtual void OpenCoinTradeShopDialog();
     // The gem shop's purchase sequence with the header shown.
     virtual void OpenFuboGemShop();
     // The same, then `onClose` once the shop has closed.
