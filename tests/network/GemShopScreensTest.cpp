@@ -9,6 +9,7 @@
 
 #include "Common/Loading/LoadingManager.h"
 #include "Common/SavePrefs/SavePrefs.h"
+#include "Common/Touch/TouchStopper.h"
 #include "Common/User/UserManager.h"
 #include "Scenes/Common/Header/Header.h"
 #include "Scenes/Shop/FuboGemShopManager.h"
@@ -127,6 +128,15 @@ TEST_F(GemShopScreensTest, ASecondOpenRunsItsCloseCallbackAtOnce) {
     EXPECT_EQ(first, 1);
     EXPECT_EQ(second, 1);
     engine::SceneObject::Destroy(&manager->Owner());
+
+    // A manager gone while it blocks touches for the store leaves the screen usable.
+    auto* stopper = Zavel::Common::Touch::TouchStopper::Instance();
+    auto* gone = FuboGemShopManager::Create();
+    gone->Open({}, false);
+    ASSERT_EQ(stopper->StopCount(), 1);
+    engine::SceneObject::Destroy(&gone->Owner());
+    harness.StepFrames(2);
+    EXPECT_EQ(stopper->StopCount(), 0);
 }
 
 TEST_F(GemShopScreensTest, ABandThenASaleSetBoughtFromTheSettingsHeader) {

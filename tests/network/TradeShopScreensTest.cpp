@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Common/User/UserManager.h"
@@ -41,7 +42,9 @@ protected:
             "\"freeFuboGem\": 30,\n  \"paidFuboGem\": " + std::to_string(paid) + ",");
     }
 
-    explicit TradeShopScreensTest(int paid) : SettingAppFixture(PlayerWithGems(paid)) {
+    explicit TradeShopScreensTest(int paid) : TradeShopScreensTest(PlayerWithGems(paid)) {}
+    explicit TradeShopScreensTest(localserver::ServerOptions options)
+        : SettingAppFixture(std::move(options)) {
         for (
             auto item : {
                 AssetBundleItem::Scenes__Shop__ShopTradeDialog__UITemplates__ShopTradeDialog,
@@ -65,12 +68,15 @@ protected:
         }
         return ids;
     }
-    // Opens the coin shop from the settings header and taps the trade `productId`.
-    void TapTrade(const std::string& productId) {
+    void OpenCoinShop() {
         OpenSettings();
         Tap(ScreenCentreOf(Find<Header>()->fuboCoinPlusButton->Owner()));
         ASSERT_TRUE(Pump([] { return List() && List()->IsListShown(); }));
         harness.StepFrames(2);
+    }
+    // Opens the coin shop from the settings header and taps the trade `productId`.
+    void TapTrade(const std::string& productId) {
+        OpenCoinShop();
         for (const auto& row : List()->Rows()) {
             if (row->Data().productId == productId) {
                 Tap(ScreenCentreOf(row->Owner()));
@@ -97,6 +103,22 @@ class TradeShopOneGemShort : public TradeShopScreensTest {
 protected:
     TradeShopOneGemShort() : TradeShopScreensTest(69) {}
 };
+
+// The server's answer names no item for one trade.
+class TradeShopWithABrokenTrade : public TradeShopScreensTest {
+protected:
+    TradeShopWithABrokenTrade()
+        : TradeShopScreensTest(PatchedFixtures("trade_broken", "menu.json",
+                                               "{\"productId\": \"coin_1000\", \"itemData\"",
+                                               "{\"productId\": \"coin_1000\", \"lost\"")) {}
+};
+
+TEST_F(TradeShopWithABrokenTrade, ATradeWithoutItsItemIsLeftOut) {
+    OpenCoinShop();
+    EXPECT_EQ(Shown(List()->Rows()), std::vector<std::string>{"coin_12000"});
+    EXPECT_EQ(Shown(List()->LimitRows()),
+              (std::vector<std::string>{"coin_first_10000", "coin_daily_5000"}));
+}
 
 TEST_F(TradeShopWithEnoughGems, AllTheGemsTradeForTheCoinSetFreeOnesFirst) {
     auto owned = std::make_unique<engine::SoftwareBackend>();

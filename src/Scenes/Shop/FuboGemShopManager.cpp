@@ -30,6 +30,10 @@ void FuboGemShopManager::OnCreate() {
 }
 
 void FuboGemShopManager::OnDestroy() {
+    // Gone while waiting for the store: the screen must not stay blocked.
+    if (auto* stopper = Zavel::Common::Touch::TouchStopper::Existing(); stopper && holdsTouchStop) {
+        stopper->TouchStopCancel();
+    }
     for (engine::Component* dialog :
          {static_cast<engine::Component*>(shopAgeVerificationDialog.Get()),
           static_cast<engine::Component*>(shopFuboGemDialog.Get())}) {
@@ -81,8 +85,10 @@ engine::Task FuboGemShopManager::purchaseSequence(std::function<void()> closeCal
                                                   bool withoutHeader) {
     auto* stopper = Zavel::Common::Touch::TouchStopper::Instance();
     stopper->TouchStop();
+    holdsTouchStop = true;
     co_await engine::WaitUntil([this] { return isReady; });
     stopper->TouchStopCancel();
+    holdsTouchStop = false;
     auto* purchases = FuboGemPurchaseManager::Instance();
     if (!IsSupport()) {
         auto closed = std::make_shared<bool>(false);

@@ -42,6 +42,7 @@ private:
 
     bool isReady = false;
     bool isRunning = false;
+    bool holdsTouchStop = false;
     engine::Ref<UIShopAgeVerificationDialog> shopAgeVerificationDialog;
     engine::Ref<UIShopFuboGemDialog> shopFuboGemDialog;
 };

@@ -43,6 +43,9 @@ std::string NameOf(ItemType type) {
 UIShopTradeDetailsDialog* UIShopTradeDetailsDialog::Open(ShopType shopType,
                                                          const ItemData& shopItemData,
                                                          SuccessCallback tradeSuccessCallback) {
+    if (!shopItemData.moneyItemData || !shopItemData.itemData) {
+        throw std::invalid_argument("a trade without its items: " + shopItemData.productId);
+    }
     const ItemType from = shopItemData.moneyItemData->itemType;
     if (from != ItemType::gem) {
         throw std::invalid_argument("ふぼジェム以外は交換元の想定がされていません:" + NameOf(from));

@@ -35,8 +35,8 @@ public:
     using ItemData = Zavel::Common::Network::Http::Protocol::Data::ShopItemData;
     using SuccessCallback = std::function<void(const std::vector<ItemData>&)>;
 
-    // Throws std::invalid_argument when the price is not gems or the trade gives neither
-    // coins nor hearts.
+    // Throws std::invalid_argument when the trade lacks its items, its price is not gems or it
+    // gives neither coins nor hearts.
     static UIShopTradeDetailsDialog* Open(ShopType shopType, const ItemData& shopItemData,
                                           SuccessCallback tradeSuccessCallback);
 

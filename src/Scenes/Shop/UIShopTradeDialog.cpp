@@ -91,6 +91,10 @@ void UIShopTradeDialog::updateContents(const std::vector<ItemData>& list) {
         }
     };
     for (const ItemData& product : list) {
+        // A trade that names neither what it gives nor its price can be neither shown nor made.
+        if (!product.itemData || !product.moneyItemData) {
+            continue;
+        }
         const bool isLimited = product.purchaseLimit != 0;
         auto& rows = isLimited ? uiShopLimitTradeItemList : uiShopTradeItemList;
         std::size_t& index = isLimited ? limited : normal;
