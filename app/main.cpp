@@ -16,6 +16,7 @@
 #include "App/AppTemplates.h"
 #include "App/Drive/Driver.h"
 #include "App/Drive/ScreenReport.h"
+#include "App/TestStoreOption.h"
 #include "Scenes/AreaMap/AreaMapScene.h"
 #include "Scenes/Error/ErrorScene.h"
 #include "Scenes/Game/GameScene.h"
@@ -50,7 +51,7 @@ void PrintUsage() {
     std::puts(
         "usage: zavel [--seconds N] [--unpaced] [--window | --screenshot FILE [--frames N]]\n"
         "             [--seed N] [--drive FILE] [--data-dir DIR] [--cache-dir DIR]\n"
-        "             [--content-dir DIR]\n"
+        "             [--content-dir DIR] [--test-store | --test-store-key FILE]\n"
         "  --seconds N        stop after N seconds of game time (without it a window runs\n"
         "                     until it is closed, a screenshot until it is taken, a drive\n"
         "                     until it ends; a window that cannot open falls back to 3 s)\n"
@@ -64,6 +65,10 @@ void PrintUsage() {
         "                     [NAME.png]; one a line), then quit\n"
         "                     (without --seconds; with --window the window stays); shots\n"
         "                     render in software into DATA-DIR/shots, not with --window\n"
+        "  --test-store       buy through the local test store (catalogue of\n"
+        "                     CONTENT-DIR/billing, ledger in DATA-DIR); not in store builds\n"
+        "  --test-store-key FILE  write the test store's public key to FILE and quit, for\n"
+        "                     the local game server's --store-key\n"
         "  --data-dir DIR, --cache-dir DIR, --content-dir DIR\n"
         "                     where the game keeps its data, its cache and its content\n"
         "With none of --seconds, --window, --screenshot and --drive the game opens a window\n"
@@ -137,6 +142,16 @@ int main(int argc, char** argv) {
                    *number == std::floor(*number) && *number < 9007199254740992.0) {
             Zavel::Scenes::Game::PlaySeed::Set(static_cast<std::uint64_t>(*number));
             ++i;
+#if ZAVEL_TEST_STORE
+        } else if (std::strcmp(argv[i], "--test-store") == 0) {
+            Zavel::App::RegisterTestStore();
+        } else if (std::strcmp(argv[i], "--test-store-key") == 0 && i + 1 < argc) {
+            if (!Zavel::App::WriteTestStoreKey(argv[i + 1])) {
+                Report(std::string("cannot write the test store's key to ") + argv[i + 1]);
+                return 1;
+            }
+            return 0;
+#endif
         } else if (std::strcmp(argv[i], "--drive") == 0 && i + 1 < argc) {
             try {
                 drive = Zavel::App::Drive::LoadDriveScript(argv[++i]);

@@ -41,6 +41,8 @@ TestStoreLedger::TestStoreLedger(std::filesystem::path file) : file(std::move(fi
 const StoreSigningKey& TestStoreLedger::Key() const {
     if (!key) {
         key = StoreSigningKey::Generate();
+        // Kept at once: a server may trust it before this store bills anything.
+        Save();
     }
     return *key;
 }

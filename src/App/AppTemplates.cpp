@@ -25,6 +25,7 @@
 #include "Scenes/SceneManager.h"
 #include "Scenes/Setting/Dialogs/SettingDialogTemplates.h"
 #include "Scenes/Setting/SettingTemplates.h"
+#include "Scenes/Shop/ShopTemplates.h"
 #include "Scenes/Title/TitleTemplates.h"
 #include "engine/ui/event_system.h"
 
@@ -41,6 +42,7 @@ void AppTemplates::Register(engine::TemplateRegistry& registry) {
     Scenes::Common::Popup::RegisterContentsWrapPopupTemplate(registry);
     Scenes::Common::Introduction::RegisterIntroductionTemplates(registry);
     Scenes::Common::RegisterChromeTemplates(registry);
+    Scenes::Shop::RegisterShopTemplates(registry);
     Scenes::Common::CharaCard::RegisterCharaCardTemplates(registry);
     Scenes::Introduction::RegisterIntroductionPopupTemplates(registry);
     // Stands in for the popup's template in the downloaded content.

@@ -64,5 +64,24 @@ TEST_F(FuboGemShopManagerTest, WithAStoreItWaitsForTheBindAndAsksTheStore) {
     }
 }
 
+TEST_F(FuboGemShopManagerTest, ABindThatNeverAnswersEndsTheWaitWithoutStoreBilling) {
+    auto store = InstallStore(0);
+    store->Script(engine::StoreCall::BindService, engine::StoreAnswer::Silent());
+    auto* manager = FuboGemShopManager::Create();
+    // Real time without frame time ends nothing; ten seconds of frames are still waited.
+    h.StepFrames(120, 0.0);
+    h.StepFrames(10, 1.0);
+    EXPECT_FALSE(manager->IsReady());
+    h.StepFrames(1, 1.0);
+    ASSERT_TRUE(manager->IsReady());
+    EXPECT_FALSE(manager->IsSupport());
+    bool closed = false;
+    manager->CloseWaitConsumeTransaction([&] { closed = true; });
+    EXPECT_TRUE(closed) << "nothing to recover without a bound store";
+    engine::SceneObject::Destroy(&manager->Owner());
+    engine::SceneObject::Destroy(
+        &engine::SceneObject::FindFirstActive<InAppPurchaseAccessor>()->Owner());
+}
+
 }  // namespace
 }  // namespace Zavel::Scenes::Shop

@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "Common/InAppPurchase/InAppPurchaseAccessor.h"
 #include "Scenes/Game/GameManagerSingle.h"
 #include "Scenes/Game/State/GameManagerStateContinue.h"
+#include "Scenes/Shop/FuboGemShopManager.h"
+#include "engine/billing/billing_plugins.h"
+#include "engine/billing/test_store.h"
 #include "engine/core/input.h"
 #include "tests/board/TouchDriver.h"
+#include "tests/engine/storage/temp_folder.h"
 #include "tests/game/GameManagerFixture.h"
 #include "tests/game/GameSingleModeStandIn.h"
 #include "tests/game/SinglePlaySteps.h"
@@ -310,16 +316,26 @@ TEST_F(GameManagerSingleTest, TooFewGemsOpenTheShopAndTheDialogStaysWithTheBalan
     ASSERT_NE(state, nullptr);
     h.StepFrames(30, kDt);
     trace.clear();
+    // A store that has not answered yet keeps the shop at its first step, touches blocked.
+    engine::storage_test::TempFolder folder;
+    auto store = std::make_shared<engine::TestStore>(folder / "ledger");
+    store->Script(engine::StoreCall::BindService, engine::StoreAnswer::Silent());
+    engine::BillingPlugins::Register(
+        std::string(Common::InAppPurchase::InAppPurchaseAccessor::PluginClassName), store);
     manager.onButtonContinueYes();
     h.StepFrames(30, kDt);
+    EXPECT_NE(engine::SceneObject::FindFirstActive<Shop::FuboGemShopManager>(), nullptr)
+        << "the gem shop is open";
     EXPECT_FALSE(manager.IsContinue());
     EXPECT_TRUE(ui.continueDialog) << "the dialog stays open";
-    EXPECT_EQ(Count("ui.UpdateHaveGemContinueDialog 0"), 1) << "the balance after the shop";
+    EXPECT_EQ(Count("ui.UpdateHaveGemContinueDialog 0"), 0) << "redrawn when the shop closes";
     EXPECT_EQ(Count("ui.HideContinueDialog"), 0);
     EXPECT_EQ(state->State(), GameManagerStateContinue::EState::Select);
     EXPECT_EQ(Count("sound.PlayCharaVoice 0 " +
                     std::to_string(static_cast<int>(GameSound::VoiceType::game_continue_y))),
               0);
+    engine::BillingPlugins::Unregister(
+        Common::InAppPurchase::InAppPurchaseAccessor::PluginClassName);
 }
 
 TEST_F(GameManagerSingleTest, TheBoughtContinueReadiesTheMainSkillAndTheTouchesAgain) {

@@ -4,13 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Common/Dialog/Implement/DialogManager/DialogManager.h"
+#include "Common/Error/ServerLog.h"
 #include "Common/InAppPurchase/InAppPurchaseAccessor.h"
+#include "Common/Loading/LoadingManager.h"
 #include "Common/Master/MasterManager.h"
+#include "Common/Network/Http/Protocol/GemShopCheckRequest.h"
+#include "Common/Network/Http/Protocol/GemShopCheckResponse.h"
+#include "Common/User/UserManager.h"
 #include "Scenes/Shop/FuboGemShopManager.h"
 #include "engine/billing/billing_plugins.h"
 #include "engine/billing/test_store.h"
@@ -24,6 +30,7 @@ namespace {
 
 using Zavel::Common::Dialog::Implement::DialogManager::DialogManager;
 using Zavel::Common::InAppPurchase::InAppPurchaseAccessor;
+namespace Protocol = Zavel::Common::Network::Http::Protocol;
 
 constexpr engine::Vec2 kOk{320, 408};
 
@@ -37,8 +44,23 @@ protected:
         Common::Master::MasterManager::Instance().MergeMessageMaster(
             {{"S_shop_store_parental_controls_0001",
               "購入が完了していないアイテムを付与しました"}});
+        Common::User::UserManager::Instance().UserEventForAttribution().Initialize();
+        Common::User::Event::UserEventForAttribution::SetSink(
+            [this](std::string_view name, const std::map<std::string, std::string>& values) {
+                if (name == "purchase") {
+                    events.push_back(values.at("content_id"));
+                }
+            });
+        Common::Error::ServerLog::Reset();
+        Common::Error::ServerLog::SetSender(
+            [this](const Common::Error::ServerLog::Request& report) {
+                errorReports.push_back(report.message);
+            });
     }
     ~GemShopRecoveryTest() override {
+        Common::User::Event::UserEventForAttribution::SetSink(nullptr);
+        Common::Error::ServerLog::SetSender(nullptr);
+        Common::Error::ServerLog::Reset();
         engine::BillingPlugins::Unregister(InAppPurchaseAccessor::PluginClassName);
     }
 
@@ -48,7 +70,11 @@ protected:
         {
             engine::TestStoreLedger ledger(folder / "ledger");
             for (const std::string& product : products) {
-                ledger.Buy(product, "payload", 1767225600000);
+                const auto checked =
+                    Call<Protocol::GemShopCheckRequest, Protocol::GemShopCheckResponse>(
+                        Protocol::GemShopCheckRequest(
+                            product, Protocol::GemShopCheckRequest::AgeVerificationType::high));
+                ledger.Buy(product, checked ? checked->developerPayload : "", 1767225600000);
             }
         }
         store = std::make_shared<engine::TestStore>(folder / "ledger");
@@ -71,8 +97,12 @@ protected:
         Pump([&] { return closed || !DialogManager::Instance().Dialogs().empty(); });
         dialogShown = !DialogManager::Instance().Dialogs().empty();
         if (dialogShown && !closed) {
-            // Past the dialog's opening before the tap, past the button's release after it.
+            // Past the dialog's opening before the tap, past the button's release after it;
+            // the closing's product list covers the screen while it runs.
             harness.StepFrames(30);
+            Pump([] {
+                return Zavel::Common::Loading::LoadingManager::Instance()->RequestNum() == 0;
+            });
             harness.Tap(0, kOk);
             harness.StepFrames(20);
         }
@@ -85,17 +115,13 @@ protected:
         Pump([&] { return !server.Log().EntriesFor("gemshop/list").empty(); });
         harness.StepFrames(10, 0.0);
     }
-    std::int64_t PaidGems() {
-        std::int64_t gems = -1;
-        server.Api().WithPlayer(deviceId,
-                                [&](const localserver::Player& p) { gems = p.paidFuboGem; });
-        return gems;
-    }
     std::size_t Reports() { return server.Log().EntriesFor("gemshop/complate").size(); }
 
     engine::storage_test::TempFolder folder;
     std::shared_ptr<engine::TestStore> store;
     std::string deviceId;
+    std::vector<std::string> events;  // the purchase events' products
+    std::vector<std::string> errorReports;
 };
 
 struct Case {
@@ -106,6 +132,8 @@ struct Case {
     bool dialog;
     std::size_t ownedAfter;
     std::int64_t gemsAfter;
+    std::vector<std::string> events;
+    std::size_t errorReports;
 };
 
 class GemShopRecoveryCases : public GemShopRecoveryTest,
@@ -122,22 +150,43 @@ TEST_P(GemShopRecoveryCases, PendingPurchasesAreReportedCreditedAndConsumedAsThe
     }
     EXPECT_EQ(Reports(), c.reports);
     EXPECT_EQ(store->OwnedPurchases().size(), c.ownedAfter);
-    EXPECT_EQ(PaidGems(), c.gemsAfter);
+    EXPECT_EQ(PaidGemsOf(deviceId), c.gemsAfter);
+    EXPECT_EQ(events, c.events);
+    EXPECT_EQ(errorReports.size(), c.errorReports);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, GemShopRecoveryCases,
-    ::testing::Values(
-        Case{"NothingPendingSendsNoRequest", {}, true, 0, false, 0, 0},
-        Case{"TwoPendingAreReportedOnceCreditedAndConsumed",
-             {"gem_pack_100", "gem_pack_500"},
-             true,
-             1,
-             true,
-             0,
-             600},
-        Case{
-            "AForgedSignatureIsRefusedAndKeptAtTheStore", {"gem_pack_100"}, false, 1, false, 1, 0}),
+    ::testing::Values(Case{"NothingPendingSendsNoRequest", {}, true, 0, false, 0, 0, {}, 0},
+                      Case{"TwoPendingAreReportedOnceCreditedAndConsumed",
+                           {"gem_pack_100", "gem_pack_500"},
+                           true,
+                           1,
+                           true,
+                           0,
+                           600,
+                           {"gem_pack_100", "gem_pack_500"},
+                           0},
+                      Case{"AForgedSignatureIsRefusedAndKeptAtTheStore",
+                           {"gem_pack_100"},
+                           false,
+                           1,
+                           false,
+                           1,
+                           0,
+                           {},
+                           0},
+                      // Not credited, so not consumed: a product the server does not sell stays
+                      // with the store for the next recovery, and is looked into.
+                      Case{"AProductNotOnSaleIsKeptAtTheStoreAndReported",
+                           {"gem_pack_unknown", "gem_pack_100"},
+                           true,
+                           1,
+                           true,
+                           1,
+                           100,
+                           {"gem_pack_100"},
+                           1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GemShopRecoveryTest, AnOrderReportedAgainAfterAFailedConsumptionIsCreditedOnce) {
@@ -148,15 +197,18 @@ TEST_F(GemShopRecoveryTest, AnOrderReportedAgainAfterAFailedConsumptionIsCredite
     EXPECT_TRUE(dialog);
     SettleConsumptions();
     ASSERT_EQ(store->OwnedPurchases().size(), 1u) << "the failed consumption leaves it owned";
-    EXPECT_EQ(PaidGems(), 500);
+    EXPECT_EQ(PaidGemsOf(deviceId), 500);
+
+    EXPECT_TRUE(events.empty()) << "no event for a purchase still owned";
 
     ASSERT_TRUE(Recover(dialog));
-    EXPECT_FALSE(dialog) << "nothing new was credited";
+    EXPECT_TRUE(dialog) << "answered as credited, so that it is consumed";
     Pump([&] { return server.Log().EntriesFor("gemshop/list").size() == 2; });
     harness.StepFrames(10, 0.0);
     EXPECT_EQ(Reports(), 2u);
     EXPECT_TRUE(store->OwnedPurchases().empty()) << "consumed once the server had seen it";
-    EXPECT_EQ(PaidGems(), 500);
+    EXPECT_EQ(PaidGemsOf(deviceId), 500);
+    EXPECT_EQ(events, std::vector<std::string>{"gem_pack_500"}) << "one event per order";
 }
 
 TEST_F(GemShopRecoveryTest, AStoreThatNeverAnswersIsWaitedForThirtySecondsOfFrameTime) {

@@ -96,6 +96,12 @@ bool LocalServerFixture::PumpUntilLogged(std::size_t count) {
     return Pump([&] { return server.Log().Size() >= count; });
 }
 
+std::int64_t LocalServerFixture::PaidGemsOf(const std::string& deviceId) {
+    std::int64_t gems = -1;
+    server.Api().WithPlayer(deviceId, [&](const localserver::Player& p) { gems = p.paidFuboGem; });
+    return gems;
+}
+
 std::string LocalServerFixture::Register() {
     Call<TitleInfoRequest, TitleInfoResponse>({"", "android", host->AppVersion()});
     const auto first = Call<UserFirstRequest, UserFirstResponse>({});

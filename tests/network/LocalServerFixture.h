@@ -78,6 +78,8 @@ protected:
     // title/info, user/first and user/registration, keeping the device id once registered as
     // the Title scene does: a registered device. Returns its id.
     std::string Register();
+    // The paid gems the server holds for the device's player; -1 for no such player.
+    std::int64_t PaidGemsOf(const std::string& deviceId);
 
     // A play's time passing on the server's clock without a frame, between a start and the
     // finish a test sends itself. No request may be under way: its time-out runs on this clock.

@@ -34,7 +34,8 @@ TEST_F(LocalServerTest, StartUpCallsSignTheDeviceIn) {
         Call<TitleInfoRequest, TitleInfoResponse>({"", "android", host->AppVersion()});
     ASSERT_TRUE(title && title->clientVersionData && title->urlData);
     EXPECT_EQ(title->clientVersionData->latestAssetBundleVersion, 1);
-    EXPECT_EQ(title->productIdList, (std::vector<std::string>{"gem_pack_100", "gem_pack_500"}));
+    EXPECT_EQ(title->productIdList,
+              (std::vector<std::string>{"gem_pack_100", "gem_pack_500", "gem_set_1000"}));
     // The message master comes with the common part, before any player exists.
     std::string text;
     EXPECT_TRUE(Master::MasterManager::Instance().TryGetMessageMasterText(

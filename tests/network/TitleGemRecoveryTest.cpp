@@ -7,6 +7,8 @@
 #include <string>
 
 #include "Common/InAppPurchase/InAppPurchaseAccessor.h"
+#include "Common/Network/Http/Protocol/GemShopCheckRequest.h"
+#include "Common/Network/Http/Protocol/GemShopCheckResponse.h"
 #include "Common/Network/Http/Protocol/LicenseAgreeRequest.h"
 #include "Common/Network/Http/Protocol/LicenseAgreeResponse.h"
 #include "Common/User/UserManager.h"
@@ -39,12 +41,6 @@ protected:
     ~TitleGemRecoveryTest() override {
         engine::BillingPlugins::Unregister(InAppPurchaseAccessor::PluginClassName);
     }
-    std::int64_t PaidGems() {
-        std::int64_t gems = -1;
-        server.Api().WithPlayer(deviceId,
-                                [&](const localserver::Player& p) { gems = p.paidFuboGem; });
-        return gems;
-    }
 
     engine::storage_test::TempFolder folder;
     std::string deviceId;
@@ -56,8 +52,13 @@ TEST_P(TitleGemRecoveryTest, PendingPurchasesAreClosedBetweenTheLoginAndTheNickn
     deviceId = Register();
     Call<Protocol::LicenseAgreeRequest, Protocol::LicenseAgreeResponse>(
         Protocol::LicenseAgreeRequest(1));
+    const auto checked = Call<Protocol::GemShopCheckRequest, Protocol::GemShopCheckResponse>(
+        Protocol::GemShopCheckRequest("gem_pack_500",
+                                      Protocol::GemShopCheckRequest::AgeVerificationType::high));
+    ASSERT_TRUE(checked);
     Zavel::Common::User::UserManager::Reset();
-    engine::TestStoreLedger(folder / "ledger").Buy("gem_pack_500", "payload", 1767225600000);
+    engine::TestStoreLedger(folder / "ledger")
+        .Buy("gem_pack_500", checked->developerPayload, 1767225600000);
     auto store = std::make_shared<engine::TestStore>(folder / "ledger");
     engine::BillingPlugins::Register(std::string(InAppPurchaseAccessor::PluginClassName), store);
     server.Api().TrustStoreKey(*localserver::StoreReceiptKey::FromBase64(
@@ -79,7 +80,7 @@ TEST_P(TitleGemRecoveryTest, PendingPurchasesAreClosedBetweenTheLoginAndTheNickn
     harness.StepFrames(10);
     EXPECT_EQ(server.Log().EntriesFor("gemshop/complate").size(), 1u);
     EXPECT_EQ(store->OwnedPurchases().size(), road.ownedAfter);
-    EXPECT_EQ(PaidGems(), road.gemsAfter);
+    EXPECT_EQ(PaidGemsOf(deviceId), road.gemsAfter);
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, TitleGemRecoveryTest,

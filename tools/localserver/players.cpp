@@ -134,17 +134,19 @@ std::string Players::IssueDeviceId() {
     return deviceId;
 }
 
-Players::OrderClaim Players::ClaimStoreOrder(const std::string& orderId, std::int32_t userNo) {
-    Statement(database, "INSERT OR IGNORE INTO store_order (order_id, user_no) VALUES (?, ?)")
+void Players::RecordStoreOrder(const std::string& orderId, std::int32_t userNo) {
+    Statement(database, "INSERT INTO store_order (order_id, user_no) VALUES (?, ?)")
         .Bind(1, orderId)
         .Bind(2, userNo)
         .Run();
-    if (database.Changes() == 1) {
-        return OrderClaim::New;
-    }
+}
+
+std::optional<std::int32_t> Players::StoreOrderOwner(const std::string& orderId) {
     Statement owner(database, "SELECT user_no FROM store_order WHERE order_id = ?");
-    return owner.Bind(1, orderId).Step() && owner.Integer(0) == userNo ? OrderClaim::Again
-                                                                       : OrderClaim::Others;
+    if (!owner.Bind(1, orderId).Step()) {
+        return std::nullopt;
+    }
+    return static_cast<std::int32_t>(owner.Integer(0));
 }
 
 Player* Players::Register(const std::string& deviceId) {

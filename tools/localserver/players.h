@@ -43,10 +43,10 @@ public:
     Player* Register(const std::string& deviceId);
     // Moves the player to a new random device id; the old one is forgotten.
     std::string MoveToNewDevice(Player& player);
-    // Records a store order as credited to the player, unless it was credited before: to this
-    // player, or to another.
-    enum class OrderClaim { New, Again, Others };
-    OrderClaim ClaimStoreOrder(const std::string& orderId, std::int32_t userNo);
+    // Records a store order as credited to the player; an order is credited once, to one.
+    void RecordStoreOrder(const std::string& orderId, std::int32_t userNo);
+    // The user number a store order was credited to; none before it is.
+    std::optional<std::int32_t> StoreOrderOwner(const std::string& orderId);
 
 private:
     Player* LoadWhere(const char* column, const std::string& value);

@@ -3,8 +3,6 @@
 #include <string>
 #include <utility>
 
-#include "Common/Json/Field.h"
-#include "Common/Json/JsonConverter.h"
 #include "engine/billing/billing_plugins.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
@@ -17,31 +15,15 @@ constexpr std::string_view kOnGetPurchases = "onSuccessGetPurchases";
 constexpr std::string_view kOnGetPurchasesFail = "onFailGetPurchases";
 constexpr std::string_view kOnConsume = "onSuccessConsumePurchase";
 constexpr std::string_view kOnConsumeFail = "onFailConsumePurchase";
+constexpr std::string_view kOnSkuDetails = "onSuccessGetSkuDetails";
+constexpr std::string_view kOnSkuDetailsFail = "onFailGetSkuDetails";
+constexpr std::string_view kOnBuy = "onSuccessGetBuyIntent";
+constexpr std::string_view kOnBuyCancel = "onCancelGetBuyIntent";
+constexpr std::string_view kOnBuyFail = "onFailGetBuyIntent";
 
-// The store's answer to a read of the purchases not yet consumed.
-struct OwnedPurchases {
-    std::vector<std::string> dataList;
-    std::vector<std::string> signatureList;
-
-    template <class Self = OwnedPurchases>
-    static constexpr auto Fields() {
-        return std::tuple{Json::Field("INAPP_PURCHASE_DATA_LIST", &Self::dataList),
-                          Json::Field("INAPP_DATA_SIGNATURE_LIST", &Self::signatureList)};
-    }
-};
-
-std::optional<InAppPurchaseAccessor::ReceiptData> ReadReceipts(std::string_view text) {
-    const auto owned = Json::JsonConverter::FromJson<OwnedPurchases>(text);
-    if (!owned || owned->dataList.size() != owned->signatureList.size()) {
-        engine::Log::Error("Android IAP GetWaitConsumeData error: unreadable store answer");
-        return std::nullopt;
-    }
-    InAppPurchaseAccessor::ReceiptData receipts;
-    receipts.osType = "android";
-    for (std::size_t i = 0; i < owned->dataList.size(); ++i) {
-        receipts.androidReceiptList.push_back({owned->dataList[i], owned->signatureList[i]});
-    }
-    return receipts;
+void LogCode(std::string_view what, int code) {
+    engine::Log::Error("Android IAP " + std::string(what) + " responseCode=[" +
+                       ResponseCodeName(code) + "]");
 }
 }  // namespace
 
@@ -70,8 +52,106 @@ void InAppPurchaseAccessor::Create(std::function<void(InAppPurchaseAccessor*)> o
     accessor->waiting.push_back(std::move(onCreated));
 }
 
-bool InAppPurchaseAccessor::IsBillingSupported() const {
-    return plugin && isCreated && plugin->GetIsBillingSupportedResponse() == 0;
+bool InAppPurchaseAccessor::IsSupport() const {
+    if (!ready()) {
+        return false;
+    }
+    const int code = plugin->GetIsBillingSupportedResponse();
+    if (code != 0) {
+        engine::Log::Error("Android IAP not support responseCode=[" + ResponseCodeName(code) + "]");
+    }
+    return code == 0;
+}
+
+void InAppPurchaseAccessor::GetProductDataList(
+    std::vector<std::string> productIds,
+    std::function<void(const std::vector<ProductData>&)> onGet) {
+    productRequests.push_back(
+        {std::move(productIds), GetProductDataListRetryCount, std::move(onGet)});
+    if (productRequests.size() == 1) {
+        askProducts();
+    }
+}
+
+void InAppPurchaseAccessor::askProducts() {
+    if (productRequests.empty()) {
+        return;
+    }
+    if (!ready()) {
+        productsAnswered(std::nullopt, kLogicError);
+        return;
+    }
+    plugin->GetSkuDetails(productRequests.front().productIds, ObjectName, kOnSkuDetails,
+                          kOnSkuDetailsFail);
+}
+
+void InAppPurchaseAccessor::productsAnswered(std::optional<std::vector<ProductData>> products,
+                                             int code) {
+    if (productRequests.empty()) {
+        return;
+    }
+    ProductRequest& request = productRequests.front();
+    if (products && !products->empty()) {
+        productDataCache = std::move(*products);
+    } else if (productDataCache.empty() && request.retries > 0 && ready()) {
+        // Asked again at once, with no delay: the store may not have its list yet.
+        --request.retries;
+        askProducts();
+        return;
+    } else if (productDataCache.empty()) {
+        if (products) {
+            engine::Log::Error("Android IAP GetProductDataList error list is empty");
+        } else {
+            LogCode("GetProductDataList error", code);
+        }
+    }
+    auto onGet = std::move(request.onGet);
+    productRequests.pop_front();
+    if (onGet) {
+        onGet(productDataCache);
+    }
+    askProducts();
+}
+
+void InAppPurchaseAccessor::Buy(std::string_view productId, std::string_view developerPayload,
+                                std::function<void(const ReceiptData&)> onSuccess,
+                                std::function<void()> /*onWait*/,
+                                std::function<void(int, const std::string&)> onCancel,
+                                std::function<void(int, const std::string&)> onFail) {
+    if (purchase) {
+        // Its caller gave up waiting (the store never answered): a purchase it billed after
+        // all stays owned for the next recovery.
+        engine::Log::Error("Android IAP Buy: the earlier purchase's answer is no longer awaited");
+    }
+    purchase = Purchase{std::move(onSuccess), std::move(onCancel), std::move(onFail)};
+    if (!ready()) {
+        bought(std::nullopt, false, kLogicError);
+        return;
+    }
+    plugin->GetBuyIntent(productId, developerPayload, ObjectName, kOnBuy, kOnBuyCancel, kOnBuyFail);
+}
+
+void InAppPurchaseAccessor::bought(std::optional<ReceiptData> receipt, bool cancel, int code) {
+    if (!purchase) {
+        return;
+    }
+    Purchase answered = std::move(*purchase);
+    purchase.reset();
+    if (receipt) {
+        if (answered.onSuccess) {
+            answered.onSuccess(*receipt);
+        }
+    } else if (cancel) {
+        LogCode("Buy cancel", code);
+        if (answered.onCancel) {
+            answered.onCancel(code, "");
+        }
+    } else {
+        LogCode("Buy error", code);
+        if (answered.onFail) {
+            answered.onFail(code, "");
+        }
+    }
 }
 
 void InAppPurchaseAccessor::GetWaitConsumeData(
@@ -79,7 +159,7 @@ void InAppPurchaseAccessor::GetWaitConsumeData(
     // Asked again even while a read is under way: a store that never answered the first
     // must not hold up every later read. The first answer goes to everyone waiting.
     reading.push_back(std::move(onGet));
-    if (!plugin || !isCreated) {
+    if (!ready()) {
         purchasesRead(std::nullopt);
         return;
     }
@@ -98,16 +178,33 @@ void InAppPurchaseAccessor::OnPlatformMessage(std::string_view method, std::stri
     if (method == kOnCreated) {
         created();
     } else if (method == kOnGetPurchases) {
-        purchasesRead(ReadReceipts(text));
+        auto receipts = ReadOwnedPurchases(text);
+        if (!receipts) {
+            engine::Log::Error("Android IAP GetWaitConsumeData error: unreadable store answer");
+        }
+        purchasesRead(std::move(receipts));
     } else if (method == kOnGetPurchasesFail) {
-        engine::Log::Error("Android IAP GetWaitConsumeData error responseCode=[" +
-                           std::string(text) + "]");
+        LogCode("GetWaitConsumeData error", ReadResponseCode(text));
         purchasesRead(std::nullopt);
     } else if (method == kOnConsume) {
         consumed(true);
     } else if (method == kOnConsumeFail) {
-        engine::Log::Error("Android IAP Consume error responseCode=[" + std::string(text) + "]");
+        LogCode("Consume error", ReadResponseCode(text));
         consumed(false);
+    } else if (method == kOnSkuDetails) {
+        auto products = ReadProductDetails(text);
+        productsAnswered(products ? std::move(products) : std::nullopt, kLogicError);
+    } else if (method == kOnSkuDetailsFail) {
+        productsAnswered(std::nullopt, ReadResponseCode(text));
+    } else if (method == kOnBuy) {
+        // A success that cannot be read is the store's fault: the purchase, if billed, is
+        // still owned and found by the next recovery.
+        auto receipt = ReadPurchase(text);
+        bought(receipt, false, kLogicError);
+    } else if (method == kOnBuyCancel) {
+        bought(std::nullopt, true, ReadResponseCode(text));
+    } else if (method == kOnBuyFail) {
+        bought(std::nullopt, false, ReadResponseCode(text));
     }
 }
 
@@ -123,7 +220,7 @@ void InAppPurchaseAccessor::consumeNext() {
     if (consumptions.empty()) {
         return;
     }
-    if (!plugin || !isCreated) {
+    if (!ready()) {
         consumed(false);
         return;
     }

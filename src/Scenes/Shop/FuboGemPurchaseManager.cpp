@@ -6,13 +6,27 @@
 #include <utility>
 
 #include "Common/Dialog/SystemDialog.h"
+#include "Common/Error/ServerLog.h"
+#include "Common/Json/EnumNames.h"
+#include "Common/Json/Field.h"
+#include "Common/Json/JsonConverter.h"
+#include "Common/Json/JsonException.h"
+#include "Common/Master/MasterManager.h"
 #include "Common/Network/Http/HttpManager.h"
 #include "Common/Network/Http/IHttpPipelineHost.h"
+#include "Common/Network/Http/Protocol/GemShopCancelRequest.h"
+#include "Common/Network/Http/Protocol/GemShopCancelResponse.h"
+#include "Common/Network/Http/Protocol/GemShopCheckResponse.h"
 #include "Common/Network/Http/Protocol/GemShopComplateRequest.h"
 #include "Common/Network/Http/Protocol/GemShopComplateResponse.h"
+#include "Common/Network/Http/Protocol/GemShopFailedRequest.h"
+#include "Common/Network/Http/Protocol/GemShopFailedResponse.h"
 #include "Common/Network/Http/Protocol/GemShopListRequest.h"
 #include "Common/Network/Http/Protocol/GemShopListResponse.h"
 #include "Common/User/UserManager.h"
+#include "Scenes/Common/Utility/DateUtility.h"
+#include "Scenes/Common/Utility/MessageText.h"
+#include "Scenes/Shop/ShopRequest.h"
 #include "engine/core/time.h"
 
 namespace Zavel::Scenes::Shop {
@@ -23,12 +37,90 @@ using Protocol::Data::ComplateResultCode;
 using Zavel::Common::Dialog::SystemDialog;
 using Zavel::Common::InAppPurchase::InAppPurchaseAccessor;
 
+// Once per purchase and run: the recovery reports the same purchase at every start.
+void ReportUncredited(const Protocol::Data::GemShopPurchaseComplateResultData& entry) {
+    Zavel::Common::Error::ServerLog::SendError(
+        Protocol::ErrorLogRequest::Tag::IAPInvalidProductId,
+        "gemshop/complate " +
+            std::string(Zavel::Common::Json::EnumToName(entry.resultCode).value_or("?")) +
+            " productId=" + entry.productId + " transactionId=" + entry.transactionId,
+        Zavel::Common::Error::ServerLog::ExcludeType::TagAndMessageEqual);
+}
+
 // Fills in when a request's answer arrives; a task waits on it.
 template <class T>
 struct Pending {
     std::optional<T> value;
     bool Done() const { return value.has_value(); }
 };
+
+using Receipts = std::optional<InAppPurchaseAccessor::ReceiptData>;
+
+// The store's answer to one purchase, as the procedure takes it.
+enum class BuyResultType { None, Success, Wait, Cancel, Fail };
+struct BuyResult {
+    BuyResultType resultType = BuyResultType::None;
+    InAppPurchaseAccessor::ReceiptData receiptData;
+    int errorCode = 0;
+    std::string errorDescription;
+    bool taken = false;  // an answer after this is dropped
+};
+
+// The product a store purchase is of, read from its purchase data.
+struct PurchasedProduct {
+    std::string productId;
+
+    template <class Self = PurchasedProduct>
+    static constexpr auto Fields() {
+        return std::tuple{Zavel::Common::Json::Field("productId", &Self::productId)};
+    }
+};
+
+bool IsOfProduct(const InAppPurchaseAccessor::ReceiptData::AndroidReceiptData& entry,
+                 const std::string& productId) {
+    try {
+        const auto data =
+            Zavel::Common::Json::JsonConverter::FromJson<PurchasedProduct>(entry.receipt);
+        return data && data->productId == productId;
+    } catch (const Zavel::Common::Json::JsonException&) {
+        return false;  // not the store's purchase data: the server refuses it anyway
+    }
+}
+
+void OkDialog(const char* messageId, std::function<void()> callback) {
+    SystemDialog::CreateOkDialogFromMessageMasterId(messageId, std::move(callback));
+}
+
+// Asks the store for its purchases not yet consumed; a store that answers at once (none
+// bound) fills `receipts` before this returns.
+void ReadWaitConsumeData(InAppPurchaseAccessor* accessor,
+                         const std::shared_ptr<Pending<Receipts>>& receipts) {
+    if (accessor == nullptr) {
+        receipts->value.emplace();
+        return;
+    }
+    accessor->GetWaitConsumeData([receipts](Receipts answer) {
+        if (!receipts->Done()) {
+            receipts->value = std::move(answer);
+        }
+    });
+}
+
+// Waits for that answer at most `limit` of frame time (so a long frame counts as long as it
+// was); a later answer is dropped, and the purchases stay with the store for next time.
+engine::Task WaitForWaitConsumeData(double limit, std::shared_ptr<Pending<Receipts>> receipts) {
+    double waited = 0;
+    while (!receipts->Done()) {
+        co_await engine::NextFrame{};
+        if (receipts->Done()) {
+            break;
+        }
+        waited += engine::Time::DeltaTime();
+        if (waited > limit) {
+            receipts->value.emplace();
+        }
+    }
+}
 }  // namespace
 
 void FuboGemPurchaseManager::OnCreate() {
@@ -42,19 +134,223 @@ void FuboGemPurchaseManager::Init(std::function<void()> callback) {
         }
         return;
     }
+    StartTask(bind(std::move(callback)));
+}
+
+engine::Task FuboGemPurchaseManager::bind(std::function<void()> callback) {
+    auto bound = std::make_shared<bool>(false);
     engine::Ref<FuboGemPurchaseManager> self(this);
-    InAppPurchaseAccessor::Create([self, callback](InAppPurchaseAccessor* made) {
+    InAppPurchaseAccessor::Create([self, bound](InAppPurchaseAccessor* made) {
         if (self) {
             self->accessor = made;
         }
-        if (callback) {
-            callback();
-        }
+        *bound = true;
     });
+    // A service that never binds must not hold its callers up (the shop waits under a touch
+    // block, the title before the player goes on): past the wait there is no store billing,
+    // and a late bind still counts for the next Init.
+    double waited = 0;
+    while (!*bound && waited <= BindWaitTime) {
+        co_await engine::NextFrame{};
+        waited += engine::Time::DeltaTime();
+    }
+    if (callback) {
+        callback();
+    }
 }
 
 bool FuboGemPurchaseManager::IsSupport() const {
-    return accessor && accessor->IsBillingSupported();
+    return accessor && accessor->IsSupport();
+}
+
+bool FuboGemPurchaseManager::IsParentalControlWait() const {
+    return accessor && accessor->GetWaitStatusCount() > 0;
+}
+
+void FuboGemPurchaseManager::OnApplicationPause(bool paused) {
+    if (!paused) {
+        isThereWasResumeEvent = true;
+    }
+}
+
+IFuboGemShopPurchaseDelegate::ItemList FuboGemPurchaseManager::GetShopItemList(
+    const Protocol::GemShopListResponse& response) const {
+    ItemList items;
+    if (!response.gemShopItemDataList) {
+        return items;
+    }
+    const auto now = Zavel::Scenes::Common::Utility::DateUtility::Now();
+    for (const auto& item : *response.gemShopItemDataList) {
+        const bool underLimit = item.purchaseLimit < 1 || item.purchaseCnt < item.purchaseLimit;
+        if (underLimit && (!item.endDt || now < *item.endDt)) {
+            items.push_back(item);
+        }
+    }
+    return items;
+}
+
+void FuboGemPurchaseManager::BuyShopItem(const Protocol::Data::GemShopItemData& data,
+                                         std::function<void()> callback) {
+    StartTask(purchase(data, std::move(callback)));
+}
+
+engine::Task FuboGemPurchaseManager::purchase(Protocol::Data::GemShopItemData data,
+                                              std::function<void()> callback) {
+    using Protocol::Data::FuboGemPurchaseResultCode;
+    constexpr const char* kFailed = "G_shop_store_payments_error_0001";
+    if (data.endDt && *data.endDt < Zavel::Scenes::Common::Utility::DateUtility::Now()) {
+        OkDialog("G_shop_store_payments_error_0003", std::move(callback));
+        co_return;
+    }
+    if (data.purchaseLimit >= 1 && data.purchaseCnt >= data.purchaseLimit) {
+        OkDialog("G_shop_age_verification_0008", std::move(callback));
+        co_return;
+    }
+    auto check = SendShopRequest<Protocol::GemShopCheckRequest, Protocol::GemShopCheckResponse>(
+        Protocol::GemShopCheckRequest(data.productId, ageVerificationType));
+    auto checked = [check] { return check->Done(); };
+    co_await engine::WaitUntil(checked);
+    if (check->failed) {
+        OkDialog(kFailed, std::move(callback));
+        co_return;
+    }
+    switch (check->value->resultCode) {
+        case FuboGemPurchaseResultCode::normal:
+            break;
+        case FuboGemPurchaseResultCode::out_of_term:
+            OkDialog("G_shop_store_payments_error_0003", std::move(callback));
+            co_return;
+        case FuboGemPurchaseResultCode::over_budget:
+            OkDialog("G_shop_age_verification_0008", std::move(callback));
+            co_return;
+        default:
+            OkDialog(kFailed, std::move(callback));
+            co_return;
+    }
+
+    auto& host = IHttpPipelineHost::Current();
+    host.ShowLoading();
+    isThereWasResumeEvent = false;
+    auto result = std::make_shared<BuyResult>();
+    auto answer = [result](BuyResultType type) {
+        return [result, type](int code, const std::string& description) {
+            if (!result->taken && result->resultType == BuyResultType::None) {
+                result->resultType = type;
+                result->errorCode = code;
+                result->errorDescription = description;
+            }
+        };
+    };
+    if (accessor) {
+        accessor->Buy(
+            data.productId, check->value->developerPayload,
+            [result](const InAppPurchaseAccessor::ReceiptData& receipt) {
+                if (!result->taken && result->resultType == BuyResultType::None) {
+                    result->resultType = BuyResultType::Success;
+                    result->receiptData = receipt;
+                }
+            },
+            [result] {
+                if (!result->taken && result->resultType == BuyResultType::None) {
+                    result->resultType = BuyResultType::Wait;
+                }
+            },
+            answer(BuyResultType::Cancel), answer(BuyResultType::Fail));
+    } else {
+        answer(BuyResultType::Fail)(Zavel::Common::InAppPurchase::kLogicError, "");
+    }
+    while (result->resultType == BuyResultType::None && !isThereWasResumeEvent) {
+        co_await engine::NextFrame{};
+    }
+    if (result->resultType == BuyResultType::None) {
+        // Back from the store's screen with its answer still out: it may yet come. Then what
+        // the store owns of the product tells whether it billed; only with none is it a cancel.
+        double waited = 0;
+        while (result->resultType == BuyResultType::None && waited <= ResumeGraceTime) {
+            co_await engine::NextFrame{};
+            waited += engine::Time::DeltaTime();
+        }
+        if (result->resultType == BuyResultType::None) {
+            auto owned = std::make_shared<Pending<Receipts>>();
+            ReadWaitConsumeData(accessor.Get(), owned);
+            if (!owned->Done()) {
+                co_await WaitForWaitConsumeData(PurchaseAccessorWaitTime, owned);
+            }
+            if (result->resultType == BuyResultType::None) {
+                InAppPurchaseAccessor::ReceiptData billed;
+                if (*owned->value) {
+                    billed.osType = (*owned->value)->osType;
+                    for (const auto& entry : (*owned->value)->androidReceiptList) {
+                        if (IsOfProduct(entry, data.productId)) {
+                            billed.androidReceiptList.push_back(entry);
+                        }
+                    }
+                }
+                if (billed.androidReceiptList.empty()) {
+                    result->resultType = BuyResultType::Cancel;
+                    result->errorCode = 1;
+                } else {
+                    result->resultType = BuyResultType::Success;
+                    result->receiptData = std::move(billed);
+                }
+            }
+        }
+    }
+    result->taken = true;
+    host.HideLoading();
+
+    if (result->resultType != BuyResultType::Success) {
+        // Cancel, failure (and a waiting state this store never reports) are told to the
+        // server, which voids nothing: a billed purchase is still found by the recovery.
+        std::function<bool()> told;
+        if (result->resultType == BuyResultType::Cancel) {
+            told = [sent = SendShopRequest<Protocol::GemShopCancelRequest,
+                                           Protocol::GemShopCancelResponse>(
+                        Protocol::GemShopCancelRequest(data.productId, result->errorCode,
+                                                       result->errorDescription))] {
+                return sent->Done();
+            };
+        } else {
+            told = [sent = SendShopRequest<Protocol::GemShopFailedRequest,
+                                           Protocol::GemShopFailedResponse>(
+                        Protocol::GemShopFailedRequest(data.productId, result->errorCode,
+                                                       result->errorDescription))] {
+                return sent->Done();
+            };
+        }
+        co_await engine::WaitUntil(told);
+        OkDialog(kFailed, std::move(callback));
+        co_return;
+    }
+
+    const auto& receipt = result->receiptData;
+    auto credit =
+        SendShopRequest<Protocol::GemShopComplateRequest, Protocol::GemShopComplateResponse>(
+            Protocol::GemShopComplateRequest(receipt.osType, receipt.iosReceiptData,
+                                             receipt.androidReceiptList));
+    auto credited = [credit] { return credit->Done(); };
+    co_await engine::WaitUntil(credited);
+    // Not reported: the purchase stays with the store for the next recovery.
+    if (credit->failed || !credit->value->resultDataList ||
+        credit->value->resultDataList->empty()) {
+        OkDialog(kFailed, std::move(callback));
+        co_return;
+    }
+    ResultList results = *credit->value->resultDataList;
+    const bool success = std::any_of(results.begin(), results.end(), [](const auto& entry) {
+        return entry.resultCode == ComplateResultCode::success;
+    });
+    StartTask(closeTransactions(std::move(results)));
+    if (success) {
+        const std::string name =
+            data.itemData ? Zavel::Scenes::Common::Utility::MessageText(data.itemData->name) : "";
+        const engine::FormatArg args[] = {engine::FormatArg(name)};
+        SystemDialog::CreateOkDialog(
+            Zavel::Scenes::Common::Utility::MessageText("G_shop_fubojem_dialog_0005", args).c_str(),
+            std::move(callback));
+    } else {
+        OkDialog(kFailed, std::move(callback));
+    }
 }
 
 void FuboGemPurchaseManager::CloseWaitConsumeTransaction(std::function<void()> callback) {
@@ -69,29 +365,10 @@ engine::Task FuboGemPurchaseManager::recoverWaitConsumeTransaction(std::function
     };
     auto& host = IHttpPipelineHost::Current();
     host.ShowLoading();
-    auto receipts = std::make_shared<Pending<std::optional<InAppPurchaseAccessor::ReceiptData>>>();
-    if (accessor) {
-        accessor->GetWaitConsumeData([receipts](auto answer) {
-            if (!receipts->Done()) {
-                receipts->value = std::move(answer);
-            }
-        });
-    } else {
-        receipts->value.emplace();
-    }
-    // Frame time, so that a long frame counts as long as it was.
-    double waited = 0;
-    while (!receipts->Done()) {
-        co_await engine::NextFrame{};
-        if (receipts->Done()) {
-            break;
-        }
-        waited += engine::Time::DeltaTime();
-        if (waited > PurchaseAccessorWaitTime) {
-            // A later answer is dropped: the purchases stay with the store for next time.
-            receipts->value.emplace();
-            break;
-        }
+    auto receipts = std::make_shared<Pending<Receipts>>();
+    ReadWaitConsumeData(accessor.Get(), receipts);
+    if (!receipts->Done()) {
+        co_await WaitForWaitConsumeData(PurchaseAccessorWaitTime, receipts);
     }
     host.HideLoading();
 
@@ -100,15 +377,16 @@ engine::Task FuboGemPurchaseManager::recoverWaitConsumeTransaction(std::function
         done();
         co_return;
     }
-    auto answer = std::make_shared<Pending<Protocol::GemShopComplateResponse>>();
-    HttpManager::SendRequest<Protocol::GemShopComplateRequest, Protocol::GemShopComplateResponse>(
-        Protocol::GemShopComplateRequest(record->osType, record->iosReceiptData,
-                                         record->androidReceiptList),
-        [answer](const Protocol::GemShopComplateResponse& response) { answer->value = response; });
+    auto answer =
+        SendShopRequest<Protocol::GemShopComplateRequest, Protocol::GemShopComplateResponse>(
+            Protocol::GemShopComplateRequest(record->osType, record->iosReceiptData,
+                                             record->androidReceiptList));
     auto answered = [answer] { return answer->Done(); };
     co_await engine::WaitUntil(answered);
 
-    if (!answer->value->resultDataList || answer->value->resultDataList->empty()) {
+    // Given up: the purchases stay with the store for the next recovery.
+    if (answer->failed || !answer->value->resultDataList ||
+        answer->value->resultDataList->empty()) {
         done();
         co_return;
     }
@@ -129,35 +407,42 @@ engine::Task FuboGemPurchaseManager::closeTransactions(ResultList results) {
     // The product list gives the prices of the purchase events only. The consumptions do not
     // wait for it: the request is dropped when the scene changes, and a purchase the server
     // has seen must not stay with the store for that.
-    auto products = std::make_shared<Pending<Protocol::GemShopListResponse>>();
-    HttpManager::SendRequest<Protocol::GemShopListRequest, Protocol::GemShopListResponse>(
-        Protocol::GemShopListRequest{},
-        [products](const Protocol::GemShopListResponse& response) { products->value = response; });
+    auto products = SendShopRequest<Protocol::GemShopListRequest, Protocol::GemShopListResponse>(
+        Protocol::GemShopListRequest{});
 
     std::vector<std::string> consumed;
     for (const auto& entry : results) {
-        if (entry.resultCode == ComplateResultCode::illegal_receipt || !accessor) {
+        if (entry.resultCode != ComplateResultCode::success) {
+            // Not credited, so the purchase stays with the store: the next recovery reports
+            // it again. A forged one is no one's to chase; the others are looked into.
+            if (entry.resultCode != ComplateResultCode::illegal_receipt) {
+                ReportUncredited(entry);
+            }
             continue;
         }
-        auto finished = std::make_shared<bool>(false);
+        if (!accessor) {
+            continue;
+        }
+        auto finished = std::make_shared<std::optional<bool>>();
         accessor->Consume(entry.productId, entry.transactionId,
-                          [finished](bool) { *finished = true; });
-        auto isFinished = [finished] { return *finished; };
+                          [finished](bool success) { *finished = success; });
+        auto isFinished = [finished] { return finished->has_value(); };
         co_await engine::WaitUntil(isFinished);
-        // A failed consumption stays with the store; the next recovery reports it again. Its
-        // purchase event is sent all the same.
-        consumed.push_back(entry.productId);
+        // A failed consumption stays with the store, and the server answers its re-report
+        // as credited again: the event goes out once, with the consumption that succeeds.
+        if (**finished) {
+            consumed.push_back(entry.productId);
+        }
     }
 
     auto listed = [products] { return products->Done(); };
     co_await engine::WaitUntil(listed);
-    const auto& items = products->value->gemShopItemDataList;
-    if (!items) {
+    if (products->failed || !products->value->gemShopItemDataList) {
         co_return;
     }
-    auto& attribution = Common::User::UserManager::Instance().UserEventForAttribution();
+    auto& attribution = Zavel::Common::User::UserManager::Instance().UserEventForAttribution();
     for (const std::string& productId : consumed) {
-        for (const auto& item : *items) {
+        for (const auto& item : *products->value->gemShopItemDataList) {
             if (item.productId == productId) {
                 attribution.Purchase(item.productId, item.price);
             }

@@ -4,12 +4,16 @@
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "engine/core/task.h"
 
 namespace Zavel::Scenes::Shop {
 
-// The premium-currency shop's manager, as far as the title needs it: bound through the
-// process-wide purchase manager to the store accessor, it tells whether the device has store
-// billing and closes what purchases are still open before the player goes on.
+class UIShopAgeVerificationDialog;
+class UIShopFuboGemDialog;
+
+// The one way into the premium-currency shop: bound through the process-wide purchase
+// manager to the store accessor, it checks store billing, finishes earlier purchases, asks the
+// age band and shows the products. Its dialogs are made once and live as long as it does.
 class FuboGemShopManager : public engine::Component {
 public:
     // A new object carrying the manager; its set-up starts at once.
@@ -18,16 +22,29 @@ public:
     bool IsReady() const { return isReady; }
     bool IsSupport() const;
     void CloseWaitConsumeTransaction(std::function<void()> callback);
-    // Opens the gem shop over the current screen (from a play's continue offer when
-    // `fromContinue`); `onClose` runs when it closes. The shop's own screens are not built yet:
-    // it closes at once, having sold nothing.
-    void Open(std::function<void()> onClose, bool fromContinue);
+    // Runs the shop's sequence unless one runs already; then the call is refused and its
+    // `closeCallback` runs at once, so that no caller waits for a close that never comes.
+    // `withoutHeader`: the puzzle play's shop has no header.
+    void Open(std::function<void()> closeCallback, bool withoutHeader);
+    // Makes both dialogs now, hidden, so a play's continue does not wait for them.
+    void PreloadContents();
+
+    UIShopAgeVerificationDialog* AgeVerificationDialog() const;
+    UIShopFuboGemDialog* FuboGemDialog() const;
 
 protected:
     void OnCreate() override;
+    void OnDestroy() override;
 
 private:
+    engine::Task purchaseSequence(std::function<void()> closeCallback, bool withoutHeader);
+    engine::Task productStep(bool withoutHeader);
+
     bool isReady = false;
+    bool isRunning = false;
+    bool holdsTouchStop = false;
+    engine::Ref<UIShopAgeVerificationDialog> shopAgeVerificationDialog;
+    engine::Ref<UIShopFuboGemDialog> shopFuboGemDialog;
 };
 
 }  // namespace Zavel::Scenes::Shop

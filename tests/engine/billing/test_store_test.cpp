@@ -362,6 +362,19 @@ TEST_F(TestStoreTest, APurchaseNotConsumedSurvivesARestart) {
     EXPECT_NE(store->OwnedPurchases()[0].purchaseToken, bought.purchaseToken);
 }
 
+// A server is given the key before the store bills anything (scripts/run-game asks for it
+// first): the key handed out is the one the store signs with after a restart.
+TEST_F(TestStoreTest, TheKeyHandedOutIsKeptBeforeAnyPurchase) {
+    const std::string handedOut = store->PublicKeyBase64();
+    Restart();
+    EXPECT_EQ(store->PublicKeyBase64(), handedOut);
+    Bind();
+    Buy("gem.large");
+    harness.StepFrames(1);
+    const StorePurchase& bought = store->OwnedPurchases().at(0);
+    EXPECT_TRUE(TestStore(folder / "ledger").Verify(bought.data, bought.signature));
+}
+
 TEST_F(TestStoreTest, AnUnusableLedgerStartsEmptyAndIsReplaced) {
     // A sound key line, to damage what is around it.
     Bind();

@@ -1,12 +1,14 @@
 // "gemshop/complate": the store's purchases reported by the client. Each purchase is checked
-// against the store's signature and the product list and credited once per store order; the
-// answer says per purchase what became of it, so the client knows which to consume.
+// against the store's signature, the product list and the payload "gemshop/check" issued, and
+// credited once per store order (the pack's paid gems and its free bonus); the answer says per
+// purchase what became of it, so the client knows which to consume.
 #include <algorithm>
 #include <string>
 
 #include "src/Common/Json/JsonException.h"
 #include "tools/localserver/handler_registry.h"
 #include "tools/localserver/handlers/gem_shop_items.h"
+#include "tools/localserver/handlers/gem_shop_record.h"
 #include "tools/localserver/json_fields.h"
 #include "tools/localserver/json_text.h"
 
@@ -20,6 +22,10 @@ Json::JsonObject Result(std::string_view code, const Json::JsonObject& purchase)
     Put(result, "transactionId", Text(TextAt(purchase, "purchaseToken").value_or("")));
     Put(result, "productId", Text(TextAt(purchase, "productId").value_or("")));
     return result;
+}
+
+void AddNote(Call& call, std::string_view note) {
+    call.note += (call.note.empty() ? "" : "; ") + std::string(note);
 }
 
 Json::JsonObject Complete(Call& call, const Json::JsonObject& entry) {
@@ -36,27 +42,35 @@ Json::JsonObject Complete(Call& call, const Json::JsonObject& entry) {
         orderId->empty() || IntegerAt(purchase, "purchaseState") != 0) {
         return Result("illegal_receipt", purchase);
     }
-    const Json::JsonObject* item =
-        GemShopItem(call.fixtures, TextAt(purchase, "productId").value_or(""));
+    const std::string productId = TextAt(purchase, "productId").value_or("");
+    const Json::JsonObject* item = GemShopItem(call.fixtures, productId);
     const Json::JsonObject* gems = item ? ObjectAt(*item, "itemData") : nullptr;
     if (gems == nullptr) {
         return Result("not_exist_master", purchase);
     }
-    switch (call.players.ClaimStoreOrder(*orderId, call.player->userNo)) {
-        case Players::OrderClaim::New:
-            break;
-        case Players::OrderClaim::Again:
-            // Its consumption failed, or the answer was lost: credited already, and still
-            // answered so that the client consumes it.
-            return Result("unchecked_receipt", purchase);
-        case Players::OrderClaim::Others:
-            // Another player reported it first: a receipt taken from its buyer, or the buyer's
-            // after a taker's. Refused, and kept in the log for a look.
-            call.note += (call.note.empty() ? "" : "; ") +
-                         std::string("store order reported first by another player");
-            return Result("illegal_receipt", purchase);
+    if (const auto owner = call.players.StoreOrderOwner(*orderId)) {
+        if (*owner == call.player->userNo) {
+            // Its consumption failed, or the answer was lost: credited already (not again),
+            // and answered as credited so that the client consumes it now.
+            return Result("success", purchase);
+        }
+        // Another player reported it first: a receipt taken from its buyer, or the buyer's
+        // after a taker's. Refused, and kept in the log for a look.
+        AddNote(call, "store order reported first by another player");
+        return Result("illegal_receipt", purchase);
     }
+    // Only the purchase the server allowed this player, of this product, is credited: a
+    // receipt of someone else's purchase carries a payload issued to them.
+    GemShopRecord record(*call.player);
+    if (!record.RedeemPayload(TextAt(purchase, "developerPayload").value_or(""), productId)) {
+        AddNote(call, "payload not issued to this player for this product");
+        return Result("illegal_receipt", purchase);
+    }
+    call.players.RecordStoreOrder(*orderId, call.player->userNo);
     call.player->paidFuboGem += std::max<std::int64_t>(IntegerAt(*gems, "qty").value_or(0), 0);
+    call.player->freeFuboGem +=
+        std::max<std::int64_t>(IntegerAt(*item, "freeGemCnt").value_or(0), 0);
+    record.CountPurchase(productId, IntegerAt(*item, "price").value_or(0), call.now);
     return Result("success", purchase);
 }
 

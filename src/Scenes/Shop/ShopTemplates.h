@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/core/color.h"
+#include "engine/core/object_template.h"
+
+namespace Zavel::Scenes::Shop {
+
+// The plates of the products and trades, this project's placeholder look.
+namespace ShopTemplateLook {
+inline constexpr engine::Color kNormalColor{0.86f, 0.93f, 1.0f, 1};
+inline constexpr engine::Color kSaleColor{1.0f, 0.86f, 0.9f, 1};
+inline constexpr engine::Color kTradeRowColor{0.9f, 0.96f, 0.86f, 1};
+}  // namespace ShopTemplateLook
+
+// The shop screens' templates under their downloaded asset paths.
+void RegisterShopTemplates(engine::TemplateRegistry& templates);
+
+}  // namespace Zavel::Scenes::Shop

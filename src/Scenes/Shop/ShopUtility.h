@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Common/Network/Http/Protocol/Data/ItemType.h"
+#include "Common/Network/Http/Protocol/ShopListRequest.h"
+
+namespace Zavel::Scenes::Shop::ShopUtility {
+
+// The item ids of paid and free gems.
+inline constexpr const char* PaidFuboGemItemId = "fubo_gem_paid";
+inline constexpr const char* FreeFuboGemItemId = "fubo_gem";
+
+// A trade shop's title; throws std::invalid_argument for a shop type it has none for.
+const char* GetShopTitleTextMessageId(
+    Zavel::Common::Network::Http::Protocol::ShopListRequest::ShopType shopType);
+// A quantity with its unit, the quantity as {0}; throws std::invalid_argument for an item type
+// it has no unit for.
+const char* GetItemQtySuffixMessageId(
+    Zavel::Common::Network::Http::Protocol::Data::ItemType itemType);
+
+}  // namespace Zavel::Scenes::Shop::ShopUtility

@@ -1,0 +1,197 @@
+// The coin trade shop in the running app against the local server: opened from the settings
+// header's coin button, a trade confirmed with its before/after rows, and the gem shop offered
+// when the gems fall short; all by taps at screen points.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Common/User/UserManager.h"
+#include "Scenes/Common/Dialog/TemplateParts.h"
+#include "Scenes/Common/Header/Header.h"
+#include "Scenes/Shop/ShopTemplates.h"
+#include "Scenes/Shop/UIShopAgeVerificationDialog.h"
+#include "Scenes/Shop/UIShopTradeDetailsDialog.h"
+#include "Scenes/Shop/UIShopTradeDialog.h"
+#include "Scenes/Shop/UIShopTradeItem.h"
+#include "Scenes/Shop/UITradeItemQtyDetails.h"
+#include "engine/render/render_system.h"
+#include "engine/render/software_backend.h"
+#include "tests/framework/NewestDialog.h"
+#include "tests/network/SettingAppFixture.h"
+#include "tests/network/StoreOnTheDevice.h"
+#include "tests/support/expect_pixel.h"
+
+namespace Zavel::Scenes::Shop {
+namespace {
+
+using Header = Scenes::Common::Header::Header;
+
+constexpr engine::Vec2 kYes{450, 408};
+
+class TradeShopScreensTest : public Zavel::TestSupport::StoreOnTheDevice,
+                             public Zavel::TestSupport::SettingAppFixture {
+protected:
+    // A new player with `paid` paid gems beside 30 free ones.
+    static localserver::ServerOptions PlayerWithGems(int paid) {
+        return PatchedFixtures(
+            "trade_" + std::to_string(paid), "new_player.json",
+            "\"freeFuboGem\": 50,\n  \"paidFuboGem\": 0,",
+            "\"freeFuboGem\": 30,\n  \"paidFuboGem\": " + std::to_string(paid) + ",");
+    }
+
+    explicit TradeShopScreensTest(int paid) : TradeShopScreensTest(PlayerWithGems(paid)) {}
+    explicit TradeShopScreensTest(localserver::ServerOptions options)
+        : SettingAppFixture(std::move(options)) {
+        for (
+            auto item : {
+                AssetBundleItem::Scenes__Shop__ShopTradeDialog__UITemplates__ShopTradeDialog,
+                AssetBundleItem::
+                    Scenes__Shop__ShopTradeDetailsDialog__UITemplates__ShopTradeDetailsDialog,
+                AssetBundleItem::
+                    Scenes__Shop__ShopAgeVerificationDialog__UITemplates__ShopAgeVerificationDialog,
+            }) {
+            chrome_test::ChromeFixture::ShelveTemplate(shelf,
+                                                       Scenes::Common::Dialog::AssetPath(item));
+        }
+    }
+
+    static UIShopTradeDialog* List() { return Find<UIShopTradeDialog>(); }
+    static std::vector<std::string> Shown(const std::vector<engine::Ref<UIShopTradeItem>>& rows) {
+        std::vector<std::string> ids;
+        for (const auto& row : rows) {
+            if (row->Owner().ActiveSelf()) {
+                ids.push_back(row->Data().productId);
+            }
+        }
+        return ids;
+    }
+    void OpenCoinShop() {
+        OpenSettings();
+        Tap(ScreenCentreOf(Find<Header>()->fuboCoinPlusButton->Owner()));
+        ASSERT_TRUE(Pump([] { return List() && List()->IsListShown(); }));
+        harness.StepFrames(2);
+    }
+    // Opens the coin shop from the settings header and taps the trade `productId`.
+    void TapTrade(const std::string& productId) {
+        OpenCoinShop();
+        for (const auto& row : List()->Rows()) {
+            if (row->Data().productId == productId) {
+                Tap(ScreenCentreOf(row->Owner()));
+                return;
+            }
+        }
+        FAIL() << productId << " is not listed";
+    }
+    static std::string MessageWith(const char* id, const std::string& argument) {
+        std::string text = Message(id);
+        text.replace(text.find("{0}"), 3, argument);
+        return text;
+    }
+};
+
+// 30 free and 70 paid gems: exactly the price of the coin set with its bonus.
+class TradeShopWithEnoughGems : public TradeShopScreensTest {
+protected:
+    TradeShopWithEnoughGems() : TradeShopScreensTest(70) {}
+};
+
+// One gem fewer.
+class TradeShopOneGemShort : public TradeShopScreensTest {
+protected:
+    TradeShopOneGemShort() : TradeShopScreensTest(69) {}
+};
+
+// The server's answer names no item for one trade.
+class TradeShopWithABrokenTrade : public TradeShopScreensTest {
+protected:
+    TradeShopWithABrokenTrade()
+        : TradeShopScreensTest(PatchedFixtures("trade_broken", "menu.json",
+                                               "{\"productId\": \"coin_1000\", \"itemData\"",
+                                               "{\"productId\": \"coin_1000\", \"lost\"")) {}
+};
+
+TEST_F(TradeShopWithABrokenTrade, ATradeWithoutItsItemIsLeftOut) {
+    OpenCoinShop();
+    EXPECT_EQ(Shown(List()->Rows()), std::vector<std::string>{"coin_12000"});
+    EXPECT_EQ(Shown(List()->LimitRows()),
+              (std::vector<std::string>{"coin_first_10000", "coin_daily_5000"}));
+}
+
+TEST_F(TradeShopWithEnoughGems, AllTheGemsTradeForTheCoinSetFreeOnesFirst) {
+    auto owned = std::make_unique<engine::SoftwareBackend>();
+    engine::SoftwareBackend* backend = owned.get();
+    engine::RenderSystem render(harness.GetRuntime(), std::move(owned));
+    const std::int64_t coinsBefore = 1000;
+    TapTrade("coin_12000");
+    auto* list = List();
+    EXPECT_EQ(list->titleText->GetViewText(), Message("G_shop_title_0001"));
+    EXPECT_EQ(Shown(list->Rows()), (std::vector<std::string>{"coin_1000", "coin_12000"}));
+    EXPECT_EQ(Shown(list->LimitRows()),
+              (std::vector<std::string>{"coin_first_10000", "coin_daily_5000"}));
+    const auto& set = *list->Rows()[1];
+    EXPECT_EQ(set.itemQtyText->GetViewText(), MessageWith("G_shop_dialog_0006", "12000"));
+    EXPECT_EQ(set.bonusItemQtyText->GetViewText(),
+              MessageWith("G_shop_dialog_0001", MessageWith("G_shop_dialog_0006", "2000")));
+    EXPECT_FALSE(list->Rows()[0]->bonusItemQtyText->Owner().ActiveSelf());
+
+    auto* confirm = Find<UIShopTradeDetailsDialog>();
+    ASSERT_NE(confirm, nullptr);
+    harness.StepFrames(3);
+    struct Row {
+        std::string name;
+        std::string before;
+        std::string after;
+    };
+    std::vector<Row> rows;
+    for (const auto& row : confirm->Rows()) {
+        rows.push_back({row->itemNameText->GetViewText(), row->fromItemQtyText->GetViewText(),
+                        row->toItemQtyText->GetViewText()});
+    }
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].name, Message("G_shop_dialog_0008"));
+    EXPECT_EQ(rows[0].before + ">" + rows[0].after, "70>0");
+    EXPECT_EQ(rows[1].name, Message("G_shop_dialog_0009"));
+    EXPECT_EQ(rows[1].before + ">" + rows[1].after, "30>0");
+    EXPECT_EQ(rows[2].name, Message("G_item_name_coin"));
+    EXPECT_EQ(rows[2].before + ">" + rows[2].after,
+              std::to_string(coinsBefore) + ">" + std::to_string(coinsBefore + 12000));
+    // The rows' plates beside their names, and the confirmation's frame.
+    Zavel::TestSupport::ExpectPixel(
+        *backend, ScreenCentreOf(confirm->Rows()[1]->Owner()) + engine::Vec2{-245, 0},
+        ShopTemplateLook::kTradeRowColor);
+    Zavel::TestSupport::ExpectPixel(
+        *backend, ScreenCentreOf(confirm->okButton->Owner()) + engine::Vec2{0, -60},
+        Scenes::Common::Dialog::TemplateParts::FrameColor);
+
+    Tap(ScreenCentreOf(confirm->okButton->Owner()));
+    ASSERT_TRUE(Pump([] {
+        return framework_test::NewestDialogBody() ==
+               MessageWith("G_shop_dialog_0010", Message("G_item_name_coin"));
+    })) << framework_test::NewestDialogBody();
+    EXPECT_EQ(server.Log().EntriesFor("shop/buy").size(), 1u);
+    EXPECT_NE(Find<UIShopTradeDetailsDialog>(), nullptr) << "closed only by the result's OK";
+    const auto user = Zavel::Common::User::UserManager::Instance().UserData();
+    EXPECT_EQ(user->GetTotalFuboGem(), 0);
+    EXPECT_EQ(user->GetTotalFuboCoin(), coinsBefore + 12000);
+    Tap(kOk);
+    harness.StepFrames(3);
+    EXPECT_EQ(Find<UIShopTradeDetailsDialog>(), nullptr);
+    ASSERT_NE(List(), nullptr);
+    EXPECT_TRUE(List()->IsListShown());
+}
+
+TEST_F(TradeShopOneGemShort, ATradeOneGemShortOffersTheGemShop) {
+    TapTrade("coin_12000");
+    EXPECT_EQ(Find<UIShopTradeDetailsDialog>(), nullptr);
+    ASSERT_EQ(framework_test::NewestDialogBody(), Message("G_puzzleSetup_check_006"));
+    Tap(kYes);
+    ASSERT_TRUE(Pump([] { return Find<UIShopAgeVerificationDialog>() != nullptr; }));
+    EXPECT_NE(List(), nullptr) << "the list stays under the gem shop";
+    EXPECT_TRUE(server.Log().EntriesFor("shop/buy").empty());
+}
+
+}  // namespace
+}  // namespace Zavel::Scenes::Shop
