@@ -22,6 +22,7 @@ struct Fixtures {
     Zavel::Common::Json::JsonObject puzzle;
     Zavel::Common::Json::JsonObject support;
     Zavel::Common::Json::JsonObject stageInfo;
+    Zavel::Common::Json::JsonObject gacha;
 
     // Throws std::runtime_error naming the file that is missing or not a JSON object.
     static Fixtures Load(const std::filesystem::path& folder);
