@@ -17,6 +17,7 @@
 #include "Scenes/Game/UI/HudTemplates.h"
 #include "Scenes/Introduction/IntroductionPopupTemplates.h"
 #include "Scenes/PlayerLvUp/PlayerLvUpTemplate.h"
+#include "Scenes/Gacha/GachaTemplates.h"
 #include "Scenes/PuzzleResult/StageResultTemplates.h"
 #include "Scenes/PuzzleSetup/PuzzleSetupPopupTemplate.h"
 #include "Scenes/PuzzleSetup/SupportSelect/SupportSelectPopupTemplate.h"
@@ -53,6 +54,7 @@ void AppTemplates::Register(engine::TemplateRegistry& registry) {
     Scenes::PuzzleSetup::RegisterPuzzleSetupPopupTemplate(registry);
     Scenes::PuzzleResult::RegisterStageResultTemplates(registry);
     Scenes::PlayerLvUp::RegisterPlayerLvUpTemplate(registry);
+    Scenes::Gacha::RegisterGachaTemplates(registry);
     registry.Register(SceneManager, [](engine::SceneObject& parent) {
         engine::SceneObject* root = engine::SceneObject::Create("SceneManager", &parent);
         root->AddComponent<Scenes::SceneManager>();

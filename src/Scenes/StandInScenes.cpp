@@ -7,6 +7,8 @@
 #include "Common/Utility/LoadChecker.h"
 #include "Scenes/Common/ChromeLoads.h"
 #include "Scenes/Common/Dialog/DialogAssets.h"
+#include "Scenes/Common/Dialog/TemplateParts.h"
+#include "Scenes/Common/Footer/FooterMenu.h"
 #include "Scenes/Common/Header/HeaderOutsideButton.h"
 #include "Scenes/SceneBase.h"
 #include "Scenes/SceneBuildIndex.h"
@@ -43,6 +45,17 @@ public:
                     outside.Initialize(false, false, false, 0, true, false, [] {
                         SceneManager::Instance()->LoadScene(SceneBuildIndex::AreaMap);
                     });
+                });
+        }
+        if (canvas) {
+            // The home's way into the footer menu until the area map's frame carries it.
+            Common::Dialog::TemplateParts::Button(*canvas, "MenuButton", {240, -480}, {120, 80},
+                                                  Common::Dialog::TemplateParts::OkColor,
+                                                  "メニュー")
+                ->SetOnClickAction([] {
+                    Common::Footer::FooterMenu::Open(
+                        {}, [] { SceneManager::Instance()->LoadScene(SceneBuildIndex::AreaMap); },
+                        nullptr, nullptr);
                 });
         }
         co_await checker->AllLoadWait();

@@ -23,9 +23,10 @@ public:
     virtual void OpenMissionPopup(std::function<void(int completeMissionCount)> /*onClose*/) {}
     virtual void LoadRankingScene(std::function<void()> /*sceneReturnAction*/) {}
     virtual void LoadExchangeScene(std::function<void()> /*sceneReturnAction*/) {}
-    virtual void OpenGachaSelectionPopup(const std::vector<std::string>& /*bannerGachaIdList*/,
-                                         std::function<void()> /*sceneReturnAction*/,
-                                         bool /*isShowCloseButton*/) {}
+    // The app's one opens the gacha selection popup.
+    virtual void OpenGachaSelectionPopup(const std::vector<std::string>& bannerGachaIdList,
+                                         std::function<void()> sceneReturnAction,
+                                         bool isShowCloseButton);
     // Fills the banner on `rotationBanner` with the entries and starts its rotation.
     virtual void StartRotationBanner(engine::SceneObject& /*rotationBanner*/,
                                      const std::vector<InformationData>& /*informationList*/) {}

@@ -1,0 +1,183 @@
+// The gacha's road in the booted app against the local server, by taps at screen points: the
+// footer menu's gacha button, the selection popup's chara button, the Gacha scene, a ten-draw
+// paid in gems and confirmed, its cards, and back to a main view rebuilt from a fresh list.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "Common/Dialog/ButtonReplaceDialog.h"
+#include "Common/UIComponents/UIButton/UIButton.h"
+#include "Common/UIComponents/UIText/UIText.h"
+#include "Common/User/UserManager.h"
+#include "Scenes/Common/Dialog/DialogAssets.h"
+#include "Scenes/Common/Footer/FooterMenu.h"
+#include "Scenes/Gacha/GachaScene.h"
+#include "Scenes/Gacha/Result/UIGachaDrawResult.h"
+#include "Scenes/Gacha/UI/GachaSelectionPopup.h"
+#include "Scenes/Gacha/UI/UIGachaMainView.h"
+#include "Scenes/SceneManager.h"
+#include "Scenes/StandInScenes.h"
+#include "engine/render/screen.h"
+#include "engine/storage/files.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "tests/chrome/ChromeFixture.h"
+#include "tests/framework/FrameworkFixture.h"
+#include "tests/network/LocalServerFixture.h"
+#include "tests/support/bundle_shelf.h"
+#include "tools/localserver/json_fields.h"
+
+namespace Zavel::Scenes::Gacha {
+namespace {
+
+using Zavel::Common::Dialog::ButtonReplaceDialog;
+using Zavel::Common::UIComponents::UIButton;
+using Zavel::Scenes::Common::Dialog::AssetBundleItem;
+
+constexpr int kReleaseFrames = 20;
+constexpr std::int64_t kGems = 5000;
+
+// The server on a copy of the fixtures whose new players hold enough gems for a ten-draw.
+localserver::ServerOptions RichPlayers() {
+    const std::filesystem::path fixtures =
+        std::filesystem::path(::testing::TempDir()) / "gacha_road_fixtures";
+    std::filesystem::remove_all(fixtures);
+    std::filesystem::copy(ZAVEL_LOCALSERVER_FIXTURES, fixtures,
+                          std::filesystem::copy_options::recursive);
+    std::string text = *engine::ReadAllText(fixtures / "new_player.json");
+    const std::string from = "\"freeFuboGem\": 50";
+    const auto at = text.find(from);
+    EXPECT_NE(at, std::string::npos);
+    text.replace(at, from.size(), "\"freeFuboGem\": " + std::to_string(kGems));
+    engine::WriteAllText(fixtures / "new_player.json", text);
+    localserver::ServerOptions options = Zavel::TestSupport::ServerOnTestKeys();
+    options.fixtureFolder = fixtures;
+    return options;
+}
+
+class GachaRoadTest : public Zavel::TestSupport::LocalServerFixture {
+protected:
+    GachaRoadTest() : LocalServerFixture(RichPlayers()) {
+        engine::Screen::SetSize(640, 1136);
+        engine::Runtime& runtime = harness.GetRuntime();
+        Zavel::App::AppTemplates::Register(runtime.Templates());
+        runtime.Scenes().Register(static_cast<int>(SceneBuildIndex::Splash), "Splash", [] {
+            engine::SceneObject::Create("BareScene")->AddComponent<framework_test::BareScene>();
+        });
+        GachaScene::Register(runtime.Scenes());
+        StandInScenes::Register(runtime.Scenes());
+        Register();
+        harness.Boot();
+        harness.StepFrames(2);
+        for (AssetBundleItem item :
+             {AssetBundleItem::Scenes__Common__FooterMenu__UITemplates__FooterMenu,
+              AssetBundleItem::Scenes__Common__Header__UITemplates__Header,
+              AssetBundleItem::Scenes__Gacha__UITemplates__GachaSelectionDialog,
+              AssetBundleItem::Scenes__Gacha__UITemplates__GachaMain,
+              AssetBundleItem::Scenes__Gacha__UITemplates__GachaCharaResult}) {
+            chrome_test::ChromeFixture::ShelveTemplate(shelf, Common::Dialog::AssetPath(item));
+        }
+    }
+
+    // Taps at the object's centre on the screen (the scene's canvas stands before a camera).
+    void Tap(engine::SceneObject& target) {
+        const auto corners = engine::RectTransform::Of(target).WorldCorners();
+        harness.Tap(0, target.GetComponentInParent<engine::Canvas>()->WorldToScreen(
+                           (corners[0] + corners[2]) * 0.5f));
+        harness.StepFrames(kReleaseFrames);
+    }
+    template <class T>
+    static T* Find() {
+        return engine::SceneObject::FindFirstActive<T>();
+    }
+    static ButtonReplaceDialog* Dialog() { return framework_test::NewestSystemDialog(); }
+    std::size_t Logged(const char* path) { return server.Log().EntriesFor(path).size(); }
+
+    Zavel::TestSupport::BundleShelf shelf;
+    int returns = 0;
+};
+
+TEST_F(GachaRoadTest, ATenDrawPaidInGemsFromTheFooterMenuAndBack) {
+    engine::Ref<Common::Footer::FooterMenu> menu = Common::Footer::FooterMenu::Open(
+        {}, [this] { ++returns; }, nullptr, nullptr);
+    harness.StepFrames(kReleaseFrames);
+    Tap(menu->gachaButton->Owner());
+    ASSERT_TRUE(Pump([] { return Find<UI::GachaSelectionPopup>() != nullptr; }));
+    auto* popup = Find<UI::GachaSelectionPopup>();
+    EXPECT_TRUE(popup->closeButton->Owner().ActiveSelf());
+    Tap(popup->charaGachaButton->Owner());
+    ASSERT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::Gacha));
+    EXPECT_EQ(Logged("gacha/list"), 1u);
+
+    auto* view = Find<UI::UIGachaMainView>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->ActiveGachaType(), UI::UIGachaMainView::GachaType::character);
+    ASSERT_NE(view->ActiveGachaData(), nullptr);
+    EXPECT_EQ(view->ActiveGachaData()->gachaId, "gacha_0001");
+    EXPECT_EQ(view->gachaNameText->GetViewText(), "キャラガチャ");
+    EXPECT_EQ(view->multiPriceText->GetViewText(), "ジェム3,000");
+
+    Tap(view->multiButton->Owner());
+    ButtonReplaceDialog* confirm = Dialog();
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_NE(confirm->textBody->GetViewText().find("キャラガチャを10回"), std::string::npos);
+    EXPECT_NE(confirm->textBody->GetViewText().find("★4以上が1枚確定"), std::string::npos)
+        << "the fixed-rare note of a multi";
+    Tap(confirm->buttonBottomRight->Owner());
+    ASSERT_TRUE(Pump([] { return Find<Result::UIGachaDrawResult>() != nullptr; }));
+    harness.StepFrames(2);
+    EXPECT_EQ(Logged("gacha/lottery"), 1u);
+    const auto sent = server.Log().EntriesFor("gacha/lottery")[0].body;
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(localserver::TextAt(*sent, "paymentType"), "multi");
+    EXPECT_EQ(localserver::IntegerAt(*sent, "amount"), 10);
+    EXPECT_EQ(Zavel::Common::User::UserManager::Instance().UserData()->GetTotalFuboGem(),
+              kGems - 3000)
+        << "the server's price";
+    auto* result = Find<Result::UIGachaDrawResult>();
+    EXPECT_EQ(std::count_if(result->cardTexts.begin(), result->cardTexts.end(),
+                            [](const auto& text) { return text->Owner().ActiveSelf(); }),
+              10);
+    EXPECT_FALSE(view->Owner().ActiveInHierarchy()) << "the main view waits behind the cards";
+
+    Tap(result->backButton->Owner());
+    Tap(result->backButton->Owner());  // a second tap while the list comes back does nothing
+    ASSERT_TRUE(Pump([] { return Find<Result::UIGachaDrawResult>() == nullptr; }));
+    harness.StepFrames(2);
+    EXPECT_EQ(Logged("gacha/list"), 2u);
+    EXPECT_EQ(Logged("gacha/lottery"), 1u);
+    ASSERT_TRUE(view->Owner().ActiveInHierarchy());
+    EXPECT_EQ(view->ActiveGachaData()->gachaId, "gacha_0001");
+
+    Tap(view->backButton->Owner());
+    EXPECT_EQ(returns, 1) << "the pack carries the caller's way back";
+}
+
+TEST_F(GachaRoadTest, TheSceneButtonOpensTheSceneGachasWithTheMultiCutToTheCoinsHeld) {
+    engine::Ref<Common::Footer::FooterMenu> menu = Common::Footer::FooterMenu::Open(
+        {}, [this] { ++returns; }, nullptr, nullptr);
+    harness.StepFrames(kReleaseFrames);
+    Tap(menu->gachaButton->Owner());
+    ASSERT_TRUE(Pump([] { return Find<UI::GachaSelectionPopup>() != nullptr; }));
+    Tap(Find<UI::GachaSelectionPopup>()->sceneGachaButton->Owner());
+    ASSERT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::Gacha));
+    auto* view = Find<UI::UIGachaMainView>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->ActiveGachaType(), UI::UIGachaMainView::GachaType::scene);
+    EXPECT_EQ(view->ActiveGachaData()->gachaId, "gacha_0002");
+    // A new player's 1,000 coins buy one draw of the cuttable 9,000-coin ten-draw.
+    EXPECT_EQ(view->multiPriceText->GetViewText(), "コイン900");
+    Tap(view->multiButton->Owner());
+    ASSERT_NE(Dialog(), nullptr);
+    EXPECT_NE(Dialog()->textBody->GetViewText().find("シーンガチャを1回"), std::string::npos);
+    Tap(Dialog()->buttonBottomLeft->Owner());
+    harness.StepFrames(2);
+    EXPECT_EQ(Dialog(), nullptr);
+    EXPECT_EQ(Logged("gacha/lottery"), 0u) << "No sends nothing";
+}
+
+}  // namespace
+}  // namespace Zavel::Scenes::Gacha
