@@ -4,15 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "Common/Dialog/ButtonReplaceDialog.h"
+#include "Common/Loading/LoadingManager.h"
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/UIComponents/UIText/UIText.h"
 #include "Common/User/UserManager.h"
 #include "Scenes/Common/Dialog/DialogAssets.h"
+#include "Scenes/Common/Dialog/TemplateParts.h"
 #include "Scenes/Common/Footer/FooterMenu.h"
 #include "Scenes/Gacha/GachaScene.h"
 #include "Scenes/Gacha/Result/UIGachaDrawResult.h"
@@ -20,7 +24,9 @@
 #include "Scenes/Gacha/UI/UIGachaMainView.h"
 #include "Scenes/SceneManager.h"
 #include "Scenes/StandInScenes.h"
+#include "engine/render/render_system.h"
 #include "engine/render/screen.h"
+#include "engine/render/software_backend.h"
 #include "engine/storage/files.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
@@ -82,11 +88,14 @@ protected:
         }
     }
 
-    // Taps at the object's centre on the screen (the scene's canvas stands before a camera).
-    void Tap(engine::SceneObject& target) {
+    // The object's centre on the screen (the scene's canvas stands before a camera).
+    static engine::Vec2 ScreenPoint(engine::SceneObject& target) {
         const auto corners = engine::RectTransform::Of(target).WorldCorners();
-        harness.Tap(0, target.GetComponentInParent<engine::Canvas>()->WorldToScreen(
-                           (corners[0] + corners[2]) * 0.5f));
+        return target.GetComponentInParent<engine::Canvas>()->WorldToScreen(
+            (corners[0] + corners[2]) * 0.5f);
+    }
+    void Tap(engine::SceneObject& target) {
+        harness.Tap(0, ScreenPoint(target));
         harness.StepFrames(kReleaseFrames);
     }
     template <class T>
@@ -95,6 +104,20 @@ protected:
     }
     static ButtonReplaceDialog* Dialog() { return framework_test::NewestSystemDialog(); }
     std::size_t Logged(const char* path) { return server.Log().EntriesFor(path).size(); }
+    // Draws one frame in software, saved beside the other test output, and checks it.
+    void Shot(const std::string& name, const std::function<void(engine::SoftwareBackend&)>& check) {
+        auto owned = std::make_unique<engine::SoftwareBackend>();
+        engine::SoftwareBackend* backend = owned.get();
+        engine::RenderSystem render(harness.GetRuntime(), std::move(owned));
+        harness.StepFrames(1);
+        backend->SaveScreenshot(::testing::TempDir() + name);
+        check(*backend);
+    }
+    static bool Near(engine::Color c, engine::Color expected) {
+        return std::fabs(c.r - expected.r) + std::fabs(c.g - expected.g) +
+                   std::fabs(c.b - expected.b) <
+               0.06f;
+    }
 
     Zavel::TestSupport::BundleShelf shelf;
     int returns = 0;
@@ -119,6 +142,12 @@ TEST_F(GachaRoadTest, ATenDrawPaidInGemsFromTheFooterMenuAndBack) {
     EXPECT_EQ(view->ActiveGachaData()->gachaId, "gacha_0001");
     EXPECT_EQ(view->gachaNameText->GetViewText(), "キャラガチャ");
     EXPECT_EQ(view->multiPriceText->GetViewText(), "ジェム3,000");
+    Shot("zavel_gacha_main.png", [](engine::SoftwareBackend& shot) {
+        // The banner's plate left of the name, and the multi button's plate above its labels
+        // (screen origin lower-left).
+        EXPECT_TRUE(Near(shot.PixelAt(130, 748), {0.95f, 0.75f, 0.3f, 1}));
+        EXPECT_TRUE(Near(shot.PixelAt(350, 495), Common::Dialog::TemplateParts::OkColor));
+    });
 
     Tap(view->multiButton->Owner());
     ButtonReplaceDialog* confirm = Dialog();
@@ -142,9 +171,17 @@ TEST_F(GachaRoadTest, ATenDrawPaidInGemsFromTheFooterMenuAndBack) {
                             [](const auto& text) { return text->Owner().ActiveSelf(); }),
               10);
     EXPECT_FALSE(view->Owner().ActiveInHierarchy()) << "the main view waits behind the cards";
+    Shot("zavel_gacha_result.png", [](engine::SoftwareBackend& shot) {
+        // The first card's plate beside its name, where the main view's banner stood before.
+        EXPECT_TRUE(Near(shot.PixelAt(40, 868), {0.93f, 0.45f, 0.55f, 1}));
+        EXPECT_FALSE(Near(shot.PixelAt(130, 748), {0.95f, 0.75f, 0.3f, 1}));
+    });
 
-    Tap(result->backButton->Owner());
-    Tap(result->backButton->Owner());  // a second tap while the list comes back does nothing
+    const engine::Vec2 back = ScreenPoint(result->backButton->Owner());
+    harness.Tap(0, back);
+    harness.StepFrames(kReleaseFrames);
+    harness.Tap(0, back);  // a second tap while the list comes back does nothing
+    harness.StepFrames(kReleaseFrames);
     ASSERT_TRUE(Pump([] { return Find<Result::UIGachaDrawResult>() == nullptr; }));
     harness.StepFrames(2);
     EXPECT_EQ(Logged("gacha/list"), 2u);
@@ -152,6 +189,31 @@ TEST_F(GachaRoadTest, ATenDrawPaidInGemsFromTheFooterMenuAndBack) {
     ASSERT_TRUE(view->Owner().ActiveInHierarchy());
     EXPECT_EQ(view->ActiveGachaData()->gachaId, "gacha_0001");
 
+    // The server has the last word: a client that believes it holds more is refused, shown
+    // why, and brought back to a main view of the server's balances, nothing merged.
+    chrome_test::ChromeFixture::SetBalance(0, 99999);
+    Tap(view->multiButton->Owner());
+    ASSERT_NE(Dialog(), nullptr);
+    Tap(Dialog()->buttonBottomRight->Owner());
+    ASSERT_TRUE(Pump([this] { return Logged("gacha/lottery") == 2; }));
+    ASSERT_TRUE(Pump([] {
+        return Dialog() != nullptr && Dialog()->textBody->GetViewText() == "ジェムが足りません";
+    }));
+    harness.StepFrames(kReleaseFrames);
+    EXPECT_EQ(Find<Result::UIGachaDrawResult>(), nullptr);
+    Tap(Dialog()->buttonBottomCenter->Owner());
+    ASSERT_TRUE(Pump([this] { return Logged("gacha/list") == 3; }));
+    harness.StepFrames(2);
+    EXPECT_TRUE(view->Owner().ActiveInHierarchy());
+    EXPECT_EQ(Zavel::Common::User::UserManager::Instance().UserData()->GetTotalFuboGem(),
+              kGems - 3000);
+    ASSERT_TRUE(Pump([] { return Dialog() == nullptr; }));
+    harness.StepFrames(kReleaseFrames);  // the dialog's backdrop fades out
+
+    // No request left under way: its overlay would take the tap.
+    ASSERT_TRUE(
+        Pump([] { return Zavel::Common::Loading::LoadingManager::Instance()->RequestNum() == 0; }));
+    harness.StepFrames(2);
     Tap(view->backButton->Owner());
     EXPECT_EQ(returns, 1) << "the pack carries the caller's way back";
 }
