@@ -120,33 +120,46 @@ void UIGachaMainView::showSelected() {
     } else {
         gachaNameText->SetText("");
     }
+    // A new selection or a refreshed list may reuse the same records' places.
+    shownSingle = shownMulti = shownOwn = Shown{};
     OnUpdate();
 }
 
 void UIGachaMainView::OnUpdate() {
     const GachaData* gacha = ActiveGachaData();
-    updatePlayButton(singleButton, singlePriceText, gacha ? gacha->paymentSingle : std::nullopt);
-    updatePlayButton(multiButton, multiPriceText, gacha ? gacha->paymentMulti : std::nullopt);
-    if (gacha && gacha->paymentSingle && gachaInfo) {
-        ownItemText->SetTextFormat("{0:#,0}", gachaInfo->GetOwnItemQuantity(*gacha->paymentSingle));
+    const auto* single = gacha && gacha->paymentSingle ? &*gacha->paymentSingle : nullptr;
+    const auto* multi = gacha && gacha->paymentMulti ? &*gacha->paymentMulti : nullptr;
+    updatePlayButton(shownSingle, singleButton, singlePriceText, single);
+    updatePlayButton(shownMulti, multiButton, multiPriceText, multi);
+    const Shown own{single, single ? gachaInfo->GetOwnItemQuantity(*single) : -1};
+    if (own == shownOwn) {
+        return;
+    }
+    shownOwn = own;
+    if (single) {
+        ownItemText->SetTextFormat("{0:#,0}", own.own);
     } else {
         ownItemText->SetText("");
     }
 }
 
 void UIGachaMainView::updatePlayButton(
-    const engine::Ref<Zavel::Common::UIComponents::UIButton>& button,
+    Shown& last, const engine::Ref<Zavel::Common::UIComponents::UIButton>& button,
     const engine::Ref<Zavel::Common::UIComponents::UIText::UIText>& price,
-    const std::optional<Zavel::Common::Network::Http::Protocol::Data::GachaPaymentMethodData>&
-        method) {
+    const Zavel::Common::Network::Http::Protocol::Data::GachaPaymentMethodData* method) {
     const GachaData* gacha = ActiveGachaData();
     // An absent method, or one of no draws, has no button.
     const bool shown = gacha && method && method->lotteryCnt > 0;
+    const Shown now{shown ? method : nullptr, shown ? gachaInfo->GetOwnItemQuantity(*method) : -1};
+    if (now == last) {
+        return;
+    }
+    last = now;
     button->Owner().SetActive(shown);
     if (!shown) {
         return;
     }
-    const Data::GachaPaymentData payment(*gacha, *method, gachaInfo->GetOwnItemQuantity(*method));
+    const Data::GachaPaymentData payment(*gacha, *method, now.own);
     const std::optional<std::string> text = payment.GetPriceText();
     price->SetText(text.value_or(""));
     // A method the player cannot pay with at all (bad data) is shown but disabled.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -61,15 +62,23 @@ protected:
     void OnCloned(const engine::CloneMap& map) override;
 
 private:
+    // What a play button and the own-item text were last built from: rebuilt only when the
+    // selection or the balance moved, so that a steady frame allocates nothing.
+    struct Shown {
+        const void* method = nullptr;
+        std::int32_t own = -1;
+        bool operator==(const Shown&) const = default;
+    };
+
     void showSelected();
     // Sets one play button from the method as the player can pay for it now.
     void updatePlayButton(
-        const engine::Ref<Zavel::Common::UIComponents::UIButton>& button,
+        Shown& last, const engine::Ref<Zavel::Common::UIComponents::UIButton>& button,
         const engine::Ref<Zavel::Common::UIComponents::UIText::UIText>& price,
-        const std::optional<Zavel::Common::Network::Http::Protocol::Data::GachaPaymentMethodData>&
-            method);
+        const Zavel::Common::Network::Http::Protocol::Data::GachaPaymentMethodData* method);
     void press(bool multi);
 
+    Shown shownSingle, shownMulti, shownOwn;
     const Data::GachaInfo* gachaInfo = nullptr;
     GachaType activeGachaType = GachaType::scene;
     std::size_t selectedIndex = 0;
