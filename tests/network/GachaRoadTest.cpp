@@ -46,10 +46,11 @@ using Zavel::Scenes::Common::Dialog::AssetBundleItem;
 constexpr int kReleaseFrames = 20;
 constexpr std::int64_t kGems = 5000;
 
-// The server on a copy of the fixtures whose new players hold enough gems for a ten-draw.
-localserver::ServerOptions RichPlayers() {
-    const std::filesystem::path fixtures =
-        std::filesystem::path(::testing::TempDir()) / "gacha_road_fixtures";
+// The server on a copy of the fixtures whose new players hold enough gems for a ten-draw, and
+// the coins given.
+localserver::ServerOptions RichPlayers(std::int64_t coins) {
+    const std::filesystem::path fixtures = std::filesystem::path(::testing::TempDir()) /
+                                           ("gacha_road_fixtures_" + std::to_string(coins));
     std::filesystem::remove_all(fixtures);
     std::filesystem::copy(ZAVEL_LOCALSERVER_FIXTURES, fixtures,
                           std::filesystem::copy_options::recursive);
@@ -58,6 +59,10 @@ localserver::ServerOptions RichPlayers() {
     const auto at = text.find(from);
     EXPECT_NE(at, std::string::npos);
     text.replace(at, from.size(), "\"freeFuboGem\": " + std::to_string(kGems));
+    const std::string coinsFrom = "\"freeFuboCoin\": 1000";
+    const auto coinsAt = text.find(coinsFrom);
+    EXPECT_NE(coinsAt, std::string::npos);
+    text.replace(coinsAt, coinsFrom.size(), "\"freeFuboCoin\": " + std::to_string(coins));
     engine::WriteAllText(fixtures / "new_player.json", text);
     localserver::ServerOptions options = Zavel::TestSupport::ServerOnTestKeys();
     options.fixtureFolder = fixtures;
@@ -66,7 +71,7 @@ localserver::ServerOptions RichPlayers() {
 
 class GachaRoadTest : public Zavel::TestSupport::LocalServerFixture {
 protected:
-    GachaRoadTest() : LocalServerFixture(RichPlayers()) {
+    explicit GachaRoadTest(std::int64_t coins = 1000) : LocalServerFixture(RichPlayers(coins)) {
         engine::Screen::SetSize(640, 1136);
         engine::Runtime& runtime = harness.GetRuntime();
         Zavel::App::AppTemplates::Register(runtime.Templates());
@@ -239,6 +244,41 @@ TEST_F(GachaRoadTest, TheSceneButtonOpensTheSceneGachasWithTheMultiCutToTheCoins
     harness.StepFrames(2);
     EXPECT_EQ(Dialog(), nullptr);
     EXPECT_EQ(Logged("gacha/lottery"), 0u) << "No sends nothing";
+}
+
+class GachaTicketRoadTest : public GachaRoadTest {
+protected:
+    GachaTicketRoadTest() : GachaRoadTest(10000) {}
+};
+
+TEST_F(GachaTicketRoadTest, ASceneTenDrawEarnsATicketAndMovesToTheTicketsGacha) {
+    engine::Ref<Common::Footer::FooterMenu> menu = Common::Footer::FooterMenu::Open(
+        {}, [this] { ++returns; }, nullptr, nullptr);
+    harness.StepFrames(kReleaseFrames);
+    Tap(menu->gachaButton->Owner());
+    ASSERT_TRUE(Pump([] { return Find<UI::GachaSelectionPopup>() != nullptr; }));
+    Tap(Find<UI::GachaSelectionPopup>()->sceneGachaButton->Owner());
+    ASSERT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::Gacha));
+    auto* view = Find<UI::UIGachaMainView>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->multiPriceText->GetViewText(), "コイン9,000");
+    EXPECT_FALSE(view->ticketButton->Owner().ActiveSelf()) << "no ticket method";
+    Tap(view->multiButton->Owner());
+    ASSERT_NE(Dialog(), nullptr);
+    Tap(Dialog()->buttonBottomRight->Owner());
+    ASSERT_TRUE(Pump([] { return Find<Result::UIGachaDrawResult>() != nullptr; }));
+    harness.StepFrames(2);
+    auto* result = Find<Result::UIGachaDrawResult>();
+    ASSERT_TRUE(result->moveButton->Owner().ActiveSelf()) << "ten draws earn the reward ticket";
+    Tap(result->moveButton->Owner());
+    ASSERT_TRUE(Pump([] { return Find<Result::UIGachaDrawResult>() == nullptr; }));
+    harness.StepFrames(2);
+    ASSERT_NE(view->ActiveGachaData(), nullptr);
+    EXPECT_EQ(view->ActiveGachaData()->gachaId, "gacha_0003");
+    ASSERT_TRUE(view->ticketButton->Owner().ActiveSelf());
+    EXPECT_TRUE(view->ticketButton->IsInteractable()) << "the won ticket pays for it";
+    EXPECT_FALSE(view->singleButton->Owner().ActiveSelf());
+    EXPECT_FALSE(view->multiButton->Owner().ActiveSelf());
 }
 
 }  // namespace

@@ -128,7 +128,9 @@ void GachaController::onLotteryAnswer(const Protocol::GachaLotteryResponse& res)
     }
     Scenes::Common::PlaceTemplate<Result::UIGachaDrawResult>(
         AssetPath(AssetBundleItem::Scenes__Gacha__UITemplates__GachaCharaResult), nullptr,
-        *resultParent, [self, names, gachaId](Result::UIGachaDrawResult& result) {
+        *resultParent,
+        [self, names, gachaId,
+         ticketGachaId = res.playableGachaIdByAcquiredTicket](Result::UIGachaDrawResult& result) {
             if (!self) {
                 engine::SceneObject::Destroy(&result.Owner());
                 return;
@@ -137,9 +139,9 @@ void GachaController::onLotteryAnswer(const Protocol::GachaLotteryResponse& res)
             if (self->mainParent) {
                 self->mainParent->SetActive(false);
             }
-            result.Show(names, [self, gachaId] {
+            result.Show(names, gachaId, ticketGachaId, [self](const std::string& showGachaId) {
                 if (self) {
-                    self->backToGachaMain(gachaId);
+                    self->backToGachaMain(showGachaId);
                 }
             });
         });

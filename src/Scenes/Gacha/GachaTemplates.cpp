@@ -56,6 +56,10 @@ engine::SceneObject* buildMain(engine::SceneObject& parent) {
         Parts::Button(*root, "MultiButton", {150, -120}, {260, 110}, Parts::OkColor, "10回");
     view->multiPriceText =
         Parts::Text(view->multiButton->Owner(), "PriceText", {0, -30}, {240, 36}, 22);
+    view->ticketButton =
+        Parts::Button(*root, "TicketButton", {0, -250}, {260, 90}, kSceneColor, "チケット");
+    view->ticketPriceText =
+        Parts::Text(view->ticketButton->Owner(), "PriceText", {0, -25}, {240, 32}, 20);
     view->switchButton =
         Parts::Button(*root, "SwitchButton", {150, -420}, {240, 80}, kSceneColor, "切り替え");
     view->backButton =
@@ -74,7 +78,9 @@ engine::SceneObject* buildResult(engine::SceneObject& parent) {
         result->cardTexts.push_back(Parts::Text(*root, "CardName", at, {260, 60}, 24));
     }
     result->backButton =
-        Parts::Button(*root, "BackButton", {0, -300}, {260, 90}, Parts::CancelColor, "戻る");
+        Parts::Button(*root, "BackButton", {-150, -300}, {260, 90}, Parts::CancelColor, "戻る");
+    result->moveButton =
+        Parts::Button(*root, "MoveButton", {150, -300}, {260, 90}, kSceneColor, "チケットガチャへ");
     return root;
 }
 

@@ -21,18 +21,21 @@ namespace Zavel::Scenes::Gacha::Result {
 // main view. Stands in for the card views of the result screens until those land.
 class UIGachaDrawResult : public engine::Component {
 public:
-    // `cardNames` are message ids; back runs once.
-    void Show(const std::vector<std::string>& cardNames, std::function<void()> onBack);
+    // `cardNames` are message ids. Back, or the move to the gacha a won ticket pays for (shown
+    // only with one), runs once, with the gacha to show: the drawn one or the ticket's.
+    void Show(const std::vector<std::string>& cardNames, std::string drawnGachaId,
+              std::string ticketGachaId, std::function<void(const std::string&)> onBack);
 
     // Template.
     std::vector<engine::Ref<Zavel::Common::UIComponents::UIText::UIText>> cardTexts;
     engine::Ref<Zavel::Common::UIComponents::UIButton> backButton;
+    engine::Ref<Zavel::Common::UIComponents::UIButton> moveButton;
 
 protected:
     void OnCloned(const engine::CloneMap& map) override;
 
 private:
-    std::function<void()> onBack;
+    std::function<void(const std::string&)> onBack;
 };
 
 }  // namespace Zavel::Scenes::Gacha::Result

@@ -1,5 +1,6 @@
 #include "Scenes/Gacha/UI/UIGachaMainView.h"
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -59,16 +60,20 @@ void UIGachaMainView::Initialize(const Data::GachaInfo& info, GachaType gachaTyp
         }
     });
     backButton->SetOnClickAction(std::move(pressBack));
-    singleButton->SetOnClickAction([self] {
-        if (self) {
-            self->press(false);
-        }
-    });
-    multiButton->SetOnClickAction([self] {
-        if (self) {
-            self->press(true);
-        }
-    });
+    const std::pair<
+        Zavel::Common::UIComponents::UIButton*,
+        std::optional<Zavel::Common::Network::Http::Protocol::Data::GachaPaymentMethodData>
+            GachaData::*>
+        plays[] = {{singleButton.Get(), &GachaData::paymentSingle},
+                   {multiButton.Get(), &GachaData::paymentMulti},
+                   {ticketButton.Get(), &GachaData::paymentTicket}};
+    for (const auto& [button, method] : plays) {
+        button->SetOnClickAction([self, method = method] {
+            if (self) {
+                self->press(method);
+            }
+        });
+    }
 }
 
 void UIGachaMainView::SetupGachaPanels(const Data::GachaInfo& info) {
@@ -121,7 +126,7 @@ void UIGachaMainView::showSelected() {
         gachaNameText->SetText("");
     }
     // A new selection or a refreshed list may reuse the same records' places.
-    shownSingle = shownMulti = shownOwn = Shown{};
+    shownSingle = shownMulti = shownTicket = shownOwn = Shown{};
     OnUpdate();
 }
 
@@ -129,9 +134,11 @@ void UIGachaMainView::OnUpdate() {
     const GachaData* gacha = ActiveGachaData();
     const auto* single = gacha && gacha->paymentSingle ? &*gacha->paymentSingle : nullptr;
     const auto* multi = gacha && gacha->paymentMulti ? &*gacha->paymentMulti : nullptr;
+    const auto* ticket = gacha && gacha->paymentTicket ? &*gacha->paymentTicket : nullptr;
     updatePlayButton(shownSingle, singleButton, singlePriceText, single);
     updatePlayButton(shownMulti, multiButton, multiPriceText, multi);
-    const Shown own{single, single ? gachaInfo->GetOwnItemQuantity(*single) : -1};
+    updatePlayButton(shownTicket, ticketButton, ticketPriceText, ticket);
+    const Shown own{single, single ? gachaInfo->GetOwnItemQuantity(*single) : -1, true};
     if (own == shownOwn) {
         return;
     }
@@ -150,7 +157,8 @@ void UIGachaMainView::updatePlayButton(
     const GachaData* gacha = ActiveGachaData();
     // An absent method, or one of no draws, has no button.
     const bool shown = gacha && method && method->lotteryCnt > 0;
-    const Shown now{shown ? method : nullptr, shown ? gachaInfo->GetOwnItemQuantity(*method) : -1};
+    const Shown now{shown ? method : nullptr, shown ? gachaInfo->GetOwnItemQuantity(*method) : -1,
+                    true};
     if (now == last) {
         return;
     }
@@ -166,17 +174,16 @@ void UIGachaMainView::updatePlayButton(
     button->SetInteractable(method->isEnable && text.has_value());
 }
 
-void UIGachaMainView::press(bool multi) {
+void UIGachaMainView::press(
+    const std::optional<Zavel::Common::Network::Http::Protocol::Data::GachaPaymentMethodData>
+        GachaData::*method) {
     const GachaData* gacha = ActiveGachaData();
-    if (!gacha || !gachaInfo || !pressPlayGachaButtonHandler) {
+    if (!gacha || !gachaInfo || !pressPlayGachaButtonHandler || !(gacha->*method)) {
         return;
     }
-    const auto& method = multi ? gacha->paymentMulti : gacha->paymentSingle;
-    if (!method) {
-        return;
-    }
+    const auto& chosen = *(gacha->*method);
     pressPlayGachaButtonHandler(
-        Data::GachaPaymentData(*gacha, *method, gachaInfo->GetOwnItemQuantity(*method)));
+        Data::GachaPaymentData(*gacha, chosen, gachaInfo->GetOwnItemQuantity(chosen)));
 }
 
 void UIGachaMainView::OnCloned(const engine::CloneMap& map) {
@@ -188,6 +195,8 @@ void UIGachaMainView::OnCloned(const engine::CloneMap& map) {
     singlePriceText = map.Remap(singlePriceText);
     multiButton = map.Remap(multiButton);
     multiPriceText = map.Remap(multiPriceText);
+    ticketButton = map.Remap(ticketButton);
+    ticketPriceText = map.Remap(ticketPriceText);
     switchButton = map.Remap(switchButton);
     backButton = map.Remap(backButton);
 }

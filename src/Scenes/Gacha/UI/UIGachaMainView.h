@@ -25,8 +25,8 @@ class GachaPaymentData;
 
 namespace Zavel::Scenes::Gacha::UI {
 
-// The Gacha scene between draws: the selected gacha of the shown type with its single and
-// multi play buttons, priced from the player's balances every frame, arrows to the type's
+// The Gacha scene between draws: the selected gacha of the shown type with its single, multi
+// and ticket play buttons, priced from the player's balances every frame, arrows to the type's
 // other gachas, the type switch and the way back.
 class UIGachaMainView : public engine::Component {
 public:
@@ -54,6 +54,8 @@ public:
     engine::Ref<Zavel::Common::UIComponents::UIText::UIText> singlePriceText;
     engine::Ref<Zavel::Common::UIComponents::UIButton> multiButton;
     engine::Ref<Zavel::Common::UIComponents::UIText::UIText> multiPriceText;
+    engine::Ref<Zavel::Common::UIComponents::UIButton> ticketButton;
+    engine::Ref<Zavel::Common::UIComponents::UIText::UIText> ticketPriceText;
     engine::Ref<Zavel::Common::UIComponents::UIButton> switchButton;
     engine::Ref<Zavel::Common::UIComponents::UIButton> backButton;
 
@@ -67,6 +69,7 @@ private:
     struct Shown {
         const void* method = nullptr;
         std::int32_t own = -1;
+        bool built = false;  // false until first built, so that the first frame builds
         bool operator==(const Shown&) const = default;
     };
 
@@ -76,9 +79,11 @@ private:
         Shown& last, const engine::Ref<Zavel::Common::UIComponents::UIButton>& button,
         const engine::Ref<Zavel::Common::UIComponents::UIText::UIText>& price,
         const Zavel::Common::Network::Http::Protocol::Data::GachaPaymentMethodData* method);
-    void press(bool multi);
+    void press(
+        const std::optional<Zavel::Common::Network::Http::Protocol::Data::GachaPaymentMethodData>
+            Zavel::Common::Network::Http::Protocol::Data::GachaData::*method);
 
-    Shown shownSingle, shownMulti, shownOwn;
+    Shown shownSingle, shownMulti, shownTicket, shownOwn;
     const Data::GachaInfo* gachaInfo = nullptr;
     GachaType activeGachaType = GachaType::scene;
     std::size_t selectedIndex = 0;
