@@ -109,6 +109,23 @@ protected:
     }
     static ButtonReplaceDialog* Dialog() { return framework_test::NewestSystemDialog(); }
     std::size_t Logged(const char* path) { return server.Log().EntriesFor(path).size(); }
+    // The footer menu's gacha button, then the popup's type button: the scene's main view.
+    UI::UIGachaMainView* OpenGacha(engine::Ref<UIButton> UI::GachaSelectionPopup::*typeButton) {
+        engine::Ref<Common::Footer::FooterMenu> menu = Common::Footer::FooterMenu::Open(
+            {}, [this] { ++returns; }, nullptr, nullptr);
+        harness.StepFrames(kReleaseFrames);
+        Tap(menu->gachaButton->Owner());
+        if (!Pump([] { return Find<UI::GachaSelectionPopup>() != nullptr; })) {
+            return nullptr;
+        }
+        auto* popup = Find<UI::GachaSelectionPopup>();
+        EXPECT_TRUE(popup->closeButton->Owner().ActiveSelf());
+        Tap(((*popup).*typeButton)->Owner());
+        if (!PumpUntilSceneOpen(SceneBuildIndex::Gacha)) {
+            return nullptr;
+        }
+        return Find<UI::UIGachaMainView>();
+    }
     // Draws one frame in software, saved beside the other test output, and checks it.
     void Shot(const std::string& name, const std::function<void(engine::SoftwareBackend&)>& check) {
         auto owned = std::make_unique<engine::SoftwareBackend>();
@@ -129,19 +146,9 @@ protected:
 };
 
 TEST_F(GachaRoadTest, ATenDrawPaidInGemsFromTheFooterMenuAndBack) {
-    engine::Ref<Common::Footer::FooterMenu> menu = Common::Footer::FooterMenu::Open(
-        {}, [this] { ++returns; }, nullptr, nullptr);
-    harness.StepFrames(kReleaseFrames);
-    Tap(menu->gachaButton->Owner());
-    ASSERT_TRUE(Pump([] { return Find<UI::GachaSelectionPopup>() != nullptr; }));
-    auto* popup = Find<UI::GachaSelectionPopup>();
-    EXPECT_TRUE(popup->closeButton->Owner().ActiveSelf());
-    Tap(popup->charaGachaButton->Owner());
-    ASSERT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::Gacha));
-    EXPECT_EQ(Logged("gacha/list"), 1u);
-
-    auto* view = Find<UI::UIGachaMainView>();
+    auto* view = OpenGacha(&UI::GachaSelectionPopup::charaGachaButton);
     ASSERT_NE(view, nullptr);
+    EXPECT_EQ(Logged("gacha/list"), 1u);
     EXPECT_EQ(view->ActiveGachaType(), UI::UIGachaMainView::GachaType::character);
     ASSERT_NE(view->ActiveGachaData(), nullptr);
     EXPECT_EQ(view->ActiveGachaData()->gachaId, "gacha_0001");
@@ -224,14 +231,7 @@ TEST_F(GachaRoadTest, ATenDrawPaidInGemsFromTheFooterMenuAndBack) {
 }
 
 TEST_F(GachaRoadTest, TheSceneButtonOpensTheSceneGachasWithTheMultiCutToTheCoinsHeld) {
-    engine::Ref<Common::Footer::FooterMenu> menu = Common::Footer::FooterMenu::Open(
-        {}, [this] { ++returns; }, nullptr, nullptr);
-    harness.StepFrames(kReleaseFrames);
-    Tap(menu->gachaButton->Owner());
-    ASSERT_TRUE(Pump([] { return Find<UI::GachaSelectionPopup>() != nullptr; }));
-    Tap(Find<UI::GachaSelectionPopup>()->sceneGachaButton->Owner());
-    ASSERT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::Gacha));
-    auto* view = Find<UI::UIGachaMainView>();
+    auto* view = OpenGacha(&UI::GachaSelectionPopup::sceneGachaButton);
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->ActiveGachaType(), UI::UIGachaMainView::GachaType::scene);
     EXPECT_EQ(view->ActiveGachaData()->gachaId, "gacha_0002");
@@ -252,14 +252,7 @@ protected:
 };
 
 TEST_F(GachaTicketRoadTest, ASceneTenDrawEarnsATicketAndMovesToTheTicketsGacha) {
-    engine::Ref<Common::Footer::FooterMenu> menu = Common::Footer::FooterMenu::Open(
-        {}, [this] { ++returns; }, nullptr, nullptr);
-    harness.StepFrames(kReleaseFrames);
-    Tap(menu->gachaButton->Owner());
-    ASSERT_TRUE(Pump([] { return Find<UI::GachaSelectionPopup>() != nullptr; }));
-    Tap(Find<UI::GachaSelectionPopup>()->sceneGachaButton->Owner());
-    ASSERT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::Gacha));
-    auto* view = Find<UI::UIGachaMainView>();
+    auto* view = OpenGacha(&UI::GachaSelectionPopup::sceneGachaButton);
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->multiPriceText->GetViewText(), "コイン9,000");
     EXPECT_FALSE(view->ticketButton->Owner().ActiveSelf()) << "no ticket method";
