@@ -12,8 +12,8 @@ namespace Zavel::Scenes::Common::Footer {
 
 // What the footer menu reaches of the screens built later: the mission popup, the ranking
 // and exchange scenes (each requests its own data first), the gacha selection popup and the
-// rotating banner. Until they land the app's one opens nothing; tests put in one that
-// records what was asked.
+// rotating banner. The app's one opens the gacha selection popup and, until the others land,
+// nothing else; tests put in one that records what was asked.
 class FooterMenuDestinations {
 public:
     using InformationData = Zavel::Common::Network::Http::Protocol::Data::InformationData;
