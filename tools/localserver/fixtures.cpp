@@ -32,8 +32,7 @@ Fixtures Fixtures::Load(const std::filesystem::path& folder) {
         LoadFile(folder / "server_errors.json"), LoadFile(folder / "multiplayer_room.json"),
         LoadFile(folder / "menu.json"),          LoadFile(folder / "login.json"),
         LoadFile(folder / "puzzle.json"),        LoadFile(folder / "support.json"),
-        LoadFile(folder / "stage_info.json"),
-        LoadFile(folder / "gacha.json")};
+        LoadFile(folder / "stage_info.json"),    LoadFile(folder / "gacha.json")};
 }
 
 ServerError Fixtures::Error(std::string_view name) const {
