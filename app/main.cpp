@@ -19,6 +19,7 @@
 #include "App/TestStoreOption.h"
 #include "Scenes/AreaMap/AreaMapScene.h"
 #include "Scenes/Error/ErrorScene.h"
+#include "Scenes/Gacha/GachaScene.h"
 #include "Scenes/Game/GameScene.h"
 #include "Scenes/Game/PlaySeed.h"
 #include "Scenes/Introduction/IntroductionScene.h"
@@ -246,6 +247,7 @@ int main(int argc, char** argv) {
     Zavel::Scenes::Setting::SettingScene::Register(runtime.Scenes());
     Zavel::Scenes::PuzzleResult::PuzzleResultScene::Register(runtime.Scenes());
     Zavel::Scenes::AreaMap::AreaMapScene::Register(runtime.Scenes());
+    Zavel::Scenes::Gacha::GachaScene::Register(runtime.Scenes());
     Zavel::Scenes::StandInScenes::Register(runtime.Scenes());
     std::optional<Zavel::App::Drive::Driver> driver;
     if (driveGiven) {

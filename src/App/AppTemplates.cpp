@@ -14,6 +14,7 @@
 #include "Scenes/Common/Notice/NoticeTemplates.h"
 #include "Scenes/Common/Popup/ContentsWrapPopupTemplate.h"
 #include "Scenes/Common/Popup/OpeningMoviePopupTemplate.h"
+#include "Scenes/Gacha/GachaTemplates.h"
 #include "Scenes/Game/GameManagerTemplate.h"
 #include "Scenes/Game/UI/HudTemplates.h"
 #include "Scenes/Introduction/IntroductionPopupTemplates.h"
@@ -57,6 +58,7 @@ void AppTemplates::Register(engine::TemplateRegistry& registry) {
     Scenes::PuzzleResult::RegisterStageResultTemplates(registry);
     Scenes::PlayerLvUp::RegisterPlayerLvUpTemplate(registry);
     Scenes::AreaMap::RegisterAreaMapTemplates(registry);
+    Scenes::Gacha::RegisterGachaTemplates(registry);
     registry.Register(SceneManager, [](engine::SceneObject& parent) {
         engine::SceneObject* root = engine::SceneObject::Create("SceneManager", &parent);
         root->AddComponent<Scenes::SceneManager>();

@@ -23,6 +23,8 @@
 #include "Scenes/Common/Dialog/TemplateParts.h"
 #include "Scenes/Common/PuzzleSetup/UIPuzzleSetupItem.h"
 #include "Scenes/Common/PuzzleSetup/UIPuzzleSetupItemList.h"
+#include "Scenes/Gacha/GachaSceneDataPack.h"
+#include "Scenes/SceneManager.h"
 #include "engine/assets/sprite_description.h"
 #include "engine/storage/files.h"
 #include "tests/support/expect_pixel.h"
@@ -287,6 +289,51 @@ TEST_F(PuzzleSetupServerTest, AWarningsCentreButtonShowsItsContentPicture) {
         TapAt(warning->buttonBottomLeft->Owner());
         TapAt(popup->backButton->Owner());
     }
+}
+
+// A scene that keeps the pack it was opened with.
+class GachaPackScene : public SceneBase {
+public:
+    static inline std::shared_ptr<SceneDataPack> received;
+    engine::Task LoadResources(std::shared_ptr<SceneDataPack> pack) override {
+        received = pack;
+        co_return;
+    }
+    void Initialize(std::shared_ptr<SceneDataPack>) override {}
+};
+
+TEST_F(PuzzleSetupServerTest, TheWarningsGachaButtonOpensTheGachaWithTheListAndTheWayBack) {
+    harness.GetRuntime().Scenes().Register(static_cast<int>(SceneBuildIndex::Gacha), "Gacha", [] {
+        engine::SceneObject::Create("GachaPackScene")->AddComponent<GachaPackScene>();
+    });
+    GachaPackScene::received = nullptr;
+    const SceneBuildIndex from = SceneManager::Instance()->ActiveScene();
+    auto& user = *Zavel::Common::User::UserManager::Instance().UserData();
+    // As above: the deck warning of the first stage leaves a choice carried, whose price puts
+    // the coins at their cap on the second.
+    PuzzleSetupPopup* first = Open("stage_001_02");
+    ASSERT_NE(first, nullptr);
+    ButtonReplaceDialog* deckWarning = TapStartForADialog(first);
+    ASSERT_NE(deckWarning, nullptr);
+    TapAt(deckWarning->buttonBottomLeft->Owner());
+    TapAt(first->backButton->Owner());
+    PuzzleSetupPopup* popup = Open("stage_001_01");
+    ASSERT_NE(popup, nullptr);
+    chrome_test::ChromeFixture::SetBalance(
+        user.MaxFuboCoin() + popup->CostChecker().TotalNeedCoin(), 0);
+    ButtonReplaceDialog* warning = TapStartForADialog(popup);
+    ASSERT_NE(warning, nullptr);
+    TapAt(warning->buttonMainCenter->Owner());
+    ASSERT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::Gacha));
+    const auto pack =
+        std::dynamic_pointer_cast<Gacha::GachaSceneDataPack>(GachaPackScene::received);
+    ASSERT_NE(pack, nullptr) << "the scene needs its pack";
+    ASSERT_TRUE(pack->ResponseData.gachaList);
+    EXPECT_EQ(pack->ResponseData.gachaList->size(), 3u) << "the gachas on sale";
+    EXPECT_FALSE(pack->GachaId);
+    ASSERT_TRUE(pack->LoadPreviousScene);
+    pack->LoadPreviousScene();
+    ASSERT_TRUE(PumpUntilSceneOpen(from));
 }
 
 }  // namespace

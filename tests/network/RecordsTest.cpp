@@ -268,6 +268,7 @@ struct PaymentCase {
     std::int32_t own;
     std::int32_t expectedItemQty;
     std::int32_t expectedPlayCount;
+    bool expectedAffordable;
 };
 void PrintTo(const PaymentCase& c, std::ostream* os) {
     *os << c.name;
@@ -281,6 +282,7 @@ TEST_P(GachaPaymentCutTest, FixesPriceAndDraws) {
                                    GemMethod(c.paymentType, c.itemQty, c.lotteryCnt), c.own);
     EXPECT_EQ(payment.ItemQty(), c.expectedItemQty);
     EXPECT_EQ(payment.PlayCount(), c.expectedPlayCount);
+    EXPECT_EQ(payment.IsEnoughMoney(), c.expectedAffordable);
     EXPECT_EQ(payment.OwnItemQty(), c.own);
     EXPECT_EQ(payment.Method().itemQty, c.itemQty);
     EXPECT_EQ(payment.GachaData().gachaId, "g1");
@@ -288,15 +290,20 @@ TEST_P(GachaPaymentCutTest, FixesPriceAndDraws) {
 
 using Data::GachaPaymentType;
 const PaymentCase paymentCases[] = {
-    {"MultiPaidInFull", GachaPaymentType::multi, true, 3000, 10, 3000, 3000, 10},
-    {"MultiCutToWholeDrawsHeld", GachaPaymentType::multi, true, 3000, 10, 1250, 1200, 4},
+    {"MultiPaidInFull", GachaPaymentType::multi, true, 3000, 10, 3000, 3000, 10, true},
+    {"MultiCutToWholeDrawsHeld", GachaPaymentType::multi, true, 3000, 10, 1250, 1200, 4, true},
     {"MultiOfGachaWithoutRetailStaysWhole", GachaPaymentType::multi, false, 3000, 10, 1250, 3000,
-     10},
-    {"MultiBelowOneDrawCutsToNone", GachaPaymentType::multi, true, 3000, 10, 299, 0, 0},
-    {"SingleNeverCut", GachaPaymentType::single, true, 300, 1, 100, 300, 1},
-    {"TicketNeverCut", GachaPaymentType::ticket, true, 10, 10, 3, 10, 10},
-    {"MultiBelowOnePerDrawStaysWhole", GachaPaymentType::multi, true, 5, 10, 3, 5, 10},
-    {"MultiOfNoDrawsStaysWhole", GachaPaymentType::multi, true, 3000, 0, 100, 3000, 0},
+     10, false},
+    // A cut that buys no draw would be a free draw of nothing: it stays whole and short.
+    {"MultiBelowOneDrawStaysWholeAndShort", GachaPaymentType::multi, true, 3000, 10, 299, 3000, 10,
+     false},
+    {"MultiAtExactlyOneDrawCutsToOne", GachaPaymentType::multi, true, 3000, 10, 300, 300, 1, true},
+    {"SingleNeverCut", GachaPaymentType::single, true, 300, 1, 100, 300, 1, false},
+    {"TicketNeverCut", GachaPaymentType::ticket, true, 10, 10, 3, 10, 10, false},
+    {"FreeDailyIsAffordable", GachaPaymentType::daily, false, 0, 1, 0, 0, 1, true},
+    {"MultiBelowOnePerDrawStaysWhole", GachaPaymentType::multi, true, 5, 10, 3, 5, 10, false},
+    {"MultiOfNoDrawsIsNeverAffordable", GachaPaymentType::multi, true, 3000, 0, 5000, 3000, 0,
+     false},
 };
 INSTANTIATE_TEST_SUITE_P(Payments, GachaPaymentCutTest, ::testing::ValuesIn(paymentCases),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -24,6 +24,7 @@ struct Fixtures {
     Zavel::Common::Json::JsonObject stageInfo;
     Zavel::Common::Json::JsonObject areaMap;
     Zavel::Common::Json::JsonObject cards;
+    Zavel::Common::Json::JsonObject gacha;
 
     // Throws std::runtime_error naming the file that is missing or not a JSON object.
     static Fixtures Load(const std::filesystem::path& folder);

@@ -34,6 +34,7 @@
 #include "Scenes/Common/PuzzleSetup/TakeOverChecker.h"
 #include "Scenes/Common/PuzzleSetup/UIPuzzleSetupItemList.h"
 #include "Scenes/Common/Tutorial/TutorialManager.h"
+#include "Scenes/Gacha/GachaSceneDataPack.h"
 #include "Scenes/PuzzleSetup/PuzzleSetupGameScene.h"
 #include "Scenes/PuzzleSetup/PuzzleStartCheck.h"
 #include "Scenes/PuzzleSetup/UIComponents/UIPuzzleSetupDeckList.h"
@@ -510,12 +511,17 @@ void PuzzleSetupPopup::transitionToDeckScene(Zavel::Scenes::DeckEdit::SettingVie
 void PuzzleSetupPopup::transitionToGachaScene() {
     engine::Ref<PuzzleSetupPopup> self = this;
     HttpManager::SendRequest<GachaListRequest, GachaListResponse>(
-        {}, [self](const GachaListResponse&) {
+        {}, [self](const GachaListResponse& response) {
             if (!self) {
                 return;
             }
             self->transitionCommonProcess();
-            SceneManager::Instance()->LoadScene(SceneBuildIndex::Gacha);
+            // The gacha's back button returns to the screen the setup was opened on.
+            const SceneBuildIndex from = SceneManager::Instance()->ActiveScene();
+            SceneManager::Instance()->LoadScene(
+                SceneBuildIndex::Gacha,
+                std::make_shared<Gacha::GachaSceneDataPack>(
+                    response, [from] { SceneManager::Instance()->LoadScene(from); }));
         });
 }
 

@@ -1,12 +1,20 @@
-// "gacha/bannerList": the gachas the selection popup shows as banners.
+// "gacha/bannerList": the gachas of the lineup on sale now that the selection popup shows as
+// banners (`isShowPickupBanner`), in the lineup's order.
 #include "tools/localserver/handler_registry.h"
-#include "tools/localserver/handlers/menu_answers.h"
+#include "tools/localserver/handlers/gacha_lineup.h"
 
 namespace localserver {
 namespace {
 
 void GachaBannerList(Call& call) {
-    AnswerFromMenuFixture(call, "gachaBannerList");
+    Json::JsonArray ids;
+    for (const LineupGacha& gacha : ReadLineup(call.fixtures)) {
+        const Json::JsonValue* pickup = gacha.record->Find("isShowPickupBanner");
+        if (gacha.OnSale(call.now) && pickup && pickup->As<bool>() && *pickup->As<bool>()) {
+            ids.push_back(Text(gacha.gachaId));
+        }
+    }
+    Put(call.response, "bannerGachaIdList", Json::JsonValue(std::move(ids)));
 }
 
 const RegisterHandler registered("gacha/bannerList", Session::Needed, &GachaBannerList);

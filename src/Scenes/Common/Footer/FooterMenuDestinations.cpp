@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "Scenes/Gacha/UI/GachaSelectionPopup.h"
+
 namespace Zavel::Scenes::Common::Footer {
 
 namespace {
@@ -13,6 +15,13 @@ std::shared_ptr<FooterMenuDestinations>& current() {
 }
 
 }  // namespace
+
+void FooterMenuDestinations::OpenGachaSelectionPopup(
+    const std::vector<std::string>& bannerGachaIdList, std::function<void()> sceneReturnAction,
+    bool isShowCloseButton) {
+    Gacha::UI::GachaSelectionPopup::Create(bannerGachaIdList, std::move(sceneReturnAction),
+                                           isShowCloseButton);
+}
 
 FooterMenuDestinations& FooterMenuDestinations::Current() {
     return *current();

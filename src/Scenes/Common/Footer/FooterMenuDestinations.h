@@ -12,8 +12,8 @@ namespace Zavel::Scenes::Common::Footer {
 
 // What the footer menu reaches of the screens built later: the mission popup, the ranking
 // and exchange scenes (each requests its own data first), the gacha selection popup and the
-// rotating banner. Until they land the app's one opens nothing; tests put in one that
-// records what was asked.
+// rotating banner. The app's one opens the gacha selection popup and, until the others land,
+// nothing else; tests put in one that records what was asked.
 class FooterMenuDestinations {
 public:
     using InformationData = Zavel::Common::Network::Http::Protocol::Data::InformationData;
@@ -23,9 +23,10 @@ public:
     virtual void OpenMissionPopup(std::function<void(int completeMissionCount)> /*onClose*/) {}
     virtual void LoadRankingScene(std::function<void()> /*sceneReturnAction*/) {}
     virtual void LoadExchangeScene(std::function<void()> /*sceneReturnAction*/) {}
-    virtual void OpenGachaSelectionPopup(const std::vector<std::string>& /*bannerGachaIdList*/,
-                                         std::function<void()> /*sceneReturnAction*/,
-                                         bool /*isShowCloseButton*/) {}
+    // The app's one opens the gacha selection popup.
+    virtual void OpenGachaSelectionPopup(const std::vector<std::string>& bannerGachaIdList,
+                                         std::function<void()> sceneReturnAction,
+                                         bool isShowCloseButton);
     // Fills the banner on `rotationBanner` with the entries and starts its rotation.
     virtual void StartRotationBanner(engine::SceneObject& /*rotationBanner*/,
                                      const std::vector<InformationData>& /*informationList*/) {}

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "Common/Network/Http/Protocol/Data/GachaData.h"
 #include "Common/Network/Http/Protocol/Data/GachaPaymentMethodData.h"
@@ -24,6 +26,18 @@ public:
     std::int32_t ItemQty() const { return itemQty; }
     std::int32_t OwnItemQty() const { return ownItemQty; }
     std::int32_t PlayCount() const { return playCount; }
+
+    // A choice of no draws buys nothing, so it is never affordable: it would
+    // otherwise be confirmed as free and sent with an amount of 0.
+    bool IsEnoughMoney() const { return playCount > 0 && ownItemQty >= itemQty; }
+    bool IsPaidCoin() const;
+    bool IsPaidGem() const;
+
+    // The price on a play button; none for an item the gacha cannot be paid
+    // with (only tickets, coins and gems price a draw).
+    std::optional<std::string> GetPriceText() const;
+    // The price inside the confirmation dialog; none as above.
+    std::optional<std::string> GetPaymentItemQtyString() const;
 
 private:
     GachaRecord gachaData;

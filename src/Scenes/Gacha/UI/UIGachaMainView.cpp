@@ -1,0 +1,204 @@
+#include "Scenes/Gacha/UI/UIGachaMainView.h"
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "Common/Master/MasterManager.h"
+#include "Common/UIComponents/UIButton/UIButton.h"
+#include "Common/UIComponents/UIText/UIText.h"
+#include "Scenes/Gacha/Data/GachaInfo.h"
+#include "Scenes/Gacha/Data/GachaPaymentData.h"
+#include "engine/core/scene_object.h"
+
+namespace Zavel::Scenes::Gacha::UI {
+
+namespace {
+
+using Zavel::Common::Network::Http::Protocol::Data::GachaData;
+
+const std::vector<GachaData>* gachasOf(
+    const Data::GachaInfo* info, Zavel::Common::Network::Http::Protocol::Data::GachaType type) {
+    if (info == nullptr) {
+        return nullptr;
+    }
+    const auto found = info->GachaMap().find(type);
+    return found == info->GachaMap().end() || found->second.empty() ? nullptr : &found->second;
+}
+
+}  // namespace
+
+void UIGachaMainView::Initialize(const Data::GachaInfo& info, GachaType gachaType,
+                                 const std::optional<std::string>& gachaId,
+                                 PlayHandler pressPlayGachaButton,
+                                 std::function<void()> pressBack) {
+    pressPlayGachaButtonHandler = std::move(pressPlayGachaButton);
+    SetupGachaPanels(info);
+    ChangeGachaType(gachaType);
+    if (gachaId) {
+        ChangeGacha(*gachaId);
+    }
+    engine::Ref<UIGachaMainView> self(this);
+    auto step = [self](int by) {
+        if (!self) {
+            return;
+        }
+        const auto* gachas = gachasOf(self->gachaInfo, self->activeGachaType);
+        if (gachas) {
+            const auto count = static_cast<int>(gachas->size());
+            self->selectedIndex = static_cast<std::size_t>(
+                (static_cast<int>(self->selectedIndex) + by + count) % count);
+            self->showSelected();
+        }
+    };
+    leftArrowButton->SetOnClickAction([step] { step(-1); });
+    rightArrowButton->SetOnClickAction([step] { step(1); });
+    switchButton->SetOnClickAction([self] {
+        if (self) {
+            self->ChangeGachaType(self->activeGachaType == GachaType::scene ? GachaType::character
+                                                                            : GachaType::scene);
+        }
+    });
+    backButton->SetOnClickAction(std::move(pressBack));
+    const std::pair<
+        Zavel::Common::UIComponents::UIButton*,
+        std::optional<Zavel::Common::Network::Http::Protocol::Data::GachaPaymentMethodData>
+            GachaData::*>
+        plays[] = {{singleButton.Get(), &GachaData::paymentSingle},
+                   {multiButton.Get(), &GachaData::paymentMulti},
+                   {ticketButton.Get(), &GachaData::paymentTicket}};
+    for (const auto& [button, method] : plays) {
+        button->SetOnClickAction([self, method = method] {
+            if (self) {
+                self->press(method);
+            }
+        });
+    }
+}
+
+void UIGachaMainView::SetupGachaPanels(const Data::GachaInfo& info) {
+    gachaInfo = &info;
+    const auto* gachas = gachasOf(gachaInfo, activeGachaType);
+    if (!gachas || selectedIndex >= gachas->size()) {
+        selectedIndex = 0;
+    }
+    showSelected();
+}
+
+void UIGachaMainView::ChangeGachaType(GachaType gachaType) {
+    activeGachaType = gachaType;
+    selectedIndex = 0;
+    showSelected();
+}
+
+void UIGachaMainView::ChangeGacha(const std::string& gachaId) {
+    if (gachaInfo == nullptr) {
+        return;
+    }
+    for (const auto& [type, gachas] : gachaInfo->GachaMap()) {
+        for (std::size_t i = 0; i < gachas.size(); ++i) {
+            // Only the two shown types have a panel; another type's gacha changes nothing.
+            if (gachas[i].gachaId == gachaId &&
+                (type == GachaType::scene || type == GachaType::character)) {
+                activeGachaType = type;
+                selectedIndex = i;
+                showSelected();
+                return;
+            }
+        }
+    }
+}
+
+const GachaData* UIGachaMainView::ActiveGachaData() const {
+    const auto* gachas = gachasOf(gachaInfo, activeGachaType);
+    return gachas && selectedIndex < gachas->size() ? &(*gachas)[selectedIndex] : nullptr;
+}
+
+void UIGachaMainView::showSelected() {
+    const GachaData* gacha = ActiveGachaData();
+    const auto* gachas = gachasOf(gachaInfo, activeGachaType);
+    const bool several = gachas && gachas->size() > 1;
+    leftArrowButton->Owner().SetActive(several);
+    rightArrowButton->Owner().SetActive(several);
+    if (gacha) {
+        gachaNameText->SetTextFromMessageMasterId(gacha->name);
+    } else {
+        gachaNameText->SetText("");
+    }
+    // A new selection or a refreshed list may reuse the same records' places.
+    shownSingle = shownMulti = shownTicket = shownOwn = Shown{};
+    OnUpdate();
+}
+
+void UIGachaMainView::OnUpdate() {
+    const GachaData* gacha = ActiveGachaData();
+    const auto* single = gacha && gacha->paymentSingle ? &*gacha->paymentSingle : nullptr;
+    const auto* multi = gacha && gacha->paymentMulti ? &*gacha->paymentMulti : nullptr;
+    const auto* ticket = gacha && gacha->paymentTicket ? &*gacha->paymentTicket : nullptr;
+    updatePlayButton(shownSingle, singleButton, singlePriceText, single);
+    updatePlayButton(shownMulti, multiButton, multiPriceText, multi);
+    updatePlayButton(shownTicket, ticketButton, ticketPriceText, ticket);
+    const Shown own{single, single ? gachaInfo->GetOwnItemQuantity(*single) : -1, true};
+    if (own == shownOwn) {
+        return;
+    }
+    shownOwn = own;
+    if (single) {
+        ownItemText->SetTextFormat("{0:#,0}", own.own);
+    } else {
+        ownItemText->SetText("");
+    }
+}
+
+void UIGachaMainView::updatePlayButton(
+    Shown& last, const engine::Ref<Zavel::Common::UIComponents::UIButton>& button,
+    const engine::Ref<Zavel::Common::UIComponents::UIText::UIText>& price,
+    const Zavel::Common::Network::Http::Protocol::Data::GachaPaymentMethodData* method) {
+    const GachaData* gacha = ActiveGachaData();
+    // An absent method, or one of no draws, has no button.
+    const bool shown = gacha && method && method->lotteryCnt > 0;
+    const Shown now{shown ? method : nullptr, shown ? gachaInfo->GetOwnItemQuantity(*method) : -1,
+                    true};
+    if (now == last) {
+        return;
+    }
+    last = now;
+    button->Owner().SetActive(shown);
+    if (!shown) {
+        return;
+    }
+    const Data::GachaPaymentData payment(*gacha, *method, now.own);
+    const std::optional<std::string> text = payment.GetPriceText();
+    price->SetText(text.value_or(""));
+    // A method the player cannot pay with at all (bad data) is shown but disabled.
+    button->SetInteractable(method->isEnable && text.has_value());
+}
+
+void UIGachaMainView::press(
+    const std::optional<Zavel::Common::Network::Http::Protocol::Data::GachaPaymentMethodData>
+        GachaData::*method) {
+    const GachaData* gacha = ActiveGachaData();
+    if (!gacha || !gachaInfo || !pressPlayGachaButtonHandler || !(gacha->*method)) {
+        return;
+    }
+    const auto& chosen = *(gacha->*method);
+    pressPlayGachaButtonHandler(
+        Data::GachaPaymentData(*gacha, chosen, gachaInfo->GetOwnItemQuantity(chosen)));
+}
+
+void UIGachaMainView::OnCloned(const engine::CloneMap& map) {
+    gachaNameText = map.Remap(gachaNameText);
+    ownItemText = map.Remap(ownItemText);
+    leftArrowButton = map.Remap(leftArrowButton);
+    rightArrowButton = map.Remap(rightArrowButton);
+    singleButton = map.Remap(singleButton);
+    singlePriceText = map.Remap(singlePriceText);
+    multiButton = map.Remap(multiButton);
+    multiPriceText = map.Remap(multiPriceText);
+    ticketButton = map.Remap(ticketButton);
+    ticketPriceText = map.Remap(ticketPriceText);
+    switchButton = map.Remap(switchButton);
+    backButton = map.Remap(backButton);
+}
+
+}  // namespace Zavel::Scenes::Gacha::UI

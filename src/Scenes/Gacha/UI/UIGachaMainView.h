@@ -1,0 +1,93 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "Common/Network/Http/Protocol/Data/GachaData.h"
+#include "engine/core/clone_map.h"
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+
+namespace Zavel::Common::UIComponents {
+class UIButton;
+namespace UIText {
+class UIText;
+}
+}  // namespace Zavel::Common::UIComponents
+
+namespace Zavel::Scenes::Gacha::Data {
+class GachaInfo;
+class GachaPaymentData;
+}  // namespace Zavel::Scenes::Gacha::Data
+
+namespace Zavel::Scenes::Gacha::UI {
+
+// The Gacha scene between draws: the selected gacha of the shown type with its single, multi
+// and ticket play buttons, priced from the player's balances every frame, arrows to the type's
+// other gachas, the type switch and the way back.
+class UIGachaMainView : public engine::Component {
+public:
+    using GachaType = Zavel::Common::Network::Http::Protocol::Data::GachaType;
+    using PlayHandler = std::function<void(const Data::GachaPaymentData&)>;
+
+    void Initialize(const Data::GachaInfo& gachaInfo, GachaType gachaType,
+                    const std::optional<std::string>& gachaId, PlayHandler pressPlayGachaButton,
+                    std::function<void()> pressBack);
+    void SetupGachaPanels(const Data::GachaInfo& gachaInfo);
+    void ChangeGachaType(GachaType gachaType);
+    // An id that is not listed changes nothing.
+    void ChangeGacha(const std::string& gachaId);
+
+    GachaType ActiveGachaType() const { return activeGachaType; }
+    // None while the shown type has no gacha.
+    const Zavel::Common::Network::Http::Protocol::Data::GachaData* ActiveGachaData() const;
+
+    // Template.
+    engine::Ref<Zavel::Common::UIComponents::UIText::UIText> gachaNameText;
+    engine::Ref<Zavel::Common::UIComponents::UIText::UIText> ownItemText;
+    engine::Ref<Zavel::Common::UIComponents::UIButton> leftArrowButton;
+    engine::Ref<Zavel::Common::UIComponents::UIButton> rightArrowButton;
+    engine::Ref<Zavel::Common::UIComponents::UIButton> singleButton;
+    engine::Ref<Zavel::Common::UIComponents::UIText::UIText> singlePriceText;
+    engine::Ref<Zavel::Common::UIComponents::UIButton> multiButton;
+    engine::Ref<Zavel::Common::UIComponents::UIText::UIText> multiPriceText;
+    engine::Ref<Zavel::Common::UIComponents::UIButton> ticketButton;
+    engine::Ref<Zavel::Common::UIComponents::UIText::UIText> ticketPriceText;
+    engine::Ref<Zavel::Common::UIComponents::UIButton> switchButton;
+    engine::Ref<Zavel::Common::UIComponents::UIButton> backButton;
+
+protected:
+    void OnUpdate() override;
+    void OnCloned(const engine::CloneMap& map) override;
+
+private:
+    // What a play button and the own-item text were last built from: rebuilt only when the
+    // selection or the balance moved, so that a steady frame allocates nothing.
+    struct Shown {
+        const void* method = nullptr;
+        std::int32_t own = -1;
+        bool built = false;  // false until first built, so that the first frame builds
+        bool operator==(const Shown&) const = default;
+    };
+
+    void showSelected();
+    // Sets one play button from the method as the player can pay for it now.
+    void updatePlayButton(
+        Shown& last, const engine::Ref<Zavel::Common::UIComponents::UIButton>& button,
+        const engine::Ref<Zavel::Common::UIComponents::UIText::UIText>& price,
+        const Zavel::Common::Network::Http::Protocol::Data::GachaPaymentMethodData* method);
+    void press(
+        const std::optional<Zavel::Common::Network::Http::Protocol::Data::GachaPaymentMethodData>
+            Zavel::Common::Network::Http::Protocol::Data::GachaData::*method);
+
+    Shown shownSingle, shownMulti, shownTicket, shownOwn;
+    const Data::GachaInfo* gachaInfo = nullptr;
+    GachaType activeGachaType = GachaType::scene;
+    std::size_t selectedIndex = 0;
+    PlayHandler pressPlayGachaButtonHandler;
+};
+
+}  // namespace Zavel::Scenes::Gacha::UI

@@ -1,0 +1,372 @@
+// The gacha's server side: the lottery is decided, priced and charged by the server alone; each
+// draw replays from its logged seed, a re-send charges and grants once, a daily is once a
+// server day, and the odds the detail page shows are the odds drawn.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tests/localserver/temp_folder.h"
+#include "tests/localserver/test_server.h"
+#include "tools/localserver/handlers/gacha_lineup.h"
+#include "tools/localserver/json_fields.h"
+#include "tools/localserver/json_text.h"
+#include "tools/localserver/sqlite_database.h"
+
+namespace localserver::testing {
+namespace {
+
+std::string Lottery(const std::string& gachaId, const std::string& paymentType, int amount) {
+    return R"({"gachaId":")" + gachaId + R"(","paymentType":")" + paymentType + R"(","amount":)" +
+           std::to_string(amount) + "}";
+}
+
+std::optional<std::string> ErrorCode(const Reply& reply) {
+    const Json::JsonObject* error = ObjectAt(reply.Common(), "error");
+    return error != nullptr ? TextAt(*error, "code") : std::nullopt;
+}
+
+std::vector<std::string> CardIds(const Json::JsonObject& response) {
+    std::vector<std::string> ids;
+    for (const char* list : {"charaCardList", "sceneCardList"}) {
+        if (const Json::JsonArray* cards = ArrayAt(response, list)) {
+            for (const Json::JsonValue& card : *cards) {
+                ids.push_back(TextAt(*card.As<Json::JsonObject>(), "cardId").value_or(""));
+            }
+        }
+    }
+    return ids;
+}
+
+std::uint64_t SeedOf(const std::string& hex) {
+    return std::stoull(hex, nullptr, 16);
+}
+
+class GachaServerTest : public ::testing::Test {
+protected:
+    Json::JsonObject State() {
+        Database database(data.Database());
+        Statement select(database, "SELECT state FROM player WHERE device_id = ?");
+        select.Bind(1, device.deviceId);
+        EXPECT_TRUE(select.Step());
+        return ReadJsonObject(select.Text(0));
+    }
+    void SetState(const std::string& path, std::int64_t value) {
+        Database database(data.Database());
+        Statement(database, "UPDATE player SET state = json_set(state, ?, ?) WHERE device_id = ?")
+            .Bind(1, path)
+            .Bind(2, value)
+            .Bind(3, device.deviceId)
+            .Run();
+    }
+    std::int64_t Held(const char* key) { return IntegerAt(State(), key).value_or(-1); }
+    std::int64_t Ticket(const std::string& itemId) {
+        const Json::JsonObject state = State();
+        const Json::JsonObject* gacha = ObjectAt(*ObjectAt(state, "belongings"), "gacha");
+        const Json::JsonObject* items = gacha ? ObjectAt(*gacha, "items") : nullptr;
+        return items ? IntegerAt(*items, itemId).value_or(0) : 0;
+    }
+    const Json::JsonObject* LastLogged(const Json::JsonObject& state) {
+        const Json::JsonObject* gacha = ObjectAt(*ObjectAt(state, "belongings"), "gacha");
+        const Json::JsonArray* log = gacha ? ArrayAt(*gacha, "log") : nullptr;
+        return log && !log->empty() ? log->back().As<Json::JsonObject>() : nullptr;
+    }
+    Reply Draw(const std::string& gachaId, const std::string& paymentType, int amount) {
+        return client.Call(device, "gacha/lottery", Lottery(gachaId, paymentType, amount));
+    }
+
+    TempFolder data;
+    TestClock clock;
+    std::unique_ptr<Server> server = StartServer(data.Path(), clock.Reader());
+    RawClient client{*server};
+    Device device = client.SignUp();
+    Fixtures fixtures = Fixtures::Load(ZAVEL_LOCALSERVER_FIXTURES);
+};
+
+TEST_F(GachaServerTest, ALoggedDrawReplaysToTheSameCards) {
+    SetState("$.freeFuboGem", 6000);
+    for (int round = 0; round < 2; ++round) {
+        const Reply reply = Draw("gacha_0001", "multi", 10);
+        ASSERT_EQ(TextAt(reply.Response(), "responseCode"), "success");
+        const std::vector<std::string> answered = CardIds(reply.Response());
+        ASSERT_EQ(answered.size(), 10u);
+
+        const Json::JsonObject state = State();
+        const Json::JsonObject* logged = LastLogged(state);
+        ASSERT_NE(logged, nullptr);
+        EXPECT_EQ(IntegerAt(*logged, "drawNo"), round + 1);
+        EXPECT_EQ(IntegerAt(*logged, "tableVersion"), RateTableVersion(fixtures));
+        std::vector<std::string> loggedCards;
+        for (const Json::JsonValue& card : *ArrayAt(*logged, "cards")) {
+            loggedCards.push_back(*card.As<std::string>());
+        }
+        EXPECT_EQ(loggedCards, answered);
+        const auto gacha = FindLineupGacha(fixtures, "gacha_0001");
+        std::vector<std::string> replayed;
+        for (const DrawnCard& card : DrawCards(gacha->rarities, SeedOf(*TextAt(*logged, "seed")),
+                                               10, *IntegerAt(*logged, "fixedRareMin"))) {
+            replayed.push_back(card.cardId);
+        }
+        EXPECT_EQ(replayed, answered) << "round " << round;
+    }
+    EXPECT_EQ(Held("freeFuboGem"), 0);
+}
+
+TEST_F(GachaServerTest, AReSentLotteryChargesAndGrantsOnce) {
+    SetState("$.freeFuboGem", 6000);
+    const Envelope envelope =
+        client.Seal(device.NextCommonJson(), Lottery("gacha_0001", "multi", 10));
+    const Reply first = client.Send("gacha/lottery", envelope);
+    const Reply again = client.Send("gacha/lottery", envelope);
+    ASSERT_EQ(TextAt(first.Response(), "responseCode"), "success");
+    EXPECT_EQ(ToJsonText(Object(again.Response())), ToJsonText(Object(first.Response())));
+    EXPECT_EQ(Held("freeFuboGem"), 3000);
+    const Json::JsonObject state = State();
+    EXPECT_EQ(IntegerAt(*ObjectAt(*ObjectAt(state, "belongings"), "gacha"), "drawCount"), 1);
+}
+
+TEST_F(GachaServerTest, ADailyIsOncePerServerDay) {
+    const std::int64_t coins = Held("freeFuboCoin");
+    ASSERT_EQ(TextAt(Draw("gacha_0002", "daily", 1).Response(), "responseCode"), "success");
+    EXPECT_EQ(Held("freeFuboCoin"), coins) << "a free daily";
+    const Reply second = Draw("gacha_0002", "daily", 1);
+    EXPECT_EQ(ErrorCode(second), "S3601");
+    const Reply list = client.Call(device, "gacha/list");
+    for (const Json::JsonValue& gacha : *ArrayAt(list.Response(), "gachaList")) {
+        const Json::JsonObject& record = *gacha.As<Json::JsonObject>();
+        if (TextAt(record, "gachaId") == "gacha_0002") {
+            const Json::JsonValue* enabled = ObjectAt(record, "paymentDaily")->Find("isEnable");
+            EXPECT_FALSE(*enabled->As<bool>()) << "the list shows it taken";
+        }
+    }
+    clock.Advance(24 * 60 * 60);
+    EXPECT_EQ(TextAt(Draw("gacha_0002", "daily", 1).Response(), "responseCode"), "success");
+}
+
+TEST_F(GachaServerTest, TheServerPricesEachMethodAndAShortBalanceChargesNothing) {
+    struct Case {
+        const char* name;
+        const char* gachaId;
+        const char* paymentType;
+        int amount;
+        std::int64_t freeGem, paidGem, freeCoin;
+        std::optional<std::string> code;   // responseCode, or none for a refused request
+        std::optional<std::string> error;  // the server error
+        std::int64_t freeGemAfter, paidGemAfter, freeCoinAfter;
+    };
+    const Case cases[] = {
+        {"a gem single", "gacha_0001", "single", 1, 500, 0, 0, "success", {}, 200, 0, 0},
+        {"free gems first", "gacha_0001", "single", 1, 100, 300, 0, "success", {}, 0, 100, 0},
+        {"a short gem multi",
+         "gacha_0001",
+         "multi",
+         10,
+         2999,
+         0,
+         0,
+         "not_enough_gem",
+         {},
+         2999,
+         0,
+         0},
+        {"a paid-gem daily takes paid gems only",
+         "gacha_0001",
+         "daily",
+         1,
+         500,
+         49,
+         0,
+         "not_enough_gem",
+         {},
+         500,
+         49,
+         0},
+        {"a paid-gem daily", "gacha_0001", "daily", 1, 500, 50, 0, "success", {}, 500, 0, 0},
+        {"a cut multi at the server's unit price",
+         "gacha_0002",
+         "multi",
+         4,
+         0,
+         0,
+         4000,
+         "success",
+         {},
+         0,
+         0,
+         400},
+        {"a cut multi beyond the coins held",
+         "gacha_0002",
+         "multi",
+         4,
+         0,
+         0,
+         3599,
+         "not_enough_coin",
+         {},
+         0,
+         0,
+         3599},
+        {"a cut of a gacha that may not be cut",
+         "gacha_0001",
+         "multi",
+         4,
+         3000,
+         0,
+         0,
+         {},
+         "S1003",
+         3000,
+         0,
+         0},
+        {"more draws than the method",
+         "gacha_0002",
+         "multi",
+         11,
+         0,
+         0,
+         99999,
+         {},
+         "S1003",
+         0,
+         0,
+         99999},
+        {"no draw", "gacha_0002", "single", 0, 0, 0, 5000, {}, "S1003", 0, 0, 5000},
+        {"a method the gacha lacks",
+         "gacha_0002",
+         "ticket",
+         1,
+         0,
+         0,
+         5000,
+         {},
+         "S1003",
+         0,
+         0,
+         5000},
+        {"an ended gacha",
+         "gacha_0004",
+         "single",
+         1,
+         0,
+         0,
+         5000,
+         "out_of_sales_period",
+         {},
+         0,
+         0,
+         5000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetState("$.freeFuboGem", c.freeGem);
+        SetState("$.paidFuboGem", c.paidGem);
+        SetState("$.freeFuboCoin", c.freeCoin);
+        const Json::JsonObject before = State();
+        const Reply reply = Draw(c.gachaId, c.paymentType, c.amount);
+        EXPECT_EQ(ErrorCode(reply), c.error);
+        if (c.code) {
+            EXPECT_EQ(TextAt(reply.Response(), "responseCode"), c.code);
+        }
+        EXPECT_EQ(Held("freeFuboGem"), c.freeGemAfter);
+        EXPECT_EQ(Held("paidFuboGem"), c.paidGemAfter);
+        EXPECT_EQ(Held("freeFuboCoin"), c.freeCoinAfter);
+        if (c.code != "success") {
+            EXPECT_EQ(ToJsonText(*State().Find("belongings")),
+                      ToJsonText(*before.Find("belongings")))
+                << "nothing granted";
+        }
+    }
+}
+
+TEST_F(GachaServerTest, TicketsPayTheirDrawAndTenDrawsEarnTheRewardTicket) {
+    const Reply list = client.Call(device, "gacha/list");
+    const Json::JsonObject* held =
+        ObjectAt(*ObjectAt(list.Response(), "itemMap"), "gacha_ticket_01");
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(IntegerAt(*held, "qty"), 3) << "a new player's tickets";
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_EQ(TextAt(Draw("gacha_0001", "ticket", 1).Response(), "responseCode"), "success");
+    }
+    EXPECT_EQ(TextAt(Draw("gacha_0001", "ticket", 1).Response(), "responseCode"),
+              "not_enough_gacha_ticket");
+
+    SetState("$.freeFuboCoin", 9000);
+    const Reply reply = Draw("gacha_0002", "multi", 10);
+    const Json::JsonObject& answer = reply.Response();
+    ASSERT_EQ(TextAt(answer, "responseCode"), "success");
+    EXPECT_EQ(CardIds(answer).size(), 10u);
+    EXPECT_TRUE(*answer.Find("isGotGachaTicket")->As<bool>());
+    EXPECT_EQ(TextAt(*ObjectAt(answer, "gotGachaTicket"), "itemId"), "gacha_ticket_02");
+    EXPECT_EQ(TextAt(answer, "playableGachaIdByAcquiredTicket"), "gacha_0003");
+    EXPECT_EQ(IntegerAt(answer, "gachaPlayCountToGetTicket"), 10);
+    EXPECT_EQ(IntegerAt(*ObjectAt(*ObjectAt(answer, "itemMap"), "gacha_ticket_02"), "qty"), 1);
+    EXPECT_EQ(TextAt(Draw("gacha_0003", "ticket", 1).Response(), "responseCode"), "success");
+    EXPECT_EQ(Ticket("gacha_ticket_02"), 0);
+}
+
+TEST_F(GachaServerTest, DuplicatesTurnIntoMedalsAndTheHistoryShowsTheDraws) {
+    SetState("$.freeFuboGem", 30000);
+    std::map<std::string, int> seen;
+    for (int i = 0; i < 10; ++i) {
+        const Reply reply = Draw("gacha_0001", "multi", 10);
+        for (const Json::JsonValue& value : *ArrayAt(reply.Response(), "charaCardList")) {
+            const Json::JsonObject& card = *value.As<Json::JsonObject>();
+            const std::string id = *TextAt(card, "cardId");
+            const bool isNew = *card.Find("isNew")->As<bool>();
+            EXPECT_EQ(isNew, seen[id]++ == 0) << id;
+            EXPECT_EQ(ObjectAt(card, "gotCharaMedal") != nullptr, !isNew) << id;
+        }
+    }
+    const Reply history = client.Call(device, "gacha/history", R"({"offset":0,"limit":2})");
+    const Json::JsonArray* page = ArrayAt(history.Response(), "historyList");
+    ASSERT_EQ(page->size(), 2u);
+    const Json::JsonObject& newest = *(*page)[0].As<Json::JsonObject>();
+    EXPECT_NE(ObjectAt(newest, "convSrcItem"), nullptr) << "100 draws of 5 cards repeat";
+}
+
+TEST_F(GachaServerTest, RarityAndFixedRareSharesStayWithinTheDetailPagesOdds) {
+    for (const char* gachaId : {"gacha_0001", "gacha_0002"}) {
+        SCOPED_TRACE(gachaId);
+        const Reply detail = client.Call(device, "gacha/detailElement",
+                                         std::string(R"({"gachaId":")") + gachaId + "\"}");
+        std::map<std::int64_t, double> shown;
+        for (const Json::JsonValue& value : *ArrayAt(detail.Response(), "elementList")) {
+            const Json::JsonObject& element = *value.As<Json::JsonObject>();
+            if (TextAt(element, "tag") != "gachaRarityList") {
+                continue;
+            }
+            const Json::JsonObject body =
+                ReadJsonObject("{\"rows\":" + *TextAt(element, "body") + "}");
+            for (const Json::JsonValue& row : *(*ArrayAt(body, "rows"))[0].As<Json::JsonArray>()) {
+                const Json::JsonObject& r = *row.As<Json::JsonObject>();
+                shown[*IntegerAt(r, "rarity")] = *r.Find("ratio")->As<double>();
+            }
+        }
+        ASSERT_FALSE(shown.empty());
+        const auto gacha = FindLineupGacha(fixtures, gachaId);
+        constexpr int kDraws = 40000;
+        std::map<std::int64_t, int> counts;
+        for (int i = 0; i < kDraws; ++i) {
+            const DrawnCard card = DrawCards(gacha->rarities, DrawSeed({}, 7, i), 1, 0).at(0);
+            ++counts[card.rarity];
+        }
+        for (const auto& [rarity, ratio] : shown) {
+            const double share = static_cast<double>(counts[rarity]) / kDraws;
+            const double sigma = std::sqrt(ratio * (1 - ratio) / kDraws);
+            EXPECT_NEAR(share, ratio, 5 * sigma + 1e-9) << "rarity " << rarity;
+        }
+    }
+    const auto fixedRare = FindLineupGacha(fixtures, "gacha_0001");
+    for (int i = 0; i < 2000; ++i) {
+        const auto cards = DrawCards(fixedRare->rarities, DrawSeed({}, 9, i), 10, 4);
+        EXPECT_TRUE(std::any_of(cards.begin(), cards.end(),
+                                [](const DrawnCard& c) { return c.rarity >= 4; }))
+            << "seed " << i;
+    }
+}
+
+}  // namespace
+}  // namespace localserver::testing

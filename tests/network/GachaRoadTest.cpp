@@ -1,0 +1,278 @@
+// The gacha's road in the booted app against the local server, by taps at screen points: the
+// footer menu's gacha button, the selection popup's chara button, the Gacha scene, a ten-draw
+// paid in gems and confirmed, its cards, and back to a main view rebuilt from a fresh list.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "Common/Dialog/ButtonReplaceDialog.h"
+#include "Common/Loading/LoadingManager.h"
+#include "Common/UIComponents/UIButton/UIButton.h"
+#include "Common/UIComponents/UIText/UIText.h"
+#include "Common/User/UserManager.h"
+#include "Scenes/Common/Dialog/DialogAssets.h"
+#include "Scenes/Common/Dialog/TemplateParts.h"
+#include "Scenes/Common/Footer/FooterMenu.h"
+#include "Scenes/Gacha/GachaScene.h"
+#include "Scenes/Gacha/Result/UIGachaDrawResult.h"
+#include "Scenes/Gacha/UI/GachaSelectionPopup.h"
+#include "Scenes/Gacha/UI/UIGachaMainView.h"
+#include "Scenes/SceneManager.h"
+#include "Scenes/StandInScenes.h"
+#include "engine/render/render_system.h"
+#include "engine/render/screen.h"
+#include "engine/render/software_backend.h"
+#include "engine/storage/files.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "tests/chrome/ChromeFixture.h"
+#include "tests/framework/FrameworkFixture.h"
+#include "tests/network/LocalServerFixture.h"
+#include "tests/support/bundle_shelf.h"
+#include "tools/localserver/json_fields.h"
+
+namespace Zavel::Scenes::Gacha {
+namespace {
+
+using Zavel::Common::Dialog::ButtonReplaceDialog;
+using Zavel::Common::UIComponents::UIButton;
+using Zavel::Scenes::Common::Dialog::AssetBundleItem;
+
+constexpr int kReleaseFrames = 20;
+constexpr std::int64_t kGems = 5000;
+
+// The server on a copy of the fixtures whose new players hold enough gems for a ten-draw, and
+// the coins given.
+localserver::ServerOptions RichPlayers(std::int64_t coins) {
+    const std::filesystem::path fixtures = std::filesystem::path(::testing::TempDir()) /
+                                           ("gacha_road_fixtures_" + std::to_string(coins));
+    std::filesystem::remove_all(fixtures);
+    std::filesystem::copy(ZAVEL_LOCALSERVER_FIXTURES, fixtures,
+                          std::filesystem::copy_options::recursive);
+    std::string text = *engine::ReadAllText(fixtures / "new_player.json");
+    const std::string from = "\"freeFuboGem\": 50";
+    const auto at = text.find(from);
+    EXPECT_NE(at, std::string::npos);
+    text.replace(at, from.size(), "\"freeFuboGem\": " + std::to_string(kGems));
+    const std::string coinsFrom = "\"freeFuboCoin\": 1000";
+    const auto coinsAt = text.find(coinsFrom);
+    EXPECT_NE(coinsAt, std::string::npos);
+    text.replace(coinsAt, coinsFrom.size(), "\"freeFuboCoin\": " + std::to_string(coins));
+    engine::WriteAllText(fixtures / "new_player.json", text);
+    localserver::ServerOptions options = Zavel::TestSupport::ServerOnTestKeys();
+    options.fixtureFolder = fixtures;
+    return options;
+}
+
+class GachaRoadTest : public Zavel::TestSupport::LocalServerFixture {
+protected:
+    explicit GachaRoadTest(std::int64_t coins = 1000) : LocalServerFixture(RichPlayers(coins)) {
+        engine::Screen::SetSize(640, 1136);
+        engine::Runtime& runtime = harness.GetRuntime();
+        Zavel::App::AppTemplates::Register(runtime.Templates());
+        runtime.Scenes().Register(static_cast<int>(SceneBuildIndex::Splash), "Splash", [] {
+            engine::SceneObject::Create("BareScene")->AddComponent<framework_test::BareScene>();
+        });
+        GachaScene::Register(runtime.Scenes());
+        StandInScenes::Register(runtime.Scenes());
+        Register();
+        harness.Boot();
+        harness.StepFrames(2);
+        for (AssetBundleItem item :
+             {AssetBundleItem::Scenes__Common__FooterMenu__UITemplates__FooterMenu,
+              AssetBundleItem::Scenes__Common__Header__UITemplates__Header,
+              AssetBundleItem::Scenes__Gacha__UITemplates__GachaSelectionDialog,
+              AssetBundleItem::Scenes__Gacha__UITemplates__GachaMain,
+              AssetBundleItem::Scenes__Gacha__UITemplates__GachaCharaResult}) {
+            chrome_test::ChromeFixture::ShelveTemplate(shelf, Common::Dialog::AssetPath(item));
+        }
+    }
+
+    // The object's centre on the screen (the scene's canvas stands before a camera).
+    static engine::Vec2 ScreenPoint(engine::SceneObject& target) {
+        const auto corners = engine::RectTransform::Of(target).WorldCorners();
+        return target.GetComponentInParent<engine::Canvas>()->WorldToScreen(
+            (corners[0] + corners[2]) * 0.5f);
+    }
+    void Tap(engine::SceneObject& target) {
+        harness.Tap(0, ScreenPoint(target));
+        harness.StepFrames(kReleaseFrames);
+    }
+    template <class T>
+    static T* Find() {
+        return engine::SceneObject::FindFirstActive<T>();
+    }
+    static ButtonReplaceDialog* Dialog() { return framework_test::NewestSystemDialog(); }
+    std::size_t Logged(const char* path) { return server.Log().EntriesFor(path).size(); }
+    // The footer menu's gacha button, then the popup's type button: the scene's main view.
+    UI::UIGachaMainView* OpenGacha(engine::Ref<UIButton> UI::GachaSelectionPopup::*typeButton) {
+        engine::Ref<Common::Footer::FooterMenu> menu = Common::Footer::FooterMenu::Open(
+            {}, [this] { ++returns; }, nullptr, nullptr);
+        harness.StepFrames(kReleaseFrames);
+        Tap(menu->gachaButton->Owner());
+        if (!Pump([] { return Find<UI::GachaSelectionPopup>() != nullptr; })) {
+            return nullptr;
+        }
+        auto* popup = Find<UI::GachaSelectionPopup>();
+        EXPECT_TRUE(popup->closeButton->Owner().ActiveSelf());
+        Tap(((*popup).*typeButton)->Owner());
+        if (!PumpUntilSceneOpen(SceneBuildIndex::Gacha)) {
+            return nullptr;
+        }
+        return Find<UI::UIGachaMainView>();
+    }
+    // Draws one frame in software, saved beside the other test output, and checks it.
+    void Shot(const std::string& name, const std::function<void(engine::SoftwareBackend&)>& check) {
+        auto owned = std::make_unique<engine::SoftwareBackend>();
+        engine::SoftwareBackend* backend = owned.get();
+        engine::RenderSystem render(harness.GetRuntime(), std::move(owned));
+        harness.StepFrames(1);
+        backend->SaveScreenshot(::testing::TempDir() + name);
+        check(*backend);
+    }
+    static bool Near(engine::Color c, engine::Color expected) {
+        return std::fabs(c.r - expected.r) + std::fabs(c.g - expected.g) +
+                   std::fabs(c.b - expected.b) <
+               0.06f;
+    }
+
+    Zavel::TestSupport::BundleShelf shelf;
+    int returns = 0;
+};
+
+TEST_F(GachaRoadTest, ATenDrawPaidInGemsFromTheFooterMenuAndBack) {
+    auto* view = OpenGacha(&UI::GachaSelectionPopup::charaGachaButton);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(Logged("gacha/list"), 1u);
+    EXPECT_EQ(view->ActiveGachaType(), UI::UIGachaMainView::GachaType::character);
+    ASSERT_NE(view->ActiveGachaData(), nullptr);
+    EXPECT_EQ(view->ActiveGachaData()->gachaId, "gacha_0001");
+    EXPECT_EQ(view->gachaNameText->GetViewText(), "キャラガチャ");
+    EXPECT_EQ(view->multiPriceText->GetViewText(), "ジェム3,000");
+    Shot("zavel_gacha_main.png", [](engine::SoftwareBackend& shot) {
+        // The banner's plate left of the name, and the multi button's plate above its labels
+        // (screen origin lower-left).
+        EXPECT_TRUE(Near(shot.PixelAt(130, 748), {0.95f, 0.75f, 0.3f, 1}));
+        EXPECT_TRUE(Near(shot.PixelAt(350, 495), Common::Dialog::TemplateParts::OkColor));
+    });
+
+    Tap(view->multiButton->Owner());
+    ButtonReplaceDialog* confirm = Dialog();
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_NE(confirm->textBody->GetViewText().find("キャラガチャを10回"), std::string::npos);
+    EXPECT_NE(confirm->textBody->GetViewText().find("★4以上が1枚確定"), std::string::npos)
+        << "the fixed-rare note of a multi";
+    Tap(confirm->buttonBottomRight->Owner());
+    ASSERT_TRUE(Pump([] { return Find<Result::UIGachaDrawResult>() != nullptr; }));
+    harness.StepFrames(2);
+    EXPECT_EQ(Logged("gacha/lottery"), 1u);
+    const auto sent = server.Log().EntriesFor("gacha/lottery")[0].body;
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(localserver::TextAt(*sent, "paymentType"), "multi");
+    EXPECT_EQ(localserver::IntegerAt(*sent, "amount"), 10);
+    EXPECT_EQ(Zavel::Common::User::UserManager::Instance().UserData()->GetTotalFuboGem(),
+              kGems - 3000)
+        << "the server's price";
+    auto* result = Find<Result::UIGachaDrawResult>();
+    EXPECT_EQ(std::count_if(result->cardTexts.begin(), result->cardTexts.end(),
+                            [](const auto& text) { return text->Owner().ActiveSelf(); }),
+              10);
+    EXPECT_FALSE(view->Owner().ActiveInHierarchy()) << "the main view waits behind the cards";
+    Shot("zavel_gacha_result.png", [](engine::SoftwareBackend& shot) {
+        // The first card's plate beside its name, where the main view's banner stood before.
+        EXPECT_TRUE(Near(shot.PixelAt(40, 868), {0.93f, 0.45f, 0.55f, 1}));
+        EXPECT_FALSE(Near(shot.PixelAt(130, 748), {0.95f, 0.75f, 0.3f, 1}));
+    });
+
+    const engine::Vec2 back = ScreenPoint(result->backButton->Owner());
+    harness.Tap(0, back);
+    harness.StepFrames(kReleaseFrames);
+    harness.Tap(0, back);  // a second tap while the list comes back does nothing
+    harness.StepFrames(kReleaseFrames);
+    ASSERT_TRUE(Pump([] { return Find<Result::UIGachaDrawResult>() == nullptr; }));
+    harness.StepFrames(2);
+    EXPECT_EQ(Logged("gacha/list"), 2u);
+    EXPECT_EQ(Logged("gacha/lottery"), 1u);
+    ASSERT_TRUE(view->Owner().ActiveInHierarchy());
+    EXPECT_EQ(view->ActiveGachaData()->gachaId, "gacha_0001");
+
+    // The server has the last word: a client that believes it holds more is refused, shown
+    // why, and brought back to a main view of the server's balances, nothing merged.
+    chrome_test::ChromeFixture::SetBalance(0, 99999);
+    Tap(view->multiButton->Owner());
+    ASSERT_NE(Dialog(), nullptr);
+    Tap(Dialog()->buttonBottomRight->Owner());
+    ASSERT_TRUE(Pump([this] { return Logged("gacha/lottery") == 2; }));
+    ASSERT_TRUE(Pump([] {
+        return Dialog() != nullptr && Dialog()->textBody->GetViewText() == "ジェムが足りません";
+    }));
+    harness.StepFrames(kReleaseFrames);
+    EXPECT_EQ(Find<Result::UIGachaDrawResult>(), nullptr);
+    Tap(Dialog()->buttonBottomCenter->Owner());
+    ASSERT_TRUE(Pump([this] { return Logged("gacha/list") == 3; }));
+    harness.StepFrames(2);
+    EXPECT_TRUE(view->Owner().ActiveInHierarchy());
+    EXPECT_EQ(Zavel::Common::User::UserManager::Instance().UserData()->GetTotalFuboGem(),
+              kGems - 3000);
+    ASSERT_TRUE(Pump([] { return Dialog() == nullptr; }));
+    harness.StepFrames(kReleaseFrames);  // the dialog's backdrop fades out
+
+    // No request left under way: its overlay would take the tap.
+    ASSERT_TRUE(
+        Pump([] { return Zavel::Common::Loading::LoadingManager::Instance()->RequestNum() == 0; }));
+    harness.StepFrames(2);
+    Tap(view->backButton->Owner());
+    EXPECT_EQ(returns, 1) << "the pack carries the caller's way back";
+}
+
+TEST_F(GachaRoadTest, TheSceneButtonOpensTheSceneGachasWithTheMultiCutToTheCoinsHeld) {
+    auto* view = OpenGacha(&UI::GachaSelectionPopup::sceneGachaButton);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->ActiveGachaType(), UI::UIGachaMainView::GachaType::scene);
+    EXPECT_EQ(view->ActiveGachaData()->gachaId, "gacha_0002");
+    // A new player's 1,000 coins buy one draw of the cuttable 9,000-coin ten-draw.
+    EXPECT_EQ(view->multiPriceText->GetViewText(), "コイン900");
+    Tap(view->multiButton->Owner());
+    ASSERT_NE(Dialog(), nullptr);
+    EXPECT_NE(Dialog()->textBody->GetViewText().find("シーンガチャを1回"), std::string::npos);
+    Tap(Dialog()->buttonBottomLeft->Owner());
+    harness.StepFrames(2);
+    EXPECT_EQ(Dialog(), nullptr);
+    EXPECT_EQ(Logged("gacha/lottery"), 0u) << "No sends nothing";
+}
+
+class GachaTicketRoadTest : public GachaRoadTest {
+protected:
+    GachaTicketRoadTest() : GachaRoadTest(10000) {}
+};
+
+TEST_F(GachaTicketRoadTest, ASceneTenDrawEarnsATicketAndMovesToTheTicketsGacha) {
+    auto* view = OpenGacha(&UI::GachaSelectionPopup::sceneGachaButton);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->multiPriceText->GetViewText(), "コイン9,000");
+    EXPECT_FALSE(view->ticketButton->Owner().ActiveSelf()) << "no ticket method";
+    Tap(view->multiButton->Owner());
+    ASSERT_NE(Dialog(), nullptr);
+    Tap(Dialog()->buttonBottomRight->Owner());
+    ASSERT_TRUE(Pump([] { return Find<Result::UIGachaDrawResult>() != nullptr; }));
+    harness.StepFrames(2);
+    auto* result = Find<Result::UIGachaDrawResult>();
+    ASSERT_TRUE(result->moveButton->Owner().ActiveSelf()) << "ten draws earn the reward ticket";
+    Tap(result->moveButton->Owner());
+    ASSERT_TRUE(Pump([] { return Find<Result::UIGachaDrawResult>() == nullptr; }));
+    harness.StepFrames(2);
+    ASSERT_NE(view->ActiveGachaData(), nullptr);
+    EXPECT_EQ(view->ActiveGachaData()->gachaId, "gacha_0003");
+    ASSERT_TRUE(view->ticketButton->Owner().ActiveSelf());
+    EXPECT_TRUE(view->ticketButton->IsInteractable()) << "the won ticket pays for it";
+    EXPECT_FALSE(view->singleButton->Owner().ActiveSelf());
+    EXPECT_FALSE(view->multiButton->Owner().ActiveSelf());
+}
+
+}  // namespace
+}  // namespace Zavel::Scenes::Gacha
