@@ -13,6 +13,7 @@
 #include "Scenes/Common/Notice/NoticeTemplates.h"
 #include "Scenes/Common/Popup/ContentsWrapPopupTemplate.h"
 #include "Scenes/Common/Popup/OpeningMoviePopupTemplate.h"
+#include "Scenes/Friend/FriendTemplates.h"
 #include "Scenes/Game/GameManagerTemplate.h"
 #include "Scenes/Game/UI/HudTemplates.h"
 #include "Scenes/Introduction/IntroductionPopupTemplates.h"
@@ -53,6 +54,7 @@ void AppTemplates::Register(engine::TemplateRegistry& registry) {
     Scenes::PuzzleSetup::RegisterPuzzleSetupPopupTemplate(registry);
     Scenes::PuzzleResult::RegisterStageResultTemplates(registry);
     Scenes::PlayerLvUp::RegisterPlayerLvUpTemplate(registry);
+    Scenes::Friend::RegisterFriendTemplates(registry);
     registry.Register(SceneManager, [](engine::SceneObject& parent) {
         engine::SceneObject* root = engine::SceneObject::Create("SceneManager", &parent);
         root->AddComponent<Scenes::SceneManager>();
