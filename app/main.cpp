@@ -17,6 +17,7 @@
 #include "App/Drive/Driver.h"
 #include "App/Drive/ScreenReport.h"
 #include "Scenes/Error/ErrorScene.h"
+#include "Scenes/Friend/FriendScene.h"
 #include "Scenes/Game/GameScene.h"
 #include "Scenes/Game/PlaySeed.h"
 #include "Scenes/Introduction/IntroductionScene.h"
@@ -229,6 +230,7 @@ int main(int argc, char** argv) {
     Zavel::Scenes::Introduction::IntroductionScene::Register(runtime.Scenes());
     Zavel::Scenes::Setting::SettingScene::Register(runtime.Scenes());
     Zavel::Scenes::PuzzleResult::PuzzleResultScene::Register(runtime.Scenes());
+    Zavel::Scenes::Friend::FriendScene::Register(runtime.Scenes());
     Zavel::Scenes::StandInScenes::Register(runtime.Scenes());
     std::optional<Zavel::App::Drive::Driver> driver;
     if (driveGiven) {

@@ -5,6 +5,7 @@
 #include "Scenes/Common/Dialog/DialogAssets.h"
 #include "Scenes/Common/Dialog/TemplateParts.h"
 #include "Scenes/Friend/FriendDialog.h"
+#include "Scenes/Friend/FriendListTemplate.h"
 #include "Scenes/Friend/ProfileTitle.h"
 #include "engine/ui/rect_transform.h"
 
@@ -74,6 +75,8 @@ engine::SceneObject* BuildFriendDialog(engine::SceneObject& parent) {
 void RegisterFriendTemplates(engine::TemplateRegistry& templates) {
     templates.Register(AssetPath(AssetBundleItem::Scenes__Friend__UITemplates__FriendDialog),
                        BuildFriendDialog);
+    templates.Register(AssetPath(AssetBundleItem::Scenes__Friend__UITemplates__FriendList),
+                       BuildFriendList);
 }
 
 }  // namespace Zavel::Scenes::Friend
