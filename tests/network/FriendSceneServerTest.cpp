@@ -3,9 +3,14 @@
 // both lists hold the other; stamina sent then waits in the friend's present box.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
+#include "Common/Network/Http/Protocol/FriendApplyRequest.h"
+#include "Common/Network/Http/Protocol/FriendApplyResponse.h"
 #include "Common/Network/Http/Protocol/LoginRequest.h"
 #include "Common/Network/Http/Protocol/LoginResponse.h"
 #include "Common/SavePrefs/SavePrefs.h"
@@ -19,6 +24,7 @@
 #include "Scenes/Friend/FriendDialog.h"
 #include "Scenes/Friend/FriendListItem.h"
 #include "Scenes/Friend/FriendListPanel.h"
+#include "Scenes/Friend/FriendRequestPanel.h"
 #include "Scenes/Friend/FriendScene.h"
 #include "Scenes/Friend/FriendSearchPanel.h"
 #include "Scenes/Friend/RequestNumBadge.h"
@@ -28,6 +34,7 @@
 #include "engine/ui/keyboard.h"
 #include "tests/chrome/ChromeFixture.h"
 #include "tests/framework/NewestDialog.h"
+#include "tests/localserver/temp_folder.h"
 #include "tests/network/LocalServerFixture.h"
 #include "tests/support/bundle_shelf.h"
 #include "tools/localserver/json_fields.h"
@@ -50,7 +57,9 @@ struct Player {
 
 class FriendSceneServerTest : public Zavel::TestSupport::LocalServerFixture {
 protected:
-    FriendSceneServerTest() {
+    explicit FriendSceneServerTest(
+        localserver::ServerOptions options = Zavel::TestSupport::ServerOnTestKeys())
+        : LocalServerFixture(std::move(options)) {
         PrepareAppInBareScene();
         FriendScene::Register(harness.GetRuntime().Scenes());
         StandInScenes::Register(harness.GetRuntime().Scenes());
@@ -121,11 +130,12 @@ protected:
         return dialog;
     }
 
-    // Pumps until a system dialog with this body shows, then closes it.
-    bool ResultSays(const std::string& body) {
+    // Pumps until a system dialog with this body shows, then closes it by OK (or Yes).
+    bool ResultSays(const std::string& body, bool yes = false) {
         const bool shown = Pump([&] { return framework_test::NewestDialogBody() == body; });
         if (shown) {
-            Tap(framework_test::NewestSystemDialog()->buttonBottomCenter->Owner());
+            auto* dialog = framework_test::NewestSystemDialog();
+            Tap((yes ? dialog->buttonBottomRight : dialog->buttonBottomCenter)->Owner());
         }
         return shown;
     }
@@ -228,6 +238,80 @@ TEST_F(FriendSceneServerTest, OneFindsAndAppliesTheOtherAcceptsAndStaminaWaitsIn
     Tap(scene->applyButton->Owner());
     EXPECT_EQ(list->Mode(), FriendListPanel::FriendListMode::List);
     EXPECT_FALSE(row->removeButton->Owner().ActiveSelf());
+}
+
+// The project's server fixtures with a friend limit of two, so that a few players reach it.
+localserver::ServerOptions FriendLimitOfTwo() {
+    static const localserver::testing::TempFolder folder;
+    static const bool made = [] {
+        for (const auto& entry : std::filesystem::directory_iterator(ZAVEL_LOCALSERVER_FIXTURES)) {
+            std::filesystem::copy(entry.path(), folder.Path() / entry.path().filename(),
+                                  std::filesystem::copy_options::recursive);
+        }
+        std::ifstream in(folder.Path() / "menu.json");
+        std::string menu((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string limit = "\"friendNumMax\": 30";
+        const auto at = menu.find(limit);
+        EXPECT_NE(at, std::string::npos);
+        menu.replace(at, limit.size(), "\"friendNumMax\": 2");
+        std::ofstream(folder.Path() / "menu.json") << menu;
+        return true;
+    }();
+    (void)made;
+    auto options = Zavel::TestSupport::ServerOnTestKeys();
+    options.fixtureFolder = folder.Path();
+    return options;
+}
+
+class FriendLimitSceneTest : public FriendSceneServerTest {
+protected:
+    FriendLimitSceneTest() : FriendSceneServerTest(FriendLimitOfTwo()) {}
+};
+
+TEST_F(FriendLimitSceneTest, ABatchPastTheLimitAsksThenAcceptsWhatFitsAndARefusalKeepsTheRow) {
+    Player c = Join();
+    Player d = Join();
+    for (const Player* asking : {&a, &c, &d}) {
+        SignInAs(*asking);
+        ASSERT_TRUE(
+            (Call<Protocol::FriendApplyRequest, Protocol::FriendApplyResponse>({b.userNo})));
+    }
+    SignInAs(b);
+    FriendController* scene = OpenFriendScene();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(scene->requestNumBadge->numText->GetViewText(), "3");
+    Tap(scene->requestButton->Owner());
+    ASSERT_TRUE(WaitBuilt(*scene, FuncType::Request));
+    ASSERT_EQ(Rows(*scene, FuncType::Request),
+              (std::vector<std::int32_t>{a.userNo, c.userNo, d.userNo}));
+
+    auto* panel = static_cast<FriendRequestPanel*>(scene->findPanel(FuncType::Request));
+    Tap(panel->batchAcceptButton->Owner());
+    ASSERT_TRUE(ResultSays("届いた申請をすべて承認しますか？", true));
+    ASSERT_TRUE(ResultSays("フレンド枠が足りません\n承認できる分だけ承認しますか？", true))
+        << "the slot warning asks before anything is accepted";
+    ASSERT_TRUE(ResultSays("一部の申請のみ承認しました"));
+    const auto batches = server.Log().EntriesFor("friend/replyBatch");
+    ASSERT_EQ(batches.size(), 2u);
+    ASSERT_TRUE(batches[0].body && batches[1].body);
+    const auto ignoring = [](const auto& entry) {
+        const auto* value = entry.body->Find("isIgnoreWarning");
+        return value != nullptr && value->template As<bool>() != nullptr &&
+               *value->template As<bool>();
+    };
+    EXPECT_FALSE(ignoring(batches[0]));
+    EXPECT_TRUE(ignoring(batches[1])) << "the same numbers again, going on past the warning";
+    EXPECT_EQ(Rows(*scene, FuncType::Request), (std::vector<std::int32_t>{d.userNo}))
+        << "only the accepted rows go";
+
+    auto* last = static_cast<FriendRequestItem*>(panel->FriendItemList().front().Get());
+    Tap(last->acceptButton->Owner());
+    FriendDialog* accept = WaitForFriendDialog();
+    ASSERT_NE(accept, nullptr);
+    Tap(accept->okButton->Owner());
+    ASSERT_TRUE(ResultSays("フレンド数が上限に達しています"));
+    EXPECT_EQ(Rows(*scene, FuncType::Request), (std::vector<std::int32_t>{d.userNo}))
+        << "a refusal keeps the row";
 }
 
 }  // namespace
