@@ -7,6 +7,7 @@
 #include "Scenes/Friend/FriendDialog.h"
 #include "Scenes/Friend/FriendListTemplate.h"
 #include "Scenes/Friend/ProfileTitle.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 
 namespace Zavel::Scenes::Friend {
@@ -67,6 +68,10 @@ engine::SceneObject* BuildFriendDialog(engine::SceneObject& parent) {
                                          Parts::CancelColor, "キャンセル");
     dialog->okButton =
         Parts::Button(root, "OkButton", {130, -250}, {220, 72}, Parts::OkColor, "OK");
+    // Each mode's OK plate is its sprite, untinted.
+    auto* okImage = dialog->okButton->Owner().GetComponent<engine::Image>();
+    okImage->SetColor(engine::Color::White());
+    okImage->SetSprite(dialog->patternList.back().okButtonSprite);
     return &root;
 }
 

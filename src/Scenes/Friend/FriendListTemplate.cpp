@@ -13,6 +13,7 @@
 #include "Scenes/Friend/ProfileTitle.h"
 #include "Scenes/Friend/RequestNumBadge.h"
 #include "engine/ui/content_size_fitter.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
@@ -116,6 +117,12 @@ FriendListPanel* ListPanel(engine::SceneObject& root) {
         Parts::Button(back->Owner(), "ModeChangeButton", {200, 290}, {180, 56}, kTab, "編集");
     panel->toEditModeButtonSprite = Parts::PlainSprite(kTab);
     panel->toListModeButtonSprite = Parts::PlainSprite(kRemove);
+    // The plates whose look changes by sprite take it untinted.
+    back->SetColor(engine::Color::White());
+    back->SetSprite(panel->normalBGSprite);
+    auto* modeImage = panel->modeChangeButton->Owner().GetComponent<engine::Image>();
+    modeImage->SetColor(engine::Color::White());
+    modeImage->SetSprite(panel->toEditModeButtonSprite);
     auto* row = Row<FriendListItem>(*panel->contentTransform, "FriendListItem");
     row->bgImage =
         Parts::Panel(row->Owner(), "EditBgImage", {0, 0}, {kRowWidth, kRowHeight}, kEditRow);
