@@ -180,6 +180,14 @@ TEST_F(FriendSceneServerTest, OneFindsAndAppliesTheOtherAcceptsAndStaminaWaitsIn
     ASSERT_TRUE(WaitBuilt(*scene, FuncType::Search));
     EXPECT_EQ(Rows(*scene, FuncType::Search), (std::vector<std::int32_t>{b.userNo}));
     auto* search = static_cast<FriendSearchPanel*>(scene->findPanel(FuncType::Search));
+    Tap(search->nameSearchButton->Owner());
+    auto* empty = engine::SceneObject::FindFirstActive<Dialog::TextInputDialog>();
+    ASSERT_NE(empty, nullptr);
+    Tap(empty->buttonDecision->Owner());
+    harness.StepFrames(2);
+    EXPECT_EQ(engine::SceneObject::FindFirstActive<Dialog::TextInputDialog>(), nullptr);
+    EXPECT_TRUE(server.Log().EntriesFor("friend/search").empty()) << "no text, no search";
+
     Tap(search->playerIdSearchButton->Owner());
     auto* input = engine::SceneObject::FindFirstActive<Dialog::TextInputDialog>();
     ASSERT_NE(input, nullptr);
