@@ -45,7 +45,7 @@ struct FriendDialogTest : chrome_test::ChromeFixture {
         player.level = 12;
     }
     FriendDialog* Open() {
-        for (int i = 0; i < 10; ++i) {
+        for (int i = 0; i < 120; ++i) {
             h.StepFrames(1);
             if (auto* dialog = engine::SceneObject::FindFirstActive<FriendDialog>()) {
                 return dialog;

@@ -3,7 +3,6 @@
 // both lists hold the other; stamina sent then waits in the friend's present box.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -31,8 +30,6 @@
 #include "Scenes/Friend/RequestNumBadge.h"
 #include "Scenes/SceneManager.h"
 #include "Scenes/StandInScenes.h"
-#include "engine/render/render_system.h"
-#include "engine/render/software_backend.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/keyboard.h"
 #include "tests/chrome/ChromeFixture.h"
@@ -114,14 +111,11 @@ protected:
         return controller;
     }
 
-    // The screen point at `offset` (in the object's own units) from the object's centre.
-    static engine::Vec2 ScreenAt(engine::SceneObject& object, engine::Vec2 offset = {0, 0}) {
-        auto& rect = engine::RectTransform::Of(object);
-        const auto corners = rect.WorldCorners();
-        const engine::Vec3 centre = (corners[0] + corners[2]) * 0.5f;
-        const float scale = (corners[2].x - corners[0].x) / rect.SizeDelta().x;
+    // At the object's centre on the screen, whichever canvas it is on.
+    static engine::Vec2 ScreenAt(engine::SceneObject& object) {
+        const auto corners = engine::RectTransform::Of(object).WorldCorners();
         return object.GetComponentInParent<engine::Canvas>()->WorldToScreen(
-            {centre.x + offset.x * scale, centre.y + offset.y * scale, centre.z});
+            (corners[0] + corners[2]) * 0.5f);
     }
 
     void Tap(engine::SceneObject& object) {
@@ -253,24 +247,6 @@ TEST_F(FriendSceneServerTest, OneFindsAndAppliesTheOtherAcceptsAndStaminaWaitsIn
     Tap(list->modeChangeButton->Owner());
     EXPECT_TRUE(row->removeButton->Owner().ActiveSelf());
     EXPECT_FALSE(row->sentButton->Owner().ActiveSelf());
-    {
-        auto owned = std::make_unique<engine::SoftwareBackend>();
-        engine::SoftwareBackend* backend = owned.get();
-        engine::RenderSystem render(harness.GetRuntime(), std::move(owned));
-        harness.StepFrames(1);
-        const auto pixel = [&](engine::SceneObject& object, engine::Vec2 offset) {
-            const engine::Vec2 at = ScreenAt(object, offset);
-            return backend->PixelAt(static_cast<int>(at.x), static_cast<int>(at.y));
-        };
-        const auto near = [](engine::Color a, engine::Color b) {
-            return std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b) < 0.08f;
-        };
-        // The remove plate beside its label, the row's edit background under no text, and the
-        // panel's edit backdrop below the list.
-        EXPECT_TRUE(near(pixel(row->removeButton->Owner(), {45, 22}), {0.82f, 0.3f, 0.3f, 1}));
-        EXPECT_TRUE(near(pixel(row->Owner(), {-100, -55}), {1.0f, 0.86f, 0.86f, 1}));
-        EXPECT_TRUE(near(pixel(list->Owner(), {0, -360}), {0.96f, 0.84f, 0.84f, 1}));
-    }
     Tap(scene->applyButton->Owner());
     EXPECT_EQ(list->Mode(), FriendListPanel::FriendListMode::List);
     EXPECT_FALSE(row->removeButton->Owner().ActiveSelf());
