@@ -151,7 +151,8 @@ TEST_F(FriendTest, RefusingAndWithdrawingEndTheRequestForBoth) {
     ASSERT_EQ(Code(a, "friend/apply", b), "success");
     EXPECT_EQ(Code(a, "friend/cancelRequest", b), "success");
     EXPECT_EQ(Listed(b, "friend/requestedList", "requestedList"), Numbers{});
-    EXPECT_EQ(TextAt(Ask(b, "friend/reply", ReplyBody(a, true)), "responseCode"), "request_canceled");
+    EXPECT_EQ(TextAt(Ask(b, "friend/reply", ReplyBody(a, true)), "responseCode"),
+              "request_canceled");
 
     ASSERT_EQ(Code(a, "friend/apply", b), "success");
     EXPECT_EQ(TextAt(Ask(b, "friend/reply", ReplyBody(a, false)), "responseCode"), "success");
