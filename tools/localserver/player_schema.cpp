@@ -44,6 +44,17 @@ const std::vector<std::vector<const char*>> kSteps = {
         "CREATE TABLE stamina_gift (from_user INTEGER NOT NULL, to_user INTEGER NOT NULL,"
         " server_day INTEGER NOT NULL, PRIMARY KEY (from_user, to_user))",
     },
+    {
+        // Each player's best accepted score per ranking and period, and the players who left
+        // the rankings (everyone else takes part); the latest listing each player was shown,
+        // which is answered again until it is 30 s old.
+        "CREATE TABLE ranking_score (ranking_id TEXT NOT NULL, period_id TEXT NOT NULL,"
+        " user_no INTEGER NOT NULL, score INTEGER NOT NULL,"
+        " PRIMARY KEY (ranking_id, period_id, user_no))",
+        "CREATE TABLE ranking_leave (user_no INTEGER PRIMARY KEY)",
+        "CREATE TABLE ranking_listing (user_no INTEGER PRIMARY KEY, listed_at INTEGER NOT NULL,"
+        " answer TEXT NOT NULL)",
+    },
 };
 
 std::int64_t CurrentVersion(Database& database) {
