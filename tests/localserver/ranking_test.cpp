@@ -124,7 +124,7 @@ TEST_F(RankingTest, PlayersStandByTheirBestScoresAmongTheRivals) {
     rankings.Play(a, 12000);
     rankings.Play(a, 9000);  // below the best: the best stays
     rankings.Play(b, 25000);
-    rankings.Play(c, 4000);
+    rankings.Play(c, 12000);  // equal to a's best: the same rank
 
     const auto row = rankings.Row(a);
     ASSERT_TRUE(row.rankData);
@@ -138,12 +138,12 @@ TEST_F(RankingTest, PlayersStandByTheirBestScoresAmongTheRivals) {
                                                                              {bNo, 25000, 2},
                                                                              {0, 20000, 3},
                                                                              {aNo, 12000, 4},
-                                                                             {0, 8000, 5},
-                                                                             {cNo, 4000, 6},
+                                                                             {cNo, 12000, 4},
+                                                                             {0, 8000, 6},
                                                                              {0, 3000, 7}}));
     EXPECT_EQ(Rankings::Of(detail.surroundingPlayerDataList),
               (std::vector<Standing>{
-                  {bNo, 25000, 2}, {0, 20000, 3}, {aNo, 12000, 4}, {0, 8000, 5}, {cNo, 4000, 6}}));
+                  {bNo, 25000, 2}, {0, 20000, 3}, {aNo, 12000, 4}, {cNo, 12000, 4}, {0, 8000, 6}}));
     // One who never played stands nowhere and is shown no one around them.
     Device d = rankings.client.SignUp();
     EXPECT_EQ(rankings.Row(d).rankData->rank, 0);
