@@ -9,6 +9,7 @@
 #include "src/Common/Json/JsonConverter.h"
 #include "src/Common/Network/Http/Protocol/RankingDetailResponse.h"
 #include "src/Common/Network/Http/Protocol/RankingListAllResponse.h"
+#include "src/Common/Network/Http/Protocol/RankingRewardListResponse.h"
 #include "tests/localserver/temp_folder.h"
 #include "tests/localserver/test_server.h"
 #include "tools/localserver/json_fields.h"
@@ -198,6 +199,25 @@ TEST_F(RankingTest, StandingsAreWorkedOutAtMostOncePer30Seconds) {
     EXPECT_EQ(rankings.Row(a).rankData->rank, 3);
     clock.Advance(1);  // 30 s after the listing
     EXPECT_EQ(rankings.Row(a).rankData->rank, 4);
+}
+
+TEST_F(RankingTest, ARankingsRewardsByRankComeFromTheFixture) {
+    Device a = rankings.client.SignUp();
+    const std::string period = rankings.Row(a).rankingPeriodId;
+    const auto answer = Read<Protocol::RankingRewardListResponse>(rankings.client.Call(
+        a, "ranking/rewardList",
+        R"({"rankingPeriodId":")" + period + R"(","rankingCharaGroupId":"ranking_902"})"));
+    ASSERT_TRUE(answer.rewardDatas);
+    const auto* rewards = answer.rewardDatas->Find("class_01");
+    ASSERT_NE(rewards, nullptr);
+    ASSERT_EQ(rewards->size(), 2u);
+    EXPECT_EQ((*rewards)[1].rankMin, 2);
+    EXPECT_EQ((*rewards)[1].rankMax, 10);
+    EXPECT_EQ((*rewards)[1].itemDataList->front().qty, 10);
+    const Reply unknown = rankings.client.Call(
+        a, "ranking/rewardList",
+        R"({"rankingPeriodId":"ranking_999_1","rankingCharaGroupId":"ranking_999"})");
+    EXPECT_NE(ObjectAt(unknown.Common(), "error"), nullptr);
 }
 
 TEST(RankingPersistenceTest, StoredBestScoresLastAcrossARestart) {

@@ -27,18 +27,12 @@ Json::JsonValue Row(Call& call, const Standing& standing) {
 }
 
 void RankingDetail(Call& call) {
-    const std::string groupId = TextAt(call.body, "rankingCharaGroupId").value_or("");
-    const std::string periodId = TextAt(call.body, "rankingPeriodId").value_or("");
-    const std::vector<const Json::JsonObject*> rankings = NormalRankings(call);
-    const auto ranking = std::find_if(rankings.begin(), rankings.end(), [&](const auto* r) {
-        return TextAt(*r, "rankingId").value_or("") == groupId;
-    });
-    // A period id names its ranking: another ranking's periods are not read through it.
-    if (ranking == rankings.end() || !periodId.starts_with(groupId + "_")) {
-        call.Fail("badRequest");
+    const Json::JsonObject* ranking = RequestedRanking(call);
+    if (ranking == nullptr) {
         return;
     }
-    const std::vector<Standing> all = Standings(call, **ranking, periodId);
+    const std::vector<Standing> all =
+        Standings(call, *ranking, TextAt(call.body, "rankingPeriodId").value_or(""));
     Json::JsonArray top;
     for (std::size_t i = 0; i < std::min(all.size(), kTopPlayers); ++i) {
         top.push_back(Row(call, all[i]));

@@ -45,6 +45,21 @@ std::vector<const Json::JsonObject*> NormalRankings(const Call& call) {
     return normal;
 }
 
+const Json::JsonObject* RequestedRanking(Call& call) {
+    const std::string groupId = TextAt(call.body, "rankingCharaGroupId").value_or("");
+    const std::string periodId = TextAt(call.body, "rankingPeriodId").value_or("");
+    // A period id names its ranking: another ranking's periods are not read through it.
+    if (periodId.starts_with(groupId + "_")) {
+        for (const Json::JsonObject* ranking : NormalRankings(call)) {
+            if (TextAt(*ranking, "rankingId").value_or("") == groupId) {
+                return ranking;
+            }
+        }
+    }
+    call.Fail("badRequest");
+    return nullptr;
+}
+
 void KeepRankedFinish(Call& call, const std::string& stageId, std::int64_t score) {
     RankingScores scores(call.players.Storage());
     for (const Json::JsonObject* ranking : NormalRankings(call)) {

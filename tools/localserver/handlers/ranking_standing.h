@@ -24,6 +24,10 @@ bool CountsStage(const Json::JsonObject& ranking, const std::string& stageId);
 // The normal rankings of the puzzle fixture.
 std::vector<const Json::JsonObject*> NormalRankings(const Call& call);
 
+// The normal ranking the request's `rankingCharaGroupId` names, when its `rankingPeriodId`
+// is one of that ranking's periods; else none, and the call failed as a bad request.
+const Json::JsonObject* RequestedRanking(Call& call);
+
 // Keeps an accepted finish's score as the player's best of every normal ranking that
 // counts `stageId`, in the ranking's current period.
 void KeepRankedFinish(Call& call, const std::string& stageId, std::int64_t score);
