@@ -19,6 +19,7 @@
 #include "App/TestStoreOption.h"
 #include "Scenes/AreaMap/AreaMapScene.h"
 #include "Scenes/Error/ErrorScene.h"
+#include "Scenes/Friend/FriendScene.h"
 #include "Scenes/Gacha/GachaScene.h"
 #include "Scenes/Game/GameScene.h"
 #include "Scenes/Game/PlaySeed.h"
@@ -248,6 +249,7 @@ int main(int argc, char** argv) {
     Zavel::Scenes::PuzzleResult::PuzzleResultScene::Register(runtime.Scenes());
     Zavel::Scenes::AreaMap::AreaMapScene::Register(runtime.Scenes());
     Zavel::Scenes::Gacha::GachaScene::Register(runtime.Scenes());
+    Zavel::Scenes::Friend::FriendScene::Register(runtime.Scenes());
     Zavel::Scenes::StandInScenes::Register(runtime.Scenes());
     std::optional<Zavel::App::Drive::Driver> driver;
     if (driveGiven) {

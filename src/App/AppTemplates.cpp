@@ -14,6 +14,7 @@
 #include "Scenes/Common/Notice/NoticeTemplates.h"
 #include "Scenes/Common/Popup/ContentsWrapPopupTemplate.h"
 #include "Scenes/Common/Popup/OpeningMoviePopupTemplate.h"
+#include "Scenes/Friend/FriendTemplates.h"
 #include "Scenes/Gacha/GachaTemplates.h"
 #include "Scenes/Game/GameManagerTemplate.h"
 #include "Scenes/Game/UI/HudTemplates.h"
@@ -59,6 +60,7 @@ void AppTemplates::Register(engine::TemplateRegistry& registry) {
     Scenes::PlayerLvUp::RegisterPlayerLvUpTemplate(registry);
     Scenes::AreaMap::RegisterAreaMapTemplates(registry);
     Scenes::Gacha::RegisterGachaTemplates(registry);
+    Scenes::Friend::RegisterFriendTemplates(registry);
     registry.Register(SceneManager, [](engine::SceneObject& parent) {
         engine::SceneObject* root = engine::SceneObject::Create("SceneManager", &parent);
         root->AddComponent<Scenes::SceneManager>();

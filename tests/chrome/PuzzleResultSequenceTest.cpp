@@ -18,6 +18,7 @@
 #include "Scenes/Common/Dialog/DialogAssets.h"
 #include "Scenes/Common/Dialog/UsePointUpResultDialog.h"
 #include "Scenes/Common/Notice/NoticeManager.h"
+#include "Scenes/Friend/FriendDialog.h"
 #include "Scenes/PlayerLvUp/UIPlayerLvUpPopup.h"
 #include "Scenes/PuzzleResult/HighScoreRewardPopup/UIHighScoreRewardPopup.h"
 #include "Scenes/PuzzleResult/HighScoreUpdate/UIHighScoreUpdatePopup.h"
@@ -87,7 +88,8 @@ struct PuzzleResultSequenceTest : chrome_test::ResultFixture {
              {"G_SceneCard_UsePoint_ItemGet_001", "gem:{0}/{1}/{2}"},
              {"G_CharaCard_UsePoint_ItemGet_003", "heart:{0}/{1}/{2}"},
              {"G_CharaCard_UsePoint_ItemGet_001", "voice:{0}/{1}"},
-             {"scene_name_7", "夏の思い出"}});
+             {"scene_name_7", "夏の思い出"},
+             {"G_friendList_dialog_main_apply", "apply:{0}"}});
         for (
             auto item :
             {Dialog::AssetBundleItem::Scenes__Common__PuzzleReslt__AnimationBlocker,
@@ -99,7 +101,8 @@ struct PuzzleResultSequenceTest : chrome_test::ResultFixture {
              Dialog::AssetBundleItem::
                  Scenes__PuzzleResult__TotalChallengeBoost__UITemplates__TotalChallengeBoostDialog,
              Dialog::AssetBundleItem::
-                 Scenes__Common__Dialog__UsePointUpResultDialog__UITemplates__UsePointUpResultDialog}) {
+                 Scenes__Common__Dialog__UsePointUpResultDialog__UITemplates__UsePointUpResultDialog,
+             Dialog::AssetBundleItem::Scenes__Friend__UITemplates__FriendDialog}) {
             ShelveTemplate(shelf, Dialog::AssetPath(item));
         }
         PuzzleResultScene::Register(h.GetRuntime().Scenes());
@@ -412,7 +415,8 @@ TEST_F(PuzzleResultSequenceTest, AfterTheGrowthEachCardRewardThenTheFriendQuesti
     TapNext();
 
     std::vector<std::string> dialogs;
-    for (int i = 0; i < 60 * 20 && !framework_test::NewestSystemDialog(); ++i) {
+    Friend::FriendDialog* question = nullptr;
+    for (int i = 0; i < 60 * 20 && question == nullptr; ++i) {
         if (auto* reward = engine::SceneObject::FindFirstActive<Dialog::UsePointUpResultDialog>()) {
             dialogs.push_back(reward->mainText->GetText());
             EXPECT_FALSE(OkShown());
@@ -420,17 +424,19 @@ TEST_F(PuzzleResultSequenceTest, AfterTheGrowthEachCardRewardThenTheFriendQuesti
             continue;
         }
         Frame();
+        question = engine::SceneObject::FindFirstActive<Friend::FriendDialog>();
     }
     EXPECT_EQ(dialogs,
               (std::vector<std::string>{"heart:ヴェマーラ/100/3", "voice:ヴェマーラ/300",
                                         "gem:夏の思い出/100/10", "gem:夏の思い出/200/20"}));
-    auto* question = framework_test::NewestSystemDialog();
     ASSERT_NE(question, nullptr) << "the friend application asks";
-    EXPECT_EQ(question->textBody->GetViewText(), "ともだち");
+    EXPECT_EQ(question->userNameText->GetViewText(), "ともだち");
+    EXPECT_EQ(question->messageText->GetViewText(), "apply:ともだち");
     h.StepFrames(30);
     EXPECT_FALSE(OkShown()) << "the result waits for the answer";
-    Tap(ScreenPoint(question->buttonBottomLeft->Owner()), chrome_test::kReleaseFrames);
-    ASSERT_TRUE(DriveUntil([&] { return OkShown(); }, 120)) << "No ends the wait";
+    Tap(ScreenPoint(question->cancelButton->Owner()), chrome_test::kReleaseFrames);
+    ASSERT_TRUE(DriveUntil([&] { return OkShown(); }, 120)) << "cancel ends the wait";
+    EXPECT_EQ(engine::SceneObject::FindFirstActive<Friend::FriendDialog>(), nullptr);
     EXPECT_FALSE(Active(View().footer->retryButton.Get())) << "no Retry after a clear";
 }
 

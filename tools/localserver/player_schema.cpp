@@ -31,6 +31,30 @@ const std::vector<std::vector<const char*>> kSteps = {
         "ALTER TABLE recent_answer ADD COLUMN user_no INTEGER NOT NULL DEFAULT 0",
         "CREATE INDEX recent_answer_by_user ON recent_answer (user_no, seq)",
     },
+    {
+        // Friend requests and friendships are relations between two players, one row each, so
+        // that the two sides can never disagree; rows keep the order they were made in.
+        "CREATE TABLE friend_request (from_user INTEGER NOT NULL, to_user INTEGER NOT NULL,"
+        " PRIMARY KEY (from_user, to_user))",
+        "CREATE INDEX friend_request_by_target ON friend_request (to_user)",
+        "CREATE TABLE friendship (low_user INTEGER NOT NULL, high_user INTEGER NOT NULL,"
+        " PRIMARY KEY (low_user, high_user), CHECK (low_user < high_user))",
+        "CREATE INDEX friendship_by_high ON friendship (high_user)",
+        // The server day of the latest stamina a player sent a friend.
+        "CREATE TABLE stamina_gift (from_user INTEGER NOT NULL, to_user INTEGER NOT NULL,"
+        " server_day INTEGER NOT NULL, PRIMARY KEY (from_user, to_user))",
+    },
+    {
+        // Each player's best accepted score per ranking and period, and the players who left
+        // the rankings (everyone else takes part); the latest listing each player was shown,
+        // which is answered again until it is 30 s old.
+        "CREATE TABLE ranking_score (ranking_id TEXT NOT NULL, period_id TEXT NOT NULL,"
+        " user_no INTEGER NOT NULL, score INTEGER NOT NULL,"
+        " PRIMARY KEY (ranking_id, period_id, user_no))",
+        "CREATE TABLE ranking_leave (user_no INTEGER PRIMARY KEY)",
+        "CREATE TABLE ranking_listing (user_no INTEGER PRIMARY KEY, listed_at INTEGER NOT NULL,"
+        " answer TEXT NOT NULL)",
+    },
 };
 
 std::int64_t CurrentVersion(Database& database) {

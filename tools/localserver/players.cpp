@@ -59,7 +59,7 @@ void Players::ForgetLoaded() {
 }
 
 Player* Players::LoadWhere(const char* column, const std::string& value) {
-    // Only two fixed column names reach here; the value is bound.
+    // Only fixed column names reach here; the value is bound.
     Statement select(database, std::string("SELECT user_no, device_id, token, migration_id,"
                                            " migration_salt, migration_digest, migration_failures,"
                                            " highest_retry_key, state FROM player WHERE ") +
@@ -112,6 +112,13 @@ Player* Players::ByMigrationId(const std::string& migrationId) {
         }
     }
     return LoadWhere("migration_id", migrationId);
+}
+
+Player* Players::ByUserNo(std::int32_t userNo) {
+    if (const auto it = loaded.find(userNo); it != loaded.end()) {
+        return &it->second;
+    }
+    return LoadWhere("user_no", std::to_string(userNo));
 }
 
 std::optional<std::int32_t> Players::SessionUserNo(const std::string& token) {

@@ -35,6 +35,10 @@ public:
     // The user number of the player whose current session has this token (never an empty
     // one); none for any other token.
     std::optional<std::int32_t> SessionUserNo(const std::string& token);
+    // Another player the call reads or changes (a friend); null for an unknown number.
+    Player* ByUserNo(std::int32_t userNo);
+    // The players database itself, for the tables a feature keeps beside the players.
+    Database& Storage() { return database; }
 
     // A new random device id, remembered until it registers or is among the oldest.
     std::string IssueDeviceId();

@@ -11,6 +11,7 @@
 #include "tools/localserver/handlers/puzzle_play.h"
 #include "tools/localserver/handlers/puzzle_result_growth.h"
 #include "tools/localserver/handlers/puzzle_result_rewards.h"
+#include "tools/localserver/handlers/ranking_standing.h"
 #include "tools/localserver/handlers/stage_challenges.h"
 
 namespace localserver {
@@ -78,6 +79,7 @@ void PuzzleFinishGame(Call& call) {
     const bool isNewCharaCardHighScore =
         !mainCard.empty() && KeepBestScore(player, "charaCardHighScores", mainCard, score);
     RankingResult ranking = RankStagePlay(player, call.fixtures.puzzle, stageId, score);
+    KeepRankedFinish(call, stageId, score);
 
     Put(call.response, "stagemapId", Text(stagemapId));
     Put(call.response, "stagemapName", Text(TextAt(*stage, "stagemapName").value_or("")));

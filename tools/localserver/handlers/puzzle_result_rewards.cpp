@@ -4,6 +4,7 @@
 #include <map>
 
 #include "tools/localserver/handlers/belonging_numbers.h"
+#include "tools/localserver/handlers/ranking_standing.h"
 
 namespace localserver {
 namespace {
@@ -55,15 +56,6 @@ std::int64_t RankOf(const Json::JsonObject& ranking, std::int64_t best) {
         }
     }
     return above + 1;
-}
-
-bool Counts(const Json::JsonObject& ranking, const std::string& stageId) {
-    const Json::JsonArray* stages = ArrayAt(ranking, "stageIds");
-    return stages != nullptr &&
-           std::any_of(stages->begin(), stages->end(), [&](const Json::JsonValue& value) {
-               const std::string* id = value.As<std::string>();
-               return id != nullptr && *id == stageId;
-           });
 }
 
 }  // namespace
@@ -129,7 +121,7 @@ RankingResult RankStagePlay(Player& player, const Json::JsonObject& puzzle,
     const Json::JsonArray* rankings = ArrayAt(puzzle, "rankings");
     for (const Json::JsonValue& value : rankings ? *rankings : Json::JsonArray{}) {
         const Json::JsonObject* ranking = value.As<Json::JsonObject>();
-        if (ranking == nullptr || !Counts(*ranking, stageId)) {
+        if (ranking == nullptr || !CountsStage(*ranking, stageId)) {
             continue;
         }
         const std::string id = TextAt(*ranking, "rankingId").value_or("");

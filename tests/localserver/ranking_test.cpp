@@ -1,0 +1,241 @@
+// Rankings from the finishes the server accepted: every player's best per period beside the
+// fixture's rivals, players who left ranked nowhere, kept across a restart, worked out at
+// most once per 30 s.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "src/Common/Json/JsonConverter.h"
+#include "src/Common/Network/Http/Protocol/RankingDetailResponse.h"
+#include "src/Common/Network/Http/Protocol/RankingListAllResponse.h"
+#include "src/Common/Network/Http/Protocol/RankingRewardListResponse.h"
+#include "tests/localserver/temp_folder.h"
+#include "tests/localserver/test_server.h"
+#include "tools/localserver/json_fields.h"
+#include "tools/localserver/json_text.h"
+
+namespace localserver::testing {
+namespace {
+
+namespace Protocol = Zavel::Common::Network::Http::Protocol;
+
+constexpr const char* kStart =
+    R"({"stagemapId":"stagemap_902","stageId":"stage_902_02","deckNo":1,)"
+    R"("puzzleItemList":[],"supportUserNo":0})";
+
+std::string Finish(std::int64_t score) {
+    return R"({"stagemapId":"stagemap_902","stageId":"stage_902_02","score":)" +
+           std::to_string(score) +
+           R"(,"bossPoint":0,"coin":0,"combo":1,"skill":0,"supportSkill":0,)"
+           R"("sceneCardSkill1":0,"sceneCardSkill2":0,"fever":0,)"
+           R"("fuboList":[{"fuboId":"chara001","score":1,"eraseList":[{"size":4,"qty":10}]}],)"
+           R"("chainList":[],"chestList":[]})";
+}
+
+template <class Record>
+Record Read(const Reply& reply) {
+    EXPECT_EQ(ObjectAt(reply.Common(), "error"), nullptr);
+    const auto record =
+        Zavel::Common::Json::JsonConverter::FromJson<Record>(ToJsonText(Object(reply.Response())));
+    EXPECT_TRUE(record);
+    return record.value_or(Record{});
+}
+
+struct Standing {
+    std::int32_t userNo;
+    std::int64_t score;
+    std::int32_t rank;
+    bool operator==(const Standing&) const = default;
+};
+
+class Rankings {
+public:
+    Rankings(Server& server, TestClock& clock) : server(server), clock(clock), client(server) {}
+
+    std::int32_t UserNo(const Device& device) {
+        std::int32_t userNo = 0;
+        server.Api().WithPlayer(device.deviceId, [&](const Player& p) { userNo = p.userNo; });
+        return userNo;
+    }
+
+    void Play(Device& device, std::int64_t score) {
+        EXPECT_EQ(ObjectAt(client.Call(device, "puzzle/startGame", kStart).Common(), "error"),
+                  nullptr);
+        clock.Advance(5);
+        EXPECT_EQ(
+            ObjectAt(client.Call(device, "puzzle/finishGame", Finish(score)).Common(), "error"),
+            nullptr);
+    }
+
+    Protocol::RankingListAllResponse List(Device& device) {
+        return Read<Protocol::RankingListAllResponse>(client.Call(device, "ranking/listAll"));
+    }
+
+    // The player's row of the one normal ranking.
+    Protocol::Data::RankingNormalCharaData Row(Device& device) {
+        const auto list = List(device);
+        EXPECT_EQ(list.resultCode, Protocol::Data::RankingResultCode::Success);
+        if (!list.rankingNormalData || !list.rankingNormalData->normalCharaDataList ||
+            list.rankingNormalData->normalCharaDataList->size() != 1u) {
+            ADD_FAILURE() << "no normal ranking row";
+            return {};
+        }
+        return list.rankingNormalData->normalCharaDataList->front();
+    }
+
+    Protocol::RankingDetailResponse Detail(Device& device, const std::string& periodId) {
+        return Read<Protocol::RankingDetailResponse>(client.Call(
+            device, "ranking/rankingDetail",
+            R"({"rankingPeriodId":")" + periodId + R"(","rankingCharaGroupId":"ranking_902"})"));
+    }
+
+    void Join(Device& device, bool isJoin) {
+        const Reply reply = client.Call(device, "ranking/rankingJoin",
+                                        isJoin ? R"({"isJoin":true})" : R"({"isJoin":false})");
+        EXPECT_EQ(ObjectAt(reply.Common(), "error"), nullptr);
+    }
+
+    static std::vector<Standing> Of(
+        const std::optional<std::vector<Protocol::Data::RankingPlayerData>>& rows) {
+        std::vector<Standing> standings;
+        for (const auto& row : rows.value_or(std::vector<Protocol::Data::RankingPlayerData>{})) {
+            standings.push_back({row.userNo, row.score, row.rank});
+        }
+        return standings;
+    }
+
+    Server& server;
+    TestClock& clock;
+    RawClient client;
+};
+
+class RankingTest : public ::testing::Test {
+protected:
+    TestClock clock;
+    std::unique_ptr<Server> server = StartServer({}, clock.Reader());
+    Rankings rankings{*server, clock};
+};
+
+TEST_F(RankingTest, PlayersStandByTheirBestScoresAmongTheRivals) {
+    Device a = rankings.client.SignUp();
+    Device b = rankings.client.SignUp();
+    Device c = rankings.client.SignUp();
+    const std::int32_t aNo = rankings.UserNo(a), bNo = rankings.UserNo(b), cNo = rankings.UserNo(c);
+    rankings.Play(a, 12000);
+    rankings.Play(a, 9000);  // below the best: the best stays
+    rankings.Play(b, 25000);
+    rankings.Play(c, 12000);  // equal to a's best: the same rank
+
+    const auto row = rankings.Row(a);
+    ASSERT_TRUE(row.rankData);
+    EXPECT_EQ(row.rankData->score, 12000);
+    EXPECT_EQ(row.rankData->rank, 4);
+    EXPECT_EQ(rankings.List(a).bestRecord.value_or(Protocol::Data::RankingBestRecord{}).score,
+              12000);
+
+    const auto detail = rankings.Detail(a, row.rankingPeriodId);
+    EXPECT_EQ(Rankings::Of(detail.topPlayerDataList), (std::vector<Standing>{{0, 500000, 1},
+                                                                             {bNo, 25000, 2},
+                                                                             {0, 20000, 3},
+                                                                             {aNo, 12000, 4},
+                                                                             {cNo, 12000, 4},
+                                                                             {0, 8000, 6},
+                                                                             {0, 3000, 7}}));
+    EXPECT_EQ(Rankings::Of(detail.surroundingPlayerDataList),
+              (std::vector<Standing>{
+                  {bNo, 25000, 2}, {0, 20000, 3}, {aNo, 12000, 4}, {cNo, 12000, 4}, {0, 8000, 6}}));
+    // One who never played stands nowhere and is shown no one around them.
+    Device d = rankings.client.SignUp();
+    EXPECT_EQ(rankings.Row(d).rankData->rank, 0);
+    EXPECT_TRUE(
+        Rankings::Of(rankings.Detail(d, row.rankingPeriodId).surroundingPlayerDataList).empty());
+
+    // Another ranking's period is not read through this one.
+    const Reply other = rankings.client.Call(
+        a, "ranking/rankingDetail",
+        R"({"rankingPeriodId":"ranking_903_1","rankingCharaGroupId":"ranking_902"})");
+    EXPECT_NE(ObjectAt(other.Common(), "error"), nullptr);
+
+    // The next period starts empty; the past one keeps its standings.
+    clock.Advance(8 * 24 * 3600);
+    const auto next = rankings.Row(a);
+    EXPECT_NE(next.rankingPeriodId, row.rankingPeriodId);
+    EXPECT_EQ(next.rankData->score, 0);
+    EXPECT_EQ(next.rankData->rank, 0);
+    EXPECT_EQ(Rankings::Of(rankings.Detail(a, row.rankingPeriodId).topPlayerDataList).size(), 7u);
+}
+
+TEST_F(RankingTest, APlayerWhoLeftIsRankedNowhereUntilTheyReturn) {
+    Device a = rankings.client.SignUp();
+    Device b = rankings.client.SignUp();
+    const std::int32_t aNo = rankings.UserNo(a);
+    rankings.Play(a, 12000);
+    rankings.Play(b, 25000);
+    const std::string period = rankings.Row(a).rankingPeriodId;
+
+    rankings.Join(b, false);
+    clock.Advance(30);
+    EXPECT_EQ(rankings.Row(a).rankData->rank, 3);
+    EXPECT_EQ(Rankings::Of(rankings.Detail(a, period).topPlayerDataList),
+              (std::vector<Standing>{
+                  {0, 500000, 1}, {0, 20000, 2}, {aNo, 12000, 3}, {0, 8000, 4}, {0, 3000, 5}}));
+    const auto left = rankings.List(b);
+    EXPECT_FALSE(left.isJoinRanking);
+    EXPECT_EQ(left.rankingNormalData->normalCharaDataList->front().rankData->rank, 0);
+
+    rankings.Join(b, true);
+    EXPECT_TRUE(rankings.List(b).isJoinRanking);
+    EXPECT_EQ(rankings.Row(b).rankData->rank, 2);
+}
+
+TEST_F(RankingTest, StandingsAreWorkedOutAtMostOncePer30Seconds) {
+    Device a = rankings.client.SignUp();
+    Device b = rankings.client.SignUp();
+    rankings.Play(a, 12000);
+    EXPECT_EQ(rankings.Row(a).rankData->rank, 3);
+    rankings.Play(b, 25000);  // 5 s later
+    clock.Advance(24);
+    EXPECT_EQ(rankings.Row(a).rankData->rank, 3);
+    clock.Advance(1);  // 30 s after the listing
+    EXPECT_EQ(rankings.Row(a).rankData->rank, 4);
+}
+
+TEST_F(RankingTest, ARankingsRewardsByRankComeFromTheFixture) {
+    Device a = rankings.client.SignUp();
+    const std::string period = rankings.Row(a).rankingPeriodId;
+    const auto answer = Read<Protocol::RankingRewardListResponse>(rankings.client.Call(
+        a, "ranking/rewardList",
+        R"({"rankingPeriodId":")" + period + R"(","rankingCharaGroupId":"ranking_902"})"));
+    ASSERT_TRUE(answer.rewardDatas);
+    const auto* rewards = answer.rewardDatas->Find("class_01");
+    ASSERT_NE(rewards, nullptr);
+    ASSERT_EQ(rewards->size(), 2u);
+    EXPECT_EQ((*rewards)[1].rankMin, 2);
+    EXPECT_EQ((*rewards)[1].rankMax, 10);
+    EXPECT_EQ((*rewards)[1].itemDataList->front().qty, 10);
+    const Reply unknown = rankings.client.Call(
+        a, "ranking/rewardList",
+        R"({"rankingPeriodId":"ranking_999_1","rankingCharaGroupId":"ranking_999"})");
+    EXPECT_NE(ObjectAt(unknown.Common(), "error"), nullptr);
+}
+
+TEST(RankingPersistenceTest, StoredBestScoresLastAcrossARestart) {
+    TempFolder data;
+    TestClock clock;
+    Device a;
+    {
+        auto server = StartServer(data.Path(), clock.Reader());
+        Rankings rankings(*server, clock);
+        a = rankings.client.SignUp();
+        rankings.Play(a, 12000);
+    }
+    auto server = StartServer(data.Path(), clock.Reader());
+    Rankings rankings(*server, clock);
+    const auto row = rankings.Row(a);
+    EXPECT_EQ(row.rankData->score, 12000);
+    EXPECT_EQ(row.rankData->rank, 3);
+}
+
+}  // namespace
+}  // namespace localserver::testing

@@ -1,0 +1,101 @@
+// "ranking/listAll": the player's standing in each normal ranking's current period, from the
+// stored best scores. The standings are worked out at most once per 30 s per player: a call
+// sooner than that is answered the listing shown last.
+#include "src/Common/Json/JsonReader.h"
+#include "src/Common/Utility/DateTime.h"
+#include "tools/localserver/handler_registry.h"
+#include "tools/localserver/handlers/ranking_standing.h"
+#include "tools/localserver/json_fields.h"
+#include "tools/localserver/json_text.h"
+#include "tools/localserver/ranking_scores.h"
+#include "tools/localserver/sqlite_database.h"
+
+namespace localserver {
+namespace {
+
+constexpr std::int64_t kRefreshMilliseconds = 30 * 1000;
+
+Json::JsonValue TimeText(std::int64_t ms) {
+    return Text(Zavel::Common::Utility::DateTime::FromUnixMilliseconds(ms).ToIsoString());
+}
+
+Json::JsonObject Listing(Call& call) {
+    const std::int32_t userNo = call.player->userNo;
+    RankingScores scores(call.players.Storage());
+    const bool isJoin = scores.IsJoined(userNo);
+    Json::JsonObject answer;
+    Put(answer, "resultCode", Text("Success"));
+    Put(answer, "isJoinRanking", Flag(isJoin));
+    Put(answer, "isNoticeNormalRanking", Flag(false));
+    Put(answer, "isNoticeEventRanking", Flag(false));
+    Json::JsonArray rows;
+    std::int64_t best = 0;
+    std::optional<RankingPeriod> shown;
+    for (const Json::JsonObject* ranking : NormalRankings(call)) {
+        const RankingPeriod period = PeriodOf(*ranking, call.now);
+        shown = shown ? shown : period;
+        std::int64_t score = 0;
+        std::int64_t rank = 0;
+        for (const Standing& standing : Standings(call, *ranking, period.id)) {
+            if (standing.userNo == userNo) {
+                score = standing.score;
+                rank = standing.rank;
+            }
+        }
+        best = std::max(best, score);
+        Json::JsonObject group;
+        Put(group, "rankingCharaGroupId", Text(TextAt(*ranking, "rankingId").value_or("")));
+        Put(group, "rankingCharaGroupMsgId", Text(TextAt(*ranking, "nameMsgId").value_or("")));
+        Json::JsonObject rankData;
+        Put(rankData, "score", Integer(score));
+        Put(rankData, "rank", Integer(rank));
+        Json::JsonObject row;
+        Put(row, "rankingPeriodId", Text(period.id));
+        Put(row, "rankingCharaGroupData", Object(std::move(group)));
+        Put(row, "charaType", Text("normal"));
+        Put(row, "charaNameMsgId", Text(TextAt(*ranking, "charaNameMsgId").value_or("")));
+        Put(row, "charaId", Text(TextAt(*ranking, "charaId").value_or("")));
+        Put(row, "fuboIconId", Text(TextAt(*ranking, "fuboIconId").value_or("")));
+        Put(row, "rankData", Object(std::move(rankData)));
+        rows.push_back(Object(std::move(row)));
+    }
+    if (shown) {
+        Json::JsonObject normal;
+        Put(normal, "startTime", TimeText(shown->start));
+        Put(normal, "limitTime", TimeText(shown->limit));
+        Put(normal, "normalCharaDataList", Json::JsonValue(std::move(rows)));
+        Put(normal, "bestScoreRewardList", Json::JsonValue(Json::JsonArray{}));
+        Put(answer, "rankingNormalData", Object(std::move(normal)));
+    }
+    Json::JsonObject bestRecord;
+    Put(bestRecord, "score", Integer(best));
+    Put(answer, "bestRecord", Object(std::move(bestRecord)));
+    return answer;
+}
+
+void RankingListAll(Call& call) {
+    Database& database = call.players.Storage();
+    const std::int32_t userNo = call.player->userNo;
+    Statement last(database, "SELECT listed_at, answer FROM ranking_listing WHERE user_no = ?");
+    last.Bind(1, userNo);
+    if (last.Step() && call.now - last.Integer(0) < kRefreshMilliseconds) {
+        const Json::JsonValue kept = Json::JsonReader::Read(last.Text(1));
+        if (const Json::JsonObject* listing = kept.As<Json::JsonObject>()) {
+            call.response = *listing;
+            return;
+        }
+    }
+    call.response = Listing(call);
+    Statement(database,
+              "INSERT OR REPLACE INTO ranking_listing (user_no, listed_at, answer)"
+              " VALUES (?, ?, ?)")
+        .Bind(1, userNo)
+        .Bind(2, call.now)
+        .Bind(3, ToJsonText(Object(call.response)))
+        .Run();
+}
+
+const RegisterHandler registered("ranking/listAll", Session::Needed, &RankingListAll);
+
+}  // namespace
+}  // namespace localserver

@@ -1,0 +1,96 @@
+#include "tools/localserver/handlers/ranking_standing.h"
+
+#include <algorithm>
+
+#include "tools/localserver/json_fields.h"
+#include "tools/localserver/ranking_scores.h"
+
+namespace localserver {
+namespace {
+
+constexpr std::int64_t kDayMilliseconds = 24 * 60 * 60 * 1000;
+
+}  // namespace
+
+bool CountsStage(const Json::JsonObject& ranking, const std::string& stageId) {
+    const Json::JsonArray* stages = ArrayAt(ranking, "stageIds");
+    return stages != nullptr &&
+           std::any_of(stages->begin(), stages->end(), [&](const Json::JsonValue& value) {
+               const std::string* id = value.As<std::string>();
+               return id != nullptr && *id == stageId;
+           });
+}
+
+RankingPeriod PeriodOf(const Json::JsonObject& ranking, std::int64_t now) {
+    const std::int64_t length =
+        std::max<std::int64_t>(IntegerAt(ranking, "periodDays").value_or(7), 1) * kDayMilliseconds;
+    const std::int64_t index = now >= 0 ? now / length : (now + 1) / length - 1;
+    return {TextAt(ranking, "rankingId").value_or("") + "_" + std::to_string(index), index * length,
+            (index + 1) * length};
+}
+
+std::vector<const Json::JsonObject*> NormalRankings(const Call& call) {
+    std::vector<const Json::JsonObject*> normal;
+    const Json::JsonArray* rankings = ArrayAt(call.fixtures.puzzle, "rankings");
+    if (rankings == nullptr) {
+        return normal;
+    }
+    // The rows point into the fixtures themselves, never into a copy.
+    for (const Json::JsonValue& value : *rankings) {
+        const Json::JsonObject* ranking = value.As<Json::JsonObject>();
+        if (ranking != nullptr && TextAt(*ranking, "rankingType").value_or("Normal") == "Normal") {
+            normal.push_back(ranking);
+        }
+    }
+    return normal;
+}
+
+const Json::JsonObject* RequestedRanking(Call& call) {
+    const std::string groupId = TextAt(call.body, "rankingCharaGroupId").value_or("");
+    const std::string periodId = TextAt(call.body, "rankingPeriodId").value_or("");
+    // A period id names its ranking: another ranking's periods are not read through it.
+    if (periodId.starts_with(groupId + "_")) {
+        for (const Json::JsonObject* ranking : NormalRankings(call)) {
+            if (TextAt(*ranking, "rankingId").value_or("") == groupId) {
+                return ranking;
+            }
+        }
+    }
+    call.Fail("badRequest");
+    return nullptr;
+}
+
+void KeepRankedFinish(Call& call, const std::string& stageId, std::int64_t score) {
+    RankingScores scores(call.players.Storage());
+    for (const Json::JsonObject* ranking : NormalRankings(call)) {
+        if (CountsStage(*ranking, stageId)) {
+            scores.Keep(TextAt(*ranking, "rankingId").value_or(""), PeriodOf(*ranking, call.now).id,
+                        call.player->userNo, score);
+        }
+    }
+}
+
+std::vector<Standing> Standings(Call& call, const Json::JsonObject& ranking,
+                                const std::string& periodId) {
+    std::vector<Standing> all;
+    const Json::JsonArray* rivals = ArrayAt(ranking, "rivalScores");
+    for (const Json::JsonValue& value : rivals ? *rivals : Json::JsonArray{}) {
+        if (const std::int64_t* rival = value.As<std::int64_t>()) {
+            all.push_back({0, *rival, 0});
+        }
+    }
+    RankingScores scores(call.players.Storage());
+    for (const RankedScore& entry :
+         scores.Standings(TextAt(ranking, "rankingId").value_or(""), periodId)) {
+        all.push_back({entry.userNo, entry.score, 0});
+    }
+    std::stable_sort(all.begin(), all.end(),
+                     [](const Standing& a, const Standing& b) { return a.score > b.score; });
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        all[i].rank = i > 0 && all[i].score == all[i - 1].score ? all[i - 1].rank
+                                                                : static_cast<std::int64_t>(i) + 1;
+    }
+    return all;
+}
+
+}  // namespace localserver

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tools/localserver/call.h"
+#include "tools/localserver/json_fields.h"
+
+namespace localserver {
+
+// A ranking's current period on the server clock: periods of the fixture's `periodDays`
+// (7 without one) follow each other from the Unix epoch.
+struct RankingPeriod {
+    std::string id;
+    std::int64_t start = 0;
+    std::int64_t limit = 0;
+};
+RankingPeriod PeriodOf(const Json::JsonObject& ranking, std::int64_t now);
+
+// Whether a ranking of the puzzle fixture counts the plays of `stageId`.
+bool CountsStage(const Json::JsonObject& ranking, const std::string& stageId);
+
+// The normal rankings of the puzzle fixture.
+std::vector<const Json::JsonObject*> NormalRankings(const Call& call);
+
+// The normal ranking the request's `rankingCharaGroupId` names, when its `rankingPeriodId`
+// is one of that ranking's periods; else none, and the call failed as a bad request.
+const Json::JsonObject* RequestedRanking(Call& call);
+
+// Keeps an accepted finish's score as the player's best of every normal ranking that
+// counts `stageId`, in the ranking's current period.
+void KeepRankedFinish(Call& call, const std::string& stageId, std::int64_t score);
+
+struct Standing {
+    std::int32_t userNo = 0;  // 0: one of the fixture's rivals
+    std::int64_t score = 0;
+    std::int64_t rank = 0;
+};
+// Everyone ranked in a period: the fixture's rivals and the players taking part, highest
+// first; equal scores share a rank.
+std::vector<Standing> Standings(Call& call, const Json::JsonObject& ranking,
+                                const std::string& periodId);
+
+}  // namespace localserver

@@ -1,0 +1,56 @@
+#include "tools/localserver/ranking_scores.h"
+
+#include "tools/localserver/sqlite_database.h"
+
+namespace localserver {
+
+void RankingScores::Keep(std::string_view rankingId, std::string_view periodId, std::int32_t userNo,
+                         std::int64_t score) {
+    Statement(database,
+              "INSERT INTO ranking_score (ranking_id, period_id, user_no, score)"
+              " VALUES (?, ?, ?, ?) ON CONFLICT (ranking_id, period_id, user_no)"
+              " DO UPDATE SET score = excluded.score WHERE excluded.score > score")
+        .Bind(1, rankingId)
+        .Bind(2, periodId)
+        .Bind(3, userNo)
+        .Bind(4, score)
+        .Run();
+}
+
+std::int64_t RankingScores::Best(std::string_view rankingId, std::string_view periodId,
+                                 std::int32_t userNo) {
+    Statement select(database,
+                     "SELECT score FROM ranking_score WHERE ranking_id = ? AND period_id = ?"
+                     " AND user_no = ?");
+    select.Bind(1, rankingId).Bind(2, periodId).Bind(3, userNo);
+    return select.Step() ? select.Integer(0) : 0;
+}
+
+std::vector<RankedScore> RankingScores::Standings(std::string_view rankingId,
+                                                  std::string_view periodId) {
+    Statement select(database,
+                     "SELECT user_no, score FROM ranking_score WHERE ranking_id = ? AND"
+                     " period_id = ? AND user_no NOT IN (SELECT user_no FROM ranking_leave)"
+                     " ORDER BY score DESC, rowid");
+    select.Bind(1, rankingId).Bind(2, periodId);
+    std::vector<RankedScore> standings;
+    while (select.Step()) {
+        standings.push_back({static_cast<std::int32_t>(select.Integer(0)), select.Integer(1)});
+    }
+    return standings;
+}
+
+bool RankingScores::IsJoined(std::int32_t userNo) {
+    Statement select(database, "SELECT user_no FROM ranking_leave WHERE user_no = ?");
+    select.Bind(1, userNo);
+    return !select.Step();
+}
+
+void RankingScores::SetJoined(std::int32_t userNo, bool isJoin) {
+    Statement(database, isJoin ? "DELETE FROM ranking_leave WHERE user_no = ?"
+                               : "INSERT OR IGNORE INTO ranking_leave (user_no) VALUES (?)")
+        .Bind(1, userNo)
+        .Run();
+}
+
+}  // namespace localserver
