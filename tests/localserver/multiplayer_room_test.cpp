@@ -61,7 +61,9 @@ protected:
     MultiplayerSettings settings =
         ReadMultiplayerSettings(Fixtures::Load(ZAVEL_LOCALSERVER_FIXTURES).multiplayerRoom);
     std::vector<RoomPlay> recorded;
-    MultiplayerHub hub{settings, [this](const RoomPlay& play) { recorded.push_back(play); }};
+    std::vector<std::string> logged;
+    MultiplayerHub hub{settings, [this](const RoomPlay& play) { recorded.push_back(play); },
+                       [this](const std::string& line) { logged.push_back(line); }};
     MultiplayerHub::Time now{};
     std::deque<Client> clients;  // references stay valid as it grows
 
@@ -343,6 +345,12 @@ TEST_F(MultiplayerHubTest, TheTimeUpRecordsEachMembersPlayAndTheRoomClosesAfter)
         EXPECT_EQ(client.peer->Names(), Names{"room_close"});
     }
     EXPECT_EQ(hub.OpenRooms(), 0u);
+    EXPECT_EQ(logged,
+              (std::vector<std::string>{"room 1 formed: 11 12 13 14", "room 1 started",
+                                        "room 1 report 11: score 40, total 40, hits 1, support 0",
+                                        "room 1 report 11: score 0, total 40, hits 1, support 0",
+                                        "room 1 report 13: score 60, total 100, hits 0, support 25",
+                                        "room 1 time-up, total 100", "room 1 closed"}));
 }
 
 TEST_F(MultiplayerHubTest, APlayerLeavingMatchingIsNoLongerWaiting) {

@@ -21,8 +21,8 @@ constexpr std::size_t kRoomMembersMin = 2;
 }  // namespace
 
 MultiplayerHub::MultiplayerHub(MultiplayerSettings settings,
-                               std::function<void(const RoomPlay&)> record)
-    : settings(std::move(settings)), record(std::move(record)) {}
+                               std::function<void(const RoomPlay&)> record, MultiplayerLog log)
+    : settings(std::move(settings)), record(std::move(record)), log(std::move(log)) {}
 
 void MultiplayerHub::SetRoomAddress(std::string ip, std::uint16_t port) {
     roomIp = std::move(ip);
@@ -101,8 +101,15 @@ void MultiplayerHub::FormRoom(std::size_t size, Time now) {
         }
     }
     waiting.erase(waiting.begin(), waiting.begin() + static_cast<std::ptrdiff_t>(size));
-    rooms.push_back(
-        std::make_unique<MultiplayerRoom>(nextPlayId++, settings, std::move(members), now, record));
+    if (log) {
+        std::string line = "room " + std::to_string(nextPlayId) + " formed:";
+        for (const auto& member : members) {
+            line += " " + std::to_string(member.userNo);
+        }
+        log(line);
+    }
+    rooms.push_back(std::make_unique<MultiplayerRoom>(nextPlayId++, settings, std::move(members),
+                                                      now, record, log));
     if (!waiting.empty()) {
         TellWaiting();
     }

@@ -34,7 +34,8 @@ public:
         std::string charaCardId;
     };
 
-    MultiplayerHub(MultiplayerSettings settings, std::function<void(const RoomPlay&)> record);
+    MultiplayerHub(MultiplayerSettings settings, std::function<void(const RoomPlay&)> record,
+                   MultiplayerLog log = {});
 
     // The room address that matching_done names.
     void SetRoomAddress(std::string ip, std::uint16_t port);
@@ -65,6 +66,7 @@ private:
 
     MultiplayerSettings settings;
     std::function<void(const RoomPlay&)> record;
+    MultiplayerLog log;
     std::string roomIp = "127.0.0.1";
     std::uint16_t roomPort = 0;
     std::vector<Waiting> waiting;  // longest waiting first

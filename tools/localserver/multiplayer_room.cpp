@@ -34,11 +34,12 @@ engine::Bytes EmptyFrame(WebSocketAPI api) {
 
 MultiplayerRoom::MultiplayerRoom(std::int64_t playId, const MultiplayerSettings& settings,
                                  std::vector<PuzzleUser> users, Time now,
-                                 std::function<void(const RoomPlay&)> record)
+                                 std::function<void(const RoomPlay&)> record, MultiplayerLog log)
     : playId(playId),
       settings(settings.room),
       rules(settings.rules),
       record(std::move(record)),
+      log(std::move(log)),
       formedAt(now),
       bigBlockSize(settings.room.bigFuboSize) {
     for (PuzzleUser& user : users) {
@@ -163,6 +164,7 @@ void MultiplayerRoom::StepHandshake(Time now) {
         startedAt = now;
         holder = members[0].dropped ? NextAlive(0) : 0;
         SendAll(EmptyFrame(WebSocketAPI::puzzle_start));
+        Log("started");
         SendPuzzleInfo({}, now);
     }
 }
@@ -208,6 +210,9 @@ void MultiplayerRoom::Report(Member& member, std::string_view json, Time now) {
             holder = NextAlive(holder);
         }
     }
+    Log("report " + std::to_string(member.user.userNo) + ": score " + std::to_string(score) +
+        ", total " + std::to_string(totalScore) + ", hits " + std::to_string(hits) + ", support " +
+        std::to_string(support));
     SendPuzzleInfo(std::move(supports), now);
 }
 
@@ -258,6 +263,7 @@ bool MultiplayerRoom::AnyAlive() const {
 
 void MultiplayerRoom::Drop(Member& member, Time now) {
     member.dropped = true;
+    Log("dropout " + std::to_string(member.user.userNo));
     if (const auto peer = member.peer.lock()) {
         peer->Close();
     }
@@ -305,6 +311,7 @@ void MultiplayerRoom::Tick(Time now) {
             phase = Phase::TimeUp;
             closeAt = now + rules.closeAfterTimeUp;
             SendAll(EmptyFrame(WebSocketAPI::puzzle_timeup));
+            Log("time-up, total " + std::to_string(totalScore));
             for (const Member& member : members) {
                 if (!member.dropped && record) {
                     record({playId, member.user.userNo, totalScore, member.user.score, bursts,
@@ -320,6 +327,13 @@ void MultiplayerRoom::Tick(Time now) {
 void MultiplayerRoom::Close() {
     SendAll(EmptyFrame(WebSocketAPI::room_close));
     phase = Phase::Closed;
+    Log("closed");
+}
+
+void MultiplayerRoom::Log(const std::string& line) const {
+    if (log) {
+        log("room " + std::to_string(playId) + " " + line);
+    }
 }
 
 }  // namespace localserver

@@ -29,7 +29,7 @@ public:
     // `members` in room order; `record` is told each member's play at the time-up.
     MultiplayerRoom(std::int64_t playId, const MultiplayerSettings& settings,
                     std::vector<PuzzleUser> members, Time now,
-                    std::function<void(const RoomPlay&)> record);
+                    std::function<void(const RoomPlay&)> record, MultiplayerLog log = {});
 
     bool Seats(std::int32_t userNo) const;
     // Seats a member's connection: its first, or a new one within the grace; false for a
@@ -69,12 +69,14 @@ private:
     bool AnyAlive() const;
     std::int32_t FeverGauge(Time now) const;
     void Close();
+    void Log(const std::string& line) const;
 
     std::int64_t playId;
     MultiplayerSettings::Room settings;
     MultiplayerRules rules;
     std::vector<Member> members;
     std::function<void(const RoomPlay&)> record;
+    MultiplayerLog log;
     Phase phase = Phase::Handshake;
     Time formedAt;
     std::optional<Time> readySentAt;

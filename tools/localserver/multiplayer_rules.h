@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
+#include <string>
 
 #include "src/Common/Json/JsonValue.h"
 #include "src/Common/Network/WebSocket/Protocol/RoomInfoReceiveProtocol.h"
@@ -22,6 +24,10 @@ struct MultiplayerRules {
     std::int32_t hitsPerReportMax = 1;
     std::int32_t supportSizeMax = 99;
 };
+
+// One line of what matching and the rooms did (a room formed, a report counted, a member
+// dropped, a time-up, a close), for the server's log; no token or secret in it.
+using MultiplayerLog = std::function<void(const std::string&)>;
 
 struct MultiplayerSettings {
     using Room = Zavel::Common::Network::WebSocket::Protocol::RoomInfoReceiveProtocol;

@@ -69,8 +69,10 @@ Server::State::State(ServerOptions options)
       content(options.contentFolder),
       fixtures(WithContentVersion(Fixtures::Load(options.fixtureFolder), content)),
       api(fixtures, DatabaseFile(options.dataFolder), std::move(options.clock)),
-      hub(ReadMultiplayerSettings(fixtures.multiplayerRoom),
-          [this](const RoomPlay& play) { api.RecordRoomPlay(play); }),
+      hub(
+          ReadMultiplayerSettings(fixtures.multiplayerRoom),
+          [this](const RoomPlay& play) { api.RecordRoomPlay(play); },
+          std::move(options.onMultiplayer)),
       requestedPort(options.port),
       limits(options.limits),
       sockets(limits),
