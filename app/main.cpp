@@ -20,6 +20,7 @@
 #include "Scenes/Game/GameScene.h"
 #include "Scenes/Game/PlaySeed.h"
 #include "Scenes/Introduction/IntroductionScene.h"
+#include "Scenes/MultiMatching/MultiMatchingScene.h"
 #include "Scenes/PuzzleResult/PuzzleResultScene.h"
 #include "Scenes/SceneBuildIndex.h"
 #include "Scenes/Setting/SettingScene.h"
@@ -229,6 +230,7 @@ int main(int argc, char** argv) {
     Zavel::Scenes::Introduction::IntroductionScene::Register(runtime.Scenes());
     Zavel::Scenes::Setting::SettingScene::Register(runtime.Scenes());
     Zavel::Scenes::PuzzleResult::PuzzleResultScene::Register(runtime.Scenes());
+    Zavel::Scenes::MultiMatching::MultiMatchingScene::Register(runtime.Scenes());
     Zavel::Scenes::StandInScenes::Register(runtime.Scenes());
     std::optional<Zavel::App::Drive::Driver> driver;
     if (driveGiven) {
