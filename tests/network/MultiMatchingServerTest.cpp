@@ -23,12 +23,15 @@
 #include "Scenes/MultiMatching/ToMultiMatchingSceneDataPack.h"
 #include "Scenes/SceneManager.h"
 #include "Scenes/StandInScenes.h"
+#include "engine/render/render_system.h"
+#include "engine/render/software_backend.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "tests/chrome/ChromeFixture.h"
 #include "tests/framework/FrameworkFixture.h"
 #include "tests/network/LocalServerFixture.h"
 #include "tests/support/bundle_shelf.h"
+#include "tests/support/expect_pixel.h"
 #include "tests/support/wait_until.h"
 
 namespace Zavel::Scenes::MultiMatching {
@@ -52,6 +55,12 @@ public:
 
 std::int32_t OwnUserNo() {
     return Zavel::Common::User::UserManager::Instance().UserData()->UserNo();
+}
+
+engine::Vec2 ScreenPoint(engine::SceneObject& object) {
+    const auto corners = engine::RectTransform::Of(object).WorldCorners();
+    return object.GetComponentInParent<engine::Canvas>()->WorldToScreen((corners[0] + corners[2]) *
+                                                                        0.5f);
 }
 
 class MultiMatchingServerTest : public Zavel::TestSupport::LocalServerFixture {
@@ -101,7 +110,27 @@ protected:
                     : "(none)";
     }
 
+    // Whether a text's row shows any dark (text) pixel on the software renderer.
+    bool RowHasText(int number) {
+        auto* canvas = engine::SceneObject::FindFirstActive<MultiMatchingScene>()->canvas.Get();
+        engine::SceneObject& text =
+            *canvas->Find("MultiMatchingMain/Member_" + std::to_string(number));
+        const engine::Vec2 centre = ScreenPoint(text);
+        for (int dx = -250; dx <= 250; ++dx) {
+            const engine::Color c =
+                backend.PixelAt(static_cast<int>(centre.x) + dx, static_cast<int>(centre.y));
+            if (c.r < 0.5f) {
+                return true;
+            }
+        }
+        return false;
+    }
+
     Zavel::TestSupport::BundleShelf shelf;
+    std::unique_ptr<engine::SoftwareBackend> ownedBackend =
+        std::make_unique<engine::SoftwareBackend>();
+    engine::SoftwareBackend& backend = *ownedBackend;
+    engine::RenderSystem render{harness.GetRuntime(), std::move(ownedBackend)};
     std::vector<std::int32_t> userNos;
     int otherRoomInfos = 0;
 };
@@ -149,12 +178,17 @@ TEST_F(MultiMatchingServerTest, WaitingMembersAreShownAndTheRestCleared) {
               std::to_string(self) + "  ");
     EXPECT_EQ(MemberText(3), "");
     EXPECT_EQ(MemberText(4), "");
-}
 
-engine::Vec2 ScreenPoint(engine::SceneObject& object) {
-    const auto corners = engine::RectTransform::Of(object).WorldCorners();
-    return object.GetComponentInParent<engine::Canvas>()->WorldToScreen((corners[0] + corners[2]) *
-                                                                        0.5f);
+    // On the software renderer: the two names drawn on the panel, the empty rows bare.
+    harness.StepFrames(1);
+    auto* canvas = engine::SceneObject::FindFirstActive<MultiMatchingScene>()->canvas.Get();
+    const engine::Vec2 panel = ScreenPoint(*canvas->Find("MultiMatchingMain/Backdrop"));
+    using Zavel::TestSupport::ExpectPixel;
+    ExpectPixel(backend, {panel.x - 280, panel.y}, {0.85f, 0.92f, 0.98f, 1});
+    ExpectPixel(backend, {4, panel.y}, {0.93f, 0.90f, 0.84f, 1});
+    EXPECT_TRUE(RowHasText(1));
+    EXPECT_TRUE(RowHasText(2));
+    EXPECT_FALSE(RowHasText(3));
 }
 
 // Nothing listens on the matching port: one dialog with the close code, and its OK goes to
