@@ -227,6 +227,43 @@ TEST_F(MultiMatchingServerTest, AFailedConnectionEndsInOneDialogToTheTitle) {
         600));
 }
 
+// A room whose members leave the player out cannot be played: the same one road to the Title,
+// and the play is never opened.
+TEST_F(MultiMatchingServerTest, ARoomWithoutThePlayerEndsInOneDialogToTheTitle) {
+    namespace Manager = Zavel::Common::Dialog::Implement::DialogManager;
+    OtherPlayerWaiting();
+    OtherPlayerWaiting();
+    OtherPlayerWaiting();
+    Register();
+    MultiMatchingScene* scene = OpenMatching();
+    ASSERT_NE(scene, nullptr);
+    // The entry answer carries the player's number; the room, a few frames later, no longer
+    // names it.
+    ASSERT_TRUE(Pump([&] { return scene->GetMatchingController()->MultiEntryInfo().has_value(); }));
+    auto user = Zavel::Common::User::UserManager::Instance().UserData();
+    const std::optional<std::int64_t> none;
+    user->Update(999999, std::nullopt, std::nullopt, std::nullopt, none, none, none, none, none,
+                 none, none, none, std::nullopt, std::nullopt, none, none, std::nullopt,
+                 user->CurrentIntroductionProgress());
+    const auto& dialogs = Manager::DialogManager::Instance().Dialogs();
+    ASSERT_TRUE(Pump([&] { return !dialogs.empty(); }));
+    harness.StepFrames(30);
+    ASSERT_EQ(dialogs.size(), 1u);
+    auto* dialog =
+        dynamic_cast<Zavel::Common::Dialog::ButtonReplaceDialog*>(dialogs[0].Dialog.Get());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->textBody->GetText(), MatchingController::UnexpectedErrorText);
+    EXPECT_EQ(SceneManager::Instance()->ActiveScene(), SceneBuildIndex::MultiMatching);
+    harness.Tap(0, ScreenPoint(dialog->buttonBottomCenter->Owner()));
+    EXPECT_TRUE(harness.StepUntil(
+        [] {
+            auto* scenes = SceneManager::Instance();
+            return scenes->ActiveScene() == SceneBuildIndex::Title && !scenes->IsSceneLoading();
+        },
+        600));
+    EXPECT_EQ(ReceivingScene::received, nullptr);
+}
+
 PuzzleUser Member(std::int32_t userNo, const char* card) {
     PuzzleUser member;
     member.userNo = userNo;

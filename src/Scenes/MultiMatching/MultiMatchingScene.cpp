@@ -86,6 +86,10 @@ void MultiMatchingScene::Initialize(std::shared_ptr<SceneDataPack> dataPack) {
         });
 }
 
+MatchingController* MultiMatchingScene::GetMatchingController() const {
+    return matchingController.Get();
+}
+
 void MultiMatchingScene::OnTransitionOpened() {
     isCompletedLoadScene = true;
 }

@@ -24,7 +24,7 @@ public:
     void OnTransitionOpened() override;
     void OnUpdate() override;
 
-    MatchingController* GetMatchingController() const { return matchingController.Get(); }
+    MatchingController* GetMatchingController() const;
 
     engine::Ref<engine::SceneObject> canvas;
     engine::Ref<engine::SceneObject> matchingControllerObject;
