@@ -227,6 +227,31 @@ TEST_F(MultiMatchingServerTest, AFailedConnectionEndsInOneDialogToTheTitle) {
         600));
 }
 
+// A declined entry has the game API's own dialog; its OK leaves for the Title with no second
+// dialog, and matching never starts.
+TEST_F(MultiMatchingServerTest, ADeclinedEntryLeavesForTheTitleAfterItsOwnDialog) {
+    namespace Manager = Zavel::Common::Dialog::Implement::DialogManager;
+    Register();
+    SetFault("multi/entry=error:SHOW_MESSAGE:S1003:refused");
+    MultiMatchingScene* scene = OpenMatching();
+    ASSERT_NE(scene, nullptr);
+    const auto& dialogs = Manager::DialogManager::Instance().Dialogs();
+    ASSERT_TRUE(Pump([&] { return !dialogs.empty(); }));
+    auto* dialog =
+        dynamic_cast<Zavel::Common::Dialog::ButtonReplaceDialog*>(dialogs[0].Dialog.Get());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->textBody->GetText(), "refused");
+    harness.StepFrames(30);
+    harness.Tap(0, ScreenPoint(dialog->buttonBottomCenter->Owner()));
+    EXPECT_TRUE(harness.StepUntil(
+        [] {
+            auto* scenes = SceneManager::Instance();
+            return scenes->ActiveScene() == SceneBuildIndex::Title && !scenes->IsSceneLoading();
+        },
+        600));
+    EXPECT_TRUE(dialogs.empty());
+}
+
 // A room whose members leave the player out cannot be played: the same one road to the Title,
 // and the play is never opened.
 TEST_F(MultiMatchingServerTest, ARoomWithoutThePlayerEndsInOneDialogToTheTitle) {
