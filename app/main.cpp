@@ -24,6 +24,7 @@
 #include "Scenes/Game/GameScene.h"
 #include "Scenes/Game/PlaySeed.h"
 #include "Scenes/Introduction/IntroductionScene.h"
+#include "Scenes/MultiMatching/MultiMatchingScene.h"
 #include "Scenes/PuzzleResult/PuzzleResultScene.h"
 #include "Scenes/SceneBuildIndex.h"
 #include "Scenes/Setting/SettingScene.h"
@@ -250,6 +251,7 @@ int main(int argc, char** argv) {
     Zavel::Scenes::AreaMap::AreaMapScene::Register(runtime.Scenes());
     Zavel::Scenes::Gacha::GachaScene::Register(runtime.Scenes());
     Zavel::Scenes::Friend::FriendScene::Register(runtime.Scenes());
+    Zavel::Scenes::MultiMatching::MultiMatchingScene::Register(runtime.Scenes());
     Zavel::Scenes::StandInScenes::Register(runtime.Scenes());
     std::optional<Zavel::App::Drive::Driver> driver;
     if (driveGiven) {

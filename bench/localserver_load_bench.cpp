@@ -18,7 +18,7 @@
 #include "tools/localserver/endpoint.h"
 #include "tools/localserver/envelope_cipher.h"
 #include "tools/localserver/fixtures.h"
-#include "tools/localserver/multiplayer_room.h"
+#include "tools/localserver/multiplayer_frames.h"
 #include "tools/localserver/server_keys.h"
 
 namespace {
@@ -78,19 +78,16 @@ void BM_LocalServerLongFrameInPieces(benchmark::State& state) {
     }
     const engine::Bytes frame =
         WebSocketDataAnalyzer::MakeSendData(WebSocketAPI::room_enter, R"({"x":")" + filler + "\"}");
-    const localserver::MultiplayerRoom fresh(
-        localserver::ReadRoomInfo(
-            localserver::Fixtures::Load(ZAVEL_LOCALSERVER_FIXTURES).multiplayerRoom),
-        100001);
     constexpr std::size_t kPiece = 16;
+    std::size_t whole = 0;
     for (auto _ : state) {
-        localserver::MultiplayerRoom room = fresh;
+        localserver::MultiplayerFrames frames;
         for (std::size_t at = 0; at < frame.size(); at += kPiece) {
-            const auto answers = room.Receive(
-                engine::ByteView(frame).subspan(at, std::min(kPiece, frame.size() - at)));
-            benchmark::DoNotOptimize(answers);
+            frames.Receive(engine::ByteView(frame).subspan(at, std::min(kPiece, frame.size() - at)),
+                           [&](WebSocketAPI, std::string_view) { ++whole; });
         }
     }
+    benchmark::DoNotOptimize(whole);
     state.counters["frame_KB"] = static_cast<double>(frame.size()) / 1024;
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(frame.size()));
 }

@@ -8,14 +8,21 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "Common/Json/JsonConverter.h"
-#include "Common/Network/Http/HttpManagerImplement/CommonTokenManager.h"
 #include "Common/Network/WebSocket/Internal/Analyzer/WebSocketDataAnalyzer.h"
+#include "Common/Network/WebSocket/Protocol/MatchingDoneReceiveProtocol.h"
+#include "Common/Network/WebSocket/Protocol/MatchingSendProtocol.h"
 #include "Common/Network/WebSocket/Protocol/PuzzleDataSendProtocol.h"
 #include "Common/Network/WebSocket/Protocol/PuzzleInfoReceiveProtocol.h"
+#include "Common/Network/WebSocket/Protocol/PuzzleStartReadyAckSendProtocol.h"
+#include "Common/Network/WebSocket/Protocol/PuzzleStartReadyReceiveProtocol.h"
+#include "Common/Network/WebSocket/Protocol/PuzzleStartRequestSendProtocol.h"
+#include "Common/Network/WebSocket/Protocol/RoomEnterSendProtocol.h"
 #include "Common/Network/WebSocket/WebSocketClient.h"
 #include "Common/Network/WebSocket/WebSocketUrl.h"
 #include "engine/core/log.h"
@@ -23,6 +30,7 @@
 #include "loopback_game.h"
 #include "tests/support/loopback_tls.h"
 #include "tests/support/loopback_web_socket_server.h"
+#include "tools/localserver/json_text.h"
 
 namespace {
 
@@ -88,35 +96,87 @@ void BM_WebSocketFramesThroughClient(benchmark::State& state) {
 }
 BENCHMARK(BM_WebSocketFramesThroughClient)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
-// Round trips of the play's messages through the local game server's endpoint: each
-// iteration sends a batch of puzzle_data frames and waits for the room's puzzle_info answers,
-// so the figure holds the server's reading and framing as well as the client's.
+// A new player of the server's own, made straight through its game API, and its entry token.
+std::string NewPlayersEntryToken(localserver::GameApi& api) {
+    namespace Json = Zavel::Common::Json;
+    const auto response = [](const localserver::GameApi::Result& result) {
+        const Json::JsonObject answer = localserver::ReadJsonObject(result.answerJson);
+        const Json::JsonValue* found = answer.Find("response");
+        return found != nullptr && found->As<Json::JsonObject>() != nullptr
+                   ? *found->As<Json::JsonObject>()
+                   : Json::JsonObject{};
+    };
+    const auto text = [](const Json::JsonObject& object, std::string_view key) {
+        const Json::JsonValue* found = object.Find(key);
+        return found != nullptr && found->As<std::string>() != nullptr ? *found->As<std::string>()
+                                                                       : std::string();
+    };
+    Json::JsonObject common;
+    const std::string deviceId =
+        text(response(api.Handle("user/first", common, {}, "")), "deviceId");
+    common.members.emplace_back("deviceId", Json::JsonValue(deviceId));
+    Json::JsonObject body;
+    body.members.emplace_back("deviceId", Json::JsonValue(deviceId));
+    const std::string token =
+        text(response(api.Handle("user/registration", common, body, "")), "token");
+    common.members.emplace_back("token", Json::JsonValue(token));
+    return text(response(api.Handle("multi/entry", common, {}, "")), "token");
+}
+
+// Round trips of the play's messages through the local game server's endpoint in a room of
+// four: each iteration sends a batch of puzzle_data frames from one member and waits for the
+// room's puzzle_info answers, so the figure holds the server's reading, the room and the
+// framing to every member as well as the client's.
 void BM_WebSocketFramesThroughLocalEndpoint(benchmark::State& state) {
     bench::LoopbackGame game;
-    if (!game.Register()) {
-        state.SkipWithError("registration failed");
-        return;
-    }
     engine::Log::SetEnabled(false);
+    constexpr int kMembers = 4;
+    std::vector<std::unique_ptr<WebSocketClient>> members;
+    int matched = 0, ready = 0, started = 0;
     std::int64_t received = 0;
-    WebSocketClient client(
-        WebSocketUrl::Matching(
-            {"127.0.0.1", game.server.Port(), {}},
-            Zavel::Common::Network::Http::HttpManagerImplement::CommonTokenManager::Token()),
-        nullptr, nullptr, false, engine::TlsTrust{game.server.Keys().caFile.string()});
-    client.SetReceiveAction<Protocol::PuzzleInfoReceiveProtocol>(
-        WebSocketAPI::puzzle_info,
-        [&](const Protocol::PuzzleInfoReceiveProtocol& info) { received += info.totalScore > 0; });
+    for (int i = 0; i < kMembers; ++i) {
+        const std::string token = NewPlayersEntryToken(game.server.Api());
+        members.push_back(std::make_unique<WebSocketClient>(
+            WebSocketUrl::Matching({"127.0.0.1", game.server.Port(), {}}, token), nullptr, nullptr,
+            false, engine::TlsTrust{game.server.Keys().caFile.string()}));
+        WebSocketClient& client = *members.back();
+        client.SetReceiveAction<Protocol::MatchingDoneReceiveProtocol>(
+            WebSocketAPI::matching_done, [&](const auto&) { ++matched; });
+        client.SetReceiveAction<Protocol::PuzzleStartReadyReceiveProtocol>(
+            WebSocketAPI::puzzle_start_ready, [&](const auto&) { ++ready; });
+        client.SetReceiveAction<Protocol::PuzzleStartReadyReceiveProtocol>(
+            WebSocketAPI::puzzle_start, [&](const auto&) { ++started; });
+        if (i == 0) {
+            client.SetReceiveAction<Protocol::PuzzleInfoReceiveProtocol>(
+                WebSocketAPI::puzzle_info, [&](const Protocol::PuzzleInfoReceiveProtocol& info) {
+                    received += info.totalScore > 0;
+                });
+        }
+        client.Connect();
+        client.SendData(WebSocketAPI::matching, Protocol::MatchingSendProtocol{});
+    }
     auto pumpUntil = [&](const std::function<bool()>& condition) {
         PumpUntil(game.client.harness, condition);
     };
-    client.Connect();
-    pumpUntil([&] { return client.State() == WebSocketClient::EState::Connection; });
+    // The endpoint is the room server too: each member enters on the same connection.
+    pumpUntil([&] { return matched == kMembers; });
+    for (auto& member : members) {
+        member->SendData(WebSocketAPI::room_enter, Protocol::RoomEnterSendProtocol{});
+        member->SendData(WebSocketAPI::puzzle_start_request,
+                         Protocol::PuzzleStartRequestSendProtocol{});
+    }
+    pumpUntil([&] { return ready == kMembers; });
+    for (auto& member : members) {
+        member->SendData(WebSocketAPI::puzzle_start_ready_ack,
+                         Protocol::PuzzleStartReadyAckSendProtocol{});
+    }
+    pumpUntil([&] { return started == kMembers; });
 
     Protocol::PuzzleDataSendProtocol data;
-    data.score = 9007199254740993;
-    data.feverPoint = 640;
+    data.score = 100;
+    data.feverPoint = 0;
     data.supportData = {"chara_card_001_01", 4};
+    WebSocketClient& client = *members.front();
     for (auto _ : state) {
         const std::int64_t target = received + kFramesPerSegment;
         for (int i = 0; i < kFramesPerSegment; ++i) {
@@ -125,7 +185,9 @@ void BM_WebSocketFramesThroughLocalEndpoint(benchmark::State& state) {
         pumpUntil([&] { return received >= target; });
     }
     state.SetItemsProcessed(state.iterations() * kFramesPerSegment);
-    client.Disconnect();
+    for (auto& member : members) {
+        member->Disconnect();
+    }
     game.client.harness.StepFrames(1, 0.0);
 }
 BENCHMARK(BM_WebSocketFramesThroughLocalEndpoint)->Unit(benchmark::kMicrosecond)->UseRealTime();

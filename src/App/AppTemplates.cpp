@@ -19,6 +19,7 @@
 #include "Scenes/Game/GameManagerTemplate.h"
 #include "Scenes/Game/UI/HudTemplates.h"
 #include "Scenes/Introduction/IntroductionPopupTemplates.h"
+#include "Scenes/MultiMatching/MultiMatchingTemplate.h"
 #include "Scenes/PlayerLvUp/PlayerLvUpTemplate.h"
 #include "Scenes/PuzzleResult/StageResultTemplates.h"
 #include "Scenes/PuzzleSetup/PuzzleSetupPopupTemplate.h"
@@ -61,6 +62,7 @@ void AppTemplates::Register(engine::TemplateRegistry& registry) {
     Scenes::AreaMap::RegisterAreaMapTemplates(registry);
     Scenes::Gacha::RegisterGachaTemplates(registry);
     Scenes::Friend::RegisterFriendTemplates(registry);
+    Scenes::MultiMatching::RegisterMultiMatchingTemplate(registry);
     registry.Register(SceneManager, [](engine::SceneObject& parent) {
         engine::SceneObject* root = engine::SceneObject::Create("SceneManager", &parent);
         root->AddComponent<Scenes::SceneManager>();

@@ -6,12 +6,14 @@
 #include <stdexcept>
 #include <string>
 
+#include "Common/Network/WebSocket/WebSocketUrl.h"
 #include "tests/support/loopback_tls.h"
 
 namespace Zavel::Common::Network::Http {
 namespace {
 
-std::string SettingsJson(const std::optional<std::string>& contentServerAddress) {
+std::string SettingsJson(const std::optional<std::string>& contentServerAddress,
+                         const std::string& more = "") {
     std::string json =
         R"({"serverAddress": "https://127.0.0.1:9000/", "reviewServerAddress": )"
         R"("https://127.0.0.1:9000/review/", "rsaModulus": "AQAB", "responseCommonKey": )"
@@ -19,7 +21,7 @@ std::string SettingsJson(const std::optional<std::string>& contentServerAddress)
     if (contentServerAddress) {
         json += R"(, "contentServerAddress": ")" + *contentServerAddress + "\"";
     }
-    return json + "}";
+    return json + more + "}";
 }
 
 TEST(HttpSettings, TheContentServerAddressIsAnHttpsBaseOrAbsent) {
@@ -42,6 +44,33 @@ TEST(HttpSettings, TheContentServerAddressIsAnHttpsBaseOrAbsent) {
         } else {
             EXPECT_THROW(HttpSettings::Load(file.Path()), std::runtime_error);
         }
+    }
+}
+
+TEST(HttpSettings, TheMatchingServerIsAHostAndAPortWhoseRoomsAreOnThatHost) {
+    struct Case {
+        const char* more;
+        std::optional<std::uint16_t> port;  // nothing: the file is refused
+        const char* host;
+    };
+    const Case cases[] = {
+        {"", 8443, ""},
+        {R"(, "matchingServerHost": "127.0.0.1", "matchingServerPort": 40123)", 40123, "127.0.0.1"},
+        {R"(, "matchingServerHost": "127.0.0.1", "matchingServerPort": 0)", std::nullopt, ""},
+        {R"(, "matchingServerHost": "127.0.0.1", "matchingServerPort": 65536)", std::nullopt, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.more);
+        engine::loopback::TempFile file(SettingsJson(std::nullopt, c.more));
+        if (!c.port) {
+            EXPECT_THROW(HttpSettings::Load(file.Path()), std::runtime_error);
+            continue;
+        }
+        const WebSocket::MultiServerSettings multi = HttpSettings::Load(file.Path()).MultiServer();
+        EXPECT_EQ(multi.matchingHost, c.host);
+        EXPECT_EQ(multi.matchingPort, *c.port);
+        EXPECT_EQ(multi.roomHosts,
+                  *c.host ? std::vector<std::string>{c.host} : std::vector<std::string>{});
     }
 }
 

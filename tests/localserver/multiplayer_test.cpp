@@ -1,21 +1,26 @@
-// The multiplayer endpoint: a WebSocket over the server's TLS, open only to the token of a
-// signed-in player's current session.
+// The multiplayer endpoint: a WebSocket over the server's TLS, open only to a signed-in
+// player's unexpired entry token.
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <mutex>
 
 #include "engine/net/web_socket.h"
+#include "src/Common/Json/JsonConverter.h"
 #include "src/Common/Network/WebSocket/Internal/Analyzer/WebSocketDataAnalyzer.h"
+#include "src/Common/Network/WebSocket/Protocol/MatchingDoneReceiveProtocol.h"
 #include "tests/localserver/test_server.h"
 #include "tests/support/wait_until.h"
+#include "tools/localserver/json_fields.h"
 #include "tools/localserver/multiplayer_target.h"
 
 namespace localserver::testing {
 namespace {
 
+using Zavel::Common::Json::JsonConverter;
 using Zavel::Common::Network::WebSocket::WebSocketAPI;
 using Zavel::Common::Network::WebSocket::Internal::Analyzer::WebSocketDataAnalyzer;
+using Zavel::Common::Network::WebSocket::Protocol::MatchingDoneReceiveProtocol;
 
 TEST(MultiplayerTargetTest, TakesTheTokenOfTheQuery) {
     const struct {
@@ -28,6 +33,14 @@ TEST(MultiplayerTargetTest, TakesTheTokenOfTheQuery) {
     for (const auto& c : cases) {
         EXPECT_EQ(MultiplayerToken(c.target), c.token) << c.target;
     }
+}
+
+// The player's entry token of "multi/entry".
+std::string EntryToken(RawClient& client, Device& device) {
+    const Reply reply = client.Call(device, "multi/entry");
+    const std::optional<std::string> token = TextAt(reply.Response(), "token");
+    EXPECT_TRUE(token && !token->empty());
+    return token.value_or("");
 }
 
 // One engine WebSocket to the server, with what its callbacks saw.
@@ -78,10 +91,9 @@ protected:
     RawClient client{*server};
 };
 
-TEST_F(MultiplayerTest, TheSessionTokenOpensTheSocket) {
+TEST_F(MultiplayerTest, TheEntryTokenOpensTheSocket) {
     Device device = client.SignUp();
-    ASSERT_TRUE(device.token);
-    Socket socket(*server, "/ws?t=" + *device.token);
+    Socket socket(*server, "/ws?t=" + EntryToken(client, device));
     ASSERT_TRUE(socket.Settled());
     EXPECT_TRUE(socket.connected);
     socket.socket->Send({1, 2, 3});
@@ -92,20 +104,30 @@ TEST_F(MultiplayerTest, TheSessionTokenOpensTheSocket) {
     EXPECT_TRUE(socket.Failures().empty());
 }
 
-TEST_F(MultiplayerTest, AnyOtherTokenIsRefused) {
+TEST(MultiplayerTokenTest, AnyOtherTokenIsRefused) {
+    std::int64_t now = 1'700'000'000'000;
+    const auto server = StartServer({}, [&now] { return now; });
+    RawClient client(*server);
     Device device = client.SignUp();
-    const std::string replaced = *device.token;
-    client.Call(device, "user/login");  // a new session: the old token ends
-    ASSERT_NE(*device.token, replaced);
+    Device late = client.SignUp();
+    const std::string expired = EntryToken(client, late);
+    now += 600'000;
+    const std::string current = EntryToken(client, device);
+    // Another player's number under this token's signature.
+    const std::string forged =
+        std::to_string(std::stoi(current) + 1) + current.substr(current.find('-'));
     const struct {
         const char* name;
         std::string target;
     } cases[] = {
         {"a wrong token", "/ws?t=0123456789abcdef0123456789abcdef"},
-        {"the token of a replaced session", "/ws?t=" + replaced},
+        {"the session token", "/ws?t=" + *device.token},
+        {"an entry token past its time", "/ws?t=" + expired},
+        {"an entry token of another player's number", "/ws?t=" + forged},
+        {"an entry token cut short", "/ws?t=" + current.substr(0, current.size() - 1)},
         {"an empty token", "/ws?t="},
         {"no token", "/ws"},
-        {"another path", "/other?t=" + *device.token},
+        {"another path", "/other?t=" + current},
     };
     for (const auto& c : cases) {
         Socket socket(*server, c.target);
@@ -115,6 +137,105 @@ TEST_F(MultiplayerTest, AnyOtherTokenIsRefused) {
                   std::vector{engine::WebSocketFailure::WebSocketHandshakeFailed})
             << c.name;
     }
+}
+
+// A player's multiplayer connection that reads what the server sends as messages.
+class Member {
+public:
+    Member(Server& server, const std::string& token, int port) {
+        engine::WebSocketSettings settings;
+        settings.trust.caFile = server.Keys().caFile.string();
+        settings.connectTimeoutSeconds = 10;
+        engine::WebSocketCallbacks callbacks;
+        callbacks.onConnected = [this] { connected = true; };
+        callbacks.onMessages = [this](engine::WebSocketSegments segments) {
+            std::lock_guard lock(mutex);
+            for (const auto& segment : segments) {
+                WebSocketDataAnalyzer::AnalyzeReceiveData(
+                    segment, [&](std::string_view name, std::string_view json) {
+                        received.emplace_back(name, json);
+                    });
+            }
+        };
+        socket = std::make_unique<engine::WebSocket>(
+            "wss://127.0.0.1:" + std::to_string(port) + "/ws?t=" + token, settings, callbacks);
+        socket->Connect();
+        EXPECT_TRUE(engine::loopback::WaitUntil([this] { return connected.load(); }, 20));
+    }
+    ~Member() { socket.reset(); }
+
+    void Send(WebSocketAPI api, std::string_view json = "{}") {
+        socket->Send(WebSocketDataAnalyzer::MakeSendData(api, json));
+    }
+    // The body of the next message of that name, waited for.
+    std::string Await(std::string_view name) {
+        std::string body;
+        const bool arrived = engine::loopback::WaitUntil(
+            [&] {
+                std::lock_guard lock(mutex);
+                for (auto it = received.begin(); it != received.end(); ++it) {
+                    if (it->first == name) {
+                        body = it->second;
+                        received.erase(received.begin(), it + 1);
+                        return true;
+                    }
+                }
+                return false;
+            },
+            20);
+        EXPECT_TRUE(arrived) << name;
+        return body;
+    }
+
+private:
+    std::atomic<bool> connected = false;
+    std::mutex mutex;
+    std::vector<std::pair<std::string, std::string>> received;
+    std::unique_ptr<engine::WebSocket> socket;
+};
+
+TEST_F(MultiplayerTest, FourPlayersAreMatchedIntoOneRoomThatSumsTheirReports) {
+    std::vector<Device> devices;
+    std::vector<std::string> tokens;
+    std::vector<std::unique_ptr<Member>> matching;
+    for (int i = 0; i < 4; ++i) {
+        devices.push_back(client.SignUp());
+        tokens.push_back(EntryToken(client, devices.back()));
+        matching.push_back(std::make_unique<Member>(*server, tokens.back(), server->Port()));
+        matching.back()->Send(WebSocketAPI::matching);
+    }
+    std::vector<std::unique_ptr<Member>> room;
+    for (int i = 0; i < 4; ++i) {
+        const auto done = JsonConverter::FromJson<MatchingDoneReceiveProtocol>(
+            matching[i]->Await("matching_done"));
+        ASSERT_TRUE(done);
+        EXPECT_EQ(done->ip, "127.0.0.1");
+        EXPECT_EQ(done->matchingMemberList.size(), 4u);
+        room.push_back(std::make_unique<Member>(*server, tokens[i], done->port));
+        room.back()->Send(WebSocketAPI::room_enter);
+        room.back()->Send(WebSocketAPI::room_info);
+        room.back()->Send(WebSocketAPI::puzzle_start_request);
+    }
+    matching.clear();
+    for (auto& member : room) {
+        EXPECT_NE(member->Await("room_info").find(R"("memberList":[{)"), std::string::npos);
+        member->Await("puzzle_start_ready");
+        member->Send(WebSocketAPI::puzzle_start_ready_ack);
+    }
+    for (auto& member : room) {
+        member->Await("puzzle_start");
+        member->Await("puzzle_info");
+    }
+    room[0]->Send(
+        WebSocketAPI::puzzle_data,
+        R"({"score":300,"feverPoint":0,"bigFuboHit":0,"supportData":{"charaCardId":null,"size":0}})");
+    room[0]->Await("puzzle_info");
+    room[3]->Send(
+        WebSocketAPI::puzzle_data,
+        R"({"score":45,"feverPoint":0,"bigFuboHit":0,"supportData":{"charaCardId":null,"size":0}})");
+    EXPECT_NE(room[0]->Await("puzzle_info").find(R"("totalScore":345,)"), std::string::npos);
+    EXPECT_NE(room[2]->Await("puzzle_info").find(R"("totalScore":300,)"), std::string::npos);
+    EXPECT_NE(room[2]->Await("puzzle_info").find(R"("totalScore":345,)"), std::string::npos);
 }
 
 // Sockets held open cannot take the server's connections from the other clients.
@@ -129,15 +250,15 @@ protected:
     std::unique_ptr<Server> server = StartServer(Limits());
     RawClient client{*server};
 
-    std::unique_ptr<Socket> Open(const Device& device) {
-        auto socket = std::make_unique<Socket>(*server, "/ws?t=" + *device.token);
+    std::unique_ptr<Socket> Open(Device& device) {
+        auto socket = std::make_unique<Socket>(*server, "/ws?t=" + EntryToken(client, device));
         EXPECT_TRUE(socket->Settled());
         return socket;
     }
 };
 
 TEST_F(MultiplayerLimitTest, APlayersNewSocketClosesItsOldestBeyondItsShare) {
-    const Device device = client.SignUp();
+    Device device = client.SignUp();
     const auto first = Open(device);
     const auto second = Open(device);
     const auto third = Open(device);
@@ -147,8 +268,8 @@ TEST_F(MultiplayerLimitTest, APlayersNewSocketClosesItsOldestBeyondItsShare) {
 }
 
 TEST_F(MultiplayerLimitTest, AnAddressBeyondItsShareIsRefused) {
-    const Device one = client.SignUp();
-    const Device other = client.SignUp();
+    Device one = client.SignUp();
+    Device other = client.SignUp();
     const auto a = Open(one);
     const auto b = Open(one);
     const auto c = Open(other);
@@ -160,7 +281,7 @@ TEST_F(MultiplayerLimitTest, AnAddressBeyondItsShareIsRefused) {
 
 TEST_F(MultiplayerLimitTest, ANewLoginClosesTheSocketsOfTheReplacedToken) {
     Device device = client.SignUp();
-    const Device other = client.SignUp();
+    Device other = client.SignUp();
     const auto mine = Open(device);
     const auto theirs = Open(other);
     ASSERT_TRUE(mine->connected && theirs->connected);
@@ -173,7 +294,7 @@ TEST_F(MultiplayerLimitTest, ANewLoginClosesTheSocketsOfTheReplacedToken) {
 struct ShortLimits {
     explicit ShortLimits(const ConnectionLimits& limits)
         : server(StartServer(limits)), client(*server), device(client.SignUp()) {}
-    std::string Target() const { return "/ws?t=" + *device.token; }
+    std::string Target() { return "/ws?t=" + EntryToken(client, device); }
 
     std::unique_ptr<Server> server;
     RawClient client;
@@ -184,8 +305,9 @@ TEST(MultiplayerIdleTest, ASilentSocketIsClosedAndAPingingOneKept) {
     ConnectionLimits limits;
     limits.socketIdle = std::chrono::milliseconds(500);
     ShortLimits run(limits);
-    Socket silent(*run.server, run.Target(), 0);
-    Socket pinging(*run.server, run.Target(), 0.4);
+    const std::string target = run.Target();
+    Socket silent(*run.server, target, 0);
+    Socket pinging(*run.server, target, 0.4);
     ASSERT_TRUE(silent.Settled() && pinging.Settled());
     ASSERT_TRUE(silent.connected && pinging.connected);
     EXPECT_TRUE(engine::loopback::WaitUntil([&] { return silent.ended.load(); }));
@@ -208,10 +330,11 @@ TEST(MultiplayerIdleTest, AFrameSplitOverMessagesMustEndInTime) {
 TEST(MultiplayerLoadTest, OnePlayersIdleSocketsLeaveAFreshClientAnswered) {
     const auto server = StartServer();
     RawClient client(*server);
-    const Device device = client.SignUp();
+    Device device = client.SignUp();
+    const std::string target = "/ws?t=" + EntryToken(client, device);
     std::vector<std::unique_ptr<Socket>> held;
     for (int i = 0; i < 256; ++i) {
-        held.push_back(std::make_unique<Socket>(*server, "/ws?t=" + *device.token));
+        held.push_back(std::make_unique<Socket>(*server, target));
         ASSERT_TRUE(held.back()->Settled());
     }
     RawClient fresh(*server);

@@ -52,6 +52,8 @@ TEST(SetupTest, ClientSettingsNameThisServer) {
     EXPECT_EQ(TextAt(settings, "rsaExponent"), "AQAB");
     EXPECT_EQ(TextAt(settings, "responseCommonKey"), server->Keys().responseKey);
     EXPECT_EQ(TextAt(settings, "caFile"), (TestKeyFolder() / "ca.pem").string());
+    EXPECT_EQ(TextAt(settings, "matchingServerHost"), "127.0.0.1");
+    EXPECT_EQ(IntegerAt(settings, "matchingServerPort"), server->Port());
 }
 
 TEST(SetupTest, MissingKeysAreReportedByFile) {

@@ -1,5 +1,5 @@
-// The multiplayer client against the local server's endpoint over loopback TLS: the token of
-// the session opens it, its room answers, and losing it runs the reconnects on the frame clock.
+// The multiplayer client against the local server's endpoint over loopback TLS: the entry
+// token opens it, a room answers, and losing it runs the reconnects on the frame clock.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -9,14 +9,10 @@
 #include <vector>
 
 #include "Common/Network/Http/HttpManagerImplement/CommonTokenManager.h"
-#include "Common/Network/Http/Protocol/LoginRequest.h"
-#include "Common/Network/Http/Protocol/LoginResponse.h"
-#include "Common/Network/WebSocket/Protocol/PuzzleDataSendProtocol.h"
-#include "Common/Network/WebSocket/Protocol/PuzzleInfoReceiveProtocol.h"
-#include "Common/Network/WebSocket/Protocol/PuzzleStartReadyAckSendProtocol.h"
-#include "Common/Network/WebSocket/Protocol/PuzzleStartReadyReceiveProtocol.h"
-#include "Common/Network/WebSocket/Protocol/PuzzleStartRequestAckReceiveProtocol.h"
-#include "Common/Network/WebSocket/Protocol/PuzzleStartRequestSendProtocol.h"
+#include "Common/Network/Http/Protocol/MultiEntryRequest.h"
+#include "Common/Network/Http/Protocol/MultiEntryResponse.h"
+#include "Common/Network/WebSocket/Protocol/MatchingReceiveProtocol.h"
+#include "Common/Network/WebSocket/Protocol/MatchingSendProtocol.h"
 #include "Common/Network/WebSocket/Protocol/RoomEnterSendProtocol.h"
 #include "Common/Network/WebSocket/Protocol/RoomInfoReceiveProtocol.h"
 #include "Common/Network/WebSocket/Protocol/RoomInfoSendProtocol.h"
@@ -50,7 +46,9 @@ class LocalServerWebSocketTest : private PlayersFolder, public TestSupport::Loca
 protected:
     LocalServerWebSocketTest() : LocalServerFixture(OnFolder(players.Path())) {
         Register();
-        token = CommonTokenManager::Token();
+        const auto entry =
+            Call<Http::Protocol::MultiEntryRequest, Http::Protocol::MultiEntryResponse>({});
+        token = entry ? entry->token : "";
         StartRoomServer();
     }
     ~LocalServerWebSocketTest() override {
@@ -70,6 +68,9 @@ protected:
         client->SetReceiveAction<Protocol::RoomInfoReceiveProtocol>(
             WebSocketAPI::room_info,
             [this](const Protocol::RoomInfoReceiveProtocol& info) { rooms.push_back(info); });
+        client->SetReceiveAction<Protocol::MatchingReceiveProtocol>(
+            WebSocketAPI::matching,
+            [this](const Protocol::MatchingReceiveProtocol& list) { waiting.push_back(list); });
     }
     void ConnectAndWait() {
         client->Connect();
@@ -91,66 +92,35 @@ protected:
     int connects = 0;
     std::vector<EventParam::WebSocketCloseEventParam> fails;
     std::vector<Protocol::RoomInfoReceiveProtocol> rooms;
+    std::vector<Protocol::MatchingReceiveProtocol> waiting;
 };
 
-TEST_F(LocalServerWebSocketTest, TheSessionTokenEntersTheRoomAndPlaysThroughItsMessages) {
+TEST_F(LocalServerWebSocketTest, TheEntryTokenJoinsMatchingAndNoRoomLetsItEnter) {
     ASSERT_FALSE(token.empty());
     MakeClient(token, false);
-    int acks = 0, readies = 0, starts = 0;
-    std::vector<Protocol::PuzzleInfoReceiveProtocol> infos;
-    client->SetReceiveAction<Protocol::PuzzleStartRequestAckReceiveProtocol>(
-        WebSocketAPI::puzzle_start_request_ack, [&](const auto&) { ++acks; });
-    client->SetReceiveAction<Protocol::PuzzleStartReadyReceiveProtocol>(
-        WebSocketAPI::puzzle_start_ready, [&](const auto&) { ++readies; });
-    client->SetReceiveAction<Protocol::PuzzleStartReadyReceiveProtocol>(
-        WebSocketAPI::puzzle_start, [&](const auto&) { ++starts; });
-    client->SetReceiveAction<Protocol::PuzzleInfoReceiveProtocol>(
-        WebSocketAPI::puzzle_info, [&](const auto& info) { infos.push_back(info); });
-
-    // As the matching flow does: both sent at once, queued until the socket opens.
+    // As the matching flow does: sent at once, queued until the socket opens.
     client->Connect();
     EXPECT_EQ(client->State(), EState::FirstConnecting);
-    client->SendData(WebSocketAPI::room_enter, Protocol::RoomEnterSendProtocol{});
-    client->SendData(WebSocketAPI::room_info, Protocol::RoomInfoSendProtocol{});
-    ASSERT_TRUE(Pump([&] { return !rooms.empty(); }));
+    client->SendData(WebSocketAPI::matching, Protocol::MatchingSendProtocol{});
+    ASSERT_TRUE(Pump([&] { return !waiting.empty(); }));
     EXPECT_EQ(client->State(), EState::Connection);
     EXPECT_EQ(connects, 1);
-    ASSERT_EQ(rooms.size(), 1u) << "entering alone is not answered";
-    const auto& room = rooms.front();
-    ASSERT_EQ(room.memberList.size(), 1u);
-    EXPECT_GT(room.memberList[0].userNo, 0);
-    EXPECT_EQ(room.currentUserNo, room.memberList[0].userNo);
-    EXPECT_EQ(room.puzzleSecond, 60);
-    EXPECT_EQ(room.bigFuboId, "chara_card_001_01");
+    ASSERT_EQ(waiting[0].matchingMemberList.size(), 1u);
+    EXPECT_GT(waiting[0].matchingMemberList[0].userNo, 0);
 
-    client->SendData(WebSocketAPI::puzzle_start_request,
-                     Protocol::PuzzleStartRequestSendProtocol{});
-    ASSERT_TRUE(Pump([&] { return readies == 1; }));
-    EXPECT_EQ(acks, 1);
-    client->SendData(WebSocketAPI::puzzle_start_ready_ack,
-                     Protocol::PuzzleStartReadyAckSendProtocol{});
-    ASSERT_TRUE(Pump([&] { return starts == 1; }));
-
-    Protocol::PuzzleDataSendProtocol data;
-    data.score = 9007199254740993;
-    data.feverPoint = 1500;
-    client->SendData(WebSocketAPI::puzzle_data, data);
-    ASSERT_TRUE(Pump([&] { return infos.size() == 1; }));
-    EXPECT_EQ(infos[0].totalScore, 9007199254740993);
-    EXPECT_EQ(infos[0].feverGauge, 500);
-    EXPECT_EQ(infos[0].nextUserNo, room.memberList[0].userNo);
-
-    client->Disconnect();
-    EXPECT_EQ(client->State(), EState::None);
-    EXPECT_TRUE(fails.empty());
+    // A player matched into no room is not let in.
+    std::vector<std::uint16_t> losses;
+    client->SetDisconnectAction(
+        [&](const EventParam::WebSocketCloseEventParam& e) { losses.push_back(e.closeCode); });
+    client->SendData(WebSocketAPI::room_enter, Protocol::RoomEnterSendProtocol{});
+    client->SendData(WebSocketAPI::room_info, Protocol::RoomInfoSendProtocol{});
+    ASSERT_TRUE(Pump([&] { return !losses.empty() || !fails.empty(); }));
+    EXPECT_TRUE(rooms.empty());
 }
 
 TEST_F(LocalServerWebSocketTest, AnyOtherTokenFailsFourAttemptsAndTheConnect) {
-    const std::string replaced = token;
-    ASSERT_TRUE((Call<Http::Protocol::LoginRequest, Http::Protocol::LoginResponse>({})));
-    ASSERT_NE(CommonTokenManager::Token(), replaced) << "a login starts a new session";
-    for (const std::string& wrong :
-         {std::string("0123456789abcdef0123456789abcdef"), std::string(), replaced}) {
+    for (const std::string& wrong : {std::string("0123456789abcdef0123456789abcdef"), std::string(),
+                                     CommonTokenManager::Token()}) {
         SCOPED_TRACE(wrong);
         fails.clear();
         const int attemptsBefore = FailedAttempts();
@@ -199,9 +169,9 @@ TEST_F(LocalServerWebSocketTest, ALostLinkComesBackWhenTheServerDoesWithTheSameS
     ASSERT_TRUE(Pump([&] { return client->State() == EState::Connection; }));
     EXPECT_EQ(connects, 2);
     EXPECT_EQ(client->ReconnectCount(), 0);
-    client->SendData(WebSocketAPI::room_info, Protocol::RoomInfoSendProtocol{});
-    ASSERT_TRUE(Pump([&] { return rooms.size() == 1; }));
-    EXPECT_EQ(rooms[0].memberList.size(), 1u);
+    client->SendData(WebSocketAPI::matching, Protocol::MatchingSendProtocol{});
+    ASSERT_TRUE(Pump([&] { return waiting.size() == 1; }));
+    EXPECT_EQ(waiting[0].matchingMemberList.size(), 1u);
 }
 
 }  // namespace

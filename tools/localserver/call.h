@@ -8,6 +8,7 @@
 #include "src/Common/Json/JsonValue.h"
 #include "tools/localserver/common_request.h"
 #include "tools/localserver/fixtures.h"
+#include "tools/localserver/multiplayer_ledger.h"
 #include "tools/localserver/players.h"
 #include "tools/localserver/server_error.h"
 #include "tools/localserver/store_receipt_key.h"
@@ -29,6 +30,8 @@ struct Call {
     Player* player;
     // What store purchases are checked with; none when the server was given no store key.
     const StoreReceiptKey* storeKey = nullptr;
+    // The entry tokens and room plays of multiplayer.
+    MultiplayerLedger* multiplayer = nullptr;
     // The server's clock at the call (Unix milliseconds): what a play's time is counted on.
     std::int64_t now = 0;
 

@@ -20,6 +20,9 @@ std::string ClientSettingsJson(const ServerKeys& keys, std::uint16_t port) {
     Put(settings, "rsaExponent", Text(keys.rsa.ExponentBase64()));
     Put(settings, "responseCommonKey", Text(keys.responseKey));
     Put(settings, "caFile", Text(keys.caFile.string()));
+    // Matching and rooms are this server's own WebSocket endpoint.
+    Put(settings, "matchingServerHost", Text("127.0.0.1"));
+    Put(settings, "matchingServerPort", Integer(port));
     return ToJsonText(Object(std::move(settings)));
 }
 

@@ -126,6 +126,7 @@ GameApi::Result GameApi::HandleInTransaction(const Handler* handler, const std::
     Call call{common, body, fixtures, players, player};
     call.storeKey = storeKey ? &*storeKey : nullptr;
     call.now = now;
+    call.multiplayer = &multiplayer;
     if (handler == nullptr) {
         call.Fail("badRequest");
     } else if (handler->session == Session::Needed && result.tokenState != "valid") {
@@ -168,6 +169,36 @@ GameApi::Result GameApi::HandleInTransaction(const Handler* handler, const std::
 std::optional<std::int32_t> GameApi::SessionUserNo(const std::string& token) {
     std::lock_guard lock(mutex);
     return players.SessionUserNo(token);
+}
+
+std::optional<MultiplayerLedger::Entry> GameApi::EntryPlayer(const std::string& token) {
+    std::lock_guard lock(mutex);
+    const std::int64_t now = clock();
+    const std::optional<std::int32_t> userNo = multiplayer.EntryUserNo(token, now);
+    if (!userNo) {
+        return std::nullopt;
+    }
+    players.BeginCall(now);
+    const Player* player = players.ByUserNo(*userNo);
+    std::optional<MultiplayerLedger::Entry> entry;
+    if (player != nullptr) {
+        const Json::JsonObject* fixture = ObjectAt(fixtures.multiplayerRoom, "entry");
+        entry = MultiplayerLedger::Entry{
+            player->userNo, player->nickName,
+            fixture != nullptr ? TextAt(*fixture, "charaCardId").value_or("") : ""};
+    }
+    players.ForgetLoaded();
+    return entry;
+}
+
+void GameApi::SignEntriesWith(engine::Bytes secret) {
+    std::lock_guard lock(mutex);
+    multiplayer.SignWith(std::move(secret));
+}
+
+void GameApi::RecordRoomPlay(const RoomPlay& play) {
+    std::lock_guard lock(mutex);
+    multiplayer.Record(play);
 }
 
 bool GameApi::WithPlayer(const std::string& deviceId,

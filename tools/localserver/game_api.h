@@ -12,6 +12,7 @@
 #include "tools/localserver/common_request.h"
 #include "tools/localserver/fixtures.h"
 #include "tools/localserver/handler_registry.h"
+#include "tools/localserver/multiplayer_ledger.h"
 #include "tools/localserver/players.h"
 #include "tools/localserver/recent_answers.h"
 #include "tools/localserver/sqlite_database.h"
@@ -52,9 +53,16 @@ public:
     Result Handle(const std::string& path, const Zavel::Common::Json::JsonObject& common,
                   const Zavel::Common::Json::JsonObject& body, const std::string& envelopeDigest);
 
-    // The user number of the signed-in player whose session the token is (the multiplayer
-    // endpoint's check); none for any other token.
+    // The user number of the signed-in player whose session the token is; none for any other
+    // token.
     std::optional<std::int32_t> SessionUserNo(const std::string& token);
+
+    // The player of an unexpired multiplayer entry token ("multi/entry"); none for any other.
+    std::optional<MultiplayerLedger::Entry> EntryPlayer(const std::string& token);
+    // What entry tokens are signed with: servers given the same take each other's.
+    void SignEntriesWith(engine::Bytes secret);
+    // Keeps what a member earned in a room play for its bonus calls.
+    void RecordRoomPlay(const RoomPlay& play);
 
     // Told, after the call, of each player whose session token a call replaced or ended; on
     // the calling thread, outside the lock. Set before the first call.
@@ -79,6 +87,7 @@ private:
     Database database;
     Players players;
     RecentAnswers recentAnswers;
+    MultiplayerLedger multiplayer;
     std::optional<StoreReceiptKey> storeKey;
     std::function<void(std::int32_t)> onSessionEnded;
 };

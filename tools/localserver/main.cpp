@@ -89,6 +89,9 @@ int main(int argc, char** argv) {
             std::cout << *report << std::endl;
         }
     };
+    options.onMultiplayer = [](const std::string& line) {
+        std::cout << "multiplayer " << line << std::endl;
+    };
     options.onAcceptFailure = [](const std::string& reason) {
         std::cerr << "accept failed: " << reason << std::endl;
     };

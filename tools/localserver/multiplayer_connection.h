@@ -12,7 +12,9 @@
 
 #include "engine/crypto/bytes.h"
 #include "tools/listener/listener.h"
-#include "tools/localserver/multiplayer_room.h"
+#include "tools/localserver/multiplayer_frames.h"
+#include "tools/localserver/multiplayer_hub.h"
+#include "tools/localserver/multiplayer_peer.h"
 #include "tools/localserver/multiplayer_session.h"
 
 namespace localserver {
@@ -21,17 +23,22 @@ namespace localserver {
 // (multiplayer_session.cpp), its reading (multiplayer_traffic.cpp) and its writing
 // (multiplayer_writing.cpp) are units of their own: Beast's operations over TLS compile for
 // minutes.
-class MultiplayerConnection : public std::enable_shared_from_this<MultiplayerConnection> {
+class MultiplayerConnection : public MultiplayerPeer,
+                              public std::enable_shared_from_this<MultiplayerConnection> {
 public:
-    MultiplayerConnection(TlsStream& stream, MultiplayerRoom room,
+    MultiplayerConnection(TlsStream& stream, MultiplayerHub& hub, MultiplayerHub::Player player,
                           std::shared_ptr<listener::Session> connection,
                           const ConnectionLimits& limits);
 
     void Accept(const UpgradeRequest& upgrade);
 
+    // Queued behind what is being written; a client that does not read is let go.
+    void Send(engine::Bytes frame) override;
+    void Close() override;
+
 private:
-    // Each message goes to the room; its answers are sent in order. A stream that cannot be
-    // read on ends the connection.
+    // Each message's frames go to matching or the room. A stream that cannot be read on ends
+    // the connection, and the connection leaves the hub.
     void Read();
     void OnMessage();
     // One message in flight at a time, as the WebSocket stream requires.
@@ -43,7 +50,9 @@ private:
 
     boost::beast::websocket::stream<TlsStream&> socket;
     boost::beast::flat_buffer buffer;
-    MultiplayerRoom room;
+    MultiplayerFrames frames;
+    MultiplayerHub& hub;
+    MultiplayerHub::Player player;
     std::shared_ptr<listener::Session> connection;
     const ConnectionLimits& limits;
     boost::asio::steady_timer idle;

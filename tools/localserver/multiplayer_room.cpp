@@ -2,15 +2,13 @@
 
 #include <algorithm>
 #include <stdexcept>
-#include <string>
+#include <utility>
 
 #include "src/Common/Json/JsonConverter.h"
 #include "src/Common/Network/WebSocket/Internal/Analyzer/WebSocketDataAnalyzer.h"
+#include "src/Common/Network/WebSocket/Protocol/DropoutReceiveProtocol.h"
 #include "src/Common/Network/WebSocket/Protocol/PuzzleDataSendProtocol.h"
 #include "src/Common/Network/WebSocket/Protocol/PuzzleInfoReceiveProtocol.h"
-#include "src/Common/Network/WebSocket/WebSocketAPI.h"
-#include "tools/localserver/json_fields.h"
-#include "tools/localserver/json_text.h"
 
 namespace localserver {
 namespace {
@@ -34,96 +32,308 @@ engine::Bytes EmptyFrame(WebSocketAPI api) {
 
 }  // namespace
 
-MultiplayerRoom::MultiplayerRoom(RoomInfo room, std::int32_t userNo) : room(std::move(room)) {
-    WebSocket::Protocol::Data::PuzzleUser member;
-    member.userNo = userNo;
-    this->room.memberList = {member};
-    this->room.currentUserNo = userNo;
+MultiplayerRoom::MultiplayerRoom(std::int64_t playId, const MultiplayerSettings& settings,
+                                 std::vector<PuzzleUser> users, Time now,
+                                 std::function<void(const RoomPlay&)> record, MultiplayerLog log)
+    : playId(playId),
+      settings(settings.room),
+      rules(settings.rules),
+      record(std::move(record)),
+      log(std::move(log)),
+      formedAt(now),
+      bigBlockSize(settings.room.bigFuboSize) {
+    for (PuzzleUser& user : users) {
+        user.score = 0;
+        Member member;
+        member.user = std::move(user);
+        members.push_back(std::move(member));
+    }
 }
 
-std::vector<engine::Bytes> MultiplayerRoom::Receive(engine::ByteView message) {
-    // On the server's one I/O thread: a long frame in many pieces is appended in place, and
-    // only what follows the frames read is moved.
-    const bool continuing = !rest.empty();
-    rest.insert(rest.end(), message.begin(), message.end());
-    std::vector<engine::Bytes> answers;
-    std::size_t read = 0;
-    try {
-        read = WebSocketDataAnalyzer::AnalyzeReceiveData(
-            rest, [&](std::string_view apiName, std::string_view json) {
-                Answer(apiName, json, answers);
-            });
-    } catch (...) {
-        // The stream cannot be read on: nothing of it is kept.
-        rest.clear();
-        throw;
-    }
-    rest.erase(rest.begin(), rest.begin() + static_cast<std::ptrdiff_t>(read));
-    partialIsNew = !rest.empty() && (read > 0 || !continuing);
-    return answers;
+bool MultiplayerRoom::Seats(std::int32_t userNo) const {
+    return std::any_of(members.begin(), members.end(),
+                       [&](const Member& member) { return member.user.userNo == userNo; });
 }
 
-void MultiplayerRoom::Answer(std::string_view apiName, std::string_view json,
-                             std::vector<engine::Bytes>& answers) {
-    const std::optional<WebSocketAPI> api =
-        Zavel::Common::Json::EnumFromName<WebSocketAPI>(apiName);
-    if (!api) {
-        throw std::invalid_argument("no multiplayer API: " + std::string(apiName));
+MultiplayerRoom::Member* MultiplayerRoom::Find(std::int32_t userNo) {
+    for (Member& member : members) {
+        if (member.user.userNo == userNo) {
+            return &member;
+        }
     }
-    switch (*api) {
+    return nullptr;
+}
+
+bool MultiplayerRoom::Enter(std::int32_t userNo, const std::shared_ptr<MultiplayerPeer>& peer,
+                            Time) {
+    Member* member = Find(userNo);
+    if (member == nullptr || member->dropped || Closed()) {
+        return false;
+    }
+    // A member's newer connection is the one in use.
+    if (const auto old = member->peer.lock(); old && old != peer) {
+        old->Close();
+    }
+    member->peer = peer;
+    member->goneSince.reset();
+    return true;
+}
+
+void MultiplayerRoom::Leave(const MultiplayerPeer* peer, Time now) {
+    for (Member& member : members) {
+        const auto held = member.peer.lock();
+        if (!member.dropped && held && held.get() == peer) {
+            member.peer.reset();
+            member.goneSince = now;
+        }
+    }
+}
+
+void MultiplayerRoom::Send(Member& member, engine::Bytes frame) {
+    if (const auto peer = member.peer.lock(); peer && !member.dropped) {
+        peer->Send(std::move(frame));
+    }
+}
+
+void MultiplayerRoom::SendAll(const engine::Bytes& frame) {
+    for (Member& member : members) {
+        Send(member, frame);
+    }
+}
+
+void MultiplayerRoom::Receive(std::int32_t userNo, WebSocketAPI api, std::string_view json,
+                              Time now) {
+    Member* member = Find(userNo);
+    if (member == nullptr || member->dropped || Closed()) {
+        return;
+    }
+    switch (api) {
         case WebSocketAPI::room_info:
-            answers.push_back(Frame(WebSocketAPI::room_info, room));
+            AnswerRoomInfo(*member);
             break;
         case WebSocketAPI::puzzle_start_request:
-            answers.push_back(EmptyFrame(WebSocketAPI::puzzle_start_request_ack));
-            answers.push_back(EmptyFrame(WebSocketAPI::puzzle_start_ready));
+            if (phase == Phase::Handshake && !member->requested) {
+                member->requested = true;
+                Send(*member, EmptyFrame(WebSocketAPI::puzzle_start_request_ack));
+                StepHandshake(now);
+            }
             break;
         case WebSocketAPI::puzzle_start_ready_ack:
-            answers.push_back(EmptyFrame(WebSocketAPI::puzzle_start));
-            break;
-        case WebSocketAPI::puzzle_data: {
-            const auto data =
-                JsonConverter::FromJson<WebSocket::Protocol::PuzzleDataSendProtocol>(json);
-            if (!data) {
-                throw std::invalid_argument("puzzle_data without a body");
+            if (phase == Phase::Handshake && readySentAt && !member->ready) {
+                member->ready = true;
+                StepHandshake(now);
             }
-            // One member: the room's score is the player's, and the big block stays with them.
-            room.totalScore = data->score;
-            room.memberList.front().score = data->score;
-            WebSocket::Protocol::PuzzleInfoReceiveProtocol info;
-            info.totalScore = room.totalScore;
-            info.bigFuboSize = room.bigFuboSize;
-            info.bigFuboBurst = room.bigFuboBurst;
-            info.isFever = room.isFever;
-            info.feverGauge =
-                room.feverPointMax > 0
-                    ? static_cast<std::int32_t>(std::clamp<std::int64_t>(
-                          kFullGauge * data->feverPoint / room.feverPointMax, 0, kFullGauge))
-                    : 0;
-            info.currentUserNo = room.currentUserNo;
-            info.nextUserNo = room.currentUserNo;
-            answers.push_back(Frame(WebSocketAPI::puzzle_info, info));
             break;
-        }
+        case WebSocketAPI::puzzle_data:
+            Report(*member, json, now);
+            break;
         default:
-            // Entering needs no answer (the client asks for the room state next); matching
-            // and the names the server sends are not the room's to answer.
+            // Entering was the hub's; the names the server sends are not the room's to answer.
             break;
     }
 }
 
-MultiplayerRoom::RoomInfo ReadRoomInfo(const Zavel::Common::Json::JsonObject& fixture) {
-    try {
-        const auto room =
-            JsonConverter::FromJson<MultiplayerRoom::RoomInfo>(ToJsonText(Object(fixture)));
-        if (room) {
-            return *room;
-        }
-    } catch (const std::exception& e) {
-        throw std::runtime_error(std::string("fixture unreadable: multiplayer_room.json: ") +
-                                 e.what());
+void MultiplayerRoom::AnswerRoomInfo(Member& member) {
+    MultiplayerSettings::Room info = settings;
+    info.status = phase == Phase::Handshake ? "waiting"
+                  : phase == Phase::Playing ? "playing"
+                                            : "end";
+    info.totalScore = totalScore;
+    info.isFever = feverEndsAt.has_value();
+    info.bigFuboSize = bigBlockSize;
+    info.bigFuboBurst = bursts;
+    info.currentUserNo = members[holder].user.userNo;
+    info.memberList.clear();
+    for (const Member& seat : members) {
+        info.memberList.push_back(seat.user);
     }
-    throw std::runtime_error("fixture unreadable: multiplayer_room.json");
+    Send(member, Frame(WebSocketAPI::room_info, info));
+}
+
+void MultiplayerRoom::StepHandshake(Time now) {
+    const auto waiting = [&](auto done) {
+        return std::any_of(members.begin(), members.end(),
+                           [&](const Member& m) { return !m.dropped && !done(m); });
+    };
+    if (!readySentAt && !waiting([](const Member& m) { return m.requested; })) {
+        readySentAt = now;
+        SendAll(EmptyFrame(WebSocketAPI::puzzle_start_ready));
+    }
+    if (readySentAt && !waiting([](const Member& m) { return m.ready; })) {
+        phase = Phase::Playing;
+        startedAt = now;
+        holder = members[0].dropped ? NextAlive(0) : 0;
+        SendAll(EmptyFrame(WebSocketAPI::puzzle_start));
+        Log("started");
+        SendPuzzleInfo({}, now);
+    }
+}
+
+void MultiplayerRoom::Report(Member& member, std::string_view json, Time now) {
+    const auto data = JsonConverter::FromJson<WebSocket::Protocol::PuzzleDataSendProtocol>(json);
+    if (!data) {
+        throw std::invalid_argument("puzzle_data without a body");
+    }
+    if (phase != Phase::Playing) {
+        return;
+    }
+    // A member's score may grow by the rate's worth for each second played, and a second's
+    // more: a report past it counts up to it.
+    const auto played = std::chrono::duration_cast<std::chrono::seconds>(now - startedAt).count();
+    const std::int64_t allowed = rules.scorePerSecondMax * (played + 1) - member.user.score;
+    const std::int64_t score =
+        std::clamp<std::int64_t>(data->score, 0, std::max<std::int64_t>(allowed, 0));
+    member.user.score += score;
+    totalScore += score;
+
+    const bool isHolder = &member == &members[holder];
+    if (!feverEndsAt && settings.feverPointMax > 0) {
+        feverPoints += std::clamp<std::int64_t>(data->feverPoint, 0, settings.feverPointMax);
+        if (feverPoints >= settings.feverPointMax) {
+            feverPoints = 0;
+            feverEndsAt = now + std::chrono::seconds(settings.feverSecond);
+        }
+    }
+    std::vector<std::pair<std::int32_t, std::int32_t>> supports;
+    const std::int32_t support = std::clamp(data->supportData.size, 0, rules.supportSizeMax);
+    if (support > 0 && (!isHolder || feverEndsAt)) {
+        ++member.supports;
+        supports.emplace_back(member.user.userNo, support);
+    }
+    const std::int32_t hits = std::clamp(data->bigFuboHit, 0, rules.hitsPerReportMax);
+    if (hits > 0 && isHolder) {
+        member.hits += hits;
+        bigBlockSize += hits;
+        if (bigBlockSize >= settings.bigFuboSizeMax) {
+            ++bursts;
+            bigBlockSize = settings.bigFuboSize;
+            holder = NextAlive(holder);
+        }
+    }
+    Log("report " + std::to_string(member.user.userNo) + ": score " + std::to_string(score) +
+        ", total " + std::to_string(totalScore) + ", hits " + std::to_string(hits) + ", support " +
+        std::to_string(support));
+    SendPuzzleInfo(std::move(supports), now);
+}
+
+void MultiplayerRoom::SendPuzzleInfo(std::vector<std::pair<std::int32_t, std::int32_t>> supports,
+                                     Time now) {
+    WebSocket::Protocol::PuzzleInfoReceiveProtocol info;
+    info.totalScore = totalScore;
+    info.bigFuboSize = bigBlockSize;
+    info.bigFuboBurst = bursts;
+    info.isFever = feverEndsAt.has_value();
+    info.feverGauge = FeverGauge(now);
+    for (const auto& [userNo, size] : supports) {
+        info.supportList.push_back({userNo, size});
+    }
+    info.currentUserNo = members[holder].user.userNo;
+    info.nextUserNo = members[NextAlive(holder)].user.userNo;
+    SendAll(Frame(WebSocketAPI::puzzle_info, info));
+}
+
+std::int32_t MultiplayerRoom::FeverGauge(Time now) const {
+    if (feverEndsAt) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(*feverEndsAt - now);
+        const std::int64_t whole = std::int64_t{settings.feverSecond} * 1000;
+        return whole > 0 ? static_cast<std::int32_t>(std::clamp<std::int64_t>(
+                               kFullGauge * left.count() / whole, 0, kFullGauge))
+                         : 0;
+    }
+    return settings.feverPointMax > 0
+               ? static_cast<std::int32_t>(std::clamp<std::int64_t>(
+                     kFullGauge * feverPoints / settings.feverPointMax, 0, kFullGauge))
+               : 0;
+}
+
+std::size_t MultiplayerRoom::NextAlive(std::size_t index) const {
+    for (std::size_t step = 1; step <= members.size(); ++step) {
+        const std::size_t next = (index + step) % members.size();
+        if (!members[next].dropped) {
+            return next;
+        }
+    }
+    return index;
+}
+
+bool MultiplayerRoom::AnyAlive() const {
+    return std::any_of(members.begin(), members.end(),
+                       [](const Member& member) { return !member.dropped; });
+}
+
+void MultiplayerRoom::Drop(Member& member, Time now) {
+    member.dropped = true;
+    Log("dropout " + std::to_string(member.user.userNo));
+    if (const auto peer = member.peer.lock()) {
+        peer->Close();
+    }
+    member.peer.reset();
+    SendAll(Frame(WebSocketAPI::dropout,
+                  WebSocket::Protocol::DropoutReceiveProtocol{member.user.userNo}));
+    if (&member == &members[holder] && phase == Phase::Playing) {
+        holder = NextAlive(holder);
+        SendPuzzleInfo({}, now);
+    }
+}
+
+void MultiplayerRoom::Tick(Time now) {
+    if (Closed()) {
+        return;
+    }
+    for (Member& member : members) {
+        if (!member.dropped && member.goneSince && now >= *member.goneSince + rules.dropoutGrace) {
+            Drop(member, now);
+        }
+    }
+    if (phase == Phase::Handshake) {
+        const Time bound = (readySentAt ? *readySentAt : formedAt) + rules.handshake;
+        if (now >= bound) {
+            for (Member& member : members) {
+                if (!member.dropped && !(readySentAt ? member.ready : member.requested)) {
+                    Drop(member, now);
+                }
+            }
+        }
+        if (AnyAlive()) {
+            StepHandshake(now);
+        }
+    }
+    if (!AnyAlive()) {
+        Close();
+        return;
+    }
+    if (phase == Phase::Playing) {
+        if (feverEndsAt && now >= *feverEndsAt) {
+            feverEndsAt.reset();
+            SendPuzzleInfo({}, now);
+        }
+        if (now >= startedAt + std::chrono::seconds(settings.puzzleSecond)) {
+            phase = Phase::TimeUp;
+            closeAt = now + rules.closeAfterTimeUp;
+            SendAll(EmptyFrame(WebSocketAPI::puzzle_timeup));
+            Log("time-up, total " + std::to_string(totalScore));
+            for (const Member& member : members) {
+                if (!member.dropped && record) {
+                    record({playId, member.user.userNo, totalScore, member.user.score, bursts,
+                            member.hits, member.supports});
+                }
+            }
+        }
+    } else if (phase == Phase::TimeUp && now >= closeAt) {
+        Close();
+    }
+}
+
+void MultiplayerRoom::Close() {
+    SendAll(EmptyFrame(WebSocketAPI::room_close));
+    phase = Phase::Closed;
+    Log("closed");
+}
+
+void MultiplayerRoom::Log(const std::string& line) const {
+    if (log) {
+        log("room " + std::to_string(playId) + " " + line);
+    }
 }
 
 }  // namespace localserver

@@ -1,44 +1,93 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string_view>
 #include <vector>
 
-#include "engine/crypto/bytes.h"
-#include "src/Common/Json/JsonValue.h"
-#include "src/Common/Network/WebSocket/Protocol/RoomInfoReceiveProtocol.h"
+#include "src/Common/Network/WebSocket/Protocol/Data/PuzzleUser.h"
+#include "src/Common/Network/WebSocket/WebSocketAPI.h"
+#include "tools/localserver/multiplayer_ledger.h"
+#include "tools/localserver/multiplayer_peer.h"
+#include "tools/localserver/multiplayer_rules.h"
 
 namespace localserver {
 
-// What the multiplayer endpoint answers on one connection: a room of the one player whose
-// session opened it, enough to enter, read the room state, start a play and report play data.
-// Rooms of several players come with the multiplayer feature. Not locked: one connection's.
+// One room of two to four members playing together: the start handshake, the shared score,
+// fever and big block, the time-up and the close, on a clock its owner steps (Tick). Each
+// member's report is bounded here; the clients are not trusted with the room's state. Not
+// locked: the server's I/O thread's.
 class MultiplayerRoom {
 public:
-    using RoomInfo = Zavel::Common::Network::WebSocket::Protocol::RoomInfoReceiveProtocol;
+    using Time = std::chrono::steady_clock::time_point;
+    using PuzzleUser = Zavel::Common::Network::WebSocket::Protocol::Data::PuzzleUser;
+    using WebSocketAPI = Zavel::Common::Network::WebSocket::WebSocketAPI;
 
-    // `room`: the room state of multiplayer_room.json; the player becomes its only member.
-    MultiplayerRoom(RoomInfo room, std::int32_t userNo);
+    // `members` in room order; `record` is told each member's play at the time-up.
+    MultiplayerRoom(std::int64_t playId, const MultiplayerSettings& settings,
+                    std::vector<PuzzleUser> members, Time now,
+                    std::function<void(const RoomPlay&)> record, MultiplayerLog log = {});
 
-    // Takes one received message (a frame may be split over messages, or several joined in
-    // one) and returns the frames to send back, in order. Throws WebSocketFrameError for a
-    // broken frame and std::invalid_argument for a name that is no API name: the stream cannot
-    // be read on after either.
-    std::vector<engine::Bytes> Receive(engine::ByteView message);
-    // Whether the last message left a frame unfinished, and whether that frame began in it.
-    bool HasPartialFrame() const { return !rest.empty(); }
-    bool PartialFrameIsNew() const { return partialIsNew; }
+    bool Seats(std::int32_t userNo) const;
+    // Seats a member's connection: its first, or a new one within the grace; false for a
+    // member dropped or a room closed.
+    bool Enter(std::int32_t userNo, const std::shared_ptr<MultiplayerPeer>& peer, Time now);
+    // One message of a seated member. Throws std::invalid_argument for a body that is not
+    // the message's.
+    void Receive(std::int32_t userNo, WebSocketAPI api, std::string_view json, Time now);
+    // The member's connection ended; the seat waits out the grace.
+    void Leave(const MultiplayerPeer* peer, Time now);
+    void Tick(Time now);
+    bool Closed() const { return phase == Phase::Closed; }
 
 private:
-    void Answer(std::string_view apiName, std::string_view json,
-                std::vector<engine::Bytes>& answers);
+    enum class Phase { Handshake, Playing, TimeUp, Closed };
+    struct Member {
+        PuzzleUser user;
+        std::weak_ptr<MultiplayerPeer> peer;
+        std::optional<Time> goneSince;
+        bool dropped = false;
+        bool requested = false;
+        bool ready = false;
+        std::int32_t hits = 0;
+        std::int32_t supports = 0;
+    };
 
-    RoomInfo room;
-    engine::Bytes rest;
-    bool partialIsNew = false;
+    Member* Find(std::int32_t userNo);
+    void Send(Member& member, engine::Bytes frame);
+    void SendAll(const engine::Bytes& frame);
+    void AnswerRoomInfo(Member& member);
+    void Report(Member& member, std::string_view json, Time now);
+    void SendPuzzleInfo(std::vector<std::pair<std::int32_t, std::int32_t>> supports, Time now);
+    void StepHandshake(Time now);
+    void Drop(Member& member, Time now);
+    // The next seat after `index` still playing; `index` itself when it is the only one.
+    std::size_t NextAlive(std::size_t index) const;
+    bool AnyAlive() const;
+    std::int32_t FeverGauge(Time now) const;
+    void Close();
+    void Log(const std::string& line) const;
+
+    std::int64_t playId;
+    MultiplayerSettings::Room settings;
+    MultiplayerRules rules;
+    std::vector<Member> members;
+    std::function<void(const RoomPlay&)> record;
+    MultiplayerLog log;
+    Phase phase = Phase::Handshake;
+    Time formedAt;
+    std::optional<Time> readySentAt;
+    Time startedAt;
+    Time closeAt;
+    std::int64_t totalScore = 0;
+    std::int64_t feverPoints = 0;
+    std::optional<Time> feverEndsAt;
+    std::int32_t bigBlockSize = 0;
+    std::int32_t bursts = 0;
+    std::size_t holder = 0;
 };
-
-// The room state of the multiplayer_room.json fixture; throws std::runtime_error when it does
-// not fit the record.
-MultiplayerRoom::RoomInfo ReadRoomInfo(const Zavel::Common::Json::JsonObject& fixture);
 
 }  // namespace localserver

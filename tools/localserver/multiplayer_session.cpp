@@ -16,11 +16,13 @@ constexpr std::size_t kMaxMultiplayerMessage = 1024 * 1024;
 
 }  // namespace
 
-MultiplayerConnection::MultiplayerConnection(TlsStream& stream, MultiplayerRoom room,
+MultiplayerConnection::MultiplayerConnection(TlsStream& stream, MultiplayerHub& hub,
+                                             MultiplayerHub::Player player,
                                              std::shared_ptr<listener::Session> connection,
                                              const ConnectionLimits& limits)
     : socket(stream),
-      room(std::move(room)),
+      hub(hub),
+      player(std::move(player)),
       connection(std::move(connection)),
       limits(limits),
       idle(stream.get_executor()) {}
@@ -51,9 +53,11 @@ void MultiplayerConnection::Accept(const UpgradeRequest& upgrade) {
     });
 }
 
-void RunMultiplayer(TlsStream& stream, const UpgradeRequest& upgrade, MultiplayerRoom room,
-                    std::shared_ptr<listener::Session> connection, const ConnectionLimits& limits) {
-    std::make_shared<MultiplayerConnection>(stream, std::move(room), std::move(connection), limits)
+void RunMultiplayer(TlsStream& stream, const UpgradeRequest& upgrade, MultiplayerHub& hub,
+                    MultiplayerHub::Player player, std::shared_ptr<listener::Session> connection,
+                    const ConnectionLimits& limits) {
+    std::make_shared<MultiplayerConnection>(stream, hub, std::move(player), std::move(connection),
+                                            limits)
         ->Accept(upgrade);
 }
 

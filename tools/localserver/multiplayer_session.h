@@ -9,7 +9,7 @@
 
 #include "tools/listener/listener.h"
 #include "tools/localserver/connection_limits.h"
-#include "tools/localserver/multiplayer_room.h"
+#include "tools/localserver/multiplayer_hub.h"
 
 namespace localserver {
 
@@ -17,12 +17,14 @@ using TlsStream = boost::beast::ssl_stream<boost::beast::tcp_stream>;
 using UpgradeRequest = boost::beast::http::request<boost::beast::http::string_body>;
 
 // The multiplayer WebSocket on a connection whose upgrade request has been read: accepts it
-// and runs the room over the connection's TLS stream until either side ends. `connection` owns
+// and carries the player's matching and room messages to the hub over the connection's TLS
+// stream until either side ends. `connection` owns
 // the stream; it is kept alive meanwhile and stopped when the stream cannot be read on, the
 // client sends nothing (no message, no ping) for the limit, or a frame split over messages
 // takes longer than its limit. Kept apart from the HTTP side so that no unit compiles both
 // protocols' operations.
-void RunMultiplayer(TlsStream& stream, const UpgradeRequest& upgrade, MultiplayerRoom room,
-                    std::shared_ptr<listener::Session> connection, const ConnectionLimits& limits);
+void RunMultiplayer(TlsStream& stream, const UpgradeRequest& upgrade, MultiplayerHub& hub,
+                    MultiplayerHub::Player player, std::shared_ptr<listener::Session> connection,
+                    const ConnectionLimits& limits);
 
 }  // namespace localserver

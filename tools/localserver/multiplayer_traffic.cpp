@@ -9,6 +9,7 @@ namespace localserver {
 namespace {
 
 using ErrorCode = boost::system::error_code;
+using Zavel::Common::Network::WebSocket::WebSocketAPI;
 
 // Answers waiting for a client that sends without reading; beyond this the connection ends.
 constexpr std::size_t kMaxMultiplayerOutbox = 1024;
@@ -21,6 +22,7 @@ void MultiplayerConnection::Read() {
         if (error) {
             self->idle.cancel();
             self->connection->Stop();
+            self->hub.Leave(self.get(), std::chrono::steady_clock::now());
         } else {
             self->OnMessage();
         }
@@ -49,24 +51,28 @@ void MultiplayerConnection::WatchIdle() {
 void MultiplayerConnection::OnMessage() {
     lastHeard = std::chrono::steady_clock::now();
     const auto data = buffer.cdata();
-    std::vector<engine::Bytes> answers;
     try {
-        answers = room.Receive(
-            engine::ByteView(static_cast<const std::uint8_t*>(data.data()), data.size()));
+        frames.Receive(engine::ByteView(static_cast<const std::uint8_t*>(data.data()), data.size()),
+                       [&](WebSocketAPI api, std::string_view json) {
+                           hub.Receive(shared_from_this(), player, api, json, lastHeard);
+                       });
     } catch (const std::exception&) {
         connection->Stop();
+        hub.Leave(this, lastHeard);
         return;
     }
-    if (!room.HasPartialFrame()) {
+    if (!frames.HasPartialFrame()) {
         partialSince.reset();
-    } else if (room.PartialFrameIsNew()) {
+    } else if (frames.PartialFrameIsNew()) {
         // Its limit may come before the silence's.
         partialSince = lastHeard;
         WatchIdle();
     }
-    for (auto& answer : answers) {
-        outbox.push_back(std::move(answer));
-    }
+    Read();
+}
+
+void MultiplayerConnection::Send(engine::Bytes frame) {
+    outbox.push_back(std::move(frame));
     if (outbox.size() > kMaxMultiplayerOutbox) {
         connection->Stop();
         return;
@@ -74,7 +80,10 @@ void MultiplayerConnection::OnMessage() {
     if (!writing) {
         Write();
     }
-    Read();
+}
+
+void MultiplayerConnection::Close() {
+    connection->Stop();
 }
 
 }  // namespace localserver

@@ -102,6 +102,11 @@ Player* Players::ByDevice(const std::string& deviceId) {
     return LoadWhere("device_id", deviceId);
 }
 
+Player* Players::ByUserNo(std::int32_t userNo) {
+    const auto it = loaded.find(userNo);
+    return it != loaded.end() ? &it->second : LoadWhere("user_no", std::to_string(userNo));
+}
+
 Player* Players::ByMigrationId(const std::string& migrationId) {
     if (migrationId.empty()) {
         return nullptr;

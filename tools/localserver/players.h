@@ -31,6 +31,7 @@ public:
     void ForgetLoaded();
 
     Player* ByDevice(const std::string& deviceId);
+    Player* ByUserNo(std::int32_t userNo);
     Player* ByMigrationId(const std::string& migrationId);
     // The user number of the player whose current session has this token (never an empty
     // one); none for any other token.

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/crypto/hmac.h"
 #include "tools/listener/server_tls.h"
 #include "tools/localserver/client_settings.h"
 #include "tools/localserver/json_fields.h"
@@ -20,6 +21,19 @@ using tcp = asio::ip::tcp;
 
 // Well below the usual 1,024 descriptors, so that idle connections cannot exhaust them.
 constexpr std::size_t kMaxConnections = 256;
+
+// How often matching and the rooms look at their clocks.
+constexpr auto kMultiplayerTick = std::chrono::milliseconds(50);
+
+void StepMultiplayer(Server::State& s) {
+    s.tick.expires_after(kMultiplayerTick);
+    s.tick.async_wait([&s](const boost::system::error_code& error) {
+        if (!error && !s.stopping) {
+            s.hub.Tick(std::chrono::steady_clock::now());
+            StepMultiplayer(s);
+        }
+    });
+}
 
 // The title answer names the bundle list that the content server holds.
 Fixtures WithContentVersion(Fixtures fixtures, const ContentStore& content) {
@@ -54,13 +68,21 @@ Server::State::State(ServerOptions options)
     : keys(ServerKeys::Load(options.keyFolder)),
       content(options.contentFolder),
       fixtures(WithContentVersion(Fixtures::Load(options.fixtureFolder), content)),
-      room(ReadRoomInfo(fixtures.multiplayerRoom)),
       api(fixtures, DatabaseFile(options.dataFolder), std::move(options.clock)),
+      hub(
+          ReadMultiplayerSettings(fixtures.multiplayerRoom),
+          [this](const RoomPlay& play) { api.RecordRoomPlay(play); },
+          std::move(options.onMultiplayer)),
       requestedPort(options.port),
       limits(options.limits),
       sockets(limits),
       onAcceptFailure(std::move(options.onAcceptFailure)),
-      endpoint(keys, api, faults, log, std::move(options.onRequest)) {}
+      endpoint(keys, api, faults, log, std::move(options.onRequest)) {
+    // From the TLS key, which never leaves the server: servers on the same keys take each
+    // other's entry tokens, as a matching server takes the game server's.
+    api.SignEntriesWith(engine::HmacSha1(engine::BytesFromString(keys.tlsKeyPem),
+                                         engine::BytesFromString("multiplayer entry")));
+}
 
 Server::Server(ServerOptions options) : state(std::make_shared<State>(std::move(options))) {
     const std::uint16_t port = state->requestedPort;
@@ -90,12 +112,18 @@ Server::Server(ServerOptions options) : state(std::make_shared<State>(std::move(
     state->api.OnSessionEnded([s = state.get()](std::int32_t userNo) {
         asio::post(s->io, [s, userNo] { s->sockets.CloseFor(userNo); });
     });
+    state->hub.SetRoomAddress("127.0.0.1", state->listener->Port());
+    StepMultiplayer(*state);
     state->listener->Start();
     state->thread = std::thread([s = state.get()] { s->io.run(); });
 }
 
 Server::~Server() {
-    asio::post(state->io, [s = state.get()] { s->listener->Stop(); });
+    asio::post(state->io, [s = state.get()] {
+        s->stopping = true;
+        s->tick.cancel();
+        s->listener->Stop();
+    });
     state->thread.join();
 }
 

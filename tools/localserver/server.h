@@ -32,6 +32,8 @@ struct ServerOptions {
     ConnectionLimits limits;
     // Called on the server's thread after each request has been answered.
     std::function<void(const LoggedRequest&)> onRequest;
+    // Called on the server's thread with each line of what matching and the rooms did.
+    std::function<void(const std::string&)> onMultiplayer;
     // Called on the server's thread when accepting a connection failed (it accepts again
     // shortly after).
     std::function<void(const std::string&)> onAcceptFailure;

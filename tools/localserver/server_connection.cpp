@@ -158,19 +158,22 @@ void Connection::Upgrade() {
         return;
     }
     const std::optional<std::string> token = MultiplayerToken(target);
-    const std::optional<std::int32_t> userNo =
-        token ? server.api.SessionUserNo(*token) : std::nullopt;
-    if (!userNo) {
+    // The short-lived entry token of "multi/entry": the session token never rides in a URL.
+    const std::optional<MultiplayerLedger::Entry> entry =
+        token ? server.api.EntryPlayer(*token) : std::nullopt;
+    if (!entry) {
         Write({401, ""}, false);
         return;
     }
     ErrorCode unknown;
     const tcp::endpoint peer = beast::get_lowest_layer(stream).socket().remote_endpoint(unknown);
-    if (unknown || !server.sockets.Admit(*userNo, peer.address().to_string(), shared_from_this())) {
+    if (unknown ||
+        !server.sockets.Admit(entry->userNo, peer.address().to_string(), shared_from_this())) {
         Write({503, ""}, false);
         return;
     }
-    RunMultiplayer(stream, message, MultiplayerRoom(server.room, *userNo), shared_from_this(),
+    RunMultiplayer(stream, message, server.hub,
+                   {entry->userNo, entry->nickName, entry->charaCardId}, shared_from_this(),
                    server.limits);
 }
 

@@ -2,6 +2,7 @@
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ssl/context.hpp>
+#include <boost/asio/steady_timer.hpp>
 
 #include <cstdint>
 #include <functional>
@@ -16,7 +17,7 @@
 #include "tools/localserver/fault_table.h"
 #include "tools/localserver/fixtures.h"
 #include "tools/localserver/game_api.h"
-#include "tools/localserver/multiplayer_room.h"
+#include "tools/localserver/multiplayer_hub.h"
 #include "tools/localserver/multiplayer_sockets.h"
 #include "tools/localserver/request_log.h"
 #include "tools/localserver/server.h"
@@ -33,8 +34,8 @@ struct Server::State {
     FaultTable faults;
     RequestLog log;
     Fixtures fixtures;
-    MultiplayerRoom::RoomInfo room;  // what each multiplayer connection's room starts from
     GameApi api;
+    MultiplayerHub hub;
     std::uint16_t requestedPort;
     ConnectionLimits limits;
     MultiplayerSockets sockets;
@@ -42,6 +43,8 @@ struct Server::State {
     Endpoint endpoint;
 
     boost::asio::io_context io;
+    boost::asio::steady_timer tick{io};  // steps matching and the rooms
+    bool stopping = false;               // a tick already due must not start another
     std::optional<boost::asio::ssl::context> tls;
     std::optional<listener::Listener> listener;
     std::thread thread;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "Common/Json/JsonConverter.h"
+#include "Common/Network/WebSocket/WebSocketUrl.h"
 #include "engine/storage/app_paths.h"
 #include "engine/storage/files.h"
 
@@ -46,11 +47,24 @@ HttpSettings HttpSettings::Load(const std::filesystem::path& path) {
     if (!read->contentServerAddress.empty() && !IsHttpsBase(read->contentServerAddress)) {
         throw std::runtime_error("content server address is not an https base address" + where);
     }
+    if (read->matchingServerPort < 1 || read->matchingServerPort > 65535) {
+        throw std::runtime_error("matching server port out of range" + where);
+    }
     if (read->rsaModulus.empty() || read->rsaExponent.empty() ||
         read->responseCommonKey.size() != 16) {
         throw std::runtime_error("game server keys incomplete" + where);
     }
     return *read;
+}
+
+WebSocket::MultiServerSettings HttpSettings::MultiServer() const {
+    WebSocket::MultiServerSettings multi{
+        matchingServerHost, static_cast<std::uint16_t>(matchingServerPort), {}};
+    // Without a matching server no room address is taken either.
+    if (!matchingServerHost.empty()) {
+        multi.roomHosts.push_back(matchingServerHost);
+    }
+    return multi;
 }
 
 const HttpSettings& HttpSettings::Current() {

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <tuple>
 
 #include "Common/Json/Field.h"
+
+namespace Zavel::Common::Network::WebSocket {
+struct MultiServerSettings;
+}
 
 namespace Zavel::Common::Network::Http {
 
@@ -22,6 +27,12 @@ struct HttpSettings {
     // The content server's base, below which "real/" and "review/" lie; HTTPS, ends with "/".
     // Empty while no content server is set up, and then nothing is fetched from one.
     std::string contentServerAddress;
+    // The multiplayer matching server; a deployment's default port. Its rooms are taken only
+    // on the same host.
+    std::string matchingServerHost;
+    std::int64_t matchingServerPort = 8443;
+
+    WebSocket::MultiServerSettings MultiServer() const;
 
     template <class Self = HttpSettings>
     static constexpr auto Fields() {
@@ -31,7 +42,9 @@ struct HttpSettings {
                           Json::Field("rsaExponent", &Self::rsaExponent),
                           Json::Field("responseCommonKey", &Self::responseCommonKey),
                           Json::Field("caFile", &Self::caFile),
-                          Json::Field("contentServerAddress", &Self::contentServerAddress)};
+                          Json::Field("contentServerAddress", &Self::contentServerAddress),
+                          Json::Field("matchingServerHost", &Self::matchingServerHost),
+                          Json::Field("matchingServerPort", &Self::matchingServerPort)};
     }
 
     static constexpr const char* FileName = "client_settings.json";
@@ -39,7 +52,7 @@ struct HttpSettings {
     static std::filesystem::path DefaultPath();
 
     // Throws std::runtime_error, naming the file but no value, when the file is
-    // missing, is not JSON of this shape or lacks a value.
+    // missing, is not JSON of this shape or lacks a value, or the matching port is no port.
     static HttpSettings Load(const std::filesystem::path& path);
 
     // Loaded from DefaultPath() on first use unless set before.
