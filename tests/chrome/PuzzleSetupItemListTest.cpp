@@ -147,6 +147,21 @@ TEST_F(PuzzleSetupItemListTest, ABoughtItemGoesThroughTheCostCheckBothWays) {
     EXPECT_EQ(list->GetUsePuzzleItemIdList(), std::vector<ItemId>{});
 }
 
+// A negative stock (bad server data) is no stock: the item is bought, never switched on for free.
+TEST_F(PuzzleSetupItemListTest, ANegativeStockIsBoughtLikeNoStock) {
+    Item item = Owned(ItemId::puzzle_item_score, -2);
+    item.moneyQty = 300;
+    Make({item});
+    EXPECT_EQ(Row(0)->qtyText->GetText(), "300");
+    TapRow(0);
+    EXPECT_TRUE(IsOn(0));
+    EXPECT_EQ(cost.TotalNeedCoin(), 300);
+    EXPECT_EQ(headerRedraws, (std::vector<bool>{true}));
+    TapRow(0);
+    EXPECT_FALSE(IsOn(0));
+    EXPECT_EQ(cost.TotalNeedCoin(), 0);
+}
+
 TEST_F(PuzzleSetupItemListTest, ACarriedItemStartsOnWithItsPriceAlreadyCommitted) {
     cost.AddBuyItem(ItemType::coin, 200, nullptr);
     Make({Owned(ItemId::puzzle_item_chest, 1), Bought(ItemId::puzzle_item_score, 200),

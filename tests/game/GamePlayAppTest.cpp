@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -373,12 +374,31 @@ TEST_F(GamePlayAppTest, AFullSkillGaugesButtonTappedRunsTheSkillOverTheBoard) {
                 skillStates.push_back(skills->SkillObject(0).CurrentState());
             }
         };
+        // The skill's layer dims the play under the cut-in and the skill, the movie's 60 % black
+        // under the card's movie; the skill's end takes both away.
+        engine::SceneObject* skillLayer = FindBelow(nullptr, "FadeSkillCanvas");
+        engine::SceneObject* movieLayer = FindBelow(nullptr, "FadeMovieCanvas");
+        ASSERT_TRUE(skillLayer && movieLayer);
+        EXPECT_FALSE(skillLayer->ActiveSelf() || movieLayer->ActiveSelf()) << "none before";
+        // A point of the play's light background beside the field.
+        constexpr int kStillX = 8;
+        constexpr int kStillY = 1128;
+        const engine::Color calm = backend->PixelAt(kStillX, kStillY);
+        bool skillLayerSeen = false;
+        std::optional<engine::Color> underMovie;
+        const auto watchLayers = [&] {
+            skillLayerSeen = skillLayerSeen || skillLayer->ActiveSelf();
+            if (!underMovie && movieLayer->ActiveSelf()) {
+                underMovie = backend->PixelAt(kStillX, kStillY);
+            }
+        };
         Backend().ClearEvents();
         h.Tap(0, kMainCardButton);
         watch();
         h.StepUntil(
             [&] {
                 watch();
+                watchLayers();
                 return states.size() > 2 && Manager()->State() == EState::Move;
             },
             60 * 10);
@@ -420,6 +440,15 @@ TEST_F(GamePlayAppTest, AFullSkillGaugesButtonTappedRunsTheSkillOverTheBoard) {
         const auto* record = dynamic_cast<const GameRecord*>(Manager()->GameRecord());
         ASSERT_NE(record, nullptr);
         EXPECT_EQ(record->MainSkillNum(), 1) << "the record counts the main card's use";
+
+        EXPECT_TRUE(skillLayerSeen);
+        ASSERT_TRUE(underMovie.has_value()) << "the card's movie showed its layer";
+        const auto brightest = [](engine::Color c) { return std::max({c.r, c.g, c.b}); };
+        EXPECT_LT(brightest(*underMovie), brightest(calm) - 0.3f) << "dimmed under the movie";
+        EXPECT_FALSE(skillLayer->ActiveSelf());
+        EXPECT_FALSE(movieLayer->ActiveSelf()) << "the movie's black ends with the skill";
+        EXPECT_GT(brightest(backend->PixelAt(kStillX, kStillY)), brightest(*underMovie) + 0.3f)
+            << "light again after the skill";
 
         const float timeLeft = Manager()->GetRemainingTime();
         h.StepFrames(60);

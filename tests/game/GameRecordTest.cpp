@@ -47,7 +47,7 @@ protected:
 };
 
 TEST_F(GameRecordTest, ChainsCountTheirLengthAndCenterPasses) {
-    Lay({"00C00", "....."});
+    Lay({"00C00", "11111"});
     struct Row {
         const char* what;
         std::vector<std::pair<int, int>> cells;
@@ -59,7 +59,8 @@ TEST_F(GameRecordTest, ChainsCountTheirLengthAndCenterPasses) {
         {"three ending on the Center", {{0, 0}, {1, 0}, {2, 0}}, {{3, 1}}, 0},
         {"five through the Center", {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}}, {{3, 1}, {5, 1}}, 1},
         {"three more", {{4, 0}, {3, 0}, {2, 0}}, {{3, 2}, {5, 1}}, 1},
-        {"an empty list", {}, {{3, 2}, {5, 1}}, 1},
+        {"three without a Center", {{0, 1}, {1, 1}, {2, 1}}, {{3, 3}, {5, 1}}, 1},
+        {"an empty list", {}, {{3, 3}, {5, 1}}, 1},
     };
     for (const Row& r : rows) {
         record.DeleteProc(List(r.cells, false));

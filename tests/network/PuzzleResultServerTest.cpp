@@ -7,6 +7,7 @@
 #include "Scenes/Game/GameManager.h"
 #include "Scenes/Game/State/GameManagerStateFinishRequestStagemap.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -133,7 +134,7 @@ protected:
 
     // The play's finish sent and answered, and the result scene open on its answer.
     void Finish(std::int64_t score) { Finish(Zavel::TestSupport::StagemapFinishResult(score)); }
-    void Finish(Protocol::PuzzleFinishGameRequest result) {
+    void Finish(Protocol::PuzzleFinishGameRequest result, bool expectView = true) {
         PassPlayTime();
         finish = std::make_unique<GameManagerStateFinishRequestStagemap>(
             *manager, [result] { return result; },
@@ -152,7 +153,8 @@ protected:
         auto* scene = engine::SceneObject::FindFirstActive<PuzzleResultScene>();
         ASSERT_NE(scene, nullptr);
         controller = scene->sceneController.Get();
-        ASSERT_TRUE(controller && controller->puzzleResult) << "the view arrived";
+        ASSERT_NE(controller, nullptr);
+        ASSERT_TRUE(!expectView || controller->puzzleResult) << "the view arrived";
     }
     UIComponents::UIPuzzleResult& View() { return *controller->puzzleResult; }
     bool Shown(engine::Component* component) {
@@ -251,6 +253,34 @@ TEST_F(PuzzleResultServerTest, NextThenOkOrRetryLeaveForTheStageMapWithTheRightS
         EXPECT_TRUE((Call<Protocol::PuzzleStartGameRequest, Protocol::PuzzleStartGameRespone>(
             Protocol::PuzzleStartGameRequest("stagemap_001", "stage_001_01", 1, std::nullopt, 0))));
     }
+}
+
+// A result view whose download is broken: the player is told once and gets back to the stage map.
+TEST_F(PuzzleResultServerTest, AViewThatDoesNotLoadIsReportedAndLeadsBackToTheStageMap) {
+    shelf.Write(
+        Dialog::AssetPath(Dialog::AssetBundleItem::Scenes__PuzzleResult__UITemplates__PuzzleResult),
+        {});
+    ASSERT_NO_FATAL_FAILURE(Finish(Zavel::TestSupport::StagemapFinishResult(900), false));
+    EXPECT_EQ(controller->puzzleResult, nullptr);
+    ASSERT_TRUE(Pump([] { return !framework_test::NewestDialogBody().empty(); }));
+    EXPECT_EQ(framework_test::NewestDialogBody(),
+              "結果を表示できませんでした\nステージ選択に戻ります");
+    EXPECT_TRUE(StageMapRequests().empty());
+
+    harness.Tap(0, {320, 408});
+    harness.StepFrames(chrome_test::kReleaseFrames);
+    ASSERT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::StageMap));
+    ASSERT_EQ(StageMapRequests().size(), 1u);
+    EXPECT_EQ(localserver::TextAt(*StageMapRequests().front().body, "openPuzzleSetupStageId"), "");
+    // One report, whatever the frames since.
+    const auto reports = server.Log().EntriesFor("client/error/log");
+    EXPECT_EQ(std::count_if(reports.begin(), reports.end(),
+                            [](const localserver::LoggedRequest& entry) {
+                                const auto message = localserver::TextAt(*entry.body, "message");
+                                return message &&
+                                       message->find("リザルト画面") != std::string::npos;
+                            }),
+              1);
 }
 
 // The variant stage's clear passes two of the main card's use-point rewards: after the growth

@@ -802,8 +802,30 @@ void GameManager::StartSkill(int index) {
 }
 
 void GameManager::FinishSkill(int /*index*/) {
+    SetFadeSkill(false);
+    ResetFadeLayer();
     if (parts.uiManager) {
         parts.uiManager->SetSkill(false);
+    }
+}
+
+void GameManager::SetFadeSkill(bool isFade) {
+    if (parts.uiManager) {
+        parts.uiManager->SetFadeSkill(isFade);
+    }
+}
+
+void GameManager::SetFadeMiddle() {
+    if (parts.uiManager) {
+        parts.uiManager->SetFadeSkillCanvas(true);
+        parts.uiManager->SetFadeMovieCanvas(false);
+    }
+}
+
+void GameManager::ResetFadeLayer() {
+    if (parts.uiManager) {
+        parts.uiManager->SetFadeSkillCanvas(false);
+        parts.uiManager->SetFadeMovieCanvas(false);
     }
 }
 

@@ -150,6 +150,11 @@ public:
     void EndCutin() {}
     void StartSkill(int index);
     void FinishSkill(int index);
+    // The HUD's dimming: its parts' skill look, and the two full-screen layers (the skill's
+    // layer under the cut-in, the movie's 60 % black under a skill's movie).
+    void SetFadeSkill(bool isFade);
+    void SetFadeMiddle();
+    void ResetFadeLayer();
     bool WaitSkillMove() const;
     void ForceEndSkill();
     // A timed skill's rules reach the board, the HUD, the record and the score; the passive

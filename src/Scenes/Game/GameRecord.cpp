@@ -61,7 +61,7 @@ void GameRecord::DeleteProc(const Blocks::BlockList& deleteList) {
     if (!HasTapImpact(deleteList)) {
         // A chain merging into its last block: only its length and a pass through the Center.
         const bool lastIsCenter = last->IsBlockType(EBlockType::Center);
-        if (!lastIsCenter && deleteList.SearchBlockType(EBlockType::Center) >= 0) {
+        if (!lastIsCenter && deleteList.SearchBlockType(EBlockType::Center) > 0) {
             add(centerViaNum, 1);
         }
         if (deleteList.Count() > 2 || !lastIsCenter) {

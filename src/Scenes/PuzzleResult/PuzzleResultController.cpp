@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "Common/Dialog/SystemDialog.h"
 #include "Common/Error/ServerLog.h"
 #include "Common/Network/Http/HttpManager.h"
 #include "Common/Network/Http/Protocol/StageMapInfoRequest.h"
@@ -244,6 +245,15 @@ void PuzzleResultController::OpenApplyFriendDialog(std::function<void()> closeCa
 engine::Task PuzzleResultController::PlayResultAnimation() {
     engine::Ref<UIComponents::UIPuzzleResult> view = puzzleResult;
     if (!view) {
+        // Without its view the scene has no buttons: the player is told and sent back.
+        report("リザルト画面のテンプレートを読み込めません");
+        engine::Ref<PuzzleResultController> self = this;
+        Zavel::Common::Dialog::SystemDialog::CreateOkDialogFromMessageMasterId(
+            "G_puzzleResult_loadError", [self] {
+                if (self) {
+                    self->transitionToStageMapScene(NextSceneTransitionType::SelectStage);
+                }
+            });
         co_return;
     }
     isPossibleSkipAnimation = true;

@@ -90,7 +90,7 @@ void UIPuzzleSetupItem::showPriceOrStock(Zavel::Common::Utility::LoadChecker* ch
 void UIPuzzleSetupItem::onClickItem() {
     const bool changed = !itemData->IsUse;
     const auto& item = itemData->Item;
-    if (item.itemQty != 0 || itemData->IsHelpItem()) {
+    if (item.itemQty > 0 || itemData->IsHelpItem()) {
         updateUseItemStatus(changed);
         return;
     }

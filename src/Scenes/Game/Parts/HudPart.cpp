@@ -217,6 +217,10 @@ void HudPart::SetSkillEndMovie() {
     hud->SetSkillEndMovie();
 }
 
+void HudPart::SetFadeSkill(bool isFade) {
+    hud->SetFadeSkill(isFade);
+}
+
 void HudPart::SetFadeSkillCanvas(bool enable) {
     hud->SetFadeSkillCanvas(enable);
 }

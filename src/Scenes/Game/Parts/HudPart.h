@@ -70,6 +70,7 @@ public:
     void SkillActiveInfoChanged(const Skill::SkillActiveInfo& info) override;
     void SetSkillTimeAction(bool isSkillTimeAction) override;
     void SetSkillEndMovie() override;
+    void SetFadeSkill(bool isFade) override;
     void SetFadeSkillCanvas(bool enable) override;
     void SetFadeMovieCanvas(bool enable) override;
 

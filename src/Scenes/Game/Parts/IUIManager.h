@@ -95,6 +95,7 @@ public:
     virtual void SkillActiveInfoChanged(const Skill::SkillActiveInfo& /*info*/) {}
     virtual void SetSkillTimeAction(bool /*isSkillTimeAction*/) {}
     virtual void SetSkillEndMovie() {}
+    virtual void SetFadeSkill(bool /*isFade*/) {}
     virtual void SetFadeSkillCanvas(bool /*enable*/) {}
     virtual void SetFadeMovieCanvas(bool /*enable*/) {}
 };

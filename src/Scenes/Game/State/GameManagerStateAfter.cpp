@@ -10,6 +10,7 @@ void GameManagerStateAfter::StartState() {
 
 engine::Task GameManagerStateAfter::coAfter() {
     manager.ForceEndSkill();
+    manager.SetFadeMiddle();
     manager.SetAfter(true);
     if (IGameSound* sound = manager.GameSound()) {
         sound->PlayEnd();

@@ -5,6 +5,8 @@
 namespace Zavel::Scenes::Game {
 
 engine::Task GameManagerStateCutin::coState() {
+    manager.SetFadeMiddle();
+    manager.SetFadeSkill(true);
     manager.StartCutin();
     GameManager* owner = &manager;
     co_await engine::WaitWhile{[owner] { return owner->IsPause() || owner->IsMoveCutin(); }};

@@ -9,6 +9,7 @@ void GameManagerStateStart::StartState() {
 }
 
 engine::Task GameManagerStateStart::coStart() {
+    manager.ResetFadeLayer();
     const bool restart = manager.IsRestart();
     if (restart) {
         co_await engine::WaitSeconds{1.1};
