@@ -133,7 +133,7 @@ TEST_F(GachaServerTest, ADailyIsOncePerServerDay) {
     ASSERT_EQ(TextAt(Draw("gacha_0002", "daily", 1).Response(), "responseCode"), "success");
     EXPECT_EQ(Held("freeFuboCoin"), coins) << "a free daily";
     const Reply second = Draw("gacha_0002", "daily", 1);
-    EXPECT_EQ(ErrorCode(second), "S3601");
+    EXPECT_EQ(ErrorCode(second), "S3701");
     const Reply list = client.Call(device, "gacha/list");
     for (const Json::JsonValue& gacha : *ArrayAt(list.Response(), "gachaList")) {
         const Json::JsonObject& record = *gacha.As<Json::JsonObject>();

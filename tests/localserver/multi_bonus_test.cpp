@@ -65,7 +65,7 @@ TEST_F(MultiBonusTest, TheChestsFollowTheHitsTheRoomCounted) {
 }
 
 TEST_F(MultiBonusTest, TheEndPaysOnceWithinItsBoundsAndOnlyTheChestsIssued) {
-    EXPECT_EQ(ErrorCode(client.Call(device, "multi/endBonusTime", End(0, 0, ""))), "S3601");
+    EXPECT_EQ(ErrorCode(client.Call(device, "multi/endBonusTime", End(0, 0, ""))), "S3801");
     PlayedRoom(4);
     client.Call(device, "multi/startBonusTime");
     const std::int64_t before = Coins();
@@ -81,7 +81,7 @@ TEST_F(MultiBonusTest, TheEndPaysOnceWithinItsBoundsAndOnlyTheChestsIssued) {
         {"a chest list of no ids", End(0, 0, "1")},
     };
     for (const auto& f : forged) {
-        EXPECT_EQ(ErrorCode(client.Call(device, "multi/endBonusTime", f.body)), "S3602") << f.name;
+        EXPECT_EQ(ErrorCode(client.Call(device, "multi/endBonusTime", f.body)), "S3802") << f.name;
     }
     EXPECT_EQ(Coins(), before);
 
@@ -100,15 +100,15 @@ TEST_F(MultiBonusTest, TheEndPaysOnceWithinItsBoundsAndOnlyTheChestsIssued) {
     EXPECT_EQ(IntegerAt(second.Response(), "coin"), 0);
     EXPECT_TRUE(ArrayAt(second.Response(), "chestItemList")->empty());
     EXPECT_EQ(Coins(), before + 700);
-    EXPECT_EQ(ErrorCode(client.Call(device, "multi/startBonusTime")), "S3601");
+    EXPECT_EQ(ErrorCode(client.Call(device, "multi/startBonusTime")), "S3801");
 }
 
 TEST_F(MultiBonusTest, AnEndWithoutABonusGamePaysNothingAndIsAccepted) {
     PlayedRoom(5);
-    EXPECT_EQ(ErrorCode(client.Call(device, "multi/endBonusTime", End(1, 0, ""))), "S3602");
+    EXPECT_EQ(ErrorCode(client.Call(device, "multi/endBonusTime", End(1, 0, ""))), "S3802");
     EXPECT_EQ(
         ErrorCode(client.Call(device, "multi/endBonusTime", End(0, 0, R"("chest_multi_01")"))),
-        "S3602");
+        "S3802");
     const Reply end = client.Call(device, "multi/endBonusTime", End(0, 0, ""));
     EXPECT_EQ(ErrorCode(end), std::nullopt);
     EXPECT_EQ(IntegerAt(end.Response(), "score"), 1200);
