@@ -119,13 +119,6 @@ Player* Players::ByMigrationId(const std::string& migrationId) {
     return LoadWhere("migration_id", migrationId);
 }
 
-Player* Players::ByUserNo(std::int32_t userNo) {
-    if (const auto it = loaded.find(userNo); it != loaded.end()) {
-        return &it->second;
-    }
-    return LoadWhere("user_no", std::to_string(userNo));
-}
-
 std::optional<std::int32_t> Players::SessionUserNo(const std::string& token) {
     if (token.empty()) {
         return std::nullopt;

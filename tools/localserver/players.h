@@ -31,13 +31,13 @@ public:
     void ForgetLoaded();
 
     Player* ByDevice(const std::string& deviceId);
+    // A player by number, also another player the call reads or changes (a friend); null
+    // for an unknown number.
     Player* ByUserNo(std::int32_t userNo);
     Player* ByMigrationId(const std::string& migrationId);
     // The user number of the player whose current session has this token (never an empty
     // one); none for any other token.
     std::optional<std::int32_t> SessionUserNo(const std::string& token);
-    // Another player the call reads or changes (a friend); null for an unknown number.
-    Player* ByUserNo(std::int32_t userNo);
     // The players database itself, for the tables a feature keeps beside the players.
     Database& Storage() { return database; }
 
