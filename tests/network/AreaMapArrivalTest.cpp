@@ -14,9 +14,11 @@
 #include "Scenes/AreaMap/AreaMap.h"
 #include "Scenes/AreaMap/AreaMapScene.h"
 #include "Scenes/AreaMap/Implement/Dialog/AreaMapStageMapAssetBundleDownloadDialog.h"
+#include "Scenes/AreaMap/Implement/Hierarchy/Frame/AreaMapFrame.h"
 #include "Scenes/AreaMap/Implement/Hierarchy/StageMapIcon/AreaMapStageMapIcon.h"
 #include "Scenes/Common/Dialog/Download/DownloadConfirmDialog.h"
 #include "Scenes/Common/Footer/Footer.h"
+#include "Scenes/Common/Footer/FooterMenu.h"
 #include "Scenes/Common/Header/HeaderOutsideButton.h"
 #include "Scenes/Setting/SettingSceneController.h"
 #include "Scenes/StageMap/StageMapDataPack.h"
@@ -42,6 +44,7 @@ constexpr engine::Vec2 kStandardSet{180, 388};
 constexpr engine::Vec2 kYes{450, 408};
 constexpr engine::Vec2 kFirstMapIcon{200, 338};
 constexpr engine::Color kIconPlate{0.95f, 0.9f, 0.75f, 1};
+constexpr engine::Color kFrameMenuButton{0.2f, 0.36f, 0.55f, 1};
 // The tiles' two placeholder greens: cells whose signed indices add up even are the light one.
 constexpr engine::Color kLightTile{132 / 255.f, 196 / 255.f, 120 / 255.f, 1};
 constexpr engine::Color kDarkTile{110 / 255.f, 176 / 255.f, 104 / 255.f, 1};
@@ -97,6 +100,23 @@ protected:
         AssetBundleDownloader::Instance().Reset();
     }
 
+    // A returning player's first arrival: the title brings the standard content.
+    void ArriveHome() {
+        PlayerAt(IntroductionProgress::completed);
+        BootToTheTitle();
+        Tap(kTitleScreen);
+        ASSERT_TRUE(Pump([] {
+            return engine::SceneObject::FindFirstActive<
+                       Common::Dialog::Download::DownloadConfirmDialog>() != nullptr;
+        }));
+        Tap(kStandardSet);
+        ASSERT_TRUE(Pump(
+            [] { return AssetBundleDownloader::Instance().GetStandardDownloadFileCount() == 0; }));
+        harness.StepFrames(30);
+        Tap(kTitleScreen);
+        ASSERT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::AreaMap));
+    }
+
     std::size_t Sent(const char* path) { return server.Log().EntriesFor(path).size(); }
     static Common::Header::HeaderOutsideButton* OutsideRow() {
         return engine::SceneObject::FindFirstActive<Common::Header::HeaderOutsideButton>();
@@ -106,22 +126,10 @@ protected:
 };
 
 TEST_F(AreaMapArrivalTest, TheTitleHandsOverHomeAndAnIconTapEntersItsStageMap) {
-    PlayerAt(IntroductionProgress::completed);
     std::unique_ptr<engine::SoftwareBackend> owned = std::make_unique<engine::SoftwareBackend>();
     engine::SoftwareBackend& backend = *owned;
     engine::RenderSystem render{harness.GetRuntime(), std::move(owned)};
-    BootToTheTitle();
-    Tap(kTitleScreen);
-    ASSERT_TRUE(Pump([] {
-        return engine::SceneObject::FindFirstActive<
-                   Common::Dialog::Download::DownloadConfirmDialog>() != nullptr;
-    }));
-    Tap(kStandardSet);
-    ASSERT_TRUE(
-        Pump([] { return AssetBundleDownloader::Instance().GetStandardDownloadFileCount() == 0; }));
-    harness.StepFrames(30);
-    Tap(kTitleScreen);
-    ASSERT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::AreaMap));
+    ASSERT_NO_FATAL_FAILURE(ArriveHome());
     EXPECT_EQ(Sent("areaMap/info"), 1u);
     // The first map is new: its icon opens with its dialog while the map takes no touches.
     // Its half second of the pressed look runs on the frame clock.
@@ -188,6 +196,31 @@ TEST_F(AreaMapArrivalTest, TheTitleHandsOverHomeAndAnIconTapEntersItsStageMap) {
         << "the map's content is on the device";
     EXPECT_TRUE(harness.StepUntil([] { return DialogCount() == 0; }, 60))
         << "no dialog outlives the way in: " << framework_test::NewestDialogBody();
+}
+
+TEST_F(AreaMapArrivalTest, TheFramesMenuButtonOpensTheFooterMenu) {
+    std::unique_ptr<engine::SoftwareBackend> owned = std::make_unique<engine::SoftwareBackend>();
+    engine::SoftwareBackend& backend = *owned;
+    engine::RenderSystem render{harness.GetRuntime(), std::move(owned)};
+    ASSERT_NO_FATAL_FAILURE(ArriveHome());
+    auto* frame = engine::SceneObject::FindFirstActive<AreaMapFrame>();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_FALSE(frame->curStageButton->Owner().ActiveInHierarchy()) << "hidden until the arrival";
+    ASSERT_TRUE(harness.StepUntil(
+        [] { return framework_test::NewestDialogBody() == "はじまりの森が開放されました！"; },
+        120));
+    Tap(kOk);
+    ASSERT_TRUE(Pump([] { return OutsideRow() != nullptr; }));
+    harness.StepFrames(2);
+    EXPECT_TRUE(frame->curStageButton->Owner().ActiveInHierarchy()) << "shown after the arrival";
+    EXPECT_FALSE(frame->menuBadgeIcon->ActiveInHierarchy()) << "no badge counts";
+    const engine::Vec2 menuAt = ScreenCentreOf(frame->menuButton->Owner());
+    using Zavel::TestSupport::ExpectPixel;
+    ExpectPixel(backend, menuAt, kFrameMenuButton);
+    Tap(menuAt);
+    ASSERT_TRUE(Pump([] {
+        return engine::SceneObject::FindFirstActive<Common::Footer::FooterMenu>() != nullptr;
+    }));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "Common/Utility/LoadChecker.h"
 #include "Scenes/AreaMap/AreaMapReturn.h"
 #include "Scenes/AreaMap/Implement/Hierarchy/Area/AreaMapAreaManager.h"
+#include "Scenes/AreaMap/Implement/Hierarchy/Frame/AreaMapFrame.h"
 #include "Scenes/AreaMap/Implement/Hierarchy/StageMapIcon/AreaMapStageMapIcon.h"
 #include "Scenes/AreaMap/Implement/Hierarchy/StageMapIcon/AreaMapStageMapIconManager.h"
 #include "Scenes/AreaMap/ToAreaSceneDataPack.h"
@@ -58,6 +59,7 @@ void AreaMap::LoadResources(std::shared_ptr<ToAreaSceneDataPack> areaSceneDataPa
                 }
             });
     }
+    loadFrame(areaSceneDataPack, loadChecker);
     if (!layerArea || !layerStageMapIcon) {
         return;
     }
@@ -99,6 +101,9 @@ engine::Task AreaMap::Play() {
             stageMapIconManager->makePlayNewOpenList());
     }
     isPlayed = true;
+    if (frame) {
+        frame->ShowPlayed();
+    }
     showOutsideButtonsWhenPlayed();
     if (hasIntroduction()) {
         co_await saveIntroductionCompleted();
@@ -133,6 +138,30 @@ engine::Task AreaMap::saveIntroductionCompleted() {
     // The frame keeps `waiting` alive; the wait's condition holds a plain pointer to it.
     const bool* open = waiting.get();
     co_await engine::WaitWhile{[open] { return *open; }};
+}
+
+void AreaMap::loadFrame(std::shared_ptr<ToAreaSceneDataPack> areaSceneDataPack,
+                        Zavel::Common::Utility::LoadChecker* loadChecker) {
+    if (!layerFrame) {
+        return;
+    }
+    using Common::Dialog::AssetBundleItem;
+    using Common::Dialog::AssetPath;
+    engine::Ref<AreaMap> self(this);
+    Common::PlaceTemplate<AreaMapFrame>(
+        AssetPath(AssetBundleItem::Scenes__AreaMap__AreaFrame__UITemplates__AreaFrame), loadChecker,
+        *layerFrame, [self, areaSceneDataPack](AreaMapFrame& placed) {
+            if (!self) {
+                return;
+            }
+            self->frame = &placed;
+            placed.Initialize(areaSceneDataPack, [self] {
+                if (self && self->headerOutsideButton) {
+                    self->headerOutsideButton->SetPresentCount(
+                        Zavel::Common::User::UserManager::Instance().BadgeData()->presentbox());
+                }
+            });
+        });
 }
 
 void AreaMap::showOutsideButtonsWhenPlayed() {

@@ -21,6 +21,7 @@ class HeaderOutsideButton;
 namespace Zavel::Scenes::AreaMap {
 
 class AreaMapAreaManager;
+class AreaMapFrame;
 class AreaMapStageMapIconManager;
 class ToAreaSceneDataPack;
 
@@ -55,9 +56,12 @@ public:
     engine::Ref<engine::SceneObject> touchStopper;
 
     engine::Ref<Common::Header::HeaderOutsideButton> headerOutsideButton;
+    engine::Ref<AreaMapFrame> frame;
 
 private:
     void showOutsideButtonsWhenPlayed();
+    void loadFrame(std::shared_ptr<ToAreaSceneDataPack> areaSceneDataPack,
+                   Zavel::Common::Utility::LoadChecker* loadChecker);
     // The player has not finished the introduction yet, asked anew each time.
     static bool hasIntroduction();
     // "introduction/save" of the completed introduction; ends with any end of the call.

@@ -2,7 +2,11 @@
 
 #include <string>
 
+#include "Common/Extensions/RectTransformExtensions.h"
+#include "Common/Utility/AnimationPlayer.h"
 #include "Scenes/AreaMap/Implement/Dialog/AreaMapStageMapAssetBundleDownloadDialog.h"
+#include "Scenes/AreaMap/Implement/Hierarchy/Frame/AreaMapFrame.h"
+#include "Scenes/Common/ChromeClips.h"
 #include "Scenes/Common/Dialog/DialogAssets.h"
 #include "Scenes/Common/Dialog/TemplateParts.h"
 #include "engine/ui/rect_transform.h"
@@ -19,6 +23,8 @@ constexpr engine::Color kPlateOnTap{1.0f, 0.97f, 0.85f, 1};
 constexpr engine::Color kArrow{1.0f, 0.85f, 0.1f, 1};
 constexpr engine::Color kGauge{0.98f, 0.75f, 0.2f, 1};
 constexpr engine::Color kGaugeBack{0.55f, 0.5f, 0.45f, 1};
+constexpr engine::Color kMenu{0.2f, 0.36f, 0.55f, 1};
+constexpr engine::Color kBadge{0.9f, 0.15f, 0.15f, 1};
 
 // The local server's maps and where their icons stand on the map.
 struct IconPlace {
@@ -66,6 +72,27 @@ engine::SceneObject* buildDownloadDialog(engine::SceneObject& parent) {
     return &root;
 }
 
+// The frame's buttons along the foot of the screen; its clips slide them in and out.
+engine::SceneObject* buildFrame(engine::SceneObject& parent) {
+    auto* root = Zavel::Common::Extensions::CreateStretchedChild("AreaFrame", parent);
+    auto* frame = root->AddComponent<AreaMapFrame>();
+    // Along the foot of the screen, 1076 high.
+    auto* bar = Parts::Child(*root, "Frame", {0, -468}, {640, 140});
+    frame->cardButton = Parts::Button(*bar, "CardButton", {-230, 70}, {140, 120}, kPlate, "");
+    frame->curStageButton = Parts::Button(*bar, "CurStageButton", {0, 70}, {120, 80}, kFlag, "");
+    frame->menuButton = Parts::Button(*bar, "MenuButton", {230, 70}, {140, 100}, kMenu, "");
+    auto* badge =
+        Parts::Panel(frame->menuButton->Owner(), "MenuBadgeIcon", {56, 36}, {32, 32}, kBadge);
+    badge->SetRaycastTarget(false);
+    frame->menuBadgeIcon = &badge->Owner();
+    auto* player = root->AddComponent<Zavel::Common::Animation::AnimationPlayer>();
+    player->SetAutoPlay(false);
+    player->AddClip("In", Common::ChromeClip("AreaMapFrameIn"));
+    player->AddClip("Out", Common::ChromeClip("AreaMapFrameOut"));
+    frame->animationPlayer = player;
+    return root;
+}
+
 }  // namespace
 
 void RegisterAreaMapTemplates(engine::TemplateRegistry& templates) {
@@ -79,6 +106,10 @@ void RegisterAreaMapTemplates(engine::TemplateRegistry& templates) {
             Common::Dialog::AssetBundleItem::
                 Scenes__AreaMap__AreaMapStageMapAssetBundleDownloadDialog__UITemplates__AreaMapStageMapAssetBundleDownloadDialog),
         buildDownloadDialog);
+    templates.Register(
+        Common::Dialog::AssetPath(
+            Common::Dialog::AssetBundleItem::Scenes__AreaMap__AreaFrame__UITemplates__AreaFrame),
+        buildFrame);
 }
 
 }  // namespace Zavel::Scenes::AreaMap
