@@ -12,6 +12,7 @@
 
 #include "Common/Dialog/ButtonReplaceDialog.h"
 #include "Common/Loading/LoadingManager.h"
+#include "Common/Transition/TransitionAnimator.h"
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/UIComponents/UIText/UIText.h"
 #include "Common/User/UserManager.h"
@@ -19,6 +20,7 @@
 #include "Scenes/Common/Dialog/TemplateParts.h"
 #include "Scenes/Common/Footer/FooterMenu.h"
 #include "Scenes/Gacha/GachaScene.h"
+#include "Scenes/Gacha/Performance/GachaResultPerformance.h"
 #include "Scenes/Gacha/Result/UIGachaDrawResult.h"
 #include "Scenes/Gacha/UI/GachaSelectionPopup.h"
 #include "Scenes/Gacha/UI/UIGachaMainView.h"
@@ -88,7 +90,10 @@ protected:
               AssetBundleItem::Scenes__Common__Header__UITemplates__Header,
               AssetBundleItem::Scenes__Gacha__UITemplates__GachaSelectionDialog,
               AssetBundleItem::Scenes__Gacha__UITemplates__GachaMain,
-              AssetBundleItem::Scenes__Gacha__UITemplates__GachaCharaResult}) {
+              AssetBundleItem::Scenes__Gacha__UITemplates__GachaCharaResult,
+              AssetBundleItem::Scenes__Gacha__UITemplates__GachaSceneResult,
+              AssetBundleItem::Scenes__Gacha__UITemplates__GachaCharaAnime,
+              AssetBundleItem::Scenes__Gacha__UITemplates__GachaSceneAnime}) {
             chrome_test::ChromeFixture::ShelveTemplate(shelf, Common::Dialog::AssetPath(item));
         }
     }
@@ -109,6 +114,18 @@ protected:
     }
     static ButtonReplaceDialog* Dialog() { return framework_test::NewestSystemDialog(); }
     std::size_t Logged(const char* path) { return server.Log().EntriesFor(path).size(); }
+    // The lottery's answer comes in real time with the clock standing; the machine's fade, the
+    // performance and the screen's opening on the result then run on the clock.
+    bool DrawShown() {
+        return Pump([] { return Find<Performance::GachaResultPerformance>() != nullptr; }) &&
+               harness.StepUntil(
+                   [] {
+                       return Find<Result::UIGachaDrawResult>() != nullptr &&
+                              !Zavel::Common::Transition::TransitionAnimator::Instance()
+                                   ->ActiveTransition();
+                   },
+                   kReleaseFrames * 20);
+    }
     // The footer menu's gacha button, then the popup's type button: the scene's main view.
     UI::UIGachaMainView* OpenGacha(engine::Ref<UIButton> UI::GachaSelectionPopup::*typeButton) {
         engine::Ref<Common::Footer::FooterMenu> menu = Common::Footer::FooterMenu::Open(
@@ -168,7 +185,7 @@ TEST_F(GachaRoadTest, ATenDrawPaidInGemsFromTheFooterMenuAndBack) {
     EXPECT_NE(confirm->textBody->GetViewText().find("★4以上が1枚確定"), std::string::npos)
         << "the fixed-rare note of a multi";
     Tap(confirm->buttonBottomRight->Owner());
-    ASSERT_TRUE(Pump([] { return Find<Result::UIGachaDrawResult>() != nullptr; }));
+    ASSERT_TRUE(DrawShown());
     harness.StepFrames(2);
     EXPECT_EQ(Logged("gacha/lottery"), 1u);
     const auto sent = server.Log().EntriesFor("gacha/lottery")[0].body;
@@ -259,7 +276,7 @@ TEST_F(GachaTicketRoadTest, ASceneTenDrawEarnsATicketAndMovesToTheTicketsGacha) 
     Tap(view->multiButton->Owner());
     ASSERT_NE(Dialog(), nullptr);
     Tap(Dialog()->buttonBottomRight->Owner());
-    ASSERT_TRUE(Pump([] { return Find<Result::UIGachaDrawResult>() != nullptr; }));
+    ASSERT_TRUE(DrawShown());
     harness.StepFrames(2);
     auto* result = Find<Result::UIGachaDrawResult>();
     ASSERT_TRUE(result->moveButton->Owner().ActiveSelf()) << "ten draws earn the reward ticket";

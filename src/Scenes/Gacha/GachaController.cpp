@@ -1,5 +1,6 @@
 #include "Scenes/Gacha/GachaController.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -15,9 +16,10 @@
 #include "Scenes/Gacha/Data/GachaLotteryRequestFactory.h"
 #include "Scenes/Gacha/Data/GachaPaymentData.h"
 #include "Scenes/Gacha/GachaSceneDataPack.h"
-#include "Scenes/Gacha/Result/UIGachaDrawResult.h"
+#include "Scenes/Gacha/Machine/GachaMachine.h"
 #include "Scenes/Gacha/Service/GachaPlayDialogService.h"
 #include "Scenes/Gacha/UI/UIGachaMainView.h"
+#include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 
 namespace Zavel::Scenes::Gacha {
@@ -106,7 +108,7 @@ void GachaController::onLotteryAnswer(const Protocol::GachaLotteryResponse& res)
         Zavel::Common::Dialog::SystemDialog::CreateOkDialogFromMessageMasterId(
             refusalMessageId(res.responseCode), [self, gachaId] {
                 if (self) {
-                    self->backToGachaMain(gachaId);
+                    self->backToGachaMain(nullptr, gachaId);
                 }
             });
         return;
@@ -114,52 +116,43 @@ void GachaController::onLotteryAnswer(const Protocol::GachaLotteryResponse& res)
     gachaInfo.MergeGachaData(res.gachaData, res.itemMap);
     Zavel::Common::Sounds::SoundManager::Instance()->PlaySe(
         Zavel::Common::Sounds::InBuildSoundCueName::zvl_se_common_tap_003);
-    std::vector<std::string> names;
-    for (const auto& card :
-         res.charaCardList.value_or(std::vector<Protocol::Data::GachaCharaCardData>{})) {
-        names.push_back(card.name);
+    const auto& list = gachaInfo.GachaList();
+    const auto drawn = std::find_if(list.begin(), list.end(), [&gachaId](const auto& gacha) {
+        return gacha.gachaId == gachaId;
+    });
+    Machine::GachaMachine* machine = nullptr;
+    for (const auto& candidate : gachaMachines) {
+        if (candidate && drawn != list.end() && candidate->MyGachaType() == drawn->type) {
+            machine = candidate.Get();
+            break;
+        }
     }
-    for (const auto& card :
-         res.sceneCardList.value_or(std::vector<Protocol::Data::GachaSceneCardData>{})) {
-        names.push_back(card.name);
-    }
-    if (!resultParent) {
+    if (!machine) {
+        engine::Log::Error("GachaController: no machine plays the draw of " + gachaId);
+        backToGachaMain(nullptr, gachaId);
         return;
     }
-    Scenes::Common::PlaceTemplate<Result::UIGachaDrawResult>(
-        AssetPath(AssetBundleItem::Scenes__Gacha__UITemplates__GachaCharaResult), nullptr,
-        *resultParent,
-        [self, names, gachaId,
-         ticketGachaId = res.playableGachaIdByAcquiredTicket](Result::UIGachaDrawResult& result) {
-            if (!self) {
-                engine::SceneObject::Destroy(&result.Owner());
-                return;
+    machine->StartTask(machine->PlayGachaResultPerformance(
+        res, [self](Machine::GachaMachine& done, const std::string& showGachaId) {
+            if (self) {
+                self->backToGachaMain(&done, showGachaId);
             }
-            self->gachaResult = &result;
-            if (self->mainParent) {
-                self->mainParent->SetActive(false);
-            }
-            result.Show(names, gachaId, ticketGachaId, [self](const std::string& showGachaId) {
-                if (self) {
-                    self->backToGachaMain(showGachaId);
-                }
-            });
-        });
+        }));
 }
 
-void GachaController::backToGachaMain(const std::string& gachaId) {
+void GachaController::backToGachaMain(Machine::GachaMachine* machine, const std::string& gachaId) {
     engine::Ref<GachaController> self(this);
+    engine::Ref<Machine::GachaMachine> left = machine;
     HttpManager::SendRequest<Protocol::GachaListRequest, Protocol::GachaListResponse>(
-        {}, [self, gachaId](const Protocol::GachaListResponse& response) {
+        {}, [self, left, gachaId](const Protocol::GachaListResponse& response) {
             if (!self) {
                 return;
             }
             self->gachaInfo.Setup(
                 response.gachaList.value_or(std::vector<Protocol::Data::GachaData>{}),
                 response.itemMap);
-            if (self->gachaResult) {
-                engine::SceneObject::Destroy(&self->gachaResult->Owner());
-                self->gachaResult = nullptr;
+            if (left) {
+                left->CleanResultObject();
             }
             if (self->mainParent) {
                 self->mainParent->SetActive(true);
@@ -173,9 +166,10 @@ void GachaController::backToGachaMain(const std::string& gachaId) {
 
 void GachaController::OnCloned(const engine::CloneMap& map) {
     mainParent = map.Remap(mainParent);
-    resultParent = map.Remap(resultParent);
+    for (auto& machine : gachaMachines) {
+        machine = map.Remap(machine);
+    }
     gachaMainView = map.Remap(gachaMainView);
-    gachaResult = map.Remap(gachaResult);
 }
 
 }  // namespace Zavel::Scenes::Gacha

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Scenes/Gacha/Data/GachaInfo.h"
 #include "engine/core/clone_map.h"
@@ -21,8 +22,8 @@ class GachaSceneDataPack;
 namespace UI {
 class UIGachaMainView;
 }
-namespace Result {
-class UIGachaDrawResult;
+namespace Machine {
+class GachaMachine;
 }
 namespace Data {
 class GachaPaymentData;
@@ -40,10 +41,9 @@ public:
 
     // Set in the scene.
     engine::Ref<engine::SceneObject> mainParent;
-    engine::Ref<engine::SceneObject> resultParent;
+    std::vector<engine::Ref<Machine::GachaMachine>> gachaMachines;
     // Once created.
     engine::Ref<UI::UIGachaMainView> gachaMainView;
-    engine::Ref<Result::UIGachaDrawResult> gachaResult;
 
 protected:
     void OnCloned(const engine::CloneMap& map) override;
@@ -52,7 +52,8 @@ private:
     void onPressGachaPlayButton(const Data::GachaPaymentData& paymentData);
     void purchaseGacha(const Data::GachaPaymentData& paymentData);
     void onLotteryAnswer(const Zavel::Common::Network::Http::Protocol::GachaLotteryResponse& res);
-    void backToGachaMain(const std::string& gachaId);
+    // `machine` is the one whose draw is left, or null after a refused draw.
+    void backToGachaMain(Machine::GachaMachine* machine, const std::string& gachaId);
 
     std::shared_ptr<GachaSceneDataPack> dataPack;
     Data::GachaInfo gachaInfo;

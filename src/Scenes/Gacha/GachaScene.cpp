@@ -10,10 +10,13 @@
 #include "Scenes/Common/Notice/NoticeManager.h"
 #include "Scenes/Gacha/GachaController.h"
 #include "Scenes/Gacha/GachaSceneDataPack.h"
+#include "Scenes/Gacha/Machine/CharaGachaMachine.h"
+#include "Scenes/Gacha/Machine/SceneGachaMachine.h"
 #include "Scenes/SceneBuildIndex.h"
 #include "Scenes/SceneCamera.h"
 #include "Scenes/SceneCanvas.h"
 #include "engine/core/scene_object.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic_raycaster.h"
 
 namespace Zavel::Scenes::Gacha {
@@ -23,19 +26,36 @@ using Zavel::Common::Extensions::CreateStretchedChild;
 using Zavel::Common::Sounds::InBuildSoundCueName;
 using Zavel::Common::Sounds::SoundCueName;
 using Zavel::Common::Sounds::SoundManager;
+
+// The machine's root (faded before a draw, holding the result) and the performance's parent,
+// which stays shown while the root and the main view are hidden.
+template <class M>
+engine::Ref<Machine::GachaMachine> addMachine(engine::SceneObject& host,
+                                              engine::SceneObject& canvas,
+                                              engine::Ref<engine::SceneObject> mainParent) {
+    Machine::GachaMachine* machine = host.AddComponent<M>();
+    machine->mainParent = mainParent;
+    machine->machineParent = CreateStretchedChild("MachineParent", canvas);
+    machine->machineParent->AddComponent<engine::CanvasGroup>();
+    machine->resultParent = CreateStretchedChild("ResultParent", *machine->machineParent);
+    machine->performanceParent = CreateStretchedChild("PerformanceParent", canvas);
+    return machine;
+}
 }  // namespace
 
 void GachaScene::Register(engine::SceneLoader& scenes) {
     scenes.Register(static_cast<int>(SceneBuildIndex::Gacha), "Gacha", [] {
         engine::SceneObject* canvas =
             SceneCanvas::Create("CanvasGacha", SceneCamera::Create({0.93f, 0.90f, 0.84f, 1}));
-        // The main view, the result and the header take taps.
+        // The main view, the performances, the results and the header take taps.
         canvas->AddComponent<engine::GraphicRaycaster>();
         engine::SceneObject* sceneObject = engine::SceneObject::Create("GachaScene");
         auto* scene = sceneObject->AddComponent<GachaScene>();
         auto* controller = sceneObject->AddComponent<GachaController>();
         controller->mainParent = CreateStretchedChild("MainParent", *canvas);
-        controller->resultParent = CreateStretchedChild("ResultParent", *canvas);
+        controller->gachaMachines = {
+            addMachine<Machine::CharaGachaMachine>(*sceneObject, *canvas, controller->mainParent),
+            addMachine<Machine::SceneGachaMachine>(*sceneObject, *canvas, controller->mainParent)};
         scene->headerParent = canvas;
         scene->gachaController = controller;
     });

@@ -3,6 +3,7 @@
 #include "Common/Extensions/RectTransformExtensions.h"
 #include "Scenes/Common/Dialog/DialogAssets.h"
 #include "Scenes/Common/Dialog/TemplateParts.h"
+#include "Scenes/Gacha/Performance/GachaResultPerformance.h"
 #include "Scenes/Gacha/Result/UIGachaDrawResult.h"
 #include "Scenes/Gacha/UI/GachaSelectionPopup.h"
 #include "Scenes/Gacha/UI/UIGachaMainView.h"
@@ -84,6 +85,18 @@ engine::SceneObject* buildResult(engine::SceneObject& parent) {
     return root;
 }
 
+// The draw's performance; its sequences come with the card kind's own component.
+template <class P>
+engine::SceneObject* buildPerformance(engine::SceneObject& parent, const char* name,
+                                      engine::Color color) {
+    auto* root = Zavel::Common::Extensions::CreateStretchedChild(name, parent);
+    auto* performance = root->AddComponent<P>();
+    Parts::Panel(*root, "Background", {0, -40}, {640, 900}, color);
+    performance->skipButton =
+        Parts::Button(*root, "SkipButton", {220, 420}, {160, 70}, Parts::CancelColor, "スキップ");
+    return root;
+}
+
 }  // namespace
 
 void RegisterGachaTemplates(engine::TemplateRegistry& templates) {
@@ -93,6 +106,18 @@ void RegisterGachaTemplates(engine::TemplateRegistry& templates) {
                        buildMain);
     templates.Register(AssetPath(AssetBundleItem::Scenes__Gacha__UITemplates__GachaCharaResult),
                        buildResult);
+    templates.Register(AssetPath(AssetBundleItem::Scenes__Gacha__UITemplates__GachaSceneResult),
+                       buildResult);
+    templates.Register(AssetPath(AssetBundleItem::Scenes__Gacha__UITemplates__GachaCharaAnime),
+                       [](engine::SceneObject& parent) {
+                           return buildPerformance<Performance::GachaResultPerformance>(
+                               parent, "GachaCharaAnime", kCharaColor);
+                       });
+    templates.Register(AssetPath(AssetBundleItem::Scenes__Gacha__UITemplates__GachaSceneAnime),
+                       [](engine::SceneObject& parent) {
+                           return buildPerformance<Performance::GachaResultPerformance>(
+                               parent, "GachaSceneAnime", kSceneColor);
+                       });
 }
 
 }  // namespace Zavel::Scenes::Gacha

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "Scenes/Gacha/Machine/GachaMachine.h"
+
+namespace Zavel::Scenes::Gacha::Machine {
+
+// Plays the chara-card draws.
+class CharaGachaMachine : public GachaMachine {
+public:
+    GachaType MyGachaType() const override { return GachaType::character; }
+
+protected:
+    std::string performanceTemplate() const override;
+    std::string resultTemplate() const override;
+};
+
+}  // namespace Zavel::Scenes::Gacha::Machine

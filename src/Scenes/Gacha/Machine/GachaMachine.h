@@ -1,0 +1,62 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "Common/Network/Http/Protocol/Data/GachaType.h"
+#include "engine/core/clone_map.h"
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/core/task.h"
+
+namespace Zavel::Common::Network::Http::Protocol {
+struct GachaLotteryResponse;
+}
+namespace engine {
+class SceneObject;
+}
+
+namespace Zavel::Scenes::Gacha {
+namespace Machine {
+
+// Turns one successful lottery answer into what the player sees: loads the draw's
+// performance and its result screen together, fades itself out, hides the main view, plays
+// the performance and then shows the result in its place. One machine per card kind.
+class GachaMachine : public engine::Component {
+public:
+    using Response = Zavel::Common::Network::Http::Protocol::GachaLotteryResponse;
+    using GachaType = Zavel::Common::Network::Http::Protocol::Data::GachaType;
+    using BackHandler = std::function<void(GachaMachine&, const std::string&)>;
+
+    virtual GachaType MyGachaType() const = 0;
+    // `backToGachaMainHandler` also takes the way back when a template of the draw cannot
+    // be loaded: the touch block is released and the failure is logged once.
+    engine::Task PlayGachaResultPerformance(const Response& res,
+                                            BackHandler backToGachaMainHandler);
+    // Destroys the current draw's objects; again, nothing.
+    void CleanResultObject();
+
+    // Template.
+    float fadeOutTime = 1;
+    engine::Ref<engine::SceneObject> machineParent;  // carries a canvas group
+    engine::Ref<engine::SceneObject> mainParent;
+    engine::Ref<engine::SceneObject> performanceParent;
+    engine::Ref<engine::SceneObject> resultParent;
+    // The current draw.
+    engine::Ref<engine::SceneObject> gachaResultPerformanceGO;
+    engine::Ref<engine::SceneObject> gachaResultGO;
+
+protected:
+    virtual std::string performanceTemplate() const = 0;
+    virtual std::string resultTemplate() const = 0;
+
+    void OnCloned(const engine::CloneMap& map) override;
+
+private:
+    engine::Task changeScreenFromMachineToPerformance(engine::SceneObject* performanceGO,
+                                                      engine::SceneObject* resultGO);
+    engine::Task changeScreenFromPerformanceToResult();
+};
+
+}  // namespace Machine
+}  // namespace Zavel::Scenes::Gacha
