@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "tools/localserver/handlers/card_grant.h"
+
 namespace localserver {
 namespace {
 
@@ -52,13 +54,14 @@ void CloseShelf(Player& player, CardShelf& shelf, const char* kind, const std::s
     Put(player.belongings, "gachaCards", Object(std::move(shelf.all)));
 }
 
-GrantedCard GrantCharaCard(Player& player, const Fixtures& fixtures, const std::string& cardId) {
+GrantedCard GrantCharaCard(Player& player, const Fixtures& fixtures, const std::string& cardId,
+                           bool ownedBefore) {
     const Json::JsonObject* cards = ObjectAt(fixtures.gacha, "charaCards");
     const Json::JsonObject* master = cards ? ObjectAt(*cards, cardId) : nullptr;
     const Json::JsonObject none;
     const Json::JsonObject& card = master ? *master : none;
     CardShelf shelf = OpenShelf(player, "chara", cardId);
-    const bool isNew = !shelf.held;
+    const bool isNew = !shelf.held && !ownedBefore;
     const std::string bgm = TextAt(card, "bgmId").value_or("");
     const std::string icon = TextAt(card, "profileIconId").value_or("");
 
@@ -114,15 +117,16 @@ Json::JsonValue Growth(std::int64_t from, std::int64_t to, bool isRankMax) {
     return Json::JsonValue(Json::JsonArray{Object(std::move(growth))});
 }
 
-GrantedCard GrantSceneCard(Player& player, const Fixtures& fixtures, const std::string& cardId) {
+GrantedCard GrantSceneCard(Player& player, const Fixtures& fixtures, const std::string& cardId,
+                           bool ownedBefore) {
     const Json::JsonObject* cards = ObjectAt(fixtures.gacha, "sceneCards");
     const Json::JsonObject* master = cards ? ObjectAt(*cards, cardId) : nullptr;
     const Json::JsonObject none;
     const Json::JsonObject& card = master ? *master : none;
     const std::int64_t rankMax = IntegerAt(fixtures.gacha, "sceneRankMax").value_or(5);
     CardShelf shelf = OpenShelf(player, "scene", cardId);
-    const bool isNew = !shelf.held;
-    const std::int64_t rank = IntegerAt(shelf.card, "rank").value_or(0);
+    const bool isNew = !shelf.held && !ownedBefore;
+    const std::int64_t rank = IntegerAt(shelf.card, "rank").value_or(ownedBefore ? 1 : 0);
 
     GrantedCard granted;
     Json::JsonObject& answer = granted.answer;
@@ -164,8 +168,11 @@ GrantedCard GrantSceneCard(Player& player, const Fixtures& fixtures, const std::
 
 GrantedCard GrantDrawnCard(Player& player, const Fixtures& fixtures, const std::string& gachaType,
                            const std::string& cardId) {
-    return gachaType == "scene" ? GrantSceneCard(player, fixtures, cardId)
-                                : GrantCharaCard(player, fixtures, cardId);
+    // A card of the masters enters the card store, so that deck edit and the plays see it;
+    // one the store held already (the starter card) is a copy, like one drawn before.
+    const bool ownedBefore = AddCardToStore(player, fixtures, cardId) == CardGrant::alreadyOwned;
+    return gachaType == "scene" ? GrantSceneCard(player, fixtures, cardId, ownedBefore)
+                                : GrantCharaCard(player, fixtures, cardId, ownedBefore);
 }
 
 }  // namespace localserver

@@ -18,7 +18,7 @@ struct GrantedCard {
 // Puts one drawn card into the player's holdings (`belongings.gachaCards`): a new card, or
 // for one held already a chara card's medals or a scene card's rank, a wildcard at its
 // highest rank; a chara card's profile icon and special music come with its first copy.
-// The one place a draw writes cards, so that the card store can take it over.
+// A card of the card masters also enters the player's card store (handlers/card_grant.h).
 GrantedCard GrantDrawnCard(Player& player, const Fixtures& fixtures, const std::string& gachaType,
                            const std::string& cardId);
 
