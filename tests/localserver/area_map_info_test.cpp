@@ -76,7 +76,7 @@ void ClearFirstMap(RawClient& client, Device& device, TestClock& clock) {
             "{" + id +
                 R"(","score":20000,"bossPoint":0,"coin":0,"combo":1,"skill":0,)"
                 R"("supportSkill":0,"sceneCardSkill1":0,"sceneCardSkill2":0,"fever":0,)"
-                R"("fuboList":[{"fuboId":"chara001","score":20000,)"
+                R"("fuboList":[{"fuboId":"chara_card_001_01","score":20000,)"
                 R"("eraseList":[{"size":5,"qty":20}]}],"chainList":[],"chestList":[]})");
         ASSERT_EQ(ErrorCode(finish), std::nullopt) << stage;
     }

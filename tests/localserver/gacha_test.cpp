@@ -309,7 +309,8 @@ TEST_F(GachaServerTest, TicketsPayTheirDrawAndTenDrawsEarnTheRewardTicket) {
 
 TEST_F(GachaServerTest, DuplicatesTurnIntoMedalsAndTheHistoryShowsTheDraws) {
     SetState("$.freeFuboGem", 30000);
-    std::map<std::string, int> seen;
+    // The starter card is in the card store from the start: its first draw is a copy.
+    std::map<std::string, int> seen{{"chara_card_001_01", 1}};
     for (int i = 0; i < 10; ++i) {
         const Reply reply = Draw("gacha_0001", "multi", 10);
         for (const Json::JsonValue& value : *ArrayAt(reply.Response(), "charaCardList")) {

@@ -29,7 +29,7 @@ std::string Finish(std::int64_t score) {
            std::to_string(score) +
            R"(,"bossPoint":0,"coin":0,"combo":1,"skill":0,"supportSkill":0,)"
            R"("sceneCardSkill1":0,"sceneCardSkill2":0,"fever":0,)"
-           R"("fuboList":[{"fuboId":"chara001","score":1,"eraseList":[{"size":4,"qty":10}]}],)"
+           R"("fuboList":[{"fuboId":"chara_card_001_01","score":1,"eraseList":[{"size":4,"qty":10}]}],)"
            R"("chainList":[],"chestList":[]})";
 }
 

@@ -3,6 +3,7 @@
 // tiles, opens the new map's icon and shows the header's outside row; the settings' way back is
 // the one return home; a tap on the icon brings the map's content and enters the stage map.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -49,9 +50,10 @@ constexpr engine::Color kFrameMenuButton{0.2f, 0.36f, 0.55f, 1};
 constexpr engine::Color kLightTile{132 / 255.f, 196 / 255.f, 120 / 255.f, 1};
 constexpr engine::Color kDarkTile{110 / 255.f, 176 / 255.f, 104 / 255.f, 1};
 
-// A folder of the test's own, emptied.
+// A folder of the test's own, emptied: one per process, since ctest runs these tests at once.
 fs::path Emptied(const char* name) {
-    const fs::path folder = fs::path(::testing::TempDir()) / name;
+    const fs::path folder =
+        fs::path(::testing::TempDir()) / (std::string(name) + "_" + std::to_string(::getpid()));
     fs::remove_all(folder);
     return folder;
 }

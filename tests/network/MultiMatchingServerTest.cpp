@@ -80,6 +80,8 @@ protected:
             shelf, Dialog::AssetPath(
                        Dialog::AssetBundleItem::Scenes__MultiMatching__UITemplates__MainCanvas));
     }
+    // The pack holds engine objects: it goes while the engine is still there.
+    ~MultiMatchingServerTest() override { ReceivingScene::received = nullptr; }
 
     // Another player's client, signed in and waiting in matching; it outlives scene changes.
     MatchingController* OtherPlayerWaiting() {
