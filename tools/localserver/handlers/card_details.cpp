@@ -1,5 +1,7 @@
 #include "tools/localserver/handlers/card_details.h"
 
+#include <algorithm>
+
 #include "tools/localserver/handlers/card_masters.h"
 
 namespace localserver {
