@@ -11,6 +11,7 @@
 
 #include "App/Drive/Driver.h"
 #include "Scenes/Game/GameScene.h"
+#include "Scenes/Game/PlaySeed.h"
 #include "Scenes/Introduction/IntroductionScene.h"
 #include "engine/physics/box2d_driver.h"
 #include "engine/physics/physics_2d.h"
@@ -21,6 +22,9 @@
 
 namespace Zavel::App::Drive {
 namespace {
+
+// A seed whose tutorial board deals chains that score before the shot mid-chain.
+constexpr std::uint64_t kFirstRunSeed = 1;
 
 // Where the shots are looked at: the tutorial setup's frame, the starter card's face and its
 // block (beside its letter), and the middle of the screen.
@@ -74,6 +78,7 @@ protected:
         Scenes::Introduction::IntroductionScene::Register(harness.GetRuntime().Scenes());
         Scenes::Game::GameScene::Register(harness.GetRuntime().Scenes());
     }
+    ~DriveTest() override { Scenes::Game::PlaySeed::Set(std::nullopt); }
     // Draws every frame in software, so that shot steps have a picture to write.
     void RenderInSoftware() {
         auto owned = std::make_unique<engine::SoftwareBackend>();
@@ -127,6 +132,9 @@ TEST_F(DriveTest, TheFirstRunScriptClearsTheTutorialByChains) {
     });
     ASSERT_NE(result, steps.end());
     steps.erase(result + 1, steps.end());
+    // One board for every run: an unseeded board can deal only short chains, whose last blocks
+    // never reach the size that explodes and scores, and the score check would then fail.
+    Scenes::Game::PlaySeed::Set(kFirstRunSeed);
     RenderInSoftware();
     harness.Boot();
     // The tutorial play alone runs a minute of frames, drawn in software under the sanitizers.
