@@ -272,15 +272,18 @@ TEST_F(PuzzleResultServerTest, AViewThatDoesNotLoadIsReportedAndLeadsBackToTheSt
     ASSERT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::StageMap));
     ASSERT_EQ(StageMapRequests().size(), 1u);
     EXPECT_EQ(localserver::TextAt(*StageMapRequests().front().body, "openPuzzleSetupStageId"), "");
-    // One report, whatever the frames since.
-    const auto reports = server.Log().EntriesFor("client/error/log");
-    EXPECT_EQ(std::count_if(reports.begin(), reports.end(),
-                            [](const localserver::LoggedRequest& entry) {
-                                const auto message = localserver::TextAt(*entry.body, "message");
-                                return message &&
-                                       message->find("リザルト画面") != std::string::npos;
-                            }),
-              1);
+    // One report, whatever the frames since; it travels on its own, so it is waited for.
+    const auto reported = [this] {
+        const auto reports = server.Log().EntriesFor("client/error/log");
+        return std::count_if(
+            reports.begin(), reports.end(), [](const localserver::LoggedRequest& entry) {
+                const auto message = localserver::TextAt(*entry.body, "message");
+                return message && message->find("リザルト画面") != std::string::npos;
+            });
+    };
+    ASSERT_TRUE(Pump([&] { return reported() > 0; }));
+    harness.StepFrames(30);
+    EXPECT_EQ(reported(), 1);
 }
 
 // The variant stage's clear passes two of the main card's use-point rewards: after the growth
