@@ -11,7 +11,9 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <filesystem>
+#include <memory>
 #include <ostream>
 #include <vector>
 
@@ -192,6 +194,28 @@ TEST(SilentClientTest, ManyLeaveAFreshClientAnswered) {
     for (const int fd : silent) {
         close(fd);
     }
+}
+
+// TLS clients past their handshake, some with a kept connection after an answer and some with
+// a head never finished, hold more than every slot: a fresh client is still answered. Their
+// limits are longer than the test, so only the listener's freeing of a slot lets it in.
+TEST(SilentClientTest, ManyHandshakenLeaveAFreshClientAnswered) {
+    ConnectionLimits limits;
+    limits.requestHead = std::chrono::minutes(2);
+    limits.keptIdle = std::chrono::minutes(2);
+    const auto server = StartServer(limits);
+    const std::string answeredThenKept = "GET /title/info HTTP/1.1\r\nHost: a\r\n\r\n";
+    const std::string halfAHead = "POST /title/info HTTP/1.1\r\nHost: a\r\n";
+    std::vector<std::unique_ptr<HeldTlsClient>> held;
+    for (int i = 0; i < 500; ++i) {
+        held.push_back(
+            std::make_unique<HeldTlsClient>(server->Port(), i % 2 ? answeredThenKept : halfAHead));
+        ASSERT_TRUE(held.back()->Sent()) << "client " << i;
+    }
+    RawClient client(*server);
+    Device device;
+    const Reply reply = client.Send("user/first", client.Seal(device.NextCommonJson(), "{}"), 1);
+    EXPECT_EQ(reply.status, 200) << static_cast<int>(reply.failure);
 }
 
 }  // namespace

@@ -63,6 +63,18 @@ public:
 
 }  // namespace
 
+struct HeldTlsClient::Held : Session {
+    using Session::Session;
+};
+
+HeldTlsClient::HeldTlsClient(std::uint16_t port, const std::string& bytes)
+    : held(std::make_unique<Held>(port, TlsOffer{})) {
+    sent = held->ssl && (bytes.empty() || SSL_write(held->ssl.get(), bytes.data(),
+                                                    static_cast<int>(bytes.size())) > 0);
+}
+
+HeldTlsClient::~HeldTlsClient() = default;
+
 bool Handshakes(std::uint16_t port, const TlsOffer& offer) {
     return Session(port, offer).ssl != nullptr;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -24,5 +25,23 @@ std::string Exchange(std::uint16_t port, const std::string& bytes);
 // when the server still holds the connection open after that.
 std::optional<std::string> ExchangeUntilClosed(std::uint16_t port, const std::string& bytes,
                                                double seconds);
+
+// A client that handshakes, sends `bytes` (none when empty) and then holds its connection
+// open, reading nothing, until destroyed.
+class HeldTlsClient {
+public:
+    HeldTlsClient(std::uint16_t port, const std::string& bytes);
+    ~HeldTlsClient();
+    HeldTlsClient(const HeldTlsClient&) = delete;
+    HeldTlsClient& operator=(const HeldTlsClient&) = delete;
+
+    // Whether the handshake and the sending went through.
+    bool Sent() const { return sent; }
+
+private:
+    struct Held;
+    std::unique_ptr<Held> held;
+    bool sent = false;
+};
 
 }  // namespace localserver::testing
