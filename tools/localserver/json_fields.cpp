@@ -26,6 +26,11 @@ const Json::JsonArray* ArrayAt(const Json::JsonObject& object, std::string_view 
     return value != nullptr ? value->As<Json::JsonArray>() : nullptr;
 }
 
+const Json::JsonArray& ItemsOf(const Json::JsonArray* array) {
+    static const Json::JsonArray none;
+    return array != nullptr ? *array : none;
+}
+
 void Put(Json::JsonObject& object, std::string_view key, Json::JsonValue value) {
     for (auto& [name, member] : object.members) {
         if (name == key) {

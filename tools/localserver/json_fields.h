@@ -18,6 +18,9 @@ std::optional<std::string> TextAt(const Json::JsonObject& object, std::string_vi
 std::optional<std::int64_t> IntegerAt(const Json::JsonObject& object, std::string_view key);
 const Json::JsonObject* ObjectAt(const Json::JsonObject& object, std::string_view key);
 const Json::JsonArray* ArrayAt(const Json::JsonObject& object, std::string_view key);
+// The array itself, or an empty one when it is missing: a loop over it copies nothing, and what
+// it points into outlives the loop.
+const Json::JsonArray& ItemsOf(const Json::JsonArray* array);
 // The 64-bit words of an array of integers (a non-integer counts 0); empty when missing.
 std::vector<std::int64_t> WordsAt(const Json::JsonObject& object, std::string_view key);
 

@@ -25,7 +25,7 @@ StageCounts CountStages(const Call& call, std::string_view stagemapId) {
     const Json::JsonArray* stages = ArrayAt(call.fixtures.puzzle, "stages");
     const Json::JsonObject* cleared = PuzzleStagesCleared(*call.player);
     StageCounts counts;
-    for (const Json::JsonValue& value : stages != nullptr ? *stages : Json::JsonArray{}) {
+    for (const Json::JsonValue& value : ItemsOf(stages)) {
         const Json::JsonObject* stage = value.As<Json::JsonObject>();
         if (stage == nullptr || TextAt(*stage, "stagemapId") != stagemapId) {
             continue;

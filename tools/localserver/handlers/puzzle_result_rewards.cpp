@@ -29,7 +29,7 @@ void AddReward(Json::JsonObject& sum, std::map<std::string, Json::JsonObject>& i
         Put(sum, key, Integer(NonNegative(sum, key) + NonNegative(reward, key)));
     }
     const Json::JsonArray* list = ArrayAt(reward, "itemList");
-    for (const Json::JsonValue& value : list ? *list : Json::JsonArray{}) {
+    for (const Json::JsonValue& value : ItemsOf(list)) {
         const Json::JsonObject* item = value.As<Json::JsonObject>();
         if (item == nullptr) {
             continue;
@@ -49,7 +49,7 @@ void AddReward(Json::JsonObject& sum, std::map<std::string, Json::JsonObject>& i
 std::int64_t RankOf(const Json::JsonObject& ranking, std::int64_t best) {
     std::int64_t above = 0;
     const Json::JsonArray* rivals = ArrayAt(ranking, "rivalScores");
-    for (const Json::JsonValue& value : rivals ? *rivals : Json::JsonArray{}) {
+    for (const Json::JsonValue& value : ItemsOf(rivals)) {
         const std::int64_t* rival = value.As<std::int64_t>();
         if (rival != nullptr && *rival > best) {
             ++above;
@@ -119,7 +119,7 @@ RankingResult RankStagePlay(Player& player, const Json::JsonObject& puzzle,
                             const std::string& stageId, std::int64_t score) {
     RankingResult result;
     const Json::JsonArray* rankings = ArrayAt(puzzle, "rankings");
-    for (const Json::JsonValue& value : rankings ? *rankings : Json::JsonArray{}) {
+    for (const Json::JsonValue& value : ItemsOf(rankings)) {
         const Json::JsonObject* ranking = value.As<Json::JsonObject>();
         if (ranking == nullptr || !CountsStage(*ranking, stageId)) {
             continue;
@@ -142,7 +142,7 @@ RankingResult RankStagePlay(Player& player, const Json::JsonObject& puzzle,
             result.rankUpdates.push_back(Object(std::move(update)));
         }
         const Json::JsonArray* rewards = ArrayAt(*ranking, "scoreRewards");
-        for (const Json::JsonValue& entry : rewards ? *rewards : Json::JsonArray{}) {
+        for (const Json::JsonValue& entry : ItemsOf(rewards)) {
             const Json::JsonObject* reward = entry.As<Json::JsonObject>();
             const std::int64_t threshold =
                 reward != nullptr ? IntegerAt(*reward, "score").value_or(0) : 0;

@@ -96,7 +96,7 @@ void Spend(std::int64_t amount, std::int64_t& freePart, std::int64_t& paidPart) 
 Json::JsonObject ChestSeconds(const Json::JsonValue* chests) {
     Json::JsonObject seconds;
     const Json::JsonArray* list = chests != nullptr ? chests->As<Json::JsonArray>() : nullptr;
-    for (const Json::JsonValue& value : list != nullptr ? *list : Json::JsonArray{}) {
+    for (const Json::JsonValue& value : ItemsOf(list)) {
         if (const Json::JsonObject* chest = value.As<Json::JsonObject>()) {
             Put(seconds, TextAt(*chest, "chestId").value_or(""),
                 Integer(IntegerAt(*chest, "second").value_or(0)));

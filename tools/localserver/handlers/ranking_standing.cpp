@@ -74,7 +74,7 @@ std::vector<Standing> Standings(Call& call, const Json::JsonObject& ranking,
                                 const std::string& periodId) {
     std::vector<Standing> all;
     const Json::JsonArray* rivals = ArrayAt(ranking, "rivalScores");
-    for (const Json::JsonValue& value : rivals ? *rivals : Json::JsonArray{}) {
+    for (const Json::JsonValue& value : ItemsOf(rivals)) {
         if (const std::int64_t* rival = value.As<std::int64_t>()) {
             all.push_back({0, *rival, 0});
         }

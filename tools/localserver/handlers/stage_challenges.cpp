@@ -44,7 +44,7 @@ Json::JsonArray challengeList(const Json::JsonObject& stage, std::int64_t before
                               std::int64_t after, bool isStageCleared, bool isStageNewClear) {
     Json::JsonArray list;
     const Json::JsonArray* challenges = ArrayAt(stage, "challengeList");
-    for (const Json::JsonValue& value : challenges ? *challenges : Json::JsonArray{}) {
+    for (const Json::JsonValue& value : ItemsOf(challenges)) {
         const Json::JsonObject* challenge = value.As<Json::JsonObject>();
         if (challenge == nullptr) {
             continue;
@@ -67,7 +67,7 @@ Json::JsonArray challengeList(const Json::JsonObject& stage, std::int64_t before
 
 bool allStarsReached(const Json::JsonObject& stage, std::int64_t sum) {
     const Json::JsonArray* challenges = ArrayAt(stage, "challengeList");
-    for (const Json::JsonValue& value : challenges ? *challenges : Json::JsonArray{}) {
+    for (const Json::JsonValue& value : ItemsOf(challenges)) {
         const Json::JsonObject* challenge = value.As<Json::JsonObject>();
         if (challenge != nullptr && isStar(*challenge) && sum < target(*challenge)) {
             return false;
@@ -125,7 +125,7 @@ std::optional<std::int64_t> clearFigure(std::string_view condition, const PlayRe
 
 bool IsStageClear(const Json::JsonObject& stage, const PlayResult& play) {
     const Json::JsonArray* challenges = ArrayAt(stage, "challengeList");
-    for (const Json::JsonValue& value : challenges ? *challenges : Json::JsonArray{}) {
+    for (const Json::JsonValue& value : ItemsOf(challenges)) {
         const Json::JsonObject* challenge = value.As<Json::JsonObject>();
         if (challenge == nullptr || TextAt(*challenge, "challengeType").value_or("") != "clear") {
             continue;

@@ -17,7 +17,7 @@ void StageMapInfo(Call& call) {
     std::string stagemapName;
     std::string firstOpenStageId;
     std::string lastStageId;
-    for (const Json::JsonValue& value : stages != nullptr ? *stages : Json::JsonArray{}) {
+    for (const Json::JsonValue& value : ItemsOf(stages)) {
         const Json::JsonObject* stage = value.As<Json::JsonObject>();
         if (stage == nullptr || TextAt(*stage, "stagemapId") != stagemapId) {
             continue;
