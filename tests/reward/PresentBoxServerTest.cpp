@@ -228,26 +228,42 @@ TEST_F(PresentBoxServerTest, AReceiveThatFailedAndWasNotRetriedGivesTheBoxBack) 
     EXPECT_EQ(row->presentBoxCountText->GetViewText(), "2");
 }
 
-// The project's server fixtures with a wallet of 4,000 coins: a new player's 1,000 and the
-// welcome gift's 3,000 reach it exactly.
-localserver::ServerOptions WalletOfFourThousand() {
-    static const localserver::testing::TempFolder folder;
-    static const bool made = [] {
-        std::filesystem::copy(ZAVEL_LOCALSERVER_FIXTURES, folder.Path(),
-                              std::filesystem::copy_options::recursive);
-        std::ifstream in(folder.Path() / "new_player.json");
-        std::string text((std::istreambuf_iterator<char>(in)), {});
-        const std::string from = "\"maxFuboCoin\": 9999999";
-        const auto at = text.find(from);
-        EXPECT_NE(at, std::string::npos);
-        text.replace(at, from.size(), "\"maxFuboCoin\": 4000");
-        std::ofstream(folder.Path() / "new_player.json") << text;
-        return true;
-    }();
-    (void)made;
+// The project's server fixtures in a folder of their own, with `from` replaced by `to` in
+// `file`.
+localserver::ServerOptions EditedFixtures(const localserver::testing::TempFolder& folder,
+                                          const char* file, const std::string& from,
+                                          const std::string& to) {
+    std::filesystem::copy(ZAVEL_LOCALSERVER_FIXTURES, folder.Path(),
+                          std::filesystem::copy_options::recursive);
+    std::ifstream in(folder.Path() / file);
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    const auto at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << file << ": " << from;
+    text.replace(at, from.size(), to);
+    std::ofstream(folder.Path() / file) << text;
     auto options = Zavel::TestSupport::ServerOnTestKeys();
     options.fixtureFolder = folder.Path();
     return options;
+}
+
+// A wallet of 4,000 coins: a new player's 1,000 and the welcome gift's 3,000 reach it exactly.
+localserver::ServerOptions WalletOfFourThousand() {
+    static const localserver::testing::TempFolder folder;
+    return EditedFixtures(folder, "new_player.json", "\"maxFuboCoin\": 9999999",
+                          "\"maxFuboCoin\": 4000");
+}
+
+// 98 hearts beside the three welcome gifts: a box of 101.
+localserver::ServerOptions AHundredAndOnePresents() {
+    static const localserver::testing::TempFolder folder;
+    std::string hearts;
+    for (int i = 0; i < 98; ++i) {
+        hearts += R"({"giftId": "heart_)" + std::to_string(i) +
+                  R"(", "reasonMsgId": "G_present_reason_welcome", "itemData": {"itemType": )"
+                  R"("heart", "itemId": "heart", "qty": 1, "name": "G_item_name_heart", )"
+                  R"("description": "", "orderNum": 0, "iconParam": "heart"}},)";
+    }
+    return EditedFixtures(folder, "menu.json", "\"gifts\": [", "\"gifts\": [" + hearts);
 }
 
 class PresentBoxSmallWalletTest : public PresentBoxServerTest {
@@ -273,6 +289,45 @@ TEST_F(PresentBoxSmallWalletTest, CoinsThatWouldFillTheWalletExactlyAreRefusedBe
     TapOk();
     EXPECT_EQ(Rows(*popup, ListType::Present), (std::vector<std::int64_t>{0, 2}))
         << "the coins stay, the rest came in";
+}
+
+class PresentBoxOfAHundredAndOneTest : public PresentBoxServerTest {
+protected:
+    PresentBoxOfAHundredAndOneTest() : PresentBoxServerTest(AHundredAndOnePresents()) {}
+
+    // A finger pulls the list up well past where it is and lets go.
+    void PullUp(PresentBoxPopup& popup) {
+        const engine::Vec2 start = ScreenAt(popup.ListOf(ListType::Present)->Owner());
+        harness.TouchDown(0, start);
+        harness.StepFrames(1);
+        for (int i = 1; i <= 16; ++i) {
+            harness.TouchMove(0, {start.x, start.y + 40.0f * static_cast<float>(i)});
+            harness.StepFrames(1);
+        }
+        harness.TouchUp(0, {start.x, start.y + 640});
+        harness.StepFrames(30);
+    }
+};
+
+TEST_F(PresentBoxOfAHundredAndOneTest, APullPastTheEndLoadsTheRestOnceEverything) {
+    HeaderOutsideButton* row = PlaceRow();
+    EXPECT_EQ(row->presentBoxCountText->GetViewText(), "99+");
+    PresentBoxPopup* popup = OpenBox(*row);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(Rows(*popup, ListType::Present).size(), 101u) << "the header row and a page";
+    EXPECT_EQ(popup->ListOf(ListType::Present)->PresentItemCount(), 100);
+    for (int pull = 0; pull < 40 && Logged("presentBox/list") < 2; ++pull) {
+        PullUp(*popup);
+    }
+    ASSERT_TRUE(Pump([&] { return Rows(*popup, ListType::Present).size() == 102u; }));
+    EXPECT_EQ(Rows(*popup, ListType::Present).back(), 1) << "the oldest, last";
+    const auto pages = server.Log().EntriesFor("presentBox/list");
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_EQ(localserver::IntegerAt(*pages[1].body, "start"), 100);
+    for (int pull = 0; pull < 3; ++pull) {
+        PullUp(*popup);
+    }
+    EXPECT_EQ(Logged("presentBox/list"), 2u) << "all 101 are in: nothing more is asked";
 }
 
 }  // namespace
