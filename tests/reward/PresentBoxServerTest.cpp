@@ -46,8 +46,10 @@ namespace Protocol = Zavel::Common::Network::Http::Protocol;
 namespace Dialog = Zavel::Scenes::Common::Dialog;
 using Zavel::Scenes::Common::Header::HeaderOutsideButton;
 
-// The placeholder plates of a present row and of the tab shown (PresentBoxTemplates.cpp).
+// The placeholder plates of a present row, a received one and the tab shown
+// (PresentBoxTemplates.cpp).
 constexpr engine::Color kPresentRow{1.0f, 0.93f, 0.8f, 1};
+constexpr engine::Color kHistoryRow{0.88f, 0.88f, 0.88f, 1};
 constexpr engine::Color kTabShown{0.95f, 0.55f, 0.3f, 1};
 
 class PresentBoxServerTest : public Zavel::TestSupport::LocalServerFixture {
@@ -169,6 +171,18 @@ TEST_F(PresentBoxServerTest, ACardIsReceivedFromTheHeadersButtonAndTheButtonShow
     ASSERT_TRUE(Pump([&] { return Rows(*popup, ListType::History).size() == 2; }));
     EXPECT_EQ(Rows(*popup, ListType::History), (std::vector<std::int64_t>{0, 1}));
     EXPECT_FALSE(popup->buttonAllAcceptance->Owner().ActiveSelf());
+    harness.StepFrames(3);
+    backend.SaveScreenshot(::testing::TempDir() + "present_box_history.png");
+    PresentBoxListItem* received = nullptr;
+    for (auto* cell :
+         popup->ListOf(ListType::History)->Owner().GetComponentsInChildren<PresentBoxListItem>()) {
+        received = !cell->IsEmpty() && cell->ShownPresentId() == 1 ? cell : received;
+    }
+    ASSERT_NE(received, nullptr);
+    ExpectPixel(backend, ScreenAt(*received->objButton) + engine::Vec2{250, 0}, kHistoryRow);
+    Tap(*received->objButton);
+    harness.StepFrames(5);
+    EXPECT_EQ(Logged("presentBox/receivePresent"), 1u) << "a history row does not react";
 
     Tap(popup->buttonClose->Owner());
     EXPECT_EQ(engine::SceneObject::FindFirstActive<PresentBoxPopup>(), nullptr);

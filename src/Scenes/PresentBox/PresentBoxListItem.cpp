@@ -86,7 +86,9 @@ void PresentBoxListItem::requestIcon(const PresentItemModel& row) {
     ItemIconFactory::CreateIcon(
         ItemIcon::IconType::S, *row.Item, nullptr, [self, askedFor](engine::SceneObject* icon) {
             if (self && self->buttonItem) {
-                self->buttonItem->SetInteractable(self->isPresentRow);
+                // A history row does not react but reads as plainly as a present: its button is
+                // off rather than greyed as one that cannot be pressed.
+                self->buttonItem->SetInteractable(true);
                 self->buttonItem->SetEnabled(self->isPresentRow);
             }
             // Only while the cell still shows the row the icon was asked for: a recycled cell
