@@ -55,7 +55,6 @@ public:
                      std::function<void(const PresentBoxResultData&)> actionClosePopup);
 
     State CurrentState() const { return state; }
-    ListType CurrentDisplayListType() const { return currentDisplayListType; }
     std::int32_t PresentCount() const { return presentCount; }
     // The tab's page, once shown.
     PresentBoxListController* ListOf(ListType type) const;
