@@ -21,6 +21,7 @@
 #include "Scenes/Introduction/IntroductionPopupTemplates.h"
 #include "Scenes/MultiMatching/MultiMatchingTemplate.h"
 #include "Scenes/PlayerLvUp/PlayerLvUpTemplate.h"
+#include "Scenes/PresentBox/PresentBoxTemplates.h"
 #include "Scenes/PuzzleResult/StageResultTemplates.h"
 #include "Scenes/PuzzleSetup/PuzzleSetupPopupTemplate.h"
 #include "Scenes/PuzzleSetup/SupportSelect/SupportSelectPopupTemplate.h"
@@ -62,6 +63,7 @@ void AppTemplates::Register(engine::TemplateRegistry& registry) {
     Scenes::AreaMap::RegisterAreaMapTemplates(registry);
     Scenes::Gacha::RegisterGachaTemplates(registry);
     Scenes::Friend::RegisterFriendTemplates(registry);
+    Scenes::PresentBox::RegisterPresentBoxTemplates(registry);
     Scenes::MultiMatching::RegisterMultiMatchingTemplate(registry);
     registry.Register(SceneManager, [](engine::SceneObject& parent) {
         engine::SceneObject* root = engine::SceneObject::Create("SceneManager", &parent);

@@ -236,9 +236,12 @@ TEST_F(FriendStaminaTest, StaminaGoesOncePerFriendAndServerDayIntoThePresentBox)
 
     std::size_t presents = 0;
     server->Api().WithPlayer(b.device.deviceId, [&](const Player& player) {
-        presents = ArrayAt(player.belongings, "presentBox")->size();
+        for (const Json::JsonValue& present : *ArrayAt(player.belongings, "presentBox")) {
+            presents += TextAt(*present.As<Json::JsonObject>(), "reasonMsgId") ==
+                        "G_present_reason_friend_stamina";
+        }
     });
-    EXPECT_EQ(presents, 2u);
+    EXPECT_EQ(presents, 2u) << "beside the fixture's gifts";
 }
 
 TEST(FriendPersistenceTest, FriendsAndRequestsLastAcrossARestart) {

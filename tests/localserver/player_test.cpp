@@ -52,7 +52,8 @@ TEST_F(PlayerTest, SignUpGivesATokenAndTheFullRecord) {
     ASSERT_FALSE(ErrorCode(login));
     EXPECT_NE(TextAt(login.Common(), "token"), token) << "each sign-in issues a new token";
     EXPECT_NE(ObjectAt(login.Common(), "msgMast"), nullptr);
-    EXPECT_EQ(TextAt(*ObjectAt(login.Common(), "badgeMap"), "presentbox"), "1");
+    EXPECT_EQ(TextAt(*ObjectAt(login.Common(), "badgeMap"), "presentbox"), "3")
+        << "the fixture's gifts wait in the box";
     EXPECT_NE(ObjectAt(login.Response(), "requiredToAgreeLicense"), nullptr);
     EXPECT_FALSE(*login.Response().Find("hasAgreedLicenseVersion")->As<bool>());
 

@@ -46,7 +46,6 @@ namespace Protocol = Zavel::Common::Network::Http::Protocol;
 namespace Dialog = Zavel::Scenes::Common::Dialog;
 using Zavel::Common::UIComponents::UIButton;
 
-constexpr int kReleaseFrames = 20;
 constexpr int kOpenFrames = 20;
 
 struct Player {
@@ -109,18 +108,6 @@ protected:
                    controller->ActivePanel()->IsInitialized();
         });
         return controller;
-    }
-
-    // At the object's centre on the screen, whichever canvas it is on.
-    static engine::Vec2 ScreenAt(engine::SceneObject& object) {
-        const auto corners = engine::RectTransform::Of(object).WorldCorners();
-        return object.GetComponentInParent<engine::Canvas>()->WorldToScreen(
-            (corners[0] + corners[2]) * 0.5f);
-    }
-
-    void Tap(engine::SceneObject& object) {
-        harness.Tap(0, ScreenAt(object));
-        harness.StepFrames(kReleaseFrames);
     }
 
     // Waits for the newest friend dialog and taps its OK.
@@ -237,10 +224,13 @@ TEST_F(FriendSceneServerTest, OneFindsAndAppliesTheOtherAcceptsAndStaminaWaitsIn
     std::size_t presents = 0;
     server.Api().WithPlayer(b.deviceId, [&](const localserver::Player& stored) {
         if (const auto* box = localserver::ArrayAt(stored.belongings, "presentBox")) {
-            presents = box->size();
+            for (const auto& present : *box) {
+                presents += localserver::TextAt(*present.As<localserver::Json::JsonObject>(),
+                                                "reasonMsgId") == "G_present_reason_friend_stamina";
+            }
         }
     });
-    EXPECT_EQ(presents, 1u);
+    EXPECT_EQ(presents, 1u) << "beside the fixture's gifts";
 
     // Edit mode: the rows offer removal, and another tab ends it.
     auto* list = static_cast<FriendListPanel*>(scene->findPanel(FuncType::List));

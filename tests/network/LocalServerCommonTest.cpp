@@ -68,8 +68,8 @@ TEST_F(LocalServerCommonTest, LoginsCommonPartIsAppliedBeforeItsCallbackWithTheC
     EXPECT_FALSE(token.empty());
     EXPECT_NE(token, registrationToken);
     EXPECT_EQ(atClock, std::vector<std::string>{"token=" + token +
-                                                " userNo=100001 badge=1 clock=4 retryKey=3"});
-    EXPECT_EQ(atCallback, "token=" + token + " userNo=100001 badge=1 clock=4 retryKey=3");
+                                                " userNo=100001 badge=3 clock=4 retryKey=3"});
+    EXPECT_EQ(atCallback, "token=" + token + " userNo=100001 badge=3 clock=4 retryKey=3");
 
     // The next call counts on above the server's key, in the session the server issued.
     EXPECT_TRUE((Call<LicenseInfoRequest, LicenseInfoResponse>({})));

@@ -19,6 +19,8 @@
 #include "engine/core/log.h"
 #include "engine/render/screen.h"
 #include "engine/storage/stored_settings.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "tests/framework/FrameworkFixture.h"
 #include "tests/support/key_folder.h"
 #include "tests/support/stored_settings_files.h"
@@ -123,6 +125,18 @@ void LocalServerFixture::PrepareAppInBareScene() {
     runtime.Scenes().Register(static_cast<int>(Scenes::SceneBuildIndex::Splash), "Splash", [] {
         engine::SceneObject::Create("BareScene")->AddComponent<framework_test::BareScene>();
     });
+}
+
+engine::Vec2 LocalServerFixture::ScreenAt(engine::SceneObject& object) {
+    const auto corners = engine::RectTransform::Of(object).WorldCorners();
+    return object.GetComponentInParent<engine::Canvas>()->WorldToScreen((corners[0] + corners[2]) *
+                                                                        0.5f);
+}
+
+void LocalServerFixture::Tap(engine::SceneObject& object) {
+    // The button release clip runs 0.2 s before a click's action.
+    harness.Tap(0, ScreenAt(object));
+    harness.StepFrames(20);
 }
 
 void LocalServerFixture::SetFault(const std::string& text) {

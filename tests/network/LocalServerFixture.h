@@ -10,6 +10,8 @@
 
 #include "Common/Network/Http/HttpManager.h"
 #include "Scenes/SceneBuildIndex.h"
+#include "engine/core/math.h"
+#include "engine/core/scene_object.h"
 #include "engine/testing/harness.h"
 #include "tests/network/FakePipelineHost.h"
 #include "tools/localserver/server.h"
@@ -84,6 +86,11 @@ protected:
     // A play's time passing on the server's clock without a frame, between a start and the
     // finish a test sends itself. No request may be under way: its time-out runs on this clock.
     void PassPlayTime(double seconds = 60) { harness.GetClock().Advance(seconds); }
+
+    // At the object's centre on the screen, whichever canvas it is on.
+    static engine::Vec2 ScreenAt(engine::SceneObject& object);
+    // A tap there, and the frames past the button's release clip.
+    void Tap(engine::SceneObject& object);
 
     // "PATH=FAULT" or "PATH*N=FAULT", as on the server's command line.
     void SetFault(const std::string& text);

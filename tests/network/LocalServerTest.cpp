@@ -65,7 +65,7 @@ TEST_F(LocalServerTest, StartUpCallsSignTheDeviceIn) {
     // Login issues a fresh session through the common part alone.
     EXPECT_FALSE(CommonTokenManager::Token().empty());
     EXPECT_NE(CommonTokenManager::Token(), registration->token);
-    EXPECT_EQ(User::UserManager::Instance().BadgeData()->presentbox(), 1);
+    EXPECT_EQ(User::UserManager::Instance().BadgeData()->presentbox(), 3);
     EXPECT_TRUE(host->dialogs.empty());
     EXPECT_EQ(host->loading, 0);
     EXPECT_EQ(host->serverTimes.size(), 4u);

@@ -110,29 +110,6 @@ engine::SceneObject* buildBalance(engine::SceneObject& parent) {
     return root;
 }
 
-// A vertical recycle list on `root`, with `cell` as its cell base; returns its scroll view.
-engine::SceneObject* recycleList(engine::SceneObject& root, engine::SceneObject& cell,
-                                 float cellHeight, engine::Vec2 at, engine::Vec2 size) {
-    auto* scrollObject = Parts::Child(root, "ScrollView", at, size);
-    auto* scroll = scrollObject->AddComponent<engine::ScrollRect>();
-    scroll->SetHorizontal(false);
-    auto* contentObject = engine::SceneObject::Create("Content", scrollObject);
-    auto& content = engine::RectTransform::Of(*contentObject);
-    content.SetAnchors({0, 1}, {0, 1});
-    content.SetPivot({0, 1});
-    content.SetSizeDelta({600, 0});
-    scroll->SetContent(&content);
-    auto& cellRect = engine::RectTransform::Of(cell);
-    cellRect.SetAnchors({0, 1}, {0, 1});
-    cellRect.SetSizeDelta({600, cellHeight});
-    auto* view = root.AddComponent<
-        Zavel::Common::UIComponents::UICellRecycleScrollView::UICellRecycleScrollView>();
-    view->scrollView = scroll;
-    view->cellBase = &cell;
-    view->cellMarginHeight = 6;
-    return scrollObject;
-}
-
 engine::SceneObject* buildHelpMenu(engine::SceneObject& parent) {
     auto* root = CreateStretchedChild("HelpMenu", parent);
     auto* cellObject = Parts::Child(*root, "HelpMenuCell", {0, 0}, {600, 60});
@@ -146,7 +123,7 @@ engine::SceneObject* buildHelpMenu(engine::SceneObject& parent) {
     auto* title = Parts::Button(*cellObject, "HelpTitleButton", {0, 0}, {600, 60}, Look::Row, "");
     cell->objHelpTitleButton = &title->Owner();
     cell->textHelpTitle = label(title->Owner(), "TextHelpTitle", {0, 0}, {560, 50}, 22);
-    recycleList(*root, *cellObject, 60, {0, -20}, {600, 760});
+    Parts::RecycleList(*root, *cellObject, 60, {0, -20}, {600, 760});
     root->AddComponent<HelpMenu::HelpMenuController>();
     return root;
 }
@@ -170,7 +147,7 @@ engine::SceneObject* buildGachaHistory(engine::SceneObject& parent) {
     label(*cell->conversionSourceItem, "From", {-30, 0}, {40, 40}, 18, "←");
     cell->conversionSourceItemIconImage = Parts::Panel(
         *cell->conversionSourceItem, "ConversionSourceIcon", {20, 0}, {56, 56}, {1, 1, 1, 0});
-    engine::SceneObject* scroll = recycleList(*list, c, 110, {0, 0}, {600, 700});
+    engine::SceneObject* scroll = Parts::RecycleList(*list, c, 110, {0, 0}, {600, 700});
     auto* listController = list->AddComponent<GachaHistory::GachaHistoryListController>();
     listController->scrollChecker =
         scroll->AddComponent<Zavel::Common::UIComponents::UIScrollChecker>();

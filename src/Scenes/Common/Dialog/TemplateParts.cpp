@@ -1,7 +1,9 @@
 #include "Scenes/Common/Dialog/TemplateParts.h"
 
+#include "Common/UIComponents/UICellRecycleScrollView/UICellRecycleScrollView.h"
 #include "engine/render/texture.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 
 namespace Zavel::Scenes::Common::Dialog::TemplateParts {
 
@@ -59,6 +61,28 @@ UIButton* Button(engine::SceneObject& parent, const char* name, engine::Vec2 pos
     t->SetColor(engine::Color::White());
     t->SetText(label);
     return b;
+}
+
+engine::SceneObject* RecycleList(engine::SceneObject& root, engine::SceneObject& cell,
+                                 float cellHeight, engine::Vec2 at, engine::Vec2 size) {
+    auto* scrollObject = Child(root, "ScrollView", at, size);
+    auto* scroll = scrollObject->AddComponent<engine::ScrollRect>();
+    scroll->SetHorizontal(false);
+    auto* contentObject = engine::SceneObject::Create("Content", scrollObject);
+    auto& content = engine::RectTransform::Of(*contentObject);
+    content.SetAnchors({0, 1}, {0, 1});
+    content.SetPivot({0, 1});
+    content.SetSizeDelta({600, 0});
+    scroll->SetContent(&content);
+    auto& cellRect = engine::RectTransform::Of(cell);
+    cellRect.SetAnchors({0, 1}, {0, 1});
+    cellRect.SetSizeDelta({600, cellHeight});
+    auto* view = root.AddComponent<
+        Zavel::Common::UIComponents::UICellRecycleScrollView::UICellRecycleScrollView>();
+    view->scrollView = scroll;
+    view->cellBase = &cell;
+    view->cellMarginHeight = 6;
+    return scrollObject;
 }
 
 }  // namespace Zavel::Scenes::Common::Dialog::TemplateParts

@@ -32,4 +32,9 @@ Zavel::Common::UIComponents::UIButton* Button(engine::SceneObject& parent, const
                                               engine::Vec2 position, engine::Vec2 size,
                                               engine::Color color, const char* label);
 
+// A vertical recycle list (UICellRecycleScrollView) on `root`, 600 wide, with `cell` as its
+// cell base; returns its scroll view.
+engine::SceneObject* RecycleList(engine::SceneObject& root, engine::SceneObject& cell,
+                                 float cellHeight, engine::Vec2 at, engine::Vec2 size);
+
 }  // namespace Zavel::Scenes::Common::Dialog::TemplateParts

@@ -8,6 +8,7 @@
 #include "Common/Network/Http/Protocol/SettingInfoResponse.h"
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/UIComponents/UIText/UIText.h"
+#include "Scenes/PresentBox/PresentBoxPopup.h"
 #include "Scenes/SceneManager.h"
 #include "Scenes/Setting/SettingSceneDataPack.h"
 
@@ -34,6 +35,17 @@ void HeaderOutsideActions::OpenSetting(std::function<void()> returnToPreviousSce
             SceneManager::Instance()->LoadScene(
                 SceneBuildIndex::Setting,
                 std::make_shared<Setting::SettingSceneDataPack>(back, response));
+        });
+}
+
+void HeaderOutsideActions::OpenPresentBox(std::function<void()> returnToPreviousSceneAction,
+                                          std::function<void(int presentCount)> onClose) {
+    PresentBox::PresentBoxPopup::Open(
+        std::move(returnToPreviousSceneAction),
+        [onClose = std::move(onClose)](const PresentBox::PresentBoxResultData& result) {
+            if (onClose) {
+                onClose(result.PresentCount);
+            }
         });
 }
 

@@ -18,16 +18,16 @@ class UIText;
 
 namespace Zavel::Scenes::Common::Header {
 
-// What the row beside the header opens. The information list and the present box come with
-// their own screens; until then the app's one opens nothing, and tests record the calls. The
-// settings open after the server's "setting/info" answer.
+// What the row beside the header opens: the present box, and the settings after the server's
+// "setting/info" answer. The information list comes with its own screen; until then the app's
+// one opens nothing. Tests record the calls.
 class HeaderOutsideActions {
 public:
     virtual ~HeaderOutsideActions() = default;
     virtual void OpenInformationList() {}
     // `onClose` takes the present count the box reports when it closes.
-    virtual void OpenPresentBox(std::function<void()> /*returnToPreviousSceneAction*/,
-                                std::function<void(int presentCount)> /*onClose*/) {}
+    virtual void OpenPresentBox(std::function<void()> returnToPreviousSceneAction,
+                                std::function<void(int presentCount)> onClose);
     virtual void OpenSetting(std::function<void()> returnToPreviousSceneAction);
 
     static HeaderOutsideActions& Current();
