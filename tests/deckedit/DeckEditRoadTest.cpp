@@ -21,6 +21,7 @@
 #include "Scenes/DeckEdit/CharaCard/CharaCardModel.h"
 #include "Scenes/DeckEdit/CharaCard/CharaCardSettingViewController.h"
 #include "Scenes/DeckEdit/DeckEditScene.h"
+#include "Scenes/DeckEdit/DeckEditSceneDataPack.h"
 #include "Scenes/DeckEdit/DeckSettingView/DeckSettingViewController.h"
 #include "Scenes/SceneCamera.h"
 #include "Scenes/SceneCanvas.h"
@@ -261,6 +262,64 @@ TEST_F(DeckEditRoadTest, RenameAndChooseTheCardOfDeckTwoThenLeaveWithItAsTheDefa
     EXPECT_EQ((*stored->userData->decks)[1].charaCardId, kSecondCard);
     EXPECT_EQ((*stored->userData->decks)[1].deckName, "デッキ2のかいはつ");
     EXPECT_EQ(stored->userData->user->defaultDeckNo, 2);
+
+    // The next visit opens on the new default, as the server keeps it.
+    ASSERT_NO_FATAL_FAILURE(OpenFromTheAreaFrame());
+    view = Find<DeckSettingViewController>();
+    EXPECT_EQ(view->DisplayKey().Number, 2);
+    EXPECT_EQ(view->DisplayDeck().DeckName, "デッキ2のかいはつ");
+    ASSERT_NE(view->DisplayDeck().CharaCard, nullptr);
+    EXPECT_EQ(view->DisplayDeck().CharaCard->CardId, kSecondCard);
+}
+
+// The name input in turn: unchanged, emptied, twelve kana, and a thirteenth cut while typing.
+// Only the twelve kana are sent; the empty name is told and the input stays for another try.
+TEST_F(DeckEditRoadTest, ADeckNameIsCheckedBeforeItIsSent) {
+    ASSERT_NO_FATAL_FAILURE(StorePlayer());
+    ASSERT_NO_FATAL_FAILURE(OpenFromTheAreaFrame());
+    auto* view = Find<DeckSettingViewController>();
+    const std::string twelveKana = "あいうえおかきくけこさし";
+    const struct {
+        const char* name;
+        int erased;
+        std::string typed;
+        std::string told;  // the dialog shown over the input, if any
+        bool stillOpen;
+        std::string deckName;
+    } cases[] = {
+        {"unchanged", 0, "", "", false, "デッキ1"},
+        {"emptied", 4, "", "名前を入力してください", true, "デッキ1"},
+        {"twelve kana", 0, twelveKana, "", false, twelveKana},
+        {"a thirteenth is cut: unchanged", 0, "す", "", false, twelveKana},
+    };
+    for (const auto& c : cases) {
+        if (Find<Scenes::Common::Dialog::TextInputDialog>() == nullptr) {
+            Tap(kNameEdit);
+        }
+        ASSERT_NE(Find<Scenes::Common::Dialog::TextInputDialog>(), nullptr) << c.name;
+        Tap(kInputField);
+        for (int i = 0; i < c.erased; ++i) {
+            engine::Keyboard::InjectKey(engine::EditKey::Backspace);
+        }
+        engine::Keyboard::InjectText(c.typed);
+        harness.StepFrames(1);
+        Tap(kInputDecision);
+        EXPECT_TRUE(Pump([&] {
+            return c.stillOpen ? framework_test::NewestSystemDialog() != nullptr
+                               : Find<Scenes::Common::Dialog::TextInputDialog>() == nullptr;
+        })) << c.name;
+        harness.StepFrames(kReleaseFrames);
+        EXPECT_EQ(framework_test::NewestDialogBody(), c.told) << c.name;
+        if (!c.told.empty()) {
+            Tap(ScreenPoint(framework_test::NewestSystemDialog()->buttonBottomCenter->Owner()));
+        }
+        EXPECT_EQ(Find<Scenes::Common::Dialog::TextInputDialog>() != nullptr, c.stillOpen)
+            << c.name;
+        EXPECT_EQ(view->DisplayDeck().DeckName, c.deckName) << c.name;
+    }
+    EXPECT_EQ(Paths(),
+              (std::vector<std::string>{R"(deckEdit/deck/changeName {"deckNo":1,"name":")" +
+                                        twelveKana + R"("})"}));
 }
 
 // Until the scene-card and prop views come, their slots tell what opens them and send nothing.
@@ -294,6 +353,43 @@ TEST_F(DeckEditRoadTest, LockedSlotsTellTheirConditions) {
         Zavel::TestSupport::ExpectPixel(shot, GridCell(0) + engine::Vec2{-84, 60}, kEquippedMark);
         Zavel::TestSupport::ExpectPixel(shot, GridCell(0) + engine::Vec2{0, -20}, kStarterColour);
     });
+}
+
+// The stage setup's scene-card and prop slots open single views; with the slots and the
+// equip function locked they leave as soon as the scene is open, send nothing and save the
+// default deck's card for the loading screen.
+TEST_F(DeckEditRoadTest, ALockedSingleViewLeavesAtOnceWithoutARequest) {
+    ASSERT_NO_FATAL_FAILURE(StorePlayer());
+    for (SettingViewType view : {SettingViewType::SceneCard, SettingViewType::Prop}) {
+        Zavel::Common::SavePrefs::SavePrefs::Set(
+            Zavel::Common::SavePrefs::SaveKey::MainDeckCharaCardId, std::string("none"));
+        const auto answer =
+            Call<Protocol::DeckEditSceneLoadRequestData, Protocol::DeckEditSceneLoadResponseData>(
+                {});
+        ASSERT_TRUE(answer);
+        DeckEditDisplayOption option = DeckEditDisplayOption::CreateForFromStagemap("stagemap_001");
+        option.DefaultView = view;
+        option.SelectedSlotNo = 2;
+        std::optional<DeckEditFinishData> finished;
+        SceneManager::Instance()->LoadScene(
+            SceneBuildIndex::DeckEdit,
+            std::make_shared<DeckEditSceneDataPack>(
+                std::make_shared<Protocol::DeckEditSceneLoadResponseData>(*answer),
+                [&finished](const DeckEditFinishData& finish) {
+                    // As an opener does: a scene change of its own, refused while one runs.
+                    finished = finish;
+                    SceneManager::Instance()->LoadScene(SceneBuildIndex::AreaMap);
+                },
+                option));
+        ASSERT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::AreaMap)) << static_cast<int>(view);
+        ASSERT_TRUE(finished);
+        EXPECT_EQ(finished->LastDisplayDeckNo, 1);
+        EXPECT_EQ(finished->DefaultDeckNo, 0) << "the default was not sent";
+        EXPECT_EQ(Zavel::Common::SavePrefs::SavePrefs::Get<std::string>(
+                      Zavel::Common::SavePrefs::SaveKey::MainDeckCharaCardId),
+                  "chara_card_001_01");
+        EXPECT_TRUE(Paths().empty());
+    }
 }
 
 }  // namespace

@@ -61,6 +61,11 @@ void DeckEditSceneController::InitWith(const DeckEditDisplayOption& option,
 
 // The notices of newly opened slots come with the full editor and the scene-card entry only.
 void DeckEditSceneController::OnStartDeckEditScene() {
+    isOpen = true;
+    if (isLeavingOnOpen) {
+        backToPrevious(nullptr);
+        return;
+    }
     if (displayOption.DefaultView == SettingViewType::Deck ||
         displayOption.DefaultView == SettingViewType::SceneCard) {
         showSlotUnlockNotices(1);
@@ -121,15 +126,25 @@ void DeckEditSceneController::changeDisplaySettingView(
             const DeckModel deck = targetDeck();
             if (!deck.SceneCardSlotSet.GetSlotAt(0).IsUnlocked &&
                 !deck.SceneCardSlotSet.GetSlotAt(1).IsUnlocked) {
-                backToPrevious(nullptr);
+                backToPreviousWhenOpen();
             }
             return;
         }
         case SettingViewType::Prop:
             if (isEquipLocked()) {
-                backToPrevious(nullptr);
+                backToPreviousWhenOpen();
             }
             return;
+    }
+}
+
+// A view refused while the scene still loads leaves once it is open: no scene change may
+// start during another.
+void DeckEditSceneController::backToPreviousWhenOpen() {
+    if (isOpen) {
+        backToPrevious(nullptr);
+    } else {
+        isLeavingOnOpen = true;
     }
 }
 

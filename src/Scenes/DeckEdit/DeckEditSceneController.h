@@ -51,12 +51,15 @@ private:
                          std::function<void()> onFinish);
     void redrawAllDecks();
     void backToPrevious(std::function<void()> removeView);
+    void backToPreviousWhenOpen();
     void backToPreviousScene();
 
     DeckEditDisplayOption displayOption;
     SettingViewType currentView = SettingViewType::Deck;
     engine::Ref<DeckSettingViewController> deckSettingViewController;
     engine::Ref<CharaCardSettingViewController> charaCardSettingViewController;
+    bool isOpen = false;
+    bool isLeavingOnOpen = false;
 };
 
 }  // namespace Zavel::Scenes::DeckEdit
