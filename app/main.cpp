@@ -18,6 +18,7 @@
 #include "App/Drive/ScreenReport.h"
 #include "App/TestStoreOption.h"
 #include "Scenes/AreaMap/AreaMapScene.h"
+#include "Scenes/DeckEdit/DeckEditScene.h"
 #include "Scenes/Error/ErrorScene.h"
 #include "Scenes/Friend/FriendScene.h"
 #include "Scenes/Gacha/GachaScene.h"
@@ -250,6 +251,7 @@ int main(int argc, char** argv) {
     Zavel::Scenes::PuzzleResult::PuzzleResultScene::Register(runtime.Scenes());
     Zavel::Scenes::AreaMap::AreaMapScene::Register(runtime.Scenes());
     Zavel::Scenes::Gacha::GachaScene::Register(runtime.Scenes());
+    Zavel::Scenes::DeckEdit::DeckEditScene::Register(runtime.Scenes());
     Zavel::Scenes::Friend::FriendScene::Register(runtime.Scenes());
     Zavel::Scenes::MultiMatching::MultiMatchingScene::Register(runtime.Scenes());
     Zavel::Scenes::StandInScenes::Register(runtime.Scenes());

@@ -14,6 +14,7 @@
 #include "Scenes/Common/Notice/NoticeTemplates.h"
 #include "Scenes/Common/Popup/ContentsWrapPopupTemplate.h"
 #include "Scenes/Common/Popup/OpeningMoviePopupTemplate.h"
+#include "Scenes/DeckEdit/DeckEditTemplates.h"
 #include "Scenes/Friend/FriendTemplates.h"
 #include "Scenes/Gacha/GachaTemplates.h"
 #include "Scenes/Game/GameManagerTemplate.h"
@@ -62,6 +63,7 @@ void AppTemplates::Register(engine::TemplateRegistry& registry) {
     Scenes::PlayerLvUp::RegisterPlayerLvUpTemplate(registry);
     Scenes::AreaMap::RegisterAreaMapTemplates(registry);
     Scenes::Gacha::RegisterGachaTemplates(registry);
+    Scenes::DeckEdit::RegisterDeckEditTemplates(registry);
     Scenes::Friend::RegisterFriendTemplates(registry);
     Scenes::PresentBox::RegisterPresentBoxTemplates(registry);
     Scenes::MultiMatching::RegisterMultiMatchingTemplate(registry);

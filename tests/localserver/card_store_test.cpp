@@ -322,5 +322,94 @@ TEST_F(CardStoreTest, TheDetailHonoursItsOptions) {
     EXPECT_EQ(ErrorCode(detail("chara_card_999_01", R"(["include_unowned"])")), "S1003");
 }
 
+// The deck edit's saved changes: every refusal leaves the store as it was; an accepted change
+// is kept, and the home's card and the setup's first deck follow a new default.
+TEST(CardStoreDeckTest, DeckChangesAreCheckedAndKept) {
+    const Fixtures fixtures = Fixtures::Load(ZAVEL_LOCALSERVER_FIXTURES);
+    TempFolder data;
+    Device device = StoredPlayer(data, [&](Json::JsonObject& state) {
+        Player player;
+        ReadPlayerState(ToJsonText(Object(state)), player);
+        ASSERT_EQ(AddCardToStore(player, fixtures, "chara_card_002_01"), CardGrant::added);
+        player.introductionProgress = IntroductionProgress::download_finished;
+        state = ReadJsonObject(PlayerStateJson(player));
+        Json::JsonObject belongings = *ObjectAt(state, "belongings");
+        Json::JsonObject store = *ObjectAt(belongings, "cardStore");
+        Put(store, "sceneCardSlots",
+            Json::JsonValue(Json::JsonArray{Text("just_unlocking"), Text("locked")}));
+        Put(belongings, "cardStore", Object(std::move(store)));
+        Put(state, "belongings", Object(std::move(belongings)));
+    });
+    auto server = StartServer(data.Path());
+    RawClient client(*server);
+    const auto decksAndUser = [&] {
+        const Reply reply = client.Call(device, "deckEdit/loadScene");
+        const Json::JsonObject& userData = *ObjectAt(reply.Response(), "userData");
+        return ToJsonText(*userData.Find("decks")) + ToJsonText(*userData.Find("user"));
+    };
+    const std::string before = decksAndUser();
+    const std::string twelveKana = "あいうえおかきくけこさし";
+    const struct {
+        const char* path;
+        std::string body;
+        const char* code;
+    } refused[] = {
+        {"deckEdit/deck/changeName", R"({"deckNo":6,"name":"a"})", "S4001"},
+        {"deckEdit/deck/changeName", R"({"deckNo":0,"name":"a"})", "S4001"},
+        {"deckEdit/deck/changeName", R"({"deckNo":2,"name":")" + twelveKana + R"(す"})", "S4001"},
+        {"deckEdit/deck/changeName", R"({"deckNo":2,"name":""})", "S4001"},
+        {"deckEdit/deck/changeName", "{\"deckNo\":2,\"name\":\"\xff\"}", "S4001"},
+        {"deckEdit/deck/changeCharaCard", R"({"deckNo":2,"charaCardId":"chara_card_003_01"})",
+         "S4002"},
+        {"deckEdit/deck/changeCharaCard", R"({"deckNo":6,"charaCardId":"chara_card_002_01"})",
+         "S4002"},
+        {"deckEdit/deck/changeDefault", R"({"deckNo":2})", "S4003"},
+        {"deckEdit/deck/changeDefault", R"({"deckNo":6})", "S4003"},
+        {"deckEdit/deck/noticedSceneCardSlotUnlocked", R"({"sceneCardSlotNo":3})", "S1003"},
+    };
+    for (const auto& c : refused) {
+        EXPECT_EQ(ErrorCode(client.Call(device, c.path, c.body)), c.code) << c.path << c.body;
+    }
+    EXPECT_EQ(decksAndUser(), before) << "no refusal changed anything";
+
+    const Reply named = client.Call(device, "deckEdit/deck/changeName",
+                                    R"({"deckNo":2,"name":")" + twelveKana + "\"}");
+    ASSERT_EQ(ErrorCode(named), std::nullopt);
+    EXPECT_EQ(TextAt(*ObjectAt(named.Response(), "updated"), "deckName"), twelveKana);
+    for (const char* card : {"chara_card_002_01", "chara_card_002_01"}) {
+        const Reply changed =
+            client.Call(device, "deckEdit/deck/changeCharaCard",
+                        R"({"deckNo":2,"charaCardId":")" + std::string(card) + "\"}");
+        ASSERT_EQ(ErrorCode(changed), std::nullopt) << "the present card is accepted too";
+        EXPECT_EQ(TextAt(*ObjectAt(changed.Response(), "updated"), "charaCardId"), card);
+    }
+    for (const auto& [slot, after] :
+         {std::pair{"1", "unlocked"}, std::pair{"1", "unlocked"}, std::pair{"2", "locked"}}) {
+        const Reply noticed = client.Call(device, "deckEdit/deck/noticedSceneCardSlotUnlocked",
+                                          std::string(R"({"sceneCardSlotNo":)") + slot + "}");
+        EXPECT_EQ(TextAt(noticed.Response(), "afterState"), after)
+            << "slot " << slot << ": only a new unlock moves on";
+    }
+    const Reply made = client.Call(device, "deckEdit/deck/changeDefault", R"({"deckNo":2})");
+    ASSERT_EQ(ErrorCode(made), std::nullopt);
+    EXPECT_EQ(IntegerAt(*ObjectAt(made.Response(), "updated"), "defaultDeckNo"), 2);
+
+    // Kept across a restart of the server on the same data.
+    server.reset();
+    server = StartServer(data.Path());
+    RawClient again(*server);
+    const Reply loaded = again.Call(device, "deckEdit/loadScene");
+    const Json::JsonObject& userData = *ObjectAt(loaded.Response(), "userData");
+    const Json::JsonObject& deck2 = *(*ArrayAt(userData, "decks"))[1].As<Json::JsonObject>();
+    EXPECT_EQ(TextAt(deck2, "deckName"), twelveKana);
+    EXPECT_EQ(TextAt(deck2, "charaCardId"), "chara_card_002_01");
+    EXPECT_EQ(IntegerAt(*ObjectAt(userData, "user"), "defaultDeckNo"), 2);
+    EXPECT_EQ(TextAt(again.Call(device, "areaMap/info").Response(), "currentCharaCardId"),
+              "chara_card_002_01");
+    const Reply info = again.Call(device, "stage/info",
+                                  R"({"stagemapId":"stagemap_001","stageId":"stage_001_01"})");
+    EXPECT_EQ(IntegerAt(*ObjectAt(info.Response(), "puzzleSetupData"), "currentDeckNo"), 2);
+}
+
 }  // namespace
 }  // namespace localserver::testing

@@ -36,14 +36,4 @@ struct DeckEditDisplayOption {
     std::function<void()> OnBackButtonTapped;
 };
 
-// What the opener gets back when the player leaves.
-struct DeckEditFinishData {
-    explicit DeckEditFinishData(DeckEditDisplayOption option) : DisplayOption(std::move(option)) {}
-
-    int LastDisplayDeckNo = 0;
-    int DefaultDeckNo = 0;  // 0 unless the default deck was changed
-    std::optional<std::string> LastEquippedCharaCardId;
-    DeckEditDisplayOption DisplayOption;
-};
-
 }  // namespace Zavel::Scenes::DeckEdit

@@ -1,16 +1,21 @@
 #pragma once
 
-#include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
+
+#include "Scenes/DeckEdit/DeckEditDisplayOption.h"
 
 namespace Zavel::Scenes::DeckEdit {
 
-// What deck edit hands back when the player leaves it; the stage map only passes it on to the
-// puzzle setup it reopens.
+// What the opener gets back when the player leaves.
 struct DeckEditFinishData {
-    std::int32_t LastDisplayDeckNo = 0;
-    std::int32_t DefaultDeckNo = 0;
-    std::string LastEquippedCharaCardId;
+    explicit DeckEditFinishData(DeckEditDisplayOption option) : DisplayOption(std::move(option)) {}
+
+    int LastDisplayDeckNo = 0;
+    int DefaultDeckNo = 0;  // 0 unless the default deck was changed
+    std::optional<std::string> LastEquippedCharaCardId;
+    DeckEditDisplayOption DisplayOption;
 };
 
 }  // namespace Zavel::Scenes::DeckEdit

@@ -5,6 +5,7 @@
 
 #include "Common/Utility/DateTime.h"
 #include "Scenes/DeckEdit/DeckEditDisplayOption.h"
+#include "Scenes/DeckEdit/DeckEditFinishData.h"
 #include "Scenes/DeckEdit/DeckEditVisitTimeSaveData.h"
 
 namespace Zavel::Scenes::DeckEdit {

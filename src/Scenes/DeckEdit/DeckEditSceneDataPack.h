@@ -7,6 +7,7 @@
 
 #include "Common/Network/Http/Protocol/DeckEditSceneLoadResponseData.h"
 #include "Scenes/DeckEdit/DeckEditDisplayOption.h"
+#include "Scenes/DeckEdit/DeckEditFinishData.h"
 #include "Scenes/SceneDataPack.h"
 
 namespace Zavel::Scenes::DeckEdit {

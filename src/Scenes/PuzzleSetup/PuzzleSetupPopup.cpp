@@ -16,6 +16,8 @@
 #include "Common/Network/Http/Protocol/PuzzleStartGameRequest.h"
 #include "Common/Network/Http/Protocol/StageInfoRequest.h"
 #include "Common/Network/Http/Protocol/StageInfoResponse.h"
+#include "Common/Network/Http/Protocol/StageMapInfoRequest.h"
+#include "Common/Network/Http/Protocol/StageMapInfoResponse.h"
 #include "Common/SavePrefs/SavePrefs.h"
 #include "Common/Sounds/SoundManager.h"
 #include "Common/Touch/TouchStopper.h"
@@ -34,12 +36,14 @@
 #include "Scenes/Common/PuzzleSetup/TakeOverChecker.h"
 #include "Scenes/Common/PuzzleSetup/UIPuzzleSetupItemList.h"
 #include "Scenes/Common/Tutorial/TutorialManager.h"
+#include "Scenes/DeckEdit/DeckEditSceneDataPack.h"
 #include "Scenes/Gacha/GachaSceneDataPack.h"
 #include "Scenes/PuzzleSetup/PuzzleSetupGameScene.h"
 #include "Scenes/PuzzleSetup/PuzzleStartCheck.h"
 #include "Scenes/PuzzleSetup/UIComponents/UIPuzzleSetupDeckList.h"
 #include "Scenes/PuzzleSetup/UIComponents/UPuzzleSetupStageInfo.h"
 #include "Scenes/SceneManager.h"
+#include "Scenes/StageMap/StageMapDataPack.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/canvas_group.h"
@@ -57,6 +61,8 @@ using Zavel::Common::Network::Http::Protocol::PuzzleStartGameRequest;
 using Zavel::Common::Network::Http::Protocol::PuzzleStartGameRespone;
 using Zavel::Common::Network::Http::Protocol::StageInfoRequest;
 using Zavel::Common::Network::Http::Protocol::StageInfoResponse;
+using Zavel::Common::Network::Http::Protocol::StageMapInfoRequest;
+using Zavel::Common::Network::Http::Protocol::StageMapInfoResponse;
 using Zavel::Common::Network::Http::Protocol::Data::ItemType;
 using Zavel::Common::Network::Http::Protocol::Data::TutorialAdviceId;
 using Zavel::Common::Sounds::InBuildSoundCueName;
@@ -494,17 +500,40 @@ void PuzzleSetupPopup::onStartAnswer(const PuzzleStartGameRespone& answer) {
     }
 }
 
-// Deck edit and the gacha are stand-ins until their features are built: the request that
-// opens them is sent, and the scene of that index is entered.
-void PuzzleSetupPopup::transitionToDeckScene(Zavel::Scenes::DeckEdit::SettingViewType, int) {
+// Deck edit opens on the deck shown, at the tapped slot; its way back reopens the stage map
+// with this setup, handing on what deck edit finished with.
+void PuzzleSetupPopup::transitionToDeckScene(Zavel::Scenes::DeckEdit::SettingViewType viewType,
+                                             int slotNo) {
     engine::Ref<PuzzleSetupPopup> self = this;
     HttpManager::SendRequest<DeckEditSceneLoadRequestData, DeckEditSceneLoadResponseData>(
-        {}, [self](const DeckEditSceneLoadResponseData&) {
+        {}, [self, viewType, slotNo](const DeckEditSceneLoadResponseData& answer) {
             if (!self) {
                 return;
             }
             self->transitionCommonProcess();
-            SceneManager::Instance()->LoadScene(SceneBuildIndex::DeckEdit);
+            using Zavel::Scenes::DeckEdit::DeckEditDisplayOption;
+            DeckEditDisplayOption option =
+                DeckEditDisplayOption::CreateForFromStagemap(self->setupData.stagemapId);
+            option.DefaultView = viewType;
+            option.SelectedSlotNo = slotNo;
+            option.DisplayDeckNo = self->setupDeckList->SelectDeckData().deckNo;
+            const std::string stagemapId = self->setupData.stagemapId;
+            const std::string stageId = self->stageId();
+            auto pack = std::make_shared<Zavel::Scenes::DeckEdit::DeckEditSceneDataPack>(
+                std::make_shared<DeckEditSceneLoadResponseData>(answer),
+                [stagemapId, stageId](const Zavel::Scenes::DeckEdit::DeckEditFinishData& finish) {
+                    HttpManager::SendRequest<StageMapInfoRequest, StageMapInfoResponse>(
+                        StageMapInfoRequest(stagemapId, stageId),
+                        [finish](const StageMapInfoResponse& response) {
+                            SceneManager::Instance()->LoadScene(
+                                SceneBuildIndex::StageMap,
+                                std::make_shared<StageMap::StageMapDataPack>(response, finish),
+                                Zavel::Common::Transition::Pattern::Fade);
+                        });
+                },
+                option);
+            SceneManager::Instance()->LoadScene(SceneBuildIndex::DeckEdit, std::move(pack),
+                                                Zavel::Common::Transition::Pattern::Fade);
         });
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "tools/localserver/handler_registry.h"
+#include "tools/localserver/handlers/card_store.h"
 #include "tools/localserver/handlers/introduction_data.h"
 #include "tools/localserver/handlers/puzzle_play.h"
 #include "tools/localserver/json_fields.h"
@@ -169,8 +170,13 @@ void AreaMapInfo(Call& call) {
     Put(call.response, "newStageMapId", Text(newStageMapId));
     Put(call.response, "lastPlayedStageMapId",
         Text(TextAt(player.belongings, "lastPlayedStageMapId").value_or("")));
+    // The frame's card is the default deck's; a default deck without one shows the
+    // introduction's card.
+    const CardStore store = ReadCardStore(player, call.fixtures);
+    const StoredDeck* deck = store.PlayableDeck(store.defaultDeckNo);
     Put(call.response, "currentCharaCardId",
-        Text(TextAt(introduction, "charaCardId").value_or("")));
+        Text(deck != nullptr ? deck->charaCardId
+                             : TextAt(introduction, "charaCardId").value_or("")));
 }
 
 const RegisterHandler registered("areaMap/info", Session::Needed, &AreaMapInfo);

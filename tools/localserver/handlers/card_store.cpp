@@ -58,7 +58,8 @@ CardStore SeededStore(const Player& player, const Fixtures& fixtures) {
         store.sceneCardSlots[i] = state != nullptr ? *state : "locked";
     }
     store.propQtyLimit = Number(fixtures.cards, "propQtyLimit", 0);
-    store.funcLocks = {{"equip", "unlocked"}, {"enhance", "unlocked"}};
+    // Deck edit has no prop view yet: its prop slots show their unlock condition.
+    store.funcLocks = {{"equip", "locked"}, {"enhance", "unlocked"}};
 
     const std::string starter = TextAt(fixtures.cards, "starterCardId").value_or("");
     if (starter.empty()) {

@@ -5,44 +5,10 @@
 #include "tools/localserver/handlers/card_details.h"
 #include "tools/localserver/handlers/card_masters.h"
 #include "tools/localserver/handlers/card_store.h"
+#include "tools/localserver/handlers/deck_records.h"
 
 namespace localserver {
 namespace {
-
-Json::JsonObject SceneCardSlot(std::int64_t slotNo, const std::string& state) {
-    Json::JsonObject text;
-    Put(text, "formatId", Text("deck_edit_scene_card_slot_unlock"));
-    Put(text, "arg", Text(std::to_string(slotNo * 5)));
-    Json::JsonObject slot;
-    Put(slot, "slotNo", Integer(slotNo));
-    Put(slot, "state", Text(state));
-    Put(slot, "unlockConditionText", Object(std::move(text)));
-    return slot;
-}
-
-Json::JsonObject User(const CardStore& store) {
-    Json::JsonObject funcStatus;
-    for (const auto& [func, state] : store.funcLocks) {
-        Json::JsonObject status;
-        Put(status, "isUnlocked", Flag(state == "unlocked"));
-        Put(status, "unlockConditionText", Text(state == "unlocked" ? "" : "ランク2で解放"));
-        Put(funcStatus, func, Object(std::move(status)));
-    }
-    std::int64_t held = 0;
-    for (const auto& [id, count] : store.props) {
-        held += count;
-    }
-    Json::JsonObject props;
-    Put(props, "propQty", Integer(held));
-    Put(props, "propQtyLimit", Integer(store.propQtyLimit));
-    Put(props, "funcStatus", Object(std::move(funcStatus)));
-    Json::JsonObject user;
-    Put(user, "defaultDeckNo", Integer(store.defaultDeckNo));
-    Put(user, "sceneCardSlotData1", Object(SceneCardSlot(1, store.sceneCardSlots[0])));
-    Put(user, "sceneCardSlotData2", Object(SceneCardSlot(2, store.sceneCardSlots[1])));
-    Put(user, "propUserData", Object(std::move(props)));
-    return user;
-}
 
 // The growth items of one kind the masters name, each with the count held.
 Json::JsonObject GrowthItems(const Fixtures& fixtures, const CardStore& store,
@@ -71,15 +37,8 @@ Json::JsonObject GrowthItems(const Fixtures& fixtures, const CardStore& store,
 void DeckEditLoadScene(Call& call) {
     const CardStore store = ReadCardStore(*call.player, call.fixtures);
     Json::JsonArray decks;
-    for (std::size_t i = 0; i < store.decks.size(); ++i) {
-        const StoredDeck& deck = store.decks[i];
-        Json::JsonObject entry;
-        Put(entry, "deckNo", Integer(static_cast<std::int64_t>(i) + 1));
-        Put(entry, "deckName", Text(deck.name));
-        Put(entry, "charaCardId", Text(deck.charaCardId));
-        Put(entry, "sceneCardId1", Text(deck.sceneCardId1));
-        Put(entry, "sceneCardId2", Text(deck.sceneCardId2));
-        decks.push_back(Object(std::move(entry)));
+    for (std::int64_t deckNo = 1; deckNo <= kDeckCount; ++deckNo) {
+        decks.push_back(Object(UserDeckRecord(store, deckNo)));
     }
     Json::JsonObject charaCards;
     for (const auto& [id, card] : store.charaCards) {
@@ -95,7 +54,7 @@ void DeckEditLoadScene(Call& call) {
         }
     }
     Json::JsonObject userData;
-    Put(userData, "user", Object(User(store)));
+    Put(userData, "user", Object(DeckUserRecord(store)));
     Put(userData, "decks", Json::JsonValue(std::move(decks)));
     Put(userData, "charaCards", Object(std::move(charaCards)));
     Put(userData, "sceneCards", Object(std::move(sceneCards)));

@@ -64,6 +64,17 @@ Json::JsonValue PlaySceneCard(const Fixtures& fixtures, const CardStore& store,
     return Object(std::move(card));
 }
 
+Json::JsonObject SceneCardSlot(std::int64_t slotNo, const std::string& state) {
+    Json::JsonObject text;
+    Put(text, "formatId", Text("deck_edit_scene_card_slot_unlock"));
+    Put(text, "arg", Text(std::to_string(slotNo * 5)));
+    Json::JsonObject slot;
+    Put(slot, "slotNo", Integer(slotNo));
+    Put(slot, "state", Text(state));
+    Put(slot, "unlockConditionText", Object(std::move(text)));
+    return slot;
+}
+
 }  // namespace
 
 Json::JsonObject StageInfoDeck(const Fixtures& fixtures, const CardStore& store,
@@ -129,6 +140,41 @@ void PutDeckIntoStartAnswer(Json::JsonObject& answer, const Fixtures& fixtures,
     }
     Put(answer, "sceneCardData1", PlaySceneCard(fixtures, store, deck.sceneCardId1));
     Put(answer, "sceneCardData2", PlaySceneCard(fixtures, store, deck.sceneCardId2));
+}
+
+Json::JsonObject UserDeckRecord(const CardStore& store, std::int64_t deckNo) {
+    const StoredDeck& deck = store.decks[static_cast<std::size_t>(deckNo - 1)];
+    Json::JsonObject entry;
+    Put(entry, "deckNo", Integer(deckNo));
+    Put(entry, "deckName", Text(deck.name));
+    Put(entry, "charaCardId", Text(deck.charaCardId));
+    Put(entry, "sceneCardId1", Text(deck.sceneCardId1));
+    Put(entry, "sceneCardId2", Text(deck.sceneCardId2));
+    return entry;
+}
+
+Json::JsonObject DeckUserRecord(const CardStore& store) {
+    Json::JsonObject funcStatus;
+    for (const auto& [func, state] : store.funcLocks) {
+        Json::JsonObject status;
+        Put(status, "isUnlocked", Flag(state == "unlocked"));
+        Put(status, "unlockConditionText", Text(state == "unlocked" ? "" : "ランク2で解放"));
+        Put(funcStatus, func, Object(std::move(status)));
+    }
+    std::int64_t held = 0;
+    for (const auto& [id, count] : store.props) {
+        held += count;
+    }
+    Json::JsonObject props;
+    Put(props, "propQty", Integer(held));
+    Put(props, "propQtyLimit", Integer(store.propQtyLimit));
+    Put(props, "funcStatus", Object(std::move(funcStatus)));
+    Json::JsonObject user;
+    Put(user, "defaultDeckNo", Integer(store.defaultDeckNo));
+    Put(user, "sceneCardSlotData1", Object(SceneCardSlot(1, store.sceneCardSlots[0])));
+    Put(user, "sceneCardSlotData2", Object(SceneCardSlot(2, store.sceneCardSlots[1])));
+    Put(user, "propUserData", Object(std::move(props)));
+    return user;
 }
 
 }  // namespace localserver

@@ -16,4 +16,12 @@ Json::JsonObject StageInfoDeck(const Fixtures& fixtures, const CardStore& store,
 void PutDeckIntoStartAnswer(Json::JsonObject& answer, const Fixtures& fixtures,
                             const CardStore& store, const StoredDeck& deck);
 
+// What deck edit is told of the decks.
+
+// One deck as the deck edit lists it (UserDeckData); deckNo 1 to 5.
+Json::JsonObject UserDeckRecord(const CardStore& store, std::int64_t deckNo);
+// The player's deck settings (DeckUserData): the default deck, the scene-card slots and the
+// prop holdings with the function locks.
+Json::JsonObject DeckUserRecord(const CardStore& store);
+
 }  // namespace localserver

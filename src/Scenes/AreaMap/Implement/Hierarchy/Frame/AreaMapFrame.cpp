@@ -11,6 +11,7 @@
 #include "Scenes/AreaMap/AreaMapReturn.h"
 #include "Scenes/AreaMap/ToAreaSceneDataPack.h"
 #include "Scenes/Common/Footer/FooterMenu.h"
+#include "Scenes/DeckEdit/DeckEditSceneDataPack.h"
 #include "Scenes/SceneBuildIndex.h"
 #include "Scenes/SceneManager.h"
 #include "engine/core/scene_object.h"
@@ -82,13 +83,17 @@ void AreaMapFrame::showBadge() {
     }
 }
 
-// Deck edit is a stand-in until its feature lands: its request is sent and its scene entered.
+// The full editor on the default deck; leaving it comes home through "areaMap/info".
 void AreaMapFrame::loadDeckEdit() {
     Http::HttpManager::SendRequest<Http::Protocol::DeckEditSceneLoadRequestData,
                                    Http::Protocol::DeckEditSceneLoadResponseData>(
-        {}, [](const Http::Protocol::DeckEditSceneLoadResponseData&) {
-            SceneManager::Instance()->LoadScene(SceneBuildIndex::DeckEdit, nullptr,
-                                                Zavel::Common::Transition::Pattern::Fade);
+        {}, [](const Http::Protocol::DeckEditSceneLoadResponseData& answer) {
+            SceneManager::Instance()->LoadScene(
+                SceneBuildIndex::DeckEdit,
+                std::make_shared<DeckEdit::DeckEditSceneDataPack>(
+                    std::make_shared<Http::Protocol::DeckEditSceneLoadResponseData>(answer),
+                    [](const DeckEdit::DeckEditFinishData&) { ReturnToAreaMap(); }, std::nullopt),
+                Zavel::Common::Transition::Pattern::Fade);
         });
 }
 

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+
+namespace Zavel::Common::UIComponents {
+class UIButton;
+}
+
+namespace Zavel::Scenes::DeckEdit {
+
+class CharaCardModel;
+class UICharaCardCell;
+
+// The chara-card choice: every owned card in a grid, newest first; a tap chooses a card and
+// Decide hands it back, back hands back none.
+class CharaCardSettingViewController : public engine::Component {
+public:
+    using CloseAction = std::function<void(std::shared_ptr<CharaCardModel> chosen)>;
+
+    void Init(const std::string& equippedCardId, CloseAction onClose);
+    const std::shared_ptr<CharaCardModel>& EquippedCharaCard() const { return chosen; }
+    const std::vector<std::shared_ptr<CharaCardModel>>& Cards() const { return cards; }
+
+    // Template.
+    engine::Ref<UICharaCardCell> cellTemplate;
+    engine::Ref<Zavel::Common::UIComponents::UIButton> decideButton;
+    engine::Ref<Zavel::Common::UIComponents::UIButton> backButton;
+
+protected:
+    void OnCloned(const engine::CloneMap& map) override;
+
+private:
+    void choose(std::size_t index);
+
+    std::vector<std::shared_ptr<CharaCardModel>> cards;
+    std::vector<engine::Ref<UICharaCardCell>> cells;
+    std::shared_ptr<CharaCardModel> chosen;
+    CloseAction onClose;
+};
+
+}  // namespace Zavel::Scenes::DeckEdit

@@ -1,0 +1,313 @@
+#include "Scenes/DeckEdit/DeckEditSceneController.h"
+
+#include <string>
+#include <utility>
+
+#include "Common/Dialog/SystemDialog.h"
+#include "Common/Master/MasterManager.h"
+#include "Common/Network/Http/HttpManager.h"
+#include "Common/Network/Http/Protocol/DeckEditDeckChangeDefaultRequestData.h"
+#include "Common/Network/Http/Protocol/DeckEditDeckChangeDefaultResponseData.h"
+#include "Common/SavePrefs/SavePrefs.h"
+#include "Scenes/Common/ChromeLoads.h"
+#include "Scenes/Common/Dialog/DialogAssets.h"
+#include "Scenes/Common/Footer/Footer.h"
+#include "Scenes/DeckEdit/CharaCard/CharaCardModel.h"
+#include "Scenes/DeckEdit/CharaCard/CharaCardSettingViewController.h"
+#include "Scenes/DeckEdit/DeckEditManager.h"
+#include "Scenes/DeckEdit/DeckEditSceneHttpManager.h"
+#include "Scenes/DeckEdit/DeckEditSceneUserDataRepository.h"
+#include "Scenes/DeckEdit/DeckModel.h"
+#include "Scenes/DeckEdit/DeckSettingView/DeckEditLook.h"
+#include "Scenes/DeckEdit/DeckSettingView/DeckSettingViewController.h"
+#include "Scenes/DeckEdit/Prop/PropUserModel.h"
+#include "Scenes/Game/ParseHtmlColor.h"
+#include "engine/core/scene_object.h"
+#include "engine/ui/image.h"
+
+namespace Zavel::Scenes::DeckEdit {
+
+namespace {
+
+namespace Protocol = Zavel::Common::Network::Http::Protocol;
+using Zavel::Common::Dialog::SystemDialog;
+using Zavel::Common::Network::Http::HttpManager;
+using Zavel::Common::SavePrefs::SaveKey;
+using Zavel::Common::SavePrefs::SavePrefs;
+using Zavel::Scenes::Common::Dialog::AssetBundleItem;
+using Zavel::Scenes::Common::Dialog::AssetPath;
+
+const Protocol::Data::SceneCardSlotData* slotData(int slotNo) {
+    const auto& user = DeckEditSceneUserDataRepository::Instance().DeckUser;
+    const auto& slot = slotNo == 1 ? user.sceneCardSlotData1 : user.sceneCardSlotData2;
+    return slot ? &*slot : nullptr;
+}
+
+bool isEquipLocked() {
+    const auto& user = DeckEditSceneUserDataRepository::Instance().DeckUser;
+    return !Prop::PropUserModel(user.propUserData.value_or(Prop::PropUserModel::PropUserData{}))
+                .GetEquipState()
+                .isUnlocked;
+}
+
+}  // namespace
+
+void DeckEditSceneController::InitWith(const DeckEditDisplayOption& option,
+                                       Zavel::Common::Utility::LoadChecker* checker) {
+    displayOption = option;
+    blackMask->SetActive(false);
+    changeDisplaySettingView(displayOption.DefaultView, checker);
+}
+
+// The notices of newly opened slots come with the full editor and the scene-card entry only.
+void DeckEditSceneController::OnStartDeckEditScene() {
+    isOpen = true;
+    if (isLeavingOnOpen) {
+        backToPrevious(nullptr);
+        return;
+    }
+    if (displayOption.DefaultView == SettingViewType::Deck ||
+        displayOption.DefaultView == SettingViewType::SceneCard) {
+        showSlotUnlockNotices(1);
+    }
+}
+
+// In slot order, each after the previous is closed; the noticed request is not waited for.
+void DeckEditSceneController::showSlotUnlockNotices(int fromSlotNo) {
+    for (int slotNo = fromSlotNo; slotNo <= 2; ++slotNo) {
+        const auto* slot = slotData(slotNo);
+        if (!slot || slot->state != Protocol::Data::SceneCardSlotUnlockState::just_unlocking) {
+            continue;
+        }
+        std::string text = Zavel::Common::Master::MasterManager::Instance().GetMessageMasterText(
+            "G_deckEdit_main_dialog_0001");
+        if (const auto at = text.find("{0}"); at != std::string::npos) {
+            text.replace(at, 3, std::to_string(slot->slotNo));
+        }
+        engine::Ref<DeckEditSceneController> self(this);
+        SystemDialog::CreateOkDialog(text.c_str(), [self, slotNo] {
+            DeckEditSceneHttpManager::SendRequestNoticedSceneCardSlotUnlocked(slotNo, nullptr);
+            if (self) {
+                self->showSlotUnlockNotices(slotNo + 1);
+            }
+        });
+        return;
+    }
+}
+
+void DeckEditSceneController::OnDisplayDeckChanged(const DeckModel& displayDeck) {
+    const auto& card = displayDeck.CharaCard;
+    background->SetColor(
+        card ? Scenes::Game::GameSceneUIParam::ParseHtmlColor(card->Data->bgColorCode)
+                   .value_or(DeckEditLook::Background)
+             : DeckEditLook::Background);
+}
+
+void DeckEditSceneController::ChangeSettingView(SettingViewType viewType, int) {
+    changeDisplaySettingView(viewType, nullptr);
+}
+
+void DeckEditSceneController::changeDisplaySettingView(
+    SettingViewType viewType, Zavel::Common::Utility::LoadChecker* checker) {
+    currentView = viewType;
+    switch (viewType) {
+        case SettingViewType::Deck:
+            if (deckSettingViewController) {
+                deckSettingViewController->ShowDeckView();
+            } else {
+                loadDeckView(checker);
+            }
+            return;
+        case SettingViewType::CharaCard:
+            loadCharaCardView(checker);
+            return;
+        case SettingViewType::SceneCard: {
+            // Until a slot opens there is nothing to edit: the view is not made.
+            const DeckModel deck = targetDeck();
+            if (!deck.SceneCardSlotSet.GetSlotAt(0).IsUnlocked &&
+                !deck.SceneCardSlotSet.GetSlotAt(1).IsUnlocked) {
+                backToPreviousWhenOpen();
+            }
+            return;
+        }
+        case SettingViewType::Prop:
+            if (isEquipLocked()) {
+                backToPreviousWhenOpen();
+            }
+            return;
+    }
+}
+
+// A view refused while the scene still loads leaves once it is open: no scene change may
+// start during another.
+void DeckEditSceneController::backToPreviousWhenOpen() {
+    if (isOpen) {
+        backToPrevious(nullptr);
+    } else {
+        isLeavingOnOpen = true;
+    }
+}
+
+void DeckEditSceneController::loadDeckView(Zavel::Common::Utility::LoadChecker* checker) {
+    engine::Ref<DeckEditSceneController> self(this);
+    Scenes::Common::PlaceTemplate<DeckSettingViewController>(
+        AssetPath(AssetBundleItem::Scenes__DeckEdit__UITemplates__DeckSettingView), checker,
+        *contentArea, [self, checker](DeckSettingViewController& view) {
+            if (!self) {
+                return;
+            }
+            self->deckSettingViewController = &view;
+            view.Init(self->displayOption.DisplayDeckNo, self.Get());
+            engine::Ref<DeckSettingViewController> placed(&view);
+            Scenes::Common::Footer::Footer::Create(
+                checker,
+                [placed](Scenes::Common::Footer::Footer* footer) {
+                    if (footer && placed) {
+                        footer->Owner().SetParent(&placed->Owner(), false);
+                    }
+                },
+                [self] {
+                    if (self) {
+                        self->backToPreviousScene();
+                    }
+                },
+                nullptr);
+            view.ShowDeckView();
+        });
+}
+
+void DeckEditSceneController::loadCharaCardView(Zavel::Common::Utility::LoadChecker* checker) {
+    engine::Ref<DeckEditSceneController> self(this);
+    Scenes::Common::PlaceTemplate<CharaCardSettingViewController>(
+        AssetPath(AssetBundleItem::Scenes__DeckEdit__UITemplates__CharaCardSettingView), checker,
+        *contentArea, [self](CharaCardSettingViewController& view) {
+            if (!self) {
+                return;
+            }
+            self->charaCardSettingViewController = &view;
+            const DeckModel deck = self->targetDeck();
+            view.Init(deck.CharaCard ? deck.CharaCard->CardId : "",
+                      [self](std::shared_ptr<CharaCardModel> chosen) {
+                          if (self) {
+                              self->OnCloseCharaCardSelectView(std::move(chosen));
+                          }
+                      });
+            if (self->deckSettingViewController) {
+                self->deckSettingViewController->HideDeckView();
+            }
+            self->OnDisplayDeckChanged(deck);
+        });
+}
+
+DeckModel DeckEditSceneController::targetDeck() const {
+    if (deckSettingViewController) {
+        return deckSettingViewController->DisplayDeck();
+    }
+    return BuildDeckModel(static_cast<std::size_t>(displayOption.DisplayDeckNo - 1));
+}
+
+void DeckEditSceneController::OnCloseCharaCardSelectView(std::shared_ptr<CharaCardModel> card) {
+    auto& manager = DeckEditManager::Instance();
+    manager.UpdateVisitTime(SettingViewType::CharaCard);
+    const DeckModel deck = targetDeck();
+    manager.finishData.LastEquippedCharaCardId =
+        card ? card->CardId : (deck.CharaCard ? deck.CharaCard->CardId : std::string());
+    if (displayOption.IsSupportSelectView) {
+        // The opener's callbacks leave the scene; the player's decks are not changed.
+        if (!card) {
+            if (displayOption.OnBackButtonTapped) {
+                displayOption.OnBackButtonTapped();
+            }
+        } else if (displayOption.LoadPreviousScene) {
+            displayOption.LoadPreviousScene(manager.finishData);
+        }
+        return;
+    }
+    engine::Ref<DeckEditSceneController> self(this);
+    changeCharaCard(card, [self] {
+        if (!self) {
+            return;
+        }
+        self->redrawAllDecks();
+        self->backToPrevious([self] {
+            if (self && self->charaCardSettingViewController) {
+                engine::SceneObject::Destroy(&self->charaCardSettingViewController->Owner());
+                self->charaCardSettingViewController = nullptr;
+            }
+        });
+    });
+}
+
+// A Decide on the deck's present card is sent as well: the server answers the deck as it is.
+void DeckEditSceneController::changeCharaCard(const std::shared_ptr<CharaCardModel>& card,
+                                              std::function<void()> onFinish) {
+    if (!card) {
+        onFinish();
+        return;
+    }
+    DeckEditSceneHttpManager::SendRequestDeckChangeCharaCard(
+        targetDeck().DeckNo, card->CardId,
+        [onFinish = std::move(onFinish)](const DeckModel&) { onFinish(); });
+}
+
+void DeckEditSceneController::redrawAllDecks() {
+    if (deckSettingViewController) {
+        deckSettingViewController->RedrawAll();
+    }
+}
+
+void DeckEditSceneController::backToPrevious(std::function<void()> removeView) {
+    const bool fullEditor = displayOption.DefaultView == SettingViewType::Deck;
+    if (!fullEditor) {
+        blackMask->SetActive(true);
+    }
+    if (removeView) {
+        removeView();
+    }
+    if (fullEditor) {
+        ChangeSettingView(SettingViewType::Deck, 0);
+    } else {
+        backToPreviousScene();
+    }
+}
+
+void DeckEditSceneController::backToPreviousScene() {
+    auto& repository = DeckEditSceneUserDataRepository::Instance();
+    auto& manager = DeckEditManager::Instance();
+    const int defaultDeckNo = repository.DeckUser.defaultDeckNo;
+    const auto lastDeck =
+        repository.FindUserDeckByIndex(static_cast<std::size_t>(targetDeck().DeckIndex));
+    manager.finishData.LastDisplayDeckNo = lastDeck.deckNo;
+    const auto option = displayOption;
+    if (option.DefaultView == SettingViewType::Deck) {
+        manager.UpdateVisitTime(SettingViewType::Deck);
+    }
+    if (option.DefaultView == SettingViewType::SceneCard ||
+        option.DefaultView == SettingViewType::Prop) {
+        SavePrefs::Set(SaveKey::MainDeckCharaCardId,
+                       repository.FindUserDeckByIndex(static_cast<std::size_t>(defaultDeckNo - 1))
+                           .charaCardId);
+        if (option.LoadPreviousScene) {
+            option.LoadPreviousScene(manager.finishData);
+        }
+        return;
+    }
+    // Leaving the full editor makes the deck on display the default.
+    HttpManager::SendRequest<Protocol::DeckEditDeckChangeDefaultRequestData,
+                             Protocol::DeckEditDeckChangeDefaultResponseData>(
+        {lastDeck.deckNo},
+        [option, lastDeck](const Protocol::DeckEditDeckChangeDefaultResponseData& response) {
+            auto& repository = DeckEditSceneUserDataRepository::Instance();
+            if (response.updated) {
+                repository.UpdateDeckUserData(*response.updated);
+            }
+            SavePrefs::Set(SaveKey::MainDeckCharaCardId, lastDeck.charaCardId);
+            auto& manager = DeckEditManager::Instance();
+            manager.finishData.DefaultDeckNo = lastDeck.deckNo;
+            if (option.LoadPreviousScene) {
+                option.LoadPreviousScene(manager.finishData);
+            }
+        });
+}
+
+}  // namespace Zavel::Scenes::DeckEdit

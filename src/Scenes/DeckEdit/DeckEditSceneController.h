@@ -1,0 +1,65 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "Scenes/DeckEdit/DeckEditDisplayOption.h"
+#include "Scenes/DeckEdit/DeckSettingView/IDeckSettingViewControllerDelegate.h"
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+
+namespace engine {
+class Image;
+}
+namespace Zavel::Common::Utility {
+class LoadChecker;
+}
+
+namespace Zavel::Scenes::DeckEdit {
+
+class CharaCardModel;
+class CharaCardSettingViewController;
+class DeckModel;
+class DeckSettingViewController;
+
+// Runs the open deck edit: one view at a time, the deck changes a closing view reports sent
+// at once, the slot-unlock notices, and the way out with the finish data for the opener.
+class DeckEditSceneController : public engine::Component,
+                                public IDeckSettingViewControllerDelegate {
+public:
+    void InitWith(const DeckEditDisplayOption& option,
+                  Zavel::Common::Utility::LoadChecker* checker);
+    void OnStartDeckEditScene();
+
+    void OnDisplayDeckChanged(const DeckModel& displayDeck) override;
+    void ChangeSettingView(SettingViewType viewType, int selectedSlotIndex) override;
+    void OnCloseCharaCardSelectView(std::shared_ptr<CharaCardModel> charaCard);
+
+    // Scene object template.
+    engine::Ref<engine::SceneObject> contentArea;
+    engine::Ref<engine::Image> background;
+    engine::Ref<engine::SceneObject> blackMask;
+
+private:
+    void changeDisplaySettingView(SettingViewType viewType,
+                                  Zavel::Common::Utility::LoadChecker* checker);
+    void loadDeckView(Zavel::Common::Utility::LoadChecker* checker);
+    void loadCharaCardView(Zavel::Common::Utility::LoadChecker* checker);
+    DeckModel targetDeck() const;
+    void showSlotUnlockNotices(int fromSlotNo);
+    void changeCharaCard(const std::shared_ptr<CharaCardModel>& card,
+                         std::function<void()> onFinish);
+    void redrawAllDecks();
+    void backToPrevious(std::function<void()> removeView);
+    void backToPreviousWhenOpen();
+    void backToPreviousScene();
+
+    DeckEditDisplayOption displayOption;
+    SettingViewType currentView = SettingViewType::Deck;
+    engine::Ref<DeckSettingViewController> deckSettingViewController;
+    engine::Ref<CharaCardSettingViewController> charaCardSettingViewController;
+    bool isOpen = false;
+    bool isLeavingOnOpen = false;
+};
+
+}  // namespace Zavel::Scenes::DeckEdit

@@ -1,0 +1,72 @@
+#include "Scenes/DeckEdit/DeckEditSceneHttpManager.h"
+
+#include <utility>
+
+#include "Common/Network/Http/HttpManager.h"
+#include "Common/Network/Http/Protocol/DeckEditDeckChangeCharaCardRequestData.h"
+#include "Common/Network/Http/Protocol/DeckEditDeckChangeCharaCardResponseData.h"
+#include "Common/Network/Http/Protocol/DeckEditDeckChangeNameRequestData.h"
+#include "Common/Network/Http/Protocol/DeckEditDeckChangeNameResponseData.h"
+#include "Common/Network/Http/Protocol/DeckEditNoticedSceneCardSlotUnlockedRequestData.h"
+#include "Common/Network/Http/Protocol/DeckEditNoticedSceneCardSlotUnlockedResponseData.h"
+#include "Scenes/DeckEdit/DeckEditSceneUserDataRepository.h"
+#include "Scenes/DeckEdit/DeckModel.h"
+
+namespace Zavel::Scenes::DeckEdit {
+
+namespace {
+
+namespace Protocol = Zavel::Common::Network::Http::Protocol;
+using Zavel::Common::Network::Http::HttpManager;
+
+// An answer without its deck is the server's fault: the repository keeps what it had and the
+// caller is not told of a change.
+template <class Response>
+std::function<void(const Response&)> applyDeck(DeckEditSceneHttpManager::DeckCallback onComplete) {
+    return [onComplete = std::move(onComplete)](const Response& response) {
+        if (!response.updated) {
+            return;
+        }
+        auto& repository = DeckEditSceneUserDataRepository::Instance();
+        repository.ReplaceUserDeckData(*response.updated);
+        const DeckModel deck =
+            BuildDeckModel(static_cast<std::size_t>(response.updated->deckNo - 1));
+        if (onComplete) {
+            onComplete(deck);
+        }
+    };
+}
+
+}  // namespace
+
+void DeckEditSceneHttpManager::SendRequestDeckChangeName(int deckNo, const std::string& name,
+                                                         DeckCallback onComplete) {
+    HttpManager::SendRequest<Protocol::DeckEditDeckChangeNameRequestData,
+                             Protocol::DeckEditDeckChangeNameResponseData>(
+        {deckNo, name},
+        applyDeck<Protocol::DeckEditDeckChangeNameResponseData>(std::move(onComplete)));
+}
+
+void DeckEditSceneHttpManager::SendRequestDeckChangeCharaCard(int deckNo, const std::string& cardId,
+                                                              DeckCallback onComplete) {
+    HttpManager::SendRequest<Protocol::DeckEditDeckChangeCharaCardRequestData,
+                             Protocol::DeckEditDeckChangeCharaCardResponseData>(
+        {deckNo, cardId},
+        applyDeck<Protocol::DeckEditDeckChangeCharaCardResponseData>(std::move(onComplete)));
+}
+
+void DeckEditSceneHttpManager::SendRequestNoticedSceneCardSlotUnlocked(
+    int slotNo, std::function<void()> onComplete) {
+    HttpManager::SendRequest<Protocol::DeckEditNoticedSceneCardSlotUnlockedRequestData,
+                             Protocol::DeckEditNoticedSceneCardSlotUnlockedResponseData>(
+        {slotNo}, [slotNo, onComplete = std::move(onComplete)](
+                      const Protocol::DeckEditNoticedSceneCardSlotUnlockedResponseData& response) {
+            DeckEditSceneUserDataRepository::Instance().UpdateSceneCardSlotState(
+                response.slotNo != 0 ? response.slotNo : slotNo, response.afterState);
+            if (onComplete) {
+                onComplete();
+            }
+        });
+}
+
+}  // namespace Zavel::Scenes::DeckEdit

@@ -1,0 +1,161 @@
+#include "Scenes/DeckEdit/DeckEditTemplates.h"
+
+#include <string>
+
+#include "Common/Extensions/RectTransformExtensions.h"
+#include "Common/UIComponents/UIButton/UIButton.h"
+#include "Common/UIComponents/UIPageScrollRect/UIPageScrollRect.h"
+#include "Common/UIComponents/UIText/UIText.h"
+#include "Scenes/Common/Dialog/DialogAssets.h"
+#include "Scenes/Common/Dialog/TemplateParts.h"
+#include "Scenes/DeckEdit/CharaCard/CharaCardSettingViewController.h"
+#include "Scenes/DeckEdit/CharaCard/UICharaCardCell.h"
+#include "Scenes/DeckEdit/DeckSettingView/DeckEditLook.h"
+#include "Scenes/DeckEdit/DeckSettingView/DeckSettingViewController.h"
+#include "Scenes/DeckEdit/DeckSettingView/UIDeckPanel.h"
+#include "Scenes/DeckEdit/DeckSettingView/UIPager.h"
+#include "engine/core/scene_object.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_mask.h"
+#include "engine/ui/rect_transform.h"
+
+namespace Zavel::Scenes::DeckEdit {
+
+namespace {
+
+namespace Parts = Zavel::Scenes::Common::Dialog::TemplateParts;
+using Zavel::Common::Extensions::CreateStretchedChild;
+using Zavel::Scenes::Common::Dialog::AssetBundleItem;
+using Zavel::Scenes::Common::Dialog::AssetPath;
+
+constexpr engine::Vec2 kPageSize{560, 640};
+constexpr engine::Color kClear{1, 1, 1, 0};
+constexpr engine::Color kArrow{0.85f, 0.5f, 0.3f, 1};
+constexpr engine::Color kSlot{0.85f, 0.82f, 0.78f, 1};
+constexpr engine::Color kEquipped{0.3f, 0.6f, 0.35f, 1};
+constexpr engine::Color kNew{0.9f, 0.25f, 0.25f, 1};
+
+Zavel::Common::UIComponents::UIText::UIText* label(engine::SceneObject& parent, const char* name,
+                                                   engine::Vec2 at, engine::Vec2 size, int font) {
+    auto* text = Parts::Text(parent, name, at, size, font);
+    text->SetColor(Parts::TextColor);
+    return text;
+}
+
+UIDeckPanel* buildPanel(engine::SceneObject& parent) {
+    auto* plate = Parts::Panel(parent, "UIDeckPanel", {0, 0}, kPageSize, Parts::FrameColor);
+    plate->SetRaycastTarget(false);
+    auto& root = plate->Owner();
+    auto* panel = root.AddComponent<UIDeckPanel>();
+    panel->deckNameText = label(root, "DeckNameText", {-40, 280}, {380, 50}, 30);
+    panel->nameEditButton =
+        Parts::Button(root, "NameEditButton", {210, 280}, {110, 56}, Parts::CancelColor, "変更");
+    panel->charaCardButton =
+        Parts::Button(root, "CharaCardButton", {0, 90}, {320, 280}, DeckEditLook::Cell, "");
+    panel->charaCardPlate = panel->charaCardButton->Owner().GetComponent<engine::Image>();
+    panel->charaCardNameText =
+        label(panel->charaCardButton->Owner(), "CharaCardNameText", {0, 40}, {300, 44}, 24);
+    panel->levelText = label(panel->charaCardButton->Owner(), "LevelText", {0, -40}, {300, 40}, 24);
+    panel->fuboScoreLabelText = label(root, "ScoreLabelText", {-80, -85}, {140, 40}, 24);
+    panel->scoreText = label(root, "ScoreText", {80, -85}, {180, 40}, 28);
+    panel->sceneCardLabelText = label(root, "SceneCardLabelText", {-155, -145}, {220, 36}, 20);
+    panel->propLabelText = label(root, "PropLabelText", {135, -145}, {260, 36}, 20);
+    for (std::size_t i = 0; i < panel->sceneCardSlotButtons.size(); ++i) {
+        const std::string name = "SceneCardSlot" + std::to_string(i + 1);
+        auto* button =
+            Parts::Button(root, name.c_str(), {-215.0f + 120.0f * static_cast<float>(i), -225},
+                          {110, 110}, DeckEditLook::Locked, "");
+        panel->sceneCardSlotButtons[i] = button;
+        panel->sceneCardSlotTexts[i] =
+            Parts::Text(button->Owner(), "ConditionText", {0, 0}, {104, 100}, 14);
+    }
+    for (std::size_t i = 0; i < panel->propSlotButtons.size(); ++i) {
+        const std::string name = "PropSlot" + std::to_string(i + 1);
+        auto* button =
+            Parts::Button(root, name.c_str(), {35.0f + 100.0f * static_cast<float>(i), -225},
+                          {90, 110}, DeckEditLook::Locked, "");
+        panel->propSlotButtons[i] = button;
+        panel->propSlotTexts[i] =
+            Parts::Text(button->Owner(), "ConditionText", {0, 0}, {86, 100}, 14);
+    }
+    return panel;
+}
+
+engine::SceneObject* buildDeckSettingView(engine::SceneObject& parent) {
+    auto* root = CreateStretchedChild("DeckSettingView", parent);
+    auto* view = root->AddComponent<DeckSettingViewController>();
+    view->deckContent = root->AddComponent<engine::CanvasGroup>();
+
+    auto* scroll = Parts::Panel(*root, "DeckScroll", {0, 20}, kPageSize, kClear);
+    scroll->Owner().AddComponent<engine::RectMask>();
+    auto* content = Parts::Child(scroll->Owner(), "Content", {0, 0}, kPageSize);
+    auto* pager = scroll->Owner().AddComponent<Zavel::Common::UIComponents::UIPageScrollRect>();
+    pager->SetContent(&engine::RectTransform::Of(*content));
+    pager->SetVertical(false);
+    pager->SetInertia(false);
+    pager->SetMovementType(engine::ScrollRect::Movement::Unrestricted);
+    view->deckPageScrollRect = pager;
+    view->deckPanelTemplate = buildPanel(*content);
+
+    view->leftDeckButton =
+        Parts::Button(*root, "LeftDeckButton", {-298, 20}, {40, 140}, kArrow, "<");
+    view->rightDeckButton =
+        Parts::Button(*root, "RightDeckButton", {298, 20}, {40, 140}, kArrow, ">");
+    auto* dots = Parts::Child(*root, "UIPager", {0, -330}, {200, 30});
+    auto* pagerDots = dots->AddComponent<UIPager>();
+    view->pager = pagerDots;
+    for (int i = 0; i < DeckSettingViewController::maxDeckCount; ++i) {
+        pagerDots->pageImages.emplace_back(Parts::Panel(*dots, "PageImage",
+                                                        {-80.0f + 40.0f * static_cast<float>(i), 0},
+                                                        {22, 22}, DeckEditLook::PagerOff));
+    }
+    // Swallows taps on the hidden view while another view is open.
+    auto* stopper = Parts::Panel(*root, "TouchStopper", {0, 0}, {640, 1136}, kClear);
+    stopper->Owner().SetActive(false);
+    view->touchStopper = &stopper->Owner();
+    return root;
+}
+
+UICharaCardCell* buildCell(engine::SceneObject& parent) {
+    auto* frame =
+        Parts::Panel(parent, "UICharaCardCell", {-200, 300}, {190, 150}, DeckEditLook::Cell);
+    auto& root = frame->Owner();
+    auto* cell = root.AddComponent<UICharaCardCell>();
+    cell->chosenFrame = frame;
+    cell->button = Parts::Button(root, "CardButton", {0, 0}, {174, 134}, DeckEditLook::Cell, "");
+    cell->plate = cell->button->Owner().GetComponent<engine::Image>();
+    cell->nameText = label(cell->button->Owner(), "NameText", {0, 20}, {168, 60}, 18);
+    cell->levelText = label(cell->button->Owner(), "LevelText", {0, -40}, {168, 30}, 18);
+    auto* equipped = Parts::Panel(root, "EquippedMark", {-50, 60}, {80, 26}, kEquipped);
+    Parts::Text(equipped->Owner(), "Text", {0, 0}, {80, 26}, 14)->SetText("装備中");
+    cell->equippedMark = &equipped->Owner();
+    auto* fresh = Parts::Panel(root, "NewMark", {60, 60}, {60, 26}, kNew);
+    Parts::Text(fresh->Owner(), "Text", {0, 0}, {60, 26}, 14)->SetText("NEW");
+    cell->newMark = &fresh->Owner();
+    return cell;
+}
+
+engine::SceneObject* buildCharaCardSettingView(engine::SceneObject& parent) {
+    auto* root = CreateStretchedChild("CharaCardSettingView", parent);
+    auto* view = root->AddComponent<CharaCardSettingViewController>();
+    auto* grid = Parts::Child(*root, "Grid", {0, 0}, {640, 900});
+    view->cellTemplate = buildCell(*grid);
+    view->decideButton =
+        Parts::Button(*root, "DecideButton", {150, -440}, {240, 80}, Parts::OkColor, "決定");
+    view->backButton =
+        Parts::Button(*root, "BackButton", {-150, -440}, {240, 80}, Parts::CancelColor, "戻る");
+    return root;
+}
+
+}  // namespace
+
+void RegisterDeckEditTemplates(engine::TemplateRegistry& templates) {
+    templates.Register(AssetPath(AssetBundleItem::Scenes__DeckEdit__UITemplates__DeckSettingView),
+                       buildDeckSettingView);
+    templates.Register(
+        AssetPath(AssetBundleItem::Scenes__DeckEdit__UITemplates__CharaCardSettingView),
+        buildCharaCardSettingView);
+}
+
+}  // namespace Zavel::Scenes::DeckEdit

@@ -1,0 +1,96 @@
+#include "Scenes/DeckEdit/DeckSettingView/UIDeckPanel.h"
+
+#include <string>
+#include <utility>
+
+#include "Common/UIComponents/UIButton/UIButton.h"
+#include "Common/UIComponents/UIText/UIText.h"
+#include "Scenes/DeckEdit/DeckModel.h"
+#include "Scenes/DeckEdit/DeckSettingView/DeckEditLook.h"
+#include "Scenes/Game/ParseHtmlColor.h"
+#include "engine/core/clone_map.h"
+#include "engine/ui/image.h"
+
+namespace Zavel::Scenes::DeckEdit {
+
+namespace {
+// A long press opens the card's detail.
+constexpr float kLongPressSeconds = 1.0f;
+}  // namespace
+
+void UIDeckPanel::InitWith(std::function<void()> onCardTapped,
+                           std::function<void()> onCardLongPressed,
+                           std::function<void()> onNameEditButtonTapped,
+                           SlotAction onSceneCardSlotTapped, SlotAction onPropSlotTapped) {
+    fuboScoreLabelText->SetTextFromMessageMasterId("G_common_fixed_text_characard_score");
+    sceneCardLabelText->SetTextFromMessageMasterId("G_deckEdit_main_title_0001");
+    propLabelText->SetTextFromMessageMasterId("G_deckEdit_main_title_0002");
+    // A deck's name is the player's own text.
+    deckNameText->SetRichText(false);
+    charaCardButton->SetOnClickAction(std::move(onCardTapped));
+    if (onCardLongPressed) {
+        charaCardButton->SetLongPressAction(std::move(onCardLongPressed), kLongPressSeconds);
+    }
+    nameEditButton->SetOnClickAction(std::move(onNameEditButtonTapped));
+    for (std::size_t i = 0; i < sceneCardSlotButtons.size(); ++i) {
+        sceneCardSlotButtons[i]->SetOnClickAction(
+            [onSceneCardSlotTapped, i] { onSceneCardSlotTapped(static_cast<int>(i)); });
+    }
+    for (std::size_t i = 0; i < propSlotButtons.size(); ++i) {
+        propSlotButtons[i]->SetOnClickAction(
+            [onPropSlotTapped, i] { onPropSlotTapped(static_cast<int>(i)); });
+    }
+}
+
+void UIDeckPanel::Redraw(const DeckModel& deck) {
+    deckNameText->SetText(deck.DeckName);
+    const auto& card = deck.CharaCard;
+    charaCardNameText->SetText(card ? card->DisplayCardName.CharaCardFull : "");
+    const auto& info = card ? &card->UserInfo() : nullptr;
+    levelText->SetText(info && info->cardLevel ? "Lv." + std::to_string(info->cardLevel->current)
+                                               : "");
+    scoreText->SetText(info ? std::to_string(info->score) : "");
+    charaCardPlate->SetColor(
+        card ? Scenes::Game::GameSceneUIParam::ParseHtmlColor(card->Data->bgColorCode)
+                   .value_or(DeckEditLook::Cell)
+             : DeckEditLook::Locked);
+    for (std::size_t i = 0; i < sceneCardSlotTexts.size(); ++i) {
+        const auto& slot = deck.SceneCardSlotSet.GetSlotAt(static_cast<int>(i));
+        // A locked slot says what opens it; until the scene-card view comes, nothing more.
+        sceneCardSlotTexts[i]->SetText(slot.IsUnlocked ? "" : slot.UnlockConditionText);
+    }
+    const auto* slots = info && info->propSlotSet && info->propSlotSet->propSlots
+                            ? &*info->propSlotSet->propSlots
+                            : nullptr;
+    for (std::size_t i = 0; i < propSlotTexts.size(); ++i) {
+        const bool held = slots != nullptr && i < slots->size();
+        propSlotTexts[i]->SetText(held ? (*slots)[i].unlockConditionText : "");
+    }
+}
+
+void UIDeckPanel::OnCloned(const engine::CloneMap& map) {
+    fuboScoreLabelText = map.Remap(fuboScoreLabelText);
+    sceneCardLabelText = map.Remap(sceneCardLabelText);
+    propLabelText = map.Remap(propLabelText);
+    deckNameText = map.Remap(deckNameText);
+    nameEditButton = map.Remap(nameEditButton);
+    charaCardButton = map.Remap(charaCardButton);
+    charaCardPlate = map.Remap(charaCardPlate);
+    charaCardNameText = map.Remap(charaCardNameText);
+    levelText = map.Remap(levelText);
+    scoreText = map.Remap(scoreText);
+    for (auto& button : sceneCardSlotButtons) {
+        button = map.Remap(button);
+    }
+    for (auto& text : sceneCardSlotTexts) {
+        text = map.Remap(text);
+    }
+    for (auto& button : propSlotButtons) {
+        button = map.Remap(button);
+    }
+    for (auto& text : propSlotTexts) {
+        text = map.Remap(text);
+    }
+}
+
+}  // namespace Zavel::Scenes::DeckEdit

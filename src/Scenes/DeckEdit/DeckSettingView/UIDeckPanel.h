@@ -1,0 +1,54 @@
+#pragma once
+
+#include <array>
+#include <functional>
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+
+namespace engine {
+class Image;
+}
+namespace Zavel::Common::UIComponents {
+class UIButton;
+}
+namespace Zavel::Common::UIComponents::UIText {
+class UIText;
+}
+
+namespace Zavel::Scenes::DeckEdit {
+
+class DeckModel;
+
+// One deck's page: its name with the edit button, its chara card on a plate of the card's
+// colour with its score, and the two scene-card and three prop slots.
+class UIDeckPanel : public engine::Component {
+public:
+    using SlotAction = std::function<void(int slotIndex)>;
+
+    void InitWith(std::function<void()> onCardTapped, std::function<void()> onCardLongPressed,
+                  std::function<void()> onNameEditButtonTapped, SlotAction onSceneCardSlotTapped,
+                  SlotAction onPropSlotTapped);
+    void Redraw(const DeckModel& deck);
+
+    // Template.
+    engine::Ref<Zavel::Common::UIComponents::UIText::UIText> fuboScoreLabelText;
+    engine::Ref<Zavel::Common::UIComponents::UIText::UIText> sceneCardLabelText;
+    engine::Ref<Zavel::Common::UIComponents::UIText::UIText> propLabelText;
+    engine::Ref<Zavel::Common::UIComponents::UIText::UIText> deckNameText;
+    engine::Ref<Zavel::Common::UIComponents::UIButton> nameEditButton;
+    engine::Ref<Zavel::Common::UIComponents::UIButton> charaCardButton;
+    engine::Ref<engine::Image> charaCardPlate;
+    engine::Ref<Zavel::Common::UIComponents::UIText::UIText> charaCardNameText;
+    engine::Ref<Zavel::Common::UIComponents::UIText::UIText> levelText;
+    engine::Ref<Zavel::Common::UIComponents::UIText::UIText> scoreText;
+    std::array<engine::Ref<Zavel::Common::UIComponents::UIButton>, 2> sceneCardSlotButtons;
+    std::array<engine::Ref<Zavel::Common::UIComponents::UIText::UIText>, 2> sceneCardSlotTexts;
+    std::array<engine::Ref<Zavel::Common::UIComponents::UIButton>, 3> propSlotButtons;
+    std::array<engine::Ref<Zavel::Common::UIComponents::UIText::UIText>, 3> propSlotTexts;
+
+protected:
+    void OnCloned(const engine::CloneMap& map) override;
+};
+
+}  // namespace Zavel::Scenes::DeckEdit
