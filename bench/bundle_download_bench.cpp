@@ -76,7 +76,7 @@ bool StepTimed(bench::ClientRig& client, Done done, double& slowestMs) {
         if (!client.host->dialogs.empty() || Clock::now() > deadline) {
             return false;
         }
-        engine::HttpClient& http = bench::HttpClientHost::Instance()->Client();
+        engine::HttpClient& http = bench::HttpClientHost::Instance()->ContentClient();
         if (http.PendingCount() > 0) {
             http.WaitForResults(0.002);
         }

@@ -96,9 +96,12 @@ public:
                 std::chrono::steady_clock::now() > deadline) {
                 return false;
             }
-            engine::HttpClient& http = HttpClientHost::Instance()->Client();
-            if (http.PendingCount() > 0) {
-                http.WaitForResults(0.1);
+            for (engine::HttpClient* http : {&HttpClientHost::Instance()->Client(),
+                                             &HttpClientHost::Instance()->ContentClient()}) {
+                if (http->PendingCount() > 0) {
+                    http->WaitForResults(0.1);
+                    break;
+                }
             }
         }
     }

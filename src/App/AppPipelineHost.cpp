@@ -6,6 +6,7 @@
 
 #include <utility>
 
+#include "Common/AssetBundle/AssetBundleDownloader.h"
 #include "Common/Data/GlobalDataManager.h"
 #include "Common/Dialog/SystemDialog.h"
 #include "Common/Loading/LoadingManager.h"
@@ -45,9 +46,7 @@ bool AppPipelineHost::IsReviewVersion() const {
 }
 
 std::int32_t AppPipelineHost::GetAssetBundleVersion() const {
-    // The asset-bundle downloader's version joins here with the downloader; until then no
-    // bundle has been downloaded.
-    return 0;
+    return Common::AssetBundle::AssetBundleDownloader::Instance().GetAssetBundleVersion();
 }
 
 std::string AppPipelineHost::AppVersion() const {

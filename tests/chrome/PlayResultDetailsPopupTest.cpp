@@ -11,6 +11,7 @@
 #include "Scenes/Common/ColorConstants.h"
 #include "Scenes/Common/Dialog/DialogAssets.h"
 #include "Scenes/Common/Footer/Footer.h"
+#include "Scenes/Common/Utility/DateUtility.h"
 #include "Scenes/PlayResultDetails/Contents/DetailsContents.h"
 #include "Scenes/PlayResultDetails/UIPlayResultDetailsPopup.h"
 #include "engine/render/render_system.h"
@@ -355,10 +356,11 @@ TEST_F(PlayResultDetailsPopupTest, AverageSizesWeighByCountAndRoundToOneDecimal)
 
 TEST_F(PlayResultDetailsPopupTest, ThePlayDateFollowsTheMessagePattern) {
     const DateTime when = *DateTime::Parse("2026-12-31T23:59:58Z");
-    using Zavel::Scenes::PlayResultDetails::Contents::FormatPlayDate;
-    EXPECT_EQ(FormatPlayDate(when, "yyyy/MM/dd HH:mm"), "2026/12/31 23:59");
-    EXPECT_EQ(FormatPlayDate(*DateTime::Parse("2026-01-02T03:04:05Z"), "yyyy年M月d日 H時mm分ss秒"),
-              "2026年1月2日 3時04分05秒");
+    using Zavel::Scenes::Common::Utility::DateUtility;
+    EXPECT_EQ(DateUtility::Format(when, "yyyy/MM/dd HH:mm"), "2026/12/31 23:59");
+    EXPECT_EQ(
+        DateUtility::Format(*DateTime::Parse("2026-01-02T03:04:05Z"), "yyyy年M月d日 H時mm分ss秒"),
+        "2026年1月2日 3時04分05秒");
 }
 
 TEST_F(PlayResultDetailsPopupTest, TheFooterBackButtonClosesThePopup) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -129,6 +130,20 @@ TEST_F(AssetBundleLoaderTest, AnAsyncCallbackNeverRunsInsideTheCallThatStartedIt
         EXPECT_EQ(calls, 1) << path;
         EXPECT_FALSE(finishedBeforeCallback) << "the checker hears of the end after the callback";
         EXPECT_TRUE(checker.IsFinish()) << path;
+    }
+}
+
+// The step that counted a load may end first (a scene change ends its task and the checker on
+// its frame): the load still calls back and leaves the gone checker alone.
+TEST_F(AssetBundleLoaderTest, ALoadOutlivingItsCheckerStillCallsBack) {
+    for (const std::string path : {"InBuild/Common/X", "Scenes/A/X", "Scenes/Missing"}) {
+        auto checker = std::make_unique<LoadChecker>();
+        int calls = 0;
+        AssetBundleLoader::LoadAsync<engine::TextAsset>(
+            path, checker.get(), [&](std::shared_ptr<engine::TextAsset>) { ++calls; });
+        checker.reset();
+        TestSupport::StepUntilLoaded(h, [&] { return calls > 0; });
+        EXPECT_EQ(calls, 1) << path;
     }
 }
 

@@ -42,4 +42,43 @@ TEST(DateUtility, FollowsTheServerClockAndWordsTheLastPlayByBucket) {
         DateUtility::DateTime::FromUnixMilliseconds(h.GetClock().WallUnixMilliseconds()));
 }
 
+// Every named format takes its pattern from the message master, so a changed text shows at once.
+TEST(DateUtility, FormatsByTheMessageMastersPatterns) {
+    using Format = std::string (*)(DateUtility::DateTime);
+    const struct {
+        const char* id;
+        const char* pattern;
+        Format format;
+        const char* expected;
+    } cases[] = {
+        {"G_system_datetime_format_yyyyMMdd", "yyyy/MM/dd", &DateUtility::ToString_yyyyMMdd,
+         "2027/01/03"},
+        {"G_system_datetime_format_yyyyMMdd_HHmm", "yyyy年M月d日 H:mm",
+         &DateUtility::ToString_yyyyMMddHHmm, "2027年1月3日 4:05"},
+        {"G_system_datetime_format_yyyyMMdd_HHmmss", "yyyy/MM/dd HH:mm:ss",
+         &DateUtility::ToString_yyyyMMddHHmmss, "2027/01/03 04:05:06"},
+        {"G_system_datetime_format_MMdd", "MM/dd", &DateUtility::ToString_MMdd, "01/03"},
+        {"G_system_datetime_format_MMdd_HHmm", "MM/dd HH:mm", &DateUtility::ToString_MMddHHmm,
+         "01/03 04:05"},
+        {"G_system_datetime_format_MMdd_HHmmss", "MM/dd HH:mm:ss",
+         &DateUtility::ToString_MMddHHmmss, "01/03 04:05:06"},
+        {"G_system_datetime_format_MMdd_ddd", "M/d(ddd) dddd", &DateUtility::ToString_MMdd_ddd,
+         "1/3(日) 日曜日"},
+    };
+    Zavel::Common::Json::OrderedMap<std::string, std::string> texts;
+    for (const auto& c : cases) {
+        texts.Set(c.id, c.pattern);
+    }
+    Zavel::Common::Master::MasterManager::Instance().MergeMessageMaster(texts);
+    const auto when = *DateUtility::DateTime::Parse("2027-01-03T04:05:06Z");
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.format(when), c.expected) << c.id;
+    }
+    // A Saturday and a Monday either side of the month's turn.
+    EXPECT_EQ(DateUtility::Format(*DateUtility::DateTime::Parse("2027-01-30T00:00:00Z"), "ddd"),
+              "土");
+    EXPECT_EQ(DateUtility::Format(*DateUtility::DateTime::Parse("2027-02-01T23:59:59Z"), "ddd"),
+              "月");
+}
+
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -17,6 +19,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "tests/framework/FrameworkFixture.h"
+#include "tests/framework/SoundFixture.h"
 #include "tests/support/expect_pixel.h"
 
 namespace {
@@ -30,7 +33,8 @@ using CutType = IntroductionPopup::CutType;
 constexpr engine::Vec2 kScreenCentre{320, 568};
 constexpr double kFrame = 1.0 / 60.0;
 
-class IntroductionPopupTest : public framework_test::FrameworkFixture {
+class IntroductionPopupTest : public framework_test::SoundSetUp,
+                              public framework_test::FrameworkFixture {
 protected:
     IntroductionPopup* cut = nullptr;
     int taps = 0;
@@ -113,10 +117,19 @@ TEST_F(IntroductionPopupTest, PartsPlayInTurnAndTheTapIndicatorFollowsOneInterva
 }
 
 TEST_F(IntroductionPopupTest, ATapDuringTheFirstWaitShowsEveryPartAtItsEnd) {
+    const std::string tapSe = "InBuild/Sounds/zvl_se_common_tap_001";
+    sheets->inBuild[tapSe] = framework_test::OneCueSheet("zvl_se_common_tap_001", 0.1);
+    Sound().LoadCueSheets(
+        std::array{Zavel::Common::Sounds::InBuildSoundCueName::zvl_se_common_tap_001}, {}, nullptr);
+    const auto tapSounds = [&] {
+        const auto starts = Starts();
+        return std::count(starts.begin(), starts.end(), tapSe + "/zvl_se_common_tap_001");
+    };
     Open(CutType::Introduction2BeforeGetCard);
     h.StepFrames(30, kFrame);
     Tap(kScreenCentre);
     EXPECT_EQ(taps, 0) << "the first tap only skips";
+    EXPECT_EQ(tapSounds(), 1) << "every tap sounds";
     EXPECT_TRUE(TapIndicatorShown());
     for (float alpha : PartAlphas()) {
         EXPECT_FLOAT_EQ(alpha, 1);
@@ -128,6 +141,7 @@ TEST_F(IntroductionPopupTest, ATapDuringTheFirstWaitShowsEveryPartAtItsEnd) {
 
     Tap(kScreenCentre);
     EXPECT_EQ(taps, 1);
+    EXPECT_EQ(tapSounds(), 2);
     h.StepFrames(1);
     EXPECT_FALSE(Cut());
     EXPECT_EQ(popups->OpenCount(), 0u);

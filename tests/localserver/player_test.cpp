@@ -57,6 +57,10 @@ TEST_F(PlayerTest, SignUpGivesATokenAndTheFullRecord) {
     EXPECT_NE(ObjectAt(login.Response(), "requiredToAgreeLicense"), nullptr);
     EXPECT_FALSE(*login.Response().Find("hasAgreedLicenseVersion")->As<bool>());
 
+    // Terms other than the current ones are refused and leave the consent asked for.
+    EXPECT_EQ(ErrorCode(client.Call(device, "license/agree", R"({"version":2})")), "S1101");
+    EXPECT_NE(ObjectAt(client.Call(device, "user/login").Response(), "requiredToAgreeLicense"),
+              nullptr);
     EXPECT_FALSE(ErrorCode(client.Call(device, "license/agree", R"({"version":1})")));
     const Reply again = client.Call(device, "user/login");
     EXPECT_TRUE(again.Response().Find("requiredToAgreeLicense")->IsNull());

@@ -116,7 +116,7 @@ protected:
                 harness.StepFrames(1, 0.0);
                 mostInFlight = std::max(
                     mostInFlight, Network::Http::HttpManagerImplement::HttpClientHost::Instance()
-                                      ->Client()
+                                      ->ContentClient()
                                       .PendingCount());
                 return condition();
             },
@@ -525,7 +525,7 @@ TEST_F(AssetBundleDownloaderTest, NoRequestStartsWhileTheSaveQueueIsFull) {
     ASSERT_NE(save, nullptr);
     const auto pending = [] {
         return Network::Http::HttpManagerImplement::HttpClientHost::Instance()
-            ->Client()
+            ->ContentClient()
             .PendingCount();
     };
     constexpr int kQueueLimit = AssetBundleDownloadThread::MaxSaveQueueCount;

@@ -56,6 +56,28 @@ TEST_F(ErrorRoadTest, AFailedOrRefusedReportOpensNoDialog) {
     }
 }
 
+// Outside the Error scene a server error in a report's answer is the server speaking to the
+// player: it shows its dialog as every call's does.
+TEST_F(ErrorRoadTest, AServerErrorAnsweringAnErrorReportShowsItsDialog) {
+    const struct {
+        const char* name;
+        const char* answer;
+        int titleLoads;  // after the dialog's button
+    } cases[] = {
+        {"top", R"({"error":{"code":"E","process":"TOP"}})", 1},
+        {"message", R"({"error":{"code":"E","process":"SHOW_MESSAGE","message":"M"}})", 0},
+    };
+    for (const auto& c : cases) {
+        answer = [&c](const ServerCall&) { return StubAnswer::Json(Answer(c.answer)); };
+        host->titleLoads = 0;
+        ServerLog::SendError(Tag::MessageMasterNotFound, c.name, ServerLog::ExcludeType::NoExclude);
+        ASSERT_TRUE(Pump([&] { return !host->dialogs.empty(); })) << c.name;
+        EXPECT_EQ(host->dialogs.size(), 1u) << c.name;
+        host->PressYes();
+        EXPECT_EQ(host->titleLoads, c.titleLoads) << c.name;
+    }
+}
+
 TEST_F(ErrorRoadTest, TheFatalReportOfTheErrorSceneEndsTheAppAfterItsBoundedWait) {
     // The server never answers: the report gives up after its bounded wait.
     answer = [](const ServerCall&) { return StubAnswer::Held(); };

@@ -1,18 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <ostream>
 #include <string>
 
 #include "Common/Master/MasterManager.h"
+#include "Common/Network/Http/CdnDownloader.h"
 #include "Common/Network/Http/HttpManager.h"
 #include "Common/Network/Http/HttpManagerImplement/HttpClientHost.h"
+#include "Common/Network/Http/HttpSettings.h"
 #include "Common/Network/Http/Protocol/UserFirstRequest.h"
 #include "Common/Network/Http/Protocol/UserFirstResponse.h"
 #include "Common/SavePrefs/SavePrefs.h"
 #include "tests/network/PipelineFixture.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/loopback_http_server.h"
+#include "tests/support/loopback_tls.h"
 
 namespace Zavel::Common::Network::Http {
 namespace {
@@ -105,6 +109,32 @@ TEST_F(FailureTest, AnAnswerPastTheCapIsANetworkFailure) {
     EXPECT_TRUE(std::any_of(warnings.begin(), warnings.end(), [](const std::string& w) {
         return w.find("answer larger than") != std::string::npos;
     }));
+}
+
+// Content files have a bound of their own: a bundle longer than any answer may be still arrives
+// whole from the content server.
+TEST_F(FailureTest, AContentFilePastTheAnswerCapArrives) {
+    const std::size_t size = HttpManagerImplement::HttpClientHost::MaxAnswerBytes + 1;
+    const engine::loopback::TestAuthority authority{"Zavel Content Test Authority"};
+    const engine::loopback::TestCertificate certificate = authority.IssueForLoopback();
+    const engine::loopback::TempFile caFile{authority.CertificatePem()};
+    engine::loopback::LoopbackHttpServer content(
+        &certificate, [size](const engine::loopback::RecordedRequest&) {
+            return engine::loopback::CannedAnswer{200, std::string(size, 'B')};
+        });
+    HttpSettings settings = server.ClientSettings();
+    settings.contentServerAddress = content.Url("/");
+    settings.caFile = caFile.Path();
+    HttpSettings::SetCurrent(settings);
+    std::size_t received = 0;
+    std::int64_t failure = 0;
+    CdnDownloader::DownloadBinaryData(
+        "AssetBundle/Android/large", [&](const engine::Bytes& bytes) { received = bytes.size(); },
+        [&](std::int64_t code) { failure = code; });
+    ASSERT_TRUE(Pump([&] { return received > 0 || failure != 0; }));
+    EXPECT_EQ(failure, 0);
+    EXPECT_EQ(received, size);
+    EXPECT_EQ(content.Requests().at(0).target, "/real/AssetBundle/Android/large");
 }
 
 TEST_F(FailureTest, TheOptionsChooseRetryOkOrSilence) {

@@ -142,29 +142,43 @@ TEST_F(LicenseAgreeConfirmDialogTest, ARefusalSendsNothingAndLeavesTheDialogToTh
     EXPECT_TRUE(again->requiredToAgreeLicense) << "asked again at the next login";
 }
 
-// The version sent is the one the login answer carried: a consent to another version is not
-// the current one, so the server keeps asking.
-TEST_F(LicenseAgreeConfirmDialogTest, AConsentSendsTheVersionShownAndOnlyThenGoesOn) {
+// The version sent is the one the login answer carried. A consent to other terms (changed
+// while they were shown) is refused with the server's word and the title starts again, so
+// the next login asks anew; a consent to the terms shown goes on.
+TEST_F(LicenseAgreeConfirmDialogTest, AConsentToOtherTermsIsRefusedAndToTheShownOnesGoesOn) {
     const LicenseAgreementData terms = BootAndLogIn();
-    for (const std::int32_t shown : {terms.version + 1, terms.version}) {
-        SCOPED_TRACE(shown);
-        LicenseAgreementData data = terms;
-        data.version = shown;
-        const int before = agreed;
-        const std::size_t sent = server.Log().EntriesFor("license/agree").size();
-        Open(false, data);
-        Tap(kAgree);
-        ASSERT_TRUE(Pump([&] { return agreed > before; }));
-        const auto log = server.Log().EntriesFor("license/agree");
-        ASSERT_EQ(log.size(), sent + 1);
-        ASSERT_TRUE(log.back().body);
-        EXPECT_EQ(localserver::IntegerAt(*log.back().body, "version"), shown);
-        consent->Close();
-        harness.StepFrames(2);
-        const auto login = Call<LoginRequest, LoginResponse>({});
-        ASSERT_TRUE(login);
-        EXPECT_EQ(login->requiredToAgreeLicense.has_value(), shown != terms.version);
-    }
+    LicenseAgreementData stale = terms;
+    stale.version = terms.version + 1;
+    Open(false, stale);
+    Tap(kAgree);
+    ASSERT_TRUE(Pump([] { return DialogCount() == 2; }));
+    EXPECT_EQ(framework_test::NewestDialogBody(),
+              "利用規約が更新されました\n新しい利用規約をご確認ください");
+    Tap(kOk);
+    ASSERT_TRUE(
+        Pump([] { return framework_test::NewestDialogBody() == Message("G_title_dialog_008"); }));
+    Tap(kOk);
+    EXPECT_TRUE(harness.StepUntil([] { return TitleOpen(); }, 600));
+    EXPECT_EQ(agreed, 0);
+    const auto refused = server.Log().EntriesFor("license/agree");
+    ASSERT_EQ(refused.size(), 1u);
+    ASSERT_TRUE(refused.back().body);
+    EXPECT_EQ(localserver::IntegerAt(*refused.back().body, "version"), stale.version);
+    const auto login = Call<LoginRequest, LoginResponse>({});
+    ASSERT_TRUE(login);
+    EXPECT_TRUE(login->requiredToAgreeLicense) << "asked again";
+
+    Open(false, terms);
+    Tap(kAgree);
+    ASSERT_TRUE(Pump([&] { return agreed > 0; }));
+    const auto log = server.Log().EntriesFor("license/agree");
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_EQ(localserver::IntegerAt(*log.back().body, "version"), terms.version);
+    consent->Close();
+    harness.StepFrames(2);
+    const auto after = Call<LoginRequest, LoginResponse>({});
+    ASSERT_TRUE(after);
+    EXPECT_FALSE(after->requiredToAgreeLicense);
 }
 
 TEST_F(LicenseAgreeConfirmDialogTest, AFailedConsentSaysSoAndStartsTheTitleAgain) {

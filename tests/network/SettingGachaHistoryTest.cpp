@@ -8,7 +8,6 @@
 
 #include "Common/Network/Http/Protocol/GachaHistoryRequest.h"
 #include "Common/Network/Http/Protocol/GachaHistoryResponse.h"
-#include "Scenes/Common/Utility/DateUtility.h"
 #include "Scenes/Setting/GachaHistory/GachaHistoryController.h"
 #include "Scenes/Setting/GachaHistory/UIGachaHistoryListItem.h"
 #include "tests/network/SettingAppFixture.h"
@@ -183,13 +182,14 @@ TEST_F(GachaHistoryTest, RowsShowNameTimeQuantityAndOnlyARealConversionSource) {
             EXPECT_EQ(cell->itemQtyText->GetViewText(), row.qtyText);
         }
         EXPECT_EQ(cell->conversionSourceItem->ActiveSelf(), row.conversion);
+        if (cell->DataIndex == 1) {
+            // Newest first, seven minutes apart, as the fixture says; in the message master's
+            // pattern.
+            EXPECT_EQ(cell->registTimeText->GetViewText(), "2026/12/20 12:23");
+        }
         ++checked;
     }
     EXPECT_EQ(checked, 4);
-    // Newest first, seven minutes apart, as the fixture says.
-    EXPECT_EQ(Common::Utility::DateUtility::ToString_yyyyMMddHHmm(
-                  page->gachaHistoryList->Models()[1].RegistTime),
-              "2026/12/20 12:23");
 }
 
 TEST_F(GachaHistoryTest, AFailedPageFreesTheSlotSoTheNextPullAsksAgain) {

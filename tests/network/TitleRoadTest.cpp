@@ -359,6 +359,11 @@ TEST_F(TitleRoadTest, AnOldLocalListBringsOnlyTheChangedBundleBeforeHome) {
     EXPECT_EQ(AssetBundleDownloader::Instance().GetStandardDownloadFileCount(), 0);
     Tap(kTitleScreen);
     ASSERT_TRUE(PumpUntilScene(SceneBuildIndex::AreaMap));
+    // Every call after the download tells the server the content version the device holds.
+    const auto calls = server.Log().Entries();
+    ASSERT_FALSE(calls.empty());
+    ASSERT_TRUE(calls.back().common);
+    EXPECT_EQ(localserver::IntegerAt(*calls.back().common, "assetVer"), 3) << calls.back().path;
 }
 
 // A returning player whose downloaded bundles were damaged on disk (a byte flipped, cut to

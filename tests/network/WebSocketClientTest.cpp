@@ -17,6 +17,7 @@
 #include "Common/Network/WebSocket/WebSocketUrl.h"
 #include "Common/Utility/CompressUtility.h"
 #include "engine/testing/harness.h"
+#include "tests/common/ServerLogCapture.h"
 #include "tests/network/FakePipelineHost.h"
 #include "tests/network/ReconnectCadence.h"
 #include "tests/support/loopback_tls.h"
@@ -172,6 +173,7 @@ TEST_F(WebSocketClientTest, APartialFrameOfALostLinkNeverReachesTheNextOne) {
 }
 
 TEST_F(WebSocketClientTest, UnknownNamesAndUnfitBodiesAreSkippedAndTheLinkStays) {
+    Zavel::TestSupport::ServerLogCapture serverLog;
     StartServer(WebSocketServerMode::Echo);
     MakeClient(false);
     std::vector<std::int32_t> dropped;
@@ -195,12 +197,14 @@ TEST_F(WebSocketClientTest, UnknownNamesAndUnfitBodiesAreSkippedAndTheLinkStays)
     EXPECT_EQ(dropped, std::vector<std::int32_t>{5});
     EXPECT_EQ(started, 1);
     EXPECT_EQ(client->State(), EState::Connection);
-    bool reported = false;
-    for (const auto& line : harness.LogsOfType(engine::LogType::Error)) {
-        reported |=
-            line.condition == "登録されていないAPIを受信しました。[WebSocketAPIType: Dropout]";
-    }
-    EXPECT_TRUE(reported);
+    // The game's log is off: both reach the server's error log.
+    ASSERT_EQ(serverLog.reports.size(), 2u);
+    EXPECT_EQ(serverLog.reports[0].message,
+              "登録されていないAPIを受信しました。[WebSocketAPIType: Dropout]");
+    EXPECT_EQ(serverLog.reports[1].message.rfind(
+                  "WebSocket message that does not fit its record. [apiType: dropout]", 0),
+              0u)
+        << serverLog.reports[1].message;
 }
 
 TEST_F(WebSocketClientTest, AnOversizedFrameDropsTheStreamAsAnError) {

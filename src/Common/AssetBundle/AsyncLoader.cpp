@@ -33,7 +33,9 @@ void AsyncLoader::LoadAsync(std::string path, Utility::LoadChecker* checker,
     engine::SceneObject* child = engine::SceneObject::Create(ObjectName, &Instance());
     auto* loader = child->AddComponent<AsyncLoader>();
     loader->path = std::move(path);
-    loader->loadChecker = checker;
+    if (checker) {
+        loader->loadChecker = checker->Watched();
+    }
     loader->take = std::move(take);
     loader->callback = std::move(callback);
     loader->isAllowNotFound = isAllowNotFound;
@@ -43,8 +45,8 @@ void AsyncLoader::LoadAsync(std::string path, Utility::LoadChecker* checker,
 engine::Task AsyncLoader::DoLoadAsync() {
     std::shared_ptr<const void> result;
     bool isFirstestLoad = true;
-    if (loadChecker) {
-        loadChecker->LoadStart();
+    if (Utility::LoadChecker* checker = loadChecker.Get()) {
+        checker->LoadStart();
     }
     if (AssetBundleRoute::IsInBuild(path)) {
         if (engine::AssetBundle* bundle = AssetBundleLoader::InBuildBundle()) {
@@ -95,8 +97,8 @@ engine::Task AsyncLoader::DoLoadAsync() {
     if (callback) {
         callback(result);
     }
-    if (loadChecker) {
-        loadChecker->LoadFinish();
+    if (Utility::LoadChecker* checker = loadChecker.Get()) {
+        checker->LoadFinish();
     }
 }
 

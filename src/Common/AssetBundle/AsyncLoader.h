@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Common/AssetBundle/AssetBundleLoader.h"
+#include "Common/Utility/LoadChecker.h"
 #include "engine/core/component.h"
 #include "engine/core/task.h"
 
@@ -15,7 +16,8 @@ public:
     // The root, made on first use.
     static engine::SceneObject& Instance();
 
-    // Counts the load in `checker` before returning; the callback runs in a later frame.
+    // Counts the load in `checker` before returning; the callback runs in a later frame. A
+    // checker that is gone by then is left alone.
     static void LoadAsync(std::string path, Utility::LoadChecker* checker,
                           AssetBundleLoader::ErasedTaker take,
                           AssetBundleLoader::ErasedCallback callback, bool isAllowNotFound);
@@ -24,7 +26,7 @@ private:
     engine::Task DoLoadAsync();
 
     std::string path;
-    Utility::LoadChecker* loadChecker = nullptr;
+    Utility::LoadChecker::Watch loadChecker;
     AssetBundleLoader::ErasedTaker take;
     AssetBundleLoader::ErasedCallback callback;
     bool isAllowNotFound = false;

@@ -67,14 +67,15 @@ bool ServerLog::Send(Request::ErrorType errorType, Request::Tag tag, std::string
         sender(request);
         return true;
     }
-    // A report shows nothing when it fails: no overlay, no retry, no dialog,
-    // and no server error process either.
+    // A report that does not get through shows nothing: no overlay, no retry, no dialog. A
+    // server error in its answer is the server speaking to the player and shows as any
+    // does, but for the fatal report, after which the app ends.
     Network::Http::RequestOption option;
     option.IsShowLoading = false;
     option.IsNoResponseErrorManualRetry = false;
     option.IsNoResponseErrorNoManualRetryShowErrorMessage = false;
     option.AutoRetryCount = 0;
-    option.IsServerErrorProcessShown = false;
+    option.IsServerErrorProcessShown = errorType != Request::ErrorType::Fatal;
     option.ErrorCallback = onError;
     try {
         if (!engine::Runtime::Exists()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "engine/core/task.h"
 
@@ -10,6 +11,38 @@ namespace Zavel::Common::Utility {
 // and waits until all have finished.
 class LoadChecker {
 public:
+    // Reads as null once its checker is gone, for a load that may end after the step that
+    // counted it (a scene change ends the step's task and its local checker with it).
+    class Watch {
+    public:
+        Watch() = default;
+        LoadChecker* Get() const {
+            const auto alive = self.lock();
+            return alive ? *alive : nullptr;
+        }
+
+    private:
+        friend class LoadChecker;
+        explicit Watch(std::weak_ptr<LoadChecker* const> self) : self(std::move(self)) {}
+        std::weak_ptr<LoadChecker* const> self;
+    };
+
+    LoadChecker() = default;
+    // A copy counts on its own and is watched apart from the original.
+    LoadChecker(const LoadChecker& other)
+        : loadCounter(other.loadCounter), onAllFinish(other.onAllFinish) {}
+    LoadChecker& operator=(const LoadChecker& other) {
+        loadCounter = other.loadCounter;
+        onAllFinish = other.onAllFinish;
+        return *this;
+    }
+
+    Watch Watched() {
+        if (!self) {
+            self = std::make_shared<LoadChecker* const>(this);
+        }
+        return Watch(self);
+    }
     void LoadStart() { ++loadCounter; }
     // Calls the all-finish action whenever the count drops from 1 to 0.
     void LoadFinish() {
@@ -28,6 +61,7 @@ public:
 private:
     int loadCounter = 0;
     std::function<void()> onAllFinish;
+    std::shared_ptr<LoadChecker* const> self;
 };
 
 }  // namespace Zavel::Common::Utility

@@ -99,7 +99,7 @@ void SpriteDownloader::Request(const std::string& url, Callback callback) {
     }
     auto download = std::make_shared<engine::HttpRequest>(engine::HttpMethod::Get, *fullUrl);
     dictWork[*fullUrl] = download;
-    Network::Http::HttpManagerImplement::HttpClientHost::Instance()->Client().Send(download);
+    Network::Http::HttpManagerImplement::HttpClientHost::Instance()->ContentClient().Send(download);
     StartTask(requestDownload(std::move(download), *fullUrl, std::move(callback)));
 }
 

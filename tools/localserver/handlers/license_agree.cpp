@@ -1,4 +1,5 @@
-// "license/agree": consent to the terms of one version; only the current one counts.
+// "license/agree": consent to the terms of one version. Only the current one counts: a consent
+// to other terms (changed while they were shown) is refused, so the player is asked again.
 #include "tools/localserver/handler_registry.h"
 #include "tools/localserver/json_fields.h"
 
@@ -7,11 +8,12 @@ namespace {
 
 void LicenseAgree(Call& call) {
     const std::int64_t current = IntegerAt(call.fixtures.license, "version").value_or(0);
-    if (IntegerAt(call.body, "version") == current) {
-        call.player->agreedLicenseVersion = current;
+    if (IntegerAt(call.body, "version") != current) {
+        call.Fail("licenseStale");
+        return;
     }
-    Put(call.response, "requiredToAgreeLicense",
-        call.player->agreedLicenseVersion < current ? Object(call.fixtures.license) : Null());
+    call.player->agreedLicenseVersion = current;
+    Put(call.response, "requiredToAgreeLicense", Null());
 }
 
 const RegisterHandler registered("license/agree", Session::Needed, &LicenseAgree);

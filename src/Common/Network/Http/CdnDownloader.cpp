@@ -36,7 +36,7 @@ engine::Task CdnDownloader::SendTask() {
     request->SetTimeoutSeconds(0);
     request->SetStallSeconds(StallSeconds);
     const std::shared_ptr<engine::HttpRequest> sent = request;
-    HttpManagerImplement::HttpClientHost::Instance()->Client().Send(sent);
+    HttpManagerImplement::HttpClientHost::Instance()->ContentClient().Send(sent);
     const engine::HttpRequest* watched = sent.get();
     co_await engine::WaitUntil{[watched] { return watched->IsDone(); }};
 

@@ -11,8 +11,9 @@ struct RequestOption {
     bool IsNoResponseErrorNoManualRetryShowErrorMessage = true;
     // Re-sends after a time-out before the call fails.
     int AutoRetryCount = 0;
-    // Off for the server's error log: a report must never open a dialog or
-    // leave the scene, so its server errors end in ErrorCallback alone.
+    // Off for the Error scene's fatal report, which ends the app on its outcome: a dialog
+    // leading to the title would leave a failed app running. Its server errors end in
+    // ErrorCallback alone.
     bool IsServerErrorProcessShown = true;
     std::function<void()> ErrorCallback;
 };

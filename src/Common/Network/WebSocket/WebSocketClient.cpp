@@ -5,6 +5,7 @@
 #include <variant>
 #include <vector>
 
+#include "Common/Error/ServerLog.h"
 #include "Common/Network/Http/IHttpPipelineHost.h"
 #include "Common/Network/WebSocket/Internal/Synchronizer/WebSocketSynchronizer.h"
 #include "Common/Network/WebSocket/Internal/Timer/WebSocketEventTimer.h"
@@ -320,8 +321,9 @@ bool WebSocketClient::OnSendEvent() {
 void WebSocketClient::DeliverMessage(std::string_view apiName, std::string_view json) {
     const auto api = Json::EnumFromName<WebSocketAPI>(apiName);
     if (!api) {
-        // A newer server may speak a name this client lacks: skip it, keep the link.
-        engine::Log::Error(
+        // A newer server may speak a name this client lacks: skip it and keep the link, but
+        // tell the server's error log, since the game's own log is off.
+        ReportReceiveFailure(
             "登録されていないAPIを受信しました。[WebSocketAPIType: " + std::string(apiName) + "]");
         return;
     }
@@ -332,9 +334,15 @@ void WebSocketClient::DeliverMessage(std::string_view apiName, std::string_view 
     try {
         found->second->ParseAndCall(json);
     } catch (const Json::JsonException& e) {
-        engine::Log::Error("WebSocket message that does not fit its record. [apiType: " +
-                           std::string(apiName) + "] " + e.what());
+        ReportReceiveFailure("WebSocket message that does not fit its record. [apiType: " +
+                             std::string(apiName) + "] " + e.what());
     }
+}
+
+void WebSocketClient::ReportReceiveFailure(const std::string& text) {
+    engine::Log::Error(text);
+    Error::ServerLog::SendError(Error::ServerLog::Request::Tag::NotHandleException, text,
+                                Error::ServerLog::ExcludeType::TagAndMessageEqual);
 }
 
 void WebSocketClient::DropBrokenStream(const std::exception& error) {

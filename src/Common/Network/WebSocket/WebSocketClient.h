@@ -107,6 +107,7 @@ private:
     void OpenConnectRetryDialog();
     void OpenRetryTimeoutDialog();
     void DeliverMessage(std::string_view apiName, std::string_view json);
+    static void ReportReceiveFailure(const std::string& text);
     void DropBrokenStream(const std::exception& error);
 
     bool OnConnectEvent();

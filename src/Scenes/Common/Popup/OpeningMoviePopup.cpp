@@ -17,7 +17,9 @@ void OpeningMoviePopup::Play(Zavel::Common::Utility::LoadChecker* playFinishChec
     }
     auto* popup =
         engine::Runtime::Current().Templates().Instantiate<OpeningMoviePopup>(TemplatePath);
-    popup->playFinishChecker = playFinishChecker;
+    if (playFinishChecker) {
+        popup->playFinishChecker = playFinishChecker->Watched();
+    }
     engine::Ref<OpeningMoviePopup> alive(popup);
     LoadMovieDataAsync(MovieDataPath, playFinishChecker,
                        [alive](const std::shared_ptr<const engine::DataAsset>& data) {
@@ -70,8 +72,8 @@ engine::Task OpeningMoviePopup::waitPlayFinish() {
 }
 
 void OpeningMoviePopup::close() {
-    if (playFinishChecker) {
-        std::exchange(playFinishChecker, nullptr)->LoadFinish();
+    if (auto* checker = std::exchange(playFinishChecker, {}).Get()) {
+        checker->LoadFinish();
     }
     engine::SceneObject::Destroy(&Owner());
 }

@@ -39,7 +39,7 @@ private:
     engine::Task waitPlayFinish();
     void close();
 
-    Zavel::Common::Utility::LoadChecker* playFinishChecker = nullptr;
+    Zavel::Common::Utility::LoadChecker::Watch playFinishChecker;
     bool isPlayStarted = false;
 };
 

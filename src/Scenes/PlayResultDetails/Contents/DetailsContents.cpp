@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <ctime>
 
 #include "Common/Master/MasterManager.h"
+#include "Scenes/Common/Utility/DateUtility.h"
 #include "engine/core/log.h"
 #include "engine/text/number_format.h"
 
@@ -72,50 +72,11 @@ void FillSizeSection(Common::UIAccordionPanel* panel, const char* titleMessageId
     panel->UpdateViewContent();
 }
 
-void AppendPadded(std::string& out, int value, int width) {
-    std::string digits = std::to_string(value);
-    if (static_cast<int>(digits.size()) < width) {
-        out.append(static_cast<std::size_t>(width) - digits.size(), '0');
-    }
-    out += digits;
-}
-
 }  // namespace
 
 void UIDetailsContent::OnCloned(const engine::CloneMap& map) {
     Component::OnCloned(map);
     uiAccordionPanel = map.Remap(uiAccordionPanel);
-}
-
-std::string FormatPlayDate(Zavel::Common::Utility::DateTime time, const std::string& pattern) {
-    std::int64_t ms = time.UnixMilliseconds();
-    std::time_t seconds = static_cast<std::time_t>(ms >= 0 ? ms / 1000 : (ms - 999) / 1000);
-    std::tm utc{};
-    gmtime_r(&seconds, &utc);
-    struct Field {
-        char letter;
-        int value;
-    };
-    const Field fields[] = {{'y', utc.tm_year + 1900}, {'M', utc.tm_mon + 1}, {'d', utc.tm_mday},
-                            {'H', utc.tm_hour},        {'m', utc.tm_min},     {'s', utc.tm_sec}};
-    std::string out;
-    for (std::size_t i = 0; i < pattern.size();) {
-        const char c = pattern[i];
-        const auto field = std::find_if(std::begin(fields), std::end(fields),
-                                        [c](const Field& f) { return f.letter == c; });
-        if (field == std::end(fields)) {
-            out += c;
-            ++i;
-            continue;
-        }
-        std::size_t run = 1;
-        while (i + run < pattern.size() && pattern[i + run] == c) {
-            ++run;
-        }
-        AppendPadded(out, field->value, static_cast<int>(run));
-        i += run;
-    }
-    return out;
 }
 
 void UIBasicInfo::Init(Common::UIAccordionPanel* panel, const HighScorePlayData& data) {
@@ -130,8 +91,10 @@ void UIBasicInfo::Init(Common::UIAccordionPanel* panel, const HighScorePlayData&
     }
     panel->CreateTextItem("G_playresult_main_004", Grouped(data.score));
     panel->CreateTextItem("G_playresult_main_005", std::to_string(data.playerLevel));
-    panel->CreateTextItem("G_playresult_main_006",
-                          data.playDt ? FormatPlayDate(*data.playDt, datePattern) : std::string());
+    panel->CreateTextItem(
+        "G_playresult_main_006",
+        data.playDt ? Zavel::Scenes::Common::Utility::DateUtility::Format(*data.playDt, datePattern)
+                    : std::string());
     CreateStageRow(panel, data);
     panel->CreateTextItem("G_playresult_main_008", "G_playresult_main_017", {data.maxCombo});
     panel->CreateTextItem("G_playresult_main_009", Grouped(data.exp));

@@ -62,8 +62,4 @@ public:
               LoadChecker* imageLoadChecker);
 };
 
-// `pattern`'s yyyy, MM, M, dd, d, HH, H, mm and ss in UTC, as the server counts; any other
-// character is copied.
-std::string FormatPlayDate(Zavel::Common::Utility::DateTime time, const std::string& pattern);
-
 }  // namespace Zavel::Scenes::PlayResultDetails::Contents

@@ -5,14 +5,26 @@
 
 namespace Zavel::Common::Network::Http::HttpManagerImplement {
 
-engine::HttpClient& HttpClientHost::Client() {
-    if (!client) {
+namespace {
+
+engine::HttpClient& Made(std::shared_ptr<engine::HttpClient>& slot, std::size_t maxBytes) {
+    if (!slot) {
         engine::HttpClientSettings settings;
         settings.trust.caFile = HttpSettings::Current().caFile;
-        settings.maxResponseBytes = MaxAnswerBytes;
-        client = std::make_shared<engine::HttpClient>(settings);
+        settings.maxResponseBytes = maxBytes;
+        slot = std::make_shared<engine::HttpClient>(settings);
     }
-    return *client;
+    return *slot;
+}
+
+}  // namespace
+
+engine::HttpClient& HttpClientHost::Client() {
+    return Made(client, MaxAnswerBytes);
+}
+
+engine::HttpClient& HttpClientHost::ContentClient() {
+    return Made(contentClient, MaxContentBytes);
 }
 
 void HttpClientHost::OnCreate() {
@@ -20,8 +32,10 @@ void HttpClientHost::OnCreate() {
         return;
     }
     systemId = engine::Runtime::Current().AddSystem(engine::FramePhase::Network, [this] {
-        if (client) {
-            client->Poll();
+        for (const auto& polled : {client, contentClient}) {
+            if (polled) {
+                polled->Poll();
+            }
         }
     });
 }

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "Common/Sounds/SoundManager.h"
 #include "engine/core/clone_map.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
@@ -76,7 +77,8 @@ engine::Task IntroductionPopup::playAnimations() {
 }
 
 void IntroductionPopup::onTap() {
-    // The tap sound waits for the sound manager.
+    Zavel::Common::Sounds::SoundManager::Instance()->PlaySe(
+        Zavel::Common::Sounds::InBuildSoundCueName::zvl_se_common_tap_001);
     if (isAllAnimationFinished) {
         if (onTapAreaTapped) {
             onTapAreaTapped();
