@@ -1,5 +1,6 @@
 // Reading and writing a 1 MB answer, a message master of 10,000 entries, with
-// the game's converter and with nlohmann-json, both into the same typed map.
+// the game's converter and with nlohmann-json, both into the same typed map; reading
+// is also measured at 0.1 and 10 MB, to show how it grows with the answer.
 #include <benchmark/benchmark.h>
 
 #include <nlohmann/json.hpp>
@@ -23,17 +24,21 @@ struct MessageMasterAnswer {
     }
 };
 
+constexpr int kEntries = 10'000;  // about 1 MB
+
+MessageMasterAnswer MakeAnswer(int entries) {
+    MessageMasterAnswer a;
+    for (int i = 0; i < entries; ++i) {
+        a.msgMast.Set("G_common_dialog_msg_" + std::to_string(i),
+                      "通信エラーが発生しました。\\n再度お試しください。"
+                      "(" +
+                          std::to_string(i) + ")");
+    }
+    return a;
+}
+
 const MessageMasterAnswer& Answer() {
-    static const MessageMasterAnswer answer = [] {
-        MessageMasterAnswer a;
-        for (int i = 0; i < 10'000; ++i) {
-            a.msgMast.Set("G_common_dialog_msg_" + std::to_string(i),
-                          "通信エラーが発生しました。\\n再度お試しください。"
-                          "(" +
-                              std::to_string(i) + ")");
-        }
-        return a;
-    }();
+    static const MessageMasterAnswer answer = MakeAnswer(kEntries);
     return answer;
 }
 
@@ -42,28 +47,40 @@ const std::string& AnswerText() {
     return text;
 }
 
+// The answer text of state.range(0) entries.
+std::string TextOf(const benchmark::State& state) {
+    const int entries = static_cast<int>(state.range(0));
+    return entries == kEntries ? AnswerText() : JsonConverter::ToJson(MakeAnswer(entries));
+}
+
+void AnswerSizes(benchmark::internal::Benchmark* b) {
+    b->Arg(kEntries / 10)->Arg(kEntries)->Arg(kEntries * 10);
+}
+
 void ZavelRead(benchmark::State& state) {
-    state.SetLabel(std::to_string(AnswerText().size()) + " bytes");
+    const std::string text = TextOf(state);
+    state.SetLabel(std::to_string(text.size()) + " bytes");
     for (auto _ : state) {
-        auto answer = JsonConverter::FromJson<MessageMasterAnswer>(AnswerText());
+        auto answer = JsonConverter::FromJson<MessageMasterAnswer>(text);
         benchmark::DoNotOptimize(answer);
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * AnswerText().size()));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
-BENCHMARK(ZavelRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(ZavelRead)->Apply(AnswerSizes)->Unit(benchmark::kMillisecond);
 
 void NlohmannRead(benchmark::State& state) {
+    const std::string text = TextOf(state);
     for (auto _ : state) {
-        const auto json = nlohmann::json::parse(AnswerText());
+        const auto json = nlohmann::json::parse(text);
         MessageMasterAnswer answer;
-        for (const auto& [id, text] : json.at("msgMast").items()) {
-            answer.msgMast.Set(id, text.get<std::string>());
+        for (const auto& [id, message] : json.at("msgMast").items()) {
+            answer.msgMast.Set(id, message.get<std::string>());
         }
         benchmark::DoNotOptimize(answer);
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * AnswerText().size()));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
-BENCHMARK(NlohmannRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(NlohmannRead)->Apply(AnswerSizes)->Unit(benchmark::kMillisecond);
 
 void ZavelWrite(benchmark::State& state) {
     for (auto _ : state) {

@@ -74,7 +74,19 @@ TEST_P(JsonReaderGrammar, ReadsAsExpected) {
 }
 
 const std::string kFormatError = "!json format error";
+
+// Members k0:0 k1:1 ... unquoted and space separated, or as Describe writes them.
+std::string ManyMembers(int count, bool described) {
+    std::string out;
+    for (int i = 0; i < count; ++i) {
+        const std::string key = "k" + std::to_string(i), value = std::to_string(i % 10);
+        out += described ? (i ? ",\"" : "\"") + key + "\":" + value : " " + key + ":" + value;
+    }
+    return out;
+}
+
 const std::string kCombiningAcute = "\xCC\x81";  // U+0301
+const std::string kVoicedMark = "\xE3\x82\x99";  // U+3099
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, JsonReaderGrammar,
@@ -103,6 +115,9 @@ INSTANTIATE_TEST_SUITE_P(
                  "{k0:0 k1:1 k2:2 k3:3 k4:4 k5:5 k6:6 k7:7 k8:8 k9:9 k10:0 k11:1 k12:2 k13:3 "
                  "k14:4 k15:5 k16:6 k17:7 k18:8 k3:3}",
                  kFormatError},
+        ReadCase{"ManyKeys", "{" + ManyMembers(40, false) + "}", "{" + ManyMembers(40, true) + "}"},
+        ReadCase{"DuplicateKeyAfterTheIndexGrows", "{" + ManyMembers(40, false) + " k0:0}",
+                 kFormatError},
         ReadCase{"KeyOrderKept", "{\"z\":1,\"a\":2,\"m\":3}", "{\"z\":1,\"a\":2,\"m\":3}"},
         ReadCase{"UnclosedObject", "{\"a\":1", kFormatError},
         ReadCase{"UnclosedAfterComma", "{\"a\":1,", kFormatError},
@@ -120,6 +135,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "{\"a\":\"12\"}"},
         ReadCase{"QuoteWithMarkIsContent", "{\"a\":\"x\"" + kCombiningAcute + "\"}",
                  "{\"a\":\"x\\\"\\u0301\"}"},
+        ReadCase{"QuoteWithKanaMarkIsContent", "{\"a\":\"x\"" + kVoicedMark + "\"}",
+                 "{\"a\":\"x\\\"\\u3099\"}"},
+        ReadCase{"QuoteBeforeIdeographOpensText", "{\"a\":\"\xE9\x80\x9A\"}",
+                 "{\"a\":\"\xE9\x80\x9A\"}"},
         ReadCase{"UnicodeEscape", R"({"a":"\u00e9\u00C9\u0041"})",
                  "{\"a\":\"\xC3\xA9\xC3\x89"
                  "A\"}"},

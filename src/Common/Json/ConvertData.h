@@ -7,6 +7,8 @@
 #include <string_view>
 #include <tuple>
 #include <type_traits>
+#include <utility>
+#include <variant>
 
 #include "Common/Json/EnumNames.h"
 #include "Common/Json/Field.h"
@@ -168,23 +170,39 @@ T RealFrom(const JsonValue& value) {
 }
 
 template <class T>
-const T& Expect(const JsonValue& value, std::string_view what) {
-    const T* typed = value.As<T>();
+T& Expect(JsonValue& value, std::string_view what) {
+    T* typed = std::get_if<T>(&value.storage);
     if (!typed) {
         ThrowConvertError(what);
     }
     return *typed;
 }
 
+// Texts and keys are moved out of the parsed value, which is converted once and dropped.
 template <class T>
-T ConvertData(const JsonValue& baseData, EnumText enumText = EnumText::Names);
+T ConvertData(JsonValue& baseData, EnumText enumText = EnumText::Names);
+
+// The member named key, searched from member `next` on and then from the start; `next` is left
+// after the one found, as a record's fields mostly come in the order they are looked up.
+inline JsonValue* FindMember(JsonObject& object, std::string_view key, std::size_t& next) {
+    const std::size_t count = object.members.size();
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::size_t i = next + k < count ? next + k : next + k - count;
+        if (object.members[i].first == key) {
+            next = i + 1;
+            return &object.members[i].second;
+        }
+    }
+    return nullptr;
+}
 
 template <class T, class Field>
-void StoreField(const JsonObject& object, T& record, const Field& field, EnumText enumText) {
+void StoreField(JsonObject& object, std::size_t& next, T& record, const Field& field,
+                EnumText enumText) {
     if (field.marker == FieldMarker::DisableFromJson) {
         return;
     }
-    const JsonValue* item = object.Find(field.name);
+    JsonValue* item = FindMember(object, field.name, next);
     if (!item) {
         return;
     }
@@ -199,7 +217,7 @@ void StoreField(const JsonObject& object, T& record, const Field& field, EnumTex
 
 // Maps a parsed value onto a type by the first rule that fits the type.
 template <class T>
-T ConvertData(const JsonValue& baseData, EnumText enumText) {
+T ConvertData(JsonValue& baseData, EnumText enumText) {
     if constexpr (IsOptional<T>) {
         if (baseData.IsNull()) {
             return std::nullopt;
@@ -221,7 +239,7 @@ T ConvertData(const JsonValue& baseData, EnumText enumText) {
             }
             return *member;
         } else if constexpr (std::is_same_v<T, std::string>) {
-            return Expect<std::string>(baseData, "value is not a text");
+            return std::move(Expect<std::string>(baseData, "value is not a text"));
         } else if constexpr (std::is_same_v<T, bool>) {
             return Expect<bool>(baseData, "value is not a bool");
         } else if constexpr (std::is_floating_point_v<T>) {
@@ -236,20 +254,22 @@ T ConvertData(const JsonValue& baseData, EnumText enumText) {
             }
             return *date;
         } else if constexpr (IsList<T>) {
-            const auto& array = Expect<JsonArray>(baseData, "value is not an array");
+            auto& array = Expect<JsonArray>(baseData, "value is not an array");
             T result;
             result.reserve(array.size());
-            for (const auto& element : array) {
+            for (auto& element : array) {
                 result.push_back(ConvertData<typename T::value_type>(element, enumText));
             }
             return result;
         } else if constexpr (IsMap<T>) {
             using Key = typename T::key_type;
-            const auto& object = Expect<JsonObject>(baseData, "value is not an object");
+            auto& object = Expect<JsonObject>(baseData, "value is not an object");
             T result;
-            for (const auto& [key, item] : object.members) {
+            result.Reserve(object.members.size());
+            for (auto& [key, item] : object.members) {
                 if constexpr (std::is_same_v<Key, std::string>) {
-                    result.Set(key, ConvertData<typename T::mapped_type>(item, enumText));
+                    result.Set(std::move(key),
+                               ConvertData<typename T::mapped_type>(item, enumText));
                 } else if constexpr (NamedEnum<Key>) {
                     auto member = EnumFromName<Key>(key);
                     if (!member) {
@@ -262,11 +282,14 @@ T ConvertData(const JsonValue& baseData, EnumText enumText) {
             }
             return result;
         } else if constexpr (JsonRecord<T>) {
-            const auto& object = Expect<JsonObject>(baseData, "value is not an object");
+            auto& object = Expect<JsonObject>(baseData, "value is not an object");
             T result{};
             const EnumText fieldText = RecordEnumText<T>(enumText);
+            std::size_t next = 0;
             std::apply(
-                [&](const auto&... field) { (StoreField(object, result, field, fieldText), ...); },
+                [&](const auto&... field) {
+                    (StoreField(object, next, result, field, fieldText), ...);
+                },
                 T::Fields());
             return result;
         } else {

@@ -35,7 +35,7 @@ public:
     template <class T>
     static std::optional<T> FromJson(std::string_view jsonString) {
         static_assert(JsonRecord<T> || IsMap<T>, "FromJson makes a record or a map");
-        const JsonValue value = JsonReader::Read(jsonString);
+        JsonValue value = JsonReader::Read(jsonString);
         if (value.IsNull()) {
             return std::nullopt;
         }

@@ -1,12 +1,14 @@
 #include "Common/Json/JsonReader.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
-#include <unordered_set>
+#include <string_view>
 #include <utility>
 
 #include "Common/Json/JsonException.h"
 #include "Common/Json/JsonNumber.h"
+#include "Common/Json/KeyIndex.h"
 #include "engine/text/text_elements.h"
 #include "engine/text/utf.h"
 
@@ -20,49 +22,43 @@ using Members = std::vector<std::pair<std::string, JsonValue>>;
 }
 
 // Finds a repeated key as members are added: by comparison while an object is
-// small, through a hash set of member indices once it grows.
+// small, through an index of the members once it grows.
 class DuplicateKeyCheck {
 public:
-    explicit DuplicateKeyCheck(const Members& members)
-        : members(members), seen(0, Hash{&members}, Equal{&members}) {}
+    explicit DuplicateKeyCheck(const Members& members) : members(members) {}
 
     // Whether the last member's key is new.
     bool LastIsNew() {
-        const std::size_t last = members.size() - 1;
+        const auto last = static_cast<std::uint32_t>(members.size() - 1);
+        const std::string& key = members[last].first;
         if (members.size() <= kLinearLimit) {
             for (std::size_t i = 0; i < last; ++i) {
-                if (members[i].first == members[last].first) {
+                if (members[i].first == key) {
                     return false;
                 }
             }
             return true;
         }
-        if (seen.empty()) {
-            for (std::size_t i = 0; i < last; ++i) {
-                seen.insert(i);
-            }
+        const auto hashAt = [this](std::uint32_t i) { return Hash(members[i].first); };
+        if (index.Empty()) {
+            index.Rebuild(last, last * 2, hashAt);
         }
-        return seen.insert(last).second;
+        const std::size_t hash = Hash(key);
+        if (index.Find(hash, [&](std::uint32_t i) { return members[i].first == key; }) !=
+            KeyIndex::kNone) {
+            return false;
+        }
+        index.Add(hash, last, hashAt);
+        return true;
     }
 
 private:
     static constexpr std::size_t kLinearLimit = 16;
 
-    struct Hash {
-        const Members* members;
-        std::size_t operator()(std::size_t i) const {
-            return std::hash<std::string_view>{}((*members)[i].first);
-        }
-    };
-    struct Equal {
-        const Members* members;
-        bool operator()(std::size_t a, std::size_t b) const {
-            return (*members)[a].first == (*members)[b].first;
-        }
-    };
+    static std::size_t Hash(std::string_view key) { return std::hash<std::string_view>{}(key); }
 
     const Members& members;
-    std::unordered_set<std::size_t, Hash, Equal> seen;
+    KeyIndex index;
 };
 
 // A lone surrogate has no UTF-8 form; it is kept as its three-byte pattern so
@@ -97,11 +93,14 @@ private:
     bool AtEnd() const { return pos >= text.size(); }
 
     std::size_t ElementLength() const {
-        // Marks start at U+0300 (lead byte 0xCC): anything below cannot join.
-        if (pos + 1 >= text.size() || static_cast<std::uint8_t>(text[pos + 1]) < 0xCC) {
-            return static_cast<std::uint8_t>(text[pos]) < 0x80
-                       ? 1
-                       : engine::TextElementLength(text, pos);
+        // Marks start at U+0300 (lead byte 0xCC): anything below cannot join; nor can the
+        // ideographs of U+4000-U+9FFF (lead bytes 0xE4-0xE9), where no mark lies and most
+        // Japanese texts start.
+        const std::uint8_t next =
+            pos + 1 < text.size() ? static_cast<std::uint8_t>(text[pos + 1]) : 0;
+        const bool nextJoinsNot = next < 0xCC || (next >= 0xE4 && next <= 0xE9);
+        if (nextJoinsNot && static_cast<std::uint8_t>(text[pos]) < 0x80) {
+            return 1;
         }
         return engine::TextElementLength(text, pos);
     }
