@@ -12,10 +12,6 @@
 
 #include "Common/Dialog/ButtonReplaceDialog.h"
 #include "Common/Dialog/Implement/DialogManager/DialogManager.h"
-#include "Common/Network/Http/Protocol/PuzzleFinishGameRequest.h"
-#include "Common/Network/Http/Protocol/PuzzleFinishGameResponse.h"
-#include "Common/Network/Http/Protocol/PuzzleStartGameRequest.h"
-#include "Common/Network/Http/Protocol/PuzzleStartGameRespone.h"
 #include "Common/Network/Http/Protocol/StageInfoRequest.h"
 #include "Common/Network/Http/Protocol/StageInfoResponse.h"
 #include "Common/UIComponents/UIButton/UIButton.h"
@@ -104,20 +100,6 @@ protected:
             EXPECT_TRUE(harness.StepUntil([&] { return popup->IsOpen(); }, 120)) << "opened";
         }
         return popup;
-    }
-    // A cleared play of the first stage, which opens the second on the server's record.
-    void ClearFirstStage() {
-        namespace Protocol = Zavel::Common::Network::Http::Protocol;
-        ASSERT_TRUE((Call<Protocol::PuzzleStartGameRequest, Protocol::PuzzleStartGameRespone>(
-            Protocol::PuzzleStartGameRequest("stagemap_001", "stage_001_01", 1, std::nullopt, 0))));
-        PassPlayTime();
-        std::vector<Protocol::Data::PuzzleResultFuboData> fubos(1);
-        fubos[0].fuboId = "chara_card_001_01";
-        fubos[0].score = 10000;
-        fubos[0].eraseList = {{5, 20}};
-        ASSERT_TRUE((Call<Protocol::PuzzleFinishGameRequest, Protocol::PuzzleFinishGameResponse>(
-            Protocol::PuzzleFinishGameRequest("stagemap_001", "stage_001_01", 10000, 0, 0, 1, 0, 0,
-                                              0, 0, 0, fubos, {}, {}))));
     }
     std::size_t Starts() { return server.Log().EntriesFor("puzzle/startGame").size(); }
     void TapAt(engine::SceneObject& target) {
