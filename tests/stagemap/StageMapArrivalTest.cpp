@@ -14,8 +14,11 @@
 #include "Common/Transition/TransitionPattern.h"
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Scenes/AreaMap/AreaMapScene.h"
+#include "Scenes/Common/Footer/Footer.h"
+#include "Scenes/Common/Header/HeaderOutsideButton.h"
 #include "Scenes/PuzzleSetup/PuzzleSetupPopup.h"
 #include "Scenes/SceneManager.h"
+#include "Scenes/Setting/SettingSceneController.h"
 #include "Scenes/StageMap/StageMapDataPack.h"
 #include "Scenes/StageMap/StageMapFrame.h"
 #include "Scenes/StageMap/StageMapFubo.h"
@@ -39,6 +42,7 @@ namespace Protocol = Zavel::Common::Network::Http::Protocol;
 using Zavel::TestSupport::ExpectPixel;
 
 constexpr engine::Vec2 kYes{450, 408};
+constexpr engine::Vec2 kNo{190, 408};
 constexpr engine::Vec2 kFirstMapIcon{200, 338};
 // The template's looks: an open normal stage, a closed one, the mascot, the frame's back
 // button.
@@ -169,7 +173,7 @@ TEST_F(StageMapArrivalTest, TheRoadOpensByTheRecordAndAnOpenStageTapOpensItsSetu
 
     // After a cleared play of stage 1 the way home and back brings the next arrival: stage 2
     // opens, its line grows from stage 1 and the mascot walks there.
-    ASSERT_NO_FATAL_FAILURE(ClearFirstStage());
+    ASSERT_NO_FATAL_FAILURE(ClearStage("stage_001_01", 10000));
     Tap(ScreenCentreOf(scene->Frame()->backButton->Owner()));
     ASSERT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::AreaMap));
     harness.StepFrames(30);
@@ -188,6 +192,36 @@ TEST_F(StageMapArrivalTest, TheRoadOpensByTheRecordAndAnOpenStageTapOpensItsSetu
     Tap(next);
     ASSERT_TRUE(Settle([] { return SetupPopup() != nullptr; })) << "stage 2's setup opens";
     EXPECT_EQ(Sent("stage/info"), 2u);
+    ASSERT_TRUE(harness.StepUntil([] { return SetupPopup()->IsOpen(); }, 240));
+    Tap(ScreenCentreOf(SetupPopup()->backButton->Owner()));
+    ASSERT_TRUE(harness.StepUntil([] { return SetupPopup() == nullptr; }, 120));
+
+    // Stage 2's clear is the map's: the settings' way back reloads the map, whose arrival
+    // walks the mascot to the ending and asks whether to go home; No keeps the map.
+    ASSERT_NO_FATAL_FAILURE(ClearStage("stage_001_02", 20000));
+    auto* outside = engine::SceneObject::FindFirstActive<Common::Header::HeaderOutsideButton>();
+    ASSERT_NE(outside, nullptr);
+    Tap(ScreenCentreOf(outside->settingButton->Owner()));
+    ASSERT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::Setting));
+    auto* settings = engine::SceneObject::FindFirstActive<Setting::SettingSceneController>();
+    ASSERT_TRUE(settings && settings->footer);
+    Tap(ScreenCentreOf(settings->footer->leftButton->Owner()));
+    ASSERT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::StageMap));
+    EXPECT_EQ(Sent("stageMap/info"), 3u) << "the return action asks for the map";
+    scene = engine::SceneObject::FindFirstActive<StageMapScene>();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_TRUE(harness.StepUntil(
+        [] {
+            return framework_test::NewestDialogBody().find("エリアマップに戻りますか") !=
+                   std::string::npos;
+        },
+        600));
+    EXPECT_EQ(scene->Fubo()->StageId(), "ending");
+    EXPECT_TRUE(scene->StageList()->Find("ending")->IsOpenLook());
+    EXPECT_FALSE(scene->IsArrivalFinished()) << "the flow waits for the answer";
+    Tap(kNo);
+    ASSERT_TRUE(harness.StepUntil([scene] { return scene->IsArrivalFinished(); }, 60));
+    EXPECT_EQ(SceneManager::Instance()->ActiveScene(), SceneBuildIndex::StageMap);
 }
 
 // An answer that reopens a stage's setup (a Retry, or the way back from deck edit through the

@@ -6,7 +6,9 @@
 
 #include "Common/AssetBundle/AssetBundleDownloader.h"
 #include "Common/AssetBundle/AssetBundleLoader.h"
+#include "Common/Dialog/SystemDialog.h"
 #include "Common/Extensions/RectTransformExtensions.h"
+#include "Common/Master/MasterManager.h"
 #include "Common/Network/Http/HttpManager.h"
 #include "Common/Network/Http/Protocol/StageInfoRequest.h"
 #include "Common/Network/Http/Protocol/StageInfoResponse.h"
@@ -15,6 +17,7 @@
 #include "Common/UIComponents/UITouchArea/UITouchArea.h"
 #include "Common/User/UserManager.h"
 #include "Common/Utility/LoadChecker.h"
+#include "Scenes/AreaMap/AreaMapReturn.h"
 #include "Scenes/Common/ChromeLoads.h"
 #include "Scenes/Common/Dialog/DialogAssets.h"
 #include "Scenes/Common/Header/Header.h"
@@ -363,9 +366,31 @@ engine::Task StageMapScene::doFirstFlow() {
     if (fubo && stageList && !response.currentStageId.empty()) {
         co_await fubo->WalkTo(response.currentStageId);
     }
+    if (response.isNewClear && response.stageMapType == StageMapType::normal) {
+        co_await askToGoHome();
+    }
     Common::Notice::NoticeManager::Instance()->SetState(Common::Notice::NoticeManager::State::Play);
     setTouchStop(false);
     isArrivalFinished = true;
+}
+
+engine::Task StageMapScene::askToGoHome() {
+    // Yes waits for the scene change; only a failed "areaMap/info" ends the wait, so that the
+    // player stays on the map with touches back.
+    auto waiting = std::make_shared<bool>(true);
+    const std::string body = Zavel::Common::Master::MasterManager::Instance().GetMessageMasterText(
+        "G_stage_move_areamap");
+    Zavel::Common::Dialog::SystemDialog::CreateYesNoDialog(
+        body.c_str(),
+        [waiting] {
+            Http::RequestOption option;
+            option.ErrorCallback = [waiting] { *waiting = false; };
+            AreaMap::ReturnToAreaMap(std::move(option));
+        },
+        [waiting] { *waiting = false; });
+    const bool* open = waiting.get();
+    // The frame keeps `waiting` alive; the wait holds a plain pointer to it.
+    co_await engine::WaitWhile{[open] { return *open; }};
 }
 
 engine::Task StageMapScene::scrollToStage(std::string stageId) {

@@ -74,6 +74,8 @@ private:
     engine::Task reopenPuzzleSetup();
     engine::Task doFirstFlow();
     engine::Task scrollToStage(std::string stageId);
+    // The map's first clear asks whether to go home.
+    engine::Task askToGoHome();
     void onStageTap(StageMapStage& stage);
     engine::Task stageInAnimation(
         std::string stageId,
