@@ -30,6 +30,7 @@
 #include "Scenes/SceneBuildIndex.h"
 #include "Scenes/Setting/SettingScene.h"
 #include "Scenes/Splash/SplashScene.h"
+#include "Scenes/StageMap/StageMapScene.h"
 #include "Scenes/StandInScenes.h"
 #include "Scenes/Title/TitleScene.h"
 #include "engine/core/log.h"
@@ -250,6 +251,7 @@ int main(int argc, char** argv) {
     Zavel::Scenes::Setting::SettingScene::Register(runtime.Scenes());
     Zavel::Scenes::PuzzleResult::PuzzleResultScene::Register(runtime.Scenes());
     Zavel::Scenes::AreaMap::AreaMapScene::Register(runtime.Scenes());
+    Zavel::Scenes::StageMap::StageMapScene::Register(runtime.Scenes());
     Zavel::Scenes::Gacha::GachaScene::Register(runtime.Scenes());
     Zavel::Scenes::DeckEdit::DeckEditScene::Register(runtime.Scenes());
     Zavel::Scenes::Friend::FriendScene::Register(runtime.Scenes());

@@ -31,6 +31,7 @@
 #include "Scenes/Setting/Dialogs/SettingDialogTemplates.h"
 #include "Scenes/Setting/SettingTemplates.h"
 #include "Scenes/Shop/ShopTemplates.h"
+#include "Scenes/StageMap/StageMapTemplates.h"
 #include "Scenes/Title/TitleTemplates.h"
 #include "engine/ui/event_system.h"
 
@@ -62,6 +63,7 @@ void AppTemplates::Register(engine::TemplateRegistry& registry) {
     Scenes::PuzzleResult::RegisterStageResultTemplates(registry);
     Scenes::PlayerLvUp::RegisterPlayerLvUpTemplate(registry);
     Scenes::AreaMap::RegisterAreaMapTemplates(registry);
+    Scenes::StageMap::RegisterStageMapTemplates(registry);
     Scenes::Gacha::RegisterGachaTemplates(registry);
     Scenes::DeckEdit::RegisterDeckEditTemplates(registry);
     Scenes::Friend::RegisterFriendTemplates(registry);

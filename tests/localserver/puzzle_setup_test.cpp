@@ -118,7 +118,9 @@ TEST_F(PuzzleSetupTest, StageInfoOffersTheStagesSetupToThePlayer) {
     EXPECT_FALSE(item(StageInfoPuzzleItem::PuzzleItem::puzzle_item_chest).isUnlocked);
     EXPECT_TRUE(item(StageInfoPuzzleItem::PuzzleItem::puzzle_item_time).isUnlocked);
 
-    // The next stage locks another item and has its prop box full.
+    // The next stage, opened by the first's clear, locks another item and has its prop box
+    // full.
+    SetState("$.belongings.puzzleStagesCleared", R"({"stage_001_01":true})");
     const auto next = Setup(R"({"stagemapId":"stagemap_001","stageId":"stage_001_02"})");
     ASSERT_TRUE(next && next->puzzleSetupData);
     EXPECT_TRUE(next->puzzleSetupData->isPropFull);
@@ -130,6 +132,7 @@ TEST_F(PuzzleSetupTest, StageInfoOffersTheStagesSetupToThePlayer) {
 }
 
 TEST_F(PuzzleSetupTest, TheStageMapBringsTheSetupOfTheStageToReopenOnlyForOneOfItsStages) {
+    SetState("$.belongings.puzzleStagesCleared", R"({"stage_001_01":true})");
     const std::string nextStage =
         ToJsonText(*client
                         .Call(device, "stage/info",
@@ -190,8 +193,10 @@ TEST_F(PuzzleSetupTest, AStartIsRefusedWithoutChargingAnything) {
          "S1003"},
         {"an unknown item", Start(R"(["puzzle_item_gem"])"), nullptr, 0, "S1003"},
     };
-    // The free support is spent first, so that the paid cases price the support.
+    // The free support is spent first, so that the paid cases price the support; the first
+    // stage's clear opens the next.
     SetState("$.belongings.freeSupportsUsed", 1);
+    SetState("$.belongings.puzzleStagesCleared", R"({"stage_001_01":true})");
     for (const Case& c : cases) {
         SetState("$.heart", 5);
         SetState("$.freeFuboCoin", 1000);

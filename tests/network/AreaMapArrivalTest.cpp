@@ -3,21 +3,18 @@
 // tiles, opens the new map's icon and shows the header's outside row; the settings' way back is
 // the one return home; a tap on the icon brings the map's content and enters the stage map.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "Common/AssetBundle/AssetBundleDownloader.h"
-#include "Common/AssetBundle/implement/AssetBundleListManager.h"
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Scenes/AreaMap/AreaMap.h"
 #include "Scenes/AreaMap/AreaMapScene.h"
 #include "Scenes/AreaMap/Implement/Dialog/AreaMapStageMapAssetBundleDownloadDialog.h"
 #include "Scenes/AreaMap/Implement/Hierarchy/Frame/AreaMapFrame.h"
 #include "Scenes/AreaMap/Implement/Hierarchy/StageMapIcon/AreaMapStageMapIcon.h"
-#include "Scenes/Common/Dialog/Download/DownloadConfirmDialog.h"
 #include "Scenes/Common/Footer/Footer.h"
 #include "Scenes/Common/Footer/FooterMenu.h"
 #include "Scenes/Common/Header/HeaderOutsideButton.h"
@@ -25,21 +22,15 @@
 #include "Scenes/StageMap/StageMapDataPack.h"
 #include "engine/render/render_system.h"
 #include "engine/render/software_backend.h"
-#include "engine/storage/app_paths.h"
-#include "tests/network/TitleAppFixture.h"
+#include "tests/network/ContentAppFixture.h"
 #include "tests/support/expect_pixel.h"
-#include "tools/contentbuild/content_build.h"
 
 namespace Zavel::Scenes::AreaMap {
 namespace {
 
 namespace fs = std::filesystem;
 using Zavel::Common::AssetBundle::AssetBundleDownloader;
-using Zavel::Common::Network::Http::Protocol::Data::IntroductionProgress;
 
-constexpr engine::Vec2 kTitleScreen{320, 800};
-// The download confirmation's standard-set button.
-constexpr engine::Vec2 kStandardSet{180, 388};
 // The general dialog's Yes, and the first map's icon plate (its template stands it at
 // (-120, -200) from the middle of the screen).
 constexpr engine::Vec2 kYes{450, 408};
@@ -50,27 +41,6 @@ constexpr engine::Color kFrameMenuButton{0.2f, 0.36f, 0.55f, 1};
 constexpr engine::Color kLightTile{132 / 255.f, 196 / 255.f, 120 / 255.f, 1};
 constexpr engine::Color kDarkTile{110 / 255.f, 176 / 255.f, 104 / 255.f, 1};
 
-// A folder of the test's own, emptied: one per process, since ctest runs these tests at once.
-fs::path Emptied(const char* name) {
-    const fs::path folder =
-        fs::path(::testing::TempDir()) / (std::string(name) + "_" + std::to_string(::getpid()));
-    fs::remove_all(folder);
-    return folder;
-}
-
-// The server on the project's own content, with the generated cue sheets.
-localserver::ServerOptions OptionsWithTheContent() {
-    const fs::path root = Emptied("area_map_arrival");
-    contentbuild::BuildOptions build;
-    build.assetRoot = fs::path(ZAVEL_LOCALSERVER_FIXTURES).parent_path() / "assetbundle";
-    build.extraRoots = {ZAVEL_DOWNLOAD_SHEETS_DIR};
-    build.outputFolder = root / "content";
-    contentbuild::BuildContent(build);
-    localserver::ServerOptions options = Zavel::TestSupport::ServerOnTestKeys();
-    options.contentFolder = root / "content";
-    return options;
-}
-
 // The stage map's stand-in, keeping what it was entered with.
 class StageMapScene : public SceneBase {
 public:
@@ -79,52 +49,24 @@ public:
     void Initialize(std::shared_ptr<SceneDataPack> dataPack) override { received = dataPack; }
 };
 
-class AreaMapArrivalTest : public Zavel::TestSupport::TitleAppFixture {
+class AreaMapArrivalTest : public Zavel::TestSupport::ContentAppFixture {
 protected:
-    AreaMapArrivalTest() : TitleAppFixture(OptionsWithTheContent()) {
+    AreaMapArrivalTest() : ContentAppFixture("area_map_arrival") {
         // The real home in place of its stand-in, as the app registers it.
         AreaMapScene::Register(harness.GetRuntime().Scenes());
         harness.GetRuntime().Scenes().Register(
             static_cast<int>(SceneBuildIndex::StageMap), "StageMap",
             [] { engine::SceneObject::Create("StageMap")->AddComponent<StageMapScene>(); });
         StageMapScene::received = nullptr;
-        const fs::path data = Emptied("area_map_arrival_data");
-        fs::create_directories(data);
-        previousData = engine::AppPaths::DataDirectory();
-        engine::AppPaths::SetDataDirectory(data);
-        Zavel::Common::AssetBundle::implement::AssetBundleListManager::Reload();
-        AssetBundleDownloader::Instance().Reset();
-    }
-    ~AreaMapArrivalTest() override {
-        // The content this device downloaded stays with it, not with the tests after it.
-        engine::AppPaths::SetDataDirectory(previousData);
-        Zavel::Common::AssetBundle::implement::AssetBundleListManager::Reload();
-        AssetBundleDownloader::Instance().Reset();
     }
 
     // A returning player's first arrival: the title brings the standard content.
-    void ArriveHome() {
-        PlayerAt(IntroductionProgress::completed);
-        BootToTheTitle();
-        Tap(kTitleScreen);
-        ASSERT_TRUE(Pump([] {
-            return engine::SceneObject::FindFirstActive<
-                       Common::Dialog::Download::DownloadConfirmDialog>() != nullptr;
-        }));
-        Tap(kStandardSet);
-        ASSERT_TRUE(Pump(
-            [] { return AssetBundleDownloader::Instance().GetStandardDownloadFileCount() == 0; }));
-        harness.StepFrames(30);
-        Tap(kTitleScreen);
-        ASSERT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::AreaMap));
-    }
+    void ArriveHome() { ASSERT_NO_FATAL_FAILURE(ArriveHomeWithTheStandardSet()); }
 
     std::size_t Sent(const char* path) { return server.Log().EntriesFor(path).size(); }
     static Common::Header::HeaderOutsideButton* OutsideRow() {
         return engine::SceneObject::FindFirstActive<Common::Header::HeaderOutsideButton>();
     }
-
-    fs::path previousData;
 };
 
 TEST_F(AreaMapArrivalTest, TheTitleHandsOverHomeAndAnIconTapEntersItsStageMap) {

@@ -7,6 +7,10 @@
 #include "Common/Network/Http/HttpManagerImplement/CommonTokenManager.h"
 #include "Common/Network/Http/HttpManagerImplement/RetryKeyManager.h"
 #include "Common/Network/Http/HttpSettings.h"
+#include "Common/Network/Http/Protocol/PuzzleFinishGameRequest.h"
+#include "Common/Network/Http/Protocol/PuzzleFinishGameResponse.h"
+#include "Common/Network/Http/Protocol/PuzzleStartGameRequest.h"
+#include "Common/Network/Http/Protocol/PuzzleStartGameRespone.h"
 #include "Common/Network/Http/Protocol/TitleInfoRequest.h"
 #include "Common/Network/Http/Protocol/TitleInfoResponse.h"
 #include "Common/Network/Http/Protocol/UserFirstRequest.h"
@@ -102,6 +106,20 @@ std::int64_t LocalServerFixture::PaidGemsOf(const std::string& deviceId) {
     std::int64_t gems = -1;
     server.Api().WithPlayer(deviceId, [&](const localserver::Player& p) { gems = p.paidFuboGem; });
     return gems;
+}
+
+void LocalServerFixture::ClearStage(const std::string& stageId, std::int64_t score) {
+    namespace Protocol = Common::Network::Http::Protocol;
+    ASSERT_TRUE((Call<Protocol::PuzzleStartGameRequest, Protocol::PuzzleStartGameRespone>(
+        Protocol::PuzzleStartGameRequest("stagemap_001", stageId, 1, std::nullopt, 0))));
+    PassPlayTime();
+    std::vector<Protocol::Data::PuzzleResultFuboData> fubos(1);
+    fubos[0].fuboId = "chara_card_001_01";
+    fubos[0].score = score;
+    fubos[0].eraseList = {{5, 20}};
+    ASSERT_TRUE((Call<Protocol::PuzzleFinishGameRequest, Protocol::PuzzleFinishGameResponse>(
+        Protocol::PuzzleFinishGameRequest("stagemap_001", stageId, score, 0, 0, 1, 0, 0, 0, 0, 0,
+                                          fubos, {}, {}))));
 }
 
 std::string LocalServerFixture::Register() {

@@ -90,6 +90,7 @@ TEST_F(PuzzleSetupServerTest, ABoughtItemAndAPaidSupportStartWithTheServersOwnCh
 }
 
 TEST_F(PuzzleSetupServerTest, APropWarningStartsOncePerYesAndAStaleCheckNeverStarts) {
+    ASSERT_NO_FATAL_FAILURE(ClearStage("stage_001_01", 10000));
     PuzzleSetupPopup* popup = Open("stage_001_02");
     ASSERT_NE(popup, nullptr);
     const std::size_t before = Starts();
@@ -161,6 +162,7 @@ struct RecordingShops : Zavel::Scenes::Common::Header::HeaderShops {
 TEST_F(PuzzleSetupServerTest, WithoutStaminaOnlyTheHeartShopIsOfferedAndNothingIsSent) {
     auto shops = std::make_shared<RecordingShops>();
     Zavel::Scenes::Common::Header::HeaderShops::Set(shops);
+    ASSERT_NO_FATAL_FAILURE(ClearStage("stage_001_01", 10000));
     // The prop box is full on this stage too: the stamina question comes alone.
     PuzzleSetupPopup* popup = Open("stage_001_02");
     ASSERT_NE(popup, nullptr);
@@ -265,6 +267,7 @@ TEST_F(PuzzleSetupServerTest, AWarningsCentreButtonShowsItsContentPicture) {
                   {{name, engine::AssetType::Texture, *engine::ReadAllBytes(art / (path + ".png"))},
                    {name, engine::AssetType::Sprite, {text.begin(), text.end()}}});
     }
+    ASSERT_NO_FATAL_FAILURE(ClearStage("stage_001_01", 10000));
     auto& user = *Zavel::Common::User::UserManager::Instance().UserData();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stageId);
@@ -309,6 +312,7 @@ TEST_F(PuzzleSetupServerTest, TheWarningsGachaButtonOpensTheGachaWithTheListAndT
     GachaPackScene::received = nullptr;
     const SceneBuildIndex from = SceneManager::Instance()->ActiveScene();
     auto& user = *Zavel::Common::User::UserManager::Instance().UserData();
+    ASSERT_NO_FATAL_FAILURE(ClearStage("stage_001_01", 10000));
     // As above: the deck warning of the first stage leaves a choice carried, whose price puts
     // the coins at their cap on the second.
     PuzzleSetupPopup* first = Open("stage_001_02");

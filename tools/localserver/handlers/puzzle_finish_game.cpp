@@ -12,6 +12,7 @@
 #include "tools/localserver/handlers/puzzle_result_growth.h"
 #include "tools/localserver/handlers/puzzle_result_rewards.h"
 #include "tools/localserver/handlers/ranking_standing.h"
+#include "tools/localserver/handlers/saturating.h"
 #include "tools/localserver/handlers/stage_challenges.h"
 
 namespace localserver {
@@ -67,6 +68,12 @@ void PuzzleFinishGame(Call& call) {
         Put(highScores, stageId, Integer(score));
         Put(player.belongings, "puzzleHighScores", Object(highScores));
     }
+    // Every finished play's score adds to the stage's total, which can open a stage.
+    Json::JsonObject totals = ObjectAt(player.belongings, "puzzleTotalScores")
+                                  ? *ObjectAt(player.belongings, "puzzleTotalScores")
+                                  : Json::JsonObject{};
+    Put(totals, stageId, Integer(SaturatingAdd(IntegerAt(totals, stageId).value_or(0), score)));
+    Put(player.belongings, "puzzleTotalScores", Object(std::move(totals)));
     PayPlayCoins(player, coin);
     const std::optional<Json::JsonObject> levelReward =
         GrowPlayerLevel(player, call.fixtures.puzzle, exp);

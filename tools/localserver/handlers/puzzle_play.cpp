@@ -45,6 +45,8 @@ Json::JsonObject PuzzleStageData(const Json::JsonObject& stage, bool isCleared, 
         Put(master, key, Text(TextAt(stage, key).value_or("")));
     }
     Put(master, "puzzleSecond", Integer(IntegerAt(stage, "puzzleSecond").value_or(0)));
+    Put(master, "openType", Text(TextAt(stage, "openType").value_or("open")));
+    Put(master, "openParameter", Text(TextAt(stage, "openParameter").value_or("")));
     Json::JsonObject stageData;
     Put(stageData, "stageMaster", Object(std::move(master)));
     Put(stageData, "challengeList", Json::JsonValue(Json::JsonArray{}));

@@ -17,6 +17,7 @@
 #include "tools/localserver/handlers/play_result.h"
 #include "tools/localserver/handlers/puzzle_play.h"
 #include "tools/localserver/handlers/puzzle_setup.h"
+#include "tools/localserver/handlers/stage_opens.h"
 #include "tools/localserver/handlers/support_rotation.h"
 
 namespace localserver {
@@ -120,6 +121,11 @@ void PuzzleStartGame(Call& call) {
         return;
     }
     Player& player = *call.player;
+    // Checked before anything is charged.
+    if (!IsStageOpen(call.fixtures, player, stagemapId, stageId)) {
+        call.Fail("stageLocked");
+        return;
+    }
     const CardStore store = ReadCardStore(player, call.fixtures);
     const StoredDeck* deck = store.PlayableDeck(deckNo);
     if (deck == nullptr) {
@@ -208,6 +214,11 @@ void PuzzleStartGame(Call& call) {
                        IntegerAt(*answer, "puzzleExtTime").value_or(0));
     SetOpenPuzzlePlay(player, std::move(play));
     Put(player.belongings, "lastPlayedStageMapId", Text(stagemapId));
+    Json::JsonObject lastPlayed = ObjectAt(player.belongings, "stageMapLastPlayed")
+                                      ? *ObjectAt(player.belongings, "stageMapLastPlayed")
+                                      : Json::JsonObject{};
+    Put(lastPlayed, stagemapId, Text(stageId));
+    Put(player.belongings, "stageMapLastPlayed", Object(std::move(lastPlayed)));
 }
 
 const RegisterHandler registered("puzzle/startGame", Session::Needed, &PuzzleStartGame);

@@ -1,47 +1,129 @@
-// "stageMap/info": a stage map of content/server/puzzle.json with the player's clears; the
-// current stage is the first one not cleared yet (the last when all are). A stage named in
+// "stageMap/info": a stage map of content/server/puzzle.json as the player's own record leaves
+// it (stage_opens.h). What is new (a stage's open and clear, the map's first visit and clear)
+// is reported once: the answer remembers it in the player's belongings (`stageMapSeen`), so
+// that neither a second call nor a restart reports it again. `lastPlayStageId` is the stage of
+// the map's last accepted start; `currentStageId`, where the mascot goes, the first open stage
+// not cleared yet in the map's order (the last open one when all are). A stage named in
 // `openPuzzleSetupStageId` brings its setup record, so that its setup popup opens at once; a
-// stage the map does not hold brings none.
+// stage the map does not hold, or does not open, brings none.
+#include <algorithm>
+
 #include "tools/localserver/handler_registry.h"
 #include "tools/localserver/handlers/puzzle_play.h"
 #include "tools/localserver/handlers/puzzle_setup_data.h"
+#include "tools/localserver/handlers/stage_opens.h"
 
 namespace localserver {
 namespace {
 
+constexpr const char* kSeenKey = "stageMapSeen";
+
+bool Seen(const Json::JsonObject& seen, const char* list, const std::string& id) {
+    const Json::JsonObject* entries = ObjectAt(seen, list);
+    return entries != nullptr && entries->Find(id) != nullptr;
+}
+
+void MarkSeen(Json::JsonObject& seen, const char* list, const std::string& id) {
+    Json::JsonObject entries = ObjectAt(seen, list) ? *ObjectAt(seen, list) : Json::JsonObject{};
+    Put(entries, id, Flag(true));
+    Put(seen, list, Object(std::move(entries)));
+}
+
+std::int64_t SortOrder(const StageRecord& record, std::size_t index) {
+    return IntegerAt(*record.stage, "sortOrder").value_or(static_cast<std::int64_t>(index) + 1);
+}
+
 void StageMapInfo(Call& call) {
     const std::string stagemapId = TextAt(call.body, "stagemapId").value_or("");
-    const Json::JsonArray* stages = ArrayAt(call.fixtures.puzzle, "stages");
-    const Json::JsonObject* cleared = PuzzleStagesCleared(*call.player);
-    Json::JsonArray stageDataList;
-    std::string stagemapName;
-    std::string firstOpenStageId;
-    std::string lastStageId;
-    for (const Json::JsonValue& value : ItemsOf(stages)) {
-        const Json::JsonObject* stage = value.As<Json::JsonObject>();
-        if (stage == nullptr || TextAt(*stage, "stagemapId") != stagemapId) {
-            continue;
-        }
-        const std::string stageId = TextAt(*stage, "stageId").value_or("");
-        const bool isCleared = cleared != nullptr && cleared->Find(stageId) != nullptr;
-        if (firstOpenStageId.empty() && !isCleared) {
-            firstOpenStageId = stageId;
-        }
-        lastStageId = stageId;
-        stagemapName = TextAt(*stage, "stagemapName").value_or("");
-        stageDataList.push_back(Object(PuzzleStageData(*stage, isCleared, false)));
-    }
-    if (stageDataList.empty()) {
+    Player& player = *call.player;
+    std::vector<StageRecord> records = StageRecords(call.fixtures, player, stagemapId);
+    if (records.empty()) {
         call.Fail("badRequest");
         return;
     }
+    Json::JsonObject allSeen = ObjectAt(player.belongings, kSeenKey)
+                                   ? *ObjectAt(player.belongings, kSeenKey)
+                                   : Json::JsonObject{};
+    Json::JsonObject seen =
+        ObjectAt(allSeen, stagemapId) ? *ObjectAt(allSeen, stagemapId) : Json::JsonObject{};
+    const bool isFirst = !Seen(seen, "map", "visited");
+    MarkSeen(seen, "map", "visited");
+
+    std::vector<std::size_t> order(records.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        order[i] = i;
+    }
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return SortOrder(records[a], a) < SortOrder(records[b], b);
+    });
+    std::string currentStageId;
+    std::string lastOpenStageId;
+    std::int64_t counted = 0;
+    std::int64_t cleared = 0;
+    for (const std::size_t i : order) {
+        const StageRecord& record = records[i];
+        if (record.isOpen) {
+            lastOpenStageId = record.stageId;
+        }
+        if (CountsTowardsMapClear(*record.stage)) {
+            ++counted;
+            cleared += record.isCleared ? 1 : 0;
+            if (currentStageId.empty() && record.isOpen && !record.isCleared) {
+                currentStageId = record.stageId;
+            }
+        }
+    }
+
+    Json::JsonArray stageDataList;
+    std::string stagemapName;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const StageRecord& record = records[i];
+        const bool isNewClear = record.isCleared && !Seen(seen, "cleared", record.stageId);
+        Json::JsonObject stageData = PuzzleStageData(*record.stage, record.isCleared, isNewClear);
+        const bool isNewOpen = record.isOpen && !Seen(seen, "opened", record.stageId);
+        Put(stageData, "isOpen", Flag(record.isOpen && !isNewOpen));
+        Put(stageData, "isNewOpen", Flag(isNewOpen));
+        Put(stageData, "isShow", Flag(true));
+        Put(stageData, "isCleared", Flag(record.isCleared && !isNewClear));
+        Put(stageData, "sortOrder", Integer(SortOrder(record, i)));
+        Put(stageData, "totalScore", Integer(0));
+        if (record.isOpen) {
+            MarkSeen(seen, "opened", record.stageId);
+        }
+        if (record.isCleared) {
+            MarkSeen(seen, "cleared", record.stageId);
+        }
+        stagemapName = TextAt(*record.stage, "stagemapName").value_or("");
+        stageDataList.push_back(Object(std::move(stageData)));
+    }
+    const bool isMapCleared = counted > 0 && cleared == counted;
+    const bool isMapNewClear = isMapCleared && !Seen(seen, "map", "cleared");
+    // The store review is asked for once, at the first map a player clears.
+    const bool isStoreReview = isMapNewClear && !TextAt(player.belongings, "storeReviewAsked");
+    if (isMapCleared) {
+        MarkSeen(seen, "map", "cleared");
+    }
+    if (isStoreReview) {
+        Put(player.belongings, "storeReviewAsked", Text(stagemapId));
+    }
+    Put(allSeen, stagemapId, Object(std::move(seen)));
+    Put(player.belongings, kSeenKey, Object(std::move(allSeen)));
+
+    const Json::JsonObject* lastPlayed = ObjectAt(player.belongings, "stageMapLastPlayed");
     Put(call.response, "stageMapId", Text(stagemapId));
+    Put(call.response, "stageMapType", Text("normal"));
     Put(call.response, "stageMapNameMsgId", Text(stagemapName));
+    Put(call.response, "lastPlayStageId",
+        Text(lastPlayed ? TextAt(*lastPlayed, stagemapId).value_or("") : ""));
     Put(call.response, "currentStageId",
-        Text(firstOpenStageId.empty() ? lastStageId : firstOpenStageId));
+        Text(currentStageId.empty() ? lastOpenStageId : currentStageId));
     Put(call.response, "stageDataList", Json::JsonValue(std::move(stageDataList)));
+    Put(call.response, "isFirst", Flag(isFirst));
+    Put(call.response, "isCleared", Flag(isMapCleared && !isMapNewClear));
+    Put(call.response, "isNewClear", Flag(isMapNewClear));
+    Put(call.response, "isRequestWriteStoreReview", Flag(isStoreReview));
     const std::string openStageId = TextAt(call.body, "openPuzzleSetupStageId").value_or("");
-    if (!openStageId.empty()) {
+    if (!openStageId.empty() && IsStageOpen(call.fixtures, player, stagemapId, openStageId)) {
         if (std::optional<Json::JsonObject> setup =
                 PuzzleSetupData(call, stagemapId, openStageId)) {
             Put(call.response, "openPuzzleSetupData", Object(std::move(*setup)));

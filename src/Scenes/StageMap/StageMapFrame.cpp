@@ -1,0 +1,135 @@
+#include "Scenes/StageMap/StageMapFrame.h"
+
+#include <utility>
+
+#include "Common/Network/Http/HttpManager.h"
+#include "Common/Network/Http/Protocol/DeckEditSceneLoadRequestData.h"
+#include "Common/Network/Http/Protocol/DeckEditSceneLoadResponseData.h"
+#include "Common/Transition/TransitionPattern.h"
+#include "Common/UIComponents/UIButton/UIButton.h"
+#include "Common/Utility/AnimationPlayer.h"
+#include "Scenes/AreaMap/AreaMapReturn.h"
+#include "Scenes/Common/Footer/FooterMenu.h"
+#include "Scenes/SceneBuildIndex.h"
+#include "Scenes/SceneManager.h"
+#include "Scenes/StageMap/StageMapDataPack.h"
+#include "Scenes/StageMap/StageMapReport.h"
+#include "Scenes/StageMap/StageMapReturn.h"
+#include "engine/core/scene_object.h"
+
+namespace Zavel::Scenes::StageMap {
+
+namespace {
+
+namespace Http = Zavel::Common::Network::Http;
+using Common::Footer::FooterMenu;
+
+void SetShown(engine::SceneObject* part, bool shown) {
+    if (part) {
+        part->SetActive(shown);
+    }
+}
+
+template <class Button>
+engine::SceneObject* ObjectOf(const engine::Ref<Button>& button) {
+    return button ? &button->Owner() : nullptr;
+}
+
+// Deck edit is a stand-in until its feature lands: its request is sent and its scene entered.
+void LoadDeckEdit() {
+    Http::HttpManager::SendRequest<Http::Protocol::DeckEditSceneLoadRequestData,
+                                   Http::Protocol::DeckEditSceneLoadResponseData>(
+        {}, [](const Http::Protocol::DeckEditSceneLoadResponseData&) {
+            SceneManager::Instance()->LoadScene(SceneBuildIndex::DeckEdit, nullptr,
+                                                Zavel::Common::Transition::Pattern::Fade);
+        });
+}
+
+}  // namespace
+
+void StageMapFrame::Initialize(std::shared_ptr<StageMapDataPack> pack, engine::SceneObject* header,
+                               std::function<void()> headerUpdate) {
+    dataPack = std::move(pack);
+    layerHeader = header;
+    headerUpdateAction = std::move(headerUpdate);
+    engine::Ref<StageMapFrame> self(this);
+    if (backButton) {
+        backButton->SetOnClickAction([] { AreaMap::ReturnToAreaMap(); });
+    }
+    if (menuButton) {
+        menuButton->SetOnClickAction([self] {
+            if (self) {
+                self->openMenu();
+            }
+        });
+    }
+    if (cardButton) {
+        cardButton->SetOnClickAction(LoadDeckEdit);
+    }
+    const std::string otherMap = dataPack->StageMapResponse.modeChangeStagemapId;
+    for (auto* button : {toHardModeButton.Get(), toNormalModeButton.Get()}) {
+        if (button) {
+            button->SetOnClickAction([otherMap] { LoadStageMap(otherMap); });
+        }
+    }
+    setModeButtons();
+    showBadge();
+    Owner().SetActive(false);
+}
+
+void StageMapFrame::setModeButtons() {
+    const auto& response = dataPack->StageMapResponse;
+    const bool isHard =
+        response.stageMapType == Zavel::Common::Network::Http::Protocol::Data::StageMapType::hard;
+    const bool enabled = response.isModeChangeEnable && !response.modeChangeStagemapId.empty();
+    SetShown(ObjectOf(toNormalModeButton), enabled && isHard);
+    SetShown(ObjectOf(toHardModeButton), enabled && !isHard);
+    // The other mode exists but is still locked.
+    SetShown(disableToHardModeButtonImage.Get(),
+             !enabled && !response.modeChangeStagemapId.empty());
+}
+
+engine::Task StageMapFrame::PlayInAnimation() {
+    Owner().SetActive(true);
+    engine::Ref<Zavel::Common::Animation::AnimationPlayer> player = animationPlayer;
+    if (player && player->HasClip("Default")) {
+        player->Play("Default");
+        co_await engine::WaitWhile{[player] { return player && player->IsPlay(); }};
+    } else if (player) {
+        ReportOnce("the stage map frame has no clip Default");
+    }
+    if (layerHeader) {
+        layerHeader->SetActive(true);
+    }
+}
+
+void StageMapFrame::openMenu() {
+    const auto& footer = dataPack->StageMapResponse.footerMenu;
+    engine::Ref<StageMapFrame> self(this);
+    const std::string stageMapId = dataPack->StageMapResponse.stageMapId;
+    FooterMenu::Open(
+        footer ? *footer : FooterMenu::FooterMenuData{}, [stageMapId] { LoadStageMap(stageMapId); },
+        [self] {
+            if (self) {
+                self->showBadge();
+            }
+        },
+        headerUpdateAction);
+}
+
+void StageMapFrame::showBadge() {
+    SetShown(menuNewBadge.Get(), FooterMenu::IsShowBadgeIcon());
+}
+
+void StageMapFrame::OnCloned(const engine::CloneMap& map) {
+    animationPlayer = map.Remap(animationPlayer);
+    backButton = map.Remap(backButton);
+    menuButton = map.Remap(menuButton);
+    cardButton = map.Remap(cardButton);
+    toHardModeButton = map.Remap(toHardModeButton);
+    toNormalModeButton = map.Remap(toNormalModeButton);
+    disableToHardModeButtonImage = map.Remap(disableToHardModeButtonImage);
+    menuNewBadge = map.Remap(menuNewBadge);
+}
+
+}  // namespace Zavel::Scenes::StageMap

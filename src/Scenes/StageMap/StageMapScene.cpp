@@ -1,0 +1,471 @@
+#include "Scenes/StageMap/StageMapScene.h"
+
+#include <array>
+#include <limits>
+#include <stdexcept>
+
+#include "Common/AssetBundle/AssetBundleDownloader.h"
+#include "Common/AssetBundle/AssetBundleLoader.h"
+#include "Common/Dialog/SystemDialog.h"
+#include "Common/Extensions/RectTransformExtensions.h"
+#include "Common/Master/MasterManager.h"
+#include "Common/Network/Http/HttpManager.h"
+#include "Common/Network/Http/Protocol/StageInfoRequest.h"
+#include "Common/Network/Http/Protocol/StageInfoResponse.h"
+#include "Common/Scene/OverlayCanvas.h"
+#include "Common/Sounds/SoundManager.h"
+#include "Common/UIComponents/UITouchArea/UITouchArea.h"
+#include "Common/User/UserManager.h"
+#include "Common/Utility/LoadChecker.h"
+#include "Scenes/AreaMap/AreaMapReturn.h"
+#include "Scenes/Common/ChromeLoads.h"
+#include "Scenes/Common/Dialog/DialogAssets.h"
+#include "Scenes/Common/Header/Header.h"
+#include "Scenes/Common/Header/HeaderOutsideButton.h"
+#include "Scenes/Common/Notice/NoticeManager.h"
+#include "Scenes/PuzzleSetup/PuzzleSetupPopup.h"
+#include "Scenes/SceneBuildIndex.h"
+#include "Scenes/SceneCamera.h"
+#include "Scenes/SceneCanvas.h"
+#include "Scenes/StageMap/StageMapDataPack.h"
+#include "Scenes/StageMap/StageMapFrame.h"
+#include "Scenes/StageMap/StageMapFubo.h"
+#include "Scenes/StageMap/StageMapLineList.h"
+#include "Scenes/StageMap/StageMapReport.h"
+#include "Scenes/StageMap/StageMapReturn.h"
+#include "Scenes/StageMap/StageMapScrollArea.h"
+#include "Scenes/StageMap/StageMapStage.h"
+#include "Scenes/StageMap/StageMapStageList.h"
+#include "Scenes/StageMap/StageMapUtility.h"
+#include "engine/core/object_template.h"
+#include "engine/ui/graphic_raycaster.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+
+namespace Zavel::Scenes::StageMap {
+
+namespace {
+
+namespace Http = Zavel::Common::Network::Http;
+using Zavel::Common::Master::Data::StageMaster;
+using Zavel::Common::Network::Http::Protocol::Data::StageData;
+using Zavel::Common::Network::Http::Protocol::Data::StageMapPuzzleSetupData;
+using Zavel::Common::Network::Http::Protocol::Data::StageMapType;
+using Zavel::Common::Resource::AssetBundle::AssetBundleItem;
+using Zavel::Common::Sounds::InBuildSoundCueName;
+using Zavel::Common::Sounds::SoundManager;
+
+engine::SceneObject* Layer(const char* name, engine::SceneObject& parent) {
+    return Zavel::Common::Extensions::CreateStretchedChild(name, parent);
+}
+
+StageData ViewerStage(const std::string& stageMapId, const char* stageId,
+                      StageMaster::OpenType openType, bool isNewOpen, bool isOpen, bool isCleared) {
+    StageData stage;
+    StageMaster master;
+    master.stagemapId = stageMapId;
+    master.stageId = stageId;
+    master.stageType = StageMaster::StageType::viewer;
+    master.orderNum = -1;
+    master.openType = openType;
+    stage.stageMaster = std::move(master);
+    stage.challengeList.emplace();
+    stage.sortOrder = -1;
+    stage.isNewOpen = isNewOpen;
+    stage.isOpen = isOpen;
+    stage.isShow = true;
+    stage.isCleared = isCleared;
+    return stage;
+}
+
+}  // namespace
+
+StageMapScene::StageMapScene() = default;
+StageMapScene::~StageMapScene() = default;
+
+StageMapFubo* StageMapScene::Fubo() const {
+    return fubo.Get();
+}
+
+StageMapScrollArea* StageMapScene::ScrollArea() const {
+    return scrollArea.Get();
+}
+
+StageMapFrame* StageMapScene::Frame() const {
+    return frame.Get();
+}
+
+void StageMapScene::Register(engine::SceneLoader& scenes) {
+    scenes.Register(static_cast<int>(SceneBuildIndex::StageMap), "StageMap", [] {
+        engine::SceneObject* canvas =
+            SceneCanvas::Create("StageMapCanvas", SceneCamera::Create({0.55f, 0.72f, 0.85f, 1}));
+        canvas->AddComponent<engine::GraphicRaycaster>();
+        engine::SceneObject* root = Layer("StageMap", *canvas);
+        auto* scene = engine::SceneObject::Create("StageMapScene")->AddComponent<StageMapScene>();
+        // A drag anywhere on the road scrolls it, also one that starts on a stage: the stages
+        // lie inside the touch area.
+        engine::Image* touch = Zavel::Common::Scene::OverlayCanvas::FullScreenImage(
+            "ScrollTouchArea", root, {0, 0, 0, 0});
+        scene->scrollTouchArea =
+            touch->Owner().AddComponent<Zavel::Common::UIComponents::UITouchArea>();
+        engine::SceneObject* scroll = Layer("ScrollArea", touch->Owner());
+        scroll->AddComponent<StageMapScrollArea>();
+        scene->layerScrollImage = Layer("LayerScrollImage", *scroll);
+        scene->layerLineList = Layer("LayerLineList", *scroll);
+        scene->layerStageList = Layer("LayerStageList", *scroll);
+        scene->layerFubo = Layer("LayerFubo", *scroll);
+        scene->layerFrame = Layer("LayerFrame", *root);
+        scene->layerHeader = Layer("LayerHeader", *root);
+        engine::Image* stopper = Zavel::Common::Scene::OverlayCanvas::FullScreenImage(
+            "TouchStopper", root, {0, 0, 0, 0});
+        scene->touchStopper = &stopper->Owner();
+        stopper->Owner().SetActive(false);
+    });
+}
+
+engine::Task StageMapScene::LoadResources(std::shared_ptr<SceneDataPack> baseDataPack) {
+    dataPack = CastDataPack<StageMapDataPack>(baseDataPack);
+    if (!dataPack) {
+        throw std::runtime_error("the stage map needs its StageMapDataPack");
+    }
+    addViewerStages();
+    const auto checker = std::make_shared<Zavel::Common::Utility::LoadChecker>();
+    static constexpr std::array inBuildCues{InBuildSoundCueName::zvl_se_common_tap_001,
+                                            InBuildSoundCueName::zvl_se_common_tap_back,
+                                            InBuildSoundCueName::zvl_se_common_popup_002};
+    SoundManager::Instance()->LoadCueSheets(inBuildCues, {}, checker);
+    const std::string& bgm = dataPack->StageMapResponse.stagemapBgm;
+    if (!bgm.empty()) {
+        const std::array<std::string, 1> cues{bgm};
+        SoundManager::Instance()->LoadCueSheetsByCueName(cues, checker, true);
+    }
+    loadPieces();
+    loadHeader();
+    co_await checker->AllLoadWait();
+    initializeScroll();
+    if (layerFubo) {
+        layerFubo->SetActive(false);
+    }
+    setTouchStop(true);
+    if (dataPack->StageMapResponse.openPuzzleSetupData) {
+        co_await reopenPuzzleSetup();
+    }
+}
+
+void StageMapScene::addViewerStages() {
+    auto& response = dataPack->StageMapResponse;
+    if (response.stageMapType != StageMapType::normal) {
+        return;
+    }
+    if (response.isFirst && response.lastPlayStageId.empty()) {
+        response.lastPlayStageId = StageMapUtility::OpeningStageId;
+    }
+    if (response.isNewClear) {
+        response.currentStageId = StageMapUtility::EndingStageId;
+    }
+    if (!response.stageDataList) {
+        response.stageDataList.emplace();
+    }
+    response.stageDataList->push_back(
+        ViewerStage(response.stageMapId, StageMapUtility::OpeningStageId,
+                    StageMaster::OpenType::opened, false, true, true));
+    response.stageDataList->push_back(ViewerStage(
+        response.stageMapId, StageMapUtility::EndingStageId, StageMaster::OpenType::stagemap_clear,
+        response.isNewClear, response.isCleared, response.isCleared));
+}
+
+void StageMapScene::loadPieces() {
+    engine::Ref<StageMapScene> self(this);
+    if (layerStageList) {
+        stageList = std::make_unique<StageMapStageList>(*layerStageList, dataPack,
+                                                        [self](StageMapStage& stage) {
+                                                            if (self) {
+                                                                self->onStageTap(stage);
+                                                            }
+                                                        });
+        stageList->PlayInAnimation();
+    }
+    if (layerLineList && stageList) {
+        lineList = std::make_unique<StageMapLineList>(*layerLineList, dataPack, *stageList);
+    }
+    const auto place = [](AssetBundleItem item,
+                          engine::SceneObject* layer) -> engine::SceneObject* {
+        if (!layer) {
+            return nullptr;
+        }
+        engine::SceneObject* made = Common::InstantiateTemplate(
+            Zavel::Common::AssetBundle::AssetBundleLoader::LoadAllowNotFound<
+                engine::ObjectTemplateAsset>(Common::Dialog::AssetPath(item)));
+        if (made) {
+            made->SetParent(layer, false);
+        } else {
+            ReportOnce("no stage map template " + Common::Dialog::AssetPath(item));
+        }
+        return made;
+    };
+    if (engine::SceneObject* made =
+            place(AssetBundleItem::Scenes__StageMap__StageMapFrame__UITemplates__StageMapFrame,
+                  layerFrame.Get())) {
+        frame = made->GetComponent<StageMapFrame>();
+        if (frame) {
+            frame->Initialize(dataPack, layerHeader.Get(), [self] {
+                if (self && self->headerOutsideButton) {
+                    self->headerOutsideButton->SetPresentCount(
+                        Zavel::Common::User::UserManager::Instance().BadgeData()->presentbox());
+                }
+            });
+        }
+    }
+    if (engine::SceneObject* made =
+            place(AssetBundleItem::Scenes__StageMap__StageMapFubo__StageMapFubo, layerFubo.Get())) {
+        fubo = made->GetComponent<StageMapFubo>();
+        if (fubo && stageList) {
+            const StageMapStageList* list = stageList.get();
+            fubo->Initialize([list](const std::string& id) { return list->GetOnLayerPosition(id); },
+                             startStageId());
+        }
+    }
+}
+
+std::string StageMapScene::startStageId() const {
+    const std::string& last = dataPack->StageMapResponse.lastPlayStageId;
+    if (!last.empty() && stageList->Find(last)) {
+        return last;
+    }
+    if (!last.empty()) {
+        ReportOnce("unknown stageid stageMapId=[" + dataPack->StageMapResponse.stageMapId +
+                   "] stageId =[" + last + "]");
+    }
+    // Neither secret nor a viewer; none at all leaves the map without a mascot.
+    return stageList->GetFirstStageId();
+}
+
+void StageMapScene::loadHeader() {
+    if (!layerHeader) {
+        return;
+    }
+    using Common::Dialog::AssetBundleItem;
+    using Common::Dialog::AssetPath;
+    const auto badges = Zavel::Common::User::UserManager::Instance().BadgeData();
+    Common::Header::Header::Create(nullptr, *layerHeader);
+    engine::Ref<StageMapScene> self(this);
+    const std::string stageMapId = dataPack->StageMapResponse.stageMapId;
+    Common::PlaceTemplate<Common::Header::HeaderOutsideButton>(
+        AssetPath(AssetBundleItem::Scenes__Common__Header__UITemplates__HeaderOutsideButton),
+        nullptr, *layerHeader,
+        [self, badges, stageMapId](Common::Header::HeaderOutsideButton& outside) {
+            const bool contentToCome = Zavel::Common::AssetBundle::AssetBundleDownloader::Instance()
+                                           .GetAddDownloadFileCount() > 0;
+            outside.Initialize(true, badges->information() > 0, true, badges->presentbox(), true,
+                               contentToCome, [stageMapId] { LoadStageMap(stageMapId); });
+            if (self) {
+                self->headerOutsideButton = &outside;
+            }
+        });
+    // The frame shows the header when it has come in.
+    layerHeader->SetActive(false);
+}
+
+void StageMapScene::initializeScroll() {
+    if (!scrollTouchArea || !stageList) {
+        return;
+    }
+    scrollArea = scrollTouchArea->Owner().Find("ScrollArea")->GetComponent<StageMapScrollArea>();
+    // Up to one screen beyond the highest open scene-card stage that shows.
+    float highest = -std::numeric_limits<float>::max();
+    for (const auto& stage : stageList->Stages()) {
+        const auto& data = stage->Data();
+        if ((data.isShow || data.isNewShow) && (data.isOpen || data.isNewOpen) &&
+            StageMapUtility::IsSceneCardStage(data.stageMaster->stageType)) {
+            highest = std::max(highest, stageList->GetOnLayerPosition(stage->StageId())->y);
+        }
+    }
+    scrollArea->Initialize(stageList->Size().y, highest, layerScrollImage.Get(), nullptr);
+    StageMapScrollArea* area = scrollArea.Get();
+    scrollTouchArea->SetTouchDownAction([area](const auto&) { area->OnTouchDown(); });
+    scrollTouchArea->SetDragAction([area](const auto& input) { area->OnDrag(input.Delta.y); });
+    scrollTouchArea->SetTouchUpAction([area](const auto&) { area->OnTouchUp(); });
+    const std::string start = startStageId();
+    if (const auto at = stageList->GetOnLayerPosition(start)) {
+        scrollArea->GotoY(at->y);
+    }
+}
+
+engine::Task StageMapScene::reopenPuzzleSetup() {
+    isPuzzleSetupReopened = true;
+    const auto& deckEdit = dataPack->DeckEditFinishData;
+    const std::optional<std::int32_t> lastDeck =
+        deckEdit ? std::optional<std::int32_t>(deckEdit->LastDisplayDeckNo) : std::nullopt;
+    Zavel::Common::Utility::LoadChecker opened;
+    try {
+        PuzzleSetup::PuzzleSetupPopup::Open(*dataPack->StageMapResponse.openPuzzleSetupData,
+                                            lastDeck, &opened, nullptr);
+    } catch (const std::runtime_error& error) {
+        // Without its template the popup cannot open: the map is shown without it, and the
+        // load it had counted ends here, or the load would wait for it for ever.
+        ReportOnce(error.what());
+        while (!opened.IsFinish()) {
+            opened.LoadFinish();
+        }
+    }
+    if (stageList) {
+        stageList->PlayInAnimation();
+    }
+    if (lineList) {
+        lineList->ShowOpenedLine();
+    }
+    if (frame) {
+        StartTask(frame->PlayInAnimation());
+    }
+    if (layerFubo) {
+        layerFubo->SetActive(true);
+    }
+    co_await opened.AllLoadWait();
+    Common::Notice::NoticeManager::Instance()->SetState(Common::Notice::NoticeManager::State::Play);
+}
+
+void StageMapScene::OnTransitionOpened() {
+    if (isPuzzleSetupReopened) {
+        playBgm();
+        setTouchStop(false);
+        return;
+    }
+    StartTask(doFirstFlow());
+}
+
+engine::Task StageMapScene::doFirstFlow() {
+    const auto& response = dataPack->StageMapResponse;
+    playBgm();
+    if (stageList) {
+        stageList->PlayInAnimation();
+    }
+    if (lineList) {
+        lineList->ShowOpenedLine();
+    }
+    if (frame) {
+        co_await frame->PlayInAnimation();
+    }
+    if (layerFubo) {
+        layerFubo->SetActive(true);
+    }
+    if (stageList && !response.lastPlayStageId.empty() &&
+        stageList->IsStarGetWaiting(response.lastPlayStageId)) {
+        co_await stageList->PlayStarGetAnimation(response.lastPlayStageId);
+    }
+    if (stageList) {
+        engine::Ref<StageMapScene> self(this);
+        co_await stageList->PlayOpenAnimation([self](std::string stageId) -> engine::Task {
+            if (self) {
+                co_await self->scrollToStage(std::move(stageId));
+            }
+        });
+    }
+    if (lineList) {
+        co_await lineList->PlayNewOpenLine();
+    }
+    if (fubo && stageList && !response.currentStageId.empty()) {
+        co_await fubo->WalkTo(response.currentStageId);
+    }
+    if (response.isNewClear && response.stageMapType == StageMapType::normal) {
+        co_await askToGoHome();
+    }
+    Common::Notice::NoticeManager::Instance()->SetState(Common::Notice::NoticeManager::State::Play);
+    setTouchStop(false);
+    isArrivalFinished = true;
+}
+
+engine::Task StageMapScene::askToGoHome() {
+    // Yes waits for the scene change; only a failed "areaMap/info" ends the wait, so that the
+    // player stays on the map with touches back.
+    auto waiting = std::make_shared<bool>(true);
+    const std::string body = Zavel::Common::Master::MasterManager::Instance().GetMessageMasterText(
+        "G_stage_move_areamap");
+    Zavel::Common::Dialog::SystemDialog::CreateYesNoDialog(
+        body.c_str(),
+        [waiting] {
+            Http::RequestOption option;
+            option.ErrorCallback = [waiting] { *waiting = false; };
+            AreaMap::ReturnToAreaMap(std::move(option));
+        },
+        [waiting] { *waiting = false; });
+    const bool* open = waiting.get();
+    // The frame keeps `waiting` alive; the wait holds a plain pointer to it.
+    co_await engine::WaitWhile{[open] { return *open; }};
+}
+
+engine::Task StageMapScene::scrollToStage(std::string stageId) {
+    const auto at = stageList ? stageList->GetOnLayerPosition(stageId) : std::nullopt;
+    if (scrollArea && at) {
+        co_await scrollArea->GotoYTween(at->y);
+    }
+}
+
+void StageMapScene::onStageTap(StageMapStage& stage) {
+    if (touchStopper && touchStopper->ActiveSelf()) {
+        return;
+    }
+    const auto& master = *stage.Data().stageMaster;
+    if (master.stageType == StageMaster::StageType::viewer) {
+        return;
+    }
+    engine::Ref<StageMapScene> self(this);
+    const std::string stageId = master.stageId;
+    setTouchStop(true);
+    Http::RequestOption option;
+    option.ErrorCallback = [self] {
+        if (self) {
+            self->setTouchStop(false);
+        }
+    };
+    Http::HttpManager::SendRequest<Http::Protocol::StageInfoRequest,
+                                   Http::Protocol::StageInfoResponse>(
+        Http::Protocol::StageInfoRequest(master.stagemapId, stageId),
+        [self, stageId](const Http::Protocol::StageInfoResponse& answer) {
+            if (!self) {
+                return;
+            }
+            if (!answer.puzzleSetupData) {
+                self->setTouchStop(false);
+                return;
+            }
+            self->StartTask(self->stageInAnimation(
+                stageId, std::make_shared<StageMapPuzzleSetupData>(*answer.puzzleSetupData)));
+        },
+        std::move(option));
+}
+
+engine::Task StageMapScene::stageInAnimation(std::string stageId,
+                                             std::shared_ptr<StageMapPuzzleSetupData> setup) {
+    if (fubo) {
+        co_await fubo->JumpTo(stageId);
+    }
+    setTouchStop(false);
+    try {
+        PuzzleSetup::PuzzleSetupPopup::Open(*setup, std::nullopt, nullptr, nullptr);
+    } catch (const std::runtime_error& error) {
+        ReportOnce(error.what());
+    }
+}
+
+void StageMapScene::setTouchStop(bool stopped) {
+    if (touchStopper) {
+        touchStopper->SetActive(stopped);
+    }
+}
+
+void StageMapScene::playBgm() {
+    const std::string& bgm = dataPack->StageMapResponse.stagemapBgm;
+    if (!bgm.empty()) {
+        SoundManager::Instance()->PlayBgmByCueName(bgm);
+    }
+}
+
+std::optional<engine::Vec2> StageMapScene::StageOnScreen(const std::string& stageId) const {
+    const auto at = stageList ? stageList->GetOnLayerPosition(stageId) : std::nullopt;
+    if (!at || !scrollArea) {
+        return std::nullopt;
+    }
+    return engine::Vec2{at->x, at->y + scrollArea->Position()};
+}
+
+}  // namespace Zavel::Scenes::StageMap

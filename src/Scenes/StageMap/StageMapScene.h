@@ -1,0 +1,98 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "Scenes/SceneBase.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/core/scene_loader.h"
+
+namespace Zavel::Common::UIComponents {
+class UITouchArea;
+}
+namespace Zavel::Common::Network::Http::Protocol::Data {
+struct StageMapPuzzleSetupData;
+}
+namespace Zavel::Scenes::Common::Header {
+class HeaderOutsideButton;
+}
+
+namespace Zavel::Scenes::StageMap {
+
+class StageMapDataPack;
+class StageMapFrame;
+class StageMapFubo;
+class StageMapLineList;
+class StageMapScrollArea;
+class StageMapStage;
+class StageMapStageList;
+
+// One stage map: the road of stages with its lines and the mascot, scrolled to the stage
+// played last, the frame and the header. The arrival then plays what the last play opened and
+// lets touches through at its end; a tap on an open stage asks for its setup, the mascot jumps
+// on and the setup popup opens. An answer that reopens a stage's setup opens it during the
+// load instead, and no arrival plays.
+class StageMapScene : public SceneBase {
+public:
+    static void Register(engine::SceneLoader& scenes);
+
+    StageMapScene();
+    ~StageMapScene() override;
+
+    engine::Task LoadResources(std::shared_ptr<SceneDataPack> dataPack) override;
+    void Initialize(std::shared_ptr<SceneDataPack>) override {}
+    void OnTransitionOpened() override;
+
+    const StageMapStageList* StageList() const { return stageList.get(); }
+    const StageMapLineList* LineList() const { return lineList.get(); }
+    StageMapFubo* Fubo() const;
+    StageMapScrollArea* ScrollArea() const;
+    StageMapFrame* Frame() const;
+    bool IsArrivalFinished() const { return isArrivalFinished; }
+    // Where the stage stands on the screen's reference space (640 × 1136, origin at the
+    // middle), for the scroll at this moment; none for a stage not on the map.
+    std::optional<engine::Vec2> StageOnScreen(const std::string& stageId) const;
+
+    // Template.
+    engine::Ref<Zavel::Common::UIComponents::UITouchArea> scrollTouchArea;
+    engine::Ref<engine::SceneObject> layerScrollImage;
+    engine::Ref<engine::SceneObject> layerLineList;
+    engine::Ref<engine::SceneObject> layerStageList;
+    engine::Ref<engine::SceneObject> layerFubo;
+    engine::Ref<engine::SceneObject> layerFrame;
+    engine::Ref<engine::SceneObject> layerHeader;
+    engine::Ref<engine::SceneObject> touchStopper;
+
+private:
+    void addViewerStages();
+    void loadPieces();
+    void loadHeader();
+    void initializeScroll();
+    std::string startStageId() const;
+    engine::Task reopenPuzzleSetup();
+    engine::Task doFirstFlow();
+    engine::Task scrollToStage(std::string stageId);
+    // The map's first clear asks whether to go home.
+    engine::Task askToGoHome();
+    void onStageTap(StageMapStage& stage);
+    engine::Task stageInAnimation(
+        std::string stageId,
+        std::shared_ptr<Zavel::Common::Network::Http::Protocol::Data::StageMapPuzzleSetupData>
+            setup);
+    void setTouchStop(bool stopped);
+    void playBgm();
+
+    std::shared_ptr<StageMapDataPack> dataPack;
+    std::unique_ptr<StageMapStageList> stageList;
+    std::unique_ptr<StageMapLineList> lineList;
+    engine::Ref<StageMapFrame> frame;
+    engine::Ref<StageMapFubo> fubo;
+    engine::Ref<StageMapScrollArea> scrollArea;
+    engine::Ref<Common::Header::HeaderOutsideButton> headerOutsideButton;
+    bool isPuzzleSetupReopened = false;
+    bool isArrivalFinished = false;
+};
+
+}  // namespace Zavel::Scenes::StageMap

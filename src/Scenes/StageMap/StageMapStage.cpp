@@ -1,0 +1,205 @@
+#include "Scenes/StageMap/StageMapStage.h"
+
+#include "Common/Master/MasterManager.h"
+#include "Common/Network/Http/Protocol/StageMapInfoResponse.h"
+#include "Common/UIComponents/UIButton/UIButton.h"
+#include "Common/UIComponents/UIText/UIText.h"
+#include "engine/core/scene_object.h"
+#include "engine/text/format.h"
+
+namespace Zavel::Scenes::StageMap {
+
+namespace {
+
+using ChallengeType = Zavel::Common::Master::Data::StageChallengeMaster::ChallengeType;
+
+void SetShown(const engine::Ref<engine::SceneObject>& part, bool shown) {
+    if (part) {
+        part->SetActive(shown);
+    }
+}
+
+void SetText(const engine::Ref<Zavel::Common::UIComponents::UIText::UIText>& text,
+             const std::string& value) {
+    if (text) {
+        text->SetText(value);
+    }
+}
+
+bool IsStar(const StageMapStage::StageData::StageChallengeData& challenge) {
+    return challenge.stageChallengeMaster &&
+           challenge.stageChallengeMaster->challengeType == ChallengeType::star;
+}
+
+// "type,stageId[,…]": the stage is the second field; a parameter without one names none.
+bool NamesStage(const std::string& unlockParameter, const std::string& stageId) {
+    const std::size_t comma = unlockParameter.find(',');
+    if (comma == std::string::npos) {
+        return false;
+    }
+    const std::size_t end = unlockParameter.find(',', comma + 1);
+    return unlockParameter.substr(comma + 1, end == std::string::npos ? end : end - comma - 1) ==
+           stageId;
+}
+
+}  // namespace
+
+void StageMapStage::Initialize(StageData data, const Response& response,
+                               std::function<void(StageMapStage&)> tap) {
+    stageData = std::move(data);
+    onTap = std::move(tap);
+    showLook(stageData.isOpen && !stageData.isNewOpen);
+    showStars();
+    setUnlockLabel(response);
+    const std::string name =
+        stageData.stageMaster
+            ? Zavel::Common::Master::MasterManager::Instance().GetMessageMasterText(
+                  stageData.stageMaster->stageNameMsgId)
+            : std::string();
+    SetText(normalStageNoText, name);
+    SetText(disableStageNoText, name);
+    if (normalButton) {
+        engine::Ref<StageMapStage> self(this);
+        normalButton->SetOnClickAction([self] {
+            if (self && self->onTap && self->IsOpenLook()) {
+                self->onTap(*self);
+            }
+        });
+    }
+}
+
+const std::string& StageMapStage::StageId() const {
+    static const std::string none;
+    return stageData.stageMaster ? stageData.stageMaster->stageId : none;
+}
+
+bool StageMapStage::IsOpenLook() const {
+    return normalObject && normalObject->ActiveSelf();
+}
+
+bool StageMapStage::IsUnlockLabelShown() const {
+    return (unlockNormalObject && unlockNormalObject->ActiveSelf()) ||
+           (unlockDisableObject && unlockDisableObject->ActiveSelf());
+}
+
+std::vector<bool> StageMapStage::StarsGot() const {
+    std::vector<bool> got;
+    for (const auto& challenge :
+         stageData.challengeList.value_or(std::vector<StageData::StageChallengeData>{})) {
+        if (IsStar(challenge)) {
+            got.push_back(challenge.isCleard && !challenge.isNewClear);
+        }
+    }
+    return got;
+}
+
+bool StageMapStage::IsStatusChangeWait() const {
+    if (!stageData.challengeList) {
+        return false;
+    }
+    for (const auto& challenge : *stageData.challengeList) {
+        if (challenge.isNewClear) {
+            return true;
+        }
+    }
+    return false;
+}
+
+engine::Task StageMapStage::PlayOpenAnimation() {
+    if (!stageData.isNewOpen) {
+        co_return;
+    }
+    co_await engine::WaitSeconds{0.3};
+    showLook(true);
+}
+
+engine::Task StageMapStage::PlayStarGetAnimation() {
+    if (stageData.challengeList) {
+        std::size_t star = 0;
+        for (auto& challenge : *stageData.challengeList) {
+            if (!IsStar(challenge)) {
+                continue;
+            }
+            if (challenge.isNewClear) {
+                co_await engine::WaitSeconds{0.3};
+                challenge.isNewClear = false;
+                challenge.isCleard = true;
+                if (star < kStarCount) {
+                    SetShown(starOnObjectList[star], true);
+                    SetShown(starOffObjectList[star], false);
+                }
+            }
+            ++star;
+        }
+        for (auto& challenge : *stageData.challengeList) {
+            challenge.isNewClear = false;
+        }
+    }
+    // Told as known from here: the stage must then look open, or it would stay closed, and
+    // untappable, for the whole visit.
+    if (stageData.isNewOpen) {
+        stageData.isNewOpen = false;
+        stageData.isOpen = true;
+        showLook(true);
+    }
+}
+
+void StageMapStage::showLook(bool open) {
+    SetShown(normalObject, open);
+    SetShown(disableObject, !open);
+    if (isUnlockExist) {
+        SetShown(unlockNormalObject, open);
+        SetShown(unlockDisableObject, !open);
+    }
+}
+
+void StageMapStage::showStars() {
+    const std::vector<bool> got = StarsGot();
+    for (std::size_t star = 0; star < kStarCount; ++star) {
+        const bool has = star < got.size();
+        SetShown(starOnObjectList[star], has && got[star]);
+        SetShown(starOffObjectList[star], has && !got[star]);
+    }
+}
+
+void StageMapStage::setUnlockLabel(const Response& response) {
+    SetShown(unlockNormalObject, false);
+    SetShown(unlockDisableObject, false);
+    if (stageData.isNewClear || stageData.isCleared || !response.stageMapUnlockMasterList) {
+        return;
+    }
+    for (const auto& unlock : *response.stageMapUnlockMasterList) {
+        if (unlock.unlockNameMsgId.empty() || !NamesStage(unlock.unlockParameter, StageId())) {
+            continue;
+        }
+        isUnlockExist = true;
+        const bool reachable = stageData.isOpen || stageData.isNewOpen;
+        SetShown(unlockNormalObject, reachable && IsOpenLook());
+        SetShown(unlockDisableObject, !IsOpenLook());
+        const auto& messages = Zavel::Common::Master::MasterManager::Instance();
+        const std::string text =
+            engine::Format(messages.GetMessageMasterText("G_stage_system_unlock"),
+                           messages.GetMessageMasterText(unlock.unlockNameMsgId));
+        SetText(unlockNormalText, text);
+        SetText(unlockDisableText, text);
+        return;
+    }
+}
+
+void StageMapStage::OnCloned(const engine::CloneMap& map) {
+    normalObject = map.Remap(normalObject);
+    disableObject = map.Remap(disableObject);
+    normalButton = map.Remap(normalButton);
+    normalStageNoText = map.Remap(normalStageNoText);
+    disableStageNoText = map.Remap(disableStageNoText);
+    for (std::size_t star = 0; star < kStarCount; ++star) {
+        starOnObjectList[star] = map.Remap(starOnObjectList[star]);
+        starOffObjectList[star] = map.Remap(starOffObjectList[star]);
+    }
+    unlockNormalObject = map.Remap(unlockNormalObject);
+    unlockDisableObject = map.Remap(unlockDisableObject);
+    unlockNormalText = map.Remap(unlockNormalText);
+    unlockDisableText = map.Remap(unlockDisableText);
+}
+
+}  // namespace Zavel::Scenes::StageMap

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Common/Network/Http/Protocol/Data/StageData.h"
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/core/task.h"
+
+namespace Zavel::Common::Network::Http::Protocol {
+struct StageMapInfoResponse;
+}
+namespace Zavel::Common::UIComponents {
+class UIButton;
+}
+namespace Zavel::Common::UIComponents::UIText {
+class UIText;
+}
+
+namespace Zavel::Scenes::StageMap {
+
+// One stage on the road: its open or closed look, its stars, the label of what clearing it
+// unlocks, and the tap of its open look. Its record is the scene's copy of the answer's, which
+// only the star-get changes.
+class StageMapStage : public engine::Component {
+public:
+    using StageData = Zavel::Common::Network::Http::Protocol::Data::StageData;
+    using Response = Zavel::Common::Network::Http::Protocol::StageMapInfoResponse;
+    static constexpr std::size_t kStarCount = 3;
+
+    void Initialize(StageData stageData, const Response& response,
+                    std::function<void(StageMapStage&)> onTap);
+
+    const StageData& Data() const { return stageData; }
+    const std::string& StageId() const;
+    bool IsOpenLook() const;
+    bool IsUnlockLabelShown() const;
+    // Stars shown as got, in star order.
+    std::vector<bool> StarsGot() const;
+    // A challenge of any kind the last play newly cleared.
+    bool IsStatusChangeWait() const;
+
+    // The open sequence: a newly opened stage takes its open look.
+    engine::Task PlayOpenAnimation();
+    // The newly got stars turn got one after another; they, and a newly opened stage, are then
+    // told as the known state, so that the open sequence does not play them again.
+    engine::Task PlayStarGetAnimation();
+
+    // Template.
+    engine::Ref<engine::SceneObject> normalObject;
+    engine::Ref<engine::SceneObject> disableObject;
+    engine::Ref<Zavel::Common::UIComponents::UIButton> normalButton;
+    engine::Ref<Zavel::Common::UIComponents::UIText::UIText> normalStageNoText;
+    engine::Ref<Zavel::Common::UIComponents::UIText::UIText> disableStageNoText;
+    std::array<engine::Ref<engine::SceneObject>, kStarCount> starOnObjectList;
+    std::array<engine::Ref<engine::SceneObject>, kStarCount> starOffObjectList;
+    engine::Ref<engine::SceneObject> unlockNormalObject;
+    engine::Ref<engine::SceneObject> unlockDisableObject;
+    engine::Ref<Zavel::Common::UIComponents::UIText::UIText> unlockNormalText;
+    engine::Ref<Zavel::Common::UIComponents::UIText::UIText> unlockDisableText;
+
+protected:
+    void OnCloned(const engine::CloneMap& map) override;
+
+private:
+    void showLook(bool open);
+    void showStars();
+    void setUnlockLabel(const Response& response);
+
+    StageData stageData;
+    std::function<void(StageMapStage&)> onTap;
+    bool isUnlockExist = false;
+};
+
+}  // namespace Zavel::Scenes::StageMap

@@ -1,0 +1,222 @@
+#include "Scenes/StageMap/StageMapTemplates.h"
+
+#include <string>
+#include <vector>
+
+#include "Common/Extensions/RectTransformExtensions.h"
+#include "Common/Utility/AnimationPlayer.h"
+#include "Scenes/Common/ChromeClips.h"
+#include "Scenes/Common/Dialog/DialogAssets.h"
+#include "Scenes/Common/Dialog/TemplateParts.h"
+#include "Scenes/StageMap/StageMapFrame.h"
+#include "Scenes/StageMap/StageMapFubo.h"
+#include "Scenes/StageMap/StageMapLine.h"
+#include "Scenes/StageMap/StageMapStage.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+
+namespace Zavel::Scenes::StageMap {
+namespace {
+
+namespace Parts = Common::Dialog::TemplateParts;
+using Item = Zavel::Common::Resource::AssetBundle::AssetBundleItem;
+
+constexpr engine::Color kClosed{0.55f, 0.55f, 0.58f, 1};
+constexpr engine::Color kStarOn{1.0f, 0.85f, 0.1f, 1};
+constexpr engine::Color kStarOff{0.3f, 0.3f, 0.35f, 1};
+constexpr engine::Color kLabel{0.9f, 0.15f, 0.15f, 1};
+constexpr engine::Color kFigure{1.0f, 0.55f, 0.7f, 1};
+constexpr engine::Color kPanel{1.0f, 1.0f, 1.0f, 1};
+constexpr engine::Color kBack{0.2f, 0.36f, 0.55f, 1};
+constexpr engine::Color kMode{0.6f, 0.2f, 0.3f, 1};
+constexpr engine::Color kCard{0.95f, 0.9f, 0.75f, 1};
+
+// One stage kind's look: the plate's colour and size and its short mark.
+struct StageLook {
+    Item item;
+    engine::Color color;
+    float size;
+    const char* mark;
+};
+
+constexpr engine::Color kNormal{0.95f, 0.6f, 0.2f, 1};
+constexpr engine::Color kScene{0.6f, 0.35f, 0.85f, 1};
+constexpr engine::Color kHard{0.55f, 0.15f, 0.2f, 1};
+constexpr engine::Color kBoss{0.85f, 0.2f, 0.25f, 1};
+constexpr engine::Color kSecret{0.2f, 0.6f, 0.6f, 1};
+constexpr engine::Color kMovie{0.3f, 0.5f, 0.9f, 1};
+constexpr engine::Color kViewer{0.35f, 0.35f, 0.8f, 1};
+
+const StageLook kLooks[] = {
+    {Item::Scenes__StageMap__Stage__ModeNormal__UITemplates__NormalStage, kNormal, 100, ""},
+    {Item::Scenes__StageMap__Stage__ModeNormal__UITemplates__SceneStageS, kScene, 110, "S"},
+    {Item::Scenes__StageMap__Stage__ModeNormal__UITemplates__SceneStageM, kScene, 130, "M"},
+    {Item::Scenes__StageMap__Stage__ModeNormal__UITemplates__SceneStageL, kScene, 150, "L"},
+    {Item::Scenes__StageMap__Stage__ModeNormal__UITemplates__SceneStageBoss, kBoss, 150, "BOSS"},
+    {Item::Scenes__StageMap__Stage__ModeNormal__UITemplates__MoviePuzzleStage, kMovie, 110, ""},
+    {Item::Scenes__StageMap__Stage__ModeNormal__UITemplates__SecretStageS, kSecret, 110, "?"},
+    {Item::Scenes__StageMap__Stage__ModeNormal__UITemplates__OpeningStage, kViewer, 90, "OP"},
+    {Item::Scenes__StageMap__Stage__ModeNormal__UITemplates__EndingStage, kViewer, 90, "ED"},
+    {Item::Scenes__StageMap__Stage__ModeHard__UITemplates__NormalStage, kHard, 100, ""},
+    {Item::Scenes__StageMap__Stage__ModeHard__UITemplates__SceneStageS, kHard, 110, "S"},
+    {Item::Scenes__StageMap__Stage__ModeHard__UITemplates__SceneStageM, kHard, 130, "M"},
+    {Item::Scenes__StageMap__Stage__ModeHard__UITemplates__SceneStageL, kHard, 150, "L"},
+    {Item::Scenes__StageMap__Stage__ModeHard__UITemplates__NormalStageBoss, kBoss, 150, "BOSS"},
+};
+
+void NoTouch(engine::Image* image) {
+    image->SetRaycastTarget(false);
+}
+
+engine::SceneObject* buildStage(engine::SceneObject& parent, const StageLook& look) {
+    const engine::Vec2 size{look.size, look.size};
+    auto* root = Parts::Child(parent, "Stage", {0, 0}, size);
+    auto* stage = root->AddComponent<StageMapStage>();
+    auto* closed = Parts::Child(*root, "Disable", {0, 0}, size);
+    NoTouch(Parts::Panel(*closed, "Plate", {0, 0}, size, kClosed));
+    stage->disableObject = closed;
+    stage->disableStageNoText =
+        Parts::Text(*closed, "StageNoText", {0, -look.size / 2 - 16}, {200, 28}, 20);
+    auto* open = Parts::Child(*root, "Normal", {0, 0}, size);
+    stage->normalObject = open;
+    stage->normalButton = Parts::Button(*open, "NormalButton", {0, 0}, size, look.color, look.mark);
+    stage->normalStageNoText =
+        Parts::Text(*open, "StageNoText", {0, -look.size / 2 - 16}, {200, 28}, 20);
+    for (std::size_t star = 0; star < StageMapStage::kStarCount; ++star) {
+        const engine::Vec2 at{(static_cast<float>(star) - 1) * 30, look.size / 2 + 16};
+        const std::string index = std::to_string(star);
+        auto* off = Parts::Panel(*root, ("StarOff" + index).c_str(), at, {24, 24}, kStarOff);
+        NoTouch(off);
+        stage->starOffObjectList[star] = &off->Owner();
+        auto* on = Parts::Panel(*root, ("StarOn" + index).c_str(), at, {24, 24}, kStarOn);
+        NoTouch(on);
+        stage->starOnObjectList[star] = &on->Owner();
+    }
+    for (const bool isOpen : {true, false}) {
+        auto* label = Parts::Panel(*root, isOpen ? "UnlockNormal" : "UnlockDisable",
+                                   {0, look.size / 2 + 50}, {220, 34}, kLabel);
+        NoTouch(label);
+        auto* text = Parts::Text(label->Owner(), "Text", {0, 0}, {210, 30}, 18);
+        text->SetColor(engine::Color::White());
+        (isOpen ? stage->unlockNormalObject : stage->unlockDisableObject) = &label->Owner();
+        (isOpen ? stage->unlockNormalText : stage->unlockDisableText) = text;
+    }
+    return root;
+}
+
+// The line grows from its left end.
+engine::SceneObject* buildLine(engine::SceneObject& parent) {
+    auto* image = Parts::Panel(parent, "StageMapLine", {0, 0}, {0, 14}, engine::Color::White());
+    NoTouch(image);
+    engine::RectTransform::Of(image->Owner()).SetPivot({0, 0.5f});
+    auto* line = image->Owner().AddComponent<StageMapLine>();
+    line->lineImage = image;
+    return &image->Owner();
+}
+
+engine::SceneObject* buildFubo(engine::SceneObject& parent) {
+    auto* root = Parts::Child(parent, "StageMapFubo", {0, 0}, {64, 64});
+    auto* fubo = root->AddComponent<StageMapFubo>();
+    auto* figure = Parts::Panel(*root, "stagemap_player_icon", {0, 0}, {56, 56}, kFigure);
+    NoTouch(figure);
+    fubo->figure = &figure->Owner();
+    for (const bool right : {false, true}) {
+        auto* panel = Parts::Panel(*root, right ? "RightPanel" : "LeftPanel",
+                                   {right ? 62.0f : -62.0f, 10}, {56, 40}, kPanel);
+        NoTouch(panel);
+        (right ? fubo->rightPanel : fubo->leftPanel) = &panel->Owner();
+    }
+    return root;
+}
+
+// The buttons along the foot of the screen; "Default" slides them in, "Out" out.
+engine::SceneObject* buildFrame(engine::SceneObject& parent) {
+    auto* root = Zavel::Common::Extensions::CreateStretchedChild("StageMapFrame", parent);
+    auto* frame = root->AddComponent<StageMapFrame>();
+    auto* bar = Parts::Child(*root, "Frame", {0, -468}, {640, 140});
+    frame->backButton = Parts::Button(*bar, "BackButton", {-240, 70}, {130, 90}, kBack, "");
+    frame->cardButton = Parts::Button(*bar, "CardButton", {-90, 70}, {130, 110}, kCard, "");
+    frame->toHardModeButton =
+        Parts::Button(*bar, "ToHardModeButton", {90, 70}, {130, 80}, kMode, "HARD");
+    frame->toNormalModeButton =
+        Parts::Button(*bar, "ToNormalModeButton", {90, 70}, {130, 80}, kNormal, "NORMAL");
+    auto* disabled =
+        Parts::Panel(*bar, "DisableToHardModeButtonImage", {90, 70}, {130, 80}, kClosed);
+    frame->disableToHardModeButtonImage = &disabled->Owner();
+    frame->menuButton = Parts::Button(*bar, "MenuButton", {240, 70}, {130, 90}, kBack, "");
+    auto* badge =
+        Parts::Panel(frame->menuButton->Owner(), "MenuNewBadge", {52, 34}, {30, 30}, kLabel);
+    NoTouch(badge);
+    frame->menuNewBadge = &badge->Owner();
+    auto* player = root->AddComponent<Zavel::Common::Animation::AnimationPlayer>();
+    player->SetAutoPlay(false);
+    player->AddClip("Default", Common::ChromeClip("StageMapFrameDefault"));
+    player->AddClip("Out", Common::ChromeClip("StageMapFrameOut"));
+    frame->animationPlayer = player;
+    return root;
+}
+
+// A map's road: its size sets the scroll range; each child, named by stage id, is where that
+// stage stands, "ending" also for a stage without a place of its own.
+struct Place {
+    const char* stageId;
+    engine::Vec2 position;
+};
+struct Road {
+    const char* stageMapId;
+    float height;
+    std::vector<Place> places;
+};
+
+const Road kRoads[] = {
+    {"stagemap_001",
+     1600,
+     {{"opening", {-170, -640}},
+      {"stage_001_01", {90, -420}},
+      {"stage_001_02", {-110, -130}},
+      {"ending", {120, 180}}}},
+    {"stagemap_901",
+     1136,
+     {{"opening", {-150, -380}}, {"stage_901_01", {60, -120}}, {"ending", {120, 200}}}},
+    {"stagemap_902",
+     1136,
+     {{"opening", {-180, -400}},
+      {"stage_902_01", {40, -260}},
+      {"stage_902_02", {-100, -60}},
+      {"stage_902_03", {80, 120}},
+      {"ending", {-60, 300}}}},
+};
+
+engine::SceneObject* buildRoad(engine::SceneObject& parent, const Road& road) {
+    auto* root = Parts::Child(parent, "StagePositionList", {0, 0}, {640, road.height});
+    for (const Place& place : road.places) {
+        Parts::Child(*root, place.stageId, place.position, {0, 0});
+    }
+    return root;
+}
+
+}  // namespace
+
+void RegisterStageMapTemplates(engine::TemplateRegistry& templates) {
+    for (const StageLook& look : kLooks) {
+        templates.Register(
+            Common::Dialog::AssetPath(look.item),
+            [&look](engine::SceneObject& parent) { return buildStage(parent, look); });
+    }
+    templates.Register(
+        Common::Dialog::AssetPath(Item::Scenes__StageMap__StageMapLine__UITemplates__StageMapLine),
+        buildLine);
+    templates.Register(
+        Common::Dialog::AssetPath(Item::Scenes__StageMap__StageMapFubo__StageMapFubo), buildFubo);
+    templates.Register(Common::Dialog::AssetPath(
+                           Item::Scenes__StageMap__StageMapFrame__UITemplates__StageMapFrame),
+                       buildFrame);
+    for (const Road& road : kRoads) {
+        templates.Register(
+            std::string("Ids/StageMap/StageMap/") + road.stageMapId +
+                "/StagePositionList/UITemplates/StagePositionList",
+            [&road](engine::SceneObject& parent) { return buildRoad(parent, road); });
+    }
+}
+
+}  // namespace Zavel::Scenes::StageMap

@@ -1,0 +1,198 @@
+// The stage map's answer on the server: which stages open comes from the player's own record
+// by each stage's open type, what is new is told once (also across a restart), and a stage
+// the record does not open is refused its setup and its start.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/localserver/temp_folder.h"
+#include "tests/localserver/test_server.h"
+#include "tools/localserver/handlers/stage_opens.h"
+#include "tools/localserver/json_fields.h"
+#include "tools/localserver/json_text.h"
+#include "tools/localserver/player.h"
+
+namespace localserver::testing {
+namespace {
+
+std::optional<std::string> ErrorCode(const Reply& reply) {
+    const Json::JsonObject* error = ObjectAt(reply.Common(), "error");
+    return error != nullptr ? TextAt(*error, "code") : std::nullopt;
+}
+
+bool FlagOf(const Json::JsonObject& object, const char* key) {
+    const Json::JsonValue* value = object.Find(key);
+    return value != nullptr && value->As<bool>() != nullptr && *value->As<bool>();
+}
+
+// The stages in the answer's order: "id:" then o (open), O (newly open), c (cleared),
+// C (newly cleared).
+std::vector<std::string> Stages(const Reply& reply) {
+    std::vector<std::string> lines;
+    const Json::JsonArray* stages = ArrayAt(reply.Response(), "stageDataList");
+    for (const Json::JsonValue& value : stages ? *stages : Json::JsonArray{}) {
+        const Json::JsonObject& stage = *value.As<Json::JsonObject>();
+        std::string line = TextAt(*ObjectAt(stage, "stageMaster"), "stageId").value_or("?") + ":";
+        line += FlagOf(stage, "isOpen") ? "o" : "";
+        line += FlagOf(stage, "isNewOpen") ? "O" : "";
+        line += FlagOf(stage, "isCleared") ? "c" : "";
+        line += FlagOf(stage, "isNewClear") ? "C" : "";
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::string Id(const char* stage) {
+    return std::string(R"("stagemapId":"stagemap_001","stageId":")") + stage + "\"";
+}
+
+Reply Start(RawClient& client, Device& device, const char* stage) {
+    return client.Call(device, "puzzle/startGame",
+                       "{" + Id(stage) +
+                           R"(,"deckNo":1,"puzzleItemList":[],)"
+                           R"("supportUserNo":0})");
+}
+
+void Clear(RawClient& client, Device& device, TestClock& clock, const char* stage) {
+    ASSERT_EQ(ErrorCode(Start(client, device, stage)), std::nullopt) << stage;
+    clock.Advance(60);
+    const Reply finish =
+        client.Call(device, "puzzle/finishGame",
+                    "{" + Id(stage) +
+                        R"(,"score":20000,"bossPoint":0,"coin":0,"combo":1,"skill":0,)"
+                        R"("supportSkill":0,"sceneCardSkill1":0,"sceneCardSkill2":0,"fever":0,)"
+                        R"("fuboList":[{"fuboId":"chara_card_001_01","score":20000,)"
+                        R"("eraseList":[{"size":5,"qty":20}]}],"chainList":[],"chestList":[]})");
+    ASSERT_EQ(ErrorCode(finish), std::nullopt) << stage;
+}
+
+Reply MapInfo(RawClient& client, Device& device, const std::string& extra = "") {
+    return client.Call(device, "stageMap/info", R"({"stagemapId":"stagemap_001")" + extra + "}");
+}
+
+TEST(StageMapInfoTest, OpensAndNewsComeFromTheRecordOnceAndALockedStageIsRefused) {
+    TempFolder data;
+    TestClock clock;
+    Device device;
+    {
+        auto server = StartServer(data.Path(), clock.Reader());
+        RawClient client(*server);
+        device = client.SignUp();
+        const Reply first = MapInfo(client, device);
+        ASSERT_EQ(ErrorCode(first), std::nullopt);
+        EXPECT_EQ(Stages(first), (std::vector<std::string>{"stage_001_01:O", "stage_001_02:"}));
+        EXPECT_TRUE(FlagOf(first.Response(), "isFirst"));
+        EXPECT_EQ(TextAt(first.Response(), "currentStageId"), "stage_001_01");
+        EXPECT_EQ(TextAt(first.Response(), "lastPlayStageId"), "");
+        const Reply again = MapInfo(client, device);
+        EXPECT_EQ(Stages(again), (std::vector<std::string>{"stage_001_01:o", "stage_001_02:"}));
+        EXPECT_FALSE(FlagOf(again.Response(), "isFirst"));
+
+        // Whatever the client sends, the record does not open stage 2: its setup, a reopen
+        // of it and its start are refused, and the refused start leaves no play to finish.
+        EXPECT_EQ(ErrorCode(client.Call(device, "stage/info", "{" + Id("stage_001_02") + "}")),
+                  "S3901");
+        EXPECT_EQ(MapInfo(client, device, R"(,"openPuzzleSetupStageId":"stage_001_02")")
+                      .Response()
+                      .Find("openPuzzleSetupData"),
+                  nullptr);
+        EXPECT_EQ(ErrorCode(Start(client, device, "stage_001_02")), "S3901");
+        EXPECT_EQ(ErrorCode(client.Call(device, "puzzle/finishGame",
+                                        "{" + Id("stage_001_02") + R"(,"score":0})")),
+                  "S3001");
+        EXPECT_EQ(ErrorCode(client.Call(device, "stage/info", "{" + Id("stage_001_01") + "}")),
+                  std::nullopt);
+        ASSERT_NO_FATAL_FAILURE(Clear(client, device, clock, "stage_001_01"));
+    }
+    {
+        auto server = StartServer(data.Path(), clock.Reader());
+        RawClient client(*server);
+        const Reply cleared = MapInfo(client, device);
+        EXPECT_EQ(Stages(cleared), (std::vector<std::string>{"stage_001_01:oC", "stage_001_02:O"}))
+            << "the clear is new, and so is the stage it opens";
+        EXPECT_EQ(TextAt(cleared.Response(), "lastPlayStageId"), "stage_001_01");
+        EXPECT_EQ(TextAt(cleared.Response(), "currentStageId"), "stage_001_02");
+        EXPECT_FALSE(FlagOf(cleared.Response(), "isNewClear"));
+        EXPECT_EQ(ErrorCode(client.Call(device, "stage/info", "{" + Id("stage_001_02") + "}")),
+                  std::nullopt);
+        ASSERT_NO_FATAL_FAILURE(Clear(client, device, clock, "stage_001_02"));
+        const Reply mapClear = MapInfo(client, device);
+        EXPECT_TRUE(FlagOf(mapClear.Response(), "isNewClear"));
+        EXPECT_TRUE(FlagOf(mapClear.Response(), "isRequestWriteStoreReview"));
+        EXPECT_EQ(TextAt(mapClear.Response(), "currentStageId"), "stage_001_02")
+            << "all cleared: the last open stage";
+    }
+    auto server = StartServer(data.Path(), clock.Reader());
+    RawClient client(*server);
+    const Reply after = MapInfo(client, device);
+    EXPECT_EQ(Stages(after), (std::vector<std::string>{"stage_001_01:oc", "stage_001_02:oc"}))
+        << "nothing new after the restart";
+    EXPECT_TRUE(FlagOf(after.Response(), "isCleared"));
+    EXPECT_FALSE(FlagOf(after.Response(), "isNewClear"));
+    EXPECT_FALSE(FlagOf(after.Response(), "isRequestWriteStoreReview"));
+}
+
+// Each open type against a record: the stage "s" opens when the record below holds.
+TEST(StageOpensTest, EachOpenTypeReadsThePlayersRecord) {
+    struct Case {
+        const char* name;
+        const char* openType;
+        const char* openParameter;
+        const char* belongings;
+        bool isOpen;
+    };
+    const char* kThreeStars = R"({"challengeSums":{"a":600}})";
+    const Case cases[] = {
+        {"open", "open", "", "{}", true},
+        {"opened", "opened", "", "{}", true},
+        {"stage_clear, not cleared", "stage_clear", "a", "{}", false},
+        {"stage_clear", "stage_clear", "a", R"({"puzzleStagesCleared":{"a":true}})", true},
+        {"stage_clear of a stage not on the map", "stage_clear", "x",
+         R"({"puzzleStagesCleared":{"x":true}})", false},
+        {"stagemap_clear, b left", "stagemap_clear", "", R"({"puzzleStagesCleared":{"a":true}})",
+         false},
+        {"stagemap_clear, the secret stage not counted", "stagemap_clear", "",
+         R"({"puzzleStagesCleared":{"a":true,"b":true}})", true},
+        {"three_star_get, two stars", "three_star_get", "a", R"({"challengeSums":{"a":300}})",
+         false},
+        {"three_star_get", "three_star_get", "a", kThreeStars, true},
+        {"stage_clear_stagemap 2 of 1", "stage_clear_stagemap", "2",
+         R"({"puzzleStagesCleared":{"a":true}})", false},
+        {"stage_clear_stagemap 2", "stage_clear_stagemap", "2",
+         R"({"puzzleStagesCleared":{"a":true,"b":true}})", true},
+        {"star_get_stagemap 3", "star_get_stagemap", "3", kThreeStars, true},
+        {"star_get_stagemap 4", "star_get_stagemap", "4", kThreeStars, false},
+        {"stage_hiscore reached", "stage_hiscore", "a,1000", R"({"puzzleHighScores":{"a":1000}})",
+         true},
+        {"stage_hiscore short", "stage_hiscore", "a,1000", R"({"puzzleHighScores":{"a":999}})",
+         false},
+        {"stage_hiscore without a comma", "stage_hiscore", "a", R"({"puzzleHighScores":{"a":5}})",
+         false},
+        {"stage_score_get_total", "stage_score_get_total", "b,50",
+         R"({"puzzleTotalScores":{"b":70}})", true},
+        {"an unknown type", "by_magic", "", "{}", false},
+    };
+    for (const Case& c : cases) {
+        Fixtures fixtures;
+        fixtures.puzzle = ReadJsonObject(
+            std::string(R"({"stages":[)"
+                        R"({"stagemapId":"m","stageId":"a","challengeList":[)"
+                        R"({"challengeType":"clear","conditionData":"1"},)"
+                        R"({"challengeType":"star","conditionData":"50"},)"
+                        R"({"challengeType":"star","conditionData":"300"},)"
+                        R"({"challengeType":"star","conditionData":"600"}]},)"
+                        R"({"stagemapId":"m","stageId":"b"},)"
+                        R"({"stagemapId":"m","stageId":"secret","stageType":"secret_normal",)"
+                        R"("openType":"stage_clear","openParameter":"none"},)"
+                        R"({"stagemapId":"m","stageId":"s","openType":")") +
+            c.openType + R"(","openParameter":")" + c.openParameter + R"("},)" +
+            R"({"stagemapId":"other","stageId":"x"}]})");
+        Player player;
+        player.belongings = ReadJsonObject(c.belongings);
+        EXPECT_EQ(IsStageOpen(fixtures, player, "m", "s"), c.isOpen) << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace localserver::testing

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "Common/AssetBundle/AssetBundleDownloader.h"
+#include "Common/AssetBundle/implement/AssetBundleListManager.h"
+#include "Scenes/Common/Dialog/Download/DownloadConfirmDialog.h"
+#include "engine/storage/app_paths.h"
+#include "tests/network/TitleAppFixture.h"
+#include "tools/contentbuild/content_build.h"
+
+namespace Zavel::TestSupport {
+
+// The app against the local server on the project's own content, with the generated cue
+// sheets, and a data folder of the test's own: the content this device downloads stays with
+// it, not with the tests after it.
+class ContentAppFixture : public TitleAppFixture {
+protected:
+    static constexpr engine::Vec2 kTitleScreen{320, 800};
+    // The download confirmation's standard-set button.
+    static constexpr engine::Vec2 kStandardSet{180, 388};
+
+    explicit ContentAppFixture(const std::string& name)
+        : TitleAppFixture(OptionsWithTheContent(name)) {
+        const std::filesystem::path data = Emptied(name + "_data");
+        std::filesystem::create_directories(data);
+        previousData = engine::AppPaths::DataDirectory();
+        engine::AppPaths::SetDataDirectory(data);
+        resetDownloads();
+    }
+    ~ContentAppFixture() override {
+        engine::AppPaths::SetDataDirectory(previousData);
+        resetDownloads();
+    }
+
+    // A returning player's first arrival: the title brings the standard content and hands
+    // over to the area map.
+    void ArriveHomeWithTheStandardSet() {
+        PlayerAt(Common::Network::Http::Protocol::Data::IntroductionProgress::completed);
+        BootToTheTitle();
+        Tap(kTitleScreen);
+        ASSERT_TRUE(Pump([] {
+            return engine::SceneObject::FindFirstActive<
+                       Scenes::Common::Dialog::Download::DownloadConfirmDialog>() != nullptr;
+        }));
+        Tap(kStandardSet);
+        ASSERT_TRUE(Pump([] {
+            return Common::AssetBundle::AssetBundleDownloader::Instance()
+                       .GetStandardDownloadFileCount() == 0;
+        }));
+        harness.StepFrames(30);
+        Tap(kTitleScreen);
+        ASSERT_TRUE(PumpUntilSceneOpen(Scenes::SceneBuildIndex::AreaMap));
+    }
+
+    // A folder of the test's own, emptied: one per process, since ctest runs tests at once.
+    static std::filesystem::path Emptied(const std::string& name) {
+        const std::filesystem::path folder =
+            std::filesystem::path(::testing::TempDir()) / (name + "_" + std::to_string(::getpid()));
+        std::filesystem::remove_all(folder);
+        return folder;
+    }
+
+private:
+    static localserver::ServerOptions OptionsWithTheContent(const std::string& name) {
+        const std::filesystem::path root = Emptied(name);
+        contentbuild::BuildOptions build;
+        build.assetRoot =
+            std::filesystem::path(ZAVEL_LOCALSERVER_FIXTURES).parent_path() / "assetbundle";
+        build.extraRoots = {ZAVEL_DOWNLOAD_SHEETS_DIR};
+        build.outputFolder = root / "content";
+        contentbuild::BuildContent(build);
+        localserver::ServerOptions options = ServerOnTestKeys();
+        options.contentFolder = root / "content";
+        return options;
+    }
+    static void resetDownloads() {
+        Common::AssetBundle::implement::AssetBundleListManager::Reload();
+        Common::AssetBundle::AssetBundleDownloader::Instance().Reset();
+    }
+
+    std::filesystem::path previousData;
+};
+
+}  // namespace Zavel::TestSupport
