@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Common/Resource/ResourceCollectLoader.h"
+#include "Common/Touch/TouchEffectManager.h"
 #include "Common/UIComponents/UIDigitFixNumber/CountNumber.h"
 #include "Scenes/Game/Animation/GameAnimation.h"
 #include "Scenes/Game/Blocks/BlockManager.h"
@@ -133,6 +134,8 @@ protected:
 TEST_F(GamePlayAppTest, AChainDrawnByTouchScoresOnTheHudAndTheTimeRunsOutIntoTheAfterState) {
     ASSERT_TRUE(LoadGame(CharaStagePack(12)));
     ASSERT_NE(Manager(), nullptr) << "the Game scene made the registered single-play manager";
+    EXPECT_FALSE(Common::Touch::TouchEffectManager::Instance()->IsEnableEffect())
+        << "taps on the board draw no tap effect";
     ASSERT_TRUE(StepUntilPlayable());
     // The field force gathers the blocks that came in last.
     h.StepFrames(90);
@@ -286,10 +289,22 @@ TEST_F(GamePlayAppTest, FeverShowsItsAnimationFromItsStartToItsEnd) {
     EXPECT_LT(glowed.g, header.g - 0.2f) << "fever's pink glow lies over the header";
     EXPECT_GT(glowed.r, glowed.g + 0.2f);
 
+    // A chain in fever scores on the fever's own count, which its end hands to the HUD's score.
+    h.StepUntil([this] { return Manager()->WaitBlockMove(); }, 120);
+    Drag(FindChain());
+    ASSERT_TRUE(
+        h.StepUntil([this] { return Manager()->ScoreManager()->FeverNormalScore() > 0; }, 300));
     ASSERT_TRUE(h.StepUntil([this] { return !Manager()->IsFever(); }, 60 * 12)) << "fever ran out";
     EXPECT_FALSE(fever->Owner().ActiveInHierarchy());
     h.StepFrames(1);
     TestSupport::ExpectPixel(*backend, kGapX, kGapY, header);
+    engine::SceneObject* counter = FindBelow(nullptr, "LabelScore");
+    counter = counter ? counter->Find("ScoreText") : nullptr;
+    ASSERT_NE(counter, nullptr);
+    EXPECT_EQ(counter->GetComponent<Common::UIComponents::UIDigitFixNumber::CountNumberLong>()
+                  ->GetValue(),
+              Manager()->ScoreManager()->NormalScore())
+        << "the HUD's score took in the fever's";
 }
 
 // The main card's skill through the whole play: chains of its character fill its gauge, its
