@@ -758,6 +758,9 @@ void GameManager::FinishPlayStartCountDownCallback() {
             skills->StartAlwaysSkill(i, *this, parts.blockManager);
         }
     }
+    if (parts.blockManager) {
+        parts.blockManager->SetSpriteEnable(true);
+    }
 }
 
 void GameManager::UpdateTouch(float dt) {
