@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Scenes/Game/Blocks/BlockObjectChara.h"
 #include "Scenes/Game/Effect/EasePosition.h"
 #include "Scenes/Game/Effect/EffectBlockSprite.h"
 #include "Scenes/Game/Effect/EffectManagerBase.h"
@@ -56,6 +57,17 @@ protected:
 
     Effect::EffectManagerBase* pools = nullptr;
 };
+
+TEST_F(MiniBlockTest, ABlockSetUpAgainByAChangeForgetsItsFlight) {
+    BlockList list = ChainOfThree();
+    board->SetMiniBlockInfo(*list.Item(0), 0, list);
+    ASSERT_TRUE(list.Item(0)->IsMiniBlockEnalble());
+    auto* chara = dynamic_cast<BlockObjectChara*>(list.Item(0));
+    ASSERT_NE(chara, nullptr);
+    board->ChangeCharaBlockImmediate(*chara, 1, GameSortingOrder::InvalidOrder);
+    EXPECT_FALSE(chara->IsMiniBlockEnalble());
+    EXPECT_EQ(chara->MiniInfo().DestBlock(), nullptr);
+}
 
 TEST_F(MiniBlockTest, ChainBlocksFlyToTheNextBlockAndTheLastSendsNone) {
     BlockList list = ChainOfThree();

@@ -9,6 +9,7 @@
 #include "Common/Sounds/SoundManager.h"
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Scenes/Common/Dialog/DialogAssets.h"
+#include "Scenes/PlayerLvUp/MaterialImageColor.h"
 #include "Scenes/PlayerLvUp/UIPlayerLvUpPopup.h"
 #include "engine/ui/canvas_group.h"
 #include "tests/chrome/ChromeFixture.h"
@@ -180,6 +181,36 @@ TEST_F(PlayerLvUpPopupTest, ItShowsThroughItsFirstTimelineLoopsAndClosesOnOk) {
     EXPECT_FALSE(kept);
     EXPECT_EQ(closes, 1);
     EXPECT_EQ(Sound().CueSheetCounter(kSheet), 0);
+}
+
+// Both jumping blocks share one material in the template; each lights up through a copy of its
+// own, so one block's flash leaves the other's picture as it is.
+TEST_F(PlayerLvUpPopupTest, EachJumpingBlockFlashesThroughAMaterialOfItsOwn) {
+    UIPlayerLvUpPopup* popup = Open(Party(2), Reward{});
+    h.StepFrames(120);
+    ASSERT_EQ(popup->playableDirector->GetTimeline(), popup->loopTimelineAsset);
+    engine::Image* blocks[] = {popup->jumpFuboImage1.Get(), popup->jumpFuboImage2.Get()};
+    const auto* tint = blocks[0]->Owner().GetComponent<MaterialImageColor>();
+    ASSERT_NE(tint, nullptr);
+    ASSERT_NE(blocks[0]->GetMaterial(), nullptr);
+    EXPECT_NE(blocks[0]->GetMaterial(), blocks[1]->GetMaterial());
+    EXPECT_NE(blocks[0]->GetMaterial(), tint->mat) << "the template's material stays untouched";
+    EXPECT_FALSE(tint->mat->HasColor(engine::Material::kAddColor));
+
+    const auto added = [](const engine::Image* block) {
+        return block->GetMaterial()->GetColor(engine::Material::kAddColor).r;
+    };
+    // The second block hops 0.3 s behind the first: a frame comes where only the first is lit,
+    // and one where it has faded back.
+    bool lit = false;
+    bool faded = false;
+    for (int frame = 0; frame < 60; ++frame) {
+        h.StepFrames(1);
+        lit = lit || (added(blocks[0]) > 0.4f && added(blocks[1]) < 0.05f);
+        faded = faded || (lit && added(blocks[0]) < 0.05f);
+    }
+    EXPECT_TRUE(lit) << "the first block lit while the second is not";
+    EXPECT_TRUE(faded);
 }
 
 }  // namespace

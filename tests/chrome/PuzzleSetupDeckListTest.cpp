@@ -1,14 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "Common/Error/ServerLog.h"
 #include "Common/Master/MasterManager.h"
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/UIComponents/UIPageScrollRect/UIPageScrollRect.h"
@@ -30,6 +31,7 @@
 #include "engine/ui/rect_transform.h"
 #include "tests/chrome/ChromeFixture.h"
 #include "tests/chrome/RecordingLoads.h"
+#include "tests/common/ServerLogCapture.h"
 #include "tests/support/expect_pixel.h"
 
 using Zavel::Scenes::Common::PuzzleSetup::PuzzleCostMoneyChecker;
@@ -325,18 +327,25 @@ TEST_F(PuzzleSetupDeckListTest, APageDrawsItsCardsScoreAndColourAndWaitsForItsPi
     EXPECT_TRUE(page.charaCard->fubo->blockImage->Enabled());
 }
 
-TEST_F(PuzzleSetupDeckListTest, ADeckWithoutCardIdOrColourIsRefused) {
+TEST_F(PuzzleSetupDeckListTest, ADeckWithoutCardIdOrColourIsReportedAndShowsTheRest) {
     for (const bool missingId : {true, false}) {
+        SCOPED_TRACE(missingId ? "no card id" : "no colour");
+        Zavel::Common::Error::ServerLog::Reset();
+        Zavel::TestSupport::ServerLogCapture log;
         Deck deck = MakeDeck(1, "c1");
         (missingId ? deck.characterData->charaCardId : deck.characterData->bgColorCode).clear();
-        list = BuildPuzzleSetupDeckList(Screen(), {0, 0});
-        try {
-            list->Init(PuzzleType::stagemap, kStagemap, {deck}, 0, true, true, true, 0, true,
-                       std::nullopt, cost, {}, {}, nullptr);
-            ADD_FAILURE() << "accepted";
-        } catch (const std::runtime_error& error) {
-            EXPECT_STREQ(error.what(), "キャラカードの情報が不足しています");
-        }
+        loads->released.clear();
+        Make({deck});
+        ASSERT_EQ(log.reports.size(), 1u);
+        EXPECT_EQ(log.reports[0].message, "キャラカードの情報が不足しています");
+        const auto& asked = loads->released;
+        const auto wasAsked = [&](const std::string& prefix) {
+            return std::any_of(asked.begin(), asked.end(),
+                               [&](const std::string& path) { return path.rfind(prefix, 0) == 0; });
+        };
+        EXPECT_EQ(wasAsked("Ids/CharaCard/c1/"), !missingId) << "the card as far as it is known";
+        EXPECT_TRUE(wasAsked("Ids/SceneCard/scene_0001/"));
+        EXPECT_EQ(list->DeckPages().size(), 1u);
     }
 }
 

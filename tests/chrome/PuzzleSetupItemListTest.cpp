@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "Common/Dialog/Implement/DialogManager/DialogManager.h"
+#include "Common/Error/ServerLog.h"
 #include "Common/Master/MasterManager.h"
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/UIComponents/UIText/UIText.h"
@@ -20,6 +20,7 @@
 #include "engine/ui/rect_transform.h"
 #include "tests/chrome/ChromeFixture.h"
 #include "tests/chrome/RecordingLoads.h"
+#include "tests/common/ServerLogCapture.h"
 
 using Zavel::Common::Dialog::Implement::DialogManager::DialogManager;
 using Zavel::Common::Network::Http::Protocol::Data::ItemType;
@@ -232,6 +233,11 @@ TEST_F(PuzzleSetupItemListTest, EachItemPutsItsEffectIntoItsDescriptionItsOwnWay
                       c.id, "desc_" + std::to_string(static_cast<int>(c.id)), c.effect),
                   c.expected);
     }
-    EXPECT_THROW(UIPuzzleSetupItemList::GetItemDescription(static_cast<ItemId>(9), "desc_0", 1),
-                 std::invalid_argument);
+    // An unknown item is reported and keeps its text.
+    Zavel::Common::Error::ServerLog::Reset();
+    Zavel::TestSupport::ServerLogCapture log;
+    EXPECT_EQ(UIPuzzleSetupItemList::GetItemDescription(static_cast<ItemId>(9), "desc_0", 1),
+              Zavel::Common::Master::MasterManager::Instance().GetMessageMasterText("desc_0"));
+    ASSERT_EQ(log.reports.size(), 1u);
+    EXPECT_EQ(log.reports[0].message, "不明な持ち込みアイテム:9");
 }

@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "Common/Error/ServerLog.h"
 #include "Common/Master/MasterManager.h"
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/UIComponents/UIText/UIText.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/rect_transform.h"
 #include "tests/chrome/ChromeFixture.h"
 #include "tests/chrome/RecordingLoads.h"
+#include "tests/common/ServerLogCapture.h"
 
 using Zavel::Common::Master::Data::StageChallengeMaster;
 using Zavel::Common::Master::Data::StageMaster;
@@ -182,10 +184,15 @@ TEST_F(PuzzleSetupStageInfoTest, ACumulativeStageShowsGaugesOnlyBetweenTheEnds) 
     EXPECT_FALSE(stars[2]->starGauge->Owner().ActiveSelf()) << "0 %";
     EXPECT_EQ(info->totalChallengeList->userCurrentValueText->GetText(), "1,450");
 
-    EXPECT_THROW(OpenStage(SetupData(StageMaster::StageType::scene_l,
-                                     {Make(ChallengeType::star, "1000", false, "0")})),
-                 std::runtime_error)
-        << "fewer star challenges than stars";
+    // Fewer star challenges than stars: reported, and the stars both have are filled.
+    Zavel::Common::Error::ServerLog::Reset();
+    Zavel::TestSupport::ServerLogCapture log;
+    OpenStage(SetupData(StageMaster::StageType::scene_l,
+                        {Make(ChallengeType::star, "1000", false, "0")}));
+    EXPECT_EQ(std::count_if(
+                  log.reports.begin(), log.reports.end(),
+                  [](const auto& r) { return r.message == "スターチャレンジのデータ数が違う"; }),
+              1);
 }
 
 TEST_F(PuzzleSetupStageInfoTest, ABossStageShowsTheBossPanelAndSilhouette) {

@@ -9,6 +9,7 @@
 #include "Scenes/Game/GameManagerSingle.h"
 #include "Scenes/Game/State/GameManagerStateContinue.h"
 #include "Scenes/Shop/FuboGemShopManager.h"
+#include "engine/animation/tweens.h"
 #include "engine/billing/billing_plugins.h"
 #include "engine/billing/test_store.h"
 #include "engine/core/input.h"
@@ -45,6 +46,10 @@ protected:
     bool StepUntil(EState target, double seconds = 10) {
         return StepUntilState(h, *Manager(), target, states, seconds, kDt);
     }
+    // The main character's voice of that kind, as the sound board hears it.
+    static std::string Voice(GameSound::VoiceType type) {
+        return "sound.PlayCharaVoice 0 " + std::to_string(static_cast<int>(type));
+    }
     int Count(const std::string& row) const {
         return static_cast<int>(std::count(trace.begin(), trace.end(), row));
     }
@@ -69,9 +74,10 @@ TEST_F(GameManagerSingleTest, AShortPlayRunsFromItsStartThroughTheTimersEndToThe
     EXPECT_EQ(Only(trace, {"sound.Play", "sound.StopBGM", "ui.SetAfter", "ui.PlayFirstAnime",
                            "skills.ForceEndSkill", "continue."}),
               (std::vector<std::string>{
-                  "sound.PlayBGM 0", "ui.PlayFirstAnime", "sound.PlayStartCountDown",
-                  "sound.PlayStart", "sound.PlayEndCountDown", "sound.PlayEndCountDown",
-                  "sound.PlayEndCountDown", "skills.ForceEndSkill", "ui.SetAfter", "sound.PlayEnd",
+                  "sound.PlayBGM 0", Voice(GameSound::VoiceType::game_start), "ui.PlayFirstAnime",
+                  "sound.PlayStartCountDown", "sound.PlayStart", "sound.PlayEndCountDown",
+                  "sound.PlayEndCountDown", "sound.PlayEndCountDown", "skills.ForceEndSkill",
+                  "ui.SetAfter", "sound.PlayEnd", Voice(GameSound::VoiceType::game_end),
                   "sound.StopBGM", "continue.Start"}))
         << "the count-down ticks as the time passes 3, 2 and 1 s";
     EXPECT_EQ(Count("skills.StartAlwaysSkill 2"), 1);
@@ -154,10 +160,17 @@ TEST_F(GameManagerSingleTest, ThePausedPlayHoldsItsClockAndResumesOrLeaves) {
         GameManagerSingle& manager = Load();
         ASSERT_TRUE(StepUntil(EState::Move));
         trace.clear();
+        // A HUD tween, shared so that it may outlive the row.
+        const auto tweened = std::make_shared<float>(0.0f);
+        engine::Tweens::Value<float>([tweened] { return *tweened; },
+                                     [tweened](float v) { *tweened = v; }, 1.0f, 10.0);
+        h.StepFrames(2, kDt);
         manager.onButtonPause();
         const float left = manager.GetRemainingTime();
+        const float held = *tweened;
         h.StepFrames(30, kDt);
         EXPECT_FLOAT_EQ(manager.GetRemainingTime(), left) << "no play time passes while paused";
+        EXPECT_FLOAT_EQ(*tweened, held) << "nor do tweens move";
         const std::string button = row.button;
         if (button == "close") {
             manager.OnButtonPauseClose();
@@ -170,6 +183,8 @@ TEST_F(GameManagerSingleTest, ThePausedPlayHoldsItsClockAndResumesOrLeaves) {
         EXPECT_EQ(manager.Result(), row.result) << row.button;
         EXPECT_EQ(manager.IsPause(), button != "close") << "leaving keeps the play paused";
         EXPECT_EQ(Count("retire.Start"), button == "close" ? 0 : 1);
+        h.StepFrames(5, kDt);
+        EXPECT_EQ(*tweened > held, button == "close") << "tweens go on with the play";
     }
 }
 
@@ -347,6 +362,9 @@ TEST_F(GameManagerSingleTest, TheBoughtContinueReadiesTheMainSkillAndTheTouchesA
     manager.ExecuteContinue();
     EXPECT_EQ(manager.State(), EState::Start);
     EXPECT_EQ(Count("ui.SetCharaSkillGaugeRate 0 100"), 1) << "the main skill is ready";
+    EXPECT_EQ(Count("ui.SetEnableCharaSkillButton 0 on"), 1) << "and its button";
+    EXPECT_EQ(Count("sound.PlaySE " + std::to_string(static_cast<int>(GameSound::SE::SkillMax))), 0)
+        << "without the charge sound";
     EXPECT_EQ(Count("sound.PlaySE " + std::to_string(static_cast<int>(GameSound::SE::Continue))),
               1);
     EXPECT_EQ(input.State(), IGameInput::EState::Wait) << "the restarted play takes touches";

@@ -8,9 +8,11 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Common/Resource/ResourceCollectLoader.h"
+#include "Common/Touch/TouchEffectManager.h"
 #include "Common/UIComponents/UIDigitFixNumber/CountNumber.h"
 #include "Scenes/Game/Animation/GameAnimation.h"
 #include "Scenes/Game/Blocks/BlockManager.h"
@@ -133,6 +135,8 @@ protected:
 TEST_F(GamePlayAppTest, AChainDrawnByTouchScoresOnTheHudAndTheTimeRunsOutIntoTheAfterState) {
     ASSERT_TRUE(LoadGame(CharaStagePack(12)));
     ASSERT_NE(Manager(), nullptr) << "the Game scene made the registered single-play manager";
+    EXPECT_FALSE(Common::Touch::TouchEffectManager::Instance()->IsEnableEffect())
+        << "taps on the board draw no tap effect";
     ASSERT_TRUE(StepUntilPlayable());
     // The field force gathers the blocks that came in last.
     h.StepFrames(90);
@@ -195,6 +199,40 @@ TEST_F(GamePlayAppTest, AChainDrawnByTouchScoresOnTheHudAndTheTimeRunsOutIntoThe
         60 * 20);
     EXPECT_TRUE(sawAfter) << "the time ran out into the after state";
     EXPECT_TRUE(Manager()->IsTimeUp());
+}
+
+// The first fill comes in hidden and the whole board shows as the start count-down ends.
+TEST_F(GamePlayAppTest, TheFirstFillShowsWhenTheStartCountDownEnds) {
+    ASSERT_TRUE(LoadGame(CharaStagePack(12)));
+    // Each character block's base picture, drawn or not.
+    const auto shown = [this] {
+        int on = 0;
+        int off = 0;
+        for (BlockObject* b : Board().GetBlockList().List()) {
+            if (b->IsCharaBlock()) {
+                const auto* base = b->Owner().GetComponentInChildren<engine::SpriteRenderer>();
+                (base && base->Enabled() ? on : off) += 1;
+            }
+        }
+        return std::pair{on, off};
+    };
+    ASSERT_TRUE(h.StepUntil([&] { return shown().second > 20; }, 120)) << "the fill comes in";
+    ASSERT_EQ(Manager()->State(), EState::Start) << "still counting down";
+    EXPECT_EQ(shown().first, 0) << "hidden while counting down";
+
+    ASSERT_TRUE(StepUntilPlayable());
+    EXPECT_EQ(shown().second, 0) << "all shown once the count-down ended";
+    // On the screen: a character's blocks wear its picture's colour.
+    h.StepFrames(90);
+    const auto blocks = Board().GetBlockList().List();
+    const auto drawn = std::find_if(blocks.begin(), blocks.end(), [](BlockObject* b) {
+        return b->CharaIndex() == 0 && OnField(*b) && b->IsSelectOK();
+    });
+    ASSERT_NE(drawn, blocks.end());
+    const float unit = engine::Camera::Main()->WorldToScreenPoint({1, 0, 0}).x -
+                       engine::Camera::Main()->WorldToScreenPoint({0, 0, 0}).x;
+    const engine::Vec2 at = ScreenOf(**drawn);
+    TestSupport::ExpectPixel(*backend, at.x - 0.3f * unit, at.y, {0.847f, 0.227f, 0.227f, 1});
 }
 
 // A chain drawn by touch sends its mini blocks along it: along the flight, where no block and no
@@ -286,10 +324,22 @@ TEST_F(GamePlayAppTest, FeverShowsItsAnimationFromItsStartToItsEnd) {
     EXPECT_LT(glowed.g, header.g - 0.2f) << "fever's pink glow lies over the header";
     EXPECT_GT(glowed.r, glowed.g + 0.2f);
 
+    // A chain in fever scores on the fever's own count, which its end hands to the HUD's score.
+    h.StepUntil([this] { return Manager()->WaitBlockMove(); }, 120);
+    Drag(FindChain());
+    ASSERT_TRUE(
+        h.StepUntil([this] { return Manager()->ScoreManager()->FeverNormalScore() > 0; }, 300));
     ASSERT_TRUE(h.StepUntil([this] { return !Manager()->IsFever(); }, 60 * 12)) << "fever ran out";
     EXPECT_FALSE(fever->Owner().ActiveInHierarchy());
     h.StepFrames(1);
     TestSupport::ExpectPixel(*backend, kGapX, kGapY, header);
+    engine::SceneObject* counter = FindBelow(nullptr, "LabelScore");
+    counter = counter ? counter->Find("ScoreText") : nullptr;
+    ASSERT_NE(counter, nullptr);
+    EXPECT_EQ(counter->GetComponent<Common::UIComponents::UIDigitFixNumber::CountNumberLong>()
+                  ->GetValue(),
+              Manager()->ScoreManager()->NormalScore())
+        << "the HUD's score took in the fever's";
 }
 
 // The main card's skill through the whole play: chains of its character fill its gauge, its

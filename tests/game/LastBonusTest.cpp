@@ -6,6 +6,7 @@
 
 #include "Scenes/Game/Blocks/BlockManager.h"
 #include "Scenes/Game/Blocks/BlockObjectChara.h"
+#include "Scenes/Game/Effect/EffectNumberSprite.h"
 #include "Scenes/Game/GameManagerSingle.h"
 #include "tests/game/SinglePlayFixture.h"
 #include "tests/game/StageMapPack.h"
@@ -197,6 +198,34 @@ TEST_F(LastBonusTest, ABoardOfOneCharacterIsNotChangedAndAllOfItGrows) {
     ASSERT_TRUE(changeList.has_value());
     EXPECT_EQ(changeList->Count(), 0);
     EXPECT_EQ(manager.SelectAddSizeLastBonus(1).Count(), own);
+}
+
+TEST_F(LastBonusTest, TheLastBonusGrowsABlockWithoutAnAddedSizeNumber) {
+    GameManagerSingle& manager = LoadAtRest();
+    const auto numbersShown = [] {
+        int shown = 0;
+        for (engine::SceneObject* root : engine::SceneObject::LoadedRoots()) {
+            for (auto* number : root->GetComponentsInChildren<Effect::EffectNumberSprite>()) {
+                shown += number->Owner().ActiveInHierarchy() ? 1 : 0;
+            }
+        }
+        return shown;
+    };
+    std::vector<Blocks::BlockObject*> blocks;
+    for (Blocks::BlockObject* block : board->GetBlockList().List()) {
+        if (block->IsLastBonusSelectOK()) {
+            blocks.push_back(block);
+        }
+    }
+    ASSERT_GE(blocks.size(), 2u);
+    const int before = numbersShown();
+    Blocks::BlockList grown;
+    grown.Add(blocks[0]);
+    manager.AddSizeLastBonus(grown);
+    EXPECT_TRUE(blocks[0]->TestFlag(Blocks::EFlags::LastBonusExplosion));
+    EXPECT_EQ(numbersShown(), before) << "no number for the last bonus";
+    blocks[1]->AddSizeSkill(1);
+    EXPECT_EQ(numbersShown(), before + 1) << "a skill's growth shows its number";
 }
 
 TEST_F(LastBonusTest, ASceneCardGrowsRarityTimesItsNumberOfRandomBlocks) {

@@ -94,6 +94,10 @@ public:
         trace.push_back("ui.SetSceneSkillGaugeRate " + std::to_string(sceneCardIndex) + " " +
                         std::to_string(static_cast<int>(rate)));
     }
+    void SetEnableCharaSkillButton(int charaIndex, bool set) override {
+        trace.push_back("ui.SetEnableCharaSkillButton " + std::to_string(charaIndex) +
+                        (set ? " on" : " off"));
+    }
     void UseCharaSkill(int charaIndex) override {
         trace.push_back("ui.UseCharaSkill " + std::to_string(charaIndex));
     }

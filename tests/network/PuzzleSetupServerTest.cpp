@@ -6,13 +6,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 
+#include "Common/Error/ServerLog.h"
 #include "Common/Master/MasterManager.h"
 #include "Common/Network/Http/Protocol/PuzzleStartGameRequest.h"
 #include "Common/Network/Http/Protocol/PuzzleStartGameRespone.h"
@@ -23,10 +26,17 @@
 #include "Scenes/Common/Dialog/TemplateParts.h"
 #include "Scenes/Common/PuzzleSetup/UIPuzzleSetupItem.h"
 #include "Scenes/Common/PuzzleSetup/UIPuzzleSetupItemList.h"
+#include "Scenes/Common/PuzzleSetup/UISupportSettings.h"
 #include "Scenes/Gacha/GachaSceneDataPack.h"
+#include "Scenes/PuzzleSetup/SupportSelect/UISupportListItem.h"
+#include "Scenes/PuzzleSetup/SupportSelect/UISupportSelectButton.h"
+#include "Scenes/PuzzleSetup/SupportSelect/UISupportSelectPopup.h"
+#include "Scenes/PuzzleSetup/UIComponents/UIPuzzleSetupDeck.h"
+#include "Scenes/PuzzleSetup/UIComponents/UIPuzzleSetupDeckList.h"
 #include "Scenes/SceneManager.h"
 #include "engine/assets/sprite_description.h"
 #include "engine/storage/files.h"
+#include "tests/common/ServerLogCapture.h"
 #include "tests/support/expect_pixel.h"
 #include "tools/localserver/json_fields.h"
 
@@ -87,6 +97,126 @@ TEST_F(PuzzleSetupServerTest, ABoughtItemAndAPaidSupportStartWithTheServersOwnCh
     ASSERT_TRUE(Zavel::TestSupport::StepUntilLoaded(harness, [this] {
         return harness.Find("GameScene") && !SceneManager::Instance()->IsSceneLoading();
     }));
+}
+
+// The support popup starts from what the setup commits even when the balance has fallen below
+// it: no shortage at opening, a paid support refused and left unchosen, a free one still taken.
+TEST_F(PuzzleSetupServerTest, ASupportPricedPastTheBalanceIsNeitherChosenNorStored) {
+    namespace Dialog = Zavel::Scenes::Common::Dialog;
+    chrome_test::ChromeFixture::ShelveTemplate(
+        shelf,
+        Dialog::AssetPath(
+            Dialog::AssetBundleItem::
+                Scenes__Common__PuzzleSetup__PuzzleSupportSelect__UITemplates__PuzzleSupportSelect));
+    PuzzleSetupPopup* popup = Open("stage_001_01");
+    ASSERT_NE(popup, nullptr);
+    // The 200-coin item, unless an earlier setup of the stage left it chosen.
+    for (const auto& row : popup->setupItemList->ItemList()) {
+        if (row->ItemData().Item.itemId == PuzzleItem::puzzle_item_combo &&
+            !row->ItemData().IsUse) {
+            TapAt(row->selectButton->Owner());
+        }
+    }
+    ASSERT_EQ(popup->CostChecker().TotalNeedCoin(), 200);
+
+    UIComponents::UIPuzzleSetupDeckList& decks = *popup->setupDeckList;
+    auto& slot = decks.DeckPages()
+                     .at(static_cast<std::size_t>(decks.SelectDeckIndex()))
+                     ->supportSettings->supportButton->Owner();
+    const auto openSupport = [&] {
+        harness.Tap(0, ScreenPoint(slot));
+        harness.StepFrames(kReleaseFrames);
+        SupportSelect::UISupportSelectPopup* opened = nullptr;
+        EXPECT_TRUE(Pump([&] {
+            opened = engine::SceneObject::FindFirstActive<SupportSelect::UISupportSelectPopup>();
+            return opened && opened->popupCanvasGroup->Alpha() == 1;
+        }));
+        return opened;
+    };
+    // The first opening fetches the list, whose answer brings the server's balance; the second
+    // opens from the cache after the balance fell.
+    SupportSelect::UISupportSelectPopup* support = openSupport();
+    ASSERT_NE(support, nullptr);
+    TapAt(support->closeButton->Owner());
+    chrome_test::ChromeFixture::SetBalance(150, 0);
+    support = openSupport();
+    ASSERT_NE(support, nullptr);
+    EXPECT_EQ(framework_test::NewestSystemDialog(), nullptr) << "nothing refused at opening";
+    EXPECT_EQ(support->CostChecker().TotalNeedCoin(), 200) << "seeded with the setup's total";
+    ASSERT_EQ(support->SupportList().size(), 3u);
+
+    const std::string shortage =
+        Zavel::Common::Master::MasterManager::Instance().GetMessageMasterText(
+            "G_puzzleSetup_check_005");
+    harness.Tap(0,
+                chrome_test::CentreOf(support->SupportList().at(1)->supportSelectButton->Owner()));
+    harness.StepFrames(kReleaseFrames);
+    EXPECT_EQ(framework_test::NewestDialogBody(), shortage) << "the 300-coin support";
+    TapAt(framework_test::NewestSystemDialog()->buttonBottomLeft->Owner());
+    EXPECT_EQ(support->CostChecker().TotalNeedCoin(), 200);
+    EXPECT_FALSE(support->SelectedSupportData());
+
+    // A free support rises nothing, so the fallen balance does not stand in its way.
+    harness.Tap(0,
+                chrome_test::CentreOf(support->SupportList().at(0)->supportSelectButton->Owner()));
+    harness.StepFrames(kReleaseFrames);
+    ASSERT_NE(framework_test::NewestSystemDialog(), nullptr);
+    EXPECT_NE(framework_test::NewestDialogBody(), shortage);
+    TapAt(framework_test::NewestSystemDialog()->buttonBottomRight->Owner());
+    ASSERT_TRUE(Pump([&] { return decks.SelectedSupportData().has_value(); }));
+    EXPECT_EQ(decks.SelectedSupportData()->userNo, 9001);
+    EXPECT_EQ(popup->CostChecker().TotalNeedCoin(), 200);
+    const auto* stored = PuzzleSupportSettingsHolder::GetSupportData(
+        PuzzleSetupPopup::PuzzlePlayType, "stagemap_001", "chara_card_001_01");
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->userNo, 9001);
+}
+
+// Setup data the popup cannot show as sent is reported once and never leaves for the Error
+// scene: an unknown or doubled current deck opens on a deck, no stage or no deck opens nothing.
+TEST_F(PuzzleSetupServerTest, BadSetupDataIsReportedOnceAndTheScreenStaysUsable) {
+    namespace Protocol = Zavel::Common::Network::Http::Protocol;
+    using SetupData = Protocol::Data::StageMapPuzzleSetupData;
+    struct Case {
+        const char* name;
+        std::function<void(SetupData&)> spoil;
+        bool opens;
+        const char* report;
+    };
+    const Case cases[] = {
+        {"unknown current deck", [](SetupData& d) { d.currentDeckNo = 99; }, true,
+         "currentDeckNo:99"},
+        {"doubled current deck", [](SetupData& d) { d.deckList->push_back(d.deckList->front()); },
+         true, "currentDeckNo:1"},
+        {"no deck", [](SetupData& d) { d.deckList->clear(); }, false, "no stage or no deck"},
+        {"no stage", [](SetupData& d) { d.stageData.reset(); }, false, "no stage or no deck"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Zavel::Common::Error::ServerLog::Reset();
+        Zavel::TestSupport::ServerLogCapture log;
+        const auto info = Call<Protocol::StageInfoRequest, Protocol::StageInfoResponse>(
+            Protocol::StageInfoRequest("stagemap_001", "stage_001_01"));
+        ASSERT_TRUE(info && info->puzzleSetupData && info->puzzleSetupData->deckList &&
+                    !info->puzzleSetupData->deckList->empty());
+        SetupData data = *info->puzzleSetupData;
+        c.spoil(data);
+        int closed = 0;
+        engine::Ref<PuzzleSetupPopup> popup =
+            PuzzleSetupPopup::Open(data, std::nullopt, nullptr, [&closed] { ++closed; });
+        if (c.opens) {
+            ASSERT_TRUE(harness.StepUntil([&] { return popup && popup->IsOpen(); }, 600));
+            EXPECT_EQ(popup->setupDeckList->SelectDeckIndex(), 0);
+            TapAt(popup->backButton->Owner());
+        }
+        ASSERT_TRUE(harness.StepUntil([&] { return !popup; }, 120));
+        EXPECT_EQ(closed, 1);
+        EXPECT_EQ(SceneManager::Instance()->ActiveScene(), SceneBuildIndex::Splash);
+        EXPECT_EQ(std::count_if(
+                      log.reports.begin(), log.reports.end(),
+                      [&](const auto& r) { return r.message.find(c.report) != std::string::npos; }),
+                  1);
+    }
 }
 
 TEST_F(PuzzleSetupServerTest, APropWarningStartsOncePerYesAndAStaleCheckNeverStarts) {

@@ -14,6 +14,7 @@
 #include "Scenes/Game/Skill/SkillActiveInfo.h"
 #include "Scenes/Game/Skill/SkillPassiveInfo.h"
 #include "Scenes/SceneManager.h"
+#include "engine/animation/tweens.h"
 #include "engine/core/time.h"
 #include "engine/physics/point_effector_2d.h"
 
@@ -205,6 +206,12 @@ void GameManager::setStateMachine(int stateMachineIndex) {
 
 void GameManager::setPause(bool pause) {
     isPause = pause;
+    // The HUD's and the effects' tweens hold with the play.
+    if (pause) {
+        engine::Tweens::PauseAll();
+    } else {
+        engine::Tweens::PlayAll();
+    }
     if (parts.gameAnimation) {
         parts.gameAnimation->Pause(pause);
     }
@@ -373,6 +380,10 @@ void GameManager::endFever() {
         parts.scoreManager->EndFever();
     }
     if (parts.uiManager) {
+        // The fever's own count ends: the HUD goes back to the normal score.
+        if (parts.scoreManager) {
+            parts.uiManager->SetScore(parts.scoreManager->NormalScore());
+        }
         parts.uiManager->SetFever(false);
         parts.uiManager->SetFeverGaugeRate(0);
     }
@@ -684,27 +695,50 @@ void GameManager::procBlockSkillBonus(int bonusNum, int bonusSize) {
     }
 }
 
-void GameManager::setCharaSkillGauge(int charaIndex, float percent) {
+// A gauge set full readies its button as a filled gauge does; the charge sound only when
+// `playChargeSE`.
+void GameManager::setCharaSkillGauge(int charaIndex, float percent, bool playChargeSE) {
     ISkillManager* skills = parts.skillManager;
     const int index = skills ? skills->GetCharaSkillIndex(charaIndex) : -1;
     if (index == -1) {
         return;
     }
     skills->SetGaugeRate(index, percent);
-    if (parts.uiManager) {
-        parts.uiManager->SetCharaSkillGaugeRate(charaIndex, skills->GetGaugeRate(index));
+    IUIManager* ui = parts.uiManager;
+    if (!ui) {
+        return;
+    }
+    ui->SetCharaSkillGaugeRate(charaIndex, skills->GetGaugeRate(index));
+    if (skills->IsGaugeMax(index) && !ui->IsEnableCharaSkillButton(charaIndex)) {
+        if (playChargeSE && parts.gameSound) {
+            parts.gameSound->PlaySE(GameSound::SE::SkillMax);
+            parts.gameSound->PlayCharaVoice(charaIndex, GameSound::VoiceType::game_charge);
+        }
+        ui->SetEnableCharaSkillButton(charaIndex, true);
     }
 }
 
-void GameManager::setSceneSkillGauge(int sceneCardIndex, float percent) {
+void GameManager::setSceneSkillGauge(int sceneCardIndex, float percent, bool playChargeSE) {
     ISkillManager* skills = parts.skillManager;
     const int index = skills ? skills->GetSceneCardSkillIndex(sceneCardIndex) : -1;
     if (index == -1) {
         return;
     }
     skills->SetGaugeRate(index, percent);
-    if (parts.uiManager) {
-        parts.uiManager->SetSceneSkillGaugeRate(sceneCardIndex, skills->GetGaugeRate(index));
+    IUIManager* ui = parts.uiManager;
+    if (!ui) {
+        return;
+    }
+    ui->SetSceneSkillGaugeRate(sceneCardIndex, skills->GetGaugeRate(index));
+    if (skills->IsGaugeMax(index) && !ui->IsEnableSceneSkillButton(sceneCardIndex)) {
+        if (playChargeSE && parts.gameSound) {
+            parts.gameSound->PlaySE(GameSound::SE::SkillMax);
+        }
+        ui->SetEnableSceneSkillButton(sceneCardIndex, true);
+        if (parts.effectManager) {
+            parts.effectManager->Create(GameEffectManager::EEffect::SceneSkillCharge,
+                                        ui->GetSceneCardDestPosition(sceneCardIndex));
+        }
     }
 }
 
@@ -723,6 +757,9 @@ void GameManager::FinishPlayStartCountDownCallback() {
         for (int i = 0; i < skills->SkillNum(); ++i) {
             skills->StartAlwaysSkill(i, *this, parts.blockManager);
         }
+    }
+    if (parts.blockManager) {
+        parts.blockManager->SetSpriteEnable(true);
     }
 }
 

@@ -246,8 +246,8 @@ protected:
     void bossEntryEffectCallback();
     void PlayCharaBurstVoice(int charaIndex, int explosionSize);
     // A character's or a scene card's gauge set (in percent) and shown.
-    void setCharaSkillGauge(int charaIndex, float percent);
-    void setSceneSkillGauge(int sceneCardIndex, float percent);
+    void setCharaSkillGauge(int charaIndex, float percent, bool playChargeSE);
+    void setSceneSkillGauge(int sceneCardIndex, float percent, bool playChargeSE);
     bool isAddFeverPoint() const { return !IsFever() && !IsTimeUp(); }
 
     void setStateMachine(int stateMachineIndex);

@@ -103,7 +103,7 @@ void GameManagerSingle::onButtonContinueNo() {
 }
 
 void GameManagerSingle::ExecuteContinue() {
-    setCharaSkillGauge(CharaInfo().MainCharaIndex(), 100);
+    setCharaSkillGauge(CharaInfo().MainCharaIndex(), 100, false);
     if (GameCombo* combo = GetGameCombo()) {
         combo->ResetComboTimer();
     }

@@ -97,7 +97,7 @@ Blocks::BlockList GameManagerSingle::selectChangeLastBonusChara(int skillIndex) 
     const int charaIndex = parts.skillManager->GetCharaIndex(skillIndex);
     Blocks::BlockList changeList;
     if (parts.skillManager->IsGaugeMax(skillIndex)) {
-        setCharaSkillGauge(charaIndex, 0);
+        setCharaSkillGauge(charaIndex, 0, true);
         if (parts.uiManager) {
             parts.uiManager->UseCharaSkill(charaIndex);
         }
@@ -150,7 +150,7 @@ Blocks::BlockList GameManagerSingle::selectAddSizeLastBonusChara(int skillIndex)
 
 Blocks::BlockList GameManagerSingle::selectAddSizeLastBonusSceneCard(int skillIndex) {
     const int sceneCardIndex = parts.skillManager->GetSceneCardIndex(skillIndex);
-    setSceneSkillGauge(sceneCardIndex, 0);
+    setSceneSkillGauge(sceneCardIndex, 0, true);
     if (parts.uiManager) {
         parts.uiManager->UseSceneSkill(sceneCardIndex);
         parts.uiManager->PlaySceneCardEndAnime(sceneCardIndex);

@@ -73,6 +73,11 @@ public:
         state = State::GameMove;
     }
 
+    void PrepareTransitionOpen() override {
+        SceneBase::PrepareTransitionOpen();
+        GameSceneManagerCalls::DisableTapEffect();
+    }
+
     void OnTransitionOpened() override {
         SceneBase::OnTransitionOpened();
         if (gameManager) {

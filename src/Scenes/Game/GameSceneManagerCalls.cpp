@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Common/Touch/TouchEffectManager.h"
 #include "Scenes/Game/GameManager.h"
 #include "Scenes/Game/GameParam.h"
 #include "Scenes/Game/PlaySeed.h"
@@ -23,6 +24,12 @@ void Setup(GameManager& manager, std::shared_ptr<const GameParam> param) {
 
 void SetStartState(GameManager& manager) {
     manager.SetStartState();
+}
+
+void DisableTapEffect() {
+    if (auto* effects = Zavel::Common::Touch::TouchEffectManager::Instance()) {
+        effects->SetEnableEffect(false);
+    }
 }
 
 }  // namespace Zavel::Scenes::Game::GameSceneManagerCalls

@@ -17,6 +17,8 @@ GameManager* Instantiate(const std::string& templatePath);
 // Hands the manager the play's parameters, seeds the play and sets the manager up.
 void Setup(GameManager& manager, std::shared_ptr<const GameParam> param);
 void SetStartState(GameManager& manager);
+// Taps draw no effect over the board; the next scene change turns it on again.
+void DisableTapEffect();
 
 }  // namespace GameSceneManagerCalls
 }  // namespace Zavel::Scenes::Game

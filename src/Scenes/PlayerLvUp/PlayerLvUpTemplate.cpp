@@ -1,10 +1,13 @@
 #include "Scenes/PlayerLvUp/PlayerLvUpTemplate.h"
 
+#include <memory>
+
 #include "Common/Scene/ClipFile.h"
 #include "Common/UIComponents/DigitSprites/DigitSprites.h"
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Scenes/Common/Dialog/DialogAssets.h"
 #include "Scenes/Common/Dialog/TemplateParts.h"
+#include "Scenes/PlayerLvUp/MaterialImageColor.h"
 #include "Scenes/PlayerLvUp/UIPlayerLvUpPopup.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
@@ -21,8 +24,12 @@ constexpr int kScattered = 4;
 constexpr int kLevelPlaces = 3;
 constexpr float kDigitWidth = 72;
 
+// The blocks' flash track needs its property before the file is read.
 const Zavel::Common::Scene::ClipFile& clips() {
-    static const Zavel::Common::Scene::ClipFile file("animation/stage_result.anim");
+    static const Zavel::Common::Scene::ClipFile file = [] {
+        MaterialImageColor::RegisterClipProperty();
+        return Zavel::Common::Scene::ClipFile("animation/player_lvup.anim");
+    }();
     return file;
 }
 
@@ -57,6 +64,11 @@ engine::SceneObject* BuildPlayerLvUpPopup(engine::SceneObject& parent) {
                                          "Block", {0, 0}, {110, 110}, engine::Color::White());
     popup->jumpFuboImage2 = Parts::Panel(*Parts::Child(root, "JumpFubo2", {120, -40}, {110, 110}),
                                          "Block", {0, 0}, {110, 110}, engine::Color::White());
+    // The jumping blocks flash on their own as they land: one material, a copy each.
+    const auto flash = std::make_shared<engine::Material>("PlayerLvUpFuboFlash");
+    for (engine::Image* block : {popup->jumpFuboImage1.Get(), popup->jumpFuboImage2.Get()}) {
+        block->Owner().AddComponent<MaterialImageColor>()->mat = flash;
+    }
 
     auto& rewards = *Parts::Child(root, "Rewards", {0, -200}, {520, 160});
     auto* column = rewards.AddComponent<engine::VerticalLayoutGroup>();

@@ -32,6 +32,7 @@
 #include "Scenes/Common/Header/HeaderShops.h"
 #include "Scenes/Common/PuzzleSetup/PuzzleItemSelectStatusHolder.h"
 #include "Scenes/Common/PuzzleSetup/PuzzleSupportSettingsHolder.h"
+#include "Scenes/Common/PuzzleSetup/SetupDataFault.h"
 #include "Scenes/Common/PuzzleSetup/StageRewardListPopup/UIStageRewardListPopup.h"
 #include "Scenes/Common/PuzzleSetup/TakeOverChecker.h"
 #include "Scenes/Common/PuzzleSetup/UIPuzzleSetupItemList.h"
@@ -71,6 +72,7 @@ using Zavel::Common::Sounds::SoundManager;
 using Zavel::Scenes::Common::ChromeLoads;
 using Zavel::Scenes::Common::PuzzleSetup::PuzzleItemSelectStatusHolder;
 using Zavel::Scenes::Common::PuzzleSetup::PuzzleSupportSettingsHolder;
+using Zavel::Scenes::Common::PuzzleSetup::ReportSetupDataFault;
 using Zavel::Scenes::Common::PuzzleSetup::TakeOverChecker;
 using Zavel::Scenes::Common::Tutorial::TutorialManager;
 namespace Dialog = Zavel::Scenes::Common::Dialog;
@@ -93,23 +95,24 @@ void PlaySe(InBuildSoundCueName cue) {
     }
 }
 
-// The deck shown first: exactly one deck of the list must carry the number.
-int TopDeckIndex(const PuzzleSetupPopup::StageMapPuzzleSetupData& data, std::int32_t deckNo) {
+// The deck shown first: exactly one deck of the list should carry the number. Otherwise the
+// first deck carrying it, or the first deck, is shown.
+int TopDeckIndex(
+    const std::vector<Zavel::Common::Network::Http::Protocol::Data::StageInfoUserDeck>& decks,
+    std::int32_t deckNo) {
     int found = -1;
     int count = 0;
-    const auto& decks = data.deckList.value_or(
-        std::vector<Zavel::Common::Network::Http::Protocol::Data::StageInfoUserDeck>{});
     for (std::size_t i = 0; i < decks.size(); ++i) {
         if (decks[i].deckNo == deckNo) {
-            found = static_cast<int>(i);
+            found = found < 0 ? static_cast<int>(i) : found;
             ++count;
         }
     }
     if (count != 1) {
-        throw std::runtime_error("currentDeckNo:" + std::to_string(deckNo) +
-                                 "のデッキが複数検出または1つも見つかりません");
+        ReportSetupDataFault("currentDeckNo:" + std::to_string(deckNo) +
+                             "のデッキが複数検出または1つも見つかりません");
     }
-    return found;
+    return found < 0 ? 0 : found;
 }
 
 std::string MessageText(const std::string& id) {
@@ -148,11 +151,21 @@ const std::string& PuzzleSetupPopup::stageId() const {
 }
 
 engine::Task PuzzleSetupPopup::init(LoadChecker* openEffectFinishChecker) {
-    if (!setupData.stageData || !setupData.stageData->stageMaster) {
-        throw std::runtime_error("the puzzle setup data holds no stage");
+    // Without a stage or a deck there is nothing to choose or start: the screen below stays.
+    if (!setupData.stageData || !setupData.stageData->stageMaster || !setupData.deckList ||
+        setupData.deckList->empty()) {
+        ReportSetupDataFault("the puzzle setup data holds no stage or no deck");
+        if (openEffectFinishChecker) {
+            openEffectFinishChecker->LoadFinish();
+        }
+        if (onClose) {
+            onClose();
+        }
+        engine::SceneObject::Destroy(&Owner());
+        co_return;
     }
     const int startIndex =
-        TopDeckIndex(setupData, lastDisplayDeckNo.value_or(setupData.currentDeckNo));
+        TopDeckIndex(*setupData.deckList, lastDisplayDeckNo.value_or(setupData.currentDeckNo));
     const auto& topDeck = (*setupData.deckList)[static_cast<std::size_t>(startIndex)];
     canvasGroup->SetAlpha(0);
     canvasGroup->SetInteractable(false);

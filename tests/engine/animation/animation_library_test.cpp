@@ -8,6 +8,7 @@
 
 #include "engine/animation/animation_library.h"
 #include "engine/animation/animator_hash.h"
+#include "engine/animation/clip_property.h"
 
 using engine::AnimationFormatError;
 using engine::AnimationLibrary;
@@ -28,6 +29,10 @@ const std::filesystem::path kContent =
 }  // namespace
 
 TEST(AnimationLibrary, EveryContentFileParses) {
+    // The game registers its own properties before it reads the files that use them; here
+    // they stand in by name and kind.
+    engine::ClipProperties::Register("materialColor", engine::TrackKind::Color,
+                                     [](engine::SceneObject&) { return engine::BoundProperty{}; });
     int files = 0;
     for (const auto& entry : std::filesystem::directory_iterator(kContent)) {
         if (entry.path().extension() != ".anim") {

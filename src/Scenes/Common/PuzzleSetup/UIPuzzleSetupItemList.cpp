@@ -1,12 +1,12 @@
 #include "Scenes/Common/PuzzleSetup/UIPuzzleSetupItemList.h"
 
 #include <algorithm>
-#include <stdexcept>
 #include <utility>
 
 #include "Common/Json/EnumNames.h"
 #include "Common/Master/MasterManager.h"
 #include "Common/UIComponents/UIText/UIText.h"
+#include "Scenes/Common/PuzzleSetup/SetupDataFault.h"
 #include "Scenes/Common/PuzzleSetup/UIPuzzleSetupItem.h"
 #include "engine/core/scene_object.h"
 #include "engine/text/format.h"
@@ -100,8 +100,9 @@ std::string UIPuzzleSetupItemList::GetItemDescription(PuzzleItem itemId,
         case PuzzleItem::puzzle_item_intimacy:
             return format;
     }
-    throw std::invalid_argument("不明な持ち込みアイテム:" +
-                                std::to_string(static_cast<int>(itemId)));
+    // An item this build does not know keeps its text without the effect figure.
+    ReportSetupDataFault("不明な持ち込みアイテム:" + std::to_string(static_cast<int>(itemId)));
+    return format;
 }
 
 void UIPuzzleSetupItemList::changeItemDescriptionText(PuzzleItem itemId,

@@ -44,8 +44,8 @@ public:
     std::vector<PuzzleItem> GetUsePuzzleItemIdList() const;
     // The same by their names, as the start requests carry them.
     std::vector<std::string> GetUsePuzzleItemIdListToString() const;
-    // The text of an item's description with its effect put in; throws std::invalid_argument
-    // for an item id it does not know.
+    // The text of an item's description with its effect put in; an item id it does not know
+    // is reported and keeps the text as it is.
     static std::string GetItemDescription(PuzzleItem itemId, const std::string& messageId,
                                           std::int32_t itemEffect);
 

@@ -459,6 +459,10 @@ bool BlockGenerator::FirstReplenishBlock(engine::Vec2 position) {
             ++firstReplenishInfoIndex;
         }
     }
+    // The fill's blocks show when the start count-down ends; a chest shows at once.
+    if (made && made->BlockType() != EBlockType::Chest) {
+        made->Sprite().SetEnable(false);
+    }
     if (made) {
         placeUpOrDown(*made, generatorParam.FirstReplenishBaseDist());
         return blockList->Count() >= target;

@@ -205,6 +205,12 @@ void BlockManager::SetBlockSleep(bool isSleep) {
     }
 }
 
+void BlockManager::SetSpriteEnable(bool set) {
+    for (BlockObject* block : blockList.List()) {
+        block->Sprite().SetEnable(set);
+    }
+}
+
 void BlockManager::StartFever() {
     blockGameParam.SetFever(true);
     generator->StartFever();

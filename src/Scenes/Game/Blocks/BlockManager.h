@@ -119,6 +119,8 @@ public:
     void SetBlockUpdate(bool isUpdateBlock);
     bool IsUpdateBlocks() const { return isUpdateBlocks; }
     void SetBlockSleep(bool isSleep);
+    // Every block's pictures shown or hidden: the first fill stays hidden until the count-down.
+    void SetSpriteEnable(bool set);
     // A skill's cut-in movie plays over the board: every block and effect draws for it.
     void SetMovieSkillProperty(bool isMovie);
     // Every block of the board draws in a skill's band from `order`; InvalidOrder ends it.

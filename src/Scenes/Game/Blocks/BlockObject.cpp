@@ -86,6 +86,8 @@ void BlockObject::initCommon(const BlockInitParam& initParam, const BlockTypePar
     physics.UpdateParam(Size(), typeParam);
     animator.SetEnable(true);
     SetAnimeState(EBlockAnime::Idle);
+    // A block set up again, from the pool or by a change, has no flight of its own left.
+    miniInfo.ResetParam();
     crashEffectIndex = 0;
     isDispExplosion = false;
     layerTimer = 0.0f;

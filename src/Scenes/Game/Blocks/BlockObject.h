@@ -164,9 +164,10 @@ public:
     // The last bonus grows only a character block that no one holds and that is not exploding
     // yet; a grown block carries LastBonusExplosion into its explosion's bonus.
     bool IsLastBonusSelectOK() const { return IsCharaBlock() && IsSelectOK() && !IsExplosion(); }
+    // The last bonus grows its blocks without an added-size number.
     bool AddSizeLastBonus(int add) {
         SetFlag(EFlags::LastBonusExplosion);
-        return addSize(add, true, true);
+        return addSize(add, false, true);
     }
     // A skill's target is drawn in the selected order, never faded by a movie.
     void SelectSkillTarget(bool isSelect);

@@ -14,6 +14,7 @@ engine::Task GameManagerStateAfter::coAfter() {
     manager.SetAfter(true);
     if (IGameSound* sound = manager.GameSound()) {
         sound->PlayEnd();
+        sound->PlayCharaVoice(manager.CharaInfo().MainCharaIndex(), GameSound::VoiceType::game_end);
         sound->StopBGM();
     }
     manager.StartAnimation(GameManager::AnimationKind::End);

@@ -21,6 +21,10 @@ engine::Task GameManagerStateStart::coStart() {
         sound->PlayBGM(manager.IsFever() ? IGameSound::BGM::Fever : IGameSound::BGM::Normal);
     }
     if (!restart) {
+        if (sound) {
+            sound->PlayCharaVoice(manager.CharaInfo().MainCharaIndex(),
+                                  GameSound::VoiceType::game_start);
+        }
         if (IUIManager* ui = manager.UIManager()) {
             ui->PlayFirstAnime();
         }

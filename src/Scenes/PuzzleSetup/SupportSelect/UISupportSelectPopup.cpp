@@ -68,8 +68,10 @@ std::optional<UISupportSelectPopup::SupportData> UISupportSelectPopup::SelectedS
 
 engine::Task UISupportSelectPopup::setup(std::optional<SupportData> selected,
                                          std::int32_t totalNeedCoin, std::int32_t totalNeedGem) {
-    puzzleCostMoneyChecker.AddBuyItem(ItemType::coin, totalNeedCoin, nullptr);
-    puzzleCostMoneyChecker.AddBuyItem(ItemType::gem, totalNeedGem, nullptr);
+    // The seed is what the setup has already committed, not a new purchase: checked again it
+    // could be refused once the balance fell, leaving this popup pricing against nothing.
+    puzzleCostMoneyChecker.SetTotalNeedCoin(totalNeedCoin);
+    puzzleCostMoneyChecker.SetTotalNeedGem(totalNeedGem);
     setupChecker = std::make_unique<Zavel::Common::Utility::LoadChecker>();
     popupCanvasGroup->SetAlpha(0);
     popupCanvasGroup->SetInteractable(false);
@@ -171,9 +173,11 @@ std::int32_t UISupportSelectPopup::getSelectSupportCharaCostCoin(
 }
 
 bool UISupportSelectPopup::isUsableSelectSupportChara(const UISupportListItem* candidate) const {
+    // As the cost checker: only a rise needs the balance.
+    const std::int32_t rise = getSelectSupportCharaCostCoin(candidate);
     const auto& user = *Zavel::Common::User::UserManager::Instance().UserData();
-    return user.GetTotalFuboCoin() >= std::int64_t{puzzleCostMoneyChecker.TotalNeedCoin()} +
-                                          getSelectSupportCharaCostCoin(candidate);
+    return rise <= 0 ||
+           user.GetTotalFuboCoin() >= std::int64_t{puzzleCostMoneyChecker.TotalNeedCoin()} + rise;
 }
 
 void UISupportSelectPopup::onClicksupportSelect(UISupportListItem* row) {

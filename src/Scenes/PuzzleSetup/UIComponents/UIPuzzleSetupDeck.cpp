@@ -1,9 +1,9 @@
 #include "Scenes/PuzzleSetup/UIComponents/UIPuzzleSetupDeck.h"
 
-#include <stdexcept>
 #include <utility>
 
 #include "Common/UIComponents/UIText/UIText.h"
+#include "Scenes/Common/PuzzleSetup/SetupDataFault.h"
 #include "Scenes/Common/PuzzleSetup/UICharaCard.h"
 #include "Scenes/Common/PuzzleSetup/UIPropItem.h"
 #include "Scenes/Common/PuzzleSetup/UISceneCard.h"
@@ -12,6 +12,8 @@
 #include "engine/core/scene_object.h"
 
 namespace Zavel::Scenes::PuzzleSetup::UIComponents {
+
+using Zavel::Scenes::Common::PuzzleSetup::ReportSetupDataFault;
 
 void UIPuzzleSetupDeck::Init(
     bool unlockedSceneCard1, bool unlockedSceneCard2, bool unlockedProp1, bool isUnlockedSupport,
@@ -38,14 +40,20 @@ void UIPuzzleSetupDeck::Init(
 void UIPuzzleSetupDeck::UpdateViewDeck(const StageInfoUserDeck& data,
                                        Zavel::Common::Utility::LoadChecker* checker) {
     deckData = data;
-    if (!deckData.characterData || deckData.characterData->charaCardId.empty() ||
-        deckData.characterData->bgColorCode.empty()) {
-        throw std::runtime_error("キャラカードの情報が不足しています");
+    // Without its card the page keeps its empty card slot, which still leads to deck edit.
+    const bool hasCard = deckData.characterData && !deckData.characterData->charaCardId.empty();
+    if (!hasCard || deckData.characterData->bgColorCode.empty()) {
+        ReportSetupDataFault("キャラカードの情報が不足しています");
     }
-    const auto& chara = *deckData.characterData;
-    charaCard->SetCharaCard(chara, checker);
+    if (hasCard) {
+        charaCard->SetCharaCard(*deckData.characterData, checker);
+    }
     sceneCard1->SetSceneCard(deckData.sceneCardData1, isUnlockedSceneCard1, checker);
     sceneCard2->SetSceneCard(deckData.sceneCardData2, isUnlockedSceneCard2, checker);
+    if (!hasCard) {
+        return;
+    }
+    const auto& chara = *deckData.characterData;
     propItem1->SetPropItem(chara.prop1, isUnlockedProp1, isUnlockedProp1, checker);
     propItem2->SetPropItem(chara.prop2, chara.isUnlockedProp2,
                            chara.isUnlockedProp2 && isUnlockedProp1, checker);

@@ -198,16 +198,19 @@ void UIPuzzleSetupDeckList::openSupportSelectPopup() {
 void UIPuzzleSetupDeckList::selectedSupportChara(const std::optional<SupportData>& newSupportData) {
     const std::int32_t oldPrice = selectedSupportData ? selectedSupportData->coin : 0;
     const std::int32_t newPrice = newSupportData ? newSupportData->coin : 0;
-    selectedSupportData = newSupportData;
-    puzzleCostMoneyChecker->AddBuyItem(ItemType::coin, newPrice - oldPrice, nullptr);
-    if (updateHeaderDrawMoney) {
-        updateHeaderDrawMoney(true);
-    }
-    PuzzleSupportSettingsHolder::SetSupportData(
-        puzzleType, stagemapId, lastSuppotListRequestCharaCardId, selectedSupportData);
-    for (const auto& page : uiDeckList) {
-        page->UpdateSupportChara(selectedSupportData);
-    }
+    // A refused price leaves the support as it was: nothing shown, stored or started with that
+    // the setup's total does not cover.
+    puzzleCostMoneyChecker->AddBuyItem(ItemType::coin, newPrice - oldPrice, [this, newSupportData] {
+        selectedSupportData = newSupportData;
+        if (updateHeaderDrawMoney) {
+            updateHeaderDrawMoney(true);
+        }
+        PuzzleSupportSettingsHolder::SetSupportData(
+            puzzleType, stagemapId, lastSuppotListRequestCharaCardId, selectedSupportData);
+        for (const auto& page : uiDeckList) {
+            page->UpdateSupportChara(selectedSupportData);
+        }
+    });
 }
 
 void UIPuzzleSetupDeckList::OnCloned(const engine::CloneMap& map) {

@@ -1,9 +1,10 @@
 #include "Scenes/PuzzleSetup/UIComponents/UITotalChallengeList.h"
 
-#include <stdexcept>
+#include <algorithm>
 
 #include "Common/UIComponents/UIText/UIText.h"
 #include "Scenes/Common/PuzzleChallenge/PuzzleChallengeCalculator.h"
+#include "Scenes/Common/PuzzleSetup/SetupDataFault.h"
 #include "engine/text/number_format.h"
 
 namespace Zavel::Scenes::PuzzleSetup::UIComponents {
@@ -19,10 +20,12 @@ void UITotalChallengeList::Init(
     if (!entries.empty()) {
         userCurrentValueText->SetText(engine::FormatNumber(entries.back().NowValue, "#,0"));
     }
+    // A count that differs from the row's stars fills the stars both have.
     if (challengeStarList.size() != entries.size()) {
-        throw std::runtime_error("スターチャレンジのデータ数が違う");
+        Zavel::Scenes::Common::PuzzleSetup::ReportSetupDataFault(
+            "スターチャレンジのデータ数が違う");
     }
-    for (std::size_t i = 0; i < entries.size(); ++i) {
+    for (std::size_t i = 0; i < std::min(entries.size(), challengeStarList.size()); ++i) {
         challengeStarList[i]->SetStarGauge(entries[i]);
     }
 }
