@@ -105,6 +105,8 @@ TEST_F(MissionTest, ProgressFollowsTheAcceptedFinishes) {
 
     Play(1200);
     Play(900);  // below the best: the best counts
+    Ask("user/login");
+    EXPECT_EQ(badge, "3") << "the footer's badge at the next sign-in";
     rows = Missions(&ready);
     EXPECT_EQ(rows[2001].progress, 1200);
     EXPECT_EQ(rows[2001].target, 1000);
