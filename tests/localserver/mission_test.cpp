@@ -7,13 +7,29 @@
 #include <string>
 #include <vector>
 
+#include "src/Common/Json/JsonConverter.h"
+#include "src/Common/Network/Http/Protocol/MissionListAllResponse.h"
+#include "src/Common/Network/Http/Protocol/MissionReceiveRewardResponse.h"
 #include "tests/localserver/player_probes.h"
 #include "tests/localserver/temp_folder.h"
 #include "tests/localserver/test_server.h"
 #include "tools/localserver/json_fields.h"
+#include "tools/localserver/json_text.h"
 
 namespace localserver::testing {
 namespace {
+
+namespace Protocol = Zavel::Common::Network::Http::Protocol;
+using Protocol::Data::MissionCategory;
+using Protocol::Data::MissionResultCode;
+
+template <class Record>
+Record Read(const Json::JsonObject& response) {
+    const auto record =
+        Zavel::Common::Json::JsonConverter::FromJson<Record>(ToJsonText(Object(response)));
+    EXPECT_TRUE(record);
+    return record.value_or(Record{});
+}
 
 struct Row {
     std::int64_t progress;
@@ -117,6 +133,22 @@ TEST_F(MissionTest, ProgressFollowsTheAcceptedFinishes) {
     EXPECT_EQ(ready["Normal"], 1);
     EXPECT_EQ(ready["Character"], 1);
     EXPECT_EQ(badge, "3");
+
+    // What the popup reads of the answers.
+    const auto listAll = Read<Protocol::MissionListAllResponse>(Ask("mission/listAll"));
+    EXPECT_EQ(listAll.resultCode, MissionResultCode::Success);
+    ASSERT_TRUE(listAll.missionCategoryData && listAll.charaMasterData);
+    EXPECT_EQ(listAll.charaMasterData->size(), 3u);
+    EXPECT_EQ(listAll.missionCategoryData->at(3).category, MissionCategory::Character);
+    const auto& daily = listAll.missionCategoryData->at(0);
+    ASSERT_TRUE(daily.missionList && !daily.missionList->empty());
+    EXPECT_EQ(daily.missionList->front().detailsText, "ステージ 902-2 で 1,000 点をとろう");
+    EXPECT_EQ(daily.missionList->front().itemData->qty, 500);
+    const auto received = Read<Protocol::MissionReceiveRewardResponse>(
+        Ask("mission/receiveReward", R"({"missionId":2001})"));
+    EXPECT_EQ(received.resultCode, MissionResultCode::Success);
+    ASSERT_TRUE(received.missionData);
+    EXPECT_EQ(received.missionData->at(0).clearCount, 0) << "the daily reward was the one ready";
 
     const Json::JsonObject character = Ask("mission/listCategory", R"({"category":"Character"})");
     const Json::JsonArray& only = ItemsOf(ArrayAt(character, "missionCategoryData"));
