@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/localserver/player_probes.h"
 #include "tests/localserver/temp_folder.h"
 #include "tests/localserver/test_server.h"
 #include "tools/localserver/json_fields.h"
@@ -82,12 +83,7 @@ protected:
             .value_or("");
     }
 
-    std::int64_t Coins() {
-        std::int64_t coins = 0;
-        server->Api().WithPlayer(device.deviceId,
-                                 [&](const Player& p) { coins = p.freeFuboCoin + p.paidFuboCoin; });
-        return coins;
-    }
+    std::int64_t Coins() { return HeldCoins(*server, device); }
 
     TestClock clock;
     TempFolder fixtures;

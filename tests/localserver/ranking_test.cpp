@@ -10,6 +10,7 @@
 #include "src/Common/Network/Http/Protocol/RankingDetailResponse.h"
 #include "src/Common/Network/Http/Protocol/RankingListAllResponse.h"
 #include "src/Common/Network/Http/Protocol/RankingRewardListResponse.h"
+#include "tests/localserver/player_probes.h"
 #include "tests/localserver/temp_folder.h"
 #include "tests/localserver/test_server.h"
 #include "tools/localserver/json_fields.h"
@@ -23,15 +24,6 @@ namespace Protocol = Zavel::Common::Network::Http::Protocol;
 constexpr const char* kStart =
     R"({"stagemapId":"stagemap_902","stageId":"stage_902_02","deckNo":1,)"
     R"("puzzleItemList":[],"supportUserNo":0})";
-
-std::string Finish(std::int64_t score) {
-    return R"({"stagemapId":"stagemap_902","stageId":"stage_902_02","score":)" +
-           std::to_string(score) +
-           R"(,"bossPoint":0,"coin":0,"combo":1,"skill":0,"supportSkill":0,)"
-           R"("sceneCardSkill1":0,"sceneCardSkill2":0,"fever":0,)"
-           R"("fuboList":[{"fuboId":"chara_card_001_01","score":1,"eraseList":[{"size":4,"qty":10}]}],)"
-           R"("chainList":[],"chestList":[]})";
-}
 
 template <class Record>
 Record Read(const Reply& reply) {
@@ -64,7 +56,8 @@ public:
                   nullptr);
         clock.Advance(5);
         EXPECT_EQ(
-            ObjectAt(client.Call(device, "puzzle/finishGame", Finish(score)).Common(), "error"),
+            ObjectAt(client.Call(device, "puzzle/finishGame", StageFinishBody(score)).Common(),
+                     "error"),
             nullptr);
     }
 

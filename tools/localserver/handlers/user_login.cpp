@@ -1,6 +1,7 @@
 // "user/login": signs the device's player in with a fresh session token.
 #include "tools/localserver/handler_registry.h"
 #include "tools/localserver/json_fields.h"
+#include "tools/localserver/mission_store.h"
 #include "tools/localserver/present_store.h"
 
 namespace localserver {
@@ -20,9 +21,10 @@ void UserLogin(Call& call) {
     call.withMessageMaster = true;
     call.withBadges = true;
     // The fixture's gifts wait in the box from the first sign-in; the badge counts what waits
-    // now, expired presents gone from it.
+    // now, expired presents gone from it. The mission badge counts the plays since the last.
     DeliverPresentGifts(*player, call.fixtures, call.now);
     CountPresentBadge(*player, call.now);
+    CountMissionBadge(*player, call.fixtures);
 
     const std::int64_t current = IntegerAt(call.fixtures.license, "version").value_or(0);
     Put(call.response, "requiredToAgreeLicense",
