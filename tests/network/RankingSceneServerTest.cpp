@@ -1,10 +1,12 @@
 // The Ranking scene against the local server, by taps at screen points: the footer menu's
 // ranking button enters it on the stored best score, the top view shows the player's rank and
-// score beside the best-score row, the refresh waits 30 s, and back leaves by the way given.
+// score beside the best-score row, the refresh waits 30 s, the detail lists the players with
+// medals and the own row marked, and back leaves by the way given.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Common/Master/MasterManager.h"
 #include "Common/Network/Http/Protocol/PuzzleFinishGameRequest.h"
@@ -16,16 +18,21 @@
 #include "Scenes/Common/Dialog/DialogAssets.h"
 #include "Scenes/Common/Footer/Footer.h"
 #include "Scenes/Common/Footer/FooterMenu.h"
+#include "Scenes/Common/Profile/OtherProfilePopupOpener.h"
 #include "Scenes/Ranking/RankingPeriodText.h"
 #include "Scenes/Ranking/RankingScene.h"
 #include "Scenes/Ranking/RankingSceneController.h"
+#include "Scenes/Ranking/UI/RankingDetailPlace.h"
+#include "Scenes/Ranking/UI/RankingDetailView.h"
 #include "Scenes/Ranking/UI/RankingTopView.h"
 #include "Scenes/Ranking/UI/UINormalRankingListItem.h"
 #include "Scenes/Ranking/UI/UIRankingBestScoreItem.h"
+#include "Scenes/Ranking/UI/UIRankingDetailListItem.h"
 #include "Scenes/StandInScenes.h"
 #include "engine/render/render_system.h"
 #include "engine/render/software_backend.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "tests/chrome/ChromeFixture.h"
 #include "tests/framework/NewestDialog.h"
 #include "tests/network/LocalServerFixture.h"
@@ -44,6 +51,9 @@ constexpr int kReleaseFrames = 20;
 constexpr engine::Color kBackgroundBlue{0.42f, 0.66f, 0.9f, 1};
 constexpr engine::Color kBestScore{1.0f, 0.9f, 0.55f, 1};
 constexpr engine::Color kUpdate{0.3f, 0.6f, 0.35f, 1};
+constexpr engine::Color kGold{0.95f, 0.78f, 0.2f, 1};
+constexpr engine::Color kBronze{0.8f, 0.5f, 0.25f, 1};
+constexpr engine::Color kOwnRow{1.0f, 0.93f, 0.7f, 1};
 
 class RankingSceneServerTest : public Zavel::TestSupport::LocalServerFixture {
 protected:
@@ -55,10 +65,11 @@ protected:
              {Dialog::AssetBundleItem::Scenes__Common__FooterMenu__UITemplates__FooterMenu,
               Dialog::AssetBundleItem::Scenes__Common__Footer__UITemplates__Footer,
               Dialog::AssetBundleItem::Scenes__Common__Header__UITemplates__Header,
-              Dialog::AssetBundleItem::Scenes__Ranking__UITemplates__RankingTop}) {
+              Dialog::AssetBundleItem::Scenes__Ranking__UITemplates__RankingTop,
+              Dialog::AssetBundleItem::Scenes__Ranking__UITemplates__RankingDetail}) {
             chrome_test::ChromeFixture::ShelveTemplate(shelf, Dialog::AssetPath(item));
         }
-        Register();
+        firstDeviceId = Register();
         harness.Boot();
         harness.StepFrames(2);
     }
@@ -112,6 +123,7 @@ protected:
     }
 
     Zavel::TestSupport::BundleShelf shelf;
+    std::string firstDeviceId;
     int returns = 0;
 };
 
@@ -178,6 +190,104 @@ TEST_F(RankingSceneServerTest, TheRefreshWaitsThirtySecondsAndBackLeavesTheScene
     ASSERT_NE(footer, nullptr);
     Tap(footer->leftButton->Owner());
     EXPECT_EQ(returns, 1);
+}
+
+// Another player's profile, as asked for.
+struct RecordingProfiles : Common::Profile::OtherProfilePopupOpener {
+    std::vector<std::int32_t> opened;
+    void Open(std::int32_t userNo) override { opened.push_back(userNo); }
+};
+
+TEST_F(RankingSceneServerTest, TheDetailListsBothPlayersAndOpensTheOthersProfile) {
+    auto profiles = std::make_shared<RecordingProfiles>();
+    Common::Profile::OtherProfilePopupOpener::Set(profiles);
+    // The fixture's player has already played; a second player joins and plays higher.
+    ASSERT_NO_FATAL_FAILURE(Play(9000));
+    std::int32_t other = 0;
+    server.Api().WithPlayer(firstDeviceId, [&](const localserver::Player& p) { other = p.userNo; });
+    Register();
+    ASSERT_NO_FATAL_FAILURE(Play(15000));
+    UI::RankingTopView* top = OpenRanking();
+    ASSERT_NE(top, nullptr);
+    ASSERT_EQ(top->ListItems().size(), 1u);
+    Tap(top->ListItems().front()->buttonDetail->Owner());
+    ASSERT_TRUE(
+        Pump([] { return RankingSceneController::Instance()->CurrentView() == ViewType::Detail; }));
+    auto* view = engine::SceneObject::FindFirstActive<UI::RankingDetailView>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(Logged("ranking/rankingDetail"), 1u);
+    EXPECT_FALSE(top->Owner().ActiveSelf());
+    EXPECT_EQ(view->textTitle->GetViewText(), "ステージ902ランキング クラスA グループ1");
+
+    // Rivals at 500,000 and 20,000, then the two players, then the rivals at 8,000 and 3,000.
+    const auto& rows = view->Rows(UI::RankingDetailView::RankArea::TopRank);
+    ASSERT_EQ(rows.size(), 6u);
+    EXPECT_TRUE(rows[2]->IsOwn());
+    EXPECT_EQ(rows[2]->textScore->GetViewText(), "15,000");
+    EXPECT_FALSE(rows[3]->IsOwn());
+    EXPECT_EQ(rows[3]->textScore->GetViewText(), "9,000");
+    EXPECT_EQ(rows[0]->textRank->GetViewText(), "");
+    EXPECT_EQ(rows[3]->textRank->GetViewText(), "4位");
+    EXPECT_EQ(rows[0]->imageRankBase->GetSprite(), rows[0]->spriteRankBase[0]);
+    EXPECT_EQ(rows[2]->imageRankBase->GetSprite(), rows[2]->spriteRankBase[2]);
+    EXPECT_EQ(rows[5]->imageRankBase->GetSprite(), rows[5]->spriteRankBase.back());
+
+    auto owned = std::make_unique<engine::SoftwareBackend>();
+    engine::SoftwareBackend* shot = owned.get();
+    engine::RenderSystem render(harness.GetRuntime(), std::move(owned));
+    harness.StepFrames(1);
+    shot->SaveScreenshot(::testing::TempDir() + "zavel_ranking_detail.png");
+    using Zavel::TestSupport::ExpectPixel;
+    // The gold and bronze medals' corners, and the own row's plate at its right end.
+    ExpectPixel(*shot, ScreenAt(rows[0]->imageRankBase->Owner()) + engine::Vec2{-30, 30}, kGold);
+    ExpectPixel(*shot, ScreenAt(rows[2]->imageRankBase->Owner()) + engine::Vec2{-30, 30}, kBronze);
+    ExpectPixel(*shot, ScreenAt(rows[2]->Owner()) + engine::Vec2{290, -40}, kOwnRow);
+
+    // The own row opens nothing; the other player's opens their profile.
+    Tap(rows[2]->Owner());
+    Tap(rows[3]->Owner());
+    EXPECT_EQ(profiles->opened, std::vector<std::int32_t>{other});
+    Common::Profile::OtherProfilePopupOpener::Set(nullptr);
+
+    // Back shows the same top view again.
+    auto* footer = engine::SceneObject::FindFirstActive<Common::Footer::Footer>();
+    ASSERT_NE(footer, nullptr);
+    Tap(footer->leftButton->Owner());
+    EXPECT_EQ(RankingSceneController::Instance()->CurrentView(), ViewType::Top);
+    EXPECT_TRUE(top->Owner().ActiveSelf());
+    EXPECT_EQ(returns, 0);
+}
+
+TEST(RankingDetailPlaceTest, TheAroundListOpensAtTheOwnRowsShare) {
+    using Protocol::Data::RankingPlayerData;
+    const auto players = [](std::size_t count) {
+        std::vector<RankingPlayerData> list(count);
+        for (std::size_t i = 0; i < count; ++i) {
+            list[i].userNo = static_cast<std::int32_t>(100 + i);
+        }
+        return list;
+    };
+    struct Case {
+        std::size_t count;
+        std::int32_t own;
+        float position;
+    };
+    for (const Case& c : {Case{21, 110, 0.5f}, Case{21, 100, 1}, Case{21, 120, 0}, Case{1, 100, 1},
+                          Case{0, 100, 1}, Case{5, 7, 1}}) {
+        EXPECT_FLOAT_EQ(UI::DetailOpeningPosition(players(c.count), c.own), c.position)
+            << c.count << " players, own " << c.own;
+    }
+}
+
+TEST(RankingDetailPlaceTest, MedalsByRankClampAtBothEnds) {
+    struct Case {
+        std::int32_t rank;
+        std::size_t medal;
+    };
+    for (const Case& c :
+         {Case{1, 0}, Case{2, 1}, Case{3, 2}, Case{4, 3}, Case{99, 3}, Case{0, 0}, Case{-5, 0}}) {
+        EXPECT_EQ(UI::MedalIndex(c.rank, 4), c.medal) << "rank " << c.rank;
+    }
 }
 
 TEST(RankingPeriodTextTest, TheEndShowsItsYearOnlyInAnotherYear) {

@@ -5,6 +5,7 @@
 #include "Common/Network/Http/Protocol/RankingListAllRequest.h"
 #include "Scenes/Common/Utility/DateUtility.h"
 #include "Scenes/Ranking/RankingSceneDataPack.h"
+#include "Scenes/Ranking/UI/RankingDetailView.h"
 #include "Scenes/Ranking/UI/RankingTopView.h"
 
 namespace Zavel::Scenes::Ranking {
@@ -35,7 +36,7 @@ void RankingSceneController::LoadResources(std::shared_ptr<RankingSceneDataPack>
 
 void RankingSceneController::Init() {
     lastRefreshTime = DateUtility::Now();
-    changeView(ViewType::Top);
+    changeView(ViewType::Top, false);
 }
 
 void RankingSceneController::RefreshRankingData() {
@@ -63,10 +64,38 @@ void RankingSceneController::RefreshRankingData() {
         });
 }
 
+void RankingSceneController::OpenDetailView(std::string titleText, std::string rankingPeriodId,
+                                            std::string rankingCharaGroupId) {
+    // A second tap while the first answer is out would stack a second view.
+    if (isOpeningView || currentView != ViewType::Top) {
+        return;
+    }
+    isOpeningView = true;
+    engine::Ref<RankingSceneController> self(this);
+    UI::RankingDetailView::Open(std::move(titleText), std::move(rankingPeriodId),
+                                std::move(rankingCharaGroupId), *objContentsMenu,
+                                [self](UI::RankingDetailView& view) {
+                                    if (!self) {
+                                        return;
+                                    }
+                                    self->isOpeningView = false;
+                                    self->dictView[ViewType::Detail] = &view.Owner();
+                                    self->changeView(ViewType::Detail, true);
+                                });
+}
+
 void RankingSceneController::OnClickFooterBackButton() {
-    // The top view is the only one yet: back leaves the scene.
-    if (currentView == ViewType::Top && sceneDataPack && sceneDataPack->SceneReturnAction()) {
-        sceneDataPack->SceneReturnAction()();
+    switch (currentView) {
+        case ViewType::Detail:
+            changeView(ViewType::Top, false);
+            break;
+        case ViewType::Top:
+            if (sceneDataPack && sceneDataPack->SceneReturnAction()) {
+                sceneDataPack->SceneReturnAction()();
+            }
+            break;
+        default:
+            break;
     }
 }
 
@@ -82,16 +111,20 @@ UI::RankingTopView* RankingSceneController::TopView() const {
                : nullptr;
 }
 
-void RankingSceneController::changeView(ViewType type) {
+void RankingSceneController::changeView(ViewType type, bool keepPreviousView) {
     const ViewType previous = currentView;
     if (const auto shown = dictView.find(type); shown != dictView.end() && shown->second) {
         shown->second->SetActive(true);
     }
     if (const auto old = dictView.find(previous); old != dictView.end() && previous != type) {
-        if (old->second) {
-            engine::SceneObject::Destroy(old->second.Get());
+        if (keepPreviousView && old->second) {
+            old->second->SetActive(false);
+        } else if (!keepPreviousView) {
+            if (old->second) {
+                engine::SceneObject::Destroy(old->second.Get());
+            }
+            dictView.erase(old);
         }
-        dictView.erase(old);
     }
     currentView = type;
 }

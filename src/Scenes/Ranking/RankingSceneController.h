@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 
 #include "Common/Network/Http/Protocol/RankingListAllResponse.h"
 #include "Common/SingletonComponent.h"
@@ -29,7 +30,11 @@ public:
                        engine::SceneObject& topViewObject);
     void Init();
     void RefreshRankingData();
-    // From the top view, leaves the scene by its way back.
+    // Asks for one ranking's players and shows them over the hidden top view; one opening
+    // at a time.
+    void OpenDetailView(std::string titleText, std::string rankingPeriodId,
+                        std::string rankingCharaGroupId);
+    // From the detail view back to the top view; from the top view out of the scene.
     void OnClickFooterBackButton();
 
     // The answer lists at least one normal ranking.
@@ -42,10 +47,12 @@ public:
     engine::Ref<engine::SceneObject> objContentsFooter;
 
 private:
-    // Shows the view of `type` and destroys the one shown before.
-    void changeView(ViewType type);
+    // Shows the view of `type`; the one shown before is hidden with `keepPreviousView`, else
+    // destroyed.
+    void changeView(ViewType type, bool keepPreviousView);
 
     bool isJoinRanking = false;
+    bool isOpeningView = false;
     ViewType currentView = ViewType::None;
     std::map<ViewType, engine::Ref<engine::SceneObject>> dictView;
     std::shared_ptr<RankingSceneDataPack> sceneDataPack;

@@ -1,7 +1,9 @@
 #include "Scenes/Ranking/UI/UINormalRankingListItem.h"
 
 #include "Common/Master/MasterManager.h"
+#include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/UIComponents/UIText/UIText.h"
+#include "Scenes/Ranking/RankingSceneController.h"
 #include "engine/core/clone_map.h"
 #include "engine/text/format.h"
 #include "engine/text/number_format.h"
@@ -26,6 +28,28 @@ void UINormalRankingListItem::Init(
         Zavel::Common::Master::MasterManager::Instance().GetMessageMasterText(
             "G_ranking_main_0011");
     textGroupName->SetText(data.rankingGroupData ? GroupName(*data.rankingGroupData) : noValue);
+    buttonDetail->SetInteractable(data.rankingGroupData.has_value());
+    buttonDetail->SetOnClickAction([data] {
+        auto* controller = RankingSceneController::Instance();
+        if (!data.rankingGroupData || !controller) {
+            return;
+        }
+        const auto& master = Zavel::Common::Master::MasterManager::Instance();
+        const std::string groupId =
+            data.rankingCharaGroupData ? data.rankingCharaGroupData->rankingCharaGroupId : "";
+        const std::string groupMsgId =
+            data.rankingCharaGroupData ? data.rankingCharaGroupData->rankingCharaGroupMsgId : "";
+        // Without a class its name stays empty in the title.
+        const std::string className =
+            data.rankingClassData
+                ? master.GetMessageMasterText(data.rankingClassData->rankingClassMsgId)
+                : "";
+        controller->OpenDetailView(
+            engine::Format(master.GetMessageMasterText("G_ranking_main_0009"),
+                           master.GetMessageMasterText(groupMsgId), className,
+                           GroupName(*data.rankingGroupData)),
+            data.rankingPeriodId, groupId);
+    });
     if (data.rankData) {
         textRank->SetTextFromMessageMasterIdFormat("G_ranking_main_0006", data.rankData->rank);
         textScore->SetTextFromMessageMasterIdFormat(
@@ -41,6 +65,7 @@ void UINormalRankingListItem::OnCloned(const engine::CloneMap& map) {
     textGroupName = map.Remap(textGroupName);
     textRank = map.Remap(textRank);
     textScore = map.Remap(textScore);
+    buttonDetail = map.Remap(buttonDetail);
 }
 
 }  // namespace Zavel::Scenes::Ranking::UI
