@@ -15,6 +15,7 @@
 #include "Common/Network/Http/Protocol/PuzzleStartGameRespone.h"
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/UIComponents/UIText/UIText.h"
+#include "Scenes/Common/ChromeLoads.h"
 #include "Scenes/Common/Dialog/DialogAssets.h"
 #include "Scenes/Common/Footer/Footer.h"
 #include "Scenes/Common/Footer/FooterMenu.h"
@@ -256,6 +257,60 @@ TEST_F(RankingSceneServerTest, TheDetailListsBothPlayersAndOpensTheOthersProfile
     EXPECT_EQ(RankingSceneController::Instance()->CurrentView(), ViewType::Top);
     EXPECT_TRUE(top->Owner().ActiveSelf());
     EXPECT_EQ(returns, 0);
+}
+
+// The local server gives no player titles: the view is filled from the app's template with a
+// title too wide for its mask, one that fits, and none.
+TEST_F(RankingSceneServerTest, AWideTitleRestsScrollsToItsEndAndRepeats) {
+    Zavel::Common::Master::MasterManager::Instance().MergeMessageMaster(
+        {{"title_long", "とても長い称号がここに入ってマスクからはみ出すほどの長さになります"},
+         {"title_short", "称号"}});
+    UI::RankingTopView* top = OpenRanking();
+    ASSERT_NE(top, nullptr);
+    UI::RankingDetailView* view = nullptr;
+    Common::ChromeLoads::Current().Template(
+        Dialog::AssetPath(Dialog::AssetBundleItem::Scenes__Ranking__UITemplates__RankingDetail),
+        nullptr, [&](std::shared_ptr<engine::ObjectTemplateAsset> asset) {
+            engine::SceneObject* made = Common::InstantiateTemplate(asset);
+            made->SetParent(top->Owner().Parent(), false);
+            view = made->GetComponent<UI::RankingDetailView>();
+        });
+    ASSERT_TRUE(Pump([&] { return view != nullptr; }));
+    Protocol::RankingDetailResponse response;
+    response.topPlayerDataList.emplace();
+    for (const char* title : {"title_long", "title_short", ""}) {
+        Protocol::Data::RankingPlayerData player;
+        player.userNo = 900;
+        player.rank = static_cast<std::int32_t>(response.topPlayerDataList->size() + 1);
+        player.titleMsgId = title;
+        response.topPlayerDataList->push_back(player);
+    }
+    view->Init("", response);
+    harness.StepFrames(2);
+    const auto& rows = view->Rows(UI::RankingDetailView::RankArea::TopRank);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_TRUE(rows[0]->IsTitleScrolling());
+    EXPECT_FALSE(rows[1]->IsTitleScrolling());
+    EXPECT_FALSE(rows[2]->IsTitleScrolling());
+
+    engine::SceneObject& title = rows[0]->textTitle->Owner();
+    const float start = title.GetTransform().LocalPosition().x;
+    const float shift = engine::RectTransform::Of(title).GetRect().width -
+                        engine::RectTransform::Of(*title.Parent()).GetRect().width;
+    ASSERT_GT(shift, 0);
+    // Still for 3 s, then 50 units a second to the end, still 3 s more, then from the start
+    // (frames of 1/60 s).
+    const auto run = [&](double seconds) { harness.StepFrames(static_cast<int>(seconds * 60)); };
+    const double moving = shift / UI::UIRankingDetailListItem::TitleScrollSpeed;
+    run(2.9);
+    EXPECT_FLOAT_EQ(title.GetTransform().LocalPosition().x, start);
+    run(0.1 + moving / 2);
+    EXPECT_NEAR(title.GetTransform().LocalPosition().x, start - shift / 2, 3);
+    run(moving / 2 + 1);
+    EXPECT_NEAR(title.GetTransform().LocalPosition().x, start - shift, 0.5);
+    run(2.5);
+    EXPECT_NEAR(title.GetTransform().LocalPosition().x, start, 0.5);
+    EXPECT_FLOAT_EQ(rows[1]->textTitle->Owner().GetTransform().LocalPosition().x, start);
 }
 
 TEST(RankingDetailPlaceTest, TheAroundListOpensAtTheOwnRowsShare) {

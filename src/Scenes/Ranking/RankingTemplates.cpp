@@ -11,7 +11,9 @@
 #include "Scenes/Ranking/UI/UINormalRankingListItem.h"
 #include "Scenes/Ranking/UI/UIRankingBestScoreItem.h"
 #include "Scenes/Ranking/UI/UIRankingDetailListItem.h"
+#include "engine/ui/content_size_fitter.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 
@@ -95,7 +97,18 @@ UI::UIRankingDetailListItem* DetailRow(engine::SceneObject& content) {
     }
     item->textRank =
         Parts::Text(*item->imageRankBase->Owner().Parent(), "TextRank", {-250, 0}, {72, 40}, 24);
-    item->textTitle = Parts::Text(row, "TextTitle", {-20, 24}, {320, 28}, 18);
+    auto* titleMask = Parts::Child(row, "TitleMask", {-20, 24}, {320, 28});
+    titleMask->AddComponent<engine::RectMask>();
+    item->textTitle = Parts::Text(*titleMask, "TextTitle", {0, 0}, {320, 28}, 18);
+    // From the mask's left edge, as wide as its text.
+    auto& titleRect = engine::RectTransform::Of(item->textTitle->Owner());
+    titleRect.SetAnchors({0, 0.5f}, {0, 0.5f});
+    titleRect.SetPivot({0, 0.5f});
+    titleRect.SetAnchoredPosition({0, 0});
+    item->textTitle->SetAlignment(engine::Alignment::MiddleLeft);
+    item->textTitle->SetHorizontalOverflow(engine::HorizontalOverflow::Overflow);
+    item->textTitle->Owner().AddComponent<engine::ContentSizeFitter>()->SetHorizontalFit(
+        engine::ContentSizeFitter::Fit::PreferredSize);
     item->textPlayerName = Parts::Text(row, "TextPlayerName", {-20, -16}, {320, 34}, 24);
     item->textPlayerName->SetRichText(false);
     item->textScore = Parts::Text(row, "TextScore", {200, 0}, {180, 40}, 28);
