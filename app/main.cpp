@@ -27,6 +27,7 @@
 #include "Scenes/Introduction/IntroductionScene.h"
 #include "Scenes/MultiMatching/MultiMatchingScene.h"
 #include "Scenes/PuzzleResult/PuzzleResultScene.h"
+#include "Scenes/Ranking/RankingScene.h"
 #include "Scenes/SceneBuildIndex.h"
 #include "Scenes/Setting/SettingScene.h"
 #include "Scenes/Splash/SplashScene.h"
@@ -255,6 +256,7 @@ int main(int argc, char** argv) {
     Zavel::Scenes::Gacha::GachaScene::Register(runtime.Scenes());
     Zavel::Scenes::DeckEdit::DeckEditScene::Register(runtime.Scenes());
     Zavel::Scenes::Friend::FriendScene::Register(runtime.Scenes());
+    Zavel::Scenes::Ranking::RankingScene::Register(runtime.Scenes());
     Zavel::Scenes::MultiMatching::MultiMatchingScene::Register(runtime.Scenes());
     Zavel::Scenes::StandInScenes::Register(runtime.Scenes());
     std::optional<Zavel::App::Drive::Driver> driver;

@@ -26,6 +26,7 @@
 #include "Scenes/PuzzleResult/StageResultTemplates.h"
 #include "Scenes/PuzzleSetup/PuzzleSetupPopupTemplate.h"
 #include "Scenes/PuzzleSetup/SupportSelect/SupportSelectPopupTemplate.h"
+#include "Scenes/Ranking/RankingTemplates.h"
 #include "Scenes/SceneBase.h"
 #include "Scenes/SceneManager.h"
 #include "Scenes/Setting/Dialogs/SettingDialogTemplates.h"
@@ -68,6 +69,7 @@ void AppTemplates::Register(engine::TemplateRegistry& registry) {
     Scenes::DeckEdit::RegisterDeckEditTemplates(registry);
     Scenes::Friend::RegisterFriendTemplates(registry);
     Scenes::PresentBox::RegisterPresentBoxTemplates(registry);
+    Scenes::Ranking::RegisterRankingTemplates(registry);
     Scenes::MultiMatching::RegisterMultiMatchingTemplate(registry);
     registry.Register(SceneManager, [](engine::SceneObject& parent) {
         engine::SceneObject* root = engine::SceneObject::Create("SceneManager", &parent);

@@ -12,12 +12,8 @@
 #include "Scenes/Friend/FriendSearchPanel.h"
 #include "Scenes/Friend/ProfileTitle.h"
 #include "Scenes/Friend/RequestNumBadge.h"
-#include "engine/ui/content_size_fitter.h"
 #include "engine/ui/image.h"
-#include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/scroll_rect.h"
-#include "engine/ui/vertical_layout_group.h"
 
 namespace Zavel::Scenes::Friend {
 namespace {
@@ -68,30 +64,6 @@ T* Row(engine::SceneObject& content, const char* name) {
     return item;
 }
 
-// A scrolling list under the panel: returns its content, where the rows go.
-engine::SceneObject& List(engine::SceneObject& panel) {
-    auto* view = Parts::Child(panel, "ScrollView", {0, -90}, {kRowWidth, 560});
-    view->AddComponent<engine::RectMask>();
-    auto* scroll = view->AddComponent<engine::ScrollRect>();
-    scroll->SetHorizontal(false);
-    auto* content = engine::SceneObject::Create("Content", view);
-    auto& rect = engine::RectTransform::Of(*content);
-    rect.SetAnchors({0, 1}, {1, 1});
-    rect.SetPivot({0.5f, 1});
-    rect.SetSizeDelta({0, 0});
-    auto* column = content->AddComponent<engine::VerticalLayoutGroup>();
-    column->SetSpacing(6);
-    column->SetChildAlignment(engine::Alignment::UpperCenter);
-    column->SetChildControlWidth(false);
-    column->SetChildControlHeight(false);
-    column->SetChildForceExpandWidth(false);
-    column->SetChildForceExpandHeight(false);
-    content->AddComponent<engine::ContentSizeFitter>()->SetVerticalFit(
-        engine::ContentSizeFitter::Fit::PreferredSize);
-    scroll->SetContent(&rect);
-    return *content;
-}
-
 template <class T>
 T* Panel(engine::SceneObject& root, const char* name, FuncType funcType, engine::Image** back) {
     auto* image = Parts::Panel(root, name, {0, -90}, {620, 760}, kBack);
@@ -102,7 +74,7 @@ T* Panel(engine::SceneObject& root, const char* name, FuncType funcType, engine:
     panel->funcType = funcType;
     panel->commentText = Parts::Text(image->Owner(), "CommentText", {0, 340}, {600, 36}, 20);
     panel->noDataText = Parts::Text(image->Owner(), "NoDataText", {0, 0}, {600, 40}, 24);
-    panel->contentTransform = &List(image->Owner());
+    panel->contentTransform = &Parts::ScrollColumn(image->Owner(), {0, -90}, {kRowWidth, 560}, 6);
     return panel;
 }
 

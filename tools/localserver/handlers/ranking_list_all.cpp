@@ -57,6 +57,16 @@ Json::JsonObject Listing(Call& call) {
         Put(row, "charaId", Text(TextAt(*ranking, "charaId").value_or("")));
         Put(row, "fuboIconId", Text(TextAt(*ranking, "fuboIconId").value_or("")));
         Put(row, "rankData", Object(std::move(rankData)));
+        // Every player of a ranking stands in its one class and one group.
+        Json::JsonObject rankingClass;
+        Put(rankingClass, "rankingClassId", Text("class_01"));
+        Put(rankingClass, "rankingClassMsgId", Text("ranking_class_01"));
+        Put(row, "rankingClassData", Object(std::move(rankingClass)));
+        Json::JsonObject rankingGroup;
+        Put(rankingGroup, "rankingGroupId", Text("group_01"));
+        Put(rankingGroup, "rankingGroupMsgId", Text("ranking_group"));
+        Put(rankingGroup, "rankingGroupSubId", Text("1"));
+        Put(row, "rankingGroupData", Object(std::move(rankingGroup)));
         rows.push_back(Object(std::move(row)));
     }
     if (shown) {

@@ -2,8 +2,11 @@
 
 #include "Common/UIComponents/UICellRecycleScrollView/UICellRecycleScrollView.h"
 #include "engine/render/texture.h"
+#include "engine/ui/content_size_fitter.h"
+#include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
+#include "engine/ui/vertical_layout_group.h"
 
 namespace Zavel::Scenes::Common::Dialog::TemplateParts {
 
@@ -50,6 +53,30 @@ engine::SpritePtr PlainSprite(engine::Color color) {
         pixels[p + 3] = channel(color.a);
     }
     return engine::CreateSprite(texture);
+}
+
+engine::SceneObject& ScrollColumn(engine::SceneObject& parent, engine::Vec2 position,
+                                  engine::Vec2 size, float spacing) {
+    auto* view = Child(parent, "ScrollView", position, size);
+    view->AddComponent<engine::RectMask>();
+    auto* scroll = view->AddComponent<engine::ScrollRect>();
+    scroll->SetHorizontal(false);
+    auto* content = engine::SceneObject::Create("Content", view);
+    auto& rect = engine::RectTransform::Of(*content);
+    rect.SetAnchors({0, 1}, {1, 1});
+    rect.SetPivot({0.5f, 1});
+    rect.SetSizeDelta({0, 0});
+    auto* column = content->AddComponent<engine::VerticalLayoutGroup>();
+    column->SetSpacing(spacing);
+    column->SetChildAlignment(engine::Alignment::UpperCenter);
+    column->SetChildControlWidth(false);
+    column->SetChildControlHeight(false);
+    column->SetChildForceExpandWidth(false);
+    column->SetChildForceExpandHeight(false);
+    content->AddComponent<engine::ContentSizeFitter>()->SetVerticalFit(
+        engine::ContentSizeFitter::Fit::PreferredSize);
+    scroll->SetContent(&rect);
+    return *content;
 }
 
 UIButton* Button(engine::SceneObject& parent, const char* name, engine::Vec2 position,

@@ -27,6 +27,10 @@ Zavel::Common::UIComponents::UIText::UIText* Text(engine::SceneObject& parent, c
                                                   int fontSize);
 // A small texture of one colour, for plates whose look changes by sprite.
 engine::SpritePtr PlainSprite(engine::Color color);
+// A vertically scrolling, masked column of rows at `position` with `size`: returns its
+// content, where the rows go, top-aligned and `spacing` apart.
+engine::SceneObject& ScrollColumn(engine::SceneObject& parent, engine::Vec2 position,
+                                  engine::Vec2 size, float spacing);
 // A plate with a centred white label.
 Zavel::Common::UIComponents::UIButton* Button(engine::SceneObject& parent, const char* name,
                                               engine::Vec2 position, engine::Vec2 size,

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "Scenes/Gacha/UI/GachaSelectionPopup.h"
+#include "Scenes/Ranking/RankingScene.h"
 
 namespace Zavel::Scenes::Common::Footer {
 
@@ -15,6 +16,10 @@ std::shared_ptr<FooterMenuDestinations>& current() {
 }
 
 }  // namespace
+
+void FooterMenuDestinations::LoadRankingScene(std::function<void()> sceneReturnAction) {
+    Ranking::RankingScene::LoadScene(std::move(sceneReturnAction));
+}
 
 void FooterMenuDestinations::OpenGachaSelectionPopup(
     const std::vector<std::string>& bannerGachaIdList, std::function<void()> sceneReturnAction,

@@ -12,8 +12,8 @@ namespace Zavel::Scenes::Common::Footer {
 
 // What the footer menu reaches of the screens built later: the mission popup, the ranking
 // and exchange scenes (each requests its own data first), the gacha selection popup and the
-// rotating banner. The app's one opens the gacha selection popup and, until the others land,
-// nothing else; tests put in one that records what was asked.
+// rotating banner. The app's one opens the gacha selection popup and the Ranking scene and,
+// until the others land, nothing else; tests put in one that records what was asked.
 class FooterMenuDestinations {
 public:
     using InformationData = Zavel::Common::Network::Http::Protocol::Data::InformationData;
@@ -21,7 +21,8 @@ public:
     virtual ~FooterMenuDestinations() = default;
     // `onClose` receives the popup's count of completed missions.
     virtual void OpenMissionPopup(std::function<void(int completeMissionCount)> /*onClose*/) {}
-    virtual void LoadRankingScene(std::function<void()> /*sceneReturnAction*/) {}
+    // The app's one enters the Ranking scene after "ranking/listAll".
+    virtual void LoadRankingScene(std::function<void()> sceneReturnAction);
     virtual void LoadExchangeScene(std::function<void()> /*sceneReturnAction*/) {}
     // The app's one opens the gacha selection popup.
     virtual void OpenGachaSelectionPopup(const std::vector<std::string>& bannerGachaIdList,

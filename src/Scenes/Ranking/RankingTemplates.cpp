@@ -1,0 +1,154 @@
+#include "Scenes/Ranking/RankingTemplates.h"
+
+#include <array>
+
+#include "Common/UIComponents/UIButton/UIButton.h"
+#include "Common/UIComponents/UIText/UIText.h"
+#include "Scenes/Common/Dialog/DialogAssets.h"
+#include "Scenes/Common/Dialog/TemplateParts.h"
+#include "Scenes/Ranking/UI/RankingDetailView.h"
+#include "Scenes/Ranking/UI/RankingTopView.h"
+#include "Scenes/Ranking/UI/UINormalRankingListItem.h"
+#include "Scenes/Ranking/UI/UIRankingBestScoreItem.h"
+#include "Scenes/Ranking/UI/UIRankingDetailListItem.h"
+#include "engine/ui/content_size_fitter.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_mask.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
+
+namespace Zavel::Scenes::Ranking {
+namespace {
+
+namespace Parts = Zavel::Scenes::Common::Dialog::TemplateParts;
+using Zavel::Scenes::Common::Dialog::AssetBundleItem;
+using Zavel::Scenes::Common::Dialog::AssetPath;
+
+// The normal tab's blue under its rows.
+constexpr engine::Color kBackgroundBlue{0.42f, 0.66f, 0.9f, 1};
+constexpr engine::Color kBestScore{1.0f, 0.9f, 0.55f, 1};
+constexpr engine::Color kRow{1, 1, 1, 1};
+constexpr engine::Color kUpdate{0.3f, 0.6f, 0.35f, 1};
+constexpr engine::Color kDetail{0.35f, 0.45f, 0.75f, 1};
+constexpr engine::Color kOwnRow{1.0f, 0.93f, 0.7f, 1};
+constexpr engine::Color kTab{0.3f, 0.4f, 0.6f, 1};
+// The medals of ranks 1, 2 and 3, then the plate of every rank beyond.
+constexpr std::array kMedals{
+    engine::Color{0.95f, 0.78f, 0.2f, 1}, engine::Color{0.75f, 0.77f, 0.8f, 1},
+    engine::Color{0.8f, 0.5f, 0.25f, 1}, engine::Color{0.55f, 0.65f, 0.8f, 1}};
+constexpr float kRowWidth = 600;
+constexpr float kRowHeight = 120;
+
+UI::UIRankingBestScoreItem* BestScoreRow(engine::SceneObject& parent) {
+    auto& row =
+        Parts::Panel(parent, "BestScoreItem", {0, 250}, {kRowWidth, 100}, kBestScore)->Owner();
+    auto* item = row.AddComponent<UI::UIRankingBestScoreItem>();
+    Parts::Text(row, "Caption", {-200, 24}, {180, 30}, 20)->SetText("ベストスコア");
+    item->textName = Parts::Text(row, "TextName", {-120, -20}, {320, 34}, 22);
+    item->textName->SetText("--");
+    item->textScore = Parts::Text(row, "TextScore", {170, 0}, {240, 48}, 34);
+    item->textScore->SetText("--");
+    return item;
+}
+
+UI::UINormalRankingListItem* ListRow(engine::SceneObject& content) {
+    auto& row =
+        Parts::Panel(content, "NormalRankingListItem", {0, 0}, {kRowWidth, kRowHeight}, kRow)
+            ->Owner();
+    engine::RectTransform::Of(row).SetAnchors({0.5f, 1}, {0.5f, 1});
+    auto* item = row.AddComponent<UI::UINormalRankingListItem>();
+    item->textRankingName = Parts::Text(row, "TextRankingName", {-120, 32}, {340, 34}, 24);
+    item->textGroupName = Parts::Text(row, "TextGroupName", {-120, -10}, {340, 28}, 18);
+    item->textRank = Parts::Text(row, "TextRank", {180, 26}, {220, 40}, 30);
+    item->textScore = Parts::Text(row, "TextScore", {180, -24}, {220, 36}, 26);
+    item->buttonDetail =
+        Parts::Button(row, "ButtonDetail", {-220, -40}, {120, 36}, kDetail, "詳細");
+    return item;
+}
+
+engine::SceneObject* BuildRankingTop(engine::SceneObject& parent) {
+    auto& root =
+        Parts::Panel(parent, "RankingTop", {0, -40}, {640, 1000}, kBackgroundBlue)->Owner();
+    auto* view = root.AddComponent<UI::RankingTopView>();
+    view->textLimitTime = Parts::Text(root, "TextLimitTime", {-90, 350}, {420, 32}, 20);
+    view->buttonUpdate =
+        Parts::Button(root, "ButtonUpdate", {230, 350}, {150, 56}, kUpdate, "更新");
+    view->bestScoreItem = BestScoreRow(root);
+    // Below the best-score row.
+    engine::SceneObject& content = Parts::ScrollColumn(root, {0, -160}, {kRowWidth, 660}, 8);
+    view->listContent = &content;
+    view->originalListItem = ListRow(content);
+    view->textInfo = Parts::Text(root, "TextInfo", {0, -100}, {560, 40}, 24);
+    return &root;
+}
+
+UI::UIRankingDetailListItem* DetailRow(engine::SceneObject& content) {
+    auto* base = Parts::Panel(content, "RankingDetailListItem", {0, 0}, {kRowWidth, 100}, kRow);
+    base->SetColor(engine::Color::White());
+    auto& row = base->Owner();
+    engine::RectTransform::Of(row).SetAnchors({0.5f, 1}, {0.5f, 1});
+    auto* item = row.AddComponent<UI::UIRankingDetailListItem>();
+    item->imageItemBase = base;
+    item->spriteItemBase = {Parts::PlainSprite(kRow), Parts::PlainSprite(kOwnRow)};
+    item->imageRankBase =
+        Parts::Panel(row, "ImageRankBase", {-250, 0}, {72, 72}, engine::Color::White());
+    for (const engine::Color medal : kMedals) {
+        item->spriteRankBase.push_back(Parts::PlainSprite(medal));
+    }
+    item->textRank =
+        Parts::Text(*item->imageRankBase->Owner().Parent(), "TextRank", {-250, 0}, {72, 40}, 24);
+    auto* titleMask = Parts::Child(row, "TitleMask", {-20, 24}, {320, 28});
+    titleMask->AddComponent<engine::RectMask>();
+    item->textTitle = Parts::Text(*titleMask, "TextTitle", {0, 0}, {320, 28}, 18);
+    // From the mask's left edge, as wide as its text.
+    auto& titleRect = engine::RectTransform::Of(item->textTitle->Owner());
+    titleRect.SetAnchors({0, 0.5f}, {0, 0.5f});
+    titleRect.SetPivot({0, 0.5f});
+    titleRect.SetAnchoredPosition({0, 0});
+    item->textTitle->SetAlignment(engine::Alignment::MiddleLeft);
+    item->textTitle->SetHorizontalOverflow(engine::HorizontalOverflow::Overflow);
+    item->textTitle->Owner().AddComponent<engine::ContentSizeFitter>()->SetHorizontalFit(
+        engine::ContentSizeFitter::Fit::PreferredSize);
+    item->textPlayerName = Parts::Text(row, "TextPlayerName", {-20, -16}, {320, 34}, 24);
+    item->textPlayerName->SetRichText(false);
+    item->textScore = Parts::Text(row, "TextScore", {200, 0}, {180, 40}, 28);
+    item->buttonProfile =
+        Parts::Button(row, "ButtonProfile", {0, 0}, {kRowWidth, 100}, {0, 0, 0, 0}, "");
+    return item;
+}
+
+engine::SceneObject* BuildRankingDetail(engine::SceneObject& parent) {
+    auto& root =
+        Parts::Panel(parent, "RankingDetail", {0, -40}, {640, 1000}, kBackgroundBlue)->Owner();
+    auto* view = root.AddComponent<UI::RankingDetailView>();
+    view->textTitle = Parts::Text(root, "TextTitle", {0, 420}, {600, 40}, 26);
+    view->buttonTabTopRank =
+        Parts::Button(root, "ButtonTabTopRank", {-150, 350}, {280, 60}, kTab, "トップ");
+    view->buttonTabMyRank =
+        Parts::Button(root, "ButtonTabMyRank", {150, 350}, {280, 60}, kTab, "自分の順位");
+    view->offsetShowPos = Parts::Child(root, "OffsetShowPos", {0, -60}, {kRowWidth, 740});
+    // Right of the screen, where the hidden list keeps its place unseen.
+    view->offsetHidePos = Parts::Child(root, "OffsetHidePos", {2000, -60}, {kRowWidth, 740});
+    for (std::size_t area = 0; area < view->lists.size(); ++area) {
+        engine::SceneObject& content =
+            Parts::ScrollColumn(*view->offsetHidePos, {0, 0}, {kRowWidth, 740}, 6);
+        view->lists[area] = content.Parent()->GetComponent<engine::ScrollRect>();
+        if (area == 0) {
+            view->originalListItem = DetailRow(content);
+            // The row is copied into both lists; it stays outside them, hidden.
+            view->originalListItem->Owner().SetParent(&root, false);
+        }
+    }
+    return &root;
+}
+
+}  // namespace
+
+void RegisterRankingTemplates(engine::TemplateRegistry& templates) {
+    templates.Register(AssetPath(AssetBundleItem::Scenes__Ranking__UITemplates__RankingTop),
+                       BuildRankingTop);
+    templates.Register(AssetPath(AssetBundleItem::Scenes__Ranking__UITemplates__RankingDetail),
+                       BuildRankingDetail);
+}
+
+}  // namespace Zavel::Scenes::Ranking

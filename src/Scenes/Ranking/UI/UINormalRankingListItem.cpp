@@ -1,0 +1,71 @@
+#include "Scenes/Ranking/UI/UINormalRankingListItem.h"
+
+#include "Common/Master/MasterManager.h"
+#include "Common/UIComponents/UIButton/UIButton.h"
+#include "Common/UIComponents/UIText/UIText.h"
+#include "Scenes/Ranking/RankingSceneController.h"
+#include "engine/core/clone_map.h"
+#include "engine/text/format.h"
+#include "engine/text/number_format.h"
+
+namespace Zavel::Scenes::Ranking::UI {
+
+std::string GroupName(const Zavel::Common::Network::Http::Protocol::Data::RankingGroupData& data) {
+    if (data.rankingGroupSubId.empty()) {
+        return {};
+    }
+    const auto& master = Zavel::Common::Master::MasterManager::Instance();
+    return engine::Format(master.GetMessageMasterText("G_ranking_main_0005"),
+                          master.GetMessageMasterText(data.rankingGroupMsgId),
+                          data.rankingGroupSubId);
+}
+
+void UINormalRankingListItem::Init(
+    const Zavel::Common::Network::Http::Protocol::Data::RankingNormalCharaData& data) {
+    textRankingName->SetTextFromMessageMasterId(
+        data.rankingCharaGroupData ? data.rankingCharaGroupData->rankingCharaGroupMsgId : "");
+    const std::string noValue =
+        Zavel::Common::Master::MasterManager::Instance().GetMessageMasterText(
+            "G_ranking_main_0011");
+    textGroupName->SetText(data.rankingGroupData ? GroupName(*data.rankingGroupData) : noValue);
+    buttonDetail->SetInteractable(data.rankingGroupData.has_value());
+    buttonDetail->SetOnClickAction([data] {
+        auto* controller = RankingSceneController::Instance();
+        if (!data.rankingGroupData || !controller) {
+            return;
+        }
+        const auto& master = Zavel::Common::Master::MasterManager::Instance();
+        const std::string groupId =
+            data.rankingCharaGroupData ? data.rankingCharaGroupData->rankingCharaGroupId : "";
+        const std::string groupMsgId =
+            data.rankingCharaGroupData ? data.rankingCharaGroupData->rankingCharaGroupMsgId : "";
+        // Without a class its name stays empty in the title.
+        const std::string className =
+            data.rankingClassData
+                ? master.GetMessageMasterText(data.rankingClassData->rankingClassMsgId)
+                : "";
+        controller->OpenDetailView(
+            engine::Format(master.GetMessageMasterText("G_ranking_main_0009"),
+                           master.GetMessageMasterText(groupMsgId), className,
+                           GroupName(*data.rankingGroupData)),
+            data.rankingPeriodId, groupId);
+    });
+    if (data.rankData) {
+        textRank->SetTextFromMessageMasterIdFormat("G_ranking_main_0006", data.rankData->rank);
+        textScore->SetTextFromMessageMasterIdFormat(
+            "G_ranking_main_0007", engine::FormatNumber(data.rankData->score, "0,#"));
+    } else {
+        textRank->SetTextFromMessageMasterIdFormat("G_ranking_main_0006", noValue);
+        textScore->SetTextFromMessageMasterIdFormat("G_ranking_main_0007", noValue);
+    }
+}
+
+void UINormalRankingListItem::OnCloned(const engine::CloneMap& map) {
+    textRankingName = map.Remap(textRankingName);
+    textGroupName = map.Remap(textGroupName);
+    textRank = map.Remap(textRank);
+    textScore = map.Remap(textScore);
+    buttonDetail = map.Remap(buttonDetail);
+}
+
+}  // namespace Zavel::Scenes::Ranking::UI

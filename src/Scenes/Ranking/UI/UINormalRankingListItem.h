@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+#include "Common/Network/Http/Protocol/Data/RankingNormalCharaData.h"
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+
+namespace Zavel::Common::UIComponents {
+class UIButton;
+}
+namespace Zavel::Common::UIComponents::UIText {
+class UIText;
+}
+
+namespace Zavel::Scenes::Ranking::UI {
+
+// The group's name and number ("G_ranking_main_0005"), empty without a number.
+std::string GroupName(const Zavel::Common::Network::Http::Protocol::Data::RankingGroupData& data);
+
+// One normal ranking the player stands in: its name, the player's group, rank and score; the
+// detail button (usable with a group) shows the ranking's players.
+class UINormalRankingListItem : public engine::Component {
+public:
+    using UIButton = Zavel::Common::UIComponents::UIButton;
+    using UIText = Zavel::Common::UIComponents::UIText::UIText;
+
+    void Init(const Zavel::Common::Network::Http::Protocol::Data::RankingNormalCharaData& data);
+    void OnCloned(const engine::CloneMap& map) override;
+
+    engine::Ref<UIText> textRankingName;
+    engine::Ref<UIText> textGroupName;
+    engine::Ref<UIText> textRank;
+    engine::Ref<UIText> textScore;
+    engine::Ref<UIButton> buttonDetail;
+};
+
+}  // namespace Zavel::Scenes::Ranking::UI

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "Common/Network/Http/Protocol/Data/RankingPlayerData.h"
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/core/task.h"
+#include "engine/render/sprite.h"
+
+namespace engine {
+class Image;
+class Sequence;
+}  // namespace engine
+namespace Zavel::Common::UIComponents {
+class UIButton;
+}
+namespace Zavel::Common::UIComponents::UIText {
+class UIText;
+}
+
+namespace Zavel::Scenes::Ranking::UI {
+
+// One player of a ranking's detail: the rank medal (and the rank from 4 on), title, name and
+// score. The own row has its own background and opens no profile. A title wider than its
+// mask scrolls to its end and back, again and again.
+class UIRankingDetailListItem : public engine::Component {
+public:
+    using RankingPlayerData = Zavel::Common::Network::Http::Protocol::Data::RankingPlayerData;
+    using UIButton = Zavel::Common::UIComponents::UIButton;
+    using UIText = Zavel::Common::UIComponents::UIText::UIText;
+
+    void Init(const RankingPlayerData& data, bool isOwn,
+              std::function<void(std::int32_t userNo)> onProfile);
+    void OnCloned(const engine::CloneMap& map) override;
+    void OnDestroy() override;
+    bool IsOwn() const { return isOwn; }
+    bool IsTitleScrolling() const { return titleScrollSequence != nullptr; }
+
+    // Units a scrolling title moves per second, and its rest at either end.
+    static constexpr float TitleScrollSpeed = 50;
+    static constexpr double TitleRestSeconds = 3;
+
+    engine::Ref<engine::Image> imageItemBase;
+    // Index 0 for other players, 1 for the own row.
+    std::vector<engine::SpritePtr> spriteItemBase;
+    engine::Ref<engine::Image> imageRankBase;
+    // By rank: index rank − 1, the last for every rank beyond.
+    std::vector<engine::SpritePtr> spriteRankBase;
+    engine::Ref<UIText> textRank;
+    // Sized to its text, inside a masking parent.
+    engine::Ref<UIText> textTitle;
+    engine::Ref<UIText> textPlayerName;
+    engine::Ref<UIText> textScore;
+    engine::Ref<UIButton> buttonProfile;
+
+private:
+    engine::Task titleScrollAnime();
+    void stopTitleScroll();
+
+    bool isOwn = false;
+    float defaultTitleX = 0;
+    engine::TaskHandle routineTitleScrollAnime;
+    std::shared_ptr<engine::Sequence> titleScrollSequence;
+};
+
+}  // namespace Zavel::Scenes::Ranking::UI
