@@ -16,6 +16,7 @@
 #include "Scenes/AreaMap/AreaMapScene.h"
 #include "Scenes/Common/Footer/Footer.h"
 #include "Scenes/Common/Header/HeaderOutsideButton.h"
+#include "Scenes/DeckEdit/DeckEditDisplayOption.h"
 #include "Scenes/PuzzleSetup/PuzzleSetupPopup.h"
 #include "Scenes/SceneManager.h"
 #include "Scenes/Setting/SettingSceneController.h"
@@ -232,7 +233,8 @@ TEST_F(StageMapArrivalTest, AReopenedSetupOpensDuringTheLoadWithoutTheArrival) {
     const auto answer = Call<Protocol::StageMapInfoRequest, Protocol::StageMapInfoResponse>(
         Protocol::StageMapInfoRequest("stagemap_001", "stage_001_01"));
     ASSERT_TRUE(answer && answer->openPuzzleSetupData);
-    DeckEdit::DeckEditFinishData deckEdit;
+    DeckEdit::DeckEditFinishData deckEdit(
+        DeckEdit::DeckEditDisplayOption::CreateForFromStagemap("stagemap_001"));
     deckEdit.LastDisplayDeckNo = 1;
     SceneManager::Instance()->LoadScene(SceneBuildIndex::StageMap,
                                         std::make_shared<StageMapDataPack>(*answer, deckEdit),
