@@ -348,7 +348,8 @@ TEST(RankingDetailPlaceTest, MedalsByRankClampAtBothEnds) {
 TEST(RankingPeriodTextTest, TheEndShowsItsYearOnlyInAnotherYear) {
     using Zavel::Common::Utility::DateTime;
     Zavel::Common::Master::MasterManager::Instance().MergeMessageMaster(
-        {{"G_ranking_main_0025", "{0}～{1}"}});
+        {{"G_ranking_main_0025", "{0}～{1}"},
+         {"G_system_datetime_format_yyyyMMdd_HHmm", "yyyy/MM/dd HH:mm"}});
     struct Case {
         const char* start;
         const char* limit;
