@@ -63,7 +63,7 @@ std::function<std::string(const std::string&)> Via() {
 class RecordFixtureTest : public ::testing::TestWithParam<FixtureCase> {};
 
 TEST_P(RecordFixtureTest, ReadsAndWritesBackItsFile) {
-    const auto path = std::filesystem::path(__FILE__).parent_path() / "golden" /
+    const auto path = std::filesystem::path(ZAVEL_TEST_DATA_DIR).parent_path() / "golden" /
                       (std::string(GetParam().record) + ".json");
     const auto text = engine::ReadAllText(path);
     ASSERT_TRUE(text) << path;

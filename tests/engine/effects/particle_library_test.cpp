@@ -18,7 +18,7 @@ std::string ReadFile(const std::filesystem::path& path) {
 
 TEST(ParticleLibraryTest, TheAuthoredEffectsRead) {
     ParticleLibrary library;
-    library.Parse(ReadFile(std::filesystem::path(__FILE__).parent_path() /
+    library.Parse(ReadFile(std::filesystem::path(ZAVEL_TEST_DATA_DIR).parent_path() /
                            "../../../content/particles/effects.particles"),
                   "effects.particles");
     const ParticleSettings* crash = library.Find("BlockCrash");
