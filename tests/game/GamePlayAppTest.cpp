@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "Common/Resource/AssetBundle/Loader/IdLoader/CharaCardIdLoader.h"
+#include "Common/Resource/AssetBundle/Loader/Loader/CardFrameLoaders.h"
 #include "Common/Resource/ResourceCollectLoader.h"
 #include "Common/Touch/TouchEffectManager.h"
 #include "Common/UIComponents/UIDigitFixNumber/CountNumber.h"
@@ -696,6 +698,143 @@ TEST_F(GamePlayAppTest, ACardsSkillAnimationAndMovieDriveItsSkillInThePlay) {
             EXPECT_TRUE(madeAtFinal) << "a block of size 7 at the final point";
         }
     }
+}
+
+// What a skill brings is the play's own. A bomb skill's bombs come on the board wearing their
+// picture. A change skill's character, though not in the deck, joins the play: its blocks wear
+// its picture and chain with the skill owner's, and it never refills.
+TEST_F(GamePlayAppTest, TheBombsAndCharactersASkillBringsComeOnTheBoard) {
+    for (const auto& picture : Tools::BoardArt::MakePictures(Tools::BoardArt::ParseArtList(
+             "bomb bomb01 B 3ad8d8\nchara chara_brought C d8d83a\n"))) {
+        Common::Resource::ResourceCollectLoader::Instance()->AddObject(picture->Name(), picture);
+        ShelvePicture(*picture);
+    }
+    struct Row {
+        const char* name;
+        std::string skill;
+        Blocks::EBlockType made;
+        int charaIndex;  // of the made blocks
+        engine::Color colour;
+    };
+    const std::string selectSix =
+        R"("selectType": "BlockRandom", "selectParamJson":
+               "{\"blockTarget\": \"Chara\", \"selectNum\": {\"num\": [{\"num\": 6, \"prob\": 1}]}}", )";
+    const Row rows[] = {
+        {"bombs",
+         selectSix + R"("actionType": "Bomb",
+            "actionParamJson": "{\"bombParam\": {\"bombId\": \"bomb01\"}}")",
+         Blocks::EBlockType::Bomb,
+         -1,
+         {0.227f, 0.847f, 0.847f, 1}},
+        {"a brought character",
+         selectSix + R"("actionType": "Change", "actionParamJson":
+            "{\"kind\": \"Chara\", \"changeCharas\": [\"chara_brought\"], \"isBehaveMyChara\": true}")",
+         Blocks::EBlockType::Chara,
+         2,
+         {0.847f, 0.847f, 0.227f, 1}},
+    };
+    constexpr engine::Vec2 kMainCardButton{320 - 230, 568 - 385};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_TRUE(LoadGame(CharaStagePack(60, row.skill)));
+        ASSERT_TRUE(StepUntilPlayable());
+        h.StepFrames(90);
+        const auto& charas = Manager()->GetGameParam()->CharaParams();
+        const auto made = [&]() -> BlockObject* {
+            for (BlockObject* block : Board().GetBlockList().List()) {
+                if (block->IsBlockType(row.made) &&
+                    (row.charaIndex < 0 || block->CharaIndex() == row.charaIndex)) {
+                    return block;
+                }
+            }
+            return nullptr;
+        };
+        if (row.charaIndex >= 0) {
+            ASSERT_EQ(charas.size(), 3u);
+            EXPECT_EQ(charas[2].CharaId(), "chara_brought");
+            EXPECT_FALSE(charas[2].IsReplenish());
+            EXPECT_EQ(made(), nullptr) << "the brought character waits for its skill";
+            const auto blocks = Board().GetBlockList().List();
+            const auto owner = std::find_if(blocks.begin(), blocks.end(), [](BlockObject* b) {
+                return b->IsCharaBlock() && b->CharaIndex() == 0;
+            });
+            ASSERT_NE(owner, blocks.end());
+            EXPECT_TRUE((*owner)->CheckChainCharaIndex(2))
+                << "the owner's blocks chain with the character its skill brings";
+        } else {
+            EXPECT_EQ(charas.size(), 2u);
+        }
+        auto* skills = dynamic_cast<SkillPart*>(Manager()->SkillManager());
+        ASSERT_NE(skills, nullptr);
+        skills->SetGaugeRate(0, 100);
+        h.StepFrames(60);
+        ASSERT_TRUE(Manager()->UIManager()->IsEnableCharaSkillButton(0));
+        h.Tap(0, kMainCardButton);
+        ASSERT_TRUE(h.StepUntil([&] { return made() != nullptr; }, 60 * 15))
+            << "the skill put its blocks on the board";
+        h.StepUntil([&] { return Manager()->WaitBlockMove() && !skills->IsSkillMove(); }, 60 * 15);
+        h.StepFrames(30);
+        BlockObject* shown = nullptr;
+        for (BlockObject* block : Board().GetBlockList().List()) {
+            if (block->IsBlockType(row.made) &&
+                (row.charaIndex < 0 || block->CharaIndex() == row.charaIndex) && OnField(*block)) {
+                shown = block;
+                break;
+            }
+        }
+        ASSERT_NE(shown, nullptr) << "a made block rests on the field";
+        h.StepFrames(1);
+        backend->SaveScreenshot((std::filesystem::path(::testing::TempDir()) /
+                                 ("game_play_brought_" + std::to_string(row.charaIndex) + ".png"))
+                                    .string());
+        const engine::Vec2 at = ScreenOf(*shown);
+        const float unit = engine::Camera::Main()->WorldToScreenPoint({1, 0, 0}).x -
+                           engine::Camera::Main()->WorldToScreenPoint({0, 0, 0}).x;
+        TestSupport::ExpectPixel(*backend, at.x - 0.3f * unit, at.y, row.colour);
+    }
+}
+
+// The pictures the scene loads for a skill card reach the HUD: the main card's button shows the
+// card's in-game picture inside its puzzle frame.
+TEST_F(GamePlayAppTest, TheMainCardsButtonShowsTheCardsLoadedPictures) {
+    using IdLoader = Common::Resource::AssetBundle::Loader::IdLoader::CharaCardIdLoader;
+    using Frame = Common::Resource::AssetBundle::Loader::Loader::CharaCardFrameLoader;
+    const engine::Color card{0.2f, 0.4f, 0.9f, 1};
+    const engine::Color frame{0.9f, 0.8f, 0.1f, 1};
+    const std::pair<std::string, engine::Color> pictures[] = {
+        {IdLoader::GetCardGameName("chara001"), card},
+        {Frame::GetCharaCardFrameName(Frame::FrameType::Puzzle,
+                                      Common::Network::Http::Protocol::Data::CharaCardFrameGrade{}),
+         frame}};
+    for (const auto& [name, colour] : pictures) {
+        auto texture = std::make_shared<engine::Texture>(8, 8, name);
+        std::vector<std::uint8_t>& pixels = texture->MutablePixels();
+        for (std::size_t i = 0; i < pixels.size(); i += 4) {
+            pixels[i] = static_cast<std::uint8_t>(colour.r * 255 + 0.5f);
+            pixels[i + 1] = static_cast<std::uint8_t>(colour.g * 255 + 0.5f);
+            pixels[i + 2] = static_cast<std::uint8_t>(colour.b * 255 + 0.5f);
+            pixels[i + 3] = 255;
+        }
+        ShelvePicture(*texture);
+    }
+    ASSERT_TRUE(LoadGame(CharaStagePack(30)));
+    const auto& main = Manager()->GetGameParam()->CharaParams().front();
+    EXPECT_NE(main.SpriteCard(), nullptr);
+    EXPECT_NE(main.SpriteCardFrame(), nullptr);
+    EXPECT_EQ(Manager()->GetGameParam()->CharaParams()[1].SpriteCard(), nullptr)
+        << "a card without a skill has no button picture";
+    ASSERT_TRUE(StepUntilPlayable());
+    // The button shows once the card's gauge is full.
+    auto* skills = dynamic_cast<SkillPart*>(Manager()->SkillManager());
+    ASSERT_NE(skills, nullptr);
+    skills->SetGaugeRate(0, 100);
+    h.StepFrames(60);
+    ASSERT_TRUE(Manager()->UIManager()->IsEnableCharaSkillButton(0));
+    backend->SaveScreenshot(
+        (std::filesystem::path(::testing::TempDir()) / "game_play_card_button.png").string());
+    // The frame's rim around the card, and the card itself, on the character bar's main slot.
+    TestSupport::ExpectPixel(*backend, 320 - 230 - 62, 568 - 385, frame);
+    TestSupport::ExpectPixel(*backend, 320 - 230, 568 - 385, card);
 }
 
 // Effects 0-2 of a timed skill (fade in, main, fade out) come from the skill's own pools and

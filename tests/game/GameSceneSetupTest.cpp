@@ -1,15 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "Common/Json/JsonConverter.h"
+#include "Common/Resource/AssetBundle/Loader/IdLoader/CharaCardIdLoader.h"
+#include "Scenes/Game/Bomb/BombLoader.h"
+#include "Scenes/Game/GameSceneLoadPaths.h"
 #include "Scenes/Game/GameSceneSetup.h"
 #include "Scenes/Game/GameSceneUIParam.h"
 #include "Scenes/Game/PropItem/AbilityParamUtility.h"
 #include "Scenes/Game/PropItem/GameAbilityParams.h"
 #include "Scenes/Game/Skill/CardSkill.h"
+#include "Scenes/Game/Skill/SkillRequireParam.h"
 #include "Scenes/Game/ToGameSceneDataPackFactory.h"
 
 namespace Zavel::Scenes::Game {
@@ -18,6 +23,7 @@ namespace {
 namespace Protocol = Zavel::Common::Network::Http::Protocol;
 namespace Master = Zavel::Common::Master::Data;
 using Common::Json::JsonConverter;
+namespace IdLoader = Zavel::Common::Resource::AssetBundle::Loader::IdLoader;
 
 const GameSceneData::UserData player{42, "ぷれいやー"};
 
@@ -133,7 +139,7 @@ TEST(GameSceneSetup, FirstChallengeDecidesBossOrMidBoss) {
         EXPECT_EQ(data.StagemapId(), "map01");
         EXPECT_FALSE(GameSceneSetup::CheckForceInBuildLoad(*pack));
 
-        const auto charas = GameSceneSetup::CreateGameCharaParams(data);
+        const auto charas = GameSceneSetup::CreateGameCharaParams(data, nullptr);
         ASSERT_EQ(charas.size(), 3u);
         EXPECT_EQ(charas[1].MidBoss(), c.first == Type::mid_boss);
         EXPECT_EQ(charas[1].Category(), c.first == Type::mid_boss ? "" : "chara")
@@ -240,6 +246,116 @@ TEST(GameSceneSetup, IntroductionForcesInBuildLoading) {
         *pack, GameSceneSetup::InitGameSceneData(*pack, player), nullptr);
     EXPECT_EQ(param.GameMode(), GameParam::EMode::Introduction);
     EXPECT_FLOAT_EQ(param.LimitTime(), 60.0f);
+}
+
+// A deck of three whose main card (chara001) and support card (chara003) have the skills given
+// as the fields of a start answer's skill record.
+std::shared_ptr<ToGameSceneDataPack> SkillDeckPack(const std::string& mainSkill,
+                                                   const std::string& supportSkill) {
+    const std::string answer = R"({"puzzleSecond": 60,
+        "fuboList": [{"fuboId": "chara001", "score": 100}, {"fuboId": "chara002", "score": 200},
+                     {"fuboId": "chara003", "score": 400}],
+        "skillRequireData": {"scoreMap": {"chara010": 7000}},
+        "mainFuboSkill": {"charaCardId": "chara001", "cost": 12, "selectType": "BlockRandom", )" +
+                               mainSkill + R"(},
+        "supportFuboSkill": {"charaCardId": "chara003", "cost": 9, "selectType": "BlockRandom", )" +
+                               supportSkill + "}}";
+    return ToGameSceneDataPackFactory::CreateToGameSceneDataPackStageChara(
+        JsonConverter::FromJson<Protocol::StagecharaPuzzleStartGameRespone>(answer).value());
+}
+
+// The characters a skill makes appear join after the deck's, scored from their skill's card;
+// one named twice keeps the higher rate, and a deck character named by a skill is not doubled.
+TEST(GameSceneSetup, TheCharactersTheSkillsBringJoinThePlay) {
+    const auto pack = SkillDeckPack(
+        R"("actionType": "Change", "actionParamJson":
+            "{\"kind\": \"Chara\", \"changeCharas\": [\"chara010\", \"chara002\"], \"baseScoreRate\": 50}")",
+        R"("actionType": "JustBlockCount", "actionParamJson":
+            "{\"kind\": \"CharaRandom\", \"changeCharas\": [\"chara010\", \"chara011\"],
+              \"baseScoreRate\": 80, \"skillTime\": 1}")");
+    const GameSceneData data = GameSceneSetup::InitGameSceneData(*pack, player);
+
+    struct Row {
+        std::string id;
+        std::int64_t rate;
+        bool special, main, support;
+    };
+    const std::vector<Row> rows = {{"chara001", 0, false, false, false},
+                                   {"chara002", 50, false, false, false},
+                                   {"chara003", 0, false, false, false},
+                                   {"chara010", 80, true, true, false},
+                                   {"chara011", 80, true, false, true}};
+    ASSERT_EQ(data.CharaDatum().size(), rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const auto& chara = data.CharaDatum()[i];
+        SCOPED_TRACE(rows[i].id);
+        EXPECT_EQ(chara.CharaCardId, rows[i].id);
+        EXPECT_EQ(chara.ScoreRate, rows[i].rate);
+        EXPECT_EQ(chara.IsSpecialChara, rows[i].special);
+        EXPECT_EQ(chara.IsRelationMainSkill, rows[i].main);
+        EXPECT_EQ(chara.IsRelationSupportSkill, rows[i].support);
+        EXPECT_EQ(chara.User.UserNo, 42);
+    }
+    const auto blockIds = GameSceneLoadPaths::BlockIds(data);
+    EXPECT_NE(std::find(blockIds.begin(), blockIds.end(),
+                        IdLoader::CharaCardIdLoader::GetBlockBaseName("chara011")),
+              blockIds.end())
+        << "the scene loads a brought character's blocks";
+    EXPECT_EQ(GameSceneLoadPaths::VoiceCharaCardIds(data, false),
+              (std::vector<std::string>{"chara001", "chara002", "chara003"}))
+        << "a brought character has no voices";
+
+    const GameParam param = GameSceneSetup::CreateGameParam(*pack, data, nullptr);
+    ASSERT_EQ(param.CharaParams().size(), 5u);
+    const std::pair<std::int64_t, int> scores[] = {
+        {100, -1}, {100, -1}, {400, -1}, {100 * 80 / 100, 0}, {400 * 80 / 100, 2}};
+    for (std::size_t i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(param.CharaParams()[i].Score(), scores[i].first);
+        EXPECT_EQ(param.CharaParams()[i].RelationSkillCharaIndex(), scores[i].second);
+        EXPECT_EQ(param.CharaParams()[i].IsReplenish(), i < 3) << "only the deck refills";
+        EXPECT_EQ(param.CharaParams()[i].SkillData() != nullptr, i == 0 || i == 2);
+    }
+    ASSERT_NE(param.GetSkillRequireParam(), nullptr);
+    const std::int64_t* required = param.GetSkillRequireParam()->CharaScoreMap().Find("chara010");
+    ASSERT_NE(required, nullptr) << "the just-block-count support skill reads the answer's scores";
+    EXPECT_EQ(*required, 7000);
+}
+
+// The bombs the main and the support skill make are loaded once each, in that order; the
+// answer's scores are the just-block-count skill's alone.
+TEST(GameSceneSetup, TheBombsTheSkillsMakeAreThePlays) {
+    const auto bomb = [](const std::string& id) {
+        return R"("actionType": "Bomb", "actionParamJson": "{\"bombParam\": {\"bombId\": \")" + id +
+               R"(\"}}")";
+    };
+    struct Row {
+        std::string main, support;
+        std::vector<std::string> bombs;
+    };
+    const std::vector<Row> rows = {
+        {bomb("bomb01"), bomb("bomb02"), {"bomb01", "bomb02"}},
+        {bomb("bomb01"), bomb("bomb01"), {"bomb01"}},
+        {R"("actionType": "Delete")", bomb("bomb02"), {"bomb02"}},
+        {bomb(""), R"("actionType": "Delete")", {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.main + " / " + row.support);
+        const auto pack = SkillDeckPack(row.main, row.support);
+        const GameSceneData data = GameSceneSetup::InitGameSceneData(*pack, player);
+        EXPECT_EQ(data.BombIds(), row.bombs);
+        EXPECT_EQ(data.CharaDatum().size(), 3u);
+        const auto blockIds = GameSceneLoadPaths::BlockIds(data);
+        for (const std::string& id : row.bombs) {
+            EXPECT_NE(
+                std::find(blockIds.begin(), blockIds.end(), Bomb::BombLoader::GetBombBaseName(id)),
+                blockIds.end())
+                << id;
+        }
+        const GameParam param = GameSceneSetup::CreateGameParam(*pack, data, nullptr);
+        ASSERT_NE(param.GetSkillRequireParam(), nullptr);
+        EXPECT_TRUE(param.GetSkillRequireParam()->CharaScoreMap().empty());
+    }
 }
 
 TEST(GameSceneSetup, CategoryIsTheCardIdBeforeItsFirstDigits) {

@@ -34,6 +34,7 @@ public:
     }
     void Final() override { trace.push_back("skills.Final"); }
     int SkillNum() const override { return skillNum; }
+    const Skill::SkillManager* PlaySkills() const override { return nullptr; }
     void StartAlwaysSkill(int skillIndex, GameManager&, Blocks::BlockManager*) override {
         trace.push_back("skills.StartAlwaysSkill " + std::to_string(skillIndex));
     }

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "Scenes/Game/Blocks/BlockObjectBomb.h"
+#include "Scenes/Game/GameBoardPlay.h"
+#include "Scenes/Game/Skill/SkillInfo.h"
 #include "tests/skill/SkillActionFixture.h"
 
 namespace Zavel::Scenes::Game::Skill {
@@ -12,12 +14,23 @@ namespace {
 using Blocks::BlockObject;
 using Blocks::EBlockType;
 
-// The board of a play with one bomb skill, bomb01.
+// The board of a play with one bomb skill, bomb01, whose bombs the play takes from its skills.
 class SkillActionBombTest : public SkillActionFixture {
 protected:
     SkillActionBombTest() {
+        SkillInfo info;
+        info.Init(1, nullptr);
+        SkillInfo::Param skill;
+        skill.charaIndex = 0;
+        skill.skillParam.Init(
+            100, SkillSelect::BlockAll,
+            SkillParamUtility::convertFromSelectParam(SkillSelect::BlockAll, EveryChara),
+            SkillAction::Bomb,
+            SkillParamUtility::convertFromActionParam(SkillAction::Bomb,
+                                                      R"({"bombParam":{"bombId":"bomb01"}})"));
+        info.SetParam(0, std::move(skill));
         Blocks::BlockGeneratorPlay play = Play();
-        play.bombs.push_back(bombParam);
+        play.bombs = SkillBombs(info);
         realGenerator = std::make_unique<Blocks::BlockGenerator>(tuning.generatorParam,
                                                                  tuning.typeParams, play);
         board->Init(tuning.managerParam, Blocks::BlockFixture::effects, *realGenerator);

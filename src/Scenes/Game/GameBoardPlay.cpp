@@ -3,6 +3,8 @@
 #include <optional>
 
 #include "Scenes/Game/GameParam.h"
+#include "Scenes/Game/Skill/SkillActionParam.h"
+#include "Scenes/Game/Skill/SkillManager.h"
 
 namespace Zavel::Scenes::Game {
 
@@ -23,7 +25,23 @@ std::optional<Common::Master::Data::BossMaster> FirstChallengeBoss(const GamePar
 
 }  // namespace
 
-Blocks::BlockGeneratorPlay MakeBlockGeneratorPlay(const GameParam& gameParam) {
+std::vector<Blocks::BlockBombParam> SkillBombs(const Skill::SkillInfo& info) {
+    std::vector<Blocks::BlockBombParam> bombs;
+    for (int i = 0; i < info.Count(); ++i) {
+        const auto& skill = info.GetParam(i).skillParam;
+        if (skill.ActionType() != Skill::SkillAction::Bomb) {
+            continue;
+        }
+        const auto* bomb = Skill::RecordAs<Skill::SkillActionParamBomb>(skill.ActionParam());
+        if (bomb && bomb->bombParam) {
+            bombs.push_back(*bomb->bombParam);
+        }
+    }
+    return bombs;
+}
+
+Blocks::BlockGeneratorPlay MakeBlockGeneratorPlay(const GameParam& gameParam,
+                                                  const Skill::SkillManager* skills) {
     using Play = Blocks::BlockGeneratorPlay;
     Play play;
     switch (gameParam.GameMode()) {
@@ -38,13 +56,20 @@ Blocks::BlockGeneratorPlay MakeBlockGeneratorPlay(const GameParam& gameParam) {
             play.mode = Play::EMode::Normal;
             break;
     }
-    for (const GameCharaParam& param : gameParam.CharaParams()) {
+    const auto& params = gameParam.CharaParams();
+    for (std::size_t i = 0; i < params.size(); ++i) {
         Play::Chara chara;
-        chara.charaId = param.CharaId();
-        chara.category = param.Category();
-        chara.isMidBoss = param.MidBoss();
-        chara.isReplenish = param.IsReplenish();
+        chara.charaId = params[i].CharaId();
+        chara.category = params[i].Category();
+        chara.isMidBoss = params[i].MidBoss();
+        chara.isReplenish = params[i].IsReplenish();
+        if (skills) {
+            chara.skillParam = skills->GetBlockSkillParam(static_cast<int>(i), params);
+        }
         play.charas.push_back(std::move(chara));
+    }
+    if (skills) {
+        play.bombs = SkillBombs(skills->Info());
     }
     play.chests = gameParam.ChestInfos();
     play.textures = gameParam.GetBlockTextureManager();

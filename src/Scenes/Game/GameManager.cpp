@@ -99,7 +99,8 @@ void GameManager::initBoard() {
         return;
     }
     boardTuning = std::make_unique<Blocks::BoardTuning>(*parts.boardTuning);
-    Blocks::BlockGeneratorPlay play = MakeBlockGeneratorPlay(*gameParam);
+    Blocks::BlockGeneratorPlay play = MakeBlockGeneratorPlay(
+        *gameParam, parts.skillManager ? parts.skillManager->PlaySkills() : nullptr);
     play.dress = parts.blockDress;
     blockGenerator = std::make_unique<Blocks::BlockGenerator>(
         boardTuning->generatorParam, boardTuning->typeParams, std::move(play));

@@ -2,6 +2,7 @@
 
 #include <typeinfo>
 
+#include "Common/Resource/ResourceCollectLoader.h"
 #include "Common/User/UserManager.h"
 #include "Scenes/Game/GameSceneSetup.h"
 #include "Scenes/Game/GameSceneUIParam.h"
@@ -40,8 +41,9 @@ bool GameScene::checkForceInBuildLoad(const std::shared_ptr<ToGameSceneDataPack>
 
 GameParam GameScene::CreateGameParam(const ToGameSceneDataPack& dataPack,
                                      const GameSceneData& sceneData) {
-    return GameSceneSetup::CreateGameParam(dataPack, sceneData, blockTextureManager,
-                                           GameSceneUIParam::Create(dataPack, sceneData));
+    return GameSceneSetup::CreateGameParam(
+        dataPack, sceneData, blockTextureManager, GameSceneUIParam::Create(dataPack, sceneData),
+        Zavel::Common::Resource::ResourceCollectLoader::Instance());
 }
 
 }  // namespace Zavel::Scenes::Game

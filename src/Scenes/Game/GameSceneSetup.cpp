@@ -1,17 +1,22 @@
 #include "Scenes/Game/GameSceneSetup.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <set>
 #include <string_view>
 #include <utility>
 
 #include "Common/Resource/AssetBundle/Loader/IdLoader/CardPictureIdLoaders.h"
+#include "Common/Resource/AssetBundle/Loader/IdLoader/CharaCardIdLoader.h"
+#include "Common/Resource/AssetBundle/Loader/Loader/CardFrameLoaders.h"
+#include "Common/Resource/ResourceCollectLoader.h"
 #include "Scenes/Game/CharaCardBGMParam.h"
 #include "Scenes/Game/GameMission.h"
 #include "Scenes/Game/PropItem/AbilityParamUtility.h"
 #include "Scenes/Game/PropItem/GameAbilityParams.h"
 #include "Scenes/Game/Skill/CardSkill.h"
 #include "Scenes/Game/Skill/SkillParamUtility.h"
+#include "Scenes/Game/Skill/SkillRequireParam.h"
 
 namespace Zavel::Scenes::Game {
 
@@ -44,6 +49,94 @@ int LastFuboIndex(const std::vector<PlayData::PuzzleFuboData>& fuboList, const s
         }
     }
     return index;
+}
+
+// The characters a skill makes appear join after the deck's, without a card of their own; one
+// already there takes the higher of the two score rates.
+void AddCharaDataBySkill(std::vector<GameSceneData::CharaData>& charaDatum,
+                         std::set<std::string>& pushedCharaIds, const GameSceneData::UserData& user,
+                         const std::optional<Skill::MainSkillParam::SkillGameParam>& skill,
+                         bool isMainSkill) {
+    if (!skill) {
+        return;
+    }
+    using Skill::SkillParamUtility;
+    for (const std::string& id :
+         SkillParamUtility::getAppearCharaCardIdList(skill->ActionType(), skill->ActionParam())) {
+        const std::int64_t rate = SkillParamUtility::getAppearCharaCardIdBaseScoreRate(
+            id, skill->ActionType(), skill->ActionParam());
+        if (!pushedCharaIds.insert(id).second) {
+            const auto found = std::find_if(
+                charaDatum.begin(), charaDatum.end(),
+                [&](const GameSceneData::CharaData& c) { return c.CharaCardId == id; });
+            if (found != charaDatum.end() && found->ScoreRate < rate) {
+                found->ScoreRate = rate;
+            }
+            continue;
+        }
+        GameSceneData::CharaData chara;
+        chara.CharaCardId = id;
+        chara.ScoreRate = rate;
+        chara.User = user;
+        chara.IsSpecialChara = true;
+        chara.IsRelationMainSkill = isMainSkill;
+        chara.IsRelationSupportSkill = !isMainSkill;
+        charaDatum.push_back(std::move(chara));
+    }
+}
+
+// The bombs of the main skill, then of the support skill; each id once.
+std::vector<std::string> AppearBombIds(
+    std::initializer_list<const std::optional<Skill::MainSkillParam::SkillGameParam>*> skills) {
+    std::vector<std::string> ids;
+    for (const auto* skill : skills) {
+        if (!*skill) {
+            continue;
+        }
+        for (std::string& id : Skill::SkillParamUtility::getAppearBombIdList(
+                 (*skill)->ActionType(), (*skill)->ActionParam())) {
+            if (std::find(ids.begin(), ids.end(), id) == ids.end()) {
+                ids.push_back(std::move(id));
+            }
+        }
+    }
+    return ids;
+}
+
+// The card pictures the scene's other step loaded; one that did not load stays none.
+GameCharaParam::Sprites CardPictures(const GameSceneData::CharaData& chara,
+                                     const GameSceneSetup::PictureLoader* loader) {
+    using IdLoader::CharaCardIdLoader;
+    using Frame = Zavel::Common::Resource::AssetBundle::Loader::Loader::CharaCardFrameLoader;
+    if (!loader) {
+        return {};
+    }
+    return {
+        loader->GetSprite(CharaCardIdLoader::GetCardLargeName(chara.CharaCardId)),
+        loader->GetSprite(CharaCardIdLoader::GetCardGameName(chara.CharaCardId)),
+        loader->GetSprite(Frame::GetCharaCardFrameName(Frame::FrameType::Puzzle, chara.FrameType))};
+}
+
+GameSceneCardParam::Pictures CardPictures(const GameSceneData::SceneCardData& card,
+                                          const GameSceneSetup::PictureLoader* loader) {
+    using IdLoader::SceneCardIdLoader;
+    using Frame = Zavel::Common::Resource::AssetBundle::Loader::Loader::SceneCardFrameLoader;
+    if (!loader) {
+        return {};
+    }
+    return {loader->GetSprite(SceneCardIdLoader::GetCardLargeName(card.SceneCardId)),
+            loader->GetSprite(SceneCardIdLoader::GetCardMeidumName(card.SceneCardId)),
+            loader->GetSprite(Frame::GetFrameSpriteName(Frame::FrameType::Puzzle, card.Rarity)),
+            loader->GetTexture2D(
+                Frame::GetFrameSpriteName(Frame::FrameType::PuzzleCutin, card.Rarity))};
+}
+
+std::optional<Skill::MainSkillParam::SkillGameParam> SkillGameParamOf(
+    const std::optional<GameSceneData::CharaSkillData>& skill) {
+    if (!skill) {
+        return std::nullopt;
+    }
+    return GameSceneSetup::CreateSkillGameParam(*skill);
 }
 
 }  // namespace
@@ -109,11 +202,15 @@ GameSceneData GameSceneSetup::InitGameSceneData(const ToGameSceneDataPack& pack,
     const auto skillIndex = [&](const std::optional<PlayData::CharaCardSkillParam>& skill) {
         return skill ? LastFuboIndex(fuboList, skill->charaCardId) : -1;
     };
-    if (auto main = CreateCharaSkillData(skillIndex(pack.MainFuboSkill()), pack.MainFuboSkill())) {
-        values.mainSkill = std::move(*main);
+    const auto main = CreateCharaSkillData(skillIndex(pack.MainFuboSkill()), pack.MainFuboSkill());
+    if (main) {
+        values.mainSkill = *main;
     }
     values.supportSkill =
         CreateCharaSkillData(skillIndex(pack.SupportFuboSkill()), pack.SupportFuboSkill());
+    // An unknown kind or unreadable record throws and ends the scene's loading.
+    const auto mainParam = SkillGameParamOf(main);
+    const auto supportParam = SkillGameParamOf(values.supportSkill);
     if (pack.SkillRequireData() && pack.SkillRequireData()->scoreMap) {
         values.skillRequire.ScoreMap = *pack.SkillRequireData()->scoreMap;
     }
@@ -137,6 +234,7 @@ GameSceneData GameSceneSetup::InitGameSceneData(const ToGameSceneDataPack& pack,
         }
         values.propSkillDatum.push_back(std::move(prop));
     }
+    std::set<std::string> pushedCharaIds;
     for (const auto& fubo : fuboList) {
         GameSceneData::CharaData chara;
         chara.CharaCardId = fubo.fuboId;
@@ -145,7 +243,10 @@ GameSceneData GameSceneSetup::InitGameSceneData(const ToGameSceneDataPack& pack,
         chara.Score = fubo.score;
         chara.User = user;
         values.charaDatum.push_back(std::move(chara));
+        pushedCharaIds.insert(fubo.fuboId);
     }
+    AddCharaDataBySkill(values.charaDatum, pushedCharaIds, user, mainParam, true);
+    AddCharaDataBySkill(values.charaDatum, pushedCharaIds, user, supportParam, false);
     const auto sceneCardIndex = [&](const std::string& id) {
         if (pack.SceneCardSkillRank1() && id == pack.SceneCardSkillRank1()->sceneCardId) {
             return 0;
@@ -162,6 +263,7 @@ GameSceneData GameSceneSetup::InitGameSceneData(const ToGameSceneDataPack& pack,
             }
         }
     }
+    values.bombIds = AppearBombIds({&mainParam, &supportParam});
     values.stageData = pack.StageData();
     if (const auto* first = FirstChallenge(values.stageData)) {
         if (FirstConditionIs(values.stageData, ConditionType::boss) && first->bossMaster) {
@@ -205,7 +307,8 @@ std::string GameSceneSetup::CharaCategory(const std::string& charaCardId) {
     return std::string(charaCardId.begin(), firstDigit);
 }
 
-std::vector<GameCharaParam> GameSceneSetup::CreateGameCharaParams(const GameSceneData& sceneData) {
+std::vector<GameCharaParam> GameSceneSetup::CreateGameCharaParams(const GameSceneData& sceneData,
+                                                                  const PictureLoader* pictures) {
     const auto& datum = sceneData.CharaDatum();
     const auto scoreAt = [&](int index) {
         return index >= 0 && index < static_cast<int>(datum.size()) ? datum[index].Score : 0;
@@ -230,11 +333,18 @@ std::vector<GameCharaParam> GameSceneSetup::CreateGameCharaParams(const GameScen
         if (chara.ScoreRate > 0) {
             score = score * chara.ScoreRate / 100;
         }
-        GameCharaParam param;
-        param.Init(chara.User.UserNo, chara.CharaCardId, std::move(category), static_cast<int>(i),
-                   score, chara.Rank, {}, {}, midBoss, !chara.IsSpecialChara, relationIndex);
         const int index = static_cast<int>(i);
-        if (!midBoss && !chara.IsSpecialChara && sceneData.IsSkillEnableCharaIndex(index)) {
+        const bool hasSkill =
+            !midBoss && !chara.IsSpecialChara && sceneData.IsSkillEnableCharaIndex(index);
+        GameCharaParam::Sprites sprites;
+        if (hasSkill) {
+            sprites = CardPictures(chara, pictures);
+        }
+        GameCharaParam param;
+        param.Init(chara.User.UserNo, chara.CharaCardId, std::move(category), index, score,
+                   chara.Rank, std::move(sprites), {}, midBoss, !chara.IsSpecialChara,
+                   relationIndex);
+        if (hasSkill) {
             const bool isMain = index == sceneData.MainSkill().CharaIndex;
             param.SetSkill(std::make_shared<const Skill::CardSkill>(Skill::CardSkill{
                 CreateSkillGameParam(isMain ? sceneData.MainSkill() : *sceneData.SupportSkill()),
@@ -276,12 +386,12 @@ int GameSceneSetup::SupportCharaIndex(const ToGameSceneDataPack& pack,
 }
 
 std::vector<GameSceneCardParam> GameSceneSetup::CreateGameSceneCardParams(
-    const GameSceneData& sceneData) {
+    const GameSceneData& sceneData, const PictureLoader* pictures) {
     std::vector<GameSceneCardParam> params;
     for (const auto& card : sceneData.SceneCardDatum()) {
         GameSceneCardParam& param = params.emplace_back();
         param.Init(card.SceneCardId, card.Rarity, card.NameMsgId, card.SceneCardIndex, card.Rank,
-                   {});
+                   CardPictures(card, pictures));
         // A card the answer sends without a skill record brings no skill; its shared animation
         // joins with the play's skills.
         if (!card.ActionType.empty()) {
@@ -297,7 +407,8 @@ std::vector<GameSceneCardParam> GameSceneSetup::CreateGameSceneCardParams(
 GameParam GameSceneSetup::CreateGameParam(const ToGameSceneDataPack& pack,
                                           const GameSceneData& sceneData,
                                           GameParam::BlockTextureManagerPtr blockTextureManager,
-                                          GameParam::UIParamPtr uiParam) {
+                                          GameParam::UIParamPtr uiParam,
+                                          const PictureLoader* pictures) {
     std::optional<GameStageInfo> stageInfo;
     if (const auto& stage = pack.StageData()) {
         const Master::StageMaster master = stage->stageMaster.value_or(Master::StageMaster{});
@@ -344,10 +455,26 @@ GameParam GameSceneSetup::CreateGameParam(const ToGameSceneDataPack& pack,
     GameParam param;
     param.Init(static_cast<float>(pack.PuzzleSecond()), std::move(stageInfo), std::move(chests),
                std::move(continueInfo), std::move(abilities), itemInfo, std::move(music),
-               std::move(missions), CreateGameCharaParams(sceneData),
-               CreateGameSceneCardParams(sceneData), std::move(propParam), std::move(uiParam),
-               nullptr, std::move(blockTextureManager));
+               std::move(missions), CreateGameCharaParams(sceneData, pictures),
+               CreateGameSceneCardParams(sceneData, pictures), std::move(propParam),
+               std::move(uiParam), CreateSkillRequireParam(sceneData),
+               std::move(blockTextureManager));
     return param;
+}
+
+std::shared_ptr<const Skill::SkillRequireParam> GameSceneSetup::CreateSkillRequireParam(
+    const GameSceneData& sceneData) {
+    auto require = std::make_shared<Skill::SkillRequireParam>();
+    const auto isJustBlockCount = [](const GameSceneData::CharaSkillData& skill) {
+        return !skill.ActionType.empty() &&
+               Skill::SkillParamUtility::ActionFromName(skill.ActionType) ==
+                   Skill::SkillAction::JustBlockCount;
+    };
+    if (isJustBlockCount(sceneData.MainSkill()) ||
+        (sceneData.SupportSkill() && isJustBlockCount(*sceneData.SupportSkill()))) {
+        require->SetJustBlockCount(sceneData.SkillRequire().ScoreMap);
+    }
+    return require;
 }
 
 }  // namespace Zavel::Scenes::Game

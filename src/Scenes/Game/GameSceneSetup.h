@@ -9,13 +9,23 @@
 #include "Scenes/Game/Skill/MainSkillParam.h"
 #include "Scenes/Game/ToGameSceneDataPack.h"
 
+namespace Zavel::Common::Resource {
+class ResourceCollectLoader;
+}
+
 namespace Zavel::Scenes::Game {
 
-// How a single play's data pack becomes the scene data and the play's parameters. Skill
-// appearances (added characters, bombs), missions, sprites and the HUD's
-// records join here as their parts are built; until then they stay empty.
+namespace Skill {
+class SkillRequireParam;
+}
+
+// How a single play's data pack becomes the scene data and the play's parameters: the deck and
+// the characters and bombs its skills bring, the stage, chests, props, missions and skills.
 class GameSceneSetup {
 public:
+    // Holds the pictures the scene's steps loaded; without one the cards go without pictures.
+    using PictureLoader = Zavel::Common::Resource::ResourceCollectLoader;
+
     static GameSceneData InitGameSceneData(const ToGameSceneDataPack& pack,
                                            const GameSceneData::UserData& user);
     // The first-run play loads its id-based assets from the in-build bundle.
@@ -23,7 +33,8 @@ public:
     static GameParam CreateGameParam(const ToGameSceneDataPack& pack,
                                      const GameSceneData& sceneData,
                                      GameParam::BlockTextureManagerPtr blockTextureManager,
-                                     GameParam::UIParamPtr uiParam = nullptr);
+                                     GameParam::UIParamPtr uiParam = nullptr,
+                                     const PictureLoader* pictures = nullptr);
     // The support character's place in the scene data's characters; -1 without one.
     static int SupportCharaIndex(const ToGameSceneDataPack& pack, const GameSceneData& sceneData);
 
@@ -36,14 +47,19 @@ public:
         const std::string& charaCardId);
     // A card id of a name and a number gives the name.
     static std::string CharaCategory(const std::string& charaCardId);
-    static std::vector<GameCharaParam> CreateGameCharaParams(const GameSceneData& sceneData);
-    // One per scene card, in order; the pictures join as the loader hands them over.
-    static std::vector<GameSceneCardParam> CreateGameSceneCardParams(
-        const GameSceneData& sceneData);
+    // A skill character's card pictures come from `pictures`.
+    static std::vector<GameCharaParam> CreateGameCharaParams(const GameSceneData& sceneData,
+                                                             const PictureLoader* pictures);
+    // One per scene card, in order, with its pictures from `pictures`.
+    static std::vector<GameSceneCardParam> CreateGameSceneCardParams(const GameSceneData& sceneData,
+                                                                     const PictureLoader* pictures);
     // A skill's kinds read from their names and its records from their JSON (an empty text reads
     // as "{}"); throws Skill::SkillParamException for a kind or record the play cannot run.
     static Skill::MainSkillParam::SkillGameParam CreateSkillGameParam(
         const GameSceneData::CharaSkillData& skill);
+    // The start answer's character scores, which a just-block-count main or support skill reads.
+    static std::shared_ptr<const Skill::SkillRequireParam> CreateSkillRequireParam(
+        const GameSceneData& sceneData);
 };
 
 }  // namespace Zavel::Scenes::Game

@@ -7,8 +7,9 @@ class GameManager;
 class GameParam;
 
 namespace Skill {
+class SkillManager;
 struct SkillPassiveInfo;
-}
+}  // namespace Skill
 namespace Blocks {
 class BlockList;
 class BlockManager;
@@ -57,6 +58,9 @@ public:
     // The skill's gauge still takes what deleted blocks give.
     virtual bool IsAddGauge(int skillIndex) const = 0;
     virtual bool IsAlwaysSkill(int sceneCardIndex) const = 0;
+    // The skills as the board's set-up reads them (chain widening, bombs); none before Init or
+    // where no real skills run.
+    virtual const Skill::SkillManager* PlaySkills() const = 0;
 };
 
 }  // namespace Zavel::Scenes::Game

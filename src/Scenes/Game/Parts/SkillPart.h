@@ -87,6 +87,7 @@ public:
     bool IsAlwaysSkill(int sceneCardIndex) const override {
         return skills.IsAlwaysSkill(sceneCardIndex);
     }
+    const Skill::SkillManager* PlaySkills() const override { return &skills; }
 
     // SkillGameHost.
     Skill::SkillBlockSorting& BlockSorting() override { return *this; }
