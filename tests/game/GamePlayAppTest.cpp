@@ -794,6 +794,71 @@ TEST_F(GamePlayAppTest, TheBombsAndCharactersASkillBringsComeOnTheBoard) {
     }
 }
 
+// The props' start bonuses shape the play's opening: the main card's gauge starts part full, and
+// the first fill's blocks come in grown, all of them or every block of one character, to one
+// below the explosion size at most.
+TEST_F(GamePlayAppTest, ThePropsStartBonusesShapeTheOpening) {
+    using Condition = Common::Master::Data::StageChallengeMaster::ConditionType;
+    const auto prop = [](const std::string& kind, const std::string& field, int value) {
+        return R"("propSkillSet1": {"main": {"skillType": ")" + kind + R"(", "paramJson": "{\")" +
+               field + R"(\": )" + std::to_string(value) + R"(}"}},)";
+    };
+    struct Row {
+        const char* name;
+        std::string props;
+        float gauge;            // the main card's, as a share of its cost
+        int grownCharas;        // characters whose every block came in one below the explosion size
+        float sceneGauge = -1;  // the scene card's, when the play has one
+    };
+    const Row rows[] = {
+        {"no prop", "", 0, 0},
+        // 40 per cent of the card's 12 points.
+        {"the main card's gauge",
+         prop("StartCharaSkillGaugeBonus", "startCharaSkillGaugeBonus", 40), 4.0f / 12, 0},
+        // 25 per cent of the scene card's 8 points; the main card's stays empty.
+        {"the scene card's gauge",
+         prop("StartSceneSkillGaugeBonus", "startSceneSkillGaugeBonus", 25) +
+             R"("sceneCardData1": {"sceneCardId": "scene01", "rarity": 3, "rank": 1,
+                 "skillData": {"cost": 8, "selectType": "BlockAll",
+                               "selectParamJson": "{\"blockTarget\": \"Chara\"}",
+                               "actionType": "Delete"}},)",
+         0, 0, 2.0f / 8},
+        {"every block", prop("FirstReplenishAllSizeBonus", "bonusSize", 1000), 0, 2},
+        {"one character's blocks", prop("FirstReplenishCharaSizeBonus", "bonusSize", 1000), 0, 1},
+    };
+    constexpr int kExplosionSize = 7;  // the shipped tuning's, for character blocks
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_TRUE(LoadGame(
+            StageMapPack(MissionStage({{Condition::score, "1000"}, {Condition::score, "2000"}}, 30),
+                         row.props)));
+        ASSERT_TRUE(StepUntilPlayable());
+        auto* skills = dynamic_cast<SkillPart*>(Manager()->SkillManager());
+        ASSERT_NE(skills, nullptr);
+        EXPECT_FLOAT_EQ(skills->GetGaugeRate(skills->GetCharaSkillIndex(0)), row.gauge);
+        if (row.sceneGauge >= 0) {
+            const int scene = skills->GetSceneCardSkillIndex(0);
+            ASSERT_NE(scene, -1);
+            EXPECT_FLOAT_EQ(skills->GetGaugeRate(scene), row.sceneGauge);
+        }
+        int grown = 0;
+        for (int chara = 0; chara < 2; ++chara) {
+            int blocks = 0;
+            int atCap = 0;
+            for (const BlockObject* block : Board().GetBlockList().List()) {
+                if (block->IsCharaBlock() && block->CharaIndex() == chara) {
+                    ++blocks;
+                    atCap += block->Size() == kExplosionSize - 1 ? 1 : 0;
+                    EXPECT_LT(block->Size(), kExplosionSize);
+                }
+            }
+            ASSERT_GT(blocks, 0);
+            grown += atCap == blocks ? 1 : 0;
+        }
+        EXPECT_EQ(grown, row.grownCharas);
+    }
+}
+
 // The pictures the scene loads for a skill card reach the HUD: the main card's button shows the
 // card's in-game picture inside its puzzle frame.
 TEST_F(GamePlayAppTest, TheMainCardsButtonShowsTheCardsLoadedPictures) {

@@ -3,6 +3,8 @@
 #include <optional>
 
 #include "Scenes/Game/GameParam.h"
+#include "Scenes/Game/PropItem/AbilityParams.h"
+#include "Scenes/Game/PropItem/GameAbilityParams.h"
 #include "Scenes/Game/Skill/SkillActionParam.h"
 #include "Scenes/Game/Skill/SkillManager.h"
 
@@ -70,6 +72,18 @@ Blocks::BlockGeneratorPlay MakeBlockGeneratorPlay(const GameParam& gameParam,
     }
     if (skills) {
         play.bombs = SkillBombs(skills->Info());
+    }
+    if (const PropItem::GameAbilityParams* abilities = gameParam.AbilityParams()) {
+        for (const PropItem::GameAbilityParam& ability : abilities->GameParams()) {
+            using PropItem::AbilityParamFirstReplenishAllSizeBonus;
+            using PropItem::AbilityParamFirstReplenishCharaSizeBonus;
+            if (const auto* all = ability.GetParam<AbilityParamFirstReplenishAllSizeBonus>()) {
+                play.abilities.allSizeBonus += all->Value();
+            } else if (const auto* chara =
+                           ability.GetParam<AbilityParamFirstReplenishCharaSizeBonus>()) {
+                play.abilities.charaSizeBonus.push_back(chara->Value());
+            }
+        }
     }
     play.chests = gameParam.ChestInfos();
     play.textures = gameParam.GetBlockTextureManager();

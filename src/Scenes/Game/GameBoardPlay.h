@@ -12,8 +12,9 @@ class SkillInfo;
 class SkillManager;
 }  // namespace Skill
 
-// What the board's generator takes of a play: its mode, characters in order and chests, and of
-// its skills (when given) each character's chain widening and the bombs they make.
+// What the board's generator takes of a play: its mode, characters in order, chests and the
+// props' first-fill sizes, and of its skills (when given) each character's chain widening and
+// the bombs they make.
 Blocks::BlockGeneratorPlay MakeBlockGeneratorPlay(const GameParam& gameParam,
                                                   const Skill::SkillManager* skills = nullptr);
 // The bombs of the play's bomb skills, in skill order.

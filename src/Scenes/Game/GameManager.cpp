@@ -124,6 +124,15 @@ void GameManager::initAbility() {
     if (const std::int32_t combo = abilities->GetStartComboNumBonus(); combo > 0) {
         gameCombo->AddComboNum(combo);
     }
+    // Every gauge starts empty, so only a bonus changes one.
+    if (const std::int32_t chara = abilities->GetStartCharaSkillGaugeBonus(); chara > 0) {
+        setCharaSkillGauge(charaInfo.MainCharaIndex(), static_cast<float>(chara), true);
+    }
+    if (const std::int32_t scene = abilities->GetStartSceneSkillGaugeBonus(); scene > 0) {
+        for (const GameSceneCardParam& card : gameParam->SceneCardParams()) {
+            setSceneSkillGauge(card.SceneCardIndex(), static_cast<float>(scene), true);
+        }
+    }
 }
 
 void GameManager::initUIValues() {
