@@ -6,6 +6,10 @@
 #include <functional>
 #include <string>
 
+#include "src/Common/Json/JsonConverter.h"
+#include "src/Common/Network/Http/Protocol/StagecharaLoadCharaSelectResponse.h"
+#include "src/Common/Network/Http/Protocol/StagecharaLoadStageResponse.h"
+#include "src/Common/Network/Http/Protocol/StagecharaStageInfoResponse.h"
 #include "tests/localserver/temp_folder.h"
 #include "tests/localserver/test_server.h"
 #include "tools/localserver/fixtures.h"
@@ -18,6 +22,9 @@
 
 namespace localserver::testing {
 namespace {
+
+namespace Protocol = Zavel::Common::Network::Http::Protocol;
+using Zavel::Common::Json::JsonConverter;
 
 constexpr const char* kCard = R"({"charaCardId":"chara_card_001_01"})";
 constexpr const char* kStart =
@@ -173,6 +180,38 @@ TEST_F(StagecharaBoardTest, TheBoardComesInTheFixturesOrderWithTheSetup) {
     EXPECT_FALSE(ArrayAt(setup.Response(), "deckList")->empty());
     EXPECT_FALSE(ArrayAt(setup.Response(), "puzzleItemList")->empty());
     EXPECT_EQ(IntegerAt(setup.Response(), "currentDeckNo"), 1);
+}
+
+// The client's records read the answers whole, enum names and all.
+TEST_F(StagecharaBoardTest, TheClientReadsTheAnswers) {
+    const auto select = JsonConverter::FromJson<Protocol::StagecharaLoadCharaSelectResponse>(
+        ToJsonText(Object(client->Call(device, "stagechara/loadSelectStage").Response())));
+    ASSERT_TRUE(select && select->charaResVoList && select->charaCardResVoListMap);
+    EXPECT_EQ(select->charaResVoList->size(), 3u);
+    EXPECT_EQ(select->charaResVoList->front().fullName, "chara_name_chara_001");
+    EXPECT_EQ(select->maxStaminaQty, 5);
+
+    const auto stage = JsonConverter::FromJson<Protocol::StagecharaLoadStageResponse>(
+        ToJsonText(Object(Stage().Response())));
+    ASSERT_TRUE(stage && stage->massResVoMap && stage->lineResVoMap);
+    EXPECT_EQ(stage->rewardAllClearItemType, Protocol::Data::ItemType::gem);
+    EXPECT_EQ(stage->maxMassQty, 5);
+    const Protocol::Data::StagecharaMassResVo* mass = stage->massResVoMap->Find("mass_005");
+    ASSERT_NE(mass, nullptr);
+    EXPECT_EQ(mass->missionId, Protocol::Data::MissionId::mission_fuboEraseTotalSize);
+    EXPECT_EQ(mass->missionType, Protocol::Data::MissionType::totalPlay);
+    EXPECT_EQ(mass->stateType, Protocol::Data::MassStateType::close);
+    ASSERT_TRUE(mass->massMissionConditionResVoMap);
+    const auto* upper = mass->massMissionConditionResVoMap->Find(
+        Protocol::Data::MissionConditionType::fuboUpperSize);
+    ASSERT_NE(upper, nullptr);
+    EXPECT_EQ(upper->mastEasyValue, "4");
+
+    const auto setup = JsonConverter::FromJson<Protocol::StagecharaStageInfoResponse>(
+        ToJsonText(Object(client->Call(device, "stagechara/puzzleSetup", kCard).Response())));
+    ASSERT_TRUE(setup && setup->deckList && setup->puzzleItemList);
+    ASSERT_TRUE(setup->deckList->front().characterData);
+    EXPECT_EQ(setup->deckList->front().characterData->charaCardId, "chara_card_001_01");
 }
 
 TEST_F(StagecharaBoardTest, StaminaIsSpentPerStartRecoveredByTheServersClockAndRefusedAtZero) {
