@@ -293,7 +293,8 @@ TEST_F(StagecharaBoardTest, APlayMeetsMassesOpensNeighboursAndPaysTheRewardOnce)
 }
 
 TEST_F(StagecharaBoardTest, TheAllClearRewardIsPaidOnce) {
-    // Card 3's board is one total-score mass of 50,000; deck 2 leads with the card.
+    // Card 3's board is one total-score mass of 50,000 with a gacha ticket; deck 2 leads with
+    // the card.
     EditPlayer([&](Player& player) {
         ASSERT_EQ(AddCardToStore(player, fixtures, "chara_card_003_01"), CardGrant::added);
         CardStore store = ReadCardStore(player, fixtures);
@@ -310,10 +311,19 @@ TEST_F(StagecharaBoardTest, TheAllClearRewardIsPaidOnce) {
         EXPECT_EQ(ErrorCode(finish), std::nullopt);
         return UserValue(finish, "freeFuboCoin");
     };
+    const auto presents = [&] {
+        return IntegerAt(
+                   client->Call(device, "presentBox/list", R"({"start":0,"size":100})").Response(),
+                   "presentCount")
+            .value_or(-1);
+    };
+    const std::int64_t waiting = presents();
     const std::int64_t first = play(30000);
-    EXPECT_EQ(play(30000), first + 50 + 500) << "the mass's reward and the all-clear's";
+    EXPECT_EQ(play(30000), first + 500) << "the all-clear's coins";
+    EXPECT_EQ(presents(), waiting + 1) << "the mass's ticket waits in the present box";
     const std::int64_t cleared = play(30000);
     EXPECT_EQ(play(30000), cleared) << "nothing more";
+    EXPECT_EQ(presents(), waiting + 1);
 }
 
 TEST_F(StagecharaBoardTest, TheFinishAnimationCallMovesOnlyWaitingMassesOfThatCard) {

@@ -7,6 +7,7 @@
 
 #include "tools/localserver/handlers/card_store.h"
 #include "tools/localserver/handlers/saturating.h"
+#include "tools/localserver/present_grant.h"
 
 namespace localserver {
 namespace {
@@ -168,10 +169,19 @@ bool IsMet(const Json::JsonObject& fixtureMass, const Json::JsonObject& values, 
     return counted;
 }
 
-void CreditReward(Player& player, const Json::JsonObject* reward) {
-    if (reward != nullptr) {
-        player.Credit(TextAt(*reward, "itemType").value_or(""),
-                      IntegerAt(*reward, "qty").value_or(0));
+// Wallet kinds go straight in; any other kind waits in the present box, so that nothing won
+// is lost.
+void CreditReward(Player& player, const Json::JsonObject* reward, std::int64_t nowMs) {
+    const std::string itemType =
+        reward != nullptr ? TextAt(*reward, "itemType").value_or("none") : "none";
+    const std::int64_t qty = reward != nullptr ? IntegerAt(*reward, "qty").value_or(0) : 0;
+    if (itemType == "none" || qty <= 0) {
+        return;
+    }
+    if (itemType == "coin" || itemType == "gem" || itemType == "heart") {
+        player.Credit(itemType, qty);
+    } else {
+        GrantPresent(player, *reward, "G_present_reason_stagechara", nowMs);
     }
 }
 
@@ -284,7 +294,8 @@ void NoteStagecharaVisit(Player& player, std::string_view charaCardId) {
 }
 
 void ApplyStagecharaPlay(Player& player, const Fixtures& fixtures, const Json::JsonObject& card,
-                         const Json::JsonObject& finish, const PlayResult& result) {
+                         const Json::JsonObject& finish, const PlayResult& result,
+                         std::int64_t nowMs) {
     const std::string cardId = CardIdOf(card);
     BoardRecord board = ReadBoard(player, cardId);
     const std::int64_t usePoint = CardUsePoint(player, fixtures, cardId);
@@ -323,7 +334,7 @@ void ApplyStagecharaPlay(Player& player, const Fixtures& fixtures, const Json::J
         if (IsMet(*mass, values, isEasy)) {
             Put(own, "state", Text("waitClearAnimation"));
             met.insert(massId);
-            CreditReward(player, ObjectAt(*mass, "reward"));
+            CreditReward(player, ObjectAt(*mass, "reward"), nowMs);
         } else {
             Put(own, "state", Text(MassState(board, *mass)));
         }
@@ -354,7 +365,7 @@ void ApplyStagecharaPlay(Player& player, const Fixtures& fixtures, const Json::J
         });
     if (!met.empty() && allMet && !IsSet(board.record, "allClearPaid")) {
         Put(board.record, "allClearPaid", Flag(true));
-        CreditReward(player, ObjectAt(card, "rewardAllClear"));
+        CreditReward(player, ObjectAt(card, "rewardAllClear"), nowMs);
     }
     WriteBoard(player, cardId, std::move(board));
 }

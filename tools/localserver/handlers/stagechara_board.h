@@ -35,10 +35,12 @@ bool HasVisitedStagechara(const Player& player, std::string_view charaCardId);
 void NoteStagecharaVisit(Player& player, std::string_view charaCardId);
 
 // An accepted play's counts added to every open mass: a met mission moves its mass to
-// `waitClearAnimation` and pays its reward, its closed neighbours over active lines move to
-// `waitOpenAnimation`, and the all-clear reward is paid once when every mass is met.
+// `waitClearAnimation` and pays its reward (coins, gems and hearts at once, anything else to
+// the present box), its closed neighbours over active lines move to `waitOpenAnimation`, and
+// the all-clear reward is paid once when every mass is met.
 void ApplyStagecharaPlay(Player& player, const Fixtures& fixtures, const Json::JsonObject& card,
-                         const Json::JsonObject& finish, const PlayResult& result);
+                         const Json::JsonObject& finish, const PlayResult& result,
+                         std::int64_t nowMs);
 
 enum class MassAnimationRefusal { none, unknownMass };
 // Moves the listed masses that wait for an animation to their final state; ids repeated or

@@ -49,7 +49,7 @@ void StagecharaFinishGame(Call& call) {
         Put(player.belongings, "stagecharaHighScores", Object(highScores));
     }
     PayPlayCoins(player, coin);
-    ApplyStagecharaPlay(player, call.fixtures, *card, call.body, checked.result);
+    ApplyStagecharaPlay(player, call.fixtures, *card, call.body, checked.result, call.now);
     player.nowExp += exp;
 
     Put(call.response, "charaId", Text(TextAt(*card, "charaId").value_or("")));
