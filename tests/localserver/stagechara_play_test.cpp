@@ -79,7 +79,8 @@ TEST_F(StagecharaPlayTest, StartAnswersThePlayAndFinishPaysItOnce) {
     EXPECT_EQ(IntegerAt(finish.Response(), "highScore"), 12000);
     EXPECT_TRUE(FlagAt(finish.Response(), "isNewRecord"));
     EXPECT_EQ(IntegerAt(finish.Response(), "getCoinCount"), 30);
-    EXPECT_EQ(UserValue(finish, "freeFuboCoin"), coinsBefore + 30);
+    EXPECT_EQ(UserValue(finish, "freeFuboCoin"), coinsBefore + 30 + 100)
+        << "the play's coins and the reward of the first mass, whose score it met";
 
     EXPECT_EQ(ErrorCode(FinishAfter(Finish())), "S3001") << "one finish per start";
 
@@ -160,7 +161,7 @@ TEST_F(StagecharaPlayTest, RetireEndsThePlayAndTheStageReopens) {
     ASSERT_EQ(ErrorCode(stage), std::nullopt);
     EXPECT_EQ(TextAt(stage.Response(), "charaCardId"), "chara_card_001_01");
     EXPECT_EQ(TextAt(stage.Response(), "cardNameMsgId"), "card_name_chara001");
-    EXPECT_EQ(IntegerAt(stage.Response(), "staminaQty"), 5);
+    EXPECT_EQ(IntegerAt(stage.Response(), "staminaQty"), 4) << "a retire gives no stamina back";
     EXPECT_EQ(ErrorCode(client.Call(device, "stagechara/loadStage", R"({"charaCardId":""})")),
               "S1003");
 }

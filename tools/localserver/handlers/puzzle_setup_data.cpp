@@ -12,7 +12,9 @@ constexpr const char* kSetupFlags[] = {"isUnlockedSceneCard1", "isUnlockedSceneC
                                        "isUnlockedProp1",      "isPropFull",
                                        "isUnlockedSupport",    "isUnlockedDropChest"};
 
-Json::JsonArray PuzzleItems(const Call& call, const Json::JsonObject& setup) {
+}  // namespace
+
+Json::JsonArray SetupPuzzleItems(const Call& call, const Json::JsonObject& setup) {
     Json::JsonArray items;
     if (const Json::JsonArray* catalogue = ArrayAt(call.fixtures.stageInfo, "puzzleItems")) {
         for (const Json::JsonValue& value : *catalogue) {
@@ -30,7 +32,29 @@ Json::JsonArray PuzzleItems(const Call& call, const Json::JsonObject& setup) {
     return items;
 }
 
-}  // namespace
+Json::JsonArray SetupDeckList(const Call& call, const CardStore& store) {
+    Json::JsonArray decks;
+    for (std::int64_t deckNo = 1; deckNo <= kDeckCount; ++deckNo) {
+        if (store.PlayableDeck(deckNo) != nullptr) {
+            decks.push_back(Object(StageInfoDeck(call.fixtures, store, deckNo)));
+        }
+    }
+    return decks;
+}
+
+std::int64_t SetupCurrentDeckNo(const Call& call, const CardStore& store) {
+    // A deck last started with that holds no card now (a player kept from before the card
+    // store started with the fixture's decks) gives way to the default deck.
+    const std::int64_t current = CurrentDeckNo(*call.player, call.fixtures);
+    return store.PlayableDeck(current) != nullptr ? current : store.defaultDeckNo;
+}
+
+void PutSetupFlags(Json::JsonObject& data, const Json::JsonObject& setup) {
+    for (const char* flag : kSetupFlags) {
+        const Json::JsonValue* value = setup.Find(flag);
+        Put(data, flag, Flag(value != nullptr && value->As<bool>() && *value->As<bool>()));
+    }
+}
 
 std::optional<Json::JsonObject> PuzzleSetupData(const Call& call, const std::string& stagemapId,
                                                 const std::string& stageId) {
@@ -53,25 +77,11 @@ std::optional<Json::JsonObject> PuzzleSetupData(const Call& call, const std::str
     Put(data, "stageData", Object(std::move(stageData)));
     const Json::JsonValue* reward = setup->Find("stageReward");
     Put(data, "stageReward", reward != nullptr ? *reward : Null());
-    // The player's decks that hold a card.
     const CardStore store = ReadCardStore(player, call.fixtures);
-    Json::JsonArray decks;
-    for (std::int64_t deckNo = 1; deckNo <= kDeckCount; ++deckNo) {
-        if (store.PlayableDeck(deckNo) != nullptr) {
-            decks.push_back(Object(StageInfoDeck(call.fixtures, store, deckNo)));
-        }
-    }
-    Put(data, "deckList", Json::JsonValue(std::move(decks)));
-    Put(data, "puzzleItemList", Json::JsonValue(PuzzleItems(call, *setup)));
-    // A deck last started with that holds no card now (a player kept from before the card
-    // store started with the fixture's decks) gives way to the default deck.
-    const std::int64_t current = CurrentDeckNo(player, call.fixtures);
-    Put(data, "currentDeckNo",
-        Integer(store.PlayableDeck(current) != nullptr ? current : store.defaultDeckNo));
-    for (const char* flag : kSetupFlags) {
-        const Json::JsonValue* value = setup->Find(flag);
-        Put(data, flag, Flag(value != nullptr && value->As<bool>() && *value->As<bool>()));
-    }
+    Put(data, "deckList", Json::JsonValue(SetupDeckList(call, store)));
+    Put(data, "puzzleItemList", Json::JsonValue(SetupPuzzleItems(call, *setup)));
+    Put(data, "currentDeckNo", Integer(SetupCurrentDeckNo(call, store)));
+    PutSetupFlags(data, *setup);
     const Json::JsonObject* highScores = ObjectAt(player.belongings, "puzzleHighScores");
     Put(data, "highScore",
         Integer(highScores != nullptr ? IntegerAt(*highScores, stageId).value_or(0) : 0));

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "tools/localserver/call.h"
+#include "tools/localserver/handlers/card_store.h"
 #include "tools/localserver/json_fields.h"
 
 namespace localserver {
@@ -14,5 +15,13 @@ namespace localserver {
 // the fixtures do not hold on that map.
 std::optional<Json::JsonObject> PuzzleSetupData(const Call& call, const std::string& stagemapId,
                                                 const std::string& stageId);
+
+// The pieces of that record a character-stage setup shares: the puzzle items as the setup
+// allows them, the player's playable decks, the deck to show first, and the setup's unlock
+// flags.
+Json::JsonArray SetupPuzzleItems(const Call& call, const Json::JsonObject& setup);
+Json::JsonArray SetupDeckList(const Call& call, const CardStore& store);
+std::int64_t SetupCurrentDeckNo(const Call& call, const CardStore& store);
+void PutSetupFlags(Json::JsonObject& data, const Json::JsonObject& setup);
 
 }  // namespace localserver

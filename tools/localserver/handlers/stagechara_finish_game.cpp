@@ -1,11 +1,13 @@
 // "stagechara/finishGame": the open character-stage play's result, held against the play the
 // server opened and the time it has run, like a stage-map finish; an accepted finish ends the play,
-// pays its coins and experience, and keeps the card's high score.
+// pays its coins and experience, keeps the card's high score, and counts the play toward the
+// missions of the card's open masses (stagechara_board.h).
 #include <algorithm>
 
 #include "tools/localserver/handler_registry.h"
 #include "tools/localserver/handlers/play_result.h"
 #include "tools/localserver/handlers/puzzle_play.h"
+#include "tools/localserver/handlers/stagechara_board.h"
 #include "tools/localserver/handlers/stagechara_play.h"
 
 namespace localserver {
@@ -47,6 +49,7 @@ void StagecharaFinishGame(Call& call) {
         Put(player.belongings, "stagecharaHighScores", Object(highScores));
     }
     PayPlayCoins(player, coin);
+    ApplyStagecharaPlay(player, call.fixtures, *card, call.body, checked.result, call.now);
     player.nowExp += exp;
 
     Put(call.response, "charaId", Text(TextAt(*card, "charaId").value_or("")));

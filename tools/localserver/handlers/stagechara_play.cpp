@@ -1,5 +1,7 @@
 #include "tools/localserver/handlers/stagechara_play.h"
 
+#include "tools/localserver/handlers/stagechara_board.h"
+
 namespace localserver {
 
 const Json::JsonObject* StagecharaCard(const Fixtures& fixtures, std::string_view charaCardId) {
@@ -16,6 +18,20 @@ const Json::JsonObject* StagecharaCard(const Fixtures& fixtures, std::string_vie
         }
     }
     return nullptr;
+}
+
+const Json::JsonObject* EnterableStagecharaCard(Call& call) {
+    const Json::JsonObject* card =
+        StagecharaCard(call.fixtures, TextAt(call.body, "charaCardId").value_or(""));
+    if (card == nullptr) {
+        call.Fail("badRequest");
+        return nullptr;
+    }
+    if (!IsStagecharaEnterable(*call.player, call.fixtures, *card)) {
+        call.Fail("stagecharaLocked");
+        return nullptr;
+    }
+    return card;
 }
 
 bool IsStagecharaPlay(const Json::JsonObject& play, std::string_view charaCardId) {
