@@ -150,6 +150,16 @@ TEST_F(PropTest, EquipmentIsCheckedAndAPropTakenFromAnotherCardLeavesIt) {
     EXPECT_EQ(Seqs(equipped, kStarter), (std::vector<std::int64_t>{2}));
     EXPECT_EQ(ErrorCode(ChangeProps(kSecond, "[-1,-1,-1]")), std::nullopt) << "all taken off";
 
+    // A locked slot keeps what it holds or is emptied (a card that lost its rank).
+    Restart([](Player& player) {
+        CardStore store = ReadCardStore(player, Fixtures::Load(ZAVEL_LOCALSERVER_FIXTURES));
+        store.charaCards[kStarter].props[1] = 7;
+        WriteCardStore(player, store);
+    });
+    EXPECT_EQ(ErrorCode(ChangeProps(kStarter, "[2,7,-1]")), std::nullopt);
+    EXPECT_EQ(ErrorCode(ChangeProps(kStarter, "[2,-1,-1]")), std::nullopt);
+    EXPECT_EQ(ErrorCode(ChangeProps(kStarter, "[2,7,-1]")), "S4406") << "no longer held there";
+
     Restart();  // kept across a restart
     const Reply again = Call("prop/list", R"({"charaCardId":"chara_card_001_01"})");
     EXPECT_EQ(ToJsonText(*again.Response().Find("equippedPropSeqs")),

@@ -29,7 +29,7 @@ protected:
     void SetUp() override {
         device = StoredPlayer(data, [](Player& player) {
             CardStore store = ReadCardStore(player, Fixtures::Load(ZAVEL_LOCALSERVER_FIXTURES));
-            store.sceneCardSlots = {"unlocked", "locked"};
+            store.sceneCardSlots = {"unlocked_notified", "locked"};
             store.growthItems = {{"scene_rank_exp_r3", 20}, {"scene_rank_exp_r4", 5}};
             WriteCardStore(player, store);
         });

@@ -228,7 +228,10 @@ CardStore ReadCardStore(const Player& player, const Fixtures& fixtures) {
     for (std::size_t i = 0; i < store.sceneCardSlots.size(); ++i) {
         const std::string* state =
             slots != nullptr && i < slots->size() ? (*slots)[i].As<std::string>() : nullptr;
-        store.sceneCardSlots[i] = state != nullptr ? *state : "locked";
+        // An earlier server wrote "unlocked", a name the client's records do not know.
+        store.sceneCardSlots[i] = state == nullptr       ? "locked"
+                                  : *state == "unlocked" ? "unlocked_notified"
+                                                         : *state;
     }
     store.propQtyLimit = Number(*stored, "propQtyLimit", 0);
     if (const Json::JsonObject* locks = ObjectAt(*stored, "funcLocks")) {

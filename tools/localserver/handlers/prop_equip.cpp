@@ -1,6 +1,6 @@
 // "charaCard/changeProps": the props in a chara card's slots, one seq a slot (-1 for none).
 // Each is owned, sent once, allowed to the card's character and no special material; a locked
-// slot keeps what it holds. A prop taken from another card leaves that card's slot.
+// slot takes nothing new. A prop taken from another card leaves that card's slot.
 #include <algorithm>
 
 #include "tools/localserver/handler_registry.h"
@@ -16,14 +16,11 @@ namespace {
 // The refusal's name, or none when the prop may go into the slot.
 const char* RefusalFor(const Fixtures& fixtures, const CardStore& store, const OwnedCharaCard& card,
                        const std::string& charaId, std::size_t slot, std::int64_t seq) {
-    if (seq == card.props[slot]) {
+    if (seq == card.props[slot] || seq == kNoProp) {
         return nullptr;
     }
     if (!PropSlotOpen(card, slot)) {
         return "propSlotLocked";
-    }
-    if (seq == kNoProp) {
-        return nullptr;
     }
     const Json::JsonObject* master = OwnedPropMaster(fixtures, store, seq);
     if (master == nullptr) {
