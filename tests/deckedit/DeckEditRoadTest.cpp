@@ -4,6 +4,7 @@
 // makes the deck on display the default on the way home. The server keeps what it was sent.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -22,7 +23,11 @@
 #include "Scenes/DeckEdit/CharaCard/CharaCardSettingViewController.h"
 #include "Scenes/DeckEdit/DeckEditScene.h"
 #include "Scenes/DeckEdit/DeckEditSceneDataPack.h"
+#include "Scenes/DeckEdit/DeckSettingView/DeckEditLook.h"
 #include "Scenes/DeckEdit/DeckSettingView/DeckSettingViewController.h"
+#include "Scenes/DeckEdit/SceneCard/SceneCardFilteredRaritySaveData.h"
+#include "Scenes/DeckEdit/SceneCard/SceneCardSettingViewController.h"
+#include "Scenes/DeckEdit/SceneCard/UISceneCardCell.h"
 #include "Scenes/SceneCamera.h"
 #include "Scenes/SceneCanvas.h"
 #include "Scenes/SceneManager.h"
@@ -40,6 +45,7 @@
 #include "tests/support/expect_pixel.h"
 #include "tools/localserver/fixtures.h"
 #include "tools/localserver/handlers/card_grant.h"
+#include "tools/localserver/handlers/card_store.h"
 #include "tools/localserver/json_fields.h"
 #include "tools/localserver/json_text.h"
 #include "tools/localserver/player.h"
@@ -62,6 +68,7 @@ constexpr const char* kSecondCard = "chara_card_002_01";
 constexpr engine::Vec2 kNameEdit{530, 868};
 constexpr engine::Vec2 kCharaCard{320, 678};
 constexpr engine::Vec2 kSceneCardSlot1{105, 363};
+constexpr engine::Vec2 kSceneCardSlot2{225, 363};
 constexpr engine::Vec2 kPropSlot1{355, 363};
 constexpr engine::Vec2 kPropSlot3{555, 363};
 constexpr engine::Vec2 kRightArrow{618, 588};
@@ -112,7 +119,8 @@ protected:
               AssetBundleItem::Scenes__Common__Header__UITemplates__Header,
               AssetBundleItem::Scenes__AreaMap__AreaFrame__UITemplates__AreaFrame,
               AssetBundleItem::Scenes__DeckEdit__UITemplates__DeckSettingView,
-              AssetBundleItem::Scenes__DeckEdit__UITemplates__CharaCardSettingView}) {
+              AssetBundleItem::Scenes__DeckEdit__UITemplates__CharaCardSettingView,
+              AssetBundleItem::Scenes__DeckEdit__UITemplates__SceneCardSettingView}) {
             chrome_test::ChromeFixture::ShelveTemplate(shelf, AssetPath(item));
         }
     }
@@ -120,7 +128,8 @@ protected:
     // The server reads its players from the database on every call, so what is put into the
     // stored state between calls is the player's from the next one: a player home after the
     // introduction, holding `cardId` too when one is given.
-    void StorePlayer(const std::string& cardId = "") {
+    void StorePlayer(const std::string& cardId = "",
+                     const std::function<void(localserver::CardStore&)>& editStore = {}) {
         const localserver::Fixtures fixtures =
             localserver::Fixtures::Load(ZAVEL_LOCALSERVER_FIXTURES);
         localserver::Database database(data / localserver::kPlayersDatabase);
@@ -132,6 +141,11 @@ protected:
         if (!cardId.empty()) {
             ASSERT_EQ(localserver::AddCardToStore(player, fixtures, cardId),
                       localserver::CardGrant::added);
+        }
+        if (editStore) {
+            localserver::CardStore store = localserver::ReadCardStore(player, fixtures);
+            editStore(store);
+            localserver::WriteCardStore(player, store);
         }
         localserver::Statement(database, "UPDATE player SET state = ? WHERE user_no = ?")
             .Bind(1, localserver::PlayerStateJson(player))
@@ -160,6 +174,29 @@ protected:
             << static_cast<int>(SceneManager::Instance()->ActiveScene());
         ASSERT_TRUE(Pump([] { return Find<DeckSettingViewController>() != nullptr; }));
         harness.StepFrames(kReleaseFrames);
+    }
+
+    // The stage setup's way in: the scene on one view alone, on slot `slotNo`; what it finishes
+    // with lands in `finished`, and the opener leaves for the area map.
+    void OpenSingleView(SettingViewType view, int slotNo,
+                        std::optional<DeckEditFinishData>& finished) {
+        const auto answer =
+            Call<Protocol::DeckEditSceneLoadRequestData, Protocol::DeckEditSceneLoadResponseData>(
+                {});
+        ASSERT_TRUE(answer);
+        DeckEditDisplayOption option = DeckEditDisplayOption::CreateForFromStagemap("stagemap_001");
+        option.DefaultView = view;
+        option.SelectedSlotNo = slotNo;
+        SceneManager::Instance()->LoadScene(
+            SceneBuildIndex::DeckEdit,
+            std::make_shared<DeckEditSceneDataPack>(
+                std::make_shared<Protocol::DeckEditSceneLoadResponseData>(*answer),
+                [&finished](const DeckEditFinishData& finish) {
+                    // As an opener does: a scene change of its own, refused while one runs.
+                    finished = finish;
+                    SceneManager::Instance()->LoadScene(SceneBuildIndex::AreaMap);
+                },
+                option));
     }
 
     static engine::Vec2 ScreenPoint(engine::SceneObject& target) {
@@ -333,7 +370,7 @@ TEST_F(DeckEditRoadTest, LockedSlotsTellTheirConditions) {
     } cases[] = {
         {"a locked prop slot: its own condition", kPropSlot3, "ランク3で解放"},
         {"an open prop slot with the function locked: the function's", kPropSlot1, "ランク2で解放"},
-        {"a locked scene-card slot", kSceneCardSlot1, "ランク5で解放"},
+        {"a locked scene-card slot", kSceneCardSlot2, "ランク10で解放"},
     };
     for (const auto& c : cases) {
         Tap(c.at);
@@ -359,28 +396,14 @@ TEST_F(DeckEditRoadTest, LockedSlotsTellTheirConditions) {
 // equip function locked they leave as soon as the scene is open, send nothing and save the
 // default deck's card for the loading screen.
 TEST_F(DeckEditRoadTest, ALockedSingleViewLeavesAtOnceWithoutARequest) {
-    ASSERT_NO_FATAL_FAILURE(StorePlayer());
+    ASSERT_NO_FATAL_FAILURE(StorePlayer("", [](localserver::CardStore& store) {
+        store.sceneCardSlots = {"locked", "locked"};
+    }));
     for (SettingViewType view : {SettingViewType::SceneCard, SettingViewType::Prop}) {
         Zavel::Common::SavePrefs::SavePrefs::Set(
             Zavel::Common::SavePrefs::SaveKey::MainDeckCharaCardId, std::string("none"));
-        const auto answer =
-            Call<Protocol::DeckEditSceneLoadRequestData, Protocol::DeckEditSceneLoadResponseData>(
-                {});
-        ASSERT_TRUE(answer);
-        DeckEditDisplayOption option = DeckEditDisplayOption::CreateForFromStagemap("stagemap_001");
-        option.DefaultView = view;
-        option.SelectedSlotNo = 2;
         std::optional<DeckEditFinishData> finished;
-        SceneManager::Instance()->LoadScene(
-            SceneBuildIndex::DeckEdit,
-            std::make_shared<DeckEditSceneDataPack>(
-                std::make_shared<Protocol::DeckEditSceneLoadResponseData>(*answer),
-                [&finished](const DeckEditFinishData& finish) {
-                    // As an opener does: a scene change of its own, refused while one runs.
-                    finished = finish;
-                    SceneManager::Instance()->LoadScene(SceneBuildIndex::AreaMap);
-                },
-                option));
+        ASSERT_NO_FATAL_FAILURE(OpenSingleView(view, 2, finished));
         ASSERT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::AreaMap)) << static_cast<int>(view);
         ASSERT_TRUE(finished);
         EXPECT_EQ(finished->LastDisplayDeckNo, 1);
@@ -389,6 +412,128 @@ TEST_F(DeckEditRoadTest, ALockedSingleViewLeavesAtOnceWithoutARequest) {
                       Zavel::Common::SavePrefs::SaveKey::MainDeckCharaCardId),
                   "chara_card_001_01");
         EXPECT_TRUE(Paths().empty());
+    }
+}
+
+// The stage setup's scene-card slot opens the view alone on that slot; Decide sends the new
+// card and leaves for the opener with the finish data.
+TEST_F(DeckEditRoadTest, TheStageSetupsSceneCardSlotOpensTheViewAlone) {
+    ASSERT_NO_FATAL_FAILURE(
+        StorePlayer("", [](localserver::CardStore& store) { store.sceneCards["scene003"]; }));
+    std::optional<DeckEditFinishData> finished;
+    ASSERT_NO_FATAL_FAILURE(OpenSingleView(SettingViewType::SceneCard, 1, finished));
+    ASSERT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::DeckEdit));
+    ASSERT_TRUE(Pump([] { return Find<SceneCardSettingViewController>() != nullptr; }));
+    harness.StepFrames(kReleaseFrames);
+    auto* view = Find<SceneCardSettingViewController>();
+    EXPECT_TRUE(view->DisplaySlot().GetSlotAt(0).IsSelected);
+    const auto& ids = view->DisplayedCardIds();
+    const auto at = std::find(ids.begin(), ids.end(), "scene003") - ids.begin();
+    const auto cells = view->Owner().GetComponentsInChildren<UISceneCardCell>();
+    Tap(ScreenPoint(cells.at(static_cast<std::size_t>(at))->Owner()));
+    Tap(ScreenPoint(view->decideButton->Owner()));
+    ASSERT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::AreaMap));
+    ASSERT_TRUE(finished);
+    EXPECT_EQ(finished->LastDisplayDeckNo, 1);
+    EXPECT_EQ(Paths(), (std::vector<std::string>{
+                           R"(deckEdit/deck/changeSceneCard {"deckNo":1,)"
+                           R"("sceneCardId1":"scene003","sceneCardId2":"scene002"})"}));
+}
+
+// Deck 1's scene-card slot 1 opens the scene-card view on it: a rarity switched off hides its
+// cards (the last one shown stays on), a card tapped goes into the selected slot in place of
+// the one there, and Decide sends the slots, which the deck view then shows. Back, or the
+// same cards put back, sends nothing; the filter is kept on the device.
+TEST_F(DeckEditRoadTest, ASceneCardGoesIntoTheSelectedSlot) {
+    ASSERT_NO_FATAL_FAILURE(StorePlayer("", [](localserver::CardStore& store) {
+        store.sceneCards["scene003"];  // rarity 4; scene001 is 3 and scene002 2
+    }));
+    Zavel::Common::SavePrefs::SavePrefs::Set(
+        Zavel::Common::SavePrefs::SaveKey::SceneCardFilteredRarity, std::string("broken"));
+    ASSERT_NO_FATAL_FAILURE(OpenFromTheAreaFrame());
+    Tap(kSceneCardSlot1);
+    ASSERT_TRUE(Pump([] { return Find<SceneCardSettingViewController>() != nullptr; }));
+    harness.StepFrames(2);
+    auto* view = Find<SceneCardSettingViewController>();
+    const auto shown = [&view] {
+        std::vector<std::string> ids = view->DisplayedCardIds();
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    };
+    const auto cellOf = [&](const std::string& id) {
+        const auto& ids = view->DisplayedCardIds();
+        const auto at = std::find(ids.begin(), ids.end(), id) - ids.begin();
+        const auto cells = view->Owner().GetComponentsInChildren<UISceneCardCell>();
+        return cells.at(static_cast<std::size_t>(at));
+    };
+    EXPECT_EQ(shown(), (std::vector<std::string>{"scene001", "scene002", "scene003"}))
+        << "an unreadable stored filter shows every rarity";
+
+    Tap(ScreenPoint(view->rarityButtons[3]->Owner()));
+    EXPECT_EQ(shown(), (std::vector<std::string>{"scene001", "scene002"}));
+    for (int rarity : {1, 2, 3, 5}) {
+        Tap(ScreenPoint(view->rarityButtons[static_cast<std::size_t>(rarity - 1)]->Owner()));
+    }
+    EXPECT_EQ(shown(), (std::vector<std::string>{})) << "every rarity but 5 off, none of 5 held";
+    EXPECT_FALSE(view->emptyObject->ActiveSelf()) << "the empty text is for no cards at all";
+    Tap(ScreenPoint(view->rarityButtons[4]->Owner()));  // the last one shown: stays on
+    for (int rarity : {4, 3}) {
+        Tap(ScreenPoint(view->rarityButtons[static_cast<std::size_t>(rarity - 1)]->Owner()));
+    }
+    EXPECT_EQ(shown(), (std::vector<std::string>{"scene001", "scene003"}))
+        << "the last rarity shown stayed on";
+
+    // Slot 1 (selected, holding scene001) takes scene003; scene001 leaves it.
+    Tap(ScreenPoint(cellOf("scene003")->Owner()));
+    EXPECT_EQ(view->DisplaySlot().GetContentAt(0)->CardId, "scene003");
+    Shot("zavel_deck_edit_scene_cards.png", [&](engine::SoftwareBackend& shot) {
+        Zavel::TestSupport::ExpectPixel(
+            shot, ScreenPoint(view->slotButtons[0]->Owner()) + engine::Vec2{-130, 0},
+            DeckEditLook::CellChosen);
+        Zavel::TestSupport::ExpectPixel(
+            shot, ScreenPoint(view->slotButtons[1]->Owner()) + engine::Vec2{-130, 0},
+            DeckEditLook::Locked);
+        Zavel::TestSupport::ExpectPixel(
+            shot, ScreenPoint(cellOf("scene003")->Owner()) + engine::Vec2{-92, 0},
+            DeckEditLook::CellChosen);
+        Zavel::TestSupport::ExpectPixel(
+            shot, ScreenPoint(view->rarityButtons[1]->Owner()) + engine::Vec2{-45, 0},
+            DeckEditLook::PagerOff);
+    });
+    EXPECT_FALSE(cellOf("scene001")->equippedMark->ActiveSelf());
+    EXPECT_TRUE(cellOf("scene003")->equippedMark->ActiveSelf());
+    Tap(ScreenPoint(view->decideButton->Owner()));
+    ASSERT_TRUE(Pump([] { return Find<SceneCardSettingViewController>() == nullptr; }));
+    harness.StepFrames(kReleaseFrames);
+    EXPECT_EQ(Paths(), (std::vector<std::string>{
+                           R"(deckEdit/deck/changeSceneCard {"deckNo":1,)"
+                           R"("sceneCardId1":"scene003","sceneCardId2":"scene002"})"}));
+    ASSERT_NE(Find<DeckSettingViewController>(), nullptr);
+    EXPECT_EQ(
+        Find<DeckSettingViewController>()->DisplayDeck().SceneCardSlotSet.GetContentAt(0)->CardId,
+        "scene003");
+    EXPECT_EQ(Zavel::Common::SavePrefs::SavePrefs::Get<SceneCardFilteredRaritySaveData>(
+                  Zavel::Common::SavePrefs::SaveKey::SceneCardFilteredRarity)
+                  ->DisplaySceneCardRarity,
+              (std::vector<int>{5, 4, 3}));
+
+    // Removed and put back, or left by back: nothing is sent.
+    for (bool viaBack : {false, true}) {
+        Tap(kSceneCardSlot1);
+        ASSERT_TRUE(Pump([] { return Find<SceneCardSettingViewController>() != nullptr; }));
+        harness.StepFrames(2);
+        view = Find<SceneCardSettingViewController>();
+        Tap(ScreenPoint(view->removeButtons[0]->Owner()));
+        EXPECT_TRUE(view->DisplaySlot().GetSlotAt(0).IsEmpty);
+        if (!viaBack) {
+            Tap(ScreenPoint(cellOf("scene003")->Owner()));
+            EXPECT_EQ(view->DisplaySlot().GetContentAt(0)->CardId, "scene003")
+                << "the slot stayed selected";
+        }
+        Tap(ScreenPoint((viaBack ? view->backButton : view->decideButton)->Owner()));
+        ASSERT_TRUE(Pump([] { return Find<SceneCardSettingViewController>() == nullptr; }));
+        harness.StepFrames(kReleaseFrames);
+        EXPECT_EQ(Paths().size(), 1u) << (viaBack ? "back" : "the same cards");
     }
 }
 

@@ -10,6 +10,7 @@
 #include "src/Common/Json/JsonConverter.h"
 #include "src/Common/Network/Http/Protocol/CharaCardDetailResponse.h"
 #include "src/Common/Network/Http/Protocol/DeckEditSceneLoadResponseData.h"
+#include "tests/localserver/stored_player.h"
 #include "tests/localserver/temp_folder.h"
 #include "tests/localserver/test_server.h"
 #include "tools/localserver/fixtures.h"
@@ -69,29 +70,6 @@ std::string Detail(RawClient& client, Device& device, const std::string& card = 
            std::to_string(*IntegerAt(unlock, "nextLimitLevel")) + " for " +
            std::to_string(*IntegerAt(unlock, "unlockPriceCoinQty")) +
            (*unlock.Find("isUnlockable")->As<bool>() ? " unlockable" : " at the last cap");
-}
-
-// Signs a player up on a server of that data folder, then changes its stored state as an
-// older server or a later grant would have left it.
-Device StoredPlayer(const TempFolder& data,
-                    const std::function<void(Json::JsonObject& state)>& edit) {
-    Device device;
-    {
-        auto server = StartServer(data.Path());
-        RawClient client(*server);
-        device = client.SignUp();
-    }
-    Database database(data.Database());
-    Statement select(database, "SELECT user_no, state FROM player");
-    EXPECT_TRUE(select.Step());
-    Json::JsonObject state = ReadJsonObject(select.Text(1));
-    const std::int64_t userNo = select.Integer(0);
-    edit(state);
-    Statement(database, "UPDATE player SET state = ? WHERE user_no = ?")
-        .Bind(1, ToJsonText(Object(std::move(state))))
-        .Bind(2, userNo)
-        .Run();
-    return device;
 }
 
 class CardStoreTest : public ::testing::Test {
@@ -384,7 +362,7 @@ TEST(CardStoreDeckTest, DeckChangesAreCheckedAndKept) {
         EXPECT_EQ(TextAt(*ObjectAt(changed.Response(), "updated"), "charaCardId"), card);
     }
     for (const auto& [slot, after] :
-         {std::pair{"1", "unlocked"}, std::pair{"1", "unlocked"}, std::pair{"2", "locked"}}) {
+         {std::pair{"1", "unlocked_notified"}, std::pair{"1", "unlocked_notified"}, std::pair{"2", "locked"}}) {
         const Reply noticed = client.Call(device, "deckEdit/deck/noticedSceneCardSlotUnlocked",
                                           std::string(R"({"sceneCardSlotNo":)") + slot + "}");
         EXPECT_EQ(TextAt(noticed.Response(), "afterState"), after)

@@ -21,6 +21,7 @@
 #include "Scenes/DeckEdit/DeckSettingView/DeckEditLook.h"
 #include "Scenes/DeckEdit/DeckSettingView/DeckSettingViewController.h"
 #include "Scenes/DeckEdit/Prop/PropUserModel.h"
+#include "Scenes/DeckEdit/SceneCard/SceneCardSettingViewController.h"
 #include "Scenes/Game/ParseHtmlColor.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/image.h"
@@ -56,7 +57,8 @@ void DeckEditSceneController::InitWith(const DeckEditDisplayOption& option,
                                        Zavel::Common::Utility::LoadChecker* checker) {
     displayOption = option;
     blackMask->SetActive(false);
-    changeDisplaySettingView(displayOption.DefaultView, checker);
+    changeDisplaySettingView(displayOption.DefaultView, checker,
+                             displayOption.GetSelectedSlotIndex());
 }
 
 // The notices of newly opened slots come with the full editor and the scene-card entry only.
@@ -103,12 +105,13 @@ void DeckEditSceneController::OnDisplayDeckChanged(const DeckModel& displayDeck)
              : DeckEditLook::Background);
 }
 
-void DeckEditSceneController::ChangeSettingView(SettingViewType viewType, int) {
-    changeDisplaySettingView(viewType, nullptr);
+void DeckEditSceneController::ChangeSettingView(SettingViewType viewType, int selectedSlotIndex) {
+    changeDisplaySettingView(viewType, nullptr, selectedSlotIndex);
 }
 
-void DeckEditSceneController::changeDisplaySettingView(
-    SettingViewType viewType, Zavel::Common::Utility::LoadChecker* checker) {
+void DeckEditSceneController::changeDisplaySettingView(SettingViewType viewType,
+                                                       Zavel::Common::Utility::LoadChecker* checker,
+                                                       int selectedSlotIndex) {
     currentView = viewType;
     switch (viewType) {
         case SettingViewType::Deck:
@@ -127,6 +130,8 @@ void DeckEditSceneController::changeDisplaySettingView(
             if (!deck.SceneCardSlotSet.GetSlotAt(0).IsUnlocked &&
                 !deck.SceneCardSlotSet.GetSlotAt(1).IsUnlocked) {
                 backToPreviousWhenOpen();
+            } else {
+                loadSceneCardView(checker, selectedSlotIndex);
             }
             return;
         }
@@ -196,6 +201,63 @@ void DeckEditSceneController::loadCharaCardView(Zavel::Common::Utility::LoadChec
                 self->deckSettingViewController->HideDeckView();
             }
             self->OnDisplayDeckChanged(deck);
+        });
+}
+
+void DeckEditSceneController::loadSceneCardView(Zavel::Common::Utility::LoadChecker* checker,
+                                                int selectedSlotIndex) {
+    engine::Ref<DeckEditSceneController> self(this);
+    Scenes::Common::PlaceTemplate<SceneCardSettingViewController>(
+        AssetPath(AssetBundleItem::Scenes__DeckEdit__UITemplates__SceneCardSettingView), checker,
+        *contentArea, [self, selectedSlotIndex](SceneCardSettingViewController& view) {
+            if (!self) {
+                return;
+            }
+            self->sceneCardSettingViewController = &view;
+            view.Init(self->targetDeck().SceneCardSlotSet, selectedSlotIndex,
+                      [self](std::optional<SceneCardSlotSet> slots) {
+                          if (self) {
+                              self->OnCloseSceneCardSettingView(std::move(slots));
+                          }
+                      });
+            if (self->deckSettingViewController) {
+                self->deckSettingViewController->HideDeckView();
+            }
+        });
+}
+
+void DeckEditSceneController::destroySceneCardView() {
+    if (sceneCardSettingViewController) {
+        engine::SceneObject::Destroy(&sceneCardSettingViewController->Owner());
+        sceneCardSettingViewController = nullptr;
+    }
+}
+
+// Only slots that differ from the deck's are sent; the same cards put back send nothing.
+void DeckEditSceneController::OnCloseSceneCardSettingView(std::optional<SceneCardSlotSet> slots) {
+    DeckEditManager::Instance().UpdateVisitTime(SettingViewType::SceneCard);
+    const DeckModel deck = targetDeck();
+    engine::Ref<DeckEditSceneController> self(this);
+    const auto leave = [self] {
+        if (self) {
+            self->backToPrevious([self] {
+                if (self) {
+                    self->destroySceneCardView();
+                }
+            });
+        }
+    };
+    if (!slots || slots->IsSameContents(deck.SceneCardSlotSet)) {
+        leave();
+        return;
+    }
+    DeckEditSceneHttpManager::SendRequestDeckChangeSceneCard(
+        deck.DeckNo, slots->GetContentAt(0)->CardId, slots->GetContentAt(1)->CardId,
+        [self, leave](const DeckModel&) {
+            if (self) {
+                self->redrawAllDecks();
+            }
+            leave();
         });
 }
 

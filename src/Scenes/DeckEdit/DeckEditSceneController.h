@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "Scenes/DeckEdit/DeckEditDisplayOption.h"
 #include "Scenes/DeckEdit/DeckSettingView/IDeckSettingViewControllerDelegate.h"
@@ -21,6 +22,8 @@ class CharaCardModel;
 class CharaCardSettingViewController;
 class DeckModel;
 class DeckSettingViewController;
+class SceneCardSettingViewController;
+class SceneCardSlotSet;
 
 // Runs the open deck edit: one view at a time, the deck changes a closing view reports sent
 // at once, the slot-unlock notices, and the way out with the finish data for the opener.
@@ -34,6 +37,8 @@ public:
     void OnDisplayDeckChanged(const DeckModel& displayDeck) override;
     void ChangeSettingView(SettingViewType viewType, int selectedSlotIndex) override;
     void OnCloseCharaCardSelectView(std::shared_ptr<CharaCardModel> charaCard);
+    // None: the deck keeps its cards; else they are sent when they differ from the deck's.
+    void OnCloseSceneCardSettingView(std::optional<SceneCardSlotSet> slots);
 
     // Scene object template.
     engine::Ref<engine::SceneObject> contentArea;
@@ -42,9 +47,12 @@ public:
 
 private:
     void changeDisplaySettingView(SettingViewType viewType,
-                                  Zavel::Common::Utility::LoadChecker* checker);
+                                  Zavel::Common::Utility::LoadChecker* checker,
+                                  int selectedSlotIndex = 0);
     void loadDeckView(Zavel::Common::Utility::LoadChecker* checker);
     void loadCharaCardView(Zavel::Common::Utility::LoadChecker* checker);
+    void loadSceneCardView(Zavel::Common::Utility::LoadChecker* checker, int selectedSlotIndex);
+    void destroySceneCardView();
     DeckModel targetDeck() const;
     void showSlotUnlockNotices(int fromSlotNo);
     void changeCharaCard(const std::shared_ptr<CharaCardModel>& card,
@@ -58,6 +66,7 @@ private:
     SettingViewType currentView = SettingViewType::Deck;
     engine::Ref<DeckSettingViewController> deckSettingViewController;
     engine::Ref<CharaCardSettingViewController> charaCardSettingViewController;
+    engine::Ref<SceneCardSettingViewController> sceneCardSettingViewController;
     bool isOpen = false;
     bool isLeavingOnOpen = false;
 };

@@ -7,6 +7,8 @@
 #include "Common/Network/Http/Protocol/DeckEditDeckChangeCharaCardResponseData.h"
 #include "Common/Network/Http/Protocol/DeckEditDeckChangeNameRequestData.h"
 #include "Common/Network/Http/Protocol/DeckEditDeckChangeNameResponseData.h"
+#include "Common/Network/Http/Protocol/DeckEditDeckChangeSceneCardRequestData.h"
+#include "Common/Network/Http/Protocol/DeckEditDeckChangeSceneCardResponseData.h"
 #include "Common/Network/Http/Protocol/DeckEditNoticedSceneCardSlotUnlockedRequestData.h"
 #include "Common/Network/Http/Protocol/DeckEditNoticedSceneCardSlotUnlockedResponseData.h"
 #include "Scenes/DeckEdit/DeckEditSceneUserDataRepository.h"
@@ -53,6 +55,16 @@ void DeckEditSceneHttpManager::SendRequestDeckChangeCharaCard(int deckNo, const 
                              Protocol::DeckEditDeckChangeCharaCardResponseData>(
         {deckNo, cardId},
         applyDeck<Protocol::DeckEditDeckChangeCharaCardResponseData>(std::move(onComplete)));
+}
+
+void DeckEditSceneHttpManager::SendRequestDeckChangeSceneCard(int deckNo,
+                                                              const std::string& cardId1,
+                                                              const std::string& cardId2,
+                                                              DeckCallback onComplete) {
+    HttpManager::SendRequest<Protocol::DeckEditDeckChangeSceneCardRequestData,
+                             Protocol::DeckEditDeckChangeSceneCardResponseData>(
+        {deckNo, cardId1, cardId2},
+        applyDeck<Protocol::DeckEditDeckChangeSceneCardResponseData>(std::move(onComplete)));
 }
 
 void DeckEditSceneHttpManager::SendRequestNoticedSceneCardSlotUnlocked(

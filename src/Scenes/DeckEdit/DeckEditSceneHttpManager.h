@@ -17,6 +17,9 @@ public:
                                           DeckCallback onComplete);
     static void SendRequestDeckChangeCharaCard(int deckNo, const std::string& cardId,
                                                DeckCallback onComplete);
+    // Empty ids for empty slots.
+    static void SendRequestDeckChangeSceneCard(int deckNo, const std::string& cardId1,
+                                               const std::string& cardId2, DeckCallback onComplete);
     // `onComplete` may be empty.
     static void SendRequestNoticedSceneCardSlotUnlocked(int slotNo,
                                                         std::function<void()> onComplete);

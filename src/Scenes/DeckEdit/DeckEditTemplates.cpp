@@ -14,6 +14,8 @@
 #include "Scenes/DeckEdit/DeckSettingView/DeckSettingViewController.h"
 #include "Scenes/DeckEdit/DeckSettingView/UIDeckPanel.h"
 #include "Scenes/DeckEdit/DeckSettingView/UIPager.h"
+#include "Scenes/DeckEdit/SceneCard/SceneCardSettingViewController.h"
+#include "Scenes/DeckEdit/SceneCard/UISceneCardCell.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -35,6 +37,7 @@ constexpr engine::Color kArrow{0.85f, 0.5f, 0.3f, 1};
 constexpr engine::Color kSlot{0.85f, 0.82f, 0.78f, 1};
 constexpr engine::Color kEquipped{0.3f, 0.6f, 0.35f, 1};
 constexpr engine::Color kNew{0.9f, 0.25f, 0.25f, 1};
+constexpr engine::Color kSceneCard{0.8f, 0.88f, 0.98f, 1};
 
 Zavel::Common::UIComponents::UIText::UIText* label(engine::SceneObject& parent, const char* name,
                                                    engine::Vec2 at, engine::Vec2 size, int font) {
@@ -148,6 +151,52 @@ engine::SceneObject* buildCharaCardSettingView(engine::SceneObject& parent) {
     return root;
 }
 
+UISceneCardCell* buildSceneCardCell(engine::SceneObject& parent) {
+    auto* frame =
+        Parts::Panel(parent, "UISceneCardCell", {-200, 70}, {190, 120}, DeckEditLook::Cell);
+    auto& root = frame->Owner();
+    auto* cell = root.AddComponent<UISceneCardCell>();
+    cell->chosenFrame = frame;
+    cell->button = Parts::Button(root, "CardButton", {0, 0}, {174, 104}, kSceneCard, "");
+    cell->nameText = label(cell->button->Owner(), "NameText", {0, 14}, {168, 50}, 18);
+    cell->rarityText = label(cell->button->Owner(), "RarityText", {0, -32}, {168, 30}, 18);
+    auto* equipped = Parts::Panel(root, "EquippedMark", {-50, 48}, {80, 24}, kEquipped);
+    Parts::Text(equipped->Owner(), "Text", {0, 0}, {80, 24}, 14)->SetText("セット中");
+    cell->equippedMark = &equipped->Owner();
+    return cell;
+}
+
+engine::SceneObject* buildSceneCardSettingView(engine::SceneObject& parent) {
+    auto* root = CreateStretchedChild("SceneCardSettingView", parent);
+    auto* view = root->AddComponent<SceneCardSettingViewController>();
+    for (std::size_t i = 0; i < view->slotButtons.size(); ++i) {
+        const float x = i == 0 ? -150.0f : 150.0f;
+        const std::string name = "SceneCardSlot" + std::to_string(i + 1);
+        auto* slot = Parts::Button(*root, name.c_str(), {x, 360}, {280, 150}, kSlot, "");
+        view->slotButtons[i] = slot;
+        view->slotTexts[i] = label(slot->Owner(), "NameText", {0, 15}, {260, 90}, 20);
+        view->removeButtons[i] = Parts::Button(slot->Owner(), "RemoveButton", {80, -45}, {100, 44},
+                                               Parts::CancelColor, "はずす");
+    }
+    for (std::size_t i = 0; i < view->rarityButtons.size(); ++i) {
+        const std::string name = "RarityButton" + std::to_string(i + 1);
+        const std::string text = "★" + std::to_string(i + 1);
+        view->rarityButtons[i] =
+            Parts::Button(*root, name.c_str(), {-240.0f + 120.0f * static_cast<float>(i), 235},
+                          {100, 56}, DeckEditLook::PagerOn, text.c_str());
+    }
+    auto* grid = Parts::Child(*root, "Grid", {0, 0}, {640, 900});
+    view->cellTemplate = buildSceneCardCell(*grid);
+    auto* empty = label(*root, "EmptyText", {0, 0}, {560, 60}, 24);
+    empty->SetTextFromMessageMasterId("G_deckEdit_fixed_text_empty_list");
+    view->emptyObject = &empty->Owner();
+    view->decideButton =
+        Parts::Button(*root, "DecideButton", {150, -440}, {240, 80}, Parts::OkColor, "決定");
+    view->backButton =
+        Parts::Button(*root, "BackButton", {-150, -440}, {240, 80}, Parts::CancelColor, "戻る");
+    return root;
+}
+
 }  // namespace
 
 void RegisterDeckEditTemplates(engine::TemplateRegistry& templates) {
@@ -156,6 +205,9 @@ void RegisterDeckEditTemplates(engine::TemplateRegistry& templates) {
     templates.Register(
         AssetPath(AssetBundleItem::Scenes__DeckEdit__UITemplates__CharaCardSettingView),
         buildCharaCardSettingView);
+    templates.Register(
+        AssetPath(AssetBundleItem::Scenes__DeckEdit__UITemplates__SceneCardSettingView),
+        buildSceneCardSettingView);
 }
 
 }  // namespace Zavel::Scenes::DeckEdit

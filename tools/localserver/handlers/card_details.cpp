@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "tools/localserver/handlers/card_masters.h"
+#include "tools/localserver/handlers/prop_records.h"
 
 namespace localserver {
 namespace {
@@ -55,31 +56,11 @@ Json::JsonArray LevelsBetween(const Json::JsonObject& master, std::int64_t from,
     return rows;
 }
 
-// Slot 1 is always open; a rank opens the slot of its number.
-Json::JsonObject PropSlots(const std::string& charaId, const std::string& charaCardId,
-                           const OwnedCharaCard& card) {
-    Json::JsonArray slots;
-    for (std::int64_t slotNo = 1; slotNo <= 3; ++slotNo) {
-        const bool open = slotNo <= std::max<std::int64_t>(card.rank, 1);
-        Json::JsonObject slot;
-        Put(slot, "slotNo", Integer(slotNo));
-        Put(slot, "slotState", Text(open ? "unlocked_notified" : "locked"));
-        Put(slot, "unlockConditionText",
-            Text(open ? "" : "ランク" + std::to_string(slotNo) + "で解放"));
-        Put(slot, "prop", Null());
-        slots.push_back(Object(std::move(slot)));
-    }
-    Json::JsonObject set;
-    Put(set, "charaId", Text(charaId));
-    Put(set, "charaCardId", Text(charaCardId));
-    Put(set, "propSlots", Json::JsonValue(std::move(slots)));
-    return set;
-}
-
 }  // namespace
 
-Json::JsonObject CharaCardUserInfo(const Json::JsonObject& master, const std::string& charaCardId,
-                                   const OwnedCharaCard& card, bool withStagemapBonuses) {
+Json::JsonObject CharaCardUserInfo(const CardRecordSource& source, const Json::JsonObject& master,
+                                   const std::string& charaCardId, const OwnedCharaCard& card,
+                                   bool withStagemapBonuses) {
     const CharaCardLevel level = ReadCharaCardLevel(master, card);
     const Json::JsonObject* identity = ObjectAt(master, "card");
     const std::string charaId =
@@ -120,7 +101,8 @@ Json::JsonObject CharaCardUserInfo(const Json::JsonObject& master, const std::st
     if (const Json::JsonObject* skill = ObjectAt(master, "skillDescription")) {
         Put(info, "skillDescription", Object(*skill));
     }
-    Put(info, "propSlotSet", Object(PropSlots(charaId, charaCardId, card)));
+    Put(info, "propSlotSet",
+        Object(PropSlotSet(source.fixtures, source.store, charaId, charaCardId, card)));
     Put(info, "levelUnlockInfo", Object(std::move(unlock)));
     Put(info, "rankInfoCurrentToMax", Json::JsonValue(RanksFrom(master, card.rank)));
     Put(info, "levelInfoCurrentToLimit",
@@ -133,15 +115,15 @@ Json::JsonObject CharaCardUserInfo(const Json::JsonObject& master, const std::st
     return info;
 }
 
-Json::JsonObject CharaCardDetail(const Json::JsonObject& master, const std::string& charaCardId,
-                                 const OwnedCharaCard* card,
+Json::JsonObject CharaCardDetail(const CardRecordSource& source, const Json::JsonObject& master,
+                                 const std::string& charaCardId, const OwnedCharaCard* card,
                                  const CharaCardDetailOptions& options) {
     const Json::JsonObject* identity = ObjectAt(master, "card");
     Json::JsonObject detail = identity != nullptr ? *identity : Json::JsonObject{};
     Put(detail, "charaCardId", Text(charaCardId));
     if (card != nullptr) {
         Put(detail, "userInfo",
-            Object(CharaCardUserInfo(master, charaCardId, *card, options.stagemapBonuses)));
+            Object(CharaCardUserInfo(source, master, charaCardId, *card, options.stagemapBonuses)));
     }
     if (const Json::JsonValue* rewards = master.Find("usePointRewards")) {
         Put(detail, "usePointRewards", *rewards);
@@ -167,16 +149,18 @@ Json::JsonObject SceneCardDetail(const Json::JsonObject& master, const std::stri
     if (card == nullptr) {
         return detail;
     }
-    const std::int64_t maxRank = IntegerAt(master, "maxRank").value_or(1);
+    const SceneCardRank rank = ReadSceneCardRank(master, card->rankExp);
+    const std::int64_t maxRank = rank.standing.maxLevel;
     Json::JsonObject user;
     Put(user, "sceneCardId", Text(sceneCardId));
-    Put(user, "rank", Object(Level(card->rank, maxRank, maxRank)));
-    Put(user, "rankExp", Object(Exp(card->rankExp, 0)));
+    Put(user, "rank", Object(Level(rank.standing.level, maxRank, maxRank)));
+    Put(user, "rankExp", Object(Exp(card->rankExp, rank.standing.percentageToNext)));
     Put(user, "skillDescMsgId", Text(TextAt(master, "skillDescMsgId").value_or("")));
     Put(user, "displaySkillParamText", Text(""));
     Put(user, "usePoint", Integer(card->usePoint));
-    Put(user, "limitUsePoint", Integer(IntegerAt(master, "limitUsePoint").value_or(0)));
+    Put(user, "limitUsePoint", Integer(rank.limitUsePoint));
     Put(user, "isFavorite", Flag(card->isFavorite));
+    Put(user, "rankInfoCurrentToMax", Json::JsonValue(RanksFrom(master, rank.standing.level)));
     Put(detail, "userData", Object(std::move(user)));
     return detail;
 }

@@ -2,12 +2,19 @@
 
 #include <string>
 
+#include "tools/localserver/fixtures.h"
 #include "tools/localserver/handlers/card_store.h"
 #include "tools/localserver/json_fields.h"
 
 namespace localserver {
 
 // The card records of the answers, built from a master of cards.json and the player's card.
+
+// What a card record reads beside its master: the prop masters and the player's props.
+struct CardRecordSource {
+    const Fixtures& fixtures;
+    const CardStore& store;
+};
 
 struct CharaCardDetailOptions {
     bool stagemapBonuses = false;
@@ -17,11 +24,13 @@ struct CharaCardDetailOptions {
 
 // CharaCardDetailUserData: level against cap, experience, score, rank, use points, prop
 // slots, the cap's unlock and the rows from the current level and rank on.
-Json::JsonObject CharaCardUserInfo(const Json::JsonObject& master, const std::string& charaCardId,
-                                   const OwnedCharaCard& card, bool withStagemapBonuses);
+Json::JsonObject CharaCardUserInfo(const CardRecordSource& source, const Json::JsonObject& master,
+                                   const std::string& charaCardId, const OwnedCharaCard& card,
+                                   bool withStagemapBonuses);
 // CharaCardDetailData: the master's record, with the user part when the card is owned.
-Json::JsonObject CharaCardDetail(const Json::JsonObject& master, const std::string& charaCardId,
-                                 const OwnedCharaCard* card, const CharaCardDetailOptions& options);
+Json::JsonObject CharaCardDetail(const CardRecordSource& source, const Json::JsonObject& master,
+                                 const std::string& charaCardId, const OwnedCharaCard* card,
+                                 const CharaCardDetailOptions& options);
 // SceneCardDetailData likewise.
 Json::JsonObject SceneCardDetail(const Json::JsonObject& master, const std::string& sceneCardId,
                                  const OwnedSceneCard* card);

@@ -50,6 +50,28 @@ const Json::JsonObject* RankRow(const Json::JsonObject& master, std::int64_t ran
     return found;
 }
 
+Json::JsonArray RankGrowthRecords(const Json::JsonObject& master) {
+    Json::JsonArray records;
+    for (const Json::JsonValue& row : RowsOf(ArrayAt(master, "ranks"))) {
+        const Json::JsonObject* object = row.As<Json::JsonObject>();
+        if (const Json::JsonObject* growth =
+                object != nullptr ? ObjectAt(*object, "growthData") : nullptr) {
+            records.push_back(Object(*growth));
+        }
+    }
+    return records;
+}
+
+SceneCardRank ReadSceneCardRank(const Json::JsonObject& master, std::int64_t rankExp) {
+    SceneCardRank read;
+    read.standing = StandingOf(GrowthRows(RankGrowthRecords(master)),
+                               IntegerAt(master, "maxRank").value_or(1), rankExp);
+    const Json::JsonObject* row = RankRow(master, read.standing.level);
+    read.limitUsePoint = row != nullptr ? IntegerAt(*row, "limitUsePoint").value_or(0)
+                                        : IntegerAt(master, "limitUsePoint").value_or(0);
+    return read;
+}
+
 CharaCardLevel ReadCharaCardLevel(const Json::JsonObject& master, const OwnedCharaCard& card) {
     CharaCardLevel read;
     const Json::JsonArray* levels = ArrayAt(master, "levels");

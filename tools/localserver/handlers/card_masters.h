@@ -5,6 +5,7 @@
 
 #include "tools/localserver/fixtures.h"
 #include "tools/localserver/handlers/card_store.h"
+#include "tools/localserver/handlers/growth_table.h"
 #include "tools/localserver/json_fields.h"
 
 namespace localserver {
@@ -20,6 +21,16 @@ const Json::JsonObject* SceneCardMaster(const Fixtures& fixtures, std::string_vi
 
 // The rank row the card stands at (its last row beyond them); none for a master without ranks.
 const Json::JsonObject* RankRow(const Json::JsonObject& master, std::int64_t rank);
+
+// A scene card's rank from its rank experience, on its master's rank rows (`growthData`), held
+// at `maxRank`; the use-point limit is the rank row's.
+struct SceneCardRank {
+    GrowthStanding standing;
+    std::int64_t limitUsePoint = 0;
+};
+SceneCardRank ReadSceneCardRank(const Json::JsonObject& master, std::int64_t rankExp);
+// The GrowthDefineData records of a master's rank rows.
+Json::JsonArray RankGrowthRecords(const Json::JsonObject& master);
 
 struct CharaCardLevel {
     std::int64_t level = 1;

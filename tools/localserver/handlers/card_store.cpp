@@ -1,8 +1,11 @@
 #include "tools/localserver/handlers/card_store.h"
 
 #include <algorithm>
+#include <charconv>
+#include <vector>
 
 #include "tools/localserver/handlers/belonging_numbers.h"
+#include "tools/localserver/handlers/card_masters.h"
 #include "tools/localserver/json_fields.h"
 
 namespace localserver {
@@ -61,6 +64,14 @@ CardStore SeededStore(const Player& player, const Fixtures& fixtures) {
     // Deck edit has no prop view yet: its prop slots show their unlock condition.
     store.funcLocks = {{"equip", "locked"}, {"enhance", "unlocked"}};
 
+    store.growthItems = Counts(ObjectAt(fixtures.cards, "starterGrowthItems"));
+    const Json::JsonArray* starterProps = ArrayAt(fixtures.cards, "starterPropIds");
+    for (const Json::JsonValue& id : RowsOf(starterProps)) {
+        if (const std::string* propId = id.As<std::string>()) {
+            store.AddProp(*propId);
+        }
+    }
+
     const std::string starter = TextAt(fixtures.cards, "starterCardId").value_or("");
     if (starter.empty()) {
         return store;
@@ -107,8 +118,8 @@ OwnedCharaCard ReadCharaCard(const Json::JsonObject& object) {
     card.capRaises = Number(object, "capRaises", 0);
     const Json::JsonArray* props = ArrayAt(object, "props");
     for (std::size_t i = 0; props != nullptr && i < props->size() && i < card.props.size(); ++i) {
-        const std::string* id = (*props)[i].As<std::string>();
-        card.props[i] = id != nullptr ? *id : "";
+        const std::int64_t* seq = (*props)[i].As<std::int64_t>();
+        card.props[i] = seq != nullptr && *seq > 0 ? *seq : kNoProp;
     }
     return card;
 }
@@ -118,14 +129,59 @@ Json::JsonObject CharaCardJson(const OwnedCharaCard& card) {
     Put(object, "exp", Integer(card.exp));
     Put(object, "capRaises", Integer(card.capRaises));
     Json::JsonArray props;
-    for (const std::string& id : card.props) {
-        props.push_back(id.empty() ? Null() : Text(id));
+    for (const std::int64_t seq : card.props) {
+        props.push_back(seq == kNoProp ? Null() : Integer(seq));
     }
     Put(object, "props", Json::JsonValue(std::move(props)));
     return object;
 }
 
+// Props by seq; a store kept before props had seqs counted them by id, and each counted one
+// becomes a prop of its own.
+void ReadProps(const Json::JsonObject* stored, CardStore& store) {
+    if (stored == nullptr) {
+        return;
+    }
+    std::vector<std::pair<std::string, std::int64_t>> counted;
+    for (const auto& [key, value] : stored->members) {
+        if (const std::int64_t* count = value.As<std::int64_t>()) {
+            counted.emplace_back(key, *count);
+            continue;
+        }
+        const Json::JsonObject* prop = value.As<Json::JsonObject>();
+        std::int64_t seq = 0;
+        const auto [end, failure] = std::from_chars(key.data(), key.data() + key.size(), seq);
+        if (prop == nullptr || failure != std::errc() || end != key.data() + key.size() ||
+            seq <= 0) {
+            continue;
+        }
+        store.props[seq] = {TextAt(*prop, "propId").value_or(""), Number(*prop, "exp", 0),
+                            FlagAt(*prop, "isFavorite")};
+        store.nextPropSeq = std::max(store.nextPropSeq, seq + 1);
+    }
+    for (const auto& [propId, count] : counted) {
+        for (std::int64_t i = 0; i < count; ++i) {
+            store.AddProp(propId);
+        }
+    }
+}
+
 }  // namespace
+
+std::int64_t CardStore::AddProp(const std::string& propId) {
+    const std::int64_t seq = nextPropSeq++;
+    props[seq].propId = propId;
+    return seq;
+}
+
+const std::string* CardStore::CardEquipping(std::int64_t seq) const {
+    for (const auto& [id, card] : charaCards) {
+        if (std::find(card.props.begin(), card.props.end(), seq) != card.props.end()) {
+            return &id;
+        }
+    }
+    return nullptr;
+}
 
 const StoredDeck* CardStore::PlayableDeck(std::int64_t deckNo) const {
     if (deckNo < 1 || deckNo > kDeckCount) {
@@ -155,7 +211,8 @@ CardStore ReadCardStore(const Player& player, const Fixtures& fixtures) {
             }
         }
     }
-    store.props = Counts(ObjectAt(*stored, "props"));
+    ReadProps(ObjectAt(*stored, "props"), store);
+    store.nextPropSeq = std::max(store.nextPropSeq, Number(*stored, "nextPropSeq", 1));
     store.growthItems = Counts(ObjectAt(*stored, "growthItems"));
     const Json::JsonArray* decks = ArrayAt(*stored, "decks");
     for (std::size_t i = 0; decks != nullptr && i < decks->size() && i < store.decks.size(); ++i) {
@@ -171,7 +228,10 @@ CardStore ReadCardStore(const Player& player, const Fixtures& fixtures) {
     for (std::size_t i = 0; i < store.sceneCardSlots.size(); ++i) {
         const std::string* state =
             slots != nullptr && i < slots->size() ? (*slots)[i].As<std::string>() : nullptr;
-        store.sceneCardSlots[i] = state != nullptr ? *state : "locked";
+        // An earlier server wrote "unlocked", a name the client's records do not know.
+        store.sceneCardSlots[i] = state == nullptr       ? "locked"
+                                  : *state == "unlocked" ? "unlocked_notified"
+                                                         : *state;
     }
     store.propQtyLimit = Number(*stored, "propQtyLimit", 0);
     if (const Json::JsonObject* locks = ObjectAt(*stored, "funcLocks")) {
@@ -196,7 +256,16 @@ void WriteCardStore(Player& player, const CardStore& store) {
         Put(sceneCards, id, Object(CardJson(card)));
     }
     Put(object, "sceneCards", Object(std::move(sceneCards)));
-    Put(object, "props", Object(CountsJson(store.props)));
+    Json::JsonObject props;
+    for (const auto& [seq, prop] : store.props) {
+        Json::JsonObject entry;
+        Put(entry, "propId", Text(prop.propId));
+        Put(entry, "exp", Integer(prop.exp));
+        Put(entry, "isFavorite", Flag(prop.isFavorite));
+        Put(props, std::to_string(seq), Object(std::move(entry)));
+    }
+    Put(object, "props", Object(std::move(props)));
+    Put(object, "nextPropSeq", Integer(store.nextPropSeq));
     Put(object, "growthItems", Object(CountsJson(store.growthItems)));
     Json::JsonArray decks;
     for (const StoredDeck& deck : store.decks) {

@@ -33,7 +33,8 @@ void CharaCardDetailOne(Call& call) {
                                          Requires(call.body, "collection_profile"),
                                          Requires(call.body, "collection_voice")};
     Put(call.response, "detail",
-        Object(CharaCardDetail(*master, id, isOwned ? &owned->second : nullptr, options)));
+        Object(CharaCardDetail({call.fixtures, store}, *master, id,
+                               isOwned ? &owned->second : nullptr, options)));
 }
 
 const RegisterHandler registered("charaCard/detail/one", Session::Needed, &CharaCardDetailOne);

@@ -24,7 +24,7 @@ void CharaCardUnlockLevel(Call& call) {
         call.Fail("levelCapMax");
         return;
     }
-    Json::JsonObject before = CharaCardUserInfo(*master, id, card, false);
+    Json::JsonObject before = CharaCardUserInfo({call.fixtures, store}, *master, id, card, false);
     if (!player.PayCoins(level.price)) {
         call.Fail("coinShort");
         return;
@@ -32,7 +32,8 @@ void CharaCardUnlockLevel(Call& call) {
     card.capRaises += 1;
     WriteCardStore(player, store);
     Put(call.response, "beforeData", Object(std::move(before)));
-    Put(call.response, "afterData", Object(CharaCardUserInfo(*master, id, card, false)));
+    Put(call.response, "afterData",
+        Object(CharaCardUserInfo({call.fixtures, store}, *master, id, card, false)));
 }
 
 const RegisterHandler registered("charaCard/unlockLevel", Session::Needed, &CharaCardUnlockLevel);

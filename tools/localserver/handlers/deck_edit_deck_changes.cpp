@@ -103,7 +103,7 @@ void NoticedSceneCardSlotUnlocked(Call& call) {
     std::string& state = store.sceneCardSlots[static_cast<std::size_t>(slotNo - 1)];
     const std::string before = state;
     if (state == "just_unlocking") {
-        state = "unlocked";
+        state = "unlocked_notified";
         WriteCardStore(*call.player, store);
     }
     Put(call.response, "slotNo", Integer(slotNo));

@@ -44,7 +44,8 @@ void DeckEditLoadScene(Call& call) {
     for (const auto& [id, card] : store.charaCards) {
         if (const Json::JsonObject* master = CharaCardMaster(call.fixtures, id)) {
             Put(charaCards, id,
-                Object(CharaCardDetail(*master, id, &card, {.stagemapBonuses = true})));
+                Object(CharaCardDetail({call.fixtures, store}, *master, id, &card,
+                                       {.stagemapBonuses = true})));
         }
     }
     Json::JsonObject sceneCards;

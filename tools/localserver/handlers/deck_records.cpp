@@ -1,6 +1,7 @@
 #include "tools/localserver/handlers/deck_records.h"
 
 #include "tools/localserver/handlers/card_masters.h"
+#include "tools/localserver/handlers/prop_records.h"
 
 namespace localserver {
 namespace {
@@ -88,8 +89,21 @@ Json::JsonObject StageInfoDeck(const Fixtures& fixtures, const CardStore& store,
     Put(chara, "bgColorCode",
         Text(card.master != nullptr ? CardText(*card.master, "bgColorCode") : ""));
     Put(chara, "isBonusChara", Flag(false));
-    for (const char* slot : {"prop1", "prop2", "prop3"}) {
-        Put(chara, slot, Null());
+    const auto owned = store.charaCards.find(deck.charaCardId);
+    for (std::size_t i = 0; i < 3; ++i) {
+        const std::string key = "prop" + std::to_string(i + 1);
+        const auto prop = owned != store.charaCards.end() ? store.props.find(owned->second.props[i])
+                                                          : store.props.end();
+        std::optional<Json::JsonObject> detail;
+        if (prop != store.props.end()) {
+            detail = PropDetail(fixtures, prop->first, prop->second);
+        }
+        Json::JsonObject shown;
+        if (detail) {
+            Put(shown, "propKind", Text(TextAt(*detail, "propKind").value_or("")));
+            Put(shown, "frameGrade", Text(TextAt(*detail, "frameGrade").value_or("rank_low")));
+        }
+        Put(chara, key, detail ? Object(std::move(shown)) : Null());
     }
     Put(chara, "isUnlockedProp2", Flag(card.rank >= 2));
     Put(chara, "isUnlockedProp3", Flag(card.rank >= 3));
@@ -154,26 +168,11 @@ Json::JsonObject UserDeckRecord(const CardStore& store, std::int64_t deckNo) {
 }
 
 Json::JsonObject DeckUserRecord(const CardStore& store) {
-    Json::JsonObject funcStatus;
-    for (const auto& [func, state] : store.funcLocks) {
-        Json::JsonObject status;
-        Put(status, "isUnlocked", Flag(state == "unlocked"));
-        Put(status, "unlockConditionText", Text(state == "unlocked" ? "" : "ランク2で解放"));
-        Put(funcStatus, func, Object(std::move(status)));
-    }
-    std::int64_t held = 0;
-    for (const auto& [id, count] : store.props) {
-        held += count;
-    }
-    Json::JsonObject props;
-    Put(props, "propQty", Integer(held));
-    Put(props, "propQtyLimit", Integer(store.propQtyLimit));
-    Put(props, "funcStatus", Object(std::move(funcStatus)));
     Json::JsonObject user;
     Put(user, "defaultDeckNo", Integer(store.defaultDeckNo));
     Put(user, "sceneCardSlotData1", Object(SceneCardSlot(1, store.sceneCardSlots[0])));
     Put(user, "sceneCardSlotData2", Object(SceneCardSlot(2, store.sceneCardSlots[1])));
-    Put(user, "propUserData", Object(std::move(props)));
+    Put(user, "propUserData", Object(PropUserRecord(store)));
     return user;
 }
 

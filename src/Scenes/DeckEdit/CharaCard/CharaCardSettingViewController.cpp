@@ -7,18 +7,13 @@
 #include "Scenes/DeckEdit/CharaCard/CharaCardModel.h"
 #include "Scenes/DeckEdit/CharaCard/CharaCardModelFactory.h"
 #include "Scenes/DeckEdit/CharaCard/UICharaCardCell.h"
+#include "Scenes/DeckEdit/DeckEditGrid.h"
 #include "Scenes/DeckEdit/DeckEditManager.h"
 #include "Scenes/DeckEdit/DeckEditSceneUserDataRepository.h"
 #include "engine/core/clone_map.h"
 #include "engine/core/scene_object.h"
-#include "engine/ui/rect_transform.h"
 
 namespace Zavel::Scenes::DeckEdit {
-
-namespace {
-constexpr int kColumns = 3;
-constexpr float kCellGap = 10;
-}  // namespace
 
 void CharaCardSettingViewController::Init(const std::string& equippedCardId, CloseAction close) {
     onClose = std::move(close);
@@ -38,17 +33,9 @@ void CharaCardSettingViewController::Init(const std::string& equippedCardId, Clo
     const auto lastVisit = DeckEditManager::Instance().GetVisitTime(SettingViewType::CharaCard);
     engine::SceneObject& cellObject = cellTemplate->Owner();
     cellObject.SetActive(false);
-    const engine::Vec2 origin = engine::RectTransform::Of(cellObject).AnchoredPosition();
-    const engine::Vec2 size = engine::RectTransform::Of(cellObject).Size();
     engine::Ref<CharaCardSettingViewController> self(this);
     for (std::size_t i = 0; i < cards.size(); ++i) {
-        engine::SceneObject* made =
-            engine::SceneObject::Instantiate(cellObject, cellObject.Parent());
-        made->SetActive(true);
-        const auto column = static_cast<float>(static_cast<int>(i) % kColumns);
-        const auto row = static_cast<float>(static_cast<int>(i) / kColumns);
-        engine::RectTransform::Of(*made).SetAnchoredPosition(
-            {origin.x + column * (size.x + kCellGap), origin.y - row * (size.y + kCellGap)});
+        engine::SceneObject* made = PlaceGridCell(cellObject, i);
         auto* cell = made->GetComponent<UICharaCardCell>();
         const auto& registered = cards[i]->UserInfo().registered;
         cell->Redraw(*cards[i], registered && *registered > lastVisit);

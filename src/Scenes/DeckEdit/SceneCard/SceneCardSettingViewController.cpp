@@ -1,0 +1,225 @@
+#include "Scenes/DeckEdit/SceneCard/SceneCardSettingViewController.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "Common/Dialog/SystemDialog.h"
+#include "Common/UIComponents/UIButton/UIButton.h"
+#include "Common/UIComponents/UIText/UIText.h"
+#include "Scenes/DeckEdit/DeckEditGrid.h"
+#include "Scenes/DeckEdit/DeckEditSceneUserDataRepository.h"
+#include "Scenes/DeckEdit/DeckSettingView/DeckEditLook.h"
+#include "Scenes/DeckEdit/SceneCard/SceneCardModel.h"
+#include "Scenes/DeckEdit/SceneCard/UISceneCardCell.h"
+#include "engine/core/clone_map.h"
+#include "engine/core/scene_object.h"
+#include "engine/ui/image.h"
+
+namespace Zavel::Scenes::DeckEdit {
+
+namespace {
+using Zavel::Common::Dialog::SystemDialog;
+}  // namespace
+
+void SceneCardSettingViewController::Init(const SceneCardSlotSet& deckSlots, int selected,
+                                          CloseAction close) {
+    onClose = std::move(close);
+    displaySlot = deckSlots.Clone();
+    displaySlot->ChangeSelected(selected);
+    const bool canSelect = selected >= 0 && selected < displaySlot->SlotCount() &&
+                           displaySlot->GetSlotAt(selected).IsUnlocked;
+    selectedSlotIndex = canSelect ? selected : -1;
+    rarityFilter = SceneCardFilteredRaritySaveData::Load(RarityCount);
+    for (const auto& [id, data] :
+         DeckEditSceneUserDataRepository::Instance().GetAllSceneCardDetailData()) {
+        allSceneCards[id] = SceneCardModel::Create(data);
+    }
+    markEquipped();
+    // Only a player without scene cards sees the empty text, not a filter that hides them all.
+    emptyObject->SetActive(allSceneCards.empty());
+    cellTemplate->Owner().SetActive(false);
+
+    engine::Ref<SceneCardSettingViewController> self(this);
+    for (std::size_t i = 0; i < slotButtons.size(); ++i) {
+        const int index = static_cast<int>(i);
+        slotButtons[i]->SetOnClickAction([self, index] {
+            if (self) {
+                self->onSlotTapped(index);
+            }
+        });
+        removeButtons[i]->SetOnClickAction([self, index] {
+            if (self) {
+                self->onRemoveTapped(index);
+            }
+        });
+    }
+    for (std::size_t i = 0; i < rarityButtons.size(); ++i) {
+        const int rarity = static_cast<int>(i) + 1;
+        rarityButtons[i]->SetOnClickAction([self, rarity] {
+            if (self) {
+                self->onRarityTapped(rarity);
+            }
+        });
+    }
+    decideButton->SetOnClickAction([self] {
+        if (self) {
+            self->close(self->displaySlot->Clone());
+        }
+    });
+    backButton->SetOnClickAction([self] {
+        if (self) {
+            self->close(std::nullopt);
+        }
+    });
+    redrawSlots();
+    rebuildList();
+}
+
+void SceneCardSettingViewController::onSlotTapped(int slotIndex) {
+    const SceneCardSlotModel& slot = displaySlot->GetSlotAt(slotIndex);
+    if (!slot.IsUnlocked) {
+        SystemDialog::CreateOkDialog(slot.UnlockConditionText.c_str(), nullptr);
+        return;
+    }
+    if (slotIndex == selectedSlotIndex) {
+        return;
+    }
+    selectedSlotIndex = slotIndex;
+    displaySlot->ChangeSelected(slotIndex);
+    redrawSlots();
+}
+
+void SceneCardSettingViewController::onCardTapped(const std::string& cardId) {
+    const auto& card = allSceneCards.at(cardId);
+    // A card in a slot stays there until it is removed.
+    if (card->IsEquipped || cardId == selectedCardIdInList) {
+        return;
+    }
+    if (selectedSlotIndex < 0) {
+        SystemDialog::CreateOkDialogFromMessageMasterId("G_deckEfid_msg_slotNotSelected_scene",
+                                                        nullptr);
+        return;
+    }
+    setCardToSlot(cardId, selectedSlotIndex);
+}
+
+void SceneCardSettingViewController::setCardToSlot(const std::string& cardId, int slotIndex) {
+    selectedCardIdInList = cardId;
+    displaySlot->GetSlotAt(slotIndex).SetCard(allSceneCards.at(cardId));
+    for (auto& [id, model] : allSceneCards) {
+        model->ChangeSelected(id == cardId);
+    }
+    markEquipped();
+    redrawSlots();
+    rebuildList();
+}
+
+void SceneCardSettingViewController::onRemoveTapped(int slotIndex) {
+    const SceneCardSlotModel& slot = displaySlot->GetSlotAt(slotIndex);
+    if (slot.IsEmpty) {
+        return;
+    }
+    if (slot.Content->CardId == selectedCardIdInList) {
+        selectedCardIdInList.clear();
+    }
+    displaySlot->RemoveCardAt(slotIndex);
+    markEquipped();
+    redrawSlots();
+    rebuildList();
+}
+
+void SceneCardSettingViewController::onRarityTapped(int rarity) {
+    if (rarityFilter.Switch(rarity)) {
+        rebuildList();
+    }
+}
+
+void SceneCardSettingViewController::markEquipped() {
+    for (auto& [id, model] : allSceneCards) {
+        model->ChangeEquipState(displaySlot->HasContent(*model));
+    }
+}
+
+void SceneCardSettingViewController::redrawSlots() {
+    for (std::size_t i = 0; i < slotButtons.size(); ++i) {
+        const SceneCardSlotModel& slot = displaySlot->GetSlotAt(static_cast<int>(i));
+        auto* plate = slotButtons[i]->Owner().GetComponent<engine::Image>();
+        plate->SetColor(!slot.IsUnlocked  ? DeckEditLook::Locked
+                        : slot.IsSelected ? DeckEditLook::CellChosen
+                                          : DeckEditLook::Cell);
+        if (!slot.IsUnlocked) {
+            slotTexts[i]->SetText(slot.UnlockConditionText);
+        } else if (slot.IsEmpty) {
+            slotTexts[i]->SetText("");
+        } else {
+            slotTexts[i]->SetTextFromMessageMasterId(slot.Content->Data->sceneCardNameMsgId);
+        }
+        removeButtons[i]->Owner().SetActive(slot.IsUnlocked && !slot.IsEmpty);
+    }
+}
+
+void SceneCardSettingViewController::rebuildList() {
+    for (std::size_t i = 0; i < rarityButtons.size(); ++i) {
+        rarityButtons[i]->Owner().GetComponent<engine::Image>()->SetColor(
+            rarityFilter.Shows(static_cast<int>(i) + 1) ? DeckEditLook::PagerOn
+                                                        : DeckEditLook::PagerOff);
+    }
+    std::vector<std::shared_ptr<SceneCardModel>> shown;
+    for (const auto& [id, model] : allSceneCards) {
+        if (rarityFilter.Shows(model->Data->rarity)) {
+            shown.push_back(model);
+        }
+    }
+    // Newest first, as the sort state starts.
+    std::sort(shown.begin(), shown.end(),
+              [](const auto& a, const auto& b) { return a->CompareTo(*b, true) < 0; });
+    displayedIds.clear();
+    for (auto& cell : cells) {
+        if (cell) {
+            engine::SceneObject::Destroy(&cell->Owner());
+        }
+    }
+    cells.clear();
+    engine::Ref<SceneCardSettingViewController> self(this);
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        engine::SceneObject* made = PlaceGridCell(cellTemplate->Owner(), i);
+        auto* cell = made->GetComponent<UISceneCardCell>();
+        cell->Redraw(*shown[i]);
+        const std::string id = shown[i]->CardId;
+        cell->button->SetOnClickAction([self, id] {
+            if (self) {
+                self->onCardTapped(id);
+            }
+        });
+        displayedIds.push_back(id);
+        cells.emplace_back(cell);
+    }
+}
+
+void SceneCardSettingViewController::close(std::optional<SceneCardSlotSet> slots) {
+    rarityFilter.Save();
+    if (onClose) {
+        onClose(std::move(slots));
+    }
+}
+
+void SceneCardSettingViewController::OnCloned(const engine::CloneMap& map) {
+    for (auto& button : slotButtons) {
+        button = map.Remap(button);
+    }
+    for (auto& text : slotTexts) {
+        text = map.Remap(text);
+    }
+    for (auto& button : removeButtons) {
+        button = map.Remap(button);
+    }
+    for (auto& button : rarityButtons) {
+        button = map.Remap(button);
+    }
+    cellTemplate = map.Remap(cellTemplate);
+    emptyObject = map.Remap(emptyObject);
+    decideButton = map.Remap(decideButton);
+    backButton = map.Remap(backButton);
+}
+
+}  // namespace Zavel::Scenes::DeckEdit

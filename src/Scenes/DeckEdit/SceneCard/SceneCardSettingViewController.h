@@ -1,0 +1,80 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Scenes/DeckEdit/SceneCard/SceneCardFilteredRaritySaveData.h"
+#include "Scenes/DeckEdit/SceneCard/SceneCardSlotSet.h"
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+
+namespace engine {
+class Image;
+class SceneObject;
+}  // namespace engine
+
+namespace Zavel::Common::UIComponents {
+class UIButton;
+namespace UIText {
+class UIText;
+}
+}  // namespace Zavel::Common::UIComponents
+
+namespace Zavel::Scenes::DeckEdit {
+
+class SceneCardModel;
+class UISceneCardCell;
+
+// The deck's two scene-card slots over the list of every owned scene card, narrowed by rarity.
+// The player selects a slot, then taps a card to put it there; the edits are made on a copy of
+// the deck's slots, handed back on Decide (none on back).
+class SceneCardSettingViewController : public engine::Component {
+public:
+    static constexpr int RarityCount = 5;
+    using CloseAction = std::function<void(std::optional<SceneCardSlotSet> slots)>;
+
+    void Init(const SceneCardSlotSet& deckSlots, int selectedSlotIndex, CloseAction onClose);
+    const SceneCardSlotSet& DisplaySlot() const { return *displaySlot; }
+    // The cards the list shows, in order.
+    const std::vector<std::string>& DisplayedCardIds() const { return displayedIds; }
+
+    // Template.
+    std::array<engine::Ref<Zavel::Common::UIComponents::UIButton>, 2> slotButtons;
+    std::array<engine::Ref<Zavel::Common::UIComponents::UIText::UIText>, 2> slotTexts;
+    std::array<engine::Ref<Zavel::Common::UIComponents::UIButton>, 2> removeButtons;
+    std::array<engine::Ref<Zavel::Common::UIComponents::UIButton>, RarityCount> rarityButtons;
+    engine::Ref<UISceneCardCell> cellTemplate;
+    engine::Ref<engine::SceneObject> emptyObject;
+    engine::Ref<Zavel::Common::UIComponents::UIButton> decideButton;
+    engine::Ref<Zavel::Common::UIComponents::UIButton> backButton;
+
+protected:
+    void OnCloned(const engine::CloneMap& map) override;
+
+private:
+    void onSlotTapped(int slotIndex);
+    void onCardTapped(const std::string& cardId);
+    void onRemoveTapped(int slotIndex);
+    void onRarityTapped(int rarity);
+    void setCardToSlot(const std::string& cardId, int slotIndex);
+    void markEquipped();
+    void redrawSlots();
+    void rebuildList();
+    void close(std::optional<SceneCardSlotSet> slots);
+
+    std::optional<SceneCardSlotSet> displaySlot;
+    std::map<std::string, std::shared_ptr<SceneCardModel>> allSceneCards;
+    std::vector<std::string> displayedIds;
+    std::vector<engine::Ref<UISceneCardCell>> cells;
+    SceneCardFilteredRaritySaveData rarityFilter;
+    int selectedSlotIndex = -1;
+    std::string selectedCardIdInList;
+    CloseAction onClose;
+};
+
+}  // namespace Zavel::Scenes::DeckEdit

@@ -1,0 +1,143 @@
+// The scene-card calls on the server: the deck's two slots, favourites and the rank raised
+// with items, each refusal changing nothing.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "src/Common/Json/JsonConverter.h"
+#include "src/Common/Network/Http/Protocol/DeckEditSceneCardUseItemSkillExpResponseData.h"
+#include "tests/localserver/stored_player.h"
+#include "tests/localserver/temp_folder.h"
+#include "tests/localserver/test_server.h"
+#include "tools/localserver/fixtures.h"
+#include "tools/localserver/handlers/card_store.h"
+#include "tools/localserver/json_fields.h"
+#include "tools/localserver/json_text.h"
+
+namespace localserver::testing {
+namespace {
+
+std::optional<std::string> ErrorCode(const Reply& reply) {
+    const Json::JsonObject* error = ObjectAt(reply.Common(), "error");
+    return error != nullptr ? TextAt(*error, "code") : std::nullopt;
+}
+
+// Deck 1 holds scene001 (rarity 3) and scene002 (rarity 2); slot 1 open, slot 2 locked. The
+// player holds 20 rank items of rarity 3 (100 each) and 5 of rarity 4.
+class SceneCardTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        device = StoredPlayer(data, [](Player& player) {
+            CardStore store = ReadCardStore(player, Fixtures::Load(ZAVEL_LOCALSERVER_FIXTURES));
+            store.sceneCardSlots = {"unlocked_notified", "locked"};
+            store.growthItems = {{"scene_rank_exp_r3", 20}, {"scene_rank_exp_r4", 5}};
+            WriteCardStore(player, store);
+        });
+        server = StartServer(data.Path());
+        client = std::make_unique<RawClient>(*server);
+    }
+    Reply Call(const std::string& path, const std::string& body) {
+        return client->Call(device, path, body);
+    }
+    std::string UserData() {
+        return ToJsonText(*Call("deckEdit/loadScene", "{}").Response().Find("userData"));
+    }
+    Reply Raise(const std::string& items) {
+        return Call("deckEdit/sceneCard/useItemSkillExp",
+                    R"({"sceneCardId":"scene001","itemQty":)" + items + "}");
+    }
+
+    TempFolder data;
+    Device device;
+    std::unique_ptr<Server> server;
+    std::unique_ptr<RawClient> client;
+};
+
+TEST_F(SceneCardTest, ChangesAreCheckedAndKept) {
+    const std::string before = UserData();
+    const auto change = [&](int deckNo, const std::string& id1, const std::string& id2) {
+        return Call("deckEdit/deck/changeSceneCard", R"({"deckNo":)" + std::to_string(deckNo) +
+                                                         R"(,"sceneCardId1":")" + id1 +
+                                                         R"(","sceneCardId2":")" + id2 + "\"}");
+    };
+    const struct {
+        int deckNo;
+        const char* id1;
+        const char* id2;
+        const char* code;
+    } refused[] = {
+        {2, "scene999", "", "S4412"},          // not owned
+        {1, "scene002", "scene002", "S4413"},  // one card twice
+        {2, "", "scene001", "S4414"},          // a new card in the locked slot
+        {6, "scene001", "", "S1003"},          // no such deck
+    };
+    for (const auto& c : refused) {
+        EXPECT_EQ(ErrorCode(change(c.deckNo, c.id1, c.id2)), c.code)
+            << c.deckNo << " " << c.id1 << " " << c.id2;
+    }
+    for (const char* body :
+         {R"({"sceneCardId":"scene999","isFavorite":true})", R"({"sceneCardId":"scene001"})"}) {
+        EXPECT_NE(ErrorCode(Call("sceneCard/changeFavorite", body)), std::nullopt) << body;
+    }
+    EXPECT_EQ(UserData(), before) << "no refusal changed anything";
+
+    const Reply moved = change(2, "scene001", "");
+    ASSERT_EQ(ErrorCode(moved), std::nullopt);
+    EXPECT_EQ(TextAt(*ObjectAt(moved.Response(), "updated"), "sceneCardId1"), "scene001");
+    EXPECT_EQ(ErrorCode(change(1, "", "scene002")), std::nullopt)
+        << "the locked slot keeps its card; the empty text empties slot 1";
+    const Reply marked =
+        Call("sceneCard/changeFavorite", R"({"sceneCardId":"scene002","isFavorite":true})");
+    ASSERT_EQ(ErrorCode(marked), std::nullopt);
+    EXPECT_EQ(*ObjectAt(marked.Response(), "afterData")->Find("isFavorite")->As<bool>(), true);
+
+    client.reset();
+    server.reset();
+    server = StartServer(data.Path());
+    client = std::make_unique<RawClient>(*server);
+    const Reply loaded = Call("deckEdit/loadScene", "{}");
+    const Json::JsonObject& userData = *ObjectAt(loaded.Response(), "userData");
+    const Json::JsonArray& decks = *ArrayAt(userData, "decks");
+    EXPECT_EQ(TextAt(*decks[0].As<Json::JsonObject>(), "sceneCardId1"), "");
+    EXPECT_EQ(TextAt(*decks[0].As<Json::JsonObject>(), "sceneCardId2"), "scene002");
+    EXPECT_EQ(TextAt(*decks[1].As<Json::JsonObject>(), "sceneCardId1"), "scene001");
+}
+
+TEST_F(SceneCardTest, RankUpTakesItemsOfTheCardsRarityAndStopsAtTheHighestRank) {
+    const std::string before = UserData();
+    for (const char* items : {R"({"scene_rank_exp_r4":1})", R"({"scene_rank_exp_r3":21})",
+                              R"({"scene_rank_exp_r3":0})", R"({"chara_exp_s":1})", "{}"}) {
+        EXPECT_NE(ErrorCode(Raise(items)), std::nullopt) << items;
+    }
+    EXPECT_EQ(UserData(), before);
+
+    // 100 a rank item; ranks start at 0, 100, 300, 600 and 1,000 experience.
+    const Reply raised = Raise(R"({"scene_rank_exp_r3":3})");
+    ASSERT_EQ(ErrorCode(raised), std::nullopt);
+    EXPECT_TRUE(
+        Zavel::Common::Json::JsonConverter::FromJson<
+            Zavel::Common::Network::Http::Protocol::DeckEditSceneCardUseItemSkillExpResponseData>(
+            ToJsonText(Object(raised.Response())))
+            .has_value())
+        << "the client's record reads it";
+    const Json::JsonObject& after = *ObjectAt(raised.Response(), "afterData");
+    EXPECT_EQ(IntegerAt(*ObjectAt(after, "rank"), "current"), 3);
+    EXPECT_EQ(IntegerAt(*ObjectAt(after, "rankExp"), "exp"), 300);
+    EXPECT_EQ(IntegerAt(after, "limitUsePoint"), 1400) << "the new rank's limit";
+    EXPECT_EQ(IntegerAt(*ObjectAt(*ObjectAt(raised.Response(), "beforeData"), "rank"), "current"),
+              1);
+
+    const Reply top = Raise(R"({"scene_rank_exp_r3":8})");
+    ASSERT_EQ(ErrorCode(top), std::nullopt);
+    EXPECT_EQ(IntegerAt(*ObjectAt(*ObjectAt(top.Response(), "afterData"), "rankExp"), "exp"), 1000)
+        << "cut at the highest rank";
+    EXPECT_EQ(ErrorCode(Raise(R"({"scene_rank_exp_r3":1})")), "S4417");
+    const Reply loaded = Call("deckEdit/loadScene", "{}");
+    const Json::JsonObject& items =
+        *ObjectAt(*ObjectAt(loaded.Response(), "userData"), "sceneCardRankExpItems");
+    EXPECT_EQ(IntegerAt(*ObjectAt(*ObjectAt(items, "scene_rank_exp_r3"), "item"), "qty"), 9)
+        << "the quantities sent, consumed exactly";
+}
+
+}  // namespace
+}  // namespace localserver::testing

@@ -1,0 +1,162 @@
+// The deck edit's scene-card changes, each saved at once into the card store: the deck's two
+// slots ("deckEdit/deck/changeSceneCard"), a card's favourite mark ("sceneCard/changeFavorite")
+// and its rank raised with growth items ("deckEdit/sceneCard/useItemSkillExp"). A refusal
+// changes nothing.
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "tools/localserver/handler_registry.h"
+#include "tools/localserver/handlers/card_details.h"
+#include "tools/localserver/handlers/card_masters.h"
+#include "tools/localserver/handlers/card_store.h"
+#include "tools/localserver/handlers/deck_records.h"
+#include "tools/localserver/handlers/saturating.h"
+
+namespace localserver {
+namespace {
+
+const Json::JsonObject* UserPart(const Json::JsonObject& detail) {
+    return ObjectAt(detail, "userData");
+}
+
+Json::JsonObject SceneCardUserData(const Fixtures& fixtures, const std::string& id,
+                                   const OwnedSceneCard& card) {
+    const Json::JsonObject* master = SceneCardMaster(fixtures, id);
+    if (master == nullptr) {
+        return {};
+    }
+    const Json::JsonObject detail = SceneCardDetail(*master, id, &card);
+    const Json::JsonObject* user = UserPart(detail);
+    return user != nullptr ? *user : Json::JsonObject{};
+}
+
+// A slot takes an owned card; a locked slot only keeps the card it holds.
+void ChangeSceneCard(Call& call) {
+    const std::optional<std::int64_t> deckNo = IntegerAt(call.body, "deckNo");
+    const std::optional<std::string> id1 = TextAt(call.body, "sceneCardId1");
+    const std::optional<std::string> id2 = TextAt(call.body, "sceneCardId2");
+    if (!deckNo || *deckNo < 1 || *deckNo > kDeckCount || !id1 || !id2) {
+        call.Fail("badRequest");
+        return;
+    }
+    CardStore store = ReadCardStore(*call.player, call.fixtures);
+    StoredDeck& deck = store.decks[static_cast<std::size_t>(*deckNo - 1)];
+    const std::string* sent[] = {&*id1, &*id2};
+    const std::string* held[] = {&deck.sceneCardId1, &deck.sceneCardId2};
+    for (std::size_t i = 0; i < 2; ++i) {
+        if (!sent[i]->empty() && !store.sceneCards.contains(*sent[i])) {
+            call.Fail("sceneCardNotOwned");
+            return;
+        }
+        if (store.sceneCardSlots[i] == "locked" && *sent[i] != *held[i] && !sent[i]->empty()) {
+            call.Fail("sceneCardSlotLocked");
+            return;
+        }
+    }
+    if (!id1->empty() && *id1 == *id2) {
+        call.Fail("sceneCardTwice");
+        return;
+    }
+    deck.sceneCardId1 = *id1;
+    deck.sceneCardId2 = *id2;
+    WriteCardStore(*call.player, store);
+    Put(call.response, "updated", Object(UserDeckRecord(store, *deckNo)));
+}
+
+void ChangeFavorite(Call& call) {
+    const std::string id = TextAt(call.body, "sceneCardId").value_or("");
+    const Json::JsonValue* flag = call.body.Find("isFavorite");
+    CardStore store = ReadCardStore(*call.player, call.fixtures);
+    const auto owned = store.sceneCards.find(id);
+    if (owned == store.sceneCards.end()) {
+        call.Fail("sceneCardNotOwned");
+        return;
+    }
+    if (flag == nullptr || flag->As<bool>() == nullptr) {
+        call.Fail("badRequest");
+        return;
+    }
+    owned->second.isFavorite = *flag->As<bool>();
+    WriteCardStore(*call.player, store);
+    Put(call.response, "isSuccess", Flag(true));
+    Put(call.response, "afterData", Object(SceneCardUserData(call.fixtures, id, owned->second)));
+}
+
+// The rarity an item raises; none when it is no scene-card rank item.
+std::optional<std::int64_t> ItemRarity(const Fixtures& fixtures, const std::string& itemId,
+                                       std::int64_t& gainExp) {
+    const Json::JsonObject* items = ObjectAt(fixtures.cards, "sceneCardRankExpItems");
+    const Json::JsonObject* item = items != nullptr ? ObjectAt(*items, itemId) : nullptr;
+    if (item == nullptr) {
+        return std::nullopt;
+    }
+    gainExp = std::max<std::int64_t>(IntegerAt(*item, "gainExp").value_or(0), 0);
+    return IntegerAt(*item, "rarity");
+}
+
+// Items of the card's rarity, held in the quantities sent; the experience is the server's,
+// cut at the highest rank, and the new rank brings its use-point limit.
+void UseItemSkillExp(Call& call) {
+    const std::string id = TextAt(call.body, "sceneCardId").value_or("");
+    const Json::JsonObject* itemQty = ObjectAt(call.body, "itemQty");
+    CardStore store = ReadCardStore(*call.player, call.fixtures);
+    const auto owned = store.sceneCards.find(id);
+    const Json::JsonObject* master = SceneCardMaster(call.fixtures, id);
+    if (owned == store.sceneCards.end() || master == nullptr) {
+        call.Fail("sceneCardNotOwned");
+        return;
+    }
+    if (itemQty == nullptr || itemQty->members.empty()) {
+        call.Fail("badRequest");
+        return;
+    }
+    const Json::JsonObject* identity = ObjectAt(*master, "card");
+    const std::int64_t rarity =
+        identity != nullptr ? IntegerAt(*identity, "rarity").value_or(0) : 0;
+    std::int64_t gain = 0;
+    std::map<std::string, std::int64_t> used;
+    for (const auto& [itemId, value] : itemQty->members) {
+        const std::int64_t* qty = value.As<std::int64_t>();
+        std::int64_t itemGain = 0;
+        if (qty == nullptr || *qty <= 0 || used.contains(itemId) ||
+            ItemRarity(call.fixtures, itemId, itemGain) != rarity) {
+            call.Fail("growthItemRefused");
+            return;
+        }
+        const auto held = store.growthItems.find(itemId);
+        if (held == store.growthItems.end() || held->second < *qty) {
+            call.Fail("growthItemShort");
+            return;
+        }
+        used[itemId] = *qty;
+        gain = SaturatingAdd(gain, SaturatingMultiply(itemGain, *qty));
+    }
+    OwnedSceneCard& card = owned->second;
+    const SceneCardRank before = ReadSceneCardRank(*master, card.rankExp);
+    if (card.rankExp >= before.standing.capExp) {
+        call.Fail("sceneCardRankMax");
+        return;
+    }
+    const Json::JsonObject beforeData = SceneCardUserData(call.fixtures, id, card);
+    card.rankExp = std::min(SaturatingAdd(card.rankExp, gain), before.standing.capExp);
+    const SceneCardRank after = ReadSceneCardRank(*master, card.rankExp);
+    card.rank = after.standing.level;
+    for (const auto& [itemId, qty] : used) {
+        store.growthItems[itemId] -= qty;
+    }
+    WriteCardStore(*call.player, store);
+    Put(call.response, "beforeData", Object(beforeData));
+    Put(call.response, "afterData", Object(SceneCardUserData(call.fixtures, id, card)));
+    Put(call.response, "growthMasts", Json::JsonValue(RankGrowthRecords(*master)));
+}
+
+const RegisterHandler changeSceneCard("deckEdit/deck/changeSceneCard", Session::Needed,
+                                      &ChangeSceneCard);
+const RegisterHandler changeFavorite("sceneCard/changeFavorite", Session::Needed, &ChangeFavorite);
+const RegisterHandler useItemSkillExp("deckEdit/sceneCard/useItemSkillExp", Session::Needed,
+                                      &UseItemSkillExp);
+
+}  // namespace
+}  // namespace localserver
