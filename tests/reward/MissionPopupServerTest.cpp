@@ -277,5 +277,66 @@ TEST_F(MissionPopupServerTest, TheCharacterFilterNarrowsTheListAndACancelKeepsIt
         << "a cancel keeps the filter";
 }
 
+// A mission of the display tables: its id is its order number.
+MissionItemModel Row(int order, bool done, std::string charaId = "") {
+    Protocol::Data::MissionData data;
+    data.missionId = order;
+    data.orderNumber = order;
+    data.targetValue = 5;
+    data.progressValue = done ? 5 : 4;
+    data.charaId = std::move(charaId);
+    return {MissionCategory::Character, data};
+}
+
+std::vector<MissionFilterState> Filter(bool all, bool a, bool etc) {
+    return {{"all", "all", all}, {"chara_a", "A", a}, {"chara_b", "B", false}, {"etc", "etc", etc}};
+}
+
+TEST_F(MissionPopupServerTest, ListsShowTheCompletedFirstAndFollowTheFilter) {
+    MissionPopup* popup = OpenFromFooter();
+    ASSERT_NE(popup, nullptr);
+    MissionListController* list = popup->ListOf(MissionCategory::Character);
+    list->Init({Row(3, false), Row(1, true), Row(2, false), Row(5, true)}, nullptr);
+    EXPECT_EQ(Shown(*popup, MissionCategory::Character), (std::vector<std::int64_t>{1, 5, 2, 3}));
+
+    struct Case {
+        const char* name;
+        std::vector<MissionFilterState> filter;
+        std::vector<std::int64_t> shown;
+        std::vector<std::string> charaIds;
+    };
+    const std::vector<MissionItemModel> rows = {Row(1, false, "chara_a"), Row(2, true),
+                                                Row(3, false, "chara_b"), Row(4, true, "chara_z")};
+    const Case cases[] = {
+        {"all chosen", Filter(true, false, false), {2, 4, 1, 3}, {}},
+        {"A only", Filter(false, true, false), {1}, {"chara_a"}},
+        {"etc only: a character without an entry", Filter(false, false, true), {4}, {"chara_z"}},
+        {"nothing chosen is all", Filter(false, false, false), {2, 4, 1, 3}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        list->Init(rows, nullptr);
+        list->ApplyFilter(c.filter);
+        EXPECT_EQ(Shown(*popup, MissionCategory::Character), c.shown);
+        EXPECT_EQ(list->DisplayCharaIdList(), c.charaIds);
+    }
+    list->ApplyFilter(Filter(false, true, false));
+    list->RemoveItem(1);
+    EXPECT_TRUE(Shown(*popup, MissionCategory::Character).empty());
+    EXPECT_TRUE(list->DisplayCharaIdList().empty()) << "no shown mission, no character";
+
+    struct Badge {
+        int count;
+        const char* text;
+        bool shown;
+    };
+    for (const Badge& b : {Badge{0, "0", false}, Badge{99, "99", true}, Badge{100, "99+", true}}) {
+        SCOPED_TRACE(b.count);
+        popup->TabBar()->SetMissionCount(MissionCategory::Weekly, b.count);
+        EXPECT_EQ(TabOf(*popup, MissionCategory::Weekly).textBadge->GetViewText(), b.text);
+        EXPECT_EQ(TabOf(*popup, MissionCategory::Weekly).objBadge->ActiveSelf(), b.shown);
+    }
+}
+
 }  // namespace
 }  // namespace Zavel::Scenes::Mission
