@@ -277,6 +277,31 @@ TEST_F(MissionPopupServerTest, TheCharacterFilterNarrowsTheListAndACancelKeepsIt
         << "a cancel keeps the filter";
 }
 
+TEST_F(MissionPopupServerTest, ReceiveAllTakesTheTabsCompletedRowsAndNamesNoCharacterUnfiltered) {
+    MissionPopup* popup = OpenFromFooter();
+    ASSERT_NE(popup, nullptr);
+    Tap(popup->buttonAllAcceptance->Owner());
+    ASSERT_TRUE(DialogSays("報酬を受け取りました"));
+    TapOk();
+    EXPECT_EQ(Shown(*popup, MissionCategory::Daily), (std::vector<std::int64_t>{kDailyScore}));
+    EXPECT_FALSE(popup->buttonAllAcceptance->IsInteractable());
+    EXPECT_FALSE(popup->textMissionEmpty->Enabled()) << "a mission is still listed";
+    const auto sent = server.Log().EntriesFor("mission/receiveRewardAll");
+    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_TRUE(sent[0].body);
+    EXPECT_EQ(localserver::TextAt(*sent[0].body, "category"), "Daily");
+    const auto* charaIds = localserver::ArrayAt(*sent[0].body, "charaIdList");
+    ASSERT_NE(charaIds, nullptr);
+    EXPECT_TRUE(charaIds->empty());
+    EXPECT_EQ(ReceivedOnServer(), (std::vector<std::int64_t>{kDailyDraw}));
+
+    Tap(TabOf(*popup, MissionCategory::Weekly).buttonTab->Owner());
+    EXPECT_EQ(popup->CurrentCategory(), MissionCategory::Weekly);
+    EXPECT_FALSE(popup->textMissionEmpty->Enabled()) << "the weekly mission is listed";
+    Tap(popup->buttonClose->Owner());
+    EXPECT_FALSE(menu->missionNewBadge->ActiveSelf());
+}
+
 // A mission of the display tables: its id is its order number.
 MissionItemModel Row(int order, bool done, std::string charaId = "") {
     Protocol::Data::MissionData data;
