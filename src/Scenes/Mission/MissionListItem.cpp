@@ -54,6 +54,11 @@ void MissionListItem::UpdateContent(
 
 void MissionListItem::requestIcon() {
     if (!itemModel->Data.itemData) {
+        // No reward to show: not the icon of the row this cell showed before.
+        if (itemIconObj) {
+            engine::SceneObject::Destroy(itemIconObj.Get());
+            itemIconObj = nullptr;
+        }
         return;
     }
     engine::Ref<MissionListItem> self(this);
