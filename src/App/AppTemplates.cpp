@@ -20,6 +20,7 @@
 #include "Scenes/Game/GameManagerTemplate.h"
 #include "Scenes/Game/UI/HudTemplates.h"
 #include "Scenes/Introduction/IntroductionPopupTemplates.h"
+#include "Scenes/Mission/MissionTemplates.h"
 #include "Scenes/MultiMatching/MultiMatchingTemplate.h"
 #include "Scenes/PlayerLvUp/PlayerLvUpTemplate.h"
 #include "Scenes/PresentBox/PresentBoxTemplates.h"
@@ -69,6 +70,7 @@ void AppTemplates::Register(engine::TemplateRegistry& registry) {
     Scenes::DeckEdit::RegisterDeckEditTemplates(registry);
     Scenes::Friend::RegisterFriendTemplates(registry);
     Scenes::PresentBox::RegisterPresentBoxTemplates(registry);
+    Scenes::Mission::RegisterMissionTemplates(registry);
     Scenes::Ranking::RegisterRankingTemplates(registry);
     Scenes::MultiMatching::RegisterMultiMatchingTemplate(registry);
     registry.Register(SceneManager, [](engine::SceneObject& parent) {

@@ -186,7 +186,9 @@ INSTANTIATE_TEST_SUITE_P(
         FaultText{"title/info=error:TOP", false}, FaultText{"title/info=null:1", false},
         FaultText{"title/info=teapot", false}, FaultText{"content/real/a.gz=drop", true},
         FaultText{"title/info=drop:1", false}, FaultText{"title/info*0=null", false},
-        FaultText{"title/info", false}, FaultText{"=null", false}),
+        FaultText{"title/info", false}, FaultText{"=null", false},
+        FaultText{"mission/listCategory=result:InvalidRequest", true},
+        FaultText{"mission/listCategory=result:", false}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 }  // namespace

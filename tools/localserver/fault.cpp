@@ -17,6 +17,7 @@ constexpr std::array kNames{
     std::pair{Fault::Kind::EmptyObject, std::string_view("empty-object")},
     std::pair{Fault::Kind::NoCommon, std::string_view("no-common")},
     std::pair{Fault::Kind::Error, std::string_view("error")},
+    std::pair{Fault::Kind::Result, std::string_view("result")},
     std::pair{Fault::Kind::Drop, std::string_view("drop")},
 };
 
@@ -72,6 +73,12 @@ std::optional<Fault> Fault::Parse(std::string_view text) {
             fault.message = message;
             break;
         }
+        case Kind::Result:
+            if (rest.empty()) {
+                return std::nullopt;
+            }
+            fault.code = rest;
+            break;
         default:
             if (!rest.empty()) {
                 return std::nullopt;
@@ -95,6 +102,8 @@ std::string Fault::Describe() const {
         text += ":" + seconds.str();
     } else if (kind == Kind::Error) {
         text += ":" + process + ":" + code;
+    } else if (kind == Kind::Result) {
+        text += ":" + code;
     }
     return text;
 }

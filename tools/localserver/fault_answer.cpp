@@ -38,6 +38,18 @@ std::string ErrorAnswer(const Fault& fault) {
     return ToJsonText(Object(std::move(answer)));
 }
 
+// A well-formed answer whose only content is a refusal by result code.
+std::string ResultAnswer(const Fault& fault) {
+    Json::JsonObject common;
+    Put(common, "nowTime", TimeText(std::chrono::system_clock::now()));
+    Json::JsonObject response;
+    Put(response, "resultCode", Text(fault.code));
+    Json::JsonObject answer;
+    Put(answer, "common", Object(std::move(common)));
+    Put(answer, "response", Object(std::move(response)));
+    return ToJsonText(Object(std::move(answer)));
+}
+
 }  // namespace
 
 OutgoingAnswer FaultAnswer(const Fault& fault, std::string_view responseKey) {
@@ -58,6 +70,8 @@ OutgoingAnswer FaultAnswer(const Fault& fault, std::string_view responseKey) {
             return {200, EncipherText("{\"response\":{}}", responseKey)};
         case Fault::Kind::Error:
             return {200, EncipherText(ErrorAnswer(fault), responseKey)};
+        case Fault::Kind::Result:
+            return {200, EncipherText(ResultAnswer(fault), responseKey)};
         case Fault::Kind::Drop:
             return {0, "", 0, true};
     }

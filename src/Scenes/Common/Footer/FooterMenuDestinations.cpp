@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "Scenes/Gacha/UI/GachaSelectionPopup.h"
+#include "Scenes/Mission/MissionPopup.h"
 #include "Scenes/Ranking/RankingScene.h"
 
 namespace Zavel::Scenes::Common::Footer {
@@ -16,6 +17,16 @@ std::shared_ptr<FooterMenuDestinations>& current() {
 }
 
 }  // namespace
+
+void FooterMenuDestinations::OpenMissionPopup(
+    std::function<void(int completeMissionCount)> onClose) {
+    Mission::MissionPopup::Open(
+        [onClose = std::move(onClose)](const Mission::MissionResultData& result) {
+            if (onClose) {
+                onClose(result.CompleteMissionCount);
+            }
+        });
+}
 
 void FooterMenuDestinations::LoadRankingScene(std::function<void()> sceneReturnAction) {
     Ranking::RankingScene::LoadScene(std::move(sceneReturnAction));
