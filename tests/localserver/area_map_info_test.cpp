@@ -103,6 +103,14 @@ TEST(AreaMapInfoTest, WhatIsNewIsToldOnceAndAKeyMapOpensItsBuildingOnTheServersR
         EXPECT_EQ(Summary(first), kFirstVisit);
         EXPECT_EQ(TextAt(first.Response(), "newStageMapId"), "stagemap_001");
         EXPECT_EQ(TextAt(first.Response(), "lastPlayedStageMapId"), "");
+        const Json::JsonObject* footer = ObjectAt(first.Response(), "footerMenu");
+        const Json::JsonObject* locks =
+            footer != nullptr ? ObjectAt(*footer, "unlockDataMap") : nullptr;
+        ASSERT_NE(locks, nullptr) << "the footer menu's buttons need its locks";
+        for (const char* feature : {"profile", "gacha", "ranking"}) {
+            const Json::JsonObject* lock = ObjectAt(*locks, feature);
+            EXPECT_TRUE(lock != nullptr && *lock->Find("isUnlocked")->As<bool>()) << feature;
+        }
         EXPECT_EQ(Summary(client.Call(device, "areaMap/info")), kAgain);
 
         // The client's word is not the server's record: a finish the server refused (no play

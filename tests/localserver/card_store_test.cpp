@@ -289,7 +289,7 @@ TEST_F(CardStoreTest, TheDetailHonoursItsOptions) {
     EXPECT_EQ(read->detail->userInfo->stagemapBonuses->front().bonusValue, 159);
     EXPECT_TRUE(read->detail->collectionInfo);
     ASSERT_TRUE(read->detail->collectionVoiceList);
-    EXPECT_EQ(read->detail->collectionVoiceList->size(), 1u);
+    EXPECT_EQ(read->detail->collectionVoiceList->size(), 4u);
 
     EXPECT_EQ(ErrorCode(detail("chara_card_002_01", "[]")), "S1003") << "not owned";
     const Reply unowned = detail("chara_card_002_01", R"(["include_unowned"])");

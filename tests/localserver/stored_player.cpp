@@ -34,4 +34,36 @@ void EditStoredPlayer(const TempFolder& data, const std::string& deviceId,
     });
 }
 
+StoredPlayerServer::StoredPlayerServer()
+    : server(StartServer(data.Path(), clock.Reader())),
+      client(std::make_unique<RawClient>(*server)) {
+    device = client->SignUp();
+}
+
+Reply StoredPlayerServer::Call(const std::string& path, const std::string& body) {
+    return client->Call(device, path, body);
+}
+
+Device StoredPlayerServer::SignUpAnother() {
+    return client->SignUp();
+}
+
+Reply StoredPlayerServer::CallAs(Device& someone, const std::string& path,
+                                 const std::string& body) {
+    return client->Call(someone, path, body);
+}
+
+void StoredPlayerServer::Edit(const std::function<void(Player&)>& edit) {
+    client.reset();
+    server.reset();
+    EditStoredPlayer(data, device.deviceId, edit);
+    server = StartServer(data.Path(), clock.Reader());
+    client = std::make_unique<RawClient>(*server);
+}
+
+std::optional<std::string> ErrorCodeOf(const Reply& reply) {
+    const Json::JsonObject* error = ObjectAt(reply.Common(), "error");
+    return error != nullptr ? TextAt(*error, "code") : std::nullopt;
+}
+
 }  // namespace localserver::testing

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "tests/localserver/temp_folder.h"
@@ -29,5 +31,29 @@ Device StoredPlayer(const TempFolder& data, const Edit& edit) {
     EditStoredPlayer(data, device.deviceId, edit);
     return device;
 }
+// One signed-up player of a server whose players database the test may edit between calls,
+// with the server stopped (what a grant outside the calls under test leaves behind), on a
+// clock the test moves.
+class StoredPlayerServer {
+public:
+    StoredPlayerServer();
+
+    Reply Call(const std::string& path, const std::string& body = "{}");
+    // Another player of the same server, and a call of theirs.
+    Device SignUpAnother();
+    Reply CallAs(Device& someone, const std::string& path, const std::string& body = "{}");
+    // Stops the server, changes the stored player, and starts it again on the same clock.
+    void Edit(const std::function<void(Player&)>& edit);
+
+    TestClock clock;
+    Device device;
+
+private:
+    TempFolder data;
+    std::unique_ptr<Server> server;
+    std::unique_ptr<RawClient> client;
+};
+
+std::optional<std::string> ErrorCodeOf(const Reply& reply);
 
 }  // namespace localserver::testing

@@ -9,6 +9,7 @@
 #include "tools/localserver/handler_registry.h"
 #include "tools/localserver/handlers/card_store.h"
 #include "tools/localserver/handlers/introduction_data.h"
+#include "tools/localserver/handlers/profile_records.h"
 #include "tools/localserver/handlers/puzzle_play.h"
 #include "tools/localserver/json_fields.h"
 
@@ -177,6 +178,10 @@ void AreaMapInfo(Call& call) {
     Put(call.response, "currentCharaCardId",
         Text(deck != nullptr ? deck->charaCardId
                              : TextAt(introduction, "charaCardId").value_or("")));
+    Put(call.response, "profileIconId", Text(ReadProfileChoices(player).profileIconId));
+    // The footer menu's feature locks, so that its buttons open what is unlocked.
+    const Json::JsonObject* footer = ObjectAt(call.fixtures.areaMap, "footerMenu");
+    Put(call.response, "footerMenu", footer != nullptr ? Object(*footer) : Null());
 }
 
 const RegisterHandler registered("areaMap/info", Session::Needed, &AreaMapInfo);

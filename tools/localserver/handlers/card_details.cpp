@@ -56,6 +56,35 @@ Json::JsonArray LevelsBetween(const Json::JsonObject& master, std::int64_t from,
     return rows;
 }
 
+// The server decides each voice's unlock from the player's card: its use points or rank reach
+// the condition; a card not owned has none unlocked.
+bool IsVoiceUnlocked(const Json::JsonObject& voice, const OwnedCharaCard* card) {
+    if (card == nullptr) {
+        return false;
+    }
+    const std::string type = TextAt(voice, "unlockConditionType").value_or("none");
+    const std::int64_t value = IntegerAt(voice, "unlockConditionValue").value_or(0);
+    if (type == "chara_card_use_point") {
+        return card->usePoint >= value;
+    }
+    if (type == "chara_card_rank") {
+        return card->rank >= value;
+    }
+    return type == "none";
+}
+
+Json::JsonArray UnlockedVoices(const Json::JsonArray& voices, const OwnedCharaCard* card) {
+    Json::JsonArray list;
+    for (const Json::JsonValue& value : voices) {
+        if (const Json::JsonObject* voice = value.As<Json::JsonObject>()) {
+            Json::JsonObject row = *voice;
+            Put(row, "isUnlocked", Flag(IsVoiceUnlocked(row, card)));
+            list.push_back(Object(std::move(row)));
+        }
+    }
+    return list;
+}
+
 }  // namespace
 
 Json::JsonObject CharaCardUserInfo(const CardRecordSource& source, const Json::JsonObject& master,
@@ -134,8 +163,8 @@ Json::JsonObject CharaCardDetail(const CardRecordSource& source, const Json::Jso
         }
     }
     if (options.collectionVoice) {
-        if (const Json::JsonValue* voices = master.Find("collectionVoiceList")) {
-            Put(detail, "collectionVoiceList", *voices);
+        if (const Json::JsonArray* voices = ArrayAt(master, "collectionVoiceList")) {
+            Put(detail, "collectionVoiceList", Json::JsonValue(UnlockedVoices(*voices, card)));
         }
     }
     return detail;

@@ -2,34 +2,16 @@
 // set, with "puzzle_cleared" the score of the introduction play. Progress moves only by its
 // steps: the tutorial's clear only ends a started tutorial play, with a score that play can
 // have, and the download's start and end each follow the step before.
-#include <algorithm>
 
 #include "src/Common/Json/EnumNames.h"
 #include "tools/localserver/handler_registry.h"
 #include "tools/localserver/handlers/introduction_data.h"
+#include "tools/localserver/handlers/name_rules.h"
 #include "tools/localserver/handlers/puzzle_play.h"
 #include "tools/localserver/json_fields.h"
 
 namespace localserver {
 namespace {
-
-std::size_t CharacterCount(std::string_view utf8) {
-    return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
-}
-
-bool ContainsNgWord(const Call& call, std::string_view name) {
-    const Json::JsonValue* words = call.fixtures.introduction.Find("ngWords");
-    const Json::JsonArray* list = words != nullptr ? words->As<Json::JsonArray>() : nullptr;
-    if (list == nullptr) {
-        return false;
-    }
-    return std::any_of(list->begin(), list->end(), [name](const Json::JsonValue& word) {
-        const std::string* text = word.As<std::string>();
-        return text != nullptr && !text->empty() && name.find(*text) != std::string_view::npos;
-    });
-}
 
 // The most a tutorial play can score. Its restarts come only while the target is unmet, so the
 // last one starts below the target and adds at most one whole time of erasures at the best
@@ -98,18 +80,14 @@ void IntroductionSave(Call& call) {
     bool advance = true;
     if (*progress == IntroductionProgress::name_inputed) {
         const std::string name = TextAt(call.body, "playerName").value_or("");
-        const auto maxLength =
-            IntegerAt(call.fixtures.introduction, "nickNameMaxLength").value_or(10);
-        const bool ngWord = ContainsNgWord(call, name);
-        const bool success =
-            !name.empty() && !ngWord && CharacterCount(name) <= static_cast<std::size_t>(maxLength);
-        if (success) {
+        const NickNameCheck check = CheckNickName(call.fixtures, name);
+        if (check.success) {
             player.nickName = name;
         }
-        advance = success;
+        advance = check.success;
         Json::JsonObject result;
-        Put(result, "success", Flag(success));
-        Put(result, "containsNgWord", Flag(ngWord));
+        Put(result, "success", Flag(check.success));
+        Put(result, "containsNgWord", Flag(check.containsNgWord));
         Put(call.response, "changeNameResult", Object(std::move(result)));
     }
     // The introduction only moves forward, so a late re-send cannot undo a step.

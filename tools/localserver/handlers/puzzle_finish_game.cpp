@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "tools/localserver/handler_registry.h"
+#include "tools/localserver/handlers/play_records.h"
 #include "tools/localserver/handlers/play_result.h"
 #include "tools/localserver/handlers/puzzle_play.h"
 #include "tools/localserver/handlers/puzzle_result_growth.h"
@@ -45,6 +46,7 @@ void PuzzleFinishGame(Call& call) {
         call.Fail("puzzleResultRefused");
         return;
     }
+    const double playedSeconds = PlayedSeconds(*open, call.now, *bounds);
     ClosePuzzlePlay(player);
 
     const PlayResult& play = checked.result;
@@ -78,6 +80,8 @@ void PuzzleFinishGame(Call& call) {
     const std::optional<Json::JsonObject> levelReward =
         GrowPlayerLevel(player, call.fixtures.puzzle, exp);
     const bool isNewPlayerHighScore = KeepBestScore(player, "playerHighScore", "score", score);
+    KeepPlayRecord(player, call.fixtures,
+                   {call.body, *stage, play, playedSeconds, deckNo, exp, call.now});
     Json::JsonArray members = GrowDeckMembers(player, call.fixtures, deckNo);
     const std::string mainCard =
         members.empty() || !members.front().As<Json::JsonObject>()

@@ -31,16 +31,29 @@ void AdvanceSupportRotation(Player& player, const Fixtures& fixtures) {
     Put(player.belongings, kRotationKey, Integer((rotation + 1) % count));
 }
 
-const Json::JsonObject* OfferedSupport(const Player& player, const Fixtures& fixtures,
-                                       std::int64_t userNo) {
-    const Json::JsonObject* rotation = CurrentSupportRotation(player, fixtures);
+namespace {
+
+const Json::JsonObject* SupportIn(const Json::JsonObject* rotation, std::int64_t userNo) {
     const Json::JsonArray* list = rotation != nullptr ? ArrayAt(*rotation, "supportList") : nullptr;
-    if (list == nullptr) {
-        return nullptr;
-    }
-    for (const Json::JsonValue& value : *list) {
+    for (const Json::JsonValue& value : ItemsOf(list)) {
         const Json::JsonObject* support = value.As<Json::JsonObject>();
         if (support != nullptr && IntegerAt(*support, "userNo") == userNo) {
+            return support;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+const Json::JsonObject* OfferedSupport(const Player& player, const Fixtures& fixtures,
+                                       std::int64_t userNo) {
+    return SupportIn(CurrentSupportRotation(player, fixtures), userNo);
+}
+
+const Json::JsonObject* SupportFixturePlayer(const Fixtures& fixtures, std::int64_t userNo) {
+    for (const Json::JsonValue& rotation : ItemsOf(ArrayAt(fixtures.support, "rotations"))) {
+        if (const Json::JsonObject* support = SupportIn(rotation.As<Json::JsonObject>(), userNo)) {
             return support;
         }
     }

@@ -16,5 +16,7 @@ void AdvanceSupportRotation(Player& player, const Fixtures& fixtures);
 // The support of that user number in the player's current list; none when it is not offered.
 const Json::JsonObject* OfferedSupport(const Player& player, const Fixtures& fixtures,
                                        std::int64_t userNo);
+// The support fixtures' player of that number in any list; none for another number.
+const Json::JsonObject* SupportFixturePlayer(const Fixtures& fixtures, std::int64_t userNo);
 
 }  // namespace localserver
