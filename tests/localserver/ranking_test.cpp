@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "src/Common/Json/JsonConverter.h"
+#include "src/Common/Network/Http/Protocol/RankingCharaHistoryResponse.h"
 #include "src/Common/Network/Http/Protocol/RankingDetailResponse.h"
+#include "src/Common/Network/Http/Protocol/RankingHistoryResponse.h"
 #include "src/Common/Network/Http/Protocol/RankingListAllResponse.h"
 #include "src/Common/Network/Http/Protocol/RankingRewardListResponse.h"
 #include "tests/localserver/player_probes.h"
@@ -194,14 +196,20 @@ TEST_F(RankingTest, StandingsAreWorkedOutAtMostOncePer30Seconds) {
     EXPECT_EQ(rankings.Row(a).rankData->rank, 4);
 }
 
-TEST_F(RankingTest, ARankingsRewardsByRankComeFromTheFixture) {
+TEST_F(RankingTest, ARankingsRewardsByRankAndScoreComeFromTheFixture) {
     Device a = rankings.client.SignUp();
     const std::string period = rankings.Row(a).rankingPeriodId;
+    const auto list = rankings.List(a);
+    ASSERT_TRUE(list.rankingNormalData && list.rankingNormalData->bestScoreRewardList);
+    const auto& thresholds = *list.rankingNormalData->bestScoreRewardList;
+    ASSERT_EQ(thresholds.size(), 2u);
+    EXPECT_EQ(thresholds[1].score, 10000);
+    EXPECT_EQ(thresholds[1].itemDataList->size(), 2u);
     const auto answer = Read<Protocol::RankingRewardListResponse>(rankings.client.Call(
         a, "ranking/rewardList",
         R"({"rankingPeriodId":")" + period + R"(","rankingCharaGroupId":"ranking_902"})"));
     ASSERT_TRUE(answer.rewardDatas);
-    const auto* rewards = answer.rewardDatas->Find("class_01");
+    const auto* rewards = answer.rewardDatas->Find("class_A");
     ASSERT_NE(rewards, nullptr);
     ASSERT_EQ(rewards->size(), 2u);
     EXPECT_EQ((*rewards)[1].rankMin, 2);
@@ -211,6 +219,113 @@ TEST_F(RankingTest, ARankingsRewardsByRankComeFromTheFixture) {
         a, "ranking/rewardList",
         R"({"rankingPeriodId":"ranking_999_1","rankingCharaGroupId":"ranking_999"})");
     EXPECT_NE(ObjectAt(unknown.Common(), "error"), nullptr);
+}
+
+TEST_F(RankingTest, HistoriesHoldTheClosedPeriodsNewestFirst) {
+    constexpr double kWeek = 7 * 24 * 3600;
+    Device a = rankings.client.SignUp();
+    Device b = rankings.client.SignUp();
+    const auto history = [&](Device& device, const char* type) {
+        return Read<Protocol::RankingHistoryResponse>(
+                   rankings.client.Call(device, "ranking/rankingHistory",
+                                        std::string(R"({"rankingType":")") + type + R"("})"))
+            .historyDataList.value_or(std::vector<Protocol::Data::RankingHistoryData>{});
+    };
+    const auto charaHistory = [&](Device& device) {
+        return Read<Protocol::RankingCharaHistoryResponse>(
+                   rankings.client.Call(device, "ranking/rankingCharaHistory",
+                                        R"({"rankingCharaGroupId":"ranking_902"})"))
+            .historyDataList.value_or(std::vector<Protocol::Data::RankingCharaHistoryData>{});
+    };
+    rankings.Play(a, 12000);
+    rankings.Play(b, 25000);
+    // The running period is in no history yet.
+    EXPECT_TRUE(charaHistory(a).empty());
+    clock.Advance(kWeek);
+    rankings.Play(a, 30000);
+    clock.Advance(kWeek);
+    rankings.Play(a, 1000);  // the running period again: not listed
+
+    // The last closed period, where a stood second behind the top rival.
+    const auto normal = history(a, "Normal");
+    ASSERT_EQ(normal.size(), 1u);
+    EXPECT_EQ(normal[0].rankingCharaGroupData->rankingCharaGroupId, "ranking_902");
+    ASSERT_TRUE(normal[0].rankData);
+    EXPECT_EQ(normal[0].rankData->score, 30000);
+    EXPECT_EQ(normal[0].rankData->rank, 2);
+    ASSERT_TRUE(normal[0].startTime && normal[0].endTime);
+    EXPECT_EQ(normal[0].endTime->UnixMilliseconds() - normal[0].startTime->UnixMilliseconds(),
+              static_cast<std::int64_t>(kWeek * 1000));
+    // b played only in the period before: the last closed one has no result for b.
+    EXPECT_FALSE(history(b, "Normal")[0].rankData);
+    EXPECT_TRUE(history(a, "Event").empty());
+
+    const auto periods = charaHistory(a);
+    ASSERT_EQ(periods.size(), 2u);
+    EXPECT_EQ(periods[0].rankData->score, 30000);
+    EXPECT_EQ(periods[1].rankData->score, 12000);
+    EXPECT_EQ(periods[1].rankData->rank, 4);
+    EXPECT_LT(periods[1].startTime->UnixMilliseconds(), periods[0].startTime->UnixMilliseconds());
+
+    // A player who left is ranked in no past period either.
+    rankings.Join(a, false);
+    EXPECT_FALSE(history(a, "Normal")[0].rankData);
+    EXPECT_FALSE(charaHistory(a)[0].rankData);
+
+    for (const auto& [path, body] :
+         {std::pair{"ranking/rankingHistory", R"({"rankingType":"Weekly"})"},
+          std::pair{"ranking/rankingCharaHistory", R"({"rankingCharaGroupId":"ranking_999"})"}}) {
+        EXPECT_NE(ObjectAt(rankings.client.Call(a, path, body).Common(), "error"), nullptr) << path;
+    }
+}
+
+// The quantities of the ranking rewards in the player's present box.
+std::vector<std::int64_t> RankingPresents(Server& server, const Device& device) {
+    std::vector<std::int64_t> quantities;
+    server.Api().WithPlayer(device.deviceId, [&](const Player& player) {
+        for (const Json::JsonValue& value : ItemsOf(ArrayAt(player.belongings, "presentBox"))) {
+            const Json::JsonObject* present = value.As<Json::JsonObject>();
+            if (present != nullptr &&
+                TextAt(*present, "reasonMsgId") == "G_present_reason_ranking") {
+                const Json::JsonObject* item = ObjectAt(*present, "itemData");
+                quantities.push_back(item != nullptr ? IntegerAt(*item, "qty").value_or(0) : 0);
+            }
+        }
+    });
+    return quantities;
+}
+
+TEST(RankingPeriodRewardTest, AClosedPeriodPaysItsBandOnceAcrossARestart) {
+    TempFolder data;
+    TestClock clock;
+    Device a;
+    Device b;
+    {
+        auto server = StartServer(data.Path(), clock.Reader());
+        Rankings rankings(*server, clock);
+        a = rankings.client.SignUp();
+        b = rankings.client.SignUp();
+        rankings.Play(a, 30000);  // second, behind the top rival: class A's 2nd to 10th band
+        rankings.Play(b, 25000);
+        rankings.Join(b, false);  // left: stands in no place, paid nothing
+        rankings.List(a);
+        EXPECT_TRUE(RankingPresents(*server, a).empty()) << "the period still runs";
+        clock.Advance(7 * 24 * 3600);
+        rankings.List(a);
+        EXPECT_EQ(RankingPresents(*server, a), std::vector<std::int64_t>{10});
+        clock.Advance(30);
+        rankings.List(a);
+        EXPECT_EQ(RankingPresents(*server, a), std::vector<std::int64_t>{10});
+        rankings.List(b);
+        rankings.Join(b, true);
+        rankings.List(b);
+        EXPECT_TRUE(RankingPresents(*server, b).empty());
+    }
+    auto server = StartServer(data.Path(), clock.Reader());
+    Rankings rankings(*server, clock);
+    clock.Advance(30);
+    rankings.List(a);
+    EXPECT_EQ(RankingPresents(*server, a), std::vector<std::int64_t>{10});
 }
 
 TEST(RankingPersistenceTest, StoredBestScoresLastAcrossARestart) {

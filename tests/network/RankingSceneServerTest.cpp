@@ -4,6 +4,7 @@
 // medals and the own row marked, and back leaves by the way given.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,21 @@
 #include "Scenes/Common/Footer/Footer.h"
 #include "Scenes/Common/Footer/FooterMenu.h"
 #include "Scenes/Common/Profile/OtherProfilePopupOpener.h"
+#include "Scenes/Ranking/History/HistoryItemModel.h"
+#include "Scenes/Ranking/History/RankingCharaHistoryView.h"
+#include "Scenes/Ranking/History/RankingHistoryView.h"
+#include "Scenes/Ranking/History/UICharaHistoryListItem.h"
+#include "Scenes/Ranking/History/UIRankingHistoryList.h"
+#include "Scenes/Ranking/History/UIRankingHistoryListItem.h"
+#include "Scenes/Ranking/Popup/BestScoreRewardPopup.h"
+#include "Scenes/Ranking/Popup/CharaRankingRewardPopup.h"
+#include "Scenes/Ranking/Popup/ExTargetCharaPopup.h"
+#include "Scenes/Ranking/Popup/OptionMenuPopup.h"
+#include "Scenes/Ranking/Popup/RankingNoticePopup.h"
+#include "Scenes/Ranking/Popup/UIBestScoreRewardListItem.h"
+#include "Scenes/Ranking/Popup/UICharaRankingRewardList.h"
+#include "Scenes/Ranking/Popup/UICharaRankingRewardListItem.h"
+#include "Scenes/Ranking/Popup/UINoticeList.h"
 #include "Scenes/Ranking/RankingPeriodText.h"
 #include "Scenes/Ranking/RankingScene.h"
 #include "Scenes/Ranking/RankingSceneController.h"
@@ -55,6 +71,9 @@ constexpr engine::Color kUpdate{0.3f, 0.6f, 0.35f, 1};
 constexpr engine::Color kGold{0.95f, 0.78f, 0.2f, 1};
 constexpr engine::Color kBronze{0.8f, 0.5f, 0.25f, 1};
 constexpr engine::Color kOwnRow{1.0f, 0.93f, 0.7f, 1};
+constexpr engine::Color kRewardRow{0.96f, 0.93f, 0.86f, 1};
+constexpr engine::Color kAchieved{0.9f, 0.3f, 0.25f, 1};
+constexpr engine::Color kTabOther{0.6f, 0.6f, 0.65f, 1};
 
 class RankingSceneServerTest : public Zavel::TestSupport::LocalServerFixture {
 protected:
@@ -67,7 +86,15 @@ protected:
               Dialog::AssetBundleItem::Scenes__Common__Footer__UITemplates__Footer,
               Dialog::AssetBundleItem::Scenes__Common__Header__UITemplates__Header,
               Dialog::AssetBundleItem::Scenes__Ranking__UITemplates__RankingTop,
-              Dialog::AssetBundleItem::Scenes__Ranking__UITemplates__RankingDetail}) {
+              Dialog::AssetBundleItem::Scenes__Ranking__UITemplates__RankingDetail,
+              Dialog::AssetBundleItem::Scenes__Ranking__UITemplates__RankingScoreBonus,
+              Dialog::AssetBundleItem::Scenes__Ranking__UITemplates__RankingCharaBonus,
+              Dialog::AssetBundleItem::Scenes__Ranking__UITemplates__RankingOption,
+              Dialog::AssetBundleItem::Scenes__Ranking__UITemplates__RankingTargetEX,
+              Dialog::AssetBundleItem::Scenes__Ranking__UITemplates__RankingNoticePickup,
+              Dialog::AssetBundleItem::Scenes__Ranking__UITemplates__RankingNoticeEvent,
+              Dialog::AssetBundleItem::Scenes__Ranking__UITemplates__RankingHistory,
+              Dialog::AssetBundleItem::Scenes__Ranking__UITemplates__RankingCharaHistory}) {
             chrome_test::ChromeFixture::ShelveTemplate(shelf, Dialog::AssetPath(item));
         }
         firstDeviceId = Register();
@@ -311,6 +338,314 @@ TEST_F(RankingSceneServerTest, AWideTitleRestsScrollsToItsEndAndRepeats) {
     run(2.5);
     EXPECT_NEAR(title.GetTransform().LocalPosition().x, start, 0.5);
     EXPECT_FLOAT_EQ(rows[1]->textTitle->Owner().GetTransform().LocalPosition().x, start);
+}
+
+TEST_F(RankingSceneServerTest, TheRewardPopupsMarkReachedThresholdsAndOpenOnTheOwnClass) {
+    // Past the first threshold (5,000) and short of the second (10,000, two items).
+    ASSERT_NO_FATAL_FAILURE(Play(7000));
+    UI::RankingTopView* top = OpenRanking();
+    ASSERT_NE(top, nullptr);
+    Tap(top->bestScoreItem->buttonReward->Owner());
+    auto* scores = engine::SceneObject::FindFirstActive<Popup::BestScoreRewardPopup>();
+    ASSERT_NE(scores, nullptr);
+    const auto& rows = scores->Rows();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0]->textTargetScore->GetViewText(), "5,000点");
+    EXPECT_EQ(rows[0]->textItemCount->GetViewText(), "ジェム×5");
+    EXPECT_EQ(rows[2]->textItemCount->GetViewText(), "コイン×500");
+    EXPECT_EQ(rows[2]->textTargetScore->GetViewText(), "10,000点");
+    EXPECT_EQ(
+        (std::vector<bool>{rows[0]->objAchieved->ActiveSelf(), rows[1]->objAchieved->ActiveSelf(),
+                           rows[2]->objAchieved->ActiveSelf()}),
+        (std::vector<bool>{true, false, false}));
+    {
+        auto owned = std::make_unique<engine::SoftwareBackend>();
+        engine::SoftwareBackend* shot = owned.get();
+        engine::RenderSystem render(harness.GetRuntime(), std::move(owned));
+        harness.StepFrames(1);
+        shot->SaveScreenshot(::testing::TempDir() + "zavel_ranking_score_rewards.png");
+        using Zavel::TestSupport::ExpectPixel;
+        // The reached mark's corner on the first row; the plain row where the second has none.
+        const engine::Vec2 corner{-34, 24};
+        ExpectPixel(*shot, ScreenAt(*rows[0]->objAchieved) + corner, kAchieved);
+        ExpectPixel(*shot, ScreenAt(*rows[1]->objAchieved) + corner, kRewardRow);
+    }
+    Tap(scores->buttonOk->Owner());
+    EXPECT_EQ(engine::SceneObject::FindFirstActive<Popup::BestScoreRewardPopup>(), nullptr);
+
+    // The server places every player in class A.
+    ASSERT_EQ(top->ListItems().size(), 1u);
+    Tap(top->ListItems().front()->buttonReward->Owner());
+    Popup::CharaRankingRewardPopup* ranks = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        ranks = engine::SceneObject::FindFirstActive<Popup::CharaRankingRewardPopup>();
+        return ranks != nullptr;
+    }));
+    EXPECT_EQ(Logged("ranking/rewardList"), 1u);
+    using ClassType = Popup::CharaRankingRewardPopup::ClassType;
+    EXPECT_EQ(ranks->CurrentClass(), ClassType::class_A);
+    EXPECT_EQ(ranks->textInfo->GetViewText(), "ステージ902ランキング");
+    const auto& classA = ranks->List(ClassType::class_A).Rows();
+    ASSERT_EQ(classA.size(), 2u);
+    EXPECT_EQ(classA[0]->textRank->GetViewText(), "1位");
+    EXPECT_EQ(classA[1]->textRank->GetViewText(), "2～10位");
+    EXPECT_EQ(ranks->List(ClassType::class_A).Owner().Parent(), ranks->objListRoot.Get());
+    EXPECT_FALSE(ranks->Tab(ClassType::class_A).Interactable());
+    {
+        auto owned = std::make_unique<engine::SoftwareBackend>();
+        engine::SoftwareBackend* shot = owned.get();
+        engine::RenderSystem render(harness.GetRuntime(), std::move(owned));
+        harness.StepFrames(1);
+        shot->SaveScreenshot(::testing::TempDir() + "zavel_ranking_rank_rewards.png");
+        using Zavel::TestSupport::ExpectPixel;
+        // Another class's tab plate beside its label, and the first range's gold panel.
+        ExpectPixel(*shot, ScreenAt(ranks->Tab(ClassType::class_S).Owner()) + engine::Vec2{-70, 0},
+                    kTabOther);
+        ExpectPixel(*shot, ScreenAt(classA[0]->Owner()) + engine::Vec2{-250, 50},
+                    {0.95f, 0.82f, 0.35f, 1});
+    }
+    Tap(ranks->Tab(ClassType::class_S).Owner());
+    EXPECT_EQ(ranks->CurrentClass(), ClassType::class_S);
+    EXPECT_EQ(ranks->List(ClassType::class_S).Owner().Parent(), ranks->objListRoot.Get());
+    EXPECT_EQ(ranks->List(ClassType::class_A).Owner().Parent(), ranks->objListRootHide.Get());
+    EXPECT_TRUE(ranks->Tab(ClassType::class_A).Interactable());
+    EXPECT_EQ(ranks->List(ClassType::class_S).Rows().front()->textRank->GetViewText(), "1位");
+    Tap(ranks->buttonOk->Owner());
+    EXPECT_EQ(engine::SceneObject::FindFirstActive<Popup::CharaRankingRewardPopup>(), nullptr);
+}
+
+// Answers the server never gives: a class left out, two ids of one class, more ranges than
+// panels; and the classes of the ids, an event ranking's empty one included.
+TEST_F(RankingSceneServerTest, ARewardAnswerMissingAClassStillGivesEveryTabAList) {
+    using Popup::CharaRankingRewardPopup;
+    using ClassType = CharaRankingRewardPopup::ClassType;
+    struct Case {
+        const char* id;
+        ClassType type;
+    };
+    for (const Case& c : {Case{"class_S", ClassType::class_S}, Case{"class_A", ClassType::class_A},
+                          Case{"class_B", ClassType::class_B}, Case{"", ClassType::class_B},
+                          Case{"class_01", ClassType::class_B}}) {
+        EXPECT_EQ(CharaRankingRewardPopup::ClassOf(c.id), c.type) << c.id;
+    }
+    ASSERT_NE(OpenRanking(), nullptr);
+    Protocol::RankingRewardListResponse response;
+    response.rewardDatas.emplace();
+    std::vector<Protocol::Data::RankingRewardData> six(6);
+    for (std::size_t i = 0; i < six.size(); ++i) {
+        six[i].rankMin = six[i].rankMax = static_cast<std::int32_t>(i + 1);
+    }
+    response.rewardDatas->Set("class_S", six);
+    // Both name class B: the first is kept.
+    response.rewardDatas->Set("class_B", {six[0]});
+    response.rewardDatas->Set("unknown", six);
+    auto* popup = CharaRankingRewardPopup::Create(response, "ranking_name_902", "");
+    EXPECT_EQ(popup->CurrentClass(), ClassType::class_B);
+    EXPECT_EQ(popup->List(ClassType::class_B).Rows().size(), 1u);
+    EXPECT_TRUE(popup->List(ClassType::class_A).Rows().empty());
+    Tap(popup->Tab(ClassType::class_A).Owner());
+    EXPECT_EQ(popup->CurrentClass(), ClassType::class_A);
+    EXPECT_EQ(popup->List(ClassType::class_A).Owner().Parent(), popup->objListRoot.Get());
+    // Four panels: the fourth and every later range take the last.
+    const auto& rows = popup->List(ClassType::class_S).Rows();
+    ASSERT_EQ(rows.size(), 6u);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i]->imagePanel->GetSprite(),
+                  rows[i]->spritePanels[std::min<std::size_t>(i, 3)])
+            << "row " << i;
+    }
+}
+
+TEST_F(RankingSceneServerTest, TheJoinToggleAsksTheServerAndSlidesOnlyAfterTheResult) {
+    ASSERT_NO_FATAL_FAILURE(Play(12345));
+    UI::RankingTopView* top = OpenRanking();
+    ASSERT_NE(top, nullptr);
+    Tap(top->buttonOption->Owner());
+    auto* menu = engine::SceneObject::FindFirstActive<Popup::OptionMenuPopup>();
+    ASSERT_NE(menu, nullptr);
+    using ToggleState = Popup::OptionMenuPopup::ToggleState;
+    const auto knobAt = [&](Popup::OptionMenuPopup& popup, ToggleState state) {
+        return popup.buttonRankingJoin->Owner().GetTransform().LocalPosition() ==
+               popup.offsetTogglePos[static_cast<std::size_t>(state)]
+                   ->GetTransform()
+                   .LocalPosition();
+    };
+    // Taking part: the knob rests where the template put it, no slide.
+    EXPECT_TRUE(knobAt(*menu, ToggleState::On));
+    EXPECT_TRUE(menu->buttonRankingJoin->Interactable());
+    EXPECT_FALSE(menu->buttonEventHistory->Owner().ActiveSelf());
+    EXPECT_EQ(menu->textHistory->GetViewText(), "ランキング履歴");
+
+    Tap(menu->buttonRankingJoin->Owner());
+    ASSERT_EQ(framework_test::NewestDialogBody(), "ランキングへの参加をやめますか？");
+    Tap(framework_test::NewestSystemDialog()->buttonBottomRight->Owner());
+    ASSERT_TRUE(Pump([&] { return Logged("ranking/rankingJoin") == 1u; }));
+    ASSERT_TRUE(Pump(
+        [&] { return framework_test::NewestDialogBody() == "ランキングへの参加をやめました"; }));
+    // The controller follows the answer, the toggle only the result dialog's OK.
+    auto* controller = RankingSceneController::Instance();
+    EXPECT_FALSE(controller->IsJoinRanking());
+    EXPECT_TRUE(top->ListItems().empty());
+    EXPECT_EQ(top->textInfo->GetViewText(), "ランキングに参加していません");
+    EXPECT_EQ(menu->JoinToggleState(), ToggleState::On);
+    harness.Tap(0, ScreenAt(framework_test::NewestSystemDialog()->buttonBottomCenter->Owner()));
+    for (int frame = 0; frame < kReleaseFrames && menu->JoinToggleState() == ToggleState::On;
+         ++frame) {
+        harness.StepFrames(1);
+    }
+    EXPECT_EQ(menu->JoinToggleState(), ToggleState::Off);
+    // Sliding: a tap on the knob is not taken.
+    EXPECT_FALSE(menu->buttonRankingJoin->Interactable());
+    harness.Tap(0, ScreenAt(menu->buttonRankingJoin->Owner()));
+    harness.StepFrames(kReleaseFrames);
+    EXPECT_EQ(framework_test::NewestDialogBody(), "");
+    EXPECT_TRUE(knobAt(*menu, ToggleState::Off));
+    EXPECT_TRUE(menu->buttonRankingJoin->Interactable());
+    Tap(menu->buttonClose->Owner());
+    EXPECT_EQ(engine::SceneObject::FindFirstActive<Popup::OptionMenuPopup>(), nullptr);
+
+    // Opened again by one who does not take part: the knob slides to Off at once.
+    Tap(top->buttonOption->Owner());
+    menu = engine::SceneObject::FindFirstActive<Popup::OptionMenuPopup>();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->JoinToggleState(), ToggleState::Off);
+    EXPECT_TRUE(knobAt(*menu, ToggleState::Off));
+    // And back in: the rows come back from the answer already held.
+    Tap(menu->buttonRankingJoin->Owner());
+    ASSERT_EQ(framework_test::NewestDialogBody(), "ランキングに参加しますか？");
+    Tap(framework_test::NewestSystemDialog()->buttonBottomRight->Owner());
+    EXPECT_TRUE(DialogSays("ランキングに参加しました"));
+    EXPECT_TRUE(controller->IsJoinRanking());
+    EXPECT_EQ(top->ListItems().size(), 1u);
+    EXPECT_EQ(Logged("ranking/listAll"), 1u);
+}
+
+TEST_F(RankingSceneServerTest, TheHistoryStacksUnderACharactersHistoryAndBackUnstacksThem) {
+    constexpr double kWeek = 7 * 24 * 3600;
+    ASSERT_NO_FATAL_FAILURE(Play(12345));
+    harness.GetClock().Advance(kWeek);
+    UI::RankingTopView* top = OpenRanking();
+    ASSERT_NE(top, nullptr);
+    // The pick-up notice from the menu: nothing is picked up, so no heading.
+    Tap(top->buttonOption->Owner());
+    Tap(engine::SceneObject::FindFirstActive<Popup::OptionMenuPopup>()->buttonPickup->Owner());
+    auto* notice = engine::SceneObject::FindFirstActive<Popup::RankingNoticePopup>();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->noticeList->Items().empty());
+    EXPECT_FALSE(notice->objPickupHeader->ActiveSelf());
+    Tap(notice->buttonOk->Owner());
+    EXPECT_EQ(engine::SceneObject::FindFirstActive<Popup::RankingNoticePopup>(), nullptr);
+
+    Tap(top->buttonOption->Owner());
+    Tap(engine::SceneObject::FindFirstActive<Popup::OptionMenuPopup>()->buttonHistory->Owner());
+    auto* controller = RankingSceneController::Instance();
+    ASSERT_TRUE(Pump([&] { return controller->CurrentView() == ViewType::History; }));
+    EXPECT_EQ(engine::SceneObject::FindFirstActive<Popup::OptionMenuPopup>(), nullptr);
+    auto* history = engine::SceneObject::FindFirstActive<History::RankingHistoryView>();
+    ASSERT_NE(history, nullptr);
+    EXPECT_EQ(history->textTitle->GetViewText(), "ランキング履歴");
+    // One ranking and the blank row.
+    EXPECT_EQ(history->List().ItemModels().size(), 2u);
+    harness.StepFrames(2);
+    History::UIRankingHistoryListItem* row = nullptr;
+    for (auto* cell :
+         history->Owner().GetComponentsInChildren<History::UIRankingHistoryListItem>()) {
+        if (cell->DataIndex == 0 && !cell->IsEmpty()) {
+            row = cell;
+        }
+    }
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->textRankingName->GetViewText(), "ステージ902ランキング");
+    EXPECT_EQ(row->textRank->GetViewText(), "3位");
+    EXPECT_EQ(row->textScore->GetViewText(), "12,345点");
+
+    Tap(row->Owner());
+    ASSERT_TRUE(Pump([&] { return controller->CurrentView() == ViewType::CharaHistory; }));
+    EXPECT_EQ(Logged("ranking/rankingCharaHistory"), 1u);
+    auto* periods = engine::SceneObject::FindFirstActive<History::RankingCharaHistoryView>();
+    ASSERT_NE(periods, nullptr);
+    EXPECT_EQ(periods->textTitle->GetViewText(), "ステージ902ランキングの履歴");
+    EXPECT_FALSE(history->Owner().ActiveSelf());
+    harness.StepFrames(2);
+    const auto cells = periods->Owner().GetComponentsInChildren<History::UICharaHistoryListItem>();
+    const auto first =
+        std::find_if(cells.begin(), cells.end(), [](auto* cell) { return cell->DataIndex == 0; });
+    ASSERT_NE(first, cells.end());
+    EXPECT_EQ((*first)->textRank->GetViewText(), "3位");
+
+    auto* footer = engine::SceneObject::FindFirstActive<Common::Footer::Footer>();
+    ASSERT_NE(footer, nullptr);
+    Tap(footer->leftButton->Owner());
+    EXPECT_EQ(controller->CurrentView(), ViewType::History);
+    EXPECT_EQ(engine::SceneObject::FindFirstActive<History::RankingHistoryView>(), history);
+    EXPECT_TRUE(history->Owner().ActiveSelf());
+    Tap(footer->leftButton->Owner());
+    EXPECT_EQ(controller->CurrentView(), ViewType::Top);
+    EXPECT_TRUE(top->Owner().ActiveSelf());
+    EXPECT_EQ(engine::SceneObject::FindFirstActive<History::RankingHistoryView>(), nullptr);
+    EXPECT_EQ(returns, 0);
+}
+
+// The local server gives no EX ranking: the lists are the app's popup fed by hand.
+TEST_F(RankingSceneServerTest, TheTargetListPutsThisWeeksCharactersFirstWithSeparators) {
+    ASSERT_NE(OpenRanking(), nullptr);
+    using Data = Protocol::Data::RankingExTargetCharaData;
+    const auto chara = [](const char* name, bool isWeekly) {
+        Data data;
+        data.charaNameMsgId = name;
+        data.isWeeksExChara = isWeekly;
+        return data;
+    };
+    struct Case {
+        std::vector<Data> list;
+        std::vector<std::string> entries;  // headline texts, "-" for a separator, names
+    };
+    Zavel::Common::Master::MasterManager::Instance().MergeMessageMaster(
+        {{"chara_a", "A"}, {"chara_b", "B"}, {"chara_c", "C"}, {"chara_d", "D"}});
+    const std::string weekly = "今週の対象キャラクター";
+    const std::string target = "対象キャラクター";
+    for (const Case& c :
+         {Case{{chara("chara_a", true), chara("chara_b", true), chara("chara_c", true)},
+               {weekly, "A", "-", "B", "-", "C"}},
+          Case{{chara("chara_a", false), chara("chara_b", true), chara("chara_c", false),
+                chara("chara_d", true)},
+               {weekly, "B", "-", "D", target, "A", "-", "C"}},
+          Case{{chara("chara_a", false)}, {target, "A"}}, Case{{}, {}}}) {
+        auto* popup = Popup::ExTargetCharaPopup::Open(c.list);
+        std::vector<std::string> shown;
+        for (const auto& entry : popup->Entries()) {
+            if (auto* item = entry->GetComponent<Popup::UITargetCharaListItem>()) {
+                shown.push_back(item->textCharaName->GetViewText());
+            } else if (auto* text = entry->GetComponent<UI::RankingTopView::UIText>()) {
+                shown.push_back(text->GetViewText());
+            } else {
+                shown.push_back("-");
+            }
+        }
+        EXPECT_EQ(shown, c.entries) << c.list.size() << " characters";
+        Tap(popup->buttonOk->Owner());
+    }
+}
+
+TEST(RankingHistoryPeriodTextTest, TheEndShowsItsYearOnlyInAnotherYear) {
+    using Zavel::Common::Utility::DateTime;
+    Zavel::Common::Master::MasterManager::Instance().MergeMessageMaster(
+        {{"G_ranking_main_0017", "{0}～{1}"},
+         {"G_system_datetime_format_yyyyMMdd", "yyyy/MM/dd"},
+         {"G_system_datetime_format_MMdd", "MM/dd"}});
+    struct Case {
+        const char* start;
+        const char* end;
+        const char* shown;
+    };
+    for (const Case& c :
+         {Case{"2023-12-25T05:00:00Z", "2024-01-07T04:59:00Z", "2023/12/25～2024/01/07"},
+          Case{"2024-01-01T05:00:00Z", "2024-01-14T04:59:00Z", "2024/01/01～01/14"}}) {
+        History::HistoryItemModel model(Protocol::Data::RankingHistoryData{});
+        model.HistoryData->startTime = DateTime::Parse(c.start);
+        model.HistoryData->endTime = DateTime::Parse(c.end);
+        EXPECT_EQ(model.CreatePeriodText(), c.shown) << c.start;
+    }
 }
 
 TEST(RankingDetailPlaceTest, TheAroundListOpensAtTheOwnRowsShare) {

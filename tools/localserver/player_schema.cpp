@@ -55,6 +55,11 @@ const std::vector<std::vector<const char*>> kSteps = {
         "CREATE TABLE ranking_listing (user_no INTEGER PRIMARY KEY, listed_at INTEGER NOT NULL,"
         " answer TEXT NOT NULL)",
     },
+    {
+        // The closed ranking periods whose rank reward a player was settled, paid once each.
+        "CREATE TABLE ranking_reward (user_no INTEGER NOT NULL, ranking_id TEXT NOT NULL,"
+        " period_id TEXT NOT NULL, PRIMARY KEY (user_no, ranking_id, period_id))",
+    },
 };
 
 std::int64_t CurrentVersion(Database& database) {

@@ -40,6 +40,18 @@ std::vector<RankedScore> RankingScores::Standings(std::string_view rankingId,
     return standings;
 }
 
+std::vector<std::string> RankingScores::PlayedPeriods(std::string_view rankingId,
+                                                      std::int32_t userNo) {
+    Statement select(database,
+                     "SELECT period_id FROM ranking_score WHERE ranking_id = ? AND user_no = ?");
+    select.Bind(1, rankingId).Bind(2, userNo);
+    std::vector<std::string> periods;
+    while (select.Step()) {
+        periods.push_back(select.Text(0));
+    }
+    return periods;
+}
+
 bool RankingScores::IsJoined(std::int32_t userNo) {
     Statement select(database, "SELECT user_no FROM ranking_leave WHERE user_no = ?");
     select.Bind(1, userNo);

@@ -26,6 +26,8 @@ public:
     std::int64_t Best(std::string_view rankingId, std::string_view periodId, std::int32_t userNo);
     // The bests of the players taking part, highest first (earlier entries first on a tie).
     std::vector<RankedScore> Standings(std::string_view rankingId, std::string_view periodId);
+    // The periods of a ranking in which the player has a score.
+    std::vector<std::string> PlayedPeriods(std::string_view rankingId, std::int32_t userNo);
 
     // Players take part until they leave.
     bool IsJoined(std::int32_t userNo);

@@ -8,6 +8,8 @@ namespace Zavel::Scenes::Common::ColorConstants {
 inline constexpr engine::Color ConsumeItemColor{1.0f, 0.93333334f, 0.34117648f, 1};
 // The full-screen popups' background.
 inline constexpr engine::Color BackgroundBlue{0.37254903f, 0.7607843f, 0.9098039f, 1};
+// The event rankings' background.
+inline constexpr engine::Color BackgroundOrange{0.98039216f, 0.6666667f, 0.3137255f, 1};
 
 // Scene-card names on frames of low, middle and high rarity.
 inline constexpr engine::Color FontOnLowFrame{117.0f / 255, 64.0f / 255, 15.0f / 255, 1};

@@ -20,4 +20,16 @@ std::string RankingPeriodText(Zavel::Common::Utility::DateTime startTime,
                           start, limit);
 }
 
+std::string RankingHistoryPeriodText(const char* formatId,
+                                     Zavel::Common::Utility::DateTime startTime,
+                                     Zavel::Common::Utility::DateTime endTime) {
+    using Zavel::Scenes::Common::Utility::DateUtility;
+    const bool sameYear =
+        DateUtility::Format(startTime, "yyyy") == DateUtility::Format(endTime, "yyyy");
+    return engine::Format(
+        Zavel::Common::Master::MasterManager::Instance().GetMessageMasterText(formatId),
+        DateUtility::ToString_yyyyMMdd(startTime),
+        sameYear ? DateUtility::ToString_MMdd(endTime) : DateUtility::ToString_yyyyMMdd(endTime));
+}
+
 }  // namespace Zavel::Scenes::Ranking

@@ -3,7 +3,11 @@
 #include "Common/Dialog/SystemDialog.h"
 #include "Common/Network/Http/HttpManager.h"
 #include "Common/Network/Http/Protocol/RankingListAllRequest.h"
+#include "Scenes/Common/Tutorial/TutorialManager.h"
 #include "Scenes/Common/Utility/DateUtility.h"
+#include "Scenes/Ranking/History/RankingCharaHistoryView.h"
+#include "Scenes/Ranking/History/RankingHistoryView.h"
+#include "Scenes/Ranking/Popup/RankingNoticePopup.h"
 #include "Scenes/Ranking/RankingSceneDataPack.h"
 #include "Scenes/Ranking/UI/RankingDetailView.h"
 #include "Scenes/Ranking/UI/RankingTopView.h"
@@ -37,6 +41,54 @@ void RankingSceneController::LoadResources(std::shared_ptr<RankingSceneDataPack>
 void RankingSceneController::Init() {
     lastRefreshTime = DateUtility::Now();
     changeView(ViewType::Top, false);
+    StartTask(routineOpeningPopups());
+}
+
+engine::Task RankingSceneController::routineOpeningPopups() {
+    // Shared with the callbacks, which may outlive the routine when the scene goes first.
+    auto isAdviceDone = std::make_shared<bool>(false);
+    Zavel::Scenes::Common::Tutorial::TutorialManager::TryCreateTutorialAdvicePopup(
+        Protocol::Data::TutorialAdviceId::tutorial_039,
+        [isAdviceDone](const auto*) { *isAdviceDone = true; },
+        [isAdviceDone] { *isAdviceDone = true; });
+    while (!*isAdviceDone) {
+        co_await engine::NextFrame{};
+    }
+    if (responseData.isNoticeNormalRanking && responseData.rankingNormalData) {
+        co_await openNoticePickupPopup();
+    }
+    const auto& event = responseData.rankingEventData;
+    if (responseData.isNoticeEventRanking && IsOpenRanking(responseData, RankingType::Event)) {
+        auto isClosed = std::make_shared<bool>(false);
+        Popup::RankingNoticePopup::OpenEvent(*event->eventCharaDataList,
+                                             [isClosed] { *isClosed = true; });
+        while (!*isClosed) {
+            co_await engine::NextFrame{};
+        }
+    }
+}
+
+void RankingSceneController::OpenNoticePickupPopup() {
+    StartTask(openNoticePickupPopup());
+}
+
+engine::Task RankingSceneController::openNoticePickupPopup() {
+    isOpenNoticePopup = true;
+    engine::Ref<RankingSceneController> self(this);
+    const auto clear = [self] {
+        if (self) {
+            self->isOpenNoticePopup = false;
+        }
+    };
+    if (IsOpenRanking(responseData, RankingType::Normal)) {
+        Popup::RankingNoticePopup::OpenPickup(*responseData.rankingNormalData, clear);
+    } else {
+        Zavel::Common::Dialog::SystemDialog::CreateOkDialogFromMessageMasterId(
+            "G_ranking_main_0027", clear);
+    }
+    while (isOpenNoticePopup) {
+        co_await engine::NextFrame{};
+    }
 }
 
 void RankingSceneController::RefreshRankingData() {
@@ -78,16 +130,68 @@ void RankingSceneController::OpenDetailView(std::string titleText, std::string r
                                     if (!self) {
                                         return;
                                     }
-                                    self->isOpeningView = false;
-                                    self->dictView[ViewType::Detail] = &view.Owner();
-                                    self->changeView(ViewType::Detail, true);
+                                    self->showOpened(ViewType::Detail, view.Owner());
                                 });
+}
+
+void RankingSceneController::OpenHistoryView(RankingType type) {
+    if (isOpeningView || currentView != ViewType::Top) {
+        return;
+    }
+    isOpeningView = true;
+    engine::Ref<RankingSceneController> self(this);
+    History::RankingHistoryView::Open(
+        type, *objContentsMenu,
+        [self](const RankingCharaGroupData& group) {
+            if (self) {
+                self->OpenCharaHistoryView(group);
+            }
+        },
+        [self](History::RankingHistoryView& view) {
+            if (self) {
+                self->showOpened(ViewType::History, view.Owner());
+            }
+        });
+}
+
+void RankingSceneController::OpenCharaHistoryView(const RankingCharaGroupData& charaGroupData) {
+    if (isOpeningView || currentView != ViewType::History) {
+        return;
+    }
+    isOpeningView = true;
+    engine::Ref<RankingSceneController> self(this);
+    History::RankingCharaHistoryView::Open(
+        charaGroupData, *objContentsMenu, [self](History::RankingCharaHistoryView& view) {
+            if (self) {
+                self->showOpened(ViewType::CharaHistory, view.Owner());
+            }
+        });
+}
+
+void RankingSceneController::showOpened(ViewType type, engine::SceneObject& view) {
+    isOpeningView = false;
+    dictView[type] = &view;
+    changeView(type, true);
+}
+
+void RankingSceneController::ChangeRankingChangeState(bool isJoin) {
+    if (isJoin == isJoinRanking) {
+        return;
+    }
+    isJoinRanking = isJoin;
+    if (auto* top = TopView()) {
+        top->Init(responseData, isJoinRanking);
+    }
 }
 
 void RankingSceneController::OnClickFooterBackButton() {
     switch (currentView) {
         case ViewType::Detail:
+        case ViewType::History:
             changeView(ViewType::Top, false);
+            break;
+        case ViewType::CharaHistory:
+            changeView(ViewType::History, false);
             break;
         case ViewType::Top:
             if (sceneDataPack && sceneDataPack->SceneReturnAction()) {
@@ -99,9 +203,19 @@ void RankingSceneController::OnClickFooterBackButton() {
     }
 }
 
-bool RankingSceneController::IsOpenRanking(const RankingListAllResponse& response) {
-    const auto& normal = response.rankingNormalData;
-    return normal && normal->normalCharaDataList && !normal->normalCharaDataList->empty();
+bool RankingSceneController::IsOpenRanking(const RankingListAllResponse& response,
+                                           RankingType type) {
+    switch (type) {
+        case RankingType::Normal: {
+            const auto& normal = response.rankingNormalData;
+            return normal && normal->normalCharaDataList && !normal->normalCharaDataList->empty();
+        }
+        case RankingType::Event: {
+            const auto& event = response.rankingEventData;
+            return event && event->eventCharaDataList && !event->eventCharaDataList->empty();
+        }
+    }
+    return false;
 }
 
 UI::RankingTopView* RankingSceneController::TopView() const {

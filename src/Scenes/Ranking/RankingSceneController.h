@@ -4,11 +4,14 @@
 #include <memory>
 #include <string>
 
+#include "Common/Network/Http/Protocol/Data/RankingCharaGroupData.h"
+#include "Common/Network/Http/Protocol/Data/RankingType.h"
 #include "Common/Network/Http/Protocol/RankingListAllResponse.h"
 #include "Common/SingletonComponent.h"
 #include "Common/Utility/DateTime.h"
 #include "Scenes/Ranking/ViewType.h"
 #include "engine/core/object.h"
+#include "engine/core/task.h"
 
 namespace Zavel::Scenes::Ranking {
 
@@ -22,6 +25,9 @@ class RankingTopView;
 class RankingSceneController : public Zavel::Common::SingletonComponent<RankingSceneController> {
 public:
     using RankingListAllResponse = Zavel::Common::Network::Http::Protocol::RankingListAllResponse;
+    using RankingType = Zavel::Common::Network::Http::Protocol::Data::RankingType;
+    using RankingCharaGroupData =
+        Zavel::Common::Network::Http::Protocol::Data::RankingCharaGroupData;
     static constexpr std::int64_t RankingRefreshWaitMilliseconds = 30 * 1000;
 
     void OnCreate() override;
@@ -34,12 +40,22 @@ public:
     // at a time.
     void OpenDetailView(std::string titleText, std::string rankingPeriodId,
                         std::string rankingCharaGroupId);
-    // From the detail view back to the top view; from the top view out of the scene.
+    // The finished rankings of one kind over the hidden top view, and from a normal one the
+    // periods of its character group over the hidden history; one opening at a time.
+    void OpenHistoryView(RankingType type);
+    void OpenCharaHistoryView(const RankingCharaGroupData& charaGroupData);
+    // The pick-up notice, or the dialog that no normal ranking runs.
+    void OpenNoticePickupPopup();
+    // From the detail or history view back to the top view, from a character's history back
+    // to the history; from the top view out of the scene.
     void OnClickFooterBackButton();
 
-    // The answer lists at least one normal ranking.
-    static bool IsOpenRanking(const RankingListAllResponse& response);
+    // The answer lists at least one ranking of that kind.
+    static bool IsOpenRanking(const RankingListAllResponse& response,
+                              RankingType type = RankingType::Normal);
     bool IsJoinRanking() const { return isJoinRanking; }
+    // After the server accepted a join change: the top view is rebuilt from the answer held.
+    void ChangeRankingChangeState(bool isJoin);
     ViewType CurrentView() const { return currentView; }
     UI::RankingTopView* TopView() const;
 
@@ -50,9 +66,14 @@ private:
     // Shows the view of `type`; the one shown before is hidden with `keepPreviousView`, else
     // destroyed.
     void changeView(ViewType type, bool keepPreviousView);
+    // Stores an arrived view and shows it over the current one.
+    void showOpened(ViewType type, engine::SceneObject& view);
+    engine::Task routineOpeningPopups();
+    engine::Task openNoticePickupPopup();
 
     bool isJoinRanking = false;
     bool isOpeningView = false;
+    bool isOpenNoticePopup = false;
     ViewType currentView = ViewType::None;
     std::map<ViewType, engine::Ref<engine::SceneObject>> dictView;
     std::shared_ptr<RankingSceneDataPack> sceneDataPack;

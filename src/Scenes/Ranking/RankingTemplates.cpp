@@ -6,6 +6,8 @@
 #include "Common/UIComponents/UIText/UIText.h"
 #include "Scenes/Common/Dialog/DialogAssets.h"
 #include "Scenes/Common/Dialog/TemplateParts.h"
+#include "Scenes/Ranking/RankingHistoryTemplates.h"
+#include "Scenes/Ranking/RankingPopupTemplates.h"
 #include "Scenes/Ranking/UI/RankingDetailView.h"
 #include "Scenes/Ranking/UI/RankingTopView.h"
 #include "Scenes/Ranking/UI/UINormalRankingListItem.h"
@@ -30,6 +32,7 @@ constexpr engine::Color kBestScore{1.0f, 0.9f, 0.55f, 1};
 constexpr engine::Color kRow{1, 1, 1, 1};
 constexpr engine::Color kUpdate{0.3f, 0.6f, 0.35f, 1};
 constexpr engine::Color kDetail{0.35f, 0.45f, 0.75f, 1};
+constexpr engine::Color kReward{0.85f, 0.45f, 0.3f, 1};
 constexpr engine::Color kOwnRow{1.0f, 0.93f, 0.7f, 1};
 constexpr engine::Color kTab{0.3f, 0.4f, 0.6f, 1};
 // The medals of ranks 1, 2 and 3, then the plate of every rank beyond.
@@ -48,6 +51,7 @@ UI::UIRankingBestScoreItem* BestScoreRow(engine::SceneObject& parent) {
     item->textName->SetText("--");
     item->textScore = Parts::Text(row, "TextScore", {170, 0}, {240, 48}, 34);
     item->textScore->SetText("--");
+    item->buttonReward = Parts::Button(row, "ButtonReward", {-40, 24}, {120, 36}, kReward, "報酬");
     return item;
 }
 
@@ -63,6 +67,9 @@ UI::UINormalRankingListItem* ListRow(engine::SceneObject& content) {
     item->textScore = Parts::Text(row, "TextScore", {180, -24}, {220, 36}, 26);
     item->buttonDetail =
         Parts::Button(row, "ButtonDetail", {-220, -40}, {120, 36}, kDetail, "詳細");
+    item->buttonReward = Parts::Button(row, "ButtonReward", {-90, -40}, {120, 36}, kReward, "報酬");
+    item->buttonTargetFubo =
+        Parts::Button(row, "ButtonTargetFubo", {20, -40}, {100, 36}, kDetail, "対象");
     return item;
 }
 
@@ -73,6 +80,8 @@ engine::SceneObject* BuildRankingTop(engine::SceneObject& parent) {
     view->textLimitTime = Parts::Text(root, "TextLimitTime", {-90, 350}, {420, 32}, 20);
     view->buttonUpdate =
         Parts::Button(root, "ButtonUpdate", {230, 350}, {150, 56}, kUpdate, "更新");
+    view->buttonOption =
+        Parts::Button(root, "ButtonOption", {230, 420}, {150, 56}, kDetail, "メニュー");
     view->bestScoreItem = BestScoreRow(root);
     // Below the best-score row.
     engine::SceneObject& content = Parts::ScrollColumn(root, {0, -160}, {kRowWidth, 660}, 8);
@@ -149,6 +158,8 @@ void RegisterRankingTemplates(engine::TemplateRegistry& templates) {
                        BuildRankingTop);
     templates.Register(AssetPath(AssetBundleItem::Scenes__Ranking__UITemplates__RankingDetail),
                        BuildRankingDetail);
+    RegisterRankingPopupTemplates(templates);
+    RegisterRankingHistoryTemplates(templates);
 }
 
 }  // namespace Zavel::Scenes::Ranking

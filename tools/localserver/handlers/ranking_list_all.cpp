@@ -1,9 +1,10 @@
 // "ranking/listAll": the player's standing in each normal ranking's current period, from the
-// stored best scores. The standings are worked out at most once per 30 s per player: a call
-// sooner than that is answered the listing shown last.
+// stored best scores, after paying the rank rewards of the periods that closed. The standings are
+// worked out at most once per 30 s per player: a call sooner than that is answered the listing
+// shown last.
 #include "src/Common/Json/JsonReader.h"
-#include "src/Common/Utility/DateTime.h"
 #include "tools/localserver/handler_registry.h"
+#include "tools/localserver/handlers/ranking_period_rewards.h"
 #include "tools/localserver/handlers/ranking_standing.h"
 #include "tools/localserver/json_fields.h"
 #include "tools/localserver/json_text.h"
@@ -14,10 +15,6 @@ namespace localserver {
 namespace {
 
 constexpr std::int64_t kRefreshMilliseconds = 30 * 1000;
-
-Json::JsonValue TimeText(std::int64_t ms) {
-    return Text(Zavel::Common::Utility::DateTime::FromUnixMilliseconds(ms).ToIsoString());
-}
 
 Json::JsonObject Listing(Call& call) {
     const std::int32_t userNo = call.player->userNo;
@@ -31,9 +28,14 @@ Json::JsonObject Listing(Call& call) {
     Json::JsonArray rows;
     std::int64_t best = 0;
     std::optional<RankingPeriod> shown;
+    // The best-score thresholds are those of the ranking whose period is shown.
+    const Json::JsonArray* scoreRewards = nullptr;
     for (const Json::JsonObject* ranking : NormalRankings(call)) {
         const RankingPeriod period = PeriodOf(*ranking, call.now);
-        shown = shown ? shown : period;
+        if (!shown) {
+            shown = period;
+            scoreRewards = ArrayAt(*ranking, "scoreRewards");
+        }
         std::int64_t score = 0;
         std::int64_t rank = 0;
         for (const Standing& standing : Standings(call, *ranking, period.id)) {
@@ -58,10 +60,7 @@ Json::JsonObject Listing(Call& call) {
         Put(row, "fuboIconId", Text(TextAt(*ranking, "fuboIconId").value_or("")));
         Put(row, "rankData", Object(std::move(rankData)));
         // Every player of a ranking stands in its one class and one group.
-        Json::JsonObject rankingClass;
-        Put(rankingClass, "rankingClassId", Text("class_01"));
-        Put(rankingClass, "rankingClassMsgId", Text("ranking_class_01"));
-        Put(row, "rankingClassData", Object(std::move(rankingClass)));
+        Put(row, "rankingClassData", Object(PlayerClass()));
         Json::JsonObject rankingGroup;
         Put(rankingGroup, "rankingGroupId", Text("group_01"));
         Put(rankingGroup, "rankingGroupMsgId", Text("ranking_group"));
@@ -71,10 +70,11 @@ Json::JsonObject Listing(Call& call) {
     }
     if (shown) {
         Json::JsonObject normal;
-        Put(normal, "startTime", TimeText(shown->start));
-        Put(normal, "limitTime", TimeText(shown->limit));
+        Put(normal, "startTime", PeriodTimeText(shown->start));
+        Put(normal, "limitTime", PeriodTimeText(shown->limit));
         Put(normal, "normalCharaDataList", Json::JsonValue(std::move(rows)));
-        Put(normal, "bestScoreRewardList", Json::JsonValue(Json::JsonArray{}));
+        Put(normal, "bestScoreRewardList",
+            Json::JsonValue(scoreRewards != nullptr ? *scoreRewards : Json::JsonArray{}));
         Put(answer, "rankingNormalData", Object(std::move(normal)));
     }
     Json::JsonObject bestRecord;
@@ -84,6 +84,8 @@ Json::JsonObject Listing(Call& call) {
 }
 
 void RankingListAll(Call& call) {
+    // Entering the rankings settles the periods that closed since.
+    PayClosedPeriodRewards(call);
     Database& database = call.players.Storage();
     const std::int32_t userNo = call.player->userNo;
     Statement last(database, "SELECT listed_at, answer FROM ranking_listing WHERE user_no = ?");

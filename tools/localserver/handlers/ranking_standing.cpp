@@ -1,7 +1,9 @@
 #include "tools/localserver/handlers/ranking_standing.h"
 
 #include <algorithm>
+#include <charconv>
 
+#include "src/Common/Utility/DateTime.h"
 #include "tools/localserver/json_fields.h"
 #include "tools/localserver/ranking_scores.h"
 
@@ -10,7 +12,23 @@ namespace {
 
 constexpr std::int64_t kDayMilliseconds = 24 * 60 * 60 * 1000;
 
+std::int64_t PeriodLength(const Json::JsonObject& ranking) {
+    return std::max<std::int64_t>(IntegerAt(ranking, "periodDays").value_or(7), 1) *
+           kDayMilliseconds;
+}
+
 }  // namespace
+
+Json::JsonValue PeriodTimeText(std::int64_t ms) {
+    return Text(Zavel::Common::Utility::DateTime::FromUnixMilliseconds(ms).ToIsoString());
+}
+
+Json::JsonObject PlayerClass() {
+    Json::JsonObject rankingClass;
+    Put(rankingClass, "rankingClassId", Text("class_A"));
+    Put(rankingClass, "rankingClassMsgId", Text("ranking_class_01"));
+    return rankingClass;
+}
 
 bool CountsStage(const Json::JsonObject& ranking, const std::string& stageId) {
     const Json::JsonArray* stages = ArrayAt(ranking, "stageIds");
@@ -22,11 +40,38 @@ bool CountsStage(const Json::JsonObject& ranking, const std::string& stageId) {
 }
 
 RankingPeriod PeriodOf(const Json::JsonObject& ranking, std::int64_t now) {
-    const std::int64_t length =
-        std::max<std::int64_t>(IntegerAt(ranking, "periodDays").value_or(7), 1) * kDayMilliseconds;
-    const std::int64_t index = now >= 0 ? now / length : (now + 1) / length - 1;
+    const std::int64_t length = PeriodLength(ranking);
+    return PeriodAt(ranking, now >= 0 ? now / length : (now + 1) / length - 1);
+}
+
+RankingPeriod PeriodAt(const Json::JsonObject& ranking, std::int64_t index) {
+    const std::int64_t length = PeriodLength(ranking);
     return {TextAt(ranking, "rankingId").value_or("") + "_" + std::to_string(index), index * length,
             (index + 1) * length};
+}
+
+std::optional<std::int64_t> PeriodIndex(const Json::JsonObject& ranking,
+                                        std::string_view periodId) {
+    const std::string prefix = TextAt(ranking, "rankingId").value_or("") + "_";
+    if (!periodId.starts_with(prefix)) {
+        return std::nullopt;
+    }
+    const std::string_view digits = periodId.substr(prefix.size());
+    std::int64_t index = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
+    if (error != std::errc{} || end != digits.data() + digits.size() || digits.empty()) {
+        return std::nullopt;
+    }
+    return index;
+}
+
+const Json::JsonObject* NormalRanking(const Call& call, std::string_view rankingId) {
+    for (const Json::JsonObject* ranking : NormalRankings(call)) {
+        if (TextAt(*ranking, "rankingId").value_or("") == rankingId) {
+            return ranking;
+        }
+    }
+    return nullptr;
 }
 
 std::vector<const Json::JsonObject*> NormalRankings(const Call& call) {
@@ -50,10 +95,8 @@ const Json::JsonObject* RequestedRanking(Call& call) {
     const std::string periodId = TextAt(call.body, "rankingPeriodId").value_or("");
     // A period id names its ranking: another ranking's periods are not read through it.
     if (periodId.starts_with(groupId + "_")) {
-        for (const Json::JsonObject* ranking : NormalRankings(call)) {
-            if (TextAt(*ranking, "rankingId").value_or("") == groupId) {
-                return ranking;
-            }
+        if (const Json::JsonObject* ranking = NormalRanking(call, groupId)) {
+            return ranking;
         }
     }
     call.Fail("badRequest");

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tools/localserver/call.h"
@@ -17,6 +19,17 @@ struct RankingPeriod {
     std::int64_t limit = 0;
 };
 RankingPeriod PeriodOf(const Json::JsonObject& ranking, std::int64_t now);
+// The period of that number (periods count from the epoch's).
+RankingPeriod PeriodAt(const Json::JsonObject& ranking, std::int64_t index);
+// The number a period id of this ranking carries; none for another ranking's or a bad id.
+std::optional<std::int64_t> PeriodIndex(const Json::JsonObject& ranking, std::string_view periodId);
+// The normal ranking of that id, or none.
+const Json::JsonObject* NormalRanking(const Call& call, std::string_view rankingId);
+
+// A period's bound as the answers give times.
+Json::JsonValue PeriodTimeText(std::int64_t ms);
+// The class every player of a ranking stands in: the local server ranks all in one.
+Json::JsonObject PlayerClass();
 
 // Whether a ranking of the puzzle fixture counts the plays of `stageId`.
 bool CountsStage(const Json::JsonObject& ranking, const std::string& stageId);

@@ -2,6 +2,7 @@
 
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/UIComponents/UIText/UIText.h"
+#include "Scenes/Ranking/Popup/OptionMenuPopup.h"
 #include "Scenes/Ranking/RankingPeriodText.h"
 #include "Scenes/Ranking/RankingSceneController.h"
 #include "Scenes/Ranking/UI/UINormalRankingListItem.h"
@@ -24,9 +25,10 @@ void RankingTopView::Init(const RankingListAllResponse& response, bool isJoinRan
         }
     });
     buttonUpdate->SetInteractable(isJoinRanking);
+    buttonOption->SetOnClickAction([] { Popup::OptionMenuPopup::Open(); });
 
     const auto& normal = response.rankingNormalData;
-    bestScoreItem->Init(response.bestRecord);
+    bestScoreItem->Init(response.bestRecord, normal ? normal->bestScoreRewardList : std::nullopt);
     const bool isOpen = RankingSceneController::IsOpenRanking(response);
     if (isJoinRanking && isOpen) {
         for (const auto& data : *normal->normalCharaDataList) {

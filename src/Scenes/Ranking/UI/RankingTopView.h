@@ -22,7 +22,8 @@ class UINormalRankingListItem;
 class UIRankingBestScoreItem;
 
 // The Ranking scene's first screen: the best-score row above one row per normal ranking the
-// player stands in, the running period and the refresh button. Redrawn whole on each Init.
+// player stands in, the running period, the refresh and the option buttons. Redrawn whole on each
+// Init.
 class RankingTopView : public engine::Component {
 public:
     using RankingListAllResponse = Zavel::Common::Network::Http::Protocol::RankingListAllResponse;
@@ -36,6 +37,7 @@ public:
     engine::Ref<UIText> textLimitTime;
     engine::Ref<UIText> textInfo;
     engine::Ref<UIButton> buttonUpdate;
+    engine::Ref<UIButton> buttonOption;
     engine::Ref<UIRankingBestScoreItem> bestScoreItem;
     engine::Ref<engine::SceneObject> listContent;
     engine::Ref<UINormalRankingListItem> originalListItem;

@@ -3,6 +3,8 @@
 #include "Common/Master/MasterManager.h"
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/UIComponents/UIText/UIText.h"
+#include "Scenes/Ranking/Popup/CharaRankingRewardPopup.h"
+#include "Scenes/Ranking/Popup/ExTargetCharaPopup.h"
 #include "Scenes/Ranking/RankingSceneController.h"
 #include "engine/core/clone_map.h"
 #include "engine/text/format.h"
@@ -50,6 +52,19 @@ void UINormalRankingListItem::Init(
                            GroupName(*data.rankingGroupData)),
             data.rankingPeriodId, groupId);
     });
+    buttonReward->SetOnClickAction([data] {
+        Popup::CharaRankingRewardPopup::Open(
+            data.rankingPeriodId,
+            data.rankingCharaGroupData ? data.rankingCharaGroupData->rankingCharaGroupId : "",
+            data.rankingCharaGroupData ? data.rankingCharaGroupData->rankingCharaGroupMsgId : "",
+            data.rankingClassData ? data.rankingClassData->rankingClassId : "");
+    });
+    buttonTargetFubo->Owner().SetActive(
+        data.charaType == Zavel::Common::Network::Http::Protocol::Data::CharaType::ex);
+    buttonTargetFubo->SetOnClickAction([data] {
+        Popup::ExTargetCharaPopup::Open(data.exTargetCharaDataList.value_or(
+            std::vector<Zavel::Common::Network::Http::Protocol::Data::RankingExTargetCharaData>{}));
+    });
     if (data.rankData) {
         textRank->SetTextFromMessageMasterIdFormat("G_ranking_main_0006", data.rankData->rank);
         textScore->SetTextFromMessageMasterIdFormat(
@@ -66,6 +81,8 @@ void UINormalRankingListItem::OnCloned(const engine::CloneMap& map) {
     textRank = map.Remap(textRank);
     textScore = map.Remap(textScore);
     buttonDetail = map.Remap(buttonDetail);
+    buttonReward = map.Remap(buttonReward);
+    buttonTargetFubo = map.Remap(buttonTargetFubo);
 }
 
 }  // namespace Zavel::Scenes::Ranking::UI

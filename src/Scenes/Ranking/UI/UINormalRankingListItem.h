@@ -19,7 +19,8 @@ namespace Zavel::Scenes::Ranking::UI {
 std::string GroupName(const Zavel::Common::Network::Http::Protocol::Data::RankingGroupData& data);
 
 // One normal ranking the player stands in: its name, the player's group, rank and score; the
-// detail button (usable with a group) shows the ranking's players.
+// detail button (usable with a group) shows the ranking's players, the reward button what it
+// pays by rank.
 class UINormalRankingListItem : public engine::Component {
 public:
     using UIButton = Zavel::Common::UIComponents::UIButton;
@@ -33,6 +34,9 @@ public:
     engine::Ref<UIText> textRank;
     engine::Ref<UIText> textScore;
     engine::Ref<UIButton> buttonDetail;
+    engine::Ref<UIButton> buttonReward;
+    // Shown for an EX ranking only: the characters whose plays count.
+    engine::Ref<UIButton> buttonTargetFubo;
 };
 
 }  // namespace Zavel::Scenes::Ranking::UI

@@ -59,8 +59,11 @@ struct CharaIdLoader {
     static void LoadRankingCharaIcon(const std::string& id, LoadChecker* c, Callback<Sprite> cb) {
         LoadAsync<Sprite>(GetRankingCharaIconName(id), c, std::move(cb));
     }
+    static std::string GetRankingCharaImageName(const std::string& id) {
+        return engine::Format("Ids/Character/{0}/ranking_pannel_{0}", id);
+    }
     static void LoadRankingCharaImage(const std::string& id, LoadChecker* c, Callback<Sprite> cb) {
-        Load("Ids/Character/{0}/ranking_pannel_{0}", id, c, std::move(cb));
+        LoadAsync<Sprite>(GetRankingCharaImageName(id), c, std::move(cb));
     }
     static void LoadStageMapInfoCharaImage(const std::string& id, LoadChecker* c,
                                            Callback<Sprite> cb) {

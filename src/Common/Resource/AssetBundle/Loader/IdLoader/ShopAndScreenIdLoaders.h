@@ -30,8 +30,11 @@ struct GachaIdLoader {
 
 // Class icons of the rankings.
 struct RankingClassIdLoader {
+    static std::string GetClassIconName(const std::string& classId) {
+        return "Ids/Ranking/ClassIcon/" + classId;
+    }
     static void LoadClassIcon(const std::string& classId, LoadChecker* c, Callback<Sprite> cb) {
-        LoadAsync<Sprite>("Ids/Ranking/ClassIcon/" + classId, c, std::move(cb));
+        LoadAsync<Sprite>(GetClassIconName(classId), c, std::move(cb));
     }
 };
 
