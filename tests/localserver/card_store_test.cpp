@@ -362,7 +362,8 @@ TEST(CardStoreDeckTest, DeckChangesAreCheckedAndKept) {
         EXPECT_EQ(TextAt(*ObjectAt(changed.Response(), "updated"), "charaCardId"), card);
     }
     for (const auto& [slot, after] :
-         {std::pair{"1", "unlocked_notified"}, std::pair{"1", "unlocked_notified"}, std::pair{"2", "locked"}}) {
+         {std::pair{"1", "unlocked_notified"}, std::pair{"1", "unlocked_notified"},
+          std::pair{"2", "locked"}}) {
         const Reply noticed = client.Call(device, "deckEdit/deck/noticedSceneCardSlotUnlocked",
                                           std::string(R"({"sceneCardSlotNo":)") + slot + "}");
         EXPECT_EQ(TextAt(noticed.Response(), "afterState"), after)
