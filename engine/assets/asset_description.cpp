@@ -91,4 +91,10 @@ std::string SingleDescriptionValue(std::string_view text, std::string_view key) 
     return found->words.front();
 }
 
+std::string DescriptionNumber(float value) {
+    char buffer[32];
+    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return error == std::errc() ? std::string(buffer, end) : std::string("0");
+}
+
 }  // namespace engine

@@ -22,6 +22,9 @@ struct DescriptionLine {
 
 std::vector<DescriptionLine> ParseDescription(std::string_view text);
 
+// A number as a description writes it: the shortest text that reads back as the same float.
+std::string DescriptionNumber(float value);
+
 // The one word of the one line with `key`, for descriptions that hold a single name. Throws
 // AssetError when the key is missing or given twice, or when any other key is present.
 std::string SingleDescriptionValue(std::string_view text, std::string_view key);

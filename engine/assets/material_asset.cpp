@@ -1,18 +1,10 @@
 #include "engine/assets/material_asset.h"
 
-#include <charconv>
-
 #include "engine/assets/asset_description.h"
 #include "engine/assets/asset_error.h"
 
 namespace engine {
 namespace {
-
-std::string Number(float value) {
-    char buffer[32];
-    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return error == std::errc() ? std::string(buffer, end) : std::string("0");
-}
 
 void Twice(const DescriptionLine& line, const std::string& what) {
     throw AssetError("line " + std::to_string(line.number) + ": " + what + " is given twice");
@@ -54,11 +46,11 @@ std::string FormatMaterialDescription(const MaterialAsset& material) {
         text += "texture " + material.textureName + "\n";
     }
     for (const auto& [key, value] : material.floats) {
-        text += "float " + key + " " + Number(value) + "\n";
+        text += "float " + key + " " + DescriptionNumber(value) + "\n";
     }
     for (const auto& [key, c] : material.colors) {
-        text += "color " + key + " " + Number(c.r) + " " + Number(c.g) + " " + Number(c.b) + " " +
-                Number(c.a) + "\n";
+        text += "color " + key + " " + DescriptionNumber(c.r) + " " + DescriptionNumber(c.g) + " " +
+                DescriptionNumber(c.b) + " " + DescriptionNumber(c.a) + "\n";
     }
     return text;
 }

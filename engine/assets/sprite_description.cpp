@@ -1,6 +1,5 @@
 #include "engine/assets/sprite_description.h"
 
-#include <charconv>
 #include <set>
 #include <vector>
 
@@ -9,15 +8,6 @@
 #include "engine/render/render_error.h"
 
 namespace engine {
-namespace {
-
-std::string Number(float value) {
-    char buffer[32];
-    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return error == std::errc() ? std::string(buffer, end) : std::string("0");
-}
-
-}  // namespace
 
 SpriteDescription ParseSpriteDescription(std::string_view text) {
     SpriteDescription description;
@@ -56,13 +46,13 @@ SpriteDescription ParseSpriteDescription(std::string_view text) {
 std::string FormatSpriteDescription(const SpriteDescription& d) {
     std::string text = "texture " + d.texture + "\n";
     if (d.rect) {
-        text += "rect " + Number(d.rect->x) + " " + Number(d.rect->y) + " " +
-                Number(d.rect->width) + " " + Number(d.rect->height) + "\n";
+        text += "rect " + DescriptionNumber(d.rect->x) + " " + DescriptionNumber(d.rect->y) + " " +
+                DescriptionNumber(d.rect->width) + " " + DescriptionNumber(d.rect->height) + "\n";
     }
-    text += "pivot " + Number(d.pivot.x) + " " + Number(d.pivot.y) + "\n";
-    text += "ppu " + Number(d.pixelsPerUnit) + "\n";
-    text += "border " + Number(d.borderLeft) + " " + Number(d.borderBottom) + " " +
-            Number(d.borderRight) + " " + Number(d.borderTop) + "\n";
+    text += "pivot " + DescriptionNumber(d.pivot.x) + " " + DescriptionNumber(d.pivot.y) + "\n";
+    text += "ppu " + DescriptionNumber(d.pixelsPerUnit) + "\n";
+    text += "border " + DescriptionNumber(d.borderLeft) + " " + DescriptionNumber(d.borderBottom) +
+            " " + DescriptionNumber(d.borderRight) + " " + DescriptionNumber(d.borderTop) + "\n";
     return text;
 }
 

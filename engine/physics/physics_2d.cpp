@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "engine/core/guard.h"
 #include "engine/core/runtime.h"
@@ -18,10 +17,9 @@ namespace {
 Physics2D* current = nullptr;
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
-constexpr float kDegrees = 180.0f / std::numbers::pi_v<float>;
 
 float ZAngle(Quat rotation) {
-    return rotation.ToEuler().z / kDegrees;
+    return rotation.ToEuler().z / kDegreesPerRadian;
 }
 
 float ZAngle(const Transform& t) {
@@ -88,7 +86,7 @@ void Physics2D::add(Rigidbody2D& rb) {
     driver->SetMass(id, rb.mass);
     driver->SetGravityScale(id, rb.gravityScale);
     driver->SetConstraints(id, rb.constraints);
-    driver->SetVelocity(id, rb.velocity, rb.angularVelocity / kDegrees);
+    driver->SetVelocity(id, rb.velocity, rb.angularVelocity / kDegreesPerRadian);
     driver->SetSimulated(id, rb.simulated);
     driver->SetAwake(id, rb.awake);
     bodies.push_back(&rb);
@@ -103,7 +101,7 @@ void Physics2D::add(Rigidbody2D& rb) {
 
 void Physics2D::remove(Rigidbody2D& rb) {
     rb.velocity = driver->LinearVelocity(rb.link.body);
-    rb.angularVelocity = driver->AngularVelocity(rb.link.body) * kDegrees;
+    rb.angularVelocity = driver->AngularVelocity(rb.link.body) * kDegreesPerRadian;
     rb.awake = driver->IsAwake(rb.link.body);
     std::vector<Collider2D*> attached;
     for (Collider2D* c : colliders) {
@@ -332,10 +330,10 @@ void Physics2D::writeBack() {
         // A turn about z alone (a 2D game's every turn) keeps no other angle to carry over.
         Quat was = t.Rotation();
         if (was.x == 0 && was.y == 0) {
-            t.SetRotation(Quat::AboutZ(angle * kDegrees));
+            t.SetRotation(Quat::AboutZ(angle * kDegreesPerRadian));
         } else {
             Vec3 euler = was.ToEuler();
-            t.SetRotation(Quat::FromEuler({euler.x, euler.y, angle * kDegrees}));
+            t.SetRotation(Quat::FromEuler({euler.x, euler.y, angle * kDegreesPerRadian}));
         }
         // Read back what the transform holds, so rounding is not taken for a teleport.
         rb->link.objectPosition = t.Position();
@@ -451,7 +449,7 @@ std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vec2 center, float radius,
 std::vector<Collider2D*> Physics2D::OverlapBoxAll(Vec2 center, Vec2 size, float angleDegrees,
                                                   std::uint32_t mask) const {
     scratch.clear();
-    driver->QueryBox(center, size, angleDegrees / kDegrees, scratch);
+    driver->QueryBox(center, size, angleDegrees / kDegreesPerRadian, scratch);
     return collidersOf(scratch, mask);
 }
 

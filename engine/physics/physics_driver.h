@@ -1,12 +1,16 @@
 #pragma once
 
 #include <functional>
+#include <numbers>
 #include <vector>
 
 #include "engine/core/math.h"
 #include "engine/physics/body_type.h"
 
 namespace engine {
+
+// Degrees in a radian: the scene's angles are in degrees, the driver's in radians.
+inline constexpr float kDegreesPerRadian = 180.0f / std::numbers::pi_v<float>;
 
 // One convex piece or circle of a collider, in its body's space.
 struct ShapeDef {

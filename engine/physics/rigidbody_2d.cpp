@@ -1,13 +1,8 @@
 #include "engine/physics/rigidbody_2d.h"
 
-#include <numbers>
-
 #include "engine/physics/physics_2d.h"
 
 namespace engine {
-namespace {
-constexpr float kDegrees = 180.0f / std::numbers::pi_v<float>;
-}  // namespace
 
 void Rigidbody2D::OnEnable() {
     if (Physics2D* world = Physics2D::Current()) {
@@ -85,7 +80,7 @@ void Rigidbody2D::SetVelocity(Vec2 value) {
 }
 
 float Rigidbody2D::AngularVelocity() const {
-    return link.world ? link.world->Driver().AngularVelocity(link.body) * kDegrees
+    return link.world ? link.world->Driver().AngularVelocity(link.body) * kDegreesPerRadian
                       : angularVelocity;
 }
 
@@ -93,7 +88,7 @@ void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
     angularVelocity = degreesPerSecond;
     if (link.world) {
         PhysicsDriver& d = link.world->Driver();
-        d.SetVelocity(link.body, d.LinearVelocity(link.body), degreesPerSecond / kDegrees);
+        d.SetVelocity(link.body, d.LinearVelocity(link.body), degreesPerSecond / kDegreesPerRadian);
     }
 }
 

@@ -54,4 +54,12 @@ std::vector<std::int64_t> WordsAt(const Json::JsonObject& object, std::string_vi
     return words;
 }
 
+Json::JsonValue Words(const std::vector<std::int64_t>& words) {
+    Json::JsonArray array;
+    for (const std::int64_t word : words) {
+        array.push_back(Integer(word));
+    }
+    return Json::JsonValue(std::move(array));
+}
+
 }  // namespace localserver

@@ -42,5 +42,7 @@ inline Json::JsonValue Null() {
 inline Json::JsonValue Object(Json::JsonObject object) {
     return Json::JsonValue(std::move(object));
 }
+// An array of the 64-bit words, as WordsAt reads them back.
+Json::JsonValue Words(const std::vector<std::int64_t>& words);
 
 }  // namespace localserver

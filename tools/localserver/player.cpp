@@ -7,18 +7,6 @@
 #include "tools/localserver/json_fields.h"
 
 namespace localserver {
-namespace {
-
-Json::JsonValue Words(const std::vector<std::int64_t>& words) {
-    Json::JsonArray array;
-    for (const std::int64_t word : words) {
-        array.push_back(Integer(word));
-    }
-    return Json::JsonValue(std::move(array));
-}
-
-}  // namespace
-
 Json::JsonObject Player::UserDataJson() const {
     Json::JsonObject values;
     Put(values, "Tutorial", Words(tutorialFlags));

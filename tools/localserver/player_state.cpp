@@ -5,18 +5,6 @@
 #include "tools/localserver/json_text.h"
 
 namespace localserver {
-namespace {
-
-Json::JsonValue Words(const std::vector<std::int64_t>& words) {
-    Json::JsonArray array;
-    for (const std::int64_t word : words) {
-        array.push_back(Integer(word));
-    }
-    return Json::JsonValue(std::move(array));
-}
-
-}  // namespace
-
 std::string PlayerStateJson(const Player& player) {
     Json::JsonObject state;
     Put(state, "customerId", Text(player.customerId));
