@@ -48,7 +48,7 @@ Json::JsonObject CollectionJson(const Call& call, const Json::JsonObject& collec
         const auto owned = store.charaCards.find(id);
         const OwnedCharaCard* card = owned != store.charaCards.end() ? &owned->second : nullptr;
         Json::JsonObject detail =
-            CharaCardDetail(*CharaCardMaster(call.fixtures, id), id, card,
+            CharaCardDetail({call.fixtures, store}, *CharaCardMaster(call.fixtures, id), id, card,
                             {.collectionProfile = true, .collectionVoice = true});
         if (card != nullptr) {
             Json::JsonObject user = *ObjectAt(detail, "userInfo");
