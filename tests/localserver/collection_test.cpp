@@ -78,10 +78,11 @@ protected:
 };
 
 TEST_F(CollectionServerTest, AnAchievementPaysOnceAndOnlyWhenTheStoreReachesIt) {
-    // A new player owns two of the chapter's scene cards; its achievements are at 1, 2 and 3.
+    // A new player owns two of the chapter's three scene cards; its achievements are at 1, 2
+    // and 3.
     const Json::JsonObject chapter = Chapter(Answer("collection/sceneCardList"));
     EXPECT_EQ(IntegerAt(chapter, "ownSceneCardNum"), 2);
-    EXPECT_EQ(IntegerAt(chapter, "totalSceneCardNum"), 2);
+    EXPECT_EQ(IntegerAt(chapter, "totalSceneCardNum"), 3);
     EXPECT_EQ(IntegerAt(Answer("collection/menuInfo"), "rewardNum"), 2);
 
     const auto gemsAndCoins = [&] { return GemsAndCoins(player.Call("collection/menuInfo")); };
