@@ -10,6 +10,7 @@
 #include "src/Common/Network/Http/Protocol/StagecharaLoadCharaSelectResponse.h"
 #include "src/Common/Network/Http/Protocol/StagecharaLoadStageResponse.h"
 #include "src/Common/Network/Http/Protocol/StagecharaStageInfoResponse.h"
+#include "tests/localserver/reply_fields.h"
 #include "tests/localserver/temp_folder.h"
 #include "tests/localserver/test_server.h"
 #include "tools/localserver/fixtures.h"
@@ -40,21 +41,6 @@ std::string Finish(std::int64_t score, std::int64_t coin = 30,
            R"("chainList":[{"size":4,"qty":2}],"chestList":[]})";
 }
 
-std::optional<std::string> ErrorCode(const Reply& reply) {
-    const Json::JsonObject* error = ObjectAt(reply.Common(), "error");
-    return error != nullptr ? TextAt(*error, "code") : std::nullopt;
-}
-
-std::int64_t UserValue(const Reply& reply, const char* key) {
-    const Json::JsonObject* data = ObjectAt(reply.Common(), "userData");
-    return data != nullptr ? IntegerAt(*data, key).value_or(-1) : -1;
-}
-
-bool FlagAt(const Json::JsonObject& object, const char* key) {
-    const Json::JsonValue* value = object.Find(key);
-    return value != nullptr && value->As<bool>() != nullptr && *value->As<bool>();
-}
-
 // "mass_001=open mass_002=close ..." of a load-stage answer, in the answer's order.
 std::string States(const Reply& stage) {
     std::string states;
@@ -81,7 +67,7 @@ protected:
         return client->Call(device, "stagechara/loadStage", body);
     }
     Reply Play(std::int64_t score, std::int64_t coin = 30) {
-        EXPECT_EQ(ErrorCode(client->Call(device, "stagechara/startGame", kStart)), std::nullopt);
+        EXPECT_EQ(ErrorCodeOf(client->Call(device, "stagechara/startGame", kStart)), std::nullopt);
         clock.Advance(60);
         return client->Call(device, "stagechara/finishGame", Finish(score, coin));
     }
@@ -113,7 +99,7 @@ TEST_F(StagecharaBoardTest, TheSelectListLocksFromThePlayersOwnCards) {
         ASSERT_EQ(AddCardToStore(player, fixtures, "chara_card_002_01"), CardGrant::added);
     });
     const Reply select = client->Call(device, "stagechara/loadSelectStage");
-    ASSERT_EQ(ErrorCode(select), std::nullopt);
+    ASSERT_EQ(ErrorCodeOf(select), std::nullopt);
     EXPECT_EQ(TextAt(select.Response(), "initCharaId"), "chara_001");
     EXPECT_EQ(TextAt(select.Response(), "initCharaCardId"), "chara_card_001_01");
     EXPECT_EQ(IntegerAt(select.Response(), "staminaQty"), 5);
@@ -142,8 +128,8 @@ TEST_F(StagecharaBoardTest, TheSelectListLocksFromThePlayersOwnCards) {
 
     for (const char* locked :
          {R"({"charaCardId":"chara_card_002_01"})", R"({"charaCardId":"chara_card_003_01"})"}) {
-        EXPECT_EQ(ErrorCode(Stage(locked)), "S4301") << locked;
-        EXPECT_EQ(ErrorCode(client->Call(device, "stagechara/puzzleSetup", locked)), "S4301");
+        EXPECT_EQ(ErrorCodeOf(Stage(locked)), "S4301") << locked;
+        EXPECT_EQ(ErrorCodeOf(client->Call(device, "stagechara/puzzleSetup", locked)), "S4301");
     }
     // Enough intimacy opens the owned card's stage.
     EditPlayer([&](Player& player) {
@@ -151,7 +137,7 @@ TEST_F(StagecharaBoardTest, TheSelectListLocksFromThePlayersOwnCards) {
         store.charaCards["chara_card_002_01"].usePoint = 1500;
         WriteCardStore(player, store);
     });
-    EXPECT_EQ(ErrorCode(Stage(R"({"charaCardId":"chara_card_002_01"})")), std::nullopt);
+    EXPECT_EQ(ErrorCodeOf(Stage(R"({"charaCardId":"chara_card_002_01"})")), std::nullopt);
     const Reply again = client->Call(device, "stagechara/loadSelectStage");
     EXPECT_EQ(TextAt(again.Response(), "initCharaCardId"), "chara_card_002_01") << "last entered";
     EXPECT_FALSE(FlagAt(*ArrayAt(*ObjectAt(again.Response(), "charaCardResVoListMap"), "chara_002")
@@ -162,7 +148,7 @@ TEST_F(StagecharaBoardTest, TheSelectListLocksFromThePlayersOwnCards) {
 
 TEST_F(StagecharaBoardTest, TheBoardComesInTheFixturesOrderWithTheSetup) {
     const Reply stage = Stage();
-    ASSERT_EQ(ErrorCode(stage), std::nullopt);
+    ASSERT_EQ(ErrorCodeOf(stage), std::nullopt);
     EXPECT_EQ(States(stage),
               "mass_001=open mass_002=close mass_003=close mass_004=close mass_005=close");
     const Json::JsonObject& lines = *ObjectAt(stage.Response(), "lineResVoMap");
@@ -175,7 +161,7 @@ TEST_F(StagecharaBoardTest, TheBoardComesInTheFixturesOrderWithTheSetup) {
     const Reply setup =
         client->Call(device, "stagechara/puzzleSetup",
                      R"({"charaId":"chara_001","charaCardId":"chara_card_001_01"})");
-    ASSERT_EQ(ErrorCode(setup), std::nullopt);
+    ASSERT_EQ(ErrorCodeOf(setup), std::nullopt);
     EXPECT_EQ(TextAt(setup.Response(), "charaCardId"), "chara_card_001_01");
     EXPECT_FALSE(ArrayAt(setup.Response(), "deckList")->empty());
     EXPECT_FALSE(ArrayAt(setup.Response(), "puzzleItemList")->empty());
@@ -216,21 +202,21 @@ TEST_F(StagecharaBoardTest, TheClientReadsTheAnswers) {
 
 TEST_F(StagecharaBoardTest, StaminaIsSpentPerStartRecoveredByTheServersClockAndRefusedAtZero) {
     EXPECT_EQ(IntegerAt(Stage().Response(), "staminaUpdateTime"), 0) << "full: no clock";
-    ASSERT_EQ(ErrorCode(client->Call(device, "stagechara/startGame", kStart)), std::nullopt);
+    ASSERT_EQ(ErrorCodeOf(client->Call(device, "stagechara/startGame", kStart)), std::nullopt);
     const Reply one = Stage();
     EXPECT_EQ(IntegerAt(one.Response(), "staminaQty"), 4);
     const std::int64_t next = IntegerAt(one.Response(), "staminaUpdateTime").value_or(0);
     EXPECT_EQ(IntegerAt(one.Response(), "needStaminaUpdateTime"), 1800);
     EXPECT_GT(next, 0);
     for (int i = 0; i < 4; ++i) {
-        ASSERT_EQ(ErrorCode(client->Call(device, "stagechara/startGame", kStart)), std::nullopt);
+        ASSERT_EQ(ErrorCodeOf(client->Call(device, "stagechara/startGame", kStart)), std::nullopt);
     }
     EXPECT_EQ(IntegerAt(Stage().Response(), "staminaQty"), 0);
     EXPECT_EQ(IntegerAt(Stage().Response(), "staminaUpdateTime"), next) << "the first clock runs";
     const Reply refused = client->Call(
         device, "stagechara/startGame",
         R"({"charaCardId":"chara_card_001_01","deckNo":1,"puzzleItemList":[],"supportUserNo":0})");
-    EXPECT_EQ(ErrorCode(refused), "S3404");
+    EXPECT_EQ(ErrorCodeOf(refused), "S3404");
 
     // Two intervals and a bit later: two back, the next one on the same clock.
     clock.Advance(2 * 1800 + 5);
@@ -260,7 +246,7 @@ TEST_F(StagecharaBoardTest, ARefusedStartChargesNothing) {
          R"({"charaCardId":"chara_card_001_01","deckNo":1,"puzzleItemList":["no_item"]})", "S1003"},
     };
     for (const auto& c : refused) {
-        EXPECT_EQ(ErrorCode(client->Call(device, "stagechara/startGame", c.body)), c.code)
+        EXPECT_EQ(ErrorCodeOf(client->Call(device, "stagechara/startGame", c.body)), c.code)
             << c.name;
     }
     EXPECT_EQ(IntegerAt(Stage().Response(), "staminaQty"), 5);
@@ -268,7 +254,7 @@ TEST_F(StagecharaBoardTest, ARefusedStartChargesNothing) {
 
 TEST_F(StagecharaBoardTest, APlayMeetsMassesOpensNeighboursAndPaysTheRewardOnce) {
     // A play short of mass 1's target leaves the board as it was but for the record.
-    ASSERT_EQ(ErrorCode(Play(500)), std::nullopt);
+    ASSERT_EQ(ErrorCodeOf(Play(500)), std::nullopt);
     const Reply short_ = Stage();
     EXPECT_EQ(States(short_),
               "mass_001=open mass_002=close mass_003=close mass_004=close mass_005=close");
@@ -277,7 +263,7 @@ TEST_F(StagecharaBoardTest, APlayMeetsMassesOpensNeighboursAndPaysTheRewardOnce)
 
     const Reply before = client->Call(device, "stagechara/loadSelectStage");
     const Reply met = Play(12000, 30);
-    ASSERT_EQ(ErrorCode(met), std::nullopt);
+    ASSERT_EQ(ErrorCodeOf(met), std::nullopt);
     EXPECT_EQ(UserValue(met, "freeFuboCoin"), UserValue(before, "freeFuboCoin") + 30 + 100)
         << "the play's coins and mass 1's reward";
     const Reply after = Stage();
@@ -302,13 +288,13 @@ TEST_F(StagecharaBoardTest, TheAllClearRewardIsPaidOnce) {
         WriteCardStore(player, store);
     });
     const auto play = [&](std::int64_t score) {
-        EXPECT_EQ(ErrorCode(client->Call(device, "stagechara/startGame",
-                                         R"({"charaCardId":"chara_card_003_01","deckNo":2})")),
+        EXPECT_EQ(ErrorCodeOf(client->Call(device, "stagechara/startGame",
+                                           R"({"charaCardId":"chara_card_003_01","deckNo":2})")),
                   std::nullopt);
         clock.Advance(60);
         const Reply finish =
             client->Call(device, "stagechara/finishGame", Finish(score, 0, "chara_card_003_01"));
-        EXPECT_EQ(ErrorCode(finish), std::nullopt);
+        EXPECT_EQ(ErrorCodeOf(finish), std::nullopt);
         return UserValue(finish, "freeFuboCoin");
     };
     const auto presents = [&] {
@@ -327,23 +313,23 @@ TEST_F(StagecharaBoardTest, TheAllClearRewardIsPaidOnce) {
 }
 
 TEST_F(StagecharaBoardTest, TheFinishAnimationCallMovesOnlyWaitingMassesOfThatCard) {
-    ASSERT_EQ(ErrorCode(Play(12000)), std::nullopt);
+    ASSERT_EQ(ErrorCodeOf(Play(12000)), std::nullopt);
     const std::string waiting = States(Stage());
-    EXPECT_EQ(ErrorCode(client->Call(device, "stagechara/finishMassAnimation",
-                                     R"({"charaCardId":"chara_card_001_01",)"
-                                     R"("massIdList":["mass_001","mass_101"]})")),
+    EXPECT_EQ(ErrorCodeOf(client->Call(device, "stagechara/finishMassAnimation",
+                                       R"({"charaCardId":"chara_card_001_01",)"
+                                       R"("massIdList":["mass_001","mass_101"]})")),
               "S1003")
         << "a mass of another card";
     EXPECT_EQ(States(Stage()), waiting) << "refused whole";
 
     const std::string body = R"({"charaCardId":"chara_card_001_01",)"
                              R"("massIdList":["mass_001","mass_002","mass_002","mass_004"]})";
-    ASSERT_EQ(ErrorCode(client->Call(device, "stagechara/finishMassAnimation", body)),
+    ASSERT_EQ(ErrorCodeOf(client->Call(device, "stagechara/finishMassAnimation", body)),
               std::nullopt);
     const std::string moved =
         "mass_001=clear mass_002=open mass_003=waitOpenAnimation mass_004=close mass_005=close";
     EXPECT_EQ(States(Stage()), moved);
-    ASSERT_EQ(ErrorCode(client->Call(device, "stagechara/finishMassAnimation", body)),
+    ASSERT_EQ(ErrorCodeOf(client->Call(device, "stagechara/finishMassAnimation", body)),
               std::nullopt);
     EXPECT_EQ(States(Stage()), moved) << "a re-send changes nothing";
 }
@@ -358,30 +344,30 @@ TEST_F(StagecharaBoardTest, EasyModeIsPricedByTheServerOnceForAnOpenMass) {
         player.freeFuboGem = 4;
         player.paidFuboGem = 7;
     });
-    EXPECT_EQ(ErrorCode(easy("mass_002")), "S4302") << "closed";
-    EXPECT_EQ(ErrorCode(easy("mass_999")), "S1003");
+    EXPECT_EQ(ErrorCodeOf(easy("mass_002")), "S4302") << "closed";
+    EXPECT_EQ(ErrorCodeOf(easy("mass_999")), "S1003");
     const Reply bought = easy("mass_001");
-    ASSERT_EQ(ErrorCode(bought), std::nullopt);
+    ASSERT_EQ(ErrorCodeOf(bought), std::nullopt);
     EXPECT_EQ(UserValue(bought, "freeFuboGem"), 0) << "free gems first";
     EXPECT_EQ(UserValue(bought, "paidFuboGem"), 1);
-    EXPECT_EQ(ErrorCode(easy("mass_001")), "S4303");
+    EXPECT_EQ(ErrorCodeOf(easy("mass_001")), "S4303");
     const Reply stage = Stage();
     EXPECT_TRUE(
         FlagAt(*ObjectAt(*ObjectAt(stage.Response(), "massResVoMap"), "mass_001"), "isEasy"));
 
     // Mass 3 opens; one gem cannot buy its easy mode, and nothing is taken.
-    ASSERT_EQ(ErrorCode(Play(6000)), std::nullopt) << "the easy target of 5000";
-    EXPECT_EQ(ErrorCode(easy("mass_003")), "S3003");
+    ASSERT_EQ(ErrorCodeOf(Play(6000)), std::nullopt) << "the easy target of 5000";
+    EXPECT_EQ(ErrorCodeOf(easy("mass_003")), "S3003");
     EXPECT_EQ(UserValue(Stage(), "paidFuboGem"), 1);
     EXPECT_FALSE(
         FlagAt(*ObjectAt(*ObjectAt(Stage().Response(), "massResVoMap"), "mass_003"), "isEasy"));
 }
 
 TEST_F(StagecharaBoardTest, AfterARestartTheBoardIsAsItWasLeft) {
-    ASSERT_EQ(ErrorCode(Play(12000)), std::nullopt);
-    ASSERT_EQ(ErrorCode(client->Call(device, "stagechara/finishMassAnimation",
-                                     R"({"charaCardId":"chara_card_001_01",)"
-                                     R"("massIdList":["mass_001","mass_002"]})")),
+    ASSERT_EQ(ErrorCodeOf(Play(12000)), std::nullopt);
+    ASSERT_EQ(ErrorCodeOf(client->Call(device, "stagechara/finishMassAnimation",
+                                       R"({"charaCardId":"chara_card_001_01",)"
+                                       R"("massIdList":["mass_001","mass_002"]})")),
               std::nullopt);
     const std::string left = States(Stage());
     const std::int64_t stamina = IntegerAt(Stage().Response(), "staminaQty").value_or(-1);

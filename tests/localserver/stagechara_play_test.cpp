@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "tests/localserver/reply_fields.h"
 #include "tests/localserver/temp_folder.h"
 #include "tests/localserver/test_server.h"
 #include "tools/localserver/json_fields.h"
@@ -34,21 +35,6 @@ std::string Finish(const std::string& score = "12000", const std::string& coin =
            chests + "}";
 }
 
-std::optional<std::string> ErrorCode(const Reply& reply) {
-    const Json::JsonObject* error = ObjectAt(reply.Common(), "error");
-    return error != nullptr ? TextAt(*error, "code") : std::nullopt;
-}
-
-std::int64_t UserValue(const Reply& reply, const char* key) {
-    const Json::JsonObject* data = ObjectAt(reply.Common(), "userData");
-    return data != nullptr ? IntegerAt(*data, key).value_or(-1) : -1;
-}
-
-bool FlagAt(const Json::JsonObject& object, const char* key) {
-    const Json::JsonValue* value = object.Find(key);
-    return value != nullptr && value->As<bool>() != nullptr && *value->As<bool>();
-}
-
 class StagecharaPlayTest : public ::testing::Test {
 protected:
     // A finish a minute of play after the last call.
@@ -65,14 +51,14 @@ protected:
 
 TEST_F(StagecharaPlayTest, StartAnswersThePlayAndFinishPaysItOnce) {
     const Reply start = client.Call(device, "stagechara/startGame", kStart);
-    ASSERT_EQ(ErrorCode(start), std::nullopt);
+    ASSERT_EQ(ErrorCodeOf(start), std::nullopt);
     EXPECT_EQ(IntegerAt(start.Response(), "puzzleSecond"), 60);
     EXPECT_EQ(IntegerAt(start.Response(), "continueGem"), 0);
     EXPECT_EQ(IntegerAt(start.Response(), "highScore"), 0);
     const std::int64_t coinsBefore = UserValue(start, "freeFuboCoin");
 
     const Reply finish = FinishAfter(Finish());
-    ASSERT_EQ(ErrorCode(finish), std::nullopt);
+    ASSERT_EQ(ErrorCodeOf(finish), std::nullopt);
     EXPECT_EQ(TextAt(finish.Response(), "charaCardId"), "chara_card_001_01");
     EXPECT_EQ(TextAt(finish.Response(), "charaId"), "chara_001");
     EXPECT_EQ(IntegerAt(finish.Response(), "score"), 12000);
@@ -82,12 +68,12 @@ TEST_F(StagecharaPlayTest, StartAnswersThePlayAndFinishPaysItOnce) {
     EXPECT_EQ(UserValue(finish, "freeFuboCoin"), coinsBefore + 30 + 100)
         << "the play's coins and the reward of the first mass, whose score it met";
 
-    EXPECT_EQ(ErrorCode(FinishAfter(Finish())), "S3001") << "one finish per start";
+    EXPECT_EQ(ErrorCodeOf(FinishAfter(Finish())), "S3001") << "one finish per start";
 
     // A lower score later keeps the high score.
-    ASSERT_EQ(ErrorCode(client.Call(device, "stagechara/startGame", kStart)), std::nullopt);
+    ASSERT_EQ(ErrorCodeOf(client.Call(device, "stagechara/startGame", kStart)), std::nullopt);
     const Reply lower = FinishAfter(Finish("500"));
-    ASSERT_EQ(ErrorCode(lower), std::nullopt);
+    ASSERT_EQ(ErrorCodeOf(lower), std::nullopt);
     EXPECT_EQ(IntegerAt(lower.Response(), "highScore"), 12000);
     EXPECT_FALSE(FlagAt(lower.Response(), "isNewRecord"));
 }
@@ -106,26 +92,26 @@ TEST_F(StagecharaPlayTest, FinishRefusesAResultThePlayCannotHave) {
         {"another card's stage", Finish("12000", "30", "chara002")},
         {"a card without a stage", Finish("12000", "30", "chara999")},
     };
-    ASSERT_EQ(ErrorCode(client.Call(device, "stagechara/startGame", kStart)), std::nullopt);
+    ASSERT_EQ(ErrorCodeOf(client.Call(device, "stagechara/startGame", kStart)), std::nullopt);
     for (const auto& c : cases) {
-        const auto code = ErrorCode(FinishAfter(c.body));
+        const auto code = ErrorCodeOf(FinishAfter(c.body));
         EXPECT_TRUE(code == "S3002" || code == "S1003") << c.name << ": " << code.value_or("none");
     }
-    EXPECT_EQ(ErrorCode(client.Call(device, "puzzle/finishGame",
-                                    R"({"stagemapId":"","stageId":"","score":0})")),
+    EXPECT_EQ(ErrorCodeOf(client.Call(device, "puzzle/finishGame",
+                                      R"({"stagemapId":"","stageId":"","score":0})")),
               "S1003")
         << "a stage-map finish does not end a character-stage play";
-    EXPECT_EQ(ErrorCode(client.Call(device, "puzzle/continueGame")), "S1003")
+    EXPECT_EQ(ErrorCodeOf(client.Call(device, "puzzle/continueGame")), "S1003")
         << "a character stage has no continue";
     // The refusals left the play open: the true result is still taken.
-    EXPECT_EQ(ErrorCode(FinishAfter(Finish())), std::nullopt);
+    EXPECT_EQ(ErrorCodeOf(FinishAfter(Finish())), std::nullopt);
 }
 
 TEST_F(StagecharaPlayTest, AStageMapPlayIsNoCharacterStagePlay) {
-    ASSERT_EQ(ErrorCode(client.Call(device, "puzzle/startGame", kStageMapStart)), std::nullopt);
-    EXPECT_EQ(ErrorCode(FinishAfter(Finish())), "S1003");
-    EXPECT_EQ(ErrorCode(client.Call(device, "stagechara/startGame",
-                                    R"({"charaCardId":"chara999","deckNo":1})")),
+    ASSERT_EQ(ErrorCodeOf(client.Call(device, "puzzle/startGame", kStageMapStart)), std::nullopt);
+    EXPECT_EQ(ErrorCodeOf(FinishAfter(Finish())), "S1003");
+    EXPECT_EQ(ErrorCodeOf(client.Call(device, "stagechara/startGame",
+                                      R"({"charaCardId":"chara999","deckNo":1})")),
               "S1003")
         << "a card without a stage";
 }
@@ -142,27 +128,28 @@ TEST_F(StagecharaPlayTest, OnlyADeckOfTheStagesCardStartsAndItIsTheMainMember) {
         {"no such deck", R"({"charaCardId":"chara_card_001_01","deckNo":6})", "S3401"},
     };
     for (const auto& c : refused) {
-        EXPECT_EQ(ErrorCode(client.Call(device, "stagechara/startGame", c.body)), c.code) << c.name;
+        EXPECT_EQ(ErrorCodeOf(client.Call(device, "stagechara/startGame", c.body)), c.code)
+            << c.name;
     }
-    EXPECT_EQ(ErrorCode(client.Call(device, "puzzle/retireGame")), "S3001") << "no play opened";
+    EXPECT_EQ(ErrorCodeOf(client.Call(device, "puzzle/retireGame")), "S3001") << "no play opened";
     const Reply started = client.Call(device, "stagechara/startGame", kStart);
-    ASSERT_EQ(ErrorCode(started), std::nullopt);
+    ASSERT_EQ(ErrorCodeOf(started), std::nullopt);
     EXPECT_EQ(
         TextAt(*ArrayAt(started.Response(), "fuboList")->front().As<Json::JsonObject>(), "fuboId"),
         "chara_card_001_01");
 }
 
 TEST_F(StagecharaPlayTest, RetireEndsThePlayAndTheStageReopens) {
-    ASSERT_EQ(ErrorCode(client.Call(device, "stagechara/startGame", kStart)), std::nullopt);
-    EXPECT_EQ(ErrorCode(client.Call(device, "puzzle/retireGame")), std::nullopt);
-    EXPECT_EQ(ErrorCode(FinishAfter(Finish())), "S3001");
+    ASSERT_EQ(ErrorCodeOf(client.Call(device, "stagechara/startGame", kStart)), std::nullopt);
+    EXPECT_EQ(ErrorCodeOf(client.Call(device, "puzzle/retireGame")), std::nullopt);
+    EXPECT_EQ(ErrorCodeOf(FinishAfter(Finish())), "S3001");
     const Reply stage =
         client.Call(device, "/stagechara/loadStage", R"({"charaCardId":"chara_card_001_01"})");
-    ASSERT_EQ(ErrorCode(stage), std::nullopt);
+    ASSERT_EQ(ErrorCodeOf(stage), std::nullopt);
     EXPECT_EQ(TextAt(stage.Response(), "charaCardId"), "chara_card_001_01");
     EXPECT_EQ(TextAt(stage.Response(), "cardNameMsgId"), "card_name_chara001");
     EXPECT_EQ(IntegerAt(stage.Response(), "staminaQty"), 4) << "a retire gives no stamina back";
-    EXPECT_EQ(ErrorCode(client.Call(device, "stagechara/loadStage", R"({"charaCardId":""})")),
+    EXPECT_EQ(ErrorCodeOf(client.Call(device, "stagechara/loadStage", R"({"charaCardId":""})")),
               "S1003");
 }
 
@@ -174,16 +161,16 @@ TEST(StagecharaPlayKeptTest, TheHighScoreOutlivesARestart) {
         auto server = StartServer(data.Path(), clock.Reader());
         RawClient client(*server);
         device = client.SignUp();
-        ASSERT_EQ(ErrorCode(client.Call(device, "stagechara/startGame", kStart)), std::nullopt);
+        ASSERT_EQ(ErrorCodeOf(client.Call(device, "stagechara/startGame", kStart)), std::nullopt);
         clock.Advance(60);
-        ASSERT_EQ(ErrorCode(client.Call(device, "stagechara/finishGame", Finish("7000"))),
+        ASSERT_EQ(ErrorCodeOf(client.Call(device, "stagechara/finishGame", Finish("7000"))),
                   std::nullopt);
     }
     auto server = StartServer(data.Path());
     RawClient client(*server);
     device.retryKey = 0;
     const Reply start = client.Call(device, "stagechara/startGame", kStart);
-    ASSERT_EQ(ErrorCode(start), std::nullopt);
+    ASSERT_EQ(ErrorCodeOf(start), std::nullopt);
     EXPECT_EQ(IntegerAt(start.Response(), "highScore"), 7000);
 }
 

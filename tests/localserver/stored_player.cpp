@@ -61,9 +61,4 @@ void StoredPlayerServer::Edit(const std::function<void(Player&)>& edit) {
     client = std::make_unique<RawClient>(*server);
 }
 
-std::optional<std::string> ErrorCodeOf(const Reply& reply) {
-    const Json::JsonObject* error = ObjectAt(reply.Common(), "error");
-    return error != nullptr ? TextAt(*error, "code") : std::nullopt;
-}
-
 }  // namespace localserver::testing

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "tests/localserver/reply_fields.h"
 #include "tests/localserver/temp_folder.h"
 #include "tests/localserver/test_server.h"
 #include "tools/localserver/player.h"
@@ -53,7 +54,5 @@ private:
     std::unique_ptr<Server> server;
     std::unique_ptr<RawClient> client;
 };
-
-std::optional<std::string> ErrorCodeOf(const Reply& reply);
 
 }  // namespace localserver::testing

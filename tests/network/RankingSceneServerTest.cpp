@@ -390,7 +390,7 @@ TEST_F(RankingSceneServerTest, TheRewardPopupsMarkReachedThresholdsAndOpenOnTheO
     EXPECT_EQ(classA[0]->textRank->GetViewText(), "1位");
     EXPECT_EQ(classA[1]->textRank->GetViewText(), "2～10位");
     EXPECT_EQ(ranks->List(ClassType::class_A).Owner().Parent(), ranks->objListRoot.Get());
-    EXPECT_FALSE(ranks->Tab(ClassType::class_A).Interactable());
+    EXPECT_FALSE(ranks->buttonClassTabA->Interactable());
     {
         auto owned = std::make_unique<engine::SoftwareBackend>();
         engine::SoftwareBackend* shot = owned.get();
@@ -399,16 +399,16 @@ TEST_F(RankingSceneServerTest, TheRewardPopupsMarkReachedThresholdsAndOpenOnTheO
         shot->SaveScreenshot(::testing::TempDir() + "zavel_ranking_rank_rewards.png");
         using Zavel::TestSupport::ExpectPixel;
         // Another class's tab plate beside its label, and the first range's gold panel.
-        ExpectPixel(*shot, ScreenAt(ranks->Tab(ClassType::class_S).Owner()) + engine::Vec2{-70, 0},
+        ExpectPixel(*shot, ScreenAt(ranks->buttonClassTabS->Owner()) + engine::Vec2{-70, 0},
                     kTabOther);
         ExpectPixel(*shot, ScreenAt(classA[0]->Owner()) + engine::Vec2{-250, 50},
                     {0.95f, 0.82f, 0.35f, 1});
     }
-    Tap(ranks->Tab(ClassType::class_S).Owner());
+    Tap(ranks->buttonClassTabS->Owner());
     EXPECT_EQ(ranks->CurrentClass(), ClassType::class_S);
     EXPECT_EQ(ranks->List(ClassType::class_S).Owner().Parent(), ranks->objListRoot.Get());
     EXPECT_EQ(ranks->List(ClassType::class_A).Owner().Parent(), ranks->objListRootHide.Get());
-    EXPECT_TRUE(ranks->Tab(ClassType::class_A).Interactable());
+    EXPECT_TRUE(ranks->buttonClassTabA->Interactable());
     EXPECT_EQ(ranks->List(ClassType::class_S).Rows().front()->textRank->GetViewText(), "1位");
     Tap(ranks->buttonOk->Owner());
     EXPECT_EQ(engine::SceneObject::FindFirstActive<Popup::CharaRankingRewardPopup>(), nullptr);
@@ -443,7 +443,7 @@ TEST_F(RankingSceneServerTest, ARewardAnswerMissingAClassStillGivesEveryTabAList
     EXPECT_EQ(popup->CurrentClass(), ClassType::class_B);
     EXPECT_EQ(popup->List(ClassType::class_B).Rows().size(), 1u);
     EXPECT_TRUE(popup->List(ClassType::class_A).Rows().empty());
-    Tap(popup->Tab(ClassType::class_A).Owner());
+    Tap(popup->buttonClassTabA->Owner());
     EXPECT_EQ(popup->CurrentClass(), ClassType::class_A);
     EXPECT_EQ(popup->List(ClassType::class_A).Owner().Parent(), popup->objListRoot.Get());
     // Four panels: the fourth and every later range take the last.

@@ -105,10 +105,6 @@ UICharaRankingRewardList& CharaRankingRewardPopup::List(ClassType type) const {
     return *dictRewardList[static_cast<std::size_t>(type)];
 }
 
-CharaRankingRewardPopup::UIButton& CharaRankingRewardPopup::Tab(ClassType type) const {
-    return *dictClassTab[static_cast<std::size_t>(type)];
-}
-
 void CharaRankingRewardPopup::changeClass(ClassType targetType) {
     currentClass = targetType;
     for (std::size_t index = 0; index < ClassCount; ++index) {

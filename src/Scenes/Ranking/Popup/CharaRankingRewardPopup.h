@@ -43,7 +43,6 @@ public:
                                            const std::string& myClassId);
     ClassType CurrentClass() const { return currentClass; }
     UICharaRankingRewardList& List(ClassType type) const;
-    UIButton& Tab(ClassType type) const;
 
     engine::Ref<UIText> textTitle;
     engine::Ref<UIText> textInfo;
