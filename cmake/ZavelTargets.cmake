@@ -1,5 +1,6 @@
 # Small helpers so that adding a source file never means editing a CMake list:
 # every library and test binary takes all the .cpp files of its folder.
+include(ZavelTestGroups)
 
 function(zavel_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
@@ -86,7 +87,7 @@ function(zavel_test name folder)
   # Tests never read or write the developer's own game data: their default folders are
   # the build tree's.
   set(home ${CMAKE_BINARY_DIR}/test-home)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300
+  zavel_test_groups(${name} SLICE 8 PROPERTIES TIMEOUT 900
     ENVIRONMENT "XDG_DATA_HOME=${home}/data"
     ENVIRONMENT_MODIFICATION "XDG_CACHE_HOME=set:${home}/cache")
 endfunction()
