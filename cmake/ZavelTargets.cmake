@@ -10,16 +10,24 @@ function(zavel_warnings target)
   endif()
 endfunction()
 
-# zavel_unoptimised_units(<sources>...): units that instantiate thousands of small functions,
-# none of them hot: Beast's operations over a stream, the records' JSON conversions. Through the
-# sanitizers' instrumentation they compile for minutes when optimised; the sanitized build
-# compiles them unoptimised, in a third of the time. Called in the folder whose target holds
-# the sources.
+# zavel_unoptimised_units([OPENING] <sources>...): units that instantiate thousands of small
+# functions, none of them hot: Beast's operations over a stream, the records' JSON conversions.
+# Through the sanitizers' instrumentation they compile for minutes when optimised; the sanitized
+# build compiles them unoptimised, in a third of the time. OPENING marks the units that hold only
+# a connection's opening (Beast's TLS and WebSocket handshakes over a stream): UBSan's checks of
+# every pointer use (null, alignment, pointer overflow) were a third of their compile time and
+# check Beast's code, not ours, so they go; AddressSanitizer still checks every access. Called
+# in the folder whose target holds the sources.
 function(zavel_unoptimised_units)
+  cmake_parse_arguments(ARG "OPENING" "" "" ${ARGN})
   if(ZAVEL_SANITIZE)
+    set(options -O0)
+    if(ARG_OPENING)
+      list(APPEND options -fno-sanitize=alignment,null,pointer-overflow)
+    endif()
     # Without the target's precompiled headers, which are compiled optimised.
-    set_source_files_properties(${ARGN} DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
-                                PROPERTIES COMPILE_OPTIONS -O0 SKIP_PRECOMPILE_HEADERS ON)
+    set_source_files_properties(${ARG_UNPARSED_ARGUMENTS} DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
+                                PROPERTIES COMPILE_OPTIONS "${options}" SKIP_PRECOMPILE_HEADERS ON)
   endif()
 endfunction()
 
