@@ -1,4 +1,3 @@
-#include <boost/asio/write.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/ssl.hpp>
@@ -18,14 +17,6 @@ namespace http = beast::http;
 using ErrorCode = boost::system::error_code;
 
 }  // namespace
-
-void Connection::BreakOff() {
-    auto text =
-        std::make_shared<std::string>("HTTP/1.1 200 OK\r\nContent-Length: 4096\r\n\r\nbroken off");
-    asio::async_write(
-        stream, asio::buffer(*text),
-        [self = shared_from_this(), text](const ErrorCode&, std::size_t) { self->Stop(); });
-}
 
 void Connection::Refuse(int status) {
     Send(Response({status, ""}, false), true);
