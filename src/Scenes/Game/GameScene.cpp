@@ -11,6 +11,8 @@
 
 namespace Zavel::Scenes::Game {
 
+template class GameSceneBase<ToGameSceneDataPack>;
+
 void GameScene::Register(engine::SceneLoader& scenes) {
     scenes.Register(static_cast<int>(SceneBuildIndex::Game), "Game", [] {
         SceneCamera::Create({0, 0, 0, 1});

@@ -9,6 +9,9 @@
 
 namespace Zavel::Scenes::Game {
 
+// Compiled once, in GameScene.cpp, not in every unit that names the scene.
+extern template class GameSceneBase<ToGameSceneDataPack>;
+
 // The scene of every single play: stage-map stages, character stages and the tutorial puzzle.
 class GameScene : public GameSceneBase<ToGameSceneDataPack> {
 public:
