@@ -1,6 +1,6 @@
-// The character stage's pieces as tables: the footer's stamina clock, the missions the masses
-// show, the after-play packs of a board answer, and the card buttons of the select scene built
-// from the app's own template.
+// The character stage's pieces as tables: the footer's stamina clock and what the footer built
+// from the app's template shows of it, the missions the masses show, the after-play packs of a
+// board answer, and the card buttons of the select scene built from the app's own template.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -13,6 +13,8 @@
 #include "Common/Master/MasterManager.h"
 #include "Scenes/Common/Dialog/DialogAssets.h"
 #include "Scenes/Common/StagecharaFooter/StagecharaStaminaClock.h"
+#include "Scenes/Common/StagecharaFooter/UIStagecharaFooter.h"
+#include "Scenes/Common/Utility/DateUtility.h"
 #include "Scenes/StagecharaSelectStage/UIStagecharaCharaCardButton.h"
 #include "Scenes/StagecharaStage/DataPack/StagecharaAnimationPack.h"
 #include "Scenes/StagecharaStage/Mission/StagecharaMission.h"
@@ -64,6 +66,41 @@ TEST(StagecharaStaminaClockTest, CatchesUpInOneStepAndStopsPastTheMaximum) {
     EXPECT_EQ(clock.Remaining(1000), 3725);
     EXPECT_EQ(clock.Remaining(4666), 59);
     EXPECT_EQ(clock.Remaining(9000), 0);
+}
+
+TEST(StagecharaFooterTest, ShowsAtMostFiveIconsAndTheMinutesAndSecondsLeft) {
+    engine::testing::Harness harness;
+    RegisterStagecharaTemplates(harness.GetRuntime().Templates());
+    Zavel::Common::Master::MasterManager::Instance().MergeMessageMaster(
+        {{"G_Cstage_Stamina_0001", "{0}:{1}"}});
+    using Footer = Common::StagecharaFooter::UIStagecharaFooter;
+    // The footer reads the device's clock at its set-up; the harness's clock stands still.
+    const std::int64_t kNow = Common::Utility::DateUtility::Now().UnixMilliseconds() / 1000;
+    const struct {
+        const char* name;
+        std::int32_t qty;
+        std::int64_t updateTime;
+        std::int32_t max;
+        int icons;
+        const char* text;
+    } cases[] = {
+        {"7 of 10 shows five", 7, kNow + 3725, 10, 5, "02:05"},
+        {"no recovery pending", 5, 0, 5, 5, "00:00"},
+        {"59 seconds left", 2, kNow + 59, 5, 2, "00:59"},
+        {"none left", 0, kNow + 600, 5, 0, "10:00"},
+    };
+    for (const auto& c : cases) {
+        auto* footer =
+            harness.GetRuntime().Templates().Instantiate<Footer>(Common::Dialog::AssetPath(
+                Common::Dialog::AssetBundleItem::
+                    Scenes__StageChara__CharaFooter__UITemplates__CharaStageFrame));
+        ASSERT_NE(footer, nullptr);
+        footer->Initialize(true, "chara_card_001_01", c.qty, c.updateTime, 1800, c.max, {}, {});
+        footer->UpdateStamina(kNow);
+        EXPECT_EQ(footer->ShownStaminaIcons(), c.icons) << c.name;
+        EXPECT_EQ(footer->RemainTimeText(), c.text) << c.name;
+        engine::SceneObject::Destroy(&footer->Owner());
+    }
 }
 
 Data::StagecharaMassResVo MassOf(MissionId id, MissionType type,
