@@ -32,6 +32,8 @@
 #include "Scenes/Setting/SettingScene.h"
 #include "Scenes/Splash/SplashScene.h"
 #include "Scenes/StageMap/StageMapScene.h"
+#include "Scenes/StagecharaSelectStage/StagecharaSelectStageScene.h"
+#include "Scenes/StagecharaStage/StagecharaStageScene.h"
 #include "Scenes/StandInScenes.h"
 #include "Scenes/Title/TitleScene.h"
 #include "engine/core/log.h"
@@ -253,6 +255,8 @@ int main(int argc, char** argv) {
     Zavel::Scenes::PuzzleResult::PuzzleResultScene::Register(runtime.Scenes());
     Zavel::Scenes::AreaMap::AreaMapScene::Register(runtime.Scenes());
     Zavel::Scenes::StageMap::StageMapScene::Register(runtime.Scenes());
+    Zavel::Scenes::StagecharaSelectStage::StagecharaSelectStageScene::Register(runtime.Scenes());
+    Zavel::Scenes::StagecharaStage::StagecharaStageScene::Register(runtime.Scenes());
     Zavel::Scenes::Gacha::GachaScene::Register(runtime.Scenes());
     Zavel::Scenes::DeckEdit::DeckEditScene::Register(runtime.Scenes());
     Zavel::Scenes::Friend::FriendScene::Register(runtime.Scenes());

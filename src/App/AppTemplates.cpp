@@ -34,6 +34,7 @@
 #include "Scenes/Setting/SettingTemplates.h"
 #include "Scenes/Shop/ShopTemplates.h"
 #include "Scenes/StageMap/StageMapTemplates.h"
+#include "Scenes/StagecharaStage/StagecharaTemplates.h"
 #include "Scenes/Title/TitleTemplates.h"
 #include "engine/ui/event_system.h"
 
@@ -66,6 +67,7 @@ void AppTemplates::Register(engine::TemplateRegistry& registry) {
     Scenes::PlayerLvUp::RegisterPlayerLvUpTemplate(registry);
     Scenes::AreaMap::RegisterAreaMapTemplates(registry);
     Scenes::StageMap::RegisterStageMapTemplates(registry);
+    Scenes::StagecharaStage::RegisterStagecharaTemplates(registry);
     Scenes::Gacha::RegisterGachaTemplates(registry);
     Scenes::DeckEdit::RegisterDeckEditTemplates(registry);
     Scenes::Friend::RegisterFriendTemplates(registry);

@@ -11,6 +11,7 @@
 #include "Scenes/AreaMap/AreaMapReturn.h"
 #include "Scenes/AreaMap/Implement/Hierarchy/Area/AreaMapAreaManager.h"
 #include "Scenes/AreaMap/Implement/Hierarchy/Frame/AreaMapFrame.h"
+#include "Scenes/AreaMap/Implement/Hierarchy/PlayIcon/AreaMapPlayIcon.h"
 #include "Scenes/AreaMap/Implement/Hierarchy/StageMapIcon/AreaMapStageMapIcon.h"
 #include "Scenes/AreaMap/Implement/Hierarchy/StageMapIcon/AreaMapStageMapIconManager.h"
 #include "Scenes/AreaMap/ToAreaSceneDataPack.h"
@@ -90,6 +91,9 @@ void AreaMap::LoadResources(std::shared_ptr<ToAreaSceneDataPack> areaSceneDataPa
             }
         });
     extentChecker->LoadFinish();
+    if (info.playIconList) {
+        AreaMapPlayIcon::LoadAll(*info.playIconList, *layerStageMapIcon, loadChecker);
+    }
 }
 
 engine::Task AreaMap::Play() {

@@ -25,6 +25,8 @@ constexpr engine::Color kGauge{0.98f, 0.75f, 0.2f, 1};
 constexpr engine::Color kGaugeBack{0.55f, 0.5f, 0.45f, 1};
 constexpr engine::Color kMenu{0.2f, 0.36f, 0.55f, 1};
 constexpr engine::Color kBadge{0.9f, 0.15f, 0.15f, 1};
+constexpr engine::Color kPlayIcon{0.9f, 0.35f, 0.6f, 1};
+constexpr engine::Color kPlayIconOnTap{1.0f, 0.6f, 0.8f, 1};
 
 // The local server's maps and where their icons stand on the map.
 struct IconPlace {
@@ -51,6 +53,14 @@ engine::SceneObject* buildIcon(engine::SceneObject& parent, const IconPlace& pla
     pannel->SetRaycastTarget(false);
     Parts::Panel(pannel->Owner(), "ProfileIcon", {0, 0}, {56, 56}, engine::Color::White())
         ->SetRaycastTarget(false);
+    return root;
+}
+
+// The character-stage door, with its pressed look.
+engine::SceneObject* buildCharaStagePlayIcon(engine::SceneObject& parent) {
+    auto* root = Parts::Child(parent, "playicon_charastage", {170, -230}, {150, 110});
+    Parts::Panel(*root, "NormalImage", {0, 0}, {150, 110}, kPlayIcon);
+    Parts::Panel(*root, "OnTapImage", {0, 0}, {150, 110}, kPlayIconOnTap);
     return root;
 }
 
@@ -101,6 +111,8 @@ void RegisterAreaMapTemplates(engine::TemplateRegistry& templates) {
             std::string("Ids/AreaMap/AreaMapStageMapIcon/Templates/") + place.stageMapId,
             [place](engine::SceneObject& parent) { return buildIcon(parent, place); });
     }
+    templates.Register("Ids/AreaMap/AreaMapPlayIcon/Templates/playicon_charastage",
+                       buildCharaStagePlayIcon);
     templates.Register(
         Common::Dialog::AssetPath(
             Common::Dialog::AssetBundleItem::

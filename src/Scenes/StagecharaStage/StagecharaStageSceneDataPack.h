@@ -11,7 +11,7 @@ namespace Zavel::Scenes::StagecharaStage {
 // finished play, or back from a retired one, whose retry reopens the play's set-up).
 class StagecharaStageSceneDataPack : public SceneDataPack {
 public:
-    using Response = Common::Network::Http::Protocol::StagecharaLoadStageResponse;
+    using Response = Zavel::Common::Network::Http::Protocol::StagecharaLoadStageResponse;
 
     StagecharaStageSceneDataPack(bool isPuzzleAfter, bool isPuzzleRetire, Response response)
         : IsPuzzleAfter(isPuzzleAfter),

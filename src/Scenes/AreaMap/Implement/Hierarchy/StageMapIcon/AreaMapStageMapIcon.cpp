@@ -12,13 +12,12 @@
 #include "Common/Sounds/SoundManager.h"
 #include "Common/Transition/TransitionPattern.h"
 #include "Scenes/AreaMap/Implement/Dialog/AreaMapStageMapAssetBundleDownloader.h"
+#include "Scenes/AreaMap/Implement/Hierarchy/AreaMapPointer.h"
 #include "Scenes/Common/Voice/VoiceManager.h"
 #include "Scenes/SceneBuildIndex.h"
 #include "Scenes/SceneManager.h"
 #include "Scenes/StageMap/StageMapDataPack.h"
 #include "engine/text/format.h"
-#include "engine/ui/event_system.h"
-#include "engine/ui/pointer_event.h"
 
 namespace Zavel::Scenes::AreaMap {
 
@@ -34,18 +33,6 @@ void SetShown(const engine::Ref<engine::SceneObject>& part, bool shown) {
     if (part) {
         part->SetActive(shown);
     }
-}
-
-// Past the event system's threshold from the press, also where nothing took the drag.
-bool IsDrag(const engine::PointerEvent& event) {
-    if (event.dragging) {
-        return true;
-    }
-    const engine::EventSystem* events = engine::EventSystem::Current();
-    const float threshold = events ? static_cast<float>(events->DragThreshold()) : 0.0f;
-    const float dx = event.position.x - event.pressPosition.x;
-    const float dy = event.position.y - event.pressPosition.y;
-    return dx * dx + dy * dy > threshold * threshold;
 }
 
 std::string Text(const std::string& id) {

@@ -1,0 +1,369 @@
+// The character stage in the app against the local game and content servers, walked by taps:
+// the area map's character-stage icon opens the select scene with its characters and cards; a
+// character's tap shows its cards; the enterable card opens its board with its masses, lines,
+// meters and footer; an open mass glides to the middle and shows its mission, whose easy mode
+// the server sells; a drag closes the popup; back leads to the select scene and home. After a
+// play that met mass 1 the board settles what the server left waiting and says so once; a
+// reload then shows the same board with nothing waiting.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "Common/Json/JsonValue.h"
+#include "Common/Loading/LoadingManager.h"
+#include "Common/Network/Http/Protocol/StagecharaLoadStageRequest.h"
+#include "Common/Network/Http/Protocol/StagecharaLoadStageResponse.h"
+#include "Common/Network/Http/Protocol/StagecharaPuzzleFinishGameRequest.h"
+#include "Common/Network/Http/Protocol/StagecharaPuzzleFinishGameResponse.h"
+#include "Common/Network/Http/Protocol/StagecharaPuzzleStartGameRequest.h"
+#include "Common/Network/Http/Protocol/StagecharaPuzzleStartGameRespone.h"
+#include "Common/Transition/TransitionPattern.h"
+#include "Common/UIComponents/UIButton/UIButton.h"
+#include "Scenes/AreaMap/AreaMapScene.h"
+#include "Scenes/AreaMap/Implement/Hierarchy/PlayIcon/AreaMapPlayIcon.h"
+#include "Scenes/Common/StagecharaFooter/UIStagecharaFooter.h"
+#include "Scenes/SceneManager.h"
+#include "Scenes/StagecharaSelectStage/StagecharaSelectStageScene.h"
+#include "Scenes/StagecharaSelectStage/UIStagecharaCharaButton.h"
+#include "Scenes/StagecharaSelectStage/UIStagecharaCharaCardButton.h"
+#include "Scenes/StagecharaSelectStage/UIStagecharaSelectStageMain.h"
+#include "Scenes/StagecharaStage/StagecharaLooks.h"
+#include "Scenes/StagecharaStage/StagecharaStageScene.h"
+#include "Scenes/StagecharaStage/StagecharaStageSceneDataPack.h"
+#include "Scenes/StagecharaStage/UIComponent/UIMass/UIStagecharaBaseMass.h"
+#include "Scenes/StagecharaStage/UIComponent/UIStagecharaLine.h"
+#include "Scenes/StagecharaStage/UIComponent/UIStagecharaMassPopup.h"
+#include "Scenes/StagecharaStage/UIComponent/UIStagecharaScroll.h"
+#include "Scenes/StagecharaStage/UIComponent/UIStagecharaStageMain.h"
+#include "engine/render/render_system.h"
+#include "engine/render/software_backend.h"
+#include "tests/network/ContentAppFixture.h"
+#include "tests/support/expect_pixel.h"
+#include "tests/support/wait_until.h"
+
+namespace Zavel::Scenes::StagecharaStage {
+namespace {
+
+namespace fs = std::filesystem;
+namespace Looks = StagecharaLooks;
+namespace Protocol = Zavel::Common::Network::Http::Protocol;
+using Common::StagecharaFooter::UIStagecharaFooter;
+using StagecharaSelectStage::StagecharaSelectStageScene;
+using UIComponent::UIStagecharaStageMain;
+using Zavel::Common::Network::Http::Protocol::Data::MassStateType;
+using Zavel::TestSupport::ExpectPixel;
+
+constexpr const char* kCard = "chara_card_001_01";
+
+class CharaStageRoadTest : public Zavel::TestSupport::ContentAppFixture {
+protected:
+    CharaStageRoadTest() : ContentAppFixture("chara_stage_road") {
+        // The real screens in place of their stand-ins, as the app registers them.
+        AreaMap::AreaMapScene::Register(harness.GetRuntime().Scenes());
+        StagecharaSelectStageScene::Register(harness.GetRuntime().Scenes());
+        StagecharaStageScene::Register(harness.GetRuntime().Scenes());
+    }
+
+    void ArriveHome() {
+        ASSERT_NO_FATAL_FAILURE(ArriveHomeWithTheStandardSet());
+        // The first map is new: its dialog goes before the map takes touches.
+        ASSERT_TRUE(harness.StepUntil([] { return DialogCount() > 0; }, 120));
+        Tap(kOk);
+        harness.StepFrames(30);
+    }
+
+    StagecharaSelectStageScene* EnterTheSelectFromHome() {
+        auto* icon = engine::SceneObject::FindFirstActive<AreaMap::AreaMapPlayIcon>();
+        EXPECT_NE(icon, nullptr) << "the area map shows the character-stage icon";
+        if (!icon) {
+            return nullptr;
+        }
+        Tap(ScreenCentreOf(icon->Owner()));
+        EXPECT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::StageCharaSelectStage));
+        harness.StepFrames(2);
+        return engine::SceneObject::FindFirstActive<StagecharaSelectStageScene>();
+    }
+
+    StagecharaStageScene* Board() {
+        return engine::SceneObject::FindFirstActive<StagecharaStageScene>();
+    }
+
+    std::size_t Sent(const char* path) { return server.Log().EntriesFor(path).size(); }
+
+    // An answer in real time, then what it starts on the frames' clock.
+    bool Settle(const std::function<bool()>& condition) {
+        return engine::loopback::WaitUntil(
+            [&] {
+                harness.StepFrames(1);
+                return condition();
+            },
+            20);
+    }
+
+    // Once no request is under way (its cover dims the screen), a screenshot in the temporary
+    // folder.
+    void Shoot(engine::SoftwareBackend& backend, const char* name) {
+        EXPECT_TRUE(Settle([] {
+            auto* loading = Zavel::Common::Loading::LoadingManager::Instance();
+            return !loading || loading->RequestNum() == 0;
+        }));
+        harness.StepFrames(2);
+        backend.SaveScreenshot((fs::temp_directory_path() / name).string());
+    }
+
+    // A play of the card on the server's record that meets mass 1 (a score of 10,000).
+    void PlayMeetingMassOne() {
+        ASSERT_TRUE((Call<Protocol::StagecharaPuzzleStartGameRequest,
+                          Protocol::StagecharaPuzzleStartGameRespone>(
+            Protocol::StagecharaPuzzleStartGameRequest(kCard, 1, {}, 0))));
+        PassPlayTime();
+        std::vector<Protocol::Data::PuzzleResultFuboData> fubos(1);
+        fubos[0].fuboId = kCard;
+        fubos[0].score = 12000;
+        fubos[0].eraseList = {{3, 10}};
+        ASSERT_TRUE((Call<Protocol::StagecharaPuzzleFinishGameRequest,
+                          Protocol::StagecharaPuzzleFinishGameResponse>(
+            Protocol::StagecharaPuzzleFinishGameRequest(kCard, 12000, 30, 0, 0, 0, fubos, {},
+                                                        {}))));
+    }
+
+    // The board after a play, as the play's end enters it.
+    void EnterTheBoardAfterThePlay() {
+        const auto answer =
+            Call<Protocol::StagecharaLoadStageRequest, Protocol::StagecharaLoadStageResponse>(
+                {kCard});
+        ASSERT_TRUE(answer);
+        SceneManager::Instance()->LoadScene(
+            SceneBuildIndex::StagecharaStage,
+            std::make_shared<StagecharaStageSceneDataPack>(true, false, *answer),
+            Zavel::Common::Transition::Pattern::Fade);
+        ASSERT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::StagecharaStage));
+        harness.StepFrames(2);
+    }
+
+    static UIComponent::UIMass::UIStagecharaBaseMass& Mass(StagecharaStageScene& board,
+                                                           const char* id) {
+        auto* mass = board.Main()->MassView(id);
+        EXPECT_NE(mass, nullptr) << id;
+        return *mass;
+    }
+    static MassStateType StateOf(const StagecharaStageScene& board, const char* id) {
+        const auto* mass = board.Records().FindMass(id);
+        EXPECT_NE(mass, nullptr) << id;
+        return mass ? mass->stateType : MassStateType::close;
+    }
+};
+
+TEST_F(CharaStageRoadTest, FromHomeToTheBoardAndItsMissionAndBack) {
+    auto owned = std::make_unique<engine::SoftwareBackend>();
+    engine::SoftwareBackend& backend = *owned;
+    engine::RenderSystem render{harness.GetRuntime(), std::move(owned)};
+    ASSERT_NO_FATAL_FAILURE(ArriveHome());
+    StagecharaSelectStageScene* select = EnterTheSelectFromHome();
+    ASSERT_NE(select, nullptr);
+    ASSERT_NE(select->Main(), nullptr);
+    EXPECT_EQ(Sent("stagechara/loadSelectStage"), 1u);
+
+    // Three characters, the first selected; its one card enterable with its progress.
+    auto& main = *select->Main();
+    const auto charas = main.CharaButtons();
+    ASSERT_EQ(charas.size(), 3u);
+    EXPECT_TRUE(charas[0]->IsActiveFrame());
+    EXPECT_FALSE(charas[1]->IsActiveFrame());
+    EXPECT_EQ(main.SelectCharaName(), "アカネ");
+    auto cards = main.CardButtons();
+    ASSERT_EQ(cards.size(), 1u);
+    EXPECT_EQ(cards[0]->CharaCardId(), kCard);
+    EXPECT_EQ(cards[0]->ClearValueText(), "0/5");
+    EXPECT_FALSE(cards[0]->IsLockIconShown());
+    ASSERT_NE(select->Footer(), nullptr);
+    EXPECT_EQ(select->Footer()->ShownStaminaIcons(), 5);
+    EXPECT_EQ(select->Footer()->RemainTimeText(), "00:00") << "a full stamina has no clock";
+    EXPECT_FALSE(select->Footer()->buttonChallenge->Owner().ActiveSelf());
+    Shoot(backend, "zavel_chara_select.png");
+    const engine::Vec2 card = ScreenAt(cards[0]->Owner());
+    // The frame beside the card's picture, in its enterable (untoned) colour.
+    ExpectPixel(backend, {card.x - 80, card.y + 10}, Looks::CardFrame);
+
+    // The second character: its card is not the player's and comes from the gacha.
+    Tap(ScreenCentreOf(charas[1]->Owner()));
+    EXPECT_EQ(main.SelectCharaId(), "chara_002");
+    EXPECT_TRUE(charas[1]->IsActiveFrame());
+    EXPECT_FALSE(charas[0]->IsActiveFrame());
+    EXPECT_EQ(main.SelectCharaName(), "アオイ");
+    cards = main.CardButtons();
+    ASSERT_EQ(cards.size(), 1u);
+    EXPECT_EQ(cards[0]->OpenConditionText(), "ガチャから入手できます");
+    EXPECT_TRUE(cards[0]->IsGachaButtonShown());
+    EXPECT_FALSE(cards[0]->IsLockIconShown());
+    EXPECT_EQ(cards[0]->ClearValueText(), "");
+    EXPECT_EQ(select->Footer()->ShownStaminaIcons(), 5) << "the footer keeps its card";
+    Shoot(backend, "zavel_chara_select_gacha.png");
+    ExpectPixel(backend, {ScreenAt(cards[0]->Owner()).x - 80, ScreenAt(cards[0]->Owner()).y + 10},
+                Looks::CardFrame * StagecharaSelectStage::UIStagecharaCharaCardButton::kLockedTone);
+    Tap(ScreenAt(cards[0]->Owner()));
+    EXPECT_EQ(Sent("stagechara/loadStage"), 0u) << "a locked card does not open";
+
+    // Back to the first character, whose card opens its board.
+    Tap(ScreenCentreOf(charas[0]->Owner()));
+    Tap(ScreenAt(main.CardButtons()[0]->Owner()));
+    ASSERT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::StagecharaStage));
+    harness.StepFrames(2);
+    StagecharaStageScene* board = Board();
+    ASSERT_NE(board, nullptr);
+    ASSERT_NE(board->Main(), nullptr);
+    EXPECT_EQ(Sent("stagechara/loadStage"), 1u);
+    UIStagecharaStageMain& view = *board->Main();
+
+    // Mass 1 open, the others closed; the active lines drawn inactive, the inactive one not.
+    EXPECT_TRUE(Mass(*board, "mass_001").IsTappable());
+    EXPECT_FALSE(Mass(*board, "mass_001").IsMeterShown()) << "a one-play mass has no meter";
+    EXPECT_FALSE(Mass(*board, "mass_002").IsTappable());
+    EXPECT_TRUE(Mass(*board, "mass_002").IsMeterShown());
+    EXPECT_FLOAT_EQ(Mass(*board, "mass_002").MeterFill(), 0.0f);
+    EXPECT_EQ(Mass(*board, "mass_002").RewardNumberText(), "5");
+    EXPECT_TRUE(Mass(*board, "mass_003").IsPartShown("ItemIconContainer/ItemIconInactive"))
+        << "a reward of 0 shows no number";
+    EXPECT_FALSE(Mass(*board, "mass_005").IsPartShown("ItemIconContainer")) << "no reward";
+    for (const char* line : {"line_001", "line_002", "line_003", "line_005"}) {
+        ASSERT_NE(view.LineView(line), nullptr) << line;
+        EXPECT_FALSE(view.LineView(line)->IsActiveLook()) << line;
+    }
+    EXPECT_EQ(view.LineView("line_004"), nullptr) << "an inactive line draws nothing";
+    ASSERT_NE(board->Footer(), nullptr);
+    EXPECT_TRUE(board->Footer()->buttonChallenge->Owner().ActiveSelf());
+    Shoot(backend, "zavel_chara_board.png");
+    const auto onScreen = [&](const char* id) {
+        auto* mass = board->Main()->MassView(id);
+        return ScreenAt(*mass->Owner().Find("Active"));
+    };
+    ExpectPixel(backend, onScreen("mass_001") + engine::Vec2{-45, 20}, Looks::MassActive);
+    ExpectPixel(backend, onScreen("mass_002") + engine::Vec2{-45, 20}, Looks::MassInactive);
+    ExpectPixel(backend, ScreenAt(*view.LineView("line_001")->Owner().Parent()), Looks::LineOff);
+
+    // Mass 1's tap glides it to the middle in 1.35 s, then its popup stands 185 above it.
+    Tap(onScreen("mass_001"));
+    harness.StepFrames(75);
+    ASSERT_TRUE(Settle([&] { return view.Popup() != nullptr; }));
+    const engine::Vec2 scrolled = view.Scroll()->getPosition();
+    EXPECT_NEAR(scrolled.x, 0, 0.5f);
+    EXPECT_NEAR(scrolled.y, 220, 0.5f);
+    UIComponent::UIStagecharaMassPopup* popup = view.Popup();
+    EXPECT_NEAR(popup->Owner().GetTransform().LocalPosition().y, -220 + 185, 0.01f);
+    EXPECT_EQ(popup->Text("TextMassNo"), "1");
+    EXPECT_EQ(popup->Text("TextDescription"), "1回のプレイでスコア10000を出そう");
+    EXPECT_TRUE(popup->IsEasyButtonShown());
+    Shoot(backend, "zavel_chara_board_popup.png");
+    ExpectPixel(backend,
+                ScreenAt(popup->Owner().Find("ButtonEasy")->GetComponent<engine::Image>()->Owner()),
+                Looks::EasyButton, 0.08f);
+
+    // Easy mode from the server: the mark shows, the popup closes, the mass stays tappable and
+    // its popup offers no easy mode any more.
+    Tap(ScreenAt(*popup->Owner().Find("ButtonEasy")));
+    ASSERT_TRUE(Settle([&] { return view.Popup() == nullptr; }));
+    EXPECT_EQ(Sent("stagechara/massEasy"), 1u);
+    EXPECT_TRUE(Mass(*board, "mass_001").IsPartShown("EasyIcon"));
+    EXPECT_TRUE(Mass(*board, "mass_001").IsTappable());
+    Tap(onScreen("mass_001"));
+    ASSERT_TRUE(Settle([&] { return view.Popup() != nullptr; }));
+    EXPECT_FALSE(view.Popup()->IsEasyButtonShown());
+    EXPECT_EQ(view.Popup()->Text("TextDescription"), "1回のプレイでスコア5000を出そう");
+
+    // A sideways drag of the board, away from the masses and the popup, closes the popup.
+    const float before = view.Scroll()->getPosition().x;
+    harness.TouchDown(0, {570, 760});
+    harness.StepFrames(2);
+    for (int step = 1; step <= 6; ++step) {
+        harness.TouchMove(0, {570 - 20.0f * static_cast<float>(step), 760});
+        harness.StepFrames(1);
+    }
+    harness.TouchUp(0, {450, 760});
+    harness.StepFrames(kReleaseFrames);
+    EXPECT_NE(view.Scroll()->getPosition().x, before);
+    EXPECT_EQ(view.Popup(), nullptr);
+
+    // Back leads to the select scene, and from there home.
+    Tap(ScreenAt(board->Footer()->buttonBack->Owner()));
+    ASSERT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::StageCharaSelectStage));
+    EXPECT_EQ(Sent("stagechara/loadSelectStage"), 2u);
+    harness.StepFrames(2);
+    select = engine::SceneObject::FindFirstActive<StagecharaSelectStageScene>();
+    ASSERT_NE(select, nullptr);
+    Tap(ScreenAt(select->Footer()->buttonBack->Owner()));
+    ASSERT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::AreaMap));
+}
+
+TEST_F(CharaStageRoadTest, AfterThePlayTheBoardSettlesWhatWaitsAndSaysSoOnce) {
+    auto owned = std::make_unique<engine::SoftwareBackend>();
+    engine::SoftwareBackend& backend = *owned;
+    engine::RenderSystem render{harness.GetRuntime(), std::move(owned)};
+    ASSERT_NO_FATAL_FAILURE(ArriveHome());
+    ASSERT_NO_FATAL_FAILURE(PlayMeetingMassOne());
+    ASSERT_NO_FATAL_FAILURE(EnterTheBoardAfterThePlay());
+    StagecharaStageScene* board = Board();
+    ASSERT_NE(board, nullptr);
+    ASSERT_NE(board->Main(), nullptr);
+
+    // Mass 1 cleared, its two neighbours open, their lines active; one report of all three.
+    EXPECT_EQ(StateOf(*board, "mass_001"), MassStateType::clear);
+    EXPECT_EQ(StateOf(*board, "mass_002"), MassStateType::open);
+    EXPECT_EQ(StateOf(*board, "mass_003"), MassStateType::open);
+    EXPECT_EQ(StateOf(*board, "mass_004"), MassStateType::close);
+    EXPECT_TRUE(board->Main()->LineView("line_001")->IsActiveLook());
+    EXPECT_TRUE(board->Main()->LineView("line_002")->IsActiveLook());
+    EXPECT_FALSE(board->Main()->LineView("line_003")->IsActiveLook());
+    EXPECT_FALSE(Mass(*board, "mass_001").IsTappable());
+    EXPECT_FALSE(Mass(*board, "mass_001").IsPartShown("ItemIconContainer")) << "no reward left";
+    EXPECT_TRUE(Mass(*board, "mass_002").IsTappable());
+    ASSERT_TRUE(Settle([&] { return Sent("stagechara/finishMassAnimation") == 1; }));
+    const auto& finish = server.Log().EntriesFor("stagechara/finishMassAnimation");
+    ASSERT_EQ(finish.size(), 1u);
+    std::vector<std::string> sent;
+    const auto* list = finish[0].body ? finish[0].body->Find("massIdList") : nullptr;
+    if (const auto* ids = list ? list->As<Zavel::Common::Json::JsonArray>() : nullptr) {
+        for (const auto& id : *ids) {
+            sent.push_back(id.As<std::string>() ? *id.As<std::string>() : "?");
+        }
+    }
+    EXPECT_EQ(sent, (std::vector<std::string>{"mass_001", "mass_002", "mass_003"}));
+    Shoot(backend, "zavel_chara_board_after.png");
+    const auto face = [&](const char* id, const char* part) {
+        return ScreenAt(*board->Main()->MassView(id)->Owner().Find(part)) + engine::Vec2{-45, 20};
+    };
+    ExpectPixel(backend, face("mass_001", "Clear"), Looks::MassClear);
+    ExpectPixel(backend, face("mass_002", "Active"), Looks::MassActive);
+    ExpectPixel(backend, face("mass_004", "Inactive"), Looks::MassInactive);
+    const auto lineMiddle = [&](const char* id) {
+        return ScreenAt(*board->Main()->LineView(id)->Owner().Parent());
+    };
+    ExpectPixel(backend, lineMiddle("line_001"), Looks::LineOn);
+    ExpectPixel(backend, lineMiddle("line_003"), Looks::LineOff);
+    EXPECT_EQ(board->Footer()->ShownStaminaIcons(), 4) << "the play took one stamina";
+    const std::string clock = board->Footer()->RemainTimeText();
+    // The recovery began at the start, the play's minute ago.
+    EXPECT_TRUE(clock == "29:00" || clock.starts_with("28:5")) << clock;
+
+    // The footer's reload: the same board from the server, nothing waits and nothing is sent.
+    Tap(ScreenAt(board->Footer()->buttonBack->Owner()));
+    ASSERT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::StageCharaSelectStage));
+    harness.StepFrames(2);
+    auto* select = engine::SceneObject::FindFirstActive<StagecharaSelectStageScene>();
+    ASSERT_NE(select, nullptr);
+    EXPECT_EQ(select->Main()->CardButtons()[0]->ClearValueText(), "1/5");
+    Tap(ScreenAt(select->Main()->CardButtons()[0]->Owner()));
+    ASSERT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::StagecharaStage));
+    harness.StepFrames(2);
+    board = Board();
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(StateOf(*board, "mass_001"), MassStateType::clear);
+    EXPECT_EQ(StateOf(*board, "mass_002"), MassStateType::open);
+    EXPECT_EQ(StateOf(*board, "mass_003"), MassStateType::open);
+    EXPECT_TRUE(board->Main()->LineView("line_001")->IsActiveLook());
+    EXPECT_EQ(Sent("stagechara/finishMassAnimation"), 1u);
+}
+
+}  // namespace
+}  // namespace Zavel::Scenes::StagecharaStage
