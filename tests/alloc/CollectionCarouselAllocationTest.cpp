@@ -24,25 +24,10 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/rect_transform.h"
+#include "tests/collection/SixtyCollections.h"
 
 namespace Zavel::Scenes::Collection::CharaCard {
 namespace {
-
-using Zavel::Common::Network::Http::Protocol::Data::CharaCardDetailData;
-
-// Sixty collections of five cards, none owned: the centre passes from item to item without
-// a picture to change.
-std::vector<CharaCardMenu::CollectionData> Collections() {
-    std::vector<CharaCardMenu::CollectionData> collections(60);
-    for (std::size_t c = 0; c < collections.size(); ++c) {
-        collections[c].collectionId = "collection_" + std::to_string(c);
-        auto& cards = collections[c].charaCardList.emplace(5);
-        for (std::size_t i = 0; i < cards.size(); ++i) {
-            cards[i].charaCardId = collections[c].collectionId + "_card_" + std::to_string(i);
-        }
-    }
-    return collections;
-}
 
 TEST(CollectionCarouselAllocationTest, TheGlideOfSixtyCollectionsAllocatesNothing) {
     engine::testing::Harness h;
@@ -57,7 +42,8 @@ TEST(CollectionCarouselAllocationTest, TheGlideOfSixtyCollectionsAllocatesNothin
             Common::Dialog::AssetBundleItem::Scenes__Collection__UITemplates__CharaCardMenu),
         canvas);
     ASSERT_NE(menu, nullptr);
-    menu->Initialize(Collections(), std::make_shared<CollectionSaveData>(), std::nullopt, nullptr);
+    menu->Initialize(Zavel::TestSupport::SixtyCollections(), std::make_shared<CollectionSaveData>(),
+                     std::nullopt, nullptr);
     ASSERT_EQ(menu->Items().size(), 60u);
     h.StepFrames(2);
 
