@@ -18,6 +18,7 @@
 #include "App/Drive/ScreenReport.h"
 #include "App/TestStoreOption.h"
 #include "Scenes/AreaMap/AreaMapScene.h"
+#include "Scenes/Collection/CollectionScene.h"
 #include "Scenes/DeckEdit/DeckEditScene.h"
 #include "Scenes/Error/ErrorScene.h"
 #include "Scenes/Friend/FriendScene.h"
@@ -261,6 +262,7 @@ int main(int argc, char** argv) {
     Zavel::Scenes::DeckEdit::DeckEditScene::Register(runtime.Scenes());
     Zavel::Scenes::Friend::FriendScene::Register(runtime.Scenes());
     Zavel::Scenes::Ranking::RankingScene::Register(runtime.Scenes());
+    Zavel::Scenes::Collection::CollectionScene::Register(runtime.Scenes());
     Zavel::Scenes::MultiMatching::MultiMatchingScene::Register(runtime.Scenes());
     Zavel::Scenes::StandInScenes::Register(runtime.Scenes());
     std::optional<Zavel::App::Drive::Driver> driver;

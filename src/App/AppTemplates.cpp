@@ -8,6 +8,7 @@
 #include "Common/Touch/TouchTemplates.h"
 #include "Common/Transition/TransitionTemplates.h"
 #include "Scenes/AreaMap/AreaMapTemplates.h"
+#include "Scenes/Collection/CollectionTemplates.h"
 #include "Scenes/Common/CharaCard/CharaCardTemplates.h"
 #include "Scenes/Common/ChromeTemplates.h"
 #include "Scenes/Common/Introduction/IntroductionTemplates.h"
@@ -74,6 +75,7 @@ void AppTemplates::Register(engine::TemplateRegistry& registry) {
     Scenes::PresentBox::RegisterPresentBoxTemplates(registry);
     Scenes::Mission::RegisterMissionTemplates(registry);
     Scenes::Ranking::RegisterRankingTemplates(registry);
+    Scenes::Collection::RegisterCollectionTemplates(registry);
     Scenes::MultiMatching::RegisterMultiMatchingTemplate(registry);
     registry.Register(SceneManager, [](engine::SceneObject& parent) {
         engine::SceneObject* root = engine::SceneObject::Create("SceneManager", &parent);

@@ -1,0 +1,173 @@
+#include "Scenes/Collection/CollectionTemplates.h"
+
+#include <string>
+
+#include "Common/Extensions/RectTransformExtensions.h"
+#include "Common/Scene/ClipFile.h"
+#include "Common/UIComponents/UISelectableScrollList/UISelectableScrollList.h"
+#include "Common/Utility/AnimationPlayer.h"
+#include "Scenes/Collection/CharaCard/CharaCardImage.h"
+#include "Scenes/Collection/CharaCard/CharaCardItem.h"
+#include "Scenes/Collection/CharaCard/CharaCardMenu.h"
+#include "Scenes/Collection/CharaCard/CharaCardNameFrame.h"
+#include "Scenes/Collection/CharaCard/UsePointGauge.h"
+#include "Scenes/Collection/CollectionFooter.h"
+#include "Scenes/Collection/Common/CrossFader.h"
+#include "Scenes/Common/Dialog/DialogAssets.h"
+#include "Scenes/Common/Dialog/TemplateParts.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+
+namespace Zavel::Scenes::Collection {
+namespace {
+
+namespace Parts = Scenes::Common::Dialog::TemplateParts;
+using Item = Zavel::Common::Resource::AssetBundle::AssetBundleItem;
+using Zavel::Common::UIComponents::UISelectableScrollList;
+
+constexpr engine::Color kPicture{0.98f, 0.95f, 0.88f, 1};
+constexpr engine::Color kNameFrame{0.3f, 0.25f, 0.45f, 1};
+constexpr engine::Color kName{1.0f, 1.0f, 1.0f, 1};
+constexpr engine::Color kGaugeBase{0.9f, 0.86f, 0.94f, 1};
+constexpr engine::Color kGauge{0.95f, 0.5f, 0.65f, 1};
+constexpr engine::Color kItemCard{0.95f, 0.85f, 0.6f, 1};
+constexpr engine::Color kShadow{0.2f, 0.2f, 0.25f, 0.5f};
+constexpr engine::Color kUnowned{0.45f, 0.45f, 0.5f, 1};
+constexpr engine::Color kNew{0.9f, 0.2f, 0.25f, 1};
+constexpr engine::Color kArrow{0.35f, 0.5f, 0.8f, 1};
+constexpr engine::Color kHide{0.5f, 0.45f, 0.6f, 1};
+constexpr engine::Color kFooter{0.25f, 0.22f, 0.35f, 1};
+constexpr engine::Color kBack{0.2f, 0.36f, 0.55f, 1};
+constexpr engine::Color kSwitch{0.85f, 0.8f, 0.9f, 1};
+constexpr engine::Color kKnob{0.6f, 0.35f, 0.75f, 1};
+
+// The carousel's step between items; the content is one item wide so that an arrow pages
+// by one collection.
+constexpr float kItemDistance = 200;
+
+engine::ClipPtr CollectionClip(std::string_view name) {
+    static const Zavel::Common::Scene::ClipFile file("animation/collection.anim");
+    return file.Get(name);
+}
+
+engine::Image* NoTouchPanel(engine::SceneObject& parent, const char* name, engine::Vec2 at,
+                            engine::Vec2 size, engine::Color color) {
+    engine::Image* image = Parts::Panel(parent, name, at, size, color);
+    image->SetRaycastTarget(false);
+    return image;
+}
+
+CharaCard::CharaCardNameFrame* NameFrame(engine::SceneObject& parent, const char* name, float x) {
+    auto* root = Parts::Child(parent, name, {x, 170}, {90, 320});
+    auto* frame = root->AddComponent<CharaCard::CharaCardNameFrame>();
+    NoTouchPanel(*root, "Base", {0, 0}, {90, 320}, kNameFrame);
+    frame->charaName = NoTouchPanel(*root, "CharaName", {-12, 0}, {44, 280}, kName);
+    frame->charaNameRoman = NoTouchPanel(*root, "CharaNameRoman", {28, 0}, {16, 280}, kName);
+    return frame;
+}
+
+// Under the picture: the use points' number over a bar filled towards the next step.
+CharaCard::UsePointGauge* Gauge(engine::SceneObject& parent) {
+    auto* root = Parts::Child(parent, "UsePointGauge", {0, -300}, {400, 56});
+    auto* gauge = root->AddComponent<CharaCard::UsePointGauge>();
+    NoTouchPanel(*root, "Base", {0, 0}, {400, 56}, kGaugeBase);
+    engine::Image* bar = NoTouchPanel(*root, "Gauge", {0, -16}, {380, 14}, kGauge);
+    bar->SetType(engine::Image::Type::Filled);
+    bar->SetFillMethod(engine::Image::FillMethod::Horizontal);
+    gauge->gaugeImage = bar;
+    gauge->usePointNumberText = Parts::Text(*root, "UsePointNumberText", {0, 8}, {380, 30}, 24);
+    return gauge;
+}
+
+CharaCard::CharaCardItem* CarouselItem(engine::SceneObject& content) {
+    const engine::Vec2 size{150, 200};
+    auto* root = Parts::Child(content, "CharaCardItem", {0, 0}, size);
+    auto* item = root->AddComponent<CharaCard::CharaCardItem>();
+    item->cardShadowImage = &NoTouchPanel(*root, "Shadow", {6, -6}, size, kShadow)->Owner();
+    auto* face = Parts::Child(*root, "CharaCardButton", {0, 0}, size);
+    item->charaCardButton = face;
+    item->charaCardImage = NoTouchPanel(*face, "CharaCardImage", {0, 0}, size, kItemCard);
+    item->unownedImage = &NoTouchPanel(*root, "Unowned", {0, 0}, size, kUnowned)->Owner();
+    item->newImage = &NoTouchPanel(*root, "New", {50, 88}, {44, 24}, kNew)->Owner();
+    return item;
+}
+
+// The large picture above, the carousel of collections below with its arrows, and the
+// button that clears them away.
+engine::SceneObject* BuildCharaCardMenu(engine::SceneObject& parent) {
+    auto* root = Zavel::Common::Extensions::CreateStretchedChild("CharaCardMenu", parent);
+    auto* menu = root->AddComponent<CharaCard::CharaCardMenu>();
+    auto* pictures = Parts::Child(*root, "CharaCardImageRoot", {0, 110}, {520, 700});
+    auto* picture = Parts::Child(*pictures, "CharaCardImage", {0, 0}, {520, 700});
+    auto* image = picture->AddComponent<CharaCard::CharaCardImage>();
+    picture->AddComponent<Common::CrossFader>();
+    image->charaCardImage = NoTouchPanel(*picture, "Picture", {0, 0}, {480, 660}, kPicture);
+    image->charaNameFrameL = NameFrame(*picture, "CharaNameFrameL", -205);
+    image->charaNameFrameR = NameFrame(*picture, "CharaNameFrameR", 205);
+    image->usePointGauge = Gauge(*picture);
+    menu->charaCardImage = image;
+
+    // A clear plate takes the drags of the whole row.
+    engine::Image* plate =
+        Parts::Panel(*root, "CharaCardScroll", {0, -330}, {640, 220}, {1, 1, 1, 0});
+    engine::SceneObject& scrollObject = plate->Owner();
+    auto* content = Parts::Child(scrollObject, "Content", {0, 0}, {kItemDistance, 220});
+    auto* selector = Parts::Child(scrollObject, "Selector", {0, 0}, {10, 10});
+    for (int i = 0; i < 3; ++i) {
+        menu->charaCardTemplateItemList.emplace_back(CarouselItem(*content));
+    }
+    auto* scroll = scrollObject.AddComponent<UISelectableScrollList>();
+    scroll->SetContent(&engine::RectTransform::Of(*content));
+    scroll->SetHorizontal(true);
+    scroll->SetVertical(false);
+    scroll->SetMovementType(engine::ScrollRect::Movement::Unrestricted);
+    scroll->itemDistance = kItemDistance;
+    scroll->selector = &engine::RectTransform::Of(*selector);
+    menu->scrollList = scroll;
+
+    menu->leftArrowButton =
+        Parts::Button(*root, "LeftArrowButton", {-285, -330}, {60, 110}, kArrow, "<");
+    menu->rightArrowButton =
+        Parts::Button(*root, "RightArrowButton", {285, -330}, {60, 110}, kArrow, ">");
+    menu->hideMenuButton =
+        Parts::Button(*root, "HideMenuButton", {250, 510}, {110, 60}, kHide, "HIDE");
+    menu->showMenuButton =
+        Parts::Button(*root, "ShowMenuButton", {250, 510}, {110, 60}, kHide, "SHOW");
+    menu->hideMenuPartsList = {&scrollObject, &menu->leftArrowButton->Owner(),
+                               &menu->rightArrowButton->Owner(), &menu->hideMenuButton->Owner()};
+    return root;
+}
+
+// The bar along the foot: back on the left, the side switch on the right.
+engine::SceneObject* BuildFooter(engine::SceneObject& parent) {
+    auto* root = Zavel::Common::Extensions::CreateStretchedChild("CollectionFooter", parent);
+    auto* footer = root->AddComponent<CollectionFooter>();
+    engine::Image* base = NoTouchPanel(*root, "Base", {0, -508}, {640, 120}, kFooter);
+    footer->backButton =
+        Parts::Button(base->Owner(), "BackButton", {-230, 0}, {140, 80}, kBack, "");
+    footer->switchButton =
+        Parts::Button(base->Owner(), "SwitchButton", {210, 0}, {190, 80}, kSwitch, "");
+    NoTouchPanel(footer->switchButton->Owner(), "Knob", {-45, 0}, {84, 64}, kKnob);
+    auto* player = root->AddComponent<Zavel::Common::Animation::AnimationPlayer>();
+    player->SetAutoPlay(false);
+    for (const char* name : {"switch_scene", "switch_chara"}) {
+        if (engine::ClipPtr clip = CollectionClip(name)) {
+            player->AddClip(name, std::move(clip));
+        }
+    }
+    footer->animationPlayer = player;
+    return root;
+}
+
+}  // namespace
+
+void RegisterCollectionTemplates(engine::TemplateRegistry& templates) {
+    templates.Register(
+        Scenes::Common::Dialog::AssetPath(Item::Scenes__Collection__UITemplates__CharaCardMenu),
+        BuildCharaCardMenu);
+    templates.Register(
+        Scenes::Common::Dialog::AssetPath(Item::Scenes__Collection__UITemplates__CollectionFooter),
+        BuildFooter);
+}
+
+}  // namespace Zavel::Scenes::Collection
