@@ -20,6 +20,7 @@
 #include "Scenes/Game/GameManagerTemplate.h"
 #include "Scenes/Game/UI/HudTemplates.h"
 #include "Scenes/Introduction/IntroductionPopupTemplates.h"
+#include "Scenes/LoginBonus/LoginBonusTemplates.h"
 #include "Scenes/Mission/MissionTemplates.h"
 #include "Scenes/MultiMatching/MultiMatchingTemplate.h"
 #include "Scenes/PlayerLvUp/PlayerLvUpTemplate.h"
@@ -71,6 +72,7 @@ void AppTemplates::Register(engine::TemplateRegistry& registry) {
     Scenes::Friend::RegisterFriendTemplates(registry);
     Scenes::PresentBox::RegisterPresentBoxTemplates(registry);
     Scenes::Mission::RegisterMissionTemplates(registry);
+    Scenes::LoginBonus::RegisterLoginBonusTemplates(registry);
     Scenes::Ranking::RegisterRankingTemplates(registry);
     Scenes::MultiMatching::RegisterMultiMatchingTemplate(registry);
     registry.Register(SceneManager, [](engine::SceneObject& parent) {
