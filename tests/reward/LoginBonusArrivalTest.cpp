@@ -200,6 +200,10 @@ TEST_F(LoginBonusArrivalTest, TheArrivalShowsTheServersDaysAndTheNextServerDaySt
     ASSERT_GE(presents.size(), 2u);
     EXPECT_EQ(presents[0], "G_item_name_heart 3") << "the new day's reward waits in the box";
     EXPECT_EQ(presents[1], "G_item_name_coin 1000");
+    auto* row = engine::SceneObject::FindFirstActive<Common::Header::HeaderOutsideButton>();
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->presentBoxCountText->GetViewText(), std::to_string(presents.size()))
+        << "the header counts the day's reward with the others";
 
     // The same server day again: no sheet.
     ASSERT_NO_FATAL_FAILURE(ReturnHome());

@@ -118,8 +118,10 @@ bool NormalLoginBonusPopup::setUp() {
         explanationText->SetText("");
     }
     if (animationMyFuboImage) {
+        // Shown with its picture only: a card without a block leaves no empty plate.
+        animationMyFuboImage->SetEnabled(false);
         Zavel::Common::Resource::AssetBundle::Loader::IdLoader::CharaCardIdLoader::LoadBlockBase(
-            currentCharaCardId, checker.get(), Common::SetSpriteOnArrival(animationMyFuboImage));
+            currentCharaCardId, checker.get(), Common::ShowSpriteOnArrival(animationMyFuboImage));
     }
     show(animationParts1, false);
     show(animationParts2, false);

@@ -53,9 +53,13 @@ void UIBaseLoginBonusItem::Init(const ItemData* itemData, bool isGotItem, std::i
         itemQtyText->SetText("");
     }
     setItemStatus(isGotItem);
+    if (animationMyFuboImage) {
+        // Shown with its picture only: a card without a block leaves no empty plate.
+        animationMyFuboImage->SetEnabled(false);
+    }
     if (!loadCharaCardImageId.empty() && animationMyFuboImage) {
         Zavel::Common::Resource::AssetBundle::Loader::IdLoader::CharaCardIdLoader::LoadBlockBase(
-            loadCharaCardImageId, checker, Common::SetSpriteOnArrival(animationMyFuboImage));
+            loadCharaCardImageId, checker, Common::ShowSpriteOnArrival(animationMyFuboImage));
     }
     show(animationMyFuboImage, false);
 }

@@ -184,6 +184,8 @@ void AreaMapInfo(Call& call) {
     const Json::JsonObject* footer = ObjectAt(call.fixtures.areaMap, "footerMenu");
     Put(call.response, "footerMenu", footer != nullptr ? Object(*footer) : Null());
     Put(call.response, "loginBonusInfo", Object(CountLoginDay(player, call.fixtures, call.now)));
+    // The header counts the presents, which the day's login bonus may have just granted.
+    call.withBadges = true;
 }
 
 const RegisterHandler registered("areaMap/info", Session::Needed, &AreaMapInfo);
