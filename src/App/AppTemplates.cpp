@@ -21,6 +21,7 @@
 #include "Scenes/Game/GameManagerTemplate.h"
 #include "Scenes/Game/UI/HudTemplates.h"
 #include "Scenes/Introduction/IntroductionPopupTemplates.h"
+#include "Scenes/LoginBonus/LoginBonusTemplates.h"
 #include "Scenes/Mission/MissionTemplates.h"
 #include "Scenes/MultiMatching/MultiMatchingTemplate.h"
 #include "Scenes/PlayerLvUp/PlayerLvUpTemplate.h"
@@ -74,6 +75,7 @@ void AppTemplates::Register(engine::TemplateRegistry& registry) {
     Scenes::Friend::RegisterFriendTemplates(registry);
     Scenes::PresentBox::RegisterPresentBoxTemplates(registry);
     Scenes::Mission::RegisterMissionTemplates(registry);
+    Scenes::LoginBonus::RegisterLoginBonusTemplates(registry);
     Scenes::Ranking::RegisterRankingTemplates(registry);
     Scenes::Collection::RegisterCollectionTemplates(registry);
     Scenes::MultiMatching::RegisterMultiMatchingTemplate(registry);

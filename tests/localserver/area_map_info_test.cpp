@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/localserver/player_probes.h"
 #include "tests/localserver/temp_folder.h"
 #include "tests/localserver/test_server.h"
 #include "tools/localserver/json_fields.h"
@@ -42,23 +43,6 @@ std::vector<std::string> Summary(const Reply& reply) {
         }
     }
     return lines;
-}
-
-// The introduction walked by the server's calls up to the end of its download.
-void ToDownloadFinished(RawClient& client, Device& device) {
-    const auto save = [&](const char* progress, int score = 0) {
-        ASSERT_EQ(ErrorCode(client.Call(device, "introduction/save",
-                                        std::string(R"({"saveProgress":")") + progress +
-                                            R"(","playerName":"ザベル","puzzleResultScore":)" +
-                                            std::to_string(score) + "}")),
-                  std::nullopt)
-            << progress;
-    };
-    save("name_inputed");
-    ASSERT_EQ(ErrorCode(client.Call(device, "puzzle/introduction/startGame")), std::nullopt);
-    save("puzzle_cleared", 500);
-    save("download_started");
-    save("download_finished");
 }
 
 // Clears every stage of stagemap_001, the key map of building_002, through real plays.

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <string>
 
 #include "tests/localserver/test_server.h"
+#include "tools/localserver/json_fields.h"
 
 namespace localserver::testing {
 
@@ -23,6 +26,25 @@ inline std::int64_t HeldCoins(Server& server, const Device& device) {
     server.Api().WithPlayer(device.deviceId,
                             [&](const Player& p) { coins = p.freeFuboCoin + p.paidFuboCoin; });
     return coins;
+}
+
+// The introduction walked by the server's calls up to the end of its download, where the home
+// screen opens.
+inline void ToDownloadFinished(RawClient& client, Device& device) {
+    const auto expectAnswered = [&](const char* path, const std::string& body) {
+        EXPECT_EQ(ObjectAt(client.Call(device, path, body).Common(), "error"), nullptr)
+            << path << " " << body;
+    };
+    const auto save = [&](const char* progress, int score = 0) {
+        expectAnswered("introduction/save", std::string(R"({"saveProgress":")") + progress +
+                                                R"(","playerName":"ザベル","puzzleResultScore":)" +
+                                                std::to_string(score) + "}");
+    };
+    save("name_inputed");
+    expectAnswered("puzzle/introduction/startGame", "{}");
+    save("puzzle_cleared", 500);
+    save("download_started");
+    save("download_finished");
 }
 
 }  // namespace localserver::testing

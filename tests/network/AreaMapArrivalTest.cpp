@@ -83,6 +83,7 @@ TEST_F(AreaMapArrivalTest, TheTitleHandsOverHomeAndAnIconTapEntersItsStageMap) {
         << "; icons: " << (engine::SceneObject::FindFirstActive<AreaMapStageMapIcon>() != nullptr);
     EXPECT_EQ(OutsideRow(), nullptr) << "the row waits for the end of the arrival";
     Tap(kOk);
+    ASSERT_NO_FATAL_FAILURE(TapThroughTheLoginBonuses());
     ASSERT_TRUE(Pump([] { return OutsideRow() != nullptr; }))
         << "the row shows once its template is in and the arrival has played";
     harness.StepFrames(2);
@@ -154,6 +155,7 @@ TEST_F(AreaMapArrivalTest, TheFramesMenuButtonOpensTheFooterMenu) {
         [] { return framework_test::NewestDialogBody() == "はじまりの森が開放されました！"; },
         120));
     Tap(kOk);
+    ASSERT_NO_FATAL_FAILURE(TapThroughTheLoginBonuses());
     ASSERT_TRUE(Pump([] { return OutsideRow() != nullptr; }));
     harness.StepFrames(2);
     EXPECT_TRUE(frame->curStageButton->Owner().ActiveInHierarchy()) << "shown after the arrival";

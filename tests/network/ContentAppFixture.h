@@ -8,7 +8,10 @@
 
 #include "Common/AssetBundle/AssetBundleDownloader.h"
 #include "Common/AssetBundle/implement/AssetBundleListManager.h"
+#include "Common/UIComponents/UIButton/UIButton.h"
 #include "Scenes/Common/Dialog/Download/DownloadConfirmDialog.h"
+#include "Scenes/Common/Dialog/ItemDialog.h"
+#include "Scenes/LoginBonus/LoginBonusPopupBase.h"
 #include "engine/storage/app_paths.h"
 #include "tests/network/TitleAppFixture.h"
 #include "tools/contentbuild/content_build.h"
@@ -55,6 +58,33 @@ protected:
         harness.StepFrames(30);
         Tap(kTitleScreen);
         ASSERT_TRUE(PumpUntilSceneOpen(Scenes::SceneBuildIndex::AreaMap));
+    }
+
+    // The login bonuses of a player's first arrival, the beginner sheet and the normal one: each
+    // stamps its day, a touch names the reward, OK closes the sheet.
+    void TapThroughTheLoginBonuses(int sheets = 2) {
+        using Scenes::Common::Dialog::ItemDialog;
+        for (int sheet = 0; sheet < sheets; ++sheet) {
+            ASSERT_TRUE(harness.StepUntil(
+                [] {
+                    auto* popup = engine::SceneObject::FindFirstActive<
+                        Scenes::LoginBonus::LoginBonusPopupBase>();
+                    return popup && popup->IsWaitingForTouch();
+                },
+                1200))
+                << "sheet " << sheet + 1;
+            Tap(engine::Vec2{320, 568});
+            ASSERT_TRUE(harness.StepUntil(
+                [] { return engine::SceneObject::FindFirstActive<ItemDialog>() != nullptr; }, 600));
+            Tap(ScreenCentreOf(
+                engine::SceneObject::FindFirstActive<ItemDialog>()->okButton->Owner()));
+        }
+        ASSERT_TRUE(harness.StepUntil(
+            [] {
+                return engine::SceneObject::FindFirstActive<
+                           Scenes::LoginBonus::LoginBonusPopupBase>() == nullptr;
+            },
+            60));
     }
 
     // A folder of the test's own, emptied: one per process, since ctest runs tests at once.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <string>
 
 #include "Common/Network/Http/Protocol/Data/CharaCardVoiceType.h"
@@ -12,6 +13,7 @@
 #include "Scenes/AreaMap/ToAreaSceneDataPack.h"
 #include "Scenes/Common/Notice/NoticeManager.h"
 #include "Scenes/Common/Voice/VoiceManager.h"
+#include "Scenes/LoginBonus/LoginBonusManager.h"
 #include "Scenes/SceneBuildIndex.h"
 #include "Scenes/SceneCamera.h"
 #include "Scenes/SceneCanvas.h"
@@ -128,6 +130,21 @@ void AreaMapScene::OnTransitionOpened() {
 engine::Task AreaMapScene::areaMapPlay() {
     if (areaMap) {
         co_await areaMap->Play();
+    }
+    // The login bonuses of the answer, one after another, each once the one before has closed.
+    const auto* info = areaSceneDataPack ? &areaSceneDataPack->AreaMapInfo : nullptr;
+    if (info && info->loginBonusInfo && info->loginBonusInfo->loginBonusList) {
+        const auto bonuses = *info->loginBonusInfo->loginBonusList;
+        const std::int32_t continuousLoginDays = info->loginBonusInfo->continuousLoginDays;
+        const std::string cardId = info->currentCharaCardId;
+        for (const auto& bonus : bonuses) {
+            auto closed = std::make_shared<bool>(false);
+            LoginBonus::LoginBonusManager::Open(cardId, bonus, continuousLoginDays,
+                                                [closed] { *closed = true; });
+            const bool* done = closed.get();
+            const auto isClosed = [done] { return *done; };
+            co_await engine::WaitUntil{isClosed};
+        }
     }
     Common::Notice::NoticeManager::Instance()->SetState(Common::Notice::NoticeManager::State::Play);
 }

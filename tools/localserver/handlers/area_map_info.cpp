@@ -12,6 +12,7 @@
 #include "tools/localserver/handlers/profile_records.h"
 #include "tools/localserver/handlers/puzzle_play.h"
 #include "tools/localserver/json_fields.h"
+#include "tools/localserver/login_bonus_store.h"
 
 namespace localserver {
 namespace {
@@ -182,6 +183,9 @@ void AreaMapInfo(Call& call) {
     // The footer menu's feature locks, so that its buttons open what is unlocked.
     const Json::JsonObject* footer = ObjectAt(call.fixtures.areaMap, "footerMenu");
     Put(call.response, "footerMenu", footer != nullptr ? Object(*footer) : Null());
+    Put(call.response, "loginBonusInfo", Object(CountLoginDay(player, call.fixtures, call.now)));
+    // The header counts the presents, which the day's login bonus may have just granted.
+    call.withBadges = true;
 }
 
 const RegisterHandler registered("areaMap/info", Session::Needed, &AreaMapInfo);
