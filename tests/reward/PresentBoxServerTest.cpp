@@ -189,8 +189,8 @@ TEST_F(PresentBoxServerTest, ACardIsReceivedFromTheHeadersButtonAndTheButtonShow
     EXPECT_EQ(row->presentBoxCountText->GetViewText(), "2");
     bool held = false;
     server.Api().WithPlayer(deviceId, [&](const localserver::Player& stored) {
-        const auto* cards = localserver::ObjectAt(stored.belongings, "gachaCards");
-        const auto* chara = cards ? localserver::ObjectAt(*cards, "chara") : nullptr;
+        const auto* cards = localserver::ObjectAt(stored.belongings, "cardStore");
+        const auto* chara = cards ? localserver::ObjectAt(*cards, "charaCards") : nullptr;
         held = chara && localserver::ObjectAt(*chara, "chara_card_002_01");
     });
     EXPECT_TRUE(held);
