@@ -19,6 +19,7 @@
 #include "engine/ui/canvas_group.h"
 #include "tests/chrome/ChromeFixture.h"
 #include "tests/chrome/RecordingLoads.h"
+#include "tests/framework/SoundFixture.h"
 
 namespace Zavel::Scenes::Gacha::Machine {
 namespace {
@@ -42,7 +43,7 @@ Protocol::GachaLotteryResponse Draw(std::vector<std::string> names) {
     return res;
 }
 
-struct GachaMachineTest : chrome_test::ChromeFixture {
+struct GachaMachineTest : framework_test::SoundSetUp, chrome_test::ChromeFixture {
     GachaMachineTest() {
         engine::SceneObject& canvas = Screen();
         machine = engine::SceneObject::Create("Machines")->AddComponent<CharaGachaMachine>();
@@ -60,6 +61,19 @@ struct GachaMachineTest : chrome_test::ChromeFixture {
                 EXPECT_EQ(&from, machine.Get());
                 backs.push_back(gachaId);
             }));
+    }
+    // The performance waits for its flick; its skip button ends it.
+    void Skip() {
+        auto* performance =
+            machine->gachaResultPerformanceGO->GetComponent<Performance::GachaResultPerformance>();
+        ASSERT_NE(performance, nullptr);
+        h.Tap(0, ScreenPoint(performance->skipButton->Owner()));
+        h.StepFrames(chrome_test::kReleaseFrames);
+    }
+    engine::Vec2 ScreenPoint(engine::SceneObject& target) {
+        const auto corners = engine::RectTransform::Of(target).WorldCorners();
+        return target.GetComponentInParent<engine::Canvas>()->WorldToScreen(
+            (corners[0] + corners[2]) * 0.5f);
     }
     float Alpha() const {
         return machine->machineParent->GetComponent<engine::CanvasGroup>()->Alpha();
@@ -87,6 +101,7 @@ TEST_F(GachaMachineTest, FadesExactlyItsTimeThenPlaysAndShowsTheResultInItsRoot)
     EXPECT_EQ(stopper->StopCount(), 0) << "released once, before the performance plays";
     EXPECT_FALSE(machine->mainParent->ActiveSelf());
     EXPECT_EQ(Alpha(), 1.0f) << "the next draw starts from full opacity";
+    Skip();
     h.StepFrames(kSecond);
     EXPECT_EQ(machine->gachaResultPerformanceGO.Get(), nullptr) << "gone once it finished";
     ASSERT_NE(machine->gachaResultGO.Get(), nullptr);
@@ -104,6 +119,7 @@ TEST_F(GachaMachineTest, FadesExactlyItsTimeThenPlaysAndShowsTheResultInItsRoot)
     EXPECT_TRUE(old && old->ActiveInHierarchy());
     h.StepFrames(kSecond / 4 + 2);
     EXPECT_FALSE(old);
+    Skip();
     h.StepFrames(kSecond);
     ASSERT_NE(machine->gachaResultGO.Get(), nullptr);
     EXPECT_FALSE(machine->gachaResultGO->GetComponent<Result::UIGachaDrawResult>()
@@ -113,9 +129,7 @@ TEST_F(GachaMachineTest, FadesExactlyItsTimeThenPlaysAndShowsTheResultInItsRoot)
         << "the new draw's one card";
 
     result = machine->gachaResultGO->GetComponent<Result::UIGachaDrawResult>();
-    const auto corners = engine::RectTransform::Of(result->backButton->Owner()).WorldCorners();
-    h.Tap(0, result->Owner().GetComponentInParent<engine::Canvas>()->WorldToScreen(
-                 (corners[0] + corners[2]) * 0.5f));
+    h.Tap(0, ScreenPoint(result->backButton->Owner()));
     h.StepFrames(chrome_test::kReleaseFrames);
     EXPECT_EQ(backs, std::vector<std::string>{"gacha_0001"});
     machine->CleanResultObject();

@@ -62,6 +62,21 @@ protected:
             .Bind(3, device.deviceId)
             .Run();
     }
+    void SetJson(const std::string& path, const std::string& json) {
+        Database database(data.Database());
+        Statement(database,
+                  "UPDATE player SET state = json_set(state, ?, json(?)) WHERE device_id = ?")
+            .Bind(1, path)
+            .Bind(2, json)
+            .Bind(3, device.deviceId)
+            .Run();
+    }
+    // The player's card store as the server keeps it.
+    Json::JsonObject Store() {
+        const Json::JsonObject state = State();
+        const Json::JsonObject* store = ObjectAt(*ObjectAt(state, "belongings"), "cardStore");
+        return store ? *store : Json::JsonObject{};
+    }
     std::int64_t Held(const char* key) { return IntegerAt(State(), key).value_or(-1); }
     std::int64_t Ticket(const std::string& itemId) {
         const Json::JsonObject state = State();
@@ -326,6 +341,125 @@ TEST_F(GachaServerTest, DuplicatesTurnIntoMedalsAndTheHistoryShowsTheDraws) {
     ASSERT_EQ(page->size(), 2u);
     const Json::JsonObject& newest = *(*page)[0].As<Json::JsonObject>();
     EXPECT_NE(ObjectAt(newest, "convSrcItem"), nullptr) << "100 draws of 5 cards repeat";
+}
+
+std::int64_t StoredNumber(const Json::JsonObject& store, const char* list, const std::string& id,
+                          const char* key) {
+    const Json::JsonObject* entries = ObjectAt(store, list);
+    const Json::JsonObject* entry = entries ? ObjectAt(*entries, id) : nullptr;
+    return entry ? IntegerAt(*entry, key).value_or(-1) : -1;
+}
+
+std::int64_t GrowthItem(const Json::JsonObject& store, const std::string& id) {
+    const Json::JsonObject* items = ObjectAt(store, "growthItems");
+    return items ? IntegerAt(*items, id).value_or(0) : 0;
+}
+
+TEST_F(GachaServerTest, DrawnCardsGrowInTheCardStoreThatDeckEditAndTheCollectionRead) {
+    SetState("$.freeFuboGem", 30000);
+    SetState("$.freeFuboCoin", 90000);
+    const Json::JsonObject& lineup = *ObjectAt(fixtures.gacha, "charaCards");
+    std::map<std::string, std::int64_t> medals;
+    for (int i = 0; i < 10; ++i) {
+        const Reply reply = Draw("gacha_0001", "multi", 10);
+        for (const Json::JsonValue& value : *ArrayAt(reply.Response(), "charaCardList")) {
+            const Json::JsonObject& card = *value.As<Json::JsonObject>();
+            if (const Json::JsonObject* medal = ObjectAt(card, "gotCharaMedal")) {
+                medals[*TextAt(*medal, "itemId")] += *IntegerAt(*medal, "qty");
+            }
+        }
+    }
+    // The starter scene cards are held at rank 1 from the start.
+    std::map<std::string, std::int64_t> ranks{{"scene001", 1}, {"scene002", 1}};
+    std::int64_t wildcards = 0;
+    for (int i = 0; i < 10; ++i) {
+        const Reply reply = Draw("gacha_0002", "multi", 10);
+        for (const Json::JsonValue& value : *ArrayAt(reply.Response(), "sceneCardList")) {
+            const Json::JsonObject& card = *value.As<Json::JsonObject>();
+            const std::string id = *TextAt(card, "cardId");
+            const std::int64_t before = ranks.contains(id) ? ranks[id] : 0;
+            ranks[id] = std::min<std::int64_t>(before + 1, 5);
+            EXPECT_EQ(IntegerAt(card, "skillRank"), ranks[id]) << id;
+            EXPECT_EQ(*card.Find("isChangedWildcard")->As<bool>(), before == 5) << id;
+            wildcards += before == 5 ? 1 : 0;
+        }
+    }
+    ASSERT_GT(wildcards, 0) << "100 draws of 6 cards reach the highest rank";
+
+    const Json::JsonObject store = Store();
+    for (const auto& [id, value] : lineup.members) {
+        const std::string medalId = *TextAt(*value.As<Json::JsonObject>(), "medalId");
+        EXPECT_EQ(GrowthItem(store, medalId), medals[medalId]) << id;
+    }
+    for (const auto& [id, rank] : ranks) {
+        EXPECT_EQ(StoredNumber(store, "sceneCards", id, "rank"), rank) << id;
+    }
+    EXPECT_EQ(StoredNumber(store, "sceneCards", "scene001", "rankExp"), 1000)
+        << "rank 5 starts there";
+    EXPECT_EQ(GrowthItem(store, "wildcard_scene"), wildcards);
+    EXPECT_EQ(ObjectAt(*ObjectAt(State(), "belongings"), "gachaCards"), nullptr);
+
+    // Deck edit and the collection list what was drawn, at its grown rank.
+    const Reply deckEdit = client.Call(device, "deckEdit/loadScene");
+    const Json::JsonObject& scenes =
+        *ObjectAt(*ObjectAt(deckEdit.Response(), "userData"), "sceneCards");
+    for (const auto& [id, rank] : ranks) {
+        const Json::JsonObject* card = ObjectAt(scenes, id);
+        ASSERT_NE(card, nullptr) << id;
+        EXPECT_EQ(IntegerAt(*ObjectAt(*ObjectAt(*card, "userData"), "rank"), "current"), rank)
+            << id;
+    }
+    const Reply collection = client.Call(device, "collection/menuInfo");
+    int owned = 0;
+    for (const Json::JsonValue& value : *ArrayAt(collection.Response(), "charaCollectionList")) {
+        for (const Json::JsonValue& card :
+             *ArrayAt(*value.As<Json::JsonObject>(), "charaCardList")) {
+            owned += ObjectAt(*card.As<Json::JsonObject>(), "userInfo") != nullptr ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(owned, 5) << "100 draws of 5 chara cards own them all";
+}
+
+TEST_F(GachaServerTest, AnEarlierServersGachaShelfIsReadIntoTheCardStoreOnce) {
+    SetState("$.freeFuboGem", 600);
+    SetJson(
+        "$.belongings.gachaCards",
+        R"({"chara":{"chara_card_004_01":{"count":2,"medals":20}},)"
+        R"("scene":{"scene001":{"count":3,"rank":3},"scene005":{"count":7,"rank":9,"wildcards":2}}})");
+    const Reply collection = client.Call(device, "collection/menuInfo");
+    bool ownsShelved = false;
+    for (const Json::JsonValue& value : *ArrayAt(collection.Response(), "charaCollectionList")) {
+        for (const Json::JsonValue& card :
+             *ArrayAt(*value.As<Json::JsonObject>(), "charaCardList")) {
+            const Json::JsonObject& detail = *card.As<Json::JsonObject>();
+            ownsShelved |= TextAt(detail, "charaCardId") == "chara_card_004_01" &&
+                           ObjectAt(detail, "userInfo") != nullptr;
+        }
+    }
+    EXPECT_TRUE(ownsShelved) << "read before the store is written";
+
+    std::int64_t drawnMedals = 0;
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        const Reply reply = Draw("gacha_0001", "single", 1);
+        for (const Json::JsonValue& value : *ArrayAt(reply.Response(), "charaCardList")) {
+            const Json::JsonObject* medal =
+                ObjectAt(*value.As<Json::JsonObject>(), "gotCharaMedal");
+            if (medal && TextAt(*medal, "itemId") == "rank_exp_chara_004") {
+                drawnMedals += *IntegerAt(*medal, "qty");
+            }
+        }
+        const Json::JsonObject store = Store();
+        EXPECT_EQ(ObjectAt(*ObjectAt(State(), "belongings"), "gachaCards"), nullptr);
+        EXPECT_NE(StoredNumber(store, "charaCards", "chara_card_004_01", "rank"), -1);
+        EXPECT_EQ(GrowthItem(store, "rank_exp_chara_004") - drawnMedals, 20) << "counted once";
+        EXPECT_EQ(StoredNumber(store, "sceneCards", "scene001", "rank"), 3);
+        EXPECT_EQ(StoredNumber(store, "sceneCards", "scene001", "rankExp"), 300);
+        EXPECT_EQ(StoredNumber(store, "sceneCards", "scene005", "rank"), 5)
+            << "held at its highest";
+        EXPECT_EQ(GrowthItem(store, "wildcard_scene"), 2);
+        SetState("$.freeFuboGem", 300);
+    }
 }
 
 TEST_F(GachaServerTest, RarityAndFixedRareSharesStayWithinTheDetailPagesOdds) {

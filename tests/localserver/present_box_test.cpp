@@ -152,8 +152,8 @@ TEST_F(PresentBoxTest, EachPresentIsGrantedOnceAndACardEntersTheHoldings) {
     EXPECT_EQ(Ids("presentBox/history", 0), (std::vector<std::int64_t>{2, 1}));
     bool held = false;
     server->Api().WithPlayer(device.deviceId, [&](const Player& p) {
-        const Json::JsonObject* cards = ObjectAt(p.belongings, "gachaCards");
-        const Json::JsonObject* chara = cards ? ObjectAt(*cards, "chara") : nullptr;
+        const Json::JsonObject* cards = ObjectAt(p.belongings, "cardStore");
+        const Json::JsonObject* chara = cards ? ObjectAt(*cards, "charaCards") : nullptr;
         held = chara && ObjectAt(*chara, "chara_card_002_01");
     });
     EXPECT_TRUE(held);

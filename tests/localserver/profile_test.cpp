@@ -116,7 +116,7 @@ TEST_F(ProfileServerTest, OnlyWhatThePlayerOwnsCanBeChosen) {
                                         "p_icon_chara_card_001_01", "p_icon_scene001"}));
     const Json::JsonObject titles = Answer("profile/profileTitle/list");
     EXPECT_EQ(ItemsOf(ArrayAt(titles, "profileTitleList")).size(), 2u);
-    EXPECT_EQ(ItemsOf(ArrayAt(titles, "chapterMastList")).size(), 1u);
+    EXPECT_EQ(ItemsOf(ArrayAt(titles, "chapterMastList")).size(), 2u);
     EXPECT_EQ(ItemsOf(ArrayAt(titles, "partMastList")).size(), 1u);
 }
 

@@ -127,7 +127,7 @@ TEST_F(FooterMenuServerTest, EachRequestingDestinationOpensItsSceneWithTheAnswer
         if (c.scene == SceneBuildIndex::Collection) {
             auto pack = CastDataPack<Collection::CollectionSceneDataPack>(PackScene::received);
             ASSERT_TRUE(pack->GetResponse().charaCollectionList);
-            EXPECT_EQ(pack->GetResponse().charaCollectionList->size(), 3u)
+            EXPECT_EQ(pack->GetResponse().charaCollectionList->size(), 5u)
                 << "every chara collection of the masters";
             pack->SceneReturnAction()();
         } else if (c.scene == SceneBuildIndex::MyProfile) {

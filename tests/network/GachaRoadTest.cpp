@@ -20,7 +20,9 @@
 #include "Scenes/Common/Dialog/TemplateParts.h"
 #include "Scenes/Common/Footer/FooterMenu.h"
 #include "Scenes/Gacha/GachaScene.h"
+#include "Scenes/Gacha/Performance/FlickChecker.h"
 #include "Scenes/Gacha/Performance/GachaResultPerformance.h"
+#include "Scenes/Gacha/Performance/TapChecker.h"
 #include "Scenes/Gacha/Result/UIGachaDrawResult.h"
 #include "Scenes/Gacha/UI/GachaSelectionPopup.h"
 #include "Scenes/Gacha/UI/UIGachaMainView.h"
@@ -115,16 +117,33 @@ protected:
     static ButtonReplaceDialog* Dialog() { return framework_test::NewestSystemDialog(); }
     std::size_t Logged(const char* path) { return server.Log().EntriesFor(path).size(); }
     // The lottery's answer comes in real time with the clock standing; the machine's fade, the
-    // performance and the screen's opening on the result then run on the clock.
+    // performance and the screen's opening on the result then run on the clock. The machine
+    // opens with a flick as a drag across the screen, and taps go through the cards.
     bool DrawShown() {
-        return Pump([] { return Find<Performance::GachaResultPerformance>() != nullptr; }) &&
-               harness.StepUntil(
-                   [] {
-                       return Find<Result::UIGachaDrawResult>() != nullptr &&
-                              !Zavel::Common::Transition::TransitionAnimator::Instance()
-                                   ->ActiveTransition();
-                   },
-                   kReleaseFrames * 20);
+        if (!Pump([] { return Find<Performance::GachaResultPerformance>() != nullptr; }) ||
+            !harness.StepUntil([] { return Find<Performance::FlickChecker>() != nullptr; },
+                               kReleaseFrames * 20)) {
+            return false;
+        }
+        const engine::Vec2 from = ScreenPoint(Find<Performance::FlickChecker>()->Owner());
+        harness.TouchDown(0, from);
+        harness.StepFrames(1);
+        for (int step = 1; step <= 5; ++step) {
+            harness.TouchMove(0, from + engine::Vec2{60.0f * static_cast<float>(step), 0});
+            harness.StepFrames(1);
+        }
+        harness.TouchUp(0, from + engine::Vec2{300, 0});
+        harness.StepFrames(1);
+        return harness.StepUntil(
+            [this] {
+                if (auto* tap = Find<Performance::TapChecker>()) {
+                    harness.Tap(0, ScreenPoint(tap->Owner()));
+                }
+                return Find<Result::UIGachaDrawResult>() != nullptr &&
+                       !Zavel::Common::Transition::TransitionAnimator::Instance()
+                            ->ActiveTransition();
+            },
+            kReleaseFrames * 100);
     }
     // The footer menu's gacha button, then the popup's type button: the scene's main view.
     UI::UIGachaMainView* OpenGacha(engine::Ref<UIButton> UI::GachaSelectionPopup::*typeButton) {

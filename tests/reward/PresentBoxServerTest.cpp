@@ -19,6 +19,8 @@
 #include "Common/User/UserManager.h"
 #include "Scenes/Common/Dialog/DialogAssets.h"
 #include "Scenes/Common/Header/HeaderOutsideButton.h"
+#include "Scenes/Gacha/Performance/GachaResultPerformance.h"
+#include "Scenes/Gacha/Performance/TapChecker.h"
 #include "Scenes/PresentBox/PresentBoxListController.h"
 #include "Scenes/PresentBox/PresentBoxListItem.h"
 #include "Scenes/PresentBox/PresentBoxPopup.h"
@@ -160,6 +162,20 @@ TEST_F(PresentBoxServerTest, ACardIsReceivedFromTheHeadersButtonAndTheButtonShow
     EXPECT_FALSE(popup->imageTabHideHistory->Enabled());
 
     Tap(*CellOf(*popup, 1)->objButton);
+    // The answer comes in real time; the new card's performance then runs on the clock and
+    // waits for a tap on its news.
+    using Zavel::Scenes::Gacha::Performance::GachaResultPerformance;
+    using Zavel::Scenes::Gacha::Performance::TapChecker;
+    ASSERT_TRUE(Pump(
+        [] { return engine::SceneObject::FindFirstActive<GachaResultPerformance>() != nullptr; }));
+    ASSERT_TRUE(harness.StepUntil(
+        [this] {
+            if (auto* tap = engine::SceneObject::FindFirstActive<TapChecker>()) {
+                harness.Tap(0, ScreenAt(tap->Owner()));
+            }
+            return engine::SceneObject::FindFirstActive<GachaResultPerformance>() == nullptr;
+        },
+        600));
     ASSERT_TRUE(DialogSays("プレゼントを受け取りました"));
     EXPECT_EQ(Rows(*popup, ListType::Present), (std::vector<std::int64_t>{0, 3, 2, 1}))
         << "the row goes only once the dialog is closed";
@@ -189,8 +205,8 @@ TEST_F(PresentBoxServerTest, ACardIsReceivedFromTheHeadersButtonAndTheButtonShow
     EXPECT_EQ(row->presentBoxCountText->GetViewText(), "2");
     bool held = false;
     server.Api().WithPlayer(deviceId, [&](const localserver::Player& stored) {
-        const auto* cards = localserver::ObjectAt(stored.belongings, "gachaCards");
-        const auto* chara = cards ? localserver::ObjectAt(*cards, "chara") : nullptr;
+        const auto* cards = localserver::ObjectAt(stored.belongings, "cardStore");
+        const auto* chara = cards ? localserver::ObjectAt(*cards, "charaCards") : nullptr;
         held = chara && localserver::ObjectAt(*chara, "chara_card_002_01");
     });
     EXPECT_TRUE(held);

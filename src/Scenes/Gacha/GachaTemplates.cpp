@@ -1,13 +1,27 @@
 #include "Scenes/Gacha/GachaTemplates.h"
 
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 #include "Common/Extensions/RectTransformExtensions.h"
+#include "Common/Scene/ClipFile.h"
+#include "Common/Utility/AnimationPlayer.h"
 #include "Scenes/Common/Dialog/DialogAssets.h"
 #include "Scenes/Common/Dialog/TemplateParts.h"
-#include "Scenes/Gacha/Performance/GachaResultPerformance.h"
+#include "Scenes/Gacha/Performance/CharaCardImage.h"
+#include "Scenes/Gacha/Performance/CharaGachaResultPerformance.h"
+#include "Scenes/Gacha/Performance/FlickChecker.h"
+#include "Scenes/Gacha/Performance/SceneCardGrowthPerformance.h"
+#include "Scenes/Gacha/Performance/SceneCardImage.h"
+#include "Scenes/Gacha/Performance/SceneGachaResultPerformance.h"
+#include "Scenes/Gacha/Performance/TapChecker.h"
 #include "Scenes/Gacha/Result/UIGachaDrawResult.h"
 #include "Scenes/Gacha/UI/GachaSelectionPopup.h"
 #include "Scenes/Gacha/UI/UIGachaMainView.h"
 #include "engine/core/scene_object.h"
+#include "engine/ui/rect_transform.h"
 
 namespace Zavel::Scenes::Gacha {
 
@@ -85,15 +99,168 @@ engine::SceneObject* buildResult(engine::SceneObject& parent) {
     return root;
 }
 
-// The draw's performance; its sequences come with the card kind's own component.
+constexpr engine::Color kClear{0, 0, 0, 0};
+constexpr engine::Color kNewMark{0.95f, 0.25f, 0.3f, 1};
+
+engine::ClipPtr performanceClip(std::string_view name) {
+    static const Zavel::Common::Scene::ClipFile file("animation/gacha_performance.anim");
+    return file.Get(name);
+}
+
+// The parts both draws share: the backdrop, the tap and flick areas (which come to the front
+// of their own layer only while they wait, so the skip button above them stays reachable),
+// the present box's backdrop and the skip button.
 template <class P>
-engine::SceneObject* buildPerformance(engine::SceneObject& parent, const char* name,
-                                      engine::Color color) {
-    auto* root = Zavel::Common::Extensions::CreateStretchedChild(name, parent);
-    auto* performance = root->AddComponent<P>();
-    Parts::Panel(*root, "Background", {0, -40}, {640, 900}, color);
-    performance->skipButton =
-        Parts::Button(*root, "SkipButton", {220, 420}, {160, 70}, Parts::CancelColor, "スキップ");
+P* buildPerformanceBase(engine::SceneObject& root, engine::Color color) {
+    auto* performance = root.AddComponent<P>();
+    Parts::Panel(root, "Background", {0, -40}, {640, 900}, color);
+    performance->presentBoxBGImage =
+        &Parts::Panel(root, "PresentBoxBG", {0, 0}, {640, 960}, Parts::FrameColor)->Owner();
+    return performance;
+}
+
+// `clips`: the name the sequence plays, and the clip of the file it stands for.
+template <class P>
+void finishPerformance(engine::SceneObject& root, P& performance,
+                       const std::vector<std::pair<std::string, std::string>>& clips) {
+    auto* input = Zavel::Common::Extensions::CreateStretchedChild("InputLayer", root);
+    auto* flick = Parts::Panel(*input, "FlickArea", {0, 0}, {640, 960}, kClear);
+    performance.flickChecker = flick->Owner().AddComponent<Performance::FlickChecker>();
+    flick->Owner().SetActive(false);
+    auto* tap = Parts::Panel(*input, "TapArea", {0, 0}, {640, 960}, kClear);
+    performance.tapChecker = tap->Owner().AddComponent<Performance::TapChecker>();
+    tap->Owner().SetActive(false);
+    performance.skipButton =
+        Parts::Button(root, "SkipButton", {220, 420}, {160, 70}, Parts::CancelColor, "スキップ");
+    auto* player = root.AddComponent<Zavel::Common::Animation::AnimationPlayer>();
+    player->SetAutoPlay(false);
+    for (const auto& [name, clip] : clips) {
+        if (engine::ClipPtr data = performanceClip(clip)) {
+            player->AddClip(name, data);
+        }
+    }
+}
+
+engine::SceneObject* buildCharaPerformance(engine::SceneObject& parent) {
+    auto* root = Zavel::Common::Extensions::CreateStretchedChild("GachaCharaAnime", parent);
+    auto* performance =
+        buildPerformanceBase<Performance::CharaGachaResultPerformance>(*root, kCharaColor);
+    auto* machine = Parts::Child(*root, "Machine", {0, 0}, {420, 520});
+    Parts::Panel(*machine, "Door", {0, 0}, {420, 520}, kBanner);
+    auto* ticket = Parts::Panel(*machine, "Ticket", {0, -300}, {200, 80}, kSceneColor);
+    ticket->Owner().SetActive(false);
+
+    auto* card = Parts::Child(*root, "CardImage", {0, 40}, {460, 640});
+    auto* image = card->AddComponent<Performance::CharaCardImage>();
+    Parts::Panel(*card, "CardPlate", {0, 0}, {460, 640}, Parts::FrameColor);
+    image->cardNameText = Parts::Text(*card, "CardName", {0, 0}, {420, 80}, 32);
+    image->newCtrl = &Parts::Panel(*card, "NewMark", {-170, 280}, {100, 50}, kNewMark)->Owner();
+    image->fuboPiecePosition = Parts::Child(*card, "MedalIcons", {0, -200}, {120, 120});
+    image->medalAcquiredText = Parts::Text(*card, "MedalText", {0, -300}, {440, 50}, 24);
+    image->charaAcquiredTextCtrl =
+        &Parts::Panel(*card, "AcquiredPlate", {0, -250}, {440, 60}, Parts::FrameColor)->Owner();
+    image->charaAcquiredText =
+        Parts::Text(*image->charaAcquiredTextCtrl, "AcquiredText", {0, 0}, {420, 50}, 24);
+    image->bgmCtrl =
+        &Parts::Panel(*card, "BgmPlate", {0, -250}, {440, 60}, Parts::FrameColor)->Owner();
+    image->bgmAcquiredText = Parts::Text(*image->bgmCtrl, "BgmText", {0, 0}, {420, 50}, 24);
+    card->SetActive(false);
+    performance->cardImage = image;
+
+    finishPerformance(*root, *performance,
+                      {{"Start", "Start"},
+                       {"Flick", "Flick"},
+                       {"ConsumeTicket", "ConsumeTicket"},
+                       {"AppearCard1", "AppearCard1"},
+                       {"AppearCard2", "AppearCard2"},
+                       {"MedalChange", "MedalChange"}});
+    return root;
+}
+
+engine::SceneObject* buildScenePerformance(engine::SceneObject& parent) {
+    auto* root = Zavel::Common::Extensions::CreateStretchedChild("GachaSceneAnime", parent);
+    auto* performance =
+        buildPerformanceBase<Performance::SceneGachaResultPerformance>(*root, kSceneColor);
+    performance->normalSceneCardBackSprite = Parts::PlainSprite({0.55f, 0.55f, 0.6f, 1});
+    performance->rareSceneCardBackSprite = Parts::PlainSprite({0.95f, 0.75f, 0.2f, 1});
+    performance->superRareSceneCardBackSprite = Parts::PlainSprite({0.9f, 0.3f, 0.8f, 1});
+    performance->singleSceneCardImage =
+        Parts::Panel(*root, "SingleCardBack", {0, 0}, {240, 340}, engine::Color{1, 1, 1, 1});
+    performance->singleSceneCardImage->Owner().SetActive(false);
+    auto* backs = Parts::Child(*root, "CardBacks", {0, 0}, {600, 500});
+    constexpr int kCardBacks = 10;
+    for (int i = 0; i < kCardBacks; ++i) {
+        const engine::Vec2 at{(i % 5) * 116.0f - 232, i < 5 ? 110.0f : -110.0f};
+        performance->multiSceneCardImageList.push_back(
+            Parts::Panel(*backs, "CardBack", at, {100, 150}, engine::Color{1, 1, 1, 1}));
+    }
+    backs->SetActive(false);
+    auto* glow = Parts::Panel(*root, "Glow", {0, 40}, {500, 500}, engine::Color{1, 1, 1, 1});
+    glow->Owner().SetActive(false);
+
+    auto* card = Parts::Child(*root, "CardImage", {0, 40}, {460, 640});
+    auto* image = card->AddComponent<Performance::SceneCardImage>();
+    Parts::Panel(*card, "CardPlate", {0, 20}, {440, 320}, Parts::FrameColor);
+    image->cardNameText = Parts::Text(*card, "CardName", {0, 20}, {420, 80}, 30);
+    image->newCtrl = &Parts::Panel(*card, "NewMark", {-170, 160}, {100, 50}, kNewMark)->Owner();
+    image->sceneAcquiredCtrl =
+        &Parts::Panel(*card, "AcquiredPlate", {0, -200}, {440, 60}, Parts::FrameColor)->Owner();
+    image->sceneAcquiredText =
+        Parts::Text(*image->sceneAcquiredCtrl, "AcquiredText", {0, 0}, {420, 50}, 24);
+    auto* wildcard = Parts::Child(*card, "WildcardText", {0, -270}, {440, 60});
+    image->wildcardIconPos = Parts::Child(*wildcard, "WildcardIcon", {-180, 0}, {80, 80});
+    image->wildcardAcquiredText = Parts::Text(*wildcard, "Text", {40, 0}, {360, 50}, 22);
+    wildcard->SetActive(false);
+    card->SetActive(false);
+    performance->cardImage = image;
+
+    auto* growthRoot = Parts::Child(*root, "Growth", {0, -330}, {560, 160});
+    auto* growth = growthRoot->AddComponent<Performance::SceneCardGrowthPerformance>();
+    Parts::Panel(*growthRoot, "GaugeBack", {0, 40}, {380, 24}, engine::Color{0.2f, 0.2f, 0.2f, 1});
+    auto* gauge = growthRoot->AddComponent<Performance::ExpGauge>();
+    auto* fill = Parts::Panel(*growthRoot, "GaugeFill", {-188, 40}, {0, 20}, kBanner);
+    engine::RectTransform::Of(fill->Owner()).SetPivot({0, 0.5f});
+    gauge->gaugeImage = &fill->Owner();
+    growth->expGauge = gauge;
+    growth->expUp = &Parts::Panel(*growthRoot, "ExpUp", {220, 40}, {100, 40}, kNewMark)->Owner();
+    growth->rankUp = &Parts::Panel(*growthRoot, "RankUp", {220, 40}, {100, 40}, kBanner)->Owner();
+    auto* badge = Parts::Child(*growthRoot, "RankBadge", {-240, 40}, {60, 60});
+    auto* rank = badge->AddComponent<Performance::SceneCardRankBadge>();
+    rank->normalStarSprite = Parts::PlainSprite(kBanner);
+    rank->maxRankStarSprite = Parts::PlainSprite(kNewMark);
+    rank->startImage = Parts::Panel(*badge, "Star", {0, 0}, {60, 60}, engine::Color{1, 1, 1, 1});
+    rank->rankText = Parts::Text(*badge, "RankText", {0, 0}, {60, 60}, 28);
+    growth->rankBadge = rank;
+    auto* limits = Parts::Child(*growthRoot, "UsePointLimits", {0, -30}, {540, 60});
+    growth->description = Parts::Text(*limits, "Description", {-150, 0}, {240, 50}, 22);
+    growth->beforeUsePointMax = Parts::Text(*limits, "Before", {60, 0}, {120, 50}, 22);
+    growth->afterUsePointMax = Parts::Text(*limits, "After", {200, 0}, {120, 50}, 22);
+    growth->maxUsePointChangeBlock = limits;
+    growth->HideAllItems();
+    growthRoot->SetActive(false);
+    performance->growthPerformance = growth;
+
+    auto* award = Parts::Panel(*root, "TicketAward", {0, 0}, {560, 360}, Parts::FrameColor);
+    performance->gotGachaTicketMessageText =
+        Parts::Text(award->Owner(), "Message", {0, 80}, {520, 120}, 24);
+    performance->gotGachaTicketBeforeNumText =
+        Parts::Text(award->Owner(), "Before", {-120, -60}, {200, 60}, 30);
+    performance->gotGachaTicketAfterNumText =
+        Parts::Text(award->Owner(), "After", {120, -60}, {200, 60}, 30);
+    award->Owner().SetActive(false);
+
+    std::vector<std::pair<std::string, std::string>> clips{{"Start", "SceneStart"},
+                                                           {"Single", "Single"},
+                                                           {"Continuing", "Continuing"},
+                                                           {"GetItem", "GetItem"},
+                                                           {"GetTicket", "GetTicket"}};
+    for (const char* stage : {"Anime01", "Anime02", "Anime03"}) {
+        for (const char* suffix : {"N", "R", "SR"}) {
+            const std::string name = std::string(stage) + suffix;
+            clips.emplace_back(name, name);
+        }
+    }
+    finishPerformance(*root, *performance, clips);
     return root;
 }
 
@@ -109,15 +276,9 @@ void RegisterGachaTemplates(engine::TemplateRegistry& templates) {
     templates.Register(AssetPath(AssetBundleItem::Scenes__Gacha__UITemplates__GachaSceneResult),
                        buildResult);
     templates.Register(AssetPath(AssetBundleItem::Scenes__Gacha__UITemplates__GachaCharaAnime),
-                       [](engine::SceneObject& parent) {
-                           return buildPerformance<Performance::GachaResultPerformance>(
-                               parent, "GachaCharaAnime", kCharaColor);
-                       });
+                       buildCharaPerformance);
     templates.Register(AssetPath(AssetBundleItem::Scenes__Gacha__UITemplates__GachaSceneAnime),
-                       [](engine::SceneObject& parent) {
-                           return buildPerformance<Performance::GachaResultPerformance>(
-                               parent, "GachaSceneAnime", kSceneColor);
-                       });
+                       buildScenePerformance);
 }
 
 }  // namespace Zavel::Scenes::Gacha

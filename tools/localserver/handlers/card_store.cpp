@@ -6,6 +6,7 @@
 
 #include "tools/localserver/handlers/belonging_numbers.h"
 #include "tools/localserver/handlers/card_masters.h"
+#include "tools/localserver/handlers/gacha_card_grant.h"
 #include "tools/localserver/json_fields.h"
 
 namespace localserver {
@@ -194,7 +195,9 @@ const StoredDeck* CardStore::PlayableDeck(std::int64_t deckNo) const {
 CardStore ReadCardStore(const Player& player, const Fixtures& fixtures) {
     const Json::JsonObject* stored = ObjectAt(player.belongings, kStoreKey);
     if (stored == nullptr) {
-        return SeededStore(player, fixtures);
+        CardStore store = SeededStore(player, fixtures);
+        FoldGachaShelf(player, fixtures, store);
+        return store;
     }
     CardStore store;
     if (const Json::JsonObject* cards = ObjectAt(*stored, "charaCards")) {
@@ -241,6 +244,7 @@ CardStore ReadCardStore(const Player& player, const Fixtures& fixtures) {
             }
         }
     }
+    FoldGachaShelf(player, fixtures, store);
     return store;
 }
 
@@ -290,9 +294,10 @@ void WriteCardStore(Player& player, const CardStore& store) {
     }
     Put(object, "funcLocks", Object(std::move(locks)));
     Put(player.belongings, kStoreKey, Object(std::move(object)));
-    // The party's numbers now live in the store.
+    // The party's numbers and the gacha's shelf now live in the store.
     std::erase_if(player.belongings.members, [](const auto& member) {
-        return std::find(kFormerKeys.begin(), kFormerKeys.end(), member.first) != kFormerKeys.end();
+        return member.first == kGachaShelfKey ||
+               std::find(kFormerKeys.begin(), kFormerKeys.end(), member.first) != kFormerKeys.end();
     });
 }
 

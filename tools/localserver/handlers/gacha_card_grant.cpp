@@ -1,8 +1,12 @@
 #include "tools/localserver/handlers/gacha_card_grant.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "tools/localserver/handlers/card_grant.h"
+#include "tools/localserver/handlers/card_masters.h"
+#include "tools/localserver/handlers/card_store.h"
+#include "tools/localserver/handlers/saturating.h"
 
 namespace localserver {
 namespace {
@@ -25,49 +29,28 @@ Json::JsonValue ItemOrNull(std::optional<Json::JsonObject> item) {
     return item ? Object(std::move(*item)) : Null();
 }
 
-// The player's cards of one kind: card id to its numbers ("count", "rank", "medals").
-struct CardShelf {
-    Json::JsonObject all;
-    Json::JsonObject kind;
-    Json::JsonObject card;
-    bool held = false;
-};
-
-CardShelf OpenShelf(const Player& player, const char* kind, const std::string& cardId) {
-    CardShelf shelf;
-    if (const Json::JsonObject* stored = ObjectAt(player.belongings, "gachaCards")) {
-        shelf.all = *stored;
-    }
-    if (const Json::JsonObject* cards = ObjectAt(shelf.all, kind)) {
-        shelf.kind = *cards;
-    }
-    if (const Json::JsonObject* card = ObjectAt(shelf.kind, cardId)) {
-        shelf.card = *card;
-        shelf.held = true;
-    }
-    return shelf;
+// The gacha's own data of a drawn card (`charaCards` or `sceneCards` of gacha.json).
+const Json::JsonObject& LineupCard(const Fixtures& fixtures, const char* kind,
+                                   const std::string& cardId) {
+    static const Json::JsonObject none;
+    const Json::JsonObject* cards = ObjectAt(fixtures.gacha, kind);
+    const Json::JsonObject* card = cards ? ObjectAt(*cards, cardId) : nullptr;
+    return card ? *card : none;
 }
 
-void CloseShelf(Player& player, CardShelf& shelf, const char* kind, const std::string& cardId) {
-    Put(shelf.kind, cardId, Object(std::move(shelf.card)));
-    Put(shelf.all, kind, Object(std::move(shelf.kind)));
-    Put(player.belongings, "gachaCards", Object(std::move(shelf.all)));
+void AddGrowthItem(CardStore& store, const std::string& itemId, std::int64_t qty) {
+    std::int64_t& held = store.growthItems[itemId];
+    held = SaturatingAdd(held, qty);
 }
 
-GrantedCard GrantCharaCard(Player& player, const Fixtures& fixtures, const std::string& cardId,
-                           bool ownedBefore) {
-    const Json::JsonObject* cards = ObjectAt(fixtures.gacha, "charaCards");
-    const Json::JsonObject* master = cards ? ObjectAt(*cards, cardId) : nullptr;
-    const Json::JsonObject none;
-    const Json::JsonObject& card = master ? *master : none;
-    CardShelf shelf = OpenShelf(player, "chara", cardId);
-    const bool isNew = !shelf.held && !ownedBefore;
+GrantedCard GrantCharaCard(CardStore& store, const Fixtures& fixtures, const std::string& cardId,
+                           bool isNew) {
+    const Json::JsonObject& card = LineupCard(fixtures, "charaCards", cardId);
     const std::string bgm = TextAt(card, "bgmId").value_or("");
     const std::string icon = TextAt(card, "profileIconId").value_or("");
 
     GrantedCard granted;
     std::optional<Json::JsonObject> medal, gotBgm, gotIcon;
-    Put(shelf.card, "count", Integer(IntegerAt(shelf.card, "count").value_or(0) + 1));
     if (isNew) {
         if (!bgm.empty()) {
             gotBgm = GotItem("chara_card_bgm", bgm, bgm, bgm, 1);
@@ -77,12 +60,11 @@ GrantedCard GrantCharaCard(Player& player, const Fixtures& fixtures, const std::
         }
     } else {
         const std::string medalId = TextAt(card, "medalId").value_or("medal_" + cardId);
-        const std::int64_t qty = IntegerAt(card, "medalQty").value_or(1);
-        Put(shelf.card, "medals", Integer(IntegerAt(shelf.card, "medals").value_or(0) + qty));
+        const std::int64_t qty = std::max<std::int64_t>(IntegerAt(card, "medalQty").value_or(1), 0);
+        AddGrowthItem(store, medalId, qty);
         medal = GotItem("chara_exp", medalId, medalId, medalId, qty);
         granted.convertedTo = medalId;
     }
-    CloseShelf(player, shelf, "chara", cardId);
 
     Json::JsonObject& answer = granted.answer;
     Put(answer, "cardId", Text(cardId));
@@ -101,52 +83,74 @@ GrantedCard GrantCharaCard(Player& player, const Fixtures& fixtures, const std::
     return granted;
 }
 
-Json::JsonValue Growth(std::int64_t from, std::int64_t to, bool isRankMax) {
-    auto entity = [](std::int64_t rank) {
+// The rank experience a card has at the start of that rank of its master.
+std::int64_t RankStartExp(const Json::JsonObject& master, std::int64_t rank) {
+    const Json::JsonObject* row = RankRow(master, rank);
+    const Json::JsonObject* growth = row ? ObjectAt(*row, "growthData") : nullptr;
+    return growth ? IntegerAt(*growth, "startExp").value_or(0) : 0;
+}
+
+std::int64_t RankUsePointLimit(const Json::JsonObject* master, std::int64_t rank) {
+    const Json::JsonObject* row = master ? RankRow(*master, rank) : nullptr;
+    return row ? IntegerAt(*row, "limitUsePoint").value_or(0) : 0;
+}
+
+// One step of a copy's rank-up: the gauge runs from the rank's start to full, which the draw
+// performance shows as the rank-up with the use-point limits before and after.
+Json::JsonValue Growth(const Json::JsonObject* master, std::int64_t from, std::int64_t to,
+                       bool isRankMax) {
+    auto entity = [master](std::int64_t rank, std::int64_t percentage) {
         Json::JsonObject e;
         Put(e, "rank", Integer(rank));
-        Put(e, "exp", Integer(0));
-        Put(e, "expPercentage", Integer(0));
-        Put(e, "usePointLimit", Integer(0));
+        Put(e, "exp", Integer(master ? RankStartExp(*master, rank) : 0));
+        Put(e, "expPercentage", Integer(percentage));
+        Put(e, "usePointLimit", Integer(RankUsePointLimit(master, rank)));
         return Object(std::move(e));
     };
     Json::JsonObject growth;
-    Put(growth, "from", entity(from));
-    Put(growth, "to", entity(to));
+    Put(growth, "from", entity(from, 0));
+    Put(growth, "to", entity(to, 100));
     Put(growth, "isRankMax", Flag(isRankMax));
     return Json::JsonValue(Json::JsonArray{Object(std::move(growth))});
 }
 
-GrantedCard GrantSceneCard(Player& player, const Fixtures& fixtures, const std::string& cardId,
-                           bool ownedBefore) {
-    const Json::JsonObject* cards = ObjectAt(fixtures.gacha, "sceneCards");
-    const Json::JsonObject* master = cards ? ObjectAt(*cards, cardId) : nullptr;
-    const Json::JsonObject none;
-    const Json::JsonObject& card = master ? *master : none;
-    const std::int64_t rankMax = IntegerAt(fixtures.gacha, "sceneRankMax").value_or(5);
-    CardShelf shelf = OpenShelf(player, "scene", cardId);
-    const bool isNew = !shelf.held && !ownedBefore;
-    const std::int64_t rank = IntegerAt(shelf.card, "rank").value_or(ownedBefore ? 1 : 0);
+std::int64_t SceneRankMax(const Fixtures& fixtures, const Json::JsonObject* master) {
+    const std::int64_t fallback = IntegerAt(fixtures.gacha, "sceneRankMax").value_or(5);
+    return master ? IntegerAt(*master, "maxRank").value_or(fallback) : fallback;
+}
+
+void RaiseRank(OwnedSceneCard& card, const Json::JsonObject* master, std::int64_t rank) {
+    card.rank = std::max(card.rank, rank);
+    card.rankExp = std::max(card.rankExp, master ? RankStartExp(*master, card.rank) : 0);
+}
+
+GrantedCard GrantSceneCard(CardStore& store, const Fixtures& fixtures, const std::string& cardId,
+                           bool isNew) {
+    const Json::JsonObject& card = LineupCard(fixtures, "sceneCards", cardId);
+    const Json::JsonObject* master = SceneCardMaster(fixtures, cardId);
+    const std::int64_t rankMax = SceneRankMax(fixtures, master);
+    const auto owned = store.sceneCards.find(cardId);
+    // A card of no master is never stored: each copy of it turns into a wildcard.
+    const std::int64_t rank = owned != store.sceneCards.end() ? owned->second.rank : rankMax;
 
     GrantedCard granted;
     Json::JsonObject& answer = granted.answer;
-    Put(shelf.card, "count", Integer(IntegerAt(shelf.card, "count").value_or(0) + 1));
-    std::int64_t newRank = isNew ? 1 : rank;
+    std::int64_t newRank = rank;
     bool rankUp = false;
     std::optional<Json::JsonObject> wildcard;
     if (!isNew && rank < rankMax) {
+        // A copy raises the rank by one, as far as the rank's start on the master's rows.
         newRank = rank + 1;
         rankUp = true;
+        RaiseRank(owned->second, master, newRank);
     } else if (!isNew) {
         const Json::JsonObject* item = ObjectAt(fixtures.gacha, "wildcard");
         const std::string id = item ? TextAt(*item, "itemId").value_or("wildcard") : "wildcard";
         wildcard = GotItem("scene_skill_exp", id, item ? TextAt(*item, "name").value_or(id) : id,
                            item ? TextAt(*item, "iconParam").value_or(id) : id, 1);
-        Put(shelf.card, "wildcards", Integer(IntegerAt(shelf.card, "wildcards").value_or(0) + 1));
+        AddGrowthItem(store, id, 1);
         granted.convertedTo = id;
     }
-    Put(shelf.card, "rank", Integer(newRank));
-    CloseShelf(player, shelf, "scene", cardId);
 
     Put(answer, "cardId", Text(cardId));
     Put(answer, "name", Text(TextAt(card, "name").value_or("")));
@@ -157,7 +161,8 @@ GrantedCard GrantSceneCard(Player& player, const Fixtures& fixtures, const std::
     Put(answer, "isExpUp", Flag(rankUp));
     Put(answer, "isRankUp", Flag(rankUp));
     Put(answer, "isRankMax", Flag(newRank >= rankMax));
-    Put(answer, "growthDataList", rankUp ? Growth(rank, newRank, newRank >= rankMax) : Null());
+    Put(answer, "growthDataList",
+        rankUp ? Growth(master, rank, newRank, newRank >= rankMax) : Null());
     Put(answer, "isChangedWildcard", Flag(wildcard.has_value()));
     Put(answer, "gotWildcard", ItemOrNull(std::move(wildcard)));
     Put(answer, "detailData", Null());
@@ -166,13 +171,60 @@ GrantedCard GrantSceneCard(Player& player, const Fixtures& fixtures, const std::
 
 }  // namespace
 
+void FoldGachaShelf(const Player& player, const Fixtures& fixtures, CardStore& store) {
+    const Json::JsonObject* shelf = ObjectAt(player.belongings, kGachaShelfKey);
+    if (shelf == nullptr) {
+        return;
+    }
+    const Json::JsonObject none;
+    const Json::JsonObject* chara = ObjectAt(*shelf, "chara");
+    for (const auto& [cardId, value] : (chara ? *chara : none).members) {
+        const Json::JsonObject* held = value.As<Json::JsonObject>();
+        if (held == nullptr) {
+            continue;
+        }
+        if (CharaCardMaster(fixtures, cardId) != nullptr) {
+            store.charaCards.try_emplace(cardId);
+        }
+        const Json::JsonObject& card = LineupCard(fixtures, "charaCards", cardId);
+        const std::int64_t medals =
+            std::max<std::int64_t>(IntegerAt(*held, "medals").value_or(0), 0);
+        if (medals > 0) {
+            AddGrowthItem(store, TextAt(card, "medalId").value_or("medal_" + cardId), medals);
+        }
+    }
+    const Json::JsonObject* wildcard = ObjectAt(fixtures.gacha, "wildcard");
+    const std::string wildcardId =
+        wildcard ? TextAt(*wildcard, "itemId").value_or("wildcard") : "wildcard";
+    const Json::JsonObject* scene = ObjectAt(*shelf, "scene");
+    for (const auto& [cardId, value] : (scene ? *scene : none).members) {
+        const Json::JsonObject* held = value.As<Json::JsonObject>();
+        if (held == nullptr) {
+            continue;
+        }
+        if (const Json::JsonObject* master = SceneCardMaster(fixtures, cardId)) {
+            const std::int64_t rank = std::clamp<std::int64_t>(IntegerAt(*held, "rank").value_or(1),
+                                                               1, SceneRankMax(fixtures, master));
+            RaiseRank(store.sceneCards[cardId], master, rank);
+        }
+        const std::int64_t wildcards =
+            std::max<std::int64_t>(IntegerAt(*held, "wildcards").value_or(0), 0);
+        if (wildcards > 0) {
+            AddGrowthItem(store, wildcardId, wildcards);
+        }
+    }
+}
+
 GrantedCard GrantDrawnCard(Player& player, const Fixtures& fixtures, const std::string& gachaType,
                            const std::string& cardId) {
-    // A card of the masters enters the card store, so that deck edit and the plays see it;
-    // one the store held already (the starter card) is a copy, like one drawn before.
-    const bool ownedBefore = AddCardToStore(player, fixtures, cardId) == CardGrant::alreadyOwned;
-    return gachaType == "scene" ? GrantSceneCard(player, fixtures, cardId, ownedBefore)
-                                : GrantCharaCard(player, fixtures, cardId, ownedBefore);
+    // A card of the masters enters the card store, so that deck edit, the collection and the
+    // plays see it; one the store held already (the starter card) is a copy.
+    const bool isNew = AddCardToStore(player, fixtures, cardId) == CardGrant::added;
+    CardStore store = ReadCardStore(player, fixtures);
+    GrantedCard granted = gachaType == "scene" ? GrantSceneCard(store, fixtures, cardId, isNew)
+                                               : GrantCharaCard(store, fixtures, cardId, isNew);
+    WriteCardStore(player, store);
+    return granted;
 }
 
 }  // namespace localserver

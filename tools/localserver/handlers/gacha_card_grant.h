@@ -3,6 +3,7 @@
 #include <string>
 
 #include "tools/localserver/fixtures.h"
+#include "tools/localserver/handlers/card_store.h"
 #include "tools/localserver/json_fields.h"
 #include "tools/localserver/player.h"
 
@@ -15,11 +16,16 @@ struct GrantedCard {
     std::string convertedTo;
 };
 
-// Puts one drawn card into the player's holdings (`belongings.gachaCards`): a new card, or
+// Puts one drawn card into the player's card store (handlers/card_grant.h): a new card, or
 // for one held already a chara card's medals or a scene card's rank, a wildcard at its
 // highest rank; a chara card's profile icon and special music come with its first copy.
-// A card of the card masters also enters the player's card store (handlers/card_grant.h).
 GrantedCard GrantDrawnCard(Player& player, const Fixtures& fixtures, const std::string& gachaType,
                            const std::string& cardId);
+
+// Where an earlier server kept drawn cards, by kind ("chara", "scene") and card id, with their
+// "rank", "medals" and "wildcards". The card store reads such a shelf into itself and drops it
+// when it is written.
+constexpr const char* kGachaShelfKey = "gachaCards";
+void FoldGachaShelf(const Player& player, const Fixtures& fixtures, CardStore& store);
 
 }  // namespace localserver

@@ -1,18 +1,31 @@
 #include "Scenes/Gacha/Performance/GachaResultPerformance.h"
 
+#include <memory>
 #include <utility>
 
-#include "Common/Network/Http/Protocol/GachaLotteryResponse.h"
+#include "Common/Sounds/SoundManager.h"
 #include "Common/UIComponents/UIButton/UIButton.h"
+#include "Common/Utility/AnimationPlayer.h"
+#include "Common/Utility/LoadChecker.h"
 #include "Scenes/Common/ChromeLoads.h"
+#include "Scenes/Gacha/Performance/FlickChecker.h"
+#include "Scenes/Gacha/Performance/SharedLoadChecker.h"
+#include "Scenes/Gacha/Performance/TapChecker.h"
 #include "engine/core/scene_object.h"
+#include "engine/render/screen.h"
 
 namespace Zavel::Scenes::Gacha::Performance {
 
+namespace {
+
+using Zavel::Common::Sounds::SoundManager;
+using Zavel::Common::Utility::LoadChecker;
+
+}  // namespace
+
 void GachaResultPerformance::Create(const std::string& path, engine::SceneObject& parent,
                                     const Response& res, bool isPresentBoxMode,
-                                    Zavel::Common::Utility::LoadChecker* loadChecker,
-                                    std::function<void()> finishHandler,
+                                    LoadChecker* loadChecker, std::function<void()> finishHandler,
                                     std::function<void(GachaResultPerformance*)> instanceHandler) {
     engine::Ref<engine::SceneObject> target = &parent;
     Scenes::Common::ChromeLoads::Current().Template(
@@ -37,23 +50,40 @@ void GachaResultPerformance::Create(const std::string& path, engine::SceneObject
 }
 
 void GachaResultPerformance::Initialize(const Response& res, bool presentBoxMode,
-                                        Zavel::Common::Utility::LoadChecker* loadChecker,
-                                        std::function<void()> handler) {
-    initialize(res, loadChecker);
+                                        LoadChecker* loadChecker, std::function<void()> handler) {
+    animationPlayer = Owner().GetComponent<Zavel::Common::Animation::AnimationPlayer>();
+    responseData = res;
+    isPresentBoxMode = presentBoxMode;
+    initialize(loadChecker);
+    loadCueSheets(loadChecker);
     if (skipButton) {
         engine::Ref<GachaResultPerformance> self(this);
         skipButton->SetOnClickAction([self] {
-            if (!self || self->finished) {
+            if (!self || self->finished || !self->skipButton) {
                 return;
             }
+            // Inert from the first press: a second one during the change to the result
+            // would start that change again.
+            self->skipButton->ResetClickAction();
+            self->skipButton->SetInteractable(false);
             self->StopTask(self->mainSequence);
             self->onSkip();
-            self->finish();
         });
         skipButton->Owner().SetActive(!presentBoxMode);
     }
-    isPresentBoxMode = presentBoxMode;
+    if (presentBoxBGImage) {
+        presentBoxBGImage->SetActive(presentBoxMode);
+    }
     finishHandler = std::move(handler);
+}
+
+void GachaResultPerformance::loadCueSheets(LoadChecker* loadChecker) {
+    const std::span<const SoundCueName> cues = soundCueNames();
+    if (!cues.empty()) {
+        CountOnShared(loadChecker, [cues](const SoundManager::LoadCheckerPtr& shared) {
+            SoundManager::Instance()->LoadCueSheets({}, cues, shared);
+        });
+    }
 }
 
 void GachaResultPerformance::Play() {
@@ -85,7 +115,6 @@ void GachaResultPerformance::finish() {
         return;
     }
     finished = true;
-    // A skip button pressed after the end, or twice, finds nothing to do.
     if (skipButton) {
         skipButton->ResetClickAction();
         skipButton->SetInteractable(false);
@@ -95,8 +124,81 @@ void GachaResultPerformance::finish() {
     }
 }
 
+void GachaResultPerformance::hideSkipButton() {
+    if (skipButton) {
+        skipButton->Owner().SetActive(false);
+    }
+}
+
+void GachaResultPerformance::playAnimation(std::string_view name) {
+    if (animationPlayer) {
+        animationPlayer->Play(name);
+    }
+}
+
+void GachaResultPerformance::skipAnimation() {
+    if (animationPlayer) {
+        animationPlayer->SetTime(animationPlayer->GetTotalTime());
+    }
+}
+
+float GachaResultPerformance::clipLength() const {
+    return animationPlayer ? animationPlayer->GetTotalTime() : 0;
+}
+
+engine::TaskHandle GachaResultPerformance::playSe(SoundCueName cue, float delay) {
+    return StartTask(playSeWithDelay(cue, delay));
+}
+
+engine::Task GachaResultPerformance::playSeWithDelay(SoundCueName cue, float delay) {
+    co_await engine::WaitSeconds{delay};
+    SoundManager::Instance()->PlaySe(cue);
+}
+
+engine::Task GachaResultPerformance::waitFlick() {
+    if (flickChecker) {
+        co_await flickChecker->WaitToFlick(static_cast<float>(engine::Screen::Width()) /
+                                           flickDistRatioScreenWidth);
+    }
+}
+
+engine::Task GachaResultPerformance::waitTapOrClip() {
+    co_await waitTapOrSeconds(clipLength());
+}
+
+engine::Task GachaResultPerformance::waitTapOrSeconds(float seconds) {
+    if (tapChecker) {
+        co_await tapChecker->WaitToTapWithTimeout(seconds);
+    } else {
+        co_await engine::WaitSeconds{seconds};
+    }
+}
+
+engine::Task GachaResultPerformance::waitTap() {
+    if (tapChecker) {
+        co_await tapChecker->WaitToTap();
+    }
+}
+
+bool GachaResultPerformance::tapped() const {
+    return tapChecker && tapChecker->IsTapped;
+}
+
+void GachaResultPerformance::OnDestroy() {
+    const std::span<const SoundCueName> cues = soundCueNames();
+    if (!cues.empty()) {
+        SoundManager* sounds = SoundManager::Instance();
+        sounds->StopSe();
+        sounds->UnloadCueSheets({}, cues);
+    }
+}
+
 void GachaResultPerformance::OnCloned(const engine::CloneMap& map) {
     skipButton = map.Remap(skipButton);
+    tapChecker = map.Remap(tapChecker);
+    flickChecker = map.Remap(flickChecker);
+    presentBoxBGImage = map.Remap(presentBoxBGImage);
+    animationPlayer = map.Remap(animationPlayer);
 }
 
 }  // namespace Zavel::Scenes::Gacha::Performance
