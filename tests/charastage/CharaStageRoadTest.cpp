@@ -71,6 +71,7 @@ protected:
         // The first map is new: its dialog goes before the map takes touches.
         ASSERT_TRUE(harness.StepUntil([] { return DialogCount() > 0; }, 120));
         Tap(kOk);
+        ASSERT_NO_FATAL_FAILURE(TapThroughTheLoginBonuses());
         harness.StepFrames(30);
     }
 

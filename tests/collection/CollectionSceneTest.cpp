@@ -151,7 +151,8 @@ TEST_F(CollectionSceneTest, TheCarouselOpensOnTheMainCardElseTheSavedElseTheFirs
         CollectionScene* scene = Enter();
         ASSERT_NE(scene, nullptr);
         ASSERT_NE(scene->CharaCardMenu(), nullptr);
-        ASSERT_EQ(scene->CharaCardMenu()->Items().size(), 3u);
+        ASSERT_EQ(scene->CharaCardMenu()->Items().size(), 5u)
+            << "the five chara collections of the fixture";
         EXPECT_EQ(CentredId(*scene->CharaCardMenu()), c.centred);
         const int before = returns;
         TapAndSettle(scene->Footer()->backButton->Owner());
