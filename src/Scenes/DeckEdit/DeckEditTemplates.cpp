@@ -14,6 +14,7 @@
 #include "Scenes/DeckEdit/DeckSettingView/DeckSettingViewController.h"
 #include "Scenes/DeckEdit/DeckSettingView/UIDeckPanel.h"
 #include "Scenes/DeckEdit/DeckSettingView/UIPager.h"
+#include "Scenes/DeckEdit/Dialogs/CardGrowthItemSelectDialogTemplate.h"
 #include "Scenes/DeckEdit/SceneCard/SceneCardSettingViewController.h"
 #include "Scenes/DeckEdit/SceneCard/UISceneCardCell.h"
 #include "engine/core/scene_object.h"
@@ -60,6 +61,12 @@ UIDeckPanel* buildPanel(engine::SceneObject& parent) {
     panel->charaCardNameText =
         label(panel->charaCardButton->Owner(), "CharaCardNameText", {0, 40}, {300, 44}, 24);
     panel->levelText = label(panel->charaCardButton->Owner(), "LevelText", {0, -40}, {300, 40}, 24);
+    panel->levelUpButton =
+        Parts::Button(root, "LevelUpButton", {220, 180}, {100, 56}, Parts::OkColor, "強化");
+    panel->levelUnlockButton =
+        Parts::Button(root, "LevelUnlockButton", {220, 180}, {100, 56}, kArrow, "解放");
+    panel->rankUpButton =
+        Parts::Button(root, "RankUpButton", {220, 110}, {100, 56}, Parts::OkColor, "ランク");
     panel->fuboScoreLabelText = label(root, "ScoreLabelText", {-80, -85}, {140, 40}, 24);
     panel->scoreText = label(root, "ScoreText", {80, -85}, {180, 40}, 28);
     panel->sceneCardLabelText = label(root, "SceneCardLabelText", {-155, -145}, {220, 36}, 20);
@@ -208,6 +215,7 @@ void RegisterDeckEditTemplates(engine::TemplateRegistry& templates) {
     templates.Register(
         AssetPath(AssetBundleItem::Scenes__DeckEdit__UITemplates__SceneCardSettingView),
         buildSceneCardSettingView);
+    RegisterCardGrowthItemSelectDialogTemplate(templates);
 }
 
 }  // namespace Zavel::Scenes::DeckEdit
