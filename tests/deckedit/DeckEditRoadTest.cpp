@@ -20,6 +20,7 @@
 #include "Scenes/Common/DeckEdit/GrowthConfirmDialog.h"
 #include "Scenes/Common/Dialog/DialogAssets.h"
 #include "Scenes/Common/Dialog/TextInputDialog.h"
+#include "Scenes/Common/Dialog/ToggleButtonGridDialog.h"
 #include "Scenes/Common/Footer/Footer.h"
 #include "Scenes/DeckEdit/CharaCard/CharaCardModel.h"
 #include "Scenes/DeckEdit/CharaCard/CharaCardSettingViewController.h"
@@ -34,6 +35,9 @@
 #include "Scenes/DeckEdit/SceneCard/SceneCardFilteredRaritySaveData.h"
 #include "Scenes/DeckEdit/SceneCard/SceneCardSettingViewController.h"
 #include "Scenes/DeckEdit/SceneCard/UISceneCardCell.h"
+#include "Scenes/DeckEdit/Sort/DeckEditSortController.h"
+#include "Scenes/DeckEdit/Sort/DeckEditSortSaveData.h"
+#include "Scenes/DeckEdit/Sort/UIDeckEditSortPanel.h"
 #include "Scenes/SceneCamera.h"
 #include "Scenes/SceneCanvas.h"
 #include "Scenes/SceneManager.h"
@@ -133,7 +137,9 @@ protected:
              AssetBundleItem::
                  Scenes__DeckEdit__Dialogs__CardEnhanceDialog__UITemplates__CardGrowthItemSelectDialog,
              AssetBundleItem::Scenes__Common__DeckEdit__UITemplates__GrowthConfirmDialog,
-             AssetBundleItem::Scenes__Common__DeckEdit__UITemplates__ResultEffectPopup}) {
+             AssetBundleItem::Scenes__Common__DeckEdit__UITemplates__ResultEffectPopup,
+             AssetBundleItem::
+                 Scenes__Common__Dialog__ToggleButtonGridDialog__UITemplates__ToggleButton2ColGridDialog}) {
             chrome_test::ChromeFixture::ShelveTemplate(shelf, AssetPath(item));
         }
     }
@@ -724,6 +730,69 @@ TEST_F(DeckEditRoadTest, TheDeckCardsRankRisesAndAFailedRequestKeepsTheChoice) {
     Tap(kRankUp);
     EXPECT_EQ(framework_test::NewestDialogBody(), "ランクは最大です") << "no dialog at the highest";
     EXPECT_EQ(Find<CardGrowthItemSelectDialog>(), nullptr);
+}
+
+// The chara-card grid sorts by the saved choice: first use is newest first. A key tapped in the
+// sort dialog and then cancelled keeps the order, but the next order switch sorts by it. The
+// choice is saved when the view closes; a saved key a view lacks falls back to its first key
+// keeping the direction, and a view the record lacks gets the first key, descending.
+TEST_F(DeckEditRoadTest, TheCardGridSortsByTheSavedChoice) {
+    // The second card, got later, at level 4; the starter at level 1.
+    ASSERT_NO_FATAL_FAILURE(StorePlayer(kSecondCard, [](localserver::CardStore& store) {
+        store.charaCards[kSecondCard].exp = 300;
+    }));
+    DeckEditSortSaveData saved;
+    saved.sortStatus.Set("Prop", {DeckEditSortKey::PropMainSkill, false});
+    saved.Save();
+    ASSERT_NO_FATAL_FAILURE(OpenFromTheAreaFrame());
+    auto& sorting = DeckEditSortController::Instance();
+    EXPECT_EQ(sorting.GetDeckEditSortState(SettingViewType::Prop).SortKey,
+              DeckEditSortKey::AcquiredTime);
+    EXPECT_FALSE(sorting.GetDeckEditSortState(SettingViewType::Prop).IsDescending);
+    EXPECT_EQ(sorting.GetDeckEditSortState(SettingViewType::CharaCard).SortKey,
+              DeckEditSortKey::AcquiredTime)
+        << "a view the record lacks";
+    EXPECT_TRUE(sorting.GetDeckEditSortState(SettingViewType::CharaCard).IsDescending);
+
+    Tap(kCharaCard);
+    ASSERT_TRUE(Pump([] { return Find<CharaCardSettingViewController>() != nullptr; }));
+    harness.StepFrames(2);
+    auto* grid = Find<CharaCardSettingViewController>();
+    const auto first = [&grid] { return grid->Cards().front()->CardId; };
+    EXPECT_EQ(first(), kSecondCard) << "newest first";
+    EXPECT_EQ(grid->sortPanel->sortButtonText->GetViewText(), "入手順");
+
+    Tap(ScreenPoint(grid->sortPanel->sortButton->Owner()));
+    using Scenes::Common::Dialog::ToggleButtonGridDialog;
+    ASSERT_TRUE(Pump([] { return Find<ToggleButtonGridDialog>() != nullptr; }));
+    harness.StepFrames(kReleaseFrames);
+    auto* dialog = Find<ToggleButtonGridDialog>();
+    ASSERT_GE(dialog->ToggleButtons().size(), 2u);
+    EXPECT_TRUE(dialog->ToggleButtons()[0]->IsSelected) << "the present key";
+    Tap(ScreenPoint(dialog->ToggleButtons()[1]->Owner()));  // CardLevel
+    Tap(ScreenPoint(dialog->cancelButton->Owner()));
+    EXPECT_EQ(Find<ToggleButtonGridDialog>(), nullptr);
+    EXPECT_EQ(first(), kSecondCard) << "Cancel keeps the order";
+    EXPECT_EQ(grid->sortPanel->sortButtonText->GetViewText(), "入手順");
+
+    Tap(ScreenPoint(grid->sortPanel->orderSwitchButton->Owner()));
+    EXPECT_EQ(first(), "chara_card_001_01") << "by level, ascending";
+    EXPECT_EQ(grid->sortPanel->sortButtonText->GetViewText(), "レベル順");
+    EXPECT_EQ(grid->sortPanel->orderSwitchText->GetViewText(), "昇順");
+    Tap(ScreenPoint(grid->sortPanel->sortButton->Owner()));
+    ASSERT_TRUE(Pump([] { return Find<ToggleButtonGridDialog>() != nullptr; }));
+    harness.StepFrames(kReleaseFrames);
+    dialog = Find<ToggleButtonGridDialog>();
+    EXPECT_TRUE(dialog->ToggleButtons()[1]->IsSelected) << "opened again on the key chosen last";
+    Tap(ScreenPoint(dialog->cancelButton->Owner()));
+
+    Tap(ScreenPoint(grid->backButton->Owner()));
+    ASSERT_TRUE(Pump([] { return Find<CharaCardSettingViewController>() == nullptr; }));
+    const DeckEditSortSaveData record = DeckEditSortSaveData::Load({});
+    const DeckEditSortState* stored = record.GetSortState("CharaCard");
+    ASSERT_NE(stored, nullptr) << "saved as the view closed";
+    EXPECT_EQ(stored->SortKey, DeckEditSortKey::CardLevel);
+    EXPECT_FALSE(stored->IsDescending);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "Scenes/DeckEdit/Dialogs/CardGrowthItemSelectDialogTemplate.h"
 #include "Scenes/DeckEdit/SceneCard/SceneCardSettingViewController.h"
 #include "Scenes/DeckEdit/SceneCard/UISceneCardCell.h"
+#include "Scenes/DeckEdit/Sort/UIDeckEditSortPanel.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -146,6 +147,20 @@ UICharaCardCell* buildCell(engine::SceneObject& parent) {
     return cell;
 }
 
+// Below the grid, beside the footer's buttons.
+UIDeckEditSortPanel* buildSortPanel(engine::SceneObject& parent) {
+    auto* bar = Parts::Child(parent, "SortPanel", {0, -360}, {600, 60});
+    auto* panel = bar->AddComponent<UIDeckEditSortPanel>();
+    panel->sortButton =
+        Parts::Button(*bar, "SortButton", {-100, 0}, {280, 56}, Parts::CancelColor, "");
+    panel->sortButtonText = Parts::Text(panel->sortButton->Owner(), "Text", {0, 0}, {270, 50}, 22);
+    panel->orderSwitchButton =
+        Parts::Button(*bar, "OrderSwitchButton", {160, 0}, {160, 56}, kArrow, "");
+    panel->orderSwitchText =
+        Parts::Text(panel->orderSwitchButton->Owner(), "Text", {0, 0}, {150, 50}, 22);
+    return panel;
+}
+
 engine::SceneObject* buildCharaCardSettingView(engine::SceneObject& parent) {
     auto* root = CreateStretchedChild("CharaCardSettingView", parent);
     auto* view = root->AddComponent<CharaCardSettingViewController>();
@@ -155,6 +170,7 @@ engine::SceneObject* buildCharaCardSettingView(engine::SceneObject& parent) {
         Parts::Button(*root, "DecideButton", {150, -440}, {240, 80}, Parts::OkColor, "決定");
     view->backButton =
         Parts::Button(*root, "BackButton", {-150, -440}, {240, 80}, Parts::CancelColor, "戻る");
+    view->sortPanel = buildSortPanel(*root);
     return root;
 }
 
