@@ -139,7 +139,10 @@ protected:
              AssetBundleItem::Scenes__Common__DeckEdit__UITemplates__GrowthConfirmDialog,
              AssetBundleItem::Scenes__Common__DeckEdit__UITemplates__ResultEffectPopup,
              AssetBundleItem::
-                 Scenes__Common__Dialog__ToggleButtonGridDialog__UITemplates__ToggleButton2ColGridDialog}) {
+                 Scenes__Common__Dialog__ToggleButtonGridDialog__UITemplates__ToggleButton2ColGridDialog,
+             AssetBundleItem::Scenes__Common__CharaCard__UITemplates__UICharaCardLevelUnlockConfirm,
+             AssetBundleItem::
+                 Scenes__Common__ItemQtyBeforeAfter__UITemplates__UIItemQtyBeforeAfter}) {
             chrome_test::ChromeFixture::ShelveTemplate(shelf, AssetPath(item));
         }
     }
@@ -280,13 +283,16 @@ protected:
         Tap(ScreenPoint(popup->okButton->Owner()));
         EXPECT_FALSE(popup) << "OK closes the effect";
     }
-    localserver::CardStore StoredCards() {
+    localserver::Player StoredPlayerState() {
         localserver::Database database(data / localserver::kPlayersDatabase);
         localserver::Statement select(database, "SELECT state FROM player");
         EXPECT_TRUE(select.Step());
         localserver::Player player;
         localserver::ReadPlayerState(select.Text(0), player);
-        return localserver::ReadCardStore(player,
+        return player;
+    }
+    localserver::CardStore StoredCards() {
+        return localserver::ReadCardStore(StoredPlayerState(),
                                           localserver::Fixtures::Load(ZAVEL_LOCALSERVER_FIXTURES));
     }
 
@@ -667,6 +673,20 @@ TEST_F(DeckEditRoadTest, TheDeckCardsLevelRisesWithItemsChosenByTapHoldAndAutoSe
     const localserver::CardStore stored = StoredCards();
     EXPECT_EQ(stored.charaCards.at("chara_card_001_01").exp, 400);
     EXPECT_EQ(stored.growthItems.at("chara_exp_l"), 1);
+
+    // The unlock in the level-up's place lifts the cap for the server's price.
+    const auto coins = [this] {
+        const localserver::Player player = StoredPlayerState();
+        return player.freeFuboCoin + player.paidFuboCoin;
+    };
+    const std::int64_t before = coins();
+    Tap(kLevelUp);
+    ASSERT_NO_FATAL_FAILURE(ConfirmAndCloseTheResult());
+    EXPECT_EQ(before - coins(), 800) << "the next cap's price";
+    EXPECT_EQ(StoredCards().charaCards.at("chara_card_001_01").capRaises, 1);
+    panel = Find<UIDeckPanel>();
+    EXPECT_TRUE(panel->levelUpButton->Owner().ActiveSelf()) << "the card can grow again";
+    EXPECT_FALSE(panel->levelUnlockButton->Owner().ActiveSelf());
 }
 
 // The rank-up offers the items for every character and the card's own, never another
