@@ -31,7 +31,7 @@ TEST(ExpGainPreviewTest, TheLevelAndGaugeAGainReaches) {
         const char* name;
         LevelData level;
         std::int64_t exp;
-        int gain;
+        std::int64_t gain;
         const std::vector<Row>& rows;
         int resultLevel;
         int resultPercent;
@@ -47,6 +47,7 @@ TEST(ExpGainPreviewTest, TheLevelAndGaugeAGainReaches) {
         {"at the maximum", {2, 2, 2}, 150, 100, toMax, 2, 100, 0},
         {"past the last row, on a maximum row", {1, 5, 5}, 30, 900, toMax, 2, 100, 900},
         {"past the last row, on another row", {1, 9, 50}, 30, 900, rows, 4, 0, 900},
+        {"a gain past 2^31 is cut, not wrapped", {1, 4, 50}, 30, 5'000'000'000, rows, 4, 0, 420},
     };
     for (const auto& c : cases) {
         const ExpGainData gain = ExpGainDataFactory::CreateExpGainData(

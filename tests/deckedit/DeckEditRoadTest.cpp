@@ -16,18 +16,28 @@
 #include "Scenes/AreaMap/Implement/Hierarchy/Frame/AreaMapFrame.h"
 #include "Scenes/AreaMap/ToAreaSceneDataPack.h"
 #include "Scenes/Common/ChromeLoads.h"
+#include "Scenes/Common/DeckEdit/CardResultEffectPopup.h"
+#include "Scenes/Common/DeckEdit/GrowthConfirmDialog.h"
 #include "Scenes/Common/Dialog/DialogAssets.h"
 #include "Scenes/Common/Dialog/TextInputDialog.h"
+#include "Scenes/Common/Dialog/ToggleButtonGridDialog.h"
 #include "Scenes/Common/Footer/Footer.h"
 #include "Scenes/DeckEdit/CharaCard/CharaCardModel.h"
 #include "Scenes/DeckEdit/CharaCard/CharaCardSettingViewController.h"
 #include "Scenes/DeckEdit/DeckEditScene.h"
 #include "Scenes/DeckEdit/DeckEditSceneDataPack.h"
+#include "Scenes/DeckEdit/DeckEditSceneUserDataRepository.h"
 #include "Scenes/DeckEdit/DeckSettingView/DeckEditLook.h"
 #include "Scenes/DeckEdit/DeckSettingView/DeckSettingViewController.h"
+#include "Scenes/DeckEdit/DeckSettingView/UIDeckPanel.h"
+#include "Scenes/DeckEdit/Dialogs/CardGrowthItemSelectDialog.h"
+#include "Scenes/DeckEdit/Dialogs/UIItemSelector.h"
 #include "Scenes/DeckEdit/SceneCard/SceneCardFilteredRaritySaveData.h"
 #include "Scenes/DeckEdit/SceneCard/SceneCardSettingViewController.h"
 #include "Scenes/DeckEdit/SceneCard/UISceneCardCell.h"
+#include "Scenes/DeckEdit/Sort/DeckEditSortController.h"
+#include "Scenes/DeckEdit/Sort/DeckEditSortSaveData.h"
+#include "Scenes/DeckEdit/Sort/UIDeckEditSortPanel.h"
 #include "Scenes/SceneCamera.h"
 #include "Scenes/SceneCanvas.h"
 #include "Scenes/SceneManager.h"
@@ -72,6 +82,8 @@ constexpr engine::Vec2 kSceneCardSlot2{225, 363};
 constexpr engine::Vec2 kPropSlot1{355, 363};
 constexpr engine::Vec2 kPropSlot3{555, 363};
 constexpr engine::Vec2 kRightArrow{618, 588};
+constexpr engine::Vec2 kLevelUp{540, 768};
+constexpr engine::Vec2 kRankUp{540, 698};
 constexpr engine::Vec2 kInputField{320, 548};
 constexpr engine::Vec2 kInputDecision{450, 418};
 constexpr engine::Vec2 kDecide{470, 128};
@@ -114,13 +126,23 @@ protected:
         Register();
         harness.Boot();
         harness.StepFrames(2);
-        for (AssetBundleItem item :
-             {AssetBundleItem::Scenes__Common__Footer__UITemplates__Footer,
-              AssetBundleItem::Scenes__Common__Header__UITemplates__Header,
-              AssetBundleItem::Scenes__AreaMap__AreaFrame__UITemplates__AreaFrame,
-              AssetBundleItem::Scenes__DeckEdit__UITemplates__DeckSettingView,
-              AssetBundleItem::Scenes__DeckEdit__UITemplates__CharaCardSettingView,
-              AssetBundleItem::Scenes__DeckEdit__UITemplates__SceneCardSettingView}) {
+        for (
+            AssetBundleItem item :
+            {AssetBundleItem::Scenes__Common__Footer__UITemplates__Footer,
+             AssetBundleItem::Scenes__Common__Header__UITemplates__Header,
+             AssetBundleItem::Scenes__AreaMap__AreaFrame__UITemplates__AreaFrame,
+             AssetBundleItem::Scenes__DeckEdit__UITemplates__DeckSettingView,
+             AssetBundleItem::Scenes__DeckEdit__UITemplates__CharaCardSettingView,
+             AssetBundleItem::Scenes__DeckEdit__UITemplates__SceneCardSettingView,
+             AssetBundleItem::
+                 Scenes__DeckEdit__Dialogs__CardEnhanceDialog__UITemplates__CardGrowthItemSelectDialog,
+             AssetBundleItem::Scenes__Common__DeckEdit__UITemplates__GrowthConfirmDialog,
+             AssetBundleItem::Scenes__Common__DeckEdit__UITemplates__ResultEffectPopup,
+             AssetBundleItem::
+                 Scenes__Common__Dialog__ToggleButtonGridDialog__UITemplates__ToggleButton2ColGridDialog,
+             AssetBundleItem::Scenes__Common__CharaCard__UITemplates__UICharaCardLevelUnlockConfirm,
+             AssetBundleItem::
+                 Scenes__Common__ItemQtyBeforeAfter__UITemplates__UIItemQtyBeforeAfter}) {
             chrome_test::ChromeFixture::ShelveTemplate(shelf, AssetPath(item));
         }
     }
@@ -231,6 +253,47 @@ protected:
         harness.StepFrames(1);
         backend->SaveScreenshot(::testing::TempDir() + name);
         check(*backend);
+    }
+
+    // A press held for `frames` frames of `seconds` each, then its release.
+    void Hold(engine::Vec2 at, int frames, double seconds) {
+        harness.TouchDown(0, at);
+        harness.StepFrames(frames, seconds);
+        harness.TouchUp(0, at);
+        harness.StepFrames(kReleaseFrames);
+    }
+    static std::string Selected(const CardGrowthItemSelectDialog& dialog, const char* itemId) {
+        return dialog.SelectorOf(itemId)->selectedQtyText->GetViewText();
+    }
+    // The confirmation's OK, the answer's result effect skipped by a tap, and its OK.
+    void ConfirmAndCloseTheResult() {
+        using Scenes::Common::DeckEdit::CardResultEffectPopup;
+        using Scenes::Common::DeckEdit::GrowthConfirmDialog;
+        ASSERT_TRUE(Pump([] { return Find<GrowthConfirmDialog>() != nullptr; }));
+        harness.StepFrames(kReleaseFrames);
+        Tap(ScreenPoint(Find<GrowthConfirmDialog>()->okButton->Owner()));
+        CardResultEffectPopup* effect = nullptr;
+        ASSERT_TRUE(Pump([&] { return (effect = Find<CardResultEffectPopup>()) != nullptr; }))
+            << framework_test::NewestDialogBody();
+        engine::Ref<CardResultEffectPopup> popup = effect;
+        ASSERT_TRUE(harness.StepUntil([&] { return popup->IsSkippable(); }, 60 * 5));
+        Tap(engine::Vec2{320, 900});
+        ASSERT_TRUE(harness.StepUntil([&] { return popup->okButton->Owner().ActiveInHierarchy(); },
+                                      60 * 5));
+        Tap(ScreenPoint(popup->okButton->Owner()));
+        EXPECT_FALSE(popup) << "OK closes the effect";
+    }
+    localserver::Player StoredPlayerState() {
+        localserver::Database database(data / localserver::kPlayersDatabase);
+        localserver::Statement select(database, "SELECT state FROM player");
+        EXPECT_TRUE(select.Step());
+        localserver::Player player;
+        localserver::ReadPlayerState(select.Text(0), player);
+        return player;
+    }
+    localserver::CardStore StoredCards() {
+        return localserver::ReadCardStore(StoredPlayerState(),
+                                          localserver::Fixtures::Load(ZAVEL_LOCALSERVER_FIXTURES));
     }
 
     fs::path data;
@@ -535,6 +598,221 @@ TEST_F(DeckEditRoadTest, ASceneCardGoesIntoTheSelectedSlot) {
         harness.StepFrames(kReleaseFrames);
         EXPECT_EQ(Paths().size(), 1u) << (viaBack ? "back" : "the same cards");
     }
+}
+
+// The deck card's level-up from the deck view: a tap adds a piece on release; a hold adds one
+// at 0.5 s, one at 1.0 s and then one a frame, its release none; the gauge shows the preview;
+// auto-select starts over with the strongest items; OK, the confirmation's OK and the result
+// effect end with the server's level on the panel and the items dropped by what was sent.
+TEST_F(DeckEditRoadTest, TheDeckCardsLevelRisesWithItemsChosenByTapHoldAndAutoSelect) {
+    // 50 (s) and 200 (l) a piece; the card's cap is level 5, at 400 experience.
+    ASSERT_NO_FATAL_FAILURE(StorePlayer("", [](localserver::CardStore& store) {
+        store.growthItems = {{"chara_exp_s", 10}, {"chara_exp_l", 3}};
+    }));
+    ASSERT_NO_FATAL_FAILURE(OpenFromTheAreaFrame());
+    Tap(kLevelUp);
+    auto* dialog = Find<CardGrowthItemSelectDialog>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->scoreArea->ActiveSelf()) << "a level growth shows the score";
+    const engine::Vec2 plus = ScreenPoint(dialog->SelectorOf("chara_exp_s")->buttonPlus->Owner());
+    EXPECT_LT(ScreenPoint(dialog->SelectorOf("chara_exp_l")->Owner()).y,
+              ScreenPoint(dialog->SelectorOf("chara_exp_s")->Owner()).y)
+        << "listed by order number";
+
+    Tap(ScreenPoint(dialog->okButton->Owner()));
+    EXPECT_EQ(framework_test::NewestDialogBody(), "アイテムが選択されていません");
+    Tap(ScreenPoint(framework_test::NewestSystemDialog()->buttonBottomCenter->Owner()));
+    ASSERT_EQ(Find<CardGrowthItemSelectDialog>(), dialog) << "nothing chosen: the choice stays";
+
+    Tap(plus);
+    EXPECT_EQ(Selected(*dialog, "chara_exp_s"), "1") << "a tap adds one on release";
+    // Frames of 0.25 s: steps at 0.5 s and 1.0 s, then every frame from 1.25 s. A hold too
+    // short to repeat is a tap; the release of one that repeated adds nothing.
+    const struct {
+        int frames;
+        const char* selected;
+    } holds[] = {{1, "2"}, {2, "3"}, {4, "5"}};
+    for (const auto& h : holds) {
+        Hold(plus, h.frames, 0.25);
+        EXPECT_EQ(Selected(*dialog, "chara_exp_s"), h.selected) << h.frames << " frames";
+    }
+    // 5 pieces: 250 experience, halfway through level 3.
+    EXPECT_EQ(dialog->targetBeforeAfterText->afterText->GetViewText(), "→ 3");
+    Shot("zavel_deck_edit_item_select.png", [&](engine::SoftwareBackend& shot) {
+        const engine::Vec2 gauge = ScreenPoint(dialog->gauge->Owner());
+        Zavel::TestSupport::ExpectPixel(shot, gauge + engine::Vec2{-125, 0},
+                                        {0.3f, 0.85f, 0.4f, 1});
+        Zavel::TestSupport::ExpectPixel(shot, gauge + engine::Vec2{125, 0}, {0.2f, 0.2f, 0.25f, 1});
+    });
+    Hold(plus, 20, 0.25);
+    EXPECT_EQ(Selected(*dialog, "chara_exp_s"), "8") << "up to the cap, then refused silently";
+    Tap(plus);
+    EXPECT_EQ(Selected(*dialog, "chara_exp_s"), "8");
+
+    Tap(ScreenPoint(dialog->autoItemSelectButton->Owner()));
+    EXPECT_EQ(Selected(*dialog, "chara_exp_s"), "0");
+    EXPECT_EQ(Selected(*dialog, "chara_exp_l"), "2") << "400 needed: two of the strongest";
+    Tap(ScreenPoint(dialog->okButton->Owner()));
+    ASSERT_NO_FATAL_FAILURE(ConfirmAndCloseTheResult());
+
+    const auto sent = server.Log().EntriesFor("deckEdit/charaCard/useItemExp");
+    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_TRUE(sent.front().body);
+    EXPECT_EQ(localserver::ToJsonText(localserver::Object(*sent.front().body)),
+              R"({"charaCardId":"chara_card_001_01","itemQty":{"chara_exp_s":0,"chara_exp_l":2}})");
+    EXPECT_EQ(Find<CardGrowthItemSelectDialog>(), nullptr) << "the flow's dialog is gone";
+    auto* view = Find<DeckSettingViewController>();
+    EXPECT_EQ(view->DisplayDeck().CharaCard->UserInfo().cardLevel->current, 5);
+    auto& repository = DeckEditSceneUserDataRepository::Instance();
+    EXPECT_EQ(repository.CharaCardLevelExpItems.Find("chara_exp_l")->item->qty, 1);
+    EXPECT_EQ(repository.CharaCardLevelExpItems.Find("chara_exp_s")->item->qty, 10);
+    auto* panel = Find<UIDeckPanel>();
+    EXPECT_EQ(panel->levelText->GetViewText(), "Lv.5");
+    EXPECT_FALSE(panel->levelUpButton->Owner().ActiveSelf()) << "at the cap";
+    EXPECT_TRUE(panel->levelUnlockButton->Owner().ActiveSelf());
+    const localserver::CardStore stored = StoredCards();
+    EXPECT_EQ(stored.charaCards.at("chara_card_001_01").exp, 400);
+    EXPECT_EQ(stored.growthItems.at("chara_exp_l"), 1);
+
+    // The unlock in the level-up's place lifts the cap for the server's price.
+    const auto coins = [this] {
+        const localserver::Player player = StoredPlayerState();
+        return player.freeFuboCoin + player.paidFuboCoin;
+    };
+    const std::int64_t before = coins();
+    Tap(kLevelUp);
+    ASSERT_NO_FATAL_FAILURE(ConfirmAndCloseTheResult());
+    EXPECT_EQ(before - coins(), 800) << "the next cap's price";
+    EXPECT_EQ(StoredCards().charaCards.at("chara_card_001_01").capRaises, 1);
+    panel = Find<UIDeckPanel>();
+    EXPECT_TRUE(panel->levelUpButton->Owner().ActiveSelf()) << "the card can grow again";
+    EXPECT_FALSE(panel->levelUnlockButton->Owner().ActiveSelf());
+}
+
+// The rank-up offers the items for every character and the card's own, never another
+// character's. Each auto-select tap adds one rank's items; none past the highest. A failed
+// request keeps the confirmation, whose Cancel shows the choice again; the next OK sends it.
+TEST_F(DeckEditRoadTest, TheDeckCardsRankRisesAndAFailedRequestKeepsTheChoice) {
+    // Ranks start at 0, 300 and 900 (the highest); 100 (all) and 300 (own) a piece.
+    ASSERT_NO_FATAL_FAILURE(StorePlayer("", [](localserver::CardStore& store) {
+        store.growthItems = {
+            {"rank_exp_all", 5}, {"rank_exp_chara_001", 3}, {"rank_exp_chara_002", 3}};
+    }));
+    ASSERT_NO_FATAL_FAILURE(OpenFromTheAreaFrame());
+    Tap(kRankUp);
+    auto* dialog = Find<CardGrowthItemSelectDialog>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(dialog->scoreArea->ActiveSelf());
+    EXPECT_NE(dialog->SelectorOf("rank_exp_all"), nullptr);
+    EXPECT_NE(dialog->SelectorOf("rank_exp_chara_001"), nullptr);
+    EXPECT_EQ(dialog->SelectorOf("rank_exp_chara_002"), nullptr) << "another character's own";
+    const engine::Vec2 autoSelect = ScreenPoint(dialog->autoItemSelectButton->Owner());
+    const struct {
+        const char* own;
+        const char* all;
+        const char* rank;
+    } taps[] = {{"1", "0", "→ 2"}, {"3", "0", "→ 3"}, {"3", "0", "→ 3"}};
+    for (const auto& t : taps) {
+        Tap(autoSelect);
+        EXPECT_EQ(Selected(*dialog, "rank_exp_chara_001"), t.own) << t.rank;
+        EXPECT_EQ(Selected(*dialog, "rank_exp_all"), t.all) << t.rank;
+        EXPECT_EQ(dialog->targetBeforeAfterText->afterText->GetViewText(), t.rank);
+    }
+
+    SetFault("deckEdit/charaCard/useItemSkillExp*1=error:SHOW_MESSAGE:S9999:refused");
+    Tap(ScreenPoint(dialog->okButton->Owner()));
+    using Scenes::Common::DeckEdit::GrowthConfirmDialog;
+    ASSERT_TRUE(Pump([] { return Find<GrowthConfirmDialog>() != nullptr; }));
+    harness.StepFrames(kReleaseFrames);
+    Tap(ScreenPoint(Find<GrowthConfirmDialog>()->okButton->Owner()));
+    ASSERT_TRUE(Pump([] { return framework_test::NewestSystemDialog() != nullptr; }));
+    harness.StepFrames(kReleaseFrames);
+    EXPECT_EQ(framework_test::NewestDialogBody(), "refused");
+    Tap(ScreenPoint(framework_test::NewestSystemDialog()->buttonBottomCenter->Owner()));
+    auto* confirm = Find<GrowthConfirmDialog>();
+    ASSERT_NE(confirm, nullptr) << "the confirmation stays after the failure";
+    Tap(ScreenPoint(confirm->cancelButton->Owner()));
+    ASSERT_EQ(Find<CardGrowthItemSelectDialog>(), dialog) << "the choice is shown again";
+    EXPECT_EQ(Selected(*dialog, "rank_exp_chara_001"), "3");
+
+    Tap(ScreenPoint(dialog->okButton->Owner()));
+    ASSERT_NO_FATAL_FAILURE(ConfirmAndCloseTheResult());
+    const localserver::CardStore stored = StoredCards();
+    EXPECT_EQ(stored.charaCards.at("chara_card_001_01").rank, 3);
+    EXPECT_EQ(stored.charaCards.at("chara_card_001_01").rankExp, 900);
+    EXPECT_EQ(stored.growthItems.at("rank_exp_chara_001"), 0);
+    EXPECT_EQ(stored.growthItems.at("rank_exp_all"), 5);
+    EXPECT_EQ(DeckEditSceneUserDataRepository::Instance()
+                  .CharaCardRankExpItems.Find("rank_exp_chara_001")
+                  ->item->qty,
+              0);
+
+    Tap(kRankUp);
+    EXPECT_EQ(framework_test::NewestDialogBody(), "ランクは最大です") << "no dialog at the highest";
+    EXPECT_EQ(Find<CardGrowthItemSelectDialog>(), nullptr);
+}
+
+// The chara-card grid sorts by the saved choice: first use is newest first. A key tapped in the
+// sort dialog and then cancelled keeps the order, but the next order switch sorts by it. The
+// choice is saved when the view closes; a saved key a view lacks falls back to its first key
+// keeping the direction, and a view the record lacks gets the first key, descending.
+TEST_F(DeckEditRoadTest, TheCardGridSortsByTheSavedChoice) {
+    // The second card, got later, at level 4; the starter at level 1.
+    ASSERT_NO_FATAL_FAILURE(StorePlayer(kSecondCard, [](localserver::CardStore& store) {
+        store.charaCards[kSecondCard].exp = 300;
+    }));
+    DeckEditSortSaveData saved;
+    saved.sortStatus.Set("Prop", {DeckEditSortKey::PropMainSkill, false});
+    saved.Save();
+    ASSERT_NO_FATAL_FAILURE(OpenFromTheAreaFrame());
+    auto& sorting = DeckEditSortController::Instance();
+    EXPECT_EQ(sorting.GetDeckEditSortState(SettingViewType::Prop).SortKey,
+              DeckEditSortKey::AcquiredTime);
+    EXPECT_FALSE(sorting.GetDeckEditSortState(SettingViewType::Prop).IsDescending);
+    EXPECT_EQ(sorting.GetDeckEditSortState(SettingViewType::CharaCard).SortKey,
+              DeckEditSortKey::AcquiredTime)
+        << "a view the record lacks";
+    EXPECT_TRUE(sorting.GetDeckEditSortState(SettingViewType::CharaCard).IsDescending);
+
+    Tap(kCharaCard);
+    ASSERT_TRUE(Pump([] { return Find<CharaCardSettingViewController>() != nullptr; }));
+    harness.StepFrames(2);
+    auto* grid = Find<CharaCardSettingViewController>();
+    const auto first = [&grid] { return grid->Cards().front()->CardId; };
+    EXPECT_EQ(first(), kSecondCard) << "newest first";
+    EXPECT_EQ(grid->sortPanel->sortButtonText->GetViewText(), "入手順");
+
+    Tap(ScreenPoint(grid->sortPanel->sortButton->Owner()));
+    using Scenes::Common::Dialog::ToggleButtonGridDialog;
+    ASSERT_TRUE(Pump([] { return Find<ToggleButtonGridDialog>() != nullptr; }));
+    harness.StepFrames(kReleaseFrames);
+    auto* dialog = Find<ToggleButtonGridDialog>();
+    ASSERT_GE(dialog->ToggleButtons().size(), 2u);
+    EXPECT_TRUE(dialog->ToggleButtons()[0]->IsSelected) << "the present key";
+    Tap(ScreenPoint(dialog->ToggleButtons()[1]->Owner()));  // CardLevel
+    Tap(ScreenPoint(dialog->cancelButton->Owner()));
+    EXPECT_EQ(Find<ToggleButtonGridDialog>(), nullptr);
+    EXPECT_EQ(first(), kSecondCard) << "Cancel keeps the order";
+    EXPECT_EQ(grid->sortPanel->sortButtonText->GetViewText(), "入手順");
+
+    Tap(ScreenPoint(grid->sortPanel->orderSwitchButton->Owner()));
+    EXPECT_EQ(first(), "chara_card_001_01") << "by level, ascending";
+    EXPECT_EQ(grid->sortPanel->sortButtonText->GetViewText(), "レベル順");
+    EXPECT_EQ(grid->sortPanel->orderSwitchText->GetViewText(), "昇順");
+    Tap(ScreenPoint(grid->sortPanel->sortButton->Owner()));
+    ASSERT_TRUE(Pump([] { return Find<ToggleButtonGridDialog>() != nullptr; }));
+    harness.StepFrames(kReleaseFrames);
+    dialog = Find<ToggleButtonGridDialog>();
+    EXPECT_TRUE(dialog->ToggleButtons()[1]->IsSelected) << "opened again on the key chosen last";
+    Tap(ScreenPoint(dialog->cancelButton->Owner()));
+
+    Tap(ScreenPoint(grid->backButton->Owner()));
+    ASSERT_TRUE(Pump([] { return Find<CharaCardSettingViewController>() == nullptr; }));
+    const DeckEditSortSaveData record = DeckEditSortSaveData::Load({});
+    const DeckEditSortState* stored = record.GetSortState("CharaCard");
+    ASSERT_NE(stored, nullptr) << "saved as the view closed";
+    EXPECT_EQ(stored->SortKey, DeckEditSortKey::CardLevel);
+    EXPECT_FALSE(stored->IsDescending);
 }
 
 }  // namespace

@@ -7,12 +7,12 @@
 #include "Common/Sounds/SoundManager.h"
 #include "Common/Utility/LoadChecker.h"
 #include "Scenes/Common/Header/Header.h"
-#include "Scenes/DeckEdit/CharaCard/CharaCardComparator.h"
 #include "Scenes/DeckEdit/DeckEditManager.h"
 #include "Scenes/DeckEdit/DeckEditSceneController.h"
 #include "Scenes/DeckEdit/DeckEditSceneDataPack.h"
 #include "Scenes/DeckEdit/DeckEditSceneUserDataRepository.h"
 #include "Scenes/DeckEdit/DeckSettingView/DeckEditLook.h"
+#include "Scenes/DeckEdit/Sort/DeckEditSortController.h"
 #include "Scenes/SceneBuildIndex.h"
 #include "Scenes/SceneCamera.h"
 #include "Scenes/SceneCanvas.h"
@@ -84,7 +84,7 @@ void DeckEditScene::OnTransitionOpened() {
 
 void DeckEditScene::OnDestroy() {
     DeckEditSceneUserDataRepository::Destroy();
-    CharaCardComparator::Destroy();
+    DeckEditSortController::Destroy();
     DeckEditManager::Destroy();
 }
 

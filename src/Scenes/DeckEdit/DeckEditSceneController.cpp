@@ -22,6 +22,7 @@
 #include "Scenes/DeckEdit/DeckSettingView/DeckSettingViewController.h"
 #include "Scenes/DeckEdit/Prop/PropUserModel.h"
 #include "Scenes/DeckEdit/SceneCard/SceneCardSettingViewController.h"
+#include "Scenes/DeckEdit/Sort/DeckEditSortController.h"
 #include "Scenes/Game/ParseHtmlColor.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/image.h"
@@ -271,6 +272,7 @@ DeckModel DeckEditSceneController::targetDeck() const {
 void DeckEditSceneController::OnCloseCharaCardSelectView(std::shared_ptr<CharaCardModel> card) {
     auto& manager = DeckEditManager::Instance();
     manager.UpdateVisitTime(SettingViewType::CharaCard);
+    DeckEditSortController::Instance().SaveSortStatus();
     const DeckModel deck = targetDeck();
     manager.finishData.LastEquippedCharaCardId =
         card ? card->CardId : (deck.CharaCard ? deck.CharaCard->CardId : std::string());

@@ -3,6 +3,10 @@
 #include <utility>
 
 #include "Common/Network/Http/HttpManager.h"
+#include "Common/Network/Http/Protocol/DeckEditCharaCardUseItemExpRequestData.h"
+#include "Common/Network/Http/Protocol/DeckEditCharaCardUseItemExpResponseData.h"
+#include "Common/Network/Http/Protocol/DeckEditCharaCardUseItemSkillExpRequestData.h"
+#include "Common/Network/Http/Protocol/DeckEditCharaCardUseItemSkillExpResponseData.h"
 #include "Common/Network/Http/Protocol/DeckEditDeckChangeCharaCardRequestData.h"
 #include "Common/Network/Http/Protocol/DeckEditDeckChangeCharaCardResponseData.h"
 #include "Common/Network/Http/Protocol/DeckEditDeckChangeNameRequestData.h"
@@ -11,6 +15,7 @@
 #include "Common/Network/Http/Protocol/DeckEditDeckChangeSceneCardResponseData.h"
 #include "Common/Network/Http/Protocol/DeckEditNoticedSceneCardSlotUnlockedRequestData.h"
 #include "Common/Network/Http/Protocol/DeckEditNoticedSceneCardSlotUnlockedResponseData.h"
+#include "Scenes/DeckEdit/CharaCard/CharaCardModel.h"
 #include "Scenes/DeckEdit/DeckEditSceneUserDataRepository.h"
 #include "Scenes/DeckEdit/DeckModel.h"
 
@@ -35,6 +40,26 @@ std::function<void(const Response&)> applyDeck(DeckEditSceneHttpManager::DeckCal
             BuildDeckModel(static_cast<std::size_t>(response.updated->deckNo - 1));
         if (onComplete) {
             onComplete(deck);
+        }
+    };
+}
+
+// An answer without the grown card is the server's fault: nothing is changed or told.
+template <class Response>
+std::function<void(const Response&)> applyGrowth(
+    const DeckEditSceneHttpManager::ItemQty& useItemQty,
+    std::function<void(const Response&)> onComplete) {
+    return [useItemQty, onComplete = std::move(onComplete)](const Response& response) {
+        if (!response.afterData) {
+            return;
+        }
+        auto& repository = DeckEditSceneUserDataRepository::Instance();
+        repository.UpdateUserCharaCardData(*response.afterData);
+        for (const auto& [itemId, count] : useItemQty) {
+            repository.UpdateUserItemQty(itemId, count);
+        }
+        if (onComplete) {
+            onComplete(response);
         }
     };
 }
@@ -79,6 +104,20 @@ void DeckEditSceneHttpManager::SendRequestNoticedSceneCardSlotUnlocked(
                 onComplete();
             }
         });
+}
+
+void DeckEditSceneHttpManager::SendRequestCharaCardUseExpItem(
+    const CharaCardModel& target, const ItemQty& useItemQty,
+    std::function<void(const LevelResponse&)> onComplete) {
+    HttpManager::SendRequest<Protocol::DeckEditCharaCardUseItemExpRequestData, LevelResponse>(
+        {target.CardId, useItemQty}, applyGrowth<LevelResponse>(useItemQty, std::move(onComplete)));
+}
+
+void DeckEditSceneHttpManager::SendRequestCharaCardRaiseSkillExp(
+    const CharaCardModel& target, const ItemQty& useItemQty,
+    std::function<void(const RankResponse&)> onComplete) {
+    HttpManager::SendRequest<Protocol::DeckEditCharaCardUseItemSkillExpRequestData, RankResponse>(
+        {target.CardId, useItemQty}, applyGrowth<RankResponse>(useItemQty, std::move(onComplete)));
 }
 
 }  // namespace Zavel::Scenes::DeckEdit

@@ -1,10 +1,19 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
+#include "Common/Json/OrderedMap.h"
+
+namespace Zavel::Common::Network::Http::Protocol {
+struct DeckEditCharaCardUseItemExpResponseData;
+struct DeckEditCharaCardUseItemSkillExpResponseData;
+}  // namespace Zavel::Common::Network::Http::Protocol
+
 namespace Zavel::Scenes::DeckEdit {
 
+class CharaCardModel;
 class DeckModel;
 
 // Sends the deck edit's deck changes; each answer is written into the scene's repository
@@ -12,6 +21,11 @@ class DeckModel;
 class DeckEditSceneHttpManager {
 public:
     using DeckCallback = std::function<void(const DeckModel&)>;
+    using ItemQty = Zavel::Common::Json::OrderedMap<std::string, std::int32_t>;
+    using LevelResponse =
+        Zavel::Common::Network::Http::Protocol::DeckEditCharaCardUseItemExpResponseData;
+    using RankResponse =
+        Zavel::Common::Network::Http::Protocol::DeckEditCharaCardUseItemSkillExpResponseData;
 
     static void SendRequestDeckChangeName(int deckNo, const std::string& name,
                                           DeckCallback onComplete);
@@ -23,6 +37,14 @@ public:
     // `onComplete` may be empty.
     static void SendRequestNoticedSceneCardSlotUnlocked(int slotNo,
                                                         std::function<void()> onComplete);
+    // The growths: before `onComplete` the card's user part is the answer's and the held items
+    // are lowered by the counts sent, since the answer carries no counts.
+    static void SendRequestCharaCardUseExpItem(
+        const CharaCardModel& target, const ItemQty& useItemQty,
+        std::function<void(const LevelResponse&)> onComplete);
+    static void SendRequestCharaCardRaiseSkillExp(
+        const CharaCardModel& target, const ItemQty& useItemQty,
+        std::function<void(const RankResponse&)> onComplete);
 };
 
 }  // namespace Zavel::Scenes::DeckEdit

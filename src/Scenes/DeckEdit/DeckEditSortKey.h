@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
 #include <vector>
+
+#include "Common/Json/EnumNames.h"
 
 namespace Zavel::Scenes::DeckEdit {
 
@@ -24,6 +27,28 @@ enum class DeckEditSortKey {
     SceneCardRank = 15,
     PropEnhanceItem = 16,
 };
+
+// Saved on the device by name.
+constexpr auto EnumNames(DeckEditSortKey) {
+    return std::array{
+        Zavel::Common::Json::EnumName{DeckEditSortKey::AcquiredTime, "AcquiredTime"},
+        Zavel::Common::Json::EnumName{DeckEditSortKey::CardLevel, "CardLevel"},
+        Zavel::Common::Json::EnumName{DeckEditSortKey::CharaName, "CharaName"},
+        Zavel::Common::Json::EnumName{DeckEditSortKey::Score, "Score"},
+        Zavel::Common::Json::EnumName{DeckEditSortKey::Skill, "Skill"},
+        Zavel::Common::Json::EnumName{DeckEditSortKey::CharaCardRank, "CharaCardRank"},
+        Zavel::Common::Json::EnumName{DeckEditSortKey::Rarity, "Rarity"},
+        Zavel::Common::Json::EnumName{DeckEditSortKey::SceneSkillEffect, "SceneSkillEffect"},
+        Zavel::Common::Json::EnumName{DeckEditSortKey::SceneCardUsePoint, "SceneCardUsePoint"},
+        Zavel::Common::Json::EnumName{DeckEditSortKey::PropKind, "PropKind"},
+        Zavel::Common::Json::EnumName{DeckEditSortKey::PropLevel, "PropLevel"},
+        Zavel::Common::Json::EnumName{DeckEditSortKey::PropMainSkill, "PropMainSkill"},
+        Zavel::Common::Json::EnumName{DeckEditSortKey::PropSubSkill, "PropSubSkill"},
+        Zavel::Common::Json::EnumName{DeckEditSortKey::Favorite, "Favorite"},
+        Zavel::Common::Json::EnumName{DeckEditSortKey::CharaCardUsePoint, "CharaCardUsePoint"},
+        Zavel::Common::Json::EnumName{DeckEditSortKey::SceneCardRank, "SceneCardRank"},
+        Zavel::Common::Json::EnumName{DeckEditSortKey::PropEnhanceItem, "PropEnhanceItem"}};
+}
 
 // The message id of a key's label (not in value order).
 const char* SortKeyLabelId(DeckEditSortKey key);

@@ -14,8 +14,10 @@
 #include "Scenes/DeckEdit/DeckSettingView/DeckSettingViewController.h"
 #include "Scenes/DeckEdit/DeckSettingView/UIDeckPanel.h"
 #include "Scenes/DeckEdit/DeckSettingView/UIPager.h"
+#include "Scenes/DeckEdit/Dialogs/CardGrowthItemSelectDialogTemplate.h"
 #include "Scenes/DeckEdit/SceneCard/SceneCardSettingViewController.h"
 #include "Scenes/DeckEdit/SceneCard/UISceneCardCell.h"
+#include "Scenes/DeckEdit/Sort/UIDeckEditSortPanel.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -60,6 +62,12 @@ UIDeckPanel* buildPanel(engine::SceneObject& parent) {
     panel->charaCardNameText =
         label(panel->charaCardButton->Owner(), "CharaCardNameText", {0, 40}, {300, 44}, 24);
     panel->levelText = label(panel->charaCardButton->Owner(), "LevelText", {0, -40}, {300, 40}, 24);
+    panel->levelUpButton =
+        Parts::Button(root, "LevelUpButton", {220, 180}, {100, 56}, Parts::OkColor, "強化");
+    panel->levelUnlockButton =
+        Parts::Button(root, "LevelUnlockButton", {220, 180}, {100, 56}, kArrow, "解放");
+    panel->rankUpButton =
+        Parts::Button(root, "RankUpButton", {220, 110}, {100, 56}, Parts::OkColor, "ランク");
     panel->fuboScoreLabelText = label(root, "ScoreLabelText", {-80, -85}, {140, 40}, 24);
     panel->scoreText = label(root, "ScoreText", {80, -85}, {180, 40}, 28);
     panel->sceneCardLabelText = label(root, "SceneCardLabelText", {-155, -145}, {220, 36}, 20);
@@ -139,6 +147,20 @@ UICharaCardCell* buildCell(engine::SceneObject& parent) {
     return cell;
 }
 
+// Below the grid, beside the footer's buttons.
+UIDeckEditSortPanel* buildSortPanel(engine::SceneObject& parent) {
+    auto* bar = Parts::Child(parent, "SortPanel", {0, -360}, {600, 60});
+    auto* panel = bar->AddComponent<UIDeckEditSortPanel>();
+    panel->sortButton =
+        Parts::Button(*bar, "SortButton", {-100, 0}, {280, 56}, Parts::CancelColor, "");
+    panel->sortButtonText = Parts::Text(panel->sortButton->Owner(), "Text", {0, 0}, {270, 50}, 22);
+    panel->orderSwitchButton =
+        Parts::Button(*bar, "OrderSwitchButton", {160, 0}, {160, 56}, kArrow, "");
+    panel->orderSwitchText =
+        Parts::Text(panel->orderSwitchButton->Owner(), "Text", {0, 0}, {150, 50}, 22);
+    return panel;
+}
+
 engine::SceneObject* buildCharaCardSettingView(engine::SceneObject& parent) {
     auto* root = CreateStretchedChild("CharaCardSettingView", parent);
     auto* view = root->AddComponent<CharaCardSettingViewController>();
@@ -148,6 +170,7 @@ engine::SceneObject* buildCharaCardSettingView(engine::SceneObject& parent) {
         Parts::Button(*root, "DecideButton", {150, -440}, {240, 80}, Parts::OkColor, "決定");
     view->backButton =
         Parts::Button(*root, "BackButton", {-150, -440}, {240, 80}, Parts::CancelColor, "戻る");
+    view->sortPanel = buildSortPanel(*root);
     return root;
 }
 
@@ -208,6 +231,7 @@ void RegisterDeckEditTemplates(engine::TemplateRegistry& templates) {
     templates.Register(
         AssetPath(AssetBundleItem::Scenes__DeckEdit__UITemplates__SceneCardSettingView),
         buildSceneCardSettingView);
+    RegisterCardGrowthItemSelectDialogTemplate(templates);
 }
 
 }  // namespace Zavel::Scenes::DeckEdit

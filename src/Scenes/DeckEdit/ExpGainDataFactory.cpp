@@ -41,7 +41,7 @@ ExpGaugeData ExpGainDataFactory::createExpGaugeData(std::int64_t exp,
 }
 
 ExpGainData ExpGainDataFactory::CreateExpGainData(
-    const LevelDataState& currentLevelState, std::int64_t currentExp, int gainExp,
+    const LevelDataState& currentLevelState, std::int64_t currentExp, std::int64_t gainExp,
     const std::vector<GrowthDefineData>& growthMasts) {
     const ExpGaugeData start = createExpGaugeData(currentExp, currentLevelState, growthMasts);
     const GrowthDefineData& startRow = findGrowtMastByExp(currentExp, growthMasts);
@@ -49,7 +49,7 @@ ExpGainData ExpGainDataFactory::CreateExpGainData(
         return ExpGainData(start, start);
     }
     LevelDataState state = currentLevelState.Clone();
-    std::int64_t newExp = currentExp + static_cast<std::int64_t>(gainExp);
+    std::int64_t newExp = currentExp + gainExp;
     if (isInRange(startRow, newExp)) {
         return ExpGainData(start, createExpGaugeData(newExp, state, growthMasts));
     }

@@ -17,7 +17,7 @@ public:
 
     // `growthMasts` run from the current level upward and are never empty.
     static ExpGainData CreateExpGainData(const LevelDataState& currentLevelState,
-                                         std::int64_t currentExp, int gainExp,
+                                         std::int64_t currentExp, std::int64_t gainExp,
                                          const std::vector<GrowthDefineData>& growthMasts);
 
     static ExpGaugeData createExpGaugeData(std::int64_t exp, const LevelDataState& levelState,

@@ -2,8 +2,8 @@
 // slots ("deckEdit/deck/changeSceneCard"), a card's favourite mark ("sceneCard/changeFavorite")
 // and its rank raised with growth items ("deckEdit/sceneCard/useItemSkillExp"). A refusal
 // changes nothing.
+#include <algorithm>
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <string>
 
@@ -12,6 +12,7 @@
 #include "tools/localserver/handlers/card_masters.h"
 #include "tools/localserver/handlers/card_store.h"
 #include "tools/localserver/handlers/deck_records.h"
+#include "tools/localserver/handlers/growth_items.h"
 #include "tools/localserver/handlers/saturating.h"
 
 namespace localserver {
@@ -84,23 +85,21 @@ void ChangeFavorite(Call& call) {
     Put(call.response, "afterData", Object(SceneCardUserData(call.fixtures, id, owned->second)));
 }
 
-// The rarity an item raises; none when it is no scene-card rank item.
-std::optional<std::int64_t> ItemRarity(const Fixtures& fixtures, const std::string& itemId,
-                                       std::int64_t& gainExp) {
+// The experience a piece gives a card of that rarity; none for any other item.
+std::optional<std::int64_t> RankItemGain(const Fixtures& fixtures, const std::string& itemId,
+                                         std::int64_t rarity) {
     const Json::JsonObject* items = ObjectAt(fixtures.cards, "sceneCardRankExpItems");
     const Json::JsonObject* item = items != nullptr ? ObjectAt(*items, itemId) : nullptr;
-    if (item == nullptr) {
+    if (item == nullptr || IntegerAt(*item, "rarity") != rarity) {
         return std::nullopt;
     }
-    gainExp = std::max<std::int64_t>(IntegerAt(*item, "gainExp").value_or(0), 0);
-    return IntegerAt(*item, "rarity");
+    return std::max<std::int64_t>(IntegerAt(*item, "gainExp").value_or(0), 0);
 }
 
 // Items of the card's rarity, held in the quantities sent; the experience is the server's,
 // cut at the highest rank, and the new rank brings its use-point limit.
 void UseItemSkillExp(Call& call) {
     const std::string id = TextAt(call.body, "sceneCardId").value_or("");
-    const Json::JsonObject* itemQty = ObjectAt(call.body, "itemQty");
     CardStore store = ReadCardStore(*call.player, call.fixtures);
     const auto owned = store.sceneCards.find(id);
     const Json::JsonObject* master = SceneCardMaster(call.fixtures, id);
@@ -108,30 +107,17 @@ void UseItemSkillExp(Call& call) {
         call.Fail("sceneCardNotOwned");
         return;
     }
-    if (itemQty == nullptr || itemQty->members.empty()) {
-        call.Fail("badRequest");
-        return;
-    }
     const Json::JsonObject* identity = ObjectAt(*master, "card");
     const std::int64_t rarity =
         identity != nullptr ? IntegerAt(*identity, "rarity").value_or(0) : 0;
-    std::int64_t gain = 0;
-    std::map<std::string, std::int64_t> used;
-    for (const auto& [itemId, value] : itemQty->members) {
-        const std::int64_t* qty = value.As<std::int64_t>();
-        std::int64_t itemGain = 0;
-        if (qty == nullptr || *qty <= 0 || used.contains(itemId) ||
-            ItemRarity(call.fixtures, itemId, itemGain) != rarity) {
-            call.Fail("growthItemRefused");
-            return;
-        }
-        const auto held = store.growthItems.find(itemId);
-        if (held == store.growthItems.end() || held->second < *qty) {
-            call.Fail("growthItemShort");
-            return;
-        }
-        used[itemId] = *qty;
-        gain = SaturatingAdd(gain, SaturatingMultiply(itemGain, *qty));
+    std::string refusal;
+    const std::optional<UsedGrowthItems> used = ReadUsedGrowthItems(
+        ObjectAt(call.body, "itemQty"), store,
+        [&](const std::string& itemId) { return RankItemGain(call.fixtures, itemId, rarity); },
+        refusal);
+    if (!used) {
+        call.Fail(refusal);
+        return;
     }
     OwnedSceneCard& card = owned->second;
     const SceneCardRank before = ReadSceneCardRank(*master, card.rankExp);
@@ -140,12 +126,9 @@ void UseItemSkillExp(Call& call) {
         return;
     }
     const Json::JsonObject beforeData = SceneCardUserData(call.fixtures, id, card);
-    card.rankExp = std::min(SaturatingAdd(card.rankExp, gain), before.standing.capExp);
-    const SceneCardRank after = ReadSceneCardRank(*master, card.rankExp);
-    card.rank = after.standing.level;
-    for (const auto& [itemId, qty] : used) {
-        store.growthItems[itemId] -= qty;
-    }
+    card.rankExp = std::min(SaturatingAdd(card.rankExp, used->gainExp), before.standing.capExp);
+    card.rank = ReadSceneCardRank(*master, card.rankExp).standing.level;
+    ConsumeGrowthItems(store, *used);
     WriteCardStore(*call.player, store);
     Put(call.response, "beforeData", Object(beforeData));
     Put(call.response, "afterData", Object(SceneCardUserData(call.fixtures, id, card)));

@@ -19,6 +19,20 @@ struct CardResultEffectData {
         std::string DisplayText1, DisplayText2, DisplayText3, DisplayText4;
     };
 
+    // A growth by items: a level-up (rank-up) only when the gauge's level rose, else an
+    // experience gain; `voiceCharaCardId` empty plays no voice.
+    static CardResultEffectData CreateAsLevel(const ExpGaugeData& beforeGauge,
+                                              const ExpGaugeData& afterGauge,
+                                              const char* displayTargetTextId,
+                                              const Icon::BeforeAfterTextData& beforeAfter,
+                                              const ExtraTextData& extraData,
+                                              const std::string& voiceCharaCardId);
+    static CardResultEffectData CreateAsRank(const ExpGaugeData& beforeGauge,
+                                             const ExpGaugeData& afterGauge,
+                                             const char* displayTargetTextId,
+                                             const Icon::BeforeAfterTextData& beforeAfter,
+                                             const ExtraTextData& extraData,
+                                             const std::string& voiceCharaCardId);
     // A level cap lifted: the level gauge, no extra lines and no voice.
     static CardResultEffectData CreateAsUnlock(const ExpGaugeData& beforeGauge,
                                                const ExpGaugeData& afterGauge,

@@ -88,13 +88,13 @@ int CharaCardModel::CalcScoreWhen(int cardLevel) const {
                                                      std::numeric_limits<int>::max()));
 }
 
-ExpGainData CharaCardModel::CreateLevelExpGainData(int gainExp) const {
+ExpGainData CharaCardModel::CreateLevelExpGainData(std::int64_t gainExp) const {
     return ExpGainDataFactory::CreateExpGainData(LevelExpGaugeData.GetLevelDataState(),
                                                  LevelExpGaugeData.Exp, gainExp,
                                                  GrowthRows(UserInfo().levelInfoCurrentToLimit));
 }
 
-ExpGainData CharaCardModel::CreateRankExpGainData(int gainExp) const {
+ExpGainData CharaCardModel::CreateRankExpGainData(std::int64_t gainExp) const {
     return ExpGainDataFactory::CreateExpGainData(RankExpGaugeData.GetLevelDataState(),
                                                  RankExpGaugeData.Exp, gainExp,
                                                  GrowthRows(UserInfo().rankInfoCurrentToMax));

@@ -28,8 +28,8 @@ public:
     // bonus (thousandths) applied to that level's row. Throws std::invalid_argument for a level
     // outside the rows from the current level to the limit.
     int CalcScoreWhen(int cardLevel) const;
-    ExpGainData CreateLevelExpGainData(int gainExp) const;
-    ExpGainData CreateRankExpGainData(int gainExp) const;
+    ExpGainData CreateLevelExpGainData(std::int64_t gainExp) const;
+    ExpGainData CreateRankExpGainData(std::int64_t gainExp) const;
 
     void ChangeEquipState(bool equipped) { IsEquipped = equipped; }
     bool IsCurrentSortKey(DeckEditSortKey key) const { return key == currentSortKey; }

@@ -10,6 +10,9 @@
 #include "Scenes/DeckEdit/DeckEditGrid.h"
 #include "Scenes/DeckEdit/DeckEditManager.h"
 #include "Scenes/DeckEdit/DeckEditSceneUserDataRepository.h"
+#include "Scenes/DeckEdit/Sort/DeckEditSortController.h"
+#include "Scenes/DeckEdit/Sort/DeckEditSortDialog.h"
+#include "Scenes/DeckEdit/Sort/UIDeckEditSortPanel.h"
 #include "engine/core/clone_map.h"
 #include "engine/core/scene_object.h"
 
@@ -25,21 +28,15 @@ void CharaCardSettingViewController::Init(const std::string& equippedCardId, Clo
         }
         cards.push_back(std::move(model));
     }
-    // Newest first: the cards the player has just drawn lead the grid.
-    std::stable_sort(cards.begin(), cards.end(), [](const auto& a, const auto& b) {
-        return a->CompareTo(*b, DeckEditSortKey::AcquiredTime, true) < 0;
-    });
+    sortCards();
 
-    const auto lastVisit = DeckEditManager::Instance().GetVisitTime(SettingViewType::CharaCard);
+    lastVisit = DeckEditManager::Instance().GetVisitTime(SettingViewType::CharaCard);
     engine::SceneObject& cellObject = cellTemplate->Owner();
     cellObject.SetActive(false);
     engine::Ref<CharaCardSettingViewController> self(this);
     for (std::size_t i = 0; i < cards.size(); ++i) {
         engine::SceneObject* made = PlaceGridCell(cellObject, i);
         auto* cell = made->GetComponent<UICharaCardCell>();
-        const auto& registered = cards[i]->UserInfo().registered;
-        cell->Redraw(*cards[i], registered && *registered > lastVisit);
-        cell->SetChosen(cards[i] == chosen);
         cell->button->SetOnClickAction([self, i] {
             if (self) {
                 self->choose(i);
@@ -47,6 +44,21 @@ void CharaCardSettingViewController::Init(const std::string& equippedCardId, Clo
         });
         cells.emplace_back(cell);
     }
+    redrawCells();
+    auto& sorting = DeckEditSortController::Instance();
+    sortPanel->InitWith(
+        [self] {
+            if (self) {
+                self->onSortButtonTapped();
+            }
+        },
+        [self] {
+            if (self) {
+                DeckEditSortController::Instance().SwitchOrder(SettingViewType::CharaCard);
+                self->sortAndRedraw();
+            }
+        },
+        sorting.GetDeckEditSortState(SettingViewType::CharaCard));
     decideButton->SetOnClickAction([self] {
         if (self && self->onClose) {
             self->onClose(self->chosen);
@@ -55,6 +67,46 @@ void CharaCardSettingViewController::Init(const std::string& equippedCardId, Clo
     backButton->SetOnClickAction([self] {
         if (self && self->onClose) {
             self->onClose(nullptr);
+        }
+    });
+}
+
+void CharaCardSettingViewController::sortCards() {
+    const DeckEditSortState& state =
+        DeckEditSortController::Instance().GetDeckEditSortState(SettingViewType::CharaCard);
+    std::stable_sort(cards.begin(), cards.end(), [&state](const auto& a, const auto& b) {
+        return a->CompareTo(*b, state.SortKey, state.IsDescending) < 0;
+    });
+}
+
+void CharaCardSettingViewController::redrawCells() {
+    for (std::size_t i = 0; i < cells.size() && i < cards.size(); ++i) {
+        if (!cells[i]) {
+            continue;
+        }
+        const auto& registered = cards[i]->UserInfo().registered;
+        cells[i]->Redraw(*cards[i], registered && *registered > lastVisit);
+        cells[i]->SetChosen(cards[i] == chosen);
+    }
+}
+
+void CharaCardSettingViewController::sortAndRedraw() {
+    sortCards();
+    redrawCells();
+    sortPanel->SetSortButtonText(
+        DeckEditSortController::Instance().GetDeckEditSortState(SettingViewType::CharaCard));
+}
+
+// The dialog is made on the first tap and shown again on later ones.
+void CharaCardSettingViewController::onSortButtonTapped() {
+    if (sortDialog) {
+        sortDialog->Show();
+        return;
+    }
+    engine::Ref<CharaCardSettingViewController> self(this);
+    sortDialog = DeckEditSortDialog::CreateSortDialog(SettingViewType::CharaCard, nullptr, [self] {
+        if (self) {
+            self->sortAndRedraw();
         }
     });
 }
@@ -72,6 +124,7 @@ void CharaCardSettingViewController::OnCloned(const engine::CloneMap& map) {
     cellTemplate = map.Remap(cellTemplate);
     decideButton = map.Remap(decideButton);
     backButton = map.Remap(backButton);
+    sortPanel = map.Remap(sortPanel);
 }
 
 }  // namespace Zavel::Scenes::DeckEdit

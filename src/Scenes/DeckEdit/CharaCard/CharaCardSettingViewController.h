@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Common/Utility/DateTime.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 
@@ -15,10 +16,12 @@ class UIButton;
 namespace Zavel::Scenes::DeckEdit {
 
 class CharaCardModel;
+class DeckEditSortDialog;
 class UICharaCardCell;
+class UIDeckEditSortPanel;
 
-// The chara-card choice: every owned card in a grid, newest first; a tap chooses a card and
-// Decide hands it back, back hands back none.
+// The chara-card choice: every owned card in a grid in the player's sort order; a tap chooses a
+// card and Decide hands it back, back hands back none.
 class CharaCardSettingViewController : public engine::Component {
 public:
     using CloseAction = std::function<void(std::shared_ptr<CharaCardModel> chosen)>;
@@ -31,17 +34,26 @@ public:
     engine::Ref<UICharaCardCell> cellTemplate;
     engine::Ref<Zavel::Common::UIComponents::UIButton> decideButton;
     engine::Ref<Zavel::Common::UIComponents::UIButton> backButton;
+    engine::Ref<UIDeckEditSortPanel> sortPanel;
 
 protected:
     void OnCloned(const engine::CloneMap& map) override;
 
 private:
     void choose(std::size_t index);
+    void onSortButtonTapped();
+    // Sorts by the view's state and redraws the cells in place.
+    void sortAndRedraw();
+    void sortCards();
+    void redrawCells();
 
     std::vector<std::shared_ptr<CharaCardModel>> cards;
     std::vector<engine::Ref<UICharaCardCell>> cells;
     std::shared_ptr<CharaCardModel> chosen;
     CloseAction onClose;
+    Zavel::Common::Utility::DateTime lastVisit{};
+    // Shared: the component's copy hooks need no complete dialog type.
+    std::shared_ptr<DeckEditSortDialog> sortDialog;
 };
 
 }  // namespace Zavel::Scenes::DeckEdit

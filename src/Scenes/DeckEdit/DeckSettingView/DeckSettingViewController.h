@@ -24,6 +24,7 @@ class TextInputDialog;
 
 namespace Zavel::Scenes::DeckEdit {
 
+class CharaCardGrowthController;
 class IDeckSettingViewControllerDelegate;
 class UIDeckPanel;
 class UIPager;
@@ -64,6 +65,10 @@ private:
     void onNameDecided(const std::string& newName);
     void onSceneCardSlotTapped(int slotIndex);
     void onPropSlotTapped(int slotIndex);
+    void startGrowth(bool level);
+    void openLevelUnlock();
+    // A grown card shows its new numbers in every deck holding it.
+    void onCharaCardDataUpdateComplete();
 
     DeckKey displayKey;
     std::optional<DeckModel> displayDeck;
@@ -72,6 +77,8 @@ private:
     std::vector<engine::Ref<UIDeckPanel>> deckPanels;
     bool isStopDeckScroll = false;
     IDeckSettingViewControllerDelegate* delegator = nullptr;
+    // The running growth; kept after a Cancel until the next growth replaces it.
+    std::shared_ptr<CharaCardGrowthController> growth;
 };
 
 }  // namespace Zavel::Scenes::DeckEdit

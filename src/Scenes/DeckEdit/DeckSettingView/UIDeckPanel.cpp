@@ -9,6 +9,7 @@
 #include "Scenes/DeckEdit/DeckSettingView/DeckEditLook.h"
 #include "Scenes/Game/ParseHtmlColor.h"
 #include "engine/core/clone_map.h"
+#include "engine/core/scene_object.h"
 #include "engine/ui/image.h"
 
 namespace Zavel::Scenes::DeckEdit {
@@ -42,6 +43,14 @@ void UIDeckPanel::InitWith(std::function<void()> onCardTapped,
     }
 }
 
+void UIDeckPanel::InitGrowthButtons(std::function<void()> onLevelUpTapped,
+                                    std::function<void()> onLevelUnlockTapped,
+                                    std::function<void()> onRankUpTapped) {
+    levelUpButton->SetOnClickAction(std::move(onLevelUpTapped));
+    levelUnlockButton->SetOnClickAction(std::move(onLevelUnlockTapped));
+    rankUpButton->SetOnClickAction(std::move(onRankUpTapped));
+}
+
 void UIDeckPanel::Redraw(const DeckModel& deck) {
     deckNameText->SetText(deck.DeckName);
     const auto& card = deck.CharaCard;
@@ -50,6 +59,10 @@ void UIDeckPanel::Redraw(const DeckModel& deck) {
     levelText->SetText(info && info->cardLevel ? "Lv." + std::to_string(info->cardLevel->current)
                                                : "");
     scoreText->SetText(info ? std::to_string(info->score) : "");
+    const bool atCap = card && card->LevelExpGaugeData.GetLevelDataState().IsLocked();
+    levelUpButton->Owner().SetActive(card && !atCap);
+    levelUnlockButton->Owner().SetActive(atCap);
+    rankUpButton->Owner().SetActive(card != nullptr);
     charaCardPlate->SetColor(
         card ? Scenes::Game::GameSceneUIParam::ParseHtmlColor(card->Data->bgColorCode)
                    .value_or(DeckEditLook::Cell)
@@ -78,6 +91,9 @@ void UIDeckPanel::OnCloned(const engine::CloneMap& map) {
     charaCardPlate = map.Remap(charaCardPlate);
     charaCardNameText = map.Remap(charaCardNameText);
     levelText = map.Remap(levelText);
+    levelUpButton = map.Remap(levelUpButton);
+    levelUnlockButton = map.Remap(levelUnlockButton);
+    rankUpButton = map.Remap(rankUpButton);
     scoreText = map.Remap(scoreText);
     for (auto& button : sceneCardSlotButtons) {
         button = map.Remap(button);

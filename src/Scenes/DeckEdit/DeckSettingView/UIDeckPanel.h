@@ -29,6 +29,11 @@ public:
     void InitWith(std::function<void()> onCardTapped, std::function<void()> onCardLongPressed,
                   std::function<void()> onNameEditButtonTapped, SlotAction onSceneCardSlotTapped,
                   SlotAction onPropSlotTapped);
+    // The card's growth: its level (the cap's unlock in its place while the level stands at the
+    // cap) and its rank.
+    void InitGrowthButtons(std::function<void()> onLevelUpTapped,
+                           std::function<void()> onLevelUnlockTapped,
+                           std::function<void()> onRankUpTapped);
     void Redraw(const DeckModel& deck);
 
     // Template.
@@ -41,6 +46,9 @@ public:
     engine::Ref<engine::Image> charaCardPlate;
     engine::Ref<Zavel::Common::UIComponents::UIText::UIText> charaCardNameText;
     engine::Ref<Zavel::Common::UIComponents::UIText::UIText> levelText;
+    engine::Ref<Zavel::Common::UIComponents::UIButton> levelUpButton;
+    engine::Ref<Zavel::Common::UIComponents::UIButton> levelUnlockButton;
+    engine::Ref<Zavel::Common::UIComponents::UIButton> rankUpButton;
     engine::Ref<Zavel::Common::UIComponents::UIText::UIText> scoreText;
     std::array<engine::Ref<Zavel::Common::UIComponents::UIButton>, 2> sceneCardSlotButtons;
     std::array<engine::Ref<Zavel::Common::UIComponents::UIText::UIText>, 2> sceneCardSlotTexts;

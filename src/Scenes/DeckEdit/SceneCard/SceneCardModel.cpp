@@ -52,7 +52,7 @@ const SceneCardModel::SceneCardDetailUserData& SceneCardModel::UserData() const 
     return UserDataOf(*Data);
 }
 
-ExpGainData SceneCardModel::CreateRankExpGainData(int gainExp) const {
+ExpGainData SceneCardModel::CreateRankExpGainData(std::int64_t gainExp) const {
     std::vector<Data::GrowthDefineData> rows;
     for (const auto& rank :
          UserData().rankInfoCurrentToMax.value_or(std::vector<Data::SceneCardRankData>{})) {

@@ -24,7 +24,7 @@ public:
     static std::shared_ptr<SceneCardModel> Create(std::shared_ptr<const SceneCardDetailData> data);
     static const std::shared_ptr<SceneCardModel>& EmptyCard();
 
-    ExpGainData CreateRankExpGainData(int gainExp) const;
+    ExpGainData CreateRankExpGainData(std::int64_t gainExp) const;
     // By this card's current sort key; `desc` swaps the two, the tie-break with them.
     int CompareTo(const SceneCardModel& other, bool desc) const;
     bool IsSame(const SceneCardModel& other) const { return CardId == other.CardId; }

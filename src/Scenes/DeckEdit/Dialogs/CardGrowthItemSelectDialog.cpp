@@ -1,0 +1,155 @@
+#include "Scenes/DeckEdit/Dialogs/CardGrowthItemSelectDialog.h"
+
+#include "Common/AssetBundle/AssetBundleLoader.h"
+#include "Common/Dialog/Implement/DialogManager/DialogManager.h"
+#include "Common/UIComponents/UIButton/UIButton.h"
+#include "Common/UIComponents/UIText/UIText.h"
+#include "Scenes/Common/ChromeLoads.h"
+#include "Scenes/Common/Dialog/DialogAssets.h"
+#include "Scenes/Common/Icon/UIBeforeAfterText.h"
+#include "Scenes/Common/Utility/MessageText.h"
+#include "Scenes/DeckEdit/CharaCard/CharaCardModel.h"
+#include "Scenes/DeckEdit/ExpGainData.h"
+#include "engine/core/clone_map.h"
+#include "engine/core/log.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+
+namespace Zavel::Scenes::DeckEdit {
+namespace {
+
+using Scenes::Common::Icon::BeforeAfterTextData;
+
+// The before value in decimal, the after one behind an arrow, marked when it rose.
+BeforeAfterTextData Pair(int before, int after) {
+    const std::vector<engine::FormatArg> args{after};
+    BeforeAfterTextData data(before, after);
+    data.afterText =
+        Scenes::Common::Utility::MessageText("G_cardenhance_text_after_withArrow", args);
+    data.changeAfterColor = before < after;
+    return data;
+}
+
+}  // namespace
+
+CardGrowthItemSelectDialog* CardGrowthItemSelectDialog::createForCharaCard(
+    GrowthCardType type, const CharaCardModel& charaCard, const std::vector<ItemData>& useItems,
+    ICardEnhanceItemSelectDialogDelegate& delegate,
+    UIItemSelector::IItemSelectorDelegate& selectorDelegate) {
+    engine::SceneObject* root = Scenes::Common::InstantiateTemplate(
+        Zavel::Common::AssetBundle::AssetBundleLoader::Load<engine::ObjectTemplateAsset>(
+            Scenes::Common::Dialog::AssetBundleItem::
+                Scenes__DeckEdit__Dialogs__CardEnhanceDialog__UITemplates__CardGrowthItemSelectDialog));
+    auto* dialog = root ? root->GetComponent<CardGrowthItemSelectDialog>() : nullptr;
+    if (!dialog) {
+        engine::Log::Error("growth item select: the template is missing");
+        return nullptr;
+    }
+    const bool level = type == GrowthCardType::CharaCardLevel;
+    const ExpGaugeData& gaugeData =
+        level ? charaCard.LevelExpGaugeData : charaCard.RankExpGaugeData;
+    std::optional<ScoreData> score;
+    if (level) {
+        score = ScoreData{charaCard.UserInfo().score, charaCard.UserInfo().score};
+    }
+    dialog->initialize(
+        {type, level ? "G_cardenhance_title_fubo_level" : "G_cardenhance_title_fubo_rank",
+         level ? "G_common_fixed_text_level" : "G_common_fixed_text_rank", gaugeData.Level,
+         gaugeData.ProgressPercentageDecimal, score},
+        useItems, delegate, selectorDelegate);
+    return dialog;
+}
+
+void CardGrowthItemSelectDialog::initialize(
+    const InitData& data, const std::vector<ItemData>& useItems,
+    ICardEnhanceItemSelectDialogDelegate& delegate,
+    UIItemSelector::IItemSelectorDelegate& selectorDelegate) {
+    titleText->SetTextFromMessageMasterId(data.titleMsgId);
+    enhanceTargetLabelText->SetTextFromMessageMasterId(data.targetMsgId);
+    targetBeforeAfterText->SetTexts(Pair(data.targetValue, data.targetValue));
+    gauge->SetFillAmount(data.gaugeFillAmount);
+    maxIcon->SetActive(false);
+    lockIcon->SetActive(false);
+
+    itemSelectorTemplate->Owner().SetActive(false);
+    const engine::Vec2 first =
+        engine::RectTransform::Of(itemSelectorTemplate->Owner()).AnchoredPosition();
+    float offset = 0;
+    for (const ItemData& item : useItems) {
+        auto* copy = engine::SceneObject::Instantiate(itemSelectorTemplate->Owner(),
+                                                      itemSelectorTemplate->Owner().Parent());
+        engine::RectTransform::Of(*copy).SetAnchoredPosition({first.x, first.y - offset});
+        offset += selectorSpacing;
+        auto* selector = copy->GetComponent<UIItemSelector>();
+        selector->InitWith(item, &selectorDelegate);
+        copy->SetActive(true);
+        itemSelectors[item.itemId] = selector;
+    }
+
+    scoreArea->SetActive(data.targetType == GrowthCardType::CharaCardLevel);
+    scoreLabelText->SetTextFromMessageMasterId("G_common_fixed_text_characard_score");
+    if (data.scoreData) {
+        scoreBeforeAfterText->SetTexts(Pair(data.scoreData->before, data.scoreData->after));
+    }
+    ICardEnhanceItemSelectDialogDelegate* target = &delegate;
+    autoItemSelectButton->SetOnClickAction([target] { target->OnAutoSelectButtonTapped(); });
+    autoItemSelectArea->SetActive(delegate.IsSupportAutoSelect());
+    cancelButton->SetOnClickAction([target] { target->OnCancelButtonTapped(); });
+    okButton->SetOnClickAction([target] { target->OnOkButtonTapped(); });
+    delegate.OnCreate(*this);
+}
+
+void CardGrowthItemSelectDialog::Redraw(const ExpGainData& expGainData,
+                                        const std::string& selectedItemId, int selected,
+                                        int remaining, const std::optional<ScoreData>& scoreData) {
+    targetBeforeAfterText->SetTexts(
+        Pair(expGainData.StartExpGaugeData.Level, expGainData.ResultExpGaugeData.Level));
+    gauge->SetFillAmount(expGainData.ResultExpGaugeData.ProgressPercentageDecimal);
+    if (UIItemSelector* selector = SelectorOf(selectedItemId)) {
+        selector->Redraw(selected, remaining);
+    }
+    const auto& state = expGainData.ResultExpGaugeData.GetLevelDataState();
+    maxIcon->SetActive(state.IsMax());
+    lockIcon->SetActive(state.IsLocked());
+    if (scoreData) {
+        scoreBeforeAfterText->SetTexts(Pair(scoreData->before, scoreData->after));
+    }
+}
+
+UIItemSelector* CardGrowthItemSelectDialog::SelectorOf(const std::string& itemId) const {
+    const auto found = itemSelectors.find(itemId);
+    return found != itemSelectors.end() ? found->second.Get() : nullptr;
+}
+
+void CardGrowthItemSelectDialog::Hide() {
+    Owner().SetActive(false);
+}
+
+void CardGrowthItemSelectDialog::Show() {
+    Owner().SetActive(true);
+}
+
+void CardGrowthItemSelectDialog::Destroy() {
+    Zavel::Common::Dialog::Implement::DialogManager::DialogManager::Instance().OnDialogDestroy(
+        this);
+}
+
+void CardGrowthItemSelectDialog::OnCloned(const engine::CloneMap& map) {
+    DialogBase::OnCloned(map);
+    titleText = map.Remap(titleText);
+    enhanceTargetLabelText = map.Remap(enhanceTargetLabelText);
+    targetBeforeAfterText = map.Remap(targetBeforeAfterText);
+    gauge = map.Remap(gauge);
+    maxIcon = map.Remap(maxIcon);
+    lockIcon = map.Remap(lockIcon);
+    scoreArea = map.Remap(scoreArea);
+    scoreLabelText = map.Remap(scoreLabelText);
+    scoreBeforeAfterText = map.Remap(scoreBeforeAfterText);
+    itemSelectorTemplate = map.Remap(itemSelectorTemplate);
+    autoItemSelectArea = map.Remap(autoItemSelectArea);
+    autoItemSelectButton = map.Remap(autoItemSelectButton);
+    cancelButton = map.Remap(cancelButton);
+    okButton = map.Remap(okButton);
+}
+
+}  // namespace Zavel::Scenes::DeckEdit

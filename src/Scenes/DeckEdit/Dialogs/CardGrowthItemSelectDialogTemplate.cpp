@@ -1,0 +1,102 @@
+#include "Scenes/DeckEdit/Dialogs/CardGrowthItemSelectDialogTemplate.h"
+
+#include "Scenes/Common/Dialog/DialogAssets.h"
+#include "Scenes/Common/Dialog/TemplateParts.h"
+#include "Scenes/Common/Icon/UIBeforeAfterText.h"
+#include "Scenes/DeckEdit/Dialogs/CardGrowthItemSelectDialog.h"
+#include "Scenes/DeckEdit/Dialogs/UIItemSelector.h"
+#include "engine/core/scene_object.h"
+#include "engine/ui/image.h"
+
+namespace Zavel::Scenes::DeckEdit {
+namespace {
+
+namespace Parts = Zavel::Scenes::Common::Dialog::TemplateParts;
+using Zavel::Scenes::Common::Dialog::AssetBundleItem;
+using Zavel::Scenes::Common::Dialog::AssetPath;
+
+constexpr engine::Color kGaugeBase{0.2f, 0.2f, 0.25f, 1};
+constexpr engine::Color kGaugeFill{0.3f, 0.85f, 0.4f, 1};
+constexpr engine::Color kRow{0.93f, 0.9f, 0.84f, 1};
+constexpr engine::Color kIcon{0.9f, 0.45f, 0.2f, 1};
+
+Zavel::Common::UIComponents::UIText::UIText* label(engine::SceneObject& parent, const char* name,
+                                                   engine::Vec2 at, engine::Vec2 size, int font) {
+    auto* text = Parts::Text(parent, name, at, size, font);
+    text->SetColor(Parts::TextColor);
+    return text;
+}
+
+Scenes::Common::Icon::UIBeforeAfterText* beforeAfter(engine::SceneObject& parent, const char* name,
+                                                     engine::Vec2 at) {
+    auto* row = Parts::Child(parent, name, at, {300, 40});
+    auto* texts = row->AddComponent<Scenes::Common::Icon::UIBeforeAfterText>();
+    texts->beforeText = Parts::Text(*row, "BeforeText", {-75, 0}, {150, 40}, 26);
+    texts->afterText = Parts::Text(*row, "AfterText", {75, 0}, {150, 40}, 26);
+    return texts;
+}
+
+engine::SceneObject* icon(engine::SceneObject& parent, const char* name, const char* text) {
+    auto* mark = Parts::Panel(parent, name, {285, 0}, {60, 28}, kIcon);
+    Parts::Text(mark->Owner(), "Text", {0, 0}, {60, 28}, 16)->SetText(text);
+    return &mark->Owner();
+}
+
+UIItemSelector* selector(engine::SceneObject& parent) {
+    auto* row = Parts::Panel(parent, "UIItemSelector", {0, 150}, {560, 110}, kRow);
+    auto& root = row->Owner();
+    auto* view = root.AddComponent<UIItemSelector>();
+    view->itemArea = Parts::Child(root, "ItemArea", {-235, 0}, {80, 80});
+    view->itemNameText = label(root, "ItemNameText", {-60, 28}, {260, 36}, 22);
+    view->itemDescText = label(root, "ItemDescText", {-60, -8}, {260, 28}, 15);
+    view->userQtyText = label(root, "UserQtyText", {-60, -38}, {260, 26}, 16);
+    view->buttonMinus =
+        Parts::Button(root, "ButtonMinus", {120, 0}, {64, 64}, Parts::CancelColor, "－");
+    view->selectedQtyText = label(root, "SelectedQtyText", {180, 0}, {56, 40}, 28);
+    view->buttonPlus = Parts::Button(root, "ButtonPlus", {240, 0}, {64, 64}, Parts::OkColor, "＋");
+    return view;
+}
+
+engine::SceneObject* build(engine::SceneObject& parent) {
+    auto& root =
+        Parts::Panel(parent, "CardGrowthItemSelectDialog", {0, 0}, {600, 960}, Parts::FrameColor)
+            ->Owner();
+    auto* dialog = root.AddComponent<CardGrowthItemSelectDialog>();
+    dialog->titleText = label(root, "TitleText", {0, 430}, {540, 48}, 32);
+    dialog->enhanceTargetLabelText =
+        label(root, "EnhanceTargetLabelText", {-200, 365}, {140, 40}, 26);
+    dialog->targetBeforeAfterText = beforeAfter(root, "TargetBeforeAfterText", {60, 365});
+    auto* base = Parts::Panel(root, "Gauge", {0, 310}, {500, 24}, kGaugeBase);
+    auto* fill = Parts::Panel(base->Owner(), "Fill", {0, 0}, {500, 24}, kGaugeFill);
+    fill->SetType(engine::Image::Type::Filled);
+    fill->SetFillMethod(engine::Image::FillMethod::Horizontal);
+    dialog->gauge = fill;
+    dialog->maxIcon = icon(base->Owner(), "MaxIcon", "MAX");
+    dialog->lockIcon = icon(base->Owner(), "LockIcon", "LOCK");
+    auto* score = Parts::Child(root, "ScoreArea", {0, 255}, {560, 44});
+    dialog->scoreArea = score;
+    dialog->scoreLabelText = label(*score, "ScoreLabelText", {-200, 0}, {140, 40}, 24);
+    dialog->scoreBeforeAfterText = beforeAfter(*score, "ScoreBeforeAfterText", {60, 0});
+    dialog->itemSelectorTemplate = selector(root);
+    auto* autoArea = Parts::Child(root, "AutoItemSelectArea", {0, -250}, {560, 70});
+    dialog->autoItemSelectArea = autoArea;
+    dialog->autoItemSelectButton = Parts::Button(*autoArea, "AutoItemSelectButton", {0, 0},
+                                                 {240, 64}, Parts::CancelColor, "おまかせ");
+    dialog->cancelButton = Parts::Button(root, "CancelButton", {-140, -400}, {220, 80},
+                                         Parts::CancelColor, "キャンセル");
+    dialog->okButton =
+        Parts::Button(root, "OkButton", {140, -400}, {220, 80}, Parts::OkColor, "OK");
+    return &root;
+}
+
+}  // namespace
+
+void RegisterCardGrowthItemSelectDialogTemplate(engine::TemplateRegistry& templates) {
+    templates.Register(
+        AssetPath(
+            AssetBundleItem::
+                Scenes__DeckEdit__Dialogs__CardEnhanceDialog__UITemplates__CardGrowthItemSelectDialog),
+        build);
+}
+
+}  // namespace Zavel::Scenes::DeckEdit
