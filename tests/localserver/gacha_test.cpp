@@ -359,6 +359,9 @@ TEST_F(GachaServerTest, DrawnCardsGrowInTheCardStoreThatDeckEditAndTheCollection
     SetState("$.freeFuboGem", 30000);
     SetState("$.freeFuboCoin", 90000);
     const Json::JsonObject& lineup = *ObjectAt(fixtures.gacha, "charaCards");
+    // A new player starts with a few growth items of their own.
+    const Json::JsonObject& starter = *ObjectAt(fixtures.cards, "starterGrowthItems");
+    const auto start = [&](const std::string& id) { return IntegerAt(starter, id).value_or(0); };
     std::map<std::string, std::int64_t> medals;
     for (int i = 0; i < 10; ++i) {
         const Reply reply = Draw("gacha_0001", "multi", 10);
@@ -389,14 +392,14 @@ TEST_F(GachaServerTest, DrawnCardsGrowInTheCardStoreThatDeckEditAndTheCollection
     const Json::JsonObject store = Store();
     for (const auto& [id, value] : lineup.members) {
         const std::string medalId = *TextAt(*value.As<Json::JsonObject>(), "medalId");
-        EXPECT_EQ(GrowthItem(store, medalId), medals[medalId]) << id;
+        EXPECT_EQ(GrowthItem(store, medalId), start(medalId) + medals[medalId]) << id;
     }
     for (const auto& [id, rank] : ranks) {
         EXPECT_EQ(StoredNumber(store, "sceneCards", id, "rank"), rank) << id;
     }
     EXPECT_EQ(StoredNumber(store, "sceneCards", "scene001", "rankExp"), 1000)
         << "rank 5 starts there";
-    EXPECT_EQ(GrowthItem(store, "wildcard_scene"), wildcards);
+    EXPECT_EQ(GrowthItem(store, "wildcard_scene"), start("wildcard_scene") + wildcards);
     EXPECT_EQ(ObjectAt(*ObjectAt(State(), "belongings"), "gachaCards"), nullptr);
 
     // Deck edit and the collection list what was drawn, at its grown rank.
