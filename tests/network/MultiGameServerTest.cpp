@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -53,6 +54,9 @@ using Game::GameManagerMulti;
 using MultiMatching::MatchingController;
 using WebSocket::WebSocketAPI;
 using EState = GameManagerMulti::EState;
+
+// The colour of the HUD templates' stand-in panels.
+constexpr engine::Color Grey{0.3f, 0.3f, 0.35f, 1};
 
 void Replace(std::string& text, const std::string& from, const std::string& to) {
     const auto at = text.find(from);
@@ -182,7 +186,10 @@ protected:
     std::vector<std::string> roomLog;
     std::shared_ptr<WebSocket::WebSocketClient> other;
     engine::Physics2D physics{harness.GetRuntime(), engine::MakeBox2DDriver()};
-    engine::RenderSystem render{harness.GetRuntime(), std::make_unique<engine::SoftwareBackend>()};
+    std::unique_ptr<engine::SoftwareBackend> ownedBackend =
+        std::make_unique<engine::SoftwareBackend>();
+    engine::SoftwareBackend& backend = *ownedBackend;
+    engine::RenderSystem render{harness.GetRuntime(), std::move(ownedBackend)};
 };
 
 TEST_F(MultiGameServerTest, ARoomOfTwoPlaysReportsAndPaysItsBonusOnceBeforeTheAreaMap) {
@@ -198,6 +205,14 @@ TEST_F(MultiGameServerTest, ARoomOfTwoPlaysReportsAndPaysItsBonusOnceBeforeTheAr
     ASSERT_EQ(manager->MultiPlay().MemberInfos().size(), 2u);
     EXPECT_EQ(manager->MultiPlay().MemberInfos()[0].userNo,
               Zavel::Common::User::UserManager::Instance().UserData()->UserNo());
+
+    // The members' opening is gone once the play moves: nothing of the room's start covers the
+    // board's middle.
+    harness.StepFrames(1);
+    const engine::Color middle = backend.PixelAt(150, 635);
+    EXPECT_FALSE(std::abs(middle.r - Grey.r) < 0.02f && std::abs(middle.g - Grey.g) < 0.02f &&
+                 std::abs(middle.b - Grey.b) < 0.02f)
+        << middle.r << " " << middle.g << " " << middle.b;
 
     // The first fill falls in: play once it has landed on the field.
     ASSERT_TRUE(StepRealUntil([&] {
