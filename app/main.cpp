@@ -26,6 +26,7 @@
 #include "Scenes/Game/GameScene.h"
 #include "Scenes/Game/PlaySeed.h"
 #include "Scenes/Introduction/IntroductionScene.h"
+#include "Scenes/MultiGame/MultiGameScene.h"
 #include "Scenes/MultiMatching/MultiMatchingScene.h"
 #include "Scenes/PuzzleResult/PuzzleResultScene.h"
 #include "Scenes/Ranking/RankingScene.h"
@@ -264,6 +265,7 @@ int main(int argc, char** argv) {
     Zavel::Scenes::Ranking::RankingScene::Register(runtime.Scenes());
     Zavel::Scenes::Collection::CollectionScene::Register(runtime.Scenes());
     Zavel::Scenes::MultiMatching::MultiMatchingScene::Register(runtime.Scenes());
+    Zavel::Scenes::MultiGame::MultiGameScene::Register(runtime.Scenes());
     Zavel::Scenes::StandInScenes::Register(runtime.Scenes());
     std::optional<Zavel::App::Drive::Driver> driver;
     if (driveGiven) {

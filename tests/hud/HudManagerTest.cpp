@@ -132,8 +132,9 @@ TEST_F(HudManagerTest, ARoomPlaysOperationsReachItsStandInsAndTheBonusTimeLooks)
     for (const std::string& name : kMultiWidgets) {
         EXPECT_TRUE(Shown(GameCanvasPath(name))) << name;
     }
-    EXPECT_TRUE(Shown("MultiStartCanvas"));
-    EXPECT_TRUE(Shown("BigBlockAlertCanvas"));
+    // The opening and the alert cover the board: hidden until asked for.
+    EXPECT_FALSE(Shown("MultiStartCanvas"));
+    EXPECT_FALSE(Shown("BigBlockAlertCanvas"));
     hud.SetMultiScore(100);
     hud.SetMultiUserScore(50);
     hud.SetMultiBigBlockSize(7);
@@ -147,6 +148,12 @@ TEST_F(HudManagerTest, ARoomPlaysOperationsReachItsStandInsAndTheBonusTimeLooks)
     hud.SetBonusPoint(6);
     hud.UpdateProc(1.0f / 60);
     h.StepFrames(2);
+    EXPECT_TRUE(Shown("MultiStartCanvas"));
+    EXPECT_TRUE(Shown("BigBlockAlertCanvas"));
+    hud.UpdateProc(3.5f);
+    EXPECT_FALSE(Shown("MultiStartCanvas")) << "the opening goes after the members' introduction";
+    hud.SetBigBlockAlertEnable(false);
+    EXPECT_FALSE(Shown("BigBlockAlertCanvas"));
     const engine::Vec3 coin =
         Object("GameCanvas/Game/Foreground/MultiCoin")->GetTransform().Position();
     EXPECT_FLOAT_EQ(hud.GetMultiCoinPos().y, coin.y / 0.5f);

@@ -24,6 +24,7 @@
 #include "Scenes/Game/GameScoreManager.h"
 #include "Scenes/Game/GameSingleModeFactory.h"
 #include "Scenes/Game/GameSingleRequestStates.h"
+#include "Scenes/Game/Multi/GameManagerMulti.h"
 #include "Scenes/Game/Parts/GameSoundPart.h"
 #include "Scenes/Game/Parts/HudPart.h"
 #include "Scenes/Game/Parts/SkillPart.h"
@@ -104,13 +105,9 @@ void AddLine(Blocks::BlockManager& board, int blockLimit) {
     board.SetLineManager(line);
 }
 
-engine::SceneObject* Build(engine::SceneObject& parent) {
+// The play's parts below the manager the caller added to `root`.
+engine::SceneObject* Build(engine::SceneObject* root, GameManager* manager) {
     const Tuning& tuning = SharedTuning();
-    auto* root = engine::SceneObject::Create("GameManagerSingle", &parent);
-    auto* manager = root->AddComponent<GameManagerSingle>();
-    manager->SetModeFactory([](GameParam::EMode mode) -> std::unique_ptr<IGameSingleMode> {
-        return GameSingleModeFactory::Create(mode, MakeSingleRequestStates(mode));
-    });
 
     auto* board =
         engine::SceneObject::Create("BlockManager", root)->AddComponent<Blocks::BlockManager>();
@@ -162,10 +159,25 @@ engine::SceneObject* Build(engine::SceneObject& parent) {
     return root;
 }
 
+engine::SceneObject* BuildSingle(engine::SceneObject& parent) {
+    auto* root = engine::SceneObject::Create("GameManagerSingle", &parent);
+    auto* manager = root->AddComponent<GameManagerSingle>();
+    manager->SetModeFactory([](GameParam::EMode mode) -> std::unique_ptr<IGameSingleMode> {
+        return GameSingleModeFactory::Create(mode, MakeSingleRequestStates(mode));
+    });
+    return Build(root, manager);
+}
+
+engine::SceneObject* BuildMulti(engine::SceneObject& parent) {
+    auto* root = engine::SceneObject::Create("GameManagerMulti", &parent);
+    return Build(root, root->AddComponent<GameManagerMulti>());
+}
+
 }  // namespace
 
 void Register(engine::TemplateRegistry& templates) {
-    templates.Register(Path, Build);
+    templates.Register(Path, BuildSingle);
+    templates.Register(MultiPath, BuildMulti);
 }
 
 }  // namespace Zavel::Scenes::Game::GameManagerTemplate

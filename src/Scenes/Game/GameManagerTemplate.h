@@ -11,6 +11,8 @@ namespace Zavel::Scenes::Game::GameManagerTemplate {
 // deck's skills and the tutorial advices, on the tuning of content/game and content/board, and
 // the mode policy of the play's road with its request states.
 inline const std::string Path = "InBuild/Scenes/Game/GameManagerSingle";
+// The room play's manager on the same parts.
+inline const std::string MultiPath = "InBuild/Scenes/Game/GameManagerMulti";
 
 void Register(engine::TemplateRegistry& templates);
 

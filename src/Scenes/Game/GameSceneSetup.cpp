@@ -51,40 +51,6 @@ int LastFuboIndex(const std::vector<PlayData::PuzzleFuboData>& fuboList, const s
     return index;
 }
 
-// The characters a skill makes appear join after the deck's, without a card of their own; one
-// already there takes the higher of the two score rates.
-void AddCharaDataBySkill(std::vector<GameSceneData::CharaData>& charaDatum,
-                         std::set<std::string>& pushedCharaIds, const GameSceneData::UserData& user,
-                         const std::optional<Skill::MainSkillParam::SkillGameParam>& skill,
-                         bool isMainSkill) {
-    if (!skill) {
-        return;
-    }
-    using Skill::SkillParamUtility;
-    for (const std::string& id :
-         SkillParamUtility::getAppearCharaCardIdList(skill->ActionType(), skill->ActionParam())) {
-        const std::int64_t rate = SkillParamUtility::getAppearCharaCardIdBaseScoreRate(
-            id, skill->ActionType(), skill->ActionParam());
-        if (!pushedCharaIds.insert(id).second) {
-            const auto found = std::find_if(
-                charaDatum.begin(), charaDatum.end(),
-                [&](const GameSceneData::CharaData& c) { return c.CharaCardId == id; });
-            if (found != charaDatum.end() && found->ScoreRate < rate) {
-                found->ScoreRate = rate;
-            }
-            continue;
-        }
-        GameSceneData::CharaData chara;
-        chara.CharaCardId = id;
-        chara.ScoreRate = rate;
-        chara.User = user;
-        chara.IsSpecialChara = true;
-        chara.IsRelationMainSkill = isMainSkill;
-        chara.IsRelationSupportSkill = !isMainSkill;
-        charaDatum.push_back(std::move(chara));
-    }
-}
-
 // The bombs of the main skill, then of the support skill; each id once.
 std::vector<std::string> AppearBombIds(
     std::initializer_list<const std::optional<Skill::MainSkillParam::SkillGameParam>*> skills) {
@@ -140,6 +106,38 @@ std::optional<Skill::MainSkillParam::SkillGameParam> SkillGameParamOf(
 }
 
 }  // namespace
+
+void GameSceneSetup::AddCharaDataBySkill(
+    std::vector<GameSceneData::CharaData>& charaDatum, std::set<std::string>& pushedCharaIds,
+    const GameSceneData::UserData& user,
+    const std::optional<Skill::MainSkillParam::SkillGameParam>& skill, bool isMainSkill) {
+    if (!skill) {
+        return;
+    }
+    using Skill::SkillParamUtility;
+    for (const std::string& id :
+         SkillParamUtility::getAppearCharaCardIdList(skill->ActionType(), skill->ActionParam())) {
+        const std::int64_t rate = SkillParamUtility::getAppearCharaCardIdBaseScoreRate(
+            id, skill->ActionType(), skill->ActionParam());
+        if (!pushedCharaIds.insert(id).second) {
+            const auto found = std::find_if(
+                charaDatum.begin(), charaDatum.end(),
+                [&](const GameSceneData::CharaData& c) { return c.CharaCardId == id; });
+            if (found != charaDatum.end() && found->ScoreRate < rate) {
+                found->ScoreRate = rate;
+            }
+            continue;
+        }
+        GameSceneData::CharaData chara;
+        chara.CharaCardId = id;
+        chara.ScoreRate = rate;
+        chara.User = user;
+        chara.IsSpecialChara = true;
+        chara.IsRelationMainSkill = isMainSkill;
+        chara.IsRelationSupportSkill = !isMainSkill;
+        charaDatum.push_back(std::move(chara));
+    }
+}
 
 std::optional<GameSceneData::CharaSkillData> GameSceneSetup::CreateCharaSkillData(
     int charaIndex, const std::optional<PlayData::CharaCardSkillParam>& skillParam) {

@@ -2,7 +2,9 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "Scenes/Game/GameParam.h"
 #include "Scenes/Game/GameSceneData.h"
@@ -38,6 +40,12 @@ public:
     // The support character's place in the scene data's characters; -1 without one.
     static int SupportCharaIndex(const ToGameSceneDataPack& pack, const GameSceneData& sceneData);
 
+    // The characters a skill makes appear join after the deck's, without a card of their own;
+    // one already there takes the higher of the two score rates.
+    static void AddCharaDataBySkill(
+        std::vector<GameSceneData::CharaData>& charaDatum, std::set<std::string>& pushedCharaIds,
+        const GameSceneData::UserData& user,
+        const std::optional<Skill::MainSkillParam::SkillGameParam>& skill, bool isMainSkill);
     static std::optional<GameSceneData::CharaSkillData> CreateCharaSkillData(
         int charaIndex, const std::optional<PlayData::CharaCardSkillParam>& skillParam);
     static std::optional<GameSceneData::SceneCardData> CreateSceneCardData(

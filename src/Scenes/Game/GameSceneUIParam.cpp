@@ -100,7 +100,10 @@ std::optional<engine::Color> ParseHtmlColor(std::string_view text) {
     return engine::Color{channels[0], channels[1], channels[2], channels[3]};
 }
 
-GameParam::UIParamPtr Create(const ToGameSceneDataPack& pack, const GameSceneData& sceneData) {
+namespace {
+
+GameParam::UIParamPtr Make(const GameSceneData& sceneData, UI::SingleParam single,
+                           UI::MultiParam multi) {
     namespace T = UI::HudTemplates;
     UI::UIParam::Templates templates{
         std::string(T::GameCanvas),      std::string(T::CountdownCanvas),
@@ -108,14 +111,24 @@ GameParam::UIParamPtr Create(const ToGameSceneDataPack& pack, const GameSceneDat
         std::string(T::FadeSkillCanvas), std::string(T::FadePauseCanvas),
         std::string(T::PauseDialog),     std::string(T::PauseDialogChara),
         std::string(T::ContinueDialog)};
+    auto param = std::make_shared<UI::UIParam>();
+    param->Init(std::move(templates), nullptr, nullptr, nullptr, std::move(single),
+                std::move(multi), ColorOrWhite(sceneData.PuzzleMainColor(), "main", sceneData),
+                ColorOrWhite(sceneData.PuzzleSubColor(), "sub", sceneData));
+    return param;
+}
+
+}  // namespace
+
+GameParam::UIParamPtr Create(const ToGameSceneDataPack& pack, const GameSceneData& sceneData) {
     UI::SingleParam single;
     single.Init(GameSceneSetup::SupportCharaIndex(pack, sceneData),
                 PauseDialogParam(pack, sceneData), CharaPuzzlePauseDialogParam(pack));
-    auto param = std::make_shared<UI::UIParam>();
-    param->Init(std::move(templates), nullptr, nullptr, nullptr, single, {},
-                ColorOrWhite(sceneData.PuzzleMainColor(), "main", sceneData),
-                ColorOrWhite(sceneData.PuzzleSubColor(), "sub", sceneData));
-    return param;
+    return Make(sceneData, std::move(single), {});
+}
+
+GameParam::UIParamPtr CreateMulti(const GameSceneData& sceneData, UI::MultiParam multi) {
+    return Make(sceneData, {}, std::move(multi));
 }
 
 }  // namespace Zavel::Scenes::Game::GameSceneUIParam

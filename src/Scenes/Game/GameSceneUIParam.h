@@ -9,10 +9,16 @@
 #include "Scenes/Game/ToGameSceneDataPack.h"
 #include "engine/core/color.h"
 
+namespace Zavel::Scenes::Game::UI {
+class MultiParam;
+}
+
 namespace Zavel::Scenes::Game::GameSceneUIParam {
 
 // The HUD's parameters of a single play: the HUD templates, the support character, the theme
 // colours of the pack's scene data (white, with a warning, when a text does not parse).
 GameParam::UIParamPtr Create(const ToGameSceneDataPack& pack, const GameSceneData& sceneData);
+// A room play's: the same templates and colours with the room's part.
+GameParam::UIParamPtr CreateMulti(const GameSceneData& sceneData, UI::MultiParam multi);
 
 }  // namespace Zavel::Scenes::Game::GameSceneUIParam

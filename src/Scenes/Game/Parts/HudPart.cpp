@@ -229,4 +229,28 @@ void HudPart::SetFadeMovieCanvas(bool enable) {
     hud->SetFadeMovieCanvas(enable);
 }
 
+void HudPart::SetMultiValues(const MultiValues& values) {
+    hud->SetMultiScore(values.totalScore);
+    hud->SetMultiUserScore(values.userScore);
+    hud->SetMultiBigBlockSize(values.bigBlockSize);
+    hud->SetMultiExplosionCount(values.explosionCount);
+    hud->SetMultiChestCount(values.chestCount);
+    static const std::vector<int> none;
+    hud->SetMultiPlayerInfo(values.bigBlockUserNo,
+                            values.dropOutUserNoList ? *values.dropOutUserNoList : none);
+    hud->SetBigBlockAlertEnable(values.isAlertBigBlock);
+}
+
+void HudPart::AddMultiLog(int userNo, int size) {
+    hud->AddMultiLog(userNo, size);
+}
+
+void HudPart::PlayMultiFirstAnime() {
+    hud->PlayMultiFirstAnime();
+}
+
+void HudPart::ChangeToMultiBonusTimeUI() {
+    hud->changeToMultiBonusTimeUI();
+}
+
 }  // namespace Zavel::Scenes::Game

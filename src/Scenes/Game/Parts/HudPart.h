@@ -73,6 +73,10 @@ public:
     void SetFadeSkill(bool isFade) override;
     void SetFadeSkillCanvas(bool enable) override;
     void SetFadeMovieCanvas(bool enable) override;
+    void SetMultiValues(const MultiValues& values) override;
+    void AddMultiLog(int userNo, int size) override;
+    void PlayMultiFirstAnime() override;
+    void ChangeToMultiBonusTimeUI() override;
 
 private:
     UI::UIManager* hud = nullptr;

@@ -98,6 +98,22 @@ public:
     virtual void SetFadeSkill(bool /*isFade*/) {}
     virtual void SetFadeSkillCanvas(bool /*enable*/) {}
     virtual void SetFadeMovieCanvas(bool /*enable*/) {}
+
+    // The room play's widgets; a single play's HUD has none.
+    struct MultiValues {
+        std::int64_t totalScore = 0;
+        std::int64_t userScore = 0;
+        int bigBlockSize = 0;
+        int explosionCount = 0;
+        int chestCount = 0;
+        int bigBlockUserNo = 0;
+        const std::vector<int>* dropOutUserNoList = nullptr;
+        bool isAlertBigBlock = false;
+    };
+    virtual void SetMultiValues(const MultiValues& /*values*/) {}
+    virtual void AddMultiLog(int /*userNo*/, int /*size*/) {}
+    virtual void PlayMultiFirstAnime() {}
+    virtual void ChangeToMultiBonusTimeUI() {}
 };
 
 }  // namespace Zavel::Scenes::Game

@@ -11,6 +11,13 @@ void GameManagerStateStart::StartState() {
 engine::Task GameManagerStateStart::coStart() {
     manager.ResetFadeLayer();
     const bool restart = manager.IsRestart();
+    // A room play opens with its members shown before the count-down; its bonus game does not.
+    if (!restart && manager.GameMode() == GameParam::EMode::Multi && !manager.IsBonusGame()) {
+        if (IUIManager* ui = manager.UIManager()) {
+            ui->PlayMultiFirstAnime();
+        }
+        co_await engine::WaitSeconds{3.5};
+    }
     if (restart) {
         co_await engine::WaitSeconds{1.1};
         manager.SetAfter(false);

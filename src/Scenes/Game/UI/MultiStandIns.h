@@ -65,16 +65,42 @@ public:
     void AddLog(int, int) {}
 };
 
-// The room play's opening.
+// The room play's opening: shown for the members' introduction before the count-down, hidden
+// otherwise so that it never covers the board.
 class UIMultiStart : public UIMultiStandIn {
 public:
-    void PlayFirstAnime() {}
+    static constexpr float ShowSeconds = 3.5f;
+    void PlayFirstAnime() {
+        SetVisible(true);
+        shownSeconds = ShowSeconds;
+    }
+
+protected:
+    void init(const GameParam& gameParam) override {
+        UIMultiStandIn::init(gameParam);
+        SetVisible(false);
+    }
+    void updateProc(float dt) override {
+        if (shownSeconds > 0 && (shownSeconds -= dt) <= 0) {
+            SetVisible(false);
+        }
+    }
+
+private:
+    float shownSeconds = 0;
 };
 
-// The warning that the big block is about to pass on.
+// The warning that the big block is about to pass on: shown while the room names the player
+// its next holder.
 class UIBigBlockAlert : public UIMultiStandIn {
 public:
-    void SetEnable(bool) {}
+    void SetEnable(bool isEnable) { SetVisible(isEnable); }
+
+protected:
+    void init(const GameParam& gameParam) override {
+        UIMultiStandIn::init(gameParam);
+        SetVisible(false);
+    }
 };
 
 }  // namespace Zavel::Scenes::Game::UI

@@ -1,0 +1,172 @@
+#include "Scenes/Game/Multi/GameManagerMulti.h"
+
+#include <algorithm>
+
+#include "Common/Dialog/SystemDialog.h"
+#include "Common/User/UserManager.h"
+#include "Scenes/Game/Blocks/BlockManager.h"
+#include "Scenes/Game/GameMultiInfo.h"
+#include "Scenes/Game/Multi/GameFeverMulti.h"
+#include "Scenes/Game/Multi/GameManagerStateAfterMulti.h"
+#include "Scenes/Game/Multi/GameManagerStateEndBonusTimeRequest.h"
+#include "Scenes/Game/Multi/GameManagerStateMultiResult.h"
+#include "Scenes/Game/Multi/GameManagerStateMultiStartWait.h"
+#include "Scenes/Game/State/GameManagerStateCutin.h"
+#include "Scenes/Game/State/GameManagerStateEnd.h"
+#include "Scenes/Game/State/GameManagerStateMove.h"
+#include "Scenes/Game/State/GameManagerStateSkill.h"
+#include "Scenes/Game/State/GameManagerStateStart.h"
+
+namespace Zavel::Scenes::Game {
+
+void GameManagerMulti::Init() {
+    GameManager::Init();
+    const GameMultiInfo* info = gameParam->GetGameMultiInfo();
+    if (!info) {
+        throw std::runtime_error("GameManagerMulti: a room play without its room");
+    }
+    if (!roomLink) {
+        roomLink = std::make_unique<WebSocketRoomLink>(info->WebSocketClient());
+    }
+    const auto user = Common::User::UserManager::Instance().UserData();
+    const int blockSizeMax =
+        parts.blockManager ? parts.blockManager->GetBlockGameParam().SizeMax() : 1;
+    multiPlay.Init(*this, std::move(roomLink), gameParam->CharaParams(), user ? user->UserNo() : 0,
+                   *info, blockSizeMax);
+    pointNum = 0;
+    userScore = 0;
+    isBonusGame = false;
+    isFailed = false;
+}
+
+void GameManagerMulti::initStateMachines() {
+    stateMachineList.clear();
+    stateMachineList.resize(StateCount);
+    auto put = [this](EState index, std::unique_ptr<GameManagerState> entry) {
+        stateMachineList[static_cast<std::size_t>(index)] = std::move(entry);
+    };
+    put(EState::MultiStartWait, std::make_unique<GameManagerStateMultiStartWait>(*this));
+    put(EState::Start, std::make_unique<GameManagerStateStart>(*this));
+    put(EState::Move, std::make_unique<GameManagerStateMove>(*this));
+    put(EState::Cutin, std::make_unique<GameManagerStateCutin>(*this));
+    put(EState::Skill, std::make_unique<GameManagerStateSkill>(*this));
+    put(EState::After, std::make_unique<GameManagerStateAfterMulti>(*this));
+    put(EState::MultiResult, std::make_unique<GameManagerStateMultiResult>(*this));
+    put(EState::End, std::make_unique<GameManagerStateEnd>(*this));
+    put(EState::EndBonusTimeRequest, std::make_unique<GameManagerStateEndBonusTimeRequest>(*this));
+    stateMachine = nullptr;
+    state = EState::Init;
+}
+
+void GameManagerMulti::SetState(EState value) {
+    state = value;
+    setStateMachine(static_cast<int>(value));
+}
+
+std::unique_ptr<GameFever> GameManagerMulti::createFeverInstance() {
+    return std::make_unique<GameFeverMulti>();
+}
+
+// The main play is over at the room's time-up: the room counts nothing after it.
+bool GameManagerMulti::IsGameEnd() const {
+    return multiPlay.IsGameEnd() || (!isBonusGame && multiPlay.IsTimeUp());
+}
+
+void GameManagerMulti::FinishPlayStartCountDownCallback() {
+    GameManager::FinishPlayStartCountDownCallback();
+    multiPlay.FinishPlayStartCountDownCallback();
+}
+
+void GameManagerMulti::UpdateState(float dt) {
+    GameManager::UpdateState(dt);
+    // The room link steps every frame, so its start bound runs in the start state too.
+    multiPlay.UpdateState(dt);
+    if (multiPlay.IsFailed()) {
+        FailRoom();
+    }
+    followRoomFever();
+    if (IUIManager* ui = parts.uiManager) {
+        IUIManager::MultiValues values;
+        values.totalScore = multiPlay.TotalScore();
+        values.userScore = userScore;
+        values.bigBlockSize = multiPlay.BigBlockSize();
+        values.explosionCount = multiPlay.BigBlockExplosionNum();
+        values.chestCount = multiPlay.CalcChestNum();
+        values.bigBlockUserNo = multiPlay.CurrentVisibleBigBlockUserNo();
+        values.dropOutUserNoList = &multiPlay.DropOutUserNoList();
+        values.isAlertBigBlock = multiPlay.IsAlertBigBlock();
+        ui->SetMultiValues(values);
+    }
+}
+
+void GameManagerMulti::followRoomFever() {
+    if (isBonusGame || !GetGameFever()) {
+        return;
+    }
+    if (IsFever() && !multiPlay.IsFever()) {
+        endFever();
+    } else if (!IsFever() && multiPlay.IsFever() && state == EState::Move) {
+        StartFever();
+    }
+}
+
+void GameManagerMulti::FailRoom() {
+    if (isFailed) {
+        return;
+    }
+    isFailed = true;
+    SetBlockUpdate(false);
+    Common::Dialog::SystemDialog::CreateOkDialogFromMessageMasterId(
+        "G_common_dialog_msg_network_err_retryCancel",
+        [this] { Final(SceneBuildIndex::Title, nullptr); });
+}
+
+std::int64_t GameManagerMulti::deleteBlockListCallback(
+    Blocks::BlockList& deleteList, const Blocks::ReplenishBonusSize& replenishBonusSize) {
+    // The list's fever points go to the room, which alone fills the gauge.
+    const std::int32_t feverPoint =
+        isAddFeverPoint() && GetGameFever() ? GetGameFever()->CalcFeverPoint(deleteList) : 0;
+    const std::int64_t score = GameManager::deleteBlockListCallback(deleteList, replenishBonusSize);
+    if (!isBonusGame) {
+        userScore += score;
+    }
+    multiPlay.DeleteBlockList(score, feverPoint, deleteList);
+    return score;
+}
+
+void GameManagerMulti::StartBonusGame(const BonusTimeResponse& response) {
+    multiPlay.StartBonusGame(response);
+    isBonusGame = true;
+    if (IsFever()) {
+        endFever();
+    }
+    GetGameTimer().InitLimitTime(multiPlay.CalcBonusGameTime());
+    UpdateUITime();
+    if (IUIManager* ui = parts.uiManager) {
+        ui->ChangeToMultiBonusTimeUI();
+    }
+    SetState(EState::Start);
+}
+
+void GameManagerMulti::SetFeverGaugeRate(float rate) {
+    if (GameFever* fever = GetGameFever()) {
+        fever->SetFeverGaugeRate(rate);
+        if (parts.uiManager) {
+            parts.uiManager->SetFeverGaugeRate(fever->GetFeverGaugeRate());
+        }
+    }
+}
+
+void GameManagerMulti::AddMultiLog(int userNo, int size) {
+    if (parts.uiManager) {
+        parts.uiManager->AddMultiLog(userNo, size);
+    }
+}
+
+void GameManagerMulti::AddCharaBlock(int charaIndex, int size) {
+    if (parts.blockManager) {
+        parts.blockManager->AddCharaBlock(charaIndex, size);
+    }
+}
+
+}  // namespace Zavel::Scenes::Game

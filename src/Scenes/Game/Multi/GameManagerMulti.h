@@ -1,0 +1,91 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "Scenes/Game/GameManager.h"
+#include "Scenes/Game/Multi/GameMultiPlay.h"
+
+namespace Zavel::Scenes::Game {
+
+// The manager of a room play: the room's start handshake, the main play reported to the room,
+// the bonus game the server grants after it, and the end-of-bonus payment before the area map.
+class GameManagerMulti : public GameManager, private IMultiPlayHost {
+public:
+    enum class EState {
+        Init = 0,
+        MultiStartWait = 1,
+        Start = 2,
+        Move = 3,
+        Cutin = 4,
+        Skill = 5,
+        After = 6,
+        MultiResult = 7,
+        End = 8,
+        EndBonusTimeRequest = 9,
+    };
+    static constexpr int StateCount = 10;
+    using BonusTimeResponse = GameMultiPlay::BonusTimeResponse;
+
+    // Object-template setting, before Init: how the play reaches its room. None uses the room
+    // connection of the play's parameters.
+    void SetRoomLink(std::unique_ptr<IMultiRoomLink> link) { roomLink = std::move(link); }
+
+    void Init() override;
+    void SetState(EState value);
+    EState State() const { return state; }
+    GameMultiPlay& MultiPlay() { return multiPlay; }
+    const GameMultiPlay& MultiPlay() const { return multiPlay; }
+
+    void StartRequest() { multiPlay.StartRequest(); }
+    bool IsPlayStartCountDownReady() const { return multiPlay.IsPlayStartCountDownReady(); }
+    void StartBonusGame(const BonusTimeResponse& response);
+    // The end-of-bonus payment: the coins and points of the bonus game, the chests it broke.
+    std::int32_t PointNum() const { return pointNum; }
+    // The room closed or stayed silent before the play began: the network dialog, then the
+    // title; taken once.
+    void FailRoom();
+
+    void SetStartState() override { SetState(EState::MultiStartWait); }
+    void SetMoveState() override { SetState(EState::Move); }
+    void setCutinState() override { SetState(EState::Cutin); }
+    void SetSkillState() override { SetState(EState::Skill); }
+    void SetAfterState() override { SetState(EState::After); }
+    void SetEndRequestState() override { SetState(EState::EndBonusTimeRequest); }
+    bool IsTimeUp() const override { return multiPlay.IsTimeUp(); }
+    bool IsGameEnd() const override;
+    bool IsStartReady() const override { return multiPlay.IsStartReady(); }
+    bool IsBonusGame() const override { return isBonusGame; }
+    void FinishPlayStartCountDownCallback() override;
+
+protected:
+    bool isTimerStopState() const override {
+        return state != EState::Move && state != EState::Cutin && state != EState::Skill;
+    }
+    bool isUseSkillOk() const override { return state == EState::Move; }
+    bool isStartState() const override { return state == EState::Start; }
+    void UpdateState(float dt) override;
+    void initStateMachines() override;
+    std::unique_ptr<GameFever> createFeverInstance() override;
+    std::int64_t deleteBlockListCallback(
+        Blocks::BlockList& deleteList,
+        const Blocks::ReplenishBonusSize& replenishBonusSize) override;
+
+private:
+    bool IsPlayTimeUp() const override { return IsGameTimeUp(); }
+    void SetFeverGaugeRate(float rate) override;
+    void AddMultiLog(int userNo, int size) override;
+    void AddCharaBlock(int charaIndex, int size) override;
+    // The play's fever follows the room's flag.
+    void followRoomFever();
+
+    std::unique_ptr<IMultiRoomLink> roomLink;
+    GameMultiPlay multiPlay;
+    EState state = EState::Init;
+    std::int32_t pointNum = 0;
+    std::int64_t userScore = 0;
+    bool isBonusGame = false;
+    bool isFailed = false;
+};
+
+}  // namespace Zavel::Scenes::Game

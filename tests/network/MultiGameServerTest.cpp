@@ -1,0 +1,252 @@
+// A room play against the local server: matching opens the app's MultiGame scene with the open
+// room, a scripted second member answers the room's handshake, the player chains blocks by touch
+// and the room sums both reports; after the room's time-up the bonus game runs and its payment
+// is made once before the area map opens.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Common/Loading/ScreenLoading/ScreenLoadingParameter.h"
+#include "Common/Network/Http/Protocol/IntroductionPuzzleStartGameRequest.h"
+#include "Common/Network/Http/Protocol/IntroductionPuzzleStartGameResponse.h"
+#include "Common/Network/Http/Protocol/IntroductionSaveRequest.h"
+#include "Common/Network/Http/Protocol/IntroductionSaveResponse.h"
+#include "Common/Network/Http/Protocol/LicenseAgreeRequest.h"
+#include "Common/Network/Http/Protocol/LicenseAgreeResponse.h"
+#include "Common/Network/WebSocket/Protocol/PuzzleDataSendProtocol.h"
+#include "Common/Network/WebSocket/Protocol/PuzzleStartReadyAckSendProtocol.h"
+#include "Common/Network/WebSocket/Protocol/PuzzleStartReadyReceiveProtocol.h"
+#include "Common/Network/WebSocket/Protocol/PuzzleStartRequestAckReceiveProtocol.h"
+#include "Common/Network/WebSocket/Protocol/PuzzleStartRequestSendProtocol.h"
+#include "Common/Network/WebSocket/WebSocketClient.h"
+#include "Common/User/UserManager.h"
+#include "Scenes/Game/Blocks/BlockManager.h"
+#include "Scenes/Game/Multi/GameManagerMulti.h"
+#include "Scenes/MultiGame/MultiGameScene.h"
+#include "Scenes/MultiMatching/MatchingController.h"
+#include "Scenes/MultiMatching/MultiMatchingScene.h"
+#include "Scenes/MultiMatching/ToMultiMatchingSceneDataPack.h"
+#include "Scenes/SceneManager.h"
+#include "Scenes/StandInScenes.h"
+#include "engine/physics/box2d_driver.h"
+#include "engine/physics/physics_2d.h"
+#include "engine/render/render_system.h"
+#include "engine/render/software_backend.h"
+#include "tests/framework/SoundFixture.h"
+#include "tests/game/TouchPlayer.h"
+#include "tests/localserver/temp_folder.h"
+#include "tests/network/LocalServerFixture.h"
+
+namespace Zavel::Scenes::MultiGame {
+namespace {
+
+namespace WebSocket = Zavel::Common::Network::WebSocket;
+namespace Protocol = WebSocket::Protocol;
+using Game::GameManagerMulti;
+using MultiMatching::MatchingController;
+using WebSocket::WebSocketAPI;
+using EState = GameManagerMulti::EState;
+
+// The colour of the HUD templates' stand-in panels.
+constexpr engine::Color Grey{0.3f, 0.3f, 0.35f, 1};
+
+void Replace(std::string& text, const std::string& from, const std::string& to) {
+    const auto at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    text.replace(at, from.size(), to);
+}
+
+// The project's fixtures with short rooms: a pair starts at once and plays eight seconds, and
+// the bonus game lasts three.
+localserver::ServerOptions ShortRooms() {
+    static const localserver::testing::TempFolder folder;
+    static const bool made = [] {
+        for (const auto& entry : std::filesystem::directory_iterator(ZAVEL_LOCALSERVER_FIXTURES)) {
+            std::filesystem::copy(entry.path(), folder.Path() / entry.path().filename(),
+                                  std::filesystem::copy_options::recursive);
+        }
+        std::ifstream in(folder.Path() / "multiplayer_room.json");
+        std::string room((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        Replace(room, "\"puzzleSecond\": 60", "\"puzzleSecond\": 8");
+        Replace(room, "\"smallRoomWaitSeconds\": 10", "\"smallRoomWaitSeconds\": 0");
+        Replace(room, "\"seconds\": 30", "\"seconds\": 3");
+        std::ofstream(folder.Path() / "multiplayer_room.json") << room;
+        return true;
+    }();
+    (void)made;
+    auto options = Zavel::TestSupport::ServerOnTestKeys();
+    options.fixtureFolder = folder.Path();
+    return options;
+}
+
+class MultiGameServerTest : public framework_test::SoundSetUp,
+                            public Zavel::TestSupport::LocalServerFixture {
+protected:
+    MultiGameServerTest() : LocalServerFixture(WithLog(ShortRooms())) {
+        PrepareAppInBareScene();
+        engine::Runtime& runtime = harness.GetRuntime();
+        MultiGameScene::Register(runtime.Scenes());
+        MultiMatching::MultiMatchingScene::Register(runtime.Scenes());
+        StandInScenes::Register(runtime.Scenes());
+        harness.Boot();
+        harness.StepFrames(2);
+    }
+
+    localserver::ServerOptions WithLog(localserver::ServerOptions options) {
+        options.onMultiplayer = [this](const std::string& line) {
+            std::lock_guard lock(logMutex);
+            roomLog.push_back(line);
+        };
+        return options;
+    }
+    std::size_t LogLines(const std::string& part) {
+        std::lock_guard lock(logMutex);
+        std::size_t n = 0;
+        for (const auto& line : roomLog) {
+            n += line.find(part) != std::string::npos;
+        }
+        return n;
+    }
+
+    // The other member: a client signed in and waiting in matching, which answers the room's
+    // handshake by script once its room is entered.
+    MatchingController* OtherMember() {
+        Register();
+        engine::SceneObject* object = engine::SceneObject::Create("OtherMember");
+        object->KeepAcrossScenes();
+        auto* controller = object->AddComponent<MatchingController>();
+        controller->StartMatching(nullptr, {}, [this, controller](const auto&) {
+            auto client = controller->WebSocketMultiClient();
+            std::weak_ptr<WebSocket::WebSocketClient> weak = client;
+            client->SetReceiveAction<Protocol::PuzzleStartReadyReceiveProtocol>(
+                WebSocketAPI::puzzle_start_ready, [weak](const auto&) {
+                    if (auto alive = weak.lock()) {
+                        alive->SendData(WebSocketAPI::puzzle_start_ready_ack,
+                                        Protocol::PuzzleStartReadyAckSendProtocol{});
+                    }
+                });
+            client->SendData(WebSocketAPI::puzzle_start_request,
+                             Protocol::PuzzleStartRequestSendProtocol{});
+            other = client;
+        });
+        EXPECT_TRUE(
+            Pump([&] { return controller->GetStep() == MatchingController::Step::Matching; }));
+        return controller;
+    }
+
+    // A player past the introduction, whom the area map takes in.
+    void ReturningPlayer() {
+        namespace Http = Zavel::Common::Network::Http::Protocol;
+        using Http::Data::IntroductionProgress;
+        Register();
+        ASSERT_TRUE((Call<Http::LicenseAgreeRequest, Http::LicenseAgreeResponse>(
+            Http::LicenseAgreeRequest(1))));
+        for (const auto step :
+             {IntroductionProgress::name_inputed, IntroductionProgress::puzzle_cleared,
+              IntroductionProgress::download_started, IntroductionProgress::download_finished,
+              IntroductionProgress::completed}) {
+            // The tutorial's clear needs its play started.
+            if (step == IntroductionProgress::puzzle_cleared) {
+                ASSERT_TRUE((Call<Http::IntroductionPuzzleStartGameRequest,
+                                  Http::IntroductionPuzzleStartGameResponse>(
+                    Http::IntroductionPuzzleStartGameRequest())));
+            }
+            ASSERT_TRUE((Call<Http::IntroductionSaveRequest, Http::IntroductionSaveResponse>(
+                Http::IntroductionSaveRequest(step, "Zav", 0))));
+        }
+    }
+
+    GameManagerMulti* Manager() {
+        auto* scene = engine::SceneObject::FindFirstActive<MultiGameScene>();
+        return scene ? dynamic_cast<GameManagerMulti*>(scene->GetGameManager()) : nullptr;
+    }
+
+    // The room's clock is real: frames step with a little real time between them.
+    bool StepRealUntil(const std::function<bool()>& condition, double seconds = 60) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (std::chrono::steady_clock::now() < end) {
+            harness.StepFrames(1);
+            if (condition()) {
+                return true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return false;
+    }
+
+    std::mutex logMutex;
+    std::vector<std::string> roomLog;
+    std::shared_ptr<WebSocket::WebSocketClient> other;
+    engine::Physics2D physics{harness.GetRuntime(), engine::MakeBox2DDriver()};
+    std::unique_ptr<engine::SoftwareBackend> ownedBackend =
+        std::make_unique<engine::SoftwareBackend>();
+    engine::SoftwareBackend& backend = *ownedBackend;
+    engine::RenderSystem render{harness.GetRuntime(), std::move(ownedBackend)};
+};
+
+TEST_F(MultiGameServerTest, ARoomOfTwoPlaysReportsAndPaysItsBonusOnceBeforeTheAreaMap) {
+    OtherMember();
+    ASSERT_NO_FATAL_FAILURE(ReturningPlayer());
+    SceneManager::Instance()->LoadScene(
+        SceneBuildIndex::MultiMatching,
+        std::make_shared<MultiMatching::ToMultiMatchingSceneDataPack>());
+    ASSERT_TRUE(StepRealUntil([&] { return Manager() != nullptr; }));
+    GameManagerMulti* manager = Manager();
+    ASSERT_TRUE(StepRealUntil([&] { return manager->State() == EState::Move; }))
+        << "the handshake of both members started the play";
+    ASSERT_EQ(manager->MultiPlay().MemberInfos().size(), 2u);
+    EXPECT_EQ(manager->MultiPlay().MemberInfos()[0].userNo,
+              Zavel::Common::User::UserManager::Instance().UserData()->UserNo());
+
+    // The members' opening is gone once the play moves: nothing of the room's start covers the
+    // board's middle.
+    harness.StepFrames(1);
+    const engine::Color middle = backend.PixelAt(150, 635);
+    EXPECT_FALSE(std::abs(middle.r - Grey.r) < 0.02f && std::abs(middle.g - Grey.g) < 0.02f &&
+                 std::abs(middle.b - Grey.b) < 0.02f)
+        << middle.r << " " << middle.g << " " << middle.b;
+
+    // The first fill falls in: play once it has landed on the field.
+    ASSERT_TRUE(StepRealUntil([&] {
+        const auto& blocks = manager->BlockManager()->GetBlockList().List();
+        return std::count_if(blocks.begin(), blocks.end(),
+                             [](auto* block) { return Game::TouchPlayer::OnField(*block); }) >= 30;
+    }));
+
+    // The other member reports by script, the player by touch.
+    ASSERT_NE(other, nullptr);
+    Protocol::PuzzleDataSendProtocol report;
+    report.score = 700;
+    other->SendData(WebSocketAPI::puzzle_data, report);
+    Game::TouchPlayer player(harness, *manager->BlockManager());
+    for (int attempt = 0; attempt < 5 && manager->MultiPlay().TotalScore() <= 700; ++attempt) {
+        const auto chain = player.FindChain();
+        ASSERT_GE(chain.size(), 3u);
+        player.Drag(chain);
+        StepRealUntil([&] { return manager->MultiPlay().TotalScore() > 700; }, 2);
+    }
+    EXPECT_GT(manager->MultiPlay().TotalScore(), 700) << "the room summed both reports";
+    EXPECT_EQ(LogLines("started"), 1u) << "one room";
+    EXPECT_GE(LogLines("report "), 2u) << "both members reported";
+
+    ASSERT_TRUE(StepRealUntil([&] { return manager->IsBonusGame(); }))
+        << "the room's time-up ended the main play and the bonus game began";
+    ASSERT_TRUE(StepRealUntil([] {
+        return SceneManager::Instance()->ActiveScene() == SceneBuildIndex::AreaMap &&
+               !SceneManager::Instance()->IsSceneLoading();
+    }));
+    EXPECT_EQ(server.Log().EntriesFor("multi/startBonusTime").size(), 1u);
+    EXPECT_EQ(server.Log().EntriesFor("multi/endBonusTime").size(), 1u);
+    EXPECT_EQ(server.Log().EntriesFor("areaMap/info").size(), 1u);
+}
+
+}  // namespace
+}  // namespace Zavel::Scenes::MultiGame
