@@ -4,12 +4,15 @@
 
 #include "Common/Extensions/RectTransformExtensions.h"
 #include "Common/Scene/ClipFile.h"
+#include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/UIComponents/UISelectableScrollList/UISelectableScrollList.h"
 #include "Common/Utility/AnimationPlayer.h"
+#include "Scenes/Collection/CharaCard/CharaCardCollection.h"
 #include "Scenes/Collection/CharaCard/CharaCardImage.h"
 #include "Scenes/Collection/CharaCard/CharaCardItem.h"
 #include "Scenes/Collection/CharaCard/CharaCardMenu.h"
 #include "Scenes/Collection/CharaCard/CharaCardNameFrame.h"
+#include "Scenes/Collection/CharaCard/CharaCardView.h"
 #include "Scenes/Collection/CharaCard/UsePointGauge.h"
 #include "Scenes/Collection/CollectionFooter.h"
 #include "Scenes/Collection/Common/CrossFader.h"
@@ -40,6 +43,9 @@ constexpr engine::Color kFooter{0.25f, 0.22f, 0.35f, 1};
 constexpr engine::Color kBack{0.2f, 0.36f, 0.55f, 1};
 constexpr engine::Color kSwitch{0.85f, 0.8f, 0.9f, 1};
 constexpr engine::Color kKnob{0.6f, 0.35f, 0.75f, 1};
+constexpr engine::Color kViewBack{0.86f, 0.9f, 0.97f, 1};
+constexpr engine::Color kSideFade{0.1f, 0.1f, 0.2f, 0.45f};
+constexpr engine::Color kTitle{0.3f, 0.25f, 0.45f, 1};
 
 // The carousel's step between items; the content is one item wide so that an arrow pages
 // by one collection.
@@ -67,8 +73,8 @@ CharaCard::CharaCardNameFrame* NameFrame(engine::SceneObject& parent, const char
 }
 
 // Under the picture: the use points' number over a bar filled towards the next step.
-CharaCard::UsePointGauge* Gauge(engine::SceneObject& parent) {
-    auto* root = Parts::Child(parent, "UsePointGauge", {0, -300}, {400, 56});
+CharaCard::UsePointGauge* Gauge(engine::SceneObject& parent, float y) {
+    auto* root = Parts::Child(parent, "UsePointGauge", {0, y}, {400, 56});
     auto* gauge = root->AddComponent<CharaCard::UsePointGauge>();
     NoTouchPanel(*root, "Base", {0, 0}, {400, 56}, kGaugeBase);
     engine::Image* bar = NoTouchPanel(*root, "Gauge", {0, -16}, {380, 14}, kGauge);
@@ -86,7 +92,10 @@ CharaCard::CharaCardItem* CarouselItem(engine::SceneObject& content) {
     item->cardShadowImage = &NoTouchPanel(*root, "Shadow", {6, -6}, size, kShadow)->Owner();
     auto* face = Parts::Child(*root, "CharaCardButton", {0, 0}, size);
     item->charaCardButton = face;
-    item->charaCardImage = NoTouchPanel(*face, "CharaCardImage", {0, 0}, size, kItemCard);
+    // The picture takes the tap that opens the collection; drags still reach the row.
+    item->charaCardImage = Parts::Panel(*face, "CharaCardImage", {0, 0}, size, kItemCard);
+    face->AddComponent<Zavel::Common::UIComponents::UIButton>()->SetTargetGraphic(
+        item->charaCardImage.Get());
     item->unownedImage = &NoTouchPanel(*root, "Unowned", {0, 0}, size, kUnowned)->Owner();
     item->newImage = &NoTouchPanel(*root, "New", {50, 88}, {44, 24}, kNew)->Owner();
     return item;
@@ -104,7 +113,7 @@ engine::SceneObject* BuildCharaCardMenu(engine::SceneObject& parent) {
     image->charaCardImage = NoTouchPanel(*picture, "Picture", {0, 0}, {480, 660}, kPicture);
     image->charaNameFrameL = NameFrame(*picture, "CharaNameFrameL", -205);
     image->charaNameFrameR = NameFrame(*picture, "CharaNameFrameR", 205);
-    image->usePointGauge = Gauge(*picture);
+    image->usePointGauge = Gauge(*picture, -300);
     menu->charaCardImage = image;
 
     // A clear plate takes the drags of the whole row.
@@ -138,6 +147,40 @@ engine::SceneObject* BuildCharaCardMenu(engine::SceneObject& parent) {
     return root;
 }
 
+// One card view: the picture with, in the centre, its use points, at the sides a veil; or the
+// silhouette of a card not owned.
+CharaCard::CharaCardView* CardView(engine::SceneObject& parent, const char* name, engine::Vec2 at,
+                                   engine::Vec2 size) {
+    auto* root = Parts::Child(parent, name, at, size);
+    auto* view = root->AddComponent<CharaCard::CharaCardView>();
+    auto* group = Parts::Child(*root, "CardGroup", {0, 0}, size);
+    view->cardGroup = group;
+    view->cardImage = NoTouchPanel(*group, "CardImage", {0, 0}, size, kPicture);
+    view->sideFadeImage = &NoTouchPanel(*group, "SideFade", {0, 0}, size, kSideFade)->Owner();
+    view->usePointGauge = Gauge(*group, -size.y / 2 - 36);
+    view->unownedImage = &NoTouchPanel(*root, "Unowned", {0, 0}, size, kUnowned)->Owner();
+    return view;
+}
+
+// A collection's page in the menu's place: the title over the centred card between its
+// neighbours, partly off the screen's edges, on the centred card's picture; back below.
+engine::SceneObject* BuildCharaCardCollection(engine::SceneObject& parent) {
+    auto* root = Zavel::Common::Extensions::CreateStretchedChild("CharaCardCollection", parent);
+    auto* view = root->AddComponent<CharaCard::CharaCardCollection>();
+    engine::Image* back = NoTouchPanel(*root, "Back", {0, 0}, {640, 1136}, kViewBack);
+    // Faint, and drawn only once a picture has come.
+    view->bgImage = NoTouchPanel(back->Owner(), "BgImage", {0, 110}, {640, 800}, {1, 1, 1, 0.25f});
+    view->bgImage->SetEnabled(false);
+    view->collectionHeaderText = Parts::Text(*root, "HeaderText", {0, 520}, {600, 40}, 26);
+    view->collectionTitleText = Parts::Text(*root, "TitleText", {0, 475}, {600, 44}, 32);
+    view->collectionTitleText->SetColor(kTitle);
+    view->charaCardViewList = {CardView(*root, "CharaCardViewL", {-330, 130}, {220, 300}),
+                               CardView(*root, "CharaCardViewC", {0, 130}, {360, 500}),
+                               CardView(*root, "CharaCardViewR", {330, 130}, {220, 300})};
+    view->backButton = Parts::Button(*root, "BackButton", {-230, -380}, {140, 70}, kBack, "BACK");
+    return root;
+}
+
 // The bar along the foot: back on the left, the side switch on the right.
 engine::SceneObject* BuildFooter(engine::SceneObject& parent) {
     auto* root = Zavel::Common::Extensions::CreateStretchedChild("CollectionFooter", parent);
@@ -165,6 +208,9 @@ void RegisterCollectionTemplates(engine::TemplateRegistry& templates) {
     templates.Register(
         Scenes::Common::Dialog::AssetPath(Item::Scenes__Collection__UITemplates__CharaCardMenu),
         BuildCharaCardMenu);
+    templates.Register(Scenes::Common::Dialog::AssetPath(
+                           Item::Scenes__Collection__UITemplates__CharaCardCollection),
+                       BuildCharaCardCollection);
     templates.Register(
         Scenes::Common::Dialog::AssetPath(Item::Scenes__Collection__UITemplates__CollectionFooter),
         BuildFooter);

@@ -3,12 +3,17 @@
 #include <algorithm>
 
 #include "Common/Network/Http/Protocol/Data/CharaCollectionData.h"
+#include "Common/Transition/TransitionAnimator.h"
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/UIComponents/UISelectableScrollList/UISelectableScrollList.h"
+#include "Common/Utility/LoadChecker.h"
+#include "Scenes/Collection/CharaCard/CharaCardCollection.h"
 #include "Scenes/Collection/CharaCard/CharaCardImage.h"
 #include "Scenes/Collection/CharaCard/CharaCardItem.h"
 #include "Scenes/Collection/CollectionSaveData.h"
 #include "Scenes/Collection/Common/CollectionSpriteManager.h"
+#include "Scenes/Common/ChromeLoads.h"
+#include "Scenes/Common/Dialog/DialogAssets.h"
 #include "engine/core/clone_map.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/rect_transform.h"
@@ -18,6 +23,7 @@ namespace Zavel::Scenes::Collection::CharaCard {
 namespace {
 
 using Zavel::Common::Network::Http::Protocol::Data::CharaCardDetailData;
+using Zavel::Common::Transition::TransitionAnimator;
 using Zavel::Common::UIComponents::UISelectableScrollList;
 
 bool IsOwned(const CharaCardDetailData& card) {
@@ -60,6 +66,10 @@ CharaCardImage* CharaCardMenu::FrontImage() const {
     return frontCharaCardImage.Get();
 }
 
+CharaCardCollection* CharaCardMenu::CollectionView() const {
+    return charaCardCollection.Get();
+}
+
 void CharaCardMenu::OnCreate() {
     for (const auto& item : charaCardTemplateItemList) {
         if (item) {
@@ -71,7 +81,9 @@ void CharaCardMenu::OnCreate() {
 void CharaCardMenu::Initialize(std::vector<CollectionData> collections,
                                std::shared_ptr<CollectionSaveData> save,
                                const std::optional<std::string>& selectCharaCardId,
-                               Zavel::Common::Utility::LoadChecker* checker) {
+                               Zavel::Common::Utility::LoadChecker* checker,
+                               engine::Component& executor) {
+    taskExecutor = &executor;
     collectionList = std::move(collections);
     saveData = std::move(save);
     std::string centredCollectionId = saveData->charaCollectionId;
@@ -120,6 +132,7 @@ void CharaCardMenu::Initialize(std::vector<CollectionData> collections,
         }
         item->Owner().SetActive(true);
         item->SetCharaCard(collection, card, checker);
+        bindItem(*item);
         charaCardItemList.emplace_back(item);
         if (!defaultItem || isCentred) {
             defaultItem = item;
@@ -197,6 +210,116 @@ void CharaCardMenu::selectCharaCard(CharaCardItem* item) {
     }
 }
 
+void CharaCardMenu::bindItem(CharaCardItem& item) {
+    auto* button = item.charaCardButton
+                       ? item.charaCardButton->GetComponent<Zavel::Common::UIComponents::UIButton>()
+                       : nullptr;
+    if (!button) {
+        return;
+    }
+    engine::Ref<CharaCardMenu> self(this);
+    const CollectionData* collection = item.Collection();
+    button->SetOnClickAction([self, collection] {
+        // A second tap behind the fade would open the collection twice.
+        if (self && self->taskExecutor && !self->isChangingScreen) {
+            self->isChangingScreen = true;
+            self->taskExecutor->StartTask(self->changeToCharaCollection(collection, std::nullopt));
+        }
+    });
+}
+
+engine::Task CharaCardMenu::changeToCharaCollection(const CollectionData* collection,
+                                                    std::optional<std::string> charaCardId) {
+    engine::Ref<CharaCardMenu> self(this);
+    auto* transitions = TransitionAnimator::Instance();
+    if (transitions) {
+        co_await transitions->PlayScreenClose(TransitionAnimator::Pattern::Fade, 0);
+    }
+    if (!self) {
+        co_return;
+    }
+    Owner().SetActive(false);
+    if (!charaCardCollection && Owner().Parent()) {
+        Zavel::Common::Utility::LoadChecker checker;
+        Scenes::Common::PlaceTemplate<CharaCardCollection>(
+            Scenes::Common::Dialog::AssetPath(
+                Scenes::Common::Dialog::AssetBundleItem::
+                    Scenes__Collection__UITemplates__CharaCardCollection),
+            &checker, *Owner().Parent(), [self](CharaCardCollection& view) {
+                if (self) {
+                    self->charaCardCollection = &view;
+                    // In the menu's place: under whatever the scene draws above the menu.
+                    view.Owner().SetSiblingIndex(self->Owner().SiblingIndex() + 1);
+                }
+            });
+        co_await checker.AllLoadWait();
+        if (!self) {
+            co_return;
+        }
+    }
+    if (charaCardCollection) {
+        charaCardCollection->Owner().SetActive(true);
+        charaCardCollection->Initialize(*collection, charaCardId, saveData, [self] {
+            if (self && self->taskExecutor && !self->isChangingScreen) {
+                self->isChangingScreen = true;
+                self->taskExecutor->StartTask(self->backToCharaCardMenu());
+            }
+        });
+    } else {
+        // Without its view the collection cannot open: the menu stays.
+        Owner().SetActive(true);
+    }
+    const auto found = std::ranges::find_if(charaCardItemList, [collection](const auto& item) {
+        return item && item->Collection() == collection;
+    });
+    if (found != charaCardItemList.end()) {
+        if (scrollList) {
+            scrollList->SetScrollPosition(static_cast<int>(found - charaCardItemList.begin()));
+        }
+        selectCharaCard(found->Get());
+    }
+    saveData->charaCollectionId = collection->collectionId;
+    isChangingScreen = false;
+    if (transitions) {
+        co_await transitions->PlayScreenOpen();
+    }
+}
+
+engine::Task CharaCardMenu::backToCharaCardMenu() {
+    engine::Ref<CharaCardMenu> self(this);
+    auto* transitions = TransitionAnimator::Instance();
+    if (transitions) {
+        co_await transitions->PlayScreenClose(TransitionAnimator::Pattern::Fade, 0);
+    }
+    if (!self) {
+        co_return;
+    }
+    if (charaCardCollection) {
+        charaCardCollection->Owner().SetActive(false);
+    }
+    Owner().SetActive(true);
+    // The view may have centred another card of the collection: the item and both pictures
+    // follow it.
+    CharaCardItem* item = selectedCharaCardItem.Get();
+    if (item && item->Collection() && item->Collection()->charaCardList) {
+        const auto remembered = saveData->GetSelectedCharaCardId(item->Collection()->collectionId);
+        const CharaCardDetailData* card =
+            remembered ? FindCard(*item->Collection()->charaCardList, *remembered) : nullptr;
+        if (card && IsOwned(*card) && card != item->DisplayCardData()) {
+            item->SetCharaCard(*item->Collection(), card, nullptr);
+            for (const auto& image : {frontCharaCardImage, backCharaCardImage}) {
+                if (image) {
+                    image->SetupCharaCard(card, 0);
+                }
+            }
+        }
+    }
+    isChangingScreen = false;
+    if (transitions) {
+        co_await transitions->PlayScreenOpen();
+    }
+}
+
 void CharaCardMenu::setShowMenu(bool isShow) {
     for (const auto& part : hideMenuPartsList) {
         if (part) {
@@ -247,6 +370,8 @@ void CharaCardMenu::OnCloned(const engine::CloneMap& map) {
     showMenuButton = map.Remap(showMenuButton);
     leftArrowButton = map.Remap(leftArrowButton);
     rightArrowButton = map.Remap(rightArrowButton);
+    charaCardCollection = map.Remap(charaCardCollection);
+    taskExecutor = map.Remap(taskExecutor);
     for (auto& part : hideMenuPartsList) {
         part = map.Remap(part);
     }
