@@ -2,7 +2,9 @@
 // a tap on the carousel's owned item opens its view in the menu's place, centred on the owned
 // card with its use points, the sides empty past the collection's ends; back returns to the
 // carousel on the same collection; an item of a collection the player owns nothing of opens
-// nothing. The view as drawn shows the centred picture and leaves an empty side bare.
+// nothing. The list button's popup holds every card; choosing the owned one opens its
+// collection on it, an unowned one does nothing, and the closed popup opens again as it was.
+// The view as drawn shows the centred picture and leaves an empty side bare.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -20,6 +22,8 @@
 #include "Scenes/Collection/CharaCard/CharaCardItem.h"
 #include "Scenes/Collection/CharaCard/CharaCardMenu.h"
 #include "Scenes/Collection/CharaCard/CharaCardView.h"
+#include "Scenes/Collection/CharaCard/List/CharaCardItem.h"
+#include "Scenes/Collection/CharaCard/List/CharaCardListPopup.h"
 #include "Scenes/Collection/CharaCard/UsePointGauge.h"
 #include "Scenes/Collection/CollectionFooter.h"
 #include "Scenes/Collection/CollectionSaveData.h"
@@ -68,7 +72,8 @@ protected:
              {Dialog::AssetBundleItem::Scenes__Common__FooterMenu__UITemplates__FooterMenu,
               Dialog::AssetBundleItem::Scenes__Collection__UITemplates__CharaCardMenu,
               Dialog::AssetBundleItem::Scenes__Collection__UITemplates__CollectionFooter,
-              Dialog::AssetBundleItem::Scenes__Collection__UITemplates__CharaCardCollection}) {
+              Dialog::AssetBundleItem::Scenes__Collection__UITemplates__CharaCardCollection,
+              Dialog::AssetBundleItem::Scenes__Collection__UITemplates__CharaCardList}) {
             chrome_test::ChromeFixture::ShelveTemplate(shelf, Dialog::AssetPath(item));
         }
         Register();
@@ -88,6 +93,15 @@ protected:
         harness.StepFrames(kMenuOpenFrames);
         scene = engine::SceneObject::FindFirstActive<CollectionScene>();
         return scene ? scene->CharaCardMenu() : nullptr;
+    }
+
+    // Without a main card, on the saved second collection, of which nothing is owned.
+    CharaCardMenu* EnterOnSecond() {
+        SavePrefs::DeleteKey(SaveKey::MainDeckCharaCardId);
+        CollectionSaveData save;
+        save.charaCollectionId = kSecond;
+        save.Save();
+        return Enter();
     }
 
     void TapAndSettle(engine::SceneObject& object) {
@@ -168,11 +182,7 @@ TEST_F(CharaCardCollectionTest, AnOwnedItemOpensItsCollectionCentredOnTheCardAnd
 }
 
 TEST_F(CharaCardCollectionTest, AnItemWithNothingOwnedOpensNothing) {
-    SavePrefs::DeleteKey(SaveKey::MainDeckCharaCardId);
-    CollectionSaveData save;
-    save.charaCollectionId = kSecond;
-    save.Save();
-    CharaCardMenu* menu = Enter();
+    CharaCardMenu* menu = EnterOnSecond();
     ASSERT_NE(menu, nullptr);
     CharaCardItem* item = Centred(*menu);
     ASSERT_EQ(item->Collection()->collectionId, kSecond);
@@ -180,6 +190,45 @@ TEST_F(CharaCardCollectionTest, AnItemWithNothingOwnedOpensNothing) {
     TapAndSettle(item->Owner());
     EXPECT_EQ(menu->CollectionView(), nullptr);
     EXPECT_TRUE(menu->Owner().ActiveInHierarchy());
+}
+
+TEST_F(CharaCardCollectionTest, TheListPopupOpensTheChosenOwnedCardsCollectionOnIt) {
+    CharaCardMenu* menu = EnterOnSecond();
+    ASSERT_NE(menu, nullptr);
+    TapAndSettle(menu->charaListButton->Owner());
+    CharaCard::List::CharaCardListPopup* popup = menu->ListPopup();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->windowBlock->ActiveInHierarchy());
+    const auto& items = popup->Items();
+    ASSERT_EQ(items.size(), 3u) << "every card of every collection";
+    EXPECT_EQ(items[0]->Card()->charaCardId, kOwnedCard);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(items[i]->IsOwnCard(), i == 0);
+        EXPECT_EQ(items[i]->cardBlock->ActiveSelf(), i == 0);
+        EXPECT_EQ(items[i]->unownedImage->ActiveSelf(), i != 0);
+    }
+
+    TapAndSettle(items[1]->Owner());
+    EXPECT_EQ(menu->CollectionView(), nullptr) << "an unowned card opens nothing";
+    EXPECT_TRUE(popup->Owner().ActiveInHierarchy());
+    TapAndSettle(popup->closeButton->Owner());
+    EXPECT_FALSE(popup->Owner().ActiveInHierarchy());
+    TapAndSettle(menu->charaListButton->Owner());
+    EXPECT_EQ(menu->ListPopup(), popup) << "shown again, not made anew";
+    ASSERT_TRUE(popup->Owner().ActiveInHierarchy());
+
+    TapAndSettle(items[0]->Owner());
+    EXPECT_FALSE(popup->Owner().ActiveInHierarchy()) << "hidden as the collection opens";
+    CharaCardCollection* view = menu->CollectionView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->Collection()->collectionId, kFirst);
+    ASSERT_NE(view->charaCardViewList[1]->DisplayCardData(), nullptr);
+    EXPECT_EQ(view->charaCardViewList[1]->DisplayCardData()->charaCardId, kOwnedCard);
+    TapAndSettle(view->backButton->Owner());
+    EXPECT_EQ(Centred(*menu)->Collection()->collectionId, kFirst)
+        << "the carousel follows the opened collection";
+    EXPECT_EQ(menu->FrontImage()->DisplayCardData()->charaCardId, kOwnedCard);
 }
 
 }  // namespace

@@ -13,13 +13,19 @@
 #include "Scenes/Collection/CharaCard/CharaCardMenu.h"
 #include "Scenes/Collection/CharaCard/CharaCardNameFrame.h"
 #include "Scenes/Collection/CharaCard/CharaCardView.h"
+#include "Scenes/Collection/CharaCard/List/CharaCardItem.h"
+#include "Scenes/Collection/CharaCard/List/CharaCardListPopup.h"
 #include "Scenes/Collection/CharaCard/UsePointGauge.h"
 #include "Scenes/Collection/CollectionFooter.h"
 #include "Scenes/Collection/Common/CrossFader.h"
 #include "Scenes/Common/Dialog/DialogAssets.h"
 #include "Scenes/Common/Dialog/TemplateParts.h"
+#include "engine/ui/content_size_fitter.h"
+#include "engine/ui/grid_layout_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/mask.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 
 namespace Zavel::Scenes::Collection {
 namespace {
@@ -50,6 +56,7 @@ constexpr engine::Color kTitle{0.3f, 0.25f, 0.45f, 1};
 // The carousel's step between items; the content is one item wide so that an arrow pages
 // by one collection.
 constexpr float kItemDistance = 200;
+constexpr engine::Vec2 kListCell{160, 220};
 
 engine::ClipPtr CollectionClip(std::string_view name) {
     static const Zavel::Common::Scene::ClipFile file("animation/collection.anim");
@@ -142,8 +149,11 @@ engine::SceneObject* BuildCharaCardMenu(engine::SceneObject& parent) {
         Parts::Button(*root, "HideMenuButton", {250, 510}, {110, 60}, kHide, "HIDE");
     menu->showMenuButton =
         Parts::Button(*root, "ShowMenuButton", {250, 510}, {110, 60}, kHide, "SHOW");
+    menu->charaListButton =
+        Parts::Button(*root, "CharaListButton", {-250, 510}, {110, 60}, kHide, "LIST");
     menu->hideMenuPartsList = {&scrollObject, &menu->leftArrowButton->Owner(),
-                               &menu->rightArrowButton->Owner(), &menu->hideMenuButton->Owner()};
+                               &menu->rightArrowButton->Owner(), &menu->hideMenuButton->Owner(),
+                               &menu->charaListButton->Owner()};
     return root;
 }
 
@@ -181,6 +191,56 @@ engine::SceneObject* BuildCharaCardCollection(engine::SceneObject& parent) {
     return root;
 }
 
+// A card of the list: its picture when owned, else the silhouette, and the NEW mark.
+CharaCard::List::CharaCardItem* ListItem(engine::SceneObject& content) {
+    const engine::Vec2 size{kListCell.x, kListCell.y};
+    engine::Image* face = Parts::Panel(content, "CharaCardItem", {0, 0}, size, {1, 1, 1, 0});
+    auto* item = face->Owner().AddComponent<CharaCard::List::CharaCardItem>();
+    face->Owner().AddComponent<Zavel::Common::UIComponents::UIButton>()->SetTargetGraphic(face);
+    auto* block = Parts::Child(face->Owner(), "CardBlock", {0, 0}, size);
+    item->cardBlock = block;
+    item->cardImage = NoTouchPanel(*block, "CardImage", {0, 0}, size, kItemCard);
+    item->unownedImage = &NoTouchPanel(face->Owner(), "Unowned", {0, 0}, size, kUnowned)->Owner();
+    item->newImage = &NoTouchPanel(face->Owner(), "New", {50, 98}, {44, 24}, kNew)->Owner();
+    return item;
+}
+
+// Over a dimmed screen, a window holding the grid of every card, three to a row, scrolled
+// up and down inside the window.
+engine::SceneObject* BuildCharaCardList(engine::SceneObject& parent) {
+    engine::Image* blocker =
+        Parts::Panel(parent, "CharaCardListPopup", {0, 0}, {640, 1136}, {0, 0, 0, 0.5f});
+    auto* popup = blocker->Owner().AddComponent<CharaCard::List::CharaCardListPopup>();
+    engine::Image* window =
+        Parts::Panel(blocker->Owner(), "WindowBlock", {0, 0}, {600, 940}, Parts::FrameColor);
+    popup->windowBlock = &window->Owner();
+    popup->titleText = Parts::Text(window->Owner(), "TitleText", {0, 430}, {540, 48}, 32);
+    engine::Image* view =
+        Parts::Panel(window->Owner(), "ScrollView", {0, -10}, {560, 760}, {1, 1, 1, 1});
+    view->Owner().AddComponent<engine::Mask>();
+    auto* scroll = view->Owner().AddComponent<engine::ScrollRect>();
+    scroll->SetHorizontal(false);
+    auto* contentObject = engine::SceneObject::Create("Content", &view->Owner());
+    auto& content = engine::RectTransform::Of(*contentObject);
+    content.SetAnchors({0, 1}, {1, 1});
+    content.SetPivot({0.5f, 1});
+    content.SetSizeDelta({0, 0});
+    auto* grid = contentObject->AddComponent<engine::GridLayoutGroup>();
+    grid->SetCellSize(kListCell);
+    grid->SetSpacing({16, 16});
+    grid->SetConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount);
+    grid->SetConstraintCount(3);
+    grid->SetChildAlignment(engine::Alignment::UpperCenter);
+    contentObject->AddComponent<engine::ContentSizeFitter>()->SetVerticalFit(
+        engine::ContentSizeFitter::Fit::PreferredSize);
+    scroll->SetContent(&content);
+    popup->content = &content;
+    popup->templateCardItem = ListItem(*contentObject);
+    popup->closeButton = Parts::Button(window->Owner(), "CloseButton", {0, -420}, {200, 64},
+                                       Parts::CancelColor, "とじる");
+    return &blocker->Owner();
+}
+
 // The bar along the foot: back on the left, the side switch on the right.
 engine::SceneObject* BuildFooter(engine::SceneObject& parent) {
     auto* root = Zavel::Common::Extensions::CreateStretchedChild("CollectionFooter", parent);
@@ -211,6 +271,9 @@ void RegisterCollectionTemplates(engine::TemplateRegistry& templates) {
     templates.Register(Scenes::Common::Dialog::AssetPath(
                            Item::Scenes__Collection__UITemplates__CharaCardCollection),
                        BuildCharaCardCollection);
+    templates.Register(
+        Scenes::Common::Dialog::AssetPath(Item::Scenes__Collection__UITemplates__CharaCardList),
+        BuildCharaCardList);
     templates.Register(
         Scenes::Common::Dialog::AssetPath(Item::Scenes__Collection__UITemplates__CollectionFooter),
         BuildFooter);

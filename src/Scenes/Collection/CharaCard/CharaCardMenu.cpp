@@ -10,6 +10,7 @@
 #include "Scenes/Collection/CharaCard/CharaCardCollection.h"
 #include "Scenes/Collection/CharaCard/CharaCardImage.h"
 #include "Scenes/Collection/CharaCard/CharaCardItem.h"
+#include "Scenes/Collection/CharaCard/List/CharaCardListPopup.h"
 #include "Scenes/Collection/CollectionSaveData.h"
 #include "Scenes/Collection/Common/CollectionSpriteManager.h"
 #include "Scenes/Common/ChromeLoads.h"
@@ -68,6 +69,16 @@ CharaCardImage* CharaCardMenu::FrontImage() const {
 
 CharaCardCollection* CharaCardMenu::CollectionView() const {
     return charaCardCollection.Get();
+}
+
+List::CharaCardListPopup* CharaCardMenu::ListPopup() const {
+    return charaCardListPopup.Get();
+}
+
+void CharaCardMenu::OnDestroy() {
+    if (charaCardListPopup) {
+        engine::SceneObject::Destroy(&charaCardListPopup->Owner());
+    }
 }
 
 void CharaCardMenu::OnCreate() {
@@ -220,12 +231,33 @@ void CharaCardMenu::bindItem(CharaCardItem& item) {
     engine::Ref<CharaCardMenu> self(this);
     const CollectionData* collection = item.Collection();
     button->SetOnClickAction([self, collection] {
-        // A second tap behind the fade would open the collection twice.
-        if (self && self->taskExecutor && !self->isChangingScreen) {
-            self->isChangingScreen = true;
-            self->taskExecutor->StartTask(self->changeToCharaCollection(collection, std::nullopt));
+        if (self) {
+            self->startChangeToCharaCollection(collection, std::nullopt);
         }
     });
+}
+
+void CharaCardMenu::startChangeToCharaCollection(const CollectionData* collection,
+                                                 std::optional<std::string> charaCardId) {
+    // A second tap behind the fade would open a collection twice.
+    if (taskExecutor && !isChangingScreen) {
+        isChangingScreen = true;
+        taskExecutor->StartTask(changeToCharaCollection(collection, std::move(charaCardId)));
+    }
+}
+
+void CharaCardMenu::onPressCharaListButton() {
+    if (charaCardListPopup) {
+        charaCardListPopup->Show();
+        return;
+    }
+    engine::Ref<CharaCardMenu> self(this);
+    charaCardListPopup = List::CharaCardListPopup::Create(
+        collectionList, [self](const CollectionData& collection, const CharaCardDetailData& card) {
+            if (self) {
+                self->startChangeToCharaCollection(&collection, card.charaCardId);
+            }
+        });
 }
 
 engine::Task CharaCardMenu::changeToCharaCollection(const CollectionData* collection,
@@ -237,6 +269,19 @@ engine::Task CharaCardMenu::changeToCharaCollection(const CollectionData* collec
     }
     if (!self) {
         co_return;
+    }
+    if (charaCardListPopup) {
+        charaCardListPopup->Hide();
+    }
+    // The carousel comes to the opened collection, ready for the return.
+    const auto found = std::ranges::find_if(charaCardItemList, [collection](const auto& item) {
+        return item && item->Collection() == collection;
+    });
+    if (found != charaCardItemList.end()) {
+        if (scrollList) {
+            scrollList->SetScrollPosition(static_cast<int>(found - charaCardItemList.begin()));
+        }
+        selectCharaCard(found->Get());
     }
     Owner().SetActive(false);
     if (!charaCardCollection && Owner().Parent()) {
@@ -268,15 +313,6 @@ engine::Task CharaCardMenu::changeToCharaCollection(const CollectionData* collec
     } else {
         // Without its view the collection cannot open: the menu stays.
         Owner().SetActive(true);
-    }
-    const auto found = std::ranges::find_if(charaCardItemList, [collection](const auto& item) {
-        return item && item->Collection() == collection;
-    });
-    if (found != charaCardItemList.end()) {
-        if (scrollList) {
-            scrollList->SetScrollPosition(static_cast<int>(found - charaCardItemList.begin()));
-        }
-        selectCharaCard(found->Get());
     }
     saveData->charaCollectionId = collection->collectionId;
     isChangingScreen = false;
@@ -344,6 +380,7 @@ void CharaCardMenu::bindButtons() {
         }
     };
     bind(hideMenuButton, [](CharaCardMenu& menu) { menu.setShowMenu(false); });
+    bind(charaListButton, [](CharaCardMenu& menu) { menu.onPressCharaListButton(); });
     bind(showMenuButton, [](CharaCardMenu& menu) { menu.setShowMenu(true); });
     // Towards the items on the left the row moves right, and the other way round.
     bind(leftArrowButton, [](CharaCardMenu& menu) {
@@ -370,7 +407,9 @@ void CharaCardMenu::OnCloned(const engine::CloneMap& map) {
     showMenuButton = map.Remap(showMenuButton);
     leftArrowButton = map.Remap(leftArrowButton);
     rightArrowButton = map.Remap(rightArrowButton);
+    charaListButton = map.Remap(charaListButton);
     charaCardCollection = map.Remap(charaCardCollection);
+    charaCardListPopup = map.Remap(charaCardListPopup);
     taskExecutor = map.Remap(taskExecutor);
     for (auto& part : hideMenuPartsList) {
         part = map.Remap(part);

@@ -30,11 +30,15 @@ namespace Zavel::Scenes::Collection::CharaCard {
 class CharaCardCollection;
 class CharaCardImage;
 class CharaCardItem;
+namespace List {
+class CharaCardListPopup;
+}
 
 // The chara-card side's menu: a carousel of the character collections over a large picture
 // of the centred collection's card, which cross-fades when another owned card comes to the
 // centre. The centred collection is remembered in the save data. Tapping an owned item
-// opens that collection's view in the menu's place, behind a fade.
+// opens that collection's view in the menu's place, behind a fade; so does choosing an owned
+// card in the card list popup, which centres that card.
 class CharaCardMenu : public engine::Component {
 public:
     using CollectionData = Zavel::Common::Network::Http::Protocol::Data::CharaCollectionData;
@@ -55,6 +59,8 @@ public:
     CharaCardImage* FrontImage() const;
     // Null until a collection was first opened.
     CharaCardCollection* CollectionView() const;
+    // Null until the list button was first pressed.
+    List::CharaCardListPopup* ListPopup() const;
 
     // Template.
     float charaImageFadeTime = 1;
@@ -65,11 +71,13 @@ public:
     engine::Ref<Zavel::Common::UIComponents::UIButton> showMenuButton;
     engine::Ref<Zavel::Common::UIComponents::UIButton> leftArrowButton;
     engine::Ref<Zavel::Common::UIComponents::UIButton> rightArrowButton;
+    engine::Ref<Zavel::Common::UIComponents::UIButton> charaListButton;
     std::vector<engine::Ref<engine::SceneObject>> hideMenuPartsList;
 
 protected:
     void OnCreate() override;
     void OnCloned(const engine::CloneMap& map) override;
+    void OnDestroy() override;
 
 private:
     CharaCardItem* makeItem(std::size_t index);
@@ -78,6 +86,9 @@ private:
     void setShowMenu(bool isShow);
     void bindButtons();
     void bindItem(CharaCardItem& item);
+    void onPressCharaListButton();
+    void startChangeToCharaCollection(const CollectionData* collection,
+                                      std::optional<std::string> charaCardId);
     engine::Task changeToCharaCollection(const CollectionData* collection,
                                          std::optional<std::string> charaCardId);
     engine::Task backToCharaCardMenu();
@@ -90,6 +101,7 @@ private:
     engine::Ref<CharaCardImage> frontCharaCardImage;
     engine::Ref<CharaCardImage> backCharaCardImage;
     engine::Ref<CharaCardCollection> charaCardCollection;
+    engine::Ref<List::CharaCardListPopup> charaCardListPopup;
     engine::Ref<engine::Component> taskExecutor;
     bool isChangingScreen = false;
 };
