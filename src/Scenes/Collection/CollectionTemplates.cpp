@@ -16,6 +16,8 @@
 #include "Scenes/Collection/CharaCard/List/CharaCardItem.h"
 #include "Scenes/Collection/CharaCard/List/CharaCardListPopup.h"
 #include "Scenes/Collection/CharaCard/UsePointGauge.h"
+#include "Scenes/Collection/CharaCard/VoiceItem.h"
+#include "Scenes/Collection/CharaCard/VoiceListPopup.h"
 #include "Scenes/Collection/CollectionFooter.h"
 #include "Scenes/Collection/Common/CrossFader.h"
 #include "Scenes/Common/Dialog/DialogAssets.h"
@@ -188,7 +190,34 @@ engine::SceneObject* BuildCharaCardCollection(engine::SceneObject& parent) {
                                CardView(*root, "CharaCardViewC", {0, 130}, {360, 500}),
                                CardView(*root, "CharaCardViewR", {330, 130}, {220, 300})};
     view->backButton = Parts::Button(*root, "BackButton", {-230, -380}, {140, 70}, kBack, "BACK");
+    view->voiceButton = Parts::Button(*root, "VoiceButton", {230, -380}, {140, 70}, kBack, "VOICE");
     return root;
+}
+
+// A masked view scrolled up and down over a content that grows with its grid of cells,
+// `columns` to a row from the top.
+engine::RectTransform& ScrolledGrid(engine::SceneObject& window, engine::Vec2 at, engine::Vec2 size,
+                                    engine::Color color, engine::Vec2 cell, engine::Vec2 spacing,
+                                    int columns) {
+    engine::Image* view = Parts::Panel(window, "ScrollView", at, size, color);
+    view->Owner().AddComponent<engine::Mask>();
+    auto* scroll = view->Owner().AddComponent<engine::ScrollRect>();
+    scroll->SetHorizontal(false);
+    auto* contentObject = engine::SceneObject::Create("Content", &view->Owner());
+    auto& content = engine::RectTransform::Of(*contentObject);
+    content.SetAnchors({0, 1}, {1, 1});
+    content.SetPivot({0.5f, 1});
+    content.SetSizeDelta({0, 0});
+    auto* grid = contentObject->AddComponent<engine::GridLayoutGroup>();
+    grid->SetCellSize(cell);
+    grid->SetSpacing(spacing);
+    grid->SetConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount);
+    grid->SetConstraintCount(columns);
+    grid->SetChildAlignment(engine::Alignment::UpperCenter);
+    contentObject->AddComponent<engine::ContentSizeFitter>()->SetVerticalFit(
+        engine::ContentSizeFitter::Fit::PreferredSize);
+    scroll->SetContent(&content);
+    return content;
 }
 
 // A card of the list: its picture when owned, else the silhouette, and the NEW mark.
@@ -215,28 +244,45 @@ engine::SceneObject* BuildCharaCardList(engine::SceneObject& parent) {
         Parts::Panel(blocker->Owner(), "WindowBlock", {0, 0}, {600, 940}, Parts::FrameColor);
     popup->windowBlock = &window->Owner();
     popup->titleText = Parts::Text(window->Owner(), "TitleText", {0, 430}, {540, 48}, 32);
-    engine::Image* view =
-        Parts::Panel(window->Owner(), "ScrollView", {0, -10}, {560, 760}, {1, 1, 1, 1});
-    view->Owner().AddComponent<engine::Mask>();
-    auto* scroll = view->Owner().AddComponent<engine::ScrollRect>();
-    scroll->SetHorizontal(false);
-    auto* contentObject = engine::SceneObject::Create("Content", &view->Owner());
-    auto& content = engine::RectTransform::Of(*contentObject);
-    content.SetAnchors({0, 1}, {1, 1});
-    content.SetPivot({0.5f, 1});
-    content.SetSizeDelta({0, 0});
-    auto* grid = contentObject->AddComponent<engine::GridLayoutGroup>();
-    grid->SetCellSize(kListCell);
-    grid->SetSpacing({16, 16});
-    grid->SetConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount);
-    grid->SetConstraintCount(3);
-    grid->SetChildAlignment(engine::Alignment::UpperCenter);
-    contentObject->AddComponent<engine::ContentSizeFitter>()->SetVerticalFit(
-        engine::ContentSizeFitter::Fit::PreferredSize);
-    scroll->SetContent(&content);
+    engine::RectTransform& content =
+        ScrolledGrid(window->Owner(), {0, -10}, {560, 760}, {1, 1, 1, 1}, kListCell, {16, 16}, 3);
+    engine::SceneObject* contentObject = &content.Owner();
     popup->content = &content;
     popup->templateCardItem = ListItem(*contentObject);
     popup->closeButton = Parts::Button(window->Owner(), "CloseButton", {0, -420}, {200, 64},
+                                       Parts::CancelColor, "とじる");
+    return &blocker->Owner();
+}
+
+// A voice's row: name and play button when unlocked, else the unlock condition.
+CharaCard::VoiceItem* VoiceRow(engine::SceneObject& content) {
+    engine::Image* row = Parts::Panel(content, "VoiceItem", {0, 0}, {520, 72}, {1, 1, 1, 1});
+    auto* item = row->Owner().AddComponent<CharaCard::VoiceItem>();
+    auto* owned = Parts::Child(row->Owner(), "OwnedBlock", {0, 0}, {520, 72});
+    item->ownedBlock = owned;
+    item->voiceName = Parts::Text(*owned, "VoiceName", {-70, 0}, {360, 60}, 24);
+    item->playButton = Parts::Button(*owned, "PlayButton", {190, 0}, {120, 56}, kBack, "▶");
+    auto* unowned = Parts::Child(row->Owner(), "UnownedBlock", {0, 0}, {520, 72});
+    item->unownedBlock = unowned;
+    NoTouchPanel(*unowned, "Veil", {0, 0}, {520, 72}, kUnowned);
+    item->unownedText = Parts::Text(*unowned, "UnownedText", {0, 0}, {480, 60}, 22);
+    return item;
+}
+
+// A window over the dimmed screen with the card's voices, one row each, top down.
+engine::SceneObject* BuildVoiceList(engine::SceneObject& parent) {
+    engine::Image* blocker =
+        Parts::Panel(parent, "VoiceListPopup", {0, 0}, {640, 1136}, {0, 0, 0, 0.5f});
+    auto* popup = blocker->Owner().AddComponent<CharaCard::VoiceListPopup>();
+    engine::Image* window =
+        Parts::Panel(blocker->Owner(), "Window", {0, 0}, {600, 900}, Parts::FrameColor);
+    popup->titleText = Parts::Text(window->Owner(), "TitleText", {0, 410}, {540, 48}, 32);
+    engine::RectTransform& content = ScrolledGrid(window->Owner(), {0, 0}, {560, 720},
+                                                  {0.95f, 0.95f, 0.97f, 1}, {520, 72}, {0, 10}, 1);
+    engine::SceneObject* contentObject = &content.Owner();
+    popup->scrollContent = contentObject;
+    popup->templateVoiceItem = VoiceRow(*contentObject);
+    popup->closeButton = Parts::Button(window->Owner(), "CloseButton", {0, -400}, {200, 64},
                                        Parts::CancelColor, "とじる");
     return &blocker->Owner();
 }
@@ -274,6 +320,9 @@ void RegisterCollectionTemplates(engine::TemplateRegistry& templates) {
     templates.Register(
         Scenes::Common::Dialog::AssetPath(Item::Scenes__Collection__UITemplates__CharaCardList),
         BuildCharaCardList);
+    templates.Register(
+        Scenes::Common::Dialog::AssetPath(Item::Scenes__Collection__UITemplates__VoiceList),
+        BuildVoiceList);
     templates.Register(
         Scenes::Common::Dialog::AssetPath(Item::Scenes__Collection__UITemplates__CollectionFooter),
         BuildFooter);

@@ -5,6 +5,8 @@
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/UIComponents/UIText/UIText.h"
 #include "Scenes/Collection/CharaCard/CharaCardView.h"
+#include "Scenes/Collection/CharaCard/VoiceListPopup.h"
+#include "Scenes/Collection/CharaCard/VoicePlayer.h"
 #include "Scenes/Collection/CollectionSaveData.h"
 #include "Scenes/Collection/Common/CollectionSpriteManager.h"
 #include "Scenes/Common/SetSpriteOnArrival.h"
@@ -60,6 +62,32 @@ void CharaCardCollection::Initialize(const CollectionData& collection,
     if (backButton) {
         backButton->SetOnClickAction(std::move(backButtonHandler));
     }
+    if (voicePlayer) {
+        voicePlayer->UnloadAllVoice();
+    }
+    voicePlayer = std::make_shared<VoicePlayer>();
+    if (voiceButton) {
+        voiceButton->SetInteractable(centerIndex >= 0);
+        engine::Ref<CharaCardCollection> self(this);
+        voiceButton->SetOnClickAction([self] {
+            if (self) {
+                self->onPressVoiceButton();
+            }
+        });
+    }
+}
+
+void CharaCardCollection::onPressVoiceButton() {
+    if (centerIndex < 0) {
+        return;
+    }
+    VoiceListPopup::Create((*collectionData->charaCardList)[centerIndex], voicePlayer, *this);
+}
+
+void CharaCardCollection::OnDestroy() {
+    if (voicePlayer) {
+        voicePlayer->UnloadAllVoice();
+    }
 }
 
 void CharaCardCollection::setCharaCard(int index) {
@@ -81,6 +109,7 @@ void CharaCardCollection::OnCloned(const engine::CloneMap& map) {
     collectionHeaderText = map.Remap(collectionHeaderText);
     bgImage = map.Remap(bgImage);
     backButton = map.Remap(backButton);
+    voiceButton = map.Remap(voiceButton);
 }
 
 }  // namespace Zavel::Scenes::Collection::CharaCard
