@@ -42,7 +42,8 @@ void BM_CollectionCarouselDrag(benchmark::State& state) {
         Dialog::AssetPath(Dialog::AssetBundleItem::Scenes__Collection__UITemplates__CharaCardMenu),
         canvas);
     menu->Initialize(Zavel::TestSupport::SixtyCollections(),
-                     std::make_shared<Collection::CollectionSaveData>(), std::nullopt, nullptr);
+                     std::make_shared<Collection::CollectionSaveData>(), std::nullopt, nullptr,
+                     *menu);
     h.StepFrames(2);
     const auto corners = engine::RectTransform::Of(menu->scrollList->Owner()).WorldCorners();
     const engine::Vec2 at =

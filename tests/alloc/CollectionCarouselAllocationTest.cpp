@@ -43,7 +43,7 @@ TEST(CollectionCarouselAllocationTest, TheGlideOfSixtyCollectionsAllocatesNothin
         canvas);
     ASSERT_NE(menu, nullptr);
     menu->Initialize(Zavel::TestSupport::SixtyCollections(), std::make_shared<CollectionSaveData>(),
-                     std::nullopt, nullptr);
+                     std::nullopt, nullptr, *menu);
     ASSERT_EQ(menu->Items().size(), 60u);
     h.StepFrames(2);
 

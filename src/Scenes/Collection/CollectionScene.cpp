@@ -89,7 +89,7 @@ engine::Task CollectionScene::LoadResources(std::shared_ptr<SceneDataPack> pack)
                 const auto& list = self->dataPack->GetResponse().charaCollectionList;
                 menu.Initialize(
                     list ? *list : std::vector<CharaCard::CharaCardMenu::CollectionData>{},
-                    self->saveData, self->mainDeckCharaCardId, checker.get());
+                    self->saveData, self->mainDeckCharaCardId, checker.get(), *self.Get());
             });
         Scenes::Common::PlaceTemplate<CollectionFooter>(
             AssetPath(AssetBundleItem::Scenes__Collection__UITemplates__CollectionFooter),

@@ -3,12 +3,18 @@
 #include <algorithm>
 
 #include "Common/Network/Http/Protocol/Data/CharaCollectionData.h"
+#include "Common/Transition/TransitionAnimator.h"
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/UIComponents/UISelectableScrollList/UISelectableScrollList.h"
+#include "Common/Utility/LoadChecker.h"
+#include "Scenes/Collection/CharaCard/CharaCardCollection.h"
 #include "Scenes/Collection/CharaCard/CharaCardImage.h"
 #include "Scenes/Collection/CharaCard/CharaCardItem.h"
+#include "Scenes/Collection/CharaCard/List/CharaCardListPopup.h"
 #include "Scenes/Collection/CollectionSaveData.h"
 #include "Scenes/Collection/Common/CollectionSpriteManager.h"
+#include "Scenes/Common/ChromeLoads.h"
+#include "Scenes/Common/Dialog/DialogAssets.h"
 #include "engine/core/clone_map.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/rect_transform.h"
@@ -18,6 +24,7 @@ namespace Zavel::Scenes::Collection::CharaCard {
 namespace {
 
 using Zavel::Common::Network::Http::Protocol::Data::CharaCardDetailData;
+using Zavel::Common::Transition::TransitionAnimator;
 using Zavel::Common::UIComponents::UISelectableScrollList;
 
 bool IsOwned(const CharaCardDetailData& card) {
@@ -60,6 +67,20 @@ CharaCardImage* CharaCardMenu::FrontImage() const {
     return frontCharaCardImage.Get();
 }
 
+CharaCardCollection* CharaCardMenu::CollectionView() const {
+    return charaCardCollection.Get();
+}
+
+List::CharaCardListPopup* CharaCardMenu::ListPopup() const {
+    return charaCardListPopup.Get();
+}
+
+void CharaCardMenu::OnDestroy() {
+    if (charaCardListPopup) {
+        engine::SceneObject::Destroy(&charaCardListPopup->Owner());
+    }
+}
+
 void CharaCardMenu::OnCreate() {
     for (const auto& item : charaCardTemplateItemList) {
         if (item) {
@@ -71,7 +92,9 @@ void CharaCardMenu::OnCreate() {
 void CharaCardMenu::Initialize(std::vector<CollectionData> collections,
                                std::shared_ptr<CollectionSaveData> save,
                                const std::optional<std::string>& selectCharaCardId,
-                               Zavel::Common::Utility::LoadChecker* checker) {
+                               Zavel::Common::Utility::LoadChecker* checker,
+                               engine::Component& executor) {
+    taskExecutor = &executor;
     collectionList = std::move(collections);
     saveData = std::move(save);
     std::string centredCollectionId = saveData->charaCollectionId;
@@ -120,6 +143,7 @@ void CharaCardMenu::Initialize(std::vector<CollectionData> collections,
         }
         item->Owner().SetActive(true);
         item->SetCharaCard(collection, card, checker);
+        bindItem(*item);
         charaCardItemList.emplace_back(item);
         if (!defaultItem || isCentred) {
             defaultItem = item;
@@ -197,6 +221,141 @@ void CharaCardMenu::selectCharaCard(CharaCardItem* item) {
     }
 }
 
+void CharaCardMenu::bindItem(CharaCardItem& item) {
+    auto* button = item.charaCardButton
+                       ? item.charaCardButton->GetComponent<Zavel::Common::UIComponents::UIButton>()
+                       : nullptr;
+    if (!button) {
+        return;
+    }
+    engine::Ref<CharaCardMenu> self(this);
+    const CollectionData* collection = item.Collection();
+    button->SetOnClickAction([self, collection] {
+        if (self) {
+            self->startChangeToCharaCollection(collection, std::nullopt);
+        }
+    });
+}
+
+void CharaCardMenu::startChangeToCharaCollection(const CollectionData* collection,
+                                                 std::optional<std::string> charaCardId) {
+    // A second tap behind the fade would open a collection twice.
+    if (taskExecutor && !isChangingScreen) {
+        isChangingScreen = true;
+        taskExecutor->StartTask(changeToCharaCollection(collection, std::move(charaCardId)));
+    }
+}
+
+void CharaCardMenu::onPressCharaListButton() {
+    if (charaCardListPopup) {
+        charaCardListPopup->Show();
+        return;
+    }
+    engine::Ref<CharaCardMenu> self(this);
+    charaCardListPopup = List::CharaCardListPopup::Create(
+        collectionList, [self](const CollectionData& collection, const CharaCardDetailData& card) {
+            if (self) {
+                self->startChangeToCharaCollection(&collection, card.charaCardId);
+            }
+        });
+}
+
+engine::Task CharaCardMenu::changeToCharaCollection(const CollectionData* collection,
+                                                    std::optional<std::string> charaCardId) {
+    engine::Ref<CharaCardMenu> self(this);
+    auto* transitions = TransitionAnimator::Instance();
+    if (transitions) {
+        co_await transitions->PlayScreenClose(TransitionAnimator::Pattern::Fade, 0);
+    }
+    if (!self) {
+        co_return;
+    }
+    if (charaCardListPopup) {
+        charaCardListPopup->Hide();
+    }
+    // The carousel comes to the opened collection, ready for the return.
+    const auto found = std::ranges::find_if(charaCardItemList, [collection](const auto& item) {
+        return item && item->Collection() == collection;
+    });
+    if (found != charaCardItemList.end()) {
+        if (scrollList) {
+            scrollList->SetScrollPosition(static_cast<int>(found - charaCardItemList.begin()));
+        }
+        selectCharaCard(found->Get());
+    }
+    Owner().SetActive(false);
+    if (!charaCardCollection && Owner().Parent()) {
+        Zavel::Common::Utility::LoadChecker checker;
+        Scenes::Common::PlaceTemplate<CharaCardCollection>(
+            Scenes::Common::Dialog::AssetPath(
+                Scenes::Common::Dialog::AssetBundleItem::
+                    Scenes__Collection__UITemplates__CharaCardCollection),
+            &checker, *Owner().Parent(), [self](CharaCardCollection& view) {
+                if (self) {
+                    self->charaCardCollection = &view;
+                    // In the menu's place: under whatever the scene draws above the menu.
+                    view.Owner().SetSiblingIndex(self->Owner().SiblingIndex() + 1);
+                }
+            });
+        co_await checker.AllLoadWait();
+        if (!self) {
+            co_return;
+        }
+    }
+    if (charaCardCollection) {
+        charaCardCollection->Owner().SetActive(true);
+        charaCardCollection->Initialize(*collection, charaCardId, saveData, [self] {
+            if (self && self->taskExecutor && !self->isChangingScreen) {
+                self->isChangingScreen = true;
+                self->taskExecutor->StartTask(self->backToCharaCardMenu());
+            }
+        });
+    } else {
+        // Without its view the collection cannot open: the menu stays.
+        Owner().SetActive(true);
+    }
+    saveData->charaCollectionId = collection->collectionId;
+    isChangingScreen = false;
+    if (transitions) {
+        co_await transitions->PlayScreenOpen();
+    }
+}
+
+engine::Task CharaCardMenu::backToCharaCardMenu() {
+    engine::Ref<CharaCardMenu> self(this);
+    auto* transitions = TransitionAnimator::Instance();
+    if (transitions) {
+        co_await transitions->PlayScreenClose(TransitionAnimator::Pattern::Fade, 0);
+    }
+    if (!self) {
+        co_return;
+    }
+    if (charaCardCollection) {
+        charaCardCollection->Owner().SetActive(false);
+    }
+    Owner().SetActive(true);
+    // The view may have centred another card of the collection: the item and both pictures
+    // follow it.
+    CharaCardItem* item = selectedCharaCardItem.Get();
+    if (item && item->Collection() && item->Collection()->charaCardList) {
+        const auto remembered = saveData->GetSelectedCharaCardId(item->Collection()->collectionId);
+        const CharaCardDetailData* card =
+            remembered ? FindCard(*item->Collection()->charaCardList, *remembered) : nullptr;
+        if (card && IsOwned(*card) && card != item->DisplayCardData()) {
+            item->SetCharaCard(*item->Collection(), card, nullptr);
+            for (const auto& image : {frontCharaCardImage, backCharaCardImage}) {
+                if (image) {
+                    image->SetupCharaCard(card, 0);
+                }
+            }
+        }
+    }
+    isChangingScreen = false;
+    if (transitions) {
+        co_await transitions->PlayScreenOpen();
+    }
+}
+
 void CharaCardMenu::setShowMenu(bool isShow) {
     for (const auto& part : hideMenuPartsList) {
         if (part) {
@@ -221,6 +380,7 @@ void CharaCardMenu::bindButtons() {
         }
     };
     bind(hideMenuButton, [](CharaCardMenu& menu) { menu.setShowMenu(false); });
+    bind(charaListButton, [](CharaCardMenu& menu) { menu.onPressCharaListButton(); });
     bind(showMenuButton, [](CharaCardMenu& menu) { menu.setShowMenu(true); });
     // Towards the items on the left the row moves right, and the other way round.
     bind(leftArrowButton, [](CharaCardMenu& menu) {
@@ -247,6 +407,10 @@ void CharaCardMenu::OnCloned(const engine::CloneMap& map) {
     showMenuButton = map.Remap(showMenuButton);
     leftArrowButton = map.Remap(leftArrowButton);
     rightArrowButton = map.Remap(rightArrowButton);
+    charaListButton = map.Remap(charaListButton);
+    charaCardCollection = map.Remap(charaCardCollection);
+    charaCardListPopup = map.Remap(charaCardListPopup);
+    taskExecutor = map.Remap(taskExecutor);
     for (auto& part : hideMenuPartsList) {
         part = map.Remap(part);
     }
