@@ -222,7 +222,7 @@ TEST_F(CharaCardCollectionTest, TheListPopupOpensTheChosenOwnedCardsCollectionOn
     ASSERT_NE(popup, nullptr);
     ASSERT_TRUE(popup->windowBlock->ActiveInHierarchy());
     const auto& items = popup->Items();
-    ASSERT_EQ(items.size(), 3u) << "every card of every collection";
+    ASSERT_EQ(items.size(), 5u) << "every card of the five collections";
     EXPECT_EQ(items[0]->Card()->charaCardId, kOwnedCard);
     for (std::size_t i = 0; i < items.size(); ++i) {
         SCOPED_TRACE(i);
