@@ -4,7 +4,8 @@
 // meters and footer; an open mass glides to the middle and shows its mission, whose easy mode
 // the server sells; a drag closes the popup; back leads to the select scene and home. After a
 // play that met mass 1 the board settles what the server left waiting and says so once; a
-// reload then shows the same board with nothing waiting.
+// reload then shows the same board with nothing waiting. The challenge opens the card's setup,
+// whose start of a deck led by the card enters the play; a retire to the setup reopens it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -24,6 +25,9 @@
 #include "Scenes/AreaMap/AreaMapScene.h"
 #include "Scenes/AreaMap/Implement/Hierarchy/PlayIcon/AreaMapPlayIcon.h"
 #include "Scenes/Common/StagecharaFooter/UIStagecharaFooter.h"
+#include "Scenes/PuzzleSetup/PuzzleSetupPopup.h"
+#include "Scenes/PuzzleSetup/UIComponents/UIPuzzleSetupDeckList.h"
+#include "Scenes/PuzzleSetup/UIComponents/UPuzzleSetupStageInfo.h"
 #include "Scenes/SceneManager.h"
 #include "Scenes/StagecharaSelectStage/StagecharaSelectStageScene.h"
 #include "Scenes/StagecharaSelectStage/UIStagecharaCharaButton.h"
@@ -42,6 +46,7 @@
 #include "tests/network/ContentAppFixture.h"
 #include "tests/support/expect_pixel.h"
 #include "tests/support/wait_until.h"
+#include "tools/localserver/json_fields.h"
 
 namespace Zavel::Scenes::StagecharaStage {
 namespace {
@@ -131,17 +136,30 @@ protected:
     }
 
     // The board after a play, as the play's end enters it.
-    void EnterTheBoardAfterThePlay() {
+    void EnterTheBoardAfterThePlay() { EnterTheBoard(true, false); }
+
+    // The board as the play's end enters it: after a finish, or after a retire to the setup.
+    void EnterTheBoard(bool isPuzzleAfter, bool isPuzzleRetire) {
         const auto answer =
             Call<Protocol::StagecharaLoadStageRequest, Protocol::StagecharaLoadStageResponse>(
                 {kCard});
         ASSERT_TRUE(answer);
         SceneManager::Instance()->LoadScene(
             SceneBuildIndex::StagecharaStage,
-            std::make_shared<StagecharaStageSceneDataPack>(true, false, *answer),
+            std::make_shared<StagecharaStageSceneDataPack>(isPuzzleAfter, isPuzzleRetire, *answer),
             Zavel::Common::Transition::Pattern::Fade);
         ASSERT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::StagecharaStage));
         harness.StepFrames(2);
+    }
+
+    // The setup over the board, once it takes touches.
+    PuzzleSetup::PuzzleSetupPopup* OpenSetup() {
+        PuzzleSetup::PuzzleSetupPopup* popup = nullptr;
+        EXPECT_TRUE(Settle([&] {
+            popup = engine::SceneObject::FindFirstActive<PuzzleSetup::PuzzleSetupPopup>();
+            return popup && popup->IsOpen();
+        })) << "the setup opens";
+        return popup;
     }
 
     static UIComponent::UIMass::UIStagecharaBaseMass& Mass(StagecharaStageScene& board,
@@ -364,6 +382,61 @@ TEST_F(CharaStageRoadTest, AfterThePlayTheBoardSettlesWhatWaitsAndSaysSoOnce) {
     EXPECT_EQ(StateOf(*board, "mass_003"), MassStateType::open);
     EXPECT_TRUE(board->Main()->LineView("line_001")->IsActiveLook());
     EXPECT_EQ(Sent("stagechara/finishMassAnimation"), 1u);
+}
+
+// The challenge asks once for the card's setup and opens it for the stage's card; its start
+// sends that card with the shown deck and no support, and enters the play.
+TEST_F(CharaStageRoadTest, TheChallengeOpensTheCardsSetupWhoseStartEntersThePlay) {
+    ASSERT_NO_FATAL_FAILURE(ArriveHome());
+    ASSERT_NO_FATAL_FAILURE(EnterTheBoard(false, false));
+    StagecharaStageScene* board = Board();
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(Sent("stagechara/puzzleSetup"), 0u);
+
+    Tap(ScreenAt(board->Footer()->buttonChallenge->Owner()));
+    PuzzleSetup::PuzzleSetupPopup* popup = OpenSetup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(Sent("stagechara/puzzleSetup"), 1u);
+    EXPECT_EQ(popup->PlayType(), Protocol::Data::PuzzleType::stagechara);
+    EXPECT_FALSE(popup->setupStageInfo->Owner().ActiveSelf()) << "no stage of the map";
+    EXPECT_FALSE(popup->stageRewardButton->Owner().ActiveSelf());
+    const auto& deck = popup->setupDeckList->SelectDeckData();
+    ASSERT_TRUE(deck.characterData.has_value());
+    EXPECT_EQ(deck.characterData->charaCardId, kCard) << "the card's own deck shows first";
+    // A second tap under the open setup asks for nothing more.
+    Tap(ScreenAt(board->Footer()->buttonChallenge->Owner()));
+    harness.StepFrames(2);
+    EXPECT_EQ(Sent("stagechara/puzzleSetup"), 1u);
+
+    const std::int32_t deckNo = deck.deckNo;
+    Tap(ScreenAt(popup->gameStartButton->Owner()));
+    // The Game scene may be open by the end of the tap's frames.
+    ASSERT_TRUE(harness.StepUntil(
+        [] {
+            auto* scenes = SceneManager::Instance();
+            return scenes->ActiveScene() == SceneBuildIndex::Game && !scenes->IsSceneLoading();
+        },
+        600));
+    const auto& starts = server.Log().EntriesFor("stagechara/startGame");
+    ASSERT_EQ(starts.size(), 1u);
+    ASSERT_TRUE(starts[0].body.has_value());
+    EXPECT_EQ(localserver::TextAt(*starts[0].body, "charaCardId"), kCard);
+    EXPECT_EQ(localserver::IntegerAt(*starts[0].body, "deckNo"), deckNo);
+    EXPECT_EQ(localserver::IntegerAt(*starts[0].body, "supportUserNo"), 0);
+}
+
+// A retire to the setup comes back to the board with the setup open, asked for once; after a
+// finish only the board's settling runs.
+TEST_F(CharaStageRoadTest, ARetireToTheSetupReopensItOnTheBoardOnce) {
+    ASSERT_NO_FATAL_FAILURE(ArriveHome());
+    ASSERT_NO_FATAL_FAILURE(EnterTheBoard(false, true));
+    ASSERT_NE(OpenSetup(), nullptr);
+    harness.StepFrames(10);
+    EXPECT_EQ(Sent("stagechara/puzzleSetup"), 1u);
+
+    ASSERT_NO_FATAL_FAILURE(EnterTheBoard(true, true));
+    harness.StepFrames(30);
+    EXPECT_EQ(Sent("stagechara/puzzleSetup"), 1u) << "the after-play step alone";
 }
 
 }  // namespace

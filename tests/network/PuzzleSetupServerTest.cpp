@@ -59,8 +59,9 @@ TEST_F(PuzzleSetupServerTest, ABoughtItemAndAPaidSupportStartWithTheServersOwnCh
     ASSERT_TRUE(supports && supports->supportList);
     const auto paid = supports->supportList->at(1);
     ASSERT_EQ(paid.coin, 300);
-    PuzzleSupportSettingsHolder::SetSupportData(PuzzleSetupPopup::PuzzlePlayType, "stagemap_001",
-                                                "chara_card_001_01", paid);
+    PuzzleSupportSettingsHolder::SetSupportData(
+        Zavel::Common::Network::Http::Protocol::Data::PuzzleType::stagemap, "stagemap_001",
+        "chara_card_001_01", paid);
     const std::int64_t coinsBefore =
         Zavel::Common::User::UserManager::Instance().UserData()->GetTotalFuboCoin();
 
@@ -167,7 +168,8 @@ TEST_F(PuzzleSetupServerTest, ASupportPricedPastTheBalanceIsNeitherChosenNorStor
     EXPECT_EQ(decks.SelectedSupportData()->userNo, 9001);
     EXPECT_EQ(popup->CostChecker().TotalNeedCoin(), 200);
     const auto* stored = PuzzleSupportSettingsHolder::GetSupportData(
-        PuzzleSetupPopup::PuzzlePlayType, "stagemap_001", "chara_card_001_01");
+        Zavel::Common::Network::Http::Protocol::Data::PuzzleType::stagemap, "stagemap_001",
+        "chara_card_001_01");
     ASSERT_NE(stored, nullptr);
     EXPECT_EQ(stored->userNo, 9001);
 }

@@ -7,6 +7,10 @@
 #include "Common/Network/Http/Protocol/Data/StageData.h"
 #include "Common/Network/Http/Protocol/PuzzleStartGameRespone.h"
 
+namespace Zavel::Common::Network::Http::Protocol {
+struct StagecharaPuzzleStartGameRespone;
+}
+
 namespace Zavel::Scenes::PuzzleSetup {
 
 // Enters the Game scene with the play of a stage-map start answer, behind the loading screen
@@ -18,5 +22,9 @@ void LoadStageMapGameScene(
     const std::optional<Zavel::Common::Network::Http::Protocol::Data::PropData>& prop2,
     const std::optional<Zavel::Common::Network::Http::Protocol::Data::PropData>& prop3,
     const Zavel::Common::Network::Http::Protocol::PuzzleStartGameRespone& answer);
+
+// The same for a character-stage start answer, whose play carries its own stage.
+void LoadStagecharaGameScene(
+    const Zavel::Common::Network::Http::Protocol::StagecharaPuzzleStartGameRespone& answer);
 
 }  // namespace Zavel::Scenes::PuzzleSetup

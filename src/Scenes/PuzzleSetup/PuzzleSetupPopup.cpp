@@ -18,6 +18,10 @@
 #include "Common/Network/Http/Protocol/StageInfoResponse.h"
 #include "Common/Network/Http/Protocol/StageMapInfoRequest.h"
 #include "Common/Network/Http/Protocol/StageMapInfoResponse.h"
+#include "Common/Network/Http/Protocol/StagecharaPuzzleStartGameRequest.h"
+#include "Common/Network/Http/Protocol/StagecharaPuzzleStartGameRespone.h"
+#include "Common/Network/Http/Protocol/StagecharaStageInfoRequest.h"
+#include "Common/Network/Http/Protocol/StagecharaStageInfoResponse.h"
 #include "Common/SavePrefs/SavePrefs.h"
 #include "Common/Sounds/SoundManager.h"
 #include "Common/Touch/TouchStopper.h"
@@ -45,6 +49,7 @@
 #include "Scenes/PuzzleSetup/UIComponents/UPuzzleSetupStageInfo.h"
 #include "Scenes/SceneManager.h"
 #include "Scenes/StageMap/StageMapDataPack.h"
+#include "Scenes/StagecharaStage/StagecharaStageReturn.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/canvas_group.h"
@@ -60,11 +65,16 @@ using Zavel::Common::Network::Http::Protocol::GachaListRequest;
 using Zavel::Common::Network::Http::Protocol::GachaListResponse;
 using Zavel::Common::Network::Http::Protocol::PuzzleStartGameRequest;
 using Zavel::Common::Network::Http::Protocol::PuzzleStartGameRespone;
+using Zavel::Common::Network::Http::Protocol::StagecharaPuzzleStartGameRequest;
+using Zavel::Common::Network::Http::Protocol::StagecharaPuzzleStartGameRespone;
+using Zavel::Common::Network::Http::Protocol::StagecharaStageInfoRequest;
+using Zavel::Common::Network::Http::Protocol::StagecharaStageInfoResponse;
 using Zavel::Common::Network::Http::Protocol::StageInfoRequest;
 using Zavel::Common::Network::Http::Protocol::StageInfoResponse;
 using Zavel::Common::Network::Http::Protocol::StageMapInfoRequest;
 using Zavel::Common::Network::Http::Protocol::StageMapInfoResponse;
 using Zavel::Common::Network::Http::Protocol::Data::ItemType;
+using Zavel::Common::Network::Http::Protocol::Data::PuzzleType;
 using Zavel::Common::Network::Http::Protocol::Data::TutorialAdviceId;
 using Zavel::Common::Sounds::InBuildSoundCueName;
 using Zavel::Common::Sounds::SoundCueName;
@@ -121,10 +131,7 @@ std::string MessageText(const std::string& id) {
 
 }  // namespace
 
-PuzzleSetupPopup* PuzzleSetupPopup::Open(StageMapPuzzleSetupData responseData,
-                                         std::optional<std::int32_t> lastDisplayDeckNo,
-                                         LoadChecker* openEffectFinishChecker,
-                                         std::function<void()> onClose) {
+PuzzleSetupPopup* PuzzleSetupPopup::instantiate(LoadChecker* openEffectFinishChecker) {
     if (openEffectFinishChecker) {
         openEffectFinishChecker->LoadStart();
     }
@@ -135,6 +142,14 @@ PuzzleSetupPopup* PuzzleSetupPopup::Open(StageMapPuzzleSetupData responseData,
         engine::SceneObject::Destroy(instance);
         throw std::runtime_error("the puzzle setup template holds no popup");
     }
+    return popup;
+}
+
+PuzzleSetupPopup* PuzzleSetupPopup::Open(StageMapPuzzleSetupData responseData,
+                                         std::optional<std::int32_t> lastDisplayDeckNo,
+                                         LoadChecker* openEffectFinishChecker,
+                                         std::function<void()> onClose) {
+    PuzzleSetupPopup* popup = instantiate(openEffectFinishChecker);
     popup->setupData = std::move(responseData);
     popup->lastDisplayDeckNo = lastDisplayDeckNo;
     popup->onClose = std::move(onClose);
@@ -142,8 +157,36 @@ PuzzleSetupPopup* PuzzleSetupPopup::Open(StageMapPuzzleSetupData responseData,
     return popup;
 }
 
+PuzzleSetupPopup* PuzzleSetupPopup::OpenStagechara(const StagecharaStageInfoResponse& answer,
+                                                   LoadChecker* openEffectFinishChecker,
+                                                   std::function<void()> onClose) {
+    StageMapPuzzleSetupData setup;
+    setup.deckList = answer.deckList;
+    setup.puzzleItemList = answer.puzzleItemList;
+    setup.currentDeckNo = answer.currentDeckNo;
+    setup.isUnlockedSceneCard1 = answer.isUnlockedSceneCard1;
+    setup.isUnlockedSceneCard2 = answer.isUnlockedSceneCard2;
+    setup.isUnlockedProp1 = answer.isUnlockedProp1;
+    setup.isPropFull = answer.isPropFull;
+    setup.highScore = answer.highScore;
+    setup.freeSupport = answer.freeSupport;
+    setup.isUnlockedSupport = answer.isUnlockedSupport;
+    PuzzleSetupPopup* popup = instantiate(openEffectFinishChecker);
+    popup->setupData = std::move(setup);
+    popup->stagecharaId = answer.charaId;
+    popup->stagecharaCardId = answer.charaCardId;
+    popup->onClose = std::move(onClose);
+    popup->StartTask(popup->init(openEffectFinishChecker));
+    return popup;
+}
+
+PuzzleType PuzzleSetupPopup::PlayType() const {
+    return isStagechara() ? PuzzleType::stagechara : PuzzleType::stagemap;
+}
+
+// The key the item choice and the take-over are kept under: the map, or the card.
 const std::string& PuzzleSetupPopup::stageMasterStagemapId() const {
-    return setupData.stageData->stageMaster->stagemapId;
+    return isStagechara() ? stagecharaCardId : setupData.stageData->stageMaster->stagemapId;
 }
 
 const std::string& PuzzleSetupPopup::stageId() const {
@@ -152,8 +195,9 @@ const std::string& PuzzleSetupPopup::stageId() const {
 
 engine::Task PuzzleSetupPopup::init(LoadChecker* openEffectFinishChecker) {
     // Without a stage or a deck there is nothing to choose or start: the screen below stays.
-    if (!setupData.stageData || !setupData.stageData->stageMaster || !setupData.deckList ||
-        setupData.deckList->empty()) {
+    const bool hasStage =
+        isStagechara() || (setupData.stageData && setupData.stageData->stageMaster);
+    if (!hasStage || !setupData.deckList || setupData.deckList->empty()) {
         ReportSetupDataFault("the puzzle setup data holds no stage or no deck");
         if (openEffectFinishChecker) {
             openEffectFinishChecker->LoadFinish();
@@ -176,7 +220,7 @@ engine::Task PuzzleSetupPopup::init(LoadChecker* openEffectFinishChecker) {
         std::vector<Zavel::Common::Network::Http::Protocol::Data::StageInfoPuzzleItem>{});
     TakeOverChecker takeOver;
     const bool isTakeOver =
-        takeOver.Check(PuzzlePlayType, stageMasterStagemapId(), items,
+        takeOver.Check(PlayType(), stageMasterStagemapId(), items,
                        topDeck.characterData ? topDeck.characterData->charaCardId : std::string(),
                        setupData.freeSupport);
     puzzleCostMoneyChecker = {};
@@ -190,11 +234,17 @@ engine::Task PuzzleSetupPopup::init(LoadChecker* openEffectFinishChecker) {
             self->updateHeaderDrawMoney(isAnimation);
         }
     };
-    setupStageInfo->Init(setupData, checker.get());
+    // The character stage has no stage of the map to describe or to reward.
+    if (isStagechara()) {
+        setupStageInfo->Owner().SetActive(false);
+        stageRewardButton->Owner().SetActive(false);
+    } else {
+        setupStageInfo->Init(setupData, checker.get());
+    }
     setupItemList->Init(items, takeOver.SelectPuzzleItemList, puzzleCostMoneyChecker, updateHeader,
                         checker.get());
     setupDeckList->Init(
-        PuzzlePlayType, stageMasterStagemapId(), *setupData.deckList, startIndex,
+        PlayType(), stageMasterStagemapId(), *setupData.deckList, startIndex,
         setupData.isUnlockedSceneCard1, setupData.isUnlockedSceneCard2, setupData.isUnlockedProp1,
         setupData.freeSupport, setupData.isUnlockedSupport, takeOver.SupportSettingsData,
         puzzleCostMoneyChecker, updateHeader,
@@ -320,6 +370,18 @@ void PuzzleSetupPopup::reloadPopup() {
             self->becomeInteractable();
         }
     };
+    if (isStagechara()) {
+        HttpManager::SendRequest<StagecharaStageInfoRequest, StagecharaStageInfoResponse>(
+            StagecharaStageInfoRequest(stagecharaId, stagecharaCardId),
+            [self](const StagecharaStageInfoResponse& answer) {
+                if (self) {
+                    self->closePopup();
+                    OpenStagechara(answer, nullptr, nullptr);
+                }
+            },
+            std::move(option));
+        return;
+    }
     HttpManager::SendRequest<StageInfoRequest, StageInfoResponse>(
         StageInfoRequest(setupData.stagemapId, stageId()),
         [self](const StageInfoResponse& answer) {
@@ -348,8 +410,18 @@ engine::Task PuzzleSetupPopup::initActiveFuboAnimation() {
     setupDeckList->InitActiveFuboAnimation();
 }
 
+// A character stage is played by its own card: a deck led by another card, or by none,
+// cannot start it.
+bool PuzzleSetupPopup::canStartSelectedDeck() const {
+    if (!isStagechara()) {
+        return true;
+    }
+    const auto& card = setupDeckList->SelectDeckData().characterData;
+    return card && card->charaCardId == stagecharaCardId;
+}
+
 void PuzzleSetupPopup::onClickGameStart() {
-    if (isStartRequested) {
+    if (isStartRequested || !canStartSelectedDeck()) {
         return;
     }
     // Only the newest check may start: a stale one still waiting on its dialog is cancelled.
@@ -363,9 +435,10 @@ void PuzzleSetupPopup::onClickGameStart() {
 
 engine::Task PuzzleSetupPopup::checkGameStart(std::shared_ptr<StartCheck> check) {
     auto& user = *Zavel::Common::User::UserManager::Instance().UserData();
+    // The character stage's stamina is the card's, which its footer checked before opening.
     const PuzzleStartCheck choice = ChoosePuzzleStartCheck(
-        user.Stamina(), user.GetTotalFuboCoin(), puzzleCostMoneyChecker.TotalNeedCoin(),
-        user.MaxFuboCoin(), setupData.isPropFull);
+        isStagechara() ? std::max(user.Stamina(), 1) : user.Stamina(), user.GetTotalFuboCoin(),
+        puzzleCostMoneyChecker.TotalNeedCoin(), user.MaxFuboCoin(), setupData.isPropFull);
     const auto yes = [check] { check->isWaiting = false; };
     const auto no = [check] {
         check->isWaiting = false;
@@ -463,6 +536,20 @@ void PuzzleSetupPopup::transitionToGameScene() {
             self->isStartRequested = false;
         }
     };
+    if (isStagechara()) {
+        HttpManager::SendRequest<StagecharaPuzzleStartGameRequest,
+                                 StagecharaPuzzleStartGameRespone>(
+            StagecharaPuzzleStartGameRequest(stagecharaCardId, deck.deckNo,
+                                             setupItemList->GetUsePuzzleItemIdListToString(),
+                                             support ? support->userNo : 0),
+            [self](const StagecharaPuzzleStartGameRespone& answer) {
+                if (self) {
+                    self->onStagecharaStartAnswer(answer);
+                }
+            },
+            std::move(option));
+        return;
+    }
     HttpManager::SendRequest<PuzzleStartGameRequest, PuzzleStartGameRespone>(
         PuzzleStartGameRequest(stageMasterStagemapId(), stageId(), deck.deckNo,
                                setupItemList->GetUsePuzzleItemIdListToString(),
@@ -475,9 +562,9 @@ void PuzzleSetupPopup::transitionToGameScene() {
         std::move(option));
 }
 
-void PuzzleSetupPopup::onStartAnswer(const PuzzleStartGameRespone& answer) {
+void PuzzleSetupPopup::beforeGameScene(bool isConsumeItem) {
     PlaySe(InBuildSoundCueName::zvl_se_common_tap_003);
-    if (answer.isConsumeItem) {
+    if (isConsumeItem) {
         puzzleCostMoneyChecker.Reset();
         updateHeaderDrawMoney(false);
     }
@@ -493,6 +580,20 @@ void PuzzleSetupPopup::onStartAnswer(const PuzzleStartGameRespone& answer) {
     if (stopper) {
         stopper->TouchStop();
     }
+}
+
+void PuzzleSetupPopup::onStagecharaStartAnswer(const StagecharaPuzzleStartGameRespone& answer) {
+    // The play spends the card's own stamina, not the header's: nothing to animate there.
+    beforeGameScene(false);
+    if (auto* stopper = Zavel::Common::Touch::TouchStopper::Instance()) {
+        stopper->TouchStopCancel();
+    }
+    LoadStagecharaGameScene(answer);
+}
+
+void PuzzleSetupPopup::onStartAnswer(const PuzzleStartGameRespone& answer) {
+    beforeGameScene(answer.isConsumeItem);
+    const auto deck = setupDeckList->SelectDeckData();
     engine::Ref<PuzzleSetupPopup> self = this;
     auto loadGame = [self, answer, deck] {
         if (auto* stopper = Zavel::Common::Touch::TouchStopper::Instance()) {
@@ -514,7 +615,7 @@ void PuzzleSetupPopup::onStartAnswer(const PuzzleStartGameRespone& answer) {
 }
 
 // Deck edit opens on the deck shown, at the tapped slot; its way back reopens the stage map
-// with this setup, handing on what deck edit finished with.
+// with this setup, handing on what deck edit finished with, or the character stage's board.
 void PuzzleSetupPopup::transitionToDeckScene(Zavel::Scenes::DeckEdit::SettingViewType viewType,
                                              int slotNo) {
     engine::Ref<PuzzleSetupPopup> self = this;
@@ -526,15 +627,24 @@ void PuzzleSetupPopup::transitionToDeckScene(Zavel::Scenes::DeckEdit::SettingVie
             self->transitionCommonProcess();
             using Zavel::Scenes::DeckEdit::DeckEditDisplayOption;
             DeckEditDisplayOption option =
-                DeckEditDisplayOption::CreateForFromStagemap(self->setupData.stagemapId);
+                self->isStagechara()
+                    ? DeckEditDisplayOption::CreateForCharaCardStage(self->stagecharaCardId)
+                    : DeckEditDisplayOption::CreateForFromStagemap(self->setupData.stagemapId);
             option.DefaultView = viewType;
             option.SelectedSlotNo = slotNo;
             option.DisplayDeckNo = self->setupDeckList->SelectDeckData().deckNo;
             const std::string stagemapId = self->setupData.stagemapId;
-            const std::string stageId = self->stageId();
+            const std::string stageId = self->isStagechara() ? std::string() : self->stageId();
+            const std::string charaCardId = self->stagecharaCardId;
             auto pack = std::make_shared<Zavel::Scenes::DeckEdit::DeckEditSceneDataPack>(
                 std::make_shared<DeckEditSceneLoadResponseData>(answer),
-                [stagemapId, stageId](const Zavel::Scenes::DeckEdit::DeckEditFinishData& finish) {
+                [stagemapId, stageId,
+                 charaCardId](const Zavel::Scenes::DeckEdit::DeckEditFinishData& finish) {
+                    // The character stage's way back is its board.
+                    if (!charaCardId.empty()) {
+                        Zavel::Scenes::StagecharaStage::LoadStagecharaStage(charaCardId);
+                        return;
+                    }
                     HttpManager::SendRequest<StageMapInfoRequest, StageMapInfoResponse>(
                         StageMapInfoRequest(stagemapId, stageId),
                         [finish](const StageMapInfoResponse& response) {
@@ -569,7 +679,7 @@ void PuzzleSetupPopup::transitionToGachaScene() {
 
 void PuzzleSetupPopup::onClickStageReward() {
     Zavel::Scenes::Common::PuzzleSetup::StageRewardListPopup::UIStageRewardListPopup::Open(
-        PuzzlePlayType, setupData);
+        PlayType(), setupData);
 }
 
 void PuzzleSetupPopup::onClickBack() {
@@ -587,7 +697,7 @@ void PuzzleSetupPopup::closePopup() {
 
 void PuzzleSetupPopup::transitionCommonProcess() {
     PuzzleItemSelectStatusHolder::SetSelectPuzzleItemIdList(
-        PuzzlePlayType, stageMasterStagemapId(), setupItemList->GetUsePuzzleItemIdList());
+        PlayType(), stageMasterStagemapId(), setupItemList->GetUsePuzzleItemIdList());
     unloadSoundResources();
 }
 

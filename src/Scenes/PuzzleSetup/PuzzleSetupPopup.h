@@ -19,6 +19,10 @@
 namespace engine {
 class CanvasGroup;
 }
+namespace Zavel::Common::Network::Http::Protocol {
+struct StagecharaStageInfoResponse;
+struct StagecharaPuzzleStartGameRespone;
+}  // namespace Zavel::Common::Network::Http::Protocol
 namespace Zavel::Common::UIComponents {
 class UIButton;
 }
@@ -38,9 +42,9 @@ class UIPuzzleSetupDeckList;
 
 namespace Zavel::Scenes::PuzzleSetup {
 
-// Between a stage of the stage map and its play: the stage, the decks with the support, the
-// puzzle items and a header showing what the choice will cost. The start button runs the start
-// checks, sends the start and enters the Game scene.
+// Between a stage of the stage map, or a card's character stage, and its play: the stage, the
+// decks with the support, the puzzle items and a header showing what the choice will cost. The
+// start button runs the start checks, sends the start and enters the Game scene.
 class PuzzleSetupPopup : public Zavel::Common::Popup::PopupBase {
 public:
     using StageMapPuzzleSetupData =
@@ -54,6 +58,11 @@ public:
                                   std::optional<std::int32_t> lastDisplayDeckNo,
                                   LoadChecker* openEffectFinishChecker,
                                   std::function<void()> onClose);
+    // The character stage's setup: no stage of the map, and only a deck led by the stage's
+    // card starts. Throws as Open does.
+    static PuzzleSetupPopup* OpenStagechara(
+        const Zavel::Common::Network::Http::Protocol::StagecharaStageInfoResponse& answer,
+        LoadChecker* openEffectFinishChecker, std::function<void()> onClose);
 
     const Zavel::Scenes::Common::PuzzleSetup::PuzzleCostMoneyChecker& CostChecker() const {
         return puzzleCostMoneyChecker;
@@ -71,8 +80,7 @@ public:
     engine::Ref<Zavel::Common::Animation::AnimationPlayer> animationPlayer;
     engine::Ref<engine::CanvasGroup> canvasGroup;
 
-    static constexpr Zavel::Common::Network::Http::Protocol::Data::PuzzleType PuzzlePlayType =
-        Zavel::Common::Network::Http::Protocol::Data::PuzzleType::stagemap;
+    Zavel::Common::Network::Http::Protocol::Data::PuzzleType PlayType() const;
 
 protected:
     void OnCloned(const engine::CloneMap& map) override;
@@ -85,6 +93,7 @@ private:
         bool isCancel = false;
     };
 
+    static PuzzleSetupPopup* instantiate(LoadChecker* openEffectFinishChecker);
     engine::Task init(LoadChecker* openEffectFinishChecker);
     engine::Task loadSoundResources();
     void unloadSoundResources();
@@ -105,6 +114,13 @@ private:
     void transitionToGameScene();
     void onStartAnswer(
         const Zavel::Common::Network::Http::Protocol::PuzzleStartGameRespone& answer);
+    void onStagecharaStartAnswer(
+        const Zavel::Common::Network::Http::Protocol::StagecharaPuzzleStartGameRespone& answer);
+    // Clears the committed costs, keeps the deck's card as the preferred one and stops
+    // touches until the Game scene comes.
+    void beforeGameScene(bool isConsumeItem);
+    bool isStagechara() const { return !stagecharaCardId.empty(); }
+    bool canStartSelectedDeck() const;
     void transitionToDeckScene(Zavel::Scenes::DeckEdit::SettingViewType viewType, int slotNo);
     void transitionToGachaScene();
     void onClickStageReward();
@@ -115,6 +131,9 @@ private:
     const std::string& stageId() const;
 
     StageMapPuzzleSetupData setupData;
+    // Set for the character stage only.
+    std::string stagecharaId;
+    std::string stagecharaCardId;
     std::optional<std::int32_t> lastDisplayDeckNo;
     std::function<void()> onClose;
     Zavel::Scenes::Common::PuzzleSetup::PuzzleCostMoneyChecker puzzleCostMoneyChecker;

@@ -3,12 +3,16 @@
 #include <stdexcept>
 
 #include "Common/Extensions/RectTransformExtensions.h"
+#include "Common/Network/Http/HttpManager.h"
+#include "Common/Network/Http/Protocol/StagecharaStageInfoRequest.h"
+#include "Common/Network/Http/Protocol/StagecharaStageInfoResponse.h"
 #include "Common/Utility/LoadChecker.h"
 #include "Scenes/Common/ChromeLoads.h"
 #include "Scenes/Common/Dialog/DialogAssets.h"
 #include "Scenes/Common/StagecharaFooter/StagecharaHeader.h"
 #include "Scenes/Common/StagecharaFooter/UIStagecharaFooter.h"
 #include "Scenes/Common/Utility/DateUtility.h"
+#include "Scenes/PuzzleSetup/PuzzleSetupPopup.h"
 #include "Scenes/SceneBuildIndex.h"
 #include "Scenes/SceneCamera.h"
 #include "Scenes/SceneCanvas.h"
@@ -16,6 +20,7 @@
 #include "Scenes/StagecharaStage/StagecharaStageReturn.h"
 #include "Scenes/StagecharaStage/StagecharaStageSceneDataPack.h"
 #include "Scenes/StagecharaStage/UIComponent/UIStagecharaStageMain.h"
+#include "engine/core/log.h"
 #include "engine/ui/graphic_raycaster.h"
 
 namespace Zavel::Scenes::StagecharaStage {
@@ -102,12 +107,57 @@ void StagecharaStageScene::Initialize(std::shared_ptr<SceneDataPack>) {
                              response->needStaminaUpdateTime, response->maxStaminaQty,
                              StagecharaSelectStage::LoadStagecharaSelectStage,
                              [charaCardId] { LoadStagecharaStage(charaCardId); });
+        engine::Ref<StagecharaStageScene> self(this);
+        uiFooter->SetChallengeAction([self] {
+            if (self) {
+                self->openPuzzleSetup();
+            }
+        });
     }
     lineIndex = DataPack::BuildLineIndex(records);
+    // After a play the board settles first; the setup comes back only after a plain retire.
     if (isPuzzleAfter && uiStageMain) {
         uiStageMain->StartAnimation(*response, DataPack::BuildAnimationPacks(records, lineIndex),
                                     lineIndex);
+    } else if (isPuzzleRetire) {
+        openPuzzleSetup();
     }
+}
+
+void StagecharaStageScene::openPuzzleSetup() {
+    // One setup at a time: taps while its answer is coming, or while it is open, ask nothing.
+    if (isSetupOpening) {
+        return;
+    }
+    isSetupOpening = true;
+    namespace Http = Zavel::Common::Network::Http;
+    engine::Ref<StagecharaStageScene> self(this);
+    Http::RequestOption option;
+    option.ErrorCallback = [self] {
+        if (self) {
+            self->isSetupOpening = false;
+        }
+    };
+    Http::HttpManager::SendRequest<Http::Protocol::StagecharaStageInfoRequest,
+                                   Http::Protocol::StagecharaStageInfoResponse>(
+        Http::Protocol::StagecharaStageInfoRequest(response->charaId, response->charaCardId),
+        [self](const Http::Protocol::StagecharaStageInfoResponse& answer) {
+            if (!self) {
+                return;
+            }
+            const auto closed = [self] {
+                if (self) {
+                    self->isSetupOpening = false;
+                }
+            };
+            try {
+                PuzzleSetup::PuzzleSetupPopup::OpenStagechara(answer, nullptr, closed);
+            } catch (const std::runtime_error& error) {
+                engine::Log::Error(error.what());
+                closed();
+            }
+        },
+        std::move(option));
 }
 
 void StagecharaStageScene::OnUpdate() {

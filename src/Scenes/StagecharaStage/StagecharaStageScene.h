@@ -42,10 +42,14 @@ public:
     engine::Ref<engine::SceneObject> containerHeader;
 
 private:
+    // Asks for the card's setup and opens it over the board.
+    void openPuzzleSetup();
+
     std::optional<Zavel::Common::Network::Http::Protocol::StagecharaLoadStageResponse> response;
     DataPack::StagecharaBoardRecords records;
     bool isPuzzleAfter = false;
     bool isPuzzleRetire = false;
+    bool isSetupOpening = false;
     DataPack::LineIndex lineIndex;
     engine::Ref<UIComponent::UIStagecharaStageMain> uiStageMain;
     engine::Ref<Common::StagecharaFooter::UIStagecharaFooter> uiFooter;

@@ -180,9 +180,10 @@ void UIStagecharaFooter::onToDeckEditScene() {
 
 void UIStagecharaFooter::toPuzzleSetupScene() {
     SoundManager::Instance()->PlaySe(InBuildSoundCueName::zvl_se_common_tap_001);
-    if (clock.staminaQty < 1) {
+    if (clock.staminaQty < 1 || !actionChallenge) {
         return;
     }
+    actionChallenge();
 }
 
 }  // namespace Zavel::Scenes::Common::StagecharaFooter

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "Scenes/Common/StagecharaFooter/StagecharaStaminaClock.h"
 #include "engine/core/component.h"
@@ -34,6 +35,8 @@ public:
                     std::int64_t needStaminaUpdateTime, std::int32_t maxStaminaQty,
                     std::function<void()> actionBackButton,
                     std::function<void()> actionBackCurrentScene);
+    // What the challenge leads to once the tap finds stamina left; the board gives it.
+    void SetChallengeAction(std::function<void()> action) { actionChallenge = std::move(action); }
     // The clock; the owning screen calls it every frame.
     void UpdateStamina(std::int64_t nowUnixSeconds);
 
@@ -61,6 +64,7 @@ private:
     StagecharaStaminaClock clock;
     std::function<void()> actionBackButton;
     std::function<void()> actionBackCurrentScene;
+    std::function<void()> actionChallenge;
     // The remaining seconds shown; the text is set only when it changes.
     std::int64_t shownRemaining = -1;
 };
