@@ -24,6 +24,7 @@
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Scenes/AreaMap/AreaMapScene.h"
 #include "Scenes/AreaMap/Implement/Hierarchy/PlayIcon/AreaMapPlayIcon.h"
+#include "Scenes/Common/Dialog/TemplateParts.h"
 #include "Scenes/Common/StagecharaFooter/UIStagecharaFooter.h"
 #include "Scenes/PuzzleSetup/PuzzleSetupPopup.h"
 #include "Scenes/PuzzleSetup/UIComponents/UIPuzzleSetupDeckList.h"
@@ -387,6 +388,9 @@ TEST_F(CharaStageRoadTest, AfterThePlayTheBoardSettlesWhatWaitsAndSaysSoOnce) {
 // The challenge asks once for the card's setup and opens it for the stage's card; its start
 // sends that card with the shown deck and no support, and enters the play.
 TEST_F(CharaStageRoadTest, TheChallengeOpensTheCardsSetupWhoseStartEntersThePlay) {
+    auto owned = std::make_unique<engine::SoftwareBackend>();
+    engine::SoftwareBackend& backend = *owned;
+    engine::RenderSystem render{harness.GetRuntime(), std::move(owned)};
     ASSERT_NO_FATAL_FAILURE(ArriveHome());
     ASSERT_NO_FATAL_FAILURE(EnterTheBoard(false, false));
     StagecharaStageScene* board = Board();
@@ -403,6 +407,13 @@ TEST_F(CharaStageRoadTest, TheChallengeOpensTheCardsSetupWhoseStartEntersThePlay
     const auto& deck = popup->setupDeckList->SelectDeckData();
     ASSERT_TRUE(deck.characterData.has_value());
     EXPECT_EQ(deck.characterData->charaCardId, kCard) << "the card's own deck shows first";
+    // Once its opening has played, the window shows over the board with its two buttons.
+    harness.StepFrames(60);
+    Shoot(backend, "zavel_chara_setup.png");
+    ExpectPixel(backend, ScreenAt(popup->gameStartButton->Owner()) + engine::Vec2{-60, 0},
+                Zavel::Scenes::Common::Dialog::TemplateParts::OkColor);
+    ExpectPixel(backend, ScreenAt(popup->backButton->Owner()) + engine::Vec2{-60, 0},
+                Zavel::Scenes::Common::Dialog::TemplateParts::CancelColor);
     // A second tap under the open setup asks for nothing more.
     Tap(ScreenAt(board->Footer()->buttonChallenge->Owner()));
     harness.StepFrames(2);
