@@ -88,6 +88,12 @@ protected:
         Network::Http::IHttpPipelineHost::SetCurrent(nullptr);
         AssetBundleListManager::Reload();
         AssetBundleDownloader::Instance().Reset();
+        server.reset();
+        // The folders go with the test; a failure to remove one only leaves it behind.
+        std::error_code ignored;
+        for (const fs::path& folder : {data, assets, content}) {
+            fs::remove_all(folder, ignored);
+        }
     }
 
     // Builds the content server's folders from the tree (and the generated one, when given)
