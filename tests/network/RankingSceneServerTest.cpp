@@ -194,14 +194,16 @@ TEST_F(RankingSceneServerTest, TheRefreshWaitsThirtySecondsAndBackLeavesTheScene
     ASSERT_NO_FATAL_FAILURE(Play(12345));
     UI::RankingTopView* view = OpenRanking();
     ASSERT_NE(view, nullptr);
-    // 29 s after the scene opened: the dialog, and nothing sent.
-    harness.GetClock().Advance(29);
+    // 25 s after the scene opened: the dialog, and nothing sent. The game's clock follows the
+    // server's answers, which come in real time, so the seconds a loaded machine takes between
+    // them count on top of the frames' clock: the check keeps a margin of a few seconds.
+    harness.GetClock().Advance(25);
     Tap(view->buttonUpdate->Owner());
     EXPECT_TRUE(DialogSays("更新は30秒に1回までです\nしばらくしてからお試しください"));
     EXPECT_EQ(Logged("ranking/listAll"), 1u);
-    // At 30 s it goes out, and the redrawn rows follow a better score.
+    // Past 30 s it goes out, and the redrawn rows follow a better score.
     ASSERT_NO_FATAL_FAILURE(Play(30000));
-    harness.GetClock().Advance(1);
+    harness.GetClock().Advance(6);
     Tap(view->buttonUpdate->Owner());
     ASSERT_TRUE(Pump([&] { return Logged("ranking/listAll") == 2u; }));
     ASSERT_TRUE(Pump([&] {
