@@ -24,9 +24,11 @@
 #include "Scenes/Common/Footer/FooterMenu.h"
 #include "Scenes/Common/Icon/UIBeforeAfterText.h"
 #include "Scenes/Common/Icon/UIItemQtyBeforeAfter.h"
+#include "Scenes/Common/Utility/DateUtility.h"
 #include "Scenes/Exchange/ExchangeLooks.h"
 #include "Scenes/Exchange/ExchangeScene.h"
 #include "Scenes/Exchange/Store/ExchangeService.h"
+#include "Scenes/Exchange/Store/ExchangeStoreController.h"
 #include "Scenes/Exchange/Store/ExchangeStoreModel.h"
 #include "Scenes/Exchange/Store/ExchangeUserCurrencyModel.h"
 #include "Scenes/Exchange/Store/UIExchangeCurrency.h"
@@ -278,6 +280,31 @@ TEST_F(ExchangeSceneServerTest, AGoodTheServerRefusesReloadsTheSceneWithTheFirst
     ASSERT_NE(footer, nullptr);
     Tap(footer->leftButton->Owner());
     EXPECT_EQ(returns, 1) << "the way back of the first entry";
+}
+
+TEST_F(ExchangeSceneServerTest, AShownCycleStoreThatClosesAsksToReloadIntoTheNextCycle) {
+    UIExchangeStoreView* view = OpenExchange();
+    ASSERT_NE(view, nullptr);
+    Tap(view->tab->tabButtonMedal->Owner());
+    auto* controller = engine::SceneObject::FindFirstActive<Store::ExchangeStoreController>();
+    ASSERT_NE(controller, nullptr);
+    const auto* medal = controller->StoreModel(ExchangeStoreType::medal_store);
+    const std::string cycleId = medal->StoreId.value_or("");
+    const std::int64_t toClose = medal->Data->closeTime->UnixMilliseconds() -
+                                 Common::Utility::DateUtility::Now().UnixMilliseconds();
+    // Past the close, then the minute change on which the shown store is judged.
+    PassPlayTime(static_cast<double>(toClose) / 1000 + 1);
+    harness.StepFrames(61 * 60);
+    ASSERT_TRUE(DialogSays("交換所の商品が入れ替わりました\n情報を更新します"));
+    EXPECT_EQ(Logged("exchange/load"), 1u) << "nothing is asked before OK";
+    TapOk();
+    UIExchangeStoreView* reloaded = SceneOpen();
+    ASSERT_NE(reloaded, nullptr);
+    EXPECT_EQ(Logged("exchange/load"), 2u);
+    controller = engine::SceneObject::FindFirstActive<Store::ExchangeStoreController>();
+    ASSERT_NE(controller, nullptr);
+    EXPECT_EQ(controller->StoreModel(ExchangeStoreType::medal_store)->StoreId,
+              std::to_string(std::stoll(cycleId) + 1));
 }
 
 // The shortage check on the balance the client knows: each currency's dialog, with what is
