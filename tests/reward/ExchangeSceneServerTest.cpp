@@ -46,6 +46,7 @@
 #include "tests/chrome/ChromeFixture.h"
 #include "tests/framework/NewestDialog.h"
 #include "tests/network/LocalServerFixture.h"
+#include "tests/reward/ExchangeTestItems.h"
 #include "tests/support/bundle_shelf.h"
 #include "tests/support/expect_pixel.h"
 
@@ -65,15 +66,6 @@ constexpr int kCoinGoods = 2;
 constexpr int kHeartGoods = 3;
 constexpr int kCardGoods = 4;
 namespace Data = Protocol::Data;
-
-Data::ItemData Item(Data::ItemType type, std::string itemId, int qty, std::string name = "") {
-    Data::ItemData item;
-    item.itemType = type;
-    item.itemId = std::move(itemId);
-    item.qty = qty;
-    item.name = std::move(name);
-    return item;
-}
 
 constexpr const char* kCyclePath = "exchange/cycle/goods/exchange";
 

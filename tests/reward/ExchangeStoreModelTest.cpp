@@ -9,21 +9,13 @@
 
 #include "Scenes/Exchange/Store/ExchangeStoreModel.h"
 #include "Scenes/Exchange/Store/ExchangeUserCurrencyModel.h"
+#include "tests/reward/ExchangeTestItems.h"
 
 namespace Zavel::Scenes::Exchange::Store {
 namespace {
 
 namespace Data = Zavel::Common::Network::Http::Protocol::Data;
 using Zavel::Common::Utility::DateTime;
-
-Data::ItemData Item(Data::ItemType type, std::string itemId, int qty, std::string name = "") {
-    Data::ItemData item;
-    item.itemType = type;
-    item.itemId = std::move(itemId);
-    item.qty = qty;
-    item.name = std::move(name);
-    return item;
-}
 
 constexpr std::int64_t kNow = 1'800'000'000'000;
 constexpr std::int64_t kMinute = 60'000;
