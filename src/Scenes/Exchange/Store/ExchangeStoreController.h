@@ -34,9 +34,8 @@ public:
     void OnStoreTabButtonTapped(StoreType storeType) override;
     void OnGoodsButtonTapped(StoreType storeType, const ExchangeGoodsModel& goods) override;
 
+    // What the screen shows of a store; tests read it.
     const ExchangeStoreModel* StoreModel(StoreType storeType) const;
-    const ExchangeUserCurrencyModel* UserCurrency() const { return userCurrencyModel.get(); }
-    StoreType CurrentDisplayStore() const { return currentDisplayStore; }
 
     // Template.
     engine::Ref<UIExchangeStoreView> storeView;
