@@ -21,6 +21,7 @@
 #include "Scenes/Collection/CollectionScene.h"
 #include "Scenes/DeckEdit/DeckEditScene.h"
 #include "Scenes/Error/ErrorScene.h"
+#include "Scenes/Exchange/ExchangeScene.h"
 #include "Scenes/Friend/FriendScene.h"
 #include "Scenes/Gacha/GachaScene.h"
 #include "Scenes/Game/GameScene.h"
@@ -263,6 +264,7 @@ int main(int argc, char** argv) {
     Zavel::Scenes::DeckEdit::DeckEditScene::Register(runtime.Scenes());
     Zavel::Scenes::Friend::FriendScene::Register(runtime.Scenes());
     Zavel::Scenes::Ranking::RankingScene::Register(runtime.Scenes());
+    Zavel::Scenes::Exchange::ExchangeScene::Register(runtime.Scenes());
     Zavel::Scenes::Collection::CollectionScene::Register(runtime.Scenes());
     Zavel::Scenes::MultiMatching::MultiMatchingScene::Register(runtime.Scenes());
     Zavel::Scenes::MultiGame::MultiGameScene::Register(runtime.Scenes());

@@ -16,6 +16,7 @@
 #include "Scenes/Common/Popup/ContentsWrapPopupTemplate.h"
 #include "Scenes/Common/Popup/OpeningMoviePopupTemplate.h"
 #include "Scenes/DeckEdit/DeckEditTemplates.h"
+#include "Scenes/Exchange/ExchangeTemplates.h"
 #include "Scenes/Friend/FriendTemplates.h"
 #include "Scenes/Gacha/GachaTemplates.h"
 #include "Scenes/Game/GameManagerTemplate.h"
@@ -75,6 +76,7 @@ void AppTemplates::Register(engine::TemplateRegistry& registry) {
     Scenes::Friend::RegisterFriendTemplates(registry);
     Scenes::PresentBox::RegisterPresentBoxTemplates(registry);
     Scenes::Mission::RegisterMissionTemplates(registry);
+    Scenes::Exchange::RegisterExchangeTemplates(registry);
     Scenes::LoginBonus::RegisterLoginBonusTemplates(registry);
     Scenes::Ranking::RegisterRankingTemplates(registry);
     Scenes::Collection::RegisterCollectionTemplates(registry);

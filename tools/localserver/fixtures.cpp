@@ -33,7 +33,8 @@ Fixtures Fixtures::Load(const std::filesystem::path& folder) {
         LoadFile(folder / "menu.json"),          LoadFile(folder / "login.json"),
         LoadFile(folder / "puzzle.json"),        LoadFile(folder / "support.json"),
         LoadFile(folder / "stage_info.json"),    LoadFile(folder / "area_map.json"),
-        LoadFile(folder / "cards.json"),         LoadFile(folder / "gacha.json")};
+        LoadFile(folder / "cards.json"),         LoadFile(folder / "gacha.json"),
+        LoadFile(folder / "exchange.json")};
 }
 
 ServerError Fixtures::Error(std::string_view name) const {

@@ -25,6 +25,7 @@ struct Fixtures {
     Zavel::Common::Json::JsonObject areaMap;
     Zavel::Common::Json::JsonObject cards;
     Zavel::Common::Json::JsonObject gacha;
+    Zavel::Common::Json::JsonObject exchange;
 
     // Throws std::runtime_error naming the file that is missing or not a JSON object.
     static Fixtures Load(const std::filesystem::path& folder);

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Scenes/Exchange/ExchangeSceneLoader.h"
 #include "Scenes/Gacha/UI/GachaSelectionPopup.h"
 #include "Scenes/Mission/MissionPopup.h"
 #include "Scenes/Ranking/RankingScene.h"
@@ -30,6 +31,10 @@ void FooterMenuDestinations::OpenMissionPopup(
 
 void FooterMenuDestinations::LoadRankingScene(std::function<void()> sceneReturnAction) {
     Ranking::RankingScene::LoadScene(std::move(sceneReturnAction));
+}
+
+void FooterMenuDestinations::LoadExchangeScene(std::function<void()> sceneReturnAction) {
+    Exchange::ExchangeSceneLoader::LoadScene(std::move(sceneReturnAction));
 }
 
 void FooterMenuDestinations::OpenGachaSelectionPopup(

@@ -13,8 +13,8 @@ namespace Zavel::Scenes::Common::Footer {
 // What the footer menu reaches of the screens built later: the mission popup, the ranking
 // and exchange scenes (each requests its own data first), the gacha selection popup and the
 // rotating banner. The app's one opens the mission popup, the gacha selection popup and the
-// Ranking scene and, until the others land, nothing else; tests put in one that records what
-// was asked.
+// Ranking and Exchange scenes and, until the banner lands, nothing else; tests put in one that
+// records what was asked.
 class FooterMenuDestinations {
 public:
     using InformationData = Zavel::Common::Network::Http::Protocol::Data::InformationData;
@@ -25,7 +25,8 @@ public:
     virtual void OpenMissionPopup(std::function<void(int completeMissionCount)> onClose);
     // The app's one enters the Ranking scene after "ranking/listAll".
     virtual void LoadRankingScene(std::function<void()> sceneReturnAction);
-    virtual void LoadExchangeScene(std::function<void()> /*sceneReturnAction*/) {}
+    // The app's one enters the Exchange scene after "exchange/load".
+    virtual void LoadExchangeScene(std::function<void()> sceneReturnAction);
     // The app's one opens the gacha selection popup.
     virtual void OpenGachaSelectionPopup(const std::vector<std::string>& bannerGachaIdList,
                                          std::function<void()> sceneReturnAction,
