@@ -4,15 +4,23 @@
 // tapped; an open one does nothing.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "Scenes/AreaMap/Implement/Hierarchy/Building/AreaMapBuilding.h"
 #include "engine/core/time.h"
+#include "engine/render/render_system.h"
+#include "engine/render/software_backend.h"
 #include "engine/ui/rect_transform.h"
 #include "tests/areamap/AreaMapAppFixture.h"
+#include "tests/support/expect_pixel.h"
 
 namespace Zavel::Scenes::AreaMap {
 namespace {
+
+// The template's opened and locked walls.
+constexpr engine::Color kOpened{0.8f, 0.62f, 0.42f, 1};
+constexpr engine::Color kLocked{0.5f, 0.5f, 0.52f, 1};
 
 using AreaMapBuildingStatus =
     Zavel::Common::Network::Http::Protocol::AreaMapInfoResponse::AreaMapBuildingStatus;
@@ -32,6 +40,9 @@ protected:
 };
 
 TEST_F(AreaMapBuildingTest, ANewBuildingOpensFirstAndALockedOneNamesItsKeyMap) {
+    std::unique_ptr<engine::SoftwareBackend> owned = std::make_unique<engine::SoftwareBackend>();
+    engine::SoftwareBackend& backend = *owned;
+    engine::RenderSystem render{harness.GetRuntime(), std::move(owned)};
     ASSERT_NO_FATAL_FAILURE(ArriveHomeWithTheStandardSet());
     AreaMapBuilding* first = Building("building_001");
     AreaMapBuilding* locked = Building("building_002");
@@ -64,6 +75,10 @@ TEST_F(AreaMapBuildingTest, ANewBuildingOpensFirstAndALockedOneNamesItsKeyMap) {
     ASSERT_TRUE(harness.StepUntil([] { return DialogCount() > 0; }, 300)) << "then the map's icon";
     Tap(kOk);
     ASSERT_NO_FATAL_FAILURE(FinishTheArrival());
+
+    // The open building in its own colours, the locked one greyed by its template.
+    Zavel::TestSupport::ExpectPixel(backend, ScreenCentreOf(first->Owner()), kOpened);
+    Zavel::TestSupport::ExpectPixel(backend, ScreenCentreOf(locked->Owner()), kLocked);
 
     // An open building ignores a tap; a locked one with a key map names it.
     Tap(ScreenCentreOf(first->Owner()));

@@ -53,7 +53,9 @@ void AreaMapBuilding::LoadResources(const BuildingData& data) {
                 Zavel::Common::Dialog::SystemDialog::CreateOkDialog(body.c_str(), nullptr);
             });
         } else {
-            uiButton->SetInteractable(false);
+            // Switched off rather than made non-interactable, which would grey the building;
+            // a press on it then goes to the map beneath.
+            uiButton->SetEnabled(false);
         }
     }
     if (data.areaMapBuildingStatus == AreaMapBuildingStatus::new_open && buildingImage) {
