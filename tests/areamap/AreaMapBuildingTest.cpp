@@ -1,13 +1,14 @@
 // The area map's buildings in the app against the local server, walked by taps at screen
 // points: a new building stays invisible until it has opened, first in the arrival, with its
-// own sound after its wait; a locked one does not widen the map and names its key map when
-// tapped; an open one does nothing.
+// own sound after its wait, before the new map's icon and its road name; a locked one does not
+// widen the map and names its key map when tapped; an open one does nothing.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
 #include "Scenes/AreaMap/Implement/Hierarchy/Building/AreaMapBuilding.h"
+#include "Scenes/AreaMap/Implement/Hierarchy/RoadName/AreaMapRoadName.h"
 #include "engine/core/time.h"
 #include "engine/render/render_system.h"
 #include "engine/render/software_backend.h"
@@ -72,7 +73,18 @@ TEST_F(AreaMapBuildingTest, ANewBuildingOpensFirstAndALockedOneNamesItsKeyMap) {
     EXPECT_NEAR(static_cast<double>(sounds[0] - animationFrame), 30, 2);
     EXPECT_TRUE(icons->ActiveSelf());
 
+    // Then the new map's icon, whose road name waits hidden until its opening shows it, before
+    // the dialog.
+    AreaMapRoadName* sign = nullptr;
+    if (auto* signs = Scroll().field->Find("LayerRoadName")) {
+        const auto found = signs->GetComponentsInChildren<AreaMapRoadName>(true);
+        ASSERT_EQ(found.size(), 1u) << "the one map shown";
+        sign = found[0];
+    }
+    ASSERT_NE(sign, nullptr);
+    EXPECT_FALSE(sign->Owner().ActiveSelf());
     ASSERT_TRUE(harness.StepUntil([] { return DialogCount() > 0; }, 300)) << "then the map's icon";
+    EXPECT_TRUE(sign->Owner().ActiveSelf());
     Tap(kOk);
     ASSERT_NO_FATAL_FAILURE(FinishTheArrival());
 

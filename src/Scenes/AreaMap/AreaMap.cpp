@@ -14,6 +14,7 @@
 #include "Scenes/AreaMap/Implement/Hierarchy/Building/AreaMapBuildingManager.h"
 #include "Scenes/AreaMap/Implement/Hierarchy/Frame/AreaMapFrame.h"
 #include "Scenes/AreaMap/Implement/Hierarchy/PlayIcon/AreaMapPlayIcon.h"
+#include "Scenes/AreaMap/Implement/Hierarchy/RoadName/AreaMapRoadName.h"
 #include "Scenes/AreaMap/Implement/Hierarchy/Scroll/AreaMapScroll.h"
 #include "Scenes/AreaMap/Implement/Hierarchy/StageMapIcon/AreaMapStageMapIcon.h"
 #include "Scenes/AreaMap/Implement/Hierarchy/StageMapIcon/AreaMapStageMapIconManager.h"
@@ -120,6 +121,10 @@ void AreaMap::LoadResources(
             }
         });
     extentChecker->LoadFinish();
+    if (layerRoadName) {
+        roadNameManager = std::make_unique<AreaMapRoadNameManager>(*layerRoadName);
+        roadNameManager->LoadResources(info.stageMapIconList, loadChecker);
+    }
     if (info.playIconList) {
         AreaMapPlayIcon::LoadAll(*info.playIconList, *layerStageMapIcon, loadChecker);
     }
@@ -166,7 +171,13 @@ engine::Task AreaMap::Play() {
             SetShown(layerFubo, true);
         }
         if (stageMapIconManager) {
-            co_await stageMapIconManager->PlayNewOpen(std::move(newIcons));
+            engine::Ref<AreaMap> self(this);
+            co_await stageMapIconManager->PlayNewOpen(
+                std::move(newIcons), [self](const std::string& stageMapId) {
+                    if (self && self->roadNameManager) {
+                        self->roadNameManager->ShowNewOpen(stageMapId);
+                    }
+                });
         }
     }
     isPlayed = true;

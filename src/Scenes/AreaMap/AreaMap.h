@@ -23,6 +23,7 @@ namespace Zavel::Scenes::AreaMap {
 class AreaMapAreaManager;
 class AreaMapBuildingManager;
 class AreaMapFrame;
+class AreaMapRoadNameManager;
 class AreaMapScroll;
 class AreaMapStageMapIconManager;
 class ToAreaSceneDataPack;
@@ -75,6 +76,7 @@ private:
 
     std::unique_ptr<AreaMapAreaManager> areaManager;
     std::unique_ptr<AreaMapBuildingManager> buildingManager;
+    std::unique_ptr<AreaMapRoadNameManager> roadNameManager;
     std::unique_ptr<AreaMapStageMapIconManager> stageMapIconManager;
     // The managers whose objects make the extent.
     std::shared_ptr<Zavel::Common::Utility::LoadChecker> extentChecker;

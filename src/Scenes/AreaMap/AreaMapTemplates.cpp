@@ -9,6 +9,7 @@
 #include "Common/Utility/AnimationPlayer.h"
 #include "Scenes/AreaMap/Implement/Dialog/AreaMapStageMapAssetBundleDownloadDialog.h"
 #include "Scenes/AreaMap/Implement/Hierarchy/Frame/AreaMapFrame.h"
+#include "Scenes/AreaMap/Implement/Hierarchy/RoadName/AreaMapRoadName.h"
 #include "Scenes/Common/ChromeClips.h"
 #include "Scenes/Common/Dialog/DialogAssets.h"
 #include "Scenes/Common/Dialog/TemplateParts.h"
@@ -36,6 +37,7 @@ constexpr engine::Color kPlayIconOnTap{1.0f, 0.6f, 0.8f, 1};
 constexpr engine::Color kBuilding{0.8f, 0.62f, 0.42f, 1};
 constexpr engine::Color kRoof{0.7f, 0.2f, 0.18f, 1};
 constexpr engine::Color kLocked{0.5f, 0.5f, 0.52f, 1};
+constexpr engine::Color kSign{0.45f, 0.3f, 0.2f, 1};
 
 // The local server's maps and where their icons stand on the map: once the second building
 // opens, the map is taller and wider than the screen.
@@ -109,6 +111,14 @@ engine::SceneObject* buildIcon(engine::SceneObject& parent, const IconPlace& pla
     return root;
 }
 
+// A map's road-name sign, below its icon.
+engine::SceneObject* buildRoadName(engine::SceneObject& parent, const IconPlace& place) {
+    auto* root = Parts::Child(parent, place.stageMapId, {place.position.x, place.position.y - 110},
+                              {150, 36});
+    Parts::Panel(*root, "Sign", {0, 0}, {150, 36}, kSign)->SetRaycastTarget(false);
+    return root;
+}
+
 // The character-stage door, with its pressed look.
 engine::SceneObject* buildCharaStagePlayIcon(engine::SceneObject& parent) {
     auto* root = Parts::Child(parent, "playicon_charastage", {170, -230}, {150, 110});
@@ -163,6 +173,11 @@ void RegisterAreaMapTemplates(engine::TemplateRegistry& templates) {
         templates.Register(
             std::string("Ids/AreaMap/AreaMapStageMapIcon/Templates/") + place.stageMapId,
             [place](engine::SceneObject& parent) { return buildIcon(parent, place); });
+    }
+    for (const IconPlace& place : kIcons) {
+        templates.Register(
+            engine::Format(AreaMapRoadNameManager::path, place.stageMapId),
+            [place](engine::SceneObject& parent) { return buildRoadName(parent, place); });
     }
     using Zavel::Common::Resource::AssetBundle::Loader::IdLoader::AreaMapBuildingIdLoader;
     for (const BuildingPlace& place : kBuildings) {

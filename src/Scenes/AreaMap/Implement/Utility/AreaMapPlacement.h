@@ -55,17 +55,18 @@ engine::Rect SpanWithOrigin(const std::vector<engine::Ref<T>>& items, Counts cou
     return {xMin, yMin, xMax - xMin, yMax - yMin};
 }
 
-// Opens each item in turn, each once the map has scrolled to it in a second.
-template <class T>
+// Opens each item in turn, each once the map has scrolled to it in a second; `args` go to
+// every item's opening.
+template <class T, class... Args>
 engine::Task OpenEachInView(engine::Ref<AreaMapScroll> scroller,
-                            std::vector<engine::Ref<T>> playList) {
+                            std::vector<engine::Ref<T>> playList, Args... args) {
     for (const auto& item : playList) {
         if (!item) {
             continue;
         }
         co_await ScrollToObject(scroller, &item->Owner(), 1.0f);
         if (item) {
-            co_await item->PlayNewOpen();
+            co_await item->PlayNewOpen(args...);
         }
     }
 }

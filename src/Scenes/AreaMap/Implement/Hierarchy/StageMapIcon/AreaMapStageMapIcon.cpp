@@ -92,9 +92,13 @@ void AreaMapStageMapIcon::Initialize(const IconData& data, bool latest, bool las
     }
 }
 
-engine::Task AreaMapStageMapIcon::PlayNewOpen() {
+engine::Task AreaMapStageMapIcon::PlayNewOpen(
+    std::function<void(const std::string&)> onShowRoadName) {
     showOnTap();
     co_await engine::WaitSeconds{0.5};
+    if (onShowRoadName) {
+        onShowRoadName(stageMapIconData.stageMapId);
+    }
     Common::Voice::VoiceManager::Instance().PlayVoice(currentCharaCardId,
                                                       CharaCardVoiceType::buildopen);
     SoundManager::Instance()->PlaySe(SoundCueName::zvl_se_menu_buildopen_dialog);

@@ -72,8 +72,9 @@ std::vector<engine::Ref<AreaMapStageMapIcon>> AreaMapStageMapIconManager::makePl
 }
 
 engine::Task AreaMapStageMapIconManager::PlayNewOpen(
-    std::vector<engine::Ref<AreaMapStageMapIcon>> playList) {
-    return OpenEachInView(shared->scroller, std::move(playList));
+    std::vector<engine::Ref<AreaMapStageMapIcon>> playList,
+    std::function<void(const std::string&)> onShowRoadName) {
+    return OpenEachInView(shared->scroller, std::move(playList), std::move(onShowRoadName));
 }
 
 engine::Task AreaMapStageMapIconManager::LatestStageMapFocus() {

@@ -37,8 +37,10 @@ public:
     // The rectangle of the origin and every icon's anchored position.
     engine::Rect CalculateAreaSize() const;
     std::vector<engine::Ref<AreaMapStageMapIcon>> makePlayNewOpenList() const;
-    // Opens the icons one after another, each once the map has scrolled to it.
-    engine::Task PlayNewOpen(std::vector<engine::Ref<AreaMapStageMapIcon>> playList);
+    // Opens the icons one after another, each once the map has scrolled to it; each opening
+    // shows its map's road name through `onShowRoadName`.
+    engine::Task PlayNewOpen(std::vector<engine::Ref<AreaMapStageMapIcon>> playList,
+                             std::function<void(const std::string&)> onShowRoadName);
     // Scrolls to the newest map's icon in 1 s; nothing when the newest map has none.
     engine::Task LatestStageMapFocus();
     // Jumps to the last played map's icon.
