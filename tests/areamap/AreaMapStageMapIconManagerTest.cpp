@@ -27,7 +27,7 @@ TEST(AreaMapStageMapIconManagerTest, AListOfHardMapsOnlyFinishesAtOnceWithoutIco
         Zavel::Common::Utility::LoadChecker checker;
         int finished = 0;
         manager.LoadResources(absent ? std::nullopt : std::optional(list), "hard_001", "hard_001",
-                              "chara001", "", &checker, [&] {
+                              "chara001", "", nullptr, &checker, [&] {
                                   ++finished;
                                   EXPECT_FALSE(checker.IsFinish()) << "before the hold ends";
                               });

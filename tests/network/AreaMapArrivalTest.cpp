@@ -14,6 +14,7 @@
 #include "Scenes/AreaMap/AreaMapScene.h"
 #include "Scenes/AreaMap/Implement/Dialog/AreaMapStageMapAssetBundleDownloadDialog.h"
 #include "Scenes/AreaMap/Implement/Hierarchy/Frame/AreaMapFrame.h"
+#include "Scenes/AreaMap/Implement/Hierarchy/Scroll/AreaMapScroll.h"
 #include "Scenes/AreaMap/Implement/Hierarchy/StageMapIcon/AreaMapStageMapIcon.h"
 #include "Scenes/Common/Footer/Footer.h"
 #include "Scenes/Common/Footer/FooterMenu.h"
@@ -31,10 +32,8 @@ namespace {
 namespace fs = std::filesystem;
 using Zavel::Common::AssetBundle::AssetBundleDownloader;
 
-// The general dialog's Yes, and the first map's icon plate (its template stands it at
-// (-120, -200) from the middle of the screen).
+// The general dialog's Yes.
 constexpr engine::Vec2 kYes{450, 408};
-constexpr engine::Vec2 kFirstMapIcon{200, 338};
 constexpr engine::Color kIconPlate{0.95f, 0.9f, 0.75f, 1};
 constexpr engine::Color kFrameMenuButton{0.2f, 0.36f, 0.55f, 1};
 // The tiles' two placeholder greens: cells whose signed indices add up even are the light one.
@@ -67,6 +66,18 @@ protected:
     static Common::Header::HeaderOutsideButton* OutsideRow() {
         return engine::SceneObject::FindFirstActive<Common::Header::HeaderOutsideButton>();
     }
+    // The first map's icon plate where the scroll view shows it now.
+    static engine::Vec2 FirstMapIcon() {
+        auto* icon = engine::SceneObject::FindFirstActive<AreaMapStageMapIcon>();
+        EXPECT_NE(icon, nullptr);
+        return icon ? ScreenCentreOf(*icon->Owner().Find("NormalImage")) : engine::Vec2{};
+    }
+    // Where the map's origin, the corner of four tiles, lies on the screen.
+    static engine::Vec2 MapOrigin() {
+        auto* scroll = engine::SceneObject::FindFirstActive<AreaMapScroll>();
+        EXPECT_NE(scroll, nullptr);
+        return scroll ? ScreenCentreOf(*scroll->field) : engine::Vec2{};
+    }
 };
 
 TEST_F(AreaMapArrivalTest, TheTitleHandsOverHomeAndAnIconTapEntersItsStageMap) {
@@ -78,7 +89,7 @@ TEST_F(AreaMapArrivalTest, TheTitleHandsOverHomeAndAnIconTapEntersItsStageMap) {
     // The first map is new: its icon opens with its dialog while the map takes no touches.
     // Its half second of the pressed look runs on the frame clock.
     ASSERT_TRUE(harness.StepUntil(
-        [] { return framework_test::NewestDialogBody() == "はじまりの森が開放されました！"; }, 120))
+        [] { return framework_test::NewestDialogBody() == "はじまりの森が開放されました！"; }, 600))
         << framework_test::NewestDialogBody()
         << "; icons: " << (engine::SceneObject::FindFirstActive<AreaMapStageMapIcon>() != nullptr);
     EXPECT_EQ(OutsideRow(), nullptr) << "the row waits for the end of the arrival";
@@ -88,14 +99,15 @@ TEST_F(AreaMapArrivalTest, TheTitleHandsOverHomeAndAnIconTapEntersItsStageMap) {
         << "the row shows once its template is in and the arrival has played";
     harness.StepFrames(2);
 
-    // The tiles meet at the origin, the middle of the screen: p000_p000 above and to the right
-    // is light, m000_p000 to its left and p000_m000 below it are dark. The icon stands on them.
+    // The tiles meet at the map's origin: p000_p000 above and to the right is light, m000_p000
+    // to its left and p000_m000 below it are dark. The icon stands on them.
     using Zavel::TestSupport::ExpectPixel;
-    ExpectPixel(backend, 400, 650, kLightTile);
-    ExpectPixel(backend, 240, 650, kDarkTile);
-    ExpectPixel(backend, 400, 480, kDarkTile);
-    ExpectPixel(backend, 240, 480, kLightTile);
-    ExpectPixel(backend, kFirstMapIcon, kIconPlate);
+    const engine::Vec2 origin = MapOrigin();
+    ExpectPixel(backend, origin + engine::Vec2{80, 80}, kLightTile);
+    ExpectPixel(backend, origin + engine::Vec2{-80, 80}, kDarkTile);
+    ExpectPixel(backend, origin + engine::Vec2{80, -80}, kDarkTile);
+    ExpectPixel(backend, origin + engine::Vec2{-80, -80}, kLightTile);
+    ExpectPixel(backend, FirstMapIcon(), kIconPlate);
 
     Tap(ScreenCentreOf(OutsideRow()->settingButton->Owner()));
     ASSERT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::Setting));
@@ -111,19 +123,22 @@ TEST_F(AreaMapArrivalTest, TheTitleHandsOverHomeAndAnIconTapEntersItsStageMap) {
     EXPECT_EQ(icon->CurrentState(), AreaMapStageMapIcon::State::normal);
 
     // A drag that starts on the icon is the map's: no download is asked.
-    harness.TouchDown(0, kFirstMapIcon);
+    const engine::Vec2 at = FirstMapIcon();
+    harness.TouchDown(0, at);
     harness.StepFrames(2);
     for (int step = 1; step <= 8; ++step) {
-        harness.TouchMove(0, {kFirstMapIcon.x + 8.0f * static_cast<float>(step), kFirstMapIcon.y});
+        harness.TouchMove(0, {at.x + 8.0f * static_cast<float>(step), at.y});
         harness.StepFrames(1);
     }
-    harness.TouchUp(0, {kFirstMapIcon.x + 64, kFirstMapIcon.y});
+    harness.TouchUp(0, {at.x + 64, at.y});
     harness.StepFrames(kReleaseFrames);
     EXPECT_EQ(DialogCount(), 0u) << "a release after a drag asks nothing";
     EXPECT_EQ(icon->CurrentState(), AreaMapStageMapIcon::State::normal);
 
-    // A tap on the icon asks for the map's own content, brings it and enters the map.
-    Tap(kFirstMapIcon);
+    // A tap on the icon, where the map has sprung back to, asks for the map's own content,
+    // brings it and enters the map.
+    harness.StepFrames(30);
+    Tap(FirstMapIcon());
     ASSERT_TRUE(
         Pump([] { return framework_test::NewestDialogBody().find("MB") != std::string::npos; }));
     EXPECT_EQ(Sent("stageMap/info"), 0u) << "nothing asked before the content is here";
@@ -153,7 +168,7 @@ TEST_F(AreaMapArrivalTest, TheFramesMenuButtonOpensTheFooterMenu) {
     EXPECT_FALSE(frame->curStageButton->Owner().ActiveInHierarchy()) << "hidden until the arrival";
     ASSERT_TRUE(harness.StepUntil(
         [] { return framework_test::NewestDialogBody() == "はじまりの森が開放されました！"; },
-        120));
+        600));
     Tap(kOk);
     ASSERT_NO_FATAL_FAILURE(TapThroughTheLoginBonuses());
     ASSERT_TRUE(Pump([] { return OutsideRow() != nullptr; }));

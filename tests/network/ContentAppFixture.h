@@ -44,6 +44,10 @@ protected:
     // over to the area map.
     void ArriveHomeWithTheStandardSet() {
         PlayerAt(Common::Network::Http::Protocol::Data::IntroductionProgress::completed);
+        ASSERT_NO_FATAL_FAILURE(BringTheStandardSetHome());
+    }
+    // The same for a player made already.
+    void BringTheStandardSetHome() {
         BootToTheTitle();
         Tap(kTitleScreen);
         ASSERT_TRUE(Pump([] {

@@ -55,7 +55,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(ArriveHomeWithTheStandardSet());
         ASSERT_TRUE(harness.StepUntil(
             [] { return framework_test::NewestDialogBody() == "はじまりの森が開放されました！"; },
-            120));
+            600));
         Tap(kOk);
     }
 

@@ -14,6 +14,7 @@
 #include "Common/Transition/TransitionPattern.h"
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Scenes/AreaMap/AreaMapScene.h"
+#include "Scenes/AreaMap/Implement/Hierarchy/StageMapIcon/AreaMapStageMapIcon.h"
 #include "Scenes/Common/Footer/Footer.h"
 #include "Scenes/Common/Header/HeaderOutsideButton.h"
 #include "Scenes/DeckEdit/DeckEditDisplayOption.h"
@@ -44,7 +45,6 @@ using Zavel::TestSupport::ExpectPixel;
 
 constexpr engine::Vec2 kYes{450, 408};
 constexpr engine::Vec2 kNo{190, 408};
-constexpr engine::Vec2 kFirstMapIcon{200, 338};
 // The template's looks: an open normal stage, a closed one, the mascot, the frame's back
 // button.
 constexpr engine::Color kOpenStage{0.95f, 0.6f, 0.2f, 1};
@@ -63,7 +63,7 @@ protected:
     void ArriveHome() {
         ASSERT_NO_FATAL_FAILURE(ArriveHomeWithTheStandardSet());
         // The first map is new: its dialog goes before the map takes touches.
-        ASSERT_TRUE(harness.StepUntil([] { return DialogCount() > 0; }, 120));
+        ASSERT_TRUE(harness.StepUntil([] { return DialogCount() > 0; }, 600));
         Tap(kOk);
         ASSERT_NO_FATAL_FAILURE(TapThroughTheLoginBonuses());
         harness.StepFrames(30);
@@ -72,7 +72,11 @@ protected:
     // From home, the icon's tap (the map's content asked for the first time) and the arrival
     // played to its end.
     StageMapScene* EnterTheFirstMap(bool isDownload) {
-        Tap(kFirstMapIcon);
+        auto* icon = engine::SceneObject::FindFirstActive<AreaMap::AreaMapStageMapIcon>();
+        EXPECT_NE(icon, nullptr);
+        if (icon) {
+            Tap(ScreenCentreOf(*icon->Owner().Find("NormalImage")));
+        }
         if (isDownload) {
             EXPECT_TRUE(Pump(
                 [] { return framework_test::NewestDialogBody().find("MB") != std::string::npos; }));

@@ -10,8 +10,12 @@
 #include "Common/Utility/LoadChecker.h"
 #include "Scenes/AreaMap/AreaMapReturn.h"
 #include "Scenes/AreaMap/Implement/Hierarchy/Area/AreaMapAreaManager.h"
+#include "Scenes/AreaMap/Implement/Hierarchy/Building/AreaMapBuilding.h"
+#include "Scenes/AreaMap/Implement/Hierarchy/Building/AreaMapBuildingManager.h"
 #include "Scenes/AreaMap/Implement/Hierarchy/Frame/AreaMapFrame.h"
 #include "Scenes/AreaMap/Implement/Hierarchy/PlayIcon/AreaMapPlayIcon.h"
+#include "Scenes/AreaMap/Implement/Hierarchy/RoadName/AreaMapRoadName.h"
+#include "Scenes/AreaMap/Implement/Hierarchy/Scroll/AreaMapScroll.h"
 #include "Scenes/AreaMap/Implement/Hierarchy/StageMapIcon/AreaMapStageMapIcon.h"
 #include "Scenes/AreaMap/Implement/Hierarchy/StageMapIcon/AreaMapStageMapIconManager.h"
 #include "Scenes/AreaMap/ToAreaSceneDataPack.h"
@@ -25,6 +29,16 @@ namespace Zavel::Scenes::AreaMap {
 
 using Zavel::Common::Network::Http::Protocol::Data::IntroductionProgress;
 
+namespace {
+
+void SetShown(const engine::Ref<engine::SceneObject>& layer, bool shown) {
+    if (layer) {
+        layer->SetActive(shown);
+    }
+}
+
+}  // namespace
+
 AreaMap::AreaMap() = default;
 AreaMap::~AreaMap() = default;
 
@@ -36,8 +50,10 @@ engine::Rect AreaMap::mergeAreaSize(const engine::Rect& size, const engine::Rect
     return {xMin, yMin, xMax - xMin, yMax - yMin};
 }
 
-void AreaMap::LoadResources(std::shared_ptr<ToAreaSceneDataPack> areaSceneDataPack,
-                            Zavel::Common::Utility::LoadChecker* loadChecker) {
+void AreaMap::LoadResources(
+    std::shared_ptr<ToAreaSceneDataPack> areaSceneDataPack,
+    const std::shared_ptr<Zavel::Common::Utility::LoadChecker>& sceneChecker) {
+    Zavel::Common::Utility::LoadChecker* loadChecker = sceneChecker.get();
     using Common::Dialog::AssetBundleItem;
     using Common::Dialog::AssetPath;
     const auto badges = Zavel::Common::User::UserManager::Instance().BadgeData();
@@ -75,15 +91,29 @@ void AreaMap::LoadResources(std::shared_ptr<ToAreaSceneDataPack> areaSceneDataPa
     extentChecker->SetOnAllFinish([self, loadChecker] {
         if (self) {
             self->areaManager->LoadResources(self->extent, loadChecker);
+            if (self->areaMapScroll) {
+                self->areaMapScroll->SetScrollArea(self->extent);
+            }
             loadChecker->LoadFinish();
         }
     });
     extentChecker->LoadStart();
     const auto& info = areaSceneDataPack->AreaMapInfo;
+    if (layerBuilding) {
+        buildingManager = std::make_unique<AreaMapBuildingManager>(*layerBuilding);
+        buildingManager->LoadResources(
+            info.buildingList, areaMapScroll.Get(), extentChecker.get(), sceneChecker,
+            [self, keep = extentChecker] {
+                if (self) {
+                    self->extent =
+                        mergeAreaSize(self->extent, self->buildingManager->CalculateAreaSize());
+                }
+            });
+    }
     stageMapIconManager = std::make_unique<AreaMapStageMapIconManager>(*layerStageMapIcon);
     stageMapIconManager->LoadResources(
         info.stageMapIconList, info.newStageMapId, info.lastPlayedStageMapId,
-        info.currentCharaCardId, info.profileIconId, extentChecker.get(),
+        info.currentCharaCardId, info.profileIconId, areaMapScroll.Get(), extentChecker.get(),
         [self, keep = extentChecker] {
             if (self) {
                 self->extent =
@@ -91,18 +121,64 @@ void AreaMap::LoadResources(std::shared_ptr<ToAreaSceneDataPack> areaSceneDataPa
             }
         });
     extentChecker->LoadFinish();
+    if (layerRoadName) {
+        roadNameManager = std::make_unique<AreaMapRoadNameManager>(*layerRoadName);
+        roadNameManager->LoadResources(info.stageMapIconList, loadChecker);
+    }
     if (info.playIconList) {
         AreaMapPlayIcon::LoadAll(*info.playIconList, *layerStageMapIcon, loadChecker);
     }
+}
+
+void AreaMap::Initialize() {
+    if (!frame) {
+        return;
+    }
+    engine::Ref<AreaMap> self(this);
+    frame->SetOnCurStageButton([self] {
+        if (self && self->stageMapIconManager) {
+            self->StartTask(self->stageMapIconManager->LatestStageMapFocus());
+        }
+    });
 }
 
 engine::Task AreaMap::Play() {
     if (touchStopper) {
         touchStopper->SetActive(true);
     }
-    if (stageMapIconManager) {
-        co_await AreaMapStageMapIconManager::PlayNewOpen(
-            stageMapIconManager->makePlayNewOpenList());
+    auto newBuildings = buildingManager ? buildingManager->makePlayNewOpenList()
+                                        : std::vector<engine::Ref<AreaMapBuilding>>{};
+    auto newIcons = stageMapIconManager ? stageMapIconManager->makePlayNewOpenList()
+                                        : std::vector<engine::Ref<AreaMapStageMapIcon>>{};
+    if (newBuildings.empty() && newIcons.empty()) {
+        if (stageMapIconManager) {
+            co_await stageMapIconManager->LastPlayedFocus();
+        }
+    } else {
+        if (areaMapScroll) {
+            auto scaled = std::make_shared<bool>(false);
+            areaMapScroll->ToDefaultPinchScale([scaled] { *scaled = true; });
+            // The frame keeps `scaled` alive; the wait's condition holds a plain pointer.
+            const bool* done = scaled.get();
+            co_await engine::WaitUntil{[done] { return *done; }};
+        }
+        if (buildingManager) {
+            // The buildings open on their own: the icons and mascots come after them.
+            SetShown(layerStageMapIcon, false);
+            SetShown(layerFubo, false);
+            co_await buildingManager->PlayNewOpen(std::move(newBuildings));
+            SetShown(layerStageMapIcon, true);
+            SetShown(layerFubo, true);
+        }
+        if (stageMapIconManager) {
+            engine::Ref<AreaMap> self(this);
+            co_await stageMapIconManager->PlayNewOpen(
+                std::move(newIcons), [self](const std::string& stageMapId) {
+                    if (self && self->roadNameManager) {
+                        self->roadNameManager->ShowNewOpen(stageMapId);
+                    }
+                });
+        }
     }
     isPlayed = true;
     if (frame) {

@@ -21,7 +21,10 @@ class HeaderOutsideButton;
 namespace Zavel::Scenes::AreaMap {
 
 class AreaMapAreaManager;
+class AreaMapBuildingManager;
 class AreaMapFrame;
+class AreaMapRoadNameManager;
+class AreaMapScroll;
 class AreaMapStageMapIconManager;
 class ToAreaSceneDataPack;
 
@@ -35,10 +38,13 @@ public:
 
     // Everything the scene waits for is counted on `loadChecker`.
     void LoadResources(std::shared_ptr<ToAreaSceneDataPack> areaSceneDataPack,
-                       Zavel::Common::Utility::LoadChecker* loadChecker);
-    void Initialize() {}
-    // The arrival: the newly opened maps open one after another, closed to touches; a player
-    // still in the introduction then saves it completed; the map takes touches at its end.
+                       const std::shared_ptr<Zavel::Common::Utility::LoadChecker>& loadChecker);
+    // The frame's newest-map button scrolls to the newest map.
+    void Initialize();
+    // The arrival, closed to touches: the map returns to its default scale, the newly opened
+    // buildings and then maps open one after another, each once scrolled into view; with
+    // nothing new the view jumps to the last played map. A player still in the introduction then
+    // saves it completed; the map takes touches at its end.
     engine::Task Play();
 
     // The smallest rectangle that holds both.
@@ -54,6 +60,7 @@ public:
     engine::Ref<engine::SceneObject> layerHeader;
     engine::Ref<engine::SceneObject> layerIntroduction;
     engine::Ref<engine::SceneObject> touchStopper;
+    engine::Ref<AreaMapScroll> areaMapScroll;
 
     engine::Ref<Common::Header::HeaderOutsideButton> headerOutsideButton;
     engine::Ref<AreaMapFrame> frame;
@@ -68,6 +75,8 @@ private:
     static engine::Task saveIntroductionCompleted();
 
     std::unique_ptr<AreaMapAreaManager> areaManager;
+    std::unique_ptr<AreaMapBuildingManager> buildingManager;
+    std::unique_ptr<AreaMapRoadNameManager> roadNameManager;
     std::unique_ptr<AreaMapStageMapIconManager> stageMapIconManager;
     // The managers whose objects make the extent.
     std::shared_ptr<Zavel::Common::Utility::LoadChecker> extentChecker;

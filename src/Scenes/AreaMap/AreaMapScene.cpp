@@ -8,8 +8,10 @@
 #include "Common/Network/Http/Protocol/Data/CharaCardVoiceType.h"
 #include "Common/Scene/OverlayCanvas.h"
 #include "Common/Sounds/SoundManager.h"
+#include "Common/UIComponents/UITouchArea/UITouchArea.h"
 #include "Common/Utility/LoadChecker.h"
 #include "Scenes/AreaMap/AreaMap.h"
+#include "Scenes/AreaMap/Implement/Hierarchy/Scroll/AreaMapScroll.h"
 #include "Scenes/AreaMap/ToAreaSceneDataPack.h"
 #include "Scenes/Common/Notice/NoticeManager.h"
 #include "Scenes/Common/Voice/VoiceManager.h"
@@ -21,6 +23,7 @@
 #include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/physics_2d_raycaster.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 
 namespace Zavel::Scenes::AreaMap {
 
@@ -38,6 +41,38 @@ engine::SceneObject* Layer(const char* name, engine::SceneObject& parent) {
     rect.SetSizeDelta({0, 0});
     rect.SetAnchoredPosition({0, 0});
     return layer;
+}
+
+// A point at the middle of `parent`, which the map's content is placed around.
+engine::SceneObject* Point(const char* name, engine::SceneObject& parent) {
+    engine::SceneObject* point = engine::SceneObject::Create(name, &parent);
+    auto& rect = engine::RectTransform::Of(*point);
+    rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rect.SetSizeDelta({0, 0});
+    rect.SetAnchoredPosition({0, 0});
+    return point;
+}
+
+// The full-screen scroll view whose content holds the map's field; its surface takes the
+// drags that start on the map, also on its icons. Returns the field.
+engine::SceneObject* ScrollView(engine::SceneObject& root, AreaMap& map) {
+    engine::Image* surface =
+        Zavel::Common::Scene::OverlayCanvas::FullScreenImage("ScrollView", &root, {0, 0, 0, 0});
+    engine::SceneObject& view = surface->Owner();
+    engine::SceneObject* content = Point("ScrollArea", view);
+    engine::SceneObject* field = Point("Field", *content);
+    auto* scrollRect = view.AddComponent<engine::ScrollRect>();
+    scrollRect->SetContent(&engine::RectTransform::Of(*content));
+    scrollRect->SetMovementType(engine::ScrollRect::Movement::Elastic);
+    scrollRect->SetInertia(true);
+    auto* scroll = view.AddComponent<AreaMapScroll>();
+    scroll->scrollArea = &engine::RectTransform::Of(*content);
+    scroll->field = field;
+    scroll->touchArea = view.AddComponent<Zavel::Common::UIComponents::UITouchArea>();
+    scroll->scrollRect = scrollRect;
+    scroll->Initialize();
+    map.areaMapScroll = scroll;
+    return field;
 }
 
 // Equal orders may come in any order; a stable sort keeps the answer's, so every run agrees.
@@ -58,12 +93,14 @@ void AreaMapScene::Register(engine::SceneLoader& scenes) {
         canvas->AddComponent<engine::GraphicRaycaster>();
         engine::SceneObject* root = Layer("AreaMap", *canvas);
         auto* map = root->AddComponent<AreaMap>();
-        // The tiles lie beneath all map content; the touch stopper covers everything.
-        map->layerArea = Layer("LayerArea", *root);
-        map->layerRoadName = Layer("LayerRoadName", *root);
-        map->layerBuilding = Layer("LayerBuilding", *root);
-        map->layerStageMapIcon = Layer("LayerStageMapIcon", *root);
-        map->layerFubo = Layer("LayerFubo", *root);
+        // The map's layers lie in the scroll view's field, the tiles beneath all map content;
+        // the frame, the header and the touch stopper stay over it.
+        engine::SceneObject* field = ScrollView(*root, *map);
+        map->layerArea = Layer("LayerArea", *field);
+        map->layerRoadName = Layer("LayerRoadName", *field);
+        map->layerBuilding = Layer("LayerBuilding", *field);
+        map->layerStageMapIcon = Layer("LayerStageMapIcon", *field);
+        map->layerFubo = Layer("LayerFubo", *field);
         map->layerIntroduction = Layer("LayerIntroduction", *root);
         map->layerFrame = Layer("LayerFrame", *root);
         map->layerHeader = Layer("LayerHeader", *root);
@@ -107,7 +144,7 @@ engine::Task AreaMapScene::LoadResources(std::shared_ptr<SceneDataPack> dataPack
                                        CharaCardVoiceType::move_stagemap};
     Common::Voice::VoiceManager::Instance().LoadCueSheets(cards, voices, checker);
     if (areaMap) {
-        areaMap->LoadResources(areaSceneDataPack, checker.get());
+        areaMap->LoadResources(areaSceneDataPack, checker);
     }
     co_await checker->AllLoadWait();
 }

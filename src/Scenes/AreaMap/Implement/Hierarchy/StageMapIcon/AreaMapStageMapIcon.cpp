@@ -11,12 +11,14 @@
 #include "Common/Resource/AssetBundle/Loader/IdLoader/ItemIdLoaders.h"
 #include "Common/Sounds/SoundManager.h"
 #include "Common/Transition/TransitionPattern.h"
+#include "Common/Utility/AnimationPlayer.h"
 #include "Scenes/AreaMap/Implement/Dialog/AreaMapStageMapAssetBundleDownloader.h"
 #include "Scenes/AreaMap/Implement/Hierarchy/AreaMapPointer.h"
 #include "Scenes/Common/Voice/VoiceManager.h"
 #include "Scenes/SceneBuildIndex.h"
 #include "Scenes/SceneManager.h"
 #include "Scenes/StageMap/StageMapDataPack.h"
+#include "engine/core/random.h"
 #include "engine/text/format.h"
 
 namespace Zavel::Scenes::AreaMap {
@@ -77,15 +79,26 @@ void AreaMapStageMapIcon::Initialize(const IconData& data, bool latest, bool las
                                       });
     }
     SetShown(profile, false);
+    // The flags of different icons do not wave in step.
+    auto* flag = normalFlag ? normalFlag->GetComponent<Zavel::Common::Animation::AnimationPlayer>()
+                            : nullptr;
+    if (flag && flag->HasClip(Zavel::Common::Animation::AnimationPlayer::DefaultClipName)) {
+        flag->Play(Zavel::Common::Animation::AnimationPlayer::DefaultClipName);
+        flag->SetTime(static_cast<float>(engine::Random::Shared().Range(0, 100)) / 10.0f);
+    }
     if (data.isNewOpen) {
         // Invisible until its opening.
         hide();
     }
 }
 
-engine::Task AreaMapStageMapIcon::PlayNewOpen() {
+engine::Task AreaMapStageMapIcon::PlayNewOpen(
+    std::function<void(const std::string&)> onShowRoadName) {
     showOnTap();
     co_await engine::WaitSeconds{0.5};
+    if (onShowRoadName) {
+        onShowRoadName(stageMapIconData.stageMapId);
+    }
     Common::Voice::VoiceManager::Instance().PlayVoice(currentCharaCardId,
                                                       CharaCardVoiceType::buildopen);
     SoundManager::Instance()->PlaySe(SoundCueName::zvl_se_menu_buildopen_dialog);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "Common/Network/Http/Protocol/AreaMapInfoResponse.h"
@@ -26,8 +27,9 @@ public:
     // Finds its parts among the template's children by name.
     void Initialize(const IconData& stageMapIconData, bool isLatest, bool isLastPlayed,
                     const std::string& currentCharaCardId, const std::string& profileIconId);
-    // The opening of a newly opened map: onTap, the voice and the dialog, then normal.
-    engine::Task PlayNewOpen();
+    // The opening of a newly opened map: onTap, its road name, the voice and the dialog, then
+    // normal.
+    engine::Task PlayNewOpen(std::function<void(const std::string&)> onShowRoadName);
 
     void OnPointerDown(engine::PointerEvent& event) override;
     void OnPointerExit(engine::PointerEvent& event) override;

@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "Common/Resource/AssetBundle/Loader/IdLoader/StageMapIdLoader.h"
+#include "Scenes/AreaMap/Implement/Hierarchy/Scroll/AreaMapScroll.h"
 #include "Scenes/AreaMap/Implement/Hierarchy/StageMapIcon/AreaMapStageMapIcon.h"
-#include "Scenes/Common/ChromeLoads.h"
-#include "engine/ui/rect_transform.h"
+#include "Scenes/AreaMap/Implement/Utility/AreaMapPlacement.h"
 
 namespace Zavel::Scenes::AreaMap {
 
@@ -16,24 +16,12 @@ AreaMapStageMapIconManager::AreaMapStageMapIconManager(engine::SceneObject& laye
     shared->layer = &layer;
 }
 
-void AreaMapStageMapIconManager::LoadResources(const std::optional<IconList>& stageMapIconList,
-                                               const std::string& newStageMapId,
-                                               const std::string& lastPlayedStageMapId,
-                                               const std::string& currentCharaCardId,
-                                               const std::string& profileIconId,
-                                               Zavel::Common::Utility::LoadChecker* loadChecker,
-                                               std::function<void()> onLoadFinish) {
-    if (loadChecker) {
-        loadChecker->LoadStart();
-    }
-    auto finish = [loadChecker, onLoadFinish = std::move(onLoadFinish)] {
-        if (onLoadFinish) {
-            onLoadFinish();
-        }
-        if (loadChecker) {
-            loadChecker->LoadFinish();
-        }
-    };
+void AreaMapStageMapIconManager::LoadResources(
+    const std::optional<IconList>& stageMapIconList, const std::string& newStageMapId,
+    const std::string& lastPlayedStageMapId, const std::string& currentCharaCardId,
+    const std::string& profileIconId, AreaMapScroll* scroller,
+    Zavel::Common::Utility::LoadChecker* loadChecker, std::function<void()> onLoadFinish) {
+    auto finish = HoldUntilLoaded(loadChecker, std::move(onLoadFinish));
     const bool anyNormal =
         stageMapIconList &&
         std::any_of(stageMapIconList->begin(), stageMapIconList->end(),
@@ -42,6 +30,7 @@ void AreaMapStageMapIconManager::LoadResources(const std::optional<IconList>& st
         finish();
         return;
     }
+    shared->scroller = scroller;
     shared->own.SetOnAllFinish(finish);
     // One hold of its own while the loads start, so the action runs once, after the last.
     shared->own.LoadStart();
@@ -55,15 +44,10 @@ void AreaMapStageMapIconManager::LoadResources(const std::optional<IconList>& st
             [state = shared, entry, latest = entry.stageMapId == newStageMapId,
              lastPlayed = entry.stageMapId == lastPlayedStageMapId, currentCharaCardId,
              profileIconId](std::shared_ptr<engine::ObjectTemplateAsset> asset) {
-                engine::SceneObject* made = Common::InstantiateTemplate(asset);
+                engine::SceneObject* made = PlaceUnderLayer(state->layer, asset);
                 if (!made) {
                     return;
                 }
-                if (!state->layer) {
-                    engine::SceneObject::Destroy(made);
-                    return;
-                }
-                made->SetParent(state->layer.Get(), false);
                 auto* icon = made->AddComponent<AreaMapStageMapIcon>();
                 icon->Initialize(entry, latest, lastPlayed, currentCharaCardId, profileIconId);
                 state->icons.emplace_back(icon);
@@ -73,18 +57,7 @@ void AreaMapStageMapIconManager::LoadResources(const std::optional<IconList>& st
 }
 
 engine::Rect AreaMapStageMapIconManager::CalculateAreaSize() const {
-    float xMin = 0, yMin = 0, xMax = 0, yMax = 0;
-    for (const auto& icon : shared->icons) {
-        if (!icon) {
-            continue;
-        }
-        const engine::Vec2 at = engine::RectTransform::Of(icon->Owner()).AnchoredPosition();
-        xMin = std::min(xMin, at.x);
-        yMin = std::min(yMin, at.y);
-        xMax = std::max(xMax, at.x);
-        yMax = std::max(yMax, at.y);
-    }
-    return {xMin, yMin, xMax - xMin, yMax - yMin};
+    return SpanWithOrigin(shared->icons, [](const AreaMapStageMapIcon&) { return true; });
 }
 
 std::vector<engine::Ref<AreaMapStageMapIcon>> AreaMapStageMapIconManager::makePlayNewOpenList()
@@ -99,11 +72,26 @@ std::vector<engine::Ref<AreaMapStageMapIcon>> AreaMapStageMapIconManager::makePl
 }
 
 engine::Task AreaMapStageMapIconManager::PlayNewOpen(
-    std::vector<engine::Ref<AreaMapStageMapIcon>> playList) {
-    for (const auto& icon : playList) {
-        if (icon) {
-            co_await icon->PlayNewOpen();
-        }
+    std::vector<engine::Ref<AreaMapStageMapIcon>> playList,
+    std::function<void(const std::string&)> onShowRoadName) {
+    return OpenEachInView(shared->scroller, std::move(playList), std::move(onShowRoadName));
+}
+
+engine::Task AreaMapStageMapIconManager::LatestStageMapFocus() {
+    const auto& icons = shared->icons;
+    const auto latest = std::find_if(icons.begin(), icons.end(),
+                                     [](const auto& icon) { return icon && icon->IsLatest(); });
+    if (latest != icons.end()) {
+        co_await ScrollToObject(shared->scroller, &(*latest)->Owner(), 1.0f);
+    }
+}
+
+engine::Task AreaMapStageMapIconManager::LastPlayedFocus() {
+    const auto& icons = shared->icons;
+    const auto last = std::find_if(icons.begin(), icons.end(),
+                                   [](const auto& icon) { return icon && icon->IsLastPlayed(); });
+    if (last != icons.end()) {
+        co_await ScrollToObject(shared->scroller, &(*last)->Owner(), 0.0f);
     }
 }
 
