@@ -133,6 +133,81 @@ TEST(StageMapInfoTest, OpensAndNewsComeFromTheRecordOnceAndALockedStageIsRefused
     EXPECT_FALSE(FlagOf(after.Response(), "isRequestWriteStoreReview"));
 }
 
+// The stage's challenges as "clear:" then each star, "c" got, "n" newly got, "-" neither.
+std::string Challenges(const Reply& reply, const char* stageId) {
+    const Json::JsonArray* stages = ArrayAt(reply.Response(), "stageDataList");
+    for (const Json::JsonValue& value : stages ? *stages : Json::JsonArray{}) {
+        const Json::JsonObject& stage = *value.As<Json::JsonObject>();
+        if (TextAt(*ObjectAt(stage, "stageMaster"), "stageId") != stageId) {
+            continue;
+        }
+        std::string line;
+        for (const Json::JsonValue& entry : ItemsOf(ArrayAt(stage, "challengeList"))) {
+            const Json::JsonObject& challenge = *entry.As<Json::JsonObject>();
+            const bool star =
+                TextAt(*ObjectAt(challenge, "stageChallengeMaster"), "challengeType") == "star";
+            line += star ? " " : "clear:";
+            line += FlagOf(challenge, "isNewClear") ? "n"
+                    : FlagOf(challenge, "isCleard") ? "c"
+                                                    : "-";
+        }
+        return line;
+    }
+    return "missing";
+}
+
+// A play of stage_901_01 (the one stage of its map) that erases 5 × qty blocks, which the
+// stage's stars (50, 300, 600) count.
+void Play901(RawClient& client, Device& device, TestClock& clock, int qty) {
+    const std::string id = R"("stagemapId":"stagemap_901","stageId":"stage_901_01")";
+    ASSERT_EQ(
+        ErrorCode(client.Call(device, "puzzle/startGame",
+                              "{" + id + R"(,"deckNo":1,"puzzleItemList":[],"supportUserNo":0})")),
+        std::nullopt);
+    clock.Advance(60);
+    ASSERT_EQ(ErrorCode(client.Call(
+                  device, "puzzle/finishGame",
+                  "{" + id +
+                      R"(,"score":2000,"bossPoint":0,"coin":0,"combo":1,"skill":0,)"
+                      R"("supportSkill":0,"sceneCardSkill1":0,"sceneCardSkill2":0,"fever":0,)"
+                      R"("fuboList":[{"fuboId":"chara_card_001_01","score":2000,)"
+                      R"("eraseList":[{"size":5,"qty":)" +
+                      std::to_string(qty) + R"(}]}],"chainList":[],"chestList":[]})")),
+              std::nullopt);
+}
+
+Reply MapInfo901(RawClient& client, Device& device) {
+    return client.Call(device, "stageMap/info", R"({"stagemapId":"stagemap_901"})");
+}
+
+// Stars on the map come from the player's challenge sums: each newly reached star is told
+// once, by the next map answer, and not again, not even after a restart.
+TEST(StageMapInfoTest, StarsComeFromTheSumsAndEachNewStarIsToldOnce) {
+    TempFolder data;
+    TestClock clock;
+    Device device;
+    const auto map = [&](RawClient& client) {
+        return Challenges(MapInfo901(client, device), "stage_901_01");
+    };
+    {
+        auto server = StartServer(data.Path(), clock.Reader());
+        RawClient client(*server);
+        device = client.SignUp();
+        EXPECT_EQ(map(client), "clear:- - - -");
+        ASSERT_NO_FATAL_FAILURE(Play901(client, device, clock, 20));
+        EXPECT_EQ(map(client), "clear:n n - -") << "100 erased: the clear and the 50 star";
+        EXPECT_EQ(map(client), "clear:c c - -");
+    }
+    auto server = StartServer(data.Path(), clock.Reader());
+    RawClient client(*server);
+    EXPECT_EQ(map(client), "clear:c c - -") << "nothing new after the restart";
+    ASSERT_NO_FATAL_FAILURE(Play901(client, device, clock, 50));
+    EXPECT_EQ(map(client), "clear:c c n -") << "350 erased: only the 300 star is new";
+    ASSERT_NO_FATAL_FAILURE(Play901(client, device, clock, 60));
+    EXPECT_EQ(map(client), "clear:c c c n");
+    EXPECT_EQ(map(client), "clear:c c c c");
+}
+
 // Each open type against a record: the stage "s" opens when the record below holds.
 TEST(StageOpensTest, EachOpenTypeReadsThePlayersRecord) {
     struct Case {

@@ -24,6 +24,7 @@ using Item = Zavel::Common::Resource::AssetBundle::AssetBundleItem;
 constexpr engine::Color kClosed{0.55f, 0.55f, 0.58f, 1};
 constexpr engine::Color kStarOn{1.0f, 0.85f, 0.1f, 1};
 constexpr engine::Color kStarOff{0.3f, 0.3f, 0.35f, 1};
+constexpr engine::Color kStarGlow{1.0f, 0.95f, 0.6f, 1};
 constexpr engine::Color kLabel{0.9f, 0.15f, 0.15f, 1};
 constexpr engine::Color kFigure{1.0f, 0.55f, 0.7f, 1};
 constexpr engine::Color kPanel{1.0f, 1.0f, 1.0f, 1};
@@ -83,7 +84,8 @@ engine::SceneObject* buildStage(engine::SceneObject& parent, const StageLook& lo
     stage->normalStageNoText =
         Parts::Text(*open, "StageNoText", {0, -look.size / 2 - 16}, {200, 28}, 20);
     for (std::size_t star = 0; star < StageMapStage::kStarCount; ++star) {
-        const engine::Vec2 at{(static_cast<float>(star) - 1) * 30, look.size / 2 + 16};
+        // Under the stage's name, clear of the mascot that stands above the stage.
+        const engine::Vec2 at{(static_cast<float>(star) - 1) * 30, -look.size / 2 - 46};
         const std::string index = std::to_string(star);
         auto* off = Parts::Panel(*root, ("StarOff" + index).c_str(), at, {24, 24}, kStarOff);
         NoTouch(off);
@@ -91,6 +93,12 @@ engine::SceneObject* buildStage(engine::SceneObject& parent, const StageLook& lo
         auto* on = Parts::Panel(*root, ("StarOn" + index).c_str(), at, {24, 24}, kStarOn);
         NoTouch(on);
         stage->starOnObjectList[star] = &on->Owner();
+        auto* effect = Parts::Panel(*root, ("StarEffect" + index).c_str(), at, {30, 30}, kStarGlow);
+        NoTouch(effect);
+        auto* player = effect->Owner().AddComponent<Zavel::Common::Animation::AnimationPlayer>();
+        player->SetAutoPlay(false);
+        player->AddClip("Default", Common::ChromeClip("StageMapStarGet"));
+        stage->starEffectAnimationPlayerList[star] = player;
     }
     for (const bool isOpen : {true, false}) {
         auto* label = Parts::Panel(*root, isOpen ? "UnlockNormal" : "UnlockDisable",
