@@ -208,6 +208,72 @@ TEST(StageMapInfoTest, StarsComeFromTheSumsAndEachNewStarIsToldOnce) {
     EXPECT_EQ(map(client), "clear:c c c c");
 }
 
+std::int64_t FreeCoins(const Reply& reply) {
+    const Json::JsonObject* user = ObjectAt(reply.Common(), "userData");
+    return user != nullptr ? IntegerAt(*user, "freeFuboCoin").value_or(-1) : -1;
+}
+
+// The counts of the answer's clearInfoData lists: "stars/clear".
+std::string Paid(const Reply& reply) {
+    const Json::JsonObject* info = ObjectAt(reply.Response(), "clearInfoData");
+    if (info == nullptr) {
+        return "none";
+    }
+    return std::to_string(ItemsOf(ArrayAt(*info, "starRewardList")).size()) + "/" +
+           std::to_string(ItemsOf(ArrayAt(*info, "stageMapClearRewardList")).size());
+}
+
+// The map's star and clear rewards are paid when the map answer first tells them, listed
+// there once, and not paid again by a later answer or after a restart; the map's info (the
+// first visit's, and its popup's) counts the stars and marks the clear rewards got.
+TEST(StageMapInfoTest, MapRewardsArePaidOnceAsTheyAreToldAndTheInfoCountsTheStars) {
+    TempFolder data;
+    TestClock clock;
+    Device device;
+    std::int64_t coins = 0;
+    {
+        auto server = StartServer(data.Path(), clock.Reader());
+        RawClient client(*server);
+        device = client.SignUp();
+        const Reply first = MapInfo901(client, device);
+        EXPECT_EQ(Paid(first), "0/0");
+        const Json::JsonObject* info = ObjectAt(first.Response(), "stageMapInfo");
+        ASSERT_NE(info, nullptr) << "the first visit brings the map's info";
+        EXPECT_EQ(IntegerAt(*info, "nowStarCount"), 0);
+        EXPECT_EQ(IntegerAt(*info, "maxStarCount"), 3);
+        EXPECT_EQ(ItemsOf(ArrayAt(*info, "starRewardList")).size(), 2u);
+        ASSERT_EQ(ItemsOf(ArrayAt(*info, "stageMapClearRewardList")).size(), 1u);
+        EXPECT_FALSE(
+            FlagOf(*ItemsOf(ArrayAt(*info, "stageMapClearRewardList"))[0].As<Json::JsonObject>(),
+                   "isGot"));
+        EXPECT_EQ(MapInfo901(client, device).Response().Find("stageMapInfo"), nullptr)
+            << "only the first visit";
+
+        ASSERT_NO_FATAL_FAILURE(Play901(client, device, clock, 20));
+        coins = FreeCoins(
+            client.Call(device, "stageMap/infoPopup", R"({"stagemapId":"stagemap_901"})"));
+        const Reply paid = MapInfo901(client, device);
+        EXPECT_EQ(Paid(paid), "1/1") << "the one-star reward and the map's clear";
+        EXPECT_EQ(FreeCoins(paid), coins + 100 + 300);
+        coins = FreeCoins(paid);
+        EXPECT_EQ(Paid(MapInfo901(client, device)), "0/0");
+    }
+    auto server = StartServer(data.Path(), clock.Reader());
+    RawClient client(*server);
+    const Reply again = MapInfo901(client, device);
+    EXPECT_EQ(Paid(again), "0/0") << "nothing paid again after the restart";
+    EXPECT_EQ(FreeCoins(again), coins);
+    const Reply popup =
+        client.Call(device, "stageMap/infoPopup", R"({"stagemapId":"stagemap_901"})");
+    const Json::JsonObject* info = ObjectAt(popup.Response(), "stagemapInfoPopupData");
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(IntegerAt(*info, "nowStarCount"), 1);
+    EXPECT_TRUE(FlagOf(
+        *ItemsOf(ArrayAt(*info, "stageMapClearRewardList"))[0].As<Json::JsonObject>(), "isGot"));
+    EXPECT_EQ(ErrorCode(client.Call(device, "stageMap/infoPopup", R"({"stagemapId":"nowhere"})")),
+              "S1003");
+}
+
 // Each open type against a record: the stage "s" opens when the record below holds.
 TEST(StageOpensTest, EachOpenTypeReadsThePlayersRecord) {
     struct Case {

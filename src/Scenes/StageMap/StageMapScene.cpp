@@ -30,6 +30,7 @@
 #include "Scenes/StageMap/StageMapDataPack.h"
 #include "Scenes/StageMap/StageMapFrame.h"
 #include "Scenes/StageMap/StageMapFubo.h"
+#include "Scenes/StageMap/StageMapInfoPopup.h"
 #include "Scenes/StageMap/StageMapLineList.h"
 #include "Scenes/StageMap/StageMapReport.h"
 #include "Scenes/StageMap/StageMapReturn.h"
@@ -347,6 +348,12 @@ engine::Task StageMapScene::doFirstFlow() {
     }
     if (layerFubo) {
         layerFubo->SetActive(true);
+    }
+    if (response.isFirst && response.stageMapInfo) {
+        auto open = std::make_shared<bool>(true);
+        StageMapInfoPopup::Open(*response.stageMapInfo, [open] { *open = false; });
+        const bool* waiting = open.get();
+        co_await engine::WaitWhile{[waiting] { return *waiting; }};
     }
     if (stageList && !response.lastPlayStageId.empty() &&
         stageList->IsStarGetWaiting(response.lastPlayStageId)) {

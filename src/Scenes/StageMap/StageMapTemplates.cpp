@@ -10,6 +10,7 @@
 #include "Scenes/Common/Dialog/TemplateParts.h"
 #include "Scenes/StageMap/StageMapFrame.h"
 #include "Scenes/StageMap/StageMapFubo.h"
+#include "Scenes/StageMap/StageMapInfoPopupTemplate.h"
 #include "Scenes/StageMap/StageMapLine.h"
 #include "Scenes/StageMap/StageMapStage.h"
 #include "engine/ui/image.h"
@@ -30,6 +31,7 @@ constexpr engine::Color kFigure{1.0f, 0.55f, 0.7f, 1};
 constexpr engine::Color kPanel{1.0f, 1.0f, 1.0f, 1};
 constexpr engine::Color kBack{0.2f, 0.36f, 0.55f, 1};
 constexpr engine::Color kMode{0.6f, 0.2f, 0.3f, 1};
+constexpr engine::Color kInfo{0.25f, 0.6f, 0.45f, 1};
 constexpr engine::Color kCard{0.95f, 0.9f, 0.75f, 1};
 
 // One stage kind's look: the plate's colour and size and its short mark.
@@ -152,6 +154,7 @@ engine::SceneObject* buildFrame(engine::SceneObject& parent) {
         Parts::Panel(*bar, "DisableToHardModeButtonImage", {90, 70}, {130, 80}, kClosed);
     frame->disableToHardModeButtonImage = &disabled->Owner();
     frame->menuButton = Parts::Button(*bar, "MenuButton", {240, 70}, {130, 90}, kBack, "");
+    frame->infoButton = Parts::Button(*bar, "InfoButton", {240, 190}, {110, 70}, kInfo, "INFO");
     auto* badge =
         Parts::Panel(frame->menuButton->Owner(), "MenuNewBadge", {52, 34}, {30, 30}, kLabel);
     NoTouch(badge);
@@ -206,6 +209,7 @@ engine::SceneObject* buildRoad(engine::SceneObject& parent, const Road& road) {
 }  // namespace
 
 void RegisterStageMapTemplates(engine::TemplateRegistry& templates) {
+    RegisterStageMapInfoPopupTemplate(templates);
     for (const StageLook& look : kLooks) {
         templates.Register(
             Common::Dialog::AssetPath(look.item),

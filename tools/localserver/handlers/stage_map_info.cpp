@@ -12,6 +12,7 @@
 #include "tools/localserver/handlers/puzzle_play.h"
 #include "tools/localserver/handlers/puzzle_setup_data.h"
 #include "tools/localserver/handlers/stage_challenges.h"
+#include "tools/localserver/handlers/stage_map_rewards.h"
 #include "tools/localserver/handlers/stage_opens.h"
 
 namespace localserver {
@@ -114,6 +115,12 @@ void StageMapInfo(Call& call) {
     }
     const bool isMapCleared = counted > 0 && cleared == counted;
     const bool isMapNewClear = isMapCleared && !Seen(seen, "map", "cleared");
+    // The rewards are paid as their news is told, and so once: both are kept in one save.
+    const MapStars stars = CountMapStars(records);
+    Put(call.response, "clearInfoData",
+        Object(PayStageMapRewards(call, stagemapId, stars,
+                                  IntegerAt(seen, "starsToldTotal").value_or(0), isMapNewClear)));
+    Put(seen, "starsToldTotal", Integer(stars.now));
     // The store review is asked for once, at the first map a player clears.
     const bool isStoreReview = isMapNewClear && !TextAt(player.belongings, "storeReviewAsked");
     if (isMapCleared) {
@@ -135,6 +142,10 @@ void StageMapInfo(Call& call) {
         Text(currentStageId.empty() ? lastOpenStageId : currentStageId));
     Put(call.response, "stageDataList", Json::JsonValue(std::move(stageDataList)));
     Put(call.response, "isFirst", Flag(isFirst));
+    if (isFirst) {
+        Put(call.response, "stageMapInfo",
+            Object(StageMapInfoRecord(call.fixtures, player, stagemapId, stagemapName, stars)));
+    }
     Put(call.response, "isCleared", Flag(isMapCleared && !isMapNewClear));
     Put(call.response, "isNewClear", Flag(isMapNewClear));
     Put(call.response, "isRequestWriteStoreReview", Flag(isStoreReview));
