@@ -34,6 +34,7 @@
 #include "Scenes/StageMap/StageMapScrollArea.h"
 #include "Scenes/StageMap/StageMapStage.h"
 #include "Scenes/StageMap/StageMapStageList.h"
+#include "Scenes/StageMap/StageMapStarRewardPopup.h"
 #include "engine/render/render_system.h"
 #include "engine/render/software_backend.h"
 #include "tests/network/ContentAppFixture.h"
@@ -311,6 +312,20 @@ TEST_F(StageMapArrivalTest, TheArrivalGetsTheStarThePlayReachedAndTheNextVisitKe
         [stage] { return stage->starEffectAnimationPlayerList[0]->Owner().ActiveSelf(); }, 600))
         << "the first star's effect plays in the arrival";
     EXPECT_FALSE(stage->starEffectAnimationPlayerList[1]->Owner().ActiveSelf());
+    // Then what the one star paid, and OK.
+    ASSERT_TRUE(harness.StepUntil(
+        [] { return engine::SceneObject::FindFirstActive<StageMapStarRewardPopup>() != nullptr; },
+        600));
+    auto& reward = *engine::SceneObject::FindFirstActive<StageMapStarRewardPopup>();
+    EXPECT_EQ(reward.starCountText->GetText(), "つみかさねの丘でスターを1個集めた！");
+    ASSERT_EQ(reward.Rows().size(), 1u);
+    EXPECT_EQ(reward.Rows()[0]
+                  ->Find("RewadrNameText")
+                  ->GetComponent<Zavel::Common::UIComponents::UIText::UIText>()
+                  ->GetText(),
+              "コイン ×100");
+    harness.StepFrames(2);
+    Tap(ScreenCentreOf(reward.okButton->Owner()));
     // The map's one stage cleared it: No to the way home.
     ASSERT_TRUE(harness.StepUntil(
         [] {
@@ -497,6 +512,30 @@ TEST(StageMapScrollLimitsTest, AShortListCannotScrollAndATallOneStopsAtItsEnds) 
         area->OnDrag(-3000);
         EXPECT_FLOAT_EQ(area->Position(), c.min) << c.name;
     }
+}
+
+// The star rewards of one answer by count, fewest first: one popup a count, its items in the
+// answer's order.
+TEST(StageMapStarRewardGroupsTest, RewardsOfOneCountShareAPopupInAscendingCounts) {
+    using Popup = StageMapStarRewardPopup;
+    const auto reward = [](std::int32_t count, const char* itemId) {
+        Popup::StarRewardData data;
+        data.starCount = count;
+        data.itemData.emplace();
+        data.itemData->itemId = itemId;
+        return data;
+    };
+    std::string shown;
+    for (const auto& [count, items] : Popup::GroupByStarCount(
+             {reward(10, "a"), reward(5, "b"), reward(10, "c"), reward(15, "d")})) {
+        shown += std::to_string(count) + ":";
+        for (const auto& item : items) {
+            shown += item.itemId;
+        }
+        shown += " ";
+    }
+    EXPECT_EQ(shown, "5:b 10:ac 15:d ");
+    EXPECT_TRUE(Popup::GroupByStarCount({}).empty()) << "no rewards, no popup";
 }
 
 // Where a line begins, by the stage's open type.

@@ -1,7 +1,6 @@
 #include "Scenes/StageMap/StageMapInfoPopup.h"
 
 #include <algorithm>
-#include <stdexcept>
 #include <utility>
 
 #include "Common/Master/MasterManager.h"
@@ -9,15 +8,13 @@
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/UIComponents/UIText/UIText.h"
 #include "Common/UIComponents/UITouchArea/UITouchArea.h"
-#include "Scenes/Common/Dialog/DialogAssets.h"
-#include "Scenes/StageMap/StageMapReport.h"
+#include "Scenes/StageMap/StageMapPopupOpening.h"
 #include "engine/core/clone_map.h"
 #include "engine/core/scene_object.h"
 
 namespace Zavel::Scenes::StageMap {
 namespace {
 
-namespace Dialog = Zavel::Scenes::Common::Dialog;
 using Zavel::Common::UIComponents::UITouchArea;
 using BonusSceneCardData = StageMapInfoData::BonusSceneCardData;
 
@@ -61,24 +58,11 @@ std::vector<engine::Ref<Line>> FillLines(const engine::Ref<Line>& base, std::siz
 
 StageMapInfoPopup* StageMapInfoPopup::Open(const StageMapInfoData& response,
                                            std::function<void()> onClose) {
-    engine::SceneObject* made = nullptr;
-    try {
-        made = Dialog::InstantiateDownloadedTemplate(
-            Dialog::AssetBundleItem::
-                Scenes__StageMap__StageMapInfoPopup__UITemplates__StageMapInfoPopup);
-    } catch (const std::runtime_error&) {
-        made = nullptr;
-    }
-    auto* popup = made ? made->GetComponent<StageMapInfoPopup>() : nullptr;
+    auto* popup = InstantiatePopupOrClose<StageMapInfoPopup>(
+        Zavel::Common::Resource::AssetBundle::AssetBundleItem::
+            Scenes__StageMap__StageMapInfoPopup__UITemplates__StageMapInfoPopup,
+        "info popup", onClose);
     if (!popup) {
-        // The arrival waits for the close: without the popup it is closed at once.
-        ReportOnce("the stage map info popup's template is missing");
-        if (made) {
-            engine::SceneObject::Destroy(made);
-        }
-        if (onClose) {
-            onClose();
-        }
         return nullptr;
     }
     popup->initialize(response, std::move(onClose));
@@ -122,11 +106,7 @@ void StageMapInfoPopup::initialize(const StageMapInfoData& response,
             if (!self) {
                 return;
             }
-            std::function<void()> close = std::move(self->onCloseCallback);
-            engine::SceneObject::Destroy(&self->Owner());
-            if (close) {
-                close();
-            }
+            DestroyThenClose(self->Owner(), std::move(self->onCloseCallback));
         });
     }
     if (areaRewardBase) {

@@ -37,6 +37,7 @@
 #include "Scenes/StageMap/StageMapScrollArea.h"
 #include "Scenes/StageMap/StageMapStage.h"
 #include "Scenes/StageMap/StageMapStageList.h"
+#include "Scenes/StageMap/StageMapStarRewardPopup.h"
 #include "Scenes/StageMap/StageMapUtility.h"
 #include "engine/core/object_template.h"
 #include "engine/ui/graphic_raycaster.h"
@@ -358,6 +359,16 @@ engine::Task StageMapScene::doFirstFlow() {
     if (stageList && !response.lastPlayStageId.empty() &&
         stageList->IsStarGetWaiting(response.lastPlayStageId)) {
         co_await stageList->PlayStarGetAnimation(response.lastPlayStageId);
+    }
+    if (response.clearInfoData && response.clearInfoData->starRewardList) {
+        for (const auto& [starCount, items] :
+             StageMapStarRewardPopup::GroupByStarCount(*response.clearInfoData->starRewardList)) {
+            auto open = std::make_shared<bool>(true);
+            StageMapStarRewardPopup::Open(response.stageMapNameMsgId, starCount, items,
+                                          [open] { *open = false; });
+            const bool* waiting = open.get();
+            co_await engine::WaitWhile{[waiting] { return *waiting; }};
+        }
     }
     if (stageList) {
         engine::Ref<StageMapScene> self(this);

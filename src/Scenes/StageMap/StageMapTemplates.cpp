@@ -13,6 +13,7 @@
 #include "Scenes/StageMap/StageMapInfoPopupTemplate.h"
 #include "Scenes/StageMap/StageMapLine.h"
 #include "Scenes/StageMap/StageMapStage.h"
+#include "Scenes/StageMap/StageMapStarRewardPopupTemplate.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 
@@ -210,6 +211,7 @@ engine::SceneObject* buildRoad(engine::SceneObject& parent, const Road& road) {
 
 void RegisterStageMapTemplates(engine::TemplateRegistry& templates) {
     RegisterStageMapInfoPopupTemplate(templates);
+    RegisterStageMapStarRewardPopupTemplate(templates);
     for (const StageLook& look : kLooks) {
         templates.Register(
             Common::Dialog::AssetPath(look.item),

@@ -135,7 +135,8 @@ void StageMapInfo(Call& call) {
     const Json::JsonObject* lastPlayed = ObjectAt(player.belongings, "stageMapLastPlayed");
     Put(call.response, "stageMapId", Text(stagemapId));
     Put(call.response, "stageMapType", Text("normal"));
-    Put(call.response, "stageMapNameMsgId", Text(stagemapName));
+    Put(call.response, "stageMapNameMsgId",
+        Text(StageMapNameMsgId(call.fixtures, stagemapId, stagemapName)));
     Put(call.response, "lastPlayStageId",
         Text(lastPlayed ? TextAt(*lastPlayed, stagemapId).value_or("") : ""));
     Put(call.response, "currentStageId",
@@ -144,7 +145,7 @@ void StageMapInfo(Call& call) {
     Put(call.response, "isFirst", Flag(isFirst));
     if (isFirst) {
         Put(call.response, "stageMapInfo",
-            Object(StageMapInfoRecord(call.fixtures, player, stagemapId, stagemapName, stars)));
+            Object(StageMapInfoRecord(call.fixtures, player, stagemapId, stars)));
     }
     Put(call.response, "isCleared", Flag(isMapCleared && !isMapNewClear));
     Put(call.response, "isNewClear", Flag(isMapNewClear));

@@ -15,9 +15,8 @@ void StageMapInfoPopup(Call& call) {
         return;
     }
     Put(call.response, "stagemapInfoPopupData",
-        Object(StageMapInfoRecord(call.fixtures, *call.player, stagemapId,
-                                  TextAt(*records.front().stage, "stagemapName").value_or(""),
-                                  CountMapStars(records))));
+        Object(
+            StageMapInfoRecord(call.fixtures, *call.player, stagemapId, CountMapStars(records))));
 }
 
 const RegisterHandler registered("stageMap/infoPopup", Session::Needed, &StageMapInfoPopup);

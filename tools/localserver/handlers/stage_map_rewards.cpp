@@ -51,9 +51,16 @@ MapStars CountMapStars(const std::vector<StageRecord>& records) {
     return stars;
 }
 
+std::string StageMapNameMsgId(const Fixtures& fixtures, std::string_view stagemapId,
+                              std::string_view fallback) {
+    const Json::JsonObject* map = MapFixture(fixtures, stagemapId);
+    const std::optional<std::string> id =
+        map != nullptr ? TextAt(*map, "stageMapNameMsgId") : std::nullopt;
+    return id ? *id : std::string(fallback);
+}
+
 Json::JsonObject StageMapInfoRecord(const Fixtures& fixtures, const Player& player,
-                                    std::string_view stagemapId, std::string_view stageMapNameMsgId,
-                                    MapStars stars) {
+                                    std::string_view stagemapId, MapStars stars) {
     const Json::JsonObject* map = MapFixture(fixtures, stagemapId);
     const Json::JsonObject* paid = ObjectAt(player.belongings, kClearPaidKey);
     const bool isClearRewardPaid = paid != nullptr && paid->Find(stagemapId) != nullptr;
@@ -67,10 +74,7 @@ Json::JsonObject StageMapInfoRecord(const Fixtures& fixtures, const Player& play
     }
     Json::JsonObject info;
     Put(info, "stageMapId", Text(std::string(stagemapId)));
-    Put(info, "stageMapNameMsgId",
-        Text(map != nullptr && TextAt(*map, "stageMapNameMsgId")
-                 ? *TextAt(*map, "stageMapNameMsgId")
-                 : std::string(stageMapNameMsgId)));
+    Put(info, "stageMapNameMsgId", Text(StageMapNameMsgId(fixtures, stagemapId, "")));
     Put(info, "partNameMsgId",
         Text(map != nullptr ? TextAt(*map, "partNameMsgId").value_or("") : ""));
     Put(info, "stageMapClearRewardList", Json::JsonValue(std::move(clearRewards)));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -15,6 +16,10 @@ namespace localserver {
 // (`clearRewardList`, item records), of its star counts (`starRewardList`: `starCount`,
 // `itemData`), and the bonus characters and scene cards shown in its info popup.
 
+// The map's name message id from its fixture, else `fallback`.
+std::string StageMapNameMsgId(const Fixtures& fixtures, std::string_view stagemapId,
+                              std::string_view fallback);
+
 // The stars the record holds on the map, and the most it can hold.
 struct MapStars {
     std::int64_t now = 0;
@@ -24,8 +29,7 @@ MapStars CountMapStars(const std::vector<StageRecord>& records);
 
 // The map's info as its popup shows it, the clear rewards marked got once they are paid.
 Json::JsonObject StageMapInfoRecord(const Fixtures& fixtures, const Player& player,
-                                    std::string_view stagemapId, std::string_view stageMapNameMsgId,
-                                    MapStars stars);
+                                    std::string_view stagemapId, MapStars stars);
 
 // What the map pays now and lists in `clearInfoData`, once: each star reward whose count the
 // map's stars passed since `toldStars`, and the clear rewards when `isNewClear` (remembered
