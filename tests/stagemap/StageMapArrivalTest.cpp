@@ -19,6 +19,7 @@
 #include "Scenes/AreaMap/Implement/Dialog/AreaMapStageMapAssetBundleDownloader.h"
 #include "Scenes/Common/Footer/Footer.h"
 #include "Scenes/Common/Header/HeaderOutsideButton.h"
+#include "Scenes/Common/StoreReviewPopup/StoreReviewPopup.h"
 #include "Scenes/DeckEdit/DeckEditDisplayOption.h"
 #include "Scenes/PuzzleSetup/PuzzleSetupPopup.h"
 #include "Scenes/SceneManager.h"
@@ -35,6 +36,7 @@
 #include "Scenes/StageMap/StageMapStage.h"
 #include "Scenes/StageMap/StageMapStageList.h"
 #include "Scenes/StageMap/StageMapStarRewardPopup.h"
+#include "engine/device/url_opener.h"
 #include "engine/render/render_system.h"
 #include "engine/render/software_backend.h"
 #include "tests/network/ContentAppFixture.h"
@@ -96,6 +98,10 @@ protected:
             FinishArrival(*scene);
         }
         return scene;
+    }
+
+    static Common::StoreReviewPopup::StoreReviewPopup* StoreReview() {
+        return engine::SceneObject::FindFirstActive<Common::StoreReviewPopup::StoreReviewPopup>();
     }
 
     static StageMapInfoPopup* InfoPopup() {
@@ -248,6 +254,24 @@ TEST_F(StageMapArrivalTest, TheRoadOpensByTheRecordAndAnOpenStageTapOpensItsSetu
     EXPECT_EQ(scene->Fubo()->StageId(), "ending");
     EXPECT_TRUE(scene->StageList()->Find("ending")->IsOpenLook());
     EXPECT_FALSE(scene->IsArrivalFinished()) << "the flow waits for the answer";
+    // The player's first map clear: the store review lies above the question. Write hands
+    // the build's store page to the opener and closes; the question still waits.
+    std::vector<std::string> opened;
+    engine::UrlOpener::SetOpeningAllowed(true);
+    engine::UrlOpener::SetLauncher([&opened](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
+    harness.StepFrames(2);
+    auto* review = StoreReview();
+    ASSERT_NE(review, nullptr);
+    Tap(ScreenCentreOf(review->writeButton->Owner()));
+    harness.StepFrames(2);
+    engine::UrlOpener::SetLauncher({});
+    engine::UrlOpener::SetOpeningAllowed(false);
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://store.invalid/apps/zavel"}));
+    EXPECT_EQ(StoreReview(), nullptr);
+    EXPECT_FALSE(scene->IsArrivalFinished());
     Tap(kNo);
     ASSERT_TRUE(harness.StepUntil([scene] { return scene->IsArrivalFinished(); }, 60));
     EXPECT_EQ(SceneManager::Instance()->ActiveScene(), SceneBuildIndex::StageMap);
@@ -326,13 +350,19 @@ TEST_F(StageMapArrivalTest, TheArrivalGetsTheStarThePlayReachedAndTheNextVisitKe
               "コイン ×100");
     harness.StepFrames(2);
     Tap(ScreenCentreOf(reward.okButton->Owner()));
-    // The map's one stage cleared it: No to the way home.
+    // The map's one stage cleared it, the player's first map: not now to the store review,
+    // which leaves no trace, then No to the way home.
     ASSERT_TRUE(harness.StepUntil(
         [] {
             return framework_test::NewestDialogBody().find("エリアマップに戻りますか") !=
                    std::string::npos;
         },
         600));
+    harness.StepFrames(2);
+    ASSERT_NE(StoreReview(), nullptr);
+    Tap(ScreenCentreOf(StoreReview()->notWriteButton->Owner()));
+    harness.StepFrames(2);
+    EXPECT_EQ(StoreReview(), nullptr);
     Tap(kNo);
     ASSERT_TRUE(harness.StepUntil([scene] { return scene->IsArrivalFinished(); }, 600));
     EXPECT_EQ(stage->StarsGot(), (std::vector<bool>{true, false, false}));

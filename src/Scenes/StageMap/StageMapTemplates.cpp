@@ -8,6 +8,7 @@
 #include "Scenes/Common/ChromeClips.h"
 #include "Scenes/Common/Dialog/DialogAssets.h"
 #include "Scenes/Common/Dialog/TemplateParts.h"
+#include "Scenes/Common/StoreReviewPopup/StoreReviewPopupTemplate.h"
 #include "Scenes/StageMap/StageMapFrame.h"
 #include "Scenes/StageMap/StageMapFubo.h"
 #include "Scenes/StageMap/StageMapInfoPopupTemplate.h"
@@ -212,6 +213,7 @@ engine::SceneObject* buildRoad(engine::SceneObject& parent, const Road& road) {
 void RegisterStageMapTemplates(engine::TemplateRegistry& templates) {
     RegisterStageMapInfoPopupTemplate(templates);
     RegisterStageMapStarRewardPopupTemplate(templates);
+    Common::StoreReviewPopup::RegisterStoreReviewPopupTemplate(templates);
     for (const StageLook& look : kLooks) {
         templates.Register(
             Common::Dialog::AssetPath(look.item),
