@@ -133,6 +133,147 @@ TEST(StageMapInfoTest, OpensAndNewsComeFromTheRecordOnceAndALockedStageIsRefused
     EXPECT_FALSE(FlagOf(after.Response(), "isRequestWriteStoreReview"));
 }
 
+// The stage's challenges as "clear:" then each star, "c" got, "n" newly got, "-" neither.
+std::string Challenges(const Reply& reply, const char* stageId) {
+    const Json::JsonArray* stages = ArrayAt(reply.Response(), "stageDataList");
+    for (const Json::JsonValue& value : stages ? *stages : Json::JsonArray{}) {
+        const Json::JsonObject& stage = *value.As<Json::JsonObject>();
+        if (TextAt(*ObjectAt(stage, "stageMaster"), "stageId") != stageId) {
+            continue;
+        }
+        std::string line;
+        for (const Json::JsonValue& entry : ItemsOf(ArrayAt(stage, "challengeList"))) {
+            const Json::JsonObject& challenge = *entry.As<Json::JsonObject>();
+            const bool star =
+                TextAt(*ObjectAt(challenge, "stageChallengeMaster"), "challengeType") == "star";
+            line += star ? " " : "clear:";
+            line += FlagOf(challenge, "isNewClear") ? "n"
+                    : FlagOf(challenge, "isCleard") ? "c"
+                                                    : "-";
+        }
+        return line;
+    }
+    return "missing";
+}
+
+// A play of stage_901_01 (the one stage of its map) that erases 5 × qty blocks, which the
+// stage's stars (50, 300, 600) count.
+void Play901(RawClient& client, Device& device, TestClock& clock, int qty) {
+    const std::string id = R"("stagemapId":"stagemap_901","stageId":"stage_901_01")";
+    ASSERT_EQ(
+        ErrorCode(client.Call(device, "puzzle/startGame",
+                              "{" + id + R"(,"deckNo":1,"puzzleItemList":[],"supportUserNo":0})")),
+        std::nullopt);
+    clock.Advance(60);
+    ASSERT_EQ(ErrorCode(client.Call(
+                  device, "puzzle/finishGame",
+                  "{" + id +
+                      R"(,"score":2000,"bossPoint":0,"coin":0,"combo":1,"skill":0,)"
+                      R"("supportSkill":0,"sceneCardSkill1":0,"sceneCardSkill2":0,"fever":0,)"
+                      R"("fuboList":[{"fuboId":"chara_card_001_01","score":2000,)"
+                      R"("eraseList":[{"size":5,"qty":)" +
+                      std::to_string(qty) + R"(}]}],"chainList":[],"chestList":[]})")),
+              std::nullopt);
+}
+
+Reply MapInfo901(RawClient& client, Device& device) {
+    return client.Call(device, "stageMap/info", R"({"stagemapId":"stagemap_901"})");
+}
+
+// Stars on the map come from the player's challenge sums: each newly reached star is told
+// once, by the next map answer, and not again, not even after a restart.
+TEST(StageMapInfoTest, StarsComeFromTheSumsAndEachNewStarIsToldOnce) {
+    TempFolder data;
+    TestClock clock;
+    Device device;
+    const auto map = [&](RawClient& client) {
+        return Challenges(MapInfo901(client, device), "stage_901_01");
+    };
+    {
+        auto server = StartServer(data.Path(), clock.Reader());
+        RawClient client(*server);
+        device = client.SignUp();
+        EXPECT_EQ(map(client), "clear:- - - -");
+        ASSERT_NO_FATAL_FAILURE(Play901(client, device, clock, 20));
+        EXPECT_EQ(map(client), "clear:n n - -") << "100 erased: the clear and the 50 star";
+        EXPECT_EQ(map(client), "clear:c c - -");
+    }
+    auto server = StartServer(data.Path(), clock.Reader());
+    RawClient client(*server);
+    EXPECT_EQ(map(client), "clear:c c - -") << "nothing new after the restart";
+    ASSERT_NO_FATAL_FAILURE(Play901(client, device, clock, 50));
+    EXPECT_EQ(map(client), "clear:c c n -") << "350 erased: only the 300 star is new";
+    ASSERT_NO_FATAL_FAILURE(Play901(client, device, clock, 60));
+    EXPECT_EQ(map(client), "clear:c c c n");
+    EXPECT_EQ(map(client), "clear:c c c c");
+}
+
+std::int64_t FreeCoins(const Reply& reply) {
+    const Json::JsonObject* user = ObjectAt(reply.Common(), "userData");
+    return user != nullptr ? IntegerAt(*user, "freeFuboCoin").value_or(-1) : -1;
+}
+
+// The counts of the answer's clearInfoData lists: "stars/clear".
+std::string Paid(const Reply& reply) {
+    const Json::JsonObject* info = ObjectAt(reply.Response(), "clearInfoData");
+    if (info == nullptr) {
+        return "none";
+    }
+    return std::to_string(ItemsOf(ArrayAt(*info, "starRewardList")).size()) + "/" +
+           std::to_string(ItemsOf(ArrayAt(*info, "stageMapClearRewardList")).size());
+}
+
+// The map's star and clear rewards are paid when the map answer first tells them, listed
+// there once, and not paid again by a later answer or after a restart; the map's info (the
+// first visit's, and its popup's) counts the stars and marks the clear rewards got.
+TEST(StageMapInfoTest, MapRewardsArePaidOnceAsTheyAreToldAndTheInfoCountsTheStars) {
+    TempFolder data;
+    TestClock clock;
+    Device device;
+    std::int64_t coins = 0;
+    {
+        auto server = StartServer(data.Path(), clock.Reader());
+        RawClient client(*server);
+        device = client.SignUp();
+        const Reply first = MapInfo901(client, device);
+        EXPECT_EQ(Paid(first), "0/0");
+        const Json::JsonObject* info = ObjectAt(first.Response(), "stageMapInfo");
+        ASSERT_NE(info, nullptr) << "the first visit brings the map's info";
+        EXPECT_EQ(IntegerAt(*info, "nowStarCount"), 0);
+        EXPECT_EQ(IntegerAt(*info, "maxStarCount"), 3);
+        EXPECT_EQ(ItemsOf(ArrayAt(*info, "starRewardList")).size(), 2u);
+        ASSERT_EQ(ItemsOf(ArrayAt(*info, "stageMapClearRewardList")).size(), 1u);
+        EXPECT_FALSE(
+            FlagOf(*ItemsOf(ArrayAt(*info, "stageMapClearRewardList"))[0].As<Json::JsonObject>(),
+                   "isGot"));
+        EXPECT_EQ(MapInfo901(client, device).Response().Find("stageMapInfo"), nullptr)
+            << "only the first visit";
+
+        ASSERT_NO_FATAL_FAILURE(Play901(client, device, clock, 20));
+        coins = FreeCoins(
+            client.Call(device, "stageMap/infoPopup", R"({"stagemapId":"stagemap_901"})"));
+        const Reply paid = MapInfo901(client, device);
+        EXPECT_EQ(Paid(paid), "1/1") << "the one-star reward and the map's clear";
+        EXPECT_EQ(FreeCoins(paid), coins + 100 + 300);
+        coins = FreeCoins(paid);
+        EXPECT_EQ(Paid(MapInfo901(client, device)), "0/0");
+    }
+    auto server = StartServer(data.Path(), clock.Reader());
+    RawClient client(*server);
+    const Reply again = MapInfo901(client, device);
+    EXPECT_EQ(Paid(again), "0/0") << "nothing paid again after the restart";
+    EXPECT_EQ(FreeCoins(again), coins);
+    const Reply popup =
+        client.Call(device, "stageMap/infoPopup", R"({"stagemapId":"stagemap_901"})");
+    const Json::JsonObject* info = ObjectAt(popup.Response(), "stagemapInfoPopupData");
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(IntegerAt(*info, "nowStarCount"), 1);
+    EXPECT_TRUE(FlagOf(
+        *ItemsOf(ArrayAt(*info, "stageMapClearRewardList"))[0].As<Json::JsonObject>(), "isGot"));
+    EXPECT_EQ(ErrorCode(client.Call(device, "stageMap/infoPopup", R"({"stagemapId":"nowhere"})")),
+              "S1003");
+}
+
 // Each open type against a record: the stage "s" opens when the record below holds.
 TEST(StageOpensTest, EachOpenTypeReadsThePlayersRecord) {
     struct Case {

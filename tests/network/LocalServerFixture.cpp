@@ -108,18 +108,19 @@ std::int64_t LocalServerFixture::PaidGemsOf(const std::string& deviceId) {
     return gems;
 }
 
-void LocalServerFixture::ClearStage(const std::string& stageId, std::int64_t score) {
+void LocalServerFixture::ClearStage(const std::string& stageId, std::int64_t score,
+                                    const std::string& stagemapId) {
     namespace Protocol = Common::Network::Http::Protocol;
     ASSERT_TRUE((Call<Protocol::PuzzleStartGameRequest, Protocol::PuzzleStartGameRespone>(
-        Protocol::PuzzleStartGameRequest("stagemap_001", stageId, 1, std::nullopt, 0))));
+        Protocol::PuzzleStartGameRequest(stagemapId, stageId, 1, std::nullopt, 0))));
     PassPlayTime();
     std::vector<Protocol::Data::PuzzleResultFuboData> fubos(1);
     fubos[0].fuboId = "chara_card_001_01";
     fubos[0].score = score;
     fubos[0].eraseList = {{5, 20}};
     ASSERT_TRUE((Call<Protocol::PuzzleFinishGameRequest, Protocol::PuzzleFinishGameResponse>(
-        Protocol::PuzzleFinishGameRequest("stagemap_001", stageId, score, 0, 0, 1, 0, 0, 0, 0, 0,
-                                          fubos, {}, {}))));
+        Protocol::PuzzleFinishGameRequest(stagemapId, stageId, score, 0, 0, 1, 0, 0, 0, 0, 0, fubos,
+                                          {}, {}))));
 }
 
 std::string LocalServerFixture::Register() {

@@ -82,9 +82,10 @@ protected:
     std::string Register();
     // The paid gems the server holds for the device's player; -1 for no such player.
     std::int64_t PaidGemsOf(const std::string& deviceId);
-    // A cleared play of a stage of the first map on the server's record (stage 1 opens stage
-    // 2), with a score of at least the stage's clear score.
-    void ClearStage(const std::string& stageId, std::int64_t score);
+    // A cleared play of a stage (of the first map unless told) on the server's record (stage 1
+    // opens stage 2), with a score of at least the stage's clear score; it erases 100 blocks.
+    void ClearStage(const std::string& stageId, std::int64_t score,
+                    const std::string& stagemapId = "stagemap_001");
 
     // A play's time passing on the server's clock without a frame, between a start and the
     // finish a test sends itself. No request may be under way: its time-out runs on this clock.

@@ -13,10 +13,14 @@
 #include "Common/Network/Http/Protocol/StageMapInfoResponse.h"
 #include "Common/Transition/TransitionPattern.h"
 #include "Common/UIComponents/UIButton/UIButton.h"
+#include "Common/UIComponents/UIText/UIText.h"
+#include "Common/UIComponents/UITouchArea/UITouchArea.h"
 #include "Scenes/AreaMap/AreaMapScene.h"
+#include "Scenes/AreaMap/Implement/Dialog/AreaMapStageMapAssetBundleDownloader.h"
 #include "Scenes/AreaMap/Implement/Hierarchy/StageMapIcon/AreaMapStageMapIcon.h"
 #include "Scenes/Common/Footer/Footer.h"
 #include "Scenes/Common/Header/HeaderOutsideButton.h"
+#include "Scenes/Common/StoreReviewPopup/StoreReviewPopup.h"
 #include "Scenes/DeckEdit/DeckEditDisplayOption.h"
 #include "Scenes/PuzzleSetup/PuzzleSetupPopup.h"
 #include "Scenes/SceneManager.h"
@@ -24,12 +28,16 @@
 #include "Scenes/StageMap/StageMapDataPack.h"
 #include "Scenes/StageMap/StageMapFrame.h"
 #include "Scenes/StageMap/StageMapFubo.h"
+#include "Scenes/StageMap/StageMapInfoPopup.h"
 #include "Scenes/StageMap/StageMapLine.h"
 #include "Scenes/StageMap/StageMapLineList.h"
+#include "Scenes/StageMap/StageMapReturn.h"
 #include "Scenes/StageMap/StageMapScene.h"
 #include "Scenes/StageMap/StageMapScrollArea.h"
 #include "Scenes/StageMap/StageMapStage.h"
 #include "Scenes/StageMap/StageMapStageList.h"
+#include "Scenes/StageMap/StageMapStarRewardPopup.h"
+#include "engine/device/url_opener.h"
 #include "engine/render/render_system.h"
 #include "engine/render/software_backend.h"
 #include "tests/network/ContentAppFixture.h"
@@ -51,6 +59,11 @@ constexpr engine::Color kOpenStage{0.95f, 0.6f, 0.2f, 1};
 constexpr engine::Color kClosedStage{0.55f, 0.55f, 0.58f, 1};
 constexpr engine::Color kMascot{1.0f, 0.55f, 0.7f, 1};
 constexpr engine::Color kBackButton{0.2f, 0.36f, 0.55f, 1};
+constexpr engine::Color kStarOn{1.0f, 0.85f, 0.1f, 1};
+constexpr engine::Color kStarOff{0.3f, 0.3f, 0.35f, 1};
+// The info popup's got mark and its slot plate.
+constexpr engine::Color kInfoGot{0.9f, 0.25f, 0.3f, 1};
+constexpr engine::Color kInfoRow{0.93f, 0.9f, 0.84f, 1};
 
 class StageMapArrivalTest : public Zavel::TestSupport::ContentAppFixture {
 protected:
@@ -86,11 +99,31 @@ protected:
         auto* scene = engine::SceneObject::FindFirstActive<StageMapScene>();
         EXPECT_NE(scene, nullptr);
         if (scene) {
-            EXPECT_TRUE(harness.StepUntil([scene] { return scene->IsArrivalFinished(); }, 600))
-                << "the arrival ends";
-            harness.StepFrames(2);
+            FinishArrival(*scene);
         }
         return scene;
+    }
+
+    static Common::StoreReviewPopup::StoreReviewPopup* StoreReview() {
+        return engine::SceneObject::FindFirstActive<Common::StoreReviewPopup::StoreReviewPopup>();
+    }
+
+    static StageMapInfoPopup* InfoPopup() {
+        return engine::SceneObject::FindFirstActive<StageMapInfoPopup>();
+    }
+
+    // The arrival played to its end; the first visit's info popup, where it opens, is closed
+    // by its button.
+    void FinishArrival(StageMapScene& scene) {
+        EXPECT_TRUE(harness.StepUntil(
+            [&scene] { return scene.IsArrivalFinished() || InfoPopup() != nullptr; }, 600));
+        if (StageMapInfoPopup* popup = InfoPopup()) {
+            harness.StepFrames(2);
+            Tap(ScreenCentreOf(popup->closeButton->Owner()));
+        }
+        EXPECT_TRUE(harness.StepUntil([&scene] { return scene.IsArrivalFinished(); }, 600))
+            << "the arrival ends";
+        harness.StepFrames(2);
     }
 
     static engine::Vec2 ScreenPointOf(const StageMapScene& scene, const std::string& stageId) {
@@ -225,9 +258,236 @@ TEST_F(StageMapArrivalTest, TheRoadOpensByTheRecordAndAnOpenStageTapOpensItsSetu
     EXPECT_EQ(scene->Fubo()->StageId(), "ending");
     EXPECT_TRUE(scene->StageList()->Find("ending")->IsOpenLook());
     EXPECT_FALSE(scene->IsArrivalFinished()) << "the flow waits for the answer";
+    // The player's first map clear: the store review lies above the question. Write hands
+    // the build's store page to the opener and closes; the question still waits.
+    std::vector<std::string> opened;
+    engine::UrlOpener::SetOpeningAllowed(true);
+    engine::UrlOpener::SetLauncher([&opened](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
+    harness.StepFrames(2);
+    auto* review = StoreReview();
+    ASSERT_NE(review, nullptr);
+    Tap(ScreenCentreOf(review->writeButton->Owner()));
+    harness.StepFrames(2);
+    engine::UrlOpener::SetLauncher({});
+    engine::UrlOpener::SetOpeningAllowed(false);
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://store.invalid/apps/zavel"}));
+    EXPECT_EQ(StoreReview(), nullptr);
+    EXPECT_FALSE(scene->IsArrivalFinished());
     Tap(kNo);
     ASSERT_TRUE(harness.StepUntil([scene] { return scene->IsArrivalFinished(); }, 60));
     EXPECT_EQ(SceneManager::Instance()->ActiveScene(), SceneBuildIndex::StageMap);
+}
+
+// The stars of a stage come from the server's record of its challenges: after a play that
+// reached the first star, the first visit's info popup counts it and marks the one-star
+// reward got; then the arrival plays that star's effect and shows it got. The next visit
+// shows it got at once and plays nothing.
+TEST_F(StageMapArrivalTest, TheArrivalGetsTheStarThePlayReachedAndTheNextVisitKeepsIt) {
+    std::unique_ptr<engine::SoftwareBackend> owned = std::make_unique<engine::SoftwareBackend>();
+    engine::SoftwareBackend& backend = *owned;
+    engine::RenderSystem render{harness.GetRuntime(), std::move(owned)};
+    ASSERT_NO_FATAL_FAILURE(ArriveHome());
+    ASSERT_NE(EnterTheFirstMap(true), nullptr);
+    // 100 erased blocks reach the first star (50) of the three (50, 300, 600).
+    ASSERT_NO_FATAL_FAILURE(ClearStage("stage_901_01", 2000, "stagemap_901"));
+    // The map's content comes as an icon's tap brings it: asked for, then downloaded.
+    AreaMap::AreaMapStageMapAssetBundleDownloader::DownloadAssetBundle(
+        {"stagemap_901"}, [] { LoadStageMap("stagemap_901"); }, nullptr);
+    ASSERT_TRUE(
+        Pump([] { return framework_test::NewestDialogBody().find("MB") != std::string::npos; }));
+    Tap(kYes);
+    // The way the frame's mode switch and the menu's way back enter a map.
+    const auto visit = [&] {
+        LoadStageMap("stagemap_901");
+        // From one stage map to another: the load starts once the answer is in.
+        EXPECT_TRUE(Pump([] { return SceneManager::Instance()->IsSceneLoading(); }));
+        EXPECT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::StageMap));
+        return engine::SceneObject::FindFirstActive<StageMapScene>();
+    };
+    EXPECT_TRUE(Pump([] { return SceneManager::Instance()->IsSceneLoading(); }));
+    ASSERT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::StageMap));
+    StageMapScene* scene = engine::SceneObject::FindFirstActive<StageMapScene>();
+    ASSERT_NE(scene, nullptr);
+    StageMapStage* stage = scene->StageList()->Find("stage_901_01");
+    ASSERT_NE(stage, nullptr);
+
+    ASSERT_TRUE(harness.StepUntil([] { return InfoPopup() != nullptr; }, 600));
+    StageMapInfoPopup& popup = *InfoPopup();
+    harness.StepFrames(2);
+    EXPECT_TRUE(popup.IsTabShown(StageMapInfoPopup::Tab::map));
+    Tap(ScreenCentreOf(popup.twoTabStarRewardTabTouchArea->Owner()));
+    harness.StepFrames(2);
+    ASSERT_TRUE(popup.IsTabShown(StageMapInfoPopup::Tab::star));
+    EXPECT_FALSE(popup.IsTabShown(StageMapInfoPopup::Tab::map));
+    EXPECT_EQ(popup.starCountText->GetText(), "1 / 3");
+    ASSERT_EQ(popup.StarRewardLines().size(), 1u) << "two rewards fill one line";
+    const auto& slots = popup.StarRewardLines()[0]->rewardList;
+    backend.SaveScreenshot((fs::temp_directory_path() / "zavel_stage_map_info_stars.png").string());
+    // One star holds the one-star reward: its mark over the icon's right edge; the second
+    // needs three, and its slot has no mark. Its plate shows beside the star count.
+    const engine::Vec2 got = ScreenCentreOf(slots[0]->Owner());
+    const engine::Vec2 notGot = ScreenCentreOf(slots[1]->Owner());
+    ExpectPixel(backend, {got.x + 42, got.y}, kInfoGot);
+    ExpectPixel(backend, {notGot.x + 42, notGot.y - 80}, kInfoRow);
+    EXPECT_FALSE(slots[1]->receivedMark->ActiveSelf());
+    EXPECT_EQ(slots[1]->starNeedCountText->GetText(), "★3");
+    Tap(ScreenCentreOf(popup.closeButton->Owner()));
+
+    ASSERT_TRUE(harness.StepUntil(
+        [stage] { return stage->starEffectAnimationPlayerList[0]->Owner().ActiveSelf(); }, 600))
+        << "the first star's effect plays in the arrival";
+    EXPECT_FALSE(stage->starEffectAnimationPlayerList[1]->Owner().ActiveSelf());
+    // Then what the one star paid, and OK.
+    ASSERT_TRUE(harness.StepUntil(
+        [] { return engine::SceneObject::FindFirstActive<StageMapStarRewardPopup>() != nullptr; },
+        600));
+    auto& reward = *engine::SceneObject::FindFirstActive<StageMapStarRewardPopup>();
+    EXPECT_EQ(reward.starCountText->GetText(), "つみかさねの丘でスターを1個集めた！");
+    ASSERT_EQ(reward.Rows().size(), 1u);
+    EXPECT_EQ(reward.Rows()[0]
+                  ->Find("RewadrNameText")
+                  ->GetComponent<Zavel::Common::UIComponents::UIText::UIText>()
+                  ->GetText(),
+              "コイン ×100");
+    harness.StepFrames(2);
+    Tap(ScreenCentreOf(reward.okButton->Owner()));
+    // The map's one stage cleared it, the player's first map: not now to the store review,
+    // which leaves no trace, then No to the way home.
+    ASSERT_TRUE(harness.StepUntil(
+        [] {
+            return framework_test::NewestDialogBody().find("エリアマップに戻りますか") !=
+                   std::string::npos;
+        },
+        600));
+    harness.StepFrames(2);
+    ASSERT_NE(StoreReview(), nullptr);
+    Tap(ScreenCentreOf(StoreReview()->notWriteButton->Owner()));
+    harness.StepFrames(2);
+    EXPECT_EQ(StoreReview(), nullptr);
+    Tap(kNo);
+    ASSERT_TRUE(harness.StepUntil([scene] { return scene->IsArrivalFinished(); }, 600));
+    EXPECT_EQ(stage->StarsGot(), (std::vector<bool>{true, false, false}));
+    harness.StepFrames(2);
+    backend.SaveScreenshot((fs::temp_directory_path() / "zavel_stage_map_stars.png").string());
+    ExpectPixel(backend, ScreenCentreOf(*stage->starOnObjectList[0]), kStarOn);
+    ExpectPixel(backend, ScreenCentreOf(*stage->starOffObjectList[1]), kStarOff);
+    ExpectPixel(backend, ScreenCentreOf(*stage->starOffObjectList[2]), kStarOff);
+
+    scene = visit();
+    ASSERT_NE(scene, nullptr);
+    stage = scene->StageList()->Find("stage_901_01");
+    ASSERT_NE(stage, nullptr);
+    EXPECT_FALSE(stage->IsStatusChangeWait()) << "the star was told once";
+    EXPECT_EQ(stage->StarsGot(), (std::vector<bool>{true, false, false})) << "got at once";
+    ASSERT_NO_FATAL_FAILURE(FinishArrival(*scene));
+    EXPECT_EQ(Sent("stageMap/info"), 3u);
+
+    // The frame's info button asks the server once, however often it is tapped meanwhile.
+    Tap(ScreenCentreOf(scene->Frame()->infoButton->Owner()));
+    Tap(ScreenCentreOf(scene->Frame()->infoButton->Owner()));
+    ASSERT_TRUE(Settle([] { return InfoPopup() != nullptr; }));
+    harness.StepFrames(10);
+    EXPECT_EQ(Sent("stageMap/infoPopup"), 1u);
+    EXPECT_EQ(InfoPopup()->starCountText->GetText(), "1 / 3");
+    Tap(ScreenCentreOf(InfoPopup()->closeButton->Owner()));
+    harness.StepFrames(2);
+    EXPECT_EQ(InfoPopup(), nullptr);
+    Tap(ScreenCentreOf(scene->Frame()->infoButton->Owner()));
+    harness.StepFrames(2);
+    EXPECT_NE(InfoPopup(), nullptr) << "from the kept answer";
+    EXPECT_EQ(Sent("stageMap/infoPopup"), 1u);
+}
+
+// The info popup from records of each shape: the tab bars, the hard conditions (the second is
+// met at equality), star rewards over lines of five slots, and the bonus scene cards in their
+// order with their bonus in whole percent.
+TEST_F(StageMapArrivalTest, TheInfoPopupShowsEachRecordsTabsLinesAndMarks) {
+    using Data = StageMapInfoData;
+    ASSERT_NO_FATAL_FAILURE(ArriveHome());
+    ASSERT_NE(EnterTheFirstMap(true), nullptr);
+    const auto card = [](const char* id, int rarity, int bonus) {
+        Data::BonusSceneCardData data;
+        data.sceneCardId = id;
+        data.rarity = rarity;
+        data.bonusValue = bonus;
+        return data;
+    };
+    const auto close = [&] {
+        Tap(ScreenCentreOf(InfoPopup()->closeButton->Owner()));
+        harness.StepFrames(2);
+        EXPECT_EQ(InfoPopup(), nullptr);
+    };
+
+    Data stars;
+    stars.nowStarCount = 3;
+    stars.starRewardList.emplace();
+    for (int count = 1; count <= 7; ++count) {
+        StageMapStarRewardData reward;
+        reward.starCount = count;
+        stars.starRewardList->push_back(reward);
+    }
+    stars.bonusSceneCardList = {card("b", 3, 155), card("c", 4, 9), card("a", 3, 155)};
+    bool closed = false;
+    StageMapInfoPopup* popup = StageMapInfoPopup::Open(stars, [&closed] { closed = true; });
+    ASSERT_NE(popup, nullptr);
+    harness.StepFrames(2);
+    EXPECT_TRUE(popup->twoTabBar->ActiveSelf());
+    EXPECT_FALSE(popup->threeTabBar->ActiveSelf());
+    ASSERT_EQ(popup->StarRewardLines().size(), 2u) << "seven rewards over five slots";
+    const auto& first = popup->StarRewardLines()[0]->rewardList;
+    const auto& second = popup->StarRewardLines()[1]->rewardList;
+    EXPECT_TRUE(first[2]->receivedMark->ActiveSelf()) << "exactly the stars held";
+    EXPECT_FALSE(first[3]->receivedMark->ActiveSelf());
+    EXPECT_EQ(second[1]->starNeedCountText->GetText(), "★7");
+    EXPECT_EQ(second[2]->starNeedCountText->GetText(), "") << "a slot left as the template has it";
+    ASSERT_EQ(popup->ChallengeBonusLines().size(), 1u);
+    const auto& bonuses = popup->ChallengeBonusLines()[0]->bonusSceneCardList;
+    EXPECT_EQ(bonuses[0]->disableBonusPercentText->GetText(), "0") << "rarity 4 first; 9 is 0";
+    EXPECT_EQ(bonuses[1]->disableBonusPercentText->GetText(), "15") << "155 is 15";
+    EXPECT_TRUE(bonuses[3]->emptyObject->ActiveSelf());
+    EXPECT_FALSE(bonuses[3]->possessionObject->ActiveSelf());
+    const auto sorted = StageMapInfoPopup::SortedBonusSceneCards(*stars.bonusSceneCardList);
+    EXPECT_EQ(sorted[1].sceneCardId + sorted[2].sceneCardId, "ab") << "equal ones by id";
+    close();
+    EXPECT_TRUE(closed) << "the close action runs";
+
+    struct Case {
+        const char* name;
+        bool isCondition1Cleared;
+        std::int64_t numerator;
+        bool isCondition2Shown;
+    };
+    const Case cases[] = {
+        {"condition 2 at equality", true, 5, true},
+        {"condition 2 one short", false, 4, false},
+    };
+    for (const Case& c : cases) {
+        Data hard;
+        hard.isShowHardTab = true;
+        hard.isHardOpenCondition1Cleared = c.isCondition1Cleared;
+        hard.hardOpenCondition2Numerator = c.numerator;
+        hard.hardOpenCondition2Denominator = 5;
+        popup = StageMapInfoPopup::Open(hard, nullptr);
+        ASSERT_NE(popup, nullptr);
+        harness.StepFrames(2);
+        EXPECT_TRUE(popup->threeTabBar->ActiveSelf()) << c.name;
+        EXPECT_EQ(popup->StarRewardLines().size(), 1u) << "an empty list still makes a line";
+        EXPECT_EQ(popup->ChallengeBonusLines().size(), 1u);
+        Tap(ScreenCentreOf(popup->threeTabHardTabTouchArea->Owner()));
+        harness.StepFrames(2);
+        EXPECT_TRUE(popup->IsTabShown(StageMapInfoPopup::Tab::hard)) << c.name;
+        EXPECT_EQ(popup->hardOpenCondition1ClearIconImage->ActiveSelf(), c.isCondition1Cleared)
+            << c.name;
+        EXPECT_EQ(popup->hardOpenCondition2ClearIconImage->ActiveSelf(), c.isCondition2Shown)
+            << c.name;
+        EXPECT_EQ(popup->hardOpenCondition2ValueText->GetText(),
+                  "スターを集める " + std::to_string(c.numerator) + " / 5")
+            << c.name;
+        close();
+    }
 }
 
 // An answer that reopens a stage's setup (a Retry, or the way back from deck edit through the
@@ -286,6 +546,30 @@ TEST(StageMapScrollLimitsTest, AShortListCannotScrollAndATallOneStopsAtItsEnds) 
         area->OnDrag(-3000);
         EXPECT_FLOAT_EQ(area->Position(), c.min) << c.name;
     }
+}
+
+// The star rewards of one answer by count, fewest first: one popup a count, its items in the
+// answer's order.
+TEST(StageMapStarRewardGroupsTest, RewardsOfOneCountShareAPopupInAscendingCounts) {
+    using Popup = StageMapStarRewardPopup;
+    const auto reward = [](std::int32_t count, const char* itemId) {
+        Popup::StarRewardData data;
+        data.starCount = count;
+        data.itemData.emplace();
+        data.itemData->itemId = itemId;
+        return data;
+    };
+    std::string shown;
+    for (const auto& [count, items] : Popup::GroupByStarCount(
+             {reward(10, "a"), reward(5, "b"), reward(10, "c"), reward(15, "d")})) {
+        shown += std::to_string(count) + ":";
+        for (const auto& item : items) {
+            shown += item.itemId;
+        }
+        shown += " ";
+    }
+    EXPECT_EQ(shown, "5:b 10:ac 15:d ");
+    EXPECT_TRUE(Popup::GroupByStarCount({}).empty()) << "no rewards, no popup";
 }
 
 // Where a line begins, by the stage's open type.

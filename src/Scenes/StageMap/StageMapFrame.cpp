@@ -5,6 +5,8 @@
 #include "Common/Network/Http/HttpManager.h"
 #include "Common/Network/Http/Protocol/DeckEditSceneLoadRequestData.h"
 #include "Common/Network/Http/Protocol/DeckEditSceneLoadResponseData.h"
+#include "Common/Network/Http/Protocol/StageMapInfoPopupRequest.h"
+#include "Common/Network/Http/Protocol/StageMapInfoPopupResponse.h"
 #include "Common/Transition/TransitionPattern.h"
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/Utility/AnimationPlayer.h"
@@ -13,6 +15,7 @@
 #include "Scenes/SceneBuildIndex.h"
 #include "Scenes/SceneManager.h"
 #include "Scenes/StageMap/StageMapDataPack.h"
+#include "Scenes/StageMap/StageMapInfoPopup.h"
 #include "Scenes/StageMap/StageMapReport.h"
 #include "Scenes/StageMap/StageMapReturn.h"
 #include "engine/core/scene_object.h"
@@ -66,6 +69,13 @@ void StageMapFrame::Initialize(std::shared_ptr<StageMapDataPack> pack, engine::S
     if (cardButton) {
         cardButton->SetOnClickAction(LoadDeckEdit);
     }
+    if (infoButton) {
+        infoButton->SetOnClickAction([self] {
+            if (self) {
+                self->openInfo();
+            }
+        });
+    }
     const std::string otherMap = dataPack->StageMapResponse.modeChangeStagemapId;
     for (auto* button : {toHardModeButton.Get(), toNormalModeButton.Get()}) {
         if (button) {
@@ -117,6 +127,40 @@ void StageMapFrame::openMenu() {
         headerUpdateAction);
 }
 
+// The answer's info when it holds it; else the server's, kept in the answer for the next tap.
+void StageMapFrame::openInfo() {
+    auto& response = dataPack->StageMapResponse;
+    if (response.stageMapInfo) {
+        StageMapInfoPopup::Open(*response.stageMapInfo, nullptr);
+        return;
+    }
+    if (isInfoRequesting) {
+        return;
+    }
+    isInfoRequesting = true;
+    engine::Ref<StageMapFrame> self(this);
+    Http::RequestOption option;
+    option.ErrorCallback = [self] {
+        if (self) {
+            self->isInfoRequesting = false;
+        }
+    };
+    Http::HttpManager::SendRequest<Http::Protocol::StageMapInfoPopupRequest,
+                                   Http::Protocol::StageMapInfoPopupResponse>(
+        Http::Protocol::StageMapInfoPopupRequest(response.stageMapId),
+        [self](const Http::Protocol::StageMapInfoPopupResponse& answer) {
+            if (!self) {
+                return;
+            }
+            self->isInfoRequesting = false;
+            if (answer.stagemapInfoPopupData) {
+                self->dataPack->StageMapResponse.stageMapInfo = answer.stagemapInfoPopupData;
+                StageMapInfoPopup::Open(*answer.stagemapInfoPopupData, nullptr);
+            }
+        },
+        std::move(option));
+}
+
 void StageMapFrame::showBadge() {
     SetShown(menuNewBadge.Get(), FooterMenu::IsShowBadgeIcon());
 }
@@ -126,6 +170,7 @@ void StageMapFrame::OnCloned(const engine::CloneMap& map) {
     backButton = map.Remap(backButton);
     menuButton = map.Remap(menuButton);
     cardButton = map.Remap(cardButton);
+    infoButton = map.Remap(infoButton);
     toHardModeButton = map.Remap(toHardModeButton);
     toNormalModeButton = map.Remap(toNormalModeButton);
     disableToHardModeButtonImage = map.Remap(disableToHardModeButtonImage);

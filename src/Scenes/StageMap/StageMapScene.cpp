@@ -1,7 +1,9 @@
 #include "Scenes/StageMap/StageMapScene.h"
 
 #include <array>
+#include <functional>
 #include <limits>
+#include <memory>
 #include <stdexcept>
 
 #include "Common/AssetBundle/AssetBundleDownloader.h"
@@ -23,6 +25,7 @@
 #include "Scenes/Common/Header/Header.h"
 #include "Scenes/Common/Header/HeaderOutsideButton.h"
 #include "Scenes/Common/Notice/NoticeManager.h"
+#include "Scenes/Common/StoreReviewPopup/StoreReviewPopup.h"
 #include "Scenes/PuzzleSetup/PuzzleSetupPopup.h"
 #include "Scenes/SceneBuildIndex.h"
 #include "Scenes/SceneCamera.h"
@@ -30,12 +33,14 @@
 #include "Scenes/StageMap/StageMapDataPack.h"
 #include "Scenes/StageMap/StageMapFrame.h"
 #include "Scenes/StageMap/StageMapFubo.h"
+#include "Scenes/StageMap/StageMapInfoPopup.h"
 #include "Scenes/StageMap/StageMapLineList.h"
 #include "Scenes/StageMap/StageMapReport.h"
 #include "Scenes/StageMap/StageMapReturn.h"
 #include "Scenes/StageMap/StageMapScrollArea.h"
 #include "Scenes/StageMap/StageMapStage.h"
 #include "Scenes/StageMap/StageMapStageList.h"
+#include "Scenes/StageMap/StageMapStarRewardPopup.h"
 #include "Scenes/StageMap/StageMapUtility.h"
 #include "engine/core/object_template.h"
 #include "engine/ui/graphic_raycaster.h"
@@ -54,6 +59,14 @@ using Zavel::Common::Network::Http::Protocol::Data::StageMapType;
 using Zavel::Common::Resource::AssetBundle::AssetBundleItem;
 using Zavel::Common::Sounds::InBuildSoundCueName;
 using Zavel::Common::Sounds::SoundManager;
+
+// Opens a popup through `open`, handing it a close action, and waits until that has run.
+engine::Task WaitUntilClosed(std::function<void(std::function<void()>)> open) {
+    auto waiting = std::make_shared<bool>(true);
+    open([waiting] { *waiting = false; });
+    const bool* flag = waiting.get();
+    co_await engine::WaitWhile{[flag] { return *flag; }};
+}
 
 engine::SceneObject* Layer(const char* name, engine::SceneObject& parent) {
     return Zavel::Common::Extensions::CreateStretchedChild(name, parent);
@@ -348,9 +361,23 @@ engine::Task StageMapScene::doFirstFlow() {
     if (layerFubo) {
         layerFubo->SetActive(true);
     }
+    if (response.isFirst && response.stageMapInfo) {
+        co_await WaitUntilClosed([&info = *response.stageMapInfo](std::function<void()> close) {
+            StageMapInfoPopup::Open(info, std::move(close));
+        });
+    }
     if (stageList && !response.lastPlayStageId.empty() &&
         stageList->IsStarGetWaiting(response.lastPlayStageId)) {
         co_await stageList->PlayStarGetAnimation(response.lastPlayStageId);
+    }
+    if (response.clearInfoData && response.clearInfoData->starRewardList) {
+        for (const auto& [starCount, items] :
+             StageMapStarRewardPopup::GroupByStarCount(*response.clearInfoData->starRewardList)) {
+            co_await WaitUntilClosed([&](std::function<void()> close) {
+                StageMapStarRewardPopup::Open(response.stageMapNameMsgId, starCount, items,
+                                              std::move(close));
+            });
+        }
     }
     if (stageList) {
         engine::Ref<StageMapScene> self(this);
@@ -367,14 +394,16 @@ engine::Task StageMapScene::doFirstFlow() {
         co_await fubo->WalkTo(response.currentStageId);
     }
     if (response.isNewClear && response.stageMapType == StageMapType::normal) {
-        co_await askToGoHome();
+        co_await askToGoHome(response.isRequestWriteStoreReview);
+    } else if (response.isNewClear && response.isRequestWriteStoreReview) {
+        Common::StoreReviewPopup::StoreReviewPopup::Open();
     }
     Common::Notice::NoticeManager::Instance()->SetState(Common::Notice::NoticeManager::State::Play);
     setTouchStop(false);
     isArrivalFinished = true;
 }
 
-engine::Task StageMapScene::askToGoHome() {
+engine::Task StageMapScene::askToGoHome(bool isStoreReview) {
     // Yes waits for the scene change; only a failed "areaMap/info" ends the wait, so that the
     // player stays on the map with touches back.
     auto waiting = std::make_shared<bool>(true);
@@ -388,6 +417,10 @@ engine::Task StageMapScene::askToGoHome() {
             AreaMap::ReturnToAreaMap(std::move(option));
         },
         [waiting] { *waiting = false; });
+    // Above the question, which waits on beneath it; the flow does not wait for the review.
+    if (isStoreReview) {
+        Common::StoreReviewPopup::StoreReviewPopup::Open();
+    }
     const bool* open = waiting.get();
     // The frame keeps `waiting` alive; the wait holds a plain pointer to it.
     co_await engine::WaitWhile{[open] { return *open; }};

@@ -74,8 +74,9 @@ private:
     engine::Task reopenPuzzleSetup();
     engine::Task doFirstFlow();
     engine::Task scrollToStage(std::string stageId);
-    // The map's first clear asks whether to go home.
-    engine::Task askToGoHome();
+    // The map's first clear asks whether to go home, with the store review above the question
+    // when the server asks for it.
+    engine::Task askToGoHome(bool isStoreReview);
     void onStageTap(StageMapStage& stage);
     engine::Task stageInAnimation(
         std::string stageId,

@@ -1,9 +1,14 @@
 #include "Scenes/StageMap/StageMapStage.h"
 
+#include <iterator>
+
 #include "Common/Master/MasterManager.h"
 #include "Common/Network/Http/Protocol/StageMapInfoResponse.h"
+#include "Common/Sounds/SoundManager.h"
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/UIComponents/UIText/UIText.h"
+#include "Common/Utility/AnimationPlayer.h"
+#include "Scenes/StageMap/StageMapReport.h"
 #include "engine/core/scene_object.h"
 #include "engine/text/format.h"
 
@@ -114,33 +119,62 @@ engine::Task StageMapStage::PlayOpenAnimation() {
 }
 
 engine::Task StageMapStage::PlayStarGetAnimation() {
-    if (stageData.challengeList) {
-        std::size_t star = 0;
-        for (auto& challenge : *stageData.challengeList) {
-            if (!IsStar(challenge)) {
-                continue;
-            }
-            if (challenge.isNewClear) {
-                co_await engine::WaitSeconds{0.3};
-                challenge.isNewClear = false;
-                challenge.isCleard = true;
-                if (star < kStarCount) {
-                    SetShown(starOnObjectList[star], true);
-                    SetShown(starOffObjectList[star], false);
-                }
-            }
-            ++star;
-        }
-        for (auto& challenge : *stageData.challengeList) {
-            challenge.isNewClear = false;
-        }
-    }
     // Told as known from here: the stage must then look open, or it would stay closed, and
     // untappable, for the whole visit.
     if (stageData.isNewOpen) {
         stageData.isNewOpen = false;
         stageData.isOpen = true;
         showLook(true);
+    }
+    if (!stageData.challengeList) {
+        co_return;
+    }
+    std::size_t star = 0;
+    for (std::size_t i = 0; i < stageData.challengeList->size(); ++i) {
+        if (!IsStar((*stageData.challengeList)[i])) {
+            continue;
+        }
+        if ((*stageData.challengeList)[i].isNewClear) {
+            co_await playStarEffect(star);
+            auto& challenge = (*stageData.challengeList)[i];
+            challenge.isNewClear = false;
+            challenge.isCleard = true;
+            if (star < kStarCount) {
+                SetShown(starOnObjectList[star], true);
+                SetShown(starOffObjectList[star], false);
+            }
+        }
+        ++star;
+    }
+    // The clear challenge's news is the result's; the map has nothing to play for it.
+    for (auto& challenge : *stageData.challengeList) {
+        challenge.isNewClear = false;
+    }
+}
+
+engine::Task StageMapStage::playStarEffect(std::size_t star) {
+    using Zavel::Common::Sounds::SoundCueName;
+    static constexpr SoundCueName kCues[] = {SoundCueName::zvl_se_menu_stage_star1,
+                                             SoundCueName::zvl_se_menu_stage_star2,
+                                             SoundCueName::zvl_se_menu_stage_star3};
+    static_assert(std::size(kCues) == kStarCount);
+    engine::Ref<Zavel::Common::Animation::AnimationPlayer> effect =
+        star < kStarCount ? starEffectAnimationPlayerList[star] : nullptr;
+    if (!effect) {
+        co_return;
+    }
+    effect->Owner().SetActive(true);
+    if (effect->HasClip("Default")) {
+        effect->Play("Default");
+    } else {
+        ReportOnce("a stage map star effect has no clip Default");
+    }
+    Zavel::Common::Sounds::SoundManager::Instance()->LoadAndPlaySe(kCues[star], nullptr);
+    while (effect && effect->IsPlay()) {
+        co_await engine::NextFrame();
+    }
+    if (effect) {
+        effect->Owner().SetActive(false);
     }
 }
 
@@ -159,6 +193,9 @@ void StageMapStage::showStars() {
         const bool has = star < got.size();
         SetShown(starOnObjectList[star], has && got[star]);
         SetShown(starOffObjectList[star], has && !got[star]);
+        if (starEffectAnimationPlayerList[star]) {
+            starEffectAnimationPlayerList[star]->Owner().SetActive(false);
+        }
     }
 }
 
@@ -195,6 +232,7 @@ void StageMapStage::OnCloned(const engine::CloneMap& map) {
     for (std::size_t star = 0; star < kStarCount; ++star) {
         starOnObjectList[star] = map.Remap(starOnObjectList[star]);
         starOffObjectList[star] = map.Remap(starOffObjectList[star]);
+        starEffectAnimationPlayerList[star] = map.Remap(starEffectAnimationPlayerList[star]);
     }
     unlockNormalObject = map.Remap(unlockNormalObject);
     unlockDisableObject = map.Remap(unlockDisableObject);

@@ -13,6 +13,9 @@
 namespace Zavel::Common::Network::Http::Protocol {
 struct StageMapInfoResponse;
 }
+namespace Zavel::Common::Animation {
+class AnimationPlayer;
+}
 namespace Zavel::Common::UIComponents {
 class UIButton;
 }
@@ -45,8 +48,8 @@ public:
 
     // The open sequence: a newly opened stage takes its open look.
     engine::Task PlayOpenAnimation();
-    // The newly got stars turn got one after another; they, and a newly opened stage, are then
-    // told as the known state, so that the open sequence does not play them again.
+    // A newly opened stage is told as open; then each newly got star plays its effect and
+    // sound and turns got, one after another, and is told as known.
     engine::Task PlayStarGetAnimation();
 
     // Template.
@@ -57,6 +60,9 @@ public:
     engine::Ref<Zavel::Common::UIComponents::UIText::UIText> disableStageNoText;
     std::array<engine::Ref<engine::SceneObject>, kStarCount> starOnObjectList;
     std::array<engine::Ref<engine::SceneObject>, kStarCount> starOffObjectList;
+    // Each star's get effect, hidden until its star is got.
+    std::array<engine::Ref<Zavel::Common::Animation::AnimationPlayer>, kStarCount>
+        starEffectAnimationPlayerList;
     engine::Ref<engine::SceneObject> unlockNormalObject;
     engine::Ref<engine::SceneObject> unlockDisableObject;
     engine::Ref<Zavel::Common::UIComponents::UIText::UIText> unlockNormalText;
@@ -68,6 +74,7 @@ protected:
 private:
     void showLook(bool open);
     void showStars();
+    engine::Task playStarEffect(std::size_t star);
     void setUnlockLabel(const Response& response);
 
     StageData stageData;

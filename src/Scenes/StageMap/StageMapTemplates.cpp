@@ -8,10 +8,13 @@
 #include "Scenes/Common/ChromeClips.h"
 #include "Scenes/Common/Dialog/DialogAssets.h"
 #include "Scenes/Common/Dialog/TemplateParts.h"
+#include "Scenes/Common/StoreReviewPopup/StoreReviewPopupTemplate.h"
 #include "Scenes/StageMap/StageMapFrame.h"
 #include "Scenes/StageMap/StageMapFubo.h"
+#include "Scenes/StageMap/StageMapInfoPopupTemplate.h"
 #include "Scenes/StageMap/StageMapLine.h"
 #include "Scenes/StageMap/StageMapStage.h"
+#include "Scenes/StageMap/StageMapStarRewardPopupTemplate.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 
@@ -24,11 +27,13 @@ using Item = Zavel::Common::Resource::AssetBundle::AssetBundleItem;
 constexpr engine::Color kClosed{0.55f, 0.55f, 0.58f, 1};
 constexpr engine::Color kStarOn{1.0f, 0.85f, 0.1f, 1};
 constexpr engine::Color kStarOff{0.3f, 0.3f, 0.35f, 1};
+constexpr engine::Color kStarGlow{1.0f, 0.95f, 0.6f, 1};
 constexpr engine::Color kLabel{0.9f, 0.15f, 0.15f, 1};
 constexpr engine::Color kFigure{1.0f, 0.55f, 0.7f, 1};
 constexpr engine::Color kPanel{1.0f, 1.0f, 1.0f, 1};
 constexpr engine::Color kBack{0.2f, 0.36f, 0.55f, 1};
 constexpr engine::Color kMode{0.6f, 0.2f, 0.3f, 1};
+constexpr engine::Color kInfo{0.25f, 0.6f, 0.45f, 1};
 constexpr engine::Color kCard{0.95f, 0.9f, 0.75f, 1};
 
 // One stage kind's look: the plate's colour and size and its short mark.
@@ -83,7 +88,8 @@ engine::SceneObject* buildStage(engine::SceneObject& parent, const StageLook& lo
     stage->normalStageNoText =
         Parts::Text(*open, "StageNoText", {0, -look.size / 2 - 16}, {200, 28}, 20);
     for (std::size_t star = 0; star < StageMapStage::kStarCount; ++star) {
-        const engine::Vec2 at{(static_cast<float>(star) - 1) * 30, look.size / 2 + 16};
+        // Under the stage's name, clear of the mascot that stands above the stage.
+        const engine::Vec2 at{(static_cast<float>(star) - 1) * 30, -look.size / 2 - 46};
         const std::string index = std::to_string(star);
         auto* off = Parts::Panel(*root, ("StarOff" + index).c_str(), at, {24, 24}, kStarOff);
         NoTouch(off);
@@ -91,6 +97,12 @@ engine::SceneObject* buildStage(engine::SceneObject& parent, const StageLook& lo
         auto* on = Parts::Panel(*root, ("StarOn" + index).c_str(), at, {24, 24}, kStarOn);
         NoTouch(on);
         stage->starOnObjectList[star] = &on->Owner();
+        auto* effect = Parts::Panel(*root, ("StarEffect" + index).c_str(), at, {30, 30}, kStarGlow);
+        NoTouch(effect);
+        auto* player = effect->Owner().AddComponent<Zavel::Common::Animation::AnimationPlayer>();
+        player->SetAutoPlay(false);
+        player->AddClip("Default", Common::ChromeClip("StageMapStarGet"));
+        stage->starEffectAnimationPlayerList[star] = player;
     }
     for (const bool isOpen : {true, false}) {
         auto* label = Parts::Panel(*root, isOpen ? "UnlockNormal" : "UnlockDisable",
@@ -144,6 +156,7 @@ engine::SceneObject* buildFrame(engine::SceneObject& parent) {
         Parts::Panel(*bar, "DisableToHardModeButtonImage", {90, 70}, {130, 80}, kClosed);
     frame->disableToHardModeButtonImage = &disabled->Owner();
     frame->menuButton = Parts::Button(*bar, "MenuButton", {240, 70}, {130, 90}, kBack, "");
+    frame->infoButton = Parts::Button(*bar, "InfoButton", {240, 190}, {110, 70}, kInfo, "INFO");
     auto* badge =
         Parts::Panel(frame->menuButton->Owner(), "MenuNewBadge", {52, 34}, {30, 30}, kLabel);
     NoTouch(badge);
@@ -198,6 +211,9 @@ engine::SceneObject* buildRoad(engine::SceneObject& parent, const Road& road) {
 }  // namespace
 
 void RegisterStageMapTemplates(engine::TemplateRegistry& templates) {
+    RegisterStageMapInfoPopupTemplate(templates);
+    RegisterStageMapStarRewardPopupTemplate(templates);
+    Common::StoreReviewPopup::RegisterStoreReviewPopupTemplate(templates);
     for (const StageLook& look : kLooks) {
         templates.Register(
             Common::Dialog::AssetPath(look.item),

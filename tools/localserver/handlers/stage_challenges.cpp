@@ -186,6 +186,17 @@ void AnswerStageChallenges(Call& call, const Json::JsonObject& stage, std::int64
     Put(call.response, "challengeBoost", Object(std::move(boost)));
 }
 
+std::int64_t StageMapChallenges(Json::JsonObject& stageData, const Json::JsonObject& stage,
+                                const Player& player, std::int64_t toldSum, bool isStageCleared,
+                                bool isStageNewClear) {
+    const std::int64_t sum = challengeSum(player, TextAt(stage, "stageId").value_or(""));
+    // A sum told before that is above the record (a reset record) tells nothing as new.
+    Put(stageData, "challengeList",
+        Json::JsonValue(
+            challengeList(stage, std::min(toldSum, sum), sum, isStageCleared, isStageNewClear)));
+    return sum;
+}
+
 std::optional<BoostOffer> KeptBoostOffer(const Player& player) {
     const Json::JsonObject* kept = ObjectAt(player.belongings, "challengeBoostOffer");
     if (kept == nullptr) {

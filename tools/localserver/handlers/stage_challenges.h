@@ -26,6 +26,13 @@ bool IsStageClear(const Json::JsonObject& stage, const PlayResult& play);
 void AnswerStageChallenges(Call& call, const Json::JsonObject& stage, std::int64_t gain,
                            bool isStageCleared, bool isStageNewClear);
 
+// The stage's challenge records as a stage map shows them: each star reached by the player's
+// sum, and new when the sum last told (`toldSum`) had not reached it; the clear challenge
+// follows the stage's clear. Returns the sum to remember as told.
+std::int64_t StageMapChallenges(Json::JsonObject& stageData, const Json::JsonObject& stage,
+                                const Player& player, std::int64_t toldSum, bool isStageCleared,
+                                bool isStageNewClear);
+
 struct BoostOffer {
     std::string stagemapId;
     std::string stageId;

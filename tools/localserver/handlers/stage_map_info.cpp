@@ -1,9 +1,9 @@
 // "stageMap/info": a stage map of content/server/puzzle.json as the player's own record leaves
-// it (stage_opens.h). What is new (a stage's open and clear, the map's first visit and clear)
-// is reported once: the answer remembers it in the player's belongings (`stageMapSeen`), so
-// that neither a second call nor a restart reports it again. `lastPlayStageId` is the stage of
-// the map's last accepted start; `currentStageId`, where the mascot goes, the first open stage
-// not cleared yet in the map's order (the last open one when all are). A stage named in
+// it (stage_opens.h). What is new (a stage's open and clear, each star reached, the map's first
+// visit and clear) is reported once: the answer remembers it in the player's belongings
+// (`stageMapSeen`), so that neither a second call nor a restart reports it again. `lastPlayStageId`
+// is the stage of the map's last accepted start; `currentStageId`, where the mascot goes, the first
+// open stage not cleared yet in the map's order (the last open one when all are). A stage named in
 // `openPuzzleSetupStageId` brings its setup record, so that its setup popup opens at once; a
 // stage the map does not hold, or does not open, brings none.
 #include <algorithm>
@@ -11,6 +11,8 @@
 #include "tools/localserver/handler_registry.h"
 #include "tools/localserver/handlers/puzzle_play.h"
 #include "tools/localserver/handlers/puzzle_setup_data.h"
+#include "tools/localserver/handlers/stage_challenges.h"
+#include "tools/localserver/handlers/stage_map_rewards.h"
 #include "tools/localserver/handlers/stage_opens.h"
 
 namespace localserver {
@@ -27,6 +29,18 @@ void MarkSeen(Json::JsonObject& seen, const char* list, const std::string& id) {
     Json::JsonObject entries = ObjectAt(seen, list) ? *ObjectAt(seen, list) : Json::JsonObject{};
     Put(entries, id, Flag(true));
     Put(seen, list, Object(std::move(entries)));
+}
+
+std::int64_t ToldSum(const Json::JsonObject& seen, const std::string& stageId) {
+    const Json::JsonObject* told = ObjectAt(seen, "starsTold");
+    return told != nullptr ? IntegerAt(*told, stageId).value_or(0) : 0;
+}
+
+void Tell(Json::JsonObject& seen, const std::string& stageId, std::int64_t sum) {
+    Json::JsonObject told =
+        ObjectAt(seen, "starsTold") ? *ObjectAt(seen, "starsTold") : Json::JsonObject{};
+    Put(told, stageId, Integer(sum));
+    Put(seen, "starsTold", Object(std::move(told)));
 }
 
 std::int64_t SortOrder(const StageRecord& record, std::size_t index) {
@@ -80,6 +94,9 @@ void StageMapInfo(Call& call) {
         const StageRecord& record = records[i];
         const bool isNewClear = record.isCleared && !Seen(seen, "cleared", record.stageId);
         Json::JsonObject stageData = PuzzleStageData(*record.stage, record.isCleared, isNewClear);
+        Tell(seen, record.stageId,
+             StageMapChallenges(stageData, *record.stage, player, ToldSum(seen, record.stageId),
+                                record.isCleared, isNewClear));
         const bool isNewOpen = record.isOpen && !Seen(seen, "opened", record.stageId);
         Put(stageData, "isOpen", Flag(record.isOpen && !isNewOpen));
         Put(stageData, "isNewOpen", Flag(isNewOpen));
@@ -98,6 +115,12 @@ void StageMapInfo(Call& call) {
     }
     const bool isMapCleared = counted > 0 && cleared == counted;
     const bool isMapNewClear = isMapCleared && !Seen(seen, "map", "cleared");
+    // The rewards are paid as their news is told, and so once: both are kept in one save.
+    const MapStars stars = CountMapStars(records);
+    Put(call.response, "clearInfoData",
+        Object(PayStageMapRewards(call, stagemapId, stars,
+                                  IntegerAt(seen, "starsToldTotal").value_or(0), isMapNewClear)));
+    Put(seen, "starsToldTotal", Integer(stars.now));
     // The store review is asked for once, at the first map a player clears.
     const bool isStoreReview = isMapNewClear && !TextAt(player.belongings, "storeReviewAsked");
     if (isMapCleared) {
@@ -112,13 +135,18 @@ void StageMapInfo(Call& call) {
     const Json::JsonObject* lastPlayed = ObjectAt(player.belongings, "stageMapLastPlayed");
     Put(call.response, "stageMapId", Text(stagemapId));
     Put(call.response, "stageMapType", Text("normal"));
-    Put(call.response, "stageMapNameMsgId", Text(stagemapName));
+    Put(call.response, "stageMapNameMsgId",
+        Text(StageMapNameMsgId(call.fixtures, stagemapId, stagemapName)));
     Put(call.response, "lastPlayStageId",
         Text(lastPlayed ? TextAt(*lastPlayed, stagemapId).value_or("") : ""));
     Put(call.response, "currentStageId",
         Text(currentStageId.empty() ? lastOpenStageId : currentStageId));
     Put(call.response, "stageDataList", Json::JsonValue(std::move(stageDataList)));
     Put(call.response, "isFirst", Flag(isFirst));
+    if (isFirst) {
+        Put(call.response, "stageMapInfo",
+            Object(StageMapInfoRecord(call.fixtures, player, stagemapId, stars)));
+    }
     Put(call.response, "isCleared", Flag(isMapCleared && !isMapNewClear));
     Put(call.response, "isNewClear", Flag(isMapNewClear));
     Put(call.response, "isRequestWriteStoreReview", Flag(isStoreReview));

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tools/localserver/call.h"
+#include "tools/localserver/handlers/stage_opens.h"
+#include "tools/localserver/json_fields.h"
+
+namespace localserver {
+
+// A stage map's own fixture (puzzle.json `stageMaps`): its part and name message ids, the rewards
+// of its clear
+// (`clearRewardList`, item records), of its star counts (`starRewardList`: `starCount`,
+// `itemData`), and the bonus characters and scene cards shown in its info popup.
+
+// The map's name message id from its fixture, else `fallback`.
+std::string StageMapNameMsgId(const Fixtures& fixtures, std::string_view stagemapId,
+                              std::string_view fallback);
+
+// The stars the record holds on the map, and the most it can hold.
+struct MapStars {
+    std::int64_t now = 0;
+    std::int64_t max = 0;
+};
+MapStars CountMapStars(const std::vector<StageRecord>& records);
+
+// The map's info as its popup shows it, the clear rewards marked got once they are paid.
+Json::JsonObject StageMapInfoRecord(const Fixtures& fixtures, const Player& player,
+                                    std::string_view stagemapId, MapStars stars);
+
+// What the map pays now and lists in `clearInfoData`, once: each star reward whose count the
+// map's stars passed since `toldStars`, and the clear rewards when `isNewClear` (remembered
+// in the belongings, `stageMapClearPaid`). Wallet kinds are credited, other kinds go to the
+// present box.
+Json::JsonObject PayStageMapRewards(Call& call, std::string_view stagemapId, MapStars stars,
+                                    std::int64_t toldStars, bool isNewClear);
+
+}  // namespace localserver
