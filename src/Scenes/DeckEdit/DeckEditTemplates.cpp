@@ -15,6 +15,7 @@
 #include "Scenes/DeckEdit/DeckSettingView/UIDeckPanel.h"
 #include "Scenes/DeckEdit/DeckSettingView/UIPager.h"
 #include "Scenes/DeckEdit/Dialogs/CardGrowthItemSelectDialogTemplate.h"
+#include "Scenes/DeckEdit/Dialogs/CharaCardRankUpBonusDialogTemplate.h"
 #include "Scenes/DeckEdit/SceneCard/SceneCardSettingViewController.h"
 #include "Scenes/DeckEdit/SceneCard/UISceneCardCell.h"
 #include "Scenes/DeckEdit/Sort/UIDeckEditSortPanel.h"
@@ -232,6 +233,7 @@ void RegisterDeckEditTemplates(engine::TemplateRegistry& templates) {
         AssetPath(AssetBundleItem::Scenes__DeckEdit__UITemplates__SceneCardSettingView),
         buildSceneCardSettingView);
     RegisterCardGrowthItemSelectDialogTemplate(templates);
+    RegisterCharaCardRankUpBonusDialogTemplate(templates);
 }
 
 }  // namespace Zavel::Scenes::DeckEdit
