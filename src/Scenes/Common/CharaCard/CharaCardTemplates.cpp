@@ -9,6 +9,7 @@
 #include "Scenes/Common/CharaCard/UICharaCardNameText.h"
 #include "Scenes/Common/CharaCard/UICharaCardProp.h"
 #include "Scenes/Common/CharaCard/UICharaCardUsePoint.h"
+#include "Scenes/Common/CharaCard/UIUserCharaCardIcon.h"
 #include "Scenes/Common/DeckEdit/GrowthConfirmDialog.h"
 #include "Scenes/Common/DeckEdit/ResultEffectPopupTemplate.h"
 #include "Scenes/Common/Dialog/DialogAssets.h"
@@ -151,6 +152,17 @@ engine::SceneObject* buildDetail(engine::SceneObject& parent) {
     return &root;
 }
 
+// The small icon: the card's picture under its mascot block, in its frame.
+engine::SceneObject* buildUserIcon(engine::SceneObject& parent) {
+    auto* root = Parts::Child(parent, "CharaCardS", {0, 0}, {100, 100});
+    auto* icon = root->AddComponent<UIUserCharaCardIcon>();
+    icon->iconImage = Picture(*root, "IconImage", {0, 0}, {88, 88});
+    icon->fuboImage = Picture(*root, "FuboImage", {28, -28}, {40, 40});
+    icon->frameImage = Picture(*root, "FrameImage", {0, 0}, {100, 100}, {1, 1, 1, 0.6f});
+    icon->bgmImage = &Picture(*root, "BgmImage", {-34, 34}, {28, 28}, kHeart)->Owner();
+    return root;
+}
+
 engine::SceneObject* buildGrowthConfirm(engine::SceneObject& parent) {
     auto& root =
         Parts::Panel(parent, "GrowthConfirmDialog", {0, 0}, {600, 760}, Parts::FrameColor)->Owner();
@@ -199,6 +211,11 @@ void RegisterCharaCardTemplates(engine::TemplateRegistry& templates) {
         Dialog::AssetPath(
             Dialog::AssetBundleItem::Scenes__Common__CharaCard__UITemplates__DetailCharacterCard),
         buildDetail);
+    templates.Register(
+        Dialog::AssetPath(
+            Dialog::AssetBundleItem::
+                Scenes__Common__CharaCard__CharaCardUsePointUpResultDialog__IconCharaCardS__UITemplates__CharaCardS),
+        buildUserIcon);
     DeckEdit::RegisterResultEffectPopupTemplate(templates);
 }
 

@@ -6,6 +6,7 @@
 #include "Scenes/Common/Dialog/TemplateParts.h"
 #include "Scenes/Common/SceneCard/SceneCardDetailPopup.h"
 #include "Scenes/Common/SceneCard/UISceneCardLarge.h"
+#include "Scenes/Common/SceneCard/UIUserSceneCardIcon.h"
 
 namespace Zavel::Scenes::Common::SceneCard {
 namespace {
@@ -43,6 +44,15 @@ engine::SceneObject* buildLarge(engine::SceneObject& parent) {
     auto& silhouette = picture(*root, "Silhouette", {0, 0}, kCardSize, kSilhouette)->Owner();
     silhouette.SetActive(false);
     view->silhouette = &silhouette;
+    return root;
+}
+
+// The small icon: the card's picture in its frame.
+engine::SceneObject* buildUserIcon(engine::SceneObject& parent) {
+    auto* root = Parts::Child(parent, "SceneCardS", {0, 0}, {100, 100});
+    auto* icon = root->AddComponent<UIUserSceneCardIcon>();
+    icon->iconImage = picture(*root, "IconImage", {0, 0}, {88, 88});
+    icon->frameImage = picture(*root, "FrameImage", {0, 0}, {100, 100}, {1, 1, 1, 0.6f});
     return root;
 }
 
@@ -92,6 +102,11 @@ void RegisterSceneCardTemplates(engine::TemplateRegistry& templates) {
         Dialog::AssetPath(
             Dialog::AssetBundleItem::Scenes__Common__SceneCard__UITemplates__DetailSceneCard),
         buildDetail);
+    templates.Register(
+        Dialog::AssetPath(
+            Dialog::AssetBundleItem::
+                Scenes__Common__SceneCard__SceneCardUsePointUpResultDialog__IconSceneCardS__UITemplates__SceneCardS),
+        buildUserIcon);
 }
 
 }  // namespace Zavel::Scenes::Common::SceneCard

@@ -4,7 +4,7 @@
 
 namespace Zavel::Scenes::Common::SceneCard {
 
-// The large scene-card view and the detail popup, under their paths.
+// The large scene-card view, the detail popup and the small icon, under their paths.
 void RegisterSceneCardTemplates(engine::TemplateRegistry& templates);
 
 }  // namespace Zavel::Scenes::Common::SceneCard
