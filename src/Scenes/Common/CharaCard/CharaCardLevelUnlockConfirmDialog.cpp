@@ -13,6 +13,7 @@
 #include "Common/Utility/LoadChecker.h"
 #include "Scenes/Common/CharaCard/CharaCardViewParam.h"
 #include "Scenes/Common/CharaCard/UICharaCardLarge.h"
+#include "Scenes/Common/CharaCard/UICharaCardLargeWithFubo.h"
 #include "Scenes/Common/CharaCard/UICharaCardLevelUnlockConfirm.h"
 #include "Scenes/Common/DeckEdit/CardResultEffectData.h"
 #include "Scenes/Common/DeckEdit/CardResultEffectPopup.h"
@@ -71,24 +72,23 @@ void showUnlockEffect(const CharaCardLevelUnlockConfirmDialog::UserData& before,
     row.changeAfterColor = true;
     const auto data =
         DeckEdit::CardResultEffectData::CreateAsUnlock(gaugeOf(before), gaugeOf(after), row);
-    auto param = viewParamOf(after);
-    param.IsActiveSilhouette = true;
-    auto* card = engine::Runtime::Current().Templates().Instantiate<UICharaCardLarge>(
-        UICharaCardLarge::TemplatePath);
-    if (!card) {
-        engine::Log::Error("level unlock: the card view's template is missing");
-        if (done) {
-            done(after);
-        }
-        return;
-    }
     auto checker = std::make_shared<Zavel::Common::Utility::LoadChecker>();
-    card->Initialize(param, checker.get());
-    DeckEdit::CardResultEffectPopup::Create(&card->Owner(), data, [after, done, checker] {
-        if (done) {
-            done(after);
-        }
-    });
+    UICharaCardLargeWithFubo::Create(
+        viewParamOf(after),
+        [&](UICharaCardLargeWithFubo* card) {
+            if (!card) {
+                if (done) {
+                    done(after);
+                }
+                return;
+            }
+            DeckEdit::CardResultEffectPopup::Create(&card->Owner(), data, [after, done, checker] {
+                if (done) {
+                    done(after);
+                }
+            });
+        },
+        checker.get(), nullptr);
 }
 
 void unlock(engine::Ref<GrowthConfirmDialog> dialog, const std::string& charaCardId, Done done) {

@@ -5,6 +5,7 @@
 #include "Scenes/Common/CharaCard/CharaCardDetailPopup.h"
 #include "Scenes/Common/CharaCard/UICharaCardFubo.h"
 #include "Scenes/Common/CharaCard/UICharaCardLarge.h"
+#include "Scenes/Common/CharaCard/UICharaCardLargeWithFubo.h"
 #include "Scenes/Common/CharaCard/UICharaCardLevelUnlockConfirm.h"
 #include "Scenes/Common/CharaCard/UICharaCardNameText.h"
 #include "Scenes/Common/CharaCard/UICharaCardProp.h"
@@ -70,6 +71,15 @@ engine::SceneObject* buildFubo(engine::SceneObject& parent) {
     auto& silhouette = Picture(*area, "FuboSilhouette", {0, 0}, kFuboSize, kSilhouette)->Owner();
     silhouette.SetActive(false);
     view->fuboSilhouette = &silhouette;
+    return root;
+}
+
+// The card to the left, its mascot at its lower right, over it.
+engine::SceneObject* buildLargeWithFubo(engine::SceneObject& parent) {
+    auto* root = Parts::Child(parent, "UICharaCardLargeWithFubo", {0, 0}, kCardSize);
+    auto* view = root->AddComponent<UICharaCardLargeWithFubo>();
+    view->cardArea = Parts::Child(*root, "CardArea", {-20, 0}, kCardSize);
+    view->fuboArea = Parts::Child(*root, "FuboArea", {150, -200}, kFuboSize);
     return root;
 }
 
@@ -198,6 +208,7 @@ engine::SceneObject* buildLevelUnlockConfirm(engine::SceneObject& parent) {
 void RegisterCharaCardTemplates(engine::TemplateRegistry& templates) {
     templates.Register(std::string(UICharaCardLarge::TemplatePath), buildLarge);
     templates.Register(std::string(UICharaCardFubo::TemplatePath), buildFubo);
+    templates.Register(std::string(UICharaCardLargeWithFubo::TemplatePath), buildLargeWithFubo);
     templates.Register(
         Dialog::AssetPath(
             Dialog::AssetBundleItem::Scenes__Common__DeckEdit__UITemplates__GrowthConfirmDialog),
