@@ -149,6 +149,7 @@ protected:
              AssetBundleItem::
                  Scenes__Common__Dialog__ToggleButtonGridDialog__UITemplates__ToggleButton2ColGridDialog,
              AssetBundleItem::Scenes__Common__CharaCard__UITemplates__UICharaCardLevelUnlockConfirm,
+             AssetBundleItem::Scenes__DeckEdit__UITemplates__UICharaCardPortraitMedium,
              AssetBundleItem::Scenes__Common__ItemQtyBeforeAfter__UITemplates__UIItemQtyBeforeAfter,
              AssetBundleItem::Scenes__Common__CharaCard__UITemplates__DetailCharacterCard,
              AssetBundleItem::Scenes__Common__SceneCard__UITemplates__DetailSceneCard,
