@@ -1,14 +1,11 @@
 #include "Scenes/Common/SceneCard/UISceneCardLarge.h"
 
 #include <iterator>
-#include <utility>
 
 #include "Common/Resource/AssetBundle/Loader/IdLoader/CardPictureIdLoaders.h"
 #include "Common/Resource/AssetBundle/Loader/Loader/CardFrameLoaders.h"
 #include "Common/UIComponents/UIText/UIText.h"
-#include "Scenes/Common/ChromeLoads.h"
 #include "Scenes/Common/ColorConstants.h"
-#include "Scenes/Common/Dialog/DialogAssets.h"
 #include "Scenes/Common/SceneCard/SceneCardFontColorUtility.h"
 #include "Scenes/Common/SceneCard/SceneCardViewParam.h"
 #include "Scenes/Common/SetSpriteOnArrival.h"
@@ -31,59 +28,19 @@ engine::Color nameColor(int rarity) {
 }
 }  // namespace
 
-void UISceneCardLarge::Create(const SceneCardViewParam& param,
-                              std::function<void(UISceneCardLarge&)> onCreate,
-                              Zavel::Common::Utility::LoadChecker* loadChecker,
-                              engine::SceneObject* parent) {
-    engine::Ref<engine::SceneObject> place = parent;
-    const bool placed = parent != nullptr;
-    ChromeLoads::Current().Template(
-        Dialog::AssetPath(
-            Dialog::AssetBundleItem::
-                Scenes__Common__SceneCard__UISceneCardLarge__UITemplates__UISceneCardLarge),
-        loadChecker,
-        [param, place, placed, loadChecker,
-         onCreate = std::move(onCreate)](std::shared_ptr<engine::ObjectTemplateAsset> asset) {
-            engine::SceneObject* made = InstantiateTemplate(asset);
-            auto* view = made ? made->GetComponent<UISceneCardLarge>() : nullptr;
-            if (!view || (placed && !place)) {
-                if (made) {
-                    engine::SceneObject::Destroy(made);
-                }
-                return;
-            }
-            if (place) {
-                made->SetParent(place.Get(), false);
-            }
-            view->Initialize(param, loadChecker);
-            if (onCreate) {
-                onCreate(*view);
-            }
-        });
-}
-
 void UISceneCardLarge::Initialize(const SceneCardViewParam& param,
                                   Zavel::Common::Utility::LoadChecker* loadChecker) {
     SceneCardIdLoader::LoadCardLarge(param.SceneCardId, loadChecker, SetSpriteOnArrival(cardImage));
     Frames::LoadSceneCardFrame(Frames::FrameType::MaxSize, param.Rarity, loadChecker,
                                SetSpriteOnArrival(frameImage));
-    SetNameText(param.SceneCardNameMsgId, param.Rarity);
+    cardNameText->SetTextFromMessageMasterId(param.SceneCardNameMsgId);
+    cardNameText->SetColor(nameColor(param.Rarity));
     if (silhouette) {
         silhouette->SetActive(param.IsActiveSilhouette);
     }
     auto& transform = Owner().GetTransform();
     transform.SetLocalScale({param.Scale, param.Scale, param.Scale});
     transform.SetEulerAngles({0, 0, param.RotationZ});
-}
-
-void UISceneCardLarge::SetCardSprite(engine::SpritePtr card, engine::SpritePtr frame) {
-    SetSpriteOnArrival(cardImage)(std::move(card));
-    SetSpriteOnArrival(frameImage)(std::move(frame));
-}
-
-void UISceneCardLarge::SetNameText(const std::string& nameMsgId, int rarity) {
-    cardNameText->SetTextFromMessageMasterId(nameMsgId);
-    cardNameText->SetColor(nameColor(rarity));
 }
 
 void UISceneCardLarge::OnCloned(const engine::CloneMap& map) {

@@ -1,10 +1,7 @@
 #pragma once
 
-#include <functional>
-
 #include "engine/core/component.h"
 #include "engine/core/object.h"
-#include "engine/render/sprite.h"
 
 namespace engine {
 class Image;
@@ -24,18 +21,8 @@ struct SceneCardViewParam;
 // Scene-card pictures always come from downloaded content.
 class UISceneCardLarge : public engine::Component {
 public:
-    // Loads the view's template under the checker, places it under `parent` (when given) and
-    // hands it over initialised; its pictures may still be loading under the checker.
-    static void Create(const SceneCardViewParam& param,
-                       std::function<void(UISceneCardLarge&)> onCreate,
-                       Zavel::Common::Utility::LoadChecker* loadChecker,
-                       engine::SceneObject* parent);
-
     void Initialize(const SceneCardViewParam& param,
                     Zavel::Common::Utility::LoadChecker* loadChecker);
-    // For callers that bring their own pictures; a missing one leaves its image as it was.
-    void SetCardSprite(engine::SpritePtr card, engine::SpritePtr frame);
-    void SetNameText(const std::string& nameMsgId, int rarity);
 
     // Template.
     engine::Ref<engine::Image> cardImage;
