@@ -14,14 +14,13 @@
 #include "Scenes/Common/CharaCard/UICharaCardNameText.h"
 #include "Scenes/Common/CharaCard/UICharaCardProp.h"
 #include "Scenes/Common/CharaCard/UICharaCardUsePoint.h"
-#include "Scenes/Common/ChromeLoads.h"
 #include "Scenes/Common/DeckEdit/CharaCardDisplayNamePattern.h"
 #include "Scenes/Common/Dialog/DialogAssets.h"
 #include "Scenes/Common/Icon/LevelDataState.h"
 #include "Scenes/DeckEdit/Dialogs/CharaCardRankUpBonusDialog.h"
 #include "Scenes/DeckEdit/Prop/PropSlotSetModel.h"
+#include "engine/assets/object_template_asset.h"
 #include "engine/core/clone_map.h"
-#include "engine/core/log.h"
 #include "engine/core/object_template.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/image.h"
@@ -44,19 +43,12 @@ void CharaCardDetailPopup::Create(const CharaCardDetailData& data, bool withSE) 
     if (!takeLock()) {
         return;
     }
-    engine::SceneObject* root = InstantiateTemplate(
-        Zavel::Common::AssetBundle::AssetBundleLoader::Load<engine::ObjectTemplateAsset>(
-            Dialog::AssetBundleItem::Scenes__Common__CharaCard__UITemplates__DetailCharacterCard));
-    auto* popup = root ? root->GetComponent<CharaCardDetailPopup>() : nullptr;
-    if (!popup) {
-        engine::Log::Error("chara-card detail: the popup's template is missing");
-        if (root) {
-            engine::SceneObject::Destroy(root);
-        }
-        releaseLock();
-        return;
+    if (auto* popup = instantiate<CharaCardDetailPopup>(
+            Zavel::Common::AssetBundle::AssetBundleLoader::Load<engine::ObjectTemplateAsset>(
+                Dialog::AssetBundleItem::
+                    Scenes__Common__CharaCard__UITemplates__DetailCharacterCard))) {
+        popup->initWith(data, withSE);
     }
-    popup->initWith(data, withSE);
 }
 
 void CharaCardDetailPopup::initWith(const CharaCardDetailData& data, bool withSE) {

@@ -3,8 +3,9 @@
 #include "Common/ExclusiveControl/ExclusiveControlManager.h"
 #include "Common/Sounds/SoundManager.h"
 #include "Common/Utility/LoadChecker.h"
+#include "Scenes/Common/ChromeLoads.h"
 #include "Scenes/Common/Popup/ContentsWrapPopup.h"
-#include "engine/core/scene_object.h"
+#include "engine/core/log.h"
 
 namespace Zavel::Scenes::Common::Popup {
 
@@ -18,7 +19,16 @@ bool CardDetailPopupBase::takeLock() {
     return ExclusiveControlManager::GetLock(ExclusiveControlManager::ControlGroup::DetailPopup);
 }
 
-void CardDetailPopupBase::releaseLock() {
+engine::SceneObject* CardDetailPopupBase::instantiateRoot(
+    const std::shared_ptr<engine::ObjectTemplateAsset>& asset) {
+    return InstantiateTemplate(asset);
+}
+
+void CardDetailPopupBase::discard(engine::SceneObject* root) {
+    engine::Log::Error("card detail: the popup's template is missing");
+    if (root) {
+        engine::SceneObject::Destroy(root);
+    }
     ExclusiveControlManager::ReleaseLock(ExclusiveControlManager::ControlGroup::DetailPopup);
 }
 
@@ -44,7 +54,7 @@ engine::Task CardDetailPopupBase::waitAndShow() {
 }
 
 void CardDetailPopupBase::OnClose() {
-    releaseLock();
+    ExclusiveControlManager::ReleaseLock(ExclusiveControlManager::ControlGroup::DetailPopup);
     if (popupImpl) {
         engine::SceneObject::Destroy(&popupImpl->Owner());
     } else {

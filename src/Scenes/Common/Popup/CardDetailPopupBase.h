@@ -4,7 +4,12 @@
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "engine/core/scene_object.h"
 #include "engine/core/task.h"
+
+namespace engine {
+struct ObjectTemplateAsset;
+}
 
 namespace Zavel::Common::Utility {
 class LoadChecker;
@@ -24,9 +29,18 @@ public:
 protected:
     // False while another detail popup holds the lock.
     static bool takeLock();
-    // For a template that did not load, so later popups are not refused until the next
-    // scene change.
-    static void releaseLock();
+    // The popup made from its template, or null: a template that did not load or holds no
+    // such popup is reported and frees the lock, so later popups are not refused until the
+    // next scene change.
+    template <class T>
+    static T* instantiate(const std::shared_ptr<engine::ObjectTemplateAsset>& asset) {
+        engine::SceneObject* root = instantiateRoot(asset);
+        T* popup = root ? root->GetComponent<T>() : nullptr;
+        if (!popup) {
+            discard(root);
+        }
+        return popup;
+    }
 
     // A fresh checker for the popup's loads, with the tap sound's sheet when asked.
     void beginLoads(bool withSE);
@@ -36,6 +50,9 @@ protected:
     std::shared_ptr<Zavel::Common::Utility::LoadChecker> initChecker;
 
 private:
+    static engine::SceneObject* instantiateRoot(
+        const std::shared_ptr<engine::ObjectTemplateAsset>& asset);
+    static void discard(engine::SceneObject* root);
     engine::Task waitAndShow();
 
     engine::Ref<ContentsWrapPopup> popupImpl;

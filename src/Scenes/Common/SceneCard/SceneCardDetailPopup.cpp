@@ -14,7 +14,6 @@
 #include "Scenes/Common/SceneCard/UISceneCardLarge.h"
 #include "Scenes/Common/Utility/MessageText.h"
 #include "engine/core/clone_map.h"
-#include "engine/core/log.h"
 #include "engine/core/object_template.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/image.h"
@@ -44,17 +43,9 @@ void SceneCardDetailPopup::Create(const SceneCardDetailData& data, bool withSE) 
         Dialog::AssetPath(
             Dialog::AssetBundleItem::Scenes__Common__SceneCard__UITemplates__DetailSceneCard),
         nullptr, [data, withSE](std::shared_ptr<engine::ObjectTemplateAsset> asset) {
-            engine::SceneObject* instance = InstantiateTemplate(asset);
-            auto* popup = instance ? instance->GetComponent<SceneCardDetailPopup>() : nullptr;
-            if (!popup) {
-                engine::Log::Error("scene-card detail: the popup's template is missing");
-                if (instance) {
-                    engine::SceneObject::Destroy(instance);
-                }
-                releaseLock();
-                return;
+            if (auto* popup = instantiate<SceneCardDetailPopup>(asset)) {
+                popup->initWith(data, withSE);
             }
-            popup->initWith(data, withSE);
         });
 }
 
