@@ -15,6 +15,7 @@
 #include "Scenes/Common/Notice/NoticeTemplates.h"
 #include "Scenes/Common/Popup/ContentsWrapPopupTemplate.h"
 #include "Scenes/Common/Popup/OpeningMoviePopupTemplate.h"
+#include "Scenes/Common/SceneCard/SceneCardTemplates.h"
 #include "Scenes/DeckEdit/DeckEditTemplates.h"
 #include "Scenes/Exchange/ExchangeTemplates.h"
 #include "Scenes/Friend/FriendTemplates.h"
@@ -56,6 +57,7 @@ void AppTemplates::Register(engine::TemplateRegistry& registry) {
     Scenes::Common::RegisterChromeTemplates(registry);
     Scenes::Shop::RegisterShopTemplates(registry);
     Scenes::Common::CharaCard::RegisterCharaCardTemplates(registry);
+    Scenes::Common::SceneCard::RegisterSceneCardTemplates(registry);
     Scenes::Introduction::RegisterIntroductionPopupTemplates(registry);
     // Stands in for the popup's template in the downloaded content.
     Scenes::Common::Popup::RegisterOpeningMoviePopupTemplate(registry);

@@ -6,11 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "Common/Resource/AssetBundle/Loader/IdLoader/CardPictureIdLoaders.h"
+#include "Common/Resource/AssetBundle/Loader/IdLoader/CharaCardIdLoader.h"
 #include "Common/UIComponents/UIText/UIText.h"
 #include "Scenes/Common/Dialog/DialogAssets.h"
 #include "Scenes/Common/Dialog/ItemGetCountDialog.h"
 #include "Scenes/Common/Dialog/UsePointUpCardIcons.h"
 #include "Scenes/Common/Dialog/UsePointUpResultDialog.h"
+#include "engine/ui/image.h"
 #include "tests/chrome/ChromeFixture.h"
 #include "tests/chrome/RecordingLoads.h"
 
@@ -164,7 +167,7 @@ TEST_F(CountAndPointUpDialogTest, APointUpDialogHidesAnAbsentSubTextAndOkCloses)
     loads->ReleaseAll();
     h.StepFrames(1);
     EXPECT_TRUE(icons->asked.empty()) << "a late icon template is dropped";
-    EXPECT_FALSE(AnyRootNamed("CardIconS"));
+    EXPECT_FALSE(AnyRootNamed("CharaCardS"));
 }
 
 TEST_F(CountAndPointUpDialogTest, APictureCompletionAfterTheCloseDoesNothing) {
@@ -176,5 +179,50 @@ TEST_F(CountAndPointUpDialogTest, APictureCompletionAfterTheCloseDoesNothing) {
     h.StepFrames(1);
     icons->completions[0]();
     h.StepFrames(1);
-    EXPECT_FALSE(AnyRootNamed("CardIconS"));
+    EXPECT_FALSE(AnyRootNamed("SceneCardS"));
+}
+
+// The app's own icons: the card's small picture (and a chara card's mascot block) in the small
+// frame, from downloaded content; the icon shows once they are in.
+TEST_F(CountAndPointUpDialogTest, TheAppsCardIconsShowTheCardsPicturesOnceTheyAreIn) {
+    using Zavel::Common::Resource::AssetBundle::Loader::IdLoader::CharaCardIdLoader;
+    using Zavel::Common::Resource::AssetBundle::Loader::IdLoader::SceneCardIdLoader;
+    UsePointUpCardIcons::Set(nullptr);
+    const std::string charaPicture = CharaCardIdLoader::GetCardSmallName("chara_0001");
+    const std::string scenePicture = SceneCardIdLoader::GetCardSmallName("scene_0001");
+    for (const std::string& path : {charaPicture, scenePicture}) {
+        shelf.Add(path, Zavel::TestSupport::SpriteEntries(path + ".png", 8, shelf.Scratch()));
+    }
+    struct Case {
+        const char* name;
+        std::function<UsePointUpResultDialog*()> open;
+    };
+    const Case cases[] = {
+        {"chara card",
+         [] {
+             return UsePointUpResultDialog::CreateCharaCardType("使用ポイント", "chara_0001",
+                                                                CharaCardFrameGrade::rank_low,
+                                                                "上がった", std::nullopt, nullptr);
+         }},
+        {"scene card",
+         [] {
+             return UsePointUpResultDialog::CreateSceneCardType("使用ポイント", "scene_0001", 1,
+                                                                "上がった", std::nullopt, nullptr);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UsePointUpResultDialog* dialog = c.open();
+        loads->ReleaseAll();
+        ASSERT_EQ(dialog->itemImage->Owner().ChildCount(), 1u);
+        engine::SceneObject* icon = dialog->itemImage->Owner().Child(0);
+        ASSERT_TRUE(Zavel::TestSupport::StepUntilLoaded(h, [&] { return icon->ActiveSelf(); }));
+        // The shelved picture is 8 texels wide; the template's plate is not.
+        const auto* picture =
+            icon->GetComponentsInChildren<engine::Image>().at(0)->GetSprite().get();
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->rect.width, 8);
+        engine::SceneObject::Destroy(&dialog->Owner());
+        h.StepFrames(1);
+    }
 }

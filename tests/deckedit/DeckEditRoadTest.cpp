@@ -15,13 +15,17 @@
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Scenes/AreaMap/Implement/Hierarchy/Frame/AreaMapFrame.h"
 #include "Scenes/AreaMap/ToAreaSceneDataPack.h"
+#include "Scenes/Common/CharaCard/CharaCardDetailPopup.h"
+#include "Scenes/Common/CharaCard/UICharaCardProp.h"
 #include "Scenes/Common/ChromeLoads.h"
 #include "Scenes/Common/DeckEdit/CardResultEffectPopup.h"
 #include "Scenes/Common/DeckEdit/GrowthConfirmDialog.h"
 #include "Scenes/Common/Dialog/DialogAssets.h"
+#include "Scenes/Common/Dialog/TemplateParts.h"
 #include "Scenes/Common/Dialog/TextInputDialog.h"
 #include "Scenes/Common/Dialog/ToggleButtonGridDialog.h"
 #include "Scenes/Common/Footer/Footer.h"
+#include "Scenes/Common/SceneCard/SceneCardDetailPopup.h"
 #include "Scenes/DeckEdit/CharaCard/CharaCardModel.h"
 #include "Scenes/DeckEdit/CharaCard/CharaCardSettingViewController.h"
 #include "Scenes/DeckEdit/DeckEditScene.h"
@@ -92,6 +96,10 @@ constexpr engine::Color kSecondCardColour{0xA0 / 255.f, 0xC8 / 255.f, 1, 1};
 constexpr engine::Color kPagerOn{0.95f, 0.55f, 0.2f, 1};
 constexpr engine::Color kEquippedMark{0.3f, 0.6f, 0.35f, 1};
 constexpr engine::Color kStarterColour{1, 0xB0 / 255.f, 0xA0 / 255.f, 1};
+// The detail popups' placeholder look, as their templates draw it.
+constexpr engine::Color kDetailLockedSlot{0.45f, 0.45f, 0.5f, 1};
+constexpr engine::Color kDetailEmptySlot{0.85f, 0.82f, 0.78f, 1};
+constexpr engine::Color kDetailStar{1.0f, 0.75f, 0.1f, 1};
 
 engine::Vec2 PagerDot(int index) {
     return {240.0f + 40.0f * static_cast<float>(index), 238};
@@ -141,8 +149,12 @@ protected:
              AssetBundleItem::
                  Scenes__Common__Dialog__ToggleButtonGridDialog__UITemplates__ToggleButton2ColGridDialog,
              AssetBundleItem::Scenes__Common__CharaCard__UITemplates__UICharaCardLevelUnlockConfirm,
+             AssetBundleItem::Scenes__DeckEdit__UITemplates__UICharaCardPortraitMedium,
+             AssetBundleItem::Scenes__Common__ItemQtyBeforeAfter__UITemplates__UIItemQtyBeforeAfter,
+             AssetBundleItem::Scenes__Common__CharaCard__UITemplates__DetailCharacterCard,
+             AssetBundleItem::Scenes__Common__SceneCard__UITemplates__DetailSceneCard,
              AssetBundleItem::
-                 Scenes__Common__ItemQtyBeforeAfter__UITemplates__UIItemQtyBeforeAfter}) {
+                 Scenes__Common__SceneCard__UISceneCardLarge__UITemplates__UISceneCardLarge}) {
             chrome_test::ChromeFixture::ShelveTemplate(shelf, AssetPath(item));
         }
     }
@@ -813,6 +825,67 @@ TEST_F(DeckEditRoadTest, TheCardGridSortsByTheSavedChoice) {
     ASSERT_NE(stored, nullptr) << "saved as the view closed";
     EXPECT_EQ(stored->SortKey, DeckEditSortKey::CardLevel);
     EXPECT_FALSE(stored->IsDescending);
+}
+
+// Held past a second, the deck's card opens its detail popup, drawn from the server's record
+// with its prop slots in order (a prop, an empty slot, a locked one), and nothing else: the
+// release chooses nothing. Its close lets the next detail in: scene-card slot 1's card, whose
+// rarity 3 shows three of the five stars.
+TEST_F(DeckEditRoadTest, AHeldCardOrSlotOpensItsDetailAndItsCloseLetsTheNextIn) {
+    using Scenes::Common::CharaCard::CharaCardDetailPopup;
+    using Scenes::Common::CharaCard::UICharaCardProp;
+    using Scenes::Common::SceneCard::SceneCardDetailPopup;
+    ASSERT_NO_FATAL_FAILURE(StorePlayer("", [](localserver::CardStore& store) {
+        auto& card = store.charaCards.at("chara_card_001_01");
+        card.rank = 2;
+        card.props[0] = store.AddProp("prop_ribbon_01");
+    }));
+    ASSERT_NO_FATAL_FAILURE(OpenFromTheAreaFrame());
+    // Wrapped into its popup once its pictures are in.
+    const auto shown = [](auto* popup) { return popup && popup->Owner().Parent() != nullptr; };
+
+    Hold(kCharaCard, 75, 1.0 / 60);
+    CharaCardDetailPopup* chara = nullptr;
+    ASSERT_TRUE(Pump([&] { return shown(chara = Find<CharaCardDetailPopup>()); }));
+    harness.StepFrames(2);
+    EXPECT_EQ(Find<CharaCardSettingViewController>(), nullptr) << "the release chose nothing";
+    const auto& record =
+        *DeckEditSceneUserDataRepository::Instance().CharaCards.at("chara_card_001_01");
+    EXPECT_EQ(chara->cardLevelText->GetViewText(),
+              std::to_string(record.userInfo->cardLevel->current));
+    EXPECT_EQ(chara->skillLevelText->GetViewText(), "2");
+    const auto slots = chara->propArea->GetComponentsInChildren<UICharaCardProp>();
+    ASSERT_EQ(slots.size(), 3u);
+    EXPECT_TRUE(slots[0]->propImage->Owner().ActiveSelf());
+    EXPECT_TRUE(slots[1]->emptyImage->ActiveSelf());
+    EXPECT_TRUE(slots[2]->lockImage->ActiveSelf());
+    const engine::Vec2 lockedSlot = ScreenPoint(slots[2]->Owner());
+    const engine::Vec2 emptySlot = ScreenPoint(slots[1]->Owner());
+    Shot("zavel_chara_card_detail.png", [&](engine::SoftwareBackend& shot) {
+        Zavel::TestSupport::ExpectPixel(shot, lockedSlot, kDetailLockedSlot);
+        Zavel::TestSupport::ExpectPixel(shot, emptySlot, kDetailEmptySlot);
+    });
+    Tap(ScreenPoint(chara->closeButton->Owner()));
+    EXPECT_EQ(Find<CharaCardDetailPopup>(), nullptr);
+
+    Hold(kSceneCardSlot1, 75, 1.0 / 60);
+    SceneCardDetailPopup* scene = nullptr;
+    ASSERT_TRUE(Pump([&] { return shown(scene = Find<SceneCardDetailPopup>()); }));
+    harness.StepFrames(2);
+    EXPECT_EQ(Find<SceneCardSettingViewController>(), nullptr) << "the release chose nothing";
+    ASSERT_EQ(scene->rarityStars.size(), 5u);
+    const engine::Vec2 third = ScreenPoint(*scene->rarityStars[2]);
+    const engine::Vec2 fourth = ScreenPoint(*scene->rarityStars[3]);
+    Shot("zavel_scene_card_detail.png", [&](engine::SoftwareBackend& shot) {
+        Zavel::TestSupport::ExpectPixel(shot, third, kDetailStar);
+        Zavel::TestSupport::ExpectPixel(shot, fourth,
+                                        Scenes::Common::Dialog::TemplateParts::FrameColor);
+    });
+    Tap(ScreenPoint(scene->closeButton->Owner()));
+    EXPECT_EQ(Find<SceneCardDetailPopup>(), nullptr);
+    // The lock is free again for the next one.
+    Hold(kCharaCard, 75, 1.0 / 60);
+    EXPECT_TRUE(Pump([&] { return shown(Find<CharaCardDetailPopup>()); }));
 }
 
 }  // namespace

@@ -23,7 +23,6 @@
 #include "Common/Network/Http/Protocol/StageMapInfoResponse.h"
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/User/UserManager.h"
-#include "Scenes/Common/CharaCard/UICharaCardLarge.h"
 #include "Scenes/Common/CharaCard/UICharaCardLevelUnlockConfirm.h"
 #include "Scenes/Common/ColorConstants.h"
 #include "Scenes/Common/DeckEdit/CardResultEffectPopup.h"
@@ -34,6 +33,7 @@
 #include "Scenes/Common/Header/HeaderShops.h"
 #include "Scenes/Common/Icon/UIBeforeAfterText.h"
 #include "Scenes/Common/Icon/UIItemQtyBeforeAfter.h"
+#include "Scenes/DeckEdit/CharaCard/UICharaCardThumbnail.h"
 #include "Scenes/PuzzleResult/PuzzleResultScene.h"
 #include "Scenes/SceneManager.h"
 #include "Scenes/StageMap/StageMapDataPack.h"
@@ -124,7 +124,8 @@ protected:
                   Scenes__Common__CharaCard__UITemplates__UICharaCardLevelUnlockConfirm,
               Dialog::AssetBundleItem::
                   Scenes__Common__ItemQtyBeforeAfter__UITemplates__UIItemQtyBeforeAfter,
-              Dialog::AssetBundleItem::Scenes__Common__DeckEdit__UITemplates__ResultEffectPopup}) {
+              Dialog::AssetBundleItem::Scenes__Common__DeckEdit__UITemplates__ResultEffectPopup,
+              Dialog::AssetBundleItem::Scenes__DeckEdit__UITemplates__UICharaCardPortraitMedium}) {
             chrome_test::ChromeFixture::ShelveTemplate(shelf, Dialog::AssetPath(item));
         }
         EXPECT_TRUE((Call<Protocol::PuzzleStartGameRequest, Protocol::PuzzleStartGameRespone>(
@@ -409,11 +410,11 @@ TEST_F(PuzzleResultServerTest, TheLevelCapMarkRaisesTheCapForItsPriceOrTellsTheS
                             .GetComponentInChildren<
                                 Zavel::Scenes::Common::CharaCard::UICharaCardLevelUnlockConfirm>();
         ASSERT_NE(content, nullptr);
-        EXPECT_NE(
+        auto* thumbnail =
             content->cardArea
-                ->GetComponentInChildren<Zavel::Scenes::Common::CharaCard::UICharaCardLarge>(),
-            nullptr)
-            << "the card's thumbnail";
+                ->GetComponentInChildren<Zavel::Scenes::DeckEdit::UICharaCardThumbnail>();
+        ASSERT_NE(thumbnail, nullptr) << "the card's thumbnail";
+        EXPECT_TRUE(thumbnail->levelLockIconObject->ActiveSelf()) << "the card at its cap";
         const std::string caps = content->beforeAfterText->beforeText->GetViewText() + " " +
                                  content->beforeAfterText->afterText->GetViewText();
         EXPECT_NE(caps.find(c.raised ? "8" : "10"), std::string::npos) << caps;

@@ -10,11 +10,14 @@
 #include "Scenes/Common/Dialog/TemplateParts.h"
 #include "Scenes/DeckEdit/CharaCard/CharaCardSettingViewController.h"
 #include "Scenes/DeckEdit/CharaCard/UICharaCardCell.h"
+#include "Scenes/DeckEdit/CharaCard/UICharaCardText.h"
+#include "Scenes/DeckEdit/CharaCard/UICharaCardThumbnail.h"
 #include "Scenes/DeckEdit/DeckSettingView/DeckEditLook.h"
 #include "Scenes/DeckEdit/DeckSettingView/DeckSettingViewController.h"
 #include "Scenes/DeckEdit/DeckSettingView/UIDeckPanel.h"
 #include "Scenes/DeckEdit/DeckSettingView/UIPager.h"
 #include "Scenes/DeckEdit/Dialogs/CardGrowthItemSelectDialogTemplate.h"
+#include "Scenes/DeckEdit/Dialogs/CharaCardRankUpBonusDialogTemplate.h"
 #include "Scenes/DeckEdit/SceneCard/SceneCardSettingViewController.h"
 #include "Scenes/DeckEdit/SceneCard/UISceneCardCell.h"
 #include "Scenes/DeckEdit/Sort/UIDeckEditSortPanel.h"
@@ -220,6 +223,46 @@ engine::SceneObject* buildSceneCardSettingView(engine::SceneObject& parent) {
     return root;
 }
 
+// The thumbnail: the picture in its frame, the mascot block below it, the level, score and
+// rank in their frame parts, and the marks over them.
+engine::SceneObject* buildThumbnail(engine::SceneObject& parent) {
+    auto* root = Parts::Child(parent, "UICharaCardPortraitMedium", {0, 0}, {170, 230});
+    auto* view = root->AddComponent<UICharaCardThumbnail>();
+    const auto picture = [](engine::SceneObject& at, const char* name, engine::Vec2 position,
+                            engine::Vec2 size, engine::Color color) {
+        auto* image = Parts::Panel(at, name, position, size, color);
+        image->SetRaycastTarget(false);
+        return image;
+    };
+    view->contentImage = picture(*root, "ContentImage", {0, 10}, {160, 200}, kSlot);
+    view->frameImage = picture(*root, "FrameImage", {0, 0}, {170, 230}, {1, 1, 1, 0.35f});
+    view->cardFrameRankBaseImage = picture(*root, "RankBase", {-55, 95}, {50, 30}, kArrow);
+    view->cardFrameTextBaseImage = picture(*root, "TextBase", {0, -95}, {170, 40}, kSceneCard);
+    view->cardFrameBlockBaseImage = picture(*root, "BlockBase", {55, -60}, {50, 50}, kClear);
+    auto* texts = Parts::Child(*root, "Texts", {0, 0}, {170, 230});
+    auto* text = texts->AddComponent<UICharaCardText>();
+    text->skillLevelText = label(*texts, "SkillLevelText", {-55, 95}, {50, 30}, 20);
+    auto* score = Parts::Child(*root, "ScoreArea", {0, -95}, {170, 40});
+    text->scoreLevelText = label(*score, "ScoreLevelText", {-50, 0}, {60, 36}, 20);
+    text->scoreText = label(*score, "ScoreText", {30, 0}, {100, 36}, 20);
+    view->texts = text;
+    view->scoreArea = score;
+    auto* name = Parts::Child(*root, "CardNameArea", {0, -95}, {170, 40});
+    view->cardNameText = label(*name, "CardNameText", {0, 0}, {160, 36}, 18);
+    view->cardNameArea = name;
+    auto* points = Parts::Child(*root, "UsePointArea", {0, -95}, {170, 40});
+    view->usePoint = label(*points, "UsePoint", {0, 0}, {160, 36}, 20);
+    view->usePointArea = points;
+    view->levelLockIconObject = &picture(*root, "LevelLockIcon", {55, 95}, {36, 36}, kNew)->Owner();
+    auto* bonus = Parts::Child(*root, "AreaBonus", {0, 60}, {120, 36});
+    view->areaBonusPercentText = label(*bonus, "AreaBonusPercentText", {0, 0}, {120, 36}, 18);
+    view->areaBonusObject = bonus;
+    auto* fubo = Parts::Child(*root, "FuboArea", {55, -72.5f}, {50, 50});
+    view->fubuImage = picture(*fubo, "FubuImage", {0, 0}, {50, 50}, engine::Color::White());
+    view->fuboArea = fubo;
+    return root;
+}
+
 }  // namespace
 
 void RegisterDeckEditTemplates(engine::TemplateRegistry& templates) {
@@ -232,6 +275,10 @@ void RegisterDeckEditTemplates(engine::TemplateRegistry& templates) {
         AssetPath(AssetBundleItem::Scenes__DeckEdit__UITemplates__SceneCardSettingView),
         buildSceneCardSettingView);
     RegisterCardGrowthItemSelectDialogTemplate(templates);
+    RegisterCharaCardRankUpBonusDialogTemplate(templates);
+    templates.Register(
+        AssetPath(AssetBundleItem::Scenes__DeckEdit__UITemplates__UICharaCardPortraitMedium),
+        buildThumbnail);
 }
 
 }  // namespace Zavel::Scenes::DeckEdit

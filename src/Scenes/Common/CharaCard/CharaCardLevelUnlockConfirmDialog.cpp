@@ -12,18 +12,19 @@
 #include "Common/User/UserManager.h"
 #include "Common/Utility/LoadChecker.h"
 #include "Scenes/Common/CharaCard/CharaCardViewParam.h"
-#include "Scenes/Common/CharaCard/UICharaCardLarge.h"
+#include "Scenes/Common/CharaCard/UICharaCardLargeWithFubo.h"
 #include "Scenes/Common/CharaCard/UICharaCardLevelUnlockConfirm.h"
+#include "Scenes/Common/ChromeLoads.h"
 #include "Scenes/Common/DeckEdit/CardResultEffectData.h"
 #include "Scenes/Common/DeckEdit/CardResultEffectPopup.h"
 #include "Scenes/Common/DeckEdit/GrowthConfirmDialog.h"
 #include "Scenes/Common/Header/HeaderShops.h"
 #include "Scenes/Common/Icon/UIBeforeAfterText.h"
 #include "Scenes/Common/Utility/MessageText.h"
+#include "Scenes/DeckEdit/CharaCard/CharaCardModel.h"
+#include "Scenes/DeckEdit/CharaCard/UICharaCardThumbnail.h"
 #include "Scenes/DeckEdit/ExpGaugeData.h"
 #include "engine/core/log.h"
-#include "engine/core/object_template.h"
-#include "engine/core/runtime.h"
 
 namespace Zavel::Scenes::Common::CharaCard {
 
@@ -31,9 +32,6 @@ namespace {
 
 namespace Protocol = Zavel::Common::Network::Http::Protocol;
 using Zavel::Common::Dialog::SystemDialog;
-
-// The large card shrunk to a thumbnail's size.
-constexpr float kThumbnailScale = 0.4f;
 
 std::string text(const char* id, std::span<const engine::FormatArg> args = {}) {
     return Utility::MessageText(id, args);
@@ -71,24 +69,23 @@ void showUnlockEffect(const CharaCardLevelUnlockConfirmDialog::UserData& before,
     row.changeAfterColor = true;
     const auto data =
         DeckEdit::CardResultEffectData::CreateAsUnlock(gaugeOf(before), gaugeOf(after), row);
-    auto param = viewParamOf(after);
-    param.IsActiveSilhouette = true;
-    auto* card = engine::Runtime::Current().Templates().Instantiate<UICharaCardLarge>(
-        UICharaCardLarge::TemplatePath);
-    if (!card) {
-        engine::Log::Error("level unlock: the card view's template is missing");
-        if (done) {
-            done(after);
-        }
-        return;
-    }
     auto checker = std::make_shared<Zavel::Common::Utility::LoadChecker>();
-    card->Initialize(param, checker.get());
-    DeckEdit::CardResultEffectPopup::Create(&card->Owner(), data, [after, done, checker] {
-        if (done) {
-            done(after);
-        }
-    });
+    UICharaCardLargeWithFubo::Create(
+        viewParamOf(after),
+        [&](UICharaCardLargeWithFubo* card) {
+            if (!card) {
+                if (done) {
+                    done(after);
+                }
+                return;
+            }
+            DeckEdit::CardResultEffectPopup::Create(&card->Owner(), data, [after, done, checker] {
+                if (done) {
+                    done(after);
+                }
+            });
+        },
+        checker.get(), nullptr);
 }
 
 void unlock(engine::Ref<GrowthConfirmDialog> dialog, const std::string& charaCardId, Done done) {
@@ -128,19 +125,25 @@ void onOk(GrowthConfirmDialog& dialog, const CharaCardLevelUnlockConfirmDialog::
     unlock(&dialog, data.charaCardId, std::move(done));
 }
 
-// The card as the confirmation shows it: its large view, scaled to the card area.
-engine::SceneObject* cardThumbnail(const CharaCardLevelUnlockConfirmDialog::UserData& data,
+// The card's thumbnail with its mascot; none when the thumbnail's template is missing.
+engine::SceneObject* cardThumbnail(const CharaCardLevelUnlockConfirmDialog::DetailData& data,
                                    Zavel::Common::Utility::LoadChecker* checker) {
-    auto param = viewParamOf(data);
-    param.Scale = kThumbnailScale;
-    auto* holder = engine::SceneObject::Create("CharaCardThumbnail");
-    auto* card = engine::Runtime::Current().Templates().Instantiate<UICharaCardLarge>(
-        UICharaCardLarge::TemplatePath, holder);
-    if (card) {
-        card->Initialize(param, checker);
-        PlaceCardView(card->Owner(), card->cardArea.Get(), param);
+    using Zavel::Scenes::DeckEdit::UICharaCardThumbnail;
+    engine::SceneObject* made = InstantiateTemplate(UICharaCardThumbnail::LoadTemplate());
+    auto* thumbnail = made ? made->GetComponent<UICharaCardThumbnail>() : nullptr;
+    if (!thumbnail) {
+        engine::Log::Error("level unlock: the card thumbnail's template is missing");
+        if (made) {
+            engine::SceneObject::Destroy(made);
+        }
+        return nullptr;
     }
-    return holder;
+    thumbnail->InitWith(UICharaCardThumbnail::FrameType::CommonThumbnail, true);
+    thumbnail->Redraw(
+        Zavel::Scenes::DeckEdit::CharaCardModel(
+            std::make_shared<const CharaCardLevelUnlockConfirmDialog::DetailData>(data)),
+        checker);
+    return made;
 }
 
 }  // namespace
@@ -167,7 +170,7 @@ void CharaCardLevelUnlockConfirmDialog::Create(
         return;
     }
     auto checker = std::make_shared<Zavel::Common::Utility::LoadChecker>();
-    content->Redraw(user, cardThumbnail(user, checker.get()));
+    content->Redraw(user, cardThumbnail(data, checker.get()));
     DeckEdit::GrowthConfirmDialogTextData texts;
     texts.title = text("G_deckEdit_levelup_title_0003");
     const std::vector<engine::FormatArg> price{user.levelUnlockInfo->unlockPriceCoinQty};

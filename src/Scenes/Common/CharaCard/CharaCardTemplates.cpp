@@ -2,14 +2,21 @@
 
 #include <string>
 
+#include "Scenes/Common/CharaCard/CharaCardDetailPopup.h"
 #include "Scenes/Common/CharaCard/UICharaCardFubo.h"
 #include "Scenes/Common/CharaCard/UICharaCardLarge.h"
+#include "Scenes/Common/CharaCard/UICharaCardLargeWithFubo.h"
 #include "Scenes/Common/CharaCard/UICharaCardLevelUnlockConfirm.h"
+#include "Scenes/Common/CharaCard/UICharaCardNameText.h"
+#include "Scenes/Common/CharaCard/UICharaCardProp.h"
+#include "Scenes/Common/CharaCard/UICharaCardUsePoint.h"
+#include "Scenes/Common/CharaCard/UIUserCharaCardIcon.h"
 #include "Scenes/Common/DeckEdit/GrowthConfirmDialog.h"
 #include "Scenes/Common/DeckEdit/ResultEffectPopupTemplate.h"
 #include "Scenes/Common/Dialog/DialogAssets.h"
 #include "Scenes/Common/Dialog/TemplateParts.h"
 #include "Scenes/Common/Icon/UIBeforeAfterText.h"
+#include "engine/ui/horizontal_layout_group.h"
 #include "engine/ui/rect_transform.h"
 
 namespace Zavel::Scenes::Common::CharaCard {
@@ -21,6 +28,13 @@ constexpr engine::Vec2 kCardSize{360, 504};
 constexpr engine::Vec2 kFuboSize{128, 128};
 constexpr engine::Color kSilhouette{0.05f, 0.05f, 0.1f, 0.85f};
 constexpr engine::Color kTappable{1.0f, 0.9f, 0.4f, 0.35f};
+constexpr engine::Color kGauge{0.3f, 0.7f, 0.95f, 1};
+constexpr engine::Color kGaugeBack{0.6f, 0.6f, 0.6f, 1};
+constexpr engine::Color kMax{0.95f, 0.8f, 0.2f, 1};
+constexpr engine::Color kLock{0.45f, 0.45f, 0.5f, 1};
+constexpr engine::Color kHeart{0.95f, 0.45f, 0.6f, 1};
+constexpr engine::Color kEmptySlot{0.85f, 0.82f, 0.78f, 1};
+constexpr engine::Color kBonusButton{0.85f, 0.45f, 0.3f, 1};
 
 // A picture: white until its sprite comes, and never in the way of a tap.
 engine::Image* Picture(engine::SceneObject& parent, const char* name, engine::Vec2 position,
@@ -60,6 +74,105 @@ engine::SceneObject* buildFubo(engine::SceneObject& parent) {
     return root;
 }
 
+// The card to the left, its mascot at its lower right, over it.
+engine::SceneObject* buildLargeWithFubo(engine::SceneObject& parent) {
+    auto* root = Parts::Child(parent, "UICharaCardLargeWithFubo", {0, 0}, kCardSize);
+    auto* view = root->AddComponent<UICharaCardLargeWithFubo>();
+    view->cardArea = Parts::Child(*root, "CardArea", {-20, 0}, kCardSize);
+    view->fuboArea = Parts::Child(*root, "FuboArea", {150, -200}, kFuboSize);
+    return root;
+}
+
+// A bar filled from the left over a grey back.
+engine::Image* Gauge(engine::SceneObject& parent, const char* name, engine::Vec2 position,
+                     engine::Vec2 size, engine::Color color) {
+    Picture(parent, (std::string(name) + "Back").c_str(), position, size, kGaugeBack);
+    engine::Image* gauge = Picture(parent, name, position, size, color);
+    gauge->SetSprite(Parts::PlainSprite(engine::Color::White()));
+    gauge->SetType(engine::Image::Type::Filled);
+    gauge->SetFillMethod(engine::Image::FillMethod::Horizontal);
+    return gauge;
+}
+
+engine::SceneObject* Mark(engine::SceneObject& parent, const char* name, engine::Vec2 position,
+                          engine::Color color) {
+    return &Picture(parent, name, position, {48, 28}, color)->Owner();
+}
+
+UICharaCardProp* buildPropSlot(engine::SceneObject& parent) {
+    auto* root = Parts::Child(parent, "UICharaCardProp", {0, 0}, {96, 96});
+    auto* slot = root->AddComponent<UICharaCardProp>();
+    slot->emptyImage = &Picture(*root, "EmptyImage", {0, 0}, {96, 96}, kEmptySlot)->Owner();
+    slot->lockImage = &Picture(*root, "LockImage", {0, 0}, {96, 96}, kLock)->Owner();
+    slot->propImage = Picture(*root, "PropImage", {0, 0}, {84, 84});
+    slot->frameImage = Picture(*root, "FrameImage", {0, 0}, {96, 96}, {1, 1, 1, 0.6f});
+    return slot;
+}
+
+engine::SceneObject* buildDetail(engine::SceneObject& parent) {
+    auto& root = Parts::Panel(parent, "DetailCharacterCard", {0, 0}, {600, 1000}, Parts::FrameColor)
+                     ->Owner();
+    auto* popup = root.AddComponent<CharaCardDetailPopup>();
+    popup->largeCardTemplate = UICharaCardLarge::TemplatePath;
+    popup->fuboTemplate = UICharaCardFubo::TemplatePath;
+    popup->cardArea = Parts::Child(root, "CardArea", {-140, 260}, {180, 252});
+    popup->cardArea->GetTransform().SetLocalScale({0.5f, 0.5f, 0.5f});
+    popup->fuboArea = Parts::Child(root, "FuboArea", {-140, 80}, {128, 128});
+    popup->fuboArea->GetTransform().SetLocalScale({0.6f, 0.6f, 0.6f});
+    auto* names = Parts::Child(root, "CharaCardNameText", {130, 440}, {320, 80});
+    auto* name = names->AddComponent<UICharaCardNameText>();
+    name->cardVersionText = Parts::Text(*names, "CardVersionText", {0, 20}, {320, 32}, 20);
+    name->charaNameText = Parts::Text(*names, "CharaNameText", {0, -18}, {320, 40}, 28);
+    popup->charaCardNameText = name;
+    popup->bgmIcon = Mark(root, "BgmIcon", {260, 380}, kHeart);
+    popup->levelLabelText = Parts::Text(root, "LevelLabelText", {50, 370}, {120, 36}, 22);
+    popup->cardLevelText = Parts::Text(root, "CardLevelText", {150, 370}, {80, 36}, 26);
+    popup->cardLevelLockIcon = Mark(root, "CardLevelLockIcon", {220, 370}, kLock);
+    popup->cardLevelMaxIcon = Mark(root, "CardLevelMaxIcon", {220, 370}, kMax);
+    popup->cardExpGauge = Gauge(root, "CardExpGauge", {130, 335}, {280, 16}, kGauge);
+    popup->rankLabelText = Parts::Text(root, "RankLabelText", {50, 290}, {120, 36}, 22);
+    popup->skillLevelText = Parts::Text(root, "SkillLevelText", {150, 290}, {80, 36}, 26);
+    popup->skillLevelMaxIcon = Mark(root, "SkillLevelMaxIcon", {220, 290}, kMax);
+    popup->skillExpGauge = Gauge(root, "SkillExpGauge", {130, 255}, {280, 16}, kGauge);
+    popup->scoreText = Parts::Text(root, "ScoreText", {130, 205}, {280, 40}, 26);
+    auto* points = Parts::Child(root, "UsePoint", {130, 150}, {280, 50});
+    auto* usePoint = points->AddComponent<UICharaCardUsePoint>();
+    usePoint->pointText = Parts::Text(*points, "PointText", {-70, 0}, {140, 40}, 24);
+    usePoint->heartMeter = Gauge(*points, "HeartMeter", {70, 0}, {130, 16}, kHeart);
+    popup->usePoint = usePoint;
+    popup->skillDescLabelText = Parts::Text(root, "SkillDescLabelText", {-180, -20}, {180, 36}, 22);
+    popup->skillDescText = Parts::Text(root, "SkillDescText", {0, -90}, {540, 90}, 20);
+    popup->skillParamText = Parts::Text(root, "SkillParamText", {0, -160}, {540, 40}, 20);
+    auto* props = Parts::Child(root, "PropArea", {0, -250}, {540, 100});
+    auto* row = props->AddComponent<engine::HorizontalLayoutGroup>();
+    row->SetSpacing(24);
+    row->SetChildAlignment(engine::Alignment::MiddleCenter);
+    row->SetChildControlWidth(false);
+    row->SetChildControlHeight(false);
+    row->SetChildForceExpandWidth(false);
+    row->SetChildForceExpandHeight(false);
+    popup->propArea = props;
+    popup->prop = buildPropSlot(*props);
+    popup->areaBonusButton =
+        Parts::Button(root, "AreaBonusButton", {-190, -360}, {170, 64}, kBonusButton, "ボーナス");
+    popup->rankUpRewardButton = Parts::Button(root, "RankUpRewardButton", {0, -360}, {170, 64},
+                                              Parts::OkColor, "ランク特典");
+    popup->closeButton =
+        Parts::Button(root, "CloseButton", {190, -360}, {170, 64}, Parts::CancelColor, "閉じる");
+    return &root;
+}
+
+// The small icon: the card's picture under its mascot block, in its frame.
+engine::SceneObject* buildUserIcon(engine::SceneObject& parent) {
+    auto* root = Parts::Child(parent, "CharaCardS", {0, 0}, {100, 100});
+    auto* icon = root->AddComponent<UIUserCharaCardIcon>();
+    icon->iconImage = Picture(*root, "IconImage", {0, 0}, {88, 88});
+    icon->fuboImage = Picture(*root, "FuboImage", {28, -28}, {40, 40});
+    icon->frameImage = Picture(*root, "FrameImage", {0, 0}, {100, 100}, {1, 1, 1, 0.6f});
+    icon->bgmImage = &Picture(*root, "BgmImage", {-34, 34}, {28, 28}, kHeart)->Owner();
+    return root;
+}
+
 engine::SceneObject* buildGrowthConfirm(engine::SceneObject& parent) {
     auto& root =
         Parts::Panel(parent, "GrowthConfirmDialog", {0, 0}, {600, 760}, Parts::FrameColor)->Owner();
@@ -95,6 +208,7 @@ engine::SceneObject* buildLevelUnlockConfirm(engine::SceneObject& parent) {
 void RegisterCharaCardTemplates(engine::TemplateRegistry& templates) {
     templates.Register(std::string(UICharaCardLarge::TemplatePath), buildLarge);
     templates.Register(std::string(UICharaCardFubo::TemplatePath), buildFubo);
+    templates.Register(std::string(UICharaCardLargeWithFubo::TemplatePath), buildLargeWithFubo);
     templates.Register(
         Dialog::AssetPath(
             Dialog::AssetBundleItem::Scenes__Common__DeckEdit__UITemplates__GrowthConfirmDialog),
@@ -104,6 +218,15 @@ void RegisterCharaCardTemplates(engine::TemplateRegistry& templates) {
             Dialog::AssetBundleItem::
                 Scenes__Common__CharaCard__UITemplates__UICharaCardLevelUnlockConfirm),
         buildLevelUnlockConfirm);
+    templates.Register(
+        Dialog::AssetPath(
+            Dialog::AssetBundleItem::Scenes__Common__CharaCard__UITemplates__DetailCharacterCard),
+        buildDetail);
+    templates.Register(
+        Dialog::AssetPath(
+            Dialog::AssetBundleItem::
+                Scenes__Common__CharaCard__CharaCardUsePointUpResultDialog__IconCharaCardS__UITemplates__CharaCardS),
+        buildUserIcon);
     DeckEdit::RegisterResultEffectPopupTemplate(templates);
 }
 

@@ -15,6 +15,7 @@
 #include "Scenes/Common/Dialog/DialogAssets.h"
 #include "Scenes/Common/Icon/UIBeforeAfterText.h"
 #include "Scenes/Common/Popup/ContentsWrapPopup.h"
+#include "Scenes/Common/Voice/VoiceManager.h"
 #include "Scenes/DeckEdit/ExpGainData.h"
 #include "engine/animation/animation_event_receiver.h"
 #include "engine/core/log.h"
@@ -23,6 +24,7 @@ namespace Zavel::Scenes::Common::DeckEdit {
 
 namespace {
 
+using Zavel::Common::Network::Http::Protocol::Data::CharaCardVoiceType;
 using Zavel::Common::Sounds::InBuildSoundCueName;
 using Zavel::Common::Sounds::SoundCueName;
 using Zavel::Common::Sounds::SoundManager;
@@ -96,6 +98,11 @@ void CardResultEffectPopup::initialize(engine::SceneObject* cardObject,
             std::array{SoundCueName::zvl_se_menu_gacha_compo, SoundCueName::zvl_se_menu_lv_unlock,
                        SoundCueName::zvl_se_menu_lv_up},
             initChecker);
+    }
+    if (!data.VoiceCharaCardId.empty()) {
+        const std::string cards[] = {data.VoiceCharaCardId};
+        const CharaCardVoiceType types[] = {CharaCardVoiceType::lvup};
+        Voice::VoiceManager::Instance().LoadCueSheets(cards, types, initChecker);
     }
     if (cardObject) {
         cardObject->SetParent(cardArea.Get(), false);
@@ -222,6 +229,11 @@ void CardResultEffectPopup::startResult() {
         }
     }
     effectAnimator->SetBool("OnGaugeAnimationFinish", true);
+    const auto& data = *cardResultEffectData;
+    if ((data.Type == ResultType::LevelUp || data.Type == ResultType::RankUp) &&
+        !data.VoiceCharaCardId.empty()) {
+        Voice::VoiceManager::Instance().PlayVoice(data.VoiceCharaCardId, CharaCardVoiceType::lvup);
+    }
 }
 
 void CardResultEffectPopup::setSkippable(bool value) {

@@ -70,11 +70,6 @@ engine::SceneObject* buildUsePointUpResultDialog(engine::SceneObject& parent) {
     return &root;
 }
 
-// The small card icons' placeholder: a plate the card screens' icon will fill with pictures.
-engine::SceneObject* buildSmallCardIcon(engine::SceneObject& parent) {
-    return &Parts::Panel(parent, "CardIconS", {0, 0}, {100, 100}, {0.8f, 0.8f, 0.85f, 1})->Owner();
-}
-
 template <int Columns>
 engine::SceneObject* buildToggleGrid(engine::SceneObject& parent) {
     constexpr float cellWidth = Columns == 2 ? 230 : 150;
@@ -140,16 +135,6 @@ void RegisterSharedDialogTemplates(engine::TemplateRegistry& templates) {
             AssetBundleItem::
                 Scenes__Common__Dialog__UsePointUpResultDialog__UITemplates__UsePointUpResultDialog),
         buildUsePointUpResultDialog);
-    templates.Register(
-        AssetPath(
-            AssetBundleItem::
-                Scenes__Common__CharaCard__CharaCardUsePointUpResultDialog__IconCharaCardS__UITemplates__CharaCardS),
-        buildSmallCardIcon);
-    templates.Register(
-        AssetPath(
-            AssetBundleItem::
-                Scenes__Common__SceneCard__SceneCardUsePointUpResultDialog__IconSceneCardS__UITemplates__SceneCardS),
-        buildSmallCardIcon);
 }
 
 }  // namespace Zavel::Scenes::Common::Dialog

@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "Scenes/Common/CharaCard/UIUserCharaCardIcon.h"
+#include "Scenes/Common/SceneCard/UIUserSceneCardIcon.h"
+
 namespace Zavel::Scenes::Common::Dialog {
 
 namespace {
@@ -12,6 +15,27 @@ std::shared_ptr<UsePointUpCardIcons>& current() {
 }
 
 }  // namespace
+
+void UsePointUpCardIcons::UpdateCharaCardIcon(engine::SceneObject& icon,
+                                              const std::string& charaCardId,
+                                              CharaCardFrameGrade frameGrade,
+                                              std::function<void()> onComplete) {
+    if (auto* view = icon.GetComponent<CharaCard::UIUserCharaCardIcon>()) {
+        view->UpdateIcon(charaCardId, frameGrade, std::move(onComplete));
+    } else if (onComplete) {
+        onComplete();
+    }
+}
+
+void UsePointUpCardIcons::UpdateSceneCardIcon(engine::SceneObject& icon,
+                                              const std::string& sceneCardId, std::int32_t rarity,
+                                              std::function<void()> onComplete) {
+    if (auto* view = icon.GetComponent<SceneCard::UIUserSceneCardIcon>()) {
+        view->UpdateIcon(sceneCardId, rarity, std::move(onComplete));
+    } else if (onComplete) {
+        onComplete();
+    }
+}
 
 UsePointUpCardIcons& UsePointUpCardIcons::Current() {
     return *current();

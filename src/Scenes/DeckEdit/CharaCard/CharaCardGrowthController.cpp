@@ -12,7 +12,7 @@
 #include "Common/Utility/LoadChecker.h"
 #include "Scenes/Common/CharaCard/CharaCardUtility.h"
 #include "Scenes/Common/CharaCard/CharaCardViewParam.h"
-#include "Scenes/Common/CharaCard/UICharaCardLarge.h"
+#include "Scenes/Common/CharaCard/UICharaCardLargeWithFubo.h"
 #include "Scenes/Common/DeckEdit/CardResultEffectData.h"
 #include "Scenes/Common/DeckEdit/CardResultEffectPopup.h"
 #include "Scenes/Common/DeckEdit/GrowthConfirmDialog.h"
@@ -21,9 +21,6 @@
 #include "Scenes/DeckEdit/CharaCard/CharaCardModelFactory.h"
 #include "Scenes/DeckEdit/DeckEditSceneHttpManager.h"
 #include "Scenes/DeckEdit/DeckEditSceneUserDataRepository.h"
-#include "engine/core/log.h"
-#include "engine/core/object_template.h"
-#include "engine/core/runtime.h"
 
 namespace Zavel::Scenes::DeckEdit {
 namespace {
@@ -53,21 +50,20 @@ void showResult(const Data::CharaCardDetailUserData& after, const CardResultEffe
     const auto frameGrade = after.rankInfoCurrentToMax && !after.rankInfoCurrentToMax->empty()
                                 ? after.rankInfoCurrentToMax->front().frameGrade
                                 : Data::CharaCardFrameGrade::rank_low;
-    auto param = Scenes::Common::CharaCard::CharaCardViewParam::Create(
-        after.charaId, after.charaCardId, frameGrade);
-    param.IsActiveSilhouette = true;
-    using Scenes::Common::CharaCard::UICharaCardLarge;
-    auto* card = engine::Runtime::Current().Templates().Instantiate<UICharaCardLarge>(
-        UICharaCardLarge::TemplatePath);
-    if (!card) {
-        engine::Log::Error("card growth: the card view's template is missing");
-        onOk();
-        return;
-    }
+    using Scenes::Common::CharaCard::UICharaCardLargeWithFubo;
     auto checker = std::make_shared<Zavel::Common::Utility::LoadChecker>();
-    card->Initialize(param, checker.get());
-    Scenes::Common::DeckEdit::CardResultEffectPopup::Create(
-        &card->Owner(), result, [checker, onOk = std::move(onOk)] { onOk(); });
+    UICharaCardLargeWithFubo::Create(
+        Scenes::Common::CharaCard::CharaCardViewParam::Create(after.charaId, after.charaCardId,
+                                                              frameGrade),
+        [&](UICharaCardLargeWithFubo* card) {
+            if (!card) {
+                onOk();
+                return;
+            }
+            Scenes::Common::DeckEdit::CardResultEffectPopup::Create(
+                &card->Owner(), result, [checker, onOk = std::move(onOk)] { onOk(); });
+        },
+        checker.get(), nullptr);
 }
 
 CardResultEffectData levelResult(const Data::CharaCardDetailUserData& before,

@@ -4,12 +4,14 @@
 #include <utility>
 
 #include "Common/UIComponents/UIButton/UIButton.h"
+#include "Scenes/Common/CharaCard/CharaCardDetailPopup.h"
 #include "Scenes/DeckEdit/CharaCard/CharaCardModel.h"
 #include "Scenes/DeckEdit/CharaCard/CharaCardModelFactory.h"
 #include "Scenes/DeckEdit/CharaCard/UICharaCardCell.h"
 #include "Scenes/DeckEdit/DeckEditGrid.h"
 #include "Scenes/DeckEdit/DeckEditManager.h"
 #include "Scenes/DeckEdit/DeckEditSceneUserDataRepository.h"
+#include "Scenes/DeckEdit/DetailLongPress.h"
 #include "Scenes/DeckEdit/Sort/DeckEditSortController.h"
 #include "Scenes/DeckEdit/Sort/DeckEditSortDialog.h"
 #include "Scenes/DeckEdit/Sort/UIDeckEditSortPanel.h"
@@ -40,6 +42,12 @@ void CharaCardSettingViewController::Init(const std::string& equippedCardId, Clo
         cell->button->SetOnClickAction([self, i] {
             if (self) {
                 self->choose(i);
+            }
+        });
+        SetDetailLongPress(*cell->button, [self, i] {
+            if (self) {
+                Scenes::Common::CharaCard::CharaCardDetailPopup::Create(*self->cards[i]->Data,
+                                                                        true);
             }
         });
         cells.emplace_back(cell);

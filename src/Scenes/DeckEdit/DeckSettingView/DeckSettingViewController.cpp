@@ -7,8 +7,10 @@
 #include "Common/Master/MasterManager.h"
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/UIComponents/UIPageScrollRect/UIPageScrollRect.h"
+#include "Scenes/Common/CharaCard/CharaCardDetailPopup.h"
 #include "Scenes/Common/CharaCard/CharaCardLevelUnlockConfirmDialog.h"
 #include "Scenes/Common/Dialog/TextInputDialog.h"
+#include "Scenes/Common/SceneCard/SceneCardDetailPopup.h"
 #include "Scenes/DeckEdit/CharaCard/CharaCardGrowthController.h"
 #include "Scenes/DeckEdit/DeckEditSceneHttpManager.h"
 #include "Scenes/DeckEdit/DeckEditSceneUserDataRepository.h"
@@ -59,7 +61,11 @@ void DeckSettingViewController::Init(int displayDeckNo,
                     self->delegator->ChangeSettingView(SettingViewType::CharaCard, 0);
                 }
             },
-            nullptr,
+            [self] {
+                if (self) {
+                    self->onCardLongPressed();
+                }
+            },
             [self] {
                 if (self) {
                     self->openNameInput();
@@ -68,6 +74,11 @@ void DeckSettingViewController::Init(int displayDeckNo,
             [self](int slot) {
                 if (self) {
                     self->onSceneCardSlotTapped(slot);
+                }
+            },
+            [self](int slot) {
+                if (self) {
+                    self->onSceneCardSlotLongPressed(slot);
                 }
             },
             [self](int slot) {
@@ -267,6 +278,21 @@ void DeckSettingViewController::onSceneCardSlotTapped(int slotIndex) {
     }
     SystemDialog::CreateOkDialog(
         formatMessage("G_deckEdit_scene_message_0001", slot.UnlockConditionText).c_str(), nullptr);
+}
+
+void DeckSettingViewController::onCardLongPressed() {
+    if (displayDeck && displayDeck->CharaCard) {
+        Scenes::Common::CharaCard::CharaCardDetailPopup::Create(*displayDeck->CharaCard->Data,
+                                                                true);
+    }
+}
+
+// Only an unlocked slot that holds a card has details to show.
+void DeckSettingViewController::onSceneCardSlotLongPressed(int slotIndex) {
+    const auto& slot = displayDeck->SceneCardSlotSet.GetSlotAt(slotIndex);
+    if (slot.IsUnlocked && !slot.IsEmpty && slot.Content) {
+        Scenes::Common::SceneCard::SceneCardDetailPopup::Create(*slot.Content->Data, true);
+    }
 }
 
 void DeckSettingViewController::onPropSlotTapped(int slotIndex) {

@@ -63,7 +63,9 @@ private:
     void slide(int direction);
     void openNameInput();
     void onNameDecided(const std::string& newName);
+    void onCardLongPressed();
     void onSceneCardSlotTapped(int slotIndex);
+    void onSceneCardSlotLongPressed(int slotIndex);
     void onPropSlotTapped(int slotIndex);
     void startGrowth(bool level);
     void openLevelUnlock();

@@ -7,6 +7,7 @@
 #include "Common/UIComponents/UIText/UIText.h"
 #include "Scenes/DeckEdit/DeckModel.h"
 #include "Scenes/DeckEdit/DeckSettingView/DeckEditLook.h"
+#include "Scenes/DeckEdit/DetailLongPress.h"
 #include "Scenes/Game/ParseHtmlColor.h"
 #include "engine/core/clone_map.h"
 #include "engine/core/scene_object.h"
@@ -14,28 +15,25 @@
 
 namespace Zavel::Scenes::DeckEdit {
 
-namespace {
-// A long press opens the card's detail.
-constexpr float kLongPressSeconds = 1.0f;
-}  // namespace
-
 void UIDeckPanel::InitWith(std::function<void()> onCardTapped,
                            std::function<void()> onCardLongPressed,
                            std::function<void()> onNameEditButtonTapped,
-                           SlotAction onSceneCardSlotTapped, SlotAction onPropSlotTapped) {
+                           SlotAction onSceneCardSlotTapped, SlotAction onSceneCardSlotLongPressed,
+                           SlotAction onPropSlotTapped) {
     fuboScoreLabelText->SetTextFromMessageMasterId("G_common_fixed_text_characard_score");
     sceneCardLabelText->SetTextFromMessageMasterId("G_deckEdit_main_title_0001");
     propLabelText->SetTextFromMessageMasterId("G_deckEdit_main_title_0002");
     // A deck's name is the player's own text.
     deckNameText->SetRichText(false);
     charaCardButton->SetOnClickAction(std::move(onCardTapped));
-    if (onCardLongPressed) {
-        charaCardButton->SetLongPressAction(std::move(onCardLongPressed), kLongPressSeconds);
-    }
+    SetDetailLongPress(*charaCardButton, std::move(onCardLongPressed));
     nameEditButton->SetOnClickAction(std::move(onNameEditButtonTapped));
     for (std::size_t i = 0; i < sceneCardSlotButtons.size(); ++i) {
         sceneCardSlotButtons[i]->SetOnClickAction(
             [onSceneCardSlotTapped, i] { onSceneCardSlotTapped(static_cast<int>(i)); });
+        SetDetailLongPress(*sceneCardSlotButtons[i], [onSceneCardSlotLongPressed, i] {
+            onSceneCardSlotLongPressed(static_cast<int>(i));
+        });
     }
     for (std::size_t i = 0; i < propSlotButtons.size(); ++i) {
         propSlotButtons[i]->SetOnClickAction(

@@ -28,7 +28,7 @@ public:
 
     void InitWith(std::function<void()> onCardTapped, std::function<void()> onCardLongPressed,
                   std::function<void()> onNameEditButtonTapped, SlotAction onSceneCardSlotTapped,
-                  SlotAction onPropSlotTapped);
+                  SlotAction onSceneCardSlotLongPressed, SlotAction onPropSlotTapped);
     // The card's growth: its level (the cap's unlock in its place while the level stands at the
     // cap) and its rank.
     void InitGrowthButtons(std::function<void()> onLevelUpTapped,

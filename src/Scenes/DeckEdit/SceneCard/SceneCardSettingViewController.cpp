@@ -6,9 +6,11 @@
 #include "Common/Dialog/SystemDialog.h"
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/UIComponents/UIText/UIText.h"
+#include "Scenes/Common/SceneCard/SceneCardDetailPopup.h"
 #include "Scenes/DeckEdit/DeckEditGrid.h"
 #include "Scenes/DeckEdit/DeckEditSceneUserDataRepository.h"
 #include "Scenes/DeckEdit/DeckSettingView/DeckEditLook.h"
+#include "Scenes/DeckEdit/DetailLongPress.h"
 #include "Scenes/DeckEdit/SceneCard/SceneCardModel.h"
 #include "Scenes/DeckEdit/SceneCard/UISceneCardCell.h"
 #include "engine/core/clone_map.h"
@@ -45,6 +47,11 @@ void SceneCardSettingViewController::Init(const SceneCardSlotSet& deckSlots, int
         slotButtons[i]->SetOnClickAction([self, index] {
             if (self) {
                 self->onSlotTapped(index);
+            }
+        });
+        SetDetailLongPress(*slotButtons[i], [self, index] {
+            if (self) {
+                self->onSlotLongPressed(index);
             }
         });
         removeButtons[i]->SetOnClickAction([self, index] {
@@ -101,6 +108,13 @@ void SceneCardSettingViewController::onCardTapped(const std::string& cardId) {
         return;
     }
     setCardToSlot(cardId, selectedSlotIndex);
+}
+
+void SceneCardSettingViewController::onSlotLongPressed(int slotIndex) {
+    const SceneCardSlotModel& slot = displaySlot->GetSlotAt(slotIndex);
+    if (!slot.IsEmpty && slot.Content) {
+        Scenes::Common::SceneCard::SceneCardDetailPopup::Create(*slot.Content->Data, true);
+    }
 }
 
 void SceneCardSettingViewController::setCardToSlot(const std::string& cardId, int slotIndex) {
@@ -190,6 +204,9 @@ void SceneCardSettingViewController::rebuildList() {
             if (self) {
                 self->onCardTapped(id);
             }
+        });
+        SetDetailLongPress(*cell->button, [card = shown[i]] {
+            Scenes::Common::SceneCard::SceneCardDetailPopup::Create(*card->Data, true);
         });
         displayedIds.push_back(id);
         cells.emplace_back(cell);

@@ -58,6 +58,7 @@ protected:
 
 private:
     void onSlotTapped(int slotIndex);
+    void onSlotLongPressed(int slotIndex);
     void onCardTapped(const std::string& cardId);
     void onRemoveTapped(int slotIndex);
     void onRarityTapped(int rarity);

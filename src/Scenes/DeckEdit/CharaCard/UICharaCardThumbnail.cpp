@@ -1,0 +1,119 @@
+#include "Scenes/DeckEdit/CharaCard/UICharaCardThumbnail.h"
+
+#include <utility>
+
+#include "Common/AssetBundle/AssetBundleLoader.h"
+#include "Common/Resource/AssetBundle/Loader/IdLoader/CharaCardIdLoader.h"
+#include "Common/UIComponents/UIText/UIText.h"
+#include "Scenes/Common/Dialog/DialogAssets.h"
+#include "Scenes/Common/SetSpriteOnArrival.h"
+#include "Scenes/DeckEdit/CharaCard/CharaCardModel.h"
+#include "Scenes/DeckEdit/CharaCard/UICharaCardText.h"
+#include "engine/assets/object_template_asset.h"
+#include "engine/core/clone_map.h"
+#include "engine/core/scene_object.h"
+#include "engine/ui/image.h"
+
+namespace Zavel::Scenes::DeckEdit {
+
+namespace {
+using Zavel::Common::Resource::AssetBundle::Loader::IdLoader::CharaCardIdLoader;
+using Frames = Zavel::Common::Resource::AssetBundle::Loader::Loader::CharaCardFrameLoader;
+using Parts = Zavel::Common::Resource::AssetBundle::Loader::Loader::CharaCardFramePartsLoader;
+
+void loadPart(Frames::FrameType type, Parts::PartsType part,
+              UICharaCardThumbnail::CharaCardFrameGrade grade,
+              Zavel::Common::Utility::LoadChecker* checker, engine::Image* image) {
+    if (image) {
+        Parts::LoadCharaCardFrameParts(type, part, grade, checker,
+                                       Scenes::Common::SetSpriteOnArrival(image));
+    }
+}
+}  // namespace
+
+std::shared_ptr<engine::ObjectTemplateAsset> UICharaCardThumbnail::LoadTemplate() {
+    return Zavel::Common::AssetBundle::AssetBundleLoader::Load<engine::ObjectTemplateAsset>(
+        Scenes::Common::Dialog::AssetBundleItem::
+            Scenes__DeckEdit__UITemplates__UICharaCardPortraitMedium);
+}
+
+void UICharaCardThumbnail::InitWith(FrameType type, bool withFubuImage) {
+    frameType = type;
+    withFubu = withFubuImage;
+}
+
+void UICharaCardThumbnail::Redraw(const CharaCardModel& model,
+                                  Zavel::Common::Utility::LoadChecker* checker) {
+    const std::string path = frameType == FrameType::MaxSize
+                                 ? CharaCardIdLoader::GetCardLargeName(model.CardId)
+                                 : CharaCardIdLoader::GetCardMediumName(model.CardId);
+    Zavel::Common::AssetBundle::AssetBundleLoader::LoadAsync<const engine::Sprite>(
+        path, checker, Scenes::Common::SetSpriteOnArrival(contentImage));
+    fubuImage->SetEnabled(withFubu);
+    if (withFubu) {
+        CharaCardIdLoader::LoadBlockBase(model.CardId, checker,
+                                         Scenes::Common::SetSpriteOnArrival(fubuImage));
+    }
+    texts->Redraw(model);
+    levelLockIconObject->SetActive(model.LevelExpGaugeData.GetLevelDataState().IsLocked());
+    const bool byName = model.IsCurrentSortKey(DeckEditSortKey::CharaName);
+    const bool byUsePoint = model.IsCurrentSortKey(DeckEditSortKey::CharaCardUsePoint);
+    cardNameArea->SetActive(byName);
+    if (byName && model.Data->charaCardName) {
+        cardNameText->SetTextFromMessageMasterId(model.Data->charaCardName->charaNameMsgId);
+    }
+    usePointArea->SetActive(byUsePoint);
+    if (byUsePoint) {
+        const auto& points = model.UserInfo().usePoint;
+        usePoint->SetTextFormat("{0}", points ? points->exp : 0);
+    }
+    const bool showsScore = !byName && !byUsePoint;
+    scoreArea->SetActive(showsScore);
+    auto& fubo = fuboArea->GetTransform();
+    auto at = fubo.LocalPosition();
+    at.y = showsScore ? fuboosYBottom : fuboPosYUp;
+    fubo.SetLocalPosition(at);
+    const auto& ranks = model.UserInfo().rankInfoCurrentToMax;
+    SetRankImages(
+        ranks && !ranks->empty() ? ranks->front().frameGrade : CharaCardFrameGrade::rank_low,
+        checker);
+    SetAreaBonusText(std::nullopt);
+}
+
+void UICharaCardThumbnail::SetRankImages(CharaCardFrameGrade grade,
+                                         Zavel::Common::Utility::LoadChecker* checker) {
+    Frames::LoadCharaCardFrame(frameType, grade, checker,
+                               Scenes::Common::SetSpriteOnArrival(frameImage));
+    loadPart(frameType, Parts::PartsType::rankbase, grade, checker, cardFrameRankBaseImage.Get());
+    loadPart(frameType, Parts::PartsType::textbase, grade, checker, cardFrameTextBaseImage.Get());
+    loadPart(frameType, Parts::PartsType::blockbase, grade, checker, cardFrameBlockBaseImage.Get());
+}
+
+void UICharaCardThumbnail::SetAreaBonusText(const std::optional<std::string>& text) {
+    const bool shown = text && !text->empty();
+    areaBonusObject->SetActive(shown);
+    if (shown) {
+        areaBonusPercentText->SetText(*text);
+    }
+}
+
+void UICharaCardThumbnail::OnCloned(const engine::CloneMap& map) {
+    contentImage = map.Remap(contentImage);
+    fubuImage = map.Remap(fubuImage);
+    frameImage = map.Remap(frameImage);
+    texts = map.Remap(texts);
+    cardFrameRankBaseImage = map.Remap(cardFrameRankBaseImage);
+    cardFrameTextBaseImage = map.Remap(cardFrameTextBaseImage);
+    cardFrameBlockBaseImage = map.Remap(cardFrameBlockBaseImage);
+    levelLockIconObject = map.Remap(levelLockIconObject);
+    scoreArea = map.Remap(scoreArea);
+    areaBonusObject = map.Remap(areaBonusObject);
+    areaBonusPercentText = map.Remap(areaBonusPercentText);
+    cardNameArea = map.Remap(cardNameArea);
+    cardNameText = map.Remap(cardNameText);
+    usePointArea = map.Remap(usePointArea);
+    usePoint = map.Remap(usePoint);
+    fuboArea = map.Remap(fuboArea);
+}
+
+}  // namespace Zavel::Scenes::DeckEdit
