@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "Common/AssetBundle/AssetBundleDownloader.h"
@@ -41,10 +42,13 @@ protected:
     }
 
     // A returning player's first arrival: the title brings the standard content and hands
-    // over to the area map.
-    void ArriveHomeWithTheStandardSet() {
+    // over to the area map. `atTheTitle` runs once the title is up, before the download.
+    void ArriveHomeWithTheStandardSet(const std::function<void()>& atTheTitle = {}) {
         PlayerAt(Common::Network::Http::Protocol::Data::IntroductionProgress::completed);
         BootToTheTitle();
+        if (atTheTitle) {
+            atTheTitle();
+        }
         Tap(kTitleScreen);
         ASSERT_TRUE(Pump([] {
             return engine::SceneObject::FindFirstActive<
