@@ -41,9 +41,9 @@ protected:
         resetDownloads();
     }
 
-    // A returning player's first arrival: the title brings the standard content and hands
-    // over to the area map. `atTheTitle` runs once the title is up, before the download.
-    void ArriveHomeWithTheStandardSet(const std::function<void()>& atTheTitle = {}) {
+    // A returning player at the title with the standard content downloaded, before the tap that
+    // goes home. `atTheTitle` runs once the title is up, before the download.
+    void DownloadTheStandardSet(const std::function<void()>& atTheTitle = {}) {
         PlayerAt(Common::Network::Http::Protocol::Data::IntroductionProgress::completed);
         BootToTheTitle();
         if (atTheTitle) {
@@ -60,6 +60,11 @@ protected:
                        .GetStandardDownloadFileCount() == 0;
         }));
         harness.StepFrames(30);
+    }
+    // A returning player's first arrival: the title brings the standard content and hands
+    // over to the area map.
+    void ArriveHomeWithTheStandardSet(const std::function<void()>& atTheTitle = {}) {
+        DownloadTheStandardSet(atTheTitle);
         Tap(kTitleScreen);
         ASSERT_TRUE(PumpUntilSceneOpen(Scenes::SceneBuildIndex::AreaMap));
     }
