@@ -59,7 +59,7 @@ void AppTemplates::Register(engine::TemplateRegistry& registry) {
     Scenes::Common::CharaCard::RegisterCharaCardTemplates(registry);
     Scenes::Common::SceneCard::RegisterSceneCardTemplates(registry);
     Scenes::Introduction::RegisterIntroductionPopupTemplates(registry);
-    // Stands in for the popup's template in the downloaded content.
+    // Built under the path that the popup's downloaded bundle names.
     Scenes::Common::Popup::RegisterOpeningMoviePopupTemplate(registry);
     Scenes::Title::RegisterTitleTemplates(registry);
     Scenes::Game::UI::HudTemplates::Register(registry);

@@ -9,7 +9,9 @@
 #include "MakeNotice.h"
 #include "Scenes/Common/Utility/DateUtility.h"
 #include "engine/testing/harness.h"
+#include "engine/ui/image.h"
 #include "engine/ui/pointer_event.h"
+#include "tests/support/notice_banner_bundles.h"
 
 namespace Zavel::Scenes::Common::Notice {
 namespace {
@@ -23,6 +25,7 @@ class NoticeManagerTest : public testing::Test {
 protected:
     void SetUp() override {
         harness.GetRuntime().Scenes().Register(0, "Empty", [] {});
+        RegisterBanner();
         harness.Boot();
         manager = NoticeManager::Instance();
     }
@@ -39,20 +42,25 @@ protected:
             .ToIsoString();
     }
 
-    // The banner template arrives with the downloaded content.
-    void DeliverBannerTemplate() {
+    // The banner is built in code, as the app builds it; its bundle is not on the device yet.
+    void RegisterBanner() {
         harness.GetRuntime().Templates().Register(
             std::string(NoticeManager::NoticeTemplate), [](engine::SceneObject& parent) {
                 auto* object = engine::SceneObject::Create("Notice", &parent);
+                object->AddComponent<engine::Image>();
                 auto* banner = object->AddComponent<UINotice>();
                 banner->waitTime = 1.0f;
                 banner->textMessage =
                     object->AddComponent<Zavel::Common::UIComponents::UIText::UIText>();
                 banner->animationPlayer =
                     object->AddComponent<Zavel::Common::Animation::AnimationPlayer>();
+                banner->imageIcon =
+                    engine::SceneObject::Create("Icon", object)->AddComponent<engine::Image>();
                 return object;
             });
     }
+    // The banner's bundles arrive with the downloaded content.
+    void DeliverBannerTemplate() { TestSupport::ShelveNoticeBanner(shelf); }
 
     // The text on show, or "" while the banner is hidden.
     std::string Shown() const {
@@ -64,9 +72,11 @@ protected:
     }
 
     engine::testing::Harness harness;
+    TestSupport::BundleShelf shelf;
     NoticeManager* manager = nullptr;
 };
 
+// The banner waits for its bundle, not for its builder, and shows the content's pictures.
 TEST_F(NoticeManagerTest, NoticesWaitForTheBannerThenShowInTurn) {
     manager->OpenRequest(MakeNotice(Type::ranking, "first"));
     manager->OpenRequest(MakeNotice(Type::exchange, "second"));
@@ -74,7 +84,13 @@ TEST_F(NoticeManagerTest, NoticesWaitForTheBannerThenShowInTurn) {
     EXPECT_EQ(manager->Notice(), nullptr);
 
     DeliverBannerTemplate();
-    EXPECT_TRUE(harness.StepUntil([&] { return Shown() == "first"; }, 5));
+    ASSERT_TRUE(TestSupport::StepUntilLoaded(harness, [&] { return Shown() == "first"; }));
+    const UINotice* banner = manager->Notice();
+    const auto* base = banner->Owner().GetComponent<engine::Image>();
+    ASSERT_TRUE(base->GetSprite());
+    EXPECT_EQ(base->GetSprite()->name, "PanTelop01");
+    ASSERT_TRUE(banner->imageIcon.Get()->GetSprite());
+    EXPECT_EQ(banner->imageIcon.Get()->GetSprite()->name, "IcnTelopMission01");
     harness.StepFrames(50);
     EXPECT_EQ(Shown(), "first");  // stays for its wait time
     EXPECT_TRUE(harness.StepUntil([&] { return Shown() == "second"; }, 30));

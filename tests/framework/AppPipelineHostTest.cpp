@@ -18,6 +18,7 @@
 #include "tests/common/MakeNotice.h"
 #include "tests/framework/NewestDialog.h"
 #include "tests/framework/SceneChangeFixture.h"
+#include "tests/support/notice_banner_bundles.h"
 
 namespace {
 
@@ -142,7 +143,9 @@ TEST_F(AppPipelineHostTest, NoticeValuesGoToTheNoticeManager) {
     NoticeManager::Instance()->SetLastCheckDt(42);
     EXPECT_EQ(Host().NoticeLastCheckDt(), 42);
 
-    // The app's own banner template.
+    // The app's own banner template, once its bundles are on the device.
+    Zavel::TestSupport::BundleShelf shelf;
+    Zavel::TestSupport::ShelveNoticeBanner(shelf);
     Host().OpenNoticeRequest(Zavel::TestSupport::MakeNotice(
         Zavel::TestSupport::NoticeData::NoticeType::ranking, "ランキング開催中"));
     ASSERT_TRUE(h.StepUntil(

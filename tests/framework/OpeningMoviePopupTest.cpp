@@ -1,17 +1,14 @@
 #include "Scenes/Common/Popup/OpeningMoviePopup.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <string>
+#include <optional>
 
 #include "Common/Utility/LoadChecker.h"
 #include "engine/core/runtime.h"
-#include "engine/storage/app_paths.h"
-#include "engine/storage/files.h"
 #include "tests/framework/FrameworkFixture.h"
 #include "tests/support/movie_fixture.h"
+#include "tests/support/opening_movie_bundles.h"
 
 namespace {
 
@@ -20,34 +17,22 @@ using Zavel::Scenes::Common::Popup::OpeningMoviePopup;
 
 constexpr engine::Vec2 kScreenCentre{320, 568};
 
+// The popup and the authored movie as the downloaded content brings them.
 class OpeningMoviePopupTest : public framework_test::FrameworkFixture {
 protected:
+    OpeningMoviePopupTest() {
+        Zavel::TestSupport::ShelveOpeningMovie(shelf, Zavel::TestSupport::AuthoredOpeningMovie());
+    }
     OpeningMoviePopup* Shown() { return engine::SceneObject::FindFirstActive<OpeningMoviePopup>(); }
-};
-
-// A content folder of the test's own, holding the given movie data, or none.
-class OtherMovieData {
-public:
-    explicit OtherMovieData(const movie_fixture::Bytes* bytes)
-        : folder(std::filesystem::temp_directory_path() /
-                 ("zavel_movie_content_" + std::to_string(::getpid()))),
-          previous(engine::AppPaths::ContentDirectory()) {
-        const auto file =
-            folder / "resources" / (std::string(OpeningMoviePopup::MovieDataPath) + ".zvmv");
-        std::filesystem::create_directories(file.parent_path());
-        if (bytes) {
-            EXPECT_FALSE(engine::WriteAllBytesAtomic(file, *bytes));
-        }
-        engine::AppPaths::SetContentDirectory(folder);
-    }
-    ~OtherMovieData() {
-        engine::AppPaths::SetContentDirectory(previous);
-        std::filesystem::remove_all(folder);
+    // The movie's bundle opens on a worker thread.
+    bool StepUntilPlaying() {
+        return Zavel::TestSupport::StepUntilLoaded(h, [&] {
+            return Shown() &&
+                   Shown()->movieController->Player().State() == engine::MovieState::Playing;
+        });
     }
 
-private:
-    std::filesystem::path folder;
-    std::filesystem::path previous;
+    Zavel::TestSupport::BundleShelf shelf;
 };
 
 TEST_F(OpeningMoviePopupTest, TheAuthoredMoviePlaysToItsEndAndThePopupCloses) {
@@ -57,9 +42,7 @@ TEST_F(OpeningMoviePopupTest, TheAuthoredMoviePlaysToItsEndAndThePopupCloses) {
     EXPECT_FALSE(checker.IsFinish());
     EXPECT_EQ(popups->OpenCount(), 1u);
 
-    h.StepFrames(5);
-    ASSERT_TRUE(Shown());
-    EXPECT_EQ(Shown()->movieController->Player().State(), engine::MovieState::Playing);
+    ASSERT_TRUE(StepUntilPlaying());
     // The authored movie runs 3 s.
     h.StepFrames(150);
     EXPECT_FALSE(checker.IsFinish());
@@ -73,9 +56,7 @@ TEST_F(OpeningMoviePopupTest, ATapSkipsTheMovieAndGivesTheCheckerBack) {
     LoadChecker checker;
     checker.LoadStart();  // the caller's own load, which the popup leaves alone
     OpeningMoviePopup::Play(&checker);
-    h.StepFrames(20);
-    ASSERT_TRUE(Shown());
-    ASSERT_EQ(Shown()->movieController->Player().State(), engine::MovieState::Playing);
+    ASSERT_TRUE(StepUntilPlaying());
 
     Tap(kScreenCentre, 3);
     EXPECT_FALSE(Shown());
@@ -90,20 +71,31 @@ TEST_F(OpeningMoviePopupTest, MovieDataThatCannotPlayClosesThePopupLikeASkip) {
     for (const movie_fixture::Bytes* data :
          {&broken, static_cast<const movie_fixture::Bytes*>(nullptr)}) {
         SCOPED_TRACE(data ? "not a movie" : "no data");
-        OtherMovieData content(data);
+        Zavel::TestSupport::BundleShelf other;
+        Zavel::TestSupport::ShelveOpeningMovie(
+            other, data ? std::optional<movie_fixture::Bytes>(*data) : std::nullopt);
         LoadChecker checker;
         OpeningMoviePopup::Play(&checker);
-        ASSERT_TRUE(h.StepUntil([&] { return checker.IsFinish(); }, 10));
+        ASSERT_TRUE(Zavel::TestSupport::StepUntilLoaded(h, [&] { return checker.IsFinish(); }));
         h.StepFrames(1);
         EXPECT_FALSE(Shown());
         EXPECT_EQ(popups->OpenCount(), 0u);
     }
 }
 
+// Before the download the title offers no movie; a call all the same closes at once.
+TEST_F(OpeningMoviePopupTest, WithoutThePopupsBundleThereIsNoMovie) {
+    Zavel::TestSupport::BundleShelf empty;
+    EXPECT_FALSE(OpeningMoviePopup::IsFileExist());
+    LoadChecker checker;
+    OpeningMoviePopup::Play(&checker);
+    EXPECT_TRUE(checker.IsFinish());
+    EXPECT_EQ(popups->OpenCount(), 0u);
+}
+
 TEST_F(OpeningMoviePopupTest, PlayWorksWithoutAChecker) {
     OpeningMoviePopup::Play(nullptr);
-    h.StepFrames(20);
-    ASSERT_TRUE(Shown());
+    ASSERT_TRUE(StepUntilPlaying());
     Tap(kScreenCentre, 3);
     EXPECT_FALSE(Shown());
 }

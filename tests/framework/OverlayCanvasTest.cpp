@@ -17,6 +17,7 @@
 #include "engine/ui/event_system.h"
 #include "tests/common/MakeNotice.h"
 #include "tests/framework/SceneChangeFixture.h"
+#include "tests/support/notice_banner_bundles.h"
 
 namespace {
 
@@ -67,6 +68,8 @@ TEST_F(OverlayCanvases, EachManagerDrawsOnItsOwnOverlayInTheSystemsOrder) {
 }
 
 TEST_F(OverlayCanvases, TheAppsNoticeBannerShowsTheNoticeOnTheNoticeOverlay) {
+    Zavel::TestSupport::BundleShelf shelf;
+    Zavel::TestSupport::ShelveNoticeBanner(shelf);
     Boot();
     NoticeManager::Instance()->OpenRequest(Zavel::TestSupport::MakeNotice(
         Zavel::TestSupport::NoticeData::NoticeType::ranking, "ランキング開催中"));

@@ -14,6 +14,7 @@
 #include "tests/common/MakeNotice.h"
 #include "tests/framework/FrameworkFixture.h"
 #include "tests/framework/SoundFixture.h"
+#include "tests/support/notice_banner_bundles.h"
 
 using engine::SceneObject;
 using Zavel::Common::UIComponents::UIButton;
@@ -59,6 +60,8 @@ TEST_F(SoundWiringTest, AButtonPlaysItsClickSoundWhenTapped) {
 }
 
 TEST_F(SoundWiringTest, ANoticePlaysItsSoundAsItSlidesIn) {
+    Zavel::TestSupport::BundleShelf shelf;
+    Zavel::TestSupport::ShelveNoticeBanner(shelf);
     h.GetRuntime().Templates().Register(
         std::string(NoticeManager::NoticeTemplate), [](engine::SceneObject& parent) {
             auto* object = engine::SceneObject::Create("Notice", &parent);

@@ -14,6 +14,7 @@
 #include "engine/animation/animation_clip.h"
 #include "tests/framework/FrameworkFixture.h"
 #include "tests/framework/SoundFixture.h"
+#include "tests/support/opening_movie_bundles.h"
 
 namespace {
 
@@ -107,9 +108,11 @@ TEST_F(TitleAnimationTest, ThePromptShowsAndTheLeadInCallsBackOnceItHasStopped) 
 }
 
 struct OpeningPlayerTest : TitleAnimationTest {
+    Zavel::TestSupport::BundleShelf shelf;
     OpeningPlayer* opening = nullptr;
 
     OpeningPlayerTest() {
+        Zavel::TestSupport::ShelveOpeningMovie(shelf, Zavel::TestSupport::AuthoredOpeningMovie());
         sheets->inBuild["InBuild/Sounds/zvl_bgm_menu_title"] =
             framework_test::OneCueSheet("zvl_bgm_menu_title", 2, true);
         Sound().LoadCueSheets(std::array{InBuildSoundCueName::zvl_bgm_menu_title}, {}, nullptr);

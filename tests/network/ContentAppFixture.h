@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "Common/AssetBundle/AssetBundleDownloader.h"
@@ -40,15 +41,18 @@ protected:
         resetDownloads();
     }
 
-    // A returning player's first arrival: the title brings the standard content and hands
-    // over to the area map.
-    void ArriveHomeWithTheStandardSet() {
+    // A returning player at the title with the standard content downloaded, before the tap that
+    // goes home. `atTheTitle` runs once the title is up, before the download.
+    void DownloadTheStandardSet(const std::function<void()>& atTheTitle = {}) {
         PlayerAt(Common::Network::Http::Protocol::Data::IntroductionProgress::completed);
         ASSERT_NO_FATAL_FAILURE(BringTheStandardSetHome());
     }
     // The same for a player made already.
     void BringTheStandardSetHome() {
         BootToTheTitle();
+        if (atTheTitle) {
+            atTheTitle();
+        }
         Tap(kTitleScreen);
         ASSERT_TRUE(Pump([] {
             return engine::SceneObject::FindFirstActive<
@@ -60,6 +64,11 @@ protected:
                        .GetStandardDownloadFileCount() == 0;
         }));
         harness.StepFrames(30);
+    }
+    // A returning player's first arrival: the title brings the standard content and hands
+    // over to the area map.
+    void ArriveHomeWithTheStandardSet(const std::function<void()>& atTheTitle = {}) {
+        DownloadTheStandardSet(atTheTitle);
         Tap(kTitleScreen);
         ASSERT_TRUE(PumpUntilSceneOpen(Scenes::SceneBuildIndex::AreaMap));
     }

@@ -1,8 +1,7 @@
 #include "Common/Utility/SpriteDownloader.h"
 
-#include <algorithm>
-
 #include "Common/Data/GlobalDataManager.h"
+#include "Common/Network/Http/ContentPath.h"
 #include "Common/Network/Http/HttpManagerImplement/HttpClientHost.h"
 #include "Common/Network/Http/HttpSettings.h"
 #include "engine/core/log.h"
@@ -14,31 +13,6 @@ namespace {
 
 void LogLoadingError(const std::string& error) {
     engine::Log::Error("*** Image Loading Error[ " + error + " ]");
-}
-
-// A path from server data must stay inside the image folder: no way up, no second root, no
-// query or fragment that would change what is asked for.
-bool IsSafeRelativePath(const std::string& path) {
-    if (path.empty() || path.front() == '/') {
-        return false;
-    }
-    const bool badCharacter = std::any_of(path.begin(), path.end(), [](char c) {
-        const auto u = static_cast<unsigned char>(c);
-        return u < 0x20 || u == 0x7f || c == '\\' || c == '?' || c == '#' || c == '%';
-    });
-    if (badCharacter) {
-        return false;
-    }
-    std::size_t start = 0;
-    while (start <= path.size()) {
-        const std::size_t end = std::min(path.find('/', start), path.size());
-        const std::string_view segment(path.data() + start, end - start);
-        if (segment.empty() || segment == "." || segment == "..") {
-            return false;
-        }
-        start = end + 1;
-    }
-    return true;
 }
 
 }  // namespace
@@ -75,7 +49,7 @@ std::optional<std::string> SpriteDownloader::ResolveUrl(const std::string& url) 
         }
         return url;
     }
-    if (!IsSafeRelativePath(url)) {
+    if (!Network::Http::IsContentPath(url)) {
         return std::nullopt;
     }
     return root + "img/" + url;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "Common/Error/ServerLog.h"
+#include "Common/Network/Http/ContentPath.h"
 #include "Common/Network/Http/HttpManagerImplement/HttpClientHost.h"
 #include "Common/Network/Http/HttpSettings.h"
 #include "Common/Network/Http/IHttpPipelineHost.h"
@@ -28,6 +29,15 @@ void CdnDownloader::DownloadBinaryData(const std::string& path, SuccessCallback 
 }
 
 engine::Task CdnDownloader::SendTask() {
+    if (!IsContentPath(path)) {
+        // Refused in a later frame, as a failed transfer would be. The path is not written
+        // out: it may carry whatever the server put in it.
+        co_await engine::NextFrame{};
+        engine::SceneObject::Destroy(&Owner());
+        engine::Log::Warning("NetworkError not a path below the content-server root");
+        errorCallback(-1);
+        co_return;
+    }
     url = GetCdnRootUrl() + path;
     request = std::make_shared<engine::HttpRequest>(engine::HttpMethod::Get, url);
     request->AddHeader("cache-control", "no-cache");

@@ -25,8 +25,9 @@ public:
     // receiving runs as long as it needs.
     static constexpr double StallSeconds = 30.0;
 
-    // `path` is relative to the content-server root ("…/real/" or "…/review/"). Exactly
-    // one callback runs, unless the object is destroyed first.
+    // `path` is relative to the content-server root ("…/real/" or "…/review/"); one that
+    // would leave it fails with -1 unasked. Exactly one callback runs, in a later frame,
+    // unless the object is destroyed first.
     static void DownloadBinaryData(const std::string& path, SuccessCallback successCallback,
                                    ErrorCallback errorCallback);
 

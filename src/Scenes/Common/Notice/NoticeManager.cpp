@@ -1,13 +1,19 @@
 #include "Scenes/Common/Notice/NoticeManager.h"
 
+#include "Common/AssetBundle/AssetBundleLoader.h"
+#include "Common/Resource/AssetBundle/AssetBundleItem.h"
 #include "Scenes/Common/Utility/DateUtility.h"
-
+#include "engine/assets/object_template_asset.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
 #include "engine/render/screen.h"
 
 namespace Zavel::Scenes::Common::Notice {
+namespace {
+constexpr auto BannerItem = Zavel::Common::Resource::AssetBundle::AssetBundleItem::
+    Scenes__Common__Notice__UITemplates__Notice;
+}  // namespace
 
 void NoticeManager::OnCreate() {
     if (!ClaimSingleton(SecondInstance::DestroyObject)) {
@@ -47,12 +53,17 @@ engine::Task NoticeManager::Run() {
 }
 
 engine::Task NoticeManager::LoadResources() {
-    const auto& templates = engine::Runtime::Current().Templates();
-    co_await engine::WaitUntil{[&templates] { return templates.Has(NoticeTemplate); }};
-    engine::SceneObject* banner = templates.Instantiate(NoticeTemplate, &Owner());
+    using Zavel::Common::AssetBundle::AssetBundleLoader;
+    // The banner comes with the downloaded content, so notices wait for the first download.
+    const auto arrived = [] { return AssetBundleLoader::IsFileExist(BannerItem); };
+    co_await engine::WaitUntil{arrived};
+    const auto asset = AssetBundleLoader::Load<engine::ObjectTemplateAsset>(BannerItem);
+    engine::SceneObject* banner =
+        asset ? engine::Runtime::Current().Templates().Instantiate(asset->templatePath, &Owner())
+              : nullptr;
     notice = banner ? banner->GetComponentInChildren<UINotice>(true) : nullptr;
     if (!notice) {
-        // A template without a banner would end the app; the notices stay queued.
+        // A bundle without a banner would end the app; the notices stay queued.
         engine::Log::Error("notice template has no UINotice");
         co_return;
     }

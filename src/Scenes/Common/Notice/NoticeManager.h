@@ -17,8 +17,8 @@ public:
     using NoticeData = NoticeQueue::NoticeData;
     using State = NoticeQueue::State;
 
-    // Resource path of the banner's template; it comes with the downloaded
-    // content, so notices wait until it is there.
+    // The path the banner's template is built under; its bundle comes with the
+    // downloaded content, so notices wait until that is on the device.
     static constexpr std::string_view NoticeTemplate = "Scenes/Common/Notice/UITemplates/Notice";
 
     // Queues the notice and starts showing the queue if it is not running.

@@ -18,8 +18,6 @@ namespace {
 using Zavel::Common::Scene::OverlayCanvas;
 
 constexpr engine::Vec2 kBannerSize{600, 110};
-constexpr engine::Color kBannerColour{0.16f, 0.20f, 0.36f, 0.94f};
-constexpr engine::Color kIconColour{1, 0.8f, 0.2f, 1};
 constexpr const char* kClips[] = {"SlideIn", "SlideInLarge", "SlideOut", "SlideOutLarge"};
 
 engine::SceneObject* BuildBanner(engine::SceneObject& parent) {
@@ -30,8 +28,11 @@ engine::SceneObject* BuildBanner(engine::SceneObject& parent) {
     rect.SetPivot({0.5f, 1});
     rect.SetSizeDelta(kBannerSize);
     rect.SetAnchoredPosition({0, 140});
-    root->AddComponent<engine::Image>()->SetColor(kBannerColour);
-    OverlayCanvas::Box("Icon", root, {-240, 0}, {72, 72}, kIconColour)->SetRaycastTarget(false);
+    // Untinted: the background and the icon are the content's pictures, set as a notice opens.
+    root->AddComponent<engine::Image>();
+    engine::Image* icon =
+        OverlayCanvas::Box("Icon", root, {-240, 0}, {72, 72}, engine::Color::White());
+    icon->SetRaycastTarget(false);
     auto* text = OverlayCanvas::Label<Zavel::Common::UIComponents::UIText::UIText>(
         "Message", root, {45, 0}, {470, 96}, 24, engine::Color::White());
     auto* player = root->AddComponent<Zavel::Common::Animation::AnimationPlayer>();
@@ -43,6 +44,7 @@ engine::SceneObject* BuildBanner(engine::SceneObject& parent) {
     auto* banner = root->AddComponent<UINotice>();
     banner->textMessage = text;
     banner->animationPlayer = player;
+    banner->imageIcon = icon;
     return root;
 }
 }  // namespace

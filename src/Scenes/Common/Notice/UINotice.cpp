@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Common/AssetBundle/AssetBundleLoader.h"
 #include "Common/Sounds/SoundManager.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
@@ -9,6 +10,7 @@
 namespace Zavel::Scenes::Common::Notice {
 
 void UINotice::OnCreate() {
+    imageBase = Owner().GetComponent<engine::Image>();
     if (textMessage) {
         textMessage.Get()->SetText("");
     }
@@ -20,6 +22,16 @@ void UINotice::Open(std::string_view message, bool isSafeAreaInsetTop,
                     std::function<void()> callback) {
     if (state != State::Hide) {
         return;
+    }
+    using Zavel::Common::AssetBundle::AssetBundleLoader;
+    using Item = Zavel::Common::Resource::AssetBundle::AssetBundleItem;
+    if (auto* base = imageBase.Get()) {
+        base->SetSprite(AssetBundleLoader::Load<engine::Sprite>(
+            Item::Scenes__Common__Notice__UITextures__PanTelop01));
+    }
+    if (auto* icon = imageIcon.Get()) {
+        icon->SetSprite(AssetBundleLoader::Load<engine::Sprite>(
+            Item::Scenes__Common__Notice__UITextures__IcnTelopMission01));
     }
     Owner().SetActive(true);
     if (textMessage) {

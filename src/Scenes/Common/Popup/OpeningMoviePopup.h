@@ -14,13 +14,14 @@
 namespace Zavel::Scenes::Common::Popup {
 
 // Plays the opening movie from the downloaded movie data in a popup of its own; a tap skips it.
+// Both the popup's template and the movie come from their bundles.
 class OpeningMoviePopup : public Zavel::Common::Popup::PopupBase {
 public:
+    // The path the popup's template is built under, which its downloaded bundle names.
     static constexpr std::string_view TemplatePath =
         "Scenes/Common/Popup/OPMovie/OpeningMoviePopup";
-    static constexpr std::string_view MovieDataPath = "Scenes/Common/Popup/OPMovie/fubu_opening";
 
-    // Whether the popup's template has arrived with the downloaded content.
+    // Whether the popup's bundle has arrived with the downloaded content.
     static bool IsFileExist();
     // `playFinishChecker` (may be null) counts one pending load from this call until the popup
     // has closed: when the movie has ended, was skipped, cannot be played or has no data.
