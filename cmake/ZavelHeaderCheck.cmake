@@ -36,8 +36,8 @@ function(zavel_header_check name)
 endfunction()
 
 # zavel_compiled_sources(<out> <directory>): the absolute paths of the .cpp files that the
-# targets of the directory and the directories below it compile with warnings as errors and
-# without precompiled headers.
+# targets of the directory and the directories below it compile with warnings as errors,
+# without precompiled headers and one at a time.
 function(zavel_compiled_sources out directory)
   set(found)
   get_property(targets DIRECTORY ${directory} PROPERTY BUILDSYSTEM_TARGETS)
@@ -47,9 +47,11 @@ function(zavel_compiled_sources out directory)
       continue()
     endif()
     # Only units compiled as strictly as the check, and with nothing before their first line.
+    # Nor batched (zavel_unity), where a unit's header comes after the batch's earlier units.
     get_target_property(precompiled ${target} PRECOMPILE_HEADERS)
     get_target_property(options ${target} COMPILE_OPTIONS)
-    if(precompiled OR NOT "-Werror" IN_LIST options)
+    get_target_property(batched ${target} UNITY_BUILD)
+    if(precompiled OR batched OR NOT "-Werror" IN_LIST options)
       continue()
     endif()
     get_target_property(target_sources ${target} SOURCES)

@@ -71,6 +71,7 @@ function(zavel_library name folder)
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
     zavel_warnings(${name})
     zavel_precompile(${name})
+    zavel_unity(${name})
   else()
     # A field with headers only (or none yet).
     add_library(${name} INTERFACE)
@@ -98,4 +99,51 @@ function(zavel_test name folder)
   zavel_test_groups(${name} SLICE 8 PROPERTIES TIMEOUT 900
     ENVIRONMENT "XDG_DATA_HOME=${home}/data"
     ENVIRONMENT_MODIFICATION "XDG_CACHE_HOME=set:${home}/cache")
+endfunction()
+
+# zavel_unity(<target> [BATCH <n>]): with ZAVEL_UNITY, the target's units are compiled in
+# batches of up to n (default 8) files of one folder, one compiler run each: the headers they
+# share are read and their templates instantiated once a batch instead of once a file, which
+# was most of a small unit's compile. Batches never cross folders, whose files share their
+# includes and namespaces. Units with their own compile options are compiled alone.
+function(zavel_unity target)
+  cmake_parse_arguments(ARG "" "BATCH" "" ${ARGN})
+  if(NOT ZAVEL_UNITY)
+    return()
+  endif()
+  if(NOT ARG_BATCH)
+    set(ARG_BATCH 8)
+  endif()
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(dir ${target} SOURCE_DIR)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+  # A unit's internal types seen from the batch's file count as another file's.
+  target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  # Each unit keyed by its folder, so that a folder's units are contiguous after sorting.
+  set(keyed)
+  foreach(source ${sources})
+    if(source MATCHES "\\.cpp$")
+      cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${dir} NORMALIZE OUTPUT_VARIABLE full)
+      cmake_path(GET full PARENT_PATH folder)
+      list(APPEND keyed "${folder}|${source}")
+    endif()
+  endforeach()
+  list(SORT keyed)
+  set(folder_of_batch "")
+  set(count 0)
+  set(index 0)
+  foreach(entry ${keyed})
+    string(FIND "${entry}" "|" bar)
+    string(SUBSTRING "${entry}" 0 ${bar} folder)
+    math(EXPR bar "${bar} + 1")
+    string(SUBSTRING "${entry}" ${bar} -1 source)
+    if(NOT folder STREQUAL folder_of_batch OR count EQUAL ARG_BATCH)
+      math(EXPR index "${index} + 1")
+      set(count 0)
+      set(folder_of_batch ${folder})
+    endif()
+    math(EXPR count "${count} + 1")
+    set_source_files_properties(${source} TARGET_DIRECTORY ${target} PROPERTIES UNITY_GROUP
+                                "${target}_${index}")
+  endforeach()
 endfunction()

@@ -1,7 +1,7 @@
 #include "App/AppPipelineHost.h"
 
 // Ahead of Scenes/Common/..., whose namespace would capture the
-// "Common::Json" that SceneBuildIndex.h names.
+// "Zavel::Common::Json" that SceneBuildIndex.h names.
 #include "Scenes/SceneManager.h"
 
 #include <utility>
@@ -19,11 +19,11 @@ namespace Zavel::App {
 using Scenes::Common::Notice::NoticeManager;
 
 void AppPipelineHost::ShowLoading() {
-    Common::Loading::LoadingManager::Instance()->ShowLoading();
+    Zavel::Common::Loading::LoadingManager::Instance()->ShowLoading();
 }
 
 void AppPipelineHost::HideLoading() {
-    Common::Loading::LoadingManager::Instance()->HideLoading();
+    Zavel::Common::Loading::LoadingManager::Instance()->HideLoading();
 }
 
 void AppPipelineHost::CreateOkDialog(const std::string& bodyText, std::function<void()> onOk) {
@@ -38,15 +38,15 @@ void AppPipelineHost::CreateYesNoDialog(const std::string& bodyText, std::functi
 
 void AppPipelineHost::LoadTitleScene() {
     Scenes::SceneManager::Instance()->LoadScene(Scenes::SceneBuildIndex::Title, nullptr,
-                                                Common::Transition::Pattern::Fade);
+                                                Zavel::Common::Transition::Pattern::Fade);
 }
 
 bool AppPipelineHost::IsReviewVersion() const {
-    return Common::Data::GlobalDataManager::Instance().IsReviewVersion();
+    return Zavel::Common::Data::GlobalDataManager::Instance().IsReviewVersion();
 }
 
 std::int32_t AppPipelineHost::GetAssetBundleVersion() const {
-    return Common::AssetBundle::AssetBundleDownloader::Instance().GetAssetBundleVersion();
+    return Zavel::Common::AssetBundle::AssetBundleDownloader::Instance().GetAssetBundleVersion();
 }
 
 std::string AppPipelineHost::AppVersion() const {
@@ -65,7 +65,7 @@ void AppPipelineHost::OpenNoticeRequest(const NoticeData& notice) {
     NoticeManager::Instance()->OpenRequest(notice);
 }
 
-void AppPipelineHost::UpdateTimeSpan(Common::Utility::DateTime serverTime) {
+void AppPipelineHost::UpdateTimeSpan(Zavel::Common::Utility::DateTime serverTime) {
     Scenes::Common::Utility::DateUtility::UpdateTimeSpan(serverTime);
 }
 

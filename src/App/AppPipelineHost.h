@@ -7,7 +7,7 @@ namespace Zavel::App {
 // The pipeline's host in the running app: the network overlay, the system
 // dialogs, the scene manager and the process-wide managers. Installed by the
 // app controller once those exist.
-class AppPipelineHost : public Common::Network::Http::IHttpPipelineHost {
+class AppPipelineHost : public Zavel::Common::Network::Http::IHttpPipelineHost {
 public:
     void ShowLoading() override;
     void HideLoading() override;
@@ -22,7 +22,7 @@ public:
     std::int64_t NoticeLastCheckDt() const override;
     void SetNoticeLastCheckDt(std::int64_t value) override;
     void OpenNoticeRequest(const NoticeData& notice) override;
-    void UpdateTimeSpan(Common::Utility::DateTime serverTime) override;
+    void UpdateTimeSpan(Zavel::Common::Utility::DateTime serverTime) override;
 };
 
 }  // namespace Zavel::App

@@ -45,12 +45,12 @@
 namespace Zavel::App {
 
 void AppTemplates::Register(engine::TemplateRegistry& registry) {
-    Common::Transition::TransitionTemplates::Register(registry);
-    Common::Loading::LoadingTemplates::Register(registry);
+    Zavel::Common::Transition::TransitionTemplates::Register(registry);
+    Zavel::Common::Loading::LoadingTemplates::Register(registry);
     Common::Popup::RegisterPopupTemplates(registry);
     Common::Dialog::RegisterDialogTemplates(registry);
-    Common::Touch::RegisterTouchTemplates(registry);
-    Common::AndroidBackKey::RegisterAndroidBackKeyTemplates(registry);
+    Zavel::Common::Touch::RegisterTouchTemplates(registry);
+    Zavel::Common::AndroidBackKey::RegisterAndroidBackKeyTemplates(registry);
     Scenes::Common::Notice::RegisterNoticeTemplates(registry);
     Scenes::Common::Popup::RegisterContentsWrapPopupTemplate(registry);
     Scenes::Common::Introduction::RegisterIntroductionTemplates(registry);
@@ -92,17 +92,19 @@ void AppTemplates::Register(engine::TemplateRegistry& registry) {
         engine::SceneObject* root = engine::SceneObject::Create("ZavelAppController", &parent);
         auto* controller = root->AddComponent<ZavelAppController>();
         controller->popupManagerTemplate = Common::Popup::PopupManagerTemplatePath;
-        controller->touchStopperTemplate = Common::Touch::TouchStopperTemplatePath;
+        controller->touchStopperTemplate = Zavel::Common::Touch::TouchStopperTemplatePath;
         controller->transitionAnimatorTemplate =
-            Common::Transition::TransitionTemplates::TransitionAnimator;
+            Zavel::Common::Transition::TransitionTemplates::TransitionAnimator;
         controller->sceneManagerTemplate = SceneManager;
-        controller->networkLoadingTemplate = Common::Loading::LoadingTemplates::LoadingManager;
+        controller->networkLoadingTemplate =
+            Zavel::Common::Loading::LoadingTemplates::LoadingManager;
         // Touches reach the UI only through an event system; it lives as long as the app.
         engine::SceneObject::Create("EventSystem", root)->AddComponent<engine::EventSystem>();
-        controller->touchEffectManagerTemplate = Common::Touch::TouchEffectManagerTemplatePath;
+        controller->touchEffectManagerTemplate =
+            Zavel::Common::Touch::TouchEffectManagerTemplatePath;
         controller->noticeManagerTemplate = Scenes::Common::Notice::NoticeManagerTemplatePath;
         controller->androidBackKeyManagerTemplate =
-            Common::AndroidBackKey::AndroidBackKeyManagerTemplatePath;
+            Zavel::Common::AndroidBackKey::AndroidBackKeyManagerTemplatePath;
         return root;
     });
 }

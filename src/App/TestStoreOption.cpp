@@ -24,7 +24,7 @@ void RegisterTestStore() {
         engine::Log::Error(std::string("test store: ") + e.what());
     }
     engine::BillingPlugins::Register(
-        std::string(Common::InAppPurchase::InAppPurchaseAccessor::PluginClassName), store);
+        std::string(Zavel::Common::InAppPurchase::InAppPurchaseAccessor::PluginClassName), store);
 }
 
 bool WriteTestStoreKey(const std::filesystem::path& file) {

@@ -1,7 +1,7 @@
 #include "App/ZavelAppController.h"
 
 // Ahead of Scenes/Common/..., whose namespace would capture the
-// "Common::Json" that SceneBuildIndex.h names.
+// "Zavel::Common::Json" that SceneBuildIndex.h names.
 #include "Scenes/SceneManager.h"
 
 #include <memory>
@@ -35,9 +35,9 @@ void LoadErrorScene(const std::string& condition, const std::string& stackTrace)
     Scenes::SceneManager::Instance()->LoadScene(
         Scenes::SceneBuildIndex::Error,
         std::make_shared<Scenes::Error::ErrorSceneDataPack>(condition, stackTrace),
-        Common::Transition::Pattern::None,
-        Common::Loading::ScreenLoading::ScreenLoadingParameter(
-            Common::Loading::ScreenLoading::Pattern::None));
+        Zavel::Common::Transition::Pattern::None,
+        Zavel::Common::Loading::ScreenLoading::ScreenLoadingParameter(
+            Zavel::Common::Loading::ScreenLoading::Pattern::None));
 }
 
 }  // namespace
@@ -50,28 +50,30 @@ void ZavelAppController::OnCreate() {
     engine::Time::SetTargetFrameRate(FrameRate);
     // The engine's tweens are never recycled and report their own errors, so they need no
     // set-up.
-    Common::Error::GlobalExceptionHandler::Initialize(LoadErrorScene);
+    Zavel::Common::Error::GlobalExceptionHandler::Initialize(LoadErrorScene);
     MakeObject(middlewareInitializerTemplate);
     MakeObject(middlewareErrorHandlerTemplate);
 
     MakeManager<Common::Popup::Implement::PopupManager>(popupManagerTemplate);
-    MakeManager<Common::Touch::TouchStopper>(touchStopperTemplate);
-    MakeManager<Common::Transition::TransitionAnimator>(transitionAnimatorTemplate);
+    MakeManager<Zavel::Common::Touch::TouchStopper>(touchStopperTemplate);
+    MakeManager<Zavel::Common::Transition::TransitionAnimator>(transitionAnimatorTemplate);
     MakeManager<Scenes::SceneManager>(sceneManagerTemplate);
-    MakeManager<Common::Sounds::SoundManager>(soundManagerTemplate);
-    MakeManager<Common::Loading::LoadingManager>(networkLoadingTemplate);
-    MakeManager<Common::Touch::TouchEffectManager>(touchEffectManagerTemplate);
+    MakeManager<Zavel::Common::Sounds::SoundManager>(soundManagerTemplate);
+    MakeManager<Zavel::Common::Loading::LoadingManager>(networkLoadingTemplate);
+    MakeManager<Zavel::Common::Touch::TouchEffectManager>(touchEffectManagerTemplate);
     MakeManager<Scenes::Common::Notice::NoticeManager>(noticeManagerTemplate);
-    MakeManager<Common::AndroidBackKey::AndroidBackKeyManager>(androidBackKeyManagerTemplate);
+    MakeManager<Zavel::Common::AndroidBackKey::AndroidBackKeyManager>(
+        androidBackKeyManagerTemplate);
     // Requests can be sent from here on: every manager the pipeline calls exists.
-    Common::Network::Http::IHttpPipelineHost::SetCurrent(std::make_shared<AppPipelineHost>());
+    Zavel::Common::Network::Http::IHttpPipelineHost::SetCurrent(
+        std::make_shared<AppPipelineHost>());
 }
 
 template <class T>
 void ZavelAppController::MakeManager(const std::string& path) {
     // A manager that code does not build from a template is made bare, as tests do.
     if (engine::Runtime::Current().Templates().Has(path)) {
-        Common::Resource::ResourceLoader::LoadInstantiateInBuildTemplate(path);
+        Zavel::Common::Resource::ResourceLoader::LoadInstantiateInBuildTemplate(path);
     } else {
         T::Instance();
     }
@@ -79,7 +81,7 @@ void ZavelAppController::MakeManager(const std::string& path) {
 
 void ZavelAppController::MakeObject(const std::string& path) {
     if (!path.empty()) {
-        Common::Resource::ResourceLoader::LoadInstantiateInBuildTemplate(path);
+        Zavel::Common::Resource::ResourceLoader::LoadInstantiateInBuildTemplate(path);
     }
 }
 

@@ -147,7 +147,7 @@ DriveStep ParseLine(std::string_view text, int line) {
         }
     }
     if (step.kind == Kind::Scene &&
-        !Common::Json::EnumFromName<Scenes::SceneBuildIndex>(argument)) {
+        !Zavel::Common::Json::EnumFromName<Scenes::SceneBuildIndex>(argument)) {
         throw fail("no scene is named \"" + std::string(argument) + "\"");
     }
     return step;

@@ -94,7 +94,7 @@ bool TakesTaps(const engine::SceneObject& object) {
     return !handles;
 }
 
-bool Holds(const Common::UIComponents::UIText::UIText* text, std::string_view wanted) {
+bool Holds(const Zavel::Common::UIComponents::UIText::UIText* text, std::string_view wanted) {
     return text && text->GetViewText().find(wanted) != std::string::npos;
 }
 
@@ -120,7 +120,7 @@ bool DialogOpen(std::string_view wanted) {
 // A person waits while the game waits on the server; so does a tap, or it would land before
 // the answer it depends on whenever frames run faster than the network.
 bool RequestOut() {
-    using Common::Network::Http::HttpManagerImplement::RequestThread;
+    using Zavel::Common::Network::Http::HttpManagerImplement::RequestThread;
     for (engine::SceneObject* root : engine::SceneObject::LoadedRoots()) {
         for (const RequestThread* request : root->GetComponentsInChildren<RequestThread>()) {
             if (request->GetStatus() == RequestThread::Status::WaitResponse) {
@@ -134,7 +134,7 @@ bool RequestOut() {
 bool SceneOpen(std::string_view name) {
     auto* scenes = engine::SceneObject::FindFirstActive<Scenes::SceneManager>();
     return scenes && !scenes->IsSceneLoading() &&
-           Common::Json::EnumToName(scenes->ActiveScene()) == name;
+           Zavel::Common::Json::EnumToName(scenes->ActiveScene()) == name;
 }
 
 }  // namespace

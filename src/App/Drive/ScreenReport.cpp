@@ -20,7 +20,7 @@ using Common::Dialog::ButtonReplaceDialog;
 using Common::Dialog::DialogBase;
 using Common::Dialog::Implement::DialogManager::DialogManager;
 using Common::Popup::PopupBase;
-using Common::UIComponents::UIText::UIText;
+using Zavel::Common::UIComponents::UIText::UIText;
 
 // A list of rewards or cards would give a line of hundreds of texts.
 constexpr std::size_t kLongestLine = 300;
@@ -127,7 +127,7 @@ void ScreenReport::CheckScene() {
         const int active = static_cast<int>(scenes->ActiveScene());
         if (active != scene) {
             scene = active;
-            report("scene " + std::string(*Common::Json::EnumToName(scenes->ActiveScene())));
+            report("scene " + std::string(*Zavel::Common::Json::EnumToName(scenes->ActiveScene())));
         }
     }
 }

@@ -9,7 +9,7 @@
 
 namespace Zavel::Common::Resource {
 
-using Common::AssetBundle::AssetBundleLoader;
+using Zavel::Common::AssetBundle::AssetBundleLoader;
 
 void ResourceCollectLoader::LoadRequest(std::vector<std::string> requestPaths,
                                         std::string loadPathPrefix, bool isInBuildLoad,
@@ -37,7 +37,9 @@ engine::Task ResourceCollectLoader::loadWait(std::vector<std::string> requestPat
         } else {
             AssetBundleLoader::LoadAnyAsync(
                 loadPathPrefix + path, &checker,
-                [this, path](Common::AssetBundle::AnyAsset asset) { cache(path, std::move(asset)); });
+                [this, path](Zavel::Common::AssetBundle::AnyAsset asset) {
+                    cache(path, std::move(asset));
+                });
         }
     }
     // Every wait lasts at least a frame, so a batch already cached ends in the next one.

@@ -77,7 +77,7 @@ private:
     }
     engine::Task loadWait(std::vector<std::string> requestPaths, std::string loadPathPrefix,
                           bool isInBuildLoad, std::function<void()> callback);
-    void cache(std::string path, Common::AssetBundle::AnyAsset asset) {
+    void cache(std::string path, Zavel::Common::AssetBundle::AnyAsset asset) {
         dictObjects[std::move(path)] = {std::move(asset.object), asset.type};
     }
 

@@ -10,7 +10,8 @@ engine::SceneObject* ResourceLoader::LoadInstantiateInBuildTemplate(std::string_
                                                                     engine::SceneObject* parent,
                                                                     bool keepWorldPlacement) {
     const auto asset =
-        Common::AssetBundle::AssetBundleLoader::Load<engine::ObjectTemplateAsset>(inBuildPath);
+        Zavel::Common::AssetBundle::AssetBundleLoader::Load<engine::ObjectTemplateAsset>(
+            inBuildPath);
     if (!asset) {
         throw std::runtime_error("the in-build resources hold no template " +
                                  std::string(inBuildPath));

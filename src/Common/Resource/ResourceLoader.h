@@ -17,12 +17,13 @@ class ResourceLoader {
 public:
     template <class T>
     static std::shared_ptr<T> Load(ResourceItem item) {
-        return Common::AssetBundle::AssetBundleLoader::Load<T>(
+        return Zavel::Common::AssetBundle::AssetBundleLoader::Load<T>(
             ResourceItemFileNameManager::GetFileName(item));
     }
     template <class T>
     static std::shared_ptr<T> Load(std::string_view path) {
-        return Common::AssetBundle::AssetBundleLoader::Load<T>("InBuild/" + std::string(path));
+        return Zavel::Common::AssetBundle::AssetBundleLoader::Load<T>("InBuild/" +
+                                                                      std::string(path));
     }
     static std::shared_ptr<engine::ObjectTemplateAsset> LoadTemplate(ResourceItem item) {
         return Load<engine::ObjectTemplateAsset>(item);

@@ -39,7 +39,7 @@ auto OwnSheetItems(std::span<const E> cues) {
 }
 
 template <class E>
-std::string NameOf(E cue) {
+std::string cueNameOf(E cue) {
     return std::string(CueSheetNames::CueName(cue));
 }
 
@@ -345,7 +345,7 @@ bool SoundManager::PlayBgm(InBuildSoundCueName cue) {
 }
 
 bool SoundManager::PlayBgm(ResourceItem item, InBuildSoundCueName cue) {
-    return PlayBgm(CueSheetNames::SheetName(item), NameOf(cue));
+    return PlayBgm(CueSheetNames::SheetName(item), cueNameOf(cue));
 }
 
 bool SoundManager::PlayBgm(SoundCueName cue) {
@@ -353,7 +353,7 @@ bool SoundManager::PlayBgm(SoundCueName cue) {
 }
 
 bool SoundManager::PlayBgm(AssetBundleItem item, SoundCueName cue) {
-    return PlayBgm(CueSheetNames::SheetName(item), NameOf(cue));
+    return PlayBgm(CueSheetNames::SheetName(item), cueNameOf(cue));
 }
 
 bool SoundManager::PlayBgm(const std::string& sheetName, const std::string& cueName) {
@@ -379,7 +379,7 @@ bool SoundManager::PlaySe(InBuildSoundCueName cue) {
 }
 
 bool SoundManager::PlaySe(ResourceItem item, InBuildSoundCueName cue) {
-    return PlaySe(CueSheetNames::SheetName(item), NameOf(cue));
+    return PlaySe(CueSheetNames::SheetName(item), cueNameOf(cue));
 }
 
 bool SoundManager::PlaySe(SoundCueName cue) {
@@ -387,7 +387,7 @@ bool SoundManager::PlaySe(SoundCueName cue) {
 }
 
 bool SoundManager::PlaySe(AssetBundleItem item, SoundCueName cue) {
-    return PlaySe(CueSheetNames::SheetName(item), NameOf(cue));
+    return PlaySe(CueSheetNames::SheetName(item), cueNameOf(cue));
 }
 
 bool SoundManager::PlaySe(const std::string& sheetName, const std::string& cueName) {
@@ -407,7 +407,7 @@ int SoundManager::PlayLoopSE(InBuildSoundCueName cue) {
 }
 
 int SoundManager::PlayLoopSE(ResourceItem item, InBuildSoundCueName cue) {
-    return PlayLoopSE(CueSheetNames::SheetName(item), NameOf(cue));
+    return PlayLoopSE(CueSheetNames::SheetName(item), cueNameOf(cue));
 }
 
 int SoundManager::PlayLoopSE(SoundCueName cue) {
@@ -415,7 +415,7 @@ int SoundManager::PlayLoopSE(SoundCueName cue) {
 }
 
 int SoundManager::PlayLoopSE(AssetBundleItem item, SoundCueName cue) {
-    return PlayLoopSE(CueSheetNames::SheetName(item), NameOf(cue));
+    return PlayLoopSE(CueSheetNames::SheetName(item), cueNameOf(cue));
 }
 
 int SoundManager::PlayLoopSE(const std::string& sheetName, const std::string& cueName) {
@@ -501,21 +501,21 @@ void SoundManager::stopAll(HandleTable& table) {
 
 void SoundManager::LoadAndPlaySe(SoundCueName cue, std::function<void()> onPlayFinish) {
     StartTask(loadAndPlay(
-        seSource, CueSheetNames::OwnSheetName(cue), NameOf(cue),
+        seSource, CueSheetNames::OwnSheetName(cue), cueNameOf(cue),
         [this, cue](const LoadCheckerPtr& checker) { LoadCueSheets({}, std::array{cue}, checker); },
         std::move(onPlayFinish)));
 }
 
 void SoundManager::LoadAndPlayVoice(InBuildSoundCueName cue, std::function<void()> onPlayFinish) {
     StartTask(loadAndPlay(
-        charaSource, CueSheetNames::OwnSheetName(cue), NameOf(cue),
+        charaSource, CueSheetNames::OwnSheetName(cue), cueNameOf(cue),
         [this, cue](const LoadCheckerPtr& checker) { LoadCueSheets(std::array{cue}, {}, checker); },
         std::move(onPlayFinish)));
 }
 
 void SoundManager::LoadAndPlayVoice(SoundCueName cue, std::function<void()> onPlayFinish) {
     StartTask(loadAndPlay(
-        charaSource, CueSheetNames::OwnSheetName(cue), NameOf(cue),
+        charaSource, CueSheetNames::OwnSheetName(cue), cueNameOf(cue),
         [this, cue](const LoadCheckerPtr& checker) { LoadCueSheets({}, std::array{cue}, checker); },
         std::move(onPlayFinish)));
 }

@@ -13,7 +13,8 @@ namespace Zavel::Scenes::Game {
 namespace {
 
 // A boss play's boss is the one of the stage's first challenge, which made it a boss play.
-std::optional<Common::Master::Data::BossMaster> FirstChallengeBoss(const GameParam& gameParam) {
+std::optional<Zavel::Common::Master::Data::BossMaster> FirstChallengeBoss(
+    const GameParam& gameParam) {
     const GameStageInfo* stage = gameParam.StageInfo();
     if (!stage) {
         return std::nullopt;

@@ -15,7 +15,9 @@ public:
     std::int32_t PointMax() const { return pointMax; }
     std::int32_t SizeMax() const { return sizeMax; }
     // Entry i is the points of a bonus block of size i.
-    std::vector<Common::Utility::CryptoInt> InitSizePoint() const { return InitParam(sizePoint); }
+    std::vector<Zavel::Common::Utility::CryptoInt> InitSizePoint() const {
+        return InitParam(sizePoint);
+    }
 
     std::int32_t pointMax = 999999999;
     std::int32_t sizeMax = 100;
@@ -23,7 +25,7 @@ public:
 
     template <class Self = GameBonusPointParam>
     static constexpr auto Fields() {
-        using Common::Json::Field;
+        using Zavel::Common::Json::Field;
         return std::tuple{Field("pointMax", &Self::pointMax), Field("sizeMax", &Self::sizeMax),
                           Field("sizePoint", &Self::sizePoint)};
     }

@@ -14,7 +14,7 @@ using namespace WrapMath;
 
 namespace {
 
-std::int32_t lookup(const std::vector<Common::Utility::CryptoInt>& table, int index) {
+std::int32_t lookup(const std::vector<Zavel::Common::Utility::CryptoInt>& table, int index) {
     if (table.empty()) {
         return 0;
     }

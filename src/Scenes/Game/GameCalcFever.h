@@ -38,10 +38,10 @@ public:
 
 private:
     std::int32_t feverBasePoint = 0;
-    std::vector<Common::Utility::CryptoInt> feverPointChains;
-    std::vector<Common::Utility::CryptoInt> feverPointSizes;
-    Common::Utility::CryptoInt feverPointDeleteRate{0};
-    Common::Utility::CryptoInt abilityFeverGaugeBonusOnExplosion{0};
+    std::vector<Zavel::Common::Utility::CryptoInt> feverPointChains;
+    std::vector<Zavel::Common::Utility::CryptoInt> feverPointSizes;
+    Zavel::Common::Utility::CryptoInt feverPointDeleteRate{0};
+    Zavel::Common::Utility::CryptoInt abilityFeverGaugeBonusOnExplosion{0};
 };
 
 }  // namespace Zavel::Scenes::Game

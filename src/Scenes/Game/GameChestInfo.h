@@ -32,8 +32,8 @@ public:
 private:
     std::string chestId;
     std::string imageId;
-    Common::Utility::CryptoFloat entryTime{0.0f};
-    Common::Utility::CryptoInt hp{0};
+    Zavel::Common::Utility::CryptoFloat entryTime{0.0f};
+    Zavel::Common::Utility::CryptoInt hp{0};
 };
 
 }  // namespace Zavel::Scenes::Game

@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kCoinObjectsPerReward = 10;
 
-int SumAt(const std::vector<Common::Utility::CryptoInt>& sums, int size) {
+int SumAt(const std::vector<Zavel::Common::Utility::CryptoInt>& sums, int size) {
     if (sums.empty()) {
         return 0;
     }

@@ -56,9 +56,9 @@ private:
     NodePoolVariable<GameCoinObject> coinPool;
     bool hasPool = false;
     CoinRelease cbCoinRelease;
-    std::vector<Common::Utility::CryptoInt> normalCoinSizes;
-    std::vector<Common::Utility::CryptoInt> bonusCoinSizes;
-    Common::Utility::CryptoInt coinNum{0};
+    std::vector<Zavel::Common::Utility::CryptoInt> normalCoinSizes;
+    std::vector<Zavel::Common::Utility::CryptoInt> bonusCoinSizes;
+    Zavel::Common::Utility::CryptoInt coinNum{0};
     int visibleCoinNum = 0;
     bool isPause = false;
 };

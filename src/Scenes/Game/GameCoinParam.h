@@ -24,10 +24,10 @@ public:
     float EffectWaitTime() const { return effectWaitTime; }
 
     // Entry i is the reward of a block of size i.
-    std::vector<Common::Utility::CryptoInt> InitNormalCoinSizes() const {
+    std::vector<Zavel::Common::Utility::CryptoInt> InitNormalCoinSizes() const {
         return InitParam(normalCoinSizes);
     }
-    std::vector<Common::Utility::CryptoInt> InitBonusCoinSizes() const {
+    std::vector<Zavel::Common::Utility::CryptoInt> InitBonusCoinSizes() const {
         return InitParam(bonusCoinSizes);
     }
 
@@ -44,7 +44,7 @@ public:
 
     template <class Self = GameCoinParam>
     static constexpr auto Fields() {
-        using Common::Json::Field;
+        using Zavel::Common::Json::Field;
         return std::tuple{Field("normalCoinSizes", &Self::normalCoinSizes),
                           Field("bonusCoinSizes", &Self::bonusCoinSizes),
                           Field("coinObjectMax", &Self::coinObjectMax),

@@ -27,11 +27,11 @@ public:
 
 private:
     const IGameComboParam* managerParam = nullptr;
-    Common::Utility::CryptoInt maxComboNum{0};
-    Common::Utility::CryptoInt comboNum{0};
-    Common::Utility::CryptoInt skillComboNum{0};
-    Common::Utility::CryptoFloat comboTimer{0.0f};
-    Common::Utility::CryptoFloat comboExtTime{0.0f};
+    Zavel::Common::Utility::CryptoInt maxComboNum{0};
+    Zavel::Common::Utility::CryptoInt comboNum{0};
+    Zavel::Common::Utility::CryptoInt skillComboNum{0};
+    Zavel::Common::Utility::CryptoFloat comboTimer{0.0f};
+    Zavel::Common::Utility::CryptoFloat comboExtTime{0.0f};
 };
 
 }  // namespace Zavel::Scenes::Game

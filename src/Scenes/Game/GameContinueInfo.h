@@ -45,7 +45,7 @@ private:
     std::int32_t scoreBonusRateStagemap = 0;
     std::int32_t challengeBonusRate = 0;
     std::int32_t continueGem = 0;
-    Common::Utility::CryptoInt continueTime{0};
+    Zavel::Common::Utility::CryptoInt continueTime{0};
 };
 
 }  // namespace Zavel::Scenes::Game

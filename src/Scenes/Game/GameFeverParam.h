@@ -16,10 +16,10 @@ namespace Zavel::Scenes::Game {
 // chain and size bonuses in basis points, the tap rate and the fever's lengths in seconds.
 class GameFeverParam : public GameScriptableObject {
 public:
-    std::vector<Common::Utility::CryptoInt> InitFeverPointChains() const {
+    std::vector<Zavel::Common::Utility::CryptoInt> InitFeverPointChains() const {
         return InitParam(feverPointChains);
     }
-    std::vector<Common::Utility::CryptoInt> InitFeverPointSizes() const {
+    std::vector<Zavel::Common::Utility::CryptoInt> InitFeverPointSizes() const {
         return InitParam(feverPointSizes);
     }
 
@@ -53,7 +53,7 @@ public:
 
     template <class Self = GameFeverParam>
     static constexpr auto Fields() {
-        using Common::Json::Field;
+        using Zavel::Common::Json::Field;
         return std::tuple{Field("feverBasePoint", &Self::feverBasePoint),
                           Field("feverPointMaxs", &Self::feverPointMaxs),
                           Field("feverPointChains", &Self::feverPointChains),

@@ -19,8 +19,8 @@ public:
     float ComboExtTime() const { return comboExtTime.Value(); }
 
 private:
-    Common::Utility::CryptoFloat puzzleExtTime{0.0f};
-    Common::Utility::CryptoFloat comboExtTime{0.0f};
+    Zavel::Common::Utility::CryptoFloat puzzleExtTime{0.0f};
+    Zavel::Common::Utility::CryptoFloat comboExtTime{0.0f};
 };
 
 }  // namespace Zavel::Scenes::Game

@@ -989,7 +989,7 @@ void GameManager::Final(SceneBuildIndex sceneBuildIndex, std::shared_ptr<SceneDa
         result = getResult();
     }
     SceneManager::Instance()->LoadScene(sceneBuildIndex, std::move(dataPack),
-                                        Common::Transition::Pattern::Fade);
+                                        Zavel::Common::Transition::Pattern::Fade);
 }
 
 }  // namespace Zavel::Scenes::Game

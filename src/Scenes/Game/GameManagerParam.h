@@ -25,7 +25,7 @@ public:
 
         template <class Self = MultiBonusBlockInfo>
         static constexpr auto Fields() {
-            using Common::Json::Field;
+            using Zavel::Common::Json::Field;
             return std::tuple{Field("score", &Self::score), Field("size", &Self::size),
                               Field("num", &Self::num)};
         }
@@ -67,7 +67,7 @@ public:
 
     template <class Self = GameManagerParam>
     static constexpr auto Fields() {
-        using Common::Json::Field;
+        using Zavel::Common::Json::Field;
         return std::tuple{
             Field("guideWait", &Self::guideWait),
             Field("lastBonusChangeNum", &Self::lastBonusChangeNum),
@@ -83,7 +83,7 @@ public:
     }
 
 private:
-    std::vector<Common::Utility::CryptoInt> calcComboLimitTime;
+    std::vector<Zavel::Common::Utility::CryptoInt> calcComboLimitTime;
     int calcComboLimitTimeLastIndex = -1;
 };
 

@@ -75,14 +75,14 @@ void GameManagerSingle::onButtonContinueYes() {
     const std::int64_t price = info ? info->ContinueGem() : 0;
     // Too few gems: the gem shop, and the dialog stays open with the balance the shop leaves
     // (the server charges the price; the play never does).
-    const auto user = Common::User::UserManager::Instance().UserData();
+    const auto user = Zavel::Common::User::UserManager::Instance().UserData();
     if (price > 0 && (!user || user->GetTotalFuboGem() < price)) {
         if (!fuboGemShopManager) {
             fuboGemShopManager = Shop::FuboGemShopManager::Create();
         }
         fuboGemShopManager->Open(
             [this] {
-                const auto now = Common::User::UserManager::Instance().UserData();
+                const auto now = Zavel::Common::User::UserManager::Instance().UserData();
                 if (parts.uiManager) {
                     parts.uiManager->UpdateHaveGemContinueDialog(now ? now->GetTotalFuboGem() : 0);
                 }

@@ -58,7 +58,7 @@ void GameParam::MultiInit(float limitTimeValue, AbilityParamsPtr abilityParamsVa
 }
 
 GameParam::EMode GameParam::GetGameMode(const StageData* stageData) {
-    using ConditionType = Common::Master::Data::StageChallengeMaster::ConditionType;
+    using ConditionType = Zavel::Common::Master::Data::StageChallengeMaster::ConditionType;
     if (!stageData) {
         return EMode::CharaPuzzle;
     }

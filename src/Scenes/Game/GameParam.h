@@ -104,7 +104,7 @@ public:
 
 private:
     EMode gameMode = EMode::Mission;
-    Common::Utility::CryptoFloat limitTime{60.0f};
+    Zavel::Common::Utility::CryptoFloat limitTime{60.0f};
     std::optional<GameStageInfo> stageInfo;
     std::vector<GameChestInfo> chestInfos;
     std::optional<GameContinueInfo> continueInfo;

@@ -20,7 +20,7 @@ namespace Zavel::Scenes::Game {
 // The finished play in the shape of a recorded high score, for the result's details popup.
 class GameProfileScoreInfo {
 public:
-    using Response = Common::Network::Http::Protocol::ProfileHighScoreInfoResponse;
+    using Response = Zavel::Common::Network::Http::Protocol::ProfileHighScoreInfoResponse;
 
     struct Play {
         const GameRecord* record = nullptr;
@@ -28,11 +28,11 @@ public:
         const std::vector<GameSceneCardParam>* sceneCardParams = nullptr;
         const GamePropParam* props = nullptr;            // none: no props
         const GameContinueInfo* continueInfo = nullptr;  // none: no bonuses
-        Common::Network::Http::Protocol::Data::CharaCardFrameGrade mainCharaCardFrameGrade{};
+        Zavel::Common::Network::Http::Protocol::Data::CharaCardFrameGrade mainCharaCardFrameGrade{};
         std::int32_t playerLevel = 0;
         std::int64_t getPlayerExp = 0;
-        std::optional<Common::Utility::DateTime> playDt;
-        Common::Network::Http::Protocol::Data::PuzzleType puzzleType{};
+        std::optional<Zavel::Common::Utility::DateTime> playDt;
+        Zavel::Common::Network::Http::Protocol::Data::PuzzleType puzzleType{};
         std::string stagemapNameMsgId;
         std::string stageNameMsgId;
         std::int64_t realNormalScore = 0;

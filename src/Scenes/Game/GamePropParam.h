@@ -9,7 +9,7 @@ namespace Zavel::Scenes::Game {
 // The deck's three props; an empty slot holds none.
 class GamePropParam {
 public:
-    using PropData = Common::Network::Http::Protocol::Data::PropData;
+    using PropData = Zavel::Common::Network::Http::Protocol::Data::PropData;
 
     void Init(std::optional<PropData> prop1, std::optional<PropData> prop2,
               std::optional<PropData> prop3) {

@@ -24,8 +24,8 @@ class GameCharaInfo;
 // finish request is built from it.
 class GameRecord : public IGameRecord {
 public:
-    using CryptoInt = Common::Utility::CryptoInt;
-    using CryptoLong = Common::Utility::CryptoLong;
+    using CryptoInt = Zavel::Common::Utility::CryptoInt;
+    using CryptoLong = Zavel::Common::Utility::CryptoLong;
     using CharaIdSet = std::set<std::string>;
 
     class BlockRecord {

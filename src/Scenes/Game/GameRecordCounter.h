@@ -13,14 +13,14 @@ namespace Zavel::Scenes::Game {
 template <class Key>
 class GameRecordCounter {
 public:
-    using Entry = std::pair<Key, Common::Utility::CryptoInt>;
+    using Entry = std::pair<Key, Zavel::Common::Utility::CryptoInt>;
 
     void Count(const Key& key) { Add(key, 1); }
     void Add(const Key& key, int add) {
         auto at = std::find_if(entries.begin(), entries.end(),
                                [&](const Entry& e) { return e.first == key; });
         if (at == entries.end()) {
-            entries.emplace_back(key, Common::Utility::CryptoInt{add});
+            entries.emplace_back(key, Zavel::Common::Utility::CryptoInt{add});
         } else {
             at->second.Value(at->second.Value() + add);
         }

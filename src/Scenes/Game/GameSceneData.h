@@ -34,12 +34,12 @@ public:
         std::string ActionParamJson;
     };
     struct SkillRequireData {
-        Common::Json::OrderedMap<std::string, std::int64_t> ScoreMap;
+        Zavel::Common::Json::OrderedMap<std::string, std::int64_t> ScoreMap;
     };
     struct CharaData {
         std::string CharaCardId;
         int Rank = 0;
-        Common::Network::Http::Protocol::Data::CharaCardFrameGrade FrameType{};
+        Zavel::Common::Network::Http::Protocol::Data::CharaCardFrameGrade FrameType{};
         std::int64_t Score = 0;
         std::int64_t ScoreRate = 0;  // percent
         UserData User;
@@ -77,7 +77,7 @@ public:
         std::string CharaBGMFileNameNormal;
         std::string CharaBGMFileNameFever;
     };
-    using StageData = Common::Network::Http::Protocol::Data::StageData;
+    using StageData = Zavel::Common::Network::Http::Protocol::Data::StageData;
 
     struct Values {
         CharaSkillData mainSkill;

@@ -11,8 +11,8 @@
 
 namespace Zavel::Scenes::Game {
 
-namespace IdLoader = Common::Resource::AssetBundle::Loader::IdLoader;
-namespace FrameLoader = Common::Resource::AssetBundle::Loader::Loader;
+namespace IdLoader = Zavel::Common::Resource::AssetBundle::Loader::IdLoader;
+namespace FrameLoader = Zavel::Common::Resource::AssetBundle::Loader::Loader;
 using IdLoader::CharaCardIdLoader;
 
 namespace {

@@ -38,9 +38,9 @@ protected:
 
 private:
     std::optional<GameScoreRule> rule;
-    Common::Utility::CryptoLong score{0};
-    std::optional<Common::Utility::CryptoInt> abilityBlockScoreBonus;
-    std::optional<Common::Utility::CryptoInt> abilityFeverBlockScoreBonus;
+    Zavel::Common::Utility::CryptoLong score{0};
+    std::optional<Zavel::Common::Utility::CryptoInt> abilityBlockScoreBonus;
+    std::optional<Zavel::Common::Utility::CryptoInt> abilityFeverBlockScoreBonus;
     std::vector<ScoreBonusOnExplosionSize> upperScoreBonusOnExplosionSize;
     std::vector<ScoreBonusOnExplosionSize> underScoreBonusOnExplosionSize;
 };

@@ -28,7 +28,7 @@ public:
     std::int32_t CalcNeedClearSize(std::int64_t value) const;
 
 private:
-    Common::Utility::CryptoInt sizeScoreRate{0};
+    Zavel::Common::Utility::CryptoInt sizeScoreRate{0};
 };
 
 }  // namespace Zavel::Scenes::Game

@@ -60,12 +60,12 @@ private:
                                          std::int32_t comboBonus, std::int32_t feverBonus,
                                          bool isFever, IGameScoreRecord* gameRecord) const;
 
-    std::vector<Common::Utility::CryptoInt> comboBonus;
-    std::vector<Common::Utility::CryptoLong> charaBlockScores;
-    std::vector<Common::Utility::CryptoLong> charaBlockReplaceScores;
-    Common::Utility::CryptoLong bossBlockScore{0};
-    Common::Utility::CryptoLong feverScore{0};
-    std::optional<Common::Utility::CryptoInt> abilityComboBonus;
+    std::vector<Zavel::Common::Utility::CryptoInt> comboBonus;
+    std::vector<Zavel::Common::Utility::CryptoLong> charaBlockScores;
+    std::vector<Zavel::Common::Utility::CryptoLong> charaBlockReplaceScores;
+    Zavel::Common::Utility::CryptoLong bossBlockScore{0};
+    Zavel::Common::Utility::CryptoLong feverScore{0};
+    std::optional<Zavel::Common::Utility::CryptoInt> abilityComboBonus;
 };
 
 }  // namespace Zavel::Scenes::Game

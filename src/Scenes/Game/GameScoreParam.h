@@ -37,7 +37,7 @@ public:
 
         template <class Self = SkillBonusParam>
         static constexpr auto Fields() {
-            using Common::Json::Field;
+            using Zavel::Common::Json::Field;
             return std::tuple{
                 Field("skillBonusNormalRate", &Self::skillBonusNormalRate),
                 Field("skillBonusTurningPoint01Rate", &Self::skillBonusTurningPoint01Rate),
@@ -46,7 +46,9 @@ public:
     };
 
     // Running sums of the combo increments.
-    std::vector<Common::Utility::CryptoInt> InitComboBonus() const { return InitParam(comboBonus); }
+    std::vector<Zavel::Common::Utility::CryptoInt> InitComboBonus() const {
+        return InitParam(comboBonus);
+    }
     // The parameter of a delete skill (SkillDelete01 to 10); none for any other type or when it
     // is not authored.
     const SkillBonusParam* GetSkillBonusParam(GameScoreType type) const;
@@ -83,7 +85,7 @@ public:
 
     template <class Self = GameScoreParam>
     static constexpr auto Fields() {
-        using Common::Json::Field;
+        using Zavel::Common::Json::Field;
         return std::tuple{
             Field("scoreMax", &Self::scoreMax),
             Field("sizeBonusEnableSize", &Self::sizeBonusEnableSize),

@@ -35,8 +35,8 @@ public:
         std::int32_t BlockScoreBonus() const { return blockScoreBonusValue.Value(); }
 
     private:
-        Common::Utility::CryptoInt normExplosionSizeValue;
-        Common::Utility::CryptoInt blockScoreBonusValue;
+        Zavel::Common::Utility::CryptoInt normExplosionSizeValue;
+        Zavel::Common::Utility::CryptoInt blockScoreBonusValue;
     };
 
     // Builds the add-score table for the board's largest size.
@@ -44,7 +44,7 @@ public:
 
     const GameScoreParam& Param() const { return *param; }
     int SizeMax() const { return sizeMax; }
-    const std::vector<Common::Utility::CryptoLong>& SizeBonusAddScores() const {
+    const std::vector<Zavel::Common::Utility::CryptoLong>& SizeBonusAddScores() const {
         return sizeBonusAddScores;
     }
 
@@ -80,7 +80,7 @@ private:
 
     const GameScoreParam* param;
     int sizeMax;
-    std::vector<Common::Utility::CryptoLong> sizeBonusAddScores;
+    std::vector<Zavel::Common::Utility::CryptoLong> sizeBonusAddScores;
 };
 
 }  // namespace Zavel::Scenes::Game

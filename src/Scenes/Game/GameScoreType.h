@@ -22,7 +22,7 @@ enum class GameScoreType : int {
 };
 
 constexpr auto EnumNames(GameScoreType) {
-    using Common::Json::EnumName;
+    using Zavel::Common::Json::EnumName;
     using T = GameScoreType;
     return std::array{EnumName{T::Normal, "Normal"},
                       EnumName{T::SkillDelete01, "SkillDelete01"},

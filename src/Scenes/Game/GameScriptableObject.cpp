@@ -6,9 +6,9 @@
 
 namespace Zavel::Scenes::Game {
 
-std::vector<Common::Utility::CryptoFloat> GameScriptableObject::InitParam(
+std::vector<Zavel::Common::Utility::CryptoFloat> GameScriptableObject::InitParam(
     std::span<const float> srcParam) {
-    std::vector<Common::Utility::CryptoFloat> sums;
+    std::vector<Zavel::Common::Utility::CryptoFloat> sums;
     sums.reserve(srcParam.size());
     float sum = 0.0f;
     for (const float value : srcParam) {
@@ -18,9 +18,9 @@ std::vector<Common::Utility::CryptoFloat> GameScriptableObject::InitParam(
     return sums;
 }
 
-std::vector<Common::Utility::CryptoInt> GameScriptableObject::InitParam(
+std::vector<Zavel::Common::Utility::CryptoInt> GameScriptableObject::InitParam(
     std::span<const std::int32_t> srcParam) {
-    std::vector<Common::Utility::CryptoInt> sums;
+    std::vector<Zavel::Common::Utility::CryptoInt> sums;
     sums.reserve(srcParam.size());
     std::int32_t sum = 0;
     for (const std::int32_t value : srcParam) {

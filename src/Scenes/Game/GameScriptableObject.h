@@ -15,15 +15,16 @@ namespace Zavel::Scenes::Game {
 class GameScriptableObject {
 public:
     // Entry i is the sum of entries 0 to i.
-    static std::vector<Common::Utility::CryptoFloat> InitParam(std::span<const float> srcParam);
+    static std::vector<Zavel::Common::Utility::CryptoFloat> InitParam(
+        std::span<const float> srcParam);
     // The same for integer increments; the sums wrap as 32-bit values rather than overflow.
-    static std::vector<Common::Utility::CryptoInt> InitParam(
+    static std::vector<Zavel::Common::Utility::CryptoInt> InitParam(
         std::span<const std::int32_t> srcParam);
 
     // An editor list of increments by index (usually a size) with its running sums.
     struct CalcParamFloat {
         std::vector<float> param;
-        std::vector<Common::Utility::CryptoFloat> calcParam;
+        std::vector<Zavel::Common::Utility::CryptoFloat> calcParam;
         int lastIndex = -1;
 
         void Init();
@@ -33,7 +34,7 @@ public:
 
         template <class Self = CalcParamFloat>
         static constexpr auto Fields() {
-            return std::tuple{Common::Json::Field("param", &Self::param)};
+            return std::tuple{Zavel::Common::Json::Field("param", &Self::param)};
         }
     };
 };

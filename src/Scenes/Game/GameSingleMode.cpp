@@ -35,8 +35,9 @@ std::int32_t GameSingleMode::maxComboNum() const {
 
 GameProfileScoreInfo::Response GameSingleMode::createProfileScoreInfo(
     std::int32_t playerLevel, std::int64_t getPlayerExp,
-    std::optional<Common::Utility::DateTime> playDt,
-    Common::Network::Http::Protocol::Data::CharaCardFrameGrade mainCharaCardFrameGrade) const {
+    std::optional<Zavel::Common::Utility::DateTime> playDt,
+    Zavel::Common::Network::Http::Protocol::Data::CharaCardFrameGrade mainCharaCardFrameGrade)
+    const {
     GameProfileScoreInfo::Play play;
     play.record = &playRecord();
     play.charaParams = &gameParam->CharaParams();
@@ -49,7 +50,7 @@ GameProfileScoreInfo::Response GameSingleMode::createProfileScoreInfo(
     play.playDt = playDt;
     // The same values as the record's own type.
     play.puzzleType =
-        static_cast<Common::Network::Http::Protocol::Data::PuzzleType>(getPuzzleType());
+        static_cast<Zavel::Common::Network::Http::Protocol::Data::PuzzleType>(getPuzzleType());
     play.stagemapNameMsgId = getStagemapNameMsgId();
     play.stageNameMsgId = getStageNameMsgId();
     play.realNormalScore = realNormalScore();

@@ -59,17 +59,19 @@ protected:
     // The play as the result's details show it, with what the finish answer adds.
     GameProfileScoreInfo::Response createProfileScoreInfo(
         std::int32_t playerLevel, std::int64_t getPlayerExp,
-        std::optional<Common::Utility::DateTime> playDt,
-        Common::Network::Http::Protocol::Data::CharaCardFrameGrade mainCharaCardFrameGrade) const;
+        std::optional<Zavel::Common::Utility::DateTime> playDt,
+        Zavel::Common::Network::Http::Protocol::Data::CharaCardFrameGrade mainCharaCardFrameGrade)
+        const;
     // The same from a finish answer: its level, experience, date and first member's frame. An
     // answer without its party keeps the default frame rather than failing the result.
     template <class FinishResponse>
     GameProfileScoreInfo::Response createProfileScoreInfo(
         const FinishResponse& finishResponse) const {
         const auto& party = finishResponse.partyMemberList;
-        const auto frame = party && !party->empty()
-                               ? party->front().frameType
-                               : Common::Network::Http::Protocol::Data::CharaCardFrameGrade{};
+        const auto frame =
+            party && !party->empty()
+                ? party->front().frameType
+                : Zavel::Common::Network::Http::Protocol::Data::CharaCardFrameGrade{};
         return createProfileScoreInfo(finishResponse.playerLevel, finishResponse.getPlayerExp,
                                       finishResponse.playDt, frame);
     }

@@ -20,7 +20,7 @@ public:
     std::string getStageNameMsgId() const override { return {}; }
 
     // The finish: the introduction's save of the cleared tutorial with the play's score.
-    Common::Network::Http::Protocol::IntroductionSaveRequest CreateFinishRequest() const;
+    Zavel::Common::Network::Http::Protocol::IntroductionSaveRequest CreateFinishRequest() const;
 
     static constexpr const char* PauseMessageId = "G_tutorial_puzzle_pause_0001";
 };

@@ -19,7 +19,7 @@ void GameSingleModeStagechara::ShowPauseDialog(std::int64_t score) {
     }
 }
 
-Common::Network::Http::Protocol::StagecharaPuzzleFinishGameRequest
+Zavel::Common::Network::Http::Protocol::StagecharaPuzzleFinishGameRequest
 GameSingleModeStagechara::CreateStageCharaFinishRequest() const {
     const GameCharaParam* main = gameParam->MainCharaParam();
     const GameRecord& record = playRecord();

@@ -21,13 +21,13 @@ public:
     std::string getStageNameMsgId() const override { return {}; }
 
     // The play's result as the finish request reports it, for the main character's card.
-    Common::Network::Http::Protocol::StagecharaPuzzleFinishGameRequest
+    Zavel::Common::Network::Http::Protocol::StagecharaPuzzleFinishGameRequest
     CreateStageCharaFinishRequest() const;
 
     // The details record of the result, from the play and the finish answer.
     GameProfileScoreInfo::Response CreateProfileScoreInfo(
-        const Common::Network::Http::Protocol::StagecharaPuzzleFinishGameResponse& finishResponse)
-        const {
+        const Zavel::Common::Network::Http::Protocol::StagecharaPuzzleFinishGameResponse&
+            finishResponse) const {
         return createProfileScoreInfo(finishResponse);
     }
 };

@@ -31,7 +31,7 @@ void GameSingleModeStagemap::ShowPauseDialog(std::int64_t score) {
     }
 }
 
-Common::Network::Http::Protocol::PuzzleFinishGameRequest
+Zavel::Common::Network::Http::Protocol::PuzzleFinishGameRequest
 GameSingleModeStagemap::CreateFinishRequest() const {
     const GameStageInfo* stage = gameParam->StageInfo();
     const GameRecord& record = playRecord();
@@ -52,7 +52,7 @@ GameSingleModeStagemap::CreateFinishRequest() const {
 }
 
 GameProfileScoreInfo::Response GameSingleModeStagemap::CreateProfileScoreInfo(
-    const Common::Network::Http::Protocol::PuzzleFinishGameResponse& finishResponse) const {
+    const Zavel::Common::Network::Http::Protocol::PuzzleFinishGameResponse& finishResponse) const {
     return createProfileScoreInfo(finishResponse);
 }
 

@@ -31,8 +31,9 @@ public:
     // The play's result as the finish request reports it.
     // The details record of the result, from the play and the finish answer.
     GameProfileScoreInfo::Response CreateProfileScoreInfo(
-        const Common::Network::Http::Protocol::PuzzleFinishGameResponse& finishResponse) const;
-    Common::Network::Http::Protocol::PuzzleFinishGameRequest CreateFinishRequest() const;
+        const Zavel::Common::Network::Http::Protocol::PuzzleFinishGameResponse& finishResponse)
+        const;
+    Zavel::Common::Network::Http::Protocol::PuzzleFinishGameRequest CreateFinishRequest() const;
     // The stage as it was before the play; empty without a stage.
     GameStageInfo::StageData GetStageData() const;
 

@@ -17,10 +17,10 @@ class GameSkillGaugeParam : public GameScriptableObject {
 public:
     std::int32_t ChainGauge() const { return chainGauge; }
     // Running sums of the increments by size; entry i is the gain of a block of size i.
-    std::vector<Common::Utility::CryptoInt> InitDeleteSizeAddGauge() const {
+    std::vector<Zavel::Common::Utility::CryptoInt> InitDeleteSizeAddGauge() const {
         return InitParam(deleteSizeAddGauge);
     }
-    std::vector<Common::Utility::CryptoInt> InitDeleteSizeAddGaugeBySkill() const {
+    std::vector<Zavel::Common::Utility::CryptoInt> InitDeleteSizeAddGaugeBySkill() const {
         return InitParam(deleteSizeAddGaugeBySkill);
     }
 
@@ -42,9 +42,10 @@ public:
     template <class Self = GameSkillGaugeParam>
     static constexpr auto Fields() {
         return std::tuple{
-            Common::Json::Field("chainGauge", &Self::chainGauge),
-            Common::Json::Field("deleteSizeAddGauge", &Self::deleteSizeAddGauge),
-            Common::Json::Field("deleteSizeAddGaugeBySkill", &Self::deleteSizeAddGaugeBySkill)};
+            Zavel::Common::Json::Field("chainGauge", &Self::chainGauge),
+            Zavel::Common::Json::Field("deleteSizeAddGauge", &Self::deleteSizeAddGauge),
+            Zavel::Common::Json::Field("deleteSizeAddGaugeBySkill",
+                                       &Self::deleteSizeAddGaugeBySkill)};
     }
 };
 

@@ -9,7 +9,7 @@ namespace Zavel::Scenes::Game {
 // The stage a single play plays, with the names the HUD and the result show.
 class GameStageInfo {
 public:
-    using StageData = Common::Network::Http::Protocol::Data::StageData;
+    using StageData = Zavel::Common::Network::Http::Protocol::Data::StageData;
 
     void Init(StageData stageDataValue, std::string stagemapIdValue,
               std::string stagemapNameMsgIdValue, std::string stageIdValue,

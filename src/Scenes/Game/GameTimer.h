@@ -45,10 +45,10 @@ private:
     float guideWait = 0.0f;
     float guideTimer = 0.0f;
     float limitTime = 0.0f;
-    Common::Utility::CryptoFloat remainingTimer{0.0f};
-    Common::Utility::CryptoFloat prevTime{0.0f};
-    Common::Utility::CryptoFloat elapsedTimer{0.0f};
-    Common::Utility::CryptoFloat missionSuccessTime{0.0f};
+    Zavel::Common::Utility::CryptoFloat remainingTimer{0.0f};
+    Zavel::Common::Utility::CryptoFloat prevTime{0.0f};
+    Zavel::Common::Utility::CryptoFloat elapsedTimer{0.0f};
+    Zavel::Common::Utility::CryptoFloat missionSuccessTime{0.0f};
 };
 
 }  // namespace Zavel::Scenes::Game

@@ -22,8 +22,8 @@ T Read(const std::filesystem::path& directory, std::string_view file) {
     }
     std::optional<T> record;
     try {
-        record = Common::Json::JsonConverter::FromJson<T>(*text);
-    } catch (const Common::Json::JsonException& e) {
+        record = Zavel::Common::Json::JsonConverter::FromJson<T>(*text);
+    } catch (const Zavel::Common::Json::JsonException& e) {
         Fail(file, std::string("unreadable: ") + e.what());
     }
     if (!record) {

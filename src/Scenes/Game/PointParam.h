@@ -16,7 +16,8 @@ struct PointParam {
 
     template <class Self = PointParam>
     static constexpr auto Fields() {
-        return std::tuple{Common::Json::Field("x", &Self::x), Common::Json::Field("y", &Self::y)};
+        return std::tuple{Zavel::Common::Json::Field("x", &Self::x),
+                          Zavel::Common::Json::Field("y", &Self::y)};
     }
 };
 

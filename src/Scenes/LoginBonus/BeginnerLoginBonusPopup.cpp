@@ -20,8 +20,8 @@ namespace {
 using Zavel::Common::Sounds::SoundCueName;
 using Zavel::Common::Sounds::SoundManager;
 
-constexpr std::array kSoundCueNames{SoundCueName::zvl_se_menu_loginbonus_beginner};
-constexpr std::span<const Zavel::Common::Sounds::InBuildSoundCueName> kNoInBuildCues{};
+constexpr std::array kBeginnerSheetCues{SoundCueName::zvl_se_menu_loginbonus_beginner};
+constexpr std::span<const Zavel::Common::Sounds::InBuildSoundCueName> kBeginnerInBuildCues{};
 
 }  // namespace
 
@@ -62,7 +62,7 @@ bool BeginnerLoginBonusPopup::setUp() {
         }
     }
     explanationText->SetTextFromMessageMasterId("G_loginBonus_beginner_dialog_001");
-    SoundManager::Instance()->LoadCueSheets(kNoInBuildCues, kSoundCueNames, checker);
+    SoundManager::Instance()->LoadCueSheets(kBeginnerInBuildCues, kBeginnerSheetCues, checker);
     return true;
 }
 
@@ -71,7 +71,7 @@ void BeginnerLoginBonusPopup::playOpening() {
 }
 
 void BeginnerLoginBonusPopup::unloadSounds() {
-    SoundManager::Instance()->UnloadCueSheets(kNoInBuildCues, kSoundCueNames);
+    SoundManager::Instance()->UnloadCueSheets(kBeginnerInBuildCues, kBeginnerSheetCues);
 }
 
 void BeginnerLoginBonusPopup::OnCloned(const engine::CloneMap& map) {

@@ -6,6 +6,7 @@
 #include "Common/UIComponents/UIText/UIText.h"
 #include "Common/UIComponents/UITouchArea/UITouchArea.h"
 #include "Common/Utility/LoadChecker.h"
+#include "Common/Utility/SetActiveIfPresent.h"
 #include "Scenes/Common/ChromeLoads.h"
 #include "Scenes/Common/Popup/ContentsWrapPopup.h"
 #include "Scenes/LoginBonus/LoginBonusUtility.h"
@@ -22,12 +23,6 @@ using Zavel::Common::Sounds::InBuildSoundCueName;
 using Zavel::Common::Sounds::SoundManager;
 
 constexpr double kWaitBeforeStamp = 1.0;
-
-void show(const engine::Ref<engine::SceneObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
 
 void showCanvas(const engine::Ref<engine::CanvasGroup>& group, bool shown) {
     if (group) {
@@ -72,7 +67,7 @@ engine::Task LoginBonusPopupBase::mainTask() {
     // Invisible and closed to touches while the sheet loads.
     showCanvas(canvasGroup, false);
     checker = std::make_shared<Zavel::Common::Utility::LoadChecker>();
-    show(tapAnimationRoot, false);
+    Zavel::Common::Utility::SetActiveIfPresent(tapAnimationRoot, false);
     if (touchArea) {
         touchArea->Owner().SetActive(false);
     }
@@ -90,7 +85,7 @@ engine::Task LoginBonusPopupBase::mainTask() {
     co_await engine::WaitSeconds{kWaitBeforeStamp};
     playOpening();
     co_await stampAnimation();
-    show(tapAnimationRoot, true);
+    Zavel::Common::Utility::SetActiveIfPresent(tapAnimationRoot, true);
     co_await waitForTouch();
     co_await LoginBonusUtility::OpenGetLoginBonusItemDialog(loginBonusData);
     close();

@@ -11,6 +11,7 @@
 #include "Common/UIComponents/UIText/UIText.h"
 #include "Common/Utility/AnimationPlayer.h"
 #include "Common/Utility/LoadChecker.h"
+#include "Common/Utility/SetActiveIfPresent.h"
 #include "Scenes/Common/Dialog/DialogAssets.h"
 #include "Scenes/Common/SetSpriteOnArrival.h"
 #include "Scenes/Common/Utility/DateUtility.h"
@@ -30,14 +31,8 @@ using Zavel::Common::Sounds::SoundManager;
 using Zavel::Scenes::Common::Utility::DateUtility;
 using Zavel::Scenes::Common::Voice::VoiceManager;
 
-constexpr std::array kSoundCueNames{SoundCueName::zvl_se_menu_loginbonus};
-constexpr std::span<const Zavel::Common::Sounds::InBuildSoundCueName> kNoInBuildCues{};
-
-void show(const engine::Ref<engine::SceneObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
+constexpr std::array kNormalSheetCues{SoundCueName::zvl_se_menu_loginbonus};
+constexpr std::span<const Zavel::Common::Sounds::InBuildSoundCueName> kNormalInBuildCues{};
 
 std::string dateText(const std::optional<Zavel::Common::Utility::DateTime>& time) {
     return time ? DateUtility::ToString_MMdd_ddd(*time) : std::string();
@@ -123,12 +118,12 @@ bool NormalLoginBonusPopup::setUp() {
         Zavel::Common::Resource::AssetBundle::Loader::IdLoader::CharaCardIdLoader::LoadBlockBase(
             currentCharaCardId, checker.get(), Common::ShowSpriteOnArrival(animationMyFuboImage));
     }
-    show(animationParts1, false);
-    show(animationParts2, false);
+    Zavel::Common::Utility::SetActiveIfPresent(animationParts1, false);
+    Zavel::Common::Utility::SetActiveIfPresent(animationParts2, false);
     const std::array<std::string, 1> cards{currentCharaCardId};
     const std::array<CharaCardVoiceType, 1> voices{voiceType};
     VoiceManager::Instance().LoadCueSheets(cards, voices, checker);
-    SoundManager::Instance()->LoadCueSheets(kNoInBuildCues, kSoundCueNames, checker);
+    SoundManager::Instance()->LoadCueSheets(kNormalInBuildCues, kNormalSheetCues, checker);
     return true;
 }
 
@@ -138,8 +133,8 @@ void NormalLoginBonusPopup::playOpening() {
 }
 
 engine::Task NormalLoginBonusPopup::afterStamp() {
-    show(animationParts1, true);
-    show(animationParts2, true);
+    Zavel::Common::Utility::SetActiveIfPresent(animationParts1, true);
+    Zavel::Common::Utility::SetActiveIfPresent(animationParts2, true);
     if (!animationPlayer || !animationPlayer->HasClip(RainbowClip)) {
         co_return;
     }
@@ -157,7 +152,7 @@ void NormalLoginBonusPopup::unloadSounds() {
     const std::array<std::string, 1> cards{currentCharaCardId};
     const std::array<CharaCardVoiceType, 1> voices{voiceType};
     VoiceManager::Instance().UnloadCueSheets(cards, voices);
-    SoundManager::Instance()->UnloadCueSheets(kNoInBuildCues, kSoundCueNames);
+    SoundManager::Instance()->UnloadCueSheets(kNormalInBuildCues, kNormalSheetCues);
 }
 
 void NormalLoginBonusPopup::OnCloned(const engine::CloneMap& map) {

@@ -3,6 +3,7 @@
 #include "Common/Resource/AssetBundle/Loader/IdLoader/CharaCardIdLoader.h"
 #include "Common/UIComponents/UIText/UIText.h"
 #include "Common/Utility/AnimationPlayer.h"
+#include "Common/Utility/SetActiveIfPresent.h"
 #include "Scenes/Common/Icon/ItemIconFactory.h"
 #include "Scenes/Common/SetSpriteOnArrival.h"
 #include "engine/core/scene_object.h"
@@ -14,13 +15,7 @@ namespace {
 
 constexpr const char* kGetItemClip = "GetItem";
 
-void show(const engine::Ref<engine::SceneObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
-
-void show(const engine::Ref<engine::Image>& image, bool shown) {
+void showImage(const engine::Ref<engine::Image>& image, bool shown) {
     if (image) {
         image->Owner().SetActive(shown);
     }
@@ -61,16 +56,16 @@ void UIBaseLoginBonusItem::Init(const ItemData* itemData, bool isGotItem, std::i
         Zavel::Common::Resource::AssetBundle::Loader::IdLoader::CharaCardIdLoader::LoadBlockBase(
             loadCharaCardImageId, checker, Common::ShowSpriteOnArrival(animationMyFuboImage));
     }
-    show(animationMyFuboImage, false);
+    showImage(animationMyFuboImage, false);
 }
 
 engine::Task UIBaseLoginBonusItem::PlayGetItemAnimation(std::function<bool()> isSkipAnimation) {
     // Above the other days while the stamp lands.
     Owner().SetAsLastSibling();
-    show(getItemIconImage, true);
-    show(notGetItemRoot, true);
-    show(getItemRoot, true);
-    show(animationMyFuboImage, true);
+    showImage(getItemIconImage, true);
+    Zavel::Common::Utility::SetActiveIfPresent(notGetItemRoot, true);
+    Zavel::Common::Utility::SetActiveIfPresent(getItemRoot, true);
+    showImage(animationMyFuboImage, true);
     if (animationPlayer && animationPlayer->HasClip(kGetItemClip)) {
         animationPlayer->Play(kGetItemClip);
         const auto playing = [this, &isSkipAnimation] {
@@ -81,15 +76,15 @@ engine::Task UIBaseLoginBonusItem::PlayGetItemAnimation(std::function<bool()> is
             animationPlayer->SetTime(animationPlayer->GetTotalTime());
         }
     }
-    show(animationMyFuboImage, false);
+    showImage(animationMyFuboImage, false);
     setItemStatus(true);
 }
 
 void UIBaseLoginBonusItem::setItemStatus(bool isGetItem) {
     isGot = isGetItem;
-    show(getItemIconImage, isGetItem);
-    show(getItemRoot, isGetItem);
-    show(notGetItemRoot, !isGetItem);
+    showImage(getItemIconImage, isGetItem);
+    Zavel::Common::Utility::SetActiveIfPresent(getItemRoot, isGetItem);
+    Zavel::Common::Utility::SetActiveIfPresent(notGetItemRoot, !isGetItem);
 }
 
 void UIBaseLoginBonusItem::OnCloned(const engine::CloneMap& map) {

@@ -13,6 +13,7 @@
 #include "Scenes/MultiGame/MultiGameMembers.h"
 #include "Scenes/MultiGame/ToMultiGameSceneDataPack.h"
 #include "Scenes/MultiMatching/MatchingController.h"
+#include "Scenes/MultiMatching/MultiMatchingTemplate.h"
 #include "Scenes/MultiMatching/ToMultiMatchingSceneDataPack.h"
 #include "Scenes/SceneBuildIndex.h"
 #include "Scenes/SceneCamera.h"
@@ -26,8 +27,6 @@ namespace {
 namespace Dialog = Zavel::Scenes::Common::Dialog;
 using MultiGame::ToMultiGameSceneDataPack;
 using UIText = MatchingController::UIText;
-
-constexpr int kMemberTexts = 4;
 }  // namespace
 
 void MultiMatchingScene::Register(engine::SceneLoader& scenes) {
@@ -65,7 +64,7 @@ engine::Task MultiMatchingScene::LoadResources(std::shared_ptr<SceneDataPack>) {
 
 void MultiMatchingScene::Initialize(std::shared_ptr<SceneDataPack> dataPack) {
     std::vector<engine::Ref<UIText>> texts;
-    for (int i = 1; i <= kMemberTexts; ++i) {
+    for (int i = 1; i <= MatchingMemberTexts; ++i) {
         engine::SceneObject* text =
             mainCanvas ? mainCanvas->Find("Member_" + std::to_string(i)) : nullptr;
         texts.emplace_back(text ? text->GetComponent<UIText>() : nullptr);

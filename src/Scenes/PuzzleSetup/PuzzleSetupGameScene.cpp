@@ -1,5 +1,5 @@
-// The Game headers name the protocol as Common::Network from within Zavel::Scenes, so they come
-// before anything that declares Zavel::Scenes::Common.
+// The Game headers name the protocol as Zavel::Common::Network from within Zavel::Scenes, so they
+// come before anything that declares Zavel::Scenes::Common.
 #include "Scenes/PuzzleSetup/PuzzleSetupGameScene.h"
 #include "Scenes/Game/ToGameSceneDataPackFactory.h"
 

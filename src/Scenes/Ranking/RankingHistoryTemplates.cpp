@@ -19,7 +19,7 @@ namespace Parts = Zavel::Scenes::Common::Dialog::TemplateParts;
 using Zavel::Scenes::Common::Dialog::AssetBundleItem;
 using Zavel::Scenes::Common::Dialog::AssetPath;
 
-constexpr engine::Color kRow{1, 1, 1, 1};
+constexpr engine::Color kHistoryRow{1, 1, 1, 1};
 constexpr engine::Color kNoRecord{0.9f, 0.9f, 0.92f, 1};
 constexpr engine::Color kPickup{0.95f, 0.6f, 0.2f, 1};
 constexpr float kCellHeight = 120;
@@ -45,7 +45,8 @@ History::UIRankingHistoryList* HistoryList(engine::SceneObject& root, const char
     cell->cellHeight = kCellHeight;
     cell->isEventRow = isEvent;
     auto& contents =
-        Parts::Panel(cellObject, "Contents", {0, 0}, {kListSize.x, kCellHeight}, kRow)->Owner();
+        Parts::Panel(cellObject, "Contents", {0, 0}, {kListSize.x, kCellHeight}, kHistoryRow)
+            ->Owner();
     cell->objContents = &contents;
     cell->imageChara = Picture(contents, "ImageChara", {-230, 0}, {120, 100});
     cell->textRankingName = Parts::Text(contents, "TextRankingName", {20, 34}, {340, 34}, 24);
@@ -98,7 +99,8 @@ engine::SceneObject* BuildCharaHistory(engine::SceneObject& parent) {
     cell->cellWidth = kListSize.x;
     cell->cellHeight = kCellHeight;
     auto& contents =
-        Parts::Panel(cellObject, "Contents", {0, 0}, {kListSize.x, kCellHeight}, kRow)->Owner();
+        Parts::Panel(cellObject, "Contents", {0, 0}, {kListSize.x, kCellHeight}, kHistoryRow)
+            ->Owner();
     cell->objContents = &contents;
     cell->imageClassIcon = Picture(contents, "ImageClassIcon", {-250, 0}, {64, 64});
     cell->imagePickupIcon = Parts::Panel(contents, "ImagePickupIcon", {250, 34}, {60, 30}, kPickup);

@@ -26,7 +26,7 @@ namespace Parts = Zavel::Scenes::Common::Dialog::TemplateParts;
 using Zavel::Scenes::Common::Dialog::AssetBundleItem;
 using Zavel::Scenes::Common::Dialog::AssetPath;
 
-constexpr engine::Color kRow{0.96f, 0.93f, 0.86f, 1};
+constexpr engine::Color kPopupRow{0.96f, 0.93f, 0.86f, 1};
 constexpr engine::Color kAchieved{0.9f, 0.3f, 0.25f, 1};
 constexpr engine::Color kTabChosen{0.95f, 0.6f, 0.2f, 1};
 constexpr engine::Color kTabOther{0.6f, 0.6f, 0.65f, 1};
@@ -49,7 +49,8 @@ engine::SceneObject* BuildScoreBonus(engine::SceneObject& parent) {
     engine::SceneObject& content = Parts::ScrollColumn(root, {0, -10}, {kListWidth, 560}, 8);
     popup->listContent = &content;
     auto& row =
-        Parts::Panel(content, "BestScoreRewardListItem", {0, 0}, {kListWidth, 100}, kRow)->Owner();
+        Parts::Panel(content, "BestScoreRewardListItem", {0, 0}, {kListWidth, 100}, kPopupRow)
+            ->Owner();
     engine::RectTransform::Of(row).SetAnchors({0.5f, 1}, {0.5f, 1});
     auto* item = row.AddComponent<Popup::UIBestScoreRewardListItem>();
     item->imageIcon = Parts::Panel(row, "ImageIcon", {-200, 0}, {80, 80}, engine::Color::White());
@@ -171,7 +172,8 @@ engine::SceneObject* BuildNotice(engine::SceneObject& parent, const char* name, 
     engine::SceneObject& content = Parts::ScrollColumn(root, {0, -20}, {kListWidth, 480}, 6);
     auto* list = content.Parent()->AddComponent<Popup::UINoticeList>();
     list->listContent = &content;
-    auto& line = Parts::Panel(content, "NoticeListItem", {0, 0}, {kListWidth, 90}, kRow)->Owner();
+    auto& line =
+        Parts::Panel(content, "NoticeListItem", {0, 0}, {kListWidth, 90}, kPopupRow)->Owner();
     engine::RectTransform::Of(line).SetAnchors({0.5f, 1}, {0.5f, 1});
     auto* item = line.AddComponent<Popup::UINoticeListItem>();
     item->imageCharaIcon =
@@ -197,7 +199,7 @@ engine::SceneObject* BuildTargetEx(engine::SceneObject& parent) {
     popup->headLinePickupBase = headline("HeadLinePickup");
     popup->headLineTargetBase = headline("HeadLineTarget");
     auto& line =
-        Parts::Panel(content, "TargetCharaListItem", {0, 0}, {kListWidth, 90}, kRow)->Owner();
+        Parts::Panel(content, "TargetCharaListItem", {0, 0}, {kListWidth, 90}, kPopupRow)->Owner();
     engine::RectTransform::Of(line).SetAnchors({0.5f, 1}, {0.5f, 1});
     auto* item = line.AddComponent<Popup::UITargetCharaListItem>();
     item->imageCard = Parts::Panel(line, "ImageCard", {-210, 0}, {76, 76}, engine::Color::White());

@@ -29,7 +29,7 @@ using Zavel::Scenes::Common::Dialog::AssetPath;
 // The normal tab's blue under its rows.
 constexpr engine::Color kBackgroundBlue{0.42f, 0.66f, 0.9f, 1};
 constexpr engine::Color kBestScore{1.0f, 0.9f, 0.55f, 1};
-constexpr engine::Color kRow{1, 1, 1, 1};
+constexpr engine::Color kListRow{1, 1, 1, 1};
 constexpr engine::Color kUpdate{0.3f, 0.6f, 0.35f, 1};
 constexpr engine::Color kDetail{0.35f, 0.45f, 0.75f, 1};
 constexpr engine::Color kReward{0.85f, 0.45f, 0.3f, 1};
@@ -57,7 +57,7 @@ UI::UIRankingBestScoreItem* BestScoreRow(engine::SceneObject& parent) {
 
 UI::UINormalRankingListItem* ListRow(engine::SceneObject& content) {
     auto& row =
-        Parts::Panel(content, "NormalRankingListItem", {0, 0}, {kRowWidth, kRowHeight}, kRow)
+        Parts::Panel(content, "NormalRankingListItem", {0, 0}, {kRowWidth, kRowHeight}, kListRow)
             ->Owner();
     engine::RectTransform::Of(row).SetAnchors({0.5f, 1}, {0.5f, 1});
     auto* item = row.AddComponent<UI::UINormalRankingListItem>();
@@ -92,13 +92,13 @@ engine::SceneObject* BuildRankingTop(engine::SceneObject& parent) {
 }
 
 UI::UIRankingDetailListItem* DetailRow(engine::SceneObject& content) {
-    auto* base = Parts::Panel(content, "RankingDetailListItem", {0, 0}, {kRowWidth, 100}, kRow);
+    auto* base = Parts::Panel(content, "RankingDetailListItem", {0, 0}, {kRowWidth, 100}, kListRow);
     base->SetColor(engine::Color::White());
     auto& row = base->Owner();
     engine::RectTransform::Of(row).SetAnchors({0.5f, 1}, {0.5f, 1});
     auto* item = row.AddComponent<UI::UIRankingDetailListItem>();
     item->imageItemBase = base;
-    item->spriteItemBase = {Parts::PlainSprite(kRow), Parts::PlainSprite(kOwnRow)};
+    item->spriteItemBase = {Parts::PlainSprite(kListRow), Parts::PlainSprite(kOwnRow)};
     item->imageRankBase =
         Parts::Panel(row, "ImageRankBase", {-250, 0}, {72, 72}, engine::Color::White());
     for (const engine::Color medal : kMedals) {

@@ -10,7 +10,7 @@ namespace Zavel::Scenes::StageCharaPuzzleResult {
 // The character-stage result scene's input: the finish answer of the play.
 class StageCharaPuzzleResultSceneDataPack : public SceneDataPack {
 public:
-    using Response = Common::Network::Http::Protocol::StagecharaPuzzleFinishGameResponse;
+    using Response = Zavel::Common::Network::Http::Protocol::StagecharaPuzzleFinishGameResponse;
 
     explicit StageCharaPuzzleResultSceneDataPack(Response response)
         : response(std::move(response)) {}

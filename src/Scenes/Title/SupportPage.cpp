@@ -22,7 +22,7 @@ void OpenSupportPage(std::string_view url) {
     } else {
         body = "ブラウザを起動できませんでした\n" + std::string(url);
     }
-    Common::Dialog::SystemDialog::CreateOkDialog(body.c_str(), nullptr);
+    Zavel::Common::Dialog::SystemDialog::CreateOkDialog(body.c_str(), nullptr);
 }
 
 }  // namespace Zavel::Scenes::Title

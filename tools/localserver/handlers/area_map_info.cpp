@@ -188,7 +188,7 @@ void AreaMapInfo(Call& call) {
     call.withBadges = true;
 }
 
-const RegisterHandler registered("areaMap/info", Session::Needed, &AreaMapInfo);
+const RegisterHandler areaMapInfoHandler("areaMap/info", Session::Needed, &AreaMapInfo);
 
 }  // namespace
 }  // namespace localserver

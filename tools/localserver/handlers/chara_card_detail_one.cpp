@@ -37,7 +37,8 @@ void CharaCardDetailOne(Call& call) {
                                isOwned ? &owned->second : nullptr, options)));
 }
 
-const RegisterHandler registered("charaCard/detail/one", Session::Needed, &CharaCardDetailOne);
+const RegisterHandler charaCardDetailOneHandler("charaCard/detail/one", Session::Needed,
+                                                &CharaCardDetailOne);
 
 }  // namespace
 }  // namespace localserver

@@ -36,7 +36,8 @@ void CharaCardUnlockLevel(Call& call) {
         Object(CharaCardUserInfo({call.fixtures, store}, *master, id, card, false)));
 }
 
-const RegisterHandler registered("charaCard/unlockLevel", Session::Needed, &CharaCardUnlockLevel);
+const RegisterHandler charaCardUnlockLevelHandler("charaCard/unlockLevel", Session::Needed,
+                                                  &CharaCardUnlockLevel);
 
 }  // namespace
 }  // namespace localserver

@@ -8,7 +8,8 @@ namespace {
 
 void ClientErrorLog(Call&) {}
 
-const RegisterHandler registered("client/error/log", Session::NotNeeded, &ClientErrorLog);
+const RegisterHandler clientErrorLogHandler("client/error/log", Session::NotNeeded,
+                                            &ClientErrorLog);
 
 }  // namespace
 }  // namespace localserver

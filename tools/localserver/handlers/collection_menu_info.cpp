@@ -85,7 +85,8 @@ void CollectionMenuInfo(Call& call) {
     Put(call.response, "rewardNum", Integer(ReceivableRewardCount(call.fixtures, store, record)));
 }
 
-const RegisterHandler registered("collection/menuInfo", Session::Needed, &CollectionMenuInfo);
+const RegisterHandler collectionMenuInfoHandler("collection/menuInfo", Session::Needed,
+                                                &CollectionMenuInfo);
 
 }  // namespace
 }  // namespace localserver

@@ -54,8 +54,9 @@ void ReceiveSceneCardCollectionReward(Call& call) {
     Put(call.response, "gotRewardData", Object(*item));
 }
 
-const RegisterHandler registered("collection/receiveSceneCardCollectionReward", Session::Needed,
-                                 &ReceiveSceneCardCollectionReward);
+const RegisterHandler collectionReceiveRewardHandler("collection/receiveSceneCardCollectionReward",
+                                                     Session::Needed,
+                                                     &ReceiveSceneCardCollectionReward);
 
 }  // namespace
 }  // namespace localserver

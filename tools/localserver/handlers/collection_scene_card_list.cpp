@@ -78,8 +78,8 @@ void CollectionSceneCardList(Call& call) {
     Put(call.response, "sceneCollectionList", Json::JsonValue(std::move(chapters)));
 }
 
-const RegisterHandler registered("collection/sceneCardList", Session::Needed,
-                                 &CollectionSceneCardList);
+const RegisterHandler collectionSceneCardListHandler("collection/sceneCardList", Session::Needed,
+                                                     &CollectionSceneCardList);
 
 }  // namespace
 }  // namespace localserver

@@ -63,8 +63,9 @@ void StoreDisplayedCollectionIds(Call& call) {
     Put(call.response, "lastDisplayedDate", DateOrNull(call.now));
 }
 
-const RegisterHandler registered("collection/storeDisplayedCollectionIds", Session::Needed,
-                                 &StoreDisplayedCollectionIds);
+const RegisterHandler collectionStoreDisplayedHandler("collection/storeDisplayedCollectionIds",
+                                                      Session::Needed,
+                                                      &StoreDisplayedCollectionIds);
 
 }  // namespace
 }  // namespace localserver

@@ -66,7 +66,8 @@ void DeckEditLoadScene(Call& call) {
     Put(call.response, "userData", Object(std::move(userData)));
 }
 
-const RegisterHandler registered("deckEdit/loadScene", Session::Needed, &DeckEditLoadScene);
+const RegisterHandler deckEditLoadSceneHandler("deckEdit/loadScene", Session::Needed,
+                                               &DeckEditLoadScene);
 
 }  // namespace
 }  // namespace localserver

@@ -70,7 +70,7 @@ void FriendApply(Call& call) {
     Put(call.response, "userData", std::move(row));
 }
 
-const RegisterHandler registered("friend/apply", Session::Needed, &FriendApply);
+const RegisterHandler friendApplyHandler("friend/apply", Session::Needed, &FriendApply);
 
 }  // namespace
 }  // namespace localserver

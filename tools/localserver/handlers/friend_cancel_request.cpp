@@ -24,7 +24,8 @@ void FriendCancelRequest(Call& call) {
     Put(call.response, "canceledUserNo", Integer(*userNo));
 }
 
-const RegisterHandler registered("friend/cancelRequest", Session::Needed, &FriendCancelRequest);
+const RegisterHandler friendCancelRequestHandler("friend/cancelRequest", Session::Needed,
+                                                 &FriendCancelRequest);
 
 }  // namespace
 }  // namespace localserver

@@ -20,7 +20,7 @@ void FriendInfo(Call& call) {
         Integer(static_cast<std::int64_t>(friendships.RequestsTo(self).size())));
 }
 
-const RegisterHandler registered("friend/info", Session::Needed, &FriendInfo);
+const RegisterHandler friendInfoHandler("friend/info", Session::Needed, &FriendInfo);
 
 }  // namespace
 }  // namespace localserver

@@ -19,7 +19,7 @@ void FriendRemove(Call& call) {
     Put(call.response, "removedUserNo", Integer(*userNo));
 }
 
-const RegisterHandler registered("friend/remove", Session::Needed, &FriendRemove);
+const RegisterHandler friendRemoveHandler("friend/remove", Session::Needed, &FriendRemove);
 
 }  // namespace
 }  // namespace localserver

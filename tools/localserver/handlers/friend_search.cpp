@@ -30,7 +30,7 @@ void FriendSearch(Call& call) {
     Put(call.response, "userList", FriendRows(call, found));
 }
 
-const RegisterHandler registered("friend/search", Session::Needed, &FriendSearch);
+const RegisterHandler friendSearchHandler("friend/search", Session::Needed, &FriendSearch);
 
 }  // namespace
 }  // namespace localserver

@@ -50,7 +50,8 @@ void FriendSendStamina(Call& call) {
         Text(Zavel::Common::Utility::DateTime::FromUnixMilliseconds(call.now).ToIsoString()));
 }
 
-const RegisterHandler registered("friend/sendStamina", Session::Needed, &FriendSendStamina);
+const RegisterHandler friendSendStaminaHandler("friend/sendStamina", Session::Needed,
+                                               &FriendSendStamina);
 
 }  // namespace
 }  // namespace localserver

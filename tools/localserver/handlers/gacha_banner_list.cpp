@@ -17,7 +17,7 @@ void GachaBannerList(Call& call) {
     Put(call.response, "bannerGachaIdList", Json::JsonValue(std::move(ids)));
 }
 
-const RegisterHandler registered("gacha/bannerList", Session::Needed, &GachaBannerList);
+const RegisterHandler gachaBannerListHandler("gacha/bannerList", Session::Needed, &GachaBannerList);
 
 }  // namespace
 }  // namespace localserver

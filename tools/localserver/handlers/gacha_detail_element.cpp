@@ -87,7 +87,8 @@ void GachaDetailElement(Call& call) {
     Put(call.response, "elementList", Json::JsonValue(std::move(elements)));
 }
 
-const RegisterHandler registered("gacha/detailElement", Session::Needed, &GachaDetailElement);
+const RegisterHandler gachaDetailElementHandler("gacha/detailElement", Session::Needed,
+                                                &GachaDetailElement);
 
 }  // namespace
 }  // namespace localserver

@@ -101,7 +101,7 @@ void GachaHistory(Call& call) {
     Put(call.response, "historyList", Json::JsonValue(std::move(page)));
 }
 
-const RegisterHandler registered("gacha/history", Session::Needed, &GachaHistory);
+const RegisterHandler gachaHistoryHandler("gacha/history", Session::Needed, &GachaHistory);
 
 }  // namespace
 }  // namespace localserver

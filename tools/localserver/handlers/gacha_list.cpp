@@ -19,7 +19,7 @@ void GachaList(Call& call) {
     Put(call.response, "itemMap", Object(ItemMapJson(state, call.player->userNo)));
 }
 
-const RegisterHandler registered("gacha/list", Session::Needed, &GachaList);
+const RegisterHandler gachaListHandler("gacha/list", Session::Needed, &GachaList);
 
 }  // namespace
 }  // namespace localserver

@@ -202,7 +202,7 @@ void GachaLottery(Call& call) {
     Put(call.response, "itemMap", Object(ItemMapJson(state, player.userNo)));
 }
 
-const RegisterHandler registered("gacha/lottery", Session::Needed, &GachaLottery);
+const RegisterHandler gachaLotteryHandler("gacha/lottery", Session::Needed, &GachaLottery);
 
 }  // namespace
 }  // namespace localserver

@@ -47,7 +47,7 @@ void GemShopCheck(Call& call) {
         Text(result == "normal" ? record.IssuePayload(productId) : ""));
 }
 
-const RegisterHandler registered("gemshop/check", Session::Needed, &GemShopCheck);
+const RegisterHandler gemshopCheckHandler("gemshop/check", Session::Needed, &GemShopCheck);
 
 }  // namespace
 }  // namespace localserver

@@ -88,7 +88,7 @@ void GemShopComplate(Call& call) {
     Put(call.response, "resultDataList", Json::JsonValue(std::move(results)));
 }
 
-const RegisterHandler registered("gemshop/complate", Session::Needed, &GemShopComplate);
+const RegisterHandler gemshopComplateHandler("gemshop/complate", Session::Needed, &GemShopComplate);
 
 }  // namespace
 }  // namespace localserver

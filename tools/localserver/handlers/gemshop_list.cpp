@@ -28,7 +28,7 @@ void GemShopList(Call& call) {
     Put(call.response, "purchaseAmount", Integer(record.SpentInMonthOf(call.now)));
 }
 
-const RegisterHandler registered("gemshop/list", Session::Needed, &GemShopList);
+const RegisterHandler gemshopListHandler("gemshop/list", Session::Needed, &GemShopList);
 
 }  // namespace
 }  // namespace localserver

@@ -29,7 +29,7 @@ void InformationList(Call& call) {
     Put(call.response, "informationList", Json::JsonValue(std::move(list)));
 }
 
-const RegisterHandler registered("information/list", Session::Needed, &InformationList);
+const RegisterHandler informationListHandler("information/list", Session::Needed, &InformationList);
 
 }  // namespace
 }  // namespace localserver

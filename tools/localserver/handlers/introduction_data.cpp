@@ -24,7 +24,7 @@ void Introduction(Call& call) {
     Put(call.response, "introductionData", Object(IntroductionData(call)));
 }
 
-const RegisterHandler registered("introduction/data", Session::Needed, &Introduction);
+const RegisterHandler introductionDataHandler("introduction/data", Session::Needed, &Introduction);
 
 }  // namespace
 }  // namespace localserver

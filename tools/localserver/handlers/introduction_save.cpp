@@ -97,7 +97,8 @@ void IntroductionSave(Call& call) {
     Put(call.response, "introductionData", Object(IntroductionData(call)));
 }
 
-const RegisterHandler registered("introduction/save", Session::Needed, &IntroductionSave);
+const RegisterHandler introductionSaveHandler("introduction/save", Session::Needed,
+                                              &IntroductionSave);
 
 }  // namespace
 }  // namespace localserver

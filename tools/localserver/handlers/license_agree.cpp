@@ -16,7 +16,7 @@ void LicenseAgree(Call& call) {
     Put(call.response, "requiredToAgreeLicense", Null());
 }
 
-const RegisterHandler registered("license/agree", Session::Needed, &LicenseAgree);
+const RegisterHandler licenseAgreeHandler("license/agree", Session::Needed, &LicenseAgree);
 
 }  // namespace
 }  // namespace localserver

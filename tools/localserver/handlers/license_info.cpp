@@ -9,7 +9,7 @@ void LicenseInfo(Call& call) {
     Put(call.response, "licenseAgreement", Object(call.fixtures.license));
 }
 
-const RegisterHandler registered("license/info", Session::Needed, &LicenseInfo);
+const RegisterHandler licenseInfoHandler("license/info", Session::Needed, &LicenseInfo);
 
 }  // namespace
 }  // namespace localserver

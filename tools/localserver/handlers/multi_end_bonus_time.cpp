@@ -106,7 +106,8 @@ void MultiEndBonusTime(Call& call) {
     }
 }
 
-const RegisterHandler registered("multi/endBonusTime", Session::Needed, &MultiEndBonusTime);
+const RegisterHandler multiEndBonusTimeHandler("multi/endBonusTime", Session::Needed,
+                                               &MultiEndBonusTime);
 
 }  // namespace
 }  // namespace localserver

@@ -26,7 +26,7 @@ void MultiEntry(Call& call) {
     Put(call.response, "token", Text(token));
 }
 
-const RegisterHandler registered("multi/entry", Session::Needed, &MultiEntry);
+const RegisterHandler multiEntryHandler("multi/entry", Session::Needed, &MultiEntry);
 
 }  // namespace
 }  // namespace localserver

@@ -81,7 +81,8 @@ void MultiStartBonusTime(Call& call) {
     Put(call.response, "chestList", Json::JsonValue(std::move(list)));
 }
 
-const RegisterHandler registered("multi/startBonusTime", Session::Needed, &MultiStartBonusTime);
+const RegisterHandler multiStartBonusTimeHandler("multi/startBonusTime", Session::Needed,
+                                                 &MultiStartBonusTime);
 
 }  // namespace
 }  // namespace localserver

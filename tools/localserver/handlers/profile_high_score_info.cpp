@@ -15,7 +15,8 @@ void ProfileHighScoreInfo(Call& call) {
     Put(call.response, "highScorePlayData", play != nullptr ? Object(*play) : Null());
 }
 
-const RegisterHandler registered("profile/highScore/info", Session::Needed, &ProfileHighScoreInfo);
+const RegisterHandler profileHighScoreInfoHandler("profile/highScore/info", Session::Needed,
+                                                  &ProfileHighScoreInfo);
 
 }  // namespace
 }  // namespace localserver

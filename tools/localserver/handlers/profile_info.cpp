@@ -215,7 +215,7 @@ void ProfileInfo(Call& call) {
     }
 }
 
-const RegisterHandler registered("profile/info", Session::Needed, &ProfileInfo);
+const RegisterHandler profileInfoHandler("profile/info", Session::Needed, &ProfileInfo);
 
 }  // namespace
 }  // namespace localserver

@@ -23,8 +23,8 @@ void ProfileNickNameChange(Call& call) {
     Put(call.response, "changeResult", Object(std::move(result)));
 }
 
-const RegisterHandler registered("profile/nickName/change", Session::Needed,
-                                 &ProfileNickNameChange);
+const RegisterHandler profileNickNameChangeHandler("profile/nickName/change", Session::Needed,
+                                                   &ProfileNickNameChange);
 
 }  // namespace
 }  // namespace localserver

@@ -17,8 +17,8 @@ void ProfileSupportCardChange(Call& call) {
     WriteProfileChoices(*call.player, choices);
 }
 
-const RegisterHandler registered("profile/supportCard/change", Session::Needed,
-                                 &ProfileSupportCardChange);
+const RegisterHandler profileSupportCardChangeHandler("profile/supportCard/change", Session::Needed,
+                                                      &ProfileSupportCardChange);
 
 }  // namespace
 }  // namespace localserver

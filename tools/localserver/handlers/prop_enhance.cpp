@@ -88,7 +88,7 @@ void Enhance(Call& call) {
         "gain " + std::to_string(std::min(gain, room)) + " for " + std::to_string(price) + " coins";
 }
 
-const RegisterHandler registered("prop/enhance", Session::Needed, &Enhance);
+const RegisterHandler propEnhanceHandler("prop/enhance", Session::Needed, &Enhance);
 
 }  // namespace
 }  // namespace localserver

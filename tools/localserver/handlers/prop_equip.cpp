@@ -85,7 +85,7 @@ void ChangeProps(Call& call) {
         Object(CharaCardDetail({call.fixtures, store}, *master, id, &card, {})));
 }
 
-const RegisterHandler registered("charaCard/changeProps", Session::Needed, &ChangeProps);
+const RegisterHandler propEquipHandler("charaCard/changeProps", Session::Needed, &ChangeProps);
 
 }  // namespace
 }  // namespace localserver

@@ -55,7 +55,7 @@ void PropList(Call& call) {
     Put(call.response, "skillParamDatas", FixtureOr(call.fixtures, "propSkillParams", Object({})));
 }
 
-const RegisterHandler registered("prop/list", Session::Needed, &PropList);
+const RegisterHandler propListHandler("prop/list", Session::Needed, &PropList);
 
 }  // namespace
 }  // namespace localserver

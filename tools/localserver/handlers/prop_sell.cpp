@@ -50,7 +50,7 @@ void Sell(Call& call) {
     call.note = "sold for " + std::to_string(total) + " coins";
 }
 
-const RegisterHandler registered("prop/sell", Session::Needed, &Sell);
+const RegisterHandler propSellHandler("prop/sell", Session::Needed, &Sell);
 
 }  // namespace
 }  // namespace localserver

@@ -34,7 +34,8 @@ void PuzzleContinueGame(Call& call) {
     SetOpenPuzzlePlay(player, std::move(play));
 }
 
-const RegisterHandler registered("puzzle/continueGame", Session::Needed, &PuzzleContinueGame);
+const RegisterHandler puzzleContinueGameHandler("puzzle/continueGame", Session::Needed,
+                                                &PuzzleContinueGame);
 
 }  // namespace
 }  // namespace localserver

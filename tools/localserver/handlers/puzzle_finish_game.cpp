@@ -126,7 +126,8 @@ void PuzzleFinishGame(Call& call) {
     AnswerStageChallenges(call, *stage, play.erased, isClear || wasCleared, isClear && !wasCleared);
 }
 
-const RegisterHandler registered("puzzle/finishGame", Session::Needed, &PuzzleFinishGame);
+const RegisterHandler puzzleFinishGameHandler("puzzle/finishGame", Session::Needed,
+                                              &PuzzleFinishGame);
 
 }  // namespace
 }  // namespace localserver

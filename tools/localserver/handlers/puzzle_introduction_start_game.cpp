@@ -36,8 +36,9 @@ void PuzzleIntroductionStartGame(Call& call) {
     SetOpenPuzzlePlay(*call.player, std::move(open));
 }
 
-const RegisterHandler registered("puzzle/introduction/startGame", Session::Needed,
-                                 &PuzzleIntroductionStartGame);
+const RegisterHandler puzzleIntroductionStartGameHandler("puzzle/introduction/startGame",
+                                                         Session::Needed,
+                                                         &PuzzleIntroductionStartGame);
 
 }  // namespace
 }  // namespace localserver

@@ -14,7 +14,8 @@ void PuzzleRetireGame(Call& call) {
     ClosePuzzlePlay(*call.player);
 }
 
-const RegisterHandler registered("puzzle/retireGame", Session::Needed, &PuzzleRetireGame);
+const RegisterHandler puzzleRetireGameHandler("puzzle/retireGame", Session::Needed,
+                                              &PuzzleRetireGame);
 
 }  // namespace
 }  // namespace localserver

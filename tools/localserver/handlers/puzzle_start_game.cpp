@@ -114,7 +114,7 @@ void PuzzleStartGame(Call& call) {
     Put(player.belongings, "stageMapLastPlayed", Object(std::move(lastPlayed)));
 }
 
-const RegisterHandler registered("puzzle/startGame", Session::Needed, &PuzzleStartGame);
+const RegisterHandler puzzleStartGameHandler("puzzle/startGame", Session::Needed, &PuzzleStartGame);
 
 }  // namespace
 }  // namespace localserver

@@ -53,7 +53,8 @@ void RankingDetail(Call& call) {
     Put(call.response, "surroundingPlayerDataList", Json::JsonValue(std::move(around)));
 }
 
-const RegisterHandler registered("ranking/rankingDetail", Session::Needed, &RankingDetail);
+const RegisterHandler rankingDetailHandler("ranking/rankingDetail", Session::Needed,
+                                           &RankingDetail);
 
 }  // namespace
 }  // namespace localserver

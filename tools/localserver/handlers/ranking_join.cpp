@@ -20,7 +20,7 @@ void RankingJoin(Call& call) {
         .Run();
 }
 
-const RegisterHandler registered("ranking/rankingJoin", Session::Needed, &RankingJoin);
+const RegisterHandler rankingJoinHandler("ranking/rankingJoin", Session::Needed, &RankingJoin);
 
 }  // namespace
 }  // namespace localserver

@@ -107,7 +107,7 @@ void RankingListAll(Call& call) {
         .Run();
 }
 
-const RegisterHandler registered("ranking/listAll", Session::Needed, &RankingListAll);
+const RegisterHandler rankingListAllHandler("ranking/listAll", Session::Needed, &RankingListAll);
 
 }  // namespace
 }  // namespace localserver

@@ -16,7 +16,8 @@ void RankingRewardList(Call& call) {
     Put(call.response, "rewardDatas", Object(rewards != nullptr ? *rewards : Json::JsonObject{}));
 }
 
-const RegisterHandler registered("ranking/rewardList", Session::Needed, &RankingRewardList);
+const RegisterHandler rankingRewardListHandler("ranking/rewardList", Session::Needed,
+                                               &RankingRewardList);
 
 }  // namespace
 }  // namespace localserver

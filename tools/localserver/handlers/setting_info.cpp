@@ -14,7 +14,7 @@ void SettingInfo(Call& call) {
     }
 }
 
-const RegisterHandler registered("setting/info", Session::Needed, &SettingInfo);
+const RegisterHandler settingInfoHandler("setting/info", Session::Needed, &SettingInfo);
 
 }  // namespace
 }  // namespace localserver

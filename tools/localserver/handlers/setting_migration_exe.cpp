@@ -30,7 +30,8 @@ void SettingMigrationExe(Call& call) {
     Put(call.response, "deviceId", Text(call.players.MoveToNewDevice(*player)));
 }
 
-const RegisterHandler registered("setting/migration/exe", Session::NotNeeded, &SettingMigrationExe);
+const RegisterHandler settingMigrationExeHandler("setting/migration/exe", Session::NotNeeded,
+                                                 &SettingMigrationExe);
 
 }  // namespace
 }  // namespace localserver

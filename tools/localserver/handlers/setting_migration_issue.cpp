@@ -23,8 +23,8 @@ void SettingMigrationIssue(Call& call) {
     Put(call.response, "migrationId", Text(migrationId));
 }
 
-const RegisterHandler registered("setting/migration/issue", Session::Needed,
-                                 &SettingMigrationIssue);
+const RegisterHandler settingMigrationIssueHandler("setting/migration/issue", Session::Needed,
+                                                   &SettingMigrationIssue);
 
 }  // namespace
 }  // namespace localserver

@@ -9,8 +9,8 @@ void SettingMigrationReset(Call& call) {
     call.player->migrationDigest.clear();
 }
 
-const RegisterHandler registered("setting/migration/reset", Session::Needed,
-                                 &SettingMigrationReset);
+const RegisterHandler settingMigrationResetHandler("setting/migration/reset", Session::Needed,
+                                                   &SettingMigrationReset);
 
 }  // namespace
 }  // namespace localserver

@@ -73,7 +73,7 @@ void ShopBuy(Call& call) {
         Json::JsonValue(TradeShopOffer(call.fixtures, player, offered.shopType)));
 }
 
-const RegisterHandler registered("shop/buy", Session::Needed, &ShopBuy);
+const RegisterHandler shopBuyHandler("shop/buy", Session::Needed, &ShopBuy);
 
 }  // namespace
 }  // namespace localserver

@@ -16,7 +16,7 @@ void ShopList(Call& call) {
         Json::JsonValue(TradeShopOffer(call.fixtures, *call.player, shopType)));
 }
 
-const RegisterHandler registered("shop/list", Session::Needed, &ShopList);
+const RegisterHandler shopListHandler("shop/list", Session::Needed, &ShopList);
 
 }  // namespace
 }  // namespace localserver

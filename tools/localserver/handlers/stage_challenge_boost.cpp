@@ -22,7 +22,8 @@ void StageChallengeBoost(Call& call) {
     TakeBoostOffer(call, *offer);
 }
 
-const RegisterHandler registered("stage/challenge/boost", Session::Needed, &StageChallengeBoost);
+const RegisterHandler stageChallengeBoostHandler("stage/challenge/boost", Session::Needed,
+                                                 &StageChallengeBoost);
 
 }  // namespace
 }  // namespace localserver

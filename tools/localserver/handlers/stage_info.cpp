@@ -22,7 +22,7 @@ void StageInfo(Call& call) {
     Put(call.response, "puzzleSetupData", Object(std::move(*data)));
 }
 
-const RegisterHandler registered("stage/info", Session::Needed, &StageInfo);
+const RegisterHandler stageInfoHandler("stage/info", Session::Needed, &StageInfo);
 
 }  // namespace
 }  // namespace localserver

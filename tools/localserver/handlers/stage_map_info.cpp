@@ -159,7 +159,7 @@ void StageMapInfo(Call& call) {
     }
 }
 
-const RegisterHandler registered("stageMap/info", Session::Needed, &StageMapInfo);
+const RegisterHandler stageMapInfoHandler("stageMap/info", Session::Needed, &StageMapInfo);
 
 }  // namespace
 }  // namespace localserver

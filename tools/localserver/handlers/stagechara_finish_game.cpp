@@ -63,7 +63,8 @@ void StagecharaFinishGame(Call& call) {
     Put(call.response, "playerLevel", Integer(player.level));
 }
 
-const RegisterHandler registered("stagechara/finishGame", Session::Needed, &StagecharaFinishGame);
+const RegisterHandler stagecharaFinishGameHandler("stagechara/finishGame", Session::Needed,
+                                                  &StagecharaFinishGame);
 
 }  // namespace
 }  // namespace localserver

@@ -20,8 +20,9 @@ void StagecharaFinishMassAnimation(Call& call) {
     }
 }
 
-const RegisterHandler registered("stagechara/finishMassAnimation", Session::Needed,
-                                 &StagecharaFinishMassAnimation);
+const RegisterHandler stagecharaFinishMassAnimationHandler("stagechara/finishMassAnimation",
+                                                           Session::Needed,
+                                                           &StagecharaFinishMassAnimation);
 
 }  // namespace
 }  // namespace localserver

@@ -98,8 +98,8 @@ void StagecharaLoadSelectStage(Call& call) {
     Put(call.response, "maxStaminaQty", Integer(stamina.max));
 }
 
-const RegisterHandler registered("stagechara/loadSelectStage", Session::Needed,
-                                 &StagecharaLoadSelectStage);
+const RegisterHandler stagecharaLoadSelectStageHandler("stagechara/loadSelectStage",
+                                                       Session::Needed, &StagecharaLoadSelectStage);
 
 }  // namespace
 }  // namespace localserver

@@ -39,7 +39,8 @@ void StagecharaLoadStage(Call& call) {
     Put(player.belongings, "stagecharaLastCardId", Text(charaCardId));
 }
 
-const RegisterHandler registered("stagechara/loadStage", Session::Needed, &StagecharaLoadStage);
+const RegisterHandler stagecharaLoadStageHandler("stagechara/loadStage", Session::Needed,
+                                                 &StagecharaLoadStage);
 
 }  // namespace
 }  // namespace localserver

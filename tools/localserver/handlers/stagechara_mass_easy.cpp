@@ -31,7 +31,8 @@ void StagecharaMassEasy(Call& call) {
     }
 }
 
-const RegisterHandler registered("stagechara/massEasy", Session::Needed, &StagecharaMassEasy);
+const RegisterHandler stagecharaMassEasyHandler("stagechara/massEasy", Session::Needed,
+                                                &StagecharaMassEasy);
 
 }  // namespace
 }  // namespace localserver

@@ -36,7 +36,8 @@ void StagecharaPuzzleSetup(Call& call) {
     Put(call.response, "freeSupport", Integer(FreeSupportsLeft(player, call.fixtures)));
 }
 
-const RegisterHandler registered("stagechara/puzzleSetup", Session::Needed, &StagecharaPuzzleSetup);
+const RegisterHandler stagecharaPuzzleSetupHandler("stagechara/puzzleSetup", Session::Needed,
+                                                   &StagecharaPuzzleSetup);
 
 }  // namespace
 }  // namespace localserver

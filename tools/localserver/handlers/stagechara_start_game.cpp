@@ -95,7 +95,8 @@ void StagecharaStartGame(Call& call) {
     SetOpenPuzzlePlay(player, std::move(play));
 }
 
-const RegisterHandler registered("stagechara/startGame", Session::Needed, &StagecharaStartGame);
+const RegisterHandler stagecharaStartGameHandler("stagechara/startGame", Session::Needed,
+                                                 &StagecharaStartGame);
 
 }  // namespace
 }  // namespace localserver

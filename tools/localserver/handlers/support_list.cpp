@@ -28,7 +28,7 @@ void SupportList(Call& call) {
     call.response = *answer;
 }
 
-const RegisterHandler registered("support/list", Session::Needed, &SupportList);
+const RegisterHandler supportListHandler("support/list", Session::Needed, &SupportList);
 
 }  // namespace
 }  // namespace localserver

@@ -17,7 +17,7 @@ void TitleInfo(Call& call) {
     call.withMessageMaster = true;
 }
 
-const RegisterHandler registered("title/info", Session::NotNeeded, &TitleInfo);
+const RegisterHandler titleInfoHandler("title/info", Session::NotNeeded, &TitleInfo);
 
 }  // namespace
 }  // namespace localserver

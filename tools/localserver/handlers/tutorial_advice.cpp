@@ -68,7 +68,7 @@ void TutorialAdvice(Call& call) {
     Put(call.response, "rewards", Json::JsonValue(std::move(rewards)));
 }
 
-const RegisterHandler registered("tutorial/advice", Session::Needed, &TutorialAdvice);
+const RegisterHandler tutorialAdviceHandler("tutorial/advice", Session::Needed, &TutorialAdvice);
 
 }  // namespace
 }  // namespace localserver

@@ -11,7 +11,7 @@ void TutorialGuide(Call& call) {
         articles != nullptr ? *articles : Json::JsonValue(Json::JsonArray{}));
 }
 
-const RegisterHandler registered("tutorial/guide", Session::Needed, &TutorialGuide);
+const RegisterHandler tutorialGuideHandler("tutorial/guide", Session::Needed, &TutorialGuide);
 
 }  // namespace
 }  // namespace localserver

@@ -9,7 +9,7 @@ void UserFirst(Call& call) {
     Put(call.response, "deviceId", Text(call.players.IssueDeviceId()));
 }
 
-const RegisterHandler registered("user/first", Session::NotNeeded, &UserFirst);
+const RegisterHandler userFirstHandler("user/first", Session::NotNeeded, &UserFirst);
 
 }  // namespace
 }  // namespace localserver

@@ -37,7 +37,8 @@ void UserLogin(Call& call) {
 
 // The first answer's token may still be live: the same bytes again, from the client or anyone
 // else, sign in afresh instead of handing it out.
-const RegisterHandler registered("user/login", Session::NotNeeded, &UserLogin, Resend::RunAgain);
+const RegisterHandler userLoginHandler("user/login", Session::NotNeeded, &UserLogin,
+                                       Resend::RunAgain);
 
 }  // namespace
 }  // namespace localserver

@@ -17,7 +17,8 @@ void UserRegistration(Call& call) {
     Put(call.response, "token", Text(player->token));
 }
 
-const RegisterHandler registered("user/registration", Session::NotNeeded, &UserRegistration);
+const RegisterHandler userRegistrationHandler("user/registration", Session::NotNeeded,
+                                              &UserRegistration);
 
 }  // namespace
 }  // namespace localserver

@@ -6,15 +6,15 @@ namespace Zavel::Scenes::Common::PuzzleSetup {
 
 namespace {
 
-struct Memory {
+struct ItemSelectMemory {
     PuzzleItemSelectStatusHolder::PuzzleType puzzleType =
         PuzzleItemSelectStatusHolder::PuzzleType::stagemap;
     std::optional<std::string> stagemapId;
     std::optional<std::vector<PuzzleItemSelectStatusHolder::PuzzleItem>> selectPuzzleItemIdList;
 };
 
-Memory& Stored() {
-    static Memory memory;
+ItemSelectMemory& storedItemSelect() {
+    static ItemSelectMemory memory;
     return memory;
 }
 
@@ -23,13 +23,13 @@ Memory& Stored() {
 void PuzzleItemSelectStatusHolder::SetSelectPuzzleItemIdList(PuzzleType puzzleType,
                                                              const std::string& stagemapId,
                                                              std::vector<PuzzleItem> list) {
-    Stored() = {puzzleType, stagemapId, std::move(list)};
+    storedItemSelect() = {puzzleType, stagemapId, std::move(list)};
 }
 
 std::optional<std::vector<PuzzleItemSelectStatusHolder::PuzzleItem>>
 PuzzleItemSelectStatusHolder::GetSelectPuzzleItemIdList(PuzzleType puzzleType,
                                                         const std::string& stagemapId) {
-    const Memory& memory = Stored();
+    const ItemSelectMemory& memory = storedItemSelect();
     if (memory.puzzleType != puzzleType || memory.stagemapId != stagemapId) {
         return std::nullopt;
     }

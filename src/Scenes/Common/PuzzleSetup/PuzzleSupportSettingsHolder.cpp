@@ -6,7 +6,7 @@ namespace Zavel::Scenes::Common::PuzzleSetup {
 
 namespace {
 
-struct Memory {
+struct SupportSettingsMemory {
     PuzzleSupportSettingsHolder::PuzzleType puzzleType =
         PuzzleSupportSettingsHolder::PuzzleType::stagemap;
     std::optional<std::string> stagemapId;
@@ -14,8 +14,8 @@ struct Memory {
     std::optional<PuzzleSupportSettingsHolder::SupportData> supportData;
 };
 
-Memory& Stored() {
-    static Memory memory;
+SupportSettingsMemory& storedSupportSettings() {
+    static SupportSettingsMemory memory;
     return memory;
 }
 
@@ -25,12 +25,12 @@ void PuzzleSupportSettingsHolder::SetSupportData(PuzzleType puzzleType,
                                                  const std::string& stagemapId,
                                                  const std::string& charaCardId,
                                                  std::optional<SupportData> supportData) {
-    Stored() = {puzzleType, stagemapId, charaCardId, std::move(supportData)};
+    storedSupportSettings() = {puzzleType, stagemapId, charaCardId, std::move(supportData)};
 }
 
 PuzzleSupportSettingsHolder::SupportData* PuzzleSupportSettingsHolder::GetSupportData(
     PuzzleType puzzleType, const std::string& stagemapId, const std::string& charaCardId) {
-    Memory& memory = Stored();
+    SupportSettingsMemory& memory = storedSupportSettings();
     if (memory.puzzleType != puzzleType || memory.stagemapId != stagemapId ||
         memory.charaCardId != charaCardId || !memory.supportData) {
         return nullptr;
@@ -39,7 +39,7 @@ PuzzleSupportSettingsHolder::SupportData* PuzzleSupportSettingsHolder::GetSuppor
 }
 
 void PuzzleSupportSettingsHolder::Reset() {
-    Memory& memory = Stored();
+    SupportSettingsMemory& memory = storedSupportSettings();
     memory.stagemapId = std::string();
     memory.charaCardId = std::string();
     memory.supportData.reset();

@@ -4,20 +4,11 @@
 
 #include "Common/Network/Http/Protocol/Data/GachaCharaCardData.h"
 #include "Common/UIComponents/UIText/UIText.h"
+#include "Common/Utility/SetActiveIfPresent.h"
 #include "Scenes/Gacha/Performance/PerformanceCaptions.h"
 #include "engine/core/scene_object.h"
 
 namespace Zavel::Scenes::Gacha::Performance {
-
-namespace {
-
-void setActive(const engine::Ref<engine::SceneObject>& object, bool active) {
-    if (object) {
-        object->SetActive(active);
-    }
-}
-
-}  // namespace
 
 void CharaCardImage::SetCharaCard(const CharaCard& card) {
     // The card's name: that of its detail when the answer carries one.
@@ -50,15 +41,15 @@ void CharaCardImage::SetCharaCard(const CharaCard& card) {
 }
 
 void CharaCardImage::ShowAcquiredCharaText(bool isShow) {
-    setActive(charaAcquiredTextCtrl, isShow);
+    Zavel::Common::Utility::SetActiveIfPresent(charaAcquiredTextCtrl, isShow);
 }
 
 void CharaCardImage::ShowGotSpecialBGMText(bool isShow) {
-    setActive(bgmCtrl, isShow);
+    Zavel::Common::Utility::SetActiveIfPresent(bgmCtrl, isShow);
 }
 
 void CharaCardImage::ShowNewImage(bool isShow) {
-    setActive(newCtrl, isShow);
+    Zavel::Common::Utility::SetActiveIfPresent(newCtrl, isShow);
 }
 
 void CharaCardImage::OnCloned(const engine::CloneMap& map) {

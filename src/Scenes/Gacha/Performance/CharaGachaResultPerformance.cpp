@@ -19,7 +19,7 @@ using Zavel::Common::Sounds::SoundManager;
 using Zavel::Scenes::Common::Voice::VoiceManager;
 constexpr std::array kNewGet{VoiceManager::CharaCardVoiceType::newget};
 
-const std::vector<CharaGachaResultPerformance::CharaCard>& cardsOf(
+const std::vector<CharaGachaResultPerformance::CharaCard>& charaCardsOf(
     const GachaResultPerformance::Response& res) {
     static const std::vector<CharaGachaResultPerformance::CharaCard> none;
     return res.charaCardList ? *res.charaCardList : none;
@@ -28,7 +28,7 @@ const std::vector<CharaGachaResultPerformance::CharaCard>& cardsOf(
 }  // namespace
 
 void CharaGachaResultPerformance::initialize(Zavel::Common::Utility::LoadChecker* loadChecker) {
-    for (const CharaCard& card : cardsOf(response())) {
+    for (const CharaCard& card : charaCardsOf(response())) {
         if (card.isNew) {
             newCharaCardIds.insert(card.cardId);
         }
@@ -59,7 +59,7 @@ engine::Task CharaGachaResultPerformance::playPerformance() {
         co_await waitTapOrClip();
     }
 
-    const std::vector<CharaCard> cards = cardsOf(response());
+    const std::vector<CharaCard> cards = charaCardsOf(response());
     for (const CharaCard& card : cards) {
         if (cardImage) {
             cardImage->SetCharaCard(card);
@@ -81,7 +81,7 @@ engine::Task CharaGachaResultPerformance::playPerformance() {
 }
 
 engine::Task CharaGachaResultPerformance::playPresentBoxPerformance() {
-    const std::vector<CharaCard> cards = cardsOf(response());
+    const std::vector<CharaCard> cards = charaCardsOf(response());
     for (const CharaCard& card : cards) {
         if (cardImage) {
             cardImage->SetCharaCard(card);

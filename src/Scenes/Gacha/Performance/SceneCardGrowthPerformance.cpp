@@ -8,6 +8,7 @@
 #include "Common/Network/Http/Protocol/Data/GrowthData.h"
 #include "Common/Sounds/SoundManager.h"
 #include "Common/UIComponents/UIText/UIText.h"
+#include "Common/Utility/SetActiveIfPresent.h"
 #include "engine/animation/sequence.h"
 #include "engine/animation/tweens.h"
 #include "engine/core/scene_object.h"
@@ -21,12 +22,6 @@ namespace {
 using Zavel::Common::Sounds::InBuildSoundCueName;
 using Zavel::Common::Sounds::SoundCueName;
 using Zavel::Common::Sounds::SoundManager;
-
-void setActive(const engine::Ref<engine::SceneObject>& object, bool active) {
-    if (object) {
-        object->SetActive(active);
-    }
-}
 
 }  // namespace
 
@@ -98,7 +93,7 @@ void SceneCardGrowthPerformance::completeStep(const GrowthData& growth) {
         isPlayingGaugeUpSE = false;
     }
     if (growth.to.expPercentage < 100) {
-        setActive(expUp, true);
+        Zavel::Common::Utility::SetActiveIfPresent(expUp, true);
         return;
     }
     if (beforeUsePointMax) {
@@ -110,8 +105,8 @@ void SceneCardGrowthPerformance::completeStep(const GrowthData& growth) {
     if (description) {
         description->SetTextFromMessageMasterId("G_gacha_performance_description");
     }
-    setActive(maxUsePointChangeBlock, true);
-    setActive(rankUp, true);
+    Zavel::Common::Utility::SetActiveIfPresent(maxUsePointChangeBlock, true);
+    Zavel::Common::Utility::SetActiveIfPresent(rankUp, true);
     if (rankBadge) {
         rankBadge->SetupRank(growth.to.rank, growth.isRankMax);
         rankBadge->Owner().SetActive(true);
@@ -120,12 +115,12 @@ void SceneCardGrowthPerformance::completeStep(const GrowthData& growth) {
 }
 
 void SceneCardGrowthPerformance::HideAllItems() {
-    setActive(expUp, false);
-    setActive(rankUp, false);
+    Zavel::Common::Utility::SetActiveIfPresent(expUp, false);
+    Zavel::Common::Utility::SetActiveIfPresent(rankUp, false);
     if (rankBadge) {
         rankBadge->Owner().SetActive(false);
     }
-    setActive(maxUsePointChangeBlock, false);
+    Zavel::Common::Utility::SetActiveIfPresent(maxUsePointChangeBlock, false);
 }
 
 void SceneCardGrowthPerformance::StopAnimation() {

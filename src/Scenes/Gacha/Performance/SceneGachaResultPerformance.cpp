@@ -21,7 +21,7 @@ using Zavel::Common::Sounds::InBuildSoundCueName;
 using Zavel::Common::Sounds::SoundManager;
 using SoundCueName = GachaResultPerformance::SoundCueName;
 
-const std::vector<SceneGachaResultPerformance::SceneCard>& cardsOf(
+const std::vector<SceneGachaResultPerformance::SceneCard>& sceneCardsOf(
     const GachaResultPerformance::Response& res) {
     static const std::vector<SceneGachaResultPerformance::SceneCard> none;
     return res.sceneCardList ? *res.sceneCardList : none;
@@ -110,7 +110,7 @@ engine::Task SceneGachaResultPerformance::playPerformance() {
     co_await waitFlick();
     co_await playCardBacks();
 
-    const std::vector<SceneCard> cards = cardsOf(response());
+    const std::vector<SceneCard> cards = sceneCardsOf(response());
     for (const SceneCard& card : cards) {
         prepareCard(card);
         playAnimation(clipName("Anime01", card));
@@ -132,7 +132,7 @@ engine::Task SceneGachaResultPerformance::playPerformance() {
 }
 
 engine::Task SceneGachaResultPerformance::playCardBacks() {
-    const std::vector<SceneCard>& cards = cardsOf(response());
+    const std::vector<SceneCard>& cards = sceneCardsOf(response());
     if (cards.size() == 1) {
         if (singleSceneCardImage) {
             setSceneCardBackSprite(*singleSceneCardImage, cards.front());
@@ -187,7 +187,7 @@ engine::Task SceneGachaResultPerformance::revealLastStage(const SceneCard& card,
 }
 
 engine::Task SceneGachaResultPerformance::playPresentBoxPerformance() {
-    const std::vector<SceneCard> cards = cardsOf(response());
+    const std::vector<SceneCard> cards = sceneCardsOf(response());
     for (const SceneCard& card : cards) {
         prepareCard(card);
         co_await revealLastStage(card, false);

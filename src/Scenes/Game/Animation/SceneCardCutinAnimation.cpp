@@ -21,7 +21,8 @@ void SceneCardCutinAnimation::SetInfo(engine::TexturePtr textureFrame,
         image->SetTexture(std::move(textureImage));
     }
     if (engine::TextMesh* text = textName.Get(); text && !nameMsgId.empty()) {
-        text->SetText(Common::Master::MasterManager::Instance().GetMessageMasterText(nameMsgId));
+        text->SetText(
+            Zavel::Common::Master::MasterManager::Instance().GetMessageMasterText(nameMsgId));
     }
 }
 

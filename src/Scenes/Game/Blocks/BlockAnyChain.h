@@ -17,8 +17,8 @@ public:
 
 private:
     struct AnyChainInfo {
-        Common::Utility::CryptoInt charaIndex{-1};
-        Common::Utility::CryptoInt chainNum{0};
+        Zavel::Common::Utility::CryptoInt charaIndex{-1};
+        Zavel::Common::Utility::CryptoInt chainNum{0};
     };
     std::array<AnyChainInfo, 2> anyChainInfo;
 };

@@ -30,7 +30,7 @@ public:
 
     template <class Self = BlockBaseParam>
     static constexpr auto Fields() {
-        using Common::Json::Field;
+        using Zavel::Common::Json::Field;
         return std::tuple{
             Field("explosionSize", &Self::explosionSize),
             Field("alertBeforeSize", &Self::alertBeforeSize),

@@ -34,7 +34,7 @@ public:
 
     template <class Self = BlockBombParam>
     static constexpr auto Fields() {
-        using Common::Json::Field;
+        using Zavel::Common::Json::Field;
         return std::tuple{
             Field("bombId", &Self::bombId),         Field("bombType", &Self::bombType),
             Field("bombTarget", &Self::bombTarget), Field("deleteSE", &Self::deleteSE),

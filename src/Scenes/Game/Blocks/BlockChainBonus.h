@@ -16,8 +16,8 @@ public:
     }
 
 private:
-    Common::Utility::CryptoInt needChainCount{0};
-    Common::Utility::CryptoInt bonusNum{0};
+    Zavel::Common::Utility::CryptoInt needChainCount{0};
+    Zavel::Common::Utility::CryptoInt bonusNum{0};
 };
 
 }  // namespace Zavel::Scenes::Game::Blocks

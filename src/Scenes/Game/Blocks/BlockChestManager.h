@@ -29,12 +29,12 @@ public:
 private:
     struct ChestInfo {
         GameChestInfo gameChestInfo;
-        Common::Utility::CryptoInt num{0};
+        Zavel::Common::Utility::CryptoInt num{0};
     };
     std::vector<ChestInfo> chestInfos;
-    Common::Utility::CryptoInt chestIndex{0};
-    Common::Utility::CryptoInt chestEntryNum{0};
-    Common::Utility::CryptoInt entryNumMax{0};
+    Zavel::Common::Utility::CryptoInt chestIndex{0};
+    Zavel::Common::Utility::CryptoInt chestEntryNum{0};
+    Zavel::Common::Utility::CryptoInt entryNumMax{0};
 };
 
 }  // namespace Zavel::Scenes::Game::Blocks

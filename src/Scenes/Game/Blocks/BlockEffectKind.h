@@ -30,7 +30,7 @@ enum class EEffect : int {
 };
 
 constexpr auto EnumNames(EEffect) {
-    using Common::Json::EnumName;
+    using Zavel::Common::Json::EnumName;
     using E = EEffect;
     return std::array{EnumName{E::CrashFew, "CrashFew"},
                       EnumName{E::CrashNormal, "CrashNormal"},

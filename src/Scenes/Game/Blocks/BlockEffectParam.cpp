@@ -29,8 +29,8 @@ void CheckThresholds(const char* field, const std::vector<int>& thresholds) {
 BlockEffectParam BlockEffectParam::Parse(std::string_view json) {
     std::optional<BlockEffectParam> param;
     try {
-        param = Common::Json::JsonConverter::FromJson<BlockEffectParam>(json);
-    } catch (const Common::Json::JsonException& e) {
+        param = Zavel::Common::Json::JsonConverter::FromJson<BlockEffectParam>(json);
+    } catch (const Zavel::Common::Json::JsonException& e) {
         Fail(std::string("unreadable: ") + e.what());
     }
     if (!param) {

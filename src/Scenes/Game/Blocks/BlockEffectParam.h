@@ -37,7 +37,7 @@ public:
 
     template <class Self = BlockEffectParam>
     static constexpr auto Fields() {
-        using Common::Json::Field;
+        using Zavel::Common::Json::Field;
         return std::tuple{Field("crashEffectSize", &Self::crashEffectSize),
                           Field("getSizeEffectSize", &Self::getSizeEffectSize),
                           Field("addSizeEffectSize", &Self::addSizeEffectSize),

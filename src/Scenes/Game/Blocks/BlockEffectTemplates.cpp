@@ -18,8 +18,8 @@ namespace {
 using Effect::EffectObject;
 using Order = EffectObject::BaseSortingOrder;
 
-const Common::Scene::ClipFile& Clips() {
-    static const Common::Scene::ClipFile clips("animation/effect.anim");
+const Zavel::Common::Scene::ClipFile& Clips() {
+    static const Zavel::Common::Scene::ClipFile clips("animation/effect.anim");
     return clips;
 }
 
@@ -118,7 +118,7 @@ EffectObject* Number(const char* name, engine::SceneObject* parent, const Art& a
         display->numSprite[i] = SpriteOf(art.digits[i]);
     }
     display->spriteRoot = digits;
-    display->align = Common::UIComponents::UIDigitFixNumber::EAlign::Center;
+    display->align = Zavel::Common::UIComponents::UIDigitFixNumber::EAlign::Center;
     display->numberWidth = 0.2f;
     auto* effect = Finish<E>(*root, max, lifeTime, Order::UIFront);
     effect->InitTemplateProperty();

@@ -13,7 +13,7 @@ std::size_t Index(EBlockType type) {
 
 BlockExplosionSize::Sizes BlockExplosionSize::makeSizes() {
     return [&]<std::size_t... I>(std::index_sequence<I...>) {
-        return Sizes{((void)I, Common::Utility::CryptoInt(0))...};
+        return Sizes{((void)I, Zavel::Common::Utility::CryptoInt(0))...};
     }
     (std::make_index_sequence<BlockTypeCount>{});
 }

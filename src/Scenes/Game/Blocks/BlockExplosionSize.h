@@ -29,7 +29,7 @@ public:
     bool IsAlert(EBlockType type, int size) const;
 
 private:
-    using Sizes = std::array<Common::Utility::CryptoInt, BlockTypeCount>;
+    using Sizes = std::array<Zavel::Common::Utility::CryptoInt, BlockTypeCount>;
     static Sizes makeSizes();
     void setSize(EBlockType type, int size);
 
@@ -38,7 +38,7 @@ private:
     int alertBeforeSize = 0;
     bool isFever = false;
     std::array<bool, BlockTypeCount> feverExplosionStops{};
-    Common::Utility::CryptoInt skillAddExplosionSize{0};
+    Zavel::Common::Utility::CryptoInt skillAddExplosionSize{0};
 };
 
 }  // namespace Zavel::Scenes::Game::Blocks

@@ -38,7 +38,7 @@ void BlockFirstReplenish::Init(const BlockGeneratorParam& param, int charaExplos
             info.push_back({static_cast<int>(i), size});
         }
     }
-    Common::Extensions::ShuffleArray(std::span(info));
+    Zavel::Common::Extensions::ShuffleArray(std::span(info));
     const int cap = charaExplosionSize - 1;
     addAllSizeBonus(abilities.allSizeBonus, cap);
     if (!abilities.charaSizeBonus.empty()) {
@@ -69,7 +69,7 @@ void BlockFirstReplenish::addCharaSizeBonus(const std::vector<int>& bonus, int c
                                             int blockCharaNum) {
     std::vector<int> order(static_cast<std::size_t>(std::max(blockCharaNum, 0)));
     std::iota(order.begin(), order.end(), 0);
-    Common::Extensions::ShuffleArray(std::span(order));
+    Zavel::Common::Extensions::ShuffleArray(std::span(order));
     const std::size_t k = std::min(order.size(), bonus.size());
     for (std::size_t i = 0; i < k; ++i) {
         for (auto& entry : info) {

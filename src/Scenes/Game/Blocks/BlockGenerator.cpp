@@ -23,7 +23,7 @@
 
 namespace Zavel::Scenes::Game::Blocks {
 
-using Common::Error::ServerLog;
+using Zavel::Common::Error::ServerLog;
 using EMode = BlockGeneratorPlay::EMode;
 
 BlockGenerator::BlockGenerator(const BlockGeneratorParam& generatorParam,

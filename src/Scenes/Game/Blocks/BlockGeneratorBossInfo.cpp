@@ -10,10 +10,10 @@
 
 namespace Zavel::Scenes::Game::Blocks {
 
-using Common::Error::ServerLog;
+using Zavel::Common::Error::ServerLog;
 
 std::optional<BlockGeneratorBossInfo> BlockGeneratorBossInfo::Create(
-    const std::optional<Common::Master::Data::BossMaster>& boss) {
+    const std::optional<Zavel::Common::Master::Data::BossMaster>& boss) {
     const bool valid = boss && boss->initSize >= 1 && boss->maxSize >= 1 && boss->bonusSize >= 0 &&
                        boss->appearSec >= 0 && boss->reappearSec >= 0;
     if (!valid) {
@@ -33,7 +33,7 @@ std::optional<BlockGeneratorBossInfo> BlockGeneratorBossInfo::Create(
     return info;
 }
 
-void BlockGeneratorBossInfo::Init(const Common::Master::Data::BossMaster& boss) {
+void BlockGeneratorBossInfo::Init(const Zavel::Common::Master::Data::BossMaster& boss) {
     appearSec = boss.appearSec;
     reappearSec = boss.reappearSec;
     initSize = boss.initSize;

@@ -17,9 +17,9 @@ public:
     // None, with one error report, for a missing boss or one with a size below 1, a negative
     // bonus or a negative time: such a boss could never burst or would divide by 0.
     static std::optional<BlockGeneratorBossInfo> Create(
-        const std::optional<Common::Master::Data::BossMaster>& bossMaster);
+        const std::optional<Zavel::Common::Master::Data::BossMaster>& bossMaster);
 
-    void Init(const Common::Master::Data::BossMaster& bossMaster);
+    void Init(const Zavel::Common::Master::Data::BossMaster& bossMaster);
 
     // What one generator step brings: a warning (at BossEntryPos, just chosen) and/or a boss.
     struct TimingResult {

@@ -25,7 +25,7 @@ public:
 
         template <class Self = AddLimitInfo>
         static constexpr auto Fields() {
-            using Common::Json::Field;
+            using Zavel::Common::Json::Field;
             return std::tuple{Field("maxBlockNum", &Self::maxBlockNum),
                               Field("lowerNum", &Self::lowerNum),
                               Field("upperSize", &Self::upperSize),
@@ -40,7 +40,7 @@ public:
 
         template <class Self = FirstReplenishRate>
         static constexpr auto Fields() {
-            using Common::Json::Field;
+            using Zavel::Common::Json::Field;
             return std::tuple{Field("CharaIndexRate", &Self::CharaIndexRate),
                               Field("SizeRate", &Self::SizeRate)};
         }
@@ -67,7 +67,7 @@ public:
 
     template <class Self = BlockGeneratorParam>
     static constexpr auto Fields() {
-        using Common::Json::Field;
+        using Zavel::Common::Json::Field;
         return std::tuple{Field("addLimitInfos", &Self::addLimitInfos),
                           Field("replenishAngle", &Self::replenishAngle),
                           Field("replenishBaseDist", &Self::replenishBaseDist),

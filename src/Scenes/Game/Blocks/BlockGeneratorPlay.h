@@ -36,7 +36,7 @@ struct BlockGeneratorPlay {
     std::vector<Chara> charas;
     std::vector<GameChestInfo> chests;
     // The boss of the stage's first challenge, for a boss play.
-    std::optional<Common::Master::Data::BossMaster> boss;
+    std::optional<Zavel::Common::Master::Data::BossMaster> boss;
     FirstReplenishAbilityBonus abilities;
     // One per bomb skill of the play.
     std::vector<BlockBombParam> bombs;

@@ -34,7 +34,7 @@ public:
 private:
     EBlockType blockType = EBlockType::Chara;
     int charaIndex = -1;
-    Common::Utility::CryptoInt size{0};
+    Zavel::Common::Utility::CryptoInt size{0};
     std::vector<int> sizeCharas;
     Blocks::ReplenishBonusSize replenishBonusSize;
     Callback cbLastDelete;

@@ -14,7 +14,7 @@ class BlockList : public ObjectList<BlockObject*> {
 public:
     enum class ESort { None = 0, ascending = 1, descending = 2 };
     friend constexpr auto EnumNames(ESort) {
-        using Common::Json::EnumName;
+        using Zavel::Common::Json::EnumName;
         return std::array{EnumName{ESort::None, "None"}, EnumName{ESort::ascending, "ascending"},
                           EnumName{ESort::descending, "descending"}};
     }

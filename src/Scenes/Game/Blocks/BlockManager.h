@@ -204,11 +204,11 @@ private:
     EState state = EState::Wait;
     std::array<BlockList, SelecterCount> selectList;
     BlockList deleteList;
-    Common::Utility::CryptoFloat elapsedTime{0.0f};
+    Zavel::Common::Utility::CryptoFloat elapsedTime{0.0f};
     BlockSearch blockSearch;
-    Common::Utility::CryptoInt autoChainCount{0};
+    Zavel::Common::Utility::CryptoInt autoChainCount{0};
     int needChainCount = 0;
-    Common::Utility::CryptoInt rensaNum{0};
+    Zavel::Common::Utility::CryptoInt rensaNum{0};
     bool isUpdateBlocks = false;
     bool isPause = false;
     engine::Vec2 defaultLayerAreaMin;

@@ -20,8 +20,8 @@ public:
 
         template <class Self = BigBlockStartInfo>
         static constexpr auto Fields() {
-            return std::tuple{Common::Json::Field("size", &Self::size),
-                              Common::Json::Field("posY", &Self::posY)};
+            return std::tuple{Zavel::Common::Json::Field("size", &Self::size),
+                              Zavel::Common::Json::Field("posY", &Self::posY)};
         }
     };
 
@@ -53,7 +53,7 @@ public:
 
     template <class Self = BlockManagerParam>
     static constexpr auto Fields() {
-        using Common::Json::Field;
+        using Zavel::Common::Json::Field;
         return std::tuple{Field("needChainCount", &Self::needChainCount),
                           Field("adjacentDistanceCenterOnly", &Self::adjacentDistanceCenterOnly),
                           Field("deleteIntervalNormal", &Self::deleteIntervalNormal),

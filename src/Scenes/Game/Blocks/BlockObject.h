@@ -225,7 +225,7 @@ private:
     std::array<std::unique_ptr<BlockObjectState>, BlockObjectState::StateCount> stateArray;
     BlockObjectState* stateMachine = nullptr;
     EBlockType blockType = EBlockType::Chara;
-    Common::Utility::CryptoInt size{0};
+    Zavel::Common::Utility::CryptoInt size{0};
     int crashEffectIndex = 0;
     BlockLastDelete lastDelete;
     BlockMiniInfo miniInfo;
@@ -245,7 +245,7 @@ private:
     const BlockInitParam* changeInfo = nullptr;
     const BlockTypeParam* changeTypeParams = nullptr;
     const BlockExplosionSize* blockExplosionSize = nullptr;
-    Common::Utility::CryptoFloat skillChainDistRate{1.0f};
+    Zavel::Common::Utility::CryptoFloat skillChainDistRate{1.0f};
     Callback cbDelete;
     Callback cbChangeSize;
     mutable BlockPhysics* cachedPhysics = nullptr;

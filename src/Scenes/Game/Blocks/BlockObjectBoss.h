@@ -55,7 +55,7 @@ private:
 
     bool isLastBoss = false;
     bool isCalcScore = false;
-    Common::Utility::CryptoInt explosionBonusSize{0};
+    Zavel::Common::Utility::CryptoInt explosionBonusSize{0};
     engine::Ref<Effect::EffectAnimator> damageEffect;
     engine::Ref<Effect::EffectObject> crashReadyBossEffect;
     engine::Ref<Effect::EffectNumberSprite> sizeEffect;

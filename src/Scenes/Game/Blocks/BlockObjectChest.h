@@ -20,7 +20,7 @@ public:
 
 private:
     const BlockInitParamChest* initChestParam = nullptr;
-    Common::Utility::CryptoInt hp{0};
+    Zavel::Common::Utility::CryptoInt hp{0};
 };
 
 }  // namespace Zavel::Scenes::Game::Blocks

@@ -37,7 +37,7 @@ public:
         Blocks::ReplenishBonusSize ReplenishBonusSize;
 
     private:
-        Common::Utility::CryptoInt num{0};
+        Zavel::Common::Utility::CryptoInt num{0};
     };
 
     void Init(float replenishDelayTime, Callback cbReplenish);

@@ -27,8 +27,8 @@ public:
     }
 
 private:
-    Common::Utility::CryptoFloat ratio{0.0f};
-    Common::Utility::CryptoBool isActive{false};
+    Zavel::Common::Utility::CryptoFloat ratio{0.0f};
+    Zavel::Common::Utility::CryptoBool isActive{false};
 };
 
 }  // namespace Zavel::Scenes::Game::Blocks

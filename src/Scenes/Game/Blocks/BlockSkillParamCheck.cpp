@@ -19,7 +19,7 @@ BlockSkillParam DropAbsentCharas(const BlockSkillParam& param, int charaIndex, i
         }
     }
     if (!dropped.empty()) {
-        using Common::Error::ServerLog;
+        using Zavel::Common::Error::ServerLog;
         ServerLog::SendError(
             ServerLog::Request::Tag::NotHandleException,
             engine::Format("skill of character {0} names absent characters {1} of {2}", charaIndex,

@@ -10,8 +10,8 @@
 namespace Zavel::Scenes::Game::Blocks::BlockTemplates {
 namespace {
 
-const Common::Scene::ClipFile& Clips() {
-    static const Common::Scene::ClipFile clips("animation/block.anim");
+const Zavel::Common::Scene::ClipFile& Clips() {
+    static const Zavel::Common::Scene::ClipFile clips("animation/block.anim");
     return clips;
 }
 

@@ -34,7 +34,8 @@ void BlockTexture::Init() {
 }
 
 bool BlockTexture::AddLoadTexture(const std::string& textureName) {
-    auto texture = Common::Resource::ResourceCollectLoader::Instance()->GetTexture2D(textureName);
+    auto texture =
+        Zavel::Common::Resource::ResourceCollectLoader::Instance()->GetTexture2D(textureName);
     const bool found = texture != nullptr;
     AddLoadTexture(textureName, std::move(texture));
     return found;

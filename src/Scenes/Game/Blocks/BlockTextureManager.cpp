@@ -12,9 +12,9 @@
 namespace Zavel::Scenes::Game::Blocks {
 namespace {
 
-using Common::Resource::AssetBundle::Loader::IdLoader::BossIdLoader;
-using Common::Resource::AssetBundle::Loader::IdLoader::CharaCardIdLoader;
-using Common::Resource::AssetBundle::Loader::IdLoader::ChestIdLoader;
+using Zavel::Common::Resource::AssetBundle::Loader::IdLoader::BossIdLoader;
+using Zavel::Common::Resource::AssetBundle::Loader::IdLoader::CharaCardIdLoader;
+using Zavel::Common::Resource::AssetBundle::Loader::IdLoader::ChestIdLoader;
 
 engine::SpritePtr Or(engine::SpritePtr sprite, const engine::SpritePtr& otherwise) {
     return sprite ? std::move(sprite) : otherwise;

@@ -18,7 +18,7 @@ public:
     // How touches and chains treat the kind.
     enum class ETouch : int { None = 0, Possible = 1, NoSelect = 2, Chain = 3 };
     friend constexpr auto EnumNames(ETouch) {
-        using Common::Json::EnumName;
+        using Zavel::Common::Json::EnumName;
         return std::array{EnumName{ETouch::None, "None"}, EnumName{ETouch::Possible, "Possible"},
                           EnumName{ETouch::NoSelect, "NoSelect"}, EnumName{ETouch::Chain, "Chain"}};
     }
@@ -45,7 +45,7 @@ public:
 
     template <class Self = BlockTypeParam>
     static constexpr auto Fields() {
-        using Common::Json::Field;
+        using Zavel::Common::Json::Field;
         return std::tuple{Field("enableExplosionBonus", &Self::enableExplosionBonus),
                           Field("receiveExplosionBonus", &Self::receiveExplosionBonus),
                           Field("feverExplosionStop", &Self::feverExplosionStop),
@@ -73,7 +73,7 @@ private:
     float scale = 1.0f;
     int sizeScaleIndex = 0;
     std::vector<float> mass;
-    std::vector<Common::Utility::CryptoFloat> calcMass;
+    std::vector<Zavel::Common::Utility::CryptoFloat> calcMass;
     int calcMassLastIndex = -1;
     float touchRadiusScale = 1.0f;
     float adjacentDistance = 0.0f;

@@ -24,7 +24,7 @@ public:
 
     template <class Self = BlockTypeParams>
     static constexpr auto Fields() {
-        return std::tuple{Common::Json::Field("blockTypeParams", &Self::blockTypeParams)};
+        return std::tuple{Zavel::Common::Json::Field("blockTypeParams", &Self::blockTypeParams)};
     }
 
 private:

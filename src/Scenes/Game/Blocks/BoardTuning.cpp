@@ -19,8 +19,8 @@ template <class T>
 T ParseRecord(std::string_view file, std::string_view text) {
     std::optional<T> record;
     try {
-        record = Common::Json::JsonConverter::FromJson<T>(text);
-    } catch (const Common::Json::JsonException& e) {
+        record = Zavel::Common::Json::JsonConverter::FromJson<T>(text);
+    } catch (const Zavel::Common::Json::JsonException& e) {
         Fail(file, std::string("unreadable: ") + e.what());
     }
     if (!record) {
@@ -123,7 +123,7 @@ void CheckTypes(const BlockTypeParams& params, const BlockBaseParam& base) {
         const auto type = static_cast<EBlockType>(i);
         const auto& param = params.GetParam(type);
         const std::string name =
-            "blockTypeParams[" + std::string(*Common::Json::EnumToName(type)) + "].";
+            "blockTypeParams[" + std::string(*Zavel::Common::Json::EnumToName(type)) + "].";
         RequireSums(file, name + "mass", param.Mass());
         if (param.SizeScaleIndex() < 0 ||
             param.SizeScaleIndex() >= static_cast<int>(base.SizeScale().size())) {

@@ -18,10 +18,11 @@ public:
     static std::string GetBombBaseName(const std::string& imageId) {
         return engine::Format(bombBaseName, imageId);
     }
-    static void LoadBombBase(const std::string& imageId, Common::Utility::LoadChecker* checker,
-                             Common::AssetBundle::AssetBundleLoader::Callback<engine::Sprite> cb) {
-        Common::AssetBundle::AssetBundleLoader::LoadAsync<engine::Sprite>(GetBombBaseName(imageId),
-                                                                          checker, std::move(cb));
+    static void LoadBombBase(
+        const std::string& imageId, Zavel::Common::Utility::LoadChecker* checker,
+        Zavel::Common::AssetBundle::AssetBundleLoader::Callback<engine::Sprite> cb) {
+        Zavel::Common::AssetBundle::AssetBundleLoader::LoadAsync<engine::Sprite>(
+            GetBombBaseName(imageId), checker, std::move(cb));
     }
 };
 

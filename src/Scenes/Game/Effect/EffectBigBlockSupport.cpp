@@ -26,7 +26,7 @@ void EffectBigBlockSupport::UpdateProc(float dt) {
         return;
     }
     const float p = std::min(Timer() / LifeTime(), 1.0f);
-    const engine::Vec2 point = Common::Utility::MathfUtility::B_SplineCurve(
+    const engine::Vec2 point = Zavel::Common::Utility::MathfUtility::B_SplineCurve(
         {startPos.x, startPos.y}, {midPos.x, midPos.y}, {goalPos.x, goalPos.y}, p * p);
     const engine::Vec3 before = Trans().LocalPosition();
     const engine::Vec3 after{point.x, point.y, 0};

@@ -11,7 +11,7 @@ namespace Zavel::Scenes::Game::Effect {
 // A number shown in text digits (a gained score), entering afresh on every reuse.
 class EffectNumber : public EffectAnimator, public IEffectNumber {
 public:
-    using Digits = Common::UIComponents::UIDigitFixNumber::UIDigitFixNumberTextLong;
+    using Digits = Zavel::Common::UIComponents::UIDigitFixNumber::UIDigitFixNumberTextLong;
 
     void InitTemplateProperty() override;
     void UpdateProc(float dt) override;

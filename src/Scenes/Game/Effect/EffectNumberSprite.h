@@ -10,7 +10,7 @@ namespace Zavel::Scenes::Game::Effect {
 // A number shown in sprite digits, entering afresh on every reuse and kept inside the screen.
 class EffectNumberSprite : public EffectAnimator {
 public:
-    using Digits = Common::UIComponents::UIDigitFixNumber::UIDigitFixNumberSpriteLong;
+    using Digits = Zavel::Common::UIComponents::UIDigitFixNumber::UIDigitFixNumberSpriteLong;
 
     // Template data: whose bounds give the least size of the effect (may be null).
     void SetSizeSpriteRenderer(engine::SpriteRenderer* renderer) { sizeSpriteRenderer = renderer; }

@@ -28,7 +28,7 @@ void GameManagerMulti::Init() {
     if (!roomLink) {
         roomLink = std::make_unique<WebSocketRoomLink>(info->WebSocketClient());
     }
-    const auto user = Common::User::UserManager::Instance().UserData();
+    const auto user = Zavel::Common::User::UserManager::Instance().UserData();
     const int blockSizeMax =
         parts.blockManager ? parts.blockManager->GetBlockGameParam().SizeMax() : 1;
     multiPlay.Init(*this, std::move(roomLink), gameParam->CharaParams(), user ? user->UserNo() : 0,

@@ -14,8 +14,8 @@
 
 namespace Zavel::Scenes::Game {
 
-namespace Protocol = Common::Network::Http::Protocol;
-using Common::Network::Http::HttpManager;
+namespace Protocol = Zavel::Common::Network::Http::Protocol;
+using Zavel::Common::Network::Http::HttpManager;
 
 GameManagerStateEndBonusTimeRequest::GameManagerStateEndBonusTimeRequest(GameManagerMulti& manager)
     : GameManagerState(manager), managerMulti(manager) {}

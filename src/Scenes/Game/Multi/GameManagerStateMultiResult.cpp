@@ -7,7 +7,7 @@
 
 namespace Zavel::Scenes::Game {
 
-namespace Protocol = Common::Network::Http::Protocol;
+namespace Protocol = Zavel::Common::Network::Http::Protocol;
 
 GameManagerStateMultiResult::GameManagerStateMultiResult(GameManagerMulti& manager)
     : GameManagerState(manager), managerMulti(manager) {}
@@ -30,8 +30,8 @@ void GameManagerStateMultiResult::UpdateState(float) {
         case EState::StartBonusTimeRequest: {
             state = EState::StartBonusTimeRequestWait;
             std::weak_ptr<GameManagerStateMultiResult*> self = alive;
-            Common::Network::Http::HttpManager::SendRequest<Protocol::MultiStartBonusTimeRequest,
-                                                            Protocol::MultiStartBonusTimeResponse>(
+            Zavel::Common::Network::Http::HttpManager::SendRequest<
+                Protocol::MultiStartBonusTimeRequest, Protocol::MultiStartBonusTimeResponse>(
                 {},
                 [self](const Protocol::MultiStartBonusTimeResponse& response) {
                     if (auto state = self.lock()) {

@@ -13,7 +13,7 @@
 namespace Zavel::Scenes::Game {
 
 namespace WebSocket = Zavel::Common::Network::WebSocket;
-namespace Protocol = WebSocket::Protocol;
+namespace RoomProtocol = WebSocket::Protocol;
 using WebSocket::WebSocketAPI;
 
 namespace {
@@ -50,53 +50,53 @@ void WebSocketRoomLink::Listen(MultiRoomEvents value) {
     if (!client) {
         return;
     }
-    client->SetReceiveAction<Protocol::PuzzleStartRequestAckReceiveProtocol>(
+    client->SetReceiveAction<RoomProtocol::PuzzleStartRequestAckReceiveProtocol>(
         WebSocketAPI::puzzle_start_request_ack,
-        Forward<Protocol::PuzzleStartRequestAckReceiveProtocol>(
+        Forward<RoomProtocol::PuzzleStartRequestAckReceiveProtocol>(
             events, [](MultiRoomEvents& e, const auto&) { Call(e.onStartRequestAck); }));
-    client->SetReceiveAction<Protocol::PuzzleStartReadyReceiveProtocol>(
+    client->SetReceiveAction<RoomProtocol::PuzzleStartReadyReceiveProtocol>(
         WebSocketAPI::puzzle_start_ready,
-        Forward<Protocol::PuzzleStartReadyReceiveProtocol>(
+        Forward<RoomProtocol::PuzzleStartReadyReceiveProtocol>(
             events, [](MultiRoomEvents& e, const auto&) { Call(e.onStartReady); }));
-    client->SetReceiveAction<Protocol::PuzzleStartReadyReceiveProtocol>(
+    client->SetReceiveAction<RoomProtocol::PuzzleStartReadyReceiveProtocol>(
         WebSocketAPI::puzzle_start,
-        Forward<Protocol::PuzzleStartReadyReceiveProtocol>(
+        Forward<RoomProtocol::PuzzleStartReadyReceiveProtocol>(
             events, [](MultiRoomEvents& e, const auto&) { Call(e.onStart); }));
-    client->SetReceiveAction<Protocol::PuzzleInfoReceiveProtocol>(
-        WebSocketAPI::puzzle_info,
-        Forward<Protocol::PuzzleInfoReceiveProtocol>(events, [](MultiRoomEvents& e, const auto& d) {
-            if (e.onPuzzleInfo) {
-                e.onPuzzleInfo(d);
-            }
-        }));
-    client->SetReceiveAction<Protocol::DropoutReceiveProtocol>(
-        WebSocketAPI::dropout,
-        Forward<Protocol::DropoutReceiveProtocol>(events, [](MultiRoomEvents& e, const auto& d) {
-            if (e.onDropout) {
-                e.onDropout(d);
-            }
-        }));
-    client->SetReceiveAction<Protocol::PuzzleTimeupReceiveProtocol>(
+    client->SetReceiveAction<RoomProtocol::PuzzleInfoReceiveProtocol>(
+        WebSocketAPI::puzzle_info, Forward<RoomProtocol::PuzzleInfoReceiveProtocol>(
+                                       events, [](MultiRoomEvents& e, const auto& d) {
+                                           if (e.onPuzzleInfo) {
+                                               e.onPuzzleInfo(d);
+                                           }
+                                       }));
+    client->SetReceiveAction<RoomProtocol::DropoutReceiveProtocol>(
+        WebSocketAPI::dropout, Forward<RoomProtocol::DropoutReceiveProtocol>(
+                                   events, [](MultiRoomEvents& e, const auto& d) {
+                                       if (e.onDropout) {
+                                           e.onDropout(d);
+                                       }
+                                   }));
+    client->SetReceiveAction<RoomProtocol::PuzzleTimeupReceiveProtocol>(
         WebSocketAPI::puzzle_timeup,
-        Forward<Protocol::PuzzleTimeupReceiveProtocol>(
+        Forward<RoomProtocol::PuzzleTimeupReceiveProtocol>(
             events, [](MultiRoomEvents& e, const auto&) { Call(e.onTimeUp); }));
-    client->SetReceiveAction<Protocol::RoomCloseReceiveProtocol>(
+    client->SetReceiveAction<RoomProtocol::RoomCloseReceiveProtocol>(
         WebSocketAPI::room_close,
-        Forward<Protocol::RoomCloseReceiveProtocol>(
+        Forward<RoomProtocol::RoomCloseReceiveProtocol>(
             events, [](MultiRoomEvents& e, const auto&) { Call(e.onRoomClose); }));
 }
 
 void WebSocketRoomLink::SendStartRequest() {
     if (client) {
         client->SendData(WebSocketAPI::puzzle_start_request,
-                         Protocol::PuzzleStartRequestSendProtocol{});
+                         RoomProtocol::PuzzleStartRequestSendProtocol{});
     }
 }
 
 void WebSocketRoomLink::SendStartReadyAck() {
     if (client) {
         client->SendData(WebSocketAPI::puzzle_start_ready_ack,
-                         Protocol::PuzzleStartReadyAckSendProtocol{});
+                         RoomProtocol::PuzzleStartReadyAckSendProtocol{});
     }
 }
 

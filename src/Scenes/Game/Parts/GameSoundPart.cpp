@@ -18,7 +18,7 @@ void GameSoundPart::SetOutput(IGameSoundOutput& output) {
     sound = std::make_unique<Game::GameSound>(output);
 }
 
-void GameSoundPart::Init(const Common::Network::Http::Protocol::Data::StageData* stageData,
+void GameSoundPart::Init(const Zavel::Common::Network::Http::Protocol::Data::StageData* stageData,
                          const GameCharaInfo& charaInfo, const CharaCardBGMParam* bgmParam) {
     std::optional<Game::GameSound::StageData> stage;
     if (stageData) {

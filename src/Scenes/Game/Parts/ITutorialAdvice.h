@@ -10,7 +10,7 @@ namespace Zavel::Scenes::Game {
 // the user, else call onFinish at once; a failed request calls onConnectionError.
 class ITutorialAdvice {
 public:
-    using TutorialAdviceId = Common::Network::Http::Protocol::Data::TutorialAdviceId;
+    using TutorialAdviceId = Zavel::Common::Network::Http::Protocol::Data::TutorialAdviceId;
 
     virtual ~ITutorialAdvice() = default;
     virtual void TryCreateTutorialAdvicePopup(TutorialAdviceId id, std::function<void()> onFinish,

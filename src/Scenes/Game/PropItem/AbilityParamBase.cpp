@@ -15,8 +15,9 @@ std::string AbilityParamBase::GetParamUnitString() const {
     if (unit >= AbilityParamUnitMessageIds.size()) {
         return value;
     }
-    const std::string format = Common::Master::MasterManager::Instance().GetMessageMasterText(
-        std::string(AbilityParamUnitMessageIds[unit]));
+    const std::string format =
+        Zavel::Common::Master::MasterManager::Instance().GetMessageMasterText(
+            std::string(AbilityParamUnitMessageIds[unit]));
     // The format is server text: one with a stray brace is shown as written.
     try {
         return engine::Format(format, value);

@@ -16,8 +16,8 @@ template <class T>
 std::shared_ptr<const AbilityParamBase> read(AbilityType abilityType, std::string_view json) {
     std::optional<T> param;
     try {
-        param = Common::Json::JsonConverter::FromJson<T>(json);
-    } catch (const Common::Json::JsonException& e) {
+        param = Zavel::Common::Json::JsonConverter::FromJson<T>(json);
+    } catch (const Zavel::Common::Json::JsonException& e) {
         throw AbilityParamError(engine::Format("ability param json error. [abilityType:{0}] {1}",
                                                static_cast<int>(abilityType),
                                                std::string(e.what())));
@@ -32,7 +32,7 @@ std::shared_ptr<const AbilityParamBase> read(AbilityType abilityType, std::strin
 }  // namespace
 
 AbilityType AbilityParamUtility::ParseAbilityType(std::string_view name) {
-    if (const auto type = Common::Json::EnumFromName<AbilityType>(name)) {
+    if (const auto type = Zavel::Common::Json::EnumFromName<AbilityType>(name)) {
         return *type;
     }
     std::int32_t value = 0;

@@ -42,11 +42,12 @@ public:
 
     template <class Self = AbilityParam>
     static constexpr auto Fields() {
-        constexpr auto valueField = Common::Json::Field(Key.View(), &Self::value);
+        constexpr auto valueField = Zavel::Common::Json::Field(Key.View(), &Self::value);
         if constexpr (ExtraKey.Empty()) {
             return std::tuple{valueField};
         } else {
-            return std::tuple{Common::Json::Field(ExtraKey.View(), &Self::extra), valueField};
+            return std::tuple{Zavel::Common::Json::Field(ExtraKey.View(), &Self::extra),
+                              valueField};
         }
     }
 

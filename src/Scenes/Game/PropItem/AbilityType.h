@@ -30,7 +30,7 @@ enum class AbilityType : std::int32_t {
 inline constexpr int AbilityTypeCount = 17;
 
 constexpr auto EnumNames(AbilityType) {
-    using Common::Json::EnumName;
+    using Zavel::Common::Json::EnumName;
     using T = AbilityType;
     return std::array{EnumName{T::FeverTimeBonus, "FeverTimeBonus"},
                       EnumName{T::UsePointBonus, "UsePointBonus"},

@@ -39,7 +39,7 @@ enum class SkillAction : int {
 };
 
 constexpr auto EnumNames(SkillAction) {
-    using Common::Json::EnumName;
+    using Zavel::Common::Json::EnumName;
     using T = SkillAction;
     return std::array{EnumName{T::Delete, "Delete"},
                       EnumName{T::Change, "Change"},

@@ -111,7 +111,7 @@ void SkillActionOrlea01::BeforeEndAction(SkillActionPlay&) {
     for (int i = 0; i < SectorNum; ++i) {
         changeTargets.push_back(getCharaIndexRand());
     }
-    Common::Extensions::Shuffle(changeTargets);
+    Zavel::Common::Extensions::Shuffle(changeTargets);
     for (BlockObject* block : newAdded.List()) {
         distribute(*block);
     }

@@ -18,7 +18,7 @@ namespace Zavel::Scenes::Game::Skill {
 // The record of Absorb and Quessa01.
 struct SkillActionParamBase {
     // Skill JSON names its enum values or writes their numbers as digit texts.
-    static constexpr auto JsonEnumText = Common::Json::EnumText::NamesDigitsFlags;
+    static constexpr auto JsonEnumText = Zavel::Common::Json::EnumText::NamesDigitsFlags;
     static constexpr auto Fields() { return std::tuple{}; }
 };
 
@@ -28,7 +28,7 @@ struct SkillActionParamDelete : SkillActionParamBase {
 
     template <class Self = SkillActionParamDelete>
     static constexpr auto Fields() {
-        using Common::Json::Field;
+        using Zavel::Common::Json::Field;
         return std::tuple{Field("scoreType", &Self::scoreType),
                           Field("replenishBonusSize", &Self::replenishBonusSize)};
     }
@@ -41,7 +41,7 @@ struct SkillActionParamDeleteCreate : SkillActionParamDelete {
 
     template <class Self = SkillActionParamDeleteCreate>
     static constexpr auto Fields() {
-        using Common::Json::Field;
+        using Zavel::Common::Json::Field;
         return std::tuple_cat(std::tuple{Field("createNewBlockSize", &Self::createNewBlockSize)},
                               SkillActionParamDelete::Fields());
     }
@@ -52,14 +52,14 @@ struct SkillActionParamBomb : SkillActionParamBase {
 
     template <class Self = SkillActionParamBomb>
     static constexpr auto Fields() {
-        return std::tuple{Common::Json::Field("bombParam", &Self::bombParam)};
+        return std::tuple{Zavel::Common::Json::Field("bombParam", &Self::bombParam)};
     }
 };
 
 struct SkillActionParamCreateBlock : SkillActionParamBase {
     enum class ECreateBlockType { MainBlock = 0, Random = 1 };
     friend constexpr auto EnumNames(ECreateBlockType) {
-        using Common::Json::EnumName;
+        using Zavel::Common::Json::EnumName;
         return std::array{EnumName{ECreateBlockType::MainBlock, "MainBlock"},
                           EnumName{ECreateBlockType::Random, "Random"}};
     }
@@ -70,7 +70,7 @@ struct SkillActionParamCreateBlock : SkillActionParamBase {
 
     template <class Self = SkillActionParamCreateBlock>
     static constexpr auto Fields() {
-        using Common::Json::Field;
+        using Zavel::Common::Json::Field;
         return std::tuple{Field("createBlockType", &Self::createBlockType),
                           Field("createBlockNum", &Self::createBlockNum),
                           Field("createBlockSize", &Self::createBlockSize)};
@@ -82,7 +82,7 @@ struct SkillActionParamInstantBonus : SkillActionParamBase {
 
     template <class Self = SkillActionParamInstantBonus>
     static constexpr auto Fields() {
-        return std::tuple{Common::Json::Field("bonusSkillGauge", &Self::bonusSkillGauge)};
+        return std::tuple{Zavel::Common::Json::Field("bonusSkillGauge", &Self::bonusSkillGauge)};
     }
 };
 
@@ -92,7 +92,7 @@ struct SkillActionParamMainBlockOtherDelete : SkillActionParamBase {
 
     template <class Self = SkillActionParamMainBlockOtherDelete>
     static constexpr auto Fields() {
-        using Common::Json::Field;
+        using Zavel::Common::Json::Field;
         return std::tuple{Field("scoreType", &Self::scoreType), Field("addSize", &Self::addSize)};
     }
 };
@@ -100,7 +100,7 @@ struct SkillActionParamMainBlockOtherDelete : SkillActionParamBase {
 struct SkillActionParamRandom : SkillActionParamBase {
     enum class ERandomActionType { ChangeMyChara = 0, SameSizeUp = 1, Delete = 2 };
     friend constexpr auto EnumNames(ERandomActionType) {
-        using Common::Json::EnumName;
+        using Zavel::Common::Json::EnumName;
         return std::array{EnumName{ERandomActionType::ChangeMyChara, "ChangeMyChara"},
                           EnumName{ERandomActionType::SameSizeUp, "SameSizeUp"},
                           EnumName{ERandomActionType::Delete, "Delete"}};
@@ -110,7 +110,7 @@ struct SkillActionParamRandom : SkillActionParamBase {
 
         template <class Self = SizeUpParam>
         static constexpr auto Fields() {
-            return std::tuple{Common::Json::Field("SizeUpNum", &Self::SizeUpNum)};
+            return std::tuple{Zavel::Common::Json::Field("SizeUpNum", &Self::SizeUpNum)};
         }
     };
 
@@ -121,7 +121,7 @@ struct SkillActionParamRandom : SkillActionParamBase {
 
     template <class Self = SkillActionParamRandom>
     static constexpr auto Fields() {
-        using Common::Json::Field;
+        using Zavel::Common::Json::Field;
         return std::tuple{Field("randomActionTypes", &Self::randomActionTypes),
                           Field("sizeUpParam", &Self::sizeUpParam)};
     }
@@ -138,7 +138,7 @@ struct SkillActionParamReplenish : SkillActionParamBase {
 
     template <class Self = SkillActionParamReplenish>
     static constexpr auto Fields() {
-        using Common::Json::Field;
+        using Zavel::Common::Json::Field;
         return std::tuple{Field("skillTime", &Self::skillTime),
                           Field("skillGaugeUpRate", &Self::skillGaugeUpRate),
                           Field("mainCharaReplenishRate", &Self::mainCharaReplenishRate),

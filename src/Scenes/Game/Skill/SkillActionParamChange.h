@@ -29,7 +29,7 @@ struct SkillActionParamChange : SkillActionParamBase {
         Main = 7,
     };
     friend constexpr auto EnumNames(EKind) {
-        using Common::Json::EnumName;
+        using Zavel::Common::Json::EnumName;
         return std::array{
             EnumName{EKind::None, "None"},     EnumName{EKind::Self, "Self"},
             EnumName{EKind::Chara, "Chara"},   EnumName{EKind::CharaRandom, "CharaRandom"},
@@ -39,7 +39,7 @@ struct SkillActionParamChange : SkillActionParamBase {
     // What happens to a changed block's size.
     enum class ESize { None = 0, Change = 1, Add = 2 };
     friend constexpr auto EnumNames(ESize) {
-        using Common::Json::EnumName;
+        using Zavel::Common::Json::EnumName;
         return std::array{EnumName{ESize::None, "None"}, EnumName{ESize::Change, "Change"},
                           EnumName{ESize::Add, "Add"}};
     }
@@ -56,7 +56,7 @@ struct SkillActionParamChange : SkillActionParamBase {
 
     template <class Self = SkillActionParamChange>
     static constexpr auto Fields() {
-        using Common::Json::Field;
+        using Zavel::Common::Json::Field;
         return std::tuple{Field("kind", &Self::kind),
                           Field("changeCharas", &Self::changeCharas),
                           Field("sizeKind", &Self::sizeKind),
@@ -72,7 +72,7 @@ struct SkillActionParamChangeChain : SkillActionParamChange {
 
     template <class Self = SkillActionParamChangeChain>
     static constexpr auto Fields() {
-        using Common::Json::Field;
+        using Zavel::Common::Json::Field;
         return std::tuple_cat(
             std::tuple{Field("skillGaugeUpRatioDelete", &Self::skillGaugeUpRatioDelete),
                        Field("skillGaugeUpRatioChain", &Self::skillGaugeUpRatioChain)},
@@ -87,7 +87,7 @@ struct SkillActionParamChangeDelete : SkillActionParamChange {
 
     template <class Self = SkillActionParamChangeDelete>
     static constexpr auto Fields() {
-        using Common::Json::Field;
+        using Zavel::Common::Json::Field;
         return std::tuple_cat(std::tuple{Field("blockTarget", &Self::blockTarget),
                                          Field("deleteScoreType", &Self::deleteScoreType),
                                          Field("replenishBlockSize", &Self::replenishBlockSize)},
@@ -103,7 +103,7 @@ struct SkillActionParamChangeExplosion : SkillActionParamChange {
 
     template <class Self = SkillActionParamChangeExplosion>
     static constexpr auto Fields() {
-        using Common::Json::Field;
+        using Zavel::Common::Json::Field;
         return std::tuple_cat(
             std::tuple{Field("explosionNum", &Self::explosionNum),
                        Field("explosionScoreType", &Self::explosionScoreType),
@@ -122,7 +122,7 @@ struct SkillActionParamChangeReplenish : SkillActionParamChange {
 
     template <class Self = SkillActionParamChangeReplenish>
     static constexpr auto Fields() {
-        using Common::Json::Field;
+        using Zavel::Common::Json::Field;
         return std::tuple_cat(
             std::tuple{Field("replenishBlocNum", &Self::replenishBlocNum),
                        Field("replenishBlockSize", &Self::replenishBlockSize),
@@ -142,7 +142,7 @@ struct SkillActionParamJustBlockCount : SkillActionParamChange {
 
     template <class Self = SkillActionParamJustBlockCount>
     static constexpr auto Fields() {
-        using Common::Json::Field;
+        using Zavel::Common::Json::Field;
         return std::tuple_cat(std::tuple{Field("skillTime", &Self::skillTime),
                                          Field("skillGaugeUpRate", &Self::skillGaugeUpRate),
                                          Field("blockVanishDistance", &Self::blockVanishDistance),

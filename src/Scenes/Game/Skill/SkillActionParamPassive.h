@@ -16,7 +16,7 @@ struct SkillActionParamPassiveBase : SkillActionParamBase {
 
     template <class Self = SkillActionParamPassiveBase>
     static constexpr auto Fields() {
-        using Common::Json::Field;
+        using Zavel::Common::Json::Field;
         return std::tuple{Field("isAlways", &Self::isAlways), Field("skillTime", &Self::skillTime)};
     }
 };
@@ -28,7 +28,7 @@ struct SkillActionParamPassiveChainBuff : SkillActionParamPassiveBase {
 
     template <class Self = SkillActionParamPassiveChainBuff>
     static constexpr auto Fields() {
-        using Common::Json::Field;
+        using Zavel::Common::Json::Field;
         return std::tuple_cat(std::tuple{Field("chainDistRate", &Self::chainDistRate),
                                          Field("deleteIntervalRate", &Self::deleteIntervalRate)},
                               SkillActionParamPassiveBase::Fields());
@@ -42,7 +42,7 @@ struct SkillActionParamPassiveComboBonus : SkillActionParamPassiveBase {
 
     template <class Self = SkillActionParamPassiveComboBonus>
     static constexpr auto Fields() {
-        using Common::Json::Field;
+        using Zavel::Common::Json::Field;
         return std::tuple_cat(
             std::tuple{Field("needComboNum", &Self::needComboNum),
                        Field("blockSizeUp", &Self::blockSizeUp),
@@ -58,7 +58,7 @@ struct SkillActionParamPassiveExplosionBonus : SkillActionParamPassiveBase {
 
     template <class Self = SkillActionParamPassiveExplosionBonus>
     static constexpr auto Fields() {
-        using Common::Json::Field;
+        using Zavel::Common::Json::Field;
         return std::tuple_cat(std::tuple{Field("needExplosionSize", &Self::needExplosionSize),
                                          Field("bonusSize", &Self::bonusSize),
                                          Field("bonusCombo", &Self::bonusCombo)},
@@ -73,7 +73,7 @@ struct SkillActionParamPassiveExplosionBuff : SkillActionParamPassiveBase {
 
     template <class Self = SkillActionParamPassiveExplosionBuff>
     static constexpr auto Fields() {
-        using Common::Json::Field;
+        using Zavel::Common::Json::Field;
         return std::tuple_cat(std::tuple{Field("explosionWaitRate", &Self::explosionWaitRate),
                                          Field("addExplosionSize", &Self::addExplosionSize)},
                               SkillActionParamPassiveBase::Fields());
@@ -86,7 +86,7 @@ struct SkillActionParamPassiveReplenishBonus : SkillActionParamPassiveBase {
 
     template <class Self = SkillActionParamPassiveReplenishBonus>
     static constexpr auto Fields() {
-        using Common::Json::Field;
+        using Zavel::Common::Json::Field;
         return std::tuple_cat(
             std::tuple{Field("replenishBonusSize", &Self::replenishBonusSize),
                        Field("replenishMainCharaIndexProb", &Self::replenishMainCharaIndexProb)},
@@ -100,7 +100,7 @@ struct SkillActionParamPassiveChainBonus : SkillActionParamPassiveBase {
 
     template <class Self = SkillActionParamPassiveChainBonus>
     static constexpr auto Fields() {
-        using Common::Json::Field;
+        using Zavel::Common::Json::Field;
         return std::tuple_cat(std::tuple{Field("needChainNum", &Self::needChainNum),
                                          Field("blockSizeUp", &Self::blockSizeUp)},
                               SkillActionParamPassiveBase::Fields());
@@ -114,7 +114,7 @@ struct SkillActionParamPassiveStartFeverBonus : SkillActionParamPassiveBase {
 
     template <class Self = SkillActionParamPassiveStartFeverBonus>
     static constexpr auto Fields() {
-        using Common::Json::Field;
+        using Zavel::Common::Json::Field;
         return std::tuple_cat(
             std::tuple{Field("bonusNum", &Self::bonusNum), Field("bonusSize", &Self::bonusSize),
                        Field("bonusSkillGauge", &Self::bonusSkillGauge)},

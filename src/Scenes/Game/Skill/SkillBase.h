@@ -123,7 +123,7 @@ private:
     SkillGameHost* host = nullptr;
     StateFunc<> readyMovieAnimation;
     bool isPause = false;
-    Common::Utility::CryptoBool isNotUse{false};
+    Zavel::Common::Utility::CryptoBool isNotUse{false};
     SkillInfo::Param skillInfoParam;
     int skillIndex = -1;
 };

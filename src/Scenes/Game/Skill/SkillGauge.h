@@ -27,8 +27,8 @@ public:
     void Update(float dt);
 
 private:
-    Common::Utility::CryptoInt gauge{0};
-    Common::Utility::CryptoInt gaugeMax{0};
+    Zavel::Common::Utility::CryptoInt gauge{0};
+    Zavel::Common::Utility::CryptoInt gaugeMax{0};
     bool isPrevGaugeMax = false;
 };
 

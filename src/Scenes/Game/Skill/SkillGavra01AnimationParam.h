@@ -15,7 +15,7 @@ class SkillGavra01AnimationParam : public engine::Component {
 public:
     enum class ESector : int { Up = 0, UpRight, UpLeft, Down, DownRight, DownLeft };
     static constexpr int SectorNum = 6;
-    using Number = Common::UIComponents::UIDigitFixNumber::UIDigitFixNumberSpriteInt;
+    using Number = Zavel::Common::UIComponents::UIDigitFixNumber::UIDigitFixNumberSpriteInt;
 
     engine::SceneObject* CenterTrans() const { return centerTrans.Get(); }
     Number* SizeUpNum(ESector sector) const { return sizeUpNum[index(sector)].Get(); }

@@ -96,9 +96,9 @@ private:
     std::vector<std::unique_ptr<ManagedSkill>> skillFuncs;
     SkillActiveInfo skillActiveInfo;
     SkillPassiveInfo skillPassiveInfo;
-    std::vector<Common::Utility::CryptoInt> deleteSizeAddGauge;
-    std::vector<Common::Utility::CryptoInt> deleteSizeAddGaugeBySkill;
-    Common::Utility::CryptoInt abilitySkillGaugeBonusOnExplosion{100};
+    std::vector<Zavel::Common::Utility::CryptoInt> deleteSizeAddGauge;
+    std::vector<Zavel::Common::Utility::CryptoInt> deleteSizeAddGaugeBySkill;
+    Zavel::Common::Utility::CryptoInt abilitySkillGaugeBonusOnExplosion{100};
 };
 
 }  // namespace Zavel::Scenes::Game::Skill

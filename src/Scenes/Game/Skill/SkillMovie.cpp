@@ -9,7 +9,7 @@
 
 namespace Zavel::Scenes::Game::Skill {
 
-using Common::Resource::AssetBundle::Loader::IdLoader::CharaCardIdLoader;
+using Zavel::Common::Resource::AssetBundle::Loader::IdLoader::CharaCardIdLoader;
 
 std::string SkillMovie::MoviePath(const std::string& imageId, int count, int index) {
     return count > 1 ? CharaCardIdLoader::GetSkillMoviesAssetName(imageId, index)

@@ -21,7 +21,7 @@ public:
 
         template <class Self = Value>
         static constexpr auto Fields() {
-            using Common::Json::Field;
+            using Zavel::Common::Json::Field;
             return std::tuple{Field("num", &Self::num), Field("prob", &Self::prob)};
         }
     };
@@ -94,7 +94,7 @@ public:
 
         template <class Self = Array>
         static constexpr auto Fields() {
-            return std::tuple{Common::Json::Field("num", &Self::num)};
+            return std::tuple{Zavel::Common::Json::Field("num", &Self::num)};
         }
 
     private:

@@ -10,7 +10,7 @@
 namespace Zavel::Scenes::Game::Skill {
 namespace {
 
-using Common::Json::EnumToName;
+using Zavel::Common::Json::EnumToName;
 
 // The kind's name, or its number when it has none.
 template <class E>
@@ -23,7 +23,7 @@ std::string KindText(E kind) {
 
 template <class E>
 E KindFromName(std::string_view name, const char* field) {
-    if (auto member = Common::Json::EnumFromName<E>(name)) {
+    if (auto member = Zavel::Common::Json::EnumFromName<E>(name)) {
         return *member;
     }
     const bool digits = !name.empty() && name.size() <= 9 &&
@@ -42,12 +42,12 @@ E KindFromName(std::string_view name, const char* field) {
 template <class R, class Record>
 Record Read(std::string_view json, const std::string& what) {
     try {
-        auto record = Common::Json::JsonConverter::FromJson<R>(json);
+        auto record = Zavel::Common::Json::JsonConverter::FromJson<R>(json);
         if (!record) {
-            throw Common::Json::JsonException("json format error");
+            throw Zavel::Common::Json::JsonException("json format error");
         }
         return Record{std::move(*record)};
-    } catch (const Common::Json::JsonException& error) {
+    } catch (const Zavel::Common::Json::JsonException& error) {
         throw SkillParamException(what + " " + error.what());
     }
 }

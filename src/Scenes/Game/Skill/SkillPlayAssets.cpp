@@ -10,7 +10,7 @@
 
 namespace Zavel::Scenes::Game::Skill {
 
-using Common::Resource::AssetBundle::Loader::IdLoader::CharaCardIdLoader;
+using Zavel::Common::Resource::AssetBundle::Loader::IdLoader::CharaCardIdLoader;
 
 SkillPlayAssets::SkillPlayAssets(std::filesystem::path folder, engine::SceneObject& parent)
     : root(std::move(folder)), holder(&parent) {}

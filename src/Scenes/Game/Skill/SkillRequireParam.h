@@ -10,7 +10,7 @@ namespace Zavel::Scenes::Game::Skill {
 // The just-block-count skill's extra input: the score of each character card id.
 class SkillRequireParam {
 public:
-    using ScoreMap = Common::Json::OrderedMap<std::string, std::int64_t>;
+    using ScoreMap = Zavel::Common::Json::OrderedMap<std::string, std::int64_t>;
 
     const ScoreMap& CharaScoreMap() const { return charaScoreMap; }
     void SetJustBlockCount(ScoreMap map) { charaScoreMap = std::move(map); }

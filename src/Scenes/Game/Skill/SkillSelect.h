@@ -18,7 +18,7 @@ enum class SkillSelect : int {
 };
 
 constexpr auto EnumNames(SkillSelect) {
-    using Common::Json::EnumName;
+    using Zavel::Common::Json::EnumName;
     using T = SkillSelect;
     return std::array{EnumName{T::BlockAnimation, "BlockAnimation"},
                       EnumName{T::BlockRandom, "BlockRandom"},

@@ -16,7 +16,7 @@ void SkillSelectBase::Prepare(Blocks::BlockManager&) {
 }
 
 void SkillSelectBase::shuffle(Blocks::BlockList& list) {
-    Common::Extensions::Shuffle(list.List());
+    Zavel::Common::Extensions::Shuffle(list.List());
 }
 
 void SkillSelectBase::priority(Blocks::BlockList& list, Blocks::BlockObject* block) {

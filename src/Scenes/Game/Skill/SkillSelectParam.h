@@ -16,15 +16,15 @@
 // Fields missing from the JSON keep the defaults written here.
 namespace Zavel::Scenes::Game::Skill {
 
-using Common::Json::EnumName;
-using Common::Json::Field;
+using Zavel::Common::Json::EnumName;
+using Zavel::Common::Json::Field;
 using ArrayInt = SkillParamBase::ArrayInt;
 using ArrayFloat = SkillParamBase::ArrayFloat;
 
 // The record of None.
 struct SkillSelectParamBase {
     // Skill JSON names its enum values or writes their numbers as digit texts.
-    static constexpr auto JsonEnumText = Common::Json::EnumText::NamesDigitsFlags;
+    static constexpr auto JsonEnumText = Zavel::Common::Json::EnumText::NamesDigitsFlags;
     static constexpr auto Fields() { return std::tuple{}; }
 };
 

@@ -8,7 +8,7 @@
 
 namespace Zavel::Scenes::Game {
 
-namespace Protocol = Common::Network::Http::Protocol;
+namespace Protocol = Zavel::Common::Network::Http::Protocol;
 
 GameManagerStateContinue::GameManagerStateContinue(GameManagerSingle& manager)
     : GameManagerStateContinueBase(manager) {}
@@ -39,8 +39,8 @@ engine::Task GameManagerStateContinue::coContinue() {
 }
 
 void GameManagerStateContinue::createRequest() {
-    Common::Network::Http::HttpManager::SendRequest<Protocol::PuzzleContinueGameRequest,
-                                                    Protocol::PuzzleContinueGameRespone>(
+    Zavel::Common::Network::Http::HttpManager::SendRequest<Protocol::PuzzleContinueGameRequest,
+                                                           Protocol::PuzzleContinueGameRespone>(
         Protocol::PuzzleContinueGameRequest{},
         [this](const Protocol::PuzzleContinueGameRespone&) { state = EState::Restart; },
         PlayRequestOption([this] { state = EState::Error; }));

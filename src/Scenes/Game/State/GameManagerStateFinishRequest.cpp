@@ -23,7 +23,7 @@ void GameManagerStateFinishRequest::UpdateState(float) {
     }
 }
 
-Common::Network::Http::RequestOption GameManagerStateFinishRequest::createRequestOption() {
+Zavel::Common::Network::Http::RequestOption GameManagerStateFinishRequest::createRequestOption() {
     return PlayRequestOption([this] { SetNext(SceneBuildIndex::Title, nullptr); });
 }
 

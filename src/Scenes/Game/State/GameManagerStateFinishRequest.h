@@ -26,7 +26,7 @@ public:
 protected:
     // Sends the variant's request; its answer calls SetNext.
     virtual void createRequest(GameManager& gameManager) = 0;
-    Common::Network::Http::RequestOption createRequestOption();
+    Zavel::Common::Network::Http::RequestOption createRequestOption();
     void SetNext(SceneBuildIndex scene, std::shared_ptr<SceneDataPack> pack);
 
 private:

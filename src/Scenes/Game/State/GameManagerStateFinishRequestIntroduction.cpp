@@ -8,11 +8,11 @@
 
 namespace Zavel::Scenes::Game {
 
-namespace Protocol = Common::Network::Http::Protocol;
+namespace Protocol = Zavel::Common::Network::Http::Protocol;
 
 void GameManagerStateFinishRequestIntroduction::createRequest(GameManager&) {
-    Common::Network::Http::HttpManager::SendRequest<Protocol::IntroductionSaveRequest,
-                                                    Protocol::IntroductionSaveResponse>(
+    Zavel::Common::Network::Http::HttpManager::SendRequest<Protocol::IntroductionSaveRequest,
+                                                           Protocol::IntroductionSaveResponse>(
         createFinishRequest(),
         [this](const Protocol::IntroductionSaveResponse& response) {
             // An answer without the introduction has nowhere to resume: the title starts over.

@@ -12,7 +12,7 @@ namespace Zavel::Scenes::Game {
 class GameManagerStateFinishRequestIntroduction : public GameManagerStateFinishRequest {
 public:
     using CreateFinishRequest =
-        std::function<Common::Network::Http::Protocol::IntroductionSaveRequest()>;
+        std::function<Zavel::Common::Network::Http::Protocol::IntroductionSaveRequest()>;
 
     GameManagerStateFinishRequestIntroduction(GameManager& manager,
                                               CreateFinishRequest createFinish)

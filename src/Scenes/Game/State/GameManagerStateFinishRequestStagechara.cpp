@@ -8,11 +8,11 @@
 
 namespace Zavel::Scenes::Game {
 
-namespace Protocol = Common::Network::Http::Protocol;
+namespace Protocol = Zavel::Common::Network::Http::Protocol;
 
 void GameManagerStateFinishRequestStagechara::createRequest(GameManager&) {
-    Common::Network::Http::HttpManager::SendRequest<Protocol::StagecharaPuzzleFinishGameRequest,
-                                                    Protocol::StagecharaPuzzleFinishGameResponse>(
+    Zavel::Common::Network::Http::HttpManager::SendRequest<
+        Protocol::StagecharaPuzzleFinishGameRequest, Protocol::StagecharaPuzzleFinishGameResponse>(
         createFinishRequest(),
         [this](const Protocol::StagecharaPuzzleFinishGameResponse& response) {
             SetNext(SceneBuildIndex::StageCharaPuzzleResult,

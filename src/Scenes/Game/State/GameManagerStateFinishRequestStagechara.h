@@ -12,7 +12,7 @@ namespace Zavel::Scenes::Game {
 class GameManagerStateFinishRequestStagechara : public GameManagerStateFinishRequest {
 public:
     using CreateFinishRequest =
-        std::function<Common::Network::Http::Protocol::StagecharaPuzzleFinishGameRequest()>;
+        std::function<Zavel::Common::Network::Http::Protocol::StagecharaPuzzleFinishGameRequest()>;
 
     GameManagerStateFinishRequestStagechara(GameManager& manager, CreateFinishRequest createFinish)
         : GameManagerStateFinishRequest(manager), createFinishRequest(std::move(createFinish)) {}

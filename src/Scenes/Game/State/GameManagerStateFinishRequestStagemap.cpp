@@ -8,11 +8,11 @@
 
 namespace Zavel::Scenes::Game {
 
-namespace Protocol = Common::Network::Http::Protocol;
+namespace Protocol = Zavel::Common::Network::Http::Protocol;
 
 void GameManagerStateFinishRequestStagemap::createRequest(GameManager&) {
-    Common::Network::Http::HttpManager::SendRequest<Protocol::PuzzleFinishGameRequest,
-                                                    Protocol::PuzzleFinishGameResponse>(
+    Zavel::Common::Network::Http::HttpManager::SendRequest<Protocol::PuzzleFinishGameRequest,
+                                                           Protocol::PuzzleFinishGameResponse>(
         createFinishRequest(),
         [this](const Protocol::PuzzleFinishGameResponse& response) {
             SetNext(SceneBuildIndex::PuzzleResult,

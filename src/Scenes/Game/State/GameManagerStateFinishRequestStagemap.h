@@ -15,11 +15,11 @@ namespace Zavel::Scenes::Game {
 class GameManagerStateFinishRequestStagemap : public GameManagerStateFinishRequest {
 public:
     using CreateFinishRequest =
-        std::function<Common::Network::Http::Protocol::PuzzleFinishGameRequest()>;
+        std::function<Zavel::Common::Network::Http::Protocol::PuzzleFinishGameRequest()>;
     using CreateDetails =
-        std::function<Common::Network::Http::Protocol::ProfileHighScoreInfoResponse(
-            const Common::Network::Http::Protocol::PuzzleFinishGameResponse&)>;
-    using StageData = Common::Network::Http::Protocol::Data::StageData;
+        std::function<Zavel::Common::Network::Http::Protocol::ProfileHighScoreInfoResponse(
+            const Zavel::Common::Network::Http::Protocol::PuzzleFinishGameResponse&)>;
+    using StageData = Zavel::Common::Network::Http::Protocol::Data::StageData;
 
     GameManagerStateFinishRequestStagemap(GameManager& manager, CreateFinishRequest createFinish,
                                           CreateDetails createDetails, StageData stageDataBefore)

@@ -10,7 +10,7 @@
 
 namespace Zavel::Scenes::Game {
 
-namespace Protocol = Common::Network::Http::Protocol;
+namespace Protocol = Zavel::Common::Network::Http::Protocol;
 
 void GameManagerStateRetireRequest::UpdateState(float) {
     switch (state) {
@@ -35,14 +35,14 @@ void GameManagerStateRetireRequest::UpdateState(float) {
 }
 
 void GameManagerStateRetireRequest::createRetireRequest(GameManager&) {
-    Common::Network::Http::HttpManager::SendRequest<Protocol::PuzzleRetireGameRequest,
-                                                    Protocol::PuzzleRetireGameRespone>(
+    Zavel::Common::Network::Http::HttpManager::SendRequest<Protocol::PuzzleRetireGameRequest,
+                                                           Protocol::PuzzleRetireGameRespone>(
         Protocol::PuzzleRetireGameRequest{},
         [this](const Protocol::PuzzleRetireGameRespone&) { state = EState::StageRequest; },
         createRequestOption());
 }
 
-Common::Network::Http::RequestOption GameManagerStateRetireRequest::createRequestOption() {
+Zavel::Common::Network::Http::RequestOption GameManagerStateRetireRequest::createRequestOption() {
     return PlayRequestOption([this] { SetNext({SceneBuildIndex::Title, nullptr}); });
 }
 

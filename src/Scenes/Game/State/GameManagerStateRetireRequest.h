@@ -39,7 +39,7 @@ protected:
     void createRetireRequest(GameManager& gameManager);
     // Sends the variant's request for the scene to return to; its answer calls SetNext.
     virtual void createStageRequest(GameManager& gameManager) = 0;
-    Common::Network::Http::RequestOption createRequestOption();
+    Zavel::Common::Network::Http::RequestOption createRequestOption();
     void SetNext(NextSceneInfo next);
 
 private:

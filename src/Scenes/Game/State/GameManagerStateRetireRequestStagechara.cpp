@@ -11,7 +11,7 @@
 
 namespace Zavel::Scenes::Game {
 
-namespace Protocol = Common::Network::Http::Protocol;
+namespace Protocol = Zavel::Common::Network::Http::Protocol;
 
 GameManagerStateRetireRequestStagechara::GameManagerStateRetireRequestStagechara(
     GameManager& manager, const GameParam& gameParam)
@@ -23,8 +23,8 @@ GameManagerStateRetireRequestStagechara::GameManagerStateRetireRequestStagechara
 
 void GameManagerStateRetireRequestStagechara::createStageRequest(GameManager& gameManager) {
     const bool retry = gameManager.Result() == GameManager::EResult::Setup;
-    Common::Network::Http::HttpManager::SendRequest<Protocol::StagecharaLoadStageRequest,
-                                                    Protocol::StagecharaLoadStageResponse>(
+    Zavel::Common::Network::Http::HttpManager::SendRequest<Protocol::StagecharaLoadStageRequest,
+                                                           Protocol::StagecharaLoadStageResponse>(
         Protocol::StagecharaLoadStageRequest(charaCardId),
         [this, retry](const Protocol::StagecharaLoadStageResponse& response) {
             SetNext({SceneBuildIndex::StagecharaStage,

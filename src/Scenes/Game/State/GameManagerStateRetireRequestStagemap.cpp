@@ -11,7 +11,7 @@
 
 namespace Zavel::Scenes::Game {
 
-namespace Protocol = Common::Network::Http::Protocol;
+namespace Protocol = Zavel::Common::Network::Http::Protocol;
 
 GameManagerStateRetireRequestStagemap::GameManagerStateRetireRequestStagemap(
     GameManager& manager, const GameParam& gameParam)
@@ -25,8 +25,8 @@ void GameManagerStateRetireRequestStagemap::createStageRequest(GameManager& game
     const bool retry = gameManager.Result() == GameManager::EResult::Setup;
     Protocol::StageMapInfoRequest request(gameStageInfo ? gameStageInfo->StagemapId() : "",
                                           retry && gameStageInfo ? gameStageInfo->StageId() : "");
-    Common::Network::Http::HttpManager::SendRequest<Protocol::StageMapInfoRequest,
-                                                    Protocol::StageMapInfoResponse>(
+    Zavel::Common::Network::Http::HttpManager::SendRequest<Protocol::StageMapInfoRequest,
+                                                           Protocol::StageMapInfoResponse>(
         request,
         [this](const Protocol::StageMapInfoResponse& response) {
             SetNext({SceneBuildIndex::StageMap,

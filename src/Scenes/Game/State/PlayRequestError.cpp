@@ -6,8 +6,8 @@
 
 namespace Zavel::Scenes::Game {
 
-Common::Network::Http::RequestOption PlayRequestOption(std::function<void()> leave) {
-    Common::Network::Http::RequestOption option;
+Zavel::Common::Network::Http::RequestOption PlayRequestOption(std::function<void()> leave) {
+    Zavel::Common::Network::Http::RequestOption option;
     option.ErrorCallback = [leave = std::move(leave)] {
         Common::Dialog::SystemDialog::CreateOkDialogFromMessageMasterId(
             "G_common_dialog_msg_network_err_retryCancel", leave);

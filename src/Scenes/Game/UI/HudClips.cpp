@@ -5,8 +5,8 @@
 namespace Zavel::Scenes::Game::UI {
 namespace {
 
-const Common::Scene::ClipFile& file() {
-    static const Common::Scene::ClipFile hud("animation/hud.anim");
+const Zavel::Common::Scene::ClipFile& file() {
+    static const Zavel::Common::Scene::ClipFile hud("animation/hud.anim");
     return hud;
 }
 

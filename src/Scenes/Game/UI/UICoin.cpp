@@ -7,7 +7,7 @@
 
 namespace Zavel::Scenes::Game::UI {
 
-using namespace Common::UIComponents::UIDigitFixNumber;
+using namespace Zavel::Common::UIComponents::UIDigitFixNumber;
 
 void UICoin::init(const GameParam& gameParam) {
     coinBase = part<engine::Image>("Base/PanGameHeaderCoin01");

@@ -24,8 +24,8 @@ protected:
 private:
     engine::Ref<engine::Image> coinBase;
     engine::Ref<engine::Image> icon;
-    engine::Ref<Common::UIComponents::UIDigitFixNumber::UIDigitFixNumberTextInt> coinText;
-    engine::Ref<Common::UIComponents::UIDigitFixNumber::CountNumberInt> countNumber;
+    engine::Ref<Zavel::Common::UIComponents::UIDigitFixNumber::UIDigitFixNumberTextInt> coinText;
+    engine::Ref<Zavel::Common::UIComponents::UIDigitFixNumber::CountNumberInt> countNumber;
     engine::Vec3 position{};
 };
 

@@ -3,7 +3,8 @@
 namespace Zavel::Scenes::Game::UI {
 
 void UICombo::init(const GameParam&) {
-    fixNumber = part<Common::UIComponents::UIDigitFixNumber::UIDigitFixNumberImageInt>("Number");
+    fixNumber =
+        part<Zavel::Common::UIComponents::UIDigitFixNumber::UIDigitFixNumberImageInt>("Number");
     animator = part<engine::Animator>("");
     show(baseObject, false);
     isPlayAnime = false;

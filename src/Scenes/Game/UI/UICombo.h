@@ -20,7 +20,7 @@ protected:
     void updateProc(float dt) override;
 
 private:
-    engine::Ref<Common::UIComponents::UIDigitFixNumber::UIDigitFixNumberImageInt> fixNumber;
+    engine::Ref<Zavel::Common::UIComponents::UIDigitFixNumber::UIDigitFixNumberImageInt> fixNumber;
     engine::Ref<engine::Animator> animator;
     bool isPlayAnime = false;
     int lastCombo = 0;

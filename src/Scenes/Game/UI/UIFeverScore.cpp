@@ -5,8 +5,8 @@
 namespace Zavel::Scenes::Game::UI {
 
 void UIFeverScore::init(const GameParam& gameParam) {
-    fixNumber =
-        part<Common::UIComponents::UIDigitFixNumber::UIDigitFixNumberImageLong>("FeverNumber");
+    fixNumber = part<Zavel::Common::UIComponents::UIDigitFixNumber::UIDigitFixNumberImageLong>(
+        "FeverNumber");
     if (!IsUsable()) {
         return;
     }

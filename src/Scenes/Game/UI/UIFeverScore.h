@@ -21,7 +21,7 @@ protected:
     void updateProc(float dt) override;
 
 private:
-    engine::Ref<Common::UIComponents::UIDigitFixNumber::UIDigitFixNumberImageLong> fixNumber;
+    engine::Ref<Zavel::Common::UIComponents::UIDigitFixNumber::UIDigitFixNumberImageLong> fixNumber;
 };
 
 }  // namespace Zavel::Scenes::Game::UI

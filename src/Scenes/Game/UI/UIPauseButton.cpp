@@ -5,7 +5,7 @@
 namespace Zavel::Scenes::Game::UI {
 
 void UIPauseButton::init(const GameParam& gameParam) {
-    pauseButton = part<Common::UIComponents::UIButton>("PauseButton");
+    pauseButton = part<Zavel::Common::UIComponents::UIButton>("PauseButton");
     buttonImage = part<engine::Image>("PauseButton/Base/btnPuzBase01");
     if (engine::Image* image = buttonImage.Get()) {
         image->SetColor(charaMainColor);

@@ -20,7 +20,7 @@ protected:
     void updateProc(float) override {}
 
 private:
-    engine::Ref<Common::UIComponents::UIButton> pauseButton;
+    engine::Ref<Zavel::Common::UIComponents::UIButton> pauseButton;
     engine::Ref<engine::Image> buttonImage;
 };
 

@@ -4,7 +4,7 @@
 
 namespace Zavel::Scenes::Game::UI {
 
-using namespace Common::UIComponents::UIDigitFixNumber;
+using namespace Zavel::Common::UIComponents::UIDigitFixNumber;
 
 void UIScore::init(const GameParam& gameParam) {
     scoreBase = part<engine::Image>("Base/PanGameHeaderScoreBase01");

@@ -21,8 +21,9 @@ protected:
 
 private:
     engine::Ref<engine::Image> scoreBase;
-    engine::Ref<Common::UIComponents::UIDigitFixNumber::UIDigitFixNumberTextLong> scoreDigitText;
-    engine::Ref<Common::UIComponents::UIDigitFixNumber::CountNumberLong> countNumber;
+    engine::Ref<Zavel::Common::UIComponents::UIDigitFixNumber::UIDigitFixNumberTextLong>
+        scoreDigitText;
+    engine::Ref<Zavel::Common::UIComponents::UIDigitFixNumber::CountNumberLong> countNumber;
 };
 
 }  // namespace Zavel::Scenes::Game::UI

@@ -5,7 +5,8 @@
 namespace Zavel::Scenes::Game::UI {
 
 void UITime::init(const GameParam&) {
-    timeText = part<Common::UIComponents::UIDigitFixNumber::UIDigitFixNumberTextInt>("TimeText");
+    timeText =
+        part<Zavel::Common::UIComponents::UIDigitFixNumber::UIDigitFixNumberTextInt>("TimeText");
     gaugeBase = part<engine::Image>("Base/OthTimerBase01");
     gauge = part<engine::Image>("Gauge/OthTimerGauge01");
     if (engine::SceneObject* o = baseObject.Get()) {

@@ -21,7 +21,7 @@ protected:
     void updateProc(float dt) override { timeText->UpdateProc(dt); }
 
 private:
-    engine::Ref<Common::UIComponents::UIDigitFixNumber::UIDigitFixNumberTextInt> timeText;
+    engine::Ref<Zavel::Common::UIComponents::UIDigitFixNumber::UIDigitFixNumberTextInt> timeText;
     engine::Ref<engine::Image> gaugeBase;
     engine::Ref<engine::Image> gauge;
     engine::Vec3 position{};

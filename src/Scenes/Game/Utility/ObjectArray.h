@@ -52,7 +52,7 @@ public:
         removeAt(index);
     }
     void Shuffle() {
-        Common::Extensions::ShuffleArray(
+        Zavel::Common::Extensions::ShuffleArray(
             std::span<T>(array.data(), static_cast<std::size_t>(count)));
     }
     void Swap(int i, int j) {

@@ -33,7 +33,7 @@ public:
     }
     void RemoveAt(int index) { list.erase(list.begin() + index); }
     // The list form of the shuffle (n upward swaps); its bias is part of the replayed draws.
-    void Shuffle() { Common::Extensions::Shuffle(list); }
+    void Shuffle() { Zavel::Common::Extensions::Shuffle(list); }
     void Swap(int i, int j) {
         std::swap(list[static_cast<std::size_t>(i)], list[static_cast<std::size_t>(j)]);
     }

@@ -17,11 +17,11 @@ using LoadChecker = Utility::LoadChecker;
 using Sprite = const engine::Sprite;
 using Template = engine::ObjectTemplateAsset;
 template <class T>
-using Callback = Common::AssetBundle::AssetBundleLoader::Callback<T>;
+using Callback = Zavel::Common::AssetBundle::AssetBundleLoader::Callback<T>;
 
 template <class T>
 void LoadAsync(const std::string& path, LoadChecker* checker, Callback<T> callback) {
-    Common::AssetBundle::AssetBundleLoader::LoadAsync<T>(path, checker, std::move(callback));
+    Zavel::Common::AssetBundle::AssetBundleLoader::LoadAsync<T>(path, checker, std::move(callback));
 }
 
 }  // namespace Zavel::Common::Resource::AssetBundle::Loader

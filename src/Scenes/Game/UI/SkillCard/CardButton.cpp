@@ -13,7 +13,7 @@ void CardButton::bind(const PartFinder& finder, Setup setupValue) {
     setup = std::move(setupValue);
     layers.assign(static_cast<std::size_t>(setup.layerCount), {});
     canvas = finder.Part<engine::Canvas>("");
-    touchArea = finder.Part<Common::UIComponents::UITouchArea>(setup.touchPath);
+    touchArea = finder.Part<Zavel::Common::UIComponents::UITouchArea>(setup.touchPath);
     animator = finder.Part<engine::Animator>(setup.animatorPath);
     if (engine::Canvas* c = canvas.Get()) {
         c->SetOverrideSorting(true);
@@ -152,7 +152,7 @@ engine::Task CardButton::syncPlayingTime(std::string anime, int layer) {
     layers[static_cast<std::size_t>(layer)].routineSyncPlayingTime = {};
 }
 
-void CardButton::onTouchUp(const Common::UIComponents::UITouchArea::InputData& input) {
+void CardButton::onTouchUp(const Zavel::Common::UIComponents::UITouchArea::InputData& input) {
     if (hasRect && rectTouchArea.Contains(input.Position) && onRelease) {
         onRelease();
     }

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "Common/UIComponents/UITouchArea/UITouchArea.h"
-#include "Scenes/Game/UI/SkillCard/ArmedCallback.h"
 #include "Scenes/Game/UI/PartFinder.h"
+#include "Scenes/Game/UI/SkillCard/ArmedCallback.h"
 #include "engine/animation/animator.h"
 #include "engine/core/color.h"
 #include "engine/core/component.h"
@@ -70,11 +70,11 @@ private:
     };
 
     void carryOut(int layer);
-    void onTouchUp(const Common::UIComponents::UITouchArea::InputData& input);
+    void onTouchUp(const Zavel::Common::UIComponents::UITouchArea::InputData& input);
     engine::Task syncPlayingTime(std::string anime, int layer);
 
     Setup setup;
-    engine::Ref<Common::UIComponents::UITouchArea> touchArea;
+    engine::Ref<Zavel::Common::UIComponents::UITouchArea> touchArea;
     engine::Ref<engine::Animator> animator;
     engine::Ref<engine::Canvas> canvas;
     engine::Rect rectTouchArea;

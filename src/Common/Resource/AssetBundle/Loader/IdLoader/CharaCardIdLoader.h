@@ -95,7 +95,7 @@ public:
     }
     // At once, from the downloaded bundles.
     static engine::SpritePtr LoadBlockBase(const std::string& id) {
-        return Common::AssetBundle::AssetBundleLoader::Load<Sprite>(GetBlockBaseName(id));
+        return Zavel::Common::AssetBundle::AssetBundleLoader::Load<Sprite>(GetBlockBaseName(id));
     }
     static void LoadBlockSelectBase(const std::string& id, LoadChecker* c, Callback<Sprite> cb) {
         LoadAsync<Sprite>(GetBlockBaseSelectName(id), c, std::move(cb));

@@ -78,8 +78,8 @@ struct StageMapExplanationIdLoader {
 // The picture of a loading tip; a tip without one is allowed and not reported.
 struct TipsIdLoader {
     static void LoadTipsImage(const std::string& tipsId, LoadChecker* c, Callback<Sprite> cb) {
-        Common::AssetBundle::AssetBundleLoader::LoadAsyncAllowNotFound<Sprite>("Ids/Tips/" + tipsId,
-                                                                               c, std::move(cb));
+        Zavel::Common::AssetBundle::AssetBundleLoader::LoadAsyncAllowNotFound<Sprite>(
+            "Ids/Tips/" + tipsId, c, std::move(cb));
     }
 };
 

@@ -35,7 +35,7 @@ public:
     }
     static bool IsStageMapStageMovieFileExist(const std::string& stageMapId,
                                               const std::string& stageId) {
-        return Common::AssetBundle::AssetBundleLoader::IsFileExist(
+        return Zavel::Common::AssetBundle::AssetBundleLoader::IsFileExist(
             GetStageMapStageMoviePath(stageMapId, stageId));
     }
     // The callback receives the bytes of the whole movie file.
@@ -83,22 +83,22 @@ public:
     static std::shared_ptr<Template> LoadStageMapCutinTextEffectTemplate(const std::string& id,
                                                                          const std::string& stageId,
                                                                          int slideNo) {
-        return Common::AssetBundle::AssetBundleLoader::Load<Template>(
+        return Zavel::Common::AssetBundle::AssetBundleLoader::Load<Template>(
             Map("{0}/CutinEffect/{1}/Templates/{1}_{2}", id, stageId, slideNo));
     }
     static engine::SpritePtr LoadStageMapCutinImageAllowNotFound(const std::string& id,
                                                                  const std::string& stageId,
                                                                  int slideNo) {
-        return Common::AssetBundle::AssetBundleLoader::LoadAllowNotFound<Sprite>(
+        return Zavel::Common::AssetBundle::AssetBundleLoader::LoadAllowNotFound<Sprite>(
             Map("{0}/CutinEffect/{1}/Textures/{1}_{2}", id, stageId, slideNo));
     }
     static engine::SpritePtr LoadStageMapCutinEffectBackGroundImage(const std::string& id,
                                                                     int number) {
-        return Common::AssetBundle::AssetBundleLoader::LoadAllowNotFound<Sprite>(
+        return Zavel::Common::AssetBundle::AssetBundleLoader::LoadAllowNotFound<Sprite>(
             Map("{0}/CutinEffect/bg/bg{1:000}", id, number));
     }
     static engine::SpritePtr LoadHardClearPopupCharacterSync(const std::string& id) {
-        return Common::AssetBundle::AssetBundleLoader::Load<Sprite>(
+        return Zavel::Common::AssetBundle::AssetBundleLoader::Load<Sprite>(
             Map("{0}/HardClearPopupImage/Character", id));
     }
 
