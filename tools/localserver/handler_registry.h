@@ -18,7 +18,7 @@ struct Handler {
 };
 
 // The handlers by path (without leading "/"). Each handler file registers its own at start:
-//   const RegisterHandler registered("title/info", Session::NotNeeded, &TitleInfo);
+//   const RegisterHandler titleInfoHandler("title/info", Session::NotNeeded, &TitleInfo);
 // so adding a request to the server is one new file in handlers/.
 class HandlerRegistry {
 public:

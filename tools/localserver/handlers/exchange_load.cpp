@@ -10,7 +10,7 @@ void ExchangeLoad(Call& call) {
     call.response = ExchangeLoadAnswer(*call.player, call.fixtures, call.now);
 }
 
-const RegisterHandler registered("exchange/load", Session::Needed, &ExchangeLoad);
+const RegisterHandler exchangeLoadHandler("exchange/load", Session::Needed, &ExchangeLoad);
 
 }  // namespace
 }  // namespace localserver

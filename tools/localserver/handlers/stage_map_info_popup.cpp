@@ -19,7 +19,7 @@ void StageMapInfoPopup(Call& call) {
             StageMapInfoRecord(call.fixtures, *call.player, stagemapId, CountMapStars(records))));
 }
 
-const RegisterHandler registered("stageMap/infoPopup", Session::Needed, &StageMapInfoPopup);
+const RegisterHandler stageMapInfoPopupHandler("stageMap/infoPopup", Session::Needed, &StageMapInfoPopup);
 
 }  // namespace
 }  // namespace localserver
