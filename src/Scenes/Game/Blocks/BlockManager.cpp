@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "Scenes/Game/Blocks/BlockObjectBomb.h"
 #include "Scenes/Game/Blocks/BlockObjectChara.h"
 #include "Scenes/Game/Blocks/BlockPhysics.h"
 #include "Scenes/Game/Blocks/Line/BlockLineManager.h"
@@ -394,7 +395,11 @@ void BlockManager::SearchTouchBlocks(BlockObject* selectBlock) {
     if (blockAnyChain.IsEnable() && !blockAnyChain.Check(count)) {
         return;
     }
-    const auto& reachable = blockSearch.SearchChainEasy(selectBlock, blockAnyChain.IsEnable());
+    // A bomb's guide is what it would hit; a chain's is what it could reach.
+    const auto* bomb = dynamic_cast<const BlockObjectBomb*>(selectBlock);
+    const auto& reachable =
+        bomb ? blockSearch.SearchChainBomb(*bomb)
+             : blockSearch.SearchChainEasy(selectBlock, blockAnyChain.IsEnable());
     for (int i = 1; i < reachable.Count(); ++i) {
         BlockObject* block = reachable.Item(i);
         if (!block->IsExplosion()) {
