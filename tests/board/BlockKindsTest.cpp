@@ -149,6 +149,34 @@ TEST_F(BlockKinds, ABossShowsItsDamageAndBurstsByKind) {
     EXPECT_TRUE(boss->CheckExplosionEnd(0.0f));
 }
 
+// The last boss always leaves by its special burst: deleted before it exploded, it still takes
+// the burst and vanishes after it; at its burst, a skill's explosion hold does not stop it.
+TEST_F(BlockKinds, TheLastBossGoesWithItsBurstAndNoSkillHoldsIt) {
+    using EState = BlockObjectState::EState;
+    for (const bool last : {false, true}) {
+        SCOPED_TRACE(last ? "the last boss" : "a boss");
+        auto* boss = Boss();
+        boss->IsLastBoss(last);
+        boss->SetUpdateState(true);
+        boss->Delete();
+        boss->UpdateState(0.0f);
+        EXPECT_EQ(boss->IsAnimeState(EBlockAnime::ExplosionSpecial), last);
+        EXPECT_EQ(boss->CheckInState(EState::Vanish), last);
+        EXPECT_EQ(boss->TestFlag(EFlags::Dead), !last) << "a plain boss not at size dies at once";
+    }
+
+    auto* boss = Boss();
+    boss->SetSizeReplenish(boss->GetExplosionSize());
+    ASSERT_TRUE(boss->IsExplosion());
+    boss->SetSkillExplosionStop();
+    EXPECT_TRUE(boss->TestFlag(EFlags::SkillExplosionStop)) << "a boss is held";
+    auto* lastBoss = Boss();
+    lastBoss->IsLastBoss(true);
+    lastBoss->SetSizeReplenish(lastBoss->GetExplosionSize());
+    lastBoss->SetSkillExplosionStop();
+    EXPECT_FALSE(lastBoss->TestFlag(EFlags::SkillExplosionStop));
+}
+
 TEST_F(BlockKinds, ABossFliesInOnlyWhileUpdatesRun) {
     auto* boss = Boss();
     boss->Entry({0.0f, 0.0f, 0.0f});

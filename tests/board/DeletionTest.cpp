@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "Scenes/Game/Blocks/BlockObjectBoss.h"
 #include "tests/board/BoardFixture.h"
 
 namespace Zavel::Scenes::Game::Blocks {
@@ -199,6 +200,13 @@ TEST_F(DeletionTest, ExplosionBonusThresholds) {
     const std::vector<std::pair<int, int>> rows = {{9, 0}, {10, 1}, {20, 2}, {100, 3}};
     for (const auto& [size, bonus] : rows) {
         EXPECT_EQ(tuning.managerParam.GetExplosionBonusSize(*block, size), bonus) << size;
+    }
+    // A boss gives its own bonus, whatever the chain.
+    BlockInitParam bossParam{base(), gameParam, EBlockType::Boss, BlockOrder::OtherOrder};
+    auto* boss = MakeBlock<BlockObjectBoss>(bossParam, {2, 0});
+    boss->SetExplosionBonusSize(7);
+    for (const int size : {1, 10, 100}) {
+        EXPECT_EQ(tuning.managerParam.GetExplosionBonusSize(*boss, size), 7) << size;
     }
 }
 

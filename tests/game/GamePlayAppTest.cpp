@@ -18,6 +18,7 @@
 #include "Common/UIComponents/UIDigitFixNumber/CountNumber.h"
 #include "Scenes/Game/Animation/GameAnimation.h"
 #include "Scenes/Game/Blocks/BlockManager.h"
+#include "Scenes/Game/Blocks/BlockObjectBomb.h"
 #include "Scenes/Game/Blocks/Line/BlockLineManager.h"
 #include "Scenes/Game/Effect/EffectPool.h"
 #include "Scenes/Game/GameEffectManager.h"
@@ -147,6 +148,17 @@ TEST_F(GamePlayAppTest, AChainDrawnByTouchScoresOnTheHudAndTheTimeRunsOutIntoThe
     const std::vector<BlockObject*> chain = FindChain();
     ASSERT_GE(chain.size(), 3u) << "the seeded board holds a chain of one colour";
     Drag(chain);
+    // A chain block on its way out sorts among the others again, not in the selection's band.
+    ASSERT_TRUE(
+        h.StepUntil([&] { return chain.front()->TestFlag(BlockObject::EFlags::DeadWait); }, 120));
+    const auto idle =
+        std::find_if(Board().GetBlockList().List().begin(), Board().GetBlockList().List().end(),
+                     [&](const BlockObject* b) {
+                         return b->CharaIndex() == chain.front()->CharaIndex() && b->IsSelectOK() &&
+                                std::find(chain.begin(), chain.end(), b) == chain.end();
+                     });
+    ASSERT_NE(idle, Board().GetBlockList().List().end());
+    EXPECT_EQ(chain.front()->Sprite().SortingOrder(), (*idle)->Sprite().SortingOrder());
     h.StepUntil([this] { return Manager()->ScoreManager()->NormalScore() > 0; }, 300);
     EXPECT_GT(Manager()->ScoreManager()->NormalScore(), 0)
         << "the chain drawn through the engine's touches was deleted and scored";
@@ -314,8 +326,13 @@ TEST_F(GamePlayAppTest, FeverShowsItsAnimationFromItsStartToItsEnd) {
     // One chain short of a full gauge.
     Manager()->GetGameFever()->SetFeverGaugeRate(0.99f);
     Drag(FindChain());
+    // The Center sorts above the blocks in fever and back among them after it.
+    const auto* centerGroup = Board().CenterBlock()->Owner().GetComponent<engine::SortingGroup>();
+    ASSERT_NE(centerGroup, nullptr);
+    EXPECT_EQ(centerGroup->SortingOrder(), static_cast<int>(GameSortingOrder::BlockDefaultCenter));
     ASSERT_TRUE(h.StepUntil([this] { return Manager()->IsFever(); }, 300))
         << "the chain filled the gauge";
+    EXPECT_EQ(centerGroup->SortingOrder(), static_cast<int>(GameSortingOrder::BlockFeverCenter));
     EXPECT_TRUE(fever->Owner().ActiveInHierarchy());
     h.StepFrames(1);
     EXPECT_TRUE(fever->IsStateCheck(Animation::GameAnimation::FeverStartStateNameHash()));
@@ -332,6 +349,7 @@ TEST_F(GamePlayAppTest, FeverShowsItsAnimationFromItsStartToItsEnd) {
     ASSERT_TRUE(
         h.StepUntil([this] { return Manager()->ScoreManager()->FeverNormalScore() > 0; }, 300));
     ASSERT_TRUE(h.StepUntil([this] { return !Manager()->IsFever(); }, 60 * 12)) << "fever ran out";
+    EXPECT_EQ(centerGroup->SortingOrder(), static_cast<int>(GameSortingOrder::BlockDefaultCenter));
     EXPECT_FALSE(fever->Owner().ActiveInHierarchy());
     h.StepFrames(1);
     TestSupport::ExpectPixel(*backend, kGapX, kGapY, header);
@@ -722,7 +740,8 @@ TEST_F(GamePlayAppTest, TheBombsAndCharactersASkillBringsComeOnTheBoard) {
     const Row rows[] = {
         {"bombs",
          selectSix + R"("actionType": "Bomb",
-            "actionParamJson": "{\"bombParam\": {\"bombId\": \"bomb01\"}}")",
+            "actionParamJson":
+               "{\"bombParam\": {\"bombId\": \"bomb01\", \"bombTarget\": \"Chara\"}}")",
          Blocks::EBlockType::Bomb,
          -1,
          {0.227f, 0.847f, 0.847f, 1}},
@@ -791,6 +810,24 @@ TEST_F(GamePlayAppTest, TheBombsAndCharactersASkillBringsComeOnTheBoard) {
         const float unit = engine::Camera::Main()->WorldToScreenPoint({1, 0, 0}).x -
                            engine::Camera::Main()->WorldToScreenPoint({0, 0, 0}).x;
         TestSupport::ExpectPixel(*backend, at.x - 0.3f * unit, at.y, row.colour);
+        if (row.made != Blocks::EBlockType::Bomb) {
+            continue;
+        }
+        // A finger on the bomb guides to what the bomb would hit, not to a chain.
+        const auto* bomb = static_cast<const Blocks::BlockObjectBomb*>(shown);
+        h.TouchDown(0, at);
+        h.StepFrames(2);
+        int hit = 0;
+        for (const BlockObject* block : Board().GetBlockList().List()) {
+            if (block == shown) {
+                continue;
+            }
+            hit += bomb->CheckBombImpact(block);
+            EXPECT_EQ(block->TestFlag(BlockObject::EFlags::Guide), bomb->CheckBombImpact(block));
+        }
+        EXPECT_GT(hit, 0) << "the bomb rests among blocks it would hit";
+        h.TouchUp(0, at);
+        h.StepFrames(1);
     }
 }
 

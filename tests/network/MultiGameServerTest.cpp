@@ -29,6 +29,8 @@
 #include "Common/Network/WebSocket/WebSocketClient.h"
 #include "Common/User/UserManager.h"
 #include "Scenes/Game/Blocks/BlockManager.h"
+#include "Scenes/Game/Blocks/BlockObjectBig.h"
+#include "Scenes/Game/Blocks/BlockPhysics.h"
 #include "Scenes/Game/Multi/GameManagerMulti.h"
 #include "Scenes/MultiGame/MultiGameScene.h"
 #include "Scenes/MultiMatching/MatchingController.h"
@@ -38,12 +40,14 @@
 #include "Scenes/StandInScenes.h"
 #include "engine/physics/box2d_driver.h"
 #include "engine/physics/physics_2d.h"
+#include "engine/render/camera.h"
 #include "engine/render/render_system.h"
 #include "engine/render/software_backend.h"
 #include "tests/framework/SoundFixture.h"
 #include "tests/game/TouchPlayer.h"
 #include "tests/localserver/temp_folder.h"
 #include "tests/network/LocalServerFixture.h"
+#include "tests/support/expect_pixel.h"
 
 namespace Zavel::Scenes::MultiGame {
 namespace {
@@ -65,7 +69,7 @@ void Replace(std::string& text, const std::string& from, const std::string& to) 
 }
 
 // The project's fixtures with short rooms: a pair starts at once and plays eight seconds, and
-// the bonus game lasts three.
+// the bonus game lasts eight.
 localserver::ServerOptions ShortRooms() {
     static const localserver::testing::TempFolder folder;
     static const bool made = [] {
@@ -77,7 +81,7 @@ localserver::ServerOptions ShortRooms() {
         std::string room((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         Replace(room, "\"puzzleSecond\": 60", "\"puzzleSecond\": 8");
         Replace(room, "\"smallRoomWaitSeconds\": 10", "\"smallRoomWaitSeconds\": 0");
-        Replace(room, "\"seconds\": 30", "\"seconds\": 3");
+        Replace(room, "\"seconds\": 30", "\"seconds\": 8");
         std::ofstream(folder.Path() / "multiplayer_room.json") << room;
         return true;
     }();
@@ -164,6 +168,18 @@ protected:
         }
     }
 
+    // The other member waits in matching; the player, past the introduction, joins it and the
+    // room's play opens.
+    void EnterRoomPlay(GameManagerMulti*& manager) {
+        OtherMember();
+        ASSERT_NO_FATAL_FAILURE(ReturningPlayer());
+        SceneManager::Instance()->LoadScene(
+            SceneBuildIndex::MultiMatching,
+            std::make_shared<MultiMatching::ToMultiMatchingSceneDataPack>());
+        ASSERT_TRUE(StepRealUntil([&] { return Manager() != nullptr; }));
+        manager = Manager();
+    }
+
     GameManagerMulti* Manager() {
         auto* scene = engine::SceneObject::FindFirstActive<MultiGameScene>();
         return scene ? dynamic_cast<GameManagerMulti*>(scene->GetGameManager()) : nullptr;
@@ -193,13 +209,8 @@ protected:
 };
 
 TEST_F(MultiGameServerTest, ARoomOfTwoPlaysReportsAndPaysItsBonusOnceBeforeTheAreaMap) {
-    OtherMember();
-    ASSERT_NO_FATAL_FAILURE(ReturningPlayer());
-    SceneManager::Instance()->LoadScene(
-        SceneBuildIndex::MultiMatching,
-        std::make_shared<MultiMatching::ToMultiMatchingSceneDataPack>());
-    ASSERT_TRUE(StepRealUntil([&] { return Manager() != nullptr; }));
-    GameManagerMulti* manager = Manager();
+    GameManagerMulti* manager = nullptr;
+    ASSERT_NO_FATAL_FAILURE(EnterRoomPlay(manager));
     ASSERT_TRUE(StepRealUntil([&] { return manager->State() == EState::Move; }))
         << "the handshake of both members started the play";
     ASSERT_EQ(manager->MultiPlay().MemberInfos().size(), 2u);
@@ -246,6 +257,60 @@ TEST_F(MultiGameServerTest, ARoomOfTwoPlaysReportsAndPaysItsBonusOnceBeforeTheAr
     EXPECT_EQ(server.Log().EntriesFor("multi/startBonusTime").size(), 1u);
     EXPECT_EQ(server.Log().EntriesFor("multi/endBonusTime").size(), 1u);
     EXPECT_EQ(server.Log().EntriesFor("areaMap/info").size(), 1u);
+}
+
+// The room's fever brings the big block to every board: it drops onto the Center and is drawn
+// there. The bonus game clears the main play's blocks at once and fills the board with bonus
+// blocks.
+TEST_F(MultiGameServerTest, TheFeverBringsTheBigBlockAndTheBonusGameClearsTheBoard) {
+    GameManagerMulti* manager = nullptr;
+    ASSERT_NO_FATAL_FAILURE(EnterRoomPlay(manager));
+    ASSERT_TRUE(StepRealUntil([&] { return manager->State() == EState::Move; }));
+    Game::Blocks::BlockManager& board = *manager->BlockManager();
+    EXPECT_EQ(board.BigBlock(), nullptr) << "the other member holds the big block";
+
+    ASSERT_NE(other, nullptr);
+    Protocol::PuzzleDataSendProtocol report;
+    report.feverPoint = 3000;
+    other->SendData(WebSocketAPI::puzzle_data, report);
+    using Big = Game::Blocks::BlockObjectBig;
+    ASSERT_TRUE(StepRealUntil(
+        [&] {
+            const auto* big = dynamic_cast<const Big*>(board.BigBlock());
+            return big && big->BigState() == Big::EBigState::Move;
+        },
+        6))
+        << "the room's fever brought the big block";
+    const auto* big = dynamic_cast<const Big*>(board.BigBlock());
+    const engine::Vec3 dest = board.GetBigBlockDestPos();
+    EXPECT_NE(dest.y, 0.0f) << "above the Center";
+    EXPECT_LT(std::abs(big->Pos().y - dest.y), big->Physics().ColliderHeight())
+        << big->Pos().y << " against " << dest.y;
+    // It wears the missing picture of the room's big-block card, which the fixture ships none of.
+    harness.StepFrames(1);
+    const engine::Vec2 at = Game::TouchPlayer::ScreenOf(*big);
+    const float unit = engine::Camera::Main()->WorldToScreenPoint({1, 0, 0}).x -
+                       engine::Camera::Main()->WorldToScreenPoint({0, 0, 0}).x;
+    TestSupport::ExpectPixel(backend, at.x - 0.3f * unit, at.y, {1, 0, 1, 1});
+
+    ASSERT_TRUE(StepRealUntil([&] { return manager->IsBonusGame(); }, 30));
+    ASSERT_TRUE(StepRealUntil([&] { return manager->State() == EState::Move; }, 10));
+    const auto& blocks = board.GetBlockList().List();
+    EXPECT_EQ(std::count_if(blocks.begin(), blocks.end(),
+                            [](auto* block) { return block->IsCharaBlock(); }),
+              0)
+        << "the bonus game's start took every block of the main play";
+    // Each wait also ends with the bonus game's scene, whose board goes with it.
+    const auto gone = [&] { return Manager() != manager; };
+    ASSERT_TRUE(StepRealUntil(
+        [&] {
+            return gone() || std::count_if(blocks.begin(), blocks.end(), [](auto* block) {
+                                 return block->IsBlockType(Game::Blocks::EBlockType::Bonus) &&
+                                        Game::TouchPlayer::OnField(*block);
+                             }) >= 20;
+        },
+        5));
+    ASSERT_FALSE(gone());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "Scenes/Game/Animation/GameAnimation.h"
 #include "Scenes/Game/Blocks/BlockGenerator.h"
 #include "Scenes/Game/Blocks/BlockManager.h"
+#include "Scenes/Game/Blocks/BlockObjectBonus.h"
 #include "Scenes/Game/Blocks/BlockObjectChara.h"
 #include "Scenes/Game/Blocks/BoardTuning.h"
 #include "Scenes/Game/Effect/EffectObject.h"
@@ -596,8 +597,21 @@ void GameManager::deleteLastBlockCallback(Blocks::BlockObject& block) {
         block.SetFlag(Blocks::EFlags::ChainExplosion);
     }
     if (parts.blockManager) {
-        if (lastDelete.BlockType() == Blocks::EBlockType::Chara) {
-            parts.blockManager->ChangeCharaBlock(block, lastDelete.CharaIndex());
+        // The block stays on the board as what the chain was made of, with the chain's size.
+        switch (lastDelete.BlockType()) {
+            case Blocks::EBlockType::Bonus:
+                if (const auto* bonus = dynamic_cast<const Blocks::BlockObjectBonus*>(&block)) {
+                    parts.blockManager->ChangeBonusBlock(block, bonus->BonusType());
+                }
+                break;
+            case Blocks::EBlockType::Big:
+                parts.blockManager->ChangeBigBlock(block);
+                break;
+            case Blocks::EBlockType::Chara:
+                parts.blockManager->ChangeCharaBlock(block, lastDelete.CharaIndex());
+                break;
+            default:
+                break;
         }
         parts.blockManager->SetReplenishBlock(block, lastDelete.ReplenishBonusSize());
     }

@@ -465,10 +465,23 @@ bool BlockGenerator::FirstReplenishBlock(engine::Vec2 position) {
     }
     if (made) {
         placeUpOrDown(*made, generatorParam.FirstReplenishBaseDist());
-        return blockList->Count() >= target;
+        return stayingBlockNum() >= target;
     }
     // A chest that took a planned block's place leaves the count short: the used-up plan ends it.
-    return blockList->Count() >= target || firstReplenishInfoIndex >= blockFirstReplenish.Count();
+    // The bonus game's fill has no plan; it waits for the cleared blocks to leave the board.
+    return stayingBlockNum() >= target ||
+           (!IsBonusGame() && firstReplenishInfoIndex >= blockFirstReplenish.Count());
+}
+
+// Blocks being deleted still stand in the list until their removal, but do not fill the board.
+int BlockGenerator::stayingBlockNum() const {
+    int staying = 0;
+    for (const BlockObject* block : blockList->List()) {
+        staying += !block->TestFlag(BlockObject::EFlags::Dead) &&
+                   !block->CheckInState(BlockObjectState::EState::Delete) &&
+                   !block->CheckInState(BlockObjectState::EState::Vanish);
+    }
+    return staying;
 }
 
 void BlockGenerator::SetReplenishBlock(BlockObject& block, const ReplenishBonusSize& bonusSize) {

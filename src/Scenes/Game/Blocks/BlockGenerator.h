@@ -97,18 +97,20 @@ public:
     // At the block's place and turn when one is given, else as InitCreatePos. None for a bomb id
     // the play has no bomb skill for.
     BlockObjectBomb* CreateBomb(const std::string& bombId, const BlockObject* at = nullptr);
-    BlockObject* CreateBig(int size);
+    BlockObject* CreateBig(int size) override;
     // One bomb made in the block's place, the block removed at once.
     BlockObjectBomb* ChangeBombBlockImmediate(BlockObject& block,
                                               const std::string& bombId) override;
     BlockObjectBomb* CreateBombBlock(const std::string& bombId,
                                      const engine::Transform& trans) override;
-    void ChangeBigBlock(BlockObject& block);
-    void ChangeBonusBlock(BlockObject& block, EBonusType bonusType);
-    void SetBigBlockExplosionSize(int size) { blockExplosionSize.SetBigBlockExplosionSize(size); }
+    void ChangeBigBlock(BlockObject& block) override;
+    void ChangeBonusBlock(BlockObject& block, EBonusType bonusType) override;
+    void SetBigBlockExplosionSize(int size) override {
+        blockExplosionSize.SetBigBlockExplosionSize(size);
+    }
     // An empty chest list brings no chests.
     void StartBonusGame(const std::vector<GameChestInfo>& gameChestInfos, int chestNum,
-                        int entryNum);
+                        int entryNum) override;
     void SetBossEnable(bool enable);
     void SkillPassiveInfoChanged(const Skill::SkillPassiveInfo& info);
     void SkillActiveInfoChanged(const SkillActiveReplenish& info);
@@ -155,6 +157,7 @@ private:
     void remove(BlockObject& block);
     void replenish(int num, engine::Vec3 pos, int bonusSize);
     void updateBoss(float previousTime, float time);
+    int stayingBlockNum() const;
     void placeUpOrDown(BlockObject& block, float baseDist);
 
     const BlockGeneratorParam& generatorParam;

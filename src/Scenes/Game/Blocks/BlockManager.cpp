@@ -1,8 +1,11 @@
 #include "Scenes/Game/Blocks/BlockManager.h"
 
+#include <algorithm>
 #include <utility>
 
+#include "Scenes/Game/Blocks/BlockObjectBomb.h"
 #include "Scenes/Game/Blocks/BlockObjectChara.h"
+#include "Scenes/Game/Blocks/BlockPhysics.h"
 #include "Scenes/Game/Blocks/Line/BlockLineManager.h"
 #include "engine/core/random.h"
 
@@ -43,6 +46,56 @@ void BlockManager::SetDelegete(BlockObject::Callback cbDelete, BlockObject::Call
     cbDeleteList = std::move(onDeleteList);
     generator->SetDelegete(std::move(cbDelete), std::move(cbChangeSize));
     generator->SetBossEntryEffectCallback(std::move(cbBossEntryEffect));
+}
+
+BlockObject* BlockManager::CreateBigBlock(int size, std::span<const std::int32_t> bonusSize,
+                                          int bonusNum) {
+    BlockObject* big = generator->CreateBig(size);
+    // A size range needs both bounds; tuning without them brings the big block alone.
+    if (!big || bonusSize.size() < 2) {
+        return big;
+    }
+    const int low = bonusSize[0];
+    const int spread = std::max(bonusSize[1] - low, 0);
+    for (int i = 0; i < bonusNum; ++i) {
+        const int blockSize = low + engine::Random::Shared().Range(0, spread + 1);
+        if (BlockObject* block =
+                generator->CreateCharaBlock(0, generator->GetCharaIndexRand(), blockSize)) {
+            block->Owner().GetTransform().SetLocalPosition({0.0f, 10.0f, 0.0f});
+        }
+    }
+    return big;
+}
+
+engine::Vec3 BlockManager::GetBigBlockDestPos() const {
+    const BlockObject* center = CenterBlock();
+    if (!center) {
+        return {};
+    }
+    engine::Vec3 at = center->Owner().GetTransform().LocalPosition();
+    at.y += center->Physics().ColliderHeight() * 0.5f;
+    return at;
+}
+
+void BlockManager::StartBonusGame(const std::vector<GameChestInfo>& gameChestInfos, int chestNum,
+                                  int entryNum) {
+    generator->StartBonusGame(gameChestInfos, chestNum, entryNum);
+    // Each block's own delete, not the queue: the whole board goes in this one call. A block
+    // already on its way out (queued, exploded or dead) goes its own way, so none is deleted and
+    // paid twice. A block's delete may call back into the play, so the list is walked by a
+    // snapshot.
+    constexpr auto leaving =
+        EFlags::ReserveDelete | EFlags::Dead | EFlags::DeadWait | EFlags::Explosion;
+    shuffleBlockList.Clear();
+    for (BlockObject* block : blockList.List()) {
+        if (!block->IsBlockType(EBlockType::Center) && !block->TestFlag(leaving)) {
+            shuffleBlockList.Add(block);
+        }
+    }
+    for (BlockObject* block : shuffleBlockList.List()) {
+        block->Delete();
+    }
+    shuffleBlockList.Clear();
 }
 
 void BlockManager::UpdateState(float dt) {
@@ -342,7 +395,11 @@ void BlockManager::SearchTouchBlocks(BlockObject* selectBlock) {
     if (blockAnyChain.IsEnable() && !blockAnyChain.Check(count)) {
         return;
     }
-    const auto& reachable = blockSearch.SearchChainEasy(selectBlock, blockAnyChain.IsEnable());
+    // A bomb's guide is what it would hit; a chain's is what it could reach.
+    const auto* bomb = dynamic_cast<const BlockObjectBomb*>(selectBlock);
+    const auto& reachable =
+        bomb ? blockSearch.SearchChainBomb(*bomb)
+             : blockSearch.SearchChainEasy(selectBlock, blockAnyChain.IsEnable());
     for (int i = 1; i < reachable.Count(); ++i) {
         BlockObject* block = reachable.Item(i);
         if (!block->IsExplosion()) {

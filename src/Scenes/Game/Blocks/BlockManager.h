@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,19 @@ public:
     BlockObjectBomb* ChangeBombBlockImmediate(BlockObject& block, const std::string& bombId) {
         return generator->ChangeBombBlockImmediate(block, bombId);
     }
+    // The room play's big block: alone, or followed by bonusNum blocks of random characters
+    // whose sizes lie in bonusSize's two bounds, dropped from above the field. None when the play
+    // has no character to dress it.
+    BlockObject* CreateBigBlock(int size) { return generator->CreateBig(size); }
+    BlockObject* CreateBigBlock(int size, std::span<const std::int32_t> bonusSize, int bonusNum);
+    // Where the big block lands: on top of the Center; the origin without one.
+    engine::Vec3 GetBigBlockDestPos() const;
+    void SetBigBlockExplosionSize(int size) { generator->SetBigBlockExplosionSize(size); }
+    // A chain's last block takes the chain's kind: it stays on the board as its new self.
+    void ChangeBigBlock(BlockObject& block) { generator->ChangeBigBlock(block); }
+    void ChangeBonusBlock(BlockObject& block, EBonusType bonusType) {
+        generator->ChangeBonusBlock(block, bonusType);
+    }
     void StopBossCreate() { generator->StopBossCreate(); }
     int GetCharaIndexRand() { return generator->GetCharaIndexRand(); }
     int GetCharaIndex(const std::string& charaId) const {
@@ -135,6 +149,9 @@ public:
     void StartFever();
     void EndFever();
     void StartLastBonus() { blockGameParam.StartLastBonus(); }
+    // The bonus game clears the board at once, Center aside, for the bonus blocks to come.
+    void StartBonusGame(const std::vector<GameChestInfo>& gameChestInfos, int chestNum,
+                        int entryNum);
     void StartAnyChain(int charaIndex, int chainNum) { blockAnyChain.Start(charaIndex, chainNum); }
     void EndAnyChain(int charaIndex) { blockAnyChain.End(charaIndex); }
     bool IsAnyChain() const { return blockAnyChain.IsEnable(); }
@@ -166,6 +183,8 @@ public:
     // leaves.
     void DispBigBlockEffect(BlockObject& block) { effectManager->DispBigBlockEffect(block); }
     void ReleaseBigBlockEffect() { effectManager->ReleaseBigBlockEffect(); }
+    // The size a block reached, shown as a number over it.
+    void DispGetSize(const BlockObject& block) { effectManager->DispGetSize(block, block.Size()); }
     void TouchEndProc();
     // Mini-block flights of a deleted list: a chain block's to the next block, landing one
     // delay after that block's own deletion; a tapped block's to a point, spread at random.

@@ -251,6 +251,8 @@ void BlockObject::ReserveDelete() {
 }
 
 void BlockObject::Delete() {
+    // A deleted block of a chain sorts back among the others while it goes.
+    sprite.SetSelectOrder(false);
     lastDelete.Delete(*this);
     effectManager->DispCrash(*this);
     SetState(EState::Delete);

@@ -184,7 +184,7 @@ public:
     void SetExplosionTimer(float time) { explosionTimer = time; }
     float ExplosionTimer() const { return explosionTimer; }
     void ExplosionFinish();
-    void SetSkillExplosionStop();
+    virtual void SetSkillExplosionStop();
     void ResetSkillExplosionStop() { ResetFlag(EFlags::SkillExplosionStop); }
     bool IsDispExplosion() const { return isDispExplosion; }
     void DispExplosion() { effectManager->DispExplosion(*this); }

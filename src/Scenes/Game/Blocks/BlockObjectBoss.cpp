@@ -130,6 +130,13 @@ void BlockObjectBoss::ExplosionStart(float time) {
     }
 }
 
+void BlockObjectBoss::SetSkillExplosionStop() {
+    if (isLastBoss && IsExplosion()) {
+        return;
+    }
+    BlockObject::SetSkillExplosionStop();
+}
+
 EBlockAnime BlockObjectBoss::ExplosionSpecialStart() {
     sprite.SetSpriteSpecial(true);
     sprite.SetSelectOrder(true);

@@ -19,9 +19,13 @@ public:
     void SetMovieProperty(bool isMovie) override;
     void SetSkillBaseSortingOrder(int order) override;
     void SetDefaultSortingOrder() override;
+    // The last boss once at its burst is never held back by a skill.
+    void SetSkillExplosionStop() override;
     bool IsReceiveExplosionBonus(const BlockObject& block) const override;
     bool ReceiveExplosionBonus(int sizeBonus, bool isDisp) override;
     EDeleteSE GetDeleteSE() const override { return EDeleteSE::Damage; }
+    // Its burst gives its neighbours the boss's own bonus, not the chain thresholds'.
+    std::optional<int> OwnExplosionBonusSize() const override { return ExplosionBonusSize(); }
     void ExplosionStart(float time) override;
     bool CheckExplosionEnd(float dt) override;
     void UpdateState(float dt) override;

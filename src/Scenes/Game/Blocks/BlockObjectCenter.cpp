@@ -1,5 +1,8 @@
 #include "Scenes/Game/Blocks/BlockObjectCenter.h"
 
+#include "engine/core/scene_object.h"
+#include "engine/render/sorting_group.h"
+
 namespace Zavel::Scenes::Game::Blocks {
 
 void BlockObjectCenter::Init(const BlockInitParam& initParam, const BlockTypeParam& typeParam) {
@@ -93,6 +96,10 @@ void BlockObjectCenter::updateSortingOrder() {
             selected ? static_cast<int>(GameSortingOrder::BlockSelectCenter) : defaultSortingOrder;
     } else {
         sortingOrder = skillBaseSortingOrder + (selected ? 12 : defaultSortingOrder);
+    }
+    // The Center has no sprite of its own to sort: its whole object sorts as one group.
+    if (auto* group = Owner().GetComponent<engine::SortingGroup>()) {
+        group->SetSortingOrder(sortingOrder);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "Scenes/Game/Blocks/BlockObjectStates.h"
 
 #include "Scenes/Game/Blocks/BlockObject.h"
+#include "Scenes/Game/Blocks/BlockObjectBoss.h"
 
 namespace Zavel::Scenes::Game::Blocks {
 
@@ -45,6 +46,13 @@ void BlockObjectStateDelete::UpdateState(BlockObject& block, float) {
     block.CallDelete();
     if (block.TestFlag(BlockObject::EFlags::Change)) {
         block.SetState(EState::Change);
+        return;
+    }
+    // The last boss always goes with its special burst, even when deleted before it exploded.
+    if (auto* boss = dynamic_cast<BlockObjectBoss*>(&block);
+        boss && boss->IsLastBoss() && !block.IsAnimeState(EBlockAnime::ExplosionSpecial)) {
+        block.SetAnimeState(boss->ExplosionSpecialStart());
+        block.SetState(EState::Vanish);
         return;
     }
     block.SetAnimeState(EBlockAnime::Dead);

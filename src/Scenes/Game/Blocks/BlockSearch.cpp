@@ -1,5 +1,7 @@
 #include "Scenes/Game/Blocks/BlockSearch.h"
 
+#include "Scenes/Game/Blocks/BlockObjectBomb.h"
+
 namespace Zavel::Scenes::Game::Blocks {
 
 void BlockSearch::Init(const BlockList& boardList) {
@@ -41,6 +43,19 @@ const BlockList& BlockSearch::SearchChain(BlockObject* baseBlock, bool isAnyChai
     searchBlockList.Clear();
     searchMaxList.Clear();
     searchLong(baseBlock, isAnyChain);
+    return searchMaxList;
+}
+
+const BlockList& BlockSearch::SearchChainBomb(const BlockObjectBomb& bombBlock) {
+    searchBlockList.Clear();
+    searchMaxList.Clear();
+    // The list holds the board's blocks; the bomb is one of them.
+    searchMaxList.Add(const_cast<BlockObjectBomb*>(&bombBlock));
+    for (BlockObject* block : blockList->List()) {
+        if (bombBlock.CheckBombImpact(block)) {
+            searchMaxList.Add(block);
+        }
+    }
     return searchMaxList;
 }
 

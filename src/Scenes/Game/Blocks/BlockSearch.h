@@ -6,6 +6,8 @@
 
 namespace Zavel::Scenes::Game::Blocks {
 
+class BlockObjectBomb;
+
 // Walks the board from one block to what can be chained from it. Results live in the search's
 // own list and stay valid until its next search.
 class BlockSearch {
@@ -19,6 +21,8 @@ public:
                                      const Filter& filter = {});
     // The longest simple path from the base, cut once a path of more than 10 is found.
     const BlockList& SearchChain(BlockObject* baseBlock, bool isAnyChain);
+    // The bomb first, then every block it would hit, in board order.
+    const BlockList& SearchChainBomb(const BlockObjectBomb& bombBlock);
 
 private:
     void searchEasy(BlockObject* block, bool isAnyChain, const Filter& filter);

@@ -9,8 +9,13 @@
 #include "engine/core/math.h"
 #include "engine/core/transform.h"
 
+namespace Zavel::Scenes::Game {
+class GameChestInfo;
+}
+
 namespace Zavel::Scenes::Game::Blocks {
 
+enum class EBonusType : int;
 class BlockEffectManager;
 class BlockExplosionSize;
 class BlockGameParam;
@@ -69,6 +74,16 @@ public:
     virtual BlockObjectBomb* ChangeBombBlockImmediate(BlockObject&, const std::string&) {
         return nullptr;
     }
+    // The room play's big block, made at once, or a block reserved to change into one; none
+    // when the play has no character to dress it.
+    virtual BlockObject* CreateBig(int /*size*/) { return nullptr; }
+    virtual void ChangeBigBlock(BlockObject& /*block*/) {}
+    virtual void SetBigBlockExplosionSize(int /*size*/) {}
+    // A block reserved to change into a bonus block of that type.
+    virtual void ChangeBonusBlock(BlockObject& /*block*/, EBonusType /*bonusType*/) {}
+    // From here on the refills bring bonus blocks and the chests given.
+    virtual void StartBonusGame(const std::vector<GameChestInfo>& /*gameChestInfos*/,
+                                int /*chestNum*/, int /*entryNum*/) {}
     // A random refill character index, nothing excluded.
     virtual int GetCharaIndexRand() = 0;
     // -1 for an unknown id.

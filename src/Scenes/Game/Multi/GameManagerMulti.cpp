@@ -5,6 +5,7 @@
 #include "Common/Dialog/SystemDialog.h"
 #include "Common/User/UserManager.h"
 #include "Scenes/Game/Blocks/BlockManager.h"
+#include "Scenes/Game/Blocks/BlockObjectBig.h"
 #include "Scenes/Game/GameMultiInfo.h"
 #include "Scenes/Game/Multi/GameFeverMulti.h"
 #include "Scenes/Game/Multi/GameManagerStateAfterMulti.h"
@@ -77,6 +78,61 @@ void GameManagerMulti::FinishPlayStartCountDownCallback() {
     multiPlay.FinishPlayStartCountDownCallback();
 }
 
+bool GameManagerMulti::FirstReplenishBlock(engine::Vec2 position) {
+    const bool filled = GameManager::FirstReplenishBlock(position);
+    if (filled && parts.blockManager) {
+        bigBlockDestPos = parts.blockManager->GetBigBlockDestPos();
+    }
+    return filled;
+}
+
+void GameManagerMulti::UpdateTimer(float dt) {
+    // The big block follows the room in the start wait too, where the play's clock stands.
+    updateBigBlock();
+    GameManager::UpdateTimer(dt);
+}
+
+namespace {
+
+// A big block on the board, one reserved to change into it, or a chain's last block that will
+// become it: the board needs no second.
+bool HasBigBlockComing(const Blocks::BlockManager& board) {
+    if (board.BigBlock()) {
+        return true;
+    }
+    const auto& blocks = board.GetBlockList().List();
+    return std::any_of(blocks.begin(), blocks.end(), [](const Blocks::BlockObject* block) {
+        return block->IsBlockType(Blocks::EBlockType::Big) ||
+               block->LastDelete().BlockType() == Blocks::EBlockType::Big;
+    });
+}
+
+}  // namespace
+
+void GameManagerMulti::updateBigBlock() {
+    Blocks::BlockManager* board = parts.blockManager;
+    if (!board) {
+        return;
+    }
+    const bool show = multiPlay.IsCurrentBigBlock() || multiPlay.IsFever();
+    if (show && !HasBigBlockComing(*board)) {
+        const std::int64_t score = multiPlay.WaitBigBlockScore();
+        multiPlay.WaitBigBlockScore(0);
+        const auto bonus = ManagerParam().CalcMultiBonusBlockInfo(score);
+        const int size = multiPlay.CreateBigBlockSize();
+        Blocks::BlockObject* made = bonus ? board->CreateBigBlock(size, bonus->size, bonus->num)
+                                          : board->CreateBigBlock(size);
+        if (auto* big = dynamic_cast<Blocks::BlockObjectBig*>(made)) {
+            big->Entry(bigBlockDestPos);
+        }
+    } else if (!show) {
+        if (auto* big = dynamic_cast<Blocks::BlockObjectBig*>(board->BigBlock())) {
+            big->Exit();
+        }
+    }
+    multiPlay.IsVisibleBigBlock(board->BigBlock() != nullptr);
+}
+
 void GameManagerMulti::UpdateState(float dt) {
     GameManager::UpdateState(dt);
     // The room link steps every frame, so its start bound runs in the start state too.
@@ -124,6 +180,8 @@ void GameManagerMulti::FailRoom() {
 std::int64_t GameManagerMulti::deleteBlockListCallback(
     Blocks::BlockList& deleteList, const Blocks::ReplenishBonusSize& replenishBonusSize) {
     // The list's fever points go to the room, which alone fills the gauge.
+    Blocks::BlockObject* big = parts.blockManager ? parts.blockManager->BigBlock() : nullptr;
+    const int bigSizeBefore = big ? big->Size() : 0;
     const std::int32_t feverPoint =
         isAddFeverPoint() && GetGameFever() ? GetGameFever()->CalcFeverPoint(deleteList) : 0;
     const std::int64_t score = GameManager::deleteBlockListCallback(deleteList, replenishBonusSize);
@@ -131,6 +189,11 @@ std::int64_t GameManagerMulti::deleteBlockListCallback(
         userScore += score;
     }
     multiPlay.DeleteBlockList(score, feverPoint, deleteList);
+    // The deletion's explosion bonus grew the big block: a hit, for the room to count.
+    if (big && parts.blockManager->BigBlock() == big && big->Size() > bigSizeBefore) {
+        multiPlay.BigBlockReceiveExplosion();
+        parts.blockManager->DispGetSize(*big);
+    }
     return score;
 }
 
@@ -144,6 +207,10 @@ void GameManagerMulti::StartBonusGame(const BonusTimeResponse& response) {
     UpdateUITime();
     if (IUIManager* ui = parts.uiManager) {
         ui->ChangeToMultiBonusTimeUI();
+    }
+    if (parts.blockManager) {
+        parts.blockManager->StartBonusGame(gameParam->ChestInfos(), multiPlay.CalcChestNum(),
+                                           GameMultiPlay::ChestEntryNum);
     }
     SetState(EState::Start);
 }

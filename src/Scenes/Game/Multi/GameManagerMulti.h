@@ -56,7 +56,9 @@ public:
     bool IsGameEnd() const override;
     bool IsStartReady() const override { return multiPlay.IsStartReady(); }
     bool IsBonusGame() const override { return isBonusGame; }
+    bool FirstReplenishBlock(engine::Vec2 position) override;
     void FinishPlayStartCountDownCallback() override;
+    void UpdateTimer(float dt) override;
 
 protected:
     bool isTimerStopState() const override {
@@ -78,6 +80,9 @@ private:
     void AddCharaBlock(int charaIndex, int size) override;
     // The play's fever follows the room's flag.
     void followRoomFever();
+    // The big block comes to this board while the player holds it or the room's fever runs, and
+    // leaves when neither holds.
+    void updateBigBlock();
 
     std::unique_ptr<IMultiRoomLink> roomLink;
     GameMultiPlay multiPlay;
@@ -86,6 +91,7 @@ private:
     std::int64_t userScore = 0;
     bool isBonusGame = false;
     bool isFailed = false;
+    engine::Vec3 bigBlockDestPos;
 };
 
 }  // namespace Zavel::Scenes::Game
