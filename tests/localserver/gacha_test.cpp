@@ -6,6 +6,7 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -363,10 +364,13 @@ TEST_F(GachaServerTest, DrawnCardsGrowInTheCardStoreThatDeckEditAndTheCollection
     const Json::JsonObject& starter = *ObjectAt(fixtures.cards, "starterGrowthItems");
     const auto start = [&](const std::string& id) { return IntegerAt(starter, id).value_or(0); };
     std::map<std::string, std::int64_t> medals;
+    // The draws are random: the lineup's rarest card may not come in 100 of them.
+    std::set<std::string> drawn{*TextAt(fixtures.cards, "starterCardId")};
     for (int i = 0; i < 10; ++i) {
         const Reply reply = Draw("gacha_0001", "multi", 10);
         for (const Json::JsonValue& value : *ArrayAt(reply.Response(), "charaCardList")) {
             const Json::JsonObject& card = *value.As<Json::JsonObject>();
+            drawn.insert(*TextAt(card, "cardId"));
             if (const Json::JsonObject* medal = ObjectAt(card, "gotCharaMedal")) {
                 medals[*TextAt(*medal, "itemId")] += *IntegerAt(*medal, "qty");
             }
@@ -420,7 +424,7 @@ TEST_F(GachaServerTest, DrawnCardsGrowInTheCardStoreThatDeckEditAndTheCollection
             owned += ObjectAt(*card.As<Json::JsonObject>(), "userInfo") != nullptr ? 1 : 0;
         }
     }
-    EXPECT_EQ(owned, 5) << "100 draws of 5 chara cards own them all";
+    EXPECT_EQ(owned, static_cast<int>(drawn.size())) << "the starter card and every card drawn";
 }
 
 TEST_F(GachaServerTest, AnEarlierServersGachaShelfIsReadIntoTheCardStoreOnce) {
