@@ -16,6 +16,11 @@
 #include "Scenes/Common/Dialog/TextInputDialog.h"
 #include "Scenes/Common/Footer/Footer.h"
 #include "Scenes/Common/Footer/FooterMenu.h"
+#include "Scenes/Common/PlayResultDetails/UIPropItem.h"
+#include "Scenes/Common/PlayResultDetails/UISceneCard.h"
+#include "Scenes/Common/Utility/DateUtility.h"
+#include "Scenes/MyProfile/Contents/PlayData/UIPlayData.h"
+#include "Scenes/MyProfile/Contents/PlayData/UIPlayDataListItem.h"
 #include "Scenes/MyProfile/Contents/Profile/UIMyProfile.h"
 #include "Scenes/MyProfile/Contents/Profile/UIProfileTitle.h"
 #include "Scenes/MyProfile/Contents/Profile/UIUserName.h"
@@ -55,8 +60,9 @@ protected:
               Dialog::AssetBundleItem::Scenes__Common__Footer__UITemplates__Footer,
               Dialog::AssetBundleItem::Scenes__Common__Header__UITemplates__Header,
               Dialog::AssetBundleItem::Scenes__MyProfile__ProfileFrame__UITemplates__ProfileFrame,
+              Dialog::AssetBundleItem::Scenes__MyProfile__ProfileMyself__UITemplates__ProfileMyself,
               Dialog::AssetBundleItem::
-                  Scenes__MyProfile__ProfileMyself__UITemplates__ProfileMyself}) {
+                  Scenes__MyProfile__ProfilePlayData__UITemplates__ProfilePlayData}) {
             chrome_test::ChromeFixture::ShelveTemplate(shelf, Dialog::AssetPath(item));
         }
         Register();
@@ -101,8 +107,8 @@ TEST_F(MyProfileSceneTest, TheProfilePageShowsThePlayersOwnDataOnTheirColour) {
     MyProfileScene* scene = Enter();
     ASSERT_NE(scene, nullptr);
     Frame::UIProfileFrame& frame = *scene->ProfileFrame();
-    // The pages not built here leave no place, no dot and no title behind.
-    ASSERT_EQ(frame.Pages().size(), 1u);
+    // The page not built yet leaves no place, no dot and no title behind.
+    ASSERT_EQ(frame.Pages().size(), 2u);
     EXPECT_EQ(frame.titleText->GetText(), "プロフィール");
     EXPECT_EQ(frame.CurrentPageNum(), 0);
     auto* page = static_cast<UIMyProfile*>(frame.Pages().front().Get());
@@ -179,6 +185,83 @@ TEST_F(MyProfileSceneTest, TheNameChangesOnTheServerWhichRefusesAnNgWord) {
     EXPECT_EQ(page->uiUserName->userNameText->GetText(), before + "x");
     EXPECT_EQ(engine::SceneObject::FindFirstActive<TextInputDialog>(), nullptr);
     EXPECT_EQ(NameChanges(), 2u);
+}
+
+TEST_F(MyProfileSceneTest, ThePageButtonsStepToThePlayDataAndClampAtTheEnds) {
+    MyProfileScene* scene = Enter();
+    ASSERT_NE(scene, nullptr);
+    Frame::UIProfileFrame& frame = *scene->ProfileFrame();
+    const struct {
+        Zavel::Common::UIComponents::UIButton* button;
+        int page;
+        const char* title;
+    } steps[] = {{frame.leftPageButton.Get(), 0, "プロフィール"},
+                 {frame.rightPageButton.Get(), 1, "プレイデータ"},
+                 {frame.rightPageButton.Get(), 1, "プレイデータ"},
+                 {frame.leftPageButton.Get(), 0, "プロフィール"}};
+    for (const auto& step : steps) {
+        Tap(step.button->Owner());
+        harness.StepFrames(kSettleFrames);
+        EXPECT_EQ(frame.CurrentPageNum(), step.page);
+        EXPECT_EQ(frame.titleText->GetText(), step.title);
+    }
+    ASSERT_EQ(frame.PagerDots().size(), 2u);
+    EXPECT_NE(ScreenAt(frame.PagerDots()[0]->Owner()).x, ScreenAt(frame.PagerDots()[1]->Owner()).x)
+        << "one dot a page, side by side";
+    auto* data = static_cast<Contents::PlayData::UIPlayData*>(frame.Pages().at(1).Get());
+    ASSERT_EQ(data->Rows().size(), 9u);
+    Tap(frame.rightPageButton->Owner());
+    harness.StepFrames(kSettleFrames);
+    auto owned = std::make_unique<engine::SoftwareBackend>();
+    engine::SoftwareBackend* shot = owned.get();
+    engine::RenderSystem render(harness.GetRuntime(), std::move(owned));
+    harness.StepFrames(1);
+    shot->SaveScreenshot(::testing::TempDir() + "zavel_my_profile_play_data.png");
+    // No play yet: the high score's deck shows its empty slots, not pictures.
+    // The empty-slot sprite on the slot's plate (MyProfileTemplates.cpp).
+    const engine::Color emptySlot{0.8f * 0.55f, 0.8f * 0.55f, 0.8f * 0.55f, 1};
+    Zavel::TestSupport::ExpectPixel(*shot, ScreenAt(data->sceneCard1->Owner()), emptySlot);
+    Zavel::TestSupport::ExpectPixel(*shot, ScreenAt(data->propItem3->Owner()), emptySlot);
+    EXPECT_EQ(data->Rows()[1]->contentsText->GetText(), "0日") << "registered today";
+    EXPECT_EQ(data->Rows()[6]->contentsText->GetText(), "00:00:00");
+}
+
+TEST_F(MyProfileSceneTest, PlayDataRowsFormatTheirFigures) {
+    using Contents::PlayData::UIPlayData;
+    const auto now = Common::Utility::DateUtility::Now().UnixMilliseconds();
+    const auto daysAgo = [now](double days) {
+        return Zavel::Common::Utility::DateTime::FromUnixMilliseconds(
+            now - static_cast<std::int64_t>(days * 86400000));
+    };
+    UIPlayData::Response::PlayData play;
+    play.totalEraseFubo = 1234567;
+    play.totalCoin = 4321;
+    play.maxFuboSize = 1234;
+    play.maxCombo = 5678;
+    play.totalPlay = 1000;
+    play.totalChest = 12;
+    const struct {
+        std::int64_t seconds;
+        double registeredDaysAgo;
+        const char* time;
+        const char* days;
+    } cases[] = {{3725, 1 - 1.0 / 86400, "01:02:05", "0日"},
+                 {0, 2, "00:00:00", "2日"},
+                 {360000, 400, "100:00:00", "400日"}};
+    for (const auto& c : cases) {
+        play.totalPlayTime = c.seconds;
+        play.registdt = daysAgo(c.registeredDaysAgo);
+        const auto rows = UIPlayData::RowValues(play);
+        ASSERT_EQ(rows.size(), 9u);
+        EXPECT_EQ(rows[6], c.time) << c.seconds;
+        EXPECT_EQ(rows[1], c.days) << c.registeredDaysAgo;
+        EXPECT_EQ(rows[2], "1,234,567個");
+        EXPECT_EQ(rows[3], "4,321枚");
+        EXPECT_EQ(rows[4], "1234個") << "sizes and combos are plain";
+        EXPECT_EQ(rows[5], "5678コンボ");
+        EXPECT_EQ(rows[7], "1,000回");
+        EXPECT_EQ(rows[8], "12個") << "chests share the erased blocks' text";
+    }
 }
 
 }  // namespace

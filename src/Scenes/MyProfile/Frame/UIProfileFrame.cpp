@@ -11,6 +11,7 @@
 #include "Scenes/Common/Dialog/DialogAssets.h"
 #include "Scenes/Common/Footer/Footer.h"
 #include "Scenes/Common/Header/Header.h"
+#include "Scenes/MyProfile/Contents/PlayData/UIPlayData.h"
 #include "Scenes/MyProfile/Contents/Profile/UIMyProfile.h"
 #include "Scenes/MyProfile/MyProfileSceneDataPack.h"
 #include "engine/core/clone_map.h"
@@ -91,6 +92,18 @@ engine::Task UIProfileFrame::loadPages(
             page.Init(response.profileData.value_or(Contents::Profile::UIMyProfile::ProfileData{}),
                       response.supportCharaData, back, checker.get());
             self->profilePageContents[static_cast<int>(ProfilePageType::MyProfile)] = &page;
+        });
+    Scenes::Common::PlaceTemplate<Contents::PlayData::UIPlayData>(
+        AssetPath(
+            AssetBundleItem::Scenes__MyProfile__ProfilePlayData__UITemplates__ProfilePlayData),
+        checker.get(), *content, [self, response, checker](Contents::PlayData::UIPlayData& page) {
+            if (!self) {
+                return;
+            }
+            page.Init(response.profileData.value_or(
+                          Contents::PlayData::UIPlayData::Response::ProfileData{}),
+                      response.playData, response.highScoreDeckData, checker.get());
+            self->profilePageContents[static_cast<int>(ProfilePageType::PlayData)] = &page;
         });
     co_await checker->AllLoadWait();
     if (!self) {

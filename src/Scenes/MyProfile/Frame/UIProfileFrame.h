@@ -49,6 +49,7 @@ public:
     // The built pages in page order; a page whose template failed is not among them.
     const std::vector<engine::Ref<Contents::UIProfilePage>>& Pages() const { return pages; }
     int CurrentPageNum() const { return currentPageNum; }
+    const std::vector<engine::Ref<engine::Image>>& PagerDots() const { return pagerIndexItemList; }
 
     // Template.
     engine::Ref<Zavel::Common::UIComponents::UIText::UIText> titleText;
