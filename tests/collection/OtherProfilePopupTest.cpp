@@ -1,7 +1,7 @@
 // Another player's profile against the local server, by taps at screen points: the support
 // select popup's profile button opens it on the server's answer, with the card on the
-// player's colour; its relation button applies and then withdraws, each through its friend
-// dialog answered by the server, and the return button closes it.
+// player's colour; its relation button applies and then withdraws, or ends a friendship,
+// each through its friend dialog answered by the server, and the return button closes it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,13 +9,21 @@
 #include <optional>
 #include <string>
 
+#include "Common/Network/Http/Protocol/FriendApplyRequest.h"
+#include "Common/Network/Http/Protocol/FriendApplyResponse.h"
+#include "Common/Network/Http/Protocol/FriendReplyRequest.h"
+#include "Common/Network/Http/Protocol/FriendReplyResponse.h"
+#include "Common/Network/Http/Protocol/LoginRequest.h"
+#include "Common/Network/Http/Protocol/LoginResponse.h"
 #include "Common/Network/Http/Protocol/ProfileInfoRequest.h"
 #include "Common/Network/Http/Protocol/ProfileInfoResponse.h"
 #include "Common/Network/Http/Protocol/SupportListRequest.h"
 #include "Common/Network/Http/Protocol/SupportListResponse.h"
+#include "Common/SavePrefs/SavePrefs.h"
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/UIComponents/UIText/UIText.h"
 #include "Scenes/Common/Dialog/DialogAssets.h"
+#include "Scenes/Common/Profile/OtherProfilePopupOpener.h"
 #include "Scenes/Common/Profile/UISupportCardView.h"
 #include "Scenes/Friend/FriendDialog.h"
 #include "Scenes/OtherProfile/UIOtherProfilePopup.h"
@@ -49,6 +57,7 @@ constexpr engine::Color kPlayerColour{1.0f, 0xB0 / 255.f, 0xA0 / 255.f, 1};
 // As the template authors the relation faces (OtherProfileTemplate.cpp).
 constexpr engine::Color kApply{0.24f, 0.7f, 0.44f, 1};
 constexpr engine::Color kWithdraw{0.9f, 0.55f, 0.2f, 1};
+constexpr engine::Color kRelease{0.82f, 0.3f, 0.3f, 1};
 // Past a fade and the loads it covers.
 constexpr int kSettleFrames = 40;
 
@@ -56,7 +65,7 @@ class OtherProfilePopupTest : public Zavel::TestSupport::LocalServerFixture {
 protected:
     OtherProfilePopupTest() {
         PrepareAppInBareScene();
-        Register();
+        self = Register();
         harness.Boot();
         harness.StepFrames(2);
         for (
@@ -134,7 +143,20 @@ protected:
                                              : FriendStatus::friend_;
     }
 
+    std::int32_t UserNoOf(const std::string& deviceId) {
+        std::int32_t userNo = 0;
+        server.Api().WithPlayer(deviceId,
+                                [&](const localserver::Player& stored) { userNo = stored.userNo; });
+        return userNo;
+    }
+    void SignInAs(const std::string& deviceId) {
+        Zavel::Common::SavePrefs::SavePrefs::Set(Zavel::Common::SavePrefs::SaveKey::DeviceId,
+                                                 deviceId);
+        ASSERT_TRUE((Call<Protocol::LoginRequest, Protocol::LoginResponse>({})));
+    }
+
     Zavel::TestSupport::BundleShelf shelf;
+    std::string self;
 };
 
 TEST_F(OtherProfilePopupTest,
@@ -179,6 +201,42 @@ TEST_F(OtherProfilePopupTest,
     Tap(popup->returnButton->Owner());
     harness.StepFrames(kSettleFrames);
     EXPECT_EQ(engine::SceneObject::FindFirstActive<UIOtherProfilePopup>(), nullptr);
+}
+
+TEST_F(OtherProfilePopupTest, AFriendsProfileEndsTheFriendshipAndOffersToApplyAgain) {
+    // Another player applies; this one accepts.
+    const std::string other = Register();
+    const std::int32_t otherNo = UserNoOf(other);
+    ASSERT_TRUE((Call<Protocol::FriendApplyRequest, Protocol::FriendApplyResponse>(
+        Protocol::FriendApplyRequest(UserNoOf(self)))));
+    ASSERT_NO_FATAL_FAILURE(SignInAs(self));
+    ASSERT_TRUE((Call<Protocol::FriendReplyRequest, Protocol::FriendReplyResponse>(
+        Protocol::FriendReplyRequest(otherNo, true))));
+
+    // As the friend list's rows open it.
+    Zavel::Scenes::Common::Profile::OtherProfilePopupOpener::Current().Open(otherNo);
+    UIOtherProfilePopup* popup = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        harness.StepFrames(1);
+        popup = engine::SceneObject::FindFirstActive<UIOtherProfilePopup>();
+        return popup != nullptr;
+    }));
+    harness.StepFrames(kSettleFrames);
+    EXPECT_EQ(popup->uiRelationButton->Status(), FriendStatus::friend_);
+    auto owned = std::make_unique<engine::SoftwareBackend>();
+    engine::SoftwareBackend* shot = owned.get();
+    engine::RenderSystem render(harness.GetRuntime(), std::move(owned));
+    harness.StepFrames(1);
+    Zavel::TestSupport::ExpectPixel(*shot, ScreenAt(popup->uiRelationButton->Owner()), kRelease);
+
+    ASSERT_TRUE(ConfirmRelationChange(*popup, "フレンドを解除しました"));
+    EXPECT_EQ(popup->uiRelationButton->Status(), FriendStatus::none);
+    harness.StepFrames(1);
+    Zavel::TestSupport::ExpectPixel(*shot, ScreenAt(popup->uiRelationButton->Owner()), kApply);
+    const auto answer = Call<Protocol::ProfileInfoRequest, Protocol::ProfileInfoResponse>(
+        Protocol::ProfileInfoRequest(otherNo));
+    ASSERT_TRUE(answer && answer->profileData);
+    EXPECT_EQ(answer->profileData->friendStatus, FriendStatus::none);
 }
 
 }  // namespace
