@@ -19,10 +19,13 @@
 #include "Scenes/Common/PlayResultDetails/UIPropItem.h"
 #include "Scenes/Common/PlayResultDetails/UISceneCard.h"
 #include "Scenes/Common/Utility/DateUtility.h"
+#include "Scenes/DeckEdit/CharaCard/CharaCardSettingViewController.h"
+#include "Scenes/DeckEdit/DeckEditScene.h"
 #include "Scenes/MyProfile/Contents/PlayData/UIPlayData.h"
 #include "Scenes/MyProfile/Contents/PlayData/UIPlayDataListItem.h"
 #include "Scenes/MyProfile/Contents/Profile/UIMyProfile.h"
 #include "Scenes/MyProfile/Contents/Profile/UIProfileTitle.h"
+#include "Scenes/MyProfile/Contents/Profile/UISupportSetting.h"
 #include "Scenes/MyProfile/Contents/Profile/UIUserName.h"
 #include "Scenes/MyProfile/Frame/UIProfileFrame.h"
 #include "Scenes/MyProfile/MyProfileScene.h"
@@ -38,6 +41,8 @@
 #include "tests/network/LocalServerFixture.h"
 #include "tests/support/bundle_shelf.h"
 #include "tests/support/expect_pixel.h"
+#include "tools/localserver/json_fields.h"
+#include "tools/localserver/json_text.h"
 
 namespace Zavel::Scenes::MyProfile {
 namespace {
@@ -54,6 +59,7 @@ protected:
     MyProfileSceneTest() {
         PrepareAppInBareScene();
         MyProfileScene::Register(harness.GetRuntime().Scenes());
+        DeckEdit::DeckEditScene::Register(harness.GetRuntime().Scenes());
         StandInScenes::Register(harness.GetRuntime().Scenes());
         for (const auto item :
              {Dialog::AssetBundleItem::Scenes__Common__FooterMenu__UITemplates__FooterMenu,
@@ -62,7 +68,9 @@ protected:
               Dialog::AssetBundleItem::Scenes__MyProfile__ProfileFrame__UITemplates__ProfileFrame,
               Dialog::AssetBundleItem::Scenes__MyProfile__ProfileMyself__UITemplates__ProfileMyself,
               Dialog::AssetBundleItem::
-                  Scenes__MyProfile__ProfilePlayData__UITemplates__ProfilePlayData}) {
+                  Scenes__MyProfile__ProfilePlayData__UITemplates__ProfilePlayData,
+              Dialog::AssetBundleItem::Scenes__DeckEdit__UITemplates__DeckSettingView,
+              Dialog::AssetBundleItem::Scenes__DeckEdit__UITemplates__CharaCardSettingView}) {
             chrome_test::ChromeFixture::ShelveTemplate(shelf, Dialog::AssetPath(item));
         }
         Register();
@@ -262,6 +270,50 @@ TEST_F(MyProfileSceneTest, PlayDataRowsFormatTheirFigures) {
         EXPECT_EQ(rows[7], "1,000回");
         EXPECT_EQ(rows[8], "12個") << "chests share the erased blocks' text";
     }
+}
+
+TEST_F(MyProfileSceneTest, TheSupportCardChangesThroughDeckEditAndEitherWayBackReloads) {
+    const auto pickSupport = [this](MyProfileScene& scene) {
+        auto* page = static_cast<UIMyProfile*>(scene.ProfileFrame()->Pages().front().Get());
+        Tap(page->uiSupportSetting->changeSupportButton->Owner());
+        EXPECT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::DeckEdit));
+        EXPECT_TRUE(Pump([] {
+            return engine::SceneObject::FindFirstActive<
+                       DeckEdit::CharaCardSettingViewController>() != nullptr;
+        }));
+        harness.StepFrames(kSettleFrames);
+    };
+    const auto changes = [this] { return server.Log().EntriesFor("profile/supportCard/change"); };
+    MyProfileScene* scene = Enter();
+    ASSERT_NE(scene, nullptr);
+    const std::string card = static_cast<UIMyProfile*>(scene->ProfileFrame()->Pages().front().Get())
+                                 ->uiSupportSetting->SupportCharaCardId();
+    ASSERT_FALSE(card.empty());
+
+    pickSupport(*scene);
+    Tap(engine::SceneObject::FindFirstActive<DeckEdit::CharaCardSettingViewController>()
+            ->decideButton->Owner());
+    ASSERT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::MyProfile));
+    harness.StepFrames(kSettleFrames);
+    ASSERT_EQ(changes().size(), 1u) << "the same card is still sent";
+    ASSERT_TRUE(changes().front().body);
+    EXPECT_EQ(localserver::ToJsonText(localserver::Object(*changes().front().body)),
+              R"({"charaCardId":")" + card + R"("})");
+
+    scene = engine::SceneObject::FindFirstActive<MyProfileScene>();
+    ASSERT_NE(scene, nullptr);
+    pickSupport(*scene);
+    Tap(engine::SceneObject::FindFirstActive<DeckEdit::CharaCardSettingViewController>()
+            ->backButton->Owner());
+    ASSERT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::MyProfile)) << "no card chosen still reloads";
+    harness.StepFrames(kSettleFrames);
+    EXPECT_EQ(changes().size(), 1u);
+    EXPECT_EQ(server.Log().EntriesFor("profile/info").size(), 3u);
+
+    auto* footer = engine::SceneObject::FindFirstActive<Common::Footer::Footer>();
+    ASSERT_NE(footer, nullptr);
+    Tap(footer->leftButton->Owner());
+    EXPECT_EQ(returns, 1) << "after reloads the footer still leads to the first opener";
 }
 
 }  // namespace
