@@ -12,7 +12,6 @@ void UIProfileTitle::Init(const std::string& profileTitleId) {
 }
 
 void UIProfileTitle::setProfileTitleText(const std::string& id) {
-    selectedProfileTitleId = id;
     if (!profileTitleText) {
         return;
     }

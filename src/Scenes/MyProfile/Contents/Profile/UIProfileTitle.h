@@ -18,7 +18,6 @@ public:
     static constexpr std::size_t MaxProfileTitle = 18;
 
     void Init(const std::string& profileTitleId);
-    const std::string& SelectedProfileTitleId() const { return selectedProfileTitleId; }
 
     // Template.
     engine::Ref<Zavel::Common::UIComponents::UIText::UIText> profileTitleText;
@@ -28,8 +27,6 @@ protected:
 
 private:
     void setProfileTitleText(const std::string& id);
-
-    std::string selectedProfileTitleId;
 };
 
 }  // namespace Zavel::Scenes::MyProfile::Contents::Profile
