@@ -29,6 +29,7 @@
 #include "Scenes/Introduction/IntroductionScene.h"
 #include "Scenes/MultiGame/MultiGameScene.h"
 #include "Scenes/MultiMatching/MultiMatchingScene.h"
+#include "Scenes/MyProfile/MyProfileScene.h"
 #include "Scenes/PuzzleResult/PuzzleResultScene.h"
 #include "Scenes/Ranking/RankingScene.h"
 #include "Scenes/SceneBuildIndex.h"
@@ -266,6 +267,7 @@ int main(int argc, char** argv) {
     Zavel::Scenes::Ranking::RankingScene::Register(runtime.Scenes());
     Zavel::Scenes::Exchange::ExchangeScene::Register(runtime.Scenes());
     Zavel::Scenes::Collection::CollectionScene::Register(runtime.Scenes());
+    Zavel::Scenes::MyProfile::MyProfileScene::Register(runtime.Scenes());
     Zavel::Scenes::MultiMatching::MultiMatchingScene::Register(runtime.Scenes());
     Zavel::Scenes::MultiGame::MultiGameScene::Register(runtime.Scenes());
     Zavel::Scenes::StandInScenes::Register(runtime.Scenes());

@@ -26,6 +26,8 @@
 #include "Scenes/LoginBonus/LoginBonusTemplates.h"
 #include "Scenes/Mission/MissionTemplates.h"
 #include "Scenes/MultiMatching/MultiMatchingTemplate.h"
+#include "Scenes/MyProfile/MyProfileTemplates.h"
+#include "Scenes/OtherProfile/OtherProfileTemplate.h"
 #include "Scenes/PlayerLvUp/PlayerLvUpTemplate.h"
 #include "Scenes/PresentBox/PresentBoxTemplates.h"
 #include "Scenes/PuzzleResult/StageResultTemplates.h"
@@ -83,6 +85,8 @@ void AppTemplates::Register(engine::TemplateRegistry& registry) {
     Scenes::Ranking::RegisterRankingTemplates(registry);
     Scenes::Collection::RegisterCollectionTemplates(registry);
     Scenes::MultiMatching::RegisterMultiMatchingTemplate(registry);
+    Scenes::MyProfile::RegisterMyProfileTemplates(registry);
+    Scenes::OtherProfile::RegisterOtherProfileTemplate(registry);
     registry.Register(SceneManager, [](engine::SceneObject& parent) {
         engine::SceneObject* root = engine::SceneObject::Create("SceneManager", &parent);
         root->AddComponent<Scenes::SceneManager>();

@@ -17,6 +17,7 @@
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/UIComponents/UISelectableScrollList/UISelectableScrollList.h"
 #include "Common/UIComponents/UIText/UIText.h"
+#include "Common/Utility/AnimationPlayer.h"
 #include "Scenes/Collection/CharaCard/CharaCardImage.h"
 #include "Scenes/Collection/CharaCard/CharaCardItem.h"
 #include "Scenes/Collection/CharaCard/CharaCardMenu.h"
@@ -37,6 +38,7 @@
 #include "tests/network/LocalServerFixture.h"
 #include "tests/support/bundle_shelf.h"
 #include "tests/support/expect_pixel.h"
+#include "tests/support/log_capture.h"
 
 namespace Zavel::Scenes::Collection {
 namespace {
@@ -227,6 +229,30 @@ TEST_F(CollectionSceneTest, ThePictureShowsTheNameOnItsCoverSideAndTheSwitchKeep
     EXPECT_EQ(footer.CurrentMode(), CollectionFooter::Mode::CharaCollection);
     EXPECT_TRUE(menu.Owner().ActiveInHierarchy());
     EXPECT_EQ(ShownCard(menu), kOwnedCard);
+}
+
+TEST_F(CollectionSceneTest, AFooterWithoutItsClipsReportsEachMissingClipOnce) {
+    CollectionScene* scene = Enter();
+    ASSERT_NE(scene, nullptr);
+    CollectionFooter& footer = *scene->Footer();
+    // A player of its own, so that no clip of the template's reaches it.
+    footer.animationPlayer = engine::SceneObject::Create("BareClips", &footer.Owner())
+                                 ->AddComponent<Zavel::Common::Animation::AnimationPlayer>();
+    Zavel::TestSupport::LogCapture log;
+    const auto reports = [&log](const std::string& clip) {
+        int count = 0;
+        for (const auto& line : log.lines) {
+            count += line.condition == "the collection footer has no clip " + clip ? 1 : 0;
+        }
+        return count;
+    };
+    footer.Initialize([](CollectionFooter::Mode) {}, [] {});
+    for (int i = 0; i < 3; ++i) {
+        TapAndSettle(footer.switchButton->Owner());
+    }
+    EXPECT_EQ(footer.CurrentMode(), CollectionFooter::Mode::SceneCollection);
+    EXPECT_EQ(reports("switch_scene"), 1);
+    EXPECT_EQ(reports("switch_chara"), 1) << "a second missing clip is reported too";
 }
 
 }  // namespace

@@ -8,8 +8,8 @@
 #include "Common/Touch/TouchStopper.h"
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/Utility/AnimationPlayer.h"
+#include "Scenes/StageMap/StageMapReport.h"
 #include "engine/core/clone_map.h"
-#include "engine/core/log.h"
 
 namespace Zavel::Scenes::Collection {
 
@@ -71,11 +71,8 @@ bool CollectionFooter::playClip(Mode clipMode) {
     }
     const char* name = ClipName(clipMode);
     if (!animationPlayer->HasClip(name)) {
-        static bool isReported = false;
-        if (!isReported) {
-            isReported = true;
-            engine::Log::Error(std::string("the collection footer has no clip ") + name);
-        }
+        // Once per clip, so that a second missing clip is still heard of.
+        Scenes::StageMap::ReportOnce(std::string("the collection footer has no clip ") + name);
         return false;
     }
     animationPlayer->Play(name);

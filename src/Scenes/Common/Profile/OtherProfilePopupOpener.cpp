@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "Scenes/OtherProfile/UIOtherProfilePopup.h"
+
 namespace Zavel::Scenes::Common::Profile {
 
 namespace {
@@ -13,6 +15,10 @@ std::shared_ptr<OtherProfilePopupOpener>& current() {
 }
 
 }  // namespace
+
+void OtherProfilePopupOpener::Open(std::int32_t userNo) {
+    OtherProfile::UIOtherProfilePopup::Open(userNo);
+}
 
 OtherProfilePopupOpener& OtherProfilePopupOpener::Current() {
     return *current();

@@ -5,12 +5,12 @@
 
 namespace Zavel::Scenes::Common::Profile {
 
-// Opens another player's profile. It comes with the profile screens; until then the app's one
-// opens nothing, and tests put in one that records what was asked.
+// Opens another player's profile. The app's one asks the server and opens the profile popup;
+// tests of the screens that lead there put in one that records what was asked.
 class OtherProfilePopupOpener {
 public:
     virtual ~OtherProfilePopupOpener() = default;
-    virtual void Open(std::int32_t /*userNo*/) {}
+    virtual void Open(std::int32_t userNo);
 
     static OtherProfilePopupOpener& Current();
     // Null puts the app's one back.

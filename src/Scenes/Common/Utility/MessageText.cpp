@@ -20,4 +20,9 @@ std::string MessageText(const std::string& id, std::span<const engine::FormatArg
     }
 }
 
+std::string MessageTextOrEmpty(const std::string& id) {
+    return id.empty() ? std::string()
+                      : Zavel::Common::Master::MasterManager::Instance().GetMessageMasterText(id);
+}
+
 }  // namespace Zavel::Scenes::Common::Utility
