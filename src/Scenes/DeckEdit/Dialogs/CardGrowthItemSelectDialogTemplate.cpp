@@ -17,7 +17,7 @@ using Zavel::Scenes::Common::Dialog::AssetPath;
 
 constexpr engine::Color kGaugeBase{0.2f, 0.2f, 0.25f, 1};
 constexpr engine::Color kGaugeFill{0.3f, 0.85f, 0.4f, 1};
-constexpr engine::Color kRow{0.93f, 0.9f, 0.84f, 1};
+constexpr engine::Color kItemRow{0.93f, 0.9f, 0.84f, 1};
 constexpr engine::Color kIcon{0.9f, 0.45f, 0.2f, 1};
 
 Zavel::Common::UIComponents::UIText::UIText* label(engine::SceneObject& parent, const char* name,
@@ -43,7 +43,7 @@ engine::SceneObject* icon(engine::SceneObject& parent, const char* name, const c
 }
 
 UIItemSelector* selector(engine::SceneObject& parent) {
-    auto* row = Parts::Panel(parent, "UIItemSelector", {0, 150}, {560, 110}, kRow);
+    auto* row = Parts::Panel(parent, "UIItemSelector", {0, 150}, {560, 110}, kItemRow);
     auto& root = row->Owner();
     auto* view = root.AddComponent<UIItemSelector>();
     view->itemArea = Parts::Child(root, "ItemArea", {-235, 0}, {80, 80});

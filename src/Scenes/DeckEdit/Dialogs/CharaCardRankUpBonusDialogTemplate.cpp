@@ -14,7 +14,7 @@ namespace Parts = Zavel::Scenes::Common::Dialog::TemplateParts;
 using Zavel::Scenes::Common::Dialog::AssetBundleItem;
 using Zavel::Scenes::Common::Dialog::AssetPath;
 
-constexpr engine::Color kRow{0.93f, 0.9f, 0.84f, 1};
+constexpr engine::Color kBonusRow{0.93f, 0.9f, 0.84f, 1};
 constexpr engine::Color kAcquired{0.35f, 0.7f, 0.4f, 1};
 
 // A top-aligned column whose children keep their own sizes.
@@ -44,7 +44,7 @@ engine::SceneObject* buildDialog(engine::SceneObject& parent) {
     dialog->eachRankBonusTitleText =
         Parts::Text(root, "EachRankBonusTitleText", {0, 130}, {540, 40}, 24);
     auto* ranks = column(root, "EachRankBonusList", {0, -120}, {540, 440}, 8);
-    auto* row = Parts::Panel(*ranks, "EachRankBonus", {0, 0}, {540, 64}, kRow);
+    auto* row = Parts::Panel(*ranks, "EachRankBonus", {0, 0}, {540, 64}, kBonusRow);
     row->SetRaycastTarget(false);
     auto* each = row->Owner().AddComponent<UICharaCardEachRankUpBonus>();
     each->rankText = Parts::Text(row->Owner(), "RankText", {-200, 0}, {120, 40}, 22);
