@@ -8,6 +8,8 @@
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/UIComponents/UIText/UIText.h"
 #include "Common/UIComponents/UITouchArea/UITouchArea.h"
+#include "Common/Utility/SetActiveIfPresent.h"
+#include "Scenes/StageMap/StageMapMessageText.h"
 #include "Scenes/StageMap/StageMapPopupOpening.h"
 #include "engine/core/clone_map.h"
 #include "engine/core/scene_object.h"
@@ -17,16 +19,6 @@ namespace {
 
 using Zavel::Common::UIComponents::UITouchArea;
 using BonusSceneCardData = StageMapInfoData::BonusSceneCardData;
-
-std::string MessageText(const std::string& id) {
-    return Zavel::Common::Master::MasterManager::Instance().GetMessageMasterText(id);
-}
-
-void SetShown(const engine::Ref<engine::SceneObject>& part, bool shown) {
-    if (part) {
-        part->SetActive(shown);
-    }
-}
 
 // Copies of `base` under its parent, each filling from where the one before stopped, until
 // the list is used up: at least one line, also for an empty list. A line that fills nothing
@@ -97,8 +89,8 @@ void StageMapInfoPopup::initialize(const StageMapInfoData& response,
     setTabs(response.isShowHardTab);
     if (titleText) {
         titleText->SetTextFromMessageMasterIdFormat("G_stageMap_info_title",
-                                                    MessageText(response.partNameMsgId),
-                                                    MessageText(response.stageMapNameMsgId));
+                                                    MasterText(response.partNameMsgId),
+                                                    MasterText(response.stageMapNameMsgId));
     }
     if (closeButton) {
         engine::Ref<StageMapInfoPopup> self(this);
@@ -136,12 +128,14 @@ void StageMapInfoPopup::initialize(const StageMapInfoData& response,
                   [&](StageMapInfoPopupChallengeBonusLine& line, std::size_t start) {
                       return line.Initialize(cards, start);
                   });
-    SetShown(hardOpenCondition1ClearIconImage, response.isHardOpenCondition1Cleared);
-    SetShown(hardOpenCondition2ClearIconImage,
-             response.hardOpenCondition2Numerator >= response.hardOpenCondition2Denominator);
+    Zavel::Common::Utility::SetActiveIfPresent(hardOpenCondition1ClearIconImage,
+                                               response.isHardOpenCondition1Cleared);
+    Zavel::Common::Utility::SetActiveIfPresent(
+        hardOpenCondition2ClearIconImage,
+        response.hardOpenCondition2Numerator >= response.hardOpenCondition2Denominator);
     if (hardOpenConditionStageMapNameText) {
         hardOpenConditionStageMapNameText->SetTextFromMessageMasterIdFormat(
-            "G_hardstage_open_description", MessageText(response.stageMapNameMsgId));
+            "G_hardstage_open_description", MasterText(response.stageMapNameMsgId));
     }
     if (hardOpenCondition2ValueText) {
         hardOpenCondition2ValueText->SetTextFromMessageMasterIdFormat(
@@ -151,8 +145,8 @@ void StageMapInfoPopup::initialize(const StageMapInfoData& response,
 }
 
 void StageMapInfoPopup::setTabs(bool isShowHardTab) {
-    SetShown(threeTabBar, isShowHardTab);
-    SetShown(twoTabBar, !isShowHardTab);
+    Zavel::Common::Utility::SetActiveIfPresent(threeTabBar, isShowHardTab);
+    Zavel::Common::Utility::SetActiveIfPresent(twoTabBar, !isShowHardTab);
     engine::Ref<StageMapInfoPopup> self(this);
     const auto bind = [self](const engine::Ref<UITouchArea>& area, Tab tab) {
         if (area) {
@@ -180,9 +174,9 @@ void StageMapInfoPopup::showTab(Tab tab, const engine::Ref<UITouchArea>& area) {
     if (area) {
         area->Owner().SetAsLastSibling();
     }
-    SetShown(mapContent, tab == Tab::map);
-    SetShown(starContent, tab == Tab::star);
-    SetShown(hardContent, tab == Tab::hard);
+    Zavel::Common::Utility::SetActiveIfPresent(mapContent, tab == Tab::map);
+    Zavel::Common::Utility::SetActiveIfPresent(starContent, tab == Tab::star);
+    Zavel::Common::Utility::SetActiveIfPresent(hardContent, tab == Tab::hard);
 }
 
 void StageMapInfoPopup::OnCloned(const engine::CloneMap& map) {

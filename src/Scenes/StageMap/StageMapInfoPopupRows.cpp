@@ -6,8 +6,10 @@
 #include "Common/Master/MasterManager.h"
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/UIComponents/UIText/UIText.h"
+#include "Common/Utility/SetActiveIfPresent.h"
 #include "Scenes/Common/Icon/ItemIconFactory.h"
 #include "Scenes/Common/Icon/PlaceIcon.h"
+#include "Scenes/StageMap/StageMapMessageText.h"
 #include "engine/core/clone_map.h"
 #include "engine/core/scene_object.h"
 
@@ -15,16 +17,6 @@ namespace Zavel::Scenes::StageMap {
 namespace {
 
 using Zavel::Scenes::Common::Icon::ItemIcon;
-
-std::string MessageText(const std::string& id) {
-    return Zavel::Common::Master::MasterManager::Instance().GetMessageMasterText(id);
-}
-
-void SetShown(const engine::Ref<engine::SceneObject>& part, bool shown) {
-    if (part) {
-        part->SetActive(shown);
-    }
-}
 
 void PlaceItemIcon(const engine::Ref<engine::SceneObject>& holder,
                    const std::optional<ItemIcon::ItemData>& item) {
@@ -43,7 +35,7 @@ void OpenDetailOnClick(const engine::Ref<Zavel::Common::UIComponents::UIButton>&
     if (button) {
         button->SetOnClickAction([titleId = std::move(titleId), bodyId = std::move(bodyId)] {
             Zavel::Common::Dialog::SystemDialog::CreateOkDialog(
-                MessageText(titleId).c_str(), MessageText(bodyId).c_str(), nullptr);
+                MasterText(titleId).c_str(), MasterText(bodyId).c_str(), nullptr);
         });
     }
 }
@@ -75,10 +67,10 @@ void StageMapInfoPopupAreaReward::Initialize(
     PlaceItemIcon(itemIconHolder, data.itemData);
     if (itemNameText && data.itemData) {
         itemNameText->SetTextFromMessageMasterIdFormat(
-            "G_stageMap_info_0002", MessageText(data.itemData->name), data.itemData->qty);
+            "G_stageMap_info_0002", MasterText(data.itemData->name), data.itemData->qty);
         itemNameText->Owner().SetActive(true);
     }
-    SetShown(receivedMark, data.isGot);
+    Zavel::Common::Utility::SetActiveIfPresent(receivedMark, data.isGot);
 }
 
 void StageMapInfoPopupAreaReward::OnCloned(const engine::CloneMap& map) {
@@ -98,7 +90,7 @@ void StageMapInfoPopupStarReward::Initialize(const StageMapStarRewardData& data,
         starNeedCountText->SetTextFromMessageMasterIdFormat("G_stageMap_info_0004", data.starCount);
         starNeedCountText->Owner().SetActive(true);
     }
-    SetShown(receivedMark, haveStarCount >= data.starCount);
+    Zavel::Common::Utility::SetActiveIfPresent(receivedMark, haveStarCount >= data.starCount);
     if (data.itemData) {
         OpenDetailOnClick(button, data.itemData->name, data.itemData->description);
     }
@@ -129,8 +121,8 @@ void StageMapInfoPopupStarRewardLine::OnCloned(const engine::CloneMap& map) {
 }
 
 void StageMapInfoPopupChallengeBonus::Initialize(const StageMapInfoData::BonusSceneCardData& data) {
-    SetShown(possessionObject, data.isGot);
-    SetShown(disableObject, !data.isGot);
+    Zavel::Common::Utility::SetActiveIfPresent(possessionObject, data.isGot);
+    Zavel::Common::Utility::SetActiveIfPresent(disableObject, !data.isGot);
     for (const auto& text : {possessionBonusPercentText, disableBonusPercentText}) {
         if (text) {
             text->SetText(Percent(data.bonusValue));

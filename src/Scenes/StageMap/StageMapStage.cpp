@@ -8,6 +8,7 @@
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/UIComponents/UIText/UIText.h"
 #include "Common/Utility/AnimationPlayer.h"
+#include "Common/Utility/SetActiveIfPresent.h"
 #include "Scenes/StageMap/StageMapReport.h"
 #include "engine/core/scene_object.h"
 #include "engine/text/format.h"
@@ -17,12 +18,6 @@ namespace Zavel::Scenes::StageMap {
 namespace {
 
 using ChallengeType = Zavel::Common::Master::Data::StageChallengeMaster::ChallengeType;
-
-void SetShown(const engine::Ref<engine::SceneObject>& part, bool shown) {
-    if (part) {
-        part->SetActive(shown);
-    }
-}
 
 void SetText(const engine::Ref<Zavel::Common::UIComponents::UIText::UIText>& text,
              const std::string& value) {
@@ -140,8 +135,8 @@ engine::Task StageMapStage::PlayStarGetAnimation() {
             challenge.isNewClear = false;
             challenge.isCleard = true;
             if (star < kStarCount) {
-                SetShown(starOnObjectList[star], true);
-                SetShown(starOffObjectList[star], false);
+                Zavel::Common::Utility::SetActiveIfPresent(starOnObjectList[star], true);
+                Zavel::Common::Utility::SetActiveIfPresent(starOffObjectList[star], false);
             }
         }
         ++star;
@@ -179,11 +174,11 @@ engine::Task StageMapStage::playStarEffect(std::size_t star) {
 }
 
 void StageMapStage::showLook(bool open) {
-    SetShown(normalObject, open);
-    SetShown(disableObject, !open);
+    Zavel::Common::Utility::SetActiveIfPresent(normalObject, open);
+    Zavel::Common::Utility::SetActiveIfPresent(disableObject, !open);
     if (isUnlockExist) {
-        SetShown(unlockNormalObject, open);
-        SetShown(unlockDisableObject, !open);
+        Zavel::Common::Utility::SetActiveIfPresent(unlockNormalObject, open);
+        Zavel::Common::Utility::SetActiveIfPresent(unlockDisableObject, !open);
     }
 }
 
@@ -191,8 +186,8 @@ void StageMapStage::showStars() {
     const std::vector<bool> got = StarsGot();
     for (std::size_t star = 0; star < kStarCount; ++star) {
         const bool has = star < got.size();
-        SetShown(starOnObjectList[star], has && got[star]);
-        SetShown(starOffObjectList[star], has && !got[star]);
+        Zavel::Common::Utility::SetActiveIfPresent(starOnObjectList[star], has && got[star]);
+        Zavel::Common::Utility::SetActiveIfPresent(starOffObjectList[star], has && !got[star]);
         if (starEffectAnimationPlayerList[star]) {
             starEffectAnimationPlayerList[star]->Owner().SetActive(false);
         }
@@ -200,8 +195,8 @@ void StageMapStage::showStars() {
 }
 
 void StageMapStage::setUnlockLabel(const Response& response) {
-    SetShown(unlockNormalObject, false);
-    SetShown(unlockDisableObject, false);
+    Zavel::Common::Utility::SetActiveIfPresent(unlockNormalObject, false);
+    Zavel::Common::Utility::SetActiveIfPresent(unlockDisableObject, false);
     if (stageData.isNewClear || stageData.isCleared || !response.stageMapUnlockMasterList) {
         return;
     }
@@ -211,8 +206,8 @@ void StageMapStage::setUnlockLabel(const Response& response) {
         }
         isUnlockExist = true;
         const bool reachable = stageData.isOpen || stageData.isNewOpen;
-        SetShown(unlockNormalObject, reachable && IsOpenLook());
-        SetShown(unlockDisableObject, !IsOpenLook());
+        Zavel::Common::Utility::SetActiveIfPresent(unlockNormalObject, reachable && IsOpenLook());
+        Zavel::Common::Utility::SetActiveIfPresent(unlockDisableObject, !IsOpenLook());
         const auto& messages = Zavel::Common::Master::MasterManager::Instance();
         const std::string text =
             engine::Format(messages.GetMessageMasterText("G_stage_system_unlock"),

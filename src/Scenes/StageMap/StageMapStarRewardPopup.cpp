@@ -8,6 +8,7 @@
 #include "Common/UIComponents/UIText/UIText.h"
 #include "Scenes/Common/Icon/ItemIconFactory.h"
 #include "Scenes/Common/Icon/PlaceIcon.h"
+#include "Scenes/StageMap/StageMapMessageText.h"
 #include "Scenes/StageMap/StageMapPopupOpening.h"
 #include "engine/core/clone_map.h"
 #include "engine/core/scene_object.h"
@@ -16,10 +17,6 @@ namespace Zavel::Scenes::StageMap {
 namespace {
 
 using Zavel::Common::UIComponents::UIText::UIText;
-
-std::string MessageText(const std::string& id) {
-    return Zavel::Common::Master::MasterManager::Instance().GetMessageMasterText(id);
-}
 
 }  // namespace
 
@@ -66,7 +63,7 @@ void StageMapStarRewardPopup::Initialize(const std::string& stageMapNameMsgId,
     }
     if (starCountText) {
         starCountText->SetTextFromMessageMasterIdFormat("G_stageMap_reward_0004",
-                                                        MessageText(stageMapNameMsgId), starCount);
+                                                        MasterText(stageMapNameMsgId), starCount);
     }
     if (dialogTitleText) {
         dialogTitleText->SetTextFromMessageMasterId("G_stageMap_reward_0005");
@@ -82,7 +79,7 @@ void StageMapStarRewardPopup::Initialize(const std::string& stageMapNameMsgId,
         if (engine::SceneObject* name = row->Find("RewadrNameText")) {
             if (auto* text = name->GetComponent<UIText>()) {
                 text->SetTextFromMessageMasterIdFormat("G_stageMap_reward_0006",
-                                                       MessageText(item.name), item.qty);
+                                                       MasterText(item.name), item.qty);
             }
         }
         engine::Ref<engine::SceneObject> place = row->Find("ItemIcon");

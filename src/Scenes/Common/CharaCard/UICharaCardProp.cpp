@@ -12,7 +12,7 @@ namespace Zavel::Scenes::Common::CharaCard {
 
 namespace {
 using Zavel::Common::Resource::AssetBundle::Loader::IdLoader::PropItemIdLoader;
-using Frames = Zavel::Common::Resource::AssetBundle::Loader::Loader::PropFrameLoader;
+using PropFrames = Zavel::Common::Resource::AssetBundle::Loader::Loader::PropFrameLoader;
 }  // namespace
 
 void UICharaCardProp::Redraw(const Zavel::Scenes::DeckEdit::Prop::PropSlotModel& slot) {
@@ -27,8 +27,8 @@ void UICharaCardProp::Redraw(const Zavel::Scenes::DeckEdit::Prop::PropSlotModel&
     const auto& prop = *slot.Prop->Data;
     PropItemIdLoader::LoadIconSprite(prop.propKind, PropItemIdLoader::IconType::M, nullptr,
                                      SetSpriteOnArrival(propImage));
-    Frames::LoadPropFrame(Frames::FrameType::cardDetailProp, prop.frameGrade, nullptr,
-                          SetSpriteOnArrival(frameImage));
+    PropFrames::LoadPropFrame(PropFrames::FrameType::cardDetailProp, prop.frameGrade, nullptr,
+                              SetSpriteOnArrival(frameImage));
 }
 
 void UICharaCardProp::OnCloned(const engine::CloneMap& map) {
