@@ -16,6 +16,8 @@
 #include "Common/Utility/LoadChecker.h"
 #include "Scenes/AreaMap/Implement/Hierarchy/Fubo/AreaMapFubo.h"
 #include "Scenes/AreaMap/Implement/Hierarchy/Fubo/AreaMapFuboManager.h"
+#include "Scenes/Common/Dialog/UsePointUpResultDialog.h"
+#include "Scenes/SceneBuildIndex.h"
 #include "engine/core/time.h"
 #include "engine/render/render_system.h"
 #include "engine/render/software_backend.h"
@@ -154,6 +156,61 @@ TEST_F(AreaMapFuboTest, EachMascotTakesOneTapAndPlaysTheServersAnswer) {
     EXPECT_FALSE(left) << "gone behind its dialog";
     Tap(kOk);
     EXPECT_TRUE(harness.StepUntil([] { return DialogCount() == 0; }, 60));
+}
+
+// The second building's mascots: the skit plays in place of the figure; the use-point gain
+// crosses a reward, whose dialog waits for its OK before the gauge goes.
+TEST_F(AreaMapFuboTest, ASkitPlaysInPlaceOfTheFigureAndARewardWaitsForItsOk) {
+    PlayerAt(Zavel::Common::Network::Http::Protocol::Data::IntroductionProgress::completed);
+    ASSERT_NO_FATAL_FAILURE(ClearStage("stage_001_01", 20000));
+    ASSERT_NO_FATAL_FAILURE(ClearStage("stage_001_02", 20000));
+    ASSERT_NO_FATAL_FAILURE(BringTheStandardSetHome());
+    Tap(kTitleScreen);
+    ASSERT_TRUE(PumpUntilSceneOpen(Scenes::SceneBuildIndex::AreaMap));
+    for (int map = 0; map < 3; ++map) {
+        ASSERT_TRUE(harness.StepUntil([] { return DialogCount() > 0; }, 900)) << map;
+        Tap(kOk);
+    }
+    ASSERT_NO_FATAL_FAILURE(FinishTheArrival());
+
+    AreaMapFubo* skit = Fubo("fubo_003");
+    ASSERT_NE(skit, nullptr);
+    ASSERT_TRUE(skit->skitFubo) << "the skit mascot holds its skit";
+    EXPECT_FALSE(skit->skitFubo->ActiveSelf());
+    engine::Ref<engine::SceneObject> skitScene = skit->skitFubo;
+    engine::Ref<engine::SceneObject> skitMascot = &skit->Owner();
+    engine::SceneObject* figure = skit->Owner().Find("FuboSkit");
+    ASSERT_NE(figure, nullptr);
+    Scroll().StartTask(Scroll().ScrollTo({180, 300}, 0));
+    harness.StepFrames(5);
+    Tap(ScreenCentreOf(skit->Owner()));
+    ASSERT_TRUE(harness.StepUntil([&] { return skitScene && skitScene->ActiveSelf(); }, 300));
+    EXPECT_FALSE(figure->ActiveSelf()) << "the skit plays in place of the figure";
+    ASSERT_TRUE(harness.StepUntil([&] { return !skitMascot; }, 120));
+
+    AreaMapFubo* usePoint = Fubo("fubo_004");
+    ASSERT_NE(usePoint, nullptr);
+    const std::int64_t before = CardUsePoint();
+    ASSERT_LT(before, 1000);
+    ASSERT_GE(before + 950, 1000);
+    engine::Ref<engine::SceneObject> mascot = &usePoint->Owner();
+    Scroll().StartTask(Scroll().ScrollTo({-220, 620}, 0));
+    harness.StepFrames(5);
+    const std::int64_t tapped = engine::Time::FrameCount();
+    Tap(ScreenCentreOf(usePoint->Owner()));
+    using Zavel::Scenes::Common::Dialog::UsePointUpResultDialog;
+    ASSERT_TRUE(harness.StepUntil(
+        [] { return engine::SceneObject::FindFirstActive<UsePointUpResultDialog>() != nullptr; },
+        60 * 12));
+    // The long gain's gauge stops growing at its bound before the reward.
+    EXPECT_GE(engine::Time::FrameCount() - tapped, AreaMapFubo::gaugeDurationMax * 60);
+    EXPECT_LT(engine::Time::FrameCount() - tapped, (AreaMapFubo::gaugeDurationMax + 2) * 60);
+    harness.StepFrames(60);
+    EXPECT_TRUE(mascot) << "the mascot waits for the reward's OK";
+    Tap(ScreenCentreOf(
+        engine::SceneObject::FindFirstActive<UsePointUpResultDialog>()->okButton->Owner()));
+    ASSERT_TRUE(harness.StepUntil([&] { return !mascot; }, 120));
+    EXPECT_EQ(CardUsePoint(), before + 950);
 }
 
 TEST(AreaMapFuboGaugeTest, TheHeartAndItsRunFollowTheServersNumbersWithinBounds) {
