@@ -44,14 +44,14 @@ std::string Tapped(RawClient& client, Device& device, const std::string& id,
     return line + "]";
 }
 
-struct Held {
+struct FuboHeld {
     std::int64_t usePoint = -1;
     std::int32_t heart = -1;
 };
 
-Held HeldByPlayer(Server& server, const Device& device) {
+FuboHeld HeldByPlayer(Server& server, const Device& device) {
     static const Fixtures fixtures = Fixtures::Load(ZAVEL_LOCALSERVER_FIXTURES);
-    Held held;
+    FuboHeld held;
     server.Api().WithPlayer(device.deviceId, [&](const Player& player) {
         held.heart = player.heart;
         const CardStore store = ReadCardStore(player, fixtures);
@@ -65,7 +65,7 @@ TEST(AreaMapFuboTest, OnlyAShownUntappedMascotAnswersAndTheServerDecidesItsGain)
     TempFolder data;
     TestClock clock;
     Device device;
-    Held beforeRestart;
+    FuboHeld beforeRestart;
     {
         auto server = StartServer(data.Path(), clock.Reader());
         RawClient client(*server);
@@ -78,7 +78,7 @@ TEST(AreaMapFuboTest, OnlyAShownUntappedMascotAnswersAndTheServerDecidesItsGain)
         EXPECT_EQ(Tapped(client, device, "fubo_003"), "time_over 0→0 +0 []")
             << "a mascot of a building still closed";
         EXPECT_EQ(Tapped(client, device, "fubo_unknown"), "time_over 0→0 +0 []");
-        const Held start = HeldByPlayer(*server, device);
+        const FuboHeld start = HeldByPlayer(*server, device);
         // What the client claims of points and rewards changes nothing.
         EXPECT_EQ(Tapped(client, device, "fubo_001",
                          R"(,"addUsePoint":5000,"rewardDatas":[{"usePoint":1000}])"),
@@ -108,7 +108,7 @@ TEST(AreaMapFuboTest, OnlyAShownUntappedMascotAnswersAndTheServerDecidesItsGain)
     EXPECT_EQ(Tapped(client, device, "fubo_004"), "usepoint " + std::to_string(from) + "→" +
                                                       std::to_string(from + 950) + " +950 [1000 ]");
     EXPECT_EQ(Tapped(client, device, "fubo_004"), "time_over 0→0 +0 []");
-    const Held after = HeldByPlayer(*server, device);
+    const FuboHeld after = HeldByPlayer(*server, device);
     EXPECT_EQ(after.usePoint, from + 950);
     EXPECT_EQ(after.heart, beforeRestart.heart + 3);
 }
