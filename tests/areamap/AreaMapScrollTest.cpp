@@ -42,6 +42,8 @@ protected:
         ASSERT_NO_FATAL_FAILURE(ClearStage("stage_001_01", 20000));
         ASSERT_NO_FATAL_FAILURE(ClearStage("stage_001_02", 20000));
         ASSERT_NO_FATAL_FAILURE(BringTheStandardSetHome());
+        Tap(kTitleScreen);
+        ASSERT_TRUE(PumpUntilSceneOpen(Scenes::SceneBuildIndex::AreaMap));
     }
     static engine::Vec2 Content() { return Scroll().scrollArea->AnchoredPosition(); }
     static float Scale() { return Scroll().scrollArea->Owner().GetTransform().LocalScale().x; }

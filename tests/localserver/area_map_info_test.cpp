@@ -45,27 +45,6 @@ std::vector<std::string> Summary(const Reply& reply) {
     return lines;
 }
 
-// Clears every stage of stagemap_001, the key map of building_002, through real plays.
-void ClearFirstMap(RawClient& client, Device& device, TestClock& clock) {
-    for (const char* stage : {"stage_001_01", "stage_001_02"}) {
-        const std::string id = std::string(R"("stagemapId":"stagemap_001","stageId":")") + stage;
-        ASSERT_EQ(ErrorCode(client.Call(device, "puzzle/startGame",
-                                        "{" + id +
-                                            R"(","deckNo":1,"puzzleItemList":[],)"
-                                            R"("supportUserNo":0})")),
-                  std::nullopt);
-        clock.Advance(60);
-        const Reply finish = client.Call(
-            device, "puzzle/finishGame",
-            "{" + id +
-                R"(","score":20000,"bossPoint":0,"coin":0,"combo":1,"skill":0,)"
-                R"("supportSkill":0,"sceneCardSkill1":0,"sceneCardSkill2":0,"fever":0,)"
-                R"("fuboList":[{"fuboId":"chara_card_001_01","score":20000,)"
-                R"("eraseList":[{"size":5,"qty":20}]}],"chainList":[],"chestList":[]})");
-        ASSERT_EQ(ErrorCode(finish), std::nullopt) << stage;
-    }
-}
-
 const std::vector<std::string> kFirstVisit = {"building_001:new_open", "building_002:not_open",
                                               "stagemap_001*", "playicon_charastage*"};
 const std::vector<std::string> kAgain = {"building_001:open", "building_002:not_open",

@@ -72,27 +72,6 @@ Json::JsonArray Page(const Rows& rows, std::int64_t start, std::int64_t size, au
     return page;
 }
 
-// What the item gives the player; a card answers its record under `cardKey`.
-void GrantItem(Player& player, const Fixtures& fixtures, const Json::JsonObject& item,
-               Json::JsonObject& receiveData) {
-    const std::string itemType = TextAt(item, "itemType").value_or("");
-    const std::string itemId = TextAt(item, "itemId").value_or("");
-    const std::int64_t qty = std::max<std::int64_t>(IntegerAt(item, "qty").value_or(0), 0);
-    if (itemType == "chara_card" || itemType == "scene_card") {
-        const bool scene = itemType == "scene_card";
-        GrantedCard granted = GrantDrawnCard(player, fixtures, scene ? "scene" : "chara", itemId);
-        Put(receiveData, scene ? "sceneCardData" : "charaCardData",
-            Object(std::move(granted.answer)));
-    } else if (itemType == "coin" || itemType == "gem" || itemType == "heart") {
-        player.Credit(itemType, qty);
-    } else {
-        // Kinds the user data does not hold are counted per item, so that nothing received
-        // is lost.
-        StoreNumber(player, "presentItems", itemId,
-                    StoredNumber(player, "presentItems", itemId) + qty);
-    }
-}
-
 bool PastCoinLimit(const Player& player, const Json::JsonObject& item) {
     if (TextAt(item, "itemType") != "coin") {
         return false;
@@ -116,6 +95,26 @@ void Record(Player& player, const Fixtures& fixtures, const Json::JsonObject& pr
 }
 
 }  // namespace
+
+void GrantItem(Player& player, const Fixtures& fixtures, const Json::JsonObject& item,
+               Json::JsonObject& receiveData) {
+    const std::string itemType = TextAt(item, "itemType").value_or("");
+    const std::string itemId = TextAt(item, "itemId").value_or("");
+    const std::int64_t qty = std::max<std::int64_t>(IntegerAt(item, "qty").value_or(0), 0);
+    if (itemType == "chara_card" || itemType == "scene_card") {
+        const bool scene = itemType == "scene_card";
+        GrantedCard granted = GrantDrawnCard(player, fixtures, scene ? "scene" : "chara", itemId);
+        Put(receiveData, scene ? "sceneCardData" : "charaCardData",
+            Object(std::move(granted.answer)));
+    } else if (itemType == "coin" || itemType == "gem" || itemType == "heart") {
+        player.Credit(itemType, qty);
+    } else {
+        // Kinds the user data does not hold are counted per item, so that nothing received
+        // is lost.
+        StoreNumber(player, "presentItems", itemId,
+                    StoredNumber(player, "presentItems", itemId) + qty);
+    }
+}
 
 void DeliverPresentGifts(Player& player, const Fixtures& fixtures, std::int64_t now) {
     const Json::JsonObject* box = ObjectAt(fixtures.menu, "presentBox");

@@ -20,6 +20,11 @@ constexpr std::int64_t kPresentPageMax = 100;
 // The fixture's gifts (`presentBox.gifts` of menu.json) a player has not had yet, each once.
 void DeliverPresentGifts(Player& player, const Fixtures& fixtures, std::int64_t now);
 
+// What the item gives the player; a card answers its record in `receiveData`.
+void GrantItem(Player& player, const Fixtures& fixtures,
+               const Zavel::Common::Json::JsonObject& item,
+               Zavel::Common::Json::JsonObject& receiveData);
+
 // Presents that can still be received.
 std::int64_t WaitingPresentCount(const Player& player, std::int64_t now);
 // Their ids, oldest first: the order receiving all takes them in, so that of coins that do

@@ -13,6 +13,7 @@
 #include "Scenes/AreaMap/Implement/Hierarchy/Building/AreaMapBuilding.h"
 #include "Scenes/AreaMap/Implement/Hierarchy/Building/AreaMapBuildingManager.h"
 #include "Scenes/AreaMap/Implement/Hierarchy/Frame/AreaMapFrame.h"
+#include "Scenes/AreaMap/Implement/Hierarchy/Fubo/AreaMapFuboManager.h"
 #include "Scenes/AreaMap/Implement/Hierarchy/PlayIcon/AreaMapPlayIcon.h"
 #include "Scenes/AreaMap/Implement/Hierarchy/RoadName/AreaMapRoadName.h"
 #include "Scenes/AreaMap/Implement/Hierarchy/Scroll/AreaMapScroll.h"
@@ -124,6 +125,10 @@ void AreaMap::LoadResources(
     if (layerRoadName) {
         roadNameManager = std::make_unique<AreaMapRoadNameManager>(*layerRoadName);
         roadNameManager->LoadResources(info.stageMapIconList, loadChecker);
+    }
+    if (layerFubo) {
+        fuboManager = std::make_unique<AreaMapFuboManager>(*layerFubo);
+        fuboManager->LoadResources(info.fuboList, hasIntroduction(), *loadChecker);
     }
     if (info.playIconList) {
         AreaMapPlayIcon::LoadAll(*info.playIconList, *layerStageMapIcon, loadChecker);

@@ -23,6 +23,7 @@ namespace Zavel::Scenes::AreaMap {
 class AreaMapAreaManager;
 class AreaMapBuildingManager;
 class AreaMapFrame;
+class AreaMapFuboManager;
 class AreaMapRoadNameManager;
 class AreaMapScroll;
 class AreaMapStageMapIconManager;
@@ -78,6 +79,7 @@ private:
     std::unique_ptr<AreaMapBuildingManager> buildingManager;
     std::unique_ptr<AreaMapRoadNameManager> roadNameManager;
     std::unique_ptr<AreaMapStageMapIconManager> stageMapIconManager;
+    std::unique_ptr<AreaMapFuboManager> fuboManager;
     // The managers whose objects make the extent.
     std::shared_ptr<Zavel::Common::Utility::LoadChecker> extentChecker;
     engine::Rect extent;

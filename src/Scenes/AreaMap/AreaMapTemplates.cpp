@@ -7,6 +7,7 @@
 #include "Common/Extensions/RectTransformExtensions.h"
 #include "Common/Resource/AssetBundle/Loader/IdLoader/AreaMapIdLoaders.h"
 #include "Common/Utility/AnimationPlayer.h"
+#include "Scenes/AreaMap/AreaMapFuboTemplates.h"
 #include "Scenes/AreaMap/Implement/Dialog/AreaMapStageMapAssetBundleDownloadDialog.h"
 #include "Scenes/AreaMap/Implement/Hierarchy/Frame/AreaMapFrame.h"
 #include "Scenes/AreaMap/Implement/Hierarchy/RoadName/AreaMapRoadName.h"
@@ -169,6 +170,7 @@ engine::SceneObject* buildFrame(engine::SceneObject& parent) {
 }  // namespace
 
 void RegisterAreaMapTemplates(engine::TemplateRegistry& templates) {
+    RegisterAreaMapFuboTemplates(templates);
     for (const IconPlace& place : kIcons) {
         templates.Register(
             std::string("Ids/AreaMap/AreaMapStageMapIcon/Templates/") + place.stageMapId,

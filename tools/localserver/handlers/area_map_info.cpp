@@ -7,6 +7,7 @@
 #include <string>
 
 #include "tools/localserver/handler_registry.h"
+#include "tools/localserver/handlers/area_map_fubos.h"
 #include "tools/localserver/handlers/card_store.h"
 #include "tools/localserver/handlers/introduction_data.h"
 #include "tools/localserver/handlers/profile_records.h"
@@ -168,7 +169,7 @@ void AreaMapInfo(Call& call) {
     Put(call.response, "buildingList", Json::JsonValue(std::move(buildingList)));
     Put(call.response, "stageMapIconList", Json::JsonValue(std::move(stageMapIconList)));
     Put(call.response, "playIconList", Json::JsonValue(std::move(playIconList)));
-    Put(call.response, "fuboList", Json::JsonValue(Json::JsonArray{}));
+    Put(call.response, "fuboList", Json::JsonValue(ShowAreaMapFubos(call, openBuildings)));
     Put(call.response, "newStageMapId", Text(newStageMapId));
     Put(call.response, "lastPlayedStageMapId",
         Text(TextAt(player.belongings, "lastPlayedStageMapId").value_or("")));

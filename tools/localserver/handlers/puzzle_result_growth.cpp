@@ -10,9 +10,6 @@
 
 namespace localserver {
 
-namespace {
-
-// The card's use-point rewards whose threshold this play passed, in threshold order.
 Json::JsonArray ReachedUsePointRewards(const Json::JsonObject* rules, const std::string& id,
                                        std::int64_t from, std::int64_t to) {
     Json::JsonArray reached;
@@ -37,8 +34,6 @@ Json::JsonArray ReachedUsePointRewards(const Json::JsonObject* rules, const std:
     }
     return reached;
 }
-
-}  // namespace
 
 Json::JsonArray GrowDeckMembers(Player& player, const Fixtures& fixtures, std::int64_t deckNo) {
     Json::JsonArray grown;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "tools/localserver/fixtures.h"
 #include "tools/localserver/json_fields.h"
 #include "tools/localserver/player.h"
@@ -19,6 +21,11 @@ Json::JsonArray GrowDeckMembers(Player& player, const Fixtures& fixtures, std::i
 std::optional<Json::JsonObject> GrowMainCardUsePoints(Player& player, const Fixtures& fixtures,
                                                       const Json::JsonObject& stage,
                                                       const Json::JsonArray& members, bool isClear);
+
+// The card's use-point rewards (of `usePointGrowth` in `rules`) whose threshold lies in
+// (from, to], in threshold order.
+Json::JsonArray ReachedUsePointRewards(const Json::JsonObject* rules, const std::string& id,
+                                       std::int64_t from, std::int64_t to);
 
 // The items of the opened chests, each marked new the first time the player gets it.
 Json::JsonArray ChestDrops(Player& player, const Json::JsonObject& stage,
