@@ -22,6 +22,7 @@
 #include "Scenes/Gacha/GachaTemplates.h"
 #include "Scenes/Game/GameManagerTemplate.h"
 #include "Scenes/Game/UI/HudTemplates.h"
+#include "Scenes/Information/InformationTemplates.h"
 #include "Scenes/Introduction/IntroductionPopupTemplates.h"
 #include "Scenes/LoginBonus/LoginBonusTemplates.h"
 #include "Scenes/Mission/MissionTemplates.h"
@@ -79,6 +80,7 @@ void AppTemplates::Register(engine::TemplateRegistry& registry) {
     Scenes::DeckEdit::RegisterDeckEditTemplates(registry);
     Scenes::Friend::RegisterFriendTemplates(registry);
     Scenes::PresentBox::RegisterPresentBoxTemplates(registry);
+    Scenes::Information::RegisterInformationTemplates(registry);
     Scenes::Mission::RegisterMissionTemplates(registry);
     Scenes::Exchange::RegisterExchangeTemplates(registry);
     Scenes::LoginBonus::RegisterLoginBonusTemplates(registry);

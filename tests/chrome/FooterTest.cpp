@@ -8,12 +8,15 @@
 #include "Common/Error/ServerLog.h"
 #include "Common/Master/MasterManager.h"
 #include "Common/UIComponents/UIButton/UIButton.h"
+#include "Common/UIComponents/UIPageScrollRect/UIPageScrollRect.h"
 #include "Common/UIComponents/UIText/UIText.h"
 #include "Scenes/Common/Dialog/DialogAssets.h"
 #include "Scenes/Common/Footer/Footer.h"
 #include "Scenes/Common/Footer/FooterMenu.h"
 #include "Scenes/Common/Footer/FooterMenuDestinations.h"
 #include "Scenes/Common/Footer/PickupRanking.h"
+#include "Scenes/Information/UIRotationBanner.h"
+#include "Scenes/Information/UIRotationBannerList.h"
 #include "tests/chrome/ChromeFixture.h"
 #include "tests/chrome/RecordingLoads.h"
 #include "tests/support/bundle_shelf.h"
@@ -268,4 +271,39 @@ TEST_F(FooterTest, TheMenuButtonRunsItsActionAtOnceAndClosesAfterTheClip) {
     EXPECT_TRUE(menu) << "the closing clip runs first";
     h.StepFrames(20);
     EXPECT_FALSE(menu);
+}
+
+// The app's own banner strip in the footer: the footer's notices as they come, turning on their
+// own only with two or more, and arrows that do nothing without.
+TEST_F(FooterTest, TheBannerStripTurnsTheFootersNoticesOnlyWithTwoOrMore) {
+    struct Case {
+        int notices;
+        bool scrolls;
+        int pageAfterTwelveSeconds;
+        int pageAfterAnArrow;
+    };
+    FooterMenuDestinations::Set(nullptr);
+    for (const Case& c : {Case{0, false, 0, 0}, Case{1, false, 0, 0}, Case{3, true, 1, 2}}) {
+        SCOPED_TRACE(c.notices);
+        FooterMenuData data;
+        for (int i = 0; i < c.notices; ++i) {
+            data.informationList.push_back({});
+            data.informationList.back().informationId = "n" + std::to_string(i);
+            data.informationList.back().bannerImgId = "banner.png";
+        }
+        FooterMenu* menu = Open(data);
+        auto* strip =
+            menu->rotationBanner->GetComponent<Zavel::Scenes::Information::UIRotationBannerList>();
+        ASSERT_NE(strip, nullptr);
+        EXPECT_EQ(static_cast<int>(strip->Banners().size()), c.notices);
+        EXPECT_EQ(static_cast<int>(strip->PagerIndexImages().size()), c.notices);
+        EXPECT_EQ(strip->bannerScroll->Enabled(), c.scrolls);
+        h.StepFrames(60 * 12);
+        EXPECT_EQ(strip->CurrentPageNum(), c.pageAfterTwelveSeconds);
+        TapButton(strip->rightPageButton);
+        h.StepFrames(60);
+        EXPECT_EQ(strip->CurrentPageNum(), c.pageAfterAnArrow);
+        engine::SceneObject::Destroy(&menu->Owner());
+        h.StepFrames(2);
+    }
 }

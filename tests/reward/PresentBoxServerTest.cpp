@@ -37,6 +37,7 @@
 #include "tests/framework/NewestDialog.h"
 #include "tests/localserver/temp_folder.h"
 #include "tests/network/LocalServerFixture.h"
+#include "tests/reward/HeaderRowOnScreen.h"
 #include "tests/support/bundle_shelf.h"
 #include "tests/support/expect_pixel.h"
 #include "tools/localserver/json_fields.h"
@@ -73,19 +74,8 @@ protected:
 
     // The header's row as the home places it, counting the presents the sign-in reported.
     HeaderOutsideButton* PlaceRow() {
-        engine::SceneObject* screen = Zavel::Scenes::SceneCanvas::Create(
-            "Screen", Zavel::Scenes::SceneCamera::Create({0, 0, 0, 1}));
-        screen->AddComponent<engine::GraphicRaycaster>();
-        auto* row =
-            engine::Runtime::Current()
-                .Templates()
-                .Instantiate(
-                    Dialog::AssetPath(Dialog::AssetBundleItem::
-                                          Scenes__Common__Header__UITemplates__HeaderOutsideButton),
-                    screen)
-                ->GetComponent<HeaderOutsideButton>();
-        const auto badges = Zavel::Common::User::UserManager::Instance().BadgeData();
-        row->Initialize(true, false, true, badges->presentbox(), true, false, [] {});
+        auto* row = reward_test::PlaceHeaderRow(
+            Zavel::Common::User::UserManager::Instance().BadgeData()->presentbox());
         harness.StepFrames(2);
         return row;
     }

@@ -4,6 +4,7 @@
 
 #include "Scenes/Exchange/ExchangeSceneLoader.h"
 #include "Scenes/Gacha/UI/GachaSelectionPopup.h"
+#include "Scenes/Information/UIRotationBannerList.h"
 #include "Scenes/Mission/MissionPopup.h"
 #include "Scenes/Ranking/RankingScene.h"
 
@@ -42,6 +43,15 @@ void FooterMenuDestinations::OpenGachaSelectionPopup(
     bool isShowCloseButton) {
     Gacha::UI::GachaSelectionPopup::Create(bannerGachaIdList, std::move(sceneReturnAction),
                                            isShowCloseButton);
+}
+
+void FooterMenuDestinations::StartRotationBanner(
+    engine::SceneObject& rotationBanner, const std::vector<InformationData>& informationList) {
+    // The footer's own list, as the server sent it: it is neither filtered nor sorted here.
+    if (auto* strip = rotationBanner.GetComponent<Information::UIRotationBannerList>()) {
+        strip->Init(informationList);
+        strip->StartBannerRotationTimer();
+    }
 }
 
 FooterMenuDestinations& FooterMenuDestinations::Current() {

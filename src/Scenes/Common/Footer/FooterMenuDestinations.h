@@ -13,8 +13,8 @@ namespace Zavel::Scenes::Common::Footer {
 // What the footer menu reaches of the screens built later: the mission popup, the ranking
 // and exchange scenes (each requests its own data first), the gacha selection popup and the
 // rotating banner. The app's one opens the mission popup, the gacha selection popup and the
-// Ranking and Exchange scenes and, until the banner lands, nothing else; tests put in one that
-// records what was asked.
+// Ranking and Exchange scenes, and turns the banner; tests put in one that records what was
+// asked.
 class FooterMenuDestinations {
 public:
     using InformationData = Zavel::Common::Network::Http::Protocol::Data::InformationData;
@@ -32,8 +32,8 @@ public:
                                          std::function<void()> sceneReturnAction,
                                          bool isShowCloseButton);
     // Fills the banner on `rotationBanner` with the entries and starts its rotation.
-    virtual void StartRotationBanner(engine::SceneObject& /*rotationBanner*/,
-                                     const std::vector<InformationData>& /*informationList*/) {}
+    virtual void StartRotationBanner(engine::SceneObject& rotationBanner,
+                                     const std::vector<InformationData>& informationList);
 
     static FooterMenuDestinations& Current();
     // Null puts the app's one back.

@@ -10,6 +10,8 @@
 #include "Scenes/Common/Footer/Footer.h"
 #include "Scenes/Common/Footer/FooterMenu.h"
 #include "Scenes/Common/Footer/PickupRanking.h"
+#include "Scenes/Information/InformationTemplates.h"
+#include "Scenes/Information/UIRotationBannerList.h"
 #include "engine/ui/rect_transform.h"
 
 namespace Zavel::Scenes::Common::Footer {
@@ -24,7 +26,6 @@ using Zavel::Common::UIComponents::UIText::UIText;
 constexpr engine::Color kBar{0.2f, 0.36f, 0.55f, 1};
 constexpr engine::Color kMenuPanel{0.95f, 0.9f, 0.78f, 1};
 constexpr engine::Color kDestination{0.93f, 0.55f, 0.25f, 1};
-constexpr engine::Color kBanner{0.55f, 0.75f, 0.9f, 1};
 constexpr engine::Color kRankingBlock{0.85f, 0.8f, 0.65f, 1};
 constexpr engine::Color kIcon{0.6f, 0.6f, 0.6f, 1};
 constexpr engine::Color kNew{0.9f, 0.15f, 0.15f, 1};
@@ -83,7 +84,8 @@ engine::SceneObject* buildMenu(engine::SceneObject& parent) {
     rankingRow(block->Owner(), "Ranking3", 205, ranking->ranking3RankText,
                ranking->ranking3CharaIcon);
     menu->pickupRanking = ranking;
-    menu->rotationBanner = &Parts::Panel(p, "RotationBanner", {0, 65}, {620, 90}, kBanner)->Owner();
+    menu->rotationBanner =
+        &Information::BuildRotationBannerList(p, "RotationBanner", {0, 65}, 56)->Owner();
 
     menu->missionButton = destination(p, "MissionButton", {-228, -45}, "M", &menu->missionNewBadge,
                                       &menu->missionNewCountText);

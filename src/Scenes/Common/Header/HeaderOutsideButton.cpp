@@ -8,6 +8,7 @@
 #include "Common/Network/Http/Protocol/SettingInfoResponse.h"
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/UIComponents/UIText/UIText.h"
+#include "Scenes/Information/InformationListPopup.h"
 #include "Scenes/PresentBox/PresentBoxPopup.h"
 #include "Scenes/SceneManager.h"
 #include "Scenes/Setting/SettingSceneDataPack.h"
@@ -36,6 +37,10 @@ void HeaderOutsideActions::OpenSetting(std::function<void()> returnToPreviousSce
                 SceneBuildIndex::Setting,
                 std::make_shared<Setting::SettingSceneDataPack>(back, response));
         });
+}
+
+void HeaderOutsideActions::OpenInformationList() {
+    Information::InformationListPopup::Open();
 }
 
 void HeaderOutsideActions::OpenPresentBox(std::function<void()> returnToPreviousSceneAction,

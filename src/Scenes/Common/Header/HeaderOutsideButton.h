@@ -18,13 +18,12 @@ class UIText;
 
 namespace Zavel::Scenes::Common::Header {
 
-// What the row beside the header opens: the present box, and the settings after the server's
-// "setting/info" answer. The information list comes with its own screen; until then the app's
-// one opens nothing. Tests record the calls.
+// What the row beside the header opens: the notice list, the present box, and the settings
+// after the server's "setting/info" answer. Tests record the calls.
 class HeaderOutsideActions {
 public:
     virtual ~HeaderOutsideActions() = default;
-    virtual void OpenInformationList() {}
+    virtual void OpenInformationList();
     // `onClose` takes the present count the box reports when it closes.
     virtual void OpenPresentBox(std::function<void()> returnToPreviousSceneAction,
                                 std::function<void(int presentCount)> onClose);
