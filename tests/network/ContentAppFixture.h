@@ -45,10 +45,10 @@ protected:
     // goes home. `atTheTitle` runs once the title is up, before the download.
     void DownloadTheStandardSet(const std::function<void()>& atTheTitle = {}) {
         PlayerAt(Common::Network::Http::Protocol::Data::IntroductionProgress::completed);
-        ASSERT_NO_FATAL_FAILURE(BringTheStandardSetHome());
+        ASSERT_NO_FATAL_FAILURE(BringTheStandardSetHome(atTheTitle));
     }
     // The same for a player made already.
-    void BringTheStandardSetHome() {
+    void BringTheStandardSetHome(const std::function<void()>& atTheTitle = {}) {
         BootToTheTitle();
         if (atTheTitle) {
             atTheTitle();
