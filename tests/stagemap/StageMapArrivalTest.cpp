@@ -406,6 +406,57 @@ TEST_F(StageMapArrivalTest, AFirstClearTellsItsClearTextBeforeTheMapComesInAndOn
     EXPECT_EQ(Sent("stageMap/info"), 3u);
 }
 
+// A clear text made here: nothing to show closes at once; a line number the template has no
+// slot for ends the lines there, and the popup still closes on a touch with the map's music.
+TEST_F(StageMapArrivalTest, AClearTextEndsAtALineWithoutASlotAndNothingClosesAtOnce) {
+    using Data = StageMapStageClearText::TextEffectData;
+    ASSERT_NO_FATAL_FAILURE(ArriveHome());
+    StageMapScene* scene = EnterTheFirstMap(true);
+    ASSERT_NE(scene, nullptr);
+    const auto line = [](int number) {
+        Data::Data data;
+        data.lineNo = number;
+        data.textMsgId = "stage_text_001_01_1";
+        data.fontSize = 20;
+        data.fontColor = "#ffffff";
+        return data;
+    };
+    Protocol::StageMapInfoResponse response;
+    int closed = 0;
+    int mapBgm = 0;
+    const auto play = [&](std::optional<std::vector<Data::Data>> lines) {
+        Data data;
+        data.stageId = "stage_001_01";
+        data.stageClearTextEffectList = std::move(lines);
+        return StageMapStageClearText::Play(
+            response, data, [&closed] { ++closed; }, [&mapBgm] { ++mapBgm; });
+    };
+    struct Case {
+        const char* name;
+        std::optional<std::vector<Data::Data>> lines;
+    };
+    const Case nothing[] = {{"no list", std::nullopt},
+                            {"an empty list", std::vector<Data::Data>{}}};
+    for (const Case& c : nothing) {
+        closed = 0;
+        EXPECT_EQ(play(c.lines), nullptr) << c.name;
+        EXPECT_EQ(closed, 1) << c.name << ": closed at once";
+        EXPECT_EQ(ClearText(), nullptr) << c.name;
+    }
+
+    closed = 0;
+    StageMapStageClearText* popup = play(std::vector<Data::Data>{line(9), line(2), line(1)});
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(harness.StepUntil([popup] { return popup->IsAllShown(); }, 240));
+    EXPECT_EQ(popup->ShownLines(), (std::vector<int>{1, 2})) << "no slot 9";
+    EXPECT_EQ(closed, 0) << "open until a touch";
+    Tap(kScreenMiddle);
+    harness.StepFrames(2);
+    EXPECT_EQ(ClearText(), nullptr);
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(mapBgm, 1) << "the map's music comes back";
+}
+
 // The stars of a stage come from the server's record of its challenges: after a play that
 // reached the first star, the first visit's info popup counts it and marks the one-star
 // reward got; then the arrival plays that star's effect and shows it got. The next visit
