@@ -274,6 +274,68 @@ TEST(StageMapInfoTest, MapRewardsArePaidOnceAsTheyAreToldAndTheInfoCountsTheStar
               "S1003");
 }
 
+// The lines' message ids of the answer's clear texts, each text's stage first.
+std::vector<std::string> TextEffects(const Json::JsonObject* holder, const char* key) {
+    std::vector<std::string> shown;
+    const Json::JsonArray* effects = holder ? ArrayAt(*holder, key) : nullptr;
+    for (const Json::JsonValue& value : effects ? *effects : Json::JsonArray{}) {
+        const Json::JsonObject& effect = *value.As<Json::JsonObject>();
+        std::string line = TextAt(effect, "stageId").value_or("?") + ":";
+        for (const Json::JsonValue& entry : *ArrayAt(effect, "stageClearTextEffectList")) {
+            line += " " + TextAt(*entry.As<Json::JsonObject>(), "textMsgId").value_or("?");
+        }
+        shown.push_back(line);
+    }
+    return shown;
+}
+
+// A stage's clear text comes with its first clear only, also across a restart; asked for
+// again, it is answered only for a stage the player has cleared.
+TEST(StageMapInfoTest, AClearTextIsToldOnceWithItsClearAndAnsweredOnlyWhenCleared) {
+    TempFolder data;
+    TestClock clock;
+    Device device;
+    const auto textEffect = [](RawClient& client, Device& device, const char* stage) {
+        return client.Call(device, "stageMap/textEffect", "{" + Id(stage) + "}");
+    };
+    {
+        auto server = StartServer(data.Path(), clock.Reader());
+        RawClient client(*server);
+        device = client.SignUp();
+        const Reply first = MapInfo(client, device);
+        EXPECT_TRUE(
+            TextEffects(ObjectAt(first.Response(), "clearInfoData"), "stageClearTextEffectList")
+                .empty());
+        EXPECT_EQ(ErrorCode(textEffect(client, device, "stage_001_01")), "S4801")
+            << "open but not cleared";
+        EXPECT_EQ(ErrorCode(textEffect(client, device, "stage_001_09")), "S1003")
+            << "not on the map";
+        ASSERT_NO_FATAL_FAILURE(Clear(client, device, clock, "stage_001_01"));
+        const Reply cleared = MapInfo(client, device);
+        EXPECT_EQ(
+            TextEffects(ObjectAt(cleared.Response(), "clearInfoData"), "stageClearTextEffectList"),
+            (std::vector<std::string>{"stage_001_01: stage_text_001_01_3 "
+                                      "stage_text_001_01_1 stage_text_001_01_2"}))
+            << "as authored; the client orders the lines";
+    }
+    auto server = StartServer(data.Path(), clock.Reader());
+    RawClient client(*server);
+    const Reply after = MapInfo(client, device);
+    EXPECT_TRUE(TextEffects(ObjectAt(after.Response(), "clearInfoData"), "stageClearTextEffectList")
+                    .empty())
+        << "told once";
+    const Reply replay = textEffect(client, device, "stage_001_01");
+    ASSERT_EQ(ErrorCode(replay), std::nullopt);
+    Json::JsonObject holder;
+    Json::JsonArray one;
+    one.push_back(*replay.Response().Find("stageClearTextEffect"));
+    Put(holder, "list", Json::JsonValue(std::move(one)));
+    EXPECT_EQ(TextEffects(&holder, "list"),
+              (std::vector<std::string>{"stage_001_01: stage_text_001_01_3 "
+                                        "stage_text_001_01_1 stage_text_001_01_2"}));
+    EXPECT_EQ(ErrorCode(textEffect(client, device, "stage_001_02")), "S4801");
+}
+
 // Each open type against a record: the stage "s" opens when the record below holds.
 TEST(StageOpensTest, EachOpenTypeReadsThePlayersRecord) {
     struct Case {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "Common/Error/ServerLog.h"
 #include "Common/Network/Http/Protocol/StageMapInfoRequest.h"
 #include "Common/Network/Http/Protocol/StageMapInfoResponse.h"
 #include "Common/Transition/TransitionPattern.h"
@@ -18,6 +19,7 @@
 #include "Scenes/AreaMap/AreaMapScene.h"
 #include "Scenes/AreaMap/Implement/Dialog/AreaMapStageMapAssetBundleDownloader.h"
 #include "Scenes/AreaMap/Implement/Hierarchy/StageMapIcon/AreaMapStageMapIcon.h"
+#include "Scenes/Common/Dialog/TemplateParts.h"
 #include "Scenes/Common/Footer/Footer.h"
 #include "Scenes/Common/Header/HeaderOutsideButton.h"
 #include "Scenes/Common/StoreReviewPopup/StoreReviewPopup.h"
@@ -35,6 +37,7 @@
 #include "Scenes/StageMap/StageMapScene.h"
 #include "Scenes/StageMap/StageMapScrollArea.h"
 #include "Scenes/StageMap/StageMapStage.h"
+#include "Scenes/StageMap/StageMapStageClearText.h"
 #include "Scenes/StageMap/StageMapStageList.h"
 #include "Scenes/StageMap/StageMapStarRewardPopup.h"
 #include "engine/device/url_opener.h"
@@ -53,6 +56,7 @@ using Zavel::TestSupport::ExpectPixel;
 
 constexpr engine::Vec2 kYes{450, 408};
 constexpr engine::Vec2 kNo{190, 408};
+constexpr engine::Vec2 kScreenMiddle{320, 700};
 // The template's looks: an open normal stage, a closed one, the mascot, the frame's back
 // button.
 constexpr engine::Color kOpenStage{0.95f, 0.6f, 0.2f, 1};
@@ -112,11 +116,32 @@ protected:
         return engine::SceneObject::FindFirstActive<StageMapInfoPopup>();
     }
 
-    // The arrival played to its end; the first visit's info popup, where it opens, is closed
-    // by its button.
+    static StageMapStageClearText* ClearText() {
+        return engine::SceneObject::FindFirstActive<StageMapStageClearText>();
+    }
+
+    // A clear text once its first line shows: a touch hurries the rest, the next closes it.
+    void TapThroughClearText() {
+        ASSERT_TRUE(harness.StepUntil(
+            [] { return ClearText() != nullptr && !ClearText()->ShownLines().empty(); }, 600));
+        Tap(kScreenMiddle);
+        ASSERT_TRUE(harness.StepUntil([] { return ClearText()->IsAllShown(); }, 60));
+        Tap(kScreenMiddle);
+        harness.StepFrames(2);
+    }
+
+    // The arrival played to its end; its clear texts are tapped through and the first visit's
+    // info popup, where it opens, is closed by its button.
     void FinishArrival(StageMapScene& scene) {
-        EXPECT_TRUE(harness.StepUntil(
-            [&scene] { return scene.IsArrivalFinished() || InfoPopup() != nullptr; }, 600));
+        while (harness.StepUntil(
+                   [&scene] {
+                       return scene.IsArrivalFinished() || InfoPopup() != nullptr ||
+                              ClearText() != nullptr;
+                   },
+                   600) &&
+               ClearText() != nullptr) {
+            ASSERT_NO_FATAL_FAILURE(TapThroughClearText());
+        }
         if (StageMapInfoPopup* popup = InfoPopup()) {
             harness.StepFrames(2);
             Tap(ScreenCentreOf(popup->closeButton->Owner()));
@@ -279,6 +304,157 @@ TEST_F(StageMapArrivalTest, TheRoadOpensByTheRecordAndAnOpenStageTapOpensItsSetu
     Tap(kNo);
     ASSERT_TRUE(harness.StepUntil([scene] { return scene->IsArrivalFinished(); }, 60));
     EXPECT_EQ(SceneManager::Instance()->ActiveScene(), SceneBuildIndex::StageMap);
+}
+
+// A stage's first clear tells its clear text before the map comes in: the lines in their
+// numbers' order, each in its slot with the server's colours, size (held within bounds) and
+// alignment; a touch hurries every line still to come, the next closes it and the arrival
+// goes on. The text is told once: the next visit plays none.
+TEST_F(StageMapArrivalTest, AFirstClearTellsItsClearTextBeforeTheMapComesInAndOnlyOnce) {
+    using Zavel::Common::Error::ServerLog;
+    using Zavel::Common::UIComponents::UIText::UIText;
+    std::vector<std::string> reports;
+    ServerLog::Reset();
+    ServerLog::SetSender([&reports](const ServerLog::Request& report) {
+        if (report.tag == ServerLog::Request::Tag::StageMapStageClearTextEffectColorInvalidValue) {
+            reports.push_back(report.message);
+        }
+    });
+    struct SenderReset {
+        ~SenderReset() {
+            ServerLog::SetSender(nullptr);
+            ServerLog::Reset();
+        }
+    } senderReset;
+    std::unique_ptr<engine::SoftwareBackend> owned = std::make_unique<engine::SoftwareBackend>();
+    engine::SoftwareBackend& backend = *owned;
+    engine::RenderSystem render{harness.GetRuntime(), std::move(owned)};
+    ASSERT_NO_FATAL_FAILURE(ArriveHome());
+    StageMapScene* scene = EnterTheFirstMap(true);
+    ASSERT_NE(scene, nullptr);
+    ASSERT_NO_FATAL_FAILURE(ClearStage("stage_001_01", 10000));
+    const auto enterAgain = [&]() -> StageMapScene* {
+        Tap(ScreenCentreOf(scene->Frame()->backButton->Owner()));
+        EXPECT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::AreaMap));
+        harness.StepFrames(30);
+        auto* icon = engine::SceneObject::FindFirstActive<AreaMap::AreaMapStageMapIcon>();
+        EXPECT_NE(icon, nullptr);
+        if (icon) {
+            Tap(ScreenCentreOf(*icon->Owner().Find("NormalImage")));
+        }
+        EXPECT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::StageMap));
+        return engine::SceneObject::FindFirstActive<StageMapScene>();
+    };
+    scene = enterAgain();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_TRUE(harness.StepUntil(
+        [] { return ClearText() != nullptr && !ClearText()->ShownLines().empty(); }, 600));
+    StageMapStageClearText& popup = *ClearText();
+    EXPECT_EQ(popup.ShownLines(), (std::vector<int>{1})) << "line 1 first, given second";
+    EXPECT_FALSE(scene->layerHeader->ActiveSelf()) << "before the frame comes in";
+    EXPECT_FALSE(scene->layerFubo->ActiveSelf());
+    EXPECT_FALSE(scene->IsArrivalFinished());
+    const auto text = [&popup](const char* path) {
+        return popup.Owner().Find(path)->GetComponent<UIText>();
+    };
+    EXPECT_EQ(text("1/Text")->GetText(), "森の入り口に着いたよ！");
+    EXPECT_EQ(text("1/Name/NameText")->GetText(), "ふぼ");
+    EXPECT_EQ(text("1/Text")->GetColor(), (engine::Color{1, 0, 0, 1}));
+    EXPECT_EQ(text("1/Name/NameText")->GetColor(), (engine::Color{1, 0, 0, 1}));
+    EXPECT_FALSE(popup.Owner().Find("2")->ActiveSelf()) << "line 2 waits for line 1's entry";
+    harness.StepFrames(2);
+    backend.SaveScreenshot((fs::temp_directory_path() / "zavel_stage_map_clear_text.png").string());
+    const engine::Vec2 plate = ScreenCentreOf(*popup.Owner().Find("1/Name"));
+    ExpectPixel(backend, {plate.x + 97, plate.y}, {0.95f, 0.85f, 0.55f, 1});
+    EXPECT_FALSE(popup.tapImage->ActiveSelf());
+
+    // One touch: lines 2 and 3 jump to the end of their entries, a frame or two each.
+    Tap(kScreenMiddle);
+    ASSERT_TRUE(harness.StepUntil([&popup] { return popup.IsAllShown(); }, 12));
+    EXPECT_EQ(popup.ShownLines(), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(text("2/Text")->GetAlignment(), engine::Alignment::UpperCenter);
+    EXPECT_EQ(text("2/Name/NameText")->GetColor(), Common::Dialog::TemplateParts::TextColor)
+        << "\"red\" is no colour: the template's stays";
+    EXPECT_EQ(text("3/Text")->FontSize(), StageMapStageClearText::kFontSizeMax) << "900 held";
+    EXPECT_EQ(text("3/Text")->GetAlignment(), engine::Alignment::UpperRight);
+    EXPECT_FALSE(popup.Owner().Find("3/Name")->ActiveSelf()) << "no name, no plate";
+    EXPECT_EQ(reports, (std::vector<std::string>{"color=red"})) << "the bad colour, once";
+    harness.StepFrames(2);
+    ASSERT_TRUE(popup.tapImage->ActiveSelf());
+    backend.SaveScreenshot(
+        (fs::temp_directory_path() / "zavel_stage_map_clear_text_done.png").string());
+    const engine::Vec2 tapSign = ScreenCentreOf(*popup.tapImage);
+    ExpectPixel(backend, {tapSign.x - 106, tapSign.y}, {0.95f, 0.95f, 0.95f, 1});
+    EXPECT_FALSE(scene->IsArrivalFinished()) << "it waits for the closing touch";
+
+    Tap(kScreenMiddle);
+    harness.StepFrames(2);
+    EXPECT_EQ(ClearText(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(FinishArrival(*scene));
+    EXPECT_TRUE(scene->StageList()->Find("stage_001_02")->IsOpenLook()) << "the arrival went on";
+
+    scene = enterAgain();
+    ASSERT_NE(scene, nullptr);
+    bool told = false;
+    ASSERT_TRUE(harness.StepUntil(
+        [&] {
+            told = told || ClearText() != nullptr;
+            return scene->IsArrivalFinished();
+        },
+        600));
+    EXPECT_FALSE(told) << "told once";
+    EXPECT_EQ(Sent("stageMap/info"), 3u);
+}
+
+// A clear text made here: nothing to show closes at once; a line number the template has no
+// slot for ends the lines there, and the popup still closes on a touch with the map's music.
+TEST_F(StageMapArrivalTest, AClearTextEndsAtALineWithoutASlotAndNothingClosesAtOnce) {
+    using Data = StageMapStageClearText::TextEffectData;
+    ASSERT_NO_FATAL_FAILURE(ArriveHome());
+    StageMapScene* scene = EnterTheFirstMap(true);
+    ASSERT_NE(scene, nullptr);
+    const auto line = [](int number) {
+        Data::Data data;
+        data.lineNo = number;
+        data.textMsgId = "stage_text_001_01_1";
+        data.fontSize = 20;
+        data.fontColor = "#ffffff";
+        return data;
+    };
+    Protocol::StageMapInfoResponse response;
+    int closed = 0;
+    int mapBgm = 0;
+    const auto play = [&](std::optional<std::vector<Data::Data>> lines) {
+        Data data;
+        data.stageId = "stage_001_01";
+        data.stageClearTextEffectList = std::move(lines);
+        return StageMapStageClearText::Play(
+            response, data, [&closed] { ++closed; }, [&mapBgm] { ++mapBgm; });
+    };
+    struct Case {
+        const char* name;
+        std::optional<std::vector<Data::Data>> lines;
+    };
+    const Case nothing[] = {{"no list", std::nullopt},
+                            {"an empty list", std::vector<Data::Data>{}}};
+    for (const Case& c : nothing) {
+        closed = 0;
+        EXPECT_EQ(play(c.lines), nullptr) << c.name;
+        EXPECT_EQ(closed, 1) << c.name << ": closed at once";
+        EXPECT_EQ(ClearText(), nullptr) << c.name;
+    }
+
+    closed = 0;
+    StageMapStageClearText* popup = play(std::vector<Data::Data>{line(9), line(2), line(1)});
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(harness.StepUntil([popup] { return popup->IsAllShown(); }, 240));
+    EXPECT_EQ(popup->ShownLines(), (std::vector<int>{1, 2})) << "no slot 9";
+    EXPECT_EQ(closed, 0) << "open until a touch";
+    Tap(kScreenMiddle);
+    harness.StepFrames(2);
+    EXPECT_EQ(ClearText(), nullptr);
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(mapBgm, 1) << "the map's music comes back";
 }
 
 // The stars of a stage come from the server's record of its challenges: after a play that

@@ -39,6 +39,7 @@
 #include "Scenes/StageMap/StageMapReturn.h"
 #include "Scenes/StageMap/StageMapScrollArea.h"
 #include "Scenes/StageMap/StageMapStage.h"
+#include "Scenes/StageMap/StageMapStageClearText.h"
 #include "Scenes/StageMap/StageMapStageList.h"
 #include "Scenes/StageMap/StageMapStarRewardPopup.h"
 #include "Scenes/StageMap/StageMapUtility.h"
@@ -339,6 +340,7 @@ engine::Task StageMapScene::reopenPuzzleSetup() {
 
 void StageMapScene::OnTransitionOpened() {
     if (isPuzzleSetupReopened) {
+        isBgmEnabled = true;
         playBgm();
         setTouchStop(false);
         return;
@@ -348,6 +350,20 @@ void StageMapScene::OnTransitionOpened() {
 
 engine::Task StageMapScene::doFirstFlow() {
     const auto& response = dataPack->StageMapResponse;
+    engine::Ref<StageMapScene> self(this);
+    if (response.clearInfoData && response.clearInfoData->stageClearTextEffectList) {
+        for (const auto& effect : *response.clearInfoData->stageClearTextEffectList) {
+            co_await WaitUntilClosed([&](std::function<void()> close) {
+                StageMapStageClearText::Play(response, effect, std::move(close), [self] {
+                    if (self) {
+                        self->playBgm();
+                    }
+                });
+            });
+        }
+    }
+    // The map's music only from here: the story texts before it play their own.
+    isBgmEnabled = true;
     playBgm();
     if (stageList) {
         stageList->PlayInAnimation();
@@ -380,7 +396,6 @@ engine::Task StageMapScene::doFirstFlow() {
         }
     }
     if (stageList) {
-        engine::Ref<StageMapScene> self(this);
         co_await stageList->PlayOpenAnimation([self](std::string stageId) -> engine::Task {
             if (self) {
                 co_await self->scrollToStage(std::move(stageId));
@@ -487,6 +502,9 @@ void StageMapScene::setTouchStop(bool stopped) {
 }
 
 void StageMapScene::playBgm() {
+    if (!isBgmEnabled) {
+        return;
+    }
     const std::string& bgm = dataPack->StageMapResponse.stagemapBgm;
     if (!bgm.empty()) {
         SoundManager::Instance()->PlayBgmByCueName(bgm);

@@ -83,6 +83,7 @@ private:
         std::shared_ptr<Zavel::Common::Network::Http::Protocol::Data::StageMapPuzzleSetupData>
             setup);
     void setTouchStop(bool stopped);
+    // Only once the arrival has come to the map's own music (or the reopened setup has shown).
     void playBgm();
 
     std::shared_ptr<StageMapDataPack> dataPack;
@@ -94,6 +95,7 @@ private:
     engine::Ref<Common::Header::HeaderOutsideButton> headerOutsideButton;
     bool isPuzzleSetupReopened = false;
     bool isArrivalFinished = false;
+    bool isBgmEnabled = false;
 };
 
 }  // namespace Zavel::Scenes::StageMap

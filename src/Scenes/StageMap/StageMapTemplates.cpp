@@ -14,6 +14,7 @@
 #include "Scenes/StageMap/StageMapInfoPopupTemplate.h"
 #include "Scenes/StageMap/StageMapLine.h"
 #include "Scenes/StageMap/StageMapStage.h"
+#include "Scenes/StageMap/StageMapStageClearTextTemplate.h"
 #include "Scenes/StageMap/StageMapStarRewardPopupTemplate.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -213,6 +214,7 @@ engine::SceneObject* buildRoad(engine::SceneObject& parent, const Road& road) {
 void RegisterStageMapTemplates(engine::TemplateRegistry& templates) {
     RegisterStageMapInfoPopupTemplate(templates);
     RegisterStageMapStarRewardPopupTemplate(templates);
+    RegisterStageMapStageClearTextTemplate(templates);
     Common::StoreReviewPopup::RegisterStoreReviewPopupTemplate(templates);
     for (const StageLook& look : kLooks) {
         templates.Register(

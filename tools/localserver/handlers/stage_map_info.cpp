@@ -1,7 +1,8 @@
 // "stageMap/info": a stage map of content/server/puzzle.json as the player's own record leaves
 // it (stage_opens.h). What is new (a stage's open and clear, each star reached, the map's first
 // visit and clear) is reported once: the answer remembers it in the player's belongings
-// (`stageMapSeen`), so that neither a second call nor a restart reports it again. `lastPlayStageId`
+// (`stageMapSeen`), so that neither a second call nor a restart reports it again; a newly cleared
+// stage's clear text comes with its clear. `lastPlayStageId`
 // is the stage of the map's last accepted start; `currentStageId`, where the mascot goes, the first
 // open stage not cleared yet in the map's order (the last open one when all are). A stage named in
 // `openPuzzleSetupStageId` brings its setup record, so that its setup popup opens at once; a
@@ -14,6 +15,7 @@
 #include "tools/localserver/handlers/stage_challenges.h"
 #include "tools/localserver/handlers/stage_map_rewards.h"
 #include "tools/localserver/handlers/stage_opens.h"
+#include "tools/localserver/handlers/stage_text_effects.h"
 
 namespace localserver {
 namespace {
@@ -89,6 +91,7 @@ void StageMapInfo(Call& call) {
     }
 
     Json::JsonArray stageDataList;
+    Json::JsonArray textEffects;
     std::string stagemapName;
     for (std::size_t i = 0; i < records.size(); ++i) {
         const StageRecord& record = records[i];
@@ -107,6 +110,13 @@ void StageMapInfo(Call& call) {
         if (record.isOpen) {
             MarkSeen(seen, "opened", record.stageId);
         }
+        // A stage's clear text is told with its first clear, kept as that clear is.
+        if (isNewClear) {
+            if (std::optional<Json::JsonObject> effect =
+                    StageClearTextEffect(*record.stage, stagemapId, record.stageId)) {
+                textEffects.push_back(Object(std::move(*effect)));
+            }
+        }
         if (record.isCleared) {
             MarkSeen(seen, "cleared", record.stageId);
         }
@@ -117,9 +127,10 @@ void StageMapInfo(Call& call) {
     const bool isMapNewClear = isMapCleared && !Seen(seen, "map", "cleared");
     // The rewards are paid as their news is told, and so once: both are kept in one save.
     const MapStars stars = CountMapStars(records);
-    Put(call.response, "clearInfoData",
-        Object(PayStageMapRewards(call, stagemapId, stars,
-                                  IntegerAt(seen, "starsToldTotal").value_or(0), isMapNewClear)));
+    Json::JsonObject clearInfo = PayStageMapRewards(
+        call, stagemapId, stars, IntegerAt(seen, "starsToldTotal").value_or(0), isMapNewClear);
+    Put(clearInfo, "stageClearTextEffectList", Json::JsonValue(std::move(textEffects)));
+    Put(call.response, "clearInfoData", Object(std::move(clearInfo)));
     Put(seen, "starsToldTotal", Integer(stars.now));
     // The store review is asked for once, at the first map a player clears.
     const bool isStoreReview = isMapNewClear && !TextAt(player.belongings, "storeReviewAsked");

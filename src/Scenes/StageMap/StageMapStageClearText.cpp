@@ -1,0 +1,206 @@
+#include "Scenes/StageMap/StageMapStageClearText.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "Common/Error/ServerLog.h"
+#include "Common/Network/Http/Protocol/StageMapInfoResponse.h"
+#include "Common/Sounds/SoundManager.h"
+#include "Common/UIComponents/UIButton/UIButton.h"
+#include "Common/UIComponents/UIText/UIText.h"
+#include "Common/UIComponents/UITouchArea/UITouchArea.h"
+#include "Common/Utility/AnimationPlayer.h"
+#include "Common/Utility/LoadChecker.h"
+#include "Scenes/Game/ParseHtmlColor.h"
+#include "Scenes/StageMap/StageMapPopupOpening.h"
+#include "Scenes/StageMap/StageMapReport.h"
+#include "engine/core/clone_map.h"
+#include "engine/core/scene_object.h"
+
+namespace Zavel::Scenes::StageMap {
+namespace {
+
+using Zavel::Common::Master::Data::StagemapStageClearEffectSoundMaster;
+using Zavel::Common::UIComponents::UIText::UIText;
+using ClearTextLine = Zavel::Common::Network::Http::Protocol::Data::StageMapTextEffectData::Data;
+
+constexpr const char* kStoryBgm = "zvl_bgm_stagemap_story_up";
+
+std::string ClearTextBgm(const StageMapStageClearText::Response& response,
+                         const std::string& stageId) {
+    if (response.clearEffectSoundDataList) {
+        for (const auto& sound : *response.clearEffectSoundDataList) {
+            if (sound.effectType == StagemapStageClearEffectSoundMaster::EffectType::text &&
+                sound.stageId == stageId) {
+                return sound.bgm;
+            }
+        }
+    }
+    return kStoryBgm;
+}
+
+// A colour the server sent; one that does not parse keeps the template's and is reported
+// once per text.
+void ColourText(UIText& text, const std::string& colour) {
+    if (const auto parsed = Zavel::Scenes::Game::GameSceneUIParam::ParseHtmlColor(colour)) {
+        text.SetColor(*parsed);
+    } else {
+        using Zavel::Common::Error::ServerLog;
+        ServerLog::SendError(ServerLog::Request::Tag::StageMapStageClearTextEffectColorInvalidValue,
+                             "color=" + colour, ServerLog::ExcludeType::TagAndMessageEqual);
+    }
+}
+
+UIText* TextAtPath(engine::SceneObject& slot, const char* path) {
+    engine::SceneObject* found = slot.Find(path);
+    return found ? found->GetComponent<UIText>() : nullptr;
+}
+
+}  // namespace
+
+StageMapStageClearText* StageMapStageClearText::Play(const Response& response, TextEffectData data,
+                                                     std::function<void()> onClose,
+                                                     std::function<void()> playMapBgm) {
+    if (!data.stageClearTextEffectList || data.stageClearTextEffectList->empty()) {
+        if (onClose) {
+            onClose();
+        }
+        return nullptr;
+    }
+    auto* popup = InstantiatePopupOrClose<StageMapStageClearText>(
+        Zavel::Common::Resource::AssetBundle::AssetBundleItem::
+            Scenes__StageMap__StageClearText__UITemplates__StageClearText,
+        "clear text", onClose);
+    if (!popup) {
+        return nullptr;
+    }
+    popup->onCloseCallback = std::move(onClose);
+    popup->playMapBgmAction = std::move(playMapBgm);
+    const std::string bgm = ClearTextBgm(response, data.stageId);
+    popup->data = std::move(data);
+    // The explanation of the stage's characters is not part of this build: the button stays
+    // hidden.
+    if (popup->explanationButton) {
+        popup->explanationButton->Owner().SetActive(false);
+    }
+    if (popup->tapImage) {
+        popup->tapImage->SetActive(false);
+    }
+    popup->StartTask(popup->doPlay(bgm));
+    return popup;
+}
+
+engine::Task StageMapStageClearText::doPlay(std::string bgm) {
+    auto* sound = Zavel::Common::Sounds::SoundManager::Instance();
+    sound->StopBgm();
+    {
+        const auto loaded = std::make_shared<Zavel::Common::Utility::LoadChecker>();
+        const std::array<std::string, 1> cues{bgm};
+        sound->LoadCueSheetsByCueName(cues, loaded, false);
+        co_await loaded->AllLoadWait();
+        sound->PlayBgmByCueName(bgm);
+    }
+    engine::Ref<StageMapStageClearText> self(this);
+    if (touchArea) {
+        touchArea->SetTouchDownAction([self](const auto&) {
+            if (self) {
+                self->isSkip = true;
+            }
+        });
+    }
+    auto& lines = *data.stageClearTextEffectList;
+    std::stable_sort(
+        lines.begin(), lines.end(),
+        [](const ClearTextLine& a, const ClearTextLine& b) { return a.lineNo < b.lineNo; });
+    for (const ClearTextLine& line : lines) {
+        engine::SceneObject* slot = Owner().Find(std::to_string(line.lineNo));
+        if (!slot) {
+            // The lines after a number the template has no slot for are not shown.
+            ReportOnce("the clear text has no slot for line " + std::to_string(line.lineNo));
+            break;
+        }
+        showLine(*slot, line);
+        engine::SceneObject* text = slot->Find("Text");
+        auto* clip =
+            text ? text->GetComponent<Zavel::Common::Animation::AnimationPlayer>() : nullptr;
+        if (!clip || !clip->HasClip(Zavel::Common::Animation::AnimationPlayer::DefaultClipName)) {
+            continue;
+        }
+        clip->Play(Zavel::Common::Animation::AnimationPlayer::DefaultClipName);
+        while (clip->IsPlay()) {
+            // A touch hurries this line and every later one to the end of its entry.
+            if (isSkip) {
+                clip->SetTime(clip->GetTotalTime());
+            }
+            co_await engine::NextFrame{};
+        }
+    }
+    isAllShown = true;
+    if (tapImage) {
+        tapImage->SetActive(true);
+    }
+    if (touchArea) {
+        touchArea->SetTouchDownAction([self](const auto&) {
+            if (self) {
+                self->close();
+            }
+        });
+    }
+}
+
+void StageMapStageClearText::showLine(engine::SceneObject& slot, const ClearTextLine& line) {
+    slot.SetActive(true);
+    shownLines.push_back(line.lineNo);
+    if (!line.charaNameMsgId.empty()) {
+        if (engine::SceneObject* name = slot.Find("Name")) {
+            name->SetActive(true);
+        }
+        if (UIText* name = TextAtPath(slot, "Name/NameText")) {
+            name->SetTextFromMessageMasterId(line.charaNameMsgId);
+            ColourText(*name, line.charaFontColor);
+        }
+    }
+    UIText* text = TextAtPath(slot, "Text");
+    if (!text) {
+        return;
+    }
+    text->SetTextFromMessageMasterId(line.textMsgId);
+    // The size comes from the server: held within what a slot can show.
+    text->SetFontSize(std::clamp(line.fontSize, kFontSizeMin, kFontSizeMax));
+    using Alignment = TextEffectData::Alignment;
+    switch (line.alignment) {
+        case Alignment::left:
+            text->SetAlignment(engine::Alignment::UpperLeft);
+            break;
+        case Alignment::center:
+            text->SetAlignment(engine::Alignment::UpperCenter);
+            break;
+        case Alignment::right:
+            text->SetAlignment(engine::Alignment::UpperRight);
+            break;
+    }
+    ColourText(*text, line.fontColor);
+}
+
+void StageMapStageClearText::close() {
+    if (touchArea) {
+        touchArea->ResetTouchDownAction();
+    }
+    auto* sound = Zavel::Common::Sounds::SoundManager::Instance();
+    sound->PlaySe(Zavel::Common::Sounds::SoundCueName::zvl_se_menu_stagemap_story_tap);
+    sound->StopBgm();
+    if (playMapBgmAction) {
+        playMapBgmAction();
+    }
+    DestroyThenClose(Owner(), std::move(onCloseCallback));
+}
+
+void StageMapStageClearText::OnCloned(const engine::CloneMap& map) {
+    PopupBase::OnCloned(map);
+    touchArea = map.Remap(touchArea);
+    explanationButton = map.Remap(explanationButton);
+    tapImage = map.Remap(tapImage);
+}
+
+}  // namespace Zavel::Scenes::StageMap
