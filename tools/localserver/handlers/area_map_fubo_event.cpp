@@ -80,7 +80,8 @@ void AreaMapFuboEvent(Call& call) {
     Put(call.response, "status", Text(action == "playSkit" ? "skit" : "update_only"));
 }
 
-const RegisterHandler registered("areaMap/fuboEvent", Session::Needed, &AreaMapFuboEvent);
+const RegisterHandler areaMapFuboEventHandler("areaMap/fuboEvent", Session::Needed,
+                                              &AreaMapFuboEvent);
 
 }  // namespace
 }  // namespace localserver

@@ -27,7 +27,8 @@ void StageMapTextEffect(Call& call) {
     call.Fail("badRequest");
 }
 
-const RegisterHandler registered("stageMap/textEffect", Session::Needed, &StageMapTextEffect);
+const RegisterHandler stageMapTextEffectHandler("stageMap/textEffect", Session::Needed,
+                                                &StageMapTextEffect);
 
 }  // namespace
 }  // namespace localserver
