@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "Common/Sounds/InBuildSoundCueName.h"
 #include "Common/Utility/AnimationPlayer.h"
@@ -12,6 +14,8 @@
 #include "Scenes/Title/OpeningPlayer.h"
 #include "Scenes/Title/TitleAnimationController.h"
 #include "engine/animation/animation_clip.h"
+#include "engine/movie/movie_component.h"
+#include "engine/movie/movie_state.h"
 #include "tests/framework/FrameworkFixture.h"
 #include "tests/framework/SoundFixture.h"
 #include "tests/support/opening_movie_bundles.h"
@@ -122,6 +126,10 @@ struct OpeningPlayerTest : TitleAnimationTest {
     static bool MovieShown() {
         return engine::SceneObject::FindFirstActive<OpeningMoviePopup>() != nullptr;
     }
+    static bool MoviePlaying() {
+        auto* movie = engine::SceneObject::FindFirstActive<engine::MovieComponent>();
+        return movie != nullptr && movie->Player().State() == engine::MovieState::Playing;
+    }
     static long TitleBgmStarts() {
         const auto starts = Starts();
         return std::count(starts.begin(), starts.end(), kTitleBgm);
@@ -165,7 +173,14 @@ TEST_F(OpeningPlayerTest, AfterASkippedMovieTheTitleMusicReturnsAndTheNextNeedsN
     ASSERT_TRUE(opening->TrySetPlayable(true));
     h.StepFrames(181, 0.5);
     ASSERT_TRUE(h.StepUntil([] { return MovieShown(); }, 10));
-    h.StepFrames(10);
+    // The movie's data comes from its bundle on a worker, in real time: the skip tap counts
+    // once it plays.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!MoviePlaying() && std::chrono::steady_clock::now() < giveUp) {
+        h.StepFrames(1, 0.0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(MoviePlaying());
     const long before = TitleBgmStarts();
     Tap({320, 568}, 3);
     ASSERT_TRUE(h.StepUntil([] { return !MovieShown(); }, 30));
