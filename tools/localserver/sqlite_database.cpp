@@ -50,14 +50,65 @@ Database::Database(const std::filesystem::path& file)
         Execute("PRAGMA synchronous=NORMAL");
         Execute("PRAGMA foreign_keys=ON");
     } catch (...) {
-        sqlite3_close(db);
-        db = nullptr;
+        Close();
         throw;
     }
 }
 
 Database::~Database() {
+    Close();
+}
+
+void Database::Close() {
+    // SQLite keeps a connection open while any statement of it is.
+    for (auto& [sql, statements] : idle) {
+        for (sqlite3_stmt* statement : statements) {
+            sqlite3_finalize(statement);
+        }
+    }
+    idle.clear();
     sqlite3_close(db);
+    db = nullptr;
+}
+
+namespace {
+
+// Beyond this many texts a new one is prepared and finalized each use, so that statements
+// built from changing text cannot grow the cache without end.
+constexpr std::size_t kKeptTexts = 256;
+
+}  // namespace
+
+sqlite3_stmt* Database::Take(std::string_view sql, Idle*& pool) {
+    auto found = idle.find(sql);
+    if (found == idle.end() && idle.size() < kKeptTexts) {
+        found = idle.emplace(std::string(sql), Idle{}).first;
+    }
+    pool = found == idle.end() ? nullptr : &found->second;
+    if (pool != nullptr && !pool->empty()) {
+        sqlite3_stmt* statement = pool->back();
+        pool->pop_back();
+        return statement;
+    }
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v3(db, sql.data(), static_cast<int>(sql.size()),
+                           pool != nullptr ? SQLITE_PREPARE_PERSISTENT : 0, &statement,
+                           nullptr) != SQLITE_OK) {
+        sqlite3_finalize(statement);
+        Fail("cannot prepare \"" + std::string(sql) + "\"");
+    }
+    return statement;
+}
+
+void Database::Give(sqlite3_stmt* statement, Idle* pool) {
+    if (pool == nullptr) {
+        sqlite3_finalize(statement);
+        return;
+    }
+    // Reset, it holds no read of the file and no values for its next use.
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    pool->push_back(statement);
 }
 
 void Database::Fail(std::string_view what) const {
@@ -79,15 +130,11 @@ std::int64_t Database::Changes() const {
     return sqlite3_changes64(db);
 }
 
-Statement::Statement(Database& database, std::string_view sql) : database(database) {
-    if (sqlite3_prepare_v2(database.Handle(), sql.data(), static_cast<int>(sql.size()), &statement,
-                           nullptr) != SQLITE_OK) {
-        database.Fail("cannot prepare \"" + std::string(sql) + "\"");
-    }
-}
+Statement::Statement(Database& database, std::string_view sql)
+    : database(database), statement(database.Take(sql, pool)) {}
 
 Statement::~Statement() {
-    sqlite3_finalize(statement);
+    database.Give(statement, pool);
 }
 
 Statement& Statement::Bind(int index, std::int64_t value) {

@@ -2,10 +2,13 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/crypto/bytes.h"
 
@@ -39,8 +42,20 @@ public:
     [[noreturn]] void Fail(std::string_view what) const;
 
 private:
+    friend class Statement;
+    using Idle = std::vector<sqlite3_stmt*>;
+
+    // A prepared statement of this text, kept from an earlier use or made now; `pool` is where
+    // it goes back to (null: it is not kept).
+    sqlite3_stmt* Take(std::string_view sql, Idle*& pool);
+    void Give(sqlite3_stmt* statement, Idle* pool);
+    void Close();
+
     sqlite3* db = nullptr;
     std::string name;
+    // Statements prepared once and kept by their text, each ready for its next use: a call
+    // runs the same few statements, and preparing one costs more than running it.
+    std::map<std::string, Idle, std::less<>> idle;
 };
 
 // A prepared statement: Bind by 1-based index, then Step through the rows.
@@ -67,6 +82,7 @@ public:
 private:
     Database& database;
     sqlite3_stmt* statement = nullptr;
+    Database::Idle* pool = nullptr;
 };
 
 // BEGIN IMMEDIATE .. COMMIT; rolled back when it goes without Commit (an exception).
