@@ -161,5 +161,39 @@ TEST_F(EnvelopeTest, UnknownPathAndOtherMethodsAreRefused) {
     EXPECT_EQ(client.SendRaw(engine::HttpMethod::Get, "title/info", {}, "").status, 405);
 }
 
+// The server handles several calls at once: each in flight is answered for its own player,
+// logged once, and a re-send of one made in the crowd still gets its first answer.
+TEST_F(EnvelopeTest, CallsInFlightTogetherAreEachAnsweredForTheirPlayerAndLoggedOnce) {
+    constexpr int kCalls = 8;
+    std::vector<Device> devices;
+    std::vector<std::optional<std::int64_t>> userNos;
+    for (int i = 0; i < kCalls; ++i) {
+        devices.push_back(client.SignUp());
+        const Reply alone = client.Call(devices.back(), "setting/info");
+        ASSERT_TRUE(alone.answer);
+        userNos.push_back(IntegerAt(*ObjectAt(alone.Common(), "userData"), "userNo"));
+    }
+    server->Log().Clear();
+    std::vector<Envelope> sent;
+    std::vector<std::shared_ptr<engine::HttpRequest>> inFlight;
+    for (Device& device : devices) {
+        sent.push_back(client.Seal(device.NextCommonJson(), "{}"));
+        inFlight.push_back(client.Start("setting/info", sent.back(), 10));
+    }
+    std::vector<Reply> replies;
+    for (int i = 0; i < kCalls; ++i) {
+        replies.push_back(client.Finish(*inFlight[static_cast<std::size_t>(i)]));
+        ASSERT_TRUE(replies.back().answer) << i;
+        const Json::JsonObject* userData = ObjectAt(replies.back().Common(), "userData");
+        ASSERT_NE(userData, nullptr) << i;
+        EXPECT_EQ(IntegerAt(*userData, "userNo"), userNos[static_cast<std::size_t>(i)]);
+    }
+    EXPECT_EQ(server->Log().EntriesFor("setting/info").size(), static_cast<std::size_t>(kCalls));
+
+    const Reply resent = client.Send("setting/info", sent[3]);
+    ASSERT_TRUE(resent.answer);
+    EXPECT_EQ(ToJsonText(Object(*resent.answer)), ToJsonText(Object(*replies[3].answer)));
+}
+
 }  // namespace
 }  // namespace localserver::testing

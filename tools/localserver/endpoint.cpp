@@ -65,8 +65,9 @@ Endpoint::Endpoint(const ServerKeys& keys, GameApi& api, FaultTable& faults, Req
                    std::function<void(const LoggedRequest&)> onRequest)
     : keys(keys), api(api), faults(faults), log(log), onRequest(std::move(onRequest)) {}
 
-OutgoingAnswer Endpoint::Serve(const IncomingRequest& request) {
-    LoggedRequest entry;
+ServedRequest Endpoint::Handle(const IncomingRequest& request) {
+    ServedRequest served;
+    LoggedRequest& entry = served.entry;
     entry.path = NormalizePath(request.target);
     if (entry.path.starts_with(kReviewPrefix)) {
         entry.review = true;
@@ -75,20 +76,28 @@ OutgoingAnswer Endpoint::Serve(const IncomingRequest& request) {
     entry.headers = LoggedHeaders(request);
     entry.envelopeDigest = EnvelopeDigest(request);
 
-    OutgoingAnswer answer;
     try {
-        answer = Answer(request, entry);
+        served.answer = Answer(request, entry);
     } catch (const std::exception& e) {
         // A handler fault is the server's own; the client sees an ordinary 500.
         entry.error = std::string("server failure: ") + e.what();
-        answer = {500, ""};
+        served.answer = {500, ""};
     }
-    entry.status = answer.status;
+    entry.status = served.answer.status;
+    return served;
+}
+
+void Endpoint::Record(LoggedRequest entry) {
     if (onRequest) {
         onRequest(entry);
     }
     log.Add(std::move(entry));
-    return answer;
+}
+
+OutgoingAnswer Endpoint::Serve(const IncomingRequest& request) {
+    ServedRequest served = Handle(request);
+    Record(std::move(served.entry));
+    return std::move(served.answer);
 }
 
 OutgoingAnswer Endpoint::Answer(const IncomingRequest& request, LoggedRequest& entry) {

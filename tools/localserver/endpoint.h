@@ -10,14 +10,27 @@
 
 namespace localserver {
 
+// An answer and what the request log keeps of its request.
+struct ServedRequest {
+    OutgoingAnswer answer;
+    LoggedRequest entry;
+};
+
 // What the server does with one HTTP request, apart from the connection: checks the method
 // and path, opens the envelope, applies a fault or runs the game API, seals the answer and
-// logs the request. Safe from any thread.
+// logs the request.
 class Endpoint {
 public:
     Endpoint(const ServerKeys& keys, GameApi& api, FaultTable& faults, RequestLog& log,
              std::function<void(const LoggedRequest&)> onRequest);
 
+    // All but the logging. Safe from any thread, so that the server opens envelopes and seals
+    // answers (its costliest work: the key's RSA, the ciphers, the compression) on several
+    // threads at once, while the game API runs one call at a time.
+    ServedRequest Handle(const IncomingRequest& request);
+    // Logs a request that Handle served; the server's thread does so before the answer goes.
+    void Record(LoggedRequest entry);
+    // Handle, then Record.
     OutgoingAnswer Serve(const IncomingRequest& request);
 
 private:

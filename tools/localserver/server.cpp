@@ -2,8 +2,10 @@
 
 #include <boost/asio/post.hpp>
 
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
+#include <thread>
 #include <utility>
 
 #include "engine/crypto/hmac.h"
@@ -82,6 +84,11 @@ Server::State::State(ServerOptions options)
     // other's entry tokens, as a matching server takes the game server's.
     api.SignEntriesWith(engine::HmacSha1(engine::BytesFromString(keys.tlsKeyPem),
                                          engine::BytesFromString("multiplayer entry")));
+}
+
+std::size_t Server::State::WorkerCount() {
+    // The game API takes one call at a time; beyond a few workers the rest would only wait.
+    return std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4);
 }
 
 Server::Server(ServerOptions options) : state(std::make_shared<State>(std::move(options))) {

@@ -1,5 +1,7 @@
 #include "tools/localserver/server_connection.h"
 
+#include <boost/asio/executor_work_guard.hpp>
+#include <boost/asio/post.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
@@ -125,12 +127,20 @@ void Connection::OnRead(const ErrorCode& error) {
         WriteWhenDue(std::move(*content), keepAlive);
         return;
     }
-    OutgoingAnswer answer = server.endpoint.Serve(request);
-    if (answer.drop) {
-        BreakOff();
-        return;
-    }
-    WriteWhenDue(std::move(answer), keepAlive);
+    // Handled on a worker; logged and answered back on this connection's thread.
+    asio::post(server.workers, [self = shared_from_this(), request = std::move(request), keepAlive,
+                                running = asio::make_work_guard(server.io)]() mutable {
+        ServedRequest served = self->server.endpoint.Handle(request);
+        asio::post(self->stream.get_executor(),
+                   [self, served = std::move(served), keepAlive]() mutable {
+                       self->server.endpoint.Record(std::move(served.entry));
+                       if (served.answer.drop) {
+                           self->BreakOff();
+                           return;
+                       }
+                       self->WriteWhenDue(std::move(served.answer), keepAlive);
+                   });
+    });
 }
 
 void Connection::WriteWhenDue(OutgoingAnswer answer, bool keepAlive) {

@@ -3,7 +3,9 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ssl/context.hpp>
 #include <boost/asio/steady_timer.hpp>
+#include <boost/asio/thread_pool.hpp>
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -47,7 +49,13 @@ struct Server::State {
     bool stopping = false;               // a tick already due must not start another
     std::optional<boost::asio::ssl::context> tls;
     std::optional<listener::Listener> listener;
+    // Where requests are handled (Endpoint::Handle), a few at once. Each job keeps the I/O
+    // thread running until its answer is back there, so none is in flight when the rest of the
+    // state goes.
+    boost::asio::thread_pool workers{WorkerCount()};
     std::thread thread;
+
+    static std::size_t WorkerCount();
 };
 
 }  // namespace localserver
