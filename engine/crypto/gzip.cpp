@@ -31,9 +31,9 @@ void Refill(z_stream& stream, ByteView input, std::size_t& fed) {
 // building and freeing it every time cost more than compressing a small request.
 class Compressor {
 public:
-    Compressor() {
-        if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, kGzipWindowBits, 8,
-                         Z_DEFAULT_STRATEGY) != Z_OK) {
+    explicit Compressor(int level) {
+        if (deflateInit2(&stream, level, Z_DEFLATED, kGzipWindowBits, 8, Z_DEFAULT_STRATEGY) !=
+            Z_OK) {
             throw CompressionError("gzip: cannot start the compressor");
         }
     }
@@ -84,8 +84,12 @@ private:
 
 }  // namespace
 
-Bytes Gzip(ByteView plain) {
-    thread_local Compressor compressor;
+Bytes Gzip(ByteView plain, GzipEffort effort) {
+    if (effort == GzipEffort::Fastest) {
+        thread_local Compressor fastest(Z_BEST_SPEED);
+        return fastest.Compress(plain);
+    }
+    thread_local Compressor compressor(Z_DEFAULT_COMPRESSION);
     return compressor.Compress(plain);
 }
 

@@ -13,8 +13,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// One gzip member (RFC 1952) at zlib's default level.
-Bytes Gzip(ByteView plain);
+// How hard the compressor works: zlib's default level, or its fastest (about three times as
+// fast on text, for a fifth more bytes).
+enum class GzipEffort { Default, Fastest };
+
+// One gzip member (RFC 1952).
+Bytes Gzip(ByteView plain, GzipEffort effort = GzipEffort::Default);
 
 // Inflates every member of the stream, one after the other. Throws
 // CompressionError for an empty, corrupt or truncated stream, for bytes after a

@@ -12,8 +12,11 @@ namespace localserver {
 std::string EncipherText(std::string_view plain, std::string_view key) {
     const engine::Bytes iv = engine::SecureRandomBytes(engine::kAesBlockSize);
     engine::Bytes out = iv;
+    // The fastest compression: answers cross loopback, where a fifth more bytes cost nothing
+    // and the default level was most of the server's time on the title's answer.
     const engine::Bytes cipher = engine::Aes128CbcEncrypt(
-        engine::Gzip(engine::BytesFromString(plain)), engine::BytesFromString(key), iv);
+        engine::Gzip(engine::BytesFromString(plain), engine::GzipEffort::Fastest),
+        engine::BytesFromString(key), iv);
     out.insert(out.end(), cipher.begin(), cipher.end());
     return engine::Base64Encode(out);
 }

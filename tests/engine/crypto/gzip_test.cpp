@@ -29,11 +29,13 @@ TEST(Gzip, WritesAGzipMember) {
     EXPECT_EQ(stream[2], 8);  // deflate
 }
 
-// Sizes around the 1,024-byte inflate chunk: nothing lost, nothing added.
+// Sizes around the 1,024-byte inflate chunk, at either effort: nothing lost, nothing added.
 TEST(Gzip, RoundTripsAroundTheChunkSize) {
-    for (std::size_t size : {0, 1, 1023, 1024, 1025, 2048, 3072, 100'000}) {
-        const Bytes plain = Pattern(size);
-        EXPECT_EQ(Gunzip(Gzip(plain), kNoCap), plain) << size;
+    for (GzipEffort effort : {GzipEffort::Default, GzipEffort::Fastest}) {
+        for (std::size_t size : {0, 1, 1023, 1024, 1025, 2048, 3072, 100'000}) {
+            const Bytes plain = Pattern(size);
+            EXPECT_EQ(Gunzip(Gzip(plain, effort), kNoCap), plain) << size;
+        }
     }
 }
 
