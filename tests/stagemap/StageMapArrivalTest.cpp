@@ -494,7 +494,8 @@ TEST_F(StageMapArrivalTest, TheArrivalGetsTheStarThePlayReachedAndTheNextVisitKe
     StageMapInfoPopup& popup = *InfoPopup();
     harness.StepFrames(2);
     EXPECT_TRUE(popup.IsTabShown(StageMapInfoPopup::Tab::map));
-    Tap(ScreenCentreOf(popup.twoTabStarRewardTabTouchArea->Owner()));
+    // The map has a hard mode: its popup has the three tabs.
+    Tap(ScreenCentreOf(popup.threeTabStarRewardTabTouchArea->Owner()));
     harness.StepFrames(2);
     ASSERT_TRUE(popup.IsTabShown(StageMapInfoPopup::Tab::star));
     EXPECT_FALSE(popup.IsTabShown(StageMapInfoPopup::Tab::map));
@@ -546,6 +547,9 @@ TEST_F(StageMapArrivalTest, TheArrivalGetsTheStarThePlayReachedAndTheNextVisitKe
     Tap(kNo);
     ASSERT_TRUE(harness.StepUntil([scene] { return scene->IsArrivalFinished(); }, 600));
     EXPECT_EQ(stage->StarsGot(), (std::vector<bool>{true, false, false}));
+    // Cleared with one star of the two its hard map asks for: the greyed switch only.
+    EXPECT_TRUE(scene->Frame()->disableToHardModeButtonImage->ActiveSelf());
+    EXPECT_FALSE(scene->Frame()->toHardModeButton->Owner().ActiveSelf());
     harness.StepFrames(2);
     backend.SaveScreenshot((fs::temp_directory_path() / "zavel_stage_map_stars.png").string());
     ExpectPixel(backend, ScreenCentreOf(*stage->starOnObjectList[0]), kStarOn);
