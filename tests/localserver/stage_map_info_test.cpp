@@ -157,8 +157,8 @@ std::string Challenges(const Reply& reply, const char* stageId) {
 }
 
 // A play of stage_901_01 (the one stage of its map) that erases 5 × qty blocks, which the
-// stage's stars (50, 300, 600) count.
-void Play901(RawClient& client, Device& device, TestClock& clock, int qty) {
+// stage's stars (50, 300, 600) count; a score under 1000 does not clear it.
+void Play901(RawClient& client, Device& device, TestClock& clock, int qty, int score = 2000) {
     const std::string id = R"("stagemapId":"stagemap_901","stageId":"stage_901_01")";
     ASSERT_EQ(
         ErrorCode(client.Call(device, "puzzle/startGame",
@@ -167,10 +167,12 @@ void Play901(RawClient& client, Device& device, TestClock& clock, int qty) {
     clock.Advance(60);
     ASSERT_EQ(ErrorCode(client.Call(
                   device, "puzzle/finishGame",
-                  "{" + id +
-                      R"(,"score":2000,"bossPoint":0,"coin":0,"combo":1,"skill":0,)"
+                  "{" + id + R"(,"score":)" + std::to_string(score) +
+                      R"(,"bossPoint":0,"coin":0,"combo":1,"skill":0,)"
                       R"("supportSkill":0,"sceneCardSkill1":0,"sceneCardSkill2":0,"fever":0,)"
-                      R"("fuboList":[{"fuboId":"chara_card_001_01","score":2000,)"
+                      R"("fuboList":[{"fuboId":"chara_card_001_01","score":)" +
+                      std::to_string(score) +
+                      R"(,)"
                       R"("eraseList":[{"size":5,"qty":)" +
                       std::to_string(qty) + R"(}]}],"chainList":[],"chestList":[]})")),
               std::nullopt);
@@ -272,6 +274,92 @@ TEST(StageMapInfoTest, MapRewardsArePaidOnceAsTheyAreToldAndTheInfoCountsTheStar
         *ItemsOf(ArrayAt(*info, "stageMapClearRewardList"))[0].As<Json::JsonObject>(), "isGot"));
     EXPECT_EQ(ErrorCode(client.Call(device, "stageMap/infoPopup", R"({"stagemapId":"nowhere"})")),
               "S1003");
+}
+
+// The hard map of stagemap_901 (stagemap_951) opens only when both of its conditions hold on
+// the record, the normal map cleared and 2 of its stars, in either order. Until then the hard
+// map, its stages' setups and starts are refused; its opening is told once, also across a
+// restart, and the two maps name each other for the mode switch.
+TEST(StageMapInfoTest, TheHardMapOpensOnlyWhenBothConditionsHoldAndIsToldOnce) {
+    const auto mode = [](const Reply& reply) {
+        const Json::JsonObject& answer = reply.Response();
+        return TextAt(answer, "stageMapType").value_or("?") + " to " +
+               TextAt(answer, "modeChangeStagemapId").value_or("?") +
+               (FlagOf(answer, "isModeChangeEnable") ? " enabled" : " locked") +
+               (FlagOf(answer, "isHardModeNewOpen") ? " new" : "");
+    };
+    // The info popup's hard tab: "condition 1, numerator/denominator", or "no tab".
+    const auto tab = [](const Reply& popup) {
+        const Json::JsonObject* info = ObjectAt(popup.Response(), "stagemapInfoPopupData");
+        if (info == nullptr || !FlagOf(*info, "isShowHardTab")) {
+            return std::string("no tab");
+        }
+        return std::string(FlagOf(*info, "isHardOpenCondition1Cleared") ? "cleared "
+                                                                        : "uncleared ") +
+               std::to_string(IntegerAt(*info, "hardOpenCondition2Numerator").value_or(-1)) + "/" +
+               std::to_string(IntegerAt(*info, "hardOpenCondition2Denominator").value_or(-1));
+    };
+    const std::string hardStage = R"({"stagemapId":"stagemap_951","stageId":"stage_951_01")";
+    const auto expectLocked = [&](RawClient& client, Device& device) {
+        EXPECT_EQ(
+            ErrorCode(client.Call(device, "stageMap/info", R"({"stagemapId":"stagemap_951"})")),
+            "S4810");
+        EXPECT_EQ(ErrorCode(client.Call(device, "stage/info", hardStage + "}")), "S3901");
+        EXPECT_EQ(ErrorCode(client.Call(device, "puzzle/startGame",
+                                        hardStage + R"(,"deckNo":1,"puzzleItemList":[],)"
+                                                    R"("supportUserNo":0})")),
+                  "S3901");
+        EXPECT_EQ(ErrorCode(client.Call(device, "puzzle/finishGame", hardStage + R"(,"score":0})")),
+                  "S3001")
+            << "the refused start left no play";
+    };
+    struct Case {
+        const char* name;
+        // The two plays: erased fives and score; the first meets one condition only.
+        int firstQty, firstScore, secondQty;
+        const char* tabAfterFirst;
+    };
+    const Case cases[] = {
+        {"two stars before the clear", 60, 500, 1, "uncleared 2/2"},
+        {"the clear before the second star", 20, 2000, 40, "cleared 1/2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder data;
+        TestClock clock;
+        Device device;
+        {
+            auto server = StartServer(data.Path(), clock.Reader());
+            RawClient client(*server);
+            device = client.SignUp();
+            const auto popup = [&] {
+                return client.Call(device, "stageMap/infoPopup",
+                                   R"({"stagemapId":"stagemap_901"})");
+            };
+            EXPECT_EQ(mode(MapInfo901(client, device)), "normal to stagemap_951 locked");
+            EXPECT_EQ(tab(popup()), "uncleared 0/2");
+            ASSERT_NO_FATAL_FAILURE(Play901(client, device, clock, c.firstQty, c.firstScore));
+            EXPECT_EQ(mode(MapInfo901(client, device)), "normal to stagemap_951 locked");
+            EXPECT_EQ(tab(popup()), c.tabAfterFirst);
+            ASSERT_NO_FATAL_FAILURE(expectLocked(client, device));
+            ASSERT_NO_FATAL_FAILURE(Play901(client, device, clock, c.secondQty));
+            EXPECT_EQ(mode(MapInfo901(client, device)), "normal to stagemap_951 enabled new");
+            EXPECT_EQ(mode(MapInfo901(client, device)), "normal to stagemap_951 enabled");
+        }
+        auto server = StartServer(data.Path(), clock.Reader());
+        RawClient client(*server);
+        EXPECT_EQ(mode(MapInfo901(client, device)), "normal to stagemap_951 enabled")
+            << "not told again after the restart";
+        const Reply hard = client.Call(device, "stageMap/info", R"({"stagemapId":"stagemap_951"})");
+        ASSERT_EQ(ErrorCode(hard), std::nullopt);
+        EXPECT_EQ(mode(hard), "hard to stagemap_901 enabled");
+        EXPECT_EQ(Stages(hard), (std::vector<std::string>{"stage_951_01:O", "stage_951_02:"}));
+        EXPECT_EQ(
+            tab(client.Call(device, "stageMap/infoPopup", R"({"stagemapId":"stagemap_951"})")),
+            "no tab")
+            << "the hard map has no hard mode of its own";
+        EXPECT_EQ(ErrorCode(client.Call(device, "stage/info", hardStage + "}")), std::nullopt);
+    }
 }
 
 // The lines' message ids of the answer's clear texts, each text's stage first.

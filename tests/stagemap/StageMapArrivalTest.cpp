@@ -61,6 +61,7 @@ constexpr engine::Vec2 kScreenMiddle{320, 700};
 // button.
 constexpr engine::Color kOpenStage{0.95f, 0.6f, 0.2f, 1};
 constexpr engine::Color kClosedStage{0.55f, 0.55f, 0.58f, 1};
+constexpr engine::Color kHardStage{0.55f, 0.15f, 0.2f, 1};
 constexpr engine::Color kMascot{1.0f, 0.55f, 0.7f, 1};
 constexpr engine::Color kBackButton{0.2f, 0.36f, 0.55f, 1};
 constexpr engine::Color kStarOn{1.0f, 0.85f, 0.1f, 1};
@@ -106,6 +107,19 @@ protected:
             FinishArrival(*scene);
         }
         return scene;
+    }
+
+    // stagemap_901's own content asked for and downloaded, as a map without a hard mode has it
+    // brought, then the map: its hard map's content stays off the device.
+    StageMapScene* EnterMap901WithItsContentOnly() {
+        AreaMap::AreaMapStageMapAssetBundleDownloader::DownloadAssetBundle(
+            {"stagemap_901"}, [] { LoadStageMap("stagemap_901"); }, nullptr);
+        EXPECT_TRUE(Pump(
+            [] { return framework_test::NewestDialogBody().find("MB") != std::string::npos; }));
+        Tap(kYes);
+        EXPECT_TRUE(Pump([] { return SceneManager::Instance()->IsSceneLoading(); }));
+        EXPECT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::StageMap));
+        return engine::SceneObject::FindFirstActive<StageMapScene>();
     }
 
     static Common::StoreReviewPopup::StoreReviewPopup* StoreReview() {
@@ -469,13 +483,9 @@ TEST_F(StageMapArrivalTest, TheArrivalGetsTheStarThePlayReachedAndTheNextVisitKe
     ASSERT_NE(EnterTheFirstMap(true), nullptr);
     // 100 erased blocks reach the first star (50) of the three (50, 300, 600).
     ASSERT_NO_FATAL_FAILURE(ClearStage("stage_901_01", 2000, "stagemap_901"));
-    // The map's content comes as an icon's tap brings it: asked for, then downloaded.
-    AreaMap::AreaMapStageMapAssetBundleDownloader::DownloadAssetBundle(
-        {"stagemap_901"}, [] { LoadStageMap("stagemap_901"); }, nullptr);
-    ASSERT_TRUE(
-        Pump([] { return framework_test::NewestDialogBody().find("MB") != std::string::npos; }));
-    Tap(kYes);
-    // The way the frame's mode switch and the menu's way back enter a map.
+    StageMapScene* scene = EnterMap901WithItsContentOnly();
+    ASSERT_NE(scene, nullptr);
+    // The way the menu's way back enters a map.
     const auto visit = [&] {
         LoadStageMap("stagemap_901");
         // From one stage map to another: the load starts once the answer is in.
@@ -483,10 +493,6 @@ TEST_F(StageMapArrivalTest, TheArrivalGetsTheStarThePlayReachedAndTheNextVisitKe
         EXPECT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::StageMap));
         return engine::SceneObject::FindFirstActive<StageMapScene>();
     };
-    EXPECT_TRUE(Pump([] { return SceneManager::Instance()->IsSceneLoading(); }));
-    ASSERT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::StageMap));
-    StageMapScene* scene = engine::SceneObject::FindFirstActive<StageMapScene>();
-    ASSERT_NE(scene, nullptr);
     StageMapStage* stage = scene->StageList()->Find("stage_901_01");
     ASSERT_NE(stage, nullptr);
 
@@ -494,7 +500,8 @@ TEST_F(StageMapArrivalTest, TheArrivalGetsTheStarThePlayReachedAndTheNextVisitKe
     StageMapInfoPopup& popup = *InfoPopup();
     harness.StepFrames(2);
     EXPECT_TRUE(popup.IsTabShown(StageMapInfoPopup::Tab::map));
-    Tap(ScreenCentreOf(popup.twoTabStarRewardTabTouchArea->Owner()));
+    // The map has a hard mode: its popup has the three tabs.
+    Tap(ScreenCentreOf(popup.threeTabStarRewardTabTouchArea->Owner()));
     harness.StepFrames(2);
     ASSERT_TRUE(popup.IsTabShown(StageMapInfoPopup::Tab::star));
     EXPECT_FALSE(popup.IsTabShown(StageMapInfoPopup::Tab::map));
@@ -546,6 +553,9 @@ TEST_F(StageMapArrivalTest, TheArrivalGetsTheStarThePlayReachedAndTheNextVisitKe
     Tap(kNo);
     ASSERT_TRUE(harness.StepUntil([scene] { return scene->IsArrivalFinished(); }, 600));
     EXPECT_EQ(stage->StarsGot(), (std::vector<bool>{true, false, false}));
+    // Cleared with one star of the two its hard map asks for: the greyed switch only.
+    EXPECT_TRUE(scene->Frame()->disableToHardModeButtonImage->ActiveSelf());
+    EXPECT_FALSE(scene->Frame()->toHardModeButton->Owner().ActiveSelf());
     harness.StepFrames(2);
     backend.SaveScreenshot((fs::temp_directory_path() / "zavel_stage_map_stars.png").string());
     ExpectPixel(backend, ScreenCentreOf(*stage->starOnObjectList[0]), kStarOn);
@@ -575,6 +585,102 @@ TEST_F(StageMapArrivalTest, TheArrivalGetsTheStarThePlayReachedAndTheNextVisitKe
     harness.StepFrames(2);
     EXPECT_NE(InfoPopup(), nullptr) << "from the kept answer";
     EXPECT_EQ(Sent("stageMap/infoPopup"), 1u);
+}
+
+// The hard map opens on the server's record: once stagemap_901 is cleared with two stars, the
+// arrival announces it and the frame offers the switch. The hard map's content is not on the
+// device yet (only the normal map's was brought), so the switch brings it first; the hard map
+// then shows its own stages, and the way back finds its content there and asks nothing.
+TEST_F(StageMapArrivalTest, AnOpenedHardModeIsAnnouncedAndTheSwitchBringsItsContentFirst) {
+    std::unique_ptr<engine::SoftwareBackend> owned = std::make_unique<engine::SoftwareBackend>();
+    engine::SoftwareBackend& backend = *owned;
+    engine::RenderSystem render{harness.GetRuntime(), std::move(owned)};
+    ASSERT_NO_FATAL_FAILURE(ArriveHome());
+    ASSERT_NE(EnterTheFirstMap(true), nullptr);
+    // Three plays of 100 erased blocks each reach the second star (300).
+    for (int play = 0; play < 3; ++play) {
+        ASSERT_NO_FATAL_FAILURE(ClearStage("stage_901_01", 2000, "stagemap_901"));
+    }
+    StageMapScene* scene = EnterMap901WithItsContentOnly();
+    ASSERT_NE(scene, nullptr);
+
+    // The first visit's info: its hard tab has both conditions met.
+    ASSERT_TRUE(harness.StepUntil([] { return InfoPopup() != nullptr; }, 600));
+    harness.StepFrames(2);
+    Tap(ScreenCentreOf(InfoPopup()->threeTabHardTabTouchArea->Owner()));
+    harness.StepFrames(2);
+    ASSERT_TRUE(InfoPopup()->IsTabShown(StageMapInfoPopup::Tab::hard));
+    EXPECT_TRUE(InfoPopup()->hardOpenCondition1ClearIconImage->ActiveSelf());
+    EXPECT_TRUE(InfoPopup()->hardOpenCondition2ClearIconImage->ActiveSelf());
+    EXPECT_EQ(InfoPopup()->hardOpenCondition2ValueText->GetText(), "スターを集める 2 / 2");
+    Tap(ScreenCentreOf(InfoPopup()->closeButton->Owner()));
+    // The two stars' rewards, then the hard mode's dialog before the question home.
+    ASSERT_TRUE(harness.StepUntil(
+        [] { return engine::SceneObject::FindFirstActive<StageMapStarRewardPopup>() != nullptr; },
+        600));
+    harness.StepFrames(2);
+    Tap(ScreenCentreOf(
+        engine::SceneObject::FindFirstActive<StageMapStarRewardPopup>()->okButton->Owner()));
+    ASSERT_TRUE(harness.StepUntil(
+        [] {
+            return framework_test::NewestDialogBody() ==
+                   "つみかさねの丘のハードモードが開放されました！";
+        },
+        600));
+    EXPECT_EQ(StoreReview(), nullptr) << "the question home comes after it";
+    harness.StepFrames(2);
+    Tap(kOk);
+    ASSERT_TRUE(harness.StepUntil(
+        [] {
+            return framework_test::NewestDialogBody().find("エリアマップに戻りますか") !=
+                   std::string::npos;
+        },
+        600));
+    harness.StepFrames(2);
+    Tap(ScreenCentreOf(StoreReview()->notWriteButton->Owner()));
+    harness.StepFrames(2);
+    Tap(kNo);
+    ASSERT_TRUE(harness.StepUntil([scene] { return scene->IsArrivalFinished(); }, 600));
+    StageMapFrame& frame = *scene->Frame();
+    EXPECT_TRUE(frame.toHardModeButton->Owner().ActiveSelf());
+    EXPECT_FALSE(frame.disableToHardModeButtonImage->ActiveSelf());
+    EXPECT_FALSE(frame.toNormalModeButton->Owner().ActiveSelf());
+
+    // The switch: the hard map's content is asked for first, then the hard map opens.
+    const std::size_t mapAnswers = Sent("stageMap/info");
+    Tap(ScreenCentreOf(frame.toHardModeButton->Owner()));
+    ASSERT_TRUE(
+        Pump([] { return framework_test::NewestDialogBody().find("MB") != std::string::npos; }));
+    EXPECT_EQ(Sent("stageMap/info"), mapAnswers) << "nothing asked before the content is here";
+    Tap(kYes);
+    EXPECT_TRUE(Pump([] { return SceneManager::Instance()->IsSceneLoading(); }));
+    ASSERT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::StageMap));
+    scene = engine::SceneObject::FindFirstActive<StageMapScene>();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_NO_FATAL_FAILURE(FinishArrival(*scene));
+    const StageMapStageList& list = *scene->StageList();
+    ASSERT_NE(list.Find("stage_951_01"), nullptr) << "the hard map's stages stand on its road";
+    ASSERT_NE(list.Find("stage_951_02"), nullptr);
+    EXPECT_EQ(list.Find("opening"), nullptr) << "no viewer stages on a hard map";
+    EXPECT_TRUE(list.Find("stage_951_01")->IsOpenLook());
+    EXPECT_FALSE(list.Find("stage_951_02")->IsOpenLook());
+    EXPECT_TRUE(scene->Frame()->toNormalModeButton->Owner().ActiveSelf());
+    EXPECT_FALSE(scene->Frame()->toHardModeButton->Owner().ActiveSelf());
+    harness.StepFrames(2);
+    backend.SaveScreenshot((fs::temp_directory_path() / "zavel_stage_map_hard.png").string());
+    ExpectPixel(backend, ScreenPointOf(*scene, "stage_951_01"), kHardStage);
+    ExpectPixel(backend, ScreenPointOf(*scene, "stage_951_02"), kClosedStage);
+
+    // Back to the normal map: its content is here, so nothing is asked.
+    Tap(ScreenCentreOf(scene->Frame()->toNormalModeButton->Owner()));
+    EXPECT_TRUE(Pump([] { return SceneManager::Instance()->IsSceneLoading(); }));
+    EXPECT_EQ(framework_test::NewestDialogBody().find("MB"), std::string::npos);
+    ASSERT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::StageMap));
+    scene = engine::SceneObject::FindFirstActive<StageMapScene>();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_NO_FATAL_FAILURE(FinishArrival(*scene));
+    EXPECT_NE(scene->StageList()->Find("stage_901_01"), nullptr);
+    EXPECT_EQ(DialogCount(), 0u) << "the opening was told once";
 }
 
 // The info popup from records of each shape: the tab bars, the hard conditions (the second is

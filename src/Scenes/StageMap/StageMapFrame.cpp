@@ -11,6 +11,7 @@
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/Utility/AnimationPlayer.h"
 #include "Scenes/AreaMap/AreaMapReturn.h"
+#include "Scenes/AreaMap/Implement/Dialog/AreaMapStageMapAssetBundleDownloader.h"
 #include "Scenes/Common/Footer/FooterMenu.h"
 #include "Scenes/SceneBuildIndex.h"
 #include "Scenes/SceneManager.h"
@@ -76,10 +77,16 @@ void StageMapFrame::Initialize(std::shared_ptr<StageMapDataPack> pack, engine::S
             }
         });
     }
+    // The other mode's content may not be on the device yet: without it its map shows no
+    // stages. It is brought the way the area map brings a map's content; nothing to fetch
+    // goes on at once, and a refused download stays here.
     const std::string otherMap = dataPack->StageMapResponse.modeChangeStagemapId;
     for (auto* button : {toHardModeButton.Get(), toNormalModeButton.Get()}) {
         if (button) {
-            button->SetOnClickAction([otherMap] { LoadStageMap(otherMap); });
+            button->SetOnClickAction([otherMap] {
+                AreaMap::AreaMapStageMapAssetBundleDownloader::DownloadAssetBundle(
+                    {otherMap}, [otherMap] { LoadStageMap(otherMap); }, nullptr);
+            });
         }
     }
     setModeButtons();

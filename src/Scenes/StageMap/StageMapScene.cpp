@@ -26,6 +26,7 @@
 #include "Scenes/Common/Header/HeaderOutsideButton.h"
 #include "Scenes/Common/Notice/NoticeManager.h"
 #include "Scenes/Common/StoreReviewPopup/StoreReviewPopup.h"
+#include "Scenes/Common/Tutorial/TutorialManager.h"
 #include "Scenes/PuzzleSetup/PuzzleSetupPopup.h"
 #include "Scenes/SceneBuildIndex.h"
 #include "Scenes/SceneCamera.h"
@@ -44,6 +45,7 @@
 #include "Scenes/StageMap/StageMapStarRewardPopup.h"
 #include "Scenes/StageMap/StageMapUtility.h"
 #include "engine/core/object_template.h"
+#include "engine/text/format.h"
 #include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -67,6 +69,29 @@ engine::Task WaitUntilClosed(std::function<void(std::function<void()>)> open) {
     open([waiting] { *waiting = false; });
     const bool* flag = waiting.get();
     co_await engine::WaitWhile{[flag] { return *flag; }};
+}
+
+// One advice, when the player has it still to see; an answer inside the call does not wait.
+engine::Task ShowAdvice(Zavel::Common::Network::Http::Protocol::Data::TutorialAdviceId id) {
+    auto waiting = std::make_shared<bool>(true);
+    Common::Tutorial::TutorialManager::TryCreateTutorialAdvicePopup(
+        id, [waiting](const auto*) { *waiting = false; }, [waiting] { *waiting = false; });
+    if (*waiting) {
+        const bool* flag = waiting.get();
+        co_await engine::WaitWhile{[flag] { return *flag; }};
+    }
+}
+
+// The hard mode the last play opened: its dialog until OK, then its advice.
+engine::Task AnnounceHardMode(const std::string& stageMapNameMsgId) {
+    const std::string body = engine::Format(
+        Zavel::Common::Master::MasterManager::Instance().GetMessageMasterText("G_stage_hard_open"),
+        Zavel::Common::Master::MasterManager::Instance().GetMessageMasterText(stageMapNameMsgId));
+    co_await WaitUntilClosed([&body](std::function<void()> close) {
+        Zavel::Common::Dialog::SystemDialog::CreateOkDialog(body.c_str(), std::move(close));
+    });
+    co_await ShowAdvice(
+        Zavel::Common::Network::Http::Protocol::Data::TutorialAdviceId::tutorial_038);
 }
 
 engine::SceneObject* Layer(const char* name, engine::SceneObject& parent) {
@@ -407,6 +432,9 @@ engine::Task StageMapScene::doFirstFlow() {
     }
     if (fubo && stageList && !response.currentStageId.empty()) {
         co_await fubo->WalkTo(response.currentStageId);
+    }
+    if (response.isHardModeNewOpen) {
+        co_await AnnounceHardMode(response.stageMapNameMsgId);
     }
     if (response.isNewClear && response.stageMapType == StageMapType::normal) {
         co_await askToGoHome(response.isRequestWriteStoreReview);

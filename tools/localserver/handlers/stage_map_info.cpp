@@ -6,13 +6,16 @@
 // is the stage of the map's last accepted start; `currentStageId`, where the mascot goes, the first
 // open stage not cleared yet in the map's order (the last open one when all are). A stage named in
 // `openPuzzleSetupStageId` brings its setup record, so that its setup popup opens at once; a
-// stage the map does not hold, or does not open, brings none.
+// stage the map does not hold, or does not open, brings none. A normal map with a hard map
+// names it as the map to switch to, enabled once it opens (stage_map_modes.h), which is told
+// once; a hard map names its normal map, and is refused while it is locked.
 #include <algorithm>
 
 #include "tools/localserver/handler_registry.h"
 #include "tools/localserver/handlers/puzzle_play.h"
 #include "tools/localserver/handlers/puzzle_setup_data.h"
 #include "tools/localserver/handlers/stage_challenges.h"
+#include "tools/localserver/handlers/stage_map_modes.h"
 #include "tools/localserver/handlers/stage_map_rewards.h"
 #include "tools/localserver/handlers/stage_opens.h"
 #include "tools/localserver/handlers/stage_text_effects.h"
@@ -57,6 +60,12 @@ void StageMapInfo(Call& call) {
         call.Fail("badRequest");
         return;
     }
+    const StageMapModes modes = ModesOf(call.fixtures, player, stagemapId);
+    const bool isHard = modes.HasHardMode() && modes.hardStagemapId == stagemapId;
+    if (isHard && !modes.IsHardOpen()) {
+        call.Fail("stageMapLocked");
+        return;
+    }
     Json::JsonObject allSeen = ObjectAt(player.belongings, kSeenKey)
                                    ? *ObjectAt(player.belongings, kSeenKey)
                                    : Json::JsonObject{};
@@ -74,19 +83,14 @@ void StageMapInfo(Call& call) {
     });
     std::string currentStageId;
     std::string lastOpenStageId;
-    std::int64_t counted = 0;
-    std::int64_t cleared = 0;
     for (const std::size_t i : order) {
         const StageRecord& record = records[i];
         if (record.isOpen) {
             lastOpenStageId = record.stageId;
         }
-        if (CountsTowardsMapClear(*record.stage)) {
-            ++counted;
-            cleared += record.isCleared ? 1 : 0;
-            if (currentStageId.empty() && record.isOpen && !record.isCleared) {
-                currentStageId = record.stageId;
-            }
+        if (CountsTowardsMapClear(*record.stage) && currentStageId.empty() && record.isOpen &&
+            !record.isCleared) {
+            currentStageId = record.stageId;
         }
     }
 
@@ -123,7 +127,7 @@ void StageMapInfo(Call& call) {
         stagemapName = TextAt(*record.stage, "stagemapName").value_or("");
         stageDataList.push_back(Object(std::move(stageData)));
     }
-    const bool isMapCleared = counted > 0 && cleared == counted;
+    const bool isMapCleared = IsMapCleared(records);
     const bool isMapNewClear = isMapCleared && !Seen(seen, "map", "cleared");
     // The rewards are paid as their news is told, and so once: both are kept in one save.
     const MapStars stars = CountMapStars(records);
@@ -140,12 +144,21 @@ void StageMapInfo(Call& call) {
     if (isStoreReview) {
         Put(player.belongings, "storeReviewAsked", Text(stagemapId));
     }
+    const bool isHardModeNewOpen =
+        !isHard && modes.IsHardOpen() && !Seen(seen, "map", "hardOpened");
+    if (!isHard && modes.IsHardOpen()) {
+        MarkSeen(seen, "map", "hardOpened");
+    }
     Put(allSeen, stagemapId, Object(std::move(seen)));
     Put(player.belongings, kSeenKey, Object(std::move(allSeen)));
 
     const Json::JsonObject* lastPlayed = ObjectAt(player.belongings, "stageMapLastPlayed");
     Put(call.response, "stageMapId", Text(stagemapId));
-    Put(call.response, "stageMapType", Text("normal"));
+    Put(call.response, "stageMapType", Text(isHard ? "hard" : "normal"));
+    Put(call.response, "modeChangeStagemapId",
+        Text(isHard ? modes.normalStagemapId : modes.hardStagemapId));
+    Put(call.response, "isModeChangeEnable", Flag(isHard || modes.IsHardOpen()));
+    Put(call.response, "isHardModeNewOpen", Flag(isHardModeNewOpen));
     Put(call.response, "stageMapNameMsgId",
         Text(StageMapNameMsgId(call.fixtures, stagemapId, stagemapName)));
     Put(call.response, "lastPlayStageId",

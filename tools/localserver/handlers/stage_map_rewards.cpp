@@ -1,5 +1,6 @@
 #include "tools/localserver/handlers/stage_map_rewards.h"
 
+#include "tools/localserver/handlers/stage_map_modes.h"
 #include "tools/localserver/player.h"
 #include "tools/localserver/present_grant.h"
 
@@ -51,6 +52,11 @@ MapStars CountMapStars(const std::vector<StageRecord>& records) {
     return stars;
 }
 
+std::int64_t HardOpenStarCount(const Fixtures& fixtures, std::string_view stagemapId) {
+    const Json::JsonObject* map = MapFixture(fixtures, stagemapId);
+    return map != nullptr ? IntegerAt(*map, "hardOpenStarCount").value_or(0) : 0;
+}
+
 std::string StageMapNameMsgId(const Fixtures& fixtures, std::string_view stagemapId,
                               std::string_view fallback) {
     const Json::JsonObject* map = MapFixture(fixtures, stagemapId);
@@ -83,7 +89,15 @@ Json::JsonObject StageMapInfoRecord(const Fixtures& fixtures, const Player& play
     Put(info, "maxStarCount", Integer(stars.max));
     Put(info, "starRewardList", Copied(map, "starRewardList"));
     Put(info, "bonusSceneCardList", Copied(map, "bonusSceneCardList"));
-    Put(info, "isShowHardTab", Flag(false));
+    const StageMapModes modes = ModesOf(fixtures, player, stagemapId);
+    // The hard map itself has no hard mode to open.
+    const bool isShowHardTab = modes.HasHardMode() && modes.normalStagemapId == stagemapId;
+    Put(info, "isShowHardTab", Flag(isShowHardTab));
+    if (isShowHardTab) {
+        Put(info, "isHardOpenCondition1Cleared", Flag(modes.isNormalCleared));
+        Put(info, "hardOpenCondition2Numerator", Integer(modes.stars));
+        Put(info, "hardOpenCondition2Denominator", Integer(modes.neededStars));
+    }
     return info;
 }
 

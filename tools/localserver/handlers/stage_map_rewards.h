@@ -20,6 +20,10 @@ namespace localserver {
 std::string StageMapNameMsgId(const Fixtures& fixtures, std::string_view stagemapId,
                               std::string_view fallback);
 
+// The stars the normal map's record must hold for its hard map to open (`hardOpenStarCount`,
+// none without one).
+std::int64_t HardOpenStarCount(const Fixtures& fixtures, std::string_view stagemapId);
+
 // The stars the record holds on the map, and the most it can hold.
 struct MapStars {
     std::int64_t now = 0;
@@ -27,7 +31,8 @@ struct MapStars {
 };
 MapStars CountMapStars(const std::vector<StageRecord>& records);
 
-// The map's info as its popup shows it, the clear rewards marked got once they are paid.
+// The map's info as its popup shows it, the clear rewards marked got once they are paid; a
+// normal map with a hard map shows the hard tab with its two conditions.
 Json::JsonObject StageMapInfoRecord(const Fixtures& fixtures, const Player& player,
                                     std::string_view stagemapId, MapStars stars);
 

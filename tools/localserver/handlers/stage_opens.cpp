@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "tools/localserver/handlers/puzzle_play.h"
+#include "tools/localserver/handlers/stage_map_modes.h"
 
 namespace localserver {
 namespace {
@@ -128,10 +129,24 @@ std::vector<StageRecord> StageRecords(const Fixtures& fixtures, const Player& pl
         records.push_back(std::move(record));
     }
     // Opens read only clears, stars and kept figures, never another stage's open.
+    const bool isLockedHardMap =
+        IsHardStageMap(fixtures, stagemapId) && !ModesOf(fixtures, player, stagemapId).IsHardOpen();
     for (StageRecord& record : records) {
-        record.isOpen = record.isCleared || Opens(record, records, player);
+        record.isOpen = !isLockedHardMap && (record.isCleared || Opens(record, records, player));
     }
     return records;
+}
+
+bool IsMapCleared(const std::vector<StageRecord>& records) {
+    std::int64_t counted = 0;
+    std::int64_t cleared = 0;
+    for (const StageRecord& record : records) {
+        if (CountsTowardsMapClear(*record.stage)) {
+            ++counted;
+            cleared += record.isCleared ? 1 : 0;
+        }
+    }
+    return counted > 0 && cleared == counted;
 }
 
 bool IsStageOpen(const Fixtures& fixtures, const Player& player, std::string_view stagemapId,

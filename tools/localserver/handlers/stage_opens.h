@@ -22,7 +22,8 @@ struct StageRecord {
     std::int64_t stars = 0;
 };
 
-// The map's stages in the fixture's order, with what the record makes of each.
+// The map's stages in the fixture's order, with what the record makes of each. A hard map
+// still locked (stage_map_modes.h) opens none of its stages.
 std::vector<StageRecord> StageRecords(const Fixtures& fixtures, const Player& player,
                                       std::string_view stagemapId);
 
@@ -32,5 +33,8 @@ bool IsStageOpen(const Fixtures& fixtures, const Player& player, std::string_vie
 
 // Secret and viewer stages do not count towards the map's clear.
 bool CountsTowardsMapClear(const Json::JsonObject& stage);
+
+// Every stage that counts towards the map's clear is cleared, and there is one at least.
+bool IsMapCleared(const std::vector<StageRecord>& records);
 
 }  // namespace localserver
