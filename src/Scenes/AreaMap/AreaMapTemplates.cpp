@@ -8,6 +8,7 @@
 #include "Common/Resource/AssetBundle/Loader/IdLoader/AreaMapIdLoaders.h"
 #include "Common/Utility/AnimationPlayer.h"
 #include "Scenes/AreaMap/AreaMapFuboTemplates.h"
+#include "Scenes/AreaMap/AreaMapListTemplates.h"
 #include "Scenes/AreaMap/Implement/Dialog/AreaMapStageMapAssetBundleDownloadDialog.h"
 #include "Scenes/AreaMap/Implement/Hierarchy/Frame/AreaMapFrame.h"
 #include "Scenes/AreaMap/Implement/Hierarchy/RoadName/AreaMapRoadName.h"
@@ -154,6 +155,7 @@ engine::SceneObject* buildFrame(engine::SceneObject& parent) {
     auto* bar = Parts::Child(*root, "Frame", {0, -468}, {640, 140});
     frame->cardButton = Parts::Button(*bar, "CardButton", {-230, 70}, {140, 120}, kPlate, "");
     frame->curStageButton = Parts::Button(*bar, "CurStageButton", {0, 70}, {120, 80}, kFlag, "");
+    frame->listButton = Parts::Button(*bar, "ListButton", {110, 70}, {90, 80}, kSign, "");
     frame->menuButton = Parts::Button(*bar, "MenuButton", {230, 70}, {140, 100}, kMenu, "");
     auto* badge =
         Parts::Panel(frame->menuButton->Owner(), "MenuBadgeIcon", {56, 36}, {32, 32}, kBadge);
@@ -171,6 +173,7 @@ engine::SceneObject* buildFrame(engine::SceneObject& parent) {
 
 void RegisterAreaMapTemplates(engine::TemplateRegistry& templates) {
     RegisterAreaMapFuboTemplates(templates);
+    RegisterAreaMapListTemplates(templates);
     for (const IconPlace& place : kIcons) {
         templates.Register(
             std::string("Ids/AreaMap/AreaMapStageMapIcon/Templates/") + place.stageMapId,

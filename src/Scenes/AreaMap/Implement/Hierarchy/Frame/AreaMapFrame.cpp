@@ -9,6 +9,7 @@
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/Utility/AnimationPlayer.h"
 #include "Scenes/AreaMap/AreaMapReturn.h"
+#include "Scenes/AreaMap/Implement/AreaList/AreaMapListPopup.h"
 #include "Scenes/AreaMap/ToAreaSceneDataPack.h"
 #include "Scenes/Common/Footer/FooterMenu.h"
 #include "Scenes/DeckEdit/DeckEditSceneDataPack.h"
@@ -30,6 +31,13 @@ void AreaMapFrame::Initialize(std::shared_ptr<ToAreaSceneDataPack> pack,
         menuButton->SetOnClickAction([self] {
             if (self) {
                 self->openMenu();
+            }
+        });
+    }
+    if (listButton) {
+        listButton->SetOnClickAction([self] {
+            if (self) {
+                AreaMapListPopup::Open(self->dataPack->AreaMapInfo);
             }
         });
     }
@@ -100,6 +108,7 @@ void AreaMapFrame::loadDeckEdit() {
 void AreaMapFrame::OnCloned(const engine::CloneMap& map) {
     menuButton = map.Remap(menuButton);
     menuBadgeIcon = map.Remap(menuBadgeIcon);
+    listButton = map.Remap(listButton);
     cardButton = map.Remap(cardButton);
     curStageButton = map.Remap(curStageButton);
     animationPlayer = map.Remap(animationPlayer);

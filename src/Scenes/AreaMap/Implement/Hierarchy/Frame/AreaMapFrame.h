@@ -19,8 +19,9 @@ namespace Zavel::Scenes::AreaMap {
 
 class ToAreaSceneDataPack;
 
-// The home screen's fixed overlay around the map: the menu with its badge, the current card's
-// way to deck editing and the newest-map button, shown once the arrival has played.
+// The home screen's fixed overlay around the map: the menu with its badge, the area list, the
+// current card's way to deck editing and the newest-map button, shown once the arrival has
+// played.
 class AreaMapFrame : public engine::Component {
 public:
     // `headerUpdateAction` refreshes the header's present count after the menu changed badges.
@@ -34,6 +35,7 @@ public:
     // Template.
     engine::Ref<Zavel::Common::UIComponents::UIButton> menuButton;
     engine::Ref<engine::SceneObject> menuBadgeIcon;
+    engine::Ref<Zavel::Common::UIComponents::UIButton> listButton;
     engine::Ref<Zavel::Common::UIComponents::UIButton> cardButton;
     engine::Ref<Zavel::Common::UIComponents::UIButton> curStageButton;
     engine::Ref<Zavel::Common::Animation::AnimationPlayer> animationPlayer;

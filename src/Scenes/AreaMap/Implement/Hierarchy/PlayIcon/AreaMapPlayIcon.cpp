@@ -3,8 +3,8 @@
 #include "Common/Resource/AssetBundle/Loader/IdLoader/AreaMapIdLoaders.h"
 #include "Common/Sounds/SoundManager.h"
 #include "Scenes/AreaMap/Implement/Hierarchy/AreaMapPointer.h"
+#include "Scenes/AreaMap/Implement/Utility/AreaMapUtility.h"
 #include "Scenes/Common/ChromeLoads.h"
-#include "Scenes/StagecharaSelectStage/StagecharaSelectReturn.h"
 
 namespace Zavel::Scenes::AreaMap {
 
@@ -70,9 +70,7 @@ void AreaMapPlayIcon::OnPointerUp(engine::PointerEvent& event) {
     Zavel::Common::Sounds::SoundManager::Instance()->PlaySe(
         InBuildSoundCueName::zvl_se_common_tap_003);
     // The icon keeps its tapped look while the request runs.
-    if (playIconData.action == IconData::ActionType::charastage) {
-        StagecharaSelectStage::LoadStagecharaSelectStage();
-    }
+    AreaMapUtility::PlayIconAction(playIconData.action, playIconData.actionParameter);
 }
 
 }  // namespace Zavel::Scenes::AreaMap

@@ -1,23 +1,15 @@
 #include "Scenes/AreaMap/Implement/Hierarchy/StageMapIcon/AreaMapStageMapIcon.h"
 
 #include <memory>
-#include <vector>
 
 #include "Common/Dialog/SystemDialog.h"
 #include "Common/Master/MasterManager.h"
-#include "Common/Network/Http/HttpManager.h"
-#include "Common/Network/Http/Protocol/StageMapInfoRequest.h"
-#include "Common/Network/Http/Protocol/StageMapInfoResponse.h"
 #include "Common/Resource/AssetBundle/Loader/IdLoader/ItemIdLoaders.h"
 #include "Common/Sounds/SoundManager.h"
-#include "Common/Transition/TransitionPattern.h"
 #include "Common/Utility/AnimationPlayer.h"
-#include "Scenes/AreaMap/Implement/Dialog/AreaMapStageMapAssetBundleDownloader.h"
 #include "Scenes/AreaMap/Implement/Hierarchy/AreaMapPointer.h"
+#include "Scenes/AreaMap/Implement/Utility/AreaMapUtility.h"
 #include "Scenes/Common/Voice/VoiceManager.h"
-#include "Scenes/SceneBuildIndex.h"
-#include "Scenes/SceneManager.h"
-#include "Scenes/StageMap/StageMapDataPack.h"
 #include "engine/core/random.h"
 #include "engine/text/format.h"
 
@@ -25,7 +17,6 @@ namespace Zavel::Scenes::AreaMap {
 
 namespace {
 
-namespace Http = Zavel::Common::Network::Http;
 using Zavel::Common::Network::Http::Protocol::Data::CharaCardVoiceType;
 using Zavel::Common::Sounds::InBuildSoundCueName;
 using Zavel::Common::Sounds::SoundCueName;
@@ -130,34 +121,11 @@ void AreaMapStageMapIcon::OnPointerUp(engine::PointerEvent& event) {
     if (state != State::onTap) {
         return;
     }
-    std::vector<std::string> ids{stageMapIconData.stageMapId};
-    if (!stageMapIconData.hardStageMapId.empty()) {
-        ids.push_back(stageMapIconData.hardStageMapId);
-    }
     SoundManager::Instance()->PlaySe(InBuildSoundCueName::zvl_se_common_tap_003);
-    engine::Ref<AreaMapStageMapIcon> self(this);
-    AreaMapStageMapAssetBundleDownloader::DownloadAssetBundle(
-        ids,
-        [self] {
-            if (self) {
-                self->enterStageMap();
-            }
-        },
-        nullptr);
-}
-
-void AreaMapStageMapIcon::enterStageMap() {
-    Common::Voice::VoiceManager::Instance().LoadAndPlayVoice(
-        currentCharaCardId, CharaCardVoiceType::move_stagemap, nullptr);
-    Http::HttpManager::SendRequest<Http::Protocol::StageMapInfoRequest,
-                                   Http::Protocol::StageMapInfoResponse>(
-        Http::Protocol::StageMapInfoRequest(stageMapIconData.stageMapId, ""),
-        [](const Http::Protocol::StageMapInfoResponse& response) {
-            SceneManager::Instance()->LoadScene(
-                SceneBuildIndex::StageMap,
-                std::make_shared<StageMap::StageMapDataPack>(response, std::nullopt),
-                Zavel::Common::Transition::Pattern::Fade);
-        });
+    AreaMapUtility::EnterStageMap(stageMapIconData, [charaCardId = currentCharaCardId] {
+        Common::Voice::VoiceManager::Instance().LoadAndPlayVoice(
+            charaCardId, CharaCardVoiceType::move_stagemap, nullptr);
+    });
 }
 
 void AreaMapStageMapIcon::showNormal() {

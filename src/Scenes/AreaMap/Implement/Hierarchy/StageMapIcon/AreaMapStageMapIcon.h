@@ -44,7 +44,6 @@ private:
     void showNormal();
     void showOnTap();
     void hide();
-    void enterStageMap();
 
     engine::Ref<engine::SceneObject> normalImage;
     engine::Ref<engine::SceneObject> onTapImage;
