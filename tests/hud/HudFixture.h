@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -97,20 +98,34 @@ inline std::shared_ptr<const Scenes::Game::UI::Pause::PauseDialogParam> StagePau
     return param;
 }
 
+// A room of the given members, in room order, with the project's templates.
+inline Scenes::Game::UI::MultiParam RoomParam(
+    std::vector<Scenes::Game::UI::MultiParam::MultiPlayer> members,
+    engine::SpritePtr bigBlockSprite) {
+    namespace T = Scenes::Game::UI::HudTemplates;
+    std::map<int, Scenes::Game::UI::MultiParam::MultiPlayer> players;
+    std::vector<int> order;
+    for (auto& member : members) {
+        order.push_back(member.UserNo());
+        players.emplace(member.UserNo(), std::move(member));
+    }
+    Scenes::Game::UI::MultiParam multi;
+    multi.Init(std::string(T::MultiStartCanvas), std::string(T::BigBlockAlertCanvas),
+               std::move(bigBlockSprite), std::move(players), std::move(order));
+    return multi;
+}
+
 // The HUD's parameters with the project's templates and the given theme colour.
 inline std::shared_ptr<Scenes::Game::UI::UIParam> StandardUIParam(
     engine::SceneObject* coinIcon = nullptr, engine::Color main = {0.2f, 0.6f, 0.3f, 1},
     int supportCharaIndex = -1,
-    std::shared_ptr<const Scenes::Game::UI::Pause::PauseDialogParam> stagePause =
-        StagePauseParam()) {
+    std::shared_ptr<const Scenes::Game::UI::Pause::PauseDialogParam> stagePause = StagePauseParam(),
+    Scenes::Game::UI::MultiParam multi = RoomParam({}, {})) {
     namespace T = Scenes::Game::UI::HudTemplates;
     auto charaPause = std::make_shared<Scenes::Game::UI::Pause::CharaPuzzlePauseDialogParam>();
     charaPause->Init(FlatSprite(CharaPictureColor));
     Scenes::Game::UI::SingleParam single;
     single.Init(supportCharaIndex, std::move(stagePause), charaPause);
-    Scenes::Game::UI::MultiParam multi;
-    multi.Init(std::string(T::MultiStartCanvas), std::string(T::BigBlockAlertCanvas), nullptr, {},
-               {});
     auto param = std::make_shared<Scenes::Game::UI::UIParam>();
     param->Init({std::string(T::GameCanvas), std::string(T::CountdownCanvas),
                  std::string(T::LastBonusCanvas), std::string(T::FadeMovieCanvas),

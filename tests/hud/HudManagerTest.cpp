@@ -126,11 +126,13 @@ TEST_F(HudManagerTest, EachModeBuildsItsWidgetsAndSwitchesOffTheRest) {
     }
 }
 
-TEST_F(HudManagerTest, ARoomPlaysOperationsReachItsStandInsAndTheBonusTimeLooks) {
+TEST_F(HudManagerTest, ARoomPlaysOperationsReachItsWidgetsAndTheBonusTimeLooks) {
     camera->SetViewportRect({0, 0.25f, 1, 0.5f});
     auto& hud = Build(Mode::Multi);
     for (const std::string& name : kMultiWidgets) {
-        EXPECT_TRUE(Shown(GameCanvasPath(name))) << name;
+        // The bonus counters wait for the bonus time.
+        const bool bonus = name == "MultiCoin" || name == "MultiPoint";
+        EXPECT_EQ(Shown(GameCanvasPath(name)), !bonus) << name;
     }
     // The opening and the alert cover the board: hidden until asked for.
     EXPECT_FALSE(Shown("MultiStartCanvas"));
@@ -150,16 +152,19 @@ TEST_F(HudManagerTest, ARoomPlaysOperationsReachItsStandInsAndTheBonusTimeLooks)
     h.StepFrames(2);
     EXPECT_TRUE(Shown("MultiStartCanvas"));
     EXPECT_TRUE(Shown("BigBlockAlertCanvas"));
-    hud.UpdateProc(3.5f);
+    h.StepFrames(3 * 60 + 5);
     EXPECT_FALSE(Shown("MultiStartCanvas")) << "the opening goes after the members' introduction";
     hud.SetBigBlockAlertEnable(false);
     EXPECT_FALSE(Shown("BigBlockAlertCanvas"));
     const engine::Vec3 coin =
         Object("GameCanvas/Game/Foreground/MultiCoin")->GetTransform().Position();
     EXPECT_FLOAT_EQ(hud.GetMultiCoinPos().y, coin.y / 0.5f);
-    EXPECT_FLOAT_EQ(
-        hud.GetCurrentBigBlockPlayerPos().x,
-        Object("GameCanvas/Game/Foreground/MultiTeamPanel")->GetTransform().Position().x);
+    EXPECT_FLOAT_EQ(hud.GetCurrentBigBlockPlayerPos().x,
+                    Object("GameCanvas/Game/Foreground/MultiTeamPanel/TeamPanel/BigBlock/"
+                           "BigBlockPlayer")
+                        ->GetTransform()
+                        .Position()
+                        .x);
 
     hud.SetFeverGaugeRate(0.7f);
     hud.changeToMultiBonusTimeUI();
@@ -169,6 +174,7 @@ TEST_F(HudManagerTest, ARoomPlaysOperationsReachItsStandInsAndTheBonusTimeLooks)
     EXPECT_FALSE(Shown("GameCanvas/Game/Foreground/MultiScore"));
     EXPECT_FALSE(Shown("GameCanvas/Game/Foreground/MultiTeamPanel"));
     EXPECT_TRUE(Shown("GameCanvas/Game/Foreground/MultiCoin"));
+    EXPECT_TRUE(Shown("GameCanvas/Game/Foreground/MultiPoint"));
     EXPECT_FLOAT_EQ(Object("GameCanvas/Game/Foreground/GaugeFever/Gauge/OthFeverGauge01")
                         ->GetComponent<engine::Image>()
                         ->FillAmount(),

@@ -42,7 +42,9 @@
 #include "engine/physics/physics_2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
+#include "engine/render/screen.h"
 #include "engine/render/software_backend.h"
+#include "engine/ui/text.h"
 #include "tests/framework/SoundFixture.h"
 #include "tests/game/TouchPlayer.h"
 #include "tests/localserver/temp_folder.h"
@@ -59,8 +61,30 @@ using MultiMatching::MatchingController;
 using WebSocket::WebSocketAPI;
 using EState = GameManagerMulti::EState;
 
-// The colour of the HUD templates' stand-in panels.
-constexpr engine::Color Grey{0.3f, 0.3f, 0.35f, 1};
+// The plate of the room's opening.
+constexpr engine::Color OpeningPlate{0.12f, 0.3f, 0.5f, 1};
+// The frame of the team panel's holder.
+constexpr engine::Color HolderFrame{0.95f, 0.55f, 0.15f, 1};
+
+// The screen point of a HUD object's centre, moved by `offset` reference pixels.
+engine::Vec2 ScreenOfObject(const engine::SceneObject& object, engine::Vec2 offset = {}) {
+    const engine::Vec3 p =
+        engine::Camera::Main()->WorldToScreenPoint(object.GetTransform().Position());
+    const float scale = static_cast<float>(engine::Screen::Width()) / 640.0f;
+    return {p.x + offset.x * scale, p.y + offset.y * scale};
+}
+
+// The number a text digit row shows, highest place first.
+std::string ShownDigits(const engine::SceneObject& row) {
+    std::string shown;
+    for (std::size_t p = row.ChildCount(); p-- > 0;) {
+        const engine::SceneObject* place = row.Child(p);
+        if (place->ActiveSelf()) {
+            shown += place->GetComponent<engine::Text>()->GetText();
+        }
+    }
+    return shown;
+}
 
 void Replace(std::string& text, const std::string& from, const std::string& to) {
     const auto at = text.find(from);
@@ -220,9 +244,10 @@ TEST_F(MultiGameServerTest, ARoomOfTwoPlaysReportsAndPaysItsBonusOnceBeforeTheAr
     // The members' opening is gone once the play moves: nothing of the room's start covers the
     // board's middle.
     harness.StepFrames(1);
-    const engine::Color middle = backend.PixelAt(150, 635);
-    EXPECT_FALSE(std::abs(middle.r - Grey.r) < 0.02f && std::abs(middle.g - Grey.g) < 0.02f &&
-                 std::abs(middle.b - Grey.b) < 0.02f)
+    const engine::Color middle = backend.PixelAt(320, 468);
+    EXPECT_FALSE(std::abs(middle.r - OpeningPlate.r) < 0.02f &&
+                 std::abs(middle.g - OpeningPlate.g) < 0.02f &&
+                 std::abs(middle.b - OpeningPlate.b) < 0.02f)
         << middle.r << " " << middle.g << " " << middle.b;
 
     // The first fill falls in: play once it has landed on the field.
@@ -257,6 +282,100 @@ TEST_F(MultiGameServerTest, ARoomOfTwoPlaysReportsAndPaysItsBonusOnceBeforeTheAr
     EXPECT_EQ(server.Log().EntriesFor("multi/startBonusTime").size(), 1u);
     EXPECT_EQ(server.Log().EntriesFor("multi/endBonusTime").size(), 1u);
     EXPECT_EQ(server.Log().EntriesFor("areaMap/info").size(), 1u);
+}
+
+// The room's HUD shows what the room sent: the shared and own scores, the big block's size
+// grown by the holder's hits, the holder on the team panel, and the player's own support line
+// in its own colour. The room plays eight seconds: the checks follow the room's messages closely.
+TEST_F(MultiGameServerTest, TheRoomHudShowsTheRoomsNumbers) {
+    GameManagerMulti* manager = nullptr;
+    ASSERT_NO_FATAL_FAILURE(EnterRoomPlay(manager));
+    ASSERT_TRUE(StepRealUntil([&] { return manager->State() == EState::Move; }));
+    ASSERT_NE(other, nullptr);
+    const auto& play = manager->MultiPlay();
+    const std::int32_t self = Zavel::Common::User::UserManager::Instance().UserData()->UserNo();
+    ASSERT_NE(play.CurrentVisibleBigBlockUserNo(), self) << "the other member holds first";
+    engine::SceneObject* foreground = nullptr;
+    for (engine::SceneObject* root : engine::SceneObject::LoadedRoots()) {
+        if (root->Name() == "GameCanvas") {
+            foreground = root->Find("Game/Foreground");
+        }
+    }
+    ASSERT_NE(foreground, nullptr);
+    engine::SceneObject& fg = *foreground;
+    const auto digits = [&](const char* path) {
+        const engine::SceneObject* row = fg.Find(path);
+        return row ? ShownDigits(*row) : std::string("(none)");
+    };
+
+    // The player, not holding the big block, chains blocks: its report supports the holder.
+    ASSERT_TRUE(StepRealUntil([&] {
+        const auto& blocks = manager->BlockManager()->GetBlockList().List();
+        return std::count_if(blocks.begin(), blocks.end(),
+                             [](auto* block) { return Game::TouchPlayer::OnField(*block); }) >= 30;
+    }));
+    Game::TouchPlayer player(harness, *manager->BlockManager());
+    for (int attempt = 0; attempt < 5 && play.TotalScore() == 0; ++attempt) {
+        const auto chain = player.FindChain();
+        ASSERT_GE(chain.size(), 3u);
+        player.Drag(chain);
+        StepRealUntil([&] { return play.TotalScore() > 0; }, 2);
+    }
+    ASSERT_GT(play.TotalScore(), 0) << "the player's report";
+    const std::int64_t own = play.TotalScore();
+
+    // The holder's hits grow the big block; the other member scores.
+    Protocol::PuzzleDataSendProtocol hit;
+    hit.bigFuboHit = 1;
+    for (int i = 0; i < 20; ++i) {
+        other->SendData(WebSocketAPI::puzzle_data, hit);
+    }
+    Protocol::PuzzleDataSendProtocol report;
+    report.score = 700;
+    other->SendData(WebSocketAPI::puzzle_data, report);
+    ASSERT_TRUE(StepRealUntil(
+        [&] { return play.BigBlockSize() == 30 && play.TotalScore() == own + 700; }, 3))
+        << play.BigBlockSize() << " " << play.TotalScore();
+
+    // The player's support line, in the player's own colour.
+    engine::SceneObject& line = *fg.Parent()->Find("Moving/MultiLog/Log1");
+    ASSERT_TRUE(StepRealUntil([&] { return line.ActiveInHierarchy(); }, 2));
+    harness.StepFrames(20);
+    EXPECT_EQ(line.Find("NameText")->GetComponent<engine::Text>()->GetText(), "Zav");
+    EXPECT_TRUE(
+        line.Find("LogText")->GetComponent<engine::Text>()->GetText().ends_with("サイズ破裂!!"));
+    TestSupport::ExpectPixel(backend, ScreenOfObject(*line.Find("Frame/Pan2")),
+                             {0, 252.0f / 255, 1, 1});
+
+    // The counters catch up with the room's numbers.
+    EXPECT_TRUE(StepRealUntil(
+        [&] {
+            return digits("MultiScore/LabelTeamScore/ScoreText") == std::to_string(own + 700) &&
+                   digits("MultiBigBlockPanel/OodamaCount/SizeCountText") == "30";
+        },
+        2))
+        << digits("MultiScore/LabelTeamScore/ScoreText");
+    EXPECT_EQ(digits("MultiScore/LabelPlayerScore/ScoreText"), std::to_string(own));
+    EXPECT_EQ(digits("MultiBigBlockPanel/OodamaCount/BurstCountText"), "0");
+    backend.SaveScreenshot(testing::TempDir() + "room_hud.png");
+
+    // The shared score's digits are drawn: light glyph pixels over its plate.
+    const engine::Vec2 at = ScreenOfObject(*fg.Find("MultiScore/LabelTeamScore/ScoreText"));
+    int light = 0;
+    for (int dx = -120; dx <= 120; ++dx) {
+        for (int dy = -14; dy <= 14; dy += 2) {
+            const engine::Color c =
+                backend.PixelAt(static_cast<int>(at.x) + dx, static_cast<int>(at.y) + dy);
+            light += c.r > 0.8f && c.g > 0.8f && c.b > 0.8f;
+        }
+    }
+    EXPECT_GT(light, 20) << "the shared score's digits show";
+
+    // The holder panel sits at the other member's place, the first of the room's order.
+    const engine::SceneObject& holder =
+        *fg.Find("MultiTeamPanel/TeamPanel/BigBlock/BigBlockPlayer/Panel");
+    EXPECT_NEAR(ScreenOfObject(holder).x, ScreenOfObject(fg, {-225, 0}).x, 2);
+    TestSupport::ExpectPixel(backend, ScreenOfObject(holder, {55, 0}), HolderFrame);
 }
 
 // The room's fever brings the big block to every board: it drops onto the Center and is drawn

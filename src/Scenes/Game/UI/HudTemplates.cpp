@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "Common/UIComponents/DigitSprites/DigitSprites.h"
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/UIComponents/UIDigitFixNumber/CountNumber.h"
 #include "Common/UIComponents/UIDigitFixNumber/UIDigitFixNumberImageInt.h"
@@ -13,6 +12,8 @@
 #include "Scenes/Common/Dialog/TemplateParts.h"
 #include "Scenes/Game/UI/Continue/ContinueDialogTemplate.h"
 #include "Scenes/Game/UI/HudClips.h"
+#include "Scenes/Game/UI/HudTemplateParts.h"
+#include "Scenes/Game/UI/MultiHudTemplates.h"
 #include "Scenes/Game/UI/Pause/CharaPuzzlePauseDialog.h"
 #include "Scenes/Game/UI/Pause/PauseDialog.h"
 #include "engine/animation/animation_event_receiver.h"
@@ -20,7 +21,6 @@
 #include "engine/animation/clip_player.h"
 #include "engine/effects/particle_system.h"
 #include "engine/effects/particle_system_renderer.h"
-#include "engine/render/font.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_scaler.h"
@@ -32,6 +32,7 @@ namespace Zavel::Scenes::Game::UI::HudTemplates {
 namespace {
 
 namespace Parts = Common::Dialog::TemplateParts;
+using namespace HudTemplateParts;
 namespace Digits = Zavel::Common::UIComponents::UIDigitFixNumber;
 using engine::Color;
 using engine::SceneObject;
@@ -60,74 +61,8 @@ constexpr Color kCardFace{0.6f, 0.6f, 0.7f, 1};
 constexpr Color kNotUse{0.25f, 0.25f, 0.25f, 1};
 constexpr Color kLock{0.4f, 0.4f, 0.45f, 1};
 
-// A root canvas of the reference screen; the manager points it at the main camera.
-SceneObject* canvasRoot(SceneObject& parent, const char* name) {
-    auto* root = SceneObject::Create(name, &parent);
-    root->AddComponent<engine::Canvas>();
-    root->AddComponent<engine::CanvasScaler>();
-    return root;
-}
-
-// A picture whose colour is in its sprite, so that dimming tints it and undimming gives white.
-engine::Image* art(SceneObject& parent, const char* name, Vec2 at, Vec2 size, Color color) {
-    auto* image = Parts::Panel(parent, name, at, size, Color::White());
-    image->SetSprite(Parts::PlainSprite(color));
-    return image;
-}
-
-engine::Image* filled(SceneObject& parent, const char* name, Vec2 at, Vec2 size, Color color) {
-    auto* image = art(parent, name, at, size, color);
-    image->SetType(engine::Image::Type::Filled);
-    image->SetFillMethod(engine::Image::FillMethod::Horizontal);
-    return image;
-}
-
-// A row of `places` text places, place 0 the rightmost.
-template <class D>
-D* textDigits(SceneObject& parent, const char* name, Vec2 at, int places, int fontSize) {
-    const float width = static_cast<float>(fontSize) * 0.62f;
-    auto* root = Parts::Child(parent, name, at, {width * static_cast<float>(places), 48});
-    for (int p = 0; p < places; ++p) {
-        auto* text =
-            Parts::Child(*root, "Place", {0, 0}, {width, 48})->AddComponent<engine::Text>();
-        text->SetFontResource(engine::Font::kDefaultResource);
-        text->SetFontSize(fontSize);
-        text->SetColor(Color::White());
-        text->SetAlignment(engine::Alignment::MiddleCenter);
-        text->SetHorizontalOverflow(engine::HorizontalOverflow::Overflow);
-        text->SetVerticalOverflow(engine::VerticalOverflow::Overflow);
-        text->SetRaycastTarget(false);
-    }
-    auto* digits = root->AddComponent<D>();
-    digits->textRoot = &engine::RectTransform::Of(*root);
-    digits->numberWidth = width;
-    digits->align = Digits::EAlign::Center;
-    return digits;
-}
-
-// A row of `places` image places drawn with the project's digit pictures.
-template <class D>
-D* imageDigits(SceneObject& parent, const char* name, Vec2 at, int places, float width) {
-    auto* root = Parts::Child(parent, name, at, {width * static_cast<float>(places), width});
-    for (int p = 0; p < places; ++p) {
-        Parts::Child(*root, "Place", {0, 0}, {width, width})
-            ->AddComponent<engine::Image>()
-            ->SetRaycastTarget(false);
-    }
-    auto* digits = root->AddComponent<D>();
-    digits->imageRoot = &engine::RectTransform::Of(*root);
-    digits->numSprite = Zavel::Common::UIComponents::DigitSprites::Standard().numbers;
-    digits->numberWidth = width;
-    digits->align = Digits::EAlign::Center;
-    return digits;
-}
-
-void standIn(SceneObject& parent, const char* name, Vec2 at, Vec2 size) {
-    Parts::Panel(parent, name, at, size, kStandIn);
-}
-
 SceneObject* layer(SceneObject& game, const char* name) {
-    return canvasRoot(game, name);
+    return CanvasRoot(game, name);
 }
 
 // A layer with buttons takes taps.
@@ -174,24 +109,24 @@ void buildClearTarget(SceneObject& fg) {
     auto* target = Parts::Child(fg, "TargetScore", {150, 455}, {300, 44});
     auto* score = Parts::Child(*target, "Score", {0, 0}, {300, 44});
     auto* scoreBase = Parts::Child(*score, "Base", {0, 0}, {300, 44});
-    art(*scoreBase, "PanTargetScoreBase01", {0, 0}, {300, 44}, kPlate);
-    art(*scoreBase, "TxtTargetClear01", {-100, 0}, {90, 30}, kClearText);
-    textDigits<Digits::UIDigitFixNumberTextLong>(*score, "TargetScoreText", {40, 0}, 10, 28);
+    Art(*scoreBase, "PanTargetScoreBase01", {0, 0}, {300, 44}, kPlate);
+    Art(*scoreBase, "TxtTargetClear01", {-100, 0}, {90, 30}, kClearText);
+    TextDigits<Digits::UIDigitFixNumberTextLong>(*score, "TargetScoreText", {40, 0}, 10, 28);
 
     auto* boss = Parts::Child(*target, "Boss", {0, 0}, {300, 44});
-    art(*Parts::Child(*boss, "Base", {0, 0}, {300, 44}), "PanTargetScoreBase01", {0, 0}, {300, 44},
+    Art(*Parts::Child(*boss, "Base", {0, 0}, {300, 44}), "PanTargetScoreBase01", {0, 0}, {300, 44},
         kPlate);
     auto* gauge = Parts::Child(*boss, "Gauge", {25, 0}, {230, 20});
-    art(*gauge, "Base", {0, 0}, {230, 20}, kStandIn);
-    filled(*gauge, "Gauge", {0, 0}, {226, 16}, kBossGauge);
+    Art(*gauge, "Base", {0, 0}, {230, 20}, kStandIn);
+    Filled(*gauge, "Gauge", {0, 0}, {226, 16}, kBossGauge);
     auto* icon = Parts::Child(*boss, "TargetIcon", {-122, 0}, {40, 40});
     Parts::Panel(*icon, "Image", {0, 0}, {40, 40}, Color::White())->SetRaycastTarget(false);
 
     auto* clear = Parts::Child(*target, "Clear", {0, 0}, {300, 44});
     clear->AddComponent<engine::Animator>()->SetController(HudController("ClearTarget"));
-    art(*Parts::Child(*clear, "Base", {0, 0}, {300, 44}), "PanTargetScoreBase01", {0, 0}, {300, 44},
+    Art(*Parts::Child(*clear, "Base", {0, 0}, {300, 44}), "PanTargetScoreBase01", {0, 0}, {300, 44},
         kClearPlate);
-    art(*Parts::Child(*clear, "Text", {0, 0}, {300, 44}), "TxtTargetClear02", {0, 0}, {200, 34},
+    Art(*Parts::Child(*clear, "Text", {0, 0}, {300, 44}), "TxtTargetClear02", {0, 0}, {200, 34},
         kClearText);
 }
 
@@ -199,21 +134,21 @@ void buildClearTarget(SceneObject& fg) {
 void buildChallengePanel(SceneObject& fg, const char* name, Color starColor) {
     auto* panel = Parts::Child(fg, name, {0, 390}, {600, 60});
     auto* base = Parts::Child(*panel, "Base", {0, 0}, {600, 60});
-    auto* plate = art(*base, "PanGameHeaderChallengeBase01", {-60, 0}, {460, 40}, kPlate);
+    auto* plate = Art(*base, "PanGameHeaderChallengeBase01", {-60, 0}, {460, 40}, kPlate);
     plate->Owner().AddComponent<Zavel::Common::UIComponents::UIButton>()->SetTargetGraphic(plate);
-    art(*base, "PanGameHeaderChallengeLine01", {-60, -22}, {460, 4}, Color::White());
-    auto* gauge = filled(*Parts::Child(*panel, "Gauge", {-60, 0}, {450, 30}),
+    Art(*base, "PanGameHeaderChallengeLine01", {-60, -22}, {460, 4}, Color::White());
+    auto* gauge = Filled(*Parts::Child(*panel, "Gauge", {-60, 0}, {450, 30}),
                          "PanGameHeaderChallengeGauge01", {0, 0}, {450, 30}, kChallengeGauge);
     gauge->SetFillAmount(0);
     gauge->SetRaycastTarget(false);  // the plate beneath takes the tap
     for (int n = 1; n <= 3; ++n) {
         const std::string star = "Star" + std::to_string(n);
-        auto* holder = art(*panel, star.c_str(), {160.0f + 45.0f * static_cast<float>(n), 0},
+        auto* holder = Art(*panel, star.c_str(), {160.0f + 45.0f * static_cast<float>(n), 0},
                            {44, 44}, Color{1, 1, 1, 0});
         holder->Owner().AddComponent<Zavel::Common::UIComponents::UIButton>()->SetTargetGraphic(
             holder);
-        art(holder->Owner(), "Frame", {0, 0}, {40, 40}, kPlate)->SetRaycastTarget(false);
-        art(holder->Owner(), "OthGameHeaderStar02", {0, 0}, {36, 36}, starColor)
+        Art(holder->Owner(), "Frame", {0, 0}, {40, 40}, kPlate)->SetRaycastTarget(false);
+        Art(holder->Owner(), "OthGameHeaderStar02", {0, 0}, {36, 36}, starColor)
             ->SetRaycastTarget(false);
     }
 }
@@ -222,34 +157,34 @@ void buildForeground(SceneObject& game) {
     auto* fg = tappableLayer(game, "Foreground");
 
     auto* fever = Parts::Child(*fg, "GaugeFever", {0, -470}, {560, 24});
-    art(*Parts::Child(*fever, "Base", {0, 0}, {560, 24}), "OthFeverGaugeBase01", {0, 0}, {560, 24},
+    Art(*Parts::Child(*fever, "Base", {0, 0}, {560, 24}), "OthFeverGaugeBase01", {0, 0}, {560, 24},
         kPlate);
-    filled(*Parts::Child(*fever, "Gauge", {0, 0}, {552, 16}), "OthFeverGauge01", {0, 0}, {552, 16},
+    Filled(*Parts::Child(*fever, "Gauge", {0, 0}, {552, 16}), "OthFeverGauge01", {0, 0}, {552, 16},
            kFeverGauge);
 
     auto* score = Parts::Child(*fg, "LabelScore", {-90, 520}, {400, 70});
     auto* scoreBase = Parts::Child(*score, "Base", {0, 0}, {400, 70});
-    art(*scoreBase, "PanGameHeaderScoreBase01", {0, 0}, {400, 70}, kPlate);
+    Art(*scoreBase, "PanGameHeaderScoreBase01", {0, 0}, {400, 70}, kPlate);
     Parts::Panel(*scoreBase, "PanGameHeaderScoreLine01", {0, -32}, {400, 6}, Color::White());
     auto* scoreText =
-        textDigits<Digits::UIDigitFixNumberTextLong>(*score, "ScoreText", {0, 0}, 12, 40);
+        TextDigits<Digits::UIDigitFixNumberTextLong>(*score, "ScoreText", {0, 0}, 12, 40);
     scoreText->Owner().AddComponent<Digits::CountNumberLong>();
 
     auto* feverScore = Parts::Child(*fg, "FeverScore", {0, 300}, {400, 60});
-    imageDigits<Digits::UIDigitFixNumberImageLong>(*feverScore, "FeverNumber", {0, 0}, 10, 36);
+    ImageDigits<Digits::UIDigitFixNumberImageLong>(*feverScore, "FeverNumber", {0, 0}, 10, 36);
 
     auto* time = Parts::Child(*fg, "GaugeTime", {230, 520}, {160, 70});
-    art(*Parts::Child(*time, "Base", {0, 0}, {160, 70}), "OthTimerBase01", {0, 0}, {160, 70},
+    Art(*Parts::Child(*time, "Base", {0, 0}, {160, 70}), "OthTimerBase01", {0, 0}, {160, 70},
         kPlate);
-    filled(*Parts::Child(*time, "Gauge", {0, -30}, {150, 8}), "OthTimerGauge01", {0, 0}, {150, 8},
+    Filled(*Parts::Child(*time, "Gauge", {0, -30}, {150, 8}), "OthTimerGauge01", {0, 0}, {150, 8},
            kTimeGauge);
-    textDigits<Digits::UIDigitFixNumberTextInt>(*time, "TimeText", {0, 4}, 2, 44);
+    TextDigits<Digits::UIDigitFixNumberTextInt>(*time, "TimeText", {0, 4}, 2, 44);
 
     auto* coin = Parts::Child(*fg, "LabelCoin", {-170, 455}, {260, 44});
-    art(*Parts::Child(*coin, "Base", {0, 0}, {260, 44}), "PanGameHeaderCoin01", {0, 0}, {260, 44},
+    Art(*Parts::Child(*coin, "Base", {0, 0}, {260, 44}), "PanGameHeaderCoin01", {0, 0}, {260, 44},
         kPlate);
     Parts::Child(*coin, "Icon", {-105, 0}, {36, 36});
-    auto* coinText = textDigits<Digits::UIDigitFixNumberTextInt>(*coin, "CoinText", {20, 0}, 7, 30);
+    auto* coinText = TextDigits<Digits::UIDigitFixNumberTextInt>(*coin, "CoinText", {20, 0}, 7, 30);
     coinText->Owner().AddComponent<Digits::CountNumberInt>();
 
     buildClearTarget(*fg);
@@ -259,19 +194,16 @@ void buildForeground(SceneObject& game) {
     auto* button = Parts::Button(*pause, "PauseButton", {0, 0}, {64, 48}, Color::White(), "II");
     auto* base = Parts::Child(button->Owner(), "Base", {0, 0}, {64, 48});
     base->SetAsFirstSibling();  // beneath the label
-    art(*base, "btnPuzBase01", {0, 0}, {60, 44}, kPlate);
-    for (const char* name :
-         {"MultiBigBlockPanel", "MultiTeamPanel", "MultiScore", "MultiCoin", "MultiPoint"}) {
-        standIn(*fg, name, {0, 0}, {100, 40});
-    }
+    Art(*base, "btnPuzBase01", {0, 0}, {60, 44}, kPlate);
+    MultiHudTemplates::BuildForegroundWidgets(*fg);
 }
 
 void buildMoving(SceneObject& game) {
     auto* moving = layer(game, "Moving");
     auto* combo = Parts::Child(*moving, "ComboCount", {200, 250}, {160, 80});
     combo->AddComponent<engine::Animator>()->SetController(HudController("Combo"));
-    imageDigits<Digits::UIDigitFixNumberImageInt>(*combo, "Number", {0, 0}, 4, 40);
-    standIn(*moving, "MultiLog", {0, 0}, {200, 100});
+    ImageDigits<Digits::UIDigitFixNumberImageInt>(*combo, "Number", {0, 0}, 4, 40);
+    MultiHudTemplates::BuildLog(*moving);
 }
 
 // A card's size on the bars, and where its two slots sit on its bar.
@@ -295,8 +227,8 @@ SceneObject* buttonObject(SceneObject& parent, const std::string& name, float x)
 
 // A fill of the gauge colour that rises from the bottom.
 void cardGauge(SceneObject& slot) {
-    art(*Parts::Child(slot, "Frame", {0, 0}, kCard), "PanCardBackFrame01", {0, 0}, kCard, kPlate);
-    auto* fill = filled(*Parts::Child(slot, "Gauge", {0, 0}, {120, 120}), "PanCardBackGauge01",
+    Art(*Parts::Child(slot, "Frame", {0, 0}, kCard), "PanCardBackFrame01", {0, 0}, kCard, kPlate);
+    auto* fill = Filled(*Parts::Child(slot, "Gauge", {0, 0}, {120, 120}), "PanCardBackGauge01",
                         {0, 0}, {120, 120}, kSkillGauge);
     fill->SetFillMethod(engine::Image::FillMethod::Vertical);
     fill->SetFillAmount(0);
@@ -308,17 +240,17 @@ SceneObject* cardFace(SceneObject& button, const char* name, const char* imagePa
     auto* face = Parts::Panel(button, name, {0, 0}, kCard, Color::White());
     face->SetColor({1, 1, 1, 0});
     face->Owner().AddComponent<Zavel::Common::UIComponents::UITouchArea>();
-    art(*Parts::Child(face->Owner(), "Frame", {0, 0}, kCard), "CardFrame", {0, 0}, kCard,
+    Art(*Parts::Child(face->Owner(), "Frame", {0, 0}, kCard), "CardFrame", {0, 0}, kCard,
         kCardFrame);
     auto* image = Parts::Child(face->Owner(), "Image", {0, 0}, {116, 116});
     auto* holder = std::string(imagePath).empty()
                        ? image
                        : Parts::Child(*image, imagePath, {0, 0}, {116, 116});
-    art(*holder, holder == image ? "CardImage" : "SceneImage", {0, 0}, {116, 116}, kCardFace)
+    Art(*holder, holder == image ? "CardImage" : "SceneImage", {0, 0}, {116, 116}, kCardFace)
         ->SetRaycastTarget(false);
     auto* overlay = Parts::Child(face->Owner(), "CardOverlay", {0, 0}, {116, 116});
     overlay->AddComponent<engine::CanvasGroup>()->SetAlpha(0);
-    art(*Parts::Child(*overlay, "Image02", {0, 0}, {116, 116}), overlayImage, {0, 0}, {116, 116},
+    Art(*Parts::Child(*overlay, "Image02", {0, 0}, {116, 116}), overlayImage, {0, 0}, {116, 116},
         Color::White())
         ->SetRaycastTarget(false);
     return &face->Owner();
@@ -333,9 +265,9 @@ void buildCharaCards(SceneObject& skill) {
         const std::string number = "0" + std::to_string(slot);
         auto* gauge = Parts::Child(*gauges, ("Card" + number).c_str(), {kSlotX[slot], 0}, kCard);
         cardGauge(*gauge);
-        art(*Parts::Child(*gauge, "Block", {-45, -45}, {36, 36}), "Dummy_cha_block", {0, 0},
+        Art(*Parts::Child(*gauge, "Block", {-45, -45}, {36, 36}), "Dummy_cha_block", {0, 0},
             {36, 36}, Color::White());
-        auto* notUse = art(*Parts::Child(*gauge, "NotUse", {0, 0}, {120, 120}), "PanCardBackBase01",
+        auto* notUse = Art(*Parts::Child(*gauge, "NotUse", {0, 0}, {120, 120}), "PanCardBackBase01",
                            {0, 0}, {120, 120}, kNotUse);
         notUse->SetEnabled(false);
         auto* button = buttonObject(*buttons, "Card" + number + "Button", kSlotX[slot]);
@@ -354,14 +286,14 @@ void buildSceneCards(SceneObject& skill) {
         auto* base =
             Parts::Child(*bases, ("Scene" + number + "Base").c_str(), {kSlotX[slot], 0}, kCard);
         cardGauge(*base);
-        art(*Parts::Child(*base, "Base", {0, 0}, kCard), "PanSceneCardLock01", {0, 0}, {60, 60},
+        Art(*Parts::Child(*base, "Base", {0, 0}, kCard), "PanSceneCardLock01", {0, 0}, {60, 60},
             kLock);
         auto* button = buttonObject(*buttons, "Scene" + number + "Button", kSlotX[slot]);
         auto* face = cardFace(*button, "SceneButton", "SceneCard", "SceneImage02");
         animated(*face, "SceneCardButton");
         auto* end = Parts::Child(*face, "SceneButton_end", {0, 0}, kCard);
         auto* endImage = Parts::Child(*end, "Image", {0, 0}, {116, 116});
-        art(*Parts::Child(*endImage, "SceneCard", {0, 0}, {116, 116}), "SceneImage", {0, 0},
+        Art(*Parts::Child(*endImage, "SceneCard", {0, 0}, {116, 116}), "SceneImage", {0, 0},
             {116, 116}, kCardFace)
             ->SetRaycastTarget(false);
         end->SetActive(false);
@@ -389,7 +321,7 @@ SceneObject* buildGameCanvas(SceneObject& parent) {
 }
 
 SceneObject* buildCountdown(SceneObject& parent) {
-    auto* root = canvasRoot(parent, "CountdownCanvas");
+    auto* root = CanvasRoot(parent, "CountdownCanvas");
     auto* screen = Parts::Child(*root, "CountdownSCreen", {0, 100}, {300, 300});
     for (const char* number : {"5", "4", "3", "2", "1"}) {
         auto* text = Parts::Text(*screen, number, {0, 0}, {300, 300}, 200);
@@ -404,7 +336,7 @@ SceneObject* buildCountdown(SceneObject& parent) {
 }
 
 SceneObject* buildLastBonus(SceneObject& parent) {
-    auto* root = canvasRoot(parent, "LastBonusCanvas");
+    auto* root = CanvasRoot(parent, "LastBonusCanvas");
     auto* banner = Parts::Panel(*root, "LastBonus", {0, 150}, {560, 120}, kCoin);
     auto* text = Parts::Text(banner->Owner(), "Label", {0, 0}, {560, 120}, 56);
     text->SetText("ラストボーナス");
@@ -414,7 +346,7 @@ SceneObject* buildLastBonus(SceneObject& parent) {
 
 engine::TemplateBuilder fade(const char* name) {
     return [name](SceneObject& parent) {
-        auto* root = canvasRoot(parent, name);
+        auto* root = CanvasRoot(parent, name);
         Parts::Panel(*root, "Fade", {0, 0}, {1280, 2272}, kFade)->SetRaycastTarget(false);
         return root;
     };
@@ -442,8 +374,8 @@ SceneObject* buildPauseDialogChara(SceneObject& parent) {
 void challengeItem(SceneObject& view, int n, float y) {
     auto* item = Parts::Child(view, std::to_string(n).c_str(), {0, y}, {500, 52});
     auto* star = Parts::Child(*item, "StarIcon", {-225, 0}, {44, 44});
-    art(*star, "Frame", {0, 0}, {44, 44}, kPlate);
-    art(*star, "Star", {0, 0}, {38, 38}, kStar);
+    Art(*star, "Frame", {0, 0}, {44, 44}, kPlate);
+    Art(*star, "Star", {0, 0}, {38, 38}, kStar);
     Parts::Text(*item, "ChallengeText", {-50, 0}, {300, 44}, 22)->SetText("チャレンジ");
     Parts::Text(*item, "ScoreText", {180, 0}, {140, 44}, 24);
 }
@@ -491,15 +423,6 @@ SceneObject* buildPauseDialog(SceneObject& parent) {
     return &root;
 }
 
-// A room play's own canvas with its placeholder panel.
-engine::TemplateBuilder roomCanvas(const char* name, const char* panel, Vec2 at) {
-    return [name, panel, at](SceneObject& parent) {
-        auto* root = canvasRoot(parent, name);
-        standIn(*root, panel, at, {400, 120});
-        return root;
-    };
-}
-
 }  // namespace
 
 void Register(engine::TemplateRegistry& templates) {
@@ -512,10 +435,9 @@ void Register(engine::TemplateRegistry& templates) {
     templates.Register(std::string(PauseDialog), buildPauseDialog);
     templates.Register(std::string(PauseDialogChara), buildPauseDialogChara);
     templates.Register(std::string(ContinueDialog), Continue::BuildContinueDialog);
-    templates.Register(std::string(MultiStartCanvas),
-                       roomCanvas("MultiStartCanvas", "MultiStart", {0, 100}));
+    templates.Register(std::string(MultiStartCanvas), MultiHudTemplates::BuildStartCanvas);
     templates.Register(std::string(BigBlockAlertCanvas),
-                       roomCanvas("BigBlockAlertCanvas", "BigBlockAlert", {0, 200}));
+                       MultiHudTemplates::BuildBigBlockAlertCanvas);
 }
 
 }  // namespace Zavel::Scenes::Game::UI::HudTemplates

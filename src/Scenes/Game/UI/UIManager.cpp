@@ -5,9 +5,9 @@
 #include "Scenes/Game/GameParam.h"
 #include "Scenes/Game/GameSortingOrder.h"
 #include "Scenes/Game/Skill/SkillActiveInfo.h"
-#include "Scenes/Game/UI/MultiStandIns.h"
 #include "Scenes/Game/UI/SumChallengeStage.h"
 #include "Scenes/Game/UI/UIBackground.h"
+#include "Scenes/Game/UI/UIBigBlockAlert.h"
 #include "Scenes/Game/UI/UIChallenge.h"
 #include "Scenes/Game/UI/UICharaCard.h"
 #include "Scenes/Game/UI/UIClearCircle.h"
@@ -21,6 +21,12 @@
 #include "Scenes/Game/UI/UIFeverScore.h"
 #include "Scenes/Game/UI/UIHeaderFooterBase.h"
 #include "Scenes/Game/UI/UILastBonus.h"
+#include "Scenes/Game/UI/UIMultiBigBlock.h"
+#include "Scenes/Game/UI/UIMultiBonusCounter.h"
+#include "Scenes/Game/UI/UIMultiLog.h"
+#include "Scenes/Game/UI/UIMultiPlayer.h"
+#include "Scenes/Game/UI/UIMultiScore.h"
+#include "Scenes/Game/UI/UIMultiStart.h"
 #include "Scenes/Game/UI/UIParam.h"
 #include "Scenes/Game/UI/UIPause.h"
 #include "Scenes/Game/UI/UIPauseButton.h"
@@ -545,7 +551,7 @@ void UIManager::PlayFirstAnime() {
 
 // The room play's widgets are stand-ins so far: their calls change nothing on the screen.
 void UIManager::SetMultiScore(std::int64_t score) {
-    multiScoreUI->SetScore(score);
+    multiScoreUI->SetMultiScore(score);
 }
 void UIManager::SetMultiUserScore(std::int64_t score) {
     multiScoreUI->SetUserScore(score);
@@ -576,19 +582,19 @@ void UIManager::PlayMultiFirstAnime() {
     }
 }
 void UIManager::SetBonusCoin(int coin) {
-    multiCoinUI->SetBonusCoin(coin);
+    multiCoinUI->SetCoin(coin);
 }
 void UIManager::SetBonusPoint(int point) {
-    multiPointUI->SetBonusPoint(point);
+    multiPointUI->SetPoint(point);
 }
 void UIManager::changeToMultiBonusTimeUI() {
-    multiCoinUI->SetVisible(true);
-    multiPointUI->SetVisible(true);
+    multiCoinUI->SetEnable(true);
+    multiPointUI->SetEnable(true);
     backgroundUI->SetBonusTimeBackground(true);
     headerUI->SetBonusTimeHeader(true);
     footerUI->SetBonusTimeFooter(true);
-    multiScoreUI->SetVisible(false);
-    multiPlayerUI->SetVisible(false);
+    multiScoreUI->SetEnable(false);
+    multiPlayerUI->SetEnable(false);
     SetFeverGaugeRate(0);
 }
 engine::Vec3 UIManager::GetMultiCoinPos() const {
@@ -598,7 +604,7 @@ engine::Vec3 UIManager::GetMultiPointPos() const {
     return multiPointUI->Position();
 }
 engine::Vec3 UIManager::GetCurrentBigBlockPlayerPos() const {
-    return multiPlayerUI->Position();
+    return multiPlayerUI->BigBlockPlayerPos();
 }
 
 }  // namespace Zavel::Scenes::Game::UI
