@@ -31,7 +31,10 @@
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Scenes/AreaMap/AreaMapScene.h"
 #include "Scenes/AreaMap/Implement/Hierarchy/PlayIcon/AreaMapPlayIcon.h"
+#include "Scenes/Common/ChromeLoads.h"
+#include "Scenes/Common/Dialog/DialogAssets.h"
 #include "Scenes/Common/Dialog/TemplateParts.h"
+#include "Scenes/Common/Dialog/UsePointUpResultDialog.h"
 #include "Scenes/Common/StagecharaFooter/UIStagecharaFooter.h"
 #include "Scenes/PlayResultDetails/UIPlayResultDetailsPopup.h"
 #include "Scenes/PlayerLvUp/UIPlayerLvUpPopup.h"
@@ -595,6 +598,188 @@ TEST_F(CharaStageRoadTest, TheResultRunsItsStepsAndItsOkLeadsBackToTheSettledBoa
     EXPECT_EQ(StateOf(*board, "mass_002"), MassStateType::open);
     EXPECT_TRUE(board->Main()->LineView("line_001")->IsActiveLook());
     ASSERT_TRUE(Settle([&] { return Sent("stagechara/finishMassAnimation") == 1; }));
+}
+
+// The answer's rewards decide the optional steps: a level-up popup only for a record that
+// gives something, use-point popups only when a reward list holds one, one popup per reward
+// (the card's first, then each scene card's). The blocker takes the taps for the 0.3 s before
+// the level-up popup and is down while it is open.
+TEST_F(CharaStageRoadTest, TheAnswersRewardsDecideTheResultsOptionalSteps) {
+    using StateType = StageCharaPuzzleResult::PuzzleResultStateController::StateType;
+    using Pack = StageCharaPuzzleResult::StageCharaPuzzleResultSceneDataPack;
+    namespace Data = Protocol::Data;
+    ASSERT_NO_FATAL_FAILURE(ArriveHome());
+
+    const auto levelUp = [](std::int32_t friends, std::int64_t coins) {
+        Data::PlayerLevelupRewardData reward;
+        reward.friendNumMax = friends;
+        reward.coinLimit = coins;
+        return std::optional<Data::PlayerLevelupRewardData>(reward);
+    };
+    const auto heart = [] {
+        Data::ItemData item;
+        item.itemType = Data::ItemType::heart;
+        item.qty = 1;
+        return item;
+    };
+    const auto cardRewards = [&](int count) {
+        Data::CharaCardUsePointUpData card;
+        card.charaCardId = kCard;
+        card.rewardDatas.emplace(count);
+        for (auto& reward : *card.rewardDatas) {
+            reward.itemData = heart();
+        }
+        return std::optional<Data::CharaCardUsePointUpData>(card);
+    };
+    const auto sceneRewards = [&](std::vector<int> counts) {
+        std::vector<Data::SceneCardUsePointUpData> list(counts.size());
+        for (std::size_t i = 0; i < counts.size(); ++i) {
+            list[i].sceneCardId = "scene_0001";
+            list[i].rarity = 1;
+            list[i].rewardDatas.emplace(counts[i]);
+            for (auto& reward : *list[i].rewardDatas) {
+                reward.itemData = heart();
+            }
+        }
+        return std::optional<std::vector<Data::SceneCardUsePointUpData>>(list);
+    };
+    struct Case {
+        const char* name;
+        std::int64_t score;
+        std::int64_t bonus;
+        std::optional<Data::PlayerLevelupRewardData> levelUp;
+        std::optional<Data::CharaCardUsePointUpData> card;
+        std::optional<std::vector<Data::SceneCardUsePointUpData>> scenes;
+        bool isLevelUpStep;
+        int popups;
+    };
+    const Case cases[] = {
+        {"no rewards, no score", 0, 0, std::nullopt, std::nullopt, std::nullopt, false, 0},
+        {"a record of zeros", 12000, 3000, levelUp(0, 0), std::nullopt, std::nullopt, false, 0},
+        {"only more friends", 100, 0, levelUp(5, 0), std::nullopt, std::nullopt, true, 0},
+        {"scene entries with empty lists", 100, 0, std::nullopt, cardRewards(0),
+         sceneRewards({0, 0}), false, 0},
+        {"the card's rewards only", 100, 0, std::nullopt, cardRewards(1), std::nullopt, false, 1},
+        {"scene cards' rewards only", 100, 0, std::nullopt, std::nullopt, sceneRewards({0, 1}),
+         false, 1},
+        {"two of the card's, then one and two", 100, 0, std::nullopt, cardRewards(2),
+         sceneRewards({1, 2}), false, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Pack::Response response;
+        response.charaCardId = kCard;
+        response.score = c.score;
+        response.scoreBonus = c.bonus;
+        response.playerLevelupRewardData = c.levelUp;
+        response.charaCardUsePointUpData = c.card;
+        response.sceneCardUsePointUpDataList = c.scenes;
+        SceneManager::Instance()->LoadScene(
+            SceneBuildIndex::StageCharaPuzzleResult,
+            std::make_shared<Pack>(response, Pack::DetailResponse{}),
+            Zavel::Common::Transition::Pattern::Fade);
+        ASSERT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::StageCharaPuzzleResult));
+        auto* scene = engine::SceneObject::FindFirstActive<
+            StageCharaPuzzleResult::StageCharaPuzzleResultScene>();
+        ASSERT_NE(scene, nullptr);
+        auto& states = *scene->StateController();
+        auto& view = *scene->ViewController();
+        ASSERT_NE(view.PuzzleResult(), nullptr);
+        auto& result = *view.PuzzleResult();
+
+        bool sawLevelUp = false;
+        ASSERT_TRUE(harness.StepUntil(
+            [&] {
+                if (states.CurrentStateType() == StateType::PlayPlayerLvUpAnimation) {
+                    sawLevelUp = true;
+                    return true;
+                }
+                return states.CurrentStateType() >= StateType::ViewNextButton;
+            },
+            60 * 20));
+        EXPECT_EQ(sawLevelUp, c.isLevelUpStep);
+        if (sawLevelUp) {
+            EXPECT_TRUE(view.IsBlocking()) << "the wait before the popup takes the taps";
+            PlayerLvUp::UIPlayerLvUpPopup* popup = nullptr;
+            ASSERT_TRUE(harness.StepUntil(
+                [&] {
+                    popup = engine::SceneObject::FindFirstActive<PlayerLvUp::UIPlayerLvUpPopup>();
+                    return popup != nullptr;
+                },
+                60));
+            EXPECT_FALSE(view.IsBlocking()) << "the popup open, the blocker down";
+            harness.StepFrames(90);
+            Tap(ScreenAt(popup->okButton->Owner()));
+            ASSERT_TRUE(harness.StepUntil(
+                [&] { return states.CurrentStateType() == StateType::ViewNextButton; }, 120));
+        }
+        EXPECT_EQ(result.uiScore->DispScore(), c.score + c.bonus);
+
+        Tap(ScreenAt(result.footer->nextButton->Owner()));
+        int popups = 0;
+        bool sawUsePoint = false;
+        for (int frame = 0; frame < 60 * 20; ++frame) {
+            if (states.CurrentStateType() == StateType::PlayUsePointLvUpAnimation) {
+                sawUsePoint = true;
+            }
+            if (states.CurrentStateType() >= StateType::ViewNextSceneButton) {
+                break;
+            }
+            auto* dialog = engine::SceneObject::FindFirstActive<
+                Zavel::Scenes::Common::Dialog::UsePointUpResultDialog>();
+            if (dialog) {
+                EXPECT_TRUE(view.IsBlocking()) << "the blocker stays up under the popups";
+                harness.StepFrames(60);
+                Tap(ScreenAt(dialog->okButton->Owner()));
+                harness.StepFrames(30);
+                ++popups;
+                continue;
+            }
+            harness.StepFrames(1);
+        }
+        EXPECT_EQ(states.CurrentStateType(), StateType::ViewNextSceneButton);
+        EXPECT_EQ(sawUsePoint, c.popups > 0);
+        EXPECT_EQ(popups, c.popups);
+    }
+}
+
+// The app's loads, except that the result's view is a bundle the device does not hold.
+class NoResultViewLoads : public Zavel::Scenes::Common::ChromeLoads {
+public:
+    void Template(const std::string& path, LoadChecker* checker,
+                  Callback<engine::ObjectTemplateAsset> callback) override {
+        namespace Dialog = Zavel::Scenes::Common::Dialog;
+        const bool isView =
+            path ==
+            Dialog::AssetPath(Dialog::AssetBundleItem::
+                                  Scenes__StageCharaPuzzleResult__UITemplates__CharaPuzzleResult);
+        ChromeLoads::Template(isView ? "Scenes/StageCharaPuzzleResult/UITemplates/Missing" : path,
+                              checker, std::move(callback));
+    }
+};
+
+// A result without its view says so and leads to the board, which settles the play.
+TEST_F(CharaStageRoadTest, AResultWithoutItsViewSaysSoAndLeadsToTheBoard) {
+    ASSERT_NO_FATAL_FAILURE(ArriveHome());
+    ASSERT_NO_FATAL_FAILURE(StartThePlay());
+    Zavel::Scenes::Common::ChromeLoads::Set(std::make_shared<NoResultViewLoads>());
+    struct PutBack {
+        ~PutBack() { Zavel::Scenes::Common::ChromeLoads::Set(nullptr); }
+    } putBack;
+    auto* scene = FinishThePlayIntoTheResult();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(scene->ViewController()->PuzzleResult(), nullptr);
+    ASSERT_TRUE(Pump([] { return framework_test::NewestSystemDialog() != nullptr; }));
+    harness.StepFrames(kReleaseFrames);
+    EXPECT_EQ(framework_test::NewestDialogBody(),
+              "結果を表示できませんでした\nステージ選択に戻ります");
+    Tap(ScreenAt(framework_test::NewestSystemDialog()->buttonBottomCenter->Owner()));
+    ASSERT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::StagecharaStage));
+    harness.StepFrames(2);
+    StagecharaStageScene* board = Board();
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(StateOf(*board, "mass_001"), MassStateType::clear);
+    EXPECT_EQ(Sent("stagechara/loadStage"), 1u);
 }
 
 }  // namespace

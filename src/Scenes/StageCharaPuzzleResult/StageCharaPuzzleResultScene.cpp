@@ -3,12 +3,15 @@
 #include <array>
 #include <stdexcept>
 
+#include "Common/Dialog/SystemDialog.h"
+#include "Common/Error/ServerLog.h"
 #include "Common/Sounds/SoundManager.h"
 #include "Common/Utility/LoadChecker.h"
 #include "Scenes/SceneBuildIndex.h"
 #include "Scenes/SceneCamera.h"
 #include "Scenes/SceneCanvas.h"
 #include "Scenes/StageCharaPuzzleResult/PuzzleResultStateController.h"
+#include "Scenes/StageCharaPuzzleResult/PuzzleResultStates.h"
 #include "Scenes/StageCharaPuzzleResult/PuzzleResultViewController.h"
 #include "engine/ui/graphic_raycaster.h"
 
@@ -72,6 +75,18 @@ void StageCharaPuzzleResultScene::playBgm() {
 }
 
 void StageCharaPuzzleResultScene::OnTransitionOpened() {
+    if (viewController && !viewController->PuzzleResult()) {
+        // Without its view the result has no buttons: the player is told and sent to the
+        // board, where the server has settled the play already.
+        using Zavel::Common::Error::ServerLog;
+        ServerLog::SendError(ServerLog::Request::Tag::NotHandleException,
+                             "キャラステージのリザルト画面を読み込めません",
+                             ServerLog::ExcludeType::TagAndMessageEqual);
+        const auto pack = sceneDataPack;
+        Zavel::Common::Dialog::SystemDialog::CreateOkDialogFromMessageMasterId(
+            "G_puzzleResult_loadError", [pack] { State::StateEndScene(pack).StartState(); });
+        return;
+    }
     if (stateController) {
         stateController->NextState();
     }
