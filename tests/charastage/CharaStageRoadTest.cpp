@@ -554,9 +554,14 @@ TEST_F(CharaStageRoadTest, TheResultRunsItsStepsAndItsOkLeadsBackToTheSettledBoa
                 Zavel::Scenes::Common::Dialog::TemplateParts::OkColor);
 
     // Next moves on within its tap and is gone; the member list and growth play to OK.
+    EXPECT_FALSE(result.puzzleMemberResult->Owner().ActiveInHierarchy());
     Tap(ScreenAt(result.footer->nextButton->Owner()));
     record();
     EXPECT_GE(states.CurrentStateType(), StateType::PlayPuzzleMemberListAnimation);
+    if (states.CurrentStateType() == StateType::PlayPuzzleMemberListAnimation) {
+        EXPECT_TRUE(result.AnimationPlayer()->IsPlay()) << "the list shows with its clip";
+        EXPECT_TRUE(result.puzzleMemberResult->Owner().ActiveInHierarchy());
+    }
     EXPECT_FALSE(result.footer->nextButton->Owner().ActiveInHierarchy());
     ASSERT_TRUE(stepUntil(StateType::ViewNextSceneButton));
     EXPECT_EQ(states.CurrentStateType(), StateType::ViewNextSceneButton) << "no use-point step";
