@@ -35,6 +35,7 @@
 #include "Scenes/SceneBuildIndex.h"
 #include "Scenes/Setting/SettingScene.h"
 #include "Scenes/Splash/SplashScene.h"
+#include "Scenes/StageCharaPuzzleResult/StageCharaPuzzleResultScene.h"
 #include "Scenes/StageMap/StageMapScene.h"
 #include "Scenes/StagecharaSelectStage/StagecharaSelectStageScene.h"
 #include "Scenes/StagecharaStage/StagecharaStageScene.h"
@@ -261,6 +262,7 @@ int main(int argc, char** argv) {
     Zavel::Scenes::StageMap::StageMapScene::Register(runtime.Scenes());
     Zavel::Scenes::StagecharaSelectStage::StagecharaSelectStageScene::Register(runtime.Scenes());
     Zavel::Scenes::StagecharaStage::StagecharaStageScene::Register(runtime.Scenes());
+    Zavel::Scenes::StageCharaPuzzleResult::StageCharaPuzzleResultScene::Register(runtime.Scenes());
     Zavel::Scenes::Gacha::GachaScene::Register(runtime.Scenes());
     Zavel::Scenes::DeckEdit::DeckEditScene::Register(runtime.Scenes());
     Zavel::Scenes::Friend::FriendScene::Register(runtime.Scenes());

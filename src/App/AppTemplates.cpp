@@ -40,6 +40,7 @@
 #include "Scenes/Setting/Dialogs/SettingDialogTemplates.h"
 #include "Scenes/Setting/SettingTemplates.h"
 #include "Scenes/Shop/ShopTemplates.h"
+#include "Scenes/StageCharaPuzzleResult/StageCharaResultTemplates.h"
 #include "Scenes/StageMap/StageMapTemplates.h"
 #include "Scenes/StagecharaStage/StagecharaTemplates.h"
 #include "Scenes/Title/TitleTemplates.h"
@@ -76,6 +77,7 @@ void AppTemplates::Register(engine::TemplateRegistry& registry) {
     Scenes::AreaMap::RegisterAreaMapTemplates(registry);
     Scenes::StageMap::RegisterStageMapTemplates(registry);
     Scenes::StagecharaStage::RegisterStagecharaTemplates(registry);
+    Scenes::StageCharaPuzzleResult::RegisterStageCharaResultTemplates(registry);
     Scenes::Gacha::RegisterGachaTemplates(registry);
     Scenes::DeckEdit::RegisterDeckEditTemplates(registry);
     Scenes::Friend::RegisterFriendTemplates(registry);

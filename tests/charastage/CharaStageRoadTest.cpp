@@ -5,9 +5,16 @@
 // the server sells; a drag closes the popup; back leads to the select scene and home. After a
 // play that met mass 1 the board settles what the server left waiting and says so once; a
 // reload then shows the same board with nothing waiting. The challenge opens the card's setup,
-// whose start of a deck led by the card enters the play; a retire to the setup reopens it.
+// whose start of a deck led by the card enters the play; a retire to the setup reopens it. The
+// play's finish opens the result, whose steps run behind a blocker to Next and OK; OK asks for
+// the board again (once more after a refusal) and the board settles what the play met.
 #include <gtest/gtest.h>
 
+// The Game headers name Common:: from within Zavel::Scenes: before Zavel::Scenes::Common exists.
+#include "Scenes/Game/GameManager.h"
+#include "Scenes/Game/State/GameManagerStateFinishRequestStagechara.h"
+
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -24,12 +31,20 @@
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Scenes/AreaMap/AreaMapScene.h"
 #include "Scenes/AreaMap/Implement/Hierarchy/PlayIcon/AreaMapPlayIcon.h"
+#include "Scenes/Common/ChromeLoads.h"
+#include "Scenes/Common/Dialog/DialogAssets.h"
 #include "Scenes/Common/Dialog/TemplateParts.h"
+#include "Scenes/Common/Dialog/UsePointUpResultDialog.h"
 #include "Scenes/Common/StagecharaFooter/UIStagecharaFooter.h"
+#include "Scenes/PlayResultDetails/UIPlayResultDetailsPopup.h"
+#include "Scenes/PlayerLvUp/UIPlayerLvUpPopup.h"
 #include "Scenes/PuzzleSetup/PuzzleSetupPopup.h"
 #include "Scenes/PuzzleSetup/UIComponents/UIPuzzleSetupDeckList.h"
 #include "Scenes/PuzzleSetup/UIComponents/UPuzzleSetupStageInfo.h"
 #include "Scenes/SceneManager.h"
+#include "Scenes/StageCharaPuzzleResult/PuzzleResultStateController.h"
+#include "Scenes/StageCharaPuzzleResult/PuzzleResultViewController.h"
+#include "Scenes/StageCharaPuzzleResult/StageCharaPuzzleResultScene.h"
 #include "Scenes/StagecharaSelectStage/StagecharaSelectStageScene.h"
 #include "Scenes/StagecharaSelectStage/UIStagecharaCharaButton.h"
 #include "Scenes/StagecharaSelectStage/UIStagecharaCharaCardButton.h"
@@ -44,6 +59,7 @@
 #include "Scenes/StagecharaStage/UIComponent/UIStagecharaStageMain.h"
 #include "engine/render/render_system.h"
 #include "engine/render/software_backend.h"
+#include "tests/framework/NewestDialog.h"
 #include "tests/network/ContentAppFixture.h"
 #include "tests/support/expect_pixel.h"
 #include "tests/support/wait_until.h"
@@ -70,6 +86,8 @@ protected:
         AreaMap::AreaMapScene::Register(harness.GetRuntime().Scenes());
         StagecharaSelectStageScene::Register(harness.GetRuntime().Scenes());
         StagecharaStageScene::Register(harness.GetRuntime().Scenes());
+        StageCharaPuzzleResult::StageCharaPuzzleResultScene::Register(
+            harness.GetRuntime().Scenes());
     }
 
     void ArriveHome() {
@@ -120,20 +138,47 @@ protected:
         backend.SaveScreenshot((fs::temp_directory_path() / name).string());
     }
 
-    // A play of the card on the server's record that meets mass 1 (a score of 10,000).
-    void PlayMeetingMassOne() {
-        ASSERT_TRUE((Call<Protocol::StagecharaPuzzleStartGameRequest,
-                          Protocol::StagecharaPuzzleStartGameRespone>(
-            Protocol::StagecharaPuzzleStartGameRequest(kCard, 1, {}, 0))));
-        PassPlayTime();
+    // The finish of a play of the card that meets mass 1 (a score of 10,000).
+    static Protocol::StagecharaPuzzleFinishGameRequest MassOneFinish() {
         std::vector<Protocol::Data::PuzzleResultFuboData> fubos(1);
         fubos[0].fuboId = kCard;
         fubos[0].score = 12000;
         fubos[0].eraseList = {{3, 10}};
+        return Protocol::StagecharaPuzzleFinishGameRequest(kCard, 12000, 30, 0, 0, 0, fubos, {},
+                                                           {});
+    }
+    void StartThePlay() {
+        ASSERT_TRUE((Call<Protocol::StagecharaPuzzleStartGameRequest,
+                          Protocol::StagecharaPuzzleStartGameRespone>(
+            Protocol::StagecharaPuzzleStartGameRequest(kCard, 1, {}, 0))));
+        PassPlayTime();
+    }
+    // A play of the card on the server's record that meets mass 1.
+    void PlayMeetingMassOne() {
+        ASSERT_NO_FATAL_FAILURE(StartThePlay());
         ASSERT_TRUE((Call<Protocol::StagecharaPuzzleFinishGameRequest,
-                          Protocol::StagecharaPuzzleFinishGameResponse>(
-            Protocol::StagecharaPuzzleFinishGameRequest(kCard, 12000, 30, 0, 0, 0, fubos, {},
-                                                        {}))));
+                          Protocol::StagecharaPuzzleFinishGameResponse>(MassOneFinish())));
+    }
+
+    // The play's own finish step reports that play; its answer opens the result scene.
+    StageCharaPuzzleResult::StageCharaPuzzleResultScene* FinishThePlayIntoTheResult() {
+        auto* manager =
+            engine::SceneObject::Create("GameManager")->AddComponent<Game::GameManager>();
+        Game::GameManagerStateFinishRequestStagechara finish(
+            *manager, [] { return MassOneFinish(); },
+            [](const Protocol::StagecharaPuzzleFinishGameResponse&) {
+                Protocol::ProfileHighScoreInfoResponse details;
+                details.highScoreDeckData.emplace().charaCardId = kCard;
+                return details;
+            });
+        finish.StartState();
+        finish.UpdateState(0);
+        using FinishState = Game::GameManagerStateFinishRequest::EState;
+        EXPECT_TRUE(Pump([&] { return finish.State() == FinishState::End; }));
+        finish.UpdateState(0);
+        EXPECT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::StageCharaPuzzleResult));
+        return engine::SceneObject::FindFirstActive<
+            StageCharaPuzzleResult::StageCharaPuzzleResultScene>();
     }
 
     // The board after a play, as the play's end enters it.
@@ -448,6 +493,298 @@ TEST_F(CharaStageRoadTest, ARetireToTheSetupReopensItOnTheBoardOnce) {
     ASSERT_NO_FATAL_FAILURE(EnterTheBoard(true, true));
     harness.StepFrames(30);
     EXPECT_EQ(Sent("stagechara/puzzleSetup"), 1u) << "the after-play step alone";
+}
+
+// The result's steps run in their order behind the blocker, with neither reward step for an
+// answer without such rewards; Next starts the member list and hides; OK asks for the board,
+// and after a refusal the OK still shown asks again; the board then settles mass 1.
+TEST_F(CharaStageRoadTest, TheResultRunsItsStepsAndItsOkLeadsBackToTheSettledBoard) {
+    using StateType = StageCharaPuzzleResult::PuzzleResultStateController::StateType;
+    auto owned = std::make_unique<engine::SoftwareBackend>();
+    engine::SoftwareBackend& backend = *owned;
+    engine::RenderSystem render{harness.GetRuntime(), std::move(owned)};
+    ASSERT_NO_FATAL_FAILURE(ArriveHome());
+    ASSERT_NO_FATAL_FAILURE(StartThePlay());
+    auto* scene = FinishThePlayIntoTheResult();
+    ASSERT_NE(scene, nullptr);
+    auto& states = *scene->StateController();
+    auto& view = *scene->ViewController();
+    ASSERT_NE(view.PuzzleResult(), nullptr) << "the view arrived with the scene";
+    auto& result = *view.PuzzleResult();
+
+    // Every state seen, once per change, must come later in the order than the one before.
+    std::vector<StateType> trace;
+    const auto record = [&] {
+        if (trace.empty() || trace.back() != states.CurrentStateType()) {
+            trace.push_back(states.CurrentStateType());
+        }
+    };
+    const auto stepUntil = [&](StateType type) {
+        return harness.StepUntil(
+            [&] {
+                record();
+                return states.CurrentStateType() >= type;
+            },
+            60 * 20);
+    };
+
+    // A tap on the shown details button while a step plays does nothing.
+    ASSERT_TRUE(stepUntil(StateType::PlayFadeFooterAnimation));
+    if (states.CurrentStateType() == StateType::PlayFadeFooterAnimation) {
+        EXPECT_TRUE(view.IsBlocking());
+        harness.Tap(0, ScreenAt(result.playResultButton->Owner()));
+        harness.StepFrames(2);
+        EXPECT_EQ(
+            engine::SceneObject::FindFirstActive<PlayResultDetails::UIPlayResultDetailsPopup>(),
+            nullptr);
+    }
+    ASSERT_TRUE(stepUntil(StateType::ViewNextButton));
+    EXPECT_EQ(states.CurrentStateType(), StateType::ViewNextButton) << "no level-up step";
+    EXPECT_FALSE(view.IsBlocking());
+    EXPECT_EQ(result.uiScore->DispScore(), 12000) << "counted up to score and bonus";
+    EXPECT_TRUE(result.footer->nextButton->Owner().ActiveInHierarchy());
+    EXPECT_FALSE(result.footer->okButton->Owner().ActiveInHierarchy());
+    EXPECT_FALSE(result.footer->retryButton->Owner().ActiveInHierarchy());
+    EXPECT_EQ(Sent("stagechara/loadStage"), 0u);
+    Shoot(backend, "zavel_chara_result_next.png");
+    // The card's medium picture in its panel, and the Next plate.
+    ExpectPixel(backend, ScreenAt(result.uiCharaPanel->stagemapImage->Owner()),
+                engine::Color{140 / 255.f, 115 / 255.f, 217 / 255.f, 1}, 0.03f);
+    ExpectPixel(backend, ScreenAt(result.footer->nextButton->Owner()) + engine::Vec2{-90, 0},
+                Zavel::Scenes::Common::Dialog::TemplateParts::OkColor);
+
+    // Next moves on within its tap and is gone; the member list and growth play to OK.
+    EXPECT_FALSE(result.puzzleMemberResult->Owner().ActiveInHierarchy());
+    Tap(ScreenAt(result.footer->nextButton->Owner()));
+    record();
+    EXPECT_GE(states.CurrentStateType(), StateType::PlayPuzzleMemberListAnimation);
+    if (states.CurrentStateType() == StateType::PlayPuzzleMemberListAnimation) {
+        EXPECT_TRUE(result.AnimationPlayer()->IsPlay()) << "the list shows with its clip";
+        EXPECT_TRUE(result.puzzleMemberResult->Owner().ActiveInHierarchy());
+    }
+    EXPECT_FALSE(result.footer->nextButton->Owner().ActiveInHierarchy());
+    ASSERT_TRUE(stepUntil(StateType::ViewNextSceneButton));
+    EXPECT_EQ(states.CurrentStateType(), StateType::ViewNextSceneButton) << "no use-point step";
+    EXPECT_TRUE(result.puzzleMemberResult->Owner().ActiveInHierarchy());
+    EXPECT_TRUE(std::is_sorted(trace.begin(), trace.end())) << "the steps in their order";
+    for (StateType skipped :
+         {StateType::PlayPlayerLvUpAnimation, StateType::PlayUsePointLvUpAnimation}) {
+        EXPECT_EQ(std::count(trace.begin(), trace.end(), skipped), 0) << static_cast<int>(skipped);
+    }
+    Shoot(backend, "zavel_chara_result_ok.png");
+    ExpectPixel(backend, ScreenAt(result.footer->okButton->Owner()) + engine::Vec2{-80, 0},
+                Zavel::Scenes::Common::Dialog::TemplateParts::OkColor);
+
+    // A refused board: the error's dialog, then the OK still shown, whose tap asks again.
+    SetFault("stagechara/loadStage*1=error:SHOW_MESSAGE:S9999:refused");
+    Tap(ScreenAt(result.footer->okButton->Owner()));
+    ASSERT_TRUE(Pump([] { return framework_test::NewestSystemDialog() != nullptr; }));
+    harness.StepFrames(kReleaseFrames);
+    EXPECT_EQ(Sent("stagechara/loadStage"), 1u);
+    Tap(ScreenAt(framework_test::NewestSystemDialog()->buttonBottomCenter->Owner()));
+    ASSERT_EQ(
+        engine::SceneObject::FindFirstActive<StageCharaPuzzleResult::StageCharaPuzzleResultScene>(),
+        scene);
+    EXPECT_EQ(states.CurrentStateType(), StateType::EndScene);
+    EXPECT_TRUE(result.footer->okButton->Owner().ActiveInHierarchy());
+    Tap(ScreenAt(result.footer->okButton->Owner()));
+    ASSERT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::StagecharaStage));
+    harness.StepFrames(2);
+    const auto& asks = server.Log().EntriesFor("stagechara/loadStage");
+    ASSERT_EQ(asks.size(), 2u);
+    ASSERT_TRUE(asks[1].body.has_value());
+    EXPECT_EQ(localserver::TextAt(*asks[1].body, "charaCardId"), kCard);
+
+    // The board, entered as after a play, settles what the play met and says so once.
+    StagecharaStageScene* board = Board();
+    ASSERT_NE(board, nullptr);
+    ASSERT_NE(board->Main(), nullptr);
+    EXPECT_EQ(StateOf(*board, "mass_001"), MassStateType::clear);
+    EXPECT_EQ(StateOf(*board, "mass_002"), MassStateType::open);
+    EXPECT_TRUE(board->Main()->LineView("line_001")->IsActiveLook());
+    ASSERT_TRUE(Settle([&] { return Sent("stagechara/finishMassAnimation") == 1; }));
+}
+
+// The answer's rewards decide the optional steps: a level-up popup only for a record that
+// gives something, use-point popups only when a reward list holds one, one popup per reward
+// (the card's first, then each scene card's). The blocker takes the taps for the 0.3 s before
+// the level-up popup and is down while it is open.
+TEST_F(CharaStageRoadTest, TheAnswersRewardsDecideTheResultsOptionalSteps) {
+    using StateType = StageCharaPuzzleResult::PuzzleResultStateController::StateType;
+    using Pack = StageCharaPuzzleResult::StageCharaPuzzleResultSceneDataPack;
+    namespace Data = Protocol::Data;
+    ASSERT_NO_FATAL_FAILURE(ArriveHome());
+
+    const auto levelUp = [](std::int32_t friends, std::int64_t coins) {
+        Data::PlayerLevelupRewardData reward;
+        reward.friendNumMax = friends;
+        reward.coinLimit = coins;
+        return std::optional<Data::PlayerLevelupRewardData>(reward);
+    };
+    const auto heart = [] {
+        Data::ItemData item;
+        item.itemType = Data::ItemType::heart;
+        item.qty = 1;
+        return item;
+    };
+    const auto cardRewards = [&](int count) {
+        Data::CharaCardUsePointUpData card;
+        card.charaCardId = kCard;
+        card.rewardDatas.emplace(count);
+        for (auto& reward : *card.rewardDatas) {
+            reward.itemData = heart();
+        }
+        return std::optional<Data::CharaCardUsePointUpData>(card);
+    };
+    const auto sceneRewards = [&](std::vector<int> counts) {
+        std::vector<Data::SceneCardUsePointUpData> list(counts.size());
+        for (std::size_t i = 0; i < counts.size(); ++i) {
+            list[i].sceneCardId = "scene_0001";
+            list[i].rarity = 1;
+            list[i].rewardDatas.emplace(counts[i]);
+            for (auto& reward : *list[i].rewardDatas) {
+                reward.itemData = heart();
+            }
+        }
+        return std::optional<std::vector<Data::SceneCardUsePointUpData>>(list);
+    };
+    struct Case {
+        const char* name;
+        std::int64_t score;
+        std::int64_t bonus;
+        std::optional<Data::PlayerLevelupRewardData> levelUp;
+        std::optional<Data::CharaCardUsePointUpData> card;
+        std::optional<std::vector<Data::SceneCardUsePointUpData>> scenes;
+        bool isLevelUpStep;
+        int popups;
+    };
+    const Case cases[] = {
+        {"no rewards, no score", 0, 0, std::nullopt, std::nullopt, std::nullopt, false, 0},
+        {"a record of zeros", 12000, 3000, levelUp(0, 0), std::nullopt, std::nullopt, false, 0},
+        {"only more friends", 100, 0, levelUp(5, 0), std::nullopt, std::nullopt, true, 0},
+        {"scene entries with empty lists", 100, 0, std::nullopt, cardRewards(0),
+         sceneRewards({0, 0}), false, 0},
+        {"the card's rewards only", 100, 0, std::nullopt, cardRewards(1), std::nullopt, false, 1},
+        {"scene cards' rewards only", 100, 0, std::nullopt, std::nullopt, sceneRewards({0, 1}),
+         false, 1},
+        {"two of the card's, then one and two", 100, 0, std::nullopt, cardRewards(2),
+         sceneRewards({1, 2}), false, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Pack::Response response;
+        response.charaCardId = kCard;
+        response.score = c.score;
+        response.scoreBonus = c.bonus;
+        response.playerLevelupRewardData = c.levelUp;
+        response.charaCardUsePointUpData = c.card;
+        response.sceneCardUsePointUpDataList = c.scenes;
+        SceneManager::Instance()->LoadScene(
+            SceneBuildIndex::StageCharaPuzzleResult,
+            std::make_shared<Pack>(response, Pack::DetailResponse{}),
+            Zavel::Common::Transition::Pattern::Fade);
+        ASSERT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::StageCharaPuzzleResult));
+        auto* scene = engine::SceneObject::FindFirstActive<
+            StageCharaPuzzleResult::StageCharaPuzzleResultScene>();
+        ASSERT_NE(scene, nullptr);
+        auto& states = *scene->StateController();
+        auto& view = *scene->ViewController();
+        ASSERT_NE(view.PuzzleResult(), nullptr);
+        auto& result = *view.PuzzleResult();
+
+        bool sawLevelUp = false;
+        ASSERT_TRUE(harness.StepUntil(
+            [&] {
+                if (states.CurrentStateType() == StateType::PlayPlayerLvUpAnimation) {
+                    sawLevelUp = true;
+                    return true;
+                }
+                return states.CurrentStateType() >= StateType::ViewNextButton;
+            },
+            60 * 20));
+        EXPECT_EQ(sawLevelUp, c.isLevelUpStep);
+        if (sawLevelUp) {
+            EXPECT_TRUE(view.IsBlocking()) << "the wait before the popup takes the taps";
+            PlayerLvUp::UIPlayerLvUpPopup* popup = nullptr;
+            ASSERT_TRUE(harness.StepUntil(
+                [&] {
+                    popup = engine::SceneObject::FindFirstActive<PlayerLvUp::UIPlayerLvUpPopup>();
+                    return popup != nullptr;
+                },
+                60));
+            EXPECT_FALSE(view.IsBlocking()) << "the popup open, the blocker down";
+            harness.StepFrames(90);
+            Tap(ScreenAt(popup->okButton->Owner()));
+            ASSERT_TRUE(harness.StepUntil(
+                [&] { return states.CurrentStateType() == StateType::ViewNextButton; }, 120));
+        }
+        EXPECT_EQ(result.uiScore->DispScore(), c.score + c.bonus);
+
+        Tap(ScreenAt(result.footer->nextButton->Owner()));
+        int popups = 0;
+        bool sawUsePoint = false;
+        for (int frame = 0; frame < 60 * 20; ++frame) {
+            if (states.CurrentStateType() == StateType::PlayUsePointLvUpAnimation) {
+                sawUsePoint = true;
+            }
+            if (states.CurrentStateType() >= StateType::ViewNextSceneButton) {
+                break;
+            }
+            auto* dialog = engine::SceneObject::FindFirstActive<
+                Zavel::Scenes::Common::Dialog::UsePointUpResultDialog>();
+            if (dialog) {
+                EXPECT_TRUE(view.IsBlocking()) << "the blocker stays up under the popups";
+                harness.StepFrames(60);
+                Tap(ScreenAt(dialog->okButton->Owner()));
+                harness.StepFrames(30);
+                ++popups;
+                continue;
+            }
+            harness.StepFrames(1);
+        }
+        EXPECT_EQ(states.CurrentStateType(), StateType::ViewNextSceneButton);
+        EXPECT_EQ(sawUsePoint, c.popups > 0);
+        EXPECT_EQ(popups, c.popups);
+    }
+}
+
+// The app's loads, except that the result's view is a bundle the device does not hold.
+class NoResultViewLoads : public Zavel::Scenes::Common::ChromeLoads {
+public:
+    void Template(const std::string& path, LoadChecker* checker,
+                  Callback<engine::ObjectTemplateAsset> callback) override {
+        namespace Dialog = Zavel::Scenes::Common::Dialog;
+        const bool isView =
+            path ==
+            Dialog::AssetPath(Dialog::AssetBundleItem::
+                                  Scenes__StageCharaPuzzleResult__UITemplates__CharaPuzzleResult);
+        ChromeLoads::Template(isView ? "Scenes/StageCharaPuzzleResult/UITemplates/Missing" : path,
+                              checker, std::move(callback));
+    }
+};
+
+// A result without its view says so and leads to the board, which settles the play.
+TEST_F(CharaStageRoadTest, AResultWithoutItsViewSaysSoAndLeadsToTheBoard) {
+    ASSERT_NO_FATAL_FAILURE(ArriveHome());
+    ASSERT_NO_FATAL_FAILURE(StartThePlay());
+    Zavel::Scenes::Common::ChromeLoads::Set(std::make_shared<NoResultViewLoads>());
+    struct PutBack {
+        ~PutBack() { Zavel::Scenes::Common::ChromeLoads::Set(nullptr); }
+    } putBack;
+    auto* scene = FinishThePlayIntoTheResult();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(scene->ViewController()->PuzzleResult(), nullptr);
+    ASSERT_TRUE(Pump([] { return framework_test::NewestSystemDialog() != nullptr; }));
+    harness.StepFrames(kReleaseFrames);
+    EXPECT_EQ(framework_test::NewestDialogBody(),
+              "結果を表示できませんでした\nステージ選択に戻ります");
+    Tap(ScreenAt(framework_test::NewestSystemDialog()->buttonBottomCenter->Owner()));
+    ASSERT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::StagecharaStage));
+    harness.StepFrames(2);
+    StagecharaStageScene* board = Board();
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(StateOf(*board, "mass_001"), MassStateType::clear);
+    EXPECT_EQ(Sent("stagechara/loadStage"), 1u);
 }
 
 }  // namespace

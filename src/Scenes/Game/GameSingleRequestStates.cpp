@@ -49,7 +49,8 @@ std::unique_ptr<GameManagerState> MakeFinishStagechara(GameManagerSingle& manage
         return nullptr;
     }
     return std::make_unique<GameManagerStateFinishRequestStagechara>(
-        manager, [mode] { return mode->CreateStageCharaFinishRequest(); });
+        manager, [mode] { return mode->CreateStageCharaFinishRequest(); },
+        [mode](const auto& response) { return mode->CreateProfileScoreInfo(response); });
 }
 
 std::unique_ptr<GameManagerState> MakeContinueIntroduction(GameManagerSingle& manager,

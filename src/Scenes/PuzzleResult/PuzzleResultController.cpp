@@ -11,11 +11,11 @@
 #include "Common/Network/Http/Protocol/StageMapInfoRequest.h"
 #include "Common/Network/Http/Protocol/StageMapInfoResponse.h"
 #include "Common/Transition/TransitionPattern.h"
-#include "Scenes/Common/CharaCard/CharaCardUsePointUpResultDialog.h"
 #include "Scenes/Common/ChromeLoads.h"
 #include "Scenes/Common/Dialog/DialogAssets.h"
 #include "Scenes/Common/Notice/NoticeManager.h"
-#include "Scenes/Common/PuzzleResult/Popup/SceneCardUsePointUpResultDialog.h"
+#include "Scenes/Common/PuzzleResult/ResultPopups.h"
+#include "Scenes/Common/PuzzleResult/ResultRewardRules.h"
 #include "Scenes/Friend/FriendDialog.h"
 #include "Scenes/PlayerLvUp/UIPlayerLvUpPopup.h"
 #include "Scenes/PuzzleResult/HighScoreRewardPopup/UIHighScoreRewardPopup.h"
@@ -28,6 +28,7 @@ namespace Zavel::Scenes::PuzzleResult {
 namespace {
 
 namespace Protocol = Zavel::Common::Network::Http::Protocol;
+namespace ResultShared = Zavel::Scenes::Common::PuzzleResult;
 using HighScoreUpdate::UIHighScoreUpdatePopup;
 using Zavel::Common::Error::ServerLog;
 using Zavel::Common::Utility::LoadChecker;
@@ -101,34 +102,9 @@ bool PuzzleResultController::isClearBossStage() const {
     return response().isClear && isBossStage;
 }
 
-bool PuzzleResultController::isGetPlayerLvUpReward() const {
-    const auto& reward = response().playerLevelupRewardData;
-    return reward &&
-           ((reward->itemList && !reward->itemList->empty()) || reward->scorePercent > 0 ||
-            reward->coinLimit > 0 || reward->friendNumMax > 0);
-}
-
 bool PuzzleResultController::isGetRankingScoreReward() const {
     const auto& list = response().rankingScoreRewardDataList;
     return list && !list->empty();
-}
-
-bool PuzzleResultController::isGetCharaCardUsePointLvUpReward() const {
-    const auto& data = response().charaCardUsePointUpData;
-    return data && data->rewardDatas && !data->rewardDatas->empty();
-}
-
-bool PuzzleResultController::isGetSceneCardUsePointLvUpReward() const {
-    const auto& list = response().sceneCardUsePointUpDataList;
-    if (!list) {
-        return false;
-    }
-    for (const auto& entry : *list) {
-        if (entry.rewardDatas && !entry.rewardDatas->empty()) {
-            return true;
-        }
-    }
-    return false;
 }
 
 bool PuzzleResultController::isSendFriendRequest() const {
@@ -149,26 +125,11 @@ engine::Task PuzzleResultController::playAnimationWithAnimationBlocker(engine::T
     }
 }
 
-engine::Task PuzzleResultController::waitPopup(
-    const char* name, const std::function<void(std::function<void()>)>& open) {
-    // Shared: a popup may outlive the step when the scene changes under it.
-    const auto isOpen = std::make_shared<bool>(true);
-    try {
-        open([isOpen] { *isOpen = false; });
-    } catch (const std::exception& e) {
-        report(std::string("puzzle result popup ") + name + ": " + e.what());
-        *isOpen = false;
-    }
-    while (*isOpen) {
-        co_await engine::NextFrame{};
-    }
-}
-
 engine::Task PuzzleResultController::openPlayerLvUpPopup() {
     co_await engine::WaitSeconds{kLvUpPopupDelaySeconds};
     static const std::vector<PlayerLvUp::UIPlayerLvUpPopup::PartyMember> none;
     const auto& members = response().partyMemberList ? *response().partyMemberList : none;
-    co_await waitPopup("level up", [&](std::function<void()> closed) {
+    co_await ResultShared::WaitResultPopup("level up", [&](std::function<void()> closed) {
         PlayerLvUp::UIPlayerLvUpPopup::Open(members, *response().playerLevelupRewardData,
                                             std::move(closed));
     });
@@ -176,7 +137,7 @@ engine::Task PuzzleResultController::openPlayerLvUpPopup() {
 
 engine::Task PuzzleResultController::openPlayerHighScoreUpdate(bool isPlayVoice) {
     const std::string voice = isPlayVoice ? mainCharaCardId() : std::string();
-    co_await waitPopup("player high score", [&](std::function<void()> closed) {
+    co_await ResultShared::WaitResultPopup("player high score", [&](std::function<void()> closed) {
         UIHighScoreUpdatePopup::OpenPlayerHighScoreView(mainCharaCardId(), totalScore(),
                                                         std::move(closed), voice);
     });
@@ -185,7 +146,7 @@ engine::Task PuzzleResultController::openPlayerHighScoreUpdate(bool isPlayVoice)
 engine::Task PuzzleResultController::openRankingHighScoreUpdate(const RankingData& data,
                                                                 bool isPlayVoice) {
     const std::string voice = isPlayVoice ? mainCharaCardId() : std::string();
-    co_await waitPopup("ranking high score", [&](std::function<void()> closed) {
+    co_await ResultShared::WaitResultPopup("ranking high score", [&](std::function<void()> closed) {
         UIHighScoreUpdatePopup::OpenRankingHighScoreView(data.bgImageId, totalScore(), data,
                                                          std::move(closed), voice);
     });
@@ -196,43 +157,19 @@ engine::Task PuzzleResultController::openFuboHighScoreUpdate(bool isPlayVoice) {
     // The card's name comes with its use-point record; without one the name line stays empty.
     const auto& usePoint = response().charaCardUsePointUpData;
     const std::string nameId = usePoint ? usePoint->charaCardNameMsgId : std::string();
-    co_await waitPopup("chara card high score", [&](std::function<void()> closed) {
-        UIHighScoreUpdatePopup::OpenFuboHighScoreView(mainCharaCardId(), totalScore(), nameId,
-                                                      std::move(closed), voice);
-    });
+    co_await ResultShared::WaitResultPopup(
+        "chara card high score", [&](std::function<void()> closed) {
+            UIHighScoreUpdatePopup::OpenFuboHighScoreView(mainCharaCardId(), totalScore(), nameId,
+                                                          std::move(closed), voice);
+        });
 }
 
 engine::Task PuzzleResultController::openRankingScoreReward() {
-    co_await waitPopup("ranking score reward", [&](std::function<void()> closed) {
-        HighScoreRewardPopup::UIHighScoreRewardPopup::Open(*response().rankingScoreRewardDataList,
-                                                           std::move(closed));
-    });
-}
-
-engine::Task PuzzleResultController::openCharaCardUsePointRewardPopup() {
-    const auto& card = *response().charaCardUsePointUpData;
-    for (const auto& reward : *card.rewardDatas) {
-        co_await waitPopup("chara card use point", [&](std::function<void()> closed) {
-            Zavel::Scenes::Common::CharaCard::CharaCardUsePointUpResultDialog::Open(
-                card.charaCardId, card.frameType, card.charaCardNameMsgId, reward,
-                std::move(closed));
+    co_await ResultShared::WaitResultPopup(
+        "ranking score reward", [&](std::function<void()> closed) {
+            HighScoreRewardPopup::UIHighScoreRewardPopup::Open(
+                *response().rankingScoreRewardDataList, std::move(closed));
         });
-    }
-}
-
-engine::Task PuzzleResultController::openSceneCardUsePointRewardPopup() {
-    for (const auto& card : *response().sceneCardUsePointUpDataList) {
-        if (!card.rewardDatas) {
-            continue;
-        }
-        for (const auto& reward : *card.rewardDatas) {
-            co_await waitPopup("scene card use point", [&](std::function<void()> closed) {
-                Zavel::Scenes::Common::PuzzleResult::Popup::SceneCardUsePointUpResultDialog::Open(
-                    card.sceneCardId, card.rarity, card.sceneCardNameMsgId, reward,
-                    std::move(closed));
-            });
-        }
-    }
 }
 
 void PuzzleResultController::OpenApplyFriendDialog(std::function<void()> closeCallback) {
@@ -282,7 +219,7 @@ engine::Task PuzzleResultController::PlayResultAnimation() {
 
     // Popups, which a tap does not skip.
     isPossibleSkipAnimation = false;
-    if (isGetPlayerLvUpReward()) {
+    if (ResultShared::IsGetPlayerLvUpReward(response().playerLevelupRewardData)) {
         co_await playAnimationWithAnimationBlocker(openPlayerLvUpPopup());
     }
     // Only the first high-score popup of the play speaks.
@@ -344,11 +281,13 @@ engine::Task PuzzleResultController::PlayResultAnimation() {
     co_await playAnimationWithAnimationBlocker(view->PlayPuzzleMemberGrowthAnimation());
 
     isPossibleSkipAnimation = false;
-    if (isGetCharaCardUsePointLvUpReward()) {
-        co_await playAnimationWithAnimationBlocker(openCharaCardUsePointRewardPopup());
+    if (ResultShared::IsGetCharaCardUsePointLvUpReward(response().charaCardUsePointUpData)) {
+        co_await playAnimationWithAnimationBlocker(
+            ResultShared::OpenCharaCardUsePointRewardPopups(*response().charaCardUsePointUpData));
     }
-    if (isGetSceneCardUsePointLvUpReward()) {
-        co_await playAnimationWithAnimationBlocker(openSceneCardUsePointRewardPopup());
+    if (ResultShared::IsGetSceneCardUsePointLvUpReward(response().sceneCardUsePointUpDataList)) {
+        co_await playAnimationWithAnimationBlocker(ResultShared::OpenSceneCardUsePointRewardPopups(
+            *response().sceneCardUsePointUpDataList));
     }
     if (isSendFriendRequest()) {
         waitCloseApplyFriendDialog = true;

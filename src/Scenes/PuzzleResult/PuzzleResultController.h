@@ -54,19 +54,10 @@ private:
     engine::Task openRankingHighScoreUpdate(const RankingData& data, bool isPlayVoice);
     engine::Task openFuboHighScoreUpdate(bool isPlayVoice);
     engine::Task openRankingScoreReward();
-    engine::Task openCharaCardUsePointRewardPopup();
-    engine::Task openSceneCardUsePointRewardPopup();
-    // Opens a popup that calls back once it has closed, and waits for that; one that cannot
-    // open is reported and passed.
-    engine::Task waitPopup(const char* name,
-                           const std::function<void(std::function<void()>)>& open);
     void transitionToStageMapScene(NextSceneTransitionType type);
 
     bool isClearBossStage() const;
-    bool isGetPlayerLvUpReward() const;
     bool isGetRankingScoreReward() const;
-    bool isGetCharaCardUsePointLvUpReward() const;
-    bool isGetSceneCardUsePointLvUpReward() const;
     bool isSendFriendRequest() const;
     bool isAutoOpenTotalChallengeBoostDialog() const;
 

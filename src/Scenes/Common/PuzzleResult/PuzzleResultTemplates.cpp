@@ -15,9 +15,9 @@ namespace {
 using Dialog::AssetBundleItem;
 using Zavel::Common::Scene::OverlayCanvas;
 
-// A clear surface over the whole screen, on a camera canvas of its own: above the result view
-// and below the popups and dialogs, which the player answers while it is on.
-engine::SceneObject* buildAnimationBlocker(engine::SceneObject& parent) {
+}  // namespace
+
+engine::SceneObject* BuildAnimationBlocker(engine::SceneObject& parent) {
     auto* root = engine::SceneObject::Create("AnimationBlocker", &parent);
     engine::RectTransform::Of(*root);
     auto* canvas = root->AddComponent<engine::Canvas>();
@@ -32,12 +32,10 @@ engine::SceneObject* buildAnimationBlocker(engine::SceneObject& parent) {
     return root;
 }
 
-}  // namespace
-
 void RegisterPuzzleResultTemplates(engine::TemplateRegistry& templates) {
     templates.Register(
         Dialog::AssetPath(AssetBundleItem::Scenes__Common__PuzzleReslt__AnimationBlocker),
-        buildAnimationBlocker);
+        BuildAnimationBlocker);
 }
 
 }  // namespace Zavel::Scenes::Common::PuzzleResult

@@ -17,7 +17,7 @@ void GameManagerStateFinishRequestStagechara::createRequest(GameManager&) {
         [this](const Protocol::StagecharaPuzzleFinishGameResponse& response) {
             SetNext(SceneBuildIndex::StageCharaPuzzleResult,
                     std::make_shared<StageCharaPuzzleResult::StageCharaPuzzleResultSceneDataPack>(
-                        response));
+                        response, createDetails(response)));
         },
         createRequestOption());
 }

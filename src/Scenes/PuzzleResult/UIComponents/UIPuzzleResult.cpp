@@ -7,11 +7,10 @@
 #include "Common/Error/ServerLog.h"
 #include "Common/Sounds/SoundManager.h"
 #include "Common/UIComponents/UIButton/UIButton.h"
-#include "Scenes/Common/ChromeLoads.h"
 #include "Scenes/Common/ColorConstants.h"
-#include "Scenes/Common/Dialog/DialogAssets.h"
 #include "Scenes/Common/PuzzleChallenge/PuzzleChallengeCalculator.h"
 #include "Scenes/Common/PuzzleChallenge/PuzzleChallengeDescriptionFactory.h"
+#include "Scenes/Common/PuzzleResult/ResultHeader.h"
 #include "Scenes/Common/PuzzleResult/UIComponents/ResultClip.h"
 #include "Scenes/PlayResultDetails/UIPlayResultDetailsPopup.h"
 #include "engine/render/camera.h"
@@ -147,7 +146,7 @@ void UIPuzzleResult::Init(PuzzleResultSceneDataPack& pack, bool isBossStage,
     if (footer) {
         footer->Init();
     }
-    addHeader(checker);
+    Zavel::Scenes::Common::PuzzleResult::AddResultHeader(headerRoot.Get(), checker);
     for (const auto& image : bgColorImageList) {
         if (image) {
             image->SetColor(Zavel::Scenes::Common::ColorConstants::BackgroundBlue);
@@ -184,21 +183,6 @@ void UIPuzzleResult::initClearCondition(const PuzzleResultSceneDataPack::Respons
                              std::string("puzzle result clear condition: ") + e.what(),
                              ServerLog::ExcludeType::TagAndMessageEqual);
     }
-}
-
-void UIPuzzleResult::addHeader(LoadChecker* checker) {
-    namespace Dialog = Zavel::Scenes::Common::Dialog;
-    engine::Ref<engine::SceneObject> root = headerRoot;
-    Zavel::Scenes::Common::ChromeLoads::Current().Template(
-        Dialog::AssetPath(Dialog::AssetBundleItem::Scenes__Common__Header__UITemplates__Header),
-        checker, [root](std::shared_ptr<engine::ObjectTemplateAsset> asset) {
-            engine::SceneObject* made = Zavel::Scenes::Common::InstantiateTemplate(asset);
-            if (made && root) {
-                made->SetParent(root.Get(), false);
-            } else if (made) {
-                engine::SceneObject::Destroy(made);
-            }
-        });
 }
 
 void UIPuzzleResult::hideAll() {

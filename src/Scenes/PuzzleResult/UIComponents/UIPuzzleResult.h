@@ -94,7 +94,6 @@ private:
     void initPanel(const std::string& stagemapId, bool isBossStage, bool isClear,
                    Zavel::Common::Utility::LoadChecker* checker);
     void initClearCondition(const PuzzleResultSceneDataPack::Response& response);
-    void addHeader(Zavel::Common::Utility::LoadChecker* checker);
     void hideAll();
     engine::Task playClip(const char* clipName);
     // Waits while the checker holds loads; the first frame that reads a skip calls `skip`.
