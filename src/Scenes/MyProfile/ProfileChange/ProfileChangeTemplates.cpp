@@ -51,8 +51,8 @@ ProfileChangeSortButton* SortButton(engine::SceneObject& bar, const char* name, 
 
 // The title, the sort bar, the list and its empty message, common to both popups; `sorts`
 // names the sort buttons from the left.
-UIProfileChangePopup* Frame(engine::SceneObject& root, UIProfileChangePopup* popup,
-                            std::initializer_list<const char*> sorts) {
+UIProfileChangePopup* ChangeFrame(engine::SceneObject& root, UIProfileChangePopup* popup,
+                                  std::initializer_list<const char*> sorts) {
     root.AddComponent<engine::CanvasGroup>();
     popup->canvasGroup = root.GetComponent<engine::CanvasGroup>();
     Untouched(ChangeParts::Panel(root, "Bg", {0, 0}, {640, 1136}, kChangeBg));
@@ -95,7 +95,7 @@ void Marks(UIProfileChangeListItem& cell, engine::Vec2 size) {
 engine::SceneObject* BuildIconPopup(engine::SceneObject& parent) {
     auto& root = *ChangeParts::Child(parent, "ProfileIconChange", {0, 0}, {640, 1136});
     auto* popup = root.AddComponent<ProfileIconChangePopup>();
-    Frame(root, popup, {"ButtonSortGet", "ButtonSortCharactor"});
+    ChangeFrame(root, popup, {"ButtonSortGet", "ButtonSortCharactor"});
     popup->rowItemCount = ProfileIconChangePopup::RowItemCount;
 
     auto* row =
@@ -130,7 +130,7 @@ engine::SceneObject* BuildIconPopup(engine::SceneObject& parent) {
 engine::SceneObject* BuildTitlePopup(engine::SceneObject& parent) {
     auto& root = *ChangeParts::Child(parent, "ProfileLinesChange", {0, 0}, {640, 1136});
     auto* popup = root.AddComponent<ProfileTitleChangePopup>();
-    Frame(root, popup, {"ButtonSortGet", "ButtonSortCharactor", "ButtonSortSerires"});
+    ChangeFrame(root, popup, {"ButtonSortGet", "ButtonSortCharactor", "ButtonSortSerires"});
     for (auto& sort : popup->sortButtonList) {
         auto& rect = engine::RectTransform::Of(sort->Owner());
         rect.SetAnchoredPosition(rect.AnchoredPosition() + engine::Vec2{-40, 0});
