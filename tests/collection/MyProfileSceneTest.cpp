@@ -36,7 +36,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/keyboard.h"
-#include "tests/chrome/ChromeFixture.h"
+#include "tests/collection/MyProfileSceneFixture.h"
 #include "tests/framework/NewestDialog.h"
 #include "tests/network/LocalServerFixture.h"
 #include "tests/support/bundle_shelf.h"
@@ -51,46 +51,8 @@ namespace Dialog = Zavel::Scenes::Common::Dialog;
 using Contents::Profile::UIMyProfile;
 using Zavel::Scenes::Common::Dialog::TextInputDialog;
 
-constexpr int kMenuOpenFrames = 40;
-constexpr int kSettleFrames = 60;
-
-class MyProfileSceneTest : public Zavel::TestSupport::LocalServerFixture {
+class MyProfileSceneTest : public MyProfileSceneFixture {
 protected:
-    MyProfileSceneTest() {
-        PrepareAppInBareScene();
-        MyProfileScene::Register(harness.GetRuntime().Scenes());
-        DeckEdit::DeckEditScene::Register(harness.GetRuntime().Scenes());
-        StandInScenes::Register(harness.GetRuntime().Scenes());
-        for (const auto item :
-             {Dialog::AssetBundleItem::Scenes__Common__FooterMenu__UITemplates__FooterMenu,
-              Dialog::AssetBundleItem::Scenes__Common__Footer__UITemplates__Footer,
-              Dialog::AssetBundleItem::Scenes__Common__Header__UITemplates__Header,
-              Dialog::AssetBundleItem::Scenes__MyProfile__ProfileFrame__UITemplates__ProfileFrame,
-              Dialog::AssetBundleItem::Scenes__MyProfile__ProfileMyself__UITemplates__ProfileMyself,
-              Dialog::AssetBundleItem::
-                  Scenes__MyProfile__ProfilePlayData__UITemplates__ProfilePlayData,
-              Dialog::AssetBundleItem::Scenes__DeckEdit__UITemplates__DeckSettingView,
-              Dialog::AssetBundleItem::Scenes__DeckEdit__UITemplates__CharaCardSettingView}) {
-            chrome_test::ChromeFixture::ShelveTemplate(shelf, Dialog::AssetPath(item));
-        }
-        Register();
-        harness.Boot();
-        harness.StepFrames(2);
-    }
-
-    // From the footer menu's profile button, as the home opens it.
-    MyProfileScene* Enter() {
-        auto* menu = Common::Footer::FooterMenu::Open(
-            {}, [this] { ++returns; }, nullptr, nullptr);
-        harness.StepFrames(kMenuOpenFrames);
-        Tap(menu->profileButton->Owner());
-        if (!PumpUntilSceneOpen(SceneBuildIndex::MyProfile)) {
-            return nullptr;
-        }
-        harness.StepFrames(kSettleFrames);
-        return engine::SceneObject::FindFirstActive<MyProfileScene>();
-    }
-
     // The name dialog opened by the page's change button, `typed` added to the name in it,
     // and its decision.
     void DecideName(UIMyProfile& page, const std::string& typed) {
@@ -106,9 +68,6 @@ protected:
     static std::string NickName() {
         return Zavel::Common::User::UserManager::Instance().UserData()->NickName();
     }
-
-    Zavel::TestSupport::BundleShelf shelf;
-    int returns = 0;
 };
 
 TEST_F(MyProfileSceneTest, TheProfilePageShowsThePlayersOwnDataOnTheirColour) {

@@ -111,9 +111,10 @@ TEST_F(ProfileServerTest, OnlyWhatThePlayerOwnsCanBeChosen) {
         EXPECT_NE(TextAt(icon, "registdt"), std::nullopt);
         icons.push_back(*TextAt(icon, "profileIconId"));
     }
-    EXPECT_EQ(icons,
-              (std::vector<std::string>{"p_icon_other_0000", "p_icon_fubo_0001", "p_icon_fubo_0099",
-                                        "p_icon_chara_card_001_01", "p_icon_scene001"}));
+    EXPECT_EQ(icons, (std::vector<std::string>{
+                         "p_icon_other_0000", "p_icon_fubo_0001", "p_icon_fubo_0002",
+                         "p_icon_fubo_0003", "p_icon_fubo_0098", "p_icon_other_0001",
+                         "p_icon_fubo_0099", "p_icon_chara_card_001_01", "p_icon_scene001"}));
     const Json::JsonObject titles = Answer("profile/profileTitle/list");
     EXPECT_EQ(ItemsOf(ArrayAt(titles, "profileTitleList")).size(), 2u);
     EXPECT_EQ(ItemsOf(ArrayAt(titles, "chapterMastList")).size(), 2u);

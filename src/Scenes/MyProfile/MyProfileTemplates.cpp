@@ -13,10 +13,12 @@
 #include "Scenes/MyProfile/Contents/PlayData/UIPlayData.h"
 #include "Scenes/MyProfile/Contents/PlayData/UIPlayDataListItem.h"
 #include "Scenes/MyProfile/Contents/Profile/UIMyProfile.h"
+#include "Scenes/MyProfile/Contents/Profile/UIPlayerIcon.h"
 #include "Scenes/MyProfile/Contents/Profile/UIProfileTitle.h"
 #include "Scenes/MyProfile/Contents/Profile/UISupportSetting.h"
 #include "Scenes/MyProfile/Contents/Profile/UIUserName.h"
 #include "Scenes/MyProfile/Frame/UIProfileFrame.h"
+#include "Scenes/MyProfile/ProfileChange/ProfileChangeTemplates.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/horizontal_layout_group.h"
 #include "engine/ui/image.h"
@@ -111,7 +113,13 @@ engine::SceneObject* BuildProfilePage(engine::SceneObject& parent) {
     page->charaCardImage =
         NoTouch(Parts::Panel(root, "CharaCardImage", {-150, 180}, {200, 290}, kCard));
 
-    page->playerIcon = NoTouch(Parts::Panel(root, "PlayerIcon", {60, 330}, {80, 80}, kCard));
+    auto* icon = Parts::Child(root, "UIPlayerIcon", {60, 330}, {80, 80});
+    auto* playerIcon = icon->AddComponent<Contents::Profile::UIPlayerIcon>();
+    playerIcon->playerIcon = NoTouch(Parts::Panel(*icon, "PlayerIcon", {0, 0}, {80, 80}, kCard));
+    // The icon itself is the change button, as it stands out on the page.
+    playerIcon->changPlayerIconButton =
+        Parts::Button(*icon, "ChangPlayerIconButton", {0, 0}, {80, 80}, kClear, "");
+    page->uiPlayerIcon = playerIcon;
     page->userLvText = Parts::Text(root, "UserLvText", {200, 350}, {190, 30}, 20);
     auto* name = Parts::Child(root, "UIUserName", {150, 290}, {290, 40});
     auto* userName = name->AddComponent<Contents::Profile::UIUserName>();
@@ -121,7 +129,10 @@ engine::SceneObject* BuildProfilePage(engine::SceneObject& parent) {
         Parts::Button(*name, "ChangeUserNameButton", {110, 0}, {70, 40}, kButton, "変更");
     auto* title = Parts::Child(root, "UIProfileTitle", {150, 245}, {290, 34});
     auto* profileTitle = title->AddComponent<Contents::Profile::UIProfileTitle>();
-    profileTitle->profileTitleText = Parts::Text(*title, "ProfileTitleText", {0, 0}, {290, 34}, 20);
+    profileTitle->profileTitleText =
+        Parts::Text(*title, "ProfileTitleText", {-40, 0}, {210, 34}, 20);
+    profileTitle->changeProfileTitleButton =
+        Parts::Button(*title, "ChangeProfileTitleButton", {110, 0}, {70, 34}, kButton, "変更");
 
     page->userIdTitleText = Parts::Text(root, "UserIdTitleText", {150, 200}, {290, 30}, 20);
     page->userIdText = Parts::Text(root, "UserIdText", {90, 168}, {200, 30}, 20);
@@ -215,6 +226,7 @@ void RegisterMyProfileTemplates(engine::TemplateRegistry& templates) {
         AssetPath(
             AssetBundleItem::Scenes__MyProfile__ProfilePlayData__UITemplates__ProfilePlayData),
         BuildPlayDataPage);
+    ProfileChange::RegisterProfileChangeTemplates(templates);
 }
 
 }  // namespace Zavel::Scenes::MyProfile

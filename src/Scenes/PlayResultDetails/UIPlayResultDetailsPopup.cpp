@@ -95,18 +95,8 @@ Common::UIAccordionPanel* UIPlayResultDetailsPopup::newSection() {
 void UIPlayResultDetailsPopup::loadHeaderAndFooter() {
     engine::Ref<UIPlayResultDetailsPopup> self = this;
     Scenes::Common::Header::Header::Create(&loadChecker, Owner());
-    Scenes::Common::Footer::Footer::Create(
-        &loadChecker,
-        [self](Scenes::Common::Footer::Footer* created) {
-            if (!created) {
-                return;
-            }
-            if (!self) {
-                engine::SceneObject::Destroy(&created->Owner());
-                return;
-            }
-            created->Owner().SetParent(&self->Owner(), false);
-        },
+    Scenes::Common::Footer::Footer::CreateUnder(
+        &loadChecker, Owner(),
         [self] {
             if (self) {
                 engine::SceneObject::Destroy(&self->Owner());

@@ -36,6 +36,25 @@ void Footer::Create(Zavel::Common::Utility::LoadChecker* checker,
         });
 }
 
+void Footer::CreateUnder(Zavel::Common::Utility::LoadChecker* checker, engine::SceneObject& parent,
+                         std::function<void()> leftButtonClickAction,
+                         std::function<void()> centerButtonClickAction) {
+    engine::Ref<engine::SceneObject> target = &parent;
+    Create(
+        checker,
+        [target](Footer* created) {
+            if (!created) {
+                return;
+            }
+            if (!target) {
+                engine::SceneObject::Destroy(&created->Owner());
+                return;
+            }
+            created->Owner().SetParent(target.Get(), false);
+        },
+        std::move(leftButtonClickAction), std::move(centerButtonClickAction));
+}
+
 void Footer::OnCreate() {
     leftButton->Owner().SetActive(false);
     centerButton->Owner().SetActive(false);

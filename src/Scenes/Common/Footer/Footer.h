@@ -23,6 +23,12 @@ public:
                        std::function<void(Footer*)> callback,
                        std::function<void()> leftButtonClickAction,
                        std::function<void()> centerButtonClickAction);
+    // As Create, placing the footer under `parent`; a parent gone before the load ends takes
+    // no footer.
+    static void CreateUnder(Zavel::Common::Utility::LoadChecker* checker,
+                            engine::SceneObject& parent,
+                            std::function<void()> leftButtonClickAction,
+                            std::function<void()> centerButtonClickAction);
     void SetCenterButtonInteractable(bool interactable);
 
     // Template.

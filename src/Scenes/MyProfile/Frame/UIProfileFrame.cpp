@@ -52,19 +52,7 @@ void UIProfileFrame::Init(std::shared_ptr<MyProfileSceneDataPack> dataPack,
     StartTask(loadPages(dataPack, std::move(backToProfileSceneCallback), checker));
     Scenes::Common::Header::Header::Create(checker.get(), Owner());
     std::function<void()> back = dataPack ? dataPack->SceneReturnAction() : nullptr;
-    Scenes::Common::Footer::Footer::Create(
-        checker.get(),
-        [self](Scenes::Common::Footer::Footer* created) {
-            if (!created) {
-                return;
-            }
-            if (!self) {
-                engine::SceneObject::Destroy(&created->Owner());
-                return;
-            }
-            created->Owner().SetParent(&self->Owner(), false);
-        },
-        std::move(back), nullptr);
+    Scenes::Common::Footer::Footer::CreateUnder(checker.get(), Owner(), std::move(back), nullptr);
     for (const engine::Ref<engine::Image>& image : bgColorImageList) {
         if (image) {
             image->SetColor(Scenes::Common::ColorConstants::BackgroundBlue);

@@ -2,7 +2,6 @@
 
 #include "Common/Dialog/SystemDialog.h"
 #include "Common/Resource/AssetBundle/Loader/IdLoader/CharaCardIdLoader.h"
-#include "Common/Resource/AssetBundle/Loader/IdLoader/ItemIdLoaders.h"
 #include "Common/Sounds/SoundManager.h"
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/UIComponents/UIText/UIText.h"
@@ -12,6 +11,7 @@
 #include "Scenes/Common/SetSpriteOnArrival.h"
 #include "Scenes/Common/Utility/MessageText.h"
 #include "Scenes/Game/ParseHtmlColor.h"
+#include "Scenes/MyProfile/Contents/Profile/UIPlayerIcon.h"
 #include "Scenes/MyProfile/Contents/Profile/UIProfileTitle.h"
 #include "Scenes/MyProfile/Contents/Profile/UISupportSetting.h"
 #include "Scenes/MyProfile/Contents/Profile/UIUserName.h"
@@ -24,7 +24,6 @@ namespace Zavel::Scenes::MyProfile::Contents::Profile {
 namespace {
 
 using Zavel::Common::Resource::AssetBundle::Loader::IdLoader::CharaCardIdLoader;
-using Zavel::Common::Resource::AssetBundle::Loader::IdLoader::ProfileIconIdLoader;
 using Zavel::Scenes::Common::ChromeLoads;
 using Zavel::Scenes::Common::SetSpriteOnArrival;
 
@@ -42,8 +41,7 @@ void UIMyProfile::Init(const ProfileData& profileData,
         loads.Sprite(CharaCardIdLoader::GetCardMediumName(profileData.charaCardId), checker,
                      SetSpriteOnArrival(charaCardImage));
     }
-    loads.Sprite(ProfileIconIdLoader::GetPath(profileData.profileIconId), checker,
-                 SetSpriteOnArrival(playerIcon));
+    uiPlayerIcon->Init(profileData.profileIconId, checker);
     userLvText->SetTextFromMessageMasterIdFormat("G_profile_main_042", user.Level());
     uiUserName->Init();
     uiProfileTitle->Init(profileData.profileTitleId);
@@ -86,7 +84,7 @@ void UIMyProfile::OnCloned(const engine::CloneMap& map) {
     UIProfilePage::OnCloned(map);
     charaCardImage = map.Remap(charaCardImage);
     charaColorBg = map.Remap(charaColorBg);
-    playerIcon = map.Remap(playerIcon);
+    uiPlayerIcon = map.Remap(uiPlayerIcon);
     userLvText = map.Remap(userLvText);
     uiUserName = map.Remap(uiUserName);
     uiProfileTitle = map.Remap(uiProfileTitle);

@@ -22,6 +22,7 @@ class UIText;
 
 namespace Zavel::Scenes::MyProfile::Contents::Profile {
 
+class UIPlayerIcon;
 class UIProfileTitle;
 class UISupportSetting;
 class UIUserName;
@@ -44,7 +45,7 @@ public:
     // Template.
     engine::Ref<engine::Image> charaCardImage;
     engine::Ref<engine::Image> charaColorBg;
-    engine::Ref<engine::Image> playerIcon;
+    engine::Ref<UIPlayerIcon> uiPlayerIcon;
     engine::Ref<Zavel::Common::UIComponents::UIText::UIText> userLvText;
     engine::Ref<UIUserName> uiUserName;
     engine::Ref<UIProfileTitle> uiProfileTitle;

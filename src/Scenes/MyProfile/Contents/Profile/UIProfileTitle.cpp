@@ -1,7 +1,9 @@
 #include "Scenes/MyProfile/Contents/Profile/UIProfileTitle.h"
 
 #include "Common/Master/MasterManager.h"
+#include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/UIComponents/UIText/UIText.h"
+#include "Scenes/MyProfile/ProfileChange/ProfileTitleChangePopup.h"
 #include "engine/core/clone_map.h"
 #include "engine/text/utf.h"
 
@@ -9,9 +11,26 @@ namespace Zavel::Scenes::MyProfile::Contents::Profile {
 
 void UIProfileTitle::Init(const std::string& profileTitleId) {
     setProfileTitleText(profileTitleId);
+    if (!changeProfileTitleButton) {
+        return;
+    }
+    engine::Ref<UIProfileTitle> self(this);
+    changeProfileTitleButton->SetOnClickAction([self] {
+        if (!self) {
+            return;
+        }
+        ProfileChange::ProfileTitleChangePopup::Open(
+            self->selectedProfileTitleId,
+            [self](const ProfileChange::ProfileTitleChangeResultData& result) {
+                if (self && result.IsChange) {
+                    self->setProfileTitleText(result.ProfileTitleId);
+                }
+            });
+    });
 }
 
 void UIProfileTitle::setProfileTitleText(const std::string& id) {
+    selectedProfileTitleId = id;
     if (!profileTitleText) {
         return;
     }
@@ -36,6 +55,7 @@ void UIProfileTitle::setProfileTitleText(const std::string& id) {
 void UIProfileTitle::OnCloned(const engine::CloneMap& map) {
     Component::OnCloned(map);
     profileTitleText = map.Remap(profileTitleText);
+    changeProfileTitleButton = map.Remap(changeProfileTitleButton);
 }
 
 }  // namespace Zavel::Scenes::MyProfile::Contents::Profile

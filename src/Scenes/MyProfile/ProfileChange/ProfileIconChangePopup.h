@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "Scenes/MyProfile/ProfileChange/ProfileIconChangeListItem.h"
+#include "Scenes/MyProfile/ProfileChange/ProfileIconChangeListItemModel.h"
+#include "Scenes/MyProfile/ProfileChange/UIProfileChangeModelPopup.h"
+
+namespace Zavel::Scenes::MyProfile::ProfileChange {
+
+// Whether, and to what, the icon changed; an empty id is the default icon.
+struct ProfileIconChangeResultData {
+    ProfileIconChangeResultData() = default;
+    explicit ProfileIconChangeResultData(std::string iconId)
+        : IsChange(true), IconId(std::move(iconId)) {}
+    bool IsChange = false;
+    std::string IconId;
+};
+
+// The player's owned icons in rows of four. The caller hears once, when the popup closes; a
+// failed list opens nothing and never calls back.
+class ProfileIconChangePopup
+    : public UIProfileChangeModelPopup<ProfileIconChangeListItemModel, ProfileIconChangeListItem,
+                                       ProfileIconChangeResultData> {
+public:
+    static constexpr int RowItemCount = 4;
+
+    static void Open(const std::string& selectedProfileIconId, ResultCallback resultCallback);
+
+private:
+    std::optional<std::string_view> filterCharaId(std::string_view id) const override;
+    void sendChange(const std::string& id, std::function<void()> onAnswer) override;
+};
+
+}  // namespace Zavel::Scenes::MyProfile::ProfileChange
