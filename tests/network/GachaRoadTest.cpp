@@ -325,6 +325,13 @@ TEST_F(GachaRoadTest, TheResultsPlayAgainDrawsOnceMoreAndShowsTheOneCardLarge) {
     ASSERT_EQ(cards.size(), 1u);
     EXPECT_EQ(again->ActivePanel(), again->singleResultPanel.Get());
     EXPECT_EQ(cards[0].Get(), &again->singleResultPanel->cardImage->Owner());
+    const engine::Vec2 block =
+        ScreenPoint(again->singleResultPanel->cardImage->charaBlockImage->Owner());
+    Shot("zavel_gacha_result_single.png", [&](engine::SoftwareBackend& shot) {
+        // The block's plate beside the large card.
+        EXPECT_TRUE(Near(shot.PixelAt(static_cast<int>(block.x), static_cast<int>(block.y)),
+                         {0.93f, 0.45f, 0.55f, 1}));
+    });
     EXPECT_EQ(Zavel::Common::User::UserManager::Instance().UserData()->GetTotalFuboGem(),
               kGems - 3000 - 300);
     EXPECT_EQ(Logged("gacha/list"), 1u) << "a play-again goes straight to the next draw";
@@ -334,6 +341,33 @@ TEST_F(GachaRoadTest, TheResultsPlayAgainDrawsOnceMoreAndShowsTheOneCardLarge) {
     harness.StepFrames(2);
     EXPECT_EQ(Logged("gacha/list"), 2u);
     EXPECT_TRUE(view->Owner().ActiveInHierarchy());
+}
+
+TEST_F(GachaRoadTest, ARefusedPlayAgainEndsOnTheMainViewWithTheCardsGone) {
+    auto* view = OpenGacha(&UI::GachaSelectionPopup::charaGachaButton);
+    ASSERT_NE(view, nullptr);
+    Tap(view->multiButton->Owner());
+    ASSERT_NE(Dialog(), nullptr);
+    Tap(Dialog()->buttonBottomRight->Owner());
+    ASSERT_TRUE(DrawShown());
+    EXPECT_EQ(ShownCards().size(), 10u);
+    // The client believes it holds enough for another ten; the server's 2,000 do not.
+    chrome_test::ChromeFixture::SetBalance(0, 99999);
+    harness.StepFrames(1);
+    Tap(Find<Result::UICharaGachaResult>()->ActivePanel()->playButtonMulti->button->Owner());
+    ASSERT_NE(Dialog(), nullptr);
+    Tap(Dialog()->buttonBottomRight->Owner());
+    ASSERT_TRUE(Pump([] {
+        return Dialog() != nullptr && Dialog()->textBody->GetViewText() == "ジェムが足りません";
+    }));
+    harness.StepFrames(kReleaseFrames);
+    Tap(Dialog()->buttonBottomCenter->Owner());
+    ASSERT_TRUE(Pump([] { return Find<Result::UIGachaResult>() == nullptr; }));
+    harness.StepFrames(2);
+    EXPECT_EQ(Logged("gacha/list"), 2u);
+    EXPECT_TRUE(view->Owner().ActiveInHierarchy());
+    EXPECT_EQ(Zavel::Common::User::UserManager::Instance().UserData()->GetTotalFuboGem(),
+              kGems - 3000);
 }
 
 TEST_F(GachaRoadTest, TheSceneButtonOpensTheSceneGachasWithTheMultiCutToTheCoinsHeld) {

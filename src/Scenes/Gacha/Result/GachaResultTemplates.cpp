@@ -108,16 +108,17 @@ Screen* screenRoot(engine::SceneObject& parent, const char* name) {
 }
 
 CharaCardImage* charaCardImage(engine::SceneObject& panel) {
-    auto* card = Parts::Child(panel, "CardImage", {0, 60}, {420, 540});
+    auto* card = Parts::Child(panel, "CardImage", {0, 80}, {420, 540});
     auto* image = card->AddComponent<CharaCardImage>();
     image->charaCardLargeTemplate = std::string(Common::CharaCard::UICharaCardLarge::TemplatePath);
     image->charaCardParent = Parts::Child(*card, "CharaCardParent", {0, 0}, {420, 540});
+    // The large card at a size that leaves the ticket line below it free.
+    image->charaCardParent->GetTransform().SetLocalScale({0.85f, 0.85f, 1});
     image->detailButton = detailArea(*card, {420, 540});
-    image->charaBlockImage =
-        Parts::Panel(*card, "CharaBlock", {150, -220}, {100, 100}, kCharaPlate);
-    image->newImage = mark(*card, "NewImage", {-160, 240}, {100, 50}, kMark);
-    image->medalImage = mark(*card, "MedalImage", {-150, -220}, {90, 90}, kMedal);
-    image->bgmImage = mark(*card, "BgmImage", {160, 240}, {80, 50}, kMusic);
+    image->charaBlockImage = Parts::Panel(*card, "CharaBlock", {170, -180}, {90, 90}, kCharaPlate);
+    image->newImage = mark(*card, "NewImage", {-150, 215}, {100, 50}, kMark);
+    image->medalImage = mark(*card, "MedalImage", {-170, -180}, {80, 80}, kMedal);
+    image->bgmImage = mark(*card, "BgmImage", {150, 215}, {80, 50}, kMusic);
     return image;
 }
 
