@@ -189,6 +189,19 @@ protected:
         }
         return Find<UI::UIGachaMainView>();
     }
+    // The chara gacha's ten-draw, confirmed, until its ten cards are up; the main view behind.
+    UI::UIGachaMainView* DrawTenCharaCards() {
+        auto* view = OpenGacha(&UI::GachaSelectionPopup::charaGachaButton);
+        if (!view) {
+            return nullptr;
+        }
+        Tap(view->multiButton->Owner());
+        if (!Dialog()) {
+            return nullptr;
+        }
+        Tap(Dialog()->buttonBottomRight->Owner());
+        return DrawShown() && ShownCards().size() == 10u ? view : nullptr;
+    }
     // Draws one frame in software, saved beside the other test output, and checks it.
     void Shot(const std::string& name, const std::function<void(engine::SoftwareBackend&)>& check) {
         auto owned = std::make_unique<engine::SoftwareBackend>();
@@ -304,13 +317,8 @@ TEST_F(GachaRoadTest, ATenDrawPaidInGemsFromTheFooterMenuAndBack) {
 }
 
 TEST_F(GachaRoadTest, TheResultsPlayAgainDrawsOnceMoreAndShowsTheOneCardLarge) {
-    auto* view = OpenGacha(&UI::GachaSelectionPopup::charaGachaButton);
+    auto* view = DrawTenCharaCards();
     ASSERT_NE(view, nullptr);
-    Tap(view->multiButton->Owner());
-    ASSERT_NE(Dialog(), nullptr);
-    Tap(Dialog()->buttonBottomRight->Owner());
-    ASSERT_TRUE(DrawShown());
-    EXPECT_EQ(ShownCards().size(), 10u);
     auto* panel = Find<Result::UICharaGachaResult>()->ActivePanel();
     EXPECT_EQ(panel->playButtonSingle->priceText->GetViewText(), "ジェム300");
 
@@ -344,13 +352,8 @@ TEST_F(GachaRoadTest, TheResultsPlayAgainDrawsOnceMoreAndShowsTheOneCardLarge) {
 }
 
 TEST_F(GachaRoadTest, ARefusedPlayAgainEndsOnTheMainViewWithTheCardsGone) {
-    auto* view = OpenGacha(&UI::GachaSelectionPopup::charaGachaButton);
+    auto* view = DrawTenCharaCards();
     ASSERT_NE(view, nullptr);
-    Tap(view->multiButton->Owner());
-    ASSERT_NE(Dialog(), nullptr);
-    Tap(Dialog()->buttonBottomRight->Owner());
-    ASSERT_TRUE(DrawShown());
-    EXPECT_EQ(ShownCards().size(), 10u);
     // The client believes it holds enough for another ten; the server's 2,000 do not.
     chrome_test::ChromeFixture::SetBalance(0, 99999);
     harness.StepFrames(1);
