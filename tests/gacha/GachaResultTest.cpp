@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -25,6 +26,8 @@
 #include "Scenes/Gacha/Result/UISceneGachaResultPanel.h"
 #include "Scenes/Gacha/UI/GachaPlayButton.h"
 #include "Scenes/Gacha/UI/GachaTicketCountPanel.h"
+#include "engine/render/render_system.h"
+#include "engine/render/software_backend.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -232,6 +235,15 @@ TEST_F(GachaResultTest, CharaPlayAgainNeedsTwiceTheSinglePriceForTheMultiAndFoll
     // A cuttable multi is not cut here: the multi offers what the player can pay.
     EXPECT_EQ(Press(*panel->playButtonMulti), std::tuple(ItemType::gem, 3000, 10));
     EXPECT_EQ(panel->playButtonMulti->priceText->GetViewText(), "G3,000");
+
+    // A single paid in an item no draw can be paid with: shown, but not pressable.
+    res.gachaData->paymentSingle->itemType = ItemType::none;
+    auto* odd = Chara(res);
+    Show(*odd);
+    auto* oddSingle = odd->ActivePanel()->playButtonSingle.Get();
+    EXPECT_TRUE(oddSingle->Owner().ActiveSelf());
+    EXPECT_FALSE(oddSingle->button->IsInteractable());
+    EXPECT_EQ(oddSingle->priceText->GetViewText(), "");
 }
 
 TEST_F(GachaResultTest, ScenePlayAgainPaysWithTicketsWhenEnoughAreHeld) {
@@ -328,6 +340,17 @@ TEST_F(GachaResultTest, ASceneCardsMarksSayWhatItBecame) {
     EXPECT_FALSE(image->rankText->Owner().ActiveSelf());
     EXPECT_FALSE(image->expUpImage->Owner().ActiveSelf());
     EXPECT_FALSE(image->newImage->Owner().ActiveSelf());
+    const engine::Vec2 star = ScreenPoint(image->maxRankStarImage->Owner());
+    {
+        auto owned = std::make_unique<engine::SoftwareBackend>();
+        engine::SoftwareBackend* shot = owned.get();
+        engine::RenderSystem render(h.GetRuntime(), std::move(owned));
+        h.StepFrames(1);
+        shot->SaveScreenshot(::testing::TempDir() + "zavel_gacha_scene_rank_up.png");
+        const engine::Color c = shot->PixelAt(static_cast<int>(star.x), static_cast<int>(star.y));
+        EXPECT_NEAR(c.r, 0.95f, 0.03f) << "the top rank's own star";
+        EXPECT_NEAR(c.g, 0.25f, 0.03f);
+    }
 
     // Icons: a rank below the top shows its rank picture; a wildcard of none shows nothing;
     // experience shows where no rank was reached.
