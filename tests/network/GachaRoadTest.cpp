@@ -16,6 +16,7 @@
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/UIComponents/UIText/UIText.h"
 #include "Common/User/UserManager.h"
+#include "Scenes/Common/CharaCard/CharaCardDetailPopup.h"
 #include "Scenes/Common/Dialog/DialogAssets.h"
 #include "Scenes/Common/Dialog/TemplateParts.h"
 #include "Scenes/Common/Footer/Footer.h"
@@ -98,6 +99,7 @@ protected:
         for (AssetBundleItem item :
              {AssetBundleItem::Scenes__Common__FooterMenu__UITemplates__FooterMenu,
               AssetBundleItem::Scenes__Common__Footer__UITemplates__Footer,
+              AssetBundleItem::Scenes__Common__CharaCard__UITemplates__DetailCharacterCard,
               AssetBundleItem::Scenes__Common__Header__UITemplates__Header,
               AssetBundleItem::Scenes__Gacha__UITemplates__GachaSelectionDialog,
               AssetBundleItem::Scenes__Gacha__UITemplates__GachaMain,
@@ -274,6 +276,14 @@ TEST_F(GachaRoadTest, ATenDrawPaidInGemsFromTheFooterMenuAndBack) {
             Near(shot.PixelAt(static_cast<int>(lastCard.x), static_cast<int>(lastCard.y)), plate));
         EXPECT_FALSE(Near(shot.PixelAt(130, 748), {0.95f, 0.75f, 0.3f, 1}));
     });
+    // A card's tap opens its details as the server holds them; closing them leaves the result.
+    Tap(panel->cardIconList[0]->detailButton->Owner());
+    ASSERT_TRUE(Pump([] { return Find<Common::CharaCard::CharaCardDetailPopup>() != nullptr; }));
+    auto* detail = Find<Common::CharaCard::CharaCardDetailPopup>();
+    harness.StepFrames(kReleaseFrames);
+    Tap(detail->closeButton->Owner());
+    ASSERT_TRUE(Pump([] { return Find<Common::CharaCard::CharaCardDetailPopup>() == nullptr; }));
+    harness.StepFrames(kReleaseFrames);
 
     const engine::Vec2 back = ScreenPoint(BackButton());
     harness.Tap(0, back);
