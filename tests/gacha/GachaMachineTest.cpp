@@ -11,9 +11,12 @@
 #include "Common/Network/Http/Protocol/GachaLotteryResponse.h"
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Scenes/Common/Dialog/DialogAssets.h"
+#include "Scenes/Common/Footer/Footer.h"
+#include "Scenes/Gacha/Data/GachaInfo.h"
 #include "Scenes/Gacha/Machine/CharaGachaMachine.h"
 #include "Scenes/Gacha/Performance/GachaResultPerformance.h"
-#include "Scenes/Gacha/Result/UIGachaDrawResult.h"
+#include "Scenes/Gacha/Result/GachaResultPanel.h"
+#include "Scenes/Gacha/Result/UICharaGachaResult.h"
 #include "engine/core/log.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -57,7 +60,7 @@ struct GachaMachineTest : framework_test::SoundSetUp, chrome_test::ChromeFixture
 
     void Start(const Protocol::GachaLotteryResponse& res) {
         machine->StartTask(machine->PlayGachaResultPerformance(
-            res, [this](GachaMachine& from, const std::string& gachaId) {
+            res, info, nullptr, [this](GachaMachine& from, const std::string& gachaId) {
                 EXPECT_EQ(&from, machine.Get());
                 backs.push_back(gachaId);
             }));
@@ -80,6 +83,17 @@ struct GachaMachineTest : framework_test::SoundSetUp, chrome_test::ChromeFixture
     }
 
     std::shared_ptr<chrome_test::RecordingLoads> loads = chrome_test::RecordingLoads::Install();
+    // The cards of the draw's result, in order, and whether each is shown.
+    std::vector<bool> ShownCards() const {
+        auto* result = machine->gachaResultGO->GetComponent<Result::UICharaGachaResult>();
+        std::vector<bool> shown;
+        for (const auto& card : result->ActivePanel()->CardList()) {
+            shown.push_back(card->ActiveSelf());
+        }
+        return shown;
+    }
+
+    Data::GachaInfo info;
     engine::Ref<CharaGachaMachine> machine;
     std::vector<std::string> backs;
 };
@@ -107,9 +121,7 @@ TEST_F(GachaMachineTest, FadesExactlyItsTimeThenPlaysAndShowsTheResultInItsRoot)
     ASSERT_NE(machine->gachaResultGO.Get(), nullptr);
     EXPECT_TRUE(machine->machineParent->ActiveSelf());
     EXPECT_TRUE(machine->gachaResultGO->ActiveInHierarchy());
-    auto* result = machine->gachaResultGO->GetComponent<Result::UIGachaDrawResult>();
-    EXPECT_TRUE(result->cardTexts[1]->Owner().ActiveSelf());
-    EXPECT_FALSE(result->cardTexts[2]->Owner().ActiveSelf());
+    EXPECT_EQ(ShownCards(), (std::vector<bool>{true, true}));
 
     // A play-again keeps the old result on screen until its own fade has ended.
     engine::Ref<engine::SceneObject> old = machine->gachaResultGO;
@@ -122,15 +134,16 @@ TEST_F(GachaMachineTest, FadesExactlyItsTimeThenPlaysAndShowsTheResultInItsRoot)
     Skip();
     h.StepFrames(kSecond);
     ASSERT_NE(machine->gachaResultGO.Get(), nullptr);
-    EXPECT_FALSE(machine->gachaResultGO->GetComponent<Result::UIGachaDrawResult>()
-                     ->cardTexts[1]
-                     ->Owner()
-                     .ActiveSelf())
-        << "the new draw's one card";
+    EXPECT_EQ(ShownCards(), std::vector<bool>{true}) << "the new draw's one card";
 
-    result = machine->gachaResultGO->GetComponent<Result::UIGachaDrawResult>();
-    h.Tap(0, ScreenPoint(result->backButton->Owner()));
-    h.StepFrames(chrome_test::kReleaseFrames);
+    // The footer's back button leaves once, however often it is tapped.
+    auto* footer = machine->gachaResultGO->GetComponentInChildren<Scenes::Common::Footer::Footer>();
+    ASSERT_NE(footer, nullptr);
+    EXPECT_FALSE(footer->centerButton->Owner().ActiveSelf());
+    for (int tap = 0; tap < 2; ++tap) {
+        h.Tap(0, ScreenPoint(footer->leftButton->Owner()));
+        h.StepFrames(chrome_test::kReleaseFrames);
+    }
     EXPECT_EQ(backs, std::vector<std::string>{"gacha_0001"});
     machine->CleanResultObject();
     machine->CleanResultObject();
@@ -141,9 +154,9 @@ TEST_F(GachaMachineTest, FadesExactlyItsTimeThenPlaysAndShowsTheResultInItsRoot)
 
 TEST_F(GachaMachineTest, ADrawTemplateThatCannotLoadReleasesTouchesReportsOnceAndGoesBack) {
     engine::Log::SetEnabled(true);  // the app keeps its log off
-    for (AssetBundleItem missing :
-         {AssetBundleItem::Scenes__Gacha__UITemplates__GachaCharaAnime,
-          AssetBundleItem::Scenes__Gacha__UITemplates__GachaCharaResult}) {
+    for (AssetBundleItem missing : {AssetBundleItem::Scenes__Gacha__UITemplates__GachaCharaAnime,
+                                    AssetBundleItem::Scenes__Gacha__UITemplates__GachaCharaResult,
+                                    AssetBundleItem::Scenes__Common__Footer__UITemplates__Footer}) {
         SCOPED_TRACE(AssetPath(missing));
         loads->missing = {AssetPath(missing)};
         backs.clear();

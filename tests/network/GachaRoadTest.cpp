@@ -16,15 +16,24 @@
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/UIComponents/UIText/UIText.h"
 #include "Common/User/UserManager.h"
+#include "Scenes/Common/CharaCard/CharaCardDetailPopup.h"
 #include "Scenes/Common/Dialog/DialogAssets.h"
 #include "Scenes/Common/Dialog/TemplateParts.h"
+#include "Scenes/Common/Footer/Footer.h"
 #include "Scenes/Common/Footer/FooterMenu.h"
 #include "Scenes/Gacha/GachaScene.h"
 #include "Scenes/Gacha/Performance/FlickChecker.h"
 #include "Scenes/Gacha/Performance/GachaResultPerformance.h"
 #include "Scenes/Gacha/Performance/TapChecker.h"
-#include "Scenes/Gacha/Result/UIGachaDrawResult.h"
+#include "Scenes/Gacha/Result/CharaCardIcon.h"
+#include "Scenes/Gacha/Result/CharaCardImage.h"
+#include "Scenes/Gacha/Result/GachaResultPanel.h"
+#include "Scenes/Gacha/Result/UICharaGachaResult.h"
+#include "Scenes/Gacha/Result/UICharaGachaResultPanel.h"
+#include "Scenes/Gacha/Result/UISceneGachaResultPanel.h"
+#include "Scenes/Gacha/UI/GachaPlayButton.h"
 #include "Scenes/Gacha/UI/GachaSelectionPopup.h"
+#include "Scenes/Gacha/UI/GachaTicketCountPanel.h"
 #include "Scenes/Gacha/UI/UIGachaMainView.h"
 #include "Scenes/SceneManager.h"
 #include "Scenes/StandInScenes.h"
@@ -89,6 +98,8 @@ protected:
         harness.StepFrames(2);
         for (AssetBundleItem item :
              {AssetBundleItem::Scenes__Common__FooterMenu__UITemplates__FooterMenu,
+              AssetBundleItem::Scenes__Common__Footer__UITemplates__Footer,
+              AssetBundleItem::Scenes__Common__CharaCard__UITemplates__DetailCharacterCard,
               AssetBundleItem::Scenes__Common__Header__UITemplates__Header,
               AssetBundleItem::Scenes__Gacha__UITemplates__GachaSelectionDialog,
               AssetBundleItem::Scenes__Gacha__UITemplates__GachaMain,
@@ -139,11 +150,29 @@ protected:
                 if (auto* tap = Find<Performance::TapChecker>()) {
                     harness.Tap(0, ScreenPoint(tap->Owner()));
                 }
-                return Find<Result::UIGachaDrawResult>() != nullptr &&
+                return Find<Result::UIGachaResult>() != nullptr &&
                        !Zavel::Common::Transition::TransitionAnimator::Instance()
                             ->ActiveTransition();
             },
             kReleaseFrames * 100);
+    }
+    // The result's cards once they have all come up.
+    std::vector<engine::Ref<engine::SceneObject>> ShownCards() {
+        harness.StepFrames(kReleaseFrames * 3);
+        std::vector<engine::Ref<engine::SceneObject>> shown;
+        for (const auto& card : Find<Result::UIGachaResult>()->ActivePanel()->CardList()) {
+            if (card->ActiveInHierarchy()) {
+                shown.push_back(card);
+            }
+        }
+        return shown;
+    }
+    // The result's way back: its footer's left button.
+    static engine::SceneObject& BackButton() {
+        return Find<Result::UIGachaResult>()
+            ->Owner()
+            .GetComponentInChildren<Common::Footer::Footer>()
+            ->leftButton->Owner();
     }
     // The footer menu's gacha button, then the popup's type button: the scene's main view.
     UI::UIGachaMainView* OpenGacha(engine::Ref<UIButton> UI::GachaSelectionPopup::*typeButton) {
@@ -161,6 +190,19 @@ protected:
             return nullptr;
         }
         return Find<UI::UIGachaMainView>();
+    }
+    // The chara gacha's ten-draw, confirmed, until its ten cards are up; the main view behind.
+    UI::UIGachaMainView* DrawTenCharaCards() {
+        auto* view = OpenGacha(&UI::GachaSelectionPopup::charaGachaButton);
+        if (!view) {
+            return nullptr;
+        }
+        Tap(view->multiButton->Owner());
+        if (!Dialog()) {
+            return nullptr;
+        }
+        Tap(Dialog()->buttonBottomRight->Owner());
+        return DrawShown() && ShownCards().size() == 10u ? view : nullptr;
     }
     // Draws one frame in software, saved beside the other test output, and checks it.
     void Shot(const std::string& name, const std::function<void(engine::SoftwareBackend&)>& check) {
@@ -214,23 +256,41 @@ TEST_F(GachaRoadTest, ATenDrawPaidInGemsFromTheFooterMenuAndBack) {
     EXPECT_EQ(Zavel::Common::User::UserManager::Instance().UserData()->GetTotalFuboGem(),
               kGems - 3000)
         << "the server's price";
-    auto* result = Find<Result::UIGachaDrawResult>();
-    EXPECT_EQ(std::count_if(result->cardTexts.begin(), result->cardTexts.end(),
-                            [](const auto& text) { return text->Owner().ActiveSelf(); }),
-              10);
+    EXPECT_EQ(ShownCards().size(), 10u);
+    auto* result = Find<Result::UICharaGachaResult>();
+    ASSERT_NE(result, nullptr);
+    auto* panel = static_cast<Result::UICharaGachaResultPanel*>(result->ActivePanel());
+    EXPECT_EQ(panel, result->multiResultPanel.Get());
     EXPECT_FALSE(view->Owner().ActiveInHierarchy()) << "the main view waits behind the cards";
-    Shot("zavel_gacha_result.png", [](engine::SoftwareBackend& shot) {
-        // The first card's plate beside its name, where the main view's banner stood before.
-        EXPECT_TRUE(Near(shot.PixelAt(40, 868), {0.93f, 0.45f, 0.55f, 1}));
+    // The held gems follow the server's charge; 2,000 is twice the single price and more.
+    EXPECT_TRUE(panel->playButtonSingle->Owner().ActiveInHierarchy());
+    EXPECT_TRUE(panel->playButtonMulti->Owner().ActiveInHierarchy());
+    const engine::Vec2 firstCard = ScreenPoint(panel->cardIconList[0]->cardImage->Owner());
+    const engine::Vec2 lastCard = ScreenPoint(panel->cardIconList[9]->cardImage->Owner());
+    Shot("zavel_gacha_result.png", [&](engine::SoftwareBackend& shot) {
+        // The first and the last card's plates, where the main view's banner stood before.
+        const engine::Color plate{0.93f, 0.45f, 0.55f, 1};
+        EXPECT_TRUE(Near(shot.PixelAt(static_cast<int>(firstCard.x), static_cast<int>(firstCard.y)),
+                         plate));
+        EXPECT_TRUE(
+            Near(shot.PixelAt(static_cast<int>(lastCard.x), static_cast<int>(lastCard.y)), plate));
         EXPECT_FALSE(Near(shot.PixelAt(130, 748), {0.95f, 0.75f, 0.3f, 1}));
     });
+    // A card's tap opens its details as the server holds them; closing them leaves the result.
+    Tap(panel->cardIconList[0]->detailButton->Owner());
+    ASSERT_TRUE(Pump([] { return Find<Common::CharaCard::CharaCardDetailPopup>() != nullptr; }));
+    auto* detail = Find<Common::CharaCard::CharaCardDetailPopup>();
+    harness.StepFrames(kReleaseFrames);
+    Tap(detail->closeButton->Owner());
+    ASSERT_TRUE(Pump([] { return Find<Common::CharaCard::CharaCardDetailPopup>() == nullptr; }));
+    harness.StepFrames(kReleaseFrames);
 
-    const engine::Vec2 back = ScreenPoint(result->backButton->Owner());
+    const engine::Vec2 back = ScreenPoint(BackButton());
     harness.Tap(0, back);
     harness.StepFrames(kReleaseFrames);
     harness.Tap(0, back);  // a second tap while the list comes back does nothing
     harness.StepFrames(kReleaseFrames);
-    ASSERT_TRUE(Pump([] { return Find<Result::UIGachaDrawResult>() == nullptr; }));
+    ASSERT_TRUE(Pump([] { return Find<Result::UIGachaResult>() == nullptr; }));
     harness.StepFrames(2);
     EXPECT_EQ(Logged("gacha/list"), 2u);
     EXPECT_EQ(Logged("gacha/lottery"), 1u);
@@ -248,7 +308,7 @@ TEST_F(GachaRoadTest, ATenDrawPaidInGemsFromTheFooterMenuAndBack) {
         return Dialog() != nullptr && Dialog()->textBody->GetViewText() == "ジェムが足りません";
     }));
     harness.StepFrames(kReleaseFrames);
-    EXPECT_EQ(Find<Result::UIGachaDrawResult>(), nullptr);
+    EXPECT_EQ(Find<Result::UIGachaResult>(), nullptr);
     Tap(Dialog()->buttonBottomCenter->Owner());
     ASSERT_TRUE(Pump([this] { return Logged("gacha/list") == 3; }));
     harness.StepFrames(2);
@@ -264,6 +324,63 @@ TEST_F(GachaRoadTest, ATenDrawPaidInGemsFromTheFooterMenuAndBack) {
     harness.StepFrames(2);
     Tap(view->backButton->Owner());
     EXPECT_EQ(returns, 1) << "the pack carries the caller's way back";
+}
+
+TEST_F(GachaRoadTest, TheResultsPlayAgainDrawsOnceMoreAndShowsTheOneCardLarge) {
+    auto* view = DrawTenCharaCards();
+    ASSERT_NE(view, nullptr);
+    auto* panel = Find<Result::UICharaGachaResult>()->ActivePanel();
+    EXPECT_EQ(panel->playButtonSingle->priceText->GetViewText(), "ジェム300");
+
+    Tap(panel->playButtonSingle->button->Owner());
+    ASSERT_NE(Dialog(), nullptr);
+    EXPECT_NE(Dialog()->textBody->GetViewText().find("キャラガチャを1回"), std::string::npos);
+    Tap(Dialog()->buttonBottomRight->Owner());
+    ASSERT_TRUE(Pump([this] { return Logged("gacha/lottery") == 2; }));
+    ASSERT_TRUE(DrawShown());
+    const auto cards = ShownCards();
+    auto* again = Find<Result::UICharaGachaResult>();
+    ASSERT_EQ(cards.size(), 1u);
+    EXPECT_EQ(again->ActivePanel(), again->singleResultPanel.Get());
+    EXPECT_EQ(cards[0].Get(), &again->singleResultPanel->cardImage->Owner());
+    const engine::Vec2 block =
+        ScreenPoint(again->singleResultPanel->cardImage->charaBlockImage->Owner());
+    Shot("zavel_gacha_result_single.png", [&](engine::SoftwareBackend& shot) {
+        // The block's plate beside the large card.
+        EXPECT_TRUE(Near(shot.PixelAt(static_cast<int>(block.x), static_cast<int>(block.y)),
+                         {0.93f, 0.45f, 0.55f, 1}));
+    });
+    EXPECT_EQ(Zavel::Common::User::UserManager::Instance().UserData()->GetTotalFuboGem(),
+              kGems - 3000 - 300);
+    EXPECT_EQ(Logged("gacha/list"), 1u) << "a play-again goes straight to the next draw";
+
+    Tap(BackButton());
+    ASSERT_TRUE(Pump([] { return Find<Result::UIGachaResult>() == nullptr; }));
+    harness.StepFrames(2);
+    EXPECT_EQ(Logged("gacha/list"), 2u);
+    EXPECT_TRUE(view->Owner().ActiveInHierarchy());
+}
+
+TEST_F(GachaRoadTest, ARefusedPlayAgainEndsOnTheMainViewWithTheCardsGone) {
+    auto* view = DrawTenCharaCards();
+    ASSERT_NE(view, nullptr);
+    // The client believes it holds enough for another ten; the server's 2,000 do not.
+    chrome_test::ChromeFixture::SetBalance(0, 99999);
+    harness.StepFrames(1);
+    Tap(Find<Result::UICharaGachaResult>()->ActivePanel()->playButtonMulti->button->Owner());
+    ASSERT_NE(Dialog(), nullptr);
+    Tap(Dialog()->buttonBottomRight->Owner());
+    ASSERT_TRUE(Pump([] {
+        return Dialog() != nullptr && Dialog()->textBody->GetViewText() == "ジェムが足りません";
+    }));
+    harness.StepFrames(kReleaseFrames);
+    Tap(Dialog()->buttonBottomCenter->Owner());
+    ASSERT_TRUE(Pump([] { return Find<Result::UIGachaResult>() == nullptr; }));
+    harness.StepFrames(2);
+    EXPECT_EQ(Logged("gacha/list"), 2u);
+    EXPECT_TRUE(view->Owner().ActiveInHierarchy());
+    EXPECT_EQ(Zavel::Common::User::UserManager::Instance().UserData()->GetTotalFuboGem(),
+              kGems - 3000);
 }
 
 TEST_F(GachaRoadTest, TheSceneButtonOpensTheSceneGachasWithTheMultiCutToTheCoinsHeld) {
@@ -297,10 +414,14 @@ TEST_F(GachaTicketRoadTest, ASceneTenDrawEarnsATicketAndMovesToTheTicketsGacha) 
     Tap(Dialog()->buttonBottomRight->Owner());
     ASSERT_TRUE(DrawShown());
     harness.StepFrames(2);
-    auto* result = Find<Result::UIGachaDrawResult>();
-    ASSERT_TRUE(result->moveButton->Owner().ActiveSelf()) << "ten draws earn the reward ticket";
-    Tap(result->moveButton->Owner());
-    ASSERT_TRUE(Pump([] { return Find<Result::UIGachaDrawResult>() == nullptr; }));
+    EXPECT_EQ(ShownCards().size(), 10u);
+    auto* panel =
+        static_cast<Result::UISceneGachaResultPanel*>(Find<Result::UIGachaResult>()->ActivePanel());
+    auto* ticket = panel->ticketCountPanelWithMoveGachaButton.Get();
+    ASSERT_TRUE(ticket->Owner().ActiveSelf()) << "ten draws earn the reward ticket";
+    EXPECT_FALSE(panel->ticketCountPanel->Owner().ActiveSelf());
+    Tap(ticket->moveGachaButton->Owner());
+    ASSERT_TRUE(Pump([] { return Find<Result::UIGachaResult>() == nullptr; }));
     harness.StepFrames(2);
     ASSERT_NE(view->ActiveGachaData(), nullptr);
     EXPECT_EQ(view->ActiveGachaData()->gachaId, "gacha_0003");

@@ -6,7 +6,7 @@ set -euo pipefail
 src=$1
 master=$2
 folders=(Scenes/PuzzleResult Scenes/Common/PuzzleResult Scenes/Common/PuzzleChallenge
-         Scenes/Common/PlayResultDetails Scenes/PlayerLvUp Scenes/Common/CharaCard)
+         Scenes/Common/PlayResultDetails Scenes/PlayerLvUp Scenes/Common/CharaCard Scenes/Gacha)
 missing=()
 for id in $(cd "$src" && grep -rhoE '"G_[A-Za-z0-9_]+"' "${folders[@]}" | tr -d '"' | sort -u); do
     if ! grep -q "^[[:space:]]*\"$id\"[[:space:]]*:" "$master"; then

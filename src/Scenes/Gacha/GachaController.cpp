@@ -108,7 +108,7 @@ void GachaController::onLotteryAnswer(const Protocol::GachaLotteryResponse& res)
         Zavel::Common::Dialog::SystemDialog::CreateOkDialogFromMessageMasterId(
             refusalMessageId(res.responseCode), [self, gachaId] {
                 if (self) {
-                    self->backToGachaMain(nullptr, gachaId);
+                    self->backToGachaMain(gachaId);
                 }
             });
         return;
@@ -129,30 +129,38 @@ void GachaController::onLotteryAnswer(const Protocol::GachaLotteryResponse& res)
     }
     if (!machine) {
         engine::Log::Error("GachaController: no machine plays the draw of " + gachaId);
-        backToGachaMain(nullptr, gachaId);
+        backToGachaMain(gachaId);
         return;
     }
     machine->StartTask(machine->PlayGachaResultPerformance(
-        res, [self](Machine::GachaMachine& done, const std::string& showGachaId) {
+        res, gachaInfo,
+        [self](const Data::GachaPaymentData& payment) {
             if (self) {
-                self->backToGachaMain(&done, showGachaId);
+                self->onPressGachaPlayButton(payment);
+            }
+        },
+        [self](Machine::GachaMachine&, const std::string& showGachaId) {
+            if (self) {
+                self->backToGachaMain(showGachaId);
             }
         }));
 }
 
-void GachaController::backToGachaMain(Machine::GachaMachine* machine, const std::string& gachaId) {
+void GachaController::backToGachaMain(const std::string& gachaId) {
     engine::Ref<GachaController> self(this);
-    engine::Ref<Machine::GachaMachine> left = machine;
     HttpManager::SendRequest<Protocol::GachaListRequest, Protocol::GachaListResponse>(
-        {}, [self, left, gachaId](const Protocol::GachaListResponse& response) {
+        {}, [self, gachaId](const Protocol::GachaListResponse& response) {
             if (!self) {
                 return;
             }
             self->gachaInfo.Setup(
                 response.gachaList.value_or(std::vector<Protocol::Data::GachaData>{}),
                 response.itemMap);
-            if (left) {
-                left->CleanResultObject();
+            // A refused play-again leaves its draw's result behind as well as a left one.
+            for (const auto& machine : self->gachaMachines) {
+                if (machine) {
+                    machine->CleanResultObject();
+                }
             }
             if (self->mainParent) {
                 self->mainParent->SetActive(true);

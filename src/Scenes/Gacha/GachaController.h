@@ -52,8 +52,8 @@ private:
     void onPressGachaPlayButton(const Data::GachaPaymentData& paymentData);
     void purchaseGacha(const Data::GachaPaymentData& paymentData);
     void onLotteryAnswer(const Zavel::Common::Network::Http::Protocol::GachaLotteryResponse& res);
-    // `machine` is the one whose draw is left, or null after a refused draw.
-    void backToGachaMain(Machine::GachaMachine* machine, const std::string& gachaId);
+    // Fetches the list again, clears every draw's result and shows the gacha's main view.
+    void backToGachaMain(const std::string& gachaId);
 
     std::shared_ptr<GachaSceneDataPack> dataPack;
     Data::GachaInfo gachaInfo;

@@ -17,7 +17,7 @@
 #include "Scenes/Gacha/Performance/SceneCardImage.h"
 #include "Scenes/Gacha/Performance/SceneGachaResultPerformance.h"
 #include "Scenes/Gacha/Performance/TapChecker.h"
-#include "Scenes/Gacha/Result/UIGachaDrawResult.h"
+#include "Scenes/Gacha/Result/GachaResultTemplates.h"
 #include "Scenes/Gacha/UI/GachaSelectionPopup.h"
 #include "Scenes/Gacha/UI/UIGachaMainView.h"
 #include "engine/core/scene_object.h"
@@ -79,23 +79,6 @@ engine::SceneObject* buildMain(engine::SceneObject& parent) {
         Parts::Button(*root, "SwitchButton", {150, -420}, {240, 80}, kSceneColor, "切り替え");
     view->backButton =
         Parts::Button(*root, "BackButton", {-150, -420}, {240, 80}, Parts::CancelColor, "戻る");
-    return root;
-}
-
-engine::SceneObject* buildResult(engine::SceneObject& parent) {
-    auto* root = Zavel::Common::Extensions::CreateStretchedChild("GachaCharaResult", parent);
-    auto* result = root->AddComponent<Result::UIGachaDrawResult>();
-    Parts::Panel(*root, "Background", {0, -40}, {640, 900}, kBackdrop);
-    constexpr int kRows = 10;
-    for (int i = 0; i < kRows; ++i) {
-        const engine::Vec2 at{(i % 2) * 300.0f - 150, 300.0f - static_cast<float>(i / 2) * 90};
-        Parts::Panel(*root, "CardPlate", at, {280, 80}, kCharaColor);
-        result->cardTexts.push_back(Parts::Text(*root, "CardName", at, {260, 60}, 24));
-    }
-    result->backButton =
-        Parts::Button(*root, "BackButton", {-150, -300}, {260, 90}, Parts::CancelColor, "戻る");
-    result->moveButton =
-        Parts::Button(*root, "MoveButton", {150, -300}, {260, 90}, kSceneColor, "チケットガチャへ");
     return root;
 }
 
@@ -271,12 +254,9 @@ void RegisterGachaTemplates(engine::TemplateRegistry& templates) {
                        buildSelection);
     templates.Register(AssetPath(AssetBundleItem::Scenes__Gacha__UITemplates__GachaMain),
                        buildMain);
-    templates.Register(AssetPath(AssetBundleItem::Scenes__Gacha__UITemplates__GachaCharaResult),
-                       buildResult);
-    templates.Register(AssetPath(AssetBundleItem::Scenes__Gacha__UITemplates__GachaSceneResult),
-                       buildResult);
     templates.Register(AssetPath(AssetBundleItem::Scenes__Gacha__UITemplates__GachaCharaAnime),
                        buildCharaPerformance);
+    Result::RegisterGachaResultTemplates(templates);
     templates.Register(AssetPath(AssetBundleItem::Scenes__Gacha__UITemplates__GachaSceneAnime),
                        buildScenePerformance);
 }

@@ -4,7 +4,7 @@
 
 namespace Zavel::Scenes::Gacha {
 
-// The Gacha scene's selection dialog, main view and draw result in the project's placeholder
+// The Gacha scene's selection dialog, main view, draw performances and results in the placeholder
 // look, under their downloadable asset paths.
 void RegisterGachaTemplates(engine::TemplateRegistry& templates);
 

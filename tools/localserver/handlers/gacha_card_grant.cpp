@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "tools/localserver/handlers/card_details.h"
 #include "tools/localserver/handlers/card_grant.h"
 #include "tools/localserver/handlers/card_masters.h"
 #include "tools/localserver/handlers/card_store.h"
@@ -79,7 +80,14 @@ GrantedCard GrantCharaCard(CardStore& store, const Fixtures& fixtures, const std
     Put(answer, "gotSpecialBgm", ItemOrNull(std::move(gotBgm)));
     Put(answer, "gotCharaMedal", ItemOrNull(std::move(medal)));
     Put(answer, "gotProfileIcon", ItemOrNull(std::move(gotIcon)));
-    Put(answer, "detailData", Null());
+    // The card's details as the player holds it now, for the result's detail popup.
+    const Json::JsonObject* master = CharaCardMaster(fixtures, cardId);
+    const auto owned = store.charaCards.find(cardId);
+    Put(answer, "detailData",
+        master ? Json::JsonValue(CharaCardDetail(
+                     {fixtures, store}, *master, cardId,
+                     owned != store.charaCards.end() ? &owned->second : nullptr, {}))
+               : Null());
     return granted;
 }
 
@@ -165,7 +173,11 @@ GrantedCard GrantSceneCard(CardStore& store, const Fixtures& fixtures, const std
         rankUp ? Growth(master, rank, newRank, newRank >= rankMax) : Null());
     Put(answer, "isChangedWildcard", Flag(wildcard.has_value()));
     Put(answer, "gotWildcard", ItemOrNull(std::move(wildcard)));
-    Put(answer, "detailData", Null());
+    const auto held = store.sceneCards.find(cardId);
+    Put(answer, "detailData",
+        master ? Json::JsonValue(SceneCardDetail(
+                     *master, cardId, held != store.sceneCards.end() ? &held->second : nullptr))
+               : Null());
     return granted;
 }
 

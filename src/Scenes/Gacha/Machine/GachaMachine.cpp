@@ -9,8 +9,8 @@
 #include "Common/Transition/TransitionAnimator.h"
 #include "Common/Utility/LoadChecker.h"
 #include "Scenes/Common/ChromeLoads.h"
+#include "Scenes/Common/Footer/Footer.h"
 #include "Scenes/Gacha/Performance/GachaResultPerformance.h"
-#include "Scenes/Gacha/Result/UIGachaDrawResult.h"
 #include "engine/animation/tweens.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
@@ -25,19 +25,6 @@ using Performance::GachaResultPerformance;
 using Zavel::Common::Touch::TouchStopper;
 using Zavel::Common::Transition::TransitionAnimator;
 
-std::vector<std::string> cardNames(const Protocol::GachaLotteryResponse& res) {
-    std::vector<std::string> names;
-    for (const auto& card :
-         res.charaCardList.value_or(std::vector<Protocol::Data::GachaCharaCardData>{})) {
-        names.push_back(card.name);
-    }
-    for (const auto& card :
-         res.sceneCardList.value_or(std::vector<Protocol::Data::GachaSceneCardData>{})) {
-        names.push_back(card.name);
-    }
-    return names;
-}
-
 // The loads of one draw; shared with their callbacks, which may outlive the machine.
 struct DrawLoads {
     Zavel::Common::Utility::LoadChecker checker;
@@ -49,6 +36,8 @@ struct DrawLoads {
 }  // namespace
 
 engine::Task GachaMachine::PlayGachaResultPerformance(const Response& res,
+                                                      const Data::GachaInfo& gachaInfo,
+                                                      PlayHandler pressPlayButtonHandler,
                                                       BackHandler backToGachaMainHandler) {
     engine::Ref<GachaMachine> self(this);
     TouchStopper::Instance()->TouchStop();
@@ -68,13 +57,21 @@ engine::Task GachaMachine::PlayGachaResultPerformance(const Response& res,
                 loads->failed = true;
             }
         });
+    // The result is left once: a second tap while the list comes back finds nothing to run.
+    const auto left = std::make_shared<bool>(false);
+    auto leaveFor = [self, left, backToGachaMainHandler](const std::string& showGachaId) {
+        if (self && !*left) {
+            *left = true;
+            backToGachaMainHandler(*self, showGachaId);
+        }
+    };
+    const Data::GachaInfo* info = &gachaInfo;
     Scenes::Common::ChromeLoads::Current().Template(
         resultTemplate(), &loads->checker,
-        [loads, self, res,
-         backToGachaMainHandler](std::shared_ptr<engine::ObjectTemplateAsset> asset) {
+        [loads, self, res, info, leaveFor, gachaId, play = std::move(pressPlayButtonHandler)](
+            std::shared_ptr<engine::ObjectTemplateAsset> asset) {
             engine::SceneObject* made = Scenes::Common::InstantiateTemplate(asset);
-            auto* result = made ? made->GetComponent<Result::UIGachaDrawResult>() : nullptr;
-            if (!self || !result) {
+            if (!self || !made) {
                 if (made) {
                     engine::SceneObject::Destroy(made);
                 }
@@ -83,13 +80,28 @@ engine::Task GachaMachine::PlayGachaResultPerformance(const Response& res,
             }
             made->SetParent(self->resultParent.Get(), false);
             made->SetActive(false);
-            result->Show(cardNames(res), res.gachaId, res.playableGachaIdByAcquiredTicket,
-                         [self, backToGachaMainHandler](const std::string& showGachaId) {
-                             if (self) {
-                                 backToGachaMainHandler(*self, showGachaId);
-                             }
-                         });
+            if (!self->initializeResult(*made, res, *info, &loads->checker, play, leaveFor)) {
+                engine::SceneObject::Destroy(made);
+                loads->failed = true;
+                return;
+            }
             loads->result = made;
+            // Without its footer the result could not be left.
+            engine::Ref<engine::SceneObject> result = made;
+            Scenes::Common::Footer::Footer::Create(
+                &loads->checker,
+                [loads, result](Scenes::Common::Footer::Footer* footer) {
+                    if (!footer || !result) {
+                        if (footer) {
+                            engine::SceneObject::Destroy(&footer->Owner());
+                        }
+                        loads->failed = true;
+                        return;
+                    }
+                    footer->Owner().SetParent(result.Get(), false);
+                    footer->SetCenterButtonInteractable(false);
+                },
+                [leaveFor, gachaId] { leaveFor(gachaId); }, {});
         });
     co_await loads->checker.AllLoadWait();
     if (loads->failed || !loads->performance || !loads->result) {

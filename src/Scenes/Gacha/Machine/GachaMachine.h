@@ -12,11 +12,18 @@
 namespace Zavel::Common::Network::Http::Protocol {
 struct GachaLotteryResponse;
 }
+namespace Zavel::Common::Utility {
+class LoadChecker;
+}
 namespace engine {
 class SceneObject;
 }
 
 namespace Zavel::Scenes::Gacha {
+namespace Data {
+class GachaInfo;
+class GachaPaymentData;
+}  // namespace Data
 namespace Machine {
 
 // Turns one successful lottery answer into what the player sees: loads the draw's
@@ -27,11 +34,15 @@ public:
     using Response = Zavel::Common::Network::Http::Protocol::GachaLotteryResponse;
     using GachaType = Zavel::Common::Network::Http::Protocol::Data::GachaType;
     using BackHandler = std::function<void(GachaMachine&, const std::string&)>;
+    using PlayHandler = std::function<void(const Data::GachaPaymentData&)>;
 
     virtual GachaType MyGachaType() const = 0;
-    // `backToGachaMainHandler` also takes the way back when a template of the draw cannot
-    // be loaded: the touch block is released and the failure is logged once.
-    engine::Task PlayGachaResultPerformance(const Response& res,
+    // The result's play-again buttons go to `pressPlayButtonHandler`, priced from
+    // `gachaInfo`, which must outlive the result. `backToGachaMainHandler` takes the result's
+    // way back (once, with the gacha to show), and also the way back when a template of the
+    // draw cannot be loaded: the touch block is released and the failure is logged once.
+    engine::Task PlayGachaResultPerformance(const Response& res, const Data::GachaInfo& gachaInfo,
+                                            PlayHandler pressPlayButtonHandler,
                                             BackHandler backToGachaMainHandler);
     // Destroys the current draw's objects; again, nothing.
     void CleanResultObject();
@@ -49,6 +60,13 @@ public:
 protected:
     virtual std::string performanceTemplate() const = 0;
     virtual std::string resultTemplate() const = 0;
+    // Sets up the made result screen; false when the template holds none. `leaveFor` leaves
+    // the result for the main view of the gacha it is given.
+    virtual bool initializeResult(engine::SceneObject& made, const Response& res,
+                                  const Data::GachaInfo& gachaInfo,
+                                  Zavel::Common::Utility::LoadChecker* loadChecker,
+                                  PlayHandler pressPlayButtonHandler,
+                                  std::function<void(const std::string&)> leaveFor) = 0;
 
     void OnCloned(const engine::CloneMap& map) override;
 

@@ -14,6 +14,11 @@ public:
 protected:
     std::string performanceTemplate() const override;
     std::string resultTemplate() const override;
+    bool initializeResult(engine::SceneObject& made, const Response& res,
+                          const Data::GachaInfo& gachaInfo,
+                          Zavel::Common::Utility::LoadChecker* loadChecker,
+                          PlayHandler pressPlayButtonHandler,
+                          std::function<void(const std::string&)> leaveFor) override;
 };
 
 }  // namespace Zavel::Scenes::Gacha::Machine

@@ -1,0 +1,71 @@
+#include "Scenes/Gacha/UI/GachaPlayButton.h"
+
+#include "Common/UIComponents/UIButton/UIButton.h"
+#include "Common/UIComponents/UIText/UIText.h"
+#include "engine/core/scene_object.h"
+
+namespace Zavel::Scenes::Gacha::UI {
+
+namespace {
+
+using Zavel::Common::Network::Http::Protocol::Data::GachaPaymentMethodData;
+
+bool sameMethod(const GachaPaymentMethodData& a, const GachaPaymentMethodData& b) {
+    return a.paymentType == b.paymentType && a.itemType == b.itemType && a.itemId == b.itemId &&
+           a.itemQty == b.itemQty && a.lotteryCnt == b.lotteryCnt && a.isEnable == b.isEnable;
+}
+
+}  // namespace
+
+bool GachaPlayButton::shows(const GachaRecord& gacha, const PaymentMethod& method,
+                            std::int32_t own) const {
+    return shown && Owner().ActiveSelf() && shown->GachaData().gachaId == gacha.gachaId &&
+           shown->OwnItemQty() == own && sameMethod(shown->Method(), method);
+}
+
+void GachaPlayButton::Setup(const GachaRecord& gacha, const PaymentMethod& method,
+                            std::int32_t ownItemQty, const PlayHandler& handler) {
+    if (shows(gacha, method, ownItemQty)) {
+        return;
+    }
+    shown.emplace(gacha, method, ownItemQty);
+    onPress = handler;
+    Owner().SetActive(true);
+    if (drawText) {
+        drawText->SetTextFromMessageMasterIdFormat(
+            method.paymentType ==
+                    Zavel::Common::Network::Http::Protocol::Data::GachaPaymentType::daily
+                ? "G_gacha_common_button_play_daily_gacha"
+                : "G_gacha_common_button_play",
+            shown->PlayCount());
+    }
+    bool priced = true;
+    if (shown->ItemQty() == 0) {
+        priceText->SetTextFromMessageMasterId("G_gacha_common_button_free");
+    } else {
+        const std::optional<std::string> price = shown->GetPriceText();
+        priceText->SetText(price.value_or(""));
+        priced = price.has_value();
+    }
+    // A method the player cannot pay with at all (bad data) is shown but disabled.
+    button->SetInteractable(method.isEnable && method.lotteryCnt > 0 && priced);
+    engine::Ref<GachaPlayButton> self(this);
+    button->SetOnClickAction([self] {
+        if (self && self->shown && self->onPress) {
+            self->onPress(*self->shown);
+        }
+    });
+}
+
+void GachaPlayButton::Hide() {
+    Owner().SetActive(false);
+    shown.reset();
+}
+
+void GachaPlayButton::OnCloned(const engine::CloneMap& map) {
+    button = map.Remap(button);
+    drawText = map.Remap(drawText);
+    priceText = map.Remap(priceText);
+}
+
+}  // namespace Zavel::Scenes::Gacha::UI

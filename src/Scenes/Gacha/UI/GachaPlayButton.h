@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include "Common/Network/Http/Protocol/Data/GachaData.h"
+#include "Common/Network/Http/Protocol/Data/GachaPaymentMethodData.h"
+#include "Scenes/Gacha/Data/GachaPaymentData.h"
+#include "engine/core/clone_map.h"
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+
+namespace Zavel::Common::UIComponents {
+class UIButton;
+namespace UIText {
+class UIText;
+}
+}  // namespace Zavel::Common::UIComponents
+
+namespace Zavel::Scenes::Gacha::UI {
+
+// A play button: how many draws a payment choice buys and its price, as the player can pay
+// for it now. A press hands the choice on.
+class GachaPlayButton : public engine::Component {
+public:
+    using GachaRecord = Zavel::Common::Network::Http::Protocol::Data::GachaData;
+    using PaymentMethod = Zavel::Common::Network::Http::Protocol::Data::GachaPaymentMethodData;
+    using PlayHandler = std::function<void(const Data::GachaPaymentData&)>;
+
+    // Called every frame by the screens that follow the holdings: the choice is rebuilt only
+    // when the gacha, the method or the held quantity moved, so a steady frame allocates
+    // nothing. A method of no draws, or one no price text can be made for, is disabled.
+    void Setup(const GachaRecord& gacha, const PaymentMethod& method, std::int32_t ownItemQty,
+               const PlayHandler& handler);
+    void Hide();
+
+    // Template.
+    engine::Ref<Zavel::Common::UIComponents::UIButton> button;
+    engine::Ref<Zavel::Common::UIComponents::UIText::UIText> drawText;
+    engine::Ref<Zavel::Common::UIComponents::UIText::UIText> priceText;
+
+protected:
+    void OnCloned(const engine::CloneMap& map) override;
+
+private:
+    bool shows(const GachaRecord& gacha, const PaymentMethod& method, std::int32_t own) const;
+
+    std::optional<Data::GachaPaymentData> shown;
+    PlayHandler onPress;
+};
+
+}  // namespace Zavel::Scenes::Gacha::UI
