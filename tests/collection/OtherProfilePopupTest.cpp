@@ -107,17 +107,24 @@ protected:
         // The rows sit on the list's own canvas, whose world is the screen.
         harness.Tap(0,
                     chrome_test::CentreOf(select->SupportList().at(kRow)->profileButton->Owner()));
+        return OpenedPopup();
+    }
+
+    // The relation button's dialog, its OK, and the server's result closed by its OK.
+    // The popup once its opening is over: its pictures loaded and the screen faded back in,
+    // which takes longer than any fixed count of frames on a loaded machine.
+    UIOtherProfilePopup* OpenedPopup() {
         UIOtherProfilePopup* popup = nullptr;
         Pump([&] {
             harness.StepFrames(1);
             popup = engine::SceneObject::FindFirstActive<UIOtherProfilePopup>();
-            return popup != nullptr;
+            return popup != nullptr &&
+                   engine::SceneObject::FindByPath("OtherProfileOpening") == nullptr;
         });
         harness.StepFrames(kSettleFrames);
         return popup;
     }
 
-    // The relation button's dialog, its OK, and the server's result closed by its OK.
     bool ConfirmRelationChange(UIOtherProfilePopup& popup, const std::string& resultText) {
         Tap(popup.uiRelationButton->Owner());
         Scenes::Friend::FriendDialog* dialog = nullptr;
@@ -215,13 +222,8 @@ TEST_F(OtherProfilePopupTest, AFriendsProfileEndsTheFriendshipAndOffersToApplyAg
 
     // As the friend list's rows open it.
     Zavel::Scenes::Common::Profile::OtherProfilePopupOpener::Current().Open(otherNo);
-    UIOtherProfilePopup* popup = nullptr;
-    ASSERT_TRUE(Pump([&] {
-        harness.StepFrames(1);
-        popup = engine::SceneObject::FindFirstActive<UIOtherProfilePopup>();
-        return popup != nullptr;
-    }));
-    harness.StepFrames(kSettleFrames);
+    UIOtherProfilePopup* popup = OpenedPopup();
+    ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->uiRelationButton->Status(), FriendStatus::friend_);
     auto owned = std::make_unique<engine::SoftwareBackend>();
     engine::SoftwareBackend* shot = owned.get();
