@@ -99,6 +99,8 @@ constexpr engine::Color kSecondCardColour{0xA0 / 255.f, 0xC8 / 255.f, 1, 1};
 constexpr engine::Color kPagerOn{0.95f, 0.55f, 0.2f, 1};
 constexpr engine::Color kEquippedMark{0.3f, 0.6f, 0.35f, 1};
 constexpr engine::Color kStarterColour{1, 0xB0 / 255.f, 0xA0 / 255.f, 1};
+// A locked prop slot's plate under the Sell mode's mask.
+constexpr engine::Color kMaskedSlot{0.55f * 0.65f, 0.55f * 0.65f, 0.58f * 0.65f, 1};
 // A prop cell's plate under the mask of a prop the view does not take.
 constexpr engine::Color kMaskedPropPlate{0.85f * 0.45f + 0.11f, 0.82f * 0.45f + 0.11f,
                                          0.78f * 0.45f + 0.11f, 1};
@@ -524,6 +526,88 @@ TEST_F(DeckEditRoadTest, TheStageSetupsSceneCardSlotOpensTheViewAlone) {
     EXPECT_EQ(Paths(), (std::vector<std::string>{
                            R"(deckEdit/deck/changeSceneCard {"deckNo":1,)"
                            R"("sceneCardId1":"scene003","sceneCardId2":"scene002"})"}));
+}
+
+// In Sell mode the slots are masked and only props that may be consumed are chosen: not the
+// one in the edited slot nor the one on another card. Sell asks first, the server prices the
+// sale, and the list and the count drop by what it sold; the view stays in Sell mode until its
+// back returns to Equip.
+TEST_F(DeckEditRoadTest, SellModeSellsTheChosenPropsForTheServersPrice) {
+    using Prop::PropSettingMode;
+    using Prop::PropSettingViewController;
+    using Prop::UIPropCell;
+    constexpr std::int64_t kHat = 1, kSecondHat = 2, kRibbon = 3, kBadge = 4;
+    ASSERT_NO_FATAL_FAILURE(StorePlayer(
+        kSecondCard,
+        [](localserver::CardStore& store) {
+            store.charaCards.at("chara_card_001_01").props[0] = kHat;
+            store.charaCards.at(kSecondCard).props[0] = kRibbon;
+        },
+        2));
+    const localserver::Player before = StoredPlayerState();
+    ASSERT_NO_FATAL_FAILURE(OpenFromTheAreaFrame());
+    Tap(kPropSlot1);
+    ASSERT_TRUE(Pump([] { return Find<PropSettingViewController>() != nullptr; }));
+    harness.StepFrames(2);
+    auto* view = Find<PropSettingViewController>();
+    const auto cellOf = [&view](std::int64_t seq) {
+        const auto& seqs = view->DisplayedPropSeqs();
+        const auto at = std::find(seqs.begin(), seqs.end(), seq) - seqs.begin();
+        return view->Owner().GetComponentsInChildren<UIPropCell>().at(static_cast<std::size_t>(at));
+    };
+    Tap(ScreenPoint(view->sellModeButton->Owner()));
+    EXPECT_EQ(view->Mode(), PropSettingMode::Sell);
+    const struct {
+        const char* name;
+        std::int64_t tapped;
+        std::vector<std::int64_t> chosen;
+        const char* total;
+    } taps[] = {
+        {"the prop in the edited slot", kHat, {}, "0"},
+        {"the prop on another card", kRibbon, {}, "0"},
+        {"a free prop", kSecondHat, {kSecondHat}, "150"},
+        {"another", kBadge, {kSecondHat, kBadge}, "650"},
+        {"a chosen one again", kSecondHat, {kBadge}, "500"},
+        {"and back in, after it", kSecondHat, {kBadge, kSecondHat}, "650"},
+    };
+    for (const auto& t : taps) {
+        Tap(ScreenPoint(cellOf(t.tapped)->Owner()));
+        EXPECT_EQ(view->SelectedPropSeqs(), t.chosen) << t.name;
+        EXPECT_EQ(view->sellTotalText->GetViewText(), t.total) << t.name;
+    }
+    // Beside the texts: two chosen plates, and the locked slot 2 under the mask.
+    const engine::Vec2 badgeFrame = ScreenPoint(cellOf(kBadge)->Owner()) + engine::Vec2{-92, 0};
+    const engine::Vec2 hatFrame = ScreenPoint(cellOf(kSecondHat)->Owner()) + engine::Vec2{-92, 0};
+    const engine::Vec2 maskedSlot =
+        ScreenPoint(view->slotButtons[1]->Owner()) + engine::Vec2{-85, 65};
+    Shot("zavel_deck_edit_prop_sale.png", [&](engine::SoftwareBackend& shot) {
+        Zavel::TestSupport::ExpectPixel(shot, badgeFrame, DeckEditLook::CellChosen);
+        Zavel::TestSupport::ExpectPixel(shot, hatFrame, DeckEditLook::CellChosen);
+        Zavel::TestSupport::ExpectPixel(shot, maskedSlot, kMaskedSlot);
+    });
+
+    Tap(ScreenPoint(view->sellButton->Owner()));
+    EXPECT_EQ(framework_test::NewestDialogBody(),
+              "2個の小道具を売却しますか？\nコイン " +
+                  std::to_string(before.freeFuboCoin + before.paidFuboCoin) + " → " +
+                  std::to_string(before.freeFuboCoin + before.paidFuboCoin + 650));
+    Tap(ScreenPoint(framework_test::NewestSystemDialog()->buttonBottomRight->Owner()));
+    ASSERT_TRUE(Pump([] { return framework_test::NewestDialogBody() == "売却しました"; }))
+        << framework_test::NewestDialogBody();
+    Tap(ScreenPoint(framework_test::NewestSystemDialog()->buttonBottomCenter->Owner()));
+    EXPECT_EQ(server.Log().EntriesFor("prop/sell").size(), 1u);
+    EXPECT_EQ(view->DisplayedPropSeqs(), (std::vector<std::int64_t>{5, 3, 1}));
+    EXPECT_EQ(view->qtyText->GetViewText(), "3/100");
+    EXPECT_TRUE(view->SelectedPropSeqs().empty());
+    EXPECT_EQ(view->Mode(), PropSettingMode::Sell);
+    const localserver::Player after = StoredPlayerState();
+    EXPECT_EQ(after.freeFuboCoin + after.paidFuboCoin,
+              before.freeFuboCoin + before.paidFuboCoin + 650);
+    EXPECT_EQ(StoredCards().props.size(), 3u);
+
+    Tap(ScreenPoint(view->sellBackButton->Owner()));
+    EXPECT_EQ(view->Mode(), PropSettingMode::Equip);
+    EXPECT_FALSE(view->slotMask->ActiveSelf());
 }
 
 // Deck 1's scene-card slot 1 opens the scene-card view on it: a rarity switched off hides its

@@ -258,7 +258,12 @@ engine::SceneObject* buildPropSettingView(engine::SceneObject& parent) {
         view->removeButtons[i] = Parts::Button(slot->Owner(), "RemoveButton", {45, -48}, {90, 40},
                                                Parts::CancelColor, "はずす");
     }
+    // Over the slots in Sell mode; drawn clear so the slots stay readable behind it.
+    auto* mask = Parts::Panel(*root, "SlotMask", {0, 370}, {640, 170}, {0, 0, 0, 0.35f});
+    view->slotMask = &mask->Owner();
     view->qtyText = label(*root, "QtyText", {-220, 250}, {180, 50}, 22);
+    view->sellModeButton =
+        Parts::Button(*root, "SellModeButton", {220, 250}, {140, 56}, kArrow, "売却");
     view->sortPanel = buildSortPanel(*root);
     auto* grid = Parts::Child(*root, "Grid", {0, 0}, {640, 900});
     view->cellTemplate = buildPropCell(*grid);
@@ -266,6 +271,14 @@ engine::SceneObject* buildPropSettingView(engine::SceneObject& parent) {
     empty->SetTextFromMessageMasterId("G_deckEdit_fixed_text_empty_list");
     view->emptyObject = &empty->Owner();
     addDecideAndBack(*root, *view);
+    // The sale bar covers the footer's buttons while it is shown.
+    auto* sell = Parts::Panel(*root, "SellModeView", {0, -440}, {640, 100}, Parts::FrameColor);
+    view->sellView = &sell->Owner();
+    view->sellTotalText = label(sell->Owner(), "TotalAmountText", {0, 0}, {200, 50}, 26);
+    view->sellBackButton = Parts::Button(sell->Owner(), "BackButton", {-200, 0}, {180, 80},
+                                         Parts::CancelColor, "戻る");
+    view->sellButton =
+        Parts::Button(sell->Owner(), "SellButton", {200, 0}, {180, 80}, Parts::OkColor, "売却");
     return root;
 }
 

@@ -5,7 +5,10 @@
 #include <utility>
 
 #include "Common/Dialog/SystemDialog.h"
+#include "Common/Network/Http/HttpManager.h"
 #include "Common/Network/Http/Protocol/PropListResponse.h"
+#include "Common/Network/Http/Protocol/PropSellRequest.h"
+#include "Common/Network/Http/Protocol/PropSellResponse.h"
 #include "Common/Sounds/SoundManager.h"
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/UIComponents/UIText/UIText.h"
@@ -14,6 +17,7 @@
 #include "Scenes/DeckEdit/DeckSettingView/DeckEditLook.h"
 #include "Scenes/DeckEdit/DetailLongPress.h"
 #include "Scenes/DeckEdit/Prop/PropSkillParamManager.h"
+#include "Scenes/DeckEdit/Prop/PropTextDataFactory.h"
 #include "Scenes/DeckEdit/Prop/UIPropCell.h"
 #include "Scenes/DeckEdit/Sort/DeckEditSortController.h"
 #include "Scenes/DeckEdit/Sort/DeckEditSortDialog.h"
@@ -42,6 +46,8 @@ void PropSettingViewController::Init(
     const Zavel::Common::Network::Http::Protocol::PropListResponse& data, int selected,
     CloseAction close) {
     onClose = std::move(close);
+    // A view opens in Equip mode, whatever the last one was left in.
+    PropSettingModeController::Destroy();
     if (data.skillParamDatas) {
         std::map<std::string, std::vector<PropSkillParamManager::PropSkillParamData>> params;
         for (const auto& [skillId, rows] : *data.skillParamDatas) {
@@ -87,9 +93,9 @@ void PropSettingViewController::Init(
         selectedPropSeqInList = slot.Prop ? slot.Prop->Data->propSeq : PropNotSelected;
         settingSlotSet->ChangeSelected(selected, true);
     }
-    const auto& holdings = propUser->Data;
-    qtyText->SetText(std::to_string(holdings.propQty) + "/" +
-                     std::to_string(holdings.propQtyLimit));
+    redrawQty();
+    slotMask->SetActive(false);
+    sellView->SetActive(false);
     emptyObject->SetActive(allProps.empty());
     cellTemplate->Owner().SetActive(false);
     bindButtons();
@@ -130,6 +136,21 @@ void PropSettingViewController::bindButtons() {
             }
         },
         DeckEditSortController::Instance().GetDeckEditSortState(SettingViewType::Prop));
+    sellModeButton->SetOnClickAction([self] {
+        if (self && !self->isProcessRunning) {
+            self->onModeChange(PropSettingMode::Sell);
+        }
+    });
+    sellBackButton->SetOnClickAction([self] {
+        if (self) {
+            self->onModeChange(PropSettingMode::Equip);
+        }
+    });
+    sellButton->SetOnClickAction([self] {
+        if (self && !self->isProcessRunning) {
+            self->onSellButtonTapped();
+        }
+    });
     decideButton->SetOnClickAction([self] {
         if (self) {
             self->close(true);
@@ -143,7 +164,8 @@ void PropSettingViewController::bindButtons() {
 }
 
 void PropSettingViewController::onSlotTapped(int slotIndex) {
-    if (static_cast<std::size_t>(slotIndex) >= settingSlotSet->PropSlots.size()) {
+    if (isProcessRunning || Mode() != PropSettingMode::Equip ||
+        static_cast<std::size_t>(slotIndex) >= settingSlotSet->PropSlots.size()) {
         return;
     }
     const PropSlotModel& slot = settingSlotSet->PropSlots[static_cast<std::size_t>(slotIndex)];
@@ -179,7 +201,7 @@ void PropSettingViewController::onRemoveTapped(int slotIndex) {
         return;
     }
     PropSlotModel& slot = settingSlotSet->PropSlots[static_cast<std::size_t>(slotIndex)];
-    if (slot.IsLocked || slot.IsEmpty) {
+    if (isProcessRunning || Mode() != PropSettingMode::Equip || slot.IsLocked || slot.IsEmpty) {
         return;
     }
     slot.RemoveProp();
@@ -189,6 +211,13 @@ void PropSettingViewController::onRemoveTapped(int slotIndex) {
 }
 
 void PropSettingViewController::onPropTapped(std::int64_t propSeq) {
+    if (isProcessRunning) {
+        return;
+    }
+    if (Mode() != PropSettingMode::Equip) {
+        onMultiPropTapped(propSeq);
+        return;
+    }
     if (propSeq == selectedPropSeqInList) {
         PropDetailPopupOfView::Create(*allProps.at(propSeq)->Data, true);
         return;
@@ -224,8 +253,130 @@ void PropSettingViewController::setPropToSlot(std::int64_t propSeq, int slotInde
     redrawList();
 }
 
+// Every highlight and choice is cleared on the way; the list keeps its order.
+void PropSettingViewController::onModeChange(PropSettingMode mode) {
+    selectedPropSeqInList = PropNotSelected;
+    selectedPropSeqs.clear();
+    for (auto& [seq, model] : allProps) {
+        model->ChangeSelected(false);
+    }
+    PropSettingModeController::Instance().ChangeMode(mode);
+    const bool equip = mode == PropSettingMode::Equip;
+    slotMask->SetActive(!equip);
+    sellView->SetActive(mode == PropSettingMode::Sell);
+    sellModeButton->Owner().SetActive(equip);
+    sellTotalText->SetText("0");
+    redrawList();
+}
+
+// Only a prop that may be consumed is chosen; a second tap takes it off the choice.
+void PropSettingViewController::onMultiPropTapped(std::int64_t propSeq) {
+    const auto& prop = allProps.at(propSeq);
+    const auto chosen = std::find(selectedPropSeqs.begin(), selectedPropSeqs.end(), propSeq);
+    const bool isSelected = chosen == selectedPropSeqs.end();
+    if (!isSelected) {
+        selectedPropSeqs.erase(chosen);
+    } else if (prop->IsConsumable()) {
+        selectedPropSeqs.push_back(propSeq);
+    } else {
+        return;
+    }
+    playPropTapCue();
+    prop->ChangeSelected(isSelected);
+    sellTotalText->SetText(std::to_string(sellTotal()));
+    redrawList();
+}
+
+// Summed in 64 bits: many dear props must not wrap the total below the coin cap.
+std::int64_t PropSettingViewController::sellTotal() const {
+    std::int64_t total = 0;
+    for (const std::int64_t seq : selectedPropSeqs) {
+        total += allProps.at(seq)->Data->sellPrice;
+    }
+    return total;
+}
+
+// The server prices the sale itself; the total only tells the player and checks the cap.
+void PropSettingViewController::onSellButtonTapped() {
+    if (selectedPropSeqs.empty()) {
+        SystemDialog::CreateOkDialogFromMessageMasterId("G_prop_sell_no_item_msg", nullptr);
+        return;
+    }
+    const std::int64_t total = sellTotal();
+    const auto& texts = PropTextDataFactory::Instance();
+    if (!propUser->IsAcquirableMoreCoin(total)) {
+        SystemDialog::CreateOkDialog(texts.CreateText(PropMsgId::G_prop_sell_coinLimit_msg).c_str(),
+                                     nullptr);
+        return;
+    }
+    const std::int64_t coins = propUser->GetTotalFuboCoin();
+    const engine::FormatArg args[] = {static_cast<std::int64_t>(selectedPropSeqs.size()), coins,
+                                      coins + total};
+    engine::Ref<PropSettingViewController> self(this);
+    SystemDialog::CreateYesNoDialog(
+        texts.CreateText(PropMsgId::G_prop_sell_confirm_msg, args).c_str(),
+        [self, total] {
+            if (self) {
+                self->sell(total);
+            }
+        },
+        nullptr);
+}
+
+// A failed sale closes the view without its slot edits, as every failed request of it does.
+void PropSettingViewController::sell(std::int64_t total) {
+    namespace Protocol = Zavel::Common::Network::Http::Protocol;
+    engine::Ref<PropSettingViewController> self(this);
+    Zavel::Common::Network::Http::RequestOption option;
+    option.ErrorCallback = [self] {
+        if (self) {
+            self->close(false);
+        }
+    };
+    Zavel::Common::Network::Http::HttpManager::SendRequest<Protocol::PropSellRequest,
+                                                           Protocol::PropSellResponse>(
+        {selectedPropSeqs, total},
+        [self](const Protocol::PropSellResponse& response) {
+            if (self) {
+                self->onSold(response.soldPropSeqs.value_or(std::vector<std::int64_t>{}));
+            }
+        },
+        std::move(option));
+}
+
+// The count drops by what the server sold, not by what was chosen.
+void PropSettingViewController::onSold(const std::vector<std::int64_t>& soldSeqs) {
+    for (const std::int64_t seq : soldSeqs) {
+        if (allProps.erase(seq) > 0) {
+            propUser->Data.propQty = std::max(0, propUser->Data.propQty - 1);
+        }
+    }
+    std::erase_if(displayProps,
+                  [this](const auto& prop) { return !allProps.contains(prop->Data->propSeq); });
+    selectedPropSeqs.clear();
+    for (auto& [seq, model] : allProps) {
+        model->ChangeSelected(false);
+    }
+    sellTotalText->SetText("0");
+    redrawQty();
+    emptyObject->SetActive(allProps.empty());
+    rebuildList();
+    SystemDialog::CreateOkDialog(
+        PropTextDataFactory::Instance().CreateText(PropMsgId::G_prop_sell_result_msg).c_str(),
+        nullptr);
+}
+
+void PropSettingViewController::redrawQty() {
+    const auto& holdings = propUser->Data;
+    qtyText->SetText(std::to_string(holdings.propQty) + "/" +
+                     std::to_string(holdings.propQtyLimit));
+}
+
 // The dialog is made on the first tap and shown again on later ones.
 void PropSettingViewController::onSortButtonTapped() {
+    if (isProcessRunning) {
+        return;
+    }
     if (sortDialog) {
         sortDialog->Show();
         return;
@@ -239,7 +390,7 @@ void PropSettingViewController::onSortButtonTapped() {
 }
 
 bool PropSettingViewController::isDisabled(const PropModel& prop) const {
-    return !prop.IsEquippableTo(charaId);
+    return Mode() == PropSettingMode::Equip ? !prop.IsEquippableTo(charaId) : !prop.IsConsumable();
 }
 
 void PropSettingViewController::redrawSlots() {
@@ -312,6 +463,7 @@ void PropSettingViewController::redrawList() {
 }
 
 void PropSettingViewController::close(bool withSlots) {
+    PropSettingModeController::Destroy();
     if (sortDialog) {
         sortDialog->DestroyDialog();
     }
@@ -339,6 +491,12 @@ void PropSettingViewController::OnCloned(const engine::CloneMap& map) {
     emptyObject = map.Remap(emptyObject);
     qtyText = map.Remap(qtyText);
     sortPanel = map.Remap(sortPanel);
+    sellModeButton = map.Remap(sellModeButton);
+    slotMask = map.Remap(slotMask);
+    sellView = map.Remap(sellView);
+    sellTotalText = map.Remap(sellTotalText);
+    sellButton = map.Remap(sellButton);
+    sellBackButton = map.Remap(sellBackButton);
     decideButton = map.Remap(decideButton);
     backButton = map.Remap(backButton);
 }
