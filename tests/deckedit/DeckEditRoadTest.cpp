@@ -610,6 +610,27 @@ TEST_F(DeckEditRoadTest, SellModeSellsTheChosenPropsForTheServersPrice) {
     EXPECT_FALSE(view->slotMask->ActiveSelf());
 }
 
+// The stage setup's prop slot opens the prop view alone on that slot; its centre button sends
+// the slots, unchanged as they are, and leaves for the opener with the finish data.
+TEST_F(DeckEditRoadTest, TheStageSetupsPropSlotOpensTheViewAlone) {
+    ASSERT_NO_FATAL_FAILURE(StorePlayer("", {}, 2));
+    std::optional<DeckEditFinishData> finished;
+    ASSERT_NO_FATAL_FAILURE(OpenSingleView(SettingViewType::Prop, 1, finished));
+    ASSERT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::DeckEdit));
+    ASSERT_TRUE(Pump([] { return Find<Prop::PropSettingViewController>() != nullptr; }));
+    harness.StepFrames(kReleaseFrames);
+    auto* view = Find<Prop::PropSettingViewController>();
+    EXPECT_EQ(view->SelectedSlotIndex(), 0);
+    Tap(ScreenPoint(view->decideButton->Owner()));
+    ASSERT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::AreaMap));
+    ASSERT_TRUE(finished);
+    EXPECT_EQ(finished->LastDisplayDeckNo, 1);
+    const auto sent = server.Log().EntriesFor("charaCard/changeProps");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(localserver::ToJsonText(localserver::Object(*sent[0].body)),
+              R"({"charaCardId":"chara_card_001_01","propSeqs":[-1,-1,-1]})");
+}
+
 // Deck 1's scene-card slot 1 opens the scene-card view on it: a rarity switched off hides its
 // cards (the last one shown stays on), a card tapped goes into the selected slot in place of
 // the one there, and Decide sends the slots, which the deck view then shows. Back, or the
