@@ -1004,7 +1004,7 @@ TEST_F(DeckEditRoadTest, AHeldCardOrSlotOpensItsDetailAndItsCloseLetsTheNextIn) 
     EXPECT_TRUE(Pump([&] { return shown(Find<CharaCardDetailPopup>()); }));
 }
 
-// At the level that opens equipping, deck 1's prop slot 1 opens the prop view on that slot,
+// At the level that opens equipping, deck 1's prop slot 1 opens one prop view on that slot,
 // newest prop first. A prop tapped goes into the chosen slot and, tapped again, opens its
 // detail; a prop in one slot stays there when another is chosen for the next; a special material's
 // cell takes no tap; a locked slot tells its condition; a removed prop goes back in on the
@@ -1022,10 +1022,13 @@ TEST_F(DeckEditRoadTest, APropGoesIntoTheChosenSlotAndDecideSendsTheSlots) {
         },
         2));
     ASSERT_NO_FATAL_FAILURE(OpenFromTheAreaFrame());
+    // A second tap, the list on its way or the view open, asks for no second list.
+    Tap(kPropSlot1);
     Tap(kPropSlot1);
     ASSERT_TRUE(Pump([] { return Find<PropSettingViewController>() != nullptr; }))
         << framework_test::NewestDialogBody();
-    harness.StepFrames(2);
+    harness.StepFrames(kReleaseFrames);
+    EXPECT_EQ(Logged("prop/list"), 1u);
     auto* view = Find<PropSettingViewController>();
     EXPECT_EQ(view->DisplayedPropSeqs(), (std::vector<std::int64_t>{5, 4, 3, 2, 1}));
     EXPECT_EQ(view->SelectedSlotIndex(), 0);

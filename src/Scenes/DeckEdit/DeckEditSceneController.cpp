@@ -274,19 +274,25 @@ void DeckEditSceneController::OnCloseSceneCardSettingView(std::optional<SceneCar
         });
 }
 
-// The view needs the card's prop list first.
+// The view needs the card's prop list first; a second tap while it comes opens no second view.
 void DeckEditSceneController::loadPropView(int selectedSlotIndex) {
+    if (isPropListPending || propSettingViewController) {
+        return;
+    }
+    isPropListPending = true;
     engine::Ref<DeckEditSceneController> self(this);
     DeckEditSceneHttpManager::SendRequestPropList(
         targetDeck().CharaCard->CardId,
         [self,
          selectedSlotIndex](const Zavel::Common::Network::Http::Protocol::PropListResponse& data) {
             if (self) {
+                self->isPropListPending = false;
                 self->placePropView(data, selectedSlotIndex);
             }
         },
         [self] {
             if (self) {
+                self->isPropListPending = false;
                 self->backToPrevious(nullptr);
             }
         });

@@ -93,6 +93,7 @@ private:
     bool isOpen = false;
     bool isLeavingOnOpen = false;
     std::optional<int> propViewSlotOnOpen;
+    bool isPropListPending = false;
 };
 
 }  // namespace Zavel::Scenes::DeckEdit
