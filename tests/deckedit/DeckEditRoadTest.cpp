@@ -25,6 +25,7 @@
 #include "Scenes/Common/Dialog/TextInputDialog.h"
 #include "Scenes/Common/Dialog/ToggleButtonGridDialog.h"
 #include "Scenes/Common/Footer/Footer.h"
+#include "Scenes/Common/Prop/PropDetailPopup.h"
 #include "Scenes/Common/SceneCard/SceneCardDetailPopup.h"
 #include "Scenes/DeckEdit/CharaCard/CharaCardModel.h"
 #include "Scenes/DeckEdit/CharaCard/CharaCardSettingViewController.h"
@@ -36,6 +37,8 @@
 #include "Scenes/DeckEdit/DeckSettingView/UIDeckPanel.h"
 #include "Scenes/DeckEdit/Dialogs/CardGrowthItemSelectDialog.h"
 #include "Scenes/DeckEdit/Dialogs/UIItemSelector.h"
+#include "Scenes/DeckEdit/Prop/PropSettingViewController.h"
+#include "Scenes/DeckEdit/Prop/UIPropCell.h"
 #include "Scenes/DeckEdit/SceneCard/SceneCardFilteredRaritySaveData.h"
 #include "Scenes/DeckEdit/SceneCard/SceneCardSettingViewController.h"
 #include "Scenes/DeckEdit/SceneCard/UISceneCardCell.h"
@@ -96,6 +99,11 @@ constexpr engine::Color kSecondCardColour{0xA0 / 255.f, 0xC8 / 255.f, 1, 1};
 constexpr engine::Color kPagerOn{0.95f, 0.55f, 0.2f, 1};
 constexpr engine::Color kEquippedMark{0.3f, 0.6f, 0.35f, 1};
 constexpr engine::Color kStarterColour{1, 0xB0 / 255.f, 0xA0 / 255.f, 1};
+// A locked prop slot's plate under the Sell mode's mask.
+constexpr engine::Color kMaskedSlot{0.55f * 0.65f, 0.55f * 0.65f, 0.58f * 0.65f, 1};
+// A prop cell's plate under the mask of a prop the view does not take.
+constexpr engine::Color kMaskedPropPlate{0.85f * 0.45f + 0.11f, 0.82f * 0.45f + 0.11f,
+                                         0.78f * 0.45f + 0.11f, 1};
 // The detail popups' placeholder look, as their templates draw it.
 constexpr engine::Color kDetailLockedSlot{0.45f, 0.45f, 0.5f, 1};
 constexpr engine::Color kDetailEmptySlot{0.85f, 0.82f, 0.78f, 1};
@@ -142,6 +150,9 @@ protected:
              AssetBundleItem::Scenes__DeckEdit__UITemplates__DeckSettingView,
              AssetBundleItem::Scenes__DeckEdit__UITemplates__CharaCardSettingView,
              AssetBundleItem::Scenes__DeckEdit__UITemplates__SceneCardSettingView,
+             AssetBundleItem::Scenes__DeckEdit__UITemplates__Prop__PropSettingView,
+             AssetBundleItem::Scenes__Common__Prop__UITemplates__DetailProp,
+             AssetBundleItem::Scenes__Common__Prop__UITemplates__UIPropImageLarge,
              AssetBundleItem::
                  Scenes__DeckEdit__Dialogs__CardEnhanceDialog__UITemplates__CardGrowthItemSelectDialog,
              AssetBundleItem::Scenes__Common__DeckEdit__UITemplates__GrowthConfirmDialog,
@@ -163,7 +174,8 @@ protected:
     // stored state between calls is the player's from the next one: a player home after the
     // introduction, holding `cardId` too when one is given.
     void StorePlayer(const std::string& cardId = "",
-                     const std::function<void(localserver::CardStore&)>& editStore = {}) {
+                     const std::function<void(localserver::CardStore&)>& editStore = {},
+                     std::int32_t level = 1) {
         const localserver::Fixtures fixtures =
             localserver::Fixtures::Load(ZAVEL_LOCALSERVER_FIXTURES);
         localserver::Database database(data / localserver::kPlayersDatabase);
@@ -172,6 +184,7 @@ protected:
         localserver::Player player;
         localserver::ReadPlayerState(select.Text(1), player);
         player.introductionProgress = localserver::IntroductionProgress::completed;
+        player.level = level;
         if (!cardId.empty()) {
             ASSERT_EQ(localserver::AddCardToStore(player, fixtures, cardId),
                       localserver::CardGrant::added);
@@ -513,6 +526,109 @@ TEST_F(DeckEditRoadTest, TheStageSetupsSceneCardSlotOpensTheViewAlone) {
     EXPECT_EQ(Paths(), (std::vector<std::string>{
                            R"(deckEdit/deck/changeSceneCard {"deckNo":1,)"
                            R"("sceneCardId1":"scene003","sceneCardId2":"scene002"})"}));
+}
+
+// In Sell mode the slots are masked and only props that may be consumed are chosen: not the
+// one in the edited slot nor the one on another card. Sell asks first, the server prices the
+// sale, and the list and the count drop by what it sold; the view stays in Sell mode until its
+// back returns to Equip.
+TEST_F(DeckEditRoadTest, SellModeSellsTheChosenPropsForTheServersPrice) {
+    using Prop::PropSettingMode;
+    using Prop::PropSettingViewController;
+    using Prop::UIPropCell;
+    constexpr std::int64_t kHat = 1, kSecondHat = 2, kRibbon = 3, kBadge = 4;
+    ASSERT_NO_FATAL_FAILURE(StorePlayer(
+        kSecondCard,
+        [](localserver::CardStore& store) {
+            store.charaCards.at("chara_card_001_01").props[0] = kHat;
+            store.charaCards.at(kSecondCard).props[0] = kRibbon;
+        },
+        2));
+    const localserver::Player before = StoredPlayerState();
+    ASSERT_NO_FATAL_FAILURE(OpenFromTheAreaFrame());
+    Tap(kPropSlot1);
+    ASSERT_TRUE(Pump([] { return Find<PropSettingViewController>() != nullptr; }));
+    harness.StepFrames(2);
+    auto* view = Find<PropSettingViewController>();
+    const auto cellOf = [&view](std::int64_t seq) {
+        const auto& seqs = view->DisplayedPropSeqs();
+        const auto at = std::find(seqs.begin(), seqs.end(), seq) - seqs.begin();
+        return view->Owner().GetComponentsInChildren<UIPropCell>().at(static_cast<std::size_t>(at));
+    };
+    Tap(ScreenPoint(view->sellModeButton->Owner()));
+    EXPECT_EQ(view->Mode(), PropSettingMode::Sell);
+    const struct {
+        const char* name;
+        std::int64_t tapped;
+        std::vector<std::int64_t> chosen;
+        const char* total;
+    } taps[] = {
+        {"the prop in the edited slot", kHat, {}, "0"},
+        {"the prop on another card", kRibbon, {}, "0"},
+        {"a free prop", kSecondHat, {kSecondHat}, "150"},
+        {"another", kBadge, {kSecondHat, kBadge}, "650"},
+        {"a chosen one again", kSecondHat, {kBadge}, "500"},
+        {"and back in, after it", kSecondHat, {kBadge, kSecondHat}, "650"},
+    };
+    for (const auto& t : taps) {
+        Tap(ScreenPoint(cellOf(t.tapped)->Owner()));
+        EXPECT_EQ(view->SelectedPropSeqs(), t.chosen) << t.name;
+        EXPECT_EQ(view->sellTotalText->GetViewText(), t.total) << t.name;
+    }
+    // Beside the texts: two chosen plates, and the locked slot 2 under the mask.
+    const engine::Vec2 badgeFrame = ScreenPoint(cellOf(kBadge)->Owner()) + engine::Vec2{-92, 0};
+    const engine::Vec2 hatFrame = ScreenPoint(cellOf(kSecondHat)->Owner()) + engine::Vec2{-92, 0};
+    const engine::Vec2 maskedSlot =
+        ScreenPoint(view->slotButtons[1]->Owner()) + engine::Vec2{-85, 65};
+    Shot("zavel_deck_edit_prop_sale.png", [&](engine::SoftwareBackend& shot) {
+        Zavel::TestSupport::ExpectPixel(shot, badgeFrame, DeckEditLook::CellChosen);
+        Zavel::TestSupport::ExpectPixel(shot, hatFrame, DeckEditLook::CellChosen);
+        Zavel::TestSupport::ExpectPixel(shot, maskedSlot, kMaskedSlot);
+    });
+
+    Tap(ScreenPoint(view->sellButton->Owner()));
+    EXPECT_EQ(framework_test::NewestDialogBody(),
+              "2個の小道具を売却しますか？\nコイン " +
+                  std::to_string(before.freeFuboCoin + before.paidFuboCoin) + " → " +
+                  std::to_string(before.freeFuboCoin + before.paidFuboCoin + 650));
+    Tap(ScreenPoint(framework_test::NewestSystemDialog()->buttonBottomRight->Owner()));
+    ASSERT_TRUE(Pump([] { return framework_test::NewestDialogBody() == "売却しました"; }))
+        << framework_test::NewestDialogBody();
+    Tap(ScreenPoint(framework_test::NewestSystemDialog()->buttonBottomCenter->Owner()));
+    EXPECT_EQ(server.Log().EntriesFor("prop/sell").size(), 1u);
+    EXPECT_EQ(view->DisplayedPropSeqs(), (std::vector<std::int64_t>{5, 3, 1}));
+    EXPECT_EQ(view->qtyText->GetViewText(), "3/100");
+    EXPECT_TRUE(view->SelectedPropSeqs().empty());
+    EXPECT_EQ(view->Mode(), PropSettingMode::Sell);
+    const localserver::Player after = StoredPlayerState();
+    EXPECT_EQ(after.freeFuboCoin + after.paidFuboCoin,
+              before.freeFuboCoin + before.paidFuboCoin + 650);
+    EXPECT_EQ(StoredCards().props.size(), 3u);
+
+    Tap(ScreenPoint(view->sellBackButton->Owner()));
+    EXPECT_EQ(view->Mode(), PropSettingMode::Equip);
+    EXPECT_FALSE(view->slotMask->ActiveSelf());
+}
+
+// The stage setup's prop slot opens the prop view alone on that slot; its centre button sends
+// the slots, unchanged as they are, and leaves for the opener with the finish data.
+TEST_F(DeckEditRoadTest, TheStageSetupsPropSlotOpensTheViewAlone) {
+    ASSERT_NO_FATAL_FAILURE(StorePlayer("", {}, 2));
+    std::optional<DeckEditFinishData> finished;
+    ASSERT_NO_FATAL_FAILURE(OpenSingleView(SettingViewType::Prop, 1, finished));
+    ASSERT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::DeckEdit));
+    ASSERT_TRUE(Pump([] { return Find<Prop::PropSettingViewController>() != nullptr; }));
+    harness.StepFrames(kReleaseFrames);
+    auto* view = Find<Prop::PropSettingViewController>();
+    EXPECT_EQ(view->SelectedSlotIndex(), 0);
+    Tap(ScreenPoint(view->decideButton->Owner()));
+    ASSERT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::AreaMap));
+    ASSERT_TRUE(finished);
+    EXPECT_EQ(finished->LastDisplayDeckNo, 1);
+    const auto sent = server.Log().EntriesFor("charaCard/changeProps");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(localserver::ToJsonText(localserver::Object(*sent[0].body)),
+              R"({"charaCardId":"chara_card_001_01","propSeqs":[-1,-1,-1]})");
 }
 
 // Deck 1's scene-card slot 1 opens the scene-card view on it: a rarity switched off hides its
@@ -886,6 +1002,117 @@ TEST_F(DeckEditRoadTest, AHeldCardOrSlotOpensItsDetailAndItsCloseLetsTheNextIn) 
     // The lock is free again for the next one.
     Hold(kCharaCard, 75, 1.0 / 60);
     EXPECT_TRUE(Pump([&] { return shown(Find<CharaCardDetailPopup>()); }));
+}
+
+// At the level that opens equipping, deck 1's prop slot 1 opens one prop view on that slot,
+// newest prop first. A prop tapped goes into the chosen slot and, tapped again, opens its
+// detail; a prop in one slot stays there when another is chosen for the next; a special material's
+// cell takes no tap; a locked slot tells its condition; a removed prop goes back in on the
+// next tap. Decide sends the slots, a prop taken from the second card among them, which then
+// leaves that card; back sends nothing.
+TEST_F(DeckEditRoadTest, APropGoesIntoTheChosenSlotAndDecideSendsTheSlots) {
+    using Prop::PropSettingViewController;
+    using Prop::UIPropCell;
+    constexpr std::int64_t kHat = 1, kRibbon = 3, kStone = 5;
+    ASSERT_NO_FATAL_FAILURE(StorePlayer(
+        kSecondCard,
+        [](localserver::CardStore& store) {
+            store.charaCards.at("chara_card_001_01").rank = 2;
+            store.charaCards.at(kSecondCard).props[0] = kRibbon;
+        },
+        2));
+    ASSERT_NO_FATAL_FAILURE(OpenFromTheAreaFrame());
+    // A second tap, the list on its way or the view open, asks for no second list.
+    Tap(kPropSlot1);
+    Tap(kPropSlot1);
+    ASSERT_TRUE(Pump([] { return Find<PropSettingViewController>() != nullptr; }))
+        << framework_test::NewestDialogBody();
+    harness.StepFrames(kReleaseFrames);
+    EXPECT_EQ(Logged("prop/list"), 1u);
+    auto* view = Find<PropSettingViewController>();
+    EXPECT_EQ(view->DisplayedPropSeqs(), (std::vector<std::int64_t>{5, 4, 3, 2, 1}));
+    EXPECT_EQ(view->SelectedSlotIndex(), 0);
+    const auto cellOf = [&view](std::int64_t seq) {
+        const auto& seqs = view->DisplayedPropSeqs();
+        const auto at = std::find(seqs.begin(), seqs.end(), seq) - seqs.begin();
+        return view->Owner().GetComponentsInChildren<UIPropCell>().at(static_cast<std::size_t>(at));
+    };
+    const auto held = [&view] {
+        std::vector<std::int64_t> seqs;
+        for (const auto& slot : view->SettingSlotSet().PropSlots) {
+            seqs.push_back(slot.Prop ? slot.Prop->Data->propSeq : -1);
+        }
+        return seqs;
+    };
+
+    Tap(ScreenPoint(cellOf(kHat)->Owner()));
+    EXPECT_EQ(held(), (std::vector<std::int64_t>{kHat, -1, -1}));
+    // Beside the texts: the mark's left end, and the stone's plate under its mask.
+    const engine::Vec2 hatMark = ScreenPoint(*cellOf(kHat)->equippedMark) + engine::Vec2{-36, 0};
+    const engine::Vec2 stonePlate = ScreenPoint(cellOf(kStone)->Owner()) + engine::Vec2{-82, -45};
+    Shot("zavel_deck_edit_props.png", [&](engine::SoftwareBackend& shot) {
+        Zavel::TestSupport::ExpectPixel(shot, hatMark, kEquippedMark);
+        Zavel::TestSupport::ExpectPixel(shot, stonePlate, kMaskedPropPlate);
+    });
+    Tap(ScreenPoint(cellOf(kHat)->Owner()));
+    Scenes::Common::Prop::PropDetailPopup* detail = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        detail = Find<Scenes::Common::Prop::PropDetailPopup>();
+        return detail && detail->Owner().Parent() != nullptr;
+    })) << "the chosen prop tapped again shows its detail";
+    harness.StepFrames(2);
+    Tap(ScreenPoint(detail->closeButton->Owner()));
+    EXPECT_EQ(Find<Scenes::Common::Prop::PropDetailPopup>(), nullptr);
+
+    Tap(ScreenPoint(view->slotButtons[1]->Owner()));
+    EXPECT_EQ(view->SelectedSlotIndex(), 1);
+    const struct {
+        const char* name;
+        std::int64_t tapped;
+        std::vector<std::int64_t> slots;
+    } taps[] = {
+        {"a prop of another card goes in", kRibbon, {kHat, kRibbon, -1}},
+        {"a prop in slot 1 stays there", kHat, {kHat, kRibbon, -1}},
+        {"a special material takes no tap", kStone, {kHat, kRibbon, -1}},
+    };
+    for (const auto& t : taps) {
+        Tap(ScreenPoint(cellOf(t.tapped)->Owner()));
+        EXPECT_EQ(held(), t.slots) << t.name;
+    }
+    Tap(ScreenPoint(view->slotButtons[2]->Owner()));
+    EXPECT_EQ(framework_test::NewestDialogBody(), "ランク3で解放");
+    Tap(ScreenPoint(framework_test::NewestSystemDialog()->buttonBottomCenter->Owner()));
+    Tap(ScreenPoint(view->removeButtons[1]->Owner()));
+    EXPECT_EQ(held(), (std::vector<std::int64_t>{kHat, -1, -1}));
+    Tap(ScreenPoint(cellOf(kRibbon)->Owner()));
+    EXPECT_EQ(held(), (std::vector<std::int64_t>{kHat, kRibbon, -1})) << "back in after removal";
+    Tap(ScreenPoint(view->sortPanel->orderSwitchButton->Owner()));
+    EXPECT_EQ(view->DisplayedPropSeqs(), (std::vector<std::int64_t>{1, 2, 3, 4, 5}));
+
+    Tap(ScreenPoint(view->decideButton->Owner()));
+    ASSERT_TRUE(Pump([] { return Find<PropSettingViewController>() == nullptr; }));
+    const auto sent = server.Log().EntriesFor("charaCard/changeProps");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(localserver::ToJsonText(localserver::Object(*sent[0].body)),
+              R"({"charaCardId":"chara_card_001_01","propSeqs":[1,3,-1]})");
+    const localserver::CardStore stored = StoredCards();
+    EXPECT_EQ(stored.charaCards.at("chara_card_001_01").props,
+              (std::array<std::int64_t, 3>{kHat, kRibbon, localserver::kNoProp}));
+    EXPECT_EQ(stored.charaCards.at(kSecondCard).props[0], localserver::kNoProp);
+    const auto& second = *DeckEditSceneUserDataRepository::Instance().CharaCards.at(kSecondCard);
+    EXPECT_FALSE(second.userInfo->propSlotSet->propSlots->at(0).prop)
+        << "the ribbon left the second card here too";
+
+    // Back leaves the slots as the server keeps them.
+    Tap(kPropSlot1);
+    ASSERT_TRUE(Pump([] { return Find<PropSettingViewController>() != nullptr; }));
+    harness.StepFrames(2);
+    view = Find<PropSettingViewController>();
+    EXPECT_EQ(held(), (std::vector<std::int64_t>{kHat, kRibbon, -1}));
+    Tap(ScreenPoint(view->removeButtons[0]->Owner()));
+    Tap(ScreenPoint(view->backButton->Owner()));
+    ASSERT_TRUE(Pump([] { return Find<PropSettingViewController>() == nullptr; }));
+    EXPECT_EQ(server.Log().EntriesFor("charaCard/changeProps").size(), 1u);
 }
 
 }  // namespace

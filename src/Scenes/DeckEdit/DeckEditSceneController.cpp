@@ -8,6 +8,7 @@
 #include "Common/Network/Http/HttpManager.h"
 #include "Common/Network/Http/Protocol/DeckEditDeckChangeDefaultRequestData.h"
 #include "Common/Network/Http/Protocol/DeckEditDeckChangeDefaultResponseData.h"
+#include "Common/Network/Http/Protocol/PropListResponse.h"
 #include "Common/SavePrefs/SavePrefs.h"
 #include "Scenes/Common/ChromeLoads.h"
 #include "Scenes/Common/Dialog/DialogAssets.h"
@@ -20,6 +21,7 @@
 #include "Scenes/DeckEdit/DeckModel.h"
 #include "Scenes/DeckEdit/DeckSettingView/DeckEditLook.h"
 #include "Scenes/DeckEdit/DeckSettingView/DeckSettingViewController.h"
+#include "Scenes/DeckEdit/Prop/PropSettingViewController.h"
 #include "Scenes/DeckEdit/Prop/PropUserModel.h"
 #include "Scenes/DeckEdit/SceneCard/SceneCardSettingViewController.h"
 #include "Scenes/DeckEdit/Sort/DeckEditSortController.h"
@@ -68,6 +70,10 @@ void DeckEditSceneController::OnStartDeckEditScene() {
     if (isLeavingOnOpen) {
         backToPrevious(nullptr);
         return;
+    }
+    if (propViewSlotOnOpen) {
+        loadPropView(*propViewSlotOnOpen);
+        propViewSlotOnOpen.reset();
     }
     if (displayOption.DefaultView == SettingViewType::Deck ||
         displayOption.DefaultView == SettingViewType::SceneCard) {
@@ -137,8 +143,14 @@ void DeckEditSceneController::changeDisplaySettingView(SettingViewType viewType,
             return;
         }
         case SettingViewType::Prop:
-            if (isEquipLocked()) {
+            // A deck without a card has no slots to fill.
+            if (isEquipLocked() || !targetDeck().CharaCard) {
                 backToPreviousWhenOpen();
+            } else if (isOpen) {
+                loadPropView(selectedSlotIndex);
+            } else {
+                // Asked for once the scene is open, so its load never waits on the server.
+                propViewSlotOnOpen = selectedSlotIndex;
             }
             return;
     }
@@ -260,6 +272,87 @@ void DeckEditSceneController::OnCloseSceneCardSettingView(std::optional<SceneCar
             }
             leave();
         });
+}
+
+// The view needs the card's prop list first; a second tap while it comes opens no second view.
+void DeckEditSceneController::loadPropView(int selectedSlotIndex) {
+    if (isPropListPending || propSettingViewController) {
+        return;
+    }
+    isPropListPending = true;
+    engine::Ref<DeckEditSceneController> self(this);
+    DeckEditSceneHttpManager::SendRequestPropList(
+        targetDeck().CharaCard->CardId,
+        [self,
+         selectedSlotIndex](const Zavel::Common::Network::Http::Protocol::PropListResponse& data) {
+            if (self) {
+                self->isPropListPending = false;
+                self->placePropView(data, selectedSlotIndex);
+            }
+        },
+        [self] {
+            if (self) {
+                self->isPropListPending = false;
+                self->backToPrevious(nullptr);
+            }
+        });
+}
+
+void DeckEditSceneController::placePropView(
+    const Zavel::Common::Network::Http::Protocol::PropListResponse& data, int selectedSlotIndex) {
+    engine::Ref<DeckEditSceneController> self(this);
+    Scenes::Common::PlaceTemplate<Prop::PropSettingViewController>(
+        AssetPath(AssetBundleItem::Scenes__DeckEdit__UITemplates__Prop__PropSettingView), nullptr,
+        *contentArea, [self, data, selectedSlotIndex](Prop::PropSettingViewController& view) {
+            if (!self) {
+                return;
+            }
+            self->propSettingViewController = &view;
+            view.Init(data, selectedSlotIndex,
+                      [self](std::optional<Prop::PropSlotSetModel> slots,
+                             const Prop::PropSettingViewController::AllProps& allProps) {
+                          if (self) {
+                              self->OnClosePropSettingView(std::move(slots), allProps);
+                          }
+                      });
+            if (self->deckSettingViewController) {
+                self->deckSettingViewController->HideDeckView();
+            }
+        });
+}
+
+void DeckEditSceneController::destroyPropView() {
+    if (propSettingViewController) {
+        engine::SceneObject::Destroy(&propSettingViewController->Owner());
+        propSettingViewController = nullptr;
+    }
+}
+
+// The centre button sends the slots even when nothing changed; the left sends nothing.
+void DeckEditSceneController::OnClosePropSettingView(
+    std::optional<Prop::PropSlotSetModel> slots,
+    const std::map<std::int64_t, Zavel::Common::Network::Http::Protocol::Data::PropDetailData>&
+        allProps) {
+    DeckEditSortController::Instance().SaveSortStatus();
+    DeckEditManager::Instance().UpdateVisitTime(SettingViewType::Prop);
+    DeckEditSceneUserDataRepository::Instance().UpdateUserCharaCardPropsData(allProps);
+    engine::Ref<DeckEditSceneController> self(this);
+    const auto leave = [self] {
+        if (!self) {
+            return;
+        }
+        self->redrawAllDecks();
+        self->backToPrevious([self] {
+            if (self) {
+                self->destroyPropView();
+            }
+        });
+    };
+    if (!slots) {
+        leave();
+        return;
+    }
+    DeckEditSceneHttpManager::SendRequestChangeProps(*slots, leave);
 }
 
 DeckModel DeckEditSceneController::targetDeck() const {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -15,6 +17,12 @@ class Image;
 namespace Zavel::Common::Utility {
 class LoadChecker;
 }
+namespace Zavel::Common::Network::Http::Protocol {
+struct PropListResponse;
+namespace Data {
+struct PropDetailData;
+}
+}  // namespace Zavel::Common::Network::Http::Protocol
 
 namespace Zavel::Scenes::DeckEdit {
 
@@ -24,6 +32,10 @@ class DeckModel;
 class DeckSettingViewController;
 class SceneCardSettingViewController;
 class SceneCardSlotSet;
+namespace Prop {
+class PropSettingViewController;
+class PropSlotSetModel;
+}  // namespace Prop
 
 // Runs the open deck edit: one view at a time, the deck changes a closing view reports sent
 // at once, the slot-unlock notices, and the way out with the finish data for the opener.
@@ -39,6 +51,12 @@ public:
     void OnCloseCharaCardSelectView(std::shared_ptr<CharaCardModel> charaCard);
     // None: the deck keeps its cards; else they are sent when they differ from the deck's.
     void OnCloseSceneCardSettingView(std::optional<SceneCardSlotSet> slots);
+    // `slots` none: the card keeps its props. The props' records are kept either way, since
+    // what the server accepted meanwhile stays accepted.
+    void OnClosePropSettingView(
+        std::optional<Prop::PropSlotSetModel> slots,
+        const std::map<std::int64_t, Zavel::Common::Network::Http::Protocol::Data::PropDetailData>&
+            allProps);
 
     // Scene object template.
     engine::Ref<engine::SceneObject> contentArea;
@@ -53,6 +71,10 @@ private:
     void loadCharaCardView(Zavel::Common::Utility::LoadChecker* checker);
     void loadSceneCardView(Zavel::Common::Utility::LoadChecker* checker, int selectedSlotIndex);
     void destroySceneCardView();
+    void loadPropView(int selectedSlotIndex);
+    void placePropView(const Zavel::Common::Network::Http::Protocol::PropListResponse& data,
+                       int selectedSlotIndex);
+    void destroyPropView();
     DeckModel targetDeck() const;
     void showSlotUnlockNotices(int fromSlotNo);
     void changeCharaCard(const std::shared_ptr<CharaCardModel>& card,
@@ -67,8 +89,11 @@ private:
     engine::Ref<DeckSettingViewController> deckSettingViewController;
     engine::Ref<CharaCardSettingViewController> charaCardSettingViewController;
     engine::Ref<SceneCardSettingViewController> sceneCardSettingViewController;
+    engine::Ref<Prop::PropSettingViewController> propSettingViewController;
     bool isOpen = false;
     bool isLeavingOnOpen = false;
+    std::optional<int> propViewSlotOnOpen;
+    bool isPropListPending = false;
 };
 
 }  // namespace Zavel::Scenes::DeckEdit

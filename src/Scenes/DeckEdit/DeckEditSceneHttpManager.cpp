@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "Common/Network/Http/HttpManager.h"
+#include "Common/Network/Http/Protocol/CharaCardChangePropsRequest.h"
+#include "Common/Network/Http/Protocol/CharaCardChangePropsResponse.h"
 #include "Common/Network/Http/Protocol/DeckEditCharaCardUseItemExpRequestData.h"
 #include "Common/Network/Http/Protocol/DeckEditCharaCardUseItemExpResponseData.h"
 #include "Common/Network/Http/Protocol/DeckEditCharaCardUseItemSkillExpRequestData.h"
@@ -15,9 +17,12 @@
 #include "Common/Network/Http/Protocol/DeckEditDeckChangeSceneCardResponseData.h"
 #include "Common/Network/Http/Protocol/DeckEditNoticedSceneCardSlotUnlockedRequestData.h"
 #include "Common/Network/Http/Protocol/DeckEditNoticedSceneCardSlotUnlockedResponseData.h"
+#include "Common/Network/Http/Protocol/PropListRequest.h"
+#include "Common/Network/Http/Protocol/PropListResponse.h"
 #include "Scenes/DeckEdit/CharaCard/CharaCardModel.h"
 #include "Scenes/DeckEdit/DeckEditSceneUserDataRepository.h"
 #include "Scenes/DeckEdit/DeckModel.h"
+#include "Scenes/DeckEdit/Prop/PropSlotSetModel.h"
 
 namespace Zavel::Scenes::DeckEdit {
 
@@ -104,6 +109,41 @@ void DeckEditSceneHttpManager::SendRequestNoticedSceneCardSlotUnlocked(
                 onComplete();
             }
         });
+}
+
+void DeckEditSceneHttpManager::SendRequestPropList(
+    const std::string& charaCardId,
+    std::function<void(const Protocol::PropListResponse&)> onComplete,
+    std::function<void()> onFailed) {
+    Zavel::Common::Network::Http::RequestOption option;
+    option.ErrorCallback = std::move(onFailed);
+    HttpManager::SendRequest<Protocol::PropListRequest, Protocol::PropListResponse>(
+        {charaCardId}, std::move(onComplete), std::move(option));
+}
+
+// An answer without the card's user part is the server's fault: nothing is changed.
+void DeckEditSceneHttpManager::SendRequestChangeProps(const Prop::PropSlotSetModel& slotSet,
+                                                      std::function<void()> onFinish) {
+    std::vector<std::int64_t> seqs;
+    for (const auto& slot : slotSet.PropSlots) {
+        seqs.push_back(slot.Prop ? slot.Prop->Data->propSeq
+                                 : Protocol::CharaCardChangePropsRequest::NotEquipPropSeq);
+    }
+    Zavel::Common::Network::Http::RequestOption option;
+    option.ErrorCallback = onFinish;
+    HttpManager::SendRequest<Protocol::CharaCardChangePropsRequest,
+                             Protocol::CharaCardChangePropsResponse>(
+        {slotSet.CharaCardId, std::move(seqs)},
+        [onFinish = std::move(onFinish)](const Protocol::CharaCardChangePropsResponse& response) {
+            if (response.updated && response.updated->userInfo) {
+                DeckEditSceneUserDataRepository::Instance().UpdateUserCharaCardProps(
+                    *response.updated->userInfo);
+            }
+            if (onFinish) {
+                onFinish();
+            }
+        },
+        std::move(option));
 }
 
 void DeckEditSceneHttpManager::SendRequestCharaCardUseExpItem(

@@ -9,12 +9,16 @@
 namespace Zavel::Common::Network::Http::Protocol {
 struct DeckEditCharaCardUseItemExpResponseData;
 struct DeckEditCharaCardUseItemSkillExpResponseData;
+struct PropListResponse;
 }  // namespace Zavel::Common::Network::Http::Protocol
 
 namespace Zavel::Scenes::DeckEdit {
 
 class CharaCardModel;
 class DeckModel;
+namespace Prop {
+class PropSlotSetModel;
+}
 
 // Sends the deck edit's deck changes; each answer is written into the scene's repository
 // before the caller hears of it. A failed request runs no callback and changes nothing.
@@ -37,6 +41,16 @@ public:
     // `onComplete` may be empty.
     static void SendRequestNoticedSceneCardSlotUnlocked(int slotNo,
                                                         std::function<void()> onComplete);
+    // `onFailed` runs when the list cannot be had, so that the way in is left again.
+    static void SendRequestPropList(
+        const std::string& charaCardId,
+        std::function<void(const Zavel::Common::Network::Http::Protocol::PropListResponse&)>
+            onComplete,
+        std::function<void()> onFailed);
+    // One seq a slot in order, -1 for an empty one; the card's slots are the answer's.
+    // `onFinish` runs after the answer and after a failure alike: the view closes either way.
+    static void SendRequestChangeProps(const Prop::PropSlotSetModel& slotSet,
+                                       std::function<void()> onFinish);
     // The growths: before `onComplete` the card's user part is the answer's and the held items
     // are lowered by the counts sent, since the answer carries no counts.
     static void SendRequestCharaCardUseExpItem(

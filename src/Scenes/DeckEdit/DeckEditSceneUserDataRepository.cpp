@@ -1,5 +1,7 @@
 #include "Scenes/DeckEdit/DeckEditSceneUserDataRepository.h"
 
+#include <algorithm>
+
 #include "Common/Error/ServerLog.h"
 #include "Scenes/DeckEdit/SceneWideInstance.h"
 
@@ -76,6 +78,31 @@ void DeckEditSceneUserDataRepository::UpdateUserCharaCardData(
         return;
     }
     card->second->userInfo = updated;
+}
+
+void DeckEditSceneUserDataRepository::UpdateUserCharaCardProps(
+    const CharaCardDetailUserData& updated) {
+    UpdateUserCharaCardData(updated);
+    std::vector<std::int64_t> taken;
+    if (updated.propSlotSet && updated.propSlotSet->propSlots) {
+        for (const auto& slot : *updated.propSlotSet->propSlots) {
+            if (slot.prop) {
+                taken.push_back(slot.prop->propSeq);
+            }
+        }
+    }
+    for (auto& [id, card] : CharaCards) {
+        if (id == updated.charaCardId || !card->userInfo || !card->userInfo->propSlotSet ||
+            !card->userInfo->propSlotSet->propSlots) {
+            continue;
+        }
+        for (auto& slot : *card->userInfo->propSlotSet->propSlots) {
+            if (slot.prop &&
+                std::find(taken.begin(), taken.end(), slot.prop->propSeq) != taken.end()) {
+                slot.prop.reset();
+            }
+        }
+    }
 }
 
 void DeckEditSceneUserDataRepository::UpdateUserSceneCardData(

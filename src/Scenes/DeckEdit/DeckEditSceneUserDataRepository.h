@@ -44,6 +44,9 @@ public:
     void ReplaceUserDeckData(const UserDeckData& updated);
     void UpdateDeckUserData(const DeckUserData& deckUserData) { DeckUser = deckUserData; }
     void UpdateUserCharaCardData(const CharaCardDetailUserData& updated);
+    // The card's new slots; a prop it took from another card leaves that card's slot, as the
+    // server moved it.
+    void UpdateUserCharaCardProps(const CharaCardDetailUserData& updated);
     void UpdateUserSceneCardData(const SceneCardDetailUserData& updated);
     const SceneCardDetailData* FindSceneCardDetailData(const std::string& sceneCardId) const;
     // A slot the player lacks, inside an answer the server accepted, is reported and skipped.

@@ -18,6 +18,8 @@
 #include "Scenes/DeckEdit/DeckSettingView/UIPager.h"
 #include "Scenes/DeckEdit/Dialogs/CardGrowthItemSelectDialogTemplate.h"
 #include "Scenes/DeckEdit/Dialogs/CharaCardRankUpBonusDialogTemplate.h"
+#include "Scenes/DeckEdit/Prop/PropSettingViewController.h"
+#include "Scenes/DeckEdit/Prop/UIPropCell.h"
 #include "Scenes/DeckEdit/SceneCard/SceneCardSettingViewController.h"
 #include "Scenes/DeckEdit/SceneCard/UISceneCardCell.h"
 #include "Scenes/DeckEdit/Sort/UIDeckEditSortPanel.h"
@@ -131,6 +133,15 @@ engine::SceneObject* buildDeckSettingView(engine::SceneObject& parent) {
     return root;
 }
 
+// A list view's two buttons in the footer's row.
+template <class View>
+void addDecideAndBack(engine::SceneObject& root, View& view) {
+    view.decideButton =
+        Parts::Button(root, "DecideButton", {150, -440}, {240, 80}, Parts::OkColor, "決定");
+    view.backButton =
+        Parts::Button(root, "BackButton", {-150, -440}, {240, 80}, Parts::CancelColor, "戻る");
+}
+
 UICharaCardCell* buildCell(engine::SceneObject& parent) {
     auto* frame =
         Parts::Panel(parent, "UICharaCardCell", {-200, 300}, {190, 150}, DeckEditLook::Cell);
@@ -169,10 +180,7 @@ engine::SceneObject* buildCharaCardSettingView(engine::SceneObject& parent) {
     auto* view = root->AddComponent<CharaCardSettingViewController>();
     auto* grid = Parts::Child(*root, "Grid", {0, 0}, {640, 900});
     view->cellTemplate = buildCell(*grid);
-    view->decideButton =
-        Parts::Button(*root, "DecideButton", {150, -440}, {240, 80}, Parts::OkColor, "決定");
-    view->backButton =
-        Parts::Button(*root, "BackButton", {-150, -440}, {240, 80}, Parts::CancelColor, "戻る");
+    addDecideAndBack(*root, *view);
     view->sortPanel = buildSortPanel(*root);
     return root;
 }
@@ -216,10 +224,61 @@ engine::SceneObject* buildSceneCardSettingView(engine::SceneObject& parent) {
     auto* empty = label(*root, "EmptyText", {0, 0}, {560, 60}, 24);
     empty->SetTextFromMessageMasterId("G_deckEdit_fixed_text_empty_list");
     view->emptyObject = &empty->Owner();
-    view->decideButton =
-        Parts::Button(*root, "DecideButton", {150, -440}, {240, 80}, Parts::OkColor, "決定");
-    view->backButton =
-        Parts::Button(*root, "BackButton", {-150, -440}, {240, 80}, Parts::CancelColor, "戻る");
+    addDecideAndBack(*root, *view);
+    return root;
+}
+
+Prop::UIPropCell* buildPropCell(engine::SceneObject& parent) {
+    auto* frame = Parts::Panel(parent, "UIPropCell", {-200, 130}, {190, 110}, DeckEditLook::Cell);
+    auto& root = frame->Owner();
+    auto* cell = root.AddComponent<Prop::UIPropCell>();
+    cell->chosenFrame = frame;
+    cell->button = Parts::Button(root, "PropButton", {0, 0}, {174, 94}, kSlot, "");
+    cell->nameText = label(cell->button->Owner(), "NameText", {0, 12}, {168, 44}, 18);
+    cell->rankText = label(cell->button->Owner(), "RankText", {0, -28}, {168, 30}, 18);
+    auto* equipped = Parts::Panel(root, "EquippedMark", {-50, 42}, {80, 24}, kEquipped);
+    Parts::Text(equipped->Owner(), "Text", {0, 0}, {80, 24}, 14)->SetText("装備中");
+    cell->equippedMark = &equipped->Owner();
+    auto* mask = Parts::Panel(root, "DisableMask", {0, 0}, {190, 110}, {0.2f, 0.2f, 0.2f, 0.55f});
+    mask->SetRaycastTarget(false);
+    cell->disableMask = &mask->Owner();
+    return cell;
+}
+
+engine::SceneObject* buildPropSettingView(engine::SceneObject& parent) {
+    auto* root = CreateStretchedChild("PropSettingView", parent);
+    auto* view = root->AddComponent<Prop::PropSettingViewController>();
+    for (std::size_t i = 0; i < view->slotButtons.size(); ++i) {
+        const std::string name = "PropSlot" + std::to_string(i + 1);
+        auto* slot =
+            Parts::Button(*root, name.c_str(), {-200.0f + 200.0f * static_cast<float>(i), 370},
+                          {190, 150}, kSlot, "");
+        view->slotButtons[i] = slot;
+        view->slotTexts[i] = label(slot->Owner(), "NameText", {0, 15}, {180, 90}, 18);
+        view->removeButtons[i] = Parts::Button(slot->Owner(), "RemoveButton", {45, -48}, {90, 40},
+                                               Parts::CancelColor, "はずす");
+    }
+    // Over the slots in Sell mode; drawn clear so the slots stay readable behind it.
+    auto* mask = Parts::Panel(*root, "SlotMask", {0, 370}, {640, 170}, {0, 0, 0, 0.35f});
+    view->slotMask = &mask->Owner();
+    view->qtyText = label(*root, "QtyText", {-220, 250}, {180, 50}, 22);
+    view->sellModeButton =
+        Parts::Button(*root, "SellModeButton", {220, 250}, {140, 56}, kArrow, "売却");
+    view->sortPanel = buildSortPanel(*root);
+    auto* grid = Parts::Child(*root, "Grid", {0, 0}, {640, 900});
+    view->cellTemplate = buildPropCell(*grid);
+    auto* empty = label(*root, "EmptyText", {0, 0}, {560, 60}, 24);
+    empty->SetTextFromMessageMasterId("G_deckEdit_fixed_text_empty_list");
+    view->emptyObject = &empty->Owner();
+    addDecideAndBack(*root, *view);
+    // The sale bar covers the footer's buttons while it is shown.
+    auto* sell = Parts::Panel(*root, "SellModeView", {0, -440}, {640, 100}, Parts::FrameColor);
+    view->sellView = &sell->Owner();
+    view->sellTotalText = label(sell->Owner(), "TotalAmountText", {0, 0}, {200, 50}, 26);
+    view->sellBackButton = Parts::Button(sell->Owner(), "BackButton", {-200, 0}, {180, 80},
+                                         Parts::CancelColor, "戻る");
+    view->sellButton =
+        Parts::Button(sell->Owner(), "SellButton", {200, 0}, {180, 80}, Parts::OkColor, "売却");
     return root;
 }
 
@@ -274,6 +333,9 @@ void RegisterDeckEditTemplates(engine::TemplateRegistry& templates) {
     templates.Register(
         AssetPath(AssetBundleItem::Scenes__DeckEdit__UITemplates__SceneCardSettingView),
         buildSceneCardSettingView);
+    templates.Register(
+        AssetPath(AssetBundleItem::Scenes__DeckEdit__UITemplates__Prop__PropSettingView),
+        buildPropSettingView);
     RegisterCardGrowthItemSelectDialogTemplate(templates);
     RegisterCharaCardRankUpBonusDialogTemplate(templates);
     templates.Register(

@@ -62,7 +62,7 @@ CardStore SeededStore(const Player& player, const Fixtures& fixtures) {
         store.sceneCardSlots[i] = state != nullptr ? *state : "locked";
     }
     store.propQtyLimit = Number(fixtures.cards, "propQtyLimit", 0);
-    // Deck edit has no prop view yet: its prop slots show their unlock condition.
+    // Until the player reaches the fixture's level for it, equipping shows its condition.
     store.funcLocks = {{"equip", "locked"}, {"enhance", "unlocked"}};
 
     store.growthItems = Counts(ObjectAt(fixtures.cards, "starterGrowthItems"));
@@ -192,10 +192,25 @@ const StoredDeck* CardStore::PlayableDeck(std::int64_t deckNo) const {
     return charaCards.contains(deck.charaCardId) ? &deck : nullptr;
 }
 
+// A prop function opens once the player reaches its level; a level never closes one.
+void OpenPropFuncsByLevel(const Player& player, const Fixtures& fixtures, CardStore& store) {
+    const Json::JsonObject* levels = ObjectAt(fixtures.cards, "propFuncUnlockLevels");
+    if (levels == nullptr) {
+        return;
+    }
+    for (const auto& [func, value] : levels->members) {
+        const std::int64_t* level = value.As<std::int64_t>();
+        if (level != nullptr && player.level >= *level) {
+            store.funcLocks[func] = "unlocked";
+        }
+    }
+}
+
 CardStore ReadCardStore(const Player& player, const Fixtures& fixtures) {
     const Json::JsonObject* stored = ObjectAt(player.belongings, kStoreKey);
     if (stored == nullptr) {
         CardStore store = SeededStore(player, fixtures);
+        OpenPropFuncsByLevel(player, fixtures, store);
         FoldGachaShelf(player, fixtures, store);
         return store;
     }
@@ -244,6 +259,7 @@ CardStore ReadCardStore(const Player& player, const Fixtures& fixtures) {
             }
         }
     }
+    OpenPropFuncsByLevel(player, fixtures, store);
     FoldGachaShelf(player, fixtures, store);
     return store;
 }

@@ -73,9 +73,14 @@ void UIDeckPanel::Redraw(const DeckModel& deck) {
     const auto* slots = info && info->propSlotSet && info->propSlotSet->propSlots
                             ? &*info->propSlotSet->propSlots
                             : nullptr;
+    // A slot names the prop it holds, else what opens it.
     for (std::size_t i = 0; i < propSlotTexts.size(); ++i) {
         const bool held = slots != nullptr && i < slots->size();
-        propSlotTexts[i]->SetText(held ? (*slots)[i].unlockConditionText : "");
+        if (held && (*slots)[i].prop) {
+            propSlotTexts[i]->SetTextFromMessageMasterId((*slots)[i].prop->nameMsgId);
+        } else {
+            propSlotTexts[i]->SetText(held ? (*slots)[i].unlockConditionText : "");
+        }
     }
 }
 

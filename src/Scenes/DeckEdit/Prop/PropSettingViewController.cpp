@@ -1,0 +1,504 @@
+#include "Scenes/DeckEdit/Prop/PropSettingViewController.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "Common/Dialog/SystemDialog.h"
+#include "Common/Network/Http/HttpManager.h"
+#include "Common/Network/Http/Protocol/PropListResponse.h"
+#include "Common/Network/Http/Protocol/PropSellRequest.h"
+#include "Common/Network/Http/Protocol/PropSellResponse.h"
+#include "Common/Sounds/SoundManager.h"
+#include "Common/UIComponents/UIButton/UIButton.h"
+#include "Common/UIComponents/UIText/UIText.h"
+#include "Scenes/Common/Prop/PropDetailPopup.h"
+#include "Scenes/DeckEdit/DeckEditGrid.h"
+#include "Scenes/DeckEdit/DeckSettingView/DeckEditLook.h"
+#include "Scenes/DeckEdit/DetailLongPress.h"
+#include "Scenes/DeckEdit/Prop/PropSkillParamManager.h"
+#include "Scenes/DeckEdit/Prop/PropTextDataFactory.h"
+#include "Scenes/DeckEdit/Prop/UIPropCell.h"
+#include "Scenes/DeckEdit/Sort/DeckEditSortController.h"
+#include "Scenes/DeckEdit/Sort/DeckEditSortDialog.h"
+#include "Scenes/DeckEdit/Sort/UIDeckEditSortPanel.h"
+#include "engine/core/clone_map.h"
+#include "engine/core/scene_object.h"
+#include "engine/ui/image.h"
+
+namespace Zavel::Scenes::DeckEdit::Prop {
+
+namespace {
+
+using Zavel::Common::Dialog::SystemDialog;
+using Zavel::Common::Sounds::InBuildSoundCueName;
+using Zavel::Common::Sounds::SoundCueName;
+using Zavel::Common::Sounds::SoundManager;
+using PropDetailPopupOfView = Scenes::Common::Prop::PropDetailPopup;
+
+void playPropTapCue() {
+    SoundManager::Instance()->PlaySe(InBuildSoundCueName::zvl_se_common_tap_001);
+}
+
+}  // namespace
+
+void PropSettingViewController::Init(
+    const Zavel::Common::Network::Http::Protocol::PropListResponse& data, int selected,
+    CloseAction close) {
+    onClose = std::move(close);
+    // A view opens in Equip mode, whatever the last one was left in.
+    PropSettingModeController::Destroy();
+    if (data.skillParamDatas) {
+        std::map<std::string, std::vector<PropSkillParamManager::PropSkillParamData>> params;
+        for (const auto& [skillId, rows] : *data.skillParamDatas) {
+            params[skillId] = rows;
+        }
+        PropSkillParamManager::Init(std::move(params));
+    }
+    const auto slotRecord =
+        data.propSlotSet.value_or(Zavel::Common::Network::Http::Protocol::Data::PropSlotSetData{});
+    charaId = slotRecord.charaId;
+    propUser.emplace(data.propUserData.value_or(PropUserModel::PropUserData{}));
+    std::vector<std::int64_t> equippedSeqs;
+    if (data.equippedPropSeqs) {
+        for (const auto& [cardId, seqs] : *data.equippedPropSeqs) {
+            equippedSeqs.insert(equippedSeqs.end(), seqs.begin(), seqs.end());
+        }
+    }
+    if (data.props) {
+        for (const auto& [key, record] : *data.props) {
+            const bool equipped = std::find(equippedSeqs.begin(), equippedSeqs.end(),
+                                            record.propSeq) != equippedSeqs.end();
+            auto model = std::make_shared<PropModel>(
+                std::make_shared<PropModel::PropDetailData>(record), equipped);
+            allProps[record.propSeq] = model;
+            displayProps.push_back(std::move(model));
+        }
+    }
+    // The edited slots hold the list's own models, so a prop's marks are one object's.
+    settingSlotSet.emplace(slotRecord, true);
+    const PropSlotSetModel asSent(slotRecord, false);
+    for (std::size_t i = 0; i < asSent.PropSlots.size(); ++i) {
+        const auto& sent = asSent.PropSlots[i].Prop;
+        if (sent && allProps.contains(sent->Data->propSeq)) {
+            settingSlotSet->PropSlots[i].SetProp(allProps.at(sent->Data->propSeq));
+        }
+    }
+    const bool canSelect = selected >= 0 &&
+                           static_cast<std::size_t>(selected) < settingSlotSet->PropSlots.size() &&
+                           !settingSlotSet->PropSlots[static_cast<std::size_t>(selected)].IsLocked;
+    if (canSelect) {
+        selectedSlotIndex = selected;
+        const auto& slot = settingSlotSet->PropSlots[static_cast<std::size_t>(selected)];
+        selectedPropSeqInList = slot.Prop ? slot.Prop->Data->propSeq : PropNotSelected;
+        settingSlotSet->ChangeSelected(selected, true);
+    }
+    redrawQty();
+    slotMask->SetActive(false);
+    sellView->SetActive(false);
+    emptyObject->SetActive(allProps.empty());
+    cellTemplate->Owner().SetActive(false);
+    bindButtons();
+    redrawSlots();
+    rebuildList();
+}
+
+void PropSettingViewController::bindButtons() {
+    engine::Ref<PropSettingViewController> self(this);
+    for (std::size_t i = 0; i < SlotCount; ++i) {
+        const int index = static_cast<int>(i);
+        slotButtons[i]->SetOnClickAction([self, index] {
+            if (self) {
+                self->onSlotTapped(index);
+            }
+        });
+        SetDetailLongPress(*slotButtons[i], [self, index] {
+            if (self) {
+                self->onSlotLongPressed(index);
+            }
+        });
+        removeButtons[i]->SetOnClickAction([self, index] {
+            if (self) {
+                self->onRemoveTapped(index);
+            }
+        });
+    }
+    sortPanel->InitWith(
+        [self] {
+            if (self) {
+                self->onSortButtonTapped();
+            }
+        },
+        [self] {
+            if (self) {
+                DeckEditSortController::Instance().SwitchOrder(SettingViewType::Prop);
+                self->rebuildList();
+            }
+        },
+        DeckEditSortController::Instance().GetDeckEditSortState(SettingViewType::Prop));
+    sellModeButton->SetOnClickAction([self] {
+        if (self && !self->isProcessRunning) {
+            self->onModeChange(PropSettingMode::Sell);
+        }
+    });
+    sellBackButton->SetOnClickAction([self] {
+        if (self) {
+            self->onModeChange(PropSettingMode::Equip);
+        }
+    });
+    sellButton->SetOnClickAction([self] {
+        if (self && !self->isProcessRunning) {
+            self->onSellButtonTapped();
+        }
+    });
+    decideButton->SetOnClickAction([self] {
+        if (self) {
+            self->close(true);
+        }
+    });
+    backButton->SetOnClickAction([self] {
+        if (self) {
+            self->close(false);
+        }
+    });
+}
+
+void PropSettingViewController::onSlotTapped(int slotIndex) {
+    if (isProcessRunning || Mode() != PropSettingMode::Equip ||
+        static_cast<std::size_t>(slotIndex) >= settingSlotSet->PropSlots.size()) {
+        return;
+    }
+    const PropSlotModel& slot = settingSlotSet->PropSlots[static_cast<std::size_t>(slotIndex)];
+    if (slot.IsLocked) {
+        SystemDialog::CreateOkDialog(slot.UnlockConditionText.c_str(), nullptr);
+        return;
+    }
+    // The chosen slot tapped again shows what it holds; the chosen prop stays as it was.
+    if (slotIndex == selectedSlotIndex) {
+        if (slot.Prop) {
+            PropDetailPopupOfView::Create(*slot.Prop->Data, false);
+        }
+        return;
+    }
+    selectedSlotIndex = slotIndex;
+    settingSlotSet->ChangeSelected(slotIndex, true);
+    redrawSlots();
+}
+
+void PropSettingViewController::onSlotLongPressed(int slotIndex) {
+    if (static_cast<std::size_t>(slotIndex) >= settingSlotSet->PropSlots.size()) {
+        return;
+    }
+    const PropSlotModel& slot = settingSlotSet->PropSlots[static_cast<std::size_t>(slotIndex)];
+    if (!slot.IsLocked && slot.Prop) {
+        PropDetailPopupOfView::Create(*slot.Prop->Data, true);
+    }
+}
+
+// The chosen prop is forgotten, so tapping it again puts it back.
+void PropSettingViewController::onRemoveTapped(int slotIndex) {
+    if (static_cast<std::size_t>(slotIndex) >= settingSlotSet->PropSlots.size()) {
+        return;
+    }
+    PropSlotModel& slot = settingSlotSet->PropSlots[static_cast<std::size_t>(slotIndex)];
+    if (isProcessRunning || Mode() != PropSettingMode::Equip || slot.IsLocked || slot.IsEmpty) {
+        return;
+    }
+    slot.RemoveProp();
+    selectedPropSeqInList = PropNotSelected;
+    redrawSlots();
+    redrawList();
+}
+
+void PropSettingViewController::onPropTapped(std::int64_t propSeq) {
+    if (isProcessRunning) {
+        return;
+    }
+    if (Mode() != PropSettingMode::Equip) {
+        onMultiPropTapped(propSeq);
+        return;
+    }
+    if (propSeq == selectedPropSeqInList) {
+        PropDetailPopupOfView::Create(*allProps.at(propSeq)->Data, true);
+        return;
+    }
+    if (selectedSlotIndex == SlotNotSelected) {
+        return;
+    }
+    selectedPropSeqInList = propSeq;
+    setPropToSlot(propSeq, selectedSlotIndex);
+}
+
+// A prop is never moved between the card's own slots, and a special material never goes in.
+void PropSettingViewController::setPropToSlot(std::int64_t propSeq, int slotIndex) {
+    const auto equip = propUser->GetEquipState();
+    if (!equip.isUnlocked) {
+        playPropTapCue();
+        SystemDialog::CreateOkDialog(equip.unlockConditionText.c_str(), nullptr);
+        return;
+    }
+    PropSlotModel& slot = settingSlotSet->PropSlots[static_cast<std::size_t>(slotIndex)];
+    const auto& prop = allProps.at(propSeq);
+    if (settingSlotSet->IsContainProp(propSeq) || slot.IsLocked || !prop->IsEnhancable()) {
+        playPropTapCue();
+        return;
+    }
+    slot.SetProp(prop);
+    SoundManager::Instance()->PlaySe(SoundCueName::zvl_se_menu_scene_set);
+    for (auto& [seq, model] : allProps) {
+        model->ChangeSelected(seq == propSeq);
+        model->ChangeSetStateInSlot(settingSlotSet->IsContainProp(seq));
+    }
+    redrawSlots();
+    redrawList();
+}
+
+// Every highlight and choice is cleared on the way; the list keeps its order.
+void PropSettingViewController::onModeChange(PropSettingMode mode) {
+    selectedPropSeqInList = PropNotSelected;
+    selectedPropSeqs.clear();
+    for (auto& [seq, model] : allProps) {
+        model->ChangeSelected(false);
+    }
+    PropSettingModeController::Instance().ChangeMode(mode);
+    const bool equip = mode == PropSettingMode::Equip;
+    slotMask->SetActive(!equip);
+    sellView->SetActive(mode == PropSettingMode::Sell);
+    sellModeButton->Owner().SetActive(equip);
+    sellTotalText->SetText("0");
+    redrawList();
+}
+
+// Only a prop that may be consumed is chosen; a second tap takes it off the choice.
+void PropSettingViewController::onMultiPropTapped(std::int64_t propSeq) {
+    const auto& prop = allProps.at(propSeq);
+    const auto chosen = std::find(selectedPropSeqs.begin(), selectedPropSeqs.end(), propSeq);
+    const bool isSelected = chosen == selectedPropSeqs.end();
+    if (!isSelected) {
+        selectedPropSeqs.erase(chosen);
+    } else if (prop->IsConsumable()) {
+        selectedPropSeqs.push_back(propSeq);
+    } else {
+        return;
+    }
+    playPropTapCue();
+    prop->ChangeSelected(isSelected);
+    sellTotalText->SetText(std::to_string(sellTotal()));
+    redrawList();
+}
+
+// Summed in 64 bits: many dear props must not wrap the total below the coin cap.
+std::int64_t PropSettingViewController::sellTotal() const {
+    std::int64_t total = 0;
+    for (const std::int64_t seq : selectedPropSeqs) {
+        total += allProps.at(seq)->Data->sellPrice;
+    }
+    return total;
+}
+
+// The server prices the sale itself; the total only tells the player and checks the cap.
+void PropSettingViewController::onSellButtonTapped() {
+    if (selectedPropSeqs.empty()) {
+        SystemDialog::CreateOkDialogFromMessageMasterId("G_prop_sell_no_item_msg", nullptr);
+        return;
+    }
+    const std::int64_t total = sellTotal();
+    const auto& texts = PropTextDataFactory::Instance();
+    if (!propUser->IsAcquirableMoreCoin(total)) {
+        SystemDialog::CreateOkDialog(texts.CreateText(PropMsgId::G_prop_sell_coinLimit_msg).c_str(),
+                                     nullptr);
+        return;
+    }
+    const std::int64_t coins = propUser->GetTotalFuboCoin();
+    const engine::FormatArg args[] = {static_cast<std::int64_t>(selectedPropSeqs.size()), coins,
+                                      coins + total};
+    engine::Ref<PropSettingViewController> self(this);
+    SystemDialog::CreateYesNoDialog(
+        texts.CreateText(PropMsgId::G_prop_sell_confirm_msg, args).c_str(),
+        [self, total] {
+            if (self) {
+                self->sell(total);
+            }
+        },
+        nullptr);
+}
+
+// A failed sale closes the view without its slot edits, as every failed request of it does.
+void PropSettingViewController::sell(std::int64_t total) {
+    namespace Protocol = Zavel::Common::Network::Http::Protocol;
+    engine::Ref<PropSettingViewController> self(this);
+    Zavel::Common::Network::Http::RequestOption option;
+    option.ErrorCallback = [self] {
+        if (self) {
+            self->close(false);
+        }
+    };
+    Zavel::Common::Network::Http::HttpManager::SendRequest<Protocol::PropSellRequest,
+                                                           Protocol::PropSellResponse>(
+        {selectedPropSeqs, total},
+        [self](const Protocol::PropSellResponse& response) {
+            if (self) {
+                self->onSold(response.soldPropSeqs.value_or(std::vector<std::int64_t>{}));
+            }
+        },
+        std::move(option));
+}
+
+// The count drops by what the server sold, not by what was chosen.
+void PropSettingViewController::onSold(const std::vector<std::int64_t>& soldSeqs) {
+    for (const std::int64_t seq : soldSeqs) {
+        if (allProps.erase(seq) > 0) {
+            propUser->Data.propQty = std::max(0, propUser->Data.propQty - 1);
+        }
+    }
+    std::erase_if(displayProps,
+                  [this](const auto& prop) { return !allProps.contains(prop->Data->propSeq); });
+    selectedPropSeqs.clear();
+    for (auto& [seq, model] : allProps) {
+        model->ChangeSelected(false);
+    }
+    sellTotalText->SetText("0");
+    redrawQty();
+    emptyObject->SetActive(allProps.empty());
+    rebuildList();
+    SystemDialog::CreateOkDialog(
+        PropTextDataFactory::Instance().CreateText(PropMsgId::G_prop_sell_result_msg).c_str(),
+        nullptr);
+}
+
+void PropSettingViewController::redrawQty() {
+    const auto& holdings = propUser->Data;
+    qtyText->SetText(std::to_string(holdings.propQty) + "/" +
+                     std::to_string(holdings.propQtyLimit));
+}
+
+// The dialog is made on the first tap and shown again on later ones.
+void PropSettingViewController::onSortButtonTapped() {
+    if (isProcessRunning) {
+        return;
+    }
+    if (sortDialog) {
+        sortDialog->Show();
+        return;
+    }
+    engine::Ref<PropSettingViewController> self(this);
+    sortDialog = DeckEditSortDialog::CreateSortDialog(SettingViewType::Prop, nullptr, [self] {
+        if (self) {
+            self->rebuildList();
+        }
+    });
+}
+
+bool PropSettingViewController::isDisabled(const PropModel& prop) const {
+    return Mode() == PropSettingMode::Equip ? !prop.IsEquippableTo(charaId) : !prop.IsConsumable();
+}
+
+void PropSettingViewController::redrawSlots() {
+    for (std::size_t i = 0; i < SlotCount; ++i) {
+        // A card with fewer slots shows the rest as closed; one with more shows the first three.
+        const PropSlotModel* slot =
+            i < settingSlotSet->PropSlots.size() ? &settingSlotSet->PropSlots[i] : nullptr;
+        const bool locked = slot == nullptr || slot->IsLocked;
+        auto* plate = slotButtons[i]->Owner().GetComponent<engine::Image>();
+        plate->SetColor(locked             ? DeckEditLook::Locked
+                        : slot->IsSelected ? DeckEditLook::CellChosen
+                                           : DeckEditLook::Cell);
+        if (slot == nullptr) {
+            slotTexts[i]->SetText("");
+        } else if (slot->Prop) {
+            slotTexts[i]->SetText(slot->Prop->DisplayName());
+        } else {
+            slotTexts[i]->SetText(locked ? slot->UnlockConditionText : "");
+        }
+        removeButtons[i]->Owner().SetActive(!locked && slot->Prop != nullptr);
+    }
+}
+
+// Sorting is total (the seq breaks ties), so a stable sort only keeps the work small.
+void PropSettingViewController::sortProps() {
+    auto& sorting = DeckEditSortController::Instance();
+    const DeckEditSortState& state = sorting.GetDeckEditSortState(SettingViewType::Prop);
+    std::stable_sort(displayProps.begin(), displayProps.end(),
+                     [&state](const auto& a, const auto& b) {
+                         return a->CompareTo(*b, state.SortKey, state.IsDescending) < 0;
+                     });
+    sortPanel->SetSortButtonText(state);
+}
+
+void PropSettingViewController::rebuildList() {
+    sortProps();
+    for (auto& cell : cells) {
+        if (cell) {
+            engine::SceneObject::Destroy(&cell->Owner());
+        }
+    }
+    cells.clear();
+    displayedSeqs.clear();
+    engine::Ref<PropSettingViewController> self(this);
+    for (std::size_t i = 0; i < displayProps.size(); ++i) {
+        engine::SceneObject* made = PlaceGridCell(cellTemplate->Owner(), i);
+        auto* cell = made->GetComponent<UIPropCell>();
+        const std::int64_t seq = displayProps[i]->Data->propSeq;
+        cell->button->SetOnClickAction([self, seq] {
+            if (self) {
+                self->onPropTapped(seq);
+            }
+        });
+        SetDetailLongPress(*cell->button, [prop = displayProps[i]] {
+            PropDetailPopupOfView::Create(*prop->Data, true);
+        });
+        displayedSeqs.push_back(seq);
+        cells.emplace_back(cell);
+    }
+    redrawList();
+}
+
+// Marks change in place: the list keeps its order and its scroll.
+void PropSettingViewController::redrawList() {
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (cells[i]) {
+            cells[i]->Redraw(*displayProps[i], isDisabled(*displayProps[i]));
+        }
+    }
+}
+
+void PropSettingViewController::close(bool withSlots) {
+    PropSettingModeController::Destroy();
+    if (sortDialog) {
+        sortDialog->DestroyDialog();
+    }
+    AllProps records;
+    for (const auto& [seq, model] : allProps) {
+        records.emplace(seq, *model->Data);
+    }
+    if (onClose) {
+        onClose(withSlots ? std::optional<PropSlotSetModel>(*settingSlotSet) : std::nullopt,
+                records);
+    }
+}
+
+void PropSettingViewController::OnCloned(const engine::CloneMap& map) {
+    for (auto& button : slotButtons) {
+        button = map.Remap(button);
+    }
+    for (auto& text : slotTexts) {
+        text = map.Remap(text);
+    }
+    for (auto& button : removeButtons) {
+        button = map.Remap(button);
+    }
+    cellTemplate = map.Remap(cellTemplate);
+    emptyObject = map.Remap(emptyObject);
+    qtyText = map.Remap(qtyText);
+    sortPanel = map.Remap(sortPanel);
+    sellModeButton = map.Remap(sellModeButton);
+    slotMask = map.Remap(slotMask);
+    sellView = map.Remap(sellView);
+    sellTotalText = map.Remap(sellTotalText);
+    sellButton = map.Remap(sellButton);
+    sellBackButton = map.Remap(sellBackButton);
+    decideButton = map.Remap(decideButton);
+    backButton = map.Remap(backButton);
+}
+
+}  // namespace Zavel::Scenes::DeckEdit::Prop

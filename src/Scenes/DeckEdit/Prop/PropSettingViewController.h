@@ -1,0 +1,123 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Scenes/DeckEdit/Prop/PropSettingModeController.h"
+#include "Scenes/DeckEdit/Prop/PropSlotSetModel.h"
+#include "Scenes/DeckEdit/Prop/PropUserModel.h"
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+
+namespace engine {
+class SceneObject;
+}
+namespace Zavel::Common::Network::Http::Protocol {
+struct PropListResponse;
+}
+namespace Zavel::Common::UIComponents {
+class UIButton;
+namespace UIText {
+class UIText;
+}
+}  // namespace Zavel::Common::UIComponents
+
+namespace Zavel::Scenes::DeckEdit {
+class DeckEditSortDialog;
+class UIDeckEditSortPanel;
+}  // namespace Zavel::Scenes::DeckEdit
+
+namespace Zavel::Scenes::DeckEdit::Prop {
+
+class UIPropCell;
+
+// A chara card's three prop slots over the sorted list of every owned prop. In Equip mode the
+// player selects a slot, then taps a prop to put it there; the edits stay in the view until
+// Decide hands them back (back, or a failed request, hands none). In Sell mode the slots are
+// masked and the props chosen are sold at once. Every owned prop goes back either way, as the
+// server last told it.
+class PropSettingViewController : public engine::Component {
+public:
+    static constexpr std::size_t SlotCount = 3;
+    static constexpr int SlotNotSelected = -1;
+    static constexpr std::int64_t PropNotSelected = -1;
+    using AllProps = std::map<std::int64_t, PropModel::PropDetailData>;
+    using CloseAction =
+        std::function<void(std::optional<PropSlotSetModel> slots, const AllProps& allProps)>;
+
+    void Init(const Zavel::Common::Network::Http::Protocol::PropListResponse& data,
+              int selectedSlotIndex, CloseAction onClose);
+
+    const PropSlotSetModel& SettingSlotSet() const { return *settingSlotSet; }
+    // The props the list shows, in order.
+    const std::vector<std::int64_t>& DisplayedPropSeqs() const { return displayedSeqs; }
+    int SelectedSlotIndex() const { return selectedSlotIndex; }
+    PropSettingMode Mode() const { return PropSettingModeController::Instance().CurrentMode; }
+    // The props chosen in Sell mode, in the order they were chosen.
+    const std::vector<std::int64_t>& SelectedPropSeqs() const { return selectedPropSeqs; }
+
+    // Template.
+    std::array<engine::Ref<Zavel::Common::UIComponents::UIButton>, SlotCount> slotButtons;
+    std::array<engine::Ref<Zavel::Common::UIComponents::UIText::UIText>, SlotCount> slotTexts;
+    std::array<engine::Ref<Zavel::Common::UIComponents::UIButton>, SlotCount> removeButtons;
+    engine::Ref<UIPropCell> cellTemplate;
+    engine::Ref<engine::SceneObject> emptyObject;
+    engine::Ref<Zavel::Common::UIComponents::UIText::UIText> qtyText;
+    engine::Ref<UIDeckEditSortPanel> sortPanel;
+    engine::Ref<Zavel::Common::UIComponents::UIButton> sellModeButton;
+    // Over the slots while another mode than Equip runs: they take no tap.
+    engine::Ref<engine::SceneObject> slotMask;
+    engine::Ref<engine::SceneObject> sellView;
+    engine::Ref<Zavel::Common::UIComponents::UIText::UIText> sellTotalText;
+    engine::Ref<Zavel::Common::UIComponents::UIButton> sellButton;
+    engine::Ref<Zavel::Common::UIComponents::UIButton> sellBackButton;
+    engine::Ref<Zavel::Common::UIComponents::UIButton> decideButton;
+    engine::Ref<Zavel::Common::UIComponents::UIButton> backButton;
+
+protected:
+    void OnCloned(const engine::CloneMap& map) override;
+
+private:
+    void bindButtons();
+    void onSlotTapped(int slotIndex);
+    void onSlotLongPressed(int slotIndex);
+    void onRemoveTapped(int slotIndex);
+    void onPropTapped(std::int64_t propSeq);
+    void setPropToSlot(std::int64_t propSeq, int slotIndex);
+    void onSortButtonTapped();
+    void onModeChange(PropSettingMode mode);
+    void onMultiPropTapped(std::int64_t propSeq);
+    std::int64_t sellTotal() const;
+    void onSellButtonTapped();
+    void sell(std::int64_t total);
+    void onSold(const std::vector<std::int64_t>& soldSeqs);
+    void redrawQty();
+    bool isDisabled(const PropModel& prop) const;
+    void redrawSlots();
+    void sortProps();
+    void rebuildList();
+    void redrawList();
+    void close(bool withSlots);
+
+    std::map<std::int64_t, std::shared_ptr<PropModel>> allProps;
+    std::optional<PropSlotSetModel> settingSlotSet;
+    std::optional<PropUserModel> propUser;
+    std::string charaId;
+    std::vector<std::shared_ptr<PropModel>> displayProps;
+    std::vector<std::int64_t> displayedSeqs;
+    std::vector<engine::Ref<UIPropCell>> cells;
+    std::vector<std::int64_t> selectedPropSeqs;
+    bool isProcessRunning = false;
+    std::shared_ptr<DeckEditSortDialog> sortDialog;
+    int selectedSlotIndex = SlotNotSelected;
+    std::int64_t selectedPropSeqInList = PropNotSelected;
+    CloseAction onClose;
+};
+
+}  // namespace Zavel::Scenes::DeckEdit::Prop

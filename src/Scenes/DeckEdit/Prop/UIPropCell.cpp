@@ -1,0 +1,34 @@
+#include "Scenes/DeckEdit/Prop/UIPropCell.h"
+
+#include <string>
+
+#include "Common/UIComponents/UIButton/UIButton.h"
+#include "Common/UIComponents/UIText/UIText.h"
+#include "Scenes/DeckEdit/DeckSettingView/DeckEditLook.h"
+#include "Scenes/DeckEdit/Prop/PropModel.h"
+#include "engine/core/clone_map.h"
+#include "engine/core/scene_object.h"
+#include "engine/ui/image.h"
+
+namespace Zavel::Scenes::DeckEdit::Prop {
+
+void UIPropCell::Redraw(const PropModel& prop, bool isDisabled) {
+    nameText->SetText(prop.DisplayName());
+    rankText->SetText("Rank " +
+                      std::to_string(prop.Data->rankData ? prop.Data->rankData->current : 0));
+    equippedMark->SetActive(prop.IsSetInSlot || prop.IsEquippedOnCard);
+    chosenFrame->SetColor(prop.IsSelected ? DeckEditLook::CellChosen : DeckEditLook::Cell);
+    disableMask->SetActive(isDisabled);
+    button->SetInteractable(!isDisabled);
+}
+
+void UIPropCell::OnCloned(const engine::CloneMap& map) {
+    button = map.Remap(button);
+    chosenFrame = map.Remap(chosenFrame);
+    nameText = map.Remap(nameText);
+    rankText = map.Remap(rankText);
+    equippedMark = map.Remap(equippedMark);
+    disableMask = map.Remap(disableMask);
+}
+
+}  // namespace Zavel::Scenes::DeckEdit::Prop
