@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "src/Common/Json/JsonConverter.h"
+#include "src/Common/Network/Http/Protocol/ProfileHighScoreInfoResponse.h"
 #include "src/Common/Network/Http/Protocol/RankingCharaHistoryResponse.h"
 #include "src/Common/Network/Http/Protocol/RankingDetailResponse.h"
 #include "src/Common/Network/Http/Protocol/RankingHistoryResponse.h"
@@ -194,6 +195,40 @@ TEST_F(RankingTest, StandingsAreWorkedOutAtMostOncePer30Seconds) {
     EXPECT_EQ(rankings.Row(a).rankData->rank, 3);
     clock.Advance(1);  // 30 s after the listing
     EXPECT_EQ(rankings.Row(a).rankData->rank, 4);
+}
+
+TEST_F(RankingTest, ThePlayBehindTheCallersBestIsAnsweredForThatRankingOnly) {
+    Device a = rankings.client.SignUp();
+    Device b = rankings.client.SignUp();
+    const std::string period = rankings.Row(a).rankingPeriodId;
+    const auto playOf = [&](Device& device, const std::string& periodId) {
+        return rankings.client.Call(
+            device, "ranking/playResult",
+            R"({"rankingPeriodId":")" + periodId + R"(","rankingCharaGroupId":"ranking_902"})");
+    };
+    // Before any play: empty records, no error.
+    const auto none = Read<Protocol::ProfileHighScoreInfoResponse>(playOf(a, period));
+    EXPECT_FALSE(none.highScorePlayData);
+    EXPECT_FALSE(none.highScoreDeckData);
+
+    rankings.Play(a, 12000);
+    rankings.Play(a, 9000);  // below the best: the best's play stays
+    rankings.Play(b, 25000);
+    const auto best = Read<Protocol::ProfileHighScoreInfoResponse>(playOf(a, period));
+    ASSERT_TRUE(best.highScorePlayData);
+    EXPECT_EQ(best.highScorePlayData->score, 12000);
+    EXPECT_TRUE(best.highScoreDeckData);
+    EXPECT_EQ(Read<Protocol::ProfileHighScoreInfoResponse>(playOf(b, period))
+                  .highScorePlayData.value_or(Protocol::Data::HighScorePlayData{})
+                  .score,
+              25000);
+
+    // Another ranking's period is refused; a later period has no play yet.
+    EXPECT_NE(ObjectAt(playOf(a, "ranking_903_1").Common(), "error"), nullptr);
+    clock.Advance(8 * 24 * 3600);
+    EXPECT_FALSE(
+        Read<Protocol::ProfileHighScoreInfoResponse>(playOf(a, rankings.Row(a).rankingPeriodId))
+            .highScorePlayData);
 }
 
 TEST_F(RankingTest, ARankingsRewardsByRankAndScoreComeFromTheFixture) {

@@ -1,7 +1,8 @@
 // The Ranking scene against the local server, by taps at screen points: the footer menu's
 // ranking button enters it on the stored best score, the top view shows the player's rank and
-// score beside the best-score row, the refresh waits 30 s, the detail lists the players with
-// medals and the own row marked, and back leaves by the way given.
+// score beside the best-score row, a row shows the play behind its score and leads to the
+// character gacha and back, the refresh waits 30 s, the detail lists the players with medals and
+// the own row marked, and back leaves by the way given.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "Common/Loading/LoadingManager.h"
 #include "Common/Master/MasterManager.h"
 #include "Common/Network/Http/Protocol/PuzzleFinishGameRequest.h"
 #include "Common/Network/Http/Protocol/PuzzleFinishGameResponse.h"
@@ -21,6 +23,9 @@
 #include "Scenes/Common/Footer/Footer.h"
 #include "Scenes/Common/Footer/FooterMenu.h"
 #include "Scenes/Common/Profile/OtherProfilePopupOpener.h"
+#include "Scenes/Gacha/GachaScene.h"
+#include "Scenes/Gacha/UI/UIGachaMainView.h"
+#include "Scenes/PlayResultDetails/UIPlayResultDetailsPopup.h"
 #include "Scenes/Ranking/History/HistoryItemModel.h"
 #include "Scenes/Ranking/History/RankingCharaHistoryView.h"
 #include "Scenes/Ranking/History/RankingHistoryView.h"
@@ -68,6 +73,8 @@ constexpr int kReleaseFrames = 20;
 constexpr engine::Color kBackgroundBlue{0.42f, 0.66f, 0.9f, 1};
 constexpr engine::Color kBestScore{1.0f, 0.9f, 0.55f, 1};
 constexpr engine::Color kUpdate{0.3f, 0.6f, 0.35f, 1};
+constexpr engine::Color kPlayDetail{0.45f, 0.35f, 0.7f, 1};
+constexpr engine::Color kGacha{0.9f, 0.35f, 0.6f, 1};
 constexpr engine::Color kGold{0.95f, 0.78f, 0.2f, 1};
 constexpr engine::Color kBronze{0.8f, 0.5f, 0.25f, 1};
 constexpr engine::Color kOwnRow{1.0f, 0.93f, 0.7f, 1};
@@ -80,6 +87,7 @@ protected:
     RankingSceneServerTest() {
         PrepareAppInBareScene();
         RankingScene::Register(harness.GetRuntime().Scenes());
+        Gacha::GachaScene::Register(harness.GetRuntime().Scenes());
         StandInScenes::Register(harness.GetRuntime().Scenes());
         for (const auto item :
              {Dialog::AssetBundleItem::Scenes__Common__FooterMenu__UITemplates__FooterMenu,
@@ -94,7 +102,9 @@ protected:
               Dialog::AssetBundleItem::Scenes__Ranking__UITemplates__RankingNoticePickup,
               Dialog::AssetBundleItem::Scenes__Ranking__UITemplates__RankingNoticeEvent,
               Dialog::AssetBundleItem::Scenes__Ranking__UITemplates__RankingHistory,
-              Dialog::AssetBundleItem::Scenes__Ranking__UITemplates__RankingCharaHistory}) {
+              Dialog::AssetBundleItem::Scenes__Ranking__UITemplates__RankingCharaHistory,
+              Dialog::AssetBundleItem::Scenes__PlayResultDetails__UITemplates__PlayResultDetails,
+              Dialog::AssetBundleItem::Scenes__Gacha__UITemplates__GachaMain}) {
             chrome_test::ChromeFixture::ShelveTemplate(shelf, Dialog::AssetPath(item));
         }
         firstDeviceId = Register();
@@ -188,6 +198,73 @@ TEST_F(RankingSceneServerTest, TheTopViewShowsTheStoredBestScoreAndItsRank) {
     ExpectPixel(*shot, ScreenAt(row.Owner()) + engine::Vec2{-290, 50}, {1, 1, 1, 1});
     ExpectPixel(*shot, ScreenAt(view->buttonUpdate->Owner()) + engine::Vec2{-65, 0}, kUpdate);
     ExpectPixel(*shot, ScreenAt(view->Owner()) + engine::Vec2{0, -200}, kBackgroundBlue);
+    // The play-detail and gacha plates at their left edges, beside their labels.
+    ExpectPixel(*shot, ScreenAt(row.buttonPlayDetail->Owner()) + engine::Vec2{-45, 0}, kPlayDetail);
+    ExpectPixel(*shot, ScreenAt(row.buttonGacha->Owner()) + engine::Vec2{-45, 0}, kGacha);
+}
+
+TEST_F(RankingSceneServerTest, ARowShowsThePlayBehindItsBestScore) {
+    ASSERT_NO_FATAL_FAILURE(Play(12345));
+    ASSERT_NO_FATAL_FAILURE(Play(7000));
+    UI::RankingTopView* view = OpenRanking();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->ListItems().size(), 1u);
+    const UI::UINormalRankingListItem& row = *view->ListItems().front();
+    EXPECT_TRUE(row.buttonPlayDetail->IsInteractable());
+    Tap(row.buttonPlayDetail->Owner());
+    using PlayResultDetails::UIPlayResultDetailsPopup;
+    ASSERT_TRUE(Pump([] {
+        return engine::SceneObject::FindFirstActive<UIPlayResultDetailsPopup>() != nullptr;
+    }));
+    EXPECT_EQ(Logged("ranking/playResult"), 1u);
+    // The best play's score, not the later lower one's.
+    const auto* popup = engine::SceneObject::FindFirstActive<UIPlayResultDetailsPopup>();
+    std::vector<std::string> texts;
+    for (const auto* text :
+         popup->Owner().GetComponentsInChildren<Zavel::Common::UIComponents::UIText::UIText>()) {
+        texts.push_back(text->GetViewText());
+    }
+    const auto shows = [&](const std::string& score) {
+        return std::any_of(texts.begin(), texts.end(), [&](const std::string& text) {
+            return text.find(score) != std::string::npos;
+        });
+    };
+    EXPECT_TRUE(shows("12,345"));
+    EXPECT_FALSE(shows("7,000"));
+}
+
+TEST_F(RankingSceneServerTest, ARowsGachaButtonChangesSceneOnceAndTheGachaComesBackHere) {
+    ASSERT_NO_FATAL_FAILURE(Play(12345));
+    UI::RankingTopView* view = OpenRanking();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->ListItems().size(), 1u);
+    // A second tap while the list is asked for changes scene no second time.
+    const engine::Vec2 gacha = ScreenAt(view->ListItems().front()->buttonGacha->Owner());
+    harness.Tap(0, gacha);
+    harness.StepFrames(2);
+    harness.Tap(0, gacha);
+    harness.StepFrames(kReleaseFrames);
+    ASSERT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::Gacha));
+    harness.StepFrames(kReleaseFrames);
+    auto* main = engine::SceneObject::FindFirstActive<Gacha::UI::UIGachaMainView>();
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(main->ActiveGachaType(), Protocol::Data::GachaType::character);
+
+    // Back reloads the rankings from a fresh listing, with the first entry's way out.
+    ASSERT_TRUE(
+        Pump([] { return Zavel::Common::Loading::LoadingManager::Instance()->RequestNum() == 0; }));
+    harness.StepFrames(2);
+    Tap(main->backButton->Owner());
+    ASSERT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::Ranking));
+    EXPECT_EQ(Logged("ranking/listAll"), 2u);
+    UI::RankingTopView* again = engine::SceneObject::FindFirstActive<UI::RankingTopView>();
+    ASSERT_NE(again, nullptr);
+    ASSERT_EQ(again->ListItems().size(), 1u);
+    EXPECT_EQ(again->ListItems().front()->textScore->GetViewText(), "12,345点");
+    auto* footer = engine::SceneObject::FindFirstActive<Common::Footer::Footer>();
+    ASSERT_NE(footer, nullptr);
+    Tap(footer->leftButton->Owner());
+    EXPECT_EQ(returns, 1);
 }
 
 TEST_F(RankingSceneServerTest, TheRefreshWaitsThirtySecondsAndBackLeavesTheScene) {

@@ -60,6 +60,11 @@ const std::vector<std::vector<const char*>> kSteps = {
         "CREATE TABLE ranking_reward (user_no INTEGER NOT NULL, ranking_id TEXT NOT NULL,"
         " period_id TEXT NOT NULL, PRIMARY KEY (user_no, ranking_id, period_id))",
     },
+    {
+        // The play and deck behind each best ranking score (a "profile/highScore/info" answer
+        // as JSON), empty for bests kept before plays were.
+        "ALTER TABLE ranking_score ADD COLUMN play TEXT NOT NULL DEFAULT ''",
+    },
 };
 
 std::int64_t CurrentVersion(Database& database) {

@@ -5,16 +5,30 @@
 namespace localserver {
 
 void RankingScores::Keep(std::string_view rankingId, std::string_view periodId, std::int32_t userNo,
-                         std::int64_t score) {
+                         std::int64_t score, std::string_view play) {
     Statement(database,
-              "INSERT INTO ranking_score (ranking_id, period_id, user_no, score)"
-              " VALUES (?, ?, ?, ?) ON CONFLICT (ranking_id, period_id, user_no)"
-              " DO UPDATE SET score = excluded.score WHERE excluded.score > score")
+              "INSERT INTO ranking_score (ranking_id, period_id, user_no, score, play)"
+              " VALUES (?, ?, ?, ?, ?) ON CONFLICT (ranking_id, period_id, user_no)"
+              " DO UPDATE SET score = excluded.score, play = excluded.play"
+              " WHERE excluded.score > score")
         .Bind(1, rankingId)
         .Bind(2, periodId)
         .Bind(3, userNo)
         .Bind(4, score)
+        .Bind(5, play)
         .Run();
+}
+
+std::optional<std::string> RankingScores::BestPlay(std::string_view rankingId,
+                                                   std::string_view periodId, std::int32_t userNo) {
+    Statement select(database,
+                     "SELECT play FROM ranking_score WHERE ranking_id = ? AND period_id = ?"
+                     " AND user_no = ? AND play <> ''");
+    select.Bind(1, rankingId).Bind(2, periodId).Bind(3, userNo);
+    if (!select.Step()) {
+        return std::nullopt;
+    }
+    return select.Text(0);
 }
 
 std::int64_t RankingScores::Best(std::string_view rankingId, std::string_view periodId,

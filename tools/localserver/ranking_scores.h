@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,10 +21,14 @@ class RankingScores {
 public:
     explicit RankingScores(Database& database) : database(database) {}
 
-    // Keeps `score` when it beats the player's best of that ranking and period.
+    // Keeps `score` with the play that made it (as JSON) when it beats the player's best of
+    // that ranking and period.
     void Keep(std::string_view rankingId, std::string_view periodId, std::int32_t userNo,
-              std::int64_t score);
+              std::int64_t score, std::string_view play);
     std::int64_t Best(std::string_view rankingId, std::string_view periodId, std::int32_t userNo);
+    // The play of the player's best there; none without a best or with one kept without it.
+    std::optional<std::string> BestPlay(std::string_view rankingId, std::string_view periodId,
+                                        std::int32_t userNo);
     // The bests of the players taking part, highest first (earlier entries first on a tie).
     std::vector<RankedScore> Standings(std::string_view rankingId, std::string_view periodId);
     // The periods of a ranking in which the player has a score.

@@ -2,15 +2,20 @@
 
 #include "Common/Dialog/SystemDialog.h"
 #include "Common/Network/Http/HttpManager.h"
+#include "Common/Network/Http/Protocol/GachaListRequest.h"
+#include "Common/Network/Http/Protocol/GachaListResponse.h"
 #include "Common/Network/Http/Protocol/RankingListAllRequest.h"
 #include "Scenes/Common/Tutorial/TutorialManager.h"
 #include "Scenes/Common/Utility/DateUtility.h"
+#include "Scenes/Gacha/GachaSceneDataPack.h"
 #include "Scenes/Ranking/History/RankingCharaHistoryView.h"
 #include "Scenes/Ranking/History/RankingHistoryView.h"
 #include "Scenes/Ranking/Popup/RankingNoticePopup.h"
 #include "Scenes/Ranking/RankingSceneDataPack.h"
 #include "Scenes/Ranking/UI/RankingDetailView.h"
 #include "Scenes/Ranking/UI/RankingTopView.h"
+#include "Scenes/SceneBuildIndex.h"
+#include "Scenes/SceneManager.h"
 
 namespace Zavel::Scenes::Ranking {
 
@@ -113,6 +118,36 @@ void RankingSceneController::RefreshRankingData() {
             if (auto* top = self->TopView()) {
                 top->Init(self->responseData, self->isJoinRanking);
             }
+        });
+}
+
+void RankingSceneController::ToGachaScene() {
+    namespace Http = Zavel::Common::Network::Http;
+    std::function<void()> back = sceneDataPack ? sceneDataPack->SceneReturnAction() : nullptr;
+    // Runs from the Gacha scene, after this controller is gone: it carries all it needs.
+    auto returnToRanking = [back] {
+        Http::HttpManager::SendRequest<Protocol::RankingListAllRequest,
+                                       Protocol::RankingListAllResponse>(
+            {}, [back](const Protocol::RankingListAllResponse& response) {
+                SceneManager::Instance()->LoadScene(
+                    SceneBuildIndex::Ranking,
+                    std::make_shared<RankingSceneDataPack>(response, back),
+                    Zavel::Common::Transition::Pattern::Fade);
+            });
+    };
+    engine::Ref<RankingSceneController> self(this);
+    Http::HttpManager::SendRequest<Protocol::GachaListRequest, Protocol::GachaListResponse>(
+        {}, [self, returnToRanking](const Protocol::GachaListResponse& response) {
+            // The answer to a second tap finds the first one's change running, or this scene
+            // already left: a second change would throw.
+            SceneManager* scenes = SceneManager::Instance();
+            if (!self || scenes->IsSceneLoading()) {
+                return;
+            }
+            scenes->LoadScene(SceneBuildIndex::Gacha,
+                              std::make_shared<Gacha::GachaSceneDataPack>(
+                                  response, returnToRanking, Protocol::Data::GachaType::character),
+                              Zavel::Common::Transition::Pattern::Fade);
         });
 }
 

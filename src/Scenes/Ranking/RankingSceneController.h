@@ -44,6 +44,9 @@ public:
     // periods of its character group over the hidden history; one opening at a time.
     void OpenHistoryView(RankingType type);
     void OpenCharaHistoryView(const RankingCharaGroupData& charaGroupData);
+    // To the character gacha, whose way back reloads this scene from a fresh listing with the
+    // same way out.
+    void ToGachaScene();
     // The pick-up notice, or the dialog that no normal ranking runs.
     void OpenNoticePickupPopup();
     // From the detail or history view back to the top view, from a character's history back

@@ -33,6 +33,8 @@ constexpr engine::Color kListRow{1, 1, 1, 1};
 constexpr engine::Color kUpdate{0.3f, 0.6f, 0.35f, 1};
 constexpr engine::Color kDetail{0.35f, 0.45f, 0.75f, 1};
 constexpr engine::Color kReward{0.85f, 0.45f, 0.3f, 1};
+constexpr engine::Color kPlayDetail{0.45f, 0.35f, 0.7f, 1};
+constexpr engine::Color kGacha{0.9f, 0.35f, 0.6f, 1};
 constexpr engine::Color kOwnRow{1.0f, 0.93f, 0.7f, 1};
 constexpr engine::Color kTab{0.3f, 0.4f, 0.6f, 1};
 // The medals of ranks 1, 2 and 3, then the plate of every rank beyond.
@@ -63,13 +65,16 @@ UI::UINormalRankingListItem* ListRow(engine::SceneObject& content) {
     auto* item = row.AddComponent<UI::UINormalRankingListItem>();
     item->textRankingName = Parts::Text(row, "TextRankingName", {-120, 32}, {340, 34}, 24);
     item->textGroupName = Parts::Text(row, "TextGroupName", {-120, -10}, {340, 28}, 18);
-    item->textRank = Parts::Text(row, "TextRank", {180, 26}, {220, 40}, 30);
-    item->textScore = Parts::Text(row, "TextScore", {180, -24}, {220, 36}, 26);
+    item->textRank = Parts::Text(row, "TextRank", {180, 36}, {220, 40}, 30);
+    item->textScore = Parts::Text(row, "TextScore", {180, -4}, {220, 32}, 26);
     item->buttonDetail =
         Parts::Button(row, "ButtonDetail", {-220, -40}, {120, 36}, kDetail, "詳細");
     item->buttonReward = Parts::Button(row, "ButtonReward", {-90, -40}, {120, 36}, kReward, "報酬");
     item->buttonTargetFubo =
         Parts::Button(row, "ButtonTargetFubo", {20, -40}, {100, 36}, kDetail, "対象");
+    item->buttonPlayDetail =
+        Parts::Button(row, "ButtonPlayDetail", {130, -40}, {100, 36}, kPlayDetail, "記録");
+    item->buttonGacha = Parts::Button(row, "ButtonGacha", {240, -40}, {100, 36}, kGacha, "ガチャ");
     return item;
 }
 

@@ -123,4 +123,13 @@ void KeepPlayRecord(Player& player, const Fixtures& fixtures, const FinishedPlay
     Put(player.belongings, kRecordKey, Object(std::move(record)));
 }
 
+Json::JsonObject PlayDetails(const Player& player, const Fixtures& fixtures,
+                             const FinishedPlay& play) {
+    Json::JsonObject details;
+    Put(details, "highScorePlayData", Object(BestPlay(player, play)));
+    const Json::JsonObject deck = DeckAtPlay(player, fixtures, play.deckNo);
+    Put(details, "highScoreDeckData", deck.members.empty() ? Null() : Object(deck));
+    return details;
+}
+
 }  // namespace localserver

@@ -22,6 +22,9 @@ struct FinishedPlay {
     std::int64_t now = 0;
 };
 void KeepPlayRecord(Player& player, const Fixtures& fixtures, const FinishedPlay& play);
+// One play and its deck as "profile/highScore/info" answers them.
+Json::JsonObject PlayDetails(const Player& player, const Fixtures& fixtures,
+                             const FinishedPlay& play);
 
 // The record as kept; a player without one gets it now, dated `now` (when the server first
 // counted the player's plays).

@@ -80,8 +80,8 @@ void PuzzleFinishGame(Call& call) {
     const std::optional<Json::JsonObject> levelReward =
         GrowPlayerLevel(player, call.fixtures.puzzle, exp);
     const bool isNewPlayerHighScore = KeepBestScore(player, "playerHighScore", "score", score);
-    KeepPlayRecord(player, call.fixtures,
-                   {call.body, *stage, play, playedSeconds, deckNo, exp, call.now});
+    const FinishedPlay finished{call.body, *stage, play, playedSeconds, deckNo, exp, call.now};
+    KeepPlayRecord(player, call.fixtures, finished);
     Json::JsonArray members = GrowDeckMembers(player, call.fixtures, deckNo);
     const std::string mainCard =
         members.empty() || !members.front().As<Json::JsonObject>()
@@ -90,7 +90,7 @@ void PuzzleFinishGame(Call& call) {
     const bool isNewCharaCardHighScore =
         !mainCard.empty() && KeepBestScore(player, "charaCardHighScores", mainCard, score);
     RankingResult ranking = RankStagePlay(player, call.fixtures.puzzle, stageId, score);
-    KeepRankedFinish(call, stageId, score);
+    KeepRankedFinish(call, stageId, score, PlayDetails(player, call.fixtures, finished));
 
     Put(call.response, "stagemapId", Text(stagemapId));
     Put(call.response, "stagemapName", Text(TextAt(*stage, "stagemapName").value_or("")));

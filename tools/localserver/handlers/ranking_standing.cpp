@@ -5,6 +5,7 @@
 
 #include "src/Common/Utility/DateTime.h"
 #include "tools/localserver/json_fields.h"
+#include "tools/localserver/json_text.h"
 #include "tools/localserver/ranking_scores.h"
 
 namespace localserver {
@@ -103,12 +104,14 @@ const Json::JsonObject* RequestedRanking(Call& call) {
     return nullptr;
 }
 
-void KeepRankedFinish(Call& call, const std::string& stageId, std::int64_t score) {
+void KeepRankedFinish(Call& call, const std::string& stageId, std::int64_t score,
+                      const Json::JsonObject& play) {
     RankingScores scores(call.players.Storage());
+    const std::string playText = ToJsonText(Object(play));
     for (const Json::JsonObject* ranking : NormalRankings(call)) {
         if (CountsStage(*ranking, stageId)) {
             scores.Keep(TextAt(*ranking, "rankingId").value_or(""), PeriodOf(*ranking, call.now).id,
-                        call.player->userNo, score);
+                        call.player->userNo, score, playText);
         }
     }
 }

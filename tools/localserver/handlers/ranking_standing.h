@@ -41,9 +41,11 @@ std::vector<const Json::JsonObject*> NormalRankings(const Call& call);
 // is one of that ranking's periods; else none, and the call failed as a bad request.
 const Json::JsonObject* RequestedRanking(Call& call);
 
-// Keeps an accepted finish's score as the player's best of every normal ranking that
-// counts `stageId`, in the ranking's current period.
-void KeepRankedFinish(Call& call, const std::string& stageId, std::int64_t score);
+// Keeps an accepted finish's score, with `play` (its play and deck as the play result details
+// show them), as the player's best of every normal ranking that counts `stageId`, in the
+// ranking's current period.
+void KeepRankedFinish(Call& call, const std::string& stageId, std::int64_t score,
+                      const Json::JsonObject& play);
 
 struct Standing {
     std::int32_t userNo = 0;  // 0: one of the fixture's rivals

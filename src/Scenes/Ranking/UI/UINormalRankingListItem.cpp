@@ -1,8 +1,12 @@
 #include "Scenes/Ranking/UI/UINormalRankingListItem.h"
 
 #include "Common/Master/MasterManager.h"
+#include "Common/Network/Http/HttpManager.h"
+#include "Common/Network/Http/Protocol/ProfileHighScoreInfoResponse.h"
+#include "Common/Network/Http/Protocol/RankingPlayResultRequest.h"
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/UIComponents/UIText/UIText.h"
+#include "Scenes/PlayResultDetails/UIPlayResultDetailsPopup.h"
 #include "Scenes/Ranking/Popup/CharaRankingRewardPopup.h"
 #include "Scenes/Ranking/Popup/ExTargetCharaPopup.h"
 #include "Scenes/Ranking/RankingSceneController.h"
@@ -65,6 +69,28 @@ void UINormalRankingListItem::Init(
         Popup::ExTargetCharaPopup::Open(data.exTargetCharaDataList.value_or(
             std::vector<Zavel::Common::Network::Http::Protocol::Data::RankingExTargetCharaData>{}));
     });
+    buttonPlayDetail->SetInteractable(data.rankData.has_value());
+    buttonPlayDetail->SetOnClickAction([data] {
+        if (!data.rankData) {
+            return;
+        }
+        namespace Protocol = Zavel::Common::Network::Http::Protocol;
+        Zavel::Common::Network::Http::HttpManager::SendRequest<
+            Protocol::RankingPlayResultRequest, Protocol::ProfileHighScoreInfoResponse>(
+            Protocol::RankingPlayResultRequest(
+                data.rankingPeriodId,
+                data.rankingCharaGroupData ? data.rankingCharaGroupData->rankingCharaGroupId : ""),
+            [](const Protocol::ProfileHighScoreInfoResponse& response) {
+                auto answer = response;
+                PlayResultDetails::UIPlayResultDetailsPopup::Open(
+                    answer, PlayResultDetails::OpenType::HighScoreResult);
+            });
+    });
+    buttonGacha->SetOnClickAction([] {
+        if (auto* controller = RankingSceneController::Instance()) {
+            controller->ToGachaScene();
+        }
+    });
     if (data.rankData) {
         textRank->SetTextFromMessageMasterIdFormat("G_ranking_main_0006", data.rankData->rank);
         textScore->SetTextFromMessageMasterIdFormat(
@@ -83,6 +109,8 @@ void UINormalRankingListItem::OnCloned(const engine::CloneMap& map) {
     buttonDetail = map.Remap(buttonDetail);
     buttonReward = map.Remap(buttonReward);
     buttonTargetFubo = map.Remap(buttonTargetFubo);
+    buttonPlayDetail = map.Remap(buttonPlayDetail);
+    buttonGacha = map.Remap(buttonGacha);
 }
 
 }  // namespace Zavel::Scenes::Ranking::UI

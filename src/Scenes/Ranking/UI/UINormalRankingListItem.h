@@ -20,7 +20,8 @@ std::string GroupName(const Zavel::Common::Network::Http::Protocol::Data::Rankin
 
 // One normal ranking the player stands in: its name, the player's group, rank and score; the
 // detail button (usable with a group) shows the ranking's players, the reward button what it
-// pays by rank.
+// pays by rank, the play-detail button the play of the score, the gacha button leads to the
+// character gacha.
 class UINormalRankingListItem : public engine::Component {
 public:
     using UIButton = Zavel::Common::UIComponents::UIButton;
@@ -37,6 +38,9 @@ public:
     engine::Ref<UIButton> buttonReward;
     // Shown for an EX ranking only: the characters whose plays count.
     engine::Ref<UIButton> buttonTargetFubo;
+    // Usable with a rank: the play behind the score.
+    engine::Ref<UIButton> buttonPlayDetail;
+    engine::Ref<UIButton> buttonGacha;
 };
 
 }  // namespace Zavel::Scenes::Ranking::UI
