@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Common/Data/GlobalDataManager.h"
+#include "Common/Resource/AssetBundle/Loader/IdLoader/CardPictureIdLoaders.h"
 #include "Common/Resource/AssetBundle/Loader/IdLoader/CharaCardIdLoader.h"
 #include "Common/Resource/AssetBundle/Loader/Loader/CardFrameLoaders.h"
 #include "Common/Resource/ResourceCollectLoader.h"
@@ -663,20 +664,21 @@ TEST_F(GamePlayAppTest, ACardsSkillAnimationAndMovieDriveItsSkillInThePlay) {
         std::string card;
         std::string skill;
         Expect expect;
+        bool stillCutin;  // no movie takes the still cut-in's place
     };
     const Row rows[] = {
         {"six blocks at random as the target point shows", "chara001", kMainSkillDelete,
-         Expect::Deleted},
+         Expect::Deleted, false},
         {"the new block where the animation's final point stands", "chara_tarvo01",
          R"("selectType": "BlockRandom", "selectParamJson":
                 "{\"blockTarget\": \"Chara\", \"selectNum\": {\"num\": [{\"num\": 4, \"prob\": 1}]}}",
             "actionType": "Tarvo01",
             "actionParamJson": "{\"createNewBlockSize\": {\"num\": [{\"num\": 7, \"prob\": 1}]}}")",
-         Expect::BlockAtFinalPoint},
+         Expect::BlockAtFinalPoint, true},
         {"no animation authored for the card", "chara002",
          R"("selectType": "BlockAll", "selectParamJson": "{\"blockTarget\": \"Chara\"}",
             "actionType": "Delete")",
-         Expect::DeletedWithoutAnimation},
+         Expect::DeletedWithoutAnimation, true},
     };
     constexpr engine::Vec2 kMainCardButton{320 - 230, 568 - 385};
     for (const Row& row : rows) {
@@ -745,7 +747,10 @@ TEST_F(GamePlayAppTest, ACardsSkillAnimationAndMovieDriveItsSkillInThePlay) {
                 return states.size() > 2 && Manager()->State() == EState::Move;
             },
             60 * 10);
-        EXPECT_EQ(states, (std::vector<EState>{EState::Move, EState::Skill, EState::Move}));
+        const std::vector<EState> expected =
+            row.stillCutin ? std::vector{EState::Move, EState::Cutin, EState::Skill, EState::Move}
+                           : std::vector{EState::Move, EState::Skill, EState::Move};
+        EXPECT_EQ(states, expected);
         EXPECT_EQ(Manager()->GameRecord()->PlayRecord().MainSkillNum(), 1);
         h.StepUntil(
             [&] {
@@ -1224,6 +1229,74 @@ TEST_F(GamePlayAppTest, ThePaidCoinsFlyIntoTheHudsCoinPictureOfTheTitlesCoinItem
         300);
     EXPECT_GT(landed, 0);
     EXPECT_EQ(coins->VisibleCoinNum(), coins->CoinNum()) << "every flying coin arrived";
+}
+
+// A scene card's skill opens with its still cut-in: the card's large picture in the cut-in frame
+// of its rarity crosses the screen, and the skill runs once it has played.
+TEST_F(GamePlayAppTest, ASceneCardsSkillOpensWithItsPictureInItsRaritysCutinFrame) {
+    using Condition = Common::Master::Data::StageChallengeMaster::ConditionType;
+    using Frame = Common::Resource::AssetBundle::Loader::Loader::SceneCardFrameLoader;
+    const engine::Color picture{0.9f, 0.3f, 0.5f, 1};
+    const engine::Color frame{0.2f, 0.8f, 0.4f, 1};
+    ShelvePicture(*FlatPicture(
+        Common::Resource::AssetBundle::Loader::IdLoader::SceneCardIdLoader::GetCardLargeName(
+            "scene01"),
+        picture, 8));
+    ShelvePicture(
+        *FlatPicture(Frame::GetFrameSpriteName(Frame::FrameType::PuzzleCutin, 3), frame, 8));
+    ASSERT_TRUE(LoadGame(
+        StageMapPack(MissionStage({{Condition::score, "1000"}, {Condition::score, "2000"}}, 30),
+                     R"("sceneCardData1": {"sceneCardId": "scene01", "rarity": 3, "rank": 1,
+               "skillData": {"cost": 8, "selectType": "BlockAll",
+                             "selectParamJson": "{\"blockTarget\": \"Chara\"}",
+                             "actionType": "Delete"}},)")));
+    ASSERT_TRUE(StepUntilPlayable());
+    h.StepFrames(90);
+    auto* skills = dynamic_cast<SkillPart*>(Manager()->SkillManager());
+    ASSERT_NE(skills, nullptr);
+    const int scene = skills->GetSceneCardSkillIndex(0);
+    ASSERT_NE(scene, -1);
+    skills->SetGaugeRate(scene, 100);
+    h.StepFrames(60);
+    ASSERT_TRUE(Manager()->UIManager()->IsEnableSceneSkillButton(0));
+    engine::SceneObject* button = FindBelow(nullptr, "Scene00Button");
+    ASSERT_NE(button, nullptr);
+    const engine::Vec3 at =
+        engine::Camera::Main()->WorldToScreenPoint(button->GetTransform().Position());
+    const std::int64_t scoreBefore = Manager()->ScoreManager()->NormalScore();
+    h.Tap(0, {at.x, at.y});
+
+    engine::SceneObject* cutin = nullptr;
+    ASSERT_TRUE(h.StepUntil(
+        [&] {
+            cutin = FindBelow(nullptr, "SceneCardCutin");
+            return cutin && cutin->ActiveInHierarchy();
+        },
+        30))
+        << "the tap opened the cut-in";
+    EXPECT_EQ(Manager()->State(), EState::Cutin);
+    // The card rests in the middle between its entry and its exit.
+    h.StepFrames(36);
+    backend->SaveScreenshot(
+        (std::filesystem::path(::testing::TempDir()) / "game_play_scene_cutin.png").string());
+    const engine::SceneObject* image = cutin->Find("Card/Image");
+    ASSERT_NE(image, nullptr);
+    const engine::Vec3 centre = image->GetTransform().Position();
+    const engine::Vec3 p = engine::Camera::Main()->WorldToScreenPoint(centre);
+    // The frame shows in the rim the picture leaves, 2.6 against 2.3 units wide.
+    const engine::Vec3 rim =
+        engine::Camera::Main()->WorldToScreenPoint({centre.x + 1.22f, centre.y, centre.z});
+    TestSupport::ExpectPixel(*backend, p.x, p.y, picture, 0.05f);
+    TestSupport::ExpectPixel(*backend, rim.x, rim.y, frame, 0.05f);
+
+    ASSERT_TRUE(h.StepUntil([&] { return Manager()->State() != EState::Cutin; }, 120))
+        << "the cut-in ends";
+    EXPECT_EQ(Manager()->State(), EState::Skill);
+    EXPECT_FALSE(cutin->ActiveInHierarchy());
+    EXPECT_EQ(Manager()->ScoreManager()->NormalScore(), scoreBefore) << "nothing deleted yet";
+    h.StepUntil([this] { return Manager()->State() == EState::Move; }, 60 * 10);
+    EXPECT_GT(Manager()->ScoreManager()->NormalScore(), scoreBefore)
+        << "the card's skill deleted the character blocks after it";
 }
 
 }  // namespace
