@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "Common/Data/GlobalDataManager.h"
+#include "Common/Resource/AssetBundle/Loader/IdLoader/CardPictureIdLoaders.h"
 #include "Common/Resource/AssetBundle/Loader/IdLoader/CharaCardIdLoader.h"
 #include "Common/Resource/AssetBundle/Loader/Loader/CardFrameLoaders.h"
 #include "Common/Resource/ResourceCollectLoader.h"
@@ -33,6 +35,7 @@
 #include "Scenes/Game/Skill/SkillEffectManager.h"
 #include "Scenes/Game/Skill/SkillMainProc.h"
 #include "engine/animation/animator.h"
+#include "engine/assets/sprite_description.h"
 #include "engine/core/input.h"
 #include "engine/core/random.h"
 #include "engine/physics/box2d_driver.h"
@@ -43,6 +46,8 @@
 #include "engine/render/sorting_group.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture_codec.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "tests/game/CardSoundSheets.h"
 #include "tests/game/GameSceneFixture.h"
 #include "tests/game/StageMapPack.h"
@@ -89,6 +94,31 @@ protected:
                                     *engine::ReadAllBytes(shelf.Scratch())}});
     }
 
+    // A square picture of one colour.
+    static engine::TexturePtr FlatPicture(const std::string& name, engine::Color colour, int side) {
+        auto texture = std::make_shared<engine::Texture>(side, side, name);
+        std::vector<std::uint8_t>& pixels = texture->MutablePixels();
+        for (std::size_t i = 0; i < pixels.size(); i += 4) {
+            pixels[i] = static_cast<std::uint8_t>(colour.r * 255 + 0.5f);
+            pixels[i + 1] = static_cast<std::uint8_t>(colour.g * 255 + 0.5f);
+            pixels[i + 2] = static_cast<std::uint8_t>(colour.b * 255 + 0.5f);
+            pixels[i + 3] = 255;
+        }
+        return texture;
+    }
+
+    // One picture as a downloaded sprite, which the item icons load.
+    void ShelveSprite(const engine::Texture& picture) {
+        const std::string name = "Assets/_Zavel/AssetBundle/" + picture.Name() + ".png";
+        engine::SpriteDescription description;
+        description.texture = name;
+        const std::string text = engine::FormatSpriteDescription(description);
+        engine::SavePng(picture, shelf.Scratch().string());
+        shelf.Add(picture.Name(),
+                  {{name, engine::AssetType::Texture, *engine::ReadAllBytes(shelf.Scratch())},
+                   {name, engine::AssetType::Sprite, {text.begin(), text.end()}}});
+    }
+
     GameManagerSingle* Manager() {
         return Scene() ? dynamic_cast<GameManagerSingle*>(Scene()->GetGameManager()) : nullptr;
     }
@@ -129,6 +159,22 @@ protected:
             }
         }
         return nullptr;
+    }
+    // A block grown to its explosion size, as a chain's end or a skill leaves one, set off by a
+    // tap; the stage pays coins for it.
+    void TapAGrownBlock() {
+        const auto blocks = Board().GetBlockList().List();
+        const auto grown = std::find_if(blocks.begin(), blocks.end(), [](BlockObject* b) {
+            return b->IsCharaBlock() && b->IsSelectOK() && OnField(*b);
+        });
+        ASSERT_NE(grown, blocks.end());
+        (*grown)->SetSize(7, BlockObject::EDispSize::None, false);
+        ASSERT_TRUE((*grown)->IsExplosionSize()) << "the shipped tuning's explosion size";
+        h.StepFrames(10);
+        const engine::Vec2 at = ScreenOf(**grown);
+        h.TouchDown(0, at);
+        h.StepFrames(2);
+        h.TouchUp(0, at);
     }
     engine::SoftwareBackend* backend = nullptr;
     std::unique_ptr<engine::RenderSystem> render;
@@ -618,20 +664,21 @@ TEST_F(GamePlayAppTest, ACardsSkillAnimationAndMovieDriveItsSkillInThePlay) {
         std::string card;
         std::string skill;
         Expect expect;
+        bool stillCutin;  // no movie takes the still cut-in's place
     };
     const Row rows[] = {
         {"six blocks at random as the target point shows", "chara001", kMainSkillDelete,
-         Expect::Deleted},
+         Expect::Deleted, false},
         {"the new block where the animation's final point stands", "chara_tarvo01",
          R"("selectType": "BlockRandom", "selectParamJson":
                 "{\"blockTarget\": \"Chara\", \"selectNum\": {\"num\": [{\"num\": 4, \"prob\": 1}]}}",
             "actionType": "Tarvo01",
             "actionParamJson": "{\"createNewBlockSize\": {\"num\": [{\"num\": 7, \"prob\": 1}]}}")",
-         Expect::BlockAtFinalPoint},
+         Expect::BlockAtFinalPoint, true},
         {"no animation authored for the card", "chara002",
          R"("selectType": "BlockAll", "selectParamJson": "{\"blockTarget\": \"Chara\"}",
             "actionType": "Delete")",
-         Expect::DeletedWithoutAnimation},
+         Expect::DeletedWithoutAnimation, true},
     };
     constexpr engine::Vec2 kMainCardButton{320 - 230, 568 - 385};
     for (const Row& row : rows) {
@@ -700,7 +747,10 @@ TEST_F(GamePlayAppTest, ACardsSkillAnimationAndMovieDriveItsSkillInThePlay) {
                 return states.size() > 2 && Manager()->State() == EState::Move;
             },
             60 * 10);
-        EXPECT_EQ(states, (std::vector<EState>{EState::Move, EState::Skill, EState::Move}));
+        const std::vector<EState> expected =
+            row.stillCutin ? std::vector{EState::Move, EState::Cutin, EState::Skill, EState::Move}
+                           : std::vector{EState::Move, EState::Skill, EState::Move};
+        EXPECT_EQ(states, expected);
         EXPECT_EQ(Manager()->GameRecord()->PlayRecord().MainSkillNum(), 1);
         h.StepUntil(
             [&] {
@@ -909,15 +959,7 @@ TEST_F(GamePlayAppTest, TheMainCardsButtonShowsTheCardsLoadedPictures) {
                                       Common::Network::Http::Protocol::Data::CharaCardFrameGrade{}),
          frame}};
     for (const auto& [name, colour] : pictures) {
-        auto texture = std::make_shared<engine::Texture>(8, 8, name);
-        std::vector<std::uint8_t>& pixels = texture->MutablePixels();
-        for (std::size_t i = 0; i < pixels.size(); i += 4) {
-            pixels[i] = static_cast<std::uint8_t>(colour.r * 255 + 0.5f);
-            pixels[i + 1] = static_cast<std::uint8_t>(colour.g * 255 + 0.5f);
-            pixels[i + 2] = static_cast<std::uint8_t>(colour.b * 255 + 0.5f);
-            pixels[i + 3] = 255;
-        }
-        ShelvePicture(*texture);
+        ShelvePicture(*FlatPicture(name, colour, 8));
     }
     ASSERT_TRUE(LoadGame(CharaStagePack(30)));
     const auto& main = Manager()->GetGameParam()->CharaParams().front();
@@ -1069,20 +1111,7 @@ TEST_F(GamePlayAppTest, TheHudsCoinCountFollowsTheFlyingCoins) {
         counter->GetComponent<Common::UIComponents::UIDigitFixNumber::CountNumberInt>();
     ASSERT_NE(count, nullptr);
 
-    // A block grown to its explosion size, as a chain's end or a skill leaves one; a tap sets it
-    // off.
-    const auto blocks = Board().GetBlockList().List();
-    const auto grown = std::find_if(blocks.begin(), blocks.end(), [](BlockObject* b) {
-        return b->IsCharaBlock() && b->IsSelectOK() && OnField(*b);
-    });
-    ASSERT_NE(grown, blocks.end());
-    (*grown)->SetSize(7, BlockObject::EDispSize::None, false);
-    ASSERT_TRUE((*grown)->IsExplosionSize()) << "the shipped tuning's explosion size";
-    h.StepFrames(10);
-    const engine::Vec2 at = ScreenOf(**grown);
-    h.TouchDown(0, at);
-    h.StepFrames(2);
-    h.TouchUp(0, at);
+    ASSERT_NO_FATAL_FAILURE(TapAGrownBlock());
     ASSERT_TRUE(h.StepUntil([&] { return coins->CoinNum() > 0; }, 120)) << "the tap paid coins";
     const auto* pool = FindBelow(nullptr, "CoinPool");
     ASSERT_NE(pool, nullptr);
@@ -1111,6 +1140,163 @@ TEST_F(GamePlayAppTest, TheHudsCoinCountFollowsTheFlyingCoins) {
         300);
     EXPECT_EQ(count->GetValue(), coins->CoinNum()) << "the counter shows every coin of the play";
     EXPECT_GT(coins->CoinNum(), 0);
+}
+
+// The title's currency items give the HUD's coin counter its coin picture and the continue
+// dialog its gem pictures; a paid block's coins fly into the coin picture before it counts them.
+TEST_F(GamePlayAppTest, ThePaidCoinsFlyIntoTheHudsCoinPictureOfTheTitlesCoinItem) {
+    using Condition = Common::Master::Data::StageChallengeMaster::ConditionType;
+    using Zavel::Common::Data::GlobalDataManager;
+    using Zavel::Common::Network::Http::Protocol::Data::ItemType;
+    const engine::Color gold{0.95f, 0.75f, 0.15f, 1};
+    const engine::Color violet{0.55f, 0.2f, 0.85f, 1};
+    ShelveSprite(*FlatPicture("Ids/Item/coin_free_S", gold, 100));
+    ShelveSprite(*FlatPicture("Ids/Item/gem_paid_S", violet, 100));
+    // What the title answer stores for the whole process, put back afterwards.
+    struct TitleItems {
+        std::optional<GlobalDataManager::DisplayItemDatas> before =
+            GlobalDataManager::Instance().GetDisplayItemDatas();
+        TitleItems() {
+            GlobalDataManager::DisplayItemDatas items;
+            items.fuboCurrency.coin.free.itemType = ItemType::coin;
+            items.fuboCurrency.coin.free.itemId = "coin_free";
+            items.fuboCurrency.gem.paid.itemType = ItemType::gem;
+            items.fuboCurrency.gem.paid.itemId = "gem_paid";
+            GlobalDataManager::Instance().SetGetDisplayItemDatas(items);
+        }
+        ~TitleItems() { GlobalDataManager::Instance().SetGetDisplayItemDatas(before); }
+    } titleItems;
+    TestSupport::LogCapture log;
+
+    ASSERT_TRUE(LoadGame(
+        StageMapPack(MissionStage({{Condition::score, "1000"}, {Condition::score, "2000"}}, 30))));
+    ASSERT_TRUE(StepUntilPlayable());
+    h.StepFrames(90);
+    const auto pictureOf = [](engine::SceneObject* holder) -> std::string {
+        if (!holder || holder->ChildCount() != 1) {
+            return "";
+        }
+        const auto* image = holder->Child(0)->GetComponentInChildren<engine::Image>(true);
+        return image && image->GetSprite() ? image->GetSprite()->name : "";
+    };
+    engine::SceneObject* iconHolder = FindBelow(FindBelow(nullptr, "LabelCoin"), "Icon");
+    ASSERT_NE(iconHolder, nullptr);
+    EXPECT_EQ(pictureOf(iconHolder), "coin_free_S") << "the counter holds a coin icon";
+    engine::SceneObject* dialog = FindBelow(nullptr, "ContinueDialog");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(pictureOf(FindBelow(dialog->Find("GemBefore"), "GemHolder")), "gem_paid_S");
+    EXPECT_EQ(pictureOf(FindBelow(dialog->Find("GemAfter"), "GemHolder")), "gem_paid_S");
+    int made = 0;
+    for (engine::SceneObject* root : engine::SceneObject::LoadedRoots()) {
+        made += root->Name() == "ItemIconS" ? 1 : 0;
+    }
+    EXPECT_EQ(made, 0) << "the loaded icons went once copied, and every copy found its place";
+    EXPECT_FALSE(log.Mentions("ItemIcon create error"));
+
+    const engine::Image* icon = iconHolder->GetComponentInChildren<engine::Image>(true);
+    const engine::Vec3 iconAt =
+        engine::Camera::Main()->WorldToScreenPoint(icon->Owner().GetTransform().Position());
+    backend->SaveScreenshot(
+        (std::filesystem::path(::testing::TempDir()) / "game_play_coin_icon.png").string());
+    TestSupport::ExpectPixel(*backend, iconAt.x, iconAt.y, gold, 0.05f);
+
+    IGameCoinManager* coins = Manager()->CoinManager();
+    ASSERT_NO_FATAL_FAILURE(TapAGrownBlock());
+    ASSERT_TRUE(h.StepUntil([&] { return coins->CoinNum() > 0; }, 120)) << "the tap paid coins";
+    const engine::SceneObject* pool = FindBelow(nullptr, "CoinPool");
+    ASSERT_NE(pool, nullptr);
+    // Each coin's last place before it goes back to the pool is where it landed.
+    std::vector<std::optional<engine::Vec3>> lastAt(pool->ChildCount());
+    int landed = 0;
+    h.StepUntil(
+        [&] {
+            for (std::size_t i = 0; i < pool->ChildCount() && i < lastAt.size(); ++i) {
+                const engine::SceneObject* coin = pool->Child(i);
+                if (coin->ActiveSelf()) {
+                    lastAt[i] = coin->GetTransform().Position();
+                } else if (lastAt[i]) {
+                    const engine::Vec3 p = engine::Camera::Main()->WorldToScreenPoint(*lastAt[i]);
+                    EXPECT_TRUE(engine::RectTransform::Of(icon->Owner())
+                                    .ContainsScreenPoint({p.x, p.y}, engine::Camera::Main()))
+                        << "a coin landed at " << p.x << ", " << p.y << ", the icon is at "
+                        << iconAt.x << ", " << iconAt.y;
+                    lastAt[i].reset();
+                    ++landed;
+                }
+            }
+            return coins->VisibleCoinNum() == coins->CoinNum();
+        },
+        300);
+    EXPECT_GT(landed, 0);
+    EXPECT_EQ(coins->VisibleCoinNum(), coins->CoinNum()) << "every flying coin arrived";
+}
+
+// A scene card's skill opens with its still cut-in: the card's large picture in the cut-in frame
+// of its rarity crosses the screen, and the skill runs once it has played.
+TEST_F(GamePlayAppTest, ASceneCardsSkillOpensWithItsPictureInItsRaritysCutinFrame) {
+    using Condition = Common::Master::Data::StageChallengeMaster::ConditionType;
+    using Frame = Common::Resource::AssetBundle::Loader::Loader::SceneCardFrameLoader;
+    const engine::Color picture{0.9f, 0.3f, 0.5f, 1};
+    const engine::Color frame{0.2f, 0.8f, 0.4f, 1};
+    ShelvePicture(*FlatPicture(
+        Common::Resource::AssetBundle::Loader::IdLoader::SceneCardIdLoader::GetCardLargeName(
+            "scene01"),
+        picture, 8));
+    ShelvePicture(
+        *FlatPicture(Frame::GetFrameSpriteName(Frame::FrameType::PuzzleCutin, 3), frame, 8));
+    ASSERT_TRUE(LoadGame(
+        StageMapPack(MissionStage({{Condition::score, "1000"}, {Condition::score, "2000"}}, 30),
+                     R"("sceneCardData1": {"sceneCardId": "scene01", "rarity": 3, "rank": 1,
+               "skillData": {"cost": 8, "selectType": "BlockAll",
+                             "selectParamJson": "{\"blockTarget\": \"Chara\"}",
+                             "actionType": "Delete"}},)")));
+    ASSERT_TRUE(StepUntilPlayable());
+    h.StepFrames(90);
+    auto* skills = dynamic_cast<SkillPart*>(Manager()->SkillManager());
+    ASSERT_NE(skills, nullptr);
+    const int scene = skills->GetSceneCardSkillIndex(0);
+    ASSERT_NE(scene, -1);
+    skills->SetGaugeRate(scene, 100);
+    h.StepFrames(60);
+    ASSERT_TRUE(Manager()->UIManager()->IsEnableSceneSkillButton(0));
+    engine::SceneObject* button = FindBelow(nullptr, "Scene00Button");
+    ASSERT_NE(button, nullptr);
+    const engine::Vec3 at =
+        engine::Camera::Main()->WorldToScreenPoint(button->GetTransform().Position());
+    const std::int64_t scoreBefore = Manager()->ScoreManager()->NormalScore();
+    h.Tap(0, {at.x, at.y});
+
+    engine::SceneObject* cutin = nullptr;
+    ASSERT_TRUE(h.StepUntil(
+        [&] {
+            cutin = FindBelow(nullptr, "SceneCardCutin");
+            return cutin && cutin->ActiveInHierarchy();
+        },
+        30))
+        << "the tap opened the cut-in";
+    EXPECT_EQ(Manager()->State(), EState::Cutin);
+    // The card rests in the middle between its entry and its exit.
+    h.StepFrames(36);
+    backend->SaveScreenshot(
+        (std::filesystem::path(::testing::TempDir()) / "game_play_scene_cutin.png").string());
+    const engine::SceneObject* image = cutin->Find("Card/Image");
+    ASSERT_NE(image, nullptr);
+    const engine::Vec3 centre = image->GetTransform().Position();
+    const engine::Vec3 p = engine::Camera::Main()->WorldToScreenPoint(centre);
+    // The frame shows in the rim the picture leaves, 2.6 against 2.3 units wide.
+    const engine::Vec3 rim =
+        engine::Camera::Main()->WorldToScreenPoint({centre.x + 1.22f, centre.y, centre.z});
+    TestSupport::ExpectPixel(*backend, p.x, p.y, picture, 0.05f);
+    TestSupport::ExpectPixel(*backend, rim.x, rim.y, frame, 0.05f);
+
+    ASSERT_TRUE(h.StepUntil([&] { return Manager()->State() != EState::Cutin; }, 120))
+        << "the cut-in ends";
+    EXPECT_EQ(Manager()->State(), EState::Skill);
+    EXPECT_FALSE(cutin->ActiveInHierarchy());
+    EXPECT_EQ(Manager()->ScoreManager()->NormalScore(), scoreBefore) << "nothing deleted yet";
+    h.StepUntil([this] { return Manager()->State() == EState::Move; }, 60 * 10);
+    EXPECT_GT(Manager()->ScoreManager()->NormalScore(), scoreBefore)
+        << "the card's skill deleted the character blocks after it";
 }
 
 }  // namespace

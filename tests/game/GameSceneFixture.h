@@ -6,6 +6,7 @@
 
 #include "Common/Json/JsonConverter.h"
 #include "Common/Loading/ScreenLoading/ScreenLoadingParameter.h"
+#include "Common/Resource/AssetBundle/Loader/Loader/ItemIconLoader.h"
 #include "Common/Transition/TransitionPattern.h"
 #include "Scenes/Game/GameScene.h"
 #include "Scenes/Game/PlaySeed.h"
@@ -43,12 +44,17 @@ inline std::shared_ptr<ToGameSceneDataPack> CharaStagePack(
             .value());
 }
 
+// An in-build object template built in code under `name`, as the app's in-build bundle holds it.
+inline engine::BundleEntry InBuildTemplateEntry(const std::string& path, const std::string& name) {
+    const std::string description = "template " + name;
+    return {"Assets/_Zavel/Resources/InBuild/" + path + ".prefab",
+            engine::AssetType::ObjectTemplate,
+            {description.begin(), description.end()}};
+}
+
 inline engine::BundleEntry ManagerTemplateEntry() {
-    const std::string description = std::string("template InBuild/") + GameScene::ManagerTemplate;
-    return {
-        std::string("Assets/_Zavel/Resources/InBuild/") + GameScene::ManagerTemplate + ".prefab",
-        engine::AssetType::ObjectTemplate,
-        {description.begin(), description.end()}};
+    return InBuildTemplateEntry(GameScene::ManagerTemplate,
+                                std::string("InBuild/") + GameScene::ManagerTemplate);
 }
 
 // The app booted into a bare scene, with the real Game scene under its build index and the
@@ -56,6 +62,10 @@ inline engine::BundleEntry ManagerTemplateEntry() {
 // manager's template builder.
 class GameSceneFixture : public framework_test::FrameworkFixture {
 protected:
+    static inline const std::string SmallIconPath =
+        Zavel::Common::Resource::AssetBundle::Loader::Loader::ItemIconLoader::SmallIconPath(
+            Zavel::Common::Network::Http::Protocol::Data::ItemType::none);
+
     GameSceneFixture() {
         h.GetRuntime().Scenes().Register(static_cast<int>(SceneBuildIndex::Error), "Error", [] {
             engine::SceneObject::Create("Error")->AddComponent<framework_test::BareScene>();
@@ -88,8 +98,10 @@ protected:
 
     // The pack the next Game scene falls back on.
     std::shared_ptr<ToGameSceneDataPack> defaultPack;
+    // The manager's template and the small item icon's, which the HUD's currency icons use.
     std::unique_ptr<ContentTest::InBuildShelf> inBuild =
-        std::make_unique<ContentTest::InBuildShelf>(std::vector{ManagerTemplateEntry()});
+        std::make_unique<ContentTest::InBuildShelf>(std::vector{
+            ManagerTemplateEntry(), InBuildTemplateEntry(SmallIconPath, SmallIconPath)});
     TestSupport::BundleShelf shelf;
 };
 

@@ -23,7 +23,9 @@ public:
 
     // Empty until the title info answer has been stored.
     const std::optional<DisplayItemDatas>& GetDisplayItemDatas() const { return displayItemDatas; }
-    void SetGetDisplayItemDatas(DisplayItemDatas value) { displayItemDatas = std::move(value); }
+    void SetGetDisplayItemDatas(std::optional<DisplayItemDatas> value) {
+        displayItemDatas = std::move(value);
+    }
 
     void SetLatestAssetBundleVersionData(int version, std::string hash) {
         latestAssetBundleVersion = version;

@@ -13,6 +13,7 @@
 #include "Scenes/Game/GameScoreManager.h"
 #include "Scenes/Game/PropItem/GameAbilityParams.h"
 #include "Scenes/Game/Skill/SkillActiveInfo.h"
+#include "Scenes/Game/Skill/SkillInfo.h"
 #include "Scenes/Game/Skill/SkillPassiveInfo.h"
 #include "Scenes/SceneManager.h"
 #include "engine/animation/tweens.h"
@@ -20,6 +21,20 @@
 #include "engine/physics/point_effector_2d.h"
 
 namespace Zavel::Scenes::Game {
+
+namespace {
+
+// The skill's card as its still cut-in shows it; none for a skill whose movie takes its place.
+const Skill::SkillInfo::Param* SkillCutinOf(const ISkillManager* skills, int skillIndex) {
+    const Skill::SkillInfo* info = skills ? skills->GetSkillInfo() : nullptr;
+    if (!info || skillIndex < 0 || skillIndex >= info->Count()) {
+        return nullptr;
+    }
+    const Skill::SkillInfo::Param& param = info->GetParam(skillIndex);
+    return param.IsEnableCutin() ? &param : nullptr;
+}
+
+}  // namespace
 
 GameManager::GameManager() = default;
 GameManager::~GameManager() = default;
@@ -851,8 +866,34 @@ void GameManager::OnButtonSceneCardSkill(int sceneCardIndex) {
 }
 
 void GameManager::StartCutin() {
+    if (const Skill::SkillInfo::Param* param = SkillCutinOf(parts.skillManager, skillIndex)) {
+        if (parts.gameAnimation) {
+            parts.gameAnimation->StartSkillCutin(param->textureCutinFrame, param->textureCutinImage,
+                                                 param->nameMsgId, param->rarity);
+        }
+        if (parts.blockManager) {
+            parts.blockManager->SetMovieSkillProperty(true);
+        }
+    }
     if (parts.skillManager) {
         parts.skillManager->PrepareSkill(skillIndex);
+    }
+}
+
+bool GameManager::IsMoveCutin() const {
+    return SkillCutinOf(parts.skillManager, skillIndex) &&
+           IsMoveAnimation(AnimationKind::SkillCutin);
+}
+
+void GameManager::EndCutin() {
+    if (!SkillCutinOf(parts.skillManager, skillIndex)) {
+        return;
+    }
+    if (parts.gameAnimation) {
+        parts.gameAnimation->EndAnimation(AnimationKind::SkillCutin);
+    }
+    if (parts.blockManager) {
+        parts.blockManager->SetMovieSkillProperty(false);
     }
 }
 

@@ -144,10 +144,11 @@ public:
     // and an always-on scene card's do nothing.
     void OnButtonCharaCardSkill(int charaIndex);
     void OnButtonSceneCardSkill(int sceneCardIndex);
-    // The cut-in and skill states' steps; the cut-in's film comes with the skill list.
+    // The cut-in and skill states' steps: a skill without a movie opens with its card's still
+    // cut-in, which holds the board in its movie look until it has played.
     void StartCutin();
-    bool IsMoveCutin() const { return false; }
-    void EndCutin() {}
+    bool IsMoveCutin() const;
+    void EndCutin();
     void StartSkill(int index);
     void FinishSkill(int index);
     // The HUD's dimming: its parts' skill look, and the two full-screen layers (the skill's

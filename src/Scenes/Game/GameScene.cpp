@@ -44,7 +44,8 @@ bool GameScene::checkForceInBuildLoad(const std::shared_ptr<ToGameSceneDataPack>
 GameParam GameScene::CreateGameParam(const ToGameSceneDataPack& dataPack,
                                      const GameSceneData& sceneData) {
     return GameSceneSetup::CreateGameParam(
-        dataPack, sceneData, blockTextureManager, GameSceneUIParam::Create(dataPack, sceneData),
+        dataPack, sceneData, blockTextureManager,
+        GameSceneUIParam::Create(dataPack, sceneData, currencyIcons.TakeCopies()),
         Zavel::Common::Resource::ResourceCollectLoader::Instance());
 }
 

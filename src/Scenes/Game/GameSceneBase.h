@@ -9,6 +9,7 @@
 #include "Common/Resource/ResourceCollectLoader.h"
 #include "Scenes/Game/Blocks/BlockTextureManager.h"
 #include "Scenes/Game/GameParam.h"
+#include "Scenes/Game/GameSceneCurrencyIcons.h"
 #include "Scenes/Game/GameSceneData.h"
 #include "Scenes/Game/GameSceneLoadPaths.h"
 #include "Scenes/Game/GameSceneManagerCalls.h"
@@ -43,6 +44,9 @@ public:
         co_await loadRequest(GameSceneLoadPaths::BlockIds(gameSceneData), true);
         buildBlockTextures();
         co_await loadRequest(GameSceneLoadPaths::GameAssetFileNames(managerFileName()), false);
+        if (!isForceInBuildLoad) {
+            co_await loadCurrencyIcons();
+        }
         co_await loadRequest(GameSceneLoadPaths::OtherIds(gameSceneData), true);
         co_await loadSounds();
         state = State::LoadResourcesEnd;
@@ -103,6 +107,8 @@ protected:
 
     GameSceneData gameSceneData;
     GameParam::BlockTextureManagerPtr blockTextureManager;
+    // Made while loading; the HUD's parameters take copies of them.
+    GameSceneCurrencyIcons currencyIcons;
     bool isForceInBuildLoad = false;
 
 private:
@@ -126,6 +132,13 @@ private:
                                                GameSceneLoadPaths::ChestImageIds(gameSceneData));
         Zavel::Common::Resource::ResourceCollectLoader::Instance()->ClearCache();
         engine::Runtime::Current().Scenes().ReleaseUnusedAssets();
+    }
+
+    engine::Task loadCurrencyIcons() {
+        // The loads watch the checker, so a scene change that ends this step leaves none behind.
+        Zavel::Common::Utility::LoadChecker checker;
+        currencyIcons.Load(&checker);
+        co_await checker.AllLoadWait();
     }
 
     engine::Task loadSounds() {

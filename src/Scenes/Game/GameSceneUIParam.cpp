@@ -103,7 +103,7 @@ std::optional<engine::Color> ParseHtmlColor(std::string_view text) {
 namespace {
 
 GameParam::UIParamPtr Make(const GameSceneData& sceneData, UI::SingleParam single,
-                           UI::MultiParam multi) {
+                           UI::MultiParam multi, const GameSceneCurrencyIcons::Copies& icons) {
     namespace T = UI::HudTemplates;
     UI::UIParam::Templates templates{
         std::string(T::GameCanvas),      std::string(T::CountdownCanvas),
@@ -112,23 +112,26 @@ GameParam::UIParamPtr Make(const GameSceneData& sceneData, UI::SingleParam singl
         std::string(T::PauseDialog),     std::string(T::PauseDialogChara),
         std::string(T::ContinueDialog)};
     auto param = std::make_shared<UI::UIParam>();
-    param->Init(std::move(templates), nullptr, nullptr, nullptr, std::move(single),
-                std::move(multi), ColorOrWhite(sceneData.PuzzleMainColor(), "main", sceneData),
+    param->Init(std::move(templates), icons.coin, icons.gemBefore, icons.gemAfter,
+                std::move(single), std::move(multi),
+                ColorOrWhite(sceneData.PuzzleMainColor(), "main", sceneData),
                 ColorOrWhite(sceneData.PuzzleSubColor(), "sub", sceneData));
     return param;
 }
 
 }  // namespace
 
-GameParam::UIParamPtr Create(const ToGameSceneDataPack& pack, const GameSceneData& sceneData) {
+GameParam::UIParamPtr Create(const ToGameSceneDataPack& pack, const GameSceneData& sceneData,
+                             const GameSceneCurrencyIcons::Copies& icons) {
     UI::SingleParam single;
     single.Init(GameSceneSetup::SupportCharaIndex(pack, sceneData),
                 PauseDialogParam(pack, sceneData), CharaPuzzlePauseDialogParam(pack));
-    return Make(sceneData, std::move(single), {});
+    return Make(sceneData, std::move(single), {}, icons);
 }
 
-GameParam::UIParamPtr CreateMulti(const GameSceneData& sceneData, UI::MultiParam multi) {
-    return Make(sceneData, {}, std::move(multi));
+GameParam::UIParamPtr CreateMulti(const GameSceneData& sceneData, UI::MultiParam multi,
+                                  const GameSceneCurrencyIcons::Copies& icons) {
+    return Make(sceneData, {}, std::move(multi), icons);
 }
 
 }  // namespace Zavel::Scenes::Game::GameSceneUIParam

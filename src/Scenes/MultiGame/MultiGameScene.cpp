@@ -31,7 +31,7 @@ Game::GameParam MultiGameScene::CreateGameParam(const ToMultiGameSceneDataPack& 
                                                 const Game::GameSceneData& sceneData) {
     return MultiGameSetup::CreateGameParam(
         dataPack, sceneData, blockTextureManager,
-        Zavel::Common::Resource::ResourceCollectLoader::Instance());
+        Zavel::Common::Resource::ResourceCollectLoader::Instance(), currencyIcons.TakeCopies());
 }
 
 }  // namespace Zavel::Scenes::MultiGame

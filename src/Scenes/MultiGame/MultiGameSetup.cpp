@@ -118,7 +118,8 @@ Game::UI::MultiParam CreateMultiParam(const ToMultiGameSceneDataPack& pack,
 Game::GameParam CreateGameParam(const ToMultiGameSceneDataPack& pack,
                                 const GameSceneData& sceneData,
                                 Game::GameParam::BlockTextureManagerPtr blockTextureManager,
-                                const PictureLoader* pictures) {
+                                const PictureLoader* pictures,
+                                const Game::GameSceneCurrencyIcons::Copies& icons) {
     std::vector<Game::GameChestInfo> chests;
     for (const auto& chest : sceneData.ChestDatum()) {
         chests.emplace_back(chest.ChestId, chest.ImageId, static_cast<float>(chest.Second),
@@ -136,7 +137,7 @@ Game::GameParam CreateGameParam(const ToMultiGameSceneDataPack& pack,
                     pack.BigBlockExlplosionSize(), pack.SupportBlockSize(), pack.WebSocketClient(),
                     pack.BigFuboHitBonusMast(), static_cast<int>(pack.MemberList().size()));
     auto uiParam = Game::GameSceneUIParam::CreateMulti(
-        sceneData, CreateMultiParam(pack, sceneData, blockTextureManager.get()));
+        sceneData, CreateMultiParam(pack, sceneData, blockTextureManager.get()), icons);
     Game::GameParam param;
     param.MultiInit(static_cast<float>(pack.PuzzleSecond()), std::move(abilities), itemInfo,
                     std::move(music), GameSceneSetup::CreateGameCharaParams(sceneData, pictures),

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "Scenes/Game/GameParam.h"
+#include "Scenes/Game/GameSceneCurrencyIcons.h"
 #include "Scenes/Game/GameSceneData.h"
 
 namespace Zavel::Common::Resource {
@@ -34,7 +35,8 @@ Game::UI::MultiParam CreateMultiParam(const ToMultiGameSceneDataPack& pack,
 Game::GameParam CreateGameParam(const ToMultiGameSceneDataPack& pack,
                                 const Game::GameSceneData& sceneData,
                                 Game::GameParam::BlockTextureManagerPtr blockTextureManager,
-                                const PictureLoader* pictures);
+                                const PictureLoader* pictures,
+                                const Game::GameSceneCurrencyIcons::Copies& icons = {});
 
 }  // namespace MultiGameSetup
 

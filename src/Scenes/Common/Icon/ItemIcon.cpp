@@ -74,6 +74,10 @@ void ItemIcon::loadIconSprite(IconType iconType, const ItemData& itemData, LoadC
 
 void ItemIcon::SetIconSprite(engine::SpritePtr sprite) {
     if (iconImage) {
+        // The template's grey is the placeholder for a missing picture, not a tint of one.
+        if (sprite) {
+            iconImage->SetColor(engine::Color::White());
+        }
         iconImage->SetSprite(std::move(sprite));
     }
 }

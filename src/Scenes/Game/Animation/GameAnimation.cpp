@@ -74,7 +74,7 @@ void GameAnimation::StartSkillCutin(engine::TexturePtr textureFrame,
     }
     cutin->ResetAnimation();
     cutin->SetInfo(std::move(textureFrame), std::move(textureImage), nameMsgId);
-    cutin->SetTrigger("start");
+    cutin->SetTrigger(SceneCardCutinAnimation::StartTrigger);
     cutin->SetInteger("rarity", rarity);
 }
 

@@ -32,6 +32,14 @@ void SceneCardCutinAnimation::Pause(bool pause) {
     PauseParticles(particles, Owner(), pause);
 }
 
+bool SceneCardCutinAnimation::IsMove() const {
+    if (StateMachineAnimation::IsMove()) {
+        return true;
+    }
+    const engine::Animator* animator = GetAnimator();
+    return animator && animator->IsActiveAndEnabled() && animator->GetBool(StartTrigger);
+}
+
 void SceneCardCutinAnimation::OnCloned(const engine::CloneMap& map) {
     StateMachineAnimation::OnCloned(map);
     frameMesh = map.Remap(frameMesh);

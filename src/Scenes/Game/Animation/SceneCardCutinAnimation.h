@@ -19,6 +19,8 @@ public:
     engine::Ref<engine::MeshRenderer> frameMesh;
     engine::Ref<engine::MeshRenderer> imageCharaMesh;
     engine::Ref<engine::TextMesh> textName;
+    // The controller's trigger that sends the card in.
+    static constexpr const char* StartTrigger = "start";
 
     void InitTemplateProperty() override;
     // An empty message id keeps the name shown before.
@@ -26,6 +28,9 @@ public:
                  const std::string& nameMsgId);
     // Also hides the renderers and holds the particles while paused.
     void Pause(bool pause) override;
+    // Also while its start waits for the animator's next step: until then its idle state,
+    // which has no clip, reads as ended.
+    bool IsMove() const override;
 
 protected:
     void OnCloned(const engine::CloneMap& map) override;

@@ -26,7 +26,7 @@ public:
     void ResetAnimation();
     // False for an animator that is inactive or disabled; else whether the current state of the
     // first layer has not reached its end.
-    bool IsMove() const;
+    virtual bool IsMove() const;
     // The animator and every renderer together.
     void SetEnable(bool set);
     void SetTrigger(std::string_view name);

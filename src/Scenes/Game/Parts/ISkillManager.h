@@ -7,6 +7,7 @@ class GameManager;
 class GameParam;
 
 namespace Skill {
+class SkillInfo;
 class SkillManager;
 struct SkillPassiveInfo;
 }  // namespace Skill
@@ -61,6 +62,8 @@ public:
     // The skills as the board's set-up reads them (chain widening, bombs); none before Init or
     // where no real skills run.
     virtual const Skill::SkillManager* PlaySkills() const = 0;
+    // Each skill's card as its cut-in shows it; none before Init or where no real skills run.
+    virtual const Skill::SkillInfo* GetSkillInfo() const { return nullptr; }
 };
 
 }  // namespace Zavel::Scenes::Game

@@ -85,6 +85,9 @@ SkillInfo SkillPart::MakeSkillInfo(const GameParam& gameParam) {
         param.skillLv = card.SkillLv();
         param.rarity = card.Rarity();
         param.textureCutinFrame = card.TextureCutin();
+        if (const engine::SpritePtr& picture = card.SpriteSceneL()) {
+            param.textureCutinImage = picture->texture;
+        }
         param.imageId = card.Id();
         param.nameMsgId = card.NameMsgId();
         params.push_back(std::move(param));

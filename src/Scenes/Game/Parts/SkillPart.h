@@ -88,6 +88,7 @@ public:
         return skills.IsAlwaysSkill(sceneCardIndex);
     }
     const Skill::SkillManager* PlaySkills() const override { return &skills; }
+    const Skill::SkillInfo* GetSkillInfo() const override { return &info; }
 
     // SkillGameHost.
     Skill::SkillBlockSorting& BlockSorting() override { return *this; }
