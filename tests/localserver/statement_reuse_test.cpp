@@ -1,8 +1,10 @@
 // Prepared statements are kept by their text and reused: each use must start afresh, and two
 // open at once of the same text must not share one.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <stdexcept>
+#include <string>
 
 #include "tools/localserver/sqlite_database.h"
 
@@ -12,12 +14,23 @@ namespace {
 constexpr const char* kInsert = "INSERT INTO item (name) VALUES (?)";
 constexpr const char* kSelect = "SELECT name FROM item WHERE id >= ? ORDER BY id";
 
+// How many statements of this text the connection holds prepared.
+int Prepared(Database& database, const std::string& sql) {
+    int count = 0;
+    for (sqlite3_stmt* s = sqlite3_next_stmt(database.Handle(), nullptr); s != nullptr;
+         s = sqlite3_next_stmt(database.Handle(), s)) {
+        count += sql == sqlite3_sql(s) ? 1 : 0;
+    }
+    return count;
+}
+
 TEST(StatementReuseTest, AKeptStatementStartsEachUseAfresh) {
     Database database("");
     database.Execute("CREATE TABLE item (id INTEGER PRIMARY KEY, name TEXT)");
     for (const char* name : {"a", "b", "c"}) {
         Statement(database, kInsert).Bind(1, name).Run();
     }
+    EXPECT_EQ(Prepared(database, kInsert), 1) << "three uses, one statement kept";
     // Left part-way through its rows: the next use starts at the first row again.
     {
         Statement select(database, kSelect);
@@ -39,6 +52,7 @@ TEST(StatementReuseTest, AKeptStatementStartsEachUseAfresh) {
     EXPECT_EQ(inner.Text(0), "a");
     ASSERT_TRUE(outer.Step());
     EXPECT_EQ(outer.Text(0), "c");
+    EXPECT_EQ(Prepared(database, kSelect), 2);
 }
 
 TEST(StatementReuseTest, AStatementThatFailedIsUsableAgain) {

@@ -130,8 +130,10 @@ std::int64_t Database::Changes() const {
     return sqlite3_changes64(db);
 }
 
-Statement::Statement(Database& database, std::string_view sql)
-    : database(database), statement(database.Take(sql, pool)) {}
+Statement::Statement(Database& database, std::string_view sql) : database(database) {
+    // In the body: `pool` is initialised after `statement`, and would undo what Take set.
+    statement = database.Take(sql, pool);
+}
 
 Statement::~Statement() {
     database.Give(statement, pool);
