@@ -1,6 +1,7 @@
 #include "Scenes/StageCharaPuzzleResult/UIComponents/UIStageNamePanel.h"
 
 #include "Common/UIComponents/UIText/UIText.h"
+#include "engine/core/clone_map.h"
 
 namespace Zavel::Scenes::StageCharaPuzzleResult::UIComponents {
 
