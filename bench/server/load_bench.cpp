@@ -10,6 +10,7 @@
 #include <fstream>
 #include <random>
 #include <string>
+#include <utility>
 
 #include "engine/crypto/base64.h"
 #include "engine/crypto/rsa_public_key.h"
@@ -56,8 +57,9 @@ void BM_LocalServerInflatingCalls(benchmark::State& state) {
 
     const double residentBefore = ResidentMegabytes();
     for (auto _ : state) {
-        localserver::OutgoingAnswer answer = endpoint.Serve(request);
-        benchmark::DoNotOptimize(answer);
+        localserver::ServedRequest served = endpoint.Handle(request);
+        endpoint.Record(std::move(served.entry));
+        benchmark::DoNotOptimize(served.answer);
     }
     state.counters["wire_KB"] = static_cast<double>(request.body.size()) / 1024;
     state.counters["log_MB"] = static_cast<double>(log.Bytes()) / (1024 * 1024);

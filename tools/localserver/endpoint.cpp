@@ -94,12 +94,6 @@ void Endpoint::Record(LoggedRequest entry) {
     log.Add(std::move(entry));
 }
 
-OutgoingAnswer Endpoint::Serve(const IncomingRequest& request) {
-    ServedRequest served = Handle(request);
-    Record(std::move(served.entry));
-    return std::move(served.answer);
-}
-
 OutgoingAnswer Endpoint::Answer(const IncomingRequest& request, LoggedRequest& entry) {
     if (request.method != "POST") {
         entry.error = "method " + request.method;

@@ -30,8 +30,6 @@ public:
     ServedRequest Handle(const IncomingRequest& request);
     // Logs a request that Handle served; the server's thread does so before the answer goes.
     void Record(LoggedRequest entry);
-    // Handle, then Record.
-    OutgoingAnswer Serve(const IncomingRequest& request);
 
 private:
     OutgoingAnswer Answer(const IncomingRequest& request, LoggedRequest& entry);
