@@ -16,4 +16,11 @@ Bytes Aes128CbcEncrypt(ByteView plain, ByteView key, ByteView iv);
 // padding is wrong, which is how a wrong key or IV usually shows.
 Bytes Aes128CbcDecrypt(ByteView cipher, ByteView key, ByteView iv);
 
+// The form of a message under a key that enciphers many: a fresh random IV, then the
+// ciphertext under it.
+Bytes Aes128CbcEncryptWithFreshIv(ByteView plain, ByteView key);
+
+// Reads that form; throws CryptoError as Aes128CbcDecrypt does, and when there is no IV.
+Bytes Aes128CbcDecryptAfterIv(ByteView ivThenCipher, ByteView key);
+
 }  // namespace engine

@@ -32,30 +32,33 @@ constexpr std::array<std::int8_t, 256> kDecode = MakeDecodeTable();
 }  // namespace
 
 std::string Base64Encode(ByteView bytes) {
-    std::string text;
-    text.reserve((bytes.size() + 2) / 3 * 4);
+    // Written through a pointer into room made once: appending a character at a time checked
+    // the capacity four times a group.
+    std::string text((bytes.size() + 2) / 3 * 4, '\0');
+    char* out = text.data();
     std::size_t i = 0;
     for (; i + 3 <= bytes.size(); i += 3) {
         const std::uint32_t group = (bytes[i] << 16) | (bytes[i + 1] << 8) | bytes[i + 2];
-        text += kAlphabet[(group >> 18) & 63];
-        text += kAlphabet[(group >> 12) & 63];
-        text += kAlphabet[(group >> 6) & 63];
-        text += kAlphabet[group & 63];
+        *out++ = kAlphabet[(group >> 18) & 63];
+        *out++ = kAlphabet[(group >> 12) & 63];
+        *out++ = kAlphabet[(group >> 6) & 63];
+        *out++ = kAlphabet[group & 63];
     }
     const std::size_t rest = bytes.size() - i;
     if (rest > 0) {
         const std::uint32_t group = (bytes[i] << 16) | (rest == 2 ? bytes[i + 1] << 8 : 0);
-        text += kAlphabet[(group >> 18) & 63];
-        text += kAlphabet[(group >> 12) & 63];
-        text += rest == 2 ? kAlphabet[(group >> 6) & 63] : '=';
-        text += '=';
+        *out++ = kAlphabet[(group >> 18) & 63];
+        *out++ = kAlphabet[(group >> 12) & 63];
+        *out++ = rest == 2 ? kAlphabet[(group >> 6) & 63] : '=';
+        *out++ = '=';
     }
     return text;
 }
 
 Bytes Base64Decode(std::string_view text) {
-    Bytes bytes;
-    bytes.reserve(text.size() / 4 * 3);
+    // At most three bytes for every four characters; trimmed to what was written at the end.
+    Bytes bytes(text.size() / 4 * 3 + 3);
+    std::uint8_t* out = bytes.data();
     std::uint32_t group = 0;
     int digits = 0;   // alphabet characters in the current group of four
     int padding = 0;  // '=' seen; only more '=' and whitespace may follow
@@ -80,9 +83,9 @@ Bytes Base64Decode(std::string_view text) {
         }
         group = (group << 6) | static_cast<std::uint32_t>(value);
         if (++digits == 4) {
-            bytes.push_back(static_cast<std::uint8_t>(group >> 16));
-            bytes.push_back(static_cast<std::uint8_t>(group >> 8));
-            bytes.push_back(static_cast<std::uint8_t>(group));
+            *out++ = static_cast<std::uint8_t>(group >> 16);
+            *out++ = static_cast<std::uint8_t>(group >> 8);
+            *out++ = static_cast<std::uint8_t>(group);
             group = 0;
             digits = 0;
         }
@@ -92,11 +95,12 @@ Bytes Base64Decode(std::string_view text) {
     }
     // Bits of the last digit below the final byte are ignored, as common decoders do.
     if (digits == 3) {
-        bytes.push_back(static_cast<std::uint8_t>(group >> 10));
-        bytes.push_back(static_cast<std::uint8_t>(group >> 2));
+        *out++ = static_cast<std::uint8_t>(group >> 10);
+        *out++ = static_cast<std::uint8_t>(group >> 2);
     } else if (digits == 2) {
-        bytes.push_back(static_cast<std::uint8_t>(group >> 4));
+        *out++ = static_cast<std::uint8_t>(group >> 4);
     }
+    bytes.resize(static_cast<std::size_t>(out - bytes.data()));
     return bytes;
 }
 

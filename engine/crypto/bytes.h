@@ -18,5 +18,9 @@ inline Bytes BytesFromString(std::string_view text) {
 inline std::string StringFromBytes(ByteView bytes) {
     return std::string(bytes.begin(), bytes.end());
 }
+// The same bytes seen in place, for a cipher's input, without a copy.
+inline ByteView AsBytes(std::string_view text) {
+    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
 
 }  // namespace engine

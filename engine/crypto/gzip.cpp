@@ -3,8 +3,8 @@
 #include <zlib.h>
 
 #include <algorithm>
-#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <string>
 
@@ -82,6 +82,95 @@ private:
     Bytes scratch;
 };
 
+// The decompressor's state (with its 32 KB window) is kept per thread and reset per call as
+// well: answers and downloads are opened one after another on the same few threads.
+class Decompressor {
+public:
+    Decompressor() {
+        if (inflateInit2(&stream, kGzipWindowBits) != Z_OK) {
+            throw CompressionError("gunzip: cannot start the decompressor");
+        }
+    }
+    ~Decompressor() { inflateEnd(&stream); }
+    Decompressor(const Decompressor&) = delete;
+    Decompressor& operator=(const Decompressor&) = delete;
+
+    // Inflates straight into the result, sized at first from the stream's own length field.
+    template <class Out>
+    Out Inflate(ByteView input, std::size_t maxOutputBytes) {
+        if (input.empty()) {
+            throw CompressionError("gunzip: empty input");
+        }
+        if (inflateReset(&stream) != Z_OK) {
+            throw CompressionError("gunzip: cannot restart the decompressor");
+        }
+        stream.avail_in = 0;
+        // One byte past the cap is room enough to see that the content goes past it.
+        const std::size_t limit = maxOutputBytes < std::numeric_limits<std::size_t>::max()
+                                      ? maxOutputBytes + 1
+                                      : maxOutputBytes;
+        Out out;
+        out.resize(std::min(FirstRoom(input), limit));
+        std::size_t written = 0;
+        std::size_t fed = 0;
+        for (;;) {
+            Refill(stream, input, fed);
+            if (written == out.size()) {
+                out.resize(std::min(std::max(out.size() * 2, kInflateChunk), limit));
+            }
+            const std::size_t room = std::min(kMaxPiece, out.size() - written);
+            stream.next_out = reinterpret_cast<Bytef*>(out.data()) + written;
+            stream.avail_out = static_cast<uInt>(room);
+            const int result = inflate(&stream, Z_NO_FLUSH);
+            written += room - stream.avail_out;
+            if (written > maxOutputBytes) {
+                throw CompressionError("gunzip: content exceeds the limit of " +
+                                       std::to_string(maxOutputBytes) + " bytes");
+            }
+            switch (result) {
+                case Z_OK:
+                    break;
+                case Z_STREAM_END:
+                    if (stream.avail_in == 0 && fed == input.size()) {
+                        out.resize(written);
+                        return out;
+                    }
+                    // RFC 1952 lets members follow one another; the next one must be whole too.
+                    inflateReset(&stream);
+                    break;
+                case Z_BUF_ERROR:
+                    // No progress with output room to spare: the input ran out mid-member.
+                    throw CompressionError("gunzip: stream is truncated");
+                case Z_MEM_ERROR:
+                    throw CompressionError("gunzip: out of memory");
+                default:
+                    throw CompressionError("gunzip: stream is corrupt");
+            }
+        }
+    }
+
+private:
+    // The last member's length field (its size modulo 2^32), a hint only: the stream is not yet
+    // trusted, so the hint stays within what deflate can reach from this many bytes.
+    static std::size_t FirstRoom(ByteView input) {
+        if (input.size() < 4) {
+            return kInflateChunk;
+        }
+        const std::uint8_t* size = input.data() + input.size() - 4;
+        const std::size_t stated =
+            size[0] | size[1] << 8 | size[2] << 16 | static_cast<std::size_t>(size[3]) << 24;
+        constexpr std::size_t kMostPerByte = 1032;
+        return std::max<std::size_t>(1, std::min(stated, input.size() * kMostPerByte));
+    }
+
+    z_stream stream{};
+};
+
+Decompressor& ThreadDecompressor() {
+    thread_local Decompressor decompressor;
+    return decompressor;
+}
+
 }  // namespace
 
 Bytes Gzip(ByteView plain, GzipEffort effort) {
@@ -94,51 +183,11 @@ Bytes Gzip(ByteView plain, GzipEffort effort) {
 }
 
 Bytes Gunzip(ByteView stream, std::size_t maxOutputBytes) {
-    if (stream.empty()) {
-        throw CompressionError("gunzip: empty input");
-    }
-    z_stream zs{};
-    if (inflateInit2(&zs, kGzipWindowBits) != Z_OK) {
-        throw CompressionError("gunzip: cannot start the decompressor");
-    }
-    struct End {
-        z_stream& zs;
-        ~End() { inflateEnd(&zs); }
-    } end{zs};
+    return ThreadDecompressor().Inflate<Bytes>(stream, maxOutputBytes);
+}
 
-    Bytes out;
-    std::array<Bytef, kInflateChunk> chunk;
-    std::size_t fed = 0;
-    for (;;) {
-        Refill(zs, stream, fed);
-        zs.next_out = chunk.data();
-        zs.avail_out = static_cast<uInt>(chunk.size());
-        const int result = inflate(&zs, Z_NO_FLUSH);
-        const std::size_t produced = chunk.size() - zs.avail_out;
-        if (produced > maxOutputBytes - out.size()) {
-            throw CompressionError("gunzip: content exceeds the limit of " +
-                                   std::to_string(maxOutputBytes) + " bytes");
-        }
-        out.insert(out.end(), chunk.begin(), chunk.begin() + produced);
-        switch (result) {
-            case Z_OK:
-                break;
-            case Z_STREAM_END:
-                if (zs.avail_in == 0 && fed == stream.size()) {
-                    return out;
-                }
-                // RFC 1952 lets members follow one another; the next one must be whole too.
-                inflateReset(&zs);
-                break;
-            case Z_BUF_ERROR:
-                // No progress with fresh output room: the input ran out mid-member.
-                throw CompressionError("gunzip: stream is truncated");
-            case Z_MEM_ERROR:
-                throw CompressionError("gunzip: out of memory");
-            default:
-                throw CompressionError("gunzip: stream is corrupt");
-        }
-    }
+std::string GunzipText(ByteView stream, std::size_t maxOutputBytes) {
+    return ThreadDecompressor().Inflate<std::string>(stream, maxOutputBytes);
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <stdexcept>
+#include <string>
 
 #include "engine/crypto/bytes.h"
 
@@ -25,5 +26,7 @@ Bytes Gzip(ByteView plain, GzipEffort effort = GzipEffort::Default);
 // member that do not start another one, and as soon as the output would exceed
 // maxOutputBytes: the cap keeps a small hostile stream from filling memory.
 Bytes Gunzip(ByteView stream, std::size_t maxOutputBytes);
+// The same, for text carried gzipped: its UTF-8 bytes unchanged.
+std::string GunzipText(ByteView stream, std::size_t maxOutputBytes);
 
 }  // namespace engine

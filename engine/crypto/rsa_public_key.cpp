@@ -45,6 +45,27 @@ BigNum ToBigNum(ByteView bigEndian, const char* what) {
     return number;
 }
 
+// Setting up an encryption context (OpenSSL 3 fetches the algorithm and copies the key's
+// parameters) costs as much as the encryption itself, so each thread keeps the context of the
+// last key it used. The context holds a reference to its key, so while it is kept no other
+// key can come to that address.
+EVP_PKEY_CTX* ThreadContext(EVP_PKEY* key) {
+    thread_local std::unique_ptr<EVP_PKEY_CTX, ContextFree> context;
+    thread_local const EVP_PKEY* contextKey = nullptr;
+    if (context && contextKey == key) {
+        return context.get();
+    }
+    context.reset(EVP_PKEY_CTX_new_from_pkey(nullptr, key, nullptr));
+    contextKey = nullptr;
+    if (!context || EVP_PKEY_encrypt_init(context.get()) != 1 ||
+        EVP_PKEY_CTX_set_rsa_padding(context.get(), RSA_PKCS1_PADDING) != 1) {
+        context.reset();
+        ThrowOpenSslFailure("RSA: encryption setup failed");
+    }
+    contextKey = key;
+    return context.get();
+}
+
 }  // namespace
 
 void RsaPublicKey::KeyFree::operator()(evp_pkey_st* key) const {
@@ -84,18 +105,13 @@ Bytes RsaPublicKey::EncryptPkcs1(ByteView data) const {
     if (data.size() + 11 > SizeBytes()) {
         throw CryptoError("RSA: data too long for the key");
     }
-    std::unique_ptr<EVP_PKEY_CTX, ContextFree> context(
-        EVP_PKEY_CTX_new_from_pkey(nullptr, key.get(), nullptr));
-    if (!context || EVP_PKEY_encrypt_init(context.get()) != 1 ||
-        EVP_PKEY_CTX_set_rsa_padding(context.get(), RSA_PKCS1_PADDING) != 1) {
-        ThrowOpenSslFailure("RSA: encryption setup failed");
-    }
+    EVP_PKEY_CTX* context = ThreadContext(key.get());
     std::size_t length = 0;
-    if (EVP_PKEY_encrypt(context.get(), nullptr, &length, data.data(), data.size()) != 1) {
+    if (EVP_PKEY_encrypt(context, nullptr, &length, data.data(), data.size()) != 1) {
         ThrowOpenSslFailure("RSA: encryption failed");
     }
     Bytes out(length);
-    if (EVP_PKEY_encrypt(context.get(), out.data(), &length, data.data(), data.size()) != 1) {
+    if (EVP_PKEY_encrypt(context, out.data(), &length, data.data(), data.size()) != 1) {
         ThrowOpenSslFailure("RSA: encryption failed");
     }
     out.resize(length);

@@ -149,6 +149,21 @@ TEST_P(EnvelopeRefusalTest, IsAnsweredWithItsStatusAndLogged) {
 INSTANTIATE_TEST_SUITE_P(Envelopes, EnvelopeRefusalTest, ::testing::ValuesIn(kRefusals),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Each worker keeps its key's decryption context: a key block it refused must not spoil the
+// calls after it, on whichever worker they land.
+TEST_F(EnvelopeTest, GoodEnvelopesAfterRefusedKeyBlocksAreAnswered) {
+    Device device;
+    for (int i = 0; i < 8; ++i) {
+        Envelope bad = client.Seal(device.NextCommonJson(), "{}");
+        bad.xEnc = engine::Base64Encode(engine::Bytes(128, 7));
+        EXPECT_EQ(client.Send("title/info", bad).status, 400) << i;
+        const Reply good = client.Send(
+            "title/info", client.Seal(device.NextCommonJson(),
+                                      R"({"deviceId":"","osType":"android","appVer":"1.0.0"})"));
+        EXPECT_TRUE(good.answer) << i;
+    }
+}
+
 TEST_F(EnvelopeTest, NonJsonPartsAreRefused) {
     Device device;
     EXPECT_EQ(client.Send("title/info", client.Seal("not json", "{}")).status, 400);

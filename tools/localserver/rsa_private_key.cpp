@@ -23,6 +23,26 @@ struct BigNumFree {
     void operator()(BIGNUM* number) const { BN_free(number); }
 };
 
+// Each worker keeps the decryption context of the last key it used: setting one up (OpenSSL 3
+// fetches the algorithm and copies the key) was a good part of opening each request. The
+// context holds a reference to its key, so no other key can come to that address meanwhile.
+EVP_PKEY_CTX* ThreadContext(EVP_PKEY* key) {
+    thread_local std::unique_ptr<EVP_PKEY_CTX, ContextFree> context;
+    thread_local const EVP_PKEY* contextKey = nullptr;
+    if (context && contextKey == key) {
+        return context.get();
+    }
+    context.reset(EVP_PKEY_CTX_new(key, nullptr));
+    contextKey = nullptr;
+    if (!context || EVP_PKEY_decrypt_init(context.get()) != 1 ||
+        EVP_PKEY_CTX_set_rsa_padding(context.get(), RSA_PKCS1_PADDING) != 1) {
+        context.reset();
+        engine::ThrowOpenSslFailure("RSA: decryption refused");
+    }
+    contextKey = key;
+    return context.get();
+}
+
 }  // namespace
 
 void RsaPrivateKey::KeyFree::operator()(evp_pkey_st* key) const {
@@ -46,15 +66,13 @@ engine::Bytes RsaPrivateKey::DecryptPkcs1(engine::ByteView block) const {
     if (block.size() != SizeBytes()) {
         engine::ThrowOpenSslFailure("RSA: block of the wrong size");
     }
-    std::unique_ptr<EVP_PKEY_CTX, ContextFree> context(EVP_PKEY_CTX_new(key.get(), nullptr));
+    EVP_PKEY_CTX* context = ThreadContext(key.get());
     std::size_t length = 0;
-    if (!context || EVP_PKEY_decrypt_init(context.get()) != 1 ||
-        EVP_PKEY_CTX_set_rsa_padding(context.get(), RSA_PKCS1_PADDING) != 1 ||
-        EVP_PKEY_decrypt(context.get(), nullptr, &length, block.data(), block.size()) != 1) {
+    if (EVP_PKEY_decrypt(context, nullptr, &length, block.data(), block.size()) != 1) {
         engine::ThrowOpenSslFailure("RSA: decryption refused");
     }
     engine::Bytes plain(length);
-    if (EVP_PKEY_decrypt(context.get(), plain.data(), &length, block.data(), block.size()) != 1) {
+    if (EVP_PKEY_decrypt(context, plain.data(), &length, block.data(), block.size()) != 1) {
         engine::ThrowOpenSslFailure("RSA: bad block");
     }
     plain.resize(length);

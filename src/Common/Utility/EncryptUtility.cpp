@@ -11,7 +11,6 @@
 #include "engine/crypto/base64.h"
 #include "engine/crypto/crypto_error.h"
 #include "engine/crypto/pbkdf2.h"
-#include "engine/crypto/secure_random.h"
 
 namespace Zavel::Common::Utility {
 namespace {
@@ -67,10 +66,7 @@ engine::Bytes EncryptUtility::EncryptBytes(engine::ByteView srcBytes, std::strin
     if (!isRandomIV) {
         return engine::Aes128CbcEncrypt(srcBytes, key, iv);
     }
-    engine::Bytes result = engine::SecureRandomBytes(engine::kAesBlockSize);
-    const engine::Bytes cipher = engine::Aes128CbcEncrypt(srcBytes, key, result);
-    result.insert(result.end(), cipher.begin(), cipher.end());
-    return result;
+    return engine::Aes128CbcEncryptWithFreshIv(srcBytes, key);
 }
 
 engine::Bytes EncryptUtility::DecryptBytes(bool& isDecrypt, engine::ByteView encBytes,

@@ -97,5 +97,43 @@ TEST(Aes128Cbc, RefusesKeysAndIvsOfOtherSizes) {
     }
 }
 
+// The NIST ciphertext with its padding block, the encryption of nothing chained on C4.
+Bytes NistCipherPadded() {
+    const Bytes lastBlock(kNistCipher.end() - kAesBlockSize, kNistCipher.end());
+    return Concat(kNistCipher, Aes128CbcEncrypt(Bytes{}, kNistKey, lastBlock));
+}
+
+// Each thread reuses one cipher context: a failed use, or one in the other direction under
+// another key, must leave nothing behind for the next.
+TEST(Aes128Cbc, EachUseStartsAfreshAfterAFailureOrAnotherKey) {
+    const Bytes whole = NistCipherPadded();
+    Bytes damaged = whole;
+    damaged.back() ^= 0x01;
+    const Bytes otherKey(16, 0x11);
+    EXPECT_THROW(Aes128CbcDecrypt(damaged, kNistKey, kNistIv), CryptoError);
+    EXPECT_EQ(Aes128CbcDecrypt(whole, kNistKey, kNistIv), kNistPlain);
+    const Bytes other = Aes128CbcEncrypt(kNistPlain, otherKey, kNistIv);
+    EXPECT_EQ(Aes128CbcEncrypt(kNistPlain, kNistKey, kNistIv), whole);
+    EXPECT_EQ(Aes128CbcDecrypt(other, otherKey, kNistIv), kNistPlain);
+}
+
+TEST(Aes128Cbc, AFreshIvLeadsItsCiphertextAndEachMessageGetsItsOwn) {
+    const Bytes plain = BytesFromString("a request's body");
+    const Bytes first = Aes128CbcEncryptWithFreshIv(plain, kNistKey);
+    const Bytes second = Aes128CbcEncryptWithFreshIv(plain, kNistKey);
+    ASSERT_EQ(first.size(), kAesBlockSize + 32);
+    EXPECT_FALSE(std::equal(first.begin(), first.begin() + kAesBlockSize, second.begin()));
+    const Bytes iv(first.begin(), first.begin() + kAesBlockSize);
+    const Bytes cipher(first.begin() + kAesBlockSize, first.end());
+    EXPECT_EQ(Aes128CbcDecrypt(cipher, kNistKey, iv), plain);
+    EXPECT_EQ(Aes128CbcDecryptAfterIv(Concat(kNistIv, NistCipherPadded()), kNistKey), kNistPlain);
+}
+
+TEST(Aes128Cbc, RefusesAnIvWithoutWholeBlocksAfterIt) {
+    for (std::size_t length : {0, 15, 16, 17, 47}) {
+        EXPECT_THROW(Aes128CbcDecryptAfterIv(Bytes(length), kNistKey), CryptoError) << length;
+    }
+}
+
 }  // namespace
 }  // namespace engine

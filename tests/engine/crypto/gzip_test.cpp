@@ -5,6 +5,7 @@
 #include <zlib.h>
 
 #include <thread>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -70,6 +71,33 @@ TEST(Gunzip, JoinsConcatenatedMembers) {
     const Bytes second = Gzip(BytesFromString("second"));
     stream.insert(stream.end(), second.begin(), second.end());
     EXPECT_EQ(Gunzip(stream, kNoCap), BytesFromString("first second"));
+}
+
+// The output is sized first from the last member's length field, which is only a hint: members
+// of other sizes before it, in either order, still come out whole, as bytes or as text.
+TEST(Gunzip, OutgrowsTheLastMembersLengthField) {
+    const Bytes large = Pattern(5000);
+    const Bytes small = BytesFromString("end");
+    for (const auto& [first, last] : {std::pair{large, small}, std::pair{small, large}}) {
+        Bytes stream = Gzip(first);
+        const Bytes second = Gzip(last);
+        stream.insert(stream.end(), second.begin(), second.end());
+        Bytes plain = first;
+        plain.insert(plain.end(), last.begin(), last.end());
+        EXPECT_EQ(Gunzip(stream, kNoCap), plain) << first.size();
+        EXPECT_EQ(GunzipText(stream, kNoCap), StringFromBytes(plain)) << first.size();
+    }
+}
+
+// Each thread keeps one decompressor; a stream it refused must not leak into the next.
+TEST(Gunzip, AfterARefusedStreamTheNextOneIsWhole) {
+    const Bytes plain = Pattern(3000);
+    const Bytes good = Gzip(plain);
+    const Bytes cut(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(good.size() / 2));
+    EXPECT_THROW(Gunzip(cut, kNoCap), CompressionError);
+    EXPECT_EQ(Gunzip(good, kNoCap), plain);
+    EXPECT_THROW(GunzipText(good, plain.size() - 1), CompressionError);
+    EXPECT_EQ(GunzipText(good, plain.size()), StringFromBytes(plain));
 }
 
 TEST(Gunzip, HonoursTheCap) {

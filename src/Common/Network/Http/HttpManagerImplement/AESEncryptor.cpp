@@ -5,8 +5,7 @@
 #include "Common/Utility/CompressUtility.h"
 #include "engine/crypto/aes_cbc.h"
 #include "engine/crypto/base64.h"
-#include "engine/crypto/crypto_error.h"
-#include "engine/crypto/secure_random.h"
+#include "engine/crypto/gzip.h"
 
 namespace Zavel::Common::Network::Http::HttpManagerImplement {
 namespace {
@@ -18,26 +17,14 @@ constexpr std::size_t maxPlainBytes = std::size_t{64} << 20;
 }  // namespace
 
 std::string AESEncryptor::Encrypt(std::string_view plainText, std::string_view key) {
-    const engine::Bytes keyBytes = engine::BytesFromString(key);
-    const engine::Bytes iv = engine::SecureRandomBytes(engine::kAesBlockSize);
-    const engine::Bytes packed =
-        Utility::CompressUtility::CompressGZip(engine::BytesFromString(plainText));
-    engine::Bytes out = iv;
-    const engine::Bytes cipher = engine::Aes128CbcEncrypt(packed, keyBytes, iv);
-    out.insert(out.end(), cipher.begin(), cipher.end());
-    return engine::Base64Encode(out);
+    return engine::Base64Encode(engine::Aes128CbcEncryptWithFreshIv(
+        Utility::CompressUtility::CompressGZip(engine::AsBytes(plainText)), engine::AsBytes(key)));
 }
 
 std::string AESEncryptor::Decrypt(std::string_view enc, std::string_view key) {
-    const engine::Bytes data = engine::Base64Decode(enc);
-    if (data.size() < engine::kAesBlockSize) {
-        throw engine::CryptoError("enciphered text shorter than its IV");
-    }
-    const engine::ByteView all(data);
     const engine::Bytes packed =
-        engine::Aes128CbcDecrypt(all.subspan(engine::kAesBlockSize), engine::BytesFromString(key),
-                                 all.first(engine::kAesBlockSize));
-    return engine::StringFromBytes(Utility::CompressUtility::DecompressGZip(packed, maxPlainBytes));
+        engine::Aes128CbcDecryptAfterIv(engine::Base64Decode(enc), engine::AsBytes(key));
+    return engine::GunzipText(packed, maxPlainBytes);
 }
 
 }  // namespace Zavel::Common::Network::Http::HttpManagerImplement

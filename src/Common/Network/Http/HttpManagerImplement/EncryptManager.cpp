@@ -1,5 +1,8 @@
 #include "Common/Network/Http/HttpManagerImplement/EncryptManager.h"
 
+#include <array>
+#include <cstdint>
+
 #include "Common/Network/Http/HttpManagerImplement/AESEncryptor.h"
 #include "Common/Network/Http/HttpManagerImplement/RSAEncryptor.h"
 #include "Common/Network/Http/HttpSettings.h"
@@ -21,7 +24,8 @@ EncryptedRequestData EncryptManager::CreateEncryptedRequestData(std::string_view
 }
 
 engine::Bytes EncryptManager::EncryptForRequest(std::string_view data, std::string_view key) {
-    return engine::BytesFromString(AESEncryptor::Encrypt(data, key));
+    const std::string text = AESEncryptor::Encrypt(data, key);
+    return engine::Bytes(text.begin(), text.end());
 }
 
 std::string EncryptManager::DecryptResponse(std::string_view encrypted) {
@@ -29,7 +33,9 @@ std::string EncryptManager::DecryptResponse(std::string_view encrypted) {
 }
 
 std::string EncryptManager::CreateRequestKey() {
-    return engine::ToHex(engine::SecureRandomBytes(8));
+    std::array<std::uint8_t, 8> random;
+    engine::SecureRandomFill(random);
+    return engine::ToHex(random);
 }
 
 }  // namespace Zavel::Common::Network::Http::HttpManagerImplement

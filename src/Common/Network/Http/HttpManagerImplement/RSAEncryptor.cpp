@@ -30,7 +30,7 @@ const engine::RsaPublicKey& KeyFor(const HttpSettings& settings) {
 
 std::string RSAEncryptor::EncryptRequest(std::string_view data) {
     return engine::Base64Encode(
-        KeyFor(HttpSettings::Current()).EncryptPkcs1(engine::BytesFromString(data)));
+        KeyFor(HttpSettings::Current()).EncryptPkcs1(engine::AsBytes(data)));
 }
 
 }  // namespace Zavel::Common::Network::Http::HttpManagerImplement
