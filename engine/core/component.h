@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -45,8 +46,8 @@ protected:
     virtual void OnCreate() {}
     virtual void OnEnable() {}
     virtual void OnStart() {}
-    virtual void OnUpdate() {}
-    virtual void OnLateUpdate() {}
+    virtual void OnUpdate() { frameHooks &= ~kUpdateHook; }
+    virtual void OnLateUpdate() { frameHooks &= ~kLateUpdateHook; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
@@ -60,9 +61,17 @@ private:
     friend class CloneMap;
     using Cloner = std::unique_ptr<Component> (*)(const Component&);
 
+    // The per-frame hooks this component may have. The runtime calls each only on the components
+    // that have it, so that thousands of passive ones cost nothing a frame; the hook's default
+    // body, which runs only where no type overrides it, takes the component off its list.
+    enum FrameHook : std::uint8_t { kUpdateHook = 1, kLateUpdateHook = 2 };
+
     SceneObject* owner = nullptr;
     Cloner cloner = nullptr;
     std::size_t registryIndex = 0;
+    std::size_t updaterIndex = 0;
+    std::size_t lateUpdaterIndex = 0;
+    std::uint8_t frameHooks = kUpdateHook | kLateUpdateHook;
     bool enabled = true;
     bool created = false;
     bool enableDelivered = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/clock.h"
 #include "engine/core/component.h"
@@ -76,12 +77,14 @@ void Runtime::Step(double dt) {
     runSystems(FramePhase::Network);
 
     runStarts();
-    std::size_t count = components.size();
+    // Those added during the pass wait for the next frame.
+    std::size_t count = updaters.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = components[i];
+        Component* c = updaters[i];
         // Objects waiting for their end-of-frame destruction still run this frame.
         if (c && c->started && c->enableDelivered) {
             Guarded(HookName(*c, "OnUpdate"), [c] { c->OnUpdate(); });
+            dropIfPassive(updaters, i, Component::kUpdateHook);
         }
     }
     runSystems(FramePhase::Update);
@@ -89,11 +92,12 @@ void Runtime::Step(double dt) {
     tasks.Step(deltaTime, unscaledDeltaTime);
     runSystems(FramePhase::Tasks);
 
-    count = components.size();
+    count = lateUpdaters.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = components[i];
+        Component* c = lateUpdaters[i];
         if (c && c->started && c->enableDelivered) {
             Guarded(HookName(*c, "OnLateUpdate"), [c] { c->OnLateUpdate(); });
+            dropIfPassive(lateUpdaters, i, Component::kLateUpdateHook);
         }
     }
     runSystems(FramePhase::LateUpdate);
@@ -177,6 +181,18 @@ std::vector<SceneObject*> Runtime::Roots() const {
 void Runtime::registerComponent(Component& c) {
     c.registryIndex = components.size();
     components.push_back(&c);
+    c.updaterIndex = updaters.size();
+    updaters.push_back(&c);
+    c.lateUpdaterIndex = lateUpdaters.size();
+    lateUpdaters.push_back(&c);
+}
+
+void Runtime::dropIfPassive(std::vector<Component*>& list, std::size_t i, std::uint8_t hook) {
+    // The hook may have destroyed its own component, which cleared the entry.
+    if (list[i] && !(list[i]->frameHooks & hook)) {
+        list[i] = nullptr;
+        componentDied = true;
+    }
 }
 
 void Runtime::activateComponent(Component& c) {
@@ -249,6 +265,14 @@ void Runtime::destroyComponentNow(Component& c) {
     if (ref) {
         tasks.StopAllOf(c);
         components[c.registryIndex] = nullptr;
+        // Still listed unless found passive, whoever called its hook.
+        for (auto [list, index] :
+             {std::pair{&updaters, c.updaterIndex}, std::pair{&lateUpdaters, c.lateUpdaterIndex}}) {
+            if (index < list->size() && (*list)[index] == &c) {
+                (*list)[index] = nullptr;
+            }
+        }
+        componentDied = true;
         c.owner->removeComponent(&c);
     }
 }
@@ -269,15 +293,24 @@ void Runtime::destroyNow(SceneObject& object) {
 }
 
 void Runtime::compactComponents() {
-    // One pass: keeps creation order and refreshes every survivor's index.
-    std::size_t out = 0;
-    for (Component* c : components) {
-        if (c) {
-            c->registryIndex = out;
-            components[out++] = c;
-        }
+    // Nothing to close up on most frames; otherwise one pass a list, which keeps creation order
+    // and refreshes every survivor's index in it.
+    if (!std::exchange(componentDied, false)) {
+        return;
     }
-    components.resize(out);
+    const auto compact = [](std::vector<Component*>& list, std::size_t Component::*index) {
+        std::size_t out = 0;
+        for (Component* c : list) {
+            if (c) {
+                c->*index = out;
+                list[out++] = c;
+            }
+        }
+        list.resize(out);
+    };
+    compact(components, &Component::registryIndex);
+    compact(updaters, &Component::updaterIndex);
+    compact(lateUpdaters, &Component::lateUpdaterIndex);
 }
 
 }  // namespace engine

@@ -82,6 +82,7 @@ private:
     void deliverPause(bool paused);
     void forEachActiveComponent(const std::function<void(Component&)>& fn);
     void compactComponents();
+    void dropIfPassive(std::vector<Component*>& list, std::size_t i, std::uint8_t hook);
 
     SceneLoader scenes;
     TaskScheduler tasks;
@@ -92,6 +93,10 @@ private:
     std::vector<std::unique_ptr<SceneObject>> roots;
     SceneObject* templateHolder = nullptr;
     std::vector<Component*> components;  // creation order; null where one died
+    // Those of them that may have an update or a late-update hook, in the same order.
+    std::vector<Component*> updaters;
+    std::vector<Component*> lateUpdaters;
+    bool componentDied = false;  // or left a list, since the last compaction
     std::vector<Ref<Component>> pendingStart;
     // The pass being started; swapped with pendingStart so that both keep their room.
     std::vector<Ref<Component>> startBatch;

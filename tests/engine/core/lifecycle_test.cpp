@@ -180,3 +180,49 @@ TEST(Lifecycle, CopyingALiveObjectRemapsInnerReferences) {
     EXPECT_EQ(ca->target.Get(), copy->Find("inner"));
     EXPECT_EQ(copy->Find("inner")->GetComponent<Linked>()->target.Get(), outer);
 }
+
+// Components that override one per-frame hook each, one of them privately, and one that has none.
+class Updating : public engine::Component {
+public:
+    Updating(Journal* journal, std::string tag) : journal(journal), tag(std::move(tag)) {}
+    void OnUpdate() override { journal->push_back(tag + ":update"); }
+    Journal* journal;
+    std::string tag;
+};
+class LateUpdating : public engine::Component {
+public:
+    explicit LateUpdating(Journal* journal) : journal(journal) {}
+
+private:
+    void OnLateUpdate() override { journal->push_back("late"); }
+    Journal* journal;
+};
+class Passive : public engine::Component {};
+
+// Only the components with a per-frame hook are called each frame, in creation order; one
+// destroyed drops out after its last frame, and a copy calls its hook as its original does.
+TEST(Lifecycle, PerFrameHooksReachTheComponentsThatHaveThemInCreationOrder) {
+    Journal j;
+    engine::testing::Harness h;
+    SceneObject* first = SceneObject::Create("first");
+    first->AddComponent<Updating>(&j, "a");
+    SceneObject::Create("passive")->AddComponent<Passive>();
+    SceneObject::Create("late")->AddComponent<LateUpdating>(&j);
+    SceneObject* third = SceneObject::Create("third");
+    third->AddComponent<Updating>(&j, "c");
+    h.StepFrames(1);
+    EXPECT_EQ(j, (Journal{"a:update", "c:update", "late"}));
+
+    j.clear();
+    SceneObject::Destroy(first);
+    h.StepFrames(1);
+    EXPECT_EQ(j, (Journal{"a:update", "c:update", "late"})) << "alive until the frame ends";
+    j.clear();
+    h.StepFrames(1);
+    EXPECT_EQ(j, (Journal{"c:update", "late"}));
+
+    SceneObject::Instantiate(*third, nullptr)->GetComponent<Updating>()->tag = "copy";
+    j.clear();
+    h.StepFrames(1);
+    EXPECT_EQ(j, (Journal{"c:update", "copy:update", "late"}));
+}
