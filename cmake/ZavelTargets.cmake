@@ -40,6 +40,18 @@ function(zavel_unoptimised_when_sanitized target)
   endif()
 endfunction()
 
+# zavel_test_code(<target>): a test or benchmark binary's own code, unoptimised as above and
+# without UBSan's checks of every pointer use (null, alignment, pointer overflow): at -O0 they
+# were a third of a test unit's compile time (the longest unit's 46-48 CPU-s went to 30-32),
+# and they check the test's code, not the game's. The libraries under test keep every check,
+# and AddressSanitizer still checks every access of the test's own code, a null one included.
+function(zavel_test_code target)
+  zavel_unoptimised_when_sanitized(${target})
+  if(ZAVEL_SANITIZE)
+    target_compile_options(${target} PRIVATE -fno-sanitize=alignment,null,pointer-overflow)
+  endif()
+endfunction()
+
 # zavel_precompile(<target> [headers...]): in the sanitized build, the standard headers nearly
 # every unit includes, precompiled once a target, and the given ones: parsing them was about a
 # second of a typical unit's compile. Only standard and GoogleTest headers go here, which no
@@ -91,7 +103,7 @@ function(zavel_test name folder)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE ZAVEL_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/${folder}/data")
   zavel_warnings(${name})
-  zavel_unoptimised_when_sanitized(${name})
+  zavel_test_code(${name})
   zavel_precompile(${name} <gtest/gtest.h>)
   # Tests never read or write the developer's own game data: their default folders are
   # the build tree's.
