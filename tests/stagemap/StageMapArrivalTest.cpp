@@ -36,6 +36,7 @@
 #include "Scenes/StageMap/StageMapLine.h"
 #include "Scenes/StageMap/StageMapLineList.h"
 #include "Scenes/StageMap/StageMapNormalClearPopup.h"
+#include "Scenes/StageMap/StageMapPopupOpening.h"
 #include "Scenes/StageMap/StageMapReturn.h"
 #include "Scenes/StageMap/StageMapScene.h"
 #include "Scenes/StageMap/StageMapScrollArea.h"
@@ -642,7 +643,8 @@ TEST_F(StageMapArrivalTest, AMapClearPopupCelebratesByMapTypeWithItsTickerAndRow
 // A cut-in: a stage without one closes at once and shows nothing; the map's opening, one slide
 // of two groups (7 and 12 characters), takes its "In", a tenth of a second a character, a
 // second before the second group and one after it, then shows its buttons with both paging
-// buttons hidden.
+// buttons hidden. Thumbnail slots without a slide are hidden, and slides beyond the slots
+// move no thumbnail.
 TEST_F(StageMapArrivalTest, ACutinWithoutContentClosesAtOnceAndASlideTypesInItsTime) {
     ASSERT_NO_FATAL_FAILURE(ArriveHome());
     ASSERT_NE(EnterTheFirstMap(true), nullptr);
@@ -682,6 +684,27 @@ TEST_F(StageMapArrivalTest, ACutinWithoutContentClosesAtOnceAndASlideTypesInItsT
     EXPECT_EQ(Cutin(), nullptr);
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(mapBgm, 1) << "the map's music comes back";
+
+    // The opening's thumbnail row: four slots for its one slide, the three without a slide
+    // hidden; slides beyond the slots play without a thumbnail to move.
+    engine::SceneObject* layer = engine::SceneObject::Create("ThumbnailLayer");
+    auto* row = PlacePartOrReport<StageMapStageClearCutinPopupSubImage>(
+        Zavel::Common::Resource::AssetBundle::AssetBundleItem::
+            Scenes__StageMap__StageClearCutin__UITemplates__CutinSubAll,
+        layer);
+    ASSERT_NE(row, nullptr);
+    ASSERT_EQ(row->imageList.size(), 4u);
+    row->Initialize("stagemap_001", "opening");
+    EXPECT_TRUE(row->imageList[0]->Owner().ActiveSelf());
+    for (std::size_t slot = 1; slot < 4; ++slot) {
+        EXPECT_FALSE(row->imageList[slot]->Owner().ActiveSelf()) << slot;
+    }
+    for (const int slide : {0, 5, 9}) {
+        row->PlayOut(slide);
+        row->PlayIn(slide);
+    }
+    harness.StepFrames(2);
+    engine::SceneObject::Destroy(layer);
 }
 
 // The stars of a stage come from the server's record of its challenges: after a play that
