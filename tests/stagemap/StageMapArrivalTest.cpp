@@ -27,16 +27,24 @@
 #include "Scenes/PuzzleSetup/PuzzleSetupPopup.h"
 #include "Scenes/SceneManager.h"
 #include "Scenes/Setting/SettingSceneController.h"
+#include "Scenes/StageMap/StageMapClearPopup.h"
 #include "Scenes/StageMap/StageMapDataPack.h"
 #include "Scenes/StageMap/StageMapFrame.h"
 #include "Scenes/StageMap/StageMapFubo.h"
+#include "Scenes/StageMap/StageMapHardClearPopup.h"
 #include "Scenes/StageMap/StageMapInfoPopup.h"
 #include "Scenes/StageMap/StageMapLine.h"
 #include "Scenes/StageMap/StageMapLineList.h"
+#include "Scenes/StageMap/StageMapNormalClearPopup.h"
+#include "Scenes/StageMap/StageMapPopupOpening.h"
 #include "Scenes/StageMap/StageMapReturn.h"
 #include "Scenes/StageMap/StageMapScene.h"
 #include "Scenes/StageMap/StageMapScrollArea.h"
 #include "Scenes/StageMap/StageMapStage.h"
+#include "Scenes/StageMap/StageMapStageClearCutinPopup.h"
+#include "Scenes/StageMap/StageMapStageClearCutinPopupMainImage.h"
+#include "Scenes/StageMap/StageMapStageClearCutinPopupParts.h"
+#include "Scenes/StageMap/StageMapStageClearCutinPopupText.h"
 #include "Scenes/StageMap/StageMapStageClearText.h"
 #include "Scenes/StageMap/StageMapStageList.h"
 #include "Scenes/StageMap/StageMapStarRewardPopup.h"
@@ -66,6 +74,13 @@ constexpr engine::Color kMascot{1.0f, 0.55f, 0.7f, 1};
 constexpr engine::Color kBackButton{0.2f, 0.36f, 0.55f, 1};
 constexpr engine::Color kStarOn{1.0f, 0.85f, 0.1f, 1};
 constexpr engine::Color kStarOff{0.3f, 0.3f, 0.35f, 1};
+// The map content's pictures: the first cut-in slide of stage_901_01, the cut-in background,
+// the stage's panel in the clear ticker, the map's character and its cleared name.
+constexpr engine::Color kCutinSlide1{90 / 255.f, 180 / 255.f, 90 / 255.f, 1};
+constexpr engine::Color kCutinBackground{225 / 255.f, 210 / 255.f, 160 / 255.f, 1};
+constexpr engine::Color kPanelPicture{51 / 255.f, 179 / 255.f, 153 / 255.f, 1};
+constexpr engine::Color kCharacter{242 / 255.f, 128 / 255.f, 153 / 255.f, 1};
+constexpr engine::Color kClearName{255 / 255.f, 204 / 255.f, 51 / 255.f, 1};
 // The info popup's got mark and its slot plate.
 constexpr engine::Color kInfoGot{0.9f, 0.25f, 0.3f, 1};
 constexpr engine::Color kInfoRow{0.93f, 0.9f, 0.84f, 1};
@@ -144,24 +159,64 @@ protected:
         harness.StepFrames(2);
     }
 
-    // The arrival played to its end; its clear texts are tapped through and the first visit's
-    // info popup, where it opens, is closed by its button.
+    static StageMapStageClearCutinPopup* Cutin() {
+        return engine::SceneObject::FindFirstActive<StageMapStageClearCutinPopup>();
+    }
+
+    static StageMapClearPopup* MapClearPopup() {
+        return engine::SceneObject::FindFirstActive<StageMapClearPopup>();
+    }
+
+    // A cut-in played to its last slide, then closed by a touch.
+    void TapThroughCutin() {
+        ASSERT_TRUE(
+            harness.StepUntil([] { return Cutin() != nullptr && Cutin()->UI() != nullptr; }, 1800));
+        harness.StepFrames(2);
+        Tap(kScreenMiddle);
+        harness.StepFrames(2);
+    }
+
+    // The map clear popup's OK, once the fanfare has let it show.
+    void TapThroughMapClearPopup() {
+        ASSERT_TRUE(harness.StepUntil(
+            [] { return MapClearPopup() != nullptr && MapClearPopup()->IsOkShown(); }, 600));
+        harness.StepFrames(2);
+        Tap(ScreenCentreOf(MapClearPopup()->okButton->Owner()));
+        harness.StepFrames(2);
+    }
+
+    std::vector<std::string> cutinReports;
+    // What the arrivals so far showed that FinishArrival tapped through, in order.
+    std::vector<std::string> arrivalPopups;
+
+    // The arrival played to its end: its cut-ins, clear texts and clear popup are tapped
+    // through and the first visit's info popup, where it opens, is closed by its button.
     void FinishArrival(StageMapScene& scene) {
         while (harness.StepUntil(
-                   [&scene] {
-                       return scene.IsArrivalFinished() || InfoPopup() != nullptr ||
-                              ClearText() != nullptr;
-                   },
-                   600) &&
-               ClearText() != nullptr) {
-            ASSERT_NO_FATAL_FAILURE(TapThroughClearText());
+            [&scene] {
+                return scene.IsArrivalFinished() || InfoPopup() != nullptr ||
+                       ClearText() != nullptr || Cutin() != nullptr || MapClearPopup() != nullptr;
+            },
+            600)) {
+            if (scene.IsArrivalFinished()) {
+                break;
+            }
+            if (Cutin() != nullptr) {
+                arrivalPopups.push_back("cut-in " + Cutin()->StageId());
+                ASSERT_NO_FATAL_FAILURE(TapThroughCutin());
+            } else if (ClearText() != nullptr) {
+                arrivalPopups.emplace_back("clear text");
+                ASSERT_NO_FATAL_FAILURE(TapThroughClearText());
+            } else if (MapClearPopup() != nullptr) {
+                arrivalPopups.emplace_back("map clear");
+                ASSERT_NO_FATAL_FAILURE(TapThroughMapClearPopup());
+            } else if (StageMapInfoPopup* popup = InfoPopup()) {
+                harness.StepFrames(2);
+                Tap(ScreenCentreOf(popup->closeButton->Owner()));
+                harness.StepFrames(2);
+            }
         }
-        if (StageMapInfoPopup* popup = InfoPopup()) {
-            harness.StepFrames(2);
-            Tap(ScreenCentreOf(popup->closeButton->Owner()));
-        }
-        EXPECT_TRUE(harness.StepUntil([&scene] { return scene.IsArrivalFinished(); }, 600))
-            << "the arrival ends";
+        EXPECT_TRUE(scene.IsArrivalFinished()) << "the arrival ends";
         harness.StepFrames(2);
     }
 
@@ -173,6 +228,12 @@ protected:
 
     static PuzzleSetup::PuzzleSetupPopup* SetupPopup() {
         return engine::SceneObject::FindFirstActive<PuzzleSetup::PuzzleSetupPopup>();
+    }
+
+    static std::string RowText(engine::SceneObject& row) {
+        return row.Find("RewadrNameText")
+            ->GetComponent<Zavel::Common::UIComponents::UIText::UIText>()
+            ->GetText();
     }
 
     std::size_t Sent(const char* path) { return server.Log().EntriesFor(path).size(); }
@@ -195,6 +256,8 @@ TEST_F(StageMapArrivalTest, TheRoadOpensByTheRecordAndAnOpenStageTapOpensItsSetu
     StageMapScene* scene = EnterTheFirstMap(true);
     ASSERT_NE(scene, nullptr);
     EXPECT_EQ(Sent("stageMap/info"), 1u);
+    EXPECT_EQ(arrivalPopups, std::vector<std::string>{"cut-in opening"})
+        << "the first visit tells the map's opening";
 
     // The first visit: stage 1 opened (its line from the opening grows), stage 2 closed, the
     // mascot walked from the opening to stage 1.
@@ -288,6 +351,12 @@ TEST_F(StageMapArrivalTest, TheRoadOpensByTheRecordAndAnOpenStageTapOpensItsSetu
     EXPECT_EQ(Sent("stageMap/info"), 3u) << "the return action asks for the map";
     scene = engine::SceneObject::FindFirstActive<StageMapScene>();
     ASSERT_NE(scene, nullptr);
+    // After the walk to the ending, what the server granted for the map's clear, and OK.
+    ASSERT_TRUE(harness.StepUntil([] { return MapClearPopup() != nullptr; }, 600));
+    EXPECT_EQ(scene->Fubo()->StageId(), "ending") << "the walk came first";
+    ASSERT_EQ(MapClearPopup()->Rows().size(), 1u);
+    EXPECT_EQ(RowText(*MapClearPopup()->Rows()[0]), "ジェム ×10");
+    ASSERT_NO_FATAL_FAILURE(TapThroughMapClearPopup());
     ASSERT_TRUE(harness.StepUntil(
         [] {
             return framework_test::NewestDialogBody().find("エリアマップに戻りますか") !=
@@ -471,11 +540,191 @@ TEST_F(StageMapArrivalTest, AClearTextEndsAtALineWithoutASlotAndNothingClosesAtO
     EXPECT_EQ(mapBgm, 1) << "the map's music comes back";
 }
 
+// The map clear popup by map type: a normal map's ticker starts one width left of its root,
+// a width apart, stands still while the timer runs, then runs left and wraps a picture that
+// passes -w/2 - 370 to the right end; a hard map's shows its own character. Both show what
+// was granted, OK only after the fanfare; OK brings the map's music back and closes once. A
+// type neither names closes at once.
+TEST_F(StageMapArrivalTest, AMapClearPopupCelebratesByMapTypeWithItsTickerAndRows) {
+    using Zavel::Common::Master::Data::StageMaster;
+    using Zavel::Common::Network::Http::Protocol::Data::ItemData;
+    using Zavel::Common::Network::Http::Protocol::Data::StageData;
+    using Zavel::Common::Network::Http::Protocol::Data::StageMapType;
+    ASSERT_NO_FATAL_FAILURE(ArriveHome());
+    ASSERT_NE(EnterTheFirstMap(true), nullptr);
+    const auto stage = [](const char* id, StageMaster::StageType type) {
+        StageData data;
+        data.stageMaster.emplace();
+        data.stageMaster->stageId = id;
+        data.stageMaster->stageType = type;
+        return data;
+    };
+    const auto item = [](const char* name, std::int32_t qty) {
+        ItemData data;
+        data.name = name;
+        data.qty = qty;
+        return data;
+    };
+    int closed = 0;
+    int mapBgm = 0;
+    const auto open = [&](const Protocol::StageMapInfoResponse& response) {
+        closed = 0;
+        mapBgm = 0;
+        StageMapClearPopup::Open(
+            response, [&closed] { ++closed; }, [&mapBgm] { ++mapBgm; });
+    };
+    const auto ok = [&] {
+        ASSERT_TRUE(harness.StepUntil([] { return MapClearPopup()->IsOkShown(); }, 600));
+        Tap(ScreenCentreOf(MapClearPopup()->okButton->Owner()));
+        harness.StepFrames(2);
+        EXPECT_EQ(MapClearPopup(), nullptr);
+        EXPECT_EQ(closed, 1);
+        EXPECT_EQ(mapBgm, 1);
+    };
+
+    Protocol::StageMapInfoResponse normal;
+    normal.stageMapId = "stagemap_901";
+    normal.stageMapType = StageMapType::normal;
+    using Type = StageMaster::StageType;
+    normal.stageDataList = std::vector<StageData>{
+        stage("a", Type::scene_s),    stage("n", Type::normal), stage("b", Type::scene_m),
+        stage("c", Type::boss_scene), stage("m", Type::movie),  stage("d", Type::secret_normal)};
+    normal.clearInfoData.emplace();
+    normal.clearInfoData->stageMapClearRewardList =
+        std::vector<ItemData>{item("item_name_coin", 300), item("item_name_gem", 10)};
+    open(normal);
+    auto* popup = dynamic_cast<StageMapNormalClearPopup*>(MapClearPopup());
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(popup->IsOkShown()) << "not before the fanfare";
+    ASSERT_EQ(popup->Rows().size(), 2u);
+    EXPECT_EQ(RowText(*popup->Rows()[0]), "コイン ×300");
+    EXPECT_EQ(RowText(*popup->Rows()[1]), "ジェム ×10");
+    const auto& ticker = popup->TickerPictures();
+    ASSERT_EQ(ticker.size(), 4u) << "the scene-card stages only";
+    const float w = popup->SceneCardWidth();
+    const auto x = [&ticker](std::size_t i) { return ticker[i]->GetTransform().LocalPosition().x; };
+    harness.StepFrames(30);
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_FLOAT_EQ(x(i), (static_cast<float>(i) - 1) * w) << "still while the timer runs";
+    }
+    const float wrapAt = -w / 2 - StageMapNormalClearPopup::kTickerWrapMargin;
+    ASSERT_TRUE(harness.StepUntil([&] { return x(0) > 0; }, 600)) << "the first wraps";
+    EXPECT_GE(x(0), wrapAt + 4 * w - 2);
+    EXPECT_LT(x(0), wrapAt + 4 * w);
+    EXPECT_NEAR(x(0), x(3) + w, 0.01f) << "to the right end";
+    EXPECT_NEAR(x(2), x(1) + w, 0.01f);
+    ASSERT_NO_FATAL_FAILURE(ok());
+
+    // The hard map's content, brought as its mode switch brings it.
+    bool downloaded = false;
+    AreaMap::AreaMapStageMapAssetBundleDownloader::DownloadAssetBundle(
+        {"stagemap_951"}, [&downloaded] { downloaded = true; }, nullptr);
+    ASSERT_TRUE(
+        Pump([] { return framework_test::NewestDialogBody().find("MB") != std::string::npos; }));
+    Tap(kYes);
+    ASSERT_TRUE(Pump([&downloaded] { return downloaded; }));
+    Protocol::StageMapInfoResponse hard;
+    hard.stageMapId = "stagemap_951";
+    hard.stageMapType = StageMapType::hard;
+    open(hard);
+    auto* hardPopup = dynamic_cast<StageMapHardClearPopup*>(MapClearPopup());
+    ASSERT_NE(hardPopup, nullptr);
+    EXPECT_NE(hardPopup->characterImage->GetSprite(), nullptr) << "the map's hard-clear character";
+    EXPECT_TRUE(hardPopup->Rows().empty()) << "no list, no rows";
+    ASSERT_NO_FATAL_FAILURE(ok());
+
+    Protocol::StageMapInfoResponse unknown;
+    unknown.stageMapType = static_cast<StageMapType>(7);
+    open(unknown);
+    EXPECT_EQ(MapClearPopup(), nullptr);
+    EXPECT_EQ(closed, 1) << "closed at once";
+}
+
+// A cut-in: a stage without one closes at once and shows nothing; the map's opening, one slide
+// of two groups (7 and 12 characters), takes its "In", a tenth of a second a character, a
+// second before the second group and one after it, then shows its buttons with both paging
+// buttons hidden. Thumbnail slots without a slide are hidden, and slides beyond the slots
+// move no thumbnail.
+TEST_F(StageMapArrivalTest, ACutinWithoutContentClosesAtOnceAndASlideTypesInItsTime) {
+    ASSERT_NO_FATAL_FAILURE(ArriveHome());
+    ASSERT_NE(EnterTheFirstMap(true), nullptr);
+    Protocol::StageMapInfoResponse response;
+    response.stageMapId = "stagemap_001";
+    int closed = 0;
+    int mapBgm = 0;
+    const auto play = [&](const char* stageId) {
+        return StageMapStageClearCutinPopup::Play(
+            response, stageId, [&closed] { ++closed; }, [&mapBgm] { ++mapBgm; });
+    };
+    EXPECT_EQ(play("stage_001_01"), nullptr);
+    EXPECT_EQ(closed, 1) << "no cut-in: the wait ends at once";
+    EXPECT_EQ(mapBgm, 0);
+    harness.StepFrames(1);
+    EXPECT_EQ(Cutin(), nullptr);
+
+    closed = 0;
+    StageMapStageClearCutinPopup* cutin = play("opening");
+    ASSERT_NE(cutin, nullptr);
+    int frames = 0;
+    while (cutin->UI() == nullptr && frames < 600) {
+        harness.StepFrames(1);
+        ++frames;
+    }
+    // 0.3 + 19 × 0.1 + 1 + 1 s, a character taking six or seven frames.
+    EXPECT_GE(frames, 250);
+    EXPECT_LE(frames, 285);
+    const auto& groups = cutin->MainImage()->TextEffect()->textGroupList;
+    EXPECT_EQ(groups[1]->GetText(), "ふしぎな光が待っていた。");
+    harness.StepFrames(2);
+    EXPECT_FALSE(cutin->UI()->prevButton->Owner().ActiveSelf());
+    EXPECT_FALSE(cutin->UI()->nextButton->Owner().ActiveSelf());
+    EXPECT_EQ(closed, 0);
+    Tap(kScreenMiddle);
+    harness.StepFrames(2);
+    EXPECT_EQ(Cutin(), nullptr);
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(mapBgm, 1) << "the map's music comes back";
+
+    // The opening's thumbnail row: four slots for its one slide, the three without a slide
+    // hidden; slides beyond the slots play without a thumbnail to move.
+    engine::SceneObject* layer = engine::SceneObject::Create("ThumbnailLayer");
+    auto* row = PlacePartOrReport<StageMapStageClearCutinPopupSubImage>(
+        Zavel::Common::Resource::AssetBundle::AssetBundleItem::
+            Scenes__StageMap__StageClearCutin__UITemplates__CutinSubAll,
+        layer);
+    ASSERT_NE(row, nullptr);
+    ASSERT_EQ(row->imageList.size(), 4u);
+    row->Initialize("stagemap_001", "opening");
+    EXPECT_TRUE(row->imageList[0]->Owner().ActiveSelf());
+    for (std::size_t slot = 1; slot < 4; ++slot) {
+        EXPECT_FALSE(row->imageList[slot]->Owner().ActiveSelf()) << slot;
+    }
+    for (const int slide : {0, 5, 9}) {
+        row->PlayOut(slide);
+        row->PlayIn(slide);
+    }
+    harness.StepFrames(2);
+    engine::SceneObject::Destroy(layer);
+}
+
 // The stars of a stage come from the server's record of its challenges: after a play that
 // reached the first star, the first visit's info popup counts it and marks the one-star
 // reward got; then the arrival plays that star's effect and shows it got. The next visit
 // shows it got at once and plays nothing.
 TEST_F(StageMapArrivalTest, TheArrivalGetsTheStarThePlayReachedAndTheNextVisitKeepsIt) {
+    using Zavel::Common::Error::ServerLog;
+    ServerLog::Reset();
+    ServerLog::SetSender([this](const ServerLog::Request& report) {
+        if (report.tag == ServerLog::Request::Tag::StageMapClearCutinBackGroundImageCountShort) {
+            cutinReports.push_back(report.message);
+        }
+    });
+    struct SenderReset {
+        ~SenderReset() {
+            ServerLog::SetSender(nullptr);
+            ServerLog::Reset();
+        }
+    } senderReset;
     std::unique_ptr<engine::SoftwareBackend> owned = std::make_unique<engine::SoftwareBackend>();
     engine::SoftwareBackend& backend = *owned;
     engine::RenderSystem render{harness.GetRuntime(), std::move(owned)};
@@ -495,6 +744,64 @@ TEST_F(StageMapArrivalTest, TheArrivalGetsTheStarThePlayReachedAndTheNextVisitKe
     };
     StageMapStage* stage = scene->StageList()->Find("stage_901_01");
     ASSERT_NE(stage, nullptr);
+
+    // The scene-card stage's first clear tells its story first: three slides, each typing
+    // its text over the map's background picture; the map has one picture for two slots.
+    ASSERT_TRUE(harness.StepUntil(
+        [] { return Cutin() != nullptr && Cutin()->MainImage() != nullptr; }, 600));
+    StageMapStageClearCutinPopup& cutin = *Cutin();
+    EXPECT_EQ(cutin.StageId(), "stage_901_01");
+    EXPECT_EQ(cutin.NowSlideNo(), 1);
+    EXPECT_EQ(cutinReports, std::vector<std::string>{"stagemapId=[stagemap_901]"});
+    const auto* typed = cutin.MainImage()->TextEffect()->textGroupList[0].Get();
+    ASSERT_TRUE(harness.StepUntil([typed] { return typed->GetText().size() > 3; }, 600));
+    EXPECT_NE(typed->GetText(), "はじめての出会い。") << "typing";
+    backend.SaveScreenshot((fs::temp_directory_path() / "zavel_stage_map_cutin.png").string());
+    ExpectPixel(backend, ScreenCentreOf(cutin.MainImage()->image->Owner()), kCutinSlide1);
+    auto* background =
+        engine::SceneObject::FindFirstActive<StageMapStageClearCutinPopupBackground>();
+    ASSERT_NE(background, nullptr);
+    // The one picture, beside the slide.
+    ExpectPixel(backend, {20, ScreenCentreOf(background->imageList[0]->Owner()).y},
+                kCutinBackground);
+    EXPECT_FALSE(background->imageList[1]->Owner().ActiveSelf()) << "no picture for slot 2";
+    // Slide 2 comes by itself; a touch during its entry fills its text at once.
+    ASSERT_TRUE(harness.StepUntil(
+        [&cutin] { return cutin.NowSlideNo() == 2 && cutin.MainImage()->IsPlayInAndTextEffect(); },
+        600));
+    const auto* second = cutin.MainImage()->TextEffect()->textGroupList[0].Get();
+    EXPECT_EQ(second->GetText(), "");
+    Tap(kScreenMiddle);
+    harness.StepFrames(2);
+    EXPECT_EQ(second->GetText(), "ふたりは歩き出す。") << "filled at once";
+    // The last slide keeps the screen with its buttons: back, back, forward, then a touch
+    // closes.
+    ASSERT_TRUE(harness.StepUntil([&cutin] { return cutin.UI() != nullptr; }, 600));
+    EXPECT_EQ(cutin.NowSlideNo(), 3);
+    EXPECT_EQ(cutin.MaxSlideNo(), 3);
+    harness.StepFrames(2);
+    auto& ui = *cutin.UI();
+    EXPECT_FALSE(ui.nextButton->Owner().ActiveSelf());
+    ASSERT_TRUE(ui.prevButton->Owner().ActiveSelf());
+    struct Page {
+        bool isNext;
+        int slide;
+        bool isPrevShown;
+        bool isNextShown;
+    };
+    for (const Page page :
+         {Page{false, 2, true, true}, Page{false, 1, false, true}, Page{true, 2, true, true}}) {
+        Tap(ScreenCentreOf((page.isNext ? ui.nextButton : ui.prevButton)->Owner()));
+        harness.StepFrames(2);
+        EXPECT_EQ(cutin.NowSlideNo(), page.slide);
+        EXPECT_EQ(ui.prevButton->Owner().ActiveSelf(), page.isPrevShown) << page.slide;
+        EXPECT_EQ(ui.nextButton->Owner().ActiveSelf(), page.isNextShown) << page.slide;
+        EXPECT_TRUE(cutin.MainImage()->Owner().ActiveSelf());
+    }
+    EXPECT_EQ(InfoPopup(), nullptr) << "the flow waits for the cut-in";
+    Tap(kScreenMiddle);
+    harness.StepFrames(2);
+    EXPECT_EQ(Cutin(), nullptr);
 
     ASSERT_TRUE(harness.StepUntil([] { return InfoPopup() != nullptr; }, 600));
     StageMapInfoPopup& popup = *InfoPopup();
@@ -537,6 +844,34 @@ TEST_F(StageMapArrivalTest, TheArrivalGetsTheStarThePlayReachedAndTheNextVisitKe
               "コイン ×100");
     harness.StepFrames(2);
     Tap(ScreenCentreOf(reward.okButton->Owner()));
+    // The map's clear: its popup with the granted coins, over a ticker of its one scene-card
+    // stage's picture, which stands still while the timer runs; OK only after the fanfare.
+    ASSERT_TRUE(harness.StepUntil([] { return MapClearPopup() != nullptr; }, 600));
+    auto* clear = dynamic_cast<StageMapNormalClearPopup*>(MapClearPopup());
+    ASSERT_NE(clear, nullptr) << "a normal map's";
+    EXPECT_FALSE(clear->IsOkShown());
+    ASSERT_EQ(clear->Rows().size(), 1u);
+    EXPECT_EQ(RowText(*clear->Rows()[0]), "コイン ×300");
+    ASSERT_EQ(clear->TickerPictures().size(), 1u);
+    const float width = clear->SceneCardWidth();
+    EXPECT_FLOAT_EQ(clear->TickerPictures()[0]->GetTransform().LocalPosition().x, -width);
+    ASSERT_TRUE(harness.StepUntil([clear] { return clear->IsOkShown(); }, 600));
+    ASSERT_TRUE(harness.StepUntil(
+        [clear, width] {
+            return clear->TickerPictures()[0]->GetTransform().LocalPosition().x < -width;
+        },
+        120))
+        << "moving once the timer has run";
+    harness.StepFrames(2);
+    backend.SaveScreenshot((fs::temp_directory_path() / "zavel_stage_map_clear.png").string());
+    ExpectPixel(backend, ScreenCentreOf(*clear->TickerPictures()[0]), kPanelPicture);
+    ExpectPixel(backend, ScreenCentreOf(clear->characterImage->Owner()), kCharacter);
+    ExpectPixel(backend, ScreenCentreOf(clear->stageMapNameImage->Owner()), kClearName);
+    ExpectPixel(backend, ScreenCentreOf(clear->okButton->Owner()),
+                Common::Dialog::TemplateParts::OkColor);
+    Tap(ScreenCentreOf(clear->okButton->Owner()));
+    harness.StepFrames(2);
+    EXPECT_EQ(MapClearPopup(), nullptr);
     // The map's one stage cleared it, the player's first map: not now to the store review,
     // which leaves no trace, then No to the way home.
     ASSERT_TRUE(harness.StepUntil(
@@ -568,7 +903,9 @@ TEST_F(StageMapArrivalTest, TheArrivalGetsTheStarThePlayReachedAndTheNextVisitKe
     ASSERT_NE(stage, nullptr);
     EXPECT_FALSE(stage->IsStatusChangeWait()) << "the star was told once";
     EXPECT_EQ(stage->StarsGot(), (std::vector<bool>{true, false, false})) << "got at once";
+    arrivalPopups.clear();
     ASSERT_NO_FATAL_FAILURE(FinishArrival(*scene));
+    EXPECT_EQ(arrivalPopups, std::vector<std::string>{}) << "the story and the clear told once";
     EXPECT_EQ(Sent("stageMap/info"), 3u);
 
     // The frame's info button asks the server once, however often it is tapped meanwhile.
@@ -604,7 +941,9 @@ TEST_F(StageMapArrivalTest, AnOpenedHardModeIsAnnouncedAndTheSwitchBringsItsCont
     StageMapScene* scene = EnterMap901WithItsContentOnly();
     ASSERT_NE(scene, nullptr);
 
-    // The first visit's info: its hard tab has both conditions met.
+    // The first visit's info, after the cleared stage's story: its hard tab has both
+    // conditions met.
+    ASSERT_NO_FATAL_FAILURE(TapThroughCutin());
     ASSERT_TRUE(harness.StepUntil([] { return InfoPopup() != nullptr; }, 600));
     harness.StepFrames(2);
     Tap(ScreenCentreOf(InfoPopup()->threeTabHardTabTouchArea->Owner()));
@@ -614,13 +953,15 @@ TEST_F(StageMapArrivalTest, AnOpenedHardModeIsAnnouncedAndTheSwitchBringsItsCont
     EXPECT_TRUE(InfoPopup()->hardOpenCondition2ClearIconImage->ActiveSelf());
     EXPECT_EQ(InfoPopup()->hardOpenCondition2ValueText->GetText(), "スターを集める 2 / 2");
     Tap(ScreenCentreOf(InfoPopup()->closeButton->Owner()));
-    // The two stars' rewards, then the hard mode's dialog before the question home.
+    // The two stars' rewards and the map's clear, then the hard mode's dialog before the
+    // question home.
     ASSERT_TRUE(harness.StepUntil(
         [] { return engine::SceneObject::FindFirstActive<StageMapStarRewardPopup>() != nullptr; },
         600));
     harness.StepFrames(2);
     Tap(ScreenCentreOf(
         engine::SceneObject::FindFirstActive<StageMapStarRewardPopup>()->okButton->Owner()));
+    ASSERT_NO_FATAL_FAILURE(TapThroughMapClearPopup());
     ASSERT_TRUE(harness.StepUntil(
         [] {
             return framework_test::NewestDialogBody() ==

@@ -18,6 +18,14 @@ engine::SceneObject* InstantiatePopupObject(
     }
 }
 
+void ReportMissingPart(engine::SceneObject* made,
+                       Zavel::Common::Resource::AssetBundle::AssetBundleItem item) {
+    ReportOnce("no stage map template " + Zavel::Scenes::Common::Dialog::AssetPath(item));
+    if (made) {
+        engine::SceneObject::Destroy(made);
+    }
+}
+
 void ReportMissingPopup(engine::SceneObject* made, std::string_view what,
                         const std::function<void()>& onClose) {
     ReportOnce("the stage map's " + std::string(what) + " template is missing");

@@ -20,8 +20,16 @@ Popup* InstantiatePopupOrClose(Zavel::Common::Resource::AssetBundle::AssetBundle
 // Destroys the popup's object, then runs `onClose` (may be empty).
 void DestroyThenClose(engine::SceneObject& popup, std::function<void()> onClose);
 
+// A part of a popup from its own downloaded template, under `layer`; null, reported once, when
+// the template, its component or the layer is missing, so that the popup plays on without it.
+template <class Part>
+Part* PlacePartOrReport(Zavel::Common::Resource::AssetBundle::AssetBundleItem item,
+                        engine::SceneObject* layer);
+
 engine::SceneObject* InstantiatePopupObject(
     Zavel::Common::Resource::AssetBundle::AssetBundleItem item);
+void ReportMissingPart(engine::SceneObject* made,
+                       Zavel::Common::Resource::AssetBundle::AssetBundleItem item);
 void ReportMissingPopup(engine::SceneObject* made, std::string_view what,
                         const std::function<void()>& onClose);
 
@@ -34,6 +42,19 @@ Popup* InstantiatePopupOrClose(Zavel::Common::Resource::AssetBundle::AssetBundle
         ReportMissingPopup(made, what, onClose);
     }
     return popup;
+}
+
+template <class Part>
+Part* PlacePartOrReport(Zavel::Common::Resource::AssetBundle::AssetBundleItem item,
+                        engine::SceneObject* layer) {
+    engine::SceneObject* made = InstantiatePopupObject(item);
+    Part* part = made ? made->GetComponent<Part>() : nullptr;
+    if (!part || !layer) {
+        ReportMissingPart(made, item);
+        return nullptr;
+    }
+    made->SetParent(layer, false);
+    return part;
 }
 
 }  // namespace Zavel::Scenes::StageMap

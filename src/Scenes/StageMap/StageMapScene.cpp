@@ -5,6 +5,8 @@
 #include <limits>
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "Common/AssetBundle/AssetBundleDownloader.h"
 #include "Common/AssetBundle/AssetBundleLoader.h"
@@ -31,6 +33,7 @@
 #include "Scenes/SceneBuildIndex.h"
 #include "Scenes/SceneCamera.h"
 #include "Scenes/SceneCanvas.h"
+#include "Scenes/StageMap/StageMapClearPopup.h"
 #include "Scenes/StageMap/StageMapDataPack.h"
 #include "Scenes/StageMap/StageMapFrame.h"
 #include "Scenes/StageMap/StageMapFubo.h"
@@ -40,6 +43,7 @@
 #include "Scenes/StageMap/StageMapReturn.h"
 #include "Scenes/StageMap/StageMapScrollArea.h"
 #include "Scenes/StageMap/StageMapStage.h"
+#include "Scenes/StageMap/StageMapStageClearCutinPopup.h"
 #include "Scenes/StageMap/StageMapStageClearText.h"
 #include "Scenes/StageMap/StageMapStageList.h"
 #include "Scenes/StageMap/StageMapStarRewardPopup.h"
@@ -376,14 +380,33 @@ void StageMapScene::OnTransitionOpened() {
 engine::Task StageMapScene::doFirstFlow() {
     const auto& response = dataPack->StageMapResponse;
     engine::Ref<StageMapScene> self(this);
+    const auto playMapBgm = [self] {
+        if (self) {
+            self->playBgm();
+        }
+    };
+    // The story of each newly cleared scene-card stage in list order, then the map's opening
+    // on its first visit.
+    std::vector<std::string> cutins;
+    const std::vector<StageData> noStages;
+    for (const StageData& stage : response.stageDataList ? *response.stageDataList : noStages) {
+        if (stage.isNewClear && stage.stageMaster &&
+            StageMapUtility::IsSceneCardStage(stage.stageMaster->stageType)) {
+            cutins.push_back(stage.stageMaster->stageId);
+        }
+    }
+    if (response.isFirst) {
+        cutins.emplace_back(StageMapUtility::OpeningStageId);
+    }
+    for (const std::string& stageId : cutins) {
+        co_await WaitUntilClosed([&](std::function<void()> close) {
+            StageMapStageClearCutinPopup::Play(response, stageId, std::move(close), playMapBgm);
+        });
+    }
     if (response.clearInfoData && response.clearInfoData->stageClearTextEffectList) {
         for (const auto& effect : *response.clearInfoData->stageClearTextEffectList) {
             co_await WaitUntilClosed([&](std::function<void()> close) {
-                StageMapStageClearText::Play(response, effect, std::move(close), [self] {
-                    if (self) {
-                        self->playBgm();
-                    }
-                });
+                StageMapStageClearText::Play(response, effect, std::move(close), playMapBgm);
             });
         }
     }
@@ -432,6 +455,12 @@ engine::Task StageMapScene::doFirstFlow() {
     }
     if (fubo && stageList && !response.currentStageId.empty()) {
         co_await fubo->WalkTo(response.currentStageId);
+    }
+    if (response.clearInfoData && response.clearInfoData->stageMapClearRewardList &&
+        !response.clearInfoData->stageMapClearRewardList->empty()) {
+        co_await WaitUntilClosed([&](std::function<void()> close) {
+            StageMapClearPopup::Open(response, std::move(close), playMapBgm);
+        });
     }
     if (response.isHardModeNewOpen) {
         co_await AnnounceHardMode(response.stageMapNameMsgId);

@@ -1,18 +1,16 @@
 #include "Scenes/StageMap/StageMapStageClearText.h"
 
 #include <algorithm>
-#include <array>
 #include <string>
 
 #include "Common/Error/ServerLog.h"
 #include "Common/Network/Http/Protocol/StageMapInfoResponse.h"
-#include "Common/Sounds/SoundManager.h"
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/UIComponents/UIText/UIText.h"
 #include "Common/UIComponents/UITouchArea/UITouchArea.h"
 #include "Common/Utility/AnimationPlayer.h"
-#include "Common/Utility/LoadChecker.h"
 #include "Scenes/Game/ParseHtmlColor.h"
+#include "Scenes/StageMap/StageMapClearEffectBgm.h"
 #include "Scenes/StageMap/StageMapPopupOpening.h"
 #include "Scenes/StageMap/StageMapReport.h"
 #include "engine/core/clone_map.h"
@@ -21,24 +19,8 @@
 namespace Zavel::Scenes::StageMap {
 namespace {
 
-using Zavel::Common::Master::Data::StagemapStageClearEffectSoundMaster;
 using Zavel::Common::UIComponents::UIText::UIText;
 using ClearTextLine = Zavel::Common::Network::Http::Protocol::Data::StageMapTextEffectData::Data;
-
-constexpr const char* kStoryBgm = "zvl_bgm_stagemap_story_up";
-
-std::string ClearTextBgm(const StageMapStageClearText::Response& response,
-                         const std::string& stageId) {
-    if (response.clearEffectSoundDataList) {
-        for (const auto& sound : *response.clearEffectSoundDataList) {
-            if (sound.effectType == StagemapStageClearEffectSoundMaster::EffectType::text &&
-                sound.stageId == stageId) {
-                return sound.bgm;
-            }
-        }
-    }
-    return kStoryBgm;
-}
 
 // A colour the server sent; one that does not parse keeps the template's and is reported
 // once per text.
@@ -77,7 +59,9 @@ StageMapStageClearText* StageMapStageClearText::Play(const Response& response, T
     }
     popup->onCloseCallback = std::move(onClose);
     popup->playMapBgmAction = std::move(playMapBgm);
-    const std::string bgm = ClearTextBgm(response, data.stageId);
+    const std::string bgm = ClearEffectBgm(
+        response, data.stageId,
+        Zavel::Common::Master::Data::StagemapStageClearEffectSoundMaster::EffectType::text);
     popup->data = std::move(data);
     // The explanation of the stage's characters is not part of this build: the button stays
     // hidden.
@@ -92,15 +76,7 @@ StageMapStageClearText* StageMapStageClearText::Play(const Response& response, T
 }
 
 engine::Task StageMapStageClearText::doPlay(std::string bgm) {
-    auto* sound = Zavel::Common::Sounds::SoundManager::Instance();
-    sound->StopBgm();
-    {
-        const auto loaded = std::make_shared<Zavel::Common::Utility::LoadChecker>();
-        const std::array<std::string, 1> cues{bgm};
-        sound->LoadCueSheetsByCueName(cues, loaded, false);
-        co_await loaded->AllLoadWait();
-        sound->PlayBgmByCueName(bgm);
-    }
+    co_await PlayClearEffectBgm(std::move(bgm));
     engine::Ref<StageMapStageClearText> self(this);
     if (touchArea) {
         touchArea->SetTouchDownAction([self](const auto&) {
@@ -187,13 +163,7 @@ void StageMapStageClearText::close() {
     if (touchArea) {
         touchArea->ResetTouchDownAction();
     }
-    auto* sound = Zavel::Common::Sounds::SoundManager::Instance();
-    sound->PlaySe(Zavel::Common::Sounds::SoundCueName::zvl_se_menu_stagemap_story_tap);
-    sound->StopBgm();
-    if (playMapBgmAction) {
-        playMapBgmAction();
-    }
-    DestroyThenClose(Owner(), std::move(onCloseCallback));
+    CloseClearEffect(Owner(), playMapBgmAction, std::move(onCloseCallback));
 }
 
 void StageMapStageClearText::OnCloned(const engine::CloneMap& map) {

@@ -6,19 +6,13 @@
 #include "Common/Sounds/SoundManager.h"
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/UIComponents/UIText/UIText.h"
-#include "Scenes/Common/Icon/ItemIconFactory.h"
-#include "Scenes/Common/Icon/PlaceIcon.h"
 #include "Scenes/StageMap/StageMapMessageText.h"
 #include "Scenes/StageMap/StageMapPopupOpening.h"
+#include "Scenes/StageMap/StageMapRewardRows.h"
 #include "engine/core/clone_map.h"
 #include "engine/core/scene_object.h"
 
 namespace Zavel::Scenes::StageMap {
-namespace {
-
-using Zavel::Common::UIComponents::UIText::UIText;
-
-}  // namespace
 
 std::vector<StageMapStarRewardPopup::Group> StageMapStarRewardPopup::GroupByStarCount(
     const std::vector<StarRewardData>& rewards) {
@@ -71,25 +65,7 @@ void StageMapStarRewardPopup::Initialize(const std::string& stageMapNameMsgId,
     if (!rewardCloneBase || !rewardContentArea) {
         return;
     }
-    for (const ItemData& item : items) {
-        engine::SceneObject* row =
-            engine::SceneObject::Instantiate(*rewardCloneBase, rewardContentArea.Get(), false);
-        row->SetActive(true);
-        rows.emplace_back(row);
-        if (engine::SceneObject* name = row->Find("RewadrNameText")) {
-            if (auto* text = name->GetComponent<UIText>()) {
-                text->SetTextFromMessageMasterIdFormat("G_stageMap_reward_0006",
-                                                       MasterText(item.name), item.qty);
-            }
-        }
-        engine::Ref<engine::SceneObject> place = row->Find("ItemIcon");
-        Zavel::Scenes::Common::Icon::ItemIconFactory::CreateIcon(
-            Zavel::Scenes::Common::Icon::ItemIcon::IconType::S, item, nullptr,
-            [place](engine::SceneObject* icon) {
-                Zavel::Scenes::Common::Icon::PlaceIcon(place, icon);
-            });
-    }
-    rewardCloneBase->SetActive(false);
+    rows = AddRewardRows(*rewardCloneBase, *rewardContentArea, items, "G_stageMap_reward_0006");
 }
 
 void StageMapStarRewardPopup::OnCloned(const engine::CloneMap& map) {

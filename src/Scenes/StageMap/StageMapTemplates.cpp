@@ -9,11 +9,13 @@
 #include "Scenes/Common/Dialog/DialogAssets.h"
 #include "Scenes/Common/Dialog/TemplateParts.h"
 #include "Scenes/Common/StoreReviewPopup/StoreReviewPopupTemplate.h"
+#include "Scenes/StageMap/StageMapClearPopupTemplate.h"
 #include "Scenes/StageMap/StageMapFrame.h"
 #include "Scenes/StageMap/StageMapFubo.h"
 #include "Scenes/StageMap/StageMapInfoPopupTemplate.h"
 #include "Scenes/StageMap/StageMapLine.h"
 #include "Scenes/StageMap/StageMapStage.h"
+#include "Scenes/StageMap/StageMapStageClearCutinTemplate.h"
 #include "Scenes/StageMap/StageMapStageClearTextTemplate.h"
 #include "Scenes/StageMap/StageMapStarRewardPopupTemplate.h"
 #include "engine/ui/image.h"
@@ -216,6 +218,8 @@ void RegisterStageMapTemplates(engine::TemplateRegistry& templates) {
     RegisterStageMapInfoPopupTemplate(templates);
     RegisterStageMapStarRewardPopupTemplate(templates);
     RegisterStageMapStageClearTextTemplate(templates);
+    RegisterStageMapClearPopupTemplates(templates);
+    RegisterStageMapStageClearCutinTemplates(templates);
     Common::StoreReviewPopup::RegisterStoreReviewPopupTemplate(templates);
     for (const StageLook& look : kLooks) {
         templates.Register(

@@ -5,8 +5,8 @@
 namespace Zavel::Scenes::StageMap {
 
 // The stage map's templates built in code under their content paths: the stages of each kind
-// for both modes, the road line, the mascot, the frame, the info and star reward popups, the
-// store review popup it opens, and the stage position list of each of the local server's maps
+// for both modes, the road line, the mascot, the frame, the info, star reward and map clear popups,
+// the store review popup it opens, and the stage position list of each of the local server's maps
 // (where each stage stands on its road).
 void RegisterStageMapTemplates(engine::TemplateRegistry& templates);
 
