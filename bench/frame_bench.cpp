@@ -1,5 +1,6 @@
-// One engine frame with many updating components and running tasks, and an idle frame of a
-// screen that shows a UI and changes nothing.
+// One engine frame with many updating components and running tasks, beside many components
+// with no per-frame hook (as most of a play scene's are), and an idle frame of a screen that
+// shows a UI and changes nothing.
 #include <benchmark/benchmark.h>
 
 #include "allocation_counter.h"
@@ -41,10 +42,17 @@ private:
     }
 };
 
+// Placed and drawn, but with nothing to do each frame.
+class Still : public engine::Component {};
+
 void BM_Frame(benchmark::State& state) {
     const int componentCount = static_cast<int>(state.range(0));
     const int taskCount = static_cast<int>(state.range(1));
+    const int stillCount = static_cast<int>(state.range(2));
     engine::Runtime runtime;
+    for (int i = 0; i < stillCount; ++i) {
+        engine::SceneObject::Create("still")->AddComponent<Still>();
+    }
     for (int i = 0; i < componentCount; ++i) {
         engine::SceneObject::Create("spinner")->AddComponent<Spinner>();
     }
@@ -57,10 +65,14 @@ void BM_Frame(benchmark::State& state) {
     }
     // A rate of (count × 1e-9) per iteration, inverted, reads as nanoseconds per component.
     state.counters["ns_per_component"] = benchmark::Counter(
-        static_cast<double>(componentCount + taskCount) * 1e-9,
+        static_cast<double>(componentCount + taskCount + stillCount) * 1e-9,
         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_Frame)->Args({2000, 500})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Frame)
+    ->ArgNames({"updating", "tasks", "still"})
+    ->Args({2000, 500, 0})
+    ->Args({1000, 200, 12000})
+    ->Unit(benchmark::kMicrosecond);
 
 // A camera, the event system and an overlay canvas of 40 images, drawn headless; nothing
 // changes from one frame to the next, so a frame should allocate nothing.
