@@ -775,6 +775,76 @@ TEST_F(DeckEditRoadTest, APropIsEnhancedWithOtherPropsForTheServersPrice) {
     EXPECT_EQ(view->Mode(), PropSettingMode::Equip);
 }
 
+// Sorted by favourites, every prop but the special material shows its switch. A tap marks the
+// prop at the server and the list keeps its order; a failed request leaves the mark as it was
+// and the next tap works; a marked prop cannot be sold; a tap again unmarks it.
+TEST_F(DeckEditRoadTest, AFavouriteSwitchMarksThePropAtTheServer) {
+    constexpr std::int64_t kSecondHat = 2, kRibbon = 3, kStone = 5;
+    DeckEditSortSaveData saved;
+    saved.sortStatus.Set("Prop", {DeckEditSortKey::Favorite, true});
+    saved.Save();
+    ASSERT_NO_FATAL_FAILURE(StorePlayer("", {}, 2));
+    ASSERT_NO_FATAL_FAILURE(OpenFromTheAreaFrame());
+    Prop::PropSettingViewController* view = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenPropView(view));
+    const std::vector<std::int64_t> order{5, 4, 3, 2, 1};
+    ASSERT_EQ(view->DisplayedPropSeqs(), order);
+    const auto switchOf = [&view](std::int64_t seq) -> engine::SceneObject& {
+        return PropCell(*view, seq)->favoriteButton->Owner();
+    };
+    for (const std::int64_t seq : order) {
+        EXPECT_EQ(switchOf(seq).ActiveSelf(), seq != kStone) << seq;
+    }
+    // The server answers on its own thread: a mark is drawn once its answer is in.
+    const auto markedInView = [&switchOf](std::int64_t seq) {
+        return switchOf(seq).GetComponent<engine::Image>()->GetColor() ==
+               Prop::UIPropCell::FavoriteOn;
+    };
+    const auto sent = [this] {
+        std::vector<std::string> bodies;
+        for (const auto& entry : server.Log().EntriesFor("prop/changeFavorite")) {
+            bodies.push_back(localserver::ToJsonText(localserver::Object(*entry.body)));
+        }
+        return bodies;
+    };
+
+    Tap(ScreenPoint(switchOf(kSecondHat)));
+    ASSERT_TRUE(Pump([&] { return markedInView(kSecondHat); }));
+    EXPECT_TRUE(StoredCards().props.at(kSecondHat).isFavorite);
+    EXPECT_EQ(view->DisplayedPropSeqs(), order) << "no sort until the next one";
+    const engine::Vec2 marked = ScreenPoint(switchOf(kSecondHat)) + engine::Vec2{-18, 0};
+    const engine::Vec2 unmarked = ScreenPoint(switchOf(kRibbon)) + engine::Vec2{-18, 0};
+    Shot("zavel_deck_edit_prop_favourite.png", [&](engine::SoftwareBackend& shot) {
+        Zavel::TestSupport::ExpectPixel(shot, marked, Prop::UIPropCell::FavoriteOn);
+        Zavel::TestSupport::ExpectPixel(shot, unmarked, Prop::UIPropCell::FavoriteOff);
+    });
+
+    SetFault("prop/changeFavorite*1=error:SHOW_MESSAGE:S9999:refused");
+    Tap(ScreenPoint(switchOf(kRibbon)));
+    ASSERT_TRUE(Pump([] { return framework_test::NewestDialogBody() == "refused"; }));
+    harness.StepFrames(kReleaseFrames);
+    Tap(ScreenPoint(framework_test::NewestSystemDialog()->buttonBottomCenter->Owner()));
+    ASSERT_EQ(Find<Prop::PropSettingViewController>(), view) << "the view stays";
+    EXPECT_FALSE(StoredCards().props.at(kRibbon).isFavorite);
+    Tap(ScreenPoint(switchOf(kRibbon)));
+    ASSERT_TRUE(Pump([&] { return markedInView(kRibbon); })) << "the switches work again";
+    EXPECT_TRUE(StoredCards().props.at(kRibbon).isFavorite);
+
+    Tap(ScreenPoint(view->sellModeButton->Owner()));
+    EXPECT_FALSE(
+        switchOf(kRibbon).GetComponent<Zavel::Common::UIComponents::UIButton>()->IsInteractable());
+    Tap(ScreenPoint(PropCell(*view, kRibbon)->Owner()));
+    EXPECT_TRUE(view->SelectedPropSeqs().empty()) << "a favourite is not sold";
+    Tap(ScreenPoint(view->sellBackButton->Owner()));
+
+    Tap(ScreenPoint(switchOf(kSecondHat)));
+    ASSERT_TRUE(Pump([&] { return !markedInView(kSecondHat); }));
+    EXPECT_FALSE(StoredCards().props.at(kSecondHat).isFavorite);
+    EXPECT_EQ(sent(), (std::vector<std::string>{
+                          R"({"favorite":[2],"normal":[]})", R"({"favorite":[3],"normal":[]})",
+                          R"({"favorite":[3],"normal":[]})", R"({"favorite":[],"normal":[2]})"}));
+}
+
 // The stage setup's prop slot opens the prop view alone on that slot; its centre button sends
 // the slots, unchanged as they are, and leaves for the opener with the finish data.
 TEST_F(DeckEditRoadTest, TheStageSetupsPropSlotOpensTheViewAlone) {

@@ -244,6 +244,8 @@ Prop::UIPropCell* buildPropCell(engine::SceneObject& parent) {
     auto* mask = Parts::Panel(root, "DisableMask", {0, 0}, {190, 110}, {0.2f, 0.2f, 0.2f, 0.55f});
     mask->SetRaycastTarget(false);
     cell->disableMask = &mask->Owner();
+    cell->favoriteButton = Parts::Button(root, "FavoriteButton", {70, 32}, {44, 40},
+                                         Prop::UIPropCell::FavoriteOff, "★");
     return cell;
 }
 

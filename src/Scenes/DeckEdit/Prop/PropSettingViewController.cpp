@@ -1,11 +1,13 @@
 #include "Scenes/DeckEdit/Prop/PropSettingViewController.h"
 
 #include <algorithm>
+#include <charconv>
 #include <string>
 #include <utility>
 
 #include "Common/Dialog/SystemDialog.h"
 #include "Common/Network/Http/HttpManager.h"
+#include "Common/Network/Http/Protocol/PropChangeFavoriteResponse.h"
 #include "Common/Network/Http/Protocol/PropEnhanceResponse.h"
 #include "Common/Network/Http/Protocol/PropListResponse.h"
 #include "Common/Network/Http/Protocol/PropSellRequest.h"
@@ -18,6 +20,7 @@
 #include "Scenes/DeckEdit/DeckSettingView/DeckEditLook.h"
 #include "Scenes/DeckEdit/DetailLongPress.h"
 #include "Scenes/DeckEdit/ExpGainDataFactory.h"
+#include "Scenes/DeckEdit/Prop/PropFavoriteManager.h"
 #include "Scenes/DeckEdit/Prop/PropSkillParamManager.h"
 #include "Scenes/DeckEdit/Prop/PropTextDataFactory.h"
 #include "Scenes/DeckEdit/Prop/UIPropCell.h"
@@ -26,6 +29,7 @@
 #include "Scenes/DeckEdit/Sort/DeckEditSortDialog.h"
 #include "Scenes/DeckEdit/Sort/UIDeckEditSortPanel.h"
 #include "engine/core/clone_map.h"
+#include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/image.h"
 
@@ -599,19 +603,85 @@ void PropSettingViewController::rebuildList() {
         SetDetailLongPress(*cell->button, [prop = displayProps[i]] {
             PropDetailPopupOfView::Create(*prop->Data, true);
         });
+        cell->favoriteButton->SetOnClickAction([self, seq] {
+            if (self) {
+                self->onFavoriteButtonTapped(seq);
+            }
+        });
         displayedSeqs.push_back(seq);
         cells.emplace_back(cell);
     }
     redrawList();
 }
 
-// Marks change in place: the list keeps its order and its scroll.
+// Marks change in place: the list keeps its order and its scroll. The favourite switches
+// show only while the list is sorted by favourites, and take taps in Equip mode.
 void PropSettingViewController::redrawList() {
+    const bool byFavorite =
+        DeckEditSortController::Instance().GetDeckEditSortState(SettingViewType::Prop).SortKey ==
+        DeckEditSortKey::Favorite;
+    const bool favoriteEnabled = PropSettingModeController::Instance().isFavoriteButtonEnableMode();
     for (std::size_t i = 0; i < cells.size(); ++i) {
         if (cells[i]) {
-            cells[i]->Redraw(*displayProps[i], isDisabled(*displayProps[i]));
+            const PropModel& prop = *displayProps[i];
+            cells[i]->Redraw(prop, isDisabled(prop), byFavorite && prop.IsEnhancable(),
+                             favoriteEnabled);
         }
     }
+}
+
+// One tap, one request: the view waits for its answer. A failed request leaves the mark as it
+// was and the switches working.
+void PropSettingViewController::onFavoriteButtonTapped(std::int64_t propSeq) {
+    if (Mode() != PropSettingMode::Equip || isProcessRunning) {
+        return;
+    }
+    const auto found = allProps.find(propSeq);
+    if (found == allProps.end() || !found->second->IsEnhancable()) {
+        return;
+    }
+    isProcessRunning = true;
+    auto& favorites = PropFavoriteManager::Instance();
+    engine::Ref<PropSettingViewController> self(this);
+    const bool sent = favorites.ReserveChangeFavorite(propSeq, !found->second->Data->isFavorite) &&
+                      favorites.TrySendRequest(
+                          [self](const PropFavoriteManager::Response& response) {
+                              if (self) {
+                                  self->onFavoriteChanged(response);
+                              }
+                          },
+                          [self] {
+                              if (self) {
+                                  self->isProcessRunning = false;
+                              }
+                          });
+    if (!sent) {
+        isProcessRunning = false;
+    }
+}
+
+// The list keeps its order until the next sort.
+void PropSettingViewController::onFavoriteChanged(const PropFavoriteManager::Response& response) {
+    isProcessRunning = false;
+    if (!response.propFavorite) {
+        return;
+    }
+    static bool reported = false;
+    for (const auto& [key, isFavorite] : *response.propFavorite) {
+        std::int64_t seq = 0;
+        const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), seq);
+        if (error != std::errc{} || end != key.data() + key.size()) {
+            if (!reported) {
+                reported = true;
+                engine::Log::Error("prop favourite answer: a key that is no prop seq: " + key);
+            }
+            continue;
+        }
+        if (const auto prop = allProps.find(seq); prop != allProps.end()) {
+            prop->second->Data->isFavorite = isFavorite;
+        }
+    }
+    redrawList();
 }
 
 void PropSettingViewController::close(bool withSlots) {

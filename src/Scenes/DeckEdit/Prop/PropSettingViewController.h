@@ -11,6 +11,7 @@
 
 #include "Common/Network/Http/Protocol/Data/GrowthDefineData.h"
 #include "Scenes/DeckEdit/Prop/PropEditService.h"
+#include "Scenes/DeckEdit/Prop/PropFavoriteManager.h"
 #include "Scenes/DeckEdit/Prop/PropSettingModeController.h"
 #include "Scenes/DeckEdit/Prop/PropSlotSetModel.h"
 #include "Scenes/DeckEdit/Prop/PropUserModel.h"
@@ -115,6 +116,8 @@ private:
     ExpGainData enhanceGain() const;
     std::int64_t enhanceCost() const;
     void onDecideEnhanceButtonTapped();
+    void onFavoriteButtonTapped(std::int64_t propSeq);
+    void onFavoriteChanged(const PropFavoriteManager::Response& response);
     void redrawQty();
     bool isDisabled(const PropModel& prop) const;
     void redrawSlots();
