@@ -39,6 +39,7 @@
 #include "Scenes/DeckEdit/Dialogs/UIItemSelector.h"
 #include "Scenes/DeckEdit/Prop/PropSettingViewController.h"
 #include "Scenes/DeckEdit/Prop/UIPropCell.h"
+#include "Scenes/DeckEdit/Prop/UIPropEnhanceModeView.h"
 #include "Scenes/DeckEdit/SceneCard/SceneCardFilteredRaritySaveData.h"
 #include "Scenes/DeckEdit/SceneCard/SceneCardSettingViewController.h"
 #include "Scenes/DeckEdit/SceneCard/UISceneCardCell.h"
@@ -175,7 +176,8 @@ protected:
     // introduction, holding `cardId` too when one is given.
     void StorePlayer(const std::string& cardId = "",
                      const std::function<void(localserver::CardStore&)>& editStore = {},
-                     std::int32_t level = 1) {
+                     std::int32_t level = 1,
+                     const std::function<void(localserver::Player&)>& editPlayer = {}) {
         const localserver::Fixtures fixtures =
             localserver::Fixtures::Load(ZAVEL_LOCALSERVER_FIXTURES);
         localserver::Database database(data / localserver::kPlayersDatabase);
@@ -194,10 +196,30 @@ protected:
             editStore(store);
             localserver::WriteCardStore(player, store);
         }
+        if (editPlayer) {
+            editPlayer(player);
+        }
         localserver::Statement(database, "UPDATE player SET state = ? WHERE user_no = ?")
             .Bind(1, localserver::PlayerStateJson(player))
             .Bind(2, select.Integer(0))
             .Run();
+    }
+
+    // Deck 1's prop slot 1, and the prop view it opens.
+    void OpenPropView(Prop::PropSettingViewController*& view) {
+        Tap(kPropSlot1);
+        ASSERT_TRUE(Pump([] { return Find<Prop::PropSettingViewController>() != nullptr; }))
+            << framework_test::NewestDialogBody();
+        harness.StepFrames(2);
+        view = Find<Prop::PropSettingViewController>();
+    }
+    // The list's cell of the prop of that seq.
+    static Prop::UIPropCell* PropCell(const Prop::PropSettingViewController& view,
+                                      std::int64_t seq) {
+        const auto& seqs = view.DisplayedPropSeqs();
+        const auto at = std::find(seqs.begin(), seqs.end(), seq) - seqs.begin();
+        return view.Owner().GetComponentsInChildren<Prop::UIPropCell>().at(
+            static_cast<std::size_t>(at));
     }
 
     // The home's frame on the bare scene, and a tap on its card button.
@@ -535,7 +557,6 @@ TEST_F(DeckEditRoadTest, TheStageSetupsSceneCardSlotOpensTheViewAlone) {
 TEST_F(DeckEditRoadTest, SellModeSellsTheChosenPropsForTheServersPrice) {
     using Prop::PropSettingMode;
     using Prop::PropSettingViewController;
-    using Prop::UIPropCell;
     constexpr std::int64_t kHat = 1, kSecondHat = 2, kRibbon = 3, kBadge = 4;
     ASSERT_NO_FATAL_FAILURE(StorePlayer(
         kSecondCard,
@@ -546,15 +567,9 @@ TEST_F(DeckEditRoadTest, SellModeSellsTheChosenPropsForTheServersPrice) {
         2));
     const localserver::Player before = StoredPlayerState();
     ASSERT_NO_FATAL_FAILURE(OpenFromTheAreaFrame());
-    Tap(kPropSlot1);
-    ASSERT_TRUE(Pump([] { return Find<PropSettingViewController>() != nullptr; }));
-    harness.StepFrames(2);
-    auto* view = Find<PropSettingViewController>();
-    const auto cellOf = [&view](std::int64_t seq) {
-        const auto& seqs = view->DisplayedPropSeqs();
-        const auto at = std::find(seqs.begin(), seqs.end(), seq) - seqs.begin();
-        return view->Owner().GetComponentsInChildren<UIPropCell>().at(static_cast<std::size_t>(at));
-    };
+    Prop::PropSettingViewController* view = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenPropView(view));
+    const auto cellOf = [&view](std::int64_t seq) { return PropCell(*view, seq); };
     Tap(ScreenPoint(view->sellModeButton->Owner()));
     EXPECT_EQ(view->Mode(), PropSettingMode::Sell);
     const struct {
@@ -608,6 +623,226 @@ TEST_F(DeckEditRoadTest, SellModeSellsTheChosenPropsForTheServersPrice) {
     Tap(ScreenPoint(view->sellBackButton->Owner()));
     EXPECT_EQ(view->Mode(), PropSettingMode::Equip);
     EXPECT_FALSE(view->slotMask->ActiveSelf());
+}
+
+// Slot 1's hat enhanced in the prop view: no material is told; a material of the hat's kind
+// gives its own experience, another kind the other; once those chosen reach the highest rank
+// no more are taken, a chosen one may still go. Short of coins the confirmation stays and
+// offers the trade shop. OK sends the gain cut at the highest rank; the server's answer drops
+// the material, the result shows both skills' changes, and the view stays on the new rank.
+TEST_F(DeckEditRoadTest, APropIsEnhancedWithOtherPropsForTheServersPrice) {
+    using Prop::PropSettingMode;
+    using Prop::PropSettingViewController;
+    using Scenes::Common::DeckEdit::CardResultEffectPopup;
+    using Scenes::Common::DeckEdit::GrowthConfirmDialog;
+    constexpr std::int64_t kHat = 1, kSecondHat = 2, kRibbon = 3, kBadge = 4, kStone = 5;
+    ASSERT_NO_FATAL_FAILURE(StorePlayer(
+        "",
+        [=](localserver::CardStore& store) {
+            store.charaCards.at("chara_card_001_01").props[0] = kHat;
+            store.props.at(kHat).exp = 1650;  // rank 4, 450 of the 800 to rank 5
+        },
+        2,
+        [](localserver::Player& player) {
+            player.freeFuboCoin = 600;
+            player.paidFuboCoin = 0;
+        }));
+    ASSERT_NO_FATAL_FAILURE(OpenFromTheAreaFrame());
+    Prop::PropSettingViewController* view = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenPropView(view));
+    const auto cellOf = [&view](std::int64_t seq) { return PropCell(*view, seq); };
+    Tap(ScreenPoint(view->enhanceButtons[0]->Owner()));
+    ASSERT_EQ(view->Mode(), PropSettingMode::Enhance);
+    auto* enhance = view->enhanceModeView.Get();
+    EXPECT_TRUE(enhance->infoPanel->ActiveInHierarchy());
+    EXPECT_EQ(enhance->propNameText->GetViewText(), "ぼうし");
+    Tap(ScreenPoint(enhance->enhanceButton->Owner()));
+    EXPECT_EQ(framework_test::NewestDialogBody(), "素材にする小道具を選んでください");
+    Tap(ScreenPoint(framework_test::NewestSystemDialog()->buttonBottomCenter->Owner()));
+
+    const struct {
+        const char* name;
+        std::int64_t tapped;
+        std::vector<std::int64_t> chosen;
+        const char* coins;
+        const char* rankAfter;
+        const char* dialog;
+    } taps[] = {
+        {"the base itself", kHat, {}, "0", "→ 4", ""},
+        {"a hat gives the same kind's 300", kSecondHat, {kSecondHat}, "200", "→ 4", ""},
+        {"a ribbon's 100 reaches rank 5", kRibbon, {kSecondHat, kRibbon}, "400", "→ 5", ""},
+        {"nothing more once there",
+         kBadge,
+         {kSecondHat, kRibbon},
+         "400",
+         "→ 5",
+         "ランクは最大です"},
+        {"a chosen one still goes", kSecondHat, {kRibbon}, "200", "→ 4", ""},
+        {"the stone may pass the end", kStone, {kRibbon, kStone}, "700", "→ 5", ""},
+    };
+    for (const auto& t : taps) {
+        Tap(ScreenPoint(cellOf(t.tapped)->Owner()));
+        EXPECT_EQ(view->SelectedPropSeqs(), t.chosen) << t.name;
+        EXPECT_EQ(enhance->coinQtyText->GetViewText(), t.coins) << t.name;
+        EXPECT_EQ(enhance->rankBeforeAfterText->afterText->GetViewText(), t.rankAfter) << t.name;
+        EXPECT_EQ(framework_test::NewestDialogBody(), t.dialog) << t.name;
+        if (*t.dialog != '\0') {
+            Tap(ScreenPoint(framework_test::NewestSystemDialog()->buttonBottomCenter->Owner()));
+        }
+    }
+    // 700 coins asked, 600 held: the trade shop is offered and the confirmation stays.
+    Tap(ScreenPoint(enhance->enhanceButton->Owner()));
+    ASSERT_TRUE(Pump([] { return Find<GrowthConfirmDialog>() != nullptr; }));
+    harness.StepFrames(kReleaseFrames);
+    Tap(ScreenPoint(Find<GrowthConfirmDialog>()->okButton->Owner()));
+    EXPECT_EQ(framework_test::NewestDialogBody(), "コインが足りません。コインを交換しますか？");
+    Tap(ScreenPoint(framework_test::NewestSystemDialog()->buttonBottomLeft->Owner()));
+    ASSERT_NE(Find<GrowthConfirmDialog>(), nullptr);
+    Tap(ScreenPoint(Find<GrowthConfirmDialog>()->cancelButton->Owner()));
+    EXPECT_EQ(Find<GrowthConfirmDialog>(), nullptr);
+    EXPECT_EQ(view->SelectedPropSeqs(), (std::vector<std::int64_t>{kRibbon, kStone}));
+    EXPECT_TRUE(server.Log().EntriesFor("prop/enhance").empty());
+
+    // A refused request closes the view as it was; the server changed nothing.
+    Tap(ScreenPoint(cellOf(kRibbon)->Owner()));
+    SetFault("prop/enhance*1=error:SHOW_MESSAGE:S9999:refused");
+    Tap(ScreenPoint(enhance->enhanceButton->Owner()));
+    ASSERT_TRUE(Pump([] { return Find<GrowthConfirmDialog>() != nullptr; }));
+    harness.StepFrames(kReleaseFrames);
+    Tap(ScreenPoint(Find<GrowthConfirmDialog>()->okButton->Owner()));
+    ASSERT_TRUE(Pump([] { return framework_test::NewestDialogBody() == "refused"; }));
+    harness.StepFrames(kReleaseFrames);
+    Tap(ScreenPoint(framework_test::NewestSystemDialog()->buttonBottomCenter->Owner()));
+    ASSERT_TRUE(Pump([] { return Find<PropSettingViewController>() == nullptr; }));
+    EXPECT_EQ(Find<GrowthConfirmDialog>(), nullptr);
+    EXPECT_TRUE(server.Log().EntriesFor("charaCard/changeProps").empty());
+    EXPECT_EQ(StoredCards().props.at(kHat).exp, 1650);
+    ASSERT_NO_FATAL_FAILURE(OpenPropView(view));
+    enhance = view->enhanceModeView.Get();
+    Tap(ScreenPoint(view->enhanceButtons[0]->Owner()));
+    ASSERT_EQ(view->Mode(), PropSettingMode::Enhance);
+
+    // The stone alone: 1650 + 1000 cut at 2000, for 500 coins. The gauge is full.
+    Tap(ScreenPoint(cellOf(kStone)->Owner()));
+    EXPECT_EQ(enhance->coinQtyText->GetViewText(), "500");
+    const engine::Vec2 gaugeEnd = ScreenPoint(enhance->gauge->Owner()) + engine::Vec2{120, 0};
+    Shot("zavel_deck_edit_prop_enhance.png", [&](engine::SoftwareBackend& shot) {
+        Zavel::TestSupport::ExpectPixel(shot, gaugeEnd, kEquippedMark);
+    });
+    Tap(ScreenPoint(enhance->enhanceButton->Owner()));
+    ASSERT_TRUE(Pump([] { return Find<GrowthConfirmDialog>() != nullptr; }));
+    harness.StepFrames(kReleaseFrames);
+    auto* confirm = Find<GrowthConfirmDialog>();
+    EXPECT_EQ(confirm->topText->GetViewText(), "1個の素材で強化しますか？\nコイン 500");
+    EXPECT_EQ(confirm->bottomText->GetViewText(), "ランク4 → ランク5");
+    Tap(ScreenPoint(confirm->okButton->Owner()));
+    CardResultEffectPopup* effect = nullptr;
+    ASSERT_TRUE(Pump([&] { return (effect = Find<CardResultEffectPopup>()) != nullptr; }))
+        << framework_test::NewestDialogBody();
+    engine::Ref<CardResultEffectPopup> popup = effect;
+    const auto sent = server.Log().EntriesFor("prop/enhance");
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(localserver::ToJsonText(localserver::Object(*sent[1].body)),
+              R"({"basePropSeq":1,"materialPropSeqs":[5],"gainExpTotal":350,"costCoinTotal":500})");
+    ASSERT_TRUE(harness.StepUntil([&] { return popup->IsSkippable(); }, 60 * 5));
+    Tap(engine::Vec2{320, 900});
+    ASSERT_TRUE(
+        harness.StepUntil([&] { return popup->okButton->Owner().ActiveInHierarchy(); }, 60 * 5));
+    EXPECT_EQ(popup->extraText1->GetViewText(), "ブロックスコアアップ 4% → 5%");
+    EXPECT_EQ(popup->extraText2->GetViewText(), "フィーバー時間アップ 1秒 → 1.5秒");
+    EXPECT_TRUE(popup->maxIcon->ActiveSelf()) << "the highest rank";
+    Tap(ScreenPoint(popup->okButton->Owner()));
+    EXPECT_FALSE(popup);
+
+    EXPECT_EQ(view->Mode(), PropSettingMode::Enhance);
+    ASSERT_NE(view->EnhanceBaseProp(), nullptr);
+    EXPECT_EQ(view->EnhanceBaseProp()->Data->rankData->current, 5);
+    EXPECT_EQ(view->SettingSlotSet().PropSlots[0].Prop.get(), view->EnhanceBaseProp());
+    EXPECT_EQ(view->DisplayedPropSeqs(), (std::vector<std::int64_t>{4, 3, 2, 1}));
+    EXPECT_TRUE(view->SelectedPropSeqs().empty());
+    EXPECT_EQ(view->qtyText->GetViewText(), "4/100");
+    const localserver::CardStore stored = StoredCards();
+    EXPECT_FALSE(stored.props.contains(kStone));
+    EXPECT_EQ(stored.props.at(kHat).exp, 2000);
+    const localserver::Player after = StoredPlayerState();
+    EXPECT_EQ(after.freeFuboCoin + after.paidFuboCoin, 100);
+
+    // Back in Equip, the hat at its highest rank takes no more.
+    Tap(ScreenPoint(enhance->backButton->Owner()));
+    EXPECT_EQ(view->Mode(), PropSettingMode::Equip);
+    Tap(ScreenPoint(view->enhanceButtons[0]->Owner()));
+    EXPECT_EQ(framework_test::NewestDialogBody(), "ランクは最大です");
+    EXPECT_EQ(view->Mode(), PropSettingMode::Equip);
+}
+
+// Sorted by favourites, every prop but the special material shows its switch. A tap marks the
+// prop at the server and the list keeps its order; a failed request leaves the mark as it was
+// and the next tap works; a marked prop cannot be sold; a tap again unmarks it.
+TEST_F(DeckEditRoadTest, AFavouriteSwitchMarksThePropAtTheServer) {
+    constexpr std::int64_t kSecondHat = 2, kRibbon = 3, kStone = 5;
+    DeckEditSortSaveData saved;
+    saved.sortStatus.Set("Prop", {DeckEditSortKey::Favorite, true});
+    saved.Save();
+    ASSERT_NO_FATAL_FAILURE(StorePlayer("", {}, 2));
+    ASSERT_NO_FATAL_FAILURE(OpenFromTheAreaFrame());
+    Prop::PropSettingViewController* view = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenPropView(view));
+    const std::vector<std::int64_t> order{5, 4, 3, 2, 1};
+    ASSERT_EQ(view->DisplayedPropSeqs(), order);
+    const auto switchOf = [&view](std::int64_t seq) -> engine::SceneObject& {
+        return PropCell(*view, seq)->favoriteButton->Owner();
+    };
+    for (const std::int64_t seq : order) {
+        EXPECT_EQ(switchOf(seq).ActiveSelf(), seq != kStone) << seq;
+    }
+    // The server answers on its own thread: a mark is drawn once its answer is in.
+    const auto markedInView = [&switchOf](std::int64_t seq) {
+        return switchOf(seq).GetComponent<engine::Image>()->GetColor() ==
+               Prop::UIPropCell::FavoriteOn;
+    };
+    const auto sent = [this] {
+        std::vector<std::string> bodies;
+        for (const auto& entry : server.Log().EntriesFor("prop/changeFavorite")) {
+            bodies.push_back(localserver::ToJsonText(localserver::Object(*entry.body)));
+        }
+        return bodies;
+    };
+
+    Tap(ScreenPoint(switchOf(kSecondHat)));
+    ASSERT_TRUE(Pump([&] { return markedInView(kSecondHat); }));
+    EXPECT_TRUE(StoredCards().props.at(kSecondHat).isFavorite);
+    EXPECT_EQ(view->DisplayedPropSeqs(), order) << "no sort until the next one";
+    const engine::Vec2 marked = ScreenPoint(switchOf(kSecondHat)) + engine::Vec2{-18, 0};
+    const engine::Vec2 unmarked = ScreenPoint(switchOf(kRibbon)) + engine::Vec2{-18, 0};
+    Shot("zavel_deck_edit_prop_favourite.png", [&](engine::SoftwareBackend& shot) {
+        Zavel::TestSupport::ExpectPixel(shot, marked, Prop::UIPropCell::FavoriteOn);
+        Zavel::TestSupport::ExpectPixel(shot, unmarked, Prop::UIPropCell::FavoriteOff);
+    });
+
+    SetFault("prop/changeFavorite*1=error:SHOW_MESSAGE:S9999:refused");
+    Tap(ScreenPoint(switchOf(kRibbon)));
+    ASSERT_TRUE(Pump([] { return framework_test::NewestDialogBody() == "refused"; }));
+    harness.StepFrames(kReleaseFrames);
+    Tap(ScreenPoint(framework_test::NewestSystemDialog()->buttonBottomCenter->Owner()));
+    ASSERT_EQ(Find<Prop::PropSettingViewController>(), view) << "the view stays";
+    EXPECT_FALSE(StoredCards().props.at(kRibbon).isFavorite);
+    Tap(ScreenPoint(switchOf(kRibbon)));
+    ASSERT_TRUE(Pump([&] { return markedInView(kRibbon); })) << "the switches work again";
+    EXPECT_TRUE(StoredCards().props.at(kRibbon).isFavorite);
+
+    Tap(ScreenPoint(view->sellModeButton->Owner()));
+    EXPECT_FALSE(
+        switchOf(kRibbon).GetComponent<Zavel::Common::UIComponents::UIButton>()->IsInteractable());
+    Tap(ScreenPoint(PropCell(*view, kRibbon)->Owner()));
+    EXPECT_TRUE(view->SelectedPropSeqs().empty()) << "a favourite is not sold";
+    Tap(ScreenPoint(view->sellBackButton->Owner()));
+
+    Tap(ScreenPoint(switchOf(kSecondHat)));
+    ASSERT_TRUE(Pump([&] { return !markedInView(kSecondHat); }));
+    EXPECT_FALSE(StoredCards().props.at(kSecondHat).isFavorite);
+    EXPECT_EQ(sent(), (std::vector<std::string>{
+                          R"({"favorite":[2],"normal":[]})", R"({"favorite":[3],"normal":[]})",
+                          R"({"favorite":[3],"normal":[]})", R"({"favorite":[],"normal":[2]})"}));
 }
 
 // The stage setup's prop slot opens the prop view alone on that slot; its centre button sends

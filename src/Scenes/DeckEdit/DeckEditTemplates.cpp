@@ -8,6 +8,7 @@
 #include "Common/UIComponents/UIText/UIText.h"
 #include "Scenes/Common/Dialog/DialogAssets.h"
 #include "Scenes/Common/Dialog/TemplateParts.h"
+#include "Scenes/Common/Icon/UIBeforeAfterText.h"
 #include "Scenes/DeckEdit/CharaCard/CharaCardSettingViewController.h"
 #include "Scenes/DeckEdit/CharaCard/UICharaCardCell.h"
 #include "Scenes/DeckEdit/CharaCard/UICharaCardText.h"
@@ -20,6 +21,7 @@
 #include "Scenes/DeckEdit/Dialogs/CharaCardRankUpBonusDialogTemplate.h"
 #include "Scenes/DeckEdit/Prop/PropSettingViewController.h"
 #include "Scenes/DeckEdit/Prop/UIPropCell.h"
+#include "Scenes/DeckEdit/Prop/UIPropEnhanceModeView.h"
 #include "Scenes/DeckEdit/SceneCard/SceneCardSettingViewController.h"
 #include "Scenes/DeckEdit/SceneCard/UISceneCardCell.h"
 #include "Scenes/DeckEdit/Sort/UIDeckEditSortPanel.h"
@@ -242,7 +244,56 @@ Prop::UIPropCell* buildPropCell(engine::SceneObject& parent) {
     auto* mask = Parts::Panel(root, "DisableMask", {0, 0}, {190, 110}, {0.2f, 0.2f, 0.2f, 0.55f});
     mask->SetRaycastTarget(false);
     cell->disableMask = &mask->Owner();
+    cell->favoriteButton = Parts::Button(root, "FavoriteButton", {70, 32}, {44, 40},
+                                         Prop::UIPropCell::FavoriteOff, "★");
     return cell;
+}
+
+Scenes::Common::Icon::UIBeforeAfterText* beforeAfterRow(engine::SceneObject& parent,
+                                                        const char* name, engine::Vec2 at) {
+    auto* row = Parts::Child(parent, name, at, {220, 30});
+    auto* texts = row->AddComponent<Scenes::Common::Icon::UIBeforeAfterText>();
+    texts->beforeText = Parts::Text(*row, "BeforeText", {-55, 0}, {110, 30}, 18);
+    texts->afterText = Parts::Text(*row, "AfterText", {55, 0}, {110, 30}, 18);
+    return texts;
+}
+
+// Over the slots: the prop, its rank and gauge, and its skills; in place of the footer: the
+// price with back and Enhance.
+void buildPropEnhanceModeView(engine::SceneObject& root, Prop::PropSettingViewController& view) {
+    auto* holder = Parts::Child(root, "PropEnhanceModeView", {0, 0}, {640, 1136});
+    auto* enhance = holder->AddComponent<Prop::UIPropEnhanceModeView>();
+    auto& info =
+        Parts::Panel(*holder, "InfoPanel", {0, 370}, {640, 170}, Parts::FrameColor)->Owner();
+    enhance->infoPanel = &info;
+    enhance->titleText = label(info, "TitleText", {-170, 62}, {280, 34}, 22);
+    enhance->propNameText = label(info, "PropNameText", {-170, 26}, {280, 34}, 22);
+    enhance->rankLabelText = label(info, "RankLabelText", {-260, -12}, {90, 30}, 18);
+    enhance->rankBeforeAfterText = beforeAfterRow(info, "RankBeforeAfterText", {-120, -12});
+    auto* base = Parts::Panel(info, "Gauge", {-170, -52}, {260, 20}, {0.2f, 0.2f, 0.25f, 1});
+    auto* fill = Parts::Panel(base->Owner(), "Fill", {0, 0}, {260, 20}, kEquipped);
+    fill->SetType(engine::Image::Type::Filled);
+    fill->SetFillMethod(engine::Image::FillMethod::Horizontal);
+    enhance->gauge = fill;
+    auto* max = Parts::Panel(base->Owner(), "RankMaxIcon", {160, 0}, {56, 24}, kArrow);
+    Parts::Text(max->Owner(), "Text", {0, 0}, {56, 24}, 14)->SetText("MAX");
+    enhance->rankMaxIcon = &max->Owner();
+    enhance->mainSkillLabelText = label(info, "MainSkillLabelText", {60, 62}, {140, 30}, 16);
+    enhance->mainSkillNameText = label(info, "MainSkillNameText", {220, 62}, {180, 30}, 16);
+    enhance->mainSkillBeforeAfterText = beforeAfterRow(info, "MainSkillBeforeAfterText", {170, 28});
+    enhance->subSkillLabelText = label(info, "SubSkillLabelText", {60, -12}, {140, 30}, 16);
+    enhance->subSkillNameText = label(info, "SubSkillNameText", {220, -12}, {180, 30}, 16);
+    enhance->subSkillBeforeAfterText = beforeAfterRow(info, "SubSkillBeforeAfterText", {170, -46});
+    auto& bar =
+        Parts::Panel(*holder, "ButtonBar", {0, -440}, {640, 100}, Parts::FrameColor)->Owner();
+    enhance->buttonBar = &bar;
+    enhance->coinLabelText = label(bar, "CoinLabelText", {0, 22}, {200, 30}, 18);
+    enhance->coinQtyText = label(bar, "CoinQtyText", {0, -18}, {200, 40}, 26);
+    enhance->backButton =
+        Parts::Button(bar, "BackButton", {-200, 0}, {180, 80}, Parts::CancelColor, "戻る");
+    enhance->enhanceButton =
+        Parts::Button(bar, "EnhanceButton", {200, 0}, {180, 80}, Parts::OkColor, "強化");
+    view.enhanceModeView = enhance;
 }
 
 engine::SceneObject* buildPropSettingView(engine::SceneObject& parent) {
@@ -257,6 +308,8 @@ engine::SceneObject* buildPropSettingView(engine::SceneObject& parent) {
         view->slotTexts[i] = label(slot->Owner(), "NameText", {0, 15}, {180, 90}, 18);
         view->removeButtons[i] = Parts::Button(slot->Owner(), "RemoveButton", {45, -48}, {90, 40},
                                                Parts::CancelColor, "はずす");
+        view->enhanceButtons[i] = Parts::Button(slot->Owner(), "EnhanceButton", {-45, -48},
+                                                {90, 40}, Parts::OkColor, "強化");
     }
     // Over the slots in Sell mode; drawn clear so the slots stay readable behind it.
     auto* mask = Parts::Panel(*root, "SlotMask", {0, 370}, {640, 170}, {0, 0, 0, 0.35f});
@@ -279,6 +332,7 @@ engine::SceneObject* buildPropSettingView(engine::SceneObject& parent) {
                                          Parts::CancelColor, "戻る");
     view->sellButton =
         Parts::Button(sell->Owner(), "SellButton", {200, 0}, {180, 80}, Parts::OkColor, "売却");
+    buildPropEnhanceModeView(*root, *view);
     return root;
 }
 

@@ -1,11 +1,14 @@
 #include "Scenes/DeckEdit/Prop/PropSettingViewController.h"
 
 #include <algorithm>
+#include <charconv>
 #include <string>
 #include <utility>
 
 #include "Common/Dialog/SystemDialog.h"
 #include "Common/Network/Http/HttpManager.h"
+#include "Common/Network/Http/Protocol/PropChangeFavoriteResponse.h"
+#include "Common/Network/Http/Protocol/PropEnhanceResponse.h"
 #include "Common/Network/Http/Protocol/PropListResponse.h"
 #include "Common/Network/Http/Protocol/PropSellRequest.h"
 #include "Common/Network/Http/Protocol/PropSellResponse.h"
@@ -16,13 +19,17 @@
 #include "Scenes/DeckEdit/DeckEditGrid.h"
 #include "Scenes/DeckEdit/DeckSettingView/DeckEditLook.h"
 #include "Scenes/DeckEdit/DetailLongPress.h"
+#include "Scenes/DeckEdit/ExpGainDataFactory.h"
+#include "Scenes/DeckEdit/Prop/PropFavoriteManager.h"
 #include "Scenes/DeckEdit/Prop/PropSkillParamManager.h"
 #include "Scenes/DeckEdit/Prop/PropTextDataFactory.h"
 #include "Scenes/DeckEdit/Prop/UIPropCell.h"
+#include "Scenes/DeckEdit/Prop/UIPropEnhanceModeView.h"
 #include "Scenes/DeckEdit/Sort/DeckEditSortController.h"
 #include "Scenes/DeckEdit/Sort/DeckEditSortDialog.h"
 #include "Scenes/DeckEdit/Sort/UIDeckEditSortPanel.h"
 #include "engine/core/clone_map.h"
+#include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/image.h"
 
@@ -59,7 +66,8 @@ void PropSettingViewController::Init(
         data.propSlotSet.value_or(Zavel::Common::Network::Http::Protocol::Data::PropSlotSetData{});
     charaId = slotRecord.charaId;
     propUser.emplace(data.propUserData.value_or(PropUserModel::PropUserData{}));
-    std::vector<std::int64_t> equippedSeqs;
+    propGrowthDatas = data.propGrowthDatas.value_or(propGrowthDatas);
+    propEnhanceService.emplace(engine::Ref<engine::Component>(this), this);
     if (data.equippedPropSeqs) {
         for (const auto& [cardId, seqs] : *data.equippedPropSeqs) {
             equippedSeqs.insert(equippedSeqs.end(), seqs.begin(), seqs.end());
@@ -122,7 +130,24 @@ void PropSettingViewController::bindButtons() {
                 self->onRemoveTapped(index);
             }
         });
+        enhanceButtons[i]->SetOnClickAction([self, index] {
+            if (self && !self->isProcessRunning) {
+                self->onEnhanceButtonTapped(index);
+            }
+        });
     }
+    // Back works while a request runs; Enhance waits for its answer.
+    enhanceModeView->InitWith(
+        [self] {
+            if (self) {
+                self->onModeChange(PropSettingMode::Equip);
+            }
+        },
+        [self] {
+            if (self && !self->isProcessRunning) {
+                self->onDecideEnhanceButtonTapped();
+            }
+        });
     sortPanel->InitWith(
         [self] {
             if (self) {
@@ -274,17 +299,142 @@ void PropSettingViewController::onMultiPropTapped(std::int64_t propSeq) {
     const auto& prop = allProps.at(propSeq);
     const auto chosen = std::find(selectedPropSeqs.begin(), selectedPropSeqs.end(), propSeq);
     const bool isSelected = chosen == selectedPropSeqs.end();
+    const bool enhance = Mode() == PropSettingMode::Enhance;
     if (!isSelected) {
         selectedPropSeqs.erase(chosen);
-    } else if (prop->IsConsumable()) {
+    } else if (enhance ? isSelectableAsMaterial(*prop) : prop->IsConsumable()) {
         selectedPropSeqs.push_back(propSeq);
     } else {
         return;
     }
     playPropTapCue();
     prop->ChangeSelected(isSelected);
-    sellTotalText->SetText(std::to_string(sellTotal()));
+    if (enhance) {
+        enhanceModeView->Redraw(*enhanceBaseProp, enhanceGain(), enhanceCost());
+    } else {
+        sellTotalText->SetText(std::to_string(sellTotal()));
+    }
     redrawList();
+}
+
+// Only a prop with rank still to gain, in an open slot, and never a special material.
+void PropSettingViewController::onEnhanceButtonTapped(int slotIndex) {
+    if (Mode() != PropSettingMode::Equip ||
+        static_cast<std::size_t>(slotIndex) >= settingSlotSet->PropSlots.size()) {
+        return;
+    }
+    const PropSlotModel& slot = settingSlotSet->PropSlots[static_cast<std::size_t>(slotIndex)];
+    if (slot.IsLocked || !slot.Prop) {
+        return;
+    }
+    enhanceBaseProp = slot.Prop;
+    const auto enhance = propUser->GetEnhanceState();
+    if (!enhance.isUnlocked) {
+        SystemDialog::CreateOkDialog(enhance.unlockConditionText.c_str(), nullptr);
+        return;
+    }
+    if (enhanceBaseProp->IsMaxRank()) {
+        SystemDialog::CreateOkDialogFromMessageMasterId("G_prop_levelup_dialog_0001", nullptr);
+        return;
+    }
+    if (!enhanceBaseProp->IsEnhancable()) {
+        return;
+    }
+    enhanceModeView->Redraw(*enhanceBaseProp);
+    onModeChange(PropSettingMode::Enhance);
+}
+
+// The base and what may not be consumed are refused silently; once the materials chosen reach
+// the highest rank no more are taken, so only the last one may pass it.
+bool PropSettingViewController::isSelectableAsMaterial(const PropModel& prop) const {
+    if (!enhanceBaseProp || prop.Data->propSeq == enhanceBaseProp->Data->propSeq ||
+        !prop.IsConsumable()) {
+        return false;
+    }
+    if (enhanceGain().ResultExpGaugeData.GetLevelDataState().IsMax()) {
+        SystemDialog::CreateOkDialogFromMessageMasterId("G_prop_levelup_dialog_0001", nullptr);
+        return false;
+    }
+    return true;
+}
+
+// Summed in 64 bits; the factory cuts the gain at the rank limit, so `GainExp` is what the
+// base can take.
+ExpGainData PropSettingViewController::enhanceGain() const {
+    const ExpGaugeData current = enhanceBaseProp->GetCurrentRankExpGaugeData();
+    if (propGrowthDatas.empty()) {
+        return ExpGainData(current);
+    }
+    std::int64_t gain = 0;
+    for (const std::int64_t seq : selectedPropSeqs) {
+        gain += allProps.at(seq)->GetGainExpBy(*enhanceBaseProp);
+    }
+    return ExpGainDataFactory::CreateExpGainData(current.GetLevelDataState(), current.Exp, gain,
+                                                 propGrowthDatas);
+}
+
+std::int64_t PropSettingViewController::enhanceCost() const {
+    std::int64_t cost = 0;
+    for (const std::int64_t seq : selectedPropSeqs) {
+        const auto& material = allProps.at(seq)->Data->materialData;
+        cost += material ? material->costCoinQty : 0;
+    }
+    return cost;
+}
+
+// A failed request closes the view without its slot edits, as every failed request of it does.
+void PropSettingViewController::onDecideEnhanceButtonTapped() {
+    if (!enhanceBaseProp) {
+        return;
+    }
+    engine::Ref<PropSettingViewController> self(this);
+    propEnhanceService->StartEnhancePropFlow(*propUser, enhanceBaseProp, selectedPropSeqs,
+                                             enhanceCost(), enhanceGain(), [self] {
+                                                 if (self) {
+                                                     self->close(false);
+                                                 }
+                                             });
+}
+
+void PropSettingViewController::OnStartService() {
+    isProcessRunning = true;
+}
+
+// The view stays in Enhance mode on the new model, ready for the next materials; the list is
+// rebuilt from what is left and keeps its scroll.
+std::shared_ptr<PropModel> PropSettingViewController::OnEnhanceComplete(
+    const Zavel::Common::Network::Http::Protocol::PropEnhanceResponse& response) {
+    isProcessRunning = false;
+    if (!response.updated) {
+        return nullptr;
+    }
+    const std::int64_t baseSeq = response.updated->propSeq;
+    const bool equipped =
+        std::find(equippedSeqs.begin(), equippedSeqs.end(), baseSeq) != equippedSeqs.end();
+    auto updated = std::make_shared<PropModel>(
+        std::make_shared<PropModel::PropDetailData>(*response.updated), equipped);
+    for (PropSlotModel& slot : settingSlotSet->PropSlots) {
+        if (slot.Prop && slot.Prop->Data->propSeq == baseSeq) {
+            slot.SetProp(updated);
+        }
+    }
+    allProps[baseSeq] = updated;
+    for (auto& prop : displayProps) {
+        if (prop->Data->propSeq == baseSeq) {
+            prop = updated;
+        }
+    }
+    enhanceBaseProp = updated;
+    std::vector<std::int64_t> consumed =
+        response.consumePropSeqs.value_or(std::vector<std::int64_t>{});
+    std::erase(consumed, baseSeq);
+    forgetProps(consumed);
+    enhanceModeView->Redraw(*updated);
+    redrawSlots();
+    redrawQty();
+    emptyObject->SetActive(allProps.empty());
+    rebuildList();
+    return updated;
 }
 
 // Summed in 64 bits: many dear props must not wrap the total below the coin cap.
@@ -346,7 +496,19 @@ void PropSettingViewController::sell(std::int64_t total) {
 
 // The count drops by what the server sold, not by what was chosen.
 void PropSettingViewController::onSold(const std::vector<std::int64_t>& soldSeqs) {
-    for (const std::int64_t seq : soldSeqs) {
+    forgetProps(soldSeqs);
+    sellTotalText->SetText("0");
+    redrawQty();
+    emptyObject->SetActive(allProps.empty());
+    rebuildList();
+    SystemDialog::CreateOkDialog(
+        PropTextDataFactory::Instance().CreateText(PropMsgId::G_prop_sell_result_msg).c_str(),
+        nullptr);
+}
+
+// Props the server took away leave the list and the count; the choice is cleared.
+void PropSettingViewController::forgetProps(const std::vector<std::int64_t>& seqs) {
+    for (const std::int64_t seq : seqs) {
         if (allProps.erase(seq) > 0) {
             propUser->Data.propQty = std::max(0, propUser->Data.propQty - 1);
         }
@@ -357,13 +519,6 @@ void PropSettingViewController::onSold(const std::vector<std::int64_t>& soldSeqs
     for (auto& [seq, model] : allProps) {
         model->ChangeSelected(false);
     }
-    sellTotalText->SetText("0");
-    redrawQty();
-    emptyObject->SetActive(allProps.empty());
-    rebuildList();
-    SystemDialog::CreateOkDialog(
-        PropTextDataFactory::Instance().CreateText(PropMsgId::G_prop_sell_result_msg).c_str(),
-        nullptr);
 }
 
 void PropSettingViewController::redrawQty() {
@@ -411,6 +566,7 @@ void PropSettingViewController::redrawSlots() {
             slotTexts[i]->SetText(locked ? slot->UnlockConditionText : "");
         }
         removeButtons[i]->Owner().SetActive(!locked && slot->Prop != nullptr);
+        enhanceButtons[i]->Owner().SetActive(!locked && slot->Prop != nullptr);
     }
 }
 
@@ -447,19 +603,85 @@ void PropSettingViewController::rebuildList() {
         SetDetailLongPress(*cell->button, [prop = displayProps[i]] {
             PropDetailPopupOfView::Create(*prop->Data, true);
         });
+        cell->favoriteButton->SetOnClickAction([self, seq] {
+            if (self) {
+                self->onFavoriteButtonTapped(seq);
+            }
+        });
         displayedSeqs.push_back(seq);
         cells.emplace_back(cell);
     }
     redrawList();
 }
 
-// Marks change in place: the list keeps its order and its scroll.
+// Marks change in place: the list keeps its order and its scroll. The favourite switches
+// show only while the list is sorted by favourites, and take taps in Equip mode.
 void PropSettingViewController::redrawList() {
+    const bool byFavorite =
+        DeckEditSortController::Instance().GetDeckEditSortState(SettingViewType::Prop).SortKey ==
+        DeckEditSortKey::Favorite;
+    const bool favoriteEnabled = PropSettingModeController::Instance().isFavoriteButtonEnableMode();
     for (std::size_t i = 0; i < cells.size(); ++i) {
         if (cells[i]) {
-            cells[i]->Redraw(*displayProps[i], isDisabled(*displayProps[i]));
+            const PropModel& prop = *displayProps[i];
+            cells[i]->Redraw(prop, isDisabled(prop), byFavorite && prop.IsEnhancable(),
+                             favoriteEnabled);
         }
     }
+}
+
+// One tap, one request: the view waits for its answer. A failed request leaves the mark as it
+// was and the switches working.
+void PropSettingViewController::onFavoriteButtonTapped(std::int64_t propSeq) {
+    if (Mode() != PropSettingMode::Equip || isProcessRunning) {
+        return;
+    }
+    const auto found = allProps.find(propSeq);
+    if (found == allProps.end() || !found->second->IsEnhancable()) {
+        return;
+    }
+    isProcessRunning = true;
+    auto& favorites = PropFavoriteManager::Instance();
+    engine::Ref<PropSettingViewController> self(this);
+    const bool sent = favorites.ReserveChangeFavorite(propSeq, !found->second->Data->isFavorite) &&
+                      favorites.TrySendRequest(
+                          [self](const PropFavoriteManager::Response& response) {
+                              if (self) {
+                                  self->onFavoriteChanged(response);
+                              }
+                          },
+                          [self] {
+                              if (self) {
+                                  self->isProcessRunning = false;
+                              }
+                          });
+    if (!sent) {
+        isProcessRunning = false;
+    }
+}
+
+// The list keeps its order until the next sort.
+void PropSettingViewController::onFavoriteChanged(const PropFavoriteManager::Response& response) {
+    isProcessRunning = false;
+    if (!response.propFavorite) {
+        return;
+    }
+    static bool reported = false;
+    for (const auto& [key, isFavorite] : *response.propFavorite) {
+        std::int64_t seq = 0;
+        const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), seq);
+        if (error != std::errc{} || end != key.data() + key.size()) {
+            if (!reported) {
+                reported = true;
+                engine::Log::Error("prop favourite answer: a key that is no prop seq: " + key);
+            }
+            continue;
+        }
+        if (const auto prop = allProps.find(seq); prop != allProps.end()) {
+            prop->second->Data->isFavorite = isFavorite;
+        }
+    }
+    redrawList();
 }
 
 void PropSettingViewController::close(bool withSlots) {
@@ -487,6 +709,10 @@ void PropSettingViewController::OnCloned(const engine::CloneMap& map) {
     for (auto& button : removeButtons) {
         button = map.Remap(button);
     }
+    for (auto& button : enhanceButtons) {
+        button = map.Remap(button);
+    }
+    enhanceModeView = map.Remap(enhanceModeView);
     cellTemplate = map.Remap(cellTemplate);
     emptyObject = map.Remap(emptyObject);
     qtyText = map.Remap(qtyText);

@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "Common/Network/Http/Protocol/Data/GrowthDefineData.h"
+#include "Scenes/DeckEdit/Prop/PropEditService.h"
+#include "Scenes/DeckEdit/Prop/PropFavoriteManager.h"
 #include "Scenes/DeckEdit/Prop/PropSettingModeController.h"
 #include "Scenes/DeckEdit/Prop/PropSlotSetModel.h"
 #include "Scenes/DeckEdit/Prop/PropUserModel.h"
@@ -36,13 +39,15 @@ class UIDeckEditSortPanel;
 namespace Zavel::Scenes::DeckEdit::Prop {
 
 class UIPropCell;
+class UIPropEnhanceModeView;
 
 // A chara card's three prop slots over the sorted list of every owned prop. In Equip mode the
 // player selects a slot, then taps a prop to put it there; the edits stay in the view until
 // Decide hands them back (back, or a failed request, hands none). In Sell mode the slots are
-// masked and the props chosen are sold at once. Every owned prop goes back either way, as the
+// masked and the props chosen are sold at once. In Enhance mode a slotted prop takes the
+// props chosen as its materials, for coins. Every owned prop goes back either way, as the
 // server last told it.
-class PropSettingViewController : public engine::Component {
+class PropSettingViewController : public engine::Component, public IPropEnhanceViewController {
 public:
     static constexpr std::size_t SlotCount = 3;
     static constexpr int SlotNotSelected = -1;
@@ -59,13 +64,20 @@ public:
     const std::vector<std::int64_t>& DisplayedPropSeqs() const { return displayedSeqs; }
     int SelectedSlotIndex() const { return selectedSlotIndex; }
     PropSettingMode Mode() const { return PropSettingModeController::Instance().CurrentMode; }
-    // The props chosen in Sell mode, in the order they were chosen.
+    // The props chosen in Sell or Enhance mode, in the order they were chosen.
     const std::vector<std::int64_t>& SelectedPropSeqs() const { return selectedPropSeqs; }
+    // The prop Enhance mode works on; null before the first.
+    const PropModel* EnhanceBaseProp() const { return enhanceBaseProp.get(); }
+
+    void OnStartService() override;
+    std::shared_ptr<PropModel> OnEnhanceComplete(
+        const Zavel::Common::Network::Http::Protocol::PropEnhanceResponse& response) override;
 
     // Template.
     std::array<engine::Ref<Zavel::Common::UIComponents::UIButton>, SlotCount> slotButtons;
     std::array<engine::Ref<Zavel::Common::UIComponents::UIText::UIText>, SlotCount> slotTexts;
     std::array<engine::Ref<Zavel::Common::UIComponents::UIButton>, SlotCount> removeButtons;
+    std::array<engine::Ref<Zavel::Common::UIComponents::UIButton>, SlotCount> enhanceButtons;
     engine::Ref<UIPropCell> cellTemplate;
     engine::Ref<engine::SceneObject> emptyObject;
     engine::Ref<Zavel::Common::UIComponents::UIText::UIText> qtyText;
@@ -77,6 +89,7 @@ public:
     engine::Ref<Zavel::Common::UIComponents::UIText::UIText> sellTotalText;
     engine::Ref<Zavel::Common::UIComponents::UIButton> sellButton;
     engine::Ref<Zavel::Common::UIComponents::UIButton> sellBackButton;
+    engine::Ref<UIPropEnhanceModeView> enhanceModeView;
     engine::Ref<Zavel::Common::UIComponents::UIButton> decideButton;
     engine::Ref<Zavel::Common::UIComponents::UIButton> backButton;
 
@@ -97,6 +110,14 @@ private:
     void onSellButtonTapped();
     void sell(std::int64_t total);
     void onSold(const std::vector<std::int64_t>& soldSeqs);
+    void forgetProps(const std::vector<std::int64_t>& seqs);
+    void onEnhanceButtonTapped(int slotIndex);
+    bool isSelectableAsMaterial(const PropModel& prop) const;
+    ExpGainData enhanceGain() const;
+    std::int64_t enhanceCost() const;
+    void onDecideEnhanceButtonTapped();
+    void onFavoriteButtonTapped(std::int64_t propSeq);
+    void onFavoriteChanged(const PropFavoriteManager::Response& response);
     void redrawQty();
     bool isDisabled(const PropModel& prop) const;
     void redrawSlots();
@@ -108,6 +129,11 @@ private:
     std::map<std::int64_t, std::shared_ptr<PropModel>> allProps;
     std::optional<PropSlotSetModel> settingSlotSet;
     std::optional<PropUserModel> propUser;
+    std::vector<Zavel::Common::Network::Http::Protocol::Data::GrowthDefineData> propGrowthDatas;
+    // Seqs the server lists as equipped on any card.
+    std::vector<std::int64_t> equippedSeqs;
+    std::shared_ptr<PropModel> enhanceBaseProp;
+    std::optional<PropEditService> propEnhanceService;
     std::string charaId;
     std::vector<std::shared_ptr<PropModel>> displayProps;
     std::vector<std::int64_t> displayedSeqs;

@@ -2,7 +2,10 @@
 
 #include <array>
 
+#include "Scenes/Common/DeckEdit/GrowthConfirmDialog.h"
+#include "Scenes/Common/Icon/UIBeforeAfterText.h"
 #include "Scenes/Common/Utility/MessageText.h"
+#include "Scenes/DeckEdit/ExpGainData.h"
 #include "Scenes/DeckEdit/SceneWideInstance.h"
 
 namespace Zavel::Scenes::DeckEdit::Prop {
@@ -56,6 +59,30 @@ std::string PropTextDataFactory::CreateText(const std::string& msgId,
 std::string PropTextDataFactory::CreateText(PropMsgId msgId,
                                             std::span<const engine::FormatArg> args) const {
     return CreateText(PropMsgIdName(msgId), args);
+}
+
+Scenes::Common::Icon::BeforeAfterTextData PropTextDataFactory::CreateBeforeAfterTextData(
+    const ExpGainData& expGainData) const {
+    const int before = expGainData.StartExpGaugeData.Level;
+    const int after = expGainData.ResultExpGaugeData.Level;
+    const engine::FormatArg beforeArgs[] = {before};
+    const engine::FormatArg afterArgs[] = {after};
+    Scenes::Common::Icon::BeforeAfterTextData texts(before, after);
+    texts.beforeText = CreateText(PropMsgId::G_prop_text_level_label, beforeArgs);
+    texts.afterText = CreateText(PropMsgId::G_prop_text_level_label_withArrow, afterArgs);
+    texts.changeAfterColor = !expGainData.IsNotExpChanged();
+    return texts;
+}
+
+Scenes::Common::DeckEdit::GrowthConfirmDialogTextData
+PropTextDataFactory::CreateEnhanceConfirmTextData(std::int64_t materialCount,
+                                                  std::int64_t costCoin) const {
+    const engine::FormatArg args[] = {materialCount, CreateText("M_item_name_free_fubo_coin"),
+                                      costCoin};
+    Scenes::Common::DeckEdit::GrowthConfirmDialogTextData texts;
+    texts.title = CreateText(PropMsgId::G_prop_enhance_confirm_title);
+    texts.top = CreateText(PropMsgId::G_prop_enhance_confirm_msg, args);
+    return texts;
 }
 
 }  // namespace Zavel::Scenes::DeckEdit::Prop

@@ -1,9 +1,20 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 
 #include "engine/text/format.h"
+
+namespace Zavel::Scenes::Common::Icon {
+struct BeforeAfterTextData;
+}
+namespace Zavel::Scenes::Common::DeckEdit {
+struct GrowthConfirmDialogTextData;
+}
+namespace Zavel::Scenes::DeckEdit {
+class ExpGainData;
+}
 
 namespace Zavel::Scenes::DeckEdit::Prop {
 
@@ -51,6 +62,12 @@ public:
     std::string CreateText(const std::string& msgId,
                            std::span<const engine::FormatArg> args = {}) const;
     std::string CreateText(PropMsgId msgId, std::span<const engine::FormatArg> args = {}) const;
+    // The rank before and after as level labels; the after one marked when the exp changed.
+    Scenes::Common::Icon::BeforeAfterTextData CreateBeforeAfterTextData(
+        const ExpGainData& expGainData) const;
+    // The enhance confirmation's title and the count of materials with their coin price.
+    Scenes::Common::DeckEdit::GrowthConfirmDialogTextData CreateEnhanceConfirmTextData(
+        std::int64_t materialCount, std::int64_t costCoin) const;
 };
 
 }  // namespace Zavel::Scenes::DeckEdit::Prop

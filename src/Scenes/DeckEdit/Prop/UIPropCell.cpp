@@ -12,7 +12,8 @@
 
 namespace Zavel::Scenes::DeckEdit::Prop {
 
-void UIPropCell::Redraw(const PropModel& prop, bool isDisabled) {
+void UIPropCell::Redraw(const PropModel& prop, bool isDisabled, bool favoriteShown,
+                        bool favoriteEnabled) {
     nameText->SetText(prop.DisplayName());
     rankText->SetText("Rank " +
                       std::to_string(prop.Data->rankData ? prop.Data->rankData->current : 0));
@@ -20,6 +21,10 @@ void UIPropCell::Redraw(const PropModel& prop, bool isDisabled) {
     chosenFrame->SetColor(prop.IsSelected ? DeckEditLook::CellChosen : DeckEditLook::Cell);
     disableMask->SetActive(isDisabled);
     button->SetInteractable(!isDisabled);
+    favoriteButton->Owner().SetActive(favoriteShown);
+    favoriteButton->SetInteractable(favoriteEnabled);
+    favoriteButton->Owner().GetComponent<engine::Image>()->SetColor(
+        prop.Data->isFavorite ? FavoriteOn : FavoriteOff);
 }
 
 void UIPropCell::OnCloned(const engine::CloneMap& map) {
@@ -29,6 +34,7 @@ void UIPropCell::OnCloned(const engine::CloneMap& map) {
     rankText = map.Remap(rankText);
     equippedMark = map.Remap(equippedMark);
     disableMask = map.Remap(disableMask);
+    favoriteButton = map.Remap(favoriteButton);
 }
 
 }  // namespace Zavel::Scenes::DeckEdit::Prop

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/color.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 
@@ -20,10 +21,14 @@ namespace Zavel::Scenes::DeckEdit::Prop {
 class PropModel;
 
 // One owned prop in the prop list: its name and rank, whether a slot or a card holds it,
-// whether it is chosen, and a mask over a prop the mode does not take.
+// whether it is chosen, a mask over a prop the mode does not take, and its favourite switch.
 class UIPropCell : public engine::Component {
 public:
-    void Redraw(const PropModel& prop, bool isDisabled);
+    static constexpr engine::Color FavoriteOn{0.95f, 0.4f, 0.55f, 1};
+    static constexpr engine::Color FavoriteOff{0.7f, 0.7f, 0.7f, 1};
+
+    // `favoriteShown`: the switch is drawn; `favoriteEnabled`: it takes taps.
+    void Redraw(const PropModel& prop, bool isDisabled, bool favoriteShown, bool favoriteEnabled);
 
     // Template.
     engine::Ref<Zavel::Common::UIComponents::UIButton> button;
@@ -32,6 +37,7 @@ public:
     engine::Ref<Zavel::Common::UIComponents::UIText::UIText> rankText;
     engine::Ref<engine::SceneObject> equippedMark;
     engine::Ref<engine::SceneObject> disableMask;
+    engine::Ref<Zavel::Common::UIComponents::UIButton> favoriteButton;
 
 protected:
     void OnCloned(const engine::CloneMap& map) override;
