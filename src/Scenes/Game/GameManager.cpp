@@ -903,11 +903,16 @@ void GameManager::StartSkill(int index) {
     }
 }
 
-void GameManager::FinishSkill(int /*index*/) {
+void GameManager::FinishSkill(int index) {
     SetFadeSkill(false);
     ResetFadeLayer();
-    if (parts.uiManager) {
-        parts.uiManager->SetSkill(false);
+    if (!parts.uiManager) {
+        return;
+    }
+    parts.uiManager->SetSkill(false);
+    // The used card leaves and its gauge shows again, so that a refilled gauge brings it back in.
+    if (parts.skillManager && !parts.skillManager->IsCharaSkill(index)) {
+        parts.uiManager->PlaySceneCardEndAnime(parts.skillManager->GetSceneCardIndex(index));
     }
 }
 
