@@ -1318,6 +1318,81 @@ TEST_F(GamePlayAppTest, AUsedSceneCardLeavesAsItsSkillEndsAndComesBackWithItsNex
     }
 }
 
+// A tap that sets off a block grown past a praise threshold shows that level's praise picture,
+// as the build draws it into the in-build bundle, over the gained score; a block short of the
+// first threshold shows the score alone.
+TEST_F(GamePlayAppTest, ABurstBigEnoughForPraiseShowsItsLevelsPictureOverTheScore) {
+    std::vector<engine::BundleEntry> entries{ManagerTemplateEntry(),
+                                             InBuildTemplateEntry(SmallIconPath, SmallIconPath)};
+    for (const auto& art : Tools::BoardArt::MakePictures({})) {
+        if (art->Name().starts_with(Tools::BoardArt::kPraiseRoot)) {
+            auto picture = TestSupport::SpriteEntries(
+                "Assets/_Zavel/Resources/InBuild/" + art->Name() + ".png", 1, shelf.Scratch());
+            engine::SavePng(*art, shelf.Scratch().string());
+            picture.front().bytes = *engine::ReadAllBytes(shelf.Scratch());
+            entries.insert(entries.end(), picture.begin(), picture.end());
+        }
+    }
+    inBuild.reset();
+    inBuild = std::make_unique<ContentTest::InBuildShelf>(entries);
+    TestSupport::LogCapture log;
+    ASSERT_TRUE(LoadGame(CharaStagePack(60)));
+    ASSERT_TRUE(StepUntilPlayable());
+    h.StepFrames(90);
+    EXPECT_FALSE(log.Mentions("praise pictures missing"));
+    const Effect::EffectPool& praise = Manager()->EffectManager()->Pools().Pool(
+        static_cast<int>(GameEffectManager::EEffect::Praise));
+
+    // The block nearest the field's middle, grown to `size` and tapped; false when that scored
+    // nothing.
+    const auto tapGrown = [&](int size) {
+        const auto fromMiddle = [](const BlockObject& b) {
+            const engine::Vec2 at = ScreenOf(b);
+            return std::hypot(at.x - 320, at.y - 575);
+        };
+        BlockObject* best = nullptr;
+        for (BlockObject* b : Board().GetBlockList().List()) {
+            if (b->IsCharaBlock() && b->IsSelectOK() && OnField(*b) &&
+                (!best || fromMiddle(*b) < fromMiddle(*best))) {
+                best = b;
+            }
+        }
+        if (!best) {
+            return false;
+        }
+        best->SetSize(size, BlockObject::EDispSize::None, false);
+        h.StepFrames(10);
+        const std::int64_t before = Manager()->ScoreManager()->NormalScore();
+        h.Tap(0, ScreenOf(*best));
+        return h.StepUntil([&] { return Manager()->ScoreManager()->NormalScore() > before; }, 60);
+    };
+
+    ASSERT_TRUE(tapGrown(7)) << "the explosion size scores";
+    EXPECT_EQ(praise.ObjectCount(), 0) << "short of the first threshold: the number alone";
+    ASSERT_TRUE(h.StepUntil([this] { return Manager()->WaitBlockMove(); }, 300));
+    h.StepFrames(60);
+
+    ASSERT_TRUE(tapGrown(25)) << "the grown block scores";
+    ASSERT_EQ(praise.ObjectCount(), 1) << "one praise over the score";
+    const Effect::EffectObject* shown = praise.Objects().front();
+    const auto* renderer = shown->Owner().GetComponentInChildren<engine::SpriteRenderer>();
+    ASSERT_NE(renderer, nullptr);
+    ASSERT_NE(renderer->GetSprite(), nullptr);
+    EXPECT_EQ(renderer->GetSprite()->name, "praise_01")
+        << "size 25 reaches the second threshold of the shipped tuning";
+    // Past its pop the plate rests above the number; its colour shows beside its word.
+    h.StepFrames(15);
+    backend->SaveScreenshot(
+        (std::filesystem::path(::testing::TempDir()) / "game_play_praise.png").string());
+    const engine::Vec3 plate = renderer->Owner().GetTransform().Position();
+    const engine::Vec3 left =
+        engine::Camera::Main()->WorldToScreenPoint({plate.x - 1.0f, plate.y, 0});
+    const engine::Vec3 right =
+        engine::Camera::Main()->WorldToScreenPoint({plate.x + 1.0f, plate.y, 0});
+    const engine::Vec3 side = left.x > 0 ? left : right;
+    TestSupport::ExpectPixel(*backend, side.x, side.y, Tools::BoardArt::kPraiseColours[1], 0.05f);
+}
+
 // A scene card's skill opens with its still cut-in: the card's large picture in the cut-in frame
 // of its rarity crosses the screen, and the skill runs once it has played.
 TEST_F(GamePlayAppTest, ASceneCardsSkillOpensWithItsPictureInItsRaritysCutinFrame) {

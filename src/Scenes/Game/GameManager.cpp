@@ -572,7 +572,14 @@ void GameManager::calcNormalScoreCallback(const Blocks::BlockList& deleteList, s
     }
     if (dispGetScore && parts.effectManager) {
         const int praiseIndex = managerParam.GetPraiseExplosionIndex(deleteList.MaxSize());
-        parts.effectManager->DispGetScore(deleteList.CalcAveragePos(), praiseIndex, score);
+        const Effect::EffectObject* number =
+            parts.effectManager->DispGetScore(deleteList.CalcAveragePos(), praiseIndex, score);
+        // A level without a picture shows the number alone.
+        if (number && praiseIndex >= 0 &&
+            praiseIndex < static_cast<int>(parts.explosionSprites.size())) {
+            parts.effectManager->DispPraise(parts.explosionSprites[praiseIndex],
+                                            number->Owner().GetTransform().LocalPosition());
+        }
     }
 }
 
