@@ -176,6 +176,26 @@ protected:
         h.StepFrames(2);
         h.TouchUp(0, at);
     }
+    // A mission stage of `seconds` whose deck holds the scene card "scene01" of rarity 3, its
+    // skill of that cost deleting every character block; its skill index once the play is playable,
+    // else -1.
+    int LoadSceneCardPlay(int seconds, int cost = 8) {
+        using Condition = Common::Master::Data::StageChallengeMaster::ConditionType;
+        if (!LoadGame(StageMapPack(
+                MissionStage({{Condition::score, "1000"}, {Condition::score, "2000"}}, seconds),
+                R"("sceneCardData1": {"sceneCardId": "scene01", "rarity": 3, "rank": 1,
+               "skillData": {"cost": )" +
+                    std::to_string(cost) +
+                    R"(, "selectType": "BlockAll",
+                             "selectParamJson": "{\"blockTarget\": \"Chara\"}",
+                             "actionType": "Delete"}},)")) ||
+            !StepUntilPlayable()) {
+            return -1;
+        }
+        h.StepFrames(90);
+        const auto* skills = dynamic_cast<SkillPart*>(Manager()->SkillManager());
+        return skills ? skills->GetSceneCardSkillIndex(0) : -1;
+    }
     engine::SoftwareBackend* backend = nullptr;
     std::unique_ptr<engine::RenderSystem> render;
     engine::Physics2D physics{h.GetRuntime(), engine::MakeBox2DDriver()};
@@ -1231,10 +1251,151 @@ TEST_F(GamePlayAppTest, ThePaidCoinsFlyIntoTheHudsCoinPictureOfTheTitlesCoinItem
     EXPECT_EQ(coins->VisibleCoinNum(), coins->CoinNum()) << "every flying coin arrived";
 }
 
+// A scene card's skill ends by taking the used card away: its button leaves with its closing
+// clip and the slot's gauge shows again until the gauge is full once more, which brings the card
+// back to be tapped; a gauge that the skill's own deletions fill again brings it straight back.
+TEST_F(GamePlayAppTest, AUsedSceneCardLeavesAsItsSkillEndsAndComesBackWithItsNextFullGauge) {
+    const engine::Color picture{0.9f, 0.3f, 0.5f, 1};
+    ShelvePicture(*FlatPicture(
+        Common::Resource::AssetBundle::Loader::IdLoader::SceneCardIdLoader::GetCardMeidumName(
+            "scene01"),
+        picture, 8));
+    struct Row {
+        int cost;
+        bool refilledBySkill;
+        const char* what;
+    };
+    for (const Row& row : {Row{400, false, "a dear card waits for its gauge"},
+                           Row{8, true, "a cheap card's skill fills its gauge again"}}) {
+        SCOPED_TRACE(row.what);
+        const int scene = LoadSceneCardPlay(60, row.cost);
+        ASSERT_NE(scene, -1);
+        auto* skills = dynamic_cast<SkillPart*>(Manager()->SkillManager());
+        engine::SceneObject* button = FindBelow(nullptr, "Scene00Button");
+        engine::SceneObject* base = FindBelow(nullptr, "Scene00Base");
+        ASSERT_NE(button, nullptr);
+        ASSERT_NE(base, nullptr);
+        const engine::Vec3 at =
+            engine::Camera::Main()->WorldToScreenPoint(button->GetTransform().Position());
+        const auto showsCard = [&] {
+            const engine::Color c =
+                backend->PixelAt(static_cast<int>(at.x), static_cast<int>(at.y));
+            return std::abs(c.r - picture.r) < 0.05f && std::abs(c.g - picture.g) < 0.05f &&
+                   std::abs(c.b - picture.b) < 0.05f;
+        };
+        // The full gauge's card is in and a tap at it runs the card's skill to its end.
+        const auto useCard = [&] {
+            ASSERT_TRUE(Manager()->UIManager()->IsEnableSceneSkillButton(0));
+            EXPECT_FALSE(base->ActiveInHierarchy()) << "the card stands in for its gauge";
+            EXPECT_TRUE(showsCard()) << "the card is drawn";
+            h.Tap(0, {at.x, at.y});
+            ASSERT_TRUE(h.StepUntil([&] { return Manager()->State() == EState::Cutin; }, 30))
+                << "the tap started the card's skill";
+            ASSERT_TRUE(h.StepUntil([&] { return Manager()->State() == EState::Move; }, 600));
+        };
+
+        skills->SetGaugeRate(scene, 100);
+        h.StepFrames(60);
+        ASSERT_NO_FATAL_FAILURE(useCard());
+        if (row.refilledBySkill) {
+            h.StepFrames(60);
+            EXPECT_TRUE(skills->IsGaugeMax(scene));
+        } else {
+            EXPECT_TRUE(button->ActiveInHierarchy()) << "the used card is still up as it ends";
+            ASSERT_TRUE(h.StepUntil([&] { return !button->ActiveInHierarchy(); }, 60))
+                << "the used card leaves with its closing clip";
+            EXPECT_FALSE(Manager()->UIManager()->IsEnableSceneSkillButton(0));
+            EXPECT_TRUE(base->ActiveInHierarchy()) << "the slot shows its gauge again";
+            h.StepFrames(1);
+            EXPECT_FALSE(showsCard());
+            backend->SaveScreenshot(
+                (std::filesystem::path(::testing::TempDir()) / "game_play_scene_card_end.png")
+                    .string());
+            skills->SetGaugeRate(scene, 100);
+            h.StepFrames(60);
+        }
+        ASSERT_NO_FATAL_FAILURE(useCard()) << "the card came back for a second use";
+    }
+}
+
+// A tap that sets off a block grown past a praise threshold shows that level's praise picture,
+// as the build draws it into the in-build bundle, over the gained score; a block short of the
+// first threshold shows the score alone.
+TEST_F(GamePlayAppTest, ABurstBigEnoughForPraiseShowsItsLevelsPictureOverTheScore) {
+    std::vector<engine::BundleEntry> entries{ManagerTemplateEntry(),
+                                             InBuildTemplateEntry(SmallIconPath, SmallIconPath)};
+    for (const auto& art : Tools::BoardArt::MakePictures({})) {
+        if (art->Name().starts_with(Tools::BoardArt::kPraiseRoot)) {
+            auto picture = TestSupport::SpriteEntries(
+                "Assets/_Zavel/Resources/InBuild/" + art->Name() + ".png", 1, shelf.Scratch());
+            engine::SavePng(*art, shelf.Scratch().string());
+            picture.front().bytes = *engine::ReadAllBytes(shelf.Scratch());
+            entries.insert(entries.end(), picture.begin(), picture.end());
+        }
+    }
+    inBuild.reset();
+    inBuild = std::make_unique<ContentTest::InBuildShelf>(entries);
+    TestSupport::LogCapture log;
+    ASSERT_TRUE(LoadGame(CharaStagePack(60)));
+    ASSERT_TRUE(StepUntilPlayable());
+    h.StepFrames(90);
+    EXPECT_FALSE(log.Mentions("praise pictures missing"));
+    const Effect::EffectPool& praise = Manager()->EffectManager()->Pools().Pool(
+        static_cast<int>(GameEffectManager::EEffect::Praise));
+
+    // The block nearest the field's middle, grown to `size` and tapped; false when that scored
+    // nothing.
+    const auto tapGrown = [&](int size) {
+        const auto fromMiddle = [](const BlockObject& b) {
+            const engine::Vec2 at = ScreenOf(b);
+            return std::hypot(at.x - 320, at.y - 575);
+        };
+        BlockObject* best = nullptr;
+        for (BlockObject* b : Board().GetBlockList().List()) {
+            if (b->IsCharaBlock() && b->IsSelectOK() && OnField(*b) &&
+                (!best || fromMiddle(*b) < fromMiddle(*best))) {
+                best = b;
+            }
+        }
+        if (!best) {
+            return false;
+        }
+        best->SetSize(size, BlockObject::EDispSize::None, false);
+        h.StepFrames(10);
+        const std::int64_t before = Manager()->ScoreManager()->NormalScore();
+        h.Tap(0, ScreenOf(*best));
+        return h.StepUntil([&] { return Manager()->ScoreManager()->NormalScore() > before; }, 60);
+    };
+
+    ASSERT_TRUE(tapGrown(7)) << "the explosion size scores";
+    EXPECT_EQ(praise.ObjectCount(), 0) << "short of the first threshold: the number alone";
+    ASSERT_TRUE(h.StepUntil([this] { return Manager()->WaitBlockMove(); }, 300));
+    h.StepFrames(60);
+
+    ASSERT_TRUE(tapGrown(25)) << "the grown block scores";
+    ASSERT_EQ(praise.ObjectCount(), 1) << "one praise over the score";
+    const Effect::EffectObject* shown = praise.Objects().front();
+    const auto* renderer = shown->Owner().GetComponentInChildren<engine::SpriteRenderer>();
+    ASSERT_NE(renderer, nullptr);
+    ASSERT_NE(renderer->GetSprite(), nullptr);
+    EXPECT_EQ(renderer->GetSprite()->name, "praise_01")
+        << "size 25 reaches the second threshold of the shipped tuning";
+    // Past its pop the plate rests above the number; its colour shows beside its word.
+    h.StepFrames(15);
+    backend->SaveScreenshot(
+        (std::filesystem::path(::testing::TempDir()) / "game_play_praise.png").string());
+    const engine::Vec3 plate = renderer->Owner().GetTransform().Position();
+    const engine::Vec3 left =
+        engine::Camera::Main()->WorldToScreenPoint({plate.x - 1.0f, plate.y, 0});
+    const engine::Vec3 right =
+        engine::Camera::Main()->WorldToScreenPoint({plate.x + 1.0f, plate.y, 0});
+    const engine::Vec3 side = left.x > 0 ? left : right;
+    TestSupport::ExpectPixel(*backend, side.x, side.y, Tools::BoardArt::kPraiseColours[1], 0.05f);
+}
+
 // A scene card's skill opens with its still cut-in: the card's large picture in the cut-in frame
 // of its rarity crosses the screen, and the skill runs once it has played.
 TEST_F(GamePlayAppTest, ASceneCardsSkillOpensWithItsPictureInItsRaritysCutinFrame) {
-    using Condition = Common::Master::Data::StageChallengeMaster::ConditionType;
     using Frame = Common::Resource::AssetBundle::Loader::Loader::SceneCardFrameLoader;
     const engine::Color picture{0.9f, 0.3f, 0.5f, 1};
     const engine::Color frame{0.2f, 0.8f, 0.4f, 1};
@@ -1244,18 +1405,9 @@ TEST_F(GamePlayAppTest, ASceneCardsSkillOpensWithItsPictureInItsRaritysCutinFram
         picture, 8));
     ShelvePicture(
         *FlatPicture(Frame::GetFrameSpriteName(Frame::FrameType::PuzzleCutin, 3), frame, 8));
-    ASSERT_TRUE(LoadGame(
-        StageMapPack(MissionStage({{Condition::score, "1000"}, {Condition::score, "2000"}}, 30),
-                     R"("sceneCardData1": {"sceneCardId": "scene01", "rarity": 3, "rank": 1,
-               "skillData": {"cost": 8, "selectType": "BlockAll",
-                             "selectParamJson": "{\"blockTarget\": \"Chara\"}",
-                             "actionType": "Delete"}},)")));
-    ASSERT_TRUE(StepUntilPlayable());
-    h.StepFrames(90);
-    auto* skills = dynamic_cast<SkillPart*>(Manager()->SkillManager());
-    ASSERT_NE(skills, nullptr);
-    const int scene = skills->GetSceneCardSkillIndex(0);
+    const int scene = LoadSceneCardPlay(30);
     ASSERT_NE(scene, -1);
+    auto* skills = dynamic_cast<SkillPart*>(Manager()->SkillManager());
     skills->SetGaugeRate(scene, 100);
     h.StepFrames(60);
     ASSERT_TRUE(Manager()->UIManager()->IsEnableSceneSkillButton(0));

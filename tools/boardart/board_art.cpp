@@ -26,9 +26,15 @@ const std::map<char, std::array<const char*, 7>>& Glyphs() {
         {'G', {" ####", "#    ", "#    ", "#  ##", "#   #", "#   #", " ####"}},
         {'H', {"#   #", "#   #", "#   #", "#####", "#   #", "#   #", "#   #"}},
         {'K', {"#   #", "#  # ", "# #  ", "##   ", "# #  ", "#  # ", "#   #"}},
+        {'L', {"#    ", "#    ", "#    ", "#    ", "#    ", "#    ", "#####"}},
         {'M', {"#   #", "## ##", "# # #", "# # #", "#   #", "#   #", "#   #"}},
+        {'N', {"#   #", "##  #", "# # #", "#  ##", "#   #", "#   #", "#   #"}},
+        {'O', {" ### ", "#   #", "#   #", "#   #", "#   #", "#   #", " ### "}},
         {'P', {"#### ", "#   #", "#   #", "#### ", "#    ", "#    ", "#    "}},
+        {'R', {"#### ", "#   #", "#   #", "#### ", "# #  ", "#  # ", "#   #"}},
+        {'S', {" ####", "#    ", "#    ", " ### ", "    #", "    #", "#### "}},
         {'T', {"#####", "  #  ", "  #  ", "  #  ", "  #  ", "  #  ", "  #  "}},
+        {'U', {"#   #", "#   #", "#   #", "#   #", "#   #", "#   #", " ### "}},
         {'X', {"#   #", "#   #", " # # ", "  #  ", " # # ", "#   #", "#   #"}},
         {'0', {" ### ", "#   #", "#  ##", "# # #", "##  #", "#   #", " ### "}},
         {'1', {"  #  ", " ##  ", "  #  ", "  #  ", "  #  ", "  #  ", " ### "}},
@@ -83,9 +89,11 @@ public:
     }
     // The glyph scaled by `scale`, centred.
     void Letter(char letter, int scale, engine::Color c) {
+        Glyph(letter, (texture->Width() - 5 * scale) / 2, (texture->Height() - 7 * scale) / 2,
+              scale, c);
+    }
+    void Glyph(char letter, int left, int top, int scale, engine::Color c) {
         const auto& rows = Glyphs().at(letter);
-        const int left = (texture->Width() - 5 * scale) / 2;
-        const int top = (texture->Height() - 7 * scale) / 2;
         for (int row = 0; row < 7; ++row) {
             for (int col = 0; col < 5; ++col) {
                 if (rows[row][col] != '#') {
@@ -97,6 +105,16 @@ public:
                     }
                 }
             }
+        }
+    }
+    // The word's glyphs scaled by `scale`, one glyph's column apart, centred.
+    void Word(std::string_view word, int scale, engine::Color c) {
+        const int advance = 6 * scale;
+        const int width = static_cast<int>(word.size()) * advance - scale;
+        const int left = (texture->Width() - width) / 2;
+        const int top = (texture->Height() - 7 * scale) / 2;
+        for (std::size_t i = 0; i < word.size(); ++i) {
+            Glyph(word[i], left + static_cast<int>(i) * advance, top, scale, c);
         }
     }
     engine::TexturePtr Take() { return std::move(texture); }
@@ -112,6 +130,11 @@ engine::Color Mix(engine::Color a, engine::Color b, float t) {
 constexpr engine::Color kWhite = engine::Color::White();
 constexpr engine::Color kBlack = engine::Color::Black();
 constexpr engine::Color kAlert{1.0f, 0.55f, 0.0f, 1};
+// The praise plates, one a level from the lowest; each level its own colour, so that a
+// screenshot tells them apart.
+constexpr std::array<std::string_view, 4> kPraiseWords = {"GOOD", "GREAT", "SUPER", "EXCELLENT"};
+constexpr int kPraiseWidth = 240;
+constexpr int kPraiseHeight = 48;
 
 // A round block with its letter; `ring` in the ring colour marks the look.
 engine::TexturePtr Block(std::string name, const ArtEntry& e, engine::Color ringColor, float ring) {
@@ -127,6 +150,11 @@ engine::Color ParseColor(const std::string& hex) {
     }
     auto channel = [&](int i) { return std::stoi(hex.substr(i * 2, 2), nullptr, 16) / 255.0f; };
     return {channel(0), channel(1), channel(2), 1};
+}
+
+// "Scenes/Game/Praise/praise_00" and on.
+std::string PraiseName(int level) {
+    return std::string(kPraiseRoot) + (level < 10 ? "praise_0" : "praise_") + std::to_string(level);
 }
 
 }  // namespace
@@ -209,6 +237,12 @@ std::vector<engine::TexturePtr> MakePictures(const std::vector<ArtEntry>& entrie
     Canvas ring(32, 32, std::string(kParticleRoot) + "ring");
     ring.Disc(15, engine::Color::Clear(), 3, kWhite);
     out.push_back(ring.Take());
+    for (std::size_t level = 0; level < kPraiseWords.size(); ++level) {
+        Canvas praise(kPraiseWidth, kPraiseHeight, PraiseName(static_cast<int>(level)));
+        praise.Fill(kPraiseColours[level]);
+        praise.Word(kPraiseWords[level], 4, kWhite);
+        out.push_back(praise.Take());
+    }
     return out;
 }
 

@@ -34,5 +34,10 @@ inline constexpr std::string_view kLinePoint = "Scenes/Game/Line/line_point";
 inline constexpr std::string_view kLineSegment = "Scenes/Game/Line/line_segment";
 inline constexpr std::string_view kDigitRoot = "Scenes/Game/Number/num_";   // + 0-9, "sep"
 inline constexpr std::string_view kParticleRoot = "Scenes/Game/Particle/";  // + spark, ring
+inline constexpr std::string_view kPraiseRoot = "Scenes/Game/Praise/";
+// The praise plates "praise_00" … of the levels from the lowest; each level's colour behind its
+// white word.
+inline constexpr engine::Color kPraiseColours[] = {
+    {0.2f, 0.7f, 0.3f, 1}, {0.2f, 0.45f, 0.9f, 1}, {0.65f, 0.3f, 0.85f, 1}, {0.9f, 0.6f, 0.1f, 1}};
 
 }  // namespace Zavel::Tools::BoardArt

@@ -55,10 +55,13 @@ EffectObject* MiniBlock(engine::SceneObject* parent) {
     return Finish<Effect::EffectBlockSprite>(*root, 60, 1, Order::UIFront);
 }
 
+// The praise plate pops up just above the gained score it is placed on, clear of its digits.
 EffectObject* Praise(engine::SceneObject* parent) {
     auto* root = Root("Praise", parent);
     root->AddComponent<engine::Animator>()->SetController(PlayClips().GetController("PlayPop"));
-    root->AddComponent<engine::SpriteRenderer>();
+    auto* picture = engine::SceneObject::Create("Picture", root);
+    picture->GetTransform().SetLocalPosition({0, 0.5f, 0});
+    picture->AddComponent<engine::SpriteRenderer>();
     return Finish<Effect::EffectSprite>(*root, 6, 0.8f, Order::UIFront);
 }
 

@@ -572,7 +572,14 @@ void GameManager::calcNormalScoreCallback(const Blocks::BlockList& deleteList, s
     }
     if (dispGetScore && parts.effectManager) {
         const int praiseIndex = managerParam.GetPraiseExplosionIndex(deleteList.MaxSize());
-        parts.effectManager->DispGetScore(deleteList.CalcAveragePos(), praiseIndex, score);
+        const Effect::EffectObject* number =
+            parts.effectManager->DispGetScore(deleteList.CalcAveragePos(), praiseIndex, score);
+        // A level without a picture shows the number alone.
+        if (number && praiseIndex >= 0 &&
+            praiseIndex < static_cast<int>(parts.explosionSprites.size())) {
+            parts.effectManager->DispPraise(parts.explosionSprites[praiseIndex],
+                                            number->Owner().GetTransform().LocalPosition());
+        }
     }
 }
 
@@ -903,11 +910,16 @@ void GameManager::StartSkill(int index) {
     }
 }
 
-void GameManager::FinishSkill(int /*index*/) {
+void GameManager::FinishSkill(int index) {
     SetFadeSkill(false);
     ResetFadeLayer();
-    if (parts.uiManager) {
-        parts.uiManager->SetSkill(false);
+    if (!parts.uiManager) {
+        return;
+    }
+    parts.uiManager->SetSkill(false);
+    // The used card leaves and its gauge shows again, so that a refilled gauge brings it back in.
+    if (parts.skillManager && !parts.skillManager->IsCharaSkill(index)) {
+        parts.uiManager->PlaySceneCardEndAnime(parts.skillManager->GetSceneCardIndex(index));
     }
 }
 

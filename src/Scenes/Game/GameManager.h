@@ -25,6 +25,7 @@
 #include "Scenes/Game/Parts/IUIManager.h"
 #include "Scenes/SceneBuildIndex.h"
 #include "engine/core/component.h"
+#include "engine/render/sprite.h"
 
 namespace engine {
 class PointEffector2D;
@@ -88,6 +89,8 @@ public:
         ITutorialAdvice* tutorialAdvice = nullptr;
         // What a pooled block of a kind carries to be drawn; none leaves the board undrawn.
         std::function<void(engine::SceneObject&, Blocks::EBlockType)> blockDress;
+        // The praise picture of each praise level, from the tuning's `explosionSprites`.
+        std::vector<engine::SpritePtr> explosionSprites;
     };
 
     GameManager();

@@ -64,6 +64,8 @@ public:
     bool multiBonusBlockEnable = false;
     std::vector<MultiBonusBlockInfo> multiBonusBlockInfos;
     std::vector<std::int32_t> explosionCounts;
+    // The in-build picture names of the praise levels, in the order of `explosionCounts`.
+    std::vector<std::string> explosionSprites;
 
     template <class Self = GameManagerParam>
     static constexpr auto Fields() {
@@ -79,7 +81,8 @@ public:
             Field("comboLimitTime", &Self::comboLimitTime),
             Field("multiBonusBlockEnable", &Self::multiBonusBlockEnable),
             Field("multiBonusBlockInfos", &Self::multiBonusBlockInfos),
-            Field("explosionCounts", &Self::explosionCounts)};
+            Field("explosionCounts", &Self::explosionCounts),
+            Field("explosionSprites", &Self::explosionSprites)};
     }
 
 private:

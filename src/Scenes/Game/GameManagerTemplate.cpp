@@ -32,6 +32,7 @@
 #include "Scenes/Game/PlayTuning.h"
 #include "Scenes/Game/UI/UIManager.h"
 #include "engine/animation/animator.h"
+#include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/physics/point_effector_2d.h"
 #include "engine/render/sprite_renderer.h"
@@ -88,6 +89,25 @@ engine::SceneObject* MakeCoinTemplate(engine::SceneObject* parent) {
     return coin;
 }
 
+// The praise pictures by level, as the tuning names them; each one the in-build bundle lacks
+// shows as the missing-picture placeholder, and the play reports them together once.
+std::vector<engine::SpritePtr> PraisePictures(const GameManagerParam& param) {
+    std::vector<engine::SpritePtr> sprites;
+    std::string missing;
+    for (const std::string& name : param.explosionSprites) {
+        engine::TexturePtr texture = BoardPicture(name);
+        if (!texture) {
+            missing += " " + name;
+            texture = Blocks::MakeMissingPicture(name);
+        }
+        sprites.push_back(engine::CreateSprite(texture));
+    }
+    if (!missing.empty()) {
+        engine::Log::Warning("praise pictures missing, drawn as placeholders:" + missing);
+    }
+    return sprites;
+}
+
 // The chain line over the player's selection, one pooled point and segment per block the board
 // can hold. Its point wears the board's in-build picture; without one it is a plain square.
 void AddLine(Blocks::BlockManager& board, int blockLimit) {
@@ -105,8 +125,9 @@ void AddLine(Blocks::BlockManager& board, int blockLimit) {
     board.SetLineManager(line);
 }
 
-// The play's parts below the manager the caller added to `root`.
-engine::SceneObject* Build(engine::SceneObject* root, GameManager* manager) {
+// The play's parts below the manager the caller added to `root`. A room play shows its scores
+// without praise pictures.
+engine::SceneObject* Build(engine::SceneObject* root, GameManager* manager, bool withPraise) {
     const Tuning& tuning = SharedTuning();
 
     auto* board =
@@ -155,6 +176,9 @@ engine::SceneObject* Build(engine::SceneObject* root, GameManager* manager) {
     parts.skillManager = skills;
     parts.tutorialAdvice = advice;
     parts.blockDress = Blocks::BlockTemplates::Dress;
+    if (withPraise) {
+        parts.explosionSprites = PraisePictures(tuning.play.managerParam);
+    }
     manager->SetParts(parts);
     return root;
 }
@@ -165,12 +189,12 @@ engine::SceneObject* BuildSingle(engine::SceneObject& parent) {
     manager->SetModeFactory([](GameParam::EMode mode) -> std::unique_ptr<IGameSingleMode> {
         return GameSingleModeFactory::Create(mode, MakeSingleRequestStates(mode));
     });
-    return Build(root, manager);
+    return Build(root, manager, true);
 }
 
 engine::SceneObject* BuildMulti(engine::SceneObject& parent) {
     auto* root = engine::SceneObject::Create("GameManagerMulti", &parent);
-    return Build(root, root->AddComponent<GameManagerMulti>());
+    return Build(root, root->AddComponent<GameManagerMulti>(), false);
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ void EffectAnimator::OnCloned(const engine::CloneMap& map) {
 
 void EffectSprite::InitTemplateProperty() {
     EffectObject::InitTemplateProperty();
-    spriteRenderer = Owner().GetComponent<engine::SpriteRenderer>();
+    spriteRenderer = Owner().GetComponentInChildren<engine::SpriteRenderer>(true);
 }
 
 void EffectSprite::SetSprite(engine::SpritePtr sprite) {

@@ -130,6 +130,11 @@ void UISceneCard::PlayEndAnime(int sceneCardIndex) {
 void UISceneCard::onFinishChangedAnimationEnd(SceneCard& card) {
     showObject(card.sceneBaseObject, true);
     card.sceneCardButton->SetActive(false);
+    // A gauge that filled again while the used card was still up (its skill's own deletions
+    // count) found the button enabled and brought nothing in: the card comes straight back.
+    if (!card.isPassive && card.sceneGauge.isGaugeFull()) {
+        SetEnableSkillButton(card.sceneCardIndex, true);
+    }
 }
 
 void UISceneCard::SetEnableSkillPassive(int sceneCardIndex, bool set) {
