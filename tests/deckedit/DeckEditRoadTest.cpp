@@ -1116,6 +1116,23 @@ TEST_F(DeckEditRoadTest, TheDeckPageShowsItsGaugesAndTheUsePointRewardsList) {
     EXPECT_EQ(Find<CharaCardDetailPopup>(), detail) << "the detail stays";
 }
 
+// A card the server gives no use-point rewards lists none: the one row the list copies from is
+// hidden, and the list keeps its size.
+TEST_F(DeckEditRoadTest, ACardWithoutUsePointRewardsListsNone) {
+    using Scenes::Common::CharaCard::CharaCardUsePointRewardPopup;
+    ASSERT_NO_FATAL_FAILURE(StorePlayer(kSecondCard, [](localserver::CardStore& store) {
+        store.decks[0].charaCardId = kSecondCard;
+    }));
+    ASSERT_NO_FATAL_FAILURE(OpenFromTheAreaFrame());
+    Tap(ScreenPoint(Find<UIDeckPanel>()->usePointRewardButton->Owner()));
+    CharaCardUsePointRewardPopup* popup = nullptr;
+    ASSERT_TRUE(Pump([&] { return (popup = Find<CharaCardUsePointRewardPopup>()) != nullptr; }));
+    EXPECT_FALSE(popup->rewardElementOriginal->Owner().ActiveSelf());
+    EXPECT_EQ(engine::RectTransform::Of(*popup->rewardElementParentTransform).SizeDelta().y, 0);
+    Tap(ScreenPoint(popup->closeButton->Owner()));
+    EXPECT_EQ(Find<CharaCardUsePointRewardPopup>(), nullptr);
+}
+
 // At the level that opens equipping, deck 1's prop slot 1 opens one prop view on that slot,
 // newest prop first. A prop tapped goes into the chosen slot and, tapped again, opens its
 // detail; a prop in one slot stays there when another is chosen for the next; a special material's
