@@ -20,7 +20,6 @@ class ExpGaugeData;
 class UIExpGauge : public engine::Component {
 public:
     void Redraw(const ExpGaugeData& data);
-    int LevelTextValue() const { return levelTextValue; }
 
     // Template; any of them may be absent.
     engine::Ref<Zavel::Common::UIComponents::UIText::UIText> levelText;
