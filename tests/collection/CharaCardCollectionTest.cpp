@@ -35,6 +35,8 @@
 #include "Scenes/Collection/CollectionFooter.h"
 #include "Scenes/Collection/CollectionSaveData.h"
 #include "Scenes/Collection/CollectionScene.h"
+#include "Scenes/Common/CharaCard/CharaCardUsePointRewardPopup.h"
+#include "Scenes/Common/CharaCard/UICharaCardUsePointRewardElement.h"
 #include "Scenes/Common/Dialog/DialogAssets.h"
 #include "Scenes/Common/Footer/FooterMenu.h"
 #include "Scenes/Common/Voice/GameVoiceUtility.h"
@@ -87,7 +89,9 @@ protected:
               Dialog::AssetBundleItem::Scenes__Collection__UITemplates__CollectionFooter,
               Dialog::AssetBundleItem::Scenes__Collection__UITemplates__CharaCardCollection,
               Dialog::AssetBundleItem::Scenes__Collection__UITemplates__CharaCardList,
-              Dialog::AssetBundleItem::Scenes__Collection__UITemplates__VoiceList}) {
+              Dialog::AssetBundleItem::Scenes__Collection__UITemplates__VoiceList,
+              Dialog::AssetBundleItem::
+                  Scenes__Common__CharaCard__UITemplates__CharacterAchievementList}) {
             chrome_test::ChromeFixture::ShelveTemplate(shelf, Dialog::AssetPath(item));
         }
         Register();
@@ -190,6 +194,22 @@ TEST_F(CharaCardCollectionTest, AnOwnedItemOpensItsCollectionCentredOnTheCardAnd
     // Above the gauge on the centred picture; the empty left side shows the page's back.
     ExpectPixel(*shot, ScreenAt(centre.Owner()) + engine::Vec2{0, -60}, kPicture);
     ExpectPixel(*shot, ScreenAt(left.Owner()) + engine::Vec2{40, 0}, kViewBack);
+
+    // The gauge's button lists the centred card's rewards, none reached by a new player.
+    Tap(centre.usePointGauge->usePointRewardButton->Owner());
+    using Common::CharaCard::CharaCardUsePointRewardPopup;
+    CharaCardUsePointRewardPopup* rewards = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        return (rewards = engine::SceneObject::FindFirstActive<CharaCardUsePointRewardPopup>()) !=
+               nullptr;
+    }));
+    const auto rows =
+        rewards->rewardElementParentTransform
+            ->GetComponentsInChildren<Common::CharaCard::UICharaCardUsePointRewardElement>();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_FALSE(rows[0]->getIcon->ActiveSelf());
+    TapAndSettle(rewards->closeButton->Owner());
+    EXPECT_EQ(engine::SceneObject::FindFirstActive<CharaCardUsePointRewardPopup>(), nullptr);
 
     TapAndSettle(view->backButton->Owner());
     EXPECT_FALSE(view->Owner().ActiveInHierarchy());

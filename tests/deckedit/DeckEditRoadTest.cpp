@@ -16,7 +16,9 @@
 #include "Scenes/AreaMap/Implement/Hierarchy/Frame/AreaMapFrame.h"
 #include "Scenes/AreaMap/ToAreaSceneDataPack.h"
 #include "Scenes/Common/CharaCard/CharaCardDetailPopup.h"
+#include "Scenes/Common/CharaCard/CharaCardUsePointRewardPopup.h"
 #include "Scenes/Common/CharaCard/UICharaCardProp.h"
+#include "Scenes/Common/CharaCard/UICharaCardUsePointRewardElement.h"
 #include "Scenes/Common/ChromeLoads.h"
 #include "Scenes/Common/DeckEdit/CardResultEffectPopup.h"
 #include "Scenes/Common/DeckEdit/GrowthConfirmDialog.h"
@@ -46,10 +48,12 @@
 #include "Scenes/DeckEdit/Sort/DeckEditSortController.h"
 #include "Scenes/DeckEdit/Sort/DeckEditSortSaveData.h"
 #include "Scenes/DeckEdit/Sort/UIDeckEditSortPanel.h"
+#include "Scenes/DeckEdit/UIExpGauge.h"
 #include "Scenes/SceneCamera.h"
 #include "Scenes/SceneCanvas.h"
 #include "Scenes/SceneManager.h"
 #include "Scenes/StandInScenes.h"
+#include "engine/animation/clip_player.h"
 #include "engine/render/render_system.h"
 #include "engine/render/software_backend.h"
 #include "engine/ui/canvas.h"
@@ -109,6 +113,11 @@ constexpr engine::Color kMaskedPropPlate{0.85f * 0.45f + 0.11f, 0.82f * 0.45f + 
 constexpr engine::Color kDetailLockedSlot{0.45f, 0.45f, 0.5f, 1};
 constexpr engine::Color kDetailEmptySlot{0.85f, 0.82f, 0.78f, 1};
 constexpr engine::Color kDetailStar{1.0f, 0.75f, 0.1f, 1};
+// The deck page's level gauge and the use-point reward rows, as their templates draw them.
+constexpr engine::Color kLevelFill{0.3f, 0.7f, 0.95f, 1};
+constexpr engine::Color kGaugeBack{0.6f, 0.6f, 0.6f, 1};
+constexpr engine::Color kRewardReached{0.9f, 0.3f, 0.35f, 1};
+constexpr engine::Color kRewardRow{0.96f, 0.9f, 0.82f, 1};
 
 engine::Vec2 PagerDot(int index) {
     return {240.0f + 40.0f * static_cast<float>(index), 238};
@@ -164,6 +173,7 @@ protected:
              AssetBundleItem::Scenes__DeckEdit__UITemplates__UICharaCardPortraitMedium,
              AssetBundleItem::Scenes__Common__ItemQtyBeforeAfter__UITemplates__UIItemQtyBeforeAfter,
              AssetBundleItem::Scenes__Common__CharaCard__UITemplates__DetailCharacterCard,
+             AssetBundleItem::Scenes__Common__CharaCard__UITemplates__CharacterAchievementList,
              AssetBundleItem::Scenes__Common__SceneCard__UITemplates__DetailSceneCard,
              AssetBundleItem::
                  Scenes__Common__SceneCard__UISceneCardLarge__UITemplates__UISceneCardLarge}) {
@@ -973,6 +983,8 @@ TEST_F(DeckEditRoadTest, TheDeckCardsLevelRisesWithItemsChosenByTapHoldAndAutoSe
         store.growthItems = {{"chara_exp_s", 10}, {"chara_exp_l", 3}};
     }));
     ASSERT_NO_FATAL_FAILURE(OpenFromTheAreaFrame());
+    EXPECT_FALSE(Find<UIDeckPanel>()->scoreLevelGauge->gaugeTypeIconAnimation->IsPlaying())
+        << "the first draw is no rise";
     Tap(kLevelUp);
     auto* dialog = Find<CardGrowthItemSelectDialog>();
     ASSERT_NE(dialog, nullptr);
@@ -1030,7 +1042,13 @@ TEST_F(DeckEditRoadTest, TheDeckCardsLevelRisesWithItemsChosenByTapHoldAndAutoSe
     EXPECT_EQ(repository.CharaCardLevelExpItems.Find("chara_exp_l")->item->qty, 1);
     EXPECT_EQ(repository.CharaCardLevelExpItems.Find("chara_exp_s")->item->qty, 10);
     auto* panel = Find<UIDeckPanel>();
-    EXPECT_EQ(panel->levelText->GetViewText(), "Lv.5");
+    const UIExpGauge& level = *panel->scoreLevelGauge;
+    EXPECT_EQ(level.levelText->GetViewText(), "5");
+    EXPECT_TRUE(level.lockIcon->ActiveSelf());
+    EXPECT_TRUE(level.gaugeTypeIconAnimation->IsPlaying()) << "the rise from 1 plays the mark";
+    EXPECT_TRUE(level.gaugeTypeIconAnimation->Owner().Find("GaugeTypeIcon")->ActiveSelf());
+    EXPECT_FALSE(panel->skillLevelGauge->gaugeTypeIconAnimation->IsPlaying())
+        << "the rank did not rise";
     EXPECT_FALSE(panel->levelUpButton->Owner().ActiveSelf()) << "at the cap";
     EXPECT_TRUE(panel->levelUnlockButton->Owner().ActiveSelf());
     const localserver::CardStore stored = StoredCards();
@@ -1050,6 +1068,9 @@ TEST_F(DeckEditRoadTest, TheDeckCardsLevelRisesWithItemsChosenByTapHoldAndAutoSe
     panel = Find<UIDeckPanel>();
     EXPECT_TRUE(panel->levelUpButton->Owner().ActiveSelf()) << "the card can grow again";
     EXPECT_FALSE(panel->levelUnlockButton->Owner().ActiveSelf());
+    EXPECT_FALSE(panel->scoreLevelGauge->lockIcon->ActiveSelf());
+    EXPECT_FALSE(panel->scoreLevelGauge->gaugeTypeIconAnimation->IsPlaying())
+        << "the same level again is no rise";
 }
 
 // The rank-up offers the items for every character and the card's own, never another
@@ -1178,10 +1199,10 @@ TEST_F(DeckEditRoadTest, TheCardGridSortsByTheSavedChoice) {
     EXPECT_FALSE(stored->IsDescending);
 }
 
-// Held past a second, the deck's card opens its detail popup, drawn from the server's record
-// with its prop slots in order (a prop, an empty slot, a locked one), and nothing else: the
-// release chooses nothing. Its close lets the next detail in: scene-card slot 1's card, whose
-// rarity 3 shows three of the five stars.
+// A press released before a second is a tap. Held past it, the deck's card opens its detail
+// popup, drawn from the server's record with its prop slots in order (a prop, an empty slot, a
+// locked one), and nothing else: the release chooses nothing. Its close lets the next detail in:
+// scene-card slot 1's card, whose rarity 3 shows three of the five stars.
 TEST_F(DeckEditRoadTest, AHeldCardOrSlotOpensItsDetailAndItsCloseLetsTheNextIn) {
     using Scenes::Common::CharaCard::CharaCardDetailPopup;
     using Scenes::Common::CharaCard::UICharaCardProp;
@@ -1194,6 +1215,15 @@ TEST_F(DeckEditRoadTest, AHeldCardOrSlotOpensItsDetailAndItsCloseLetsTheNextIn) 
     ASSERT_NO_FATAL_FAILURE(OpenFromTheAreaFrame());
     // Wrapped into its popup once its pictures are in.
     const auto shown = [](auto* popup) { return popup && popup->Owner().Parent() != nullptr; };
+
+    // Released short of the second, a press is a tap: the card's view, and no detail.
+    Hold(kCharaCard, 48, 1.0 / 60);
+    ASSERT_TRUE(Pump([] { return Find<CharaCardSettingViewController>() != nullptr; }));
+    EXPECT_EQ(Find<CharaCardDetailPopup>(), nullptr);
+    harness.StepFrames(kReleaseFrames);
+    Tap(ScreenPoint(Find<CharaCardSettingViewController>()->backButton->Owner()));
+    ASSERT_TRUE(Pump([] { return Find<CharaCardSettingViewController>() == nullptr; }));
+    harness.StepFrames(kReleaseFrames);
 
     Hold(kCharaCard, 75, 1.0 / 60);
     CharaCardDetailPopup* chara = nullptr;
@@ -1237,6 +1267,105 @@ TEST_F(DeckEditRoadTest, AHeldCardOrSlotOpensItsDetailAndItsCloseLetsTheNextIn) 
     // The lock is free again for the next one.
     Hold(kCharaCard, 75, 1.0 / 60);
     EXPECT_TRUE(Pump([&] { return shown(Find<CharaCardDetailPopup>()); }));
+}
+
+// The deck page draws its card's level and rank as gauges. Its reward button lists the card's
+// use-point rewards from the server's record, in threshold order, with the ones the card has
+// reached marked (a use point equal to a threshold reaches it) and each row holding only its
+// own icon; the repeating reward, which the server does not give, stays hidden. The detail
+// popup's button opens the same list over the popup, which stays once the list is closed.
+TEST_F(DeckEditRoadTest, TheDeckPageShowsItsGaugesAndTheUsePointRewardsList) {
+    using Scenes::Common::CharaCard::CharaCardDetailPopup;
+    using Scenes::Common::CharaCard::CharaCardUsePointRewardPopup;
+    using Scenes::Common::CharaCard::UICharaCardUsePointRewardElement;
+    ASSERT_NO_FATAL_FAILURE(StorePlayer("", [](localserver::CardStore& store) {
+        auto& card = store.charaCards.at("chara_card_001_01");
+        card.exp = 150;
+        card.usePoint = 2000;
+    }));
+    chrome_test::ChromeFixture::ShelveTemplate(shelf,
+                                               "Ids/Loader/ItemIcon/normal/UITemplates/normal_s");
+    ASSERT_NO_FATAL_FAILURE(OpenFromTheAreaFrame());
+    auto* panel = Find<UIDeckPanel>();
+    const UIExpGauge& level = *panel->scoreLevelGauge;
+    EXPECT_EQ(level.levelText->GetViewText(), "2");
+    EXPECT_EQ(panel->skillLevelGauge->levelText->GetViewText(), "1");
+    EXPECT_FALSE(level.lockIcon->ActiveSelf());
+    EXPECT_FALSE(level.maxIcon->ActiveSelf());
+    const engine::Vec2 bar = ScreenPoint(level.gauge->Owner());
+    Shot("zavel_deck_page_gauges.png", [&](engine::SoftwareBackend& shot) {
+        Zavel::TestSupport::ExpectPixel(shot, bar + engine::Vec2{-55, 0}, kLevelFill);
+        Zavel::TestSupport::ExpectPixel(shot, bar + engine::Vec2{55, 0}, kGaugeBack);
+    });
+
+    Tap(ScreenPoint(panel->usePointRewardButton->Owner()));
+    CharaCardUsePointRewardPopup* popup = nullptr;
+    ASSERT_TRUE(Pump([&] { return (popup = Find<CharaCardUsePointRewardPopup>()) != nullptr; }));
+    harness.StepFrames(2);
+    EXPECT_EQ(popup->titelText->GetViewText(), "親密度報酬");
+    EXPECT_FALSE(popup->repeatRewardArea->ActiveSelf());
+    const auto rows = popup->rewardElementParentTransform
+                          ->GetComponentsInChildren<UICharaCardUsePointRewardElement>();
+    const struct {
+        const char* condition;
+        const char* reward;
+        bool reached;
+    } expected[] = {{"親密度 1000", "ハート×3", true},
+                    {"親密度 2000", "キャラステージ解放", true},
+                    {"親密度 3000", "ボイス解放", false}};
+    ASSERT_EQ(rows.size(), std::size(expected));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i]->conditionText->GetViewText(), expected[i].condition) << i;
+        EXPECT_EQ(rows[i]->rewardText->GetViewText(), expected[i].reward) << i;
+        EXPECT_EQ(rows[i]->getIcon->ActiveSelf(), expected[i].reached) << i;
+    }
+    EXPECT_EQ(engine::RectTransform::Of(*popup->rewardElementParentTransform).SizeDelta().y,
+              3 * engine::RectTransform::Of(rows[0]->Owner()).SizeDelta().y);
+    ASSERT_TRUE(Pump([&] { return rows[0]->rewardArea->ChildCount() == 1; })) << "the heart";
+    EXPECT_EQ(rows[1]->rewardArea->ChildCount(), 0u) << "a stage has no icon, nor another's";
+    // Just right of each mark, clear of the icon's place.
+    const engine::Vec2 reached = ScreenPoint(*rows[0]->getIcon) + engine::Vec2{12, 0};
+    const engine::Vec2 notReached = ScreenPoint(*rows[2]->getIcon) + engine::Vec2{12, 0};
+    Shot("zavel_use_point_rewards.png", [&](engine::SoftwareBackend& shot) {
+        Zavel::TestSupport::ExpectPixel(shot, reached, kRewardReached);
+        Zavel::TestSupport::ExpectPixel(shot, notReached, kRewardRow);
+    });
+    Tap(ScreenPoint(popup->closeButton->Owner()));
+    EXPECT_EQ(Find<CharaCardUsePointRewardPopup>(), nullptr);
+
+    Hold(kCharaCard, 75, 1.0 / 60);
+    CharaCardDetailPopup* detail = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        return (detail = Find<CharaCardDetailPopup>()) && detail->Owner().Parent() != nullptr;
+    }));
+    harness.StepFrames(2);
+    Tap(ScreenPoint(detail->usePointRewardButton->Owner()));
+    ASSERT_TRUE(Pump([&] { return (popup = Find<CharaCardUsePointRewardPopup>()) != nullptr; }));
+    harness.StepFrames(2);
+    EXPECT_EQ(popup->rewardElementParentTransform
+                  ->GetComponentsInChildren<UICharaCardUsePointRewardElement>()
+                  .size(),
+              3u);
+    Tap(ScreenPoint(popup->closeButton->Owner()));
+    EXPECT_EQ(Find<CharaCardUsePointRewardPopup>(), nullptr);
+    EXPECT_EQ(Find<CharaCardDetailPopup>(), detail) << "the detail stays";
+}
+
+// A card the server gives no use-point rewards lists none: the one row the list copies from is
+// hidden, and the list keeps its size.
+TEST_F(DeckEditRoadTest, ACardWithoutUsePointRewardsListsNone) {
+    using Scenes::Common::CharaCard::CharaCardUsePointRewardPopup;
+    ASSERT_NO_FATAL_FAILURE(StorePlayer(kSecondCard, [](localserver::CardStore& store) {
+        store.decks[0].charaCardId = kSecondCard;
+    }));
+    ASSERT_NO_FATAL_FAILURE(OpenFromTheAreaFrame());
+    Tap(ScreenPoint(Find<UIDeckPanel>()->usePointRewardButton->Owner()));
+    CharaCardUsePointRewardPopup* popup = nullptr;
+    ASSERT_TRUE(Pump([&] { return (popup = Find<CharaCardUsePointRewardPopup>()) != nullptr; }));
+    EXPECT_FALSE(popup->rewardElementOriginal->Owner().ActiveSelf());
+    EXPECT_EQ(engine::RectTransform::Of(*popup->rewardElementParentTransform).SizeDelta().y, 0);
+    Tap(ScreenPoint(popup->closeButton->Owner()));
+    EXPECT_EQ(Find<CharaCardUsePointRewardPopup>(), nullptr);
 }
 
 // At the level that opens equipping, deck 1's prop slot 1 opens one prop view on that slot,

@@ -290,6 +290,25 @@ TEST_F(CardStoreTest, TheDetailHonoursItsOptions) {
     EXPECT_TRUE(read->detail->collectionInfo);
     ASSERT_TRUE(read->detail->collectionVoiceList);
     EXPECT_EQ(read->detail->collectionVoiceList->size(), 4u);
+    // The use-point rewards are the rows a play hands out, typed by what each gives.
+    using Protocol::Data::CharaCardUsePointRewardType;
+    ASSERT_TRUE(read->detail->usePointRewards && read->detail->usePointRewards->rewards);
+    const auto& rewards = *read->detail->usePointRewards->rewards;
+    const struct {
+        std::int32_t usePoint;
+        CharaCardUsePointRewardType type;
+        const char* itemId;
+    } expected[] = {{1000, CharaCardUsePointRewardType::item_dist, "heart"},
+                    {2000, CharaCardUsePointRewardType::chara_stage_unlock, ""},
+                    {3000, CharaCardUsePointRewardType::voice_unlock, "voice_chara001_01"}};
+    ASSERT_EQ(rewards.size(), std::size(expected));
+    for (std::size_t i = 0; i < rewards.size(); ++i) {
+        EXPECT_EQ(rewards[i].usePoint, expected[i].usePoint) << i;
+        EXPECT_EQ(rewards[i].rewardType, expected[i].type) << i;
+        EXPECT_EQ(rewards[i].rewardItem ? rewards[i].rewardItem->itemId : "", expected[i].itemId)
+            << i;
+    }
+    EXPECT_FALSE(read->detail->usePointRewards->repeatReward) << "none is given";
 
     EXPECT_EQ(ErrorCode(detail("chara_card_002_01", "[]")), "S1003") << "not owned";
     const Reply unowned = detail("chara_card_002_01", R"(["include_unowned"])");

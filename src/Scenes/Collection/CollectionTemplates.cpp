@@ -81,7 +81,8 @@ CharaCard::CharaCardNameFrame* NameFrame(engine::SceneObject& parent, const char
     return frame;
 }
 
-// Under the picture: the use points' number over a bar filled towards the next step.
+// Under the picture: the use points' number over a bar filled towards the next step, and to
+// its right the button that lists the rewards.
 CharaCard::UsePointGauge* Gauge(engine::SceneObject& parent, float y) {
     auto* root = Parts::Child(parent, "UsePointGauge", {0, y}, {400, 56});
     auto* gauge = root->AddComponent<CharaCard::UsePointGauge>();
@@ -91,6 +92,8 @@ CharaCard::UsePointGauge* Gauge(engine::SceneObject& parent, float y) {
     bar->SetFillMethod(engine::Image::FillMethod::Horizontal);
     gauge->gaugeImage = bar;
     gauge->usePointNumberText = Parts::Text(*root, "UsePointNumberText", {0, 8}, {380, 30}, 24);
+    gauge->usePointRewardButton =
+        Parts::Button(*root, "UsePointRewardButton", {250, 0}, {90, 56}, kGauge, "報酬");
     return gauge;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Common/Extensions/RectTransformExtensions.h"
+#include "Common/Scene/ClipFile.h"
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/UIComponents/UIPageScrollRect/UIPageScrollRect.h"
 #include "Common/UIComponents/UIText/UIText.h"
@@ -25,6 +26,8 @@
 #include "Scenes/DeckEdit/SceneCard/SceneCardSettingViewController.h"
 #include "Scenes/DeckEdit/SceneCard/UISceneCardCell.h"
 #include "Scenes/DeckEdit/Sort/UIDeckEditSortPanel.h"
+#include "Scenes/DeckEdit/UIExpGauge.h"
+#include "engine/animation/clip_player.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -47,12 +50,56 @@ constexpr engine::Color kSlot{0.85f, 0.82f, 0.78f, 1};
 constexpr engine::Color kEquipped{0.3f, 0.6f, 0.35f, 1};
 constexpr engine::Color kNew{0.9f, 0.25f, 0.25f, 1};
 constexpr engine::Color kSceneCard{0.8f, 0.88f, 0.98f, 1};
+constexpr engine::Color kGaugeBack{0.6f, 0.6f, 0.6f, 1};
+constexpr engine::Color kLevelFill{0.3f, 0.7f, 0.95f, 1};
+constexpr engine::Color kRankFill{0.95f, 0.6f, 0.2f, 1};
+constexpr engine::Color kGaugeLock{0.45f, 0.45f, 0.5f, 1};
+constexpr engine::Color kGaugeMax{0.95f, 0.8f, 0.2f, 1};
+constexpr engine::Color kLevelUpMark{0.9f, 0.25f, 0.25f, 1};
+constexpr engine::Color kUsePointReward{0.95f, 0.45f, 0.6f, 1};
 
 Zavel::Common::UIComponents::UIText::UIText* label(engine::SceneObject& parent, const char* name,
                                                    engine::Vec2 at, engine::Vec2 size, int font) {
     auto* text = Parts::Text(parent, name, at, size, font);
     text->SetColor(Parts::TextColor);
     return text;
+}
+
+// A picture that never takes a tap: the gauges sit on the card's button.
+engine::Image* still(engine::SceneObject& parent, const char* name, engine::Vec2 at,
+                     engine::Vec2 size, engine::Color color) {
+    auto* image = Parts::Panel(parent, name, at, size, color);
+    image->SetRaycastTarget(false);
+    return image;
+}
+
+// A caption, the level number, a bar filled from the left, the lock and max marks at its end,
+// and the level-up mark over the number, which its clip shows on a rise.
+UIExpGauge* expGauge(engine::SceneObject& parent, const char* name, engine::Vec2 at,
+                     const char* caption, engine::Color fillColor) {
+    static const Zavel::Common::Scene::ClipFile clips("animation/exp_gauge.anim");
+    auto* root = Parts::Child(parent, name, at, {300, 40});
+    auto* gauge = root->AddComponent<UIExpGauge>();
+    label(*root, "CaptionText", {-122, 0}, {56, 36}, 18)->SetText(caption);
+    gauge->levelText = label(*root, "LevelText", {-74, 0}, {40, 36}, 22);
+    still(*root, "GaugeBack", {40, 0}, {180, 16}, kGaugeBack);
+    auto* fill = still(*root, "Gauge", {40, 0}, {180, 16}, fillColor);
+    fill->SetSprite(Parts::PlainSprite(engine::Color::White()));
+    fill->SetType(engine::Image::Type::Filled);
+    fill->SetFillMethod(engine::Image::FillMethod::Horizontal);
+    gauge->gauge = fill;
+    gauge->lockIcon = &still(*root, "LockIcon", {140, 0}, {28, 24}, kGaugeLock)->Owner();
+    gauge->maxIcon = &still(*root, "MaxIcon", {140, 0}, {28, 24}, kGaugeMax)->Owner();
+    auto& mark = still(*root, "GaugeTypeIcon", {-74, 24}, {44, 18}, kLevelUpMark)->Owner();
+    mark.SetActive(false);
+    if (engine::ClipPtr clip = clips.Get("ExpGaugeLevelUp")) {
+        auto* player = root->AddComponent<engine::ClipPlayer>();
+        player->SetAutoPlay(false);
+        player->AddClip(std::string(engine::ClipPlayer::kDefaultClipName), std::move(clip));
+        player->SetEnabled(false);
+        gauge->gaugeTypeIconAnimation = player;
+    }
+    return gauge;
 }
 
 UIDeckPanel* buildPanel(engine::SceneObject& parent) {
@@ -68,7 +115,12 @@ UIDeckPanel* buildPanel(engine::SceneObject& parent) {
     panel->charaCardPlate = panel->charaCardButton->Owner().GetComponent<engine::Image>();
     panel->charaCardNameText =
         label(panel->charaCardButton->Owner(), "CharaCardNameText", {0, 40}, {300, 44}, 24);
-    panel->levelText = label(panel->charaCardButton->Owner(), "LevelText", {0, -40}, {300, 40}, 24);
+    panel->scoreLevelGauge =
+        expGauge(panel->charaCardButton->Owner(), "ScoreLevelGauge", {0, -25}, "Lv", kLevelFill);
+    panel->skillLevelGauge =
+        expGauge(panel->charaCardButton->Owner(), "SkillLevelGauge", {0, -75}, "ランク", kRankFill);
+    panel->usePointRewardButton = Parts::Button(root, "UsePointRewardButton", {220, 40}, {100, 56},
+                                                kUsePointReward, "親密度");
     panel->levelUpButton =
         Parts::Button(root, "LevelUpButton", {220, 180}, {100, 56}, Parts::OkColor, "強化");
     panel->levelUnlockButton =

@@ -1,6 +1,9 @@
 #include "tools/localserver/handlers/card_details.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "tools/localserver/handlers/card_masters.h"
 #include "tools/localserver/handlers/prop_records.h"
@@ -85,6 +88,42 @@ Json::JsonArray UnlockedVoices(const Json::JsonArray& voices, const OwnedCharaCa
     return list;
 }
 
+// The rewards a card's use points bring, from the same rows the play's growth hands out, so
+// the list the player reads and what a play reaches cannot part. No repeating reward is given.
+Json::JsonObject UsePointRewards(const Fixtures& fixtures, const std::string& charaCardId) {
+    const Json::JsonObject* rules = ObjectAt(fixtures.puzzle, "usePointGrowth");
+    const Json::JsonObject* byCard = rules != nullptr ? ObjectAt(*rules, "rewards") : nullptr;
+    const Json::JsonArray* rows = byCard != nullptr ? ArrayAt(*byCard, charaCardId) : nullptr;
+    std::vector<const Json::JsonObject*> sorted;
+    for (std::size_t i = 0; rows != nullptr && i < rows->size(); ++i) {
+        if (const Json::JsonObject* row = (*rows)[i].As<Json::JsonObject>()) {
+            sorted.push_back(row);
+        }
+    }
+    std::stable_sort(sorted.begin(), sorted.end(), [](const auto* a, const auto* b) {
+        return IntegerAt(*a, "usePoint").value_or(0) < IntegerAt(*b, "usePoint").value_or(0);
+    });
+    Json::JsonArray rewards;
+    for (const Json::JsonObject* row : sorted) {
+        const Json::JsonObject* item = ObjectAt(*row, "itemData");
+        const std::string kind =
+            item != nullptr ? TextAt(*item, "itemType").value_or("") : std::string();
+        const char* type = item == nullptr              ? "chara_stage_unlock"
+                           : kind == "chara_card_voice" ? "voice_unlock"
+                                                        : "item_dist";
+        Json::JsonObject reward;
+        Put(reward, "usePoint", Integer(IntegerAt(*row, "usePoint").value_or(0)));
+        Put(reward, "rewardDescText", Text(TextAt(*row, "rewardDescText").value_or("")));
+        Put(reward, "rewardType", Text(type));
+        Put(reward, "rewardItem", item != nullptr ? Object(*item) : Null());
+        rewards.push_back(Object(std::move(reward)));
+    }
+    Json::JsonObject list;
+    Put(list, "rewards", Json::JsonValue(std::move(rewards)));
+    Put(list, "repeatReward", Null());
+    return list;
+}
+
 }  // namespace
 
 Json::JsonObject CharaCardUserInfo(const CardRecordSource& source, const Json::JsonObject& master,
@@ -154,9 +193,7 @@ Json::JsonObject CharaCardDetail(const CardRecordSource& source, const Json::Jso
         Put(detail, "userInfo",
             Object(CharaCardUserInfo(source, master, charaCardId, *card, options.stagemapBonuses)));
     }
-    if (const Json::JsonValue* rewards = master.Find("usePointRewards")) {
-        Put(detail, "usePointRewards", *rewards);
-    }
+    Put(detail, "usePointRewards", Object(UsePointRewards(source.fixtures, charaCardId)));
     if (options.collectionProfile) {
         if (const Json::JsonValue* profile = master.Find("collectionInfo")) {
             Put(detail, "collectionInfo", *profile);

@@ -8,6 +8,7 @@
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/UIComponents/UIText/UIText.h"
 #include "Common/Utility/LoadChecker.h"
+#include "Scenes/Common/CharaCard/CharaCardUsePointRewardPopup.h"
 #include "Scenes/Common/CharaCard/CharaCardViewParam.h"
 #include "Scenes/Common/CharaCard/UICharaCardFubo.h"
 #include "Scenes/Common/CharaCard/UICharaCardLarge.h"
@@ -101,6 +102,8 @@ void CharaCardDetailPopup::initWith(const CharaCardDetailData& data, bool withSE
                 self->stagemapBonus->DialogContentText().c_str(), nullptr);
         }
     });
+    usePointRewardButton->SetOnClickAction(
+        [data] { CharaCardUsePointRewardPopup::Create(data, nullptr); });
     closeButton->SetOnClickAction([self] {
         if (self) {
             self->OnClose();
@@ -154,6 +157,7 @@ void CharaCardDetailPopup::OnCloned(const engine::CloneMap& map) {
     skillParamText = map.Remap(skillParamText);
     usePoint = map.Remap(usePoint);
     areaBonusButton = map.Remap(areaBonusButton);
+    usePointRewardButton = map.Remap(usePointRewardButton);
     rankUpRewardButton = map.Remap(rankUpRewardButton);
     closeButton = map.Remap(closeButton);
 }

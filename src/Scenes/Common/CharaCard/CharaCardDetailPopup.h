@@ -58,6 +58,7 @@ public:
     engine::Ref<Zavel::Common::UIComponents::UIText::UIText> skillParamText;
     engine::Ref<UICharaCardUsePoint> usePoint;
     engine::Ref<Zavel::Common::UIComponents::UIButton> areaBonusButton;
+    engine::Ref<Zavel::Common::UIComponents::UIButton> usePointRewardButton;
     engine::Ref<Zavel::Common::UIComponents::UIButton> rankUpRewardButton;
     engine::Ref<Zavel::Common::UIComponents::UIButton> closeButton;
 

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "Common/Extensions/RectTransformExtensions.h"
 #include "Scenes/Common/CharaCard/CharaCardDetailPopup.h"
+#include "Scenes/Common/CharaCard/CharaCardUsePointRewardPopup.h"
 #include "Scenes/Common/CharaCard/UICharaCardFubo.h"
 #include "Scenes/Common/CharaCard/UICharaCardLarge.h"
 #include "Scenes/Common/CharaCard/UICharaCardLargeWithFubo.h"
@@ -10,6 +12,7 @@
 #include "Scenes/Common/CharaCard/UICharaCardNameText.h"
 #include "Scenes/Common/CharaCard/UICharaCardProp.h"
 #include "Scenes/Common/CharaCard/UICharaCardUsePoint.h"
+#include "Scenes/Common/CharaCard/UICharaCardUsePointRewardElement.h"
 #include "Scenes/Common/CharaCard/UIUserCharaCardIcon.h"
 #include "Scenes/Common/DeckEdit/GrowthConfirmDialog.h"
 #include "Scenes/Common/DeckEdit/ResultEffectPopupTemplate.h"
@@ -18,6 +21,7 @@
 #include "Scenes/Common/Icon/UIBeforeAfterText.h"
 #include "engine/ui/horizontal_layout_group.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/vertical_layout_group.h"
 
 namespace Zavel::Scenes::Common::CharaCard {
 namespace {
@@ -35,6 +39,11 @@ constexpr engine::Color kLock{0.45f, 0.45f, 0.5f, 1};
 constexpr engine::Color kHeart{0.95f, 0.45f, 0.6f, 1};
 constexpr engine::Color kEmptySlot{0.85f, 0.82f, 0.78f, 1};
 constexpr engine::Color kBonusButton{0.85f, 0.45f, 0.3f, 1};
+constexpr engine::Color kDim{0, 0, 0, 0.6f};
+constexpr engine::Color kRewardRow{0.96f, 0.9f, 0.82f, 1};
+constexpr engine::Color kIconPlace{0.85f, 0.82f, 0.78f, 1};
+constexpr engine::Color kReached{0.9f, 0.3f, 0.35f, 1};
+constexpr engine::Vec2 kRewardRowSize{540, 110};
 
 // A picture: white until its sprite comes, and never in the way of a tap.
 engine::Image* Picture(engine::SceneObject& parent, const char* name, engine::Vec2 position,
@@ -153,6 +162,8 @@ engine::SceneObject* buildDetail(engine::SceneObject& parent) {
     row->SetChildForceExpandHeight(false);
     popup->propArea = props;
     popup->prop = buildPropSlot(*props);
+    popup->usePointRewardButton =
+        Parts::Button(root, "UsePointRewardButton", {0, -440}, {240, 56}, kHeart, "親密度報酬");
     popup->areaBonusButton =
         Parts::Button(root, "AreaBonusButton", {-190, -360}, {170, 64}, kBonusButton, "ボーナス");
     popup->rankUpRewardButton = Parts::Button(root, "RankUpRewardButton", {0, -360}, {170, 64},
@@ -160,6 +171,55 @@ engine::SceneObject* buildDetail(engine::SceneObject& parent) {
     popup->closeButton =
         Parts::Button(root, "CloseButton", {190, -360}, {170, 64}, Parts::CancelColor, "閉じる");
     return &root;
+}
+
+// The row every reward copies: the icon's place with the reached mark over its corner, the
+// condition above what it gives.
+UICharaCardUsePointRewardElement* buildRewardElement(engine::SceneObject& parent) {
+    auto& root = Parts::Panel(parent, "RewardElement", {0, 0}, kRewardRowSize, kRewardRow)->Owner();
+    auto* element = root.AddComponent<UICharaCardUsePointRewardElement>();
+    element->rewardArea = &Picture(root, "RewardArea", {-210, 0}, {100, 100}, kIconPlace)->Owner();
+    element->getIcon = Mark(root, "GetIcon", {-160, 35}, kReached);
+    element->conditionText = Parts::Text(root, "ConditionText", {60, 25}, {400, 40}, 22);
+    element->rewardText = Parts::Text(root, "RewardText", {60, -22}, {400, 40}, 20);
+    return element;
+}
+
+// Over a dim screen that keeps taps from the popup beneath: the title and card name, the
+// rewards' list growing downwards, the repeating reward, close.
+engine::SceneObject* buildUsePointRewards(engine::SceneObject& parent) {
+    auto* root =
+        Zavel::Common::Extensions::CreateStretchedChild("CharacterAchievementList", parent);
+    auto* popup = root->AddComponent<CharaCardUsePointRewardPopup>();
+    root->AddComponent<engine::Image>()->SetColor(kDim);
+    auto& frame = Parts::Panel(*root, "Frame", {0, 0}, {600, 940}, Parts::FrameColor)->Owner();
+    popup->titelText = Parts::Text(frame, "TitelText", {0, 420}, {540, 48}, 30);
+    auto* names = Parts::Child(frame, "CharaCardNameText", {0, 350}, {540, 80});
+    auto* name = names->AddComponent<UICharaCardNameText>();
+    name->cardVersionText = Parts::Text(*names, "CardVersionText", {0, 20}, {540, 32}, 20);
+    name->charaNameText = Parts::Text(*names, "CharaNameText", {0, -18}, {540, 40}, 26);
+    popup->charaCardNameText = name;
+    auto* list = Parts::Child(frame, "RewardList", {0, 290}, {kRewardRowSize.x, 0});
+    engine::RectTransform::Of(*list).SetPivot({0.5f, 1});
+    auto* column = list->AddComponent<engine::VerticalLayoutGroup>();
+    column->SetSpacing(0);
+    column->SetChildAlignment(engine::Alignment::UpperCenter);
+    column->SetChildControlWidth(false);
+    column->SetChildControlHeight(false);
+    column->SetChildForceExpandWidth(false);
+    column->SetChildForceExpandHeight(false);
+    popup->rewardElementParentTransform = list;
+    popup->rewardElementOriginal = buildRewardElement(*list);
+    popup->repeatRewardArea =
+        &Picture(frame, "RepeatRewardArea", {-210, -250}, {100, 100}, kIconPlace)->Owner();
+    for (std::size_t i = 0; i < popup->repeatRewardDescTexts.size(); ++i) {
+        const std::string textName = "RepeatRewardDescText" + std::to_string(i + 1);
+        popup->repeatRewardDescTexts[i] = Parts::Text(
+            frame, textName.c_str(), {60, -215 - 35 * static_cast<float>(i)}, {400, 34}, 20);
+    }
+    popup->closeButton =
+        Parts::Button(frame, "CloseButton", {0, -400}, {220, 72}, Parts::CancelColor, "閉じる");
+    return root;
 }
 
 // The small icon: the card's picture under its mascot block, in its frame.
@@ -222,6 +282,10 @@ void RegisterCharaCardTemplates(engine::TemplateRegistry& templates) {
         Dialog::AssetPath(
             Dialog::AssetBundleItem::Scenes__Common__CharaCard__UITemplates__DetailCharacterCard),
         buildDetail);
+    templates.Register(
+        Dialog::AssetPath(Dialog::AssetBundleItem::
+                              Scenes__Common__CharaCard__UITemplates__CharacterAchievementList),
+        buildUsePointRewards);
     templates.Register(
         Dialog::AssetPath(
             Dialog::AssetBundleItem::

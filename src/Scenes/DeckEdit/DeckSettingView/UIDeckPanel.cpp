@@ -5,9 +5,12 @@
 
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/UIComponents/UIText/UIText.h"
+#include "Scenes/Common/CharaCard/CharaCardUsePointRewardPopup.h"
+#include "Scenes/DeckEdit/CharaCard/CharaCardModel.h"
 #include "Scenes/DeckEdit/DeckModel.h"
 #include "Scenes/DeckEdit/DeckSettingView/DeckEditLook.h"
 #include "Scenes/DeckEdit/DetailLongPress.h"
+#include "Scenes/DeckEdit/UIExpGauge.h"
 #include "Scenes/Game/ParseHtmlColor.h"
 #include "engine/core/clone_map.h"
 #include "engine/core/scene_object.h"
@@ -28,6 +31,13 @@ void UIDeckPanel::InitWith(std::function<void()> onCardTapped,
     charaCardButton->SetOnClickAction(std::move(onCardTapped));
     SetDetailLongPress(*charaCardButton, std::move(onCardLongPressed));
     nameEditButton->SetOnClickAction(std::move(onNameEditButtonTapped));
+    engine::Ref<UIDeckPanel> self = this;
+    usePointRewardButton->SetOnClickAction([self] {
+        if (self && self->shownCardData) {
+            Scenes::Common::CharaCard::CharaCardUsePointRewardPopup::Create(*self->shownCardData,
+                                                                            nullptr);
+        }
+    });
     for (std::size_t i = 0; i < sceneCardSlotButtons.size(); ++i) {
         sceneCardSlotButtons[i]->SetOnClickAction(
             [onSceneCardSlotTapped, i] { onSceneCardSlotTapped(static_cast<int>(i)); });
@@ -54,8 +64,14 @@ void UIDeckPanel::Redraw(const DeckModel& deck) {
     const auto& card = deck.CharaCard;
     charaCardNameText->SetText(card ? card->DisplayCardName.CharaCardFull : "");
     const auto& info = card ? &card->UserInfo() : nullptr;
-    levelText->SetText(info && info->cardLevel ? "Lv." + std::to_string(info->cardLevel->current)
-                                               : "");
+    shownCardData = card ? card->Data : nullptr;
+    scoreLevelGauge->Owner().SetActive(card != nullptr);
+    skillLevelGauge->Owner().SetActive(card != nullptr);
+    usePointRewardButton->Owner().SetActive(card != nullptr);
+    if (card) {
+        scoreLevelGauge->Redraw(card->LevelExpGaugeData);
+        skillLevelGauge->Redraw(card->RankExpGaugeData);
+    }
     scoreText->SetText(info ? std::to_string(info->score) : "");
     const bool atCap = card && card->LevelExpGaugeData.GetLevelDataState().IsLocked();
     levelUpButton->Owner().SetActive(card && !atCap);
@@ -93,7 +109,9 @@ void UIDeckPanel::OnCloned(const engine::CloneMap& map) {
     charaCardButton = map.Remap(charaCardButton);
     charaCardPlate = map.Remap(charaCardPlate);
     charaCardNameText = map.Remap(charaCardNameText);
-    levelText = map.Remap(levelText);
+    scoreLevelGauge = map.Remap(scoreLevelGauge);
+    skillLevelGauge = map.Remap(skillLevelGauge);
+    usePointRewardButton = map.Remap(usePointRewardButton);
     levelUpButton = map.Remap(levelUpButton);
     levelUnlockButton = map.Remap(levelUnlockButton);
     rankUpButton = map.Remap(rankUpButton);

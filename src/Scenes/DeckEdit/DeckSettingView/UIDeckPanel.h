@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
@@ -16,12 +17,18 @@ namespace Zavel::Common::UIComponents::UIText {
 class UIText;
 }
 
+namespace Zavel::Common::Network::Http::Protocol::Data {
+struct CharaCardDetailData;
+}
+
 namespace Zavel::Scenes::DeckEdit {
 
 class DeckModel;
+class UIExpGauge;
 
 // One deck's page: its name with the edit button, its chara card on a plate of the card's
-// colour with its score, and the two scene-card and three prop slots.
+// colour with its level and rank gauges, score and use-point rewards, and the two scene-card
+// and three prop slots.
 class UIDeckPanel : public engine::Component {
 public:
     using SlotAction = std::function<void(int slotIndex)>;
@@ -45,7 +52,9 @@ public:
     engine::Ref<Zavel::Common::UIComponents::UIButton> charaCardButton;
     engine::Ref<engine::Image> charaCardPlate;
     engine::Ref<Zavel::Common::UIComponents::UIText::UIText> charaCardNameText;
-    engine::Ref<Zavel::Common::UIComponents::UIText::UIText> levelText;
+    engine::Ref<UIExpGauge> scoreLevelGauge;
+    engine::Ref<UIExpGauge> skillLevelGauge;
+    engine::Ref<Zavel::Common::UIComponents::UIButton> usePointRewardButton;
     engine::Ref<Zavel::Common::UIComponents::UIButton> levelUpButton;
     engine::Ref<Zavel::Common::UIComponents::UIButton> levelUnlockButton;
     engine::Ref<Zavel::Common::UIComponents::UIButton> rankUpButton;
@@ -57,6 +66,11 @@ public:
 
 protected:
     void OnCloned(const engine::CloneMap& map) override;
+
+private:
+    // The record the reward button lists; none for a deck without a card.
+    std::shared_ptr<const Zavel::Common::Network::Http::Protocol::Data::CharaCardDetailData>
+        shownCardData;
 };
 
 }  // namespace Zavel::Scenes::DeckEdit
