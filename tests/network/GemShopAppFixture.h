@@ -1,5 +1,8 @@
 #pragma once
 
+#include <filesystem>
+#include <utility>
+
 #include "Common/Loading/LoadingManager.h"
 #include "Scenes/Common/Header/Header.h"
 #include "Scenes/Shop/UIAgeVerificationButton.h"
@@ -23,7 +26,13 @@ protected:
     static constexpr engine::Vec2 kYes{450, 408};
     static constexpr engine::Vec2 kNo{190, 408};
 
-    GemShopAppFixture() {
+    GemShopAppFixture() { prepareShop(); }
+    GemShopAppFixture(const std::filesystem::path& ledger, localserver::ServerOptions options)
+        : StoreOnTheDevice(ledger), SettingAppFixture(std::move(options)) {
+        prepareShop();
+    }
+
+    void prepareShop() {
         server.Api().TrustStoreKey(
             *localserver::StoreReceiptKey::FromBase64(store->PublicKeyBase64()));
         for (auto item :
