@@ -1,17 +1,23 @@
 // The gem shop in the running app against the local server and the test store: opened from
-// the settings header's gem button, the age band, the products and one purchase, all by taps
-// at screen points.
+// the settings header's gem button, the age band, the products, the legal pages and one
+// purchase, all by taps at screen points.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Common/Loading/LoadingManager.h"
 #include "Common/SavePrefs/SavePrefs.h"
 #include "Common/Touch/TouchStopper.h"
 #include "Common/User/UserManager.h"
+#include "Scenes/Common/Dialog/TemplateParts.h"
 #include "Scenes/Common/Header/Header.h"
+#include "Scenes/Information/InformationDetailsPopup.h"
+#include "Scenes/Information/UIContentsText.h"
 #include "Scenes/Shop/FuboGemShopManager.h"
 #include "Scenes/Shop/ShopTemplates.h"
 #include "Scenes/Shop/UIAgeVerificationButton.h"
@@ -21,37 +27,15 @@
 #include "engine/render/render_system.h"
 #include "engine/render/software_backend.h"
 #include "tests/framework/NewestDialog.h"
-#include "tests/network/SettingAppFixture.h"
-#include "tests/network/StoreOnTheDevice.h"
+#include "tests/network/GemShopAppFixture.h"
 #include "tests/support/expect_pixel.h"
 #include "tools/localserver/json_fields.h"
-#include "tools/localserver/store_receipt_key.h"
 
 namespace Zavel::Scenes::Shop {
 namespace {
 
-using Header = Scenes::Common::Header::Header;
-
-constexpr engine::Vec2 kYes{450, 408};
-constexpr engine::Vec2 kNo{190, 408};
-
-class GemShopScreensTest : public Zavel::TestSupport::StoreOnTheDevice,
-                           public Zavel::TestSupport::SettingAppFixture {
+class GemShopScreensTest : public Zavel::TestSupport::GemShopAppFixture {
 protected:
-    GemShopScreensTest() {
-        server.Api().TrustStoreKey(
-            *localserver::StoreReceiptKey::FromBase64(store->PublicKeyBase64()));
-        for (auto item :
-             {AssetBundleItem::
-                  Scenes__Shop__ShopAgeVerificationDialog__UITemplates__ShopAgeVerificationDialog,
-              AssetBundleItem::Scenes__Shop__ShopFuboGem__UITemplates__ShopFuboGemDialog}) {
-            chrome_test::ChromeFixture::ShelveTemplate(shelf,
-                                                       Scenes::Common::Dialog::AssetPath(item));
-        }
-    }
-
-    static UIShopAgeVerificationDialog* AgeDialog() { return Find<UIShopAgeVerificationDialog>(); }
-    static UIShopFuboGemDialog* Products() { return Find<UIShopFuboGemDialog>(); }
     static std::vector<std::string> Shown(
         const std::vector<engine::Ref<UIShopFuboGemItemBase>>& views) {
         std::vector<std::string> ids;
@@ -60,36 +44,35 @@ protected:
         }
         return ids;
     }
-    // The settings scene's own header, found before the shop adds its own.
-    Header* SettingsHeader() {
-        if (!settingsHeader) {
-            settingsHeader = Find<Header>();
-        }
-        return settingsHeader.Get();
-    }
     // A message with its one argument put in.
     std::string MessageWith(const char* id, const std::string& argument) {
         std::string text = Message(id);
         text.replace(text.find("{0}"), 3, argument);
         return text;
     }
-    void TapGemButton() {
-        ASSERT_NE(SettingsHeader(), nullptr);
-        Tap(ScreenCentreOf(SettingsHeader()->fuboGemPlusButton->Owner()));
-        ASSERT_TRUE(Pump([] { return AgeDialog() != nullptr; }));
-        harness.StepFrames(2);
+    // The object's lower-left and upper-right corners on the screen.
+    static std::pair<engine::Vec2, engine::Vec2> ScreenRectOf(engine::SceneObject& object) {
+        const auto c = engine::RectTransform::Of(object).WorldCorners();
+        const engine::Vec3 low = engine::Camera::Main()->WorldToScreenPoint(c[0]);
+        const engine::Vec3 high = engine::Camera::Main()->WorldToScreenPoint(c[2]);
+        return {{low.x, low.y}, {high.x, high.y}};
     }
-    void TapBand(engine::Ref<UIAgeVerificationButton> UIShopAgeVerificationDialog::*band) {
-        Tap(ScreenCentreOf((AgeDialog()->*band)->Owner()));
+    // The pixels of a screen rectangle far from `background`: what is drawn on it.
+    static int PixelsDrawnOver(const engine::SoftwareBackend& backend, engine::Vec2 low,
+                               engine::Vec2 high, engine::Color background) {
+        int drawn = 0;
+        for (int y = static_cast<int>(low.y); y < static_cast<int>(high.y); ++y) {
+            for (int x = static_cast<int>(low.x); x < static_cast<int>(high.x); ++x) {
+                const engine::Color p = backend.PixelAt(x, y);
+                if (std::abs(p.r - background.r) + std::abs(p.g - background.g) +
+                        std::abs(p.b - background.b) >
+                    0.3f) {
+                    ++drawn;
+                }
+            }
+        }
+        return drawn;
     }
-    bool ListShown() {
-        return Pump([] { return Products() && Products()->IsListShown(); });
-    }
-    static bool NoRequestRunning() {
-        return Zavel::Common::Loading::LoadingManager::Instance()->RequestNum() == 0;
-    }
-
-    engine::Ref<Header> settingsHeader;
 };
 
 TEST_F(GemShopScreensTest, ClosingTheAgeDialogEndsTheShopAndNoKeepsTheDialog) {
@@ -137,6 +120,79 @@ TEST_F(GemShopScreensTest, ASecondOpenRunsItsCloseCallbackAtOnce) {
     engine::SceneObject::Destroy(&gone->Owner());
     harness.StepFrames(2);
     EXPECT_EQ(stopper->StopCount(), 0);
+}
+
+// Each legal page button opens the notice popup: its title, and the shared page template with
+// that page's text in its place, line breaks and all; nothing is asked of the server.
+TEST_F(GemShopScreensTest, TheLegalPagesOpenAsNoticesOverTheProducts) {
+    using Information::InformationDetailsPopup;
+    using Information::UIContentsText;
+    auto owned = std::make_unique<engine::SoftwareBackend>();
+    engine::SoftwareBackend* backend = owned.get();
+    engine::RenderSystem render(harness.GetRuntime(), std::move(owned));
+    OpenProducts();
+    auto* dialog = Products();
+    EXPECT_EQ(dialog->textSpecifiedCommercialTransactionsLaw->GetViewText(),
+              Message("G_shop_fubojem_dialog_0001"));
+    EXPECT_EQ(dialog->textFundSettlementLaw->GetViewText(), Message("G_shop_fubojem_dialog_0002"));
+    const engine::Vec2 lawButton =
+        ScreenCentreOf(dialog->buttonSpecifiedCommercialTransactionsLaw->Owner());
+    harness.StepFrames(1);
+    backend->SaveScreenshot(
+        (std::filesystem::path(::testing::TempDir()) / "zavel_gem_shop_products.png").string());
+    Zavel::TestSupport::ExpectPixel(*backend, lawButton + engine::Vec2{-120, -20},
+                                    ShopTemplateLook::kLawButtonColor);
+    const std::size_t requests = server.Log().Size();
+
+    struct Page {
+        engine::Ref<Zavel::Common::UIComponents::UIButton> UIShopFuboGemDialog::*button;
+        const char* title;
+        const char* law;
+    };
+    for (const Page& page : {Page{&UIShopFuboGemDialog::buttonSpecifiedCommercialTransactionsLaw,
+                                  "G_shop_fubojem_dialog_0001", "G_shop_fubojem_law_0001"},
+                             Page{&UIShopFuboGemDialog::buttonFundSettlementLaw,
+                                  "G_shop_fubojem_dialog_0002", "G_shop_fubojem_law_0002"}}) {
+        SCOPED_TRACE(page.title);
+        Tap(ScreenCentreOf((dialog->*page.button)->Owner()));
+        auto* notice = Find<InformationDetailsPopup>();
+        ASSERT_NE(notice, nullptr);
+        EXPECT_EQ(notice->titleText->GetViewText(), Message(page.title));
+        std::vector<std::string> texts;
+        for (auto* block : notice->contentsRoot->GetComponentsInChildren<UIContentsText>()) {
+            if (block->Owner().ActiveSelf()) {
+                texts.push_back(std::string(block->text->GetViewText()));
+                EXPECT_EQ(block->text->GetAlignment(), engine::Alignment::UpperLeft);
+            }
+        }
+        const std::string law = Message(page.law);
+        ASSERT_NE(law.find('\n'), std::string::npos) << "the page has lines";
+        EXPECT_EQ(texts, std::vector<std::string>{law});
+
+        harness.StepFrames(1);
+        if (page.law == std::string("G_shop_fubojem_law_0001")) {
+            backend->SaveScreenshot(
+                (std::filesystem::path(::testing::TempDir()) / "zavel_gem_shop_law.png").string());
+        }
+        // The notice lies over the product dialog, its button and plates.
+        Zavel::TestSupport::ExpectPixel(*backend, lawButton + engine::Vec2{-120, -20},
+                                        Scenes::Common::Dialog::TemplateParts::FrameColor);
+        Zavel::TestSupport::ExpectPixel(
+            *backend, ScreenCentreOf(notice->closeButton->Owner()) + engine::Vec2{-25, -25},
+            Scenes::Common::Dialog::TemplateParts::CancelColor);
+        // The text block is as tall as its lines and they are drawn on it.
+        auto* block = notice->contentsRoot->GetComponentInChildren<UIContentsText>();
+        const auto [low, high] = ScreenRectOf(block->Owner());
+        EXPECT_GE(high.y - low.y, 6 * 22.0f);
+        EXPECT_GT(
+            PixelsDrawnOver(*backend, low, high, Scenes::Common::Dialog::TemplateParts::FrameColor),
+            500);
+        Tap(ScreenCentreOf(notice->closeButton->Owner()));
+        harness.StepFrames(2);
+        EXPECT_EQ(Find<InformationDetailsPopup>(), nullptr);
+        EXPECT_TRUE(Products()->IsListShown()) << "the products stay";
+    }
+    EXPECT_EQ(server.Log().Size(), requests);
 }
 
 TEST_F(GemShopScreensTest, ABandThenASaleSetBoughtFromTheSettingsHeader) {

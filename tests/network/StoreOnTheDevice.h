@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -14,8 +15,10 @@ namespace Zavel::TestSupport {
 
 // The store is there before the app boots, as on a device: the title's recovery binds to it.
 struct StoreOnTheDevice {
-    StoreOnTheDevice() {
-        store = std::make_shared<engine::TestStore>(folder / "ledger");
+    StoreOnTheDevice() : StoreOnTheDevice(std::filesystem::path()) {}
+    // Over the ledger file of an earlier run (empty: one of its own).
+    explicit StoreOnTheDevice(const std::filesystem::path& ledger) {
+        store = std::make_shared<engine::TestStore>(ledger.empty() ? folder / "ledger" : ledger);
         store->SetProducts(engine::ReadStoreProducts(engine::AppPaths::ContentDirectory() /
                                                      "billing" / "test_store_products.txt"));
         engine::BillingPlugins::Register(

@@ -14,6 +14,7 @@
 #include "Scenes/Information/UIInformationList.h"
 #include "Scenes/Information/UIRotationBanner.h"
 #include "Scenes/Information/UIRotationBannerList.h"
+#include "engine/ui/content_size_fitter.h"
 #include "engine/ui/horizontal_layout_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_mask.h"
@@ -76,10 +77,13 @@ engine::SceneObject* buildDetailsPopup(engine::SceneObject& parent) {
         InfoParts::Button(root, "CloseButton", {266, 430}, {64, 64}, InfoParts::CancelColor, "×");
     engine::SceneObject& column = InfoParts::ScrollColumn(root, {0, -30}, {560, 820}, 16);
     popup->contentsRoot = &column;
-    auto* block = InfoParts::Child(column, "ContentsText", {0, 0}, {540, 120});
-    auto* text = block->AddComponent<UIContentsText>();
-    text->text = InfoParts::Text(*block, "Text", {0, 0}, {540, 120}, 22);
-    popup->contentsText = text;
+    // A text block is as tall as its text, so that a long page scrolls instead of overlapping.
+    auto* text = InfoParts::Text(column, "ContentsText", {0, 0}, {540, 40}, 22);
+    text->Owner().AddComponent<engine::ContentSizeFitter>()->SetVerticalFit(
+        engine::ContentSizeFitter::Fit::PreferredSize);
+    auto* block = text->Owner().AddComponent<UIContentsText>();
+    block->text = text;
+    popup->contentsText = block;
     popup->contentsImage =
         InfoParts::Panel(column, "ContentsImage", {0, 0}, {540, 200}, engine::Color::White());
     return &root;

@@ -1,6 +1,7 @@
 #include "Scenes/Shop/ShopTemplates.h"
 
 #include "Common/UIComponents/UIButton/UIButton.h"
+#include "Common/UIComponents/UIText/UIText.h"
 #include "Scenes/Common/Dialog/DialogAssets.h"
 #include "Scenes/Common/Dialog/TemplateParts.h"
 #include "Scenes/Shop/UIAgeVerificationButton.h"
@@ -84,6 +85,15 @@ engine::SceneObject* contentRoot(engine::SceneObject& parent, const char* name, 
     return root;
 }
 
+Zavel::Common::UIComponents::UIButton* lawButton(
+    engine::SceneObject& parent, const char* name, float x,
+    engine::Ref<Zavel::Common::UIComponents::UIText::UIText>& label) {
+    auto* button =
+        Parts::Button(parent, name, {x, -370}, {264, 56}, ShopTemplateLook::kLawButtonColor, "");
+    label = Parts::Text(button->Owner(), "Text", {0, 0}, {252, 48}, 18);
+    return button;
+}
+
 engine::SceneObject* buildFuboGem(engine::SceneObject& parent) {
     auto& root =
         Parts::Panel(parent, "ShopFuboGemDialog", {0, -40}, {600, 820}, Parts::FrameColor)->Owner();
@@ -92,10 +102,15 @@ engine::SceneObject* buildFuboGem(engine::SceneObject& parent) {
     dialog->buttonClose =
         Parts::Button(root, "ButtonClose", {256, 370}, {64, 64}, Parts::CancelColor, "×");
     dialog->textInfo = Parts::Text(root, "TextInfo", {0, 320}, {540, 40}, 20);
-    auto* list = Parts::Child(root, "ScrollView", {0, -30}, {560, 700});
+    auto* list = Parts::Child(root, "ScrollView", {0, 0}, {560, 640});
     dialog->canvasGroupScrollView = list->AddComponent<engine::CanvasGroup>();
-    dialog->contentRootSale = contentRoot(*list, "ContentRootSale", 230, 240);
-    dialog->contentRootNormal = contentRoot(*list, "ContentRootNormal", -120, 440);
+    dialog->contentRootSale = contentRoot(*list, "ContentRootSale", 200, 240);
+    dialog->contentRootNormal = contentRoot(*list, "ContentRootNormal", -120, 400);
+    dialog->buttonSpecifiedCommercialTransactionsLaw =
+        lawButton(root, "ButtonSpecifiedCommercialTransactionsLaw", -140,
+                  dialog->textSpecifiedCommercialTransactionsLaw);
+    dialog->buttonFundSettlementLaw =
+        lawButton(root, "ButtonFundSettlementLaw", 140, dialog->textFundSettlementLaw);
     auto* sale =
         buildProduct<UIShopFuboGemItemSale>(*dialog->contentRootSale, "ItemBaseSale", kSaleColor);
     sale->textSaleSetCount =

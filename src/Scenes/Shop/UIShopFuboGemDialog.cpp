@@ -2,12 +2,18 @@
 
 #include <optional>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 #include <utility>
 
+#include "Common/Json/JsonWriter.h"
+#include "Common/Master/MasterManager.h"
+#include "Common/Network/Http/Protocol/Data/InformationData.h"
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/UIComponents/UIText/UIText.h"
 #include "Scenes/Common/Dialog/DialogAssets.h"
 #include "Scenes/Common/Header/Header.h"
+#include "Scenes/Information/InformationDetailsPopup.h"
 #include "Scenes/Shop/PurchasableList.h"
 #include "Scenes/Shop/UIShopFuboGemItem.h"
 #include "engine/ui/canvas_group.h"
@@ -15,6 +21,26 @@
 namespace Zavel::Scenes::Shop {
 
 using Scenes::Common::Dialog::AssetBundleItem;
+
+namespace {
+
+// The place in the legal page template that takes the page's own text.
+constexpr std::string_view lowContentReplaceMessage = "MESSAGE";
+
+// The template is notice content JSON and the place sits inside one of its texts: the page's
+// text goes in escaped, so that its line breaks and quotes keep the content readable.
+std::string lawPageContent(std::string content, std::string_view message) {
+    std::string quoted;
+    Zavel::Common::Json::JsonWriter::AppendString(quoted, message);
+    const std::string_view escaped = std::string_view(quoted).substr(1, quoted.size() - 2);
+    for (std::size_t at = content.find(lowContentReplaceMessage); at != std::string::npos;
+         at = content.find(lowContentReplaceMessage, at + escaped.size())) {
+        content.replace(at, lowContentReplaceMessage.size(), escaped);
+    }
+    return content;
+}
+
+}  // namespace
 
 UIShopFuboGemDialog* UIShopFuboGemDialog::Create() {
     engine::SceneObject* instance = Scenes::Common::Dialog::InstantiateDownloadedTemplate(
@@ -32,7 +58,14 @@ void UIShopFuboGemDialog::Init(IFuboGemShopPurchaseDelegate* delegate, const Ite
     purchaseDelegate = delegate;
     textInfo->SetTextFromMessageMasterId("G_shop_store_payments_error_0004");
     textTitle->SetTextFromMessageMasterId("G_shop_fubojem_title_0001");
+    textSpecifiedCommercialTransactionsLaw->SetTextFromMessageMasterId(
+        "G_shop_fubojem_dialog_0001");
+    textFundSettlementLaw->SetTextFromMessageMasterId("G_shop_fubojem_dialog_0002");
     buttonClose->SetOnClickAction(std::move(callback));
+    buttonSpecifiedCommercialTransactionsLaw->SetOnClickAction(
+        [] { openLawPage("G_shop_fubojem_dialog_0001", "G_shop_fubojem_law_0001"); });
+    buttonFundSettlementLaw->SetOnClickAction(
+        [] { openLawPage("G_shop_fubojem_dialog_0002", "G_shop_fubojem_law_0002"); });
     itemBaseSale->Owner().SetActive(false);
     itemBaseNormal->Owner().SetActive(false);
     setListShown(false);
@@ -152,10 +185,23 @@ engine::Task UIShopFuboGemDialog::refresh() {
     setListShown(true);
 }
 
+void UIShopFuboGemDialog::openLawPage(const char* titleId, const char* lawId) {
+    const auto& master = Zavel::Common::Master::MasterManager::Instance();
+    Zavel::Common::Network::Http::Protocol::Data::InformationData page;
+    page.title = master.GetMessageMasterText(titleId);
+    page.content = lawPageContent(master.GetMessageMasterText("G_shop_fubojem_law_0003"),
+                                  master.GetMessageMasterText(lawId));
+    Scenes::Information::InformationDetailsPopup::Open(page, {});
+}
+
 void UIShopFuboGemDialog::OnCloned(const engine::CloneMap& map) {
     textTitle = map.Remap(textTitle);
     textInfo = map.Remap(textInfo);
+    textSpecifiedCommercialTransactionsLaw = map.Remap(textSpecifiedCommercialTransactionsLaw);
+    textFundSettlementLaw = map.Remap(textFundSettlementLaw);
     buttonClose = map.Remap(buttonClose);
+    buttonSpecifiedCommercialTransactionsLaw = map.Remap(buttonSpecifiedCommercialTransactionsLaw);
+    buttonFundSettlementLaw = map.Remap(buttonFundSettlementLaw);
     canvasGroupScrollView = map.Remap(canvasGroupScrollView);
     contentRootSale = map.Remap(contentRootSale);
     contentRootNormal = map.Remap(contentRootNormal);

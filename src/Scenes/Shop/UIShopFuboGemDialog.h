@@ -32,8 +32,9 @@ class UIShopFuboGemItemNormal;
 class UIShopFuboGemItemSale;
 
 // The gem shop's window: limited sale sets and normal packs, each tap a purchase through the
-// delegate, the list reloaded from the server after every attempt. Made once per shop manager
-// and shown again; views are reused in their old places.
+// delegate, the list reloaded from the server after every attempt, and two buttons for the
+// legal pages on commercial transactions and fund settlement. Made once per shop manager and
+// shown again; views are reused in their old places.
 class UIShopFuboGemDialog : public Zavel::Common::Popup::PopupBase {
 public:
     using ItemList = IFuboGemShopPurchaseDelegate::ItemList;
@@ -55,7 +56,11 @@ public:
     // Template.
     engine::Ref<Zavel::Common::UIComponents::UIText::UIText> textTitle;
     engine::Ref<Zavel::Common::UIComponents::UIText::UIText> textInfo;
+    engine::Ref<Zavel::Common::UIComponents::UIText::UIText> textSpecifiedCommercialTransactionsLaw;
+    engine::Ref<Zavel::Common::UIComponents::UIText::UIText> textFundSettlementLaw;
     engine::Ref<Zavel::Common::UIComponents::UIButton> buttonClose;
+    engine::Ref<Zavel::Common::UIComponents::UIButton> buttonSpecifiedCommercialTransactionsLaw;
+    engine::Ref<Zavel::Common::UIComponents::UIButton> buttonFundSettlementLaw;
     engine::Ref<engine::CanvasGroup> canvasGroupScrollView;
     engine::Ref<engine::SceneObject> contentRootSale;
     engine::Ref<engine::SceneObject> contentRootNormal;
@@ -74,6 +79,8 @@ private:
     void putAway();
     void onSelectItem(const IFuboGemShopPurchaseDelegate::ItemList::value_type& data);
     void setListShown(bool shown);
+    // Opens the notice popup with the shared legal page template, its place filled in.
+    static void openLawPage(const char* titleId, const char* lawId);
 
     IFuboGemShopPurchaseDelegate* purchaseDelegate = nullptr;
     Views fuboGemSaleItems;
