@@ -5,6 +5,7 @@
 #include "Common/Dialog/DialogTemplates.h"
 #include "Common/Loading/LoadingTemplates.h"
 #include "Common/Popup/PopupTemplates.h"
+#include "Common/Sounds/SoundManagerTemplate.h"
 #include "Common/Touch/TouchTemplates.h"
 #include "Common/Transition/TransitionTemplates.h"
 #include "Scenes/AreaMap/AreaMapTemplates.h"
@@ -54,6 +55,7 @@ void AppTemplates::Register(engine::TemplateRegistry& registry) {
     Common::Popup::RegisterPopupTemplates(registry);
     Common::Dialog::RegisterDialogTemplates(registry);
     Zavel::Common::Touch::RegisterTouchTemplates(registry);
+    Zavel::Common::Sounds::RegisterSoundManagerTemplate(registry);
     Zavel::Common::AndroidBackKey::RegisterAndroidBackKeyTemplates(registry);
     Scenes::Common::Notice::RegisterNoticeTemplates(registry);
     Scenes::Common::Popup::RegisterContentsWrapPopupTemplate(registry);
@@ -104,6 +106,7 @@ void AppTemplates::Register(engine::TemplateRegistry& registry) {
         controller->transitionAnimatorTemplate =
             Zavel::Common::Transition::TransitionTemplates::TransitionAnimator;
         controller->sceneManagerTemplate = SceneManager;
+        controller->soundManagerTemplate = Zavel::Common::Sounds::SoundManagerTemplatePath;
         controller->networkLoadingTemplate =
             Zavel::Common::Loading::LoadingTemplates::LoadingManager;
         // Touches reach the UI only through an event system; it lives as long as the app.

@@ -6,12 +6,16 @@
 #include "Common/AndroidBackKey/AndroidBackKeyManager.h"
 #include "Common/Loading/LoadingManager.h"
 #include "Common/Popup/Implement/PopupManager.h"
+#include "Common/Resource/ResourceItem.h"
+#include "Common/Resource/ResourceLoader.h"
+#include "Common/Sounds/SoundManager.h"
 #include "Common/Touch/TouchEffectManager.h"
 #include "Common/Touch/TouchStopper.h"
 #include "Common/Transition/TransitionAnimator.h"
 #include "Scenes/Common/Notice/NoticeManager.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/sound/sound_source.h"
 #include "tests/framework/SceneChangeFixture.h"
 
 namespace {
@@ -39,6 +43,7 @@ std::vector<std::vector<int>> ManagerRoots() {
             RootsWith<C::Touch::TouchStopper>(),
             RootsWith<C::Transition::TransitionAnimator>(),
             RootsWith<framework_test::SceneManager>(),
+            RootsWith<C::Sounds::SoundManager>(),
             RootsWith<C::Loading::LoadingManager>(),
             RootsWith<C::Touch::TouchEffectManager>(),
             RootsWith<Zavel::Scenes::Common::Notice::NoticeManager>(),
@@ -73,6 +78,27 @@ TEST_F(AppController, ASecondCopyOfTheControllerLeavesOneOfEachAcrossAChange) {
     FinishChange();
     ExpectOneEachInOrder();
     EXPECT_EQ(sceneTrace.Count("AreaMap.OnCreate"), 1);
+}
+
+// The sound manager is made from the in-build template the controller names, which hands it
+// its three sources on its own object.
+TEST_F(AppController, TheSoundManagerComesFromItsInBuildTemplateWithItsSources) {
+    Boot();
+    const auto* controller = engine::SceneObject::FindFirstActive<Zavel::App::ZavelAppController>();
+    ASSERT_NE(controller, nullptr);
+    const auto named = C::Resource::ResourceLoader::LoadTemplate(
+        C::Resource::ResourceItem::Common__Sounds__SoundManager);
+    ASSERT_TRUE(named) << "the in-build bundle holds the template";
+    EXPECT_EQ(named->templatePath, controller->soundManagerTemplate);
+    ASSERT_TRUE(h.GetRuntime().Templates().Has(controller->soundManagerTemplate));
+
+    C::Sounds::SoundManager* sound = C::Sounds::SoundManager::Instance();
+    const std::vector<engine::SoundSource*> sources =
+        sound->Owner().GetComponents<engine::SoundSource>();
+    ASSERT_EQ(sources.size(), 3u) << "the template's sources, none added beside them";
+    EXPECT_EQ(sound->seSource.Get(), sources[0]);
+    EXPECT_EQ(sound->bgmSource.Get(), sources[1]);
+    EXPECT_EQ(sound->charaSource.Get(), sources[2]);
 }
 
 }  // namespace

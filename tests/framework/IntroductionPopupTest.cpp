@@ -9,6 +9,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "Common/Resource/ResourceItemFileNameManager.h"
+#include "Common/Resource/ResourceLoader.h"
 #include "Scenes/Common/Introduction/IntroductionTemplates.h"
 #include "Scenes/Common/Popup/ContentsWrapPopup.h"
 #include "Scenes/SceneCamera.h"
@@ -68,7 +70,8 @@ protected:
     // A cut of Introduction6's path with the given parts and the authored picture.
     void UseCutWithParts(int partCount) {
         h.GetRuntime().Templates().Register(
-            std::string(IntroductionPopup::TemplatePath(CutType::AtAreamapFinishIntroduction)),
+            Zavel::Common::Resource::ResourceItemFileNameManager::GetFileName(
+                IntroductionPopup::TemplateItem(CutType::AtAreamapFinishIntroduction)),
             [partCount](engine::SceneObject& parent) {
                 CutLayout layout;
                 layout.picture = {"Picture", 0, 0, 400, 400, {0.2f, 0.2f, 0.2f, 1}};
@@ -168,6 +171,9 @@ TEST_F(IntroductionPopupTest, ASceneChangeClosesTheCut) {
 TEST_F(IntroductionPopupTest, EveryCutTypeHasATemplateAndOthersAreRefused) {
     for (int type = 1; type <= 6; ++type) {
         SCOPED_TRACE(type);
+        EXPECT_TRUE(Zavel::Common::Resource::ResourceLoader::LoadTemplate(
+            IntroductionPopup::TemplateItem(static_cast<CutType>(type))))
+            << "the in-build bundle names the cut's template";
         Open(static_cast<CutType>(type));
         EXPECT_FALSE(cut->animationPlayers.empty()) << "the authored cut has parts";
         engine::SceneObject::Destroy(&cut->Owner());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,8 @@
 #include "Common/UIComponents/UIText/UIText.h"
 #include "Scenes/SceneCamera.h"
 #include "Scenes/SceneCanvas.h"
+#include "engine/render/render_system.h"
+#include "engine/render/software_backend.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/ui/graphic_raycaster.h"
@@ -21,6 +24,7 @@
 #include "engine/ui/rect_transform.h"
 #include "tests/framework/FrameworkFixture.h"
 #include "tests/framework/NewestDialog.h"
+#include "tests/support/expect_pixel.h"
 
 using engine::SceneObject;
 using Zavel::Common::Dialog::ButtonReplaceDialog;
@@ -226,4 +230,54 @@ TEST_F(PopupDialogTest, ASceneChangeDestroysEveryPopupAndDialog) {
     PopupBase* fresh = OpenPopup("new popup");
     EXPECT_EQ(popups->OpenCount(), 1u);
     EXPECT_EQ(popups->LayerOf(fresh)->SiblingIndex(), 0);
+}
+
+// The standard buttons show the in-build pictures at their native size, their words drawn
+// over them, and a tap on the picture's screen point is the button's.
+TEST_F(PopupDialogTest, TheStandardButtonsShowTheirInBuildPicturesUnderTheirWords) {
+    auto owned = std::make_unique<engine::SoftwareBackend>();
+    engine::SoftwareBackend* backend = owned.get();
+    engine::RenderSystem render(h.GetRuntime(), std::move(owned));
+    Zavel::Scenes::SceneCanvas::Create("Scene", Zavel::Scenes::SceneCamera::Create({0, 0, 0, 1}));
+
+    int yes = 0;
+    SystemDialog::CreateYesNoDialog(
+        "いいですか？", [&] { ++yes; }, nullptr);
+    h.StepFrames(1);
+    ButtonReplaceDialog* dialog = framework_test::NewestSystemDialog();
+    ASSERT_NE(dialog, nullptr);
+    const struct {
+        Zavel::Common::UIComponents::UIButton* button;
+        const char* picture;
+        const char* words;
+    } shown[] = {
+        {dialog->buttonBottomLeft.Get(), "BtnNo01", "いいえ"},
+        {dialog->buttonBottomRight.Get(), "BtnYes01", "はい"},
+    };
+    for (const auto& [button, picture, words] : shown) {
+        SCOPED_TRACE(picture);
+        const engine::SpritePtr sprite = button->GetImage()->GetSprite();
+        ASSERT_TRUE(sprite);
+        EXPECT_EQ(sprite->name, picture) << "the in-build picture";
+        EXPECT_EQ(engine::RectTransform::Of(button->Owner()).SizeDelta(), (engine::Vec2{200, 72}));
+        auto* label = button->Owner().Find("Label");
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->GetComponent<Zavel::Common::UIComponents::UIText::UIText>()->GetViewText(),
+                  words);
+    }
+    EXPECT_FALSE(dialog->buttonBottomCenter->Owner().ActiveSelf());
+
+    backend->SaveScreenshot(
+        (std::filesystem::temp_directory_path() / "zavel_dialog_buttons.png").string());
+    // The Yes plate (200 × 72 round kBottomRight), from the lower left: its lower half in the
+    // plate's colour, its upper half lighter, its rounded corner showing the frame beside it.
+    using Zavel::TestSupport::ExpectPixel;
+    ExpectPixel(*backend, 365, 380, {0xf0 / 255.0f, 0x8c / 255.0f, 0x28 / 255.0f, 1});
+    ExpectPixel(*backend, 365, 436,
+                {(0xf0 + 3) / 255.0f, (0x8c + 23) / 255.0f, (0x28 + 43) / 255.0f, 1});
+    ExpectPixel(*backend, 351, 373, backend->PixelAt(345, 373));
+
+    Tap(kBottomRight, kReleaseFrames);
+    EXPECT_EQ(yes, 1);
+    EXPECT_TRUE(DialogManager::Instance().Dialogs().empty());
 }

@@ -354,31 +354,104 @@ TEST_F(AssetBundleDownloaderTest, DeleteAllEmptiesTheCacheAndTheCounts) {
     EXPECT_EQ(AssetBundleListManager::LocalAssetBundleListHash(), "");
 }
 
-TEST_F(AssetBundleDownloaderTest, AnUnreadableLocalListReadsEmptyAndIsReported) {
-    const fs::path list = AssetBundlePathUtility::LocalAssetBundleListPath();
-    fs::create_directories(list.parent_path());
-    engine::WriteAllText(list, "{\"assetBundleMap\":{\"trunc");
-    TestSupport::LogCapture log;
-    AssetBundleListManager::Reload();
-    EXPECT_TRUE(AssetBundleListManager::GetAssetBundleList().AssetBundleMap().empty());
-    EXPECT_TRUE(log.Mentions("local asset bundle list unreadable"));
+// A local list file damaged after a finished download: the next run reports it to the server's
+// error log, fetches the list instead of skipping it (the record named it whole on disk) and
+// counts the bundles still whole on disk as done, so no bundle is asked for again (each would
+// answer 500) and the list is written whole again.
+TEST_F(AssetBundleDownloaderTest, AnUnreadableLocalListIsReportedAndRebuiltFromTheBundlesOnDisk) {
+    const auto built = Downloaded(3);
+    const auto listed = Listed();
+    for (const auto& bundle : listed) {
+        ASSERT_TRUE(server->Faults().SetFromText(
+            "content/real/" + AssetBundlePathUtility::MakeAssetBundleCdnPath(bundle) +
+            "=status:500"));
+    }
+    const fs::path listFile = AssetBundlePathUtility::LocalAssetBundleListPath();
+    const std::optional<std::string> whole = engine::ReadAllText(listFile);
+    ASSERT_TRUE(whole);
+    const struct {
+        const char* name;
+        std::string text;
+    } damages[] = {
+        {"cut short", whole->substr(0, whole->size() / 2)},
+        {"not JSON", "\x01\x02 not a list"},
+        {"not an object", "[1, 2, 3]"},
+        {"empty", ""},
+    };
+    for (const auto& [name, text] : damages) {
+        SCOPED_TRACE(name);
+        engine::WriteAllText(listFile, text);
+        AssetBundleListManager::Reload();
+        AssetBundleDownloader::Instance().Reset();
+        Error::ServerLog::Reset();
+        reports.clear();
+        ASSERT_TRUE(FetchList(built, 1));
+        ASSERT_EQ(reports.size(), 1u);
+        EXPECT_EQ(reports[0].rfind("local asset bundle list unreadable", 0), 0u) << reports[0];
+        ASSERT_TRUE(AssetBundleListManager::NewAssetBundleList().has_value()) << "fetched again";
+
+        const Outcome outcome = DownloadStandard();
+        EXPECT_TRUE(outcome.complete) << "error " << outcome.error;
+        for (const auto& bundle : listed) {
+            EXPECT_EQ(engine::ReadAllBytes(
+                          AssetBundlePathUtility::MakeAssetBundleLocalStragePath(bundle)),
+                      PlainBundle(bundle))
+                << bundle.Path;
+        }
+        EXPECT_EQ(AssetBundleListManager::LocalAssetBundleListHash(), built.listHash);
+        AssetBundleListManager::Reload();
+        EXPECT_EQ(AssetBundleListManager::GetAssetBundleList().AssetBundleMap().size(),
+                  listed.size())
+            << "the list file reads whole again";
+        const auto asset = AssetBundleLoader::Load<engine::TextAsset>("Scenes/Test/Data/Asset2");
+        ASSERT_TRUE(asset);
+        EXPECT_EQ(asset->Text(), std::string(3200, 'c'));
+        AssetBundleLoader::UnloadCache();
+    }
 }
 
-TEST_F(AssetBundleDownloaderTest, AListThatIsNotGzipFailsWithoutChangingAnything) {
+// A fetched list that cannot be read fails as a broken transfer would, is reported, and leaves
+// the list fetched before it in place.
+TEST_F(AssetBundleDownloaderTest, AnUnreadableFetchedListIsReportedAndChangesNothing) {
     WriteAssets(assets, 1);
-    const auto built = Serve(1);
+    const auto first = Serve(1);
+    ASSERT_TRUE(FetchList(first, 1));
+    ASSERT_EQ(AssetBundleListManager::NewAssetBundleListHash(), first.listHash);
+
+    WriteAssets(assets, 1, "changed");
+    const auto second = Serve(2);
+    ASSERT_NE(second.listHash, first.listHash);
     const fs::path listFile =
-        content / "real/AssetBundle/Android" / ("AssetBundleList_" + built.listHash + ".gz");
-    engine::WriteAllText(listFile, "not gzip");
-    std::int64_t code = 0;
-    TestSupport::LogCapture log;
-    AssetBundleDownloader::Instance().DownloadAssetBundleList(
-        1, built.listHash, [] { ADD_FAILURE() << "no success"; },
-        [&](std::int64_t error) { code = error; });
-    ASSERT_TRUE(Pump([&] { return code != 0; }));
-    EXPECT_EQ(code, -1);
-    EXPECT_FALSE(AssetBundleListManager::NewAssetBundleList().has_value());
-    EXPECT_EQ(AssetBundleListManager::NewAssetBundleListHash(), "");
+        content / "real/AssetBundle/Android" / ("AssetBundleList_" + second.listHash + ".gz");
+    const std::optional<engine::Bytes> packed = engine::ReadAllBytes(listFile);
+    ASSERT_TRUE(packed);
+    const struct {
+        const char* name;
+        engine::Bytes bytes;
+    } damages[] = {
+        {"not gzip", engine::BytesFromString("not gzip")},
+        {"cut short", engine::Bytes(packed->begin(), packed->begin() + packed->size() / 2)},
+        {"not JSON inside", engine::Gzip(engine::BytesFromString("{\"assetBundleMap\": ["))},
+    };
+    for (const auto& [name, bytes] : damages) {
+        SCOPED_TRACE(name);
+        ASSERT_FALSE(engine::WriteAllBytes(listFile, bytes));
+        Error::ServerLog::Reset();
+        reports.clear();
+        std::int64_t code = 0;
+        AssetBundleDownloader::Instance().DownloadAssetBundleList(
+            2, second.listHash, [] { ADD_FAILURE() << "no success"; },
+            [&](std::int64_t error) { code = error; });
+        ASSERT_TRUE(Pump([&] { return code != 0; }));
+        EXPECT_EQ(code, -1);
+        ASSERT_EQ(reports.size(), 1u);
+        EXPECT_EQ(reports[0].rfind("asset bundle list " + second.listHash + " unreadable: ", 0), 0u)
+            << reports[0];
+        EXPECT_EQ(AssetBundleListManager::NewAssetBundleListHash(), first.listHash);
+        EXPECT_EQ(AssetBundleListManager::NewAssetBundleListVersion(), 1);
+        ASSERT_TRUE(AssetBundleListManager::NewAssetBundleList().has_value());
+        EXPECT_EQ(AssetBundleListManager::NewAssetBundleList()->AssetBundleMap().size(), 1u);
+    }
 }
 
 TEST_F(AssetBundleDownloaderTest, A404ThenA500EndTheRunWithTheLastAndReportTheMissingUrlOnce) {

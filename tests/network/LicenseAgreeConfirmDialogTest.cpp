@@ -209,8 +209,8 @@ TEST_F(LicenseAgreeConfirmDialogTest, TheConsentDrawsOverTheTitle) {
     auto near = [](engine::Color a, engine::Color b) {
         return std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b) < 0.08f;
     };
-    // The agree plate's face, away from its label; the frame's paper beside the buttons.
-    EXPECT_TRUE(near(backend->PixelAt(362, 430), {0xf0 / 255.0f, 0x8c / 255.0f, 0x28 / 255.0f, 1}));
+    // The agree plate's lower face, away from its label; the frame's paper beside the buttons.
+    EXPECT_TRUE(near(backend->PixelAt(362, 385), {0xf0 / 255.0f, 0x8c / 255.0f, 0x28 / 255.0f, 1}));
     EXPECT_TRUE(near(backend->PixelAt(320, 760), {1.0f, 0.98f, 0.92f, 1}));
 }
 

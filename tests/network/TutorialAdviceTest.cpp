@@ -10,8 +10,11 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "Common/Resource/ResourceItem.h"
+#include "Common/Resource/ResourceItemFileNameManager.h"
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Scenes/Common/Tutorial/TutorialAdviceBitFlagsList.h"
 #include "Scenes/Common/Tutorial/TutorialManager.h"
@@ -163,8 +166,15 @@ TEST_F(TutorialAdviceTest, APlayShowsItsOneTimeAdviceOnce) {
     Register();
     Scenes::Game::GameScene::Register(harness.GetRuntime().Scenes());
     BootToTheTitle();
-    // The Game scene's manager template, in place of the title's in-build assets.
-    const ContentTest::InBuildShelf inBuild{{Scenes::Game::ManagerTemplateEntry()}};
+    // The Game scene's manager template and the wrapper the advice opens in, in place of the
+    // title's in-build assets.
+    const std::string wrapper = Zavel::Common::Resource::ResourceItemFileNameManager::GetFileName(
+        Zavel::Common::Resource::ResourceItem::
+            Scenes__Common__Popup__ContentsWrapPopup__UITemplates__ContentsWrapPopup);
+    const ContentTest::InBuildShelf inBuild{
+        {Scenes::Game::ManagerTemplateEntry(),
+         Scenes::Game::InBuildTemplateEntry(wrapper.substr(std::string_view("InBuild/").size()),
+                                            wrapper)}};
     const auto manager = [] { return engine::SceneObject::FindFirstActive<GameManagerSingle>(); };
     const auto play = [&] {
         GameManagerSingle* before = manager();

@@ -8,6 +8,7 @@
 #include "Common/AssetBundle/implement/AssetBundleListManager.h"
 #include "Common/AssetBundle/implement/AssetBundlePathUtility.h"
 #include "Common/AssetBundle/implement/LocalBundleCheck.h"
+#include "Common/Error/ServerLog.h"
 #include "Common/Json/JsonException.h"
 #include "Common/Network/Http/CdnDownloader.h"
 #include "engine/core/log.h"
@@ -57,6 +58,7 @@ void AssetBundleDownloader::DownloadAssetBundleList(std::int32_t version, const 
         path,
         [this, version, hash, successCallback, errorCallback](const engine::Bytes& bytes) {
             std::optional<AssetBundleList> list;
+            std::string fault;
             try {
                 const engine::Bytes text = engine::Gunzip(bytes, MaxListBytes);
                 int refused = 0;
@@ -66,11 +68,16 @@ void AssetBundleDownloader::DownloadAssetBundleList(std::int32_t version, const 
                                          std::to_string(refused) + " entries refused");
                 }
             } catch (const engine::CompressionError& error) {
-                engine::Log::Warning(std::string("asset bundle list unreadable: ") + error.what());
+                fault = error.what();
             } catch (const Json::JsonException& error) {
-                engine::Log::Warning(std::string("asset bundle list unreadable: ") + error.what());
+                fault = error.what();
             }
             if (!list) {
+                // A cut or damaged copy fails like a broken transfer: nothing of the lists
+                // changes, and the caller's retry fetches it again.
+                Error::ServerLog::SendError(Error::ServerLog::Request::Tag::NotHandleException,
+                                            "asset bundle list " + hash + " unreadable: " + fault,
+                                            Error::ServerLog::ExcludeType::TagAndMessageEqual);
                 errorCallback(-1);
                 return;
             }

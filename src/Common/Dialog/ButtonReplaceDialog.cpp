@@ -2,7 +2,8 @@
 
 #include <utility>
 
-#include "Common/Dialog/DialogButtonSprites.h"
+#include "Common/Dialog/DialogButtonLabel.h"
+#include "Common/Resource/ResourceItem.h"
 #include "Common/Resource/ResourceLoader.h"
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/UIComponents/UIText/UIText.h"
@@ -47,7 +48,7 @@ ButtonReplaceDialog* ButtonReplaceDialog::CreateDialog(const char* titleText, co
                 image->SetSprite(sprite);
                 image->SetNativeSize();
             }
-            DialogButtonSprites::ApplyLabel(*button, sprite);
+            DialogButtonLabel::Apply(*button, sprite);
         } else {
             button->Owner().SetActive(false);
         }
@@ -59,17 +60,29 @@ void ButtonReplaceDialog::Close() {
     engine::SceneObject::Destroy(&Owner());
 }
 
+namespace {
+
+engine::SpritePtr loadButtonSprite(Resource::ResourceItem item) {
+    return Resource::ResourceLoader::Load<const engine::Sprite>(item);
+}
+
+}  // namespace
+
 engine::SpritePtr ButtonReplaceDialog::CreateOkButtonSprite() {
-    return DialogButtonSprites::Get(DialogButtonSprites::Kind::Ok);
+    return loadButtonSprite(
+        Resource::ResourceItem::Common__Dialog__ButtonReplaceDialogButton__UITextures__BtnOk01);
 }
 engine::SpritePtr ButtonReplaceDialog::CreateYesButtonSprite() {
-    return DialogButtonSprites::Get(DialogButtonSprites::Kind::Yes);
+    return loadButtonSprite(
+        Resource::ResourceItem::Common__Dialog__ButtonReplaceDialogButton__UITextures__BtnYes01);
 }
 engine::SpritePtr ButtonReplaceDialog::CreateNoButtonSprite() {
-    return DialogButtonSprites::Get(DialogButtonSprites::Kind::No);
+    return loadButtonSprite(
+        Resource::ResourceItem::Common__Dialog__ButtonReplaceDialogButton__UITextures__BtnNo01);
 }
 engine::SpritePtr ButtonReplaceDialog::CreateCancelButtonSprite() {
-    return DialogButtonSprites::Get(DialogButtonSprites::Kind::Cancel);
+    return loadButtonSprite(
+        Resource::ResourceItem::Common__Dialog__ButtonReplaceDialogButton__UITextures__BtnCancel01);
 }
 
 void ButtonReplaceDialog::OnCloned(const engine::CloneMap& map) {

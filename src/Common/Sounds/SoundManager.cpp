@@ -87,9 +87,11 @@ void SoundManager::OnCreate() {
             engine::Log::Error(e.what());
         }
     }
-    seSource = Owner().AddComponent<engine::SoundSource>();
-    bgmSource = Owner().AddComponent<engine::SoundSource>();
-    charaSource = Owner().AddComponent<engine::SoundSource>();
+    for (engine::Ref<engine::SoundSource>* source : {&seSource, &bgmSource, &charaSource}) {
+        if (!*source) {
+            *source = Owner().AddComponent<engine::SoundSource>();
+        }
+    }
     const SoundVolumeService service;
     for (const auto& [type, data] : service.VolumeDatas()) {
         SetSoundVolume(type, data.GetVolumeValue());

@@ -113,6 +113,12 @@ public:
     // 0 to 1, at once; loop SEs and stoppable voices already sounding keep theirs.
     void SetSoundVolume(SoundType type, float volume);
 
+    // Template: the shared effect, music and voice sources, on the manager's own object. A
+    // manager made without its template makes its own.
+    engine::Ref<engine::SoundSource> seSource;
+    engine::Ref<engine::SoundSource> bgmSource;
+    engine::Ref<engine::SoundSource> charaSource;
+
 protected:
     void OnCreate() override;
 
@@ -155,9 +161,6 @@ private:
                              std::string cueName, std::function<void(const LoadCheckerPtr&)> load,
                              std::function<void()> onPlayFinish);
 
-    engine::Ref<engine::SoundSource> seSource;
-    engine::Ref<engine::SoundSource> bgmSource;
-    engine::Ref<engine::SoundSource> charaSource;
     HandleTable loopSESourceDictionary;
     int loopSESourceIndex = 0;
     float loopSEVolume = 1;

@@ -8,7 +8,6 @@
 #include "Common/AssetBundle/AssetBundleDownloader.h"
 #include "Common/Data/GlobalDataManager.h"
 #include "Common/Dialog/ButtonReplaceDialog.h"
-#include "Common/Dialog/DialogButtonSprites.h"
 #include "Common/Dialog/SystemDialog.h"
 #include "Common/Json/EnumNames.h"
 #include "Common/Master/MasterManager.h"
@@ -24,6 +23,8 @@
 #include "Common/Network/Http/Protocol/UserFirstResponse.h"
 #include "Common/Network/Http/Protocol/UserRegistrationRequest.h"
 #include "Common/Network/Http/Protocol/UserRegistrationResponse.h"
+#include "Common/Resource/ResourceItem.h"
+#include "Common/Resource/ResourceLoader.h"
 #include "Common/SavePrefs/SavePrefs.h"
 #include "Common/Sounds/SoundManager.h"
 #include "Common/UIComponents/UIButton/UIButton.h"
@@ -47,7 +48,6 @@ namespace {
 using namespace Zavel::Common::Network::Http;
 using Zavel::Common::Data::GlobalDataManager;
 using Zavel::Common::Dialog::ButtonReplaceDialog;
-using Zavel::Common::Dialog::DialogButtonSprites;
 using Zavel::Common::Dialog::SystemDialog;
 using Zavel::Common::Loading::ScreenLoading::Pattern;
 using Zavel::Common::Loading::ScreenLoading::ScreenLoadingParameter;
@@ -614,13 +614,17 @@ void TitleSceneController::loadAreaMapScene() {
 void TitleSceneController::createClearCacheDialog() {
     Self self(this);
     ButtonReplaceDialog::CreateOption option;
-    option.BottomLeftButtonSprite = DialogButtonSprites::Get(DialogButtonSprites::Kind::Cancel);
+    option.BottomLeftButtonSprite =
+        Zavel::Common::Resource::ResourceLoader::Load<const engine::Sprite>(
+            Zavel::Common::Resource::ResourceItem::Scenes__Title__Dialog__UITextures__BtnCancel01);
     option.OnBottomLeftButton = [self] {
         if (self) {
             self->setTouchActive(true);
         }
     };
-    option.BottomRightButtonSprite = DialogButtonSprites::Get(DialogButtonSprites::Kind::Delete);
+    option.BottomRightButtonSprite =
+        Zavel::Common::Resource::ResourceLoader::Load<const engine::Sprite>(
+            Zavel::Common::Resource::ResourceItem::Scenes__Title__Dialog__UITextures__BtnDelete01);
     option.OnBottomRightButton = [self] {
         if (self) {
             self->clearCache();

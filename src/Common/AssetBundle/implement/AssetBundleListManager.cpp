@@ -3,6 +3,7 @@
 #include <memory>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
 
 #include "Common/AssetBundle/implement/AssetBundlePathUtility.h"
 #include "Common/Json/JsonException.h"
@@ -16,6 +17,7 @@ struct AssetBundleListManager::State {
     AssetBundleList localAssetBundleList;
     std::optional<AssetBundleList> newAssetBundleList;
     AssetBundleListVersionData assetBundleListVersionData;
+    std::optional<std::string> localListFault;
 };
 
 std::unique_ptr<AssetBundleListManager::State>& AssetBundleListManager::Slot() {
@@ -25,16 +27,17 @@ std::unique_ptr<AssetBundleListManager::State>& AssetBundleListManager::Slot() {
 
 namespace {
 
-// A local list that cannot be read must not stop every start: it reads as empty
-// (the bundles are fetched again) and is reported once.
-AssetBundleList ReadLocalList() {
+// A local list that cannot be read must not stop every start: it reads as empty, so the
+// next fetch compares every bundle anew and counts those still whole on disk as done.
+// `fault` says why it was unreadable.
+AssetBundleList ReadLocalList(std::optional<std::string>& fault) {
     const auto path = AssetBundlePathUtility::LocalAssetBundleListPath();
     if (!engine::Exists(path)) {
         return {};
     }
     const std::optional<std::string> text = engine::ReadAllText(path);
     if (!text) {
-        engine::Log::Warning("local asset bundle list unreadable; starting from an empty list");
+        fault = "local asset bundle list unreadable; starting from an empty list";
         return {};
     }
     try {
@@ -46,9 +49,8 @@ AssetBundleList ReadLocalList() {
         }
         return list;
     } catch (const Json::JsonException& error) {
-        engine::Log::Warning(std::string("local asset bundle list unreadable; starting from an "
-                                         "empty list: ") +
-                             error.what());
+        fault = std::string("local asset bundle list unreadable; starting from an empty list: ") +
+                error.what();
         return {};
     }
 }
@@ -74,10 +76,19 @@ AssetBundleListManager::State& AssetBundleListManager::Get() {
     auto& state = Slot();
     if (!state) {
         state = std::make_unique<State>();
-        state->localAssetBundleList = ReadLocalList();
+        state->localAssetBundleList = ReadLocalList(state->localListFault);
         if (auto stored = SavePrefs::SavePrefs::Get<AssetBundleListVersionData>(
                 SavePrefs::SaveKey::AssetBundleVersion)) {
             state->assetBundleListVersionData = std::move(*stored);
+        }
+        // Left as it was, a record that names the server's list as whole on disk would skip
+        // the next fetch and leave the game with no list at all.
+        if (state->localListFault) {
+            engine::Log::Warning(*state->localListFault);
+            if (!state->assetBundleListVersionData.LocalAssetBundleListHash.empty()) {
+                state->assetBundleListVersionData.LocalAssetBundleListHash.clear();
+                StoreRecord(state->assetBundleListVersionData);
+            }
         }
     }
     return *state;
@@ -127,6 +138,10 @@ void AssetBundleListManager::DropLocalAssetBundle(const std::string& path) {
         state.assetBundleListVersionData.LocalAssetBundleListHash.clear();
         StoreRecord(state.assetBundleListVersionData);
     }
+}
+
+std::optional<std::string> AssetBundleListManager::TakeLocalListFault() {
+    return std::exchange(Get().localListFault, std::nullopt);
 }
 
 void AssetBundleListManager::SaveNewAssetBundleList(std::int32_t assetBundleVersion,

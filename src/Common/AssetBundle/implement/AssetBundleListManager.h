@@ -46,6 +46,9 @@ public:
     // forgets which list was whole on disk (stored at once), so the next list fetch is not
     // skipped and brings the bundle again, also after a restart.
     static void DropLocalAssetBundle(const std::string& path);
+    // What made the local list file unreadable at first use (the list then reads as empty),
+    // given once; nothing when it read well or was never there.
+    static std::optional<std::string> TakeLocalListFault();
     // Throws std::system_error when the list file cannot be written.
     static void SaveNewAssetBundleList(std::int32_t assetBundleVersion,
                                        const std::string& assetBundleListHash,

@@ -47,6 +47,10 @@ bool IsBundleFileWhole(const AssetBundleList::AssetBundleData& data) {
 }
 
 int DropDamagedLocalBundles() {
+    if (const auto fault = AssetBundleListManager::TakeLocalListFault()) {
+        Error::ServerLog::SendError(Error::ServerLog::Request::Tag::NotHandleException, *fault,
+                                    Error::ServerLog::ExcludeType::TagAndMessageEqual);
+    }
     std::vector<AssetBundleList::AssetBundleData> damaged;
     for (const auto& [path, data] : AssetBundleListManager::GetAssetBundleList().AssetBundleMap()) {
         // A record of other forms names no file of the cache (a read list holds none).

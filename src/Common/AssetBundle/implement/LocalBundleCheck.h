@@ -11,7 +11,8 @@ bool IsBundleFileWhole(const AssetBundleList::AssetBundleData& data);
 
 // Drops from the local list every bundle whose file is not whole, deleting the file and
 // reporting each to the server's error log, so that the next list fetch compares anew and
-// downloads them again. Returns how many were dropped. Main thread only.
+// downloads them again. A local list file that could not be read is reported there too.
+// Returns how many bundles were dropped. Main thread only.
 int DropDamagedLocalBundles();
 
 }  // namespace Zavel::Common::AssetBundle::implement

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Common/Extensions/RectTransformExtensions.h"
+#include "Common/Resource/ResourceItemFileNameManager.h"
 #include "Common/Scene/ClipFile.h"
 #include "Common/UIComponents/UITouchArea/UITouchArea.h"
 #include "Common/Utility/AnimationPlayer.h"
@@ -65,9 +66,11 @@ engine::SceneObject* BuildIntroductionCut(std::string name, const CutLayout& lay
 
 void RegisterIntroductionTemplates(engine::TemplateRegistry& templates) {
     for (int type = 1; type <= 6; ++type) {
-        const std::string_view path = IntroductionPopup::TemplatePath(static_cast<CutType>(type));
-        std::string name(path.substr(path.rfind('/') + 1));
-        templates.Register(std::string(path), [name](engine::SceneObject& parent) {
+        // Built under the path the in-build bundle names for the cut's catalogue member.
+        const std::string path(Zavel::Common::Resource::ResourceItemFileNameManager::GetFileName(
+            IntroductionPopup::TemplateItem(static_cast<CutType>(type))));
+        std::string name = path.substr(path.rfind('/') + 1);
+        templates.Register(path, [name](engine::SceneObject& parent) {
             const CutLayout* found = CutLayouts::Current().cuts.Find(name);
             return BuildIntroductionCut(name, found ? *found : CutLayout{}, parent);
         });

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 #include "Common/Popup/PopupBase.h"
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
@@ -13,9 +11,6 @@ namespace Zavel::Scenes::Common::Popup {
 // optionally over a dark background. Destroying the wrapper closes it with its contents.
 class ContentsWrapPopup : public Zavel::Common::Popup::PopupBase {
 public:
-    static constexpr std::string_view TemplatePath =
-        "InBuild/Scenes/Common/Popup/ContentsWrapPopup/UITemplates/ContentsWrapPopup";
-
     // The contents keep their local placement under the wrapper.
     static ContentsWrapPopup* Create(engine::SceneObject& contents, bool isActiveMask);
 

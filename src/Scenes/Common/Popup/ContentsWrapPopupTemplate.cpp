@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Common/Extensions/RectTransformExtensions.h"
+#include "Common/Resource/ResourceItemFileNameManager.h"
 #include "Scenes/Common/Popup/ContentsWrapPopup.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -16,7 +17,10 @@ constexpr engine::Color kMaskColor{0, 0, 0, 0.6f};
 
 void RegisterContentsWrapPopupTemplate(engine::TemplateRegistry& templates) {
     templates.Register(
-        std::string(ContentsWrapPopup::TemplatePath), [](engine::SceneObject& parent) {
+        Zavel::Common::Resource::ResourceItemFileNameManager::GetFileName(
+            Zavel::Common::Resource::ResourceItem::
+                Scenes__Common__Popup__ContentsWrapPopup__UITemplates__ContentsWrapPopup),
+        [](engine::SceneObject& parent) {
             auto* root =
                 Zavel::Common::Extensions::CreateStretchedChild("ContentsWrapPopup", parent);
             auto* mask = Zavel::Common::Extensions::CreateStretchedChild("BgImage", *root);

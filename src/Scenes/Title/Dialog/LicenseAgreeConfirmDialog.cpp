@@ -2,12 +2,13 @@
 
 #include <string>
 
-#include "Common/Dialog/DialogButtonSprites.h"
 #include "Common/Dialog/SystemDialog.h"
 #include "Common/Master/MasterManager.h"
 #include "Common/Network/Http/HttpManager.h"
 #include "Common/Network/Http/Protocol/LicenseAgreeRequest.h"
 #include "Common/Network/Http/Protocol/LicenseAgreeResponse.h"
+#include "Common/Resource/ResourceItem.h"
+#include "Common/Resource/ResourceLoader.h"
 #include "Scenes/SceneManager.h"
 #include "Scenes/Title/Dialog/TitleDialog.h"
 
@@ -16,7 +17,6 @@ namespace Zavel::Scenes::Title::Dialog {
 namespace {
 using namespace Zavel::Common::Network::Http;
 using Zavel::Common::Dialog::ButtonReplaceDialog;
-using Zavel::Common::Dialog::DialogButtonSprites;
 using Zavel::Common::Dialog::SystemDialog;
 
 std::string message(const char* id) {
@@ -67,15 +67,18 @@ void LicenseAgreeConfirmDialog::RequestLicenseAgree(std::int32_t version,
 }
 
 engine::SpritePtr LicenseAgreeConfirmDialog::CreateShowLicenseButtonSprite() {
-    return DialogButtonSprites::Get(DialogButtonSprites::Kind::Contract);
+    return Zavel::Common::Resource::ResourceLoader::Load<const engine::Sprite>(
+        Zavel::Common::Resource::ResourceItem::Scenes__Title__Dialog__UITextures__BtnContract01);
 }
 
 engine::SpritePtr LicenseAgreeConfirmDialog::CreateNoAgreeButtonSprite() {
-    return DialogButtonSprites::Get(DialogButtonSprites::Kind::NoAgree);
+    return Zavel::Common::Resource::ResourceLoader::Load<const engine::Sprite>(
+        Zavel::Common::Resource::ResourceItem::Scenes__Title__Dialog__UITextures__BtnNoAgree01);
 }
 
 engine::SpritePtr LicenseAgreeConfirmDialog::CreateAgreeButtonSprite() {
-    return DialogButtonSprites::Get(DialogButtonSprites::Kind::Agree);
+    return Zavel::Common::Resource::ResourceLoader::Load<const engine::Sprite>(
+        Zavel::Common::Resource::ResourceItem::Scenes__Title__Dialog__UITextures__BtnAgree01);
 }
 
 }  // namespace Zavel::Scenes::Title::Dialog

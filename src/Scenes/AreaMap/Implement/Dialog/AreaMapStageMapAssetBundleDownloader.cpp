@@ -6,10 +6,11 @@
 
 #include "Common/AssetBundle/AssetBundleDownloader.h"
 #include "Common/Dialog/ButtonReplaceDialog.h"
-#include "Common/Dialog/DialogButtonSprites.h"
 #include "Common/Dialog/SystemDialog.h"
 #include "Common/Master/MasterManager.h"
 #include "Common/Resource/AssetBundle/Loader/IdLoader/StageMapIdLoader.h"
+#include "Common/Resource/ResourceItem.h"
+#include "Common/Resource/ResourceLoader.h"
 #include "Common/Transition/TransitionPattern.h"
 #include "Common/Utility/StorageChecker.h"
 #include "Scenes/AreaMap/Implement/Dialog/AreaMapStageMapAssetBundleDownloadDialog.h"
@@ -23,7 +24,6 @@ namespace {
 
 using Zavel::Common::AssetBundle::AssetBundleDownloader;
 using Zavel::Common::Dialog::ButtonReplaceDialog;
-using Zavel::Common::Dialog::DialogButtonSprites;
 using Zavel::Common::Dialog::SystemDialog;
 using Action = std::function<void()>;
 
@@ -60,14 +60,18 @@ void OnDownloadError(const std::shared_ptr<Run>& run, std::int64_t code) {
     auto holder = std::make_shared<engine::Ref<ButtonReplaceDialog>>();
     ButtonReplaceDialog::CreateOption option;
     option.IsAutoDialogClose = false;
-    option.BottomLeftButtonSprite = DialogButtonSprites::Get(DialogButtonSprites::Kind::Cancel);
+    option.BottomLeftButtonSprite =
+        Zavel::Common::Resource::ResourceLoader::Load<const engine::Sprite>(
+            Zavel::Common::Resource::ResourceItem::Scenes__Title__Dialog__UITextures__BtnCancel01);
     option.OnBottomLeftButton = [holder, run] {
         if (*holder) {
             (*holder)->Close();
         }
         run->onCancel();
     };
-    option.BottomRightButtonSprite = DialogButtonSprites::Get(DialogButtonSprites::Kind::Retry);
+    option.BottomRightButtonSprite =
+        Zavel::Common::Resource::ResourceLoader::Load<const engine::Sprite>(
+            Zavel::Common::Resource::ResourceItem::Scenes__Title__Dialog__UITextures__BtnRetry01);
     option.OnBottomRightButton = [holder, run] {
         if (*holder) {
             (*holder)->Close();

@@ -5,15 +5,15 @@
 #include <utility>
 
 #include "Common/Dialog/ButtonReplaceDialog.h"
-#include "Common/Dialog/DialogButtonSprites.h"
 #include "Common/Dialog/SystemDialog.h"
 #include "Common/Master/MasterManager.h"
+#include "Common/Resource/ResourceItem.h"
+#include "Common/Resource/ResourceLoader.h"
 
 namespace Zavel::Scenes::Common::Dialog::Download {
 
 namespace {
 using Zavel::Common::Dialog::ButtonReplaceDialog;
-using Zavel::Common::Dialog::DialogButtonSprites;
 using Zavel::Common::Dialog::SystemDialog;
 }  // namespace
 
@@ -21,7 +21,9 @@ void ShowDownloadRetryDialog(std::function<void()> onRetry, std::function<void()
     auto holder = std::make_shared<engine::Ref<ButtonReplaceDialog>>();
     ButtonReplaceDialog::CreateOption option;
     option.IsAutoDialogClose = false;
-    option.BottomLeftButtonSprite = DialogButtonSprites::Get(DialogButtonSprites::Kind::Cancel);
+    option.BottomLeftButtonSprite =
+        Zavel::Common::Resource::ResourceLoader::Load<const engine::Sprite>(
+            Zavel::Common::Resource::ResourceItem::Scenes__Title__Dialog__UITextures__BtnCancel01);
     option.OnBottomLeftButton = [holder, onCancel = std::move(onCancel)] {
         SystemDialog::CreateYesNoDialogFromMessageMasterId(
             "G_title_dialog_006",
@@ -35,7 +37,9 @@ void ShowDownloadRetryDialog(std::function<void()> onRetry, std::function<void()
             },
             nullptr);
     };
-    option.BottomRightButtonSprite = DialogButtonSprites::Get(DialogButtonSprites::Kind::Retry);
+    option.BottomRightButtonSprite =
+        Zavel::Common::Resource::ResourceLoader::Load<const engine::Sprite>(
+            Zavel::Common::Resource::ResourceItem::Scenes__Title__Dialog__UITextures__BtnRetry01);
     option.OnBottomRightButton = [holder, onRetry = std::move(onRetry)] {
         if (*holder) {
             (*holder)->Close();

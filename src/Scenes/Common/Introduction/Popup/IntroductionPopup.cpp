@@ -3,37 +3,39 @@
 #include <stdexcept>
 #include <string>
 
+#include "Common/Resource/ResourceItem.h"
+#include "Common/Resource/ResourceLoader.h"
 #include "Common/Sounds/SoundManager.h"
 #include "engine/core/clone_map.h"
-#include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
 
 namespace Zavel::Scenes::Common::Introduction::Popup {
 
 using Zavel::Common::Animation::AnimationPlayer;
 
-std::string_view IntroductionPopup::TemplatePath(CutType type) {
+Zavel::Common::Resource::ResourceItem IntroductionPopup::TemplateItem(CutType type) {
+    using Item = Zavel::Common::Resource::ResourceItem;
     switch (type) {
         case CutType::Introduction1:
-            return "InBuild/Scenes/Common/Introduction/UITemplates/Introduction1";
+            return Item::Scenes__Common__Introduction__UITemplates__Introduction1;
         case CutType::Introduction2BeforeGetCard:
-            return "InBuild/Scenes/Common/Introduction/UITemplates/Introduction2";
+            return Item::Scenes__Common__Introduction__UITemplates__Introduction2;
         case CutType::Introduction3BeforePuzzle:
-            return "InBuild/Scenes/Common/Introduction/UITemplates/Introduction3";
+            return Item::Scenes__Common__Introduction__UITemplates__Introduction3;
         case CutType::Introduction4AfterPuzzle:
-            return "InBuild/Scenes/Common/Introduction/UITemplates/Introduction4";
+            return Item::Scenes__Common__Introduction__UITemplates__Introduction4;
         case CutType::AtAreamapAfterFirstBuildingOpen:
-            return "InBuild/Scenes/Common/Introduction/UITemplates/Introduction5";
+            return Item::Scenes__Common__Introduction__UITemplates__Introduction5;
         case CutType::AtAreamapFinishIntroduction:
-            return "InBuild/Scenes/Common/Introduction/UITemplates/Introduction6";
+            return Item::Scenes__Common__Introduction__UITemplates__Introduction6;
     }
     throw std::invalid_argument("introduction AssetBundleItem undefined for " +
                                 std::to_string(static_cast<int>(type)));
 }
 
 IntroductionPopup* IntroductionPopup::Create(CutType type, std::function<void()> onTapAreaTapped) {
-    const std::string_view path = TemplatePath(type);
-    auto* cut = engine::Runtime::Current().Templates().Instantiate<IntroductionPopup>(path);
+    auto* cut = Zavel::Common::Resource::ResourceLoader::LoadInstantiateTemplate(TemplateItem(type))
+                    ->GetComponent<IntroductionPopup>();
     cut->init(std::move(onTapAreaTapped));
     return cut;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
-#include <string_view>
 #include <vector>
 
 #include "Common/UIComponents/UITouchArea/UITouchArea.h"
@@ -11,6 +11,10 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/task.h"
+
+namespace Zavel::Common::Resource {
+enum class ResourceItem : std::uint16_t;
+}
 
 namespace Zavel::Scenes::Common::Introduction::Popup {
 
@@ -29,7 +33,7 @@ public:
 
     // The in-build template of a cut; throws std::invalid_argument for a value outside the
     // enumeration.
-    static std::string_view TemplatePath(CutType type);
+    static Zavel::Common::Resource::ResourceItem TemplateItem(CutType type);
     // `onTapAreaTapped` runs at the tap after the cut has finished; the cut then closes.
     static IntroductionPopup* Create(CutType type, std::function<void()> onTapAreaTapped);
 
