@@ -9,10 +9,12 @@
 #include <vector>
 
 #include "Common/UIComponents/UIButton/UIButton.h"
+#include "Common/Utility/AnimationPlayer.h"
 #include "Scenes/Common/Dialog/DialogAssets.h"
 #include "Scenes/Gacha/Data/GachaInfo.h"
 #include "Scenes/Gacha/UI/GachaBanner.h"
 #include "Scenes/Gacha/UI/GachaBannerScroll.h"
+#include "Scenes/Gacha/UI/GachaFooter.h"
 #include "Scenes/Gacha/UI/UIGachaMainView.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -289,6 +291,27 @@ TEST_F(GachaBannerScrollTest, EachBannerShowsItsGachasPictureAndEndOfSale) {
             EXPECT_TRUE(banner->salesEndText->Owner().ActiveSelf());
         }
     }
+}
+
+TEST_F(GachaBannerScrollTest, TheSwitchChangesTypeOnceBehindATouchBlock) {
+    UIGachaMainView& main = Open(1, 2, GachaType::scene);
+    GachaFooter& footer = *main.gachaFooter;
+    EXPECT_FALSE(footer.animationPlayer->IsPlay()) << "the switch shows its end state at once";
+    // Two quick taps: the second one's click comes while the first one's clip plays.
+    const engine::Vec2 at = ScreenPoint(footer.switchButton->Owner());
+    const int stops = stopper->StopCount();
+    h.Tap(0, at);
+    h.Tap(0, at);
+    ASSERT_TRUE(h.StepUntil([&] { return footer.animationPlayer->IsPlay(); }, 30));
+    EXPECT_EQ(stopper->StopCount(), stops + 1) << "touches wait while the clip plays";
+    EXPECT_EQ(main.ActiveGachaType(), GachaType::scene) << "the panel waits for the clip";
+    h.StepFrames(60);
+    EXPECT_EQ(stopper->StopCount(), stops);
+    EXPECT_EQ(main.ActiveGachaType(), GachaType::character) << "switched once";
+    EXPECT_EQ(footer.ActiveGachaType(), GachaType::character);
+    EXPECT_TRUE(main.charaBannerScroll->Owner().ActiveInHierarchy());
+    EXPECT_FALSE(main.sceneBannerScroll->Owner().ActiveInHierarchy());
+    EXPECT_EQ(main.ActiveGachaData()->gachaId, "chara_0");
 }
 
 }  // namespace

@@ -34,6 +34,7 @@
 #include "Scenes/Gacha/Result/UISceneGachaResultPanel.h"
 #include "Scenes/Gacha/UI/GachaBanner.h"
 #include "Scenes/Gacha/UI/GachaBannerScroll.h"
+#include "Scenes/Gacha/UI/GachaFooter.h"
 #include "Scenes/Gacha/UI/GachaPlayButton.h"
 #include "Scenes/Gacha/UI/GachaSelectionPopup.h"
 #include "Scenes/Gacha/UI/GachaTicketCountPanel.h"
@@ -344,7 +345,7 @@ TEST_F(GachaRoadTest, ATenDrawPaidInGemsFromTheFooterMenuAndBack) {
     ASSERT_TRUE(
         Pump([] { return Zavel::Common::Loading::LoadingManager::Instance()->RequestNum() == 0; }));
     harness.StepFrames(2);
-    Tap(view->backButton->Owner());
+    Tap(view->gachaFooter->backButton->Owner());
     EXPECT_EQ(returns, 1) << "the pack carries the caller's way back";
 }
 

@@ -21,6 +21,7 @@
 #include "Scenes/Gacha/UI/GachaBanner.h"
 #include "Scenes/Gacha/UI/GachaBannerCurve.h"
 #include "Scenes/Gacha/UI/GachaBannerScroll.h"
+#include "Scenes/Gacha/UI/GachaFooter.h"
 #include "Scenes/Gacha/UI/GachaSelectionPopup.h"
 #include "Scenes/Gacha/UI/UIGachaMainView.h"
 #include "engine/core/scene_object.h"
@@ -76,6 +77,28 @@ UI::GachaBannerScroll* buildBannerPanel(engine::SceneObject& root, const char* n
     return scroll;
 }
 
+// The footer: the type switch, whose mark takes the colour of the type it leads to in the
+// clips of content/animation/gacha_main.anim, and the way back.
+UI::GachaFooter* buildFooter(engine::SceneObject& root) {
+    auto* object = Parts::Child(root, "Footer", {0, -420}, {640, 100});
+    auto* footer = object->AddComponent<UI::GachaFooter>();
+    footer->switchButton =
+        Parts::Button(*object, "SwitchButton", {150, 0}, {240, 80}, kArrow, "切り替え");
+    Parts::Panel(footer->switchButton->Owner(), "Mark", {-95, 0}, {30, 30}, kCharaColor);
+    footer->backButton =
+        Parts::Button(*object, "BackButton", {-150, 0}, {240, 80}, Parts::CancelColor, "戻る");
+    static const Zavel::Common::Scene::ClipFile clips("animation/gacha_main.anim");
+    auto* player = object->AddComponent<Zavel::Common::Animation::AnimationPlayer>();
+    player->SetAutoPlay(false);
+    for (const char* name : {"switch_chara", "switch_scene"}) {
+        if (engine::ClipPtr clip = clips.Get(name)) {
+            player->AddClip(name, clip);
+        }
+    }
+    footer->animationPlayer = player;
+    return footer;
+}
+
 engine::SceneObject* buildMain(engine::SceneObject& parent) {
     auto* root = Zavel::Common::Extensions::CreateStretchedChild("GachaMain", parent);
     auto* view = root->AddComponent<UI::UIGachaMainView>();
@@ -96,10 +119,7 @@ engine::SceneObject* buildMain(engine::SceneObject& parent) {
         Parts::Button(*root, "TicketButton", {0, -250}, {260, 90}, kSceneColor, "チケット");
     view->ticketPriceText =
         Parts::Text(view->ticketButton->Owner(), "PriceText", {0, -25}, {240, 32}, 20);
-    view->switchButton =
-        Parts::Button(*root, "SwitchButton", {150, -420}, {240, 80}, kSceneColor, "切り替え");
-    view->backButton =
-        Parts::Button(*root, "BackButton", {-150, -420}, {240, 80}, Parts::CancelColor, "戻る");
+    view->gachaFooter = buildFooter(*root);
     return root;
 }
 

@@ -11,6 +11,7 @@
 #include "Scenes/Gacha/Data/GachaPaymentData.h"
 #include "Scenes/Gacha/UI/GachaBanner.h"
 #include "Scenes/Gacha/UI/GachaBannerScroll.h"
+#include "Scenes/Gacha/UI/GachaFooter.h"
 #include "engine/core/scene_object.h"
 
 namespace Zavel::Scenes::Gacha::UI {
@@ -46,13 +47,14 @@ void UIGachaMainView::Initialize(const Data::GachaInfo& info, GachaType gachaTyp
         ChangeGacha(*gachaId);
     }
     engine::Ref<UIGachaMainView> self(this);
-    switchButton->SetOnClickAction([self] {
-        if (self) {
-            self->ChangeGachaType(self->activeGachaType == GachaType::scene ? GachaType::character
-                                                                            : GachaType::scene);
-        }
-    });
-    backButton->SetOnClickAction(std::move(pressBack));
+    // The footer has switched itself; the view shows the new type's panel.
+    gachaFooter->Initialize(
+        [self](GachaType type) {
+            if (self) {
+                self->activateGachaPanel(type);
+            }
+        },
+        std::move(pressBack));
     const std::pair<
         Zavel::Common::UIComponents::UIButton*,
         std::optional<Zavel::Common::Network::Http::Protocol::Data::GachaPaymentMethodData>
@@ -97,6 +99,11 @@ void UIGachaMainView::SetupGachaPanels(const Data::GachaInfo& info) {
 }
 
 void UIGachaMainView::ChangeGachaType(GachaType gachaType) {
+    activateGachaPanel(gachaType);
+    gachaFooter->ActivateGachaType(gachaType);
+}
+
+void UIGachaMainView::activateGachaPanel(GachaType gachaType) {
     auto* shown = bannerScrollOf(gachaType);
     // Only the two shown types have a panel; another type changes nothing.
     if (!shown) {
@@ -237,8 +244,7 @@ void UIGachaMainView::OnCloned(const engine::CloneMap& map) {
     multiPriceText = map.Remap(multiPriceText);
     ticketButton = map.Remap(ticketButton);
     ticketPriceText = map.Remap(ticketPriceText);
-    switchButton = map.Remap(switchButton);
-    backButton = map.Remap(backButton);
+    gachaFooter = map.Remap(gachaFooter);
 }
 
 }  // namespace Zavel::Scenes::Gacha::UI

@@ -27,6 +27,7 @@ namespace Zavel::Scenes::Gacha::UI {
 
 class GachaBanner;
 class GachaBannerScroll;
+class GachaFooter;
 
 // The Gacha scene between draws: each shown type's gachas on its banner carousel (one type
 // at a time), the selected gacha's single, multi and ticket play buttons, priced from the
@@ -60,8 +61,7 @@ public:
     engine::Ref<Zavel::Common::UIComponents::UIText::UIText> multiPriceText;
     engine::Ref<Zavel::Common::UIComponents::UIButton> ticketButton;
     engine::Ref<Zavel::Common::UIComponents::UIText::UIText> ticketPriceText;
-    engine::Ref<Zavel::Common::UIComponents::UIButton> switchButton;
-    engine::Ref<Zavel::Common::UIComponents::UIButton> backButton;
+    engine::Ref<GachaFooter> gachaFooter;
 
 protected:
     void OnUpdate() override;
@@ -78,6 +78,7 @@ private:
     };
 
     GachaBannerScroll* bannerScrollOf(GachaType type) const;
+    void activateGachaPanel(GachaType type);
     void onSelectGacha(GachaType type, const GachaBanner& banner);
     void showSelected();
     // Sets one play button from the method as the player can pay for it now.
