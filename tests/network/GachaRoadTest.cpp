@@ -12,6 +12,7 @@
 
 #include "Common/Dialog/ButtonReplaceDialog.h"
 #include "Common/Loading/LoadingManager.h"
+#include "Common/Resource/AssetBundle/Loader/IdLoader/ShopAndScreenIdLoaders.h"
 #include "Common/Transition/TransitionAnimator.h"
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/UIComponents/UIText/UIText.h"
@@ -31,12 +32,16 @@
 #include "Scenes/Gacha/Result/UICharaGachaResult.h"
 #include "Scenes/Gacha/Result/UICharaGachaResultPanel.h"
 #include "Scenes/Gacha/Result/UISceneGachaResultPanel.h"
+#include "Scenes/Gacha/UI/GachaBanner.h"
+#include "Scenes/Gacha/UI/GachaBannerScroll.h"
+#include "Scenes/Gacha/UI/GachaFooter.h"
 #include "Scenes/Gacha/UI/GachaPlayButton.h"
 #include "Scenes/Gacha/UI/GachaSelectionPopup.h"
 #include "Scenes/Gacha/UI/GachaTicketCountPanel.h"
 #include "Scenes/Gacha/UI/UIGachaMainView.h"
 #include "Scenes/SceneManager.h"
 #include "Scenes/StandInScenes.h"
+#include "engine/assets/sprite_description.h"
 #include "engine/render/render_system.h"
 #include "engine/render/screen.h"
 #include "engine/render/software_backend.h"
@@ -58,6 +63,10 @@ using Zavel::Scenes::Common::Dialog::AssetBundleItem;
 
 constexpr int kReleaseFrames = 20;
 constexpr std::int64_t kGems = 5000;
+// The lineup's banner pictures' colours.
+constexpr engine::Color kCharaBanner{230 / 255.f, 90 / 255.f, 120 / 255.f, 1};
+constexpr engine::Color kSceneBanner{70 / 255.f, 140 / 255.f, 220 / 255.f, 1};
+constexpr engine::Color kTicketBanner{90 / 255.f, 190 / 255.f, 110 / 255.f, 1};
 
 // The server on a copy of the fixtures whose new players hold enough gems for a ten-draw, and
 // the coins given.
@@ -108,6 +117,20 @@ protected:
               AssetBundleItem::Scenes__Gacha__UITemplates__GachaCharaAnime,
               AssetBundleItem::Scenes__Gacha__UITemplates__GachaSceneAnime}) {
             chrome_test::ChromeFixture::ShelveTemplate(shelf, Common::Dialog::AssetPath(item));
+        }
+        // The lineup's banners, as the content server holds them.
+        const std::filesystem::path art =
+            std::filesystem::path(ZAVEL_LOCALSERVER_FIXTURES).parent_path() / "assetbundle";
+        for (const char* gacha : {"gacha_0001", "gacha_0002", "gacha_0003"}) {
+            const std::string banner = Zavel::Common::Resource::AssetBundle::Loader::IdLoader::
+                GachaIdLoader::GetMainBannerName(gacha);
+            const std::string name = "Assets/_Zavel/AssetBundle/" + banner + ".png";
+            engine::SpriteDescription description;
+            description.texture = name;
+            const std::string text = engine::FormatSpriteDescription(description);
+            shelf.Add(banner, {{name, engine::AssetType::Texture,
+                                *engine::ReadAllBytes(art / (banner + ".png"))},
+                               {name, engine::AssetType::Sprite, {text.begin(), text.end()}}});
         }
     }
 
@@ -233,9 +256,9 @@ TEST_F(GachaRoadTest, ATenDrawPaidInGemsFromTheFooterMenuAndBack) {
     EXPECT_EQ(view->gachaNameText->GetViewText(), "キャラガチャ");
     EXPECT_EQ(view->multiPriceText->GetViewText(), "ジェム3,000");
     Shot("zavel_gacha_main.png", [](engine::SoftwareBackend& shot) {
-        // The banner's plate left of the name, and the multi button's plate above its labels
-        // (screen origin lower-left).
-        EXPECT_TRUE(Near(shot.PixelAt(130, 748), {0.95f, 0.75f, 0.3f, 1}));
+        // The chara gacha's rose banner left of the name, and the multi button's plate above
+        // its labels (screen origin lower-left).
+        EXPECT_TRUE(Near(shot.PixelAt(130, 748), kCharaBanner));
         EXPECT_TRUE(Near(shot.PixelAt(350, 495), Common::Dialog::TemplateParts::OkColor));
     });
 
@@ -274,7 +297,7 @@ TEST_F(GachaRoadTest, ATenDrawPaidInGemsFromTheFooterMenuAndBack) {
                          plate));
         EXPECT_TRUE(
             Near(shot.PixelAt(static_cast<int>(lastCard.x), static_cast<int>(lastCard.y)), plate));
-        EXPECT_FALSE(Near(shot.PixelAt(130, 748), {0.95f, 0.75f, 0.3f, 1}));
+        EXPECT_FALSE(Near(shot.PixelAt(130, 748), kCharaBanner));
     });
     // A card's tap opens its details as the server holds them; closing them leaves the result.
     Tap(panel->cardIconList[0]->detailButton->Owner());
@@ -322,7 +345,7 @@ TEST_F(GachaRoadTest, ATenDrawPaidInGemsFromTheFooterMenuAndBack) {
     ASSERT_TRUE(
         Pump([] { return Zavel::Common::Loading::LoadingManager::Instance()->RequestNum() == 0; }));
     harness.StepFrames(2);
-    Tap(view->backButton->Owner());
+    Tap(view->gachaFooter->backButton->Owner());
     EXPECT_EQ(returns, 1) << "the pack carries the caller's way back";
 }
 
@@ -397,6 +420,65 @@ TEST_F(GachaRoadTest, TheSceneButtonOpensTheSceneGachasWithTheMultiCutToTheCoins
     harness.StepFrames(2);
     EXPECT_EQ(Dialog(), nullptr);
     EXPECT_EQ(Logged("gacha/lottery"), 0u) << "No sends nothing";
+}
+
+TEST_F(GachaRoadTest, TheSceneCarouselPagesByDragAndArrowAndItsButtonsFollow) {
+    auto* view = OpenGacha(&UI::GachaSelectionPopup::sceneGachaButton);
+    ASSERT_NE(view, nullptr);
+    UI::GachaBannerScroll& scroll = *view->sceneBannerScroll;
+    ASSERT_TRUE(scroll.Owner().ActiveInHierarchy());
+    EXPECT_FALSE(view->charaBannerScroll->Owner().ActiveInHierarchy());
+    // The fixture's two scene gachas on a loop of four banners; the sale's end under its own.
+    ASSERT_EQ(scroll.BannerList().size(), 4u);
+    const auto& first = *scroll.BannerList()[0];
+    EXPECT_EQ(first.GachaId(), "gacha_0002");
+    EXPECT_EQ(scroll.BannerList()[1]->GachaId(), "gacha_0003");
+    EXPECT_EQ(first.salesEndText->GetViewText(), "2030/12/31 14:59まで");
+    EXPECT_FALSE(scroll.BannerList()[1]->salesEndText->Owner().ActiveSelf());
+    EXPECT_EQ(view->ActiveGachaData()->gachaId, "gacha_0002");
+    EXPECT_TRUE(view->multiButton->Owner().ActiveSelf());
+
+    // Half the carousel's width dragged to the left brings the ticket gacha in, and its
+    // buttons with it.
+    const engine::Vec2 from = ScreenPoint(scroll.Owner());
+    harness.TouchDown(0, from);
+    harness.StepFrames(1);
+    for (int step = 1; step <= 4; ++step) {
+        harness.TouchMove(0, from - engine::Vec2{80.0f * static_cast<float>(step), 0});
+        harness.StepFrames(1);
+    }
+    harness.TouchUp(0, from - engine::Vec2{320, 0});
+    harness.StepFrames(kReleaseFrames);
+    EXPECT_FALSE(scroll.IsSliding());
+    ASSERT_NE(scroll.GetSelectedBanner(), nullptr);
+    EXPECT_EQ(scroll.GetSelectedBanner()->GachaId(), "gacha_0003");
+    EXPECT_NEAR(scroll.GetSelectedBanner()->ScrollPos, 0.5f, 0.01f);
+    EXPECT_EQ(view->ActiveGachaData()->gachaId, "gacha_0003");
+    EXPECT_EQ(view->gachaNameText->GetViewText(), "チケットガチャ");
+    EXPECT_TRUE(view->ticketButton->Owner().ActiveSelf());
+    EXPECT_FALSE(view->singleButton->Owner().ActiveSelf());
+    EXPECT_FALSE(view->multiButton->Owner().ActiveSelf());
+    // The ticket gacha's green banner in the centre, the scene gacha's blue one to its left
+    // (screen origin lower-left; the carousel's centre 180 above the screen's).
+    Shot("zavel_gacha_carousel.png", [](engine::SoftwareBackend& shot) {
+        EXPECT_TRUE(Near(shot.PixelAt(200, 820), kTicketBanner));
+        EXPECT_TRUE(Near(shot.PixelAt(60, 825), kSceneBanner));
+    });
+
+    // The right arrow slides the next banner in: the scene gacha again, on the loop's far side.
+    const UI::GachaBanner* next = nullptr;
+    for (const auto& banner : scroll.BannerList()) {
+        if (std::fabs(banner->ScrollPos - 0.75f) < 0.02f) {
+            next = banner.Get();
+        }
+    }
+    ASSERT_NE(next, nullptr);
+    Tap(scroll.rightArrow->Owner());
+    harness.StepFrames(30);
+    EXPECT_EQ(view->ActiveGachaData()->gachaId, "gacha_0002");
+    EXPECT_EQ(scroll.GetSelectedBanner(), next);
+    EXPECT_TRUE(view->multiButton->Owner().ActiveSelf());
+    EXPECT_EQ(view->multiPriceText->GetViewText(), "コイン900");
 }
 
 class GachaTicketRoadTest : public GachaRoadTest {

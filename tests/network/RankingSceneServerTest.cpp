@@ -24,6 +24,7 @@
 #include "Scenes/Common/Footer/FooterMenu.h"
 #include "Scenes/Common/Profile/OtherProfilePopupOpener.h"
 #include "Scenes/Gacha/GachaScene.h"
+#include "Scenes/Gacha/UI/GachaFooter.h"
 #include "Scenes/Gacha/UI/UIGachaMainView.h"
 #include "Scenes/PlayResultDetails/UIPlayResultDetailsPopup.h"
 #include "Scenes/Ranking/History/HistoryItemModel.h"
@@ -254,7 +255,7 @@ TEST_F(RankingSceneServerTest, ARowsGachaButtonChangesSceneOnceAndTheGachaComesB
     ASSERT_TRUE(
         Pump([] { return Zavel::Common::Loading::LoadingManager::Instance()->RequestNum() == 0; }));
     harness.StepFrames(2);
-    Tap(main->backButton->Owner());
+    Tap(main->gachaFooter->backButton->Owner());
     ASSERT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::Ranking));
     EXPECT_EQ(Logged("ranking/listAll"), 2u);
     UI::RankingTopView* again = engine::SceneObject::FindFirstActive<UI::RankingTopView>();

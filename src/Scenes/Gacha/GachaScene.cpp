@@ -12,6 +12,7 @@
 #include "Scenes/Gacha/GachaSceneDataPack.h"
 #include "Scenes/Gacha/Machine/CharaGachaMachine.h"
 #include "Scenes/Gacha/Machine/SceneGachaMachine.h"
+#include "Scenes/Gacha/SpriteCache/GachaSpriteManager.h"
 #include "Scenes/SceneBuildIndex.h"
 #include "Scenes/SceneCamera.h"
 #include "Scenes/SceneCanvas.h"
@@ -91,6 +92,11 @@ void GachaScene::OnTransitionOpened() {
     // No server notice slides in over the draws.
     Common::Notice::NoticeManager::Instance()->SetState(
         Common::Notice::NoticeManager::State::Pause);
+}
+
+void GachaScene::OnDestroy() {
+    SceneBase::OnDestroy();
+    SpriteCache::GachaSpriteManager::Destroy();
 }
 
 }  // namespace Zavel::Scenes::Gacha

@@ -20,6 +20,8 @@ public:
     void Initialize(std::shared_ptr<SceneDataPack>) override {}
     void PrepareTransitionOpen() override;
     void OnTransitionOpened() override;
+    // Leaving the scene drops the gacha pictures kept for it.
+    void OnDestroy() override;
 
     engine::Ref<engine::SceneObject> headerParent;
     engine::Ref<GachaController> gachaController;

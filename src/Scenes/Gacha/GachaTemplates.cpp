@@ -18,6 +18,10 @@
 #include "Scenes/Gacha/Performance/SceneGachaResultPerformance.h"
 #include "Scenes/Gacha/Performance/TapChecker.h"
 #include "Scenes/Gacha/Result/GachaResultTemplates.h"
+#include "Scenes/Gacha/UI/GachaBanner.h"
+#include "Scenes/Gacha/UI/GachaBannerCurve.h"
+#include "Scenes/Gacha/UI/GachaBannerScroll.h"
+#include "Scenes/Gacha/UI/GachaFooter.h"
 #include "Scenes/Gacha/UI/GachaSelectionPopup.h"
 #include "Scenes/Gacha/UI/UIGachaMainView.h"
 #include "engine/core/scene_object.h"
@@ -52,17 +56,57 @@ engine::SceneObject* buildSelection(engine::SceneObject& parent) {
     return &root;
 }
 
+constexpr engine::Color kClear{0, 0, 0, 0};
+constexpr engine::Color kArrow{0.2f, 0.2f, 0.25f, 0.85f};
+
+// A type's panel: its carousel, whose clear plate takes the drags, on the path authored in
+// content/gacha, and the arrows above the banners.
+UI::GachaBannerScroll* buildBannerPanel(engine::SceneObject& root, const char* name) {
+    auto* panel = Zavel::Common::Extensions::CreateStretchedChild(name, root);
+    auto* surface = Parts::Panel(*panel, "BannerScroll", {0, 180}, {640, 300}, kClear);
+    auto* scroll = surface->Owner().AddComponent<UI::GachaBannerScroll>();
+    scroll->bannerCurve = UI::GachaBannerCurve::Authored();
+    auto* plate = Parts::Panel(surface->Owner(), "BannerTemplate", {0, 0}, {420, 260}, kBanner);
+    auto* banner = plate->Owner().AddComponent<UI::GachaBanner>();
+    banner->bannerImage = plate;
+    banner->salesEndText = Parts::Text(plate->Owner(), "SalesEndText", {0, -110}, {400, 32}, 20);
+    plate->Owner().SetActive(false);
+    scroll->centerBanner = banner;
+    scroll->leftArrow = Parts::Button(*panel, "LeftArrow", {-270, 180}, {70, 120}, kArrow, "<");
+    scroll->rightArrow = Parts::Button(*panel, "RightArrow", {270, 180}, {70, 120}, kArrow, ">");
+    return scroll;
+}
+
+// The footer: the type switch, whose mark takes the colour of the type it leads to in the
+// clips of content/animation/gacha_main.anim, and the way back.
+UI::GachaFooter* buildFooter(engine::SceneObject& root) {
+    auto* object = Parts::Child(root, "Footer", {0, -420}, {640, 100});
+    auto* footer = object->AddComponent<UI::GachaFooter>();
+    footer->switchButton =
+        Parts::Button(*object, "SwitchButton", {150, 0}, {240, 80}, kArrow, "切り替え");
+    Parts::Panel(footer->switchButton->Owner(), "Mark", {-95, 0}, {30, 30}, kCharaColor);
+    footer->backButton =
+        Parts::Button(*object, "BackButton", {-150, 0}, {240, 80}, Parts::CancelColor, "戻る");
+    static const Zavel::Common::Scene::ClipFile clips("animation/gacha_main.anim");
+    auto* player = object->AddComponent<Zavel::Common::Animation::AnimationPlayer>();
+    player->SetAutoPlay(false);
+    for (const char* name : {"switch_chara", "switch_scene"}) {
+        if (engine::ClipPtr clip = clips.Get(name)) {
+            player->AddClip(name, clip);
+        }
+    }
+    footer->animationPlayer = player;
+    return footer;
+}
+
 engine::SceneObject* buildMain(engine::SceneObject& parent) {
     auto* root = Zavel::Common::Extensions::CreateStretchedChild("GachaMain", parent);
     auto* view = root->AddComponent<UI::UIGachaMainView>();
     Parts::Panel(*root, "Background", {0, -40}, {640, 900}, kBackdrop);
-    Parts::Panel(*root, "Banner", {0, 180}, {420, 260}, kBanner);
+    view->charaBannerScroll = buildBannerPanel(*root, "CharaPanel");
+    view->sceneBannerScroll = buildBannerPanel(*root, "ScenePanel");
     view->gachaNameText = Parts::Text(*root, "GachaNameText", {0, 180}, {400, 60}, 30);
     view->ownItemText = Parts::Text(*root, "OwnItemText", {0, 360}, {300, 40}, 24);
-    view->leftArrowButton =
-        Parts::Button(*root, "LeftArrow", {-260, 180}, {80, 120}, Parts::CancelColor, "<");
-    view->rightArrowButton =
-        Parts::Button(*root, "RightArrow", {260, 180}, {80, 120}, Parts::CancelColor, ">");
     view->singleButton =
         Parts::Button(*root, "SingleButton", {-150, -120}, {260, 110}, Parts::OkColor, "1回");
     view->singlePriceText =
@@ -75,14 +119,10 @@ engine::SceneObject* buildMain(engine::SceneObject& parent) {
         Parts::Button(*root, "TicketButton", {0, -250}, {260, 90}, kSceneColor, "チケット");
     view->ticketPriceText =
         Parts::Text(view->ticketButton->Owner(), "PriceText", {0, -25}, {240, 32}, 20);
-    view->switchButton =
-        Parts::Button(*root, "SwitchButton", {150, -420}, {240, 80}, kSceneColor, "切り替え");
-    view->backButton =
-        Parts::Button(*root, "BackButton", {-150, -420}, {240, 80}, Parts::CancelColor, "戻る");
+    view->gachaFooter = buildFooter(*root);
     return root;
 }
 
-constexpr engine::Color kClear{0, 0, 0, 0};
 constexpr engine::Color kNewMark{0.95f, 0.25f, 0.3f, 1};
 
 engine::ClipPtr performanceClip(std::string_view name) {

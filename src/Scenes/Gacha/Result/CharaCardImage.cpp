@@ -1,12 +1,12 @@
 #include "Scenes/Gacha/Result/CharaCardImage.h"
 
 #include "Common/Network/Http/Protocol/Data/GachaCharaCardData.h"
-#include "Common/Resource/AssetBundle/Loader/IdLoader/CharaCardIdLoader.h"
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Scenes/Common/CharaCard/CharaCardViewParam.h"
 #include "Scenes/Common/CharaCard/UICharaCardLarge.h"
 #include "Scenes/Common/SetSpriteOnArrival.h"
 #include "Scenes/Gacha/Result/CharaCardMarks.h"
+#include "Scenes/Gacha/SpriteCache/GachaSpriteManager.h"
 #include "engine/core/object_template.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
@@ -34,8 +34,9 @@ void CharaCardImage::Initialize(
             CharaCardViewParam::Create(detail.charaId, detail.charaCardId, frameGrade),
             loadChecker);
     }
-    Zavel::Common::Resource::AssetBundle::Loader::IdLoader::CharaCardIdLoader::LoadBlockBase(
-        card.cardId, loadChecker, Zavel::Scenes::Common::SetSpriteOnArrival(charaBlockImage));
+    SpriteCache::GachaSpriteManager::Instance().RequestSprite(
+        SpriteCache::TargetSprite::CharaBlock, card.cardId, loadChecker,
+        Zavel::Scenes::Common::SetSpriteOnArrival(charaBlockImage));
     ShowCharaCardMarks(card, loadChecker, newImage, bgmImage, medalImage, detailButton.Get());
 }
 

@@ -1,11 +1,11 @@
 #include "Scenes/Gacha/Result/SceneCardIcon.h"
 
 #include "Common/Network/Http/Protocol/Data/GachaSceneCardData.h"
-#include "Common/Resource/AssetBundle/Loader/IdLoader/CardPictureIdLoaders.h"
 #include "Common/Resource/AssetBundle/Loader/Loader/CardFrameLoaders.h"
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Scenes/Common/SetSpriteOnArrival.h"
 #include "Scenes/Gacha/Result/SceneCardMarks.h"
+#include "Scenes/Gacha/SpriteCache/GachaSpriteManager.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/image.h"
 
@@ -15,8 +15,9 @@ void SceneCardIcon::Initialize(
     const Zavel::Common::Network::Http::Protocol::Data::GachaSceneCardData& card,
     Zavel::Common::Utility::LoadChecker* loadChecker) {
     using Frames = Zavel::Common::Resource::AssetBundle::Loader::Loader::SceneCardFrameLoader;
-    Zavel::Common::Resource::AssetBundle::Loader::IdLoader::SceneCardIdLoader::LoadCardMedium(
-        card.cardId, loadChecker, Zavel::Scenes::Common::SetSpriteOnArrival(cardImage));
+    SpriteCache::GachaSpriteManager::Instance().RequestSprite(
+        SpriteCache::TargetSprite::SceneCardM, card.cardId, loadChecker,
+        Zavel::Scenes::Common::SetSpriteOnArrival(cardImage));
     Frames::LoadSceneCardFrame(Frames::FrameType::S, card.rarity, loadChecker,
                                Zavel::Scenes::Common::SetSpriteOnArrival(frameImage));
     rankUpImage->Owner().SetActive(card.isRankUp);

@@ -9,6 +9,9 @@
 #include "Common/UIComponents/UIText/UIText.h"
 #include "Scenes/Gacha/Data/GachaInfo.h"
 #include "Scenes/Gacha/Data/GachaPaymentData.h"
+#include "Scenes/Gacha/UI/GachaBanner.h"
+#include "Scenes/Gacha/UI/GachaBannerScroll.h"
+#include "Scenes/Gacha/UI/GachaFooter.h"
 #include "engine/core/scene_object.h"
 
 namespace Zavel::Scenes::Gacha::UI {
@@ -33,33 +36,25 @@ void UIGachaMainView::Initialize(const Data::GachaInfo& info, GachaType gachaTyp
                                  PlayHandler pressPlayGachaButton,
                                  std::function<void()> pressBack) {
     pressPlayGachaButtonHandler = std::move(pressPlayGachaButton);
+    for (const GachaType type : {GachaType::character, GachaType::scene}) {
+        if (auto* scroll = bannerScrollOf(type)) {
+            scroll->Owner().Parent()->SetActive(false);
+        }
+    }
     SetupGachaPanels(info);
     ChangeGachaType(gachaType);
     if (gachaId) {
         ChangeGacha(*gachaId);
     }
     engine::Ref<UIGachaMainView> self(this);
-    auto step = [self](int by) {
-        if (!self) {
-            return;
-        }
-        const auto* gachas = gachasOf(self->gachaInfo, self->activeGachaType);
-        if (gachas) {
-            const auto count = static_cast<int>(gachas->size());
-            self->selectedIndex = static_cast<std::size_t>(
-                (static_cast<int>(self->selectedIndex) + by + count) % count);
-            self->showSelected();
-        }
-    };
-    leftArrowButton->SetOnClickAction([step] { step(-1); });
-    rightArrowButton->SetOnClickAction([step] { step(1); });
-    switchButton->SetOnClickAction([self] {
-        if (self) {
-            self->ChangeGachaType(self->activeGachaType == GachaType::scene ? GachaType::character
-                                                                            : GachaType::scene);
-        }
-    });
-    backButton->SetOnClickAction(std::move(pressBack));
+    // The footer has switched itself; the view shows the new type's panel.
+    gachaFooter->Initialize(
+        [self](GachaType type) {
+            if (self) {
+                self->activateGachaPanel(type);
+            }
+        },
+        std::move(pressBack));
     const std::pair<
         Zavel::Common::UIComponents::UIButton*,
         std::optional<Zavel::Common::Network::Http::Protocol::Data::GachaPaymentMethodData>
@@ -78,7 +73,25 @@ void UIGachaMainView::Initialize(const Data::GachaInfo& info, GachaType gachaTyp
 
 void UIGachaMainView::SetupGachaPanels(const Data::GachaInfo& info) {
     gachaInfo = &info;
+    engine::Ref<UIGachaMainView> self(this);
+    for (const GachaType type : {GachaType::character, GachaType::scene}) {
+        auto* scroll = bannerScrollOf(type);
+        const auto* gachas = gachasOf(gachaInfo, type);
+        // A type that lost all its gachas keeps the carousel it showed.
+        if (!scroll || !gachas) {
+            continue;
+        }
+        scroll->OnSelectChange = [self, type](GachaBanner& banner) {
+            if (self) {
+                self->onSelectGacha(type, banner);
+            }
+        };
+        scroll->SetupGachaBanner(*gachas);
+    }
     const auto* gachas = gachasOf(gachaInfo, activeGachaType);
+    const auto* scroll = bannerScrollOf(activeGachaType);
+    const auto* selected = scroll ? scroll->GetSelectedBanner() : nullptr;
+    selectedIndex = selected ? static_cast<std::size_t>(selected->Index) : 0;
     if (!gachas || selectedIndex >= gachas->size()) {
         selectedIndex = 0;
     }
@@ -86,8 +99,28 @@ void UIGachaMainView::SetupGachaPanels(const Data::GachaInfo& info) {
 }
 
 void UIGachaMainView::ChangeGachaType(GachaType gachaType) {
+    activateGachaPanel(gachaType);
+    gachaFooter->ActivateGachaType(gachaType);
+}
+
+void UIGachaMainView::activateGachaPanel(GachaType gachaType) {
+    auto* shown = bannerScrollOf(gachaType);
+    // Only the two shown types have a panel; another type changes nothing.
+    if (!shown) {
+        return;
+    }
     activeGachaType = gachaType;
     selectedIndex = 0;
+    for (const GachaType type : {GachaType::character, GachaType::scene}) {
+        if (auto* scroll = bannerScrollOf(type); scroll && scroll != shown) {
+            scroll->Owner().Parent()->SetActive(false);
+        }
+    }
+    // Shown, the carousel announces its selection again.
+    shown->Owner().Parent()->SetActive(true);
+    if (const auto* selected = shown->GetSelectedBanner()) {
+        selectedIndex = static_cast<std::size_t>(selected->Index);
+    }
     showSelected();
 }
 
@@ -97,15 +130,33 @@ void UIGachaMainView::ChangeGacha(const std::string& gachaId) {
     }
     for (const auto& [type, gachas] : gachaInfo->GachaMap()) {
         for (std::size_t i = 0; i < gachas.size(); ++i) {
-            // Only the two shown types have a panel; another type's gacha changes nothing.
-            if (gachas[i].gachaId == gachaId &&
-                (type == GachaType::scene || type == GachaType::character)) {
-                activeGachaType = type;
+            if (gachas[i].gachaId == gachaId && bannerScrollOf(type)) {
+                ChangeGachaType(type);
+                bannerScrollOf(type)->SelectByGachaId(gachaId);
                 selectedIndex = i;
                 showSelected();
                 return;
             }
         }
+    }
+}
+
+void UIGachaMainView::onSelectGacha(GachaType type, const GachaBanner& banner) {
+    if (type != activeGachaType || banner.Index < 0) {
+        return;
+    }
+    selectedIndex = static_cast<std::size_t>(banner.Index);
+    showSelected();
+}
+
+GachaBannerScroll* UIGachaMainView::bannerScrollOf(GachaType type) const {
+    switch (type) {
+        case GachaType::character:
+            return charaBannerScroll.Get();
+        case GachaType::scene:
+            return sceneBannerScroll.Get();
+        default:
+            return nullptr;
     }
 }
 
@@ -116,10 +167,6 @@ const GachaData* UIGachaMainView::ActiveGachaData() const {
 
 void UIGachaMainView::showSelected() {
     const GachaData* gacha = ActiveGachaData();
-    const auto* gachas = gachasOf(gachaInfo, activeGachaType);
-    const bool several = gachas && gachas->size() > 1;
-    leftArrowButton->Owner().SetActive(several);
-    rightArrowButton->Owner().SetActive(several);
     if (gacha) {
         gachaNameText->SetTextFromMessageMasterId(gacha->name);
     } else {
@@ -189,16 +236,15 @@ void UIGachaMainView::press(
 void UIGachaMainView::OnCloned(const engine::CloneMap& map) {
     gachaNameText = map.Remap(gachaNameText);
     ownItemText = map.Remap(ownItemText);
-    leftArrowButton = map.Remap(leftArrowButton);
-    rightArrowButton = map.Remap(rightArrowButton);
+    charaBannerScroll = map.Remap(charaBannerScroll);
+    sceneBannerScroll = map.Remap(sceneBannerScroll);
     singleButton = map.Remap(singleButton);
     singlePriceText = map.Remap(singlePriceText);
     multiButton = map.Remap(multiButton);
     multiPriceText = map.Remap(multiPriceText);
     ticketButton = map.Remap(ticketButton);
     ticketPriceText = map.Remap(ticketPriceText);
-    switchButton = map.Remap(switchButton);
-    backButton = map.Remap(backButton);
+    gachaFooter = map.Remap(gachaFooter);
 }
 
 }  // namespace Zavel::Scenes::Gacha::UI

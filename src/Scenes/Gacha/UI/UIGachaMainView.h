@@ -25,9 +25,13 @@ class GachaPaymentData;
 
 namespace Zavel::Scenes::Gacha::UI {
 
-// The Gacha scene between draws: the selected gacha of the shown type with its single, multi
-// and ticket play buttons, priced from the player's balances every frame, arrows to the type's
-// other gachas, the type switch and the way back.
+class GachaBanner;
+class GachaBannerScroll;
+class GachaFooter;
+
+// The Gacha scene between draws: each shown type's gachas on its banner carousel (one type
+// at a time), the selected gacha's single, multi and ticket play buttons, priced from the
+// player's balances every frame, the type switch and the way back.
 class UIGachaMainView : public engine::Component {
 public:
     using GachaType = Zavel::Common::Network::Http::Protocol::Data::GachaType;
@@ -48,16 +52,16 @@ public:
     // Template.
     engine::Ref<Zavel::Common::UIComponents::UIText::UIText> gachaNameText;
     engine::Ref<Zavel::Common::UIComponents::UIText::UIText> ownItemText;
-    engine::Ref<Zavel::Common::UIComponents::UIButton> leftArrowButton;
-    engine::Ref<Zavel::Common::UIComponents::UIButton> rightArrowButton;
+    // Each on its type's panel (its parent), which shows while the type is shown.
+    engine::Ref<GachaBannerScroll> charaBannerScroll;
+    engine::Ref<GachaBannerScroll> sceneBannerScroll;
     engine::Ref<Zavel::Common::UIComponents::UIButton> singleButton;
     engine::Ref<Zavel::Common::UIComponents::UIText::UIText> singlePriceText;
     engine::Ref<Zavel::Common::UIComponents::UIButton> multiButton;
     engine::Ref<Zavel::Common::UIComponents::UIText::UIText> multiPriceText;
     engine::Ref<Zavel::Common::UIComponents::UIButton> ticketButton;
     engine::Ref<Zavel::Common::UIComponents::UIText::UIText> ticketPriceText;
-    engine::Ref<Zavel::Common::UIComponents::UIButton> switchButton;
-    engine::Ref<Zavel::Common::UIComponents::UIButton> backButton;
+    engine::Ref<GachaFooter> gachaFooter;
 
 protected:
     void OnUpdate() override;
@@ -73,6 +77,9 @@ private:
         bool operator==(const Shown&) const = default;
     };
 
+    GachaBannerScroll* bannerScrollOf(GachaType type) const;
+    void activateGachaPanel(GachaType type);
+    void onSelectGacha(GachaType type, const GachaBanner& banner);
     void showSelected();
     // Sets one play button from the method as the player can pay for it now.
     void updatePlayButton(

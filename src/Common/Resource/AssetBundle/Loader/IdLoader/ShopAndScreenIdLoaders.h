@@ -19,8 +19,11 @@ struct ExchangeLimitedIdLoader {
 
 // Banners of a gacha.
 struct GachaIdLoader {
+    static std::string GetMainBannerName(const std::string& gachaId) {
+        return "Ids/Gacha/MainBanner/" + gachaId;
+    }
     static void LoadMainBanner(const std::string& gachaId, LoadChecker* c, Callback<Sprite> cb) {
-        LoadAsync<Sprite>("Ids/Gacha/MainBanner/" + gachaId, c, std::move(cb));
+        LoadAsync<Sprite>(GetMainBannerName(gachaId), c, std::move(cb));
     }
     static void LoadIntroductionBanner(const std::string& gachaId, LoadChecker* c,
                                        Callback<Sprite> cb) {
