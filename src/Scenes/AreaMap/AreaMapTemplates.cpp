@@ -9,6 +9,7 @@
 #include "Common/Utility/AnimationPlayer.h"
 #include "Scenes/AreaMap/AreaMapFuboTemplates.h"
 #include "Scenes/AreaMap/AreaMapListTemplates.h"
+#include "Scenes/AreaMap/AreaMapPromotionTemplates.h"
 #include "Scenes/AreaMap/Implement/Dialog/AreaMapStageMapAssetBundleDownloadDialog.h"
 #include "Scenes/AreaMap/Implement/Hierarchy/Frame/AreaMapFrame.h"
 #include "Scenes/AreaMap/Implement/Hierarchy/RoadName/AreaMapRoadName.h"
@@ -174,6 +175,7 @@ engine::SceneObject* buildFrame(engine::SceneObject& parent) {
 void RegisterAreaMapTemplates(engine::TemplateRegistry& templates) {
     RegisterAreaMapFuboTemplates(templates);
     RegisterAreaMapListTemplates(templates);
+    RegisterAreaMapPromotionTemplates(templates);
     for (const IconPlace& place : kIcons) {
         templates.Register(
             std::string("Ids/AreaMap/AreaMapStageMapIcon/Templates/") + place.stageMapId,
