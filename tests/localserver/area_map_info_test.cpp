@@ -9,6 +9,8 @@
 #include "tests/localserver/temp_folder.h"
 #include "tests/localserver/test_server.h"
 #include "tools/localserver/json_fields.h"
+#include "tools/localserver/json_text.h"
+#include "tools/localserver/sqlite_database.h"
 
 namespace localserver::testing {
 namespace {
@@ -111,6 +113,118 @@ TEST(AreaMapInfoTest, WhatIsNewIsToldOnceAndAKeyMapOpensItsBuildingOnTheServersR
               (std::vector<std::string>{"building_001:open", "building_002:open", "stagemap_001",
                                         "stagemap_901", "stagemap_902", "playicon_charastage",
                                         "playicon_multistage", "playicon_jinja"}));
+}
+
+// What an arrival tells of the rankings and the clears: "reward", each promotion as
+// "group chara before>after", and "all cleared".
+std::vector<std::string> News(const Reply& reply) {
+    const Json::JsonObject& answer = reply.Response();
+    std::vector<std::string> news;
+    if (FlagOf(answer, "isRankingReward")) {
+        news.push_back("reward");
+    }
+    for (const Json::JsonValue& value : ItemsOf(ArrayAt(answer, "rankingClassPromotionList"))) {
+        const Json::JsonObject& entry = *value.As<Json::JsonObject>();
+        news.push_back(TextAt(entry, "rankingCharaGroupMsgId").value_or("?") + " " +
+                       TextAt(entry, "rankingCharaId").value_or("?") + " " +
+                       TextAt(entry, "beforeRankingClassId").value_or("?") + ">" +
+                       TextAt(entry, "afterRankingClassId").value_or("?"));
+    }
+    if (FlagOf(answer, "isAllStageCleared")) {
+        news.push_back("all cleared");
+    }
+    return news;
+}
+
+// Sets a value of the stored player (JSON text), as the server's own records would hold it.
+void SetState(const TempFolder& data, const Device& device, const std::string& path,
+              const std::string& json) {
+    Database database(data.Database());
+    Statement(database, "UPDATE player SET state = json_set(state, ?, json(?)) WHERE device_id = ?")
+        .Bind(1, path)
+        .Bind(2, json)
+        .Bind(3, device.deviceId)
+        .Run();
+}
+
+constexpr std::int64_t kWeek = 7 * 24 * 3600;
+// What a client might claim; the server reads none of it.
+constexpr const char* kClaims =
+    R"({"isRankingReward":true,"isAllStageCleared":true,"rankingClassPromotionList":[)"
+    R"({"rankingCharaGroupMsgId":"x","beforeRankingClassId":"class_A","afterRankingClassId":"class_S"}]})";
+
+TEST(AreaMapInfoTest, RankingRewardsPromotionsAndTheAllClearAreToldOnceFromTheServersRecord) {
+    TempFolder data;
+    TestClock clock;
+    Device device;
+    const auto play = [&](RawClient& client, std::int64_t score) {
+        ASSERT_EQ(ObjectAt(client
+                               .Call(device, "puzzle/startGame",
+                                     R"({"stagemapId":"stagemap_902","stageId":"stage_902_02",)"
+                                     R"("deckNo":1,"puzzleItemList":[],"supportUserNo":0})")
+                               .Common(),
+                           "error"),
+                  nullptr);
+        clock.Advance(5);
+        ASSERT_EQ(
+            ObjectAt(client.Call(device, "puzzle/finishGame", StageFinishBody(score)).Common(),
+                     "error"),
+            nullptr);
+    };
+    const auto classOf = [&](RawClient& client) {
+        const Reply list = client.Call(device, "ranking/listAll");
+        const Json::JsonObject* normal = ObjectAt(list.Response(), "rankingNormalData");
+        const Json::JsonArray* rows = normal ? ArrayAt(*normal, "normalCharaDataList") : nullptr;
+        const Json::JsonObject* row =
+            rows && !rows->empty() ? rows->front().As<Json::JsonObject>() : nullptr;
+        const Json::JsonObject* rankingClass = row ? ObjectAt(*row, "rankingClassData") : nullptr;
+        return rankingClass ? TextAt(*rankingClass, "rankingClassId").value_or("") : "";
+    };
+    {
+        auto server = StartServer(data.Path(), clock.Reader());
+        RawClient client(*server);
+        device = client.SignUp();
+        ToDownloadFinished(client, device);
+        client.Call(device, "areaMap/info");
+        // Second behind the top rival in class A, whose two best move up.
+        ASSERT_NO_FATAL_FAILURE(play(client, 30000));
+        EXPECT_EQ(News(client.Call(device, "areaMap/info", kClaims)), std::vector<std::string>{})
+            << "the period still runs; the client's claims tell nothing";
+        EXPECT_EQ(classOf(client), "class_A");
+        clock.Advance(kWeek);
+        EXPECT_EQ(
+            News(client.Call(device, "areaMap/info")),
+            (std::vector<std::string>{"reward", "ranking_name_902 chara_001 class_A>class_S"}));
+        EXPECT_EQ(News(client.Call(device, "areaMap/info")), std::vector<std::string>{});
+        EXPECT_EQ(classOf(client), "class_S");
+
+        // A period settled by the rankings first is still told on the next arrival; the top
+        // class goes no higher.
+        ASSERT_NO_FATAL_FAILURE(play(client, 30000));
+        clock.Advance(kWeek);
+        EXPECT_EQ(classOf(client), "class_S");
+    }
+    {
+        auto server = StartServer(data.Path(), clock.Reader());
+        RawClient client(*server);
+        EXPECT_EQ(News(client.Call(device, "areaMap/info")), std::vector<std::string>{"reward"})
+            << "kept across the restart until told";
+        EXPECT_EQ(News(client.Call(device, "areaMap/info")), std::vector<std::string>{});
+
+        // Every stage but one cleared tells nothing; the last one tells once.
+        SetState(data, device, "$.belongings.puzzleStagesCleared",
+                 R"({"stage_001_01":true,"stage_001_02":true,"stage_901_01":true,)"
+                 R"("stage_951_01":true,"stage_951_02":true,"stage_902_01":true,)"
+                 R"("stage_902_02":true})");
+        EXPECT_EQ(News(client.Call(device, "areaMap/info", kClaims)), std::vector<std::string>{});
+        SetState(data, device, "$.belongings.puzzleStagesCleared.stage_902_03", "true");
+        EXPECT_EQ(News(client.Call(device, "areaMap/info")),
+                  std::vector<std::string>{"all cleared"});
+        EXPECT_EQ(News(client.Call(device, "areaMap/info")), std::vector<std::string>{});
+    }
+    auto server = StartServer(data.Path(), clock.Reader());
+    RawClient client(*server);
+    EXPECT_EQ(News(client.Call(device, "areaMap/info")), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -12,7 +12,10 @@
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Scenes/Common/Dialog/Download/DownloadConfirmDialog.h"
 #include "Scenes/Common/Dialog/ItemDialog.h"
+#include "Scenes/Common/Footer/Footer.h"
+#include "Scenes/Common/Header/HeaderOutsideButton.h"
 #include "Scenes/LoginBonus/LoginBonusPopupBase.h"
+#include "Scenes/Setting/SettingSceneController.h"
 #include "engine/storage/app_paths.h"
 #include "tests/network/TitleAppFixture.h"
 #include "tools/contentbuild/content_build.h"
@@ -70,6 +73,20 @@ protected:
     void ArriveHomeWithTheStandardSet(const std::function<void()>& atTheTitle = {}) {
         DownloadTheStandardSet(atTheTitle);
         Tap(kTitleScreen);
+        ASSERT_TRUE(PumpUntilSceneOpen(Scenes::SceneBuildIndex::AreaMap));
+    }
+
+    // Back home by the settings' way back: a new area-map answer.
+    void ReturnHome() {
+        auto* row =
+            engine::SceneObject::FindFirstActive<Scenes::Common::Header::HeaderOutsideButton>();
+        ASSERT_NE(row, nullptr);
+        Tap(ScreenCentreOf(row->settingButton->Owner()));
+        ASSERT_TRUE(PumpUntilSceneOpen(Scenes::SceneBuildIndex::Setting));
+        auto* settings =
+            engine::SceneObject::FindFirstActive<Scenes::Setting::SettingSceneController>();
+        ASSERT_TRUE(settings && settings->footer);
+        Tap(ScreenCentreOf(settings->footer->leftButton->Owner()));
         ASSERT_TRUE(PumpUntilSceneOpen(Scenes::SceneBuildIndex::AreaMap));
     }
 

@@ -17,13 +17,11 @@
 #include "Common/Utility/AnimationPlayer.h"
 #include "Scenes/AreaMap/AreaMapScene.h"
 #include "Scenes/Common/Dialog/ItemDialog.h"
-#include "Scenes/Common/Footer/Footer.h"
 #include "Scenes/Common/Header/HeaderOutsideButton.h"
 #include "Scenes/LoginBonus/BeginnerLoginBonusPopup.h"
 #include "Scenes/LoginBonus/LoginBonusManager.h"
 #include "Scenes/LoginBonus/NormalLoginBonusPopup.h"
 #include "Scenes/LoginBonus/UINormalLoginBonusItem.h"
-#include "Scenes/Setting/SettingSceneController.h"
 #include "engine/render/render_system.h"
 #include "engine/render/software_backend.h"
 #include "engine/ui/canvas_group.h"
@@ -110,18 +108,6 @@ protected:
             }
         }
         return items;
-    }
-
-    // Back home by the settings' way back: a new area-map answer.
-    void ReturnHome() {
-        auto* row = engine::SceneObject::FindFirstActive<Common::Header::HeaderOutsideButton>();
-        ASSERT_NE(row, nullptr);
-        Tap(ScreenCentreOf(row->settingButton->Owner()));
-        ASSERT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::Setting));
-        auto* settings = engine::SceneObject::FindFirstActive<Setting::SettingSceneController>();
-        ASSERT_TRUE(settings && settings->footer);
-        Tap(ScreenCentreOf(settings->footer->leftButton->Owner()));
-        ASSERT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::AreaMap));
     }
 
     static bool Got(const std::vector<engine::Ref<UINormalLoginBonusItem>>& days, std::size_t i) {

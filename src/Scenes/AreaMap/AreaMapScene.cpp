@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
+#include "Common/Dialog/SystemDialog.h"
 #include "Common/Network/Http/Protocol/Data/CharaCardVoiceType.h"
 #include "Common/Scene/OverlayCanvas.h"
 #include "Common/Sounds/SoundManager.h"
@@ -12,6 +15,7 @@
 #include "Common/Utility/LoadChecker.h"
 #include "Scenes/AreaMap/AreaMap.h"
 #include "Scenes/AreaMap/Implement/Hierarchy/Scroll/AreaMapScroll.h"
+#include "Scenes/AreaMap/Implement/Popup/AreaMapRankingClassPromotionPopup.h"
 #include "Scenes/AreaMap/ToAreaSceneDataPack.h"
 #include "Scenes/Common/Notice/NoticeManager.h"
 #include "Scenes/Common/Voice/VoiceManager.h"
@@ -82,6 +86,15 @@ void SortByOrderNum(List& list) {
         std::stable_sort(list->begin(), list->end(),
                          [](const auto& a, const auto& b) { return a.orderNum < b.orderNum; });
     }
+}
+
+// Opens a popup with a close action and waits, a frame at a time, until that action has run.
+engine::Task untilClosed(std::function<void(std::function<void()>)> open) {
+    auto closed = std::make_shared<bool>(false);
+    open([closed] { *closed = true; });
+    const bool* done = closed.get();
+    const auto isClosed = [done] { return *done; };
+    co_await engine::WaitUntil{isClosed};
 }
 
 }  // namespace
@@ -168,20 +181,37 @@ engine::Task AreaMapScene::areaMapPlay() {
     if (areaMap) {
         co_await areaMap->Play();
     }
-    // The login bonuses of the answer, one after another, each once the one before has closed.
+    // What the answer has to tell, one popup at a time, each once the one before has closed.
     const auto* info = areaSceneDataPack ? &areaSceneDataPack->AreaMapInfo : nullptr;
     if (info && info->loginBonusInfo && info->loginBonusInfo->loginBonusList) {
         const auto bonuses = *info->loginBonusInfo->loginBonusList;
         const std::int32_t continuousLoginDays = info->loginBonusInfo->continuousLoginDays;
         const std::string cardId = info->currentCharaCardId;
         for (const auto& bonus : bonuses) {
-            auto closed = std::make_shared<bool>(false);
-            LoginBonus::LoginBonusManager::Open(cardId, bonus, continuousLoginDays,
-                                                [closed] { *closed = true; });
-            const bool* done = closed.get();
-            const auto isClosed = [done] { return *done; };
-            co_await engine::WaitUntil{isClosed};
+            co_await untilClosed([&](std::function<void()> onClose) {
+                LoginBonus::LoginBonusManager::Open(cardId, bonus, continuousLoginDays,
+                                                    std::move(onClose));
+            });
         }
+    }
+    using Zavel::Common::Dialog::SystemDialog;
+    if (info && info->isRankingReward) {
+        co_await untilClosed([](std::function<void()> onOk) {
+            SystemDialog::CreateOkDialogFromMessageMasterId("G_ranking_dialog_0028",
+                                                            std::move(onOk));
+        });
+    }
+    if (info && info->rankingClassPromotionList && !info->rankingClassPromotionList->empty()) {
+        const auto promotions = *info->rankingClassPromotionList;
+        co_await untilClosed([&](std::function<void()> onClose) {
+            AreaMapRankingClassPromotionPopup::Open(promotions, std::move(onClose));
+        });
+    }
+    if (info && info->isAllStageCleared) {
+        co_await untilClosed([](std::function<void()> onOk) {
+            SystemDialog::CreateOkDialogFromMessageMasterId("G_stage_all_area_clear",
+                                                            std::move(onOk));
+        });
     }
     Common::Notice::NoticeManager::Instance()->SetState(Common::Notice::NoticeManager::State::Play);
 }

@@ -9,6 +9,7 @@
 #include "Common/Utility/AnimationPlayer.h"
 #include "Scenes/AreaMap/AreaMapFuboTemplates.h"
 #include "Scenes/AreaMap/AreaMapListTemplates.h"
+#include "Scenes/AreaMap/AreaMapPromotionTemplates.h"
 #include "Scenes/AreaMap/Implement/Dialog/AreaMapStageMapAssetBundleDownloadDialog.h"
 #include "Scenes/AreaMap/Implement/Hierarchy/Frame/AreaMapFrame.h"
 #include "Scenes/AreaMap/Implement/Hierarchy/RoadName/AreaMapRoadName.h"
@@ -122,8 +123,10 @@ engine::SceneObject* buildRoadName(engine::SceneObject& parent, const IconPlace&
 }
 
 // The character-stage door, with its pressed look.
-engine::SceneObject* buildCharaStagePlayIcon(engine::SceneObject& parent) {
-    auto* root = Parts::Child(parent, "playicon_charastage", {170, -230}, {150, 110});
+// A play icon's two looks, at its place on the map.
+engine::SceneObject* buildPlayIcon(engine::SceneObject& parent, const char* playIconId,
+                                   engine::Vec2 position) {
+    auto* root = Parts::Child(parent, playIconId, position, {150, 110});
     Parts::Panel(*root, "NormalImage", {0, 0}, {150, 110}, kPlayIcon);
     Parts::Panel(*root, "OnTapImage", {0, 0}, {150, 110}, kPlayIconOnTap);
     return root;
@@ -174,6 +177,7 @@ engine::SceneObject* buildFrame(engine::SceneObject& parent) {
 void RegisterAreaMapTemplates(engine::TemplateRegistry& templates) {
     RegisterAreaMapFuboTemplates(templates);
     RegisterAreaMapListTemplates(templates);
+    RegisterAreaMapPromotionTemplates(templates);
     for (const IconPlace& place : kIcons) {
         templates.Register(
             std::string("Ids/AreaMap/AreaMapStageMapIcon/Templates/") + place.stageMapId,
@@ -197,7 +201,14 @@ void RegisterAreaMapTemplates(engine::TemplateRegistry& templates) {
             buildOpenAnimation);
     }
     templates.Register("Ids/AreaMap/AreaMapPlayIcon/Templates/playicon_charastage",
-                       buildCharaStagePlayIcon);
+                       [](engine::SceneObject& parent) {
+                           return buildPlayIcon(parent, "playicon_charastage", {170, -230});
+                       });
+    // The shrine stands beside the newest map.
+    templates.Register("Ids/AreaMap/AreaMapPlayIcon/Templates/playicon_jinja",
+                       [](engine::SceneObject& parent) {
+                           return buildPlayIcon(parent, "playicon_jinja", {100, 900});
+                       });
     templates.Register(
         Common::Dialog::AssetPath(
             Common::Dialog::AssetBundleItem::

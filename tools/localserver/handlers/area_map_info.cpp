@@ -3,7 +3,8 @@
 // cleared (a building without a key map from the start); the maps and play icons of an open
 // building are shown. What is new (`new_open`, `isNewOpen`) is reported once: the answer
 // remembers it in the player's belongings, so that neither a second call nor a restart shows it
-// again.
+// again. So are the rankings' rewards and promotions, and the clear of every stage.
+#include <algorithm>
 #include <string>
 
 #include "tools/localserver/handler_registry.h"
@@ -12,6 +13,8 @@
 #include "tools/localserver/handlers/introduction_data.h"
 #include "tools/localserver/handlers/profile_records.h"
 #include "tools/localserver/handlers/puzzle_play.h"
+#include "tools/localserver/handlers/ranking_classes.h"
+#include "tools/localserver/handlers/ranking_period_rewards.h"
 #include "tools/localserver/json_fields.h"
 #include "tools/localserver/login_bonus_store.h"
 
@@ -19,6 +22,7 @@ namespace localserver {
 namespace {
 
 constexpr const char* kShownKey = "areaMapShown";
+constexpr const char* kAllClearedToldKey = "allStagesClearedTold";
 
 struct StageCounts {
     std::int64_t cleared = 0;
@@ -41,6 +45,25 @@ StageCounts CountStages(const Call& call, std::string_view stagemapId) {
         }
     }
     return counts;
+}
+
+// Whether every stage of the server's stage master is cleared; told once, the first arrival
+// after the last clear.
+bool TellAllStagesCleared(Player& player, const Call& call) {
+    const Json::JsonObject* cleared = PuzzleStagesCleared(player);
+    const Json::JsonArray& stages = ItemsOf(ArrayAt(call.fixtures.puzzle, "stages"));
+    const bool all =
+        !stages.empty() && std::all_of(stages.begin(), stages.end(), [&](const Json::JsonValue& v) {
+            const Json::JsonObject* stage = v.As<Json::JsonObject>();
+            return stage != nullptr && cleared != nullptr &&
+                   cleared->Find(TextAt(*stage, "stageId").value_or("")) != nullptr;
+        });
+    const Json::JsonValue* told = player.belongings.Find(kAllClearedToldKey);
+    if (!all || (told != nullptr && told->As<bool>() != nullptr && *told->As<bool>())) {
+        return false;
+    }
+    Put(player.belongings, kAllClearedToldKey, Flag(true));
+    return true;
 }
 
 // A map with no stages on the server is never cleared.
@@ -185,6 +208,14 @@ void AreaMapInfo(Call& call) {
     const Json::JsonObject* footer = ObjectAt(call.fixtures.areaMap, "footerMenu");
     Put(call.response, "footerMenu", footer != nullptr ? Object(*footer) : Null());
     Put(call.response, "loginBonusInfo", Object(CountLoginDay(player, call.fixtures, call.now)));
+    // The home settles the rankings' closed periods too, so that their rewards and promotions
+    // are told on the arrival after a period ends, also to a player who never opens the
+    // rankings.
+    PayClosedPeriodRewards(call);
+    RankingNews news = TakeRankingNews(player);
+    Put(call.response, "isRankingReward", Flag(news.isRewardPaid));
+    Put(call.response, "rankingClassPromotionList", Json::JsonValue(std::move(news.promotions)));
+    Put(call.response, "isAllStageCleared", Flag(TellAllStagesCleared(player, call)));
     // The header counts the presents, which the day's login bonus may have just granted.
     call.withBadges = true;
 }

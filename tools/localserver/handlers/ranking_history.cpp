@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "tools/localserver/handler_registry.h"
+#include "tools/localserver/handlers/ranking_classes.h"
 #include "tools/localserver/handlers/ranking_standing.h"
 #include "tools/localserver/json_fields.h"
 #include "tools/localserver/ranking_scores.h"
@@ -12,7 +13,7 @@
 namespace localserver {
 namespace {
 
-// The player's rank and score, and the class they stood in, when they were ranked.
+// The player's rank and score when they were ranked, and the class they stand in now.
 void PutStanding(Call& call, const Json::JsonObject& ranking, const RankingPeriod& period,
                  Json::JsonObject& row) {
     for (const Standing& standing : Standings(call, ranking, period.id)) {
@@ -23,7 +24,7 @@ void PutStanding(Call& call, const Json::JsonObject& ranking, const RankingPerio
         Put(rankData, "score", Integer(standing.score));
         Put(rankData, "rank", Integer(standing.rank));
         Put(row, "rankData", Object(std::move(rankData)));
-        Put(row, "rankingClassData", Object(PlayerClass()));
+        Put(row, "rankingClassData", Object(PlayerClass(*call.player, ranking)));
     }
     Put(row, "startTime", PeriodTimeText(period.start));
     Put(row, "endTime", PeriodTimeText(period.limit));

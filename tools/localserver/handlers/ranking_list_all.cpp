@@ -4,6 +4,7 @@
 // shown last.
 #include "src/Common/Json/JsonReader.h"
 #include "tools/localserver/handler_registry.h"
+#include "tools/localserver/handlers/ranking_classes.h"
 #include "tools/localserver/handlers/ranking_period_rewards.h"
 #include "tools/localserver/handlers/ranking_standing.h"
 #include "tools/localserver/json_fields.h"
@@ -59,8 +60,8 @@ Json::JsonObject Listing(Call& call) {
         Put(row, "charaId", Text(TextAt(*ranking, "charaId").value_or("")));
         Put(row, "fuboIconId", Text(TextAt(*ranking, "fuboIconId").value_or("")));
         Put(row, "rankData", Object(std::move(rankData)));
-        // Every player of a ranking stands in its one class and one group.
-        Put(row, "rankingClassData", Object(PlayerClass()));
+        // The player's own class; every player of a ranking stands in its one group.
+        Put(row, "rankingClassData", Object(PlayerClass(*call.player, *ranking)));
         Json::JsonObject rankingGroup;
         Put(rankingGroup, "rankingGroupId", Text("group_01"));
         Put(rankingGroup, "rankingGroupMsgId", Text("ranking_group"));

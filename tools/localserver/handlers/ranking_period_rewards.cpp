@@ -1,5 +1,9 @@
 #include "tools/localserver/handlers/ranking_period_rewards.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "tools/localserver/handlers/ranking_classes.h"
 #include "tools/localserver/handlers/ranking_standing.h"
 #include "tools/localserver/json_fields.h"
 #include "tools/localserver/present_grant.h"
@@ -10,11 +14,13 @@ namespace localserver {
 namespace {
 
 // The items of the band of the player's class that holds `rank`, or none.
-const Json::JsonArray* BandItems(const Json::JsonObject& ranking, std::int64_t rank) {
+const Json::JsonArray* BandItems(const Player& player, const Json::JsonObject& ranking,
+                                 std::int64_t rank) {
     const Json::JsonObject* rewards = ObjectAt(ranking, "rankRewards");
     const Json::JsonArray* bands =
-        rewards != nullptr ? ArrayAt(*rewards, TextAt(PlayerClass(), "rankingClassId").value_or(""))
-                           : nullptr;
+        rewards != nullptr
+            ? ArrayAt(*rewards, TextAt(PlayerClass(player, ranking), "rankingClassId").value_or(""))
+            : nullptr;
     for (const Json::JsonValue& value : ItemsOf(bands)) {
         const Json::JsonObject* band = value.As<Json::JsonObject>();
         if (band != nullptr && IntegerAt(*band, "rankMin").value_or(0) <= rank &&
@@ -34,11 +40,16 @@ void PayClosedPeriodRewards(Call& call) {
     for (const Json::JsonObject* ranking : NormalRankings(call)) {
         const std::string rankingId = TextAt(*ranking, "rankingId").value_or("");
         const std::int64_t current = *PeriodIndex(*ranking, PeriodOf(*ranking, call.now).id);
+        // Oldest first, so that each period pays in the class its predecessors left.
+        std::vector<std::int64_t> closed;
         for (const std::string& periodId : scores.PlayedPeriods(rankingId, userNo)) {
-            const auto index = PeriodIndex(*ranking, periodId);
-            if (!index || *index >= current) {
-                continue;
+            if (const auto index = PeriodIndex(*ranking, periodId); index && *index < current) {
+                closed.push_back(*index);
             }
+        }
+        std::sort(closed.begin(), closed.end());
+        for (const std::int64_t index : closed) {
+            const std::string periodId = PeriodAt(*ranking, index).id;
             // Settling first: the primary key lets a period through once.
             Statement settle(database,
                              "INSERT OR IGNORE INTO ranking_reward (user_no, ranking_id,"
@@ -51,11 +62,14 @@ void PayClosedPeriodRewards(Call& call) {
                 if (standing.userNo != userNo) {
                     continue;
                 }
-                for (const Json::JsonValue& item : ItemsOf(BandItems(*ranking, standing.rank))) {
+                for (const Json::JsonValue& item :
+                     ItemsOf(BandItems(*call.player, *ranking, standing.rank))) {
                     if (const Json::JsonObject* itemData = item.As<Json::JsonObject>()) {
                         GrantPresent(*call.player, *itemData, "G_present_reason_ranking", call.now);
+                        MarkRankingRewardPaid(*call.player);
                     }
                 }
+                PromoteByRank(*call.player, *ranking, standing.rank);
             }
         }
     }

@@ -24,13 +24,6 @@ Json::JsonValue PeriodTimeText(std::int64_t ms) {
     return Text(Zavel::Common::Utility::DateTime::FromUnixMilliseconds(ms).ToIsoString());
 }
 
-Json::JsonObject PlayerClass() {
-    Json::JsonObject rankingClass;
-    Put(rankingClass, "rankingClassId", Text("class_A"));
-    Put(rankingClass, "rankingClassMsgId", Text("ranking_class_01"));
-    return rankingClass;
-}
-
 bool CountsStage(const Json::JsonObject& ranking, const std::string& stageId) {
     const Json::JsonArray* stages = ArrayAt(ranking, "stageIds");
     return stages != nullptr &&

@@ -28,8 +28,6 @@ const Json::JsonObject* NormalRanking(const Call& call, std::string_view ranking
 
 // A period's bound as the answers give times.
 Json::JsonValue PeriodTimeText(std::int64_t ms);
-// The class every player of a ranking stands in: the local server ranks all in one.
-Json::JsonObject PlayerClass();
 
 // Whether a ranking of the puzzle fixture counts the plays of `stageId`.
 bool CountsStage(const Json::JsonObject& ranking, const std::string& stageId);

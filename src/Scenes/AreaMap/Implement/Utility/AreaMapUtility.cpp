@@ -7,10 +7,14 @@
 
 #include "Common/Dialog/SystemDialog.h"
 #include "Common/Network/Http/HttpManager.h"
+#include "Common/Network/Http/Protocol/GachaBannerListRequest.h"
+#include "Common/Network/Http/Protocol/GachaBannerListResponse.h"
 #include "Common/Network/Http/Protocol/StageMapInfoRequest.h"
 #include "Common/Network/Http/Protocol/StageMapInfoResponse.h"
 #include "Common/Transition/TransitionPattern.h"
+#include "Scenes/AreaMap/AreaMapReturn.h"
 #include "Scenes/AreaMap/Implement/Dialog/AreaMapStageMapAssetBundleDownloader.h"
+#include "Scenes/Gacha/UI/GachaSelectionPopup.h"
 #include "Scenes/MultiMatching/ToMultiMatchingSceneDataPack.h"
 #include "Scenes/SceneBuildIndex.h"
 #include "Scenes/SceneManager.h"
@@ -61,9 +65,17 @@ void AreaMapUtility::PlayIconAction(PlayIconActionType action, const std::string
                 },
                 nullptr);
             break;
-        case PlayIconActionType::fubofubojinja:
-            // The shrine's gacha selection opens through the map's destinations, still to come.
+        case PlayIconActionType::fubofubojinja: {
+            namespace Http = Zavel::Common::Network::Http;
+            Http::HttpManager::SendRequest<Http::Protocol::GachaBannerListRequest,
+                                           Http::Protocol::GachaBannerListResponse>(
+                {}, [](const Http::Protocol::GachaBannerListResponse& response) {
+                    Gacha::UI::GachaSelectionPopup::Create(
+                        response.bannerGachaIdList.value_or(std::vector<std::string>{}),
+                        [] { ReturnToAreaMap(); }, true);
+                });
             break;
+        }
     }
 }
 
