@@ -1,12 +1,14 @@
 // The profile page's change buttons and the change popups' OK under quick repeated taps, at
-// screen points against the local server: two fingers in one frame, taps in consecutive frames
-// and a second tap once the button's clip is over while the request is still out. Each makes
-// one request and opens one popup; a failure gives the button back.
+// screen points against the local server: two fingers in one frame, taps in consecutive frames,
+// a second tap after the button's clip while the request is out, and one once the answer is in
+// while the popup still loads, invisible. Each makes one request and opens one popup; a failure
+// gives the button back.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "Common/Loading/LoadingManager.h"
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/UIComponents/UIText/UIText.h"
 #include "Common/User/UserManager.h"
@@ -31,7 +33,7 @@ using Contents::Profile::UIMyProfile;
 using ProfileChange::UIProfileChangePopup;
 using Zavel::Common::UIComponents::UIButton;
 
-enum class DoubleTaps { OneFrame, NextFrames, AfterTheClip };
+enum class DoubleTaps { OneFrame, NextFrames, AfterTheClip, WhileThePopupLoads };
 
 const DoubleTaps kDoubleTaps[] = {DoubleTaps::OneFrame, DoubleTaps::NextFrames,
                                   DoubleTaps::AfterTheClip};
@@ -44,6 +46,8 @@ const char* DoubleTapsName(DoubleTaps taps) {
             return "taps in consecutive frames";
         case DoubleTaps::AfterTheClip:
             return "a tap after the button's clip";
+        case DoubleTaps::WhileThePopupLoads:
+            return "a tap while the popup loads";
     }
     return "?";
 }
@@ -100,6 +104,17 @@ protected:
                 Tap(object);
                 harness.Tap(0, at);
                 break;
+            case DoubleTaps::WhileThePopupLoads: {
+                // The loading cover has gone; the popup waits, invisible, for its own loads.
+                Tap(object);
+                harness.StepFrames(60);
+                auto* loading = Zavel::Common::Loading::LoadingManager::Instance();
+                Pump([&] { return loading->RequestNum() == 0; });
+                harness.TouchDown(0, at);
+                harness.TouchUp(0, at);
+                harness.StepFrames(1);
+                break;
+            }
         }
         harness.StepFrames(20);
     }
@@ -143,7 +158,8 @@ TEST_F(ProfileDoubleTapTest, AChangeButtonOpensOnePopupHoweverFastItIsTapped) {
     UIMyProfile* page = Page();
     ASSERT_NE(page, nullptr);
     for (const ProfileChangeCase& change : kProfileChangeCases) {
-        for (const DoubleTaps taps : kDoubleTaps) {
+        for (const DoubleTaps taps : {DoubleTaps::OneFrame, DoubleTaps::NextFrames,
+                                      DoubleTaps::AfterTheClip, DoubleTaps::WhileThePopupLoads}) {
             SCOPED_TRACE(std::string(change.listPath) + ", " + DoubleTapsName(taps));
             const std::size_t before = Logged(change.listPath);
             // The list stays out past the second tap.
@@ -203,7 +219,9 @@ TEST_F(ProfileDoubleTapTest, AFailedListOrChangeGivesTheButtonBack) {
     ASSERT_NE(page, nullptr);
     // The list refused: no popup, and the button opens one next time.
     SetFault("profile/profileIcon/list*1=error:NONE:S1:down");
+    auto* loading = Zavel::Common::Loading::LoadingManager::Instance();
     Tap(OpenButton(*page, ChangedPart::Icon).Owner());
+    ASSERT_TRUE(Pump([&] { return loading->RequestNum() == 0; }));
     harness.StepFrames(30);
     EXPECT_EQ(Live<UIProfileChangePopup>(), 0u);
     UIProfileChangePopup* popup = Opened(OpenButton(*page, ChangedPart::Icon));
@@ -213,6 +231,7 @@ TEST_F(ProfileDoubleTapTest, AFailedListOrChangeGivesTheButtonBack) {
     Tap(popup->ShownItems().at("p_icon_fubo_0002")->Owner());
     SetFault("profile/profileIcon/change*1=error:NONE:S1:down");
     Tap(PopupFooter(*popup)->centerButton->Owner());
+    ASSERT_TRUE(Pump([&] { return loading->RequestNum() == 0; }));
     harness.StepFrames(30);
     ASSERT_EQ(Live<UIProfileChangePopup>(), 1u);
     EXPECT_EQ(page->uiPlayerIcon->SelectedProfileIconId(), "");
