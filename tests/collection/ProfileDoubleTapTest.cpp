@@ -1,18 +1,20 @@
-// The profile page's change buttons and the change popups' OK under quick repeated taps, at
-// screen points against the local server: two fingers in one frame, taps in consecutive frames,
-// a second tap after the button's clip while the request is out, and one once the answer is in
-// while the popup still loads, invisible. Each makes one request and opens one popup; a failure
-// gives the button back.
+// The profile page's change buttons, and the change popups' OK and filter, under quick
+// repeated taps at screen points against the local server: two fingers in one frame, taps in
+// consecutive frames, a second tap after the button's clip while the request is out, and one
+// once the answer is in while the popup (or dialog) still loads, invisible. Each makes one
+// request and opens one popup; a failure gives the button back.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "Common/Loading/LoadingManager.h"
+#include "Common/Touch/TouchStopper.h"
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/UIComponents/UIText/UIText.h"
 #include "Common/User/UserManager.h"
 #include "Scenes/Common/Dialog/TextInputDialog.h"
+#include "Scenes/Common/Dialog/ToggleButtonGridDialog.h"
 #include "Scenes/Common/Footer/Footer.h"
 #include "Scenes/MyProfile/Contents/Profile/UIMyProfile.h"
 #include "Scenes/MyProfile/Contents/Profile/UIPlayerIcon.h"
@@ -212,6 +214,33 @@ TEST_F(ProfileDoubleTapTest, OkSendsOneChangeAndReportsItOnceHoweverFastItIsTapp
             }
         }
     }
+}
+
+TEST_F(ProfileDoubleTapTest, TheFilterButtonOpensOneDialogHoweverFastItIsTapped) {
+    using Zavel::Scenes::Common::Dialog::ToggleButtonGridDialog;
+    UIMyProfile* page = Page();
+    ASSERT_NE(page, nullptr);
+    UIProfileChangePopup* popup = Opened(OpenButton(*page, ChangedPart::Icon));
+    ASSERT_NE(popup, nullptr);
+    // A second tap once the button's action has run, while the dialog loads; the button's
+    // clip stops the quicker ones.
+    const engine::Vec2 at = ScreenAt(popup->buttonFilter->Owner());
+    harness.Tap(0, at);
+    auto* stopper = Zavel::Common::Touch::TouchStopper::Existing();
+    ASSERT_TRUE(harness.StepUntil([&] { return stopper->StopCount() == 0; }, 60));
+    harness.TouchDown(0, at);
+    harness.TouchUp(0, at);
+    harness.StepFrames(30);
+    ASSERT_TRUE(Pump(
+        [] { return engine::SceneObject::FindFirstActive<ToggleButtonGridDialog>() != nullptr; }));
+    harness.StepFrames(10);
+    EXPECT_EQ(Live<ToggleButtonGridDialog>(), 1u);
+    // Closed, it opens again.
+    Tap(engine::SceneObject::FindFirstActive<ToggleButtonGridDialog>()->okButton->Owner());
+    harness.StepFrames(10);
+    Tap(popup->buttonFilter->Owner());
+    EXPECT_TRUE(Pump(
+        [] { return engine::SceneObject::FindFirstActive<ToggleButtonGridDialog>() != nullptr; }));
 }
 
 TEST_F(ProfileDoubleTapTest, AFailedListOrChangeGivesTheButtonBack) {

@@ -187,13 +187,25 @@ void UIProfileChangePopup::selectIconCallback(const std::string& id) {
 }
 
 void UIProfileChangePopup::onButtonFilter() {
+    // A second tap while the dialog loads would open a second one.
+    if (filterDialogOpen) {
+        return;
+    }
+    filterDialogOpen = true;
     engine::Ref<UIProfileChangePopup> self(this);
-    CharaIdFilterDialog::Open(filterSettingList, [self](const CharaIdFilter& edited) {
-        if (self) {
-            self->filterSettingList = edited;
-            self->updateListItems();
-        }
-    });
+    CharaIdFilterDialog::Open(
+        filterSettingList,
+        [self](const CharaIdFilter& edited) {
+            if (self) {
+                self->filterSettingList = edited;
+                self->updateListItems();
+            }
+        },
+        [self] {
+            if (self) {
+                self->filterDialogOpen = false;
+            }
+        });
 }
 
 void UIProfileChangePopup::onButtonOk() {

@@ -126,6 +126,7 @@ private:
     std::string prevSetId;
     std::string changeSetId;
     bool changeSending = false;
+    bool filterDialogOpen = false;
     bool closed = false;
 };
 
