@@ -21,7 +21,8 @@ void ToggleButtonGridDialog::Create(ToggleButtonGridLayout layout,
                                     std::function<void()> onCancelButtonTapped,
                                     std::function<void(ToggleButtonGridDialog*)> onCreated,
                                     Zavel::Common::Utility::LoadChecker* loadChecker,
-                                    std::optional<std::vector<int>> selectedDefaultIndexes) {
+                                    std::optional<std::vector<int>> selectedDefaultIndexes,
+                                    std::function<void()> onNotCreated) {
     if (buttonLabelTexts.empty()) {
         throw std::invalid_argument("no button label");
     }
@@ -43,12 +44,15 @@ void ToggleButtonGridDialog::Create(ToggleButtonGridLayout layout,
         [layout, displayTitleText, buttonLabelTexts,
          stateChanged = std::move(callbackOnToggleButtonStateChanged),
          ok = std::move(onOkButtonTapped), cancel = std::move(onCancelButtonTapped),
-         created = std::move(onCreated),
+         created = std::move(onCreated), notCreated = std::move(onNotCreated),
          selected = selectedDefaultIndexes.value_or(std::vector<int>{})](
             std::shared_ptr<engine::ObjectTemplateAsset> asset) {
             engine::SceneObject* object = InstantiateTemplate(asset);
             auto* dialog = object ? object->GetComponent<ToggleButtonGridDialog>() : nullptr;
             if (!dialog) {
+                if (notCreated) {
+                    notCreated();
+                }
                 return;
             }
             dialog->initWith(static_cast<int>(layout), displayTitleText, buttonLabelTexts,

@@ -33,14 +33,16 @@ public:
     using OkTapped = std::function<void(std::vector<ToggleButton*>&)>;
 
     // Throws std::invalid_argument "no button label" for no labels and "unsupported layout"
-    // for another layout, before anything loads. The template loads counted on `loadChecker`.
+    // for another layout, before anything loads. The template loads counted on `loadChecker`;
+    // one that fails makes nothing and runs `onNotCreated`.
     static void Create(ToggleButtonGridLayout layout, const std::string& displayTitleText,
                        const std::vector<std::string>& buttonLabelTexts,
                        StateChanged callbackOnToggleButtonStateChanged, OkTapped onOkButtonTapped,
                        std::function<void()> onCancelButtonTapped,
                        std::function<void(ToggleButtonGridDialog*)> onCreated,
                        Zavel::Common::Utility::LoadChecker* loadChecker,
-                       std::optional<std::vector<int>> selectedDefaultIndexes);
+                       std::optional<std::vector<int>> selectedDefaultIndexes,
+                       std::function<void()> onNotCreated = nullptr);
 
     void Show();
     void Hide();

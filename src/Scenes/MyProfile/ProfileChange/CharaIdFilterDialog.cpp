@@ -18,7 +18,17 @@ using ToggleButton = ToggleButtonGridDialog::ToggleButton;
 struct FilterDialogState {
     CharaIdFilter filterStateList;
     std::function<void(const CharaIdFilter&)> resultCallback;
+    std::function<void()> closedCallback;
     engine::Ref<ToggleButtonGridDialog> toggleButtonGridDialog;
+
+    void Close() {
+        if (toggleButtonGridDialog) {
+            toggleButtonGridDialog->Destroy();
+        }
+        if (closedCallback) {
+            closedCallback();
+        }
+    }
 };
 
 void KeepAllExclusive(const ToggleButton& clicked, const std::vector<ToggleButton*>& buttons) {
@@ -43,10 +53,12 @@ void KeepAllExclusive(const ToggleButton& clicked, const std::vector<ToggleButto
 }  // namespace
 
 void CharaIdFilterDialog::Open(const CharaIdFilter& filterTypeList,
-                               std::function<void(const CharaIdFilter&)> resultCallback) {
+                               std::function<void(const CharaIdFilter&)> resultCallback,
+                               std::function<void()> closedCallback) {
     auto state = std::make_shared<FilterDialogState>();
     state->filterStateList = filterTypeList;
     state->resultCallback = std::move(resultCallback);
+    state->closedCallback = std::move(closedCallback);
     std::vector<std::string> labels;
     std::vector<int> selected;
     for (std::size_t i = 0; i < filterTypeList.size(); ++i) {
@@ -74,17 +86,11 @@ void CharaIdFilterDialog::Open(const CharaIdFilter& filterTypeList,
             if (state->resultCallback) {
                 state->resultCallback(state->filterStateList);
             }
-            if (state->toggleButtonGridDialog) {
-                state->toggleButtonGridDialog->Destroy();
-            }
+            state->Close();
         },
-        [state] {
-            if (state->toggleButtonGridDialog) {
-                state->toggleButtonGridDialog->Destroy();
-            }
-        },
+        [state] { state->Close(); },
         [state](ToggleButtonGridDialog* made) { state->toggleButtonGridDialog = made; }, nullptr,
-        selected);
+        selected, [state] { state->Close(); });
 }
 
 }  // namespace Zavel::Scenes::MyProfile::ProfileChange

@@ -16,10 +16,13 @@ using IconResponse = IconProtocol::ProfileProfileIconListResponse;
 }  // namespace
 
 void ProfileIconChangePopup::Open(const std::string& selectedProfileIconId,
-                                  ResultCallback resultCallback) {
+                                  ResultCallback resultCallback, std::function<void()> notOpened) {
+    Zavel::Common::Network::Http::RequestOption option;
+    option.ErrorCallback = notOpened;
     Zavel::Common::Network::Http::HttpManager::SendRequest<IconProtocol::ProfileProfileIconList,
                                                            IconResponse>(
-        {}, [selectedProfileIconId, resultCallback](const IconResponse& response) {
+        {},
+        [selectedProfileIconId, resultCallback, notOpened](const IconResponse& response) {
             using Zavel::Scenes::Common::Dialog::AssetBundleItem;
             loadPopup<ProfileIconChangePopup>(
                 Zavel::Scenes::Common::Dialog::AssetPath(
@@ -41,8 +44,10 @@ void ProfileIconChangePopup::Open(const std::string& selectedProfileIconId,
                                  {{SortType::Get, "G_profile_sort_list_btn_001"},
                                   {SortType::Charactor, "G_profile_sort_list_btn_002"}}},
                                 selectedProfileIconId, DefaultCharaIdFilter(characters));
-                });
-        });
+                },
+                notOpened);
+        },
+        std::move(option));
 }
 
 std::optional<std::string_view> ProfileIconChangePopup::filterCharaId(std::string_view id) const {
@@ -53,14 +58,18 @@ std::optional<std::string_view> ProfileIconChangePopup::filterCharaId(std::strin
     return model->Data.charaId;
 }
 
-void ProfileIconChangePopup::sendChange(const std::string& id, std::function<void()> onAnswer) {
+void ProfileIconChangePopup::sendChange(const std::string& id, std::function<void()> onAnswer,
+                                        std::function<void()> onFailed) {
+    Zavel::Common::Network::Http::RequestOption option;
+    option.ErrorCallback = std::move(onFailed);
     Zavel::Common::Network::Http::HttpManager::SendRequest<
         IconProtocol::ProfileProfileIconChangeRequest,
         IconProtocol::ProfileProfileIconChangeResponse>(
         IconProtocol::ProfileProfileIconChangeRequest(id),
         [onAnswer = std::move(onAnswer)](const IconProtocol::ProfileProfileIconChangeResponse&) {
             onAnswer();
-        });
+        },
+        std::move(option));
 }
 
 }  // namespace Zavel::Scenes::MyProfile::ProfileChange

@@ -18,18 +18,20 @@ struct ProfileIconChangeResultData {
 };
 
 // The player's owned icons in rows of four. The caller hears once, when the popup closes; a
-// failed list opens nothing and never calls back.
+// failed list or template opens nothing and runs `notOpened` instead.
 class ProfileIconChangePopup
     : public UIProfileChangeModelPopup<ProfileIconChangeListItemModel, ProfileIconChangeListItem,
                                        ProfileIconChangeResultData> {
 public:
     static constexpr int RowItemCount = 4;
 
-    static void Open(const std::string& selectedProfileIconId, ResultCallback resultCallback);
+    static void Open(const std::string& selectedProfileIconId, ResultCallback resultCallback,
+                     std::function<void()> notOpened);
 
 private:
     std::optional<std::string_view> filterCharaId(std::string_view id) const override;
-    void sendChange(const std::string& id, std::function<void()> onAnswer) override;
+    void sendChange(const std::string& id, std::function<void()> onAnswer,
+                    std::function<void()> onFailed) override;
 };
 
 }  // namespace Zavel::Scenes::MyProfile::ProfileChange

@@ -38,10 +38,13 @@ ProfileTitleChangeListItemModel TitleModel(const TitleResponse& response,
 }  // namespace
 
 void ProfileTitleChangePopup::Open(const std::string& selectedProfileTitleId,
-                                   ResultCallback resultCallback) {
+                                   ResultCallback resultCallback, std::function<void()> notOpened) {
+    Zavel::Common::Network::Http::RequestOption option;
+    option.ErrorCallback = notOpened;
     Zavel::Common::Network::Http::HttpManager::SendRequest<
         TitleProtocol::ProfileProfileTitleListRequest, TitleResponse>(
-        {}, [selectedProfileTitleId, resultCallback](const TitleResponse& response) {
+        {},
+        [selectedProfileTitleId, resultCallback, notOpened](const TitleResponse& response) {
             using Zavel::Scenes::Common::Dialog::AssetBundleItem;
             loadPopup<ProfileTitleChangePopup>(
                 Zavel::Scenes::Common::Dialog::AssetPath(
@@ -61,8 +64,10 @@ void ProfileTitleChangePopup::Open(const std::string& selectedProfileTitleId,
                                 selectedProfileTitleId,
                                 DefaultCharaIdFilter(response.charaMastList.value_or(
                                     std::vector<TitleProtocol::Data::CharacterMasterData>{})));
-                });
-        });
+                },
+                notOpened);
+        },
+        std::move(option));
 }
 
 std::optional<std::string_view> ProfileTitleChangePopup::filterCharaId(std::string_view id) const {
@@ -73,14 +78,18 @@ std::optional<std::string_view> ProfileTitleChangePopup::filterCharaId(std::stri
     return model->Data.charaId;
 }
 
-void ProfileTitleChangePopup::sendChange(const std::string& id, std::function<void()> onAnswer) {
+void ProfileTitleChangePopup::sendChange(const std::string& id, std::function<void()> onAnswer,
+                                         std::function<void()> onFailed) {
+    Zavel::Common::Network::Http::RequestOption option;
+    option.ErrorCallback = std::move(onFailed);
     Zavel::Common::Network::Http::HttpManager::SendRequest<
         TitleProtocol::ProfileProfileTitleChangeRequest,
         TitleProtocol::ProfileProfileTitleChangeResponse>(
         TitleProtocol::ProfileProfileTitleChangeRequest(id),
         [onAnswer = std::move(onAnswer)](const TitleProtocol::ProfileProfileTitleChangeResponse&) {
             onAnswer();
-        });
+        },
+        std::move(option));
 }
 
 }  // namespace Zavel::Scenes::MyProfile::ProfileChange

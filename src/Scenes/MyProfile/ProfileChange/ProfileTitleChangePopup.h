@@ -18,16 +18,18 @@ struct ProfileTitleChangeResultData {
 };
 
 // The player's owned titles, one a row. The caller hears once, when the popup closes; a
-// failed list opens nothing and never calls back.
+// failed list or template opens nothing and runs `notOpened` instead.
 class ProfileTitleChangePopup
     : public UIProfileChangeModelPopup<ProfileTitleChangeListItemModel, ProfileTitleChangeListItem,
                                        ProfileTitleChangeResultData> {
 public:
-    static void Open(const std::string& selectedProfileTitleId, ResultCallback resultCallback);
+    static void Open(const std::string& selectedProfileTitleId, ResultCallback resultCallback,
+                     std::function<void()> notOpened);
 
 private:
     std::optional<std::string_view> filterCharaId(std::string_view id) const override;
-    void sendChange(const std::string& id, std::function<void()> onAnswer) override;
+    void sendChange(const std::string& id, std::function<void()> onAnswer,
+                    std::function<void()> onFailed) override;
 };
 
 }  // namespace Zavel::Scenes::MyProfile::ProfileChange

@@ -37,12 +37,16 @@ void PlayChangeSe(SoundCueName cue) {
 }  // namespace
 
 void UIProfileChangePopup::loadTemplate(const std::string& path,
-                                        std::function<void(engine::SceneObject&)> onMade) {
+                                        std::function<void(engine::SceneObject&)> onMade,
+                                        std::function<void()> notMade) {
     Zavel::Scenes::Common::ChromeLoads::Current().Template(
         path, nullptr,
-        [onMade = std::move(onMade)](std::shared_ptr<engine::ObjectTemplateAsset> asset) {
+        [onMade = std::move(onMade),
+         notMade = std::move(notMade)](std::shared_ptr<engine::ObjectTemplateAsset> asset) {
             if (engine::SceneObject* made = Zavel::Scenes::Common::InstantiateTemplate(asset)) {
                 onMade(*made);
+            } else if (notMade) {
+                notMade();
             }
         });
 }
@@ -183,17 +187,30 @@ void UIProfileChangePopup::selectIconCallback(const std::string& id) {
 }
 
 void UIProfileChangePopup::onButtonFilter() {
+    // A second tap while the dialog loads would open a second one.
+    if (filterDialogOpen) {
+        return;
+    }
+    filterDialogOpen = true;
     engine::Ref<UIProfileChangePopup> self(this);
-    CharaIdFilterDialog::Open(filterSettingList, [self](const CharaIdFilter& edited) {
-        if (self) {
-            self->filterSettingList = edited;
-            self->updateListItems();
-        }
-    });
+    CharaIdFilterDialog::Open(
+        filterSettingList,
+        [self](const CharaIdFilter& edited) {
+            if (self) {
+                self->filterSettingList = edited;
+                self->updateListItems();
+            }
+        },
+        [self] {
+            if (self) {
+                self->filterDialogOpen = false;
+            }
+        });
 }
 
 void UIProfileChangePopup::onButtonOk() {
-    if (closed) {
+    // A second OK while the change is out would send it twice.
+    if (closed || changeSending) {
         return;
     }
     if (changeSetId == prevSetId) {
@@ -203,16 +220,25 @@ void UIProfileChangePopup::onButtonOk() {
     }
     engine::Ref<UIProfileChangePopup> self(this);
     const std::string sent = changeSetId;
-    sendChange(sent, [self, sent] {
-        if (self && !self->closed) {
-            self->reportResult(true, sent);
-            self->closePopup();
-        }
-    });
+    changeSending = true;
+    sendChange(
+        sent,
+        [self, sent] {
+            if (self && !self->closed) {
+                self->reportResult(true, sent);
+                self->closePopup();
+            }
+        },
+        [self] {
+            if (self) {
+                self->changeSending = false;
+            }
+        });
 }
 
 void UIProfileChangePopup::onButtonBack() {
-    if (closed) {
+    // Leaving while the change is out would report no change for one the server may make.
+    if (closed || changeSending) {
         return;
     }
     reportResult(false, {});

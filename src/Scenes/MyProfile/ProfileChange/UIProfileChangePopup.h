@@ -37,7 +37,8 @@ class UIProfileChangeListItem;
 
 // What the icon and title change popups share: a filtered, sorted list of the owned entries
 // with one of them (or none) marked as set, and OK sending a changed mark to the server. The
-// popup stays invisible and untouchable until its header, footer and sounds have loaded.
+// popup stays invisible and untouchable until its header, footer and sounds have loaded. While
+// a change is out, OK and return do nothing: the answer closes the popup, a failure keeps it.
 class UIProfileChangePopup : public Zavel::Common::Popup::PopupBase {
 public:
     // Empty when no entry is marked.
@@ -67,20 +68,28 @@ protected:
         std::vector<std::pair<SortType, const char*>> sortLabels;
     };
 
-    // Loads the popup's template and makes it; `onMade` gets its popup of type T, and a
-    // template without one makes nothing.
+    // Loads the popup's template and makes it; `onMade` gets its popup of type T. A template
+    // that fails or has no such popup makes nothing and runs `notMade` instead.
     template <class T>
-    static void loadPopup(const std::string& path, std::function<void(T&)> onMade) {
-        loadTemplate(path, [onMade = std::move(onMade)](engine::SceneObject& made) {
-            if (T* popup = made.GetComponent<T>()) {
-                onMade(*popup);
-                return;
-            }
-            destroyMade(made);
-        });
+    static void loadPopup(const std::string& path, std::function<void(T&)> onMade,
+                          std::function<void()> notMade) {
+        loadTemplate(
+            path,
+            [onMade = std::move(onMade), notMade](engine::SceneObject& made) {
+                if (T* popup = made.GetComponent<T>()) {
+                    onMade(*popup);
+                    return;
+                }
+                destroyMade(made);
+                if (notMade) {
+                    notMade();
+                }
+            },
+            notMade);
     }
     static void loadTemplate(const std::string& path,
-                             std::function<void(engine::SceneObject&)> onMade);
+                             std::function<void(engine::SceneObject&)> onMade,
+                             std::function<void()> notMade);
     static void destroyMade(engine::SceneObject& made);
 
     // `selectedId` counts as set only when it is among the owned entries.
@@ -93,7 +102,9 @@ protected:
     virtual std::optional<std::string_view> filterCharaId(std::string_view id) const = 0;
     virtual void setModelIsSet(std::string_view id, bool isSet) = 0;
     virtual void updateContent(UIProfileChangeListItem& cell, std::string_view id) = 0;
-    virtual void sendChange(const std::string& id, std::function<void()> onAnswer) = 0;
+    // Exactly one of `onAnswer` and `onFailed` runs, unless the scene goes first.
+    virtual void sendChange(const std::string& id, std::function<void()> onAnswer,
+                            std::function<void()> onFailed) = 0;
     virtual void reportResult(bool isChange, const std::string& id) = 0;
 
 private:
@@ -114,6 +125,8 @@ private:
     CharaIdFilter filterSettingList;
     std::string prevSetId;
     std::string changeSetId;
+    bool changeSending = false;
+    bool filterDialogOpen = false;
     bool closed = false;
 };
 

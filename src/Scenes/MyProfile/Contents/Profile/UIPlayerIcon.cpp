@@ -18,15 +18,26 @@ void UIPlayerIcon::Init(const std::string& userIconId,
     }
     engine::Ref<UIPlayerIcon> self(this);
     changPlayerIconButton->SetOnClickAction([self] {
-        if (!self) {
+        // One popup at a time: a tap while the list is out or the popup is up opens nothing.
+        if (!self || self->popupOpen) {
             return;
         }
+        self->popupOpen = true;
         ProfileChange::ProfileIconChangePopup::Open(
             self->selectedProfileIconId,
             [self](const ProfileChange::ProfileIconChangeResultData& result) {
+                if (!self) {
+                    return;
+                }
+                self->popupOpen = false;
                 // Nothing waits for the new picture: it shows when it arrives.
-                if (self && result.IsChange) {
+                if (result.IsChange) {
                     self->showIcon(result.IconId, nullptr);
+                }
+            },
+            [self] {
+                if (self) {
+                    self->popupOpen = false;
                 }
             });
     });

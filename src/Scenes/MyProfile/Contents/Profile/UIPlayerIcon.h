@@ -34,6 +34,7 @@ private:
     // An empty id shows the default icon.
     void showIcon(const std::string& id, Zavel::Common::Utility::LoadChecker* checker);
     std::string selectedProfileIconId;
+    bool popupOpen = false;
 };
 
 }  // namespace Zavel::Scenes::MyProfile::Contents::Profile

@@ -16,14 +16,25 @@ void UIProfileTitle::Init(const std::string& profileTitleId) {
     }
     engine::Ref<UIProfileTitle> self(this);
     changeProfileTitleButton->SetOnClickAction([self] {
-        if (!self) {
+        // One popup at a time: a tap while the list is out or the popup is up opens nothing.
+        if (!self || self->popupOpen) {
             return;
         }
+        self->popupOpen = true;
         ProfileChange::ProfileTitleChangePopup::Open(
             self->selectedProfileTitleId,
             [self](const ProfileChange::ProfileTitleChangeResultData& result) {
-                if (self && result.IsChange) {
+                if (!self) {
+                    return;
+                }
+                self->popupOpen = false;
+                if (result.IsChange) {
                     self->setProfileTitleText(result.ProfileTitleId);
+                }
+            },
+            [self] {
+                if (self) {
+                    self->popupOpen = false;
                 }
             });
     });

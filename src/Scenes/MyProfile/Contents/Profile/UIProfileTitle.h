@@ -34,6 +34,7 @@ protected:
 private:
     void setProfileTitleText(const std::string& id);
     std::string selectedProfileTitleId;
+    bool popupOpen = false;
 };
 
 }  // namespace Zavel::Scenes::MyProfile::Contents::Profile

@@ -46,12 +46,26 @@ void UISupportSetting::Init(const std::optional<SupportCharaData>& supportCharaD
 }
 
 void UISupportSetting::onClickChangeSupportChara() {
+    // A second tap while the deck edit data is out would load the scene twice. Only a failure
+    // gives the button back: an answer leaves this scene.
+    if (deckEditRequested) {
+        return;
+    }
+    deckEditRequested = true;
+    engine::Ref<UISupportSetting> self(this);
+    HttpManager::RequestOption option;
+    option.ErrorCallback = [self] {
+        if (self) {
+            self->deckEditRequested = false;
+        }
+    };
     // Both ways out run while the deck edit scene is current: they keep only the card id and
     // the reload, never this page.
     HttpManager::SendRequest<Protocol::DeckEditSceneLoadRequestData,
                              Protocol::DeckEditSceneLoadResponseData>(
-        {}, [cardId = supportCharaCardId, reload = backToProfileSceneCallback](
-                const Protocol::DeckEditSceneLoadResponseData& answer) {
+        {},
+        [cardId = supportCharaCardId, reload = backToProfileSceneCallback](
+            const Protocol::DeckEditSceneLoadResponseData& answer) {
             auto onChosen = [reload](const DeckEdit::DeckEditFinishData& finishData) {
                 if (!finishData.LastEquippedCharaCardId) {
                     // Nothing chosen after all: the way back without a card.
@@ -77,7 +91,8 @@ void UISupportSetting::onClickChangeSupportChara() {
             SceneManager::Instance()->LoadScene(
                 SceneBuildIndex::DeckEdit, DeckEdit::DeckEditSceneDataPack::CreateForSupportSelect(
                                                answer, onChosen, cardId, onBack));
-        });
+        },
+        std::move(option));
 }
 
 void UISupportSetting::OnCloned(const engine::CloneMap& map) {

@@ -46,6 +46,7 @@ private:
 
     std::string supportCharaCardId;
     std::function<void()> backToProfileSceneCallback;
+    bool deckEditRequested = false;
 };
 
 }  // namespace Zavel::Scenes::MyProfile::Contents::Profile

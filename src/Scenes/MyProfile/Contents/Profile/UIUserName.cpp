@@ -49,7 +49,8 @@ void UIUserName::Init() {
     engine::Ref<UIUserName> self(this);
     if (changeUserNameButton) {
         changeUserNameButton->SetOnClickAction([self] {
-            if (!self) {
+            // One input at a time.
+            if (!self || self->textInputDialog) {
                 return;
             }
             self->textInputDialog = ChangeNickNameDialog::Open(
@@ -73,11 +74,25 @@ void UIUserName::changeUserName(const std::string& newName) {
         SystemDialog::CreateOkDialogFromMessageMasterId("G_system_nameedit_dialog_004", nullptr);
         return;
     }
+    // A second OK while the name is out would send it twice.
+    if (nameSending) {
+        return;
+    }
+    nameSending = true;
     engine::Ref<UIUserName> self(this);
+    Zavel::Common::Network::Http::RequestOption option;
+    option.ErrorCallback = [self] {
+        if (self) {
+            self->nameSending = false;
+        }
+    };
     Zavel::Common::Network::Http::HttpManager::SendRequest<Protocol::ProfileNickNameChangeRequest,
                                                            Protocol::ProfileNickNameChangeResponse>(
         Protocol::ProfileNickNameChangeRequest(newName),
         [self](const Protocol::ProfileNickNameChangeResponse& response) {
+            if (self) {
+                self->nameSending = false;
+            }
             if (!response.changeResult || !response.changeResult->success) {
                 SystemDialog::CreateOkDialogFromMessageMasterId("G_system_nameedit_dialog_002",
                                                                 nullptr);
@@ -88,7 +103,8 @@ void UIUserName::changeUserName(const std::string& newName) {
                 self->userNameText->SetText(NickName());
                 self->closeInput();
             }
-        });
+        },
+        std::move(option));
 }
 
 void UIUserName::closeInput() {

@@ -36,6 +36,7 @@ private:
     void closeInput();
 
     engine::Ref<Zavel::Scenes::Common::Dialog::TextInputDialog> textInputDialog;
+    bool nameSending = false;
 };
 
 }  // namespace Zavel::Scenes::MyProfile::Contents::Profile
