@@ -432,5 +432,87 @@ TEST_F(MultiGameServerTest, TheFeverBringsTheBigBlockAndTheBonusGameClearsTheBoa
     ASSERT_FALSE(gone());
 }
 
+// The plate of the board's wall over the big block's landing place.
+constexpr engine::Color WallPlate{0.35f, 0.25f, 0.55f, 1};
+
+// While another member holds the big block the board's wall closes its landing place on the
+// Center's top, drawn there; the room's fever opens it, and the big block that lands there stays
+// inside its cage, whose walls stand clear of its collider.
+TEST_F(MultiGameServerTest, TheWallClosesTheLandingPlaceUntilTheBigBlockLandsInItsCage) {
+    GameManagerMulti* manager = nullptr;
+    ASSERT_NO_FATAL_FAILURE(EnterRoomPlay(manager));
+    ASSERT_TRUE(StepRealUntil([&] { return manager->State() == EState::Move; }));
+    Game::Blocks::BlockManager& board = *manager->BlockManager();
+    engine::SceneObject* wall = board.Owner().Find("Wall");
+    engine::SceneObject* cage = board.Owner().Find("BigBlockWall");
+    ASSERT_NE(wall, nullptr);
+    ASSERT_NE(cage, nullptr);
+    harness.StepFrames(1);
+    EXPECT_TRUE(wall->ActiveSelf()) << "the other member holds the big block";
+    const engine::Vec3 dest = board.GetBigBlockDestPos();
+    const engine::Vec3 plate = wall->GetTransform().LocalPosition();
+    EXPECT_FLOAT_EQ(plate.x, dest.x);
+    EXPECT_FLOAT_EQ(plate.y, dest.y);
+    const auto screen = [](engine::Vec3 world) {
+        const engine::Vec3 p = engine::Camera::Main()->WorldToScreenPoint(world);
+        return engine::Vec2{p.x, p.y};
+    };
+    // The pull gathers the first fill round the Center; none of it crosses the plate.
+    const auto settle = [&](double seconds) {
+        const auto start = std::chrono::steady_clock::now();
+        StepRealUntil([&] {
+            return std::chrono::steady_clock::now() - start >
+                   std::chrono::duration<double>(seconds);
+        });
+    };
+    settle(1.5);
+    const engine::Vec3 at = wall->GetTransform().Position();
+    for (const auto* block : board.GetBlockList().List()) {
+        const engine::Vec2 p = block->Pos();
+        EXPECT_FALSE(block->IsCharaBlock() && std::abs(p.x - at.x) < 1.2f &&
+                     std::abs(p.y - at.y) < 0.15f)
+            << p.x << ", " << p.y;
+    }
+    // Its middle may lie under the room clock's last seconds.
+    for (const float dx : {-1.0f, -0.7f, 0.7f, 1.0f}) {
+        TestSupport::ExpectPixel(backend, screen({at.x + dx, at.y, 0}), WallPlate);
+    }
+    backend.SaveScreenshot(testing::TempDir() + "room_wall.png");
+
+    ASSERT_NE(other, nullptr);
+    Protocol::PuzzleDataSendProtocol report;
+    report.feverPoint = 3000;
+    other->SendData(WebSocketAPI::puzzle_data, report);
+    using Big = Game::Blocks::BlockObjectBig;
+    const auto landed = [&] {
+        const auto* big = dynamic_cast<const Big*>(board.BigBlock());
+        return big && big->BigState() == Big::EBigState::Move;
+    };
+    ASSERT_TRUE(StepRealUntil(landed, 6)) << "the room's fever brought the big block";
+    EXPECT_FALSE(wall->ActiveSelf()) << "the fever opened the landing place";
+
+    // A second of play: the pull and the other blocks push it, the cage holds it.
+    settle(1);
+    ASSERT_TRUE(landed());
+    const Big& big = *dynamic_cast<const Big*>(board.BigBlock());
+    const float w = big.Physics().ColliderWidth();
+    const float h = big.Physics().ColliderHeight();
+    const auto wallAt = [&](const char* name) {
+        return cage->Find(name)->GetTransform().Position();
+    };
+    const engine::Vec2 pos = big.Pos();
+    EXPECT_LT(wallAt("Left").x, pos.x - w * 0.5f);
+    EXPECT_GT(wallAt("Right").x, pos.x + w * 0.5f);
+    EXPECT_LT(wallAt("Under").y, pos.y - h * 0.5f);
+    EXPECT_GT(wallAt("Top").y, pos.y + h * 0.5f);
+    EXPECT_LT(std::abs(pos.x - dest.x), w) << pos.x << " against " << dest.x;
+    harness.StepFrames(1);
+    const engine::Vec2 plateEnd = screen({at.x - 1.0f, at.y, 0});
+    const engine::Color shown =
+        backend.PixelAt(static_cast<int>(plateEnd.x), static_cast<int>(plateEnd.y));
+    EXPECT_GT(std::abs(shown.r - WallPlate.r) + std::abs(shown.b - WallPlate.b), 0.1f)
+        << "the plate is no longer drawn";
+}
+
 }  // namespace
 }  // namespace Zavel::Scenes::MultiGame

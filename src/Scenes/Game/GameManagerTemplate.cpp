@@ -25,6 +25,7 @@
 #include "Scenes/Game/GameSingleModeFactory.h"
 #include "Scenes/Game/GameSingleRequestStates.h"
 #include "Scenes/Game/Multi/GameManagerMulti.h"
+#include "Scenes/Game/Multi/MultiBoardWalls.h"
 #include "Scenes/Game/Parts/GameSoundPart.h"
 #include "Scenes/Game/Parts/HudPart.h"
 #include "Scenes/Game/Parts/SkillPart.h"
@@ -194,7 +195,9 @@ engine::SceneObject* BuildSingle(engine::SceneObject& parent) {
 
 engine::SceneObject* BuildMulti(engine::SceneObject& parent) {
     auto* root = engine::SceneObject::Create("GameManagerMulti", &parent);
-    return Build(root, root->AddComponent<GameManagerMulti>(), false);
+    Build(root, root->AddComponent<GameManagerMulti>(), false);
+    MultiBoardWalls::Add(*root->Find("BlockManager"));
+    return root;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "Common/Dialog/SystemDialog.h"
 #include "Common/User/UserManager.h"
+#include "Scenes/Game/Blocks/BigBlockWall.h"
 #include "Scenes/Game/Blocks/BlockManager.h"
 #include "Scenes/Game/Blocks/BlockObjectBig.h"
 #include "Scenes/Game/GameMultiInfo.h"
@@ -17,6 +18,7 @@
 #include "Scenes/Game/State/GameManagerStateMove.h"
 #include "Scenes/Game/State/GameManagerStateSkill.h"
 #include "Scenes/Game/State/GameManagerStateStart.h"
+#include "engine/core/scene_object.h"
 
 namespace Zavel::Scenes::Game {
 
@@ -29,6 +31,12 @@ void GameManagerMulti::Init() {
     if (!roomLink) {
         roomLink = std::make_unique<WebSocketRoomLink>(info->WebSocketClient());
     }
+    if (parts.blockManager) {
+        wallObject = parts.blockManager->Owner().Find("Wall");
+        if (engine::SceneObject* cage = parts.blockManager->Owner().Find("BigBlockWall")) {
+            bigBlockWall = cage->GetComponent<Blocks::BigBlockWall>();
+        }
+    }
     const auto user = Zavel::Common::User::UserManager::Instance().UserData();
     const int blockSizeMax =
         parts.blockManager ? parts.blockManager->GetBlockGameParam().SizeMax() : 1;
@@ -38,6 +46,7 @@ void GameManagerMulti::Init() {
     userScore = 0;
     isBonusGame = false;
     isFailed = false;
+    isLandingKnown = false;
 }
 
 void GameManagerMulti::initStateMachines() {
@@ -82,6 +91,14 @@ bool GameManagerMulti::FirstReplenishBlock(engine::Vec2 position) {
     const bool filled = GameManager::FirstReplenishBlock(position);
     if (filled && parts.blockManager) {
         bigBlockDestPos = parts.blockManager->GetBigBlockDestPos();
+        // The plate and the cage stand on the landing place, the Center's top.
+        isLandingKnown = true;
+        if (wallObject) {
+            wallObject->GetTransform().SetLocalPosition(bigBlockDestPos);
+        }
+        if (bigBlockWall) {
+            bigBlockWall->Owner().GetTransform().SetLocalPosition(bigBlockDestPos);
+        }
     }
     return filled;
 }
@@ -115,6 +132,10 @@ void GameManagerMulti::updateBigBlock() {
         return;
     }
     const bool show = multiPlay.IsCurrentBigBlock() || multiPlay.IsFever();
+    // The plate waits for its landing place, which the first fill makes.
+    if (isLandingKnown) {
+        setWallActive(!show);
+    }
     if (show && !HasBigBlockComing(*board)) {
         const std::int64_t score = multiPlay.WaitBigBlockScore();
         multiPlay.WaitBigBlockScore(0);
@@ -124,6 +145,9 @@ void GameManagerMulti::updateBigBlock() {
                                           : board->CreateBigBlock(size);
         if (auto* big = dynamic_cast<Blocks::BlockObjectBig*>(made)) {
             big->Entry(bigBlockDestPos);
+            if (bigBlockWall) {
+                bigBlockWall->UpdateWall(big);
+            }
         }
     } else if (!show) {
         if (auto* big = dynamic_cast<Blocks::BlockObjectBig*>(board->BigBlock())) {
@@ -131,6 +155,15 @@ void GameManagerMulti::updateBigBlock() {
         }
     }
     multiPlay.IsVisibleBigBlock(board->BigBlock() != nullptr);
+}
+
+void GameManagerMulti::setWallActive(bool set) {
+    // Only a change restarts the layers: restarted every frame, no block would ever settle.
+    if (!wallObject || wallObject->ActiveSelf() == set) {
+        return;
+    }
+    wallObject->SetActive(set);
+    parts.blockManager->InitBlocksLayer();
 }
 
 void GameManagerMulti::UpdateState(float dt) {
@@ -193,6 +226,10 @@ std::int64_t GameManagerMulti::deleteBlockListCallback(
     if (big && parts.blockManager->BigBlock() == big && big->Size() > bigSizeBefore) {
         multiPlay.BigBlockReceiveExplosion();
         parts.blockManager->DispGetSize(*big);
+    }
+    // The cage follows the big block's collider after every deletion that may have grown it.
+    if (bigBlockWall && parts.blockManager) {
+        bigBlockWall->UpdateWall(parts.blockManager->BigBlock());
     }
     return score;
 }

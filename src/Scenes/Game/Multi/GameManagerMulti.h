@@ -8,6 +8,10 @@
 
 namespace Zavel::Scenes::Game {
 
+namespace Blocks {
+class BigBlockWall;
+}
+
 // The manager of a room play: the room's start handshake, the main play reported to the room,
 // the bonus game the server grants after it, and the end-of-bonus payment before the area map.
 class GameManagerMulti : public GameManager, private IMultiPlayHost {
@@ -83,6 +87,9 @@ private:
     // The big block comes to this board while the player holds it or the room's fever runs, and
     // leaves when neither holds.
     void updateBigBlock();
+    // The plate over the landing place is up exactly while no big block is to be shown; the
+    // board's blocks start their layers again when it changes.
+    void setWallActive(bool set);
 
     std::unique_ptr<IMultiRoomLink> roomLink;
     GameMultiPlay multiPlay;
@@ -91,7 +98,10 @@ private:
     std::int64_t userScore = 0;
     bool isBonusGame = false;
     bool isFailed = false;
+    bool isLandingKnown = false;
     engine::Vec3 bigBlockDestPos;
+    engine::SceneObject* wallObject = nullptr;
+    Blocks::BigBlockWall* bigBlockWall = nullptr;
 };
 
 }  // namespace Zavel::Scenes::Game
