@@ -86,6 +86,13 @@ std::string ShownDigits(const engine::SceneObject& row) {
     return shown;
 }
 
+// The board's big block has come in and stands on the field.
+bool BigBlockLanded(const Game::Blocks::BlockManager& board) {
+    using Big = Game::Blocks::BlockObjectBig;
+    const auto* big = dynamic_cast<const Big*>(board.BigBlock());
+    return big && big->BigState() == Big::EBigState::Move;
+}
+
 void Replace(std::string& text, const std::string& from, const std::string& to) {
     const auto at = text.find(from);
     ASSERT_NE(at, std::string::npos) << from;
@@ -134,6 +141,16 @@ protected:
             roomLog.push_back(line);
         };
         return options;
+    }
+    // The reports of one member that the room counted a score for.
+    std::size_t ScoredReports(std::int32_t userNo) {
+        std::lock_guard lock(logMutex);
+        const std::string head = "report " + std::to_string(userNo) + ": score ";
+        return static_cast<std::size_t>(
+            std::count_if(roomLog.begin(), roomLog.end(), [&](const std::string& line) {
+                return line.find(head) != std::string::npos &&
+                       line.find(head + "0,") == std::string::npos;
+            }));
     }
     std::size_t LogLines(const std::string& part) {
         std::lock_guard lock(logMutex);
@@ -392,14 +409,9 @@ TEST_F(MultiGameServerTest, TheFeverBringsTheBigBlockAndTheBonusGameClearsTheBoa
     Protocol::PuzzleDataSendProtocol report;
     report.feverPoint = 3000;
     other->SendData(WebSocketAPI::puzzle_data, report);
-    using Big = Game::Blocks::BlockObjectBig;
-    ASSERT_TRUE(StepRealUntil(
-        [&] {
-            const auto* big = dynamic_cast<const Big*>(board.BigBlock());
-            return big && big->BigState() == Big::EBigState::Move;
-        },
-        6))
+    ASSERT_TRUE(StepRealUntil([&] { return BigBlockLanded(board); }, 6))
         << "the room's fever brought the big block";
+    using Big = Game::Blocks::BlockObjectBig;
     const auto* big = dynamic_cast<const Big*>(board.BigBlock());
     const engine::Vec3 dest = board.GetBigBlockDestPos();
     EXPECT_NE(dest.y, 0.0f) << "above the Center";
@@ -430,6 +442,47 @@ TEST_F(MultiGameServerTest, TheFeverBringsTheBigBlockAndTheBonusGameClearsTheBoa
         },
         5));
     ASSERT_FALSE(gone());
+}
+
+// The big block passes to the player when the other member's hits burst it at the room's
+// largest size. Holding it, the player's board reports no score without a touch, and the big
+// block bursts on the board only at the room's largest size, where the room bursts it too.
+TEST_F(MultiGameServerTest, TheHolderReportsNothingUntouchedAndBurstsOnlyAtTheRoomsSize) {
+    GameManagerMulti* manager = nullptr;
+    ASSERT_NO_FATAL_FAILURE(EnterRoomPlay(manager));
+    ASSERT_TRUE(StepRealUntil([&] { return manager->State() == EState::Move; }));
+    ASSERT_NE(other, nullptr);
+    const auto& play = manager->MultiPlay();
+    const std::int32_t self = Zavel::Common::User::UserManager::Instance().UserData()->UserNo();
+    Game::Blocks::BlockManager& board = *manager->BlockManager();
+
+    // Ten to sixty: fifty hits of one each burst the other member's big block.
+    Protocol::PuzzleDataSendProtocol hit;
+    hit.bigFuboHit = 1;
+    for (int i = 0; i < 50; ++i) {
+        other->SendData(WebSocketAPI::puzzle_data, hit);
+    }
+    ASSERT_TRUE(StepRealUntil([&] { return play.IsCurrentBigBlock(); }, 3))
+        << "the burst passed the big block on";
+    EXPECT_EQ(play.BigBlockExplosionNum(), 1);
+    ASSERT_TRUE(StepRealUntil([&] { return BigBlockLanded(board); }, 3))
+        << "the big block came to the player's board";
+    EXPECT_EQ(board.BigBlock()->Size(), 10) << "at the room's size";
+
+    // Two seconds without a touch.
+    const std::size_t before = ScoredReports(self);
+    StepRealUntil([] { return false; }, 2);
+    EXPECT_EQ(ScoredReports(self), before) << "no score without a touch";
+
+    // A tap on the big block below the room's largest size does not burst it.
+    Game::Blocks::BlockObject* big = board.BigBlock();
+    ASSERT_NE(big, nullptr);
+    harness.TouchDown(0, Game::TouchPlayer::ScreenOf(*big));
+    harness.StepFrames(2);
+    harness.TouchUp(0, Game::TouchPlayer::ScreenOf(*big));
+    StepRealUntil([] { return false; }, 1);
+    EXPECT_EQ(board.BigBlock(), big) << "the big block stays on the board";
+    EXPECT_EQ(play.BigBlockExplosionNum(), 1);
 }
 
 }  // namespace

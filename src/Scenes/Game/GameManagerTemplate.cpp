@@ -170,7 +170,9 @@ engine::SceneObject* BuildSingle(engine::SceneObject& parent) {
 
 engine::SceneObject* BuildMulti(engine::SceneObject& parent) {
     auto* root = engine::SceneObject::Create("GameManagerMulti", &parent);
-    return Build(root, root->AddComponent<GameManagerMulti>());
+    auto* manager = root->AddComponent<GameManagerMulti>();
+    manager->SetBonusPointParam(&SharedTuning().play.bonusPointParam);
+    return Build(root, manager);
 }
 
 }  // namespace
