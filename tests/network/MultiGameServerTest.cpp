@@ -50,6 +50,7 @@
 #include "tests/localserver/temp_folder.h"
 #include "tests/network/LocalServerFixture.h"
 #include "tests/support/expect_pixel.h"
+#include "tools/localserver/json_fields.h"
 
 namespace Zavel::Scenes::MultiGame {
 namespace {
@@ -483,6 +484,72 @@ TEST_F(MultiGameServerTest, TheHolderReportsNothingUntouchedAndBurstsOnlyAtTheRo
     StepRealUntil([] { return false; }, 1);
     EXPECT_EQ(board.BigBlock(), big) << "the big block stays on the board";
     EXPECT_EQ(play.BigBlockExplosionNum(), 1);
+}
+
+// The bonus game is played by touch: a block big enough bursts by a tap, smaller ones of a kind
+// are chained into one that is. The coin kind pays coins and the point kind points; the end of
+// the bonus reports both and the server pays them, within the bonus time's bounds.
+TEST_F(MultiGameServerTest, TouchedBonusBlocksPayTheirCoinsAndPointsAtTheEnd) {
+    GameManagerMulti* manager = nullptr;
+    ASSERT_NO_FATAL_FAILURE(EnterRoomPlay(manager));
+    ASSERT_TRUE(StepRealUntil([&] { return manager->IsBonusGame(); }, 30));
+    ASSERT_TRUE(StepRealUntil([&] { return manager->State() == EState::Move; }, 10));
+    Game::Blocks::BlockManager& board = *manager->BlockManager();
+    const auto bonusOnField = [&] {
+        std::vector<Game::Blocks::BlockObject*> found;
+        for (auto* block : board.GetBlockList().List()) {
+            if (block->IsBlockType(Game::Blocks::EBlockType::Bonus) && block->IsSelectOK() &&
+                Game::TouchPlayer::OnField(*block)) {
+                found.push_back(block);
+            }
+        }
+        return found;
+    };
+    ASSERT_TRUE(StepRealUntil([&] { return bonusOnField().size() >= 10; }, 5));
+    Game::TouchPlayer player(harness, board);
+    for (int move = 0; move < 12 && manager->State() == EState::Move; ++move) {
+        const auto blocks = bonusOnField();
+        const auto ripe = std::find_if(blocks.begin(), blocks.end(),
+                                       [](auto* block) { return block->IsExplosionSize(); });
+        if (ripe != blocks.end()) {
+            const engine::Vec2 at = Game::TouchPlayer::ScreenOf(**ripe);
+            harness.TouchDown(0, at);
+            harness.StepFrames(2);
+            harness.TouchUp(0, at);
+        } else {
+            std::vector<Game::Blocks::BlockObject*> best;
+            for (auto* base : blocks) {
+                std::vector<Game::Blocks::BlockObject*> chain{base};
+                for (auto* other : board.SearchChainEasy(base, false).List()) {
+                    if (other != base && Game::TouchPlayer::OnField(*other) && chain.size() < 5) {
+                        chain.push_back(other);
+                    }
+                }
+                if (chain.size() > best.size()) {
+                    best = chain;
+                }
+            }
+            if (best.size() < 2) {
+                break;
+            }
+            player.Drag(best);
+        }
+        StepRealUntil([] { return false; }, 0.3);
+    }
+    ASSERT_TRUE(StepRealUntil([&] { return manager->State() == EState::EndBonusTimeRequest; }, 15));
+    const int coins = manager->CoinManager()->CoinNum();
+    const std::int32_t points = manager->PointNum();
+    EXPECT_GT(coins + points, 0) << "the touches paid";
+    ASSERT_TRUE(StepRealUntil([] {
+        return SceneManager::Instance()->ActiveScene() == SceneBuildIndex::AreaMap &&
+               !SceneManager::Instance()->IsSceneLoading();
+    }));
+    const auto ends = server.Log().EntriesFor("multi/endBonusTime");
+    ASSERT_EQ(ends.size(), 1u);
+    ASSERT_TRUE(ends[0].body.has_value());
+    EXPECT_EQ(localserver::IntegerAt(*ends[0].body, "coin"), coins);
+    EXPECT_EQ(localserver::IntegerAt(*ends[0].body, "point"), points);
+    EXPECT_EQ(ends[0].note, "") << "paid, not refused";
 }
 
 }  // namespace

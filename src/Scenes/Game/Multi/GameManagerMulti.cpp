@@ -251,6 +251,10 @@ void GameManagerMulti::StartBonusGame(const BonusTimeResponse& response) {
     if (IUIManager* ui = parts.uiManager) {
         ui->ChangeToMultiBonusTimeUI();
     }
+    // The main play's time-up ended the touches; the bonus game is played by touch again.
+    if (parts.gameInput) {
+        parts.gameInput->SetState(IGameInput::EState::Wait);
+    }
     if (parts.blockManager) {
         parts.blockManager->StartBonusGame(gameParam->ChestInfos(), multiPlay.CalcChestNum(),
                                            GameMultiPlay::ChestEntryNum);
