@@ -50,6 +50,7 @@
 #include "tests/localserver/temp_folder.h"
 #include "tests/network/LocalServerFixture.h"
 #include "tests/support/expect_pixel.h"
+#include "tools/localserver/json_fields.h"
 
 namespace Zavel::Scenes::MultiGame {
 namespace {
@@ -84,6 +85,13 @@ std::string ShownDigits(const engine::SceneObject& row) {
         }
     }
     return shown;
+}
+
+// The board's big block has come in and stands on the field.
+bool BigBlockLanded(const Game::Blocks::BlockManager& board) {
+    using Big = Game::Blocks::BlockObjectBig;
+    const auto* big = dynamic_cast<const Big*>(board.BigBlock());
+    return big && big->BigState() == Big::EBigState::Move;
 }
 
 void Replace(std::string& text, const std::string& from, const std::string& to) {
@@ -134,6 +142,16 @@ protected:
             roomLog.push_back(line);
         };
         return options;
+    }
+    // The reports of one member that the room counted a score for.
+    std::size_t ScoredReports(std::int32_t userNo) {
+        std::lock_guard lock(logMutex);
+        const std::string head = "report " + std::to_string(userNo) + ": score ";
+        return static_cast<std::size_t>(
+            std::count_if(roomLog.begin(), roomLog.end(), [&](const std::string& line) {
+                return line.find(head) != std::string::npos &&
+                       line.find(head + "0,") == std::string::npos;
+            }));
     }
     std::size_t LogLines(const std::string& part) {
         std::lock_guard lock(logMutex);
@@ -392,14 +410,9 @@ TEST_F(MultiGameServerTest, TheFeverBringsTheBigBlockAndTheBonusGameClearsTheBoa
     Protocol::PuzzleDataSendProtocol report;
     report.feverPoint = 3000;
     other->SendData(WebSocketAPI::puzzle_data, report);
-    using Big = Game::Blocks::BlockObjectBig;
-    ASSERT_TRUE(StepRealUntil(
-        [&] {
-            const auto* big = dynamic_cast<const Big*>(board.BigBlock());
-            return big && big->BigState() == Big::EBigState::Move;
-        },
-        6))
+    ASSERT_TRUE(StepRealUntil([&] { return BigBlockLanded(board); }, 6))
         << "the room's fever brought the big block";
+    using Big = Game::Blocks::BlockObjectBig;
     const auto* big = dynamic_cast<const Big*>(board.BigBlock());
     const engine::Vec3 dest = board.GetBigBlockDestPos();
     EXPECT_NE(dest.y, 0.0f) << "above the Center";
@@ -512,6 +525,113 @@ TEST_F(MultiGameServerTest, TheWallClosesTheLandingPlaceUntilTheBigBlockLandsInI
         backend.PixelAt(static_cast<int>(plateEnd.x), static_cast<int>(plateEnd.y));
     EXPECT_GT(std::abs(shown.r - WallPlate.r) + std::abs(shown.b - WallPlate.b), 0.1f)
         << "the plate is no longer drawn";
+}
+
+// The big block passes to the player when the other member's hits burst it at the room's
+// largest size. Holding it, the player's board reports no score without a touch, and the big
+// block bursts on the board only at the room's largest size, where the room bursts it too.
+TEST_F(MultiGameServerTest, TheHolderReportsNothingUntouchedAndBurstsOnlyAtTheRoomsSize) {
+    GameManagerMulti* manager = nullptr;
+    ASSERT_NO_FATAL_FAILURE(EnterRoomPlay(manager));
+    ASSERT_TRUE(StepRealUntil([&] { return manager->State() == EState::Move; }));
+    ASSERT_NE(other, nullptr);
+    const auto& play = manager->MultiPlay();
+    const std::int32_t self = Zavel::Common::User::UserManager::Instance().UserData()->UserNo();
+    Game::Blocks::BlockManager& board = *manager->BlockManager();
+
+    // Ten to sixty: fifty hits of one each burst the other member's big block.
+    Protocol::PuzzleDataSendProtocol hit;
+    hit.bigFuboHit = 1;
+    for (int i = 0; i < 50; ++i) {
+        other->SendData(WebSocketAPI::puzzle_data, hit);
+    }
+    ASSERT_TRUE(StepRealUntil([&] { return play.IsCurrentBigBlock(); }, 3))
+        << "the burst passed the big block on";
+    EXPECT_EQ(play.BigBlockExplosionNum(), 1);
+    ASSERT_TRUE(StepRealUntil([&] { return BigBlockLanded(board); }, 3))
+        << "the big block came to the player's board";
+    EXPECT_EQ(board.BigBlock()->Size(), 10) << "at the room's size";
+
+    // Two seconds without a touch.
+    const std::size_t before = ScoredReports(self);
+    StepRealUntil([] { return false; }, 2);
+    EXPECT_EQ(ScoredReports(self), before) << "no score without a touch";
+
+    // A tap on the big block below the room's largest size does not burst it.
+    Game::Blocks::BlockObject* big = board.BigBlock();
+    ASSERT_NE(big, nullptr);
+    harness.TouchDown(0, Game::TouchPlayer::ScreenOf(*big));
+    harness.StepFrames(2);
+    harness.TouchUp(0, Game::TouchPlayer::ScreenOf(*big));
+    StepRealUntil([] { return false; }, 1);
+    EXPECT_EQ(board.BigBlock(), big) << "the big block stays on the board";
+    EXPECT_EQ(play.BigBlockExplosionNum(), 1);
+}
+
+// The bonus game is played by touch: a block big enough bursts by a tap, smaller ones of a kind
+// are chained into one that is. The coin kind pays coins and the point kind points; the end of
+// the bonus reports both and the server pays them, within the bonus time's bounds.
+TEST_F(MultiGameServerTest, TouchedBonusBlocksPayTheirCoinsAndPointsAtTheEnd) {
+    GameManagerMulti* manager = nullptr;
+    ASSERT_NO_FATAL_FAILURE(EnterRoomPlay(manager));
+    ASSERT_TRUE(StepRealUntil([&] { return manager->IsBonusGame(); }, 30));
+    ASSERT_TRUE(StepRealUntil([&] { return manager->State() == EState::Move; }, 10));
+    Game::Blocks::BlockManager& board = *manager->BlockManager();
+    const auto bonusOnField = [&] {
+        std::vector<Game::Blocks::BlockObject*> found;
+        for (auto* block : board.GetBlockList().List()) {
+            if (block->IsBlockType(Game::Blocks::EBlockType::Bonus) && block->IsSelectOK() &&
+                Game::TouchPlayer::OnField(*block)) {
+                found.push_back(block);
+            }
+        }
+        return found;
+    };
+    ASSERT_TRUE(StepRealUntil([&] { return bonusOnField().size() >= 10; }, 5));
+    Game::TouchPlayer player(harness, board);
+    for (int move = 0; move < 12 && manager->State() == EState::Move; ++move) {
+        const auto blocks = bonusOnField();
+        const auto ripe = std::find_if(blocks.begin(), blocks.end(),
+                                       [](auto* block) { return block->IsExplosionSize(); });
+        if (ripe != blocks.end()) {
+            const engine::Vec2 at = Game::TouchPlayer::ScreenOf(**ripe);
+            harness.TouchDown(0, at);
+            harness.StepFrames(2);
+            harness.TouchUp(0, at);
+        } else {
+            std::vector<Game::Blocks::BlockObject*> best;
+            for (auto* base : blocks) {
+                std::vector<Game::Blocks::BlockObject*> chain{base};
+                for (auto* other : board.SearchChainEasy(base, false).List()) {
+                    if (other != base && Game::TouchPlayer::OnField(*other) && chain.size() < 5) {
+                        chain.push_back(other);
+                    }
+                }
+                if (chain.size() > best.size()) {
+                    best = chain;
+                }
+            }
+            if (best.size() < 2) {
+                break;
+            }
+            player.Drag(best);
+        }
+        StepRealUntil([] { return false; }, 0.3);
+    }
+    ASSERT_TRUE(StepRealUntil([&] { return manager->State() == EState::EndBonusTimeRequest; }, 15));
+    const int coins = manager->CoinManager()->CoinNum();
+    const std::int32_t points = manager->PointNum();
+    EXPECT_GT(coins + points, 0) << "the touches paid";
+    ASSERT_TRUE(StepRealUntil([] {
+        return SceneManager::Instance()->ActiveScene() == SceneBuildIndex::AreaMap &&
+               !SceneManager::Instance()->IsSceneLoading();
+    }));
+    const auto ends = server.Log().EntriesFor("multi/endBonusTime");
+    ASSERT_EQ(ends.size(), 1u);
+    ASSERT_TRUE(ends[0].body.has_value());
+    EXPECT_EQ(localserver::IntegerAt(*ends[0].body, "coin"), coins);
+    EXPECT_EQ(localserver::IntegerAt(*ends[0].body, "point"), points);
+    EXPECT_EQ(ends[0].note, "") << "paid, not refused";
 }
 
 }  // namespace

@@ -195,7 +195,9 @@ engine::SceneObject* BuildSingle(engine::SceneObject& parent) {
 
 engine::SceneObject* BuildMulti(engine::SceneObject& parent) {
     auto* root = engine::SceneObject::Create("GameManagerMulti", &parent);
-    Build(root, root->AddComponent<GameManagerMulti>(), false);
+    auto* manager = root->AddComponent<GameManagerMulti>();
+    manager->SetBonusPointParam(&SharedTuning().play.bonusPointParam);
+    Build(root, manager, false);
     MultiBoardWalls::Add(*root->Find("BlockManager"));
     return root;
 }

@@ -46,6 +46,7 @@ PlayTuning PlayTuning::Load(const std::filesystem::path& directory) {
     tuning.scoreParam = Read<GameScoreParam>(directory, ScoreFile);
     tuning.coinParam = Read<GameCoinParam>(directory, CoinFile);
     tuning.skillGaugeParam = Read<GameSkillGaugeParam>(directory, SkillGaugeFile);
+    tuning.bonusPointParam = Read<GameBonusPointParam>(directory, BonusPointFile);
     return tuning;
 }
 

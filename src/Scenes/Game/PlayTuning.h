@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "Scenes/Game/GameBonusPointParam.h"
 #include "Scenes/Game/GameCoinParam.h"
 #include "Scenes/Game/GameFeverParam.h"
 #include "Scenes/Game/GameManagerParam.h"
@@ -25,12 +26,14 @@ struct PlayTuning {
     static constexpr std::string_view ScoreFile = "game_score_param.json";
     static constexpr std::string_view CoinFile = "game_coin_param.json";
     static constexpr std::string_view SkillGaugeFile = "game_skill_gauge_param.json";
+    static constexpr std::string_view BonusPointFile = "game_bonus_point_param.json";
 
     GameManagerParam managerParam;
     GameFeverParam feverParam;
     GameScoreParam scoreParam;
     GameCoinParam coinParam;
     GameSkillGaugeParam skillGaugeParam;
+    GameBonusPointParam bonusPointParam;
 
     // Throws PlayTuningError.
     static PlayTuning Load(const std::filesystem::path& directory);

@@ -7,6 +7,8 @@
 #include "Scenes/Game/Blocks/BigBlockWall.h"
 #include "Scenes/Game/Blocks/BlockManager.h"
 #include "Scenes/Game/Blocks/BlockObjectBig.h"
+#include "Scenes/Game/Blocks/BlockObjectBonus.h"
+#include "Scenes/Game/GameBonusPointParam.h"
 #include "Scenes/Game/GameMultiInfo.h"
 #include "Scenes/Game/Multi/GameFeverMulti.h"
 #include "Scenes/Game/Multi/GameManagerStateAfterMulti.h"
@@ -42,6 +44,13 @@ void GameManagerMulti::Init() {
         parts.blockManager ? parts.blockManager->GetBlockGameParam().SizeMax() : 1;
     multiPlay.Init(*this, std::move(roomLink), gameParam->CharaParams(), user ? user->UserNo() : 0,
                    *info, blockSizeMax);
+    // The big block bursts on the board at the room's largest size, where the room bursts it:
+    // below it a tap neither scores a burst nor brings the next big block.
+    if (parts.blockManager && info->BigBlockExlplosionSize() > 0) {
+        parts.blockManager->SetBigBlockExplosionSize(info->BigBlockExlplosionSize());
+    }
+    sizeBonusPoint = bonusPointParam ? bonusPointParam->InitSizePoint()
+                                     : std::vector<Zavel::Common::Utility::CryptoInt>{};
     pointNum = 0;
     userScore = 0;
     isBonusGame = false;
@@ -234,6 +243,40 @@ std::int64_t GameManagerMulti::deleteBlockListCallback(
     return score;
 }
 
+void GameManagerMulti::calcNormalScoreCallback(const Blocks::BlockList& deleteList,
+                                               std::int64_t score, bool dispGetScore) {
+    GameManager::calcNormalScoreCallback(deleteList, score, dispGetScore);
+    // What the player scores without the big block chooses the next one's extra blocks.
+    if (parts.blockManager && !parts.blockManager->BigBlock()) {
+        multiPlay.WaitBigBlockScore(multiPlay.WaitBigBlockScore() + score);
+    }
+}
+
+void GameManagerMulti::rewardProc(Blocks::BlockObject& block) {
+    const auto* bonus = dynamic_cast<const Blocks::BlockObjectBonus*>(&block);
+    if (!bonus || !block.IsBlockType(Blocks::EBlockType::Bonus)) {
+        return;
+    }
+    if (bonus->BonusType() == Blocks::EBonusType::Coin) {
+        if (parts.coinManager) {
+            parts.coinManager->AddCoin(block, isBonusGame);
+        }
+        return;
+    }
+    pointNum += getBonusPoint(block.Size());
+    if (parts.uiManager) {
+        parts.uiManager->SetBonusPoint(pointNum);
+    }
+}
+
+std::int32_t GameManagerMulti::getBonusPoint(int size) const {
+    if (sizeBonusPoint.empty()) {
+        return 0;
+    }
+    const int last = static_cast<int>(sizeBonusPoint.size()) - 1;
+    return sizeBonusPoint[static_cast<std::size_t>(std::clamp(size, 0, last))].Value();
+}
+
 void GameManagerMulti::StartBonusGame(const BonusTimeResponse& response) {
     multiPlay.StartBonusGame(response);
     isBonusGame = true;
@@ -244,6 +287,10 @@ void GameManagerMulti::StartBonusGame(const BonusTimeResponse& response) {
     UpdateUITime();
     if (IUIManager* ui = parts.uiManager) {
         ui->ChangeToMultiBonusTimeUI();
+    }
+    // The main play's time-up ended the touches; the bonus game is played by touch again.
+    if (parts.gameInput) {
+        parts.gameInput->SetState(IGameInput::EState::Wait);
     }
     if (parts.blockManager) {
         parts.blockManager->StartBonusGame(gameParam->ChestInfos(), multiPlay.CalcChestNum(),

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
+#include "Common/Utility/CryptoInt.h"
 #include "Scenes/Game/GameManager.h"
 #include "Scenes/Game/Multi/GameMultiPlay.h"
 
@@ -11,6 +13,7 @@ namespace Zavel::Scenes::Game {
 namespace Blocks {
 class BigBlockWall;
 }
+class GameBonusPointParam;
 
 // The manager of a room play: the room's start handshake, the main play reported to the room,
 // the bonus game the server grants after it, and the end-of-bonus payment before the area map.
@@ -34,6 +37,8 @@ public:
     // Object-template setting, before Init: how the play reaches its room. None uses the room
     // connection of the play's parameters.
     void SetRoomLink(std::unique_ptr<IMultiRoomLink> link) { roomLink = std::move(link); }
+    // Object-template setting, before Init: the bonus game's points by block size.
+    void SetBonusPointParam(const GameBonusPointParam* param) { bonusPointParam = param; }
 
     void Init() override;
     void SetState(EState value);
@@ -76,6 +81,9 @@ protected:
     std::int64_t deleteBlockListCallback(
         Blocks::BlockList& deleteList,
         const Blocks::ReplenishBonusSize& replenishBonusSize) override;
+    void calcNormalScoreCallback(const Blocks::BlockList& deleteList, std::int64_t score,
+                                 bool dispGetScore) override;
+    void rewardProc(Blocks::BlockObject& block) override;
 
 private:
     bool IsPlayTimeUp() const override { return IsGameTimeUp(); }
@@ -90,8 +98,12 @@ private:
     // The plate over the landing place is up exactly while no big block is to be shown; the
     // board's blocks start their layers again when it changes.
     void setWallActive(bool set);
+    // The points of a bonus block of that size; sizes past the table take its last entry.
+    std::int32_t getBonusPoint(int size) const;
 
     std::unique_ptr<IMultiRoomLink> roomLink;
+    const GameBonusPointParam* bonusPointParam = nullptr;
+    std::vector<Zavel::Common::Utility::CryptoInt> sizeBonusPoint;
     GameMultiPlay multiPlay;
     EState state = EState::Init;
     std::int32_t pointNum = 0;

@@ -253,4 +253,8 @@ void HudPart::ChangeToMultiBonusTimeUI() {
     hud->changeToMultiBonusTimeUI();
 }
 
+void HudPart::SetBonusPoint(int point) {
+    hud->SetBonusPoint(point);
+}
+
 }  // namespace Zavel::Scenes::Game

@@ -77,6 +77,7 @@ public:
     void AddMultiLog(int userNo, int size) override;
     void PlayMultiFirstAnime() override;
     void ChangeToMultiBonusTimeUI() override;
+    void SetBonusPoint(int point) override;
 
 private:
     UI::UIManager* hud = nullptr;

@@ -114,6 +114,8 @@ public:
     virtual void AddMultiLog(int /*userNo*/, int /*size*/) {}
     virtual void PlayMultiFirstAnime() {}
     virtual void ChangeToMultiBonusTimeUI() {}
+    // The bonus game's points so far.
+    virtual void SetBonusPoint(int /*point*/) {}
 };
 
 }  // namespace Zavel::Scenes::Game
