@@ -24,8 +24,7 @@ EncryptedRequestData EncryptManager::CreateEncryptedRequestData(std::string_view
 }
 
 engine::Bytes EncryptManager::EncryptForRequest(std::string_view data, std::string_view key) {
-    const std::string text = AESEncryptor::Encrypt(data, key);
-    return engine::Bytes(text.begin(), text.end());
+    return engine::BytesFromString(AESEncryptor::Encrypt(data, key));
 }
 
 std::string EncryptManager::DecryptResponse(std::string_view encrypted) {
