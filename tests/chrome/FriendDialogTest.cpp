@@ -2,8 +2,10 @@
 // OK hands the player back before the dialog goes, and every response code has its message.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "Common/Master/MasterManager.h"
 #include "Common/UIComponents/UIButton/UIButton.h"
@@ -44,12 +46,16 @@ struct FriendDialogTest : chrome_test::ChromeFixture {
         player.nicknameText = "<b>みどり</b>";
         player.level = 12;
     }
+    // The dialog's template loads off the main thread: waited for on the clock, since a loaded
+    // machine may take longer than any fixed count of frames.
     FriendDialog* Open() {
-        for (int i = 0; i < 120; ++i) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (std::chrono::steady_clock::now() < until) {
             h.StepFrames(1);
             if (auto* dialog = engine::SceneObject::FindFirstActive<FriendDialog>()) {
                 return dialog;
             }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return nullptr;
     }
