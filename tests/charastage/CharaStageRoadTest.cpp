@@ -15,12 +15,21 @@
 #include "Scenes/Game/State/GameManagerStateFinishRequestStagechara.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "Common/Json/JsonValue.h"
 #include "Common/Loading/LoadingManager.h"
+#include "Common/Network/Http/Protocol/DeckEditDeckChangeCharaCardRequestData.h"
+#include "Common/Network/Http/Protocol/DeckEditDeckChangeCharaCardResponseData.h"
+#include "Common/Network/Http/Protocol/ExchangeLimitedGoodsExchangeRequest.h"
+#include "Common/Network/Http/Protocol/ExchangeLimitedGoodsExchangeResponse.h"
+#include "Common/Network/Http/Protocol/ExchangeStoreRequest.h"
+#include "Common/Network/Http/Protocol/ExchangeStoreResponse.h"
+#include "Common/Network/Http/Protocol/PuzzleStartGameRequest.h"
+#include "Common/Network/Http/Protocol/PuzzleStartGameRespone.h"
 #include "Common/Network/Http/Protocol/StagecharaLoadStageRequest.h"
 #include "Common/Network/Http/Protocol/StagecharaLoadStageResponse.h"
 #include "Common/Network/Http/Protocol/StagecharaPuzzleFinishGameRequest.h"
@@ -39,12 +48,14 @@
 #include "Scenes/PlayResultDetails/UIPlayResultDetailsPopup.h"
 #include "Scenes/PlayerLvUp/UIPlayerLvUpPopup.h"
 #include "Scenes/PuzzleSetup/PuzzleSetupPopup.h"
+#include "Scenes/PuzzleSetup/UIComponents/UIPuzzleSetupDeck.h"
 #include "Scenes/PuzzleSetup/UIComponents/UIPuzzleSetupDeckList.h"
 #include "Scenes/PuzzleSetup/UIComponents/UPuzzleSetupStageInfo.h"
 #include "Scenes/SceneManager.h"
 #include "Scenes/StageCharaPuzzleResult/PuzzleResultStateController.h"
 #include "Scenes/StageCharaPuzzleResult/PuzzleResultViewController.h"
 #include "Scenes/StageCharaPuzzleResult/StageCharaPuzzleResultScene.h"
+#include "Scenes/StageCharaPuzzleSetup/UIComponents/UPuzzleSetupStageInfo.h"
 #include "Scenes/StagecharaSelectStage/StagecharaSelectStageScene.h"
 #include "Scenes/StagecharaSelectStage/UIStagecharaCharaButton.h"
 #include "Scenes/StagecharaSelectStage/UIStagecharaCharaCardButton.h"
@@ -448,6 +459,11 @@ TEST_F(CharaStageRoadTest, TheChallengeOpensTheCardsSetupWhoseStartEntersThePlay
     EXPECT_EQ(Sent("stagechara/puzzleSetup"), 1u);
     EXPECT_EQ(popup->PlayType(), Protocol::Data::PuzzleType::stagechara);
     EXPECT_FALSE(popup->setupStageInfo->Owner().ActiveSelf()) << "no stage of the map";
+    auto& stageInfo = *popup->charaStageInfo;
+    EXPECT_TRUE(stageInfo.Owner().ActiveSelf()) << "the card's own block in its place";
+    EXPECT_EQ(stageInfo.stagemapNameText->GetViewText(), "キャラクターステージ");
+    EXPECT_EQ(stageInfo.purposeText->GetViewText(), "目標：できるだけ高いスコアを出そう");
+    EXPECT_TRUE(stageInfo.charaStageImage->Enabled()) << "the card's picture, loaded";
     EXPECT_FALSE(popup->stageRewardButton->Owner().ActiveSelf());
     const auto& deck = popup->setupDeckList->SelectDeckData();
     ASSERT_TRUE(deck.characterData.has_value());
@@ -479,6 +495,79 @@ TEST_F(CharaStageRoadTest, TheChallengeOpensTheCardsSetupWhoseStartEntersThePlay
     EXPECT_EQ(localserver::TextAt(*starts[0].body, "charaCardId"), kCard);
     EXPECT_EQ(localserver::IntegerAt(*starts[0].body, "deckNo"), deckNo);
     EXPECT_EQ(localserver::IntegerAt(*starts[0].body, "supportUserNo"), 0);
+}
+
+// Every deck shows, but only one led by the stage's card starts. A setup opening on a deck of
+// another card greys its start from the first frame shown (the carousel's first placement
+// reports no page change), says so, and starts nothing; paging to the card's deck lights the
+// button and takes the notice away, paging back brings the notice in again.
+TEST_F(CharaStageRoadTest, ADeckOfAnotherCardGreysTheStartAndItsNoticeComesAndGoesWithThePage) {
+    namespace Parts = Zavel::Scenes::Common::Dialog::TemplateParts;
+    auto owned = std::make_unique<engine::SoftwareBackend>();
+    engine::SoftwareBackend& backend = *owned;
+    engine::RenderSystem render{harness.GetRuntime(), std::move(owned)};
+    ASSERT_NO_FATAL_FAILURE(ArriveHome());
+    // A second card, from the limited store's first good (friend medals the player starts
+    // with), leads deck 2, which was last played, so that the setup opens on it.
+    const auto stores = Call<Protocol::ExchangeStoreRequest, Protocol::ExchangeStoreResponse>({});
+    ASSERT_TRUE(stores && stores->stores && stores->stores->limitedStore &&
+                stores->stores->limitedStore->goodsList &&
+                !stores->stores->limitedStore->goodsList->empty());
+    const Protocol::Data::ExchangeLimitedGoodsData good =
+        stores->stores->limitedStore->goodsList->front();
+    ASSERT_EQ(good.goodsDetail.goods.itemId, "chara_card_004_01");
+    ASSERT_TRUE((Call<Protocol::ExchangeLimitedGoodsExchangeRequest,
+                      Protocol::ExchangeLimitedGoodsExchangeResponse>(
+        {Protocol::Data::ExchangeStoreType::limited_store, good})));
+    ASSERT_TRUE(
+        (Call<Protocol::DeckEditDeckChangeCharaCardRequestData,
+              Protocol::DeckEditDeckChangeCharaCardResponseData>({2, "chara_card_004_01"})));
+    ASSERT_TRUE((Call<Protocol::PuzzleStartGameRequest, Protocol::PuzzleStartGameRespone>(
+        Protocol::PuzzleStartGameRequest("stagemap_001", "stage_001_01", 2, std::nullopt, 0))));
+    ASSERT_NO_FATAL_FAILURE(EnterTheBoard(false, false));
+    StagecharaStageScene* board = Board();
+    ASSERT_NE(board, nullptr);
+    Tap(ScreenAt(board->Footer()->buttonChallenge->Owner()));
+    PuzzleSetup::PuzzleSetupPopup* popup = OpenSetup();
+    ASSERT_NE(popup, nullptr);
+    auto& decks = *popup->setupDeckList;
+    ASSERT_EQ(decks.SelectDeckData().deckNo, 2);
+    ASSERT_EQ(decks.DeckPages().size(), 2u) << "every deck shows, whatever its card";
+
+    const auto startLooksGrey = [&] {
+        const engine::Color c =
+            backend.PixelAt(static_cast<int>(ScreenAt(popup->gameStartButton->Owner()).x - 60),
+                            static_cast<int>(ScreenAt(popup->gameStartButton->Owner()).y));
+        return std::abs(c.r - c.g) < 0.06f && std::abs(c.g - c.b) < 0.06f;
+    };
+    const auto messageShown = [&] { return decks.disabledCharaCardMessage->ActiveInHierarchy(); };
+    const auto pageMarked = [&](std::size_t page) {
+        return decks.DeckPages()[page]->disabledCharaCardIcon->ActiveSelf();
+    };
+    Shoot(backend, "zavel_chara_setup_other_card.png");
+    EXPECT_FALSE(popup->gameStartButton->IsInteractable());
+    EXPECT_TRUE(startLooksGrey()) << "greyed from the opening";
+    EXPECT_TRUE(messageShown());
+    EXPECT_TRUE(pageMarked(1));
+    EXPECT_FALSE(pageMarked(0));
+    Tap(ScreenAt(popup->gameStartButton->Owner()));
+    harness.StepFrames(10);
+    EXPECT_EQ(Sent("stagechara/startGame"), 0u) << "a deck of another card starts nothing";
+
+    // Back to deck 1, the card's own: the notice goes and the button lights.
+    Tap(ScreenAt(decks.prevDeckButton->Owner()));
+    ASSERT_TRUE(Settle([&] { return decks.SelectDeckData().deckNo == 1 && !messageShown(); }));
+    EXPECT_TRUE(popup->gameStartButton->IsInteractable());
+    Shoot(backend, "zavel_chara_setup_own_card.png");
+    ExpectPixel(backend, ScreenAt(popup->gameStartButton->Owner()) + engine::Vec2{-60, 0},
+                Parts::OkColor);
+
+    // And to deck 2 again: the notice comes in on the page change.
+    Tap(ScreenAt(decks.nextDeckButton->Owner()));
+    ASSERT_TRUE(Settle([&] { return decks.SelectDeckData().deckNo == 2 && messageShown(); }));
+    EXPECT_FALSE(popup->gameStartButton->IsInteractable());
+    Shoot(backend, "zavel_chara_setup_other_card_again.png");
+    EXPECT_TRUE(startLooksGrey());
 }
 
 // A retire to the setup comes back to the board with the setup open, asked for once; after a

@@ -48,11 +48,13 @@
 #include "Scenes/PuzzleSetup/UIComponents/UIPuzzleSetupDeckList.h"
 #include "Scenes/PuzzleSetup/UIComponents/UPuzzleSetupStageInfo.h"
 #include "Scenes/SceneManager.h"
+#include "Scenes/StageCharaPuzzleSetup/UIComponents/UPuzzleSetupStageInfo.h"
 #include "Scenes/StageMap/StageMapDataPack.h"
 #include "Scenes/StagecharaStage/StagecharaStageReturn.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
 
 namespace Zavel::Scenes::PuzzleSetup {
 
@@ -234,15 +236,29 @@ engine::Task PuzzleSetupPopup::init(LoadChecker* openEffectFinishChecker) {
             self->updateHeaderDrawMoney(isAnimation);
         }
     };
-    // The character stage has no stage of the map to describe or to reward.
+    // The character stage has no stage of the map to describe or to reward: its block shows
+    // the stage's card.
+    setupStageInfo->Owner().SetActive(!isStagechara());
+    charaStageInfo->Owner().SetActive(isStagechara());
     if (isStagechara()) {
-        setupStageInfo->Owner().SetActive(false);
         stageRewardButton->Owner().SetActive(false);
+        charaStageInfo->Init(stagecharaCardId, checker.get());
     } else {
         setupStageInfo->Init(setupData, checker.get());
     }
     setupItemList->Init(items, takeOver.SelectPuzzleItemList, puzzleCostMoneyChecker, updateHeader,
                         checker.get());
+    if (isStagechara()) {
+        setupDeckList->SetStageCharaCardRule(
+            [cardId = stagecharaCardId](const std::string& charaCardId) {
+                return charaCardId == cardId;
+            },
+            [self] {
+                if (self) {
+                    self->changeTopDeckCharaCardCallback();
+                }
+            });
+    }
     setupDeckList->Init(
         PlayType(), stageMasterStagemapId(), *setupData.deckList, startIndex,
         setupData.isUnlockedSceneCard1, setupData.isUnlockedSceneCard2, setupData.isUnlockedProp1,
@@ -254,6 +270,11 @@ engine::Task PuzzleSetupPopup::init(LoadChecker* openEffectFinishChecker) {
             }
         },
         checker.get());
+    // The first deck decides the button's look from the start: the carousel's first placement
+    // reports no page change.
+    if (isStagechara()) {
+        setInteractableGameStartButton(setupDeckList->IsSelectDeckValid());
+    }
 
     gameStartButton->SetOnClickAction([self] {
         if (self) {
@@ -278,6 +299,7 @@ engine::Task PuzzleSetupPopup::init(LoadChecker* openEffectFinishChecker) {
     while (animationPlayer->IsPlay()) {
         co_await engine::NextFrame{};
     }
+    isFinishOpenPopupAnimation = true;
     co_await openTutorialPopup();
     if (openEffectFinishChecker) {
         openEffectFinishChecker->LoadFinish();
@@ -413,11 +435,30 @@ engine::Task PuzzleSetupPopup::initActiveFuboAnimation() {
 // A character stage is played by its own card: a deck led by another card, or by none,
 // cannot start it.
 bool PuzzleSetupPopup::canStartSelectedDeck() const {
-    if (!isStagechara()) {
-        return true;
+    return !isStagechara() || setupDeckList->IsSelectDeckValid();
+}
+
+void PuzzleSetupPopup::setInteractableGameStartButton(bool isValid) {
+    if (auto* image = gameStartButton->Owner().GetComponent<engine::Image>()) {
+        image->SetSprite(isValid ? enableGameStartButtonSprite : disableGameStartButtonSprite);
     }
-    const auto& card = setupDeckList->SelectDeckData().characterData;
-    return card && card->charaCardId == stagecharaCardId;
+    gameStartButton->SetInteractable(isValid);
+}
+
+// Each page change: the button follows the deck shown and, once the popup is open, the notice
+// comes in for a deck that cannot play, and goes for one that can again.
+void PuzzleSetupPopup::changeTopDeckCharaCardCallback() {
+    const bool isValid = setupDeckList->IsSelectDeckValid();
+    const bool wasInteractable = gameStartButton->IsInteractable();
+    setInteractableGameStartButton(isValid);
+    if (!isFinishOpenPopupAnimation) {
+        return;
+    }
+    if (!isValid) {
+        animationPlayer->Play(NotiesInClip);
+    } else if (!wasInteractable) {
+        animationPlayer->Play(NotiesOutClip);
+    }
 }
 
 void PuzzleSetupPopup::onClickGameStart() {
@@ -704,6 +745,7 @@ void PuzzleSetupPopup::transitionCommonProcess() {
 void PuzzleSetupPopup::OnCloned(const engine::CloneMap& map) {
     PopupBase::OnCloned(map);
     setupStageInfo = map.Remap(setupStageInfo);
+    charaStageInfo = map.Remap(charaStageInfo);
     setupItemList = map.Remap(setupItemList);
     setupDeckList = map.Remap(setupDeckList);
     gameStartButton = map.Remap(gameStartButton);

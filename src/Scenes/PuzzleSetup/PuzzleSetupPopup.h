@@ -15,6 +15,7 @@
 #include "engine/core/clone_map.h"
 #include "engine/core/object.h"
 #include "engine/core/task.h"
+#include "engine/render/sprite.h"
 
 namespace engine {
 class CanvasGroup;
@@ -39,6 +40,9 @@ namespace Zavel::Scenes::PuzzleSetup::UIComponents {
 class UPuzzleSetupStageInfo;
 class UIPuzzleSetupDeckList;
 }  // namespace Zavel::Scenes::PuzzleSetup::UIComponents
+namespace Zavel::Scenes::StageCharaPuzzleSetup::UIComponents {
+class UPuzzleSetupStageInfo;
+}
 
 namespace Zavel::Scenes::PuzzleSetup {
 
@@ -72,6 +76,9 @@ public:
 
     // Template.
     engine::Ref<UIComponents::UPuzzleSetupStageInfo> setupStageInfo;
+    // In its place in the character stage: the stage's card and its two fixed texts.
+    engine::Ref<Zavel::Scenes::StageCharaPuzzleSetup::UIComponents::UPuzzleSetupStageInfo>
+        charaStageInfo;
     engine::Ref<Zavel::Scenes::Common::PuzzleSetup::UIPuzzleSetupItemList> setupItemList;
     engine::Ref<UIComponents::UIPuzzleSetupDeckList> setupDeckList;
     engine::Ref<Zavel::Common::UIComponents::UIButton> gameStartButton;
@@ -79,6 +86,14 @@ public:
     engine::Ref<Zavel::Common::UIComponents::UIButton> backButton;
     engine::Ref<Zavel::Common::Animation::AnimationPlayer> animationPlayer;
     engine::Ref<engine::CanvasGroup> canvasGroup;
+    // The start button's two looks in the character stage, where a deck of another card
+    // cannot start.
+    engine::SpritePtr enableGameStartButtonSprite;
+    engine::SpritePtr disableGameStartButtonSprite;
+
+    // The notices that the deck shown cannot, or again can, play the character stage.
+    static constexpr const char* NotiesInClip = "NotiesIn";
+    static constexpr const char* NotiesOutClip = "NotiesOut";
 
     Zavel::Common::Network::Http::Protocol::Data::PuzzleType PlayType() const;
 
@@ -121,6 +136,8 @@ private:
     void beforeGameScene(bool isConsumeItem);
     bool isStagechara() const { return !stagecharaCardId.empty(); }
     bool canStartSelectedDeck() const;
+    void setInteractableGameStartButton(bool isValid);
+    void changeTopDeckCharaCardCallback();
     void transitionToDeckScene(Zavel::Scenes::DeckEdit::SettingViewType viewType, int slotNo);
     void transitionToGachaScene();
     void onClickStageReward();
@@ -144,6 +161,7 @@ private:
     bool isSoundLoaded = false;
     bool isReloadPopup = false;
     bool isOpen = false;
+    bool isFinishOpenPopupAnimation = false;
 };
 
 }  // namespace Zavel::Scenes::PuzzleSetup

@@ -12,6 +12,7 @@
 #include "Scenes/Common/PuzzleSetup/UISupportSettings.h"
 #include "Scenes/PuzzleSetup/PuzzleSetupClips.h"
 #include "Scenes/PuzzleSetup/UIComponents/UIPuzzleSetupDeck.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
 
@@ -31,6 +32,7 @@ constexpr engine::Color kLocked{0.45f, 0.45f, 0.48f, 1};
 constexpr engine::Color kBlank{0.7f, 0.68f, 0.64f, 1};
 constexpr engine::Color kBonus{0.98f, 0.8f, 0.2f, 1};
 constexpr engine::Color kArrow{0.95f, 0.55f, 0.16f, 1};
+constexpr engine::Color kRefused{0.82f, 0.2f, 0.22f, 1};
 
 // A clear surface taking the slot's taps. It stays clear when the slot is locked, which would
 // otherwise give it the disabled colour over the slot's look.
@@ -146,6 +148,12 @@ UIPuzzleSetupDeck* buildPage(engine::SceneObject& parent) {
     page->charaColorImageList.push_back(scorePlate);
     page->scoreText = Parts::Text(scorePlate->Owner(), "ScoreText", {0, 0}, {250, 48}, 30);
     page->supportSettings = buildSupport(root);
+    // Over the chara card: this card cannot play the character stage.
+    auto* refused =
+        picture(page->charaCard->Owner(), "DisabledCharaCardIcon", {60, 95}, {56, 56}, kRefused);
+    Parts::Text(refused->Owner(), "Mark", {0, 0}, {56, 56}, 36)->SetText("×");
+    refused->Owner().SetActive(false);
+    page->disabledCharaCardIcon = &refused->Owner();
     return page;
 }
 
@@ -178,6 +186,13 @@ UIPuzzleSetupDeckList* BuildPuzzleSetupDeckList(engine::SceneObject& parent,
     list->freeSupportRoot = freeSupport;
     list->freeSupportCountText =
         Parts::Text(*freeSupport, "FreeSupportCountText", {0, 0}, {220, 36}, 20);
+    // Under the deck's name; a canvas group of its own, which the popup's notice clips fade.
+    auto* message = picture(*root, "DisabledCharaCardMessage", {0, 214}, {420, 30}, kRefused);
+    message->Owner().AddComponent<engine::CanvasGroup>();
+    Parts::Text(message->Owner(), "Text", {0, 0}, {410, 28}, 20)
+        ->SetText("このキャラカードでは挑戦できません");
+    message->Owner().SetActive(false);
+    list->disabledCharaCardMessage = &message->Owner();
     return list;
 }
 

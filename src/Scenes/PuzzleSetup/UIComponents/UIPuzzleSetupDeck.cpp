@@ -77,6 +77,10 @@ void UIPuzzleSetupDeck::ChangeTopDeck(bool isTopDeck) {
     charaCard->SetActiveFubo(isTopDeck);
 }
 
+void UIPuzzleSetupDeck::SetCanPlayStage(bool canPlay) {
+    disabledCharaCardIcon->SetActive(!canPlay);
+}
+
 engine::RectTransform& UIPuzzleSetupDeck::PageRect() {
     if (!pageRect) {
         pageRect = &engine::RectTransform::Of(Owner());
@@ -97,6 +101,7 @@ void UIPuzzleSetupDeck::OnCloned(const engine::CloneMap& map) {
     for (auto& image : charaColorImageList) {
         image = map.Remap(image);
     }
+    disabledCharaCardIcon = map.Remap(disabledCharaCardIcon);
     pageRect = nullptr;
 }
 

@@ -46,6 +46,8 @@ public:
     void UpdateSupportChara(const std::optional<SupportData>& selectedSupportData);
     // Shows the mascot figure on the page in front, hides it on the others.
     void ChangeTopDeck(bool isTopDeck);
+    // Marks a page whose card cannot play the stage (a character stage is its own card's).
+    void SetCanPlayStage(bool canPlay);
 
     // The page's own rectangle, looked up once.
     engine::RectTransform& PageRect();
@@ -61,6 +63,7 @@ public:
     engine::Ref<Zavel::Common::UIComponents::UIText::UIText> scoreText;
     engine::Ref<Zavel::Scenes::Common::PuzzleSetup::UISupportSettings> supportSettings;
     std::vector<engine::Ref<engine::Image>> charaColorImageList;
+    engine::Ref<engine::SceneObject> disabledCharaCardIcon;
 
 protected:
     void OnCloned(const engine::CloneMap& map) override;

@@ -31,6 +31,12 @@ void playTap() {
 }
 }  // namespace
 
+void UIPuzzleSetupDeckList::SetStageCharaCardRule(IsValidCharaCardAtStage isValid,
+                                                  std::function<void()> onChangeTopDeck) {
+    isValidCharaCardAtStage = std::move(isValid);
+    changeTopDeck = std::move(onChangeTopDeck);
+}
+
 void UIPuzzleSetupDeckList::Init(
     PuzzleType type, const std::string& stagemap, const std::vector<StageInfoUserDeck>& decks,
     int currentViewDeckIndex, bool isUnlockedSceneCard1, bool isUnlockedSceneCard2,
@@ -80,6 +86,9 @@ void UIPuzzleSetupDeckList::Init(
                 }
             });
         page->UpdateViewDeck(deck, checker);
+        page->SetCanPlayStage(
+            !isValidCharaCardAtStage ||
+            isValidCharaCardAtStage(deck.characterData ? deck.characterData->charaCardId : ""));
         uiDeckList.push_back(page);
         pages.push_back(&page->PageRect());
     }
@@ -105,6 +114,16 @@ void UIPuzzleSetupDeckList::Init(
     if (!deckList.empty()) {
         deckNameText->SetText(SelectDeckData().deckName);
     }
+    disabledCharaCardMessage->SetActive(!deckList.empty() && !IsSelectDeckValid());
+}
+
+std::string UIPuzzleSetupDeckList::SelectCharaCardId() const {
+    const auto& card = SelectDeckData().characterData;
+    return card ? card->charaCardId : std::string();
+}
+
+bool UIPuzzleSetupDeckList::IsSelectDeckValid() const {
+    return !isValidCharaCardAtStage || isValidCharaCardAtStage(SelectCharaCardId());
 }
 
 int UIPuzzleSetupDeckList::SelectDeckIndex() const {
@@ -139,6 +158,9 @@ void UIPuzzleSetupDeckList::onChangePage() {
     deckNameText->SetText(SelectDeckData().deckName);
     selectedSupportChara(std::nullopt);
     changeActiveFubo();
+    if (changeTopDeck) {
+        changeTopDeck();
+    }
 }
 
 void UIPuzzleSetupDeckList::changeActiveFubo() {
@@ -222,6 +244,7 @@ void UIPuzzleSetupDeckList::OnCloned(const engine::CloneMap& map) {
     nextDeckButton = map.Remap(nextDeckButton);
     freeSupportRoot = map.Remap(freeSupportRoot);
     freeSupportCountText = map.Remap(freeSupportCountText);
+    disabledCharaCardMessage = map.Remap(disabledCharaCardMessage);
     for (auto& page : uiDeckList) {
         page = map.Remap(page);
     }
