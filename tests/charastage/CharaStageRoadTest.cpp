@@ -795,17 +795,16 @@ TEST_F(CharaStageRoadTest, TheAnswersRewardsDecideTheResultsOptionalSteps) {
         if (sawLevelUp) {
             EXPECT_TRUE(view.IsBlocking()) << "the wait before the popup takes the taps";
             PlayerLvUp::UIPlayerLvUpPopup* popup = nullptr;
-            ASSERT_TRUE(harness.StepUntil(
-                [&] {
-                    popup = engine::SceneObject::FindFirstActive<PlayerLvUp::UIPlayerLvUpPopup>();
-                    return popup != nullptr;
-                },
-                60));
+            // The popup's template loads off the main thread: on the clock, not a frame count.
+            ASSERT_TRUE(Settle([&] {
+                popup = engine::SceneObject::FindFirstActive<PlayerLvUp::UIPlayerLvUpPopup>();
+                return popup != nullptr;
+            }));
             EXPECT_FALSE(view.IsBlocking()) << "the popup open, the blocker down";
             harness.StepFrames(90);
             Tap(ScreenAt(popup->okButton->Owner()));
-            ASSERT_TRUE(harness.StepUntil(
-                [&] { return states.CurrentStateType() == StateType::ViewNextButton; }, 120));
+            ASSERT_TRUE(
+                Settle([&] { return states.CurrentStateType() == StateType::ViewNextButton; }));
         }
         EXPECT_EQ(result.uiScore->DispScore(), c.score + c.bonus);
 
