@@ -1,19 +1,18 @@
 # zavel_header_check(<name> <folders>... DEPS <targets>...): a target that compiles every
 # header below the folders alone, one generated source file each, so that a header which
 # leans on what its includer happened to include before it fails the build. Each is checked,
-# never compiled to code (cmake/syntax-only): a header alone has nothing to optimise.
+# never compiled to code (cmake/syntax-only): a header alone has nothing to optimise. The
+# standard headers come first, precompiled, as in every unit of the project's builds
+# (zavel_precompile): what is checked is that a header includes the project's headers it uses.
 #
 # A header whose own .cpp (same folder and stem) is compiled by this build is compiled alone
 # there already: every .cpp includes its own header first (tests/structure/own_header_first.sh),
-# and without precompiled headers nothing comes before it. Those headers are not compiled a
-# second time; that was two thirds of the check's cost. With precompiled headers (the sanitized
-# build) the standard headers do come first, so there every header is checked here.
+# and only the precompiled standard headers come before it. Those headers are not compiled a
+# second time; that was two thirds of the check's cost. Units compiled in batches (the sanitized
+# build) do not count, since a batch's earlier units come before them.
 function(zavel_header_check name)
   cmake_parse_arguments(ARG "" "" "FOLDERS;DEPS" ${ARGN})
-  set(compiled_alone)
-  if(NOT ZAVEL_SANITIZE)
-    zavel_compiled_sources(compiled_alone ${PROJECT_SOURCE_DIR})
-  endif()
+  zavel_compiled_sources(compiled_alone ${PROJECT_SOURCE_DIR})
   set(sources)
   foreach(folder ${ARG_FOLDERS})
     file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${folder}/*.h)
@@ -33,11 +32,12 @@ function(zavel_header_check name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS})
   set_target_properties(${name} PROPERTIES CXX_COMPILER_LAUNCHER ${PROJECT_SOURCE_DIR}/cmake/syntax-only)
   zavel_warnings(${name})
+  zavel_precompile(${name})
 endfunction()
 
 # zavel_compiled_sources(<out> <directory>): the absolute paths of the .cpp files that the
 # targets of the directory and the directories below it compile with warnings as errors,
-# without precompiled headers and one at a time.
+# one at a time.
 function(zavel_compiled_sources out directory)
   set(found)
   get_property(targets DIRECTORY ${directory} PROPERTY BUILDSYSTEM_TARGETS)
@@ -46,12 +46,12 @@ function(zavel_compiled_sources out directory)
     if(type STREQUAL "INTERFACE_LIBRARY" OR type STREQUAL "UTILITY")
       continue()
     endif()
-    # Only units compiled as strictly as the check, and with nothing before their first line.
-    # Nor batched (zavel_unity), where a unit's header comes after the batch's earlier units.
-    get_target_property(precompiled ${target} PRECOMPILE_HEADERS)
+    # Only units compiled as strictly as the check, and with nothing of the project before their
+    # first line: not batched (zavel_unity), where a unit's header comes after the batch's
+    # earlier units.
     get_target_property(options ${target} COMPILE_OPTIONS)
     get_target_property(batched ${target} UNITY_BUILD)
-    if(precompiled OR batched OR NOT "-Werror" IN_LIST options)
+    if(batched OR NOT "-Werror" IN_LIST options)
       continue()
     endif()
     get_target_property(target_sources ${target} SOURCES)
