@@ -10,12 +10,24 @@
 #include <string>
 
 #include "Common/Error/ServerLog.h"
+#include "Common/Network/Http/Protocol/FriendApplyRequest.h"
+#include "Common/Network/Http/Protocol/FriendApplyResponse.h"
+#include "Common/Network/Http/Protocol/FriendReplyRequest.h"
+#include "Common/Network/Http/Protocol/FriendReplyResponse.h"
+#include "Common/Network/Http/Protocol/LoginRequest.h"
+#include "Common/Network/Http/Protocol/LoginResponse.h"
+#include "Common/Network/Http/Protocol/ProfileNickNameChangeRequest.h"
+#include "Common/Network/Http/Protocol/ProfileNickNameChangeResponse.h"
+#include "Common/Network/Http/Protocol/ProfileProfileIconChangeRequest.h"
+#include "Common/Network/Http/Protocol/ProfileProfileIconChangeResponse.h"
 #include "Common/Network/Http/Protocol/StageMapInfoRequest.h"
 #include "Common/Network/Http/Protocol/StageMapInfoResponse.h"
+#include "Common/SavePrefs/SavePrefs.h"
 #include "Common/Transition/TransitionPattern.h"
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/UIComponents/UIText/UIText.h"
 #include "Common/UIComponents/UITouchArea/UITouchArea.h"
+#include "Common/User/UserManager.h"
 #include "Scenes/AreaMap/AreaMapScene.h"
 #include "Scenes/AreaMap/Implement/Dialog/AreaMapStageMapAssetBundleDownloader.h"
 #include "Scenes/AreaMap/Implement/Hierarchy/StageMapIcon/AreaMapStageMapIcon.h"
@@ -46,6 +58,8 @@
 #include "Scenes/StageMap/StageMapStageClearCutinPopupParts.h"
 #include "Scenes/StageMap/StageMapStageClearCutinPopupText.h"
 #include "Scenes/StageMap/StageMapStageClearText.h"
+#include "Scenes/StageMap/StageMapStageFriendPopup.h"
+#include "Scenes/StageMap/StageMapStageFriendPopupUser.h"
 #include "Scenes/StageMap/StageMapStageList.h"
 #include "Scenes/StageMap/StageMapStarRewardPopup.h"
 #include "engine/device/url_opener.h"
@@ -54,6 +68,7 @@
 #include "tests/network/ContentAppFixture.h"
 #include "tests/support/expect_pixel.h"
 #include "tests/support/wait_until.h"
+#include "tools/localserver/player.h"
 
 namespace Zavel::Scenes::StageMap {
 namespace {
@@ -81,6 +96,10 @@ constexpr engine::Color kCutinBackground{225 / 255.f, 210 / 255.f, 160 / 255.f, 
 constexpr engine::Color kPanelPicture{51 / 255.f, 179 / 255.f, 153 / 255.f, 1};
 constexpr engine::Color kCharacter{242 / 255.f, 128 / 255.f, 153 / 255.f, 1};
 constexpr engine::Color kClearName{255 / 255.f, 204 / 255.f, 51 / 255.f, 1};
+// The stage's friend marks and the default profile icon.
+constexpr engine::Color kFriendMulti{0.15f, 0.45f, 0.9f, 1};
+constexpr engine::Color kFriendUsed{0.95f, 0.4f, 0.1f, 1};
+constexpr engine::Color kDefaultIcon{158 / 255.f, 200 / 255.f, 230 / 255.f, 1};
 // The info popup's got mark and its slot plate.
 constexpr engine::Color kInfoGot{0.9f, 0.25f, 0.3f, 1};
 constexpr engine::Color kInfoRow{0.93f, 0.9f, 0.84f, 1};
@@ -95,11 +114,56 @@ protected:
 
     void ArriveHome() {
         ASSERT_NO_FATAL_FAILURE(ArriveHomeWithTheStandardSet());
-        // The first map is new: its dialog goes before the map takes touches.
+        ASSERT_NO_FATAL_FAILURE(TakeTheFirstArrivalHome());
+    }
+
+    // The first map is new: its dialog goes before the map takes touches.
+    void TakeTheFirstArrivalHome() {
         ASSERT_TRUE(harness.StepUntil([] { return DialogCount() > 0; }, 600));
         Tap(kOk);
         ASSERT_NO_FATAL_FAILURE(TapThroughTheLoginBonuses());
         harness.StepFrames(30);
+    }
+
+    // The device becomes this player's, signed in as the title would.
+    void SignInAs(const std::string& deviceId) {
+        Zavel::Common::SavePrefs::SavePrefs::Set(Zavel::Common::SavePrefs::SaveKey::DeviceId,
+                                                 deviceId);
+        ASSERT_TRUE((Call<Protocol::LoginRequest, Protocol::LoginResponse>({})));
+    }
+
+    std::int32_t UserNoOf(const std::string& deviceId) {
+        std::int32_t userNo = 0;
+        server.Api().WithPlayer(deviceId,
+                                [&](const localserver::Player& player) { userNo = player.userNo; });
+        return userNo;
+    }
+
+    // Another player, under `nickName` and with the icon `iconId` (none when empty), who clears
+    // the first map's stage 1 with `items` and asks `userNo` to be friends, each through the
+    // server's own calls. The device stays this player's. Returns its number.
+    std::int32_t JoinClearAndApply(std::int32_t userNo, const std::string& nickName,
+                                   const std::string& iconId,
+                                   std::optional<std::vector<std::string>> items) {
+        PlayerAt(Protocol::Data::IntroductionProgress::completed);
+        const std::string device = *Zavel::Common::SavePrefs::SavePrefs::Get<std::string>(
+            Zavel::Common::SavePrefs::SaveKey::DeviceId);
+        SignInAs(device);
+        const auto renamed =
+            Call<Protocol::ProfileNickNameChangeRequest, Protocol::ProfileNickNameChangeResponse>(
+                Protocol::ProfileNickNameChangeRequest(nickName));
+        EXPECT_TRUE(renamed && renamed->changeResult && renamed->changeResult->success) << nickName;
+        if (!iconId.empty()) {
+            EXPECT_TRUE((Call<Protocol::ProfileProfileIconChangeRequest,
+                              Protocol::ProfileProfileIconChangeResponse>(
+                Protocol::ProfileProfileIconChangeRequest(iconId))));
+        }
+        ClearStage("stage_001_01", 10000, "stagemap_001", std::move(items));
+        const auto applied = Call<Protocol::FriendApplyRequest, Protocol::FriendApplyResponse>(
+            Protocol::FriendApplyRequest(userNo));
+        EXPECT_TRUE(applied &&
+                    applied->responseCode == Protocol::Data::FriendResponseCode::success);
+        return UserNoOf(device);
     }
 
     // From home, the icon's tap (the map's content asked for the first time) and the arrival
@@ -387,6 +451,100 @@ TEST_F(StageMapArrivalTest, TheRoadOpensByTheRecordAndAnOpenStageTapOpensItsSetu
     Tap(kNo);
     ASSERT_TRUE(harness.StepUntil([scene] { return scene->IsArrivalFinished(); }, 60));
     EXPECT_EQ(SceneManager::Instance()->ActiveScene(), SceneBuildIndex::StageMap);
+}
+
+// Friends on the road, made through the server's own calls: two players befriend the player
+// and clear stage 1 through the server's finish, the first with an item and a name with
+// markup, the second with an icon the content lacks. Stage 1 shows the first friend's icon with
+// the marks for more friends and for the item; a tap there lists both and asks nothing, the
+// second never showing without its icon. Once the player last played stage 1 the icon stands
+// aside, clear of the mascot.
+TEST_F(StageMapArrivalTest, AStageShowsTheFriendsWhoClearedItAndItsIconListsThem) {
+    std::unique_ptr<engine::SoftwareBackend> owned = std::make_unique<engine::SoftwareBackend>();
+    engine::SoftwareBackend& backend = *owned;
+    engine::RenderSystem render{harness.GetRuntime(), std::move(owned)};
+    PlayerAt(Protocol::Data::IntroductionProgress::completed);
+    const std::string self = *Zavel::Common::SavePrefs::SavePrefs::Get<std::string>(
+        Zavel::Common::SavePrefs::SaveKey::DeviceId);
+    const std::int32_t selfNo = UserNoOf(self);
+    const std::int32_t first =
+        JoinClearAndApply(selfNo, "<b>Zav</b>", "", std::vector<std::string>{"puzzle_item_score"});
+    const std::int32_t second = JoinClearAndApply(selfNo, "Ren", "p_icon_scene001", std::nullopt);
+    ASSERT_NO_FATAL_FAILURE(SignInAs(self));
+    for (const std::int32_t other : {first, second}) {
+        const auto accepted = Call<Protocol::FriendReplyRequest, Protocol::FriendReplyResponse>(
+            Protocol::FriendReplyRequest(other, true));
+        ASSERT_TRUE(accepted &&
+                    accepted->responseCode == Protocol::Data::FriendResponseCode::success);
+    }
+    Zavel::Common::User::UserManager::Reset();
+    ASSERT_NO_FATAL_FAILURE(BringTheStandardSetHome());
+    Tap(kTitleScreen);
+    ASSERT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::AreaMap));
+    ASSERT_NO_FATAL_FAILURE(TakeTheFirstArrivalHome());
+    StageMapScene* scene = EnterTheFirstMap(true);
+    ASSERT_NE(scene, nullptr);
+
+    const StageMapStage& stage = *scene->StageList()->Find("stage_001_01");
+    ASSERT_EQ(stage.Friends().size(), 2u);
+    EXPECT_EQ(stage.Friends()[0].nicknameText, "<b>Zav</b>") << "the friendships' order";
+    EXPECT_TRUE(stage.friendNormalButton->Owner().ActiveSelf());
+    EXPECT_FALSE(stage.friendOnFuboButton->Owner().ActiveSelf());
+    EXPECT_TRUE(stage.friendNormalMultiObject->ActiveSelf()) << "two friends";
+    EXPECT_TRUE(stage.friendNormalUsedIcon->ActiveSelf()) << "the first cleared with an item";
+    const StageMapStage& uncleared = *scene->StageList()->Find("stage_001_02");
+    EXPECT_TRUE(uncleared.Friends().empty());
+    EXPECT_FALSE(uncleared.friendNormalButton->Owner().ActiveSelf());
+    EXPECT_FALSE(uncleared.friendOnFuboButton->Owner().ActiveSelf());
+    harness.StepFrames(2);
+    backend.SaveScreenshot((fs::temp_directory_path() / "zavel_stage_map_friend.png").string());
+    ExpectPixel(backend, ScreenCentreOf(stage.friendNormalProfielIcon->Owner()), kDefaultIcon);
+    ExpectPixel(backend, ScreenCentreOf(*stage.friendNormalMultiObject), kFriendMulti);
+    ExpectPixel(backend, ScreenCentreOf(*stage.friendNormalUsedIcon), kFriendUsed);
+
+    Tap(ScreenCentreOf(stage.friendNormalButton->Owner()));
+    StageMapStageFriendPopup* popup = nullptr;
+    ASSERT_TRUE(Settle([&popup] {
+        popup = engine::SceneObject::FindFirstActive<StageMapStageFriendPopup>();
+        return popup && !popup->Users().empty() && popup->Users()[0]->Owner().ActiveSelf();
+    })) << "the list opens and the first entry shows with its icon";
+    EXPECT_EQ(Sent("stage/info"), 0u) << "the friend icon asks nothing";
+    ASSERT_EQ(popup->Users().size(), 2u);
+    EXPECT_EQ(popup->titleText->GetViewText(), "このステージをクリアしたフレンド");
+    const StageMapStageFriendPopupUser& shown = *popup->Users()[0];
+    EXPECT_EQ(shown.userNameText->GetViewText(), "<b>Zav</b>");
+    EXPECT_FALSE(shown.userNameText->RichText()) << "markup in a name shows as written";
+    EXPECT_EQ(shown.levelText->GetViewText(), "Lv." + std::to_string(stage.Friends()[0].level));
+    EXPECT_EQ(shown.profileTitleText->GetViewText(), "") << "no title, an empty line";
+    EXPECT_TRUE(shown.usedObject->ActiveSelf());
+    EXPECT_FALSE(shown.notUsedObject->ActiveSelf());
+    harness.StepFrames(30);
+    EXPECT_FALSE(popup->Users()[1]->Owner().ActiveSelf()) << "an icon that never comes";
+    backend.SaveScreenshot(
+        (fs::temp_directory_path() / "zavel_stage_map_friend_popup.png").string());
+    ExpectPixel(backend, ScreenCentreOf(shown.profileIconImage->Owner()), kDefaultIcon);
+    ExpectPixel(backend, ScreenCentreOf(*shown.usedObject), kFriendUsed);
+    Tap(ScreenCentreOf(popup->closeButton->Owner()));
+    ASSERT_TRUE(harness.StepUntil(
+        [] { return engine::SceneObject::FindFirstActive<StageMapStageFriendPopup>() == nullptr; },
+        60));
+
+    // The player's own play of stage 1: the next visit's mascot stood there, so the icon is
+    // placed aside.
+    ASSERT_NO_FATAL_FAILURE(ClearStage("stage_001_01", 10000));
+    Tap(ScreenCentreOf(scene->Frame()->backButton->Owner()));
+    ASSERT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::AreaMap));
+    harness.StepFrames(30);
+    scene = EnterTheFirstMap(false);
+    ASSERT_NE(scene, nullptr);
+    const StageMapStage& played = *scene->StageList()->Find("stage_001_01");
+    EXPECT_FALSE(played.friendNormalButton->Owner().ActiveSelf());
+    EXPECT_TRUE(played.friendOnFuboButton->Owner().ActiveSelf());
+    EXPECT_TRUE(played.friendOnFuboMultiObject->ActiveSelf());
+    Tap(ScreenCentreOf(played.friendOnFuboButton->Owner()));
+    EXPECT_TRUE(Settle([] {
+        return engine::SceneObject::FindFirstActive<StageMapStageFriendPopup>() != nullptr;
+    })) << "the aside icon opens the list too";
 }
 
 // A stage's first clear tells its clear text before the map comes in: the lines in their

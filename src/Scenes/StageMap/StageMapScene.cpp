@@ -182,7 +182,7 @@ engine::Task StageMapScene::LoadResources(std::shared_ptr<SceneDataPack> baseDat
         const std::array<std::string, 1> cues{bgm};
         SoundManager::Instance()->LoadCueSheetsByCueName(cues, checker, true);
     }
-    loadPieces();
+    loadPieces(*checker);
     loadHeader();
     co_await checker->AllLoadWait();
     initializeScroll();
@@ -217,10 +217,10 @@ void StageMapScene::addViewerStages() {
         response.isNewClear, response.isCleared, response.isCleared));
 }
 
-void StageMapScene::loadPieces() {
+void StageMapScene::loadPieces(Zavel::Common::Utility::LoadChecker& checker) {
     engine::Ref<StageMapScene> self(this);
     if (layerStageList) {
-        stageList = std::make_unique<StageMapStageList>(*layerStageList, dataPack,
+        stageList = std::make_unique<StageMapStageList>(*layerStageList, dataPack, &checker,
                                                         [self](StageMapStage& stage) {
                                                             if (self) {
                                                                 self->onStageTap(stage);

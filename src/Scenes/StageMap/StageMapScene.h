@@ -12,6 +12,9 @@
 namespace Zavel::Common::UIComponents {
 class UITouchArea;
 }
+namespace Zavel::Common::Utility {
+class LoadChecker;
+}
 namespace Zavel::Common::Network::Http::Protocol::Data {
 struct StageMapPuzzleSetupData;
 }
@@ -67,7 +70,7 @@ public:
 
 private:
     void addViewerStages();
-    void loadPieces();
+    void loadPieces(Zavel::Common::Utility::LoadChecker& checker);
     void loadHeader();
     void initializeScroll();
     std::string startStageId() const;
