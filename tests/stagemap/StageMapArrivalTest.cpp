@@ -5,6 +5,7 @@
 // next arrival opens the next stage last and the mascot walks to it.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -39,6 +40,7 @@
 #include "Scenes/PuzzleSetup/PuzzleSetupPopup.h"
 #include "Scenes/SceneManager.h"
 #include "Scenes/Setting/SettingSceneController.h"
+#include "Scenes/StageMap/StageMapBackground.h"
 #include "Scenes/StageMap/StageMapClearPopup.h"
 #include "Scenes/StageMap/StageMapDataPack.h"
 #include "Scenes/StageMap/StageMapFrame.h"
@@ -96,6 +98,8 @@ constexpr engine::Color kCutinBackground{225 / 255.f, 210 / 255.f, 160 / 255.f, 
 constexpr engine::Color kPanelPicture{51 / 255.f, 179 / 255.f, 153 / 255.f, 1};
 constexpr engine::Color kCharacter{242 / 255.f, 128 / 255.f, 153 / 255.f, 1};
 constexpr engine::Color kClearName{255 / 255.f, 204 / 255.f, 51 / 255.f, 1};
+// The map's background picture.
+constexpr engine::Color kMeadow{0.55f, 0.8f, 0.45f, 1};
 // The stage's friend marks and the default profile icon.
 constexpr engine::Color kFriendMulti{0.15f, 0.45f, 0.9f, 1};
 constexpr engine::Color kFriendUsed{0.95f, 0.4f, 0.1f, 1};
@@ -453,6 +457,52 @@ TEST_F(StageMapArrivalTest, TheRoadOpensByTheRecordAndAnOpenStageTapOpensItsSetu
     EXPECT_EQ(SceneManager::Instance()->ActiveScene(), SceneBuildIndex::StageMap);
 }
 
+// A clear cut-in once the map's stages have come in (as a replay plays it): the road, the
+// mascot and the frame hide while it plays and the background greys; its close brings them
+// and the colour back. The header and the background stay.
+TEST_F(StageMapArrivalTest, ACutinAfterTheStagesCameInHidesTheRoadOverTheGreyedBackground) {
+    std::unique_ptr<engine::SoftwareBackend> owned = std::make_unique<engine::SoftwareBackend>();
+    engine::SoftwareBackend& backend = *owned;
+    engine::RenderSystem render{harness.GetRuntime(), std::move(owned)};
+    ASSERT_NO_FATAL_FAILURE(ArriveHome());
+    StageMapScene* scene = EnterTheFirstMap(true);
+    ASSERT_NE(scene, nullptr);
+    ASSERT_NE(scene->Background(), nullptr);
+    ASSERT_TRUE(harness.StepUntil([scene] { return scene->Background()->ToneLevel() <= 0; }, 120))
+        << "the arrival's opening cut-in gave the colour back";
+    const engine::Vec2 meadow{20, 600};
+    backend.SaveScreenshot((fs::temp_directory_path() / "zavel_stage_map_meadow.png").string());
+    ExpectPixel(backend, meadow, kMeadow);
+    const std::array<engine::SceneObject*, 5> hidden{
+        scene->layerScrollImage.Get(), scene->layerLineList.Get(), scene->layerStageList.Get(),
+        scene->layerFubo.Get(), scene->layerFrame.Get()};
+    const auto shown = [&hidden] {
+        std::vector<bool> active;
+        for (engine::SceneObject* layer : hidden) {
+            active.push_back(layer->ActiveSelf());
+        }
+        return active;
+    };
+    ASSERT_EQ(shown(), std::vector<bool>(5, true));
+
+    Protocol::StageMapInfoResponse response;
+    response.stageMapId = "stagemap_001";
+    int closed = 0;
+    ASSERT_NE(StageMapStageClearCutinPopup::Play(
+                  response, "opening", [&closed] { ++closed; }, scene->ClearEffectHost()),
+              nullptr);
+    EXPECT_EQ(shown(), std::vector<bool>(5, false)) << "the view mode";
+    EXPECT_TRUE(scene->layerHeader->ActiveSelf());
+    EXPECT_TRUE(scene->layerBackground->ActiveSelf());
+    ASSERT_TRUE(harness.StepUntil([scene] { return scene->Background()->ToneLevel() >= 1; }, 120));
+    ASSERT_NO_FATAL_FAILURE(TapThroughCutin());
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(shown(), std::vector<bool>(5, true));
+    ASSERT_TRUE(harness.StepUntil([scene] { return scene->Background()->ToneLevel() <= 0; }, 120));
+    backend.SaveScreenshot((fs::temp_directory_path() / "zavel_stage_map_meadow.png").string());
+    ExpectPixel(backend, meadow, kMeadow);
+}
+
 // Friends on the road, made through the server's own calls: two players befriend the player
 // and clear stage 1 through the server's finish, the first with an item and a name with
 // markup, the second with an icon the content lacks. Stage 1 shows the first friend's icon with
@@ -670,7 +720,8 @@ TEST_F(StageMapArrivalTest, AClearTextEndsAtALineWithoutASlotAndNothingClosesAtO
         data.stageId = "stage_001_01";
         data.stageClearTextEffectList = std::move(lines);
         return StageMapStageClearText::Play(
-            response, data, [&closed] { ++closed; }, [&mapBgm] { ++mapBgm; });
+            response, data, [&closed] { ++closed; },
+            StageMapClearEffectHost{[&mapBgm] { ++mapBgm; }, {}, {}, {}});
     };
     struct Case {
         const char* name;
@@ -812,7 +863,8 @@ TEST_F(StageMapArrivalTest, ACutinWithoutContentClosesAtOnceAndASlideTypesInItsT
     int mapBgm = 0;
     const auto play = [&](const char* stageId) {
         return StageMapStageClearCutinPopup::Play(
-            response, stageId, [&closed] { ++closed; }, [&mapBgm] { ++mapBgm; });
+            response, stageId, [&closed] { ++closed; },
+            StageMapClearEffectHost{[&mapBgm] { ++mapBgm; }, {}, {}, {}});
     };
     EXPECT_EQ(play("stage_001_01"), nullptr);
     EXPECT_EQ(closed, 1) << "no cut-in: the wait ends at once";
@@ -916,6 +968,10 @@ TEST_F(StageMapArrivalTest, TheArrivalGetsTheStarThePlayReachedAndTheNextVisitKe
     EXPECT_NE(typed->GetText(), "はじめての出会い。") << "typing";
     backend.SaveScreenshot((fs::temp_directory_path() / "zavel_stage_map_cutin.png").string());
     ExpectPixel(backend, ScreenCentreOf(cutin.MainImage()->image->Owner()), kCutinSlide1);
+    // The map beneath greys; before its stages have come in, the road stays as it is.
+    ASSERT_NE(scene->Background(), nullptr);
+    ASSERT_TRUE(harness.StepUntil([scene] { return scene->Background()->ToneLevel() >= 1; }, 120));
+    EXPECT_TRUE(scene->layerStageList->ActiveSelf()) << "no view mode before the stages come in";
     auto* background =
         engine::SceneObject::FindFirstActive<StageMapStageClearCutinPopupBackground>();
     ASSERT_NE(background, nullptr);
@@ -960,6 +1016,8 @@ TEST_F(StageMapArrivalTest, TheArrivalGetsTheStarThePlayReachedAndTheNextVisitKe
     Tap(kScreenMiddle);
     harness.StepFrames(2);
     EXPECT_EQ(Cutin(), nullptr);
+    EXPECT_TRUE(harness.StepUntil([scene] { return scene->Background()->ToneLevel() <= 0; }, 120))
+        << "its colour comes back";
 
     ASSERT_TRUE(harness.StepUntil([] { return InfoPopup() != nullptr; }, 600));
     StageMapInfoPopup& popup = *InfoPopup();

@@ -19,6 +19,7 @@
 #include "Scenes/StageMap/StageMapStageClearTextTemplate.h"
 #include "Scenes/StageMap/StageMapStageFriendPopupTemplate.h"
 #include "Scenes/StageMap/StageMapStarRewardPopupTemplate.h"
+#include "engine/ui/graphic_effect.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 
@@ -39,6 +40,7 @@ constexpr engine::Color kBack{0.2f, 0.36f, 0.55f, 1};
 constexpr engine::Color kMode{0.6f, 0.2f, 0.3f, 1};
 constexpr engine::Color kInfo{0.25f, 0.6f, 0.45f, 1};
 constexpr engine::Color kCard{0.95f, 0.9f, 0.75f, 1};
+constexpr engine::Color kGround{0.55f, 0.8f, 0.45f, 1};
 constexpr engine::Color kFriendFrame{0.3f, 0.75f, 0.35f, 1};
 constexpr engine::Color kFriendMulti{0.15f, 0.45f, 0.9f, 1};
 constexpr engine::Color kFriendUsed{0.95f, 0.4f, 0.1f, 1};
@@ -233,6 +235,15 @@ const Road kRoads[] = {
       {"ending", {-60, 300}}}},
 };
 
+// The picture behind a map's road, a meadow on the whole screen, with its tone effect at
+// normal.
+engine::SceneObject* buildBackground(engine::SceneObject& parent) {
+    auto* picture = Parts::Panel(parent, "StageMapBackground", {0, 0}, {640, 1136}, kGround);
+    NoTouch(picture);
+    picture->Owner().AddComponent<engine::GraphicEffect>()->SetToneLevel(0);
+    return &picture->Owner();
+}
+
 engine::SceneObject* buildRoad(engine::SceneObject& parent, const Road& road) {
     auto* root = Parts::Child(parent, "StagePositionList", {0, 0}, {640, road.height});
     for (const Place& place : road.places) {
@@ -265,10 +276,12 @@ void RegisterStageMapTemplates(engine::TemplateRegistry& templates) {
                            Item::Scenes__StageMap__StageMapFrame__UITemplates__StageMapFrame),
                        buildFrame);
     for (const Road& road : kRoads) {
+        const std::string map = std::string("Ids/StageMap/StageMap/") + road.stageMapId;
         templates.Register(
-            std::string("Ids/StageMap/StageMap/") + road.stageMapId +
-                "/StagePositionList/UITemplates/StagePositionList",
+            map + "/StagePositionList/UITemplates/StagePositionList",
             [&road](engine::SceneObject& parent) { return buildRoad(parent, road); });
+        templates.Register(map + "/StageMapBackground/UITemplates/StageMapBackground",
+                           buildBackground);
     }
 }
 
