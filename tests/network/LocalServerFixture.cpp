@@ -109,10 +109,11 @@ std::int64_t LocalServerFixture::PaidGemsOf(const std::string& deviceId) {
 }
 
 void LocalServerFixture::ClearStage(const std::string& stageId, std::int64_t score,
-                                    const std::string& stagemapId) {
+                                    const std::string& stagemapId,
+                                    std::optional<std::vector<std::string>> items) {
     namespace Protocol = Common::Network::Http::Protocol;
     ASSERT_TRUE((Call<Protocol::PuzzleStartGameRequest, Protocol::PuzzleStartGameRespone>(
-        Protocol::PuzzleStartGameRequest(stagemapId, stageId, 1, std::nullopt, 0))));
+        Protocol::PuzzleStartGameRequest(stagemapId, stageId, 1, std::move(items), 0))));
     PassPlayTime();
     std::vector<Protocol::Data::PuzzleResultFuboData> fubos(1);
     fubos[0].fuboId = "chara_card_001_01";

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Common/Network/Http/HttpManager.h"
 #include "Scenes/SceneBuildIndex.h"
@@ -84,8 +85,10 @@ protected:
     std::int64_t PaidGemsOf(const std::string& deviceId);
     // A cleared play of a stage (of the first map unless told) on the server's record (stage 1
     // opens stage 2), with a score of at least the stage's clear score; it erases 100 blocks.
+    // `items` are the puzzle items its start takes.
     void ClearStage(const std::string& stageId, std::int64_t score,
-                    const std::string& stagemapId = "stagemap_001");
+                    const std::string& stagemapId = "stagemap_001",
+                    std::optional<std::vector<std::string>> items = std::nullopt);
 
     // A play's time passing on the server's clock without a frame, between a start and the
     // finish a test sends itself. No request may be under way: its time-out runs on this clock.

@@ -5,17 +5,30 @@
 // next arrival opens the next stage last and the mascot walks to it.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "Common/Error/ServerLog.h"
+#include "Common/Network/Http/Protocol/FriendApplyRequest.h"
+#include "Common/Network/Http/Protocol/FriendApplyResponse.h"
+#include "Common/Network/Http/Protocol/FriendReplyRequest.h"
+#include "Common/Network/Http/Protocol/FriendReplyResponse.h"
+#include "Common/Network/Http/Protocol/LoginRequest.h"
+#include "Common/Network/Http/Protocol/LoginResponse.h"
+#include "Common/Network/Http/Protocol/ProfileNickNameChangeRequest.h"
+#include "Common/Network/Http/Protocol/ProfileNickNameChangeResponse.h"
+#include "Common/Network/Http/Protocol/ProfileProfileIconChangeRequest.h"
+#include "Common/Network/Http/Protocol/ProfileProfileIconChangeResponse.h"
 #include "Common/Network/Http/Protocol/StageMapInfoRequest.h"
 #include "Common/Network/Http/Protocol/StageMapInfoResponse.h"
+#include "Common/SavePrefs/SavePrefs.h"
 #include "Common/Transition/TransitionPattern.h"
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/UIComponents/UIText/UIText.h"
 #include "Common/UIComponents/UITouchArea/UITouchArea.h"
+#include "Common/User/UserManager.h"
 #include "Scenes/AreaMap/AreaMapScene.h"
 #include "Scenes/AreaMap/Implement/Dialog/AreaMapStageMapAssetBundleDownloader.h"
 #include "Scenes/AreaMap/Implement/Hierarchy/StageMapIcon/AreaMapStageMapIcon.h"
@@ -27,6 +40,7 @@
 #include "Scenes/PuzzleSetup/PuzzleSetupPopup.h"
 #include "Scenes/SceneManager.h"
 #include "Scenes/Setting/SettingSceneController.h"
+#include "Scenes/StageMap/StageMapBackground.h"
 #include "Scenes/StageMap/StageMapClearPopup.h"
 #include "Scenes/StageMap/StageMapDataPack.h"
 #include "Scenes/StageMap/StageMapFrame.h"
@@ -46,6 +60,8 @@
 #include "Scenes/StageMap/StageMapStageClearCutinPopupParts.h"
 #include "Scenes/StageMap/StageMapStageClearCutinPopupText.h"
 #include "Scenes/StageMap/StageMapStageClearText.h"
+#include "Scenes/StageMap/StageMapStageFriendPopup.h"
+#include "Scenes/StageMap/StageMapStageFriendPopupUser.h"
 #include "Scenes/StageMap/StageMapStageList.h"
 #include "Scenes/StageMap/StageMapStarRewardPopup.h"
 #include "engine/device/url_opener.h"
@@ -54,6 +70,7 @@
 #include "tests/network/ContentAppFixture.h"
 #include "tests/support/expect_pixel.h"
 #include "tests/support/wait_until.h"
+#include "tools/localserver/player.h"
 
 namespace Zavel::Scenes::StageMap {
 namespace {
@@ -81,6 +98,12 @@ constexpr engine::Color kCutinBackground{225 / 255.f, 210 / 255.f, 160 / 255.f, 
 constexpr engine::Color kPanelPicture{51 / 255.f, 179 / 255.f, 153 / 255.f, 1};
 constexpr engine::Color kCharacter{242 / 255.f, 128 / 255.f, 153 / 255.f, 1};
 constexpr engine::Color kClearName{255 / 255.f, 204 / 255.f, 51 / 255.f, 1};
+// The map's background picture.
+constexpr engine::Color kMeadow{0.55f, 0.8f, 0.45f, 1};
+// The stage's friend marks and the default profile icon.
+constexpr engine::Color kFriendMulti{0.15f, 0.45f, 0.9f, 1};
+constexpr engine::Color kFriendUsed{0.95f, 0.4f, 0.1f, 1};
+constexpr engine::Color kDefaultIcon{158 / 255.f, 200 / 255.f, 230 / 255.f, 1};
 // The info popup's got mark and its slot plate.
 constexpr engine::Color kInfoGot{0.9f, 0.25f, 0.3f, 1};
 constexpr engine::Color kInfoRow{0.93f, 0.9f, 0.84f, 1};
@@ -95,11 +118,56 @@ protected:
 
     void ArriveHome() {
         ASSERT_NO_FATAL_FAILURE(ArriveHomeWithTheStandardSet());
-        // The first map is new: its dialog goes before the map takes touches.
+        ASSERT_NO_FATAL_FAILURE(TakeTheFirstArrivalHome());
+    }
+
+    // The first map is new: its dialog goes before the map takes touches.
+    void TakeTheFirstArrivalHome() {
         ASSERT_TRUE(harness.StepUntil([] { return DialogCount() > 0; }, 600));
         Tap(kOk);
         ASSERT_NO_FATAL_FAILURE(TapThroughTheLoginBonuses());
         harness.StepFrames(30);
+    }
+
+    // The device becomes this player's, signed in as the title would.
+    void SignInAs(const std::string& deviceId) {
+        Zavel::Common::SavePrefs::SavePrefs::Set(Zavel::Common::SavePrefs::SaveKey::DeviceId,
+                                                 deviceId);
+        ASSERT_TRUE((Call<Protocol::LoginRequest, Protocol::LoginResponse>({})));
+    }
+
+    std::int32_t UserNoOf(const std::string& deviceId) {
+        std::int32_t userNo = 0;
+        server.Api().WithPlayer(deviceId,
+                                [&](const localserver::Player& player) { userNo = player.userNo; });
+        return userNo;
+    }
+
+    // Another player, under `nickName` and with the icon `iconId` (none when empty), who clears
+    // the first map's stage 1 with `items` and asks `userNo` to be friends, each through the
+    // server's own calls. The device stays this player's. Returns its number.
+    std::int32_t JoinClearAndApply(std::int32_t userNo, const std::string& nickName,
+                                   const std::string& iconId,
+                                   std::optional<std::vector<std::string>> items) {
+        PlayerAt(Protocol::Data::IntroductionProgress::completed);
+        const std::string device = *Zavel::Common::SavePrefs::SavePrefs::Get<std::string>(
+            Zavel::Common::SavePrefs::SaveKey::DeviceId);
+        SignInAs(device);
+        const auto renamed =
+            Call<Protocol::ProfileNickNameChangeRequest, Protocol::ProfileNickNameChangeResponse>(
+                Protocol::ProfileNickNameChangeRequest(nickName));
+        EXPECT_TRUE(renamed && renamed->changeResult && renamed->changeResult->success) << nickName;
+        if (!iconId.empty()) {
+            EXPECT_TRUE((Call<Protocol::ProfileProfileIconChangeRequest,
+                              Protocol::ProfileProfileIconChangeResponse>(
+                Protocol::ProfileProfileIconChangeRequest(iconId))));
+        }
+        ClearStage("stage_001_01", 10000, "stagemap_001", std::move(items));
+        const auto applied = Call<Protocol::FriendApplyRequest, Protocol::FriendApplyResponse>(
+            Protocol::FriendApplyRequest(userNo));
+        EXPECT_TRUE(applied &&
+                    applied->responseCode == Protocol::Data::FriendResponseCode::success);
+        return UserNoOf(device);
     }
 
     // From home, the icon's tap (the map's content asked for the first time) and the arrival
@@ -389,6 +457,146 @@ TEST_F(StageMapArrivalTest, TheRoadOpensByTheRecordAndAnOpenStageTapOpensItsSetu
     EXPECT_EQ(SceneManager::Instance()->ActiveScene(), SceneBuildIndex::StageMap);
 }
 
+// A clear cut-in once the map's stages have come in (as a replay plays it): the road, the
+// mascot and the frame hide while it plays and the background greys; its close brings them
+// and the colour back. The header and the background stay.
+TEST_F(StageMapArrivalTest, ACutinAfterTheStagesCameInHidesTheRoadOverTheGreyedBackground) {
+    std::unique_ptr<engine::SoftwareBackend> owned = std::make_unique<engine::SoftwareBackend>();
+    engine::SoftwareBackend& backend = *owned;
+    engine::RenderSystem render{harness.GetRuntime(), std::move(owned)};
+    ASSERT_NO_FATAL_FAILURE(ArriveHome());
+    StageMapScene* scene = EnterTheFirstMap(true);
+    ASSERT_NE(scene, nullptr);
+    ASSERT_NE(scene->Background(), nullptr);
+    ASSERT_TRUE(harness.StepUntil([scene] { return scene->Background()->ToneLevel() <= 0; }, 120))
+        << "the arrival's opening cut-in gave the colour back";
+    const engine::Vec2 meadow{20, 600};
+    backend.SaveScreenshot((fs::temp_directory_path() / "zavel_stage_map_meadow.png").string());
+    ExpectPixel(backend, meadow, kMeadow);
+    const std::array<engine::SceneObject*, 5> hidden{
+        scene->layerScrollImage.Get(), scene->layerLineList.Get(), scene->layerStageList.Get(),
+        scene->layerFubo.Get(), scene->layerFrame.Get()};
+    const auto shown = [&hidden] {
+        std::vector<bool> active;
+        for (engine::SceneObject* layer : hidden) {
+            active.push_back(layer->ActiveSelf());
+        }
+        return active;
+    };
+    ASSERT_EQ(shown(), std::vector<bool>(5, true));
+
+    Protocol::StageMapInfoResponse response;
+    response.stageMapId = "stagemap_001";
+    int closed = 0;
+    ASSERT_NE(StageMapStageClearCutinPopup::Play(
+                  response, "opening", [&closed] { ++closed; }, scene->ClearEffectHost()),
+              nullptr);
+    EXPECT_EQ(shown(), std::vector<bool>(5, false)) << "the view mode";
+    EXPECT_TRUE(scene->layerHeader->ActiveSelf());
+    EXPECT_TRUE(scene->layerBackground->ActiveSelf());
+    ASSERT_TRUE(harness.StepUntil([scene] { return scene->Background()->ToneLevel() >= 1; }, 120));
+    ASSERT_NO_FATAL_FAILURE(TapThroughCutin());
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(shown(), std::vector<bool>(5, true));
+    ASSERT_TRUE(harness.StepUntil([scene] { return scene->Background()->ToneLevel() <= 0; }, 120));
+    backend.SaveScreenshot((fs::temp_directory_path() / "zavel_stage_map_meadow.png").string());
+    ExpectPixel(backend, meadow, kMeadow);
+}
+
+// Friends on the road, made through the server's own calls: two players befriend the player
+// and clear stage 1 through the server's finish, the first with an item and a name with
+// markup, the second with an icon the content lacks. Stage 1 shows the first friend's icon with
+// the marks for more friends and for the item; a tap there lists both and asks nothing, the
+// second never showing without its icon. Once the player last played stage 1 the icon stands
+// aside, clear of the mascot.
+TEST_F(StageMapArrivalTest, AStageShowsTheFriendsWhoClearedItAndItsIconListsThem) {
+    std::unique_ptr<engine::SoftwareBackend> owned = std::make_unique<engine::SoftwareBackend>();
+    engine::SoftwareBackend& backend = *owned;
+    engine::RenderSystem render{harness.GetRuntime(), std::move(owned)};
+    PlayerAt(Protocol::Data::IntroductionProgress::completed);
+    const std::string self = *Zavel::Common::SavePrefs::SavePrefs::Get<std::string>(
+        Zavel::Common::SavePrefs::SaveKey::DeviceId);
+    const std::int32_t selfNo = UserNoOf(self);
+    const std::int32_t first =
+        JoinClearAndApply(selfNo, "<b>Zav</b>", "", std::vector<std::string>{"puzzle_item_score"});
+    const std::int32_t second = JoinClearAndApply(selfNo, "Ren", "p_icon_scene001", std::nullopt);
+    ASSERT_NO_FATAL_FAILURE(SignInAs(self));
+    for (const std::int32_t other : {first, second}) {
+        const auto accepted = Call<Protocol::FriendReplyRequest, Protocol::FriendReplyResponse>(
+            Protocol::FriendReplyRequest(other, true));
+        ASSERT_TRUE(accepted &&
+                    accepted->responseCode == Protocol::Data::FriendResponseCode::success);
+    }
+    Zavel::Common::User::UserManager::Reset();
+    ASSERT_NO_FATAL_FAILURE(BringTheStandardSetHome());
+    Tap(kTitleScreen);
+    ASSERT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::AreaMap));
+    ASSERT_NO_FATAL_FAILURE(TakeTheFirstArrivalHome());
+    StageMapScene* scene = EnterTheFirstMap(true);
+    ASSERT_NE(scene, nullptr);
+
+    const StageMapStage& stage = *scene->StageList()->Find("stage_001_01");
+    ASSERT_EQ(stage.Friends().size(), 2u);
+    EXPECT_EQ(stage.Friends()[0].nicknameText, "<b>Zav</b>") << "the friendships' order";
+    EXPECT_TRUE(stage.friendNormalButton->Owner().ActiveSelf());
+    EXPECT_FALSE(stage.friendOnFuboButton->Owner().ActiveSelf());
+    EXPECT_TRUE(stage.friendNormalMultiObject->ActiveSelf()) << "two friends";
+    EXPECT_TRUE(stage.friendNormalUsedIcon->ActiveSelf()) << "the first cleared with an item";
+    const StageMapStage& uncleared = *scene->StageList()->Find("stage_001_02");
+    EXPECT_TRUE(uncleared.Friends().empty());
+    EXPECT_FALSE(uncleared.friendNormalButton->Owner().ActiveSelf());
+    EXPECT_FALSE(uncleared.friendOnFuboButton->Owner().ActiveSelf());
+    harness.StepFrames(2);
+    backend.SaveScreenshot((fs::temp_directory_path() / "zavel_stage_map_friend.png").string());
+    ExpectPixel(backend, ScreenCentreOf(stage.friendNormalProfielIcon->Owner()), kDefaultIcon);
+    ExpectPixel(backend, ScreenCentreOf(*stage.friendNormalMultiObject), kFriendMulti);
+    ExpectPixel(backend, ScreenCentreOf(*stage.friendNormalUsedIcon), kFriendUsed);
+
+    Tap(ScreenCentreOf(stage.friendNormalButton->Owner()));
+    StageMapStageFriendPopup* popup = nullptr;
+    ASSERT_TRUE(Settle([&popup] {
+        popup = engine::SceneObject::FindFirstActive<StageMapStageFriendPopup>();
+        return popup && !popup->Users().empty() && popup->Users()[0]->Owner().ActiveSelf();
+    })) << "the list opens and the first entry shows with its icon";
+    EXPECT_EQ(Sent("stage/info"), 0u) << "the friend icon asks nothing";
+    ASSERT_EQ(popup->Users().size(), 2u);
+    EXPECT_EQ(popup->titleText->GetViewText(), "このステージをクリアしたフレンド");
+    const StageMapStageFriendPopupUser& shown = *popup->Users()[0];
+    EXPECT_EQ(shown.userNameText->GetViewText(), "<b>Zav</b>");
+    EXPECT_FALSE(shown.userNameText->RichText()) << "markup in a name shows as written";
+    EXPECT_EQ(shown.levelText->GetViewText(), "Lv." + std::to_string(stage.Friends()[0].level));
+    EXPECT_EQ(shown.profileTitleText->GetViewText(), "") << "no title, an empty line";
+    EXPECT_TRUE(shown.usedObject->ActiveSelf());
+    EXPECT_FALSE(shown.notUsedObject->ActiveSelf());
+    harness.StepFrames(30);
+    EXPECT_FALSE(popup->Users()[1]->Owner().ActiveSelf()) << "an icon that never comes";
+    backend.SaveScreenshot(
+        (fs::temp_directory_path() / "zavel_stage_map_friend_popup.png").string());
+    ExpectPixel(backend, ScreenCentreOf(shown.profileIconImage->Owner()), kDefaultIcon);
+    ExpectPixel(backend, ScreenCentreOf(*shown.usedObject), kFriendUsed);
+    Tap(ScreenCentreOf(popup->closeButton->Owner()));
+    ASSERT_TRUE(harness.StepUntil(
+        [] { return engine::SceneObject::FindFirstActive<StageMapStageFriendPopup>() == nullptr; },
+        60));
+
+    // The player's own play of stage 1: the next visit's mascot stood there, so the icon is
+    // placed aside.
+    ASSERT_NO_FATAL_FAILURE(ClearStage("stage_001_01", 10000));
+    Tap(ScreenCentreOf(scene->Frame()->backButton->Owner()));
+    ASSERT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::AreaMap));
+    harness.StepFrames(30);
+    scene = EnterTheFirstMap(false);
+    ASSERT_NE(scene, nullptr);
+    const StageMapStage& played = *scene->StageList()->Find("stage_001_01");
+    EXPECT_FALSE(played.friendNormalButton->Owner().ActiveSelf());
+    EXPECT_TRUE(played.friendOnFuboButton->Owner().ActiveSelf());
+    EXPECT_TRUE(played.friendOnFuboMultiObject->ActiveSelf());
+    Tap(ScreenCentreOf(played.friendOnFuboButton->Owner()));
+    EXPECT_TRUE(Settle([] {
+        return engine::SceneObject::FindFirstActive<StageMapStageFriendPopup>() != nullptr;
+    })) << "the aside icon opens the list too";
+}
+
 // A stage's first clear tells its clear text before the map comes in: the lines in their
 // numbers' order, each in its slot with the server's colours, size (held within bounds) and
 // alignment; a touch hurries every line still to come, the next closes it and the arrival
@@ -512,7 +720,8 @@ TEST_F(StageMapArrivalTest, AClearTextEndsAtALineWithoutASlotAndNothingClosesAtO
         data.stageId = "stage_001_01";
         data.stageClearTextEffectList = std::move(lines);
         return StageMapStageClearText::Play(
-            response, data, [&closed] { ++closed; }, [&mapBgm] { ++mapBgm; });
+            response, data, [&closed] { ++closed; },
+            StageMapClearEffectHost{[&mapBgm] { ++mapBgm; }, {}, {}, {}});
     };
     struct Case {
         const char* name;
@@ -654,7 +863,8 @@ TEST_F(StageMapArrivalTest, ACutinWithoutContentClosesAtOnceAndASlideTypesInItsT
     int mapBgm = 0;
     const auto play = [&](const char* stageId) {
         return StageMapStageClearCutinPopup::Play(
-            response, stageId, [&closed] { ++closed; }, [&mapBgm] { ++mapBgm; });
+            response, stageId, [&closed] { ++closed; },
+            StageMapClearEffectHost{[&mapBgm] { ++mapBgm; }, {}, {}, {}});
     };
     EXPECT_EQ(play("stage_001_01"), nullptr);
     EXPECT_EQ(closed, 1) << "no cut-in: the wait ends at once";
@@ -758,6 +968,10 @@ TEST_F(StageMapArrivalTest, TheArrivalGetsTheStarThePlayReachedAndTheNextVisitKe
     EXPECT_NE(typed->GetText(), "はじめての出会い。") << "typing";
     backend.SaveScreenshot((fs::temp_directory_path() / "zavel_stage_map_cutin.png").string());
     ExpectPixel(backend, ScreenCentreOf(cutin.MainImage()->image->Owner()), kCutinSlide1);
+    // The map beneath greys; before its stages have come in, the road stays as it is.
+    ASSERT_NE(scene->Background(), nullptr);
+    ASSERT_TRUE(harness.StepUntil([scene] { return scene->Background()->ToneLevel() >= 1; }, 120));
+    EXPECT_TRUE(scene->layerStageList->ActiveSelf()) << "no view mode before the stages come in";
     auto* background =
         engine::SceneObject::FindFirstActive<StageMapStageClearCutinPopupBackground>();
     ASSERT_NE(background, nullptr);
@@ -802,6 +1016,8 @@ TEST_F(StageMapArrivalTest, TheArrivalGetsTheStarThePlayReachedAndTheNextVisitKe
     Tap(kScreenMiddle);
     harness.StepFrames(2);
     EXPECT_EQ(Cutin(), nullptr);
+    EXPECT_TRUE(harness.StepUntil([scene] { return scene->Background()->ToneLevel() <= 0; }, 120))
+        << "its colour comes back";
 
     ASSERT_TRUE(harness.StepUntil([] { return InfoPopup() != nullptr; }, 600));
     StageMapInfoPopup& popup = *InfoPopup();

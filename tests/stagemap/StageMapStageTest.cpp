@@ -81,7 +81,7 @@ TEST_F(StageMapStageTest, TheStarGetShowsTheSecondStarAndANewlyOpenedStageOpen) 
     data.isNewClear = true;
     *data.challengeList = {Star(true, false), Star(true, true), Star(false, false)};
     StageMapStage* stage = MakeStage();
-    stage->Initialize(data, StageMapInfoResponse{}, nullptr);
+    stage->Initialize(data, StageMapInfoResponse{}, nullptr, nullptr);
     EXPECT_FALSE(stage->IsOpenLook()) << "newly opened: closed until it opens";
     EXPECT_EQ(stage->StarsGot(), (std::vector<bool>{true, false, false}))
         << "the new star shows not got until its effect";
@@ -125,7 +125,7 @@ TEST_F(StageMapStageTest, TheUnlockLabelNamesTheStageInTheSecondField) {
         data.isOpen = true;
         data.isCleared = c.isCleared;
         StageMapStage* stage = MakeStage();
-        stage->Initialize(data, response, nullptr);
+        stage->Initialize(data, response, nullptr, nullptr);
         EXPECT_EQ(stage->IsUnlockLabelShown(), c.shown) << c.name;
     }
 }

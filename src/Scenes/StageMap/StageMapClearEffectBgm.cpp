@@ -6,6 +6,7 @@
 #include "Common/Network/Http/Protocol/StageMapInfoResponse.h"
 #include "Common/Sounds/SoundManager.h"
 #include "Common/Utility/LoadChecker.h"
+#include "Scenes/StageMap/StageMapClearEffectHost.h"
 #include "Scenes/StageMap/StageMapPopupOpening.h"
 
 namespace Zavel::Scenes::StageMap {
@@ -34,14 +35,13 @@ engine::Task PlayClearEffectBgm(std::string cue) {
     sound->PlayBgmByCueName(cue);
 }
 
-void CloseClearEffect(engine::SceneObject& popup, const std::function<void()>& playMapBgm,
+void CloseClearEffect(engine::SceneObject& popup, const StageMapClearEffectHost& host,
                       std::function<void()> onClose) {
     auto* sound = Zavel::Common::Sounds::SoundManager::Instance();
     sound->PlaySe(Zavel::Common::Sounds::SoundCueName::zvl_se_menu_stagemap_story_tap);
     sound->StopBgm();
-    if (playMapBgm) {
-        playMapBgm();
-    }
+    host.PlayMapBgm();
+    host.ChangeViewMode(false);
     DestroyThenClose(popup, std::move(onClose));
 }
 

@@ -16,6 +16,8 @@ class SceneObject;
 
 namespace Zavel::Scenes::StageMap {
 
+struct StageMapClearEffectHost;
+
 // The music of a stage's clear cut-in or clear text: the first of the answer's sounds for that
 // stage and kind of effect, the story music when it names none. A clear effect always has its
 // music, whether the map's own may play yet or not.
@@ -29,8 +31,8 @@ std::string ClearEffectBgm(
 engine::Task PlayClearEffectBgm(std::string cue);
 
 // A clear effect's closing touch: its sound, its music stopped and the map's back (when the
-// scene lets it play), then the popup destroyed and `onClose` run.
-void CloseClearEffect(engine::SceneObject& popup, const std::function<void()>& playMapBgm,
+// scene lets it play), the map out of its view mode, then the popup destroyed and `onClose` run.
+void CloseClearEffect(engine::SceneObject& popup, const StageMapClearEffectHost& host,
                       std::function<void()> onClose);
 
 }  // namespace Zavel::Scenes::StageMap

@@ -33,6 +33,7 @@
 #include "Scenes/SceneBuildIndex.h"
 #include "Scenes/SceneCamera.h"
 #include "Scenes/SceneCanvas.h"
+#include "Scenes/StageMap/StageMapBackground.h"
 #include "Scenes/StageMap/StageMapClearPopup.h"
 #include "Scenes/StageMap/StageMapDataPack.h"
 #include "Scenes/StageMap/StageMapFrame.h"
@@ -138,6 +139,10 @@ StageMapFrame* StageMapScene::Frame() const {
     return frame.Get();
 }
 
+StageMapBackground* StageMapScene::Background() const {
+    return background.Get();
+}
+
 void StageMapScene::Register(engine::SceneLoader& scenes) {
     scenes.Register(static_cast<int>(SceneBuildIndex::StageMap), "StageMap", [] {
         engine::SceneObject* canvas =
@@ -145,6 +150,7 @@ void StageMapScene::Register(engine::SceneLoader& scenes) {
         canvas->AddComponent<engine::GraphicRaycaster>();
         engine::SceneObject* root = Layer("StageMap", *canvas);
         auto* scene = engine::SceneObject::Create("StageMapScene")->AddComponent<StageMapScene>();
+        scene->layerBackground = Layer("LayerBackground", *root);
         // A drag anywhere on the road scrolls it, also one that starts on a stage: the stages
         // lie inside the touch area.
         engine::Image* touch = Zavel::Common::Scene::OverlayCanvas::FullScreenImage(
@@ -182,7 +188,16 @@ engine::Task StageMapScene::LoadResources(std::shared_ptr<SceneDataPack> baseDat
         const std::array<std::string, 1> cues{bgm};
         SoundManager::Instance()->LoadCueSheetsByCueName(cues, checker, true);
     }
-    loadPieces();
+    if (layerBackground) {
+        engine::Ref<StageMapScene> self(this);
+        StageMapBackground::Create(*layerBackground, dataPack->StageMapResponse.stageMapId,
+                                   checker.get(), [self](StageMapBackground& made) {
+                                       if (self) {
+                                           self->background = &made;
+                                       }
+                                   });
+    }
+    loadPieces(*checker);
     loadHeader();
     co_await checker->AllLoadWait();
     initializeScroll();
@@ -217,10 +232,10 @@ void StageMapScene::addViewerStages() {
         response.isNewClear, response.isCleared, response.isCleared));
 }
 
-void StageMapScene::loadPieces() {
+void StageMapScene::loadPieces(Zavel::Common::Utility::LoadChecker& checker) {
     engine::Ref<StageMapScene> self(this);
     if (layerStageList) {
-        stageList = std::make_unique<StageMapStageList>(*layerStageList, dataPack,
+        stageList = std::make_unique<StageMapStageList>(*layerStageList, dataPack, &checker,
                                                         [self](StageMapStage& stage) {
                                                             if (self) {
                                                                 self->onStageTap(stage);
@@ -354,6 +369,7 @@ engine::Task StageMapScene::reopenPuzzleSetup() {
     if (stageList) {
         stageList->PlayInAnimation();
     }
+    isStageListInAnimationFinish = true;
     if (lineList) {
         lineList->ShowOpenedLine();
     }
@@ -400,13 +416,14 @@ engine::Task StageMapScene::doFirstFlow() {
     }
     for (const std::string& stageId : cutins) {
         co_await WaitUntilClosed([&](std::function<void()> close) {
-            StageMapStageClearCutinPopup::Play(response, stageId, std::move(close), playMapBgm);
+            StageMapStageClearCutinPopup::Play(response, stageId, std::move(close),
+                                               ClearEffectHost());
         });
     }
     if (response.clearInfoData && response.clearInfoData->stageClearTextEffectList) {
         for (const auto& effect : *response.clearInfoData->stageClearTextEffectList) {
             co_await WaitUntilClosed([&](std::function<void()> close) {
-                StageMapStageClearText::Play(response, effect, std::move(close), playMapBgm);
+                StageMapStageClearText::Play(response, effect, std::move(close), ClearEffectHost());
             });
         }
     }
@@ -416,6 +433,7 @@ engine::Task StageMapScene::doFirstFlow() {
     if (stageList) {
         stageList->PlayInAnimation();
     }
+    isStageListInAnimationFinish = true;
     if (lineList) {
         lineList->ShowOpenedLine();
     }
@@ -549,6 +567,42 @@ engine::Task StageMapScene::stageInAnimation(std::string stageId,
         PuzzleSetup::PuzzleSetupPopup::Open(*setup, std::nullopt, nullptr, nullptr);
     } catch (const std::runtime_error& error) {
         ReportOnce(error.what());
+    }
+}
+
+StageMapClearEffectHost StageMapScene::ClearEffectHost() {
+    engine::Ref<StageMapScene> self(this);
+    return {[self] {
+                if (self) {
+                    self->playBgm();
+                }
+            },
+            [self](bool isToViewMode) {
+                if (self) {
+                    self->changeClearPopupViewMode(isToViewMode);
+                }
+            },
+            [self] {
+                if (self && self->background) {
+                    self->background->ToGrayscale();
+                }
+            },
+            [self] {
+                if (self && self->background) {
+                    self->background->ToNormal();
+                }
+            }};
+}
+
+void StageMapScene::changeClearPopupViewMode(bool isToViewMode) {
+    if (!isStageListInAnimationFinish) {
+        return;
+    }
+    for (const auto& layer :
+         {layerScrollImage, layerLineList, layerStageList, layerFubo, layerFrame}) {
+        if (layer) {
+            layer->SetActive(!isToViewMode);
+        }
     }
 }
 

@@ -5,12 +5,16 @@
 #include <string>
 
 #include "Scenes/SceneBase.h"
+#include "Scenes/StageMap/StageMapClearEffectHost.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/core/scene_loader.h"
 
 namespace Zavel::Common::UIComponents {
 class UITouchArea;
+}
+namespace Zavel::Common::Utility {
+class LoadChecker;
 }
 namespace Zavel::Common::Network::Http::Protocol::Data {
 struct StageMapPuzzleSetupData;
@@ -21,6 +25,7 @@ class HeaderOutsideButton;
 
 namespace Zavel::Scenes::StageMap {
 
+class StageMapBackground;
 class StageMapDataPack;
 class StageMapFrame;
 class StageMapFubo;
@@ -50,13 +55,17 @@ public:
     StageMapFubo* Fubo() const;
     StageMapScrollArea* ScrollArea() const;
     StageMapFrame* Frame() const;
+    StageMapBackground* Background() const;
     bool IsArrivalFinished() const { return isArrivalFinished; }
     // Where the stage stands on the screen's reference space (640 × 1136, origin at the
     // middle), for the scroll at this moment; none for a stage not on the map.
     std::optional<engine::Vec2> StageOnScreen(const std::string& stageId) const;
+    // What the clear cut-ins and clear texts played over this map ask of it.
+    StageMapClearEffectHost ClearEffectHost();
 
     // Template.
     engine::Ref<Zavel::Common::UIComponents::UITouchArea> scrollTouchArea;
+    engine::Ref<engine::SceneObject> layerBackground;
     engine::Ref<engine::SceneObject> layerScrollImage;
     engine::Ref<engine::SceneObject> layerLineList;
     engine::Ref<engine::SceneObject> layerStageList;
@@ -67,7 +76,7 @@ public:
 
 private:
     void addViewerStages();
-    void loadPieces();
+    void loadPieces(Zavel::Common::Utility::LoadChecker& checker);
     void loadHeader();
     void initializeScroll();
     std::string startStageId() const;
@@ -83,6 +92,9 @@ private:
         std::shared_ptr<Zavel::Common::Network::Http::Protocol::Data::StageMapPuzzleSetupData>
             setup);
     void setTouchStop(bool stopped);
+    // A clear effect hides the road, the mascot and the frame while it plays, once the stages
+    // have come in; before that it changes nothing. The background and the header stay.
+    void changeClearPopupViewMode(bool isToViewMode);
     // Only once the arrival has come to the map's own music (or the reopened setup has shown).
     void playBgm();
 
@@ -92,9 +104,11 @@ private:
     engine::Ref<StageMapFrame> frame;
     engine::Ref<StageMapFubo> fubo;
     engine::Ref<StageMapScrollArea> scrollArea;
+    engine::Ref<StageMapBackground> background;
     engine::Ref<Common::Header::HeaderOutsideButton> headerOutsideButton;
     bool isPuzzleSetupReopened = false;
     bool isArrivalFinished = false;
+    bool isStageListInAnimationFinish = false;
     bool isBgmEnabled = false;
 };
 

@@ -3,15 +3,18 @@
 #include <iterator>
 
 #include "Common/Master/MasterManager.h"
-#include "Common/Network/Http/Protocol/StageMapInfoResponse.h"
+#include "Common/Resource/AssetBundle/Loader/IdLoader/ItemIdLoaders.h"
 #include "Common/Sounds/SoundManager.h"
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/UIComponents/UIText/UIText.h"
 #include "Common/Utility/AnimationPlayer.h"
 #include "Common/Utility/SetActiveIfPresent.h"
+#include "Scenes/Common/SetSpriteOnArrival.h"
 #include "Scenes/StageMap/StageMapReport.h"
+#include "Scenes/StageMap/StageMapStageFriendPopup.h"
 #include "engine/core/scene_object.h"
 #include "engine/text/format.h"
+#include "engine/ui/image.h"
 
 namespace Zavel::Scenes::StageMap {
 
@@ -23,6 +26,13 @@ void SetText(const engine::Ref<Zavel::Common::UIComponents::UIText::UIText>& tex
              const std::string& value) {
     if (text) {
         text->SetText(value);
+    }
+}
+
+void ShowFriendButton(const engine::Ref<Zavel::Common::UIComponents::UIButton>& button,
+                      bool shown) {
+    if (button) {
+        button->Owner().SetActive(shown);
     }
 }
 
@@ -45,12 +55,12 @@ bool NamesStage(const std::string& unlockParameter, const std::string& stageId) 
 }  // namespace
 
 void StageMapStage::Initialize(StageData data, const Response& response,
+                               Zavel::Common::Utility::LoadChecker* loadChecker,
                                std::function<void(StageMapStage&)> tap) {
     stageData = std::move(data);
     onTap = std::move(tap);
     showLook(stageData.isOpen && !stageData.isNewOpen);
     showStars();
-    setUnlockLabel(response);
     const std::string name =
         stageData.stageMaster
             ? Zavel::Common::Master::MasterManager::Instance().GetMessageMasterText(
@@ -58,6 +68,8 @@ void StageMapStage::Initialize(StageData data, const Response& response,
             : std::string();
     SetText(normalStageNoText, name);
     SetText(disableStageNoText, name);
+    setFriend(response, loadChecker);
+    setUnlockLabel(response);
     if (normalButton) {
         engine::Ref<StageMapStage> self(this);
         normalButton->SetOnClickAction([self] {
@@ -218,6 +230,47 @@ void StageMapStage::setUnlockLabel(const Response& response) {
     }
 }
 
+void StageMapStage::setFriend(const Response& response,
+                              Zavel::Common::Utility::LoadChecker* loadChecker) {
+    const std::vector<FriendInfo>* list =
+        response.stageFriendInfoMap ? response.stageFriendInfoMap->Find(StageId()) : nullptr;
+    if (!list || list->empty()) {
+        ShowFriendButton(friendNormalButton, false);
+        ShowFriendButton(friendOnFuboButton, false);
+        return;
+    }
+    using Zavel::Common::Utility::SetActiveIfPresent;
+    friends = *list;
+    const bool isMulti = friends.size() > 1;
+    SetActiveIfPresent(friendNormalMultiObject, isMulti);
+    SetActiveIfPresent(friendOnFuboMultiObject, isMulti);
+    const FriendInfo& first = friends.front();
+    Zavel::Common::Resource::AssetBundle::Loader::IdLoader::ProfileIconIdLoader::LoadIcon(
+        first.profielIconId, loadChecker,
+        [normal = Common::SetSpriteOnArrival(friendNormalProfielIcon),
+         onFubo = Common::SetSpriteOnArrival(friendOnFuboProfielIcon)](
+            std::shared_ptr<const engine::Sprite> sprite) {
+            normal(sprite);
+            onFubo(std::move(sprite));
+        });
+    SetActiveIfPresent(friendNormalUsedIcon, first.isPuzzleItemUsed);
+    SetActiveIfPresent(friendOnFuboUsedIcon, first.isPuzzleItemUsed);
+    // Placed once, by where the mascot stands as the map opens; its later moves leave it.
+    const bool isOnFubo = response.lastPlayStageId == StageId();
+    ShowFriendButton(friendNormalButton, !isOnFubo);
+    ShowFriendButton(friendOnFuboButton, isOnFubo);
+    engine::Ref<StageMapStage> self(this);
+    for (const auto& button : {friendNormalButton, friendOnFuboButton}) {
+        if (button) {
+            button->SetOnClickAction([self] {
+                if (self) {
+                    StageMapStageFriendPopup::Open(self->friends);
+                }
+            });
+        }
+    }
+}
+
 void StageMapStage::OnCloned(const engine::CloneMap& map) {
     normalObject = map.Remap(normalObject);
     disableObject = map.Remap(disableObject);
@@ -229,6 +282,14 @@ void StageMapStage::OnCloned(const engine::CloneMap& map) {
         starOffObjectList[star] = map.Remap(starOffObjectList[star]);
         starEffectAnimationPlayerList[star] = map.Remap(starEffectAnimationPlayerList[star]);
     }
+    friendNormalButton = map.Remap(friendNormalButton);
+    friendNormalMultiObject = map.Remap(friendNormalMultiObject);
+    friendNormalProfielIcon = map.Remap(friendNormalProfielIcon);
+    friendNormalUsedIcon = map.Remap(friendNormalUsedIcon);
+    friendOnFuboButton = map.Remap(friendOnFuboButton);
+    friendOnFuboMultiObject = map.Remap(friendOnFuboMultiObject);
+    friendOnFuboProfielIcon = map.Remap(friendOnFuboProfielIcon);
+    friendOnFuboUsedIcon = map.Remap(friendOnFuboUsedIcon);
     unlockNormalObject = map.Remap(unlockNormalObject);
     unlockDisableObject = map.Remap(unlockDisableObject);
     unlockNormalText = map.Remap(unlockNormalText);

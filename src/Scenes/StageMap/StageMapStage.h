@@ -5,13 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "Common/Network/Http/Protocol/Data/StageData.h"
+#include "Common/Network/Http/Protocol/StageMapInfoResponse.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/task.h"
 
-namespace Zavel::Common::Network::Http::Protocol {
-struct StageMapInfoResponse;
+namespace engine {
+class Image;
+}
+namespace Zavel::Common::Utility {
+class LoadChecker;
 }
 namespace Zavel::Common::Animation {
 class AnimationPlayer;
@@ -25,19 +28,23 @@ class UIText;
 
 namespace Zavel::Scenes::StageMap {
 
-// One stage on the road: its open or closed look, its stars, the label of what clearing it
-// unlocks, and the tap of its open look. Its record is the scene's copy of the answer's, which
-// only the star-get changes.
+// One stage on the road: its open or closed look, its stars, the first of the friends who
+// cleared it, the label of what clearing it unlocks, and the tap of its open look. Its record is
+// the scene's copy of the answer's, which only the star-get changes.
 class StageMapStage : public engine::Component {
 public:
     using StageData = Zavel::Common::Network::Http::Protocol::Data::StageData;
     using Response = Zavel::Common::Network::Http::Protocol::StageMapInfoResponse;
+    using FriendInfo = Response::StageMapFriendInfo;
     static constexpr std::size_t kStarCount = 3;
 
+    // The friend's icon load counts on `loadChecker` (may be null).
     void Initialize(StageData stageData, const Response& response,
+                    Zavel::Common::Utility::LoadChecker* loadChecker,
                     std::function<void(StageMapStage&)> onTap);
 
     const StageData& Data() const { return stageData; }
+    const std::vector<FriendInfo>& Friends() const { return friends; }
     const std::string& StageId() const;
     bool IsOpenLook() const;
     bool IsUnlockLabelShown() const;
@@ -63,6 +70,16 @@ public:
     // Each star's get effect, hidden until its star is got.
     std::array<engine::Ref<Zavel::Common::Animation::AnimationPlayer>, kStarCount>
         starEffectAnimationPlayerList;
+    // The first friend's icon, with the marks for more friends and for a clear with items: in its
+    // usual place, and aside where the mascot stands on the stage. Either opens the friend list.
+    engine::Ref<Zavel::Common::UIComponents::UIButton> friendNormalButton;
+    engine::Ref<engine::SceneObject> friendNormalMultiObject;
+    engine::Ref<engine::Image> friendNormalProfielIcon;
+    engine::Ref<engine::SceneObject> friendNormalUsedIcon;
+    engine::Ref<Zavel::Common::UIComponents::UIButton> friendOnFuboButton;
+    engine::Ref<engine::SceneObject> friendOnFuboMultiObject;
+    engine::Ref<engine::Image> friendOnFuboProfielIcon;
+    engine::Ref<engine::SceneObject> friendOnFuboUsedIcon;
     engine::Ref<engine::SceneObject> unlockNormalObject;
     engine::Ref<engine::SceneObject> unlockDisableObject;
     engine::Ref<Zavel::Common::UIComponents::UIText::UIText> unlockNormalText;
@@ -76,8 +93,10 @@ private:
     void showStars();
     engine::Task playStarEffect(std::size_t star);
     void setUnlockLabel(const Response& response);
+    void setFriend(const Response& response, Zavel::Common::Utility::LoadChecker* loadChecker);
 
     StageData stageData;
+    std::vector<FriendInfo> friends;
     std::function<void(StageMapStage&)> onTap;
     bool isUnlockExist = false;
 };

@@ -23,7 +23,7 @@ using CutinItem = Zavel::Common::Resource::AssetBundle::AssetBundleItem;
 StageMapStageClearCutinPopup* StageMapStageClearCutinPopup::Play(const Response& response,
                                                                  const std::string& stageId,
                                                                  std::function<void()> onClose,
-                                                                 std::function<void()> playMapBgm) {
+                                                                 StageMapClearEffectHost host) {
     auto* popup = InstantiatePopupOrClose<StageMapStageClearCutinPopup>(
         CutinItem::Scenes__StageMap__StageClearCutin__UITemplates__CutinPopup, "cut-in", onClose);
     if (!popup) {
@@ -41,7 +41,7 @@ StageMapStageClearCutinPopup* StageMapStageClearCutinPopup::Play(const Response&
     popup->stageMapId = response.stageMapId;
     popup->stageId = stageId;
     popup->onCloseCallback = std::move(onClose);
-    popup->playMapBgmAction = std::move(playMapBgm);
+    popup->host = std::move(host);
     popup->mainImage = first;
     engine::Ref<StageMapStageClearCutinPopup> self(popup);
     if (popup->touchArea) {
@@ -54,6 +54,8 @@ StageMapStageClearCutinPopup* StageMapStageClearCutinPopup::Play(const Response&
     popup->StartTask(PlayClearEffectBgm(ClearEffectBgm(
         response, stageId,
         Zavel::Common::Master::Data::StagemapStageClearEffectSoundMaster::EffectType::cutin)));
+    popup->host.ChangeViewMode(true);
+    popup->host.BackgroundToGrayscale();
     if (auto* background = PlacePartOrReport<StageMapStageClearCutinPopupBackground>(
             CutinItem::Scenes__StageMap__StageClearCutin__UITemplates__CutinBG,
             popup->layerBackground.Get())) {
@@ -173,7 +175,9 @@ void StageMapStageClearCutinPopup::page(int step) {
 }
 
 void StageMapStageClearCutinPopup::close() {
-    CloseClearEffect(Owner(), playMapBgmAction, std::move(onCloseCallback));
+    // Both fades run on the map's background, which outlives the popup.
+    host.BackgroundToNormal();
+    CloseClearEffect(Owner(), host, std::move(onCloseCallback));
 }
 
 void StageMapStageClearCutinPopup::OnCloned(const engine::CloneMap& map) {

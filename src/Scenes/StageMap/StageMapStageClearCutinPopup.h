@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Common/Popup/PopupBase.h"
+#include "Scenes/StageMap/StageMapClearEffectHost.h"
 #include "engine/core/object.h"
 #include "engine/core/task.h"
 
@@ -21,7 +22,8 @@ class StageMapStageClearCutinPopupSubImage;
 class StageMapStageClearCutinPopupUI;
 
 // A stage's story told as a cut-in: its slides one after the other over shuffled background
-// pictures and a row of thumbnails, each typing its text, to the stage's story music. A touch
+// pictures and a row of thumbnails, each typing its text, to the stage's story music, with the
+// map in its view mode and its background greyed until it closes. A touch
 // hurries a slide's typing; after the last the player pages back and forth and a touch
 // closes. The slides are the map's content from slide 1 up to the first that is missing.
 class StageMapStageClearCutinPopup : public Zavel::Common::Popup::PopupBase {
@@ -29,10 +31,10 @@ public:
     using Response = Zavel::Common::Network::Http::Protocol::StageMapInfoResponse;
 
     // Null, after `onClose` has run, when the stage has no slide 1 or the template is
-    // missing: nothing else changes then. `playMapBgm` brings the map's music back on close.
+    // missing: nothing else changes then.
     static StageMapStageClearCutinPopup* Play(const Response& response, const std::string& stageId,
                                               std::function<void()> onClose,
-                                              std::function<void()> playMapBgm);
+                                              StageMapClearEffectHost host);
 
     const std::string& StageId() const { return stageId; }
     int NowSlideNo() const { return nowSlideNo; }
@@ -62,7 +64,7 @@ private:
     std::string stageMapId;
     std::string stageId;
     std::function<void()> onCloseCallback;
-    std::function<void()> playMapBgmAction;
+    StageMapClearEffectHost host;
     engine::Ref<StageMapStageClearCutinPopupMainImage> mainImage;
     engine::Ref<StageMapStageClearCutinPopupSubImage> subImage;
     engine::Ref<StageMapStageClearCutinPopupUI> ui;

@@ -43,7 +43,7 @@ UIText* TextAtPath(engine::SceneObject& slot, const char* path) {
 
 StageMapStageClearText* StageMapStageClearText::Play(const Response& response, TextEffectData data,
                                                      std::function<void()> onClose,
-                                                     std::function<void()> playMapBgm) {
+                                                     StageMapClearEffectHost host) {
     if (!data.stageClearTextEffectList || data.stageClearTextEffectList->empty()) {
         if (onClose) {
             onClose();
@@ -58,7 +58,8 @@ StageMapStageClearText* StageMapStageClearText::Play(const Response& response, T
         return nullptr;
     }
     popup->onCloseCallback = std::move(onClose);
-    popup->playMapBgmAction = std::move(playMapBgm);
+    popup->host = std::move(host);
+    popup->host.ChangeViewMode(true);
     const std::string bgm = ClearEffectBgm(
         response, data.stageId,
         Zavel::Common::Master::Data::StagemapStageClearEffectSoundMaster::EffectType::text);
@@ -163,7 +164,7 @@ void StageMapStageClearText::close() {
     if (touchArea) {
         touchArea->ResetTouchDownAction();
     }
-    CloseClearEffect(Owner(), playMapBgmAction, std::move(onCloseCallback));
+    CloseClearEffect(Owner(), host, std::move(onCloseCallback));
 }
 
 void StageMapStageClearText::OnCloned(const engine::CloneMap& map) {

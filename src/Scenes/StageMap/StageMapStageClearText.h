@@ -5,6 +5,7 @@
 
 #include "Common/Network/Http/Protocol/Data/StageMapTextEffectData.h"
 #include "Common/Popup/PopupBase.h"
+#include "Scenes/StageMap/StageMapClearEffectHost.h"
 #include "engine/core/object.h"
 #include "engine/core/task.h"
 
@@ -20,7 +21,7 @@ namespace Zavel::Scenes::StageMap {
 
 // A stage's clear text: its lines one after the other in line order, each in the slot of its
 // number with its entry clip, over the stage's story music. A touch hurries every line still to
-// come; once all are shown, a touch closes it.
+// come; once all are shown, a touch closes it. The map stays in its view mode meanwhile.
 class StageMapStageClearText : public Zavel::Common::Popup::PopupBase {
 public:
     using TextEffectData = Zavel::Common::Network::Http::Protocol::Data::StageMapTextEffectData;
@@ -31,10 +32,10 @@ public:
     static constexpr int kFontSizeMax = 64;
 
     // Null, after `onClose` has run, when there is nothing to show or the template is
-    // missing. `playMapBgm` brings the map's music back on close.
+    // missing: the map's view mode is left alone then.
     static StageMapStageClearText* Play(const Response& response, TextEffectData data,
                                         std::function<void()> onClose,
-                                        std::function<void()> playMapBgm);
+                                        StageMapClearEffectHost host);
 
     // The line numbers shown so far, in the order shown.
     const std::vector<int>& ShownLines() const { return shownLines; }
@@ -55,7 +56,7 @@ private:
 
     TextEffectData data;
     std::function<void()> onCloseCallback;
-    std::function<void()> playMapBgmAction;
+    StageMapClearEffectHost host;
     std::vector<int> shownLines;
     bool isSkip = false;
     bool isAllShown = false;

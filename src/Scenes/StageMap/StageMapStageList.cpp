@@ -87,7 +87,8 @@ std::optional<Item> StageMapStageList::TemplateOf(int stageType, const std::stri
 }
 
 StageMapStageList::StageMapStageList(engine::SceneObject& parent,
-                                     std::shared_ptr<StageMapDataPack> pack, StageTap tap)
+                                     std::shared_ptr<StageMapDataPack> pack,
+                                     Zavel::Common::Utility::LoadChecker* loadChecker, StageTap tap)
     : dataPack(std::move(pack)), onTap(std::move(tap)), layer(&parent) {
     using Zavel::Common::Resource::AssetBundle::Loader::IdLoader::StageMapIdLoader;
     engine::SceneObject* list = Common::InstantiateTemplate(Template(
@@ -99,10 +100,11 @@ StageMapStageList::StageMapStageList(engine::SceneObject& parent,
     }
     list->SetParent(&parent, false);
     positionList = list;
-    placeStages(*list);
+    placeStages(*list, loadChecker);
 }
 
-void StageMapStageList::placeStages(engine::SceneObject& list) {
+void StageMapStageList::placeStages(engine::SceneObject& list,
+                                    Zavel::Common::Utility::LoadChecker* loadChecker) {
     const auto& response = dataPack->StageMapResponse;
     const bool isHardMap =
         response.stageMapType == Zavel::Common::Network::Http::Protocol::Data::StageMapType::hard;
@@ -140,7 +142,7 @@ void StageMapStageList::placeStages(engine::SceneObject& list) {
             continue;
         }
         made->SetParent(place, false);
-        stage->Initialize(stageData, response, onTap);
+        stage->Initialize(stageData, response, loadChecker, onTap);
         stages.push_back(stage);
     }
 }

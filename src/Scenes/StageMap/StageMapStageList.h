@@ -14,6 +14,9 @@
 namespace engine {
 class SceneObject;
 }
+namespace Zavel::Common::Utility {
+class LoadChecker;
+}
 
 namespace Zavel::Scenes::StageMap {
 
@@ -32,9 +35,10 @@ public:
     static std::optional<AssetBundleItem> TemplateOf(int stageType, const std::string& stageId,
                                                      bool isHardMap);
 
-    // The position list and every stage stand when it returns.
+    // The position list and every stage stand when it returns; the stages' pictures count on
+    // `loadChecker` (may be null).
     StageMapStageList(engine::SceneObject& layer, std::shared_ptr<StageMapDataPack> dataPack,
-                      StageTap onTap);
+                      Zavel::Common::Utility::LoadChecker* loadChecker, StageTap onTap);
 
     // The size of the position list, which sets the scroll range.
     engine::Vec2 Size() const;
@@ -56,7 +60,8 @@ public:
     engine::Task PlayOpenAnimation(std::function<engine::Task(std::string)> scrollTo);
 
 private:
-    void placeStages(engine::SceneObject& positionList);
+    void placeStages(engine::SceneObject& positionList,
+                     Zavel::Common::Utility::LoadChecker* loadChecker);
 
     std::shared_ptr<StageMapDataPack> dataPack;
     StageTap onTap;

@@ -17,7 +17,9 @@
 #include "Scenes/StageMap/StageMapStage.h"
 #include "Scenes/StageMap/StageMapStageClearCutinTemplate.h"
 #include "Scenes/StageMap/StageMapStageClearTextTemplate.h"
+#include "Scenes/StageMap/StageMapStageFriendPopupTemplate.h"
 #include "Scenes/StageMap/StageMapStarRewardPopupTemplate.h"
+#include "engine/ui/graphic_effect.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 
@@ -38,6 +40,10 @@ constexpr engine::Color kBack{0.2f, 0.36f, 0.55f, 1};
 constexpr engine::Color kMode{0.6f, 0.2f, 0.3f, 1};
 constexpr engine::Color kInfo{0.25f, 0.6f, 0.45f, 1};
 constexpr engine::Color kCard{0.95f, 0.9f, 0.75f, 1};
+constexpr engine::Color kGround{0.55f, 0.8f, 0.45f, 1};
+constexpr engine::Color kFriendFrame{0.3f, 0.75f, 0.35f, 1};
+constexpr engine::Color kFriendMulti{0.15f, 0.45f, 0.9f, 1};
+constexpr engine::Color kFriendUsed{0.95f, 0.4f, 0.1f, 1};
 
 // One stage kind's look: the plate's colour and size and its short mark.
 struct StageLook {
@@ -76,6 +82,28 @@ void NoTouch(engine::Image* image) {
     image->SetRaycastTarget(false);
 }
 
+// The first friend's icon on a green frame to the stage's right, the mark for more friends at its
+// top left and for a clear with items at its top right; `aside`, the place for a stage the
+// mascot stood on when the map opened, is to its left.
+void buildFriendIcon(StageMapStage& stage, engine::SceneObject& root, const StageLook& look,
+                     bool aside) {
+    const float x = look.size / 2 + 34;
+    const engine::Vec2 at{aside ? -x : x, 0};
+    auto* button = Parts::Button(root, aside ? "FriendOnFuboButton" : "FriendNormalButton", at,
+                                 {56, 56}, kFriendFrame, "");
+    auto* icon =
+        Parts::Panel(button->Owner(), "ProfielIcon", {0, 0}, {46, 46}, engine::Color::White());
+    NoTouch(icon);
+    auto* multi = Parts::Panel(button->Owner(), "MultiObject", {-22, 22}, {18, 18}, kFriendMulti);
+    NoTouch(multi);
+    auto* used = Parts::Panel(button->Owner(), "UsedIcon", {22, 22}, {18, 18}, kFriendUsed);
+    NoTouch(used);
+    (aside ? stage.friendOnFuboButton : stage.friendNormalButton) = button;
+    (aside ? stage.friendOnFuboProfielIcon : stage.friendNormalProfielIcon) = icon;
+    (aside ? stage.friendOnFuboMultiObject : stage.friendNormalMultiObject) = &multi->Owner();
+    (aside ? stage.friendOnFuboUsedIcon : stage.friendNormalUsedIcon) = &used->Owner();
+}
+
 engine::SceneObject* buildStage(engine::SceneObject& parent, const StageLook& look) {
     const engine::Vec2 size{look.size, look.size};
     auto* root = Parts::Child(parent, "Stage", {0, 0}, size);
@@ -106,6 +134,9 @@ engine::SceneObject* buildStage(engine::SceneObject& parent, const StageLook& lo
         player->SetAutoPlay(false);
         player->AddClip("Default", Common::ChromeClip("StageMapStarGet"));
         stage->starEffectAnimationPlayerList[star] = player;
+    }
+    for (const bool aside : {false, true}) {
+        buildFriendIcon(*stage, *root, look, aside);
     }
     for (const bool isOpen : {true, false}) {
         auto* label = Parts::Panel(*root, isOpen ? "UnlockNormal" : "UnlockDisable",
@@ -204,6 +235,15 @@ const Road kRoads[] = {
       {"ending", {-60, 300}}}},
 };
 
+// The picture behind a map's road, a meadow on the whole screen, with its tone effect at
+// normal.
+engine::SceneObject* buildBackground(engine::SceneObject& parent) {
+    auto* picture = Parts::Panel(parent, "StageMapBackground", {0, 0}, {640, 1136}, kGround);
+    NoTouch(picture);
+    picture->Owner().AddComponent<engine::GraphicEffect>()->SetToneLevel(0);
+    return &picture->Owner();
+}
+
 engine::SceneObject* buildRoad(engine::SceneObject& parent, const Road& road) {
     auto* root = Parts::Child(parent, "StagePositionList", {0, 0}, {640, road.height});
     for (const Place& place : road.places) {
@@ -220,6 +260,7 @@ void RegisterStageMapTemplates(engine::TemplateRegistry& templates) {
     RegisterStageMapStageClearTextTemplate(templates);
     RegisterStageMapClearPopupTemplates(templates);
     RegisterStageMapStageClearCutinTemplates(templates);
+    RegisterStageMapStageFriendPopupTemplate(templates);
     Common::StoreReviewPopup::RegisterStoreReviewPopupTemplate(templates);
     for (const StageLook& look : kLooks) {
         templates.Register(
@@ -235,10 +276,12 @@ void RegisterStageMapTemplates(engine::TemplateRegistry& templates) {
                            Item::Scenes__StageMap__StageMapFrame__UITemplates__StageMapFrame),
                        buildFrame);
     for (const Road& road : kRoads) {
+        const std::string map = std::string("Ids/StageMap/StageMap/") + road.stageMapId;
         templates.Register(
-            std::string("Ids/StageMap/StageMap/") + road.stageMapId +
-                "/StagePositionList/UITemplates/StagePositionList",
+            map + "/StagePositionList/UITemplates/StagePositionList",
             [&road](engine::SceneObject& parent) { return buildRoad(parent, road); });
+        templates.Register(map + "/StageMapBackground/UITemplates/StageMapBackground",
+                           buildBackground);
     }
 }
 

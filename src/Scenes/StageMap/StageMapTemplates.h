@@ -6,8 +6,8 @@ namespace Zavel::Scenes::StageMap {
 
 // The stage map's templates built in code under their content paths: the stages of each kind
 // for both modes, the road line, the mascot, the frame, the info, star reward and map clear popups,
-// the store review popup it opens, and the stage position list of each of the local server's maps
-// (where each stage stands on its road).
+// the store review popup it opens, and the stage position list (where each stage stands on its
+// road) and background of each of the local server's maps.
 void RegisterStageMapTemplates(engine::TemplateRegistry& templates);
 
 }  // namespace Zavel::Scenes::StageMap

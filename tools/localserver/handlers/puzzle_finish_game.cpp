@@ -3,7 +3,7 @@
 // ends the play, pays its coins and experience (with the levels it passes and their rewards),
 // and keeps the stage's clear (by its clear challenge), its cumulative challenges and the
 // stage's, the player's, the main card's and the rankings' high scores, all from the checked
-// figures.
+// figures. A first clear keeps whether its play used items, which the player's friends see.
 #include <algorithm>
 
 #include "tools/localserver/handler_registry.h"
@@ -15,6 +15,7 @@
 #include "tools/localserver/handlers/ranking_standing.h"
 #include "tools/localserver/handlers/saturating.h"
 #include "tools/localserver/handlers/stage_challenges.h"
+#include "tools/localserver/handlers/stage_friends.h"
 
 namespace localserver {
 namespace {
@@ -47,6 +48,8 @@ void PuzzleFinishGame(Call& call) {
         return;
     }
     const double playedSeconds = PlayedSeconds(*open, call.now, *bounds);
+    const Json::JsonArray* items = ArrayAt(*open, "items");
+    const bool isItemUsed = items != nullptr && !items->empty();
     ClosePuzzlePlay(player);
 
     const PlayResult& play = checked.result;
@@ -60,6 +63,7 @@ void PuzzleFinishGame(Call& call) {
     if (isClear && !wasCleared) {
         Put(cleared, stageId, Flag(true));
         Put(player.belongings, "puzzleStagesCleared", Object(cleared));
+        KeepClearItemUse(player, stageId, isItemUsed);
     }
     Json::JsonObject highScores = ObjectAt(player.belongings, "puzzleHighScores")
                                       ? *ObjectAt(player.belongings, "puzzleHighScores")

@@ -8,13 +8,15 @@
 // `openPuzzleSetupStageId` brings its setup record, so that its setup popup opens at once; a
 // stage the map does not hold, or does not open, brings none. A normal map with a hard map
 // names it as the map to switch to, enabled once it opens (stage_map_modes.h), which is told
-// once; a hard map names its normal map, and is refused while it is locked.
+// once; a hard map names its normal map, and is refused while it is locked. Each stage a friend
+// has cleared lists those friends (stage_friends.h).
 #include <algorithm>
 
 #include "tools/localserver/handler_registry.h"
 #include "tools/localserver/handlers/puzzle_play.h"
 #include "tools/localserver/handlers/puzzle_setup_data.h"
 #include "tools/localserver/handlers/stage_challenges.h"
+#include "tools/localserver/handlers/stage_friends.h"
 #include "tools/localserver/handlers/stage_map_modes.h"
 #include "tools/localserver/handlers/stage_map_rewards.h"
 #include "tools/localserver/handlers/stage_opens.h"
@@ -166,6 +168,7 @@ void StageMapInfo(Call& call) {
     Put(call.response, "currentStageId",
         Text(currentStageId.empty() ? lastOpenStageId : currentStageId));
     Put(call.response, "stageDataList", Json::JsonValue(std::move(stageDataList)));
+    Put(call.response, "stageFriendInfoMap", Object(StageFriendInfoMap(call, records)));
     Put(call.response, "isFirst", Flag(isFirst));
     if (isFirst) {
         Put(call.response, "stageMapInfo",
