@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,9 @@ namespace Zavel::Scenes::AreaMap {
 // The app with the real home against the local server and its content.
 class AreaMapAppFixture : public Zavel::TestSupport::ContentAppFixture {
 protected:
-    explicit AreaMapAppFixture(const std::string& name) : ContentAppFixture(name) {
+    explicit AreaMapAppFixture(const std::string& name,
+                               const std::filesystem::path& fixtureFolder = {})
+        : ContentAppFixture(name, fixtureFolder) {
         AreaMapScene::Register(harness.GetRuntime().Scenes());
     }
 

@@ -31,8 +31,10 @@ protected:
     // The download confirmation's standard-set button.
     static constexpr engine::Vec2 kStandardSet{180, 388};
 
-    explicit ContentAppFixture(const std::string& name)
-        : TitleAppFixture(OptionsWithTheContent(name)) {
+    // `fixtureFolder`: the server's fixtures, the project's when empty.
+    explicit ContentAppFixture(const std::string& name,
+                               const std::filesystem::path& fixtureFolder = {})
+        : TitleAppFixture(OptionsWithTheContent(name, fixtureFolder)) {
         const std::filesystem::path data = Emptied(name + "_data");
         std::filesystem::create_directories(data);
         previousData = engine::AppPaths::DataDirectory();
@@ -126,7 +128,8 @@ protected:
     }
 
 private:
-    static localserver::ServerOptions OptionsWithTheContent(const std::string& name) {
+    static localserver::ServerOptions OptionsWithTheContent(
+        const std::string& name, const std::filesystem::path& fixtureFolder) {
         const std::filesystem::path root = Emptied(name);
         contentbuild::BuildOptions build;
         build.assetRoot =
@@ -136,6 +139,9 @@ private:
         contentbuild::BuildContent(build);
         localserver::ServerOptions options = ServerOnTestKeys();
         options.contentFolder = root / "content";
+        if (!fixtureFolder.empty()) {
+            options.fixtureFolder = fixtureFolder;
+        }
         return options;
     }
     static void resetDownloads() {

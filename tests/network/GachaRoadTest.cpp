@@ -52,6 +52,7 @@
 #include "tests/framework/FrameworkFixture.h"
 #include "tests/network/LocalServerFixture.h"
 #include "tests/support/bundle_shelf.h"
+#include "tests/support/log_capture.h"
 #include "tools/localserver/json_fields.h"
 
 namespace Zavel::Scenes::Gacha {
@@ -347,6 +348,26 @@ TEST_F(GachaRoadTest, ATenDrawPaidInGemsFromTheFooterMenuAndBack) {
     harness.StepFrames(2);
     Tap(view->gachaFooter->backButton->Owner());
     EXPECT_EQ(returns, 1) << "the pack carries the caller's way back";
+}
+
+TEST_F(GachaRoadTest, WithoutItsTemplateTheSelectionOpensNothingAndSaysSoOnce) {
+    // As on a device whose content lacks the popup.
+    shelf.index->entries.erase(Zavel::TestSupport::BundleShelf::KeyOf(Common::Dialog::AssetPath(
+        AssetBundleItem::Scenes__Gacha__UITemplates__GachaSelectionDialog)));
+    Zavel::TestSupport::LogCapture log;
+    engine::Ref<Common::Footer::FooterMenu> menu = Common::Footer::FooterMenu::Open(
+        {}, [this] { ++returns; }, nullptr, nullptr);
+    harness.StepFrames(kReleaseFrames);
+    Tap(menu->gachaButton->Owner());
+    ASSERT_TRUE(Pump([this] { return Logged("gacha/bannerList") == 1u; }));
+    ASSERT_TRUE(
+        Pump([] { return Zavel::Common::Loading::LoadingManager::Instance()->RequestNum() == 0; }));
+    harness.StepFrames(kReleaseFrames);
+    EXPECT_EQ(Find<UI::GachaSelectionPopup>(), nullptr);
+    EXPECT_EQ(log.Count("hold no template"), 1);
+    EXPECT_EQ(SceneManager::Instance()->ActiveScene(), SceneBuildIndex::Splash)
+        << "the player stays where they were";
+    EXPECT_EQ(returns, 0);
 }
 
 TEST_F(GachaRoadTest, TheResultsPlayAgainDrawsOnceMoreAndShowsTheOneCardLarge) {

@@ -42,6 +42,14 @@ public:
         }
         return false;
     }
+    // How many lines contain `text`.
+    int Count(const std::string& text) const {
+        int count = 0;
+        for (const auto& line : lines) {
+            count += line.condition.find(text) != std::string::npos ? 1 : 0;
+        }
+        return count;
+    }
     void Clear() { lines.clear(); }
 
     std::vector<engine::LogMessage> lines;

@@ -19,6 +19,7 @@
 #include "Scenes/AreaMap/ToAreaSceneDataPack.h"
 #include "Scenes/Common/Notice/NoticeManager.h"
 #include "Scenes/Common/Voice/VoiceManager.h"
+#include "Scenes/Information/InformationDetailsPopup.h"
 #include "Scenes/LoginBonus/LoginBonusManager.h"
 #include "Scenes/SceneBuildIndex.h"
 #include "Scenes/SceneCamera.h"
@@ -183,6 +184,14 @@ engine::Task AreaMapScene::areaMapPlay() {
     }
     // What the answer has to tell, one popup at a time, each once the one before has closed.
     const auto* info = areaSceneDataPack ? &areaSceneDataPack->AreaMapInfo : nullptr;
+    if (info && info->informationList) {
+        const auto notices = *info->informationList;
+        for (const auto& notice : notices) {
+            co_await untilClosed([&](std::function<void()> onClose) {
+                Information::InformationDetailsPopup::Open(notice, std::move(onClose));
+            });
+        }
+    }
     if (info && info->loginBonusInfo && info->loginBonusInfo->loginBonusList) {
         const auto bonuses = *info->loginBonusInfo->loginBonusList;
         const std::int32_t continuousLoginDays = info->loginBonusInfo->continuousLoginDays;

@@ -1,6 +1,7 @@
 #include "Scenes/Information/InformationDetailsPopup.h"
 
 #include <memory>
+#include <stdexcept>
 #include <utility>
 
 #include "Common/Network/Http/HttpManager.h"
@@ -12,6 +13,7 @@
 #include "Scenes/Common/Popup/ContentsWrapPopup.h"
 #include "Scenes/Information/InformationUtility.h"
 #include "Scenes/Information/UIContentsText.h"
+#include "engine/core/log.h"
 #include "engine/ui/image.h"
 
 namespace Zavel::Scenes::Information {
@@ -20,12 +22,24 @@ InformationDetailsPopup* InformationDetailsPopup::Open(
     const Zavel::Common::Network::Http::Protocol::Data::InformationData& data,
     std::function<void()> closeCallback) {
     using Zavel::Scenes::Common::Dialog::AssetBundleItem;
-    engine::SceneObject* made = Zavel::Scenes::Common::Dialog::InstantiateDownloadedTemplate(
-        AssetBundleItem::
-            Scenes__Information__InformationDetails__UITemplates__InformationDetailsPopup);
-    auto* popup = made->GetComponent<InformationDetailsPopup>();
+    engine::SceneObject* made = nullptr;
+    try {
+        made = Zavel::Scenes::Common::Dialog::InstantiateDownloadedTemplate(
+            AssetBundleItem::
+                Scenes__Information__InformationDetails__UITemplates__InformationDetailsPopup);
+    } catch (const std::runtime_error& error) {
+        engine::Log::Error(error.what());
+    }
+    auto* popup = made ? made->GetComponent<InformationDetailsPopup>() : nullptr;
     if (!popup) {
-        engine::SceneObject::Destroy(made);
+        if (made) {
+            engine::Log::Error("the notice popup's template holds no popup");
+            engine::SceneObject::Destroy(made);
+        }
+        // The home's arrival waits on this action: it must not wait for a popup that never came.
+        if (closeCallback) {
+            closeCallback();
+        }
         return nullptr;
     }
     popup->init(data, std::move(closeCallback));

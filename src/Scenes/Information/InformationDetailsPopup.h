@@ -28,7 +28,8 @@ class UIContentsText;
 // following as they download. Several can be open at once; each closes by itself.
 class InformationDetailsPopup : public engine::Component {
 public:
-    // On screen when it returns; `closeCallback` (may be empty) runs once it is closed.
+    // On screen when it returns; `closeCallback` (may be empty) runs once it is closed. Without
+    // its template in the content it reports that, runs `closeCallback` at once and returns null.
     static InformationDetailsPopup* Open(
         const Zavel::Common::Network::Http::Protocol::Data::InformationData& data,
         std::function<void()> closeCallback);

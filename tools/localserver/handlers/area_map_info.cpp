@@ -3,13 +3,15 @@
 // cleared (a building without a key map from the start); the maps and play icons of an open
 // building are shown. What is new (`new_open`, `isNewOpen`) is reported once: the answer
 // remembers it in the player's belongings, so that neither a second call nor a restart shows it
-// again. So are the rankings' rewards and promotions, and the clear of every stage.
+// again. So are the pop-up notices, the rankings' rewards and promotions, and the clear of every
+// stage.
 #include <algorithm>
 #include <string>
 
 #include "tools/localserver/handler_registry.h"
 #include "tools/localserver/handlers/area_map_fubos.h"
 #include "tools/localserver/handlers/card_store.h"
+#include "tools/localserver/handlers/information_notices.h"
 #include "tools/localserver/handlers/introduction_data.h"
 #include "tools/localserver/handlers/profile_records.h"
 #include "tools/localserver/handlers/puzzle_play.h"
@@ -207,6 +209,7 @@ void AreaMapInfo(Call& call) {
     // The footer menu's feature locks, so that its buttons open what is unlocked.
     const Json::JsonObject* footer = ObjectAt(call.fixtures.areaMap, "footerMenu");
     Put(call.response, "footerMenu", footer != nullptr ? Object(*footer) : Null());
+    Put(call.response, "informationList", Json::JsonValue(TakePopupNotices(call)));
     Put(call.response, "loginBonusInfo", Object(CountLoginDay(player, call.fixtures, call.now)));
     // The home settles the rankings' closed periods too, so that their rewards and promotions
     // are told on the arrival after a period ends, also to a player who never opens the

@@ -13,6 +13,7 @@
 #include "Scenes/Common/Tutorial/TutorialManager.h"
 #include "Scenes/Gacha/GachaSceneDataPack.h"
 #include "Scenes/SceneManager.h"
+#include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/rect_transform.h"
 
@@ -37,12 +38,21 @@ void loadGachaScene(
 GachaSelectionPopup* GachaSelectionPopup::Create(const std::vector<std::string>& bannerGachaIdList,
                                                  std::function<void()> sceneReturnAction,
                                                  bool isShowCloseButton) {
-    engine::SceneObject* instance = Scenes::Common::Dialog::InstantiateDownloadedTemplate(
-        Scenes::Common::Dialog::AssetBundleItem::Scenes__Gacha__UITemplates__GachaSelectionDialog);
+    engine::SceneObject* instance = nullptr;
+    try {
+        instance = Scenes::Common::Dialog::InstantiateDownloadedTemplate(
+            Scenes::Common::Dialog::AssetBundleItem::
+                Scenes__Gacha__UITemplates__GachaSelectionDialog);
+    } catch (const std::runtime_error& error) {
+        engine::Log::Error(error.what());
+        return nullptr;
+    }
     auto* popup = instance->GetComponent<GachaSelectionPopup>();
     if (!popup) {
+        // The tap that asked for it does nothing: the player stays where they were.
+        engine::Log::Error("the gacha selection template holds no popup");
         engine::SceneObject::Destroy(instance);
-        throw std::runtime_error("the gacha selection template holds no popup");
+        return nullptr;
     }
     auto byType = [sceneReturnAction](GachaType type) {
         loadGachaScene([sceneReturnAction, type](Protocol::GachaListResponse response) {

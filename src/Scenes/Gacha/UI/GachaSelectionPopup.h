@@ -25,7 +25,7 @@ class GachaSelectionPopup : public Zavel::Common::Popup::PopupBase {
 public:
     using GachaType = Zavel::Common::Network::Http::Protocol::Data::GachaType;
 
-    // Throws std::runtime_error when the downloaded assets hold no such popup.
+    // Without the popup in the downloaded assets it reports that, opens nothing and returns null.
     static GachaSelectionPopup* Create(const std::vector<std::string>& bannerGachaIdList,
                                        std::function<void()> sceneReturnAction,
                                        bool isShowCloseButton);
