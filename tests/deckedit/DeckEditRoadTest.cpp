@@ -27,6 +27,7 @@
 #include "Scenes/Common/Dialog/TextInputDialog.h"
 #include "Scenes/Common/Dialog/ToggleButtonGridDialog.h"
 #include "Scenes/Common/Footer/Footer.h"
+#include "Scenes/Common/Icon/UIBeforeAfterText.h"
 #include "Scenes/Common/Prop/PropDetailPopup.h"
 #include "Scenes/Common/SceneCard/SceneCardDetailPopup.h"
 #include "Scenes/DeckEdit/CharaCard/CharaCardModel.h"
@@ -322,8 +323,28 @@ protected:
     static std::string Selected(const CardGrowthItemSelectDialog& dialog, const char* itemId) {
         return dialog.SelectorOf(itemId)->selectedQtyText->GetViewText();
     }
-    // The confirmation's OK, the answer's result effect skipped by a tap, and its OK.
-    void ConfirmAndCloseTheResult() {
+    // The choice's OK with the growth's request at `path` refused once: the confirmation stays
+    // after the error, and its Cancel shows the same choice again.
+    void FailTheGrowthOnceThenCancel(const std::string& path, CardGrowthItemSelectDialog* dialog) {
+        using Scenes::Common::DeckEdit::GrowthConfirmDialog;
+        SetFault(path + "*1=error:SHOW_MESSAGE:S9999:refused");
+        Tap(ScreenPoint(dialog->okButton->Owner()));
+        ASSERT_TRUE(Pump([] { return Find<GrowthConfirmDialog>() != nullptr; }));
+        harness.StepFrames(kReleaseFrames);
+        Tap(ScreenPoint(Find<GrowthConfirmDialog>()->okButton->Owner()));
+        ASSERT_TRUE(Pump([] { return framework_test::NewestSystemDialog() != nullptr; }));
+        harness.StepFrames(kReleaseFrames);
+        EXPECT_EQ(framework_test::NewestDialogBody(), "refused");
+        Tap(ScreenPoint(framework_test::NewestSystemDialog()->buttonBottomCenter->Owner()));
+        auto* confirm = Find<GrowthConfirmDialog>();
+        ASSERT_NE(confirm, nullptr) << "the confirmation stays after the failure";
+        Tap(ScreenPoint(confirm->cancelButton->Owner()));
+        ASSERT_EQ(Find<CardGrowthItemSelectDialog>(), dialog) << "the choice is shown again";
+    }
+    // The confirmation's OK, the answer's result effect skipped by a tap, looked at by
+    // `inspect` when given, and its OK.
+    void ConfirmAndCloseTheResult(
+        const std::function<void(Scenes::Common::DeckEdit::CardResultEffectPopup&)>& inspect = {}) {
         using Scenes::Common::DeckEdit::CardResultEffectPopup;
         using Scenes::Common::DeckEdit::GrowthConfirmDialog;
         ASSERT_TRUE(Pump([] { return Find<GrowthConfirmDialog>() != nullptr; }));
@@ -337,6 +358,9 @@ protected:
         Tap(engine::Vec2{320, 900});
         ASSERT_TRUE(harness.StepUntil([&] { return popup->okButton->Owner().ActiveInHierarchy(); },
                                       60 * 5));
+        if (inspect) {
+            inspect(*popup);
+        }
         Tap(ScreenPoint(popup->okButton->Owner()));
         EXPECT_FALSE(popup) << "OK closes the effect";
     }
@@ -977,6 +1001,146 @@ TEST_F(DeckEditRoadTest, ASceneCardGoesIntoTheSelectedSlot) {
 // at 0.5 s, one at 1.0 s and then one a frame, its release none; the gauge shows the preview;
 // auto-select starts over with the strongest items; OK, the confirmation's OK and the result
 // effect end with the server's level on the panel and the items dropped by what was sent.
+// A slotted scene card's raise button offers the rank items of its rarity only, without
+// auto-select. Raised and lowered again, nothing is chosen; a failed request keeps the choice;
+// a gain within a rank shows the rank unchanged, not highlighted; the choice stops at the
+// highest rank, where the button opens only its message. The server takes exactly the items
+// sent; the slot and the list show the new rank, the list in its order, also when reopened.
+TEST_F(DeckEditRoadTest, ASlottedSceneCardsRankRisesWithTheItemsOfItsRarity) {
+    // scene001 (rarity 3) sits in slot 1: ranks 1 to 5 start at 0, 100, 300, 600 and 1,000
+    // experience, and a rarity-3 item gives 100.
+    ASSERT_NO_FATAL_FAILURE(StorePlayer("", [](localserver::CardStore& store) {
+        store.sceneCards["scene003"];
+        store.growthItems = {{"scene_rank_exp_r3", 20}, {"scene_rank_exp_r4", 5}};
+    }));
+    ASSERT_NO_FATAL_FAILURE(OpenFromTheAreaFrame());
+    Tap(kSceneCardSlot1);
+    ASSERT_TRUE(Pump([] { return Find<SceneCardSettingViewController>() != nullptr; }));
+    harness.StepFrames(2);
+    auto* view = Find<SceneCardSettingViewController>();
+    const std::vector<std::string> order = view->DisplayedCardIds();
+    EXPECT_FALSE(view->raiseButtons[1]->Owner().ActiveSelf()) << "the locked slot";
+    CardGrowthItemSelectDialog* dialog = nullptr;
+    const auto raise = [&] {
+        Tap(ScreenPoint(view->raiseButtons[0]->Owner()));
+        dialog = Find<CardGrowthItemSelectDialog>();
+    };
+    const auto plus = [&](int taps) {
+        for (int i = 0; i < taps; ++i) {
+            Tap(ScreenPoint(dialog->SelectorOf("scene_rank_exp_r3")->buttonPlus->Owner()));
+        }
+    };
+    raise();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->SelectorOf("scene_rank_exp_r4"), nullptr) << "another rarity's";
+    EXPECT_FALSE(dialog->autoItemSelectArea->ActiveSelf());
+    EXPECT_FALSE(dialog->scoreArea->ActiveSelf());
+    plus(1);
+    Tap(ScreenPoint(dialog->SelectorOf("scene_rank_exp_r3")->buttonMinus->Owner()));
+    Tap(ScreenPoint(dialog->okButton->Owner()));
+    EXPECT_EQ(framework_test::NewestDialogBody(), "アイテムが選択されていません");
+    Tap(ScreenPoint(framework_test::NewestSystemDialog()->buttonBottomCenter->Owner()));
+    ASSERT_EQ(Find<CardGrowthItemSelectDialog>(), dialog);
+
+    plus(3);
+    EXPECT_EQ(dialog->targetBeforeAfterText->afterText->GetViewText(), "→ 3");
+    ASSERT_NO_FATAL_FAILURE(
+        FailTheGrowthOnceThenCancel("deckEdit/sceneCard/useItemSkillExp", dialog));
+    EXPECT_EQ(Selected(*dialog, "scene_rank_exp_r3"), "3");
+    EXPECT_EQ(StoredCards().growthItems.at("scene_rank_exp_r3"), 20) << "the refusal took nothing";
+
+    using Scenes::Common::DeckEdit::CardResultEffectPopup;
+    using Scenes::Common::Icon::UIBeforeAfterText;
+    std::string firstLimits;
+    Tap(ScreenPoint(dialog->okButton->Owner()));
+    ASSERT_NO_FATAL_FAILURE(ConfirmAndCloseTheResult([&](CardResultEffectPopup& popup) {
+        EXPECT_TRUE(popup.rankUp->ActiveSelf());
+        EXPECT_EQ(popup.beforeAfterText->beforeText->GetViewText(), "1");
+        EXPECT_EQ(popup.beforeAfterText->afterText->GetViewText(), "3");
+        EXPECT_EQ(popup.beforeAfterText->afterText->GetColor(),
+                  UIBeforeAfterText::ColorAfterChange);
+        EXPECT_EQ(popup.extraText1->GetViewText(), "使用ポイント上限");
+        firstLimits = popup.extraText2->GetViewText();
+    }));
+    EXPECT_TRUE(firstLimits.ends_with("→ 1400")) << firstLimits;
+    EXPECT_EQ(view->rankGauges[0]->levelText->GetViewText(), "3");
+    Shot("zavel_deck_edit_scene_card_raised.png", [&](engine::SoftwareBackend& shot) {
+        Zavel::TestSupport::ExpectPixel(
+            shot, ScreenPoint(view->raiseButtons[0]->Owner()) + engine::Vec2{-45, 0},
+            Scenes::Common::Dialog::TemplateParts::OkColor);
+        Zavel::TestSupport::ExpectPixel(
+            shot, ScreenPoint(view->slotButtons[1]->Owner()) + engine::Vec2{-130, 0},
+            DeckEditLook::Locked);
+    });
+
+    // One more: 400 of the 300 to 600 of rank 3, a third of its gauge.
+    raise();
+    ASSERT_NE(dialog, nullptr);
+    plus(1);
+    EXPECT_EQ(dialog->targetBeforeAfterText->afterText->GetViewText(), "→ 3");
+    Shot("zavel_deck_edit_scene_rank_up.png", [&](engine::SoftwareBackend& shot) {
+        const engine::Vec2 gauge = ScreenPoint(dialog->gauge->Owner());
+        Zavel::TestSupport::ExpectPixel(shot, gauge + engine::Vec2{-125, 0},
+                                        {0.3f, 0.85f, 0.4f, 1});
+        Zavel::TestSupport::ExpectPixel(shot, gauge + engine::Vec2{125, 0}, {0.2f, 0.2f, 0.25f, 1});
+    });
+    Tap(ScreenPoint(dialog->okButton->Owner()));
+    ASSERT_NO_FATAL_FAILURE(ConfirmAndCloseTheResult([](CardResultEffectPopup& popup) {
+        EXPECT_TRUE(popup.expUp->ActiveSelf()) << "a gain within the rank";
+        EXPECT_EQ(popup.beforeAfterText->afterText->GetViewText(), "3");
+        EXPECT_EQ(popup.beforeAfterText->afterText->GetColor(),
+                  UIBeforeAfterText::ColorBeforeChange);
+        EXPECT_EQ(popup.extraText2->GetViewText(), "1400 → 1400") << "shown though unchanged";
+    }));
+
+    // 600 more reach the highest rank: the seventh piece is refused.
+    raise();
+    ASSERT_NE(dialog, nullptr);
+    plus(7);
+    EXPECT_EQ(Selected(*dialog, "scene_rank_exp_r3"), "6");
+    EXPECT_TRUE(dialog->maxIcon->ActiveSelf());
+    Tap(ScreenPoint(dialog->okButton->Owner()));
+    ASSERT_NO_FATAL_FAILURE(ConfirmAndCloseTheResult());
+    EXPECT_EQ(view->rankGauges[0]->levelText->GetViewText(), "5");
+    EXPECT_TRUE(view->rankGauges[0]->maxIcon->ActiveSelf());
+    EXPECT_EQ(view->DisplayedCardIds(), order) << "not sorted again";
+    const auto cells = view->Owner().GetComponentsInChildren<UISceneCardCell>();
+    const auto at = std::find(order.begin(), order.end(), "scene001") - order.begin();
+    EXPECT_EQ(cells.at(static_cast<std::size_t>(at))->rankText->GetViewText(), "スキルLv 5");
+    raise();
+    EXPECT_EQ(framework_test::NewestDialogBody(), "スキルLvは最大です");
+    EXPECT_EQ(dialog, nullptr) << "no choice at the highest rank";
+    Tap(ScreenPoint(framework_test::NewestSystemDialog()->buttonBottomCenter->Owner()));
+
+    std::vector<std::string> bodies;
+    for (const auto& entry : server.Log().EntriesFor("deckEdit/sceneCard/useItemSkillExp")) {
+        bodies.push_back(entry.body ? localserver::ToJsonText(localserver::Object(*entry.body))
+                                    : "");
+    }
+    const std::string body = R"({"sceneCardId":"scene001","itemQty":{"scene_rank_exp_r3":)";
+    EXPECT_EQ(bodies,
+              (std::vector<std::string>{body + "3}}", body + "3}}", body + "1}}", body + "6}}"}));
+    const localserver::CardStore stored = StoredCards();
+    EXPECT_EQ(stored.sceneCards.at("scene001").rank, 5);
+    EXPECT_EQ(stored.sceneCards.at("scene001").rankExp, 1000);
+    EXPECT_EQ(stored.growthItems.at("scene_rank_exp_r3"), 10);
+    EXPECT_EQ(stored.growthItems.at("scene_rank_exp_r4"), 5);
+    EXPECT_EQ(DeckEditSceneUserDataRepository::Instance()
+                  .SceneCardRankExpItems.Find("scene_rank_exp_r3")
+                  ->item->qty,
+              10);
+
+    // Left by back with the same cards, and opened again: the slot shows the rank reached.
+    Tap(ScreenPoint(view->backButton->Owner()));
+    ASSERT_TRUE(Pump([] { return Find<SceneCardSettingViewController>() == nullptr; }));
+    harness.StepFrames(kReleaseFrames);
+    Tap(kSceneCardSlot1);
+    ASSERT_TRUE(Pump([] { return Find<SceneCardSettingViewController>() != nullptr; }));
+    harness.StepFrames(2);
+    EXPECT_EQ(Find<SceneCardSettingViewController>()->rankGauges[0]->levelText->GetViewText(), "5");
+    EXPECT_TRUE(Paths().empty()) << "the slots were never sent";
+}
+
 TEST_F(DeckEditRoadTest, TheDeckCardsLevelRisesWithItemsChosenByTapHoldAndAutoSelect) {
     // 50 (s) and 200 (l) a piece; the card's cap is level 5, at 400 experience.
     ASSERT_NO_FATAL_FAILURE(StorePlayer("", [](localserver::CardStore& store) {
@@ -1103,20 +1267,8 @@ TEST_F(DeckEditRoadTest, TheDeckCardsRankRisesAndAFailedRequestKeepsTheChoice) {
         EXPECT_EQ(dialog->targetBeforeAfterText->afterText->GetViewText(), t.rank);
     }
 
-    SetFault("deckEdit/charaCard/useItemSkillExp*1=error:SHOW_MESSAGE:S9999:refused");
-    Tap(ScreenPoint(dialog->okButton->Owner()));
-    using Scenes::Common::DeckEdit::GrowthConfirmDialog;
-    ASSERT_TRUE(Pump([] { return Find<GrowthConfirmDialog>() != nullptr; }));
-    harness.StepFrames(kReleaseFrames);
-    Tap(ScreenPoint(Find<GrowthConfirmDialog>()->okButton->Owner()));
-    ASSERT_TRUE(Pump([] { return framework_test::NewestSystemDialog() != nullptr; }));
-    harness.StepFrames(kReleaseFrames);
-    EXPECT_EQ(framework_test::NewestDialogBody(), "refused");
-    Tap(ScreenPoint(framework_test::NewestSystemDialog()->buttonBottomCenter->Owner()));
-    auto* confirm = Find<GrowthConfirmDialog>();
-    ASSERT_NE(confirm, nullptr) << "the confirmation stays after the failure";
-    Tap(ScreenPoint(confirm->cancelButton->Owner()));
-    ASSERT_EQ(Find<CardGrowthItemSelectDialog>(), dialog) << "the choice is shown again";
+    ASSERT_NO_FATAL_FAILURE(
+        FailTheGrowthOnceThenCancel("deckEdit/charaCard/useItemSkillExp", dialog));
     EXPECT_EQ(Selected(*dialog, "rank_exp_chara_001"), "3");
 
     Tap(ScreenPoint(dialog->okButton->Owner()));
