@@ -1001,6 +1001,58 @@ TEST_F(DeckEditRoadTest, ASceneCardGoesIntoTheSelectedSlot) {
 // at 0.5 s, one at 1.0 s and then one a frame, its release none; the gauge shows the preview;
 // auto-select starts over with the strongest items; OK, the confirmation's OK and the result
 // effect end with the server's level on the panel and the items dropped by what was sent.
+// The stored rarity filter is read with the buttons the view has: rarities without a button go,
+// one stored twice counts once, and none left is every rarity, stored at once. The view
+// stores what it showed when it closes.
+TEST_F(DeckEditRoadTest, AStoredRarityFilterKeepsOnlyTheRaritiesWithAButton) {
+    ASSERT_NO_FATAL_FAILURE(StorePlayer("", [](localserver::CardStore& store) {
+        store.sceneCards["scene003"];  // rarity 4; scene001 is 3 and scene002 2
+    }));
+    ASSERT_NO_FATAL_FAILURE(OpenFromTheAreaFrame());
+    using Zavel::Common::SavePrefs::SaveKey;
+    using Zavel::Common::SavePrefs::SavePrefs;
+    const std::vector<int> every{1, 2, 3, 4, 5};
+    const struct {
+        std::vector<int> stored;
+        std::vector<std::string> shown;
+        std::vector<int> storedOnOpen;
+        std::vector<int> storedOnClose;
+    } cases[] = {
+        {{6, 2, 0, 2}, {"scene002"}, {6, 2, 0, 2}, {2}},
+        {{4, 3}, {"scene001", "scene003"}, {4, 3}, {4, 3}},
+        {{}, {"scene001", "scene002", "scene003"}, every, every},
+        {{7, -1}, {"scene001", "scene002", "scene003"}, every, every},
+    };
+    for (const auto& c : cases) {
+        SceneCardFilteredRaritySaveData record;
+        record.DisplaySceneCardRarity = c.stored;
+        SavePrefs::Set(SaveKey::SceneCardFilteredRarity, record);
+        Tap(kSceneCardSlot1);
+        ASSERT_TRUE(Pump([] { return Find<SceneCardSettingViewController>() != nullptr; }));
+        harness.StepFrames(2);
+        auto* view = Find<SceneCardSettingViewController>();
+        const auto shown = [&view] {
+            std::vector<std::string> ids = view->DisplayedCardIds();
+            std::sort(ids.begin(), ids.end());
+            return ids;
+        };
+        const auto stored = [] {
+            return SavePrefs::Get<SceneCardFilteredRaritySaveData>(SaveKey::SceneCardFilteredRarity)
+                ->DisplaySceneCardRarity;
+        };
+        EXPECT_EQ(shown(), c.shown) << ::testing::PrintToString(c.stored);
+        EXPECT_EQ(stored(), c.storedOnOpen) << ::testing::PrintToString(c.stored);
+        if (c.storedOnClose.size() == 1) {
+            Tap(ScreenPoint(view->rarityButtons[1]->Owner()));
+            EXPECT_EQ(shown(), c.shown) << "the last rarity shown stays on";
+        }
+        Tap(ScreenPoint(view->backButton->Owner()));
+        ASSERT_TRUE(Pump([] { return Find<SceneCardSettingViewController>() == nullptr; }));
+        harness.StepFrames(kReleaseFrames);
+        EXPECT_EQ(stored(), c.storedOnClose) << ::testing::PrintToString(c.stored);
+    }
+}
+
 // A slotted scene card's raise button offers the rank items of its rarity only, without
 // auto-select. Raised and lowered again, nothing is chosen; a failed request keeps the choice;
 // a gain within a rank shows the rank unchanged, not highlighted; the choice stops at the
