@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "Common/Data/GlobalDataManager.h"
 #include "Common/Network/Http/Protocol/DeckEditSceneLoadRequestData.h"
 #include "Common/Network/Http/Protocol/DeckEditSceneLoadResponseData.h"
 #include "Common/SavePrefs/SavePrefs.h"
@@ -22,12 +23,15 @@
 #include "Scenes/Common/ChromeLoads.h"
 #include "Scenes/Common/DeckEdit/CardResultEffectPopup.h"
 #include "Scenes/Common/DeckEdit/GrowthConfirmDialog.h"
+#include "Scenes/Common/Dialog/CurrencyConsumeDialog.h"
 #include "Scenes/Common/Dialog/DialogAssets.h"
 #include "Scenes/Common/Dialog/TemplateParts.h"
 #include "Scenes/Common/Dialog/TextInputDialog.h"
 #include "Scenes/Common/Dialog/ToggleButtonGridDialog.h"
 #include "Scenes/Common/Footer/Footer.h"
+#include "Scenes/Common/Header/HeaderShops.h"
 #include "Scenes/Common/Icon/UIBeforeAfterText.h"
+#include "Scenes/Common/Icon/UIItemQtyBeforeAfter.h"
 #include "Scenes/Common/Prop/PropDetailPopup.h"
 #include "Scenes/Common/SceneCard/SceneCardDetailPopup.h"
 #include "Scenes/DeckEdit/CharaCard/CharaCardModel.h"
@@ -163,6 +167,8 @@ protected:
              AssetBundleItem::Scenes__DeckEdit__UITemplates__SceneCardSettingView,
              AssetBundleItem::Scenes__DeckEdit__UITemplates__Prop__PropSettingView,
              AssetBundleItem::Scenes__Common__Prop__UITemplates__DetailProp,
+             AssetBundleItem::
+                 Scenes__Common__Dialog__CurrencyConsumeDialog__UITemplates__CurrencyConsumeDialog,
              AssetBundleItem::Scenes__Common__Prop__UITemplates__UIPropImageLarge,
              AssetBundleItem::
                  Scenes__DeckEdit__Dialogs__CardEnhanceDialog__UITemplates__CardGrowthItemSelectDialog,
@@ -812,6 +818,122 @@ TEST_F(DeckEditRoadTest, APropIsEnhancedWithOtherPropsForTheServersPrice) {
 // Sorted by favourites, every prop but the special material shows its switch. A tap marks the
 // prop at the server and the list keeps its order; a failed request leaves the mark as it was
 // and the next tap works; a marked prop cannot be sold; a tap again unmarks it.
+// The gem shop a player short of gems is sent to: its purchase credits the gems at the server
+// and in the client's balance, as a real one's answer would.
+struct GemTopUpShop : Scenes::Common::Header::HeaderShops {
+    std::function<void()> purchase;
+    int opened = 0;
+    void OpenFuboGemShop() override {
+        ++opened;
+        purchase();
+    }
+};
+
+// The possession limit rises by the server's step for its gems, confirmed with the limit and the
+// gems before and after. A last step past the maximum is offered and stops at it; short of gems
+// the shop is offered and nothing is sent; at the maximum only its message opens.
+TEST_F(DeckEditRoadTest, ThePossessionLimitRisesForGemsUpToItsMaximum) {
+    // A step of 50 for 50 gems, up to 300.
+    const auto setGems = [](std::int64_t gems) {
+        return [gems](localserver::Player& player) {
+            player.freeFuboGem = gems;
+            player.paidFuboGem = 0;
+        };
+    };
+    ASSERT_NO_FATAL_FAILURE(StorePlayer(
+        "", [](localserver::CardStore& store) { store.propQtyLimit = 220; }, 2, setGems(90)));
+    auto shop = std::make_shared<GemTopUpShop>();
+    shop->purchase = [&] {
+        StorePlayer("", {}, 2, setGems(100));
+        chrome_test::ChromeFixture::SetBalance(0, 100);
+    };
+    Scenes::Common::Header::HeaderShops::Set(shop);
+    // The title's item names, as its answer leaves them for the process; both put back after.
+    using Zavel::Common::Data::GlobalDataManager;
+    struct Restore {
+        std::optional<GlobalDataManager::DisplayItemDatas> items =
+            GlobalDataManager::Instance().GetDisplayItemDatas();
+        ~Restore() {
+            Scenes::Common::Header::HeaderShops::Set(nullptr);
+            GlobalDataManager::Instance().SetGetDisplayItemDatas(items);
+        }
+    } restore;
+    GlobalDataManager::DisplayItemDatas items;
+    items.fuboCurrency.gem.free.itemId = "gem_free";
+    items.fuboCurrency.gem.free.name = "item_name_gem";
+    GlobalDataManager::Instance().SetGetDisplayItemDatas(items);
+    ASSERT_NO_FATAL_FAILURE(OpenFromTheAreaFrame());
+    Prop::PropSettingViewController* view = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenPropView(view));
+    const std::string held =
+        view->qtyText->GetViewText().substr(0, view->qtyText->GetViewText().find('/') + 1);
+    using Scenes::Common::Dialog::CurrencyConsumeDialog;
+    const struct {
+        const char* name;
+        std::vector<std::string> rows;  // the limit, then the gems: before and after
+        bool sent;
+        const char* limit;
+    } extensions[] = {
+        {"a step", {"220", "270", "90", "40"}, true, "270"},
+        {"short of gems", {"270", "300", "40", "-10"}, false, "270"},
+        {"the last step, cut", {"270", "300", "100", "50"}, true, "300"},
+    };
+    for (const auto& e : extensions) {
+        const std::size_t sentBefore = Logged("prop/extendPropQty");
+        Tap(ScreenPoint(view->qtyLimitExtendButton->Owner()));
+        auto* consume = Find<CurrencyConsumeDialog>();
+        ASSERT_NE(consume, nullptr) << e.name;
+        std::vector<std::string> rows;
+        std::vector<std::string> names;
+        for (auto* row :
+             consume->Owner()
+                 .GetComponentsInChildren<Scenes::Common::Icon::UIItemQtyBeforeAfter>()) {
+            names.push_back(row->itemNameText->GetViewText());
+            rows.push_back(row->beforeAfterText->beforeText->GetViewText());
+            rows.push_back(row->beforeAfterText->afterText->GetViewText());
+        }
+        EXPECT_EQ(rows, e.rows) << e.name;
+        EXPECT_EQ(names, (std::vector<std::string>{"所持上限", "ジェム"}));
+        if (!e.sent) {
+            Shot("zavel_prop_extend_confirm.png", [&](engine::SoftwareBackend& shot) {
+                Zavel::TestSupport::ExpectPixel(
+                    shot, ScreenPoint(consume->decisionButton->Owner()) + engine::Vec2{-60, 0},
+                    Scenes::Common::Dialog::TemplateParts::OkColor);
+            });
+        }
+        Tap(ScreenPoint(consume->decisionButton->Owner()));
+        if (e.sent) {
+            ASSERT_TRUE(Pump([&] { return Logged("prop/extendPropQty") > sentBefore; }));
+            ASSERT_TRUE(Pump([] { return framework_test::NewestSystemDialog() != nullptr; }));
+            harness.StepFrames(kReleaseFrames);
+            EXPECT_EQ(framework_test::NewestDialogBody(),
+                      std::string("小道具の所持上限が") + e.limit + "になりました")
+                << e.name;
+            Tap(ScreenPoint(framework_test::NewestSystemDialog()->buttonBottomCenter->Owner()));
+        } else {
+            EXPECT_EQ(framework_test::NewestDialogBody(),
+                      "ジェムが10個足りません\nジェムを購入しますか？");
+            Tap(ScreenPoint(framework_test::NewestSystemDialog()->buttonBottomRight->Owner()));
+            EXPECT_EQ(shop->opened, 1);
+            EXPECT_EQ(Logged("prop/extendPropQty"), sentBefore) << "nothing sent";
+        }
+        EXPECT_EQ(view->qtyText->GetViewText(), held + e.limit) << e.name;
+    }
+    Tap(ScreenPoint(view->qtyLimitExtendButton->Owner()));
+    EXPECT_EQ(framework_test::NewestDialogBody(), "小道具の所持上限はこれ以上拡張できません");
+    EXPECT_EQ(Find<CurrencyConsumeDialog>(), nullptr) << "at the maximum";
+    Tap(ScreenPoint(framework_test::NewestSystemDialog()->buttonBottomCenter->Owner()));
+
+    std::vector<std::string> bodies;
+    for (const auto& entry : server.Log().EntriesFor("prop/extendPropQty")) {
+        bodies.push_back(entry.body ? localserver::ToJsonText(localserver::Object(*entry.body))
+                                    : "");
+    }
+    EXPECT_EQ(bodies, std::vector<std::string>(2, R"({"extendSize":50,"costGemQty":50})"));
+    EXPECT_EQ(StoredCards().propQtyLimit, 300);
+    EXPECT_EQ(StoredPlayerState().freeFuboGem, 50);
+}
+
 TEST_F(DeckEditRoadTest, AFavouriteSwitchMarksThePropAtTheServer) {
     constexpr std::int64_t kSecondHat = 2, kRibbon = 3, kStone = 5;
     DeckEditSortSaveData saved;

@@ -372,6 +372,8 @@ engine::SceneObject* buildPropSettingView(engine::SceneObject& parent) {
     auto* mask = Parts::Panel(*root, "SlotMask", {0, 370}, {640, 170}, {0, 0, 0, 0.35f});
     view->slotMask = &mask->Owner();
     view->qtyText = label(*root, "QtyText", {-220, 250}, {180, 50}, 22);
+    view->qtyLimitExtendButton =
+        Parts::Button(*root, "QtyLimitExtendButton", {-90, 250}, {70, 56}, Parts::OkColor, "＋");
     view->sellModeButton =
         Parts::Button(*root, "SellModeButton", {220, 250}, {140, 56}, kArrow, "売却");
     view->sortPanel = buildSortPanel(*root);
