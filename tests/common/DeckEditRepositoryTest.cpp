@@ -73,10 +73,13 @@ TEST_F(DeckEditRepositoryTest, AnswersReplaceOnlyWhatTheyName) {
     Data::SceneCardDetailUserData favourite;
     favourite.sceneCardId = "s";
     favourite.isFavorite = true;
+    const auto held = repository.GetAllSceneCardDetailData().at("s");
     repository.UpdateUserSceneCardData(favourite);
     const auto* scene = repository.FindSceneCardDetailData("s");
     ASSERT_NE(scene, nullptr);
     EXPECT_TRUE(scene->userData->isFavorite);
+    EXPECT_FALSE(held->userData && held->userData->isFavorite)
+        << "a record taken before is a snapshot: its models stay as they were";
     EXPECT_EQ(scene->rarity, 3) << "the static part stays";
     EXPECT_EQ(repository.FindSceneCardDetailData("t"), nullptr);
 

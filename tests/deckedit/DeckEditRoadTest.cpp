@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "Common/Data/GlobalDataManager.h"
 #include "Common/Network/Http/Protocol/DeckEditSceneLoadRequestData.h"
 #include "Common/Network/Http/Protocol/DeckEditSceneLoadResponseData.h"
 #include "Common/SavePrefs/SavePrefs.h"
@@ -22,11 +23,15 @@
 #include "Scenes/Common/ChromeLoads.h"
 #include "Scenes/Common/DeckEdit/CardResultEffectPopup.h"
 #include "Scenes/Common/DeckEdit/GrowthConfirmDialog.h"
+#include "Scenes/Common/Dialog/CurrencyConsumeDialog.h"
 #include "Scenes/Common/Dialog/DialogAssets.h"
 #include "Scenes/Common/Dialog/TemplateParts.h"
 #include "Scenes/Common/Dialog/TextInputDialog.h"
 #include "Scenes/Common/Dialog/ToggleButtonGridDialog.h"
 #include "Scenes/Common/Footer/Footer.h"
+#include "Scenes/Common/Header/HeaderShops.h"
+#include "Scenes/Common/Icon/UIBeforeAfterText.h"
+#include "Scenes/Common/Icon/UIItemQtyBeforeAfter.h"
 #include "Scenes/Common/Prop/PropDetailPopup.h"
 #include "Scenes/Common/SceneCard/SceneCardDetailPopup.h"
 #include "Scenes/DeckEdit/CharaCard/CharaCardModel.h"
@@ -162,6 +167,8 @@ protected:
              AssetBundleItem::Scenes__DeckEdit__UITemplates__SceneCardSettingView,
              AssetBundleItem::Scenes__DeckEdit__UITemplates__Prop__PropSettingView,
              AssetBundleItem::Scenes__Common__Prop__UITemplates__DetailProp,
+             AssetBundleItem::
+                 Scenes__Common__Dialog__CurrencyConsumeDialog__UITemplates__CurrencyConsumeDialog,
              AssetBundleItem::Scenes__Common__Prop__UITemplates__UIPropImageLarge,
              AssetBundleItem::
                  Scenes__DeckEdit__Dialogs__CardEnhanceDialog__UITemplates__CardGrowthItemSelectDialog,
@@ -322,8 +329,28 @@ protected:
     static std::string Selected(const CardGrowthItemSelectDialog& dialog, const char* itemId) {
         return dialog.SelectorOf(itemId)->selectedQtyText->GetViewText();
     }
-    // The confirmation's OK, the answer's result effect skipped by a tap, and its OK.
-    void ConfirmAndCloseTheResult() {
+    // The choice's OK with the growth's request at `path` refused once: the confirmation stays
+    // after the error, and its Cancel shows the same choice again.
+    void FailTheGrowthOnceThenCancel(const std::string& path, CardGrowthItemSelectDialog* dialog) {
+        using Scenes::Common::DeckEdit::GrowthConfirmDialog;
+        SetFault(path + "*1=error:SHOW_MESSAGE:S9999:refused");
+        Tap(ScreenPoint(dialog->okButton->Owner()));
+        ASSERT_TRUE(Pump([] { return Find<GrowthConfirmDialog>() != nullptr; }));
+        harness.StepFrames(kReleaseFrames);
+        Tap(ScreenPoint(Find<GrowthConfirmDialog>()->okButton->Owner()));
+        ASSERT_TRUE(Pump([] { return framework_test::NewestSystemDialog() != nullptr; }));
+        harness.StepFrames(kReleaseFrames);
+        EXPECT_EQ(framework_test::NewestDialogBody(), "refused");
+        Tap(ScreenPoint(framework_test::NewestSystemDialog()->buttonBottomCenter->Owner()));
+        auto* confirm = Find<GrowthConfirmDialog>();
+        ASSERT_NE(confirm, nullptr) << "the confirmation stays after the failure";
+        Tap(ScreenPoint(confirm->cancelButton->Owner()));
+        ASSERT_EQ(Find<CardGrowthItemSelectDialog>(), dialog) << "the choice is shown again";
+    }
+    // The confirmation's OK, the answer's result effect skipped by a tap, looked at by
+    // `inspect` when given, and its OK.
+    void ConfirmAndCloseTheResult(
+        const std::function<void(Scenes::Common::DeckEdit::CardResultEffectPopup&)>& inspect = {}) {
         using Scenes::Common::DeckEdit::CardResultEffectPopup;
         using Scenes::Common::DeckEdit::GrowthConfirmDialog;
         ASSERT_TRUE(Pump([] { return Find<GrowthConfirmDialog>() != nullptr; }));
@@ -337,6 +364,9 @@ protected:
         Tap(engine::Vec2{320, 900});
         ASSERT_TRUE(harness.StepUntil([&] { return popup->okButton->Owner().ActiveInHierarchy(); },
                                       60 * 5));
+        if (inspect) {
+            inspect(*popup);
+        }
         Tap(ScreenPoint(popup->okButton->Owner()));
         EXPECT_FALSE(popup) << "OK closes the effect";
     }
@@ -788,6 +818,122 @@ TEST_F(DeckEditRoadTest, APropIsEnhancedWithOtherPropsForTheServersPrice) {
 // Sorted by favourites, every prop but the special material shows its switch. A tap marks the
 // prop at the server and the list keeps its order; a failed request leaves the mark as it was
 // and the next tap works; a marked prop cannot be sold; a tap again unmarks it.
+// The gem shop a player short of gems is sent to: its purchase credits the gems at the server
+// and in the client's balance, as a real one's answer would.
+struct GemTopUpShop : Scenes::Common::Header::HeaderShops {
+    std::function<void()> purchase;
+    int opened = 0;
+    void OpenFuboGemShop() override {
+        ++opened;
+        purchase();
+    }
+};
+
+// The possession limit rises by the server's step for its gems, confirmed with the limit and the
+// gems before and after. A last step past the maximum is offered and stops at it; short of gems
+// the shop is offered and nothing is sent; at the maximum only its message opens.
+TEST_F(DeckEditRoadTest, ThePossessionLimitRisesForGemsUpToItsMaximum) {
+    // A step of 50 for 50 gems, up to 300.
+    const auto setGems = [](std::int64_t gems) {
+        return [gems](localserver::Player& player) {
+            player.freeFuboGem = gems;
+            player.paidFuboGem = 0;
+        };
+    };
+    ASSERT_NO_FATAL_FAILURE(StorePlayer(
+        "", [](localserver::CardStore& store) { store.propQtyLimit = 220; }, 2, setGems(90)));
+    auto shop = std::make_shared<GemTopUpShop>();
+    shop->purchase = [&] {
+        StorePlayer("", {}, 2, setGems(100));
+        chrome_test::ChromeFixture::SetBalance(0, 100);
+    };
+    Scenes::Common::Header::HeaderShops::Set(shop);
+    // The title's item names, as its answer leaves them for the process; both put back after.
+    using Zavel::Common::Data::GlobalDataManager;
+    struct Restore {
+        std::optional<GlobalDataManager::DisplayItemDatas> items =
+            GlobalDataManager::Instance().GetDisplayItemDatas();
+        ~Restore() {
+            Scenes::Common::Header::HeaderShops::Set(nullptr);
+            GlobalDataManager::Instance().SetGetDisplayItemDatas(items);
+        }
+    } restore;
+    GlobalDataManager::DisplayItemDatas items;
+    items.fuboCurrency.gem.free.itemId = "gem_free";
+    items.fuboCurrency.gem.free.name = "item_name_gem";
+    GlobalDataManager::Instance().SetGetDisplayItemDatas(items);
+    ASSERT_NO_FATAL_FAILURE(OpenFromTheAreaFrame());
+    Prop::PropSettingViewController* view = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenPropView(view));
+    const std::string held =
+        view->qtyText->GetViewText().substr(0, view->qtyText->GetViewText().find('/') + 1);
+    using Scenes::Common::Dialog::CurrencyConsumeDialog;
+    const struct {
+        const char* name;
+        std::vector<std::string> rows;  // the limit, then the gems: before and after
+        bool sent;
+        const char* limit;
+    } extensions[] = {
+        {"a step", {"220", "270", "90", "40"}, true, "270"},
+        {"short of gems", {"270", "300", "40", "-10"}, false, "270"},
+        {"the last step, cut", {"270", "300", "100", "50"}, true, "300"},
+    };
+    for (const auto& e : extensions) {
+        const std::size_t sentBefore = Logged("prop/extendPropQty");
+        Tap(ScreenPoint(view->qtyLimitExtendButton->Owner()));
+        auto* consume = Find<CurrencyConsumeDialog>();
+        ASSERT_NE(consume, nullptr) << e.name;
+        std::vector<std::string> rows;
+        std::vector<std::string> names;
+        for (auto* row :
+             consume->Owner()
+                 .GetComponentsInChildren<Scenes::Common::Icon::UIItemQtyBeforeAfter>()) {
+            names.push_back(row->itemNameText->GetViewText());
+            rows.push_back(row->beforeAfterText->beforeText->GetViewText());
+            rows.push_back(row->beforeAfterText->afterText->GetViewText());
+        }
+        EXPECT_EQ(rows, e.rows) << e.name;
+        EXPECT_EQ(names, (std::vector<std::string>{"所持上限", "ジェム"}));
+        if (!e.sent) {
+            Shot("zavel_prop_extend_confirm.png", [&](engine::SoftwareBackend& shot) {
+                Zavel::TestSupport::ExpectPixel(
+                    shot, ScreenPoint(consume->decisionButton->Owner()) + engine::Vec2{-60, 0},
+                    Scenes::Common::Dialog::TemplateParts::OkColor);
+            });
+        }
+        Tap(ScreenPoint(consume->decisionButton->Owner()));
+        if (e.sent) {
+            ASSERT_TRUE(Pump([&] { return Logged("prop/extendPropQty") > sentBefore; }));
+            ASSERT_TRUE(Pump([] { return framework_test::NewestSystemDialog() != nullptr; }));
+            harness.StepFrames(kReleaseFrames);
+            EXPECT_EQ(framework_test::NewestDialogBody(),
+                      std::string("小道具の所持上限が") + e.limit + "になりました")
+                << e.name;
+            Tap(ScreenPoint(framework_test::NewestSystemDialog()->buttonBottomCenter->Owner()));
+        } else {
+            EXPECT_EQ(framework_test::NewestDialogBody(),
+                      "ジェムが10個足りません\nジェムを購入しますか？");
+            Tap(ScreenPoint(framework_test::NewestSystemDialog()->buttonBottomRight->Owner()));
+            EXPECT_EQ(shop->opened, 1);
+            EXPECT_EQ(Logged("prop/extendPropQty"), sentBefore) << "nothing sent";
+        }
+        EXPECT_EQ(view->qtyText->GetViewText(), held + e.limit) << e.name;
+    }
+    Tap(ScreenPoint(view->qtyLimitExtendButton->Owner()));
+    EXPECT_EQ(framework_test::NewestDialogBody(), "小道具の所持上限はこれ以上拡張できません");
+    EXPECT_EQ(Find<CurrencyConsumeDialog>(), nullptr) << "at the maximum";
+    Tap(ScreenPoint(framework_test::NewestSystemDialog()->buttonBottomCenter->Owner()));
+
+    std::vector<std::string> bodies;
+    for (const auto& entry : server.Log().EntriesFor("prop/extendPropQty")) {
+        bodies.push_back(entry.body ? localserver::ToJsonText(localserver::Object(*entry.body))
+                                    : "");
+    }
+    EXPECT_EQ(bodies, std::vector<std::string>(2, R"({"extendSize":50,"costGemQty":50})"));
+    EXPECT_EQ(StoredCards().propQtyLimit, 300);
+    EXPECT_EQ(StoredPlayerState().freeFuboGem, 50);
+}
+
 TEST_F(DeckEditRoadTest, AFavouriteSwitchMarksThePropAtTheServer) {
     constexpr std::int64_t kSecondHat = 2, kRibbon = 3, kStone = 5;
     DeckEditSortSaveData saved;
@@ -977,6 +1123,198 @@ TEST_F(DeckEditRoadTest, ASceneCardGoesIntoTheSelectedSlot) {
 // at 0.5 s, one at 1.0 s and then one a frame, its release none; the gauge shows the preview;
 // auto-select starts over with the strongest items; OK, the confirmation's OK and the result
 // effect end with the server's level on the panel and the items dropped by what was sent.
+// The stored rarity filter is read with the buttons the view has: rarities without a button go,
+// one stored twice counts once, and none left is every rarity, stored at once. The view
+// stores what it showed when it closes.
+TEST_F(DeckEditRoadTest, AStoredRarityFilterKeepsOnlyTheRaritiesWithAButton) {
+    ASSERT_NO_FATAL_FAILURE(StorePlayer("", [](localserver::CardStore& store) {
+        store.sceneCards["scene003"];  // rarity 4; scene001 is 3 and scene002 2
+    }));
+    ASSERT_NO_FATAL_FAILURE(OpenFromTheAreaFrame());
+    using Zavel::Common::SavePrefs::SaveKey;
+    using Zavel::Common::SavePrefs::SavePrefs;
+    const std::vector<int> every{1, 2, 3, 4, 5};
+    const struct {
+        std::vector<int> stored;
+        std::vector<std::string> shown;
+        std::vector<int> storedOnOpen;
+        std::vector<int> storedOnClose;
+    } cases[] = {
+        {{6, 2, 0, 2}, {"scene002"}, {6, 2, 0, 2}, {2}},
+        {{4, 3}, {"scene001", "scene003"}, {4, 3}, {4, 3}},
+        {{}, {"scene001", "scene002", "scene003"}, every, every},
+        {{7, -1}, {"scene001", "scene002", "scene003"}, every, every},
+    };
+    for (const auto& c : cases) {
+        SceneCardFilteredRaritySaveData record;
+        record.DisplaySceneCardRarity = c.stored;
+        SavePrefs::Set(SaveKey::SceneCardFilteredRarity, record);
+        Tap(kSceneCardSlot1);
+        ASSERT_TRUE(Pump([] { return Find<SceneCardSettingViewController>() != nullptr; }));
+        harness.StepFrames(2);
+        auto* view = Find<SceneCardSettingViewController>();
+        const auto shown = [&view] {
+            std::vector<std::string> ids = view->DisplayedCardIds();
+            std::sort(ids.begin(), ids.end());
+            return ids;
+        };
+        const auto stored = [] {
+            return SavePrefs::Get<SceneCardFilteredRaritySaveData>(SaveKey::SceneCardFilteredRarity)
+                ->DisplaySceneCardRarity;
+        };
+        EXPECT_EQ(shown(), c.shown) << ::testing::PrintToString(c.stored);
+        EXPECT_EQ(stored(), c.storedOnOpen) << ::testing::PrintToString(c.stored);
+        if (c.storedOnClose.size() == 1) {
+            Tap(ScreenPoint(view->rarityButtons[1]->Owner()));
+            EXPECT_EQ(shown(), c.shown) << "the last rarity shown stays on";
+        }
+        Tap(ScreenPoint(view->backButton->Owner()));
+        ASSERT_TRUE(Pump([] { return Find<SceneCardSettingViewController>() == nullptr; }));
+        harness.StepFrames(kReleaseFrames);
+        EXPECT_EQ(stored(), c.storedOnClose) << ::testing::PrintToString(c.stored);
+    }
+}
+
+// A slotted scene card's raise button offers the rank items of its rarity only, without
+// auto-select. Raised and lowered again, nothing is chosen; a failed request keeps the choice;
+// a gain within a rank shows the rank unchanged, not highlighted; the choice stops at the
+// highest rank, where the button opens only its message. The server takes exactly the items
+// sent; the slot and the list show the new rank, the list in its order, also when reopened.
+TEST_F(DeckEditRoadTest, ASlottedSceneCardsRankRisesWithTheItemsOfItsRarity) {
+    // scene001 (rarity 3) sits in slot 1: ranks 1 to 5 start at 0, 100, 300, 600 and 1,000
+    // experience, and a rarity-3 item gives 100.
+    ASSERT_NO_FATAL_FAILURE(StorePlayer("", [](localserver::CardStore& store) {
+        store.sceneCards["scene003"];
+        store.growthItems = {{"scene_rank_exp_r3", 20}, {"scene_rank_exp_r4", 5}};
+    }));
+    ASSERT_NO_FATAL_FAILURE(OpenFromTheAreaFrame());
+    Tap(kSceneCardSlot1);
+    ASSERT_TRUE(Pump([] { return Find<SceneCardSettingViewController>() != nullptr; }));
+    harness.StepFrames(2);
+    auto* view = Find<SceneCardSettingViewController>();
+    const std::vector<std::string> order = view->DisplayedCardIds();
+    EXPECT_FALSE(view->raiseButtons[1]->Owner().ActiveSelf()) << "the locked slot";
+    CardGrowthItemSelectDialog* dialog = nullptr;
+    const auto raise = [&] {
+        Tap(ScreenPoint(view->raiseButtons[0]->Owner()));
+        dialog = Find<CardGrowthItemSelectDialog>();
+    };
+    const auto plus = [&](int taps) {
+        for (int i = 0; i < taps; ++i) {
+            Tap(ScreenPoint(dialog->SelectorOf("scene_rank_exp_r3")->buttonPlus->Owner()));
+        }
+    };
+    raise();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->SelectorOf("scene_rank_exp_r4"), nullptr) << "another rarity's";
+    EXPECT_FALSE(dialog->autoItemSelectArea->ActiveSelf());
+    EXPECT_FALSE(dialog->scoreArea->ActiveSelf());
+    plus(1);
+    Tap(ScreenPoint(dialog->SelectorOf("scene_rank_exp_r3")->buttonMinus->Owner()));
+    Tap(ScreenPoint(dialog->okButton->Owner()));
+    EXPECT_EQ(framework_test::NewestDialogBody(), "アイテムが選択されていません");
+    Tap(ScreenPoint(framework_test::NewestSystemDialog()->buttonBottomCenter->Owner()));
+    ASSERT_EQ(Find<CardGrowthItemSelectDialog>(), dialog);
+
+    plus(3);
+    EXPECT_EQ(dialog->targetBeforeAfterText->afterText->GetViewText(), "→ 3");
+    ASSERT_NO_FATAL_FAILURE(
+        FailTheGrowthOnceThenCancel("deckEdit/sceneCard/useItemSkillExp", dialog));
+    EXPECT_EQ(Selected(*dialog, "scene_rank_exp_r3"), "3");
+    EXPECT_EQ(StoredCards().growthItems.at("scene_rank_exp_r3"), 20) << "the refusal took nothing";
+
+    using Scenes::Common::DeckEdit::CardResultEffectPopup;
+    using Scenes::Common::Icon::UIBeforeAfterText;
+    std::string firstLimits;
+    Tap(ScreenPoint(dialog->okButton->Owner()));
+    ASSERT_NO_FATAL_FAILURE(ConfirmAndCloseTheResult([&](CardResultEffectPopup& popup) {
+        EXPECT_TRUE(popup.rankUp->ActiveSelf());
+        EXPECT_EQ(popup.beforeAfterText->beforeText->GetViewText(), "1");
+        EXPECT_EQ(popup.beforeAfterText->afterText->GetViewText(), "3");
+        EXPECT_EQ(popup.beforeAfterText->afterText->GetColor(),
+                  UIBeforeAfterText::ColorAfterChange);
+        EXPECT_EQ(popup.extraText1->GetViewText(), "使用ポイント上限");
+        firstLimits = popup.extraText2->GetViewText();
+    }));
+    EXPECT_TRUE(firstLimits.ends_with("→ 1400")) << firstLimits;
+    EXPECT_EQ(view->rankGauges[0]->levelText->GetViewText(), "3");
+    Shot("zavel_deck_edit_scene_card_raised.png", [&](engine::SoftwareBackend& shot) {
+        Zavel::TestSupport::ExpectPixel(
+            shot, ScreenPoint(view->raiseButtons[0]->Owner()) + engine::Vec2{-45, 0},
+            Scenes::Common::Dialog::TemplateParts::OkColor);
+        Zavel::TestSupport::ExpectPixel(
+            shot, ScreenPoint(view->slotButtons[1]->Owner()) + engine::Vec2{-130, 0},
+            DeckEditLook::Locked);
+    });
+
+    // One more: 400 of the 300 to 600 of rank 3, a third of its gauge.
+    raise();
+    ASSERT_NE(dialog, nullptr);
+    plus(1);
+    EXPECT_EQ(dialog->targetBeforeAfterText->afterText->GetViewText(), "→ 3");
+    Shot("zavel_deck_edit_scene_rank_up.png", [&](engine::SoftwareBackend& shot) {
+        const engine::Vec2 gauge = ScreenPoint(dialog->gauge->Owner());
+        Zavel::TestSupport::ExpectPixel(shot, gauge + engine::Vec2{-125, 0},
+                                        {0.3f, 0.85f, 0.4f, 1});
+        Zavel::TestSupport::ExpectPixel(shot, gauge + engine::Vec2{125, 0}, {0.2f, 0.2f, 0.25f, 1});
+    });
+    Tap(ScreenPoint(dialog->okButton->Owner()));
+    ASSERT_NO_FATAL_FAILURE(ConfirmAndCloseTheResult([](CardResultEffectPopup& popup) {
+        EXPECT_TRUE(popup.expUp->ActiveSelf()) << "a gain within the rank";
+        EXPECT_EQ(popup.beforeAfterText->afterText->GetViewText(), "3");
+        EXPECT_EQ(popup.beforeAfterText->afterText->GetColor(),
+                  UIBeforeAfterText::ColorBeforeChange);
+        EXPECT_EQ(popup.extraText2->GetViewText(), "1400 → 1400") << "shown though unchanged";
+    }));
+
+    // 600 more reach the highest rank: the seventh piece is refused.
+    raise();
+    ASSERT_NE(dialog, nullptr);
+    plus(7);
+    EXPECT_EQ(Selected(*dialog, "scene_rank_exp_r3"), "6");
+    EXPECT_TRUE(dialog->maxIcon->ActiveSelf());
+    Tap(ScreenPoint(dialog->okButton->Owner()));
+    ASSERT_NO_FATAL_FAILURE(ConfirmAndCloseTheResult());
+    EXPECT_EQ(view->rankGauges[0]->levelText->GetViewText(), "5");
+    EXPECT_TRUE(view->rankGauges[0]->maxIcon->ActiveSelf());
+    EXPECT_EQ(view->DisplayedCardIds(), order) << "not sorted again";
+    const auto cells = view->Owner().GetComponentsInChildren<UISceneCardCell>();
+    const auto at = std::find(order.begin(), order.end(), "scene001") - order.begin();
+    EXPECT_EQ(cells.at(static_cast<std::size_t>(at))->rankText->GetViewText(), "スキルLv 5");
+    raise();
+    EXPECT_EQ(framework_test::NewestDialogBody(), "スキルLvは最大です");
+    EXPECT_EQ(dialog, nullptr) << "no choice at the highest rank";
+    Tap(ScreenPoint(framework_test::NewestSystemDialog()->buttonBottomCenter->Owner()));
+
+    std::vector<std::string> bodies;
+    for (const auto& entry : server.Log().EntriesFor("deckEdit/sceneCard/useItemSkillExp")) {
+        bodies.push_back(entry.body ? localserver::ToJsonText(localserver::Object(*entry.body))
+                                    : "");
+    }
+    const std::string body = R"({"sceneCardId":"scene001","itemQty":{"scene_rank_exp_r3":)";
+    EXPECT_EQ(bodies,
+              (std::vector<std::string>{body + "3}}", body + "3}}", body + "1}}", body + "6}}"}));
+    const localserver::CardStore stored = StoredCards();
+    EXPECT_EQ(stored.sceneCards.at("scene001").rank, 5);
+    EXPECT_EQ(stored.sceneCards.at("scene001").rankExp, 1000);
+    EXPECT_EQ(stored.growthItems.at("scene_rank_exp_r3"), 10);
+    EXPECT_EQ(stored.growthItems.at("scene_rank_exp_r4"), 5);
+    EXPECT_EQ(DeckEditSceneUserDataRepository::Instance()
+                  .SceneCardRankExpItems.Find("scene_rank_exp_r3")
+                  ->item->qty,
+              10);
+
+    // Left by back with the same cards, and opened again: the slot shows the rank reached.
+    Tap(ScreenPoint(view->backButton->Owner()));
+    ASSERT_TRUE(Pump([] { return Find<SceneCardSettingViewController>() == nullptr; }));
+    harness.StepFrames(kReleaseFrames);
+    Tap(kSceneCardSlot1);
+    ASSERT_TRUE(Pump([] { return Find<SceneCardSettingViewController>() != nullptr; }));
+    harness.StepFrames(2);
+    EXPECT_EQ(Find<SceneCardSettingViewController>()->rankGauges[0]->levelText->GetViewText(), "5");
+    EXPECT_TRUE(Paths().empty()) << "the slots were never sent";
+}
+
 TEST_F(DeckEditRoadTest, TheDeckCardsLevelRisesWithItemsChosenByTapHoldAndAutoSelect) {
     // 50 (s) and 200 (l) a piece; the card's cap is level 5, at 400 experience.
     ASSERT_NO_FATAL_FAILURE(StorePlayer("", [](localserver::CardStore& store) {
@@ -1103,20 +1441,8 @@ TEST_F(DeckEditRoadTest, TheDeckCardsRankRisesAndAFailedRequestKeepsTheChoice) {
         EXPECT_EQ(dialog->targetBeforeAfterText->afterText->GetViewText(), t.rank);
     }
 
-    SetFault("deckEdit/charaCard/useItemSkillExp*1=error:SHOW_MESSAGE:S9999:refused");
-    Tap(ScreenPoint(dialog->okButton->Owner()));
-    using Scenes::Common::DeckEdit::GrowthConfirmDialog;
-    ASSERT_TRUE(Pump([] { return Find<GrowthConfirmDialog>() != nullptr; }));
-    harness.StepFrames(kReleaseFrames);
-    Tap(ScreenPoint(Find<GrowthConfirmDialog>()->okButton->Owner()));
-    ASSERT_TRUE(Pump([] { return framework_test::NewestSystemDialog() != nullptr; }));
-    harness.StepFrames(kReleaseFrames);
-    EXPECT_EQ(framework_test::NewestDialogBody(), "refused");
-    Tap(ScreenPoint(framework_test::NewestSystemDialog()->buttonBottomCenter->Owner()));
-    auto* confirm = Find<GrowthConfirmDialog>();
-    ASSERT_NE(confirm, nullptr) << "the confirmation stays after the failure";
-    Tap(ScreenPoint(confirm->cancelButton->Owner()));
-    ASSERT_EQ(Find<CardGrowthItemSelectDialog>(), dialog) << "the choice is shown again";
+    ASSERT_NO_FATAL_FAILURE(
+        FailTheGrowthOnceThenCancel("deckEdit/charaCard/useItemSkillExp", dialog));
     EXPECT_EQ(Selected(*dialog, "rank_exp_chara_001"), "3");
 
     Tap(ScreenPoint(dialog->okButton->Owner()));

@@ -109,6 +109,10 @@ TEST_F(SceneCardTest, RankUpTakesItemsOfTheCardsRarityAndStopsAtTheHighestRank) 
                               R"({"scene_rank_exp_r3":0})", R"({"chara_exp_s":1})", "{}"}) {
         EXPECT_NE(ErrorCode(Raise(items)), std::nullopt) << items;
     }
+    EXPECT_EQ(ErrorCode(Call("deckEdit/sceneCard/useItemSkillExp",
+                             R"({"sceneCardId":"scene003","itemQty":{"scene_rank_exp_r4":1}})")),
+              "S4412")
+        << "a card not owned";
     EXPECT_EQ(UserData(), before);
 
     // 100 a rank item; ranks start at 0, 100, 300, 600 and 1,000 experience.

@@ -17,12 +17,15 @@
 #include "Common/Network/Http/Protocol/DeckEditDeckChangeSceneCardResponseData.h"
 #include "Common/Network/Http/Protocol/DeckEditNoticedSceneCardSlotUnlockedRequestData.h"
 #include "Common/Network/Http/Protocol/DeckEditNoticedSceneCardSlotUnlockedResponseData.h"
+#include "Common/Network/Http/Protocol/DeckEditSceneCardUseItemSkillExpRequestData.h"
+#include "Common/Network/Http/Protocol/DeckEditSceneCardUseItemSkillExpResponseData.h"
 #include "Common/Network/Http/Protocol/PropListRequest.h"
 #include "Common/Network/Http/Protocol/PropListResponse.h"
 #include "Scenes/DeckEdit/CharaCard/CharaCardModel.h"
 #include "Scenes/DeckEdit/DeckEditSceneUserDataRepository.h"
 #include "Scenes/DeckEdit/DeckModel.h"
 #include "Scenes/DeckEdit/Prop/PropSlotSetModel.h"
+#include "Scenes/DeckEdit/SceneCard/SceneCardModel.h"
 
 namespace Zavel::Scenes::DeckEdit {
 
@@ -49,6 +52,15 @@ std::function<void(const Response&)> applyDeck(DeckEditSceneHttpManager::DeckCal
     };
 }
 
+void replaceUserPart(DeckEditSceneUserDataRepository& repository,
+                     const Protocol::Data::CharaCardDetailUserData& updated) {
+    repository.UpdateUserCharaCardData(updated);
+}
+void replaceUserPart(DeckEditSceneUserDataRepository& repository,
+                     const Protocol::Data::SceneCardDetailUserData& updated) {
+    repository.UpdateUserSceneCardData(updated);
+}
+
 // An answer without the grown card is the server's fault: nothing is changed or told.
 template <class Response>
 std::function<void(const Response&)> applyGrowth(
@@ -59,7 +71,7 @@ std::function<void(const Response&)> applyGrowth(
             return;
         }
         auto& repository = DeckEditSceneUserDataRepository::Instance();
-        repository.UpdateUserCharaCardData(*response.afterData);
+        replaceUserPart(repository, *response.afterData);
         for (const auto& [itemId, count] : useItemQty) {
             repository.UpdateUserItemQty(itemId, count);
         }
@@ -158,6 +170,15 @@ void DeckEditSceneHttpManager::SendRequestCharaCardRaiseSkillExp(
     std::function<void(const RankResponse&)> onComplete) {
     HttpManager::SendRequest<Protocol::DeckEditCharaCardUseItemSkillExpRequestData, RankResponse>(
         {target.CardId, useItemQty}, applyGrowth<RankResponse>(useItemQty, std::move(onComplete)));
+}
+
+void DeckEditSceneHttpManager::SendRequestSceneCardRaiseSkillExp(
+    const SceneCardModel& target, const ItemQty& useItemQty,
+    std::function<void(const SceneCardRankResponse&)> onComplete) {
+    HttpManager::SendRequest<Protocol::DeckEditSceneCardUseItemSkillExpRequestData,
+                             SceneCardRankResponse>(
+        {target.CardId, useItemQty},
+        applyGrowth<SceneCardRankResponse>(useItemQty, std::move(onComplete)));
 }
 
 }  // namespace Zavel::Scenes::DeckEdit

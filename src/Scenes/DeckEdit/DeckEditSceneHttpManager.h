@@ -9,6 +9,7 @@
 namespace Zavel::Common::Network::Http::Protocol {
 struct DeckEditCharaCardUseItemExpResponseData;
 struct DeckEditCharaCardUseItemSkillExpResponseData;
+struct DeckEditSceneCardUseItemSkillExpResponseData;
 struct PropListResponse;
 }  // namespace Zavel::Common::Network::Http::Protocol
 
@@ -16,6 +17,7 @@ namespace Zavel::Scenes::DeckEdit {
 
 class CharaCardModel;
 class DeckModel;
+class SceneCardModel;
 namespace Prop {
 class PropSlotSetModel;
 }
@@ -30,6 +32,8 @@ public:
         Zavel::Common::Network::Http::Protocol::DeckEditCharaCardUseItemExpResponseData;
     using RankResponse =
         Zavel::Common::Network::Http::Protocol::DeckEditCharaCardUseItemSkillExpResponseData;
+    using SceneCardRankResponse =
+        Zavel::Common::Network::Http::Protocol::DeckEditSceneCardUseItemSkillExpResponseData;
 
     static void SendRequestDeckChangeName(int deckNo, const std::string& name,
                                           DeckCallback onComplete);
@@ -59,6 +63,9 @@ public:
     static void SendRequestCharaCardRaiseSkillExp(
         const CharaCardModel& target, const ItemQty& useItemQty,
         std::function<void(const RankResponse&)> onComplete);
+    static void SendRequestSceneCardRaiseSkillExp(
+        const SceneCardModel& target, const ItemQty& useItemQty,
+        std::function<void(const SceneCardRankResponse&)> onComplete);
 };
 
 }  // namespace Zavel::Scenes::DeckEdit

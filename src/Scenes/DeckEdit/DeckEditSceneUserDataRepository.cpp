@@ -1,6 +1,8 @@
 #include "Scenes/DeckEdit/DeckEditSceneUserDataRepository.h"
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 #include "Common/Error/ServerLog.h"
 #include "Scenes/DeckEdit/SceneWideInstance.h"
@@ -112,7 +114,10 @@ void DeckEditSceneUserDataRepository::UpdateUserSceneCardData(
         Report("no scene card " + updated.sceneCardId);
         return;
     }
-    card->second->userData = updated;
+    // A new record: the models made of the old one stay the snapshots they were.
+    auto record = std::make_shared<SceneCardDetailData>(*card->second);
+    record->userData = updated;
+    card->second = std::move(record);
 }
 
 const DeckEditSceneUserDataRepository::SceneCardDetailData*

@@ -246,8 +246,9 @@ UISceneCardCell* buildSceneCardCell(engine::SceneObject& parent) {
     auto* cell = root.AddComponent<UISceneCardCell>();
     cell->chosenFrame = frame;
     cell->button = Parts::Button(root, "CardButton", {0, 0}, {174, 104}, kSceneCard, "");
-    cell->nameText = label(cell->button->Owner(), "NameText", {0, 14}, {168, 50}, 18);
-    cell->rarityText = label(cell->button->Owner(), "RarityText", {0, -32}, {168, 30}, 18);
+    cell->nameText = label(cell->button->Owner(), "NameText", {0, 24}, {168, 44}, 18);
+    cell->rankText = label(cell->button->Owner(), "RankText", {0, -6}, {168, 26}, 16);
+    cell->rarityText = label(cell->button->Owner(), "RarityText", {0, -34}, {168, 26}, 16);
     auto* equipped = Parts::Panel(root, "EquippedMark", {-50, 48}, {80, 24}, kEquipped);
     Parts::Text(equipped->Owner(), "Text", {0, 0}, {80, 24}, 14)->SetText("セット中");
     cell->equippedMark = &equipped->Owner();
@@ -262,8 +263,12 @@ engine::SceneObject* buildSceneCardSettingView(engine::SceneObject& parent) {
         const std::string name = "SceneCardSlot" + std::to_string(i + 1);
         auto* slot = Parts::Button(*root, name.c_str(), {x, 360}, {280, 150}, kSlot, "");
         view->slotButtons[i] = slot;
-        view->slotTexts[i] = label(slot->Owner(), "NameText", {0, 15}, {260, 90}, 20);
-        view->removeButtons[i] = Parts::Button(slot->Owner(), "RemoveButton", {80, -45}, {100, 44},
+        view->slotTexts[i] = label(slot->Owner(), "NameText", {0, 40}, {260, 60}, 20);
+        view->rankGauges[i] = expGauge(slot->Owner(), "RankGauge", {0, -5}, "Lv", kRankFill);
+        view->rankGauges[i]->Owner().GetTransform().SetLocalScale({0.9f, 0.9f, 1});
+        view->raiseButtons[i] = Parts::Button(slot->Owner(), "RaiseButton", {-70, -48}, {110, 44},
+                                              Parts::OkColor, "強化");
+        view->removeButtons[i] = Parts::Button(slot->Owner(), "RemoveButton", {70, -48}, {110, 44},
                                                Parts::CancelColor, "はずす");
     }
     for (std::size_t i = 0; i < view->rarityButtons.size(); ++i) {
@@ -367,6 +372,8 @@ engine::SceneObject* buildPropSettingView(engine::SceneObject& parent) {
     auto* mask = Parts::Panel(*root, "SlotMask", {0, 370}, {640, 170}, {0, 0, 0, 0.35f});
     view->slotMask = &mask->Owner();
     view->qtyText = label(*root, "QtyText", {-220, 250}, {180, 50}, 22);
+    view->qtyLimitExtendButton =
+        Parts::Button(*root, "QtyLimitExtendButton", {-90, 250}, {70, 56}, Parts::OkColor, "＋");
     view->sellModeButton =
         Parts::Button(*root, "SellModeButton", {220, 250}, {140, 56}, kArrow, "売却");
     view->sortPanel = buildSortPanel(*root);

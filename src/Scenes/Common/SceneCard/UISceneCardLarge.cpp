@@ -6,10 +6,13 @@
 #include "Common/Resource/AssetBundle/Loader/Loader/CardFrameLoaders.h"
 #include "Common/UIComponents/UIText/UIText.h"
 #include "Scenes/Common/ColorConstants.h"
+#include "Scenes/Common/Dialog/DialogAssets.h"
 #include "Scenes/Common/SceneCard/SceneCardFontColorUtility.h"
 #include "Scenes/Common/SceneCard/SceneCardViewParam.h"
 #include "Scenes/Common/SetSpriteOnArrival.h"
 #include "engine/core/clone_map.h"
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
 
 namespace Zavel::Scenes::Common::SceneCard {
@@ -27,6 +30,22 @@ engine::Color nameColor(int rarity) {
                                         : GetFontColor(rarity);
 }
 }  // namespace
+
+UISceneCardLarge* UISceneCardLarge::Create(const SceneCardViewParam& param,
+                                           Zavel::Common::Utility::LoadChecker* loadChecker,
+                                           engine::SceneObject* parent) {
+    auto* view = engine::Runtime::Current().Templates().Instantiate<UISceneCardLarge>(
+        Dialog::AssetPath(
+            Dialog::AssetBundleItem::
+                Scenes__Common__SceneCard__UISceneCardLarge__UITemplates__UISceneCardLarge),
+        parent);
+    if (!view) {
+        engine::Log::Error("large scene card: the template is missing");
+        return nullptr;
+    }
+    view->Initialize(param, loadChecker);
+    return view;
+}
 
 void UISceneCardLarge::Initialize(const SceneCardViewParam& param,
                                   Zavel::Common::Utility::LoadChecker* loadChecker) {

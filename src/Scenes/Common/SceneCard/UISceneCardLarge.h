@@ -21,6 +21,11 @@ struct SceneCardViewParam;
 // Scene-card pictures always come from downloaded content.
 class UISceneCardLarge : public engine::Component {
 public:
+    // The view made from its template under `parent` (none: at the root) and initialised; null,
+    // reported, when the template is missing.
+    static UISceneCardLarge* Create(const SceneCardViewParam& param,
+                                    Zavel::Common::Utility::LoadChecker* loadChecker,
+                                    engine::SceneObject* parent);
     void Initialize(const SceneCardViewParam& param,
                     Zavel::Common::Utility::LoadChecker* loadChecker);
 

@@ -21,6 +21,7 @@
 #include "Scenes/DeckEdit/CharaCard/CharaCardModelFactory.h"
 #include "Scenes/DeckEdit/DeckEditSceneHttpManager.h"
 #include "Scenes/DeckEdit/DeckEditSceneUserDataRepository.h"
+#include "Scenes/DeckEdit/GrowthConfirmTexts.h"
 
 namespace Zavel::Scenes::DeckEdit {
 namespace {
@@ -261,27 +262,19 @@ void CharaCardGrowthController::OnOkButtonTapped() {
 
 void CharaCardGrowthController::openConfirmation() {
     const bool level = kind == Kind::Level;
-    const std::string label =
-        text(level ? "G_common_fixed_text_level" : "G_common_fixed_text_rank");
-    const ExpGainData& gain = *currentExpGainData;
-    const std::vector<engine::FormatArg> before{label, gain.StartExpGaugeData.Level};
-    const std::vector<engine::FormatArg> after{label, gain.ResultExpGaugeData.Level};
     const auto& name = charaCard->Data->charaCardName;
-    const std::vector<engine::FormatArg> cardName{text(name ? name->cardNameMsgId.c_str() : "")};
-    Scenes::Common::DeckEdit::GrowthConfirmDialogTextData texts;
-    texts.title = text("G_deckEdit_levelup_title_0002");
-    texts.top = text("G_deckEdit_levelup_message_characard", cardName);
-    // The value before and after, in words: the confirmation's content.
-    texts.bottom =
-        text("G_prop_text_pair", before) + " " + text("G_prop_text_pair_withArrow", after);
     std::weak_ptr<CharaCardGrowthController> weak = weak_from_this();
-    GrowthConfirmDialog::Create(texts, nullptr,
-                                [weak](GrowthConfirmDialog& dialog) {
-                                    if (auto self = weak.lock()) {
-                                        self->onProcessStart(dialog);
-                                    }
-                                },
-                                {});
+    GrowthConfirmDialog::Create(
+        GrowthConfirmTexts(level ? "G_common_fixed_text_level" : "G_common_fixed_text_rank",
+                           "G_deckEdit_levelup_message_characard", name ? name->cardNameMsgId : "",
+                           *currentExpGainData),
+        nullptr,
+        [weak](GrowthConfirmDialog& dialog) {
+            if (auto self = weak.lock()) {
+                self->onProcessStart(dialog);
+            }
+        },
+        {});
 }
 
 // The item-select dialog stays in place below the confirmation while the request runs: when

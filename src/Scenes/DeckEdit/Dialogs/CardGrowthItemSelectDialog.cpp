@@ -10,6 +10,7 @@
 #include "Scenes/Common/Utility/MessageText.h"
 #include "Scenes/DeckEdit/CharaCard/CharaCardModel.h"
 #include "Scenes/DeckEdit/ExpGainData.h"
+#include "Scenes/DeckEdit/SceneCard/SceneCardModel.h"
 #include "engine/core/clone_map.h"
 #include "engine/core/log.h"
 #include "engine/ui/image.h"
@@ -32,8 +33,8 @@ BeforeAfterTextData Pair(int before, int after) {
 
 }  // namespace
 
-CardGrowthItemSelectDialog* CardGrowthItemSelectDialog::createForCharaCard(
-    GrowthCardType type, const CharaCardModel& charaCard, const std::vector<ItemData>& useItems,
+CardGrowthItemSelectDialog* CardGrowthItemSelectDialog::create(
+    const InitData& data, const std::vector<ItemData>& useItems,
     ICardEnhanceItemSelectDialogDelegate& delegate,
     UIItemSelector::IItemSelectorDelegate& selectorDelegate) {
     engine::SceneObject* root = Scenes::Common::InstantiateTemplate(
@@ -45,6 +46,14 @@ CardGrowthItemSelectDialog* CardGrowthItemSelectDialog::createForCharaCard(
         engine::Log::Error("growth item select: the template is missing");
         return nullptr;
     }
+    dialog->initialize(data, useItems, delegate, selectorDelegate);
+    return dialog;
+}
+
+CardGrowthItemSelectDialog* CardGrowthItemSelectDialog::createForCharaCard(
+    GrowthCardType type, const CharaCardModel& charaCard, const std::vector<ItemData>& useItems,
+    ICardEnhanceItemSelectDialogDelegate& delegate,
+    UIItemSelector::IItemSelectorDelegate& selectorDelegate) {
     const bool level = type == GrowthCardType::CharaCardLevel;
     const ExpGaugeData& gaugeData =
         level ? charaCard.LevelExpGaugeData : charaCard.RankExpGaugeData;
@@ -52,12 +61,21 @@ CardGrowthItemSelectDialog* CardGrowthItemSelectDialog::createForCharaCard(
     if (level) {
         score = ScoreData{charaCard.UserInfo().score, charaCard.UserInfo().score};
     }
-    dialog->initialize(
-        {type, level ? "G_cardenhance_title_fubo_level" : "G_cardenhance_title_fubo_rank",
-         level ? "G_common_fixed_text_level" : "G_common_fixed_text_rank", gaugeData.Level,
-         gaugeData.ProgressPercentageDecimal, score},
-        useItems, delegate, selectorDelegate);
-    return dialog;
+    return create({type, level ? "G_cardenhance_title_fubo_level" : "G_cardenhance_title_fubo_rank",
+                   level ? "G_common_fixed_text_level" : "G_common_fixed_text_rank",
+                   gaugeData.Level, gaugeData.ProgressPercentageDecimal, score},
+                  useItems, delegate, selectorDelegate);
+}
+
+CardGrowthItemSelectDialog* CardGrowthItemSelectDialog::createForSceneCard(
+    const SceneCardModel& sceneCard, const std::vector<ItemData>& useItems,
+    ICardEnhanceItemSelectDialogDelegate& delegate,
+    UIItemSelector::IItemSelectorDelegate& selectorDelegate) {
+    const ExpGaugeData& gaugeData = *sceneCard.RankExpGaugeData;
+    return create({GrowthCardType::SceneCartRank, "G_cardenhance_title_scenecard_rank",
+                   "G_common_fixed_text_rank", gaugeData.Level, gaugeData.ProgressPercentageDecimal,
+                   std::nullopt},
+                  useItems, delegate, selectorDelegate);
 }
 
 void CardGrowthItemSelectDialog::initialize(

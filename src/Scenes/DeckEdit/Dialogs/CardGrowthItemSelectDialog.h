@@ -21,6 +21,7 @@ namespace Zavel::Scenes::DeckEdit {
 
 class CharaCardModel;
 class ExpGainData;
+class SceneCardModel;
 
 enum class GrowthCardType { CharaCardLevel, CharaCardRank, SceneCartRank };
 
@@ -61,6 +62,14 @@ public:
         Delegate& delegate) {
         return createForCharaCard(GrowthCardType::CharaCardRank, charaCard, useItems, delegate,
                                   delegate);
+    }
+
+    // No auto-select and no score: the delegate's `IsSupportAutoSelect` decides the first.
+    template <class Delegate>
+    static CardGrowthItemSelectDialog* CreateForSceneCardRankUp(
+        const SceneCardModel& sceneCard, const std::vector<ItemData>& useItems,
+        Delegate& delegate) {
+        return createForSceneCard(sceneCard, useItems, delegate, delegate);
     }
 
     void Redraw(const ExpGainData& expGainData, const std::string& selectedItemId, int selected,
@@ -104,6 +113,14 @@ private:
 
     static CardGrowthItemSelectDialog* createForCharaCard(
         GrowthCardType type, const CharaCardModel& charaCard, const std::vector<ItemData>& useItems,
+        ICardEnhanceItemSelectDialogDelegate& delegate,
+        UIItemSelector::IItemSelectorDelegate& selectorDelegate);
+    static CardGrowthItemSelectDialog* createForSceneCard(
+        const SceneCardModel& sceneCard, const std::vector<ItemData>& useItems,
+        ICardEnhanceItemSelectDialogDelegate& delegate,
+        UIItemSelector::IItemSelectorDelegate& selectorDelegate);
+    static CardGrowthItemSelectDialog* create(
+        const InitData& data, const std::vector<ItemData>& useItems,
         ICardEnhanceItemSelectDialogDelegate& delegate,
         UIItemSelector::IItemSelectorDelegate& selectorDelegate);
     void initialize(const InitData& data, const std::vector<ItemData>& useItems,

@@ -35,6 +35,11 @@ Zavel::Common::Json::OrderedMap<std::string, T> Offered(
     return offered;
 }
 
+const Data::SceneCardDetailUserData& UserOf(const Data::SceneCardDetailData& cardData) {
+    static const Data::SceneCardDetailUserData none;
+    return cardData.userData ? *cardData.userData : none;
+}
+
 }  // namespace
 
 CardEnhanceItemModel<CardEnhanceItemModelFactory::LevelItem>
@@ -59,6 +64,20 @@ CardEnhanceItemModelFactory::CreateCharaCardRankUpItems(
                                      item.item->itemId == cardData.rankExpGainItemId;
                           }),
         [](const RankItem& a, const RankItem& b) { return !a.isForAllChara && b.isForAllChara; });
+}
+
+CardEnhanceItemModel<CardEnhanceItemModelFactory::SceneRankItem>
+CardEnhanceItemModelFactory::CreateSceneCardRankUpItems(
+    const SceneCardDetailData& cardData,
+    const CardEnhanceItemModel<SceneRankItem>::ItemMap& allItems) {
+    const Data::SceneCardDetailUserData& user = UserOf(cardData);
+    return CardEnhanceItemModel<SceneRankItem>(
+        ExpUpToLastRow(user.rankInfoCurrentToMax, user.rankExp),
+        Offered<SceneRankItem>(
+            allItems, [&](const SceneRankItem& item) { return item.rarity == cardData.rarity; }),
+        [](const SceneRankItem& a, const SceneRankItem& b) {
+            return a.item->orderNum < b.item->orderNum;
+        });
 }
 
 }  // namespace Zavel::Scenes::DeckEdit

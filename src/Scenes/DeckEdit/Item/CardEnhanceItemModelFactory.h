@@ -3,6 +3,8 @@
 #include "Common/Network/Http/Protocol/Data/CharaCardDetailData.h"
 #include "Common/Network/Http/Protocol/Data/CharaCardExpGainItemLevel.h"
 #include "Common/Network/Http/Protocol/Data/CharaCardExpGainItemRank.h"
+#include "Common/Network/Http/Protocol/Data/SceneCardDetailData.h"
+#include "Common/Network/Http/Protocol/Data/SceneCardExpGainItemRank.h"
 #include "Scenes/DeckEdit/Item/CardEnhanceItemModel.h"
 
 namespace Zavel::Scenes::DeckEdit {
@@ -13,6 +15,8 @@ public:
     using CharaCardDetailData = Zavel::Common::Network::Http::Protocol::Data::CharaCardDetailData;
     using LevelItem = Zavel::Common::Network::Http::Protocol::Data::CharaCardExpGainItemLevel;
     using RankItem = Zavel::Common::Network::Http::Protocol::Data::CharaCardExpGainItemRank;
+    using SceneCardDetailData = Zavel::Common::Network::Http::Protocol::Data::SceneCardDetailData;
+    using SceneRankItem = Zavel::Common::Network::Http::Protocol::Data::SceneCardExpGainItemRank;
 
     // Every level item, strongest first; the limit is the experience up to the level cap.
     static CardEnhanceItemModel<LevelItem> CreateCharaCardLevelUpItems(
@@ -23,6 +27,11 @@ public:
     static CardEnhanceItemModel<RankItem> CreateCharaCardRankUpItems(
         const CharaCardDetailData& cardData,
         const CardEnhanceItemModel<RankItem>::ItemMap& allItems);
+    // The items of the card's rarity, in their order; the limit is the experience up to the
+    // highest rank.
+    static CardEnhanceItemModel<SceneRankItem> CreateSceneCardRankUpItems(
+        const SceneCardDetailData& cardData,
+        const CardEnhanceItemModel<SceneRankItem>::ItemMap& allItems);
 };
 
 }  // namespace Zavel::Scenes::DeckEdit

@@ -21,6 +21,7 @@
 #include "Scenes/DeckEdit/DetailLongPress.h"
 #include "Scenes/DeckEdit/ExpGainDataFactory.h"
 #include "Scenes/DeckEdit/Prop/PropFavoriteManager.h"
+#include "Scenes/DeckEdit/Prop/PropQtyExtendService.h"
 #include "Scenes/DeckEdit/Prop/PropSkillParamManager.h"
 #include "Scenes/DeckEdit/Prop/PropTextDataFactory.h"
 #include "Scenes/DeckEdit/Prop/UIPropCell.h"
@@ -67,6 +68,7 @@ void PropSettingViewController::Init(
     charaId = slotRecord.charaId;
     propUser.emplace(data.propUserData.value_or(PropUserModel::PropUserData{}));
     propGrowthDatas = data.propGrowthDatas.value_or(propGrowthDatas);
+    qtyExtendData = data.qtyExtendData;
     propEnhanceService.emplace(engine::Ref<engine::Component>(this), this);
     if (data.equippedPropSeqs) {
         for (const auto& [cardId, seqs] : *data.equippedPropSeqs) {
@@ -164,6 +166,11 @@ void PropSettingViewController::bindButtons() {
     sellModeButton->SetOnClickAction([self] {
         if (self && !self->isProcessRunning) {
             self->onModeChange(PropSettingMode::Sell);
+        }
+    });
+    qtyLimitExtendButton->SetOnClickAction([self] {
+        if (self && !self->isProcessRunning) {
+            self->onQtyLimitExtendButtonTapped();
         }
     });
     sellBackButton->SetOnClickAction([self] {
@@ -290,6 +297,7 @@ void PropSettingViewController::onModeChange(PropSettingMode mode) {
     slotMask->SetActive(!equip);
     sellView->SetActive(mode == PropSettingMode::Sell);
     sellModeButton->Owner().SetActive(equip);
+    qtyLimitExtendButton->Owner().SetActive(equip);
     sellTotalText->SetText("0");
     redrawList();
 }
@@ -521,6 +529,28 @@ void PropSettingViewController::forgetProps(const std::vector<std::int64_t>& seq
     }
 }
 
+// The holdings are the answer's once the result is closed; a failed request closes the view
+// without its slot edits, as every failed request of it does.
+void PropSettingViewController::onQtyLimitExtendButtonTapped() {
+    if (!qtyExtendData) {
+        return;
+    }
+    engine::Ref<PropSettingViewController> self(this);
+    PropQtyExtendService::OpenDialog(
+        propUser->Data, *qtyExtendData,
+        [self](const PropUserModel::PropUserData& updated) {
+            if (self) {
+                self->propUser.emplace(updated);
+                self->redrawQty();
+            }
+        },
+        [self] {
+            if (self) {
+                self->close(false);
+            }
+        });
+}
+
 void PropSettingViewController::redrawQty() {
     const auto& holdings = propUser->Data;
     qtyText->SetText(std::to_string(holdings.propQty) + "/" +
@@ -716,6 +746,7 @@ void PropSettingViewController::OnCloned(const engine::CloneMap& map) {
     cellTemplate = map.Remap(cellTemplate);
     emptyObject = map.Remap(emptyObject);
     qtyText = map.Remap(qtyText);
+    qtyLimitExtendButton = map.Remap(qtyLimitExtendButton);
     sortPanel = map.Remap(sortPanel);
     sellModeButton = map.Remap(sellModeButton);
     slotMask = map.Remap(slotMask);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Common/Network/Http/Protocol/Data/GrowthDefineData.h"
+#include "Common/Network/Http/Protocol/Data/PropQtyExtendData.h"
 #include "Scenes/DeckEdit/Prop/PropEditService.h"
 #include "Scenes/DeckEdit/Prop/PropFavoriteManager.h"
 #include "Scenes/DeckEdit/Prop/PropSettingModeController.h"
@@ -44,7 +45,8 @@ class UIPropEnhanceModeView;
 // A chara card's three prop slots over the sorted list of every owned prop. In Equip mode the
 // player selects a slot, then taps a prop to put it there; the edits stay in the view until
 // Decide hands them back (back, or a failed request, hands none). In Sell mode the slots are
-// masked and the props chosen are sold at once. In Enhance mode a slotted prop takes the
+// masked and the props chosen are sold at once; the possession limit is raised for gems at
+// once too. In Enhance mode a slotted prop takes the
 // props chosen as its materials, for coins. Every owned prop goes back either way, as the
 // server last told it.
 class PropSettingViewController : public engine::Component, public IPropEnhanceViewController {
@@ -81,6 +83,7 @@ public:
     engine::Ref<UIPropCell> cellTemplate;
     engine::Ref<engine::SceneObject> emptyObject;
     engine::Ref<Zavel::Common::UIComponents::UIText::UIText> qtyText;
+    engine::Ref<Zavel::Common::UIComponents::UIButton> qtyLimitExtendButton;
     engine::Ref<UIDeckEditSortPanel> sortPanel;
     engine::Ref<Zavel::Common::UIComponents::UIButton> sellModeButton;
     // Over the slots while another mode than Equip runs: they take no tap.
@@ -118,6 +121,7 @@ private:
     void onDecideEnhanceButtonTapped();
     void onFavoriteButtonTapped(std::int64_t propSeq);
     void onFavoriteChanged(const PropFavoriteManager::Response& response);
+    void onQtyLimitExtendButtonTapped();
     void redrawQty();
     bool isDisabled(const PropModel& prop) const;
     void redrawSlots();
@@ -130,6 +134,7 @@ private:
     std::optional<PropSlotSetModel> settingSlotSet;
     std::optional<PropUserModel> propUser;
     std::vector<Zavel::Common::Network::Http::Protocol::Data::GrowthDefineData> propGrowthDatas;
+    std::optional<Zavel::Common::Network::Http::Protocol::Data::PropQtyExtendData> qtyExtendData;
     // Seqs the server lists as equipped on any card.
     std::vector<std::int64_t> equippedSeqs;
     std::shared_ptr<PropModel> enhanceBaseProp;

@@ -12,7 +12,9 @@
 #include "Scenes/DeckEdit/DeckSettingView/DeckEditLook.h"
 #include "Scenes/DeckEdit/DetailLongPress.h"
 #include "Scenes/DeckEdit/SceneCard/SceneCardModel.h"
+#include "Scenes/DeckEdit/SceneCard/SceneCardRankUpController.h"
 #include "Scenes/DeckEdit/SceneCard/UISceneCardCell.h"
+#include "Scenes/DeckEdit/UIExpGauge.h"
 #include "engine/core/clone_map.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/image.h"
@@ -36,6 +38,16 @@ void SceneCardSettingViewController::Init(const SceneCardSlotSet& deckSlots, int
          DeckEditSceneUserDataRepository::Instance().GetAllSceneCardDetailData()) {
         allSceneCards[id] = SceneCardModel::Create(data);
     }
+    // The deck's models may predate a rank-up: the slots show the repository's cards.
+    // A locked slot keeps what it holds.
+    for (int i = 0; i < displaySlot->SlotCount(); ++i) {
+        SceneCardSlotModel& slot = displaySlot->GetSlotAt(i);
+        const auto held =
+            slot.Content ? allSceneCards.find(slot.Content->CardId) : allSceneCards.end();
+        if (slot.IsUnlocked && !slot.IsEmpty && held != allSceneCards.end()) {
+            slot.SetCard(held->second);
+        }
+    }
     markEquipped();
     // Only a player without scene cards sees the empty text, not a filter that hides them all.
     emptyObject->SetActive(allSceneCards.empty());
@@ -57,6 +69,11 @@ void SceneCardSettingViewController::Init(const SceneCardSlotSet& deckSlots, int
         removeButtons[i]->SetOnClickAction([self, index] {
             if (self) {
                 self->onRemoveTapped(index);
+            }
+        });
+        raiseButtons[i]->SetOnClickAction([self, index] {
+            if (self) {
+                self->onRaiseTapped(index);
             }
         });
     }
@@ -148,6 +165,36 @@ void SceneCardSettingViewController::onRarityTapped(int rarity) {
     }
 }
 
+void SceneCardSettingViewController::onRaiseTapped(int slotIndex) {
+    const SceneCardSlotModel& slot = displaySlot->GetSlotAt(slotIndex);
+    if (!slot.IsUnlocked || slot.IsEmpty || !slot.Content) {
+        return;
+    }
+    engine::Ref<SceneCardSettingViewController> self(this);
+    rankUp = SceneCardRankUpController::StartRankUpFlow(
+        slot.Content, [self](std::shared_ptr<SceneCardModel> updated) {
+            if (self) {
+                self->onSceneCardUpdateComplete(std::move(updated));
+            }
+        });
+}
+
+// The slot and the list show the new rank; the list keeps its order until the next sort.
+void SceneCardSettingViewController::onSceneCardUpdateComplete(
+    std::shared_ptr<SceneCardModel> updated) {
+    const auto old = allSceneCards.find(updated->CardId);
+    if (old != allSceneCards.end()) {
+        updated->ChangeSelected(old->second->IsSelected);
+    }
+    allSceneCards[updated->CardId] = updated;
+    if (displaySlot->HasContent(*updated)) {
+        displaySlot->UpdateContent(updated);
+    }
+    markEquipped();
+    redrawSlots();
+    redrawList();
+}
+
 void SceneCardSettingViewController::markEquipped() {
     for (auto& [id, model] : allSceneCards) {
         model->ChangeEquipState(displaySlot->HasContent(*model));
@@ -168,7 +215,13 @@ void SceneCardSettingViewController::redrawSlots() {
         } else {
             slotTexts[i]->SetTextFromMessageMasterId(slot.Content->Data->sceneCardNameMsgId);
         }
-        removeButtons[i]->Owner().SetActive(slot.IsUnlocked && !slot.IsEmpty);
+        const bool filled = slot.IsUnlocked && !slot.IsEmpty && slot.Content;
+        removeButtons[i]->Owner().SetActive(filled);
+        raiseButtons[i]->Owner().SetActive(filled);
+        rankGauges[i]->Owner().SetActive(filled);
+        if (filled) {
+            rankGauges[i]->Redraw(*slot.Content->RankExpGaugeData);
+        }
     }
 }
 
@@ -205,11 +258,22 @@ void SceneCardSettingViewController::rebuildList() {
                 self->onCardTapped(id);
             }
         });
-        SetDetailLongPress(*cell->button, [card = shown[i]] {
-            Scenes::Common::SceneCard::SceneCardDetailPopup::Create(*card->Data, true);
+        SetDetailLongPress(*cell->button, [self, id] {
+            if (self) {
+                Scenes::Common::SceneCard::SceneCardDetailPopup::Create(
+                    *self->allSceneCards.at(id)->Data, true);
+            }
         });
         displayedIds.push_back(id);
         cells.emplace_back(cell);
+    }
+}
+
+void SceneCardSettingViewController::redrawList() {
+    for (std::size_t i = 0; i < cells.size() && i < displayedIds.size(); ++i) {
+        if (cells[i]) {
+            cells[i]->Redraw(*allSceneCards.at(displayedIds[i]));
+        }
     }
 }
 
@@ -229,6 +293,12 @@ void SceneCardSettingViewController::OnCloned(const engine::CloneMap& map) {
     }
     for (auto& button : removeButtons) {
         button = map.Remap(button);
+    }
+    for (auto& button : raiseButtons) {
+        button = map.Remap(button);
+    }
+    for (auto& gauge : rankGauges) {
+        gauge = map.Remap(gauge);
     }
     for (auto& button : rarityButtons) {
         button = map.Remap(button);

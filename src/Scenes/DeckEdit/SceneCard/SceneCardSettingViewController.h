@@ -28,11 +28,14 @@ class UIText;
 namespace Zavel::Scenes::DeckEdit {
 
 class SceneCardModel;
+class SceneCardRankUpController;
+class UIExpGauge;
 class UISceneCardCell;
 
 // The deck's two scene-card slots over the list of every owned scene card, narrowed by rarity.
 // The player selects a slot, then taps a card to put it there; the edits are made on a copy of
-// the deck's slots, handed back on Decide (none on back).
+// the deck's slots, handed back on Decide (none on back). A slotted card's rank is raised at
+// once, at the server.
 class SceneCardSettingViewController : public engine::Component {
 public:
     static constexpr int RarityCount = 5;
@@ -47,6 +50,8 @@ public:
     std::array<engine::Ref<Zavel::Common::UIComponents::UIButton>, 2> slotButtons;
     std::array<engine::Ref<Zavel::Common::UIComponents::UIText::UIText>, 2> slotTexts;
     std::array<engine::Ref<Zavel::Common::UIComponents::UIButton>, 2> removeButtons;
+    std::array<engine::Ref<Zavel::Common::UIComponents::UIButton>, 2> raiseButtons;
+    std::array<engine::Ref<UIExpGauge>, 2> rankGauges;
     std::array<engine::Ref<Zavel::Common::UIComponents::UIButton>, RarityCount> rarityButtons;
     engine::Ref<UISceneCardCell> cellTemplate;
     engine::Ref<engine::SceneObject> emptyObject;
@@ -62,10 +67,14 @@ private:
     void onCardTapped(const std::string& cardId);
     void onRemoveTapped(int slotIndex);
     void onRarityTapped(int rarity);
+    void onRaiseTapped(int slotIndex);
+    void onSceneCardUpdateComplete(std::shared_ptr<SceneCardModel> updated);
     void setCardToSlot(const std::string& cardId, int slotIndex);
     void markEquipped();
     void redrawSlots();
     void rebuildList();
+    // The cells redrawn from the current models, in the order they have.
+    void redrawList();
     void close(std::optional<SceneCardSlotSet> slots);
 
     std::optional<SceneCardSlotSet> displaySlot;
@@ -76,6 +85,7 @@ private:
     int selectedSlotIndex = -1;
     std::string selectedCardIdInList;
     CloseAction onClose;
+    std::shared_ptr<SceneCardRankUpController> rankUp;
 };
 
 }  // namespace Zavel::Scenes::DeckEdit

@@ -1,9 +1,11 @@
 #include "Scenes/DeckEdit/SceneCard/UISceneCardCell.h"
 
 #include <string>
+#include <vector>
 
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/UIComponents/UIText/UIText.h"
+#include "Scenes/Common/Utility/MessageText.h"
 #include "Scenes/DeckEdit/DeckSettingView/DeckEditLook.h"
 #include "Scenes/DeckEdit/SceneCard/SceneCardModel.h"
 #include "engine/core/clone_map.h"
@@ -19,6 +21,11 @@ void UISceneCardCell::Redraw(const SceneCardModel& card) {
         stars += "★";
     }
     rarityText->SetText(stars);
+    const auto& rank = card.UserData().rank;
+    const std::vector<engine::FormatArg> level{
+        Scenes::Common::Utility::MessageText("G_common_fixed_text_scenecard_level"),
+        rank ? rank->current : 0};
+    rankText->SetText(Scenes::Common::Utility::MessageText("G_prop_text_pair", level));
     equippedMark->SetActive(card.IsEquipped);
     chosenFrame->SetColor(card.IsSelected ? DeckEditLook::CellChosen : DeckEditLook::Cell);
 }
@@ -27,6 +34,7 @@ void UISceneCardCell::OnCloned(const engine::CloneMap& map) {
     button = map.Remap(button);
     chosenFrame = map.Remap(chosenFrame);
     nameText = map.Remap(nameText);
+    rankText = map.Remap(rankText);
     rarityText = map.Remap(rarityText);
     equippedMark = map.Remap(equippedMark);
 }

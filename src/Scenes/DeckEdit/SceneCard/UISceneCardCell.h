@@ -19,8 +19,8 @@ namespace Zavel::Scenes::DeckEdit {
 
 class SceneCardModel;
 
-// One owned scene card in the scene-card list: its name and rarity, whether a slot of the
-// edited deck holds it, and whether it is the one just put into a slot.
+// One owned scene card in the scene-card list: its name, skill level and rarity, whether a slot of
+// the edited deck holds it, and whether it is the one just put into a slot.
 class UISceneCardCell : public engine::Component {
 public:
     void Redraw(const SceneCardModel& card);
@@ -29,6 +29,7 @@ public:
     engine::Ref<Zavel::Common::UIComponents::UIButton> button;
     engine::Ref<engine::Image> chosenFrame;
     engine::Ref<Zavel::Common::UIComponents::UIText::UIText> nameText;
+    engine::Ref<Zavel::Common::UIComponents::UIText::UIText> rankText;
     engine::Ref<Zavel::Common::UIComponents::UIText::UIText> rarityText;
     engine::Ref<engine::SceneObject> equippedMark;
 
