@@ -44,7 +44,14 @@
 #include "Scenes/DeckEdit/Prop/UIPropEnhanceModeView.h"
 #include "Scenes/DeckEdit/SceneCard/SceneCardFilteredRaritySaveData.h"
 #include "Scenes/DeckEdit/SceneCard/SceneCardSettingViewController.h"
+#include "Scenes/DeckEdit/SceneCard/SceneCardSlotTemplates.h"
 #include "Scenes/DeckEdit/SceneCard/UISceneCardCell.h"
+#include "Scenes/DeckEdit/SceneCard/UISceneCardRank.h"
+#include "Scenes/DeckEdit/SceneCard/UISceneCardSelectFrame.h"
+#include "Scenes/DeckEdit/SceneCard/UISceneCardSlot.h"
+#include "Scenes/DeckEdit/SceneCard/UISceneCardSlotForSetting.h"
+#include "Scenes/DeckEdit/SceneCard/UISceneCardSlotPanel.h"
+#include "Scenes/DeckEdit/SceneCard/UISceneCardSlotPanelForSetting.h"
 #include "Scenes/DeckEdit/Sort/DeckEditSortController.h"
 #include "Scenes/DeckEdit/Sort/DeckEditSortSaveData.h"
 #include "Scenes/DeckEdit/Sort/UIDeckEditSortPanel.h"
@@ -213,6 +220,24 @@ protected:
             .Bind(1, localserver::PlayerStateJson(player))
             .Bind(2, select.Integer(0))
             .Run();
+    }
+
+    // A downloaded picture of one colour under `assetPath`.
+    void ShelvePlain(const std::string& assetPath, engine::Color color) {
+        engine::Texture texture(8, 8);
+        std::vector<std::uint8_t>& pixels = texture.MutablePixels();
+        const float channels[] = {color.r, color.g, color.b, color.a};
+        for (std::size_t p = 0; p < pixels.size(); ++p) {
+            pixels[p] = static_cast<std::uint8_t>(channels[p % 4] * 255.0f + 0.5f);
+        }
+        engine::SavePng(texture, shelf.Scratch().string());
+        const std::string name = assetPath.substr(assetPath.rfind('/') + 1) + ".png";
+        engine::SpriteDescription sprite;
+        sprite.texture = name;
+        const std::string text = engine::FormatSpriteDescription(sprite);
+        shelf.Add(assetPath,
+                  {{name, engine::AssetType::Texture, *engine::ReadAllBytes(shelf.Scratch())},
+                   {name, engine::AssetType::Sprite, {text.begin(), text.end()}}});
     }
 
     // Deck 1's prop slot 1, and the prop view it opens.
@@ -510,6 +535,87 @@ TEST_F(DeckEditRoadTest, LockedSlotsTellTheirConditions) {
         Zavel::TestSupport::ExpectPixel(shot, GridCell(0) + engine::Vec2{-84, 60}, kEquippedMark);
         Zavel::TestSupport::ExpectPixel(shot, GridCell(0) + engine::Vec2{0, -20}, kStarterColour);
     });
+}
+
+// The deck pages' scene-card slots: each card's picture in the frame of its rarity, its rank on
+// the badge of its rarity and its bonus on the stage map the scene was opened for; the locked
+// slot shows its mark and what opens it.
+TEST_F(DeckEditRoadTest, SceneCardSlotsShowTheirThumbnails) {
+    constexpr engine::Color kFrame{0.2f, 0.6f, 0.3f, 1};
+    constexpr engine::Color kPicture{0.9f, 0.5f, 0.1f, 1};
+    ShelvePlain("Ids/Loader/SceneCardFrames/DeckEdit_scn_cardframe_rare_03", kFrame);
+    ShelvePlain("Ids/SceneCard/scene001/scn_cardM_scene001", kPicture);
+    ASSERT_NO_FATAL_FAILURE(StorePlayer("", [](localserver::CardStore& store) {
+        store.sceneCards["scene003"];
+        store.sceneCards["scene005"].usePoint = 30;
+        store.decks[1].sceneCardId1 = "scene003";
+        store.decks[2].sceneCardId1 = "scene005";
+    }));
+    std::optional<DeckEditFinishData> finished;
+    ASSERT_NO_FATAL_FAILURE(OpenSingleView(SettingViewType::Deck, 1, finished));
+    ASSERT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::DeckEdit));
+    ASSERT_TRUE(Pump([] { return Find<DeckSettingViewController>() != nullptr; }));
+    auto* view = Find<DeckSettingViewController>();
+    const auto panels = view->Owner().GetComponentsInChildren<UIDeckPanel>();
+    ASSERT_EQ(panels.size(), 5u);
+    const auto slotOf = [&](int deckIndex, int slotIndex) {
+        return panels[static_cast<std::size_t>(deckIndex)]
+            ->sceneCardSlotPanel->Slots()
+            .at(static_cast<std::size_t>(slotIndex))
+            .Get();
+    };
+    UISceneCardThumbnail* first = slotOf(0, 0)->sceneCard.Get();
+    ASSERT_TRUE(
+        Pump([&] { return first->sceneCardImage->GetSprite() && first->frameImage->GetSprite(); }));
+    harness.StepFrames(kReleaseFrames);
+
+    // Over the badge's corner, clear of its number.
+    const engine::Vec2 badge = kSceneCardSlot1 + engine::Vec2{-46, 46};
+    const struct {
+        const char* name;
+        int deckIndex;
+        engine::Color badge;
+        const char* bonus;  // none: the bonus area is hidden
+        const char* usePoint;
+    } cases[] = {
+        {"rarity 3, no bonus on this map", 0, SceneCardRankLow, nullptr, "0"},
+        {"rarity 4, 120 on this map", 1, SceneCardRankMiddle, "12", "0"},
+        {"rarity 5", 2, SceneCardRankHigh, nullptr, "30"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        while (view->DisplayKey().Index != c.deckIndex) {
+            harness.Tap(0, kRightArrow);
+            harness.StepFrames(kReleaseFrames * 3);
+        }
+        UISceneCardThumbnail* thumbnail = slotOf(c.deckIndex, 0)->sceneCard.Get();
+        EXPECT_TRUE(thumbnail->Owner().ActiveInHierarchy());
+        EXPECT_EQ(thumbnail->cardRank->valueText->GetViewText(), "1");
+        EXPECT_EQ(thumbnail->challengeBonusArea->ActiveInHierarchy(), c.bonus != nullptr);
+        if (c.bonus) {
+            EXPECT_EQ(thumbnail->challengeBonusPercentText->GetViewText(), c.bonus);
+        }
+        // Written always, shown only while a list is sorted by them.
+        EXPECT_FALSE(thumbnail->usePointArea->ActiveInHierarchy());
+        EXPECT_EQ(thumbnail->usePointTextCurrent->GetViewText(), c.usePoint);
+        EXPECT_EQ(thumbnail->usePointTextLimit->GetViewText(), "1000");
+        const auto* locked = slotOf(c.deckIndex, 1);
+        EXPECT_TRUE(locked->lockedObject->ActiveInHierarchy());
+        EXPECT_EQ(locked->unlockConditionText->GetViewText(), "ランク10で解放");
+        Shot(std::string("zavel_deck_edit_scene_slots_") + std::to_string(c.deckIndex) + ".png",
+             [&](engine::SoftwareBackend& shot) {
+                 Zavel::TestSupport::ExpectPixel(shot, badge, c.badge);
+                 Zavel::TestSupport::ExpectPixel(shot, kSceneCardSlot2 + engine::Vec2{-45, 45},
+                                                 DeckEditLook::Locked);
+                 if (c.deckIndex == 0) {
+                     // The picture inside its frame.
+                     Zavel::TestSupport::ExpectPixel(shot, kSceneCardSlot1 + engine::Vec2{30, -30},
+                                                     kPicture);
+                     Zavel::TestSupport::ExpectPixel(shot, kSceneCardSlot1 + engine::Vec2{47, 0},
+                                                     kFrame);
+                 }
+             });
+    }
 }
 
 // The stage setup's scene-card and prop slots open single views; with the slots and the
@@ -922,12 +1028,20 @@ TEST_F(DeckEditRoadTest, ASceneCardGoesIntoTheSelectedSlot) {
     // Slot 1 (selected, holding scene001) takes scene003; scene001 leaves it.
     Tap(ScreenPoint(cellOf("scene003")->Owner()));
     EXPECT_EQ(view->DisplaySlot().GetContentAt(0)->CardId, "scene003");
+    const auto slotAt = [&view](std::size_t index) { return view->slotPanel->Slots().at(index); };
+    EXPECT_EQ(slotAt(0)->cardNameText->GetViewText(), "星降る丘");
+    EXPECT_EQ(slotAt(0)->skillDescText->GetViewText(), "5コンボごとにブロック2個が大きくなる");
+    EXPECT_EQ(slotAt(0)->skillExpGauge->levelText->GetViewText(), "1");
+    EXPECT_TRUE(slotAt(0)->selectedFrame->forCard->ActiveSelf());
+    EXPECT_FALSE(slotAt(0)->selectedFrame->forEmpty->ActiveSelf());
+    EXPECT_FALSE(slotAt(1)->selectedFrame->forCard->ActiveSelf()) << "not selected";
+    EXPECT_FALSE(slotAt(1)->selectedFrame->forEmpty->ActiveSelf()) << "not selected";
     Shot("zavel_deck_edit_scene_cards.png", [&](engine::SoftwareBackend& shot) {
         Zavel::TestSupport::ExpectPixel(
-            shot, ScreenPoint(view->slotButtons[0]->Owner()) + engine::Vec2{-130, 0},
+            shot, ScreenPoint(view->slotPanel->Slots()[0]->Owner()) + engine::Vec2{-130, 0},
             DeckEditLook::CellChosen);
         Zavel::TestSupport::ExpectPixel(
-            shot, ScreenPoint(view->slotButtons[1]->Owner()) + engine::Vec2{-130, 0},
+            shot, ScreenPoint(view->slotPanel->Slots()[1]->Owner()) + engine::Vec2{-130, 0},
             DeckEditLook::Locked);
         Zavel::TestSupport::ExpectPixel(
             shot, ScreenPoint(cellOf("scene003")->Owner()) + engine::Vec2{-92, 0},
@@ -948,6 +1062,11 @@ TEST_F(DeckEditRoadTest, ASceneCardGoesIntoTheSelectedSlot) {
     EXPECT_EQ(
         Find<DeckSettingViewController>()->DisplayDeck().SceneCardSlotSet.GetContentAt(0)->CardId,
         "scene003");
+    Shot("zavel_deck_edit_scene_slot_after.png", [](engine::SoftwareBackend& shot) {
+        // The deck page's slot 1 shows scene003 now: the badge of rarity 4.
+        Zavel::TestSupport::ExpectPixel(shot, kSceneCardSlot1 + engine::Vec2{-46, 46},
+                                        SceneCardRankMiddle);
+    });
     EXPECT_EQ(Zavel::Common::SavePrefs::SavePrefs::Get<SceneCardFilteredRaritySaveData>(
                   Zavel::Common::SavePrefs::SaveKey::SceneCardFilteredRarity)
                   ->DisplaySceneCardRarity,
@@ -959,8 +1078,13 @@ TEST_F(DeckEditRoadTest, ASceneCardGoesIntoTheSelectedSlot) {
         ASSERT_TRUE(Pump([] { return Find<SceneCardSettingViewController>() != nullptr; }));
         harness.StepFrames(2);
         view = Find<SceneCardSettingViewController>();
-        Tap(ScreenPoint(view->removeButtons[0]->Owner()));
+        Tap(ScreenPoint(view->slotPanel->Slots()[0]->removeButton->Owner()));
         EXPECT_TRUE(view->DisplaySlot().GetSlotAt(0).IsEmpty);
+        const auto& emptied = *view->slotPanel->Slots()[0];
+        EXPECT_TRUE(emptied.emptyObject->ActiveSelf());
+        EXPECT_FALSE(emptied.thumbnailArea->ActiveSelf());
+        EXPECT_TRUE(emptied.selectedFrame->forEmpty->ActiveSelf()) << "selected and empty";
+        EXPECT_FALSE(emptied.selectedFrame->forCard->ActiveSelf());
         if (!viaBack) {
             Tap(ScreenPoint(cellOf("scene003")->Owner()));
             EXPECT_EQ(view->DisplaySlot().GetContentAt(0)->CardId, "scene003")

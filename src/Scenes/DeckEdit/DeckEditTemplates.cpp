@@ -24,7 +24,10 @@
 #include "Scenes/DeckEdit/Prop/UIPropCell.h"
 #include "Scenes/DeckEdit/Prop/UIPropEnhanceModeView.h"
 #include "Scenes/DeckEdit/SceneCard/SceneCardSettingViewController.h"
+#include "Scenes/DeckEdit/SceneCard/SceneCardSlotTemplates.h"
 #include "Scenes/DeckEdit/SceneCard/UISceneCardCell.h"
+#include "Scenes/DeckEdit/SceneCard/UISceneCardSlotPanel.h"
+#include "Scenes/DeckEdit/SceneCard/UISceneCardSlotPanelForSetting.h"
 #include "Scenes/DeckEdit/Sort/UIDeckEditSortPanel.h"
 #include "Scenes/DeckEdit/UIExpGauge.h"
 #include "engine/animation/clip_player.h"
@@ -131,15 +134,7 @@ UIDeckPanel* buildPanel(engine::SceneObject& parent) {
     panel->scoreText = label(root, "ScoreText", {80, -85}, {180, 40}, 28);
     panel->sceneCardLabelText = label(root, "SceneCardLabelText", {-155, -145}, {220, 36}, 20);
     panel->propLabelText = label(root, "PropLabelText", {135, -145}, {260, 36}, 20);
-    for (std::size_t i = 0; i < panel->sceneCardSlotButtons.size(); ++i) {
-        const std::string name = "SceneCardSlot" + std::to_string(i + 1);
-        auto* button =
-            Parts::Button(root, name.c_str(), {-215.0f + 120.0f * static_cast<float>(i), -225},
-                          {110, 110}, DeckEditLook::Locked, "");
-        panel->sceneCardSlotButtons[i] = button;
-        panel->sceneCardSlotTexts[i] =
-            Parts::Text(button->Owner(), "ConditionText", {0, 0}, {104, 100}, 14);
-    }
+    panel->sceneCardSlotPanel = BuildSceneCardSlotPanel(root, {-155, -225});
     for (std::size_t i = 0; i < panel->propSlotButtons.size(); ++i) {
         const std::string name = "PropSlot" + std::to_string(i + 1);
         auto* button =
@@ -257,15 +252,7 @@ UISceneCardCell* buildSceneCardCell(engine::SceneObject& parent) {
 engine::SceneObject* buildSceneCardSettingView(engine::SceneObject& parent) {
     auto* root = CreateStretchedChild("SceneCardSettingView", parent);
     auto* view = root->AddComponent<SceneCardSettingViewController>();
-    for (std::size_t i = 0; i < view->slotButtons.size(); ++i) {
-        const float x = i == 0 ? -150.0f : 150.0f;
-        const std::string name = "SceneCardSlot" + std::to_string(i + 1);
-        auto* slot = Parts::Button(*root, name.c_str(), {x, 360}, {280, 150}, kSlot, "");
-        view->slotButtons[i] = slot;
-        view->slotTexts[i] = label(slot->Owner(), "NameText", {0, 15}, {260, 90}, 20);
-        view->removeButtons[i] = Parts::Button(slot->Owner(), "RemoveButton", {80, -45}, {100, 44},
-                                               Parts::CancelColor, "はずす");
-    }
+    view->slotPanel = BuildSceneCardSlotPanelForSetting(*root, {0, 360});
     for (std::size_t i = 0; i < view->rarityButtons.size(); ++i) {
         const std::string name = "RarityButton" + std::to_string(i + 1);
         const std::string text = "★" + std::to_string(i + 1);
@@ -447,6 +434,7 @@ void RegisterDeckEditTemplates(engine::TemplateRegistry& templates) {
     templates.Register(
         AssetPath(AssetBundleItem::Scenes__DeckEdit__UITemplates__UICharaCardPortraitMedium),
         buildThumbnail);
+    RegisterSceneCardThumbnailTemplate(templates);
 }
 
 }  // namespace Zavel::Scenes::DeckEdit
