@@ -1046,6 +1046,13 @@ TEST_F(DeckEditRoadTest, ASceneCardGoesIntoTheSelectedSlot) {
         Zavel::TestSupport::ExpectPixel(
             shot, ScreenPoint(cellOf("scene003")->Owner()) + engine::Vec2{-92, 0},
             DeckEditLook::CellChosen);
+        // The list's thumbnails: the badges of rarity 3 and 4.
+        Zavel::TestSupport::ExpectPixel(
+            shot, ScreenPoint(cellOf("scene001")->Owner()) + engine::Vec2{-81, 46},
+            SceneCardRankLow);
+        Zavel::TestSupport::ExpectPixel(
+            shot, ScreenPoint(cellOf("scene003")->Owner()) + engine::Vec2{-81, 46},
+            SceneCardRankMiddle);
         Zavel::TestSupport::ExpectPixel(
             shot, ScreenPoint(view->rarityButtons[1]->Owner()) + engine::Vec2{-45, 0},
             DeckEditLook::PagerOff);

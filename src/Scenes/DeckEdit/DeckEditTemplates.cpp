@@ -28,6 +28,7 @@
 #include "Scenes/DeckEdit/SceneCard/UISceneCardCell.h"
 #include "Scenes/DeckEdit/SceneCard/UISceneCardSlotPanel.h"
 #include "Scenes/DeckEdit/SceneCard/UISceneCardSlotPanelForSetting.h"
+#include "Scenes/DeckEdit/SceneCard/UISceneCardThumbnail.h"
 #include "Scenes/DeckEdit/Sort/UIDeckEditSortPanel.h"
 #include "Scenes/DeckEdit/UIExpGauge.h"
 #include "engine/animation/clip_player.h"
@@ -241,10 +242,13 @@ UISceneCardCell* buildSceneCardCell(engine::SceneObject& parent) {
     auto* cell = root.AddComponent<UISceneCardCell>();
     cell->chosenFrame = frame;
     cell->button = Parts::Button(root, "CardButton", {0, 0}, {174, 104}, kSceneCard, "");
-    cell->nameText = label(cell->button->Owner(), "NameText", {0, 14}, {168, 50}, 18);
-    cell->rarityText = label(cell->button->Owner(), "RarityText", {0, -32}, {168, 30}, 18);
-    auto* equipped = Parts::Panel(root, "EquippedMark", {-50, 48}, {80, 24}, kEquipped);
-    Parts::Text(equipped->Owner(), "Text", {0, 0}, {80, 24}, 14)->SetText("セット中");
+    auto* thumbnail = BuildSceneCardThumbnail(cell->button->Owner());
+    engine::RectTransform::Of(*thumbnail).SetAnchoredPosition({-35, 0});
+    cell->thumbnail = thumbnail->GetComponent<UISceneCardThumbnail>();
+    cell->nameText = label(cell->button->Owner(), "NameText", {52, 0}, {66, 100}, 16);
+    // Beside the thumbnail, clear of its badge.
+    auto* equipped = Parts::Panel(root, "EquippedMark", {50, 42}, {72, 24}, kEquipped);
+    Parts::Text(equipped->Owner(), "Text", {0, 0}, {72, 24}, 14)->SetText("セット中");
     cell->equippedMark = &equipped->Owner();
     return cell;
 }

@@ -167,6 +167,10 @@ UISceneCardSlotForSetting* buildSettingSlot(engine::SceneObject& parent, engine:
 
 }  // namespace
 
+engine::SceneObject* BuildSceneCardThumbnail(engine::SceneObject& parent) {
+    return buildThumbnail(parent);
+}
+
 void RegisterSceneCardThumbnailTemplate(engine::TemplateRegistry& templates) {
     using Zavel::Scenes::Common::Dialog::AssetBundleItem;
     templates.Register(Zavel::Scenes::Common::Dialog::AssetPath(

@@ -18,6 +18,8 @@ inline constexpr engine::Color SceneCardRankLow{0.6f, 0.4f, 0.25f, 1};
 inline constexpr engine::Color SceneCardRankMiddle{0.7f, 0.72f, 0.8f, 1};
 inline constexpr engine::Color SceneCardRankHigh{0.95f, 0.78f, 0.15f, 1};
 
+// A scene-card thumbnail, 100 square, centred in `parent`.
+engine::SceneObject* BuildSceneCardThumbnail(engine::SceneObject& parent);
 // The scene-card thumbnail, built under its catalogue path.
 void RegisterSceneCardThumbnailTemplate(engine::TemplateRegistry& templates);
 // A deck page's row of two scene-card slots, 110 square and 10 apart, centred at `at`.

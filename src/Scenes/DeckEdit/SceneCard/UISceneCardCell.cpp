@@ -1,11 +1,10 @@
 #include "Scenes/DeckEdit/SceneCard/UISceneCardCell.h"
 
-#include <string>
-
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/UIComponents/UIText/UIText.h"
 #include "Scenes/DeckEdit/DeckSettingView/DeckEditLook.h"
 #include "Scenes/DeckEdit/SceneCard/SceneCardModel.h"
+#include "Scenes/DeckEdit/SceneCard/UISceneCardThumbnail.h"
 #include "engine/core/clone_map.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/image.h"
@@ -14,11 +13,7 @@ namespace Zavel::Scenes::DeckEdit {
 
 void UISceneCardCell::Redraw(const SceneCardModel& card) {
     nameText->SetTextFromMessageMasterId(card.Data->sceneCardNameMsgId);
-    std::string stars;
-    for (int i = 0; i < card.Data->rarity; ++i) {
-        stars += "★";
-    }
-    rarityText->SetText(stars);
+    thumbnail->Redraw(card);
     equippedMark->SetActive(card.IsEquipped);
     chosenFrame->SetColor(card.IsSelected ? DeckEditLook::CellChosen : DeckEditLook::Cell);
 }
@@ -27,7 +22,7 @@ void UISceneCardCell::OnCloned(const engine::CloneMap& map) {
     button = map.Remap(button);
     chosenFrame = map.Remap(chosenFrame);
     nameText = map.Remap(nameText);
-    rarityText = map.Remap(rarityText);
+    thumbnail = map.Remap(thumbnail);
     equippedMark = map.Remap(equippedMark);
 }
 

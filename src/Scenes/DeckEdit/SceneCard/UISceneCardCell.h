@@ -18,8 +18,9 @@ class UIText;
 namespace Zavel::Scenes::DeckEdit {
 
 class SceneCardModel;
+class UISceneCardThumbnail;
 
-// One owned scene card in the scene-card list: its name and rarity, whether a slot of the
+// One owned scene card in the scene-card list: its thumbnail and name, whether a slot of the
 // edited deck holds it, and whether it is the one just put into a slot.
 class UISceneCardCell : public engine::Component {
 public:
@@ -29,7 +30,7 @@ public:
     engine::Ref<Zavel::Common::UIComponents::UIButton> button;
     engine::Ref<engine::Image> chosenFrame;
     engine::Ref<Zavel::Common::UIComponents::UIText::UIText> nameText;
-    engine::Ref<Zavel::Common::UIComponents::UIText::UIText> rarityText;
+    engine::Ref<UISceneCardThumbnail> thumbnail;
     engine::Ref<engine::SceneObject> equippedMark;
 
 protected:
