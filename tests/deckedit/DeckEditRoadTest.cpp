@@ -38,6 +38,8 @@
 #include "Scenes/DeckEdit/DeckSettingView/DeckSettingViewController.h"
 #include "Scenes/DeckEdit/DeckSettingView/UIDeckPanel.h"
 #include "Scenes/DeckEdit/Dialogs/CardGrowthItemSelectDialog.h"
+#include "Scenes/DeckEdit/Dialogs/CharaCardRankUpBonusDialog.h"
+#include "Scenes/DeckEdit/Dialogs/UICharaCardNextRankUpBonus.h"
 #include "Scenes/DeckEdit/Dialogs/UIItemSelector.h"
 #include "Scenes/DeckEdit/Prop/PropSettingViewController.h"
 #include "Scenes/DeckEdit/Prop/UIPropCell.h"
@@ -173,6 +175,8 @@ protected:
              AssetBundleItem::
                  Scenes__DeckEdit__Dialogs__CardEnhanceDialog__UITemplates__CardGrowthItemSelectDialog,
              AssetBundleItem::Scenes__Common__DeckEdit__UITemplates__GrowthConfirmDialog,
+             AssetBundleItem::
+                 Scenes__DeckEdit__Dialogs__CharaCardRankUpBonusDialog__UITemplates__CharaCardRankUpBonusDialog,
              AssetBundleItem::Scenes__Common__DeckEdit__UITemplates__ResultEffectPopup,
              AssetBundleItem::
                  Scenes__Common__Dialog__ToggleButtonGridDialog__UITemplates__ToggleButton2ColGridDialog,
@@ -1120,6 +1124,7 @@ TEST_F(DeckEditRoadTest, TheDeckCardsLevelRisesWithItemsChosenByTapHoldAndAutoSe
     auto* dialog = Find<CardGrowthItemSelectDialog>();
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->scoreArea->ActiveSelf()) << "a level growth shows the score";
+    EXPECT_FALSE(dialog->nextBonusArea->Owner().ActiveSelf()) << "the rank's bonus is the rank's";
     const engine::Vec2 plus = ScreenPoint(dialog->SelectorOf("chara_exp_s")->buttonPlus->Owner());
     EXPECT_LT(ScreenPoint(dialog->SelectorOf("chara_exp_l")->Owner()).y,
               ScreenPoint(dialog->SelectorOf("chara_exp_s")->Owner()).y)
@@ -1221,18 +1226,45 @@ TEST_F(DeckEditRoadTest, TheDeckCardsRankRisesAndAFailedRequestKeepsTheChoice) {
     EXPECT_NE(dialog->SelectorOf("rank_exp_all"), nullptr);
     EXPECT_NE(dialog->SelectorOf("rank_exp_chara_001"), nullptr);
     EXPECT_EQ(dialog->SelectorOf("rank_exp_chara_002"), nullptr) << "another character's own";
+    // The bonus area: before any choice, the next rank's bonus.
+    auto* bonus = dialog->nextBonusArea.Get();
+    ASSERT_TRUE(bonus->Owner().ActiveInHierarchy());
+    EXPECT_EQ(bonus->titleText->GetViewText(), "次のランクのボーナス");
+    EXPECT_EQ(bonus->nextRankText->GetViewText(), "ランク2ボーナス");
+    const auto commons =
+        bonus->Owner().GetComponentsInChildren<Zavel::Common::UIComponents::UIText::UIText>();
+    EXPECT_NE(std::find_if(commons.begin(), commons.end(),
+                           [](auto* text) { return text->GetViewText() == "レベル上限が上がる"; }),
+              commons.end());
     const engine::Vec2 autoSelect = ScreenPoint(dialog->autoItemSelectButton->Owner());
     const struct {
         const char* own;
         const char* all;
         const char* rank;
-    } taps[] = {{"1", "0", "→ 2"}, {"3", "0", "→ 3"}, {"3", "0", "→ 3"}};
+        const char* bonusTitle;
+        const char* bonus;
+    } taps[] = {{"1", "0", "→ 2", "ランク2のボーナス", "ランク2ボーナス"},
+                {"3", "0", "→ 3", "ランク3のボーナス", "ランク3ボーナス"},
+                {"3", "0", "→ 3", "ランク3のボーナス", "ランク3ボーナス"}};
     for (const auto& t : taps) {
         Tap(autoSelect);
         EXPECT_EQ(Selected(*dialog, "rank_exp_chara_001"), t.own) << t.rank;
         EXPECT_EQ(Selected(*dialog, "rank_exp_all"), t.all) << t.rank;
         EXPECT_EQ(dialog->targetBeforeAfterText->afterText->GetViewText(), t.rank);
+        EXPECT_EQ(bonus->titleText->GetViewText(), t.bonusTitle) << t.rank;
+        EXPECT_EQ(bonus->nextRankText->GetViewText(), t.bonus) << t.rank;
     }
+    Shot("zavel_deck_edit_rank_bonus.png", [&](engine::SoftwareBackend& shot) {
+        // The area's plate, under the footer's buttons' row.
+        Zavel::TestSupport::ExpectPixel(shot, ScreenPoint(bonus->Owner()) + engine::Vec2{-270, -30},
+                                        {0.93f, 0.9f, 0.84f, 1});
+    });
+    // Its help lists every rank's bonus.
+    Tap(ScreenPoint(bonus->helpButton->Owner()));
+    auto* help = Find<CharaCardRankUpBonusDialog>();
+    ASSERT_NE(help, nullptr);
+    Tap(ScreenPoint(help->closeButton->Owner()));
+    ASSERT_TRUE(Pump([] { return Find<CharaCardRankUpBonusDialog>() == nullptr; }));
 
     SetFault("deckEdit/charaCard/useItemSkillExp*1=error:SHOW_MESSAGE:S9999:refused");
     Tap(ScreenPoint(dialog->okButton->Owner()));
