@@ -16,7 +16,6 @@ class UIText;
 
 namespace Zavel::Scenes::DeckEdit {
 
-class ExpGaugeData;
 class SceneCardModel;
 class UISceneCardRank;
 
@@ -30,8 +29,6 @@ public:
     void InitWith(FrameType type) { frameType = type; }
     // The empty marker hides the picture and changes nothing else.
     void Redraw(const SceneCardModel& model);
-    // The badge's number alone, as a growth preview shows it.
-    void SetRank(const ExpGaugeData& gauge);
 
     // Template.
     engine::Ref<engine::Image> sceneCardImage;
