@@ -127,6 +127,9 @@ constexpr engine::Color kLevelFill{0.3f, 0.7f, 0.95f, 1};
 constexpr engine::Color kGaugeBack{0.6f, 0.6f, 0.6f, 1};
 constexpr engine::Color kRewardReached{0.9f, 0.3f, 0.35f, 1};
 constexpr engine::Color kRewardRow{0.96f, 0.9f, 0.82f, 1};
+// A scene card's picture, and the thumbnail's plate behind it while none has come.
+constexpr engine::Color kScene001Picture{0.9f, 0.5f, 0.1f, 1};
+constexpr engine::Color kSceneCardPlate{0.8f, 0.88f, 0.98f, 1};
 
 engine::Vec2 PagerDot(int index) {
     return {240.0f + 40.0f * static_cast<float>(index), 238};
@@ -546,9 +549,8 @@ TEST_F(DeckEditRoadTest, LockedSlotsTellTheirConditions) {
 // slot shows its mark and what opens it.
 TEST_F(DeckEditRoadTest, SceneCardSlotsShowTheirThumbnails) {
     constexpr engine::Color kFrame{0.2f, 0.6f, 0.3f, 1};
-    constexpr engine::Color kPicture{0.9f, 0.5f, 0.1f, 1};
     ShelvePlain("Ids/Loader/SceneCardFrames/DeckEdit_scn_cardframe_rare_03", kFrame);
-    ShelvePlain("Ids/SceneCard/scene001/scn_cardM_scene001", kPicture);
+    ShelvePlain("Ids/SceneCard/scene001/scn_cardM_scene001", kScene001Picture);
     ASSERT_NO_FATAL_FAILURE(StorePlayer("", [](localserver::CardStore& store) {
         store.sceneCards["scene003"];
         store.sceneCards["scene005"].usePoint = 30;
@@ -614,7 +616,7 @@ TEST_F(DeckEditRoadTest, SceneCardSlotsShowTheirThumbnails) {
                  if (c.deckIndex == 0) {
                      // The picture inside its frame.
                      Zavel::TestSupport::ExpectPixel(shot, kSceneCardSlot1 + engine::Vec2{30, -30},
-                                                     kPicture);
+                                                     kScene001Picture);
                      Zavel::TestSupport::ExpectPixel(shot, kSceneCardSlot1 + engine::Vec2{47, 0},
                                                      kFrame);
                  }
@@ -996,7 +998,12 @@ TEST_F(DeckEditRoadTest, ASceneCardGoesIntoTheSelectedSlot) {
     }));
     Zavel::Common::SavePrefs::SavePrefs::Set(
         Zavel::Common::SavePrefs::SaveKey::SceneCardFilteredRarity, std::string("broken"));
+    // Only scene001's picture is on the device.
+    ShelvePlain("Ids/SceneCard/scene001/scn_cardM_scene001", kScene001Picture);
     ASSERT_NO_FATAL_FAILURE(OpenFromTheAreaFrame());
+    UISceneCardThumbnail* deckThumbnail =
+        Find<UIDeckPanel>()->sceneCardSlotPanel->Slots().at(0)->sceneCard.Get();
+    ASSERT_TRUE(Pump([&] { return deckThumbnail->sceneCardImage->GetSprite() != nullptr; }));
     Tap(kSceneCardSlot1);
     ASSERT_TRUE(Pump([] { return Find<SceneCardSettingViewController>() != nullptr; }));
     harness.StepFrames(2);
@@ -1077,6 +1084,9 @@ TEST_F(DeckEditRoadTest, ASceneCardGoesIntoTheSelectedSlot) {
         // The deck page's slot 1 shows scene003 now: the badge of rarity 4.
         Zavel::TestSupport::ExpectPixel(shot, kSceneCardSlot1 + engine::Vec2{-46, 46},
                                         SceneCardRankMiddle);
+        // Its picture not on the device, the plate shows, not scene001's picture.
+        Zavel::TestSupport::ExpectPixel(shot, kSceneCardSlot1 + engine::Vec2{30, -30},
+                                        kSceneCardPlate);
     });
     EXPECT_EQ(Zavel::Common::SavePrefs::SavePrefs::Get<SceneCardFilteredRaritySaveData>(
                   Zavel::Common::SavePrefs::SaveKey::SceneCardFilteredRarity)
