@@ -43,13 +43,22 @@
 #include "Scenes/DeckEdit/DeckSettingView/DeckSettingViewController.h"
 #include "Scenes/DeckEdit/DeckSettingView/UIDeckPanel.h"
 #include "Scenes/DeckEdit/Dialogs/CardGrowthItemSelectDialog.h"
+#include "Scenes/DeckEdit/Dialogs/CharaCardRankUpBonusDialog.h"
+#include "Scenes/DeckEdit/Dialogs/UICharaCardNextRankUpBonus.h"
 #include "Scenes/DeckEdit/Dialogs/UIItemSelector.h"
 #include "Scenes/DeckEdit/Prop/PropSettingViewController.h"
 #include "Scenes/DeckEdit/Prop/UIPropCell.h"
 #include "Scenes/DeckEdit/Prop/UIPropEnhanceModeView.h"
 #include "Scenes/DeckEdit/SceneCard/SceneCardFilteredRaritySaveData.h"
 #include "Scenes/DeckEdit/SceneCard/SceneCardSettingViewController.h"
+#include "Scenes/DeckEdit/SceneCard/SceneCardSlotTemplates.h"
 #include "Scenes/DeckEdit/SceneCard/UISceneCardCell.h"
+#include "Scenes/DeckEdit/SceneCard/UISceneCardRank.h"
+#include "Scenes/DeckEdit/SceneCard/UISceneCardSelectFrame.h"
+#include "Scenes/DeckEdit/SceneCard/UISceneCardSlot.h"
+#include "Scenes/DeckEdit/SceneCard/UISceneCardSlotForSetting.h"
+#include "Scenes/DeckEdit/SceneCard/UISceneCardSlotPanel.h"
+#include "Scenes/DeckEdit/SceneCard/UISceneCardSlotPanelForSetting.h"
 #include "Scenes/DeckEdit/Sort/DeckEditSortController.h"
 #include "Scenes/DeckEdit/Sort/DeckEditSortSaveData.h"
 #include "Scenes/DeckEdit/Sort/UIDeckEditSortPanel.h"
@@ -123,6 +132,9 @@ constexpr engine::Color kLevelFill{0.3f, 0.7f, 0.95f, 1};
 constexpr engine::Color kGaugeBack{0.6f, 0.6f, 0.6f, 1};
 constexpr engine::Color kRewardReached{0.9f, 0.3f, 0.35f, 1};
 constexpr engine::Color kRewardRow{0.96f, 0.9f, 0.82f, 1};
+// A scene card's picture, and the thumbnail's plate behind it while none has come.
+constexpr engine::Color kScene001Picture{0.9f, 0.5f, 0.1f, 1};
+constexpr engine::Color kSceneCardPlate{0.8f, 0.88f, 0.98f, 1};
 
 engine::Vec2 PagerDot(int index) {
     return {240.0f + 40.0f * static_cast<float>(index), 238};
@@ -173,6 +185,8 @@ protected:
              AssetBundleItem::
                  Scenes__DeckEdit__Dialogs__CardEnhanceDialog__UITemplates__CardGrowthItemSelectDialog,
              AssetBundleItem::Scenes__Common__DeckEdit__UITemplates__GrowthConfirmDialog,
+             AssetBundleItem::
+                 Scenes__DeckEdit__Dialogs__CharaCardRankUpBonusDialog__UITemplates__CharaCardRankUpBonusDialog,
              AssetBundleItem::Scenes__Common__DeckEdit__UITemplates__ResultEffectPopup,
              AssetBundleItem::
                  Scenes__Common__Dialog__ToggleButtonGridDialog__UITemplates__ToggleButton2ColGridDialog,
@@ -220,6 +234,24 @@ protected:
             .Bind(1, localserver::PlayerStateJson(player))
             .Bind(2, select.Integer(0))
             .Run();
+    }
+
+    // A downloaded picture of one colour under `assetPath`.
+    void ShelvePlain(const std::string& assetPath, engine::Color color) {
+        engine::Texture texture(8, 8);
+        std::vector<std::uint8_t>& pixels = texture.MutablePixels();
+        const float channels[] = {color.r, color.g, color.b, color.a};
+        for (std::size_t p = 0; p < pixels.size(); ++p) {
+            pixels[p] = static_cast<std::uint8_t>(channels[p % 4] * 255.0f + 0.5f);
+        }
+        engine::SavePng(texture, shelf.Scratch().string());
+        const std::string name = assetPath.substr(assetPath.rfind('/') + 1) + ".png";
+        engine::SpriteDescription sprite;
+        sprite.texture = name;
+        const std::string text = engine::FormatSpriteDescription(sprite);
+        shelf.Add(assetPath,
+                  {{name, engine::AssetType::Texture, *engine::ReadAllBytes(shelf.Scratch())},
+                   {name, engine::AssetType::Sprite, {text.begin(), text.end()}}});
     }
 
     // Deck 1's prop slot 1, and the prop view it opens.
@@ -540,6 +572,86 @@ TEST_F(DeckEditRoadTest, LockedSlotsTellTheirConditions) {
         Zavel::TestSupport::ExpectPixel(shot, GridCell(0) + engine::Vec2{-84, 60}, kEquippedMark);
         Zavel::TestSupport::ExpectPixel(shot, GridCell(0) + engine::Vec2{0, -20}, kStarterColour);
     });
+}
+
+// The deck pages' scene-card slots: each card's picture in the frame of its rarity, its rank on
+// the badge of its rarity and its bonus on the stage map the scene was opened for; the locked
+// slot shows its mark and what opens it.
+TEST_F(DeckEditRoadTest, SceneCardSlotsShowTheirThumbnails) {
+    constexpr engine::Color kFrame{0.2f, 0.6f, 0.3f, 1};
+    ShelvePlain("Ids/Loader/SceneCardFrames/DeckEdit_scn_cardframe_rare_03", kFrame);
+    ShelvePlain("Ids/SceneCard/scene001/scn_cardM_scene001", kScene001Picture);
+    ASSERT_NO_FATAL_FAILURE(StorePlayer("", [](localserver::CardStore& store) {
+        store.sceneCards["scene003"];
+        store.sceneCards["scene005"].usePoint = 30;
+        store.decks[1].sceneCardId1 = "scene003";
+        store.decks[2].sceneCardId1 = "scene005";
+    }));
+    std::optional<DeckEditFinishData> finished;
+    ASSERT_NO_FATAL_FAILURE(OpenSingleView(SettingViewType::Deck, 1, finished));
+    ASSERT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::DeckEdit));
+    ASSERT_TRUE(Pump([] { return Find<DeckSettingViewController>() != nullptr; }));
+    auto* view = Find<DeckSettingViewController>();
+    const auto panels = view->Owner().GetComponentsInChildren<UIDeckPanel>();
+    ASSERT_EQ(panels.size(), 5u);
+    const auto slotOf = [&](int deckIndex, int slotIndex) {
+        return panels[static_cast<std::size_t>(deckIndex)]
+            ->sceneCardSlotPanel->Slots()
+            .at(static_cast<std::size_t>(slotIndex))
+            .Get();
+    };
+    UISceneCardThumbnail* first = slotOf(0, 0)->sceneCard.Get();
+    ASSERT_TRUE(
+        Pump([&] { return first->sceneCardImage->GetSprite() && first->frameImage->GetSprite(); }));
+    harness.StepFrames(kReleaseFrames);
+
+    // Over the badge's corner, clear of its number.
+    const engine::Vec2 badge = kSceneCardSlot1 + engine::Vec2{-46, 46};
+    const struct {
+        const char* name;
+        int deckIndex;
+        engine::Color badge;
+        const char* bonus;  // none: the bonus area is hidden
+        const char* usePoint;
+    } cases[] = {
+        {"rarity 3, no bonus on this map", 0, SceneCardRankLow, nullptr, "0"},
+        {"rarity 4, 120 on this map", 1, SceneCardRankMiddle, "12", "0"},
+        {"rarity 5", 2, SceneCardRankHigh, nullptr, "30"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        while (view->DisplayKey().Index != c.deckIndex) {
+            harness.Tap(0, kRightArrow);
+            harness.StepFrames(kReleaseFrames * 3);
+        }
+        UISceneCardThumbnail* thumbnail = slotOf(c.deckIndex, 0)->sceneCard.Get();
+        EXPECT_TRUE(thumbnail->Owner().ActiveInHierarchy());
+        EXPECT_EQ(thumbnail->cardRank->valueText->GetViewText(), "1");
+        EXPECT_EQ(thumbnail->challengeBonusArea->ActiveInHierarchy(), c.bonus != nullptr);
+        if (c.bonus) {
+            EXPECT_EQ(thumbnail->challengeBonusPercentText->GetViewText(), c.bonus);
+        }
+        // Written always, shown only while a list is sorted by them.
+        EXPECT_FALSE(thumbnail->usePointArea->ActiveInHierarchy());
+        EXPECT_EQ(thumbnail->usePointTextCurrent->GetViewText(), c.usePoint);
+        EXPECT_EQ(thumbnail->usePointTextLimit->GetViewText(), "1000");
+        const auto* locked = slotOf(c.deckIndex, 1);
+        EXPECT_TRUE(locked->lockedObject->ActiveInHierarchy());
+        EXPECT_EQ(locked->unlockConditionText->GetViewText(), "ランク10で解放");
+        Shot(std::string("zavel_deck_edit_scene_slots_") + std::to_string(c.deckIndex) + ".png",
+             [&](engine::SoftwareBackend& shot) {
+                 Zavel::TestSupport::ExpectPixel(shot, badge, c.badge);
+                 Zavel::TestSupport::ExpectPixel(shot, kSceneCardSlot2 + engine::Vec2{-45, 45},
+                                                 DeckEditLook::Locked);
+                 if (c.deckIndex == 0) {
+                     // The picture inside its frame.
+                     Zavel::TestSupport::ExpectPixel(shot, kSceneCardSlot1 + engine::Vec2{30, -30},
+                                                     kScene001Picture);
+                     Zavel::TestSupport::ExpectPixel(shot, kSceneCardSlot1 + engine::Vec2{47, 0},
+                                                     kFrame);
+                 }
+             });
+    }
 }
 
 // The stage setup's scene-card and prop slots open single views; with the slots and the
@@ -1032,7 +1144,12 @@ TEST_F(DeckEditRoadTest, ASceneCardGoesIntoTheSelectedSlot) {
     }));
     Zavel::Common::SavePrefs::SavePrefs::Set(
         Zavel::Common::SavePrefs::SaveKey::SceneCardFilteredRarity, std::string("broken"));
+    // Only scene001's picture is on the device.
+    ShelvePlain("Ids/SceneCard/scene001/scn_cardM_scene001", kScene001Picture);
     ASSERT_NO_FATAL_FAILURE(OpenFromTheAreaFrame());
+    UISceneCardThumbnail* deckThumbnail =
+        Find<UIDeckPanel>()->sceneCardSlotPanel->Slots().at(0)->sceneCard.Get();
+    ASSERT_TRUE(Pump([&] { return deckThumbnail->sceneCardImage->GetSprite() != nullptr; }));
     Tap(kSceneCardSlot1);
     ASSERT_TRUE(Pump([] { return Find<SceneCardSettingViewController>() != nullptr; }));
     harness.StepFrames(2);
@@ -1068,16 +1185,31 @@ TEST_F(DeckEditRoadTest, ASceneCardGoesIntoTheSelectedSlot) {
     // Slot 1 (selected, holding scene001) takes scene003; scene001 leaves it.
     Tap(ScreenPoint(cellOf("scene003")->Owner()));
     EXPECT_EQ(view->DisplaySlot().GetContentAt(0)->CardId, "scene003");
+    const auto slotAt = [&view](std::size_t index) { return view->slotPanel->Slots().at(index); };
+    EXPECT_EQ(slotAt(0)->cardNameText->GetViewText(), "星降る丘");
+    EXPECT_EQ(slotAt(0)->skillDescText->GetViewText(), "5コンボごとにブロック2個が大きくなる");
+    EXPECT_EQ(slotAt(0)->skillExpGauge->levelText->GetViewText(), "1");
+    EXPECT_TRUE(slotAt(0)->selectedFrame->forCard->ActiveSelf());
+    EXPECT_FALSE(slotAt(0)->selectedFrame->forEmpty->ActiveSelf());
+    EXPECT_FALSE(slotAt(1)->selectedFrame->forCard->ActiveSelf()) << "not selected";
+    EXPECT_FALSE(slotAt(1)->selectedFrame->forEmpty->ActiveSelf()) << "not selected";
     Shot("zavel_deck_edit_scene_cards.png", [&](engine::SoftwareBackend& shot) {
         Zavel::TestSupport::ExpectPixel(
-            shot, ScreenPoint(view->slotButtons[0]->Owner()) + engine::Vec2{-130, 0},
+            shot, ScreenPoint(view->slotPanel->Slots()[0]->Owner()) + engine::Vec2{-130, 0},
             DeckEditLook::CellChosen);
         Zavel::TestSupport::ExpectPixel(
-            shot, ScreenPoint(view->slotButtons[1]->Owner()) + engine::Vec2{-130, 0},
+            shot, ScreenPoint(view->slotPanel->Slots()[1]->Owner()) + engine::Vec2{-130, 0},
             DeckEditLook::Locked);
         Zavel::TestSupport::ExpectPixel(
             shot, ScreenPoint(cellOf("scene003")->Owner()) + engine::Vec2{-92, 0},
             DeckEditLook::CellChosen);
+        // The list's thumbnails: the badges of rarity 3 and 4.
+        Zavel::TestSupport::ExpectPixel(
+            shot, ScreenPoint(cellOf("scene001")->Owner()) + engine::Vec2{-81, 46},
+            SceneCardRankLow);
+        Zavel::TestSupport::ExpectPixel(
+            shot, ScreenPoint(cellOf("scene003")->Owner()) + engine::Vec2{-81, 46},
+            SceneCardRankMiddle);
         Zavel::TestSupport::ExpectPixel(
             shot, ScreenPoint(view->rarityButtons[1]->Owner()) + engine::Vec2{-45, 0},
             DeckEditLook::PagerOff);
@@ -1094,6 +1226,14 @@ TEST_F(DeckEditRoadTest, ASceneCardGoesIntoTheSelectedSlot) {
     EXPECT_EQ(
         Find<DeckSettingViewController>()->DisplayDeck().SceneCardSlotSet.GetContentAt(0)->CardId,
         "scene003");
+    Shot("zavel_deck_edit_scene_slot_after.png", [](engine::SoftwareBackend& shot) {
+        // The deck page's slot 1 shows scene003 now: the badge of rarity 4.
+        Zavel::TestSupport::ExpectPixel(shot, kSceneCardSlot1 + engine::Vec2{-46, 46},
+                                        SceneCardRankMiddle);
+        // Its picture not on the device, the plate shows, not scene001's picture.
+        Zavel::TestSupport::ExpectPixel(shot, kSceneCardSlot1 + engine::Vec2{30, -30},
+                                        kSceneCardPlate);
+    });
     EXPECT_EQ(Zavel::Common::SavePrefs::SavePrefs::Get<SceneCardFilteredRaritySaveData>(
                   Zavel::Common::SavePrefs::SaveKey::SceneCardFilteredRarity)
                   ->DisplaySceneCardRarity,
@@ -1105,8 +1245,13 @@ TEST_F(DeckEditRoadTest, ASceneCardGoesIntoTheSelectedSlot) {
         ASSERT_TRUE(Pump([] { return Find<SceneCardSettingViewController>() != nullptr; }));
         harness.StepFrames(2);
         view = Find<SceneCardSettingViewController>();
-        Tap(ScreenPoint(view->removeButtons[0]->Owner()));
+        Tap(ScreenPoint(view->slotPanel->Slots()[0]->removeButton->Owner()));
         EXPECT_TRUE(view->DisplaySlot().GetSlotAt(0).IsEmpty);
+        const auto& emptied = *view->slotPanel->Slots()[0];
+        EXPECT_TRUE(emptied.emptyObject->ActiveSelf());
+        EXPECT_FALSE(emptied.thumbnailArea->ActiveSelf());
+        EXPECT_TRUE(emptied.selectedFrame->forEmpty->ActiveSelf()) << "selected and empty";
+        EXPECT_FALSE(emptied.selectedFrame->forCard->ActiveSelf());
         if (!viaBack) {
             Tap(ScreenPoint(cellOf("scene003")->Owner()));
             EXPECT_EQ(view->DisplaySlot().GetContentAt(0)->CardId, "scene003")
@@ -1193,10 +1338,10 @@ TEST_F(DeckEditRoadTest, ASlottedSceneCardsRankRisesWithTheItemsOfItsRarity) {
     harness.StepFrames(2);
     auto* view = Find<SceneCardSettingViewController>();
     const std::vector<std::string> order = view->DisplayedCardIds();
-    EXPECT_FALSE(view->raiseButtons[1]->Owner().ActiveSelf()) << "the locked slot";
+    EXPECT_FALSE(view->slotPanel->Slots()[1]->raiseButton->Owner().ActiveSelf()) << "the locked slot";
     CardGrowthItemSelectDialog* dialog = nullptr;
     const auto raise = [&] {
-        Tap(ScreenPoint(view->raiseButtons[0]->Owner()));
+        Tap(ScreenPoint(view->slotPanel->Slots()[0]->raiseButton->Owner()));
         dialog = Find<CardGrowthItemSelectDialog>();
     };
     const auto plus = [&](int taps) {
@@ -1237,13 +1382,13 @@ TEST_F(DeckEditRoadTest, ASlottedSceneCardsRankRisesWithTheItemsOfItsRarity) {
         firstLimits = popup.extraText2->GetViewText();
     }));
     EXPECT_TRUE(firstLimits.ends_with("→ 1400")) << firstLimits;
-    EXPECT_EQ(view->rankGauges[0]->levelText->GetViewText(), "3");
+    EXPECT_EQ(view->slotPanel->Slots()[0]->skillExpGauge->levelText->GetViewText(), "3");
     Shot("zavel_deck_edit_scene_card_raised.png", [&](engine::SoftwareBackend& shot) {
         Zavel::TestSupport::ExpectPixel(
-            shot, ScreenPoint(view->raiseButtons[0]->Owner()) + engine::Vec2{-45, 0},
+            shot, ScreenPoint(view->slotPanel->Slots()[0]->raiseButton->Owner()) + engine::Vec2{-45, 0},
             Scenes::Common::Dialog::TemplateParts::OkColor);
         Zavel::TestSupport::ExpectPixel(
-            shot, ScreenPoint(view->slotButtons[1]->Owner()) + engine::Vec2{-130, 0},
+            shot, ScreenPoint(view->slotPanel->Slots()[1]->Owner()) + engine::Vec2{-130, 0},
             DeckEditLook::Locked);
     });
 
@@ -1275,8 +1420,8 @@ TEST_F(DeckEditRoadTest, ASlottedSceneCardsRankRisesWithTheItemsOfItsRarity) {
     EXPECT_TRUE(dialog->maxIcon->ActiveSelf());
     Tap(ScreenPoint(dialog->okButton->Owner()));
     ASSERT_NO_FATAL_FAILURE(ConfirmAndCloseTheResult());
-    EXPECT_EQ(view->rankGauges[0]->levelText->GetViewText(), "5");
-    EXPECT_TRUE(view->rankGauges[0]->maxIcon->ActiveSelf());
+    EXPECT_EQ(view->slotPanel->Slots()[0]->skillExpGauge->levelText->GetViewText(), "5");
+    EXPECT_TRUE(view->slotPanel->Slots()[0]->skillExpGauge->maxIcon->ActiveSelf());
     EXPECT_EQ(view->DisplayedCardIds(), order) << "not sorted again";
     const auto cells = view->Owner().GetComponentsInChildren<UISceneCardCell>();
     const auto at = std::find(order.begin(), order.end(), "scene001") - order.begin();
@@ -1311,7 +1456,7 @@ TEST_F(DeckEditRoadTest, ASlottedSceneCardsRankRisesWithTheItemsOfItsRarity) {
     Tap(kSceneCardSlot1);
     ASSERT_TRUE(Pump([] { return Find<SceneCardSettingViewController>() != nullptr; }));
     harness.StepFrames(2);
-    EXPECT_EQ(Find<SceneCardSettingViewController>()->rankGauges[0]->levelText->GetViewText(), "5");
+    EXPECT_EQ(Find<SceneCardSettingViewController>()->slotPanel->Slots()[0]->skillExpGauge->levelText->GetViewText(), "5");
     EXPECT_TRUE(Paths().empty()) << "the slots were never sent";
 }
 
@@ -1327,6 +1472,7 @@ TEST_F(DeckEditRoadTest, TheDeckCardsLevelRisesWithItemsChosenByTapHoldAndAutoSe
     auto* dialog = Find<CardGrowthItemSelectDialog>();
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->scoreArea->ActiveSelf()) << "a level growth shows the score";
+    EXPECT_FALSE(dialog->nextBonusArea->Owner().ActiveSelf()) << "the rank's bonus is the rank's";
     const engine::Vec2 plus = ScreenPoint(dialog->SelectorOf("chara_exp_s")->buttonPlus->Owner());
     EXPECT_LT(ScreenPoint(dialog->SelectorOf("chara_exp_l")->Owner()).y,
               ScreenPoint(dialog->SelectorOf("chara_exp_s")->Owner()).y)
@@ -1428,18 +1574,45 @@ TEST_F(DeckEditRoadTest, TheDeckCardsRankRisesAndAFailedRequestKeepsTheChoice) {
     EXPECT_NE(dialog->SelectorOf("rank_exp_all"), nullptr);
     EXPECT_NE(dialog->SelectorOf("rank_exp_chara_001"), nullptr);
     EXPECT_EQ(dialog->SelectorOf("rank_exp_chara_002"), nullptr) << "another character's own";
+    // The bonus area: before any choice, the next rank's bonus.
+    auto* bonus = dialog->nextBonusArea.Get();
+    ASSERT_TRUE(bonus->Owner().ActiveInHierarchy());
+    EXPECT_EQ(bonus->titleText->GetViewText(), "次のランクのボーナス");
+    EXPECT_EQ(bonus->nextRankText->GetViewText(), "ランク2ボーナス");
+    const auto commons =
+        bonus->Owner().GetComponentsInChildren<Zavel::Common::UIComponents::UIText::UIText>();
+    EXPECT_NE(std::find_if(commons.begin(), commons.end(),
+                           [](auto* text) { return text->GetViewText() == "レベル上限が上がる"; }),
+              commons.end());
     const engine::Vec2 autoSelect = ScreenPoint(dialog->autoItemSelectButton->Owner());
     const struct {
         const char* own;
         const char* all;
         const char* rank;
-    } taps[] = {{"1", "0", "→ 2"}, {"3", "0", "→ 3"}, {"3", "0", "→ 3"}};
+        const char* bonusTitle;
+        const char* bonus;
+    } taps[] = {{"1", "0", "→ 2", "ランク2のボーナス", "ランク2ボーナス"},
+                {"3", "0", "→ 3", "ランク3のボーナス", "ランク3ボーナス"},
+                {"3", "0", "→ 3", "ランク3のボーナス", "ランク3ボーナス"}};
     for (const auto& t : taps) {
         Tap(autoSelect);
         EXPECT_EQ(Selected(*dialog, "rank_exp_chara_001"), t.own) << t.rank;
         EXPECT_EQ(Selected(*dialog, "rank_exp_all"), t.all) << t.rank;
         EXPECT_EQ(dialog->targetBeforeAfterText->afterText->GetViewText(), t.rank);
+        EXPECT_EQ(bonus->titleText->GetViewText(), t.bonusTitle) << t.rank;
+        EXPECT_EQ(bonus->nextRankText->GetViewText(), t.bonus) << t.rank;
     }
+    Shot("zavel_deck_edit_rank_bonus.png", [&](engine::SoftwareBackend& shot) {
+        // The area's plate, under the footer's buttons' row.
+        Zavel::TestSupport::ExpectPixel(shot, ScreenPoint(bonus->Owner()) + engine::Vec2{-270, -30},
+                                        {0.93f, 0.9f, 0.84f, 1});
+    });
+    // Its help lists every rank's bonus.
+    Tap(ScreenPoint(bonus->helpButton->Owner()));
+    auto* help = Find<CharaCardRankUpBonusDialog>();
+    ASSERT_NE(help, nullptr);
+    Tap(ScreenPoint(help->closeButton->Owner()));
+    ASSERT_TRUE(Pump([] { return Find<CharaCardRankUpBonusDialog>() == nullptr; }));
 
     ASSERT_NO_FATAL_FAILURE(
         FailTheGrowthOnceThenCancel("deckEdit/charaCard/useItemSkillExp", dialog));

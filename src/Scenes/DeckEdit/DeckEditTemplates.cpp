@@ -24,7 +24,11 @@
 #include "Scenes/DeckEdit/Prop/UIPropCell.h"
 #include "Scenes/DeckEdit/Prop/UIPropEnhanceModeView.h"
 #include "Scenes/DeckEdit/SceneCard/SceneCardSettingViewController.h"
+#include "Scenes/DeckEdit/SceneCard/SceneCardSlotTemplates.h"
 #include "Scenes/DeckEdit/SceneCard/UISceneCardCell.h"
+#include "Scenes/DeckEdit/SceneCard/UISceneCardSlotPanel.h"
+#include "Scenes/DeckEdit/SceneCard/UISceneCardSlotPanelForSetting.h"
+#include "Scenes/DeckEdit/SceneCard/UISceneCardThumbnail.h"
 #include "Scenes/DeckEdit/Sort/UIDeckEditSortPanel.h"
 #include "Scenes/DeckEdit/UIExpGauge.h"
 #include "engine/animation/clip_player.h"
@@ -131,15 +135,7 @@ UIDeckPanel* buildPanel(engine::SceneObject& parent) {
     panel->scoreText = label(root, "ScoreText", {80, -85}, {180, 40}, 28);
     panel->sceneCardLabelText = label(root, "SceneCardLabelText", {-155, -145}, {220, 36}, 20);
     panel->propLabelText = label(root, "PropLabelText", {135, -145}, {260, 36}, 20);
-    for (std::size_t i = 0; i < panel->sceneCardSlotButtons.size(); ++i) {
-        const std::string name = "SceneCardSlot" + std::to_string(i + 1);
-        auto* button =
-            Parts::Button(root, name.c_str(), {-215.0f + 120.0f * static_cast<float>(i), -225},
-                          {110, 110}, DeckEditLook::Locked, "");
-        panel->sceneCardSlotButtons[i] = button;
-        panel->sceneCardSlotTexts[i] =
-            Parts::Text(button->Owner(), "ConditionText", {0, 0}, {104, 100}, 14);
-    }
+    panel->sceneCardSlotPanel = BuildSceneCardSlotPanel(root, {-155, -225});
     for (std::size_t i = 0; i < panel->propSlotButtons.size(); ++i) {
         const std::string name = "PropSlot" + std::to_string(i + 1);
         auto* button =
@@ -246,11 +242,14 @@ UISceneCardCell* buildSceneCardCell(engine::SceneObject& parent) {
     auto* cell = root.AddComponent<UISceneCardCell>();
     cell->chosenFrame = frame;
     cell->button = Parts::Button(root, "CardButton", {0, 0}, {174, 104}, kSceneCard, "");
-    cell->nameText = label(cell->button->Owner(), "NameText", {0, 24}, {168, 44}, 18);
-    cell->rankText = label(cell->button->Owner(), "RankText", {0, -6}, {168, 26}, 16);
-    cell->rarityText = label(cell->button->Owner(), "RarityText", {0, -34}, {168, 26}, 16);
-    auto* equipped = Parts::Panel(root, "EquippedMark", {-50, 48}, {80, 24}, kEquipped);
-    Parts::Text(equipped->Owner(), "Text", {0, 0}, {80, 24}, 14)->SetText("セット中");
+    auto* thumbnail = BuildSceneCardThumbnail(cell->button->Owner());
+    engine::RectTransform::Of(*thumbnail).SetAnchoredPosition({-35, 0});
+    cell->thumbnail = thumbnail->GetComponent<UISceneCardThumbnail>();
+    cell->nameText = label(cell->button->Owner(), "NameText", {52, 12}, {66, 76}, 16);
+    cell->rankText = label(cell->button->Owner(), "RankText", {52, -38}, {66, 24}, 13);
+    // Beside the thumbnail, clear of its badge.
+    auto* equipped = Parts::Panel(root, "EquippedMark", {50, 42}, {72, 24}, kEquipped);
+    Parts::Text(equipped->Owner(), "Text", {0, 0}, {72, 24}, 14)->SetText("セット中");
     cell->equippedMark = &equipped->Owner();
     return cell;
 }
@@ -258,19 +257,7 @@ UISceneCardCell* buildSceneCardCell(engine::SceneObject& parent) {
 engine::SceneObject* buildSceneCardSettingView(engine::SceneObject& parent) {
     auto* root = CreateStretchedChild("SceneCardSettingView", parent);
     auto* view = root->AddComponent<SceneCardSettingViewController>();
-    for (std::size_t i = 0; i < view->slotButtons.size(); ++i) {
-        const float x = i == 0 ? -150.0f : 150.0f;
-        const std::string name = "SceneCardSlot" + std::to_string(i + 1);
-        auto* slot = Parts::Button(*root, name.c_str(), {x, 360}, {280, 150}, kSlot, "");
-        view->slotButtons[i] = slot;
-        view->slotTexts[i] = label(slot->Owner(), "NameText", {0, 40}, {260, 60}, 20);
-        view->rankGauges[i] = expGauge(slot->Owner(), "RankGauge", {0, -5}, "Lv", kRankFill);
-        view->rankGauges[i]->Owner().GetTransform().SetLocalScale({0.9f, 0.9f, 1});
-        view->raiseButtons[i] = Parts::Button(slot->Owner(), "RaiseButton", {-70, -48}, {110, 44},
-                                              Parts::OkColor, "強化");
-        view->removeButtons[i] = Parts::Button(slot->Owner(), "RemoveButton", {70, -48}, {110, 44},
-                                               Parts::CancelColor, "はずす");
-    }
+    view->slotPanel = BuildSceneCardSlotPanelForSetting(*root, {0, 360});
     for (std::size_t i = 0; i < view->rarityButtons.size(); ++i) {
         const std::string name = "RarityButton" + std::to_string(i + 1);
         const std::string text = "★" + std::to_string(i + 1);
@@ -454,6 +441,7 @@ void RegisterDeckEditTemplates(engine::TemplateRegistry& templates) {
     templates.Register(
         AssetPath(AssetBundleItem::Scenes__DeckEdit__UITemplates__UICharaCardPortraitMedium),
         buildThumbnail);
+    RegisterSceneCardThumbnailTemplate(templates);
 }
 
 }  // namespace Zavel::Scenes::DeckEdit

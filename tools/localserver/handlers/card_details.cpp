@@ -227,6 +227,9 @@ Json::JsonObject SceneCardDetail(const Json::JsonObject& master, const std::stri
     Put(user, "limitUsePoint", Integer(rank.limitUsePoint));
     Put(user, "isFavorite", Flag(card->isFavorite));
     Put(user, "rankInfoCurrentToMax", Json::JsonValue(RanksFrom(master, rank.standing.level)));
+    const Json::JsonValue* bonuses = master.Find("stagemapBonuses");
+    Put(user, "stagemapBonuses",
+        bonuses != nullptr ? *bonuses : Json::JsonValue(Json::JsonArray{}));
     Put(detail, "userData", Object(std::move(user)));
     return detail;
 }

@@ -71,6 +71,7 @@ void DeckSettingViewController::Init(int displayDeckNo,
                     self->openNameInput();
                 }
             },
+            deck,
             [self](int slot) {
                 if (self) {
                     self->onSceneCardSlotTapped(slot);

@@ -10,6 +10,7 @@
 #include "Scenes/DeckEdit/DeckModel.h"
 #include "Scenes/DeckEdit/DeckSettingView/DeckEditLook.h"
 #include "Scenes/DeckEdit/DetailLongPress.h"
+#include "Scenes/DeckEdit/SceneCard/UISceneCardSlotPanel.h"
 #include "Scenes/DeckEdit/UIExpGauge.h"
 #include "Scenes/Game/ParseHtmlColor.h"
 #include "engine/core/clone_map.h"
@@ -20,7 +21,7 @@ namespace Zavel::Scenes::DeckEdit {
 
 void UIDeckPanel::InitWith(std::function<void()> onCardTapped,
                            std::function<void()> onCardLongPressed,
-                           std::function<void()> onNameEditButtonTapped,
+                           std::function<void()> onNameEditButtonTapped, const DeckModel& deck,
                            SlotAction onSceneCardSlotTapped, SlotAction onSceneCardSlotLongPressed,
                            SlotAction onPropSlotTapped) {
     fuboScoreLabelText->SetTextFromMessageMasterId("G_common_fixed_text_characard_score");
@@ -38,13 +39,8 @@ void UIDeckPanel::InitWith(std::function<void()> onCardTapped,
                                                                             nullptr);
         }
     });
-    for (std::size_t i = 0; i < sceneCardSlotButtons.size(); ++i) {
-        sceneCardSlotButtons[i]->SetOnClickAction(
-            [onSceneCardSlotTapped, i] { onSceneCardSlotTapped(static_cast<int>(i)); });
-        SetDetailLongPress(*sceneCardSlotButtons[i], [onSceneCardSlotLongPressed, i] {
-            onSceneCardSlotLongPressed(static_cast<int>(i));
-        });
-    }
+    sceneCardSlotPanel->InitWith(deck.SceneCardSlotSet, std::move(onSceneCardSlotTapped),
+                                 std::move(onSceneCardSlotLongPressed));
     for (std::size_t i = 0; i < propSlotButtons.size(); ++i) {
         propSlotButtons[i]->SetOnClickAction(
             [onPropSlotTapped, i] { onPropSlotTapped(static_cast<int>(i)); });
@@ -81,11 +77,7 @@ void UIDeckPanel::Redraw(const DeckModel& deck) {
         card ? Scenes::Game::GameSceneUIParam::ParseHtmlColor(card->Data->bgColorCode)
                    .value_or(DeckEditLook::Cell)
              : DeckEditLook::Locked);
-    for (std::size_t i = 0; i < sceneCardSlotTexts.size(); ++i) {
-        const auto& slot = deck.SceneCardSlotSet.GetSlotAt(static_cast<int>(i));
-        // A locked slot says what opens it; until the scene-card view comes, nothing more.
-        sceneCardSlotTexts[i]->SetText(slot.IsUnlocked ? "" : slot.UnlockConditionText);
-    }
+    sceneCardSlotPanel->Redraw(deck.SceneCardSlotSet);
     const auto* slots = info && info->propSlotSet && info->propSlotSet->propSlots
                             ? &*info->propSlotSet->propSlots
                             : nullptr;
@@ -116,12 +108,7 @@ void UIDeckPanel::OnCloned(const engine::CloneMap& map) {
     levelUnlockButton = map.Remap(levelUnlockButton);
     rankUpButton = map.Remap(rankUpButton);
     scoreText = map.Remap(scoreText);
-    for (auto& button : sceneCardSlotButtons) {
-        button = map.Remap(button);
-    }
-    for (auto& text : sceneCardSlotTexts) {
-        text = map.Remap(text);
-    }
+    sceneCardSlotPanel = map.Remap(sceneCardSlotPanel);
     for (auto& button : propSlotButtons) {
         button = map.Remap(button);
     }

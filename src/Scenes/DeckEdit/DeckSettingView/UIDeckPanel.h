@@ -25,6 +25,7 @@ namespace Zavel::Scenes::DeckEdit {
 
 class DeckModel;
 class UIExpGauge;
+class UISceneCardSlotPanel;
 
 // One deck's page: its name with the edit button, its chara card on a plate of the card's
 // colour with its level and rank gauges, score and use-point rewards, and the two scene-card
@@ -34,8 +35,9 @@ public:
     using SlotAction = std::function<void(int slotIndex)>;
 
     void InitWith(std::function<void()> onCardTapped, std::function<void()> onCardLongPressed,
-                  std::function<void()> onNameEditButtonTapped, SlotAction onSceneCardSlotTapped,
-                  SlotAction onSceneCardSlotLongPressed, SlotAction onPropSlotTapped);
+                  std::function<void()> onNameEditButtonTapped, const DeckModel& deck,
+                  SlotAction onSceneCardSlotTapped, SlotAction onSceneCardSlotLongPressed,
+                  SlotAction onPropSlotTapped);
     // The card's growth: its level (the cap's unlock in its place while the level stands at the
     // cap) and its rank.
     void InitGrowthButtons(std::function<void()> onLevelUpTapped,
@@ -59,8 +61,7 @@ public:
     engine::Ref<Zavel::Common::UIComponents::UIButton> levelUnlockButton;
     engine::Ref<Zavel::Common::UIComponents::UIButton> rankUpButton;
     engine::Ref<Zavel::Common::UIComponents::UIText::UIText> scoreText;
-    std::array<engine::Ref<Zavel::Common::UIComponents::UIButton>, 2> sceneCardSlotButtons;
-    std::array<engine::Ref<Zavel::Common::UIComponents::UIText::UIText>, 2> sceneCardSlotTexts;
+    engine::Ref<UISceneCardSlotPanel> sceneCardSlotPanel;
     std::array<engine::Ref<Zavel::Common::UIComponents::UIButton>, 3> propSlotButtons;
     std::array<engine::Ref<Zavel::Common::UIComponents::UIText::UIText>, 3> propSlotTexts;
 

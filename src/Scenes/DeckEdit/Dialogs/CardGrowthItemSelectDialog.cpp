@@ -9,6 +9,7 @@
 #include "Scenes/Common/Icon/UIBeforeAfterText.h"
 #include "Scenes/Common/Utility/MessageText.h"
 #include "Scenes/DeckEdit/CharaCard/CharaCardModel.h"
+#include "Scenes/DeckEdit/Dialogs/UICharaCardNextRankUpBonus.h"
 #include "Scenes/DeckEdit/ExpGainData.h"
 #include "Scenes/DeckEdit/SceneCard/SceneCardModel.h"
 #include "engine/core/clone_map.h"
@@ -109,6 +110,12 @@ void CardGrowthItemSelectDialog::initialize(
     if (data.scoreData) {
         scoreBeforeAfterText->SetTexts(Pair(data.scoreData->before, data.scoreData->after));
     }
+    targetType = data.targetType;
+    const bool rank = targetType == GrowthCardType::CharaCardRank;
+    nextBonusArea->Owner().SetActive(rank);
+    if (rank) {
+        nextBonusArea->InitWith(data.targetValue, data.targetValue);
+    }
     ICardEnhanceItemSelectDialogDelegate* target = &delegate;
     autoItemSelectButton->SetOnClickAction([target] { target->OnAutoSelectButtonTapped(); });
     autoItemSelectArea->SetActive(delegate.IsSupportAutoSelect());
@@ -131,6 +138,10 @@ void CardGrowthItemSelectDialog::Redraw(const ExpGainData& expGainData,
     lockIcon->SetActive(state.IsLocked());
     if (scoreData) {
         scoreBeforeAfterText->SetTexts(Pair(scoreData->before, scoreData->after));
+    }
+    if (targetType == GrowthCardType::CharaCardRank) {
+        nextBonusArea->Redraw(expGainData.StartExpGaugeData.Level,
+                              expGainData.ResultExpGaugeData.Level);
     }
 }
 
@@ -166,6 +177,7 @@ void CardGrowthItemSelectDialog::OnCloned(const engine::CloneMap& map) {
     itemSelectorTemplate = map.Remap(itemSelectorTemplate);
     autoItemSelectArea = map.Remap(autoItemSelectArea);
     autoItemSelectButton = map.Remap(autoItemSelectButton);
+    nextBonusArea = map.Remap(nextBonusArea);
     cancelButton = map.Remap(cancelButton);
     okButton = map.Remap(okButton);
 }

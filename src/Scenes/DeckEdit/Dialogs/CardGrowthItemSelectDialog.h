@@ -19,6 +19,8 @@ class UIBeforeAfterText;
 
 namespace Zavel::Scenes::DeckEdit {
 
+class UICharaCardNextRankUpBonus;
+
 class CharaCardModel;
 class ExpGainData;
 class SceneCardModel;
@@ -92,6 +94,8 @@ public:
     engine::Ref<UIItemSelector> itemSelectorTemplate;
     engine::Ref<engine::SceneObject> autoItemSelectArea;
     engine::Ref<Zavel::Common::UIComponents::UIButton> autoItemSelectButton;
+    // Shown by the chara card's rank growth alone.
+    engine::Ref<UICharaCardNextRankUpBonus> nextBonusArea;
     engine::Ref<Zavel::Common::UIComponents::UIButton> cancelButton;
     engine::Ref<Zavel::Common::UIComponents::UIButton> okButton;
 
@@ -128,6 +132,7 @@ private:
                     UIItemSelector::IItemSelectorDelegate& selectorDelegate);
 
     std::map<std::string, engine::Ref<UIItemSelector>> itemSelectors;
+    GrowthCardType targetType = GrowthCardType::CharaCardLevel;
 };
 
 }  // namespace Zavel::Scenes::DeckEdit

@@ -4,6 +4,7 @@
 #include "Scenes/Common/Dialog/TemplateParts.h"
 #include "Scenes/Common/Icon/UIBeforeAfterText.h"
 #include "Scenes/DeckEdit/Dialogs/CardGrowthItemSelectDialog.h"
+#include "Scenes/DeckEdit/Dialogs/UICharaCardNextRankUpBonus.h"
 #include "Scenes/DeckEdit/Dialogs/UIItemSelector.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/image.h"
@@ -57,6 +58,20 @@ UIItemSelector* selector(engine::SceneObject& parent) {
     return view;
 }
 
+// Between the auto-select button and the footer: the title with its help, the three common
+// bonuses in a row, and the rank's own bonus below them.
+UICharaCardNextRankUpBonus* nextRankBonus(engine::SceneObject& parent) {
+    auto& root = Parts::Panel(parent, "NextBonusArea", {0, -323}, {560, 70}, kItemRow)->Owner();
+    auto* area = root.AddComponent<UICharaCardNextRankUpBonus>();
+    area->titleText = label(root, "TitleText", {-100, 22}, {340, 26}, 18);
+    area->helpButton =
+        Parts::Button(root, "HelpButton", {250, 24}, {40, 22}, Parts::CancelColor, "?");
+    area->bonusTextTemplate = label(root, "BonusText", {-180, 0}, {176, 22}, 14);
+    area->commonStep = {180, 0};
+    area->nextRankPlace = Parts::Child(root, "NextRankPlace", {0, -22}, {540, 22});
+    return area;
+}
+
 engine::SceneObject* build(engine::SceneObject& parent) {
     auto& root =
         Parts::Panel(parent, "CardGrowthItemSelectDialog", {0, 0}, {600, 960}, Parts::FrameColor)
@@ -82,6 +97,7 @@ engine::SceneObject* build(engine::SceneObject& parent) {
     dialog->autoItemSelectArea = autoArea;
     dialog->autoItemSelectButton = Parts::Button(*autoArea, "AutoItemSelectButton", {0, 0},
                                                  {240, 64}, Parts::CancelColor, "おまかせ");
+    dialog->nextBonusArea = nextRankBonus(root);
     dialog->cancelButton = Parts::Button(root, "CancelButton", {-140, -400}, {220, 80},
                                          Parts::CancelColor, "キャンセル");
     dialog->okButton =

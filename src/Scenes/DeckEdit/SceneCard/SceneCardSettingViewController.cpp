@@ -5,7 +5,6 @@
 
 #include "Common/Dialog/SystemDialog.h"
 #include "Common/UIComponents/UIButton/UIButton.h"
-#include "Common/UIComponents/UIText/UIText.h"
 #include "Scenes/Common/SceneCard/SceneCardDetailPopup.h"
 #include "Scenes/DeckEdit/DeckEditGrid.h"
 #include "Scenes/DeckEdit/DeckEditSceneUserDataRepository.h"
@@ -14,7 +13,7 @@
 #include "Scenes/DeckEdit/SceneCard/SceneCardModel.h"
 #include "Scenes/DeckEdit/SceneCard/SceneCardRankUpController.h"
 #include "Scenes/DeckEdit/SceneCard/UISceneCardCell.h"
-#include "Scenes/DeckEdit/UIExpGauge.h"
+#include "Scenes/DeckEdit/SceneCard/UISceneCardSlotPanelForSetting.h"
 #include "engine/core/clone_map.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/image.h"
@@ -54,29 +53,28 @@ void SceneCardSettingViewController::Init(const SceneCardSlotSet& deckSlots, int
     cellTemplate->Owner().SetActive(false);
 
     engine::Ref<SceneCardSettingViewController> self(this);
-    for (std::size_t i = 0; i < slotButtons.size(); ++i) {
-        const int index = static_cast<int>(i);
-        slotButtons[i]->SetOnClickAction([self, index] {
+    slotPanel->InitWith(
+        *displaySlot,
+        [self](int index) {
             if (self) {
                 self->onSlotTapped(index);
             }
-        });
-        SetDetailLongPress(*slotButtons[i], [self, index] {
+        },
+        [self](int index) {
             if (self) {
                 self->onSlotLongPressed(index);
             }
-        });
-        removeButtons[i]->SetOnClickAction([self, index] {
+        },
+        [self](int index) {
             if (self) {
                 self->onRemoveTapped(index);
             }
-        });
-        raiseButtons[i]->SetOnClickAction([self, index] {
+        },
+        [self](int index) {
             if (self) {
                 self->onRaiseTapped(index);
             }
         });
-    }
     for (std::size_t i = 0; i < rarityButtons.size(); ++i) {
         const int rarity = static_cast<int>(i) + 1;
         rarityButtons[i]->SetOnClickAction([self, rarity] {
@@ -95,7 +93,6 @@ void SceneCardSettingViewController::Init(const SceneCardSlotSet& deckSlots, int
             self->close(std::nullopt);
         }
     });
-    redrawSlots();
     rebuildList();
 }
 
@@ -202,27 +199,7 @@ void SceneCardSettingViewController::markEquipped() {
 }
 
 void SceneCardSettingViewController::redrawSlots() {
-    for (std::size_t i = 0; i < slotButtons.size(); ++i) {
-        const SceneCardSlotModel& slot = displaySlot->GetSlotAt(static_cast<int>(i));
-        auto* plate = slotButtons[i]->Owner().GetComponent<engine::Image>();
-        plate->SetColor(!slot.IsUnlocked  ? DeckEditLook::Locked
-                        : slot.IsSelected ? DeckEditLook::CellChosen
-                                          : DeckEditLook::Cell);
-        if (!slot.IsUnlocked) {
-            slotTexts[i]->SetText(slot.UnlockConditionText);
-        } else if (slot.IsEmpty) {
-            slotTexts[i]->SetText("");
-        } else {
-            slotTexts[i]->SetTextFromMessageMasterId(slot.Content->Data->sceneCardNameMsgId);
-        }
-        const bool filled = slot.IsUnlocked && !slot.IsEmpty && slot.Content;
-        removeButtons[i]->Owner().SetActive(filled);
-        raiseButtons[i]->Owner().SetActive(filled);
-        rankGauges[i]->Owner().SetActive(filled);
-        if (filled) {
-            rankGauges[i]->Redraw(*slot.Content->RankExpGaugeData);
-        }
-    }
+    slotPanel->Redraw(*displaySlot);
 }
 
 void SceneCardSettingViewController::rebuildList() {
@@ -285,21 +262,7 @@ void SceneCardSettingViewController::close(std::optional<SceneCardSlotSet> slots
 }
 
 void SceneCardSettingViewController::OnCloned(const engine::CloneMap& map) {
-    for (auto& button : slotButtons) {
-        button = map.Remap(button);
-    }
-    for (auto& text : slotTexts) {
-        text = map.Remap(text);
-    }
-    for (auto& button : removeButtons) {
-        button = map.Remap(button);
-    }
-    for (auto& button : raiseButtons) {
-        button = map.Remap(button);
-    }
-    for (auto& gauge : rankGauges) {
-        gauge = map.Remap(gauge);
-    }
+    slotPanel = map.Remap(slotPanel);
     for (auto& button : rarityButtons) {
         button = map.Remap(button);
     }

@@ -29,8 +29,8 @@ namespace Zavel::Scenes::DeckEdit {
 
 class SceneCardModel;
 class SceneCardRankUpController;
-class UIExpGauge;
 class UISceneCardCell;
+class UISceneCardSlotPanelForSetting;
 
 // The deck's two scene-card slots over the list of every owned scene card, narrowed by rarity.
 // The player selects a slot, then taps a card to put it there; the edits are made on a copy of
@@ -47,11 +47,7 @@ public:
     const std::vector<std::string>& DisplayedCardIds() const { return displayedIds; }
 
     // Template.
-    std::array<engine::Ref<Zavel::Common::UIComponents::UIButton>, 2> slotButtons;
-    std::array<engine::Ref<Zavel::Common::UIComponents::UIText::UIText>, 2> slotTexts;
-    std::array<engine::Ref<Zavel::Common::UIComponents::UIButton>, 2> removeButtons;
-    std::array<engine::Ref<Zavel::Common::UIComponents::UIButton>, 2> raiseButtons;
-    std::array<engine::Ref<UIExpGauge>, 2> rankGauges;
+    engine::Ref<UISceneCardSlotPanelForSetting> slotPanel;
     std::array<engine::Ref<Zavel::Common::UIComponents::UIButton>, RarityCount> rarityButtons;
     engine::Ref<UISceneCardCell> cellTemplate;
     engine::Ref<engine::SceneObject> emptyObject;

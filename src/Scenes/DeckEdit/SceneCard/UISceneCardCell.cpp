@@ -1,6 +1,5 @@
 #include "Scenes/DeckEdit/SceneCard/UISceneCardCell.h"
 
-#include <string>
 #include <vector>
 
 #include "Common/UIComponents/UIButton/UIButton.h"
@@ -8,6 +7,7 @@
 #include "Scenes/Common/Utility/MessageText.h"
 #include "Scenes/DeckEdit/DeckSettingView/DeckEditLook.h"
 #include "Scenes/DeckEdit/SceneCard/SceneCardModel.h"
+#include "Scenes/DeckEdit/SceneCard/UISceneCardThumbnail.h"
 #include "engine/core/clone_map.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/image.h"
@@ -16,11 +16,7 @@ namespace Zavel::Scenes::DeckEdit {
 
 void UISceneCardCell::Redraw(const SceneCardModel& card) {
     nameText->SetTextFromMessageMasterId(card.Data->sceneCardNameMsgId);
-    std::string stars;
-    for (int i = 0; i < card.Data->rarity; ++i) {
-        stars += "★";
-    }
-    rarityText->SetText(stars);
+    thumbnail->Redraw(card);
     const auto& rank = card.UserData().rank;
     const std::vector<engine::FormatArg> level{
         Scenes::Common::Utility::MessageText("G_common_fixed_text_scenecard_level"),
@@ -35,7 +31,7 @@ void UISceneCardCell::OnCloned(const engine::CloneMap& map) {
     chosenFrame = map.Remap(chosenFrame);
     nameText = map.Remap(nameText);
     rankText = map.Remap(rankText);
-    rarityText = map.Remap(rarityText);
+    thumbnail = map.Remap(thumbnail);
     equippedMark = map.Remap(equippedMark);
 }
 

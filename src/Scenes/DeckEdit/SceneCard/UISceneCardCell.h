@@ -18,9 +18,10 @@ class UIText;
 namespace Zavel::Scenes::DeckEdit {
 
 class SceneCardModel;
+class UISceneCardThumbnail;
 
-// One owned scene card in the scene-card list: its name, skill level and rarity, whether a slot of
-// the edited deck holds it, and whether it is the one just put into a slot.
+// One owned scene card in the scene-card list: its thumbnail, name and skill level, whether a
+// slot of the edited deck holds it, and whether it is the one just put into a slot.
 class UISceneCardCell : public engine::Component {
 public:
     void Redraw(const SceneCardModel& card);
@@ -30,7 +31,7 @@ public:
     engine::Ref<engine::Image> chosenFrame;
     engine::Ref<Zavel::Common::UIComponents::UIText::UIText> nameText;
     engine::Ref<Zavel::Common::UIComponents::UIText::UIText> rankText;
-    engine::Ref<Zavel::Common::UIComponents::UIText::UIText> rarityText;
+    engine::Ref<UISceneCardThumbnail> thumbnail;
     engine::Ref<engine::SceneObject> equippedMark;
 
 protected:
