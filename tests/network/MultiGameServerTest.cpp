@@ -101,7 +101,8 @@ void Replace(std::string& text, const std::string& from, const std::string& to) 
 }
 
 // The project's fixtures with short rooms: a pair starts at once and plays eight seconds, and
-// the bonus game lasts eight.
+// the bonus game lasts eight. The scripted member sends its hits in one batch, where a play's
+// come over seconds.
 localserver::ServerOptions ShortRooms() {
     static const localserver::testing::TempFolder folder;
     static const bool made = [] {
@@ -114,6 +115,7 @@ localserver::ServerOptions ShortRooms() {
         Replace(room, "\"puzzleSecond\": 60", "\"puzzleSecond\": 8");
         Replace(room, "\"smallRoomWaitSeconds\": 10", "\"smallRoomWaitSeconds\": 0");
         Replace(room, "\"seconds\": 30", "\"seconds\": 8");
+        Replace(room, "\"hitsPerSecondMax\": 10", "\"hitsPerSecondMax\": 1000");
         std::ofstream(folder.Path() / "multiplayer_room.json") << room;
         return true;
     }();
