@@ -2,17 +2,21 @@
 // counted, and what "multi/endBonusTime" pays, once, within its bounds.
 #include <gtest/gtest.h>
 
+#include "tests/localserver/temp_folder.h"
 #include "tests/localserver/test_server.h"
 #include "tools/localserver/json_fields.h"
 #include "tools/localserver/json_text.h"
 #include "tools/localserver/player.h"
+#include "tools/localserver/sqlite_database.h"
 
 namespace localserver::testing {
 namespace {
 
 class MultiBonusTest : public ::testing::Test {
 protected:
-    std::unique_ptr<Server> server = StartServer();
+    // In a file, so that a second connection can make the server's saves fail.
+    TempFolder data;
+    std::unique_ptr<Server> server = StartServer(data.Path());
     RawClient client{*server};
     Device device = client.SignUp();
 
@@ -112,6 +116,33 @@ TEST_F(MultiBonusTest, AnEndWithoutABonusGamePaysNothingAndIsAccepted) {
     const Reply end = client.Call(device, "multi/endBonusTime", End(0, 0, ""));
     EXPECT_EQ(ErrorCode(end), std::nullopt);
     EXPECT_EQ(IntegerAt(end.Response(), "score"), 1200);
+}
+
+// The payment is marked only with the save that carries it: a save that fails pays nothing and
+// leaves the end to be asked again, which then pays once.
+TEST_F(MultiBonusTest, AnEndWhoseSaveFailedIsPaidOnItsRetry) {
+    PlayedRoom(1);
+    ASSERT_EQ(ErrorCode(client.Call(device, "multi/startBonusTime")), std::nullopt);
+    const std::int64_t before = Coins();
+    const std::string end = End(50, 0, R"("chest_multi_01")");
+    {
+        Database outside(data.Path() / kPlayersDatabase);
+        outside.Execute(
+            "CREATE TRIGGER failing_save BEFORE UPDATE ON player"
+            " BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+        EXPECT_EQ(client.Call(device, "multi/endBonusTime", end).status, 500);
+        outside.Execute("DROP TRIGGER failing_save");
+    }
+    EXPECT_EQ(Coins(), before);
+
+    const Reply retried = client.Call(device, "multi/endBonusTime", end);
+    ASSERT_EQ(ErrorCode(retried), std::nullopt);
+    EXPECT_EQ(IntegerAt(retried.Response(), "coin"), 50);
+    EXPECT_EQ(ArrayAt(retried.Response(), "chestItemList")->size(), 1u);
+    EXPECT_EQ(Coins(), before + 150);
+    const Reply again = client.Call(device, "multi/endBonusTime", end);
+    EXPECT_EQ(IntegerAt(again.Response(), "coin"), 0);
+    EXPECT_EQ(Coins(), before + 150);
 }
 
 }  // namespace

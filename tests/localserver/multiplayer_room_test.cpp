@@ -258,20 +258,61 @@ TEST_F(MultiplayerHubTest, TheBigBlockGrowsByTheHoldersHitsAndPassesOnAtItsBurst
                               R"("feverGauge":0,"supportList":[{"userNo":12,"size":30}],)"
                               R"("currentUserNo":11,"nextUserNo":12})"),
               std::string::npos);
+    // A hit each tenth of a second, the most the holder's time allows.
+    Step(100ms);
     Say(clients[0], WebSocketAPI::puzzle_data, Report(0, 0, 1, 30));
     EXPECT_NE(LastInfo().find(R"("bigFuboSize":11,"bigFuboBurst":0,"isFever":false,)"
                               R"("feverGauge":0,"supportList":[],)"),
               std::string::npos);
     for (int hit = 11; hit < 59; ++hit) {
+        Step(100ms);
         Say(clients[0], WebSocketAPI::puzzle_data, Report(0, 0, 1));
     }
     TakeAll();
+    Step(1s);
     // A report's hits count one at most.
     Say(clients[0], WebSocketAPI::puzzle_data, Report(0, 0, 50));
     EXPECT_NE(LastInfo().find(R"("bigFuboSize":10,"bigFuboBurst":1,"isFever":false,)"
                               R"("feverGauge":0,"supportList":[],"currentUserNo":12,)"
                               R"("nextUserNo":13})"),
               std::string::npos);
+}
+
+// The holder's hits count by the time it has held the big block: a batch sent as its turn begins
+// counts nothing, hits held back by the network count when they come, and the time another
+// member held it gives nothing.
+TEST_F(MultiplayerHubTest, TheHoldersHitsCountByTheTimeItHeldTheBigBlock) {
+    PlayInRoomOfFour();
+    const auto hits = [&](Client& client, int count) {
+        for (int i = 0; i < count; ++i) {
+            Say(client, WebSocketAPI::puzzle_data, Report(0, 0, 1));
+        }
+        const std::string info = LastInfo();
+        const std::size_t at = info.find(R"("bigFuboSize":)");
+        return info.substr(at, info.find(",\"isFever\"") - at);
+    };
+    const struct {
+        std::chrono::milliseconds wait;
+        std::size_t member;
+        int sent;
+        const char* shown;
+    } steps[] = {
+        {0ms, 0, 5, R"("bigFuboSize":10,"bigFuboBurst":0)"},
+        {300ms, 0, 5, R"("bigFuboSize":13,"bigFuboBurst":0)"},
+        {4700ms, 0, 47, R"("bigFuboSize":10,"bigFuboBurst":1)"},
+        // The next holder's turn begins at the burst: its waiting earned nothing.
+        {0ms, 1, 5, R"("bigFuboSize":10,"bigFuboBurst":1)"},
+        {200ms, 1, 5, R"("bigFuboSize":12,"bigFuboBurst":1)"},
+    };
+    for (const auto& step : steps) {
+        Step(step.wait);
+        EXPECT_EQ(hits(clients[step.member], step.sent), step.shown)
+            << step.member << " after " << step.wait.count() << " ms";
+    }
+    Step(60s);
+    ASSERT_EQ(recorded.size(), 4u);
+    EXPECT_EQ(recorded[0].bigFuboHit, 50);
+    EXPECT_EQ(recorded[1].bigFuboHit, 2);
 }
 
 TEST_F(MultiplayerHubTest, ReportsAreHeldToTheRoomsBounds) {
@@ -320,11 +361,12 @@ TEST_F(MultiplayerHubTest, AMemberGonePastTheGraceIsDroppedAndOneBackWithinItPla
 
 TEST_F(MultiplayerHubTest, TheTimeUpRecordsEachMembersPlayAndTheRoomClosesAfter) {
     PlayInRoomOfFour();
+    Step(1s);
     Say(clients[0], WebSocketAPI::puzzle_data, Report(40, 0, 1));
     Say(clients[0], WebSocketAPI::puzzle_data, Report(0, 0, 1));
     Say(clients[2], WebSocketAPI::puzzle_data, Report(60, 0, 0, 25));
     TakeAll();
-    Step(59s);
+    Step(58s);
     EXPECT_TRUE(recorded.empty());
     Step(1s);
     for (Client& client : clients) {

@@ -31,6 +31,7 @@
 #include "Scenes/Game/Blocks/BlockManager.h"
 #include "Scenes/Game/Blocks/BlockObjectBig.h"
 #include "Scenes/Game/Blocks/BlockPhysics.h"
+#include "Scenes/Game/GameScoreManager.h"
 #include "Scenes/Game/Multi/GameManagerMulti.h"
 #include "Scenes/MultiGame/MultiGameScene.h"
 #include "Scenes/MultiMatching/MatchingController.h"
@@ -87,6 +88,30 @@ std::string ShownDigits(const engine::SceneObject& row) {
     return shown;
 }
 
+// The number a digit row of the HUD shows, or "(none)" without the row.
+std::string DigitsAt(const engine::SceneObject& foreground, const char* path) {
+    const engine::SceneObject* row = foreground.Find(path);
+    return row ? ShownDigits(*row) : std::string("(none)");
+}
+
+// The HUD's layer of the room's widgets.
+engine::SceneObject* HudForeground() {
+    engine::SceneObject* foreground = nullptr;
+    for (engine::SceneObject* root : engine::SceneObject::LoadedRoots()) {
+        if (root->Name() == "GameCanvas") {
+            foreground = root->Find("Game/Foreground");
+        }
+    }
+    return foreground;
+}
+
+// Enough of the first fill has fallen onto the field to chain.
+bool FirstFillLanded(const Game::Blocks::BlockManager& board) {
+    const auto& blocks = board.GetBlockList().List();
+    return std::count_if(blocks.begin(), blocks.end(),
+                         [](auto* block) { return Game::TouchPlayer::OnField(*block); }) >= 30;
+}
+
 // The board's big block has come in and stands on the field.
 bool BigBlockLanded(const Game::Blocks::BlockManager& board) {
     using Big = Game::Blocks::BlockObjectBig;
@@ -101,7 +126,8 @@ void Replace(std::string& text, const std::string& from, const std::string& to) 
 }
 
 // The project's fixtures with short rooms: a pair starts at once and plays eight seconds, and
-// the bonus game lasts eight.
+// the bonus game lasts eight. The scripted member sends its hits in one batch, where a play's
+// come over seconds.
 localserver::ServerOptions ShortRooms() {
     static const localserver::testing::TempFolder folder;
     static const bool made = [] {
@@ -114,6 +140,7 @@ localserver::ServerOptions ShortRooms() {
         Replace(room, "\"puzzleSecond\": 60", "\"puzzleSecond\": 8");
         Replace(room, "\"smallRoomWaitSeconds\": 10", "\"smallRoomWaitSeconds\": 0");
         Replace(room, "\"seconds\": 30", "\"seconds\": 8");
+        Replace(room, "\"hitsPerSecondMax\": 10", "\"hitsPerSecondMax\": 1000");
         std::ofstream(folder.Path() / "multiplayer_room.json") << room;
         return true;
     }();
@@ -269,11 +296,7 @@ TEST_F(MultiGameServerTest, ARoomOfTwoPlaysReportsAndPaysItsBonusOnceBeforeTheAr
         << middle.r << " " << middle.g << " " << middle.b;
 
     // The first fill falls in: play once it has landed on the field.
-    ASSERT_TRUE(StepRealUntil([&] {
-        const auto& blocks = manager->BlockManager()->GetBlockList().List();
-        return std::count_if(blocks.begin(), blocks.end(),
-                             [](auto* block) { return Game::TouchPlayer::OnField(*block); }) >= 30;
-    }));
+    ASSERT_TRUE(StepRealUntil([&] { return FirstFillLanded(*manager->BlockManager()); }));
 
     // The other member reports by script, the player by touch.
     ASSERT_NE(other, nullptr);
@@ -313,25 +336,13 @@ TEST_F(MultiGameServerTest, TheRoomHudShowsTheRoomsNumbers) {
     const auto& play = manager->MultiPlay();
     const std::int32_t self = Zavel::Common::User::UserManager::Instance().UserData()->UserNo();
     ASSERT_NE(play.CurrentVisibleBigBlockUserNo(), self) << "the other member holds first";
-    engine::SceneObject* foreground = nullptr;
-    for (engine::SceneObject* root : engine::SceneObject::LoadedRoots()) {
-        if (root->Name() == "GameCanvas") {
-            foreground = root->Find("Game/Foreground");
-        }
-    }
+    engine::SceneObject* foreground = HudForeground();
     ASSERT_NE(foreground, nullptr);
     engine::SceneObject& fg = *foreground;
-    const auto digits = [&](const char* path) {
-        const engine::SceneObject* row = fg.Find(path);
-        return row ? ShownDigits(*row) : std::string("(none)");
-    };
+    const auto digits = [&](const char* path) { return DigitsAt(fg, path); };
 
     // The player, not holding the big block, chains blocks: its report supports the holder.
-    ASSERT_TRUE(StepRealUntil([&] {
-        const auto& blocks = manager->BlockManager()->GetBlockList().List();
-        return std::count_if(blocks.begin(), blocks.end(),
-                             [](auto* block) { return Game::TouchPlayer::OnField(*block); }) >= 30;
-    }));
+    ASSERT_TRUE(StepRealUntil([&] { return FirstFillLanded(*manager->BlockManager()); }));
     Game::TouchPlayer player(harness, *manager->BlockManager());
     for (int attempt = 0; attempt < 5 && play.TotalScore() == 0; ++attempt) {
         const auto chain = player.FindChain();
@@ -566,6 +577,56 @@ TEST_F(MultiGameServerTest, TheHolderReportsNothingUntouchedAndBurstsOnlyAtTheRo
     StepRealUntil([] { return false; }, 1);
     EXPECT_EQ(board.BigBlock(), big) << "the big block stays on the board";
     EXPECT_EQ(play.BigBlockExplosionNum(), 1);
+}
+
+// Each score the player makes shows as its own score beside the room's. What it scores while its
+// board has no big block is gathered for the next big block, which takes it when it is made;
+// what it scores while the big block is on its board is not.
+TEST_F(MultiGameServerTest, TheOwnScoreShowsAndOnlyScoreWithoutTheBigBlockIsGathered) {
+    GameManagerMulti* manager = nullptr;
+    ASSERT_NO_FATAL_FAILURE(EnterRoomPlay(manager));
+    ASSERT_TRUE(StepRealUntil([&] { return manager->State() == EState::Move; }));
+    ASSERT_NE(other, nullptr);
+    const auto& play = manager->MultiPlay();
+    const Game::GameScoreManager& score = *manager->ScoreManager();
+    Game::Blocks::BlockManager& board = *manager->BlockManager();
+    ASSERT_TRUE(StepRealUntil([&] { return FirstFillLanded(board); }));
+    Game::TouchPlayer player(harness, board);
+    const auto scoreByChains = [&](std::int64_t above) {
+        for (int attempt = 0; attempt < 5 && score.RealNormalScore() <= above; ++attempt) {
+            const auto chain = player.FindChain();
+            ASSERT_GE(chain.size(), 3u);
+            player.Drag(chain);
+            StepRealUntil([&] { return score.RealNormalScore() > above; }, 2);
+        }
+        ASSERT_GT(score.RealNormalScore(), above);
+    };
+
+    ASSERT_NO_FATAL_FAILURE(scoreByChains(0));
+    EXPECT_EQ(board.BigBlock(), nullptr) << "the other member holds the big block";
+    EXPECT_EQ(play.WaitBigBlockScore(), score.RealNormalScore()) << "all of it gathered";
+
+    // The room's fever brings a big block to the board, made with what the player gathered; the
+    // chains follow at once, within the room's eight seconds.
+    Protocol::PuzzleDataSendProtocol fever;
+    fever.feverPoint = 3000;
+    other->SendData(WebSocketAPI::puzzle_data, fever);
+    ASSERT_TRUE(StepRealUntil([&] { return board.BigBlock() != nullptr; }, 3));
+    EXPECT_EQ(play.WaitBigBlockScore(), 0) << "taken by the big block";
+    ASSERT_NO_FATAL_FAILURE(scoreByChains(score.RealNormalScore()));
+    ASSERT_NE(board.BigBlock(), nullptr);
+    EXPECT_EQ(play.WaitBigBlockScore(), 0) << "nothing gathered beside the big block";
+
+    engine::SceneObject* foreground = HudForeground();
+    ASSERT_NE(foreground, nullptr);
+    EXPECT_TRUE(StepRealUntil(
+        [&] {
+            return DigitsAt(*foreground, "MultiScore/LabelPlayerScore/ScoreText") ==
+                   std::to_string(score.RealNormalScore());
+        },
+        2))
+        << DigitsAt(*foreground, "MultiScore/LabelPlayerScore/ScoreText") << " against "
+        << score.RealNormalScore();
 }
 
 }  // namespace

@@ -98,8 +98,10 @@ GameApi::Result GameApi::Handle(const std::string& path, const Json::JsonObject&
         try {
             result = HandleInTransaction(handler, path, common, body, envelopeDigest, now, ended);
             transaction.Commit();
+            multiplayer.CommitCall();
         } catch (...) {
             players.ForgetLoaded();
+            multiplayer.RollBackCall();
             throw;
         }
     }

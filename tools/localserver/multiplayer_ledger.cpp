@@ -83,7 +83,22 @@ void MultiplayerLedger::Record(const RoomPlay& play) {
 
 MultiplayerLedger::Play* MultiplayerLedger::PlayOf(std::int32_t userNo) {
     const auto it = plays.find(userNo);
-    return it == plays.end() ? nullptr : &it->second;
+    if (it == plays.end()) {
+        return nullptr;
+    }
+    beforeCall.try_emplace(userNo, it->second);
+    return &it->second;
+}
+
+void MultiplayerLedger::CommitCall() {
+    beforeCall.clear();
+}
+
+void MultiplayerLedger::RollBackCall() {
+    for (auto& [userNo, play] : beforeCall) {
+        plays[userNo] = std::move(play);
+    }
+    beforeCall.clear();
 }
 
 }  // namespace localserver

@@ -62,13 +62,20 @@ public:
 
     // The member's room play replaces the one before.
     void Record(const RoomPlay& play);
+    // The member's play for a call to change. What the call changes stands once its save has
+    // committed (CommitCall) and is undone when it fails (RollBackCall): a payment marked in
+    // memory for a save that failed would answer the retry "already paid".
     Play* PlayOf(std::int32_t userNo);
+    void CommitCall();
+    void RollBackCall();
 
 private:
     std::string Sign(std::string_view text) const;
 
     engine::Bytes secret;
     std::map<std::int32_t, Play> plays;
+    // The plays of the current call as they were before it touched them.
+    std::map<std::int32_t, Play> beforeCall;
 };
 
 }  // namespace localserver

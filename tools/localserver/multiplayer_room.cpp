@@ -163,6 +163,7 @@ void MultiplayerRoom::StepHandshake(Time now) {
         phase = Phase::Playing;
         startedAt = now;
         holder = members[0].dropped ? NextAlive(0) : 0;
+        holderSince = now;
         SendAll(EmptyFrame(WebSocketAPI::puzzle_start));
         Log("started");
         SendPuzzleInfo({}, now);
@@ -200,14 +201,18 @@ void MultiplayerRoom::Report(Member& member, std::string_view json, Time now) {
         ++member.supports;
         supports.emplace_back(member.user.userNo, support);
     }
-    const std::int32_t hits = std::clamp(data->bigFuboHit, 0, rules.hitsPerReportMax);
-    if (hits > 0 && isHolder) {
+    const std::int32_t hits = isHolder
+                                  ? static_cast<std::int32_t>(std::min<std::int64_t>(
+                                        std::clamp(data->bigFuboHit, 0, rules.hitsPerReportMax),
+                                        HitsAllowed(member, now)))
+                                  : 0;
+    if (hits > 0) {
         member.hits += hits;
         bigBlockSize += hits;
         if (bigBlockSize >= settings.bigFuboSizeMax) {
             ++bursts;
             bigBlockSize = settings.bigFuboSize;
-            holder = NextAlive(holder);
+            PassBigBlock(NextAlive(holder), now);
         }
     }
     Log("report " + std::to_string(member.user.userNo) + ": score " + std::to_string(score) +
@@ -256,6 +261,18 @@ std::size_t MultiplayerRoom::NextAlive(std::size_t index) const {
     return index;
 }
 
+void MultiplayerRoom::PassBigBlock(std::size_t to, Time now) {
+    members[holder].held += now - holderSince;
+    holder = to;
+    holderSince = now;
+}
+
+std::int64_t MultiplayerRoom::HitsAllowed(const Member& member, Time now) const {
+    const auto held = std::chrono::duration_cast<std::chrono::milliseconds>(
+        member.held + (&member == &members[holder] ? now - holderSince : Time::duration{}));
+    return std::max<std::int64_t>(rules.hitsPerSecondMax * held.count() / 1000 - member.hits, 0);
+}
+
 bool MultiplayerRoom::AnyAlive() const {
     return std::any_of(members.begin(), members.end(),
                        [](const Member& member) { return !member.dropped; });
@@ -271,7 +288,7 @@ void MultiplayerRoom::Drop(Member& member, Time now) {
     SendAll(Frame(WebSocketAPI::dropout,
                   WebSocket::Protocol::DropoutReceiveProtocol{member.user.userNo}));
     if (&member == &members[holder] && phase == Phase::Playing) {
-        holder = NextAlive(holder);
+        PassBigBlock(NextAlive(holder), now);
         SendPuzzleInfo({}, now);
     }
 }

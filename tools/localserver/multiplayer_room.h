@@ -54,6 +54,8 @@ private:
         bool ready = false;
         std::int32_t hits = 0;
         std::int32_t supports = 0;
+        // How long it held the big block in the turns before the current one.
+        Time::duration held{};
     };
 
     Member* Find(std::int32_t userNo);
@@ -66,6 +68,9 @@ private:
     void Drop(Member& member, Time now);
     // The next seat after `index` still playing; `index` itself when it is the only one.
     std::size_t NextAlive(std::size_t index) const;
+    void PassBigBlock(std::size_t to, Time now);
+    // The holder's hits its time holding allows beyond those already counted.
+    std::int64_t HitsAllowed(const Member& member, Time now) const;
     bool AnyAlive() const;
     std::int32_t FeverGauge(Time now) const;
     void Close();
@@ -88,6 +93,7 @@ private:
     std::int32_t bigBlockSize = 0;
     std::int32_t bursts = 0;
     std::size_t holder = 0;
+    Time holderSince;
 };
 
 }  // namespace localserver

@@ -54,6 +54,8 @@ MultiplayerSettings ReadMultiplayerSettings(const Json::JsonObject& fixture) {
             IntegerAt(*rules, "hitsPerReportMax").value_or(r.hitsPerReportMax));
         r.supportSizeMax = static_cast<std::int32_t>(
             IntegerAt(*rules, "supportSizeMax").value_or(r.supportSizeMax));
+        r.hitsPerSecondMax = static_cast<std::int32_t>(
+            IntegerAt(*rules, "hitsPerSecondMax").value_or(r.hitsPerSecondMax));
     }
     return settings;
 }

@@ -23,6 +23,13 @@ struct MultiplayerRules {
     std::int64_t scorePerSecondMax = 100000;
     std::int32_t hitsPerReportMax = 1;
     std::int32_t supportSizeMax = 99;
+    // Hits a holder may have made for each second it has held the big block. Each hit is a
+    // deleted list with an explosion beside the big block: the board takes one exploded block a
+    // frame, blocks an explosion brings to their size wait half a second at least before they go
+    // off, a chain makes one exploding block and deletes a block each 0.05 s at best, and the
+    // big block has to fall in before it takes any. Ten a second over a whole turn is beyond a
+    // real play, while a batch of reports sent as a turn begins counts nothing.
+    std::int32_t hitsPerSecondMax = 10;
 };
 
 // One line of what matching and the rooms did (a room formed, a report counted, a member

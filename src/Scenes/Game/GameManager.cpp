@@ -570,16 +570,23 @@ void GameManager::calcNormalScoreCallback(const Blocks::BlockList& deleteList, s
         parts.uiManager->SetScore(parts.scoreManager->NormalScore());
         parts.uiManager->SetFeverScore(parts.scoreManager->FeverNormalScore());
     }
-    if (dispGetScore && parts.effectManager) {
-        const int praiseIndex = managerParam.GetPraiseExplosionIndex(deleteList.MaxSize());
-        const Effect::EffectObject* number =
-            parts.effectManager->DispGetScore(deleteList.CalcAveragePos(), praiseIndex, score);
-        // A level without a picture shows the number alone.
-        if (number && praiseIndex >= 0 &&
-            praiseIndex < static_cast<int>(parts.explosionSprites.size())) {
-            parts.effectManager->DispPraise(parts.explosionSprites[praiseIndex],
-                                            number->Owner().GetTransform().LocalPosition());
-        }
+    if (dispGetScore) {
+        DispGetScore(deleteList, score);
+    }
+}
+
+void GameManager::DispGetScore(const Blocks::BlockList& deleteList, std::int64_t score) {
+    if (!parts.effectManager) {
+        return;
+    }
+    const int praiseIndex = managerParam.GetPraiseExplosionIndex(deleteList.MaxSize());
+    const Effect::EffectObject* number =
+        parts.effectManager->DispGetScore(deleteList.CalcAveragePos(), praiseIndex, score);
+    // A level without a picture shows the number alone.
+    if (number && praiseIndex >= 0 &&
+        praiseIndex < static_cast<int>(parts.explosionSprites.size())) {
+        parts.effectManager->DispPraise(parts.explosionSprites[praiseIndex],
+                                        number->Owner().GetTransform().LocalPosition());
     }
 }
 

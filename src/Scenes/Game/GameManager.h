@@ -236,6 +236,8 @@ protected:
     virtual void deleteLastBlockCallback(Blocks::BlockObject& block);
     virtual void calcNormalScoreCallback(const Blocks::BlockList& deleteList, std::int64_t score,
                                          bool dispGetScore);
+    // The gained score over the list, with the praise of the list's largest size.
+    void DispGetScore(const Blocks::BlockList& deleteList, std::int64_t score);
     virtual void rewardProc(Blocks::BlockObject& /*block*/) {}
     virtual bool isAddSkillGauge() const { return true; }
     virtual bool isAddComboNum() const { return true; }

@@ -10,6 +10,7 @@
 #include "Scenes/Game/Blocks/BlockObjectBonus.h"
 #include "Scenes/Game/GameBonusPointParam.h"
 #include "Scenes/Game/GameMultiInfo.h"
+#include "Scenes/Game/GameScoreManager.h"
 #include "Scenes/Game/Multi/GameFeverMulti.h"
 #include "Scenes/Game/Multi/GameManagerStateAfterMulti.h"
 #include "Scenes/Game/Multi/GameManagerStateEndBonusTimeRequest.h"
@@ -52,7 +53,6 @@ void GameManagerMulti::Init() {
     sizeBonusPoint = bonusPointParam ? bonusPointParam->InitSizePoint()
                                      : std::vector<Zavel::Common::Utility::CryptoInt>{};
     pointNum = 0;
-    userScore = 0;
     isBonusGame = false;
     isFailed = false;
     isLandingKnown = false;
@@ -186,7 +186,6 @@ void GameManagerMulti::UpdateState(float dt) {
     if (IUIManager* ui = parts.uiManager) {
         IUIManager::MultiValues values;
         values.totalScore = multiPlay.TotalScore();
-        values.userScore = userScore;
         values.bigBlockSize = multiPlay.BigBlockSize();
         values.explosionCount = multiPlay.BigBlockExplosionNum();
         values.chestCount = multiPlay.CalcChestNum();
@@ -227,9 +226,6 @@ std::int64_t GameManagerMulti::deleteBlockListCallback(
     const std::int32_t feverPoint =
         isAddFeverPoint() && GetGameFever() ? GetGameFever()->CalcFeverPoint(deleteList) : 0;
     const std::int64_t score = GameManager::deleteBlockListCallback(deleteList, replenishBonusSize);
-    if (!isBonusGame) {
-        userScore += score;
-    }
     multiPlay.DeleteBlockList(score, feverPoint, deleteList);
     // The deletion's explosion bonus grew the big block: a hit, for the room to count.
     if (big && parts.blockManager->BigBlock() == big && big->Size() > bigSizeBefore) {
@@ -245,7 +241,14 @@ std::int64_t GameManagerMulti::deleteBlockListCallback(
 
 void GameManagerMulti::calcNormalScoreCallback(const Blocks::BlockList& deleteList,
                                                std::int64_t score, bool dispGetScore) {
-    GameManager::calcNormalScoreCallback(deleteList, score, dispGetScore);
+    // The room's HUD has no score rows of a single play: the player's own score stands beside
+    // the room's.
+    if (parts.uiManager && parts.scoreManager) {
+        parts.uiManager->SetMultiUserScore(parts.scoreManager->RealNormalScore());
+    }
+    if (dispGetScore) {
+        DispGetScore(deleteList, score);
+    }
     // What the player scores without the big block chooses the next one's extra blocks.
     if (parts.blockManager && !parts.blockManager->BigBlock()) {
         multiPlay.WaitBigBlockScore(multiPlay.WaitBigBlockScore() + score);

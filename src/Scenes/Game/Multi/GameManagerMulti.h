@@ -107,7 +107,6 @@ private:
     GameMultiPlay multiPlay;
     EState state = EState::Init;
     std::int32_t pointNum = 0;
-    std::int64_t userScore = 0;
     bool isBonusGame = false;
     bool isFailed = false;
     bool isLandingKnown = false;

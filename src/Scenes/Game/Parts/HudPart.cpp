@@ -231,7 +231,6 @@ void HudPart::SetFadeMovieCanvas(bool enable) {
 
 void HudPart::SetMultiValues(const MultiValues& values) {
     hud->SetMultiScore(values.totalScore);
-    hud->SetMultiUserScore(values.userScore);
     hud->SetMultiBigBlockSize(values.bigBlockSize);
     hud->SetMultiExplosionCount(values.explosionCount);
     hud->SetMultiChestCount(values.chestCount);
@@ -239,6 +238,10 @@ void HudPart::SetMultiValues(const MultiValues& values) {
     hud->SetMultiPlayerInfo(values.bigBlockUserNo,
                             values.dropOutUserNoList ? *values.dropOutUserNoList : none);
     hud->SetBigBlockAlertEnable(values.isAlertBigBlock);
+}
+
+void HudPart::SetMultiUserScore(std::int64_t score) {
+    hud->SetMultiUserScore(score);
 }
 
 void HudPart::AddMultiLog(int userNo, int size) {

@@ -74,6 +74,7 @@ public:
     void SetFadeSkillCanvas(bool enable) override;
     void SetFadeMovieCanvas(bool enable) override;
     void SetMultiValues(const MultiValues& values) override;
+    void SetMultiUserScore(std::int64_t score) override;
     void AddMultiLog(int userNo, int size) override;
     void PlayMultiFirstAnime() override;
     void ChangeToMultiBonusTimeUI() override;

@@ -102,7 +102,6 @@ public:
     // The room play's widgets; a single play's HUD has none.
     struct MultiValues {
         std::int64_t totalScore = 0;
-        std::int64_t userScore = 0;
         int bigBlockSize = 0;
         int explosionCount = 0;
         int chestCount = 0;
@@ -111,6 +110,8 @@ public:
         bool isAlertBigBlock = false;
     };
     virtual void SetMultiValues(const MultiValues& /*values*/) {}
+    // The player's own score beside the room's, after each score the player makes.
+    virtual void SetMultiUserScore(std::int64_t /*score*/) {}
     virtual void AddMultiLog(int /*userNo*/, int /*size*/) {}
     virtual void PlayMultiFirstAnime() {}
     virtual void ChangeToMultiBonusTimeUI() {}
