@@ -46,12 +46,11 @@ public:
             return false;
         }
         GameManagerSingle& manager = *Manager();
-        if (!h.StepUntil(
-                [&] {
-                    return manager.State() == GameManagerSingle::EState::Move &&
-                           manager.WaitBlockMove();
-                },
-                60 * 20)) {
+        // Bounded by the wall clock, as the start may wait on loads off the main thread.
+        if (!TestSupport::StepUntilLoaded(h, [&] {
+                return manager.State() == GameManagerSingle::EState::Move &&
+                       manager.WaitBlockMove();
+            })) {
             return false;
         }
         // A few a frame, so that they come in one after another as support blocks do rather
