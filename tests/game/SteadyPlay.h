@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "Scenes/Game/Blocks/BlockManager.h"
+#include "Scenes/Game/Blocks/BlockPhysics.h"
 #include "Scenes/Game/GameManagerSingle.h"
 #include "engine/core/random.h"
 #include "engine/physics/box2d_driver.h"
 #include "engine/physics/physics_2d.h"
+#include "engine/physics/rigidbody_2d.h"
 #include "tests/framework/SoundFixture.h"
 #include "tests/game/CharaPictures.h"
 #include "tests/game/GameSceneFixture.h"
@@ -17,8 +19,8 @@ namespace Zavel::Scenes::Game {
 // The app's Game scene in free play, headless: the scene change with a stage-map pack, the
 // registered manager template on the shipped tuning (board, effects, HUD, skills, touch, sound,
 // record) and Box2D, with no render system. The board is grown to a given count by the
-// generator's own support-block path and left to settle, so every later frame is one of a
-// player's between chains.
+// generator's own support-block path and left to come to rest, so every later frame is one of
+// a player's between chains.
 class SteadyPlay : public framework_test::SoundSetUp, public GameSceneFixture {
 public:
     // Longer than any run of frames measured, so the time never runs out under them.
@@ -38,7 +40,7 @@ public:
     int BlockCount() { return Manager()->BlockManager()->GetBlockList().Count(); }
 
     // Loads the play, waits for free play, grows the board to `blocks` (the Center counted) and
-    // steps until it has settled; false when any step never came.
+    // steps until it is at rest; false when the play or the blocks never came.
     bool Start(int blocks) {
         using Condition = Common::Master::Data::StageChallengeMaster::ConditionType;
         if (!LoadGame(StageMapPack(MissionStage({{Condition::score, "100000000"}}, kSeconds))) ||
@@ -62,9 +64,19 @@ public:
             }
             h.StepFrames(1);
         }
-        // The new blocks fall in and the field force packs them round the Center.
-        h.StepFrames(60 * 8);
+        // The new blocks fall in and the field force packs them round the Center until the pile
+        // comes to rest and sleeps: a bigger pile takes longer, and a frame of a settling pile
+        // is another frame than a resting one.
+        h.StepUntil([this] { return AwakeBlocks() == 0; }, 60 * 90);
         return BlockCount() == blocks && manager.State() == GameManagerSingle::EState::Move;
+    }
+
+    int AwakeBlocks() {
+        const auto& list = Manager()->BlockManager()->GetBlockList().List();
+        return static_cast<int>(std::count_if(list.begin(), list.end(), [](const auto* block) {
+            const engine::Rigidbody2D* body = block->Physics().Body();
+            return body && body->IsAwake();
+        }));
     }
 
     engine::Physics2D physics{h.GetRuntime(), engine::MakeBox2DDriver()};
