@@ -49,6 +49,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "tests/game/CardSoundSheets.h"
+#include "tests/game/CharaPictures.h"
 #include "tests/game/GameSceneFixture.h"
 #include "tests/game/StageMapPack.h"
 #include "tests/game/TouchPlayer.h"
@@ -77,22 +78,10 @@ protected:
         // scene draws before that is seeded here, so earlier tests leave no trace.
         engine::Random::SeedShared(41);
         PlaySeed::Set(41);
-        // The placeholder pictures of the pack's two characters, as their downloaded bundles
-        // would leave them in the batch-load cache.
-        for (const auto& picture : Tools::BoardArt::MakePictures(Tools::BoardArt::ParseArtList(
-                 "chara chara001 A d83a3a\nchara chara002 B 3a6ed8\n"))) {
-            Common::Resource::ResourceCollectLoader::Instance()->AddObject(picture->Name(),
-                                                                           picture);
-            ShelvePicture(*picture);
-        }
+        OfferCharaPictures(shelf);
     }
 
-    // One picture as its downloaded bundle, which the scene's block load reads.
-    void ShelvePicture(const engine::Texture& picture) {
-        engine::SavePng(picture, shelf.Scratch().string());
-        shelf.Add(picture.Name(), {{picture.Name() + ".png", engine::AssetType::Texture,
-                                    *engine::ReadAllBytes(shelf.Scratch())}});
-    }
+    void ShelvePicture(const engine::Texture& picture) { Game::ShelvePicture(shelf, picture); }
 
     // A square picture of one colour.
     static engine::TexturePtr FlatPicture(const std::string& name, engine::Color colour, int side) {
