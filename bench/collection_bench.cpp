@@ -2,8 +2,6 @@
 // its items by a held finger through the event system.
 #include <benchmark/benchmark.h>
 
-#include <cmath>
-#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -16,7 +14,7 @@
 #include "Scenes/Common/Dialog/DialogAssets.h"
 #include "Scenes/SceneCamera.h"
 #include "Scenes/SceneCanvas.h"
-#include "allocation_counter.h"
+#include "drag_sweep.h"
 #include "engine/render/screen.h"
 #include "engine/testing/harness.h"
 #include "engine/ui/canvas.h"
@@ -48,28 +46,8 @@ void BM_CollectionCarouselDrag(benchmark::State& state) {
     const auto corners = engine::RectTransform::Of(menu->scrollList->Owner()).WorldCorners();
     const engine::Vec2 at =
         canvas->GetComponent<engine::Canvas>()->WorldToScreen((corners[0] + corners[2]) * 0.5f);
-    h.TouchDown(0, at);
-    h.StepFrames(1);
-
-    std::uint64_t allocated = 0;
-    long frames = 0;
-    for (auto _ : state) {
-        // One sweep of 120 frames, some 300 points each way: several items cross the centre.
-        for (int frame = 0; frame < 120; ++frame) {
-            const float x = at.x + 300 * std::sin(static_cast<float>(frame) * 0.0524f);
-            const std::uint64_t before = bench::AllocationCount();
-            h.TouchMove(0, {x, at.y});
-            h.StepFrames(1);
-            allocated += bench::AllocationCount() - before;
-        }
-        frames += 120;
-    }
-    h.TouchUp(0, at);
-    // Seconds per frame (shown with its unit prefix, e.g. 7.5u).
-    state.counters["frame_s"] = benchmark::Counter(
-        static_cast<double>(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(allocated) / static_cast<double>(frames);
+    // Several items cross the centre on each sweep.
+    bench::MeasureDragSweeps(state, h, at, false);
 }
 BENCHMARK(BM_CollectionCarouselDrag)->Unit(benchmark::kMillisecond);
 

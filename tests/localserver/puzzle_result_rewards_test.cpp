@@ -2,6 +2,7 @@
 // player's levels and their rewards, the high scores, and a ranking's ranks and score rewards.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -146,8 +147,13 @@ TEST_F(PuzzleResultRewardsTest, ARankingAnswersANewRankAndTheScoreRewardsPassedF
             EXPECT_EQ(updates, nullptr);
         } else {
             ASSERT_NE(updates, nullptr);
-            ASSERT_EQ(updates->size(), 1u);
-            const Json::JsonObject& update = *updates->front().As<Json::JsonObject>();
+            // The event rankings counting the stage report their own ranks beside it.
+            const auto normal =
+                std::find_if(updates->begin(), updates->end(), [](const Json::JsonValue& value) {
+                    return TextAt(*value.As<Json::JsonObject>(), "rankingType") == "Normal";
+                });
+            ASSERT_NE(normal, updates->end());
+            const Json::JsonObject& update = *normal->As<Json::JsonObject>();
             EXPECT_EQ(IntegerAt(update, "beforeRank"), c.beforeRank);
             EXPECT_EQ(IntegerAt(update, "afterRank"), c.afterRank);
             EXPECT_EQ(TextAt(update, "nameMsgId"), "ranking_name_902");

@@ -256,6 +256,89 @@ TEST_F(RankingTest, ARankingsRewardsByRankAndScoreComeFromTheFixture) {
     EXPECT_NE(ObjectAt(unknown.Common(), "error"), nullptr);
 }
 
+// The fixture's event holds two character rankings counting the normal ranking's stage:
+// event_903 (rivals 300,000 and 6,000; the starter card's character, drawn by a gacha on sale)
+// and event_904 (rival 150,000; a character no card or gacha carries).
+TEST_F(RankingTest, AnEventRanksTheStoredBestsOfItsStagesAndIsNamedByItsPeriodAlone) {
+    Device a = rankings.client.SignUp();
+    Device b = rankings.client.SignUp();
+    const std::int32_t aNo = rankings.UserNo(a), bNo = rankings.UserNo(b);
+    const auto eventRows = [&](Device& device) {
+        const auto list = rankings.List(device);
+        if (!list.rankingEventData || !list.rankingEventData->eventCharaDataList ||
+            list.rankingEventData->eventCharaDataList->size() != 2u) {
+            ADD_FAILURE() << "not the event's two rankings";
+            return std::vector<Protocol::Data::RankingEventCharaData>(2);
+        }
+        return *list.rankingEventData->eventCharaDataList;
+    };
+    const auto first = rankings.List(a);
+    ASSERT_TRUE(first.rankingEventData);
+    EXPECT_EQ(first.rankingEventData->rankingNameMsgId, "ranking_event_name_01");
+    ASSERT_TRUE(first.rankingEventData->startTime && first.rankingEventData->limitTime);
+    EXPECT_EQ(first.rankingEventData->limitTime->UnixMilliseconds() -
+                  first.rankingEventData->startTime->UnixMilliseconds(),
+              7 * 24 * 3600 * 1000LL);
+    auto rows = eventRows(a);
+    EXPECT_EQ(rows[0].rankingNameMsgId, "ranking_name_event_903");
+    EXPECT_EQ(rows[0].charaNameMsgId, "chara_name_chara_001");
+    EXPECT_TRUE(rows[0].isPossess);
+    EXPECT_TRUE(rows[0].isIncludedInGacha);
+    EXPECT_FALSE(rows[1].isPossess);
+    EXPECT_FALSE(rows[1].isIncludedInGacha);
+    // No result before a play.
+    EXPECT_FALSE(rows[0].rankData);
+    const std::string period = rows[0].rankingPeriodId;
+
+    rankings.Play(a, 12000);
+    rankings.Play(a, 9000);
+    rankings.Play(b, 25000);
+    clock.Advance(30);
+    rows = eventRows(a);
+    ASSERT_TRUE(rows[0].rankData && rows[1].rankData);
+    EXPECT_EQ(rows[0].rankData->score, 12000);
+    EXPECT_EQ(rows[0].rankData->rank, 3);
+    EXPECT_EQ(rows[1].rankData->rank, 3);
+
+    const auto call = [&](Device& device, const char* path, const std::string& periodId,
+                          const std::string& groupId) {
+        return rankings.client.Call(device, path,
+                                    R"({"rankingPeriodId":")" + periodId +
+                                        R"(","rankingCharaGroupId":")" + groupId + R"("})");
+    };
+    const auto detail =
+        Read<Protocol::RankingDetailResponse>(call(a, "ranking/rankingDetail", period, ""));
+    EXPECT_EQ(
+        Rankings::Of(detail.topPlayerDataList),
+        (std::vector<Standing>{{0, 300000, 1}, {bNo, 25000, 2}, {aNo, 12000, 3}, {0, 6000, 4}}));
+    const auto play =
+        Read<Protocol::ProfileHighScoreInfoResponse>(call(a, "ranking/playResult", period, ""));
+    ASSERT_TRUE(play.highScorePlayData);
+    EXPECT_EQ(play.highScorePlayData->score, 12000);
+    const auto rewards =
+        Read<Protocol::RankingRewardListResponse>(call(a, "ranking/rewardList", period, ""));
+    ASSERT_TRUE(rewards.rewardDatas);
+    EXPECT_NE(rewards.rewardDatas->Find("class_B"), nullptr);
+    // An event period under a group id, and a normal period without one, name no ranking.
+    EXPECT_NE(ObjectAt(call(a, "ranking/rankingDetail", period, "ranking_902").Common(), "error"),
+              nullptr);
+    EXPECT_NE(
+        ObjectAt(call(a, "ranking/rankingDetail", rankings.Row(a).rankingPeriodId, "").Common(),
+                 "error"),
+        nullptr);
+
+    // A player who left stands in no event ranking.
+    rankings.Join(b, false);
+    clock.Advance(30);
+    EXPECT_EQ(eventRows(a)[0].rankData->rank, 2);
+    EXPECT_FALSE(eventRows(b)[0].rankData);
+    // The next period starts empty.
+    clock.Advance(8 * 24 * 3600);
+    rows = eventRows(a);
+    EXPECT_NE(rows[0].rankingPeriodId, period);
+    EXPECT_FALSE(rows[0].rankData);
+}
+
 TEST_F(RankingTest, HistoriesHoldTheClosedPeriodsNewestFirst) {
     constexpr double kWeek = 7 * 24 * 3600;
     Device a = rankings.client.SignUp();
@@ -293,7 +376,15 @@ TEST_F(RankingTest, HistoriesHoldTheClosedPeriodsNewestFirst) {
               static_cast<std::int64_t>(kWeek * 1000));
     // b played only in the period before: the last closed one has no result for b.
     EXPECT_FALSE(history(b, "Normal")[0].rankData);
-    EXPECT_TRUE(history(a, "Event").empty());
+    // The event's rankings alike, under their names, without a group or a class.
+    const auto event = history(a, "Event");
+    ASSERT_EQ(event.size(), 2u);
+    EXPECT_EQ(event[0].rankingCharaGroupData->rankingCharaGroupId, "");
+    EXPECT_EQ(event[0].rankingCharaGroupData->rankingCharaGroupMsgId, "ranking_name_event_903");
+    ASSERT_TRUE(event[0].rankData);
+    EXPECT_EQ(event[0].rankData->score, 30000);
+    EXPECT_EQ(event[0].rankData->rank, 2);
+    EXPECT_FALSE(event[0].rankingClassData);
 
     const auto periods = charaHistory(a);
     ASSERT_EQ(periods.size(), 2u);

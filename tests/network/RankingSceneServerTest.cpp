@@ -19,6 +19,7 @@
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/UIComponents/UIText/UIText.h"
 #include "Scenes/Common/ChromeLoads.h"
+#include "Scenes/Common/ColorConstants.h"
 #include "Scenes/Common/Dialog/DialogAssets.h"
 #include "Scenes/Common/Footer/Footer.h"
 #include "Scenes/Common/Footer/FooterMenu.h"
@@ -48,6 +49,7 @@
 #include "Scenes/Ranking/UI/RankingDetailPlace.h"
 #include "Scenes/Ranking/UI/RankingDetailView.h"
 #include "Scenes/Ranking/UI/RankingTopView.h"
+#include "Scenes/Ranking/UI/UIEventRankingListItem.h"
 #include "Scenes/Ranking/UI/UINormalRankingListItem.h"
 #include "Scenes/Ranking/UI/UIRankingBestScoreItem.h"
 #include "Scenes/Ranking/UI/UIRankingDetailListItem.h"
@@ -71,7 +73,12 @@ namespace Dialog = Zavel::Scenes::Common::Dialog;
 
 constexpr int kReleaseFrames = 20;
 // As the template authors them.
-constexpr engine::Color kBackgroundBlue{0.42f, 0.66f, 0.9f, 1};
+constexpr engine::Color kBackgroundBlue = Common::ColorConstants::BackgroundBlue;
+constexpr engine::Color kBackgroundOrange = Common::ColorConstants::BackgroundOrange;
+constexpr engine::Color kEventTab{0.9f, 0.5f, 0.15f, 1};
+constexpr engine::Color kLimited{0.95f, 0.3f, 0.3f, 1};
+// The cover's dark at 55 % over the white row.
+constexpr engine::Color kNotPossessOverRow{0.505f, 0.505f, 0.505f, 1};
 constexpr engine::Color kBestScore{1.0f, 0.9f, 0.55f, 1};
 constexpr engine::Color kUpdate{0.3f, 0.6f, 0.35f, 1};
 constexpr engine::Color kPlayDetail{0.45f, 0.35f, 0.7f, 1};
@@ -266,6 +273,104 @@ TEST_F(RankingSceneServerTest, ARowsGachaButtonChangesSceneOnceAndTheGachaComesB
     ASSERT_NE(footer, nullptr);
     Tap(footer->leftButton->Owner());
     EXPECT_EQ(returns, 1);
+}
+
+// The fixture's event: アカネ杯 (rivals at 300,000 and 6,000; the starter card's character, in a
+// gacha on sale) and シロ杯 (a rival at 150,000; a character no card or gacha carries), both
+// counting the normal ranking's stage.
+TEST_F(RankingSceneServerTest, TheEventTabListsTheEventsRankingsAndTheirRowsLeadOn) {
+    ASSERT_NO_FATAL_FAILURE(Play(12345));
+    UI::RankingTopView* view = OpenRanking();
+    ASSERT_NE(view, nullptr);
+    engine::SceneObject& titleArea = *view->textTitle->Owner().Parent();
+    // The normal tab first: the event's title hidden, its list off the screen.
+    EXPECT_FALSE(view->buttonTabNormal->IsInteractable());
+    EXPECT_TRUE(view->buttonTabEvent->IsInteractable());
+    EXPECT_FALSE(titleArea.ActiveSelf());
+    EXPECT_EQ(view->eventRankingList->Parent(), view->offsetHidePos.Get());
+
+    Tap(view->buttonTabEvent->Owner());
+    EXPECT_FALSE(view->buttonTabEvent->IsInteractable());
+    EXPECT_TRUE(view->buttonTabNormal->IsInteractable());
+    EXPECT_TRUE(titleArea.ActiveSelf());
+    EXPECT_EQ(view->textTitle->GetViewText(), "春のイベントランキング");
+    EXPECT_EQ(view->eventRankingList->Parent(), view->offsetShowPos.Get());
+    EXPECT_EQ(view->normalRankingList->Parent(), view->offsetHidePos.Get());
+    EXPECT_FALSE(view->textInfo->Enabled());
+    EXPECT_NE(view->textLimitTime->GetViewText().find("～"), std::string::npos);
+    const auto& rows = view->EventListItems();
+    ASSERT_EQ(rows.size(), 2u);
+    const UI::UIEventRankingListItem& owned = *rows[0];
+    const UI::UIEventRankingListItem& other = *rows[1];
+    EXPECT_EQ(owned.textRankingName->GetViewText(), "アカネ杯");
+    EXPECT_EQ(owned.textRank->GetViewText(), "2位");
+    EXPECT_EQ(owned.textScore->GetViewText(), "12,345点");
+    EXPECT_TRUE(owned.buttonGacha->IsInteractable());
+    EXPECT_TRUE(owned.imageLimitedIcon->Owner().ActiveSelf());
+    EXPECT_FALSE(owned.objNotPossessLayer->ActiveSelf());
+    EXPECT_EQ(other.textRankingName->GetViewText(), "シロ杯");
+    EXPECT_EQ(other.textRank->GetViewText(), "2位");
+    EXPECT_FALSE(other.buttonGacha->IsInteractable());
+    EXPECT_FALSE(other.imageLimitedIcon->Owner().ActiveSelf());
+    EXPECT_TRUE(other.objNotPossessLayer->ActiveSelf());
+    EXPECT_EQ(other.textNoCard->GetViewText(), "シロのカードを持っていません");
+
+    {
+        auto backend = std::make_unique<engine::SoftwareBackend>();
+        engine::SoftwareBackend* shot = backend.get();
+        engine::RenderSystem render(harness.GetRuntime(), std::move(backend));
+        harness.StepFrames(1);
+        shot->SaveScreenshot(::testing::TempDir() + "zavel_ranking_event.png");
+        using Zavel::TestSupport::ExpectPixel;
+        // The event's orange below its rows, its tab plate, the limited icon's edge and the
+        // cover over the character nobody owns.
+        ExpectPixel(*shot, ScreenAt(view->Owner()) + engine::Vec2{0, -300}, kBackgroundOrange);
+        ExpectPixel(*shot, ScreenAt(view->imageTabFrontPanel->Owner()), kEventTab);
+        ExpectPixel(*shot, ScreenAt(owned.imageLimitedIcon->Owner()) + engine::Vec2{-22, 0},
+                    kLimited);
+        ExpectPixel(*shot, ScreenAt(*other.objNotPossessLayer) + engine::Vec2{-140, 30},
+                    kNotPossessOverRow);
+    }
+
+    // A character no gacha draws: its gacha button sends nothing.
+    Tap(other.buttonGacha->Owner());
+    EXPECT_EQ(Logged("gacha/list"), 0u);
+
+    // The detail names the event's ranking by its period alone.
+    Tap(owned.buttonDetail->Owner());
+    ASSERT_TRUE(
+        Pump([] { return RankingSceneController::Instance()->CurrentView() == ViewType::Detail; }));
+    auto* detail = engine::SceneObject::FindFirstActive<UI::RankingDetailView>();
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->textTitle->GetViewText(), "アカネ杯");
+    const auto& players = detail->Rows(UI::RankingDetailView::RankArea::TopRank);
+    ASSERT_EQ(players.size(), 3u);
+    EXPECT_TRUE(players[1]->IsOwn());
+    EXPECT_EQ(players[1]->textScore->GetViewText(), "12,345");
+    // Back finds the top view on the tab it was left on.
+    auto* footer = engine::SceneObject::FindFirstActive<Common::Footer::Footer>();
+    ASSERT_NE(footer, nullptr);
+    Tap(footer->leftButton->Owner());
+    EXPECT_EQ(RankingSceneController::Instance()->CurrentView(), ViewType::Top);
+    EXPECT_FALSE(view->buttonTabEvent->IsInteractable());
+
+    // A refresh redraws on the normal tab.
+    harness.GetClock().Advance(31);
+    Tap(view->buttonUpdate->Owner());
+    ASSERT_TRUE(Pump([&] { return Logged("ranking/listAll") == 2u; }));
+    ASSERT_TRUE(Pump([&] { return view->buttonTabEvent->IsInteractable(); }));
+    EXPECT_FALSE(view->buttonTabNormal->IsInteractable());
+    EXPECT_FALSE(titleArea.ActiveSelf());
+    ASSERT_EQ(view->EventListItems().size(), 2u);
+
+    // The play behind the event's score.
+    Tap(view->buttonTabEvent->Owner());
+    Tap(view->EventListItems().front()->buttonPlayDetail->Owner());
+    ASSERT_TRUE(Pump([] {
+        return engine::SceneObject::FindFirstActive<
+                   PlayResultDetails::UIPlayResultDetailsPopup>() != nullptr;
+    }));
+    EXPECT_EQ(Logged("ranking/playResult"), 1u);
 }
 
 TEST_F(RankingSceneServerTest, TheRefreshWaitsThirtySecondsAndBackLeavesTheScene) {
@@ -566,6 +671,7 @@ TEST_F(RankingSceneServerTest, TheJoinToggleAsksTheServerAndSlidesOnlyAfterTheRe
     auto* controller = RankingSceneController::Instance();
     EXPECT_FALSE(controller->IsJoinRanking());
     EXPECT_TRUE(top->ListItems().empty());
+    EXPECT_TRUE(top->EventListItems().empty());
     EXPECT_EQ(top->textInfo->GetViewText(), "ランキングに参加していません");
     EXPECT_EQ(menu->JoinToggleState(), ToggleState::On);
     harness.Tap(0, ScreenAt(framework_test::NewestSystemDialog()->buttonBottomCenter->Owner()));
@@ -597,6 +703,7 @@ TEST_F(RankingSceneServerTest, TheJoinToggleAsksTheServerAndSlidesOnlyAfterTheRe
     EXPECT_TRUE(DialogSays("ランキングに参加しました"));
     EXPECT_TRUE(controller->IsJoinRanking());
     EXPECT_EQ(top->ListItems().size(), 1u);
+    EXPECT_EQ(top->EventListItems().size(), 2u);
     EXPECT_EQ(Logged("ranking/listAll"), 1u);
 }
 

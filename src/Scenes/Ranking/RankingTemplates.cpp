@@ -4,12 +4,14 @@
 
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/UIComponents/UIText/UIText.h"
+#include "Scenes/Common/ColorConstants.h"
 #include "Scenes/Common/Dialog/DialogAssets.h"
 #include "Scenes/Common/Dialog/TemplateParts.h"
 #include "Scenes/Ranking/RankingHistoryTemplates.h"
 #include "Scenes/Ranking/RankingPopupTemplates.h"
 #include "Scenes/Ranking/UI/RankingDetailView.h"
 #include "Scenes/Ranking/UI/RankingTopView.h"
+#include "Scenes/Ranking/UI/UIEventRankingListItem.h"
 #include "Scenes/Ranking/UI/UINormalRankingListItem.h"
 #include "Scenes/Ranking/UI/UIRankingBestScoreItem.h"
 #include "Scenes/Ranking/UI/UIRankingDetailListItem.h"
@@ -26,7 +28,7 @@ namespace Parts = Zavel::Scenes::Common::Dialog::TemplateParts;
 using Zavel::Scenes::Common::Dialog::AssetBundleItem;
 using Zavel::Scenes::Common::Dialog::AssetPath;
 
-// The normal tab's blue under its rows.
+// The detail view's blue under its rows.
 constexpr engine::Color kBackgroundBlue{0.42f, 0.66f, 0.9f, 1};
 constexpr engine::Color kBestScore{1.0f, 0.9f, 0.55f, 1};
 constexpr engine::Color kListRow{1, 1, 1, 1};
@@ -37,6 +39,12 @@ constexpr engine::Color kPlayDetail{0.45f, 0.35f, 0.7f, 1};
 constexpr engine::Color kGacha{0.9f, 0.35f, 0.6f, 1};
 constexpr engine::Color kOwnRow{1.0f, 0.93f, 0.7f, 1};
 constexpr engine::Color kTab{0.3f, 0.4f, 0.6f, 1};
+// The top view's tab plate under the normal and the event tab.
+constexpr engine::Color kNormalTab{0.2f, 0.45f, 0.8f, 1};
+constexpr engine::Color kEventTab{0.9f, 0.5f, 0.15f, 1};
+constexpr engine::Color kLimited{0.95f, 0.3f, 0.3f, 1};
+// Over a character the player owns no card of.
+constexpr engine::Color kNotPossess{0.1f, 0.1f, 0.1f, 0.55f};
 // The medals of ranks 1, 2 and 3, then the plate of every rank beyond.
 constexpr std::array kMedals{
     engine::Color{0.95f, 0.78f, 0.2f, 1}, engine::Color{0.75f, 0.77f, 0.8f, 1},
@@ -78,20 +86,72 @@ UI::UINormalRankingListItem* ListRow(engine::SceneObject& content) {
     return item;
 }
 
+UI::UIEventRankingListItem* EventRow(engine::SceneObject& content) {
+    auto& row =
+        Parts::Panel(content, "EventRankingListItem", {0, 0}, {kRowWidth, kRowHeight}, kListRow)
+            ->Owner();
+    engine::RectTransform::Of(row).SetAnchors({0.5f, 1}, {0.5f, 1});
+    auto* item = row.AddComponent<UI::UIEventRankingListItem>();
+    item->textRankingName = Parts::Text(row, "TextRankingName", {-90, 32}, {300, 34}, 24);
+    item->textRank = Parts::Text(row, "TextRank", {180, 36}, {220, 40}, 30);
+    item->textScore = Parts::Text(row, "TextScore", {180, -4}, {220, 32}, 26);
+    item->imageLimitedIcon = Parts::Panel(row, "ImageLimitedIcon", {-270, 36}, {50, 30}, kLimited);
+    Parts::Text(item->imageLimitedIcon->Owner(), "Label", {0, 0}, {50, 30}, 16)->SetText("限定");
+    // Made before the buttons, which stay above it and take their taps.
+    auto& cover = Parts::Panel(row, "NotPossessLayer", {-150, 20}, {300, 80}, kNotPossess)->Owner();
+    item->objNotPossessLayer = &cover;
+    item->textNoCard = Parts::Text(cover, "TextNoCard", {0, -12}, {300, 28}, 18);
+    item->textNoCard->SetColor(engine::Color::White());
+    item->buttonDetail =
+        Parts::Button(row, "ButtonDetail", {-220, -40}, {120, 36}, kDetail, "詳細");
+    item->buttonReward = Parts::Button(row, "ButtonReward", {-90, -40}, {120, 36}, kReward, "報酬");
+    item->buttonPlayDetail =
+        Parts::Button(row, "ButtonPlayDetail", {130, -40}, {100, 36}, kPlayDetail, "記録");
+    item->buttonGacha = Parts::Button(row, "ButtonGacha", {240, -40}, {100, 36}, kGacha, "ガチャ");
+    return item;
+}
+
 engine::SceneObject* BuildRankingTop(engine::SceneObject& parent) {
-    auto& root =
-        Parts::Panel(parent, "RankingTop", {0, -40}, {640, 1000}, kBackgroundBlue)->Owner();
+    engine::Image* background = Parts::Panel(parent, "RankingTop", {0, -40}, {640, 1000},
+                                             Zavel::Scenes::Common::ColorConstants::BackgroundBlue);
+    auto& root = background->Owner();
     auto* view = root.AddComponent<UI::RankingTopView>();
+    view->imageBgUnder = background;
+    auto* titleArea = Parts::Child(root, "TitleArea", {0, 470}, {600, 44});
+    view->textTitle = Parts::Text(*titleArea, "TextTitle", {0, 0}, {600, 44}, 28);
+    view->buttonTabNormal =
+        Parts::Button(root, "ButtonTabNormal", {-230, 420}, {150, 56}, kTab, "通常");
+    view->buttonTabEvent =
+        Parts::Button(root, "ButtonTabEvent", {-70, 420}, {150, 56}, kTab, "イベント");
+    view->imageTabFrontPanel =
+        Parts::Panel(root, "ImageTabFrontPanel", {-150, 385}, {320, 10}, engine::Color::White());
+    view->spriteNormalTab = Parts::PlainSprite(kNormalTab);
+    view->spriteEventTab = Parts::PlainSprite(kEventTab);
     view->textLimitTime = Parts::Text(root, "TextLimitTime", {-90, 350}, {420, 32}, 20);
     view->buttonUpdate =
         Parts::Button(root, "ButtonUpdate", {230, 350}, {150, 56}, kUpdate, "更新");
     view->buttonOption =
         Parts::Button(root, "ButtonOption", {230, 420}, {150, 56}, kDetail, "メニュー");
-    view->bestScoreItem = BestScoreRow(root);
+    view->offsetShowPos = Parts::Child(root, "OffsetShowPos", {0, 0}, {640, 1000});
+    // Right of the screen, where the hidden tab's list keeps its place unseen.
+    view->offsetHidePos = Parts::Child(root, "OffsetHidePos", {2000, 0}, {640, 1000});
+
+    auto* normalList = Parts::Child(*view->offsetShowPos, "NormalRankingList", {0, 0}, {640, 1000});
+    view->normalRankingList = normalList;
+    view->bestScoreItem = BestScoreRow(*normalList);
     // Below the best-score row.
-    engine::SceneObject& content = Parts::ScrollColumn(root, {0, -160}, {kRowWidth, 660}, 8);
+    engine::SceneObject& content = Parts::ScrollColumn(*normalList, {0, -160}, {kRowWidth, 660}, 8);
     view->listContent = &content;
     view->originalListItem = ListRow(content);
+
+    auto* eventList = Parts::Child(*view->offsetHidePos, "EventRankingList", {0, 0}, {640, 1000});
+    view->eventRankingList = eventList;
+    // Where the normal tab has its best-score row, the event tab has more rows.
+    engine::SceneObject& eventContent =
+        Parts::ScrollColumn(*eventList, {0, -95}, {kRowWidth, 790}, 8);
+    view->eventListContent = &eventContent;
+    view->originalEventListItem = EventRow(eventContent);
+
     view->textInfo = Parts::Text(root, "TextInfo", {0, -100}, {560, 40}, 24);
     return &root;
 }

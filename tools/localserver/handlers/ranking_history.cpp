@@ -1,7 +1,7 @@
 // "ranking/rankingHistory" and "ranking/rankingCharaHistory": the player's closed periods,
-// from the stored best scores beside the fixture's rivals. The history of a kind holds each
-// ranking's last closed period; a character group's holds every closed period the player
-// played in, newest first. A player who left is ranked in none of them.
+// from the stored best scores beside the fixture's rivals. The history of a kind (normal or
+// event) holds each ranking's last closed period; a character group's holds every closed period the
+// player played in, newest first. A player who left is ranked in none of them.
 #include <algorithm>
 
 #include "tools/localserver/handler_registry.h"
@@ -13,9 +13,11 @@
 namespace localserver {
 namespace {
 
-// The player's rank and score when they were ranked, and the class they stand in now.
+// The player's rank and score when they were ranked, and the class they stand in now (an event
+// ranking has none).
 void PutStanding(Call& call, const Json::JsonObject& ranking, const RankingPeriod& period,
                  Json::JsonObject& row) {
+    const bool isEvent = TextAt(ranking, "rankingType") == "Event";
     for (const Standing& standing : Standings(call, ranking, period.id)) {
         if (standing.userNo != call.player->userNo) {
             continue;
@@ -24,7 +26,9 @@ void PutStanding(Call& call, const Json::JsonObject& ranking, const RankingPerio
         Put(rankData, "score", Integer(standing.score));
         Put(rankData, "rank", Integer(standing.rank));
         Put(row, "rankData", Object(std::move(rankData)));
-        Put(row, "rankingClassData", Object(PlayerClass(*call.player, ranking)));
+        if (!isEvent) {
+            Put(row, "rankingClassData", Object(PlayerClass(*call.player, ranking)));
+        }
     }
     Put(row, "startTime", PeriodTimeText(period.start));
     Put(row, "endTime", PeriodTimeText(period.limit));
@@ -36,20 +40,20 @@ void RankingHistory(Call& call) {
         call.Fail("badRequest");
         return;
     }
+    const bool isEvent = type == "Event";
     Json::JsonArray rows;
-    // The fixture holds normal rankings only: an event history is empty.
-    if (type == "Normal") {
-        for (const Json::JsonObject* ranking : NormalRankings(call)) {
-            const std::int64_t current = *PeriodIndex(*ranking, PeriodOf(*ranking, call.now).id);
-            Json::JsonObject group;
-            Put(group, "rankingCharaGroupId", Text(TextAt(*ranking, "rankingId").value_or("")));
-            Put(group, "rankingCharaGroupMsgId", Text(TextAt(*ranking, "nameMsgId").value_or("")));
-            Json::JsonObject row;
-            Put(row, "rankingCharaGroupData", Object(std::move(group)));
-            Put(row, "charaId", Text(TextAt(*ranking, "charaId").value_or("")));
-            PutStanding(call, *ranking, PeriodAt(*ranking, current - 1), row);
-            rows.push_back(Object(std::move(row)));
-        }
+    for (const Json::JsonObject* ranking : isEvent ? EventRankings(call) : NormalRankings(call)) {
+        const std::int64_t current = *PeriodIndex(*ranking, PeriodOf(*ranking, call.now).id);
+        Json::JsonObject group;
+        // An event ranking is no character group's: its row carries only its name.
+        Put(group, "rankingCharaGroupId",
+            Text(isEvent ? "" : TextAt(*ranking, "rankingId").value_or("")));
+        Put(group, "rankingCharaGroupMsgId", Text(TextAt(*ranking, "nameMsgId").value_or("")));
+        Json::JsonObject row;
+        Put(row, "rankingCharaGroupData", Object(std::move(group)));
+        Put(row, "charaId", Text(TextAt(*ranking, "charaId").value_or("")));
+        PutStanding(call, *ranking, PeriodAt(*ranking, current - 1), row);
+        rows.push_back(Object(std::move(row)));
     }
     Put(call.response, "historyDataList", Json::JsonValue(std::move(rows)));
 }

@@ -1,10 +1,11 @@
-// "ranking/listAll": the player's standing in each normal ranking's current period, from the
-// stored best scores, after paying the rank rewards of the periods that closed. The standings are
-// worked out at most once per 30 s per player: a call sooner than that is answered the listing
-// shown last.
+// "ranking/listAll": the player's standing in each normal and event ranking's current period,
+// from the stored best scores, after paying the rank rewards of the periods that closed. The
+// standings are worked out at most once per 30 s per player: a call sooner than that is answered
+// the listing shown last.
 #include "src/Common/Json/JsonReader.h"
 #include "tools/localserver/handler_registry.h"
 #include "tools/localserver/handlers/ranking_classes.h"
+#include "tools/localserver/handlers/ranking_event_listing.h"
 #include "tools/localserver/handlers/ranking_period_rewards.h"
 #include "tools/localserver/handlers/ranking_standing.h"
 #include "tools/localserver/json_fields.h"
@@ -77,6 +78,9 @@ Json::JsonObject Listing(Call& call) {
         Put(normal, "bestScoreRewardList",
             Json::JsonValue(scoreRewards != nullptr ? *scoreRewards : Json::JsonArray{}));
         Put(answer, "rankingNormalData", Object(std::move(normal)));
+    }
+    if (std::optional<Json::JsonObject> event = EventRankingListing(call)) {
+        Put(answer, "rankingEventData", Object(std::move(*event)));
     }
     Json::JsonObject bestRecord;
     Put(bestRecord, "score", Integer(best));

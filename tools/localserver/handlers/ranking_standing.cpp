@@ -68,27 +68,42 @@ const Json::JsonObject* NormalRanking(const Call& call, std::string_view ranking
     return nullptr;
 }
 
-std::vector<const Json::JsonObject*> NormalRankings(const Call& call) {
-    std::vector<const Json::JsonObject*> normal;
-    const Json::JsonArray* rankings = ArrayAt(call.fixtures.puzzle, "rankings");
-    if (rankings == nullptr) {
-        return normal;
-    }
+namespace {
+
+std::vector<const Json::JsonObject*> RankingsOfType(const Call& call, std::string_view type) {
+    std::vector<const Json::JsonObject*> found;
     // The rows point into the fixtures themselves, never into a copy.
-    for (const Json::JsonValue& value : *rankings) {
+    for (const Json::JsonValue& value : ItemsOf(ArrayAt(call.fixtures.puzzle, "rankings"))) {
         const Json::JsonObject* ranking = value.As<Json::JsonObject>();
-        if (ranking != nullptr && TextAt(*ranking, "rankingType").value_or("Normal") == "Normal") {
-            normal.push_back(ranking);
+        if (ranking != nullptr && TextAt(*ranking, "rankingType").value_or("Normal") == type) {
+            found.push_back(ranking);
         }
     }
-    return normal;
+    return found;
+}
+
+}  // namespace
+
+std::vector<const Json::JsonObject*> NormalRankings(const Call& call) {
+    return RankingsOfType(call, "Normal");
+}
+
+std::vector<const Json::JsonObject*> EventRankings(const Call& call) {
+    return RankingsOfType(call, "Event");
 }
 
 const Json::JsonObject* RequestedRanking(Call& call) {
     const std::string groupId = TextAt(call.body, "rankingCharaGroupId").value_or("");
     const std::string periodId = TextAt(call.body, "rankingPeriodId").value_or("");
-    // A period id names its ranking: another ranking's periods are not read through it.
-    if (periodId.starts_with(groupId + "_")) {
+    // A period id names its ranking: another ranking's periods are not read through it. An
+    // event ranking has no character group, so its period id alone names it.
+    if (groupId.empty()) {
+        for (const Json::JsonObject* ranking : EventRankings(call)) {
+            if (PeriodIndex(*ranking, periodId)) {
+                return ranking;
+            }
+        }
+    } else if (periodId.starts_with(groupId + "_")) {
         if (const Json::JsonObject* ranking = NormalRanking(call, groupId)) {
             return ranking;
         }
@@ -101,8 +116,9 @@ void KeepRankedFinish(Call& call, const std::string& stageId, std::int64_t score
                       const Json::JsonObject& play) {
     RankingScores scores(call.players.Storage());
     const std::string playText = ToJsonText(Object(play));
-    for (const Json::JsonObject* ranking : NormalRankings(call)) {
-        if (CountsStage(*ranking, stageId)) {
+    for (const Json::JsonValue& value : ItemsOf(ArrayAt(call.fixtures.puzzle, "rankings"))) {
+        const Json::JsonObject* ranking = value.As<Json::JsonObject>();
+        if (ranking != nullptr && CountsStage(*ranking, stageId)) {
             scores.Keep(TextAt(*ranking, "rankingId").value_or(""), PeriodOf(*ranking, call.now).id,
                         call.player->userNo, score, playText);
         }

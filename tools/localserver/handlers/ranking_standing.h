@@ -34,14 +34,17 @@ bool CountsStage(const Json::JsonObject& ranking, const std::string& stageId);
 
 // The normal rankings of the puzzle fixture.
 std::vector<const Json::JsonObject*> NormalRankings(const Call& call);
+// Its event rankings (`rankingType` "Event"), each one character's ranking of the one event.
+std::vector<const Json::JsonObject*> EventRankings(const Call& call);
 
 // The normal ranking the request's `rankingCharaGroupId` names, when its `rankingPeriodId`
-// is one of that ranking's periods; else none, and the call failed as a bad request.
+// is one of that ranking's periods; with an empty group id, the event ranking whose period
+// `rankingPeriodId` is. Else none, and the call failed as a bad request.
 const Json::JsonObject* RequestedRanking(Call& call);
 
 // Keeps an accepted finish's score, with `play` (its play and deck as the play result details
-// show them), as the player's best of every normal ranking that counts `stageId`, in the
-// ranking's current period.
+// show them), as the player's best of every ranking, normal or event, that counts `stageId`,
+// in the ranking's current period.
 void KeepRankedFinish(Call& call, const std::string& stageId, std::int64_t score,
                       const Json::JsonObject& play);
 

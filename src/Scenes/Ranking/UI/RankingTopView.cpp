@@ -2,52 +2,125 @@
 
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/UIComponents/UIText/UIText.h"
+#include "Scenes/Common/ColorConstants.h"
 #include "Scenes/Ranking/Popup/OptionMenuPopup.h"
 #include "Scenes/Ranking/RankingPeriodText.h"
 #include "Scenes/Ranking/RankingSceneController.h"
+#include "Scenes/Ranking/UI/UIEventRankingListItem.h"
 #include "Scenes/Ranking/UI/UINormalRankingListItem.h"
 #include "Scenes/Ranking/UI/UIRankingBestScoreItem.h"
 #include "engine/core/scene_object.h"
+#include "engine/ui/image.h"
 
 namespace Zavel::Scenes::Ranking::UI {
+namespace {
 
-void RankingTopView::Init(const RankingListAllResponse& response, bool isJoinRanking) {
-    for (const auto& item : listItems) {
-        if (item) {
-            engine::SceneObject::Destroy(&item->Owner());
+template <class Item>
+void DestroyRows(std::vector<engine::Ref<Item>>& rows) {
+    for (const auto& row : rows) {
+        if (row) {
+            engine::SceneObject::Destroy(&row->Owner());
         }
     }
-    listItems.clear();
+    rows.clear();
+}
+
+// One row per entry, in the server's order, copied from the hidden template.
+template <class Item, class Data>
+void BuildRows(Item& original, engine::SceneObject& content, const std::vector<Data>& entries,
+               std::vector<engine::Ref<Item>>& rows) {
+    for (const Data& data : entries) {
+        engine::SceneObject* copy =
+            engine::SceneObject::Instantiate(original.Owner(), &content, false);
+        copy->SetActive(true);
+        auto* item = copy->GetComponent<Item>();
+        item->Init(data);
+        rows.emplace_back(item);
+    }
+}
+
+}  // namespace
+
+void RankingTopView::Init(const RankingListAllResponse& response, bool isJoin) {
+    DestroyRows(listItems);
+    DestroyRows(eventListItems);
+    responseListAllData = response;
+    isJoinRanking = isJoin;
     originalListItem->Owner().SetActive(false);
+    originalEventListItem->Owner().SetActive(false);
+    const auto& event = response.rankingEventData;
+    textTitle->SetText("");
+    if (event) {
+        textTitle->SetTextFromMessageMasterId(event->rankingNameMsgId);
+    }
+    textTitle->Owner().Parent()->SetActive(false);
+    normalRankingList->SetActive(true);
+    eventRankingList->SetActive(true);
+
     buttonUpdate->SetOnClickAction([] {
         if (auto* controller = RankingSceneController::Instance()) {
             controller->RefreshRankingData();
         }
     });
-    buttonUpdate->SetInteractable(isJoinRanking);
+    buttonUpdate->SetInteractable(isJoin);
     buttonOption->SetOnClickAction([] { Popup::OptionMenuPopup::Open(); });
+    engine::Ref<RankingTopView> self(this);
+    buttonTabNormal->SetOnClickAction([self] {
+        if (self) {
+            self->changeTab(RankingType::Normal);
+        }
+    });
+    buttonTabEvent->SetOnClickAction([self] {
+        if (self) {
+            self->changeTab(RankingType::Event);
+        }
+    });
 
     const auto& normal = response.rankingNormalData;
     bestScoreItem->Init(response.bestRecord, normal ? normal->bestScoreRewardList : std::nullopt);
-    const bool isOpen = RankingSceneController::IsOpenRanking(response);
-    if (isJoinRanking && isOpen) {
-        for (const auto& data : *normal->normalCharaDataList) {
-            engine::SceneObject* copy = engine::SceneObject::Instantiate(originalListItem->Owner(),
-                                                                         listContent.Get(), false);
-            copy->SetActive(true);
-            auto* item = copy->GetComponent<UINormalRankingListItem>();
-            item->Init(data);
-            listItems.emplace_back(item);
-        }
+    if (isJoin && RankingSceneController::IsOpenRanking(response, RankingType::Normal)) {
+        BuildRows(*originalListItem, *listContent, *normal->normalCharaDataList, listItems);
     }
-    textInfo->SetTextFromMessageMasterId(isJoinRanking ? "G_ranking_main_0001"
-                                                       : "G_ranking_main_0013");
-    textInfo->SetEnabled(!isJoinRanking || !isOpen);
-    textLimitTime->SetText("");
+    if (isJoin && RankingSceneController::IsOpenRanking(response, RankingType::Event)) {
+        BuildRows(*originalEventListItem, *eventListContent, *event->eventCharaDataList,
+                  eventListItems);
+    }
+    changeTab(RankingType::Normal);
+}
+
+void RankingTopView::changeTab(RankingType key) {
+    const bool isEvent = key == RankingType::Event;
+    buttonTabNormal->SetInteractable(isEvent);
+    buttonTabEvent->SetInteractable(!isEvent);
+    imageBgUnder->SetColor(isEvent ? Zavel::Scenes::Common::ColorConstants::BackgroundOrange
+                                   : Zavel::Scenes::Common::ColorConstants::BackgroundBlue);
+    imageTabFrontPanel->SetSprite(isEvent ? spriteEventTab : spriteNormalTab);
+    // Both lists stay active, keeping their places; the hidden one waits off the screen.
+    normalRankingList->SetParent(isEvent ? offsetHidePos.Get() : offsetShowPos.Get(), false);
+    eventRankingList->SetParent(isEvent ? offsetShowPos.Get() : offsetHidePos.Get(), false);
+
+    if (isJoinRanking) {
+        textInfo->SetTextFromMessageMasterId(isEvent ? "G_ranking_main_0012"
+                                                     : "G_ranking_main_0001");
+        textInfo->SetEnabled(!RankingSceneController::IsOpenRanking(responseListAllData, key));
+    } else {
+        textInfo->SetTextFromMessageMasterId("G_ranking_main_0013");
+        textInfo->SetEnabled(true);
+    }
     textLimitTime->SetEnabled(isJoinRanking);
-    if (normal && normal->startTime && normal->limitTime) {
-        textLimitTime->SetText(RankingPeriodText(*normal->startTime, *normal->limitTime));
+    textLimitTime->SetText("");
+    const auto showPeriod = [this](const auto& data) {
+        if (data && data->startTime && data->limitTime) {
+            textLimitTime->SetText(RankingPeriodText(*data->startTime, *data->limitTime));
+        }
+    };
+    if (isEvent) {
+        showPeriod(responseListAllData.rankingEventData);
+    } else {
+        showPeriod(responseListAllData.rankingNormalData);
     }
+    // Shown on the event tab even without an event: its title is then empty.
+    textTitle->Owner().Parent()->SetActive(isEvent);
 }
 
 }  // namespace Zavel::Scenes::Ranking::UI

@@ -1,18 +1,14 @@
 #include "Scenes/Ranking/UI/UINormalRankingListItem.h"
 
 #include "Common/Master/MasterManager.h"
-#include "Common/Network/Http/HttpManager.h"
-#include "Common/Network/Http/Protocol/ProfileHighScoreInfoResponse.h"
-#include "Common/Network/Http/Protocol/RankingPlayResultRequest.h"
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/UIComponents/UIText/UIText.h"
-#include "Scenes/PlayResultDetails/UIPlayResultDetailsPopup.h"
 #include "Scenes/Ranking/Popup/CharaRankingRewardPopup.h"
 #include "Scenes/Ranking/Popup/ExTargetCharaPopup.h"
 #include "Scenes/Ranking/RankingSceneController.h"
+#include "Scenes/Ranking/UI/RankingRowParts.h"
 #include "engine/core/clone_map.h"
 #include "engine/text/format.h"
-#include "engine/text/number_format.h"
 
 namespace Zavel::Scenes::Ranking::UI {
 
@@ -69,36 +65,19 @@ void UINormalRankingListItem::Init(
         Popup::ExTargetCharaPopup::Open(data.exTargetCharaDataList.value_or(
             std::vector<Zavel::Common::Network::Http::Protocol::Data::RankingExTargetCharaData>{}));
     });
-    buttonPlayDetail->SetInteractable(data.rankData.has_value());
     buttonPlayDetail->SetOnClickAction([data] {
-        if (!data.rankData) {
-            return;
-        }
-        namespace Protocol = Zavel::Common::Network::Http::Protocol;
-        Zavel::Common::Network::Http::HttpManager::SendRequest<
-            Protocol::RankingPlayResultRequest, Protocol::ProfileHighScoreInfoResponse>(
-            Protocol::RankingPlayResultRequest(
+        if (data.rankData) {
+            OpenRowPlayResult(
                 data.rankingPeriodId,
-                data.rankingCharaGroupData ? data.rankingCharaGroupData->rankingCharaGroupId : ""),
-            [](const Protocol::ProfileHighScoreInfoResponse& response) {
-                auto answer = response;
-                PlayResultDetails::UIPlayResultDetailsPopup::Open(
-                    answer, PlayResultDetails::OpenType::HighScoreResult);
-            });
+                data.rankingCharaGroupData ? data.rankingCharaGroupData->rankingCharaGroupId : "");
+        }
     });
     buttonGacha->SetOnClickAction([] {
         if (auto* controller = RankingSceneController::Instance()) {
             controller->ToGachaScene();
         }
     });
-    if (data.rankData) {
-        textRank->SetTextFromMessageMasterIdFormat("G_ranking_main_0006", data.rankData->rank);
-        textScore->SetTextFromMessageMasterIdFormat(
-            "G_ranking_main_0007", engine::FormatNumber(data.rankData->score, "0,#"));
-    } else {
-        textRank->SetTextFromMessageMasterIdFormat("G_ranking_main_0006", noValue);
-        textScore->SetTextFromMessageMasterIdFormat("G_ranking_main_0007", noValue);
-    }
+    ShowRowRank(data.rankData, *textRank, *textScore, *buttonPlayDetail);
 }
 
 void UINormalRankingListItem::OnCloned(const engine::CloneMap& map) {
