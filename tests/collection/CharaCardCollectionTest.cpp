@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "Common/Json/JsonValue.h"
 #include "Common/Master/MasterManager.h"
 #include "Common/Network/Http/Protocol/Data/CharaCardDetailData.h"
 #include "Common/Network/Http/Protocol/Data/CharaCollectionData.h"
@@ -217,10 +218,19 @@ TEST_F(CharaCardCollectionTest, AnOwnedItemOpensItsCollectionCentredOnTheCardAnd
     EXPECT_EQ(Centred(*menu)->Collection()->collectionId, kFirst);
     EXPECT_EQ(menu->FrontImage()->DisplayCardData()->charaCardId, kOwnedCard);
 
+    // The collection was opened as new: leaving reports it once, then stores the position.
     TapAndSettle(scene->Footer()->backButton->Owner());
+    ASSERT_TRUE(
+        Pump([] { return SavePrefs::Get<CollectionSaveData>(SaveKey::Collection).has_value(); }));
     const auto saved = SavePrefs::Get<CollectionSaveData>(SaveKey::Collection);
-    ASSERT_TRUE(saved);
     EXPECT_EQ(saved->charaCollectionId, kFirst);
+    const auto stored = server.Log().EntriesFor("collection/storeDisplayedCollectionIds");
+    ASSERT_EQ(stored.size(), 1u);
+    const auto* list = stored[0].body ? stored[0].body->Find("charaCollectionIdList") : nullptr;
+    const auto* ids = list ? list->As<Zavel::Common::Json::JsonArray>() : nullptr;
+    ASSERT_NE(ids, nullptr);
+    ASSERT_EQ(ids->size(), 1u);
+    EXPECT_EQ(*(*ids)[0].As<std::string>(), kFirst);
 }
 
 TEST_F(CharaCardCollectionTest, AnItemWithNothingOwnedOpensNothing) {

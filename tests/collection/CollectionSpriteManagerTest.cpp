@@ -1,6 +1,6 @@
 // The collection's picture cache: one load per picture however many ask during it, served
 // oldest first; a failed load is kept empty; a clear during a load drops its waiters, and
-// a later request loads again.
+// a later request loads again; clearing one kind keeps the others.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -80,6 +80,27 @@ TEST(CollectionSpriteManagerTest, AClearDuringALoadDropsItsWaitersAndTheNextRequ
     const auto fresh = std::make_shared<engine::Sprite>();
     loads.pending.back()(fresh);
     EXPECT_EQ(later, fresh);
+}
+
+TEST(CollectionSpriteManagerTest, AClearOfOneKindKeepsTheOthersAndTheirLoads) {
+    HeldLoads loads;
+    CollectionSpriteManager manager(loads.Loader());
+    int cards = 0;
+    int titles = 0;
+    manager.RequestSprite(TargetSprite::SceneCard, "scene001", nullptr,
+                          [&](SpritePtr) { ++cards; });
+    manager.RequestSprite(TargetSprite::ChapterTitle, "chapter_001", nullptr,
+                          [&](SpritePtr) { ++titles; });
+    // A chapter's screen leaves: its scene cards go, the menu's titles stay.
+    manager.ClearCache(TargetSprite::SceneCard);
+    for (auto& pending : loads.pending) {
+        pending(std::make_shared<engine::Sprite>());
+    }
+    EXPECT_EQ(cards, 0) << "dropped with its kind";
+    EXPECT_EQ(titles, 1);
+    manager.RequestSprite(TargetSprite::ChapterTitle, "chapter_001", nullptr, nullptr);
+    manager.RequestSprite(TargetSprite::SceneCard, "scene001", nullptr, nullptr);
+    EXPECT_EQ(loads.started.size(), 3u) << "only the cleared kind loads again";
 }
 
 TEST(CollectionSpriteManagerTest, ANamePictureIdJoinsTheCollectionAndTheImage) {

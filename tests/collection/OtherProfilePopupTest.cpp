@@ -2,6 +2,7 @@
 // select popup's profile button opens it on the server's answer, with the card on the
 // player's colour; its relation button applies and then withdraws, or ends a friendship,
 // each through its friend dialog answered by the server, and the return button closes it.
+// However fast the relation button is tapped, it opens one dialog.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -239,6 +240,56 @@ TEST_F(OtherProfilePopupTest, AFriendsProfileEndsTheFriendshipAndOffersToApplyAg
         Protocol::ProfileInfoRequest(otherNo));
     ASSERT_TRUE(answer && answer->profileData);
     EXPECT_EQ(answer->profileData->friendStatus, FriendStatus::none);
+}
+
+TEST_F(OtherProfilePopupTest, TheRelationButtonOpensOneDialogHoweverFastItIsTapped) {
+    UIOtherProfilePopup* popup = OpenFromSupportList();
+    ASSERT_NE(popup, nullptr);
+    // Hidden ones too, and not those on their way out.
+    const auto liveDialogs = [] {
+        std::size_t count = 0;
+        for (engine::SceneObject* root : engine::SceneObject::LoadedRoots()) {
+            for (auto* dialog : root->GetComponentsInChildren<Scenes::Friend::FriendDialog>(true)) {
+                count += dialog->Owner().IsDestroyRequested() ? 0 : 1;
+            }
+        }
+        return count;
+    };
+    const engine::Vec2 at = ScreenAt(popup->uiRelationButton->Owner());
+    // Two fingers in one frame, then taps in consecutive frames while the dialog's template
+    // loads; each time cancel brings the button back.
+    for (const bool sameFrame : {false, true}) {
+        SCOPED_TRACE(sameFrame ? "one frame" : "next frames");
+        if (sameFrame) {
+            harness.TouchDown(0, at);
+            harness.TouchDown(1, at);
+            harness.StepFrames(1);
+            harness.TouchUp(0, at);
+            harness.TouchUp(1, at);
+            harness.StepFrames(1);
+        } else {
+            harness.Tap(0, at);
+            harness.Tap(0, at);
+        }
+        // The button answers once its press clip has played, on the frames' time.
+        ASSERT_TRUE(Pump([&] {
+            harness.StepFrames(1);
+            return liveDialogs() > 0;
+        }));
+        harness.StepFrames(kSettleFrames);
+        EXPECT_EQ(liveDialogs(), 1u);
+        auto* dialog = engine::SceneObject::FindFirstActive<Scenes::Friend::FriendDialog>();
+        ASSERT_NE(dialog, nullptr);
+        Tap(dialog->cancelButton->Owner());
+        ASSERT_TRUE(Pump([&] {
+            harness.StepFrames(1);
+            return liveDialogs() == 0;
+        }));
+        harness.StepFrames(kSettleFrames);
+    }
+    // Closed, the button still applies.
+    ASSERT_TRUE(ConfirmRelationChange(*popup, "フレンド申請を送りました"));
+    EXPECT_EQ(ServerStatus(), FriendStatus::requested);
 }
 
 }  // namespace

@@ -12,9 +12,12 @@
 #include "Scenes/Collection/CharaCard/CharaCardImage.h"
 #include "Scenes/Collection/CharaCard/CharaCardItem.h"
 #include "Scenes/Collection/CharaCard/CharaCardMenu.h"
+#include "Scenes/Collection/CollectionRewardNetMsgManager.h"
 #include "Scenes/Collection/CollectionSaveData.h"
 #include "Scenes/Collection/CollectionSceneDataPack.h"
 #include "Scenes/Collection/Common/CollectionSpriteManager.h"
+#include "Scenes/Collection/SceneCard/SceneCardMenu.h"
+#include "Scenes/Collection/ServerStoreDataManager.h"
 #include "Scenes/Common/ChromeLoads.h"
 #include "Scenes/Common/Dialog/DialogAssets.h"
 #include "Scenes/Common/Tutorial/TutorialManager.h"
@@ -48,6 +51,10 @@ CharaCard::CharaCardMenu* CollectionScene::CharaCardMenu() const {
     return charaCardMenu.Get();
 }
 
+SceneCard::SceneCardMenu* CollectionScene::SceneCardMenu() const {
+    return sceneCardMenu.Get();
+}
+
 void CollectionScene::Register(engine::SceneLoader& scenes) {
     scenes.Register(static_cast<int>(SceneBuildIndex::Collection), "Collection", [] {
         engine::SceneObject* canvas =
@@ -60,6 +67,11 @@ void CollectionScene::Register(engine::SceneLoader& scenes) {
 }
 
 engine::Task CollectionScene::LoadResources(std::shared_ptr<SceneDataPack> pack) {
+    // A visit that ended without its leaving step (a scene change from elsewhere) must not
+    // hand its caches, reports or listeners to this one.
+    Common::CollectionSpriteManager::Destroy();
+    CollectionRewardNetMsgManager::Destroy();
+    ServerStoreDataManager::Destroy();
     dataPack = CastDataPack<CollectionSceneDataPack>(pack);
     if (!dataPack) {
         throw std::logic_error("the collection opens only on a CollectionSceneDataPack");
@@ -90,6 +102,16 @@ engine::Task CollectionScene::LoadResources(std::shared_ptr<SceneDataPack> pack)
                 menu.Initialize(
                     list ? *list : std::vector<CharaCard::CharaCardMenu::CollectionData>{},
                     self->saveData, self->mainDeckCharaCardId, checker.get(), *self.Get());
+            });
+        Scenes::Common::PlaceTemplate<SceneCard::SceneCardMenu>(
+            AssetPath(AssetBundleItem::Scenes__Collection__UITemplates__SceneCardMenu),
+            checker.get(), *uiRoot, [self, checker](SceneCard::SceneCardMenu& menu) {
+                if (!self) {
+                    return;
+                }
+                self->sceneCardMenu = &menu;
+                menu.Owner().SetActive(false);
+                menu.Initialize(self->saveData, checker, *self.Get());
             });
         Scenes::Common::PlaceTemplate<CollectionFooter>(
             AssetPath(AssetBundleItem::Scenes__Collection__UITemplates__CollectionFooter),
@@ -132,6 +154,9 @@ void CollectionScene::Initialize(std::shared_ptr<SceneDataPack>) {
     if (charaCardMenu) {
         charaCardMenu->Owner().SetActive(true);
     }
+    if (sceneCardMenu) {
+        sceneCardMenu->Owner().SetActive(false);
+    }
 }
 
 void CollectionScene::PrepareTransitionOpen() {
@@ -151,15 +176,35 @@ void CollectionScene::OnTransitionOpened() {
 
 void CollectionScene::onChangeCollectionMode(CollectionFooter::Mode mode) {
     Common::CollectionSpriteManager::Instance().ClearCache();
-    // The scene-card side has no content yet: like a side not yet ready, a switch to it
-    // leaves the chara-card side shown.
-    if (mode == CollectionFooter::Mode::CharaCollection && charaCardMenu) {
-        charaCardMenu->Owner().SetActive(true);
+    const bool isSceneSide = mode == CollectionFooter::Mode::SceneCollection;
+    // Before its chapters have come the scene-card side cannot show: both sides stay.
+    if (isSceneSide && (!sceneCardMenu || !sceneCardMenu->IsInitialized())) {
+        return;
+    }
+    if (charaCardMenu) {
+        charaCardMenu->Owner().SetActive(!isSceneSide);
+    }
+    if (sceneCardMenu) {
+        sceneCardMenu->SetSideShown(isSceneSide);
     }
 }
 
 void CollectionScene::onPressBackButton() {
-    finalize();
+    if (isLeaving) {
+        return;
+    }
+    isLeaving = true;
+    ServerStoreDataManager& store = ServerStoreDataManager::Instance();
+    if (!store.HasDisplayedCollectionIds()) {
+        finalize();
+        return;
+    }
+    engine::Ref<CollectionScene> self(this);
+    store.SendStoreDisplayedCollectionIdsMsg([self](const ServerStoreDataManager::Response&) {
+        if (self) {
+            self->finalize();
+        }
+    });
 }
 
 void CollectionScene::finalize() {
@@ -167,6 +212,8 @@ void CollectionScene::finalize() {
         saveData->Save();
     }
     Common::CollectionSpriteManager::Destroy();
+    CollectionRewardNetMsgManager::Destroy();
+    ServerStoreDataManager::Destroy();
     if (dataPack && dataPack->SceneReturnAction()) {
         dataPack->SceneReturnAction()();
     }

@@ -16,11 +16,14 @@ struct CollectionSaveData;
 namespace CharaCard {
 class CharaCardMenu;
 }
+namespace SceneCard {
+class SceneCardMenu;
+}
 
 // The collection, entered from the footer menu on the "collection/menuInfo" answer: the
-// chara-card side with its carousel, and the footer that switches sides and leads back. The
-// browsing position is read from the device at load and written back when the player
-// leaves.
+// chara-card side with its carousel, the scene-card side with its chapters, and the footer
+// that switches sides and leads back. The browsing position is read from the device at load
+// and written back when the player leaves, after the collections shown as new are reported.
 class CollectionScene : public SceneBase {
 public:
     static void Register(engine::SceneLoader& scenes);
@@ -34,6 +37,7 @@ public:
     void OnTransitionOpened() override;
 
     CharaCard::CharaCardMenu* CharaCardMenu() const;
+    SceneCard::SceneCardMenu* SceneCardMenu() const;
     CollectionFooter* Footer() const { return collectionFooter.Get(); }
 
     // Template.
@@ -45,6 +49,7 @@ private:
     void finalize();
 
     engine::Ref<CharaCard::CharaCardMenu> charaCardMenu;
+    engine::Ref<SceneCard::SceneCardMenu> sceneCardMenu;
     engine::Ref<CollectionFooter> collectionFooter;
     std::shared_ptr<CollectionSceneDataPack> dataPack;
     std::shared_ptr<CollectionSaveData> saveData;
@@ -53,6 +58,8 @@ private:
     // and whose unlocks are checked.
     std::string moveVoiceCharaCardId;
     bool isPlayMoveVoice = false;
+    // Leaving has begun: a second back while the report is out sends nothing.
+    bool isLeaving = false;
 };
 
 }  // namespace Zavel::Scenes::Collection

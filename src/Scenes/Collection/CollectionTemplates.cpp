@@ -20,6 +20,7 @@
 #include "Scenes/Collection/CharaCard/VoiceListPopup.h"
 #include "Scenes/Collection/CollectionFooter.h"
 #include "Scenes/Collection/Common/CrossFader.h"
+#include "Scenes/Collection/SceneCardTemplates.h"
 #include "Scenes/Common/Dialog/DialogAssets.h"
 #include "Scenes/Common/Dialog/TemplateParts.h"
 #include "engine/ui/content_size_fitter.h"
@@ -329,6 +330,7 @@ void RegisterCollectionTemplates(engine::TemplateRegistry& templates) {
     templates.Register(
         Scenes::Common::Dialog::AssetPath(Item::Scenes__Collection__UITemplates__CollectionFooter),
         BuildFooter);
+    RegisterSceneCardTemplates(templates);
 }
 
 }  // namespace Zavel::Scenes::Collection

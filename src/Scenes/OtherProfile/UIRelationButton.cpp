@@ -28,7 +28,21 @@ void UIRelationButton::Init(const FriendData& data, FriendStatus friendStatus,
 }
 
 void UIRelationButton::onClick() {
+    if (isDialogOpen) {
+        return;
+    }
+    isDialogOpen = true;
     engine::Ref<UIRelationButton> self(this);
+    auto onOk = [self](const FriendData&) {
+        if (self) {
+            self->isDialogOpen = false;
+        }
+    };
+    auto onCancel = [self] {
+        if (self) {
+            self->isDialogOpen = false;
+        }
+    };
     // The dialog's answer may come after the popup has closed: a gone button takes nothing.
     auto becomeNone = [self](auto&&) {
         if (self) {
@@ -38,17 +52,17 @@ void UIRelationButton::onClick() {
     switch (status) {
         case FriendStatus::none:
             FriendDialog::CreateApplyFriendDialog(
-                friendData, nullptr, nullptr, [self](const FriendData&) {
+                friendData, onOk, onCancel, [self](const FriendData&) {
                     if (self) {
                         self->changeStatus(FriendStatus::requested);
                     }
                 });
             break;
         case FriendStatus::requested:
-            FriendDialog::CreateCancelApplyDialog(friendData, nullptr, nullptr, becomeNone);
+            FriendDialog::CreateCancelApplyDialog(friendData, onOk, onCancel, becomeNone);
             break;
         case FriendStatus::friend_:
-            FriendDialog::CreateRemoveFriendDialog(friendData, nullptr, nullptr, becomeNone);
+            FriendDialog::CreateRemoveFriendDialog(friendData, onOk, onCancel, becomeNone);
             break;
     }
 }

@@ -46,6 +46,10 @@ private:
     FriendData friendData;
     FriendStatus status = FriendStatus::none;
     std::function<void(FriendStatus)> updateFriendStatusCallback;
+    // From a tap until its dialog's OK or cancel: the dialog's template loads for some
+    // frames, and a tap then would open a second dialog. After OK the request's cover holds
+    // the screen.
+    bool isDialogOpen = false;
 };
 
 }  // namespace Zavel::Scenes::OtherProfile

@@ -13,8 +13,10 @@
 #include "Scenes/Collection/CharaCard/List/CharaCardListPopup.h"
 #include "Scenes/Collection/CollectionSaveData.h"
 #include "Scenes/Collection/Common/CollectionSpriteManager.h"
+#include "Scenes/Collection/ServerStoreDataManager.h"
 #include "Scenes/Common/ChromeLoads.h"
 #include "Scenes/Common/Dialog/DialogAssets.h"
+#include "Scenes/Common/Utility/DateUtility.h"
 #include "engine/core/clone_map.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/rect_transform.h"
@@ -314,11 +316,32 @@ engine::Task CharaCardMenu::changeToCharaCollection(const CollectionData* collec
         // Without its view the collection cannot open: the menu stays.
         Owner().SetActive(true);
     }
+    if (charaCardCollection && collection->hasNewCharaCard) {
+        markOpened(*collection);
+    }
     saveData->charaCollectionId = collection->collectionId;
     isChangingScreen = false;
     if (transitions) {
         co_await transitions->PlayScreenOpen();
     }
+}
+
+void CharaCardMenu::markOpened(const CollectionData& opened) {
+    // The view has already marked its new cards from the old date: they show on this visit
+    // and not on the next.
+    const auto record = std::ranges::find_if(
+        collectionList, [&opened](const CollectionData& held) { return &held == &opened; });
+    if (record == collectionList.end()) {
+        return;
+    }
+    for (const auto& item : charaCardItemList) {
+        if (item && item->Collection() == &opened && item->newImage) {
+            item->newImage->SetActive(false);
+        }
+    }
+    ServerStoreDataManager::Instance().AddDisplayedCharaCollectionId(record->collectionId);
+    record->hasNewCharaCard = false;
+    record->lastDisplayedDate = Scenes::Common::Utility::DateUtility::Now();
 }
 
 engine::Task CharaCardMenu::backToCharaCardMenu() {

@@ -92,6 +92,7 @@ private:
     engine::Task changeToCharaCollection(const CollectionData* collection,
                                          std::optional<std::string> charaCardId);
     engine::Task backToCharaCardMenu();
+    void markOpened(const CollectionData& opened);
 
     std::shared_ptr<CollectionSaveData> saveData;
     // Kept whole for the menu's life: items and pictures point into it.

@@ -1,22 +1,48 @@
 #include "Scenes/Collection/Common/CollectionSpriteManager.h"
 
+#include <charconv>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
 #include "Common/Resource/AssetBundle/Loader/IdLoader/CardPictureIdLoaders.h"
 #include "Common/Resource/AssetBundle/Loader/IdLoader/CharaCardIdLoader.h"
+#include "Common/Resource/AssetBundle/Loader/IdLoader/ShopAndScreenIdLoaders.h"
+#include "Common/Resource/AssetBundle/Loader/Loader/CardFrameLoaders.h"
 
 namespace Zavel::Scenes::Collection::Common {
 
 namespace {
 
 namespace IdLoader = Zavel::Common::Resource::AssetBundle::Loader::IdLoader;
+using Zavel::Common::Resource::AssetBundle::Loader::Loader::SceneCardFrameLoader;
 
 constexpr char kIdSeparator = ':';
 
 std::unique_ptr<CollectionSpriteManager>& Slot() {
     static std::unique_ptr<CollectionSpriteManager> instance;
     return instance;
+}
+
+// A rarity's id is its decimal text; anything else names no frame.
+std::optional<int> RarityOf(const std::string& id) {
+    int rarity = 0;
+    const auto [end, error] = std::from_chars(id.data(), id.data() + id.size(), rarity);
+    if (error != std::errc{} || end != id.data() + id.size()) {
+        return std::nullopt;
+    }
+    return rarity;
+}
+
+void LoadSceneCardFrame(SceneCardFrameLoader::FrameType type, const std::string& id,
+                        Zavel::Common::Utility::LoadChecker* checker,
+                        CollectionSpriteManager::Callback callback) {
+    const std::optional<int> rarity = RarityOf(id);
+    if (!rarity) {
+        callback(nullptr);
+        return;
+    }
+    SceneCardFrameLoader::LoadSceneCardFrame(type, *rarity, checker, std::move(callback));
 }
 
 // The collection id and the image id of a name picture's id.
@@ -35,6 +61,21 @@ CollectionSpriteManager::Loader CollectionSpriteManager::AssetBundleLoader() {
         switch (target) {
             case TargetSprite::CharaCard:
                 IdLoader::CharaCardIdLoader::LoadCardLarge(id, checker, std::move(callback));
+                return;
+            case TargetSprite::SceneCard:
+                IdLoader::SceneCardIdLoader::LoadCardLarge(id, checker, std::move(callback));
+                return;
+            case TargetSprite::SceneCardFrameS:
+                LoadSceneCardFrame(SceneCardFrameLoader::FrameType::Collection, id, checker,
+                                   std::move(callback));
+                return;
+            case TargetSprite::SceneCardFrameL:
+                LoadSceneCardFrame(SceneCardFrameLoader::FrameType::MaxSize, id, checker,
+                                   std::move(callback));
+                return;
+            case TargetSprite::ChapterTitle:
+                IdLoader::SeriesPartChapterIdLoader::LoadChapterTitleLarge(id, checker,
+                                                                           std::move(callback));
                 return;
             case TargetSprite::CollectionCharaName: {
                 const auto [collectionId, imageId] = SplitNameId(id);
@@ -74,10 +115,10 @@ void CollectionSpriteManager::RequestSprite(TargetSprite target, const std::stri
         return;
     }
     std::weak_ptr<State> watched = state;
-    const int generation = state->generation;
+    const int generation = state->generations[target];
     loader(target, id, checker, [watched, generation, target, id](SpritePtr sprite) {
         const auto alive = watched.lock();
-        if (!alive || alive->generation != generation) {
+        if (!alive || alive->generations[target] != generation) {
             return;
         }
         alive->caches[target][id] = sprite;
@@ -92,6 +133,11 @@ void CollectionSpriteManager::RequestSprite(TargetSprite target, const std::stri
             handler(sprite);
         }
     });
+}
+
+void CollectionSpriteManager::PreloadSprite(TargetSprite target, const std::string& id,
+                                            LoadChecker* checker) {
+    RequestSprite(target, id, checker, nullptr);
 }
 
 void CollectionSpriteManager::RequestCollectionCharaNameSprite(TargetSprite target,
@@ -117,7 +163,15 @@ void CollectionSpriteManager::PreloadCollectionCharaNameSprite(TargetSprite targ
 void CollectionSpriteManager::ClearCache() {
     state->caches.clear();
     state->waiting.clear();
-    ++state->generation;
+    for (auto& [target, generation] : state->generations) {
+        ++generation;
+    }
+}
+
+void CollectionSpriteManager::ClearCache(TargetSprite target) {
+    state->caches[target].clear();
+    state->waiting[target].clear();
+    ++state->generations[target];
 }
 
 std::string CollectionSpriteManager::MakeCollectionCharaNameId(const std::string& collectionId,
@@ -131,6 +185,10 @@ CollectionSpriteManager& CollectionSpriteManager::Instance() {
         instance = std::make_unique<CollectionSpriteManager>(AssetBundleLoader());
     }
     return *instance;
+}
+
+CollectionSpriteManager* CollectionSpriteManager::Existing() {
+    return Slot().get();
 }
 
 void CollectionSpriteManager::Destroy() {

@@ -17,8 +17,12 @@ namespace Zavel::Scenes::Collection::Common {
 // The kinds of picture the collection shows, each cached apart.
 enum class TargetSprite {
     CharaCard = 0,
+    SceneCard = 4,
+    SceneCardFrameS = 5,
+    SceneCardFrameL = 6,
     CollectionCharaName = 8,
     CollectionCharaNameRoman = 9,
+    ChapterTitle = 10,
 };
 
 // The collection scene's picture cache: each picture is loaded once per visit, and every
@@ -40,6 +44,8 @@ public:
     // Calls back before returning for a cached picture.
     void RequestSprite(TargetSprite target, const std::string& id, LoadChecker* checker,
                        Callback callback);
+    // Only fills the cache, and serves the requests already waiting for the picture.
+    void PreloadSprite(TargetSprite target, const std::string& id, LoadChecker* checker);
     // A collection's name pictures, whose id joins the collection id and the image id.
     void RequestCollectionCharaNameSprite(TargetSprite target, const std::string& collectionId,
                                           const std::string& charaNameImgId, LoadChecker* checker,
@@ -49,11 +55,15 @@ public:
     // Drops every cached picture and every request still waiting; a load under way then
     // fills nothing, and the next request loads again.
     void ClearCache();
+    // The same for one kind of picture.
+    void ClearCache(TargetSprite target);
 
     static std::string MakeCollectionCharaNameId(const std::string& collectionId,
                                                  const std::string& charaNameImgId);
 
     static CollectionSpriteManager& Instance();
+    // The visit's cache, or null once the visit has dropped it.
+    static CollectionSpriteManager* Existing();
     static void Destroy();
 
 private:
@@ -63,7 +73,8 @@ private:
     struct State {
         std::map<TargetSprite, std::map<std::string, SpritePtr>> caches;
         std::map<TargetSprite, std::map<std::string, Waiting>> waiting;
-        int generation = 0;
+        // Raised by each clear of a kind, so that a load started before it fills nothing.
+        std::map<TargetSprite, int> generations;
     };
 
     Loader loader;

@@ -6,14 +6,24 @@
 namespace Zavel::Scenes::Collection::Common {
 
 void CrossFader::FadeIn(float duration) {
-    for (engine::Graphic* graphic : Owner().GetComponentsInChildren<engine::Graphic>(true)) {
-        graphic->CrossFadeAlpha(0, 0, true);
-        graphic->CrossFadeAlpha(1, duration, true);
-    }
+    CrossFadeAlpha(0, 1, duration);
 }
 
 void CrossFader::SetOpaque() {
-    FadeIn(0);
+    SetAlpha(1);
+}
+
+void CrossFader::SetAlpha(float alpha) {
+    for (engine::Graphic* graphic : Owner().GetComponentsInChildren<engine::Graphic>(true)) {
+        graphic->CrossFadeAlpha(alpha, 0, true);
+    }
+}
+
+void CrossFader::CrossFadeAlpha(float fromAlpha, float toAlpha, float duration) {
+    for (engine::Graphic* graphic : Owner().GetComponentsInChildren<engine::Graphic>(true)) {
+        graphic->CrossFadeAlpha(fromAlpha, 0, true);
+        graphic->CrossFadeAlpha(toAlpha, duration, true);
+    }
 }
 
 }  // namespace Zavel::Scenes::Collection::Common

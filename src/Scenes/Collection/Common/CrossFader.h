@@ -11,6 +11,9 @@ public:
     // From transparent to opaque over `duration`; at once for a duration not above 0.
     void FadeIn(float duration);
     void SetOpaque();
+    void SetAlpha(float alpha);
+    // Sets `fromAlpha` at once, then fades to `toAlpha`.
+    void CrossFadeAlpha(float fromAlpha, float toAlpha, float duration);
 };
 
 }  // namespace Zavel::Scenes::Collection::Common
