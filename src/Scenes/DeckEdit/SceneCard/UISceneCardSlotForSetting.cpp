@@ -8,6 +8,7 @@
 #include "Scenes/DeckEdit/SceneCard/UISceneCardSelectFrame.h"
 #include "Scenes/DeckEdit/UIExpGauge.h"
 #include "engine/core/clone_map.h"
+#include "engine/core/scene_object.h"
 
 namespace Zavel::Scenes::DeckEdit {
 
