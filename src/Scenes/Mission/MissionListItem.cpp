@@ -7,6 +7,7 @@
 #include "Common/UIComponents/UIText/UIText.h"
 #include "Scenes/Common/Icon/ItemIconFactory.h"
 #include "Scenes/Common/Icon/PlaceIcon.h"
+#include "Scenes/Common/Icon/SameIconPicture.h"
 #include "engine/text/number_format.h"
 #include "engine/ui/image.h"
 
@@ -14,6 +15,21 @@ namespace Zavel::Scenes::Mission {
 
 using Zavel::Scenes::Common::Icon::ItemIcon;
 using Zavel::Scenes::Common::Icon::ItemIconFactory;
+
+namespace {
+
+// Whether a row shows nothing else than it did: the same mission at the same progress and reward.
+bool sameMissionRow(const MissionItemModel::MissionData& a,
+                    const MissionItemModel::MissionData& b) {
+    const bool sameReward =
+        a.itemData.has_value() == b.itemData.has_value() &&
+        (!a.itemData || (a.itemData->qty == b.itemData->qty &&
+                         Common::Icon::SameIconPicture(*a.itemData, *b.itemData)));
+    return a.missionId == b.missionId && a.progressValue == b.progressValue &&
+           a.targetValue == b.targetValue && a.detailsText == b.detailsText && sameReward;
+}
+
+}  // namespace
 
 void MissionListItem::initCell() {
     engine::Ref<MissionListItem> self(this);
@@ -29,6 +45,10 @@ void MissionListItem::UpdateContent(
     const auto* model = dynamic_cast<const MissionItemModel*>(data);
     if (!model) {
         UpdateContentOnEmpty();
+        return;
+    }
+    if (itemModel && !isEmpty && sameMissionRow(itemModel->Data, model->Data)) {
+        // Rebound to the row it shows (a refresh of the list): its texts and icon stand.
         return;
     }
     itemModel = *model;
@@ -61,29 +81,33 @@ void MissionListItem::requestIcon() {
         }
         return;
     }
+    if (itemIconObj && shownIconItem &&
+        Common::Icon::SameIconPicture(*shownIconItem, *itemModel->Data.itemData)) {
+        return;
+    }
     engine::Ref<MissionListItem> self(this);
     const std::uint64_t askedFor = binding;
-    ItemIconFactory::CreateIcon(ItemIcon::IconType::S, *itemModel->Data.itemData, nullptr,
-                                [self, askedFor](engine::SceneObject* icon) {
-                                    // Only while the row still shows the mission the icon was asked
-                                    // for.
-                                    if (!self || self->binding != askedFor || self->isEmpty) {
-                                        if (icon) {
-                                            engine::SceneObject::Destroy(icon);
-                                        }
-                                        return;
-                                    }
-                                    if (!icon) {
-                                        return;
-                                    }
-                                    if (self->itemIconObj) {
-                                        engine::SceneObject::Destroy(self->itemIconObj.Get());
-                                    }
-                                    Common::Icon::PlaceIcon(
-                                        engine::Ref<engine::SceneObject>(&self->imageItem->Owner()),
-                                        icon);
-                                    self->itemIconObj = icon;
-                                });
+    ItemIconFactory::CreateIcon(
+        ItemIcon::IconType::S, *itemModel->Data.itemData, nullptr,
+        [self, askedFor, item = *itemModel->Data.itemData](engine::SceneObject* icon) {
+            // Only while the row still shows the mission the icon was asked for.
+            if (!self || self->binding != askedFor || self->isEmpty) {
+                if (icon) {
+                    engine::SceneObject::Destroy(icon);
+                }
+                return;
+            }
+            if (!icon) {
+                return;
+            }
+            if (self->itemIconObj) {
+                engine::SceneObject::Destroy(self->itemIconObj.Get());
+            }
+            Common::Icon::PlaceIcon(engine::Ref<engine::SceneObject>(&self->imageItem->Owner()),
+                                    icon);
+            self->itemIconObj = icon;
+            self->shownIconItem = item;
+        });
 }
 
 void MissionListItem::UpdateContentOnEmpty() {

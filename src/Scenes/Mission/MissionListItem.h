@@ -53,6 +53,8 @@ private:
     // Counts the rows bound, so that an icon asked for an earlier row is dropped.
     std::uint64_t binding = 0;
     engine::Ref<engine::SceneObject> itemIconObj;
+    // The reward whose icon `itemIconObj` shows, kept while the cell shows rows of that reward.
+    std::optional<Zavel::Common::Network::Http::Protocol::Data::ItemData> shownIconItem;
 };
 
 }  // namespace Zavel::Scenes::Mission

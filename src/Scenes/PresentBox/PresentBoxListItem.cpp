@@ -6,6 +6,7 @@
 #include "Common/UIComponents/UIText/UIText.h"
 #include "Scenes/Common/Icon/ItemIconFactory.h"
 #include "Scenes/Common/Icon/PlaceIcon.h"
+#include "Scenes/Common/Icon/SameIconPicture.h"
 #include "Scenes/Common/Utility/DateUtility.h"
 #include "Scenes/PresentBox/PresentItemModel.h"
 #include "engine/ui/image.h"
@@ -48,7 +49,6 @@ void PresentBoxListItem::UpdateContent(
         textAttention->SetTextFromMessageMasterId(row->AttentionTextMsgId);
         return;
     }
-    objItemIconParent->SetActive(false);
     requestIcon(*row);
     const PresentItemModel::ItemData item = row->Item.value_or(PresentItemModel::ItemData{});
     textTitle->SetTextWithEllipsisWhenOverflow(
@@ -77,37 +77,53 @@ void PresentBoxListItem::UpdateContent(
     }
 }
 
+void PresentBoxListItem::enableButton() {
+    if (buttonItem) {
+        // A history row does not react but reads as plainly as a present: its button is off
+        // rather than greyed as one that cannot be pressed.
+        buttonItem->SetInteractable(true);
+        buttonItem->SetEnabled(isPresentRow);
+    }
+}
+
 void PresentBoxListItem::requestIcon(const PresentItemModel& row) {
+    if (row.Item && shownIconItem && Common::Icon::SameIconPicture(*shownIconItem, *row.Item) &&
+        objItemIconParent->ChildCount() > 0) {
+        objItemIconParent->SetActive(true);
+        enableButton();
+        return;
+    }
+    objItemIconParent->SetActive(false);
     if (!row.Item) {
         return;
     }
     engine::Ref<PresentBoxListItem> self(this);
     const std::uint64_t askedFor = binding;
-    ItemIconFactory::CreateIcon(
-        ItemIcon::IconType::S, *row.Item, nullptr, [self, askedFor](engine::SceneObject* icon) {
-            if (self && self->buttonItem) {
-                // A history row does not react but reads as plainly as a present: its button is
-                // off rather than greyed as one that cannot be pressed.
-                self->buttonItem->SetInteractable(true);
-                self->buttonItem->SetEnabled(self->isPresentRow);
-            }
-            // Only while the cell still shows the row the icon was asked for: a recycled cell
-            // shows its new row's icon, never a late one of the row before.
-            if (!self || self->binding != askedFor || self->isEmpty) {
-                if (icon) {
-                    engine::SceneObject::Destroy(icon);
-                }
-                return;
-            }
-            engine::Ref<engine::SceneObject> place = self->objItemIconParent;
-            if (icon && place && !place->IsDestroyRequested()) {
-                for (std::size_t i = place->ChildCount(); i > 0; --i) {
-                    engine::SceneObject::Destroy(place->Child(i - 1));
-                }
-                place->SetActive(true);
-            }
-            Common::Icon::PlaceIcon(place, icon);
-        });
+    ItemIconFactory::CreateIcon(ItemIcon::IconType::S, *row.Item, nullptr,
+                                [self, askedFor, item = *row.Item](engine::SceneObject* icon) {
+                                    if (self) {
+                                        self->enableButton();
+                                    }
+                                    // Only while the cell still shows the row the icon was asked
+                                    // for: a recycled cell shows its new row's icon, never a late
+                                    // one of the row before.
+                                    if (!self || self->binding != askedFor || self->isEmpty) {
+                                        if (icon) {
+                                            engine::SceneObject::Destroy(icon);
+                                        }
+                                        return;
+                                    }
+                                    engine::Ref<engine::SceneObject> place =
+                                        self->objItemIconParent;
+                                    if (icon && place && !place->IsDestroyRequested()) {
+                                        for (std::size_t i = place->ChildCount(); i > 0; --i) {
+                                            engine::SceneObject::Destroy(place->Child(i - 1));
+                                        }
+                                        place->SetActive(true);
+                                        self->shownIconItem = item;
+                                    }
+                                    Common::Icon::PlaceIcon(place, icon);
+                                });
 }
 
 void PresentBoxListItem::UpdateContentOnEmpty() {

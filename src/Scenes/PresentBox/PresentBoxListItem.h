@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "Common/Network/Http/Protocol/Data/ItemData.h"
 #include "Common/UIComponents/UICellRecycleScrollView/UIRecycleCell.h"
 #include "engine/core/clone_map.h"
 #include "engine/core/object.h"
@@ -47,12 +50,15 @@ protected:
 
 private:
     void requestIcon(const PresentItemModel& row);
+    void enableButton();
 
     bool isEmpty = false;
     bool isPresentRow = false;
     // Which row the cell shows, so that an icon asked for another row is dropped.
     std::int64_t shownPresentId = 0;
     std::uint64_t binding = 0;
+    // The item whose icon sits in the icon's place, kept while the cell shows rows of that item.
+    std::optional<Zavel::Common::Network::Http::Protocol::Data::ItemData> shownIconItem;
     engine::Ref<Zavel::Common::UIComponents::UIButton> buttonItem;
 };
 
