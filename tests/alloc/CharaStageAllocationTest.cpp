@@ -19,26 +19,31 @@ using Zavel::Scenes::Common::StagecharaFooter::UIStagecharaFooter;
 
 constexpr int kFrames = 120;
 
-// What a run of frames allocated, apart from the frames on which the footer's clock showed a
-// new value: setting a text lays it out again, which allocates.
+// What a run of frames allocated, and how often the footer's clock showed a new value.
 struct Frames {
     std::uint64_t allocations = 0;
     int clockChanges = 0;
     int frames = 0;
 };
 
-// One frame into `into`; false when the frame moved the clock on.
-bool CountFrame(engine::testing::Harness& h, const UIStagecharaFooter& footer, Frames& into) {
+void CountFrame(engine::testing::Harness& h, const UIStagecharaFooter& footer, Frames& into) {
     const std::string was = footer.RemainTimeText();
     const std::uint64_t before = bench::AllocationCount();
     h.StepFrames(1);
-    const std::uint64_t made = bench::AllocationCount() - before;
+    into.allocations += bench::AllocationCount() - before;
     ++into.frames;
-    if (footer.RemainTimeText() != was) {
-        ++into.clockChanges;
-        return false;
+    into.clockChanges += footer.RemainTimeText() != was ? 1 : 0;
+}
+
+// Ten changes of the clock, so that the font has made every digit's glyph once (a glyph's
+// first drawing fills the font's cache), ending just after a change.
+bool WarmTheClock(OpenedCharaStage& app, const UIStagecharaFooter& footer) {
+    for (int change = 0; change < 10; ++change) {
+        const std::string shown = footer.RemainTimeText();
+        if (!app.StepUntil([&] { return footer.RemainTimeText() != shown; })) {
+            return false;
+        }
     }
-    into.allocations += made;
     return true;
 }
 
@@ -57,10 +62,8 @@ TEST(CharaStageAllocationTest, IdleFramesWithTheStaminaClockRunningAllocateNothi
             footer = scene->Footer();
         }
         ASSERT_NE(footer, nullptr);
-        app.h.StepFrames(30);  // past the opening's own work
-        // From just after the shown value moved on: 120 frames move the wall clock 1.92 s.
-        const std::string opened = footer->RemainTimeText();
-        ASSERT_TRUE(app.StepUntil([&] { return footer->RemainTimeText() != opened; }));
+        ASSERT_TRUE(WarmTheClock(app, *footer));
+        // 120 frames move the wall clock 1.92 s: the shown value moves on once.
         Frames counted;
         for (int i = 0; i < kFrames; ++i) {
             CountFrame(app.h, *footer, counted);
@@ -76,7 +79,7 @@ TEST(CharaStageAllocationTest, TheGlideAfterAMassTapAllocatesNothing) {
     OpenedCharaStage app;
     auto* board = app.OpenBoard(charastage_test::BoardAnswer(60, 80));
     ASSERT_NE(board, nullptr);
-    app.h.StepFrames(30);
+    ASSERT_TRUE(WarmTheClock(app, *board->Footer()));
     auto* mass = board->Main()->MassView("mass_2");
     ASSERT_NE(mass, nullptr);
     ASSERT_TRUE(mass->IsTappable());
@@ -107,6 +110,7 @@ TEST(CharaStageAllocationTest, TheGlideAfterAMassTapAllocatesNothing) {
     }
     EXPECT_GT(counted.frames, 70) << "the glide takes 81 frames";
     EXPECT_EQ(counted.allocations, 0u);
+    EXPECT_GE(counted.clockChanges, 1) << "the clock ran beside the glide";
     EXPECT_TRUE(app.StepUntil([&] { return board->Main()->Popup() != nullptr; }));
 }
 
