@@ -1,6 +1,8 @@
 #include "engine/core/task_scheduler.h"
 
 #include <algorithm>
+#include <array>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/log.h"
@@ -87,14 +89,26 @@ void TaskScheduler::StopAllOf(const Component& owner) {
     if (first == last) {
         return;
     }
-    // By id: a task's destruction may start or stop others, which changes the index.
-    std::vector<std::uint64_t> ids;
+    // By id: a task's destruction may start or stop others, which changes the index. An owner
+    // runs few tasks: their ids stay on the stack, so a deactivation allocates nothing.
+    constexpr std::size_t kFew = 8;
+    std::array<std::uint64_t, kFew> few{};
+    std::vector<std::uint64_t> more;
+    std::size_t count = 0;
     for (auto it = first; it != last; ++it) {
         if (!it->second->stopped && it->second->owner.Get() == &owner) {
-            ids.push_back(it->second->id);
+            if (count < kFew) {
+                few[count] = it->second->id;
+            } else {
+                more.push_back(it->second->id);
+            }
+            ++count;
         }
     }
-    for (std::uint64_t id : ids) {
+    for (std::size_t i = 0; i < std::min(count, kFew); ++i) {
+        Stop(TaskHandle(few[i]));
+    }
+    for (std::uint64_t id : more) {
         Stop(TaskHandle(id));
     }
 }

@@ -262,6 +262,29 @@ TEST(Tasks, StoppingATaskOrAnOwnerLeavesTheOthersRunning) {
     }
 }
 
+// An owner's deactivation stops every one of its tasks, however many it runs.
+TEST(Tasks, DeactivationStopsEveryTaskOfItsOwner) {
+    for (const int count : {1, 8, 9, 20}) {
+        SCOPED_TRACE(count);
+        engine::testing::Harness h;
+        Host* host = MakeHost();
+        auto forever = []() -> Task {
+            while (true) {
+                co_await engine::NextFrame{};
+            }
+        };
+        std::vector<engine::TaskHandle> handles;
+        for (int i = 0; i < count; ++i) {
+            handles.push_back(host->StartTask(forever()));
+        }
+        h.StepFrames(1);
+        host->Owner().SetActive(false);
+        for (const auto& handle : handles) {
+            EXPECT_FALSE(handle.IsRunning());
+        }
+    }
+}
+
 // A task's end may start a task elsewhere while its owner's tasks are being stopped.
 TEST(Tasks, ATaskEndingOnStopMayStartAnother) {
     engine::testing::Harness h;

@@ -30,6 +30,10 @@ using Zavel::Common::Sounds::InBuildSoundCueName;
 using Zavel::Common::Sounds::SoundManager;
 using Zavel::Common::UIComponents::UIButton;
 
+// Made once: a message id is too long for a string's own buffer, and the clock looks its
+// format up on every change.
+const std::string kStaminaRemainFormatId = "G_Cstage_Stamina_0001";
+
 std::string TwoDigits(std::int64_t value) {
     return (value <= 9 ? "0" : "") + std::to_string(value);
 }
@@ -125,7 +129,7 @@ void UIStagecharaFooter::UpdateStamina(std::int64_t nowUnixSeconds) {
     shownRemaining = remaining;
     const std::string format =
         Zavel::Common::Master::MasterManager::Instance().GetMessageMasterText(
-            "G_Cstage_Stamina_0001");
+            kStaminaRemainFormatId);
     textStaminaRemainTime->SetText(
         engine::Format(format, TwoDigits((remaining % 3600) / 60), TwoDigits(remaining % 60)));
 }
