@@ -594,7 +594,15 @@ TEST_F(MultiGameServerTest, TheOwnScoreShowsAndOnlyScoreWithoutTheBigBlockIsGath
     Game::TouchPlayer player(harness, board);
     const auto scoreByChains = [&](std::int64_t above) {
         for (int attempt = 0; attempt < 5 && score.RealNormalScore() <= above; ++attempt) {
-            const auto chain = player.FindChain();
+            // Blocks still falling (the big block's landing shakes the pile) may hold no chain
+            // for a moment.
+            std::vector<Game::Blocks::BlockObject*> chain;
+            StepRealUntil(
+                [&] {
+                    chain = player.FindChain();
+                    return chain.size() >= 3u;
+                },
+                10);
             ASSERT_GE(chain.size(), 3u);
             player.Drag(chain);
             StepRealUntil([&] { return score.RealNormalScore() > above; }, 2);
