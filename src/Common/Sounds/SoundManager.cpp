@@ -8,6 +8,7 @@
 #include "Common/Sounds/LoaderCueSheetSource.h"
 #include "Common/Sounds/SoundVolumeService.h"
 #include "engine/assets/package_folder.h"
+#include "engine/core/clone_map.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/sound/sound_engine.h"
@@ -71,6 +72,14 @@ ICueSheetSource& SoundManager::cueSheetSource() {
 bool SoundManager::isPermanent(std::string_view sheetName) {
     const auto& items = ExcludedDeleteItems();
     return std::find(items.begin(), items.end(), sheetName) != items.end();
+}
+
+// A copy plays through the sources on its own object.
+void SoundManager::OnCloned(const engine::CloneMap& map) {
+    Component::OnCloned(map);
+    seSource = map.Remap(seSource);
+    bgmSource = map.Remap(bgmSource);
+    charaSource = map.Remap(charaSource);
 }
 
 void SoundManager::OnCreate() {

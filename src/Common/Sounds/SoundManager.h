@@ -121,6 +121,7 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnCloned(const engine::CloneMap& map) override;
 
 private:
     struct LoadingCueSheet {

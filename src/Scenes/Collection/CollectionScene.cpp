@@ -175,12 +175,13 @@ void CollectionScene::OnTransitionOpened() {
 }
 
 void CollectionScene::onChangeCollectionMode(CollectionFooter::Mode mode) {
-    Common::CollectionSpriteManager::Instance().ClearCache();
     const bool isSceneSide = mode == CollectionFooter::Mode::SceneCollection;
-    // Before its chapters have come the scene-card side cannot show: both sides stay.
+    // Before its chapters have come the scene-card side cannot show: both sides stay, and so
+    // do the pictures the shown side holds.
     if (isSceneSide && (!sceneCardMenu || !sceneCardMenu->IsInitialized())) {
         return;
     }
+    Common::CollectionSpriteManager::Instance().ClearCache();
     if (charaCardMenu) {
         charaCardMenu->Owner().SetActive(!isSceneSide);
     }

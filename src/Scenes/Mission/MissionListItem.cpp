@@ -131,6 +131,8 @@ void MissionListItem::OnCloned(const engine::CloneMap& map) {
     buttonGet = map.Remap(buttonGet);
     imageGauge = map.Remap(imageGauge);
     imageItem = map.Remap(imageItem);
+    // A copy shows its own icon, which is a child of the cell, and the item it shows.
+    itemIconObj = map.Remap(itemIconObj);
 }
 
 }  // namespace Zavel::Scenes::Mission

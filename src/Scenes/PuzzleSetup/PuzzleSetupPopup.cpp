@@ -439,7 +439,7 @@ bool PuzzleSetupPopup::canStartSelectedDeck() const {
 }
 
 void PuzzleSetupPopup::setInteractableGameStartButton(bool isValid) {
-    if (auto* image = gameStartButton->Owner().GetComponent<engine::Image>()) {
+    if (engine::Image* image = gameStartButton->GetImage()) {
         image->SetSprite(isValid ? enableGameStartButtonSprite : disableGameStartButtonSprite);
     }
     gameStartButton->SetInteractable(isValid);
@@ -449,7 +449,7 @@ void PuzzleSetupPopup::setInteractableGameStartButton(bool isValid) {
 // comes in for a deck that cannot play, and goes for one that can again.
 void PuzzleSetupPopup::changeTopDeckCharaCardCallback() {
     const bool isValid = setupDeckList->IsSelectDeckValid();
-    const bool wasInteractable = gameStartButton->IsInteractable();
+    const bool wasInteractable = gameStartButton->Interactable();
     setInteractableGameStartButton(isValid);
     if (!isFinishOpenPopupAnimation) {
         return;

@@ -56,12 +56,12 @@ engine::SceneObject* buildPopup(engine::SceneObject& parent) {
                                              Parts::CancelColor, "報酬");
     popup->gameStartButton = Parts::Button(window, "GameStartButton", {200, -470}, {170, 64},
                                            Parts::OkColor, "スタート");
-    // The image's colour tints the looks: white lets each show its own.
-    popup->gameStartButton->Owner().GetComponent<engine::Image>()->SetColor(engine::Color::White());
     popup->enableGameStartButtonSprite = Parts::PlainSprite(Parts::OkColor);
     popup->disableGameStartButtonSprite = Parts::PlainSprite(kStartRefused);
-    popup->gameStartButton->Owner().GetComponent<engine::Image>()->SetSprite(
-        popup->enableGameStartButtonSprite);
+    // The image's colour tints the looks: white lets each show its own.
+    engine::Image& startPlate = *popup->gameStartButton->GetImage();
+    startPlate.SetColor(engine::Color::White());
+    startPlate.SetSprite(popup->enableGameStartButtonSprite);
 
     auto* animation = root.AddComponent<Zavel::Common::Animation::AnimationPlayer>();
     animation->SetAutoPlay(false);

@@ -696,13 +696,12 @@ void PropSettingViewController::onFavoriteChanged(const PropFavoriteManager::Res
     if (!response.propFavorite) {
         return;
     }
-    static bool reported = false;
     for (const auto& [key, isFavorite] : *response.propFavorite) {
         std::int64_t seq = 0;
         const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), seq);
         if (error != std::errc{} || end != key.data() + key.size()) {
-            if (!reported) {
-                reported = true;
+            if (!isFavoriteKeyReported) {
+                isFavoriteKeyReported = true;
                 engine::Log::Error("prop favourite answer: a key that is no prop seq: " + key);
             }
             continue;

@@ -145,6 +145,8 @@ private:
     std::vector<engine::Ref<UIPropCell>> cells;
     std::vector<std::int64_t> selectedPropSeqs;
     bool isProcessRunning = false;
+    // One report a view of a favourite answer's bad keys, not one a line.
+    bool isFavoriteKeyReported = false;
     std::shared_ptr<DeckEditSortDialog> sortDialog;
     int selectedSlotIndex = SlotNotSelected;
     std::int64_t selectedPropSeqInList = PropNotSelected;

@@ -48,12 +48,14 @@ void UISceneCardThumbnail::Redraw(const SceneCardModel& model) {
 void UISceneCardThumbnail::loadPicture(engine::Ref<engine::Image> image,
                                        std::string UISceneCardThumbnail::*shownPath,
                                        const std::string& path) {
-    if (this->*shownPath != path) {
-        // The card shown before stays off the new one: the plate behind shows until it comes.
-        image->SetSprite(nullptr);
-        image->SetEnabled(false);
-        this->*shownPath = path;
+    // A redraw of the same card keeps its picture, shown or on its way.
+    if (this->*shownPath == path) {
+        return;
     }
+    // The card shown before stays off the new one: the plate behind shows until it comes.
+    image->SetSprite(nullptr);
+    image->SetEnabled(false);
+    this->*shownPath = path;
     engine::Ref<UISceneCardThumbnail> self = this;
     Zavel::Common::AssetBundle::AssetBundleLoader::LoadAsync<const engine::Sprite>(
         path, nullptr, [self, image, shownPath, path](engine::SpritePtr sprite) {

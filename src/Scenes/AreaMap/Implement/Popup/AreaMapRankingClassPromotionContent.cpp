@@ -1,28 +1,13 @@
 #include "Scenes/AreaMap/Implement/Popup/AreaMapRankingClassPromotionContent.h"
 
-#include <memory>
-#include <utility>
-
 #include "Common/Resource/AssetBundle/Loader/IdLoader/CardPictureIdLoaders.h"
 #include "Common/Resource/AssetBundle/Loader/IdLoader/ShopAndScreenIdLoaders.h"
 #include "Common/UIComponents/UIText/UIText.h"
+#include "Scenes/Common/SetSpriteOnArrival.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/image.h"
 
 namespace Zavel::Scenes::AreaMap {
-
-namespace {
-
-// Sets the sprite when it arrives, if the row is still there.
-auto IntoImage(engine::Ref<engine::Image> image) {
-    return [image](std::shared_ptr<const engine::Sprite> sprite) {
-        if (image && sprite) {
-            image->SetSprite(std::move(sprite));
-        }
-    };
-}
-
-}  // namespace
 
 void AreaMapRankingClassPromotionContent::Initialized(const Promotion& data) {
     if (rankingName) {
@@ -30,12 +15,14 @@ void AreaMapRankingClassPromotionContent::Initialized(const Promotion& data) {
     }
     namespace IdLoader = Zavel::Common::Resource::AssetBundle::Loader::IdLoader;
     // Nobody waits for the icons: the row shows at once and they fill in.
-    IdLoader::CharaIdLoader::LoadRankingCharaIcon(data.rankingCharaId, nullptr,
-                                                  IntoImage(charaIcon));
-    IdLoader::RankingClassIdLoader::LoadClassIcon(data.beforeRankingClassId, nullptr,
-                                                  IntoImage(beforeClassIcon));
-    IdLoader::RankingClassIdLoader::LoadClassIcon(data.afterRankingClassId, nullptr,
-                                                  IntoImage(afterClassIcon));
+    IdLoader::CharaIdLoader::LoadRankingCharaIcon(
+        data.rankingCharaId, nullptr, Zavel::Scenes::Common::SetSpriteOnArrival(charaIcon));
+    IdLoader::RankingClassIdLoader::LoadClassIcon(
+        data.beforeRankingClassId, nullptr,
+        Zavel::Scenes::Common::SetSpriteOnArrival(beforeClassIcon));
+    IdLoader::RankingClassIdLoader::LoadClassIcon(
+        data.afterRankingClassId, nullptr,
+        Zavel::Scenes::Common::SetSpriteOnArrival(afterClassIcon));
     Owner().SetActive(true);
 }
 
