@@ -802,6 +802,7 @@ TEST_F(CharaStageRoadTest, TheAnswersRewardsDecideTheResultsOptionalSteps) {
             }));
             EXPECT_FALSE(view.IsBlocking()) << "the popup open, the blocker down";
             harness.StepFrames(90);
+            ASSERT_TRUE(Settle([&] { return popup->okButton->IsInteractable(); }));
             Tap(ScreenAt(popup->okButton->Owner()));
             ASSERT_TRUE(
                 Settle([&] { return states.CurrentStateType() == StateType::ViewNextButton; }));
