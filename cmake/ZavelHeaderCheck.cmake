@@ -50,8 +50,8 @@ function(zavel_compiled_sources out directory)
     # first line: not batched (zavel_unity), where a unit's header comes after the batch's
     # earlier units.
     get_target_property(options ${target} COMPILE_OPTIONS)
-    get_target_property(batched ${target} UNITY_BUILD)
-    if(batched OR NOT "-Werror" IN_LIST options)
+    get_target_property(batch ${target} ZAVEL_UNITY_BATCH)
+    if(batch GREATER 1 OR NOT "-Werror" IN_LIST options)
       continue()
     endif()
     get_target_property(target_sources ${target} SOURCES)

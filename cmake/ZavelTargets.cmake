@@ -120,7 +120,12 @@ endfunction()
 # batches of up to n (default 8) files of one folder, one compiler run each: the headers they
 # share are read and their templates instantiated once a batch instead of once a file, which
 # was most of a small unit's compile. Batches never cross folders, whose files share their
-# includes and namespaces. Units with their own compile options are compiled alone.
+# includes and namespaces. Units with their own compile options are compiled alone, and so is a
+# target whose ZAVEL_UNITY_BATCH is set to 1 after this call.
+# The batch files include their units by paths relative to themselves, so that two checkouts
+# at different paths compile the same text and share a compiler cache (CMake's own unity build
+# writes absolute paths). They are written at the end of the calling folder's CMakeLists, once
+# every unit's properties are set.
 function(zavel_unity target)
   cmake_parse_arguments(ARG "" "BATCH" "" ${ARGN})
   if(NOT ZAVEL_UNITY)
@@ -129,36 +134,80 @@ function(zavel_unity target)
   if(NOT ARG_BATCH)
     set(ARG_BATCH 8)
   endif()
-  get_target_property(sources ${target} SOURCES)
-  get_target_property(dir ${target} SOURCE_DIR)
-  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+  set_target_properties(${target} PROPERTIES ZAVEL_UNITY_BATCH ${ARG_BATCH})
   # A unit's internal types seen from the batch's file count as another file's.
   target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  # A deferred call's arguments are read when it runs: the target's name goes in now.
+  cmake_language(EVAL CODE "cmake_language(DEFER CALL zavel_write_batches [[${target}]])")
+endfunction()
+
+function(zavel_batchable out source)
+  set(${out} FALSE PARENT_SCOPE)
+  if(NOT source MATCHES "\\.cpp$")
+    return()
+  endif()
+  foreach(property COMPILE_OPTIONS COMPILE_DEFINITIONS COMPILE_FLAGS INCLUDE_DIRECTORIES
+                   SKIP_PRECOMPILE_HEADERS SKIP_UNITY_BUILD_INCLUSION)
+    get_source_file_property(value ${source} ${property})
+    if(value)
+      return()
+    endif()
+  endforeach()
+  set(${out} TRUE PARENT_SCOPE)
+endfunction()
+
+function(zavel_write_batches target)
+  get_target_property(batch ${target} ZAVEL_UNITY_BATCH)
+  if(batch LESS 2)
+    return()
+  endif()
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(dir ${target} SOURCE_DIR)
   # Each unit keyed by its folder, so that a folder's units are contiguous after sorting.
   set(keyed)
   foreach(source ${sources})
-    if(source MATCHES "\\.cpp$")
+    zavel_batchable(batchable ${source})
+    if(batchable)
       cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${dir} NORMALIZE OUTPUT_VARIABLE full)
       cmake_path(GET full PARENT_PATH folder)
-      list(APPEND keyed "${folder}|${source}")
+      list(APPEND keyed "${folder}|${full}")
     endif()
   endforeach()
   list(SORT keyed)
+  list(APPEND keyed "|") # ends the last batch
+  set(out_dir ${CMAKE_CURRENT_BINARY_DIR}/${target}.batches)
   set(folder_of_batch "")
-  set(count 0)
+  set(members)
   set(index 0)
   foreach(entry ${keyed})
     string(FIND "${entry}" "|" bar)
     string(SUBSTRING "${entry}" 0 ${bar} folder)
     math(EXPR bar "${bar} + 1")
-    string(SUBSTRING "${entry}" ${bar} -1 source)
-    if(NOT folder STREQUAL folder_of_batch OR count EQUAL ARG_BATCH)
-      math(EXPR index "${index} + 1")
-      set(count 0)
-      set(folder_of_batch ${folder})
+    string(SUBSTRING "${entry}" ${bar} -1 full)
+    list(LENGTH members count)
+    if(count GREATER 0 AND (NOT folder STREQUAL folder_of_batch OR count EQUAL batch))
+      # A batch of one is its unit compiled alone.
+      if(count GREATER 1)
+        math(EXPR index "${index} + 1")
+        # Named by folder, so that a new folder or file changes only its own folder's batches.
+        cmake_path(RELATIVE_PATH folder_of_batch BASE_DIRECTORY ${dir} OUTPUT_VARIABLE name)
+        string(REGEX REPLACE "[^A-Za-z0-9]+" "_" name "${name}_${index}")
+        set(text "// One batch of ${target}'s units (zavel_unity).\n")
+        foreach(member ${members})
+          cmake_path(RELATIVE_PATH member BASE_DIRECTORY ${out_dir})
+          string(APPEND text "#include \"${member}\"\n")
+        endforeach()
+        # Written only when changed, so that a new configure recompiles nothing.
+        file(CONFIGURE OUTPUT ${out_dir}/${name}.cpp CONTENT "${text}" @ONLY)
+        set_source_files_properties(${members} PROPERTIES HEADER_FILE_ONLY ON)
+        target_sources(${target} PRIVATE ${out_dir}/${name}.cpp)
+      endif()
+      set(members)
     endif()
-    math(EXPR count "${count} + 1")
-    set_source_files_properties(${source} TARGET_DIRECTORY ${target} PROPERTIES UNITY_GROUP
-                                "${target}_${index}")
+    if(NOT folder STREQUAL folder_of_batch)
+      set(index 0)
+    endif()
+    set(folder_of_batch ${folder})
+    list(APPEND members ${full})
   endforeach()
 endfunction()
