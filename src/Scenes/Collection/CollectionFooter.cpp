@@ -3,7 +3,6 @@
 #include <string>
 #include <utility>
 
-#include "Common/Extensions/ComponentExtensions.h"
 #include "Common/Sounds/SoundManager.h"
 #include "Common/Touch/TouchStopper.h"
 #include "Common/UIComponents/UIButton/UIButton.h"
@@ -57,11 +56,11 @@ engine::Task CollectionFooter::processChangeCollectionMode(Mode newMode) {
     stopper->TouchStop();
     playClip(newMode);
     SoundManager::Instance()->PlaySe(InBuildSoundCueName::zvl_se_common_tap_001);
-    co_await Zavel::Common::Extensions::DelayMethod(changeModeFrameTime, [this, newMode] {
-        if (changeModeHandler) {
-            changeModeHandler(newMode);
-        }
-    });
+    // A plain wait: a closure made inside this co_await would be destroyed twice by GCC 12.
+    co_await engine::WaitSeconds{changeModeFrameTime};
+    if (changeModeHandler) {
+        changeModeHandler(newMode);
+    }
     stopper->TouchStopCancel();
 }
 
