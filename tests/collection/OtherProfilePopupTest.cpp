@@ -5,7 +5,6 @@
 // However fast the relation button is tapped, it opens one dialog.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,12 +30,11 @@
 #include "Scenes/OtherProfile/UIRelationButton.h"
 #include "Scenes/PuzzleSetup/SupportSelect/UISupportListItem.h"
 #include "Scenes/PuzzleSetup/SupportSelect/UISupportSelectPopup.h"
-#include "engine/assets/sprite_description.h"
 #include "engine/render/render_system.h"
 #include "engine/render/software_backend.h"
-#include "engine/storage/files.h"
 #include "engine/ui/image.h"
 #include "tests/chrome/ChromeFixture.h"
+#include "tests/collection/ContentAssets.h"
 #include "tests/framework/NewestDialog.h"
 #include "tests/network/LocalServerFixture.h"
 #include "tests/support/bundle_shelf.h"
@@ -79,16 +77,7 @@ protected:
             chrome_test::ChromeFixture::ShelveTemplate(shelf, Dialog::AssetPath(item));
         }
         // The support row's profile button is its icon, which takes touches once shown.
-        const std::string icon = "Ids/ProfileIcon/p_icon_other_0000";
-        const std::string name = "Assets/_Zavel/AssetBundle/" + icon + ".png";
-        engine::SpriteDescription description;
-        description.texture = name;
-        const std::string text = engine::FormatSpriteDescription(description);
-        const std::filesystem::path art =
-            std::filesystem::path(ZAVEL_LOCALSERVER_FIXTURES).parent_path() / "assetbundle";
-        shelf.Add(icon,
-                  {{name, engine::AssetType::Texture, *engine::ReadAllBytes(art / (icon + ".png"))},
-                   {name, engine::AssetType::Sprite, {text.begin(), text.end()}}});
+        Zavel::TestSupport::ShelveContentPicture(shelf, "Ids/ProfileIcon/p_icon_other_0000");
     }
 
     // The support select popup on the server's list, and a tap on a row's profile button.

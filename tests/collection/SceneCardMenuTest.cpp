@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -41,19 +40,18 @@
 #include "Scenes/Common/Footer/FooterMenu.h"
 #include "Scenes/SceneManager.h"
 #include "Scenes/StandInScenes.h"
-#include "engine/assets/sprite_description.h"
 #include "engine/core/random.h"
 #include "engine/render/render_system.h"
 #include "engine/render/software_backend.h"
-#include "engine/storage/files.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "tests/chrome/ChromeFixture.h"
+#include "tests/collection/ContentAssets.h"
 #include "tests/framework/NewestDialog.h"
 #include "tests/network/LocalServerFixture.h"
 #include "tests/support/bundle_shelf.h"
 #include "tests/support/expect_pixel.h"
-#include "tests/support/wait_until.h"
+#include "tests/support/step_frames_until.h"
 
 namespace Zavel::Scenes::Collection::SceneCard {
 namespace {
@@ -103,17 +101,8 @@ protected:
         harness.StepFrames(2);
     }
 
-    // A downloaded picture of the content tree, as its bundle holds it.
     void ShelvePicture(const std::string& assetPath) {
-        const std::string name = "Assets/_Zavel/AssetBundle/" + assetPath + ".png";
-        engine::SpriteDescription description;
-        description.texture = name;
-        const std::string text = engine::FormatSpriteDescription(description);
-        const std::filesystem::path art =
-            std::filesystem::path(ZAVEL_LOCALSERVER_FIXTURES).parent_path() / "assetbundle";
-        shelf.Add(assetPath, {{name, engine::AssetType::Texture,
-                               *engine::ReadAllBytes(art / (assetPath + ".png"))},
-                              {name, engine::AssetType::Sprite, {text.begin(), text.end()}}});
+        Zavel::TestSupport::ShelveContentPicture(shelf, assetPath);
     }
 
     // From the footer menu's collection button, then the footer's switch once the chapters
@@ -160,12 +149,7 @@ protected:
     // Steps frames on the clock until the condition holds, for at most 10 s of real time:
     // fades, clips and the preview's timer run on the frames' time.
     bool Until(const std::function<bool()>& condition) {
-        return engine::loopback::WaitUntil(
-            [&] {
-                harness.StepFrames(1);
-                return condition();
-            },
-            10);
+        return Zavel::TestSupport::StepFramesUntil(harness, condition);
     }
 
     // The preview's next change: a little over its three seconds on the unscaled clock.
