@@ -1,6 +1,6 @@
 #pragma once
 
-// Pictures of the content tree, shelved as their downloaded bundles hold them.
+// Pictures and clips of the content tree, shelved as their downloaded bundles hold them.
 #include <filesystem>
 #include <string>
 
@@ -23,6 +23,12 @@ inline void ShelveContentPicture(BundleShelf& shelf, const std::string& assetPat
     shelf.Add(assetPath, {{name, engine::AssetType::Texture,
                            *engine::ReadAllBytes(ContentAssetFile(assetPath, ".png"))},
                           {name, engine::AssetType::Sprite, {text.begin(), text.end()}}});
+}
+
+inline void ShelveContentClip(BundleShelf& shelf, const std::string& assetPath) {
+    shelf.Add(assetPath, {{"Assets/_Zavel/AssetBundle/" + assetPath + ".anim",
+                           engine::AssetType::AnimationClip,
+                           *engine::ReadAllBytes(ContentAssetFile(assetPath, ".anim"))}});
 }
 
 }  // namespace Zavel::TestSupport

@@ -10,6 +10,7 @@
 #include "Scenes/Common/PlayResultDetails/UISceneCard.h"
 #include "Scenes/Common/Profile/SupportCardViewParts.h"
 #include "Scenes/Common/Profile/UISupportCardView.h"
+#include "Scenes/MyProfile/CharaDataTemplates.h"
 #include "Scenes/MyProfile/Contents/PlayData/UIPlayData.h"
 #include "Scenes/MyProfile/Contents/PlayData/UIPlayDataListItem.h"
 #include "Scenes/MyProfile/Contents/Profile/UIMyProfile.h"
@@ -226,6 +227,7 @@ void RegisterMyProfileTemplates(engine::TemplateRegistry& templates) {
         AssetPath(
             AssetBundleItem::Scenes__MyProfile__ProfilePlayData__UITemplates__ProfilePlayData),
         BuildPlayDataPage);
+    RegisterCharaDataTemplates(templates);
     ProfileChange::RegisterProfileChangeTemplates(templates);
 }
 

@@ -11,6 +11,7 @@
 #include "Scenes/Common/Dialog/DialogAssets.h"
 #include "Scenes/Common/Footer/Footer.h"
 #include "Scenes/Common/Header/Header.h"
+#include "Scenes/MyProfile/Contents/CharacterData/UICharaData.h"
 #include "Scenes/MyProfile/Contents/PlayData/UIPlayData.h"
 #include "Scenes/MyProfile/Contents/Profile/UIMyProfile.h"
 #include "Scenes/MyProfile/MyProfileSceneDataPack.h"
@@ -92,6 +93,19 @@ engine::Task UIProfileFrame::loadPages(
                           Contents::PlayData::UIPlayData::Response::ProfileData{}),
                       response.playData, response.highScoreDeckData, checker.get());
             self->profilePageContents[static_cast<int>(ProfilePageType::PlayData)] = &page;
+        });
+    Scenes::Common::PlaceTemplate<Contents::CharacterData::UICharaData>(
+        AssetPath(AssetBundleItem::
+                      Scenes__MyProfile__ProfileCharacterData__UITemplates__ProfileCharacterData),
+        checker.get(), *content,
+        [self, response, checker](Contents::CharacterData::UICharaData& page) {
+            if (!self) {
+                return;
+            }
+            page.Init(response.charaDataList.value_or(
+                          std::vector<Contents::CharacterData::UICharaData::EachCharaData>{}),
+                      checker.get());
+            self->profilePageContents[static_cast<int>(ProfilePageType::CharacterData)] = &page;
         });
     co_await checker->AllLoadWait();
     if (!self) {
