@@ -19,6 +19,7 @@
 #include "Common/Resource/AssetBundle/Loader/IdLoader/CharaCardIdLoader.h"
 #include "Common/SavePrefs/SavePrefs.h"
 #include "Common/Sounds/SoundManager.h"
+#include "Common/Transition/TransitionAnimator.h"
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/UIComponents/UISelectableScrollList/UISelectableScrollList.h"
 #include "Common/UIComponents/UIText/UIText.h"
@@ -52,6 +53,7 @@
 #include "tests/network/LocalServerFixture.h"
 #include "tests/support/bundle_shelf.h"
 #include "tests/support/expect_pixel.h"
+#include "tests/support/step_frames_until.h"
 
 namespace Zavel::Scenes::Collection {
 namespace {
@@ -123,9 +125,16 @@ protected:
         return Enter();
     }
 
+    // A tap, then frames on the clock until any fade it started has uncovered the screen: a
+    // collection opens and closes behind the transition's cover, which also takes the taps,
+    // and the view's template may load for longer than the settling frames on a busy machine.
     void TapAndSettle(engine::SceneObject& object) {
         Tap(object);
         harness.StepFrames(kSettleFrames);
+        EXPECT_TRUE(Zavel::TestSupport::StepFramesUntil(harness, [] {
+            auto* transitions = Zavel::Common::Transition::TransitionAnimator::Instance();
+            return !transitions || transitions->ActiveTransition() == nullptr;
+        })) << "the transition's cover is still up";
     }
 
     static CharaCardItem* Centred(const CharaCardMenu& menu) {
