@@ -5,6 +5,7 @@
 #include "Scenes/Common/ChromeLoads.h"
 #include "Scenes/Common/Dialog/DialogAssets.h"
 #include "Scenes/Common/SetSpriteOnArrival.h"
+#include "Scenes/Common/Utility/MessageText.h"
 #include "Scenes/MyProfile/Contents/CharacterData/CharaRecordText.h"
 #include "engine/core/clone_map.h"
 #include "engine/ui/image.h"
@@ -47,7 +48,8 @@ void UICharaRecord::Init(int index, const std::string& recordFormatMsgId,
         loads.Sprite(Zavel::Common::Resource::AssetBundle::Loader::IdLoader::CharaCardIdLoader::
                          GetBlockBaseName(charaRecord->charaCardId),
                      checker, Scenes::Common::SetSpriteOnArrival(fuboImage));
-        charaNameText->SetTextFromMessageMasterId(charaRecord->charaCardNameMsgId);
+        charaNameText->SetText(
+            Scenes::Common::Utility::MessageTextOrEmpty(charaRecord->charaCardNameMsgId));
         recordText->SetText(
             Contents::CharacterData::CharaRecordText(recordFormatMsgId, charaRecord->record));
     } else {
