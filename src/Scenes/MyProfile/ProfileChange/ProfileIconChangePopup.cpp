@@ -11,7 +11,6 @@ namespace Zavel::Scenes::MyProfile::ProfileChange {
 namespace {
 
 namespace IconProtocol = Zavel::Common::Network::Http::Protocol;
-using IconResponse = IconProtocol::ProfileProfileIconListResponse;
 
 }  // namespace
 
@@ -23,31 +22,35 @@ void ProfileIconChangePopup::Open(const std::string& selectedProfileIconId,
                                                            IconResponse>(
         {},
         [selectedProfileIconId, resultCallback, notOpened](const IconResponse& response) {
-            using Zavel::Scenes::Common::Dialog::AssetBundleItem;
-            loadPopup<ProfileIconChangePopup>(
-                Zavel::Scenes::Common::Dialog::AssetPath(
-                    AssetBundleItem::
-                        Scenes__MyProfile__ProfileIconChange__UITemplates__ProfileIconChange),
-                [selectedProfileIconId, resultCallback, response](ProfileIconChangePopup& popup) {
-                    popup.resultCallback = resultCallback;
-                    const auto characters = response.charaMastList.value_or(
-                        std::vector<IconProtocol::Data::CharacterMasterData>{});
-                    for (const auto& icon : response.profileIconList.value_or(
-                             std::vector<IconResponse::ProfileIconData>{})) {
-                        popup.addModel(
-                            {FirstWith(characters, icon.charaId,
-                                       &IconProtocol::Data::CharacterMasterData::charaId),
-                             icon, icon.profileIconId == selectedProfileIconId});
-                    }
-                    popup.setUp({"G_profile_main_037",
-                                 "G_profile_main_036",
-                                 {{SortType::Get, "G_profile_sort_list_btn_001"},
-                                  {SortType::Charactor, "G_profile_sort_list_btn_002"}}},
-                                selectedProfileIconId, DefaultCharaIdFilter(characters));
-                },
-                notOpened);
+            Show(response, selectedProfileIconId, resultCallback, notOpened);
         },
         std::move(option));
+}
+
+void ProfileIconChangePopup::Show(const IconResponse& response,
+                                  const std::string& selectedProfileIconId,
+                                  ResultCallback resultCallback, std::function<void()> notOpened) {
+    using Zavel::Scenes::Common::Dialog::AssetBundleItem;
+    loadPopup<ProfileIconChangePopup>(
+        Zavel::Scenes::Common::Dialog::AssetPath(
+            AssetBundleItem::Scenes__MyProfile__ProfileIconChange__UITemplates__ProfileIconChange),
+        [selectedProfileIconId, resultCallback, response](ProfileIconChangePopup& popup) {
+            popup.resultCallback = resultCallback;
+            const auto characters = response.charaMastList.value_or(
+                std::vector<IconProtocol::Data::CharacterMasterData>{});
+            for (const auto& icon :
+                 response.profileIconList.value_or(std::vector<IconResponse::ProfileIconData>{})) {
+                popup.addModel({FirstWith(characters, icon.charaId,
+                                          &IconProtocol::Data::CharacterMasterData::charaId),
+                                icon, icon.profileIconId == selectedProfileIconId});
+            }
+            popup.setUp({"G_profile_main_037",
+                         "G_profile_main_036",
+                         {{SortType::Get, "G_profile_sort_list_btn_001"},
+                          {SortType::Charactor, "G_profile_sort_list_btn_002"}}},
+                        selectedProfileIconId, DefaultCharaIdFilter(characters));
+        },
+        std::move(notOpened));
 }
 
 std::optional<std::string_view> ProfileIconChangePopup::filterCharaId(std::string_view id) const {

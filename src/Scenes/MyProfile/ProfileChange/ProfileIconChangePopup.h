@@ -25,8 +25,13 @@ class ProfileIconChangePopup
 public:
     static constexpr int RowItemCount = 4;
 
+    using IconResponse = Zavel::Common::Network::Http::Protocol::ProfileProfileIconListResponse;
+
     static void Open(const std::string& selectedProfileIconId, ResultCallback resultCallback,
                      std::function<void()> notOpened);
+    // The popup on the list's answer: what Open does once the server has answered.
+    static void Show(const IconResponse& response, const std::string& selectedProfileIconId,
+                     ResultCallback resultCallback, std::function<void()> notOpened);
 
 private:
     std::optional<std::string_view> filterCharaId(std::string_view id) const override;
