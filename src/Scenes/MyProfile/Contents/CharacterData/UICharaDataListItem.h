@@ -28,7 +28,6 @@ public:
         Zavel::Common::Network::Http::Protocol::ProfileInfoResponse::EachCharaData;
 
     void Init(const EachCharaData& data, Zavel::Common::Utility::LoadChecker* checker);
-    const EachCharaData& Data() const { return eachCharaData; }
 
     // Template.
     engine::Ref<Zavel::Common::UIComponents::UIText::UIText> titleText;
