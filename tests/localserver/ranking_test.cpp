@@ -3,6 +3,7 @@
 // most once per 30 s.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "src/Common/Network/Http/Protocol/RankingHistoryResponse.h"
 #include "src/Common/Network/Http/Protocol/RankingListAllResponse.h"
 #include "src/Common/Network/Http/Protocol/RankingRewardListResponse.h"
+#include "src/Common/Utility/DateTime.h"
 #include "tests/localserver/player_probes.h"
 #include "tests/localserver/temp_folder.h"
 #include "tests/localserver/test_server.h"
@@ -438,10 +440,11 @@ TEST(RankingPeriodRewardTest, AClosedPeriodPaysItsBandOnceAcrossARestart) {
         EXPECT_TRUE(RankingPresents(*server, a).empty()) << "the period still runs";
         clock.Advance(7 * 24 * 3600);
         rankings.List(a);
-        EXPECT_EQ(RankingPresents(*server, a), std::vector<std::int64_t>{10});
+        // Second of the event's two rankings too, which pay the lowest class's bands.
+        EXPECT_EQ(RankingPresents(*server, a), (std::vector<std::int64_t>{10, 30, 30}));
         clock.Advance(30);
         rankings.List(a);
-        EXPECT_EQ(RankingPresents(*server, a), std::vector<std::int64_t>{10});
+        EXPECT_EQ(RankingPresents(*server, a), (std::vector<std::int64_t>{10, 30, 30}));
         rankings.List(b);
         rankings.Join(b, true);
         rankings.List(b);
@@ -451,7 +454,63 @@ TEST(RankingPeriodRewardTest, AClosedPeriodPaysItsBandOnceAcrossARestart) {
     Rankings rankings(*server, clock);
     clock.Advance(30);
     rankings.List(a);
-    EXPECT_EQ(RankingPresents(*server, a), std::vector<std::int64_t>{10});
+    EXPECT_EQ(RankingPresents(*server, a), (std::vector<std::int64_t>{10, 30, 30}));
+}
+
+TEST(RankingEventDatesTest, AnEventRunsBetweenItsDatesAndPaysItsClosedPeriodsOnce) {
+    using Zavel::Common::Utility::DateTime;
+    // The fixture's event dates.
+    const std::int64_t start = DateTime::Parse("2023-11-03T00:00:00.000Z")->UnixMilliseconds();
+    const std::int64_t end = DateTime::Parse("2099-12-31T00:00:00.000Z")->UnixMilliseconds();
+    TestClock clock;
+    auto server = StartServer({}, clock.Reader());
+    Rankings rankings(*server, clock);
+    Device a = rankings.client.SignUp();
+    const auto eventHistory = [&] {
+        return Read<Protocol::RankingHistoryResponse>(
+                   rankings.client.Call(a, "ranking/rankingHistory", R"({"rankingType":"Event"})"))
+            .historyDataList.value_or(std::vector<Protocol::Data::RankingHistoryData>{});
+    };
+    const auto eventPays = [&] {
+        const auto paid = RankingPresents(*server, a);
+        return std::count(paid.begin(), paid.end(), 30);
+    };
+    // The week before this one began before the event: it ran from the start on.
+    auto history = eventHistory();
+    ASSERT_EQ(history.size(), 2u);
+    ASSERT_TRUE(history[0].startTime && history[0].endTime);
+    EXPECT_EQ(history[0].startTime->UnixMilliseconds(), start);
+
+    // Second behind each event ranking's top rival: the 1st to 3rd band, paid once the week
+    // has closed, and once only.
+    rankings.Play(a, 7000);
+    rankings.List(a);
+    EXPECT_EQ(eventPays(), 0) << "the period still runs";
+    clock.Advance(7 * 24 * 3600);
+    rankings.List(a);
+    EXPECT_EQ(eventPays(), 2);
+    clock.Advance(30);
+    rankings.List(a);
+    EXPECT_EQ(eventPays(), 2);
+
+    // The last day: a play counts in the period the end cuts short, paid when the event ends,
+    // not when the week would.
+    clock.Advance(static_cast<double>(end - 24 * 3600 * 1000 - clock.Reader()()) / 1000);
+    ASSERT_TRUE(rankings.List(a).rankingEventData);
+    rankings.Play(a, 8000);
+    clock.Advance(2 * 24 * 3600);
+    const auto after = rankings.List(a);
+    EXPECT_FALSE(after.rankingEventData) << "shown after its end";
+    EXPECT_EQ(eventPays(), 4);
+    // A play after the end counts for no event ranking.
+    rankings.Play(a, 50000);
+    history = eventHistory();
+    ASSERT_EQ(history.size(), 2u);
+    ASSERT_TRUE(history[0].endTime && history[0].rankData);
+    EXPECT_EQ(history[0].endTime->UnixMilliseconds(), end);
+    EXPECT_EQ(history[0].rankData->score, 8000);
+    clock.Advance(30);
+    EXPECT_EQ(rankings.Row(a).rankData->score, 50000) << "the normal ranking runs on";
 }
 
 TEST(RankingPersistenceTest, StoredBestScoresLastAcrossARestart) {

@@ -13,6 +13,8 @@
 #include "Common/Network/Http/Protocol/FriendApplyResponse.h"
 #include "Common/Network/Http/Protocol/LoginRequest.h"
 #include "Common/Network/Http/Protocol/LoginResponse.h"
+#include "Common/Network/Http/Protocol/ProfileNickNameChangeRequest.h"
+#include "Common/Network/Http/Protocol/ProfileNickNameChangeResponse.h"
 #include "Common/SavePrefs/SavePrefs.h"
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/UIComponents/UIText/UIText.h"
@@ -240,6 +242,35 @@ TEST_F(FriendSceneServerTest, OneFindsAndAppliesTheOtherAcceptsAndStaminaWaitsIn
     Tap(scene->applyButton->Owner());
     EXPECT_EQ(list->Mode(), FriendListPanel::FriendListMode::List);
     EXPECT_FALSE(row->removeButton->Owner().ActiveSelf());
+}
+
+// A name two players share finds both: the dialog opens on the answer's first player.
+TEST_F(FriendSceneServerTest, ANameSearchFindingSeveralPlayersOpensTheFirst) {
+    Player c = Join();
+    for (const Player* named : {&c, &b}) {
+        SignInAs(*named);
+        ASSERT_TRUE(
+            (Call<Protocol::ProfileNickNameChangeRequest, Protocol::ProfileNickNameChangeResponse>(
+                {"ミカ"})));
+    }
+    SignInAs(a);
+    FriendController* scene = OpenFriendScene();
+    ASSERT_NE(scene, nullptr);
+    Tap(scene->searchButton->Owner());
+    ASSERT_TRUE(WaitBuilt(*scene, FuncType::Search));
+    auto* search = static_cast<FriendSearchPanel*>(scene->findPanel(FuncType::Search));
+    Tap(search->nameSearchButton->Owner());
+    auto* input = engine::SceneObject::FindFirstActive<Dialog::TextInputDialog>();
+    ASSERT_NE(input, nullptr);
+    Tap(input->inputField->Owner());
+    engine::Keyboard::InjectText("ミカ");
+    harness.StepFrames(1);
+    Tap(input->buttonDecision->Owner());
+    FriendDialog* apply = WaitForFriendDialog();
+    ASSERT_NE(apply, nullptr);
+    // The server answers in player order: b joined before c.
+    EXPECT_EQ(apply->friendData.userNo, b.userNo);
+    EXPECT_EQ(server.Log().EntriesFor("friend/search").size(), 1u);
 }
 
 // The project's server fixtures with a friend limit of two, so that a few players reach it.

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,8 +18,13 @@
 #include "Common/Network/Http/Protocol/PuzzleFinishGameResponse.h"
 #include "Common/Network/Http/Protocol/PuzzleStartGameRequest.h"
 #include "Common/Network/Http/Protocol/PuzzleStartGameRespone.h"
+#include "Common/Resource/AssetBundle/Loader/IdLoader/CardPictureIdLoaders.h"
+#include "Common/Resource/AssetBundle/Loader/IdLoader/CharaCardIdLoader.h"
+#include "Common/Resource/AssetBundle/Loader/IdLoader/ItemIdLoaders.h"
+#include "Common/Resource/AssetBundle/Loader/IdLoader/ShopAndScreenIdLoaders.h"
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/UIComponents/UIText/UIText.h"
+#include "Common/Utility/AnimationPlayer.h"
 #include "Scenes/Common/ChromeLoads.h"
 #include "Scenes/Common/ColorConstants.h"
 #include "Scenes/Common/Dialog/DialogAssets.h"
@@ -54,10 +61,13 @@
 #include "Scenes/Ranking/UI/UIRankingBestScoreItem.h"
 #include "Scenes/Ranking/UI/UIRankingDetailListItem.h"
 #include "Scenes/StandInScenes.h"
+#include "engine/assets/sprite_description.h"
 #include "engine/render/render_system.h"
 #include "engine/render/software_backend.h"
+#include "engine/storage/files.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/scroll_rect.h"
 #include "tests/chrome/ChromeFixture.h"
 #include "tests/framework/NewestDialog.h"
 #include "tests/network/LocalServerFixture.h"
@@ -71,14 +81,21 @@ namespace {
 namespace Protocol = Zavel::Common::Network::Http::Protocol;
 namespace Dialog = Zavel::Scenes::Common::Dialog;
 
+namespace IdLoader = Zavel::Common::Resource::AssetBundle::Loader::IdLoader;
+
 constexpr int kReleaseFrames = 20;
+constexpr const char* kMascotTemplate = "Ids/FuboAnimation/Templates/default/default";
+constexpr const char* kMascotClip = "Ids/FuboAnimation/Animations/jump";
+// The placeholder ranking panels of chara_001 and chara_006.
+constexpr engine::Color kPanel001{230 / 255.f, 120 / 255.f, 150 / 255.f, 1};
 // As the template authors them.
 constexpr engine::Color kBackgroundBlue = Common::ColorConstants::BackgroundBlue;
 constexpr engine::Color kBackgroundOrange = Common::ColorConstants::BackgroundOrange;
 constexpr engine::Color kEventTab{0.9f, 0.5f, 0.15f, 1};
 constexpr engine::Color kLimited{0.95f, 0.3f, 0.3f, 1};
 // The cover's dark at 55 % over the white row.
-constexpr engine::Color kNotPossessOverRow{0.505f, 0.505f, 0.505f, 1};
+// The cover's dark at 55 % over chara_006's teal panel.
+constexpr engine::Color kNotPossessOverPanel{0.1785f, 0.355f, 0.3374f, 1};
 constexpr engine::Color kBestScore{1.0f, 0.9f, 0.55f, 1};
 constexpr engine::Color kUpdate{0.3f, 0.6f, 0.35f, 1};
 constexpr engine::Color kPlayDetail{0.45f, 0.35f, 0.7f, 1};
@@ -115,6 +132,29 @@ protected:
               Dialog::AssetBundleItem::Scenes__Gacha__UITemplates__GachaMain}) {
             chrome_test::ChromeFixture::ShelveTemplate(shelf, Dialog::AssetPath(item));
         }
+        // The rows' pictures and mascot, as the content server holds them.
+        const std::filesystem::path art =
+            std::filesystem::path(ZAVEL_LOCALSERVER_FIXTURES).parent_path() / "assetbundle";
+        for (const std::string& picture :
+             {IdLoader::CharaIdLoader::GetRankingCharaImageName("chara_001"),
+              IdLoader::CharaIdLoader::GetRankingCharaImageName("chara_006"),
+              IdLoader::RankingClassIdLoader::GetClassIconName("class_A"),
+              IdLoader::CharaCardIdLoader::GetCardSmallName("chara_card_001_01"),
+              IdLoader::CharaCardIdLoader::GetBlockBaseName("chara_0001"),
+              IdLoader::ProfileIconIdLoader::GetPath("")}) {
+            const std::string name = "Assets/_Zavel/AssetBundle/" + picture + ".png";
+            engine::SpriteDescription description;
+            description.texture = name;
+            const std::string text = engine::FormatSpriteDescription(description);
+            shelf.Add(picture, {{name, engine::AssetType::Texture,
+                                 *engine::ReadAllBytes(art / (picture + ".png"))},
+                                {name, engine::AssetType::Sprite, {text.begin(), text.end()}}});
+        }
+        chrome_test::ChromeFixture::ShelveTemplate(shelf, kMascotTemplate);
+        shelf.Add(kMascotClip,
+                  {{"Assets/_Zavel/AssetBundle/" + std::string(kMascotClip) + ".anim",
+                    engine::AssetType::AnimationClip,
+                    *engine::ReadAllBytes(art / (std::string(kMascotClip) + ".anim"))}});
         firstDeviceId = Register();
         harness.Boot();
         harness.StepFrames(2);
@@ -142,8 +182,30 @@ protected:
         if (!PumpUntilSceneOpen(SceneBuildIndex::Ranking)) {
             return nullptr;
         }
+        // The rows' pictures load under the overlay, as the player waits for it to go.
+        if (!OverlayGone()) {
+            return nullptr;
+        }
         auto* view = engine::SceneObject::FindFirstActive<UI::RankingTopView>();
         return view;
+    }
+
+    // The active children of a list's content that are no row of its kind: the blank rows.
+    template <class Row>
+    static std::vector<engine::SceneObject*> BlankRows(engine::SceneObject& content) {
+        std::vector<engine::SceneObject*> blanks;
+        for (std::size_t i = 0; i < content.ChildCount(); ++i) {
+            engine::SceneObject* child = content.Child(i);
+            if (child->ActiveSelf() && child->GetComponent<Row>() == nullptr) {
+                blanks.push_back(child);
+            }
+        }
+        return blanks;
+    }
+
+    bool OverlayGone() {
+        return Pump(
+            [] { return Zavel::Common::Loading::LoadingManager::Instance()->RequestNum() == 0; });
     }
 
     static engine::Vec2 ScreenAt(engine::SceneObject& object) {
@@ -193,6 +255,27 @@ TEST_F(RankingSceneServerTest, TheTopViewShowsTheStoredBestScoreAndItsRank) {
     EXPECT_EQ(view->bestScoreItem->textScore->GetViewText(), "12,345");
     EXPECT_FALSE(view->textInfo->Enabled());
     EXPECT_NE(view->textLimitTime->GetViewText().find("～"), std::string::npos);
+    // The pictures came in before the overlay went: the character's panel, the player's class,
+    // the mascot jumping with the card's block, no pick-up mark and no cover on an owned one.
+    EXPECT_TRUE(row.imageCharaIcon->Enabled());
+    EXPECT_TRUE(row.imageClassIcon->Enabled());
+    EXPECT_FALSE(row.imagePickUp->Enabled());
+    EXPECT_FALSE(row.objNotPossessLayer->ActiveSelf());
+    const auto mascots = row.imageBlockIcon->Owner()
+                             .GetComponentsInChildren<Zavel::Common::Animation::AnimationPlayer>();
+    ASSERT_EQ(mascots.size(), 1u);
+    EXPECT_TRUE(mascots.front()->IsPlay());
+    // The best play's card with its small picture; the card has no block picture, whose place
+    // stays empty.
+    EXPECT_EQ(view->bestScoreItem->textName->GetViewText(), "はじまりの一歩");
+    EXPECT_TRUE(view->bestScoreItem->objIcons->ActiveSelf());
+    EXPECT_TRUE(view->bestScoreItem->imageIcon->Enabled());
+    EXPECT_FALSE(view->bestScoreItem->imageBlock->Enabled());
+    // Each list ends with its one blank row.
+    const auto blanks = BlankRows<UI::UINormalRankingListItem>(*view->listContent);
+    ASSERT_EQ(blanks.size(), 1u);
+    EXPECT_EQ(view->listContent->Child(view->listContent->ChildCount() - 1), blanks.front());
+    EXPECT_EQ(BlankRows<UI::UIEventRankingListItem>(*view->eventListContent).size(), 1u);
 
     auto owned = std::make_unique<engine::SoftwareBackend>();
     engine::SoftwareBackend* shot = owned.get();
@@ -200,10 +283,10 @@ TEST_F(RankingSceneServerTest, TheTopViewShowsTheStoredBestScoreAndItsRank) {
     harness.StepFrames(1);
     shot->SaveScreenshot(::testing::TempDir() + "zavel_ranking_top.png");
     using Zavel::TestSupport::ExpectPixel;
-    // Left of the best-score row's caption, left of the row's name, the refresh plate's edge
-    // beside its label, and the normal tab's blue below the rows.
+    // Left of the best-score row's card, the character's panel at the row's left, the refresh
+    // plate's edge beside its label, and the normal tab's blue below the rows.
     ExpectPixel(*shot, ScreenAt(view->bestScoreItem->Owner()) + engine::Vec2{-290, 40}, kBestScore);
-    ExpectPixel(*shot, ScreenAt(row.Owner()) + engine::Vec2{-290, 50}, {1, 1, 1, 1});
+    ExpectPixel(*shot, ScreenAt(row.Owner()) + engine::Vec2{-290, 50}, kPanel001);
     ExpectPixel(*shot, ScreenAt(view->buttonUpdate->Owner()) + engine::Vec2{-65, 0}, kUpdate);
     ExpectPixel(*shot, ScreenAt(view->Owner()) + engine::Vec2{0, -200}, kBackgroundBlue);
     // The play-detail and gacha plates at their left edges, beside their labels.
@@ -329,7 +412,7 @@ TEST_F(RankingSceneServerTest, TheEventTabListsTheEventsRankingsAndTheirRowsLead
         ExpectPixel(*shot, ScreenAt(owned.imageLimitedIcon->Owner()) + engine::Vec2{-22, 0},
                     kLimited);
         ExpectPixel(*shot, ScreenAt(*other.objNotPossessLayer) + engine::Vec2{-140, 30},
-                    kNotPossessOverRow);
+                    kNotPossessOverPanel);
     }
 
     // A character no gacha draws: its gacha button sends nothing.
@@ -394,7 +477,8 @@ TEST_F(RankingSceneServerTest, TheRefreshWaitsThirtySecondsAndBackLeavesTheScene
                view->ListItems().front()->textRank->GetViewText() == "2位";
     }));
     EXPECT_EQ(view->bestScoreItem->textScore->GetViewText(), "30,000");
-    // A tap straight after is refused again.
+    // A tap straight after the redraw's overlay went is refused again.
+    ASSERT_TRUE(OverlayGone());
     Tap(view->buttonUpdate->Owner());
     EXPECT_TRUE(DialogSays("更新は30秒に1回までです\nしばらくしてからお試しください"));
     EXPECT_EQ(Logged("ranking/listAll"), 2u);
@@ -403,6 +487,87 @@ TEST_F(RankingSceneServerTest, TheRefreshWaitsThirtySecondsAndBackLeavesTheScene
     ASSERT_NE(footer, nullptr);
     Tap(footer->leftButton->Owner());
     EXPECT_EQ(returns, 1);
+}
+
+// Pictures held until the test hands them over, each counted on its checker meanwhile as the
+// asset loader counts it; paths in `missing` arrive as null. Templates and clips load as in
+// the app. Installed while alive.
+class HeldPictures : public Common::ChromeLoads {
+public:
+    void Sprite(const std::string& path, LoadChecker* checker,
+                Callback<const engine::Sprite> callback) override {
+        if (checker) {
+            checker->LoadStart();
+        }
+        pending.push_back({path, checker, std::move(callback)});
+    }
+    void ReleaseAll() {
+        while (!pending.empty()) {
+            Pending held = std::move(pending.front());
+            pending.erase(pending.begin());
+            std::shared_ptr<engine::Sprite> sprite;
+            if (!missing.contains(held.path)) {
+                sprite = std::make_shared<engine::Sprite>();
+                sprite->name = held.path;
+            }
+            held.callback(sprite);
+            if (held.checker) {
+                held.checker->LoadFinish();
+            }
+        }
+    }
+    bool IsHeld(const std::string& path) const {
+        return std::any_of(pending.begin(), pending.end(),
+                           [&](const Pending& held) { return held.path == path; });
+    }
+
+    struct Pending {
+        std::string path;
+        LoadChecker* checker = nullptr;
+        Callback<const engine::Sprite> callback;
+    };
+    std::vector<Pending> pending;
+    std::set<std::string> missing;
+};
+
+TEST_F(RankingSceneServerTest, ARedrawKeepsTheOverlayAndItsTabUntilTheRowsPicturesArrive) {
+    ASSERT_NO_FATAL_FAILURE(Play(12345));
+    UI::RankingTopView* view = OpenRanking();
+    ASSERT_NE(view, nullptr);
+    Tap(view->buttonTabEvent->Owner());
+    ASSERT_FALSE(view->buttonTabEvent->IsInteractable());
+
+    // The refresh's redraw, with its pictures held; the class icon never arrives.
+    auto loads = std::make_shared<HeldPictures>();
+    Common::ChromeLoads::Set(loads);
+    struct Uninstalling {
+        ~Uninstalling() { Common::ChromeLoads::Set(nullptr); }
+    } uninstalling;
+    loads->missing.insert(IdLoader::RankingClassIdLoader::GetClassIconName("class_A"));
+    harness.GetClock().Advance(31);
+    Tap(view->buttonUpdate->Owner());
+    auto* overlay = Zavel::Common::Loading::LoadingManager::Instance();
+    ASSERT_TRUE(Pump([&] {
+        return Logged("ranking/listAll") == 2u && !loads->pending.empty() &&
+               overlay->RequestNum() == 1;
+    }));
+    EXPECT_TRUE(loads->IsHeld(IdLoader::CharaIdLoader::GetRankingCharaImageName("chara_006")));
+    ASSERT_EQ(view->ListItems().size(), 1u);
+    const UI::UINormalRankingListItem& row = *view->ListItems().front();
+    EXPECT_FALSE(row.imageCharaIcon->Enabled());
+    // The event tab stays until the pictures are in.
+    EXPECT_FALSE(view->buttonTabEvent->IsInteractable());
+
+    // The mascot's template and clip still come from the bundles.
+    loads->ReleaseAll();
+    ASSERT_TRUE(Pump([&] { return overlay->RequestNum() == 0; }));
+    EXPECT_FALSE(view->buttonTabNormal->IsInteractable());
+    EXPECT_TRUE(view->buttonTabEvent->IsInteractable());
+    EXPECT_TRUE(row.imageCharaIcon->Enabled());
+    EXPECT_FALSE(row.imageClassIcon->Enabled());
+    const auto mascots = row.imageBlockIcon->Owner()
+                             .GetComponentsInChildren<Zavel::Common::Animation::AnimationPlayer>();
+    ASSERT_EQ(mascots.size(), 1u);
 }
 
 // Another player's profile, as asked for.
@@ -444,6 +609,16 @@ TEST_F(RankingSceneServerTest, TheDetailListsBothPlayersAndOpensTheOthersProfile
     EXPECT_EQ(rows[0]->imageRankBase->GetSprite(), rows[0]->spriteRankBase[0]);
     EXPECT_EQ(rows[2]->imageRankBase->GetSprite(), rows[2]->spriteRankBase[2]);
     EXPECT_EQ(rows[5]->imageRankBase->GetSprite(), rows[5]->spriteRankBase.back());
+    // Every player's profile icon (the default one: nobody chose another) in its frame, the
+    // own frame on the own row; no block, since the server names no card.
+    ASSERT_TRUE(Pump([&] { return rows[3]->imageProfileIcon->Enabled(); }));
+    EXPECT_EQ(rows[2]->imageProfileIconFrame->GetSprite(), rows[2]->spriteProfileIconFrameMy);
+    EXPECT_EQ(rows[3]->imageProfileIconFrame->GetSprite(), rows[3]->spriteProfileIconFrameOther);
+    EXPECT_FALSE(rows[3]->imageCharaBlock->Enabled());
+    // Each list ends with one blank row.
+    for (const auto& list : view->lists) {
+        EXPECT_EQ(BlankRows<UI::UIRankingDetailListItem>(list->Content()->Owner()).size(), 1u);
+    }
 
     auto owned = std::make_unique<engine::SoftwareBackend>();
     engine::SoftwareBackend* shot = owned.get();
@@ -658,7 +833,6 @@ TEST_F(RankingSceneServerTest, TheJoinToggleAsksTheServerAndSlidesOnlyAfterTheRe
     // Taking part: the knob rests where the template put it, no slide.
     EXPECT_TRUE(knobAt(*menu, ToggleState::On));
     EXPECT_TRUE(menu->buttonRankingJoin->Interactable());
-    EXPECT_FALSE(menu->buttonEventHistory->Owner().ActiveSelf());
     EXPECT_EQ(menu->textHistory->GetViewText(), "ランキング履歴");
 
     Tap(menu->buttonRankingJoin->Owner());
@@ -667,6 +841,8 @@ TEST_F(RankingSceneServerTest, TheJoinToggleAsksTheServerAndSlidesOnlyAfterTheRe
     ASSERT_TRUE(Pump([&] { return Logged("ranking/rankingJoin") == 1u; }));
     ASSERT_TRUE(Pump(
         [&] { return framework_test::NewestDialogBody() == "ランキングへの参加をやめました"; }));
+    // The redraw's pictures load under the overlay, which takes the taps until they are in.
+    ASSERT_TRUE(OverlayGone());
     // The controller follows the answer, the toggle only the result dialog's OK.
     auto* controller = RankingSceneController::Instance();
     EXPECT_FALSE(controller->IsJoinRanking());
@@ -770,6 +946,43 @@ TEST_F(RankingSceneServerTest, TheHistoryStacksUnderACharactersHistoryAndBackUns
     EXPECT_EQ(controller->CurrentView(), ViewType::Top);
     EXPECT_TRUE(top->Owner().ActiveSelf());
     EXPECT_EQ(engine::SceneObject::FindFirstActive<History::RankingHistoryView>(), nullptr);
+
+    // The event history has a button of its own in the menu; its rows lead nowhere.
+    Tap(top->buttonOption->Owner());
+    auto* menu = engine::SceneObject::FindFirstActive<Popup::OptionMenuPopup>();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(menu->buttonEventHistory->Owner().ActiveInHierarchy());
+    EXPECT_EQ(menu->textEventHistory->GetViewText(), "イベント履歴");
+    Tap(menu->buttonEventHistory->Owner());
+    ASSERT_TRUE(Pump([&] { return controller->CurrentView() == ViewType::History; }));
+    EXPECT_EQ(engine::SceneObject::FindFirstActive<Popup::OptionMenuPopup>(), nullptr);
+    const auto histories = server.Log().EntriesFor("ranking/rankingHistory");
+    ASSERT_EQ(histories.size(), 2u);
+    ASSERT_TRUE(histories[1].body && histories[1].body->Find("rankingType"));
+    const auto* kind = histories[1].body->Find("rankingType")->As<std::string>();
+    ASSERT_NE(kind, nullptr);
+    EXPECT_EQ(*kind, "Event");
+    history = engine::SceneObject::FindFirstActive<History::RankingHistoryView>();
+    ASSERT_NE(history, nullptr);
+    EXPECT_EQ(history->textTitle->GetViewText(), "イベントランキング履歴");
+    EXPECT_EQ(&history->List(), history->eventHistoryList.Get());
+    // Both event rankings' closed week and the blank row.
+    EXPECT_EQ(history->List().ItemModels().size(), 3u);
+    harness.StepFrames(2);
+    History::UIRankingHistoryListItem* eventRow = nullptr;
+    for (auto* cell :
+         history->Owner().GetComponentsInChildren<History::UIRankingHistoryListItem>()) {
+        if (cell->DataIndex == 0 && !cell->IsEmpty()) {
+            eventRow = cell;
+        }
+    }
+    ASSERT_NE(eventRow, nullptr);
+    EXPECT_EQ(eventRow->textScore->GetViewText(), "12,345点");
+    Tap(eventRow->Owner());
+    EXPECT_EQ(controller->CurrentView(), ViewType::History);
+    EXPECT_EQ(Logged("ranking/rankingCharaHistory"), 1u);
+    Tap(footer->leftButton->Owner());
+    EXPECT_EQ(controller->CurrentView(), ViewType::Top);
     EXPECT_EQ(returns, 0);
 }
 

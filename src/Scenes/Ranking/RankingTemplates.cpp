@@ -38,6 +38,9 @@ constexpr engine::Color kReward{0.85f, 0.45f, 0.3f, 1};
 constexpr engine::Color kPlayDetail{0.45f, 0.35f, 0.7f, 1};
 constexpr engine::Color kGacha{0.9f, 0.35f, 0.6f, 1};
 constexpr engine::Color kOwnRow{1.0f, 0.93f, 0.7f, 1};
+// The profile icon's frame on the own row and on the others'.
+constexpr engine::Color kOwnFrame{0.95f, 0.6f, 0.2f, 1};
+constexpr engine::Color kOtherFrame{0.6f, 0.65f, 0.75f, 1};
 constexpr engine::Color kTab{0.3f, 0.4f, 0.6f, 1};
 // The top view's tab plate under the normal and the event tab.
 constexpr engine::Color kNormalTab{0.2f, 0.45f, 0.8f, 1};
@@ -51,18 +54,54 @@ constexpr std::array kMedals{
     engine::Color{0.8f, 0.5f, 0.25f, 1}, engine::Color{0.55f, 0.65f, 0.8f, 1}};
 constexpr float kRowWidth = 600;
 constexpr float kRowHeight = 120;
+constexpr float kBlankRowHeight = 60;
+// Under a picture that has not arrived yet; shown only once the picture is in.
+constexpr engine::Color kPicture{1, 1, 1, 1};
 
 UI::UIRankingBestScoreItem* BestScoreRow(engine::SceneObject& parent) {
     auto& row =
         Parts::Panel(parent, "BestScoreItem", {0, 250}, {kRowWidth, 100}, kBestScore)->Owner();
     auto* item = row.AddComponent<UI::UIRankingBestScoreItem>();
-    Parts::Text(row, "Caption", {-200, 24}, {180, 30}, 20)->SetText("ベストスコア");
-    item->textName = Parts::Text(row, "TextName", {-120, -20}, {320, 34}, 22);
+    // The card's small picture with its block at the corner, left of the texts.
+    item->objIcons = Parts::Child(row, "Icons", {-245, 0}, {80, 80});
+    item->imageIcon = Parts::Panel(*item->objIcons, "ImageIcon", {0, 0}, {80, 80}, kPicture);
+    item->imageBlock = Parts::Panel(*item->objIcons, "ImageBlock", {28, -28}, {32, 32}, kPicture);
+    item->imageIcon->SetEnabled(false);
+    item->imageBlock->SetEnabled(false);
+    Parts::Text(row, "Caption", {-140, 24}, {140, 30}, 20)->SetText("ベストスコア");
+    item->textName = Parts::Text(row, "TextName", {-80, -20}, {260, 34}, 22);
     item->textName->SetText("--");
     item->textScore = Parts::Text(row, "TextScore", {170, 0}, {240, 48}, 34);
     item->textScore->SetText("--");
-    item->buttonReward = Parts::Button(row, "ButtonReward", {-40, 24}, {120, 36}, kReward, "報酬");
+    item->buttonReward = Parts::Button(row, "ButtonReward", {0, 24}, {120, 36}, kReward, "報酬");
     return item;
+}
+
+// The character's panel at the row's left, with the mascot's place at its lower left corner;
+// the pictures stay off until they arrive.
+void RowPictures(engine::SceneObject& row, engine::Ref<engine::Image>& imageCharaIcon,
+                 engine::Ref<engine::Image>& imageBlockIcon) {
+    imageCharaIcon = Parts::Panel(row, "ImageCharaIcon", {-245, 18}, {100, 76}, kPicture);
+    imageCharaIcon->SetEnabled(false);
+    imageBlockIcon = Parts::Panel(row, "ImageBlockIcon", {-280, -12}, {40, 40}, kPicture);
+    imageBlockIcon->SetEnabled(false);
+}
+
+// Over the picture and the name of a character the player owns no card of; made before the
+// buttons, which stay above it and take their taps.
+engine::SceneObject& NotPossessCover(
+    engine::SceneObject& row, engine::Ref<Zavel::Common::UIComponents::UIText::UIText>& text) {
+    auto& cover = Parts::Panel(row, "NotPossessLayer", {-150, 20}, {300, 80}, kNotPossess)->Owner();
+    text = Parts::Text(cover, "TextNoCard", {0, -12}, {300, 28}, 18);
+    text->SetColor(engine::Color::White());
+    return cover;
+}
+
+// The empty row each top list ends with.
+engine::SceneObject* BlankRow(engine::SceneObject& content, const char* name) {
+    auto* blank = Parts::Child(content, name, {0, 0}, {kRowWidth, kBlankRowHeight});
+    engine::RectTransform::Of(*blank).SetAnchors({0.5f, 1}, {0.5f, 1});
+    return blank;
 }
 
 UI::UINormalRankingListItem* ListRow(engine::SceneObject& content) {
@@ -71,8 +110,14 @@ UI::UINormalRankingListItem* ListRow(engine::SceneObject& content) {
             ->Owner();
     engine::RectTransform::Of(row).SetAnchors({0.5f, 1}, {0.5f, 1});
     auto* item = row.AddComponent<UI::UINormalRankingListItem>();
-    item->textRankingName = Parts::Text(row, "TextRankingName", {-120, 32}, {340, 34}, 24);
-    item->textGroupName = Parts::Text(row, "TextGroupName", {-120, -10}, {340, 28}, 18);
+    RowPictures(row, item->imageCharaIcon, item->imageBlockIcon);
+    item->imageClassIcon = Parts::Panel(row, "ImageClassIcon", {-205, 45}, {36, 36}, kPicture);
+    item->imageClassIcon->SetEnabled(false);
+    // A plain mark: a label under it would show with the mark switched off.
+    item->imagePickUp = Parts::Panel(row, "ImagePickUp", {-135, 50}, {44, 22}, kLimited);
+    item->textRankingName = Parts::Text(row, "TextRankingName", {-40, 32}, {200, 34}, 24);
+    item->textGroupName = Parts::Text(row, "TextGroupName", {-40, -10}, {200, 28}, 18);
+    item->objNotPossessLayer = &NotPossessCover(row, item->textNoCard);
     item->textRank = Parts::Text(row, "TextRank", {180, 36}, {220, 40}, 30);
     item->textScore = Parts::Text(row, "TextScore", {180, -4}, {220, 32}, 26);
     item->buttonDetail =
@@ -92,16 +137,13 @@ UI::UIEventRankingListItem* EventRow(engine::SceneObject& content) {
             ->Owner();
     engine::RectTransform::Of(row).SetAnchors({0.5f, 1}, {0.5f, 1});
     auto* item = row.AddComponent<UI::UIEventRankingListItem>();
-    item->textRankingName = Parts::Text(row, "TextRankingName", {-90, 32}, {300, 34}, 24);
+    RowPictures(row, item->imageCharaIcon, item->imageBlockIcon);
+    item->textRankingName = Parts::Text(row, "TextRankingName", {-40, 32}, {200, 34}, 24);
     item->textRank = Parts::Text(row, "TextRank", {180, 36}, {220, 40}, 30);
     item->textScore = Parts::Text(row, "TextScore", {180, -4}, {220, 32}, 26);
-    item->imageLimitedIcon = Parts::Panel(row, "ImageLimitedIcon", {-270, 36}, {50, 30}, kLimited);
+    item->imageLimitedIcon = Parts::Panel(row, "ImageLimitedIcon", {-40, 0}, {50, 30}, kLimited);
     Parts::Text(item->imageLimitedIcon->Owner(), "Label", {0, 0}, {50, 30}, 16)->SetText("限定");
-    // Made before the buttons, which stay above it and take their taps.
-    auto& cover = Parts::Panel(row, "NotPossessLayer", {-150, 20}, {300, 80}, kNotPossess)->Owner();
-    item->objNotPossessLayer = &cover;
-    item->textNoCard = Parts::Text(cover, "TextNoCard", {0, -12}, {300, 28}, 18);
-    item->textNoCard->SetColor(engine::Color::White());
+    item->objNotPossessLayer = &NotPossessCover(row, item->textNoCard);
     item->buttonDetail =
         Parts::Button(row, "ButtonDetail", {-220, -40}, {120, 36}, kDetail, "詳細");
     item->buttonReward = Parts::Button(row, "ButtonReward", {-90, -40}, {120, 36}, kReward, "報酬");
@@ -143,6 +185,7 @@ engine::SceneObject* BuildRankingTop(engine::SceneObject& parent) {
     engine::SceneObject& content = Parts::ScrollColumn(*normalList, {0, -160}, {kRowWidth, 660}, 8);
     view->listContent = &content;
     view->originalListItem = ListRow(content);
+    view->originalBlankItem = BlankRow(content, "NormalBlankItem");
 
     auto* eventList = Parts::Child(*view->offsetHidePos, "EventRankingList", {0, 0}, {640, 1000});
     view->eventRankingList = eventList;
@@ -151,6 +194,7 @@ engine::SceneObject* BuildRankingTop(engine::SceneObject& parent) {
         Parts::ScrollColumn(*eventList, {0, -95}, {kRowWidth, 790}, 8);
     view->eventListContent = &eventContent;
     view->originalEventListItem = EventRow(eventContent);
+    view->originalEventBlankItem = BlankRow(eventContent, "EventBlankItem");
 
     view->textInfo = Parts::Text(root, "TextInfo", {0, -100}, {560, 40}, 24);
     return &root;
@@ -171,9 +215,18 @@ UI::UIRankingDetailListItem* DetailRow(engine::SceneObject& content) {
     }
     item->textRank =
         Parts::Text(*item->imageRankBase->Owner().Parent(), "TextRank", {-250, 0}, {72, 40}, 24);
-    auto* titleMask = Parts::Child(row, "TitleMask", {-20, 24}, {320, 28});
+    // The profile icon in its frame, the block at the frame's corner.
+    item->imageProfileIconFrame =
+        Parts::Panel(row, "ImageProfileIconFrame", {-160, 0}, {84, 84}, engine::Color::White());
+    item->spriteProfileIconFrameMy = Parts::PlainSprite(kOwnFrame);
+    item->spriteProfileIconFrameOther = Parts::PlainSprite(kOtherFrame);
+    item->imageProfileIcon = Parts::Panel(row, "ImageProfileIcon", {-160, 0}, {72, 72}, kPicture);
+    item->imageProfileIcon->SetEnabled(false);
+    item->imageCharaBlock = Parts::Panel(row, "ImageCharaBlock", {-130, -30}, {32, 32}, kPicture);
+    item->imageCharaBlock->SetEnabled(false);
+    auto* titleMask = Parts::Child(row, "TitleMask", {-5, 24}, {220, 28});
     titleMask->AddComponent<engine::RectMask>();
-    item->textTitle = Parts::Text(*titleMask, "TextTitle", {0, 0}, {320, 28}, 18);
+    item->textTitle = Parts::Text(*titleMask, "TextTitle", {0, 0}, {220, 28}, 18);
     // From the mask's left edge, as wide as its text.
     auto& titleRect = engine::RectTransform::Of(item->textTitle->Owner());
     titleRect.SetAnchors({0, 0.5f}, {0, 0.5f});
@@ -183,7 +236,7 @@ UI::UIRankingDetailListItem* DetailRow(engine::SceneObject& content) {
     item->textTitle->SetHorizontalOverflow(engine::HorizontalOverflow::Overflow);
     item->textTitle->Owner().AddComponent<engine::ContentSizeFitter>()->SetHorizontalFit(
         engine::ContentSizeFitter::Fit::PreferredSize);
-    item->textPlayerName = Parts::Text(row, "TextPlayerName", {-20, -16}, {320, 34}, 24);
+    item->textPlayerName = Parts::Text(row, "TextPlayerName", {-5, -16}, {220, 34}, 24);
     item->textPlayerName->SetRichText(false);
     item->textScore = Parts::Text(row, "TextScore", {200, 0}, {180, 40}, 28);
     item->buttonProfile =
@@ -211,6 +264,8 @@ engine::SceneObject* BuildRankingDetail(engine::SceneObject& parent) {
             view->originalListItem = DetailRow(content);
             // The row is copied into both lists; it stays outside them, hidden.
             view->originalListItem->Owner().SetParent(&root, false);
+            view->originalBlankItem = BlankRow(content, "RankingDetailBlankItem");
+            view->originalBlankItem->SetParent(&root, false);
         }
     }
     return &root;

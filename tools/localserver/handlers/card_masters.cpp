@@ -36,6 +36,12 @@ const Json::JsonObject* SceneCardMaster(const Fixtures& fixtures, std::string_vi
     return MasterIn(fixtures, "sceneCards", sceneCardId);
 }
 
+std::string CharaCardNameMsgId(const Json::JsonObject* master) {
+    const Json::JsonObject* card = master != nullptr ? ObjectAt(*master, "card") : nullptr;
+    const Json::JsonObject* name = card != nullptr ? ObjectAt(*card, "charaCardName") : nullptr;
+    return name != nullptr ? TextAt(*name, "cardNameMsgId").value_or("") : "";
+}
+
 const Json::JsonObject* RankRow(const Json::JsonObject& master, std::int64_t rank) {
     const Json::JsonArray* ranks = ArrayAt(master, "ranks");
     const Json::JsonObject* found = nullptr;

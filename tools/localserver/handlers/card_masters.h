@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "tools/localserver/fixtures.h"
@@ -18,6 +19,8 @@ const Json::JsonArray& RowsOf(const Json::JsonArray* rows);
 
 const Json::JsonObject* CharaCardMaster(const Fixtures& fixtures, std::string_view charaCardId);
 const Json::JsonObject* SceneCardMaster(const Fixtures& fixtures, std::string_view sceneCardId);
+// The message id of a chara card master's name; empty without a master.
+std::string CharaCardNameMsgId(const Json::JsonObject* master);
 
 // The rank row the card stands at (its last row beyond them); none for a master without ranks.
 const Json::JsonObject* RankRow(const Json::JsonObject& master, std::int64_t rank);

@@ -39,12 +39,6 @@ std::string CardText(const Json::JsonObject* master, std::string_view key) {
     return card != nullptr ? TextAt(*card, key).value_or("") : "";
 }
 
-std::string CardName(const Json::JsonObject* master) {
-    const Json::JsonObject* card = master != nullptr ? ObjectAt(*master, "card") : nullptr;
-    const Json::JsonObject* name = card != nullptr ? ObjectAt(*card, "charaCardName") : nullptr;
-    return name != nullptr ? TextAt(*name, "cardNameMsgId").value_or("") : "";
-}
-
 std::string FrameOf(const Json::JsonObject* master, const OwnedCharaCard& card) {
     const Json::JsonObject* rank = master != nullptr ? RankRow(*master, card.rank) : nullptr;
     return rank != nullptr ? TextAt(*rank, "frameGrade").value_or("rank_low") : "rank_low";
@@ -60,7 +54,7 @@ Json::JsonValue SupportCharaData(const Fixtures& fixtures, const CardStore& stor
     Json::JsonObject data;
     Put(data, "charaCardId", Text(cardId));
     Put(data, "frameType", Text(FrameOf(master, owned->second)));
-    Put(data, "charaCardNameMsgId", Text(CardName(master)));
+    Put(data, "charaCardNameMsgId", Text(CharaCardNameMsgId(master)));
     Put(data, "score", Integer(ReadCharaCardLevel(*master, owned->second).score));
     Put(data, "skillRank", Integer(owned->second.rank));
     return Object(std::move(data));
@@ -82,7 +76,8 @@ Json::JsonObject CharaRecords(const Fixtures& fixtures, const char* titleMsgId,
         Json::JsonObject row;
         Put(row, "rank", Integer(rank));
         Put(row, "charaCardId", Text(figures[i].first));
-        Put(row, "charaCardNameMsgId", Text(CardName(CharaCardMaster(fixtures, figures[i].first))));
+        Put(row, "charaCardNameMsgId",
+            Text(CharaCardNameMsgId(CharaCardMaster(fixtures, figures[i].first))));
         Put(row, "record", Integer(figures[i].second));
         rows.push_back(Object(std::move(row)));
     }
@@ -186,7 +181,7 @@ void AnswerSupportFixture(Call& call, const Json::JsonObject& row) {
     Json::JsonObject support;
     Put(support, "charaCardId", Text(cardId));
     Put(support, "frameType", Text(TextAt(row, "frameType").value_or("rank_low")));
-    Put(support, "charaCardNameMsgId", Text(CardName(master)));
+    Put(support, "charaCardNameMsgId", Text(CharaCardNameMsgId(master)));
     Put(support, "score", Integer(IntegerAt(row, "score").value_or(0)));
     Put(support, "skillRank", Integer(IntegerAt(row, "skillRank").value_or(1)));
 

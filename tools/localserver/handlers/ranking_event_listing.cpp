@@ -18,14 +18,6 @@ std::string CharaOfCard(const Fixtures& fixtures, const std::string& cardId) {
     return identity != nullptr ? TextAt(*identity, "charaId").value_or("") : "";
 }
 
-std::set<std::string> OwnedCharas(const Call& call) {
-    std::set<std::string> owned;
-    for (const auto& [cardId, card] : ReadCardStore(*call.player, call.fixtures).charaCards) {
-        owned.insert(CharaOfCard(call.fixtures, cardId));
-    }
-    return owned;
-}
-
 // The characters a character gacha on sale now can draw.
 std::set<std::string> DrawableCharas(const Call& call) {
     std::set<std::string> drawable;
@@ -44,8 +36,19 @@ std::set<std::string> DrawableCharas(const Call& call) {
 
 }  // namespace
 
+std::set<std::string> OwnedCharas(const Call& call) {
+    std::set<std::string> owned;
+    for (const auto& [cardId, card] : ReadCardStore(*call.player, call.fixtures).charaCards) {
+        owned.insert(CharaOfCard(call.fixtures, cardId));
+    }
+    return owned;
+}
+
 std::optional<Json::JsonObject> EventRankingListing(Call& call) {
-    const std::vector<const Json::JsonObject*> rankings = EventRankings(call);
+    // Before its start and after its end the event is not shown.
+    std::vector<const Json::JsonObject*> rankings = EventRankings(call);
+    std::erase_if(rankings,
+                  [&](const Json::JsonObject* ranking) { return !IsRunning(*ranking, call.now); });
     if (rankings.empty()) {
         return std::nullopt;
     }

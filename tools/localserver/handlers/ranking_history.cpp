@@ -43,7 +43,10 @@ void RankingHistory(Call& call) {
     const bool isEvent = type == "Event";
     Json::JsonArray rows;
     for (const Json::JsonObject* ranking : isEvent ? EventRankings(call) : NormalRankings(call)) {
-        const std::int64_t current = *PeriodIndex(*ranking, PeriodOf(*ranking, call.now).id);
+        const std::optional<RankingPeriod> last = LastClosedPeriod(*ranking, call.now);
+        if (!last) {
+            continue;  // an event that has not yet closed a period
+        }
         Json::JsonObject group;
         // An event ranking is no character group's: its row carries only its name.
         Put(group, "rankingCharaGroupId",
@@ -52,7 +55,7 @@ void RankingHistory(Call& call) {
         Json::JsonObject row;
         Put(row, "rankingCharaGroupData", Object(std::move(group)));
         Put(row, "charaId", Text(TextAt(*ranking, "charaId").value_or("")));
-        PutStanding(call, *ranking, PeriodAt(*ranking, current - 1), row);
+        PutStanding(call, *ranking, *last, row);
         rows.push_back(Object(std::move(row)));
     }
     Put(call.response, "historyDataList", Json::JsonValue(std::move(rows)));

@@ -4,6 +4,7 @@
 // the listing shown last.
 #include "src/Common/Json/JsonReader.h"
 #include "tools/localserver/handler_registry.h"
+#include "tools/localserver/handlers/card_masters.h"
 #include "tools/localserver/handlers/ranking_classes.h"
 #include "tools/localserver/handlers/ranking_event_listing.h"
 #include "tools/localserver/handlers/ranking_period_rewards.h"
@@ -18,6 +19,16 @@ namespace {
 
 constexpr std::int64_t kRefreshMilliseconds = 30 * 1000;
 
+std::string BestPlayCard(RankingScores& scores, const std::string& rankingId,
+                         const std::string& periodId, std::int32_t userNo) {
+    const std::optional<std::string> play = scores.BestPlay(rankingId, periodId, userNo);
+    const Json::JsonValue kept = play ? Json::JsonReader::Read(*play) : Json::JsonValue{};
+    const Json::JsonObject* details = kept.As<Json::JsonObject>();
+    const Json::JsonObject* deck =
+        details != nullptr ? ObjectAt(*details, "highScoreDeckData") : nullptr;
+    return deck != nullptr ? TextAt(*deck, "charaCardId").value_or("") : "";
+}
+
 Json::JsonObject Listing(Call& call) {
     const std::int32_t userNo = call.player->userNo;
     RankingScores scores(call.players.Storage());
@@ -29,9 +40,12 @@ Json::JsonObject Listing(Call& call) {
     Put(answer, "isNoticeEventRanking", Flag(false));
     Json::JsonArray rows;
     std::int64_t best = 0;
+    // The card of the deck that made the best, kept with its play.
+    std::string bestCardId;
     std::optional<RankingPeriod> shown;
     // The best-score thresholds are those of the ranking whose period is shown.
     const Json::JsonArray* scoreRewards = nullptr;
+    const std::set<std::string> owned = OwnedCharas(call);
     for (const Json::JsonObject* ranking : NormalRankings(call)) {
         const RankingPeriod period = PeriodOf(*ranking, call.now);
         if (!shown) {
@@ -46,7 +60,11 @@ Json::JsonObject Listing(Call& call) {
                 rank = standing.rank;
             }
         }
-        best = std::max(best, score);
+        if (score > best) {
+            best = score;
+            bestCardId =
+                BestPlayCard(scores, TextAt(*ranking, "rankingId").value_or(""), period.id, userNo);
+        }
         Json::JsonObject group;
         Put(group, "rankingCharaGroupId", Text(TextAt(*ranking, "rankingId").value_or("")));
         Put(group, "rankingCharaGroupMsgId", Text(TextAt(*ranking, "nameMsgId").value_or("")));
@@ -58,7 +76,9 @@ Json::JsonObject Listing(Call& call) {
         Put(row, "rankingCharaGroupData", Object(std::move(group)));
         Put(row, "charaType", Text("normal"));
         Put(row, "charaNameMsgId", Text(TextAt(*ranking, "charaNameMsgId").value_or("")));
-        Put(row, "charaId", Text(TextAt(*ranking, "charaId").value_or("")));
+        const std::string charaId = TextAt(*ranking, "charaId").value_or("");
+        Put(row, "charaId", Text(charaId));
+        Put(row, "isPossess", Flag(owned.contains(charaId)));
         Put(row, "fuboIconId", Text(TextAt(*ranking, "fuboIconId").value_or("")));
         Put(row, "rankData", Object(std::move(rankData)));
         // The player's own class; every player of a ranking stands in its one group.
@@ -84,6 +104,10 @@ Json::JsonObject Listing(Call& call) {
     }
     Json::JsonObject bestRecord;
     Put(bestRecord, "score", Integer(best));
+    Put(bestRecord, "charaIconId", Text(bestCardId));
+    Put(bestRecord, "charaNameMsgId",
+        Text(CharaCardNameMsgId(bestCardId.empty() ? nullptr
+                                                   : CharaCardMaster(call.fixtures, bestCardId))));
     Put(answer, "bestRecord", Object(std::move(bestRecord)));
     return answer;
 }

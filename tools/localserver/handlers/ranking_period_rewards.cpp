@@ -1,6 +1,7 @@
 #include "tools/localserver/handlers/ranking_period_rewards.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "tools/localserver/handlers/ranking_classes.h"
@@ -13,14 +14,19 @@
 namespace localserver {
 namespace {
 
+// An event ranking has no classes: it pays the bands its reward list shows, those of the
+// lowest class.
+constexpr const char* kClasslessRewardClass = "class_B";
+
 // The items of the band of the player's class that holds `rank`, or none.
 const Json::JsonArray* BandItems(const Player& player, const Json::JsonObject& ranking,
                                  std::int64_t rank) {
     const Json::JsonObject* rewards = ObjectAt(ranking, "rankRewards");
-    const Json::JsonArray* bands =
-        rewards != nullptr
-            ? ArrayAt(*rewards, TextAt(PlayerClass(player, ranking), "rankingClassId").value_or(""))
-            : nullptr;
+    std::string classId = TextAt(PlayerClass(player, ranking), "rankingClassId").value_or("");
+    if (classId.empty()) {
+        classId = kClasslessRewardClass;
+    }
+    const Json::JsonArray* bands = rewards != nullptr ? ArrayAt(*rewards, classId) : nullptr;
     for (const Json::JsonValue& value : ItemsOf(bands)) {
         const Json::JsonObject* band = value.As<Json::JsonObject>();
         if (band != nullptr && IntegerAt(*band, "rankMin").value_or(0) <= rank &&
@@ -37,13 +43,18 @@ void PayClosedPeriodRewards(Call& call) {
     Database& database = call.players.Storage();
     const std::int32_t userNo = call.player->userNo;
     RankingScores scores(database);
-    for (const Json::JsonObject* ranking : NormalRankings(call)) {
+    std::vector<const Json::JsonObject*> rankings = NormalRankings(call);
+    for (const Json::JsonObject* event : EventRankings(call)) {
+        rankings.push_back(event);
+    }
+    for (const Json::JsonObject* ranking : rankings) {
         const std::string rankingId = TextAt(*ranking, "rankingId").value_or("");
-        const std::int64_t current = *PeriodIndex(*ranking, PeriodOf(*ranking, call.now).id);
         // Oldest first, so that each period pays in the class its predecessors left.
         std::vector<std::int64_t> closed;
         for (const std::string& periodId : scores.PlayedPeriods(rankingId, userNo)) {
-            if (const auto index = PeriodIndex(*ranking, periodId); index && *index < current) {
+            // An event's last period closes at its end, before the week would.
+            if (const auto index = PeriodIndex(*ranking, periodId);
+                index && PeriodAt(*ranking, *index).limit <= call.now) {
                 closed.push_back(*index);
             }
         }

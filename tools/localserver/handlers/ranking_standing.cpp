@@ -18,6 +18,18 @@ std::int64_t PeriodLength(const Json::JsonObject& ranking) {
            kDayMilliseconds;
 }
 
+// A ranking's `startDt` or `endDt`; none when absent or unreadable.
+std::optional<std::int64_t> RankingDateAt(const Json::JsonObject& ranking, std::string_view key) {
+    const std::optional<std::string> text = TextAt(ranking, key);
+    const auto time = text ? Zavel::Common::Utility::DateTime::Parse(*text) : std::nullopt;
+    return time ? std::optional<std::int64_t>(time->UnixMilliseconds()) : std::nullopt;
+}
+
+std::int64_t PeriodIndexAt(const Json::JsonObject& ranking, std::int64_t time) {
+    const std::int64_t length = PeriodLength(ranking);
+    return time >= 0 ? time / length : (time + 1) / length - 1;
+}
+
 }  // namespace
 
 Json::JsonValue PeriodTimeText(std::int64_t ms) {
@@ -34,14 +46,42 @@ bool CountsStage(const Json::JsonObject& ranking, const std::string& stageId) {
 }
 
 RankingPeriod PeriodOf(const Json::JsonObject& ranking, std::int64_t now) {
-    const std::int64_t length = PeriodLength(ranking);
-    return PeriodAt(ranking, now >= 0 ? now / length : (now + 1) / length - 1);
+    return PeriodAt(ranking, PeriodIndexAt(ranking, now));
 }
 
 RankingPeriod PeriodAt(const Json::JsonObject& ranking, std::int64_t index) {
     const std::int64_t length = PeriodLength(ranking);
-    return {TextAt(ranking, "rankingId").value_or("") + "_" + std::to_string(index), index * length,
-            (index + 1) * length};
+    RankingPeriod period{TextAt(ranking, "rankingId").value_or("") + "_" + std::to_string(index),
+                         index * length, (index + 1) * length};
+    if (const auto start = RankingDateAt(ranking, "startDt")) {
+        period.start = std::max(period.start, *start);
+    }
+    if (const auto end = RankingDateAt(ranking, "endDt")) {
+        period.limit = std::min(period.limit, *end);
+    }
+    return period;
+}
+
+bool IsRunning(const Json::JsonObject& ranking, std::int64_t now) {
+    const auto start = RankingDateAt(ranking, "startDt");
+    const auto end = RankingDateAt(ranking, "endDt");
+    return (!start || *start <= now) && (!end || now < *end);
+}
+
+std::optional<RankingPeriod> LastClosedPeriod(const Json::JsonObject& ranking, std::int64_t now) {
+    const auto start = RankingDateAt(ranking, "startDt");
+    const auto end = RankingDateAt(ranking, "endDt");
+    if (start && now <= *start) {
+        return std::nullopt;
+    }
+    // After its end the ranking's last period is the one its end cut short.
+    const std::int64_t index =
+        end && *end <= now ? PeriodIndexAt(ranking, *end - 1) : PeriodIndexAt(ranking, now) - 1;
+    RankingPeriod period = PeriodAt(ranking, index);
+    if (period.limit <= period.start) {
+        return std::nullopt;  // wholly before the start
+    }
+    return period;
 }
 
 std::optional<std::int64_t> PeriodIndex(const Json::JsonObject& ranking,
@@ -118,7 +158,7 @@ void KeepRankedFinish(Call& call, const std::string& stageId, std::int64_t score
     const std::string playText = ToJsonText(Object(play));
     for (const Json::JsonValue& value : ItemsOf(ArrayAt(call.fixtures.puzzle, "rankings"))) {
         const Json::JsonObject* ranking = value.As<Json::JsonObject>();
-        if (ranking != nullptr && CountsStage(*ranking, stageId)) {
+        if (ranking != nullptr && CountsStage(*ranking, stageId) && IsRunning(*ranking, call.now)) {
             scores.Keep(TextAt(*ranking, "rankingId").value_or(""), PeriodOf(*ranking, call.now).id,
                         call.player->userNo, score, playText);
         }

@@ -12,7 +12,9 @@
 namespace localserver {
 
 // A ranking's current period on the server clock: periods of the fixture's `periodDays`
-// (7 without one) follow each other from the Unix epoch.
+// (7 without one) follow each other from the Unix epoch. A ranking with a `startDt` or an
+// `endDt` (an event's dates) runs only between them: its first and last periods are cut
+// short there.
 struct RankingPeriod {
     std::string id;
     std::int64_t start = 0;
@@ -21,6 +23,10 @@ struct RankingPeriod {
 RankingPeriod PeriodOf(const Json::JsonObject& ranking, std::int64_t now);
 // The period of that number (periods count from the epoch's).
 RankingPeriod PeriodAt(const Json::JsonObject& ranking, std::int64_t index);
+// Whether the ranking runs at `now`, between its dates (none: always).
+bool IsRunning(const Json::JsonObject& ranking, std::int64_t now);
+// The last period closed by `now`; none before the first one closed.
+std::optional<RankingPeriod> LastClosedPeriod(const Json::JsonObject& ranking, std::int64_t now);
 // The number a period id of this ranking carries; none for another ranking's or a bad id.
 std::optional<std::int64_t> PeriodIndex(const Json::JsonObject& ranking, std::string_view periodId);
 // The normal ranking of that id, or none.
@@ -43,8 +49,8 @@ std::vector<const Json::JsonObject*> EventRankings(const Call& call);
 const Json::JsonObject* RequestedRanking(Call& call);
 
 // Keeps an accepted finish's score, with `play` (its play and deck as the play result details
-// show them), as the player's best of every ranking, normal or event, that counts `stageId`,
-// in the ranking's current period.
+// show them), as the player's best of every running ranking, normal or event, that counts
+// `stageId`, in the ranking's current period.
 void KeepRankedFinish(Call& call, const std::string& stageId, std::int64_t score,
                       const Json::JsonObject& play);
 

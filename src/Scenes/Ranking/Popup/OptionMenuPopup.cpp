@@ -72,7 +72,9 @@ OptionMenuPopup* OptionMenuPopup::Open() {
     const auto* controller = RankingSceneController::Instance();
     popup->setRankingJoinToggle(controller && !controller->IsJoinRanking() ? ToggleState::Off
                                                                            : ToggleState::On);
-    popup->buttonEventHistory->Owner().SetActive(false);
+    // Shown beside the normal history: hiding it would leave the event history unreachable, and
+    // a player without past events sees that view's own empty text.
+    popup->buttonEventHistory->Owner().SetActive(true);
     return popup;
 }
 

@@ -67,6 +67,7 @@ void RankingDetailView::Open(std::string titleText, std::string rankingPeriodId,
 void RankingDetailView::Init(const std::string& titleText, const RankingDetailResponse& response) {
     textTitle->SetText(titleText);
     originalListItem->Owner().SetActive(false);
+    originalBlankItem->SetActive(false);
     const std::int32_t ownUserNo =
         Zavel::Common::User::UserManager::Instance().UserData()->UserNo();
     const auto onProfile = [](std::int32_t userNo) {
@@ -82,6 +83,12 @@ void RankingDetailView::Init(const std::string& titleText, const RankingDetailRe
             auto* row = copy->GetComponent<UIRankingDetailListItem>();
             row->Init(data, data.userNo == ownUserNo, onProfile);
             rows[area].emplace_back(row);
+        }
+        // A list with players ends with a blank row, clear of the list's bottom edge.
+        if (!rows[area].empty()) {
+            engine::SceneObject::Instantiate(*originalBlankItem, &lists[area]->Content()->Owner(),
+                                             false)
+                ->SetActive(true);
         }
     }
     if (response.surroundingPlayerDataList) {

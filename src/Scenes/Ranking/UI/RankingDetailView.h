@@ -51,6 +51,7 @@ public:
     // The list of each tab, in RankArea order, and the row they copy.
     std::array<engine::Ref<engine::ScrollRect>, 2> lists;
     engine::Ref<UIRankingDetailListItem> originalListItem;
+    engine::Ref<engine::SceneObject> originalBlankItem;
     // The parents of the shown list and of the hidden one.
     engine::Ref<engine::SceneObject> offsetShowPos;
     engine::Ref<engine::SceneObject> offsetHidePos;

@@ -7,6 +7,7 @@
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/UIComponents/UIText/UIText.h"
 #include "Scenes/PlayResultDetails/UIPlayResultDetailsPopup.h"
+#include "engine/core/scene_object.h"
 #include "engine/text/number_format.h"
 
 namespace Zavel::Scenes::Ranking::UI {
@@ -28,6 +29,18 @@ void ShowRowRank(
             "G_ranking_main_0011");
     textRank.SetTextFromMessageMasterIdFormat("G_ranking_main_0006", noValue);
     textScore.SetTextFromMessageMasterIdFormat("G_ranking_main_0007", noValue);
+}
+
+void ShowNotPossessCover(bool isPossess, const std::string& charaNameMsgId,
+                         engine::SceneObject& cover,
+                         Zavel::Common::UIComponents::UIText::UIText& textNoCard) {
+    cover.SetActive(!isPossess);
+    textNoCard.SetText("");
+    if (!isPossess && !charaNameMsgId.empty()) {
+        textNoCard.SetTextFromMessageMasterIdFormat(
+            "G_ranking_main_0016",
+            Zavel::Common::Master::MasterManager::Instance().GetMessageMasterText(charaNameMsgId));
+    }
 }
 
 void OpenRowPlayResult(const std::string& rankingPeriodId, const std::string& rankingCharaGroupId) {

@@ -5,6 +5,9 @@
 
 #include "Common/Network/Http/Protocol/Data/RankingRankData.h"
 
+namespace engine {
+class SceneObject;
+}
 namespace Zavel::Common::UIComponents {
 class UIButton;
 }
@@ -21,6 +24,12 @@ void ShowRowRank(
     Zavel::Common::UIComponents::UIText::UIText& textRank,
     Zavel::Common::UIComponents::UIText::UIText& textScore,
     Zavel::Common::UIComponents::UIButton& buttonPlayDetail);
+
+// The cover lies over a character the player owns no card of, naming it when the name is known
+// ("G_ranking_main_0016").
+void ShowNotPossessCover(bool isPossess, const std::string& charaNameMsgId,
+                         engine::SceneObject& cover,
+                         Zavel::Common::UIComponents::UIText::UIText& textNoCard);
 
 // Asks for the play behind the player's best in that period (an event ranking has no group
 // id) and shows it as a high-score result.

@@ -1,7 +1,9 @@
 #include "Scenes/Ranking/UI/RankingTopView.h"
 
+#include "Common/Loading/LoadingManager.h"
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/UIComponents/UIText/UIText.h"
+#include "Common/Utility/LoadChecker.h"
 #include "Scenes/Common/ColorConstants.h"
 #include "Scenes/Ranking/Popup/OptionMenuPopup.h"
 #include "Scenes/Ranking/RankingPeriodText.h"
@@ -28,15 +30,23 @@ void DestroyRows(std::vector<engine::Ref<Item>>& rows) {
 // One row per entry, in the server's order, copied from the hidden template.
 template <class Item, class Data>
 void BuildRows(Item& original, engine::SceneObject& content, const std::vector<Data>& entries,
-               std::vector<engine::Ref<Item>>& rows) {
+               std::vector<engine::Ref<Item>>& rows, Zavel::Common::Utility::LoadChecker& checker) {
     for (const Data& data : entries) {
         engine::SceneObject* copy =
             engine::SceneObject::Instantiate(original.Owner(), &content, false);
         copy->SetActive(true);
         auto* item = copy->GetComponent<Item>();
-        item->Init(data);
+        item->Init(data, checker);
         rows.emplace_back(item);
     }
+}
+
+// Last in the list, so that the last row can scroll clear of the list's bottom edge.
+void AddBlankRow(engine::SceneObject& original, engine::SceneObject& content,
+                 std::vector<engine::Ref<engine::SceneObject>>& blanks) {
+    engine::SceneObject* copy = engine::SceneObject::Instantiate(original, &content, false);
+    copy->SetActive(true);
+    blanks.emplace_back(copy);
 }
 
 }  // namespace
@@ -44,10 +54,18 @@ void BuildRows(Item& original, engine::SceneObject& content, const std::vector<D
 void RankingTopView::Init(const RankingListAllResponse& response, bool isJoin) {
     DestroyRows(listItems);
     DestroyRows(eventListItems);
+    for (const auto& blank : blankItems) {
+        if (blank) {
+            engine::SceneObject::Destroy(blank.Get());
+        }
+    }
+    blankItems.clear();
     responseListAllData = response;
     isJoinRanking = isJoin;
     originalListItem->Owner().SetActive(false);
     originalEventListItem->Owner().SetActive(false);
+    originalBlankItem->SetActive(false);
+    originalEventBlankItem->SetActive(false);
     const auto& event = response.rankingEventData;
     textTitle->SetText("");
     if (event) {
@@ -76,16 +94,54 @@ void RankingTopView::Init(const RankingListAllResponse& response, bool isJoin) {
         }
     });
 
-    const auto& normal = response.rankingNormalData;
-    bestScoreItem->Init(response.bestRecord, normal ? normal->bestScoreRewardList : std::nullopt);
-    if (isJoin && RankingSceneController::IsOpenRanking(response, RankingType::Normal)) {
-        BuildRows(*originalListItem, *listContent, *normal->normalCharaDataList, listItems);
+    if (!rowLoads) {
+        rowLoads = std::make_unique<Zavel::Common::Utility::LoadChecker>();
+        rowLoads->SetOnAllFinish([self] {
+            if (self) {
+                self->onRowsLoaded();
+            }
+        });
     }
+    const auto& normal = response.rankingNormalData;
+    bestScoreItem->Init(response.bestRecord, normal ? normal->bestScoreRewardList : std::nullopt,
+                        *rowLoads);
+    if (isJoin && RankingSceneController::IsOpenRanking(response, RankingType::Normal)) {
+        BuildRows(*originalListItem, *listContent, *normal->normalCharaDataList, listItems,
+                  *rowLoads);
+    }
+    AddBlankRow(*originalBlankItem, *listContent, blankItems);
     if (isJoin && RankingSceneController::IsOpenRanking(response, RankingType::Event)) {
         BuildRows(*originalEventListItem, *eventListContent, *event->eventCharaDataList,
-                  eventListItems);
+                  eventListItems, *rowLoads);
+    }
+    AddBlankRow(*originalEventBlankItem, *eventListContent, blankItems);
+    // Loads never answer within the call that starts them, so none has ended yet.
+    if (rowLoads->IsFinish()) {
+        onRowsLoaded();
+    } else if (!isLoadingShown) {
+        isLoadingShown = true;
+        Zavel::Common::Loading::LoadingManager::Instance()->ShowLoading();
+    }
+}
+
+void RankingTopView::onRowsLoaded() {
+    if (isLoadingShown) {
+        isLoadingShown = false;
+        Zavel::Common::Loading::LoadingManager::Instance()->HideLoading();
     }
     changeTab(RankingType::Normal);
+}
+
+void RankingTopView::OnDestroy() {
+    if (isLoadingShown) {
+        isLoadingShown = false;
+        Zavel::Common::Loading::LoadingManager::Instance()->HideLoading();
+    }
+    if (rowLoads && !rowLoads->IsFinish()) {
+        // Loads still out report to the checker by pointer: it frees itself after the last.
+        Zavel::Common::Utility::LoadChecker* orphan = rowLoads.release();
+        orphan->SetOnAllFinish([orphan] { delete orphan; });
+    }
 }
 
 void RankingTopView::changeTab(RankingType key) {

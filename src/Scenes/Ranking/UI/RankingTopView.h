@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "Common/Network/Http/Protocol/Data/RankingType.h"
@@ -15,6 +16,9 @@ class SceneObject;
 namespace Zavel::Common::UIComponents {
 class UIButton;
 }
+namespace Zavel::Common::Utility {
+class LoadChecker;
+}
 namespace Zavel::Common::UIComponents::UIText {
 class UIText;
 }
@@ -28,7 +32,8 @@ class UIRankingBestScoreItem;
 // The Ranking scene's first screen, in two tabs: the normal rankings (the best-score row above
 // one row per normal ranking the player stands in) and the running event's rankings under the
 // event's name; each tab with its period, the refresh and the option buttons. Redrawn whole on
-// each Init, which ends on the normal tab.
+// each Init, which ends on the normal tab once the rows' pictures have loaded, the loading
+// overlay covering the screen meanwhile. Each list ends with a blank row.
 class RankingTopView : public engine::Component {
 public:
     using RankingListAllResponse = Zavel::Common::Network::Http::Protocol::RankingListAllResponse;
@@ -38,6 +43,7 @@ public:
 
     // `isJoinRanking` is the controller's join state: rows show only while the player takes part.
     void Init(const RankingListAllResponse& response, bool isJoinRanking);
+    void OnDestroy() override;
     const std::vector<engine::Ref<UINormalRankingListItem>>& ListItems() const { return listItems; }
     const std::vector<engine::Ref<UIEventRankingListItem>>& EventListItems() const {
         return eventListItems;
@@ -66,14 +72,22 @@ public:
     engine::Ref<UINormalRankingListItem> originalListItem;
     engine::Ref<engine::SceneObject> eventListContent;
     engine::Ref<UIEventRankingListItem> originalEventListItem;
+    // The blank row each list ends with, copied like the rows.
+    engine::Ref<engine::SceneObject> originalBlankItem;
+    engine::Ref<engine::SceneObject> originalEventBlankItem;
 
 private:
     void changeTab(RankingType key);
+    void onRowsLoaded();
 
     RankingListAllResponse responseListAllData;
     bool isJoinRanking = false;
     std::vector<engine::Ref<UINormalRankingListItem>> listItems;
     std::vector<engine::Ref<UIEventRankingListItem>> eventListItems;
+    std::vector<engine::Ref<engine::SceneObject>> blankItems;
+    // Counts the rows' picture loads of every Init; the overlay stays while any is out.
+    std::unique_ptr<Zavel::Common::Utility::LoadChecker> rowLoads;
+    bool isLoadingShown = false;
 };
 
 }  // namespace Zavel::Scenes::Ranking::UI

@@ -1,11 +1,13 @@
 #include "Scenes/Ranking/UI/UIEventRankingListItem.h"
 
 #include "Common/Master/MasterManager.h"
+#include "Common/Resource/AssetBundle/Loader/IdLoader/CardPictureIdLoaders.h"
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/UIComponents/UIText/UIText.h"
 #include "Scenes/Ranking/Popup/CharaRankingRewardPopup.h"
 #include "Scenes/Ranking/RankingSceneController.h"
 #include "Scenes/Ranking/UI/RankingRowParts.h"
+#include "Scenes/Ranking/UI/RankingRowPictures.h"
 #include "engine/core/clone_map.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/image.h"
@@ -13,17 +15,16 @@
 namespace Zavel::Scenes::Ranking::UI {
 
 void UIEventRankingListItem::Init(
-    const Zavel::Common::Network::Http::Protocol::Data::RankingEventCharaData& data) {
+    const Zavel::Common::Network::Http::Protocol::Data::RankingEventCharaData& data,
+    Zavel::Common::Utility::LoadChecker& checker) {
     textRankingName->SetTextFromMessageMasterId(data.rankingNameMsgId);
     ShowRowRank(data.rankData, *textRank, *textScore, *buttonPlayDetail);
-    objNotPossessLayer->SetActive(!data.isPossess);
-    textNoCard->SetText("");
-    if (!data.isPossess && !data.charaNameMsgId.empty()) {
-        textNoCard->SetTextFromMessageMasterIdFormat(
-            "G_ranking_main_0016",
-            Zavel::Common::Master::MasterManager::Instance().GetMessageMasterText(
-                data.charaNameMsgId));
-    }
+    ShowNotPossessCover(data.isPossess, data.charaNameMsgId, *objNotPossessLayer, *textNoCard);
+    LoadRowPicture(*imageCharaIcon,
+                   Zavel::Common::Resource::AssetBundle::Loader::IdLoader::CharaIdLoader::
+                       GetRankingCharaImageName(data.charaId),
+                   checker);
+    LoadRowMascot(*imageBlockIcon, data.fuboIconId, checker);
     buttonGacha->SetInteractable(data.isIncludedInGacha);
     // The icon's label goes with it.
     imageLimitedIcon->Owner().SetActive(data.isIncludedInGacha);
@@ -54,6 +55,8 @@ void UIEventRankingListItem::Init(
 }
 
 void UIEventRankingListItem::OnCloned(const engine::CloneMap& map) {
+    imageCharaIcon = map.Remap(imageCharaIcon);
+    imageBlockIcon = map.Remap(imageBlockIcon);
     textRankingName = map.Remap(textRankingName);
     textRank = map.Remap(textRank);
     textScore = map.Remap(textScore);

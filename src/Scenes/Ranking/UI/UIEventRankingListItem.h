@@ -11,6 +11,9 @@ class SceneObject;
 namespace Zavel::Common::UIComponents {
 class UIButton;
 }
+namespace Zavel::Common::Utility {
+class LoadChecker;
+}
 namespace Zavel::Common::UIComponents::UIText {
 class UIText;
 }
@@ -27,9 +30,14 @@ public:
     using UIButton = Zavel::Common::UIComponents::UIButton;
     using UIText = Zavel::Common::UIComponents::UIText::UIText;
 
-    void Init(const Zavel::Common::Network::Http::Protocol::Data::RankingEventCharaData& data);
+    // The picture and the mascot load on `checker`.
+    void Init(const Zavel::Common::Network::Http::Protocol::Data::RankingEventCharaData& data,
+              Zavel::Common::Utility::LoadChecker& checker);
     void OnCloned(const engine::CloneMap& map) override;
 
+    // The character's ranking panel, and the holder of the mascot; both off until filled.
+    engine::Ref<engine::Image> imageCharaIcon;
+    engine::Ref<engine::Image> imageBlockIcon;
     engine::Ref<UIText> textRankingName;
     engine::Ref<UIText> textRank;
     engine::Ref<UIText> textScore;

@@ -1,14 +1,19 @@
 #include "Scenes/Ranking/UI/UINormalRankingListItem.h"
 
 #include "Common/Master/MasterManager.h"
+#include "Common/Resource/AssetBundle/Loader/IdLoader/CardPictureIdLoaders.h"
+#include "Common/Resource/AssetBundle/Loader/IdLoader/ShopAndScreenIdLoaders.h"
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/UIComponents/UIText/UIText.h"
 #include "Scenes/Ranking/Popup/CharaRankingRewardPopup.h"
 #include "Scenes/Ranking/Popup/ExTargetCharaPopup.h"
 #include "Scenes/Ranking/RankingSceneController.h"
 #include "Scenes/Ranking/UI/RankingRowParts.h"
+#include "Scenes/Ranking/UI/RankingRowPictures.h"
 #include "engine/core/clone_map.h"
+#include "engine/core/scene_object.h"
 #include "engine/text/format.h"
+#include "engine/ui/image.h"
 
 namespace Zavel::Scenes::Ranking::UI {
 
@@ -23,7 +28,20 @@ std::string GroupName(const Zavel::Common::Network::Http::Protocol::Data::Rankin
 }
 
 void UINormalRankingListItem::Init(
-    const Zavel::Common::Network::Http::Protocol::Data::RankingNormalCharaData& data) {
+    const Zavel::Common::Network::Http::Protocol::Data::RankingNormalCharaData& data,
+    Zavel::Common::Utility::LoadChecker& checker) {
+    namespace IdLoader = Zavel::Common::Resource::AssetBundle::Loader::IdLoader;
+    imagePickUp->SetEnabled(data.isPickup);
+    ShowNotPossessCover(data.isPossess, data.charaNameMsgId, *objNotPossessLayer, *textNoCard);
+    LoadRowPicture(*imageCharaIcon, IdLoader::CharaIdLoader::GetRankingCharaImageName(data.charaId),
+                   checker);
+    if (data.rankingClassData) {
+        LoadRowPicture(
+            *imageClassIcon,
+            IdLoader::RankingClassIdLoader::GetClassIconName(data.rankingClassData->rankingClassId),
+            checker);
+    }
+    LoadRowMascot(*imageBlockIcon, data.fuboIconId, checker);
     textRankingName->SetTextFromMessageMasterId(
         data.rankingCharaGroupData ? data.rankingCharaGroupData->rankingCharaGroupMsgId : "");
     const std::string noValue =
@@ -81,6 +99,12 @@ void UINormalRankingListItem::Init(
 }
 
 void UINormalRankingListItem::OnCloned(const engine::CloneMap& map) {
+    imageCharaIcon = map.Remap(imageCharaIcon);
+    imageClassIcon = map.Remap(imageClassIcon);
+    imageBlockIcon = map.Remap(imageBlockIcon);
+    imagePickUp = map.Remap(imagePickUp);
+    objNotPossessLayer = map.Remap(objNotPossessLayer);
+    textNoCard = map.Remap(textNoCard);
     textRankingName = map.Remap(textRankingName);
     textGroupName = map.Remap(textGroupName);
     textRank = map.Remap(textRank);

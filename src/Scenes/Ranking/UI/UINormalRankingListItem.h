@@ -6,8 +6,15 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 
+namespace engine {
+class Image;
+class SceneObject;
+}  // namespace engine
 namespace Zavel::Common::UIComponents {
 class UIButton;
+}
+namespace Zavel::Common::Utility {
+class LoadChecker;
 }
 namespace Zavel::Common::UIComponents::UIText {
 class UIText;
@@ -21,15 +28,26 @@ std::string GroupName(const Zavel::Common::Network::Http::Protocol::Data::Rankin
 // One normal ranking the player stands in: its name, the player's group, rank and score; the
 // detail button (usable with a group) shows the ranking's players, the reward button what it
 // pays by rank, the play-detail button the play of the score, the gacha button leads to the
-// character gacha.
+// character gacha. A cover lies over a character the player owns no card of.
 class UINormalRankingListItem : public engine::Component {
 public:
     using UIButton = Zavel::Common::UIComponents::UIButton;
     using UIText = Zavel::Common::UIComponents::UIText::UIText;
 
-    void Init(const Zavel::Common::Network::Http::Protocol::Data::RankingNormalCharaData& data);
+    // The pictures and the mascot load on `checker`.
+    void Init(const Zavel::Common::Network::Http::Protocol::Data::RankingNormalCharaData& data,
+              Zavel::Common::Utility::LoadChecker& checker);
     void OnCloned(const engine::CloneMap& map) override;
 
+    // The character's ranking panel, the player's class, the holder of the mascot: off until
+    // filled. The pick-up mark shows for a picked-up ranking.
+    engine::Ref<engine::Image> imageCharaIcon;
+    engine::Ref<engine::Image> imageClassIcon;
+    engine::Ref<engine::Image> imageBlockIcon;
+    engine::Ref<engine::Image> imagePickUp;
+    // Over a character the player owns no card of.
+    engine::Ref<engine::SceneObject> objNotPossessLayer;
+    engine::Ref<UIText> textNoCard;
     engine::Ref<UIText> textRankingName;
     engine::Ref<UIText> textGroupName;
     engine::Ref<UIText> textRank;

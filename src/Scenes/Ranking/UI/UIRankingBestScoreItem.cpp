@@ -1,15 +1,20 @@
 #include "Scenes/Ranking/UI/UIRankingBestScoreItem.h"
 
+#include "Common/Resource/AssetBundle/Loader/IdLoader/CharaCardIdLoader.h"
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/UIComponents/UIText/UIText.h"
 #include "Scenes/Ranking/Popup/BestScoreRewardPopup.h"
+#include "Scenes/Ranking/UI/RankingRowPictures.h"
+#include "engine/core/scene_object.h"
 #include "engine/text/number_format.h"
+#include "engine/ui/image.h"
 
 namespace Zavel::Scenes::Ranking::UI {
 
 void UIRankingBestScoreItem::Init(
     const std::optional<RankingBestRecord>& bestRecord,
-    const std::optional<std::vector<RankingBestScoreRewardData>>& rewardList) {
+    const std::optional<std::vector<RankingBestScoreRewardData>>& rewardList,
+    Zavel::Common::Utility::LoadChecker& checker) {
     bestScore = bestRecord ? bestRecord->score : 0;
     bestScoreRewardList = rewardList.value_or(std::vector<RankingBestScoreRewardData>{});
     buttonReward->SetInteractable(!bestScoreRewardList.empty());
@@ -19,10 +24,21 @@ void UIRankingBestScoreItem::Init(
             Popup::BestScoreRewardPopup::Open(self->bestScoreRewardList, self->bestScore);
         }
     });
+    // The row is refilled on each redraw: the last card's pictures go first.
+    imageIcon->SetEnabled(false);
+    imageBlock->SetEnabled(false);
+    objIcons->SetActive(bestRecord.has_value());
     if (!bestRecord) {
         textName->SetTextFromMessageMasterId("G_ranking_main_0011");
         textScore->SetTextFromMessageMasterId("G_ranking_main_0011");
         return;
+    }
+    if (!bestRecord->charaIconId.empty()) {
+        using Zavel::Common::Resource::AssetBundle::Loader::IdLoader::CharaCardIdLoader;
+        LoadRowPicture(*imageIcon, CharaCardIdLoader::GetCardSmallName(bestRecord->charaIconId),
+                       checker);
+        LoadRowPicture(*imageBlock, CharaCardIdLoader::GetBlockBaseName(bestRecord->charaIconId),
+                       checker);
     }
     textName->SetTextFromMessageMasterId(bestRecord->charaNameMsgId);
     textScore->SetText(engine::FormatNumber(bestRecord->score, "#,0"));

@@ -2,8 +2,11 @@
 
 #include <utility>
 
+#include "Common/Resource/AssetBundle/Loader/IdLoader/CharaCardIdLoader.h"
+#include "Common/Resource/AssetBundle/Loader/IdLoader/ItemIdLoaders.h"
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/UIComponents/UIText/UIText.h"
+#include "Scenes/Ranking/History/HistoryCellImage.h"
 #include "Scenes/Ranking/UI/RankingDetailPlace.h"
 #include "engine/animation/sequence.h"
 #include "engine/animation/tween_shortcuts.h"
@@ -25,6 +28,7 @@ void UIRankingDetailListItem::Init(const RankingPlayerData& data, bool own,
     if (!data.titleMsgId.empty()) {
         routineTitleScrollAnime = StartTask(titleScrollAnime());
     }
+    showPictures(data, own);
     textPlayerName->SetText(data.playerName);
     textScore->SetText(engine::FormatNumber(data.score, "0,#"));
     if (!spriteRankBase.empty()) {
@@ -45,6 +49,26 @@ void UIRankingDetailListItem::Init(const RankingPlayerData& data, bool own,
             onProfile(userNo);
         }
     });
+}
+
+void UIRankingDetailListItem::showPictures(const RankingPlayerData& data, bool own) {
+    namespace IdLoader = Zavel::Common::Resource::AssetBundle::Loader::IdLoader;
+    imageCharaBlock->SetEnabled(false);
+    imageProfileIcon->SetEnabled(false);
+    imageProfileIconFrame->SetSprite(own ? spriteProfileIconFrameMy : spriteProfileIconFrameOther);
+    // A row rebound to another player before its pictures arrive takes none of the first's.
+    engine::Ref<UIRankingDetailListItem> self = this;
+    const std::int32_t userNo = data.userNo;
+    const auto isShown = [self, userNo] { return self && self->shownUserNo == userNo; };
+    shownUserNo = userNo;
+    if (!data.fuboIconId.empty()) {
+        History::LoadHistoryCellImage(
+            imageCharaBlock, IdLoader::CharaCardIdLoader::GetBlockBaseName(data.fuboIconId),
+            data.fuboIconId, isShown);
+    }
+    const std::string iconPath = IdLoader::ProfileIconIdLoader::GetPath(data.profileIconId);
+    History::LoadHistoryCellImage(imageProfileIcon, iconPath,
+                                  iconPath.substr(iconPath.find_last_of('/') + 1), isShown);
 }
 
 engine::Task UIRankingDetailListItem::titleScrollAnime() {
@@ -88,6 +112,9 @@ void UIRankingDetailListItem::OnDestroy() {
 }
 
 void UIRankingDetailListItem::OnCloned(const engine::CloneMap& map) {
+    imageCharaBlock = map.Remap(imageCharaBlock);
+    imageProfileIcon = map.Remap(imageProfileIcon);
+    imageProfileIconFrame = map.Remap(imageProfileIconFrame);
     imageItemBase = map.Remap(imageItemBase);
     imageRankBase = map.Remap(imageRankBase);
     textRank = map.Remap(textRank);

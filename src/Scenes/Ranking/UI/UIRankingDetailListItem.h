@@ -24,9 +24,9 @@ class UIText;
 
 namespace Zavel::Scenes::Ranking::UI {
 
-// One player of a ranking's detail: the rank medal (and the rank from 4 on), title, name and
-// score. The own row has its own background and opens no profile. A title wider than its
-// mask scrolls to its end and back, again and again.
+// One player of a ranking's detail: the rank medal (and the rank from 4 on), profile icon,
+// block, title, name and score. The own row has its own background and opens no profile. A title
+// wider than its mask scrolls to its end and back, again and again.
 class UIRankingDetailListItem : public engine::Component {
 public:
     using RankingPlayerData = Zavel::Common::Network::Http::Protocol::Data::RankingPlayerData;
@@ -44,6 +44,13 @@ public:
     static constexpr float TitleScrollSpeed = 50;
     static constexpr double TitleRestSeconds = 3;
 
+    // The block of the player's chara card and their profile icon, off until they arrive; the
+    // icon's frame tells the own row.
+    engine::Ref<engine::Image> imageCharaBlock;
+    engine::Ref<engine::Image> imageProfileIcon;
+    engine::Ref<engine::Image> imageProfileIconFrame;
+    engine::SpritePtr spriteProfileIconFrameMy;
+    engine::SpritePtr spriteProfileIconFrameOther;
     engine::Ref<engine::Image> imageItemBase;
     // Index 0 for other players, 1 for the own row.
     std::vector<engine::SpritePtr> spriteItemBase;
@@ -60,8 +67,10 @@ public:
 private:
     engine::Task titleScrollAnime();
     void stopTitleScroll();
+    void showPictures(const RankingPlayerData& data, bool own);
 
     bool isOwn = false;
+    std::int32_t shownUserNo = 0;
     float defaultTitleX = 0;
     engine::TaskHandle routineTitleScrollAnime;
     std::shared_ptr<engine::Sequence> titleScrollSequence;
