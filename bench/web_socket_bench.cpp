@@ -1,10 +1,13 @@
 // Multiplayer messages: framed messages per second through the WebSocket
 // client (receive on the socket's thread, hand-over to the main thread,
 // inflate, read into the record, dispatch) against the loopback TLS server and
-// against the local game server's endpoint, and the client's own cost of
-// reading a segment of frames without a network.
+// against the local game server's endpoint, the time a room of four takes to
+// answer one report to every member, and the client's own cost of reading a
+// segment of frames without a network.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -123,6 +126,81 @@ std::string NewPlayersEntryToken(localserver::GameApi& api) {
     return text(response(api.Handle("multi/entry", common, {}, "")), "token");
 }
 
+// Four members matched by the local game server's endpoint, entered in one room and past its
+// handshake; each counts the puzzle_info answers it has read.
+class RoomOfFourOnEndpoint {
+public:
+    static constexpr int kMembers = 4;
+
+    explicit RoomOfFourOnEndpoint(bench::LoopbackGame& gameValue) : game(gameValue) {
+        int matched = 0, ready = 0, started = 0;
+        for (int i = 0; i < kMembers; ++i) {
+            const std::string token = NewPlayersEntryToken(game.server.Api());
+            members.push_back(std::make_unique<WebSocketClient>(
+                WebSocketUrl::Matching({"127.0.0.1", game.server.Port(), {}}, token), nullptr,
+                nullptr, false, engine::TlsTrust{game.server.Keys().caFile.string()}));
+            WebSocketClient& client = *members.back();
+            client.SetReceiveAction<Protocol::MatchingDoneReceiveProtocol>(
+                WebSocketAPI::matching_done, [&matched](const auto&) { ++matched; });
+            client.SetReceiveAction<Protocol::PuzzleStartReadyReceiveProtocol>(
+                WebSocketAPI::puzzle_start_ready, [&ready](const auto&) { ++ready; });
+            client.SetReceiveAction<Protocol::PuzzleStartReadyReceiveProtocol>(
+                WebSocketAPI::puzzle_start, [&started](const auto&) { ++started; });
+            client.SetReceiveAction<Protocol::PuzzleInfoReceiveProtocol>(
+                WebSocketAPI::puzzle_info,
+                [this, i](const Protocol::PuzzleInfoReceiveProtocol& info) {
+                    answers[static_cast<std::size_t>(i)] += info.totalScore > 0;
+                });
+            client.Connect();
+            client.SendData(WebSocketAPI::matching, Protocol::MatchingSendProtocol{});
+        }
+        // The endpoint is the room server too: each member enters on the same connection.
+        Pump([&] { return matched == kMembers; });
+        for (auto& member : members) {
+            member->SendData(WebSocketAPI::room_enter, Protocol::RoomEnterSendProtocol{});
+            member->SendData(WebSocketAPI::puzzle_start_request,
+                             Protocol::PuzzleStartRequestSendProtocol{});
+        }
+        Pump([&] { return ready == kMembers; });
+        for (auto& member : members) {
+            member->SendData(WebSocketAPI::puzzle_start_ready_ack,
+                             Protocol::PuzzleStartReadyAckSendProtocol{});
+        }
+        Pump([&] { return started == kMembers; });
+    }
+    ~RoomOfFourOnEndpoint() {
+        for (auto& member : members) {
+            member->Disconnect();
+        }
+        game.client.harness.StepFrames(1, 0.0);
+    }
+
+    void Pump(const std::function<bool()>& condition) { PumpUntil(game.client.harness, condition); }
+    WebSocketClient& First() { return *members.front(); }
+    // Every member has read at least `count` answers of a scored report.
+    bool AllAnswered(std::int64_t count) const {
+        for (const std::int64_t n : answers) {
+            if (n < count) {
+                return false;
+            }
+        }
+        return true;
+    }
+    std::int64_t Answers(int member) const { return answers[static_cast<std::size_t>(member)]; }
+
+    static Protocol::PuzzleDataSendProtocol Report() {
+        Protocol::PuzzleDataSendProtocol data;
+        data.score = 100;
+        data.supportData = {"chara_card_001_01", 4};
+        return data;
+    }
+
+private:
+    bench::LoopbackGame& game;
+    std::vector<std::unique_ptr<WebSocketClient>> members;
+    std::array<std::int64_t, kMembers> answers{};
+};
+
 // Round trips of the play's messages through the local game server's endpoint in a room of
 // four: each iteration sends a batch of puzzle_data frames from one member and waits for the
 // room's puzzle_info answers, so the figure holds the server's reading, the room and the
@@ -130,67 +208,44 @@ std::string NewPlayersEntryToken(localserver::GameApi& api) {
 void BM_WebSocketFramesThroughLocalEndpoint(benchmark::State& state) {
     bench::LoopbackGame game;
     engine::Log::SetEnabled(false);
-    constexpr int kMembers = 4;
-    std::vector<std::unique_ptr<WebSocketClient>> members;
-    int matched = 0, ready = 0, started = 0;
-    std::int64_t received = 0;
-    for (int i = 0; i < kMembers; ++i) {
-        const std::string token = NewPlayersEntryToken(game.server.Api());
-        members.push_back(std::make_unique<WebSocketClient>(
-            WebSocketUrl::Matching({"127.0.0.1", game.server.Port(), {}}, token), nullptr, nullptr,
-            false, engine::TlsTrust{game.server.Keys().caFile.string()}));
-        WebSocketClient& client = *members.back();
-        client.SetReceiveAction<Protocol::MatchingDoneReceiveProtocol>(
-            WebSocketAPI::matching_done, [&](const auto&) { ++matched; });
-        client.SetReceiveAction<Protocol::PuzzleStartReadyReceiveProtocol>(
-            WebSocketAPI::puzzle_start_ready, [&](const auto&) { ++ready; });
-        client.SetReceiveAction<Protocol::PuzzleStartReadyReceiveProtocol>(
-            WebSocketAPI::puzzle_start, [&](const auto&) { ++started; });
-        if (i == 0) {
-            client.SetReceiveAction<Protocol::PuzzleInfoReceiveProtocol>(
-                WebSocketAPI::puzzle_info, [&](const Protocol::PuzzleInfoReceiveProtocol& info) {
-                    received += info.totalScore > 0;
-                });
-        }
-        client.Connect();
-        client.SendData(WebSocketAPI::matching, Protocol::MatchingSendProtocol{});
-    }
-    auto pumpUntil = [&](const std::function<bool()>& condition) {
-        PumpUntil(game.client.harness, condition);
-    };
-    // The endpoint is the room server too: each member enters on the same connection.
-    pumpUntil([&] { return matched == kMembers; });
-    for (auto& member : members) {
-        member->SendData(WebSocketAPI::room_enter, Protocol::RoomEnterSendProtocol{});
-        member->SendData(WebSocketAPI::puzzle_start_request,
-                         Protocol::PuzzleStartRequestSendProtocol{});
-    }
-    pumpUntil([&] { return ready == kMembers; });
-    for (auto& member : members) {
-        member->SendData(WebSocketAPI::puzzle_start_ready_ack,
-                         Protocol::PuzzleStartReadyAckSendProtocol{});
-    }
-    pumpUntil([&] { return started == kMembers; });
-
-    Protocol::PuzzleDataSendProtocol data;
-    data.score = 100;
-    data.feverPoint = 0;
-    data.supportData = {"chara_card_001_01", 4};
-    WebSocketClient& client = *members.front();
+    RoomOfFourOnEndpoint room(game);
+    const Protocol::PuzzleDataSendProtocol data = RoomOfFourOnEndpoint::Report();
     for (auto _ : state) {
-        const std::int64_t target = received + kFramesPerSegment;
+        const std::int64_t target = room.Answers(0) + kFramesPerSegment;
         for (int i = 0; i < kFramesPerSegment; ++i) {
-            client.SendData(WebSocketAPI::puzzle_data, data);
+            room.First().SendData(WebSocketAPI::puzzle_data, data);
         }
-        pumpUntil([&] { return received >= target; });
+        room.Pump([&] { return room.Answers(0) >= target; });
     }
     state.SetItemsProcessed(state.iterations() * kFramesPerSegment);
-    for (auto& member : members) {
-        member->Disconnect();
-    }
-    game.client.harness.StepFrames(1, 0.0);
 }
 BENCHMARK(BM_WebSocketFramesThroughLocalEndpoint)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// One member's report until the room's answer has reached every member of the four, one report
+// at a time on loopback; the 99th percentile of those times is the counter "p99_us".
+void BM_RoomReportAnsweredToEveryMember(benchmark::State& state) {
+    bench::LoopbackGame game;
+    engine::Log::SetEnabled(false);
+    RoomOfFourOnEndpoint room(game);
+    const Protocol::PuzzleDataSendProtocol data = RoomOfFourOnEndpoint::Report();
+    std::vector<double> micros;
+    std::int64_t sent = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        room.First().SendData(WebSocketAPI::puzzle_data, data);
+        ++sent;
+        room.Pump([&] { return room.AllAnswered(sent); });
+        micros.push_back(
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+                .count());
+    }
+    if (!micros.empty()) {
+        std::sort(micros.begin(), micros.end());
+        state.counters["p99_us"] = micros[std::min(micros.size() - 1, micros.size() * 99 / 100)];
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_RoomReportAnsweredToEveryMember)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_WebSocketSegmentDecodeAndRead(benchmark::State& state) {
     const engine::Bytes segment = Segment();

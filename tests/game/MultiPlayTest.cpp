@@ -23,7 +23,8 @@ using Blocks::EFlags;
 using EState = GameMultiPlay::EState;
 using PuzzleInfo = GameMultiPlay::PuzzleInfo;
 
-// What the play sent, in order: "request", "ready_ack", or "data score fever hit card size".
+// What the play sent, in order: "request", "ready_ack", or "data score fever hit card size",
+// with " burst" for a burst.
 struct RecordingLink : IMultiRoomLink {
     std::vector<std::string>* sent;
     MultiRoomEvents* events;
@@ -35,7 +36,8 @@ struct RecordingLink : IMultiRoomLink {
         sent->push_back("data " + std::to_string(d.score) + " " + std::to_string(d.feverPoint) +
                         " " + std::to_string(d.bigFuboHit) + " " +
                         (d.supportData.charaCardId.empty() ? "null" : d.supportData.charaCardId) +
-                        " " + std::to_string(d.supportData.size));
+                        " " + std::to_string(d.supportData.size) +
+                        (d.bigFuboBurst ? " burst" : ""));
     }
     void Close() override { *closed = true; }
 };
@@ -222,9 +224,11 @@ TEST_F(MultiPlayTest, ReportsCarrySupportOnlyForAnotherHolderOrTheFever) {
     events.onPuzzleInfo(Info(99, {}, true));
     play.DeleteBlockList(100, 0, tapped);
     play.BigBlockReceiveExplosion();
+    play.BigBlockExplosion();
     EXPECT_EQ(sent, (std::vector<std::string>{"request", "ready_ack", "data 1200 8 0 chara_d 14",
                                               "data 0 3 0 null 0", "data 900 5 0 null 0",
-                                              "data 100 0 0 null 14", "data 0 0 1 null 0"}));
+                                              "data 100 0 0 null 14", "data 0 0 1 null 0",
+                                              "data 0 0 0 null 0 burst"}));
 }
 
 TEST_F(MultiPlayTest, RoomStateIsCopiedWithinBounds) {
@@ -290,6 +294,8 @@ TEST_F(MultiPlayTest, ChestsFollowTheHitsThenTheBonusAnswer) {
     // The bonus game is the play's own: nothing goes to the room, and its end is the clock's.
     const std::size_t before = sent.size();
     play.DeleteBlockList(100, 1, Tapped({7}));
+    play.BigBlockReceiveExplosion();
+    play.BigBlockExplosion();
     EXPECT_EQ(sent.size(), before);
     EXPECT_FALSE(play.IsGameEnd());
     host.timeUp = true;

@@ -2,6 +2,7 @@
 // framing of one connection whatever the message boundaries.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <stdexcept>
 #include <string>
@@ -102,11 +103,13 @@ protected:
         }
         TakeAll();
     }
+    // Without a burst the report leaves its field out, as a sender that knows none does.
     static std::string Report(std::int64_t score, std::int32_t fever, std::int32_t hit,
-                              std::int32_t support = 0) {
+                              std::int32_t support = 0, std::int32_t burst = 0) {
         return R"({"score":)" + std::to_string(score) + R"(,"feverPoint":)" +
                std::to_string(fever) + R"(,"bigFuboHit":)" + std::to_string(hit) +
-               R"(,"supportData":{"charaCardId":null,"size":)" + std::to_string(support) + "}}";
+               R"(,"supportData":{"charaCardId":null,"size":)" + std::to_string(support) + "}" +
+               (burst ? R"(,"bigFuboBurst":)" + std::to_string(burst) : "") + "}";
     }
     // The puzzle_info the members still connected were sent last; all of them agree.
     std::string LastInfo() {
@@ -313,6 +316,51 @@ TEST_F(MultiplayerHubTest, TheHoldersHitsCountByTheTimeItHeldTheBigBlock) {
     ASSERT_EQ(recorded.size(), 4u);
     EXPECT_EQ(recorded[0].bigFuboHit, 50);
     EXPECT_EQ(recorded[1].bigFuboHit, 2);
+}
+
+// The holder's board may burst the big block before the room's count of hits reaches its
+// largest size: the holder's burst then counts once, from a big block grown in its hands, and
+// passes it on; a burst from anyone else, or before a hit, counts nothing.
+TEST_F(MultiplayerHubTest, TheHoldersTappedBurstCountsOnceAndPassesTheBigBlockOn) {
+    PlayInRoomOfFour();
+    const auto shown = [&] {
+        const std::string info = LastInfo();
+        const std::size_t size = info.find(R"("bigFuboSize":)");
+        const std::string head = info.substr(size, info.find(",\"isFever\"") - size);
+        const std::size_t current = info.find(R"("currentUserNo":)");
+        return head + "," + info.substr(current, info.find(",\"nextUserNo\"") - current);
+    };
+    const struct {
+        std::chrono::milliseconds wait;
+        std::size_t member;
+        std::int32_t hit;
+        std::int32_t burst;
+        const char* shown;
+    } steps[] = {
+        // The turn's first frame: nothing has grown it yet.
+        {0ms, 0, 0, 1, R"("bigFuboSize":10,"bigFuboBurst":0,"currentUserNo":11)"},
+        {0ms, 1, 0, 1, R"("bigFuboSize":10,"bigFuboBurst":0,"currentUserNo":11)"},
+        {300ms, 0, 1, 0, R"("bigFuboSize":11,"bigFuboBurst":0,"currentUserNo":11)"},
+        {0ms, 1, 0, 1, R"("bigFuboSize":11,"bigFuboBurst":0,"currentUserNo":11)"},
+        {0ms, 0, 0, 1, R"("bigFuboSize":10,"bigFuboBurst":1,"currentUserNo":12)"},
+        // The same burst sent again, late: the turn has passed.
+        {0ms, 0, 0, 1, R"("bigFuboSize":10,"bigFuboBurst":1,"currentUserNo":12)"},
+        {0ms, 1, 0, 1, R"("bigFuboSize":10,"bigFuboBurst":1,"currentUserNo":12)"},
+        // A hit and its burst in one report.
+        {300ms, 1, 1, 1, R"("bigFuboSize":10,"bigFuboBurst":2,"currentUserNo":13)"},
+    };
+    for (const auto& step : steps) {
+        Step(step.wait);
+        Say(clients[step.member], WebSocketAPI::puzzle_data, Report(0, 0, step.hit, 0, step.burst));
+        EXPECT_EQ(shown(), step.shown)
+            << "member " << step.member << " hit " << step.hit << " burst " << step.burst;
+    }
+    EXPECT_EQ(std::count_if(logged.begin(), logged.end(),
+                            [](const std::string& line) { return line.ends_with(", burst"); }),
+              2);
+    Step(60s);
+    ASSERT_EQ(recorded.size(), 4u);
+    EXPECT_EQ(recorded[0].bigFuboBurst, 2);
 }
 
 TEST_F(MultiplayerHubTest, ReportsAreHeldToTheRoomsBounds) {

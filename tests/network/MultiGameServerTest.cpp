@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "Common/Loading/ScreenLoading/ScreenLoadingParameter.h"
@@ -125,35 +126,73 @@ void Replace(std::string& text, const std::string& from, const std::string& to) 
     text.replace(at, from.size(), to);
 }
 
-// The project's fixtures with short rooms: a pair starts at once and plays eight seconds, and
-// the bonus game lasts eight. The scripted member sends its hits in one batch, where a play's
-// come over seconds.
-localserver::ServerOptions ShortRooms() {
-    static const localserver::testing::TempFolder folder;
-    static const bool made = [] {
-        for (const auto& entry : std::filesystem::directory_iterator(ZAVEL_LOCALSERVER_FIXTURES)) {
-            std::filesystem::copy(entry.path(), folder.Path() / entry.path().filename(),
-                                  std::filesystem::copy_options::recursive);
-        }
-        std::ifstream in(folder.Path() / "multiplayer_room.json");
-        std::string room((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        Replace(room, "\"puzzleSecond\": 60", "\"puzzleSecond\": 8");
-        Replace(room, "\"smallRoomWaitSeconds\": 10", "\"smallRoomWaitSeconds\": 0");
-        Replace(room, "\"seconds\": 30", "\"seconds\": 8");
-        Replace(room, "\"hitsPerSecondMax\": 10", "\"hitsPerSecondMax\": 1000");
-        std::ofstream(folder.Path() / "multiplayer_room.json") << room;
-        return true;
-    }();
-    (void)made;
+using RoomEdits = std::vector<std::pair<std::string, std::string>>;
+
+// The project's fixtures in `folder`, the room's tuning changed by `edits`.
+localserver::ServerOptions RoomsWith(const localserver::testing::TempFolder& folder,
+                                     const RoomEdits& edits) {
+    for (const auto& entry : std::filesystem::directory_iterator(ZAVEL_LOCALSERVER_FIXTURES)) {
+        std::filesystem::copy(entry.path(), folder.Path() / entry.path().filename(),
+                              std::filesystem::copy_options::recursive);
+    }
+    std::ifstream in(folder.Path() / "multiplayer_room.json");
+    std::string room((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (const auto& [from, to] : edits) {
+        Replace(room, from, to);
+    }
+    std::ofstream(folder.Path() / "multiplayer_room.json") << room;
     auto options = Zavel::TestSupport::ServerOnTestKeys();
     options.fixtureFolder = folder.Path();
+    return options;
+}
+
+// Short rooms: a pair starts at once and plays eight seconds, and the bonus game lasts eight.
+// The scripted member sends its hits in one batch, where a play's come over seconds.
+const RoomEdits ShortRoomEdits = {
+    {"\"puzzleSecond\": 60", "\"puzzleSecond\": 8"},
+    {"\"smallRoomWaitSeconds\": 10", "\"smallRoomWaitSeconds\": 0"},
+    {"\"seconds\": 30", "\"seconds\": 8"},
+    {"\"hitsPerSecondMax\": 10", "\"hitsPerSecondMax\": 1000"},
+};
+
+localserver::ServerOptions ShortRooms() {
+    static const localserver::testing::TempFolder folder;
+    static const localserver::ServerOptions options = RoomsWith(folder, ShortRoomEdits);
+    return options;
+}
+
+// Rooms that wait for four members, and play thirty seconds: four members take longer to
+// enter, and a chain that brings no explosion scores nothing.
+localserver::ServerOptions RoomsOfFour() {
+    static const localserver::testing::TempFolder folder;
+    static const localserver::ServerOptions options = [] {
+        RoomEdits edits = ShortRoomEdits;
+        edits[0].second = "\"puzzleSecond\": 30";
+        edits[1].second = "\"smallRoomWaitSeconds\": 60";
+        return RoomsWith(folder, edits);
+    }();
+    return options;
+}
+
+// Rooms whose big block comes at its largest size, so that the holder's board bursts it as it
+// lands, and whose fever lasts two seconds; twenty seconds of play leave time for both.
+localserver::ServerOptions RoomsBurstingAtOnce() {
+    static const localserver::testing::TempFolder folder;
+    static const localserver::ServerOptions options = [] {
+        RoomEdits edits = ShortRoomEdits;
+        edits[0].second = "\"puzzleSecond\": 20";
+        edits.emplace_back("\"bigFuboSizeMax\": 60", "\"bigFuboSizeMax\": 10");
+        edits.emplace_back("\"feverSecond\": 10", "\"feverSecond\": 2");
+        return RoomsWith(folder, edits);
+    }();
     return options;
 }
 
 class MultiGameServerTest : public framework_test::SoundSetUp,
                             public Zavel::TestSupport::LocalServerFixture {
 protected:
-    MultiGameServerTest() : LocalServerFixture(WithLog(ShortRooms())) {
+    explicit MultiGameServerTest(localserver::ServerOptions options = ShortRooms())
+        : LocalServerFixture(WithLog(std::move(options))) {
         PrepareAppInBareScene();
         engine::Runtime& runtime = harness.GetRuntime();
         MultiGameScene::Register(runtime.Scenes());
@@ -189,14 +228,20 @@ protected:
         return n;
     }
 
-    // The other member: a client signed in and waiting in matching, which answers the room's
-    // handshake by script once its room is entered.
-    MatchingController* OtherMember() {
+    // Another member: a client signed in (named `nickName` when one is given) and waiting in
+    // matching, which answers the room's handshake by script once its room is entered.
+    MatchingController* OtherMember(const std::string& nickName = "") {
         Register();
+        if (!nickName.empty()) {
+            NameThePlayer(nickName);
+        }
         engine::SceneObject* object = engine::SceneObject::Create("OtherMember");
         object->KeepAcrossScenes();
         auto* controller = object->AddComponent<MatchingController>();
-        controller->StartMatching(nullptr, {}, [this, controller](const auto&) {
+        // In the order the members were made, whichever room enters first.
+        const std::size_t index = others.size();
+        others.emplace_back();
+        controller->StartMatching(nullptr, {}, [this, controller, index](const auto&) {
             auto client = controller->WebSocketMultiClient();
             std::weak_ptr<WebSocket::WebSocketClient> weak = client;
             client->SetReceiveAction<Protocol::PuzzleStartReadyReceiveProtocol>(
@@ -209,10 +254,21 @@ protected:
             client->SendData(WebSocketAPI::puzzle_start_request,
                              Protocol::PuzzleStartRequestSendProtocol{});
             other = client;
+            others[index] = client;
         });
         EXPECT_TRUE(
             Pump([&] { return controller->GetStep() == MatchingController::Step::Matching; }));
         return controller;
+    }
+
+    // The signed-in player agrees to the licence and is named: what the room shows of it.
+    void NameThePlayer(const std::string& nickName) {
+        namespace Http = Zavel::Common::Network::Http::Protocol;
+        ASSERT_TRUE((Call<Http::LicenseAgreeRequest, Http::LicenseAgreeResponse>(
+            Http::LicenseAgreeRequest(1))));
+        ASSERT_TRUE((Call<Http::IntroductionSaveRequest, Http::IntroductionSaveResponse>(
+            Http::IntroductionSaveRequest(Http::Data::IntroductionProgress::name_inputed, nickName,
+                                          0))));
     }
 
     // A player past the introduction, whom the area map takes in.
@@ -220,12 +276,10 @@ protected:
         namespace Http = Zavel::Common::Network::Http::Protocol;
         using Http::Data::IntroductionProgress;
         Register();
-        ASSERT_TRUE((Call<Http::LicenseAgreeRequest, Http::LicenseAgreeResponse>(
-            Http::LicenseAgreeRequest(1))));
+        ASSERT_NO_FATAL_FAILURE(NameThePlayer("Zav"));
         for (const auto step :
-             {IntroductionProgress::name_inputed, IntroductionProgress::puzzle_cleared,
-              IntroductionProgress::download_started, IntroductionProgress::download_finished,
-              IntroductionProgress::completed}) {
+             {IntroductionProgress::puzzle_cleared, IntroductionProgress::download_started,
+              IntroductionProgress::download_finished, IntroductionProgress::completed}) {
             // The tutorial's clear needs its play started.
             if (step == IntroductionProgress::puzzle_cleared) {
                 ASSERT_TRUE((Call<Http::IntroductionPuzzleStartGameRequest,
@@ -267,9 +321,46 @@ protected:
         return false;
     }
 
+    // Chains blocks by touch until `scored` holds, eight chains at most. Blocks still falling (a
+    // chain's refill, the big block's landing) may hold no chain for a moment.
+    void ChainUntil(Game::TouchPlayer& player, const std::function<bool()>& scored) {
+        for (int attempt = 0; attempt < 8 && !scored(); ++attempt) {
+            std::vector<Game::Blocks::BlockObject*> chain;
+            StepRealUntil(
+                [&] {
+                    chain = player.FindChain();
+                    return chain.size() >= 3u;
+                },
+                10);
+            ASSERT_GE(chain.size(), 3u);
+            player.Drag(chain);
+            StepRealUntil(scored, 2);
+        }
+        ASSERT_TRUE(scored());
+    }
+
+    // For what the play's own clock decides (the bonus game's time runs on the harness's frames)
+    // and the server's answer after it: gives up only once `playSeconds` of the harness clock
+    // and `seconds` of real time have both passed, so a loaded machine's slow frames only make
+    // the wait longer.
+    bool StepPlayUntil(const std::function<bool()>& condition, double playSeconds,
+                       double seconds = 10) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        const int frames = static_cast<int>(playSeconds * 60);
+        for (int frame = 0; frame < frames || std::chrono::steady_clock::now() < end; ++frame) {
+            harness.StepFrames(1);
+            if (condition()) {
+                return true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return false;
+    }
+
     std::mutex logMutex;
     std::vector<std::string> roomLog;
     std::shared_ptr<WebSocket::WebSocketClient> other;
+    std::vector<std::shared_ptr<WebSocket::WebSocketClient>> others;
     engine::Physics2D physics{harness.GetRuntime(), engine::MakeBox2DDriver()};
     std::unique_ptr<engine::SoftwareBackend> ownedBackend =
         std::make_unique<engine::SoftwareBackend>();
@@ -304,13 +395,9 @@ TEST_F(MultiGameServerTest, ARoomOfTwoPlaysReportsAndPaysItsBonusOnceBeforeTheAr
     report.score = 700;
     other->SendData(WebSocketAPI::puzzle_data, report);
     Game::TouchPlayer player(harness, *manager->BlockManager());
-    for (int attempt = 0; attempt < 5 && manager->MultiPlay().TotalScore() <= 700; ++attempt) {
-        const auto chain = player.FindChain();
-        ASSERT_GE(chain.size(), 3u);
-        player.Drag(chain);
-        StepRealUntil([&] { return manager->MultiPlay().TotalScore() > 700; }, 2);
-    }
-    EXPECT_GT(manager->MultiPlay().TotalScore(), 700) << "the room summed both reports";
+    ASSERT_NO_FATAL_FAILURE(ChainUntil(player, [&] {
+        return manager->MultiPlay().TotalScore() > 700;
+    })) << "the room summed both reports";
     EXPECT_EQ(LogLines("started"), 1u) << "one room";
     EXPECT_GE(LogLines("report "), 2u) << "both members reported";
 
@@ -344,13 +431,8 @@ TEST_F(MultiGameServerTest, TheRoomHudShowsTheRoomsNumbers) {
     // The player, not holding the big block, chains blocks: its report supports the holder.
     ASSERT_TRUE(StepRealUntil([&] { return FirstFillLanded(*manager->BlockManager()); }));
     Game::TouchPlayer player(harness, *manager->BlockManager());
-    for (int attempt = 0; attempt < 5 && play.TotalScore() == 0; ++attempt) {
-        const auto chain = player.FindChain();
-        ASSERT_GE(chain.size(), 3u);
-        player.Drag(chain);
-        StepRealUntil([&] { return play.TotalScore() > 0; }, 2);
-    }
-    ASSERT_GT(play.TotalScore(), 0) << "the player's report";
+    ASSERT_NO_FATAL_FAILURE(ChainUntil(player, [&] { return play.TotalScore() > 0; }))
+        << "the player's report";
     const std::int64_t own = play.TotalScore();
 
     // The holder's hits grow the big block; the other member scores.
@@ -593,21 +675,7 @@ TEST_F(MultiGameServerTest, TheOwnScoreShowsAndOnlyScoreWithoutTheBigBlockIsGath
     ASSERT_TRUE(StepRealUntil([&] { return FirstFillLanded(board); }));
     Game::TouchPlayer player(harness, board);
     const auto scoreByChains = [&](std::int64_t above) {
-        for (int attempt = 0; attempt < 5 && score.RealNormalScore() <= above; ++attempt) {
-            // Blocks still falling (the big block's landing shakes the pile) may hold no chain
-            // for a moment.
-            std::vector<Game::Blocks::BlockObject*> chain;
-            StepRealUntil(
-                [&] {
-                    chain = player.FindChain();
-                    return chain.size() >= 3u;
-                },
-                10);
-            ASSERT_GE(chain.size(), 3u);
-            player.Drag(chain);
-            StepRealUntil([&] { return score.RealNormalScore() > above; }, 2);
-        }
-        ASSERT_GT(score.RealNormalScore(), above);
+        ChainUntil(player, [&] { return score.RealNormalScore() > above; });
     };
 
     ASSERT_NO_FATAL_FAILURE(scoreByChains(0));
@@ -635,6 +703,228 @@ TEST_F(MultiGameServerTest, TheOwnScoreShowsAndOnlyScoreWithoutTheBigBlockIsGath
         2))
         << DigitsAt(*foreground, "MultiScore/LabelPlayerScore/ScoreText") << " against "
         << score.RealNormalScore();
+}
+
+// The bonus game is played by touch: a block big enough bursts by a tap, smaller ones of a kind
+// are chained into one that is. The coin kind pays coins and the point kind points; the end of
+// the bonus reports both and the server pays them, within the bonus time's bounds.
+TEST_F(MultiGameServerTest, TouchedBonusBlocksPayTheirCoinsAndPointsAtTheEnd) {
+    GameManagerMulti* manager = nullptr;
+    ASSERT_NO_FATAL_FAILURE(EnterRoomPlay(manager));
+    ASSERT_TRUE(StepRealUntil([&] { return manager->IsBonusGame(); }, 30));
+    ASSERT_TRUE(StepPlayUntil([&] { return manager->State() == EState::Move; }, 10));
+    Game::Blocks::BlockManager& board = *manager->BlockManager();
+    const auto bonusOnField = [&] {
+        std::vector<Game::Blocks::BlockObject*> found;
+        for (auto* block : board.GetBlockList().List()) {
+            if (block->IsBlockType(Game::Blocks::EBlockType::Bonus) && block->IsSelectOK() &&
+                Game::TouchPlayer::OnField(*block)) {
+                found.push_back(block);
+            }
+        }
+        return found;
+    };
+    ASSERT_TRUE(StepPlayUntil([&] { return bonusOnField().size() >= 10; }, 5));
+    Game::TouchPlayer player(harness, board);
+    // Moves until the bonus time is over: it runs on the harness's frames.
+    while (manager->State() == EState::Move) {
+        const auto blocks = bonusOnField();
+        const auto ripe = std::find_if(blocks.begin(), blocks.end(),
+                                       [](auto* block) { return block->IsExplosionSize(); });
+        if (ripe != blocks.end()) {
+            const engine::Vec2 at = Game::TouchPlayer::ScreenOf(**ripe);
+            harness.TouchDown(0, at);
+            harness.StepFrames(2);
+            harness.TouchUp(0, at);
+        } else {
+            std::vector<Game::Blocks::BlockObject*> best;
+            for (auto* base : blocks) {
+                std::vector<Game::Blocks::BlockObject*> chain{base};
+                for (auto* other : board.SearchChainEasy(base, false).List()) {
+                    if (other != base && Game::TouchPlayer::OnField(*other) && chain.size() < 5) {
+                        chain.push_back(other);
+                    }
+                }
+                if (chain.size() > best.size()) {
+                    best = chain;
+                }
+            }
+            // Blocks still falling may hold no chain for a moment.
+            if (best.size() >= 2) {
+                player.Drag(best);
+            }
+        }
+        // A third of a second of play lets the touched blocks go and the rest settle.
+        harness.StepFrames(20);
+    }
+    ASSERT_TRUE(StepPlayUntil([&] { return manager->State() == EState::EndBonusTimeRequest; }, 12));
+    const int coins = manager->CoinManager()->CoinNum();
+    const std::int32_t points = manager->PointNum();
+    EXPECT_GT(coins + points, 0) << "the touches paid";
+    ASSERT_TRUE(StepRealUntil([] {
+        return SceneManager::Instance()->ActiveScene() == SceneBuildIndex::AreaMap &&
+               !SceneManager::Instance()->IsSceneLoading();
+    }));
+    const auto ends = server.Log().EntriesFor("multi/endBonusTime");
+    ASSERT_EQ(ends.size(), 1u);
+    ASSERT_TRUE(ends[0].body.has_value());
+    EXPECT_EQ(localserver::IntegerAt(*ends[0].body, "coin"), coins);
+    EXPECT_EQ(localserver::IntegerAt(*ends[0].body, "point"), points);
+    EXPECT_EQ(ends[0].note, "") << "paid, not refused";
+}
+
+class MultiGameRoomOfFourTest : public MultiGameServerTest {
+protected:
+    MultiGameRoomOfFourTest() : MultiGameServerTest(RoomsOfFour()) {}
+};
+
+// Mid-play in a room of four: the team panel shows the four members in room order (the player,
+// who joined last, fourth) with the first holding the big block, the shared and own scores, the
+// big block's counters and another member's support line in the others' colour.
+TEST_F(MultiGameRoomOfFourTest, TheHudShowsFourMembersInRoomOrderMidPlay) {
+    for (const char* name : {"Ann", "Ben", "Cid"}) {
+        OtherMember(name);
+    }
+    ASSERT_NO_FATAL_FAILURE(ReturningPlayer());
+    SceneManager::Instance()->LoadScene(
+        SceneBuildIndex::MultiMatching,
+        std::make_shared<MultiMatching::ToMultiMatchingSceneDataPack>());
+    ASSERT_TRUE(StepRealUntil([&] { return Manager() != nullptr; }));
+    GameManagerMulti* manager = Manager();
+    ASSERT_TRUE(StepRealUntil([&] { return manager->State() == EState::Move; }))
+        << "the four members' handshake started the play";
+    const auto& play = manager->MultiPlay();
+    ASSERT_EQ(play.MemberInfos().size(), 4u);
+    ASSERT_EQ(others.size(), 3u);
+    for (const auto& member : others) {
+        ASSERT_NE(member, nullptr);
+    }
+    engine::SceneObject* foreground = HudForeground();
+    ASSERT_NE(foreground, nullptr);
+    engine::SceneObject& fg = *foreground;
+
+    // The player scores by touch; the holder's hits grow the big block; Ben supports it.
+    ASSERT_TRUE(StepRealUntil([&] { return FirstFillLanded(*manager->BlockManager()); }));
+    Game::TouchPlayer player(harness, *manager->BlockManager());
+    ASSERT_NO_FATAL_FAILURE(ChainUntil(player, [&] { return play.TotalScore() > 0; }));
+    const std::int64_t own = play.TotalScore();
+    Protocol::PuzzleDataSendProtocol hit;
+    hit.bigFuboHit = 1;
+    for (int i = 0; i < 5; ++i) {
+        others[0]->SendData(WebSocketAPI::puzzle_data, hit);
+    }
+    // The player's chain may still be reporting its last deletions: the room's total and the
+    // player's own score are read as they stand.
+    const auto digits = [&](const char* path) { return DigitsAt(fg, path); };
+    const Game::GameScoreManager& score = *manager->ScoreManager();
+    ASSERT_TRUE(StepRealUntil(
+        [&] {
+            return digits("MultiBigBlockPanel/OodamaCount/SizeCountText") == "15" &&
+                   digits("MultiScore/LabelPlayerScore/ScoreText") ==
+                       std::to_string(score.RealNormalScore());
+        },
+        3))
+        << digits("MultiScore/LabelPlayerScore/ScoreText") << " "
+        << digits("MultiBigBlockPanel/OodamaCount/SizeCountText");
+
+    // Ben's support: its line, and its score in the room's. (The player's own line, from its
+    // chain, may have gone by now: a line stays 3.5 s of the play's clock.)
+    const auto lineOf = [&](const std::string& name) -> engine::SceneObject* {
+        for (int n = 1; n <= 4; ++n) {
+            engine::SceneObject* line =
+                fg.Parent()->Find(("Moving/MultiLog/Log" + std::to_string(n)).c_str());
+            if (line && line->ActiveInHierarchy() &&
+                line->Find("NameText")->GetComponent<engine::Text>()->GetText() == name) {
+                return line;
+            }
+        }
+        return nullptr;
+    };
+    Protocol::PuzzleDataSendProtocol support;
+    support.score = 400;
+    support.supportData = {"chara001", 12};
+    others[1]->SendData(WebSocketAPI::puzzle_data, support);
+    ASSERT_TRUE(StepRealUntil(
+        [&] {
+            return lineOf("Ben") && play.TotalScore() >= own + 400 &&
+                   digits("MultiScore/LabelTeamScore/ScoreText") ==
+                       std::to_string(play.TotalScore());
+        },
+        3))
+        << digits("MultiScore/LabelTeamScore/ScoreText") << " against " << play.TotalScore();
+    harness.StepFrames(20);
+    ASSERT_NE(lineOf("Ben"), nullptr);
+    backend.SaveScreenshot(testing::TempDir() + "room_of_four.png");
+    // The others' lines are yellow.
+    TestSupport::ExpectPixel(backend, ScreenOfObject(*lineOf("Ben")->Find("Frame/Pan2")),
+                             {1, 252.0f / 255, 0, 1});
+    // The names in room order, the holder's shown.
+    const char* const names[] = {"Ann", "Ben", "Cid", "Zav"};
+    for (int n = 1; n <= 4; ++n) {
+        const std::string path =
+            "MultiTeamPanel/TeamPanel/PlayerNameTextPanel/PlayerNameText" + std::to_string(n);
+        const engine::SceneObject* name = fg.Find(path.c_str());
+        ASSERT_NE(name, nullptr) << path;
+        EXPECT_EQ(name->GetComponent<engine::Text>()->GetText(), names[n - 1]) << n;
+        EXPECT_EQ(name->ActiveInHierarchy(), n == 1) << n;
+    }
+    // The holder's frame at the first place, the members' at the other three, and each of the
+    // four places shows a member's block over its frame.
+    constexpr engine::Color MemberFrame{0.25f, 0.28f, 0.4f, 1};
+    for (int place = 0; place < 4; ++place) {
+        const float x = -225.0f + 150.0f * static_cast<float>(place);
+        const engine::Vec2 frame = ScreenOfObject(fg, {x + 55, 395});
+        TestSupport::ExpectPixel(backend, frame, place == 0 ? HolderFrame : MemberFrame);
+        const engine::Vec2 block = ScreenOfObject(fg, {x, 395});
+        const engine::Color shown =
+            backend.PixelAt(static_cast<int>(block.x), static_cast<int>(block.y));
+        const engine::Color frameColour = place == 0 ? HolderFrame : MemberFrame;
+        EXPECT_GT(std::abs(shown.r - frameColour.r) + std::abs(shown.g - frameColour.g) +
+                      std::abs(shown.b - frameColour.b),
+                  0.2f)
+            << "place " << place << " shows a block";
+    }
+}
+
+class MultiGameBurstTest : public MultiGameServerTest {
+protected:
+    MultiGameBurstTest() : MultiGameServerTest(RoomsBurstingAtOnce()) {}
+};
+
+// The holder's board bursts the big block once it stands at its largest size (the board deletes
+// it alone, as a tap does) and reports the burst: the room counts it and passes the big block
+// on. The big block that the room's fever brought and that leaves when the fever ends is no
+// burst.
+TEST_F(MultiGameBurstTest, ABurstOnTheBoardIsReportedAndABigBlockLeavingIsNot) {
+    GameManagerMulti* manager = nullptr;
+    ASSERT_NO_FATAL_FAILURE(EnterRoomPlay(manager));
+    ASSERT_TRUE(StepRealUntil([&] { return manager->State() == EState::Move; }));
+    ASSERT_NE(other, nullptr);
+    const auto& play = manager->MultiPlay();
+    Game::Blocks::BlockManager& board = *manager->BlockManager();
+
+    // The fever brings a big block of size 1 to the player's board; it leaves with the fever.
+    Protocol::PuzzleDataSendProtocol fever;
+    fever.feverPoint = 3000;
+    other->SendData(WebSocketAPI::puzzle_data, fever);
+    ASSERT_TRUE(StepRealUntil([&] { return BigBlockLanded(board); }, 6));
+    ASSERT_TRUE(StepRealUntil([&] { return !play.IsFever(); }, 6));
+    ASSERT_TRUE(StepRealUntil([&] { return board.BigBlock() == nullptr; }, 6))
+        << "the big block left";
+    EXPECT_EQ(LogLines(", burst"), 0u);
+
+    // The other member's hit bursts its big block: the player's comes at the largest size.
+    Protocol::PuzzleDataSendProtocol hit;
+    hit.bigFuboHit = 1;
+    other->SendData(WebSocketAPI::puzzle_data, hit);
+    ASSERT_TRUE(StepRealUntil([&] { return play.IsCurrentBigBlock(); }, 3));
+    EXPECT_EQ(play.BigBlockExplosionNum(), 1);
+    EXPECT_EQ(LogLines(", burst"), 0u) << "the room burst it by the hit";
+    ASSERT_TRUE(StepRealUntil([&] { return board.BigBlock() != nullptr; }, 3));
+    ASSERT_TRUE(StepRealUntil([&] { return play.BigBlockExplosionNum() == 2; }, 6))
+        << "the room counted the board's burst";
+    EXPECT_FALSE(play.IsCurrentBigBlock()) << "and passed the big block on";
+    EXPECT_EQ(LogLines(", burst"), 1u);
 }
 
 }  // namespace

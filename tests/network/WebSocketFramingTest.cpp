@@ -163,7 +163,8 @@ TEST(WebSocketRecords, WrittenInOrderAndReadWithDefaults) {
     data.bigFuboHit = 2;
     data.supportData = {"c1", 4};
     EXPECT_EQ(JsonConverter::ToJson(data), R"({"score":5000000000,"feverPoint":3,"bigFuboHit":2,)"
-                                           R"("supportData":{"charaCardId":"c1","size":4}})");
+                                           R"("supportData":{"charaCardId":"c1","size":4},)"
+                                           R"("bigFuboBurst":0})");
 
     const auto done = JsonConverter::FromJson<Protocol::MatchingDoneReceiveProtocol>(
         R"({"ip":"room.example","port":9443})");

@@ -208,16 +208,23 @@ void MultiplayerRoom::Report(Member& member, std::string_view json, Time now) {
                                   : 0;
     if (hits > 0) {
         member.hits += hits;
+        turnHits += hits;
         bigBlockSize += hits;
         if (bigBlockSize >= settings.bigFuboSizeMax) {
-            ++bursts;
-            bigBlockSize = settings.bigFuboSize;
-            PassBigBlock(NextAlive(holder), now);
+            BurstBigBlock(now);
         }
+    }
+    // The holder's board bursts the big block at its own count of growth. A burst counts from
+    // the holder of a big block that has grown in its hands (or came at its largest size), so a
+    // burst sent on a turn's first frame, or by a member whose turn has passed, counts nothing.
+    const bool burst = data->bigFuboBurst != 0 && &member == &members[holder] &&
+                       (turnHits > 0 || bigBlockSize >= settings.bigFuboSizeMax);
+    if (burst) {
+        BurstBigBlock(now);
     }
     Log("report " + std::to_string(member.user.userNo) + ": score " + std::to_string(score) +
         ", total " + std::to_string(totalScore) + ", hits " + std::to_string(hits) + ", support " +
-        std::to_string(support));
+        std::to_string(support) + (burst ? ", burst" : ""));
     SendPuzzleInfo(std::move(supports), now);
 }
 
@@ -265,6 +272,13 @@ void MultiplayerRoom::PassBigBlock(std::size_t to, Time now) {
     members[holder].held += now - holderSince;
     holder = to;
     holderSince = now;
+    turnHits = 0;
+}
+
+void MultiplayerRoom::BurstBigBlock(Time now) {
+    ++bursts;
+    bigBlockSize = settings.bigFuboSize;
+    PassBigBlock(NextAlive(holder), now);
 }
 
 std::int64_t MultiplayerRoom::HitsAllowed(const Member& member, Time now) const {

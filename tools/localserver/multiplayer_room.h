@@ -69,6 +69,8 @@ private:
     // The next seat after `index` still playing; `index` itself when it is the only one.
     std::size_t NextAlive(std::size_t index) const;
     void PassBigBlock(std::size_t to, Time now);
+    // The big block bursts: counted, back to the room's size and on to the next member.
+    void BurstBigBlock(Time now);
     // The holder's hits its time holding allows beyond those already counted.
     std::int64_t HitsAllowed(const Member& member, Time now) const;
     bool AnyAlive() const;
@@ -93,6 +95,8 @@ private:
     std::int32_t bigBlockSize = 0;
     std::int32_t bursts = 0;
     std::size_t holder = 0;
+    // The holder's hits counted on the big block since it came to it.
+    std::int32_t turnHits = 0;
     Time holderSince;
 };
 

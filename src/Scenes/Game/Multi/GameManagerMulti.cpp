@@ -239,6 +239,16 @@ std::int64_t GameManagerMulti::deleteBlockListCallback(
     return score;
 }
 
+// Only a tap bursts the big block: one that leaves the board, or goes by a skill, is no burst.
+void GameManagerMulti::deleteLastBlockCallback(Blocks::BlockObject& block) {
+    const bool isBurst = block.IsBlockType(Blocks::EBlockType::Big) &&
+                         block.TestFlag(Blocks::EFlags::TapImpact) && block.IsExplosion();
+    GameManager::deleteLastBlockCallback(block);
+    if (isBurst) {
+        multiPlay.BigBlockExplosion();
+    }
+}
+
 void GameManagerMulti::calcNormalScoreCallback(const Blocks::BlockList& deleteList,
                                                std::int64_t score, bool dispGetScore) {
     // The room's HUD has no score rows of a single play: the player's own score stands beside

@@ -81,6 +81,7 @@ protected:
     std::int64_t deleteBlockListCallback(
         Blocks::BlockList& deleteList,
         const Blocks::ReplenishBonusSize& replenishBonusSize) override;
+    void deleteLastBlockCallback(Blocks::BlockObject& block) override;
     void calcNormalScoreCallback(const Blocks::BlockList& deleteList, std::int64_t score,
                                  bool dispGetScore) override;
     void rewardProc(Blocks::BlockObject& block) override;

@@ -156,6 +156,17 @@ void GameMultiPlay::BigBlockReceiveExplosion() {
     ++memberInfos[selfMemberIndex].receiveExplosionNum;
 }
 
+// The room bursts its big block from the holder's report too: the board grows it by each hit's
+// explosion bonus, the room by one a hit, so the board's burst often comes first.
+void GameMultiPlay::BigBlockExplosion() {
+    if (isBonusGame || !link) {
+        return;
+    }
+    IMultiRoomLink::PuzzleData data;
+    data.bigFuboBurst = 1;
+    link->SendPuzzleData(data);
+}
+
 void GameMultiPlay::StartBonusGame(const BonusTimeResponse& response) {
     isBonusGame = true;
     state = EState::BonusGame;

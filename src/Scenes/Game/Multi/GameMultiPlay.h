@@ -82,6 +82,8 @@ public:
                          const Blocks::BlockList& deleteList);
     // A hit on the big block on the player's board.
     void BigBlockReceiveExplosion();
+    // A tap burst the big block on the player's board.
+    void BigBlockExplosion();
 
     void StartBonusGame(const BonusTimeResponse& response);
     float CalcBonusGameTime() const { return static_cast<float>(bonusTime); }

@@ -24,13 +24,17 @@ struct PuzzleDataSendProtocol {
     std::int32_t feverPoint = 0;
     std::int32_t bigFuboHit = 0;
     SupportData supportData;
+    // 1 when a tap burst the big block on the sender's board: the board can reach the burst
+    // size before the room's count of hits does.
+    std::int32_t bigFuboBurst = 0;
 
     template <class Self = PuzzleDataSendProtocol>
     static constexpr auto Fields() {
         return std::tuple{Json::Field("score", &Self::score),
                           Json::Field("feverPoint", &Self::feverPoint),
                           Json::Field("bigFuboHit", &Self::bigFuboHit),
-                          Json::Field("supportData", &Self::supportData)};
+                          Json::Field("supportData", &Self::supportData),
+                          Json::Field("bigFuboBurst", &Self::bigFuboBurst)};
     }
 };
 
