@@ -1,6 +1,7 @@
 #include "engine/ui/canvas_group.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "engine/core/scene_object.h"
 
@@ -10,9 +11,15 @@ namespace {
 // ignores its parents or when `visit` returns false.
 template <class Visit>
 void ForEachGroup(const SceneObject& object, Visit&& visit) {
-    // Asked by every selectable each frame: the groups are visited in place, not copied.
+    // Asked by every selectable each frame: the groups are visited in place, not copied, and
+    // found by their exact type (the class is final): casting every component of every
+    // ancestor took about half of a still frame of the gem shop.
     for (const SceneObject* o = &object; o; o = o->Parent()) {
-        const bool goOn = o->VisitComponents<CanvasGroup>([&](const CanvasGroup& g) {
+        const bool goOn = o->VisitComponents<Component>([&](const Component& c) {
+            if (typeid(c) != typeid(CanvasGroup)) {
+                return true;
+            }
+            const auto& g = static_cast<const CanvasGroup&>(c);
             return !g.IsActiveAndEnabled() || (visit(g) && !g.IgnoreParentGroups());
         });
         if (!goOn) {

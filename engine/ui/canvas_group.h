@@ -9,8 +9,8 @@ class SceneObject;
 // Fades and locks a whole subtree: its alpha multiplies into every graphic below it, and it
 // can make the controls below it non-interactable or let touches pass through them. Groups
 // nest by multiplying, up to a group that ignores the groups above it. A disabled group
-// has no effect.
-class CanvasGroup : public Component {
+// has no effect. Final: the groups above an object are found by their exact type.
+class CanvasGroup final : public Component {
 public:
     float Alpha() const { return alpha; }
     void SetAlpha(float value);

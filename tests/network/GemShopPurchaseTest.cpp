@@ -88,6 +88,14 @@ protected:
         return manager;
     }
 
+    // What the server lists now, as the shop shows it.
+    IFuboGemShopPurchaseDelegate::ItemList Listed(FuboGemPurchaseManager& manager) {
+        const auto list = Call<Protocol::GemShopListRequest, Protocol::GemShopListResponse>(
+            Protocol::GemShopListRequest{});
+        EXPECT_TRUE(list);
+        return list ? manager.GetShopItemList(*list) : IFuboGemShopPurchaseDelegate::ItemList{};
+    }
+
     engine::storage_test::TempFolder folder;
     std::shared_ptr<engine::TestStore> store;
     std::string deviceId;
@@ -154,16 +162,45 @@ TEST_F(GemShopPurchaseTest, TheListKeepsWhatCanBeBoughtNow) {
     EXPECT_EQ(server.Log().EntriesFor("gemshop/check").size(), 1u);
 }
 
+// The credit's request broken and its retry declined: the player gets the generic error and
+// the shop its close, and the billed purchase stays with the store for the next recovery.
+TEST_F(GemShopPurchaseTest, ADeclinedRetryOfTheCreditEndsWithTheErrorAndKeepsThePurchase) {
+    server.Api().TrustStoreKey(*localserver::StoreReceiptKey::FromBase64(store->PublicKeyBase64()));
+    auto* manager = ReadyManager();
+    const auto items = Listed(*manager);
+    ASSERT_FALSE(items.empty());
+    SetFault("gemshop/complate=status:503");
+    bool closed = false;
+    manager->BuyShopItem(items.front(), [&] { closed = true; });
+    // The retry question names the server's status; No declines it.
+    ASSERT_TRUE(Pump([] {
+        return framework_test::NewestDialogBody().find("G001503") != std::string::npos;
+    })) << framework_test::NewestDialogBody();
+    harness.StepFrames(30);
+    harness.Tap(0, {190, 408});
+    harness.StepFrames(20);
+    const std::string failed =
+        Zavel::Scenes::Common::Utility::MessageText("G_shop_store_payments_error_0001");
+    ASSERT_TRUE(Pump([&] { return framework_test::NewestDialogBody() == failed; }))
+        << framework_test::NewestDialogBody();
+    harness.StepFrames(30);
+    EXPECT_FALSE(closed);
+    harness.Tap(0, {320, 408});
+    harness.StepFrames(20);
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(server.Log().EntriesFor("gemshop/complate").size(), 1u);
+    EXPECT_EQ(store->OwnedPurchases().size(), 1u);
+    EXPECT_EQ(PaidGemsOf(deviceId), 0);
+    EXPECT_EQ(events, 0);
+}
+
 TEST_P(GemShopPurchaseRoads, ThePurchaseEndsAsTheStoreAndTheServerSay) {
     const Road& road = GetParam();
     server.Api().TrustStoreKey(*localserver::StoreReceiptKey::FromBase64(
         road.trustTheStore ? store->PublicKeyBase64()
                            : engine::TestStoreLedger(folder / "other").PublicKeyBase64()));
     auto* manager = ReadyManager();
-    const auto list = Call<Protocol::GemShopListRequest, Protocol::GemShopListResponse>(
-        Protocol::GemShopListRequest{});
-    ASSERT_TRUE(list);
-    const auto items = manager->GetShopItemList(*list);
+    const auto items = Listed(*manager);
     ASSERT_FALSE(items.empty());
     ASSERT_EQ(items.front().productId, "gem_pack_100");
 

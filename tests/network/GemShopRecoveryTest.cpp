@@ -211,6 +211,35 @@ TEST_F(GemShopRecoveryTest, AnOrderReportedAgainAfterAFailedConsumptionIsCredite
     EXPECT_EQ(events, std::vector<std::string>{"gem_pack_500"}) << "one event per order";
 }
 
+// Two closings at once (the title's and a shop's, say) find the same pending purchase: it is
+// credited once, consumed once and told once.
+TEST_F(GemShopRecoveryTest, OverlappingClosingsConsumeEachPurchaseOnce) {
+    OpenStore({"gem_pack_500"});
+    auto* manager = FuboGemShopManager::Create();
+    ASSERT_TRUE(Pump([&] { return manager->IsReady(); }));
+    int closed = 0;
+    manager->CloseWaitConsumeTransaction([&] { ++closed; });
+    manager->CloseWaitConsumeTransaction([&] { ++closed; });
+    // Each dialog the closings open is confirmed as a player would.
+    for (int dialogs = 0; closed < 2 && dialogs < 3; ++dialogs) {
+        Pump([&] { return closed == 2 || !DialogManager::Instance().Dialogs().empty(); });
+        if (closed == 2) {
+            break;
+        }
+        harness.StepFrames(30);
+        Pump([] { return Zavel::Common::Loading::LoadingManager::Instance()->RequestNum() == 0; });
+        harness.Tap(0, kOk);
+        harness.StepFrames(20);
+    }
+    ASSERT_EQ(closed, 2);
+    SettleConsumptions();
+    EXPECT_TRUE(store->OwnedPurchases().empty());
+    EXPECT_EQ(store->CallCount(engine::StoreCall::ConsumePurchase), 1);
+    EXPECT_EQ(PaidGemsOf(deviceId), 500);
+    EXPECT_EQ(events, std::vector<std::string>{"gem_pack_500"});
+    engine::SceneObject::Destroy(&manager->Owner());
+}
+
 TEST_F(GemShopRecoveryTest, AStoreThatNeverAnswersIsWaitedForThirtySecondsOfFrameTime) {
     OpenStore({"gem_pack_100"});
     store->Script(engine::StoreCall::GetPurchases, engine::StoreAnswer::Silent());

@@ -76,10 +76,26 @@ protected:
 };
 
 TEST_F(GemShopScreensTest, ClosingTheAgeDialogEndsTheShopAndNoKeepsTheDialog) {
+    auto owned = std::make_unique<engine::SoftwareBackend>();
+    engine::SoftwareBackend* backend = owned.get();
+    engine::RenderSystem render(harness.GetRuntime(), std::move(owned));
     OpenSettings();
     TapGemButton();
     EXPECT_EQ(AgeDialog()->buttonAgeLow->textPrice->GetViewText(),
               Message("G_shop_age_verification_0006"));
+    harness.StepFrames(1);
+    backend->SaveScreenshot(
+        (std::filesystem::path(::testing::TempDir()) / "zavel_gem_shop_age.png").string());
+    // Each band's plate beside its texts, on the dialog's frame.
+    for (auto band : {&UIShopAgeVerificationDialog::buttonAgeHigh,
+                      &UIShopAgeVerificationDialog::buttonAgeMiddle,
+                      &UIShopAgeVerificationDialog::buttonAgeLow}) {
+        const engine::Vec2 centre = ScreenCentreOf((AgeDialog()->*band)->Owner());
+        Zavel::TestSupport::ExpectPixel(*backend, centre + engine::Vec2{-235, 0},
+                                        ShopTemplateLook::kBandColor);
+        Zavel::TestSupport::ExpectPixel(*backend, centre + engine::Vec2{-260, 0},
+                                        Scenes::Common::Dialog::TemplateParts::FrameColor);
+    }
     Tap(ScreenCentreOf(AgeDialog()->buttonClose->Owner()));
     harness.StepFrames(5);
     EXPECT_EQ(AgeDialog(), nullptr);

@@ -1,5 +1,7 @@
 #include "tests/network/LocalServerFixture.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -58,8 +60,11 @@ LocalServerFixture::LocalServerFixture(localserver::ServerOptions options)
       }()) {
     engine::Log::SetEcho(false);
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    // Parameterised names hold "/", which would make a folder of the file name.
-    std::string name = std::string("network_local_") + info->test_suite_name() + "_" + info->name();
+    // Parameterised names hold "/", which would make a folder of the file name. Outside a test
+    // (a benchmark's app) the folder is the process's own.
+    std::string name =
+        info ? std::string("network_local_") + info->test_suite_name() + "_" + info->name()
+             : "network_local_" + std::to_string(::getpid());
     std::replace(name.begin(), name.end(), '/', '_');
     prefsPath = std::filesystem::path(::testing::TempDir()) / name;
     TestSupport::RemoveStoredSettings(prefsPath);

@@ -34,15 +34,16 @@ constexpr engine::Vec2 kYes{450, 408};
 class TradeShopScreensTest : public Zavel::TestSupport::StoreOnTheDevice,
                              public Zavel::TestSupport::SettingAppFixture {
 protected:
-    // A new player with `paid` paid gems beside 30 free ones.
-    static localserver::ServerOptions PlayerWithGems(int paid) {
-        return PatchedFixtures(
-            "trade_" + std::to_string(paid), "new_player.json",
-            "\"freeFuboGem\": 50,\n  \"paidFuboGem\": 0,",
-            "\"freeFuboGem\": 30,\n  \"paidFuboGem\": " + std::to_string(paid) + ",");
+    // A new player with `free` free and `paid` paid gems.
+    static localserver::ServerOptions PlayerWithGems(int free, int paid) {
+        return PatchedFixtures("trade_" + std::to_string(free) + "_" + std::to_string(paid),
+                               "new_player.json", "\"freeFuboGem\": 50,\n  \"paidFuboGem\": 0,",
+                               "\"freeFuboGem\": " + std::to_string(free) +
+                                   ",\n  \"paidFuboGem\": " + std::to_string(paid) + ",");
     }
 
-    explicit TradeShopScreensTest(int paid) : TradeShopScreensTest(PlayerWithGems(paid)) {}
+    // Beside 30 free gems.
+    explicit TradeShopScreensTest(int paid) : TradeShopScreensTest(PlayerWithGems(30, paid)) {}
     explicit TradeShopScreensTest(localserver::ServerOptions options)
         : SettingAppFixture(std::move(options)) {
         for (
@@ -182,6 +183,44 @@ TEST_F(TradeShopWithEnoughGems, AllTheGemsTradeForTheCoinSetFreeOnesFirst) {
     ASSERT_NE(List(), nullptr);
     EXPECT_TRUE(List()->IsListShown());
 }
+
+// The confirmation's gem rows, before and after: free gems are spent first and paid ones only
+// for what the free ones leave of the price.
+struct GemRows {
+    const char* name;
+    int free;
+    int paid;
+    const char* productId;  // coin_1000 costs 10 gems, coin_12000 100
+    const char* paidRow;
+    const char* freeRow;
+};
+
+class TradeShopGemRows : public TradeShopScreensTest,
+                         public ::testing::WithParamInterface<GemRows> {
+protected:
+    TradeShopGemRows() : TradeShopScreensTest(PlayerWithGems(GetParam().free, GetParam().paid)) {}
+};
+
+TEST_P(TradeShopGemRows, TheConfirmationTakesFreeGemsFirst) {
+    TapTrade(GetParam().productId);
+    auto* confirm = Find<UIShopTradeDetailsDialog>();
+    ASSERT_NE(confirm, nullptr) << framework_test::NewestDialogBody();
+    harness.StepFrames(3);
+    ASSERT_GE(confirm->Rows().size(), 2u);
+    const auto row = [&](std::size_t at) {
+        return std::string(confirm->Rows()[at]->fromItemQtyText->GetViewText()) + ">" +
+               std::string(confirm->Rows()[at]->toItemQtyText->GetViewText());
+    };
+    EXPECT_EQ(row(0), GetParam().paidRow) << "paid";
+    EXPECT_EQ(row(1), GetParam().freeRow) << "free";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, TradeShopGemRows,
+    ::testing::Values(GemRows{"FreeThenPaid", 30, 100, "coin_12000", "100>30", "30>0"},
+                      GemRows{"FreeAlone", 80, 100, "coin_1000", "100>100", "80>70"},
+                      GemRows{"PaidAlone", 0, 100, "coin_1000", "100>90", "0>0"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TradeShopOneGemShort, ATradeOneGemShortOffersTheGemShop) {
     TapTrade("coin_12000");

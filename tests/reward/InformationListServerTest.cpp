@@ -6,8 +6,10 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Common/Network/Http/Protocol/LoginRequest.h"
@@ -32,8 +34,10 @@
 #include "engine/render/software_backend.h"
 #include "engine/render/texture.h"
 #include "engine/render/texture_codec.h"
+#include "engine/storage/files.h"
 #include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "tests/chrome/ChromeFixture.h"
 #include "tests/network/LocalServerFixture.h"
 #include "tests/reward/HeaderRowOnScreen.h"
@@ -60,10 +64,11 @@ std::filesystem::path contentFolder() {
            ("information_content_" + std::to_string(::getpid()));
 }
 
-void writePicture(const std::string& informationId, engine::Color color) {
+void writePicture(const std::string& informationId, engine::Color color,
+                  const std::string& file = "banner.png", int width = 8, int height = 4) {
     const std::filesystem::path folder = contentFolder() / "real/img/information" / informationId;
     std::filesystem::create_directories(folder);
-    engine::Texture picture(8, 4);
+    engine::Texture picture(width, height);
     std::vector<std::uint8_t>& pixels = picture.MutablePixels();
     for (std::size_t i = 0; i < pixels.size(); i += 4) {
         pixels[i] = static_cast<std::uint8_t>(color.r * 255);
@@ -71,7 +76,7 @@ void writePicture(const std::string& informationId, engine::Color color) {
         pixels[i + 2] = static_cast<std::uint8_t>(color.b * 255);
         pixels[i + 3] = 255;
     }
-    engine::SavePng(picture, (folder / "banner.png").string());
+    engine::SavePng(picture, (folder / file).string());
 }
 
 localserver::ServerOptions withBannerPictures() {
@@ -84,9 +89,39 @@ localserver::ServerOptions withBannerPictures() {
     return options;
 }
 
+// The maintenance notice's body with pictures between its texts, each in a colour of its own.
+constexpr const char* kPictureFiles[] = {"a.png", "b.png", "c.png"};
+constexpr engine::Color kPictureColours[] = {{1, 0.5f, 0, 1}, {0.5f, 0, 1, 1}, {0, 0.6f, 0.6f, 1}};
+
+localserver::ServerOptions withNoticePictures() {
+    localserver::ServerOptions options = withBannerPictures();
+    for (int i = 0; i < 3; ++i) {
+        writePicture("info_004", kPictureColours[i], kPictureFiles[i], 160, 48);
+    }
+    const std::filesystem::path fixtures = contentFolder() / "fixtures";
+    std::filesystem::copy(ZAVEL_LOCALSERVER_FIXTURES, fixtures,
+                          std::filesystem::copy_options::recursive);
+    std::string text = *engine::ReadAllText(fixtures / "area_map.json");
+    const std::string body = R"({\"type\": \"Text\", \"data\": \"メンテナンスは終了しました。\"})";
+    const auto at = text.find(body);
+    EXPECT_NE(at, std::string::npos);
+    if (at != std::string::npos) {
+        text.replace(at, body.size(),
+                     body + R"(, {\"type\": \"Image\", \"data\": \"a.png\"}, )"
+                            R"({\"type\": \"Text\", \"data\": \"詳しくは図のとおりです。\"}, )"
+                            R"({\"type\": \"Image\", \"data\": \"b.png\"}, )"
+                            R"({\"type\": \"Image\", \"data\": \"c.png\"})");
+    }
+    engine::WriteAllText(fixtures / "area_map.json", text);
+    options.fixtureFolder = fixtures;
+    return options;
+}
+
 class InformationListServerTest : public Zavel::TestSupport::LocalServerFixture {
 protected:
-    InformationListServerTest() : LocalServerFixture(withBannerPictures()) {
+    InformationListServerTest() : InformationListServerTest(withBannerPictures()) {}
+    explicit InformationListServerTest(localserver::ServerOptions options)
+        : LocalServerFixture(std::move(options)) {
         PrepareAppInBareScene();
         for (const auto item :
              {Dialog::AssetBundleItem::
@@ -237,6 +272,73 @@ TEST_F(InformationListServerTest, TheStripTurnsTenSecondsAfterItLastMoved) {
     harness.StepFrames(60 * 3);
     EXPECT_EQ(strip.CurrentPageNum(), 1);
     EXPECT_EQ(DotColours(strip), (std::vector<std::string>{"off", "on", "off"}));
+}
+
+class NoticePicturesServerTest : public InformationListServerTest {
+protected:
+    NoticePicturesServerTest() : InformationListServerTest(withNoticePictures()) {}
+};
+
+TEST_F(NoticePicturesServerTest, PicturesStandInTheirBlocksPlacesWhateverOrderTheyArriveIn) {
+    std::unique_ptr<engine::SoftwareBackend> owned = std::make_unique<engine::SoftwareBackend>();
+    engine::SoftwareBackend& backend = *owned;
+    engine::RenderSystem render{harness.GetRuntime(), std::move(owned)};
+    // The first picture comes last and the last first.
+    SetFault("content/real/img/information/info_004/a.png=delay:2");
+    SetFault("content/real/img/information/info_004/b.png=delay:1");
+    InformationListPopup* popup = OpenList();
+    ASSERT_NE(popup, nullptr);
+    Tap(CellTitled(*popup, "メンテナンスのお知らせ")->button->Owner());
+    harness.StepFrames(2);
+    auto* details = engine::SceneObject::FindFirstActive<InformationDetailsPopup>();
+    ASSERT_NE(details, nullptr);
+
+    // The blocks in the body's order, the pictures' places kept before any has come.
+    std::vector<std::string> blocks;
+    std::vector<engine::Ref<engine::Image>> pictures;
+    engine::Ref<UIContentsText> between;
+    const engine::SceneObject& column = *details->contentsRoot;
+    for (std::size_t i = 0; i < column.ChildCount(); ++i) {
+        engine::SceneObject& block = *column.Child(i);
+        if (!block.ActiveSelf()) {
+            continue;
+        }
+        if (auto* text = block.GetComponent<UIContentsText>()) {
+            blocks.push_back(std::string(text->text->GetViewText()));
+            between = text;
+        } else {
+            blocks.push_back("picture");
+            pictures.push_back(block.GetComponent<engine::Image>());
+        }
+    }
+    EXPECT_EQ(blocks, (std::vector<std::string>{"メンテナンスは終了しました。", "picture",
+                                                "詳しくは図のとおりです。", "picture", "picture"}));
+    ASSERT_EQ(pictures.size(), 3u);
+    std::vector<std::size_t> arrivals;
+    ASSERT_TRUE(Pump([&] {
+        for (std::size_t i = 0; i < pictures.size(); ++i) {
+            if (pictures[i]->Enabled() &&
+                std::find(arrivals.begin(), arrivals.end(), i) == arrivals.end()) {
+                arrivals.push_back(i);
+            }
+        }
+        return arrivals.size() == pictures.size();
+    }));
+    EXPECT_EQ(arrivals, (std::vector<std::size_t>{2, 1, 0})) << "the downloads came last first";
+    harness.StepFrames(2);
+    backend.SaveScreenshot(::testing::TempDir() + "information_pictures.png");
+
+    // Top to bottom in the body's order, each picture its own, the text between the first two.
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        SCOPED_TRACE(kPictureFiles[i]);
+        EXPECT_EQ(engine::RectTransform::Of(pictures[i]->Owner()).SizeDelta(),
+                  (engine::Vec2{160, 48}));
+        Zavel::TestSupport::ExpectPixel(backend, ScreenAt(pictures[i]->Owner()),
+                                        kPictureColours[i]);
+    }
+    EXPECT_GT(ScreenAt(pictures[0]->Owner()).y, ScreenAt(between->Owner()).y);
+    EXPECT_GT(ScreenAt(between->Owner()).y, ScreenAt(pictures[1]->Owner()).y);
+    EXPECT_GT(ScreenAt(pictures[1]->Owner()).y, ScreenAt(pictures[2]->Owner()).y);
 }
 
 // The banner rule and the body format, table by table.

@@ -363,6 +363,14 @@ engine::Task FuboGemPurchaseManager::recoverWaitConsumeTransaction(std::function
             callback();
         }
     };
+    // Overlapping closings (the title's and a shop's, say) would find the same purchases and
+    // report and consume each twice: one waits until the other has consumed what was credited.
+    if (!closingUnderWay.expired()) {
+        auto unoccupied = [this] { return closingUnderWay.expired(); };
+        co_await engine::WaitUntil(unoccupied);
+    }
+    std::shared_ptr<void> closing = std::make_shared<bool>(true);
+    closingUnderWay = closing;
     auto& host = IHttpPipelineHost::Current();
     host.ShowLoading();
     auto receipts = std::make_shared<Pending<Receipts>>();
@@ -394,7 +402,7 @@ engine::Task FuboGemPurchaseManager::recoverWaitConsumeTransaction(std::function
     const bool credited = std::any_of(results.begin(), results.end(), [](const auto& result) {
         return result.resultCode == ComplateResultCode::success;
     });
-    StartTask(closeTransactions(std::move(results)));
+    StartTask(closeTransactions(std::move(results), std::move(closing)));
     if (credited) {
         SystemDialog::CreateOkDialogFromMessageMasterId("S_shop_store_parental_controls_0001",
                                                         std::move(callback));
@@ -403,7 +411,8 @@ engine::Task FuboGemPurchaseManager::recoverWaitConsumeTransaction(std::function
     }
 }
 
-engine::Task FuboGemPurchaseManager::closeTransactions(ResultList results) {
+engine::Task FuboGemPurchaseManager::closeTransactions(ResultList results,
+                                                       std::shared_ptr<void> closing) {
     // The product list gives the prices of the purchase events only. The consumptions do not
     // wait for it: the request is dropped when the scene changes, and a purchase the server
     // has seen must not stay with the store for that.
@@ -434,6 +443,7 @@ engine::Task FuboGemPurchaseManager::closeTransactions(ResultList results) {
             consumed.push_back(entry.productId);
         }
     }
+    closing.reset();
 
     auto listed = [products] { return products->Done(); };
     co_await engine::WaitUntil(listed);

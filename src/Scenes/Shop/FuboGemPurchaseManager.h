@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "Common/InAppPurchase/InAppPurchaseAccessor.h"
@@ -50,6 +51,7 @@ public:
     // Reports the purchases not yet consumed and calls `callback` once the server has
     // answered (after the player's OK when some were credited), or at once when the store has
     // none, fails, or does not answer in time. What the server credited is consumed after.
+    // A closing asked for while another runs starts once the other's consumptions are over.
     void CloseWaitConsumeTransaction(std::function<void()> callback) override;
 
 protected:
@@ -62,13 +64,16 @@ private:
 
     engine::Task bind(std::function<void()> callback);
     engine::Task recoverWaitConsumeTransaction(std::function<void()> callback);
-    engine::Task closeTransactions(ResultList results);
+    // Holds `closing` until its consumptions are over.
+    engine::Task closeTransactions(ResultList results, std::shared_ptr<void> closing = nullptr);
     engine::Task purchase(Zavel::Common::Network::Http::Protocol::Data::GemShopItemData data,
                           std::function<void()> callback);
 
     engine::Ref<Zavel::Common::InAppPurchase::InAppPurchaseAccessor> accessor;
     AgeVerificationType ageVerificationType = AgeVerificationType::none;
     bool isThereWasResumeEvent = false;
+    // Alive while a closing runs, up to the end of its consumptions.
+    std::weak_ptr<void> closingUnderWay;
 };
 
 }  // namespace Zavel::Scenes::Shop

@@ -22,7 +22,7 @@ namespace Parts = Scenes::Common::Dialog::TemplateParts;
 using Scenes::Common::Dialog::AssetBundleItem;
 using Scenes::Common::Dialog::AssetPath;
 
-constexpr engine::Color kBandColor{0.99f, 0.93f, 0.8f, 1};
+using ShopTemplateLook::kBandColor;
 using ShopTemplateLook::kNormalColor;
 using ShopTemplateLook::kSaleColor;
 constexpr engine::Color kBonusBandColor{0.95f, 0.3f, 0.25f, 1};
