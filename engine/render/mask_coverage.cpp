@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/render/draw_list.h"
 
@@ -62,6 +63,25 @@ void MaskCoverage(const DrawMask& mask, int width, int height, std::vector<std::
                           height, out);
         }
     }
+}
+
+// Bytes that differ can still cover alike (0 and -0), never the other way round; a vertex
+// has no padding whose bytes could differ.
+static_assert(sizeof(Vertex) == 8 * sizeof(float));
+
+bool SameCoverage(const DrawMask& a, const DrawMask& b) {
+    if (&a == &b) {
+        return true;
+    }
+    return std::equal(
+        a.parts.begin(), a.parts.end(), b.parts.begin(), b.parts.end(),
+        [](const MaskPart& p, const MaskPart& q) {
+            return p.texture == q.texture &&
+                   std::memcmp(&p.alphaCutoff, &q.alphaCutoff, sizeof(float)) == 0 &&
+                   p.vertices.size() == q.vertices.size() &&
+                   (p.vertices.empty() || std::memcmp(p.vertices.data(), q.vertices.data(),
+                                                      p.vertices.size() * sizeof(Vertex)) == 0);
+        });
 }
 
 }  // namespace engine

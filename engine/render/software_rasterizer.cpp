@@ -8,6 +8,10 @@
 #include "engine/render/mask_coverage.h"
 #include "engine/render/raster_triangle.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine {
 namespace {
 
@@ -23,6 +27,47 @@ constexpr int kRun = 64;
 
 // A value per byte of a channel.
 using ChannelTable = std::array<float, 256>;
+
+// A pixel's red, green, blue and alpha as one vector (GCC and Clang vector extensions, SSE or
+// NEON underneath); each lane's operation is the scalar one, rounded alike.
+using Channels = float __attribute__((vector_size(16)));
+using ChannelInts = std::int32_t __attribute__((vector_size(16)));
+using ChannelBytes = std::uint8_t __attribute__((vector_size(4)));
+
+Channels Of(const Color& c) {
+    return Channels{c.r, c.g, c.b, c.a};
+}
+
+// The target's bytes as kUnit has them: a division rounds the same in a lane as alone.
+Channels Unit(const std::uint8_t* d) {
+#if defined(__SSE2__)
+    std::int32_t word;
+    std::memcpy(&word, d, 4);
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i ints = _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(word), zero), zero);
+    return reinterpret_cast<Channels>(_mm_cvtepi32_ps(ints)) / 255.0f;
+#else
+    ChannelBytes bytes;
+    std::memcpy(&bytes, d, 4);
+    return __builtin_convertvector(bytes, Channels) / 255.0f;
+#endif
+}
+
+// ToByte on each lane.
+void StoreBytes(Channels v, std::uint8_t* d) {
+    const Channels zero{}, one{1, 1, 1, 1};
+    v = zero < v ? v : zero;  // NaN reads as 0
+    v = one < v ? one : v;
+    const ChannelInts ints = __builtin_convertvector(v * 255.0f + 0.5f, ChannelInts);
+#if defined(__SSE2__)
+    // The lanes hold 0–255, so the saturating packs keep them as they are.
+    const __m128i words = _mm_packs_epi32(reinterpret_cast<__m128i>(ints), _mm_setzero_si128());
+    const std::int32_t bytes = _mm_cvtsi128_si32(_mm_packus_epi16(words, words));
+#else
+    const ChannelBytes bytes = __builtin_convertvector(ints, ChannelBytes);
+#endif
+    std::memcpy(d, &bytes, 4);
+}
 
 class TriangleFiller : raster::Shading {
 public:
@@ -70,6 +115,34 @@ private:
                 pixel(i, d);
             }
         }
+    }
+
+    // A texel through the tinted tables.
+    Channels TintedTexel(const std::uint8_t* t) const {
+        return Channels{tinted[0][t[0]], tinted[1][t[1]], tinted[2][t[2]], tinted[3][t[3]]};
+    }
+
+    // raster::Toned and raster::BlendOver, a pixel's channels at once.
+    Channels Toned(Channels s) const {
+        if (grey > 0) {
+            const float luma = 0.299f * s[0] + 0.587f * s[1] + 0.114f * s[2];
+            const float alpha = s[3];
+            s += (luma - s) * grey;
+            s[3] = alpha;
+        }
+        return s;
+    }
+    static void BlendOver(Channels s, std::uint8_t* d) {
+        const float alpha = s[3];
+        if (!(alpha > 0)) {
+            return;
+        }
+        // Alpha blends as a channel whose colour is 1.
+        s[3] = 1;
+        if (!(alpha >= 1)) {
+            s = s * alpha + Unit(d) * (1 - alpha);
+        }
+        StoreBytes(s, d);
     }
 
     // Calls run(y, x, n, weights) for each run of at most kRun centres inside; weights[e][i]
@@ -166,76 +239,31 @@ private:
                         d[3] = 255;
                         break;
                     case Kind::Blended:
-                        raster::BlendOver(d, raster::Toned({tinted[0][t[0]], tinted[1][t[1]],
-                                                            tinted[2][t[2]], tinted[3][t[3]]},
-                                                           grey));
+                        BlendOver(Toned(TintedTexel(t)), d);
                         break;
                 }
             });
         });
     }
 
-    // Colours that vary over the triangle: each pixel times its own.
+    // Colours that vary over the triangle: each pixel times its own. A pixel's four channels
+    // go through one vector each step, as the per-pixel code takes them one at a time.
     void FillBlended(const raster::TriangleSpans& spans, const Vertex& a, const Vertex& b,
                      const Vertex& c) {
         if (texels) {
             Tint(Color::White());
         }
+        const Channels ca = Of(a.color), cb = Of(b.color), cc = Of(c.color);
+        const Channels sample{plain.r, plain.g, plain.b, plain.a};
         Runs(spans, [&](int y, int x, int n, const float(&weights)[3][kRun]) {
-            alignas(16) float tint[4][kRun];
-            const Color ca = a.color, cb = b.color, cc = c.color;
-            for (int i = 0; i < n; ++i) {
-                const float la = weights[0][i], lb = weights[1][i], lc = weights[2][i];
-                tint[0][i] = ca.r * la + cb.r * lb + cc.r * lc;
-                tint[1][i] = ca.g * la + cb.g * lb + cc.g * lc;
-                tint[2][i] = ca.b * la + cb.b * lb + cc.b * lc;
-                tint[3][i] = ca.a * la + cb.a * lb + cc.a * lc;
-            }
             alignas(16) std::int32_t columns[kRun], rows[kRun];
             if (texels) {
                 TexelCells(a, b, c, weights, n, columns, rows);
             }
-            // The shaded colour and its blend over the target for every lane, as BlendOver
-            // does for one pixel; the bytes go back where the pixel is drawn and its alpha
-            // shows.
-            alignas(16) float shaded[4][kRun], target[4][kRun];
-            std::uint8_t* line =
-                pixels + (static_cast<std::size_t>(height - 1 - y) * width + x) * 4;
-            for (int i = 0; i < n; ++i) {
-                const std::uint8_t* t = texels ? Texel(columns[i], rows[i]) : nullptr;
-                for (int k = 0; k < 4; ++k) {
-                    shaded[k][i] = t ? tinted[k][t[k]] : (&plain.r)[k];
-                    target[k][i] = kUnit[line[i * 4 + k]];
-                }
-            }
-            for (int k = 0; k < 4; ++k) {
-                for (int i = 0; i < n; ++i) {
-                    shaded[k][i] *= tint[k][i];
-                }
-            }
-            if (grey > 0) {
-                for (int i = 0; i < n; ++i) {
-                    const float r = shaded[0][i], g = shaded[1][i], b = shaded[2][i];
-                    const float luma = 0.299f * r + 0.587f * g + 0.114f * b;
-                    shaded[0][i] = r + (luma - r) * grey;
-                    shaded[1][i] = g + (luma - g) * grey;
-                    shaded[2][i] = b + (luma - b) * grey;
-                }
-            }
-            alignas(16) std::uint8_t out[4][kRun];
-            for (int k = 0; k < 4; ++k) {
-                for (int i = 0; i < n; ++i) {
-                    const float alpha = shaded[3][i], keep = 1 - alpha;
-                    // Alpha blends as a channel whose colour is 1.
-                    const float v = k == 3 ? 1.0f : shaded[k][i];
-                    const float blended = (k == 3 ? alpha : v * alpha) + target[k][i] * keep;
-                    out[k][i] = ToByte(alpha >= 1 ? v : blended);
-                }
-            }
             EachDrawn(y, x, n, [&](int i, std::uint8_t* d) {
-                if (shaded[3][i] > 0) {
-                    d[0] = out[0][i], d[1] = out[1][i], d[2] = out[2][i], d[3] = out[3][i];
-                }
+                const Channels tint = ca * weights[0][i] + cb * weights[1][i] + cc * weights[2][i];
+                const Channels s = texels ? TintedTexel(Texel(columns[i], rows[i])) : sample;
+                BlendOver(Toned(s * tint), d);
             });
         });
     }
@@ -294,13 +322,14 @@ void Rasterize(const DrawList& list, Texture& target) {
     for (std::size_t i = 0; i + 4 <= size; i += 4) {
         std::memcpy(pixels + i, clear, 4);
     }
-    // Masked commands in a row mostly share one mask: cover it once.
+    // Masked commands in a row mostly share one mask, or one with the same parts (each masked
+    // renderer gathers its own, inside or outside): cover it once.
     const DrawMask* covered = nullptr;
     std::vector<std::uint8_t> coverage;
     for (const DrawCommand& command : list.commands) {
         TriangleFiller filler(command, target);
         if (command.mask) {
-            if (command.mask.get() != covered) {
+            if (!covered || !SameCoverage(*command.mask, *covered)) {
                 MaskCoverage(*command.mask, target.Width(), target.Height(), coverage);
                 covered = command.mask.get();
             }
