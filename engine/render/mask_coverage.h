@@ -12,4 +12,7 @@ namespace engine {
 // part's alpha cutoff, else 0.
 void MaskCoverage(const DrawMask& mask, int width, int height, std::vector<std::uint8_t>& out);
 
+// Whether two masks cover the same pixels for certain: the same parts, byte for byte.
+bool SameCoverage(const DrawMask& a, const DrawMask& b);
+
 }  // namespace engine

@@ -2,11 +2,16 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 
 #include "engine/render/mask_coverage.h"
 #include "engine/render/raster_triangle.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace engine {
 namespace {
@@ -23,6 +28,37 @@ constexpr int kRun = 64;
 
 // A value per byte of a channel.
 using ChannelTable = std::array<float, 256>;
+
+// A pixel's red, green, blue and alpha as one vector (GCC and Clang vector extensions, SSE or
+// NEON underneath); each lane's operation is the scalar one, rounded alike.
+using Channels = float __attribute__((vector_size(16)));
+using ChannelInts = std::int32_t __attribute__((vector_size(16)));
+using ChannelBytes = std::uint8_t __attribute__((vector_size(4)));
+
+Channels Of(const Color& c) {
+    return Channels{c.r, c.g, c.b, c.a};
+}
+
+// The target's bytes as floats.
+Channels Unit(const std::uint8_t* d) {
+    return Channels{kUnit[d[0]], kUnit[d[1]], kUnit[d[2]], kUnit[d[3]]};
+}
+
+// ToByte on each lane.
+void StoreBytes(Channels v, std::uint8_t* d) {
+    const Channels zero{}, one{1, 1, 1, 1};
+    v = zero < v ? v : zero;  // NaN reads as 0
+    v = one < v ? one : v;
+    const ChannelInts ints = __builtin_convertvector(v * 255.0f + 0.5f, ChannelInts);
+#if defined(__SSE2__)
+    // The lanes hold 0–255, so the saturating packs keep them as they are.
+    const __m128i words = _mm_packs_epi32(reinterpret_cast<__m128i>(ints), _mm_setzero_si128());
+    const std::int32_t bytes = _mm_cvtsi128_si32(_mm_packus_epi16(words, words));
+#else
+    const ChannelBytes bytes = __builtin_convertvector(ints, ChannelBytes);
+#endif
+    std::memcpy(d, &bytes, 4);
+}
 
 class TriangleFiller : raster::Shading {
 public:
@@ -65,11 +101,40 @@ private:
         std::uint8_t* d = pixels + (static_cast<std::size_t>(height - 1 - y) * width + x) * 4;
         const std::uint8_t* covered =
             coverage ? coverage->data() + static_cast<std::size_t>(y) * width + x : nullptr;
+        const std::uint8_t visible = visibleCoverage;
         for (int i = 0; i < n; ++i, d += 4) {
-            if (!covered || covered[i] == visibleCoverage) {
+            if (!covered || covered[i] == visible) {
                 pixel(i, d);
             }
         }
+    }
+
+    // A texel through the tinted tables.
+    Channels TintedTexel(const std::uint8_t* t) const {
+        return Channels{tinted[0][t[0]], tinted[1][t[1]], tinted[2][t[2]], tinted[3][t[3]]};
+    }
+
+    // raster::Toned and raster::BlendOver, a pixel's channels at once.
+    static Channels Toned(Channels s, float grey) {
+        if (grey > 0) {
+            const float luma = 0.299f * s[0] + 0.587f * s[1] + 0.114f * s[2];
+            const float alpha = s[3];
+            s += (luma - s) * grey;
+            s[3] = alpha;
+        }
+        return s;
+    }
+    static void BlendOver(Channels s, std::uint8_t* d) {
+        const float alpha = s[3];
+        if (!(alpha > 0)) {
+            return;
+        }
+        // Alpha blends as a channel whose colour is 1.
+        s[3] = 1;
+        if (!(alpha >= 1)) {
+            s = s * alpha + Unit(d) * (1 - alpha);
+        }
+        StoreBytes(s, d);
     }
 
     // Calls run(y, x, n, weights) for each run of at most kRun centres inside; weights[e][i]
@@ -93,26 +158,81 @@ private:
         });
     }
 
-    // The column and row of the nearest texel (edges clamped; NaN reads as the first) for
-    // each weight triple of a run; v counts from the bottom.
+    // Runs, with the nearest texel of each centre in place of its weights. The vertex
+    // kSkipped (3: none) has uv 0 and a finite weight at every centre, so its term of each sum
+    // is a zero, which changes no sum but perhaps the sign of a zero one, and so no cell; its
+    // division is left out.
+    template <int kSkipped, class Run>
+    void Cells(const raster::TriangleSpans& spans, const Vertex& a, const Vertex& b,
+               const Vertex& c, Run&& run) const {
+        const TexelMapping mapping = Mapping(a, b, c);
+        const raster::TriangleSpans::Side s0 = spans.sides[0], s1 = spans.sides[1],
+                                          s2 = spans.sides[2];
+        const float area = spans.area;
+        spans.Rows([&](int y, int from, int to, const float* terms) {
+            const float t0 = terms[0], t1 = terms[1], t2 = terms[2];
+            for (int x = from; x < to; x += kRun) {
+                const int n = std::min(kRun, to - x);
+                alignas(16) std::int32_t columns[kRun], rows[kRun];
+                for (int i = 0; i < n; ++i) {
+                    const float px = static_cast<float>(x + i) + 0.5f;
+                    const float la = kSkipped == 0 ? 0.0f : s0.At(t0, px) / area;
+                    const float lb = kSkipped == 1 ? 0.0f : s1.At(t1, px) / area;
+                    const float lc = kSkipped == 2 ? 0.0f : s2.At(t2, px) / area;
+                    mapping.Cell(la, lb, lc, columns[i], rows[i]);
+                }
+                run(y, x, n, columns, rows);
+            }
+        });
+    }
+
+    // Where a triangle's weights fall on the texture.
+    struct TexelMapping {
+        Vec2 ua, ub, uc;
+        float w, h, wMax, hMax;
+
+        // The column and row of the nearest texel (edges clamped; NaN reads as the first);
+        // v counts from the bottom.
+        void Cell(float la, float lb, float lc, std::int32_t& column, std::int32_t& row) const {
+            const float fu = (ua.x * la + ub.x * lb + uc.x * lc) * w;
+            const float fv = (ua.y * la + ub.y * lb + uc.y * lc) * h;
+            column = fu > 0 ? static_cast<std::int32_t>(std::min(fu, wMax)) : 0;
+            row = fv > 0 ? static_cast<std::int32_t>(std::min(fv, hMax)) : 0;
+        }
+    };
+    TexelMapping Mapping(const Vertex& a, const Vertex& b, const Vertex& c) const {
+        return {a.uv,
+                b.uv,
+                c.uv,
+                static_cast<float>(texWidth),
+                static_cast<float>(texHeight),
+                static_cast<float>(texWidth - 1),
+                static_cast<float>(texHeight - 1)};
+    }
+
+    // The nearest texel for each weight triple of a run.
     void TexelCells(const Vertex& a, const Vertex& b, const Vertex& c,
                     const float (&weights)[3][kRun], int n, std::int32_t* columns,
                     std::int32_t* rows) const {
-        const float w = static_cast<float>(texWidth), h = static_cast<float>(texHeight);
-        const float wMax = static_cast<float>(texWidth - 1),
-                    hMax = static_cast<float>(texHeight - 1);
+        const TexelMapping mapping = Mapping(a, b, c);
         for (int i = 0; i < n; ++i) {
-            const float la = weights[0][i], lb = weights[1][i], lc = weights[2][i];
-            const float fu = (a.uv.x * la + b.uv.x * lb + c.uv.x * lc) * w;
-            const float fv = (a.uv.y * la + b.uv.y * lb + c.uv.y * lc) * h;
-            columns[i] = fu > 0 ? static_cast<std::int32_t>(std::min(fu, wMax)) : 0;
-            rows[i] = fv > 0 ? static_cast<std::int32_t>(std::min(fv, hMax)) : 0;
+            mapping.Cell(weights[0][i], weights[1][i], weights[2][i], columns[i], rows[i]);
         }
     }
 
-    // Texel rows count from the top.
-    const std::uint8_t* Texel(std::int32_t column, std::int32_t row) const {
-        return texels + (static_cast<std::size_t>(texHeight - 1 - row) * texWidth + column) * 4;
+    // Where the texels lie, held by value: a store through a byte pointer could change the
+    // filler's own members, so a loop reading them would reload them at every pixel.
+    struct TexelGrid {
+        const std::uint8_t* bottom;  // texel rows count from the top
+        std::ptrdiff_t stride;
+
+        const std::uint8_t* At(std::int32_t column, std::int32_t row) const {
+            return bottom - row * stride + static_cast<std::ptrdiff_t>(column) * 4;
+        }
+    };
+    TexelGrid Grid() const {
+        const std::ptrdiff_t stride = static_cast<std::ptrdiff_t>(texWidth) * 4;
+        return {texels + (texHeight - 1) * stride, stride};
     }
 
     // One colour over the whole triangle: blending is a table per channel.
@@ -149,11 +269,12 @@ private:
     void FillTextured(const raster::TriangleSpans& spans, const Vertex& a, const Vertex& b,
                       const Vertex& c) {
         Tint(a.color);
-        Runs(spans, [&](int y, int x, int n, const float(&weights)[3][kRun]) {
-            alignas(16) std::int32_t columns[kRun], rows[kRun];
-            TexelCells(a, b, c, weights, n, columns, rows);
+        const TexelGrid grid = Grid();
+        const float tone = grey;
+        auto draw = [&](int y, int x, int n, const std::int32_t* columns,
+                        const std::int32_t* rows) {
             EachDrawn(y, x, n, [&](int i, std::uint8_t* d) {
-                const std::uint8_t* t = Texel(columns[i], rows[i]);
+                const std::uint8_t* t = grid.At(columns[i], rows[i]);
                 switch (kinds[t[3]]) {
                     case Kind::Hidden:
                         break;
@@ -166,76 +287,63 @@ private:
                         d[3] = 255;
                         break;
                     case Kind::Blended:
-                        raster::BlendOver(d, raster::Toned({tinted[0][t[0]], tinted[1][t[1]],
-                                                            tinted[2][t[2]], tinted[3][t[3]]},
-                                                           grey));
+                        BlendOver(Toned(TintedTexel(t), tone), d);
                         break;
                 }
             });
-        });
+        };
+        // A sprite's quad has a corner at uv 0 in each of its triangles.
+        switch (SkippedWeight(a, b, c)) {
+            case 0:
+                return Cells<0>(spans, a, b, c, draw);
+            case 1:
+                return Cells<1>(spans, a, b, c, draw);
+            case 2:
+                return Cells<2>(spans, a, b, c, draw);
+            default:
+                return Cells<3>(spans, a, b, c, draw);
+        }
     }
 
-    // Colours that vary over the triangle: each pixel times its own.
+    // The first vertex at uv 0 when every vertex lies within a billion pixels of the origin
+    // (3: none): then no edge value at a pixel centre overflows, and over an area of at least
+    // 1e-6 every weight is finite.
+    static int SkippedWeight(const Vertex& a, const Vertex& b, const Vertex& c) {
+        const Vertex* vertices[3] = {&a, &b, &c};
+        for (const Vertex* v : vertices) {
+            if (!(std::fabs(v->position.x) <= 1e9f && std::fabs(v->position.y) <= 1e9f)) {
+                return 3;
+            }
+        }
+        for (int e = 0; e < 3; ++e) {
+            if (vertices[e]->uv.x == 0 && vertices[e]->uv.y == 0) {
+                return e;
+            }
+        }
+        return 3;
+    }
+
+    // Colours that vary over the triangle: each pixel times its own. A pixel's four channels
+    // go through one vector each step, as the per-pixel code takes them one at a time.
     void FillBlended(const raster::TriangleSpans& spans, const Vertex& a, const Vertex& b,
                      const Vertex& c) {
         if (texels) {
             Tint(Color::White());
         }
+        const Channels ca = Of(a.color), cb = Of(b.color), cc = Of(c.color);
+        const Channels sample{plain.r, plain.g, plain.b, plain.a};
+        const TexelGrid grid = Grid();
+        const bool textured = texels;
+        const float tone = grey;
         Runs(spans, [&](int y, int x, int n, const float(&weights)[3][kRun]) {
-            alignas(16) float tint[4][kRun];
-            const Color ca = a.color, cb = b.color, cc = c.color;
-            for (int i = 0; i < n; ++i) {
-                const float la = weights[0][i], lb = weights[1][i], lc = weights[2][i];
-                tint[0][i] = ca.r * la + cb.r * lb + cc.r * lc;
-                tint[1][i] = ca.g * la + cb.g * lb + cc.g * lc;
-                tint[2][i] = ca.b * la + cb.b * lb + cc.b * lc;
-                tint[3][i] = ca.a * la + cb.a * lb + cc.a * lc;
-            }
             alignas(16) std::int32_t columns[kRun], rows[kRun];
             if (texels) {
                 TexelCells(a, b, c, weights, n, columns, rows);
             }
-            // The shaded colour and its blend over the target for every lane, as BlendOver
-            // does for one pixel; the bytes go back where the pixel is drawn and its alpha
-            // shows.
-            alignas(16) float shaded[4][kRun], target[4][kRun];
-            std::uint8_t* line =
-                pixels + (static_cast<std::size_t>(height - 1 - y) * width + x) * 4;
-            for (int i = 0; i < n; ++i) {
-                const std::uint8_t* t = texels ? Texel(columns[i], rows[i]) : nullptr;
-                for (int k = 0; k < 4; ++k) {
-                    shaded[k][i] = t ? tinted[k][t[k]] : (&plain.r)[k];
-                    target[k][i] = kUnit[line[i * 4 + k]];
-                }
-            }
-            for (int k = 0; k < 4; ++k) {
-                for (int i = 0; i < n; ++i) {
-                    shaded[k][i] *= tint[k][i];
-                }
-            }
-            if (grey > 0) {
-                for (int i = 0; i < n; ++i) {
-                    const float r = shaded[0][i], g = shaded[1][i], b = shaded[2][i];
-                    const float luma = 0.299f * r + 0.587f * g + 0.114f * b;
-                    shaded[0][i] = r + (luma - r) * grey;
-                    shaded[1][i] = g + (luma - g) * grey;
-                    shaded[2][i] = b + (luma - b) * grey;
-                }
-            }
-            alignas(16) std::uint8_t out[4][kRun];
-            for (int k = 0; k < 4; ++k) {
-                for (int i = 0; i < n; ++i) {
-                    const float alpha = shaded[3][i], keep = 1 - alpha;
-                    // Alpha blends as a channel whose colour is 1.
-                    const float v = k == 3 ? 1.0f : shaded[k][i];
-                    const float blended = (k == 3 ? alpha : v * alpha) + target[k][i] * keep;
-                    out[k][i] = ToByte(alpha >= 1 ? v : blended);
-                }
-            }
             EachDrawn(y, x, n, [&](int i, std::uint8_t* d) {
-                if (shaded[3][i] > 0) {
-                    d[0] = out[0][i], d[1] = out[1][i], d[2] = out[2][i], d[3] = out[3][i];
-                }
+                const Channels tint = ca * weights[0][i] + cb * weights[1][i] + cc * weights[2][i];
+                const Channels s = textured ? TintedTexel(grid.At(columns[i], rows[i])) : sample;
+                BlendOver(Toned(s * tint, tone), d);
             });
         });
     }
@@ -247,13 +355,21 @@ private:
         }
         tablesFilled = true, tablesTint = tint;
         const float adds[3] = {add.r, add.g, add.b}, tints[4] = {tint.r, tint.g, tint.b, tint.a};
-        bool identity = true;
-        for (std::size_t i = 0; i < 256; ++i) {
-            for (std::size_t k = 0; k < 3; ++k) {
-                tinted[k][i] = std::min(1.0f, kUnit[i] + adds[k]) * tints[k];
-                opaque[k][i] = ToByte(tinted[k][i]);
-                identity = identity && opaque[k][i] == i;
+        // A channel at a time, in loops the compiler turns into vector code: sprites of
+        // several tints in one command come here at every change of tint.
+        int changed = 0;
+        for (std::size_t k = 0; k < 3; ++k) {
+            const float added = adds[k], times = tints[k];
+            for (std::size_t i = 0; i < 256; ++i) {
+                tinted[k][i] = std::min(1.0f, kUnit[i] + added) * times;
             }
+            for (std::size_t i = 0; i < 256; ++i) {
+                opaque[k][i] = ToByte(tinted[k][i]);
+                changed |= opaque[k][i] ^ static_cast<int>(i);
+            }
+        }
+        const bool identity = changed == 0;
+        for (std::size_t i = 0; i < 256; ++i) {
             tinted[3][i] = kUnit[i] * tints[3];
         }
         for (std::size_t i = 0; i < 256; ++i) {
@@ -294,13 +410,14 @@ void Rasterize(const DrawList& list, Texture& target) {
     for (std::size_t i = 0; i + 4 <= size; i += 4) {
         std::memcpy(pixels + i, clear, 4);
     }
-    // Masked commands in a row mostly share one mask: cover it once.
+    // Masked commands in a row mostly share one mask, or one with the same parts (each masked
+    // renderer gathers its own, inside or outside): cover it once.
     const DrawMask* covered = nullptr;
     std::vector<std::uint8_t> coverage;
     for (const DrawCommand& command : list.commands) {
         TriangleFiller filler(command, target);
         if (command.mask) {
-            if (command.mask.get() != covered) {
+            if (!covered || !SameCoverage(*command.mask, *covered)) {
                 MaskCoverage(*command.mask, target.Width(), target.Height(), coverage);
                 covered = command.mask.get();
             }

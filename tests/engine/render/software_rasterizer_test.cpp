@@ -71,6 +71,31 @@ DrawList Scatter(int width, int height, unsigned seed) {
     return list;
 }
 
+// Masked gradients in a row, each renderer with a mask of its own: two with the same parts
+// (one drawn inside, one outside), then one whose part has moved, then the first again.
+DrawList MasksInARow(int width, int height) {
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    auto mask = [&](float x, bool inside) {
+        auto m = std::make_shared<DrawMask>();
+        m->visibleInside = inside;
+        const Vertex a{{x, h * 0.1f}, {0, 0}, Color::White()};
+        const Vertex b{{x + w * 0.4f, h * 0.2f}, {1, 0}, Color::White()};
+        const Vertex c{{x + w * 0.1f, h * 0.9f}, {0, 1}, Color::White()};
+        m->parts.push_back({nullptr, {a, b, c}, 0.2f});
+        return m;
+    };
+    DrawList list;
+    const float moved[] = {0, 0, w * 0.3f, 0};
+    const bool inside[] = {true, false, true, true};
+    for (int i = 0; i < 4; ++i) {
+        list.Add(nullptr).mask = mask(w * 0.1f + moved[i], inside[i]);
+        list.commands.back().vertices = {{{0, 0}, {0, 0}, {1, 0, 0, 0.7f}},
+                                         {{w, 0}, {1, 0}, {0, 1, 0, 0.5f}},
+                                         {{w / 2, h}, {0, 1}, {0, 0, 1, 0.9f}}};
+    }
+    return list;
+}
+
 TEST(SoftwareRasterizerTest, DrawsEveryPrimitiveAsThePerPixelShadingDoes) {
     const struct {
         const char* what;
@@ -81,6 +106,7 @@ TEST(SoftwareRasterizerTest, DrawsEveryPrimitiveAsThePerPixelShadingDoes) {
         {"busy frame, odd size", 203, 117, testing::BusyFrame(203, 117)},
         {"scatter", 160, 120, Scatter(160, 120, 1)},
         {"scatter, another seed", 97, 211, Scatter(97, 211, 2)},
+        {"masks in a row", 90, 70, MasksInARow(90, 70)},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.what);
