@@ -16,8 +16,8 @@
 namespace Zavel::Scenes::Game {
 namespace {
 
-using Condition = Common::Master::Data::StageChallengeMaster::ConditionType;
-using Type = Common::Master::Data::StageChallengeMaster::ChallengeType;
+using Condition = Zavel::Common::Master::Data::StageChallengeMaster::ConditionType;
+using Type = Zavel::Common::Master::Data::StageChallengeMaster::ChallengeType;
 
 TEST(MissionAllocationTest, TheMissionsOfAFrameAllocateNothing) {
     GameStageInfo::StageData stage;

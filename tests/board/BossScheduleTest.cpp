@@ -12,7 +12,7 @@
 namespace Zavel::Scenes::Game::Blocks {
 namespace {
 
-using Common::Master::Data::BossMaster;
+using Zavel::Common::Master::Data::BossMaster;
 
 constexpr float kBaseDist = 6.0f;
 constexpr float kDt = 1.0f / 60.0f;
@@ -110,9 +110,9 @@ TEST(BossSchedule, DisabledNeverWarnsAgain) {
 
 TEST(BossSchedule, AnUnusableFirstChallengeBossMeansNoBossesAndOneReport) {
     std::vector<std::string> reports;
-    Common::Error::ServerLog::Reset();
-    Common::Error::ServerLog::SetSender(
-        [&](const Common::Error::ServerLog::Request& r) { reports.push_back(r.message); });
+    Zavel::Common::Error::ServerLog::Reset();
+    Zavel::Common::Error::ServerLog::SetSender(
+        [&](const Zavel::Common::Error::ServerLog::Request& r) { reports.push_back(r.message); });
     struct Row {
         std::string what;
         std::optional<BossMaster> boss;
@@ -139,8 +139,8 @@ TEST(BossSchedule, AnUnusableFirstChallengeBossMeansNoBossesAndOneReport) {
     reports.clear();
     EXPECT_TRUE(BlockGeneratorBossInfo::Create(with([](BossMaster& b) { b.bonusSize = 0; })));
     EXPECT_TRUE(reports.empty());
-    Common::Error::ServerLog::SetSender(nullptr);
-    Common::Error::ServerLog::Reset();
+    Zavel::Common::Error::ServerLog::SetSender(nullptr);
+    Zavel::Common::Error::ServerLog::Reset();
 }
 
 TEST(BossSchedule, WarningPositions) {

@@ -71,7 +71,7 @@ TEST(CharaDraw, MaskedValueWritesLeaveTheGamesSequenceAlone) {
         plain.push_back(Draw(list, 30, -1));
     }
     engine::Random::SeedShared(99);
-    Common::Utility::CryptoInt masked{0};
+    Zavel::Common::Utility::CryptoInt masked{0};
     std::vector<int> withWrites;
     for (int i = 0; i < 50; ++i) {
         masked.Value(i);
@@ -83,9 +83,9 @@ TEST(CharaDraw, MaskedValueWritesLeaveTheGamesSequenceAlone) {
 
 TEST(SkillParamCheck, AbsentCharactersAreDroppedWithOneReport) {
     std::vector<std::string> reports;
-    Common::Error::ServerLog::Reset();
-    Common::Error::ServerLog::SetSender(
-        [&](const Common::Error::ServerLog::Request& r) { reports.push_back(r.message); });
+    Zavel::Common::Error::ServerLog::Reset();
+    Zavel::Common::Error::ServerLog::SetSender(
+        [&](const Zavel::Common::Error::ServerLog::Request& r) { reports.push_back(r.message); });
     BlockSkillParam param;
     param.InitActionChange(std::string("other"), {1, 3, -1, 2});
     for (int i = 0; i < 3; ++i) {
@@ -98,8 +98,8 @@ TEST(SkillParamCheck, AbsentCharactersAreDroppedWithOneReport) {
     param.InitActionChange(std::nullopt, {0, 2});
     EXPECT_EQ(DropAbsentCharas(param, 1, 3).ChainCharaIndexArray(), (std::vector<int>{0, 2}));
     EXPECT_TRUE(reports.empty());
-    Common::Error::ServerLog::SetSender(nullptr);
-    Common::Error::ServerLog::Reset();
+    Zavel::Common::Error::ServerLog::SetSender(nullptr);
+    Zavel::Common::Error::ServerLog::Reset();
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ namespace Zavel::Scenes::Game::Blocks {
 namespace {
 
 using AddParamType = BlockGeneratorParam::AddParamType;
-using Common::Master::Data::BossMaster;
+using Zavel::Common::Master::Data::BossMaster;
 
 const std::string kRates =
     R"([{"CharaIndexRate":1,"SizeRate":[1]},{"CharaIndexRate":1,"SizeRate":[1]},)"
@@ -386,11 +386,13 @@ TEST_F(GeneratorTest, ABossPlayTimeJumpPastTheWaitWarnsAndBringsTheBossInOneStep
 class Reports {
 public:
     Reports() {
-        Common::Error::ServerLog::Reset();
-        Common::Error::ServerLog::SetSender(
-            [this](const Common::Error::ServerLog::Request& r) { sent.push_back(r.message); });
+        Zavel::Common::Error::ServerLog::Reset();
+        Zavel::Common::Error::ServerLog::SetSender(
+            [this](const Zavel::Common::Error::ServerLog::Request& r) {
+                sent.push_back(r.message);
+            });
     }
-    ~Reports() { Common::Error::ServerLog::SetSender(nullptr); }
+    ~Reports() { Zavel::Common::Error::ServerLog::SetSender(nullptr); }
     std::vector<std::string> sent;
 };
 

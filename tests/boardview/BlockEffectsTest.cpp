@@ -69,7 +69,7 @@ protected:
     BlockEffectsTest() {
         dress = BlockTemplates::Dress;
         AddBoardArt();
-        auto* loader = Common::Resource::ResourceCollectLoader::Instance();
+        auto* loader = Zavel::Common::Resource::ResourceCollectLoader::Instance();
         textures.CreateBlockSprite({"c1", "c2", "c3"}, {"b1"}, std::nullopt, {});
         for (int i = 0; i < kCharaNum; ++i) {
             charaParams[static_cast<std::size_t>(i)]->SetSpriteSet(&textures.GetBlockSpriteSet(i));
@@ -134,7 +134,7 @@ TEST_F(BlockEffectsTest, CrashesAndExplosionsByTypeAndChainSize) {
     auto* block = Chara(0, {1, 2});
     auto* bomb = Other(EBlockType::Bomb, {3, 0});
     // A kind that names its own crash shows it whatever the chain.
-    auto bombType = Common::Json::JsonConverter::FromJson<BlockTypeParam>(
+    auto bombType = Zavel::Common::Json::JsonConverter::FromJson<BlockTypeParam>(
         R"({"effectCrash":"CrashBomb","effectExplosion":"CrashBomb","mass":[1]})");
     ASSERT_TRUE(bombType);
     bombType->Init();

@@ -26,7 +26,7 @@ protected:
         dress = BlockTemplates::Dress;
         AddBoardArt();
         textures.CreateBlockSprite({"c1", "c2", "c3"}, {"b1"}, std::nullopt, {});
-        Common::Resource::ResourceCollectLoader::Instance()->ClearCache();
+        Zavel::Common::Resource::ResourceCollectLoader::Instance()->ClearCache();
         for (int i = 0; i < kCharaNum; ++i) {
             charaParams[static_cast<std::size_t>(i)]->SetSpriteSet(&textures.GetBlockSpriteSet(i));
         }

@@ -16,13 +16,14 @@ inline void AddBoardArt() {
     for (const auto& picture : Tools::BoardArt::MakePictures(Tools::BoardArt::ParseArtList(
              "chara c1 A d83a3a\nchara c2 B 3a6ed8\nchara c3 C 2fae4a\n"
              "bomb b1 X 404040\nboss m1 M 7a2a8a\nchest t1 T b07830\n"))) {
-        Common::Resource::ResourceCollectLoader::Instance()->AddObject(picture->Name(), picture);
+        Zavel::Common::Resource::ResourceCollectLoader::Instance()->AddObject(picture->Name(),
+                                                                              picture);
     }
 }
 
 // The effects' pictures from the cache AddBoardArt filled.
 inline BlockEffectTemplates::Art EffectArt() {
-    auto* loader = Common::Resource::ResourceCollectLoader::Instance();
+    auto* loader = Zavel::Common::Resource::ResourceCollectLoader::Instance();
     BlockEffectTemplates::Art art;
     for (std::size_t i = 0; i < art.digits.size(); ++i) {
         art.digits[i] =
@@ -48,8 +49,8 @@ protected:
     BoardArtFixture() { AddBoardArt(); }
     ~BoardArtFixture() override { Loader()->ClearCache(); }
 
-    static Common::Resource::ResourceCollectLoader* Loader() {
-        return Common::Resource::ResourceCollectLoader::Instance();
+    static Zavel::Common::Resource::ResourceCollectLoader* Loader() {
+        return Zavel::Common::Resource::ResourceCollectLoader::Instance();
     }
 
     engine::testing::Harness harness;

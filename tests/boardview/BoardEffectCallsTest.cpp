@@ -37,7 +37,7 @@ protected:
             charaParams[static_cast<std::size_t>(i)]->SetSpriteSet(&textures.GetBlockSpriteSet(i));
         }
         boardEffects = MakeBoardEffects(effectParam);
-        Common::Resource::ResourceCollectLoader::Instance()->ClearCache();
+        Zavel::Common::Resource::ResourceCollectLoader::Instance()->ClearCache();
         engine::Screen::SetSize(500, 500);
         engine::SceneObject::Create("camera")->AddComponent<engine::Camera>()->SetOrthographicSize(
             5);
@@ -52,7 +52,7 @@ protected:
 
     // A boss beside the lattice's top-left cell that takes explosion bonuses and bursts at 50.
     BlockObjectBoss* LayBoss(engine::Vec2 at) {
-        bossType = Common::Json::JsonConverter::FromJson<BlockTypeParam>(
+        bossType = Zavel::Common::Json::JsonConverter::FromJson<BlockTypeParam>(
             R"({"receiveExplosionBonus":true,"mass":[1],"adjacentDistance":0.58})");
         bossType->Init();
         explosionSize.SetBossBlockExplosionSize(50);

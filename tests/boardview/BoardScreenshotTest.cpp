@@ -30,7 +30,7 @@ protected:
     BoardScreenshotTest() {
         dress = BlockTemplates::Dress;
         AddBoardArt();
-        auto* loader = Common::Resource::ResourceCollectLoader::Instance();
+        auto* loader = Zavel::Common::Resource::ResourceCollectLoader::Instance();
         textures.CreateBlockSprite({"c1", "c2", "c3"}, {}, std::nullopt, {});
         for (int i = 0; i < kCharaNum; ++i) {
             charaParams[static_cast<std::size_t>(i)]->SetSpriteSet(&textures.GetBlockSpriteSet(i));

@@ -8,8 +8,8 @@
 namespace Zavel::Scenes::Game::Blocks {
 namespace {
 
-constexpr engine::Color kEnable{0.2f, 0.9f, 1, 1};
-constexpr engine::Color kDisable{0.5f, 0.5f, 0.5f, 1};
+constexpr engine::Color kChainEnable{0.2f, 0.9f, 1, 1};
+constexpr engine::Color kChainDisable{0.5f, 0.5f, 0.5f, 1};
 
 // The board of the tiny tuning with its chain line: a row of character 0 blocks.
 class ChainLineTest : public BoardFixture {
@@ -19,7 +19,7 @@ protected:
         line = holder->AddComponent<BlockLineManager>();
         line->SetTemplates(BlockTemplates::MakeLinePointTemplate(nullptr),
                            BlockTemplates::MakeLineSegmentTemplate(nullptr));
-        line->SetColors(kEnable, kDisable);
+        line->SetColors(kChainEnable, kChainDisable);
         line->Init(4);
         board->SetLineManager(line);
         Lay({"00000", "11111"});
@@ -114,17 +114,17 @@ TEST_F(ChainLineTest, OneMaterialPerPoolRecoloursEveryObjectLaterOnesToo) {
     auto colour = [&](const BlockLineObjectPool& pool, int i) {
         return pool.GetObject(i)->GetMaterial()->GetColor("_Color");
     };
-    EXPECT_EQ(colour(line->Points(), 0), kDisable);
-    EXPECT_EQ(colour(line->Lines(), 0), kDisable);
+    EXPECT_EQ(colour(line->Points(), 0), kChainDisable);
+    EXPECT_EQ(colour(line->Lines(), 0), kChainDisable);
     board->SetReserveCancel(true);
     Select(2);
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(colour(line->Points(), i), kDisable) << i;
+        EXPECT_EQ(colour(line->Points(), i), kChainDisable) << i;
     }
-    EXPECT_EQ(colour(line->Lines(), 1), kDisable);
+    EXPECT_EQ(colour(line->Lines(), 1), kChainDisable);
     board->SetReserveCancel(false);
-    EXPECT_EQ(colour(line->Points(), 2), kEnable);
-    EXPECT_EQ(colour(line->Lines(), 0), kEnable);
+    EXPECT_EQ(colour(line->Points(), 2), kChainEnable);
+    EXPECT_EQ(colour(line->Lines(), 0), kChainEnable);
     EXPECT_EQ(line->Points().GetObject(0)->GetMaterial(),
               line->Points().GetObject(2)->GetMaterial());
     EXPECT_NE(line->Points().GetObject(0)->GetMaterial(),

@@ -12,7 +12,7 @@
 namespace Zavel::Scenes::Game::Effect {
 namespace {
 
-class Manager : public EffectManagerBase {
+class SkillWordEffects : public EffectManagerBase {
 public:
     using EffectManagerBase::create;
 };
@@ -22,7 +22,7 @@ class EffectSkillWordTest : public ::testing::Test {
 protected:
     EffectSkillWordTest() {
         EffectSkillVemara01* effect = MakeSkillWordTemplate(words, 4, 99999);
-        manager = engine::SceneObject::Create("effects")->AddComponent<Manager>();
+        manager = engine::SceneObject::Create("effects")->AddComponent<SkillWordEffects>();
         manager->SetTemplates({effect});
         manager->Init();
     }
@@ -31,7 +31,7 @@ protected:
 
     engine::testing::Harness harness;
     std::vector<engine::SpritePtr> words;
-    Manager* manager = nullptr;
+    SkillWordEffects* manager = nullptr;
 };
 
 TEST_F(EffectSkillWordTest, EachEffectShowsTheNextWordAndEndsOnItsTrigger) {

@@ -16,7 +16,7 @@ inline EffectSkillVemara01* MakeSkillWordTemplate(std::vector<engine::SpritePtr>
                                                   int maxCount, float life) {
     auto* root = engine::SceneObject::Create("SkillWord");
     root->SetActive(false);
-    static const Common::Scene::ClipFile clips("animation/effect.anim");
+    static const Zavel::Common::Scene::ClipFile clips("animation/effect.anim");
     root->AddComponent<engine::Animator>()->SetController(clips.GetController("EffectPulse"));
     auto* text = engine::SceneObject::Create("Text", root)->AddComponent<engine::SpriteRenderer>();
     for (int i = 0; i < 3; ++i) {

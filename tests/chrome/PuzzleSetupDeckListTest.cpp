@@ -36,8 +36,7 @@
 
 using Zavel::Scenes::Common::PuzzleSetup::PuzzleCostMoneyChecker;
 using Zavel::Scenes::Common::PuzzleSetup::PuzzleSupportSettingsHolder;
-using Zavel::Scenes::Common::PuzzleSetup::UIPropItem;
-using Zavel::Scenes::Common::PuzzleSetup::UISceneCard;
+namespace SetupWidgets = Zavel::Scenes::Common::PuzzleSetup;
 using Zavel::Scenes::Common::PuzzleSetup::UISupportSettings;
 using Zavel::Scenes::DeckEdit::SettingViewType;
 using Zavel::Scenes::PuzzleSetup::UIComponents::BuildPuzzleSetupDeckList;
@@ -271,7 +270,7 @@ TEST_F(PuzzleSetupDeckListTest, PropSlotsFollowTheCardsAndThePlayersLocks) {
         Flags flags;
         flags.prop1 = c.playerProps;
         Make({deck}, 0, flags);
-        const UIPropItem& slot = *Page(0).propItem2;
+        const SetupWidgets::UIPropItem& slot = *Page(0).propItem2;
         EXPECT_EQ(slot.slotLockRoot->ActiveSelf(), c.lockRoot);
         EXPECT_EQ(slot.lockIcon->Owner().ActiveSelf(), c.lockIcon);
         EXPECT_EQ(slot.slotOpenRoot->ActiveSelf(), c.openRoot);
@@ -298,10 +297,10 @@ TEST_F(PuzzleSetupDeckListTest, APageDrawsItsCardsScoreAndColourAndWaitsForItsPi
     }
     EXPECT_TRUE(page.charaCard->areaBonusImage->Owner().ActiveSelf());
 
-    const UISceneCard& filled = *page.sceneCard1;
+    const SetupWidgets::UISceneCard& filled = *page.sceneCard1;
     EXPECT_TRUE(filled.challengeBonusIconImage->Owner().ActiveSelf());
     EXPECT_FALSE(filled.sceneCardImage->Enabled()) << "hidden until its picture arrives";
-    const UISceneCard& empty = *page.sceneCard2;
+    const SetupWidgets::UISceneCard& empty = *page.sceneCard2;
     EXPECT_FALSE(empty.sceneCardImage->Owner().ActiveSelf());
     EXPECT_EQ(empty.sceneCardFrameImage->GetSprite(), empty.cardBlankSprite);
     EXPECT_FALSE(empty.challengeBonusIconImage->Owner().ActiveSelf())

@@ -51,15 +51,15 @@ using Zavel::Common::SavePrefs::SavePrefs;
 
 // The fixture's collections in the answer's order; a new player owns only the first one's
 // card, whose cover leaves the right side free.
-constexpr const char* kFirst = "collection_chara_001";
-constexpr const char* kSecond = "collection_chara_002";
+constexpr const char* kSceneFirst = "collection_chara_001";
+constexpr const char* kSceneSecond = "collection_chara_002";
 constexpr const char* kThird = "collection_chara_003";
-constexpr const char* kOwnedCard = "chara_card_001_01";
-constexpr int kMenuOpenFrames = 40;
+constexpr const char* kSceneOwnedCard = "chara_card_001_01";
+constexpr int kSceneMenuOpenFrames = 40;
 // Long enough for a page's glide and the picture's fade.
-constexpr int kSettleFrames = 90;
+constexpr int kSceneSettleFrames = 90;
 // As the templates author them (CollectionTemplates.cpp).
-constexpr engine::Color kPicture{0.98f, 0.95f, 0.88f, 1};
+constexpr engine::Color kScenePicture{0.98f, 0.95f, 0.88f, 1};
 constexpr engine::Color kNameFrame{0.3f, 0.25f, 0.45f, 1};
 constexpr engine::Color kUnowned{0.45f, 0.45f, 0.5f, 1};
 
@@ -84,18 +84,18 @@ protected:
     CollectionScene* Enter() {
         auto* menu = Common::Footer::FooterMenu::Open(
             {}, [this] { ++returns; }, nullptr, nullptr);
-        harness.StepFrames(kMenuOpenFrames);
+        harness.StepFrames(kSceneMenuOpenFrames);
         Tap(menu->collectionButton->Owner());
         if (!PumpUntilSceneOpen(SceneBuildIndex::Collection)) {
             return nullptr;
         }
-        harness.StepFrames(kSettleFrames);
+        harness.StepFrames(kSceneSettleFrames);
         return engine::SceneObject::FindFirstActive<CollectionScene>();
     }
 
     void TapAndSettle(engine::SceneObject& object) {
         Tap(object);
-        harness.StepFrames(kSettleFrames);
+        harness.StepFrames(kSceneSettleFrames);
     }
 
     // The item at the carousel's centre.
@@ -132,9 +132,9 @@ TEST_F(CollectionSceneTest, TheCarouselOpensOnTheMainCardElseTheSavedElseTheFirs
         std::optional<std::string> saved;
         const char* centred;
     } cases[] = {
-        {"the main card's collection over the saved one", kOwnedCard, kThird, kFirst},
+        {"the main card's collection over the saved one", kSceneOwnedCard, kThird, kSceneFirst},
         {"the saved collection without a main card", std::nullopt, kThird, kThird},
-        {"the first without either", std::nullopt, std::nullopt, kFirst},
+        {"the first without either", std::nullopt, std::nullopt, kSceneFirst},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
@@ -177,25 +177,25 @@ TEST_F(CollectionSceneTest, OnlyACollectionWithAnOwnedCardChangesThePictureAndTh
     EXPECT_TRUE(Centred(menu)->unownedImage->ActiveSelf());
 
     TapAndSettle(menu.leftArrowButton->Owner());
-    EXPECT_EQ(CentredId(menu), kSecond);
+    EXPECT_EQ(CentredId(menu), kSceneSecond);
     EXPECT_EQ(ShownCard(menu), "") << "still nothing owned";
     TapAndSettle(menu.leftArrowButton->Owner());
-    EXPECT_EQ(CentredId(menu), kFirst);
-    EXPECT_EQ(ShownCard(menu), kOwnedCard);
+    EXPECT_EQ(CentredId(menu), kSceneFirst);
+    EXPECT_EQ(ShownCard(menu), kSceneOwnedCard);
     TapAndSettle(menu.rightArrowButton->Owner());
-    EXPECT_EQ(CentredId(menu), kSecond);
-    EXPECT_EQ(ShownCard(menu), kOwnedCard) << "an unowned card never takes the picture";
+    EXPECT_EQ(CentredId(menu), kSceneSecond);
+    EXPECT_EQ(ShownCard(menu), kSceneOwnedCard) << "an unowned card never takes the picture";
 
     TapAndSettle(scene->Footer()->backButton->Owner());
-    EXPECT_EQ(SavedCollection(), kFirst) << "the last owned collection shown";
+    EXPECT_EQ(SavedCollection(), kSceneFirst) << "the last owned collection shown";
 }
 
 TEST_F(CollectionSceneTest, ThePictureShowsTheNameOnItsCoverSideAndTheSwitchKeepsTheSide) {
-    SavePrefs::Set(SaveKey::MainDeckCharaCardId, std::string(kOwnedCard));
+    SavePrefs::Set(SaveKey::MainDeckCharaCardId, std::string(kSceneOwnedCard));
     CollectionScene* scene = Enter();
     ASSERT_NE(scene, nullptr);
     CharaCardMenu& menu = *scene->CharaCardMenu();
-    ASSERT_EQ(ShownCard(menu), kOwnedCard);
+    ASSERT_EQ(ShownCard(menu), kSceneOwnedCard);
     EXPECT_TRUE(menu.FrontImage()->charaNameFrameR->Owner().ActiveSelf());
     EXPECT_FALSE(menu.FrontImage()->charaNameFrameL->Owner().ActiveSelf());
 
@@ -211,7 +211,7 @@ TEST_F(CollectionSceneTest, ThePictureShowsTheNameOnItsCoverSideAndTheSwitchKeep
         ScreenAt(menu.FrontImage()->charaNameFrameR->Owner()) + engine::Vec2{14, 0};
     const engine::Vec2 centre = ScreenAt(menu.FrontImage()->charaCardImage->Owner());
     ExpectPixel(*shot, right, kNameFrame);
-    ExpectPixel(*shot, {2 * centre.x - right.x, right.y}, kPicture);
+    ExpectPixel(*shot, {2 * centre.x - right.x, right.y}, kScenePicture);
     ExpectPixel(*shot, ScreenAt(Centred(menu)->Owner()) + engine::Vec2{200, 0}, kUnowned);
 
     TapAndSettle(menu.hideMenuButton->Owner());
@@ -228,7 +228,7 @@ TEST_F(CollectionSceneTest, ThePictureShowsTheNameOnItsCoverSideAndTheSwitchKeep
     TapAndSettle(footer.switchButton->Owner());
     EXPECT_EQ(footer.CurrentMode(), CollectionFooter::Mode::CharaCollection);
     EXPECT_TRUE(menu.Owner().ActiveInHierarchy());
-    EXPECT_EQ(ShownCard(menu), kOwnedCard);
+    EXPECT_EQ(ShownCard(menu), kSceneOwnedCard);
 }
 
 TEST_F(CollectionSceneTest, AFooterWithoutItsClipsReportsEachMissingClipOnce) {

@@ -9,8 +9,9 @@ namespace Zavel::TestSupport {
 
 // Sixty collections of five cards, none owned: the carousel's centre passes from item to
 // item without a picture to change or load.
-inline std::vector<Common::Network::Http::Protocol::Data::CharaCollectionData> SixtyCollections() {
-    std::vector<Common::Network::Http::Protocol::Data::CharaCollectionData> collections(60);
+inline std::vector<Zavel::Common::Network::Http::Protocol::Data::CharaCollectionData>
+SixtyCollections() {
+    std::vector<Zavel::Common::Network::Http::Protocol::Data::CharaCollectionData> collections(60);
     for (std::size_t c = 0; c < collections.size(); ++c) {
         collections[c].collectionId = "collection_" + std::to_string(c);
         auto& cards = collections[c].charaCardList.emplace(5);

@@ -10,13 +10,13 @@ namespace Zavel::TestSupport {
 class ServerLogCapture {
 public:
     ServerLogCapture() {
-        Common::Error::ServerLog::SetSender(
-            [this](const Common::Error::ServerLog::Request& r) { reports.push_back(r); });
+        Zavel::Common::Error::ServerLog::SetSender(
+            [this](const Zavel::Common::Error::ServerLog::Request& r) { reports.push_back(r); });
     }
     ServerLogCapture(const ServerLogCapture&) = delete;
-    ~ServerLogCapture() { Common::Error::ServerLog::SetSender(nullptr); }
+    ~ServerLogCapture() { Zavel::Common::Error::ServerLog::SetSender(nullptr); }
 
-    std::vector<Common::Error::ServerLog::Request> reports;
+    std::vector<Zavel::Common::Error::ServerLog::Request> reports;
 };
 
 }  // namespace Zavel::TestSupport

@@ -17,7 +17,9 @@ public:
     }
 
 private:
-    void OnTestStart(const ::testing::TestInfo&) override { Common::Error::ServerLog::Reset(); }
+    void OnTestStart(const ::testing::TestInfo&) override {
+        Zavel::Common::Error::ServerLog::Reset();
+    }
 };
 
 }  // namespace Zavel::TestSupport

@@ -41,7 +41,7 @@ namespace Zavel::Common::Network::Http::Protocol::Data {
 namespace {
 
 using Json::JsonConverter;
-namespace Master = Common::Master::Data;
+namespace Master = Zavel::Common::Master::Data;
 
 template <class T>
 std::string RoundTrip(const std::string& json) {

@@ -11,7 +11,7 @@ namespace {
 using TestSupport::BundleShelf;
 using TestSupport::TextEntry;
 
-using Common::AssetBundle::implement::AssetBundleCache;
+using Zavel::Common::AssetBundle::implement::AssetBundleCache;
 
 TEST(AssetBundleCacheTest, KeepsABundleOpenUntilTheLastReferenceIsReleased) {
     engine::testing::Harness h;

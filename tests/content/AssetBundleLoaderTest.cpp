@@ -20,10 +20,10 @@ namespace {
 using TestSupport::BundleShelf;
 using TestSupport::TextEntry;
 
-using Common::AssetBundle::AssetBundleLoader;
-using Common::AssetBundle::implement::AssetBundleCache;
-using Common::Utility::LoadChecker;
-using Tag = Common::Error::ServerLog::Request::Tag;
+using Zavel::Common::AssetBundle::AssetBundleLoader;
+using Zavel::Common::AssetBundle::implement::AssetBundleCache;
+using Zavel::Common::Utility::LoadChecker;
+using Tag = Zavel::Common::Error::ServerLog::Request::Tag;
 
 // One in-build asset and one downloaded asset of the same name, told apart by their text.
 class AssetBundleLoaderTest : public ::testing::Test {
@@ -195,7 +195,7 @@ TEST_F(AssetBundleLoaderTest, IsFileExistAsksTheListAndTheDisk) {
 }
 
 TEST_F(AssetBundleLoaderTest, ResourceLoaderPathsLieBelowInBuild) {
-    EXPECT_EQ(TextOf(Common::Resource::ResourceLoader::Load<engine::TextAsset>("Common/X")),
+    EXPECT_EQ(TextOf(Zavel::Common::Resource::ResourceLoader::Load<engine::TextAsset>("Common/X")),
               "in-build");
 }
 

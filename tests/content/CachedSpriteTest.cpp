@@ -12,10 +12,10 @@
 namespace Zavel::ContentTest {
 namespace {
 
-using Common::AssetBundle::AssetBundleLoader;
-using Common::AssetBundle::implement::AssetBundleCache;
 using TestSupport::BundleShelf;
 using TestSupport::SpriteEntries;
+using Zavel::Common::AssetBundle::AssetBundleLoader;
+using Zavel::Common::AssetBundle::implement::AssetBundleCache;
 
 TEST(CachedSpriteTest, SpritesOfOneBundleLoadFromItsSingleOpenAndOutliveIt) {
     engine::testing::Harness h;

@@ -12,12 +12,12 @@
 namespace Zavel::ContentTest {
 namespace {
 
-using Common::Resource::ResourceItem;
-using Common::Resource::ResourceItemFileNameManager;
-using Common::Resource::ResourceItemTable;
-using Common::Resource::AssetBundle::AssetBundleItem;
-using Common::Resource::AssetBundle::AssetBundleItemFileNameManager;
-using Common::Resource::AssetBundle::AssetBundleItemTable;
+using Zavel::Common::Resource::ResourceItem;
+using Zavel::Common::Resource::ResourceItemFileNameManager;
+using Zavel::Common::Resource::ResourceItemTable;
+using Zavel::Common::Resource::AssetBundle::AssetBundleItem;
+using Zavel::Common::Resource::AssetBundle::AssetBundleItemFileNameManager;
+using Zavel::Common::Resource::AssetBundle::AssetBundleItemTable;
 
 std::string ByNamingRule(std::string_view entry) {
     std::string name;

@@ -25,10 +25,10 @@
 namespace Zavel::ContentTest {
 namespace {
 
-using Common::Sounds::InBuildSoundCueName;
-using Common::Sounds::LoaderCueSheetSource;
-using Common::Sounds::SoundCueName;
-using Common::Sounds::SoundManager;
+using Zavel::Common::Sounds::InBuildSoundCueName;
+using Zavel::Common::Sounds::LoaderCueSheetSource;
+using Zavel::Common::Sounds::SoundCueName;
+using Zavel::Common::Sounds::SoundManager;
 
 std::vector<std::uint8_t> OneCueSheet(const std::string& cue) {
     return sound_fixtures::Sheet({{cue, sound_fixtures::WavOfSeconds(0.2), false}});
@@ -85,7 +85,7 @@ TEST_F(CueSheetsFromBundlesTest, TheSourceTakesEachSheetFromItsOwnBundle) {
 TEST_F(CueSheetsFromBundlesTest, TheSoundManagerPlaysSheetsOfBothBundles) {
     SoundManager::SetCueSheetSource(nullptr);
     SoundManager& sound = *SoundManager::Instance();
-    const auto checker = std::make_shared<Common::Utility::LoadChecker>();
+    const auto checker = std::make_shared<Zavel::Common::Utility::LoadChecker>();
     sound.LoadCueSheets(std::array{InBuildSoundCueName::zvl_se_common_tap_004},
                         std::array{SoundCueName::zvl_bgm_menu}, checker);
     EXPECT_EQ(sound.CueSheetCounter("InBuild/Sounds/zvl_se_common_tap_004"), 1)

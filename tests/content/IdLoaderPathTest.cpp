@@ -19,12 +19,12 @@
 namespace Zavel::ContentTest {
 namespace {
 
-using namespace Common::Resource::AssetBundle::Loader::IdLoader;
-using namespace Common::Resource::AssetBundle::Loader::Loader;
-using Common::Network::Http::Protocol::Data::CharaCardVoiceType;
-using Common::Network::Http::Protocol::Data::ItemType;
-using Common::SavePrefs::SaveKey;
-using Common::SavePrefs::SavePrefs;
+using namespace Zavel::Common::Resource::AssetBundle::Loader::IdLoader;
+using namespace Zavel::Common::Resource::AssetBundle::Loader::Loader;
+using Zavel::Common::Network::Http::Protocol::Data::CharaCardVoiceType;
+using Zavel::Common::Network::Http::Protocol::Data::ItemType;
+using Zavel::Common::SavePrefs::SaveKey;
+using Zavel::Common::SavePrefs::SavePrefs;
 
 TEST(IdLoaderPathTest, PathsOfIdsFollowTheirFormats) {
     const std::vector<std::pair<std::string, std::string>> cases = {
@@ -78,8 +78,8 @@ TEST(IdLoaderPathTest, OnlyTheDefaultCardsVoicesComeWithTheFirstDownload) {
 TEST(IdLoaderPathTest, FrameNamesByTypeAndGrade) {
     using CharaType = CharaCardFrameLoader::FrameType;
     using SceneType = SceneCardFrameLoader::FrameType;
-    using Grade = Common::Network::Http::Protocol::Data::CharaCardFrameGrade;
-    using PropGrade = Common::Network::Http::Protocol::Data::PropFrameGrade;
+    using Grade = Zavel::Common::Network::Http::Protocol::Data::CharaCardFrameGrade;
+    using PropGrade = Zavel::Common::Network::Http::Protocol::Data::PropFrameGrade;
     const std::vector<std::pair<std::string, std::string>> cases = {
         {CharaCardFrameLoader::GetCharaCardFrameName(CharaType::PuzzleSetup, Grade::rank_high),
          "Ids/Loader/CharaCardFrames/PuzzleSetUp_cha_cardframe_rank_high"},

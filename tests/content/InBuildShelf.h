@@ -19,11 +19,11 @@ public:
         std::filesystem::create_directories(file.parent_path());
         engine::WriteAllBytes(file, engine::WriteBundle(contents));
         engine::PackageFolder::SetDirectory(folder.Path());
-        Common::AssetBundle::AssetBundleLoader::ForgetInBuildBundle();
+        Zavel::Common::AssetBundle::AssetBundleLoader::ForgetInBuildBundle();
     }
     InBuildShelf(const InBuildShelf&) = delete;
     ~InBuildShelf() {
-        Common::AssetBundle::AssetBundleLoader::ForgetInBuildBundle();
+        Zavel::Common::AssetBundle::AssetBundleLoader::ForgetInBuildBundle();
         engine::PackageFolder::SetDirectory({});
     }
 

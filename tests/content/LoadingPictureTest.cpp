@@ -20,10 +20,10 @@
 namespace Zavel::ContentTest {
 namespace {
 
-using Common::Loading::ScreenLoading::FuboAnimation;
-using Common::Loading::ScreenLoading::Tips;
 using TestSupport::BundleShelf;
 using TestSupport::SpriteEntries;
+using Zavel::Common::Loading::ScreenLoading::FuboAnimation;
+using Zavel::Common::Loading::ScreenLoading::Tips;
 
 class LoadingPictureTest : public ::testing::Test {
 protected:
@@ -58,7 +58,7 @@ TEST_F(LoadingPictureTest, TheTipsScreenShowsItsPictureOnceLoaded) {
     engine::Image* image = tips->tipsImage.Get();
     EXPECT_FALSE(image->Owner().ActiveSelf()) << "hidden until the picture arrives";
 
-    Common::Network::Http::Protocol::Data::TipsData data;
+    Zavel::Common::Network::Http::Protocol::Data::TipsData data;
     data.tipsId = "tip01";
     tips->Init(data);
     TestSupport::StepUntilLoaded(h, [&] { return image->Owner().ActiveSelf(); });
@@ -70,7 +70,7 @@ TEST_F(LoadingPictureTest, TheTipsScreenShowsItsPictureOnceLoaded) {
 TEST_F(LoadingPictureTest, ATipWithoutPictureStaysHiddenAndIsNotReported) {
     Tips* tips = MakeTips();
     h.StepFrames(1);
-    Common::Network::Http::Protocol::Data::TipsData data;
+    Zavel::Common::Network::Http::Protocol::Data::TipsData data;
     data.tipsId = "tip_without_picture";
     tips->Init(data);
     h.StepFrames(3);
@@ -81,8 +81,8 @@ TEST_F(LoadingPictureTest, ATipWithoutPictureStaysHiddenAndIsNotReported) {
 TEST_F(LoadingPictureTest, TheMascotWearsTheMainCharactersInBuildBlockBeforeTheFirstDownload) {
     InBuildShelf inBuild(SpriteEntries(
         "Assets/_Zavel/Resources/InBuild/Ids/Block/c7/cha_block_c7_v00.png", 12, shelf.Scratch()));
-    Common::SavePrefs::SavePrefs::Set(Common::SavePrefs::SaveKey::MainDeckCharaCardId,
-                                      std::string("c7"));
+    Zavel::Common::SavePrefs::SavePrefs::Set(Zavel::Common::SavePrefs::SaveKey::MainDeckCharaCardId,
+                                             std::string("c7"));
     engine::SceneObject* object = engine::SceneObject::Create("Fubo");
     auto* image = object->AddComponent<engine::Image>();
     object->AddComponent<FuboAnimation>();

@@ -15,10 +15,10 @@
 namespace Zavel::ContentTest {
 namespace {
 
-using Common::Loading::LoadingManager;
-using Common::Resource::ResourceCollectLoader;
 using TestSupport::BundleShelf;
 using TestSupport::TextEntry;
+using Zavel::Common::Loading::LoadingManager;
+using Zavel::Common::Resource::ResourceCollectLoader;
 
 // An in-build text, two downloaded bundles below "Scenes/Game/" (a text and a picture) and a
 // loading overlay of bare objects.
@@ -40,7 +40,7 @@ protected:
     static ResourceCollectLoader& Loader() { return *ResourceCollectLoader::Instance(); }
     static bool OverlayShown() { return LoadingManager::Instance()->canvasLoading->ActiveSelf(); }
     static std::size_t LoadsRunning() {
-        return Common::AssetBundle::AsyncLoader::Instance().ChildCount();
+        return Zavel::Common::AssetBundle::AsyncLoader::Instance().ChildCount();
     }
     static std::string TextOf(std::string_view path) {
         auto text = Loader().GetTextAsset(path);

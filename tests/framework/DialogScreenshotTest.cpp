@@ -17,9 +17,9 @@ using Zavel::TestSupport::ExpectPixel;
 
 // Plate colours of the dialog buttons and the frame, as authored.
 constexpr engine::Color kOk{0x3c / 255.f, 0xb3 / 255.f, 0x71 / 255.f, 1};
-constexpr engine::Color kYes{0xf0 / 255.f, 0x8c / 255.f, 0x28 / 255.f, 1};
-constexpr engine::Color kNo{0x46 / 255.f, 0x82 / 255.f, 0xc8 / 255.f, 1};
-constexpr engine::Color kFrame{1.0f, 0.98f, 0.92f, 1};
+constexpr engine::Color kYesColour{0xf0 / 255.f, 0x8c / 255.f, 0x28 / 255.f, 1};
+constexpr engine::Color kNoColour{0x46 / 255.f, 0x82 / 255.f, 0xc8 / 255.f, 1};
+constexpr engine::Color kFrameColour{1.0f, 0.98f, 0.92f, 1};
 
 using DialogScreenshotTest = framework_test::FrameworkFixture;
 
@@ -35,14 +35,14 @@ TEST_F(DialogScreenshotTest, OkAndYesNoDialogsRenderInSoftware) {
     h.StepFrames(1);
     backend->SaveScreenshot((folder / "zavel_dialog_ok.png").string());
     ExpectPixel(*backend, 320, 390, kOk);
-    ExpectPixel(*backend, 100, 700, kFrame);
+    ExpectPixel(*backend, 100, 700, kFrameColour);
     ExpectPixel(*backend, 10, 10, {0, 0, 0, 1});
 
     SystemDialog::CreateYesNoDialog("確認", "購入しますか？", nullptr, nullptr);
     h.StepFrames(1);
     backend->SaveScreenshot((folder / "zavel_dialog_yes_no.png").string());
-    ExpectPixel(*backend, 150, 390, kNo);
-    ExpectPixel(*backend, 490, 390, kYes);
+    ExpectPixel(*backend, 150, 390, kNoColour);
+    ExpectPixel(*backend, 490, 390, kYesColour);
     // The OK dialog below is hidden.
-    ExpectPixel(*backend, 320, 390, kFrame);
+    ExpectPixel(*backend, 320, 390, kFrameColour);
 }

@@ -15,7 +15,7 @@ namespace {
 using Zavel::Common::Utility::LoadChecker;
 using Zavel::Scenes::Common::Popup::OpeningMoviePopup;
 
-constexpr engine::Vec2 kScreenCentre{320, 568};
+constexpr engine::Vec2 kMovieScreenCentre{320, 568};
 
 // The popup and the authored movie as the downloaded content brings them.
 class OpeningMoviePopupTest : public framework_test::FrameworkFixture {
@@ -58,7 +58,7 @@ TEST_F(OpeningMoviePopupTest, ATapSkipsTheMovieAndGivesTheCheckerBack) {
     OpeningMoviePopup::Play(&checker);
     ASSERT_TRUE(StepUntilPlaying());
 
-    Tap(kScreenCentre, 3);
+    Tap(kMovieScreenCentre, 3);
     EXPECT_FALSE(Shown());
     EXPECT_EQ(popups->OpenCount(), 0u);
     EXPECT_FALSE(checker.IsFinish());
@@ -96,7 +96,7 @@ TEST_F(OpeningMoviePopupTest, WithoutThePopupsBundleThereIsNoMovie) {
 TEST_F(OpeningMoviePopupTest, PlayWorksWithoutAChecker) {
     OpeningMoviePopup::Play(nullptr);
     ASSERT_TRUE(StepUntilPlaying());
-    Tap(kScreenCentre, 3);
+    Tap(kMovieScreenCentre, 3);
     EXPECT_FALSE(Shown());
 }
 

@@ -27,7 +27,7 @@ using NoticeState = Zavel::Scenes::Common::Notice::NoticeManager::State;
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
+constexpr double kSceneFrame = 1.0 / 60.0;
 
 struct GivenPack : Zavel::Scenes::SceneDataPack {};
 class OldScenePopup : public Zavel::Common::Popup::PopupBase {};
@@ -283,7 +283,7 @@ TEST_P(LoadingScreenTiming, OpensWhenReadyOrAfterTheNormalScreensShowTime) {
         created = engine::Time::ScaledTime();
         ASSERT_LT(created - start, 2.0);
     }
-    EXPECT_NEAR(created - start, c.closeSeconds, 2.5 * kFrame);
+    EXPECT_NEAR(created - start, c.closeSeconds, 2.5 * kSceneFrame);
     FinishChange();
 
     const double ready = sceneTrace.TimeOf("StageMap.Initialize(default)");
@@ -291,7 +291,7 @@ TEST_P(LoadingScreenTiming, OpensWhenReadyOrAfterTheNormalScreensShowTime) {
     if (c.keptToShowTime) {
         // At least 1.6 s; the two delays and the change's own check each end on a frame.
         EXPECT_GE(open - created, 1.6 - 1e-9);
-        EXPECT_LT(open - created, 1.6 + 4 * kFrame);
+        EXPECT_LT(open - created, 1.6 + 4 * kSceneFrame);
     } else {
         EXPECT_DOUBLE_EQ(open, ready) << "the screen opens in the frame the scene is ready";
     }
@@ -304,7 +304,7 @@ INSTANTIATE_TEST_SUITE_P(
         OpenTiming{"FadeNormalSlow", Pattern::Fade, LoadingPattern::Normal, 0.5, 0.15, true},
         OpenTiming{"FadeNormalPastShowTime", Pattern::Fade, std::nullopt, 2.0, 0.15, false},
         OpenTiming{"WhiteFadeNormalSlow", Pattern::WhiteFade, std::nullopt, 1.0, 0.5, true},
-        OpenTiming{"NoneNormalQuick", Pattern::None, std::nullopt, 0.1, kFrame, false},
+        OpenTiming{"NoneNormalQuick", Pattern::None, std::nullopt, 0.1, kSceneFrame, false},
         OpenTiming{"FadeNoneSlow", Pattern::Fade, LoadingPattern::None, 1.0, 0.15, false},
         OpenTiming{"FadeTipsSlow", Pattern::Fade, LoadingPattern::Tips, 1.0, 0.15, false}),
     [](const auto& info) { return std::string(info.param.name); });

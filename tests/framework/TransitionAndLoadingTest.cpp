@@ -20,7 +20,7 @@ using Zavel::Common::Transition::TransitionAnimator;
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
+constexpr double kLoadingFrame = 1.0 / 60.0;
 
 struct Framework : testing::Test {
     engine::testing::Harness h;
@@ -39,7 +39,7 @@ struct Framework : testing::Test {
             h.StepFrames(1);
             ++frames;
         }
-        return frames * kFrame;
+        return frames * kLoadingFrame;
     }
 };
 
@@ -64,7 +64,7 @@ TEST_P(TransitionClose, TakesTheAskedTimeOrThePatternsDefault) {
     ASSERT_TRUE(close.IsRunning());
     ASSERT_EQ(animator->Owner().ChildCount(), 1u);
     EXPECT_EQ(animator->Owner().Child(0)->Name(), c.objectName);
-    EXPECT_NEAR(SecondsUntilDone(close), c.expected, 1.01 * kFrame);
+    EXPECT_NEAR(SecondsUntilDone(close), c.expected, 1.01 * kLoadingFrame);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -93,7 +93,7 @@ TEST_F(Framework, ASecondCloseReplacesTheFirstAndTheOpenDestroysIt) {
     EXPECT_EQ(animator->Owner().Child(0)->Name(), "WhiteFadeTransition");
     SecondsUntilDone(close);
     engine::TaskHandle open = animator->PlayScreenOpen();
-    EXPECT_NEAR(SecondsUntilDone(open), 0.5, 1.01 * kFrame);
+    EXPECT_NEAR(SecondsUntilDone(open), 0.5, 1.01 * kLoadingFrame);
     EXPECT_EQ(animator->ActiveTransition(), nullptr);
     h.StepFrames(1);
     EXPECT_EQ(animator->Owner().ChildCount(), 0u);

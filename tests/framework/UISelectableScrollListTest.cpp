@@ -14,7 +14,7 @@ using List = Zavel::Common::UIComponents::UISelectableScrollList;
 
 namespace {
 
-constexpr float kDt = 1.0f / 60;
+constexpr float kListDt = 1.0f / 60;
 
 // A row 160 wide with its selector at the view's centre.
 struct SelectableListTest : framework_test::FrameworkFixture {
@@ -63,13 +63,13 @@ TEST_F(SelectableListTest, SelectionFollowsTheSlideAndListenersSeeThePreviousIte
     MakeList(List::PagerMovementType::Loop, 5);
     list->SetScrollItemList(items, 2);
     EXPECT_EQ(Value(), -320);
-    h.StepFrames(2, kDt);
+    h.StepFrames(2, kListDt);
     EXPECT_EQ(reports, (Reports{{"Item2", "none"}}));
 
     list->SlidePage(1, 1);
     bool reportedMidway = false;
     for (int frame = 0; frame < 120; ++frame) {
-        h.StepFrames(1, kDt);
+        h.StepFrames(1, kListDt);
         if (reports.size() == 2 && Value() != -160) {
             reportedMidway = true;
         }
@@ -82,12 +82,12 @@ TEST_F(SelectableListTest, SelectionFollowsTheSlideAndListenersSeeThePreviousIte
 TEST_F(SelectableListTest, EquallyNearItemsGoToTheEarlierOne) {
     MakeList(List::PagerMovementType::Nomal, 2);
     list->SetScrollItemList(items, 1);
-    h.StepFrames(1, kDt);
+    h.StepFrames(1, kListDt);
     SetValue(-80);
-    h.StepFrames(1, kDt);
+    h.StepFrames(1, kListDt);
     EXPECT_EQ(reports, (Reports{{"Item1", "none"}, {"Item0", "Item1"}}));
     SetValue(-79);
-    h.StepFrames(1, kDt);
+    h.StepFrames(1, kListDt);
     EXPECT_EQ(list->SelectedObject(), items[0]);
 }
 
@@ -95,7 +95,7 @@ TEST_F(SelectableListTest, WithoutASelectorNothingIsSelected) {
     MakeList(List::PagerMovementType::Loop, 3, false);
     list->SetScrollItemList(items, 0);
     list->SlidePage(-1, 2);
-    h.StepFrames(60, kDt);
+    h.StepFrames(60, kListDt);
     EXPECT_TRUE(reports.empty());
     EXPECT_EQ(list->SelectedObject(), nullptr);
 }
@@ -107,7 +107,7 @@ TEST_F(SelectableListTest, DegenerateListsAreRefusedOrCleared) {
     list->SetScrollItemList(items, 3);
     EXPECT_EQ(list->ItemCount(), 0) << "an item distance of 0 is refused";
     EXPECT_EQ(log.Texts(engine::LogType::Error).size(), 1u);
-    h.StepFrames(1, kDt);
+    h.StepFrames(1, kListDt);
 
     list->itemDistance = 160;
     list->SetScrollItemList(items, 3);

@@ -154,9 +154,9 @@ TEST_F(GameAnimationTest, AnAnimationMovesUntilItsStateEndsOrItIsEnded) {
 }
 
 TEST_F(GameAnimationTest, EachSkillCutinStartsOverWithTheCardAndKeepsANameWithoutAnId) {
-    Common::Json::OrderedMap<std::string, std::string> texts;
+    Zavel::Common::Json::OrderedMap<std::string, std::string> texts;
     texts.Set("card_name_test", "カード名");
-    Common::Master::MasterManager::Instance().MergeMessageMaster(texts);
+    Zavel::Common::Master::MasterManager::Instance().MergeMessageMaster(texts);
     auto frame = std::make_shared<engine::Texture>(2, 2);
     auto image = std::make_shared<engine::Texture>(4, 4);
 

@@ -20,7 +20,7 @@
 namespace Zavel::Scenes::Game {
 namespace {
 
-using ConditionType = Common::Master::Data::StageChallengeMaster::ConditionType;
+using ConditionType = Zavel::Common::Master::Data::StageChallengeMaster::ConditionType;
 
 // A boss play whose clear challenge is a boss of 30 hit points, on a manager that carries the
 // score, record and sound; a boss block of size 6 is worth 18 points.

@@ -21,7 +21,8 @@ inline void ShelvePicture(TestSupport::BundleShelf& shelf, const engine::Texture
 inline void OfferCharaPictures(TestSupport::BundleShelf& shelf) {
     for (const auto& picture : Tools::BoardArt::MakePictures(
              Tools::BoardArt::ParseArtList("chara chara001 A d83a3a\nchara chara002 B 3a6ed8\n"))) {
-        Common::Resource::ResourceCollectLoader::Instance()->AddObject(picture->Name(), picture);
+        Zavel::Common::Resource::ResourceCollectLoader::Instance()->AddObject(picture->Name(),
+                                                                              picture);
         ShelvePicture(shelf, *picture);
     }
 }

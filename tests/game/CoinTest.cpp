@@ -15,7 +15,7 @@
 namespace Zavel::Scenes::Game {
 namespace {
 
-std::vector<int> Values(const std::vector<Common::Utility::CryptoInt>& sums) {
+std::vector<int> Values(const std::vector<Zavel::Common::Utility::CryptoInt>& sums) {
     std::vector<int> values;
     for (const auto& sum : sums) {
         values.push_back(sum.Value());

@@ -7,7 +7,7 @@ namespace Zavel::Scenes::Game {
 namespace {
 
 GameManagerParam Read(const char* json) {
-    auto param = Common::Json::JsonConverter::FromJson<GameManagerParam>(json);
+    auto param = Zavel::Common::Json::JsonConverter::FromJson<GameManagerParam>(json);
     EXPECT_TRUE(param.has_value()) << json;
     param->Init();
     return *param;

@@ -336,7 +336,7 @@ TEST_F(GameManagerSingleTest, TooFewGemsOpenTheShopAndTheDialogStaysWithTheBalan
     auto store = std::make_shared<engine::TestStore>(folder / "ledger");
     store->Script(engine::StoreCall::BindService, engine::StoreAnswer::Silent());
     engine::BillingPlugins::Register(
-        std::string(Common::InAppPurchase::InAppPurchaseAccessor::PluginClassName), store);
+        std::string(Zavel::Common::InAppPurchase::InAppPurchaseAccessor::PluginClassName), store);
     manager.onButtonContinueYes();
     h.StepFrames(30, kDt);
     EXPECT_NE(engine::SceneObject::FindFirstActive<Shop::FuboGemShopManager>(), nullptr)
@@ -350,7 +350,7 @@ TEST_F(GameManagerSingleTest, TooFewGemsOpenTheShopAndTheDialogStaysWithTheBalan
                     std::to_string(static_cast<int>(GameSound::VoiceType::game_continue_y))),
               0);
     engine::BillingPlugins::Unregister(
-        Common::InAppPurchase::InAppPurchaseAccessor::PluginClassName);
+        Zavel::Common::InAppPurchase::InAppPurchaseAccessor::PluginClassName);
 }
 
 TEST_F(GameManagerSingleTest, TheBoughtContinueReadiesTheMainSkillAndTheTouchesAgain) {

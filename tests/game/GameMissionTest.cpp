@@ -16,7 +16,7 @@ namespace Zavel::Scenes::Game {
 namespace {
 
 using EState = GameManagerSingle::EState;
-using Condition = Common::Master::Data::StageChallengeMaster::ConditionType;
+using Condition = Zavel::Common::Master::Data::StageChallengeMaster::ConditionType;
 
 // The stand-in mode with the single play's real missions.
 class MissionMode : public GameSingleModeStandIn {

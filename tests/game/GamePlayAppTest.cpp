@@ -169,7 +169,7 @@ protected:
     // skill of that cost deleting every character block; its skill index once the play is playable,
     // else -1.
     int LoadSceneCardPlay(int seconds, int cost = 8) {
-        using Condition = Common::Master::Data::StageChallengeMaster::ConditionType;
+        using Condition = Zavel::Common::Master::Data::StageChallengeMaster::ConditionType;
         if (!LoadGame(StageMapPack(
                 MissionStage({{Condition::score, "1000"}, {Condition::score, "2000"}}, seconds),
                 R"("sceneCardData1": {"sceneCardId": "scene01", "rarity": 3, "rank": 1,
@@ -193,7 +193,7 @@ protected:
 TEST_F(GamePlayAppTest, AChainDrawnByTouchScoresOnTheHudAndTheTimeRunsOutIntoTheAfterState) {
     ASSERT_TRUE(LoadGame(CharaStagePack(12)));
     ASSERT_NE(Manager(), nullptr) << "the Game scene made the registered single-play manager";
-    EXPECT_FALSE(Common::Touch::TouchEffectManager::Instance()->IsEnableEffect())
+    EXPECT_FALSE(Zavel::Common::Touch::TouchEffectManager::Instance()->IsEnableEffect())
         << "taps on the board draw no tap effect";
     ASSERT_TRUE(StepUntilPlayable());
     // The field force gathers the blocks that came in last.
@@ -232,7 +232,7 @@ TEST_F(GamePlayAppTest, AChainDrawnByTouchScoresOnTheHudAndTheTimeRunsOutIntoThe
     counter = counter ? counter->Find("ScoreText") : nullptr;
     ASSERT_NE(counter, nullptr);
     const auto* count =
-        counter->GetComponent<Common::UIComponents::UIDigitFixNumber::CountNumberLong>();
+        counter->GetComponent<Zavel::Common::UIComponents::UIDigitFixNumber::CountNumberLong>();
     EXPECT_EQ(count->GetValue(), score) << "the HUD was given the play's score";
     EXPECT_TRUE(h.StepUntil([&] { return count->GetDispValue() == score; }, 300))
         << "the HUD's score has counted up to the play's";
@@ -411,9 +411,10 @@ TEST_F(GamePlayAppTest, FeverShowsItsAnimationFromItsStartToItsEnd) {
     engine::SceneObject* counter = FindBelow(nullptr, "LabelScore");
     counter = counter ? counter->Find("ScoreText") : nullptr;
     ASSERT_NE(counter, nullptr);
-    EXPECT_EQ(counter->GetComponent<Common::UIComponents::UIDigitFixNumber::CountNumberLong>()
-                  ->GetValue(),
-              Manager()->ScoreManager()->NormalScore())
+    EXPECT_EQ(
+        counter->GetComponent<Zavel::Common::UIComponents::UIDigitFixNumber::CountNumberLong>()
+            ->GetValue(),
+        Manager()->ScoreManager()->NormalScore())
         << "the HUD's score took in the fever's";
 }
 
@@ -654,7 +655,8 @@ std::shared_ptr<ToGameSceneDataPack> CardStagePack(const std::string& mainCard,
         "mainFuboSkill": {"charaCardId": ")" +
                                mainCard + R"(", "cardRank": 3, "cost": 12, )" + skill + "}}";
     return ToGameSceneDataPackFactory::CreateToGameSceneDataPackStageChara(
-        Common::Json::JsonConverter::FromJson<Protocol::StagecharaPuzzleStartGameRespone>(answer)
+        Zavel::Common::Json::JsonConverter::FromJson<Protocol::StagecharaPuzzleStartGameRespone>(
+            answer)
             .value());
 }
 
@@ -664,7 +666,8 @@ std::shared_ptr<ToGameSceneDataPack> CardStagePack(const std::string& mainCard,
 TEST_F(GamePlayAppTest, ACardsSkillAnimationAndMovieDriveItsSkillInThePlay) {
     for (const auto& picture : Tools::BoardArt::MakePictures(
              Tools::BoardArt::ParseArtList("chara chara_tarvo01 T 3ad86e\n"))) {
-        Common::Resource::ResourceCollectLoader::Instance()->AddObject(picture->Name(), picture);
+        Zavel::Common::Resource::ResourceCollectLoader::Instance()->AddObject(picture->Name(),
+                                                                              picture);
         ShelvePicture(*picture);
     }
     enum class Expect { Deleted, BlockAtFinalPoint, DeletedWithoutAnimation };
@@ -783,7 +786,8 @@ TEST_F(GamePlayAppTest, ACardsSkillAnimationAndMovieDriveItsSkillInThePlay) {
 TEST_F(GamePlayAppTest, TheBombsAndCharactersASkillBringsComeOnTheBoard) {
     for (const auto& picture : Tools::BoardArt::MakePictures(Tools::BoardArt::ParseArtList(
              "bomb bomb01 B 3ad8d8\nchara chara_brought C d8d83a\n"))) {
-        Common::Resource::ResourceCollectLoader::Instance()->AddObject(picture->Name(), picture);
+        Zavel::Common::Resource::ResourceCollectLoader::Instance()->AddObject(picture->Name(),
+                                                                              picture);
         ShelvePicture(*picture);
     }
     struct Row {
@@ -894,7 +898,7 @@ TEST_F(GamePlayAppTest, TheBombsAndCharactersASkillBringsComeOnTheBoard) {
 // the first fill's blocks come in grown, all of them or every block of one character, to one
 // below the explosion size at most.
 TEST_F(GamePlayAppTest, ThePropsStartBonusesShapeTheOpening) {
-    using Condition = Common::Master::Data::StageChallengeMaster::ConditionType;
+    using Condition = Zavel::Common::Master::Data::StageChallengeMaster::ConditionType;
     const auto prop = [](const std::string& kind, const std::string& field, int value) {
         return R"("propSkillSet1": {"main": {"skillType": ")" + kind + R"(", "paramJson": "{\")" +
                field + R"(\": )" + std::to_string(value) + R"(}"}},)";
@@ -958,14 +962,15 @@ TEST_F(GamePlayAppTest, ThePropsStartBonusesShapeTheOpening) {
 // The pictures the scene loads for a skill card reach the HUD: the main card's button shows the
 // card's in-game picture inside its puzzle frame.
 TEST_F(GamePlayAppTest, TheMainCardsButtonShowsTheCardsLoadedPictures) {
-    using IdLoader = Common::Resource::AssetBundle::Loader::IdLoader::CharaCardIdLoader;
-    using Frame = Common::Resource::AssetBundle::Loader::Loader::CharaCardFrameLoader;
+    using IdLoader = Zavel::Common::Resource::AssetBundle::Loader::IdLoader::CharaCardIdLoader;
+    using Frame = Zavel::Common::Resource::AssetBundle::Loader::Loader::CharaCardFrameLoader;
     const engine::Color card{0.2f, 0.4f, 0.9f, 1};
     const engine::Color frame{0.9f, 0.8f, 0.1f, 1};
     const std::pair<std::string, engine::Color> pictures[] = {
         {IdLoader::GetCardGameName("chara001"), card},
-        {Frame::GetCharaCardFrameName(Frame::FrameType::Puzzle,
-                                      Common::Network::Http::Protocol::Data::CharaCardFrameGrade{}),
+        {Frame::GetCharaCardFrameName(
+             Frame::FrameType::Puzzle,
+             Zavel::Common::Network::Http::Protocol::Data::CharaCardFrameGrade{}),
          frame}};
     for (const auto& [name, colour] : pictures) {
         ShelvePicture(*FlatPicture(name, colour, 8));
@@ -995,7 +1000,8 @@ TEST_F(GamePlayAppTest, TheMainCardsButtonShowsTheCardsLoadedPictures) {
 TEST_F(GamePlayAppTest, ATimedSkillsEffectsStartAndEndWithIt) {
     for (const auto& picture : Tools::BoardArt::MakePictures(
              Tools::BoardArt::ParseArtList("chara chara_justblock C d8d83a\n"))) {
-        Common::Resource::ResourceCollectLoader::Instance()->AddObject(picture->Name(), picture);
+        Zavel::Common::Resource::ResourceCollectLoader::Instance()->AddObject(picture->Name(),
+                                                                              picture);
         ShelvePicture(*picture);
     }
     ASSERT_TRUE(LoadGame(CardStagePack("chara_justblock", R"("selectType": "None",
@@ -1105,7 +1111,7 @@ TEST_F(GamePlayAppTest, TheChainLineShowsTheFingersChainAndAnAutoChainsSelection
 // flight as it arrives until it shows every coin of the play. Each coin wears the coin picture and
 // spins.
 TEST_F(GamePlayAppTest, TheHudsCoinCountFollowsTheFlyingCoins) {
-    using Condition = Common::Master::Data::StageChallengeMaster::ConditionType;
+    using Condition = Zavel::Common::Master::Data::StageChallengeMaster::ConditionType;
     // Two challenges: one alone would make the tutorial's play, which pays no coins.
     ASSERT_TRUE(LoadGame(
         StageMapPack(MissionStage({{Condition::score, "1000"}, {Condition::score, "2000"}}, 30))));
@@ -1117,7 +1123,7 @@ TEST_F(GamePlayAppTest, TheHudsCoinCountFollowsTheFlyingCoins) {
     counter = counter ? counter->Find("CoinText") : nullptr;
     ASSERT_NE(counter, nullptr);
     const auto* count =
-        counter->GetComponent<Common::UIComponents::UIDigitFixNumber::CountNumberInt>();
+        counter->GetComponent<Zavel::Common::UIComponents::UIDigitFixNumber::CountNumberInt>();
     ASSERT_NE(count, nullptr);
 
     ASSERT_NO_FATAL_FAILURE(TapAGrownBlock());
@@ -1154,7 +1160,7 @@ TEST_F(GamePlayAppTest, TheHudsCoinCountFollowsTheFlyingCoins) {
 // The title's currency items give the HUD's coin counter its coin picture and the continue
 // dialog its gem pictures; a paid block's coins fly into the coin picture before it counts them.
 TEST_F(GamePlayAppTest, ThePaidCoinsFlyIntoTheHudsCoinPictureOfTheTitlesCoinItem) {
-    using Condition = Common::Master::Data::StageChallengeMaster::ConditionType;
+    using Condition = Zavel::Common::Master::Data::StageChallengeMaster::ConditionType;
     using Zavel::Common::Data::GlobalDataManager;
     using Zavel::Common::Network::Http::Protocol::Data::ItemType;
     const engine::Color gold{0.95f, 0.75f, 0.15f, 1};
@@ -1245,10 +1251,9 @@ TEST_F(GamePlayAppTest, ThePaidCoinsFlyIntoTheHudsCoinPictureOfTheTitlesCoinItem
 // back to be tapped; a gauge that the skill's own deletions fill again brings it straight back.
 TEST_F(GamePlayAppTest, AUsedSceneCardLeavesAsItsSkillEndsAndComesBackWithItsNextFullGauge) {
     const engine::Color picture{0.9f, 0.3f, 0.5f, 1};
-    ShelvePicture(*FlatPicture(
-        Common::Resource::AssetBundle::Loader::IdLoader::SceneCardIdLoader::GetCardMeidumName(
-            "scene01"),
-        picture, 8));
+    ShelvePicture(*FlatPicture(Zavel::Common::Resource::AssetBundle::Loader::IdLoader::
+                                   SceneCardIdLoader::GetCardMeidumName("scene01"),
+                               picture, 8));
     struct Row {
         int cost;
         bool refilledBySkill;
@@ -1385,11 +1390,11 @@ TEST_F(GamePlayAppTest, ABurstBigEnoughForPraiseShowsItsLevelsPictureOverTheScor
 // A scene card's skill opens with its still cut-in: the card's large picture in the cut-in frame
 // of its rarity crosses the screen, and the skill runs once it has played.
 TEST_F(GamePlayAppTest, ASceneCardsSkillOpensWithItsPictureInItsRaritysCutinFrame) {
-    using Frame = Common::Resource::AssetBundle::Loader::Loader::SceneCardFrameLoader;
+    using Frame = Zavel::Common::Resource::AssetBundle::Loader::Loader::SceneCardFrameLoader;
     const engine::Color picture{0.9f, 0.3f, 0.5f, 1};
     const engine::Color frame{0.2f, 0.8f, 0.4f, 1};
     ShelvePicture(*FlatPicture(
-        Common::Resource::AssetBundle::Loader::IdLoader::SceneCardIdLoader::GetCardLargeName(
+        Zavel::Common::Resource::AssetBundle::Loader::IdLoader::SceneCardIdLoader::GetCardLargeName(
             "scene01"),
         picture, 8));
     ShelvePicture(

@@ -40,7 +40,8 @@ inline std::shared_ptr<ToGameSceneDataPack> CharaStagePack(
         "mainFuboSkill": {"charaCardId": "chara001", "cardRank": 3, "cost": 12, )" +
                                mainSkill + "}}";
     return ToGameSceneDataPackFactory::CreateToGameSceneDataPackStageChara(
-        Common::Json::JsonConverter::FromJson<Protocol::StagecharaPuzzleStartGameRespone>(answer)
+        Zavel::Common::Json::JsonConverter::FromJson<Protocol::StagecharaPuzzleStartGameRespone>(
+            answer)
             .value());
 }
 

@@ -12,7 +12,7 @@
 namespace Zavel::Scenes::Game {
 namespace {
 
-using Common::Resource::ResourceCollectLoader;
+using Zavel::Common::Resource::ResourceCollectLoader;
 
 // What the scene did to its manager, in order, with the generator's first draw after start.
 struct ManagerTrace {

@@ -22,7 +22,7 @@ namespace {
 
 namespace Protocol = Zavel::Common::Network::Http::Protocol;
 namespace Master = Zavel::Common::Master::Data;
-using Common::Json::JsonConverter;
+using Zavel::Common::Json::JsonConverter;
 namespace IdLoader = Zavel::Common::Resource::AssetBundle::Loader::IdLoader;
 
 const GameSceneData::UserData player{42, "ぷれいやー"};

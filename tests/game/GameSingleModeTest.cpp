@@ -16,16 +16,17 @@
 namespace Zavel::Scenes::Game {
 namespace {
 
-using Condition = Common::Master::Data::StageChallengeMaster::ConditionType;
+using Condition = Zavel::Common::Master::Data::StageChallengeMaster::ConditionType;
 using Reason = UI::Continue::ConditionType;
 using PuzzleType = IGameSingleMode::PuzzleType;
 
 std::shared_ptr<ToGameSceneDataPack> IntroductionPack(std::int64_t conditionScore) {
-    namespace Protocol = Common::Network::Http::Protocol;
+    namespace Protocol = Zavel::Common::Network::Http::Protocol;
     const std::string answer = R"({"conditionScore": )" + std::to_string(conditionScore) + R"(,
         "fuboList": [{"fuboId": "chara001", "score": 100, "skillRank": 3}]})";
     return ToGameSceneDataPackFactory::CreateToGameSceneDataPackIntroduction(
-        Common::Json::JsonConverter::FromJson<Protocol::IntroductionPuzzleStartGameResponse>(answer)
+        Zavel::Common::Json::JsonConverter::FromJson<Protocol::IntroductionPuzzleStartGameResponse>(
+            answer)
             .value());
 }
 
@@ -209,7 +210,7 @@ TEST_F(GameSingleModeTest, TheStageMapOffersAContinueForTheFirstReasonThatHolds)
 TEST_F(GameSingleModeTest, ACumulativeClearedStageOffersNoContinueForItsStars) {
     auto stage =
         MissionStage({{Condition::erase_total_size, "1000"}, {Condition::erase_count_sum, "1000"}});
-    stage.stageMaster->stageType = Common::Master::Data::StageMaster::StageType::scene_l;
+    stage.stageMaster->stageType = Zavel::Common::Master::Data::StageMaster::StageType::scene_l;
     GameManagerSingle& manager = Play(StageMapPack(stage));
     auto& mode = dynamic_cast<GameSingleModeStagemap&>(*manager.ModeProc());
     mode.Missions().MainMission()->Update(1000, 1000);

@@ -12,7 +12,7 @@ class GameSoundStandIn : public IGameSound {
 public:
     explicit GameSoundStandIn(std::vector<std::string>& trace) : trace(trace) {}
 
-    void Init(const Common::Network::Http::Protocol::Data::StageData* stageData,
+    void Init(const Zavel::Common::Network::Http::Protocol::Data::StageData* stageData,
               const GameCharaInfo&, const CharaCardBGMParam*) override {
         trace.push_back(stageData ? "sound.Init stage" : "sound.Init");
     }

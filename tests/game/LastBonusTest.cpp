@@ -15,7 +15,7 @@ namespace Zavel::Scenes::Game {
 namespace {
 
 using Owner = SkillManagerStandIn::Owner;
-using ConditionType = Common::Master::Data::StageChallengeMaster::ConditionType;
+using ConditionType = Zavel::Common::Master::Data::StageChallengeMaster::ConditionType;
 
 // A scene card of rarity 3 in slot 0.
 constexpr const char* kSceneCard = R"(

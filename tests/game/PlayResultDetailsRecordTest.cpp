@@ -12,9 +12,9 @@
 namespace Zavel::Scenes::Game {
 namespace {
 
-using Common::Network::Http::Protocol::Data::CharaCardFrameGrade;
-using Common::Network::Http::Protocol::Data::PropData;
-using Common::Network::Http::Protocol::Data::PuzzleType;
+using Zavel::Common::Network::Http::Protocol::Data::CharaCardFrameGrade;
+using Zavel::Common::Network::Http::Protocol::Data::PropData;
+using Zavel::Common::Network::Http::Protocol::Data::PuzzleType;
 
 GameSceneCardParam SceneCard(const char* id, std::int32_t rarity) {
     GameSceneCardParam card;

@@ -22,7 +22,7 @@ namespace {
 using Blocks::BlockList;
 using Blocks::EBlockType;
 using Blocks::EFlags;
-using ConditionType = Common::Master::Data::StageChallengeMaster::ConditionType;
+using ConditionType = Zavel::Common::Master::Data::StageChallengeMaster::ConditionType;
 
 class RecordSpy : public IGameScoreRecord {
 public:

@@ -12,21 +12,21 @@ namespace Zavel::Scenes::Game {
 
 // One challenge of a stage: its kind, condition text, and whether an earlier play met it.
 struct ChallengeRow {
-    Common::Master::Data::StageChallengeMaster::ConditionType condition;
+    Zavel::Common::Master::Data::StageChallengeMaster::ConditionType condition;
     std::string conditionData;
     bool isCleard = false;
 };
 
-inline Common::Network::Http::Protocol::Data::StageData MissionStage(
+inline Zavel::Common::Network::Http::Protocol::Data::StageData MissionStage(
     const std::vector<ChallengeRow>& rows, int seconds = 60) {
-    namespace Master = Common::Master::Data;
-    Common::Network::Http::Protocol::Data::StageData stage;
+    namespace Master = Zavel::Common::Master::Data;
+    Zavel::Common::Network::Http::Protocol::Data::StageData stage;
     stage.stageMaster.emplace();
     stage.stageMaster->stagemapId = "map01";
     stage.stageMaster->stageId = "stage01";
     stage.stageMaster->stageNameMsgId = "stage_name";
     stage.stageMaster->puzzleSecond = seconds;
-    std::vector<Common::Network::Http::Protocol::Data::StageData::StageChallengeData> list;
+    std::vector<Zavel::Common::Network::Http::Protocol::Data::StageData::StageChallengeData> list;
     for (const ChallengeRow& row : rows) {
         auto& challenge = list.emplace_back();
         challenge.stageChallengeMaster.emplace();
@@ -44,7 +44,7 @@ inline Common::Network::Http::Protocol::Data::StageData MissionStage(
 // A stage-map play of the stage with two characters (the first with a skill); `answer` adds
 // fields of the start answer (high scores, bonus rates), each followed by a comma.
 inline std::shared_ptr<ToGameSceneDataPack> StageMapPack(
-    Common::Network::Http::Protocol::Data::StageData stage, const std::string& fields = {}) {
+    Zavel::Common::Network::Http::Protocol::Data::StageData stage, const std::string& fields = {}) {
     const std::string answer = "{" + fields + R"(
         "fuboList": [{"fuboId": "chara001", "score": 100, "skillRank": 3},
                      {"fuboId": "chara002", "score": 200, "skillRank": 1}],
@@ -52,8 +52,8 @@ inline std::shared_ptr<ToGameSceneDataPack> StageMapPack(
                           "selectType": "BlockRandom", "actionType": "Delete"}})";
     return ToGameSceneDataPackFactory::CreateToGameSceneDataPackStagMap(
         std::move(stage), "map_name", std::nullopt, std::nullopt, std::nullopt,
-        Common::Json::JsonConverter::FromJson<
-            Common::Network::Http::Protocol::PuzzleStartGameRespone>(answer)
+        Zavel::Common::Json::JsonConverter::FromJson<
+            Zavel::Common::Network::Http::Protocol::PuzzleStartGameRespone>(answer)
             .value());
 }
 

@@ -42,7 +42,7 @@ public:
     // Loads the play, waits for free play, grows the board to `blocks` (the Center counted) and
     // steps until it is at rest; false when the play or the blocks never came.
     bool Start(int blocks) {
-        using Condition = Common::Master::Data::StageChallengeMaster::ConditionType;
+        using Condition = Zavel::Common::Master::Data::StageChallengeMaster::ConditionType;
         if (!LoadGame(StageMapPack(MissionStage({{Condition::score, "100000000"}}, kSeconds))) ||
             !Manager()) {
             return false;

@@ -11,7 +11,7 @@ namespace {
 
 namespace Protocol = Zavel::Common::Network::Http::Protocol;
 namespace Master = Zavel::Common::Master::Data;
-using Common::Json::JsonConverter;
+using Zavel::Common::Json::JsonConverter;
 
 // The fields every start answer shares, with values that differ from each other and from
 // the defaults, so a field taken from the wrong place shows.

@@ -39,7 +39,7 @@ const char* const kViews[] = {"",
                               "ClearTargetOther",
                               "ChallengeView"};
 
-engine::SceneObject* Dialog() {
+engine::SceneObject* ContinueDialogObject() {
     for (auto* root : engine::SceneObject::LoadedRoots()) {
         if (auto* found =
                 root->GetComponentInChildren<Zavel::Scenes::Game::UI::Continue::ContinueDialog>(
@@ -51,10 +51,10 @@ engine::SceneObject* Dialog() {
 }
 
 std::string TextOf(const std::string& path) {
-    return Dialog()->Find(path)->GetComponent<UIText>()->GetText();
+    return ContinueDialogObject()->Find(path)->GetComponent<UIText>()->GetText();
 }
 bool ShownIn(const std::string& path) {
-    return Dialog()->Find(path)->ActiveInHierarchy();
+    return ContinueDialogObject()->Find(path)->ActiveInHierarchy();
 }
 
 using ChallengeData = ContinueDialogParam::StageChallengeData;
@@ -123,7 +123,7 @@ struct HudContinueTest : HudFixture {
 
     // The popup layer keeps the dialog past the HUD's objects: it goes with them.
     void Next() {
-        engine::SceneObject::Destroy(Dialog());
+        engine::SceneObject::Destroy(ContinueDialogObject());
         Reset();
     }
 
@@ -169,7 +169,8 @@ TEST_F(HudContinueTest, OnlyTheViewOfTheOfferedTypeShowsWithItsValues) {
             EXPECT_TRUE(described.empty());
         } else {
             EXPECT_EQ(described, std::vector<std::string>{"main"});
-            EXPECT_NE(Dialog()->Find(view + "Condition/ContentsText/Description"), nullptr);
+            EXPECT_NE(ContinueDialogObject()->Find(view + "Condition/ContentsText/Description"),
+                      nullptr);
         }
         EXPECT_EQ(TextOf("TitleText"), "コンティニュー");
         EXPECT_EQ(TextOf("StagemapNameText"), "マップ");
@@ -229,7 +230,7 @@ TEST_F(HudContinueTest, TheCharacterPanelFollowsTheMode) {
         for (const char* panel : {"CharaPanelNormal", "CharaPanelBoss", "CharaPanelChara"}) {
             EXPECT_EQ(ShownIn(panel), std::string(panel) == row.panel) << panel;
         }
-        EXPECT_NE(Dialog()
+        EXPECT_NE(ContinueDialogObject()
                       ->Find(std::string(row.panel) + "/CharaImage")
                       ->GetComponent<engine::Image>()
                       ->GetSprite(),
@@ -317,8 +318,8 @@ TEST_F(HudContinueTest, TheViewsDescribeTheirChallengeWithTheSharedDescriptions)
     param.Init(Mode::Mission, ConditionType::ClearTargetScore, 0, 0, 0, 0, 500, 100,
                "G_test_stagemap", "G_test_stage", nullptr, main, std::nullopt);
     hud.ShowContinueDialog(param);
-    engine::SceneObject* description =
-        Dialog()->Find("Views/ClearTargetScore/Condition/ContentsText/PuzzleChallengeDescription");
+    engine::SceneObject* description = ContinueDialogObject()->Find(
+        "Views/ClearTargetScore/Condition/ContentsText/PuzzleChallengeDescription");
     ASSERT_NE(description, nullptr);
     ASSERT_GT(description->ChildCount(), 0u);
     // A target past 32 bits shows whole.

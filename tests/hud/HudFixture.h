@@ -79,10 +79,10 @@ inline constexpr engine::Color SilhouetteColor{0.15f, 0.1f, 0.35f, 1};
 // condition given.
 inline std::shared_ptr<const Scenes::Game::UI::Pause::PauseDialogParam> StagePauseParam(
     bool isBossStage = false,
-    const std::vector<Common::Master::Data::StageChallengeMaster::ConditionType>& stars = {
-        Common::Master::Data::StageChallengeMaster::ConditionType::score,
-        Common::Master::Data::StageChallengeMaster::ConditionType::combo}) {
-    using Master = Common::Master::Data::StageChallengeMaster;
+    const std::vector<Zavel::Common::Master::Data::StageChallengeMaster::ConditionType>& stars = {
+        Zavel::Common::Master::Data::StageChallengeMaster::ConditionType::score,
+        Zavel::Common::Master::Data::StageChallengeMaster::ConditionType::combo}) {
+    using Master = Zavel::Common::Master::Data::StageChallengeMaster;
     Scenes::Game::UI::Pause::PauseDialogParam::StageChallengeData main;
     main.stageChallengeMaster.emplace().conditionType =
         isBossStage ? Master::ConditionType::boss : Master::ConditionType::score;
@@ -140,7 +140,7 @@ inline std::shared_ptr<Scenes::Game::UI::UIParam> StandardUIParam(
 inline GameParam PlayOf(Mode mode, GameParam::UIParamPtr ui,
                         std::vector<Scenes::Game::GameCharaParam> charas = {},
                         std::vector<Scenes::Game::GameSceneCardParam> scenes = {}) {
-    using Condition = Common::Master::Data::StageChallengeMaster::ConditionType;
+    using Condition = Zavel::Common::Master::Data::StageChallengeMaster::ConditionType;
     GameParam param;
     if (mode == Mode::Multi) {
         param.MultiInit(60, nullptr, {}, nullptr, std::move(charas), {}, std::move(scenes), ui,
@@ -172,10 +172,10 @@ inline GameParam PlayOf(Mode mode, GameParam::UIParamPtr ui,
 // the missions with GameMission::Update.
 inline GameParam StagePlay(
     GameParam::UIParamPtr ui,
-    const std::vector<Common::Master::Data::StageChallengeMaster::ConditionType>& conditions,
+    const std::vector<Zavel::Common::Master::Data::StageChallengeMaster::ConditionType>& conditions,
     std::vector<std::shared_ptr<Scenes::Game::GameMission>>& missions,
-    Common::Master::Data::StageMaster::StageType stageType =
-        Common::Master::Data::StageMaster::StageType::normal) {
+    Zavel::Common::Master::Data::StageMaster::StageType stageType =
+        Zavel::Common::Master::Data::StageMaster::StageType::normal) {
     Scenes::Game::GameStageInfo::StageData data;
     data.stageMaster.emplace().stageType = stageType;
     data.challengeList.emplace();
@@ -223,7 +223,7 @@ struct HudFixture : ::testing::Test {
         camera = eye->AddComponent<engine::Camera>();
         camera->SetOrthographicSize(5.68f);
         camera->SetTaggedMain(true);
-        Common::Json::OrderedMap<std::string, std::string> texts;
+        Zavel::Common::Json::OrderedMap<std::string, std::string> texts;
         texts.Set("G_Cstage_Pause_0001", "ポーズ中");
         texts.Set("G_Cstage_Pause_0002", "スコア {0}");
         texts.Set("G_Cstage_Setup_0001", "目標");
@@ -233,7 +233,7 @@ struct HudFixture : ::testing::Test {
         texts.Set("G_stage_challenge_0013", "{0}コンボ以上");
         texts.Set("G_test_stagemap", "テストマップ");
         texts.Set("G_test_stage", "ステージ1");
-        Common::Master::MasterManager::Instance().MergeMessageMaster(texts);
+        Zavel::Common::Master::MasterManager::Instance().MergeMessageMaster(texts);
         const auto roots = engine::SceneObject::LoadedRoots();
         kept.assign(roots.begin(), roots.end());
     }

@@ -21,7 +21,7 @@ constexpr engine::Vec2 kResume{320, 568 - 250};
 constexpr engine::Vec2 kQuit{320 - 140, 568 - 335};
 constexpr engine::Vec2 kRetry{320 + 140, 568 - 335};
 
-engine::SceneObject* Dialog() {
+engine::SceneObject* CharaPauseDialog() {
     for (auto* root : engine::SceneObject::LoadedRoots()) {
         if (root->Name() == "PauseDialogChara") {
             return root;
@@ -35,7 +35,7 @@ engine::SceneObject* Dialog() {
 }
 
 std::string TextOf(const char* child) {
-    return Dialog()->Find(child)->GetComponent<UIText>()->GetText();
+    return CharaPauseDialog()->Find(child)->GetComponent<UIText>()->GetText();
 }
 
 struct HudPauseDialogTest : HudFixture {
@@ -44,18 +44,18 @@ struct HudPauseDialogTest : HudFixture {
 
 TEST_F(HudPauseDialogTest, CharacterStageDialogShowsTheScoreOverThePauseFade) {
     auto& hud = Build(Mode::CharaPuzzle);
-    ASSERT_NE(Dialog(), nullptr);
-    EXPECT_FALSE(Dialog()->ActiveInHierarchy());
+    ASSERT_NE(CharaPauseDialog(), nullptr);
+    EXPECT_FALSE(CharaPauseDialog()->ActiveInHierarchy());
     EXPECT_EQ(TextOf("TitleText"), "ポーズ中");
     EXPECT_EQ(TextOf("StageNameText"), "キャラクターステージ");
     EXPECT_EQ(TextOf("TargetText"), "目標");
 
     hud.showPauseDialogCharaPuzzle(1234567);
-    EXPECT_TRUE(Dialog()->ActiveInHierarchy());
+    EXPECT_TRUE(CharaPauseDialog()->ActiveInHierarchy());
     EXPECT_TRUE(Shown("FadePauseCanvas"));
     EXPECT_EQ(TextOf("ScoreText"), "スコア 1,234,567");
     hud.hidePauseDialog();
-    EXPECT_FALSE(Dialog()->ActiveInHierarchy());
+    EXPECT_FALSE(CharaPauseDialog()->ActiveInHierarchy());
     EXPECT_FALSE(Shown("FadePauseCanvas"));
 }
 
@@ -82,7 +82,7 @@ TEST_F(HudPauseDialogTest, OnlyACharacterStageBuildsThisDialog) {
     for (Mode mode : {Mode::Mission, Mode::Boss, Mode::Multi, Mode::Introduction}) {
         SCOPED_TRACE(ModeName(mode));
         auto& hud = Build(mode);
-        EXPECT_EQ(Dialog(), nullptr);
+        EXPECT_EQ(CharaPauseDialog(), nullptr);
         // Hiding with no dialog only switches the pause fade off.
         hud.SetFadeSkillCanvas(false);
         hud.hidePauseDialog();

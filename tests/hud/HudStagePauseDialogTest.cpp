@@ -23,7 +23,7 @@ using Zavel::Scenes::Game::GameMission;
 namespace {
 
 // The dialog's object: a popup, so below the popup layer once shown.
-engine::SceneObject* Dialog() {
+engine::SceneObject* StagePauseDialog() {
     for (auto* root : engine::SceneObject::LoadedRoots()) {
         if (auto* found =
                 root->GetComponentInChildren<Zavel::Scenes::Game::UI::Pause::PauseDialog>(true)) {
@@ -34,7 +34,7 @@ engine::SceneObject* Dialog() {
 }
 
 engine::SceneObject* At(const std::string& path) {
-    engine::SceneObject* o = Dialog() ? Dialog()->Find(path) : nullptr;
+    engine::SceneObject* o = StagePauseDialog() ? StagePauseDialog()->Find(path) : nullptr;
     EXPECT_NE(o, nullptr) << path;
     return o;
 }
@@ -76,7 +76,7 @@ struct HudStagePauseDialogTest : HudFixture {
     }
     // The popup layer outlives Reset: the dialog goes with it.
     void NextPlay() {
-        engine::SceneObject::Destroy(Dialog());
+        engine::SceneObject::Destroy(StagePauseDialog());
         Reset();
     }
     std::vector<std::shared_ptr<GameMission>> missions;
@@ -84,7 +84,7 @@ struct HudStagePauseDialogTest : HudFixture {
 
 TEST_F(HudStagePauseDialogTest, ShowsNamesScoreAndProgressWithoutThePauseFade) {
     auto& hud = BuildStage();
-    EXPECT_FALSE((Dialog() && Dialog()->ActiveInHierarchy()));
+    EXPECT_FALSE((StagePauseDialog() && StagePauseDialog()->ActiveInHierarchy()));
     EXPECT_EQ(TextOf("TitleText"), "ポーズ中");
     EXPECT_EQ(TextOf("StageNumText"), "テストマップ");
     EXPECT_EQ(TextOf("AreaNameText"), "ステージ1");
@@ -93,7 +93,7 @@ TEST_F(HudStagePauseDialogTest, ShowsNamesScoreAndProgressWithoutThePauseFade) {
     missions[1]->Update(1500, 1000);  // past its norm: the norm on both sides
     missions[2]->Update(250, 3000);
     hud.showPauseDialog(missions[0].get(), Subs(), 1234567);
-    EXPECT_TRUE((Dialog() && Dialog()->ActiveInHierarchy()));
+    EXPECT_TRUE((StagePauseDialog() && StagePauseDialog()->ActiveInHierarchy()));
     EXPECT_FALSE(Shown("FadePauseCanvas"));
     EXPECT_EQ(TextOf("ScoreText"), "スコア 1,234,567");
     EXPECT_FALSE(ShownAt("ClearIcon"));
@@ -116,7 +116,7 @@ TEST_F(HudStagePauseDialogTest, ShowsNamesScoreAndProgressWithoutThePauseFade) {
     EXPECT_GT(At("MainMission")->ChildCount(), 0u);
 
     hud.hidePauseDialog();
-    EXPECT_FALSE((Dialog() && Dialog()->ActiveInHierarchy()));
+    EXPECT_FALSE((StagePauseDialog() && StagePauseDialog()->ActiveInHierarchy()));
     EXPECT_FALSE(Shown("FadePauseCanvas"));
 }
 
@@ -185,7 +185,7 @@ TEST_F(HudStagePauseDialogTest, ARoomPlayAndACharacterStageHaveNoStageDialog) {
     for (Mode mode : {Mode::Multi, Mode::CharaPuzzle, Mode::Introduction}) {
         SCOPED_TRACE(ModeName(mode));
         auto& hud = Build(mode);
-        EXPECT_EQ(Dialog(), nullptr);
+        EXPECT_EQ(StagePauseDialog(), nullptr);
         GameMission main;
         hud.showPauseDialog(&main, {}, 0);
         hud.hidePauseDialog();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/localserver/player_probes.h"
+#include "tests/localserver/reply_fields.h"
 #include "tests/localserver/temp_folder.h"
 #include "tests/localserver/test_server.h"
 #include "tools/localserver/json_fields.h"
@@ -14,16 +15,6 @@
 
 namespace localserver::testing {
 namespace {
-
-std::optional<std::string> ErrorCode(const Reply& reply) {
-    const Json::JsonObject* error = ObjectAt(reply.Common(), "error");
-    return error != nullptr ? TextAt(*error, "code") : std::nullopt;
-}
-
-bool FlagOf(const Json::JsonObject& object, const char* key) {
-    const Json::JsonValue* value = object.Find(key);
-    return value != nullptr && value->As<bool>() != nullptr && *value->As<bool>();
-}
 
 // "id:status" per building; "id[*]" per map or play icon, '*' when new.
 std::vector<std::string> Summary(const Reply& reply) {
@@ -40,7 +31,7 @@ std::vector<std::string> Summary(const Reply& reply) {
                 lines.push_back(
                     TextAt(entry, list == std::string("playIconList") ? "playIconId" : "stageMapId")
                         .value_or("?") +
-                    (FlagOf(entry, "isNewOpen") ? "*" : ""));
+                    (FlagAt(entry, "isNewOpen") ? "*" : ""));
             }
         }
     }
@@ -60,11 +51,11 @@ TEST(AreaMapInfoTest, WhatIsNewIsToldOnceAndAKeyMapOpensItsBuildingOnTheServersR
         auto server = StartServer(data.Path(), clock.Reader());
         RawClient client(*server);
         device = client.SignUp();
-        EXPECT_EQ(ErrorCode(client.Call(device, "areaMap/info")), "S1003")
+        EXPECT_EQ(ErrorCodeOf(client.Call(device, "areaMap/info")), "S1003")
             << "no home before the first download";
         ToDownloadFinished(client, device);
         const Reply first = client.Call(device, "areaMap/info");
-        ASSERT_EQ(ErrorCode(first), std::nullopt);
+        ASSERT_EQ(ErrorCodeOf(first), std::nullopt);
         EXPECT_EQ(Summary(first), kFirstVisit);
         EXPECT_EQ(TextAt(first.Response(), "newStageMapId"), "stagemap_001");
         EXPECT_EQ(TextAt(first.Response(), "lastPlayedStageMapId"), "");
@@ -101,7 +92,7 @@ TEST(AreaMapInfoTest, WhatIsNewIsToldOnceAndAKeyMapOpensItsBuildingOnTheServersR
         EXPECT_EQ(TextAt(opened.Response(), "lastPlayedStageMapId"), "stagemap_001");
         const Json::JsonObject& firstMap =
             *ArrayAt(opened.Response(), "stageMapIconList")->front().As<Json::JsonObject>();
-        EXPECT_TRUE(FlagOf(firstMap, "isComplete"));
+        EXPECT_TRUE(FlagAt(firstMap, "isComplete"));
         const Json::JsonObject* progress = ObjectAt(firstMap, "areaMapStageMapInfo");
         ASSERT_NE(progress, nullptr);
         EXPECT_EQ(IntegerAt(*progress, "stageClearCount"), 2);
@@ -120,7 +111,7 @@ TEST(AreaMapInfoTest, WhatIsNewIsToldOnceAndAKeyMapOpensItsBuildingOnTheServersR
 std::vector<std::string> News(const Reply& reply) {
     const Json::JsonObject& answer = reply.Response();
     std::vector<std::string> news;
-    if (FlagOf(answer, "isRankingReward")) {
+    if (FlagAt(answer, "isRankingReward")) {
         news.push_back("reward");
     }
     for (const Json::JsonValue& value : ItemsOf(ArrayAt(answer, "rankingClassPromotionList"))) {
@@ -130,7 +121,7 @@ std::vector<std::string> News(const Reply& reply) {
                        TextAt(entry, "beforeRankingClassId").value_or("?") + ">" +
                        TextAt(entry, "afterRankingClassId").value_or("?"));
     }
-    if (FlagOf(answer, "isAllStageCleared")) {
+    if (FlagAt(answer, "isAllStageCleared")) {
         news.push_back("all cleared");
     }
     return news;

@@ -10,6 +10,7 @@
 #include "src/Common/Json/JsonConverter.h"
 #include "src/Common/Network/Http/Protocol/CharaCardDetailResponse.h"
 #include "src/Common/Network/Http/Protocol/DeckEditSceneLoadResponseData.h"
+#include "tests/localserver/reply_fields.h"
 #include "tests/localserver/stored_player.h"
 #include "tests/localserver/temp_folder.h"
 #include "tests/localserver/test_server.h"
@@ -26,7 +27,7 @@ namespace {
 namespace Protocol = Zavel::Common::Network::Http::Protocol;
 constexpr const char* kStarter = "chara_card_001_01";
 
-std::string Start(int deckNo) {
+std::string DeckStart(int deckNo) {
     return R"({"stagemapId":"stagemap_001","stageId":"stage_001_01","deckNo":)" +
            std::to_string(deckNo) + R"(,"puzzleItemList":[],"supportUserNo":0})";
 }
@@ -42,11 +43,6 @@ std::string Finish(std::int64_t coin) {
            R"("chainList":[],"chestList":[],"unlockedScoreLevel":10,"isMaxLevel":true})";
 }
 
-std::optional<std::string> ErrorCode(const Reply& reply) {
-    const Json::JsonObject* error = ObjectAt(reply.Common(), "error");
-    return error != nullptr ? TextAt(*error, "code") : std::nullopt;
-}
-
 std::int64_t Coins(const Reply& reply) {
     const Json::JsonObject* data = ObjectAt(reply.Common(), "userData");
     return data != nullptr ? IntegerAt(*data, "freeFuboCoin").value_or(-1) : -1;
@@ -57,8 +53,8 @@ std::int64_t Coins(const Reply& reply) {
 std::string Detail(RawClient& client, Device& device, const std::string& card = kStarter) {
     const Reply reply = client.Call(device, "charaCard/detail/one",
                                     R"({"charaCardId":")" + card + R"(","requireOptions":[]})");
-    if (ErrorCode(reply)) {
-        return *ErrorCode(reply);
+    if (ErrorCodeOf(reply)) {
+        return *ErrorCodeOf(reply);
     }
     const Json::JsonObject& info = *ObjectAt(*ObjectAt(reply.Response(), "detail"), "userInfo");
     const Json::JsonObject& level = *ObjectAt(info, "cardLevel");
@@ -76,10 +72,10 @@ class CardStoreTest : public ::testing::Test {
 protected:
     // The main card's levels passed in one play, and its cap.
     std::pair<std::vector<std::int64_t>, std::int64_t> Play(std::int64_t coin = 0) {
-        EXPECT_EQ(ErrorCode(client.Call(device, "puzzle/startGame", Start(1))), std::nullopt);
+        EXPECT_EQ(ErrorCodeOf(client.Call(device, "puzzle/startGame", DeckStart(1))), std::nullopt);
         clock.Advance(60);
         const Reply finish = client.Call(device, "puzzle/finishGame", Finish(coin));
-        EXPECT_EQ(ErrorCode(finish), std::nullopt);
+        EXPECT_EQ(ErrorCodeOf(finish), std::nullopt);
         const Json::JsonArray* members = ArrayAt(finish.Response(), "partyMemberList");
         if (members == nullptr || members->size() != 1) {
             ADD_FAILURE() << "the deck's one card is the party";
@@ -106,7 +102,7 @@ protected:
 
 TEST_F(CardStoreTest, ANewPlayerOwnsTheStarterCardInDeckOne) {
     const Reply reply = client.Call(device, "deckEdit/loadScene");
-    ASSERT_EQ(ErrorCode(reply), std::nullopt);
+    ASSERT_EQ(ErrorCodeOf(reply), std::nullopt);
     // The client's record reads the answer whole.
     const auto read =
         Zavel::Common::Json::JsonConverter::FromJson<Protocol::DeckEditSceneLoadResponseData>(
@@ -145,18 +141,18 @@ TEST_F(CardStoreTest, ANewPlayerOwnsTheStarterCardInDeckOne) {
         TextAt(*ObjectAt(*decks->front().As<Json::JsonObject>(), "characterData"), "charaCardId"),
         kStarter);
     for (int deckNo : {2, 5, 6, 0}) {
-        const Reply refused = client.Call(device, "puzzle/startGame", Start(deckNo));
-        EXPECT_EQ(ErrorCode(refused), "S3401") << "deck " << deckNo;
+        const Reply refused = client.Call(device, "puzzle/startGame", DeckStart(deckNo));
+        EXPECT_EQ(ErrorCodeOf(refused), "S3401") << "deck " << deckNo;
     }
-    const Reply started = client.Call(device, "puzzle/startGame", Start(1));
-    ASSERT_EQ(ErrorCode(started), std::nullopt);
+    const Reply started = client.Call(device, "puzzle/startGame", DeckStart(1));
+    ASSERT_EQ(ErrorCodeOf(started), std::nullopt);
     EXPECT_EQ(IntegerAt(*ObjectAt(started.Common(), "userData"), "heart"), 4)
         << "only the accepted start took a heart";
 }
 
 TEST_F(CardStoreTest, TheStartsMainMemberAndSceneCardsFollowTheDeck) {
-    const Reply started = client.Call(device, "puzzle/startGame", Start(1));
-    ASSERT_EQ(ErrorCode(started), std::nullopt);
+    const Reply started = client.Call(device, "puzzle/startGame", DeckStart(1));
+    ASSERT_EQ(ErrorCodeOf(started), std::nullopt);
     const Json::JsonObject& main =
         *ArrayAt(started.Response(), "fuboList")->front().As<Json::JsonObject>();
     EXPECT_EQ(TextAt(main, "fuboId"), kStarter);
@@ -181,7 +177,7 @@ TEST_F(CardStoreTest, AFinishGrowsTheDecksCardToItsCapAndTheUnlockLetsItGrowOn) 
     EXPECT_EQ(Detail(client, device), "5/5/12 5>8 for 800 unlockable");
 
     const Reply first = Unlock();
-    ASSERT_EQ(ErrorCode(first), std::nullopt);
+    ASSERT_EQ(ErrorCodeOf(first), std::nullopt);
     const auto limit = [&](const char* key) {
         return IntegerAt(*ObjectAt(*ObjectAt(first.Response(), key), "cardLevel"), "limit");
     };
@@ -236,8 +232,8 @@ TEST(CardStoreUnlockTest, EveryRefusalChargesNothing) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Detail(client, device, c.card), c.detail) << c.name;
-        EXPECT_EQ(ErrorCode(client.Call(device, "charaCard/unlockLevel",
-                                        R"({"charaCardId":")" + c.card + "\"}")),
+        EXPECT_EQ(ErrorCodeOf(client.Call(device, "charaCard/unlockLevel",
+                                          R"({"charaCardId":")" + c.card + "\"}")),
                   c.code)
             << c.name;
         EXPECT_EQ(Detail(client, device, c.card), c.detail) << c.name << ": unchanged";
@@ -310,13 +306,13 @@ TEST_F(CardStoreTest, TheDetailHonoursItsOptions) {
     }
     EXPECT_FALSE(read->detail->usePointRewards->repeatReward) << "none is given";
 
-    EXPECT_EQ(ErrorCode(detail("chara_card_002_01", "[]")), "S1003") << "not owned";
+    EXPECT_EQ(ErrorCodeOf(detail("chara_card_002_01", "[]")), "S1003") << "not owned";
     const Reply unowned = detail("chara_card_002_01", R"(["include_unowned"])");
-    ASSERT_EQ(ErrorCode(unowned), std::nullopt);
+    ASSERT_EQ(ErrorCodeOf(unowned), std::nullopt);
     const Json::JsonObject& other = *ObjectAt(unowned.Response(), "detail");
     EXPECT_EQ(TextAt(other, "charaCardId"), "chara_card_002_01");
     EXPECT_EQ(other.Find("userInfo"), nullptr) << "a card without the user part";
-    EXPECT_EQ(ErrorCode(detail("chara_card_999_01", R"(["include_unowned"])")), "S1003");
+    EXPECT_EQ(ErrorCodeOf(detail("chara_card_999_01", R"(["include_unowned"])")), "S1003");
 }
 
 // The deck edit's saved changes: every refusal leaves the store as it was; an accepted change
@@ -365,19 +361,19 @@ TEST(CardStoreDeckTest, DeckChangesAreCheckedAndKept) {
         {"deckEdit/deck/noticedSceneCardSlotUnlocked", R"({"sceneCardSlotNo":3})", "S1003"},
     };
     for (const auto& c : refused) {
-        EXPECT_EQ(ErrorCode(client.Call(device, c.path, c.body)), c.code) << c.path << c.body;
+        EXPECT_EQ(ErrorCodeOf(client.Call(device, c.path, c.body)), c.code) << c.path << c.body;
     }
     EXPECT_EQ(decksAndUser(), before) << "no refusal changed anything";
 
     const Reply named = client.Call(device, "deckEdit/deck/changeName",
                                     R"({"deckNo":2,"name":")" + twelveKana + "\"}");
-    ASSERT_EQ(ErrorCode(named), std::nullopt);
+    ASSERT_EQ(ErrorCodeOf(named), std::nullopt);
     EXPECT_EQ(TextAt(*ObjectAt(named.Response(), "updated"), "deckName"), twelveKana);
     for (const char* card : {"chara_card_002_01", "chara_card_002_01"}) {
         const Reply changed =
             client.Call(device, "deckEdit/deck/changeCharaCard",
                         R"({"deckNo":2,"charaCardId":")" + std::string(card) + "\"}");
-        ASSERT_EQ(ErrorCode(changed), std::nullopt) << "the present card is accepted too";
+        ASSERT_EQ(ErrorCodeOf(changed), std::nullopt) << "the present card is accepted too";
         EXPECT_EQ(TextAt(*ObjectAt(changed.Response(), "updated"), "charaCardId"), card);
     }
     for (const auto& [slot, after] :
@@ -389,7 +385,7 @@ TEST(CardStoreDeckTest, DeckChangesAreCheckedAndKept) {
             << "slot " << slot << ": only a new unlock moves on";
     }
     const Reply made = client.Call(device, "deckEdit/deck/changeDefault", R"({"deckNo":2})");
-    ASSERT_EQ(ErrorCode(made), std::nullopt);
+    ASSERT_EQ(ErrorCodeOf(made), std::nullopt);
     EXPECT_EQ(IntegerAt(*ObjectAt(made.Response(), "updated"), "defaultDeckNo"), 2);
 
     // Kept across a restart of the server on the same data.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "src/Common/Utility/DateTime.h"
+#include "tests/localserver/reply_fields.h"
 #include "tests/localserver/stored_player.h"
 #include "tools/localserver/handlers/card_store.h"
 #include "tools/localserver/json_fields.h"
@@ -25,11 +26,6 @@ const Json::JsonObject* Row(const Json::JsonObject& answer, const char* list, co
         }
     }
     return nullptr;
-}
-
-bool FlagOf(const Json::JsonObject& object, const char* key) {
-    const Json::JsonValue* value = object.Find(key);
-    return value != nullptr && value->As<bool>() != nullptr && *value->As<bool>();
 }
 
 class CollectionServerTest : public ::testing::Test {
@@ -59,7 +55,7 @@ protected:
         std::set<std::int64_t> received;
         for (const Json::JsonValue& value : ItemsOf(ArrayAt(chapter, "rewardList"))) {
             const Json::JsonObject& reward = *value.As<Json::JsonObject>();
-            if (FlagOf(reward, "isGotReward")) {
+            if (FlagAt(reward, "isGotReward")) {
                 received.insert(*IntegerAt(reward, "targetNum"));
             }
         }
@@ -132,11 +128,11 @@ TEST_F(CollectionServerTest, ACardIsNewUntilItsCollectionIsShownAndOnlyOwnIdsAre
         return *Row(Answer("collection/menuInfo"), "charaCollectionList", "collectionId", id);
     };
     const Json::JsonObject first = collection("collection_chara_001");
-    EXPECT_TRUE(FlagOf(first, "hasNewCharaCard")) << "never shown";
+    EXPECT_TRUE(FlagAt(first, "hasNewCharaCard")) << "never shown";
     EXPECT_EQ(first.Find("lastDisplayedDate")->As<std::string>(), nullptr);
-    EXPECT_FALSE(FlagOf(collection("collection_chara_002"), "hasNewCharaCard")) << "none owned";
+    EXPECT_FALSE(FlagAt(collection("collection_chara_002"), "hasNewCharaCard")) << "none owned";
     EXPECT_EQ(TextAt(Answer("collection/menuInfo"), "currentCharaCardId"), "chara_card_001_01");
-    EXPECT_TRUE(FlagOf(Chapter(Answer("collection/sceneCardList")), "hasNewSceneCard"));
+    EXPECT_TRUE(FlagAt(Chapter(Answer("collection/sceneCardList")), "hasNewSceneCard"));
 
     const struct {
         const char* why;
@@ -153,7 +149,7 @@ TEST_F(CollectionServerTest, ACardIsNewUntilItsCollectionIsShownAndOnlyOwnIdsAre
                   "S1003")
             << c.why;
     }
-    EXPECT_TRUE(FlagOf(collection("collection_chara_001"), "hasNewCharaCard"))
+    EXPECT_TRUE(FlagAt(collection("collection_chara_001"), "hasNewCharaCard"))
         << "a refused list changes nothing";
 
     player.clock.Advance(60);
@@ -163,9 +159,9 @@ TEST_F(CollectionServerTest, ACardIsNewUntilItsCollectionIsShownAndOnlyOwnIdsAre
     const std::string shownAt = *TextAt(stored, "lastDisplayedDate");
     EXPECT_EQ(ItemsOf(ArrayAt(stored, "charaCollectionIdList")).size(), 1u);
     const Json::JsonObject shown = collection("collection_chara_001");
-    EXPECT_FALSE(FlagOf(shown, "hasNewCharaCard"));
+    EXPECT_FALSE(FlagAt(shown, "hasNewCharaCard"));
     EXPECT_EQ(TextAt(shown, "lastDisplayedDate"), shownAt) << "the server's date";
-    EXPECT_FALSE(FlagOf(Chapter(Answer("collection/sceneCardList")), "hasNewSceneCard"));
+    EXPECT_FALSE(FlagAt(Chapter(Answer("collection/sceneCardList")), "hasNewSceneCard"));
 
     // A card got after that is new in its collection.
     player.clock.Advance(60);
@@ -176,7 +172,7 @@ TEST_F(CollectionServerTest, ACardIsNewUntilItsCollectionIsShownAndOnlyOwnIdsAre
         WriteCardStore(stored, store);
     });
     const Json::JsonObject second = collection("collection_chara_002");
-    EXPECT_TRUE(FlagOf(second, "hasNewCharaCard"));
+    EXPECT_TRUE(FlagAt(second, "hasNewCharaCard"));
     const Json::JsonObject& card =
         *ItemsOf(ArrayAt(second, "charaCardList"))[0].As<Json::JsonObject>();
     const auto registered =
@@ -215,7 +211,7 @@ TEST_F(CollectionServerTest, VoicesUnlockFromTheStoresUsePointsAndRank) {
         std::vector<std::string> unlocked;
         for (const Json::JsonValue& value : ItemsOf(ArrayAt(card, "collectionVoiceList"))) {
             const Json::JsonObject& voice = *value.As<Json::JsonObject>();
-            if (FlagOf(voice, "isUnlocked")) {
+            if (FlagAt(voice, "isUnlocked")) {
                 unlocked.push_back(*TextAt(voice, "voiceType"));
             }
         }
@@ -228,7 +224,7 @@ TEST_F(CollectionServerTest, VoicesUnlockFromTheStoresUsePointsAndRank) {
         *ItemsOf(ArrayAt(other, "charaCardList"))[0].As<Json::JsonObject>();
     EXPECT_EQ(card.Find("userInfo"), nullptr);
     for (const Json::JsonValue& voice : ItemsOf(ArrayAt(card, "collectionVoiceList"))) {
-        EXPECT_FALSE(FlagOf(*voice.As<Json::JsonObject>(), "isUnlocked"));
+        EXPECT_FALSE(FlagAt(*voice.As<Json::JsonObject>(), "isUnlocked"));
     }
 }
 

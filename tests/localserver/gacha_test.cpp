@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/localserver/reply_fields.h"
 #include "tests/localserver/temp_folder.h"
 #include "tests/localserver/test_server.h"
 #include "tools/localserver/handlers/gacha_lineup.h"
@@ -23,11 +24,6 @@ namespace {
 std::string Lottery(const std::string& gachaId, const std::string& paymentType, int amount) {
     return R"({"gachaId":")" + gachaId + R"(","paymentType":")" + paymentType + R"(","amount":)" +
            std::to_string(amount) + "}";
-}
-
-std::optional<std::string> ErrorCode(const Reply& reply) {
-    const Json::JsonObject* error = ObjectAt(reply.Common(), "error");
-    return error != nullptr ? TextAt(*error, "code") : std::nullopt;
 }
 
 std::vector<std::string> CardIds(const Json::JsonObject& response) {
@@ -149,7 +145,7 @@ TEST_F(GachaServerTest, ADailyIsOncePerServerDay) {
     ASSERT_EQ(TextAt(Draw("gacha_0002", "daily", 1).Response(), "responseCode"), "success");
     EXPECT_EQ(Held("freeFuboCoin"), coins) << "a free daily";
     const Reply second = Draw("gacha_0002", "daily", 1);
-    EXPECT_EQ(ErrorCode(second), "S3701");
+    EXPECT_EQ(ErrorCodeOf(second), "S3701");
     const Reply list = client.Call(device, "gacha/list");
     for (const Json::JsonValue& gacha : *ArrayAt(list.Response(), "gachaList")) {
         const Json::JsonObject& record = *gacha.As<Json::JsonObject>();
@@ -282,7 +278,7 @@ TEST_F(GachaServerTest, TheServerPricesEachMethodAndAShortBalanceChargesNothing)
         SetState("$.freeFuboCoin", c.freeCoin);
         const Json::JsonObject before = State();
         const Reply reply = Draw(c.gachaId, c.paymentType, c.amount);
-        EXPECT_EQ(ErrorCode(reply), c.error);
+        EXPECT_EQ(ErrorCodeOf(reply), c.error);
         if (c.code) {
             EXPECT_EQ(TextAt(reply.Response(), "responseCode"), c.code);
         }

@@ -2,6 +2,7 @@
 // with the same players, sessions and re-send memory.
 #include <gtest/gtest.h>
 
+#include "tests/localserver/reply_fields.h"
 #include "tests/localserver/temp_folder.h"
 #include "tests/localserver/test_server.h"
 #include "tools/localserver/json_fields.h"
@@ -9,11 +10,6 @@
 
 namespace localserver::testing {
 namespace {
-
-std::optional<std::string> ErrorCode(const Reply& reply) {
-    const Json::JsonObject* error = ObjectAt(reply.Common(), "error");
-    return error != nullptr ? TextAt(*error, "code") : std::nullopt;
-}
 
 std::string UserDataText(const Reply& reply) {
     const Json::JsonObject* data = ObjectAt(reply.Common(), "userData");
@@ -30,11 +26,11 @@ TEST(PersistenceTest, ARestartKeepsThePlayerTheSessionAndTheResendMemory) {
         auto server = StartServer(data.Path());
         RawClient client(*server);
         device = client.SignUp();
-        ASSERT_FALSE(ErrorCode(client.Call(device, "license/agree", R"({"version":1})")));
+        ASSERT_FALSE(ErrorCodeOf(client.Call(device, "license/agree", R"({"version":1})")));
         device.retryKey = 499;
         sent = client.Seal(device.NextCommonJson(), "{}");
         firstAnswer = client.Send("setting/info", sent);
-        ASSERT_FALSE(ErrorCode(firstAnswer));
+        ASSERT_FALSE(ErrorCodeOf(firstAnswer));
         userData = UserDataText(firstAnswer);
     }
     auto server = StartServer(data.Path());
@@ -47,12 +43,12 @@ TEST(PersistenceTest, ARestartKeepsThePlayerTheSessionAndTheResendMemory) {
 
     device.retryKey = 0;  // the client restarted too
     const Reply withSession = client.Call(device, "setting/info");
-    ASSERT_FALSE(ErrorCode(withSession)) << "the session token still holds";
+    ASSERT_FALSE(ErrorCodeOf(withSession)) << "the session token still holds";
     EXPECT_EQ(IntegerAt(withSession.Common(), "retryKey"), 500);
     EXPECT_EQ(UserDataText(withSession), userData);
 
     const Reply login = client.Call(device, "user/login");
-    ASSERT_FALSE(ErrorCode(login)) << "the same player signs in, no take-over";
+    ASSERT_FALSE(ErrorCodeOf(login)) << "the same player signs in, no take-over";
     EXPECT_TRUE(*login.Response().Find("hasAgreedLicenseVersion")->As<bool>());
     EXPECT_EQ(IntegerAt(*ObjectAt(login.Common(), "userData"), "userNo"), 100001);
 
@@ -75,7 +71,7 @@ TEST(PersistenceTest, ADeviceIdHandedOutBeforeARestartStillRegisters) {
     auto server = StartServer(data.Path());
     RawClient client(*server);
     Device device;
-    EXPECT_FALSE(ErrorCode(
+    EXPECT_FALSE(ErrorCodeOf(
         client.Call(device, "user/registration", R"({"deviceId":")" + deviceId + R"("})")));
 }
 
@@ -111,10 +107,10 @@ TEST(PersistenceTest, ATakeOverSurvivesARestart) {
     }
     auto server = StartServer(data.Path());
     RawClient client(*server);
-    EXPECT_EQ(ErrorCode(client.Call(old, "user/login")), "S1002");
+    EXPECT_EQ(ErrorCodeOf(client.Call(old, "user/login")), "S1002");
     Device fresh;
     fresh.deviceId = newDeviceId;
-    EXPECT_FALSE(ErrorCode(client.Call(fresh, "user/login")));
+    EXPECT_FALSE(ErrorCodeOf(client.Call(fresh, "user/login")));
 }
 
 TEST(PersistenceTest, AMissingDataFolderIsMade) {

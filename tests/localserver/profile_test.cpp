@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "tests/localserver/reply_fields.h"
 #include "tests/localserver/stored_player.h"
 #include "tools/localserver/handlers/card_store.h"
 #include "tools/localserver/json_fields.h"
@@ -14,11 +15,6 @@ namespace {
 
 std::string Quoted(const char* key, const std::string& value) {
     return std::string(R"({")") + key + R"(":")" + value + R"("})";
-}
-
-bool FlagOf(const Json::JsonObject& object, const char* key) {
-    const Json::JsonValue* value = object.Find(key);
-    return value != nullptr && value->As<bool>() != nullptr && *value->As<bool>();
 }
 
 class ProfileServerTest : public ::testing::Test {
@@ -62,8 +58,8 @@ TEST_F(ProfileServerTest, ANameIsTakenAsSentUnderTheIntroductionsRules) {
         const Reply reply = player.Call("profile/nickName/change", Quoted("nickName", c.name));
         ASSERT_EQ(ErrorCodeOf(reply), std::nullopt) << c.why;
         const Json::JsonObject& result = *ObjectAt(reply.Response(), "changeResult");
-        EXPECT_EQ(FlagOf(result, "success"), c.success) << c.why;
-        EXPECT_EQ(FlagOf(result, "containsNgWord"), c.ngWord) << c.why;
+        EXPECT_EQ(FlagAt(result, "success"), c.success) << c.why;
+        EXPECT_EQ(FlagAt(result, "containsNgWord"), c.ngWord) << c.why;
         if (c.success) {
             current = c.name;
         }

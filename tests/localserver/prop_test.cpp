@@ -11,6 +11,7 @@
 #include "src/Common/Network/Http/Protocol/PropEnhanceResponse.h"
 #include "src/Common/Network/Http/Protocol/PropListResponse.h"
 #include "tests/localserver/player_probes.h"
+#include "tests/localserver/reply_fields.h"
 #include "tests/localserver/stored_player.h"
 #include "tests/localserver/temp_folder.h"
 #include "tests/localserver/test_server.h"
@@ -34,11 +35,6 @@ bool ClientReads(const Reply& reply) {
     return Zavel::Common::Json::JsonConverter::FromJson<Record>(
                ToJsonText(Object(reply.Response())))
         .has_value();
-}
-
-std::optional<std::string> ErrorCode(const Reply& reply) {
-    const Json::JsonObject* error = ObjectAt(reply.Common(), "error");
-    return error != nullptr ? TextAt(*error, "code") : std::nullopt;
 }
 
 // The starter props of every new player: seqs 1 and 2 hats (300 to a hat, 200 coins each,
@@ -113,7 +109,7 @@ protected:
 };
 
 TEST_F(PropTest, EquipmentIsCheckedAndAPropTakenFromAnotherCardLeavesIt) {
-    ASSERT_EQ(ErrorCode(ChangeProps(kStarter, "[4,-1,-1]")), std::nullopt)
+    ASSERT_EQ(ErrorCodeOf(ChangeProps(kStarter, "[4,-1,-1]")), std::nullopt)
         << "the badge is chara_001's own";
     const std::string before = Holdings();
     const struct {
@@ -130,13 +126,13 @@ TEST_F(PropTest, EquipmentIsCheckedAndAPropTakenFromAnotherCardLeavesIt) {
         {kStarter, "[4,1,-1]", "S4406"},               // something new in a locked slot
     };
     for (const auto& c : refused) {
-        EXPECT_EQ(ErrorCode(ChangeProps(c.card, c.seqs)), c.code) << c.card << " " << c.seqs;
+        EXPECT_EQ(ErrorCodeOf(ChangeProps(c.card, c.seqs)), c.code) << c.card << " " << c.seqs;
     }
     EXPECT_EQ(Holdings(), before) << "no refusal changed anything";
 
-    ASSERT_EQ(ErrorCode(ChangeProps(kSecond, "[1,2,3]")), std::nullopt);
+    ASSERT_EQ(ErrorCodeOf(ChangeProps(kSecond, "[1,2,3]")), std::nullopt);
     const Reply moved = ChangeProps(kStarter, "[2,-1,-1]");
-    ASSERT_EQ(ErrorCode(moved), std::nullopt);
+    ASSERT_EQ(ErrorCodeOf(moved), std::nullopt);
     const Json::JsonObject& slots =
         *ObjectAt(*ObjectAt(*ObjectAt(moved.Response(), "updated"), "userInfo"), "propSlotSet");
     const Json::JsonObject& first = *(*ArrayAt(slots, "propSlots"))[0].As<Json::JsonObject>();
@@ -148,7 +144,7 @@ TEST_F(PropTest, EquipmentIsCheckedAndAPropTakenFromAnotherCardLeavesIt) {
     EXPECT_EQ(Seqs(equipped, kSecond), (std::vector<std::int64_t>{1, 3}))
         << "the prop left the other card";
     EXPECT_EQ(Seqs(equipped, kStarter), (std::vector<std::int64_t>{2}));
-    EXPECT_EQ(ErrorCode(ChangeProps(kSecond, "[-1,-1,-1]")), std::nullopt) << "all taken off";
+    EXPECT_EQ(ErrorCodeOf(ChangeProps(kSecond, "[-1,-1,-1]")), std::nullopt) << "all taken off";
 
     // A locked slot keeps what it holds or is emptied (a card that lost its rank).
     Restart([](Player& player) {
@@ -156,9 +152,9 @@ TEST_F(PropTest, EquipmentIsCheckedAndAPropTakenFromAnotherCardLeavesIt) {
         store.charaCards[kStarter].props[1] = 7;
         WriteCardStore(player, store);
     });
-    EXPECT_EQ(ErrorCode(ChangeProps(kStarter, "[2,7,-1]")), std::nullopt);
-    EXPECT_EQ(ErrorCode(ChangeProps(kStarter, "[2,-1,-1]")), std::nullopt);
-    EXPECT_EQ(ErrorCode(ChangeProps(kStarter, "[2,7,-1]")), "S4406") << "no longer held there";
+    EXPECT_EQ(ErrorCodeOf(ChangeProps(kStarter, "[2,7,-1]")), std::nullopt);
+    EXPECT_EQ(ErrorCodeOf(ChangeProps(kStarter, "[2,-1,-1]")), std::nullopt);
+    EXPECT_EQ(ErrorCodeOf(ChangeProps(kStarter, "[2,7,-1]")), "S4406") << "no longer held there";
 
     Restart();  // kept across a restart
     const Reply again = Call("prop/list", R"({"charaCardId":"chara_card_001_01"})");
@@ -167,8 +163,8 @@ TEST_F(PropTest, EquipmentIsCheckedAndAPropTakenFromAnotherCardLeavesIt) {
 }
 
 TEST_F(PropTest, EnhancementTakesTheServersExperienceAndPrice) {
-    ASSERT_EQ(ErrorCode(ChangeProps(kSecond, "[3,-1,-1]")), std::nullopt);
-    ASSERT_EQ(ErrorCode(Call("prop/changeFavorite", R"({"favorite":[6],"normal":[]})")),
+    ASSERT_EQ(ErrorCodeOf(ChangeProps(kSecond, "[3,-1,-1]")), std::nullopt);
+    ASSERT_EQ(ErrorCodeOf(Call("prop/changeFavorite", R"({"favorite":[6],"normal":[]})")),
               std::nullopt);
     const std::string before = Holdings();
     const auto enhance = [&](const std::string& base, const std::string& materials) {
@@ -185,13 +181,13 @@ TEST_F(PropTest, EnhancementTakesTheServersExperienceAndPrice) {
         {"1", "[2,2]", "S4403"}, {"1", "[]", "S1003"},
     };
     for (const auto& c : refused) {
-        EXPECT_EQ(ErrorCode(enhance(c.base, c.materials)), c.code) << c.base << c.materials;
+        EXPECT_EQ(ErrorCodeOf(enhance(c.base, c.materials)), c.code) << c.base << c.materials;
     }
     EXPECT_EQ(Holdings(), before) << "no refusal changed or charged anything";
 
     // Same kind 300 and another kind 100, 200 coins each; the client's totals are not read.
     const Reply done = enhance("1", "[2,7]");
-    ASSERT_EQ(ErrorCode(done), std::nullopt);
+    ASSERT_EQ(ErrorCodeOf(done), std::nullopt);
     EXPECT_TRUE(ClientReads<Protocol::PropEnhanceResponse>(done));
     EXPECT_EQ(Seqs(done.Response(), "consumePropSeqs"), (std::vector<std::int64_t>{2, 7}));
     EXPECT_EQ(IntegerAt(*ObjectAt(*ObjectAt(done.Response(), "updated"), "expData"), "exp"), 400);
@@ -211,9 +207,9 @@ TEST_F(PropTest, TheLastMaterialMayPassTheHighestRankAndNoneAfterIt) {
         player.freeFuboCoin = 399;
     });
     const auto enhance = [&](const std::string& base, const std::string& materials) {
-        return ErrorCode(Call("prop/enhance", R"({"basePropSeq":)" + base +
-                                                  R"(,"materialPropSeqs":)" + materials +
-                                                  R"(,"gainExpTotal":0,"costCoinTotal":0})"));
+        return ErrorCodeOf(Call("prop/enhance", R"({"basePropSeq":)" + base +
+                                                    R"(,"materialPropSeqs":)" + materials +
+                                                    R"(,"gainExpTotal":0,"costCoinTotal":0})"));
     };
     EXPECT_EQ(enhance("2", "[3]"), "S4408") << "at the highest rank";
     EXPECT_EQ(enhance("1", "[3,6,8]"), "S4408") << "the ribbons already reach the end";
@@ -229,8 +225,8 @@ TEST_F(PropTest, SaleStopsAtTheCoinCapAndCountsTheSoldProps) {
         player.maxFuboCoin = 10000;
         player.freeFuboCoin = 10000 - 270;  // room for a hat and a ribbon exactly
     });
-    ASSERT_EQ(ErrorCode(ChangeProps(kSecond, "[8,-1,-1]")), std::nullopt);
-    ASSERT_EQ(ErrorCode(Call("prop/changeFavorite", R"({"favorite":[6],"normal":[]})")),
+    ASSERT_EQ(ErrorCodeOf(ChangeProps(kSecond, "[8,-1,-1]")), std::nullopt);
+    ASSERT_EQ(ErrorCodeOf(Call("prop/changeFavorite", R"({"favorite":[6],"normal":[]})")),
               std::nullopt);
     const std::string before = Holdings();
     const auto sell = [&](const std::string& seqs) {
@@ -244,12 +240,12 @@ TEST_F(PropTest, SaleStopsAtTheCoinCapAndCountsTheSoldProps) {
         {"[1,1]", "S4403"}, {"[1,3,7]", "S4410"}, {"[]", "S1003"},
     };
     for (const auto& c : refused) {
-        EXPECT_EQ(ErrorCode(sell(c.seqs)), c.code) << c.seqs;
+        EXPECT_EQ(ErrorCodeOf(sell(c.seqs)), c.code) << c.seqs;
     }
     EXPECT_EQ(Holdings(), before);
 
     const Reply sold = sell("[1,3]");
-    ASSERT_EQ(ErrorCode(sold), std::nullopt);
+    ASSERT_EQ(ErrorCodeOf(sold), std::nullopt);
     EXPECT_EQ(Seqs(sold.Response(), "soldPropSeqs"), (std::vector<std::int64_t>{1, 3}));
     EXPECT_EQ(HeldCoins(*server, device), 10000) << "reaching the cap is allowed";
     const Reply list = Call("prop/list", R"({"charaCardId":"chara_card_001_01"})");
@@ -263,11 +259,11 @@ TEST_F(PropTest, FavouritesAndTheLimitAreTheServers) {
              std::pair{R"({"favorite":[99],"normal":[]})", "S4402"},
              std::pair{R"({"favorite":[1],"normal":[1]})", "S4403"},
          }) {
-        EXPECT_EQ(ErrorCode(Call("prop/changeFavorite", body)), code) << body;
+        EXPECT_EQ(ErrorCodeOf(Call("prop/changeFavorite", body)), code) << body;
     }
     EXPECT_EQ(Holdings(), before);
     const Reply marked = Call("prop/changeFavorite", R"({"favorite":[1],"normal":[2]})");
-    ASSERT_EQ(ErrorCode(marked), std::nullopt);
+    ASSERT_EQ(ErrorCodeOf(marked), std::nullopt);
     EXPECT_EQ(ToJsonText(*marked.Response().Find("propFavorite")), R"({"1":true,"2":false})");
 
     // 100, a step of 50 for 50 gems, at most 300; the client's figures are not read.
@@ -275,10 +271,10 @@ TEST_F(PropTest, FavouritesAndTheLimitAreTheServers) {
         return Call("prop/extendPropQty", R"({"extendSize":1000,"costGemQty":0})");
     };
     const Reply extended = extend();
-    ASSERT_EQ(ErrorCode(extended), std::nullopt);
+    ASSERT_EQ(ErrorCodeOf(extended), std::nullopt);
     EXPECT_EQ(IntegerAt(*ObjectAt(extended.Response(), "updated"), "propQtyLimit"), 150);
     EXPECT_EQ(Gems(), 49);
-    EXPECT_EQ(ErrorCode(extend()), "S3003") << "one gem short";
+    EXPECT_EQ(ErrorCodeOf(extend()), "S3003") << "one gem short";
     EXPECT_EQ(Gems(), 49);
 
     Restart([](Player& player) {
@@ -288,9 +284,9 @@ TEST_F(PropTest, FavouritesAndTheLimitAreTheServers) {
         player.freeFuboGem = 500;
     });
     const Reply last = extend();
-    ASSERT_EQ(ErrorCode(last), std::nullopt) << "offered while the step passes the maximum";
+    ASSERT_EQ(ErrorCodeOf(last), std::nullopt) << "offered while the step passes the maximum";
     EXPECT_EQ(IntegerAt(*ObjectAt(last.Response(), "updated"), "propQtyLimit"), 300);
-    EXPECT_EQ(ErrorCode(extend()), "S4411") << "refused at it";
+    EXPECT_EQ(ErrorCodeOf(extend()), "S4411") << "refused at it";
     EXPECT_EQ(Gems(), 450);
 }
 
@@ -300,9 +296,9 @@ TEST_F(PropTest, LockedFunctionsAreRefused) {
         store.funcLocks = {{"equip", "locked"}, {"enhance", "locked"}};
         WriteCardStore(player, store);
     });
-    EXPECT_EQ(ErrorCode(ChangeProps(kStarter, "[1,-1,-1]")), "S4401");
-    EXPECT_EQ(ErrorCode(Call("prop/enhance", R"({"basePropSeq":1,"materialPropSeqs":[2],)"
-                                             R"("gainExpTotal":0,"costCoinTotal":0})")),
+    EXPECT_EQ(ErrorCodeOf(ChangeProps(kStarter, "[1,-1,-1]")), "S4401");
+    EXPECT_EQ(ErrorCodeOf(Call("prop/enhance", R"({"basePropSeq":1,"materialPropSeqs":[2],)"
+                                               R"("gainExpTotal":0,"costCoinTotal":0})")),
               "S4407");
     EXPECT_EQ(PropExp(1), 0);
 }

@@ -9,6 +9,7 @@
 #include "src/Common/Json/EnumNames.h"
 #include "src/Common/Json/JsonConverter.h"
 #include "src/Common/Network/Http/Protocol/PuzzleFinishGameResponse.h"
+#include "tests/localserver/reply_fields.h"
 #include "tests/localserver/test_server.h"
 #include "tools/localserver/json_fields.h"
 #include "tools/localserver/json_text.h"
@@ -16,7 +17,7 @@
 namespace localserver::testing {
 namespace {
 
-std::string Start(const std::string& stage) {
+std::string RewardStart(const std::string& stage) {
     return R"({"stagemapId":"stagemap_)" + stage.substr(6, 3) + R"(","stageId":")" + stage +
            R"(","deckNo":1,"puzzleItemList":[],"supportUserNo":0})";
 }
@@ -38,7 +39,7 @@ struct Items {
     std::vector<std::int64_t> qtys;
     bool operator==(const Items&) const = default;
 };
-Items ItemsOf(const Json::JsonArray* list) {
+Items RewardItemsOf(const Json::JsonArray* list) {
     Items items;
     for (const Json::JsonValue& value : list ? *list : Json::JsonArray{}) {
         const Json::JsonObject& item = *value.As<Json::JsonObject>();
@@ -56,15 +57,10 @@ std::optional<Zavel::Common::Network::Http::Protocol::PuzzleFinishGameResponse> 
         ToJsonText(Object(reply.Response())));
 }
 
-bool FlagOf(const Json::JsonObject& object, const char* key) {
-    const Json::JsonValue* value = object.Find(key);
-    return value != nullptr && value->As<bool>() != nullptr && *value->As<bool>();
-}
-
 class PuzzleResultRewardsTest : public ::testing::Test {
 protected:
     Reply Play(const std::string& stage, std::int64_t score, const std::string& extra = "") {
-        const Reply start = client.Call(device, "puzzle/startGame", Start(stage));
+        const Reply start = client.Call(device, "puzzle/startGame", RewardStart(stage));
         EXPECT_EQ(ObjectAt(start.Common(), "error"), nullptr) << "start of " << stage;
         before = *ObjectAt(start.Common(), "userData");
         // Seconds enough for the erasures, and short of a heart's regeneration in all.
@@ -95,7 +91,7 @@ TEST_F(PuzzleResultRewardsTest, LevelsPassedInOnePlayPayTheirRewardsTogetherAndO
     EXPECT_EQ(IntegerAt(first.Response(), "playerLevel"), 3);
     const Json::JsonObject* reward = ObjectAt(first.Response(), "playerLevelupRewardData");
     ASSERT_NE(reward, nullptr);
-    EXPECT_EQ(ItemsOf(ArrayAt(*reward, "itemList")), (Items{{"heart", "gem"}, {2, 10}}));
+    EXPECT_EQ(RewardItemsOf(ArrayAt(*reward, "itemList")), (Items{{"heart", "gem"}, {2, 10}}));
     EXPECT_EQ(IntegerAt(*reward, "scorePercent"), 1);
     EXPECT_EQ(IntegerAt(*reward, "coinLimit"), 100000);
     EXPECT_EQ(IntegerAt(*reward, "friendNumMax"), 5);
@@ -196,9 +192,9 @@ TEST_F(PuzzleResultRewardsTest,
         SCOPED_TRACE(std::string(c.stage) + " " + std::to_string(c.score));
         const Reply finish = Play(c.stage, c.score, R"(,"isNewPlayerHighScore":true)");
         ASSERT_EQ(ObjectAt(finish.Common(), "error"), nullptr);
-        EXPECT_EQ(FlagOf(finish.Response(), "isNewRecord"), c.stageRecord);
-        EXPECT_EQ(FlagOf(finish.Response(), "isNewPlayerHighScore"), c.playerHighScore);
-        EXPECT_EQ(FlagOf(finish.Response(), "isNewCharaCardHighScore"), c.cardHighScore);
+        EXPECT_EQ(FlagAt(finish.Response(), "isNewRecord"), c.stageRecord);
+        EXPECT_EQ(FlagAt(finish.Response(), "isNewPlayerHighScore"), c.playerHighScore);
+        EXPECT_EQ(FlagAt(finish.Response(), "isNewCharaCardHighScore"), c.cardHighScore);
         EXPECT_EQ(finish.Response().Find("rankingRankUpdateDataList"), nullptr);
         EXPECT_EQ(finish.Response().Find("rankingScoreRewardDataList"), nullptr);
     }

@@ -9,6 +9,7 @@
 #include "src/Common/Json/JsonConverter.h"
 #include "src/Common/Network/Http/Protocol/StageInfoResponse.h"
 #include "src/Common/Network/Http/Protocol/StageMapInfoResponse.h"
+#include "tests/localserver/reply_fields.h"
 #include "tests/localserver/temp_folder.h"
 #include "tests/localserver/test_server.h"
 #include "tools/localserver/json_fields.h"
@@ -28,11 +29,6 @@ std::string Start(const std::string& items, int supportUserNo = 0, int deckNo = 
     return R"({"stagemapId":"stagemap_001","stageId":")" + stageId + R"(","deckNo":)" +
            std::to_string(deckNo) + R"(,"puzzleItemList":)" + items + R"(,"supportUserNo":)" +
            std::to_string(supportUserNo) + "}";
-}
-
-std::optional<std::string> ErrorCode(const Reply& reply) {
-    const Json::JsonObject* error = ObjectAt(reply.Common(), "error");
-    return error != nullptr ? TextAt(*error, "code") : std::nullopt;
 }
 
 // A player on a server whose players database is a file the test reads and changes.
@@ -127,7 +123,7 @@ TEST_F(PuzzleSetupTest, StageInfoOffersTheStagesSetupToThePlayer) {
 
     for (const char* body : {R"({"stagemapId":"stagemap_001","stageId":"stage_404"})",
                              R"({"stagemapId":"stagemap_002","stageId":"stage_001_01"})", "{}"}) {
-        EXPECT_EQ(ErrorCode(client.Call(device, "stage/info", body)), "S1003") << body;
+        EXPECT_EQ(ErrorCodeOf(client.Call(device, "stage/info", body)), "S1003") << body;
     }
 }
 
@@ -153,7 +149,7 @@ TEST_F(PuzzleSetupTest, TheStageMapBringsTheSetupOfTheStageToReopenOnlyForOneOfI
          }) {
         SCOPED_TRACE(c.body);
         const Reply reply = client.Call(device, "stageMap/info", c.body);
-        ASSERT_EQ(ErrorCode(reply), std::nullopt) << "the map answers either way";
+        ASSERT_EQ(ErrorCodeOf(reply), std::nullopt) << "the map answers either way";
         const auto answer = Zavel::Common::Json::JsonConverter::FromJson<
             Zavel::Common::Network::Http::Protocol::StageMapInfoResponse>(
             ToJsonText(Object(reply.Response())));
@@ -205,10 +201,10 @@ TEST_F(PuzzleSetupTest, AStartIsRefusedWithoutChargingAnything) {
             SetState(c.path, c.value);
         }
         const std::string before = Holdings();
-        EXPECT_EQ(ErrorCode(client.Call(device, "puzzle/startGame", c.body)), c.code) << c.name;
+        EXPECT_EQ(ErrorCodeOf(client.Call(device, "puzzle/startGame", c.body)), c.code) << c.name;
         EXPECT_EQ(Holdings(), before) << c.name << ": the refusal changed the player";
     }
-    EXPECT_EQ(ErrorCode(client.Call(device, "puzzle/retireGame")), "S3001")
+    EXPECT_EQ(ErrorCodeOf(client.Call(device, "puzzle/retireGame")), "S3001")
         << "no refusal opened a play";
 }
 
@@ -242,7 +238,7 @@ TEST_F(PuzzleSetupTest, AStartChargesWhatTheServerPricesNotWhatTheClientSays) {
         SetState("$.belongings.freeSupportsUsed", c.freeSupportLeft ? 0 : 1);
         SetState("$.belongings.puzzleItemStock", R"({"puzzle_item_score":2})");
         const Reply reply = client.Call(device, "puzzle/startGame", c.body);
-        ASSERT_EQ(ErrorCode(reply), std::nullopt) << c.name;
+        ASSERT_EQ(ErrorCodeOf(reply), std::nullopt) << c.name;
         const Json::JsonValue* consumed = reply.Response().Find("isConsumeItem");
         ASSERT_TRUE(consumed != nullptr && consumed->As<bool>()) << c.name;
         EXPECT_EQ(*consumed->As<bool>(), c.consumed) << c.name;
@@ -268,8 +264,8 @@ TEST_F(PuzzleSetupTest, PaidCoinsAndGemsGoAfterTheFreeOnesAndTheDeckIsRemembered
     SetState("$.paidFuboCoin", 400);
     SetState("$.freeFuboGem", 10);
     SetState("$.paidFuboGem", 40);
-    ASSERT_EQ(ErrorCode(client.Call(device, "puzzle/startGame",
-                                    Start(R"(["puzzle_item_combo","puzzle_item_time"])", 0, 3))),
+    ASSERT_EQ(ErrorCodeOf(client.Call(device, "puzzle/startGame",
+                                      Start(R"(["puzzle_item_combo","puzzle_item_time"])", 0, 3))),
               std::nullopt);
     const Json::JsonObject state = State();
     EXPECT_EQ(IntegerAt(state, "freeFuboCoin"), 0);
@@ -298,7 +294,7 @@ TEST(PuzzleSetupWaysOutTest, DeckEditAndGachaAnswer) {
     Device device = client.SignUp();
     for (const char* path : {"deckEdit/loadScene", "gacha/list"}) {
         const Reply reply = client.Call(device, path);
-        EXPECT_EQ(ErrorCode(reply), std::nullopt) << path;
+        EXPECT_EQ(ErrorCodeOf(reply), std::nullopt) << path;
         EXPECT_FALSE(reply.Response().members.empty()) << path;
     }
 }

@@ -6,6 +6,7 @@
 
 #include "src/Common/Json/JsonConverter.h"
 #include "src/Common/Network/Http/Protocol/DeckEditSceneCardUseItemSkillExpResponseData.h"
+#include "tests/localserver/reply_fields.h"
 #include "tests/localserver/stored_player.h"
 #include "tests/localserver/temp_folder.h"
 #include "tests/localserver/test_server.h"
@@ -16,11 +17,6 @@
 
 namespace localserver::testing {
 namespace {
-
-std::optional<std::string> ErrorCode(const Reply& reply) {
-    const Json::JsonObject* error = ObjectAt(reply.Common(), "error");
-    return error != nullptr ? TextAt(*error, "code") : std::nullopt;
-}
 
 // Deck 1 holds scene001 (rarity 3) and scene002 (rarity 2); slot 1 open, slot 2 locked. The
 // player holds 20 rank items of rarity 3 (100 each) and 5 of rarity 4.
@@ -72,23 +68,23 @@ TEST_F(SceneCardTest, ChangesAreCheckedAndKept) {
         {6, "scene001", "", "S1003"},          // no such deck
     };
     for (const auto& c : refused) {
-        EXPECT_EQ(ErrorCode(change(c.deckNo, c.id1, c.id2)), c.code)
+        EXPECT_EQ(ErrorCodeOf(change(c.deckNo, c.id1, c.id2)), c.code)
             << c.deckNo << " " << c.id1 << " " << c.id2;
     }
     for (const char* body :
          {R"({"sceneCardId":"scene999","isFavorite":true})", R"({"sceneCardId":"scene001"})"}) {
-        EXPECT_NE(ErrorCode(Call("sceneCard/changeFavorite", body)), std::nullopt) << body;
+        EXPECT_NE(ErrorCodeOf(Call("sceneCard/changeFavorite", body)), std::nullopt) << body;
     }
     EXPECT_EQ(UserData(), before) << "no refusal changed anything";
 
     const Reply moved = change(2, "scene001", "");
-    ASSERT_EQ(ErrorCode(moved), std::nullopt);
+    ASSERT_EQ(ErrorCodeOf(moved), std::nullopt);
     EXPECT_EQ(TextAt(*ObjectAt(moved.Response(), "updated"), "sceneCardId1"), "scene001");
-    EXPECT_EQ(ErrorCode(change(1, "", "scene002")), std::nullopt)
+    EXPECT_EQ(ErrorCodeOf(change(1, "", "scene002")), std::nullopt)
         << "the locked slot keeps its card; the empty text empties slot 1";
     const Reply marked =
         Call("sceneCard/changeFavorite", R"({"sceneCardId":"scene002","isFavorite":true})");
-    ASSERT_EQ(ErrorCode(marked), std::nullopt);
+    ASSERT_EQ(ErrorCodeOf(marked), std::nullopt);
     EXPECT_EQ(*ObjectAt(marked.Response(), "afterData")->Find("isFavorite")->As<bool>(), true);
 
     client.reset();
@@ -107,17 +103,17 @@ TEST_F(SceneCardTest, RankUpTakesItemsOfTheCardsRarityAndStopsAtTheHighestRank) 
     const std::string before = UserData();
     for (const char* items : {R"({"scene_rank_exp_r4":1})", R"({"scene_rank_exp_r3":21})",
                               R"({"scene_rank_exp_r3":0})", R"({"chara_exp_s":1})", "{}"}) {
-        EXPECT_NE(ErrorCode(Raise(items)), std::nullopt) << items;
+        EXPECT_NE(ErrorCodeOf(Raise(items)), std::nullopt) << items;
     }
-    EXPECT_EQ(ErrorCode(Call("deckEdit/sceneCard/useItemSkillExp",
-                             R"({"sceneCardId":"scene003","itemQty":{"scene_rank_exp_r4":1}})")),
+    EXPECT_EQ(ErrorCodeOf(Call("deckEdit/sceneCard/useItemSkillExp",
+                               R"({"sceneCardId":"scene003","itemQty":{"scene_rank_exp_r4":1}})")),
               "S4412")
         << "a card not owned";
     EXPECT_EQ(UserData(), before);
 
     // 100 a rank item; ranks start at 0, 100, 300, 600 and 1,000 experience.
     const Reply raised = Raise(R"({"scene_rank_exp_r3":3})");
-    ASSERT_EQ(ErrorCode(raised), std::nullopt);
+    ASSERT_EQ(ErrorCodeOf(raised), std::nullopt);
     EXPECT_TRUE(
         Zavel::Common::Json::JsonConverter::FromJson<
             Zavel::Common::Network::Http::Protocol::DeckEditSceneCardUseItemSkillExpResponseData>(
@@ -132,10 +128,10 @@ TEST_F(SceneCardTest, RankUpTakesItemsOfTheCardsRarityAndStopsAtTheHighestRank) 
               1);
 
     const Reply top = Raise(R"({"scene_rank_exp_r3":8})");
-    ASSERT_EQ(ErrorCode(top), std::nullopt);
+    ASSERT_EQ(ErrorCodeOf(top), std::nullopt);
     EXPECT_EQ(IntegerAt(*ObjectAt(*ObjectAt(top.Response(), "afterData"), "rankExp"), "exp"), 1000)
         << "cut at the highest rank";
-    EXPECT_EQ(ErrorCode(Raise(R"({"scene_rank_exp_r3":1})")), "S4417");
+    EXPECT_EQ(ErrorCodeOf(Raise(R"({"scene_rank_exp_r3":1})")), "S4417");
     const Reply loaded = Call("deckEdit/loadScene", "{}");
     const Json::JsonObject& items =
         *ObjectAt(*ObjectAt(loaded.Response(), "userData"), "sceneCardRankExpItems");

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/localserver/reply_fields.h"
 #include "tests/localserver/temp_folder.h"
 #include "tests/localserver/test_server.h"
 #include "tools/localserver/json_fields.h"
@@ -12,7 +13,7 @@
 namespace localserver::testing {
 namespace {
 
-constexpr const char* kStart =
+constexpr const char* kBoostedStart =
     R"({"stagemapId":"stagemap_901","stageId":"stage_901_01","deckNo":1,)"
     R"("puzzleItemList":[],"supportUserNo":0})";
 // Erases 3 × 10 + 5 × 2 = 40 blocks.
@@ -26,19 +27,10 @@ constexpr const char* kFinish =
 constexpr const char* kBoost =
     R"({"stagemapId":"stagemap_901","stageId":"stage_901_01","boostRate":99000,"gemQty":0})";
 
-std::optional<std::string> ErrorCode(const Reply& reply) {
-    const Json::JsonObject* error = ObjectAt(reply.Common(), "error");
-    return error != nullptr ? TextAt(*error, "code") : std::nullopt;
-}
 std::int64_t Gems(const Reply& reply) {
     const Json::JsonObject* data = ObjectAt(reply.Common(), "userData");
     return data != nullptr ? IntegerAt(*data, "freeFuboGem").value_or(-1) : -1;
 }
-bool FlagOf(const Json::JsonObject& object, const char* key) {
-    const Json::JsonValue* value = object.Find(key);
-    return value != nullptr && value->As<bool>() != nullptr && *value->As<bool>();
-}
-
 // Each star challenge as "sum:cleared/new", e.g. "60:cn" ('-' for a flag not set).
 std::vector<std::string> Stars(const Json::JsonArray* list) {
     std::vector<std::string> stars;
@@ -47,8 +39,8 @@ std::vector<std::string> Stars(const Json::JsonArray* list) {
         const Json::JsonObject* master = ObjectAt(challenge, "stageChallengeMaster");
         if (master && TextAt(*master, "challengeType") == "star") {
             stars.push_back(TextAt(challenge, "challengeConditionDataValue").value_or("?") + ":" +
-                            (FlagOf(challenge, "isCleard") ? "c" : "-") +
-                            (FlagOf(challenge, "isNewClear") ? "n" : "-"));
+                            (FlagAt(challenge, "isCleard") ? "c" : "-") +
+                            (FlagAt(challenge, "isNewClear") ? "n" : "-"));
         }
     }
     return stars;
@@ -56,10 +48,10 @@ std::vector<std::string> Stars(const Json::JsonArray* list) {
 
 // A play of a minute on the server's clock.
 Reply Play(RawClient& client, Device& device, TestClock& clock) {
-    EXPECT_EQ(ErrorCode(client.Call(device, "puzzle/startGame", kStart)), std::nullopt);
+    EXPECT_EQ(ErrorCodeOf(client.Call(device, "puzzle/startGame", kBoostedStart)), std::nullopt);
     clock.Advance(60);
     Reply finish = client.Call(device, "puzzle/finishGame", kFinish);
-    EXPECT_EQ(ErrorCode(finish), std::nullopt);
+    EXPECT_EQ(ErrorCodeOf(finish), std::nullopt);
     return finish;
 }
 
@@ -79,7 +71,7 @@ TEST(StageChallengeBoostTest, AFinishAddsToTheSumAndOffersTheServersPrice) {
     EXPECT_EQ(IntegerAt(*offer, "gemQty"), 30);
     EXPECT_EQ(WordsAt(*offer, "afterValueList"), (std::vector<std::int64_t>{60, 60, 60}))
         << "the play's 40 counted 1.5 times";
-    EXPECT_TRUE(FlagOf(*offer, "isPopup"));
+    EXPECT_TRUE(FlagAt(*offer, "isPopup"));
 
     const Reply second = Play(client, device, clock);
     EXPECT_EQ(Stars(ArrayAt(*ObjectAt(second.Response(), "stageData"), "challengeList")),
@@ -100,13 +92,13 @@ TEST(StageChallengeBoostTest, TheBoostChargesTheOfferedPriceOnceWhateverTheClien
     auto server = StartServer(data.Path(), clock.Reader());
     RawClient client(*server);
     const Reply boost = client.Call(device, "stage/challenge/boost", kBoost);
-    ASSERT_EQ(ErrorCode(boost), std::nullopt);
+    ASSERT_EQ(ErrorCodeOf(boost), std::nullopt);
     EXPECT_EQ(Gems(boost), 50 - 30);
     EXPECT_EQ(Stars(ArrayAt(boost.Response(), "challengeList")),
               (std::vector<std::string>{"60:cn", "60:--", "60:--"}));
 
     const Reply again = client.Call(device, "stage/challenge/boost", kBoost);
-    EXPECT_EQ(ErrorCode(again), "S3004");
+    EXPECT_EQ(ErrorCodeOf(again), "S3004");
     const Reply next = Play(client, device, clock);
     EXPECT_EQ(Stars(ArrayAt(*ObjectAt(next.Response(), "stageData"), "challengeList")),
               (std::vector<std::string>{"100:c-", "100:--", "100:--"}))
@@ -120,14 +112,14 @@ TEST(StageChallengeBoostTest, AShortBalanceOrAnotherStageChangesNothing) {
     Device device = client.SignUp();
     // The first boost leaves 20 gems, below the next offer's 30.
     Play(client, device, clock);
-    ASSERT_EQ(ErrorCode(client.Call(device, "stage/challenge/boost", kBoost)), std::nullopt);
+    ASSERT_EQ(ErrorCodeOf(client.Call(device, "stage/challenge/boost", kBoost)), std::nullopt);
     Play(client, device, clock);
     const Reply wrongStage = client.Call(
         device, "stage/challenge/boost",
         R"({"stagemapId":"stagemap_001","stageId":"stage_001_01","boostRate":500,"gemQty":30})");
-    EXPECT_EQ(ErrorCode(wrongStage), "S3004");
+    EXPECT_EQ(ErrorCodeOf(wrongStage), "S3004");
     const Reply poor = client.Call(device, "stage/challenge/boost", kBoost);
-    EXPECT_EQ(ErrorCode(poor), "S3003");
+    EXPECT_EQ(ErrorCodeOf(poor), "S3003");
     const Reply next = Play(client, device, clock);
     EXPECT_EQ(Gems(next), 20);
     EXPECT_EQ(Stars(ArrayAt(*ObjectAt(next.Response(), "stageData"), "challengeList")),
@@ -140,17 +132,17 @@ TEST(StageChallengeBoostTest, AStageWithoutChallengesOffersNothing) {
     auto server = StartServer({}, clock.Reader());
     RawClient client(*server);
     Device device = client.SignUp();
-    ASSERT_EQ(
-        ErrorCode(client.Call(device, "puzzle/startGame",
+    ASSERT_EQ(ErrorCodeOf(
+                  client.Call(device, "puzzle/startGame",
                               R"({"stagemapId":"stagemap_001","stageId":"stage_001_01","deckNo":1,)"
                               R"("puzzleItemList":[],"supportUserNo":0})")),
-        std::nullopt);
+              std::nullopt);
     const Reply finish =
         client.Call(device, "puzzle/finishGame",
                     R"({"stagemapId":"stagemap_001","stageId":"stage_001_01","score":0,"coin":0})");
-    ASSERT_EQ(ErrorCode(finish), std::nullopt);
+    ASSERT_EQ(ErrorCodeOf(finish), std::nullopt);
     EXPECT_EQ(finish.Response().Find("challengeBoost"), nullptr);
-    EXPECT_EQ(ErrorCode(client.Call(device, "stage/challenge/boost", kBoost)), "S3004");
+    EXPECT_EQ(ErrorCodeOf(client.Call(device, "stage/challenge/boost", kBoost)), "S3004");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/localserver/reply_fields.h"
 #include "tests/localserver/temp_folder.h"
 #include "tests/localserver/test_server.h"
 #include "tools/localserver/handlers/stage_opens.h"
@@ -16,16 +17,6 @@
 namespace localserver::testing {
 namespace {
 
-std::optional<std::string> ErrorCode(const Reply& reply) {
-    const Json::JsonObject* error = ObjectAt(reply.Common(), "error");
-    return error != nullptr ? TextAt(*error, "code") : std::nullopt;
-}
-
-bool FlagOf(const Json::JsonObject& object, const char* key) {
-    const Json::JsonValue* value = object.Find(key);
-    return value != nullptr && value->As<bool>() != nullptr && *value->As<bool>();
-}
-
 // The stages in the answer's order: "id:" then o (open), O (newly open), c (cleared),
 // C (newly cleared).
 std::vector<std::string> Stages(const Reply& reply) {
@@ -34,10 +25,10 @@ std::vector<std::string> Stages(const Reply& reply) {
     for (const Json::JsonValue& value : stages ? *stages : Json::JsonArray{}) {
         const Json::JsonObject& stage = *value.As<Json::JsonObject>();
         std::string line = TextAt(*ObjectAt(stage, "stageMaster"), "stageId").value_or("?") + ":";
-        line += FlagOf(stage, "isOpen") ? "o" : "";
-        line += FlagOf(stage, "isNewOpen") ? "O" : "";
-        line += FlagOf(stage, "isCleared") ? "c" : "";
-        line += FlagOf(stage, "isNewClear") ? "C" : "";
+        line += FlagAt(stage, "isOpen") ? "o" : "";
+        line += FlagAt(stage, "isNewOpen") ? "O" : "";
+        line += FlagAt(stage, "isCleared") ? "c" : "";
+        line += FlagAt(stage, "isNewClear") ? "C" : "";
         lines.push_back(line);
     }
     return lines;
@@ -55,7 +46,7 @@ Reply Start(RawClient& client, Device& device, const char* stage) {
 }
 
 void Clear(RawClient& client, Device& device, TestClock& clock, const char* stage) {
-    ASSERT_EQ(ErrorCode(Start(client, device, stage)), std::nullopt) << stage;
+    ASSERT_EQ(ErrorCodeOf(Start(client, device, stage)), std::nullopt) << stage;
     clock.Advance(60);
     const Reply finish =
         client.Call(device, "puzzle/finishGame",
@@ -64,7 +55,7 @@ void Clear(RawClient& client, Device& device, TestClock& clock, const char* stag
                         R"("supportSkill":0,"sceneCardSkill1":0,"sceneCardSkill2":0,"fever":0,)"
                         R"("fuboList":[{"fuboId":"chara_card_001_01","score":20000,)"
                         R"("eraseList":[{"size":5,"qty":20}]}],"chainList":[],"chestList":[]})");
-    ASSERT_EQ(ErrorCode(finish), std::nullopt) << stage;
+    ASSERT_EQ(ErrorCodeOf(finish), std::nullopt) << stage;
 }
 
 Reply MapInfo(RawClient& client, Device& device, const std::string& extra = "") {
@@ -80,28 +71,28 @@ TEST(StageMapInfoTest, OpensAndNewsComeFromTheRecordOnceAndALockedStageIsRefused
         RawClient client(*server);
         device = client.SignUp();
         const Reply first = MapInfo(client, device);
-        ASSERT_EQ(ErrorCode(first), std::nullopt);
+        ASSERT_EQ(ErrorCodeOf(first), std::nullopt);
         EXPECT_EQ(Stages(first), (std::vector<std::string>{"stage_001_01:O", "stage_001_02:"}));
-        EXPECT_TRUE(FlagOf(first.Response(), "isFirst"));
+        EXPECT_TRUE(FlagAt(first.Response(), "isFirst"));
         EXPECT_EQ(TextAt(first.Response(), "currentStageId"), "stage_001_01");
         EXPECT_EQ(TextAt(first.Response(), "lastPlayStageId"), "");
         const Reply again = MapInfo(client, device);
         EXPECT_EQ(Stages(again), (std::vector<std::string>{"stage_001_01:o", "stage_001_02:"}));
-        EXPECT_FALSE(FlagOf(again.Response(), "isFirst"));
+        EXPECT_FALSE(FlagAt(again.Response(), "isFirst"));
 
         // Whatever the client sends, the record does not open stage 2: its setup, a reopen
         // of it and its start are refused, and the refused start leaves no play to finish.
-        EXPECT_EQ(ErrorCode(client.Call(device, "stage/info", "{" + Id("stage_001_02") + "}")),
+        EXPECT_EQ(ErrorCodeOf(client.Call(device, "stage/info", "{" + Id("stage_001_02") + "}")),
                   "S3901");
         EXPECT_EQ(MapInfo(client, device, R"(,"openPuzzleSetupStageId":"stage_001_02")")
                       .Response()
                       .Find("openPuzzleSetupData"),
                   nullptr);
-        EXPECT_EQ(ErrorCode(Start(client, device, "stage_001_02")), "S3901");
-        EXPECT_EQ(ErrorCode(client.Call(device, "puzzle/finishGame",
-                                        "{" + Id("stage_001_02") + R"(,"score":0})")),
+        EXPECT_EQ(ErrorCodeOf(Start(client, device, "stage_001_02")), "S3901");
+        EXPECT_EQ(ErrorCodeOf(client.Call(device, "puzzle/finishGame",
+                                          "{" + Id("stage_001_02") + R"(,"score":0})")),
                   "S3001");
-        EXPECT_EQ(ErrorCode(client.Call(device, "stage/info", "{" + Id("stage_001_01") + "}")),
+        EXPECT_EQ(ErrorCodeOf(client.Call(device, "stage/info", "{" + Id("stage_001_01") + "}")),
                   std::nullopt);
         ASSERT_NO_FATAL_FAILURE(Clear(client, device, clock, "stage_001_01"));
     }
@@ -113,13 +104,13 @@ TEST(StageMapInfoTest, OpensAndNewsComeFromTheRecordOnceAndALockedStageIsRefused
             << "the clear is new, and so is the stage it opens";
         EXPECT_EQ(TextAt(cleared.Response(), "lastPlayStageId"), "stage_001_01");
         EXPECT_EQ(TextAt(cleared.Response(), "currentStageId"), "stage_001_02");
-        EXPECT_FALSE(FlagOf(cleared.Response(), "isNewClear"));
-        EXPECT_EQ(ErrorCode(client.Call(device, "stage/info", "{" + Id("stage_001_02") + "}")),
+        EXPECT_FALSE(FlagAt(cleared.Response(), "isNewClear"));
+        EXPECT_EQ(ErrorCodeOf(client.Call(device, "stage/info", "{" + Id("stage_001_02") + "}")),
                   std::nullopt);
         ASSERT_NO_FATAL_FAILURE(Clear(client, device, clock, "stage_001_02"));
         const Reply mapClear = MapInfo(client, device);
-        EXPECT_TRUE(FlagOf(mapClear.Response(), "isNewClear"));
-        EXPECT_TRUE(FlagOf(mapClear.Response(), "isRequestWriteStoreReview"));
+        EXPECT_TRUE(FlagAt(mapClear.Response(), "isNewClear"));
+        EXPECT_TRUE(FlagAt(mapClear.Response(), "isRequestWriteStoreReview"));
         EXPECT_EQ(TextAt(mapClear.Response(), "currentStageId"), "stage_001_02")
             << "all cleared: the last open stage";
     }
@@ -128,9 +119,9 @@ TEST(StageMapInfoTest, OpensAndNewsComeFromTheRecordOnceAndALockedStageIsRefused
     const Reply after = MapInfo(client, device);
     EXPECT_EQ(Stages(after), (std::vector<std::string>{"stage_001_01:oc", "stage_001_02:oc"}))
         << "nothing new after the restart";
-    EXPECT_TRUE(FlagOf(after.Response(), "isCleared"));
-    EXPECT_FALSE(FlagOf(after.Response(), "isNewClear"));
-    EXPECT_FALSE(FlagOf(after.Response(), "isRequestWriteStoreReview"));
+    EXPECT_TRUE(FlagAt(after.Response(), "isCleared"));
+    EXPECT_FALSE(FlagAt(after.Response(), "isNewClear"));
+    EXPECT_FALSE(FlagAt(after.Response(), "isRequestWriteStoreReview"));
 }
 
 // The stage's challenges as "clear:" then each star, "c" got, "n" newly got, "-" neither.
@@ -147,8 +138,8 @@ std::string Challenges(const Reply& reply, const char* stageId) {
             const bool star =
                 TextAt(*ObjectAt(challenge, "stageChallengeMaster"), "challengeType") == "star";
             line += star ? " " : "clear:";
-            line += FlagOf(challenge, "isNewClear") ? "n"
-                    : FlagOf(challenge, "isCleard") ? "c"
+            line += FlagAt(challenge, "isNewClear") ? "n"
+                    : FlagAt(challenge, "isCleard") ? "c"
                                                     : "-";
         }
         return line;
@@ -160,12 +151,12 @@ std::string Challenges(const Reply& reply, const char* stageId) {
 // stage's stars (50, 300, 600) count; a score under 1000 does not clear it.
 void Play901(RawClient& client, Device& device, TestClock& clock, int qty, int score = 2000) {
     const std::string id = R"("stagemapId":"stagemap_901","stageId":"stage_901_01")";
-    ASSERT_EQ(
-        ErrorCode(client.Call(device, "puzzle/startGame",
+    ASSERT_EQ(ErrorCodeOf(
+                  client.Call(device, "puzzle/startGame",
                               "{" + id + R"(,"deckNo":1,"puzzleItemList":[],"supportUserNo":0})")),
-        std::nullopt);
+              std::nullopt);
     clock.Advance(60);
-    ASSERT_EQ(ErrorCode(client.Call(
+    ASSERT_EQ(ErrorCodeOf(client.Call(
                   device, "puzzle/finishGame",
                   "{" + id + R"(,"score":)" + std::to_string(score) +
                       R"(,"bossPoint":0,"coin":0,"combo":1,"skill":0,)"
@@ -246,7 +237,7 @@ TEST(StageMapInfoTest, MapRewardsArePaidOnceAsTheyAreToldAndTheInfoCountsTheStar
         EXPECT_EQ(ItemsOf(ArrayAt(*info, "starRewardList")).size(), 2u);
         ASSERT_EQ(ItemsOf(ArrayAt(*info, "stageMapClearRewardList")).size(), 1u);
         EXPECT_FALSE(
-            FlagOf(*ItemsOf(ArrayAt(*info, "stageMapClearRewardList"))[0].As<Json::JsonObject>(),
+            FlagAt(*ItemsOf(ArrayAt(*info, "stageMapClearRewardList"))[0].As<Json::JsonObject>(),
                    "isGot"));
         EXPECT_EQ(MapInfo901(client, device).Response().Find("stageMapInfo"), nullptr)
             << "only the first visit";
@@ -270,9 +261,9 @@ TEST(StageMapInfoTest, MapRewardsArePaidOnceAsTheyAreToldAndTheInfoCountsTheStar
     const Json::JsonObject* info = ObjectAt(popup.Response(), "stagemapInfoPopupData");
     ASSERT_NE(info, nullptr);
     EXPECT_EQ(IntegerAt(*info, "nowStarCount"), 1);
-    EXPECT_TRUE(FlagOf(
+    EXPECT_TRUE(FlagAt(
         *ItemsOf(ArrayAt(*info, "stageMapClearRewardList"))[0].As<Json::JsonObject>(), "isGot"));
-    EXPECT_EQ(ErrorCode(client.Call(device, "stageMap/infoPopup", R"({"stagemapId":"nowhere"})")),
+    EXPECT_EQ(ErrorCodeOf(client.Call(device, "stageMap/infoPopup", R"({"stagemapId":"nowhere"})")),
               "S1003");
 }
 
@@ -285,16 +276,16 @@ TEST(StageMapInfoTest, TheHardMapOpensOnlyWhenBothConditionsHoldAndIsToldOnce) {
         const Json::JsonObject& answer = reply.Response();
         return TextAt(answer, "stageMapType").value_or("?") + " to " +
                TextAt(answer, "modeChangeStagemapId").value_or("?") +
-               (FlagOf(answer, "isModeChangeEnable") ? " enabled" : " locked") +
-               (FlagOf(answer, "isHardModeNewOpen") ? " new" : "");
+               (FlagAt(answer, "isModeChangeEnable") ? " enabled" : " locked") +
+               (FlagAt(answer, "isHardModeNewOpen") ? " new" : "");
     };
     // The info popup's hard tab: "condition 1, numerator/denominator", or "no tab".
     const auto tab = [](const Reply& popup) {
         const Json::JsonObject* info = ObjectAt(popup.Response(), "stagemapInfoPopupData");
-        if (info == nullptr || !FlagOf(*info, "isShowHardTab")) {
+        if (info == nullptr || !FlagAt(*info, "isShowHardTab")) {
             return std::string("no tab");
         }
-        return std::string(FlagOf(*info, "isHardOpenCondition1Cleared") ? "cleared "
+        return std::string(FlagAt(*info, "isHardOpenCondition1Cleared") ? "cleared "
                                                                         : "uncleared ") +
                std::to_string(IntegerAt(*info, "hardOpenCondition2Numerator").value_or(-1)) + "/" +
                std::to_string(IntegerAt(*info, "hardOpenCondition2Denominator").value_or(-1));
@@ -302,15 +293,16 @@ TEST(StageMapInfoTest, TheHardMapOpensOnlyWhenBothConditionsHoldAndIsToldOnce) {
     const std::string hardStage = R"({"stagemapId":"stagemap_951","stageId":"stage_951_01")";
     const auto expectLocked = [&](RawClient& client, Device& device) {
         EXPECT_EQ(
-            ErrorCode(client.Call(device, "stageMap/info", R"({"stagemapId":"stagemap_951"})")),
+            ErrorCodeOf(client.Call(device, "stageMap/info", R"({"stagemapId":"stagemap_951"})")),
             "S4810");
-        EXPECT_EQ(ErrorCode(client.Call(device, "stage/info", hardStage + "}")), "S3901");
-        EXPECT_EQ(ErrorCode(client.Call(device, "puzzle/startGame",
-                                        hardStage + R"(,"deckNo":1,"puzzleItemList":[],)"
-                                                    R"("supportUserNo":0})")),
+        EXPECT_EQ(ErrorCodeOf(client.Call(device, "stage/info", hardStage + "}")), "S3901");
+        EXPECT_EQ(ErrorCodeOf(client.Call(device, "puzzle/startGame",
+                                          hardStage + R"(,"deckNo":1,"puzzleItemList":[],)"
+                                                      R"("supportUserNo":0})")),
                   "S3901");
-        EXPECT_EQ(ErrorCode(client.Call(device, "puzzle/finishGame", hardStage + R"(,"score":0})")),
-                  "S3001")
+        EXPECT_EQ(
+            ErrorCodeOf(client.Call(device, "puzzle/finishGame", hardStage + R"(,"score":0})")),
+            "S3001")
             << "the refused start left no play";
     };
     struct Case {
@@ -351,14 +343,14 @@ TEST(StageMapInfoTest, TheHardMapOpensOnlyWhenBothConditionsHoldAndIsToldOnce) {
         EXPECT_EQ(mode(MapInfo901(client, device)), "normal to stagemap_951 enabled")
             << "not told again after the restart";
         const Reply hard = client.Call(device, "stageMap/info", R"({"stagemapId":"stagemap_951"})");
-        ASSERT_EQ(ErrorCode(hard), std::nullopt);
+        ASSERT_EQ(ErrorCodeOf(hard), std::nullopt);
         EXPECT_EQ(mode(hard), "hard to stagemap_901 enabled");
         EXPECT_EQ(Stages(hard), (std::vector<std::string>{"stage_951_01:O", "stage_951_02:"}));
         EXPECT_EQ(
             tab(client.Call(device, "stageMap/infoPopup", R"({"stagemapId":"stagemap_951"})")),
             "no tab")
             << "the hard map has no hard mode of its own";
-        EXPECT_EQ(ErrorCode(client.Call(device, "stage/info", hardStage + "}")), std::nullopt);
+        EXPECT_EQ(ErrorCodeOf(client.Call(device, "stage/info", hardStage + "}")), std::nullopt);
     }
 }
 
@@ -394,9 +386,9 @@ TEST(StageMapInfoTest, AClearTextIsToldOnceWithItsClearAndAnsweredOnlyWhenCleare
         EXPECT_TRUE(
             TextEffects(ObjectAt(first.Response(), "clearInfoData"), "stageClearTextEffectList")
                 .empty());
-        EXPECT_EQ(ErrorCode(textEffect(client, device, "stage_001_01")), "S4801")
+        EXPECT_EQ(ErrorCodeOf(textEffect(client, device, "stage_001_01")), "S4801")
             << "open but not cleared";
-        EXPECT_EQ(ErrorCode(textEffect(client, device, "stage_001_09")), "S1003")
+        EXPECT_EQ(ErrorCodeOf(textEffect(client, device, "stage_001_09")), "S1003")
             << "not on the map";
         ASSERT_NO_FATAL_FAILURE(Clear(client, device, clock, "stage_001_01"));
         const Reply cleared = MapInfo(client, device);
@@ -413,7 +405,7 @@ TEST(StageMapInfoTest, AClearTextIsToldOnceWithItsClearAndAnsweredOnlyWhenCleare
                     .empty())
         << "told once";
     const Reply replay = textEffect(client, device, "stage_001_01");
-    ASSERT_EQ(ErrorCode(replay), std::nullopt);
+    ASSERT_EQ(ErrorCodeOf(replay), std::nullopt);
     Json::JsonObject holder;
     Json::JsonArray one;
     one.push_back(*replay.Response().Find("stageClearTextEffect"));
@@ -421,7 +413,7 @@ TEST(StageMapInfoTest, AClearTextIsToldOnceWithItsClearAndAnsweredOnlyWhenCleare
     EXPECT_EQ(TextEffects(&holder, "list"),
               (std::vector<std::string>{"stage_001_01: stage_text_001_01_3 "
                                         "stage_text_001_01_1 stage_text_001_01_2"}));
-    EXPECT_EQ(ErrorCode(textEffect(client, device, "stage_001_02")), "S4801");
+    EXPECT_EQ(ErrorCodeOf(textEffect(client, device, "stage_001_02")), "S4801");
 }
 
 // Each open type against a record: the stage "s" opens when the record below holds.

@@ -13,7 +13,7 @@
 namespace localserver::testing {
 namespace {
 
-constexpr const char* kStart =
+constexpr const char* kCharaStageStart =
     R"({"charaCardId":"chara_card_001_01","deckNo":1,"supportUserNo":0})";
 constexpr const char* kStageMapStart =
     R"({"stagemapId":"stagemap_001","stageId":"stage_001_01","deckNo":1,"supportUserNo":0})";
@@ -50,7 +50,7 @@ protected:
 };
 
 TEST_F(StagecharaPlayTest, StartAnswersThePlayAndFinishPaysItOnce) {
-    const Reply start = client.Call(device, "stagechara/startGame", kStart);
+    const Reply start = client.Call(device, "stagechara/startGame", kCharaStageStart);
     ASSERT_EQ(ErrorCodeOf(start), std::nullopt);
     EXPECT_EQ(IntegerAt(start.Response(), "puzzleSecond"), 60);
     EXPECT_EQ(IntegerAt(start.Response(), "continueGem"), 0);
@@ -71,7 +71,8 @@ TEST_F(StagecharaPlayTest, StartAnswersThePlayAndFinishPaysItOnce) {
     EXPECT_EQ(ErrorCodeOf(FinishAfter(Finish())), "S3001") << "one finish per start";
 
     // A lower score later keeps the high score.
-    ASSERT_EQ(ErrorCodeOf(client.Call(device, "stagechara/startGame", kStart)), std::nullopt);
+    ASSERT_EQ(ErrorCodeOf(client.Call(device, "stagechara/startGame", kCharaStageStart)),
+              std::nullopt);
     const Reply lower = FinishAfter(Finish("500"));
     ASSERT_EQ(ErrorCodeOf(lower), std::nullopt);
     EXPECT_EQ(IntegerAt(lower.Response(), "highScore"), 12000);
@@ -92,7 +93,8 @@ TEST_F(StagecharaPlayTest, FinishRefusesAResultThePlayCannotHave) {
         {"another card's stage", Finish("12000", "30", "chara002")},
         {"a card without a stage", Finish("12000", "30", "chara999")},
     };
-    ASSERT_EQ(ErrorCodeOf(client.Call(device, "stagechara/startGame", kStart)), std::nullopt);
+    ASSERT_EQ(ErrorCodeOf(client.Call(device, "stagechara/startGame", kCharaStageStart)),
+              std::nullopt);
     for (const auto& c : cases) {
         const auto code = ErrorCodeOf(FinishAfter(c.body));
         EXPECT_TRUE(code == "S3002" || code == "S1003") << c.name << ": " << code.value_or("none");
@@ -132,7 +134,7 @@ TEST_F(StagecharaPlayTest, OnlyADeckOfTheStagesCardStartsAndItIsTheMainMember) {
             << c.name;
     }
     EXPECT_EQ(ErrorCodeOf(client.Call(device, "puzzle/retireGame")), "S3001") << "no play opened";
-    const Reply started = client.Call(device, "stagechara/startGame", kStart);
+    const Reply started = client.Call(device, "stagechara/startGame", kCharaStageStart);
     ASSERT_EQ(ErrorCodeOf(started), std::nullopt);
     EXPECT_EQ(
         TextAt(*ArrayAt(started.Response(), "fuboList")->front().As<Json::JsonObject>(), "fuboId"),
@@ -140,7 +142,8 @@ TEST_F(StagecharaPlayTest, OnlyADeckOfTheStagesCardStartsAndItIsTheMainMember) {
 }
 
 TEST_F(StagecharaPlayTest, RetireEndsThePlayAndTheStageReopens) {
-    ASSERT_EQ(ErrorCodeOf(client.Call(device, "stagechara/startGame", kStart)), std::nullopt);
+    ASSERT_EQ(ErrorCodeOf(client.Call(device, "stagechara/startGame", kCharaStageStart)),
+              std::nullopt);
     EXPECT_EQ(ErrorCodeOf(client.Call(device, "puzzle/retireGame")), std::nullopt);
     EXPECT_EQ(ErrorCodeOf(FinishAfter(Finish())), "S3001");
     const Reply stage =
@@ -161,7 +164,8 @@ TEST(StagecharaPlayKeptTest, TheHighScoreOutlivesARestart) {
         auto server = StartServer(data.Path(), clock.Reader());
         RawClient client(*server);
         device = client.SignUp();
-        ASSERT_EQ(ErrorCodeOf(client.Call(device, "stagechara/startGame", kStart)), std::nullopt);
+        ASSERT_EQ(ErrorCodeOf(client.Call(device, "stagechara/startGame", kCharaStageStart)),
+                  std::nullopt);
         clock.Advance(60);
         ASSERT_EQ(ErrorCodeOf(client.Call(device, "stagechara/finishGame", Finish("7000"))),
                   std::nullopt);
@@ -169,7 +173,7 @@ TEST(StagecharaPlayKeptTest, TheHighScoreOutlivesARestart) {
     auto server = StartServer(data.Path());
     RawClient client(*server);
     device.retryKey = 0;
-    const Reply start = client.Call(device, "stagechara/startGame", kStart);
+    const Reply start = client.Call(device, "stagechara/startGame", kCharaStageStart);
     ASSERT_EQ(ErrorCodeOf(start), std::nullopt);
     EXPECT_EQ(IntegerAt(start.Response(), "highScore"), 7000);
 }

@@ -7,6 +7,7 @@
 
 #include "src/Common/Json/JsonConverter.h"
 #include "src/Common/Network/Http/Protocol/SupportListResponse.h"
+#include "tests/localserver/reply_fields.h"
 #include "tests/localserver/test_server.h"
 #include "tools/localserver/json_fields.h"
 #include "tools/localserver/json_text.h"
@@ -15,11 +16,6 @@ namespace localserver::testing {
 namespace {
 
 using Zavel::Common::Network::Http::Protocol::SupportListResponse;
-
-std::optional<std::string> ErrorCode(const Reply& reply) {
-    const Json::JsonObject* error = ObjectAt(reply.Common(), "error");
-    return error != nullptr ? TextAt(*error, "code") : std::nullopt;
-}
 
 std::string Ask(bool isNew, const std::string& charaCardId = "chara_card_001_01") {
     return R"({"charaCardId":")" + charaCardId + R"(","isNew":)" + (isNew ? "true" : "false") + "}";
@@ -58,7 +54,7 @@ TEST(SupportListTest, ACallWithoutACharaCardOrItsReloadFlagIsRefused) {
     Device device = client.SignUp();
     for (const std::string& body : {Ask(false, ""), std::string(R"({"charaCardId":"c"})"),
                                     std::string(R"({"charaCardId":"c","isNew":1})")}) {
-        EXPECT_TRUE(ErrorCode(client.Call(device, "support/list", body)).has_value()) << body;
+        EXPECT_TRUE(ErrorCodeOf(client.Call(device, "support/list", body)).has_value()) << body;
     }
 }
 

@@ -49,7 +49,7 @@ protected:
     // A returning player at the title with the standard content downloaded, before the tap that
     // goes home. `atTheTitle` runs once the title is up, before the download.
     void DownloadTheStandardSet(const std::function<void()>& atTheTitle = {}) {
-        PlayerAt(Common::Network::Http::Protocol::Data::IntroductionProgress::completed);
+        PlayerAt(Zavel::Common::Network::Http::Protocol::Data::IntroductionProgress::completed);
         ASSERT_NO_FATAL_FAILURE(BringTheStandardSetHome(atTheTitle));
     }
     // The same for a player made already.
@@ -65,7 +65,7 @@ protected:
         }));
         Tap(kStandardSet);
         ASSERT_TRUE(Pump([] {
-            return Common::AssetBundle::AssetBundleDownloader::Instance()
+            return Zavel::Common::AssetBundle::AssetBundleDownloader::Instance()
                        .GetStandardDownloadFileCount() == 0;
         }));
         harness.StepFrames(30);
@@ -145,8 +145,8 @@ private:
         return options;
     }
     static void resetDownloads() {
-        Common::AssetBundle::implement::AssetBundleListManager::Reload();
-        Common::AssetBundle::AssetBundleDownloader::Instance().Reset();
+        Zavel::Common::AssetBundle::implement::AssetBundleListManager::Reload();
+        Zavel::Common::AssetBundle::AssetBundleDownloader::Instance().Reset();
     }
 
     std::filesystem::path previousData;

@@ -19,7 +19,7 @@
 namespace Zavel::TestSupport {
 namespace {
 
-using Common::Network::Http::HttpManager;
+using Zavel::Common::Network::Http::HttpManager;
 
 // The app at its title, beside a content server whose image folder holds one notice's pictures:
 // a whole one, one cut short on the server and one that is no picture at all.

@@ -11,7 +11,7 @@ namespace Zavel::TestSupport {
 
 // Records what the pipeline asks of the app framework; dialogs stay open
 // until a test presses one of their buttons.
-class FakePipelineHost : public Common::Network::Http::IHttpPipelineHost {
+class FakePipelineHost : public Zavel::Common::Network::Http::IHttpPipelineHost {
 public:
     struct Dialog {
         bool isYesNo = false;
@@ -42,7 +42,7 @@ public:
         notices.push_back(notice.text);
         Observe("notice");
     }
-    void UpdateTimeSpan(Common::Utility::DateTime serverTime) override {
+    void UpdateTimeSpan(Zavel::Common::Utility::DateTime serverTime) override {
         serverTimes.push_back(serverTime);
         Observe("nowTime");
     }
@@ -58,7 +58,7 @@ public:
     std::int64_t lastCheckDt = 0;
     std::vector<Dialog> dialogs;
     std::vector<std::string> notices;
-    std::vector<Common::Utility::DateTime> serverTimes;
+    std::vector<Zavel::Common::Utility::DateTime> serverTimes;
     // Called at each update the common part makes through this host.
     std::function<void(const std::string&)> observer;
 

@@ -12,8 +12,8 @@ namespace Zavel::TestSupport {
 class FatalReportRunner : public engine::Component {
 public:
     void Run(std::string message, std::string stackTrace) {
-        StartTask(
-            Common::Error::FatalReport::SendAndQuit(std::move(message), std::move(stackTrace)));
+        StartTask(Zavel::Common::Error::FatalReport::SendAndQuit(std::move(message),
+                                                                 std::move(stackTrace)));
     }
 };
 

@@ -15,7 +15,7 @@
 
 namespace Zavel::TestSupport {
 
-using Common::Network::Http::HttpManagerImplement::AESEncryptor;
+using Zavel::Common::Network::Http::HttpManagerImplement::AESEncryptor;
 
 struct GameServerStub::Keys {
     EVP_PKEY* pair = EVP_RSA_gen(1024);
@@ -60,8 +60,8 @@ GameServerStub::~GameServerStub() {
     server.reset();
 }
 
-Common::Network::Http::HttpSettings GameServerStub::ClientSettings() const {
-    Common::Network::Http::HttpSettings settings;
+Zavel::Common::Network::Http::HttpSettings GameServerStub::ClientSettings() const {
+    Zavel::Common::Network::Http::HttpSettings settings;
     settings.serverAddress = "https://127.0.0.1:" + std::to_string(server->Port()) + "/";
     settings.reviewServerAddress = settings.serverAddress + "review/";
     settings.rsaModulus = keys->ModulusBase64();

@@ -45,7 +45,7 @@ public:
     ~GameServerStub();
 
     // Settings that point the client at this server.
-    Common::Network::Http::HttpSettings ClientSettings() const;
+    Zavel::Common::Network::Http::HttpSettings ClientSettings() const;
     std::vector<ServerCall> Calls() const;
     std::size_t CallCount() const;
     const std::string& ResponseKey() const { return responseKey; }

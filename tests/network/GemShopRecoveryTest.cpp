@@ -41,26 +41,26 @@ protected:
         deviceId = Register();
         harness.Boot();
         harness.StepFrames(2);
-        Common::Master::MasterManager::Instance().MergeMessageMaster(
+        Zavel::Common::Master::MasterManager::Instance().MergeMessageMaster(
             {{"S_shop_store_parental_controls_0001",
               "購入が完了していないアイテムを付与しました"}});
-        Common::User::UserManager::Instance().UserEventForAttribution().Initialize();
-        Common::User::Event::UserEventForAttribution::SetSink(
+        Zavel::Common::User::UserManager::Instance().UserEventForAttribution().Initialize();
+        Zavel::Common::User::Event::UserEventForAttribution::SetSink(
             [this](std::string_view name, const std::map<std::string, std::string>& values) {
                 if (name == "purchase") {
                     events.push_back(values.at("content_id"));
                 }
             });
-        Common::Error::ServerLog::Reset();
-        Common::Error::ServerLog::SetSender(
-            [this](const Common::Error::ServerLog::Request& report) {
+        Zavel::Common::Error::ServerLog::Reset();
+        Zavel::Common::Error::ServerLog::SetSender(
+            [this](const Zavel::Common::Error::ServerLog::Request& report) {
                 errorReports.push_back(report.message);
             });
     }
     ~GemShopRecoveryTest() override {
-        Common::User::Event::UserEventForAttribution::SetSink(nullptr);
-        Common::Error::ServerLog::SetSender(nullptr);
-        Common::Error::ServerLog::Reset();
+        Zavel::Common::User::Event::UserEventForAttribution::SetSink(nullptr);
+        Zavel::Common::Error::ServerLog::SetSender(nullptr);
+        Zavel::Common::Error::ServerLog::Reset();
         engine::BillingPlugins::Unregister(InAppPurchaseAccessor::PluginClassName);
     }
 

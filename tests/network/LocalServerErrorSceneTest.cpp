@@ -54,10 +54,10 @@ TEST_F(LocalServerErrorSceneTest, AnExceptionInTheTitleIsReportedOnceAndEndsTheA
     });
     harness.Boot();
     harness.StepFrames(1, 0.0);
-    SceneManager::Instance()->LoadScene(SceneBuildIndex::Title, nullptr,
-                                        Common::Transition::Pattern::None,
-                                        Common::Loading::ScreenLoading::ScreenLoadingParameter(
-                                            Common::Loading::ScreenLoading::Pattern::None));
+    SceneManager::Instance()->LoadScene(
+        SceneBuildIndex::Title, nullptr, Zavel::Common::Transition::Pattern::None,
+        Zavel::Common::Loading::ScreenLoading::ScreenLoadingParameter(
+            Zavel::Common::Loading::ScreenLoading::Pattern::None));
 
     ASSERT_TRUE(PumpUntilLogged(1));
     // The answer ends the app; the clock stands, so it is not the wait's limit.

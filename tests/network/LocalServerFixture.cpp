@@ -35,8 +35,8 @@
 namespace Zavel::TestSupport {
 namespace {
 
-using namespace Common::Network::Http;
-using namespace Common::Network::Http::Protocol;
+using namespace Zavel::Common::Network::Http;
+using namespace Zavel::Common::Network::Http::Protocol;
 
 }  // namespace
 
@@ -74,7 +74,7 @@ LocalServerFixture::LocalServerFixture(localserver::ServerOptions options)
     IHttpPipelineHost::SetCurrent(host);
     HttpManagerImplement::CommonTokenManager::Reset();
     HttpManagerImplement::RetryKeyManager::SetRetryKey(0);
-    Common::User::UserManager::Reset();
+    Zavel::Common::User::UserManager::Reset();
 }
 
 LocalServerFixture::~LocalServerFixture() {
@@ -116,7 +116,7 @@ std::int64_t LocalServerFixture::PaidGemsOf(const std::string& deviceId) {
 void LocalServerFixture::ClearStage(const std::string& stageId, std::int64_t score,
                                     const std::string& stagemapId,
                                     std::optional<std::vector<std::string>> items) {
-    namespace Protocol = Common::Network::Http::Protocol;
+    namespace Protocol = Zavel::Common::Network::Http::Protocol;
     ASSERT_TRUE((Call<Protocol::PuzzleStartGameRequest, Protocol::PuzzleStartGameRespone>(
         Protocol::PuzzleStartGameRequest(stagemapId, stageId, 1, std::move(items), 0))));
     PassPlayTime();
@@ -138,7 +138,8 @@ std::string LocalServerFixture::Register() {
     }
     // As the title flow does: the id is kept only once its registration has succeeded.
     if (Call<UserRegistrationRequest, UserRegistrationResponse>({first->deviceId})) {
-        Common::SavePrefs::SavePrefs::Set(Common::SavePrefs::SaveKey::DeviceId, first->deviceId);
+        Zavel::Common::SavePrefs::SavePrefs::Set(Zavel::Common::SavePrefs::SaveKey::DeviceId,
+                                                 first->deviceId);
     }
     return first->deviceId;
 }

@@ -50,11 +50,11 @@ protected:
     // Sends one call without waiting. Its answer lands in the returned slot and counts in
     // `answers`; error callbacks of every call count in `errorCallbacks`.
     template <class TReq, class TRes>
-    std::shared_ptr<std::optional<TRes>> Send(const TReq& request,
-                                              Common::Network::Http::RequestOption option = {}) {
+    std::shared_ptr<std::optional<TRes>> Send(
+        const TReq& request, Zavel::Common::Network::Http::RequestOption option = {}) {
         auto answer = std::make_shared<std::optional<TRes>>();
         option.ErrorCallback = [this] { ++errorCallbacks; };
-        Common::Network::Http::HttpManager::SendRequest<TReq, TRes>(
+        Zavel::Common::Network::Http::HttpManager::SendRequest<TReq, TRes>(
             request,
             [this, answer](const TRes& response) {
                 *answer = response;
@@ -67,7 +67,7 @@ protected:
     // Sends one call and pumps until its answer, its error callback or a new dialog.
     template <class TReq, class TRes>
     std::optional<TRes> Call(const TReq& request,
-                             Common::Network::Http::RequestOption option = {}) {
+                             Zavel::Common::Network::Http::RequestOption option = {}) {
         const int errorsBefore = errorCallbacks;
         const std::size_t dialogsBefore = host->dialogs.size();
         const auto answer = Send<TReq, TRes>(request, std::move(option));

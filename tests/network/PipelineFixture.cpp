@@ -10,7 +10,7 @@
 
 namespace Zavel::TestSupport {
 
-using namespace Common::Network::Http;
+using namespace Zavel::Common::Network::Http;
 
 PipelineFixture::PipelineFixture() {
     engine::Log::SetEcho(false);
@@ -23,7 +23,7 @@ PipelineFixture::PipelineFixture() {
     IHttpPipelineHost::SetCurrent(host);
     HttpManagerImplement::CommonTokenManager::Reset();
     HttpManagerImplement::RetryKeyManager::SetRetryKey(0);
-    Common::User::UserManager::Reset();
+    Zavel::Common::User::UserManager::Reset();
 }
 
 PipelineFixture::~PipelineFixture() {

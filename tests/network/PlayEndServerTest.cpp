@@ -251,7 +251,7 @@ TEST_F(PlayEndServerTest, TheTakenContinueIsChargedThenThePlayRestartsWithItsExt
     ASSERT_TRUE(Pump([&] { return single->State() == GameManagerSingle::EState::Start; }));
     EXPECT_EQ(server.Log().EntriesFor("puzzle/continueGame").size(), 1u);
     EXPECT_FLOAT_EQ(single->GetRemainingTime(), before + 10);
-    EXPECT_EQ(Common::User::UserManager::Instance().UserData()->GetTotalFuboGem(), 0)
+    EXPECT_EQ(Zavel::Common::User::UserManager::Instance().UserData()->GetTotalFuboGem(), 0)
         << "the server charged the price and told the client";
 }
 

@@ -14,9 +14,10 @@ namespace Zavel::TestSupport {
 // only by hand), three more, then Timeout with one time-out call; a late close changes nothing.
 // `pump` steps frames without moving the clock until its condition holds.
 inline void ExpectReconnectCadenceUntilTimeout(
-    engine::testing::Harness& harness, const Common::Network::WebSocket::WebSocketClient& client,
+    engine::testing::Harness& harness,
+    const Zavel::Common::Network::WebSocket::WebSocketClient& client,
     const std::function<bool(const std::function<bool()>&)>& pump, const int& timeouts) {
-    using EState = Common::Network::WebSocket::WebSocketClient::EState;
+    using EState = Zavel::Common::Network::WebSocket::WebSocketClient::EState;
     ASSERT_TRUE(pump([&] { return client.State() == EState::AutoReconnecting; }));
     ASSERT_TRUE(pump([&] { return client.ReconnectCount() == 3; }));
     ASSERT_TRUE(pump([&] { return client.ReconnectCount() == 0; }));

@@ -28,12 +28,12 @@ constexpr int kVoices = 3;
 constexpr engine::Vec2 kNo{190, 408};
 constexpr engine::Vec2 kYes{450, 408};
 
-std::string TestName() {
+std::string VoiceTestName() {
     return ::testing::UnitTest::GetInstance()->current_test_info()->name();
 }
 
 fs::path ContentRoot() {
-    return fs::path(::testing::TempDir()) / ("setting_voice_" + TestName());
+    return fs::path(::testing::TempDir()) / ("setting_voice_" + VoiceTestName());
 }
 
 // A content build of one standard bundle and `kVoices` optional voice bundles.

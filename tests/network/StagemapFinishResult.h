@@ -10,9 +10,9 @@ namespace Zavel::TestSupport {
 // A stage-map play's reported result on "stage_001_01" of "stagemap_001": one character's
 // erase list, one chain and one opened chest (out at 40 s, so the server takes it after a
 // minute of play); `score` decides the clear.
-inline Common::Network::Http::Protocol::PuzzleFinishGameRequest StagemapFinishResult(
+inline Zavel::Common::Network::Http::Protocol::PuzzleFinishGameRequest StagemapFinishResult(
     std::int64_t score) {
-    namespace Protocol = Common::Network::Http::Protocol;
+    namespace Protocol = Zavel::Common::Network::Http::Protocol;
     Protocol::Data::PuzzleResultFuboData fubo;
     fubo.fuboId = "chara_card_001_01";
     fubo.score = score;

@@ -61,7 +61,7 @@ protected:
         Scenes::Title::TitleScene::Register(runtime.Scenes());
         Scenes::Setting::SettingScene::Register(runtime.Scenes());
         Scenes::StandInScenes::Register(runtime.Scenes());
-        Common::Data::GlobalDataManager::Instance().SetLatestAssetBundleVersionData(0, "");
+        Zavel::Common::Data::GlobalDataManager::Instance().SetLatestAssetBundleVersionData(0, "");
     }
 
     void BootToTheTitle() {
@@ -113,7 +113,7 @@ protected:
     }
     // A registered device that has agreed to the terms and moved its introduction on to
     // `progress` by the server's own steps.
-    void PlayerAt(Common::Network::Http::Protocol::Data::IntroductionProgress progress) {
+    void PlayerAt(Zavel::Common::Network::Http::Protocol::Data::IntroductionProgress progress) {
         using namespace Zavel::Common::Network::Http::Protocol;
         using Data::IntroductionProgress;
         Register();
@@ -138,7 +138,7 @@ protected:
     }
     // The newest dialog, when it is a general dialog.
     static std::string Message(const char* id) {
-        return Common::Master::MasterManager::Instance().GetMessageMasterText(id);
+        return Zavel::Common::Master::MasterManager::Instance().GetMessageMasterText(id);
     }
 };
 

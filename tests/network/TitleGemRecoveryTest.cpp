@@ -25,9 +25,9 @@ namespace {
 using Zavel::Common::InAppPurchase::InAppPurchaseAccessor;
 namespace Protocol = Zavel::Common::Network::Http::Protocol;
 
-constexpr engine::Vec2 kTitleScreen{320, 800};
+constexpr engine::Vec2 kRecoveryTitleTap{320, 800};
 
-struct Road {
+struct RecoveryRoad {
     const char* name;
     bool trustTheStore;
     bool notice;  // the recovery notice comes before the nickname
@@ -36,7 +36,7 @@ struct Road {
 };
 
 class TitleGemRecoveryTest : public Zavel::TestSupport::TitleAppFixture,
-                             public ::testing::WithParamInterface<Road> {
+                             public ::testing::WithParamInterface<RecoveryRoad> {
 protected:
     ~TitleGemRecoveryTest() override {
         engine::BillingPlugins::Unregister(InAppPurchaseAccessor::PluginClassName);
@@ -47,7 +47,7 @@ protected:
 };
 
 TEST_P(TitleGemRecoveryTest, PendingPurchasesAreClosedBetweenTheLoginAndTheNickname) {
-    const Road& road = GetParam();
+    const RecoveryRoad& road = GetParam();
     // A new player who agreed to the terms and bought gems the game never got to report.
     deviceId = Register();
     Call<Protocol::LicenseAgreeRequest, Protocol::LicenseAgreeResponse>(
@@ -66,7 +66,7 @@ TEST_P(TitleGemRecoveryTest, PendingPurchasesAreClosedBetweenTheLoginAndTheNickn
                            : engine::TestStoreLedger(folder / "other").PublicKeyBase64()));
 
     BootToTheTitle();
-    Tap(kTitleScreen);
+    Tap(kRecoveryTitleTap);
     const std::string notice = Message("S_shop_store_parental_controls_0001");
     ASSERT_TRUE(Pump([&] { return InputOpen() || framework_test::NewestDialogBody() == notice; }));
     EXPECT_EQ(framework_test::NewestDialogBody() == notice, road.notice);
@@ -84,8 +84,8 @@ TEST_P(TitleGemRecoveryTest, PendingPurchasesAreClosedBetweenTheLoginAndTheNickn
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, TitleGemRecoveryTest,
-                         ::testing::Values(Road{"Credited", true, true, 0, 500},
-                                           Road{"Refused", false, false, 1, 0}),
+                         ::testing::Values(RecoveryRoad{"Credited", true, true, 0, 500},
+                                           RecoveryRoad{"Refused", false, false, 1, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -65,7 +65,7 @@ using Zavel::Common::SavePrefs::SavePrefs;
 using Zavel::Scenes::Common::Dialog::Download::DownloadConfirmDialog;
 using Zavel::Scenes::Common::Dialog::Download::DownloadDialog;
 
-constexpr engine::Vec2 kTitleScreen{320, 800};
+constexpr engine::Vec2 kTitleTap{320, 800};
 constexpr engine::Vec2 kCacheClearButton{520, 148};
 // The general dialog's two buttons, and the download confirmation's standard-set button.
 constexpr engine::Vec2 kLeft{190, 408};
@@ -85,7 +85,7 @@ fs::path FreshFolder(const std::string& name) {
     return folder;
 }
 
-std::string TestName() {
+std::string TitleTestName() {
     return ::testing::UnitTest::GetInstance()->current_test_info()->name();
 }
 
@@ -133,9 +133,9 @@ localserver::ServerOptions OptionsWithContent(const std::string& name,
 class TitleRoadTest : public Zavel::TestSupport::TitleAppFixture {
 protected:
     explicit TitleRoadTest(const std::vector<Patch>& patches = {})
-        : TitleAppFixture(OptionsWithContent(TestName(), patches)),
-          content(fs::path(::testing::TempDir()) / ("title_road_" + TestName()) / "content") {
-        engine::AppPaths::SetDataDirectory(FreshFolder("title_road_data_" + TestName()));
+        : TitleAppFixture(OptionsWithContent(TitleTestName(), patches)),
+          content(fs::path(::testing::TempDir()) / ("title_road_" + TitleTestName()) / "content") {
+        engine::AppPaths::SetDataDirectory(FreshFolder("title_road_data_" + TitleTestName()));
         Zavel::Common::AssetBundle::implement::AssetBundleListManager::Reload();
         AssetBundleDownloader::Instance().Reset();
     }
@@ -204,7 +204,7 @@ protected:
     }
     // Taps to start, then the standard set once the confirmation is up.
     void StartAndChooseTheStandardSet() {
-        Tap(kTitleScreen);
+        Tap(kTitleTap);
         ASSERT_TRUE(Pump([] { return ConfirmOpen(); }));
         Tap(kStandardSet);
     }
@@ -225,7 +225,7 @@ TEST_P(TitleRouteTest, TheProgressChoosesTheNextScene) {
     const Route& route = GetParam();
     PlayerAt(route.progress);
     BootToTheTitle();
-    Tap(kTitleScreen);
+    Tap(kTitleTap);
     if (route.downloads) {
         ASSERT_TRUE(Pump([] { return ConfirmOpen(); })) << "below 90 nothing is downloaded";
         Tap(kStandardSet);
@@ -233,7 +233,7 @@ TEST_P(TitleRouteTest, TheProgressChoosesTheNextScene) {
         EXPECT_EQ(Progress(), nullptr) << "the progress dialog closed";
         harness.StepFrames(30);
         EXPECT_TRUE(SceneOpen(SceneBuildIndex::Title)) << "after a download the title waits";
-        Tap(kTitleScreen);
+        Tap(kTitleTap);
     }
     if (route.next == SceneBuildIndex::Title) {
         ASSERT_TRUE(Pump([] { return InputOpen(); }));
@@ -301,7 +301,7 @@ TEST_F(TitleRoadTest, ADroppedBundleRetriesWithoutAskingAndKeepsItsTotal) {
     ASSERT_TRUE(PumpUntilText("G_title_cachecelar_dialog_002"));
     EXPECT_FALSE(SavePrefs::HasKey(SaveKey::AssetBundleVersion));
     Tap(kOk);
-    Tap(kTitleScreen);
+    Tap(kTitleTap);
     ASSERT_TRUE(Pump([] { return ConfirmOpen(); })) << "cleared content is fetched again";
     Tap(kStandardSet);
     ASSERT_TRUE(PumpUntilScene(SceneBuildIndex::AreaMap));
@@ -313,7 +313,7 @@ TEST_F(TitleRoadTest, AnOldLocalListBringsOnlyTheChangedBundleBeforeHome) {
     PlayerAt(IntroductionProgress::completed);
     // The device downloaded the previous version, whose first asset differed, from a server
     // of its own.
-    const fs::path old = FreshFolder("title_road_old_" + TestName());
+    const fs::path old = FreshFolder("title_road_old_" + TitleTestName());
     fs::copy(content.parent_path() / "assets", old / "assets", fs::copy_options::recursive);
     engine::WriteAllText(old / "assets/Scenes/Road/Data/Asset0.bytes", "the previous asset");
     contentbuild::BuildOptions build;
@@ -357,7 +357,7 @@ TEST_F(TitleRoadTest, AnOldLocalListBringsOnlyTheChangedBundleBeforeHome) {
     ASSERT_TRUE(Pump([&] { return LoggedIn(); })) << framework_test::NewestDialogBody();
     EXPECT_EQ(AssetBundleDownloader::Instance().GetAssetBundleVersion(), 3);
     EXPECT_EQ(AssetBundleDownloader::Instance().GetStandardDownloadFileCount(), 0);
-    Tap(kTitleScreen);
+    Tap(kTitleTap);
     ASSERT_TRUE(PumpUntilScene(SceneBuildIndex::AreaMap));
     // Every call after the download tells the server the content version the device holds.
     const auto calls = server.Log().Entries();
@@ -416,7 +416,7 @@ TEST_F(TitleRoadTest, DamagedBundlesAreDownloadedAgainAtTheNextStart) {
     for (const auto& [file, whole] : damaged) {
         EXPECT_EQ(engine::ReadAllBytes(file), whole) << file;
     }
-    Tap(kTitleScreen);
+    Tap(kTitleTap);
     ASSERT_TRUE(PumpUntilScene(SceneBuildIndex::AreaMap));
 }
 
@@ -424,7 +424,7 @@ TEST_F(TitleRoadTest, ADroppedListRetriesTheListOnly) {
     SetFault(ListPath() + "*1=drop");
     PlayerAt(IntroductionProgress::completed);
     BootToTheTitle();
-    Tap(kTitleScreen);
+    Tap(kTitleTap);
     ASSERT_TRUE(PumpUntilText("G_title_dialog_005"));
     EXPECT_FALSE(ConfirmOpen());
     // Cancel asks first; No goes back to the error dialog, still open.
@@ -464,7 +464,7 @@ TEST_F(TitleReviewTest, TheReviewFlagAsksTheReviewServerOnceAndStays) {
     EXPECT_FALSE(infos[0].review);
     EXPECT_TRUE(infos[1].review) << "asked again of the review server";
     EXPECT_TRUE(Zavel::Common::Data::GlobalDataManager::Instance().IsReviewVersion());
-    Tap(kTitleScreen);
+    Tap(kTitleTap);
     ASSERT_TRUE(PumpUntilText("G_title_dialog_001"));
     EXPECT_EQ(Sent("title/info"), 2u);
     EXPECT_TRUE(server.Log().EntriesFor("user/login").at(0).review);
@@ -530,7 +530,7 @@ protected:
 TEST_P(TitleCutOffTest, ACutOffPlayIsToldBeforeTheFlowGoesOn) {
     PlayerAt(IntroductionProgress::name_inputed);
     BootToTheTitle();
-    Tap(kTitleScreen);
+    Tap(kTitleTap);
     ASSERT_TRUE(PumpUntilText(GetParam().body));
     EXPECT_EQ(framework_test::NewestSystemDialog()->textTitle->GetViewText(),
               Message("G_title_pazzleCutOff_titleMsg"));
@@ -583,7 +583,7 @@ TEST_F(IntroductionRoadTest, At80TheIntroductionDownloadsSaves90AndGoesHomeAfter
     PlayerAt(IntroductionProgress::download_started);
     server.Log().Clear();
     BootToTheTitle();
-    Tap(kTitleScreen);
+    Tap(kTitleTap);
     ASSERT_TRUE(PumpUntilScene(SceneBuildIndex::Introduction)) << "the title downloads nothing";
     EXPECT_EQ(Sent("introduction/data"), 1u);
     ASSERT_TRUE(Pump([] { return ConfirmOpen(); })) << "the introduction's own download";
@@ -603,7 +603,7 @@ TEST_F(IntroductionRoadTest, At90ARestartPlaysOnlyTheMovieBeforeHome) {
     StartAndChooseTheStandardSet();
     ASSERT_TRUE(Pump([&] { return LoggedIn(); }));
     harness.StepFrames(30);
-    Tap(kTitleScreen);
+    Tap(kTitleTap);
     ASSERT_TRUE(PumpUntilScene(SceneBuildIndex::AreaMap));
     EXPECT_TRUE(SavedProgress().empty()) << "nothing more to save";
     EXPECT_EQ(Sent("areaMap/info"), 1u);
@@ -613,7 +613,7 @@ TEST_F(IntroductionRoadTest, At90ARestartPlaysOnlyTheMovieBeforeHome) {
 TEST_F(IntroductionRoadTest, At20TheCutsAndTheStarterCardLeadToTheTutorialPlay) {
     PlayerAt(IntroductionProgress::name_inputed);
     BootToTheTitle();
-    Tap(kTitleScreen);
+    Tap(kTitleTap);
     ASSERT_TRUE(PumpUntilScene(SceneBuildIndex::Introduction));
     ASSERT_TRUE(TapThroughTheCutsToTheSetup());
     using Introduction::IntroductionPuzzleSetupPopup;
@@ -661,7 +661,7 @@ TEST_F(TutorialPlayRoadTest,
     PlayerAt(IntroductionProgress::name_inputed);
     server.Log().Clear();
     BootToTheTitle();
-    Tap(kTitleScreen);
+    Tap(kTitleTap);
     ASSERT_TRUE(PumpUntilScene(SceneBuildIndex::Introduction));
     ASSERT_TRUE(TapThroughTheCutsToTheSetup());
     harness.StepFrames(120);
@@ -715,7 +715,7 @@ TEST_F(IntroductionRoadTest, At50TheResultsOkSaves80AndTheDownloadFollowsInTheSa
     PlayerAt(IntroductionProgress::puzzle_cleared);
     server.Log().Clear();
     BootToTheTitle();
-    Tap(kTitleScreen);
+    Tap(kTitleTap);
     ASSERT_TRUE(PumpUntilScene(SceneBuildIndex::Introduction));
     harness.StepFrames(120);  // the score's count
     Tap(kTutorialResultOk);
@@ -735,7 +735,7 @@ TEST_F(IntroductionRoadTest, At50RetryAsksFirstThenPlaysTheTutorialAgain) {
     PlayerAt(IntroductionProgress::puzzle_cleared);
     server.Log().Clear();
     BootToTheTitle();
-    Tap(kTitleScreen);
+    Tap(kTitleTap);
     ASSERT_TRUE(PumpUntilScene(SceneBuildIndex::Introduction));
     harness.StepFrames(120);  // the score's count
     Tap(kTutorialResultRetry);

@@ -11,9 +11,9 @@
 namespace Zavel::TestSupport {
 
 // A reward as the local server writes it: type, id, quantity and the item's message ids.
-inline Common::Network::Http::Protocol::Data::ItemData RewardItem(int n) {
-    using Common::Network::Http::Protocol::Data::ItemType;
-    Common::Network::Http::Protocol::Data::ItemData item;
+inline Zavel::Common::Network::Http::Protocol::Data::ItemData RewardItem(int n) {
+    using Zavel::Common::Network::Http::Protocol::Data::ItemType;
+    Zavel::Common::Network::Http::Protocol::Data::ItemData item;
     const bool coin = n % 3 != 0;
     item.itemType = coin ? ItemType::coin : ItemType::gem;
     item.itemId = coin ? "coin" : "gem";
@@ -25,9 +25,9 @@ inline Common::Network::Http::Protocol::Data::ItemData RewardItem(int n) {
 
 // A full page of the present box: 100 login-bonus and mission gifts with a message each, most
 // with a limit some days or hours after `now`, some without one.
-inline std::vector<Common::Network::Http::Protocol::Data::PresentData> HundredPresents(
+inline std::vector<Zavel::Common::Network::Http::Protocol::Data::PresentData> HundredPresents(
     std::int64_t nowMilliseconds) {
-    std::vector<Common::Network::Http::Protocol::Data::PresentData> presents(100);
+    std::vector<Zavel::Common::Network::Http::Protocol::Data::PresentData> presents(100);
     for (std::size_t i = 0; i < presents.size(); ++i) {
         auto& present = presents[i];
         const int n = static_cast<int>(i);
@@ -36,7 +36,7 @@ inline std::vector<Common::Network::Http::Protocol::Data::PresentData> HundredPr
         present.messageText = n % 2 == 0 ? "ログインボーナス " + std::to_string(n % 7 + 1) + "日目"
                                          : "ミッション達成報酬";
         if (n % 5 != 4) {
-            present.limitTime = Common::Utility::DateTime::FromUnixMilliseconds(
+            present.limitTime = Zavel::Common::Utility::DateTime::FromUnixMilliseconds(
                 nowMilliseconds + 3'600'000LL * (1 + 7 * n));
         }
     }
@@ -45,8 +45,9 @@ inline std::vector<Common::Network::Http::Protocol::Data::PresentData> HundredPr
 
 // One mission category as full as a tab gets: 40 missions, a quarter complete, some a
 // character's, each with its reward.
-inline std::vector<Common::Network::Http::Protocol::Data::MissionData> FullMissionCategory() {
-    std::vector<Common::Network::Http::Protocol::Data::MissionData> missions(40);
+inline std::vector<Zavel::Common::Network::Http::Protocol::Data::MissionData>
+FullMissionCategory() {
+    std::vector<Zavel::Common::Network::Http::Protocol::Data::MissionData> missions(40);
     for (std::size_t i = 0; i < missions.size(); ++i) {
         auto& mission = missions[i];
         const int n = static_cast<int>(i);

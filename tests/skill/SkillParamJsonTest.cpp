@@ -178,8 +178,8 @@ TEST(SkillParamJson, NestedRecordsReadLikeTheirSkillRecord) {
 
 // The records outside the skills read as before: one member name, nothing else.
 TEST(SkillParamJson, OtherRecordsStillReadNamesOnly) {
-    using Common::Json::JsonConverter;
-    using Common::Json::JsonException;
+    using Zavel::Common::Json::JsonConverter;
+    using Zavel::Common::Json::JsonException;
     EXPECT_EQ(
         JsonConverter::FromJson<Blocks::BlockBombParam>(R"({"bombType":"Change"})")->BombType(),
         Blocks::EBombType::Change);

@@ -23,7 +23,7 @@
 namespace Zavel::TestSupport {
 
 // A local list whose keys are the lower-cased paths themselves, for tests that need no hash.
-class PlainIndex final : public Common::AssetBundle::AssetBundleIndex {
+class PlainIndex final : public Zavel::Common::AssetBundle::AssetBundleIndex {
 public:
     std::string KeyOf(std::string_view lowerPrefixedPath) const override {
         return std::string(lowerPrefixedPath);
@@ -41,12 +41,12 @@ public:
 class BundleShelf {
 public:
     BundleShelf() : index(std::make_shared<PlainIndex>()) {
-        Common::AssetBundle::AssetBundleLoader::SetIndex(index);
+        Zavel::Common::AssetBundle::AssetBundleLoader::SetIndex(index);
     }
     BundleShelf(const BundleShelf&) = delete;
     ~BundleShelf() {
-        Common::AssetBundle::AssetBundleLoader::UnloadCache();
-        Common::AssetBundle::AssetBundleLoader::SetIndex(nullptr);
+        Zavel::Common::AssetBundle::AssetBundleLoader::UnloadCache();
+        Zavel::Common::AssetBundle::AssetBundleLoader::SetIndex(nullptr);
     }
 
     static std::string KeyOf(const std::string& assetPath) {
@@ -71,7 +71,7 @@ public:
     // Lists the bundle without writing its file, as before its download.
     std::filesystem::path List(const std::string& assetPath,
                                std::vector<std::string> dependencyPaths = {}) {
-        Common::AssetBundle::AssetBundleIndex::Entry entry;
+        Zavel::Common::AssetBundle::AssetBundleIndex::Entry entry;
         entry.hash = "h" + std::to_string(index->entries.size());
         for (const auto& path : dependencyPaths) {
             entry.dependencies.push_back(KeyOf(path));

@@ -40,7 +40,7 @@ clip Marks
   event 1 Mark 3
 )";
 
-struct Fixture {
+struct ClipFixture {
     engine::testing::Harness h;
     engine::AnimationLibrary clips = engine::AnimationLibrary::Parse(kClips, "test");
     SceneObject* root = SceneObject::Create("root");
@@ -48,7 +48,7 @@ struct Fixture {
     ClipPlayer* player = root->AddComponent<ClipPlayer>();
     std::vector<int> marks;
 
-    Fixture() {
+    ClipFixture() {
         for (const char* name : {"Move", "Spin", "Marks"}) {
             player->AddClip(name, clips.ClipNamed(name));
         }
@@ -62,7 +62,7 @@ struct Fixture {
 }  // namespace
 
 TEST(ClipPlayer, IsPlayingFromTheFrameOfPlayUntilAOneShotClipEnds) {
-    Fixture f;
+    ClipFixture f;
     f.player->Play("Move");
     EXPECT_TRUE(f.player->IsPlaying());  // before any frame has run
     EXPECT_EQ(f.player->Length(), 1);
@@ -82,7 +82,7 @@ TEST(ClipPlayer, IsPlayingFromTheFrameOfPlayUntilAOneShotClipEnds) {
 }
 
 TEST(ClipPlayer, AClipOfOneSecondEndsOnTheSixtiethFrame) {
-    Fixture f;
+    ClipFixture f;
     f.player->Play("Move");
     f.h.StepFrames(59);
     EXPECT_TRUE(f.player->IsPlaying());
@@ -91,7 +91,7 @@ TEST(ClipPlayer, AClipOfOneSecondEndsOnTheSixtiethFrame) {
 }
 
 TEST(ClipPlayer, ALoopingClipPlaysOnAndWraps) {
-    Fixture f;
+    ClipFixture f;
     f.player->Play("Spin");
     f.h.StepFrames(5, 0.25);
     EXPECT_TRUE(f.player->IsPlaying());
@@ -100,7 +100,7 @@ TEST(ClipPlayer, ALoopingClipPlaysOnAndWraps) {
 }
 
 TEST(ClipPlayer, SetTimeJumpsAndToTheEndStopsAOneShotClip) {
-    Fixture f;
+    ClipFixture f;
     f.player->Play("Move");
     f.h.StepFrames(1, 0.25);
     f.player->SetTime(0.75);
@@ -132,7 +132,7 @@ TEST(ClipPlayer, EventsFireOncePerPassAlsoWhenAFrameJumpsOverThem) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Fixture f;
+        ClipFixture f;
         f.player->Play(c.clip);
         f.h.StepFrames(c.frames, c.step);
         EXPECT_EQ(f.marks, c.marks);
@@ -140,7 +140,7 @@ TEST(ClipPlayer, EventsFireOncePerPassAlsoWhenAFrameJumpsOverThem) {
 }
 
 TEST(ClipPlayer, PlayingAgainStartsANewPassWithItsEvents) {
-    Fixture f;
+    ClipFixture f;
     f.player->Play("Marks");
     f.h.StepFrames(1, 0.3);
     f.player->Play("Marks");
@@ -149,7 +149,7 @@ TEST(ClipPlayer, PlayingAgainStartsANewPassWithItsEvents) {
 }
 
 TEST(ClipPlayer, AnUnknownNameThrowsAndTheClipPlaysOn) {
-    Fixture f;
+    ClipFixture f;
     f.player->Play("Move");
     f.h.StepFrames(1, 0.25);
     try {
@@ -164,7 +164,7 @@ TEST(ClipPlayer, AnUnknownNameThrowsAndTheClipPlaysOn) {
 }
 
 TEST(ClipPlayer, DefaultNamesTheDefaultClipAndTheFirstClipOfANameWins) {
-    Fixture f;
+    ClipFixture f;
     f.player->AddClip("Default", f.clips.ClipNamed("Spin"));
     f.player->AddClip("Move", f.clips.ClipNamed("Marks"));  // a second "Move" is never played
     f.player->Play("Default");
@@ -197,7 +197,7 @@ TEST(ClipPlayer, TheDefaultClipPlaysOnCreationOrShowsItsFirstFramePaused) {
 }
 
 TEST(ClipPlayer, PauseDisableAndStopEachHoldThePose) {
-    Fixture f;
+    ClipFixture f;
     f.player->Play("Move");
     f.h.StepFrames(1, 0.25);
     f.player->Pause();
@@ -222,7 +222,7 @@ TEST(ClipPlayer, PauseDisableAndStopEachHoldThePose) {
 }
 
 TEST(ClipPlayer, MissingOrDestroyedPartsAreSkipped) {
-    Fixture f;
+    ClipFixture f;
     SceneObject::Destroy(f.arm);
     f.h.StepFrames(1);
     f.player->Play("Move");  // "Arm" is gone: its track binds to nothing
@@ -243,7 +243,7 @@ TEST(ClipPlayer, AnEventWithNoReceiverIsLoggedWithItsClip) {
 }
 
 TEST(ClipPlayer, AHandlerThatPlaysAnotherClipEndsTheEventsOfTheOldOne) {
-    Fixture f;
+    ClipFixture f;
     auto* receiver = f.root->GetComponent<engine::AnimationEventReceiver>();
     receiver->On("Mark", [&f](int n) {
         if (n == 1) {

@@ -15,7 +15,7 @@ using engine::Tweens;
 
 namespace {
 
-struct Fixture {
+struct SequenceFixture {
     engine::testing::Harness h;
     float value = 0;
     std::vector<std::string> calls;
@@ -43,37 +43,40 @@ struct Fixture {
 TEST(Sequences, TotalDurationFollowsTheLayout) {
     struct Case {
         const char* name;
-        std::function<void(Fixture&, engine::Sequence&)> build;
+        std::function<void(SequenceFixture&, engine::Sequence&)> build;
         double total;
     };
     const std::vector<Case> cases = {
-        {"two appended", [](Fixture& f, auto& s) { s.Append(f.To(1, 1)).Append(f.To(2, 2)); }, 3},
-        {"joined to the last", [](Fixture& f, auto& s) { s.Append(f.To(1, 1)).Join(f.To(2, 2)); },
-         2},
+        {"two appended",
+         [](SequenceFixture& f, auto& s) { s.Append(f.To(1, 1)).Append(f.To(2, 2)); }, 3},
+        {"joined to the last",
+         [](SequenceFixture& f, auto& s) { s.Append(f.To(1, 1)).Join(f.To(2, 2)); }, 2},
         {"with an interval",
-         [](Fixture& f, auto& s) { s.Append(f.To(1, 1)).AppendInterval(0.5).Append(f.To(2, 1)); },
+         [](SequenceFixture& f, auto& s) {
+             s.Append(f.To(1, 1)).AppendInterval(0.5).Append(f.To(2, 1));
+         },
          2.5},
-        {"inserted late", [](Fixture& f, auto& s) { s.Append(f.To(1, 1)).Insert(3, f.To(2, 1)); },
-         4},
+        {"inserted late",
+         [](SequenceFixture& f, auto& s) { s.Append(f.To(1, 1)).Insert(3, f.To(2, 1)); }, 4},
         {"a child's delay and loops count",
-         [](Fixture& f, auto& s) {
+         [](SequenceFixture& f, auto& s) {
              auto t = f.To(1, 1);
              t->SetDelay(0.5).SetLoops(3);
              s.Append(t);
          },
          3.5},
         {"a nested sequence",
-         [](Fixture& f, auto& s) {
+         [](SequenceFixture& f, auto& s) {
              SequencePtr inner = Tweens::NewSequence();
              inner->Append(f.To(1, 1)).AppendInterval(1);
              s.Append(inner).AppendInterval(1);
          },
          3},
-        {"callbacks only", [](Fixture& f, auto& s) { s.AppendCallback(f.Mark("cb")); }, 0},
+        {"callbacks only", [](SequenceFixture& f, auto& s) { s.AppendCallback(f.Mark("cb")); }, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Fixture f;
+        SequenceFixture f;
         SequencePtr s = Tweens::NewSequence();
         c.build(f, *s);
         EXPECT_DOUBLE_EQ(s->TotalDuration(), c.total);
@@ -89,7 +92,7 @@ TEST(Sequences, TotalDurationFollowsTheLayout) {
 }
 
 TEST(Sequences, ChildrenAndCallbacksRunInTimeOrder) {
-    Fixture f;
+    SequenceFixture f;
     SequencePtr s = Tweens::NewSequence();
     s->Append(f.Recorded("a", 10, 1))
         .AppendCallback(f.Mark("cb"))
@@ -110,7 +113,7 @@ TEST(Sequences, ChildrenAndCallbacksRunInTimeOrder) {
 // The skip of a growth display: a running sequence of two steps killed with completion runs
 // every callback left, in the order playing on would have.
 TEST(Sequences, KillWithCompletionFiresTheRestInOrder) {
-    Fixture f;
+    SequenceFixture f;
     SequencePtr s = Tweens::NewSequence();
     for (const char* step : {"one", "two"}) {
         s->Append(f.Recorded(step, step[0] == 'o' ? 60 : 100, 1.5)).AppendInterval(1.5);
@@ -128,7 +131,7 @@ TEST(Sequences, KillWithCompletionFiresTheRestInOrder) {
 }
 
 TEST(Sequences, AFrameThatJumpsOverChildrenStillRunsEachOnce) {
-    Fixture f;
+    SequenceFixture f;
     SequencePtr s = Tweens::NewSequence();
     s->Append(f.Recorded("a", 1, 0.2)).AppendCallback(f.Mark("cb")).Append(f.Recorded("b", 2, 0.2));
     f.h.StepFrames(1, 5.0);
@@ -165,7 +168,7 @@ TEST(Sequences, RestartLoopsBeginEachPassFromTheStartValues) {
 }
 
 TEST(Sequences, YoyoLoopsPlayTheTimelineBackwards) {
-    Fixture f;
+    SequenceFixture f;
     SequencePtr s = Tweens::NewSequence();
     s->Append(f.To(10, 1)).AppendCallback(f.Mark("end")).Append(f.To(20, 1));
     s->SetLoops(2, LoopMode::Yoyo);
@@ -183,7 +186,7 @@ TEST(Sequences, YoyoLoopsPlayTheTimelineBackwards) {
 }
 
 TEST(Sequences, ChildrenStartingTogetherLetTheLastAddedWin) {
-    Fixture f;
+    SequenceFixture f;
     SequencePtr s = Tweens::NewSequence();
     s->Append(f.To(100, 1)).Join(f.To(-100, 1));
     f.h.StepFrames(1, 0.5);
@@ -192,7 +195,7 @@ TEST(Sequences, ChildrenStartingTogetherLetTheLastAddedWin) {
 }
 
 TEST(Sequences, ADestroyedTargetEndsTheWholeSequenceSilently) {
-    Fixture f;
+    SequenceFixture f;
     auto* box = engine::SceneObject::Create("box");
     SequencePtr s = Tweens::NewSequence();
     s->Append(engine::TweenLocalX(*box, 5, 2)).AppendCallback(f.Mark("after"));
@@ -205,7 +208,7 @@ TEST(Sequences, ADestroyedTargetEndsTheWholeSequenceSilently) {
 }
 
 TEST(Sequences, ASequenceThatHasMovedCanNoLongerChange) {
-    Fixture f;
+    SequenceFixture f;
     SequencePtr s = Tweens::NewSequence();
     s->Append(f.To(1, 1));
     f.h.StepFrames(1);
@@ -220,7 +223,7 @@ TEST(Sequences, ASequenceThatHasMovedCanNoLongerChange) {
 }
 
 TEST(Sequences, ACallbackThatCompletesItsSequenceRunsOnce) {
-    Fixture f;
+    SequenceFixture f;
     SequencePtr s = Tweens::NewSequence();
     s->Append(f.Recorded("a", 10, 1));
     s->AppendCallback([&f, seq = s.get()] {
@@ -238,7 +241,7 @@ TEST(Sequences, ACallbackThatCompletesItsSequenceRunsOnce) {
 
 // A frame that runs through a callback and then a child whose completion skips the rest.
 TEST(Sequences, ACompletingKillFromAChildRunsEachLaterCallbackOnce) {
-    Fixture f;
+    SequenceFixture f;
     SequencePtr s = Tweens::NewSequence();
     auto b = f.Recorded("b", 20, 1);
     b->OnComplete([&f, seq = s.get()] {
@@ -259,7 +262,7 @@ TEST(Sequences, ACompletingKillFromAChildRunsEachLaterCallbackOnce) {
 }
 
 TEST(Sequences, YoyoLoopsRunACallbackAtTheStartOnceAtEachTurn) {
-    Fixture f;
+    SequenceFixture f;
     SequencePtr s = Tweens::NewSequence();
     s->AppendCallback(f.Mark("start")).Append(f.To(10, 1));
     s->SetLoops(3, LoopMode::Yoyo);

@@ -16,7 +16,7 @@ using engine::TimelineWrap;
 
 namespace {
 
-constexpr const char* kText = R"(
+constexpr const char* kTimelineText = R"(
 clip Grow
   length 1
   track . scale
@@ -56,9 +56,9 @@ protected:
     void OnDisable() override { ++disables; }
 };
 
-struct Fixture {
+struct TimelineFixture {
     engine::testing::Harness h;
-    engine::AnimationLibrary library = engine::AnimationLibrary::Parse(kText, "test");
+    engine::AnimationLibrary library = engine::AnimationLibrary::Parse(kTimelineText, "test");
     SceneObject* root = SceneObject::Create("popup");
     SceneObject* panel = SceneObject::Create("Panel", root);
     SceneObject* sky = SceneObject::Create("Sky", panel);
@@ -71,7 +71,7 @@ struct Fixture {
     Hooks* skyHooks = sky->AddComponent<Hooks>();
     int stopped = 0;
 
-    Fixture() {
+    TimelineFixture() {
         hopper->SetController(library.ControllerNamed("Hopper"));
         player->SetTimeline(library.TimelineNamed("Show"));
         player->AddStoppedListener([this] { ++stopped; });
@@ -81,7 +81,7 @@ struct Fixture {
 }  // namespace
 
 TEST(TimelinePlayer, PlaysOnceThroughItsTracksAndStops) {
-    Fixture f;
+    TimelineFixture f;
     EXPECT_DOUBLE_EQ(f.player->Duration(), 2);  // the last track ends at 2
     f.player->Play();
     EXPECT_TRUE(f.player->IsPlaying());
@@ -112,7 +112,7 @@ TEST(TimelinePlayer, PlaysOnceThroughItsTracksAndStops) {
 }
 
 TEST(TimelinePlayer, ALoopNeverStopsAndKeepsWhatSpansTheWrapShown) {
-    Fixture f;
+    TimelineFixture f;
     f.player->Play(f.library.TimelineNamed("Show"), TimelineWrap::Loop);
     f.h.StepFrames(1, 1.0);
     int starEnables = f.starHooks->enables;
@@ -129,7 +129,7 @@ TEST(TimelinePlayer, ALoopNeverStopsAndKeepsWhatSpansTheWrapShown) {
 }
 
 TEST(TimelinePlayer, PauseHoldsAndStopTellsTheListeners) {
-    Fixture f;
+    TimelineFixture f;
     f.player->Play();
     f.h.StepFrames(1, 0.75);
     f.player->Pause();
@@ -147,7 +147,7 @@ TEST(TimelinePlayer, PauseHoldsAndStopTellsTheListeners) {
 }
 
 TEST(TimelinePlayer, TracksBindByPathOrToTheObjectsGiven) {
-    Fixture f;
+    TimelineFixture f;
     std::vector<SceneObject*> bound = f.player->Bindings();
     EXPECT_EQ(bound, (std::vector<SceneObject*>{f.sky, f.stars, f.glow, f.fubo}));
     SceneObject* other = SceneObject::Create("Other", f.root);
@@ -161,7 +161,7 @@ TEST(TimelinePlayer, TracksBindByPathOrToTheObjectsGiven) {
 }
 
 TEST(TimelinePlayer, SetTimeJumpsWithoutReplayingWhatItSkips) {
-    Fixture f;
+    TimelineFixture f;
     f.player->Play();
     f.player->SetTime(1.75);
     f.h.StepFrames(1, 0.0);

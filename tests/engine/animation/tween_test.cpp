@@ -19,7 +19,7 @@ namespace {
 class Host : public engine::Component {};
 
 // A float the tweens drive, and a log of the callbacks they fire.
-struct Fixture {
+struct TweenFixture {
     engine::testing::Harness h;
     float value = 0;
     std::vector<std::string> calls;
@@ -55,7 +55,7 @@ const Ease kAllEases[] = {
 TEST(Tweens, EveryEaseStartsAtTheStartValueAndLandsOnTheEndValue) {
     for (Ease ease : kAllEases) {
         SCOPED_TRACE(static_cast<int>(ease));
-        Fixture f;
+        TweenFixture f;
         f.value = 10;
         auto t = f.To(20, 1.0);
         t->SetEasing(ease);
@@ -70,7 +70,7 @@ TEST(Tweens, EveryEaseStartsAtTheStartValueAndLandsOnTheEndValue) {
 }
 
 TEST(Tweens, TheDefaultEaseIsOutQuad) {
-    Fixture f;
+    TweenFixture f;
     auto t = f.To(100, 1.0);
     EXPECT_EQ(t->Easing(), Ease::OutQuad);
     f.h.StepFrames(1, 0.5);
@@ -89,7 +89,7 @@ TEST(Tweens, ATweenMadeByATaskHasEndedWhenAWaitOfItsLengthEnds) {
     const Case cases[] = {{0.5, 0.1, 5}, {1.0, 1.0 / 60, 60}, {2.0, 1.0 / 30, 60}, {0.0, 0.1, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.duration);
-        Fixture f;
+        TweenFixture f;
         f.value = 1;
         std::int64_t tweenEnd = -1;
         std::int64_t waitEnd = -1;
@@ -110,7 +110,7 @@ TEST(Tweens, ATweenMadeByATaskHasEndedWhenAWaitOfItsLengthEnds) {
 }
 
 TEST(Tweens, AZeroDurationCompletesAtTheNextUpdate) {
-    Fixture f;
+    TweenFixture f;
     int completions = 0;
     auto t = f.To(7, 0);
     t->OnComplete([&] { ++completions; });
@@ -136,7 +136,7 @@ TEST(Tweens, KillWithCompletionJumpsToTheEndAndFiresWhatIsLeftInOrder) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Fixture f;
+        TweenFixture f;
         auto t = f.To(50, 1.0);
         t->SetDelay(0.5);
         f.Record(*t, "t");
@@ -154,7 +154,7 @@ TEST(Tweens, KillWithCompletionJumpsToTheEndAndFiresWhatIsLeftInOrder) {
 }
 
 TEST(Tweens, KillWithoutCompletionLeavesTheValueWhereItIs) {
-    Fixture f;
+    TweenFixture f;
     auto t = f.To(10, 1.0);
     t->SetEasing(Ease::Linear);
     f.Record(*t, "t");
@@ -170,7 +170,7 @@ TEST(Tweens, KillWithoutCompletionLeavesTheValueWhereItIs) {
 }
 
 TEST(Tweens, ADestroyedTargetEndsItsTweenSilently) {
-    Fixture f;
+    TweenFixture f;
     auto* box = engine::SceneObject::Create("box");
     auto t = engine::TweenLocalPosition(*box, {10, 0, 0}, 1.0);
     f.Record(*t, "t");
@@ -186,7 +186,7 @@ TEST(Tweens, ADestroyedTargetEndsItsTweenSilently) {
 TEST(Tweens, WithoutSafeModeALostTargetIsReportedAsUnhandled) {
     SettingsGuard guard;
     Tweens::Setup({.safeMode = false, .log = engine::TweenLog::ErrorsOnly});
-    Fixture f;
+    TweenFixture f;
     auto* box = engine::SceneObject::Create("box");
     auto t = engine::TweenLocalScale(*box, {2, 2, 2}, 1.0);
     f.h.StepFrames(1, 0.25);
@@ -197,7 +197,7 @@ TEST(Tweens, WithoutSafeModeALostTargetIsReportedAsUnhandled) {
 }
 
 TEST(Tweens, AFailingCallbackEndsOnlyItsOwnTween) {
-    Fixture f;
+    TweenFixture f;
     float other = 0;
     auto bad = f.To(1, 1.0);
     bad->OnUpdate([] { throw std::runtime_error("broken update"); });
@@ -211,7 +211,7 @@ TEST(Tweens, AFailingCallbackEndsOnlyItsOwnTween) {
 }
 
 TEST(Tweens, UnscaledTweensIgnoreATimeScaleOfZero) {
-    Fixture f;
+    TweenFixture f;
     float unscaled = 0;
     auto scaled = f.To(1, 0.5);
     auto free =
@@ -227,7 +227,7 @@ TEST(Tweens, UnscaledTweensIgnoreATimeScaleOfZero) {
 
 // Several tweens on one target all run; each frame the one made last writes last.
 TEST(Tweens, TheLastStartedOfSeveralTweensOnOneTargetWins) {
-    Fixture f;
+    TweenFixture f;
     auto first = f.To(100, 0.5);
     auto second = f.To(-100, 0.5);
     first->SetEasing(Ease::Linear);
@@ -260,7 +260,7 @@ TEST(Tweens, LoopsRestartOrGoBackAndForth) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Fixture f;
+        TweenFixture f;
         auto t = f.To(10, 1.0);
         t->SetEasing(Ease::Linear).SetLoops(c.loops, c.mode);
         for (double played = 0; played < c.at - 1e-9; played += 0.25) {
@@ -272,7 +272,7 @@ TEST(Tweens, LoopsRestartOrGoBackAndForth) {
 }
 
 TEST(Tweens, ADelayHoldsTheStartAndTheValue) {
-    Fixture f;
+    TweenFixture f;
     f.value = 3;
     auto t = f.To(4, 1.0);
     t->SetDelay(0.5).SetEasing(Ease::Linear);
@@ -289,7 +289,7 @@ TEST(Tweens, ADelayHoldsTheStartAndTheValue) {
 }
 
 TEST(Tweens, PauseAllHoldsEveryTweenAndPlayAllLetsThemGoOn) {
-    Fixture f;
+    TweenFixture f;
     auto t = f.To(1, 1.0);
     t->SetEasing(Ease::Linear);
     f.h.StepFrames(1, 0.25);
@@ -303,7 +303,7 @@ TEST(Tweens, PauseAllHoldsEveryTweenAndPlayAllLetsThemGoOn) {
 }
 
 TEST(Tweens, WholeNumberTweensCountInWholeStepsWithoutLosingLargeValues) {
-    Fixture f;
+    TweenFixture f;
     std::int64_t shown = 0;
     const std::int64_t target = 1'000'000'000'007;
     auto t = Tweens::Value<std::int64_t>([&] { return shown; }, [&](std::int64_t v) { shown = v; },
@@ -327,7 +327,7 @@ TEST(Tweens, ShortcutsDriveTheirProperties) {
 }
 
 TEST(Tweens, MisuseIsRefusedWithAClearError) {
-    Fixture f;
+    TweenFixture f;
     EXPECT_THROW(f.To(1, -1), std::invalid_argument);
     auto t = f.To(1, 1);
     EXPECT_THROW(t->SetLoops(0), std::invalid_argument);
@@ -345,7 +345,7 @@ TEST(Tweens, MisuseIsRefusedWithAClearError) {
 // A skip wired to the tween's own progress: completing from inside a callback still ends
 // with the completion, once.
 TEST(Tweens, KillWithCompletionFromItsOwnUpdateStillCompletes) {
-    Fixture f;
+    TweenFixture f;
     auto t = f.To(10, 1.0);
     f.Record(*t, "t");
     t->OnUpdate([&f, t = t.get()] {

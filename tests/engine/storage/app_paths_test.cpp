@@ -10,6 +10,7 @@
 
 #include "engine/storage/files.h"
 #include "temp_folder.h"
+#include "tests/support/file_mode.h"
 #include "tests/support/log_capture.h"
 
 namespace engine {
@@ -45,11 +46,7 @@ private:
     std::optional<std::string> previous;
 };
 
-mode_t ModeOf(const fs::path& path) {
-    struct stat info {};
-    EXPECT_EQ(::stat(path.c_str(), &info), 0);
-    return info.st_mode & 07777;
-}
+using Zavel::TestSupport::ModeOf;
 
 class AppPathsTest : public ::testing::Test {
 protected:

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "temp_folder.h"
+#include "tests/support/file_mode.h"
 
 namespace engine {
 namespace {
@@ -15,11 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 using storage_test::TempFolder;
 
-mode_t ModeOf(const fs::path& path) {
-    struct stat info {};
-    EXPECT_EQ(::stat(path.c_str(), &info), 0);
-    return info.st_mode & 07777;
-}
+using Zavel::TestSupport::ModeOf;
 
 std::vector<std::string> NamesIn(const fs::path& folder) {
     std::vector<std::string> names;

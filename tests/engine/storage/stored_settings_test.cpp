@@ -15,6 +15,7 @@
 
 #include "engine/storage/files.h"
 #include "temp_folder.h"
+#include "tests/support/file_mode.h"
 #include "tests/support/log_capture.h"
 
 namespace engine {
@@ -425,11 +426,7 @@ TEST_F(StoredSettingsTest, OnlyItsOwnLeftoversAreRemoved) {
     }
 }
 
-mode_t ModeOf(const fs::path& path) {
-    struct stat info {};
-    EXPECT_EQ(::stat(path.c_str(), &info), 0);
-    return info.st_mode & 07777;
-}
+using Zavel::TestSupport::ModeOf;
 
 TEST_F(StoredSettingsTest, SavedFileIsOwnerOnly) {
     const mode_t previousMask = ::umask(0);

@@ -13,7 +13,7 @@
 namespace engine {
 namespace {
 
-constexpr auto kInfinity = std::numeric_limits<double>::infinity();
+constexpr auto kParsedInfinity = std::numeric_limits<double>::infinity();
 
 TEST(Parse, Int32) {
     struct Case {
@@ -95,14 +95,14 @@ TEST(Parse, Double) {
         {"007.50", 7.5},
         {"1.7976931348623157E+308", std::numeric_limits<double>::max()},
         {"5E-324", 5e-324},
-        {"1e400", kInfinity},  // too large: an infinity, not a failure
-        {"-1e400", -kInfinity},
-        {"0.000001e400", kInfinity},
+        {"1e400", kParsedInfinity},  // too large: an infinity, not a failure
+        {"-1e400", -kParsedInfinity},
+        {"0.000001e400", kParsedInfinity},
         {"1e-400", 0.0},  // too small: zero
         {"100000e-330", 0.0},
-        {"Infinity", kInfinity},
-        {"-Infinity", -kInfinity},
-        {"+infinity", kInfinity},
+        {"Infinity", kParsedInfinity},
+        {"-Infinity", -kParsedInfinity},
+        {"+infinity", kParsedInfinity},
         {"", std::nullopt},
         {" ", std::nullopt},
         {".", std::nullopt},
@@ -140,7 +140,7 @@ TEST(Parse, DoubleSpecialValues) {
 
 TEST(Parse, ShortestFormReadsBackExactly) {
     for (double value : {0.1, 1.0 / 3.0, 1e20, 1e-7, -123.456, 5e-324, 1.7976931348623157e308,
-                         kInfinity, -kInfinity}) {
+                         kParsedInfinity, -kParsedInfinity}) {
         SCOPED_TRACE(FormatShortest(value));
         EXPECT_EQ(TryParseDouble(FormatShortest(value)), value);
     }

@@ -14,7 +14,7 @@
 
 namespace {
 
-SDL_Event Text(const char* utf8) {
+SDL_Event TextInput(const char* utf8) {
     SDL_Event e{};
     e.type = SDL_TEXTINPUT;
     std::strncpy(e.text.text, utf8, sizeof e.text.text - 1);
@@ -49,8 +49,8 @@ SDL_Event Wheel(float x, float y) {
 TEST(WindowKeyboard, TypedTextKeysAndTheWheelReachTheUiWhileAnEventSystemRuns) {
     ui_test::UiFixture f;
     engine::WindowEvents window(640, 1136);
-    for (const SDL_Event& e : {Text("\xE3\x81\x82"
-                                    "b"),
+    for (const SDL_Event& e : {TextInput("\xE3\x81\x82"
+                                         "b"),
                                KeyDown(SDLK_BACKSPACE), KeyDown(SDLK_a), KeyDown(SDLK_RETURN),
                                Motion(100, 136), Wheel(0, -2)}) {
         window.Forward(e);
@@ -71,6 +71,6 @@ TEST(WindowKeyboard, TypedTextKeysAndTheWheelReachTheUiWhileAnEventSystemRuns) {
     ui_test::ExpectNear(wheel[0].delta, {0, 60});
 
     f.events->SetEnabled(false);
-    window.Forward(Text("x"));
+    window.Forward(TextInput("x"));
     EXPECT_TRUE(engine::Keyboard::Drain().empty());
 }
