@@ -14,6 +14,7 @@
 #include "Scenes/AreaMap/Implement/Hierarchy/Building/AreaMapBuildingManager.h"
 #include "Scenes/AreaMap/Implement/Hierarchy/Frame/AreaMapFrame.h"
 #include "Scenes/AreaMap/Implement/Hierarchy/Fubo/AreaMapFuboManager.h"
+#include "Scenes/AreaMap/Implement/Hierarchy/Introduction/AreaMapIntroductionManager.h"
 #include "Scenes/AreaMap/Implement/Hierarchy/PlayIcon/AreaMapPlayIcon.h"
 #include "Scenes/AreaMap/Implement/Hierarchy/RoadName/AreaMapRoadName.h"
 #include "Scenes/AreaMap/Implement/Hierarchy/Scroll/AreaMapScroll.h"
@@ -122,13 +123,18 @@ void AreaMap::LoadResources(
             }
         });
     extentChecker->LoadFinish();
+    if (layerIntroduction) {
+        introductionManager = std::make_unique<AreaMapIntroductionManager>(*layerIntroduction);
+        introductionManager->LoadResources(*loadChecker);
+    }
     if (layerRoadName) {
         roadNameManager = std::make_unique<AreaMapRoadNameManager>(*layerRoadName);
         roadNameManager->LoadResources(info.stageMapIconList, loadChecker);
     }
     if (layerFubo) {
         fuboManager = std::make_unique<AreaMapFuboManager>(*layerFubo);
-        fuboManager->LoadResources(info.fuboList, hasIntroduction(), *loadChecker);
+        fuboManager->LoadResources(info.fuboList, AreaMapIntroductionManager::HasIntroduction(),
+                                   *loadChecker);
     }
     if (info.playIconList) {
         AreaMapPlayIcon::LoadAll(*info.playIconList, *layerStageMapIcon, loadChecker);
@@ -148,8 +154,12 @@ void AreaMap::Initialize() {
 }
 
 engine::Task AreaMap::Play() {
+    using CutType = AreaMapIntroductionManager::CutType;
     if (touchStopper) {
         touchStopper->SetActive(true);
+    }
+    if (introductionManager) {
+        introductionManager->HideBg();
     }
     auto newBuildings = buildingManager ? buildingManager->makePlayNewOpenList()
                                         : std::vector<engine::Ref<AreaMapBuilding>>{};
@@ -160,6 +170,17 @@ engine::Task AreaMap::Play() {
             co_await stageMapIconManager->LastPlayedFocus();
         }
     } else {
+        // The introduction's end has the map to itself: no header, no frame.
+        const bool chromeHidden = AreaMapIntroductionManager::HasIntroduction();
+        if (chromeHidden) {
+            SetShown(layerHeader, false);
+            if (frame) {
+                co_await frame->PlayFrame(false);
+            }
+            if (introductionManager) {
+                introductionManager->HideBg();
+            }
+        }
         if (areaMapScroll) {
             auto scaled = std::make_shared<bool>(false);
             areaMapScroll->ToDefaultPinchScale([scaled] { *scaled = true; });
@@ -184,23 +205,33 @@ engine::Task AreaMap::Play() {
                     }
                 });
         }
+        if (introductionManager && AreaMapIntroductionManager::HasIntroduction()) {
+            co_await introductionManager->ShowBg();
+            co_await introductionManager->playIntroduction(CutType::AtAreamapAfterFirstBuildingOpen,
+                                                           {});
+            AreaMapIntroductionManager* introduction = introductionManager.get();
+            co_await introductionManager->playIntroduction(
+                CutType::AtAreamapFinishIntroduction, [introduction] { introduction->HideBg(); });
+        }
+        // What was put out of view comes back, whatever the cuts did.
+        if (chromeHidden) {
+            if (frame) {
+                co_await frame->PlayFrame(true);
+            }
+            SetShown(layerHeader, true);
+        }
     }
     isPlayed = true;
     if (frame) {
         frame->ShowPlayed();
     }
     showOutsideButtonsWhenPlayed();
-    if (hasIntroduction()) {
+    if (AreaMapIntroductionManager::HasIntroduction()) {
         co_await saveIntroductionCompleted();
     }
     if (touchStopper) {
         touchStopper->SetActive(false);
     }
-}
-
-bool AreaMap::hasIntroduction() {
-    const auto user = Zavel::Common::User::UserManager::Instance().UserData();
-    return user && user->CurrentIntroductionProgress() < IntroductionProgress::completed;
 }
 
 engine::Task AreaMap::saveIntroductionCompleted() {

@@ -24,6 +24,7 @@ class AreaMapAreaManager;
 class AreaMapBuildingManager;
 class AreaMapFrame;
 class AreaMapFuboManager;
+class AreaMapIntroductionManager;
 class AreaMapRoadNameManager;
 class AreaMapScroll;
 class AreaMapStageMapIconManager;
@@ -44,8 +45,9 @@ public:
     void Initialize();
     // The arrival, closed to touches: the map returns to its default scale, the newly opened
     // buildings and then maps open one after another, each once scrolled into view; with
-    // nothing new the view jumps to the last played map. A player still in the introduction then
-    // saves it completed; the map takes touches at its end.
+    // nothing new the view jumps to the last played map. A player still in the introduction sees
+    // its last two cuts after them, with the header and the frame out of view, and then saves it
+    // completed; the map takes touches at its end.
     engine::Task Play();
 
     // The smallest rectangle that holds both.
@@ -70,8 +72,6 @@ private:
     void showOutsideButtonsWhenPlayed();
     void loadFrame(std::shared_ptr<ToAreaSceneDataPack> areaSceneDataPack,
                    Zavel::Common::Utility::LoadChecker* loadChecker);
-    // The player has not finished the introduction yet, asked anew each time.
-    static bool hasIntroduction();
     // "introduction/save" of the completed introduction; ends with any end of the call.
     static engine::Task saveIntroductionCompleted();
 
@@ -80,6 +80,7 @@ private:
     std::unique_ptr<AreaMapRoadNameManager> roadNameManager;
     std::unique_ptr<AreaMapStageMapIconManager> stageMapIconManager;
     std::unique_ptr<AreaMapFuboManager> fuboManager;
+    std::unique_ptr<AreaMapIntroductionManager> introductionManager;
     // The managers whose objects make the extent.
     std::shared_ptr<Zavel::Common::Utility::LoadChecker> extentChecker;
     engine::Rect extent;
