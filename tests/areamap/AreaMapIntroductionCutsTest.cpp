@@ -1,8 +1,9 @@
 // The end of the first-run story on the home screen, in the app against the local server and
 // walked by taps at screen points: a player who has downloaded the content but not finished the
 // introduction arrives from the title, sees the first building and map open, then the two cuts
-// over the backdrop with the header and the frame out of view, each ended by a tap; the
-// introduction is then saved completed once, and the next arrival shows no cut and saves nothing.
+// over the backdrop with the header and the frame out of view, each ended by a tap, then the new
+// play icon; the introduction is then saved completed once, and the next arrival shows no cut
+// and saves nothing.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -16,6 +17,7 @@
 #include "engine/render/render_system.h"
 #include "engine/render/software_backend.h"
 #include "tests/areamap/AreaMapAppFixture.h"
+#include "tests/framework/NewestDialog.h"
 #include "tests/support/bundle_shelf.h"
 #include "tests/support/expect_pixel.h"
 #include "tools/localserver/json_fields.h"
@@ -105,7 +107,13 @@ TEST_F(AreaMapIntroductionCutsTest, TheFirstArrivalEndsTheIntroductionWithTwoCut
     ASSERT_TRUE(harness.StepUntil([] { return Cut() == nullptr; }, 120));
     EXPECT_FALSE(BackdropShown());
 
-    // Then the header comes back, the introduction is saved completed once, and the map opens.
+    // Then the new play icon, still without the header; after it the header comes back, the
+    // introduction is saved completed once, and the map opens.
+    ASSERT_TRUE(harness.StepUntil([] { return DialogCount() > 0; }, 300));
+    EXPECT_EQ(framework_test::NewestDialogBody(), "キャラクターステージが開放されました！");
+    EXPECT_FALSE(Map().layerHeader->ActiveSelf());
+    EXPECT_EQ(Saves(), savesBefore);
+    Tap(kOk);
     ASSERT_NO_FATAL_FAILURE(FinishTheArrival());
     EXPECT_TRUE(Map().layerHeader->ActiveSelf());
     EXPECT_EQ(Saves(), savesBefore + 1);

@@ -16,6 +16,7 @@
 #include "Scenes/AreaMap/Implement/Hierarchy/Fubo/AreaMapFuboManager.h"
 #include "Scenes/AreaMap/Implement/Hierarchy/Introduction/AreaMapIntroductionManager.h"
 #include "Scenes/AreaMap/Implement/Hierarchy/PlayIcon/AreaMapPlayIcon.h"
+#include "Scenes/AreaMap/Implement/Hierarchy/PlayIcon/AreaMapPlayIconManager.h"
 #include "Scenes/AreaMap/Implement/Hierarchy/RoadName/AreaMapRoadName.h"
 #include "Scenes/AreaMap/Implement/Hierarchy/Scroll/AreaMapScroll.h"
 #include "Scenes/AreaMap/Implement/Hierarchy/StageMapIcon/AreaMapStageMapIcon.h"
@@ -112,6 +113,15 @@ void AreaMap::LoadResources(
                 }
             });
     }
+    playIconManager = std::make_unique<AreaMapPlayIconManager>(*layerStageMapIcon);
+    playIconManager->LoadResources(
+        info.playIconList, info.currentCharaCardId, areaMapScroll.Get(), extentChecker.get(),
+        [self, keep = extentChecker] {
+            if (self) {
+                self->extent =
+                    mergeAreaSize(self->extent, self->playIconManager->CalculateAreaSize());
+            }
+        });
     stageMapIconManager = std::make_unique<AreaMapStageMapIconManager>(*layerStageMapIcon);
     stageMapIconManager->LoadResources(
         info.stageMapIconList, info.newStageMapId, info.lastPlayedStageMapId,
@@ -135,9 +145,6 @@ void AreaMap::LoadResources(
         fuboManager = std::make_unique<AreaMapFuboManager>(*layerFubo);
         fuboManager->LoadResources(info.fuboList, AreaMapIntroductionManager::HasIntroduction(),
                                    *loadChecker);
-    }
-    if (info.playIconList) {
-        AreaMapPlayIcon::LoadAll(*info.playIconList, *layerStageMapIcon, loadChecker);
     }
 }
 
@@ -165,7 +172,9 @@ engine::Task AreaMap::Play() {
                                         : std::vector<engine::Ref<AreaMapBuilding>>{};
     auto newIcons = stageMapIconManager ? stageMapIconManager->makePlayNewOpenList()
                                         : std::vector<engine::Ref<AreaMapStageMapIcon>>{};
-    if (newBuildings.empty() && newIcons.empty()) {
+    auto newPlayIcons = playIconManager ? playIconManager->makePlayNewOpenList()
+                                        : std::vector<engine::Ref<AreaMapPlayIcon>>{};
+    if (newBuildings.empty() && newIcons.empty() && newPlayIcons.empty()) {
         if (stageMapIconManager) {
             co_await stageMapIconManager->LastPlayedFocus();
         }
@@ -212,6 +221,9 @@ engine::Task AreaMap::Play() {
             AreaMapIntroductionManager* introduction = introductionManager.get();
             co_await introductionManager->playIntroduction(
                 CutType::AtAreamapFinishIntroduction, [introduction] { introduction->HideBg(); });
+        }
+        if (playIconManager) {
+            co_await playIconManager->PlayNewOpen(std::move(newPlayIcons));
         }
         // What was put out of view comes back, whatever the cuts did.
         if (chromeHidden) {

@@ -25,12 +25,14 @@ class AreaMapBuildingManager;
 class AreaMapFrame;
 class AreaMapFuboManager;
 class AreaMapIntroductionManager;
+class AreaMapPlayIconManager;
 class AreaMapRoadNameManager;
 class AreaMapScroll;
 class AreaMapStageMapIconManager;
 class ToAreaSceneDataPack;
 
-// The root of the area map: its layers, the stage-map icons, the background tiles sized to the
+// The root of the area map: its layers, the buildings, stage-map and play icons, the background
+// tiles sized to the
 // extent of the map's content, and the header with its outside row, which shows once the
 // arrival has played.
 class AreaMap : public engine::Component {
@@ -44,10 +46,10 @@ public:
     // The frame's newest-map button scrolls to the newest map.
     void Initialize();
     // The arrival, closed to touches: the map returns to its default scale, the newly opened
-    // buildings and then maps open one after another, each once scrolled into view; with
+    // buildings, maps and play icons open one after another, each once scrolled into view; with
     // nothing new the view jumps to the last played map. A player still in the introduction sees
-    // its last two cuts after them, with the header and the frame out of view, and then saves it
-    // completed; the map takes touches at its end.
+    // its last two cuts before the play icons, with the header and the frame out of view, and
+    // then saves it completed; the map takes touches at its end.
     engine::Task Play();
 
     // The smallest rectangle that holds both.
@@ -77,6 +79,7 @@ private:
 
     std::unique_ptr<AreaMapAreaManager> areaManager;
     std::unique_ptr<AreaMapBuildingManager> buildingManager;
+    std::unique_ptr<AreaMapPlayIconManager> playIconManager;
     std::unique_ptr<AreaMapRoadNameManager> roadNameManager;
     std::unique_ptr<AreaMapStageMapIconManager> stageMapIconManager;
     std::unique_ptr<AreaMapFuboManager> fuboManager;
