@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # `zavel --drive` against the local game server as scripts/run starts them: the first-run
 # script walks a new player through the introduction, clears the tutorial play by chains, takes
-# the first download and reaches the home, writing its shots, and the game exits 0; a script that cannot
-# be read exits 2 before the game starts, and a wait that never ends exits 1.
+# the first download and reaches the home, where the introduction ends, writing its shots, and
+# the game exits 0; a script that cannot be read exits 2 before the game starts, and a wait that
+# never ends exits 1.
 # Usage: drive_test.sh ZAVEL LOCALSERVER MAKE_KEYS SCRIPT
 set -euo pipefail
 zavel=$1 localserver=$2 make_keys=$3 script=$4
@@ -21,8 +22,8 @@ fail() {
 grep -q '^zavel: drive: done$' "$work/zavel.log" || fail "no end of the drive reported"
 grep -q '^200 introduction/save$' "$work/server.log" || fail "the nickname never reached the server"
 grep -q '^200 puzzle/introduction/startGame$' "$work/server.log" || fail "the tutorial never started"
-[[ $(grep -c '^200 introduction/save$' "$work/server.log") -eq 4 ]] ||
-    fail "the cleared tutorial and the download were not saved"
+[[ $(grep -c '^200 introduction/save$' "$work/server.log") -eq 5 ]] ||
+    fail "the cleared tutorial, the download and the end at home were not saved"
 grep -q '^200 areaMap/info$' "$work/server.log" || fail "the home never opened"
 for shot in title consent nickname introduction tutorial-setup tutorial-play tutorial-chain \
     tutorial-result home; do

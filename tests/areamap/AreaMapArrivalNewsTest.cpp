@@ -46,19 +46,6 @@ protected:
         ASSERT_NO_FATAL_FAILURE(FinishTheArrival());
     }
 
-    // Taps OK on the new-open dialogs of the map's own sequence until the map takes touches.
-    void TapThroughTheNewOpens() {
-        ASSERT_TRUE(harness.StepUntil(
-            [this] {
-                if (DialogCount() > 0) {
-                    Tap(kOk);
-                }
-                auto* map = engine::SceneObject::FindFirstActive<AreaMap>();
-                return map && !map->touchStopper->ActiveSelf();
-            },
-            6000));
-    }
-
     static NoticeState Banners() { return Common::Notice::NoticeManager::Instance()->GetState(); }
     static AreaMapRankingClassPromotionPopup* PromotionPopup() {
         return engine::SceneObject::FindFirstActive<AreaMapRankingClassPromotionPopup>();

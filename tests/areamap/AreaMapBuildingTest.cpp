@@ -52,10 +52,11 @@ TEST_F(AreaMapBuildingTest, ANewBuildingOpensFirstAndALockedOneNamesItsKeyMap) {
     EXPECT_EQ(first->BuildingDta().areaMapBuildingStatus, AreaMapBuildingStatus::new_open);
     EXPECT_FALSE(first->IsImageShown()) << "invisible until its opening";
     EXPECT_TRUE(locked->IsImageShown());
-    // The first building and the first map make the map; the locked one stands outside it.
+    // The first building, the first map and the character-stage icon make the map; the locked
+    // one stands outside it.
     const engine::Vec2 size = Scroll().scrollArea->SizeDelta();
-    EXPECT_NEAR(size.x, 260 + 533.33f, 0.01f);
-    EXPECT_NEAR(size.y, 200 + 946.67f, 0.01f);
+    EXPECT_NEAR(size.x, 430 + 533.33f, 0.01f);
+    EXPECT_NEAR(size.y, 230 + 946.67f, 0.01f);
 
     // The opening: its animation, then its sound half a second in (its `playOpenSeWait`), the
     // map's icons out of view meanwhile; the building shows at the animation's end.

@@ -96,7 +96,7 @@ TEST_F(AreaMapNoticesTest, EachPopupNoticeOpensAloneInTurnBeforeTheLoginBonusesA
     // The first map's open dialog is the map's own sequence: no notice before its end.
     ASSERT_TRUE(harness.StepUntil([] { return DialogCount() > 0; }, 900));
     EXPECT_TRUE(Notices().empty());
-    Tap(kOk);
+    ASSERT_NO_FATAL_FAILURE(TapThroughTheNewOpens());
 
     for (const char* id : {"news_1", "news_2", "news_3"}) {
         SCOPED_TRACE(id);

@@ -25,9 +25,10 @@ namespace {
 using Zavel::TestSupport::ExpectPixel;
 
 constexpr engine::Color kIconPlate{0.95f, 0.9f, 0.75f, 1};
-// Two stacked maps of the second building make the map 565 points taller than the screen at
-// the default scale: the content may stand 282.5 above or below the middle.
-constexpr float kVerticalReach = 282.5f;
+// Two stacked maps of the second building above and the character-stage icon below make the map
+// 589.3 points taller than the screen at the default scale: the content may stand 294.67 above or
+// below the middle.
+constexpr float kVerticalReach = 294.67f;
 
 class AreaMapScrollTest : public AreaMapAppFixture {
 protected:

@@ -10,6 +10,7 @@
 #include "Common/AssetBundle/AssetBundleDownloader.h"
 #include "Common/AssetBundle/implement/AssetBundleListManager.h"
 #include "Common/UIComponents/UIButton/UIButton.h"
+#include "Scenes/AreaMap/AreaMap.h"
 #include "Scenes/Common/Dialog/Download/DownloadConfirmDialog.h"
 #include "Scenes/Common/Dialog/ItemDialog.h"
 #include "Scenes/Common/Footer/Footer.h"
@@ -92,15 +93,34 @@ protected:
         ASSERT_TRUE(PumpUntilSceneOpen(Scenes::SceneBuildIndex::AreaMap));
     }
 
+    // The open dialogs of the area map's own arrival still to come (new maps' and play icons'),
+    // each tapped at its OK, until the map takes touches.
+    void TapThroughTheNewOpens() {
+        ASSERT_TRUE(harness.StepUntil(
+            [this] {
+                if (DialogCount() > 0) {
+                    Tap(kOk);
+                }
+                auto* map = engine::SceneObject::FindFirstActive<Scenes::AreaMap::AreaMap>();
+                return map && !map->touchStopper->ActiveSelf();
+            },
+            6000));
+    }
+
     // The login bonuses of a player's first arrival, the beginner sheet and the normal one: each
-    // stamps its day, a touch names the reward, OK closes the sheet.
+    // stamps its day, a touch names the reward, OK closes the sheet. The first waits behind the
+    // open dialogs of the arrival's own sequence still to come (a new play icon's), each tapped
+    // at its OK.
     void TapThroughTheLoginBonuses(int sheets = 2) {
         using Scenes::Common::Dialog::ItemDialog;
         for (int sheet = 0; sheet < sheets; ++sheet) {
             ASSERT_TRUE(harness.StepUntil(
-                [] {
+                [this, sheet] {
                     auto* popup = engine::SceneObject::FindFirstActive<
                         Scenes::LoginBonus::LoginBonusPopupBase>();
+                    if (!popup && sheet == 0 && DialogCount() > 0) {
+                        Tap(kOk);
+                    }
                     return popup && popup->IsWaitingForTouch();
                 },
                 1200))

@@ -48,13 +48,14 @@ protected:
         AreaMap::AreaMapScene::Register(harness.GetRuntime().Scenes());
     }
 
-    // The home's first arrival, past the new map's dialog.
+    // The home's first arrival, past the new map's dialog and the new play icon's.
     void ArriveHome() {
         ASSERT_NO_FATAL_FAILURE(ArriveHomeWithTheStandardSet());
         ASSERT_TRUE(harness.StepUntil(
             [] { return framework_test::NewestDialogBody() == "はじまりの森が開放されました！"; },
             600));
         Tap(kOk);
+        ASSERT_NO_FATAL_FAILURE(TapThroughTheNewOpens());
     }
 
     // Steps frames (the popups wait on the frame clock) until the condition holds.

@@ -14,7 +14,9 @@
 #include "Scenes/AreaMap/Implement/Hierarchy/Building/AreaMapBuildingManager.h"
 #include "Scenes/AreaMap/Implement/Hierarchy/Frame/AreaMapFrame.h"
 #include "Scenes/AreaMap/Implement/Hierarchy/Fubo/AreaMapFuboManager.h"
+#include "Scenes/AreaMap/Implement/Hierarchy/Introduction/AreaMapIntroductionManager.h"
 #include "Scenes/AreaMap/Implement/Hierarchy/PlayIcon/AreaMapPlayIcon.h"
+#include "Scenes/AreaMap/Implement/Hierarchy/PlayIcon/AreaMapPlayIconManager.h"
 #include "Scenes/AreaMap/Implement/Hierarchy/RoadName/AreaMapRoadName.h"
 #include "Scenes/AreaMap/Implement/Hierarchy/Scroll/AreaMapScroll.h"
 #include "Scenes/AreaMap/Implement/Hierarchy/StageMapIcon/AreaMapStageMapIcon.h"
@@ -111,6 +113,15 @@ void AreaMap::LoadResources(
                 }
             });
     }
+    playIconManager = std::make_unique<AreaMapPlayIconManager>(*layerStageMapIcon);
+    playIconManager->LoadResources(
+        info.playIconList, info.currentCharaCardId, areaMapScroll.Get(), extentChecker.get(),
+        [self, keep = extentChecker] {
+            if (self) {
+                self->extent =
+                    mergeAreaSize(self->extent, self->playIconManager->CalculateAreaSize());
+            }
+        });
     stageMapIconManager = std::make_unique<AreaMapStageMapIconManager>(*layerStageMapIcon);
     stageMapIconManager->LoadResources(
         info.stageMapIconList, info.newStageMapId, info.lastPlayedStageMapId,
@@ -122,16 +133,18 @@ void AreaMap::LoadResources(
             }
         });
     extentChecker->LoadFinish();
+    if (layerIntroduction) {
+        introductionManager = std::make_unique<AreaMapIntroductionManager>(*layerIntroduction);
+        introductionManager->LoadResources(*loadChecker);
+    }
     if (layerRoadName) {
         roadNameManager = std::make_unique<AreaMapRoadNameManager>(*layerRoadName);
         roadNameManager->LoadResources(info.stageMapIconList, loadChecker);
     }
     if (layerFubo) {
         fuboManager = std::make_unique<AreaMapFuboManager>(*layerFubo);
-        fuboManager->LoadResources(info.fuboList, hasIntroduction(), *loadChecker);
-    }
-    if (info.playIconList) {
-        AreaMapPlayIcon::LoadAll(*info.playIconList, *layerStageMapIcon, loadChecker);
+        fuboManager->LoadResources(info.fuboList, AreaMapIntroductionManager::HasIntroduction(),
+                                   *loadChecker);
     }
 }
 
@@ -148,18 +161,35 @@ void AreaMap::Initialize() {
 }
 
 engine::Task AreaMap::Play() {
+    using CutType = AreaMapIntroductionManager::CutType;
     if (touchStopper) {
         touchStopper->SetActive(true);
+    }
+    if (introductionManager) {
+        introductionManager->HideBg();
     }
     auto newBuildings = buildingManager ? buildingManager->makePlayNewOpenList()
                                         : std::vector<engine::Ref<AreaMapBuilding>>{};
     auto newIcons = stageMapIconManager ? stageMapIconManager->makePlayNewOpenList()
                                         : std::vector<engine::Ref<AreaMapStageMapIcon>>{};
-    if (newBuildings.empty() && newIcons.empty()) {
+    auto newPlayIcons = playIconManager ? playIconManager->makePlayNewOpenList()
+                                        : std::vector<engine::Ref<AreaMapPlayIcon>>{};
+    if (newBuildings.empty() && newIcons.empty() && newPlayIcons.empty()) {
         if (stageMapIconManager) {
             co_await stageMapIconManager->LastPlayedFocus();
         }
     } else {
+        // The introduction's end has the map to itself: no header, no frame.
+        const bool chromeHidden = AreaMapIntroductionManager::HasIntroduction();
+        if (chromeHidden) {
+            SetShown(layerHeader, false);
+            if (frame) {
+                co_await frame->PlayFrame(false);
+            }
+            if (introductionManager) {
+                introductionManager->HideBg();
+            }
+        }
         if (areaMapScroll) {
             auto scaled = std::make_shared<bool>(false);
             areaMapScroll->ToDefaultPinchScale([scaled] { *scaled = true; });
@@ -184,23 +214,36 @@ engine::Task AreaMap::Play() {
                     }
                 });
         }
+        if (introductionManager && AreaMapIntroductionManager::HasIntroduction()) {
+            co_await introductionManager->ShowBg();
+            co_await introductionManager->playIntroduction(CutType::AtAreamapAfterFirstBuildingOpen,
+                                                           {});
+            AreaMapIntroductionManager* introduction = introductionManager.get();
+            co_await introductionManager->playIntroduction(
+                CutType::AtAreamapFinishIntroduction, [introduction] { introduction->HideBg(); });
+        }
+        if (playIconManager) {
+            co_await playIconManager->PlayNewOpen(std::move(newPlayIcons));
+        }
+        // What was put out of view comes back, whatever the cuts did.
+        if (chromeHidden) {
+            if (frame) {
+                co_await frame->PlayFrame(true);
+            }
+            SetShown(layerHeader, true);
+        }
     }
     isPlayed = true;
     if (frame) {
         frame->ShowPlayed();
     }
     showOutsideButtonsWhenPlayed();
-    if (hasIntroduction()) {
+    if (AreaMapIntroductionManager::HasIntroduction()) {
         co_await saveIntroductionCompleted();
     }
     if (touchStopper) {
         touchStopper->SetActive(false);
     }
-}
-
-bool AreaMap::hasIntroduction() {
-    const auto user = Zavel::Common::User::UserManager::Instance().UserData();
-    return user && user->CurrentIntroductionProgress() < IntroductionProgress::completed;
 }
 
 engine::Task AreaMap::saveIntroductionCompleted() {

@@ -24,12 +24,15 @@ class AreaMapAreaManager;
 class AreaMapBuildingManager;
 class AreaMapFrame;
 class AreaMapFuboManager;
+class AreaMapIntroductionManager;
+class AreaMapPlayIconManager;
 class AreaMapRoadNameManager;
 class AreaMapScroll;
 class AreaMapStageMapIconManager;
 class ToAreaSceneDataPack;
 
-// The root of the area map: its layers, the stage-map icons, the background tiles sized to the
+// The root of the area map: its layers, the buildings, stage-map and play icons, the background
+// tiles sized to the
 // extent of the map's content, and the header with its outside row, which shows once the
 // arrival has played.
 class AreaMap : public engine::Component {
@@ -43,9 +46,10 @@ public:
     // The frame's newest-map button scrolls to the newest map.
     void Initialize();
     // The arrival, closed to touches: the map returns to its default scale, the newly opened
-    // buildings and then maps open one after another, each once scrolled into view; with
-    // nothing new the view jumps to the last played map. A player still in the introduction then
-    // saves it completed; the map takes touches at its end.
+    // buildings, maps and play icons open one after another, each once scrolled into view; with
+    // nothing new the view jumps to the last played map. A player still in the introduction sees
+    // its last two cuts before the play icons, with the header and the frame out of view, and
+    // then saves it completed; the map takes touches at its end.
     engine::Task Play();
 
     // The smallest rectangle that holds both.
@@ -70,16 +74,16 @@ private:
     void showOutsideButtonsWhenPlayed();
     void loadFrame(std::shared_ptr<ToAreaSceneDataPack> areaSceneDataPack,
                    Zavel::Common::Utility::LoadChecker* loadChecker);
-    // The player has not finished the introduction yet, asked anew each time.
-    static bool hasIntroduction();
     // "introduction/save" of the completed introduction; ends with any end of the call.
     static engine::Task saveIntroductionCompleted();
 
     std::unique_ptr<AreaMapAreaManager> areaManager;
     std::unique_ptr<AreaMapBuildingManager> buildingManager;
+    std::unique_ptr<AreaMapPlayIconManager> playIconManager;
     std::unique_ptr<AreaMapRoadNameManager> roadNameManager;
     std::unique_ptr<AreaMapStageMapIconManager> stageMapIconManager;
     std::unique_ptr<AreaMapFuboManager> fuboManager;
+    std::unique_ptr<AreaMapIntroductionManager> introductionManager;
     // The managers whose objects make the extent.
     std::shared_ptr<Zavel::Common::Utility::LoadChecker> extentChecker;
     engine::Rect extent;

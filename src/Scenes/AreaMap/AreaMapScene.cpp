@@ -115,9 +115,10 @@ void AreaMapScene::Register(engine::SceneLoader& scenes) {
         map->layerBuilding = Layer("LayerBuilding", *field);
         map->layerStageMapIcon = Layer("LayerStageMapIcon", *field);
         map->layerFubo = Layer("LayerFubo", *field);
-        map->layerIntroduction = Layer("LayerIntroduction", *root);
         map->layerFrame = Layer("LayerFrame", *root);
         map->layerHeader = Layer("LayerHeader", *root);
+        // The introduction's backdrop covers the frame as it slides out.
+        map->layerIntroduction = Layer("LayerIntroduction", *root);
         engine::Image* stopper = Zavel::Common::Scene::OverlayCanvas::FullScreenImage(
             "TouchStopper", root, {0, 0, 0, 0});
         map->touchStopper = &stopper->Owner();

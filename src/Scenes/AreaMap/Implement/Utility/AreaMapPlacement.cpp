@@ -2,10 +2,15 @@
 
 #include <utility>
 
+#include "Common/Dialog/SystemDialog.h"
+#include "Common/Master/MasterManager.h"
+#include "Common/Sounds/SoundManager.h"
 #include "Common/Utility/LoadChecker.h"
 #include "Scenes/AreaMap/Implement/Hierarchy/Scroll/AreaMapScroll.h"
 #include "Scenes/Common/ChromeLoads.h"
+#include "Scenes/Common/Voice/VoiceManager.h"
 #include "engine/core/scene_object.h"
+#include "engine/text/format.h"
 
 namespace Zavel::Scenes::AreaMap {
 
@@ -45,6 +50,23 @@ engine::Task ScrollToObject(engine::Ref<AreaMapScroll> scroller,
     }
     const engine::Vec3 at = object->GetTransform().LocalPosition();
     co_await scroller->ScrollTo({at.x, at.y}, duration);
+}
+
+engine::Task PlayOpenDialog(const std::string& currentCharaCardId, const std::string& nameMsgId) {
+    using Zavel::Common::Network::Http::Protocol::Data::CharaCardVoiceType;
+    Common::Voice::VoiceManager::Instance().PlayVoice(currentCharaCardId,
+                                                      CharaCardVoiceType::buildopen);
+    Zavel::Common::Sounds::SoundManager::Instance()->PlaySe(
+        Zavel::Common::Sounds::SoundCueName::zvl_se_menu_buildopen_dialog);
+    const auto& master = Zavel::Common::Master::MasterManager::Instance();
+    const std::string body = engine::Format(master.GetMessageMasterText("G_area_open_0002"),
+                                            master.GetMessageMasterText(nameMsgId));
+    auto waiting = std::make_shared<bool>(true);
+    Zavel::Common::Dialog::SystemDialog::CreateOkDialog(body.c_str(),
+                                                        [waiting] { *waiting = false; });
+    // The frame keeps `waiting` alive; the wait's condition holds a plain pointer to it.
+    const bool* open = waiting.get();
+    co_await engine::WaitWhile{[open] { return *open; }};
 }
 
 }  // namespace Zavel::Scenes::AreaMap

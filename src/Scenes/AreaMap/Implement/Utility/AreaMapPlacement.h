@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -37,6 +38,10 @@ engine::SceneObject* PlaceUnderLayer(const engine::Ref<engine::SceneObject>& lay
 // Brings the object's local point under its layer to the middle of the view.
 engine::Task ScrollToObject(engine::Ref<AreaMapScroll> scroller,
                             engine::Ref<engine::SceneObject> object, float duration);
+
+// The greeting of a newly opened map or play icon: the current card's opening voice, the
+// dialog's sound and an OK dialog naming it by `nameMsgId`; ends when OK has been pressed.
+engine::Task PlayOpenDialog(const std::string& currentCharaCardId, const std::string& nameMsgId);
 
 // The rectangle of the origin and the anchored positions of the items that `counts` takes.
 template <class T, class Counts>

@@ -1,39 +1,27 @@
 #include "Scenes/AreaMap/Implement/Hierarchy/PlayIcon/AreaMapPlayIcon.h"
 
-#include "Common/Resource/AssetBundle/Loader/IdLoader/AreaMapIdLoaders.h"
 #include "Common/Sounds/SoundManager.h"
 #include "Scenes/AreaMap/Implement/Hierarchy/AreaMapPointer.h"
+#include "Scenes/AreaMap/Implement/Utility/AreaMapPlacement.h"
 #include "Scenes/AreaMap/Implement/Utility/AreaMapUtility.h"
-#include "Scenes/Common/ChromeLoads.h"
 
 namespace Zavel::Scenes::AreaMap {
 
-void AreaMapPlayIcon::LoadAll(const std::vector<IconData>& playIconList, engine::SceneObject& layer,
-                              Zavel::Common::Utility::LoadChecker* checker) {
-    engine::Ref<engine::SceneObject> target = &layer;
-    for (const IconData& entry : playIconList) {
-        Zavel::Common::Resource::AssetBundle::Loader::IdLoader::AreaMapPlayIconIdLoader::
-            LoadAreaMapPlayIconTemplate(
-                entry.playIconId, checker,
-                [target, entry](std::shared_ptr<engine::ObjectTemplateAsset> asset) {
-                    engine::SceneObject* made = Common::InstantiateTemplate(asset);
-                    if (!made) {
-                        return;
-                    }
-                    if (!target) {
-                        engine::SceneObject::Destroy(made);
-                        return;
-                    }
-                    made->SetParent(target.Get(), false);
-                    made->AddComponent<AreaMapPlayIcon>()->Initialize(entry);
-                });
+void AreaMapPlayIcon::Initialize(const IconData& data, const std::string& charaCardId) {
+    playIconData = data;
+    currentCharaCardId = charaCardId;
+    normalImage = Owner().Find("NormalImage");
+    onTapImage = Owner().Find("OnTapImage");
+    show(State::normal);
+    if (data.isNewOpen) {
+        show(State::hide);
     }
 }
 
-void AreaMapPlayIcon::Initialize(const IconData& data) {
-    playIconData = data;
-    normalImage = Owner().Find("NormalImage");
-    onTapImage = Owner().Find("OnTapImage");
+engine::Task AreaMapPlayIcon::PlayNewOpen() {
+    show(State::onTap);
+    co_await engine::WaitSeconds{0.5};
+    co_await PlayOpenDialog(currentCharaCardId, playIconData.nameMsgId);
     show(State::normal);
 }
 

@@ -1,22 +1,19 @@
 #pragma once
 
-#include <memory>
-#include <vector>
+#include <string>
 
 #include "Common/Network/Http/Protocol/AreaMapInfoResponse.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/task.h"
 #include "engine/ui/event_handlers.h"
-
-namespace Zavel::Common::Utility {
-class LoadChecker;
-}
 
 namespace Zavel::Scenes::AreaMap {
 
 // A door on the area map to a mode that is no stage map: pressed it shows its tapped look, and
-// lifted on it without a drag it runs its action.
+// lifted on it without a drag it runs its action. A newly opened one stays hidden until the
+// arrival reveals it.
 class AreaMapPlayIcon : public engine::Component,
                         public engine::PointerUpHandler,
                         public engine::PointerDownHandler,
@@ -26,12 +23,12 @@ public:
         Zavel::Common::Network::Http::Protocol::AreaMapInfoResponse::AreaMapPlayIconData;
     enum class State { normal = 0, onTap = 1, hide = 2 };
 
-    // The icons of the answer under `layer`, each from its own template, counted on `checker`.
-    static void LoadAll(const std::vector<IconData>& playIconList, engine::SceneObject& layer,
-                        Zavel::Common::Utility::LoadChecker* checker);
-
-    // Finds its two looks among the template's children by name.
-    void Initialize(const IconData& playIconData);
+    // Finds its two looks among the template's children by name; `currentCharaCardId` greets
+    // its reveal.
+    void Initialize(const IconData& playIconData, const std::string& currentCharaCardId);
+    // The reveal: the tapped look for half a second, the card's voice and the open dialog, then
+    // the normal look once OK has been pressed.
+    engine::Task PlayNewOpen();
 
     void OnPointerDown(engine::PointerEvent& event) override;
     void OnPointerExit(engine::PointerEvent& event) override;
@@ -47,6 +44,7 @@ private:
     engine::Ref<engine::SceneObject> onTapImage;
     State state = State::hide;
     IconData playIconData;
+    std::string currentCharaCardId;
 };
 
 }  // namespace Zavel::Scenes::AreaMap

@@ -2,16 +2,14 @@
 
 #include <memory>
 
-#include "Common/Dialog/SystemDialog.h"
-#include "Common/Master/MasterManager.h"
 #include "Common/Resource/AssetBundle/Loader/IdLoader/ItemIdLoaders.h"
 #include "Common/Sounds/SoundManager.h"
 #include "Common/Utility/AnimationPlayer.h"
 #include "Scenes/AreaMap/Implement/Hierarchy/AreaMapPointer.h"
+#include "Scenes/AreaMap/Implement/Utility/AreaMapPlacement.h"
 #include "Scenes/AreaMap/Implement/Utility/AreaMapUtility.h"
 #include "Scenes/Common/Voice/VoiceManager.h"
 #include "engine/core/random.h"
-#include "engine/text/format.h"
 
 namespace Zavel::Scenes::AreaMap {
 
@@ -19,17 +17,12 @@ namespace {
 
 using Zavel::Common::Network::Http::Protocol::Data::CharaCardVoiceType;
 using Zavel::Common::Sounds::InBuildSoundCueName;
-using Zavel::Common::Sounds::SoundCueName;
 using Zavel::Common::Sounds::SoundManager;
 
 void SetShown(const engine::Ref<engine::SceneObject>& part, bool shown) {
     if (part) {
         part->SetActive(shown);
     }
-}
-
-std::string Text(const std::string& id) {
-    return Zavel::Common::Master::MasterManager::Instance().GetMessageMasterText(id);
 }
 
 }  // namespace
@@ -90,17 +83,7 @@ engine::Task AreaMapStageMapIcon::PlayNewOpen(
     if (onShowRoadName) {
         onShowRoadName(stageMapIconData.stageMapId);
     }
-    Common::Voice::VoiceManager::Instance().PlayVoice(currentCharaCardId,
-                                                      CharaCardVoiceType::buildopen);
-    SoundManager::Instance()->PlaySe(SoundCueName::zvl_se_menu_buildopen_dialog);
-    auto waiting = std::make_shared<bool>(true);
-    const std::string body =
-        engine::Format(Text("G_area_open_0002"), Text(stageMapIconData.stageMapNameMsgId));
-    Zavel::Common::Dialog::SystemDialog::CreateOkDialog(body.c_str(),
-                                                        [waiting] { *waiting = false; });
-    // The frame keeps `waiting` alive; the wait's condition holds a plain pointer to it.
-    const bool* open = waiting.get();
-    co_await engine::WaitWhile{[open] { return *open; }};
+    co_await PlayOpenDialog(currentCharaCardId, stageMapIconData.stageMapNameMsgId);
     showNormal();
 }
 
