@@ -16,6 +16,8 @@
 #include "Common/Network/Http/HttpManager.h"
 #include "Common/Network/Http/Protocol/StageInfoRequest.h"
 #include "Common/Network/Http/Protocol/StageInfoResponse.h"
+#include "Common/Network/Http/Protocol/StageMapTextEffectRequest.h"
+#include "Common/Network/Http/Protocol/StageMapTextEffectResponse.h"
 #include "Common/Scene/OverlayCanvas.h"
 #include "Common/Sounds/SoundManager.h"
 #include "Common/UIComponents/UITouchArea/UITouchArea.h"
@@ -235,12 +237,18 @@ void StageMapScene::addViewerStages() {
 void StageMapScene::loadPieces(Zavel::Common::Utility::LoadChecker& checker) {
     engine::Ref<StageMapScene> self(this);
     if (layerStageList) {
-        stageList = std::make_unique<StageMapStageList>(*layerStageList, dataPack, &checker,
-                                                        [self](StageMapStage& stage) {
-                                                            if (self) {
-                                                                self->onStageTap(stage);
-                                                            }
-                                                        });
+        stageList = std::make_unique<StageMapStageList>(
+            *layerStageList, dataPack, &checker,
+            [self](StageMapStage& stage) {
+                if (self) {
+                    self->onStageTap(stage);
+                }
+            },
+            [self](StageMapStage& stage) {
+                if (self) {
+                    self->onStageReplay(stage);
+                }
+            });
         stageList->PlayInAnimation();
     }
     if (layerLineList && stageList) {
@@ -266,12 +274,19 @@ void StageMapScene::loadPieces(Zavel::Common::Utility::LoadChecker& checker) {
                   layerFrame.Get())) {
         frame = made->GetComponent<StageMapFrame>();
         if (frame) {
-            frame->Initialize(dataPack, layerHeader.Get(), [self] {
-                if (self && self->headerOutsideButton) {
-                    self->headerOutsideButton->SetPresentCount(
-                        Zavel::Common::User::UserManager::Instance().BadgeData()->presentbox());
-                }
-            });
+            frame->Initialize(
+                dataPack, layerHeader.Get(),
+                [self] {
+                    if (self && self->headerOutsideButton) {
+                        self->headerOutsideButton->SetPresentCount(
+                            Zavel::Common::User::UserManager::Instance().BadgeData()->presentbox());
+                    }
+                },
+                [self] {
+                    if (self) {
+                        self->startReplayMode();
+                    }
+                });
         }
     }
     if (engine::SceneObject* made =
@@ -529,6 +544,11 @@ void StageMapScene::onStageTap(StageMapStage& stage) {
     }
     const auto& master = *stage.Data().stageMaster;
     if (master.stageType == StageMaster::StageType::viewer) {
+        onViewerTap(master.stageId);
+        return;
+    }
+    // Replay mode tells clears again through the replay buttons; the stages take no play.
+    if (isReplayMode) {
         return;
     }
     engine::Ref<StageMapScene> self(this);
@@ -568,6 +588,94 @@ engine::Task StageMapScene::stageInAnimation(std::string stageId,
     } catch (const std::runtime_error& error) {
         ReportOnce(error.what());
     }
+}
+
+void StageMapScene::onViewerTap(const std::string& stageId) {
+    // Already in replay mode the question would only start it again: the replay runs at once.
+    if (isReplayMode) {
+        StartTask(replayViewer(stageId));
+        return;
+    }
+    engine::Ref<StageMapScene> self(this);
+    Zavel::Common::Dialog::SystemDialog::CreateYesNoDialogFromMessageMasterId(
+        "G_stageMap_movie_replay",
+        [self, stageId] {
+            if (self) {
+                self->startReplayMode();
+                self->StartTask(self->replayViewer(stageId));
+            }
+        },
+        [] {});
+}
+
+void StageMapScene::onStageReplay(StageMapStage& stage) {
+    if (!isReplayMode || !stage.Data().stageMaster) {
+        return;
+    }
+    const auto& master = *stage.Data().stageMaster;
+    if (master.stageType == StageMaster::StageType::viewer) {
+        StartTask(replayViewer(master.stageId));
+    } else if (StageMapUtility::IsSceneCardStage(master.stageType)) {
+        StartTask(replayCutin(master.stageId));
+    } else {
+        replayTextEffect(master.stageId);
+    }
+}
+
+void StageMapScene::startReplayMode() {
+    if (isReplayMode) {
+        ReportOnce("StageMap playStateChangeError toReplay from =[Replay]");
+        return;
+    }
+    isReplayMode = true;
+    engine::Ref<StageMapScene> self(this);
+    if (frame) {
+        frame->ChangeReplayMode([self] {
+            if (self) {
+                self->finishReplayMode();
+            }
+        });
+    }
+    if (stageList) {
+        stageList->ChangeReplayEffectMode(true);
+    }
+}
+
+void StageMapScene::finishReplayMode() {
+    if (!isReplayMode) {
+        ReportOnce("StageMap playStateChangeError toNormal from =[Normal]");
+        return;
+    }
+    isReplayMode = false;
+    if (stageList) {
+        stageList->ChangeReplayEffectMode(false);
+    }
+}
+
+engine::Task StageMapScene::replayCutin(std::string stageId) {
+    co_await WaitUntilClosed([this, &stageId](std::function<void()> close) {
+        StageMapStageClearCutinPopup::Play(dataPack->StageMapResponse, stageId, std::move(close),
+                                           ClearEffectHost());
+    });
+}
+
+engine::Task StageMapScene::replayViewer(std::string stageId) {
+    co_await replayCutin(stageId);
+    replayTextEffect(stageId);
+}
+
+void StageMapScene::replayTextEffect(const std::string& stageId) {
+    engine::Ref<StageMapScene> self(this);
+    Http::HttpManager::SendRequest<Http::Protocol::StageMapTextEffectRequest,
+                                   Http::Protocol::StageMapTextEffectResponse>(
+        Http::Protocol::StageMapTextEffectRequest(dataPack->StageMapResponse.stageMapId, stageId),
+        [self](const Http::Protocol::StageMapTextEffectResponse& answer) {
+            if (self && answer.stageClearTextEffect) {
+                StageMapStageClearText::Play(self->dataPack->StageMapResponse,
+                                             *answer.stageClearTextEffect, nullptr,
+                                             self->ClearEffectHost());
+            }
+        });
 }
 
 StageMapClearEffectHost StageMapScene::ClearEffectHost() {

@@ -38,7 +38,8 @@ class StageMapStageList;
 // played last, the frame and the header. The arrival then plays what the last play opened and
 // lets touches through at its end; a tap on an open stage asks for its setup, the mascot jumps
 // on and the setup popup opens. An answer that reopens a stage's setup opens it during the
-// load instead, and no arrival plays.
+// load instead, and no arrival plays. In replay mode the cleared stages tell their clears again:
+// a scene-card stage its cut-in, a viewer stage its cut-in then its text, any other its text.
 class StageMapScene : public SceneBase {
 public:
     static void Register(engine::SceneLoader& scenes);
@@ -57,6 +58,7 @@ public:
     StageMapFrame* Frame() const;
     StageMapBackground* Background() const;
     bool IsArrivalFinished() const { return isArrivalFinished; }
+    bool IsReplayMode() const { return isReplayMode; }
     // Where the stage stands on the screen's reference space (640 × 1136, origin at the
     // middle), for the scroll at this moment; none for a stage not on the map.
     std::optional<engine::Vec2> StageOnScreen(const std::string& stageId) const;
@@ -87,6 +89,17 @@ private:
     // when the server asks for it.
     engine::Task askToGoHome(bool isStoreReview);
     void onStageTap(StageMapStage& stage);
+    // A viewer stage asks first, then starts replay mode and replays; in replay mode it replays
+    // at once.
+    void onViewerTap(const std::string& stageId);
+    void onStageReplay(StageMapStage& stage);
+    // A second start, or a finish outside replay mode, is reported and ignored.
+    void startReplayMode();
+    void finishReplayMode();
+    engine::Task replayViewer(std::string stageId);
+    engine::Task replayCutin(std::string stageId);
+    // The stage's clear text, asked of the server again; nothing waits for it.
+    void replayTextEffect(const std::string& stageId);
     engine::Task stageInAnimation(
         std::string stageId,
         std::shared_ptr<Zavel::Common::Network::Http::Protocol::Data::StageMapPuzzleSetupData>
@@ -110,6 +123,7 @@ private:
     bool isArrivalFinished = false;
     bool isStageListInAnimationFinish = false;
     bool isBgmEnabled = false;
+    bool isReplayMode = false;
 };
 
 }  // namespace Zavel::Scenes::StageMap

@@ -9,11 +9,13 @@
 #include "Scenes/Common/Dialog/DialogAssets.h"
 #include "Scenes/Common/Dialog/TemplateParts.h"
 #include "Scenes/Common/StoreReviewPopup/StoreReviewPopupTemplate.h"
+#include "Scenes/StageMap/StageMapClearExplanationPopupTemplate.h"
 #include "Scenes/StageMap/StageMapClearPopupTemplate.h"
 #include "Scenes/StageMap/StageMapFrame.h"
 #include "Scenes/StageMap/StageMapFubo.h"
 #include "Scenes/StageMap/StageMapInfoPopupTemplate.h"
 #include "Scenes/StageMap/StageMapLine.h"
+#include "Scenes/StageMap/StageMapReplayFrame.h"
 #include "Scenes/StageMap/StageMapStage.h"
 #include "Scenes/StageMap/StageMapStageClearCutinTemplate.h"
 #include "Scenes/StageMap/StageMapStageClearTextTemplate.h"
@@ -44,6 +46,9 @@ constexpr engine::Color kGround{0.55f, 0.8f, 0.45f, 1};
 constexpr engine::Color kFriendFrame{0.3f, 0.75f, 0.35f, 1};
 constexpr engine::Color kFriendMulti{0.15f, 0.45f, 0.9f, 1};
 constexpr engine::Color kFriendUsed{0.95f, 0.4f, 0.1f, 1};
+constexpr engine::Color kReplay{0.2f, 0.7f, 0.85f, 1};
+constexpr engine::Color kReplayBar{0.12f, 0.15f, 0.3f, 1};
+constexpr engine::Color kReplayEnd{0.85f, 0.3f, 0.35f, 1};
 
 // One stage kind's look: the plate's colour and size and its short mark.
 struct StageLook {
@@ -118,6 +123,9 @@ engine::SceneObject* buildStage(engine::SceneObject& parent, const StageLook& lo
     stage->normalButton = Parts::Button(*open, "NormalButton", {0, 0}, size, look.color, look.mark);
     stage->normalStageNoText =
         Parts::Text(*open, "StageNoText", {0, -look.size / 2 - 16}, {200, 28}, 20);
+    // Over the middle of the stage, with the stage's own rim around it.
+    stage->replayButton = Parts::Button(*root, "ReplayButton", {0, 0},
+                                        {look.size * 0.7f, look.size * 0.4f}, kReplay, "もう一度");
     for (std::size_t star = 0; star < StageMapStage::kStarCount; ++star) {
         // Under the stage's name, clear of the mascot that stands above the stage.
         const engine::Vec2 at{(static_cast<float>(star) - 1) * 30, -look.size / 2 - 46};
@@ -191,6 +199,8 @@ engine::SceneObject* buildFrame(engine::SceneObject& parent) {
     frame->disableToHardModeButtonImage = &disabled->Owner();
     frame->menuButton = Parts::Button(*bar, "MenuButton", {240, 70}, {130, 90}, kBack, "");
     frame->infoButton = Parts::Button(*bar, "InfoButton", {240, 190}, {110, 70}, kInfo, "INFO");
+    frame->replayButton =
+        Parts::Button(*bar, "ReplayButton", {-240, 190}, {110, 70}, kReplay, "回想");
     auto* badge =
         Parts::Panel(frame->menuButton->Owner(), "MenuNewBadge", {52, 34}, {30, 30}, kLabel);
     NoTouch(badge);
@@ -200,6 +210,18 @@ engine::SceneObject* buildFrame(engine::SceneObject& parent) {
     player->AddClip("Default", Common::ChromeClip("StageMapFrameDefault"));
     player->AddClip("Out", Common::ChromeClip("StageMapFrameOut"));
     frame->animationPlayer = player;
+    return root;
+}
+
+// Replay mode's bar at the top of the screen: the map's title and the end button.
+engine::SceneObject* buildReplayFrame(engine::SceneObject& parent) {
+    auto* root = Zavel::Common::Extensions::CreateStretchedChild("ReplayMode", parent);
+    auto* frame = root->AddComponent<StageMapReplayFrame>();
+    auto* bar = Parts::Panel(*root, "TitleBase", {0, 500}, {640, 110}, kReplayBar);
+    frame->titleText = Parts::Text(bar->Owner(), "TitleText", {-70, 0}, {440, 50}, 26);
+    frame->titleText->SetColor(engine::Color::White());
+    frame->finishButton =
+        Parts::Button(bar->Owner(), "FinishButton", {230, 0}, {140, 76}, kReplayEnd, "おわる");
     return root;
 }
 
@@ -261,6 +283,7 @@ void RegisterStageMapTemplates(engine::TemplateRegistry& templates) {
     RegisterStageMapClearPopupTemplates(templates);
     RegisterStageMapStageClearCutinTemplates(templates);
     RegisterStageMapStageFriendPopupTemplate(templates);
+    RegisterStageMapClearExplanationPopupTemplate(templates);
     Common::StoreReviewPopup::RegisterStoreReviewPopupTemplate(templates);
     for (const StageLook& look : kLooks) {
         templates.Register(
@@ -270,6 +293,9 @@ void RegisterStageMapTemplates(engine::TemplateRegistry& templates) {
     templates.Register(
         Common::Dialog::AssetPath(Item::Scenes__StageMap__StageMapLine__UITemplates__StageMapLine),
         buildLine);
+    templates.Register(
+        Common::Dialog::AssetPath(Item::Scenes__StageMap__ReplayMode__UITemplates__ReplayMode),
+        buildReplayFrame);
     templates.Register(
         Common::Dialog::AssetPath(Item::Scenes__StageMap__StageMapFubo__StageMapFubo), buildFubo);
     templates.Register(Common::Dialog::AssetPath(
