@@ -6,6 +6,8 @@
 // it starts replay mode, and in replay mode replays at once.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <memory>
 #include <string>
 
 #include "Common/UIComponents/UIButton/UIButton.h"
@@ -14,10 +16,17 @@
 #include "Scenes/StageMap/StageMapReplayFrame.h"
 #include "Scenes/StageMap/StageMapStage.h"
 #include "Scenes/StageMap/StageMapStageList.h"
+#include "engine/render/render_system.h"
+#include "engine/render/software_backend.h"
 #include "tests/stagemap/StageMapAppFixture.h"
+#include "tests/support/expect_pixel.h"
 
 namespace Zavel::Scenes::StageMap {
 namespace {
+
+// The replay buttons and the bar's end button of the templates.
+constexpr engine::Color kReplayButton{0.2f, 0.7f, 0.85f, 1};
+constexpr engine::Color kEndButton{0.85f, 0.3f, 0.35f, 1};
 
 class StageMapReplayTest : public StageMapAppFixture {
 protected:
@@ -44,6 +53,9 @@ protected:
 };
 
 TEST_F(StageMapReplayTest, ClearedStagesTellTheirClearsAgainByKindAndTheEndBringsTheMapBack) {
+    std::unique_ptr<engine::SoftwareBackend> owned = std::make_unique<engine::SoftwareBackend>();
+    engine::SoftwareBackend& backend = *owned;
+    engine::RenderSystem render{harness.GetRuntime(), std::move(owned)};
     ASSERT_NO_FATAL_FAILURE(ArriveHome());
     StageMapScene* scene = EnterTheFirstMap(true);
     ASSERT_NE(scene, nullptr);
@@ -64,6 +76,13 @@ TEST_F(StageMapReplayTest, ClearedStagesTellTheirClearsAgainByKindAndTheEndBring
     EXPECT_TRUE(ReplayButtonShown(*scene, "opening"));
     EXPECT_FALSE(ReplayButtonShown(*scene, "stage_001_02")) << "open, not cleared";
     EXPECT_FALSE(ReplayButtonShown(*scene, "ending")) << "the map is not cleared";
+    harness.StepFrames(2);
+    backend.SaveScreenshot(
+        (std::filesystem::temp_directory_path() / "zavel_stage_map_replay.png").string());
+    const engine::Vec2 end = ScreenCentreOf(ReplayFrame()->finishButton->Owner());
+    TestSupport::ExpectPixel(backend, {end.x - 60, end.y}, kEndButton);
+    const engine::Vec2 cleared = ScreenPointOf(*scene, "stage_001_01");
+    TestSupport::ExpectPixel(backend, {cleared.x - 30, cleared.y}, kReplayButton);
 
     // No stage takes a play: the cleared one's button does nothing, the other's is disabled.
     const std::size_t stageInfos = Sent("stage/info");

@@ -125,7 +125,7 @@ engine::SceneObject* buildStage(engine::SceneObject& parent, const StageLook& lo
         Parts::Text(*open, "StageNoText", {0, -look.size / 2 - 16}, {200, 28}, 20);
     // Over the middle of the stage, with the stage's own rim around it.
     stage->replayButton = Parts::Button(*root, "ReplayButton", {0, 0},
-                                        {look.size * 0.7f, look.size * 0.4f}, kReplay, "もう一度");
+                                        {look.size * 0.7f, look.size * 0.4f}, kReplay, "再生");
     for (std::size_t star = 0; star < StageMapStage::kStarCount; ++star) {
         // Under the stage's name, clear of the mascot that stands above the stage.
         const engine::Vec2 at{(static_cast<float>(star) - 1) * 30, -look.size / 2 - 46};
@@ -217,7 +217,7 @@ engine::SceneObject* buildFrame(engine::SceneObject& parent) {
 engine::SceneObject* buildReplayFrame(engine::SceneObject& parent) {
     auto* root = Zavel::Common::Extensions::CreateStretchedChild("ReplayMode", parent);
     auto* frame = root->AddComponent<StageMapReplayFrame>();
-    auto* bar = Parts::Panel(*root, "TitleBase", {0, 500}, {640, 110}, kReplayBar);
+    auto* bar = Parts::Panel(*root, "TitleBase", {0, 513}, {640, 110}, kReplayBar);
     frame->titleText = Parts::Text(bar->Owner(), "TitleText", {-70, 0}, {440, 50}, 26);
     frame->titleText->SetColor(engine::Color::White());
     frame->finishButton =
