@@ -50,6 +50,7 @@
 #include "Scenes/StageMap/StageMapStageClearText.h"
 #include "Scenes/StageMap/StageMapStageList.h"
 #include "Scenes/StageMap/StageMapStarRewardPopup.h"
+#include "Scenes/StageMap/StageMapTextList.h"
 #include "Scenes/StageMap/StageMapUtility.h"
 #include "engine/core/object_template.h"
 #include "engine/text/format.h"
@@ -162,6 +163,7 @@ void StageMapScene::Register(engine::SceneLoader& scenes) {
         engine::SceneObject* scroll = Layer("ScrollArea", touch->Owner());
         scroll->AddComponent<StageMapScrollArea>();
         scene->layerScrollImage = Layer("LayerScrollImage", *scroll);
+        scene->layerTextList = Layer("LayerTextList", *scroll);
         scene->layerLineList = Layer("LayerLineList", *scroll);
         scene->layerStageList = Layer("LayerStageList", *scroll);
         scene->layerFubo = Layer("LayerFubo", *scroll);
@@ -253,6 +255,12 @@ void StageMapScene::loadPieces(Zavel::Common::Utility::LoadChecker& checker) {
     }
     if (layerLineList && stageList) {
         lineList = std::make_unique<StageMapLineList>(*layerLineList, dataPack, *stageList);
+    }
+    if (layerTextList && stageList) {
+        const StageMapStageList* list = stageList.get();
+        textList = std::make_unique<StageMapTextList>(
+            *layerTextList, dataPack,
+            [list](const std::string& id) { return list->GetOnLayerPosition(id); });
     }
     const auto place = [](AssetBundleItem item,
                           engine::SceneObject* layer) -> engine::SceneObject* {
@@ -353,7 +361,14 @@ void StageMapScene::initializeScroll() {
             highest = std::max(highest, stageList->GetOnLayerPosition(stage->StageId())->y);
         }
     }
-    scrollArea->Initialize(stageList->Size().y, highest, layerScrollImage.Get(), nullptr);
+    // The stage texts drift against the scroll.
+    StageMapTextList* texts = textList.get();
+    scrollArea->Initialize(stageList->Size().y, highest, layerScrollImage.Get(),
+                           [texts](float scrollValue) {
+                               if (texts) {
+                                   texts->OnScroll(scrollValue);
+                               }
+                           });
     StageMapScrollArea* area = scrollArea.Get();
     scrollTouchArea->SetTouchDownAction([area](const auto&) { area->OnTouchDown(); });
     scrollTouchArea->SetDragAction([area](const auto& input) { area->OnDrag(input.Delta.y); });
@@ -502,6 +517,9 @@ engine::Task StageMapScene::doFirstFlow() {
         co_await askToGoHome(response.isRequestWriteStoreReview);
     } else if (response.isNewClear && response.isRequestWriteStoreReview) {
         Common::StoreReviewPopup::StoreReviewPopup::Open();
+    }
+    if (textList) {
+        textList->StartTextAnimation();
     }
     Common::Notice::NoticeManager::Instance()->SetState(Common::Notice::NoticeManager::State::Play);
     setTouchStop(false);
@@ -707,7 +725,7 @@ void StageMapScene::changeClearPopupViewMode(bool isToViewMode) {
         return;
     }
     for (const auto& layer :
-         {layerScrollImage, layerLineList, layerStageList, layerFubo, layerFrame}) {
+         {layerScrollImage, layerTextList, layerLineList, layerStageList, layerFubo, layerFrame}) {
         if (layer) {
             layer->SetActive(!isToViewMode);
         }

@@ -33,6 +33,7 @@ class StageMapLineList;
 class StageMapScrollArea;
 class StageMapStage;
 class StageMapStageList;
+class StageMapTextList;
 
 // One stage map: the road of stages with its lines and the mascot, scrolled to the stage
 // played last, the frame and the header. The arrival then plays what the last play opened and
@@ -53,6 +54,7 @@ public:
 
     const StageMapStageList* StageList() const { return stageList.get(); }
     const StageMapLineList* LineList() const { return lineList.get(); }
+    const StageMapTextList* TextList() const { return textList.get(); }
     StageMapFubo* Fubo() const;
     StageMapScrollArea* ScrollArea() const;
     StageMapFrame* Frame() const;
@@ -69,6 +71,7 @@ public:
     engine::Ref<Zavel::Common::UIComponents::UITouchArea> scrollTouchArea;
     engine::Ref<engine::SceneObject> layerBackground;
     engine::Ref<engine::SceneObject> layerScrollImage;
+    engine::Ref<engine::SceneObject> layerTextList;
     engine::Ref<engine::SceneObject> layerLineList;
     engine::Ref<engine::SceneObject> layerStageList;
     engine::Ref<engine::SceneObject> layerFubo;
@@ -114,6 +117,7 @@ private:
     std::shared_ptr<StageMapDataPack> dataPack;
     std::unique_ptr<StageMapStageList> stageList;
     std::unique_ptr<StageMapLineList> lineList;
+    std::unique_ptr<StageMapTextList> textList;
     engine::Ref<StageMapFrame> frame;
     engine::Ref<StageMapFubo> fubo;
     engine::Ref<StageMapScrollArea> scrollArea;

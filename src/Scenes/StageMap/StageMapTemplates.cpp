@@ -20,7 +20,9 @@
 #include "Scenes/StageMap/StageMapStageClearCutinTemplate.h"
 #include "Scenes/StageMap/StageMapStageClearTextTemplate.h"
 #include "Scenes/StageMap/StageMapStageFriendPopupTemplate.h"
+#include "Scenes/StageMap/StageMapStageText.h"
 #include "Scenes/StageMap/StageMapStarRewardPopupTemplate.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic_effect.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -257,6 +259,46 @@ const Road kRoads[] = {
       {"ending", {-60, 300}}}},
 };
 
+// A map's stage texts: where each stands (a child of the position list named by its stage)
+// and what it says.
+struct StageTextPlace {
+    const char* stageMapId;
+    const char* stageId;
+    engine::Vec2 position;
+    const char* text;
+};
+
+const StageTextPlace kStageTexts[] = {
+    {"stagemap_001", "stage_001_01", {190, -330}, "森の入り口"},
+};
+
+// Hidden until its first "FadeIn".
+engine::SceneObject* buildStageText(engine::SceneObject& parent, const StageTextPlace& place) {
+    auto* root = Parts::Child(parent, "StageText", {0, 0}, {200, 40});
+    root->AddComponent<engine::CanvasGroup>()->SetAlpha(0);
+    auto* label = Parts::Text(*root, "Text", {0, 0}, {200, 40}, 24);
+    label->SetText(place.text);
+    label->SetColor(kReplayBar);
+    auto* text = root->AddComponent<StageMapStageText>();
+    auto* player = root->AddComponent<Zavel::Common::Animation::AnimationPlayer>();
+    player->SetAutoPlay(false);
+    player->AddClip("FadeIn", Common::ChromeClip("StageTextFadeIn"));
+    player->AddClip("FadeOut", Common::ChromeClip("StageTextFadeOut"));
+    text->animationPlayer = player;
+    return root;
+}
+
+engine::SceneObject* buildStageTextPositions(engine::SceneObject& parent,
+                                             const std::string& stageMapId) {
+    auto* root = Parts::Child(parent, "StageTextPositionList", {0, 0}, {0, 0});
+    for (const StageTextPlace& place : kStageTexts) {
+        if (stageMapId == place.stageMapId) {
+            Parts::Child(*root, place.stageId, place.position, {0, 0});
+        }
+    }
+    return root;
+}
+
 // The picture behind a map's road, a meadow on the whole screen, with its tone effect at
 // normal.
 engine::SceneObject* buildBackground(engine::SceneObject& parent) {
@@ -308,6 +350,16 @@ void RegisterStageMapTemplates(engine::TemplateRegistry& templates) {
             [&road](engine::SceneObject& parent) { return buildRoad(parent, road); });
         templates.Register(map + "/StageMapBackground/UITemplates/StageMapBackground",
                            buildBackground);
+    }
+    for (const StageTextPlace& place : kStageTexts) {
+        const std::string map = std::string("Ids/StageMap/StageMap/") + place.stageMapId;
+        templates.Register(map + "/StageTextPositionList/UITemplates/StageTextPositionList",
+                           [id = std::string(place.stageMapId)](engine::SceneObject& parent) {
+                               return buildStageTextPositions(parent, id);
+                           });
+        templates.Register(
+            map + "/StageText/Templates/StageText_" + place.stageId,
+            [&place](engine::SceneObject& parent) { return buildStageText(parent, place); });
     }
 }
 
