@@ -6,6 +6,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Common/AssetBundle/AssetBundleDownloader.h"
@@ -42,6 +43,7 @@
 #include "Scenes/StageMap/StageMapFubo.h"
 #include "Scenes/StageMap/StageMapInfoPopup.h"
 #include "Scenes/StageMap/StageMapLineList.h"
+#include "Scenes/StageMap/StageMapMovieViewPopup.h"
 #include "Scenes/StageMap/StageMapReport.h"
 #include "Scenes/StageMap/StageMapReturn.h"
 #include "Scenes/StageMap/StageMapScrollArea.h"
@@ -431,24 +433,31 @@ engine::Task StageMapScene::doFirstFlow() {
             self->playBgm();
         }
     };
-    // The story of each newly cleared scene-card stage in list order, then the map's opening
-    // on its first visit.
+    // The story of each newly cleared scene-card stage in list order, then the movie of each
+    // newly cleared movie stage, then the map's opening on its first visit.
     std::vector<std::string> cutins;
+    std::vector<std::pair<std::string, std::string>> movies;
     const std::vector<StageData> noStages;
     for (const StageData& stage : response.stageDataList ? *response.stageDataList : noStages) {
-        if (stage.isNewClear && stage.stageMaster &&
-            StageMapUtility::IsSceneCardStage(stage.stageMaster->stageType)) {
+        if (!stage.isNewClear || !stage.stageMaster) {
+            continue;
+        }
+        if (StageMapUtility::IsSceneCardStage(stage.stageMaster->stageType)) {
             cutins.push_back(stage.stageMaster->stageId);
+        } else if (StageMapUtility::IsMovieStage(stage.stageMaster->stageType)) {
+            movies.emplace_back(stage.stageMaster->stagemapId, stage.stageMaster->stageId);
         }
     }
-    if (response.isFirst) {
-        cutins.emplace_back(StageMapUtility::OpeningStageId);
-    }
     for (const std::string& stageId : cutins) {
-        co_await WaitUntilClosed([&](std::function<void()> close) {
-            StageMapStageClearCutinPopup::Play(response, stageId, std::move(close),
-                                               ClearEffectHost());
-        });
+        co_await playCutin(stageId);
+    }
+    for (const auto& [stagemapId, stageId] : movies) {
+        co_await playMovie(stagemapId, stageId);
+    }
+    if (response.isFirst) {
+        co_await playCutin(StageMapUtility::OpeningStageId);
+        co_await engine::WaitSeconds{0.5};
+        co_await playMovie(response.stageMapId, StageMapUtility::OpeningStageId);
     }
     if (response.clearInfoData && response.clearInfoData->stageClearTextEffectList) {
         for (const auto& effect : *response.clearInfoData->stageClearTextEffectList) {
@@ -503,6 +512,10 @@ engine::Task StageMapScene::doFirstFlow() {
     }
     if (fubo && stageList && !response.currentStageId.empty()) {
         co_await fubo->WalkTo(response.currentStageId);
+    }
+    if (response.isNewClear) {
+        co_await engine::WaitSeconds{0.5};
+        co_await playMovie(response.stageMapId, StageMapUtility::EndingStageId);
     }
     if (response.clearInfoData && response.clearInfoData->stageMapClearRewardList &&
         !response.clearInfoData->stageMapClearRewardList->empty()) {
@@ -634,7 +647,9 @@ void StageMapScene::onStageReplay(StageMapStage& stage) {
     if (master.stageType == StageMaster::StageType::viewer) {
         StartTask(replayViewer(master.stageId));
     } else if (StageMapUtility::IsSceneCardStage(master.stageType)) {
-        StartTask(replayCutin(master.stageId));
+        StartTask(playCutin(master.stageId));
+    } else if (master.stageType == StageMaster::StageType::movie) {
+        StartTask(playMovie(master.stagemapId, master.stageId));
     } else {
         replayTextEffect(master.stageId);
     }
@@ -670,15 +685,22 @@ void StageMapScene::finishReplayMode() {
     }
 }
 
-engine::Task StageMapScene::replayCutin(std::string stageId) {
+engine::Task StageMapScene::playCutin(std::string stageId) {
     co_await WaitUntilClosed([this, &stageId](std::function<void()> close) {
         StageMapStageClearCutinPopup::Play(dataPack->StageMapResponse, stageId, std::move(close),
                                            ClearEffectHost());
     });
 }
 
+engine::Task StageMapScene::playMovie(std::string stagemapId, std::string stageId) {
+    co_await WaitUntilClosed([this, &stagemapId, &stageId](std::function<void()> close) {
+        StageMapMovieViewPopup::Play(ClearEffectHost(), stagemapId, stageId, std::move(close));
+    });
+}
+
 engine::Task StageMapScene::replayViewer(std::string stageId) {
-    co_await replayCutin(stageId);
+    co_await playCutin(stageId);
+    co_await playMovie(dataPack->StageMapResponse.stageMapId, stageId);
     replayTextEffect(stageId);
 }
 

@@ -40,7 +40,8 @@ class StageMapTextList;
 // lets touches through at its end; a tap on an open stage asks for its setup, the mascot jumps
 // on and the setup popup opens. An answer that reopens a stage's setup opens it during the
 // load instead, and no arrival plays. In replay mode the cleared stages tell their clears again:
-// a scene-card stage its cut-in, a viewer stage its cut-in then its text, any other its text.
+// a scene-card stage its cut-in, a movie stage its movie, a viewer stage its cut-in, movie and
+// text, any other its text.
 class StageMapScene : public SceneBase {
 public:
     static void Register(engine::SceneLoader& scenes);
@@ -100,7 +101,9 @@ private:
     void startReplayMode();
     void finishReplayMode();
     engine::Task replayViewer(std::string stageId);
-    engine::Task replayCutin(std::string stageId);
+    engine::Task playCutin(std::string stageId);
+    // The stage's movie where the map's content has one; nothing to wait for otherwise.
+    engine::Task playMovie(std::string stagemapId, std::string stageId);
     // The stage's clear text, asked of the server again; nothing waits for it.
     void replayTextEffect(const std::string& stageId);
     engine::Task stageInAnimation(

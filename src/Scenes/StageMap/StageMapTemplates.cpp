@@ -15,6 +15,7 @@
 #include "Scenes/StageMap/StageMapFubo.h"
 #include "Scenes/StageMap/StageMapInfoPopupTemplate.h"
 #include "Scenes/StageMap/StageMapLine.h"
+#include "Scenes/StageMap/StageMapMovieViewPopup.h"
 #include "Scenes/StageMap/StageMapReplayFrame.h"
 #include "Scenes/StageMap/StageMapStage.h"
 #include "Scenes/StageMap/StageMapStageClearCutinTemplate.h"
@@ -22,9 +23,11 @@
 #include "Scenes/StageMap/StageMapStageFriendPopupTemplate.h"
 #include "Scenes/StageMap/StageMapStageText.h"
 #include "Scenes/StageMap/StageMapStarRewardPopupTemplate.h"
+#include "engine/movie/movie_component.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic_effect.h"
 #include "engine/ui/image.h"
+#include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
 
 namespace Zavel::Scenes::StageMap {
@@ -215,6 +218,24 @@ engine::SceneObject* buildFrame(engine::SceneObject& parent) {
     return root;
 }
 
+// A stage's movie on a black screen, drawn at 640 × 360, with its skip button below it.
+engine::SceneObject* buildMovieView(engine::SceneObject& parent) {
+    auto* root = Zavel::Common::Extensions::CreateStretchedChild("StageMapMovieView", parent);
+    Parts::Panel(*root, "Shade", {0, 0}, {640, 1136}, {0, 0, 0, 1});
+    auto* movie = Parts::Child(*root, "Movie", {0, 0}, {640, 360});
+    auto* image = movie->AddComponent<engine::RawImage>();
+    image->SetRaycastTarget(false);
+    auto* controller = movie->AddComponent<engine::MovieComponent>();
+    controller->SetSurface(*image, [](engine::Component& target, const engine::TexturePtr& frame) {
+        static_cast<engine::RawImage&>(target).SetTexture(frame);
+    });
+    auto* popup = root->AddComponent<StageMapMovieViewPopup>();
+    popup->movieController = controller;
+    popup->skipButton =
+        Parts::Button(*root, "SkipButton", {220, -420}, {160, 70}, kReplayEnd, "スキップ");
+    return root;
+}
+
 // Replay mode's bar at the top of the screen: the map's title and the end button.
 engine::SceneObject* buildReplayFrame(engine::SceneObject& parent) {
     auto* root = Zavel::Common::Extensions::CreateStretchedChild("ReplayMode", parent);
@@ -338,6 +359,10 @@ void RegisterStageMapTemplates(engine::TemplateRegistry& templates) {
     templates.Register(
         Common::Dialog::AssetPath(Item::Scenes__StageMap__ReplayMode__UITemplates__ReplayMode),
         buildReplayFrame);
+    templates.Register(
+        Common::Dialog::AssetPath(
+            Item::Scenes__StageMap__StageMapMovieViewPopup__UITemplates__StageMapMovieView),
+        buildMovieView);
     templates.Register(
         Common::Dialog::AssetPath(Item::Scenes__StageMap__StageMapFubo__StageMapFubo), buildFubo);
     templates.Register(Common::Dialog::AssetPath(
