@@ -124,9 +124,9 @@ engine::Task StageMapFrame::PlayInAnimation() {
     }
 }
 
-void StageMapFrame::ChangeReplayMode(std::function<void()> onFinish) {
+bool StageMapFrame::ChangeReplayMode(std::function<void()> onFinish) {
     if (replayFrame) {
-        return;
+        return false;
     }
     if (layerHeader) {
         layerHeader->SetActive(false);
@@ -156,7 +156,9 @@ void StageMapFrame::ChangeReplayMode(std::function<void()> onFinish) {
         if (layerHeader) {
             layerHeader->SetActive(true);
         }
+        return false;
     }
+    return true;
 }
 
 void StageMapFrame::openMenu() {

@@ -31,8 +31,9 @@ public:
     engine::Task PlayInAnimation();
     // The header goes at once and the frame at once after its "Out" starts; the replay frame
     // stands in its place until its finish button, which brings the frame back and then runs
-    // `onFinish`. Nothing happens while a replay frame already stands.
-    void ChangeReplayMode(std::function<void()> onFinish);
+    // `onFinish`. False, with the frame left as it was, while a replay frame already stands or
+    // without the replay frame's template.
+    bool ChangeReplayMode(std::function<void()> onFinish);
 
     // Template.
     engine::Ref<Zavel::Common::Animation::AnimationPlayer> animationPlayer;

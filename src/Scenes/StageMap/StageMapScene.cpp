@@ -660,15 +660,16 @@ void StageMapScene::startReplayMode() {
         ReportOnce("StageMap playStateChangeError toReplay from =[Replay]");
         return;
     }
-    isReplayMode = true;
     engine::Ref<StageMapScene> self(this);
-    if (frame) {
-        frame->ChangeReplayMode([self] {
+    // Without the replay bar there would be no way back: the map stays in its normal mode.
+    if (!frame || !frame->ChangeReplayMode([self] {
             if (self) {
                 self->finishReplayMode();
             }
-        });
+        })) {
+        return;
     }
+    isReplayMode = true;
     if (stageList) {
         stageList->ChangeReplayEffectMode(true);
     }
