@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "Common/Network/Http/Protocol/StageMapInfoResponse.h"
+#include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/UIComponents/UITouchArea/UITouchArea.h"
 #include "Scenes/StageMap/StageMapClearEffectBgm.h"
 #include "Scenes/StageMap/StageMapClearExplanationPopup.h"
