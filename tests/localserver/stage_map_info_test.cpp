@@ -369,6 +369,19 @@ std::vector<std::string> TextEffects(const Json::JsonObject* holder, const char*
     return shown;
 }
 
+// The one clear text of a "stageMap/textEffect" answer, as TextEffects shows it; none without.
+std::vector<std::string> ReplayedText(const Reply& reply) {
+    const Json::JsonValue* effect = reply.Response().Find("stageClearTextEffect");
+    if (effect == nullptr) {
+        return {};
+    }
+    Json::JsonObject holder;
+    Json::JsonArray one;
+    one.push_back(*effect);
+    Put(holder, "list", Json::JsonValue(std::move(one)));
+    return TextEffects(&holder, "list");
+}
+
 // A stage's clear text comes with its first clear only, also across a restart; asked for
 // again, it is answered only for a stage the player has cleared.
 TEST(StageMapInfoTest, AClearTextIsToldOnceWithItsClearAndAnsweredOnlyWhenCleared) {
@@ -406,14 +419,54 @@ TEST(StageMapInfoTest, AClearTextIsToldOnceWithItsClearAndAnsweredOnlyWhenCleare
         << "told once";
     const Reply replay = textEffect(client, device, "stage_001_01");
     ASSERT_EQ(ErrorCodeOf(replay), std::nullopt);
-    Json::JsonObject holder;
-    Json::JsonArray one;
-    one.push_back(*replay.Response().Find("stageClearTextEffect"));
-    Put(holder, "list", Json::JsonValue(std::move(one)));
-    EXPECT_EQ(TextEffects(&holder, "list"),
+    EXPECT_EQ(ReplayedText(replay),
               (std::vector<std::string>{"stage_001_01: stage_text_001_01_3 "
                                         "stage_text_001_01_1 stage_text_001_01_2"}));
     EXPECT_EQ(ErrorCodeOf(textEffect(client, device, "stage_001_02")), "S4801");
+}
+
+// The opening and ending the client adds to a normal map answer their texts for a replay: the
+// opening at once, the ending only once the map is cleared; a hard map has neither. The map's
+// story characters come with the map, each marked with its map, in the authored order.
+TEST(StageMapInfoTest, TheViewerStagesAnswerTheirTextsAndTheMapBringsItsCharacters) {
+    TempFolder data;
+    TestClock clock;
+    auto server = StartServer(data.Path(), clock.Reader());
+    RawClient client(*server);
+    Device device = client.SignUp();
+    const auto textEffect = [&](const char* map, const char* stage) {
+        return client.Call(
+            device, "stageMap/textEffect",
+            std::string(R"({"stagemapId":")") + map + R"(","stageId":")" + stage + "\"}");
+    };
+    const Reply map = MapInfo(client, device);
+    std::vector<std::string> characters;
+    for (const Json::JsonValue& value :
+         ItemsOf(ArrayAt(map.Response(), "clearEffectExplanationDataList"))) {
+        const Json::JsonObject& entry = *value.As<Json::JsonObject>();
+        characters.push_back(TextAt(entry, "stagemapId").value_or("?") + " " +
+                             TextAt(entry, "stageId").value_or("?") + " " +
+                             TextAt(entry, "explanationId").value_or("?"));
+    }
+    EXPECT_EQ(characters, (std::vector<std::string>{"stagemap_001 stage_001_01 001",
+                                                    "stagemap_001 stage_001_01 002",
+                                                    "stagemap_001 opening 001"}));
+
+    const Reply opening = textEffect("stagemap_001", "opening");
+    ASSERT_EQ(ErrorCodeOf(opening), std::nullopt);
+    EXPECT_EQ(ReplayedText(opening),
+              (std::vector<std::string>{"opening: stage_text_001_opening_1"}));
+    EXPECT_EQ(ErrorCodeOf(textEffect("stagemap_001", "ending")), "S4801") << "not cleared yet";
+    const Reply none = textEffect("stagemap_901", "opening");
+    EXPECT_EQ(ErrorCodeOf(none), std::nullopt);
+    EXPECT_TRUE(ReplayedText(none).empty()) << "a map without the opening's text";
+    EXPECT_EQ(ErrorCodeOf(textEffect("stagemap_951", "opening")), "S1003") << "a hard map";
+
+    ASSERT_NO_FATAL_FAILURE(Clear(client, device, clock, "stage_001_01"));
+    ASSERT_NO_FATAL_FAILURE(Clear(client, device, clock, "stage_001_02"));
+    const Reply ending = textEffect("stagemap_001", "ending");
+    EXPECT_EQ(ErrorCodeOf(ending), std::nullopt);
+    EXPECT_TRUE(ReplayedText(ending).empty());
 }
 
 // Each open type against a record: the stage "s" opens when the record below holds.

@@ -67,7 +67,7 @@
 #include "engine/device/url_opener.h"
 #include "engine/render/render_system.h"
 #include "engine/render/software_backend.h"
-#include "tests/network/ContentAppFixture.h"
+#include "tests/stagemap/StageMapAppFixture.h"
 #include "tests/support/expect_pixel.h"
 #include "tests/support/wait_until.h"
 #include "tools/localserver/player.h"
@@ -79,9 +79,9 @@ namespace fs = std::filesystem;
 namespace Protocol = Zavel::Common::Network::Http::Protocol;
 using Zavel::TestSupport::ExpectPixel;
 
-constexpr engine::Vec2 kYes{450, 408};
-constexpr engine::Vec2 kNo{190, 408};
-constexpr engine::Vec2 kScreenMiddle{320, 700};
+constexpr engine::Vec2 kYes = kStageMapYes;
+constexpr engine::Vec2 kNo = kStageMapNo;
+constexpr engine::Vec2 kScreenMiddle = kStageMapScreenMiddle;
 // The template's looks: an open normal stage, a closed one, the mascot, the frame's back
 // button.
 constexpr engine::Color kOpenStage{0.95f, 0.6f, 0.2f, 1};
@@ -108,212 +108,9 @@ constexpr engine::Color kDefaultIcon{158 / 255.f, 200 / 255.f, 230 / 255.f, 1};
 constexpr engine::Color kInfoGot{0.9f, 0.25f, 0.3f, 1};
 constexpr engine::Color kInfoRow{0.93f, 0.9f, 0.84f, 1};
 
-class StageMapArrivalTest : public Zavel::TestSupport::ContentAppFixture {
+class StageMapArrivalTest : public StageMapAppFixture {
 protected:
-    StageMapArrivalTest() : ContentAppFixture("stage_map_arrival") {
-        // The real home and stage map in place of their stand-ins, as the app registers them.
-        AreaMap::AreaMapScene::Register(harness.GetRuntime().Scenes());
-        StageMapScene::Register(harness.GetRuntime().Scenes());
-    }
-
-    void ArriveHome() {
-        ASSERT_NO_FATAL_FAILURE(ArriveHomeWithTheStandardSet());
-        ASSERT_NO_FATAL_FAILURE(TakeTheFirstArrivalHome());
-    }
-
-    // The first map is new: its dialog goes before the map takes touches.
-    void TakeTheFirstArrivalHome() {
-        ASSERT_TRUE(harness.StepUntil([] { return DialogCount() > 0; }, 600));
-        Tap(kOk);
-        ASSERT_NO_FATAL_FAILURE(TapThroughTheLoginBonuses());
-        harness.StepFrames(30);
-    }
-
-    // The device becomes this player's, signed in as the title would.
-    void SignInAs(const std::string& deviceId) {
-        Zavel::Common::SavePrefs::SavePrefs::Set(Zavel::Common::SavePrefs::SaveKey::DeviceId,
-                                                 deviceId);
-        ASSERT_TRUE((Call<Protocol::LoginRequest, Protocol::LoginResponse>({})));
-    }
-
-    std::int32_t UserNoOf(const std::string& deviceId) {
-        std::int32_t userNo = 0;
-        server.Api().WithPlayer(deviceId,
-                                [&](const localserver::Player& player) { userNo = player.userNo; });
-        return userNo;
-    }
-
-    // Another player, under `nickName` and with the icon `iconId` (none when empty), who clears
-    // the first map's stage 1 with `items` and asks `userNo` to be friends, each through the
-    // server's own calls. The device stays this player's. Returns its number.
-    std::int32_t JoinClearAndApply(std::int32_t userNo, const std::string& nickName,
-                                   const std::string& iconId,
-                                   std::optional<std::vector<std::string>> items) {
-        PlayerAt(Protocol::Data::IntroductionProgress::completed);
-        const std::string device = *Zavel::Common::SavePrefs::SavePrefs::Get<std::string>(
-            Zavel::Common::SavePrefs::SaveKey::DeviceId);
-        SignInAs(device);
-        const auto renamed =
-            Call<Protocol::ProfileNickNameChangeRequest, Protocol::ProfileNickNameChangeResponse>(
-                Protocol::ProfileNickNameChangeRequest(nickName));
-        EXPECT_TRUE(renamed && renamed->changeResult && renamed->changeResult->success) << nickName;
-        if (!iconId.empty()) {
-            EXPECT_TRUE((Call<Protocol::ProfileProfileIconChangeRequest,
-                              Protocol::ProfileProfileIconChangeResponse>(
-                Protocol::ProfileProfileIconChangeRequest(iconId))));
-        }
-        ClearStage("stage_001_01", 10000, "stagemap_001", std::move(items));
-        const auto applied = Call<Protocol::FriendApplyRequest, Protocol::FriendApplyResponse>(
-            Protocol::FriendApplyRequest(userNo));
-        EXPECT_TRUE(applied &&
-                    applied->responseCode == Protocol::Data::FriendResponseCode::success);
-        return UserNoOf(device);
-    }
-
-    // From home, the icon's tap (the map's content asked for the first time) and the arrival
-    // played to its end.
-    StageMapScene* EnterTheFirstMap(bool isDownload) {
-        auto* icon = engine::SceneObject::FindFirstActive<AreaMap::AreaMapStageMapIcon>();
-        EXPECT_NE(icon, nullptr);
-        if (icon) {
-            Tap(ScreenCentreOf(*icon->Owner().Find("NormalImage")));
-        }
-        if (isDownload) {
-            EXPECT_TRUE(Pump(
-                [] { return framework_test::NewestDialogBody().find("MB") != std::string::npos; }));
-            Tap(kYes);
-        }
-        EXPECT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::StageMap));
-        auto* scene = engine::SceneObject::FindFirstActive<StageMapScene>();
-        EXPECT_NE(scene, nullptr);
-        if (scene) {
-            FinishArrival(*scene);
-        }
-        return scene;
-    }
-
-    // stagemap_901's own content asked for and downloaded, as a map without a hard mode has it
-    // brought, then the map: its hard map's content stays off the device.
-    StageMapScene* EnterMap901WithItsContentOnly() {
-        AreaMap::AreaMapStageMapAssetBundleDownloader::DownloadAssetBundle(
-            {"stagemap_901"}, [] { LoadStageMap("stagemap_901"); }, nullptr);
-        EXPECT_TRUE(Pump(
-            [] { return framework_test::NewestDialogBody().find("MB") != std::string::npos; }));
-        Tap(kYes);
-        EXPECT_TRUE(Pump([] { return SceneManager::Instance()->IsSceneLoading(); }));
-        EXPECT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::StageMap));
-        return engine::SceneObject::FindFirstActive<StageMapScene>();
-    }
-
-    static Common::StoreReviewPopup::StoreReviewPopup* StoreReview() {
-        return engine::SceneObject::FindFirstActive<Common::StoreReviewPopup::StoreReviewPopup>();
-    }
-
-    static StageMapInfoPopup* InfoPopup() {
-        return engine::SceneObject::FindFirstActive<StageMapInfoPopup>();
-    }
-
-    static StageMapStageClearText* ClearText() {
-        return engine::SceneObject::FindFirstActive<StageMapStageClearText>();
-    }
-
-    // A clear text once its first line shows: a touch hurries the rest, the next closes it.
-    void TapThroughClearText() {
-        ASSERT_TRUE(harness.StepUntil(
-            [] { return ClearText() != nullptr && !ClearText()->ShownLines().empty(); }, 600));
-        Tap(kScreenMiddle);
-        ASSERT_TRUE(harness.StepUntil([] { return ClearText()->IsAllShown(); }, 60));
-        Tap(kScreenMiddle);
-        harness.StepFrames(2);
-    }
-
-    static StageMapStageClearCutinPopup* Cutin() {
-        return engine::SceneObject::FindFirstActive<StageMapStageClearCutinPopup>();
-    }
-
-    static StageMapClearPopup* MapClearPopup() {
-        return engine::SceneObject::FindFirstActive<StageMapClearPopup>();
-    }
-
-    // A cut-in played to its last slide, then closed by a touch.
-    void TapThroughCutin() {
-        ASSERT_TRUE(
-            harness.StepUntil([] { return Cutin() != nullptr && Cutin()->UI() != nullptr; }, 1800));
-        harness.StepFrames(2);
-        Tap(kScreenMiddle);
-        harness.StepFrames(2);
-    }
-
-    // The map clear popup's OK, once the fanfare has let it show.
-    void TapThroughMapClearPopup() {
-        ASSERT_TRUE(harness.StepUntil(
-            [] { return MapClearPopup() != nullptr && MapClearPopup()->IsOkShown(); }, 600));
-        harness.StepFrames(2);
-        Tap(ScreenCentreOf(MapClearPopup()->okButton->Owner()));
-        harness.StepFrames(2);
-    }
-
-    std::vector<std::string> cutinReports;
-    // What the arrivals so far showed that FinishArrival tapped through, in order.
-    std::vector<std::string> arrivalPopups;
-
-    // The arrival played to its end: its cut-ins, clear texts and clear popup are tapped
-    // through and the first visit's info popup, where it opens, is closed by its button.
-    void FinishArrival(StageMapScene& scene) {
-        while (harness.StepUntil(
-            [&scene] {
-                return scene.IsArrivalFinished() || InfoPopup() != nullptr ||
-                       ClearText() != nullptr || Cutin() != nullptr || MapClearPopup() != nullptr;
-            },
-            600)) {
-            if (scene.IsArrivalFinished()) {
-                break;
-            }
-            if (Cutin() != nullptr) {
-                arrivalPopups.push_back("cut-in " + Cutin()->StageId());
-                ASSERT_NO_FATAL_FAILURE(TapThroughCutin());
-            } else if (ClearText() != nullptr) {
-                arrivalPopups.emplace_back("clear text");
-                ASSERT_NO_FATAL_FAILURE(TapThroughClearText());
-            } else if (MapClearPopup() != nullptr) {
-                arrivalPopups.emplace_back("map clear");
-                ASSERT_NO_FATAL_FAILURE(TapThroughMapClearPopup());
-            } else if (StageMapInfoPopup* popup = InfoPopup()) {
-                harness.StepFrames(2);
-                Tap(ScreenCentreOf(popup->closeButton->Owner()));
-                harness.StepFrames(2);
-            }
-        }
-        EXPECT_TRUE(scene.IsArrivalFinished()) << "the arrival ends";
-        harness.StepFrames(2);
-    }
-
-    static engine::Vec2 ScreenPointOf(const StageMapScene& scene, const std::string& stageId) {
-        const auto at = scene.StageOnScreen(stageId);
-        EXPECT_TRUE(at) << stageId;
-        return at ? engine::Vec2{320 + at->x, 568 + at->y} : engine::Vec2{};
-    }
-
-    static PuzzleSetup::PuzzleSetupPopup* SetupPopup() {
-        return engine::SceneObject::FindFirstActive<PuzzleSetup::PuzzleSetupPopup>();
-    }
-
-    static std::string RowText(engine::SceneObject& row) {
-        return row.Find("RewadrNameText")
-            ->GetComponent<Zavel::Common::UIComponents::UIText::UIText>()
-            ->GetText();
-    }
-
-    std::size_t Sent(const char* path) { return server.Log().EntriesFor(path).size(); }
-    // An answer in real time, then what it starts on the frames' clock.
-    bool Settle(const std::function<bool()>& condition) {
-        return engine::loopback::WaitUntil(
-            [&] {
-                harness.StepFrames(1);
-                return condition();
-            },
-            20);
-    }
+    StageMapArrivalTest() : StageMapAppFixture("stage_map_arrival") {}
 };
 
 TEST_F(StageMapArrivalTest, TheRoadOpensByTheRecordAndAnOpenStageTapOpensItsSetup) {
@@ -624,18 +421,7 @@ TEST_F(StageMapArrivalTest, AFirstClearTellsItsClearTextBeforeTheMapComesInAndOn
     StageMapScene* scene = EnterTheFirstMap(true);
     ASSERT_NE(scene, nullptr);
     ASSERT_NO_FATAL_FAILURE(ClearStage("stage_001_01", 10000));
-    const auto enterAgain = [&]() -> StageMapScene* {
-        Tap(ScreenCentreOf(scene->Frame()->backButton->Owner()));
-        EXPECT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::AreaMap));
-        harness.StepFrames(30);
-        auto* icon = engine::SceneObject::FindFirstActive<AreaMap::AreaMapStageMapIcon>();
-        EXPECT_NE(icon, nullptr);
-        if (icon) {
-            Tap(ScreenCentreOf(*icon->Owner().Find("NormalImage")));
-        }
-        EXPECT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::StageMap));
-        return engine::SceneObject::FindFirstActive<StageMapScene>();
-    };
+    const auto enterAgain = [&] { return ReenterTheFirstMap(*scene); };
     scene = enterAgain();
     ASSERT_NE(scene, nullptr);
     ASSERT_TRUE(harness.StepUntil(

@@ -17,6 +17,7 @@
 #include "Scenes/SceneManager.h"
 #include "Scenes/StageMap/StageMapDataPack.h"
 #include "Scenes/StageMap/StageMapInfoPopup.h"
+#include "Scenes/StageMap/StageMapReplayFrame.h"
 #include "Scenes/StageMap/StageMapReport.h"
 #include "Scenes/StageMap/StageMapReturn.h"
 #include "engine/core/scene_object.h"
@@ -52,7 +53,7 @@ void LoadDeckEdit() {
 }  // namespace
 
 void StageMapFrame::Initialize(std::shared_ptr<StageMapDataPack> pack, engine::SceneObject* header,
-                               std::function<void()> headerUpdate) {
+                               std::function<void()> headerUpdate, std::function<void()> onReplay) {
     dataPack = std::move(pack);
     layerHeader = header;
     headerUpdateAction = std::move(headerUpdate);
@@ -76,6 +77,9 @@ void StageMapFrame::Initialize(std::shared_ptr<StageMapDataPack> pack, engine::S
                 self->openInfo();
             }
         });
+    }
+    if (replayButton) {
+        replayButton->SetOnClickAction(std::move(onReplay));
     }
     // The other mode's content may not be on the device yet: without it its map shows no
     // stages. It is brought the way the area map brings a map's content; nothing to fetch
@@ -118,6 +122,43 @@ engine::Task StageMapFrame::PlayInAnimation() {
     if (layerHeader) {
         layerHeader->SetActive(true);
     }
+}
+
+bool StageMapFrame::ChangeReplayMode(std::function<void()> onFinish) {
+    if (replayFrame) {
+        return false;
+    }
+    if (layerHeader) {
+        layerHeader->SetActive(false);
+    }
+    if (animationPlayer && animationPlayer->HasClip("Out")) {
+        animationPlayer->Play("Out");
+    } else if (animationPlayer) {
+        ReportOnce("the stage map frame has no clip Out");
+    }
+    Owner().SetActive(false);
+    engine::Ref<StageMapFrame> self(this);
+    const auto& response = dataPack->StageMapResponse;
+    replayFrame = StageMapReplayFrame::Create(Owner().Parent(), response.stageMapNameMsgId,
+                                              [self, finish = std::move(onFinish)] {
+                                                  if (self) {
+                                                      self->replayFrame = nullptr;
+                                                      self->Owner().SetActive(true);
+                                                      self->StartTask(self->PlayInAnimation());
+                                                  }
+                                                  if (finish) {
+                                                      finish();
+                                                  }
+                                              });
+    if (!replayFrame) {
+        // Without its template replay mode has no way out: the map stays as it was.
+        Owner().SetActive(true);
+        if (layerHeader) {
+            layerHeader->SetActive(true);
+        }
+        return false;
+    }
+    return true;
 }
 
 void StageMapFrame::openMenu() {
@@ -178,6 +219,7 @@ void StageMapFrame::OnCloned(const engine::CloneMap& map) {
     menuButton = map.Remap(menuButton);
     cardButton = map.Remap(cardButton);
     infoButton = map.Remap(infoButton);
+    replayButton = map.Remap(replayButton);
     toHardModeButton = map.Remap(toHardModeButton);
     toNormalModeButton = map.Remap(toNormalModeButton);
     disableToHardModeButtonImage = map.Remap(disableToHardModeButtonImage);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Common/AssetBundle/AssetBundleDownloader.h"
@@ -16,6 +17,8 @@
 #include "Common/Network/Http/HttpManager.h"
 #include "Common/Network/Http/Protocol/StageInfoRequest.h"
 #include "Common/Network/Http/Protocol/StageInfoResponse.h"
+#include "Common/Network/Http/Protocol/StageMapTextEffectRequest.h"
+#include "Common/Network/Http/Protocol/StageMapTextEffectResponse.h"
 #include "Common/Scene/OverlayCanvas.h"
 #include "Common/Sounds/SoundManager.h"
 #include "Common/UIComponents/UITouchArea/UITouchArea.h"
@@ -40,6 +43,7 @@
 #include "Scenes/StageMap/StageMapFubo.h"
 #include "Scenes/StageMap/StageMapInfoPopup.h"
 #include "Scenes/StageMap/StageMapLineList.h"
+#include "Scenes/StageMap/StageMapMovieViewPopup.h"
 #include "Scenes/StageMap/StageMapReport.h"
 #include "Scenes/StageMap/StageMapReturn.h"
 #include "Scenes/StageMap/StageMapScrollArea.h"
@@ -48,6 +52,7 @@
 #include "Scenes/StageMap/StageMapStageClearText.h"
 #include "Scenes/StageMap/StageMapStageList.h"
 #include "Scenes/StageMap/StageMapStarRewardPopup.h"
+#include "Scenes/StageMap/StageMapTextList.h"
 #include "Scenes/StageMap/StageMapUtility.h"
 #include "engine/core/object_template.h"
 #include "engine/text/format.h"
@@ -160,6 +165,7 @@ void StageMapScene::Register(engine::SceneLoader& scenes) {
         engine::SceneObject* scroll = Layer("ScrollArea", touch->Owner());
         scroll->AddComponent<StageMapScrollArea>();
         scene->layerScrollImage = Layer("LayerScrollImage", *scroll);
+        scene->layerTextList = Layer("LayerTextList", *scroll);
         scene->layerLineList = Layer("LayerLineList", *scroll);
         scene->layerStageList = Layer("LayerStageList", *scroll);
         scene->layerFubo = Layer("LayerFubo", *scroll);
@@ -235,16 +241,28 @@ void StageMapScene::addViewerStages() {
 void StageMapScene::loadPieces(Zavel::Common::Utility::LoadChecker& checker) {
     engine::Ref<StageMapScene> self(this);
     if (layerStageList) {
-        stageList = std::make_unique<StageMapStageList>(*layerStageList, dataPack, &checker,
-                                                        [self](StageMapStage& stage) {
-                                                            if (self) {
-                                                                self->onStageTap(stage);
-                                                            }
-                                                        });
+        stageList = std::make_unique<StageMapStageList>(
+            *layerStageList, dataPack, &checker,
+            [self](StageMapStage& stage) {
+                if (self) {
+                    self->onStageTap(stage);
+                }
+            },
+            [self](StageMapStage& stage) {
+                if (self) {
+                    self->onStageReplay(stage);
+                }
+            });
         stageList->PlayInAnimation();
     }
     if (layerLineList && stageList) {
         lineList = std::make_unique<StageMapLineList>(*layerLineList, dataPack, *stageList);
+    }
+    if (layerTextList && stageList) {
+        const StageMapStageList* list = stageList.get();
+        textList = std::make_unique<StageMapTextList>(
+            *layerTextList, dataPack,
+            [list](const std::string& id) { return list->GetOnLayerPosition(id); });
     }
     const auto place = [](AssetBundleItem item,
                           engine::SceneObject* layer) -> engine::SceneObject* {
@@ -266,12 +284,19 @@ void StageMapScene::loadPieces(Zavel::Common::Utility::LoadChecker& checker) {
                   layerFrame.Get())) {
         frame = made->GetComponent<StageMapFrame>();
         if (frame) {
-            frame->Initialize(dataPack, layerHeader.Get(), [self] {
-                if (self && self->headerOutsideButton) {
-                    self->headerOutsideButton->SetPresentCount(
-                        Zavel::Common::User::UserManager::Instance().BadgeData()->presentbox());
-                }
-            });
+            frame->Initialize(
+                dataPack, layerHeader.Get(),
+                [self] {
+                    if (self && self->headerOutsideButton) {
+                        self->headerOutsideButton->SetPresentCount(
+                            Zavel::Common::User::UserManager::Instance().BadgeData()->presentbox());
+                    }
+                },
+                [self] {
+                    if (self) {
+                        self->startReplayMode();
+                    }
+                });
         }
     }
     if (engine::SceneObject* made =
@@ -338,7 +363,14 @@ void StageMapScene::initializeScroll() {
             highest = std::max(highest, stageList->GetOnLayerPosition(stage->StageId())->y);
         }
     }
-    scrollArea->Initialize(stageList->Size().y, highest, layerScrollImage.Get(), nullptr);
+    // The stage texts drift against the scroll.
+    StageMapTextList* texts = textList.get();
+    scrollArea->Initialize(stageList->Size().y, highest, layerScrollImage.Get(),
+                           [texts](float scrollValue) {
+                               if (texts) {
+                                   texts->OnScroll(scrollValue);
+                               }
+                           });
     StageMapScrollArea* area = scrollArea.Get();
     scrollTouchArea->SetTouchDownAction([area](const auto&) { area->OnTouchDown(); });
     scrollTouchArea->SetDragAction([area](const auto& input) { area->OnDrag(input.Delta.y); });
@@ -401,24 +433,31 @@ engine::Task StageMapScene::doFirstFlow() {
             self->playBgm();
         }
     };
-    // The story of each newly cleared scene-card stage in list order, then the map's opening
-    // on its first visit.
+    // The story of each newly cleared scene-card stage in list order, then the movie of each
+    // newly cleared movie stage, then the map's opening on its first visit.
     std::vector<std::string> cutins;
+    std::vector<std::pair<std::string, std::string>> movies;
     const std::vector<StageData> noStages;
     for (const StageData& stage : response.stageDataList ? *response.stageDataList : noStages) {
-        if (stage.isNewClear && stage.stageMaster &&
-            StageMapUtility::IsSceneCardStage(stage.stageMaster->stageType)) {
+        if (!stage.isNewClear || !stage.stageMaster) {
+            continue;
+        }
+        if (StageMapUtility::IsSceneCardStage(stage.stageMaster->stageType)) {
             cutins.push_back(stage.stageMaster->stageId);
+        } else if (StageMapUtility::IsMovieStage(stage.stageMaster->stageType)) {
+            movies.emplace_back(stage.stageMaster->stagemapId, stage.stageMaster->stageId);
         }
     }
-    if (response.isFirst) {
-        cutins.emplace_back(StageMapUtility::OpeningStageId);
-    }
     for (const std::string& stageId : cutins) {
-        co_await WaitUntilClosed([&](std::function<void()> close) {
-            StageMapStageClearCutinPopup::Play(response, stageId, std::move(close),
-                                               ClearEffectHost());
-        });
+        co_await playCutin(stageId);
+    }
+    for (const auto& [stagemapId, stageId] : movies) {
+        co_await playMovie(stagemapId, stageId);
+    }
+    if (response.isFirst) {
+        co_await playCutin(StageMapUtility::OpeningStageId);
+        co_await engine::WaitSeconds{0.5};
+        co_await playMovie(response.stageMapId, StageMapUtility::OpeningStageId);
     }
     if (response.clearInfoData && response.clearInfoData->stageClearTextEffectList) {
         for (const auto& effect : *response.clearInfoData->stageClearTextEffectList) {
@@ -474,6 +513,10 @@ engine::Task StageMapScene::doFirstFlow() {
     if (fubo && stageList && !response.currentStageId.empty()) {
         co_await fubo->WalkTo(response.currentStageId);
     }
+    if (response.isNewClear) {
+        co_await engine::WaitSeconds{0.5};
+        co_await playMovie(response.stageMapId, StageMapUtility::EndingStageId);
+    }
     if (response.clearInfoData && response.clearInfoData->stageMapClearRewardList &&
         !response.clearInfoData->stageMapClearRewardList->empty()) {
         co_await WaitUntilClosed([&](std::function<void()> close) {
@@ -487,6 +530,9 @@ engine::Task StageMapScene::doFirstFlow() {
         co_await askToGoHome(response.isRequestWriteStoreReview);
     } else if (response.isNewClear && response.isRequestWriteStoreReview) {
         Common::StoreReviewPopup::StoreReviewPopup::Open();
+    }
+    if (textList) {
+        textList->StartTextAnimation();
     }
     Common::Notice::NoticeManager::Instance()->SetState(Common::Notice::NoticeManager::State::Play);
     setTouchStop(false);
@@ -529,6 +575,11 @@ void StageMapScene::onStageTap(StageMapStage& stage) {
     }
     const auto& master = *stage.Data().stageMaster;
     if (master.stageType == StageMaster::StageType::viewer) {
+        onViewerTap(master.stageId);
+        return;
+    }
+    // Replay mode tells clears again through the replay buttons; the stages take no play.
+    if (isReplayMode) {
         return;
     }
     engine::Ref<StageMapScene> self(this);
@@ -570,6 +621,104 @@ engine::Task StageMapScene::stageInAnimation(std::string stageId,
     }
 }
 
+void StageMapScene::onViewerTap(const std::string& stageId) {
+    // Already in replay mode the question would only start it again: the replay runs at once.
+    if (isReplayMode) {
+        StartTask(replayViewer(stageId));
+        return;
+    }
+    engine::Ref<StageMapScene> self(this);
+    Zavel::Common::Dialog::SystemDialog::CreateYesNoDialogFromMessageMasterId(
+        "G_stageMap_movie_replay",
+        [self, stageId] {
+            if (self) {
+                self->startReplayMode();
+                self->StartTask(self->replayViewer(stageId));
+            }
+        },
+        [] {});
+}
+
+void StageMapScene::onStageReplay(StageMapStage& stage) {
+    if (!isReplayMode || !stage.Data().stageMaster) {
+        return;
+    }
+    const auto& master = *stage.Data().stageMaster;
+    if (master.stageType == StageMaster::StageType::viewer) {
+        StartTask(replayViewer(master.stageId));
+    } else if (StageMapUtility::IsSceneCardStage(master.stageType)) {
+        StartTask(playCutin(master.stageId));
+    } else if (master.stageType == StageMaster::StageType::movie) {
+        StartTask(playMovie(master.stagemapId, master.stageId));
+    } else {
+        replayTextEffect(master.stageId);
+    }
+}
+
+void StageMapScene::startReplayMode() {
+    if (isReplayMode) {
+        ReportOnce("StageMap playStateChangeError toReplay from =[Replay]");
+        return;
+    }
+    engine::Ref<StageMapScene> self(this);
+    // Without the replay bar there would be no way back: the map stays in its normal mode.
+    if (!frame || !frame->ChangeReplayMode([self] {
+            if (self) {
+                self->finishReplayMode();
+            }
+        })) {
+        return;
+    }
+    isReplayMode = true;
+    if (stageList) {
+        stageList->ChangeReplayEffectMode(true);
+    }
+}
+
+void StageMapScene::finishReplayMode() {
+    if (!isReplayMode) {
+        ReportOnce("StageMap playStateChangeError toNormal from =[Normal]");
+        return;
+    }
+    isReplayMode = false;
+    if (stageList) {
+        stageList->ChangeReplayEffectMode(false);
+    }
+}
+
+engine::Task StageMapScene::playCutin(std::string stageId) {
+    co_await WaitUntilClosed([this, &stageId](std::function<void()> close) {
+        StageMapStageClearCutinPopup::Play(dataPack->StageMapResponse, stageId, std::move(close),
+                                           ClearEffectHost());
+    });
+}
+
+engine::Task StageMapScene::playMovie(std::string stagemapId, std::string stageId) {
+    co_await WaitUntilClosed([this, &stagemapId, &stageId](std::function<void()> close) {
+        StageMapMovieViewPopup::Play(ClearEffectHost(), stagemapId, stageId, std::move(close));
+    });
+}
+
+engine::Task StageMapScene::replayViewer(std::string stageId) {
+    co_await playCutin(stageId);
+    co_await playMovie(dataPack->StageMapResponse.stageMapId, stageId);
+    replayTextEffect(stageId);
+}
+
+void StageMapScene::replayTextEffect(const std::string& stageId) {
+    engine::Ref<StageMapScene> self(this);
+    Http::HttpManager::SendRequest<Http::Protocol::StageMapTextEffectRequest,
+                                   Http::Protocol::StageMapTextEffectResponse>(
+        Http::Protocol::StageMapTextEffectRequest(dataPack->StageMapResponse.stageMapId, stageId),
+        [self](const Http::Protocol::StageMapTextEffectResponse& answer) {
+            if (self && answer.stageClearTextEffect) {
+                StageMapStageClearText::Play(self->dataPack->StageMapResponse,
+                                             *answer.stageClearTextEffect, nullptr,
+                                             self->ClearEffectHost());
+            }
+        });
+}
+
 StageMapClearEffectHost StageMapScene::ClearEffectHost() {
     engine::Ref<StageMapScene> self(this);
     return {[self] {
@@ -599,7 +748,7 @@ void StageMapScene::changeClearPopupViewMode(bool isToViewMode) {
         return;
     }
     for (const auto& layer :
-         {layerScrollImage, layerLineList, layerStageList, layerFubo, layerFrame}) {
+         {layerScrollImage, layerTextList, layerLineList, layerStageList, layerFubo, layerFrame}) {
         if (layer) {
             layer->SetActive(!isToViewMode);
         }

@@ -33,12 +33,15 @@ class StageMapLineList;
 class StageMapScrollArea;
 class StageMapStage;
 class StageMapStageList;
+class StageMapTextList;
 
 // One stage map: the road of stages with its lines and the mascot, scrolled to the stage
 // played last, the frame and the header. The arrival then plays what the last play opened and
 // lets touches through at its end; a tap on an open stage asks for its setup, the mascot jumps
 // on and the setup popup opens. An answer that reopens a stage's setup opens it during the
-// load instead, and no arrival plays.
+// load instead, and no arrival plays. In replay mode the cleared stages tell their clears again:
+// a scene-card stage its cut-in, a movie stage its movie, a viewer stage its cut-in, movie and
+// text, any other its text.
 class StageMapScene : public SceneBase {
 public:
     static void Register(engine::SceneLoader& scenes);
@@ -52,11 +55,13 @@ public:
 
     const StageMapStageList* StageList() const { return stageList.get(); }
     const StageMapLineList* LineList() const { return lineList.get(); }
+    const StageMapTextList* TextList() const { return textList.get(); }
     StageMapFubo* Fubo() const;
     StageMapScrollArea* ScrollArea() const;
     StageMapFrame* Frame() const;
     StageMapBackground* Background() const;
     bool IsArrivalFinished() const { return isArrivalFinished; }
+    bool IsReplayMode() const { return isReplayMode; }
     // Where the stage stands on the screen's reference space (640 × 1136, origin at the
     // middle), for the scroll at this moment; none for a stage not on the map.
     std::optional<engine::Vec2> StageOnScreen(const std::string& stageId) const;
@@ -67,6 +72,7 @@ public:
     engine::Ref<Zavel::Common::UIComponents::UITouchArea> scrollTouchArea;
     engine::Ref<engine::SceneObject> layerBackground;
     engine::Ref<engine::SceneObject> layerScrollImage;
+    engine::Ref<engine::SceneObject> layerTextList;
     engine::Ref<engine::SceneObject> layerLineList;
     engine::Ref<engine::SceneObject> layerStageList;
     engine::Ref<engine::SceneObject> layerFubo;
@@ -87,6 +93,19 @@ private:
     // when the server asks for it.
     engine::Task askToGoHome(bool isStoreReview);
     void onStageTap(StageMapStage& stage);
+    // A viewer stage asks first, then starts replay mode and replays; in replay mode it replays
+    // at once.
+    void onViewerTap(const std::string& stageId);
+    void onStageReplay(StageMapStage& stage);
+    // A second start, or a finish outside replay mode, is reported and ignored.
+    void startReplayMode();
+    void finishReplayMode();
+    engine::Task replayViewer(std::string stageId);
+    engine::Task playCutin(std::string stageId);
+    // The stage's movie where the map's content has one; nothing to wait for otherwise.
+    engine::Task playMovie(std::string stagemapId, std::string stageId);
+    // The stage's clear text, asked of the server again; nothing waits for it.
+    void replayTextEffect(const std::string& stageId);
     engine::Task stageInAnimation(
         std::string stageId,
         std::shared_ptr<Zavel::Common::Network::Http::Protocol::Data::StageMapPuzzleSetupData>
@@ -101,6 +120,7 @@ private:
     std::shared_ptr<StageMapDataPack> dataPack;
     std::unique_ptr<StageMapStageList> stageList;
     std::unique_ptr<StageMapLineList> lineList;
+    std::unique_ptr<StageMapTextList> textList;
     engine::Ref<StageMapFrame> frame;
     engine::Ref<StageMapFubo> fubo;
     engine::Ref<StageMapScrollArea> scrollArea;
@@ -110,6 +130,7 @@ private:
     bool isArrivalFinished = false;
     bool isStageListInAnimationFinish = false;
     bool isBgmEnabled = false;
+    bool isReplayMode = false;
 };
 
 }  // namespace Zavel::Scenes::StageMap

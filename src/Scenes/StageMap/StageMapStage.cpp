@@ -56,9 +56,11 @@ bool NamesStage(const std::string& unlockParameter, const std::string& stageId) 
 
 void StageMapStage::Initialize(StageData data, const Response& response,
                                Zavel::Common::Utility::LoadChecker* loadChecker,
-                               std::function<void(StageMapStage&)> tap) {
+                               std::function<void(StageMapStage&)> tap,
+                               std::function<void(StageMapStage&)> replay) {
     stageData = std::move(data);
     onTap = std::move(tap);
+    onReplay = std::move(replay);
     showLook(stageData.isOpen && !stageData.isNewOpen);
     showStars();
     const std::string name =
@@ -75,6 +77,15 @@ void StageMapStage::Initialize(StageData data, const Response& response,
         normalButton->SetOnClickAction([self] {
             if (self && self->onTap && self->IsOpenLook()) {
                 self->onTap(*self);
+            }
+        });
+    }
+    if (replayButton) {
+        replayButton->Owner().SetActive(false);
+        engine::Ref<StageMapStage> self(this);
+        replayButton->SetOnClickAction([self] {
+            if (self && self->onReplay) {
+                self->onReplay(*self);
             }
         });
     }
@@ -115,6 +126,29 @@ bool StageMapStage::IsStatusChangeWait() const {
         }
     }
     return false;
+}
+
+bool StageMapStage::IsReplayButtonShown() const {
+    return replayButton && replayButton->Owner().ActiveSelf();
+}
+
+void StageMapStage::ChangeReplayEffectMode(bool isReplayMode) {
+    using StageType = Zavel::Common::Master::Data::StageMaster::StageType;
+    const StageType type =
+        stageData.stageMaster ? stageData.stageMaster->stageType : StageType::normal;
+    // A viewer stage tells its opening or ending again once it is open; a closed ending has
+    // nothing to tell yet.
+    const bool isCleared =
+        type == StageType::viewer ? stageData.isOpen : stageData.isCleared || stageData.isNewClear;
+    if (type != StageType::boss_normal && isCleared) {
+        if (replayButton) {
+            replayButton->Owner().SetActive(isReplayMode);
+        }
+        return;
+    }
+    if (normalButton) {
+        normalButton->SetInteractable(!isReplayMode);
+    }
 }
 
 engine::Task StageMapStage::PlayOpenAnimation() {
@@ -275,6 +309,7 @@ void StageMapStage::OnCloned(const engine::CloneMap& map) {
     normalObject = map.Remap(normalObject);
     disableObject = map.Remap(disableObject);
     normalButton = map.Remap(normalButton);
+    replayButton = map.Remap(replayButton);
     normalStageNoText = map.Remap(normalStageNoText);
     disableStageNoText = map.Remap(disableStageNoText);
     for (std::size_t star = 0; star < kStarCount; ++star) {

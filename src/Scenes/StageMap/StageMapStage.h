@@ -29,8 +29,9 @@ class UIText;
 namespace Zavel::Scenes::StageMap {
 
 // One stage on the road: its open or closed look, its stars, the first of the friends who
-// cleared it, the label of what clearing it unlocks, and the tap of its open look. Its record is
-// the scene's copy of the answer's, which only the star-get changes.
+// cleared it, the label of what clearing it unlocks, and the tap of its open look. In replay
+// mode a stage with a clear to tell again shows its replay button instead of taking taps. Its
+// record is the scene's copy of the answer's, which only the star-get changes.
 class StageMapStage : public engine::Component {
 public:
     using StageData = Zavel::Common::Network::Http::Protocol::Data::StageData;
@@ -41,7 +42,8 @@ public:
     // The friend's icon load counts on `loadChecker` (may be null).
     void Initialize(StageData stageData, const Response& response,
                     Zavel::Common::Utility::LoadChecker* loadChecker,
-                    std::function<void(StageMapStage&)> onTap);
+                    std::function<void(StageMapStage&)> onTap,
+                    std::function<void(StageMapStage&)> onReplay = nullptr);
 
     const StageData& Data() const { return stageData; }
     const std::vector<FriendInfo>& Friends() const { return friends; }
@@ -52,6 +54,10 @@ public:
     std::vector<bool> StarsGot() const;
     // A challenge of any kind the last play newly cleared.
     bool IsStatusChangeWait() const;
+    bool IsReplayButtonShown() const;
+    // A boss normal stage has no clear to tell again: it only stops taking taps. A viewer
+    // stage keeps its stage button, whose tap then replays at once.
+    void ChangeReplayEffectMode(bool isReplayMode);
 
     // The open sequence: a newly opened stage takes its open look.
     engine::Task PlayOpenAnimation();
@@ -63,6 +69,7 @@ public:
     engine::Ref<engine::SceneObject> normalObject;
     engine::Ref<engine::SceneObject> disableObject;
     engine::Ref<Zavel::Common::UIComponents::UIButton> normalButton;
+    engine::Ref<Zavel::Common::UIComponents::UIButton> replayButton;
     engine::Ref<Zavel::Common::UIComponents::UIText::UIText> normalStageNoText;
     engine::Ref<Zavel::Common::UIComponents::UIText::UIText> disableStageNoText;
     std::array<engine::Ref<engine::SceneObject>, kStarCount> starOnObjectList;
@@ -98,6 +105,7 @@ private:
     StageData stageData;
     std::vector<FriendInfo> friends;
     std::function<void(StageMapStage&)> onTap;
+    std::function<void(StageMapStage&)> onReplay;
     bool isUnlockExist = false;
 };
 

@@ -3,8 +3,10 @@
 #include <utility>
 
 #include "Common/Network/Http/Protocol/StageMapInfoResponse.h"
+#include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/UIComponents/UITouchArea/UITouchArea.h"
 #include "Scenes/StageMap/StageMapClearEffectBgm.h"
+#include "Scenes/StageMap/StageMapClearExplanationPopup.h"
 #include "Scenes/StageMap/StageMapPopupOpening.h"
 #include "Scenes/StageMap/StageMapReport.h"
 #include "Scenes/StageMap/StageMapStageClearCutinPopupMainImage.h"
@@ -40,6 +42,10 @@ StageMapStageClearCutinPopup* StageMapStageClearCutinPopup::Play(const Response&
     }
     popup->stageMapId = response.stageMapId;
     popup->stageId = stageId;
+    popup->explanations = StageMapClearExplanationPopup::EntriesOf(
+        response.clearEffectExplanationDataList ? &*response.clearEffectExplanationDataList
+                                                : nullptr,
+        stageId);
     popup->onCloseCallback = std::move(onClose);
     popup->host = std::move(host);
     popup->mainImage = first;
@@ -148,6 +154,8 @@ void StageMapStageClearCutinPopup::showButtons() {
                 self->page(1);
             }
         });
+    StageMapClearExplanationPopup::SetUpButton(ui->explanationButton.Get(), stageMapId, stageId,
+                                               std::move(explanations));
 }
 
 void StageMapStageClearCutinPopup::page(int step) {

@@ -2,6 +2,9 @@
 
 #include <functional>
 #include <string>
+#include <vector>
+
+#include "Common/Master/Data/StagemapStageClearEffectExplanationMaster.h"
 
 #include "Common/Popup/PopupBase.h"
 #include "Scenes/StageMap/StageMapClearEffectHost.h"
@@ -63,6 +66,9 @@ private:
 
     std::string stageMapId;
     std::string stageId;
+    // The stage's characters, looked up from the buttons after the last slide.
+    std::vector<Zavel::Common::Master::Data::StagemapStageClearEffectExplanationMaster>
+        explanations;
     std::function<void()> onCloseCallback;
     StageMapClearEffectHost host;
     engine::Ref<StageMapStageClearCutinPopupMainImage> mainImage;

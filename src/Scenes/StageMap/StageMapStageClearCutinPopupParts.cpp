@@ -112,7 +112,7 @@ void StageMapStageClearCutinPopupUI::Initialize(std::function<void()> okCallback
     if (nextButton) {
         nextButton->SetOnClickAction(std::move(nextCallback));
     }
-    // The explanation of the stage's characters is not part of this build.
+    // The popup shows it when the stage has characters to look up.
     ShowButton(explanationButton, false);
 }
 

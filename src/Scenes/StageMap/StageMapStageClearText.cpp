@@ -11,6 +11,7 @@
 #include "Common/Utility/AnimationPlayer.h"
 #include "Scenes/Game/ParseHtmlColor.h"
 #include "Scenes/StageMap/StageMapClearEffectBgm.h"
+#include "Scenes/StageMap/StageMapClearExplanationPopup.h"
 #include "Scenes/StageMap/StageMapPopupOpening.h"
 #include "Scenes/StageMap/StageMapReport.h"
 #include "engine/core/clone_map.h"
@@ -63,9 +64,13 @@ StageMapStageClearText* StageMapStageClearText::Play(const Response& response, T
     const std::string bgm = ClearEffectBgm(
         response, data.stageId,
         Zavel::Common::Master::Data::StagemapStageClearEffectSoundMaster::EffectType::text);
+    popup->stageMapId = response.stageMapId;
+    popup->explanations = StageMapClearExplanationPopup::EntriesOf(
+        response.clearEffectExplanationDataList ? &*response.clearEffectExplanationDataList
+                                                : nullptr,
+        data.stageId);
     popup->data = std::move(data);
-    // The explanation of the stage's characters is not part of this build: the button stays
-    // hidden.
+    // The stage's characters can be looked up once its lines are shown.
     if (popup->explanationButton) {
         popup->explanationButton->Owner().SetActive(false);
     }
@@ -114,6 +119,8 @@ engine::Task StageMapStageClearText::doPlay(std::string bgm) {
         }
     }
     isAllShown = true;
+    StageMapClearExplanationPopup::SetUpButton(explanationButton.Get(), stageMapId, data.stageId,
+                                               std::move(explanations));
     if (tapImage) {
         tapImage->SetActive(true);
     }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
+#include "Common/Master/Data/StagemapStageClearEffectExplanationMaster.h"
 #include "Common/Network/Http/Protocol/Data/StageMapTextEffectData.h"
 #include "Common/Popup/PopupBase.h"
 #include "Scenes/StageMap/StageMapClearEffectHost.h"
@@ -21,7 +23,8 @@ namespace Zavel::Scenes::StageMap {
 
 // A stage's clear text: its lines one after the other in line order, each in the slot of its
 // number with its entry clip, over the stage's story music. A touch hurries every line still to
-// come; once all are shown, a touch closes it. The map stays in its view mode meanwhile.
+// come; once all are shown, a touch closes it, and the stage's characters, where the map has
+// them, can be looked up. The map stays in its view mode meanwhile.
 class StageMapStageClearText : public Zavel::Common::Popup::PopupBase {
 public:
     using TextEffectData = Zavel::Common::Network::Http::Protocol::Data::StageMapTextEffectData;
@@ -55,6 +58,9 @@ private:
     void close();
 
     TextEffectData data;
+    std::string stageMapId;
+    std::vector<Zavel::Common::Master::Data::StagemapStageClearEffectExplanationMaster>
+        explanations;
     std::function<void()> onCloseCallback;
     StageMapClearEffectHost host;
     std::vector<int> shownLines;

@@ -88,8 +88,12 @@ std::optional<Item> StageMapStageList::TemplateOf(int stageType, const std::stri
 
 StageMapStageList::StageMapStageList(engine::SceneObject& parent,
                                      std::shared_ptr<StageMapDataPack> pack,
-                                     Zavel::Common::Utility::LoadChecker* loadChecker, StageTap tap)
-    : dataPack(std::move(pack)), onTap(std::move(tap)), layer(&parent) {
+                                     Zavel::Common::Utility::LoadChecker* loadChecker, StageTap tap,
+                                     StageTap replay)
+    : dataPack(std::move(pack)),
+      onTap(std::move(tap)),
+      onReplay(std::move(replay)),
+      layer(&parent) {
     using Zavel::Common::Resource::AssetBundle::Loader::IdLoader::StageMapIdLoader;
     engine::SceneObject* list = Common::InstantiateTemplate(Template(
         engine::Format("{0}StageMap/{1}/StagePositionList/UITemplates/StagePositionList",
@@ -142,7 +146,7 @@ void StageMapStageList::placeStages(engine::SceneObject& list,
             continue;
         }
         made->SetParent(place, false);
-        stage->Initialize(stageData, response, loadChecker, onTap);
+        stage->Initialize(stageData, response, loadChecker, onTap, onReplay);
         stages.push_back(stage);
     }
 }
@@ -187,6 +191,14 @@ std::string StageMapStageList::GetLastStageId() const {
 void StageMapStageList::PlayInAnimation() {
     if (positionList) {
         positionList->SetActive(true);
+    }
+}
+
+void StageMapStageList::ChangeReplayEffectMode(bool isReplayMode) {
+    for (const auto& stage : stages) {
+        if (stage) {
+            stage->ChangeReplayEffectMode(isReplayMode);
+        }
     }
 }
 

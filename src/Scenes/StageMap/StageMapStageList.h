@@ -25,7 +25,7 @@ class StageMapStage;
 
 // The stages of the map at the places of the map's position list, in the answer's order, and
 // what the map does with them as a group: the in-animation, the star-get of the stage just
-// played and the open sequence.
+// played, the open sequence and replay mode.
 class StageMapStageList {
 public:
     using AssetBundleItem = Zavel::Common::Resource::AssetBundle::AssetBundleItem;
@@ -38,7 +38,8 @@ public:
     // The position list and every stage stand when it returns; the stages' pictures count on
     // `loadChecker` (may be null).
     StageMapStageList(engine::SceneObject& layer, std::shared_ptr<StageMapDataPack> dataPack,
-                      Zavel::Common::Utility::LoadChecker* loadChecker, StageTap onTap);
+                      Zavel::Common::Utility::LoadChecker* loadChecker, StageTap onTap,
+                      StageTap onReplay);
 
     // The size of the position list, which sets the scroll range.
     engine::Vec2 Size() const;
@@ -52,6 +53,8 @@ public:
     std::string GetLastStageId() const;
 
     void PlayInAnimation();
+    // Every stage, open or not, in list order.
+    void ChangeReplayEffectMode(bool isReplayMode);
     // True when the stage waits for a state change; the task then plays it.
     bool IsStarGetWaiting(const std::string& stageId) const;
     engine::Task PlayStarGetAnimation(std::string stageId);
@@ -65,6 +68,7 @@ private:
 
     std::shared_ptr<StageMapDataPack> dataPack;
     StageTap onTap;
+    StageTap onReplay;
     engine::Ref<engine::SceneObject> layer;
     engine::Ref<engine::SceneObject> positionList;
     std::vector<engine::Ref<StageMapStage>> stages;

@@ -9,18 +9,25 @@
 #include "Scenes/Common/Dialog/DialogAssets.h"
 #include "Scenes/Common/Dialog/TemplateParts.h"
 #include "Scenes/Common/StoreReviewPopup/StoreReviewPopupTemplate.h"
+#include "Scenes/StageMap/StageMapClearExplanationPopupTemplate.h"
 #include "Scenes/StageMap/StageMapClearPopupTemplate.h"
 #include "Scenes/StageMap/StageMapFrame.h"
 #include "Scenes/StageMap/StageMapFubo.h"
 #include "Scenes/StageMap/StageMapInfoPopupTemplate.h"
 #include "Scenes/StageMap/StageMapLine.h"
+#include "Scenes/StageMap/StageMapMovieViewPopup.h"
+#include "Scenes/StageMap/StageMapReplayFrame.h"
 #include "Scenes/StageMap/StageMapStage.h"
 #include "Scenes/StageMap/StageMapStageClearCutinTemplate.h"
 #include "Scenes/StageMap/StageMapStageClearTextTemplate.h"
 #include "Scenes/StageMap/StageMapStageFriendPopupTemplate.h"
+#include "Scenes/StageMap/StageMapStageText.h"
 #include "Scenes/StageMap/StageMapStarRewardPopupTemplate.h"
+#include "engine/movie/movie_component.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic_effect.h"
 #include "engine/ui/image.h"
+#include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
 
 namespace Zavel::Scenes::StageMap {
@@ -44,6 +51,9 @@ constexpr engine::Color kGround{0.55f, 0.8f, 0.45f, 1};
 constexpr engine::Color kFriendFrame{0.3f, 0.75f, 0.35f, 1};
 constexpr engine::Color kFriendMulti{0.15f, 0.45f, 0.9f, 1};
 constexpr engine::Color kFriendUsed{0.95f, 0.4f, 0.1f, 1};
+constexpr engine::Color kReplay{0.2f, 0.7f, 0.85f, 1};
+constexpr engine::Color kReplayBar{0.12f, 0.15f, 0.3f, 1};
+constexpr engine::Color kReplayEnd{0.85f, 0.3f, 0.35f, 1};
 
 // One stage kind's look: the plate's colour and size and its short mark.
 struct StageLook {
@@ -118,6 +128,9 @@ engine::SceneObject* buildStage(engine::SceneObject& parent, const StageLook& lo
     stage->normalButton = Parts::Button(*open, "NormalButton", {0, 0}, size, look.color, look.mark);
     stage->normalStageNoText =
         Parts::Text(*open, "StageNoText", {0, -look.size / 2 - 16}, {200, 28}, 20);
+    // Over the middle of the stage, with the stage's own rim around it.
+    stage->replayButton = Parts::Button(*root, "ReplayButton", {0, 0},
+                                        {look.size * 0.7f, look.size * 0.4f}, kReplay, "再生");
     for (std::size_t star = 0; star < StageMapStage::kStarCount; ++star) {
         // Under the stage's name, clear of the mascot that stands above the stage.
         const engine::Vec2 at{(static_cast<float>(star) - 1) * 30, -look.size / 2 - 46};
@@ -191,6 +204,8 @@ engine::SceneObject* buildFrame(engine::SceneObject& parent) {
     frame->disableToHardModeButtonImage = &disabled->Owner();
     frame->menuButton = Parts::Button(*bar, "MenuButton", {240, 70}, {130, 90}, kBack, "");
     frame->infoButton = Parts::Button(*bar, "InfoButton", {240, 190}, {110, 70}, kInfo, "INFO");
+    frame->replayButton =
+        Parts::Button(*bar, "ReplayButton", {-240, 190}, {110, 70}, kReplay, "回想");
     auto* badge =
         Parts::Panel(frame->menuButton->Owner(), "MenuNewBadge", {52, 34}, {30, 30}, kLabel);
     NoTouch(badge);
@@ -200,6 +215,36 @@ engine::SceneObject* buildFrame(engine::SceneObject& parent) {
     player->AddClip("Default", Common::ChromeClip("StageMapFrameDefault"));
     player->AddClip("Out", Common::ChromeClip("StageMapFrameOut"));
     frame->animationPlayer = player;
+    return root;
+}
+
+// A stage's movie on a black screen, drawn at 640 × 360, with its skip button below it.
+engine::SceneObject* buildMovieView(engine::SceneObject& parent) {
+    auto* root = Zavel::Common::Extensions::CreateStretchedChild("StageMapMovieView", parent);
+    Parts::Panel(*root, "Shade", {0, 0}, {640, 1136}, {0, 0, 0, 1});
+    auto* movie = Parts::Child(*root, "Movie", {0, 0}, {640, 360});
+    auto* image = movie->AddComponent<engine::RawImage>();
+    image->SetRaycastTarget(false);
+    auto* controller = movie->AddComponent<engine::MovieComponent>();
+    controller->SetSurface(*image, [](engine::Component& target, const engine::TexturePtr& frame) {
+        static_cast<engine::RawImage&>(target).SetTexture(frame);
+    });
+    auto* popup = root->AddComponent<StageMapMovieViewPopup>();
+    popup->movieController = controller;
+    popup->skipButton =
+        Parts::Button(*root, "SkipButton", {220, -420}, {160, 70}, kReplayEnd, "スキップ");
+    return root;
+}
+
+// Replay mode's bar at the top of the screen: the map's title and the end button.
+engine::SceneObject* buildReplayFrame(engine::SceneObject& parent) {
+    auto* root = Zavel::Common::Extensions::CreateStretchedChild("ReplayMode", parent);
+    auto* frame = root->AddComponent<StageMapReplayFrame>();
+    auto* bar = Parts::Panel(*root, "TitleBase", {0, 513}, {640, 110}, kReplayBar);
+    frame->titleText = Parts::Text(bar->Owner(), "TitleText", {-70, 0}, {440, 50}, 26);
+    frame->titleText->SetColor(engine::Color::White());
+    frame->finishButton =
+        Parts::Button(bar->Owner(), "FinishButton", {230, 0}, {140, 76}, kReplayEnd, "おわる");
     return root;
 }
 
@@ -235,6 +280,46 @@ const Road kRoads[] = {
       {"ending", {-60, 300}}}},
 };
 
+// A map's stage texts: where each stands (a child of the position list named by its stage)
+// and what it says.
+struct StageTextPlace {
+    const char* stageMapId;
+    const char* stageId;
+    engine::Vec2 position;
+    const char* text;
+};
+
+const StageTextPlace kStageTexts[] = {
+    {"stagemap_001", "stage_001_01", {190, -330}, "森の入り口"},
+};
+
+// Hidden until its first "FadeIn".
+engine::SceneObject* buildStageText(engine::SceneObject& parent, const StageTextPlace& place) {
+    auto* root = Parts::Child(parent, "StageText", {0, 0}, {200, 40});
+    root->AddComponent<engine::CanvasGroup>()->SetAlpha(0);
+    auto* label = Parts::Text(*root, "Text", {0, 0}, {200, 40}, 24);
+    label->SetText(place.text);
+    label->SetColor(kReplayBar);
+    auto* text = root->AddComponent<StageMapStageText>();
+    auto* player = root->AddComponent<Zavel::Common::Animation::AnimationPlayer>();
+    player->SetAutoPlay(false);
+    player->AddClip("FadeIn", Common::ChromeClip("StageTextFadeIn"));
+    player->AddClip("FadeOut", Common::ChromeClip("StageTextFadeOut"));
+    text->animationPlayer = player;
+    return root;
+}
+
+engine::SceneObject* buildStageTextPositions(engine::SceneObject& parent,
+                                             const std::string& stageMapId) {
+    auto* root = Parts::Child(parent, "StageTextPositionList", {0, 0}, {0, 0});
+    for (const StageTextPlace& place : kStageTexts) {
+        if (stageMapId == place.stageMapId) {
+            Parts::Child(*root, place.stageId, place.position, {0, 0});
+        }
+    }
+    return root;
+}
+
 // The picture behind a map's road, a meadow on the whole screen, with its tone effect at
 // normal.
 engine::SceneObject* buildBackground(engine::SceneObject& parent) {
@@ -261,6 +346,7 @@ void RegisterStageMapTemplates(engine::TemplateRegistry& templates) {
     RegisterStageMapClearPopupTemplates(templates);
     RegisterStageMapStageClearCutinTemplates(templates);
     RegisterStageMapStageFriendPopupTemplate(templates);
+    RegisterStageMapClearExplanationPopupTemplate(templates);
     Common::StoreReviewPopup::RegisterStoreReviewPopupTemplate(templates);
     for (const StageLook& look : kLooks) {
         templates.Register(
@@ -270,6 +356,13 @@ void RegisterStageMapTemplates(engine::TemplateRegistry& templates) {
     templates.Register(
         Common::Dialog::AssetPath(Item::Scenes__StageMap__StageMapLine__UITemplates__StageMapLine),
         buildLine);
+    templates.Register(
+        Common::Dialog::AssetPath(Item::Scenes__StageMap__ReplayMode__UITemplates__ReplayMode),
+        buildReplayFrame);
+    templates.Register(
+        Common::Dialog::AssetPath(
+            Item::Scenes__StageMap__StageMapMovieViewPopup__UITemplates__StageMapMovieView),
+        buildMovieView);
     templates.Register(
         Common::Dialog::AssetPath(Item::Scenes__StageMap__StageMapFubo__StageMapFubo), buildFubo);
     templates.Register(Common::Dialog::AssetPath(
@@ -282,6 +375,16 @@ void RegisterStageMapTemplates(engine::TemplateRegistry& templates) {
             [&road](engine::SceneObject& parent) { return buildRoad(parent, road); });
         templates.Register(map + "/StageMapBackground/UITemplates/StageMapBackground",
                            buildBackground);
+    }
+    for (const StageTextPlace& place : kStageTexts) {
+        const std::string map = std::string("Ids/StageMap/StageMap/") + place.stageMapId;
+        templates.Register(map + "/StageTextPositionList/UITemplates/StageTextPositionList",
+                           [id = std::string(place.stageMapId)](engine::SceneObject& parent) {
+                               return buildStageTextPositions(parent, id);
+                           });
+        templates.Register(
+            map + "/StageText/Templates/StageText_" + place.stageId,
+            [&place](engine::SceneObject& parent) { return buildStageText(parent, place); });
     }
 }
 

@@ -34,4 +34,23 @@ bool StageMapUtility::IsSceneCardStage(StageType stageType) {
     Unknown(stageType);
 }
 
+bool StageMapUtility::IsMovieStage(StageType stageType) {
+    switch (stageType) {
+        case StageType::movie:
+        case StageType::viewer:
+            return true;
+        case StageType::normal:
+        case StageType::boss_normal:
+        case StageType::scene_l:
+        case StageType::scene_m:
+        case StageType::scene_s:
+        case StageType::mid_boss:
+        case StageType::boss_scene:
+        case StageType::secret_normal:
+        case StageType::secret_scene:
+            return false;
+    }
+    Unknown(stageType);
+}
+
 }  // namespace Zavel::Scenes::StageMap

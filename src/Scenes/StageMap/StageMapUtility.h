@@ -10,6 +10,8 @@ struct StageMapUtility {
 
     // A newly cleared one plays the clear cut-in; secret stages are scene-card stages too.
     static bool IsSceneCardStage(StageType stageType);
+    // A newly cleared one plays its movie; the client's viewer stages are movie stages too.
+    static bool IsMovieStage(StageType stageType);
     static bool IsSecretStage(StageType stageType) {
         return stageType == StageType::secret_normal || stageType == StageType::secret_scene;
     }

@@ -9,7 +9,8 @@
 // stage the map does not hold, or does not open, brings none. A normal map with a hard map
 // names it as the map to switch to, enabled once it opens (stage_map_modes.h), which is told
 // once; a hard map names its normal map, and is refused while it is locked. Each stage a friend
-// has cleared lists those friends (stage_friends.h).
+// has cleared lists those friends (stage_friends.h). The map's story characters come for the
+// clear explanation (stage_text_effects.h).
 #include <algorithm>
 
 #include "tools/localserver/handler_registry.h"
@@ -169,6 +170,9 @@ void StageMapInfo(Call& call) {
         Text(currentStageId.empty() ? lastOpenStageId : currentStageId));
     Put(call.response, "stageDataList", Json::JsonValue(std::move(stageDataList)));
     Put(call.response, "stageFriendInfoMap", Object(StageFriendInfoMap(call, records)));
+    Put(call.response, "clearEffectExplanationDataList",
+        Json::JsonValue(
+            ClearEffectExplanations(StageMapFixture(call.fixtures, stagemapId), stagemapId)));
     Put(call.response, "isFirst", Flag(isFirst));
     if (isFirst) {
         Put(call.response, "stageMapInfo",

@@ -7,16 +7,6 @@
 namespace localserver {
 namespace {
 
-const Json::JsonObject* MapFixture(const Fixtures& fixtures, std::string_view stagemapId) {
-    for (const Json::JsonValue& value : ItemsOf(ArrayAt(fixtures.puzzle, "stageMaps"))) {
-        const Json::JsonObject* map = value.As<Json::JsonObject>();
-        if (map != nullptr && TextAt(*map, "stagemapId") == stagemapId) {
-            return map;
-        }
-    }
-    return nullptr;
-}
-
 constexpr const char* kClearPaidKey = "stageMapClearPaid";
 
 Json::JsonValue Copied(const Json::JsonObject* map, const char* key) {
@@ -39,6 +29,16 @@ void Pay(Call& call, const Json::JsonObject& item) {
 
 }  // namespace
 
+const Json::JsonObject* StageMapFixture(const Fixtures& fixtures, std::string_view stagemapId) {
+    for (const Json::JsonValue& value : ItemsOf(ArrayAt(fixtures.puzzle, "stageMaps"))) {
+        const Json::JsonObject* map = value.As<Json::JsonObject>();
+        if (map != nullptr && TextAt(*map, "stagemapId") == stagemapId) {
+            return map;
+        }
+    }
+    return nullptr;
+}
+
 MapStars CountMapStars(const std::vector<StageRecord>& records) {
     MapStars stars;
     for (const StageRecord& record : records) {
@@ -53,13 +53,13 @@ MapStars CountMapStars(const std::vector<StageRecord>& records) {
 }
 
 std::int64_t HardOpenStarCount(const Fixtures& fixtures, std::string_view stagemapId) {
-    const Json::JsonObject* map = MapFixture(fixtures, stagemapId);
+    const Json::JsonObject* map = StageMapFixture(fixtures, stagemapId);
     return map != nullptr ? IntegerAt(*map, "hardOpenStarCount").value_or(0) : 0;
 }
 
 std::string StageMapNameMsgId(const Fixtures& fixtures, std::string_view stagemapId,
                               std::string_view fallback) {
-    const Json::JsonObject* map = MapFixture(fixtures, stagemapId);
+    const Json::JsonObject* map = StageMapFixture(fixtures, stagemapId);
     const std::optional<std::string> id =
         map != nullptr ? TextAt(*map, "stageMapNameMsgId") : std::nullopt;
     return id ? *id : std::string(fallback);
@@ -67,7 +67,7 @@ std::string StageMapNameMsgId(const Fixtures& fixtures, std::string_view stagema
 
 Json::JsonObject StageMapInfoRecord(const Fixtures& fixtures, const Player& player,
                                     std::string_view stagemapId, MapStars stars) {
-    const Json::JsonObject* map = MapFixture(fixtures, stagemapId);
+    const Json::JsonObject* map = StageMapFixture(fixtures, stagemapId);
     const Json::JsonObject* paid = ObjectAt(player.belongings, kClearPaidKey);
     const bool isClearRewardPaid = paid != nullptr && paid->Find(stagemapId) != nullptr;
     Json::JsonArray clearRewards;
@@ -103,7 +103,7 @@ Json::JsonObject StageMapInfoRecord(const Fixtures& fixtures, const Player& play
 
 Json::JsonObject PayStageMapRewards(Call& call, std::string_view stagemapId, MapStars stars,
                                     std::int64_t toldStars, bool isNewClear) {
-    const Json::JsonObject* map = MapFixture(call.fixtures, stagemapId);
+    const Json::JsonObject* map = StageMapFixture(call.fixtures, stagemapId);
     Json::JsonArray starRewards;
     for (const Json::JsonValue& value :
          ItemsOf(map != nullptr ? ArrayAt(*map, "starRewardList") : nullptr)) {

@@ -16,6 +16,9 @@ namespace localserver {
 // (`clearRewardList`, item records), of its star counts (`starRewardList`: `starCount`,
 // `itemData`), and the bonus characters and scene cards shown in its info popup.
 
+// The map's own fixture; null for a map it does not hold.
+const Json::JsonObject* StageMapFixture(const Fixtures& fixtures, std::string_view stagemapId);
+
 // The map's name message id from its fixture, else `fallback`.
 std::string StageMapNameMsgId(const Fixtures& fixtures, std::string_view stagemapId,
                               std::string_view fallback);

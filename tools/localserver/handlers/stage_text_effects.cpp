@@ -31,4 +31,20 @@ std::optional<Json::JsonObject> StageClearTextEffect(const Json::JsonObject& sta
     return effect;
 }
 
+Json::JsonArray ClearEffectExplanations(const Json::JsonObject* stageMapFixture,
+                                        std::string_view stagemapId) {
+    Json::JsonArray explanations;
+    for (const Json::JsonValue& value : ItemsOf(
+             stageMapFixture ? ArrayAt(*stageMapFixture, "clearEffectExplanationList") : nullptr)) {
+        const Json::JsonObject* authored = value.As<Json::JsonObject>();
+        if (authored == nullptr) {
+            continue;
+        }
+        Json::JsonObject entry = *authored;
+        Put(entry, "stagemapId", Text(std::string(stagemapId)));
+        explanations.push_back(Object(std::move(entry)));
+    }
+    return explanations;
+}
+
 }  // namespace localserver

@@ -1,6 +1,7 @@
 #include "Scenes/Common/Popup/OpeningMoviePopup.h"
 
 #include "Common/AssetBundle/AssetBundleLoader.h"
+#include "Common/Movies/MoviePlayRunning.h"
 #include "Common/Resource/AssetBundle/AssetBundleItem.h"
 #include "engine/assets/object_template_asset.h"
 #include "engine/core/clone_map.h"
@@ -66,21 +67,7 @@ void OpeningMoviePopup::onMovieData(const std::shared_ptr<const engine::DataAsse
 }
 
 bool OpeningMoviePopup::isPlaying() {
-    if (!isPlayStarted) {
-        return true;
-    }
-    const engine::MoviePlayer& player = movieController->Player();
-    if (player.IsPaused()) {
-        return true;
-    }
-    switch (player.State()) {
-        case engine::MovieState::Stopped:
-        case engine::MovieState::PlayEnded:
-        case engine::MovieState::Error:
-            return false;
-        default:
-            return true;
-    }
+    return !isPlayStarted || Zavel::Common::Movies::IsPlayRunning(movieController->Player());
 }
 
 engine::Task OpeningMoviePopup::waitPlayFinish() {
