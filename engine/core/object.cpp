@@ -15,9 +15,11 @@ struct SlotTable {
     std::vector<std::uint32_t> freeList;
 };
 
+// Never destroyed: objects and references kept by process-wide holders (the billing plug-ins'
+// registry, say) go at exit, in an order no first use fixes, and still look their slots up.
 SlotTable& Table() {
-    static SlotTable table;
-    return table;
+    static SlotTable* const table = new SlotTable;
+    return *table;
 }
 
 }  // namespace

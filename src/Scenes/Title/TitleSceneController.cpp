@@ -9,6 +9,7 @@
 #include "Common/Data/GlobalDataManager.h"
 #include "Common/Dialog/ButtonReplaceDialog.h"
 #include "Common/Dialog/SystemDialog.h"
+#include "Common/InAppPurchase/InAppPurchaseAccessor.h"
 #include "Common/Json/EnumNames.h"
 #include "Common/Master/MasterManager.h"
 #include "Common/Network/Http/HttpManager.h"
@@ -203,17 +204,18 @@ void TitleSceneController::responsedTitleInfoProcess(const TitleInfoResponse& re
             self->requestTitleInfo();
             return;
         }
-        if (version) {
-            data.SetLatestAssetBundleVersionData(version->latestAssetBundleVersion,
-                                                 version->latestAssetBundleHash);
-        }
-        self->activateTitleScene(*answer);
-        const TitleInfoRequestStatus previous = self->titleInfoRequestStatus;
-        self->titleInfoRequestStatus = TitleInfoRequestStatus::Success;
-        if (previous == TitleInfoRequestStatus::Error) {
-            // The player already tapped to retry.
-            self->onTouchToStart();
-        }
+        // The store binds now and its product details fill the accessor's cache, so the shop
+        // has them later; the title waits for the binding only. Without a supporting store
+        // there is nobody to ask.
+        Zavel::Common::InAppPurchase::InAppPurchaseAccessor::Create(
+            [self, answer](Zavel::Common::InAppPurchase::InAppPurchaseAccessor* accessor) {
+                if (!answer->productIdList.empty() && accessor->IsSupport()) {
+                    accessor->GetProductDataList(answer->productIdList, nullptr);
+                }
+                if (self) {
+                    self->titleInfoApplied(*answer);
+                }
+            });
     };
     const auto& version = answer->clientVersionData;
     if (version && version->isExistApplicationNewVersion) {
@@ -231,6 +233,20 @@ void TitleSceneController::responsedTitleInfoProcess(const TitleInfoResponse& re
         return;
     }
     goOn();
+}
+
+void TitleSceneController::titleInfoApplied(const TitleInfoResponse& response) {
+    if (const auto& version = response.clientVersionData) {
+        GlobalDataManager::Instance().SetLatestAssetBundleVersionData(
+            version->latestAssetBundleVersion, version->latestAssetBundleHash);
+    }
+    activateTitleScene(response);
+    const TitleInfoRequestStatus previous = titleInfoRequestStatus;
+    titleInfoRequestStatus = TitleInfoRequestStatus::Success;
+    if (previous == TitleInfoRequestStatus::Error) {
+        // The player already tapped to retry.
+        onTouchToStart();
+    }
 }
 
 void TitleSceneController::showForcedUpdate() {

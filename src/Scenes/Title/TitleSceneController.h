@@ -59,6 +59,9 @@ private:
 
     void requestTitleInfo();
     void responsedTitleInfoProcess(const TitleInfoResponse& response);
+    // The title info's last steps, once the store accessor is there: the newest content
+    // version, the title made touchable, the status, and a retry the player already asked.
+    void titleInfoApplied(const TitleInfoResponse& response);
     void showForcedUpdate();
     void activateTitleScene(const TitleInfoResponse& response);
     void setTouchActive(bool isActive);
