@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 #include <limits>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -19,6 +20,7 @@
 #include "Common/Touch/TouchEffectManager.h"
 #include "Common/UIComponents/UIDigitFixNumber/CountNumber.h"
 #include "Scenes/Game/Animation/GameAnimation.h"
+#include "Scenes/Game/Blocks/BlockGeneratorPlay.h"
 #include "Scenes/Game/Blocks/BlockManager.h"
 #include "Scenes/Game/Blocks/BlockObjectBomb.h"
 #include "Scenes/Game/Blocks/Line/BlockLineManager.h"
@@ -271,6 +273,47 @@ TEST_F(GamePlayAppTest, AChainDrawnByTouchScoresOnTheHudAndTheTimeRunsOutIntoThe
 }
 
 // The first fill comes in hidden and the whole board shows as the start count-down ends.
+// New blocks come in on their creation layer and move to the tuning's own default layer once
+// they have waited inside the field; a block that a chain grows goes back to its creation layer
+// and settles anew.
+TEST_F(GamePlayAppTest, BlocksSettleOnTheirOwnLayerAndOneAChainGrowsSettlesAnew) {
+    const int creation = Blocks::BlockGeneratorPlay{}.moveBlockLayer;
+    ASSERT_TRUE(LoadGame(CharaStagePack(60)));
+    ASSERT_TRUE(StepUntilPlayable());
+    h.StepFrames(90);
+    std::map<const BlockObject*, int> sizes;
+    int settled = 0;
+    for (const BlockObject* b : Board().GetBlockList().List()) {
+        if (b != Board().CenterBlock()) {
+            sizes[b] = b->Size();
+            settled += b->GetLayer() != creation ? 1 : 0;
+        }
+    }
+    EXPECT_GT(settled * 2, static_cast<int>(sizes.size()))
+        << "most blocks at rest have left their creation layer";
+
+    const std::vector<BlockObject*> chain = FindChain();
+    ASSERT_GE(chain.size(), 3u) << "the seeded board holds a chain of one colour";
+    Drag(chain);
+    BlockObject* grown = nullptr;
+    ASSERT_TRUE(h.StepUntil(
+        [&] {
+            for (BlockObject* b : Board().GetBlockList().List()) {
+                const auto was = sizes.find(b);
+                if (b->IsCharaBlock() && was != sizes.end() && b->Size() > was->second) {
+                    grown = b;
+                    return true;
+                }
+            }
+            return false;
+        },
+        300))
+        << "the chain grew its last block";
+    EXPECT_EQ(grown->GetLayer(), creation) << "the grown block starts to settle again";
+    EXPECT_TRUE(h.StepUntil([&] { return grown->GetLayer() != creation; }, 180))
+        << "and settles once its wait inside the field has passed";
+}
+
 TEST_F(GamePlayAppTest, TheFirstFillShowsWhenTheStartCountDownEnds) {
     ASSERT_TRUE(LoadGame(CharaStagePack(12)));
     // Each character block's base picture, drawn or not.
