@@ -44,6 +44,7 @@
 #include "engine/physics/physics_2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
+#include "engine/render/screen.h"
 #include "engine/render/software_backend.h"
 #include "engine/render/sorting_group.h"
 #include "engine/render/sprite_renderer.h"
@@ -1375,17 +1376,17 @@ TEST_F(GamePlayAppTest, ABurstBigEnoughForPraiseShowsItsLevelsPictureOverTheScor
     const Effect::EffectPool& praise = Manager()->EffectManager()->Pools().Pool(
         static_cast<int>(GameEffectManager::EEffect::Praise));
 
-    // The block nearest the field's middle, grown to `size` and tapped; false when that scored
-    // nothing.
-    const auto tapGrown = [&](int size) {
-        const auto fromMiddle = [](const BlockObject& b) {
-            const engine::Vec2 at = ScreenOf(b);
-            return std::hypot(at.x - 320, at.y - 575);
-        };
+    const auto fromMiddle = [](const BlockObject& b) {
+        const engine::Vec2 at = ScreenOf(b);
+        return std::hypot(at.x - 320, at.y - 575);
+    };
+    // The block that `rank` puts first (the least), grown to `size` and tapped; false when that
+    // scored nothing.
+    const auto tapGrown = [&](int size, const auto& rank) {
         BlockObject* best = nullptr;
         for (BlockObject* b : Board().GetBlockList().List()) {
             if (b->IsCharaBlock() && b->IsSelectOK() && OnField(*b) &&
-                (!best || fromMiddle(*b) < fromMiddle(*best))) {
+                (!best || rank(*b) < rank(*best))) {
                 best = b;
             }
         }
@@ -1399,12 +1400,12 @@ TEST_F(GamePlayAppTest, ABurstBigEnoughForPraiseShowsItsLevelsPictureOverTheScor
         return h.StepUntil([&] { return Manager()->ScoreManager()->NormalScore() > before; }, 60);
     };
 
-    ASSERT_TRUE(tapGrown(7)) << "the explosion size scores";
+    ASSERT_TRUE(tapGrown(7, fromMiddle)) << "the explosion size scores";
     EXPECT_EQ(praise.ObjectCount(), 0) << "short of the first threshold: the number alone";
     ASSERT_TRUE(h.StepUntil([this] { return Manager()->WaitBlockMove(); }, 300));
     h.StepFrames(60);
 
-    ASSERT_TRUE(tapGrown(25)) << "the grown block scores";
+    ASSERT_TRUE(tapGrown(25, fromMiddle)) << "the grown block scores";
     ASSERT_EQ(praise.ObjectCount(), 1) << "one praise over the score";
     const Effect::EffectObject* shown = praise.Objects().front();
     const auto* renderer = shown->Owner().GetComponentInChildren<engine::SpriteRenderer>();
@@ -1423,6 +1424,48 @@ TEST_F(GamePlayAppTest, ABurstBigEnoughForPraiseShowsItsLevelsPictureOverTheScor
         engine::Camera::Main()->WorldToScreenPoint({plate.x + 1.0f, plate.y, 0});
     const engine::Vec3 side = left.x > 0 ? left : right;
     TestSupport::ExpectPixel(*backend, side.x, side.y, Tools::BoardArt::kPraiseColours[1], 0.05f);
+
+    // A burst near the field's side: the plate, wider than its score, stays wholly on screen.
+    // Size 10, the first praise level, grows the block little, so it stays where it is tapped.
+    ASSERT_TRUE(h.StepUntil([&] { return praise.ObjectCount() == 0; }, 120));
+    ASSERT_TRUE(h.StepUntil([this] { return Manager()->WaitBlockMove(); }, 300));
+    h.StepFrames(60);
+    const auto width = static_cast<float>(engine::Screen::Width());
+    const auto height = static_cast<float>(engine::Screen::Height());
+    // A block about 80 pixels in from a side: the number fits there, the plate would not.
+    BlockObject* nearSide = nullptr;
+    const auto fromTheSide = [width](const BlockObject& b) {
+        const float x = ScreenOf(b).x;
+        return std::abs(std::min(x, width - x) - 80);
+    };
+    for (BlockObject* b : Board().GetBlockList().List()) {
+        if (b->IsCharaBlock() && b->IsSelectOK() && OnField(*b) &&
+            (!nearSide || fromTheSide(*b) < fromTheSide(*nearSide))) {
+            nearSide = b;
+        }
+    }
+    ASSERT_NE(nearSide, nullptr);
+    nearSide->SetSize(10, BlockObject::EDispSize::None, false);
+    ASSERT_TRUE(h.StepUntil([&] { return praise.ObjectCount() == 1; }, 240))
+        << "the block grown near the side bursts with its praise";
+    const auto* edge =
+        praise.Objects().front()->Owner().GetComponentInChildren<engine::SpriteRenderer>();
+    ASSERT_EQ(edge->GetSprite()->name, "praise_00");
+    h.StepFrames(15);
+    const engine::Rect bounds = edge->Bounds();
+    const engine::Vec3 low = engine::Camera::Main()->WorldToScreenPoint({bounds.x, bounds.y, 0});
+    const engine::Vec3 high = engine::Camera::Main()->WorldToScreenPoint(
+        {bounds.x + bounds.width, bounds.y + bounds.height, 0});
+    EXPECT_GE(low.x, -0.5f);
+    EXPECT_LE(high.x, width + 0.5f);
+    EXPECT_GE(low.y, -0.5f);
+    EXPECT_LE(high.y, height + 0.5f);
+    backend->SaveScreenshot(
+        (std::filesystem::path(::testing::TempDir()) / "game_play_praise_side.png").string());
+    // Both ends of the plate show its colour, a little inside its border.
+    const float mid = (low.y + high.y) / 2;
+    TestSupport::ExpectPixel(*backend, low.x + 3, mid, Tools::BoardArt::kPraiseColours[0], 0.05f);
+    TestSupport::ExpectPixel(*backend, high.x - 3, mid, Tools::BoardArt::kPraiseColours[0], 0.05f);
 }
 
 // A scene card's skill opens with its still cut-in: the card's large picture in the cut-in frame
