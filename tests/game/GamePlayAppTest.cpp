@@ -23,6 +23,7 @@
 #include "Scenes/Game/Blocks/BlockGeneratorPlay.h"
 #include "Scenes/Game/Blocks/BlockManager.h"
 #include "Scenes/Game/Blocks/BlockObjectBomb.h"
+#include "Scenes/Game/Blocks/BlockRenderer.h"
 #include "Scenes/Game/Blocks/Line/BlockLineManager.h"
 #include "Scenes/Game/Effect/EffectPool.h"
 #include "Scenes/Game/GameEffectManager.h"
@@ -187,6 +188,23 @@ protected:
         h.StepFrames(90);
         const auto* skills = dynamic_cast<SkillPart*>(Manager()->SkillManager());
         return skills ? skills->GetSceneCardSkillIndex(0) : -1;
+    }
+    // Fills the gauge of the scene card's skill `skill` and gives its HUD button's screen point
+    // once the button takes taps; none when it never does.
+    std::optional<engine::Vec2> ReadySceneCardButton(int skill) {
+        auto* skills = dynamic_cast<SkillPart*>(Manager()->SkillManager());
+        if (!skills) {
+            return std::nullopt;
+        }
+        skills->SetGaugeRate(skill, 100);
+        h.StepFrames(60);
+        engine::SceneObject* button = FindBelow(nullptr, "Scene00Button");
+        if (!button || !Manager()->UIManager()->IsEnableSceneSkillButton(0)) {
+            return std::nullopt;
+        }
+        const engine::Vec3 at =
+            engine::Camera::Main()->WorldToScreenPoint(button->GetTransform().Position());
+        return engine::Vec2{at.x, at.y};
     }
     engine::SoftwareBackend* backend = nullptr;
     std::unique_ptr<engine::RenderSystem> render;
@@ -1090,6 +1108,62 @@ TEST_F(GamePlayAppTest, ATimedSkillsEffectsStartAndEndWithIt) {
     EXPECT_TRUE(shown().empty()) << "every timed effect ended with the skill";
 }
 
+// While a scene card's passive raises the explosion size, a block one short of it wears its
+// normal look; as the passive ends that block is at the explosion size again, and wears its
+// explosion look at once.
+TEST_F(GamePlayAppTest, AnExplosionSizePassivesEndGivesABlockAtTheSizeItsExplosionLook) {
+    using Condition = Common::Master::Data::StageChallengeMaster::ConditionType;
+    ASSERT_TRUE(LoadGame(
+        StageMapPack(MissionStage({{Condition::score, "1000"}, {Condition::score, "2000"}}, 60),
+                     R"("sceneCardData1": {"sceneCardId": "scene01", "rarity": 3, "rank": 1,
+            "skillData": {"cost": 8, "selectType": "None", "actionType": "PassiveExplosionBuff",
+                          "actionParamJson": "{\"addExplosionSize\": 1, \"skillTime\": 3}"}},)")));
+    ASSERT_TRUE(StepUntilPlayable());
+    h.StepFrames(90);
+    auto* skills = dynamic_cast<SkillPart*>(Manager()->SkillManager());
+    ASSERT_NE(skills, nullptr);
+    const auto button = ReadySceneCardButton(skills->GetSceneCardSkillIndex(0));
+    ASSERT_TRUE(button) << "the full card takes taps";
+    h.Tap(0, *button);
+    const auto explosionSize = [this] {
+        return Board().GetBlockList().Count() > 0
+                   ? Board().GetBlockList().Item(0)->GetExplosionSize()
+                   : 0;
+    };
+    ASSERT_TRUE(h.StepUntil([&] { return explosionSize() == 8; }, 60 * 10))
+        << "the passive raised the shipped explosion size of 7";
+
+    // Two blocks of one character: one at the raised size shows the explosion look, the other
+    // one short of it.
+    std::vector<BlockObject*> pair;
+    for (BlockObject* b : Board().GetBlockList().List()) {
+        if (b->IsCharaBlock() && b->IsSelectOK() && b->Size() == 1 &&
+            (pair.empty() || b->CharaIndex() == pair.front()->CharaIndex())) {
+            pair.push_back(b);
+        }
+        if (pair.size() == 2) {
+            break;
+        }
+    }
+    ASSERT_EQ(pair.size(), 2u);
+    const auto base = [](const BlockObject& b) {
+        return b.Owner().GetComponent<Blocks::BlockRenderer>()->GetSprite(
+            Blocks::EBlockSprite::Base);
+    };
+    const engine::SpritePtr normal = base(*pair[1]);
+    pair[0]->SetSize(8, BlockObject::EDispSize::None, false);
+    const engine::SpritePtr special = base(*pair[0]);
+    ASSERT_NE(special, normal);
+    BlockObject& block = *pair[1];
+    block.SetSize(7, BlockObject::EDispSize::None, false);
+    EXPECT_EQ(base(block), normal) << "short of the raised size: the normal look";
+
+    ASSERT_TRUE(h.StepUntil([&] { return explosionSize() == 7; }, 60 * 10)) << "the passive ended";
+    ASSERT_TRUE(Board().GetBlockList().SearchBlock(&block));
+    EXPECT_TRUE(block.IsExplosionSize());
+    EXPECT_EQ(base(block), special) << "at the explosion size again: its look at once";
+}
+
 // The finger held on a chain shows its line: a point on every selected block and a segment
 // between neighbours, drawn over the board in the line's colour. With an auto-chain in force the
 // first touch selects the whole chain, and the line takes every block of it.
@@ -1482,16 +1556,10 @@ TEST_F(GamePlayAppTest, ASceneCardsSkillOpensWithItsPictureInItsRaritysCutinFram
         *FlatPicture(Frame::GetFrameSpriteName(Frame::FrameType::PuzzleCutin, 3), frame, 8));
     const int scene = LoadSceneCardPlay(30);
     ASSERT_NE(scene, -1);
-    auto* skills = dynamic_cast<SkillPart*>(Manager()->SkillManager());
-    skills->SetGaugeRate(scene, 100);
-    h.StepFrames(60);
-    ASSERT_TRUE(Manager()->UIManager()->IsEnableSceneSkillButton(0));
-    engine::SceneObject* button = FindBelow(nullptr, "Scene00Button");
-    ASSERT_NE(button, nullptr);
-    const engine::Vec3 at =
-        engine::Camera::Main()->WorldToScreenPoint(button->GetTransform().Position());
+    const auto button = ReadySceneCardButton(scene);
+    ASSERT_TRUE(button) << "the full card takes taps";
     const std::int64_t scoreBefore = Manager()->ScoreManager()->NormalScore();
-    h.Tap(0, {at.x, at.y});
+    h.Tap(0, *button);
 
     engine::SceneObject* cutin = nullptr;
     ASSERT_TRUE(h.StepUntil(

@@ -603,8 +603,10 @@ void BlockGenerator::SkillPassiveInfoChanged(const Skill::SkillPassiveInfo& info
         }
     }
     passiveChainDistRate.Value(chainDistRate);
+    // A changed explosion size may bring a block to it or take it away, so the looks follow.
     for (BlockObject* block : blockList->List()) {
         block->SkillChainDistRate(chainDistRate);
+        block->UpdateSpriteBySize();
     }
 }
 
