@@ -117,6 +117,24 @@ protected:
         generator->FirstReplenishBlock({0.0f, 0.0f});
     }
 
+    // Effects of every kind as plain effects of `lifeTime` seconds, for the next board made.
+    BlockEffectManager& UsePlainEffects(float lifeTime) {
+        std::vector<const Effect::EffectObject*> templates;
+        for (int kind = 0; kind < BlockEffectManager::EffectNum; ++kind) {
+            auto* object = engine::SceneObject::Create("Effect" + std::to_string(kind));
+            object->SetActive(false);
+            auto* effect = object->AddComponent<Effect::EffectObject>();
+            effect->SetTemplate(1, lifeTime, Effect::EffectObject::BaseSortingOrder::BlockFront);
+            effect->InitTemplateProperty();
+            templates.push_back(effect);
+        }
+        auto* manager = engine::SceneObject::Create("effects")->AddComponent<BlockEffectManager>();
+        manager->SetTemplates(templates);
+        manager->Init();
+        effectManager = manager;
+        return *manager;
+    }
+
     struct BoardFixtureAccess : BoardFixture {
         static BlockGeneratorPlay TinyPlay() { return Play(); }
     };
@@ -340,20 +358,7 @@ TEST_F(GeneratorTest, BossesWarnAndComeOnTheirTimes) {
 }
 
 TEST_F(GeneratorTest, TheBossWarningEffectShowsAtItsPlaceUntilTheBossComes) {
-    // Effects of every kind as plain effects of 10 s.
-    std::vector<const Effect::EffectObject*> templates;
-    for (int kind = 0; kind < BlockEffectManager::EffectNum; ++kind) {
-        auto* object = engine::SceneObject::Create("Effect" + std::to_string(kind));
-        object->SetActive(false);
-        auto* effect = object->AddComponent<Effect::EffectObject>();
-        effect->SetTemplate(1, 10, Effect::EffectObject::BaseSortingOrder::BlockFront);
-        effect->InitTemplateProperty();
-        templates.push_back(effect);
-    }
-    auto* manager = engine::SceneObject::Create("effects")->AddComponent<BlockEffectManager>();
-    manager->SetTemplates(templates);
-    manager->Init();
-    effectManager = manager;
+    BlockEffectManager* manager = &UsePlainEffects(10);
     MakeBossPlay(kBoss);
     const auto& warnings = manager->Pools().Pool(static_cast<int>(EEffect::BossEntryEffect));
     for (int frame = 1; frame <= 20 * 60; ++frame) {
@@ -371,6 +376,32 @@ TEST_F(GeneratorTest, TheBossWarningEffectShowsAtItsPlaceUntilTheBossComes) {
     }
     EXPECT_EQ(Count(EBlockType::Boss), 1);
     EXPECT_EQ(warnings.ObjectCount(), 0) << "ended as the boss came";
+}
+
+// A warning whose effect ends before its boss comes (the effect ran on while the play clock
+// stood, as in a skill) is made again with its alert, so the boss never comes unannounced.
+TEST_F(GeneratorTest, ABossWarningWhoseEffectEndedEarlyIsMadeAgain) {
+    BlockEffectManager& manager = UsePlainEffects(1);
+    MakeBossPlay(kBoss);
+    const auto& warnings = manager.Pools().Pool(static_cast<int>(EEffect::BossEntryEffect));
+    Run(17.1f);
+    ASSERT_EQ(alerts, 1);
+    ASSERT_EQ(warnings.ObjectCount(), 1);
+    const float held = generator->ElapsedTime();
+    for (int frame = 0; frame < 90; ++frame) {
+        StepTo(held);
+        manager.UpdateState(kDt);
+    }
+    EXPECT_EQ(warnings.ObjectCount(), 0);
+    EXPECT_FALSE(generator->BossWarning()) << "an ended warning is no longer held";
+    EXPECT_EQ(alerts, 1) << "nothing new while the clock stands";
+    Run(17.5f);
+    EXPECT_EQ(alerts, 2);
+    EXPECT_EQ(warnings.ObjectCount(), 1);
+    EXPECT_TRUE(generator->BossWarning());
+    Run(20.2f);
+    EXPECT_EQ(Count(EBlockType::Boss), 1);
+    EXPECT_EQ(alerts, 2) << "one warning a boss while it lasts";
 }
 
 TEST_F(GeneratorTest, ABossPlayTimeJumpPastTheWaitWarnsAndBringsTheBossInOneStep) {

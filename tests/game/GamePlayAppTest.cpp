@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 #include <limits>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -19,8 +20,10 @@
 #include "Common/Touch/TouchEffectManager.h"
 #include "Common/UIComponents/UIDigitFixNumber/CountNumber.h"
 #include "Scenes/Game/Animation/GameAnimation.h"
+#include "Scenes/Game/Blocks/BlockGeneratorPlay.h"
 #include "Scenes/Game/Blocks/BlockManager.h"
 #include "Scenes/Game/Blocks/BlockObjectBomb.h"
+#include "Scenes/Game/Blocks/BlockRenderer.h"
 #include "Scenes/Game/Blocks/Line/BlockLineManager.h"
 #include "Scenes/Game/Effect/EffectPool.h"
 #include "Scenes/Game/GameEffectManager.h"
@@ -42,6 +45,7 @@
 #include "engine/physics/physics_2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
+#include "engine/render/screen.h"
 #include "engine/render/software_backend.h"
 #include "engine/render/sorting_group.h"
 #include "engine/render/sprite_renderer.h"
@@ -185,6 +189,23 @@ protected:
         const auto* skills = dynamic_cast<SkillPart*>(Manager()->SkillManager());
         return skills ? skills->GetSceneCardSkillIndex(0) : -1;
     }
+    // Fills the gauge of the scene card's skill `skill` and gives its HUD button's screen point
+    // once the button takes taps; none when it never does.
+    std::optional<engine::Vec2> ReadySceneCardButton(int skill) {
+        auto* skills = dynamic_cast<SkillPart*>(Manager()->SkillManager());
+        if (!skills) {
+            return std::nullopt;
+        }
+        skills->SetGaugeRate(skill, 100);
+        h.StepFrames(60);
+        engine::SceneObject* button = FindBelow(nullptr, "Scene00Button");
+        if (!button || !Manager()->UIManager()->IsEnableSceneSkillButton(0)) {
+            return std::nullopt;
+        }
+        const engine::Vec3 at =
+            engine::Camera::Main()->WorldToScreenPoint(button->GetTransform().Position());
+        return engine::Vec2{at.x, at.y};
+    }
     engine::SoftwareBackend* backend = nullptr;
     std::unique_ptr<engine::RenderSystem> render;
     engine::Physics2D physics{h.GetRuntime(), engine::MakeBox2DDriver()};
@@ -271,6 +292,47 @@ TEST_F(GamePlayAppTest, AChainDrawnByTouchScoresOnTheHudAndTheTimeRunsOutIntoThe
 }
 
 // The first fill comes in hidden and the whole board shows as the start count-down ends.
+// New blocks come in on their creation layer and move to the tuning's own default layer once
+// they have waited inside the field; a block that a chain grows goes back to its creation layer
+// and settles anew.
+TEST_F(GamePlayAppTest, BlocksSettleOnTheirOwnLayerAndOneAChainGrowsSettlesAnew) {
+    const int creation = Blocks::BlockGeneratorPlay{}.moveBlockLayer;
+    ASSERT_TRUE(LoadGame(CharaStagePack(60)));
+    ASSERT_TRUE(StepUntilPlayable());
+    h.StepFrames(90);
+    std::map<const BlockObject*, int> sizes;
+    int settled = 0;
+    for (const BlockObject* b : Board().GetBlockList().List()) {
+        if (b != Board().CenterBlock()) {
+            sizes[b] = b->Size();
+            settled += b->GetLayer() != creation ? 1 : 0;
+        }
+    }
+    EXPECT_GT(settled * 2, static_cast<int>(sizes.size()))
+        << "most blocks at rest have left their creation layer";
+
+    const std::vector<BlockObject*> chain = FindChain();
+    ASSERT_GE(chain.size(), 3u) << "the seeded board holds a chain of one colour";
+    Drag(chain);
+    BlockObject* grown = nullptr;
+    ASSERT_TRUE(h.StepUntil(
+        [&] {
+            for (BlockObject* b : Board().GetBlockList().List()) {
+                const auto was = sizes.find(b);
+                if (b->IsCharaBlock() && was != sizes.end() && b->Size() > was->second) {
+                    grown = b;
+                    return true;
+                }
+            }
+            return false;
+        },
+        300))
+        << "the chain grew its last block";
+    EXPECT_EQ(grown->GetLayer(), creation) << "the grown block starts to settle again";
+    EXPECT_TRUE(h.StepUntil([&] { return grown->GetLayer() != creation; }, 180))
+        << "and settles once its wait inside the field has passed";
+}
+
 TEST_F(GamePlayAppTest, TheFirstFillShowsWhenTheStartCountDownEnds) {
     ASSERT_TRUE(LoadGame(CharaStagePack(12)));
     // Each character block's base picture, drawn or not.
@@ -1052,6 +1114,62 @@ TEST_F(GamePlayAppTest, ATimedSkillsEffectsStartAndEndWithIt) {
     EXPECT_TRUE(shown().empty()) << "every timed effect ended with the skill";
 }
 
+// While a scene card's passive raises the explosion size, a block one short of it wears its
+// normal look; as the passive ends that block is at the explosion size again, and wears its
+// explosion look at once.
+TEST_F(GamePlayAppTest, AnExplosionSizePassivesEndGivesABlockAtTheSizeItsExplosionLook) {
+    using Condition = Common::Master::Data::StageChallengeMaster::ConditionType;
+    ASSERT_TRUE(LoadGame(
+        StageMapPack(MissionStage({{Condition::score, "1000"}, {Condition::score, "2000"}}, 60),
+                     R"("sceneCardData1": {"sceneCardId": "scene01", "rarity": 3, "rank": 1,
+            "skillData": {"cost": 8, "selectType": "None", "actionType": "PassiveExplosionBuff",
+                          "actionParamJson": "{\"addExplosionSize\": 1, \"skillTime\": 3}"}},)")));
+    ASSERT_TRUE(StepUntilPlayable());
+    h.StepFrames(90);
+    auto* skills = dynamic_cast<SkillPart*>(Manager()->SkillManager());
+    ASSERT_NE(skills, nullptr);
+    const auto button = ReadySceneCardButton(skills->GetSceneCardSkillIndex(0));
+    ASSERT_TRUE(button) << "the full card takes taps";
+    h.Tap(0, *button);
+    const auto explosionSize = [this] {
+        return Board().GetBlockList().Count() > 0
+                   ? Board().GetBlockList().Item(0)->GetExplosionSize()
+                   : 0;
+    };
+    ASSERT_TRUE(h.StepUntil([&] { return explosionSize() == 8; }, 60 * 10))
+        << "the passive raised the shipped explosion size of 7";
+
+    // Two blocks of one character: one at the raised size shows the explosion look, the other
+    // one short of it.
+    std::vector<BlockObject*> pair;
+    for (BlockObject* b : Board().GetBlockList().List()) {
+        if (b->IsCharaBlock() && b->IsSelectOK() && b->Size() == 1 &&
+            (pair.empty() || b->CharaIndex() == pair.front()->CharaIndex())) {
+            pair.push_back(b);
+        }
+        if (pair.size() == 2) {
+            break;
+        }
+    }
+    ASSERT_EQ(pair.size(), 2u);
+    const auto base = [](const BlockObject& b) {
+        return b.Owner().GetComponent<Blocks::BlockRenderer>()->GetSprite(
+            Blocks::EBlockSprite::Base);
+    };
+    const engine::SpritePtr normal = base(*pair[1]);
+    pair[0]->SetSize(8, BlockObject::EDispSize::None, false);
+    const engine::SpritePtr special = base(*pair[0]);
+    ASSERT_NE(special, normal);
+    BlockObject& block = *pair[1];
+    block.SetSize(7, BlockObject::EDispSize::None, false);
+    EXPECT_EQ(base(block), normal) << "short of the raised size: the normal look";
+
+    ASSERT_TRUE(h.StepUntil([&] { return explosionSize() == 7; }, 60 * 10)) << "the passive ended";
+    ASSERT_TRUE(Board().GetBlockList().SearchBlock(&block));
+    EXPECT_TRUE(block.IsExplosionSize());
+    EXPECT_EQ(base(block), special) << "at the explosion size again: its look at once";
+}
+
 // The finger held on a chain shows its line: a point on every selected block and a segment
 // between neighbours, drawn over the board in the line's colour. With an auto-chain in force the
 // first touch selects the whole chain, and the line takes every block of it.
@@ -1337,17 +1455,17 @@ TEST_F(GamePlayAppTest, ABurstBigEnoughForPraiseShowsItsLevelsPictureOverTheScor
     const Effect::EffectPool& praise = Manager()->EffectManager()->Pools().Pool(
         static_cast<int>(GameEffectManager::EEffect::Praise));
 
-    // The block nearest the field's middle, grown to `size` and tapped; false when that scored
-    // nothing.
-    const auto tapGrown = [&](int size) {
-        const auto fromMiddle = [](const BlockObject& b) {
-            const engine::Vec2 at = ScreenOf(b);
-            return std::hypot(at.x - 320, at.y - 575);
-        };
+    const auto fromMiddle = [](const BlockObject& b) {
+        const engine::Vec2 at = ScreenOf(b);
+        return std::hypot(at.x - 320, at.y - 575);
+    };
+    // The block that `rank` puts first (the least), grown to `size` and tapped; false when that
+    // scored nothing.
+    const auto tapGrown = [&](int size, const auto& rank) {
         BlockObject* best = nullptr;
         for (BlockObject* b : Board().GetBlockList().List()) {
             if (b->IsCharaBlock() && b->IsSelectOK() && OnField(*b) &&
-                (!best || fromMiddle(*b) < fromMiddle(*best))) {
+                (!best || rank(*b) < rank(*best))) {
                 best = b;
             }
         }
@@ -1361,12 +1479,12 @@ TEST_F(GamePlayAppTest, ABurstBigEnoughForPraiseShowsItsLevelsPictureOverTheScor
         return h.StepUntil([&] { return Manager()->ScoreManager()->NormalScore() > before; }, 60);
     };
 
-    ASSERT_TRUE(tapGrown(7)) << "the explosion size scores";
+    ASSERT_TRUE(tapGrown(7, fromMiddle)) << "the explosion size scores";
     EXPECT_EQ(praise.ObjectCount(), 0) << "short of the first threshold: the number alone";
     ASSERT_TRUE(h.StepUntil([this] { return Manager()->WaitBlockMove(); }, 300));
     h.StepFrames(60);
 
-    ASSERT_TRUE(tapGrown(25)) << "the grown block scores";
+    ASSERT_TRUE(tapGrown(25, fromMiddle)) << "the grown block scores";
     ASSERT_EQ(praise.ObjectCount(), 1) << "one praise over the score";
     const Effect::EffectObject* shown = praise.Objects().front();
     const auto* renderer = shown->Owner().GetComponentInChildren<engine::SpriteRenderer>();
@@ -1385,6 +1503,48 @@ TEST_F(GamePlayAppTest, ABurstBigEnoughForPraiseShowsItsLevelsPictureOverTheScor
         engine::Camera::Main()->WorldToScreenPoint({plate.x + 1.0f, plate.y, 0});
     const engine::Vec3 side = left.x > 0 ? left : right;
     TestSupport::ExpectPixel(*backend, side.x, side.y, Tools::BoardArt::kPraiseColours[1], 0.05f);
+
+    // A burst near the field's side: the plate, wider than its score, stays wholly on screen.
+    // Size 10, the first praise level, grows the block little, so it stays where it is tapped.
+    ASSERT_TRUE(h.StepUntil([&] { return praise.ObjectCount() == 0; }, 120));
+    ASSERT_TRUE(h.StepUntil([this] { return Manager()->WaitBlockMove(); }, 300));
+    h.StepFrames(60);
+    const auto width = static_cast<float>(engine::Screen::Width());
+    const auto height = static_cast<float>(engine::Screen::Height());
+    // A block about 80 pixels in from a side: the number fits there, the plate would not.
+    BlockObject* nearSide = nullptr;
+    const auto fromTheSide = [width](const BlockObject& b) {
+        const float x = ScreenOf(b).x;
+        return std::abs(std::min(x, width - x) - 80);
+    };
+    for (BlockObject* b : Board().GetBlockList().List()) {
+        if (b->IsCharaBlock() && b->IsSelectOK() && OnField(*b) &&
+            (!nearSide || fromTheSide(*b) < fromTheSide(*nearSide))) {
+            nearSide = b;
+        }
+    }
+    ASSERT_NE(nearSide, nullptr);
+    nearSide->SetSize(10, BlockObject::EDispSize::None, false);
+    ASSERT_TRUE(h.StepUntil([&] { return praise.ObjectCount() == 1; }, 240))
+        << "the block grown near the side bursts with its praise";
+    const auto* edge =
+        praise.Objects().front()->Owner().GetComponentInChildren<engine::SpriteRenderer>();
+    ASSERT_EQ(edge->GetSprite()->name, "praise_00");
+    h.StepFrames(15);
+    const engine::Rect bounds = edge->Bounds();
+    const engine::Vec3 low = engine::Camera::Main()->WorldToScreenPoint({bounds.x, bounds.y, 0});
+    const engine::Vec3 high = engine::Camera::Main()->WorldToScreenPoint(
+        {bounds.x + bounds.width, bounds.y + bounds.height, 0});
+    EXPECT_GE(low.x, -0.5f);
+    EXPECT_LE(high.x, width + 0.5f);
+    EXPECT_GE(low.y, -0.5f);
+    EXPECT_LE(high.y, height + 0.5f);
+    backend->SaveScreenshot(
+        (std::filesystem::path(::testing::TempDir()) / "game_play_praise_side.png").string());
+    // Both ends of the plate show its colour, a little inside its border.
+    const float mid = (low.y + high.y) / 2;
+    TestSupport::ExpectPixel(*backend, low.x + 3, mid, Tools::BoardArt::kPraiseColours[0], 0.05f);
+    TestSupport::ExpectPixel(*backend, high.x - 3, mid, Tools::BoardArt::kPraiseColours[0], 0.05f);
 }
 
 // A scene card's skill opens with its still cut-in: the card's large picture in the cut-in frame
@@ -1401,16 +1561,10 @@ TEST_F(GamePlayAppTest, ASceneCardsSkillOpensWithItsPictureInItsRaritysCutinFram
         *FlatPicture(Frame::GetFrameSpriteName(Frame::FrameType::PuzzleCutin, 3), frame, 8));
     const int scene = LoadSceneCardPlay(30);
     ASSERT_NE(scene, -1);
-    auto* skills = dynamic_cast<SkillPart*>(Manager()->SkillManager());
-    skills->SetGaugeRate(scene, 100);
-    h.StepFrames(60);
-    ASSERT_TRUE(Manager()->UIManager()->IsEnableSceneSkillButton(0));
-    engine::SceneObject* button = FindBelow(nullptr, "Scene00Button");
-    ASSERT_NE(button, nullptr);
-    const engine::Vec3 at =
-        engine::Camera::Main()->WorldToScreenPoint(button->GetTransform().Position());
+    const auto button = ReadySceneCardButton(scene);
+    ASSERT_TRUE(button) << "the full card takes taps";
     const std::int64_t scoreBefore = Manager()->ScoreManager()->NormalScore();
-    h.Tap(0, {at.x, at.y});
+    h.Tap(0, *button);
 
     engine::SceneObject* cutin = nullptr;
     ASSERT_TRUE(h.StepUntil(

@@ -43,6 +43,9 @@ Effect::EffectObject* GameEffectManager::DispGetScore(engine::Vec3 pos, int prai
 void GameEffectManager::DispPraise(engine::SpritePtr sprite, engine::Vec3 pos) {
     if (auto* effect = dynamic_cast<Effect::EffectSprite*>(Create(EEffect::Praise, pos))) {
         effect->SetSprite(std::move(sprite));
+        // Placed over a number already kept inside the screen, the wider plate could still
+        // reach past its edge.
+        effect->IntoScreen();
     }
 }
 

@@ -525,6 +525,13 @@ void BlockGenerator::updateBoss(float previousTime, float time) {
     if (!bossInfo) {
         return;
     }
+    // A warning whose effect ran out early (its time went on while the play clock stood, as in a
+    // skill) no longer counts as held, so the boss is warned of again before it comes.
+    if (const Effect::EffectObject* warning = bossEntryEffect.Get();
+        warning && !warning->Owner().ActiveSelf()) {
+        bossWarning.reset();
+        bossEntryEffect = nullptr;
+    }
     const bool bossOnBoard = blockList->SearchBlockType(EBlockType::Boss) > 0;
     const auto result =
         bossInfo->UpdateTiming(previousTime, time, bossOnBoard, bossWarning.has_value(),
@@ -596,8 +603,10 @@ void BlockGenerator::SkillPassiveInfoChanged(const Skill::SkillPassiveInfo& info
         }
     }
     passiveChainDistRate.Value(chainDistRate);
+    // A changed explosion size may bring a block to it or take it away, so the looks follow.
     for (BlockObject* block : blockList->List()) {
         block->SkillChainDistRate(chainDistRate);
+        block->UpdateSpriteBySize();
     }
 }
 

@@ -338,10 +338,10 @@ bool BlockObject::SetSize(int newSize, EDispSize disp, bool scaleWait) {
 
 void BlockObject::updateSize(bool scaleWait) {
     Scale().SetScale(Size(), scaleWait);
-    updateSpriteBySize();
+    UpdateSpriteBySize();
 }
 
-void BlockObject::updateSpriteBySize() {
+void BlockObject::UpdateSpriteBySize() {
     sprite.SetSpriteSpecial(IsExplosionSize());
 }
 

@@ -181,6 +181,8 @@ public:
     bool IsExplosion() const;
     bool IsExplosionSize() const;
     int GetExplosionSize() const;
+    // The looks of the current size: the explosion-size pictures, or the normal ones.
+    virtual void UpdateSpriteBySize();
     void SetExplosionTimer(float time) { explosionTimer = time; }
     float ExplosionTimer() const { return explosionTimer; }
     void ExplosionFinish();
@@ -210,8 +212,6 @@ protected:
     void explosionStart(EBlockAnime anime, float time);
     EBlockType getCheckExplosionBlockType() const;
     void updateSize(bool scaleWait);
-    // The looks of the current size: the explosion-size pictures, or the normal ones.
-    virtual void updateSpriteBySize();
     // Takes the renderers, sorting group and animator on the block's object, when it has them.
     void initPresentation(const BlockInitParam& initParam);
 

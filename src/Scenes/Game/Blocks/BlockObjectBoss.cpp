@@ -28,7 +28,7 @@ void BlockObjectBoss::Init(const BlockInitParam& initParam, const BlockTypeParam
     }
     if (Effect::EffectAnimator* damage = damageEffect.Get()) {
         damage->SetTargetObject(&Owner());
-        updateSpriteBySize();
+        UpdateSpriteBySize();
     }
 }
 
@@ -46,7 +46,7 @@ void BlockObjectBoss::releaseDamageEffect() {
     damageEffect = nullptr;
 }
 
-void BlockObjectBoss::updateSpriteBySize() {
+void BlockObjectBoss::UpdateSpriteBySize() {
     Effect::EffectAnimator* damage = damageEffect.Get();
     if (!damage) {
         return;

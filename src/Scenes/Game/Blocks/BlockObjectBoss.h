@@ -46,10 +46,8 @@ public:
     Effect::EffectObject* CrashReadyBossEffect() const { return crashReadyBossEffect.Get(); }
     // The size number of the last bonus, kept until the next one replaces it.
     Effect::EffectNumberSprite* SizeEffect() const { return sizeEffect.Get(); }
-
-protected:
     // The damage effect's fill and size take the place of the explosion-size pictures.
-    void updateSpriteBySize() override;
+    void UpdateSpriteBySize() override;
 
 private:
     BlockEntry& entry() const;

@@ -1,6 +1,7 @@
 #include "Scenes/Game/Effect/EffectKinds.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/clone_map.h"
 #include "engine/core/scene_object.h"
@@ -69,10 +70,23 @@ void EffectSprite::SetSprite(engine::SpritePtr sprite) {
 }
 
 void EffectSprite::IntoScreen() {
-    if (const engine::SpriteRenderer* r = spriteRenderer.Get()) {
-        const engine::Rect bounds = r->Bounds();
-        intoScreenPosTrans(bounds.width / 2, bounds.height / 2);
+    const engine::SpriteRenderer* r = spriteRenderer.Get();
+    if (!r) {
+        return;
     }
+    // The picture may sit off the effect's point (the praise plate rides above its score), so its
+    // own rectangle, at the effect's resting scale, is what must stay inside.
+    const engine::Rect bounds = r->Bounds();
+    const engine::Vec3 scale = Trans().LossyScale();
+    const float sx = scale.x != 0 ? std::abs(scale.x) : 1.0f;
+    const float sy = scale.y != 0 ? std::abs(scale.y) : 1.0f;
+    const engine::Vec3 at = Trans().Position();
+    const engine::Vec3 offset{(bounds.x + bounds.width / 2 - at.x) / sx,
+                              (bounds.y + bounds.height / 2 - at.y) / sy, 0};
+    const engine::Vec3 local = Trans().LocalPosition();
+    const engine::Vec3 moved =
+        IntoScreenPos(local + offset, bounds.width / sx / 2, bounds.height / sy / 2);
+    Trans().SetLocalPosition(moved - offset);
 }
 
 void EffectSprite::OnCloned(const engine::CloneMap& map) {
