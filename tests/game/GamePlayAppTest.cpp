@@ -1118,7 +1118,7 @@ TEST_F(GamePlayAppTest, ATimedSkillsEffectsStartAndEndWithIt) {
 // normal look; as the passive ends that block is at the explosion size again, and wears its
 // explosion look at once.
 TEST_F(GamePlayAppTest, AnExplosionSizePassivesEndGivesABlockAtTheSizeItsExplosionLook) {
-    using Condition = Common::Master::Data::StageChallengeMaster::ConditionType;
+    using Condition = Zavel::Common::Master::Data::StageChallengeMaster::ConditionType;
     ASSERT_TRUE(LoadGame(
         StageMapPack(MissionStage({{Condition::score, "1000"}, {Condition::score, "2000"}}, 60),
                      R"("sceneCardData1": {"sceneCardId": "scene01", "rarity": 3, "rank": 1,
