@@ -375,6 +375,9 @@ TEST_F(GachaRoadTest, TheResultsPlayAgainDrawsOnceMoreAndShowsTheOneCardLarge) {
     ASSERT_NE(view, nullptr);
     auto* panel = Find<Result::UICharaGachaResult>()->ActivePanel();
     EXPECT_EQ(panel->playButtonSingle->priceText->GetViewText(), "ジェム300");
+    // The result's buttons offer the draw once more, by the counts the server priced.
+    EXPECT_EQ(panel->playButtonSingle->drawText->GetViewText(), "もう1回引く");
+    EXPECT_EQ(panel->playButtonMulti->drawText->GetViewText(), "もう10回引く");
 
     Tap(panel->playButtonSingle->button->Owner());
     ASSERT_NE(Dialog(), nullptr);
@@ -387,6 +390,8 @@ TEST_F(GachaRoadTest, TheResultsPlayAgainDrawsOnceMoreAndShowsTheOneCardLarge) {
     ASSERT_EQ(cards.size(), 1u);
     EXPECT_EQ(again->ActivePanel(), again->singleResultPanel.Get());
     EXPECT_EQ(cards[0].Get(), &again->singleResultPanel->cardImage->Owner());
+    EXPECT_EQ(again->singleResultPanel->playButtonMulti->drawText->GetViewText(), "もう10回引く")
+        << "the new screen's own buttons";
     const engine::Vec2 block =
         ScreenPoint(again->singleResultPanel->cardImage->charaBlockImage->Owner());
     Shot("zavel_gacha_result_single.png", [&](engine::SoftwareBackend& shot) {
@@ -520,6 +525,10 @@ TEST_F(GachaTicketRoadTest, ASceneTenDrawEarnsATicketAndMovesToTheTicketsGacha) 
     EXPECT_EQ(ShownCards().size(), 10u);
     auto* panel =
         static_cast<Result::UISceneGachaResultPanel*>(Find<Result::UIGachaResult>()->ActivePanel());
+    // 1,000 coins are left: the multi is cut to the one draw they buy, and says so.
+    EXPECT_EQ(panel->playButtonSingle->drawText->GetViewText(), "もう1回引く");
+    EXPECT_EQ(panel->playButtonMulti->drawText->GetViewText(), "もう1回引く");
+    EXPECT_EQ(panel->playButtonMulti->priceText->GetViewText(), "コイン900");
     auto* ticket = panel->ticketCountPanelWithMoveGachaButton.Get();
     ASSERT_TRUE(ticket->Owner().ActiveSelf()) << "ten draws earn the reward ticket";
     EXPECT_FALSE(panel->ticketCountPanel->Owner().ActiveSelf());

@@ -9,6 +9,14 @@ namespace localserver {
 
 CardGrant AddCardToStore(Player& player, const Fixtures& fixtures, std::string_view cardId) {
     CardStore store = ReadCardStore(player, fixtures);
+    const CardGrant grant = AddCardToStore(store, fixtures, cardId);
+    if (grant != CardGrant::unknown) {
+        WriteCardStore(player, store);
+    }
+    return grant;
+}
+
+CardGrant AddCardToStore(CardStore& store, const Fixtures& fixtures, std::string_view cardId) {
     const std::string id(cardId);
     bool added = false;
     if (CharaCardMaster(fixtures, id) != nullptr) {
@@ -18,7 +26,6 @@ CardGrant AddCardToStore(Player& player, const Fixtures& fixtures, std::string_v
     } else {
         return CardGrant::unknown;
     }
-    WriteCardStore(player, store);
     return added ? CardGrant::added : CardGrant::alreadyOwned;
 }
 

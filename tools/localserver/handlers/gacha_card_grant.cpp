@@ -229,14 +229,19 @@ void FoldGachaShelf(const Player& player, const Fixtures& fixtures, CardStore& s
 
 GrantedCard GrantDrawnCard(Player& player, const Fixtures& fixtures, const std::string& gachaType,
                            const std::string& cardId) {
-    // A card of the masters enters the card store, so that deck edit, the collection and the
-    // plays see it; one the store held already (the starter card) is a copy.
-    const bool isNew = AddCardToStore(player, fixtures, cardId) == CardGrant::added;
     CardStore store = ReadCardStore(player, fixtures);
-    GrantedCard granted = gachaType == "scene" ? GrantSceneCard(store, fixtures, cardId, isNew)
-                                               : GrantCharaCard(store, fixtures, cardId, isNew);
+    GrantedCard granted = GrantDrawnCard(store, fixtures, gachaType, cardId);
     WriteCardStore(player, store);
     return granted;
+}
+
+GrantedCard GrantDrawnCard(CardStore& store, const Fixtures& fixtures, const std::string& gachaType,
+                           const std::string& cardId) {
+    // A card of the masters enters the card store, so that deck edit, the collection and the
+    // plays see it; one the store held already (the starter card) is a copy.
+    const bool isNew = AddCardToStore(store, fixtures, cardId) == CardGrant::added;
+    return gachaType == "scene" ? GrantSceneCard(store, fixtures, cardId, isNew)
+                                : GrantCharaCard(store, fixtures, cardId, isNew);
 }
 
 }  // namespace localserver

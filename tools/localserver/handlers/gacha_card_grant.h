@@ -21,6 +21,9 @@ struct GrantedCard {
 // highest rank; a chara card's profile icon and special music come with its first copy.
 GrantedCard GrantDrawnCard(Player& player, const Fixtures& fixtures, const std::string& gachaType,
                            const std::string& cardId);
+// The same on a card store read already, for a draw of many cards that writes it once.
+GrantedCard GrantDrawnCard(CardStore& store, const Fixtures& fixtures, const std::string& gachaType,
+                           const std::string& cardId);
 
 // Where an earlier server kept drawn cards, by kind ("chara", "scene") and card id, with their
 // "rank", "medals" and "wildcards". The card store reads such a shelf into itself and drops it

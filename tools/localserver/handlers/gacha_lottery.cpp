@@ -150,13 +150,16 @@ void GachaLottery(Call& call) {
     record.fixedRareMin = *paymentType == "multi" ? gacha->fixedRareMin : 0;
     record.at = call.now;
 
+    // The card store is read and written once for the whole draw.
+    CardStore store = ReadCardStore(player, call.fixtures);
     Json::JsonArray cards;
     for (const DrawnCard& drawn : DrawCards(gacha->rarities, seed, *amount, record.fixedRareMin)) {
-        GrantedCard granted = GrantDrawnCard(player, call.fixtures, gacha->type, drawn.cardId);
+        GrantedCard granted = GrantDrawnCard(store, call.fixtures, gacha->type, drawn.cardId);
         record.cards.push_back(drawn.cardId);
         record.convertedTo.push_back(granted.convertedTo);
         cards.push_back(Object(std::move(granted.answer)));
     }
+    WriteCardStore(player, store);
     state.log.push_back(std::move(record));
 
     const std::string ticketId = TextAt(*gacha->record, "rewardTicketId").value_or("");

@@ -62,6 +62,7 @@ UI::GachaPlayButton* playButton(engine::SceneObject& panel, const char* name, fl
     play->button = button;
     play->drawText = Parts::Text(button->Owner(), "DrawText", {0, 20}, {240, 40}, 26);
     play->priceText = Parts::Text(button->Owner(), "PriceText", {0, -28}, {240, 36}, 22);
+    play->isPlayMore = true;
     return play;
 }
 

@@ -32,12 +32,13 @@ void GachaPlayButton::Setup(const GachaRecord& gacha, const PaymentMethod& metho
     onPress = handler;
     Owner().SetActive(true);
     if (drawText) {
-        drawText->SetTextFromMessageMasterIdFormat(
-            method.paymentType ==
-                    Zavel::Common::Network::Http::Protocol::Data::GachaPaymentType::daily
-                ? "G_gacha_common_button_play_daily_gacha"
-                : "G_gacha_common_button_play",
-            shown->PlayCount());
+        const char* drawMsgId =
+            isPlayMore ? "G_gacha_common_button_play_more" : "G_gacha_common_button_play";
+        if (method.paymentType ==
+            Zavel::Common::Network::Http::Protocol::Data::GachaPaymentType::daily) {
+            drawMsgId = "G_gacha_common_button_play_daily_gacha";
+        }
+        drawText->SetTextFromMessageMasterIdFormat(drawMsgId, shown->PlayCount());
     }
     bool priced = true;
     if (shown->ItemQty() == 0) {

@@ -39,6 +39,8 @@ public:
     engine::Ref<Zavel::Common::UIComponents::UIButton> button;
     engine::Ref<Zavel::Common::UIComponents::UIText::UIText> drawText;
     engine::Ref<Zavel::Common::UIComponents::UIText::UIText> priceText;
+    // The result screens' buttons offer the draw once more, and say so.
+    bool isPlayMore = false;
 
 protected:
     void OnCloned(const engine::CloneMap& map) override;
