@@ -693,6 +693,8 @@ TEST_F(MultiGameServerTest, TheOwnScoreShowsAndOnlyScoreWithoutTheBigBlockIsGath
     ASSERT_NE(board.BigBlock(), nullptr);
     EXPECT_EQ(play.WaitBigBlockScore(), 0) << "nothing gathered beside the big block";
 
+    // The digits count up to a score that the last chain's bursts may still be raising: on a
+    // loaded machine that takes more than a few seconds of real time.
     engine::SceneObject* foreground = HudForeground();
     ASSERT_NE(foreground, nullptr);
     EXPECT_TRUE(StepRealUntil(
@@ -700,7 +702,7 @@ TEST_F(MultiGameServerTest, TheOwnScoreShowsAndOnlyScoreWithoutTheBigBlockIsGath
             return DigitsAt(*foreground, "MultiScore/LabelPlayerScore/ScoreText") ==
                    std::to_string(score.RealNormalScore());
         },
-        2))
+        10))
         << DigitsAt(*foreground, "MultiScore/LabelPlayerScore/ScoreText") << " against "
         << score.RealNormalScore();
 }

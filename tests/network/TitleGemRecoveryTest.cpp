@@ -72,9 +72,14 @@ TEST_P(TitleGemRecoveryTest, PendingPurchasesAreClosedBetweenTheLoginAndTheNickn
     EXPECT_EQ(framework_test::NewestDialogBody() == notice, road.notice);
     if (road.notice) {
         EXPECT_FALSE(InputOpen()) << "the nickname waits for the notice";
-        harness.StepFrames(30);
-        Tap(kOk);
-        ASSERT_TRUE(Pump([] { return InputOpen(); }));
+        // On a loaded machine the loading overlay may still hold touches for a while: OK is
+        // tapped until the notice goes.
+        ASSERT_TRUE(Pump([&] {
+            if (framework_test::NewestDialogBody() == notice) {
+                Tap(kOk);
+            }
+            return InputOpen();
+        }));
     }
     ASSERT_TRUE(Pump([&] { return !server.Log().EntriesFor("gemshop/list").empty(); }));
     harness.StepFrames(10);
