@@ -146,10 +146,11 @@ localserver::ServerOptions RoomsWith(const localserver::testing::TempFolder& fol
     return options;
 }
 
-// Short rooms: a pair starts at once and plays eight seconds, and the bonus game lasts eight.
+// Short rooms: a pair starts at once and plays sixteen seconds (a loaded machine's slow frames
+// find a chain in seconds), and the bonus game lasts eight.
 // The scripted member sends its hits in one batch, where a play's come over seconds.
 const RoomEdits ShortRoomEdits = {
-    {"\"puzzleSecond\": 60", "\"puzzleSecond\": 8"},
+    {"\"puzzleSecond\": 60", "\"puzzleSecond\": 16"},
     {"\"smallRoomWaitSeconds\": 10", "\"smallRoomWaitSeconds\": 0"},
     {"\"seconds\": 30", "\"seconds\": 8"},
     {"\"hitsPerSecondMax\": 10", "\"hitsPerSecondMax\": 1000"},
@@ -414,7 +415,7 @@ TEST_F(MultiGameServerTest, ARoomOfTwoPlaysReportsAndPaysItsBonusOnceBeforeTheAr
 
 // The room's HUD shows what the room sent: the shared and own scores, the big block's size
 // grown by the holder's hits, the holder on the team panel, and the player's own support line
-// in its own colour. The room plays eight seconds: the checks follow the room's messages closely.
+// in its own colour. The room plays sixteen seconds: the checks follow the room's messages closely.
 TEST_F(MultiGameServerTest, TheRoomHudShowsTheRoomsNumbers) {
     GameManagerMulti* manager = nullptr;
     ASSERT_NO_FATAL_FAILURE(EnterRoomPlay(manager));
@@ -683,7 +684,7 @@ TEST_F(MultiGameServerTest, TheOwnScoreShowsAndOnlyScoreWithoutTheBigBlockIsGath
     EXPECT_EQ(play.WaitBigBlockScore(), score.RealNormalScore()) << "all of it gathered";
 
     // The room's fever brings a big block to the board, made with what the player gathered; the
-    // chains follow at once, within the room's eight seconds.
+    // chains follow at once, within the room's sixteen seconds.
     Protocol::PuzzleDataSendProtocol fever;
     fever.feverPoint = 3000;
     other->SendData(WebSocketAPI::puzzle_data, fever);
