@@ -420,6 +420,9 @@ void StageMapScene::OnTransitionOpened() {
         isBgmEnabled = true;
         playBgm();
         setTouchStop(false);
+        if (textList) {
+            textList->StartTextAnimation();
+        }
         return;
     }
     StartTask(doFirstFlow());

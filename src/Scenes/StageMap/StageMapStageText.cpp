@@ -36,7 +36,9 @@ void StageMapStageText::OnScroll(float scrollValue) {
 }
 
 void StageMapStageText::OnUpdate() {
-    if (animationPlayer && animationPlayer->IsPlay()) {
+    // A waiting text draws nothing from the shared random numbers, which the arrival's other
+    // users take in their order.
+    if (state == State::wait || (animationPlayer && animationPlayer->IsPlay())) {
         return;
     }
     waitTime -= static_cast<float>(engine::Time::DeltaTime());

@@ -27,7 +27,7 @@ StageMapTextList::StageMapTextList(engine::SceneObject& layer,
         return;
     }
     positions->SetParent(&layer, false);
-    const std::weak_ptr<std::vector<engine::Ref<StageMapStageText>>> list = texts;
+    const std::weak_ptr<Shown> list = shown;
     for (const auto& stage : response.stageDataList.value_or(
              std::vector<Zavel::Common::Network::Http::Protocol::Data::StageData>{})) {
         if (!stage.stageMaster || !(stage.isCleared || stage.isNewClear)) {
@@ -55,13 +55,17 @@ StageMapTextList::StageMapTextList(engine::SceneObject& layer,
                 }
                 made->SetParent(parent.Get(), false);
                 text->Initialize(stageY);
-                held->emplace_back(text);
+                held->texts.emplace_back(text);
+                if (held->started) {
+                    text->StartAnimation();
+                }
             });
     }
 }
 
 void StageMapTextList::StartTextAnimation() {
-    for (const auto& text : *texts) {
+    shown->started = true;
+    for (const auto& text : shown->texts) {
         if (text) {
             text->StartAnimation();
         }
@@ -69,7 +73,7 @@ void StageMapTextList::StartTextAnimation() {
 }
 
 void StageMapTextList::OnScroll(float scrollValue) {
-    for (const auto& text : *texts) {
+    for (const auto& text : shown->texts) {
         if (text) {
             text->OnScroll(scrollValue);
         }

@@ -30,12 +30,16 @@ public:
 
     void StartTextAnimation();
     void OnScroll(float scrollValue);
-    const std::vector<engine::Ref<StageMapStageText>>& Texts() const { return *texts; }
+    const std::vector<engine::Ref<StageMapStageText>>& Texts() const { return shown->texts; }
 
 private:
+    struct Shown {
+        std::vector<engine::Ref<StageMapStageText>> texts;
+        // Once started, a text that arrives later starts at once.
+        bool started = false;
+    };
     // Shared with the loads still under way, which add to it only while the list lives.
-    std::shared_ptr<std::vector<engine::Ref<StageMapStageText>>> texts =
-        std::make_shared<std::vector<engine::Ref<StageMapStageText>>>();
+    std::shared_ptr<Shown> shown = std::make_shared<Shown>();
 };
 
 }  // namespace Zavel::Scenes::StageMap
