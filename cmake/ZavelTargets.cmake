@@ -108,7 +108,9 @@ function(zavel_test name folder)
   zavel_warnings(${name})
   zavel_test_code(${name})
   zavel_precompile(${name} <gtest/gtest.h>)
-  zavel_unity(${name})
+  # Four files a batch: the app's road tests each parse most of the game's headers, and eight
+  # of them took over a minute and 1.5 GB in one compile.
+  zavel_unity(${name} BATCH 4)
   # Tests never read or write the developer's own game data: their default folders are
   # the build tree's.
   set(home ${CMAKE_BINARY_DIR}/test-home)
