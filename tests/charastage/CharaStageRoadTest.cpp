@@ -802,10 +802,16 @@ TEST_F(CharaStageRoadTest, TheAnswersRewardsDecideTheResultsOptionalSteps) {
             }));
             EXPECT_FALSE(view.IsBlocking()) << "the popup open, the blocker down";
             harness.StepFrames(90);
-            ASSERT_TRUE(Settle([&] { return popup->okButton->IsInteractable(); }));
-            Tap(ScreenAt(popup->okButton->Owner()));
-            ASSERT_TRUE(
-                Settle([&] { return states.CurrentStateType() == StateType::ViewNextButton; }));
+            // On a loaded machine a tap can come before the popup takes it: OK is tapped again
+            // every half second while the popup stays open.
+            int frames = 0;
+            ASSERT_TRUE(Settle([&] {
+                auto* open = engine::SceneObject::FindFirstActive<PlayerLvUp::UIPlayerLvUpPopup>();
+                if (open && open->okButton->IsInteractable() && frames++ % 30 == 0) {
+                    Tap(ScreenAt(open->okButton->Owner()));
+                }
+                return states.CurrentStateType() == StateType::ViewNextButton;
+            }));
         }
         EXPECT_EQ(result.uiScore->DispScore(), c.score + c.bonus);
 

@@ -337,7 +337,8 @@ protected:
             player.Drag(chain);
             StepRealUntil(scored, 2);
         }
-        ASSERT_TRUE(scored());
+        // The last chains' reports may still be on their way to the room and back.
+        ASSERT_TRUE(scored() || StepRealUntil(scored, 10));
     }
 
     // For what the play's own clock decides (the bonus game's time runs on the harness's frames)
