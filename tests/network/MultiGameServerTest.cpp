@@ -162,13 +162,14 @@ localserver::ServerOptions ShortRooms() {
     return options;
 }
 
-// Rooms that wait for four members, and play thirty seconds: four members take longer to
-// enter, and a chain that brings no explosion scores nothing.
+// Rooms that wait for four members, and play their full minute: four members take longer to
+// enter, a chain that brings no explosion scores nothing, and on a loaded machine the chains
+// that score took over half a minute to find and report. The test leaves mid-play.
 localserver::ServerOptions RoomsOfFour() {
     static const localserver::testing::TempFolder folder;
     static const localserver::ServerOptions options = [] {
         RoomEdits edits = ShortRoomEdits;
-        edits[0].second = "\"puzzleSecond\": 30";
+        edits[0].second = "\"puzzleSecond\": 60";
         edits[1].second = "\"smallRoomWaitSeconds\": 60";
         return RoomsWith(folder, edits);
     }();

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
@@ -61,10 +60,8 @@
 #include "Scenes/Ranking/UI/UIRankingBestScoreItem.h"
 #include "Scenes/Ranking/UI/UIRankingDetailListItem.h"
 #include "Scenes/StandInScenes.h"
-#include "engine/assets/sprite_description.h"
 #include "engine/render/render_system.h"
 #include "engine/render/software_backend.h"
-#include "engine/storage/files.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_rect.h"
@@ -73,6 +70,7 @@
 #include "tests/network/LocalServerFixture.h"
 #include "tests/network/StagemapFinishResult.h"
 #include "tests/support/bundle_shelf.h"
+#include "tests/support/content_assets.h"
 #include "tests/support/expect_pixel.h"
 
 namespace Zavel::Scenes::Ranking {
@@ -133,8 +131,6 @@ protected:
             chrome_test::ChromeFixture::ShelveTemplate(shelf, Dialog::AssetPath(item));
         }
         // The rows' pictures and mascot, as the content server holds them.
-        const std::filesystem::path art =
-            std::filesystem::path(ZAVEL_LOCALSERVER_FIXTURES).parent_path() / "assetbundle";
         for (const std::string& picture :
              {IdLoader::CharaIdLoader::GetRankingCharaImageName("chara_001"),
               IdLoader::CharaIdLoader::GetRankingCharaImageName("chara_006"),
@@ -142,19 +138,10 @@ protected:
               IdLoader::CharaCardIdLoader::GetCardSmallName("chara_card_001_01"),
               IdLoader::CharaCardIdLoader::GetBlockBaseName("chara_0001"),
               IdLoader::ProfileIconIdLoader::GetPath("")}) {
-            const std::string name = "Assets/_Zavel/AssetBundle/" + picture + ".png";
-            engine::SpriteDescription description;
-            description.texture = name;
-            const std::string text = engine::FormatSpriteDescription(description);
-            shelf.Add(picture, {{name, engine::AssetType::Texture,
-                                 *engine::ReadAllBytes(art / (picture + ".png"))},
-                                {name, engine::AssetType::Sprite, {text.begin(), text.end()}}});
+            Zavel::TestSupport::ShelveContentPicture(shelf, picture);
         }
         chrome_test::ChromeFixture::ShelveTemplate(shelf, kMascotTemplate);
-        shelf.Add(kMascotClip,
-                  {{"Assets/_Zavel/AssetBundle/" + std::string(kMascotClip) + ".anim",
-                    engine::AssetType::AnimationClip,
-                    *engine::ReadAllBytes(art / (std::string(kMascotClip) + ".anim"))}});
+        Zavel::TestSupport::ShelveContentClip(shelf, kMascotClip);
         firstDeviceId = Register();
         harness.Boot();
         harness.StepFrames(2);
@@ -460,10 +447,10 @@ TEST_F(RankingSceneServerTest, TheRefreshWaitsThirtySecondsAndBackLeavesTheScene
     ASSERT_NO_FATAL_FAILURE(Play(12345));
     UI::RankingTopView* view = OpenRanking();
     ASSERT_NE(view, nullptr);
-    // 25 s after the scene opened: the dialog, and nothing sent. The game's clock follows the
-    // server's answers, which come in real time, so the seconds a loaded machine takes between
-    // them count on top of the frames' clock: the check keeps a margin of a few seconds.
-    harness.GetClock().Advance(25);
+    // 19 s on: the dialog, and nothing sent. The wait counts from the scene's start, and the
+    // opening's frames after it run the clock for up to ten seconds while a loaded machine
+    // brings the scene's pictures, so the tap stays under 30 s however long they took.
+    harness.GetClock().Advance(19);
     Tap(view->buttonUpdate->Owner());
     EXPECT_TRUE(DialogSays("更新は30秒に1回までです\nしばらくしてからお試しください"));
     EXPECT_EQ(Logged("ranking/listAll"), 1u);
