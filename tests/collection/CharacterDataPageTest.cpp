@@ -29,7 +29,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "tests/chrome/ChromeFixture.h"
-#include "tests/collection/ContentAssets.h"
+#include "tests/support/content_assets.h"
 #include "tests/collection/MyProfileSceneFixture.h"
 #include "tests/support/expect_pixel.h"
 #include "tests/support/step_frames_until.h"

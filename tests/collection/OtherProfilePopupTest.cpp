@@ -34,7 +34,7 @@
 #include "engine/render/software_backend.h"
 #include "engine/ui/image.h"
 #include "tests/chrome/ChromeFixture.h"
-#include "tests/collection/ContentAssets.h"
+#include "tests/support/content_assets.h"
 #include "tests/framework/NewestDialog.h"
 #include "tests/network/LocalServerFixture.h"
 #include "tests/support/bundle_shelf.h"

@@ -46,7 +46,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "tests/chrome/ChromeFixture.h"
-#include "tests/collection/ContentAssets.h"
+#include "tests/support/content_assets.h"
 #include "tests/framework/NewestDialog.h"
 #include "tests/network/LocalServerFixture.h"
 #include "tests/support/bundle_shelf.h"

@@ -41,7 +41,6 @@
 #include "Scenes/Gacha/UI/UIGachaMainView.h"
 #include "Scenes/SceneManager.h"
 #include "Scenes/StandInScenes.h"
-#include "engine/assets/sprite_description.h"
 #include "engine/render/render_system.h"
 #include "engine/render/screen.h"
 #include "engine/render/software_backend.h"
@@ -52,6 +51,7 @@
 #include "tests/framework/FrameworkFixture.h"
 #include "tests/network/LocalServerFixture.h"
 #include "tests/support/bundle_shelf.h"
+#include "tests/support/content_assets.h"
 #include "tests/support/log_capture.h"
 #include "tools/localserver/json_fields.h"
 
@@ -120,18 +120,10 @@ protected:
             chrome_test::ChromeFixture::ShelveTemplate(shelf, Common::Dialog::AssetPath(item));
         }
         // The lineup's banners, as the content server holds them.
-        const std::filesystem::path art =
-            std::filesystem::path(ZAVEL_LOCALSERVER_FIXTURES).parent_path() / "assetbundle";
         for (const char* gacha : {"gacha_0001", "gacha_0002", "gacha_0003"}) {
-            const std::string banner = Zavel::Common::Resource::AssetBundle::Loader::IdLoader::
-                GachaIdLoader::GetMainBannerName(gacha);
-            const std::string name = "Assets/_Zavel/AssetBundle/" + banner + ".png";
-            engine::SpriteDescription description;
-            description.texture = name;
-            const std::string text = engine::FormatSpriteDescription(description);
-            shelf.Add(banner, {{name, engine::AssetType::Texture,
-                                *engine::ReadAllBytes(art / (banner + ".png"))},
-                               {name, engine::AssetType::Sprite, {text.begin(), text.end()}}});
+            Zavel::TestSupport::ShelveContentPicture(
+                shelf, Zavel::Common::Resource::AssetBundle::Loader::IdLoader::GachaIdLoader::
+                           GetMainBannerName(gacha));
         }
     }
 

@@ -34,9 +34,9 @@
 #include "Scenes/PuzzleSetup/UIComponents/UIPuzzleSetupDeck.h"
 #include "Scenes/PuzzleSetup/UIComponents/UIPuzzleSetupDeckList.h"
 #include "Scenes/SceneManager.h"
-#include "engine/assets/sprite_description.h"
 #include "engine/storage/files.h"
 #include "tests/common/ServerLogCapture.h"
+#include "tests/support/content_assets.h"
 #include "tests/support/expect_pixel.h"
 #include "tools/localserver/json_fields.h"
 
@@ -369,8 +369,6 @@ TEST_F(PuzzleSetupServerTest, TheItemSoundsAreHeldWhileOpenAndReleasedOnEachWayO
 // at their cap, deck edit's when the prop box is full.
 TEST_F(PuzzleSetupServerTest, AWarningsCentreButtonShowsItsContentPicture) {
     namespace Dialog = Zavel::Scenes::Common::Dialog;
-    const std::filesystem::path art =
-        std::filesystem::path(ZAVEL_LOCALSERVER_FIXTURES).parent_path() / "assetbundle";
     struct Case {
         const char* stageId;
         bool coinsAtCap;
@@ -389,15 +387,7 @@ TEST_F(PuzzleSetupServerTest, AWarningsCentreButtonShowsItsContentPicture) {
          engine::Color{200 / 255.f, 80 / 255.f, 160 / 255.f, 1}},
     };
     for (const Case& c : cases) {
-        const std::string path = Dialog::AssetPath(c.sprite);
-        SCOPED_TRACE(path);
-        const std::string name = "Assets/_Zavel/AssetBundle/" + path + ".png";
-        engine::SpriteDescription description;
-        description.texture = name;
-        const std::string text = engine::FormatSpriteDescription(description);
-        shelf.Add(path,
-                  {{name, engine::AssetType::Texture, *engine::ReadAllBytes(art / (path + ".png"))},
-                   {name, engine::AssetType::Sprite, {text.begin(), text.end()}}});
+        Zavel::TestSupport::ShelveContentPicture(shelf, Dialog::AssetPath(c.sprite));
     }
     ASSERT_NO_FATAL_FAILURE(ClearStage("stage_001_01", 10000));
     auto& user = *Zavel::Common::User::UserManager::Instance().UserData();
