@@ -16,11 +16,18 @@
 #include "Common/Resource/ResourceItem.h"
 #include "Common/Resource/ResourceItemFileNameManager.h"
 #include "Common/UIComponents/UIButton/UIButton.h"
+#include "Scenes/Common/Popup/ContentsWrapPopup.h"
 #include "Scenes/Common/Tutorial/TutorialAdviceBitFlagsList.h"
 #include "Scenes/Common/Tutorial/TutorialManager.h"
 #include "Scenes/Common/Tutorial/TutorialPopup.h"
+#include "Scenes/Common/Tutorial/UITutorialContents.h"
+#include "engine/render/render_system.h"
+#include "engine/render/software_backend.h"
 #include "engine/storage/files.h"
 #include "tests/network/TitleAppFixture.h"
+#include "tests/support/bundle_shelf.h"
+#include "tests/support/content_assets.h"
+#include "tests/support/expect_pixel.h"
 #include "tests/support/test_temp_path.h"
 
 namespace Zavel::Scenes::Common::Tutorial {
@@ -146,6 +153,62 @@ TEST_F(TutorialAdviceTest, ADueAdviceShowsItsPagesAndOkOnlyFromTheLastOne) {
     Tap(kPopupOk);
     EXPECT_EQ(outcome.finished, 4);
     EXPECT_TRUE(outcome.withAnswer);
+}
+
+// tutorial_001's two pages have pictures: from the in-build files before the first download,
+// from the downloaded bundles after it, where the frame opens only once they are in.
+class TutorialPicturesTest : public TutorialAdviceTest {
+protected:
+    static bool Wrapped() {
+        return Popup() &&
+               Popup()->Owner().GetComponentInParent<Scenes::Common::Popup::ContentsWrapPopup>() !=
+                   nullptr;
+    }
+    static void ExpectEveryPicture() {
+        const auto pages = Popup()->Owner().GetComponentsInChildren<UITutorialContents>();
+        ASSERT_EQ(pages.size(), 2u);
+        for (const UITutorialContents* page : pages) {
+            EXPECT_NE(page->contentsImage->GetSprite(), nullptr);
+        }
+    }
+    // The first page's picture on screen: an orange disc at its centre on a pale blue ground.
+    void ExpectFirstPictureShown(const char* shotName) {
+        auto owned = std::make_unique<engine::SoftwareBackend>();
+        engine::SoftwareBackend* shot = owned.get();
+        engine::RenderSystem render(harness.GetRuntime(), std::move(owned));
+        harness.StepFrames(1);
+        shot->SaveScreenshot(::testing::TempDir() + shotName);
+        const auto pages = Popup()->Owner().GetComponentsInChildren<UITutorialContents>();
+        const engine::Vec2 centre = ScreenAt(pages.front()->contentsImage->Owner());
+        Zavel::TestSupport::ExpectPixel(*shot, centre,
+                                        {0xF0 / 255.f, 0x8C / 255.f, 0x28 / 255.f, 1});
+        Zavel::TestSupport::ExpectPixel(*shot, centre + engine::Vec2{60, 0},
+                                        {0x9C / 255.f, 0xD2 / 255.f, 0xF0 / 255.f, 1});
+    }
+};
+
+TEST_F(TutorialPicturesTest, BeforeTheFirstDownloadTheyComeFromTheInBuildFiles) {
+    Register();
+    BootToTheTitle();
+    Try(TutorialAdviceId::tutorial_001);
+    ASSERT_TRUE(Pump([] { return Popup() != nullptr; }));
+    EXPECT_TRUE(Wrapped()) << "nothing to wait for";
+    ExpectEveryPicture();
+    ExpectFirstPictureShown("zavel_tutorial_inbuild.png");
+}
+
+TEST_F(TutorialPicturesTest, AfterItTheFrameWaitsForTheDownloadedOnes) {
+    Zavel::TestSupport::BundleShelf shelf;
+    Zavel::TestSupport::ShelveContentPicture(shelf, "Ids/Tutorial/tutorial_001_01");
+    Zavel::TestSupport::ShelveContentPicture(shelf, "Ids/Tutorial/tutorial_001_02");
+    PlayerAt(Zavel::Common::Network::Http::Protocol::Data::IntroductionProgress::download_finished);
+    BootToTheTitle();
+    Try(TutorialAdviceId::tutorial_001);
+    ASSERT_TRUE(Pump([] { return Popup() != nullptr; }));
+    EXPECT_FALSE(Wrapped()) << "the frame waits for the pictures";
+    ASSERT_TRUE(Pump([] { return Wrapped(); }));
+    ExpectEveryPicture();
+    ExpectFirstPictureShown("zavel_tutorial_downloaded.png");
 }
 
 TEST_F(TutorialAdviceTest, AFailedRequestEndsInTheConnectionErrorAlone) {

@@ -27,14 +27,14 @@ void TutorialPopup::initWith(const std::vector<TutorialContentsData>& datas, boo
     contentsDatas = datas;
     totalPage = static_cast<int>(contentsDatas.size());
     scrollItems.reserve(contentsDatas.size());
-    contentsOriginal->Redraw(contentsDatas.at(0));
+    contentsOriginal->Redraw(contentsDatas.at(0), &initChecker);
     scrollItems.push_back(&engine::RectTransform::Of(contentsOriginal->Owner()));
     pageIcons = {pageIconOriginal};
     currentPage = 1;
     for (int k = 1; k < totalPage; ++k) {
         engine::SceneObject* page = engine::SceneObject::Instantiate(
             contentsOriginal->Owner(), contentsOriginal->Owner().Parent());
-        page->GetComponent<UITutorialContents>()->Redraw(contentsDatas[k]);
+        page->GetComponent<UITutorialContents>()->Redraw(contentsDatas[k], &initChecker);
         scrollItems.push_back(&engine::RectTransform::Of(*page));
         engine::SceneObject* icon = engine::SceneObject::Instantiate(
             pageIconOriginal->Owner(), pageIconOriginal->Owner().Parent());
@@ -77,7 +77,15 @@ void TutorialPopup::initWith(const std::vector<TutorialContentsData>& datas, boo
             self->onPageChanged(page, direction);
         }
     });
-    // The pages are drawn from texts only, so the frame comes at once.
+    if (initChecker.IsFinish()) {
+        popupImpl = Popup::ContentsWrapPopup::Create(Owner(), true);
+    } else {
+        StartTask(wrapWhenLoaded());
+    }
+}
+
+engine::Task TutorialPopup::wrapWhenLoaded() {
+    co_await initChecker.AllLoadWait();
     popupImpl = Popup::ContentsWrapPopup::Create(Owner(), true);
 }
 

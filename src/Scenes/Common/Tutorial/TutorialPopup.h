@@ -6,9 +6,11 @@
 
 #include "Common/Network/Http/Protocol/TutorialContentsData.h"
 #include "Common/UIComponents/UIPageScrollRect/UIPageScrollRect.h"
+#include "Common/Utility/LoadChecker.h"
 #include "engine/core/clone_map.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "engine/core/task.h"
 
 namespace Zavel::Common::UIComponents {
 class UIButton;
@@ -23,7 +25,8 @@ namespace Zavel::Scenes::Common::Tutorial {
 class UITutorialContents;
 
 // Pages of explanation in a popup frame, turned by the arrows or by swiping. An advice shows
-// its OK only once the last page has been reached; a help article shows it at once.
+// its OK only once the last page has been reached; a help article shows it at once. The frame
+// opens once every page's picture is in.
 class TutorialPopup : public engine::Component {
 public:
     using ScrollDirection = Zavel::Common::UIComponents::UIPageScrollRect::ScrollDirection;
@@ -55,6 +58,7 @@ private:
         bool isAdvice, std::function<void()> onPopupClosed);
     void onNaviButtonTapped(ScrollDirection direction);
     void onPageChanged(int pageIndex, ScrollDirection direction);
+    engine::Task wrapWhenLoaded();
 
     std::vector<Zavel::Common::Network::Http::Protocol::TutorialContentsData> contentsDatas;
     std::vector<engine::RectTransform*> scrollItems;
@@ -62,6 +66,7 @@ private:
     int totalPage = 0;
     int currentPage = 1;
     engine::Ref<Popup::ContentsWrapPopup> popupImpl;
+    Zavel::Common::Utility::LoadChecker initChecker;
 };
 
 }  // namespace Zavel::Scenes::Common::Tutorial

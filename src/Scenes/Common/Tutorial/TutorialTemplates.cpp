@@ -32,7 +32,7 @@ UITutorialContents* buildPage(engine::SceneObject& parent) {
     auto* withImage = Parts::Child(*root, "ImageContentsArea", {0, -30}, {520, 520});
     page->imageContentsArea = withImage;
     page->contentsImage =
-        Parts::Panel(*withImage, "ContentsImage", {0, 80}, {480, 320}, {0.9f, 0.88f, 0.84f, 1});
+        Parts::Panel(*withImage, "ContentsImage", {0, 80}, {480, 320}, {1, 1, 1, 1});
     page->contentsImage->SetRaycastTarget(false);
     page->imageDescText = Parts::Text(*withImage, "ImageDescText", {0, -180}, {520, 140}, 22);
     return page;

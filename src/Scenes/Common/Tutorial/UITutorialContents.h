@@ -9,6 +9,9 @@
 namespace Zavel::Common::UIComponents::UIText {
 class UIText;
 }
+namespace Zavel::Common::Utility {
+class LoadChecker;
+}
 
 namespace Zavel::Scenes::Common::Tutorial {
 
@@ -16,7 +19,10 @@ namespace Zavel::Scenes::Common::Tutorial {
 // same text beneath it.
 class UITutorialContents : public engine::Component {
 public:
-    void Redraw(const Zavel::Common::Network::Http::Protocol::TutorialContentsData& data);
+    // The picture comes from the in-build files at once before the first download, and from
+    // the downloaded bundles afterwards, counted by `checker`.
+    void Redraw(const Zavel::Common::Network::Http::Protocol::TutorialContentsData& data,
+                Zavel::Common::Utility::LoadChecker* checker);
 
     // Template.
     engine::Ref<Zavel::Common::UIComponents::UIText::UIText> titleText;
