@@ -139,16 +139,13 @@ TEST_F(SceneCardTest, RankUpTakesItemsOfTheCardsRarityAndStopsAtTheHighestRank) 
         << "the quantities sent, consumed exactly";
 }
 
-}  // namespace
-}  // namespace localserver::testing
-
 // Slot 2 opens at the player level the fixtures give it (10): below it the slot stays locked and
 // refuses a new card; at it the slot reads "just_unlocking" until the notice is acknowledged,
 // once, and then takes a card. The condition text names that level.
 TEST(SceneCardSlotUnlockTest, SlotTwoOpensAtItsLevelAndIsNoticedOnce) {
     for (const std::int64_t level : {9, 10}) {
         TempFolder data;
-        const Device device = StoredPlayer(data, [level](Player& player) { player.level = level; });
+        Device device = StoredPlayer(data, [level](Player& player) { player.level = level; });
         const auto server = StartServer(data.Path());
         RawClient client(*server);
         const auto slot2 = [&] {
@@ -177,8 +174,12 @@ TEST(SceneCardSlotUnlockTest, SlotTwoOpensAtItsLevelAndIsNoticedOnce) {
         const Reply first = notice();
         EXPECT_EQ(*first.Response().Find("isChanged")->As<bool>(), true);
         EXPECT_EQ(TextAt(first.Response(), "afterState"), "unlocked_notified");
-        EXPECT_EQ(*notice().Response().Find("isChanged")->As<bool>(), false) << "once";
+        const Reply second = notice();
+        EXPECT_EQ(*second.Response().Find("isChanged")->As<bool>(), false) << "once";
         EXPECT_EQ(TextAt(slot2(), "state"), "unlocked_notified");
         EXPECT_EQ(ErrorCodeOf(put()), std::nullopt);
     }
 }
+
+}  // namespace
+}  // namespace localserver::testing

@@ -253,6 +253,7 @@ UISceneCardCell* buildSceneCardCell(engine::SceneObject& parent) {
     cell->equippedMark = &equipped->Owner();
     // Over the thumbnail's lower corners, clear of the texts beside it.
     auto* fresh = Parts::Panel(root, "NewMark", {-64, -40}, {44, 22}, kNew);
+    fresh->SetRaycastTarget(false);
     Parts::Text(fresh->Owner(), "Text", {0, 0}, {44, 22}, 12)->SetText("NEW");
     cell->newMark = &fresh->Owner();
     cell->favoriteButton = Parts::Button(root, "FavoriteButton", {-8, -36}, {36, 32},

@@ -206,6 +206,8 @@ void OpenPropFuncsByLevel(const Player& player, const Fixtures& fixtures, CardSt
     }
 }
 
+namespace {
+
 // A locked scene-card slot opens at its level, and the player is told of it once
 // ("just_unlocking" until the notice is acknowledged); a level never closes one.
 void OpenSceneCardSlotsByLevel(const Player& player, const Fixtures& fixtures, CardStore& store) {
@@ -223,16 +225,18 @@ void OpenSceneCardSlotsByLevel(const Player& player, const Fixtures& fixtures, C
     }
 }
 
-void OpenByLevel(const Player& player, const Fixtures& fixtures, CardStore& store) {
+void OpenCardStoreByLevel(const Player& player, const Fixtures& fixtures, CardStore& store) {
     OpenPropFuncsByLevel(player, fixtures, store);
     OpenSceneCardSlotsByLevel(player, fixtures, store);
 }
+
+}  // namespace
 
 CardStore ReadCardStore(const Player& player, const Fixtures& fixtures) {
     const Json::JsonObject* stored = ObjectAt(player.belongings, kStoreKey);
     if (stored == nullptr) {
         CardStore store = SeededStore(player, fixtures);
-        OpenByLevel(player, fixtures, store);
+        OpenCardStoreByLevel(player, fixtures, store);
         FoldGachaShelf(player, fixtures, store);
         return store;
     }
@@ -281,7 +285,7 @@ CardStore ReadCardStore(const Player& player, const Fixtures& fixtures) {
             }
         }
     }
-    OpenByLevel(player, fixtures, store);
+    OpenCardStoreByLevel(player, fixtures, store);
     FoldGachaShelf(player, fixtures, store);
     return store;
 }
