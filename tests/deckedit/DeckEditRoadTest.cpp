@@ -679,7 +679,10 @@ TEST_F(DeckEditRoadTest, SceneCardSlotsShowTheirThumbnails) {
 TEST_F(DeckEditRoadTest, ALockedSingleViewLeavesAtOnceWithoutARequest) {
     // Below level 1, which opens slot 1.
     ASSERT_NO_FATAL_FAILURE(StorePlayer(
-        "", [](localserver::CardStore& store) { store.sceneCardSlots = {"locked", "locked"}; },
+        "",
+        [](localserver::CardStore& store) {
+            store.sceneCardSlots = {"locked", "locked"};
+        },
         0));
     for (SettingViewType view : {SettingViewType::SceneCard, SettingViewType::Prop}) {
         Zavel::Common::SavePrefs::SavePrefs::Set(
@@ -2136,7 +2139,8 @@ TEST_F(DeckEditRoadTest, TheSceneCardListSortsMarksFavouritesAndShowsDetails) {
 
     Tap(ScreenPoint(view->backButton->Owner()));
     ASSERT_TRUE(Pump([] { return Find<SceneCardSettingViewController>() == nullptr; }));
-    const DeckEditSortState* stored = DeckEditSortSaveData::Load({}).GetSortState("SceneCard");
+    const DeckEditSortSaveData record = DeckEditSortSaveData::Load({});
+    const DeckEditSortState* stored = record.GetSortState("SceneCard");
     ASSERT_NE(stored, nullptr) << "saved as the view closed";
     EXPECT_EQ(stored->SortKey, DeckEditSortKey::Rarity);
     EXPECT_FALSE(stored->IsDescending);
