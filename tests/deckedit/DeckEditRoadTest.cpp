@@ -39,6 +39,7 @@
 #include "Scenes/DeckEdit/DeckEditScene.h"
 #include "Scenes/DeckEdit/DeckEditSceneDataPack.h"
 #include "Scenes/DeckEdit/DeckEditSceneUserDataRepository.h"
+#include "Scenes/DeckEdit/DeckEditVisitTimeSaveData.h"
 #include "Scenes/DeckEdit/DeckSettingView/DeckEditLook.h"
 #include "Scenes/DeckEdit/DeckSettingView/DeckSettingViewController.h"
 #include "Scenes/DeckEdit/DeckSettingView/UIDeckPanel.h"
@@ -82,6 +83,7 @@
 #include "tools/localserver/fixtures.h"
 #include "tools/localserver/handlers/card_grant.h"
 #include "tools/localserver/handlers/card_store.h"
+#include "tools/localserver/handlers/collection_records.h"
 #include "tools/localserver/json_fields.h"
 #include "tools/localserver/json_text.h"
 #include "tools/localserver/player.h"
@@ -268,6 +270,23 @@ protected:
         const auto& seqs = view.DisplayedPropSeqs();
         const auto at = std::find(seqs.begin(), seqs.end(), seq) - seqs.begin();
         return view.Owner().GetComponentsInChildren<Prop::UIPropCell>().at(
+            static_cast<std::size_t>(at));
+    }
+
+    // Deck 1's scene-card slot 1, and the scene-card view it opens.
+    SceneCardSettingViewController* OpenSceneCardView() {
+        Tap(kSceneCardSlot1);
+        EXPECT_TRUE(Pump([] { return Find<SceneCardSettingViewController>() != nullptr; }))
+            << framework_test::NewestDialogBody();
+        harness.StepFrames(2);
+        return Find<SceneCardSettingViewController>();
+    }
+    // The list's cell of the card of that id.
+    static UISceneCardCell* SceneCardCell(const SceneCardSettingViewController& view,
+                                          const std::string& id) {
+        const auto& ids = view.DisplayedCardIds();
+        const auto at = std::find(ids.begin(), ids.end(), id) - ids.begin();
+        return view.Owner().GetComponentsInChildren<UISceneCardCell>().at(
             static_cast<std::size_t>(at));
     }
 
@@ -658,9 +677,13 @@ TEST_F(DeckEditRoadTest, SceneCardSlotsShowTheirThumbnails) {
 // equip function locked they leave as soon as the scene is open, send nothing and save the
 // default deck's card for the loading screen.
 TEST_F(DeckEditRoadTest, ALockedSingleViewLeavesAtOnceWithoutARequest) {
-    ASSERT_NO_FATAL_FAILURE(StorePlayer("", [](localserver::CardStore& store) {
-        store.sceneCardSlots = {"locked", "locked"};
-    }));
+    // Below level 1, which opens slot 1.
+    ASSERT_NO_FATAL_FAILURE(StorePlayer(
+        "",
+        [](localserver::CardStore& store) {
+            store.sceneCardSlots = {"locked", "locked"};
+        },
+        0));
     for (SettingViewType view : {SettingViewType::SceneCard, SettingViewType::Prop}) {
         Zavel::Common::SavePrefs::SavePrefs::Set(
             Zavel::Common::SavePrefs::SaveKey::MainDeckCharaCardId, std::string("none"));
@@ -1338,7 +1361,8 @@ TEST_F(DeckEditRoadTest, ASlottedSceneCardsRankRisesWithTheItemsOfItsRarity) {
     harness.StepFrames(2);
     auto* view = Find<SceneCardSettingViewController>();
     const std::vector<std::string> order = view->DisplayedCardIds();
-    EXPECT_FALSE(view->slotPanel->Slots()[1]->raiseButton->Owner().ActiveSelf()) << "the locked slot";
+    EXPECT_FALSE(view->slotPanel->Slots()[1]->raiseButton->Owner().ActiveSelf())
+        << "the locked slot";
     CardGrowthItemSelectDialog* dialog = nullptr;
     const auto raise = [&] {
         Tap(ScreenPoint(view->slotPanel->Slots()[0]->raiseButton->Owner()));
@@ -1385,7 +1409,8 @@ TEST_F(DeckEditRoadTest, ASlottedSceneCardsRankRisesWithTheItemsOfItsRarity) {
     EXPECT_EQ(view->slotPanel->Slots()[0]->skillExpGauge->levelText->GetViewText(), "3");
     Shot("zavel_deck_edit_scene_card_raised.png", [&](engine::SoftwareBackend& shot) {
         Zavel::TestSupport::ExpectPixel(
-            shot, ScreenPoint(view->slotPanel->Slots()[0]->raiseButton->Owner()) + engine::Vec2{-45, 0},
+            shot,
+            ScreenPoint(view->slotPanel->Slots()[0]->raiseButton->Owner()) + engine::Vec2{-45, 0},
             Scenes::Common::Dialog::TemplateParts::OkColor);
         Zavel::TestSupport::ExpectPixel(
             shot, ScreenPoint(view->slotPanel->Slots()[1]->Owner()) + engine::Vec2{-130, 0},
@@ -1456,7 +1481,10 @@ TEST_F(DeckEditRoadTest, ASlottedSceneCardsRankRisesWithTheItemsOfItsRarity) {
     Tap(kSceneCardSlot1);
     ASSERT_TRUE(Pump([] { return Find<SceneCardSettingViewController>() != nullptr; }));
     harness.StepFrames(2);
-    EXPECT_EQ(Find<SceneCardSettingViewController>()->slotPanel->Slots()[0]->skillExpGauge->levelText->GetViewText(), "5");
+    EXPECT_EQ(Find<SceneCardSettingViewController>()
+                  ->slotPanel->Slots()[0]
+                  ->skillExpGauge->levelText->GetViewText(),
+              "5");
     EXPECT_TRUE(Paths().empty()) << "the slots were never sent";
 }
 
@@ -1976,6 +2004,177 @@ TEST_F(DeckEditRoadTest, APropGoesIntoTheChosenSlotAndDecideSendsTheSlots) {
     Tap(ScreenPoint(view->backButton->Owner()));
     ASSERT_TRUE(Pump([] { return Find<PropSettingViewController>() == nullptr; }));
     EXPECT_EQ(server.Log().EntriesFor("charaCard/changeProps").size(), 1u);
+}
+
+// When each scene card was got: scene001 and scene002 long before the view was last left.
+void GotLongAgo(localserver::Player& player) {
+    localserver::CollectionRecord record = localserver::ReadCollectionRecord(player);
+    record.cardsGotAt["scene001"] = 1'000'000'000'000;
+    record.cardsGotAt["scene002"] = 1'000'000'000'000;
+    localserver::WriteCollectionRecord(player, record);
+}
+
+// The list follows the saved scene-card sort. Under Favorite every card shows a switch that
+// marks it at the server, drawn once the answer is in and without a re-sort; a failed request
+// leaves the switches working. A key from the sort dialog re-sorts and hides the switches, and
+// is saved as the view closes. Only a card got after the view was last left shows the new mark.
+// The selected slot tapped again, and a slotted card tapped in the list, open the card's detail
+// and change nothing; the locked slot tells its condition.
+TEST_F(DeckEditRoadTest, TheSceneCardListSortsMarksFavouritesAndShowsDetails) {
+    using Scenes::Common::Dialog::ToggleButtonGridDialog;
+    using Scenes::Common::SceneCard::SceneCardDetailPopup;
+    DeckEditSortSaveData saved;
+    saved.sortStatus.Set("SceneCard", {DeckEditSortKey::Favorite, true});
+    saved.Save();
+    DeckEditVisitTimeSaveData visits = DeckEditVisitTimeSaveData::Load(
+        Zavel::Common::Utility::DateTime::FromUnixMilliseconds(1'500'000'000'000));
+    visits.Save();
+    ASSERT_NO_FATAL_FAILURE(StorePlayer(
+        "",
+        [](localserver::CardStore& store) {
+            store.sceneCards["scene003"];  // rarity 4; scene001 is 3 and scene002 2
+            store.sceneCards.at("scene002").isFavorite = true;
+        },
+        1, GotLongAgo));
+    ASSERT_NO_FATAL_FAILURE(OpenFromTheAreaFrame());
+    SceneCardSettingViewController* view = OpenSceneCardView();
+    ASSERT_NE(view, nullptr);
+    const std::vector<std::string> byFavorite = view->DisplayedCardIds();
+    ASSERT_EQ(byFavorite.size(), 3u);
+    EXPECT_EQ(byFavorite.front(), "scene002") << "the favourite first";
+    EXPECT_EQ(view->sortPanel->sortButtonText->GetViewText(),
+              DeckEditSortController::GetSortButtonText(DeckEditSortKey::Favorite));
+    const auto switchOf = [&view](const char* id) -> engine::SceneObject& {
+        return SceneCardCell(*view, id)->favoriteButton->Owner();
+    };
+    const auto marked = [&switchOf](const char* id) {
+        return switchOf(id).GetComponent<engine::Image>()->GetColor() ==
+               UISceneCardCell::FavoriteOn;
+    };
+    const struct {
+        const char* id;
+        bool favourite;
+        bool isNew;
+    } shownAtOpen[] = {
+        {"scene001", false, false}, {"scene002", true, false}, {"scene003", false, true}};
+    for (const auto& c : shownAtOpen) {
+        EXPECT_TRUE(switchOf(c.id).ActiveSelf()) << c.id;
+        EXPECT_EQ(marked(c.id), c.favourite) << c.id;
+        EXPECT_EQ(SceneCardCell(*view, c.id)->newMark->ActiveSelf(), c.isNew) << c.id;
+    }
+
+    Tap(ScreenPoint(switchOf("scene001")));
+    ASSERT_TRUE(Pump([&] { return marked("scene001"); }));
+    EXPECT_TRUE(StoredCards().sceneCards.at("scene001").isFavorite);
+    EXPECT_EQ(view->DisplayedCardIds(), byFavorite) << "no sort until the next one";
+    EXPECT_TRUE(SceneCardCell(*view, "scene003")->newMark->ActiveSelf());
+    const engine::Vec2 on = ScreenPoint(switchOf("scene001")) + engine::Vec2{-14, 0};
+    const engine::Vec2 off = ScreenPoint(switchOf("scene003")) + engine::Vec2{-14, 0};
+    Shot("zavel_deck_edit_scene_favourite.png", [&](engine::SoftwareBackend& shot) {
+        Zavel::TestSupport::ExpectPixel(shot, on, UISceneCardCell::FavoriteOn);
+        Zavel::TestSupport::ExpectPixel(shot, off, UISceneCardCell::FavoriteOff);
+    });
+    SetFault("sceneCard/changeFavorite*1=error:SHOW_MESSAGE:S9999:refused");
+    Tap(ScreenPoint(switchOf("scene003")));
+    ASSERT_TRUE(Pump([] { return framework_test::NewestDialogBody() == "refused"; }));
+    harness.StepFrames(kReleaseFrames);
+    Tap(ScreenPoint(framework_test::NewestSystemDialog()->buttonBottomCenter->Owner()));
+    ASSERT_EQ(Find<SceneCardSettingViewController>(), view) << "the view stays";
+    EXPECT_FALSE(marked("scene003"));
+    EXPECT_FALSE(StoredCards().sceneCards.at("scene003").isFavorite);
+    Tap(ScreenPoint(switchOf("scene003")));
+    ASSERT_TRUE(Pump([&] { return marked("scene003"); })) << "the switches work again";
+    Tap(ScreenPoint(switchOf("scene002")));
+    ASSERT_TRUE(Pump([&] { return !marked("scene002"); }));
+    EXPECT_FALSE(StoredCards().sceneCards.at("scene002").isFavorite);
+
+    // By rarity, highest first: the switches go.
+    Tap(ScreenPoint(view->sortPanel->sortButton->Owner()));
+    ASSERT_TRUE(Pump([] { return Find<ToggleButtonGridDialog>() != nullptr; }));
+    harness.StepFrames(kReleaseFrames);
+    auto* dialog = Find<ToggleButtonGridDialog>();
+    const auto& keys = DeckEditSortController::Instance().GetSortKeys(SettingViewType::SceneCard);
+    const auto rarityAt = std::find(keys.begin(), keys.end(), DeckEditSortKey::Rarity);
+    ASSERT_NE(rarityAt, keys.end());
+    Tap(ScreenPoint(
+        dialog->ToggleButtons().at(static_cast<std::size_t>(rarityAt - keys.begin()))->Owner()));
+    Tap(ScreenPoint(dialog->okButton->Owner()));
+    EXPECT_EQ(view->DisplayedCardIds(),
+              (std::vector<std::string>{"scene003", "scene001", "scene002"}));
+    for (const auto& c : shownAtOpen) {
+        EXPECT_FALSE(switchOf(c.id).ActiveSelf()) << c.id;
+    }
+    Tap(ScreenPoint(view->sortPanel->orderSwitchButton->Owner()));
+    EXPECT_EQ(view->DisplayedCardIds(),
+              (std::vector<std::string>{"scene002", "scene001", "scene003"}));
+
+    // Taps that show a card and change nothing.
+    const struct {
+        const char* what;
+        std::function<engine::Vec2()> at;
+    } showing[] = {
+        {"the selected slot again",
+         [&] { return ScreenPoint(view->slotPanel->Slots()[0]->Owner()); }},
+        {"the slotted card in the list",
+         [&] { return ScreenPoint(SceneCardCell(*view, "scene001")->Owner()); }},
+    };
+    for (const auto& c : showing) {
+        Tap(c.at());
+        SceneCardDetailPopup* detail = nullptr;
+        ASSERT_TRUE(Pump([&] {
+            detail = Find<SceneCardDetailPopup>();
+            return detail != nullptr && detail->Owner().Parent() != nullptr;
+        })) << c.what;
+        harness.StepFrames(2);
+        EXPECT_EQ(view->DisplaySlot().GetContentAt(0)->CardId, "scene001") << c.what;
+        Tap(ScreenPoint(detail->closeButton->Owner()));
+        EXPECT_EQ(Find<SceneCardDetailPopup>(), nullptr) << c.what;
+    }
+    Tap(ScreenPoint(view->slotPanel->Slots()[1]->Owner()));
+    ASSERT_TRUE(Pump([] { return framework_test::NewestSystemDialog() != nullptr; }));
+    EXPECT_EQ(framework_test::NewestDialogBody(), "ランク10で解放");
+    harness.StepFrames(kReleaseFrames);
+    Tap(ScreenPoint(framework_test::NewestSystemDialog()->buttonBottomCenter->Owner()));
+    EXPECT_TRUE(view->DisplaySlot().GetSlotAt(0).IsSelected) << "the locked slot is not chosen";
+
+    Tap(ScreenPoint(view->backButton->Owner()));
+    ASSERT_TRUE(Pump([] { return Find<SceneCardSettingViewController>() == nullptr; }));
+    const DeckEditSortSaveData record = DeckEditSortSaveData::Load({});
+    const DeckEditSortState* stored = record.GetSortState("SceneCard");
+    ASSERT_NE(stored, nullptr) << "saved as the view closed";
+    EXPECT_EQ(stored->SortKey, DeckEditSortKey::Rarity);
+    EXPECT_FALSE(stored->IsDescending);
+    EXPECT_TRUE(Paths().empty()) << "back sends no slots";
+}
+
+// Slot 2 opens at player level 10: the deck view tells of it once, and the scene-card view
+// then fills it; Decide sends both slots.
+TEST_F(DeckEditRoadTest, SceneCardSlotTwoOpensAtItsLevelAndTakesACard) {
+    ASSERT_NO_FATAL_FAILURE(StorePlayer(
+        "", [](localserver::CardStore& store) { store.sceneCards["scene003"]; }, 10));
+    ASSERT_NO_FATAL_FAILURE(OpenFromTheAreaFrame());
+    ASSERT_TRUE(Pump([] { return framework_test::NewestSystemDialog() != nullptr; }));
+    harness.StepFrames(kReleaseFrames);
+    Tap(ScreenPoint(framework_test::NewestSystemDialog()->buttonBottomCenter->Owner()));
+    ASSERT_TRUE(Pump([this] { return Logged("deckEdit/deck/noticedSceneCardSlotUnlocked") == 1; }));
+    ASSERT_TRUE(Pump([this] { return StoredCards().sceneCardSlots[1] == "unlocked_notified"; }));
+
+    Tap(kSceneCardSlot2);
+    ASSERT_TRUE(Pump([] { return Find<SceneCardSettingViewController>() != nullptr; }))
+        << framework_test::NewestDialogBody();
+    harness.StepFrames(2);
+    auto* view = Find<SceneCardSettingViewController>();
+    EXPECT_TRUE(view->DisplaySlot().GetSlotAt(1).IsSelected);
+    Tap(ScreenPoint(SceneCardCell(*view, "scene003")->Owner()));
+    EXPECT_EQ(view->DisplaySlot().GetContentAt(1)->CardId, "scene003");
+    Tap(ScreenPoint(view->decideButton->Owner()));
+    ASSERT_TRUE(Pump([] { return Find<SceneCardSettingViewController>() == nullptr; }));
+    harness.StepFrames(kReleaseFrames);
+    EXPECT_EQ(Paths(), (std::vector<std::string>{
+                           R"(deckEdit/deck/noticedSceneCardSlotUnlocked {"sceneCardSlotNo":2})",
+                           R"(deckEdit/deck/changeSceneCard {"deckNo":1,)"
+                           R"("sceneCardId1":"scene001","sceneCardId2":"scene003"})"}));
+    EXPECT_EQ(StoredCards().decks[0].sceneCardId2, "scene003");
 }
 
 }  // namespace

@@ -139,5 +139,47 @@ TEST_F(SceneCardTest, RankUpTakesItemsOfTheCardsRarityAndStopsAtTheHighestRank) 
         << "the quantities sent, consumed exactly";
 }
 
+// Slot 2 opens at the player level the fixtures give it (10): below it the slot stays locked and
+// refuses a new card; at it the slot reads "just_unlocking" until the notice is acknowledged,
+// once, and then takes a card. The condition text names that level.
+TEST(SceneCardSlotUnlockTest, SlotTwoOpensAtItsLevelAndIsNoticedOnce) {
+    for (const std::int64_t level : {9, 10}) {
+        TempFolder data;
+        Device device = StoredPlayer(data, [level](Player& player) { player.level = level; });
+        const auto server = StartServer(data.Path());
+        RawClient client(*server);
+        const auto slot2 = [&] {
+            const Reply loaded = client.Call(device, "deckEdit/loadScene", "{}");
+            const Json::JsonObject& user =
+                *ObjectAt(*ObjectAt(loaded.Response(), "userData"), "user");
+            return *ObjectAt(user, "sceneCardSlotData2");
+        };
+        const auto put = [&] {
+            return client.Call(device, "deckEdit/deck/changeSceneCard",
+                               R"({"deckNo":2,"sceneCardId1":"","sceneCardId2":"scene001"})");
+        };
+        const auto notice = [&] {
+            return client.Call(device, "deckEdit/deck/noticedSceneCardSlotUnlocked",
+                               R"({"sceneCardSlotNo":2})");
+        };
+        EXPECT_EQ(TextAt(*ObjectAt(slot2(), "unlockConditionText"), "arg"), "10");
+        if (level < 10) {
+            EXPECT_EQ(TextAt(slot2(), "state"), "locked");
+            EXPECT_EQ(ErrorCodeOf(put()), "S4414");
+            EXPECT_EQ(TextAt(notice().Response(), "afterState"), "locked");
+            continue;
+        }
+        EXPECT_EQ(TextAt(slot2(), "state"), "just_unlocking");
+        EXPECT_EQ(TextAt(slot2(), "state"), "just_unlocking") << "until the notice";
+        const Reply first = notice();
+        EXPECT_EQ(*first.Response().Find("isChanged")->As<bool>(), true);
+        EXPECT_EQ(TextAt(first.Response(), "afterState"), "unlocked_notified");
+        const Reply second = notice();
+        EXPECT_EQ(*second.Response().Find("isChanged")->As<bool>(), false) << "once";
+        EXPECT_EQ(TextAt(slot2(), "state"), "unlocked_notified");
+        EXPECT_EQ(ErrorCodeOf(put()), std::nullopt);
+    }
+}
+
 }  // namespace
 }  // namespace localserver::testing

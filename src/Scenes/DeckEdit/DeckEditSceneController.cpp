@@ -248,6 +248,7 @@ void DeckEditSceneController::destroySceneCardView() {
 
 // Only slots that differ from the deck's are sent; the same cards put back send nothing.
 void DeckEditSceneController::OnCloseSceneCardSettingView(std::optional<SceneCardSlotSet> slots) {
+    DeckEditSortController::Instance().SaveSortStatus();
     DeckEditManager::Instance().UpdateVisitTime(SettingViewType::SceneCard);
     const DeckModel deck = targetDeck();
     engine::Ref<DeckEditSceneController> self(this);

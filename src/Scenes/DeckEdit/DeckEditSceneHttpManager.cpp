@@ -21,6 +21,8 @@
 #include "Common/Network/Http/Protocol/DeckEditSceneCardUseItemSkillExpResponseData.h"
 #include "Common/Network/Http/Protocol/PropListRequest.h"
 #include "Common/Network/Http/Protocol/PropListResponse.h"
+#include "Common/Network/Http/Protocol/SceneCardFavoriteRequest.h"
+#include "Common/Network/Http/Protocol/SceneCardFavoriteResponse.h"
 #include "Scenes/DeckEdit/CharaCard/CharaCardModel.h"
 #include "Scenes/DeckEdit/DeckEditSceneUserDataRepository.h"
 #include "Scenes/DeckEdit/DeckModel.h"
@@ -170,6 +172,36 @@ void DeckEditSceneHttpManager::SendRequestCharaCardRaiseSkillExp(
     std::function<void(const RankResponse&)> onComplete) {
     HttpManager::SendRequest<Protocol::DeckEditCharaCardUseItemSkillExpRequestData, RankResponse>(
         {target.CardId, useItemQty}, applyGrowth<RankResponse>(useItemQty, std::move(onComplete)));
+}
+
+// An answer without the card, or naming another or one the scene does not hold, is the
+// server's fault: nothing is changed, and the caller hears of it as of a failure.
+void DeckEditSceneHttpManager::SendRequestSceneCardChangeFavorite(
+    const std::string& sceneCardId, bool isFavorite,
+    std::function<void(std::shared_ptr<SceneCardModel>)> onComplete,
+    std::function<void()> onFailed) {
+    Zavel::Common::Network::Http::RequestOption option;
+    option.ErrorCallback = onFailed;
+    HttpManager::SendRequest<Protocol::SceneCardFavoriteRequest,
+                             Protocol::SceneCardFavoriteResponse>(
+        {sceneCardId, isFavorite},
+        [sceneCardId, onComplete = std::move(onComplete),
+         onFailed = std::move(onFailed)](const Protocol::SceneCardFavoriteResponse& response) {
+            auto& repository = DeckEditSceneUserDataRepository::Instance();
+            const auto& cards = repository.GetAllSceneCardDetailData();
+            if (!response.afterData || response.afterData->sceneCardId != sceneCardId ||
+                cards.find(sceneCardId) == cards.end()) {
+                if (onFailed) {
+                    onFailed();
+                }
+                return;
+            }
+            repository.UpdateUserSceneCardData(*response.afterData);
+            if (onComplete) {
+                onComplete(SceneCardModel::Create(cards.at(sceneCardId)));
+            }
+        },
+        std::move(option));
 }
 
 void DeckEditSceneHttpManager::SendRequestSceneCardRaiseSkillExp(

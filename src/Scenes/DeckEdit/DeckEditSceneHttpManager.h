@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "Common/Json/OrderedMap.h"
@@ -63,6 +64,12 @@ public:
     static void SendRequestCharaCardRaiseSkillExp(
         const CharaCardModel& target, const ItemQty& useItemQty,
         std::function<void(const RankResponse&)> onComplete);
+    // The card's user part becomes the answer's before `onComplete` gets a new model of it;
+    // `onFailed` runs when the request fails.
+    static void SendRequestSceneCardChangeFavorite(
+        const std::string& sceneCardId, bool isFavorite,
+        std::function<void(std::shared_ptr<SceneCardModel>)> onComplete,
+        std::function<void()> onFailed);
     static void SendRequestSceneCardRaiseSkillExp(
         const SceneCardModel& target, const ItemQty& useItemQty,
         std::function<void(const SceneCardRankResponse&)> onComplete);

@@ -114,9 +114,14 @@ void DeckEditSceneUserDataRepository::UpdateUserSceneCardData(
         Report("no scene card " + updated.sceneCardId);
         return;
     }
-    // A new record: the models made of the old one stay the snapshots they were.
+    // A new record: the models made of the old one stay the snapshots they were. The growth
+    // and favourite answers leave out when the card was got; it stays the card's.
     auto record = std::make_shared<SceneCardDetailData>(*card->second);
+    const auto got = record->userData ? record->userData->registdt : std::nullopt;
     record->userData = updated;
+    if (!record->userData->registdt) {
+        record->userData->registdt = got;
+    }
     card->second = std::move(record);
 }
 

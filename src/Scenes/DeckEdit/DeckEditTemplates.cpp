@@ -251,12 +251,21 @@ UISceneCardCell* buildSceneCardCell(engine::SceneObject& parent) {
     auto* equipped = Parts::Panel(root, "EquippedMark", {50, 42}, {72, 24}, kEquipped);
     Parts::Text(equipped->Owner(), "Text", {0, 0}, {72, 24}, 14)->SetText("セット中");
     cell->equippedMark = &equipped->Owner();
+    // Over the thumbnail's lower corners, clear of the texts beside it.
+    auto* fresh = Parts::Panel(root, "NewMark", {-64, -40}, {44, 22}, kNew);
+    fresh->SetRaycastTarget(false);
+    Parts::Text(fresh->Owner(), "Text", {0, 0}, {44, 22}, 12)->SetText("NEW");
+    cell->newMark = &fresh->Owner();
+    cell->favoriteButton = Parts::Button(root, "FavoriteButton", {-8, -36}, {36, 32},
+                                         UISceneCardCell::FavoriteOff, "★");
     return cell;
 }
 
 engine::SceneObject* buildSceneCardSettingView(engine::SceneObject& parent) {
     auto* root = CreateStretchedChild("SceneCardSettingView", parent);
     auto* view = root->AddComponent<SceneCardSettingViewController>();
+    // First among the view's children: drawn beneath the rest.
+    view->sortPanel = buildSortPanel(*root);
     view->slotPanel = BuildSceneCardSlotPanelForSetting(*root, {0, 360});
     for (std::size_t i = 0; i < view->rarityButtons.size(); ++i) {
         const std::string name = "RarityButton" + std::to_string(i + 1);

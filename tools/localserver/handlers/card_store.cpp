@@ -206,11 +206,37 @@ void OpenPropFuncsByLevel(const Player& player, const Fixtures& fixtures, CardSt
     }
 }
 
+namespace {
+
+// A locked scene-card slot opens at its level, and the player is told of it once
+// ("just_unlocking" until the notice is acknowledged); a level never closes one.
+void OpenSceneCardSlotsByLevel(const Player& player, const Fixtures& fixtures, CardStore& store) {
+    const Json::JsonArray* levels = ArrayAt(fixtures.cards, "sceneCardSlotUnlockLevels");
+    for (std::size_t i = 0; i < store.sceneCardSlots.size(); ++i) {
+        const std::int64_t* level =
+            levels != nullptr && i < levels->size() ? (*levels)[i].As<std::int64_t>() : nullptr;
+        if (level == nullptr) {
+            continue;
+        }
+        store.sceneCardSlotLevels[i] = *level;
+        if (store.sceneCardSlots[i] == "locked" && player.level >= *level) {
+            store.sceneCardSlots[i] = "just_unlocking";
+        }
+    }
+}
+
+void OpenCardStoreByLevel(const Player& player, const Fixtures& fixtures, CardStore& store) {
+    OpenPropFuncsByLevel(player, fixtures, store);
+    OpenSceneCardSlotsByLevel(player, fixtures, store);
+}
+
+}  // namespace
+
 CardStore ReadCardStore(const Player& player, const Fixtures& fixtures) {
     const Json::JsonObject* stored = ObjectAt(player.belongings, kStoreKey);
     if (stored == nullptr) {
         CardStore store = SeededStore(player, fixtures);
-        OpenPropFuncsByLevel(player, fixtures, store);
+        OpenCardStoreByLevel(player, fixtures, store);
         FoldGachaShelf(player, fixtures, store);
         return store;
     }
@@ -259,7 +285,7 @@ CardStore ReadCardStore(const Player& player, const Fixtures& fixtures) {
             }
         }
     }
-    OpenPropFuncsByLevel(player, fixtures, store);
+    OpenCardStoreByLevel(player, fixtures, store);
     FoldGachaShelf(player, fixtures, store);
     return store;
 }

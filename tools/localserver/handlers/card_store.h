@@ -58,6 +58,8 @@ struct CardStore {
     std::array<StoredDeck, kDeckCount> decks;
     std::int64_t defaultDeckNo = 1;
     std::array<std::string, 2> sceneCardSlots;  // SceneCardSlotUnlockState names
+    // The player level that opens each slot, from the fixtures; not stored.
+    std::array<std::int64_t, 2> sceneCardSlotLevels{};
     std::int64_t propQtyLimit = 0;
     std::map<std::string, std::string> funcLocks;  // PropFuncType name to "unlocked" or "locked"
 

@@ -55,6 +55,19 @@ bool CollectionRecord::NoteOwnedCards(const CardStore& store, std::int64_t now) 
     return noted;
 }
 
+void PutGotTime(Json::JsonObject& detail, const CollectionRecord& record,
+                const std::string& cardId) {
+    const Json::JsonObject* held = ObjectAt(detail, "userData");
+    if (held == nullptr) {
+        return;
+    }
+    const auto got = record.cardsGotAt.find(cardId);
+    Json::JsonObject user = *held;
+    Put(user, "registdt",
+        DateOrNull(got != record.cardsGotAt.end() ? std::optional(got->second) : std::nullopt));
+    Put(detail, "userData", Object(std::move(user)));
+}
+
 bool CollectionRecord::IsNewSince(const std::string& cardId,
                                   std::optional<std::int64_t> shownAt) const {
     const auto got = cardsGotAt.find(cardId);

@@ -31,6 +31,10 @@ struct CollectionRecord {
     bool IsNewSince(const std::string& cardId, std::optional<std::int64_t> shownAt) const;
 };
 
+// A card detail's player part given the time the card was got ("registdt").
+void PutGotTime(Json::JsonObject& detail, const CollectionRecord& record,
+                const std::string& cardId);
+
 CollectionRecord ReadCollectionRecord(const Player& player);
 void WriteCollectionRecord(Player& player, const CollectionRecord& record);
 

@@ -25,9 +25,7 @@ Json::JsonObject ChapterJson(const Call& call, const Json::JsonObject& chapter,
         const OwnedSceneCard* card = held != store.sceneCards.end() ? &held->second : nullptr;
         Json::JsonObject detail = SceneCardDetail(*SceneCardMaster(call.fixtures, id), id, card);
         if (card != nullptr) {
-            Json::JsonObject user = *ObjectAt(detail, "userData");
-            Put(user, "registdt", DateOrNull(record.cardsGotAt.at(id)));
-            Put(detail, "userData", Object(std::move(user)));
+            PutGotTime(detail, record, id);
             hasNew |= record.IsNewSince(id, shownAt);
             ++owned;
         }

@@ -1,10 +1,12 @@
 // "deckEdit/loadScene": the deck edit's opening data, from the player's card store: the five
 // decks and the default, the scene-card slots, prop holdings and function locks, every owned
-// chara card and scene card with the player's part, and the growth items held.
+// chara card and scene card with the player's part (a scene card with the time it was got), and
+// the growth items held.
 #include "tools/localserver/handler_registry.h"
 #include "tools/localserver/handlers/card_details.h"
 #include "tools/localserver/handlers/card_masters.h"
 #include "tools/localserver/handlers/card_store.h"
+#include "tools/localserver/handlers/collection_records.h"
 #include "tools/localserver/handlers/deck_records.h"
 
 namespace localserver {
@@ -36,6 +38,11 @@ Json::JsonObject GrowthItems(const Fixtures& fixtures, const CardStore& store,
 
 void DeckEditLoadScene(Call& call) {
     const CardStore store = ReadCardStore(*call.player, call.fixtures);
+    // A card counts as got when it was first seen owned, as in the collection.
+    CollectionRecord record = ReadCollectionRecord(*call.player);
+    if (record.NoteOwnedCards(store, call.now)) {
+        WriteCollectionRecord(*call.player, record);
+    }
     Json::JsonArray decks;
     for (std::int64_t deckNo = 1; deckNo <= kDeckCount; ++deckNo) {
         decks.push_back(Object(UserDeckRecord(store, deckNo)));
@@ -51,7 +58,9 @@ void DeckEditLoadScene(Call& call) {
     Json::JsonObject sceneCards;
     for (const auto& [id, card] : store.sceneCards) {
         if (const Json::JsonObject* master = SceneCardMaster(call.fixtures, id)) {
-            Put(sceneCards, id, Object(SceneCardDetail(*master, id, &card)));
+            Json::JsonObject detail = SceneCardDetail(*master, id, &card);
+            PutGotTime(detail, record, id);
+            Put(sceneCards, id, Object(std::move(detail)));
         }
     }
     Json::JsonObject userData;

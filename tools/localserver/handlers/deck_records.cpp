@@ -65,10 +65,11 @@ Json::JsonValue PlaySceneCard(const Fixtures& fixtures, const CardStore& store,
     return Object(std::move(card));
 }
 
-Json::JsonObject SceneCardSlot(std::int64_t slotNo, const std::string& state) {
+Json::JsonObject SceneCardSlot(std::int64_t slotNo, const std::string& state,
+                               std::int64_t unlockLevel) {
     Json::JsonObject text;
     Put(text, "formatId", Text("deck_edit_scene_card_slot_unlock"));
-    Put(text, "arg", Text(std::to_string(slotNo * 5)));
+    Put(text, "arg", Text(std::to_string(unlockLevel)));
     Json::JsonObject slot;
     Put(slot, "slotNo", Integer(slotNo));
     Put(slot, "state", Text(state));
@@ -170,8 +171,10 @@ Json::JsonObject UserDeckRecord(const CardStore& store, std::int64_t deckNo) {
 Json::JsonObject DeckUserRecord(const CardStore& store) {
     Json::JsonObject user;
     Put(user, "defaultDeckNo", Integer(store.defaultDeckNo));
-    Put(user, "sceneCardSlotData1", Object(SceneCardSlot(1, store.sceneCardSlots[0])));
-    Put(user, "sceneCardSlotData2", Object(SceneCardSlot(2, store.sceneCardSlots[1])));
+    Put(user, "sceneCardSlotData1",
+        Object(SceneCardSlot(1, store.sceneCardSlots[0], store.sceneCardSlotLevels[0])));
+    Put(user, "sceneCardSlotData2",
+        Object(SceneCardSlot(2, store.sceneCardSlots[1], store.sceneCardSlotLevels[1])));
     Put(user, "propUserData", Object(PropUserRecord(store)));
     return user;
 }

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "Common/Dialog/SystemDialog.h"
-#include "Common/Master/MasterManager.h"
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/UIComponents/UIPageScrollRect/UIPageScrollRect.h"
 #include "Scenes/Common/CharaCard/CharaCardDetailPopup.h"
@@ -31,14 +30,6 @@ namespace {
 using Zavel::Common::Dialog::SystemDialog;
 using Zavel::Common::UIComponents::UIPageScrollRect;
 using Zavel::Scenes::Common::Dialog::TextInputDialog;
-
-std::string formatMessage(const char* id, const std::string& arg) {
-    std::string text = Zavel::Common::Master::MasterManager::Instance().GetMessageMasterText(id);
-    if (const auto at = text.find("{0}"); at != std::string::npos) {
-        text.replace(at, 3, arg);
-    }
-    return text;
-}
 
 }  // namespace
 
@@ -277,8 +268,7 @@ void DeckSettingViewController::onSceneCardSlotTapped(int slotIndex) {
         delegator->ChangeSettingView(SettingViewType::SceneCard, slotIndex);
         return;
     }
-    SystemDialog::CreateOkDialog(
-        formatMessage("G_deckEdit_scene_message_0001", slot.UnlockConditionText).c_str(), nullptr);
+    slot.OpenUnlockConditionDialog();
 }
 
 void DeckSettingViewController::onCardLongPressed() {

@@ -27,7 +27,6 @@
 #include "Scenes/DeckEdit/Prop/UIPropCell.h"
 #include "Scenes/DeckEdit/Prop/UIPropEnhanceModeView.h"
 #include "Scenes/DeckEdit/Sort/DeckEditSortController.h"
-#include "Scenes/DeckEdit/Sort/DeckEditSortDialog.h"
 #include "Scenes/DeckEdit/Sort/UIDeckEditSortPanel.h"
 #include "engine/core/clone_map.h"
 #include "engine/core/log.h"
@@ -150,19 +149,14 @@ void PropSettingViewController::bindButtons() {
                 self->onDecideEnhanceButtonTapped();
             }
         });
-    sortPanel->InitWith(
+    sortPanel->InitForView(
+        SettingViewType::Prop,
         [self] {
             if (self) {
-                self->onSortButtonTapped();
-            }
-        },
-        [self] {
-            if (self) {
-                DeckEditSortController::Instance().SwitchOrder(SettingViewType::Prop);
                 self->rebuildList();
             }
         },
-        DeckEditSortController::Instance().GetDeckEditSortState(SettingViewType::Prop));
+        [self] { return !self || self->isProcessRunning; });
     sellModeButton->SetOnClickAction([self] {
         if (self && !self->isProcessRunning) {
             self->onModeChange(PropSettingMode::Sell);
@@ -557,23 +551,6 @@ void PropSettingViewController::redrawQty() {
                      std::to_string(holdings.propQtyLimit));
 }
 
-// The dialog is made on the first tap and shown again on later ones.
-void PropSettingViewController::onSortButtonTapped() {
-    if (isProcessRunning) {
-        return;
-    }
-    if (sortDialog) {
-        sortDialog->Show();
-        return;
-    }
-    engine::Ref<PropSettingViewController> self(this);
-    sortDialog = DeckEditSortDialog::CreateSortDialog(SettingViewType::Prop, nullptr, [self] {
-        if (self) {
-            self->rebuildList();
-        }
-    });
-}
-
 bool PropSettingViewController::isDisabled(const PropModel& prop) const {
     return Mode() == PropSettingMode::Equip ? !prop.IsEquippableTo(charaId) : !prop.IsConsumable();
 }
@@ -715,9 +692,7 @@ void PropSettingViewController::onFavoriteChanged(const PropFavoriteManager::Res
 
 void PropSettingViewController::close(bool withSlots) {
     PropSettingModeController::Destroy();
-    if (sortDialog) {
-        sortDialog->DestroyDialog();
-    }
+    sortPanel->DestroySortDialog();
     AllProps records;
     for (const auto& [seq, model] : allProps) {
         records.emplace(seq, *model->Data);

@@ -33,7 +33,6 @@ class UIText;
 }  // namespace Zavel::Common::UIComponents
 
 namespace Zavel::Scenes::DeckEdit {
-class DeckEditSortDialog;
 class UIDeckEditSortPanel;
 }  // namespace Zavel::Scenes::DeckEdit
 
@@ -106,7 +105,6 @@ private:
     void onRemoveTapped(int slotIndex);
     void onPropTapped(std::int64_t propSeq);
     void setPropToSlot(std::int64_t propSeq, int slotIndex);
-    void onSortButtonTapped();
     void onModeChange(PropSettingMode mode);
     void onMultiPropTapped(std::int64_t propSeq);
     std::int64_t sellTotal() const;
@@ -147,7 +145,6 @@ private:
     bool isProcessRunning = false;
     // One report a view of a favourite answer's bad keys, not one a line.
     bool isFavoriteKeyReported = false;
-    std::shared_ptr<DeckEditSortDialog> sortDialog;
     int selectedSlotIndex = SlotNotSelected;
     std::int64_t selectedPropSeqInList = PropNotSelected;
     CloseAction onClose;

@@ -4,9 +4,12 @@
 #include <utility>
 
 #include "Common/Dialog/SystemDialog.h"
+#include "Common/Sounds/SoundManager.h"
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Scenes/Common/SceneCard/SceneCardDetailPopup.h"
 #include "Scenes/DeckEdit/DeckEditGrid.h"
+#include "Scenes/DeckEdit/DeckEditManager.h"
+#include "Scenes/DeckEdit/DeckEditSceneHttpManager.h"
 #include "Scenes/DeckEdit/DeckEditSceneUserDataRepository.h"
 #include "Scenes/DeckEdit/DeckSettingView/DeckEditLook.h"
 #include "Scenes/DeckEdit/DetailLongPress.h"
@@ -14,6 +17,8 @@
 #include "Scenes/DeckEdit/SceneCard/SceneCardRankUpController.h"
 #include "Scenes/DeckEdit/SceneCard/UISceneCardCell.h"
 #include "Scenes/DeckEdit/SceneCard/UISceneCardSlotPanelForSetting.h"
+#include "Scenes/DeckEdit/Sort/DeckEditSortController.h"
+#include "Scenes/DeckEdit/Sort/UIDeckEditSortPanel.h"
 #include "engine/core/clone_map.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/image.h"
@@ -21,7 +26,16 @@
 namespace Zavel::Scenes::DeckEdit {
 
 namespace {
+
 using Zavel::Common::Dialog::SystemDialog;
+using Zavel::Common::Sounds::SoundManager;
+using SceneCardDetailPopupOfView = Scenes::Common::SceneCard::SceneCardDetailPopup;
+
+void playSceneCardTapCue() {
+    SoundManager::Instance()->PlaySe(
+        Zavel::Common::Sounds::InBuildSoundCueName::zvl_se_common_tap_001);
+}
+
 }  // namespace
 
 void SceneCardSettingViewController::Init(const SceneCardSlotSet& deckSlots, int selected,
@@ -33,6 +47,7 @@ void SceneCardSettingViewController::Init(const SceneCardSlotSet& deckSlots, int
                            displaySlot->GetSlotAt(selected).IsUnlocked;
     selectedSlotIndex = canSelect ? selected : -1;
     rarityFilter = SceneCardFilteredRaritySaveData::Load(RarityCount);
+    lastVisit = DeckEditManager::Instance().GetVisitTime(SettingViewType::SceneCard);
     for (const auto& [id, data] :
          DeckEditSceneUserDataRepository::Instance().GetAllSceneCardDetailData()) {
         allSceneCards[id] = SceneCardModel::Create(data);
@@ -83,6 +98,11 @@ void SceneCardSettingViewController::Init(const SceneCardSlotSet& deckSlots, int
             }
         });
     }
+    sortPanel->InitForView(SettingViewType::SceneCard, [self] {
+        if (self) {
+            self->rebuildList();
+        }
+    });
     decideButton->SetOnClickAction([self] {
         if (self) {
             self->close(self->displaySlot->Clone());
@@ -99,10 +119,14 @@ void SceneCardSettingViewController::Init(const SceneCardSlotSet& deckSlots, int
 void SceneCardSettingViewController::onSlotTapped(int slotIndex) {
     const SceneCardSlotModel& slot = displaySlot->GetSlotAt(slotIndex);
     if (!slot.IsUnlocked) {
-        SystemDialog::CreateOkDialog(slot.UnlockConditionText.c_str(), nullptr);
+        slot.OpenUnlockConditionDialog();
         return;
     }
+    // The selected slot tapped again shows its card, quietly: the tap made its own sound.
     if (slotIndex == selectedSlotIndex) {
+        if (!slot.IsEmpty && slot.Content) {
+            SceneCardDetailPopupOfView::Create(*slot.Content->Data, false);
+        }
         return;
     }
     selectedSlotIndex = slotIndex;
@@ -112,34 +136,49 @@ void SceneCardSettingViewController::onSlotTapped(int slotIndex) {
 
 void SceneCardSettingViewController::onCardTapped(const std::string& cardId) {
     const auto& card = allSceneCards.at(cardId);
-    // A card in a slot stays there until it is removed.
+    // A card in a slot stays there until it is removed; a tap shows it.
     if (card->IsEquipped || cardId == selectedCardIdInList) {
+        SceneCardDetailPopupOfView::Create(*card->Data, true);
         return;
     }
     if (selectedSlotIndex < 0) {
-        SystemDialog::CreateOkDialogFromMessageMasterId("G_deckEfid_msg_slotNotSelected_scene",
-                                                        nullptr);
+        onCardNotSlottedWithoutSlot();
         return;
     }
     setCardToSlot(cardId, selectedSlotIndex);
 }
 
+// With a slot open the player is asked to choose it; with both locked, slot 1's condition says
+// when one opens.
+void SceneCardSettingViewController::onCardNotSlottedWithoutSlot() {
+    playSceneCardTapCue();
+    for (int i = 0; i < displaySlot->SlotCount(); ++i) {
+        if (displaySlot->GetSlotAt(i).IsUnlocked) {
+            SystemDialog::CreateOkDialogFromMessageMasterId("G_deckEfid_msg_slotNotSelected_scene",
+                                                            nullptr);
+            return;
+        }
+    }
+    displaySlot->GetSlotAt(0).OpenUnlockConditionDialog();
+}
+
 void SceneCardSettingViewController::onSlotLongPressed(int slotIndex) {
     const SceneCardSlotModel& slot = displaySlot->GetSlotAt(slotIndex);
     if (!slot.IsEmpty && slot.Content) {
-        Scenes::Common::SceneCard::SceneCardDetailPopup::Create(*slot.Content->Data, true);
+        SceneCardDetailPopupOfView::Create(*slot.Content->Data, true);
     }
 }
 
 void SceneCardSettingViewController::setCardToSlot(const std::string& cardId, int slotIndex) {
     selectedCardIdInList = cardId;
     displaySlot->GetSlotAt(slotIndex).SetCard(allSceneCards.at(cardId));
+    SoundManager::Instance()->PlaySe(Zavel::Common::Sounds::SoundCueName::zvl_se_menu_scene_set);
     for (auto& [id, model] : allSceneCards) {
         model->ChangeSelected(id == cardId);
     }
     markEquipped();
     redrawSlots();
-    rebuildList();
+    redrawList();
 }
 
 void SceneCardSettingViewController::onRemoveTapped(int slotIndex) {
@@ -153,7 +192,7 @@ void SceneCardSettingViewController::onRemoveTapped(int slotIndex) {
     displaySlot->RemoveCardAt(slotIndex);
     markEquipped();
     redrawSlots();
-    rebuildList();
+    redrawList();
 }
 
 void SceneCardSettingViewController::onRarityTapped(int rarity) {
@@ -179,6 +218,9 @@ void SceneCardSettingViewController::onRaiseTapped(int slotIndex) {
 // The slot and the list show the new rank; the list keeps its order until the next sort.
 void SceneCardSettingViewController::onSceneCardUpdateComplete(
     std::shared_ptr<SceneCardModel> updated) {
+    updated->SetSortKey(DeckEditSortController::Instance()
+                            .GetDeckEditSortState(SettingViewType::SceneCard)
+                            .SortKey);
     const auto old = allSceneCards.find(updated->CardId);
     if (old != allSceneCards.end()) {
         updated->ChangeSelected(old->second->IsSelected);
@@ -208,15 +250,20 @@ void SceneCardSettingViewController::rebuildList() {
             rarityFilter.Shows(static_cast<int>(i) + 1) ? DeckEditLook::PagerOn
                                                         : DeckEditLook::PagerOff);
     }
+    const DeckEditSortState& state =
+        DeckEditSortController::Instance().GetDeckEditSortState(SettingViewType::SceneCard);
     std::vector<std::shared_ptr<SceneCardModel>> shown;
     for (const auto& [id, model] : allSceneCards) {
+        model->SetSortKey(state.SortKey);
         if (rarityFilter.Shows(model->Data->rarity)) {
             shown.push_back(model);
         }
     }
-    // Newest first, as the sort state starts.
-    std::sort(shown.begin(), shown.end(),
-              [](const auto& a, const auto& b) { return a->CompareTo(*b, true) < 0; });
+    // The comparator's last key leaves no ties between two cards.
+    std::sort(shown.begin(), shown.end(), [&state](const auto& a, const auto& b) {
+        return a->CompareTo(*b, state.IsDescending) < 0;
+    });
+    sortPanel->SetSortButtonText(state);
     displayedIds.clear();
     for (auto& cell : cells) {
         if (cell) {
@@ -228,7 +275,6 @@ void SceneCardSettingViewController::rebuildList() {
     for (std::size_t i = 0; i < shown.size(); ++i) {
         engine::SceneObject* made = PlaceGridCell(cellTemplate->Owner(), i);
         auto* cell = made->GetComponent<UISceneCardCell>();
-        cell->Redraw(*shown[i]);
         const std::string id = shown[i]->CardId;
         cell->button->SetOnClickAction([self, id] {
             if (self) {
@@ -237,25 +283,75 @@ void SceneCardSettingViewController::rebuildList() {
         });
         SetDetailLongPress(*cell->button, [self, id] {
             if (self) {
-                Scenes::Common::SceneCard::SceneCardDetailPopup::Create(
-                    *self->allSceneCards.at(id)->Data, true);
+                SceneCardDetailPopupOfView::Create(*self->allSceneCards.at(id)->Data, true);
+            }
+        });
+        cell->favoriteButton->SetOnClickAction([self, id] {
+            if (self) {
+                self->onFavoriteTapped(id);
             }
         });
         displayedIds.push_back(id);
         cells.emplace_back(cell);
     }
+    redrawList();
+}
+
+// The mark is the server's: the cell shows the card's state until the answer's new model comes.
+// A second tap on a card waits for the first one's answer.
+void SceneCardSettingViewController::onFavoriteTapped(const std::string& cardId) {
+    if (std::find(favoritePending.begin(), favoritePending.end(), cardId) !=
+        favoritePending.end()) {
+        return;
+    }
+    favoritePending.push_back(cardId);
+    engine::Ref<SceneCardSettingViewController> self(this);
+    const auto settle = [self, cardId] {
+        if (self) {
+            auto& pending = self->favoritePending;
+            pending.erase(std::remove(pending.begin(), pending.end(), cardId), pending.end());
+        }
+    };
+    DeckEditSceneHttpManager::SendRequestSceneCardChangeFavorite(
+        cardId, !allSceneCards.at(cardId)->UserData().isFavorite,
+        [self, settle](std::shared_ptr<SceneCardModel> updated) {
+            settle();
+            if (self) {
+                self->onFavoriteChanged(std::move(updated));
+            }
+        },
+        settle);
+}
+
+// The new model takes the old one's place and marks; a slot keeps the model it holds. The list
+// keeps its order until the next sort.
+void SceneCardSettingViewController::onFavoriteChanged(std::shared_ptr<SceneCardModel> updated) {
+    const auto old = allSceneCards.find(updated->CardId);
+    if (old == allSceneCards.end()) {
+        return;
+    }
+    updated->ChangeEquipState(old->second->IsEquipped);
+    updated->ChangeSelected(old->second->IsSelected);
+    updated->SetSortKey(DeckEditSortController::Instance()
+                            .GetDeckEditSortState(SettingViewType::SceneCard)
+                            .SortKey);
+    old->second = std::move(updated);
+    redrawList();
 }
 
 void SceneCardSettingViewController::redrawList() {
     for (std::size_t i = 0; i < cells.size() && i < displayedIds.size(); ++i) {
         if (cells[i]) {
-            cells[i]->Redraw(*allSceneCards.at(displayedIds[i]));
+            const SceneCardModel& card = *allSceneCards.at(displayedIds[i]);
+            const auto& got = card.UserData().registdt;
+            cells[i]->Redraw(card, got && *got > lastVisit);
         }
     }
 }
 
 void SceneCardSettingViewController::close(std::optional<SceneCardSlotSet> slots) {
     rarityFilter.Save();
+    sortPanel->DestroySortDialog();
     if (onClose) {
         onClose(std::move(slots));
     }
@@ -267,6 +363,7 @@ void SceneCardSettingViewController::OnCloned(const engine::CloneMap& map) {
         button = map.Remap(button);
     }
     cellTemplate = map.Remap(cellTemplate);
+    sortPanel = map.Remap(sortPanel);
     emptyObject = map.Remap(emptyObject);
     decideButton = map.Remap(decideButton);
     backButton = map.Remap(backButton);

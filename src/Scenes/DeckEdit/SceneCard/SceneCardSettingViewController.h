@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Common/Utility/DateTime.h"
 #include "Scenes/DeckEdit/SceneCard/SceneCardFilteredRaritySaveData.h"
 #include "Scenes/DeckEdit/SceneCard/SceneCardSlotSet.h"
 #include "engine/core/component.h"
@@ -29,13 +30,14 @@ namespace Zavel::Scenes::DeckEdit {
 
 class SceneCardModel;
 class SceneCardRankUpController;
+class UIDeckEditSortPanel;
 class UISceneCardCell;
 class UISceneCardSlotPanelForSetting;
 
-// The deck's two scene-card slots over the list of every owned scene card, narrowed by rarity.
-// The player selects a slot, then taps a card to put it there; the edits are made on a copy of
-// the deck's slots, handed back on Decide (none on back). A slotted card's rank is raised at
-// once, at the server.
+// The deck's two scene-card slots over the list of every owned scene card, narrowed by rarity
+// and sorted by the saved scene-card sort. The player selects a slot, then taps a card to put
+// it there; the edits are made on a copy of the deck's slots, handed back on Decide (none on
+// back). A slotted card's rank and a card's favourite mark are changed at once, at the server.
 class SceneCardSettingViewController : public engine::Component {
 public:
     static constexpr int RarityCount = 5;
@@ -50,6 +52,7 @@ public:
     engine::Ref<UISceneCardSlotPanelForSetting> slotPanel;
     std::array<engine::Ref<Zavel::Common::UIComponents::UIButton>, RarityCount> rarityButtons;
     engine::Ref<UISceneCardCell> cellTemplate;
+    engine::Ref<UIDeckEditSortPanel> sortPanel;
     engine::Ref<engine::SceneObject> emptyObject;
     engine::Ref<Zavel::Common::UIComponents::UIButton> decideButton;
     engine::Ref<Zavel::Common::UIComponents::UIButton> backButton;
@@ -65,6 +68,9 @@ private:
     void onRarityTapped(int rarity);
     void onRaiseTapped(int slotIndex);
     void onSceneCardUpdateComplete(std::shared_ptr<SceneCardModel> updated);
+    void onCardNotSlottedWithoutSlot();
+    void onFavoriteTapped(const std::string& cardId);
+    void onFavoriteChanged(std::shared_ptr<SceneCardModel> updated);
     void setCardToSlot(const std::string& cardId, int slotIndex);
     void markEquipped();
     void redrawSlots();
@@ -82,6 +88,9 @@ private:
     std::string selectedCardIdInList;
     CloseAction onClose;
     std::shared_ptr<SceneCardRankUpController> rankUp;
+    // Cards whose favourite request is out: a second tap on one waits for its answer.
+    std::vector<std::string> favoritePending;
+    Zavel::Common::Utility::DateTime lastVisit{};
 };
 
 }  // namespace Zavel::Scenes::DeckEdit

@@ -1,5 +1,6 @@
 #include "Scenes/DeckEdit/SceneCard/SceneCardSlotModel.h"
 
+#include "Common/Dialog/SystemDialog.h"
 #include "Common/Master/MasterManager.h"
 #include "Scenes/Common/Utility/MessageText.h"
 
@@ -31,6 +32,13 @@ SceneCardSlotModel::SceneCardSlotModel(const SceneCardSlotModel& slot)
       Content(slot.Content),
       IsUnlocked(slot.IsUnlocked),
       IsEmpty(slot.IsEmpty) {}
+
+void SceneCardSlotModel::OpenUnlockConditionDialog() const {
+    const engine::FormatArg args[] = {engine::FormatArg(UnlockConditionText)};
+    Zavel::Common::Dialog::SystemDialog::CreateOkDialog(
+        Scenes::Common::Utility::MessageText("G_deckEdit_scene_message_0001", args).c_str(),
+        nullptr);
+}
 
 void SceneCardSlotModel::SetCard(std::shared_ptr<SceneCardModel> card) {
     if (!IsUnlocked) {

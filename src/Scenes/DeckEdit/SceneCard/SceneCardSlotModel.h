@@ -22,6 +22,8 @@ public:
     void SetCard(std::shared_ptr<SceneCardModel> card);
     bool isSeted(const SceneCardModel& card) const { return Content->CardId == card.CardId; }
     void TryChangeSelected(bool selected) { IsSelected = IsUnlocked && selected; }
+    // The OK dialog telling when the slot opens.
+    void OpenUnlockConditionDialog() const;
 
     std::string UnlockConditionText;
     bool IsSelected = false;

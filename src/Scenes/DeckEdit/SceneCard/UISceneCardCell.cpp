@@ -14,7 +14,7 @@
 
 namespace Zavel::Scenes::DeckEdit {
 
-void UISceneCardCell::Redraw(const SceneCardModel& card) {
+void UISceneCardCell::Redraw(const SceneCardModel& card, bool isNew) {
     nameText->SetTextFromMessageMasterId(card.Data->sceneCardNameMsgId);
     thumbnail->Redraw(card);
     const auto& rank = card.UserData().rank;
@@ -24,6 +24,10 @@ void UISceneCardCell::Redraw(const SceneCardModel& card) {
     rankText->SetText(Scenes::Common::Utility::MessageText("G_prop_text_pair", level));
     equippedMark->SetActive(card.IsEquipped);
     chosenFrame->SetColor(card.IsSelected ? DeckEditLook::CellChosen : DeckEditLook::Cell);
+    newMark->SetActive(isNew);
+    favoriteButton->Owner().SetActive(card.IsCurrentSortKey(DeckEditSortKey::Favorite));
+    favoriteButton->Owner().GetComponent<engine::Image>()->SetColor(
+        card.UserData().isFavorite ? FavoriteOn : FavoriteOff);
 }
 
 void UISceneCardCell::OnCloned(const engine::CloneMap& map) {
@@ -33,6 +37,8 @@ void UISceneCardCell::OnCloned(const engine::CloneMap& map) {
     rankText = map.Remap(rankText);
     thumbnail = map.Remap(thumbnail);
     equippedMark = map.Remap(equippedMark);
+    newMark = map.Remap(newMark);
+    favoriteButton = map.Remap(favoriteButton);
 }
 
 }  // namespace Zavel::Scenes::DeckEdit

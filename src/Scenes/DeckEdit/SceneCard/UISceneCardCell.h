@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/color.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 
@@ -21,10 +22,14 @@ class SceneCardModel;
 class UISceneCardThumbnail;
 
 // One owned scene card in the scene-card list: its thumbnail, name and skill level, whether a
-// slot of the edited deck holds it, and whether it is the one just put into a slot.
+// slot of the edited deck holds it, whether it is the one just put into a slot, whether it came
+// after the list was last left, and its favourite switch while the list is sorted by favourites.
 class UISceneCardCell : public engine::Component {
 public:
-    void Redraw(const SceneCardModel& card);
+    static constexpr engine::Color FavoriteOn{0.95f, 0.4f, 0.55f, 1};
+    static constexpr engine::Color FavoriteOff{0.7f, 0.7f, 0.7f, 1};
+
+    void Redraw(const SceneCardModel& card, bool isNew);
 
     // Template.
     engine::Ref<Zavel::Common::UIComponents::UIButton> button;
@@ -33,6 +38,8 @@ public:
     engine::Ref<Zavel::Common::UIComponents::UIText::UIText> rankText;
     engine::Ref<UISceneCardThumbnail> thumbnail;
     engine::Ref<engine::SceneObject> equippedMark;
+    engine::Ref<engine::SceneObject> newMark;
+    engine::Ref<Zavel::Common::UIComponents::UIButton> favoriteButton;
 
 protected:
     void OnCloned(const engine::CloneMap& map) override;

@@ -5,6 +5,7 @@
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/UIComponents/UIText/UIText.h"
 #include "Scenes/DeckEdit/Sort/DeckEditSortController.h"
+#include "Scenes/DeckEdit/Sort/DeckEditSortDialog.h"
 #include "engine/core/clone_map.h"
 
 namespace Zavel::Scenes::DeckEdit {
@@ -15,6 +16,39 @@ void UIDeckEditSortPanel::InitWith(std::function<void()> onSortButtonTapped,
     sortButton->SetOnClickAction(std::move(onSortButtonTapped));
     orderSwitchButton->SetOnClickAction(std::move(onOrderSwitchButtonTapped));
     SetSortButtonText(state);
+}
+
+void UIDeckEditSortPanel::InitForView(SettingViewType view, std::function<void()> resort,
+                                      std::function<bool()> isBusy) {
+    engine::Ref<UIDeckEditSortPanel> self(this);
+    const auto busy = [isBusy] { return isBusy && isBusy(); };
+    InitWith(
+        [self, view, resort, busy] {
+            if (!self || busy()) {
+                return;
+            }
+            if (self->sortDialog) {
+                self->sortDialog->Show();
+                return;
+            }
+            self->sortDialog = DeckEditSortDialog::CreateSortDialog(view, nullptr, resort);
+        },
+        [self, view, resort, busy] {
+            if (!self || busy()) {
+                return;
+            }
+            DeckEditSortController::Instance().SwitchOrder(view);
+            if (resort) {
+                resort();
+            }
+        },
+        DeckEditSortController::Instance().GetDeckEditSortState(view));
+}
+
+void UIDeckEditSortPanel::DestroySortDialog() {
+    if (sortDialog) {
+        sortDialog->DestroyDialog();
+    }
 }
 
 void UIDeckEditSortPanel::SetSortButtonText(const DeckEditSortState& state) {
