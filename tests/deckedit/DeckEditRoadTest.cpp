@@ -10,6 +10,7 @@
 #include <string>
 
 #include "Common/Data/GlobalDataManager.h"
+#include "Common/Loading/LoadingManager.h"
 #include "Common/Network/Http/Protocol/DeckEditSceneLoadRequestData.h"
 #include "Common/Network/Http/Protocol/DeckEditSceneLoadResponseData.h"
 #include "Common/SavePrefs/SavePrefs.h"
@@ -2158,6 +2159,10 @@ TEST_F(DeckEditRoadTest, SceneCardSlotTwoOpensAtItsLevelAndTakesACard) {
     Tap(ScreenPoint(framework_test::NewestSystemDialog()->buttonBottomCenter->Owner()));
     ASSERT_TRUE(Pump([this] { return Logged("deckEdit/deck/noticedSceneCardSlotUnlocked") == 1; }));
     ASSERT_TRUE(Pump([this] { return StoredCards().sceneCardSlots[1] == "unlocked_notified"; }));
+    // The server stores the notice before its answer is back, and the loading cover takes the
+    // taps until then.
+    ASSERT_TRUE(
+        Pump([] { return Zavel::Common::Loading::LoadingManager::Instance()->RequestNum() == 0; }));
 
     Tap(kSceneCardSlot2);
     ASSERT_TRUE(Pump([] { return Find<SceneCardSettingViewController>() != nullptr; }))
