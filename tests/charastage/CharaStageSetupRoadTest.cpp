@@ -8,6 +8,7 @@
 #include "tests/charastage/CharaStageRoad.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,8 +27,10 @@
 #include "Scenes/PuzzleSetup/SupportSelect/UISupportSelectPopup.h"
 #include "Scenes/PuzzleSetup/UIComponents/UIPuzzleSetupDeck.h"
 #include "Scenes/PuzzleSetup/UIComponents/UIPuzzleSetupDeckList.h"
+#include "engine/render/render_system.h"
 #include "tests/chrome/ChromeFixture.h"
 #include "tests/framework/NewestDialog.h"
+#include "tests/support/expect_pixel.h"
 #include "tools/localserver/json_fields.h"
 
 namespace Zavel::Scenes::StagecharaStage {
@@ -149,10 +152,14 @@ TEST_F(CharaStageSetupRoadTest, TheSupportSlotIsOpenAndItsChoiceGoesWithTheStart
     EXPECT_EQ(Items(body), std::vector<std::string>{"puzzle_item_combo"});
 }
 
-// Coins left at the cap after what the setup commits ask first. No keeps the setup and sends
-// nothing; the gacha button leads to the gacha, whose back opens the board anew, without the
-// setup; and one coin under the cap, once an item's coins are counted, the start asks nothing.
+// Coins left at the cap after what the setup commits ask first, with the gacha's picture. No keeps
+// the setup and sends nothing; the gacha button leads to the gacha, whose back opens the board
+// anew, without the setup; and one coin under the cap, once an item's coins are counted, the start
+// asks nothing.
 TEST_F(CharaStageSetupRoadTest, TheCoinCapAsksAndItsGachaLeadsBackToTheBoardWithoutTheSetup) {
+    auto owned = std::make_unique<engine::SoftwareBackend>();
+    engine::SoftwareBackend& backend = *owned;
+    engine::RenderSystem render{harness.GetRuntime(), std::move(owned)};
     ASSERT_NO_FATAL_FAILURE(ArriveHome());
     ASSERT_NO_FATAL_FAILURE(EnterTheBoard(false, false));
     const std::string capWarning =
@@ -166,6 +173,10 @@ TEST_F(CharaStageSetupRoadTest, TheCoinCapAsksAndItsGachaLeadsBackToTheBoardWith
     auto* warning = TapStart(*popup);
     ASSERT_NE(warning, nullptr) << "exactly at the cap";
     EXPECT_EQ(warning->textBody->GetViewText(), capWarning);
+    Shoot(backend, "zavel_chara_setup_coin_cap.png");
+    // The gacha button shows its downloaded picture.
+    Zavel::TestSupport::ExpectPixel(backend, ScreenAt(warning->buttonMainCenter->Owner()),
+                                    engine::Color{200 / 255.f, 80 / 255.f, 160 / 255.f, 1});
     Tap(ScreenAt(warning->buttonBottomLeft->Owner()));
     harness.StepFrames(30);
     EXPECT_EQ(Sent("stagechara/startGame"), 0u) << "No sends nothing";
