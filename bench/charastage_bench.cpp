@@ -1,11 +1,17 @@
 // The character stage's board opened from its answer of 60 masses and 80 lines with its
 // templates already downloaded, until it shows its masses, with the frames it takes; a frame
 // of the board while it glides after a mass's tap; and a frame of the board and of the select
-// scene standing with the footer's stamina clock running, with their allocations.
+// scene standing with the footer's stamina clock running, with their allocations; and the frame
+// in which a character's tap on the select scene makes its row of 12 cards anew.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdint>
+#include <string>
 
+#include "Scenes/StagecharaSelectStage/UIStagecharaCharaButton.h"
+#include "Scenes/StagecharaSelectStage/UIStagecharaCharaCardButton.h"
+#include "Scenes/StagecharaSelectStage/UIStagecharaSelectStageMain.h"
 #include "Scenes/StagecharaStage/UIComponent/UIMass/UIStagecharaBaseMass.h"
 #include "Scenes/StagecharaStage/UIComponent/UIStagecharaScroll.h"
 #include "allocation_counter.h"
@@ -89,5 +95,43 @@ void BM_CharaStageSelectFrameWithTheClockRunning(benchmark::State& state) {
     StandingFrames(state, app);
 }
 BENCHMARK(BM_CharaStageSelectFrameWithTheClockRunning);
+
+// A character's tap on the select scene, back and forth between the first two: the button's
+// release clip runs untimed, and only the frame in which the character changes, which makes the
+// row of cards anew, is timed.
+void BM_CharaStageSelectCharacterChange(benchmark::State& state) {
+    OpenedCharaStage app;
+    auto* select = app.OpenSelect();
+    app.h.StepFrames(30);
+    auto& main = *select->Main();
+    const auto at = [](engine::SceneObject& button) {
+        const auto corners = engine::RectTransform::Of(button).WorldCorners();
+        return button.GetComponentInParent<engine::Canvas>()->WorldToScreen(
+            (corners[0] + corners[2]) * 0.5f);
+    };
+    const engine::Vec2 charas[] = {at(main.CharaButtons()[1]->Owner()),
+                                   at(main.CharaButtons()[0]->Owner())};
+    std::size_t next = 0;
+    int changes = 0;
+    for (auto _ : state) {
+        const std::string before = main.SelectCharaId();
+        app.Tap(charas[next], 0);
+        double seconds = 0;
+        for (int frame = 0; frame < 120 && main.SelectCharaId() == before; ++frame) {
+            const auto start = std::chrono::steady_clock::now();
+            app.h.StepFrames(1);
+            seconds =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        }
+        changes += main.SelectCharaId() != before ? 1 : 0;
+        state.SetIterationTime(seconds);
+        next = 1 - next;
+        // The button's clip ends before the next press.
+        app.h.StepFrames(30);
+    }
+    state.counters["changed"] = changes;
+    state.counters["cards"] = static_cast<double>(main.CardButtons().size());
+}
+BENCHMARK(BM_CharaStageSelectCharacterChange)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

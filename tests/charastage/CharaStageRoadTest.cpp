@@ -70,6 +70,7 @@
 #include "Scenes/StagecharaStage/UIComponent/UIStagecharaStageMain.h"
 #include "engine/render/render_system.h"
 #include "engine/render/software_backend.h"
+#include "tests/charastage/CharaStageRoad.h"
 #include "tests/framework/NewestDialog.h"
 #include "tests/network/ContentAppFixture.h"
 #include "tests/support/expect_pixel.h"
@@ -88,148 +89,9 @@ using UIComponent::UIStagecharaStageMain;
 using Zavel::Common::Network::Http::Protocol::Data::MassStateType;
 using Zavel::TestSupport::ExpectPixel;
 
-constexpr const char* kCard = "chara_card_001_01";
-
-class CharaStageRoadTest : public Zavel::TestSupport::ContentAppFixture {
+class CharaStageRoadTest : public CharaStageRoad {
 protected:
-    CharaStageRoadTest() : ContentAppFixture("chara_stage_road") {
-        // The real screens in place of their stand-ins, as the app registers them.
-        AreaMap::AreaMapScene::Register(harness.GetRuntime().Scenes());
-        StagecharaSelectStageScene::Register(harness.GetRuntime().Scenes());
-        StagecharaStageScene::Register(harness.GetRuntime().Scenes());
-        StageCharaPuzzleResult::StageCharaPuzzleResultScene::Register(
-            harness.GetRuntime().Scenes());
-    }
-
-    void ArriveHome() {
-        ASSERT_NO_FATAL_FAILURE(ArriveHomeWithTheStandardSet());
-        // The first map is new: its dialog goes before the map takes touches.
-        ASSERT_TRUE(harness.StepUntil([] { return DialogCount() > 0; }, 600));
-        Tap(kOk);
-        ASSERT_NO_FATAL_FAILURE(TapThroughTheLoginBonuses());
-        harness.StepFrames(30);
-    }
-
-    StagecharaSelectStageScene* EnterTheSelectFromHome() {
-        auto* icon = engine::SceneObject::FindFirstActive<AreaMap::AreaMapPlayIcon>();
-        EXPECT_NE(icon, nullptr) << "the area map shows the character-stage icon";
-        if (!icon) {
-            return nullptr;
-        }
-        Tap(ScreenCentreOf(icon->Owner()));
-        EXPECT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::StageCharaSelectStage));
-        harness.StepFrames(2);
-        return engine::SceneObject::FindFirstActive<StagecharaSelectStageScene>();
-    }
-
-    StagecharaStageScene* Board() {
-        return engine::SceneObject::FindFirstActive<StagecharaStageScene>();
-    }
-
-    std::size_t Sent(const char* path) { return server.Log().EntriesFor(path).size(); }
-
-    // An answer in real time, then what it starts on the frames' clock.
-    bool Settle(const std::function<bool()>& condition) {
-        return engine::loopback::WaitUntil(
-            [&] {
-                harness.StepFrames(1);
-                return condition();
-            },
-            20);
-    }
-
-    // Once no request is under way (its cover dims the screen), a screenshot in the temporary
-    // folder.
-    void Shoot(engine::SoftwareBackend& backend, const char* name) {
-        EXPECT_TRUE(Settle([] {
-            auto* loading = Zavel::Common::Loading::LoadingManager::Instance();
-            return !loading || loading->RequestNum() == 0;
-        }));
-        harness.StepFrames(2);
-        backend.SaveScreenshot((fs::temp_directory_path() / name).string());
-    }
-
-    // The finish of a play of the card that meets mass 1 (a score of 10,000).
-    static Protocol::StagecharaPuzzleFinishGameRequest MassOneFinish() {
-        std::vector<Protocol::Data::PuzzleResultFuboData> fubos(1);
-        fubos[0].fuboId = kCard;
-        fubos[0].score = 12000;
-        fubos[0].eraseList = {{3, 10}};
-        return Protocol::StagecharaPuzzleFinishGameRequest(kCard, 12000, 30, 0, 0, 0, fubos, {},
-                                                           {});
-    }
-    void StartThePlay() {
-        ASSERT_TRUE((Call<Protocol::StagecharaPuzzleStartGameRequest,
-                          Protocol::StagecharaPuzzleStartGameRespone>(
-            Protocol::StagecharaPuzzleStartGameRequest(kCard, 1, {}, 0))));
-        PassPlayTime();
-    }
-    // A play of the card on the server's record that meets mass 1.
-    void PlayMeetingMassOne() {
-        ASSERT_NO_FATAL_FAILURE(StartThePlay());
-        ASSERT_TRUE((Call<Protocol::StagecharaPuzzleFinishGameRequest,
-                          Protocol::StagecharaPuzzleFinishGameResponse>(MassOneFinish())));
-    }
-
-    // The play's own finish step reports that play; its answer opens the result scene.
-    StageCharaPuzzleResult::StageCharaPuzzleResultScene* FinishThePlayIntoTheResult() {
-        auto* manager =
-            engine::SceneObject::Create("GameManager")->AddComponent<Game::GameManager>();
-        Game::GameManagerStateFinishRequestStagechara finish(
-            *manager, [] { return MassOneFinish(); },
-            [](const Protocol::StagecharaPuzzleFinishGameResponse&) {
-                Protocol::ProfileHighScoreInfoResponse details;
-                details.highScoreDeckData.emplace().charaCardId = kCard;
-                return details;
-            });
-        finish.StartState();
-        finish.UpdateState(0);
-        using FinishState = Game::GameManagerStateFinishRequest::EState;
-        EXPECT_TRUE(Pump([&] { return finish.State() == FinishState::End; }));
-        finish.UpdateState(0);
-        EXPECT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::StageCharaPuzzleResult));
-        return engine::SceneObject::FindFirstActive<
-            StageCharaPuzzleResult::StageCharaPuzzleResultScene>();
-    }
-
-    // The board after a play, as the play's end enters it.
-    void EnterTheBoardAfterThePlay() { EnterTheBoard(true, false); }
-
-    // The board as the play's end enters it: after a finish, or after a retire to the setup.
-    void EnterTheBoard(bool isPuzzleAfter, bool isPuzzleRetire) {
-        const auto answer =
-            Call<Protocol::StagecharaLoadStageRequest, Protocol::StagecharaLoadStageResponse>(
-                {kCard});
-        ASSERT_TRUE(answer);
-        SceneManager::Instance()->LoadScene(
-            SceneBuildIndex::StagecharaStage,
-            std::make_shared<StagecharaStageSceneDataPack>(isPuzzleAfter, isPuzzleRetire, *answer),
-            Zavel::Common::Transition::Pattern::Fade);
-        ASSERT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::StagecharaStage));
-        harness.StepFrames(2);
-    }
-
-    // The setup over the board, once it takes touches.
-    PuzzleSetup::PuzzleSetupPopup* OpenSetup() {
-        PuzzleSetup::PuzzleSetupPopup* popup = nullptr;
-        EXPECT_TRUE(Settle([&] {
-            popup = engine::SceneObject::FindFirstActive<PuzzleSetup::PuzzleSetupPopup>();
-            return popup && popup->IsOpen();
-        })) << "the setup opens";
-        return popup;
-    }
-
-    static UIComponent::UIMass::UIStagecharaBaseMass& Mass(StagecharaStageScene& board,
-                                                           const char* id) {
-        auto* mass = board.Main()->MassView(id);
-        EXPECT_NE(mass, nullptr) << id;
-        return *mass;
-    }
-    static MassStateType StateOf(const StagecharaStageScene& board, const char* id) {
-        const auto* mass = board.Records().FindMass(id);
-        EXPECT_NE(mass, nullptr) << id;
-        return mass ? mass->stateType : MassStateType::close;
-    }
+    CharaStageRoadTest() : CharaStageRoad("chara_stage_road") {}
 };
 
 TEST_F(CharaStageRoadTest, FromHomeToTheBoardAndItsMissionAndBack) {

@@ -166,6 +166,10 @@ TEST_F(StagecharaBoardTest, TheBoardComesInTheFixturesOrderWithTheSetup) {
     EXPECT_FALSE(ArrayAt(setup.Response(), "deckList")->empty());
     EXPECT_FALSE(ArrayAt(setup.Response(), "puzzleItemList")->empty());
     EXPECT_EQ(IntegerAt(setup.Response(), "currentDeckNo"), 1);
+    EXPECT_TRUE(FlagAt(setup.Response(), "isUnlockedProp1"));
+    // A character stage always offers the support and warns of no full prop box.
+    EXPECT_EQ(setup.Response().Find("isUnlockedSupport"), nullptr);
+    EXPECT_EQ(setup.Response().Find("isPropFull"), nullptr);
 }
 
 // The client's records read the answers whole, enum names and all.

@@ -169,10 +169,10 @@ PuzzleSetupPopup* PuzzleSetupPopup::OpenStagechara(const StagecharaStageInfoResp
     setup.isUnlockedSceneCard1 = answer.isUnlockedSceneCard1;
     setup.isUnlockedSceneCard2 = answer.isUnlockedSceneCard2;
     setup.isUnlockedProp1 = answer.isUnlockedProp1;
-    setup.isPropFull = answer.isPropFull;
     setup.highScore = answer.highScore;
     setup.freeSupport = answer.freeSupport;
-    setup.isUnlockedSupport = answer.isUnlockedSupport;
+    // A character stage always offers the support, and its start warns only of the coin cap.
+    setup.isUnlockedSupport = true;
     PuzzleSetupPopup* popup = instantiate(openEffectFinishChecker);
     popup->setupData = std::move(setup);
     popup->stagecharaId = answer.charaId;
@@ -709,13 +709,22 @@ void PuzzleSetupPopup::transitionToGachaScene() {
                 return;
             }
             self->transitionCommonProcess();
-            // The gacha's back button returns to the screen the setup was opened on.
-            const SceneBuildIndex from = SceneManager::Instance()->ActiveScene();
             SceneManager::Instance()->LoadScene(
                 SceneBuildIndex::Gacha,
-                std::make_shared<Gacha::GachaSceneDataPack>(
-                    response, [from] { SceneManager::Instance()->LoadScene(from); }));
+                std::make_shared<Gacha::GachaSceneDataPack>(response, self->gachaWayBack()));
         });
+}
+
+// The gacha's back button returns to the screen the setup was opened on. The character stage's
+// board opens only with its answer, so it is asked for anew, without the setup.
+std::function<void()> PuzzleSetupPopup::gachaWayBack() const {
+    if (isStagechara()) {
+        return [charaCardId = stagecharaCardId] {
+            Zavel::Scenes::StagecharaStage::LoadStagecharaStage(charaCardId);
+        };
+    }
+    const SceneBuildIndex from = SceneManager::Instance()->ActiveScene();
+    return [from] { SceneManager::Instance()->LoadScene(from); };
 }
 
 void PuzzleSetupPopup::onClickStageReward() {

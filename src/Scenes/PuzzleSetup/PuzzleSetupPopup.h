@@ -135,6 +135,7 @@ private:
     // touches until the Game scene comes.
     void beforeGameScene(bool isConsumeItem);
     bool isStagechara() const { return !stagecharaCardId.empty(); }
+    std::function<void()> gachaWayBack() const;
     bool canStartSelectedDeck() const;
     void setInteractableGameStartButton(bool isValid);
     void changeTopDeckCharaCardCallback();

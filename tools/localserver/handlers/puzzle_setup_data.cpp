@@ -1,5 +1,7 @@
 #include "tools/localserver/handlers/puzzle_setup_data.h"
 
+#include <span>
+
 #include "tools/localserver/handlers/card_store.h"
 #include "tools/localserver/handlers/deck_records.h"
 #include "tools/localserver/handlers/puzzle_play.h"
@@ -8,9 +10,17 @@
 namespace localserver {
 namespace {
 
-constexpr const char* kSetupFlags[] = {"isUnlockedSceneCard1", "isUnlockedSceneCard2",
-                                       "isUnlockedProp1",      "isPropFull",
-                                       "isUnlockedSupport",    "isUnlockedDropChest"};
+constexpr const char* kSlotFlags[] = {"isUnlockedSceneCard1", "isUnlockedSceneCard2",
+                                      "isUnlockedProp1"};
+constexpr const char* kStageFlags[] = {"isPropFull", "isUnlockedSupport", "isUnlockedDropChest"};
+
+void PutFlags(Json::JsonObject& data, const Json::JsonObject& setup,
+              std::span<const char* const> flags) {
+    for (const char* flag : flags) {
+        const Json::JsonValue* value = setup.Find(flag);
+        Put(data, flag, Flag(value != nullptr && value->As<bool>() && *value->As<bool>()));
+    }
+}
 
 }  // namespace
 
@@ -49,11 +59,8 @@ std::int64_t SetupCurrentDeckNo(const Call& call, const CardStore& store) {
     return store.PlayableDeck(current) != nullptr ? current : store.defaultDeckNo;
 }
 
-void PutSetupFlags(Json::JsonObject& data, const Json::JsonObject& setup) {
-    for (const char* flag : kSetupFlags) {
-        const Json::JsonValue* value = setup.Find(flag);
-        Put(data, flag, Flag(value != nullptr && value->As<bool>() && *value->As<bool>()));
-    }
+void PutSlotFlags(Json::JsonObject& data, const Json::JsonObject& setup) {
+    PutFlags(data, setup, kSlotFlags);
 }
 
 std::optional<Json::JsonObject> PuzzleSetupData(const Call& call, const std::string& stagemapId,
@@ -81,7 +88,8 @@ std::optional<Json::JsonObject> PuzzleSetupData(const Call& call, const std::str
     Put(data, "deckList", Json::JsonValue(SetupDeckList(call, store)));
     Put(data, "puzzleItemList", Json::JsonValue(SetupPuzzleItems(call, *setup)));
     Put(data, "currentDeckNo", Integer(SetupCurrentDeckNo(call, store)));
-    PutSetupFlags(data, *setup);
+    PutSlotFlags(data, *setup);
+    PutFlags(data, *setup, kStageFlags);
     const Json::JsonObject* highScores = ObjectAt(player.belongings, "puzzleHighScores");
     Put(data, "highScore",
         Integer(highScores != nullptr ? IntegerAt(*highScores, stageId).value_or(0) : 0));

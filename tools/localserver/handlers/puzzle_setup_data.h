@@ -17,11 +17,12 @@ std::optional<Json::JsonObject> PuzzleSetupData(const Call& call, const std::str
                                                 const std::string& stageId);
 
 // The pieces of that record a character-stage setup shares: the puzzle items as the setup
-// allows them, the player's playable decks, the deck to show first, and the setup's unlock
-// flags.
+// allows them, the player's playable decks, the deck to show first, and the setup's slot
+// locks.
 Json::JsonArray SetupPuzzleItems(const Call& call, const Json::JsonObject& setup);
 Json::JsonArray SetupDeckList(const Call& call, const CardStore& store);
 std::int64_t SetupCurrentDeckNo(const Call& call, const CardStore& store);
-void PutSetupFlags(Json::JsonObject& data, const Json::JsonObject& setup);
+// The slot locks every deck shares.
+void PutSlotFlags(Json::JsonObject& data, const Json::JsonObject& setup);
 
 }  // namespace localserver

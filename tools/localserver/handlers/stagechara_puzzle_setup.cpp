@@ -1,6 +1,7 @@
 // "stagechara/puzzleSetup": the setup of a card's character stage, as "stage/info" gives a
 // stage-map setup: the player's playable decks, the puzzle items the stage's `setup` allows,
-// its unlock flags, the card's high score and the free supports left.
+// its slot locks, the card's high score and the free supports left. A character stage always
+// offers the support and warns of no full prop box, so it sends no flags for those.
 #include "tools/localserver/handler_registry.h"
 #include "tools/localserver/handlers/puzzle_setup.h"
 #include "tools/localserver/handlers/puzzle_setup_data.h"
@@ -29,7 +30,7 @@ void StagecharaPuzzleSetup(Call& call) {
     Put(call.response, "deckList", Json::JsonValue(SetupDeckList(call, store)));
     Put(call.response, "puzzleItemList", Json::JsonValue(SetupPuzzleItems(call, *setup)));
     Put(call.response, "currentDeckNo", Integer(SetupCurrentDeckNo(call, store)));
-    PutSetupFlags(call.response, *setup);
+    PutSlotFlags(call.response, *setup);
     const Json::JsonObject* highScores = ObjectAt(player.belongings, "stagecharaHighScores");
     Put(call.response, "highScore",
         Integer(highScores != nullptr ? IntegerAt(*highScores, charaCardId).value_or(0) : 0));

@@ -21,8 +21,6 @@ struct StagecharaStageInfoResponse {
     bool isUnlockedSceneCard1 = false;
     bool isUnlockedSceneCard2 = false;
     bool isUnlockedProp1 = false;
-    bool isPropFull = false;
-    bool isUnlockedSupport = false;
     std::int64_t highScore = 0;
     std::int32_t freeSupport = 0;
 
@@ -36,8 +34,6 @@ struct StagecharaStageInfoResponse {
                           Json::Field("isUnlockedSceneCard1", &Self::isUnlockedSceneCard1),
                           Json::Field("isUnlockedSceneCard2", &Self::isUnlockedSceneCard2),
                           Json::Field("isUnlockedProp1", &Self::isUnlockedProp1),
-                          Json::Field("isPropFull", &Self::isPropFull),
-                          Json::Field("isUnlockedSupport", &Self::isUnlockedSupport),
                           Json::Field("highScore", &Self::highScore),
                           Json::Field("freeSupport", &Self::freeSupport)};
     }

@@ -1,0 +1,222 @@
+// The character stage's setup over the board, walked by taps against the local servers: its
+// support slot is always open and the chosen support and items go with the start; the coin cap
+// asks before a start, No keeps the setup and sends nothing, and the dialog's gacha button leads
+// to the gacha, whose way back opens the card's board anew without the setup; one coin under
+// the cap, once the coins committed to an item are counted, the start asks nothing.
+#include <gtest/gtest.h>
+
+#include "tests/charastage/CharaStageRoad.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Common/Dialog/ButtonReplaceDialog.h"
+#include "Common/Master/MasterManager.h"
+#include "Common/User/UserManager.h"
+#include "Scenes/Common/PuzzleSetup/UIPuzzleSetupItem.h"
+#include "Scenes/Common/PuzzleSetup/UIPuzzleSetupItemList.h"
+#include "Scenes/Common/PuzzleSetup/UISupportSettings.h"
+#include "Scenes/Common/StagecharaFooter/UIStagecharaFooter.h"
+#include "Scenes/Gacha/GachaScene.h"
+#include "Scenes/Gacha/UI/GachaFooter.h"
+#include "Scenes/Gacha/UI/UIGachaMainView.h"
+#include "Scenes/PuzzleSetup/SupportSelect/UISupportListItem.h"
+#include "Scenes/PuzzleSetup/SupportSelect/UISupportSelectButton.h"
+#include "Scenes/PuzzleSetup/SupportSelect/UISupportSelectPopup.h"
+#include "Scenes/PuzzleSetup/UIComponents/UIPuzzleSetupDeck.h"
+#include "Scenes/PuzzleSetup/UIComponents/UIPuzzleSetupDeckList.h"
+#include "engine/render/render_system.h"
+#include "tests/chrome/ChromeFixture.h"
+#include "tests/framework/NewestDialog.h"
+#include "tests/support/expect_pixel.h"
+#include "tools/localserver/json_fields.h"
+
+namespace Zavel::Scenes::StagecharaStage {
+namespace {
+
+using PuzzleSetup::PuzzleSetupPopup;
+using PuzzleItem = Zavel::Common::Network::Http::Protocol::Data::StageInfoPuzzleItem::PuzzleItem;
+using PuzzleSetup::SupportSelect::UISupportSelectPopup;
+
+class CharaStageSetupRoadTest : public CharaStageRoad {
+protected:
+    CharaStageSetupRoadTest() : CharaStageRoad("chara_stage_setup_road") {
+        Gacha::GachaScene::Register(harness.GetRuntime().Scenes());
+    }
+
+    // The board's challenge, once nothing is under way, to the open setup.
+    PuzzleSetupPopup* Challenge() {
+        StagecharaStageScene* board = Board();
+        EXPECT_NE(board, nullptr);
+        if (!board || !board->Footer()) {
+            return nullptr;
+        }
+        EXPECT_TRUE(Idle());
+        Tap(ScreenAt(board->Footer()->buttonChallenge->Owner()));
+        return OpenSetup();
+    }
+
+    static std::int64_t MaxCoin() {
+        return Zavel::Common::User::UserManager::Instance().UserData()->MaxFuboCoin();
+    }
+
+    // The start's tap, then the dialog it opens, if any.
+    Zavel::Common::Dialog::ButtonReplaceDialog* TapStart(PuzzleSetupPopup& popup) {
+        Tap(ScreenAt(popup.gameStartButton->Owner()));
+        Settle([] { return framework_test::NewestSystemDialog() != nullptr; });
+        harness.StepFrames(kReleaseFrames);
+        return framework_test::NewestSystemDialog();
+    }
+
+    bool UntilGameOpen() {
+        return harness.StepUntil(
+            [] {
+                auto* scenes = SceneManager::Instance();
+                return scenes->ActiveScene() == SceneBuildIndex::Game && !scenes->IsSceneLoading();
+            },
+            600);
+    }
+
+    // The start's body as the server logged it.
+    localserver::Json::JsonObject LastStart() {
+        const auto starts = server.Log().EntriesFor("stagechara/startGame");
+        return !starts.empty() && starts.back().body ? *starts.back().body
+                                                     : localserver::Json::JsonObject{};
+    }
+    static std::vector<std::string> Items(const localserver::Json::JsonObject& body) {
+        std::vector<std::string> names;
+        const auto* list = body.Find("puzzleItemList");
+        if (const auto* array = list ? list->As<localserver::Json::JsonArray>() : nullptr) {
+            for (const auto& name : *array) {
+                names.push_back(name.As<std::string>() ? *name.As<std::string>() : "?");
+            }
+        }
+        return names;
+    }
+
+    static Zavel::Scenes::Common::PuzzleSetup::UIPuzzleSetupItem* Item(PuzzleSetupPopup& popup,
+                                                                       PuzzleItem itemId) {
+        for (const auto& row : popup.setupItemList->ItemList()) {
+            if (row->ItemData().Item.itemId == itemId) {
+                return row.Get();
+            }
+        }
+        return nullptr;
+    }
+};
+
+// The character stage always offers the support: its slot opens the selection, and the chosen
+// free support goes with the start, beside the bought item, for the stage's card.
+TEST_F(CharaStageSetupRoadTest, TheSupportSlotIsOpenAndItsChoiceGoesWithTheStart) {
+    ASSERT_NO_FATAL_FAILURE(ArriveHome());
+    ASSERT_NO_FATAL_FAILURE(EnterTheBoard(false, false));
+    PuzzleSetupPopup* popup = Challenge();
+    ASSERT_NE(popup, nullptr);
+    auto& decks = *popup->setupDeckList;
+    auto& slot =
+        *decks.DeckPages().at(static_cast<std::size_t>(decks.SelectDeckIndex()))->supportSettings;
+    EXPECT_FALSE(slot.viewSupportDisabledRoot->ActiveSelf()) << "no lock on the support";
+
+    Tap(ScreenAt(slot.supportButton->Owner()));
+    UISupportSelectPopup* support = nullptr;
+    ASSERT_TRUE(Settle([&] {
+        support = engine::SceneObject::FindFirstActive<UISupportSelectPopup>();
+        return support && support->popupCanvasGroup->Alpha() == 1;
+    })) << "the slot opens the selection";
+    EXPECT_EQ(Sent("support/list"), 1u);
+    ASSERT_FALSE(support->SupportList().empty());
+    const std::int64_t userNo = support->SupportList().at(0)->SupportPlayerData().userNo;
+    Tap(ScreenAt(support->SupportList().at(0)->supportSelectButton->Owner()));
+    ASSERT_TRUE(Settle([] { return framework_test::NewestSystemDialog() != nullptr; }));
+    harness.StepFrames(kReleaseFrames);
+    Tap(ScreenAt(framework_test::NewestSystemDialog()->buttonBottomRight->Owner()));
+    ASSERT_TRUE(Settle([&] { return decks.SelectedSupportData().has_value(); }));
+    EXPECT_EQ(decks.SelectedSupportData()->userNo, userNo);
+    harness.StepFrames(kReleaseFrames);
+
+    auto* combo = Item(*popup, PuzzleItem::puzzle_item_combo);
+    ASSERT_NE(combo, nullptr);
+    ASSERT_TRUE(Idle());
+    Tap(ScreenAt(combo->selectButton->Owner()));
+    ASSERT_EQ(popup->CostChecker().TotalNeedCoin(), 200) << "the free support costs nothing";
+    const std::int32_t deckNo = decks.SelectDeckData().deckNo;
+    EXPECT_EQ(TapStart(*popup), nullptr) << "under the cap: no question";
+    ASSERT_TRUE(UntilGameOpen());
+    ASSERT_EQ(Sent("stagechara/startGame"), 1u);
+    const auto body = LastStart();
+    EXPECT_EQ(localserver::TextAt(body, "charaCardId"), kCard);
+    EXPECT_EQ(localserver::IntegerAt(body, "deckNo"), deckNo);
+    EXPECT_EQ(localserver::IntegerAt(body, "supportUserNo"), userNo);
+    EXPECT_EQ(Items(body), std::vector<std::string>{"puzzle_item_combo"});
+}
+
+// Coins left at the cap after what the setup commits ask first, with the gacha's picture. No keeps
+// the setup and sends nothing; the gacha button leads to the gacha, whose back opens the board
+// anew, without the setup; and one coin under the cap, once an item's coins are counted, the start
+// asks nothing.
+TEST_F(CharaStageSetupRoadTest, TheCoinCapAsksAndItsGachaLeadsBackToTheBoardWithoutTheSetup) {
+    auto owned = std::make_unique<engine::SoftwareBackend>();
+    engine::SoftwareBackend& backend = *owned;
+    engine::RenderSystem render{harness.GetRuntime(), std::move(owned)};
+    ASSERT_NO_FATAL_FAILURE(ArriveHome());
+    ASSERT_NO_FATAL_FAILURE(EnterTheBoard(false, false));
+    const std::string capWarning =
+        Zavel::Common::Master::MasterManager::Instance().GetMessageMasterText(
+            "G_puzzleSetup_check_002");
+    ASSERT_FALSE(capWarning.empty());
+    PuzzleSetupPopup* popup = Challenge();
+    ASSERT_NE(popup, nullptr);
+    // At the cap once what the setup carries over is paid.
+    chrome_test::ChromeFixture::SetBalance(MaxCoin() + popup->CostChecker().TotalNeedCoin(), 0);
+    auto* warning = TapStart(*popup);
+    ASSERT_NE(warning, nullptr) << "exactly at the cap";
+    EXPECT_EQ(warning->textBody->GetViewText(), capWarning);
+    Shoot(backend, "zavel_chara_setup_coin_cap.png");
+    // The gacha button shows its downloaded picture.
+    Zavel::TestSupport::ExpectPixel(backend, ScreenAt(warning->buttonMainCenter->Owner()),
+                                    engine::Color{200 / 255.f, 80 / 255.f, 160 / 255.f, 1});
+    Tap(ScreenAt(warning->buttonBottomLeft->Owner()));
+    harness.StepFrames(30);
+    EXPECT_EQ(Sent("stagechara/startGame"), 0u) << "No sends nothing";
+    EXPECT_TRUE(popup->IsOpen()) << "and keeps the setup";
+
+    warning = TapStart(*popup);
+    ASSERT_NE(warning, nullptr);
+    const std::size_t boards = Sent("stagechara/loadStage");
+    Tap(ScreenAt(warning->buttonMainCenter->Owner()));
+    ASSERT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::Gacha));
+    harness.StepFrames(kReleaseFrames);
+    auto* gacha = engine::SceneObject::FindFirstActive<Gacha::UI::UIGachaMainView>();
+    ASSERT_NE(gacha, nullptr);
+    ASSERT_TRUE(Idle());
+    harness.StepFrames(2);
+    Tap(ScreenAt(gacha->gachaFooter->backButton->Owner()));
+    ASSERT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::StagecharaStage));
+    harness.StepFrames(30);
+    EXPECT_EQ(Sent("stagechara/loadStage"), boards + 1) << "the board asked for anew";
+    ASSERT_NE(Board(), nullptr);
+    EXPECT_EQ(engine::SceneObject::FindFirstActive<PuzzleSetupPopup>(), nullptr)
+        << "without the setup";
+    EXPECT_EQ(Sent("stagechara/puzzleSetup"), 1u);
+    EXPECT_EQ(Sent("stagechara/startGame"), 0u);
+
+    popup = Challenge();
+    ASSERT_NE(popup, nullptr);
+    auto* combo = Item(*popup, PuzzleItem::puzzle_item_combo);
+    ASSERT_NE(combo, nullptr);
+    if (!combo->ItemData().IsUse) {
+        Tap(ScreenAt(combo->selectButton->Owner()));
+    }
+    ASSERT_GE(popup->CostChecker().TotalNeedCoin(), 200);
+    // One coin under the cap once the committed coins are paid.
+    chrome_test::ChromeFixture::SetBalance(MaxCoin() + popup->CostChecker().TotalNeedCoin() - 1, 0);
+    EXPECT_EQ(TapStart(*popup), nullptr) << "the rest is under the cap";
+    ASSERT_TRUE(UntilGameOpen());
+    EXPECT_EQ(Sent("stagechara/startGame"), 1u);
+    EXPECT_EQ(Items(LastStart()), std::vector<std::string>{"puzzle_item_combo"});
+}
+
+}  // namespace
+}  // namespace Zavel::Scenes::StagecharaStage
