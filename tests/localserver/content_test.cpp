@@ -66,7 +66,7 @@ TEST(ContentBuild, ListsEncipheredBundlesWithHashesSizesAndDependencies) {
     Write(assets / "Scenes/Test/Data/User.txt", "user of base");
     Write(assets / "Scenes/Test/Data/User.txt.deps", "# needs\nScenes/Test/Data/Base\n");
     Write(assets / "Scenes/Test/Data/README.md", "notes are not assets");
-    contentbuild::BuildOptions options{assets, out, 7, {}};
+    contentbuild::BuildOptions options{assets, out, 7, {}, {}};
     const contentbuild::BuildResult built = contentbuild::BuildContent(options);
     EXPECT_EQ(built.bundleCount, 2);
 
@@ -99,8 +99,9 @@ TEST(ContentBuild, AMissingDependencyFailsTheBuild) {
     const fs::path out = FreshFolder("content_build_bad_out");
     Write(assets / "A/Data.txt", "a");
     Write(assets / "A/Data.txt.deps", "A/Nowhere\n");
-    EXPECT_THROW(contentbuild::BuildContent({assets, out, 1, {}}), std::runtime_error);
-    EXPECT_THROW(contentbuild::BuildContent({assets, assets / "out", 1, {}}), std::runtime_error);
+    EXPECT_THROW(contentbuild::BuildContent({assets, out, 1, {}, {}}), std::runtime_error);
+    EXPECT_THROW(contentbuild::BuildContent({assets, assets / "out", 1, {}, {}}),
+                 std::runtime_error);
 }
 
 TEST(ContentBuild, AGeneratedTreeJoinsTheAuthoredOne) {
@@ -109,7 +110,7 @@ TEST(ContentBuild, AGeneratedTreeJoinsTheAuthoredOne) {
     const fs::path out = FreshFolder("content_build_joined_out");
     Write(assets / "Scenes/Test/Data/Base.txt", "base");
     Write(sheets / "Sounds/zvl_bgm_menu.bytes", "generated");
-    contentbuild::BuildOptions options{assets, out, 1, {sheets}};
+    contentbuild::BuildOptions options{assets, out, 1, {sheets}, {}};
     const contentbuild::BuildResult built = contentbuild::BuildContent(options);
     EXPECT_EQ(built.bundleCount, 2);
     const AssetBundleList list = ReadBuiltList(out, built);
@@ -121,6 +122,32 @@ TEST(ContentBuild, AGeneratedTreeJoinsTheAuthoredOne) {
     // One asset path in both trees is one path too many.
     Write(assets / "Sounds/zvl_bgm_menu.txt", "authored too");
     EXPECT_THROW(contentbuild::BuildContent(options), std::runtime_error);
+}
+
+TEST(ContentBuild, PicturesAreServedAsTheyAreBelowBothRoots) {
+    const fs::path content = FreshFolder("content_build_pictures");
+    const fs::path out = FreshFolder("content_build_pictures_out");
+    Write(content / "assetbundle/Scenes/Test/Data/Base.txt", "base");
+    const std::string picture("\x89PNG\r\n\x1a\n\0\xff", 10);
+    Write(content / "img/information/info_001/banner.png", picture);
+    Write(content / "img/README.md", "notes stay home");
+    contentbuild::BuildOptions options{content / "assetbundle", out, 1, {}, content / "img"};
+    EXPECT_EQ(contentbuild::BuildContent(options).bundleCount, 1) << "a picture is no bundle";
+    const ContentStore store(out);
+    for (const char* root : {"real", "review"}) {
+        IncomingRequest request;
+        request.method = "GET";
+        request.target = std::string("/content/") + root + "/img/information/info_001/banner.png";
+        const auto answer = store.Serve(request);
+        ASSERT_TRUE(answer) << root;
+        EXPECT_EQ(answer->status, 200) << root;
+        EXPECT_EQ(answer->body, picture) << "byte for byte";
+        EXPECT_FALSE(fs::exists(out / root / "img/README.md"));
+    }
+    // The output may not lie inside the pictures either: emptying it would delete them.
+    options.outputFolder = content / "img/out";
+    EXPECT_THROW(contentbuild::BuildContent(options), std::runtime_error);
+    EXPECT_TRUE(fs::exists(content / "img/information/info_001/banner.png"));
 }
 
 TEST(ContentStore, ServesOnlyPlainPathsBelowItsRoots) {

@@ -213,5 +213,96 @@ TEST_F(MissionTest, ReceiveAllTakesTheCompleteOnesOfTheListedCharacters) {
     EXPECT_TRUE(rows.contains(2302)) << "an open mission stays";
 }
 
+// The good's record as the exchange's load lists it, in a request body for its store.
+std::string ExchangeBody(const Json::JsonObject& load, const char* storeKey, const char* storeType,
+                         const std::string& goodsId) {
+    const Json::JsonObject* stores = ObjectAt(load, "stores");
+    const Json::JsonObject* store = stores ? ObjectAt(*stores, storeKey) : nullptr;
+    for (const Json::JsonValue& value : ItemsOf(store ? ArrayAt(*store, "goodsList") : nullptr)) {
+        const Json::JsonObject& good = *value.As<Json::JsonObject>();
+        const Json::JsonObject* detail = ObjectAt(good, "goodsDetail");
+        if (detail && TextAt(*detail, "goodsId") == goodsId) {
+            Json::JsonObject body;
+            Put(body, "storeType", Text(storeType));
+            Put(body, "goods", Object(good));
+            return ToJsonText(Object(std::move(body)));
+        }
+    }
+    ADD_FAILURE() << "no " << goodsId;
+    return "{}";
+}
+
+// Exchanges made, hearts sent to friends and server days logged in count as the server recorded
+// them: a day once however often the home is asked, a refused exchange and a second heart to the
+// same friend that day not at all; each reward is paid once.
+TEST_F(MissionTest, ExchangesHeartsAndLoginDaysCountWhatTheServerRecorded) {
+    constexpr std::int64_t kExchange = 2203;
+    constexpr std::int64_t kHearts = 2204;
+    constexpr std::int64_t kLogins = 2205;
+    constexpr double kDay = 24 * 3600;
+    Start();
+    device = client->SignUp();
+    ToDownloadFinished(*client, device);
+    std::map<std::int64_t, Row> rows = Missions();
+    EXPECT_EQ(rows[kExchange].progress, 0);
+    EXPECT_EQ(rows[kHearts].progress, 0);
+    EXPECT_EQ(rows[kLogins].progress, 0) << "no home reached yet";
+
+    Ask("areaMap/info");
+    Ask("areaMap/info");
+    EXPECT_EQ(Missions()[kLogins].progress, 1) << "one server day, asked twice";
+    EXPECT_EQ(Receive(kLogins), "InvalidRequest") << "not complete";
+    for (int day = 0; day < 2; ++day) {
+        clock.Advance(kDay);
+        Ask("areaMap/info");
+    }
+    EXPECT_EQ(Missions()[kLogins].progress, 3);
+
+    // 5,000 coins for 50 friend medals: counted once the server has paid it; the same good again
+    // this cycle is refused and counts nothing.
+    const Json::JsonObject load = Ask("exchange/load");
+    const std::string body = ExchangeBody(load, "medalStore", "medal_store", "md_a_02");
+    Ask("exchange/cycle/goods/exchange", body);
+    const Json::JsonObject again = Ask("exchange/cycle/goods/exchange", body);
+    EXPECT_NE(ObjectAt(again, "errorInfo"), nullptr) << "sold out for this cycle";
+    EXPECT_EQ(Missions()[kExchange].progress, 1);
+
+    Device friendDevice = client->SignUp();
+    ToDownloadFinished(*client, friendDevice);
+    const auto userNoOf = [&](const Device& who) {
+        std::int32_t userNo = 0;
+        server->Api().WithPlayer(who.deviceId,
+                                 [&](const Player& player) { userNo = player.userNo; });
+        return std::to_string(userNo);
+    };
+    const auto send = [&](Device& from, const Device& to) {
+        const Reply reply =
+            client->Call(from, "friend/sendStamina", R"({"userNo":)" + userNoOf(to) + "}");
+        return TextAt(reply.Response(), "responseCode").value_or("");
+    };
+    EXPECT_EQ(send(device, friendDevice), "user_is_not_friend");
+    client->Call(device, "friend/apply", R"({"userNo":)" + userNoOf(friendDevice) + "}");
+    client->Call(friendDevice, "friend/reply",
+                 R"({"userNo":)" + userNoOf(device) + R"(,"isAccept":true})");
+    EXPECT_EQ(send(device, friendDevice), "success");
+    EXPECT_EQ(send(device, friendDevice), "cannot_send_stamina_today");
+    clock.Advance(kDay);
+    EXPECT_EQ(send(device, friendDevice), "success");
+    EXPECT_EQ(send(friendDevice, device), "success") << "the friend's heart is the friend's";
+    rows = Missions();
+    EXPECT_EQ(rows[kHearts].progress, 2);
+    EXPECT_EQ(rows[kLogins].progress, 3) << "no home asked on the fourth day";
+
+    const std::int64_t coins = Coins();
+    const std::int64_t presents = Presents();
+    EXPECT_EQ(Receive(kExchange), "Success");
+    EXPECT_EQ(Coins(), coins + 300);
+    EXPECT_EQ(Receive(kLogins), "Success");
+    EXPECT_EQ(Presents(), presents + 1);
+    EXPECT_EQ(Receive(kExchange), "AlreadyReceived");
+    EXPECT_EQ(Receive(kLogins), "AlreadyReceived");
+    EXPECT_EQ(Receive(kHearts), "InvalidRequest") << "two of three";
+}
+
 }  // namespace
 }  // namespace localserver::testing

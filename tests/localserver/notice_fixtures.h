@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -12,11 +14,24 @@ namespace localserver::testing {
 
 // One authored notice of area_map.json's `information`, as JSON text.
 inline std::string NoticeJson(const std::string& id, bool isPopup,
-                              const std::string& publishDt = "2023-11-01T03:00:00.000Z") {
+                              const std::string& publishDt = "2023-11-01T03:00:00.000Z",
+                              const std::string& bannerImgId = "", int bannerOrderNum = 0) {
     return R"({"informationId":")" + id + R"(","title":"お知らせ )" + id +
            R"(","content":"{\"content\": [{\"type\": \"Text\", \"data\": \"本文 )" + id +
-           R"(\"}]}","bannerImgId":"","bannerOrderNum":0,"isPopup":)" +
-           (isPopup ? "true" : "false") + R"(,"publishDt":")" + publishDt + R"(","isNew":true})";
+           R"(\"}]}","bannerImgId":")" + bannerImgId + R"(","bannerOrderNum":)" +
+           std::to_string(bannerOrderNum) + R"(,"isPopup":)" + (isPopup ? "true" : "false") +
+           R"(,"publishDt":")" + publishDt + R"(","isNew":true})";
+}
+
+// The ids of a list of notices in an answer, each checked to come whole.
+inline std::vector<std::string> NoticeIds(const Json::JsonArray* list) {
+    std::vector<std::string> ids;
+    for (const Json::JsonValue& value : ItemsOf(list)) {
+        const Json::JsonObject& notice = *value.As<Json::JsonObject>();
+        EXPECT_FALSE(TextAt(notice, "content").value_or("").empty()) << "the notice whole";
+        ids.push_back(TextAt(notice, "informationId").value_or("?"));
+    }
+    return ids;
 }
 
 // A copy of the project's fixtures in `folder` (made afresh) whose notices are `notices`.
@@ -29,10 +44,10 @@ inline std::filesystem::path FixturesWithNotices(const std::filesystem::path& fo
     Json::JsonObject areaMap = ReadJsonObject(engine::ReadAllText(file).value_or(""));
     Json::JsonArray list;
     for (const std::string& notice : notices) {
-        list.push_back(Object(ReadJsonObject(notice)));
+        list.push_back(localserver::Object(ReadJsonObject(notice)));
     }
     Put(areaMap, "information", Json::JsonValue(std::move(list)));
-    engine::WriteAllText(file, ToJsonText(Object(std::move(areaMap))));
+    engine::WriteAllText(file, ToJsonText(localserver::Object(std::move(areaMap))));
     return folder;
 }
 

@@ -107,6 +107,17 @@ protected:
             6000));
     }
 
+    // A returning player's first arrival, past the first map's dialog and the new play icon's,
+    // until the map takes touches; the login bonuses come next.
+    void ArriveHomePastTheNewOpens() {
+        ASSERT_NO_FATAL_FAILURE(ArriveHomeWithTheStandardSet());
+        ASSERT_TRUE(harness.StepUntil(
+            [] { return framework_test::NewestDialogBody() == "はじまりの森が開放されました！"; },
+            600));
+        Tap(kOk);
+        ASSERT_NO_FATAL_FAILURE(TapThroughTheNewOpens());
+    }
+
     // The login bonuses of a player's first arrival, the beginner sheet and the normal one: each
     // stamps its day, a touch names the reward, OK closes the sheet. The first waits behind the
     // open dialogs of the arrival's own sequence still to come (a new play icon's), each tapped
@@ -155,6 +166,7 @@ private:
         build.assetRoot =
             std::filesystem::path(ZAVEL_LOCALSERVER_FIXTURES).parent_path() / "assetbundle";
         build.extraRoots = {ZAVEL_DOWNLOAD_SHEETS_DIR};
+        build.pictureRoot = std::filesystem::path(ZAVEL_LOCALSERVER_FIXTURES).parent_path() / "img";
         build.outputFolder = root / "content";
         contentbuild::BuildContent(build);
         localserver::ServerOptions options = ServerOnTestKeys();

@@ -5,7 +5,9 @@
 // at a few pixels; a table of sheets shows which days are got, which one animates and what the
 // dialog says of tomorrow, and sheets that cannot be shown close at once.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +17,7 @@
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/UIComponents/UIText/UIText.h"
 #include "Common/Utility/AnimationPlayer.h"
+#include "Scenes/AreaMap/AreaMap.h"
 #include "Scenes/AreaMap/AreaMapScene.h"
 #include "Scenes/Common/Dialog/ItemDialog.h"
 #include "Scenes/Common/Header/HeaderOutsideButton.h"
@@ -24,9 +27,12 @@
 #include "Scenes/LoginBonus/UINormalLoginBonusItem.h"
 #include "engine/render/render_system.h"
 #include "engine/render/software_backend.h"
+#include "engine/storage/files.h"
 #include "engine/ui/canvas_group.h"
 #include "tests/network/ContentAppFixture.h"
 #include "tests/support/expect_pixel.h"
+#include "tools/localserver/json_fields.h"
+#include "tools/localserver/json_text.h"
 
 namespace Zavel::Scenes::LoginBonus {
 namespace {
@@ -44,19 +50,12 @@ constexpr double kDaySeconds = 24 * 60 * 60;
 
 class LoginBonusArrivalTest : public Zavel::TestSupport::ContentAppFixture {
 protected:
-    LoginBonusArrivalTest() : ContentAppFixture("login_bonus_arrival") {
+    explicit LoginBonusArrivalTest(const std::string& name = "login_bonus_arrival",
+                                   const std::filesystem::path& fixtureFolder = {})
+        : ContentAppFixture(name, fixtureFolder) {
         AreaMap::AreaMapScene::Register(harness.GetRuntime().Scenes());
     }
 
-    // The home's first arrival, past the new map's dialog and the new play icon's.
-    void ArriveHome() {
-        ASSERT_NO_FATAL_FAILURE(ArriveHomeWithTheStandardSet());
-        ASSERT_TRUE(harness.StepUntil(
-            [] { return framework_test::NewestDialogBody() == "はじまりの森が開放されました！"; },
-            600));
-        Tap(kOk);
-        ASSERT_NO_FATAL_FAILURE(TapThroughTheNewOpens());
-    }
 
     // Steps frames (the popups wait on the frame clock) until the condition holds.
     bool Until(const std::function<bool()>& condition) {
@@ -120,7 +119,7 @@ TEST_F(LoginBonusArrivalTest, TheArrivalShowsTheServersDaysAndTheNextServerDaySt
     std::unique_ptr<engine::SoftwareBackend> owned = std::make_unique<engine::SoftwareBackend>();
     engine::SoftwareBackend& backend = *owned;
     engine::RenderSystem render{harness.GetRuntime(), std::move(owned)};
-    ASSERT_NO_FATAL_FAILURE(ArriveHome());
+    ASSERT_NO_FATAL_FAILURE(ArriveHomePastTheNewOpens());
 
     // The beginner sheet first, as the answer lists it: its first day paid into the wallet.
     auto* beginner = Waiting<BeginnerLoginBonusPopup>();
@@ -200,7 +199,7 @@ TEST_F(LoginBonusArrivalTest, TheArrivalShowsTheServersDaysAndTheNextServerDaySt
 }
 
 TEST_F(LoginBonusArrivalTest, ASheetShowsTheDaysBeforeTodayGotAndTellsOfTomorrow) {
-    ASSERT_NO_FATAL_FAILURE(ArriveHome());
+    ASSERT_NO_FATAL_FAILURE(ArriveHomePastTheNewOpens());
     ASSERT_NO_FATAL_FAILURE(TapThroughTheLoginBonuses());
 
     // The fixture's normal sheet: (1) coin 1000, (2) heart 3, (3) gem 10, (4-5) coin 2000,
@@ -309,6 +308,56 @@ TEST_F(LoginBonusArrivalTest, ASheetShowsTheDaysBeforeTodayGotAndTellsOfTomorrow
         EXPECT_EQ(engine::SceneObject::FindFirstActive<LoginBonusPopupBase>(), nullptr);
         EXPECT_EQ(closed, 1);
     }
+}
+
+// The project's fixtures with a sheet of a kind this client does not know between the beginner
+// sheet and the normal one.
+std::filesystem::path FixturesWithAnUnknownSheet() {
+    const std::filesystem::path folder =
+        std::filesystem::path(::testing::TempDir()) /
+        ("login_bonus_unknown_fixtures_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::copy(ZAVEL_LOCALSERVER_FIXTURES, folder,
+                          std::filesystem::copy_options::recursive);
+    const std::filesystem::path file = folder / "area_map.json";
+    localserver::Json::JsonObject areaMap =
+        localserver::ReadJsonObject(engine::ReadAllText(file).value_or(""));
+    localserver::Json::JsonObject bonus = *localserver::ObjectAt(areaMap, "loginBonus");
+    localserver::Json::JsonArray sheets = *localserver::ArrayAt(bonus, "sheets");
+    localserver::Json::JsonObject weekly = *sheets.back().As<localserver::Json::JsonObject>();
+    localserver::Put(weekly, "loginBonusId", localserver::Text("weekly_001"));
+    localserver::Put(weekly, "loginBonusType", localserver::Text("weekly"));
+    sheets.insert(sheets.begin() + 1, localserver::Object(std::move(weekly)));
+    localserver::Put(bonus, "sheets", localserver::Json::JsonValue(std::move(sheets)));
+    localserver::Put(areaMap, "loginBonus", localserver::Object(std::move(bonus)));
+    engine::WriteAllText(file, localserver::ToJsonText(localserver::Object(std::move(areaMap))));
+    return folder;
+}
+
+class UnknownLoginBonusArrivalTest : public LoginBonusArrivalTest {
+protected:
+    UnknownLoginBonusArrivalTest()
+        : LoginBonusArrivalTest("login_bonus_unknown", FixturesWithAnUnknownSheet()) {}
+};
+
+// A sheet of an unknown kind in the home's answer is left out: the home still comes, with the
+// two sheets the client knows, one after the other.
+TEST_F(UnknownLoginBonusArrivalTest, TheOtherSheetsStillComeAndTheHomeTakesTouches) {
+    ASSERT_NO_FATAL_FAILURE(ArriveHomePastTheNewOpens());
+    ASSERT_NE(Waiting<BeginnerLoginBonusPopup>(), nullptr);
+    EXPECT_EQ(TouchAndReadTheDialog()[0], "コイン×500を受け取りました");
+    ASSERT_NE(Waiting<NormalLoginBonusPopup>(), nullptr);
+    EXPECT_EQ(TouchAndReadTheDialog()[0], "コイン×1000を受け取りました");
+    ASSERT_TRUE(Until([] {
+        return engine::SceneObject::FindFirstActive<LoginBonusPopupBase>() == nullptr &&
+               Dialog() == nullptr;
+    }));
+    harness.StepFrames(120);
+    EXPECT_EQ(engine::SceneObject::FindFirstActive<LoginBonusPopupBase>(), nullptr)
+        << "no third sheet";
+    auto* map = engine::SceneObject::FindFirstActive<AreaMap::AreaMap>();
+    ASSERT_NE(map, nullptr);
+    EXPECT_FALSE(map->touchStopper->ActiveSelf());
 }
 
 }  // namespace

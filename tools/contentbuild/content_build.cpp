@@ -78,6 +78,25 @@ void WriteFile(const fs::path& path, std::span<const std::uint8_t> bytes) {
     }
 }
 
+void CopyPictures(const fs::path& root, const fs::path& out) {
+    if (root.empty() || !fs::is_directory(root)) {
+        return;
+    }
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        if (!entry.is_regular_file() || IsSidecar(entry.path())) {
+            continue;
+        }
+        const auto bytes = engine::ReadAllBytes(entry.path());
+        if (!bytes) {
+            throw std::runtime_error("cannot read " + entry.path().string());
+        }
+        const fs::path relative = fs::relative(entry.path(), root);
+        for (const char* folder : {"real", "review"}) {
+            WriteFile(out / folder / "img" / relative, *bytes);
+        }
+    }
+}
+
 std::int32_t SizeOf(std::size_t bytes, const fs::path& file) {
     if (bytes > static_cast<std::size_t>(INT32_MAX)) {
         throw std::runtime_error("bundle larger than 2 GiB: " + file.string());
@@ -112,12 +131,18 @@ BuildResult BuildContent(const BuildOptions& options) {
         std::string path;
     };
     std::vector<Asset> files;
-    for (const fs::path& root : roots) {
+    std::vector<fs::path> outsideRoots = roots;
+    if (!options.pictureRoot.empty()) {
+        outsideRoots.push_back(fs::weakly_canonical(options.pictureRoot));
+    }
+    for (const fs::path& root : outsideRoots) {
         const bool inside =
             std::mismatch(root.begin(), root.end(), out.begin(), out.end()).first == root.end();
         if (out.empty() || inside) {
             throw std::runtime_error("the content output must lie outside " + root.string());
         }
+    }
+    for (const fs::path& root : roots) {
         if (!fs::is_directory(root)) {
             continue;
         }
@@ -173,6 +198,8 @@ BuildResult BuildContent(const BuildOptions& options) {
         }
         list.AddAssetBundle(data);
     }
+
+    CopyPictures(options.pictureRoot, out);
 
     const std::string json = list.ToJson();
     const std::vector<std::uint8_t> jsonBytes(json.begin(), json.end());

@@ -18,6 +18,10 @@ struct BuildOptions {
     // More trees laid out as assetRoot is, whose files join it: generated assets, such as the
     // cue sheets made from the tone list.
     std::vector<std::filesystem::path> extraRoots;
+    // Pictures the content server hands out by path as they are, unpacked (the notices' banners
+    // at "img/information/{id}/{file}"): every file below it (notes and dot-files aside) is
+    // copied to the same relative path below "real/img/" and "review/img/". None when empty.
+    std::filesystem::path pictureRoot;
 };
 
 struct BuildResult {

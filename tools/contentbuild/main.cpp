@@ -36,6 +36,7 @@ int main(int argc, char** argv) {
     // The bundle password and salt are the content folder's settings, as the client's are.
     engine::AppPaths::SetContentDirectory(content);
     options.assetRoot = content / "assetbundle";
+    options.pictureRoot = content / "img";
     try {
         const contentbuild::BuildResult result = contentbuild::BuildContent(options);
         std::printf("built %d bundles, list %s, into %s\n", result.bundleCount,

@@ -90,6 +90,8 @@ Json::JsonObject CountLoginDay(Player& player, const Fixtures& fixtures, std::in
         const std::int64_t run = away == 1 ? IntegerAt(state, "daysInRow").value_or(0) + 1 : 1;
         Put(state, "serverDay", Integer(today));
         Put(state, "daysInRow", Integer(run));
+        // Every server day counted, for the missions that ask for days logged in.
+        Put(state, "daysCounted", Integer(IntegerAt(state, "daysCounted").value_or(0) + 1));
         Put(state, "continuousLoginDays", Integer(away >= kLongIntervalDays ? -away : run));
 
         Json::JsonObject reached =

@@ -15,6 +15,8 @@ namespace {
 constexpr std::array<std::string_view, 5> kCategories = {"Daily", "Weekly", "Normal", "Character",
                                                          "Event"};
 
+constexpr const char* kStaminaSentKey = "staminaSentCount";
+
 const Json::JsonArray& FixtureList(const Fixtures& fixtures, std::string_view key) {
     const Json::JsonObject* missions = ObjectAt(fixtures.menu, "missions");
     return ItemsOf(missions ? ArrayAt(*missions, key) : nullptr);
@@ -37,6 +39,25 @@ std::int64_t Progress(const Player& player, const Json::JsonObject& mission) {
     if (kind == "gachaDraws") {
         const Json::JsonObject* gacha = ObjectAt(player.belongings, "gacha");
         return gacha ? IntegerAt(*gacha, "drawCount").value_or(0) : 0;
+    }
+    if (kind == "exchanges") {
+        // The exchange store counts each good per cycle or period; together, every exchange.
+        std::int64_t made = 0;
+        if (const Json::JsonObject* counts = ObjectAt(player.belongings, "exchanges")) {
+            for (const auto& [key, value] : counts->members) {
+                made += value.As<std::int64_t>()
+                            ? std::max<std::int64_t>(*value.As<std::int64_t>(), 0)
+                            : 0;
+            }
+        }
+        return made;
+    }
+    if (kind == "staminaSent") {
+        return IntegerAt(player.belongings, kStaminaSentKey).value_or(0);
+    }
+    if (kind == "loginDays") {
+        const Json::JsonObject* logins = ObjectAt(player.belongings, "loginBonus");
+        return logins ? IntegerAt(*logins, "daysCounted").value_or(0) : 0;
     }
     return 0;
 }
@@ -154,6 +175,11 @@ void MarkReceived(Player& player, std::int64_t missionId) {
 }
 
 }  // namespace
+
+void CountStaminaSent(Player& player) {
+    Put(player.belongings, kStaminaSentKey,
+        Integer(IntegerAt(player.belongings, kStaminaSentKey).value_or(0) + 1));
+}
 
 bool IsMissionCategory(const std::string& category) {
     return std::find(kCategories.begin(), kCategories.end(), category) != kCategories.end();

@@ -12,8 +12,12 @@ namespace localserver {
 
 // Missions as the server keeps them: the fixture's list (`missions` of menu.json) says what
 // each asks for and gives; a player's progress is worked out from what the server recorded of
-// their plays and draws, and the ids of the rewards received are kept in `belongings`
-// "missionsReceived", so that each is paid once.
+// their plays, draws, exchanges, hearts sent to friends and days logged in, and the ids of the
+// rewards received are kept in `belongings` "missionsReceived", so that each is paid once.
+
+// Counts one heart the player sent a friend, for the missions that ask for such sends; the
+// friendships keep only the day of the last one.
+void CountStaminaSent(Player& player);
 
 // A `MissionCategory` value name the fixture knows.
 bool IsMissionCategory(const std::string& category);

@@ -10,6 +10,12 @@ void LogFieldFailure(std::string_view fieldName) {
     engine::Log::Error(std::string("json parse error : target field name=").append(fieldName));
 }
 
+void LogSkippedEntry(std::string_view why) {
+    engine::Log::Error(std::string("json parse error : an unreadable list entry left out (")
+                           .append(why)
+                           .append(")"));
+}
+
 void ThrowConvertError(std::string_view what) {
     throw JsonException(std::string("json convert error : ").append(what));
 }

@@ -25,6 +25,23 @@ void LogFieldFailure(std::string_view fieldName);
 
 [[noreturn]] void ThrowConvertError(std::string_view what);
 
+// Logs that a list entry that could not be read was left out.
+void LogSkippedEntry(std::string_view why);
+
+// A record that the server may send in a kind this client does not know, where the rest of the
+// answer is still of use without it, says so beside its fields:
+//   static constexpr bool JsonSkipUnreadable = true;
+// In a list, such an entry that fails to read is left out with one log line instead of failing
+// the whole answer.
+template <class T>
+constexpr bool SkipsUnreadable() {
+    if constexpr (requires { T::JsonSkipUnreadable; }) {
+        return T::JsonSkipUnreadable;
+    } else {
+        return false;
+    }
+}
+
 std::string_view TrimNumberText(std::string_view text);
 
 // One piece of an enum text under EnumText::NamesDigitsFlags: the member's value, or none.
@@ -258,7 +275,15 @@ T ConvertData(JsonValue& baseData, EnumText enumText) {
             T result;
             result.reserve(array.size());
             for (auto& element : array) {
-                result.push_back(ConvertData<typename T::value_type>(element, enumText));
+                if constexpr (SkipsUnreadable<typename T::value_type>()) {
+                    try {
+                        result.push_back(ConvertData<typename T::value_type>(element, enumText));
+                    } catch (const JsonException& e) {
+                        LogSkippedEntry(e.what());
+                    }
+                } else {
+                    result.push_back(ConvertData<typename T::value_type>(element, enumText));
+                }
             }
             return result;
         } else if constexpr (IsMap<T>) {

@@ -11,6 +11,7 @@
 #include "tools/localserver/handler_registry.h"
 #include "tools/localserver/handlers/area_map_fubos.h"
 #include "tools/localserver/handlers/card_store.h"
+#include "tools/localserver/handlers/footer_menu.h"
 #include "tools/localserver/handlers/information_notices.h"
 #include "tools/localserver/handlers/introduction_data.h"
 #include "tools/localserver/handlers/profile_records.h"
@@ -206,9 +207,7 @@ void AreaMapInfo(Call& call) {
         Text(deck != nullptr ? deck->charaCardId
                              : TextAt(introduction, "charaCardId").value_or("")));
     Put(call.response, "profileIconId", Text(ReadProfileChoices(player).profileIconId));
-    // The footer menu's feature locks, so that its buttons open what is unlocked.
-    const Json::JsonObject* footer = ObjectAt(call.fixtures.areaMap, "footerMenu");
-    Put(call.response, "footerMenu", footer != nullptr ? Object(*footer) : Null());
+    Put(call.response, "footerMenu", FooterMenuRecord(call));
     Put(call.response, "informationList", Json::JsonValue(TakePopupNotices(call)));
     Put(call.response, "loginBonusInfo", Object(CountLoginDay(player, call.fixtures, call.now)));
     // The home settles the rankings' closed periods too, so that their rewards and promotions

@@ -6,6 +6,7 @@
 #include "tools/localserver/handler_registry.h"
 #include "tools/localserver/handlers/friend_rows.h"
 #include "tools/localserver/json_fields.h"
+#include "tools/localserver/mission_store.h"
 #include "tools/localserver/present_grant.h"
 
 namespace localserver {
@@ -44,6 +45,7 @@ void FriendSendStamina(Call& call) {
     const Json::JsonObject item = StaminaItem();
     GrantPresent(*friendPlayer, item, "G_present_reason_friend_stamina", call.now);
     friendships.RecordGift(self, *userNo, today);
+    CountStaminaSent(*call.player);
     PutResponseCode(call, FriendResponseCode::success);
     Put(call.response, "presentItemData", Object(item));
     Put(call.response, "lastSentStaminaTime",

@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "tools/localserver/handler_registry.h"
+#include "tools/localserver/handlers/footer_menu.h"
 #include "tools/localserver/handlers/puzzle_play.h"
 #include "tools/localserver/handlers/puzzle_setup_data.h"
 #include "tools/localserver/handlers/stage_challenges.h"
@@ -181,6 +182,7 @@ void StageMapInfo(Call& call) {
     Put(call.response, "isCleared", Flag(isMapCleared && !isMapNewClear));
     Put(call.response, "isNewClear", Flag(isMapNewClear));
     Put(call.response, "isRequestWriteStoreReview", Flag(isStoreReview));
+    Put(call.response, "footerMenu", FooterMenuRecord(call));
     const std::string openStageId = TextAt(call.body, "openPuzzleSetupStageId").value_or("");
     if (!openStageId.empty() && IsStageOpen(call.fixtures, player, stagemapId, openStageId)) {
         if (std::optional<Json::JsonObject> setup =

@@ -21,6 +21,9 @@ struct LoginBonusData {
                           Json::EnumName{LoginBonusType::beginner, "beginner"}};
     }
 
+    // A sheet of a kind this client cannot show is left out, and the others still come.
+    static constexpr bool JsonSkipUnreadable = true;
+
     std::string loginBonusId;
     LoginBonusType loginBonusType{};
     std::optional<Utility::DateTime> startDt;
