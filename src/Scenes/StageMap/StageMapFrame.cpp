@@ -126,6 +126,7 @@ engine::Task StageMapFrame::PlayInAnimation() {
 
 bool StageMapFrame::ChangeReplayMode(std::function<void()> onFinish) {
     if (replayFrame) {
+        ReportOnce("StageMap playStateChangeError toReplay from =[Replay]");
         return false;
     }
     if (layerHeader) {
