@@ -162,6 +162,10 @@ bool StageMapFrame::ChangeReplayMode(std::function<void()> onFinish) {
     return true;
 }
 
+bool StageMapFrame::IsReplayMode() const {
+    return replayFrame.Get() != nullptr;
+}
+
 void StageMapFrame::openMenu() {
     const auto& footer = dataPack->StageMapResponse.footerMenu;
     engine::Ref<StageMapFrame> self(this);

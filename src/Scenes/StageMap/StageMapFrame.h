@@ -34,7 +34,7 @@ public:
     // `onFinish`. False, with the frame left as it was, while a replay frame already stands or
     // without the replay frame's template; the first is reported.
     bool ChangeReplayMode(std::function<void()> onFinish);
-    bool IsReplayMode() const { return replayFrame.Get() != nullptr; }
+    bool IsReplayMode() const;
 
     // Template.
     engine::Ref<Zavel::Common::Animation::AnimationPlayer> animationPlayer;
