@@ -40,12 +40,8 @@ endfunction()
 # one at a time.
 function(zavel_compiled_sources out directory)
   set(found)
-  get_property(targets DIRECTORY ${directory} PROPERTY BUILDSYSTEM_TARGETS)
+  zavel_compiling_targets(targets ${directory})
   foreach(target ${targets})
-    get_target_property(type ${target} TYPE)
-    if(type STREQUAL "INTERFACE_LIBRARY" OR type STREQUAL "UTILITY")
-      continue()
-    endif()
     # Only units compiled as strictly as the check, and with nothing of the project before their
     # first line: not batched (zavel_unity), where a unit's header comes after the batch's
     # earlier units.

@@ -557,6 +557,41 @@ TEST_F(RankingSceneServerTest, ARedrawKeepsTheOverlayAndItsTabUntilTheRowsPictur
     ASSERT_EQ(mascots.size(), 1u);
 }
 
+TEST_F(RankingSceneServerTest, ALateCardPictureStaysOffTheBestScoreRowOfTheNextRedraw) {
+    ASSERT_NO_FATAL_FAILURE(Play(12345));
+    UI::RankingTopView* view = OpenRanking();
+    ASSERT_NE(view, nullptr);
+    const UI::UIRankingBestScoreItem& best = *view->bestScoreItem;
+    ASSERT_TRUE(best.imageIcon->Enabled());
+
+    // The refresh's redraw, the best card's picture held.
+    auto loads = std::make_shared<HeldPictures>();
+    Common::ChromeLoads::Set(loads);
+    struct Uninstalling {
+        ~Uninstalling() { Common::ChromeLoads::Set(nullptr); }
+    } uninstalling;
+    const std::string card = IdLoader::CharaCardIdLoader::GetCardSmallName("chara_card_001_01");
+    harness.GetClock().Advance(31);
+    Tap(view->buttonUpdate->Owner());
+    ASSERT_TRUE(Pump([&] { return loads->IsHeld(card); }));
+    EXPECT_FALSE(best.imageIcon->Enabled());
+    // A week on, a new period without a play: the next redraw's record has no card. Its
+    // overlay takes the taps, so the refresh goes out as the button sends it.
+    harness.GetClock().Advance(7 * 24 * 60 * 60);
+    RankingSceneController::Instance()->RefreshRankingData();
+    ASSERT_TRUE(Pump([&] { return Logged("ranking/listAll") == 3u; }));
+    ASSERT_TRUE(Pump([&] { return best.textScore->GetViewText() == "0"; }));
+
+    // The first redraw's pictures arrive only after the second redraw, and are dropped.
+    loads->ReleaseAll();
+    ASSERT_TRUE(OverlayGone());
+    EXPECT_TRUE(best.objIcons->ActiveSelf());
+    EXPECT_FALSE(best.imageIcon->Enabled());
+    EXPECT_FALSE(best.imageBlock->Enabled());
+    const auto shown = best.imageIcon->GetSprite();
+    EXPECT_TRUE(!shown || shown->name != card);
+}
+
 // Another player's profile, as asked for.
 struct RecordingProfiles : Common::Profile::OtherProfilePopupOpener {
     std::vector<std::int32_t> opened;

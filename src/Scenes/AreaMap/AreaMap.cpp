@@ -57,6 +57,8 @@ void AreaMap::LoadResources(
     std::shared_ptr<ToAreaSceneDataPack> areaSceneDataPack,
     const std::shared_ptr<Zavel::Common::Utility::LoadChecker>& sceneChecker) {
     Zavel::Common::Utility::LoadChecker* loadChecker = sceneChecker.get();
+    // Asked once: the arrival's end saves it completed.
+    hasIntroduction = AreaMapIntroductionManager::HasIntroduction();
     using Common::Dialog::AssetBundleItem;
     using Common::Dialog::AssetPath;
     const auto badges = Zavel::Common::User::UserManager::Instance().BadgeData();
@@ -133,7 +135,8 @@ void AreaMap::LoadResources(
             }
         });
     extentChecker->LoadFinish();
-    if (layerIntroduction) {
+    // The backdrop only for its cuts.
+    if (layerIntroduction && hasIntroduction) {
         introductionManager = std::make_unique<AreaMapIntroductionManager>(*layerIntroduction);
         introductionManager->LoadResources(*loadChecker);
     }
@@ -143,8 +146,7 @@ void AreaMap::LoadResources(
     }
     if (layerFubo) {
         fuboManager = std::make_unique<AreaMapFuboManager>(*layerFubo);
-        fuboManager->LoadResources(info.fuboList, AreaMapIntroductionManager::HasIntroduction(),
-                                   *loadChecker);
+        fuboManager->LoadResources(info.fuboList, hasIntroduction, *loadChecker);
     }
 }
 
@@ -165,9 +167,6 @@ engine::Task AreaMap::Play() {
     if (touchStopper) {
         touchStopper->SetActive(true);
     }
-    if (introductionManager) {
-        introductionManager->HideBg();
-    }
     auto newBuildings = buildingManager ? buildingManager->makePlayNewOpenList()
                                         : std::vector<engine::Ref<AreaMapBuilding>>{};
     auto newIcons = stageMapIconManager ? stageMapIconManager->makePlayNewOpenList()
@@ -180,14 +179,10 @@ engine::Task AreaMap::Play() {
         }
     } else {
         // The introduction's end has the map to itself: no header, no frame.
-        const bool chromeHidden = AreaMapIntroductionManager::HasIntroduction();
-        if (chromeHidden) {
+        if (hasIntroduction) {
             SetShown(layerHeader, false);
             if (frame) {
                 co_await frame->PlayFrame(false);
-            }
-            if (introductionManager) {
-                introductionManager->HideBg();
             }
         }
         if (areaMapScroll) {
@@ -214,7 +209,7 @@ engine::Task AreaMap::Play() {
                     }
                 });
         }
-        if (introductionManager && AreaMapIntroductionManager::HasIntroduction()) {
+        if (introductionManager) {
             co_await introductionManager->ShowBg();
             co_await introductionManager->playIntroduction(CutType::AtAreamapAfterFirstBuildingOpen,
                                                            {});
@@ -226,7 +221,7 @@ engine::Task AreaMap::Play() {
             co_await playIconManager->PlayNewOpen(std::move(newPlayIcons));
         }
         // What was put out of view comes back, whatever the cuts did.
-        if (chromeHidden) {
+        if (hasIntroduction) {
             if (frame) {
                 co_await frame->PlayFrame(true);
             }
@@ -238,7 +233,7 @@ engine::Task AreaMap::Play() {
         frame->ShowPlayed();
     }
     showOutsideButtonsWhenPlayed();
-    if (AreaMapIntroductionManager::HasIntroduction()) {
+    if (hasIntroduction) {
         co_await saveIntroductionCompleted();
     }
     if (touchStopper) {

@@ -88,6 +88,8 @@ private:
     std::shared_ptr<Zavel::Common::Utility::LoadChecker> extentChecker;
     engine::Rect extent;
     bool isPlayed = false;
+    // The player had not finished the introduction when the map loaded.
+    bool hasIntroduction = false;
 };
 
 }  // namespace Zavel::Scenes::AreaMap

@@ -186,7 +186,8 @@ engine::SceneObject* BuildRankingTop(engine::SceneObject& parent) {
     engine::SceneObject& content = Parts::ScrollColumn(*normalList, {0, -160}, {kRowWidth, 660}, 8);
     view->listContent = &content;
     view->originalListItem = ListRow(content);
-    view->originalBlankItem = BlankRow(content, "NormalBlankItem");
+    // Copied into both lists.
+    view->originalBlankItem = BlankRow(content, "BlankItem");
 
     auto* eventList = Parts::Child(*view->offsetHidePos, "EventRankingList", {0, 0}, {640, 1000});
     view->eventRankingList = eventList;
@@ -195,7 +196,6 @@ engine::SceneObject* BuildRankingTop(engine::SceneObject& parent) {
         Parts::ScrollColumn(*eventList, {0, -95}, {kRowWidth, 790}, 8);
     view->eventListContent = &eventContent;
     view->originalEventListItem = EventRow(eventContent);
-    view->originalEventBlankItem = BlankRow(eventContent, "EventBlankItem");
 
     view->textInfo = Parts::Text(root, "TextInfo", {0, -100}, {560, 40}, 24);
     return &root;

@@ -13,10 +13,11 @@ namespace Zavel::Scenes::StageMap {
 
 std::vector<StageMapClearExplanationPopup::ExplanationMaster>
 StageMapClearExplanationPopup::EntriesOf(const std::vector<ExplanationMaster>* list,
+                                         const std::string& stageMapId,
                                          const std::string& stageId) {
     std::vector<ExplanationMaster> entries;
     for (const ExplanationMaster& entry : list ? *list : std::vector<ExplanationMaster>{}) {
-        if (entry.stageId == stageId) {
+        if (entry.stagemapId == stageMapId && entry.stageId == stageId) {
             entries.push_back(entry);
         }
     }
@@ -24,36 +25,31 @@ StageMapClearExplanationPopup::EntriesOf(const std::vector<ExplanationMaster>* l
 }
 
 void StageMapClearExplanationPopup::SetUpButton(Zavel::Common::UIComponents::UIButton* button,
-                                                const std::string& stageMapId,
-                                                const std::string& stageId,
                                                 std::vector<ExplanationMaster> entries) {
     if (!button) {
         return;
     }
     button->Owner().SetActive(!entries.empty());
-    button->SetOnClickAction([stageMapId, stageId, entries = std::move(entries)] {
+    button->SetOnClickAction([entries = std::move(entries)] {
         Zavel::Common::Sounds::SoundManager::Instance()->PlaySe(
             Zavel::Common::Sounds::SoundCueName::zvl_se_menu_stagemap_chara_introduction_tap);
-        Open(stageMapId, stageId, entries);
+        Open(entries);
     });
 }
 
 StageMapClearExplanationPopup* StageMapClearExplanationPopup::Open(
-    const std::string& stageMapId, const std::string& stageId,
-    const std::vector<ExplanationMaster>& list) {
+    const std::vector<ExplanationMaster>& entries) {
     auto* popup = InstantiatePopupOrClose<StageMapClearExplanationPopup>(
         Zavel::Common::Resource::AssetBundle::AssetBundleItem::
             Scenes__StageMap__StageClearExplanationPopup__UITemplates__StageClearExplanationPopup,
         "clear explanation popup", nullptr);
     if (popup) {
-        popup->initialize(stageMapId, stageId, list);
+        popup->initialize(entries);
     }
     return popup;
 }
 
-void StageMapClearExplanationPopup::initialize(const std::string& stageMapId,
-                                               const std::string& stageId,
-                                               const std::vector<ExplanationMaster>& list) {
+void StageMapClearExplanationPopup::initialize(const std::vector<ExplanationMaster>& entries) {
     if (closeButton) {
         engine::Ref<StageMapClearExplanationPopup> self(this);
         closeButton->SetOnClickAction([self] {
@@ -65,10 +61,7 @@ void StageMapClearExplanationPopup::initialize(const std::string& stageMapId,
     if (!listDataCloneBase || !scrollAreaRoot) {
         return;
     }
-    for (const ExplanationMaster& entry : list) {
-        if (entry.stagemapId != stageMapId || entry.stageId != stageId) {
-            continue;
-        }
+    for (const ExplanationMaster& entry : entries) {
         engine::SceneObject* made = engine::SceneObject::Instantiate(listDataCloneBase->Owner(),
                                                                      scrollAreaRoot.Get(), false);
         auto* row = made->GetComponent<StageMapClearExplanationPopupListData>();

@@ -22,18 +22,15 @@ public:
     using ExplanationMaster =
         Zavel::Common::Master::Data::StagemapStageClearEffectExplanationMaster;
 
-    // The entries of `list` for the stage, of any map: whether its explanation button shows.
+    // The entries of `list` for this map's stage, which get the popup's rows.
     static std::vector<ExplanationMaster> EntriesOf(const std::vector<ExplanationMaster>* list,
+                                                    const std::string& stageMapId,
                                                     const std::string& stageId);
     // Shows `button` only when `entries` has one; its tap then opens the popup with them.
     static void SetUpButton(Zavel::Common::UIComponents::UIButton* button,
-                            const std::string& stageMapId, const std::string& stageId,
                             std::vector<ExplanationMaster> entries);
-    // Only the entries of this map and stage get rows. Null, reported once, without its
-    // template.
-    static StageMapClearExplanationPopup* Open(const std::string& stageMapId,
-                                               const std::string& stageId,
-                                               const std::vector<ExplanationMaster>& list);
+    // A row for each entry. Null, reported once, without its template.
+    static StageMapClearExplanationPopup* Open(const std::vector<ExplanationMaster>& entries);
 
     const std::vector<engine::Ref<StageMapClearExplanationPopupListData>>& Rows() const {
         return rows;
@@ -48,8 +45,7 @@ protected:
     void OnCloned(const engine::CloneMap& map) override;
 
 private:
-    void initialize(const std::string& stageMapId, const std::string& stageId,
-                    const std::vector<ExplanationMaster>& list);
+    void initialize(const std::vector<ExplanationMaster>& entries);
 
     std::vector<engine::Ref<StageMapClearExplanationPopupListData>> rows;
 };

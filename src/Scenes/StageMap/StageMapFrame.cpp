@@ -126,6 +126,7 @@ engine::Task StageMapFrame::PlayInAnimation() {
 
 bool StageMapFrame::ChangeReplayMode(std::function<void()> onFinish) {
     if (replayFrame) {
+        ReportOnce("StageMap playStateChangeError toReplay from =[Replay]");
         return false;
     }
     if (layerHeader) {
@@ -159,6 +160,10 @@ bool StageMapFrame::ChangeReplayMode(std::function<void()> onFinish) {
         return false;
     }
     return true;
+}
+
+bool StageMapFrame::IsReplayMode() const {
+    return replayFrame.Get() != nullptr;
 }
 
 void StageMapFrame::openMenu() {

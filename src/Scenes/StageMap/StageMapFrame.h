@@ -32,8 +32,9 @@ public:
     // The header goes at once and the frame at once after its "Out" starts; the replay frame
     // stands in its place until its finish button, which brings the frame back and then runs
     // `onFinish`. False, with the frame left as it was, while a replay frame already stands or
-    // without the replay frame's template.
+    // without the replay frame's template; the first is reported.
     bool ChangeReplayMode(std::function<void()> onFinish);
+    bool IsReplayMode() const;
 
     // Template.
     engine::Ref<Zavel::Common::Animation::AnimationPlayer> animationPlayer;

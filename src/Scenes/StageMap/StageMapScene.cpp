@@ -577,12 +577,17 @@ void StageMapScene::onStageTap(StageMapStage& stage) {
         return;
     }
     const auto& master = *stage.Data().stageMaster;
-    if (master.stageType == StageMaster::StageType::viewer) {
-        onViewerTap(master.stageId);
+    const bool isViewer = master.stageType == StageMaster::StageType::viewer;
+    // Replay mode tells clears again, a viewer stage's by its own button too; the stages take
+    // no play.
+    if (IsReplayMode()) {
+        if (isViewer) {
+            onStageReplay(stage);
+        }
         return;
     }
-    // Replay mode tells clears again through the replay buttons; the stages take no play.
-    if (isReplayMode) {
+    if (isViewer) {
+        askToReplayViewer(master.stageId);
         return;
     }
     engine::Ref<StageMapScene> self(this);
@@ -624,12 +629,7 @@ engine::Task StageMapScene::stageInAnimation(std::string stageId,
     }
 }
 
-void StageMapScene::onViewerTap(const std::string& stageId) {
-    // Already in replay mode the question would only start it again: the replay runs at once.
-    if (isReplayMode) {
-        StartTask(replayViewer(stageId));
-        return;
-    }
+void StageMapScene::askToReplayViewer(const std::string& stageId) {
     engine::Ref<StageMapScene> self(this);
     Zavel::Common::Dialog::SystemDialog::CreateYesNoDialogFromMessageMasterId(
         "G_stageMap_movie_replay",
@@ -643,7 +643,7 @@ void StageMapScene::onViewerTap(const std::string& stageId) {
 }
 
 void StageMapScene::onStageReplay(StageMapStage& stage) {
-    if (!isReplayMode || !stage.Data().stageMaster) {
+    if (!IsReplayMode() || !stage.Data().stageMaster) {
         return;
     }
     const auto& master = *stage.Data().stageMaster;
@@ -659,34 +659,22 @@ void StageMapScene::onStageReplay(StageMapStage& stage) {
 }
 
 void StageMapScene::startReplayMode() {
-    if (isReplayMode) {
-        ReportOnce("StageMap playStateChangeError toReplay from =[Replay]");
-        return;
-    }
     engine::Ref<StageMapScene> self(this);
     // Without the replay bar there would be no way back: the map stays in its normal mode.
     if (!frame || !frame->ChangeReplayMode([self] {
-            if (self) {
-                self->finishReplayMode();
+            if (self && self->stageList) {
+                self->stageList->ChangeReplayEffectMode(false);
             }
         })) {
         return;
     }
-    isReplayMode = true;
     if (stageList) {
         stageList->ChangeReplayEffectMode(true);
     }
 }
 
-void StageMapScene::finishReplayMode() {
-    if (!isReplayMode) {
-        ReportOnce("StageMap playStateChangeError toNormal from =[Normal]");
-        return;
-    }
-    isReplayMode = false;
-    if (stageList) {
-        stageList->ChangeReplayEffectMode(false);
-    }
+bool StageMapScene::IsReplayMode() const {
+    return frame && frame->IsReplayMode();
 }
 
 engine::Task StageMapScene::playCutin(std::string stageId) {

@@ -61,7 +61,8 @@ public:
     StageMapFrame* Frame() const;
     StageMapBackground* Background() const;
     bool IsArrivalFinished() const { return isArrivalFinished; }
-    bool IsReplayMode() const { return isReplayMode; }
+    // While the replay bar stands in place of the frame.
+    bool IsReplayMode() const;
     // Where the stage stands on the screen's reference space (640 × 1136, origin at the
     // middle), for the scroll at this moment; none for a stage not on the map.
     std::optional<engine::Vec2> StageOnScreen(const std::string& stageId) const;
@@ -93,13 +94,11 @@ private:
     // when the server asks for it.
     engine::Task askToGoHome(bool isStoreReview);
     void onStageTap(StageMapStage& stage);
-    // A viewer stage asks first, then starts replay mode and replays; in replay mode it replays
-    // at once.
-    void onViewerTap(const std::string& stageId);
+    // Outside replay mode a viewer stage asks first, then starts replay mode and replays.
+    void askToReplayViewer(const std::string& stageId);
     void onStageReplay(StageMapStage& stage);
-    // A second start, or a finish outside replay mode, is reported and ignored.
+    // Until the replay bar's finish button. A second start is reported and ignored.
     void startReplayMode();
-    void finishReplayMode();
     engine::Task replayViewer(std::string stageId);
     engine::Task playCutin(std::string stageId);
     // The stage's movie where the map's content has one; nothing to wait for otherwise.
@@ -130,7 +129,6 @@ private:
     bool isArrivalFinished = false;
     bool isStageListInAnimationFinish = false;
     bool isBgmEnabled = false;
-    bool isReplayMode = false;
 };
 
 }  // namespace Zavel::Scenes::StageMap

@@ -45,7 +45,7 @@ StageMapStageClearCutinPopup* StageMapStageClearCutinPopup::Play(const Response&
     popup->explanations = StageMapClearExplanationPopup::EntriesOf(
         response.clearEffectExplanationDataList ? &*response.clearEffectExplanationDataList
                                                 : nullptr,
-        stageId);
+        response.stageMapId, stageId);
     popup->onCloseCallback = std::move(onClose);
     popup->host = std::move(host);
     popup->mainImage = first;
@@ -154,7 +154,7 @@ void StageMapStageClearCutinPopup::showButtons() {
                 self->page(1);
             }
         });
-    StageMapClearExplanationPopup::SetUpButton(ui->explanationButton.Get(), stageMapId, stageId,
+    StageMapClearExplanationPopup::SetUpButton(ui->explanationButton.Get(),
                                                std::move(explanations));
 }
 

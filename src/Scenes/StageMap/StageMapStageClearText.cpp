@@ -64,11 +64,10 @@ StageMapStageClearText* StageMapStageClearText::Play(const Response& response, T
     const std::string bgm = ClearEffectBgm(
         response, data.stageId,
         Zavel::Common::Master::Data::StagemapStageClearEffectSoundMaster::EffectType::text);
-    popup->stageMapId = response.stageMapId;
     popup->explanations = StageMapClearExplanationPopup::EntriesOf(
         response.clearEffectExplanationDataList ? &*response.clearEffectExplanationDataList
                                                 : nullptr,
-        data.stageId);
+        response.stageMapId, data.stageId);
     popup->data = std::move(data);
     // The stage's characters can be looked up once its lines are shown.
     if (popup->explanationButton) {
@@ -119,8 +118,7 @@ engine::Task StageMapStageClearText::doPlay(std::string bgm) {
         }
     }
     isAllShown = true;
-    StageMapClearExplanationPopup::SetUpButton(explanationButton.Get(), stageMapId, data.stageId,
-                                               std::move(explanations));
+    StageMapClearExplanationPopup::SetUpButton(explanationButton.Get(), std::move(explanations));
     if (tapImage) {
         tapImage->SetActive(true);
     }

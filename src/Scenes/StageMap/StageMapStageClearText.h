@@ -58,7 +58,6 @@ private:
     void close();
 
     TextEffectData data;
-    std::string stageMapId;
     std::vector<Zavel::Common::Master::Data::StagemapStageClearEffectExplanationMaster>
         explanations;
     std::function<void()> onCloseCallback;

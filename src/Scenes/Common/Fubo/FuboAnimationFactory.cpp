@@ -111,6 +111,28 @@ void FuboAnimationFactory::LoadFuboAnimationDefaultTemplate(
                       std::move(callback));
 }
 
+bool FuboAnimationFactory::PlaceUnder(const std::shared_ptr<FuboData>& made,
+                                      engine::SceneObject* holder) {
+    if (!made || !made->fuboObject) {
+        return false;
+    }
+    if (!holder) {
+        engine::SceneObject::Destroy(made->fuboObject.Get());
+        return false;
+    }
+    made->fuboObject->SetParent(holder, false);
+    return true;
+}
+
+bool FuboAnimationFactory::PlayDefaultClip(const FuboData& made) {
+    constexpr auto clip = Zavel::Common::Animation::AnimationPlayer::DefaultClipName;
+    if (!made.animationPlayer || !made.animationPlayer->HasClip(clip)) {
+        return false;
+    }
+    made.animationPlayer->Play(clip);
+    return true;
+}
+
 void FuboAnimationFactory::LoadFuboAnimationClip(const std::string& fuboAnimationId,
                                                  LoadChecker& loadChecker,
                                                  std::function<void(engine::ClipPtr)> callback) {

@@ -40,6 +40,11 @@ public:
     static void LoadFuboAnimationDefaultTemplate(const std::optional<std::string>& charaCardId,
                                                  const std::optional<std::string>& fuboAnimationId,
                                                  LoadChecker& loadChecker, Callback callback);
+    // Puts a delivered figure under `holder`, or destroys it when the holder has gone
+    // meanwhile; true when placed, false too for no figure.
+    static bool PlaceUnder(const std::shared_ptr<FuboData>& made, engine::SceneObject* holder);
+    // Plays the clip the figure was built with; false when it has none, its clip not arrived.
+    static bool PlayDefaultClip(const FuboData& made);
     // A clip by id; null when it is missing or unreadable.
     static void LoadFuboAnimationClip(const std::string& fuboAnimationId, LoadChecker& loadChecker,
                                       std::function<void(engine::ClipPtr)> callback);

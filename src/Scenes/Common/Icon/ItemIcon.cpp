@@ -89,21 +89,23 @@ void ItemIcon::OnCloned(const engine::CloneMap& map) {
 
 ItemIcon::LoadChecker* WholeIconChecker(ItemIcon::LoadChecker* checker,
                                         std::function<void()> callback) {
+    ItemIcon::LoadChecker::Watch outer;
     if (checker) {
         checker->LoadStart();
+        outer = checker->Watched();
     }
     // The loads hold the inner checker by pointer and report to it last, so it frees itself
     // from its own all-finish, touching nothing of itself afterwards.
     auto* inner = new ItemIcon::LoadChecker;
-    inner->SetOnAllFinish([inner, checker, callback = std::move(callback)]() mutable {
+    inner->SetOnAllFinish([inner, outer, callback = std::move(callback)]() mutable {
         std::function<void()> run = std::move(callback);
-        ItemIcon::LoadChecker* outer = checker;
+        const ItemIcon::LoadChecker::Watch watch = outer;
         delete inner;
         if (run) {
             run();
         }
-        if (outer) {
-            outer->LoadFinish();
+        if (ItemIcon::LoadChecker* alive = watch.Get()) {
+            alive->LoadFinish();
         }
     });
     return inner;

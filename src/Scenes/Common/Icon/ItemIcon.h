@@ -39,7 +39,8 @@ protected:
 };
 
 // Runs `callback` and then finishes one load counted on `checker` when every load started on
-// the inner checker has reported, so a caller's checker stays busy for the whole icon.
+// the inner checker has reported, so a caller's checker stays busy for the whole icon; one
+// that has gone by then is left alone.
 ItemIcon::LoadChecker* WholeIconChecker(ItemIcon::LoadChecker* checker,
                                         std::function<void()> callback);
 

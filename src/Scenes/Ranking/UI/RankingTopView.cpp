@@ -65,7 +65,6 @@ void RankingTopView::Init(const RankingListAllResponse& response, bool isJoin) {
     originalListItem->Owner().SetActive(false);
     originalEventListItem->Owner().SetActive(false);
     originalBlankItem->SetActive(false);
-    originalEventBlankItem->SetActive(false);
     const auto& event = response.rankingEventData;
     textTitle->SetText("");
     if (event) {
@@ -114,7 +113,7 @@ void RankingTopView::Init(const RankingListAllResponse& response, bool isJoin) {
         BuildRows(*originalEventListItem, *eventListContent, *event->eventCharaDataList,
                   eventListItems, *rowLoads);
     }
-    AddBlankRow(*originalEventBlankItem, *eventListContent, blankItems);
+    AddBlankRow(*originalBlankItem, *eventListContent, blankItems);
     // Loads never answer within the call that starts them, so none has ended yet.
     if (rowLoads->IsFinish()) {
         onRowsLoaded();
@@ -136,11 +135,6 @@ void RankingTopView::OnDestroy() {
     if (isLoadingShown) {
         isLoadingShown = false;
         Zavel::Common::Loading::LoadingManager::Instance()->HideLoading();
-    }
-    if (rowLoads && !rowLoads->IsFinish()) {
-        // Loads still out report to the checker by pointer: it frees itself after the last.
-        Zavel::Common::Utility::LoadChecker* orphan = rowLoads.release();
-        orphan->SetOnAllFinish([orphan] { delete orphan; });
     }
 }
 

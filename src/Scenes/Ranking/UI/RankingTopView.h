@@ -72,9 +72,8 @@ public:
     engine::Ref<UINormalRankingListItem> originalListItem;
     engine::Ref<engine::SceneObject> eventListContent;
     engine::Ref<UIEventRankingListItem> originalEventListItem;
-    // The blank row each list ends with, copied like the rows.
+    // The blank row both lists end with, copied like the rows.
     engine::Ref<engine::SceneObject> originalBlankItem;
-    engine::Ref<engine::SceneObject> originalEventBlankItem;
 
 private:
     void changeTab(RankingType key);

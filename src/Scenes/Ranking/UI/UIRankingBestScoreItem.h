@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "Common/Network/Http/Protocol/Data/RankingBestRecord.h"
@@ -48,7 +50,12 @@ public:
     engine::Ref<UIButton> buttonReward;
 
 private:
+    void loadPicture(engine::Image& image, const std::string& path,
+                     Zavel::Common::Utility::LoadChecker& checker);
+
     std::int32_t bestScore = 0;
+    // Counts the Inits, telling a load of this one from one of an earlier card's.
+    std::uint32_t drawCount = 0;
     std::vector<RankingBestScoreRewardData> bestScoreRewardList;
 };
 

@@ -6,7 +6,8 @@
 #include "Common/Resource/AssetBundle/Loader/IdLoader/ItemIdLoaders.h"
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/UIComponents/UIText/UIText.h"
-#include "Scenes/Ranking/History/HistoryCellImage.h"
+#include "Scenes/Common/ChromeLoads.h"
+#include "Scenes/Common/SetSpriteOnArrival.h"
 #include "Scenes/Ranking/UI/RankingDetailPlace.h"
 #include "engine/animation/sequence.h"
 #include "engine/animation/tween_shortcuts.h"
@@ -56,19 +57,13 @@ void UIRankingDetailListItem::showPictures(const RankingPlayerData& data, bool o
     imageCharaBlock->SetEnabled(false);
     imageProfileIcon->SetEnabled(false);
     imageProfileIconFrame->SetSprite(own ? spriteProfileIconFrameMy : spriteProfileIconFrameOther);
-    // A row rebound to another player before its pictures arrive takes none of the first's.
-    engine::Ref<UIRankingDetailListItem> self = this;
-    const std::int32_t userNo = data.userNo;
-    const auto isShown = [self, userNo] { return self && self->shownUserNo == userNo; };
-    shownUserNo = userNo;
+    auto& loads = Zavel::Scenes::Common::ChromeLoads::Current();
     if (!data.fuboIconId.empty()) {
-        History::LoadHistoryCellImage(
-            imageCharaBlock, IdLoader::CharaCardIdLoader::GetBlockBaseName(data.fuboIconId),
-            data.fuboIconId, isShown);
+        loads.Sprite(IdLoader::CharaCardIdLoader::GetBlockBaseName(data.fuboIconId), nullptr,
+                     Zavel::Scenes::Common::ShowSpriteOnArrival(imageCharaBlock));
     }
-    const std::string iconPath = IdLoader::ProfileIconIdLoader::GetPath(data.profileIconId);
-    History::LoadHistoryCellImage(imageProfileIcon, iconPath,
-                                  iconPath.substr(iconPath.find_last_of('/') + 1), isShown);
+    loads.Sprite(IdLoader::ProfileIconIdLoader::GetPath(data.profileIconId), nullptr,
+                 Zavel::Scenes::Common::ShowSpriteOnArrival(imageProfileIcon));
 }
 
 engine::Task UIRankingDetailListItem::titleScrollAnime() {

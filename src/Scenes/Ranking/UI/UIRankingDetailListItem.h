@@ -70,7 +70,6 @@ private:
     void showPictures(const RankingPlayerData& data, bool own);
 
     bool isOwn = false;
-    std::int32_t shownUserNo = 0;
     float defaultTitleX = 0;
     engine::TaskHandle routineTitleScrollAnime;
     std::shared_ptr<engine::Sequence> titleScrollSequence;

@@ -7,7 +7,6 @@
 
 #include "Common/Master/MasterManager.h"
 #include "Common/UIComponents/UIText/UIText.h"
-#include "Common/Utility/AnimationPlayer.h"
 #include "Common/Utility/LoadChecker.h"
 #include "Scenes/Common/ChromeLoads.h"
 #include "Scenes/Common/Dialog/DialogAssets.h"
@@ -94,15 +93,12 @@ void UICharaRecord::setFuboImage(const CharaRecord* charaRecord,
     FuboAnimationFactory::LoadFuboAnimation(
         FuboAnimationFactory::DefaultTemplateId, cardId, motion, checker,
         [self, loads](std::shared_ptr<FuboAnimationFactory::FuboData> made) {
-            if (!made) {
+            engine::RectTransform* transform = self ? self->fuboTransform.Get() : nullptr;
+            if (!FuboAnimationFactory::PlaceUnder(made,
+                                                  transform ? &transform->Owner() : nullptr)) {
                 return;
             }
-            if (!self || !self->fuboTransform) {
-                engine::SceneObject::Destroy(made->fuboObject.Get());
-                return;
-            }
-            engine::RectTransform& holder = *self->fuboTransform;
-            made->fuboObject->SetParent(&holder.Owner(), false);
+            engine::RectTransform& holder = *transform;
             if (made->fuboImage) {
                 // The holder is scaled, not the mascot, so that the mascot's clips move it in
                 // its own units.
@@ -122,11 +118,7 @@ void UICharaRecord::setFuboImage(const CharaRecord* charaRecord,
                     loads, Scenes::Common::SetSpriteOnArrival(made->fuboImage));
                 return;
             }
-            const std::string_view clip =
-                Zavel::Common::Animation::AnimationPlayer::DefaultClipName;
-            if (made->animationPlayer && made->animationPlayer->HasClip(clip)) {
-                made->animationPlayer->Play(clip);
-            } else {
+            if (!FuboAnimationFactory::PlayDefaultClip(*made)) {
                 Scenes::StageMap::ReportOnce("the character data's mascot has no clip " +
                                              self->motionId);
             }

@@ -50,9 +50,6 @@ void AreaMapIntroductionManager::HideBg() {
 
 engine::Task AreaMapIntroductionManager::playIntroduction(CutType cutType,
                                                           std::function<void()> onCallback) {
-    if (!HasIntroduction()) {
-        co_return;
-    }
     auto tapped = std::make_shared<bool>(false);
     Common::Introduction::Popup::IntroductionPopup::Create(cutType, [tapped] { *tapped = true; });
     // The frame keeps `tapped` alive; the wait's condition holds a plain pointer to it.

@@ -19,7 +19,7 @@ class IntroductionBackground;
 namespace Zavel::Scenes::AreaMap {
 
 // The end of the first-run story on the home screen: its backdrop over the map and the two cuts
-// the arrival plays while the player has not finished the introduction.
+// the arrival plays. Made only while the player has not finished the introduction.
 class AreaMapIntroductionManager {
 public:
     using CutType = Common::Introduction::Popup::IntroductionPopup::CutType;
@@ -28,13 +28,12 @@ public:
 
     // The backdrop, made hidden; counted on `loadChecker` while it is made.
     void LoadResources(Zavel::Common::Utility::LoadChecker& loadChecker);
-    // The player has not finished the introduction yet, asked anew each time.
+    // The player has not finished the introduction yet.
     static bool HasIntroduction();
     // Shows the backdrop and ends when its fade-in has played.
     engine::Task ShowBg();
     void HideBg();
-    // One cut, ended by a tap once it has played; `onCallback` then runs. Nothing happens, and
-    // `onCallback` does not run, once the introduction is finished.
+    // One cut, ended by a tap once it has played; `onCallback` then runs.
     engine::Task playIntroduction(CutType cutType, std::function<void()> onCallback);
 
 private:
