@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -35,6 +36,8 @@
 #include "Scenes/Common/Icon/UIItemQtyBeforeAfter.h"
 #include "Scenes/Common/Prop/PropDetailPopup.h"
 #include "Scenes/Common/SceneCard/SceneCardDetailPopup.h"
+#include "Scenes/Common/SceneCard/SceneCardUsePointRewardPopup.h"
+#include "Scenes/Common/SceneCard/UISceneCardUsePointRewardElement.h"
 #include "Scenes/DeckEdit/CharaCard/CharaCardModel.h"
 #include "Scenes/DeckEdit/CharaCard/CharaCardSettingViewController.h"
 #include "Scenes/DeckEdit/DeckEditScene.h"
@@ -64,6 +67,7 @@
 #include "Scenes/DeckEdit/Sort/DeckEditSortController.h"
 #include "Scenes/DeckEdit/Sort/DeckEditSortSaveData.h"
 #include "Scenes/DeckEdit/Sort/UIDeckEditSortPanel.h"
+#include "Scenes/DeckEdit/SpriteCacheHolder.h"
 #include "Scenes/DeckEdit/UIExpGauge.h"
 #include "Scenes/SceneCamera.h"
 #include "Scenes/SceneCanvas.h"
@@ -199,6 +203,7 @@ protected:
              AssetBundleItem::Scenes__Common__CharaCard__UITemplates__DetailCharacterCard,
              AssetBundleItem::Scenes__Common__CharaCard__UITemplates__CharacterAchievementList,
              AssetBundleItem::Scenes__Common__SceneCard__UITemplates__DetailSceneCard,
+             AssetBundleItem::Scenes__Common__SceneCard__UITemplates__SceneAchievementList,
              AssetBundleItem::
                  Scenes__Common__SceneCard__UISceneCardLarge__UITemplates__UISceneCardLarge}) {
             chrome_test::ChromeFixture::ShelveTemplate(shelf, AssetPath(item));
@@ -433,6 +438,29 @@ protected:
     localserver::CardStore StoredCards() {
         return localserver::ReadCardStore(StoredPlayerState(),
                                           localserver::Fixtures::Load(ZAVEL_LOCALSERVER_FIXTURES));
+    }
+
+    struct RewardRow {
+        const char* condition;
+        const char* reward;
+        bool reached;
+    };
+    // A use-point reward list's rows as `expected` says, in order, and the list as tall as
+    // its rows.
+    template <class Rows>
+    static void ExpectRewardRows(const Rows& rows, engine::SceneObject& list,
+                                 std::initializer_list<RewardRow> expected) {
+        ASSERT_EQ(rows.size(), expected.size());
+        std::size_t i = 0;
+        for (const RewardRow& row : expected) {
+            EXPECT_EQ(rows[i]->conditionText->GetViewText(), row.condition) << i;
+            EXPECT_EQ(rows[i]->rewardText->GetViewText(), row.reward) << i;
+            EXPECT_EQ(rows[i]->getIcon->ActiveSelf(), row.reached) << i;
+            ++i;
+        }
+        EXPECT_EQ(engine::RectTransform::Of(list).SizeDelta().y,
+                  static_cast<float>(rows.size()) *
+                      engine::RectTransform::Of(rows[0]->Owner()).SizeDelta().y);
     }
 
     fs::path data;
@@ -1834,21 +1862,10 @@ TEST_F(DeckEditRoadTest, TheDeckPageShowsItsGaugesAndTheUsePointRewardsList) {
     EXPECT_FALSE(popup->repeatRewardArea->ActiveSelf());
     const auto rows = popup->rewardElementParentTransform
                           ->GetComponentsInChildren<UICharaCardUsePointRewardElement>();
-    const struct {
-        const char* condition;
-        const char* reward;
-        bool reached;
-    } expected[] = {{"親密度 1000", "ハート×3", true},
-                    {"親密度 2000", "キャラステージ解放", true},
-                    {"親密度 3000", "ボイス解放", false}};
-    ASSERT_EQ(rows.size(), std::size(expected));
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        EXPECT_EQ(rows[i]->conditionText->GetViewText(), expected[i].condition) << i;
-        EXPECT_EQ(rows[i]->rewardText->GetViewText(), expected[i].reward) << i;
-        EXPECT_EQ(rows[i]->getIcon->ActiveSelf(), expected[i].reached) << i;
-    }
-    EXPECT_EQ(engine::RectTransform::Of(*popup->rewardElementParentTransform).SizeDelta().y,
-              3 * engine::RectTransform::Of(rows[0]->Owner()).SizeDelta().y);
+    ASSERT_NO_FATAL_FAILURE(ExpectRewardRows(rows, *popup->rewardElementParentTransform,
+                                             {{"親密度 1000", "ハート×3", true},
+                                              {"親密度 2000", "キャラステージ解放", true},
+                                              {"親密度 3000", "ボイス解放", false}}));
     ASSERT_TRUE(Pump([&] { return rows[0]->rewardArea->ChildCount() == 1; })) << "the heart";
     EXPECT_EQ(rows[1]->rewardArea->ChildCount(), 0u) << "a stage has no icon, nor another's";
     // Just right of each mark, clear of the icon's place.
@@ -1894,6 +1911,116 @@ TEST_F(DeckEditRoadTest, ACardWithoutUsePointRewardsListsNone) {
     EXPECT_EQ(engine::RectTransform::Of(*popup->rewardElementParentTransform).SizeDelta().y, 0);
     Tap(ScreenPoint(popup->closeButton->Owner()));
     EXPECT_EQ(Find<CharaCardUsePointRewardPopup>(), nullptr);
+}
+
+// The scene-card detail's reward button lists the card's use-point rewards from the server's
+// record in its order, a use point equal to a threshold reaching it, each row with its own
+// icon; the detail stays once the list is closed.
+TEST_F(DeckEditRoadTest, TheSceneCardDetailListsItsUsePointRewards) {
+    using Scenes::Common::SceneCard::SceneCardDetailPopup;
+    using Scenes::Common::SceneCard::SceneCardUsePointRewardPopup;
+    using Scenes::Common::SceneCard::UISceneCardUsePointRewardElement;
+    ASSERT_NO_FATAL_FAILURE(StorePlayer(
+        "", [](localserver::CardStore& store) { store.sceneCards.at("scene001").usePoint = 100; }));
+    chrome_test::ChromeFixture::ShelveTemplate(shelf,
+                                               "Ids/Loader/ItemIcon/normal/UITemplates/normal_s");
+    ASSERT_NO_FATAL_FAILURE(OpenFromTheAreaFrame());
+    Hold(kSceneCardSlot1, 75, 1.0 / 60);
+    SceneCardDetailPopup* detail = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        return (detail = Find<SceneCardDetailPopup>()) && detail->Owner().Parent() != nullptr;
+    }));
+    harness.StepFrames(2);
+    EXPECT_EQ(detail->usePointText->GetViewText(), "100");
+    Tap(ScreenPoint(detail->usePointButton->Owner()));
+    SceneCardUsePointRewardPopup* popup = nullptr;
+    ASSERT_TRUE(Pump([&] { return (popup = Find<SceneCardUsePointRewardPopup>()) != nullptr; }));
+    harness.StepFrames(2);
+    EXPECT_EQ(popup->titelText->GetViewText(), "親密度報酬");
+    EXPECT_EQ(popup->cardNameText->GetViewText(), "夕焼けの帰り道");
+    const auto rows = popup->rewardElementParentTransform
+                          ->GetComponentsInChildren<UISceneCardUsePointRewardElement>();
+    ASSERT_NO_FATAL_FAILURE(
+        ExpectRewardRows(rows, *popup->rewardElementParentTransform,
+                         {{"親密度 100", "コイン×500", true}, {"親密度 500", "ジェム×20", false}}));
+    ASSERT_TRUE(Pump([&] {
+        return rows[0]->rewardIconArea->ChildCount() == 1 &&
+               rows[1]->rewardIconArea->ChildCount() == 1;
+    })) << "each row its own icon, and only that";
+    const engine::Vec2 reached = ScreenPoint(*rows[0]->getIcon) + engine::Vec2{12, 0};
+    const engine::Vec2 notReached = ScreenPoint(*rows[1]->getIcon) + engine::Vec2{12, 0};
+    Shot("zavel_scene_card_use_point_rewards.png", [&](engine::SoftwareBackend& shot) {
+        Zavel::TestSupport::ExpectPixel(shot, reached, kRewardReached);
+        Zavel::TestSupport::ExpectPixel(shot, notReached, kRewardRow);
+    });
+    Tap(ScreenPoint(popup->closeButton->Owner()));
+    EXPECT_EQ(Find<SceneCardUsePointRewardPopup>(), nullptr);
+    EXPECT_EQ(Find<SceneCardDetailPopup>(), detail) << "the detail stays";
+}
+
+// With the cache on, a path loaded once comes again within the call; off, or for a caller that
+// does not use it, each call loads anew. A load that lands after the cache was emptied is not
+// kept, and a path that fails to load calls nothing and keeps nothing.
+TEST_F(DeckEditRoadTest, TheSpriteCacheKeepsWhatItLoadedUntilItIsCleared) {
+    const std::string path = "Ids/SceneCard/scene001/scn_cardM_scene001";
+    ShelvePlain(path, kScene001Picture);
+    SpriteCacheHolder cache;
+    // Whether the picture came within the call; then it is waited for.
+    const auto atOnce = [&](const std::string& at, bool useCache,
+                            const std::function<void()>& whileLoading = {}) {
+        auto arrived = std::make_shared<SpriteCacheHolder::SpritePtr>();
+        cache.Fetch(at, useCache, nullptr,
+                    [arrived](SpriteCacheHolder::SpritePtr sprite) { *arrived = sprite; });
+        const bool within = *arrived != nullptr;
+        if (whileLoading) {
+            whileLoading();
+        }
+        EXPECT_TRUE(Pump([&] { return *arrived != nullptr; })) << at;
+        return within;
+    };
+    EXPECT_FALSE(atOnce(path, false));
+    EXPECT_FALSE(atOnce(path, false)) << "nothing kept without the cache";
+    EXPECT_FALSE(atOnce(path, true)) << "the first load";
+    EXPECT_TRUE(atOnce(path, true));
+    EXPECT_FALSE(atOnce(path, false)) << "a caller off the cache loads anew";
+    cache.Clear();
+    EXPECT_FALSE(atOnce(path, true, [&] { cache.Clear(); }));
+    EXPECT_FALSE(atOnce(path, true)) << "the load that landed after the clear was not kept";
+    EXPECT_TRUE(atOnce(path, true));
+
+    int calls = 0;
+    cache.Fetch("Ids/SceneCard/none/scn_cardM_none", true, nullptr,
+                [&calls](SpriteCacheHolder::SpritePtr) { ++calls; });
+    harness.StepFrames(kReleaseFrames);
+    EXPECT_EQ(calls, 0);
+}
+
+// While deck edit runs, the scene-card view's slot and list cell show the picture the deck
+// page loaded from the frame they appear in, with no load of their own to wait for.
+TEST_F(DeckEditRoadTest, TheSceneCardViewShowsThePictureTheDeckPageLoaded) {
+    ShelvePlain("Ids/SceneCard/scene001/scn_cardM_scene001", kScene001Picture);
+    ASSERT_NO_FATAL_FAILURE(OpenFromTheAreaFrame());
+    UISceneCardThumbnail* deckThumbnail =
+        Find<UIDeckPanel>()->sceneCardSlotPanel->Slots().at(0)->sceneCard.Get();
+    ASSERT_TRUE(Pump([&] { return deckThumbnail->sceneCardImage->GetSprite() != nullptr; }));
+    const engine::Sprite* picture = deckThumbnail->sceneCardImage->GetSprite().get();
+    harness.Tap(0, kSceneCardSlot1);
+    // Looked at in the first frame the view is there.
+    SceneCardSettingViewController* view = nullptr;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!(view = Find<SceneCardSettingViewController>()) &&
+           std::chrono::steady_clock::now() < until) {
+        harness.StepFrames(1);
+    }
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->slotPanel->Slots().at(0)->sceneCard->sceneCardImage->GetSprite().get(),
+              picture);
+    const auto& ids = view->DisplayedCardIds();
+    const auto at = std::find(ids.begin(), ids.end(), "scene001") - ids.begin();
+    const auto cells = view->Owner().GetComponentsInChildren<UISceneCardCell>();
+    ASSERT_LT(static_cast<std::size_t>(at), cells.size());
+    EXPECT_EQ(cells[static_cast<std::size_t>(at)]->thumbnail->sceneCardImage->GetSprite().get(),
+              picture);
 }
 
 // At the level that opens equipping, deck 1's prop slot 1 opens one prop view on that slot,

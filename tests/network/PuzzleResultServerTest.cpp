@@ -24,6 +24,7 @@
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/User/UserManager.h"
 #include "Scenes/Common/CharaCard/UICharaCardLevelUnlockConfirm.h"
+#include "Scenes/Common/CharaCard/UIUserCharaCardIcon.h"
 #include "Scenes/Common/ColorConstants.h"
 #include "Scenes/Common/DeckEdit/CardResultEffectPopup.h"
 #include "Scenes/Common/DeckEdit/GrowthConfirmDialog.h"
@@ -42,6 +43,7 @@
 #include "engine/render/screen.h"
 #include "engine/render/software_backend.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "tests/chrome/ChromeFixture.h"
 #include "tests/framework/FrameworkFixture.h"
@@ -295,6 +297,11 @@ TEST_F(PuzzleResultServerTest, AfterTheGrowthTheMainCardsUsePointRewardsOpenInTu
         Dialog::AssetPath(
             Dialog::AssetBundleItem::
                 Scenes__Common__Dialog__UsePointUpResultDialog__UITemplates__UsePointUpResultDialog));
+    chrome_test::ChromeFixture::ShelveTemplate(
+        shelf,
+        Dialog::AssetPath(
+            Dialog::AssetBundleItem::
+                Scenes__Common__CharaCard__CharaCardUsePointUpResultDialog__IconCharaCardS__UITemplates__CharaCardS));
     ASSERT_TRUE((Call<Protocol::PuzzleStartGameRequest, Protocol::PuzzleStartGameRespone>(
         Protocol::PuzzleStartGameRequest("stagemap_902", "stage_902_03", 1, std::nullopt, 0))));
     auto result = Zavel::TestSupport::StagemapFinishResult(5000);
@@ -328,6 +335,14 @@ TEST_F(PuzzleResultServerTest, AfterTheGrowthTheMainCardsUsePointRewardsOpenInTu
         }
         if (dialog != nullptr && dialog != answered && ok->ActiveInHierarchy()) {
             EXPECT_FALSE(Shown(View().footer->okButton.Get())) << "the result waits";
+            if (auto* item = dynamic_cast<Dialog::UsePointUpResultDialog*>(dialog)) {
+                EXPECT_TRUE(Pump([item] {
+                    return item->itemImage->Owner()
+                               .GetComponentInChildren<
+                                   Zavel::Scenes::Common::CharaCard::UIUserCharaCardIcon>() !=
+                           nullptr;
+                })) << "the card's small icon, shown once its pictures are in";
+            }
             answered = dialog;
             TapAt(*ok);
             continue;
@@ -457,6 +472,31 @@ TEST_F(PuzzleResultServerTest, TheLevelCapMarkRaisesTheCapForItsPriceOrTellsTheS
             harness.StepFrames(chrome_test::kReleaseFrames);
             ASSERT_TRUE(harness.StepUntil([&] { return Shown(effect->okButton.Get()); }, 60 * 5));
             EXPECT_TRUE(Shown(&lock));
+            {
+                // The effect at its end on the software renderer: the level gauge filled to
+                // the card's standing from its left end, its base past the fill.
+                constexpr engine::Color kGaugeFill{0.3f, 0.85f, 0.4f, 1};
+                constexpr engine::Color kGaugeBase{0.2f, 0.2f, 0.25f, 1};
+                engine::Image& fill = *effect->levelGaugeImage;
+                const float amount = fill.FillAmount();
+                const auto corners = engine::RectTransform::Of(fill.Owner()).WorldCorners();
+                auto* canvas = fill.Owner().GetComponentInParent<engine::Canvas>();
+                const engine::Vec2 left = canvas->WorldToScreen(corners[0]);
+                const engine::Vec2 right = canvas->WorldToScreen(corners[2]);
+                const auto at = [&](float share) {
+                    return engine::Vec2{left.x + (right.x - left.x) * share,
+                                        (left.y + right.y) * 0.5f};
+                };
+                harness.StepFrames(2);
+                backend.SaveScreenshot(
+                    (std::filesystem::temp_directory_path() / "zavel_level_unlock_effect.png")
+                        .string());
+                ASSERT_LT(amount, 1.0f) << "a card at a raised cap has room to grow";
+                if (amount > 0.05f) {
+                    Zavel::TestSupport::ExpectPixel(backend, at(amount / 2), kGaugeFill);
+                }
+                Zavel::TestSupport::ExpectPixel(backend, at((amount + 1) / 2), kGaugeBase);
+            }
             TapAt(effect->okButton->Owner());
             ASSERT_TRUE(Pump([&] { return !Shown(&lock); }))
                 << "the mark goes once the cap is raised";

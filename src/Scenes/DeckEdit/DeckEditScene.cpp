@@ -7,11 +7,13 @@
 #include "Common/Sounds/SoundManager.h"
 #include "Common/Utility/LoadChecker.h"
 #include "Scenes/Common/Header/Header.h"
+#include "Scenes/DeckEdit/CharaCard/UICharaCardThumbnail.h"
 #include "Scenes/DeckEdit/DeckEditManager.h"
 #include "Scenes/DeckEdit/DeckEditSceneController.h"
 #include "Scenes/DeckEdit/DeckEditSceneDataPack.h"
 #include "Scenes/DeckEdit/DeckEditSceneUserDataRepository.h"
 #include "Scenes/DeckEdit/DeckSettingView/DeckEditLook.h"
+#include "Scenes/DeckEdit/SceneCard/UISceneCardThumbnail.h"
 #include "Scenes/DeckEdit/Sort/DeckEditSortController.h"
 #include "Scenes/SceneBuildIndex.h"
 #include "Scenes/SceneCamera.h"
@@ -27,6 +29,13 @@ using Zavel::Common::Extensions::CreateStretchedChild;
 using Zavel::Common::Sounds::InBuildSoundCueName;
 using Zavel::Common::Sounds::SoundCueName;
 using Zavel::Common::Sounds::SoundManager;
+
+// The lists and slots redraw their cards often: while the scene runs each picture is loaded
+// once, and the scene's end lets them all go.
+void switchSpriteCaches(bool enable) {
+    UICharaCardThumbnail::ChangeSpriteCacheEnable(enable);
+    UISceneCardThumbnail::ChangeSpriteCacheEnable(enable);
+}
 
 engine::Image* stretchedImage(const char* name, engine::SceneObject& parent, engine::Color color) {
     auto* image = CreateStretchedChild(name, parent)->AddComponent<engine::Image>();
@@ -67,6 +76,7 @@ engine::Task DeckEditScene::LoadResources(std::shared_ptr<SceneDataPack> dataPac
                                      SoundCueName::zvl_se_menu_scene_release,
                                      SoundCueName::zvl_se_menu_scene_set};
     SoundManager::Instance()->LoadCueSheets(inBuildCues, cues, checker);
+    switchSpriteCaches(true);
     DeckEditManager::Instance().InitWith(pack->displayOption);
     DeckEditSceneUserDataRepository::Instance().InitWith(*pack->DeckEditSceneLoadData->userData);
     controller->InitWith(pack->displayOption, checker.get());
@@ -86,6 +96,7 @@ void DeckEditScene::OnDestroy() {
     DeckEditSceneUserDataRepository::Destroy();
     DeckEditSortController::Destroy();
     DeckEditManager::Destroy();
+    switchSpriteCaches(false);
 }
 
 }  // namespace Zavel::Scenes::DeckEdit

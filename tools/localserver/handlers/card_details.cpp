@@ -212,6 +212,9 @@ Json::JsonObject SceneCardDetail(const Json::JsonObject& master, const std::stri
     const Json::JsonObject* identity = ObjectAt(master, "card");
     Json::JsonObject detail = identity != nullptr ? *identity : Json::JsonObject{};
     Put(detail, "sceneCardId", Text(sceneCardId));
+    const Json::JsonValue* rewards = master.Find("usePointRewards");
+    Put(detail, "usePointRewards",
+        rewards != nullptr ? *rewards : Json::JsonValue(Json::JsonArray{}));
     if (card == nullptr) {
         return detail;
     }

@@ -19,9 +19,8 @@
 #include "Scenes/Common/Dialog/DialogAssets.h"
 #include "Scenes/Common/Dialog/TemplateParts.h"
 #include "Scenes/Common/Icon/UIBeforeAfterText.h"
+#include "Scenes/Common/Popup/RewardListTemplateParts.h"
 #include "engine/ui/horizontal_layout_group.h"
-#include "engine/ui/rect_transform.h"
-#include "engine/ui/vertical_layout_group.h"
 
 namespace Zavel::Scenes::Common::CharaCard {
 namespace {
@@ -40,10 +39,7 @@ constexpr engine::Color kHeart{0.95f, 0.45f, 0.6f, 1};
 constexpr engine::Color kEmptySlot{0.85f, 0.82f, 0.78f, 1};
 constexpr engine::Color kBonusButton{0.85f, 0.45f, 0.3f, 1};
 constexpr engine::Color kDim{0, 0, 0, 0.6f};
-constexpr engine::Color kRewardRow{0.96f, 0.9f, 0.82f, 1};
 constexpr engine::Color kIconPlace{0.85f, 0.82f, 0.78f, 1};
-constexpr engine::Color kReached{0.9f, 0.3f, 0.35f, 1};
-constexpr engine::Vec2 kRewardRowSize{540, 110};
 
 // A picture: white until its sprite comes, and never in the way of a tap.
 engine::Image* Picture(engine::SceneObject& parent, const char* name, engine::Vec2 position,
@@ -173,15 +169,13 @@ engine::SceneObject* buildDetail(engine::SceneObject& parent) {
     return &root;
 }
 
-// The row every reward copies: the icon's place with the reached mark over its corner, the
-// condition above what it gives.
 UICharaCardUsePointRewardElement* buildRewardElement(engine::SceneObject& parent) {
-    auto& root = Parts::Panel(parent, "RewardElement", {0, 0}, kRewardRowSize, kRewardRow)->Owner();
-    auto* element = root.AddComponent<UICharaCardUsePointRewardElement>();
-    element->rewardArea = &Picture(root, "RewardArea", {-210, 0}, {100, 100}, kIconPlace)->Owner();
-    element->getIcon = Mark(root, "GetIcon", {-160, 35}, kReached);
-    element->conditionText = Parts::Text(root, "ConditionText", {60, 25}, {400, 40}, 22);
-    element->rewardText = Parts::Text(root, "RewardText", {60, -22}, {400, 40}, 20);
+    const Popup::RewardRowParts row = Popup::BuildRewardRow(parent);
+    auto* element = row.root->AddComponent<UICharaCardUsePointRewardElement>();
+    element->rewardArea = row.iconPlace;
+    element->getIcon = row.reachedMark;
+    element->conditionText = row.conditionText;
+    element->rewardText = row.rewardText;
     return element;
 }
 
@@ -199,15 +193,7 @@ engine::SceneObject* buildUsePointRewards(engine::SceneObject& parent) {
     name->cardVersionText = Parts::Text(*names, "CardVersionText", {0, 20}, {540, 32}, 20);
     name->charaNameText = Parts::Text(*names, "CharaNameText", {0, -18}, {540, 40}, 26);
     popup->charaCardNameText = name;
-    auto* list = Parts::Child(frame, "RewardList", {0, 290}, {kRewardRowSize.x, 0});
-    engine::RectTransform::Of(*list).SetPivot({0.5f, 1});
-    auto* column = list->AddComponent<engine::VerticalLayoutGroup>();
-    column->SetSpacing(0);
-    column->SetChildAlignment(engine::Alignment::UpperCenter);
-    column->SetChildControlWidth(false);
-    column->SetChildControlHeight(false);
-    column->SetChildForceExpandWidth(false);
-    column->SetChildForceExpandHeight(false);
+    auto* list = Popup::BuildRewardColumn(frame, {0, 290});
     popup->rewardElementParentTransform = list;
     popup->rewardElementOriginal = buildRewardElement(*list);
     popup->repeatRewardArea =

@@ -9,15 +9,14 @@
 #include "Common/UIComponents/UIText/UIText.h"
 #include "Scenes/Common/CharaCard/UICharaCardNameText.h"
 #include "Scenes/Common/CharaCard/UICharaCardUsePointRewardElement.h"
-#include "Scenes/Common/ChromeLoads.h"
 #include "Scenes/Common/DeckEdit/CharaCardDisplayNamePattern.h"
 #include "Scenes/Common/Dialog/DialogAssets.h"
 #include "Scenes/Common/Icon/ItemIconFactory.h"
 #include "Scenes/Common/Icon/PlaceIcon.h"
+#include "Scenes/Common/Popup/CopiedRows.h"
+#include "Scenes/Common/Popup/OpenFromTemplate.h"
 #include "engine/core/clone_map.h"
-#include "engine/core/log.h"
 #include "engine/core/scene_object.h"
-#include "engine/ui/rect_transform.h"
 
 namespace Zavel::Scenes::Common::CharaCard {
 
@@ -32,21 +31,12 @@ constexpr const char* kRepeatRewardTextIds[] = {
 
 void CharaCardUsePointRewardPopup::Create(const CharaCardDetailData& data,
                                           std::function<void(const CharaCardDetailData&)> onPopup) {
-    ChromeLoads::Current().Template(
+    Popup::OpenFromTemplate<CharaCardUsePointRewardPopup>(
         Dialog::AssetPath(Dialog::AssetBundleItem::
                               Scenes__Common__CharaCard__UITemplates__CharacterAchievementList),
-        nullptr,
-        [data, onPopup = std::move(onPopup)](std::shared_ptr<engine::ObjectTemplateAsset> asset) {
-            engine::SceneObject* root = InstantiateTemplate(asset);
-            auto* popup = root ? root->GetComponent<CharaCardUsePointRewardPopup>() : nullptr;
-            if (!popup) {
-                engine::Log::Error("use-point rewards: the popup's template is missing");
-                if (root) {
-                    engine::SceneObject::Destroy(root);
-                }
-                return;
-            }
-            popup->initWith(data);
+        "use-point rewards",
+        [data, onPopup = std::move(onPopup)](CharaCardUsePointRewardPopup& popup) {
+            popup.initWith(data);
             if (onPopup) {
                 onPopup(data);
             }
@@ -72,26 +62,13 @@ void CharaCardUsePointRewardPopup::redrawRewards(const CharaCardDetailData& data
     const auto& rewards = data.usePointRewards && data.usePointRewards->rewards
                               ? *data.usePointRewards->rewards
                               : none;
-    engine::SceneObject& original = rewardElementOriginal->Owner();
-    if (rewards.empty()) {
-        original.SetActive(false);
-        return;
-    }
     const std::int64_t usePoint =
         data.userInfo && data.userInfo->usePoint ? data.userInfo->usePoint->exp : 0;
-    // Copied before any row is drawn, so each row holds its own icon only.
-    std::vector<UICharaCardUsePointRewardElement*> elements{rewardElementOriginal.Get()};
-    for (std::size_t i = 1; i < rewards.size(); ++i) {
-        elements.push_back(
-            engine::SceneObject::Instantiate(original, rewardElementParentTransform.Get())
-                ->GetComponent<UICharaCardUsePointRewardElement>());
-    }
+    const auto elements =
+        Popup::CopyRowsOf(*rewardElementOriginal, *rewardElementParentTransform, rewards.size());
     for (std::size_t i = 0; i < rewards.size(); ++i) {
         elements[i]->Redraw(usePoint, rewards[i]);
     }
-    auto& list = engine::RectTransform::Of(*rewardElementParentTransform);
-    const float elementHeight = engine::RectTransform::Of(original).SizeDelta().y;
-    list.SetSizeDelta({list.SizeDelta().x, elementHeight * static_cast<float>(rewards.size())});
 }
 
 // A card without a repeating reward, which the server may send, shows no repeat block.

@@ -10,6 +10,7 @@
 #include "Common/Utility/LoadChecker.h"
 #include "Scenes/Common/ChromeLoads.h"
 #include "Scenes/Common/Dialog/DialogAssets.h"
+#include "Scenes/Common/SceneCard/SceneCardUsePointRewardPopup.h"
 #include "Scenes/Common/SceneCard/SceneCardViewParam.h"
 #include "Scenes/Common/SceneCard/UISceneCardLarge.h"
 #include "Scenes/Common/Utility/MessageText.h"
@@ -82,6 +83,8 @@ void SceneCardDetailPopup::initWith(const SceneCardDetailData& data, bool withSE
     const engine::FormatArg collection[] = {part, title, number};
     collectionText->SetText(
         Utility::MessageText("G_cardDetail_scenecard_part_chapter", collection));
+    usePointButton->SetOnClickAction(
+        [data] { SceneCardUsePointRewardPopup::Create(data, nullptr); });
 
     stagemapBonus.emplace(Utility::MessageText(data.sceneCardNameMsgId),
                           user.stagemapBonuses.value_or(std::vector<Data::CardStagemapBonusData>{}),
@@ -119,6 +122,7 @@ void SceneCardDetailPopup::OnCloned(const engine::CloneMap& map) {
     usePointLimitText = map.Remap(usePointLimitText);
     collectionText = map.Remap(collectionText);
     challengeBonusButton = map.Remap(challengeBonusButton);
+    usePointButton = map.Remap(usePointButton);
     closeButton = map.Remap(closeButton);
 }
 

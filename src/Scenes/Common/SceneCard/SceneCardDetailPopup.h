@@ -47,6 +47,7 @@ public:
     engine::Ref<Zavel::Common::UIComponents::UIText::UIText> usePointLimitText;
     engine::Ref<Zavel::Common::UIComponents::UIText::UIText> collectionText;
     engine::Ref<Zavel::Common::UIComponents::UIButton> challengeBonusButton;
+    engine::Ref<Zavel::Common::UIComponents::UIButton> usePointButton;
     engine::Ref<Zavel::Common::UIComponents::UIButton> closeButton;
 
 protected:

@@ -2,10 +2,14 @@
 
 #include <string>
 
+#include "Common/Extensions/RectTransformExtensions.h"
 #include "Scenes/Common/Dialog/DialogAssets.h"
 #include "Scenes/Common/Dialog/TemplateParts.h"
+#include "Scenes/Common/Popup/RewardListTemplateParts.h"
 #include "Scenes/Common/SceneCard/SceneCardDetailPopup.h"
+#include "Scenes/Common/SceneCard/SceneCardUsePointRewardPopup.h"
 #include "Scenes/Common/SceneCard/UISceneCardLarge.h"
+#include "Scenes/Common/SceneCard/UISceneCardUsePointRewardElement.h"
 #include "Scenes/Common/SceneCard/UIUserSceneCardIcon.h"
 
 namespace Zavel::Scenes::Common::SceneCard {
@@ -20,6 +24,8 @@ constexpr engine::Color kGaugeBack{0.6f, 0.6f, 0.6f, 1};
 constexpr engine::Color kMax{0.95f, 0.8f, 0.2f, 1};
 constexpr engine::Color kStar{1.0f, 0.75f, 0.1f, 1};
 constexpr engine::Color kBonusButton{0.85f, 0.45f, 0.3f, 1};
+constexpr engine::Color kUsePointButton{0.95f, 0.45f, 0.6f, 1};
+constexpr engine::Color kDim{0, 0, 0, 0.6f};
 constexpr int kStars = 5;
 
 std::string largePath() {
@@ -87,11 +93,40 @@ engine::SceneObject* buildDetail(engine::SceneObject& parent) {
         Parts::Text(root, "SkillDescLabelText", {-180, -130}, {180, 36}, 22);
     popup->skillDescText = Parts::Text(root, "SkillDescText", {0, -200}, {540, 90}, 20);
     popup->skillParamText = Parts::Text(root, "SkillParamText", {0, -270}, {540, 40}, 20);
+    popup->usePointButton =
+        Parts::Button(root, "UsePointButton", {165, 115}, {200, 48}, kUsePointButton, "親密度報酬");
     popup->challengeBonusButton = Parts::Button(root, "ChallengeBonusButton", {-140, -370},
                                                 {220, 72}, kBonusButton, "ボーナス");
     popup->closeButton =
         Parts::Button(root, "CloseButton", {140, -370}, {220, 72}, Parts::CancelColor, "閉じる");
     return &root;
+}
+
+UISceneCardUsePointRewardElement* buildRewardElement(engine::SceneObject& parent) {
+    const Popup::RewardRowParts row = Popup::BuildRewardRow(parent);
+    auto* element = row.root->AddComponent<UISceneCardUsePointRewardElement>();
+    element->rewardIconArea = row.iconPlace;
+    element->getIcon = row.reachedMark;
+    element->conditionText = row.conditionText;
+    element->rewardText = row.rewardText;
+    return element;
+}
+
+// Over a dim screen that keeps taps from the popup beneath: the title and card name, the
+// rewards' list growing downwards, close.
+engine::SceneObject* buildUsePointRewards(engine::SceneObject& parent) {
+    auto* root = Zavel::Common::Extensions::CreateStretchedChild("SceneAchievementList", parent);
+    auto* popup = root->AddComponent<SceneCardUsePointRewardPopup>();
+    root->AddComponent<engine::Image>()->SetColor(kDim);
+    auto& frame = Parts::Panel(*root, "Frame", {0, 0}, {600, 900}, Parts::FrameColor)->Owner();
+    popup->titelText = Parts::Text(frame, "TitelText", {0, 400}, {540, 48}, 30);
+    popup->cardNameText = Parts::Text(frame, "CardNameText", {0, 340}, {540, 40}, 26);
+    auto* list = Popup::BuildRewardColumn(frame, {0, 290});
+    popup->rewardElementParentTransform = list;
+    popup->rewardElementOriginal = buildRewardElement(*list);
+    popup->closeButton =
+        Parts::Button(frame, "CloseButton", {0, -380}, {220, 72}, Parts::CancelColor, "閉じる");
+    return root;
 }
 
 }  // namespace
@@ -102,6 +137,10 @@ void RegisterSceneCardTemplates(engine::TemplateRegistry& templates) {
         Dialog::AssetPath(
             Dialog::AssetBundleItem::Scenes__Common__SceneCard__UITemplates__DetailSceneCard),
         buildDetail);
+    templates.Register(
+        Dialog::AssetPath(
+            Dialog::AssetBundleItem::Scenes__Common__SceneCard__UITemplates__SceneAchievementList),
+        buildUsePointRewards);
     templates.Register(
         Dialog::AssetPath(
             Dialog::AssetBundleItem::

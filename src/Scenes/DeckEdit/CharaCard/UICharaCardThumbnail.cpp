@@ -6,9 +6,9 @@
 #include "Common/Resource/AssetBundle/Loader/IdLoader/CharaCardIdLoader.h"
 #include "Common/UIComponents/UIText/UIText.h"
 #include "Scenes/Common/Dialog/DialogAssets.h"
-#include "Scenes/Common/SetSpriteOnArrival.h"
 #include "Scenes/DeckEdit/CharaCard/CharaCardModel.h"
 #include "Scenes/DeckEdit/CharaCard/UICharaCardText.h"
+#include "Scenes/DeckEdit/SpriteCacheHolder.h"
 #include "engine/assets/object_template_asset.h"
 #include "engine/core/clone_map.h"
 #include "engine/core/scene_object.h"
@@ -20,16 +20,28 @@ namespace {
 using Zavel::Common::Resource::AssetBundle::Loader::IdLoader::CharaCardIdLoader;
 using Frames = Zavel::Common::Resource::AssetBundle::Loader::Loader::CharaCardFrameLoader;
 using Parts = Zavel::Common::Resource::AssetBundle::Loader::Loader::CharaCardFramePartsLoader;
+}  // namespace
 
-void loadPart(Frames::FrameType type, Parts::PartsType part,
-              UICharaCardThumbnail::CharaCardFrameGrade grade,
-              Zavel::Common::Utility::LoadChecker* checker, engine::Image* image) {
-    if (image) {
-        Parts::LoadCharaCardFrameParts(type, part, grade, checker,
-                                       Scenes::Common::SetSpriteOnArrival(image));
+bool UICharaCardThumbnail::EnableSpriteCache = false;
+
+SpriteCacheHolder& UICharaCardThumbnail::SpriteCache() {
+    static SpriteCacheHolder cache;
+    return cache;
+}
+
+void UICharaCardThumbnail::ChangeSpriteCacheEnable(bool enable) {
+    EnableSpriteCache = enable;
+    if (!enable) {
+        SpriteCache().Clear();
     }
 }
-}  // namespace
+
+void UICharaCardThumbnail::setSprite(engine::Image* image, const std::string& path,
+                                     Zavel::Common::Utility::LoadChecker* checker) {
+    if (image) {
+        SpriteCache().SetSpriteTo(image, path, EnableSpriteCache, checker);
+    }
+}
 
 std::shared_ptr<engine::ObjectTemplateAsset> UICharaCardThumbnail::LoadTemplate() {
     return Zavel::Common::AssetBundle::AssetBundleLoader::Load<engine::ObjectTemplateAsset>(
@@ -47,12 +59,10 @@ void UICharaCardThumbnail::Redraw(const CharaCardModel& model,
     const std::string path = frameType == FrameType::MaxSize
                                  ? CharaCardIdLoader::GetCardLargeName(model.CardId)
                                  : CharaCardIdLoader::GetCardMediumName(model.CardId);
-    Zavel::Common::AssetBundle::AssetBundleLoader::LoadAsync<const engine::Sprite>(
-        path, checker, Scenes::Common::SetSpriteOnArrival(contentImage));
+    setSprite(contentImage.Get(), path, checker);
     fubuImage->SetEnabled(withFubu);
     if (withFubu) {
-        CharaCardIdLoader::LoadBlockBase(model.CardId, checker,
-                                         Scenes::Common::SetSpriteOnArrival(fubuImage));
+        setSprite(fubuImage.Get(), CharaCardIdLoader::GetBlockBaseName(model.CardId), checker);
     }
     texts->Redraw(model);
     levelLockIconObject->SetActive(model.LevelExpGaugeData.GetLevelDataState().IsLocked());
@@ -82,11 +92,14 @@ void UICharaCardThumbnail::Redraw(const CharaCardModel& model,
 
 void UICharaCardThumbnail::SetRankImages(CharaCardFrameGrade grade,
                                          Zavel::Common::Utility::LoadChecker* checker) {
-    Frames::LoadCharaCardFrame(frameType, grade, checker,
-                               Scenes::Common::SetSpriteOnArrival(frameImage));
-    loadPart(frameType, Parts::PartsType::rankbase, grade, checker, cardFrameRankBaseImage.Get());
-    loadPart(frameType, Parts::PartsType::textbase, grade, checker, cardFrameTextBaseImage.Get());
-    loadPart(frameType, Parts::PartsType::blockbase, grade, checker, cardFrameBlockBaseImage.Get());
+    setSprite(frameImage.Get(), Frames::GetCharaCardFrameName(frameType, grade), checker);
+    const std::pair<Parts::PartsType, engine::Image*> parts[] = {
+        {Parts::PartsType::rankbase, cardFrameRankBaseImage.Get()},
+        {Parts::PartsType::textbase, cardFrameTextBaseImage.Get()},
+        {Parts::PartsType::blockbase, cardFrameBlockBaseImage.Get()}};
+    for (const auto& [part, image] : parts) {
+        setSprite(image, Parts::GetCharaCardFramePartsName(frameType, part, grade), checker);
+    }
 }
 
 void UICharaCardThumbnail::SetAreaBonusText(const std::optional<std::string>& text) {

@@ -23,6 +23,7 @@ class LoadChecker;
 namespace Zavel::Scenes::DeckEdit {
 
 class CharaCardModel;
+class SpriteCacheHolder;
 class UICharaCardText;
 
 // A chara card's thumbnail: its medium picture in the frame and frame parts of its grade, with
@@ -36,6 +37,9 @@ public:
 
     // The template, loaded at once (the level unlock's confirmation waits for nothing).
     static std::shared_ptr<engine::ObjectTemplateAsset> LoadTemplate();
+    // The deck edit scene keeps every thumbnail's pictures while it runs; switching the cache
+    // off empties it.
+    static void ChangeSpriteCacheEnable(bool enable);
 
     void InitWith(FrameType type, bool withFubu);
     void Redraw(const CharaCardModel& model, Zavel::Common::Utility::LoadChecker* checker);
@@ -67,6 +71,11 @@ protected:
     void OnCloned(const engine::CloneMap& map) override;
 
 private:
+    static bool EnableSpriteCache;
+    static SpriteCacheHolder& SpriteCache();
+    static void setSprite(engine::Image* image, const std::string& path,
+                          Zavel::Common::Utility::LoadChecker* checker);
+
     FrameType frameType = FrameType::CommonThumbnail;
     bool withFubu = false;
 };

@@ -2,18 +2,32 @@
 
 #include <string>
 
-#include "Common/AssetBundle/AssetBundleLoader.h"
 #include "Common/Resource/AssetBundle/Loader/IdLoader/CardPictureIdLoaders.h"
 #include "Common/UIComponents/UIText/UIText.h"
 #include "Scenes/DeckEdit/DeckEditManager.h"
 #include "Scenes/DeckEdit/ExpGaugeData.h"
 #include "Scenes/DeckEdit/SceneCard/SceneCardModel.h"
 #include "Scenes/DeckEdit/SceneCard/UISceneCardRank.h"
+#include "Scenes/DeckEdit/SpriteCacheHolder.h"
 #include "engine/core/clone_map.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/image.h"
 
 namespace Zavel::Scenes::DeckEdit {
+
+bool UISceneCardThumbnail::EnableSpriteCache = false;
+
+SpriteCacheHolder& UISceneCardThumbnail::SpriteCache() {
+    static SpriteCacheHolder cache;
+    return cache;
+}
+
+void UISceneCardThumbnail::ChangeSpriteCacheEnable(bool enable) {
+    EnableSpriteCache = enable;
+    if (!enable) {
+        SpriteCache().Clear();
+    }
+}
 
 void UISceneCardThumbnail::Redraw(const SceneCardModel& model) {
     if (model.IsEmptyContent) {
@@ -57,13 +71,13 @@ void UISceneCardThumbnail::loadPicture(engine::Ref<engine::Image> image,
     image->SetEnabled(false);
     this->*shownPath = path;
     engine::Ref<UISceneCardThumbnail> self = this;
-    Zavel::Common::AssetBundle::AssetBundleLoader::LoadAsync<const engine::Sprite>(
-        path, nullptr, [self, image, shownPath, path](engine::SpritePtr sprite) {
-            if (self && image && sprite && (*self).*shownPath == path) {
-                image->SetSprite(std::move(sprite));
-                image->SetEnabled(true);
-            }
-        });
+    SpriteCache().Fetch(path, EnableSpriteCache, nullptr,
+                        [self, image, shownPath, path](SpriteCacheHolder::SpritePtr sprite) {
+                            if (self && image && (*self).*shownPath == path) {
+                                image->SetSprite(std::move(sprite));
+                                image->SetEnabled(true);
+                            }
+                        });
 }
 
 void UISceneCardThumbnail::OnCloned(const engine::CloneMap& map) {

@@ -17,6 +17,7 @@ class UIText;
 namespace Zavel::Scenes::DeckEdit {
 
 class SceneCardModel;
+class SpriteCacheHolder;
 class UISceneCardRank;
 
 // A scene card's small picture in the frame of its rarity, with its rank badge, its bonus on
@@ -25,6 +26,10 @@ class UISceneCardThumbnail : public engine::Component {
 public:
     using FrameType =
         Zavel::Common::Resource::AssetBundle::Loader::Loader::SceneCardFrameLoader::FrameType;
+
+    // The deck edit scene keeps the pictures of every thumbnail while it runs; switching the
+    // cache off empties it.
+    static void ChangeSpriteCacheEnable(bool enable);
 
     void InitWith(FrameType type) { frameType = type; }
     // The empty marker hides the picture and changes nothing else.
@@ -49,6 +54,9 @@ private:
     // another one meanwhile: a slow answer for the card shown before never covers the new one.
     void loadPicture(engine::Ref<engine::Image> image, std::string UISceneCardThumbnail::*shownPath,
                      const std::string& path);
+
+    static bool EnableSpriteCache;
+    static SpriteCacheHolder& SpriteCache();
 
     FrameType frameType = FrameType::DeckEditSceneCardFrame;
     std::string picturePath;

@@ -1,0 +1,48 @@
+#include "Scenes/DeckEdit/SpriteCacheHolder.h"
+
+#include <utility>
+
+#include "Common/AssetBundle/AssetBundleLoader.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/image.h"
+
+namespace Zavel::Scenes::DeckEdit {
+
+SpriteCacheHolder::SpriteCacheHolder() : caches(std::make_shared<Caches>()) {}
+
+void SpriteCacheHolder::SetSpriteTo(engine::Ref<engine::Image> image, const std::string& path,
+                                    bool useCache, Zavel::Common::Utility::LoadChecker* checker) {
+    Fetch(path, useCache, checker, [image](SpritePtr sprite) {
+        if (image) {
+            image->SetSprite(std::move(sprite));
+        }
+    });
+}
+
+void SpriteCacheHolder::Fetch(const std::string& path, bool useCache,
+                              Zavel::Common::Utility::LoadChecker* checker,
+                              std::function<void(SpritePtr)> onArrival) {
+    if (useCache) {
+        if (const auto found = caches->find(path); found != caches->end()) {
+            onArrival(found->second);
+            return;
+        }
+    }
+    std::weak_ptr<Caches> store = useCache ? caches : nullptr;
+    Zavel::Common::AssetBundle::AssetBundleLoader::LoadAsync<const engine::Sprite>(
+        path, checker, [store, path, onArrival = std::move(onArrival)](engine::SpritePtr sprite) {
+            if (!sprite) {
+                return;
+            }
+            if (const auto held = store.lock()) {
+                (*held)[path] = sprite;
+            }
+            onArrival(std::move(sprite));
+        });
+}
+
+void SpriteCacheHolder::Clear() {
+    caches = std::make_shared<Caches>();
+}
+
+}  // namespace Zavel::Scenes::DeckEdit
