@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -2114,7 +2115,8 @@ TEST_F(DeckEditRoadTest, TheDeckPageShowsItsCardTiltedWithItsMascotIdling) {
     // One clip's turn: the first clip of the given length to start, then its rest.
     const auto nextClip = [&](float length) {
         return harness.StepUntil(
-            [&] { return mascot->IsPlay() && mascot->GetTotalTime() == length; }, 200, 0.05);
+            [&] { return mascot->IsPlay() && std::abs(mascot->GetTotalTime() - length) < 0.01f; },
+            200, 0.05);
     };
     const struct {
         const char* name;
@@ -2165,7 +2167,9 @@ TEST_F(DeckEditRoadTest, TheDeckPageShowsItsCardTiltedWithItsMascotIdling) {
     const engine::Vec2 at = ScreenPoint(block->Owner());
     mascot->Stop();
     Shot("zavel_deck_page_mascot.png", [&](engine::SoftwareBackend& shot) {
-        Zavel::TestSupport::ExpectPixel(shot, at, kSecondBlock);
+        // The picture under the body's own tint.
+        Zavel::TestSupport::ExpectPixel(
+            shot, at, {kSecondBlock.r * 0.55f, kSecondBlock.g * 0.8f, kSecondBlock.b * 0.95f, 1});
     });
 }
 
