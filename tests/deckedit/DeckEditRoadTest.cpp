@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -14,12 +15,15 @@
 #include "Common/Loading/LoadingManager.h"
 #include "Common/Network/Http/Protocol/DeckEditSceneLoadRequestData.h"
 #include "Common/Network/Http/Protocol/DeckEditSceneLoadResponseData.h"
+#include "Common/Resource/AssetBundle/Loader/IdLoader/CharaCardIdLoader.h"
 #include "Common/SavePrefs/SavePrefs.h"
 #include "Common/UIComponents/UIButton/UIButton.h"
+#include "Common/Utility/AnimationPlayer.h"
 #include "Scenes/AreaMap/Implement/Hierarchy/Frame/AreaMapFrame.h"
 #include "Scenes/AreaMap/ToAreaSceneDataPack.h"
 #include "Scenes/Common/CharaCard/CharaCardDetailPopup.h"
 #include "Scenes/Common/CharaCard/CharaCardUsePointRewardPopup.h"
+#include "Scenes/Common/CharaCard/UICharaCardLarge.h"
 #include "Scenes/Common/CharaCard/UICharaCardProp.h"
 #include "Scenes/Common/CharaCard/UICharaCardUsePointRewardElement.h"
 #include "Scenes/Common/ChromeLoads.h"
@@ -39,7 +43,11 @@
 #include "Scenes/Common/SceneCard/SceneCardUsePointRewardPopup.h"
 #include "Scenes/Common/SceneCard/UISceneCardUsePointRewardElement.h"
 #include "Scenes/DeckEdit/CharaCard/CharaCardModel.h"
+#include "Scenes/DeckEdit/CharaCard/CharaCardModelFactory.h"
+#include "Scenes/DeckEdit/CharaCard/CharaCardPanelController.h"
 #include "Scenes/DeckEdit/CharaCard/CharaCardSettingViewController.h"
+#include "Scenes/DeckEdit/CharaCard/UICharaCardCell.h"
+#include "Scenes/DeckEdit/CharaCard/UICharaCardInfoPanel.h"
 #include "Scenes/DeckEdit/DeckEditScene.h"
 #include "Scenes/DeckEdit/DeckEditSceneDataPack.h"
 #include "Scenes/DeckEdit/DeckEditSceneUserDataRepository.h"
@@ -81,6 +89,7 @@
 #include "engine/ui/keyboard.h"
 #include "engine/ui/rect_transform.h"
 #include "tests/chrome/ChromeFixture.h"
+#include "tests/collection/ContentAssets.h"
 #include "tests/framework/NewestDialog.h"
 #include "tests/network/LocalServerFixture.h"
 #include "tests/support/bundle_shelf.h"
@@ -148,7 +157,7 @@ engine::Vec2 PagerDot(int index) {
 }
 engine::Vec2 GridCell(std::size_t index) {
     return {120.0f + 200.0f * static_cast<float>(index % 3),
-            868.0f - 160.0f * static_cast<float>(index / 3)};
+            603.0f - 160.0f * static_cast<float>(index / 3)};
 }
 
 fs::path DataFolder() {
@@ -354,6 +363,10 @@ protected:
     template <class T>
     static T* Find() {
         return engine::SceneObject::FindFirstActive<T>();
+    }
+    // The card panel of the first deck page.
+    static UICharaCardInfoPanel* DeckInfo() {
+        return Find<UIDeckPanel>()->charaCardPanelController->uiCharaCardInfoPanel.Get();
     }
     std::vector<std::string> Paths() {
         std::vector<std::string> paths;
@@ -1523,7 +1536,7 @@ TEST_F(DeckEditRoadTest, TheDeckCardsLevelRisesWithItemsChosenByTapHoldAndAutoSe
         store.growthItems = {{"chara_exp_s", 10}, {"chara_exp_l", 3}};
     }));
     ASSERT_NO_FATAL_FAILURE(OpenFromTheAreaFrame());
-    EXPECT_FALSE(Find<UIDeckPanel>()->scoreLevelGauge->gaugeTypeIconAnimation->IsPlaying())
+    EXPECT_FALSE(DeckInfo()->scoreLevelGauge->gaugeTypeIconAnimation->IsPlaying())
         << "the first draw is no rise";
     Tap(kLevelUp);
     auto* dialog = Find<CardGrowthItemSelectDialog>();
@@ -1582,7 +1595,7 @@ TEST_F(DeckEditRoadTest, TheDeckCardsLevelRisesWithItemsChosenByTapHoldAndAutoSe
     auto& repository = DeckEditSceneUserDataRepository::Instance();
     EXPECT_EQ(repository.CharaCardLevelExpItems.Find("chara_exp_l")->item->qty, 1);
     EXPECT_EQ(repository.CharaCardLevelExpItems.Find("chara_exp_s")->item->qty, 10);
-    auto* panel = Find<UIDeckPanel>();
+    auto* panel = DeckInfo();
     const UIExpGauge& level = *panel->scoreLevelGauge;
     EXPECT_EQ(level.levelText->GetViewText(), "5");
     EXPECT_TRUE(level.lockIcon->ActiveSelf());
@@ -1590,8 +1603,8 @@ TEST_F(DeckEditRoadTest, TheDeckCardsLevelRisesWithItemsChosenByTapHoldAndAutoSe
     EXPECT_TRUE(level.gaugeTypeIconAnimation->Owner().Find("GaugeTypeIcon")->ActiveSelf());
     EXPECT_FALSE(panel->skillLevelGauge->gaugeTypeIconAnimation->IsPlaying())
         << "the rank did not rise";
-    EXPECT_FALSE(panel->levelUpButton->Owner().ActiveSelf()) << "at the cap";
-    EXPECT_TRUE(panel->levelUnlockButton->Owner().ActiveSelf());
+    EXPECT_FALSE(panel->scoreExpRaiseButton->Owner().ActiveSelf()) << "at the cap";
+    EXPECT_TRUE(panel->scoreLevelUnlockButton->Owner().ActiveSelf());
     const localserver::CardStore stored = StoredCards();
     EXPECT_EQ(stored.charaCards.at("chara_card_001_01").exp, 400);
     EXPECT_EQ(stored.growthItems.at("chara_exp_l"), 1);
@@ -1606,9 +1619,9 @@ TEST_F(DeckEditRoadTest, TheDeckCardsLevelRisesWithItemsChosenByTapHoldAndAutoSe
     ASSERT_NO_FATAL_FAILURE(ConfirmAndCloseTheResult());
     EXPECT_EQ(before - coins(), 800) << "the next cap's price";
     EXPECT_EQ(StoredCards().charaCards.at("chara_card_001_01").capRaises, 1);
-    panel = Find<UIDeckPanel>();
-    EXPECT_TRUE(panel->levelUpButton->Owner().ActiveSelf()) << "the card can grow again";
-    EXPECT_FALSE(panel->levelUnlockButton->Owner().ActiveSelf());
+    panel = DeckInfo();
+    EXPECT_TRUE(panel->scoreExpRaiseButton->Owner().ActiveSelf()) << "the card can grow again";
+    EXPECT_FALSE(panel->scoreLevelUnlockButton->Owner().ActiveSelf());
     EXPECT_FALSE(panel->scoreLevelGauge->lockIcon->ActiveSelf());
     EXPECT_FALSE(panel->scoreLevelGauge->gaugeTypeIconAnimation->IsPlaying())
         << "the same level again is no rise";
@@ -1842,7 +1855,7 @@ TEST_F(DeckEditRoadTest, TheDeckPageShowsItsGaugesAndTheUsePointRewardsList) {
     chrome_test::ChromeFixture::ShelveTemplate(shelf,
                                                "Ids/Loader/ItemIcon/normal/UITemplates/normal_s");
     ASSERT_NO_FATAL_FAILURE(OpenFromTheAreaFrame());
-    auto* panel = Find<UIDeckPanel>();
+    auto* panel = DeckInfo();
     const UIExpGauge& level = *panel->scoreLevelGauge;
     EXPECT_EQ(level.levelText->GetViewText(), "2");
     EXPECT_EQ(panel->skillLevelGauge->levelText->GetViewText(), "1");
@@ -1904,7 +1917,7 @@ TEST_F(DeckEditRoadTest, ACardWithoutUsePointRewardsListsNone) {
         store.decks[0].charaCardId = kSecondCard;
     }));
     ASSERT_NO_FATAL_FAILURE(OpenFromTheAreaFrame());
-    Tap(ScreenPoint(Find<UIDeckPanel>()->usePointRewardButton->Owner()));
+    Tap(ScreenPoint(DeckInfo()->usePointRewardButton->Owner()));
     CharaCardUsePointRewardPopup* popup = nullptr;
     ASSERT_TRUE(Pump([&] { return (popup = Find<CharaCardUsePointRewardPopup>()) != nullptr; }));
     EXPECT_FALSE(popup->rewardElementOriginal->Owner().ActiveSelf());
@@ -2307,6 +2320,183 @@ TEST_F(DeckEditRoadTest, SceneCardSlotTwoOpensAtItsLevelAndTakesACard) {
                            R"(deckEdit/deck/changeSceneCard {"deckNo":1,)"
                            R"("sceneCardId1":"scene001","sceneCardId2":"scene003"})"}));
     EXPECT_EQ(StoredCards().decks[0].sceneCardId2, "scene003");
+}
+
+// The chara-card choice shows the chosen card's panel: a first tap on another card chooses it,
+// a second opens its details. The card grows from the panel without being in any deck, keeps its
+// place in the grid and shows the server's level there and in the panel; Decide puts it in the
+// deck, whose page shows the grown card.
+TEST_F(DeckEditRoadTest, TheChosenCardGrowsFromItsPanelAndKeepsItsPlaceInTheGrid) {
+    using Scenes::Common::CharaCard::CharaCardDetailPopup;
+    ASSERT_NO_FATAL_FAILURE(StorePlayer(kSecondCard, [](localserver::CardStore& store) {
+        store.growthItems = {{"chara_exp_s", 10}, {"chara_exp_l", 3}};
+    }));
+    ASSERT_NO_FATAL_FAILURE(OpenFromTheAreaFrame());
+    Tap(kCharaCard);
+    ASSERT_TRUE(Pump([] { return Find<CharaCardSettingViewController>() != nullptr; }));
+    harness.StepFrames(2);
+    auto* grid = Find<CharaCardSettingViewController>();
+    UICharaCardInfoPanel& info = *grid->charaDetailPanelController->uiCharaCardInfoPanel;
+    const auto name = [](const std::string& id) {
+        return CharaCardModelFactory::Instance()
+            .CreateCharaCardModel(id)
+            ->DisplayCardName.CharaCardFull;
+    };
+    EXPECT_EQ(info.charaCardNameText->GetViewText(), name("chara_card_001_01"))
+        << "the deck's card first";
+    std::vector<std::string> order;
+    for (const auto& card : grid->Cards()) {
+        order.push_back(card->CardId);
+    }
+    const auto second = static_cast<std::size_t>(
+        std::find(order.begin(), order.end(), kSecondCard) - order.begin());
+    ASSERT_LT(second, order.size());
+
+    Tap(GridCell(second));
+    EXPECT_EQ(grid->EquippedCharaCard()->CardId, kSecondCard);
+    EXPECT_EQ(info.charaCardNameText->GetViewText(), name(kSecondCard));
+    EXPECT_EQ(Find<CharaCardDetailPopup>(), nullptr) << "a first tap only chooses";
+    Tap(GridCell(second));
+    CharaCardDetailPopup* detail = nullptr;
+    ASSERT_TRUE(Pump([&] { return (detail = Find<CharaCardDetailPopup>()) != nullptr; }));
+    harness.StepFrames(kReleaseFrames);
+    Tap(ScreenPoint(detail->closeButton->Owner()));
+    ASSERT_EQ(Find<CharaCardDetailPopup>(), nullptr);
+    EXPECT_EQ(grid->EquippedCharaCard()->CardId, kSecondCard) << "the second tap keeps the choice";
+
+    ASSERT_TRUE(info.scoreExpRaiseButton->Owner().ActiveInHierarchy());
+    Tap(ScreenPoint(info.scoreExpRaiseButton->Owner()));
+    auto* dialog = Find<CardGrowthItemSelectDialog>();
+    ASSERT_NE(dialog, nullptr);
+    Tap(ScreenPoint(dialog->autoItemSelectButton->Owner()));
+    Tap(ScreenPoint(dialog->okButton->Owner()));
+    ASSERT_NO_FATAL_FAILURE(ConfirmAndCloseTheResult());
+
+    const auto sent = server.Log().EntriesFor("deckEdit/charaCard/useItemExp");
+    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_TRUE(sent.front().body);
+    EXPECT_EQ(localserver::TextAt(*sent.front().body, "charaCardId"),
+              std::optional<std::string>(kSecondCard));
+    const auto& record = *DeckEditSceneUserDataRepository::Instance().CharaCards.at(kSecondCard);
+    const int level = record.userInfo->cardLevel->current;
+    EXPECT_GT(level, 1) << "the server's answer";
+    EXPECT_GT(StoredCards().charaCards.at(kSecondCard).exp, 0);
+    EXPECT_EQ(info.scoreLevelGauge->levelText->GetViewText(), std::to_string(level));
+    std::vector<std::string> after;
+    for (const auto& card : grid->Cards()) {
+        after.push_back(card->CardId);
+    }
+    EXPECT_EQ(after, order) << "the grown card keeps its place";
+    EXPECT_EQ(grid->EquippedCharaCard()->CardId, kSecondCard);
+    const auto cells = grid->Owner().GetComponentsInChildren<UICharaCardCell>();
+    ASSERT_GT(cells.size(), second);
+    EXPECT_EQ(cells[second]->levelText->GetViewText(), "Lv." + std::to_string(level));
+    EXPECT_EQ(cells[second]->chosenFrame->GetColor(), DeckEditLook::CellChosen);
+    EXPECT_TRUE(Paths().empty()) << "the deck changes only with Decide";
+
+    Tap(kDecide);
+    ASSERT_TRUE(Pump([] { return Find<CharaCardSettingViewController>() == nullptr; }));
+    harness.StepFrames(kReleaseFrames);
+    auto* view = Find<DeckSettingViewController>();
+    ASSERT_NE(view->DisplayDeck().CharaCard, nullptr);
+    EXPECT_EQ(view->DisplayDeck().CharaCard->CardId, kSecondCard);
+    EXPECT_EQ(DeckInfo()->scoreLevelGauge->levelText->GetViewText(), std::to_string(level));
+    EXPECT_EQ(
+        Paths(),
+        (std::vector<std::string>{
+            R"(deckEdit/deck/changeCharaCard {"deckNo":1,"charaCardId":"chara_card_002_01"})"}));
+}
+
+// Deck 1's page shows its card large, scaled and tilted, with the card's mascot beside it. Once
+// its clips are in, the mascot idles on the engine's clock: a draw of 0.5 or less hops once, a
+// higher one sways once, and it rests 1 to 3 seconds between, by the next draw. Another card in
+// the deck keeps the mascot and its clips and shows the new card's block.
+TEST_F(DeckEditRoadTest, TheDeckPageShowsItsCardTiltedWithItsMascotIdling) {
+    using Scenes::Common::CharaCard::UICharaCardLarge;
+    using Zavel::Common::Animation::AnimationPlayer;
+    using Zavel::Common::Resource::AssetBundle::Loader::IdLoader::CharaCardIdLoader;
+    constexpr engine::Color kSecondBlock{0.2f, 0.3f, 0.9f, 1};
+    chrome_test::ChromeFixture::ShelveTemplate(shelf,
+                                               "Ids/FuboAnimation/Templates/default/default");
+    for (const char* clip : {UIDeckPanel::JumpOnetimeClip, UIDeckPanel::SwayClip}) {
+        Zavel::TestSupport::ShelveContentClip(shelf,
+                                              std::string("Ids/FuboAnimation/Animations/") + clip);
+    }
+    ShelvePlain(CharaCardIdLoader::GetBlockBaseName(kSecondCard), kSecondBlock);
+    ASSERT_NO_FATAL_FAILURE(StorePlayer(kSecondCard));
+    ASSERT_NO_FATAL_FAILURE(OpenFromTheAreaFrame());
+    auto* panel = Find<UIDeckPanel>();
+    auto* card = panel->charaCardArea->GetComponentInChildren<UICharaCardLarge>();
+    ASSERT_NE(card, nullptr);
+    EXPECT_FLOAT_EQ(card->Owner().GetTransform().LocalScale().x, UIDeckPanel::cardScale);
+    EXPECT_NEAR(card->cardArea->GetTransform().EulerAngles().z, UIDeckPanel::cardRotationZ, 0.01);
+    AnimationPlayer* player = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        player = panel->fuboArea->GetComponentInChildren<AnimationPlayer>();
+        return player && player->HasClip(UIDeckPanel::JumpOnetimeClip) &&
+               player->HasClip(UIDeckPanel::SwayClip);
+    }));
+    engine::Ref<AnimationPlayer> mascot = player;
+
+    // One clip's turn: the first clip of the given length to start, then its rest.
+    const auto nextClip = [&](float length) {
+        return harness.StepUntil(
+            [&] { return mascot->IsPlay() && std::abs(mascot->GetTotalTime() - length) < 0.01f; },
+            200, 0.05);
+    };
+    const struct {
+        const char* name;
+        double draw;
+        float length;
+        double rest;
+    } turns[] = {{"0.2 hops", 0.2, 0.6f, 1.4},
+                 {"0.5 still hops", 0.5, 0.6f, 2.0},
+                 {"0.9 sways", 0.9, 1.6f, 2.8}};
+    for (const auto& t : turns) {
+        SCOPED_TRACE(t.name);
+        panel->SetIdleDrawSource([draw = t.draw] { return draw; });
+        // A clip of the same length may already run from the draw before: wait for the next.
+        ASSERT_TRUE(harness.StepUntil([&] { return !mascot->IsPlay(); }, 200, 0.05));
+        ASSERT_TRUE(nextClip(t.length));
+        harness.StepFrames(static_cast<int>(t.length / 0.05f) + 1, 0.05);
+        EXPECT_FALSE(mascot->IsPlay()) << "stopped after one pass";
+        harness.StepFrames(static_cast<int>(t.rest / 0.05) - 4, 0.05);
+        EXPECT_FALSE(mascot->IsPlay()) << "still resting";
+        harness.StepFrames(8, 0.05);
+        EXPECT_TRUE(mascot->IsPlay()) << "the rest ends by the draw";
+    }
+
+    Tap(kCharaCard);
+    ASSERT_TRUE(Pump([] { return Find<CharaCardSettingViewController>() != nullptr; }));
+    harness.StepFrames(2);
+    auto* grid = Find<CharaCardSettingViewController>();
+    std::size_t second = 0;
+    while (grid->Cards()[second]->CardId != kSecondCard) {
+        ++second;
+    }
+    Tap(GridCell(second));
+    Tap(kDecide);
+    ASSERT_TRUE(Pump([] { return Find<CharaCardSettingViewController>() == nullptr; }));
+    harness.StepFrames(kReleaseFrames);
+    ASSERT_TRUE(mascot) << "the same mascot";
+    EXPECT_EQ(panel->fuboArea->GetComponentInChildren<AnimationPlayer>(), mascot.Get());
+    EXPECT_TRUE(mascot->HasClip(UIDeckPanel::JumpOnetimeClip));
+    EXPECT_TRUE(mascot->HasClip(UIDeckPanel::SwayClip));
+    engine::Image* block = nullptr;
+    for (auto* image : mascot->Owner().GetComponentsInChildren<engine::Image>()) {
+        if (image->Owner().Name() == "fubo") {
+            block = image;
+        }
+    }
+    ASSERT_NE(block, nullptr);
+    ASSERT_TRUE(Pump([&] { return block->GetSprite() != nullptr; }));
+    const engine::Vec2 at = ScreenPoint(block->Owner());
+    mascot->Stop();
+    Shot("zavel_deck_page_mascot.png", [&](engine::SoftwareBackend& shot) {
+        // The picture under the body's own tint.
+        Zavel::TestSupport::ExpectPixel(
+            shot, at, {kSecondBlock.r * 0.55f, kSecondBlock.g * 0.8f, kSecondBlock.b * 0.95f, 1});
+    });
 }
 
 }  // namespace

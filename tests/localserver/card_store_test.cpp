@@ -16,6 +16,7 @@
 #include "tests/localserver/test_server.h"
 #include "tools/localserver/fixtures.h"
 #include "tools/localserver/handlers/card_grant.h"
+#include "tools/localserver/handlers/card_store.h"
 #include "tools/localserver/json_fields.h"
 #include "tools/localserver/json_text.h"
 #include "tools/localserver/player_state.h"
@@ -165,7 +166,34 @@ TEST_F(CardStoreTest, TheStartsMainMemberAndSceneCardsFollowTheDeck) {
     ASSERT_NE(scores, nullptr);
     EXPECT_EQ(IntegerAt(*scores, kStarter), 10000) << "the main skill's requirement follows it";
     EXPECT_EQ(TextAt(*ObjectAt(started.Response(), "sceneCardData1"), "sceneCardId"), "scene001");
-    EXPECT_EQ(TextAt(*ObjectAt(started.Response(), "sceneCardData2"), "sceneCardId"), "scene002");
+}
+
+// A new player's deck 1 holds scene002 in slot 2 while the slot is locked: the deck shows it,
+// but it plays only once the slot is open.
+TEST(CardStoreSlotTest, ALockedSlotsCardTakesNoPartInAPlay) {
+    const Fixtures fixtures = Fixtures::Load(ZAVEL_LOCALSERVER_FIXTURES);
+    for (const auto& [state, played] : {std::pair<const char*, bool>{"locked", false},
+                                        {"just_unlocking", true},
+                                        {"unlocked_notified", true}}) {
+        SCOPED_TRACE(state);
+        TempFolder data;
+        Device device = StoredPlayer(data, [&, state = state](Player& player) {
+            CardStore store = ReadCardStore(player, fixtures);
+            store.sceneCardSlots[1] = state;
+            WriteCardStore(player, store);
+        });
+        auto server = StartServer(data.Path());
+        RawClient client(*server);
+        const Reply loaded = client.Call(device, "deckEdit/loadScene", "{}");
+        const Json::JsonArray* decks = ArrayAt(*ObjectAt(loaded.Response(), "userData"), "decks");
+        ASSERT_NE(decks, nullptr);
+        EXPECT_EQ(TextAt(*decks->front().As<Json::JsonObject>(), "sceneCardId2"), "scene002");
+        const Reply started = client.Call(device, "puzzle/startGame", DeckStart(1));
+        ASSERT_EQ(ErrorCodeOf(started), std::nullopt);
+        const Json::JsonObject* second = ObjectAt(started.Response(), "sceneCardData2");
+        EXPECT_EQ(second != nullptr && TextAt(*second, "sceneCardId") == "scene002", played);
+        EXPECT_NE(ObjectAt(started.Response(), "sceneCardData1"), nullptr);
+    }
 }
 
 TEST_F(CardStoreTest, AFinishGrowsTheDecksCardToItsCapAndTheUnlockLetsItGrowOn) {

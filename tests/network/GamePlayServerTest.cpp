@@ -2,10 +2,13 @@
 // the Game scene, a finger chains blocks at screen points, the time runs out, and the finish
 // request that the play's record builds is checked by the server and opens the result scene.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "Common/Loading/ScreenLoading/ScreenLoadingParameter.h"
 #include "Common/Network/Http/Protocol/PuzzleStartGameRequest.h"
@@ -59,7 +62,9 @@ public:
 class GamePlayServerTest : public framework_test::SoundSetUp,
                            public TestSupport::LocalServerFixture {
 protected:
-    GamePlayServerTest() {
+    explicit GamePlayServerTest(
+        localserver::ServerOptions options = TestSupport::ServerOnTestKeys())
+        : LocalServerFixture(std::move(options)) {
         engine::Screen::SetSize(640, 1136);
         engine::Runtime& runtime = harness.GetRuntime();
         App::AppTemplates::Register(runtime.Templates());
@@ -194,7 +199,18 @@ TEST_F(GamePlayServerTest, AStageMapPlayRunsOutOfTimeAndItsCheckedFinishOpensThe
     EXPECT_FALSE(pack->GetStageData().isCleared) << "the stage as it was before the play";
 }
 
-TEST_F(GamePlayServerTest, TheDecksSceneCardsBringTheirSkillsAndTheAlwaysOnPassiveWidensChains) {
+// A player whose second scene-card slot is open: a locked slot's card takes no part in a play.
+class GamePlayOpenSlotsTest : public GamePlayServerTest {
+protected:
+    GamePlayOpenSlotsTest()
+        : GamePlayServerTest(PatchedFixtures("open_slots_" + std::to_string(::getpid()),
+                                             "cards.json", R"("unlocked_notified",
+  "locked")",
+                                             R"("unlocked_notified",
+  "unlocked_notified")")) {}
+};
+
+TEST_F(GamePlayOpenSlotsTest, TheDecksSceneCardsBringTheirSkillsAndTheAlwaysOnPassiveWidensChains) {
     const auto stage = Stage("stage_001_01", 8);
     ASSERT_TRUE(stage.has_value());
     const auto start = Call<Protocol::PuzzleStartGameRequest, Protocol::PuzzleStartGameRespone>(

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "App/AppTemplates.h"
 #include "Common/Network/Http/HttpManagerImplement/CommonTokenManager.h"
@@ -24,6 +25,7 @@
 #include "Scenes/SceneManager.h"
 #include "engine/core/log.h"
 #include "engine/render/screen.h"
+#include "engine/storage/files.h"
 #include "engine/storage/stored_settings.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
@@ -167,6 +169,28 @@ void LocalServerFixture::Tap(engine::SceneObject& object) {
 
 void LocalServerFixture::SetFault(const std::string& text) {
     ASSERT_TRUE(server.Faults().SetFromText(text)) << text;
+}
+
+localserver::ServerOptions LocalServerFixture::PatchedFixtures(const std::string& name,
+                                                               const char* file,
+                                                               const std::string& from,
+                                                               const std::string& to) {
+    std::string folder = "setting_fixtures_" + name;
+    std::replace(folder.begin(), folder.end(), '/', '_');
+    const std::filesystem::path fixtures = std::filesystem::path(::testing::TempDir()) / folder;
+    std::filesystem::remove_all(fixtures);
+    std::filesystem::copy(ZAVEL_LOCALSERVER_FIXTURES, fixtures,
+                          std::filesystem::copy_options::recursive);
+    std::string text = *engine::ReadAllText(fixtures / file);
+    const auto at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) {
+        text.replace(at, from.size(), to);
+    }
+    engine::WriteAllText(fixtures / file, text);
+    localserver::ServerOptions options = ServerOnTestKeys();
+    options.fixtureFolder = fixtures;
+    return options;
 }
 
 }  // namespace Zavel::TestSupport

@@ -32,6 +32,12 @@ protected:
     explicit LocalServerFixture(localserver::ServerOptions options);
     ~LocalServerFixture() override;
 
+    // The server on a copy of the fixtures, in a test folder of that name, with one piece of one
+    // file replaced.
+    static localserver::ServerOptions PatchedFixtures(const std::string& name, const char* file,
+                                                      const std::string& from,
+                                                      const std::string& to);
+
     // Steps frames without moving the clock until `condition` holds or a generous bound of
     // real time passes (the server answers on its own thread). The bound leaves room for a
     // sanitized build on a loaded machine, where a download road can take several seconds.

@@ -41,28 +41,6 @@ protected:
         prepare();
     }
 
-    // The server on a copy of the fixtures with one piece of one file replaced.
-    static localserver::ServerOptions PatchedFixtures(const std::string& name, const char* file,
-                                                      const std::string& from,
-                                                      const std::string& to) {
-        std::string folder = "setting_fixtures_" + name;
-        std::replace(folder.begin(), folder.end(), '/', '_');
-        const std::filesystem::path fixtures = std::filesystem::path(::testing::TempDir()) / folder;
-        std::filesystem::remove_all(fixtures);
-        std::filesystem::copy(ZAVEL_LOCALSERVER_FIXTURES, fixtures,
-                              std::filesystem::copy_options::recursive);
-        std::string text = *engine::ReadAllText(fixtures / file);
-        const auto at = text.find(from);
-        EXPECT_NE(at, std::string::npos) << from;
-        if (at != std::string::npos) {
-            text.replace(at, from.size(), to);
-        }
-        engine::WriteAllText(fixtures / file, text);
-        localserver::ServerOptions options = ServerOnTestKeys();
-        options.fixtureFolder = fixtures;
-        return options;
-    }
-
     void prepare() {
         BootToTheTitle();
         Register();

@@ -10,8 +10,10 @@
 #include "Scenes/Common/Dialog/DialogAssets.h"
 #include "Scenes/Common/Dialog/TemplateParts.h"
 #include "Scenes/Common/Icon/UIBeforeAfterText.h"
+#include "Scenes/DeckEdit/CharaCard/CharaCardPanelController.h"
 #include "Scenes/DeckEdit/CharaCard/CharaCardSettingViewController.h"
 #include "Scenes/DeckEdit/CharaCard/UICharaCardCell.h"
+#include "Scenes/DeckEdit/CharaCard/UICharaCardInfoPanel.h"
 #include "Scenes/DeckEdit/CharaCard/UICharaCardText.h"
 #include "Scenes/DeckEdit/CharaCard/UICharaCardThumbnail.h"
 #include "Scenes/DeckEdit/DeckSettingView/DeckEditLook.h"
@@ -106,6 +108,44 @@ UIExpGauge* expGauge(engine::SceneObject& parent, const char* name, engine::Vec2
     return gauge;
 }
 
+// The card's name and gauges on `plate`, which takes the panel (to the right of a card picture at
+// the plate's left when `besideCard`); its growth and reward buttons to the plate's right and its
+// score at `scoreAt` from the plate's centre, on the plate's parent, so that no button sits on
+// another. The skill's text only where the layout has room for it.
+CharaCardPanelController* buildCharaCardPanel(engine::SceneObject& plate, engine::Vec2 scoreAt,
+                                              bool besideCard, bool withSkill) {
+    engine::SceneObject& side = *plate.Parent();
+    const engine::Vec2 at = engine::RectTransform::Of(plate).AnchoredPosition();
+    auto* controller = plate.AddComponent<CharaCardPanelController>();
+    auto* info = plate.AddComponent<UICharaCardInfoPanel>();
+    controller->uiCharaCardInfoPanel = info;
+    const float x = besideCard ? 55.0f : 0.0f;
+    const float width = besideCard ? 210.0f : 300.0f;
+    info->charaCardNameText = label(plate, "CharaCardNameText", {x, 40}, {width, 44}, 24);
+    info->scoreLevelGauge = expGauge(plate, "ScoreLevelGauge", {x, -25}, "Lv", kLevelFill);
+    info->skillLevelGauge = expGauge(plate, "SkillLevelGauge", {x, -75}, "ランク", kRankFill);
+    if (besideCard) {
+        for (UIExpGauge* gauge : {info->scoreLevelGauge.Get(), info->skillLevelGauge.Get()}) {
+            gauge->Owner().GetTransform().SetLocalScale({width / 300, width / 300, 1});
+        }
+    }
+    if (withSkill) {
+        info->skillDescriptionText =
+            label(plate, "SkillDescriptionText", {x, -115}, {width, 36}, 16);
+    }
+    info->usePointRewardButton =
+        Parts::Button(side, "UsePointRewardButton", at + engine::Vec2{220, -50}, {100, 56},
+                      kUsePointReward, "親密度");
+    info->scoreExpRaiseButton = Parts::Button(side, "LevelUpButton", at + engine::Vec2{220, 90},
+                                              {100, 56}, Parts::OkColor, "強化");
+    info->scoreLevelUnlockButton = Parts::Button(
+        side, "LevelUnlockButton", at + engine::Vec2{220, 90}, {100, 56}, kArrow, "解放");
+    info->skillExpRaiseButton = Parts::Button(side, "RankUpButton", at + engine::Vec2{220, 20},
+                                              {100, 56}, Parts::OkColor, "ランク");
+    info->scoreText = label(side, "ScoreText", at + scoreAt, {180, 40}, 28);
+    return controller;
+}
+
 UIDeckPanel* buildPanel(engine::SceneObject& parent) {
     auto* plate = Parts::Panel(parent, "UIDeckPanel", {0, 0}, kPageSize, Parts::FrameColor);
     plate->SetRaycastTarget(false);
@@ -117,22 +157,16 @@ UIDeckPanel* buildPanel(engine::SceneObject& parent) {
     panel->charaCardButton =
         Parts::Button(root, "CharaCardButton", {0, 90}, {320, 280}, DeckEditLook::Cell, "");
     panel->charaCardPlate = panel->charaCardButton->Owner().GetComponent<engine::Image>();
-    panel->charaCardNameText =
-        label(panel->charaCardButton->Owner(), "CharaCardNameText", {0, 40}, {300, 44}, 24);
-    panel->scoreLevelGauge =
-        expGauge(panel->charaCardButton->Owner(), "ScoreLevelGauge", {0, -25}, "Lv", kLevelFill);
-    panel->skillLevelGauge =
-        expGauge(panel->charaCardButton->Owner(), "SkillLevelGauge", {0, -75}, "ランク", kRankFill);
-    panel->usePointRewardButton = Parts::Button(root, "UsePointRewardButton", {220, 40}, {100, 56},
-                                                kUsePointReward, "親密度");
-    panel->levelUpButton =
-        Parts::Button(root, "LevelUpButton", {220, 180}, {100, 56}, Parts::OkColor, "強化");
-    panel->levelUnlockButton =
-        Parts::Button(root, "LevelUnlockButton", {220, 180}, {100, 56}, kArrow, "解放");
-    panel->rankUpButton =
-        Parts::Button(root, "RankUpButton", {220, 110}, {100, 56}, Parts::OkColor, "ランク");
+    auto& card = panel->charaCardButton->Owner();
+    panel->charaCardPanelController = buildCharaCardPanel(card, {80, -175}, true, false);
+    // The large card scaled once more to fit the plate's left, its mascot below it.
+    auto* cardArea = Parts::Child(card, "CharaCardArea", {-105, 10}, {110, 154});
+    cardArea->GetTransform().SetLocalScale({0.44f, 0.44f, 1});
+    panel->charaCardArea = cardArea;
+    auto* fuboArea = Parts::Child(card, "FuboArea", {-105, -108}, {60, 60});
+    fuboArea->GetTransform().SetLocalScale({0.6f, 0.6f, 1});
+    panel->fuboArea = fuboArea;
     panel->fuboScoreLabelText = label(root, "ScoreLabelText", {-80, -85}, {140, 40}, 24);
-    panel->scoreText = label(root, "ScoreText", {80, -85}, {180, 40}, 28);
     panel->sceneCardLabelText = label(root, "SceneCardLabelText", {-155, -145}, {220, 36}, 20);
     panel->propLabelText = label(root, "PropLabelText", {135, -145}, {260, 36}, 20);
     panel->sceneCardSlotPanel = BuildSceneCardSlotPanel(root, {-155, -225});
@@ -228,7 +262,12 @@ UIDeckEditSortPanel* buildSortPanel(engine::SceneObject& parent) {
 engine::SceneObject* buildCharaCardSettingView(engine::SceneObject& parent) {
     auto* root = CreateStretchedChild("CharaCardSettingView", parent);
     auto* view = root->AddComponent<CharaCardSettingViewController>();
-    auto* grid = Parts::Child(*root, "Grid", {0, 0}, {640, 900});
+    // The chosen card's panel above the grid.
+    view->equippedCardButton =
+        Parts::Button(*root, "EquippedCardButton", {-60, 300}, {320, 280}, DeckEditLook::Cell, "");
+    view->charaDetailPanelController =
+        buildCharaCardPanel(view->equippedCardButton->Owner(), {230, -115}, false, true);
+    auto* grid = Parts::Child(*root, "Grid", {0, -265}, {640, 900});
     view->cellTemplate = buildCell(*grid);
     addDecideAndBack(*root, *view);
     view->sortPanel = buildSortPanel(*root);

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <utility>
 
+#include "Common/Sounds/SoundManager.h"
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Scenes/Common/CharaCard/CharaCardDetailPopup.h"
+#include "Scenes/Common/Voice/VoiceManager.h"
 #include "Scenes/DeckEdit/CharaCard/CharaCardModel.h"
 #include "Scenes/DeckEdit/CharaCard/CharaCardModelFactory.h"
+#include "Scenes/DeckEdit/CharaCard/CharaCardPanelController.h"
 #include "Scenes/DeckEdit/CharaCard/UICharaCardCell.h"
 #include "Scenes/DeckEdit/DeckEditGrid.h"
 #include "Scenes/DeckEdit/DeckEditManager.h"
@@ -52,6 +55,18 @@ void CharaCardSettingViewController::Init(const std::string& equippedCardId, Clo
         });
         cells.emplace_back(cell);
     }
+    charaDetailPanelController->InitWith(this);
+    charaDetailPanelController->Redraw(chosen);
+    equippedCardButton->SetOnClickAction([self] {
+        if (self && self->chosen) {
+            Scenes::Common::CharaCard::CharaCardDetailPopup::Create(*self->chosen->Data, false);
+        }
+    });
+    SetDetailLongPress(*equippedCardButton, [self] {
+        if (self && self->chosen) {
+            Scenes::Common::CharaCard::CharaCardDetailPopup::Create(*self->chosen->Data, true);
+        }
+    });
     redrawCells();
     auto& sorting = DeckEditSortController::Instance();
     sortPanel->InitWith(
@@ -68,9 +83,15 @@ void CharaCardSettingViewController::Init(const std::string& equippedCardId, Clo
         },
         sorting.GetDeckEditSortState(SettingViewType::CharaCard));
     decideButton->SetOnClickAction([self] {
-        if (self && self->onClose) {
-            self->onClose(self->chosen);
+        if (!self || !self->onClose) {
+            return;
         }
+        if (self->chosen) {
+            Scenes::Common::Voice::VoiceManager::Instance().LoadAndPlayVoice(
+                self->chosen->CardId,
+                Scenes::Common::Voice::VoiceManager::CharaCardVoiceType::cardselect, nullptr);
+        }
+        self->onClose(self->chosen);
     });
     backButton->SetOnClickAction([self] {
         if (self && self->onClose) {
@@ -120,7 +141,14 @@ void CharaCardSettingViewController::onSortButtonTapped() {
 }
 
 void CharaCardSettingViewController::choose(std::size_t index) {
+    if (chosen && chosen->CardId == cards[index]->CardId) {
+        Scenes::Common::CharaCard::CharaCardDetailPopup::Create(*chosen->Data, true);
+        return;
+    }
+    Zavel::Common::Sounds::SoundManager::Instance()->PlaySe(
+        Zavel::Common::Sounds::SoundCueName::zvl_se_menu_scene_set);
     chosen = cards[index];
+    charaDetailPanelController->Redraw(chosen);
     for (std::size_t i = 0; i < cells.size(); ++i) {
         if (cells[i]) {
             cells[i]->SetChosen(i == index);
@@ -128,11 +156,27 @@ void CharaCardSettingViewController::choose(std::size_t index) {
     }
 }
 
+void CharaCardSettingViewController::OnCharaCardDataUpdateComplete(
+    std::shared_ptr<CharaCardModel> updated) {
+    const auto at = std::find_if(cards.begin(), cards.end(), [&updated](const auto& card) {
+        return card->CardId == updated->CardId;
+    });
+    if (at != cards.end()) {
+        updated->ChangeEquipState((*at)->IsEquipped);
+        *at = updated;
+    }
+    chosen = std::move(updated);
+    charaDetailPanelController->Redraw(chosen);
+    redrawCells();
+}
+
 void CharaCardSettingViewController::OnCloned(const engine::CloneMap& map) {
     cellTemplate = map.Remap(cellTemplate);
     decideButton = map.Remap(decideButton);
     backButton = map.Remap(backButton);
     sortPanel = map.Remap(sortPanel);
+    equippedCardButton = map.Remap(equippedCardButton);
+    charaDetailPanelController = map.Remap(charaDetailPanelController);
 }
 
 }  // namespace Zavel::Scenes::DeckEdit

@@ -7,10 +7,8 @@
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/UIComponents/UIPageScrollRect/UIPageScrollRect.h"
 #include "Scenes/Common/CharaCard/CharaCardDetailPopup.h"
-#include "Scenes/Common/CharaCard/CharaCardLevelUnlockConfirmDialog.h"
 #include "Scenes/Common/Dialog/TextInputDialog.h"
 #include "Scenes/Common/SceneCard/SceneCardDetailPopup.h"
-#include "Scenes/DeckEdit/CharaCard/CharaCardGrowthController.h"
 #include "Scenes/DeckEdit/DeckEditSceneHttpManager.h"
 #include "Scenes/DeckEdit/DeckEditSceneUserDataRepository.h"
 #include "Scenes/DeckEdit/DeckSettingView/IDeckSettingViewControllerDelegate.h"
@@ -77,23 +75,8 @@ void DeckSettingViewController::Init(int displayDeckNo,
                 if (self) {
                     self->onPropSlotTapped(slot);
                 }
-            });
-        panel->InitGrowthButtons(
-            [self] {
-                if (self) {
-                    self->startGrowth(true);
-                }
             },
-            [self] {
-                if (self) {
-                    self->openLevelUnlock();
-                }
-            },
-            [self] {
-                if (self) {
-                    self->startGrowth(false);
-                }
-            });
+            this);
         panel->Redraw(deck);
         deckPanels.emplace_back(panel);
         pages.push_back(&engine::RectTransform::Of(*made));
@@ -119,44 +102,7 @@ void DeckSettingViewController::Init(int displayDeckNo,
     pager->OnPageSelected(displayKey.Number);
 }
 
-void DeckSettingViewController::startGrowth(bool level) {
-    if (!displayDeck || !displayDeck->CharaCard) {
-        return;
-    }
-    if (growth) {
-        growth->Destroy();
-    }
-    engine::Ref<DeckSettingViewController> self(this);
-    growth = CharaCardGrowthController::Start(
-        level ? CharaCardGrowthController::Kind::Level : CharaCardGrowthController::Kind::Rank,
-        displayDeck->CharaCard, [self](const std::shared_ptr<CharaCardModel>&) {
-            if (self) {
-                self->onCharaCardDataUpdateComplete();
-            }
-        });
-}
-
-void DeckSettingViewController::openLevelUnlock() {
-    if (!displayDeck || !displayDeck->CharaCard) {
-        return;
-    }
-    engine::Ref<DeckSettingViewController> self(this);
-    Scenes::Common::CharaCard::CharaCardLevelUnlockConfirmDialog::Create(
-        *displayDeck->CharaCard->Data,
-        [self](
-            const Scenes::Common::CharaCard::CharaCardLevelUnlockConfirmDialog::UserData& updated) {
-            DeckEditSceneUserDataRepository::Instance().UpdateUserCharaCardData(updated);
-            if (self) {
-                self->onCharaCardDataUpdateComplete();
-            }
-        });
-}
-
-void DeckSettingViewController::onCharaCardDataUpdateComplete() {
-    // The flow ends here; its hidden item-select dialog goes with it.
-    if (auto ended = std::move(growth)) {
-        ended->Destroy();
-    }
+void DeckSettingViewController::OnCharaCardDataUpdateComplete(std::shared_ptr<CharaCardModel>) {
     RedrawAll();
 }
 

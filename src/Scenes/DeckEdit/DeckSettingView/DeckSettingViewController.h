@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Scenes/DeckEdit/CharaCard/ICharaCardHandleDelegate.h"
 #include "Scenes/DeckEdit/DeckModel.h"
 #include "Scenes/DeckEdit/DeckSettingView/DeckKey.h"
 #include "engine/core/component.h"
@@ -24,14 +25,13 @@ class TextInputDialog;
 
 namespace Zavel::Scenes::DeckEdit {
 
-class CharaCardGrowthController;
 class IDeckSettingViewControllerDelegate;
 class UIDeckPanel;
 class UIPager;
 
 // The full editor's hub: the five decks as sliding pages with a pager, each page's name
 // edited in place and saved at once. Made once a scene, hidden while another view is open.
-class DeckSettingViewController : public engine::Component {
+class DeckSettingViewController : public engine::Component, public ICharaCardHandleDelegate {
 public:
     static constexpr int maxDeckCount = 5;
     static constexpr int maxDeckNameLength = 12;
@@ -42,6 +42,8 @@ public:
     void ShowDeckView();
     void HideDeckView();
     void RedrawAll();
+    // A grown card shows its new numbers in every deck holding it.
+    void OnCharaCardDataUpdateComplete(std::shared_ptr<CharaCardModel> updated) override;
 
     // Template.
     engine::Ref<UIDeckPanel> deckPanelTemplate;
@@ -67,10 +69,6 @@ private:
     void onSceneCardSlotTapped(int slotIndex);
     void onSceneCardSlotLongPressed(int slotIndex);
     void onPropSlotTapped(int slotIndex);
-    void startGrowth(bool level);
-    void openLevelUnlock();
-    // A grown card shows its new numbers in every deck holding it.
-    void onCharaCardDataUpdateComplete();
 
     DeckKey displayKey;
     std::optional<DeckModel> displayDeck;
@@ -79,8 +77,6 @@ private:
     std::vector<engine::Ref<UIDeckPanel>> deckPanels;
     bool isStopDeckScroll = false;
     IDeckSettingViewControllerDelegate* delegator = nullptr;
-    // The running growth; kept after a Cancel until the next growth replaces it.
-    std::shared_ptr<CharaCardGrowthController> growth;
 };
 
 }  // namespace Zavel::Scenes::DeckEdit

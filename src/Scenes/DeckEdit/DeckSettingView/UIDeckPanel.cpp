@@ -3,27 +3,41 @@
 #include <string>
 #include <utility>
 
+#include "Common/Error/ServerLog.h"
+#include "Common/Resource/AssetBundle/Loader/IdLoader/CharaCardIdLoader.h"
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/UIComponents/UIText/UIText.h"
-#include "Scenes/Common/CharaCard/CharaCardUsePointRewardPopup.h"
+#include "Common/Utility/AnimationPlayer.h"
+#include "Common/Utility/LoadChecker.h"
+#include "Scenes/Common/CharaCard/UICharaCardLarge.h"
+#include "Scenes/Common/ChromeLoads.h"
+#include "Scenes/Common/Fubo/FuboAnimationFactory.h"
+#include "Scenes/Common/SetSpriteOnArrival.h"
 #include "Scenes/DeckEdit/CharaCard/CharaCardModel.h"
+#include "Scenes/DeckEdit/CharaCard/CharaCardPanelController.h"
 #include "Scenes/DeckEdit/DeckModel.h"
 #include "Scenes/DeckEdit/DeckSettingView/DeckEditLook.h"
 #include "Scenes/DeckEdit/DetailLongPress.h"
 #include "Scenes/DeckEdit/SceneCard/UISceneCardSlotPanel.h"
-#include "Scenes/DeckEdit/UIExpGauge.h"
 #include "Scenes/Game/ParseHtmlColor.h"
 #include "engine/core/clone_map.h"
+#include "engine/core/random.h"
+#include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/image.h"
 
 namespace Zavel::Scenes::DeckEdit {
 
+namespace {
+using Zavel::Common::Animation::AnimationPlayer;
+using Zavel::Scenes::Common::CharaCard::UICharaCardLarge;
+}  // namespace
+
 void UIDeckPanel::InitWith(std::function<void()> onCardTapped,
                            std::function<void()> onCardLongPressed,
                            std::function<void()> onNameEditButtonTapped, const DeckModel& deck,
                            SlotAction onSceneCardSlotTapped, SlotAction onSceneCardSlotLongPressed,
-                           SlotAction onPropSlotTapped) {
+                           SlotAction onPropSlotTapped, ICharaCardHandleDelegate* handleDelegate) {
     fuboScoreLabelText->SetTextFromMessageMasterId("G_common_fixed_text_characard_score");
     sceneCardLabelText->SetTextFromMessageMasterId("G_deckEdit_main_title_0001");
     propLabelText->SetTextFromMessageMasterId("G_deckEdit_main_title_0002");
@@ -32,13 +46,10 @@ void UIDeckPanel::InitWith(std::function<void()> onCardTapped,
     charaCardButton->SetOnClickAction(std::move(onCardTapped));
     SetDetailLongPress(*charaCardButton, std::move(onCardLongPressed));
     nameEditButton->SetOnClickAction(std::move(onNameEditButtonTapped));
-    engine::Ref<UIDeckPanel> self = this;
-    usePointRewardButton->SetOnClickAction([self] {
-        if (self && self->shownCardData) {
-            Scenes::Common::CharaCard::CharaCardUsePointRewardPopup::Create(*self->shownCardData,
-                                                                            nullptr);
-        }
-    });
+    charaCardPanelController->InitWith(handleDelegate);
+    initChecker = std::make_shared<Zavel::Common::Utility::LoadChecker>();
+    charaCardLarge = engine::Runtime::Current().Templates().Instantiate<UICharaCardLarge>(
+        UICharaCardLarge::TemplatePath, charaCardArea.Get());
     sceneCardSlotPanel->InitWith(deck.SceneCardSlotSet, std::move(onSceneCardSlotTapped),
                                  std::move(onSceneCardSlotLongPressed));
     for (std::size_t i = 0; i < propSlotButtons.size(); ++i) {
@@ -47,32 +58,12 @@ void UIDeckPanel::InitWith(std::function<void()> onCardTapped,
     }
 }
 
-void UIDeckPanel::InitGrowthButtons(std::function<void()> onLevelUpTapped,
-                                    std::function<void()> onLevelUnlockTapped,
-                                    std::function<void()> onRankUpTapped) {
-    levelUpButton->SetOnClickAction(std::move(onLevelUpTapped));
-    levelUnlockButton->SetOnClickAction(std::move(onLevelUnlockTapped));
-    rankUpButton->SetOnClickAction(std::move(onRankUpTapped));
-}
-
 void UIDeckPanel::Redraw(const DeckModel& deck) {
     deckNameText->SetText(deck.DeckName);
     const auto& card = deck.CharaCard;
-    charaCardNameText->SetText(card ? card->DisplayCardName.CharaCardFull : "");
     const auto& info = card ? &card->UserInfo() : nullptr;
-    shownCardData = card ? card->Data : nullptr;
-    scoreLevelGauge->Owner().SetActive(card != nullptr);
-    skillLevelGauge->Owner().SetActive(card != nullptr);
-    usePointRewardButton->Owner().SetActive(card != nullptr);
-    if (card) {
-        scoreLevelGauge->Redraw(card->LevelExpGaugeData);
-        skillLevelGauge->Redraw(card->RankExpGaugeData);
-    }
-    scoreText->SetText(info ? std::to_string(info->score) : "");
-    const bool atCap = card && card->LevelExpGaugeData.GetLevelDataState().IsLocked();
-    levelUpButton->Owner().SetActive(card && !atCap);
-    levelUnlockButton->Owner().SetActive(atCap);
-    rankUpButton->Owner().SetActive(card != nullptr);
+    charaCardPanelController->Redraw(card);
+    redrawCard(deck);
     charaCardPlate->SetColor(
         card ? Scenes::Game::GameSceneUIParam::ParseHtmlColor(card->Data->bgColorCode)
                    .value_or(DeckEditLook::Cell)
@@ -92,6 +83,101 @@ void UIDeckPanel::Redraw(const DeckModel& deck) {
     }
 }
 
+void UIDeckPanel::redrawCard(const DeckModel& deck) {
+    const auto& card = deck.CharaCard;
+    charaCardArea->SetActive(card != nullptr);
+    fuboArea->SetActive(card != nullptr);
+    if (!card) {
+        return;
+    }
+    if (charaCardLarge) {
+        const auto& ranks = card->UserInfo().rankInfoCurrentToMax;
+        auto param = Scenes::Common::CharaCard::CharaCardViewParam::Create(
+            card->Data->charaId, card->CardId,
+            ranks && !ranks->empty()
+                ? ranks->front().frameGrade
+                : Scenes::Common::CharaCard::CharaCardViewParam::CharaCardFrameGrade::rank_low);
+        param.IsActiveTappableFrame = true;
+        param.Scale = cardScale;
+        param.RotationZ = cardRotationZ;
+        charaCardLarge->Initialize(param, initChecker.get());
+    }
+    redrawFubo(card->CardId);
+}
+
+// The mascot is loaded once, for the first card the page shows; a later card only changes its
+// block picture. A redraw while the first load runs leaves it alone.
+void UIDeckPanel::redrawFubo(const std::string& charaCardId) {
+    if (fuboImage || fuboPlayer) {
+        Scenes::Common::ChromeLoads::Current().Sprite(
+            Zavel::Common::Resource::AssetBundle::Loader::IdLoader::CharaCardIdLoader::
+                GetBlockBaseName(charaCardId),
+            initChecker.get(), Scenes::Common::SetSpriteOnArrival(fuboImage));
+        return;
+    }
+    if (isStartLoadFubo) {
+        return;
+    }
+    isStartLoadFubo = true;
+    using Factory = Scenes::Common::Fubo::FuboAnimationFactory;
+    engine::Ref<UIDeckPanel> self = this;
+    const std::shared_ptr<Zavel::Common::Utility::LoadChecker> checker = initChecker;
+    Factory::LoadFuboAnimationDefaultTemplate(
+        charaCardId, std::nullopt, *checker,
+        [self, checker](std::shared_ptr<Factory::FuboData> made) {
+            if (!made || !made->fuboObject) {
+                return;
+            }
+            if (!self) {
+                engine::SceneObject::Destroy(made->fuboObject.Get());
+                return;
+            }
+            made->fuboObject->SetParent(self->fuboArea.Get(), false);
+            self->fuboImage = made->fuboImage;
+            self->fuboPlayer = made->animationPlayer;
+            for (const char* clip : {JumpOnetimeClip, SwayClip}) {
+                engine::Ref<AnimationPlayer> player = made->animationPlayer;
+                Factory::LoadFuboAnimationClip(clip, *checker,
+                                               [player, clip](engine::ClipPtr loaded) {
+                                                   if (player && loaded) {
+                                                       player->AddClip(clip, std::move(loaded));
+                                                   }
+                                               });
+            }
+            self->StartTask(self->idleLoop());
+        });
+}
+
+engine::Task UIDeckPanel::idleLoop() {
+    const std::shared_ptr<Zavel::Common::Utility::LoadChecker> checker = initChecker;
+    const auto loaded = [checker] { return checker->IsFinish(); };
+    co_await engine::WaitUntil{loaded};
+    const auto draw = [this] { return idleDraw ? idleDraw() : engine::Random::Shared().Value01(); };
+    while (true) {
+        playIdleClip(draw() <= 0.5 ? JumpOnetimeClip : SwayClip);
+        if (fuboPlayer && fuboPlayer->IsPlay()) {
+            // One pass of the clip, a looping one included.
+            co_await engine::WaitSeconds{fuboPlayer->GetTotalTime()};
+            if (fuboPlayer) {
+                fuboPlayer->Stop();
+            }
+        }
+        co_await engine::WaitSeconds{1 + 2 * draw()};
+    }
+}
+
+// A clip that never came is reported once and the mascot stands still for that turn.
+void UIDeckPanel::playIdleClip(const char* clip) {
+    if (fuboPlayer && fuboPlayer->HasClip(clip)) {
+        fuboPlayer->Play(clip);
+        return;
+    }
+    using Zavel::Common::Error::ServerLog;
+    ServerLog::SendError(ServerLog::Request::Tag::NotHandleException,
+                         std::string("deck mascot clip not added name=[") + clip + "]",
+                         ServerLog::ExcludeType::TagAndMessageEqual);
+}
+
 void UIDeckPanel::OnCloned(const engine::CloneMap& map) {
     fuboScoreLabelText = map.Remap(fuboScoreLabelText);
     sceneCardLabelText = map.Remap(sceneCardLabelText);
@@ -100,14 +186,9 @@ void UIDeckPanel::OnCloned(const engine::CloneMap& map) {
     nameEditButton = map.Remap(nameEditButton);
     charaCardButton = map.Remap(charaCardButton);
     charaCardPlate = map.Remap(charaCardPlate);
-    charaCardNameText = map.Remap(charaCardNameText);
-    scoreLevelGauge = map.Remap(scoreLevelGauge);
-    skillLevelGauge = map.Remap(skillLevelGauge);
-    usePointRewardButton = map.Remap(usePointRewardButton);
-    levelUpButton = map.Remap(levelUpButton);
-    levelUnlockButton = map.Remap(levelUnlockButton);
-    rankUpButton = map.Remap(rankUpButton);
-    scoreText = map.Remap(scoreText);
+    charaCardPanelController = map.Remap(charaCardPanelController);
+    charaCardArea = map.Remap(charaCardArea);
+    fuboArea = map.Remap(fuboArea);
     sceneCardSlotPanel = map.Remap(sceneCardSlotPanel);
     for (auto& button : propSlotButtons) {
         button = map.Remap(button);

@@ -3,12 +3,23 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "engine/core/task.h"
 
 namespace engine {
 class Image;
+}
+namespace Zavel::Common::Animation {
+class AnimationPlayer;
+}
+namespace Zavel::Common::Utility {
+class LoadChecker;
+}
+namespace Zavel::Scenes::Common::CharaCard {
+class UICharaCardLarge;
 }
 namespace Zavel::Common::UIComponents {
 class UIButton;
@@ -17,33 +28,32 @@ namespace Zavel::Common::UIComponents::UIText {
 class UIText;
 }
 
-namespace Zavel::Common::Network::Http::Protocol::Data {
-struct CharaCardDetailData;
-}
-
 namespace Zavel::Scenes::DeckEdit {
 
+class CharaCardPanelController;
 class DeckModel;
-class UIExpGauge;
+class ICharaCardHandleDelegate;
 class UISceneCardSlotPanel;
 
-// One deck's page: its name with the edit button, its chara card on a plate of the card's
-// colour with its level and rank gauges, score and use-point rewards, and the two scene-card
-// and three prop slots.
+// One deck's page: its name with the edit button, its chara card large and tilted with its
+// mascot idling beside it and the card's panel, on a plate of the card's colour, and the two
+// scene-card and three prop slots.
 class UIDeckPanel : public engine::Component {
 public:
     using SlotAction = std::function<void(int slotIndex)>;
+    // The mascot's clips, by their names.
+    static constexpr const char* JumpOnetimeClip = "jump_onetime";
+    static constexpr const char* SwayClip = "sway";
+    static constexpr float cardScale = 0.7f;
+    static constexpr float cardRotationZ = 5;
 
     void InitWith(std::function<void()> onCardTapped, std::function<void()> onCardLongPressed,
                   std::function<void()> onNameEditButtonTapped, const DeckModel& deck,
                   SlotAction onSceneCardSlotTapped, SlotAction onSceneCardSlotLongPressed,
-                  SlotAction onPropSlotTapped);
-    // The card's growth: its level (the cap's unlock in its place while the level stands at the
-    // cap) and its rank.
-    void InitGrowthButtons(std::function<void()> onLevelUpTapped,
-                           std::function<void()> onLevelUnlockTapped,
-                           std::function<void()> onRankUpTapped);
+                  SlotAction onPropSlotTapped, ICharaCardHandleDelegate* handleDelegate);
     void Redraw(const DeckModel& deck);
+    // Uniform draws in [0, 1] for the mascot's idle loop: which clip, and how long it rests.
+    void SetIdleDrawSource(std::function<double()> draw) { idleDraw = std::move(draw); }
 
     // Template.
     engine::Ref<Zavel::Common::UIComponents::UIText::UIText> fuboScoreLabelText;
@@ -53,14 +63,9 @@ public:
     engine::Ref<Zavel::Common::UIComponents::UIButton> nameEditButton;
     engine::Ref<Zavel::Common::UIComponents::UIButton> charaCardButton;
     engine::Ref<engine::Image> charaCardPlate;
-    engine::Ref<Zavel::Common::UIComponents::UIText::UIText> charaCardNameText;
-    engine::Ref<UIExpGauge> scoreLevelGauge;
-    engine::Ref<UIExpGauge> skillLevelGauge;
-    engine::Ref<Zavel::Common::UIComponents::UIButton> usePointRewardButton;
-    engine::Ref<Zavel::Common::UIComponents::UIButton> levelUpButton;
-    engine::Ref<Zavel::Common::UIComponents::UIButton> levelUnlockButton;
-    engine::Ref<Zavel::Common::UIComponents::UIButton> rankUpButton;
-    engine::Ref<Zavel::Common::UIComponents::UIText::UIText> scoreText;
+    engine::Ref<CharaCardPanelController> charaCardPanelController;
+    engine::Ref<engine::SceneObject> charaCardArea;
+    engine::Ref<engine::SceneObject> fuboArea;
     engine::Ref<UISceneCardSlotPanel> sceneCardSlotPanel;
     std::array<engine::Ref<Zavel::Common::UIComponents::UIButton>, 3> propSlotButtons;
     std::array<engine::Ref<Zavel::Common::UIComponents::UIText::UIText>, 3> propSlotTexts;
@@ -69,9 +74,18 @@ protected:
     void OnCloned(const engine::CloneMap& map) override;
 
 private:
-    // The record the reward button lists; none for a deck without a card.
-    std::shared_ptr<const Zavel::Common::Network::Http::Protocol::Data::CharaCardDetailData>
-        shownCardData;
+    void redrawCard(const DeckModel& deck);
+    void redrawFubo(const std::string& charaCardId);
+    engine::Task idleLoop();
+    void playIdleClip(const char* clip);
+
+    engine::Ref<Zavel::Scenes::Common::CharaCard::UICharaCardLarge> charaCardLarge;
+    engine::Ref<engine::Image> fuboImage;
+    engine::Ref<Zavel::Common::Animation::AnimationPlayer> fuboPlayer;
+    bool isStartLoadFubo = false;
+    // Counts the page's own loads: the large card, the mascot and its clips.
+    std::shared_ptr<Zavel::Common::Utility::LoadChecker> initChecker;
+    std::function<double()> idleDraw;
 };
 
 }  // namespace Zavel::Scenes::DeckEdit

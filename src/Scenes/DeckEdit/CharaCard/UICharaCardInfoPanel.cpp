@@ -1,0 +1,63 @@
+#include "Scenes/DeckEdit/CharaCard/UICharaCardInfoPanel.h"
+
+#include <string>
+
+#include "Common/UIComponents/UIButton/UIButton.h"
+#include "Common/UIComponents/UIText/UIText.h"
+#include "Scenes/DeckEdit/CharaCard/CharaCardModel.h"
+#include "Scenes/DeckEdit/UIExpGauge.h"
+#include "engine/core/clone_map.h"
+#include "engine/core/scene_object.h"
+
+namespace Zavel::Scenes::DeckEdit {
+
+void UICharaCardInfoPanel::InitWith(IUICharaCardInfoPanelDelegate* panelDelegate) {
+    scoreExpRaiseButton->SetOnClickAction(
+        [panelDelegate] { panelDelegate->OnScoreExpRaiseButtonTapped(); });
+    scoreLevelUnlockButton->SetOnClickAction(
+        [panelDelegate] { panelDelegate->OnScoreLevelUnlockButtonTapped(); });
+    skillExpRaiseButton->SetOnClickAction(
+        [panelDelegate] { panelDelegate->OnSkillExpRaiseButtonTapped(); });
+    usePointRewardButton->SetOnClickAction(
+        [panelDelegate] { panelDelegate->OnUsePointRewardButtonTapped(); });
+}
+
+void UICharaCardInfoPanel::Redraw(const CharaCardModel* model) {
+    charaCardNameText->SetText(model ? model->DisplayCardName.CharaCardFull : "");
+    scoreText->SetText(model ? std::to_string(model->UserInfo().score) : "");
+    if (skillDescriptionText) {
+        const auto* skill = model ? &model->UserInfo().skillDescription : nullptr;
+        if (skill && *skill) {
+            skillDescriptionText->SetTextFromMessageMasterId((*skill)->descriptionMsgId);
+        } else {
+            skillDescriptionText->SetText("");
+        }
+    }
+    scoreLevelGauge->Owner().SetActive(model != nullptr);
+    skillLevelGauge->Owner().SetActive(model != nullptr);
+    usePointRewardButton->Owner().SetActive(model != nullptr);
+    skillExpRaiseButton->Owner().SetActive(model != nullptr);
+    // At the limit the limit's unlock stands in the level-up's place; at the maximum the
+    // level-up stays and refuses.
+    const bool atLimit = model && model->LevelExpGaugeData.GetLevelDataState().IsLocked();
+    scoreExpRaiseButton->Owner().SetActive(model && !atLimit);
+    scoreLevelUnlockButton->Owner().SetActive(atLimit);
+    if (model) {
+        scoreLevelGauge->Redraw(model->LevelExpGaugeData);
+        skillLevelGauge->Redraw(model->RankExpGaugeData);
+    }
+}
+
+void UICharaCardInfoPanel::OnCloned(const engine::CloneMap& map) {
+    charaCardNameText = map.Remap(charaCardNameText);
+    scoreText = map.Remap(scoreText);
+    skillDescriptionText = map.Remap(skillDescriptionText);
+    scoreLevelGauge = map.Remap(scoreLevelGauge);
+    skillLevelGauge = map.Remap(skillLevelGauge);
+    scoreExpRaiseButton = map.Remap(scoreExpRaiseButton);
+    scoreLevelUnlockButton = map.Remap(scoreLevelUnlockButton);
+    skillExpRaiseButton = map.Remap(skillExpRaiseButton);
+    usePointRewardButton = map.Remap(usePointRewardButton);
+}
+
+}  // namespace Zavel::Scenes::DeckEdit

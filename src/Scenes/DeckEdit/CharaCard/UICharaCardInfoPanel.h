@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+
+namespace Zavel::Common::UIComponents {
+class UIButton;
+}
+namespace Zavel::Common::UIComponents::UIText {
+class UIText;
+}
+
+namespace Zavel::Scenes::DeckEdit {
+
+class CharaCardModel;
+class UIExpGauge;
+
+// What a chara-card panel shows of its card: the name, score, skill, level and rank gauges,
+// and the buttons that grow it.
+class UICharaCardInfoPanel : public engine::Component {
+public:
+    class IUICharaCardInfoPanelDelegate {
+    public:
+        virtual ~IUICharaCardInfoPanelDelegate() = default;
+        virtual void OnScoreExpRaiseButtonTapped() = 0;
+        virtual void OnScoreLevelUnlockButtonTapped() = 0;
+        virtual void OnSkillExpRaiseButtonTapped() = 0;
+        virtual void OnUsePointRewardButtonTapped() = 0;
+    };
+
+    // The delegate lives on this panel's object or above it.
+    void InitWith(IUICharaCardInfoPanelDelegate* panelDelegate);
+    // Null: no card, so no gauges, buttons or texts.
+    void Redraw(const CharaCardModel* model);
+
+    // Template. `skillDescriptionText` may be absent.
+    engine::Ref<Zavel::Common::UIComponents::UIText::UIText> charaCardNameText;
+    engine::Ref<Zavel::Common::UIComponents::UIText::UIText> scoreText;
+    engine::Ref<Zavel::Common::UIComponents::UIText::UIText> skillDescriptionText;
+    engine::Ref<UIExpGauge> scoreLevelGauge;
+    engine::Ref<UIExpGauge> skillLevelGauge;
+    engine::Ref<Zavel::Common::UIComponents::UIButton> scoreExpRaiseButton;
+    engine::Ref<Zavel::Common::UIComponents::UIButton> scoreLevelUnlockButton;
+    engine::Ref<Zavel::Common::UIComponents::UIButton> skillExpRaiseButton;
+    engine::Ref<Zavel::Common::UIComponents::UIButton> usePointRewardButton;
+
+protected:
+    void OnCloned(const engine::CloneMap& map) override;
+};
+
+}  // namespace Zavel::Scenes::DeckEdit
