@@ -1,5 +1,6 @@
 #include "Scenes/Shop/UIShopTradeDialog.h"
 
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -17,10 +18,23 @@
 #include "Scenes/Shop/ShopUtility.h"
 #include "Scenes/Shop/UIShopTradeDetailsDialog.h"
 #include "Scenes/Shop/UIShopTradeItem.h"
+#include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/canvas_group.h"
 
 namespace Zavel::Scenes::Shop {
+
+namespace {
+
+// Once a run: every redraw of the list meets the same bad trade again.
+void ReportLeftOutTrade(const std::string& message) {
+    static std::set<std::string> reported;
+    if (reported.insert(message).second) {
+        engine::Log::Error(message);
+    }
+}
+
+}  // namespace
 
 namespace Protocol = Zavel::Common::Network::Http::Protocol;
 using Scenes::Common::Dialog::AssetBundleItem;
@@ -91,8 +105,9 @@ void UIShopTradeDialog::updateContents(const std::vector<ItemData>& list) {
         }
     };
     for (const ItemData& product : list) {
-        // A trade that names neither what it gives nor its price can be neither shown nor made.
-        if (!product.itemData || !product.moneyItemData) {
+        // Bad server data costs that trade alone; the rest of the shop stays usable.
+        if (const char* fault = ShopUtility::TradeFault(product)) {
+            ReportLeftOutTrade("the trade shop leaves out " + product.productId + ": " + fault);
             continue;
         }
         const bool isLimited = product.purchaseLimit != 0;
@@ -118,11 +133,6 @@ void UIShopTradeDialog::updateContents(const std::vector<ItemData>& list) {
 
 void UIShopTradeDialog::onClickShopItem(const ItemData& data) {
     const auto& money = *data.moneyItemData;
-    if (money.itemType != Protocol::Data::ItemType::gem) {
-        // The confirmation refuses it with the reason.
-        UIShopTradeDetailsDialog::Open(shopType, data, {});
-        return;
-    }
     const auto user = Zavel::Common::User::UserManager::Instance().UserData();
     if (user->GetTotalFuboGem() < money.qty) {
         SoundManager::Instance()->PlaySe(InBuildSoundCueName::zvl_se_common_popup_001);
