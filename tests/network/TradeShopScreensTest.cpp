@@ -124,7 +124,7 @@ protected:
     int ReportsOf(const std::string& productId) const {
         int count = 0;
         for (const std::string& line : log.Texts(engine::LogType::Error)) {
-            count += line.find("leaves out " + productId + ":") != std::string::npos ? 1 : 0;
+            count += line.find("leaves out " + productId + " ") != std::string::npos ? 1 : 0;
         }
         return count;
     }

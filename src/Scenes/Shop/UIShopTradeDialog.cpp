@@ -1,11 +1,13 @@
 #include "Scenes/Shop/UIShopTradeDialog.h"
 
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
 #include <utility>
 
 #include "Common/Dialog/SystemDialog.h"
+#include "Common/Json/EnumNames.h"
 #include "Common/Network/Http/HttpManager.h"
 #include "Common/Network/Http/Protocol/ShopListResponse.h"
 #include "Common/Sounds/SoundManager.h"
@@ -26,9 +28,23 @@ namespace Zavel::Scenes::Shop {
 
 namespace {
 
+std::string TradeItemTypeName(
+    const std::optional<Zavel::Common::Network::Http::Protocol::Data::ItemData>& item) {
+    if (!item) {
+        return "none";
+    }
+    const auto name = Zavel::Common::Json::EnumToName(item->itemType);
+    return name ? std::string(*name) : std::to_string(static_cast<int>(item->itemType));
+}
+
 // Once a run: every redraw of the list meets the same bad trade again.
-void ReportLeftOutTrade(const std::string& message) {
+void ReportLeftOutTrade(const Zavel::Common::Network::Http::Protocol::Data::ShopItemData& trade,
+                        const char* fault) {
     static std::set<std::string> reported;
+    const std::string message = "the trade shop leaves out " + trade.productId + " (" +
+                                TradeItemTypeName(trade.moneyItemData) + " for " +
+                                TradeItemTypeName(trade.itemData) + ", bonus " +
+                                TradeItemTypeName(trade.bonusItemData) + "): " + fault;
     if (reported.insert(message).second) {
         engine::Log::Error(message);
     }
@@ -107,7 +123,7 @@ void UIShopTradeDialog::updateContents(const std::vector<ItemData>& list) {
     for (const ItemData& product : list) {
         // Bad server data costs that trade alone; the rest of the shop stays usable.
         if (const char* fault = ShopUtility::TradeFault(product)) {
-            ReportLeftOutTrade("the trade shop leaves out " + product.productId + ": " + fault);
+            ReportLeftOutTrade(product, fault);
             continue;
         }
         const bool isLimited = product.purchaseLimit != 0;
