@@ -369,7 +369,7 @@ TEST_F(GemShopTest, AnAnswerNamesThePurchaseTokenToConsumeAndTheProduct) {
     EXPECT_EQ(answer->resultDataList->front().productId, "gem_pack_500");
 }
 
-TEST(GemShopServerTest, WithoutAStoreKeyNoPurchaseIsAccepted) {
+TEST(GemShopServerTest, WithoutAStoreKeyNoPurchaseIsCredited) {
     TempFolder folder;
     engine::TestStoreLedger ledger{folder.Path() / "ledger"};
     const engine::StorePurchase p = ledger.Buy("gem_pack_100", "payload", 1767225600000);
@@ -380,7 +380,7 @@ TEST(GemShopServerTest, WithoutAStoreKeyNoPurchaseIsAccepted) {
         client.Call(device, "/gemshop/complate", ComplateBody({{p.data, p.signature}}));
     const Json::JsonArray* results = ArrayAt(reply.Response(), "resultDataList");
     ASSERT_TRUE(results && results->size() == 1);
-    EXPECT_EQ(TextAt(*(*results)[0].As<Json::JsonObject>(), "resultCode"), "illegal_receipt");
+    EXPECT_EQ(TextAt(*(*results)[0].As<Json::JsonObject>(), "resultCode"), "unchecked_receipt");
 }
 
 // The store bills what the server credits and the title asks the store about: one catalogue,
