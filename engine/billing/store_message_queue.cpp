@@ -56,9 +56,9 @@ void StoreMessageQueue::EnsureDeliverer() {
 }
 
 void StoreMessageQueue::Schedule(std::string receiver, std::string method, std::string text,
-                                 const StoreAnswer& when) {
+                                 const StoreAnswer& when, std::function<void()> effect) {
     EnsureDeliverer();
-    Pending message{std::move(receiver), std::move(method), std::move(text)};
+    Pending message{std::move(receiver), std::move(method), std::move(text), std::move(effect)};
     message.callFrame = Time::FrameCount();
     message.due = message.callFrame + when.frames;
     message.framesAfterResume = when.frames;
@@ -90,6 +90,9 @@ void StoreMessageQueue::DeliverDue(std::int64_t frame) {
     });
     // Taken out first: a receiver may call the store again, which schedules anew.
     for (const Pending& message : due) {
+        if (message.effect) {
+            message.effect();
+        }
         SendPlatformMessage(message.receiver, message.method, message.text);
     }
 }

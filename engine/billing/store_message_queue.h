@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,9 +21,10 @@ public:
     StoreMessageQueue(const StoreMessageQueue&) = delete;
     ~StoreMessageQueue();
 
-    // Schedules a message from the current frame as `when` says (its kind is not looked at).
+    // Schedules a message from the current frame as `when` says (its kind is not looked at);
+    // `effect`, when given, runs just before the message is delivered.
     void Schedule(std::string receiver, std::string method, std::string text,
-                  const StoreAnswer& when);
+                  const StoreAnswer& when, std::function<void()> effect = nullptr);
 
     void OnResume(std::int64_t frame);
     void DeliverDue(std::int64_t frame);
@@ -30,6 +32,7 @@ public:
 private:
     struct Pending {
         std::string receiver, method, text;
+        std::function<void()> effect;
         std::int64_t callFrame = 0;
         std::int64_t due = 0;
         int framesAfterResume = 0;

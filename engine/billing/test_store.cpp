@@ -147,11 +147,22 @@ void TestStore::ConsumePurchase(std::string_view purchaseToken, std::string_view
     }
     if (answer.kind == StoreAnswer::Kind::Fail || !bound) {
         AnswerCode(receiver, onFail, bound ? answer.code : billing_response::kLogicError, answer);
-    } else if (!ledger.Consume(purchaseToken)) {
+    } else if (!Owns(purchaseToken)) {
         AnswerCode(receiver, onFail, billing_response::kItemNotOwned, answer);
     } else {
-        Answer(receiver, onSuccess, "", answer);
+        // Owned until the answer, as at a store whose consumption is under way.
+        queue->Schedule(std::string(receiver), std::string(onSuccess), "", answer,
+                        [this, token = std::string(purchaseToken)] { ledger.Consume(token); });
     }
+}
+
+bool TestStore::Owns(std::string_view purchaseToken) const {
+    for (const StorePurchase& purchase : ledger.Purchases()) {
+        if (purchase.purchaseToken == purchaseToken) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void TestStore::GetPurchases(std::string_view receiver, std::string_view onSuccess,

@@ -64,6 +64,7 @@ private:
     static constexpr std::size_t kCallKinds = 5;
 
     StoreAnswer Take(StoreCall call);
+    bool Owns(std::string_view purchaseToken) const;
     void Answer(std::string_view receiver, std::string_view method, std::string text,
                 const StoreAnswer& when);
     void AnswerCode(std::string_view receiver, std::string_view method, int code,

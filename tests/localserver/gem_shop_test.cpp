@@ -5,12 +5,14 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/billing/json_text.h"
 #include "engine/billing/store_product.h"
+#include "engine/billing/store_signing_key.h"
 #include "engine/billing/test_store_ledger.h"
 #include "src/Common/Json/JsonConverter.h"
 #include "src/Common/Network/Http/Protocol/GemShopComplateResponse.h"
@@ -171,6 +173,58 @@ TEST_F(GemShopTest, EachStoreOrderIsCreditedOnceAndOnlyWithTheStoresSignature) {
                                         "", ""}));
 }
 
+// What cannot be checked yet, a purchase still pending at the store or any purchase while the
+// server has no store key, is answered unchecked and credits nothing; the same order is
+// credited once it can be checked and is paid, so the client keeps it for a later report.
+TEST_F(GemShopTest, WhatCannotBeCheckedYetIsUncheckedAndCreditedLater) {
+    using enum ComplateResultCode;
+    // A store key this test signs its own purchase data with.
+    const engine::StoreSigningKey key = engine::StoreSigningKey::Generate();
+    server->Api().TrustStoreKey(*StoreReceiptKey::FromBase64(key.PublicKeyBase64()));
+    Device device = client.SignUp();
+    const std::string paid = Buy(device, "gem_pack_100").data;
+    std::string pending = paid;
+    pending.replace(pending.find("\"purchaseState\":0"), 17, "\"purchaseState\":2");
+    std::string refunded = paid;
+    refunded.replace(refunded.find("\"purchaseState\":0"), 17, "\"purchaseState\":1");
+    EXPECT_EQ(Report(device, {{pending, key.Sign(pending)}, {refunded, key.Sign(refunded)}}),
+              (std::vector<ComplateResultCode>{unchecked_receipt, illegal_receipt}));
+    EXPECT_EQ(PaidGems(device), 0);
+    EXPECT_EQ(Report(device, {{paid, key.Sign(paid)}}), std::vector<ComplateResultCode>{success});
+    EXPECT_EQ(PaidGems(device), 100);
+
+    // A server started without the store's key.
+    std::unique_ptr<Server> keyless = StartServer({}, clock.Reader());
+    RawClient keylessClient{*keyless};
+    Device player = keylessClient.SignUp();
+    const Reply checked = keylessClient.Call(
+        player, "/gemshop/check", R"({"productId":"gem_pack_500","ageVerificationType":"high"})");
+    const engine::StorePurchase bought = ledger.Buy(
+        "gem_pack_500", TextAt(checked.Response(), "developerPayload").value_or(""), 1767225600000);
+    const auto report = [&] {
+        const Reply reply = keylessClient.Call(player, "/gemshop/complate",
+                                               ComplateBody({{bought.data, bought.signature}}));
+        const auto answer =
+            JsonConverter::FromJson<GemShopComplateResponse>(ToJsonText(Object(reply.Response())));
+        EXPECT_TRUE(answer && answer->resultDataList && answer->resultDataList->size() == 1);
+        return answer && answer->resultDataList && !answer->resultDataList->empty()
+                   ? answer->resultDataList->front().resultCode
+                   : illegal_receipt;
+    };
+    const auto gems = [&] {
+        std::int64_t held = -1;
+        keyless->Api().WithPlayer(player.deviceId, [&](const Player& p) { held = p.paidFuboGem; });
+        return held;
+    };
+    EXPECT_EQ(report(), unchecked_receipt);
+    EXPECT_EQ(gems(), 0);
+    EXPECT_EQ(keyless->Log().EntriesFor("gemshop/complate").back().note,
+              "no store key to check the purchase with");
+    keyless->Api().TrustStoreKey(*StoreReceiptKey::FromBase64(ledger.PublicKeyBase64()));
+    EXPECT_EQ(report(), success);
+    EXPECT_EQ(gems(), 500);
+}
+
 // A receipt is credited only to the player the server allowed that purchase: with the payload
 // it issued to that player, for that product, once.
 TEST_F(GemShopTest, ACreditNeedsAPayloadIssuedToThePlayerForTheProduct) {
@@ -315,7 +369,7 @@ TEST_F(GemShopTest, AnAnswerNamesThePurchaseTokenToConsumeAndTheProduct) {
     EXPECT_EQ(answer->resultDataList->front().productId, "gem_pack_500");
 }
 
-TEST(GemShopServerTest, WithoutAStoreKeyNoPurchaseIsAccepted) {
+TEST(GemShopServerTest, WithoutAStoreKeyNoPurchaseIsCredited) {
     TempFolder folder;
     engine::TestStoreLedger ledger{folder.Path() / "ledger"};
     const engine::StorePurchase p = ledger.Buy("gem_pack_100", "payload", 1767225600000);
@@ -326,7 +380,7 @@ TEST(GemShopServerTest, WithoutAStoreKeyNoPurchaseIsAccepted) {
         client.Call(device, "/gemshop/complate", ComplateBody({{p.data, p.signature}}));
     const Json::JsonArray* results = ArrayAt(reply.Response(), "resultDataList");
     ASSERT_TRUE(results && results->size() == 1);
-    EXPECT_EQ(TextAt(*(*results)[0].As<Json::JsonObject>(), "resultCode"), "illegal_receipt");
+    EXPECT_EQ(TextAt(*(*results)[0].As<Json::JsonObject>(), "resultCode"), "unchecked_receipt");
 }
 
 // The store bills what the server credits and the title asks the store about: one catalogue,

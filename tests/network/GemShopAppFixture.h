@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <string>
 #include <utility>
 
 #include "Common/Loading/LoadingManager.h"
@@ -8,6 +10,7 @@
 #include "Scenes/Shop/UIAgeVerificationButton.h"
 #include "Scenes/Shop/UIShopAgeVerificationDialog.h"
 #include "Scenes/Shop/UIShopFuboGemDialog.h"
+#include "tests/framework/NewestDialog.h"
 #include "tests/network/SettingAppFixture.h"
 #include "tests/network/StoreOnTheDevice.h"
 #include "tools/localserver/store_receipt_key.h"
@@ -69,6 +72,21 @@ protected:
     }
     static bool NoRequestRunning() {
         return Zavel::Common::Loading::LoadingManager::Instance()->RequestNum() == 0;
+    }
+    // Taps a product, confirms the success dialog naming `nameId` and waits for the list the
+    // server answers next.
+    void BuyByTap(engine::SceneObject& view, const char* nameId) {
+        const std::size_t lists = server.Log().EntriesFor("gemshop/list").size();
+        Tap(ScreenCentreOf(view));
+        ASSERT_TRUE(Pump([this, nameId] {
+            return framework_test::NewestDialogBody().find(Message(nameId)) != std::string::npos;
+        })) << framework_test::NewestDialogBody();
+        ASSERT_TRUE(Pump(NoRequestRunning));
+        harness.StepFrames(5);
+        Tap(kOk);
+        ASSERT_TRUE(
+            Pump([this, lists] { return server.Log().EntriesFor("gemshop/list").size() > lists; }));
+        ASSERT_TRUE(ListShown());
     }
     // Through the settings header's gem button and the middle band to the shown products.
     void OpenProducts() {

@@ -24,6 +24,7 @@
 #include "tests/engine/storage/temp_folder.h"
 #include "tests/framework/NewestDialog.h"
 #include "tests/network/LocalServerFixture.h"
+#include "tests/network/ServerStoreKey.h"
 #include "tools/localserver/store_receipt_key.h"
 
 namespace Zavel::Scenes::Shop {
@@ -32,12 +33,14 @@ namespace {
 using Zavel::Common::InAppPurchase::InAppPurchaseAccessor;
 namespace Protocol = Zavel::Common::Network::Http::Protocol;
 
+using Zavel::TestSupport::ServerKey;
+
 struct PurchaseRoad {
     const char* name;
     engine::StoreAnswer store;
     // Frames after the purchase call at which the player is back in the game; -1: never.
     int resumeAfter;
-    bool trustTheStore;
+    ServerKey serverKey;
     std::vector<std::string> requests;  // after "gemshop/check"
     const char* dialog;                 // the message id of the dialog left open
     std::size_t ownedAfter;
@@ -196,9 +199,7 @@ TEST_F(GemShopPurchaseTest, ADeclinedRetryOfTheCreditEndsWithTheErrorAndKeepsThe
 
 TEST_P(GemShopPurchaseRoads, ThePurchaseEndsAsTheStoreAndTheServerSay) {
     const PurchaseRoad& road = GetParam();
-    server.Api().TrustStoreKey(*localserver::StoreReceiptKey::FromBase64(
-        road.trustTheStore ? store->PublicKeyBase64()
-                           : engine::TestStoreLedger(folder / "other").PublicKeyBase64()));
+    Zavel::TestSupport::SetServerStoreKey(server.Api(), *store, folder / "other", road.serverKey);
     auto* manager = ReadyManager();
     const auto items = Listed(*manager);
     ASSERT_FALSE(items.empty());
@@ -251,7 +252,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PurchaseRoad{"Credited",
                                    StoreAnswer::Normal(),
                                    -1,
-                                   true,
+                                   ServerKey::TheStores,
                                    {"gemshop/complate"},
                                    "G_shop_fubojem_dialog_0005",
                                    0,
@@ -261,7 +262,18 @@ INSTANTIATE_TEST_SUITE_P(
                       PurchaseRoad{"Forged",
                                    StoreAnswer::Normal(),
                                    -1,
-                                   false,
+                                   ServerKey::AnotherStores,
+                                   {"gemshop/complate"},
+                                   "G_shop_store_payments_error_0001",
+                                   1,
+                                   0,
+                                   0,
+                                   0},
+                      // A server that cannot check it yet: kept for a later report.
+                      PurchaseRoad{"Unchecked",
+                                   StoreAnswer::Normal(),
+                                   -1,
+                                   ServerKey::None,
                                    {"gemshop/complate"},
                                    "G_shop_store_payments_error_0001",
                                    1,
@@ -271,7 +283,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PurchaseRoad{"Cancelled",
                                    StoreAnswer::Cancel(1),
                                    -1,
-                                   true,
+                                   ServerKey::TheStores,
                                    {"gemshop/cancel"},
                                    "G_shop_store_payments_error_0001",
                                    0,
@@ -281,7 +293,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PurchaseRoad{"Failed",
                                    StoreAnswer::Fail(6),
                                    -1,
-                                   true,
+                                   ServerKey::TheStores,
                                    {"gemshop/failed"},
                                    "G_shop_store_payments_error_0001",
                                    0,
@@ -292,7 +304,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PurchaseRoad{"SilentThenResumed",
                                    StoreAnswer::Silent(),
                                    2,
-                                   true,
+                                   ServerKey::TheStores,
                                    {"gemshop/cancel"},
                                    "G_shop_store_payments_error_0001",
                                    0,
@@ -303,7 +315,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PurchaseRoad{"ResumedOneFrameBeforeTheSuccess",
                                    StoreAnswer::Normal().AfterResume(1),
                                    2,
-                                   true,
+                                   ServerKey::TheStores,
                                    {"gemshop/complate"},
                                    "G_shop_fubojem_dialog_0005",
                                    0,
@@ -313,7 +325,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PurchaseRoad{"ResumedThreeFramesBeforeTheSuccess",
                                    StoreAnswer::Normal().AfterResume(3),
                                    2,
-                                   true,
+                                   ServerKey::TheStores,
                                    {"gemshop/complate"},
                                    "G_shop_fubojem_dialog_0005",
                                    0,
@@ -324,7 +336,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PurchaseRoad{"ResumedLongBeforeTheSuccess",
                                    StoreAnswer::Normal().AfterResume(600),
                                    2,
-                                   true,
+                                   ServerKey::TheStores,
                                    {"gemshop/complate"},
                                    "G_shop_fubojem_dialog_0005",
                                    0,

@@ -23,6 +23,7 @@
 #include "engine/billing/test_store_ledger.h"
 #include "tests/engine/storage/temp_folder.h"
 #include "tests/network/LocalServerFixture.h"
+#include "tests/network/ServerStoreKey.h"
 #include "tools/localserver/store_receipt_key.h"
 
 namespace Zavel::Scenes::Shop {
@@ -33,6 +34,7 @@ using Zavel::Common::InAppPurchase::InAppPurchaseAccessor;
 namespace Protocol = Zavel::Common::Network::Http::Protocol;
 
 constexpr engine::Vec2 kOk{320, 408};
+using Zavel::TestSupport::ServerKey;
 
 class GemShopRecoveryTest : public Zavel::TestSupport::LocalServerFixture {
 protected:
@@ -65,8 +67,9 @@ protected:
     }
 
     // Bills the products at the store before the game starts, as a purchase the game never
-    // got to report; the server trusts the store's key unless told to trust another.
-    void OpenStore(const std::vector<std::string>& products, bool trustTheStore = true) {
+    // got to report; the server trusts the store's key unless told otherwise.
+    void OpenStore(const std::vector<std::string>& products,
+                   ServerKey serverKey = ServerKey::TheStores) {
         {
             engine::TestStoreLedger ledger(folder / "ledger");
             for (const std::string& product : products) {
@@ -80,10 +83,7 @@ protected:
         store = std::make_shared<engine::TestStore>(folder / "ledger");
         engine::BillingPlugins::Register(std::string(InAppPurchaseAccessor::PluginClassName),
                                          store);
-        const std::string key = trustTheStore
-                                    ? store->PublicKeyBase64()
-                                    : engine::TestStoreLedger(folder / "other").PublicKeyBase64();
-        server.Api().TrustStoreKey(*localserver::StoreReceiptKey::FromBase64(key));
+        Zavel::TestSupport::SetServerStoreKey(server.Api(), *store, folder / "other", serverKey);
     }
 
     // Runs the recovery as the title does, confirming its dialog when one opens; true when
@@ -127,7 +127,7 @@ protected:
 struct Case {
     const char* name;
     std::vector<std::string> products;
-    bool trustTheStore;
+    ServerKey serverKey;
     std::size_t reports;
     bool dialog;
     std::size_t ownedAfter;
@@ -141,7 +141,7 @@ class GemShopRecoveryCases : public GemShopRecoveryTest,
 
 TEST_P(GemShopRecoveryCases, PendingPurchasesAreReportedCreditedAndConsumedAsTheServerSays) {
     const Case& c = GetParam();
-    OpenStore(c.products, c.trustTheStore);
+    OpenStore(c.products, c.serverKey);
     bool dialog = false;
     EXPECT_TRUE(Recover(dialog)) << "the title goes on";
     EXPECT_EQ(dialog, c.dialog);
@@ -157,36 +157,47 @@ TEST_P(GemShopRecoveryCases, PendingPurchasesAreReportedCreditedAndConsumedAsThe
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, GemShopRecoveryCases,
-    ::testing::Values(Case{"NothingPendingSendsNoRequest", {}, true, 0, false, 0, 0, {}, 0},
-                      Case{"TwoPendingAreReportedOnceCreditedAndConsumed",
-                           {"gem_pack_100", "gem_pack_500"},
-                           true,
-                           1,
-                           true,
-                           0,
-                           600,
-                           {"gem_pack_100", "gem_pack_500"},
-                           0},
-                      Case{"AForgedSignatureIsRefusedAndKeptAtTheStore",
-                           {"gem_pack_100"},
-                           false,
-                           1,
-                           false,
-                           1,
-                           0,
-                           {},
-                           0},
-                      // Not credited, so not consumed: a product the server does not sell stays
-                      // with the store for the next recovery, and is looked into.
-                      Case{"AProductNotOnSaleIsKeptAtTheStoreAndReported",
-                           {"gem_pack_unknown", "gem_pack_100"},
-                           true,
-                           1,
-                           true,
-                           1,
-                           100,
-                           {"gem_pack_100"},
-                           1}),
+    ::testing::Values(
+        Case{"NothingPendingSendsNoRequest", {}, ServerKey::TheStores, 0, false, 0, 0, {}, 0},
+        Case{"TwoPendingAreReportedOnceCreditedAndConsumed",
+             {"gem_pack_100", "gem_pack_500"},
+             ServerKey::TheStores,
+             1,
+             true,
+             0,
+             600,
+             {"gem_pack_100", "gem_pack_500"},
+             0},
+        Case{"AForgedSignatureIsRefusedAndKeptAtTheStore",
+             {"gem_pack_100"},
+             ServerKey::AnotherStores,
+             1,
+             false,
+             1,
+             0,
+             {},
+             0},
+        // Not credited, so not consumed: a product the server does not sell stays
+        // with the store for the next recovery, and is looked into.
+        Case{"AProductNotOnSaleIsKeptAtTheStoreAndReported",
+             {"gem_pack_unknown", "gem_pack_100"},
+             ServerKey::TheStores,
+             1,
+             true,
+             1,
+             100,
+             {"gem_pack_100"},
+             1},
+        // Not checked, so not credited: kept for a report the server can check.
+        Case{"AnUncheckedPurchaseIsKeptAtTheStoreAndReported",
+             {"gem_pack_500"},
+             ServerKey::None,
+             1,
+             false,
+             1,
+             0,
+             {},
+             1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GemShopRecoveryTest, AnOrderReportedAgainAfterAFailedConsumptionIsCreditedOnce) {
@@ -209,6 +220,31 @@ TEST_F(GemShopRecoveryTest, AnOrderReportedAgainAfterAFailedConsumptionIsCredite
     EXPECT_TRUE(store->OwnedPurchases().empty()) << "consumed once the server had seen it";
     EXPECT_EQ(PaidGemsOf(deviceId), 500);
     EXPECT_EQ(events, std::vector<std::string>{"gem_pack_500"}) << "one event per order";
+}
+
+// An unchecked purchase stays with the store: every recovery reports it to the server, the
+// fault is told once a run, and the recovery after the server can check it credits it.
+TEST_F(GemShopRecoveryTest, AnUncheckedPurchaseIsToldOnceAndCreditedWhenItCanBeChecked) {
+    OpenStore({"gem_pack_500"}, ServerKey::None);
+    bool dialog = false;
+    for (std::size_t recovery = 1; recovery <= 2; ++recovery) {
+        ASSERT_TRUE(Recover(dialog));
+        EXPECT_FALSE(dialog);
+        SettleConsumptions();
+        EXPECT_EQ(Reports(), recovery);
+        EXPECT_EQ(store->OwnedPurchases().size(), 1u);
+    }
+    EXPECT_EQ(errorReports.size(), 1u);
+    EXPECT_EQ(store->CallCount(engine::StoreCall::ConsumePurchase), 0);
+
+    server.Api().TrustStoreKey(*localserver::StoreReceiptKey::FromBase64(store->PublicKeyBase64()));
+    ASSERT_TRUE(Recover(dialog));
+    EXPECT_TRUE(dialog);
+    Pump([&] { return server.Log().EntriesFor("gemshop/list").size() == 3; });
+    harness.StepFrames(10, 0.0);
+    EXPECT_TRUE(store->OwnedPurchases().empty());
+    EXPECT_EQ(PaidGemsOf(deviceId), 500);
+    EXPECT_EQ(events, std::vector<std::string>{"gem_pack_500"});
 }
 
 // Two closings at once (the title's and a shop's, say) find the same pending purchase: it is

@@ -82,18 +82,7 @@ TEST_F(GemShopRefreshTest, TheListAfterAPurchaseIsShownInTheViewsOfTheOpening) {
             }
         }
         ASSERT_NE(tapped, nullptr);
-        const std::size_t lists = server.Log().EntriesFor("gemshop/list").size();
-        Tap(ScreenCentreOf(tapped->Owner()));
-        ASSERT_TRUE(Pump([this, &purchase] {
-            return framework_test::NewestDialogBody().find(Message(purchase.name)) !=
-                   std::string::npos;
-        })) << framework_test::NewestDialogBody();
-        ASSERT_TRUE(Pump(NoRequestRunning));
-        harness.StepFrames(5);
-        Tap(kOk);
-        ASSERT_TRUE(
-            Pump([this, lists] { return server.Log().EntriesFor("gemshop/list").size() > lists; }));
-        ASSERT_TRUE(ListShown());
+        ASSERT_NO_FATAL_FAILURE(BuyByTap(tapped->Owner(), purchase.name));
         harness.StepFrames(2);
 
         EXPECT_EQ(Shown(dialog->SaleItems()), purchase.saleAfter);

@@ -3,6 +3,8 @@
 // purchase, all by taps at screen points.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -36,6 +38,8 @@ namespace {
 
 class GemShopScreensTest : public Zavel::TestSupport::GemShopAppFixture {
 protected:
+    using GemShopAppFixture::GemShopAppFixture;
+
     static std::vector<std::string> Shown(
         const std::vector<engine::Ref<UIShopFuboGemItemBase>>& views) {
         std::vector<std::string> ids;
@@ -279,6 +283,38 @@ TEST_F(GemShopScreensTest, ABandThenASaleSetBoughtFromTheSettingsHeader) {
     harness.StepFrames(3);
     EXPECT_EQ(Products(), nullptr);
     EXPECT_EQ(Find<FuboGemShopManager>(), nullptr);
+}
+
+// The sale set sold up to five times to a player.
+class GemShopSetOfFive : public GemShopScreensTest {
+protected:
+    GemShopSetOfFive()
+        : GemShopScreensTest(
+              std::filesystem::path(),
+              PatchedFixtures("gem_set_of_five_" + std::to_string(::getpid()), "menu.json",
+                              R"("freeGemCnt": 200, "purchaseCnt": 0, "purchaseLimit": 1,)",
+                              R"("freeGemCnt": 200, "purchaseCnt": 0, "purchaseLimit": 5,)")) {}
+};
+
+// The set's count is what is left of its limit after the player's purchases, as the server
+// counts them: five, then four, then three.
+TEST_F(GemShopSetOfFive, TwoBoughtOfFiveLeaveThree) {
+    OpenProducts();
+    UIShopFuboGemDialog* dialog = Products();
+    for (int bought = 0; bought <= 2; ++bought) {
+        SCOPED_TRACE(bought);
+        ASSERT_EQ(Shown(dialog->SaleItems()), std::vector<std::string>{"gem_set_1000"});
+        const auto& sale = static_cast<UIShopFuboGemItemSale&>(*dialog->SaleItems()[0]);
+        EXPECT_EQ(sale.Data().purchaseCnt, bought);
+        EXPECT_EQ(sale.textSaleSetCount->GetViewText(),
+                  MessageWith("G_shop_dialog_0002", std::to_string(5 - bought)));
+        if (bought == 2) {
+            break;
+        }
+        ASSERT_NO_FATAL_FAILURE(BuyByTap(sale.Owner(), "G_item_name_gem_set_1000"));
+        ASSERT_TRUE(Pump(NoRequestRunning));
+        harness.StepFrames(2);
+    }
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "tests/network/SettingAppFixture.h"
 #include "tests/network/StoreOnTheDevice.h"
 #include "tests/support/expect_pixel.h"
+#include "tests/support/log_capture.h"
 
 namespace Zavel::Scenes::Shop {
 namespace {
@@ -105,21 +106,85 @@ protected:
     TradeShopOneGemShort() : TradeShopScreensTest(69) {}
 };
 
-// The server's answer names no item for one trade.
-class TradeShopWithABrokenTrade : public TradeShopScreensTest {
-protected:
-    TradeShopWithABrokenTrade()
-        : TradeShopScreensTest(PatchedFixtures("trade_broken", "menu.json",
-                                               "{\"productId\": \"coin_1000\", \"itemData\"",
-                                               "{\"productId\": \"coin_1000\", \"lost\"")) {}
+// A trade of the server's list the shop can neither show nor make.
+struct BrokenTrade {
+    const char* name;
+    const char* from;  // in the fixture's coin shop
+    const char* to;
+    const char* productId;  // the trade left out
 };
 
-TEST_F(TradeShopWithABrokenTrade, ATradeWithoutItsItemIsLeftOut) {
+class TradeShopWithABrokenTrade : public TradeShopScreensTest,
+                                  public ::testing::WithParamInterface<BrokenTrade> {
+protected:
+    TradeShopWithABrokenTrade()
+        : TradeShopScreensTest(PatchedFixtures(std::string("trade_broken_") + GetParam().name,
+                                               "menu.json", GetParam().from, GetParam().to)) {}
+
+    int ReportsOf(const std::string& productId) const {
+        int count = 0;
+        for (const std::string& line : log.Texts(engine::LogType::Error)) {
+            count += line.find("leaves out " + productId + " ") != std::string::npos ? 1 : 0;
+        }
+        return count;
+    }
+
+    Zavel::TestSupport::LogCapture log;
+};
+
+// The bad trade is left out with one report, through a trade of another and the list drawn
+// anew; the rest of the shop trades as usual.
+TEST_P(TradeShopWithABrokenTrade, TheTradeIsLeftOutWithOneReportAndTheRestTrade) {
+    const std::string left = GetParam().productId;
     OpenCoinShop();
-    EXPECT_EQ(Shown(List()->Rows()), std::vector<std::string>{"coin_12000"});
+    std::vector<std::string> normal;
+    for (const char* id : {"coin_1000", "coin_12000"}) {
+        if (id != left) {
+            normal.push_back(id);
+        }
+    }
+    EXPECT_EQ(Shown(List()->Rows()), normal);
     EXPECT_EQ(Shown(List()->LimitRows()),
               (std::vector<std::string>{"coin_first_10000", "coin_daily_5000"}));
+    EXPECT_EQ(ReportsOf(left), 1);
+
+    // 20 of the player's 50 free gems for the daily coins.
+    Tap(ScreenCentreOf(List()->LimitRows()[1]->Owner()));
+    auto* confirm = Find<UIShopTradeDetailsDialog>();
+    ASSERT_NE(confirm, nullptr) << framework_test::NewestDialogBody();
+    harness.StepFrames(3);
+    Tap(ScreenCentreOf(confirm->okButton->Owner()));
+    ASSERT_TRUE(Pump([] {
+        return framework_test::NewestDialogBody().find(Message("G_item_name_coin")) !=
+               std::string::npos;
+    })) << framework_test::NewestDialogBody();
+    Tap(kOk);
+    ASSERT_TRUE(Pump([] { return List() && List()->IsListShown(); }));
+    harness.StepFrames(3);
+    EXPECT_EQ(Zavel::Common::User::UserManager::Instance().UserData()->GetTotalFuboGem(), 30);
+    EXPECT_EQ(Shown(List()->Rows()), normal);
+    EXPECT_EQ(ReportsOf(left), 1) << "told once";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Trades, TradeShopWithABrokenTrade,
+    ::testing::Values(
+        BrokenTrade{"NoItem", R"({"productId": "coin_1000", "itemData")",
+                    R"({"productId": "coin_1000", "lost")", "coin_1000"},
+        BrokenTrade{"PriceInCoins",
+                    R"("qty": 1000, "name": "G_item_name_coin", "description": "", "orderNum": 0, )"
+                    R"("iconParam": "coin"}, "moneyItemData": {"itemType": "gem")",
+                    R"("qty": 1000, "name": "G_item_name_coin", "description": "", "orderNum": 0, )"
+                    R"("iconParam": "coin"}, "moneyItemData": {"itemType": "coin")",
+                    "coin_1000"},
+        BrokenTrade{"GivesGems", R"({"productId": "coin_1000", "itemData": {"itemType": "coin")",
+                    R"({"productId": "coin_1000", "itemData": {"itemType": "gem")", "coin_1000"},
+        BrokenTrade{"GivesACard", R"({"productId": "coin_1000", "itemData": {"itemType": "coin")",
+                    R"({"productId": "coin_1000", "itemData": {"itemType": "chara_card")",
+                    "coin_1000"},
+        BrokenTrade{"BonusOfHearts", R"("bonusItemData": {"itemType": "coin")",
+                    R"("bonusItemData": {"itemType": "heart")", "coin_12000"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TradeShopWithEnoughGems, AllTheGemsTradeForTheCoinSetFreeOnesFirst) {
     auto owned = std::make_unique<engine::SoftwareBackend>();

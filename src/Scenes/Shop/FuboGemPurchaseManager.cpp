@@ -230,6 +230,13 @@ engine::Task FuboGemPurchaseManager::purchase(Protocol::Data::GemShopItemData da
 
     auto& host = IHttpPipelineHost::Current();
     host.ShowLoading();
+    // From the store's purchase to the end of its consumption the purchase is the closing
+    // under way: a recovery meanwhile (the shop opened again) would find it still owned and
+    // report and consume it a second time.
+    if (!isClosingFree()) {
+        co_await engine::WaitUntil([this] { return isClosingFree(); });
+    }
+    std::shared_ptr<void> closing = takeClosingTurn();
     isThereWasResumeEvent = false;
     auto result = std::make_shared<BuyResult>();
     auto answer = [result](BuyResultType type) {
@@ -340,7 +347,7 @@ engine::Task FuboGemPurchaseManager::purchase(Protocol::Data::GemShopItemData da
     const bool success = std::any_of(results.begin(), results.end(), [](const auto& entry) {
         return entry.resultCode == ComplateResultCode::success;
     });
-    StartTask(closeTransactions(std::move(results)));
+    StartTask(closeTransactions(std::move(results), std::move(closing)));
     if (success) {
         const std::string name =
             data.itemData ? Zavel::Scenes::Common::Utility::MessageText(data.itemData->name) : "";
@@ -363,16 +370,14 @@ engine::Task FuboGemPurchaseManager::recoverWaitConsumeTransaction(std::function
             callback();
         }
     };
-    // Overlapping closings (the title's and a shop's, say) would find the same purchases and
-    // report and consume each twice: one waits until the other has consumed what was credited.
-    if (!closingUnderWay.expired()) {
-        auto unoccupied = [this] { return closingUnderWay.expired(); };
-        co_await engine::WaitUntil(unoccupied);
-    }
-    std::shared_ptr<void> closing = std::make_shared<bool>(true);
-    closingUnderWay = closing;
     auto& host = IHttpPipelineHost::Current();
     host.ShowLoading();
+    // Overlapping closings (the title's and a shop's, say) would find the same purchases and
+    // report and consume each twice: one waits until the other has consumed what was credited.
+    if (!isClosingFree()) {
+        co_await engine::WaitUntil([this] { return isClosingFree(); });
+    }
+    std::shared_ptr<void> closing = takeClosingTurn();
     auto receipts = std::make_shared<Pending<Receipts>>();
     ReadWaitConsumeData(accessor.Get(), receipts);
     if (!receipts->Done()) {
@@ -409,6 +414,12 @@ engine::Task FuboGemPurchaseManager::recoverWaitConsumeTransaction(std::function
     } else {
         done();
     }
+}
+
+std::shared_ptr<void> FuboGemPurchaseManager::takeClosingTurn() {
+    std::shared_ptr<void> closing = std::make_shared<bool>(true);
+    closingUnderWay = closing;
+    return closing;
 }
 
 engine::Task FuboGemPurchaseManager::closeTransactions(ResultList results,

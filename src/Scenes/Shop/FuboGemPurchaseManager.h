@@ -64,15 +64,20 @@ private:
 
     engine::Task bind(std::function<void()> callback);
     engine::Task recoverWaitConsumeTransaction(std::function<void()> callback);
+    // A closing waits until no other runs and takes its turn in the same step (so that two
+    // waiters never both go on).
+    bool isClosingFree() const { return closingUnderWay.expired(); }
+    std::shared_ptr<void> takeClosingTurn();
     // Holds `closing` until its consumptions are over.
-    engine::Task closeTransactions(ResultList results, std::shared_ptr<void> closing = nullptr);
+    engine::Task closeTransactions(ResultList results, std::shared_ptr<void> closing);
     engine::Task purchase(Zavel::Common::Network::Http::Protocol::Data::GemShopItemData data,
                           std::function<void()> callback);
 
     engine::Ref<Zavel::Common::InAppPurchase::InAppPurchaseAccessor> accessor;
     AgeVerificationType ageVerificationType = AgeVerificationType::none;
     bool isThereWasResumeEvent = false;
-    // Alive while a closing runs, up to the end of its consumptions.
+    // Alive while a closing runs (a recovery, or a purchase from the store's call on), up to
+    // the end of its consumptions.
     std::weak_ptr<void> closingUnderWay;
 };
 

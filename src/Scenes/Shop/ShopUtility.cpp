@@ -43,4 +43,22 @@ const char* GetItemQtySuffixMessageId(Protocol::Data::ItemType itemType) {
     }
 }
 
+const char* TradeFault(const Protocol::Data::ShopItemData& trade) {
+    using Protocol::Data::ItemType;
+    if (!trade.itemData || !trade.moneyItemData) {
+        return "it names no item or no price";
+    }
+    if (trade.moneyItemData->itemType != ItemType::gem) {
+        return "its price is not in gems";
+    }
+    const ItemType given = trade.itemData->itemType;
+    if (given != ItemType::coin && given != ItemType::heart) {
+        return "it gives neither coins nor hearts";
+    }
+    if (trade.bonusItemData && trade.bonusItemData->itemType != given) {
+        return "its bonus is another item than it gives";
+    }
+    return nullptr;
+}
+
 }  // namespace Zavel::Scenes::Shop::ShopUtility

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Common/Network/Http/Protocol/Data/ItemType.h"
+#include "Common/Network/Http/Protocol/Data/ShopItemData.h"
 #include "Common/Network/Http/Protocol/ShopListRequest.h"
 
 namespace Zavel::Scenes::Shop::ShopUtility {
@@ -16,5 +17,10 @@ const char* GetShopTitleTextMessageId(
 // it has no unit for.
 const char* GetItemQtySuffixMessageId(
     Zavel::Common::Network::Http::Protocol::Data::ItemType itemType);
+
+// Why the trade shop can neither show nor make a trade of the server's list (its items missing,
+// its price not in gems, what it gives neither coins nor hearts, a bonus of another item), or
+// null for a trade it can.
+const char* TradeFault(const Zavel::Common::Network::Http::Protocol::Data::ShopItemData& trade);
 
 }  // namespace Zavel::Scenes::Shop::ShopUtility

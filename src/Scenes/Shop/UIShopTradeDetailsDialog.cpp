@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "Common/Dialog/SystemDialog.h"
-#include "Common/Json/EnumNames.h"
 #include "Common/Network/Http/HttpManager.h"
 #include "Common/Network/Http/Protocol/ShopBuyRequest.h"
 #include "Common/Network/Http/Protocol/ShopBuyResponse.h"
@@ -31,29 +30,13 @@ using Scenes::Common::Dialog::AssetBundleItem;
 using Zavel::Common::Sounds::InBuildSoundCueName;
 using Zavel::Common::Sounds::SoundManager;
 
-namespace {
-
-std::string NameOf(ItemType type) {
-    const auto name = Zavel::Common::Json::EnumToName(type);
-    return name ? std::string(*name) : std::to_string(static_cast<int>(type));
-}
-
-}  // namespace
-
 UIShopTradeDetailsDialog* UIShopTradeDetailsDialog::Open(ShopType shopType,
                                                          const ItemData& shopItemData,
                                                          SuccessCallback tradeSuccessCallback) {
-    if (!shopItemData.moneyItemData || !shopItemData.itemData) {
-        throw std::invalid_argument("a trade without its items: " + shopItemData.productId);
-    }
-    const ItemType from = shopItemData.moneyItemData->itemType;
-    if (from != ItemType::gem) {
-        throw std::invalid_argument("ふぼジェム以外は交換元の想定がされていません:" + NameOf(from));
-    }
-    const ItemType to = shopItemData.itemData->itemType;
-    if (to != ItemType::heart && to != ItemType::coin) {
-        throw std::invalid_argument("ふぼコインとハート以外は交換先の想定がされていません:" +
-                                    NameOf(to));
+    // The list shows only trades that can be made.
+    if (const char* fault = ShopUtility::TradeFault(shopItemData)) {
+        throw std::invalid_argument("a trade that cannot be made: " + shopItemData.productId +
+                                    ", " + fault);
     }
     engine::SceneObject* instance = Scenes::Common::Dialog::InstantiateDownloadedTemplate(
         AssetBundleItem::Scenes__Shop__ShopTradeDetailsDialog__UITemplates__ShopTradeDetailsDialog);

@@ -1,10 +1,13 @@
 #include "Scenes/Shop/UIShopTradeDialog.h"
 
+#include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <utility>
 
 #include "Common/Dialog/SystemDialog.h"
+#include "Common/Json/EnumNames.h"
 #include "Common/Network/Http/HttpManager.h"
 #include "Common/Network/Http/Protocol/ShopListResponse.h"
 #include "Common/Sounds/SoundManager.h"
@@ -17,10 +20,37 @@
 #include "Scenes/Shop/ShopUtility.h"
 #include "Scenes/Shop/UIShopTradeDetailsDialog.h"
 #include "Scenes/Shop/UIShopTradeItem.h"
+#include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/canvas_group.h"
 
 namespace Zavel::Scenes::Shop {
+
+namespace {
+
+std::string TradeItemTypeName(
+    const std::optional<Zavel::Common::Network::Http::Protocol::Data::ItemData>& item) {
+    if (!item) {
+        return "none";
+    }
+    const auto name = Zavel::Common::Json::EnumToName(item->itemType);
+    return name ? std::string(*name) : std::to_string(static_cast<int>(item->itemType));
+}
+
+// Once a run: every redraw of the list meets the same bad trade again.
+void ReportLeftOutTrade(const Zavel::Common::Network::Http::Protocol::Data::ShopItemData& trade,
+                        const char* fault) {
+    static std::set<std::string> reported;
+    const std::string message = "the trade shop leaves out " + trade.productId + " (" +
+                                TradeItemTypeName(trade.moneyItemData) + " for " +
+                                TradeItemTypeName(trade.itemData) + ", bonus " +
+                                TradeItemTypeName(trade.bonusItemData) + "): " + fault;
+    if (reported.insert(message).second) {
+        engine::Log::Error(message);
+    }
+}
+
+}  // namespace
 
 namespace Protocol = Zavel::Common::Network::Http::Protocol;
 using Scenes::Common::Dialog::AssetBundleItem;
@@ -91,8 +121,9 @@ void UIShopTradeDialog::updateContents(const std::vector<ItemData>& list) {
         }
     };
     for (const ItemData& product : list) {
-        // A trade that names neither what it gives nor its price can be neither shown nor made.
-        if (!product.itemData || !product.moneyItemData) {
+        // Bad server data costs that trade alone; the rest of the shop stays usable.
+        if (const char* fault = ShopUtility::TradeFault(product)) {
+            ReportLeftOutTrade(product, fault);
             continue;
         }
         const bool isLimited = product.purchaseLimit != 0;
@@ -118,11 +149,6 @@ void UIShopTradeDialog::updateContents(const std::vector<ItemData>& list) {
 
 void UIShopTradeDialog::onClickShopItem(const ItemData& data) {
     const auto& money = *data.moneyItemData;
-    if (money.itemType != Protocol::Data::ItemType::gem) {
-        // The confirmation refuses it with the reason.
-        UIShopTradeDetailsDialog::Open(shopType, data, {});
-        return;
-    }
     const auto user = Zavel::Common::User::UserManager::Instance().UserData();
     if (user->GetTotalFuboGem() < money.qty) {
         SoundManager::Instance()->PlaySe(InBuildSoundCueName::zvl_se_common_popup_001);

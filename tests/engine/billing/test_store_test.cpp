@@ -291,6 +291,26 @@ TEST_F(TestStoreTest, ScriptsChooseTheFrameOfEachAnswer) {
                                               "\"INAPP_DATA_SIGNATURE_LIST\":[]}"));
 }
 
+// A consumption under way leaves the purchase owned until its answer, as at a store, so a
+// read of the purchases meanwhile still finds it.
+TEST_F(TestStoreTest, AConsumptionHeldLeavesThePurchaseOwnedUntilItsAnswer) {
+    Bind();
+    Buy("gem.large");
+    harness.StepFrames(1);
+    const std::string token = store->OwnedPurchases().at(0).purchaseToken;
+    store->Script(StoreCall::ConsumePurchase, StoreAnswer::Normal().AfterResume());
+    events.clear();
+    Consume(token);
+    harness.StepFrames(5);
+    EXPECT_EQ(store->OwnedPurchases().size(), 1u);
+    harness.GetRuntime().SetApplicationPaused(true);
+    harness.StepFrames(1);
+    harness.GetRuntime().SetApplicationPaused(false);
+    harness.StepFrames(3);
+    EXPECT_THAT(events, ::testing::Contains(HasSubstr("onSuccessConsumePurchase")));
+    EXPECT_TRUE(store->OwnedPurchases().empty());
+}
+
 TEST_F(TestStoreTest, AnAnswerHeldForTheResumeComesAfterIt) {
     Bind();
     store->Script(StoreCall::GetBuyIntent, StoreAnswer::Normal().AfterResume(2));
@@ -355,6 +375,7 @@ TEST_F(TestStoreTest, APurchaseNotConsumedSurvivesARestart) {
 
     // Order ids go on from where they were.
     Consume(bought.purchaseToken);
+    harness.StepFrames(1);
     Buy("gem.large");
     EXPECT_THAT(store->OwnedPurchases().at(0).data, HasSubstr("TEST.00000002"));
     Restart();

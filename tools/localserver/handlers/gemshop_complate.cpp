@@ -3,6 +3,7 @@
 // credited once per store order (the pack's paid gems and its free bonus); the answer says per
 // purchase what became of it, so the client knows which to consume.
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "src/Common/Json/JsonException.h"
@@ -28,6 +29,10 @@ void AddNote(Call& call, std::string_view note) {
     call.note += (call.note.empty() ? "" : "; ") + std::string(note);
 }
 
+// The store's purchase states.
+constexpr std::int64_t kStatePurchased = 0;
+constexpr std::int64_t kStatePending = 2;
+
 Json::JsonObject Complete(Call& call, const Json::JsonObject& entry) {
     const std::string receipt = TextAt(entry, "receipt").value_or("");
     const std::string signature = TextAt(entry, "signature").value_or("");
@@ -37,10 +42,21 @@ Json::JsonObject Complete(Call& call, const Json::JsonObject& entry) {
     } catch (const Json::JsonException&) {
         return Result("illegal_receipt", purchase);
     }
+    // Without the store's key nothing can be checked yet: the purchase stays with the store
+    // and is credited at a report after the key is set.
+    if (call.storeKey == nullptr) {
+        AddNote(call, "no store key to check the purchase with");
+        return Result("unchecked_receipt", purchase);
+    }
     const auto orderId = TextAt(purchase, "orderId");
-    if (call.storeKey == nullptr || !call.storeKey->Verify(receipt, signature) || !orderId ||
-        orderId->empty() || IntegerAt(purchase, "purchaseState") != 0) {
+    const auto state = IntegerAt(purchase, "purchaseState");
+    if (!call.storeKey->Verify(receipt, signature) || !orderId || orderId->empty() ||
+        (state != kStatePurchased && state != kStatePending)) {
         return Result("illegal_receipt", purchase);
+    }
+    // Billed but not yet paid: nothing is credited until the store says it is paid.
+    if (state == kStatePending) {
+        return Result("unchecked_receipt", purchase);
     }
     const std::string productId = TextAt(purchase, "productId").value_or("");
     const Json::JsonObject* item = GemShopItem(call.fixtures, productId);

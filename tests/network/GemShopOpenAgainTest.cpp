@@ -1,0 +1,112 @@
+// The gem shop opened again by the settings header's gem button while the store still holds
+// something of the last opening: a purchase's consumption not yet answered, or purchases
+// the store does not answer for. By taps against the local server and the test store.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "Common/SavePrefs/SavePrefs.h"
+#include "Common/Touch/TouchStopper.h"
+#include "Common/User/UserManager.h"
+#include "Scenes/Shop/UIShopFuboGemItem.h"
+#include "tests/framework/NewestDialog.h"
+#include "tests/network/GemShopAppFixture.h"
+
+namespace Zavel::Scenes::Shop {
+namespace {
+
+class GemShopOpenAgainTest : public Zavel::TestSupport::GemShopAppFixture {
+protected:
+    GemShopOpenAgainTest() {
+        Zavel::Common::User::UserManager::Instance().UserEventForAttribution().Initialize();
+        Zavel::Common::User::Event::UserEventForAttribution::SetSink(
+            [this](std::string_view name, const std::map<std::string, std::string>& values) {
+                if (name == "purchase") {
+                    events += values.at("content_id") + ";";
+                }
+            });
+    }
+    ~GemShopOpenAgainTest() override {
+        Zavel::Common::User::Event::UserEventForAttribution::SetSink(nullptr);
+    }
+
+    std::string DeviceId() {
+        return *Zavel::Common::SavePrefs::SavePrefs::Get<std::string>(
+            Zavel::Common::SavePrefs::SaveKey::DeviceId);
+    }
+    std::size_t Reports() { return server.Log().EntriesFor("gemshop/complate").size(); }
+    // A pause and a resume, which is what the held store answers wait for.
+    void ResumeTheApp() {
+        harness.GetRuntime().SetApplicationPaused(true);
+        harness.StepFrames(1);
+        harness.GetRuntime().SetApplicationPaused(false);
+    }
+
+    std::string events;  // the purchase events' products
+};
+
+// The purchase's consumption is still out when the player opens the shop again. The shop's
+// recovery waits for it, instead of finding the purchase still owned and reporting and
+// consuming it a second time.
+TEST_F(GemShopOpenAgainTest, AShopOpenedWhileAPurchaseIsConsumedReportsItOnce) {
+    OpenProducts();
+    store->Script(engine::StoreCall::ConsumePurchase, engine::StoreAnswer::Normal().AfterResume());
+    UIShopFuboGemDialog* dialog = Products();
+    ASSERT_EQ(dialog->NormalItems().front()->Data().productId, "gem_pack_100");
+    ASSERT_NO_FATAL_FAILURE(
+        BuyByTap(dialog->NormalItems().front()->Owner(), "G_item_name_gem_pack_100"));
+    ASSERT_TRUE(Pump(NoRequestRunning));
+    Tap(ScreenCentreOf(dialog->buttonClose->Owner()));
+    harness.StepFrames(3);
+    ASSERT_EQ(Products(), nullptr);
+    ASSERT_EQ(store->CallCount(engine::StoreCall::ConsumePurchase), 1);
+    ASSERT_EQ(store->OwnedPurchases().size(), 1u) << "the consumption is held";
+
+    Tap(ScreenCentreOf(SettingsHeader()->fuboGemPlusButton->Owner()));
+    harness.StepFrames(60);
+    EXPECT_EQ(Reports(), 1u) << "nothing reported while the purchase's closing runs";
+    EXPECT_EQ(AgeDialog(), nullptr);
+
+    ResumeTheApp();
+    ASSERT_TRUE(Pump([] { return AgeDialog() != nullptr; })) << framework_test::NewestDialogBody();
+    harness.StepFrames(2);
+    EXPECT_EQ(DialogCount(), 0u) << "no recovery dialog: nothing was left to recover";
+    EXPECT_EQ(Reports(), 1u);
+    EXPECT_EQ(store->CallCount(engine::StoreCall::ConsumePurchase), 1);
+    EXPECT_TRUE(store->OwnedPurchases().empty());
+    EXPECT_EQ(PaidGemsOf(DeviceId()), 100);
+    EXPECT_EQ(events, "gem_pack_100;");
+    // The shop goes on as usual.
+    TapBand(&AgeDialogView::buttonAgeMiddle);
+    Tap(kYes);
+    EXPECT_TRUE(ListShown());
+}
+
+// A store that never answers for its purchases holds the shop for 30 s of frame time, no
+// longer: then the age question comes, and taps reach it.
+TEST_F(GemShopOpenAgainTest, AStoreSilentAboutItsPurchasesFreesTheTouchesAfterThirtySeconds) {
+    OpenSettings();
+    SettingsHeader();
+    store->Script(engine::StoreCall::GetPurchases, engine::StoreAnswer::Silent());
+    const int asked = store->CallCount(engine::StoreCall::GetPurchases);
+    Tap(ScreenCentreOf(SettingsHeader()->fuboGemPlusButton->Owner()));
+    ASSERT_TRUE(
+        Pump([this, asked] { return store->CallCount(engine::StoreCall::GetPurchases) > asked; }));
+    harness.StepFrames(29, 1.0);
+    EXPECT_EQ(AgeDialog(), nullptr);
+    EXPECT_FALSE(NoRequestRunning()) << "the wait covers the screen";
+    harness.StepFrames(3, 1.0);
+    ASSERT_TRUE(Pump([] { return AgeDialog() != nullptr; }));
+    harness.StepFrames(2);
+    EXPECT_TRUE(NoRequestRunning());
+    EXPECT_EQ(Zavel::Common::Touch::TouchStopper::Instance()->StopCount(), 0);
+    EXPECT_EQ(Reports(), 0u);
+    TapBand(&AgeDialogView::buttonAgeMiddle);
+    Tap(kYes);
+    EXPECT_TRUE(ListShown()) << "the taps reached the shop";
+}
+
+}  // namespace
+}  // namespace Zavel::Scenes::Shop
