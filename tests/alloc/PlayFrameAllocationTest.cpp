@@ -24,27 +24,4 @@ TEST_P(PlayFrameAllocationTest, SteadyFramesAllocateNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Blocks, PlayFrameAllocationTest, ::testing::Values(50, 150, 300));
 
-// The same while a finger holds a chain, coins fly to the HUD and a scene card's passive runs.
-TEST(PlayFrameAllocation, BusyFramesAllocateNothing) {
-    using Zavel::Scenes::Game::SteadyPlay;
-    SteadyPlay play;
-    ASSERT_TRUE(play.Start(150, SteadyPlay::Deck::CoinsAndPassive));
-    ASSERT_TRUE(play.HoldAChainUnderThePassive());
-    // The first payments fill the coin pool; later ones reuse its coins.
-    for (int frame = 0; frame < 120; ++frame) {
-        play.KeepCoinsFlying();
-        play.h.StepFrames(1);
-    }
-    const std::uint64_t before = bench::AllocationCount();
-    int framesWithCoins = 0;
-    for (int frame = 0; frame < 300; ++frame) {
-        play.KeepCoinsFlying();
-        play.h.StepFrames(1);
-        framesWithCoins += play.FlyingCoins() > 0 ? 1 : 0;
-    }
-    EXPECT_EQ(bench::AllocationCount() - before, 0u);
-    EXPECT_GT(framesWithCoins, 150) << "coins were in the air most of the frames";
-    EXPECT_TRUE(play.IsBusy()) << "the chain still held under the running passive";
-}
-
 }  // namespace

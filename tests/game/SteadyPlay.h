@@ -96,25 +96,26 @@ public:
     // passive tapped on at its HUD button and running, and a finger held on a chain, so that its
     // line is drawn; false when either never came.
     bool HoldAChainUnderThePassive() {
-        GameManagerSingle& manager = *Manager();
-        auto* skills = dynamic_cast<SkillPart*>(manager.SkillManager());
+        busy = Manager();
+        coins = dynamic_cast<GameCoinManager*>(busy->CoinManager());
+        auto* skills = dynamic_cast<SkillPart*>(busy->SkillManager());
         const int passive = skills ? skills->GetSceneCardSkillIndex(0) : -1;
-        if (passive < 0) {
+        if (passive < 0 || !coins) {
             return false;
         }
         skills->SetGaugeRate(passive, 100);
         h.StepFrames(60);
         engine::SceneObject* button = FindBelow(nullptr, "Scene00Button");
-        if (!button || !manager.UIManager()->IsEnableSceneSkillButton(0)) {
+        if (!button || !busy->UIManager()->IsEnableSceneSkillButton(0)) {
             return false;
         }
         const engine::Vec3 at =
             engine::Camera::Main()->WorldToScreenPoint(button->GetTransform().Position());
         h.Tap(0, {at.x, at.y});
-        if (!h.StepUntil([&] { return PassiveRunning() && manager.WaitBlockMove(); }, 60 * 10)) {
+        if (!h.StepUntil([&] { return PassiveRunning() && busy->WaitBlockMove(); }, 60 * 10)) {
             return false;
         }
-        TouchPlayer player(h, *manager.BlockManager());
+        TouchPlayer player(h, *busy->BlockManager());
         const std::vector<Blocks::BlockObject*> chain = player.FindChain();
         if (chain.size() < 2) {
             return false;
@@ -123,29 +124,24 @@ public:
         return IsBusy();
     }
     // The chain still held and the passive still running.
-    bool IsBusy() {
-        return Manager()->BlockManager()->GetSelectList(ESelecter::Player).Count() >= 2 &&
+    bool IsBusy() const {
+        return busy->BlockManager()->GetSelectList(ESelecter::Player).Count() >= 2 &&
                PassiveRunning();
     }
     // The passive raises the shipped explosion size of 7 while it runs.
-    bool PassiveRunning() {
-        const auto& blocks = Manager()->BlockManager()->GetBlockList();
+    bool PassiveRunning() const {
+        const auto& blocks = busy->BlockManager()->GetBlockList();
         return blocks.Count() > 0 && blocks.Item(0)->GetExplosionSize() == 8;
     }
-
     // Keeps coins in the air: when none flies, the coin manager pays a block of the board as
     // it pays a rewarded block, and its coins set off for the HUD.
     void KeepCoinsFlying() {
-        auto* coins = dynamic_cast<GameCoinManager*>(Manager()->CoinManager());
-        const auto& blocks = Manager()->BlockManager()->GetBlockList();
-        if (coins && coins->Pool().GetActiveCount() == 0 && blocks.Count() > 1) {
+        const auto& blocks = busy->BlockManager()->GetBlockList();
+        if (coins->Pool().GetActiveCount() == 0 && blocks.Count() > 1) {
             coins->AddCoin(*blocks.Item(1), false);
         }
     }
-    int FlyingCoins() {
-        auto* coins = dynamic_cast<GameCoinManager*>(Manager()->CoinManager());
-        return coins ? coins->Pool().GetActiveCount() : 0;
-    }
+    int FlyingCoins() const { return coins->Pool().GetActiveCount(); }
 
     int AwakeBlocks() {
         const auto& list = Manager()->BlockManager()->GetBlockList().List();
@@ -156,6 +152,11 @@ public:
     }
 
     engine::Physics2D physics{h.GetRuntime(), engine::MakeBox2DDriver()};
+
+private:
+    // The play and its coins while busy, looked up once: a lookup by name allocates.
+    GameManagerSingle* busy = nullptr;
+    GameCoinManager* coins = nullptr;
 };
 
 }  // namespace Zavel::Scenes::Game
