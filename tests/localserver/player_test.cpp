@@ -109,6 +109,7 @@ TEST_F(PlayerTest, LaterCallsSeeWhatEarlierOnesSaved) {
     EXPECT_EQ(TextAt(UserData(named), "nickName"), "ザベル");
 
     client.Call(device, "puzzle/introduction/startGame", "{}");
+    clock.Advance(60);  // the tutorial's minute
     client.Call(device, "introduction/save",
                 R"({"saveProgress":"puzzle_cleared","playerName":"","puzzleResultScore":12345})");
     // A step back is not taken.
