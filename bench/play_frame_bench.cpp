@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
+
 #include "bench/allocation_counter.h"
 #include "tests/game/SteadyPlay.h"
 
@@ -30,6 +32,37 @@ BENCHMARK(BM_PlayFrame)
     ->Arg(50)
     ->Arg(150)
     ->Arg(300)
+    ->ArgName("blocks")
+    ->Iterations(600)
+    ->Unit(benchmark::kMicrosecond);
+
+// A busy frame of the same play: a finger held on a chain (its line drawn), coins in the air
+// to the HUD (a new payment whenever the last coin has landed) and a scene card's passive
+// running, on a board of 150 blocks.
+void BM_PlayFrameBusy(benchmark::State& state) {
+    using Zavel::Scenes::Game::SteadyPlay;
+    SteadyPlay play;
+    if (!play.Start(static_cast<int>(state.range(0)), SteadyPlay::Deck::CoinsAndPassive) ||
+        !play.HoldAChainUnderThePassive()) {
+        state.SkipWithError("the play never held a chain under its running passive");
+        return;
+    }
+    std::int64_t framesWithCoins = 0;
+    {
+        bench::AllocationMeter meter(state);
+        for (auto _ : state) {
+            play.KeepCoinsFlying();
+            play.h.StepFrames(1);
+            framesWithCoins += play.FlyingCoins() > 0 ? 1 : 0;
+        }
+    }
+    state.counters["coinFrames"] = benchmark::Counter(static_cast<double>(framesWithCoins),
+                                                      benchmark::Counter::kAvgIterations);
+    state.counters["busy"] = play.IsBusy() ? 1 : 0;
+    state.counters["blocks"] = play.BlockCount();
+}
+BENCHMARK(BM_PlayFrameBusy)
+    ->Arg(150)
     ->ArgName("blocks")
     ->Iterations(600)
     ->Unit(benchmark::kMicrosecond);

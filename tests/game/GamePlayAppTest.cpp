@@ -54,6 +54,7 @@
 #include "engine/ui/rect_transform.h"
 #include "tests/game/CardSoundSheets.h"
 #include "tests/game/CharaPictures.h"
+#include "tests/game/FindBelow.h"
 #include "tests/game/GameSceneFixture.h"
 #include "tests/game/StageMapPack.h"
 #include "tests/game/TouchPlayer.h"
@@ -131,28 +132,6 @@ protected:
     }
     void Drag(const std::vector<BlockObject*>& chain) { TouchPlayer(h, Board()).Drag(chain); }
 
-    // The first object of that name below `under` (every loaded root when null).
-    static engine::SceneObject* FindBelow(engine::SceneObject* under, std::string_view name) {
-        std::vector<engine::SceneObject*> open;
-        if (under) {
-            open.push_back(under);
-        } else {
-            for (engine::SceneObject* root : engine::SceneObject::LoadedRoots()) {
-                open.push_back(root);
-            }
-        }
-        while (!open.empty()) {
-            engine::SceneObject* object = open.back();
-            open.pop_back();
-            if (object->Name() == name) {
-                return object;
-            }
-            for (std::size_t i = 0; i < object->ChildCount(); ++i) {
-                open.push_back(object->Child(i));
-            }
-        }
-        return nullptr;
-    }
     // A block grown to its explosion size, as a chain's end or a skill leaves one, set off by a
     // tap; the stage pays coins for it.
     void TapAGrownBlock() {

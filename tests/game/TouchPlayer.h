@@ -37,10 +37,16 @@ public:
     // Blocks of one colour that touch in a row, found the way a player looks: from each block,
     // the nearest of its colour not yet taken. The longest such row of at most five.
     std::vector<BlockObject*> FindChain(int charaIndex = -1) {
+        return FindChainFrom([charaIndex](const BlockObject& block) {
+            return block.IsCharaBlock() && (charaIndex == -1 || block.CharaIndex() == charaIndex);
+        });
+    }
+    // The same, from the blocks `starts` accepts.
+    template <class Starts>
+    std::vector<BlockObject*> FindChainFrom(Starts starts) {
         std::vector<BlockObject*> best;
         for (BlockObject* base : board.GetBlockList().List()) {
-            if (!base->IsCharaBlock() || !base->IsSelectOK() || !OnField(*base) ||
-                (charaIndex != -1 && base->CharaIndex() != charaIndex)) {
+            if (!starts(*base) || !base->IsSelectOK() || !OnField(*base)) {
                 continue;
             }
             std::vector<BlockObject*> reach = board.SearchChainEasy(base, false).List();
@@ -65,6 +71,13 @@ public:
     // A finger pressed on the first block and drawn on through the others while each joins the
     // chain; it is lifted on the last block that joined, as a player lifts on the chain's end.
     void Drag(const std::vector<BlockObject*>& chain) {
+        h.TouchUp(0, Hold(chain));
+        h.StepFrames(1);
+    }
+
+    // The same finger left down on the last block that joined, where it is returned: the chain
+    // stays drawn until it is lifted.
+    engine::Vec2 Hold(const std::vector<BlockObject*>& chain) {
         const Blocks::BlockList& selected = board.GetSelectList(ESelecter::Player);
         engine::Vec2 at = ScreenOf(*chain.front());
         h.TouchDown(0, at);
@@ -80,8 +93,7 @@ public:
             }
             at = to;
         }
-        h.TouchUp(0, at);
-        h.StepFrames(1);
+        return at;
     }
 
 private:

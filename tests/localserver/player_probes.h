@@ -42,7 +42,7 @@ inline void ToDownloadFinished(RawClient& client, Device& device) {
     };
     save("name_inputed");
     expectAnswered("puzzle/introduction/startGame", "{}");
-    save("puzzle_cleared", 500);
+    save("puzzle_cleared");  // a score takes play time, which these walks do not spend
     save("download_started");
     save("download_finished");
 }

@@ -27,7 +27,8 @@ protected:
         return data != nullptr ? *data : empty;
     }
 
-    std::unique_ptr<Server> server = StartServer();
+    TestClock clock;
+    std::unique_ptr<Server> server = StartServer({}, clock.Reader());
     RawClient client{*server};
 };
 
@@ -108,6 +109,7 @@ TEST_F(PlayerTest, LaterCallsSeeWhatEarlierOnesSaved) {
     EXPECT_EQ(TextAt(UserData(named), "nickName"), "ザベル");
 
     client.Call(device, "puzzle/introduction/startGame", "{}");
+    clock.Advance(60);  // the tutorial's minute
     client.Call(device, "introduction/save",
                 R"({"saveProgress":"puzzle_cleared","playerName":"","puzzleResultScore":12345})");
     // A step back is not taken.
@@ -168,17 +170,25 @@ TEST_F(PlayerTest, TheIntroductionMovesOnlyByItsSteps) {
     EXPECT_EQ(save("puzzle_cleared", 100), "S3001") << "no clear without a tutorial play";
     EXPECT_EQ(progress(), "name_inputed");
 
-    // The bound: the target (10,000) and one whole time (60 s) of 50 sizes a second at 20,000.
+    // The bound: no more than 50 sizes a second at 20,000 since the start, and no more than
+    // the target (10,000) and one whole time (60 s and 30 beyond the clock) of them.
     ASSERT_EQ(start(), std::nullopt);
-    EXPECT_EQ(save("puzzle_cleared", 60'010'001), "S3002");
+    EXPECT_EQ(save("puzzle_cleared", 1), "S3002") << "nothing is erased in no time";
+    clock.Advance(10);
+    EXPECT_EQ(save("puzzle_cleared", 10'000'001), "S3002");
+    ASSERT_EQ(save("puzzle_cleared", 10'000'000), std::nullopt) << "what ten seconds can score";
+    ASSERT_EQ(start(), std::nullopt);
+    clock.Advance(600);  // restarts, each of a whole time
+    EXPECT_EQ(save("puzzle_cleared", 90'010'001), "S3002");
     EXPECT_EQ(save("puzzle_cleared", -1), "S3002");
-    EXPECT_EQ(progress(), "name_inputed") << "a refused clear leaves the play open";
-    ASSERT_EQ(save("puzzle_cleared", 60'010'000), std::nullopt);
+    EXPECT_EQ(progress(), "puzzle_cleared") << "a refused clear keeps the saved one";
+    ASSERT_EQ(save("puzzle_cleared", 90'010'000), std::nullopt);
     EXPECT_EQ(progress(), "puzzle_cleared");
     EXPECT_EQ(save("puzzle_cleared", 500), "S3001") << "one clear per tutorial play";
 
     // A retry plays again and saves its own score.
     ASSERT_EQ(start(), std::nullopt);
+    clock.Advance(60);
     ASSERT_EQ(save("puzzle_cleared", 500), std::nullopt);
     EXPECT_EQ(save("download_finished"), "S1003") << "the download's end follows its start";
     EXPECT_EQ(save("completed"), "S1003");

@@ -27,8 +27,10 @@ namespace {
 constexpr std::uint64_t kFirstRunSeed = 1;
 
 // Where the shots are looked at: the tutorial setup's frame, the starter card's face and its
-// block (beside its letter), and the middle of the screen.
-constexpr engine::Vec2 kSampled[] = {{40, 568}, {210, 583}, {420, 588}, {320, 568}};
+// block (beside its letter), the middle of the screen, and the play's main card button (its
+// card beside the face, its frame's rim).
+constexpr engine::Vec2 kSampled[] = {{40, 568},  {210, 583}, {420, 588},
+                                     {320, 568}, {130, 183}, {29, 183}};
 
 bool Near(engine::Color c, engine::Color expected) {
     return std::abs(c.r - expected.r) < 0.03f && std::abs(c.g - expected.g) < 0.03f &&
@@ -158,6 +160,10 @@ TEST_F(DriveTest, TheFirstRunScriptClearsTheTutorialByChains) {
     EXPECT_EQ(looks.at("tutorial-play.png").linePoints, 0);
     EXPECT_GT(chain.scoreDigitPoints, 2 * looks.at("tutorial-play.png").scoreDigitPoints)
         << "more digits than the score of 0";
+    // The main card's button shows the card's in-build play picture in its grade's frame.
+    const std::vector<engine::Color>& play = shots.at("tutorial-chain.png");
+    EXPECT_TRUE(Near(play[4], Hex(0xd83a3a))) << "the card";
+    EXPECT_TRUE(Near(play[5], Hex(0xd8b040))) << "the frame";
     // The tutorial setup shows the starter card's in-build pictures in the popup's frame.
     const std::vector<engine::Color>& setup = shots.at("tutorial-setup.png");
     EXPECT_TRUE(Near(setup[0], {1.0f, 0.98f, 0.92f, 1})) << "the popup's frame";

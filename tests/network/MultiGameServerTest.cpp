@@ -31,6 +31,7 @@
 #include "Common/User/UserManager.h"
 #include "Scenes/Game/Blocks/BlockManager.h"
 #include "Scenes/Game/Blocks/BlockObjectBig.h"
+#include "Scenes/Game/Blocks/BlockObjectBonus.h"
 #include "Scenes/Game/Blocks/BlockPhysics.h"
 #include "Scenes/Game/GameScoreManager.h"
 #include "Scenes/Game/Multi/GameManagerMulti.h"
@@ -539,6 +540,49 @@ TEST_F(MultiGameServerTest, TheFeverBringsTheBigBlockAndTheBonusGameClearsTheBoa
         },
         5));
     ASSERT_FALSE(gone());
+
+    // A row of bonus blocks of one kind drawn by touch: its last block stays on the board as a
+    // bonus block of that kind holding at least the chain's size.
+    using Bonus = Game::Blocks::BlockObjectBonus;
+    Game::TouchPlayer player(harness, board);
+    // Blocks still falling in may leave a row early; a chain of fewer than three is dropped at
+    // the lift, so a row that joined fewer is lifted and another drawn.
+    std::vector<Game::Blocks::BlockObject*> joined;
+    engine::Vec2 lift{};
+    for (int attempt = 0; attempt < 4 && joined.size() < 3; ++attempt) {
+        std::vector<Game::Blocks::BlockObject*> row;
+        ASSERT_TRUE(StepRealUntil(
+            [&] {
+                row = player.FindChainFrom([](const Game::Blocks::BlockObject& block) {
+                    return block.IsBlockType(Game::Blocks::EBlockType::Bonus);
+                });
+                return gone() || row.size() >= 3;
+            },
+            3));
+        ASSERT_FALSE(gone());
+        lift = player.Hold(row);
+        joined = board.GetSelectList(Game::ESelecter::Player).List();
+        if (joined.size() < 3) {
+            harness.TouchUp(0, lift);
+            harness.StepFrames(2);
+        }
+    }
+    ASSERT_GE(joined.size(), 3u) << "bonus blocks join a chain by touch";
+    Game::Blocks::BlockObject* last = joined.back();
+    const auto kind = dynamic_cast<const Bonus*>(last)->BonusType();
+    int size = 0;
+    for (const auto* block : joined) {
+        size += block->Size();
+    }
+    harness.TouchUp(0, lift);
+    ASSERT_TRUE(StepRealUntil(
+        [&] { return gone() || (board.GetBlockList().SearchBlock(last) && last->Size() >= size); },
+        3));
+    ASSERT_FALSE(gone());
+    EXPECT_TRUE(last->IsBlockType(Game::Blocks::EBlockType::Bonus));
+    const auto* kept = dynamic_cast<const Bonus*>(last);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->BonusType(), kind);
 }
 
 // The plate of the board's wall over the big block's landing place.

@@ -2,6 +2,7 @@
 // through the whole introduction by the server's own calls (so every step is one the server
 // accepts from a client), and keeps that player's device id in a client's data folder, so the
 // game starts there as a returning player. Run while no server holds the database.
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -73,6 +74,10 @@ Json::JsonObject Save(const char* progress, Json::JsonObject body = {}) {
     return body;
 }
 
+// The walk's clock, in milliseconds behind the real one: the tutorial's start is answered a
+// whole tutorial time back, so its clear at the target comes as late as a real play's would.
+std::int64_t clockBehind = 0;
+
 // Sign-up, the terms, a name, the tutorial's start and clear, the introduction's download
 // and its end at the area map: the road a new player walks, answered as the game is.
 std::string WalkTheIntroduction(GameApi& api, const Fixtures& fixtures) {
@@ -88,7 +93,10 @@ std::string WalkTheIntroduction(GameApi& api, const Fixtures& fixtures) {
     Json::JsonObject name;
     Put(name, "playerName", Text("Zav"));
     device.Call("introduction/save", Save("name_inputed", name));
+    const Json::JsonObject* tutorial = ObjectAt(fixtures.introduction, "tutorialPlay");
+    clockBehind = 1000 * (tutorial ? IntegerAt(*tutorial, "puzzleSecond").value_or(0) : 0);
     device.Call("puzzle/introduction/startGame");
+    clockBehind = 0;
     const Json::JsonObject* data = ObjectAt(fixtures.introduction, "introductionData");
     Json::JsonObject cleared;
     Put(cleared, "puzzleResultScore",
@@ -125,7 +133,8 @@ int main(int argc, char** argv) {
     try {
         fs::create_directories(dataFolder);
         const Fixtures fixtures = Fixtures::Load(fixtureFolder);
-        GameApi api(fixtures, dataFolder / kPlayersDatabase);
+        GameApi api(fixtures, dataFolder / kPlayersDatabase,
+                    [] { return GameApi::SystemClock() - clockBehind; });
         const std::string deviceId = WalkTheIntroduction(api, fixtures);
 
         engine::AppPaths::SetDataDirectory(clientFolder);

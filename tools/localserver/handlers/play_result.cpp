@@ -130,6 +130,11 @@ std::optional<std::string> CheckChests(const Json::JsonObject& body, const Json:
 
 }  // namespace
 
+std::int64_t MostScoreIn(double seconds, std::int64_t erasedPerSecond, std::int64_t scorePerSize) {
+    return SaturatingMultiply(OverSeconds(seconds, std::max<std::int64_t>(erasedPerSecond, 0)),
+                              std::max<std::int64_t>(scorePerSize, 0));
+}
+
 void StartPlayClock(Json::JsonObject& play, std::int64_t now, std::int64_t seconds) {
     Put(play, "startedAt", Integer(now));
     Put(play, "seconds", Integer(std::max<std::int64_t>(seconds, 0)));
@@ -141,13 +146,14 @@ void AddPlaySeconds(Json::JsonObject& play, std::int64_t seconds) {
                               std::max<std::int64_t>(seconds, 0))));
 }
 
+double SecondsSinceStart(const Json::JsonObject& play, std::int64_t now) {
+    const auto startedAt = IntegerAt(play, "startedAt");
+    return startedAt ? std::max(static_cast<double>(now - *startedAt) / 1000.0, 0.0) : 0.0;
+}
+
 double PlayedSeconds(const Json::JsonObject& play, std::int64_t now,
                      const Json::JsonObject& bounds) {
-    const auto startedAt = IntegerAt(play, "startedAt");
-    if (!startedAt) {
-        return 0;
-    }
-    const double elapsed = std::max(static_cast<double>(now - *startedAt) / 1000.0, 0.0);
+    const double elapsed = SecondsSinceStart(play, now);
     const double longest = static_cast<double>(
         SaturatingAdd(std::max<std::int64_t>(IntegerAt(play, "seconds").value_or(0), 0),
                       BoundAt(bounds, "playSecondsExtra")));
@@ -199,9 +205,11 @@ CheckedResult CheckPuzzleResult(const Json::JsonObject& body, const Json::JsonOb
     if (result.coin < 0 || result.coin > coinBound) {
         return refuse("coins above what the erasures give");
     }
-    // Every combo step is an erasure or a chain of the play.
-    const std::int64_t comboBound =
-        std::min(SaturatingAdd(erased.count, chains->count), BoundAt(bounds, "comboMax"));
+    // Every combo step is an erasure or a chain of the play, or one its props start with.
+    const std::int64_t comboBound = std::min(
+        SaturatingAdd(SaturatingAdd(erased.count, chains->count),
+                      std::max<std::int64_t>(IntegerAt(play, "startCombo").value_or(0), 0)),
+        BoundAt(bounds, "comboMax"));
     if (result.combo < 0 || result.combo > comboBound) {
         return refuse("a combo above the erasures or the cap");
     }

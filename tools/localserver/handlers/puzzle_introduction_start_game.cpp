@@ -1,9 +1,11 @@
 // "puzzle/introduction/startGame": opens the tutorial play of the first-run introduction, on the
 // starter deck, with the introduction's target as its condition. Only a player who has chosen a
-// name and not yet gone past the tutorial's result may start it; the open play is recorded, so
-// that only a started tutorial can be saved as cleared.
+// name and not yet gone past the tutorial's result may start it; the open play is recorded
+// with its start time, so that only a started tutorial can be saved as cleared, with a score
+// the time since its start allows.
 #include "tools/localserver/handler_registry.h"
 #include "tools/localserver/handlers/introduction_data.h"
+#include "tools/localserver/handlers/play_result.h"
 #include "tools/localserver/handlers/puzzle_play.h"
 #include "tools/localserver/json_fields.h"
 
@@ -33,6 +35,9 @@ void PuzzleIntroductionStartGame(Call& call) {
     // A newer start replaces a tutorial play the client never ended.
     Json::JsonObject open;
     Put(open, "kind", Text("introduction"));
+    StartPlayClock(open, call.now,
+                   IntegerAt(*play, "puzzleSecond").value_or(0) +
+                       IntegerAt(*answer, "puzzleExtTime").value_or(0));
     SetOpenPuzzlePlay(*call.player, std::move(open));
 }
 

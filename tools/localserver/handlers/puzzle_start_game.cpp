@@ -6,12 +6,13 @@
 // of a paid support, and says in `isConsumeItem` whether it used items or charged anything
 // beside the heart. The play's main member and scene cards are those of the player's deck.
 // It records what the play is given (stage, deck, items, support, the characters of the deck
-// and of its skills, the stage's chests and when each comes out) and when it started, so that
-// the finish can be held against it.
+// and of its skills, the combos its props start with, the stage's chests and when each comes
+// out) and when it started, so that the finish can be held against it.
 #include "tools/localserver/handler_registry.h"
 #include "tools/localserver/handlers/deck_records.h"
 #include "tools/localserver/handlers/play_characters.h"
 #include "tools/localserver/handlers/play_result.h"
+#include "tools/localserver/handlers/prop_start_combo.h"
 #include "tools/localserver/handlers/puzzle_play.h"
 #include "tools/localserver/handlers/puzzle_setup.h"
 #include "tools/localserver/handlers/stage_opens.h"
@@ -100,6 +101,7 @@ void PuzzleStartGame(Call& call) {
     Put(play, "items", Json::JsonValue(*items));
     Put(play, "supportUserNo", Integer(supportUserNo));
     Put(play, "charaIds", Json::JsonValue(PlayCharacterIds(call.response)));
+    Put(play, "startCombo", Integer(PropStartCombo(call.response)));
     Put(play, "chests", Object(ChestSeconds(chests)));
     Put(play, "continued", Flag(false));
     StartPlayClock(play, call.now,

@@ -70,7 +70,10 @@ int CardButton::SortingOrder() const {
 
 void CardButton::SetColor(engine::Color color) {
     for (engine::Graphic* graphic : Owner().GetComponentsInChildren<engine::Graphic>(true)) {
-        graphic->SetColor(color);
+        // A see-through graphic is the card's touch surface: coloured opaque, it would cover the
+        // card with a plain square.
+        const bool seeThrough = graphic->GetColor().a == 0;
+        graphic->SetColor({color.r, color.g, color.b, seeThrough ? 0.0f : color.a});
     }
 }
 
