@@ -325,22 +325,31 @@ protected:
     }
 
     // Chains blocks by touch until `scored` holds, eight chains at most. Blocks still falling (a
-    // chain's refill, the big block's landing) may hold no chain for a moment.
+    // chain's refill, the big block's landing) may hold no chain for a moment. A loaded machine
+    // can take the room's whole time: once the play's scene is gone, with the board and the
+    // managers `scored` reads, the chains fail instead of reading them.
     void ChainUntil(Game::TouchPlayer& player, const std::function<bool()>& scored) {
-        for (int attempt = 0; attempt < 8 && !scored(); ++attempt) {
+        GameManagerMulti* const playing = Manager();
+        const auto ended = [&] { return Manager() != playing; };
+        const auto scoredOrEnded = [&] { return ended() || scored(); };
+        for (int attempt = 0; attempt < 8 && !scoredOrEnded(); ++attempt) {
             std::vector<Game::Blocks::BlockObject*> chain;
             StepRealUntil(
                 [&] {
-                    chain = player.FindChain();
-                    return chain.size() >= 3u;
+                    chain =
+                        ended() ? std::vector<Game::Blocks::BlockObject*>{} : player.FindChain();
+                    return ended() || chain.size() >= 3u;
                 },
                 10);
+            ASSERT_FALSE(ended()) << "the room's play ended before the chains scored";
             ASSERT_GE(chain.size(), 3u);
             player.Drag(chain);
-            StepRealUntil(scored, 2);
+            StepRealUntil(scoredOrEnded, 2);
         }
         // The last chains' reports may still be on their way to the room and back.
-        ASSERT_TRUE(scored() || StepRealUntil(scored, 10));
+        StepRealUntil(scoredOrEnded, 10);
+        ASSERT_FALSE(ended()) << "the room's play ended before the chains scored";
+        ASSERT_TRUE(scored());
     }
 
     // For what the play's own clock decides (the bonus game's time runs on the harness's frames)
@@ -685,10 +694,11 @@ TEST_F(MultiGameServerTest, TheHolderReportsNothingUntouchedAndBurstsOnlyAtTheRo
     for (int i = 0; i < 50; ++i) {
         other->SendData(WebSocketAPI::puzzle_data, hit);
     }
-    ASSERT_TRUE(StepRealUntil([&] { return play.IsCurrentBigBlock(); }, 3))
+    // Fifty messages through the room and back: a loaded machine takes seconds for them.
+    ASSERT_TRUE(StepRealUntil([&] { return play.IsCurrentBigBlock(); }, 12))
         << "the burst passed the big block on";
     EXPECT_EQ(play.BigBlockExplosionNum(), 1);
-    ASSERT_TRUE(StepRealUntil([&] { return BigBlockLanded(board); }, 3))
+    ASSERT_TRUE(StepRealUntil([&] { return BigBlockLanded(board); }, 12))
         << "the big block came to the player's board";
     EXPECT_EQ(board.BigBlock()->Size(), 10) << "at the room's size";
 
