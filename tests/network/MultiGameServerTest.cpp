@@ -177,6 +177,18 @@ localserver::ServerOptions RoomsOfFour() {
     return options;
 }
 
+// Rooms of a full minute, for a test that chains through the room's fever and leaves mid-play:
+// its chains took the short room's sixteen seconds on a loaded machine.
+localserver::ServerOptions MinuteRooms() {
+    static const localserver::testing::TempFolder folder;
+    static const localserver::ServerOptions options = [] {
+        RoomEdits edits = ShortRoomEdits;
+        edits[0].second = "\"puzzleSecond\": 60";
+        return RoomsWith(folder, edits);
+    }();
+    return options;
+}
+
 // Rooms whose big block comes at its largest size, so that the holder's board bursts it as it
 // lands, and whose fever lasts two seconds; twenty seconds of play leave time for both.
 localserver::ServerOptions RoomsBurstingAtOnce() {
@@ -458,7 +470,7 @@ TEST_F(MultiGameServerTest, TheRoomHudShowsTheRoomsNumbers) {
     report.score = 700;
     other->SendData(WebSocketAPI::puzzle_data, report);
     ASSERT_TRUE(StepRealUntil(
-        [&] { return play.BigBlockSize() == 30 && play.TotalScore() == own + 700; }, 3))
+        [&] { return play.BigBlockSize() == 30 && play.TotalScore() == own + 700; }, 10))
         << play.BigBlockSize() << " " << play.TotalScore();
 
     // The player's support line, in the player's own colour.
@@ -688,7 +700,10 @@ TEST_F(MultiGameServerTest, TheHolderReportsNothingUntouchedAndBurstsOnlyAtTheRo
     const std::int32_t self = Zavel::Common::User::UserManager::Instance().UserData()->UserNo();
     Game::Blocks::BlockManager& board = *manager->BlockManager();
 
-    // Ten to sixty: fifty hits of one each burst the other member's big block.
+    // Ten to sixty: fifty hits of one each burst the other member's big block. The room takes
+    // at most a thousand hits a second of holding, so the holder holds a fifth of a second
+    // first (a quick machine sent them within the first fifty milliseconds).
+    StepRealUntil([] { return false; }, 0.2);
     Protocol::PuzzleDataSendProtocol hit;
     hit.bigFuboHit = 1;
     for (int i = 0; i < 50; ++i) {
@@ -721,7 +736,12 @@ TEST_F(MultiGameServerTest, TheHolderReportsNothingUntouchedAndBurstsOnlyAtTheRo
 // Each score the player makes shows as its own score beside the room's. What it scores while its
 // board has no big block is gathered for the next big block, which takes it when it is made;
 // what it scores while the big block is on its board is not.
-TEST_F(MultiGameServerTest, TheOwnScoreShowsAndOnlyScoreWithoutTheBigBlockIsGathered) {
+class MultiGameMinuteRoomTest : public MultiGameServerTest {
+protected:
+    MultiGameMinuteRoomTest() : MultiGameServerTest(MinuteRooms()) {}
+};
+
+TEST_F(MultiGameMinuteRoomTest, TheOwnScoreShowsAndOnlyScoreWithoutTheBigBlockIsGathered) {
     GameManagerMulti* manager = nullptr;
     ASSERT_NO_FATAL_FAILURE(EnterRoomPlay(manager));
     ASSERT_TRUE(StepRealUntil([&] { return manager->State() == EState::Move; }));
@@ -740,11 +760,11 @@ TEST_F(MultiGameServerTest, TheOwnScoreShowsAndOnlyScoreWithoutTheBigBlockIsGath
     EXPECT_EQ(play.WaitBigBlockScore(), score.RealNormalScore()) << "all of it gathered";
 
     // The room's fever brings a big block to the board, made with what the player gathered; the
-    // chains follow at once, within the room's sixteen seconds.
+    // chains follow at once.
     Protocol::PuzzleDataSendProtocol fever;
     fever.feverPoint = 3000;
     other->SendData(WebSocketAPI::puzzle_data, fever);
-    ASSERT_TRUE(StepRealUntil([&] { return board.BigBlock() != nullptr; }, 3));
+    ASSERT_TRUE(StepRealUntil([&] { return board.BigBlock() != nullptr; }, 10));
     EXPECT_EQ(play.WaitBigBlockScore(), 0) << "taken by the big block";
     ASSERT_NO_FATAL_FAILURE(scoreByChains(score.RealNormalScore()));
     ASSERT_NE(board.BigBlock(), nullptr);
@@ -976,10 +996,10 @@ TEST_F(MultiGameBurstTest, ABurstOnTheBoardIsReportedAndABigBlockLeavingIsNot) {
     Protocol::PuzzleDataSendProtocol hit;
     hit.bigFuboHit = 1;
     other->SendData(WebSocketAPI::puzzle_data, hit);
-    ASSERT_TRUE(StepRealUntil([&] { return play.IsCurrentBigBlock(); }, 3));
+    ASSERT_TRUE(StepRealUntil([&] { return play.IsCurrentBigBlock(); }, 10));
     EXPECT_EQ(play.BigBlockExplosionNum(), 1);
     EXPECT_EQ(LogLines(", burst"), 0u) << "the room burst it by the hit";
-    ASSERT_TRUE(StepRealUntil([&] { return board.BigBlock() != nullptr; }, 3));
+    ASSERT_TRUE(StepRealUntil([&] { return board.BigBlock() != nullptr; }, 10));
     ASSERT_TRUE(StepRealUntil([&] { return play.BigBlockExplosionNum() == 2; }, 6))
         << "the room counted the board's burst";
     EXPECT_FALSE(play.IsCurrentBigBlock()) << "and passed the big block on";
