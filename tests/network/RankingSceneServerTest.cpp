@@ -424,8 +424,10 @@ TEST_F(RankingSceneServerTest, TheEventTabListsTheEventsRankingsAndTheirRowsLead
     EXPECT_EQ(RankingSceneController::Instance()->CurrentView(), ViewType::Top);
     EXPECT_FALSE(view->buttonTabEvent->IsInteractable());
 
-    // A refresh redraws on the normal tab.
-    harness.GetClock().Advance(31);
+    // A refresh redraws on the normal tab. It comes past the refresh's 30 s with room to spare:
+    // the game's clock is the server's, as of each answer, and an answer that a loaded machine
+    // brought in late sets it seconds back.
+    harness.GetClock().Advance(45);
     Tap(view->buttonUpdate->Owner());
     ASSERT_TRUE(Pump([&] { return Logged("ranking/listAll") == 2u; }));
     ASSERT_TRUE(Pump([&] { return view->buttonTabEvent->IsInteractable(); }));
@@ -531,7 +533,9 @@ TEST_F(RankingSceneServerTest, ARedrawKeepsTheOverlayAndItsTabUntilTheRowsPictur
         ~Uninstalling() { Common::ChromeLoads::Set(nullptr); }
     } uninstalling;
     loads->missing.insert(IdLoader::RankingClassIdLoader::GetClassIconName("class_A"));
-    harness.GetClock().Advance(31);
+    // Past the refresh's 30 s with room to spare: the game's clock is the server's, as of each
+    // answer, and an answer that a loaded machine brought in late sets it seconds back.
+    harness.GetClock().Advance(45);
     Tap(view->buttonUpdate->Owner());
     auto* overlay = Zavel::Common::Loading::LoadingManager::Instance();
     ASSERT_TRUE(Pump([&] {
@@ -571,7 +575,9 @@ TEST_F(RankingSceneServerTest, ALateCardPictureStaysOffTheBestScoreRowOfTheNextR
         ~Uninstalling() { Common::ChromeLoads::Set(nullptr); }
     } uninstalling;
     const std::string card = IdLoader::CharaCardIdLoader::GetCardSmallName("chara_card_001_01");
-    harness.GetClock().Advance(31);
+    // Past the refresh's 30 s with room to spare: the game's clock is the server's, as of each
+    // answer, and an answer that a loaded machine brought in late sets it seconds back.
+    harness.GetClock().Advance(45);
     Tap(view->buttonUpdate->Owner());
     ASSERT_TRUE(Pump([&] { return loads->IsHeld(card); }));
     EXPECT_FALSE(best.imageIcon->Enabled());
