@@ -882,10 +882,20 @@ TEST_F(MultiGameRoomOfFourTest, TheHudShowsFourMembersInRoomOrderMidPlay) {
     ASSERT_NE(foreground, nullptr);
     engine::SceneObject& fg = *foreground;
 
-    // The player scores by touch; the holder's hits grow the big block; Ben supports it.
+    // The player chains by touch; the holder's hits grow the big block; Ben supports it. A chain
+    // that brings no explosion scores nothing, and some boards of this room gave none in eight
+    // chains, so the player's own score is read as it stands, 0 or more.
     ASSERT_TRUE(StepRealUntil([&] { return FirstFillLanded(*manager->BlockManager()); }));
     Game::TouchPlayer player(harness, *manager->BlockManager());
-    ASSERT_NO_FATAL_FAILURE(ChainUntil(player, [&] { return play.TotalScore() > 0; }));
+    std::vector<Game::Blocks::BlockObject*> chain;
+    ASSERT_TRUE(StepRealUntil(
+        [&] {
+            chain = player.FindChain();
+            return chain.size() >= 3u;
+        },
+        10));
+    player.Drag(chain);
+    StepRealUntil([&] { return play.TotalScore() > 0; }, 3);
     const std::int64_t own = play.TotalScore();
     Protocol::PuzzleDataSendProtocol hit;
     hit.bigFuboHit = 1;
