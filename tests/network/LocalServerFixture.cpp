@@ -3,11 +3,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 
 #include "App/AppTemplates.h"
 #include "Common/Network/Http/HttpManagerImplement/CommonTokenManager.h"
+#include "Common/Network/Http/HttpManagerImplement/RequestThread.h"
 #include "Common/Network/Http/HttpManagerImplement/RetryKeyManager.h"
 #include "Common/Network/Http/HttpSettings.h"
 #include "Common/Network/Http/Protocol/PuzzleFinishGameRequest.h"
@@ -97,12 +99,37 @@ bool LocalServerFixture::PumpUntilSceneOpen(Scenes::SceneBuildIndex scene) {
     if (!Pump([] { return Scenes::SceneManager::Instance()->IsSceneLoading(); })) {
         return false;
     }
-    return harness.StepUntil(
-        [scene] {
-            auto* scenes = Scenes::SceneManager::Instance();
-            return scenes->ActiveScene() == scene && !scenes->IsSceneLoading();
+    const auto open = [scene] {
+        auto* scenes = Scenes::SceneManager::Instance();
+        return scenes->ActiveScene() == scene && !scenes->IsSceneLoading();
+    };
+    // Ten seconds of frames at once serve a quick machine's transitions. Past them a loaded
+    // machine is still bringing the scene's assets in on other threads: the frames go on with
+    // the clock kept to real time, so that no time-out runs ahead of the threads.
+    constexpr double kFrame = 1.0 / 60.0;
+    if (harness.StepUntil(open, 600, kFrame)) {
+        return true;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    double run = 0;
+    return engine::loopback::WaitUntil(
+        [&] {
+            const std::chrono::duration<double> real = std::chrono::steady_clock::now() - start;
+            const double step = run < real.count() ? kFrame : 0.0;
+            harness.StepFrames(1, step);
+            run += step;
+            return open();
         },
-        600);
+        kPumpSeconds);
+}
+
+bool LocalServerFixture::AdvanceWhenNoCallOut(double seconds) {
+    using Zavel::Common::Network::Http::HttpManagerImplement::RequestThread;
+    if (!Pump([] { return engine::SceneObject::FindFirstActive<RequestThread>() == nullptr; })) {
+        return false;
+    }
+    harness.GetClock().Advance(seconds);
+    return true;
 }
 
 bool LocalServerFixture::PumpUntilLogged(std::size_t count) {

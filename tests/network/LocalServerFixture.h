@@ -99,6 +99,10 @@ protected:
     // A play's time passing on the server's clock without a frame, between a start and the
     // finish a test sends itself. No request may be under way: its time-out runs on this clock.
     void PassPlayTime(double seconds = 60) { harness.GetClock().Advance(seconds); }
+    // Pumps until no call is out, then moves the clock on. The game's clock is the server's as
+    // of each answer, so an answer stamped before the move and taken after it (a background
+    // call, such as an error report) would set it back by the whole move.
+    bool AdvanceWhenNoCallOut(double seconds);
 
     // At the object's centre on the screen, whichever canvas it is on.
     static engine::Vec2 ScreenAt(engine::SceneObject& object);

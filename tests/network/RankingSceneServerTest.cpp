@@ -341,6 +341,8 @@ TEST_F(RankingSceneServerTest, ARowsGachaButtonChangesSceneOnceAndTheGachaComesB
     EXPECT_EQ(again->ListItems().front()->textScore->GetViewText(), "12,345点");
     auto* footer = engine::SceneObject::FindFirstActive<Common::Footer::Footer>();
     ASSERT_NE(footer, nullptr);
+    // The rows' pictures load under the overlay, which takes the taps until they are in.
+    ASSERT_TRUE(OverlayGone());
     Tap(footer->leftButton->Owner());
     EXPECT_EQ(returns, 1);
 }
@@ -424,10 +426,8 @@ TEST_F(RankingSceneServerTest, TheEventTabListsTheEventsRankingsAndTheirRowsLead
     EXPECT_EQ(RankingSceneController::Instance()->CurrentView(), ViewType::Top);
     EXPECT_FALSE(view->buttonTabEvent->IsInteractable());
 
-    // A refresh redraws on the normal tab. It comes past the refresh's 30 s with room to spare:
-    // the game's clock is the server's, as of each answer, and an answer that a loaded machine
-    // brought in late sets it seconds back.
-    harness.GetClock().Advance(45);
+    // A refresh redraws on the normal tab, past the refresh's 30 s with room to spare.
+    ASSERT_TRUE(AdvanceWhenNoCallOut(45));
     Tap(view->buttonUpdate->Owner());
     ASSERT_TRUE(Pump([&] { return Logged("ranking/listAll") == 2u; }));
     ASSERT_TRUE(Pump([&] { return view->buttonTabEvent->IsInteractable(); }));
@@ -452,13 +452,13 @@ TEST_F(RankingSceneServerTest, TheRefreshWaitsThirtySecondsAndBackLeavesTheScene
     // 19 s on: the dialog, and nothing sent. The wait counts from the scene's start, and the
     // opening's frames after it run the clock for up to ten seconds while a loaded machine
     // brings the scene's pictures, so the tap stays under 30 s however long they took.
-    harness.GetClock().Advance(19);
+    ASSERT_TRUE(AdvanceWhenNoCallOut(19));
     Tap(view->buttonUpdate->Owner());
     EXPECT_TRUE(DialogSays("更新は30秒に1回までです\nしばらくしてからお試しください"));
     EXPECT_EQ(Logged("ranking/listAll"), 1u);
     // Past 30 s it goes out, and the redrawn rows follow a better score.
     ASSERT_NO_FATAL_FAILURE(Play(30000));
-    harness.GetClock().Advance(6);
+    ASSERT_TRUE(AdvanceWhenNoCallOut(6));
     Tap(view->buttonUpdate->Owner());
     ASSERT_TRUE(Pump([&] { return Logged("ranking/listAll") == 2u; }));
     ASSERT_TRUE(Pump([&] {
@@ -533,9 +533,8 @@ TEST_F(RankingSceneServerTest, ARedrawKeepsTheOverlayAndItsTabUntilTheRowsPictur
         ~Uninstalling() { Common::ChromeLoads::Set(nullptr); }
     } uninstalling;
     loads->missing.insert(IdLoader::RankingClassIdLoader::GetClassIconName("class_A"));
-    // Past the refresh's 30 s with room to spare: the game's clock is the server's, as of each
-    // answer, and an answer that a loaded machine brought in late sets it seconds back.
-    harness.GetClock().Advance(45);
+    // Past the refresh's 30 s with room to spare.
+    ASSERT_TRUE(AdvanceWhenNoCallOut(45));
     Tap(view->buttonUpdate->Owner());
     auto* overlay = Zavel::Common::Loading::LoadingManager::Instance();
     ASSERT_TRUE(Pump([&] {
@@ -575,15 +574,14 @@ TEST_F(RankingSceneServerTest, ALateCardPictureStaysOffTheBestScoreRowOfTheNextR
         ~Uninstalling() { Common::ChromeLoads::Set(nullptr); }
     } uninstalling;
     const std::string card = IdLoader::CharaCardIdLoader::GetCardSmallName("chara_card_001_01");
-    // Past the refresh's 30 s with room to spare: the game's clock is the server's, as of each
-    // answer, and an answer that a loaded machine brought in late sets it seconds back.
-    harness.GetClock().Advance(45);
+    // Past the refresh's 30 s with room to spare.
+    ASSERT_TRUE(AdvanceWhenNoCallOut(45));
     Tap(view->buttonUpdate->Owner());
     ASSERT_TRUE(Pump([&] { return loads->IsHeld(card); }));
     EXPECT_FALSE(best.imageIcon->Enabled());
     // A week on, a new period without a play: the next redraw's record has no card. Its
     // overlay takes the taps, so the refresh goes out as the button sends it.
-    harness.GetClock().Advance(7 * 24 * 60 * 60);
+    ASSERT_TRUE(AdvanceWhenNoCallOut(7 * 24 * 60 * 60));
     RankingSceneController::Instance()->RefreshRankingData();
     ASSERT_TRUE(Pump([&] { return Logged("ranking/listAll") == 3u; }));
     ASSERT_TRUE(Pump([&] { return best.textScore->GetViewText() == "0"; }));
@@ -914,7 +912,7 @@ TEST_F(RankingSceneServerTest, TheJoinToggleAsksTheServerAndSlidesOnlyAfterTheRe
 TEST_F(RankingSceneServerTest, TheHistoryStacksUnderACharactersHistoryAndBackUnstacksThem) {
     constexpr double kWeek = 7 * 24 * 3600;
     ASSERT_NO_FATAL_FAILURE(Play(12345));
-    harness.GetClock().Advance(kWeek);
+    ASSERT_TRUE(AdvanceWhenNoCallOut(kWeek));
     UI::RankingTopView* top = OpenRanking();
     ASSERT_NE(top, nullptr);
     // The pick-up notice from the menu: nothing is picked up, so no heading.
