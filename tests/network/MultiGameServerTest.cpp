@@ -381,16 +381,26 @@ protected:
         }
         return false;
     }
+    // Frames draw only from a test's first look at the screen on: under the sanitizers a drawn
+    // frame costs many headless ones, and the room's clock is real, so drawing from the start
+    // left a loaded machine too few frames to play the room in its time.
+    engine::SoftwareBackend& Screen() {
+        if (!drawn) {
+            auto owned = std::make_unique<engine::SoftwareBackend>();
+            drawn = owned.get();
+            render.SetBackend(std::move(owned));
+            harness.StepFrames(1);
+        }
+        return *drawn;
+    }
 
     std::mutex logMutex;
     std::vector<std::string> roomLog;
     std::shared_ptr<WebSocket::WebSocketClient> other;
     std::vector<std::shared_ptr<WebSocket::WebSocketClient>> others;
     engine::Physics2D physics{harness.GetRuntime(), engine::MakeBox2DDriver()};
-    std::unique_ptr<engine::SoftwareBackend> ownedBackend =
-        std::make_unique<engine::SoftwareBackend>();
-    engine::SoftwareBackend& backend = *ownedBackend;
-    engine::RenderSystem render{harness.GetRuntime(), std::move(ownedBackend)};
+    engine::RenderSystem render{harness.GetRuntime()};
+    engine::SoftwareBackend* drawn = nullptr;
 };
 
 TEST_F(MultiGameServerTest, ARoomOfTwoPlaysReportsAndPaysItsBonusOnceBeforeTheAreaMap) {
@@ -405,7 +415,7 @@ TEST_F(MultiGameServerTest, ARoomOfTwoPlaysReportsAndPaysItsBonusOnceBeforeTheAr
     // The members' opening is gone once the play moves: nothing of the room's start covers the
     // board's middle.
     harness.StepFrames(1);
-    const engine::Color middle = backend.PixelAt(320, 468);
+    const engine::Color middle = Screen().PixelAt(320, 468);
     EXPECT_FALSE(std::abs(middle.r - OpeningPlate.r) < 0.02f &&
                  std::abs(middle.g - OpeningPlate.g) < 0.02f &&
                  std::abs(middle.b - OpeningPlate.b) < 0.02f)
@@ -480,7 +490,7 @@ TEST_F(MultiGameServerTest, TheRoomHudShowsTheRoomsNumbers) {
     EXPECT_EQ(line.Find("NameText")->GetComponent<engine::Text>()->GetText(), "Zav");
     EXPECT_TRUE(
         line.Find("LogText")->GetComponent<engine::Text>()->GetText().ends_with("サイズ破裂!!"));
-    TestSupport::ExpectPixel(backend, ScreenOfObject(*line.Find("Frame/Pan2")),
+    TestSupport::ExpectPixel(Screen(), ScreenOfObject(*line.Find("Frame/Pan2")),
                              {0, 252.0f / 255, 1, 1});
 
     // The counters catch up with the room's numbers.
@@ -493,7 +503,7 @@ TEST_F(MultiGameServerTest, TheRoomHudShowsTheRoomsNumbers) {
         << digits("MultiScore/LabelTeamScore/ScoreText");
     EXPECT_EQ(digits("MultiScore/LabelPlayerScore/ScoreText"), std::to_string(own));
     EXPECT_EQ(digits("MultiBigBlockPanel/OodamaCount/BurstCountText"), "0");
-    backend.SaveScreenshot(testing::TempDir() + "room_hud.png");
+    Screen().SaveScreenshot(testing::TempDir() + "room_hud.png");
 
     // The shared score's digits are drawn: light glyph pixels over its plate.
     const engine::Vec2 at = ScreenOfObject(*fg.Find("MultiScore/LabelTeamScore/ScoreText"));
@@ -501,7 +511,7 @@ TEST_F(MultiGameServerTest, TheRoomHudShowsTheRoomsNumbers) {
     for (int dx = -120; dx <= 120; ++dx) {
         for (int dy = -14; dy <= 14; dy += 2) {
             const engine::Color c =
-                backend.PixelAt(static_cast<int>(at.x) + dx, static_cast<int>(at.y) + dy);
+                Screen().PixelAt(static_cast<int>(at.x) + dx, static_cast<int>(at.y) + dy);
             light += c.r > 0.8f && c.g > 0.8f && c.b > 0.8f;
         }
     }
@@ -511,7 +521,7 @@ TEST_F(MultiGameServerTest, TheRoomHudShowsTheRoomsNumbers) {
     const engine::SceneObject& holder =
         *fg.Find("MultiTeamPanel/TeamPanel/BigBlock/BigBlockPlayer/Panel");
     EXPECT_NEAR(ScreenOfObject(holder).x, ScreenOfObject(fg, {-225, 0}).x, 2);
-    TestSupport::ExpectPixel(backend, ScreenOfObject(holder, {55, 0}), HolderFrame);
+    TestSupport::ExpectPixel(Screen(), ScreenOfObject(holder, {55, 0}), HolderFrame);
 }
 
 // The room's fever brings the big block to every board: it drops onto the Center and is drawn
@@ -541,7 +551,7 @@ TEST_F(MultiGameServerTest, TheFeverBringsTheBigBlockAndTheBonusGameClearsTheBoa
     const engine::Vec2 at = Game::TouchPlayer::ScreenOf(*big);
     const float unit = engine::Camera::Main()->WorldToScreenPoint({1, 0, 0}).x -
                        engine::Camera::Main()->WorldToScreenPoint({0, 0, 0}).x;
-    TestSupport::ExpectPixel(backend, at.x - 0.3f * unit, at.y, {1, 0, 1, 1});
+    TestSupport::ExpectPixel(Screen(), at.x - 0.3f * unit, at.y, {1, 0, 1, 1});
 
     ASSERT_TRUE(StepRealUntil([&] { return manager->IsBonusGame(); }, 30));
     ASSERT_TRUE(StepRealUntil([&] { return manager->State() == EState::Move; }, 10));
@@ -649,9 +659,9 @@ TEST_F(MultiGameServerTest, TheWallClosesTheLandingPlaceUntilTheBigBlockLandsInI
     }
     // Its middle may lie under the room clock's last seconds.
     for (const float dx : {-1.0f, -0.7f, 0.7f, 1.0f}) {
-        TestSupport::ExpectPixel(backend, screen({at.x + dx, at.y, 0}), WallPlate);
+        TestSupport::ExpectPixel(Screen(), screen({at.x + dx, at.y, 0}), WallPlate);
     }
-    backend.SaveScreenshot(testing::TempDir() + "room_wall.png");
+    Screen().SaveScreenshot(testing::TempDir() + "room_wall.png");
 
     ASSERT_NE(other, nullptr);
     Protocol::PuzzleDataSendProtocol report;
@@ -683,7 +693,7 @@ TEST_F(MultiGameServerTest, TheWallClosesTheLandingPlaceUntilTheBigBlockLandsInI
     harness.StepFrames(1);
     const engine::Vec2 plateEnd = screen({at.x - 1.0f, at.y, 0});
     const engine::Color shown =
-        backend.PixelAt(static_cast<int>(plateEnd.x), static_cast<int>(plateEnd.y));
+        Screen().PixelAt(static_cast<int>(plateEnd.x), static_cast<int>(plateEnd.y));
     EXPECT_GT(std::abs(shown.r - WallPlate.r) + std::abs(shown.b - WallPlate.b), 0.1f)
         << "the plate is no longer drawn";
 }
@@ -943,9 +953,9 @@ TEST_F(MultiGameRoomOfFourTest, TheHudShowsFourMembersInRoomOrderMidPlay) {
         << digits("MultiScore/LabelTeamScore/ScoreText") << " against " << play.TotalScore();
     harness.StepFrames(20);
     ASSERT_NE(lineOf("Ben"), nullptr);
-    backend.SaveScreenshot(testing::TempDir() + "room_of_four.png");
+    Screen().SaveScreenshot(testing::TempDir() + "room_of_four.png");
     // The others' lines are yellow.
-    TestSupport::ExpectPixel(backend, ScreenOfObject(*lineOf("Ben")->Find("Frame/Pan2")),
+    TestSupport::ExpectPixel(Screen(), ScreenOfObject(*lineOf("Ben")->Find("Frame/Pan2")),
                              {1, 252.0f / 255, 0, 1});
     // The names in room order, the holder's shown.
     const char* const names[] = {"Ann", "Ben", "Cid", "Zav"};
@@ -963,10 +973,10 @@ TEST_F(MultiGameRoomOfFourTest, TheHudShowsFourMembersInRoomOrderMidPlay) {
     for (int place = 0; place < 4; ++place) {
         const float x = -225.0f + 150.0f * static_cast<float>(place);
         const engine::Vec2 frame = ScreenOfObject(fg, {x + 55, 395});
-        TestSupport::ExpectPixel(backend, frame, place == 0 ? HolderFrame : MemberFrame);
+        TestSupport::ExpectPixel(Screen(), frame, place == 0 ? HolderFrame : MemberFrame);
         const engine::Vec2 block = ScreenOfObject(fg, {x, 395});
         const engine::Color shown =
-            backend.PixelAt(static_cast<int>(block.x), static_cast<int>(block.y));
+            Screen().PixelAt(static_cast<int>(block.x), static_cast<int>(block.y));
         const engine::Color frameColour = place == 0 ? HolderFrame : MemberFrame;
         EXPECT_GT(std::abs(shown.r - frameColour.r) + std::abs(shown.g - frameColour.g) +
                       std::abs(shown.b - frameColour.b),

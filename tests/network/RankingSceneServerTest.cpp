@@ -270,10 +270,10 @@ TEST_F(RankingSceneServerTest, TheTopViewShowsTheStoredBestScoreAndItsRank) {
     harness.StepFrames(1);
     shot->SaveScreenshot(::testing::TempDir() + "zavel_ranking_top.png");
     using Zavel::TestSupport::ExpectPixel;
-    // Left of the best-score row's card, the character's panel at the row's left, the refresh
-    // plate's edge beside its label, and the normal tab's blue below the rows.
+    // Left of the best-score row's card, the character's panel right of the mascot's jump, the
+    // refresh plate's edge beside its label, and the normal tab's blue below the rows.
     ExpectPixel(*shot, ScreenAt(view->bestScoreItem->Owner()) + engine::Vec2{-290, 40}, kBestScore);
-    ExpectPixel(*shot, ScreenAt(row.Owner()) + engine::Vec2{-290, 50}, kPanel001);
+    ExpectPixel(*shot, ScreenAt(row.Owner()) + engine::Vec2{-215, 0}, kPanel001);
     ExpectPixel(*shot, ScreenAt(view->buttonUpdate->Owner()) + engine::Vec2{-65, 0}, kUpdate);
     ExpectPixel(*shot, ScreenAt(view->Owner()) + engine::Vec2{0, -200}, kBackgroundBlue);
     // The play-detail and gacha plates at their left edges, beside their labels.
