@@ -26,6 +26,8 @@
 #include "Scenes/DeckEdit/Prop/PropTextDataFactory.h"
 #include "Scenes/DeckEdit/Prop/UIPropCell.h"
 #include "Scenes/DeckEdit/Prop/UIPropEnhanceModeView.h"
+#include "Scenes/DeckEdit/Prop/UIPropSlotMask.h"
+#include "Scenes/DeckEdit/Prop/UISlideAnimationMenu.h"
 #include "Scenes/DeckEdit/Sort/DeckEditSortController.h"
 #include "Scenes/DeckEdit/Sort/UIDeckEditSortPanel.h"
 #include "engine/core/clone_map.h"
@@ -55,6 +57,7 @@ void PropSettingViewController::Init(
     onClose = std::move(close);
     // A view opens in Equip mode, whatever the last one was left in.
     PropSettingModeController::Destroy();
+    slotMask->InitWith();
     if (data.skillParamDatas) {
         std::map<std::string, std::vector<PropSkillParamManager::PropSkillParamData>> params;
         for (const auto& [skillId, rows] : *data.skillParamDatas) {
@@ -103,8 +106,8 @@ void PropSettingViewController::Init(
         settingSlotSet->ChangeSelected(selected, true);
     }
     redrawQty();
-    slotMask->SetActive(false);
-    sellView->SetActive(false);
+    sellView->InitWith(PropSettingMode::Sell);
+    sellView->Owner().SetActive(false);
     emptyObject->SetActive(allProps.empty());
     cellTemplate->Owner().SetActive(false);
     bindButtons();
@@ -286,10 +289,11 @@ void PropSettingViewController::onModeChange(PropSettingMode mode) {
     for (auto& [seq, model] : allProps) {
         model->ChangeSelected(false);
     }
-    PropSettingModeController::Instance().ChangeMode(mode);
+    auto& modes = PropSettingModeController::Instance();
+    const PropSettingMode before = modes.CurrentMode;
+    modes.ChangeMode(mode);
     const bool equip = mode == PropSettingMode::Equip;
-    slotMask->SetActive(!equip);
-    sellView->SetActive(mode == PropSettingMode::Sell);
+    sellView->OnModeChanged(before, mode);
     sellModeButton->Owner().SetActive(equip);
     qtyLimitExtendButton->Owner().SetActive(equip);
     sellTotalText->SetText("0");
