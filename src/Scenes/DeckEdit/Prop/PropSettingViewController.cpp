@@ -320,7 +320,8 @@ void PropSettingViewController::onMultiPropTapped(std::int64_t propSeq) {
     } else {
         sellTotalText->SetText(std::to_string(sellTotal()));
     }
-    redrawList();
+    // A choice changes no other cell's look: the others stay as drawn.
+    redrawCellOf(propSeq);
 }
 
 // Only a prop with rank still to gain, in an open slot, and never a special material.
@@ -628,17 +629,28 @@ void PropSettingViewController::rebuildList() {
 // Marks change in place: the list keeps its order and its scroll. The favourite switches
 // show only while the list is sorted by favourites, and take taps in Equip mode.
 void PropSettingViewController::redrawList() {
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        redrawCell(i);
+    }
+}
+
+void PropSettingViewController::redrawCellOf(std::int64_t propSeq) {
+    const auto at = std::find(displayedSeqs.begin(), displayedSeqs.end(), propSeq);
+    if (at != displayedSeqs.end()) {
+        redrawCell(static_cast<std::size_t>(at - displayedSeqs.begin()));
+    }
+}
+
+void PropSettingViewController::redrawCell(std::size_t index) {
+    if (!cells[index]) {
+        return;
+    }
     const bool byFavorite =
         DeckEditSortController::Instance().GetDeckEditSortState(SettingViewType::Prop).SortKey ==
         DeckEditSortKey::Favorite;
-    const bool favoriteEnabled = PropSettingModeController::Instance().isFavoriteButtonEnableMode();
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        if (cells[i]) {
-            const PropModel& prop = *displayProps[i];
-            cells[i]->Redraw(prop, isDisabled(prop), byFavorite && prop.IsEnhancable(),
-                             favoriteEnabled);
-        }
-    }
+    const PropModel& prop = *displayProps[index];
+    cells[index]->Redraw(prop, isDisabled(prop), byFavorite && prop.IsEnhancable(),
+                         PropSettingModeController::Instance().isFavoriteButtonEnableMode());
 }
 
 // One tap, one request: the view waits for its answer. A failed request leaves the mark as it

@@ -128,6 +128,8 @@ private:
     void sortProps();
     void rebuildList();
     void redrawList();
+    void redrawCellOf(std::int64_t propSeq);
+    void redrawCell(std::size_t index);
     void close(bool withSlots);
 
     std::map<std::int64_t, std::shared_ptr<PropModel>> allProps;
