@@ -1,5 +1,7 @@
-// The prop view's list with 500 props, built from its template as the deck edit builds it: one
-// selection tap in Sell mode (the total and every cell redrawn). Budget: 1 ms in Release.
+// The prop view's list, built from its template as the deck edit builds it: with 500 props,
+// one selection tap in Sell mode (budget 1 ms in Release); with the 400 left after a sale of
+// 100, the list sorted and its cells made again as the sale's answer does, reached here through
+// the order switch, which runs the same rebuild (budget 5 ms in Release).
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -13,6 +15,7 @@
 #include "Scenes/DeckEdit/DeckEditTemplates.h"
 #include "Scenes/DeckEdit/Prop/PropSettingViewController.h"
 #include "Scenes/DeckEdit/Prop/UIPropCell.h"
+#include "Scenes/DeckEdit/Sort/UIDeckEditSortPanel.h"
 #include "Scenes/SceneCamera.h"
 #include "Scenes/SceneCanvas.h"
 #include "engine/core/scene_object.h"
@@ -63,33 +66,58 @@ Protocol::PropListResponse PropList(int count) {
     return list;
 }
 
+// A prop view of `count` props under a canvas of its own.
+class PropView {
+public:
+    explicit PropView(int count) {
+        engine::Screen::SetSize(640, 1136);
+        Zavel::Scenes::DeckEdit::RegisterDeckEditTemplates(harness.GetRuntime().Templates());
+        engine::SceneObject* canvas = Zavel::Scenes::SceneCanvas::Create(
+            "PropCanvas", Zavel::Scenes::SceneCamera::Create({1, 1, 1, 1}));
+        root = harness.GetRuntime().Templates().Instantiate(
+            Dialog::AssetPath(
+                Dialog::AssetBundleItem::Scenes__DeckEdit__UITemplates__Prop__PropSettingView),
+            canvas);
+        view = root->GetComponent<PropSettingViewController>();
+        view->Init(PropList(count), 0, nullptr);
+        harness.StepFrames(1);
+    }
+    ~PropView() { engine::SceneObject::Destroy(root); }
+
+    engine::testing::Harness harness;
+    engine::SceneObject* root = nullptr;
+    PropSettingViewController* view = nullptr;
+};
+
 void BM_PropListSellModeSelectionTap(benchmark::State& state) {
-    engine::testing::Harness h;
-    engine::Screen::SetSize(640, 1136);
-    Zavel::Scenes::DeckEdit::RegisterDeckEditTemplates(h.GetRuntime().Templates());
-    engine::SceneObject* canvas = Zavel::Scenes::SceneCanvas::Create(
-        "PropCanvas", Zavel::Scenes::SceneCamera::Create({1, 1, 1, 1}));
-    engine::SceneObject* made = h.GetRuntime().Templates().Instantiate(
-        Dialog::AssetPath(
-            Dialog::AssetBundleItem::Scenes__DeckEdit__UITemplates__Prop__PropSettingView),
-        canvas);
-    auto* view = made->GetComponent<PropSettingViewController>();
-    view->Init(PropList(kProps), 0, nullptr);
-    h.StepFrames(1);
-    view->sellModeButton->OnClickAction()();
-    h.StepFrames(1);
-    const std::vector<UIPropCell*> cells = made->GetComponentsInChildren<UIPropCell>();
+    PropView prop(kProps);
+    prop.view->sellModeButton->OnClickAction()();
+    prop.harness.StepFrames(1);
+    const std::vector<UIPropCell*> cells = prop.root->GetComponentsInChildren<UIPropCell>();
     // A cell in the middle of the list; each tap chooses it or takes it off the choice.
     const std::function<void()> tap = cells.at(cells.size() / 2)->button->OnClickAction();
     for (auto _ : state) {
         tap();
     }
-    if (view->SelectedPropSeqs().size() > 1) {
+    if (prop.view->SelectedPropSeqs().size() > 1) {
         state.SkipWithError("the tap chose more than one prop");
     }
-    engine::SceneObject::Destroy(made);
     state.SetItemsProcessed(state.iterations() * kProps);
 }
 BENCHMARK(BM_PropListSellModeSelectionTap)->Unit(benchmark::kMicrosecond);
+
+void BM_PropListSortAndRebuildAfterASaleOf100(benchmark::State& state) {
+    constexpr int kLeft = kProps - 100;
+    PropView prop(kLeft);
+    const std::function<void()> flip = prop.view->sortPanel->orderSwitchButton->OnClickAction();
+    for (auto _ : state) {
+        flip();
+    }
+    if (prop.view->DisplayedPropSeqs().size() != static_cast<std::size_t>(kLeft)) {
+        state.SkipWithError("the list lost props");
+    }
+    state.SetItemsProcessed(state.iterations() * kLeft);
+}
+BENCHMARK(BM_PropListSortAndRebuildAfterASaleOf100)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -593,19 +593,29 @@ void PropSettingViewController::sortProps() {
     sortPanel->SetSortButtonText(state);
 }
 
+// The cells in place are kept for the props that now sit at their places, since making and
+// placing a cell costs far more than drawing it; only the count's difference is made or dropped.
 void PropSettingViewController::rebuildList() {
     sortProps();
-    for (auto& cell : cells) {
-        if (cell) {
-            engine::SceneObject::Destroy(&cell->Owner());
+    while (cells.size() > displayProps.size()) {
+        if (cells.back()) {
+            engine::SceneObject::Destroy(&cells.back()->Owner());
+        }
+        cells.pop_back();
+    }
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (!cells[i]) {
+            cells[i] = PlaceGridCell(cellTemplate->Owner(), i)->GetComponent<UIPropCell>();
         }
     }
-    cells.clear();
+    while (cells.size() < displayProps.size()) {
+        cells.emplace_back(
+            PlaceGridCell(cellTemplate->Owner(), cells.size())->GetComponent<UIPropCell>());
+    }
     displayedSeqs.clear();
     engine::Ref<PropSettingViewController> self(this);
     for (std::size_t i = 0; i < displayProps.size(); ++i) {
-        engine::SceneObject* made = PlaceGridCell(cellTemplate->Owner(), i);
-        auto* cell = made->GetComponent<UIPropCell>();
+        UIPropCell* cell = cells[i].Get();
         const std::int64_t seq = displayProps[i]->Data->propSeq;
         cell->button->SetOnClickAction([self, seq] {
             if (self) {
@@ -621,7 +631,6 @@ void PropSettingViewController::rebuildList() {
             }
         });
         displayedSeqs.push_back(seq);
-        cells.emplace_back(cell);
     }
     redrawList();
 }
