@@ -1326,7 +1326,14 @@ public:
         Tap(ScreenPoint(PropCell(*view, kBadge)->Owner()));
         EXPECT_EQ(view->SelectedPropSeqs(), (std::vector<std::int64_t>{kRibbon, kBadge}));
         Tap(ScreenPoint(enhance->enhanceButton->Owner()));
-        ASSERT_NO_FATAL_FAILURE(ConfirmAndCloseTheResult());
+        ASSERT_NO_FATAL_FAILURE(ConfirmAndCloseTheResult(
+            [this](Scenes::Common::DeckEdit::CardResultEffectPopup& popup) {
+                const engine::Vec2 ok = ScreenPoint(popup.okButton->Owner()) + engine::Vec2{-90, 0};
+                Shot("zavel_deck_edit_prop_enhance_result.png", [&](engine::SoftwareBackend& shot) {
+                    Zavel::TestSupport::ExpectPixel(shot, ok,
+                                                    Scenes::Common::Dialog::TemplateParts::OkColor);
+                });
+            }));
         hatRank = view->EnhanceBaseProp()->Data->rankData->current;
         EXPECT_GT(hatRank, 1);
         Tap(ScreenPoint(enhance->backButton->Owner()));
