@@ -15,6 +15,10 @@
 #include "Common/Loading/LoadingManager.h"
 #include "Common/Network/Http/Protocol/DeckEditSceneLoadRequestData.h"
 #include "Common/Network/Http/Protocol/DeckEditSceneLoadResponseData.h"
+#include "Common/Network/Http/Protocol/LoginRequest.h"
+#include "Common/Network/Http/Protocol/LoginResponse.h"
+#include "Common/Network/Http/Protocol/TitleInfoRequest.h"
+#include "Common/Network/Http/Protocol/TitleInfoResponse.h"
 #include "Common/Resource/AssetBundle/Loader/IdLoader/CharaCardIdLoader.h"
 #include "Common/SavePrefs/SavePrefs.h"
 #include "Common/UIComponents/UIButton/UIButton.h"
@@ -35,6 +39,7 @@
 #include "Scenes/Common/Dialog/TextInputDialog.h"
 #include "Scenes/Common/Dialog/ToggleButtonGridDialog.h"
 #include "Scenes/Common/Footer/Footer.h"
+#include "Scenes/Common/Footer/FooterMenuDestinations.h"
 #include "Scenes/Common/Header/HeaderShops.h"
 #include "Scenes/Common/Icon/UIBeforeAfterText.h"
 #include "Scenes/Common/Icon/UIItemQtyBeforeAfter.h"
@@ -62,6 +67,8 @@
 #include "Scenes/DeckEdit/Prop/PropSettingViewController.h"
 #include "Scenes/DeckEdit/Prop/UIPropCell.h"
 #include "Scenes/DeckEdit/Prop/UIPropEnhanceModeView.h"
+#include "Scenes/DeckEdit/Prop/UIPropSlotMask.h"
+#include "Scenes/DeckEdit/Prop/UISlideAnimationMenu.h"
 #include "Scenes/DeckEdit/SceneCard/SceneCardFilteredRaritySaveData.h"
 #include "Scenes/DeckEdit/SceneCard/SceneCardSettingViewController.h"
 #include "Scenes/DeckEdit/SceneCard/SceneCardSlotTemplates.h"
@@ -76,6 +83,7 @@
 #include "Scenes/DeckEdit/Sort/DeckEditSortSaveData.h"
 #include "Scenes/DeckEdit/Sort/UIDeckEditSortPanel.h"
 #include "Scenes/DeckEdit/SpriteCacheHolder.h"
+#include "Scenes/DeckEdit/UIDeckEditExtraFooterButton.h"
 #include "Scenes/DeckEdit/UIExpGauge.h"
 #include "Scenes/SceneCamera.h"
 #include "Scenes/SceneCanvas.h"
@@ -177,12 +185,22 @@ localserver::ServerOptions OnData(const fs::path& folder) {
 class DeckEditRoadTest : public Zavel::TestSupport::LocalServerFixture {
 protected:
     DeckEditRoadTest() : DeckEditRoadTest(DataFolder()) {}
-    explicit DeckEditRoadTest(const fs::path& folder)
+    // A device seen before comes back on its id and signs in; a new one registers.
+    explicit DeckEditRoadTest(const fs::path& folder, const std::string& returningDevice = "")
         : LocalServerFixture(OnData(folder)), data(folder) {
         PrepareAppInBareScene();
         DeckEditScene::Register(harness.GetRuntime().Scenes());
         StandInScenes::Register(harness.GetRuntime().Scenes());
-        Register();
+        if (returningDevice.empty()) {
+            deviceId = Register();
+        } else {
+            deviceId = returningDevice;
+            Zavel::Common::SavePrefs::SavePrefs::Set(Zavel::Common::SavePrefs::SaveKey::DeviceId,
+                                                     deviceId);
+            Call<Protocol::TitleInfoRequest, Protocol::TitleInfoResponse>(
+                {"", "android", host->AppVersion()});
+            EXPECT_TRUE((Call<Protocol::LoginRequest, Protocol::LoginResponse>({})));
+        }
         harness.Boot();
         harness.StepFrames(2);
         for (
@@ -193,6 +211,8 @@ protected:
              AssetBundleItem::Scenes__DeckEdit__UITemplates__DeckSettingView,
              AssetBundleItem::Scenes__DeckEdit__UITemplates__CharaCardSettingView,
              AssetBundleItem::Scenes__DeckEdit__UITemplates__SceneCardSettingView,
+             AssetBundleItem::
+                 Scenes__DeckEdit__ExtraFooterButton__UITemplates__UIDeckEditExtraFooterButton,
              AssetBundleItem::Scenes__DeckEdit__UITemplates__Prop__PropSettingView,
              AssetBundleItem::Scenes__Common__Prop__UITemplates__DetailProp,
              AssetBundleItem::
@@ -303,6 +323,19 @@ protected:
         const auto at = std::find(ids.begin(), ids.end(), id) - ids.begin();
         return view.Owner().GetComponentsInChildren<UISceneCardCell>().at(
             static_cast<std::size_t>(at));
+    }
+
+    // A tap on the chara-card grid's cell of `cardId`.
+    void ChooseInTheGrid(const std::string& cardId) {
+        const auto& cards = Find<CharaCardSettingViewController>()->Cards();
+        std::size_t at = 0;
+        while (cards.at(at)->CardId != cardId) {
+            ++at;
+        }
+        Tap(GridCell(at));
+    }
+    void TapExtraFooterButton() {
+        Tap(ScreenPoint(Find<UIDeckEditExtraFooterButton>()->button->Owner()));
     }
 
     // The home's frame on the bare scene, and a tap on its card button.
@@ -477,6 +510,7 @@ protected:
     }
 
     fs::path data;
+    std::string deviceId;
     Zavel::TestSupport::BundleShelf shelf;
 };
 
@@ -767,6 +801,165 @@ TEST_F(DeckEditRoadTest, TheStageSetupsSceneCardSlotOpensTheViewAlone) {
                            R"("sceneCardId1":"scene003","sceneCardId2":"scene002"})"}));
 }
 
+// The face of the extra footer button on display, or "" when it is hidden.
+std::string ExtraFace() {
+    auto* extra = engine::SceneObject::FindFirstActive<UIDeckEditExtraFooterButton>();
+    if (!extra) {
+        return "";
+    }
+    std::string faces;
+    for (const auto& [face, name] :
+         {std::pair{&extra->spriteToGacha, "gacha"}, std::pair{&extra->spriteToCharaCard, "chara"},
+          std::pair{&extra->spriteToSceneCard, "scene"}}) {
+        if ((*face)->ActiveInHierarchy()) {
+            faces += name;
+        }
+    }
+    return faces;
+}
+
+// The gacha selection a test stands in for: it keeps the way back from the gacha.
+struct GachaStandIn : Scenes::Common::Footer::FooterMenuDestinations {
+    void OpenGachaSelectionPopup(const std::vector<std::string>&,
+                                 std::function<void()> sceneReturnAction, bool) override {
+        sceneReturn = std::move(sceneReturnAction);
+    }
+    std::function<void()> sceneReturn;
+};
+
+// The extra button beside the footer leads from the chara-card view to the scene-card view and
+// back, each switch saving what the view left as a Decide would: the chosen card, the slots
+// when they differ. A rarity filter changed before the switch is not stored. From the deck view
+// it opens the gacha, whose way back opens the editor again from the same option.
+TEST_F(DeckEditRoadTest, TheExtraFooterButtonSwitchesBetweenTheCharaAndSceneCardViews) {
+    using Zavel::Common::SavePrefs::SaveKey;
+    using Zavel::Common::SavePrefs::SavePrefs;
+    ASSERT_NO_FATAL_FAILURE(StorePlayer(
+        kSecondCard, [](localserver::CardStore& store) { store.sceneCards["scene003"]; }));
+    ASSERT_NO_FATAL_FAILURE(OpenFromTheAreaFrame());
+    EXPECT_EQ(ExtraFace(), "gacha");
+
+    Tap(kCharaCard);
+    ASSERT_TRUE(Pump([] { return Find<CharaCardSettingViewController>() != nullptr; }));
+    harness.StepFrames(2);
+    EXPECT_EQ(ExtraFace(), "scene");
+    ChooseInTheGrid(kSecondCard);
+    TapExtraFooterButton();
+    ASSERT_TRUE(Pump([] { return Find<SceneCardSettingViewController>() != nullptr; }))
+        << framework_test::NewestDialogBody();
+    harness.StepFrames(kReleaseFrames);
+    EXPECT_EQ(Find<CharaCardSettingViewController>(), nullptr);
+    EXPECT_EQ(ExtraFace(), "chara");
+    auto* view = Find<SceneCardSettingViewController>();
+    EXPECT_TRUE(view->DisplaySlot().GetSlotAt(0).IsSelected) << "slot 1 first";
+    Tap(ScreenPoint(SceneCardCell(*view, "scene003")->Owner()));
+    EXPECT_EQ(view->DisplaySlot().GetContentAt(0)->CardId, "scene003");
+    Tap(ScreenPoint(view->rarityButtons[1]->Owner()));
+    const engine::Vec2 face =
+        ScreenPoint(Find<UIDeckEditExtraFooterButton>()->button->Owner()) + engine::Vec2{-62, 30};
+    Shot("zavel_deck_edit_extra_footer.png", [&](engine::SoftwareBackend& shot) {
+        Zavel::TestSupport::ExpectPixel(shot, face, {0.93f, 0.45f, 0.55f, 1});
+    });
+    TapExtraFooterButton();
+    ASSERT_TRUE(Pump([] { return Find<CharaCardSettingViewController>() != nullptr; }))
+        << framework_test::NewestDialogBody();
+    harness.StepFrames(kReleaseFrames);
+    EXPECT_EQ(Find<SceneCardSettingViewController>(), nullptr);
+    EXPECT_EQ(ExtraFace(), "scene");
+    EXPECT_EQ(SavePrefs::Get<SceneCardFilteredRaritySaveData>(SaveKey::SceneCardFilteredRarity)
+                  ->DisplaySceneCardRarity,
+              (std::vector<int>{1, 2, 3, 4, 5}))
+        << "as stored when the view opened: the view's own footer stores the filter";
+
+    // There and back with nothing changed: the card is sent again, the same slots are not.
+    TapExtraFooterButton();
+    ASSERT_TRUE(Pump([] { return Find<SceneCardSettingViewController>() != nullptr; }));
+    harness.StepFrames(kReleaseFrames);
+    EXPECT_EQ(Find<SceneCardSettingViewController>()->DisplaySlot().GetContentAt(0)->CardId,
+              "scene003");
+    TapExtraFooterButton();
+    ASSERT_TRUE(Pump([] { return Find<CharaCardSettingViewController>() != nullptr; }));
+    harness.StepFrames(kReleaseFrames);
+    const std::string charaChange =
+        R"(deckEdit/deck/changeCharaCard {"deckNo":1,"charaCardId":"chara_card_002_01"})";
+    EXPECT_EQ(Paths(),
+              (std::vector<std::string>{charaChange,
+                                        R"(deckEdit/deck/changeSceneCard {"deckNo":1,)"
+                                        R"("sceneCardId1":"scene003","sceneCardId2":"scene002"})",
+                                        charaChange}));
+
+    // Back on the deck view with both changes drawn, and the gacha's face again.
+    Tap(ScreenPoint(Find<CharaCardSettingViewController>()->backButton->Owner()));
+    ASSERT_TRUE(Pump([] { return Find<CharaCardSettingViewController>() == nullptr; }));
+    harness.StepFrames(kReleaseFrames);
+    EXPECT_EQ(ExtraFace(), "gacha");
+    const DeckModel deck = Find<DeckSettingViewController>()->DisplayDeck();
+    ASSERT_NE(deck.CharaCard, nullptr);
+    EXPECT_EQ(deck.CharaCard->CardId, kSecondCard);
+    EXPECT_EQ(deck.SceneCardSlotSet.GetContentAt(0)->CardId, "scene003");
+
+    auto gacha = std::make_shared<GachaStandIn>();
+    Scenes::Common::Footer::FooterMenuDestinations::Set(gacha);
+    TapExtraFooterButton();
+    ASSERT_TRUE(Pump([&] { return gacha->sceneReturn != nullptr; }));
+    gacha->sceneReturn();
+    Scenes::Common::Footer::FooterMenuDestinations::Set(nullptr);
+    ASSERT_TRUE(Pump([this] { return Logged("deckEdit/loadScene") == 2; }));
+    ASSERT_TRUE(Pump([] {
+        return Find<DeckSettingViewController>() != nullptr &&
+               Find<DeckSettingViewController>()->DisplayDeck().CharaCard;
+    }));
+    EXPECT_EQ(Logged("gacha/bannerList"), 1u);
+}
+
+// Every scene-card slot locked: the chara-card view's extra button tells when slot 1 opens and
+// stays. From the stage setup's scene-card view, the button leads to the chara-card view, whose
+// Decide sends the card and leaves for the opener.
+TEST_F(DeckEditRoadTest, TheExtraFooterButtonTellsALockedSlotAndLeavesASingleViewFromItsNeighbour) {
+    ASSERT_NO_FATAL_FAILURE(StorePlayer(
+        kSecondCard,
+        [](localserver::CardStore& store) {
+            store.sceneCards["scene003"];
+            store.sceneCardSlots = {"locked", "locked"};
+        },
+        0));
+    ASSERT_NO_FATAL_FAILURE(OpenFromTheAreaFrame());
+    Tap(kCharaCard);
+    ASSERT_TRUE(Pump([] { return Find<CharaCardSettingViewController>() != nullptr; }));
+    harness.StepFrames(2);
+    TapExtraFooterButton();
+    EXPECT_EQ(framework_test::NewestDialogBody(),
+              "シーンカードはまだセットできません（ランク1で解放）");
+    Tap(ScreenPoint(framework_test::NewestSystemDialog()->buttonBottomCenter->Owner()));
+    EXPECT_NE(Find<CharaCardSettingViewController>(), nullptr);
+    EXPECT_EQ(Find<SceneCardSettingViewController>(), nullptr);
+    EXPECT_TRUE(Paths().empty());
+}
+
+TEST_F(DeckEditRoadTest, TheStageSetupsSceneCardViewLeadsToTheCharaCardViewAndLeavesFromIt) {
+    ASSERT_NO_FATAL_FAILURE(StorePlayer(kSecondCard));
+    std::optional<DeckEditFinishData> finished;
+    ASSERT_NO_FATAL_FAILURE(OpenSingleView(SettingViewType::SceneCard, 1, finished));
+    ASSERT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::DeckEdit));
+    ASSERT_TRUE(Pump([] { return Find<SceneCardSettingViewController>() != nullptr; }));
+    harness.StepFrames(kReleaseFrames);
+    EXPECT_EQ(ExtraFace(), "chara");
+    TapExtraFooterButton();
+    ASSERT_TRUE(Pump([] { return Find<CharaCardSettingViewController>() != nullptr; }));
+    harness.StepFrames(2);
+    EXPECT_EQ(ExtraFace(), "scene");
+    ChooseInTheGrid(kSecondCard);
+    Tap(ScreenPoint(Find<CharaCardSettingViewController>()->decideButton->Owner()));
+    ASSERT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::AreaMap));
+    ASSERT_TRUE(finished);
+    EXPECT_EQ(finished->LastEquippedCharaCardId.value_or(""), kSecondCard);
+    EXPECT_EQ(
+        Paths(),
+        (std::vector<std::string>{
+            R"(deckEdit/deck/changeCharaCard {"deckNo":1,"charaCardId":"chara_card_002_01"})"}))
+        << "no scene-card change, no default";
+}
+
 // In Sell mode the slots are masked and only props that may be consumed are chosen: not the
 // one in the edited slot nor the one on another card. Sell asks first, the server prices the
 // sale, and the list and the count drop by what it sold; the view stays in Sell mode until its
@@ -839,7 +1032,93 @@ TEST_F(DeckEditRoadTest, SellModeSellsTheChosenPropsForTheServersPrice) {
 
     Tap(ScreenPoint(view->sellBackButton->Owner()));
     EXPECT_EQ(view->Mode(), PropSettingMode::Equip);
-    EXPECT_FALSE(view->slotMask->ActiveSelf());
+    ASSERT_TRUE(harness.StepUntil([&] { return !view->slotMask->IsBlocking(); }, 60 * 5));
+}
+
+// Sell's bar and Enhance's panel and bar slide in with their mode and out with it, and the
+// cover over the slots fades in and holds their taps only once it stands, freeing them once it
+// has faded out again. A mode's back slides its own menu out and leaves the other where it was.
+TEST_F(DeckEditRoadTest, TheModeMenusSlideWithTheirModeAndTheSlotCoverHoldsTapsOnceItStands) {
+    using Prop::PropSettingMode;
+    ASSERT_NO_FATAL_FAILURE(StorePlayer(
+        "",
+        [](localserver::CardStore& store) {
+            store.charaCards.at("chara_card_001_01").props[0] = 1;
+        },
+        2));
+    ASSERT_NO_FATAL_FAILURE(OpenFromTheAreaFrame());
+    Prop::PropSettingViewController* view = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenPropView(view));
+    auto* enhance = view->enhanceModeView.Get();
+    Prop::UISlideAnimationMenu* menus[] = {view->sellView.Get(), enhance->slideAnimationMenu.Get()};
+    EXPECT_FALSE(menus[0]->Owner().ActiveSelf());
+    EXPECT_FALSE(menus[1]->Owner().ActiveSelf());
+    EXPECT_FALSE(view->slotMask->IsBlocking());
+    const auto at = [](engine::SceneObject& part) {
+        return engine::RectTransform::Of(part).AnchoredPosition();
+    };
+    engine::SceneObject& sellBar = menus[0]->Owner();
+
+    const struct {
+        const char* name;
+        std::function<engine::SceneObject&()> tapped;
+        PropSettingMode mode;
+        engine::SceneObject* moving;
+        engine::Vec2 from, to;
+        bool covered;
+    } steps[] = {
+        {"Sell's bar comes up",
+         [&]() -> engine::SceneObject& { return view->sellModeButton->Owner(); },
+         PropSettingMode::Sell,
+         &sellBar,
+         {0, -640},
+         {0, -440},
+         true},
+        {"and goes down with its back",
+         [&]() -> engine::SceneObject& { return view->sellBackButton->Owner(); },
+         PropSettingMode::Equip,
+         &sellBar,
+         {0, -440},
+         {0, -640},
+         false},
+        {"Enhance's panel comes in over the slots",
+         [&]() -> engine::SceneObject& { return view->enhanceButtons[0]->Owner(); },
+         PropSettingMode::Enhance,
+         enhance->infoPanel.Get(),
+         {660, 370},
+         {0, 370},
+         true},
+        {"and goes out with its back",
+         [&]() -> engine::SceneObject& { return enhance->backButton->Owner(); },
+         PropSettingMode::Equip,
+         enhance->infoPanel.Get(),
+         {0, 370},
+         {660, 370},
+         false},
+    };
+    for (const auto& step : steps) {
+        // A click's action runs once the button's release clip has played.
+        harness.Tap(0, ScreenPoint(step.tapped()));
+        ASSERT_TRUE(harness.StepUntil([&] { return view->Mode() == step.mode; }, 60 * 5))
+            << step.name;
+        harness.StepFrames(3);
+        const engine::Vec2 mid = at(*step.moving);
+        EXPECT_GT(std::abs(mid.x - step.from.x) + std::abs(mid.y - step.from.y), 1) << step.name;
+        EXPECT_GT(std::abs(mid.x - step.to.x) + std::abs(mid.y - step.to.y), 1) << step.name;
+        EXPECT_NE(view->slotMask->IsBlocking(), step.covered) << step.name << ": not yet";
+        ASSERT_TRUE(harness.StepUntil(
+            [&] {
+                return !menus[0]->IsPlaying() && !menus[1]->IsPlaying() &&
+                       view->slotMask->IsBlocking() == step.covered;
+            },
+            60 * 5))
+            << step.name;
+        EXPECT_EQ(at(*step.moving).x, step.to.x) << step.name;
+        EXPECT_EQ(at(*step.moving).y, step.to.y) << step.name;
+        harness.StepFrames(kReleaseFrames);
+    }
+    EXPECT_EQ(at(*enhance->buttonBar).y, -640) << "Enhance's bar went down with its panel";
+    EXPECT_EQ(at(sellBar).y, -640) << "Sell's bar stayed down through Enhance";
 }
 
 // Slot 1's hat enhanced in the prop view: no material is told; a material of the hat's kind
@@ -984,12 +1263,174 @@ TEST_F(DeckEditRoadTest, APropIsEnhancedWithOtherPropsForTheServersPrice) {
     const localserver::Player after = StoredPlayerState();
     EXPECT_EQ(after.freeFuboCoin + after.paidFuboCoin, 100);
 
-    // Back in Equip, the hat at its highest rank takes no more.
+    // Back in Equip, once the slots' cover has gone, the hat at its highest rank takes no more.
     Tap(ScreenPoint(enhance->backButton->Owner()));
     EXPECT_EQ(view->Mode(), PropSettingMode::Equip);
+    ASSERT_TRUE(harness.StepUntil([&] { return !view->slotMask->IsBlocking(); }, 60 * 5));
     Tap(ScreenPoint(view->enhanceButtons[0]->Owner()));
     EXPECT_EQ(framework_test::NewestDialogBody(), "ランクは最大です");
     EXPECT_EQ(view->Mode(), PropSettingMode::Equip);
+}
+
+// One run of the game against a server on `folder`, the second one on the device of the first.
+class DeckEditRun final : public DeckEditRoadTest {
+public:
+    explicit DeckEditRun(const fs::path& folder, const std::string& returningDevice = "")
+        : DeckEditRoadTest(folder, returningDevice) {}
+    void TestBody() override {}
+    const std::string& Device() const { return deviceId; }
+
+    static constexpr std::int64_t kHat = 1, kSecondHat = 2, kRibbon = 3, kBadge = 4;
+
+    // Slot 1's scene001 raised to rank 3, then scene003 put in its place and decided; in the
+    // prop view the hat into slot 1 and enhanced with the ribbon and the badge, the second hat
+    // sold, the limit raised once, and the centre button.
+    void LeaveTheDecksChanged() {
+        ASSERT_NO_FATAL_FAILURE(StorePlayer(
+            "",
+            [](localserver::CardStore& store) {
+                store.sceneCards["scene003"];
+                store.growthItems = {{"scene_rank_exp_r3", 5}};
+            },
+            2,
+            [](localserver::Player& player) {
+                player.freeFuboGem = 90;
+                player.paidFuboGem = 0;
+                player.freeFuboCoin = 5000;
+                player.paidFuboCoin = 0;
+            }));
+        ASSERT_NO_FATAL_FAILURE(OpenFromTheAreaFrame());
+        SceneCardSettingViewController* scene = OpenSceneCardView();
+        ASSERT_NE(scene, nullptr);
+        Tap(ScreenPoint(scene->slotPanel->Slots()[0]->raiseButton->Owner()));
+        auto* items = Find<CardGrowthItemSelectDialog>();
+        ASSERT_NE(items, nullptr);
+        for (int i = 0; i < 3; ++i) {
+            Tap(ScreenPoint(items->SelectorOf("scene_rank_exp_r3")->buttonPlus->Owner()));
+        }
+        Tap(ScreenPoint(items->okButton->Owner()));
+        ASSERT_NO_FATAL_FAILURE(ConfirmAndCloseTheResult());
+        EXPECT_EQ(scene->slotPanel->Slots()[0]->skillExpGauge->levelText->GetViewText(), "3");
+        Tap(ScreenPoint(SceneCardCell(*scene, "scene003")->Owner()));
+        Tap(ScreenPoint(scene->decideButton->Owner()));
+        ASSERT_TRUE(Pump([] { return Find<SceneCardSettingViewController>() == nullptr; }));
+        harness.StepFrames(kReleaseFrames);
+
+        Prop::PropSettingViewController* view = nullptr;
+        ASSERT_NO_FATAL_FAILURE(OpenPropView(view));
+        Tap(ScreenPoint(PropCell(*view, kHat)->Owner()));
+        Tap(ScreenPoint(view->enhanceButtons[0]->Owner()));
+        ASSERT_EQ(view->Mode(), Prop::PropSettingMode::Enhance);
+        auto* enhance = view->enhanceModeView.Get();
+        Tap(ScreenPoint(PropCell(*view, kRibbon)->Owner()));
+        Tap(ScreenPoint(PropCell(*view, kBadge)->Owner()));
+        EXPECT_EQ(view->SelectedPropSeqs(), (std::vector<std::int64_t>{kRibbon, kBadge}));
+        Tap(ScreenPoint(enhance->enhanceButton->Owner()));
+        ASSERT_NO_FATAL_FAILURE(ConfirmAndCloseTheResult(
+            [this](Scenes::Common::DeckEdit::CardResultEffectPopup& popup) {
+                const engine::Vec2 ok = ScreenPoint(popup.okButton->Owner()) + engine::Vec2{-90, 0};
+                Shot("zavel_deck_edit_prop_enhance_result.png", [&](engine::SoftwareBackend& shot) {
+                    Zavel::TestSupport::ExpectPixel(shot, ok,
+                                                    Scenes::Common::Dialog::TemplateParts::OkColor);
+                });
+            }));
+        hatRank = view->EnhanceBaseProp()->Data->rankData->current;
+        EXPECT_GT(hatRank, 1);
+        Tap(ScreenPoint(enhance->backButton->Owner()));
+        ASSERT_TRUE(harness.StepUntil([&] { return !view->slotMask->IsBlocking(); }, 60 * 5));
+
+        Tap(ScreenPoint(view->sellModeButton->Owner()));
+        Tap(ScreenPoint(PropCell(*view, kSecondHat)->Owner()));
+        Tap(ScreenPoint(view->sellButton->Owner()));
+        Tap(ScreenPoint(framework_test::NewestSystemDialog()->buttonBottomRight->Owner()));
+        ASSERT_TRUE(Pump([] { return framework_test::NewestDialogBody() == "売却しました"; }))
+            << framework_test::NewestDialogBody();
+        Tap(ScreenPoint(framework_test::NewestSystemDialog()->buttonBottomCenter->Owner()));
+        Tap(ScreenPoint(view->sellBackButton->Owner()));
+        ASSERT_TRUE(harness.StepUntil([&] { return !view->slotMask->IsBlocking(); }, 60 * 5));
+
+        Tap(ScreenPoint(view->qtyLimitExtendButton->Owner()));
+        auto* consume = Find<Scenes::Common::Dialog::CurrencyConsumeDialog>();
+        ASSERT_NE(consume, nullptr);
+        Tap(ScreenPoint(consume->decisionButton->Owner()));
+        ASSERT_TRUE(Pump([] {
+            return framework_test::NewestDialogBody() == "小道具の所持上限が150になりました";
+        })) << framework_test::NewestDialogBody();
+        harness.StepFrames(kReleaseFrames);
+        Tap(ScreenPoint(framework_test::NewestSystemDialog()->buttonBottomCenter->Owner()));
+        Tap(ScreenPoint(view->decideButton->Owner()));
+        ASSERT_TRUE(Pump([] { return Find<Prop::PropSettingViewController>() == nullptr; }));
+        harness.StepFrames(kReleaseFrames);
+
+        std::vector<std::string> order;
+        for (const auto& entry : server.Log().Entries()) {
+            if (entry.path.rfind("prop/", 0) == 0 || entry.path.rfind("charaCard/", 0) == 0 ||
+                entry.path.rfind("deckEdit/deck/", 0) == 0 ||
+                entry.path.rfind("deckEdit/sceneCard/", 0) == 0) {
+                order.push_back(entry.path);
+            }
+        }
+        EXPECT_EQ(order, (std::vector<std::string>{"deckEdit/sceneCard/useItemSkillExp",
+                                                   "deckEdit/deck/changeSceneCard", "prop/list",
+                                                   "prop/enhance", "prop/sell",
+                                                   "prop/extendPropQty", "charaCard/changeProps"}));
+        EXPECT_EQ(StoredPlayerState().freeFuboGem, 40) << "the server's price of the step";
+        EXPECT_EQ(StoredCards().growthItems.at("scene_rank_exp_r3"), 2);
+    }
+
+    // What the deck page, the scene-card view and the prop view show of what the first run
+    // left: scene003 in slot 1, scene001 at rank 3 when put back, the enhanced hat in its slot,
+    // the props that stayed and the raised limit.
+    void SeeTheDecksAsLeft(int leftHatRank) {
+        ASSERT_NO_FATAL_FAILURE(OpenFromTheAreaFrame());
+        EXPECT_EQ(Find<DeckSettingViewController>()
+                      ->DisplayDeck()
+                      .SceneCardSlotSet.GetContentAt(0)
+                      ->CardId,
+                  "scene003");
+        SceneCardSettingViewController* scene = OpenSceneCardView();
+        ASSERT_NE(scene, nullptr);
+        Tap(ScreenPoint(scene->slotPanel->Slots()[0]->removeButton->Owner()));
+        Tap(ScreenPoint(SceneCardCell(*scene, "scene001")->Owner()));
+        EXPECT_EQ(scene->slotPanel->Slots()[0]->skillExpGauge->levelText->GetViewText(), "3");
+        Tap(ScreenPoint(scene->backButton->Owner()));
+        ASSERT_TRUE(Pump([] { return Find<SceneCardSettingViewController>() == nullptr; }));
+        harness.StepFrames(kReleaseFrames);
+
+        Prop::PropSettingViewController* view = nullptr;
+        ASSERT_NO_FATAL_FAILURE(OpenPropView(view));
+        const auto& hat = view->SettingSlotSet().PropSlots[0].Prop;
+        ASSERT_NE(hat, nullptr);
+        EXPECT_EQ(hat->Data->propSeq, kHat);
+        EXPECT_EQ(hat->Data->rankData->current, leftHatRank);
+        EXPECT_EQ(view->DisplayedPropSeqs(), (std::vector<std::int64_t>{5, 1}));
+        EXPECT_EQ(view->qtyText->GetViewText(), "2/150");
+    }
+
+    int hatRank = 0;
+};
+
+// A player who comes back finds what the server holds: a second run of the game, on the same
+// device against a restarted server on the same data, shows the slots, the equipment, the
+// holdings and the limit the first run left.
+TEST(DeckEditSecondRunTest, AReturningPlayerSeesTheDecksThePropsAndTheLimitAsLeft) {
+    const fs::path folder =
+        fs::path(::testing::TempDir()) / ("deck_edit_second_run_" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    std::string device;
+    int hatRank = 0;
+    {
+        DeckEditRun first(folder);
+        first.LeaveTheDecksChanged();
+        device = first.Device();
+        hatRank = first.hatRank;
+    }
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    ASSERT_FALSE(device.empty());
+    DeckEditRun second(folder, device);
+    second.SeeTheDecksAsLeft(hatRank);
+    fs::remove_all(folder);
 }
 
 // Sorted by favourites, every prop but the special material shows its switch. A tap marks the

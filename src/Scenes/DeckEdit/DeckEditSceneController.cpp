@@ -13,8 +13,10 @@
 #include "Scenes/Common/ChromeLoads.h"
 #include "Scenes/Common/Dialog/DialogAssets.h"
 #include "Scenes/Common/Footer/Footer.h"
+#include "Scenes/Common/Utility/MessageText.h"
 #include "Scenes/DeckEdit/CharaCard/CharaCardModel.h"
 #include "Scenes/DeckEdit/CharaCard/CharaCardSettingViewController.h"
+#include "Scenes/DeckEdit/DeckEditGachaAction.h"
 #include "Scenes/DeckEdit/DeckEditManager.h"
 #include "Scenes/DeckEdit/DeckEditSceneHttpManager.h"
 #include "Scenes/DeckEdit/DeckEditSceneUserDataRepository.h"
@@ -60,6 +62,7 @@ void DeckEditSceneController::InitWith(const DeckEditDisplayOption& option,
                                        Zavel::Common::Utility::LoadChecker* checker) {
     displayOption = option;
     blackMask->SetActive(false);
+    extraFooterButton = UIDeckEditExtraFooterButton::Create(*contentArea);
     changeDisplaySettingView(displayOption.DefaultView, checker,
                              displayOption.GetSelectedSlotIndex());
 }
@@ -123,7 +126,7 @@ void DeckEditSceneController::changeDisplaySettingView(SettingViewType viewType,
     switch (viewType) {
         case SettingViewType::Deck:
             if (deckSettingViewController) {
-                deckSettingViewController->ShowDeckView();
+                showDeckView();
             } else {
                 loadDeckView(checker);
             }
@@ -190,8 +193,34 @@ void DeckEditSceneController::loadDeckView(Zavel::Common::Utility::LoadChecker* 
                     }
                 },
                 nullptr);
-            view.ShowDeckView();
+            self->showDeckView();
         });
+}
+
+void DeckEditSceneController::showDeckView() {
+    deckSettingViewController->ShowDeckView();
+    engine::Ref<DeckEditSceneController> self(this);
+    setUpExtraFooterButton(UIDeckEditExtraFooterButton::ButtonType::OpenGachaDialog, [self] {
+        if (self) {
+            OpenGachaFromDeckEdit(self->displayOption);
+        }
+    });
+}
+
+// The button stays on the view it was set for until that view's own flow has its answer, so
+// a failed request leaves the player where they were, free to tap again.
+void DeckEditSceneController::setUpExtraFooterButton(
+    UIDeckEditExtraFooterButton::ButtonType buttonType, std::function<void()> buttonAction) {
+    if (extraFooterButton) {
+        extraFooterButton->Show(buttonType, std::move(buttonAction));
+        extraFooterButton->Owner().SetAsLastSibling();
+    }
+}
+
+void DeckEditSceneController::hideExtraFooterButton() {
+    if (extraFooterButton) {
+        extraFooterButton->Hide();
+    }
 }
 
 void DeckEditSceneController::loadCharaCardView(Zavel::Common::Utility::LoadChecker* checker) {
@@ -214,7 +243,61 @@ void DeckEditSceneController::loadCharaCardView(Zavel::Common::Utility::LoadChec
                 self->deckSettingViewController->HideDeckView();
             }
             self->OnDisplayDeckChanged(deck);
+            if (self->displayOption.IsSupportSelectView) {
+                self->hideExtraFooterButton();
+            } else {
+                self->setUpExtraFooterButton(
+                    UIDeckEditExtraFooterButton::ButtonType::SceneCardSetting, [self] {
+                        if (self) {
+                            self->toSceneCardSetting();
+                        }
+                    });
+            }
         });
+}
+
+// Every slot locked: the view is not made, the player is told when the first opens.
+void DeckEditSceneController::toSceneCardSetting() {
+    const DeckModel deck = targetDeck();
+    const auto& firstSlot = deck.SceneCardSlotSet.GetSlotAt(0);
+    if (!firstSlot.IsUnlocked && !deck.SceneCardSlotSet.GetSlotAt(1).IsUnlocked) {
+        const engine::FormatArg args[] = {engine::FormatArg(firstSlot.UnlockConditionText)};
+        SystemDialog::CreateOkDialog(
+            Scenes::Common::Utility::MessageText("G_deckEdit_scene_message_0003", args).c_str(),
+            nullptr);
+        return;
+    }
+    std::shared_ptr<CharaCardModel> card = charaCardSettingViewController
+                                               ? charaCardSettingViewController->EquippedCharaCard()
+                                               : nullptr;
+    beforeCloseCharaCardSelectView(card);
+    engine::Ref<DeckEditSceneController> self(this);
+    changeCharaCard(card, [self] {
+        if (!self) {
+            return;
+        }
+        self->hideExtraFooterButton();
+        self->destroyCharaCardView();
+        self->ChangeSettingView(SettingViewType::SceneCard, 0);
+    });
+}
+
+// The rarity filter is stored only by the view's own footer, so a change made before this
+// switch is not kept.
+void DeckEditSceneController::toCharaCardSetting() {
+    if (!sceneCardSettingViewController) {
+        return;
+    }
+    beforeCloseSceneCardSettingView();
+    engine::Ref<DeckEditSceneController> self(this);
+    changeSceneCard(sceneCardSettingViewController->DisplaySlot(), [self] {
+        if (!self) {
+            return;
+        }
+        self->hideExtraFooterButton();
+        self->destroySceneCardView();
+        self->ChangeSettingView(SettingViewType::CharaCard, 0);
+    });
 }
 
 void DeckEditSceneController::loadSceneCardView(Zavel::Common::Utility::LoadChecker* checker,
@@ -236,6 +319,12 @@ void DeckEditSceneController::loadSceneCardView(Zavel::Common::Utility::LoadChec
             if (self->deckSettingViewController) {
                 self->deckSettingViewController->HideDeckView();
             }
+            self->setUpExtraFooterButton(UIDeckEditExtraFooterButton::ButtonType::CharaCardSetting,
+                                         [self] {
+                                             if (self) {
+                                                 self->toCharaCardSetting();
+                                             }
+                                         });
         });
 }
 
@@ -246,13 +335,15 @@ void DeckEditSceneController::destroySceneCardView() {
     }
 }
 
-// Only slots that differ from the deck's are sent; the same cards put back send nothing.
-void DeckEditSceneController::OnCloseSceneCardSettingView(std::optional<SceneCardSlotSet> slots) {
+void DeckEditSceneController::beforeCloseSceneCardSettingView() {
     DeckEditSortController::Instance().SaveSortStatus();
     DeckEditManager::Instance().UpdateVisitTime(SettingViewType::SceneCard);
-    const DeckModel deck = targetDeck();
+}
+
+void DeckEditSceneController::OnCloseSceneCardSettingView(std::optional<SceneCardSlotSet> slots) {
+    beforeCloseSceneCardSettingView();
     engine::Ref<DeckEditSceneController> self(this);
-    const auto leave = [self] {
+    changeSceneCard(slots, [self] {
         if (self) {
             self->backToPrevious([self] {
                 if (self) {
@@ -260,18 +351,26 @@ void DeckEditSceneController::OnCloseSceneCardSettingView(std::optional<SceneCar
                 }
             });
         }
-    };
+    });
+}
+
+// Only slots that differ from the deck's are sent; the same cards put back send nothing.
+void DeckEditSceneController::changeSceneCard(const std::optional<SceneCardSlotSet>& slots,
+                                              std::function<void()> onFinish) {
+    const DeckModel deck = targetDeck();
     if (!slots || slots->IsSameContents(deck.SceneCardSlotSet)) {
-        leave();
+        redrawAllDecks();
+        onFinish();
         return;
     }
+    engine::Ref<DeckEditSceneController> self(this);
     DeckEditSceneHttpManager::SendRequestDeckChangeSceneCard(
         deck.DeckNo, slots->GetContentAt(0)->CardId, slots->GetContentAt(1)->CardId,
-        [self, leave](const DeckModel&) {
+        [self, onFinish = std::move(onFinish)](const DeckModel&) {
             if (self) {
                 self->redrawAllDecks();
             }
-            leave();
+            onFinish();
         });
 }
 
@@ -319,6 +418,7 @@ void DeckEditSceneController::placePropView(
             if (self->deckSettingViewController) {
                 self->deckSettingViewController->HideDeckView();
             }
+            self->hideExtraFooterButton();
         });
 }
 
@@ -363,13 +463,19 @@ DeckModel DeckEditSceneController::targetDeck() const {
     return BuildDeckModel(static_cast<std::size_t>(displayOption.DisplayDeckNo - 1));
 }
 
-void DeckEditSceneController::OnCloseCharaCardSelectView(std::shared_ptr<CharaCardModel> card) {
+void DeckEditSceneController::beforeCloseCharaCardSelectView(
+    const std::shared_ptr<CharaCardModel>& card) {
+    DeckEditSortController::Instance().SaveSortStatus();
     auto& manager = DeckEditManager::Instance();
     manager.UpdateVisitTime(SettingViewType::CharaCard);
-    DeckEditSortController::Instance().SaveSortStatus();
     const DeckModel deck = targetDeck();
     manager.finishData.LastEquippedCharaCardId =
         card ? card->CardId : (deck.CharaCard ? deck.CharaCard->CardId : std::string());
+}
+
+void DeckEditSceneController::OnCloseCharaCardSelectView(std::shared_ptr<CharaCardModel> card) {
+    beforeCloseCharaCardSelectView(card);
+    auto& manager = DeckEditManager::Instance();
     if (displayOption.IsSupportSelectView) {
         // The opener's callbacks leave the scene; the player's decks are not changed.
         if (!card) {
@@ -388,12 +494,18 @@ void DeckEditSceneController::OnCloseCharaCardSelectView(std::shared_ptr<CharaCa
         }
         self->redrawAllDecks();
         self->backToPrevious([self] {
-            if (self && self->charaCardSettingViewController) {
-                engine::SceneObject::Destroy(&self->charaCardSettingViewController->Owner());
-                self->charaCardSettingViewController = nullptr;
+            if (self) {
+                self->destroyCharaCardView();
             }
         });
     });
+}
+
+void DeckEditSceneController::destroyCharaCardView() {
+    if (charaCardSettingViewController) {
+        engine::SceneObject::Destroy(&charaCardSettingViewController->Owner());
+        charaCardSettingViewController = nullptr;
+    }
 }
 
 // A Decide on the deck's present card is sent as well: the server answers the deck as it is.

@@ -8,6 +8,7 @@
 
 #include "Scenes/DeckEdit/DeckEditDisplayOption.h"
 #include "Scenes/DeckEdit/DeckSettingView/IDeckSettingViewControllerDelegate.h"
+#include "Scenes/DeckEdit/UIDeckEditExtraFooterButton.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 
@@ -68,9 +69,20 @@ private:
                                   Zavel::Common::Utility::LoadChecker* checker,
                                   int selectedSlotIndex = 0);
     void loadDeckView(Zavel::Common::Utility::LoadChecker* checker);
+    void showDeckView();
     void loadCharaCardView(Zavel::Common::Utility::LoadChecker* checker);
     void loadSceneCardView(Zavel::Common::Utility::LoadChecker* checker, int selectedSlotIndex);
     void destroySceneCardView();
+    void destroyCharaCardView();
+    void beforeCloseCharaCardSelectView(const std::shared_ptr<CharaCardModel>& card);
+    void beforeCloseSceneCardSettingView();
+    void changeSceneCard(const std::optional<SceneCardSlotSet>& slots,
+                         std::function<void()> onFinish);
+    void toSceneCardSetting();
+    void toCharaCardSetting();
+    void setUpExtraFooterButton(UIDeckEditExtraFooterButton::ButtonType buttonType,
+                                std::function<void()> buttonAction);
+    void hideExtraFooterButton();
     void loadPropView(int selectedSlotIndex);
     void placePropView(const Zavel::Common::Network::Http::Protocol::PropListResponse& data,
                        int selectedSlotIndex);
@@ -90,6 +102,7 @@ private:
     engine::Ref<CharaCardSettingViewController> charaCardSettingViewController;
     engine::Ref<SceneCardSettingViewController> sceneCardSettingViewController;
     engine::Ref<Prop::PropSettingViewController> propSettingViewController;
+    engine::Ref<UIDeckEditExtraFooterButton> extraFooterButton;
     bool isOpen = false;
     bool isLeavingOnOpen = false;
     std::optional<int> propViewSlotOnOpen;

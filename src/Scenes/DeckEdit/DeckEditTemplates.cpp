@@ -1,12 +1,14 @@
 #include "Scenes/DeckEdit/DeckEditTemplates.h"
 
 #include <string>
+#include <utility>
 
 #include "Common/Extensions/RectTransformExtensions.h"
 #include "Common/Scene/ClipFile.h"
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/UIComponents/UIPageScrollRect/UIPageScrollRect.h"
 #include "Common/UIComponents/UIText/UIText.h"
+#include "Common/Utility/AnimationPlayer.h"
 #include "Scenes/Common/Dialog/DialogAssets.h"
 #include "Scenes/Common/Dialog/TemplateParts.h"
 #include "Scenes/Common/Icon/UIBeforeAfterText.h"
@@ -22,9 +24,12 @@
 #include "Scenes/DeckEdit/DeckSettingView/UIPager.h"
 #include "Scenes/DeckEdit/Dialogs/CardGrowthItemSelectDialogTemplate.h"
 #include "Scenes/DeckEdit/Dialogs/CharaCardRankUpBonusDialogTemplate.h"
+#include "Scenes/DeckEdit/ExtraFooterButtonTemplate.h"
 #include "Scenes/DeckEdit/Prop/PropSettingViewController.h"
 #include "Scenes/DeckEdit/Prop/UIPropCell.h"
 #include "Scenes/DeckEdit/Prop/UIPropEnhanceModeView.h"
+#include "Scenes/DeckEdit/Prop/UIPropSlotMask.h"
+#include "Scenes/DeckEdit/Prop/UISlideAnimationMenu.h"
 #include "Scenes/DeckEdit/SceneCard/SceneCardSettingViewController.h"
 #include "Scenes/DeckEdit/SceneCard/SceneCardSlotTemplates.h"
 #include "Scenes/DeckEdit/SceneCard/UISceneCardCell.h"
@@ -350,8 +355,23 @@ Scenes::Common::Icon::UIBeforeAfterText* beforeAfterRow(engine::SceneObject& par
     return texts;
 }
 
+// A player of `object`'s "Show" and "Hide", from the prop view's clips of those names.
+Zavel::Common::Animation::AnimationPlayer* modePlayer(engine::SceneObject& object, const char* show,
+                                                      const char* hide) {
+    static const Zavel::Common::Scene::ClipFile clips("animation/deck_edit_prop.anim");
+    auto* player = object.AddComponent<Zavel::Common::Animation::AnimationPlayer>();
+    player->SetAutoPlay(false);
+    for (const auto& [name, clip] : {std::pair{Prop::UISlideAnimationMenu::ShowClip, show},
+                                     std::pair{Prop::UISlideAnimationMenu::HideClip, hide}}) {
+        if (engine::ClipPtr data = clips.Get(clip)) {
+            player->AddClip(name, data);
+        }
+    }
+    return player;
+}
+
 // Over the slots: the prop, its rank and gauge, and its skills; in place of the footer: the
-// price with back and Enhance.
+// price with back and Enhance. Each slides in with the mode.
 void buildPropEnhanceModeView(engine::SceneObject& root, Prop::PropSettingViewController& view) {
     auto* holder = Parts::Child(root, "PropEnhanceModeView", {0, 0}, {640, 1136});
     auto* enhance = holder->AddComponent<Prop::UIPropEnhanceModeView>();
@@ -385,6 +405,10 @@ void buildPropEnhanceModeView(engine::SceneObject& root, Prop::PropSettingViewCo
         Parts::Button(bar, "BackButton", {-200, 0}, {180, 80}, Parts::CancelColor, "戻る");
     enhance->enhanceButton =
         Parts::Button(bar, "EnhanceButton", {200, 0}, {180, 80}, Parts::OkColor, "強化");
+    auto* slide = holder->AddComponent<Prop::UISlideAnimationMenu>();
+    slide->mainAnim = modePlayer(info, "enhance_info_show", "enhance_info_hide");
+    slide->footerAnim = modePlayer(bar, "mode_bar_show", "mode_bar_hide");
+    enhance->slideAnimationMenu = slide;
     view.enhanceModeView = enhance;
 }
 
@@ -403,9 +427,12 @@ engine::SceneObject* buildPropSettingView(engine::SceneObject& parent) {
         view->enhanceButtons[i] = Parts::Button(slot->Owner(), "EnhanceButton", {-45, -48},
                                                 {90, 40}, Parts::OkColor, "強化");
     }
-    // Over the slots in Sell mode; drawn clear so the slots stay readable behind it.
-    auto* mask = Parts::Panel(*root, "SlotMask", {0, 370}, {640, 170}, {0, 0, 0, 0.35f});
-    view->slotMask = &mask->Owner();
+    // Over the slots in Sell and Enhance; see-through so the slots stay readable behind it.
+    auto* mask = Parts::Panel(*root, "SlotMask", {0, 370}, {640, 170}, {0, 0, 0, 0});
+    auto* cover = mask->Owner().AddComponent<Prop::UIPropSlotMask>();
+    cover->settingMaskImage = mask;
+    cover->settingAreaMaskAnim = modePlayer(mask->Owner(), "slot_mask_show", "slot_mask_hide");
+    view->slotMask = cover;
     view->qtyText = label(*root, "QtyText", {-220, 250}, {180, 50}, 22);
     view->qtyLimitExtendButton =
         Parts::Button(*root, "QtyLimitExtendButton", {-90, 250}, {70, 56}, Parts::OkColor, "＋");
@@ -420,7 +447,8 @@ engine::SceneObject* buildPropSettingView(engine::SceneObject& parent) {
     addDecideAndBack(*root, *view);
     // The sale bar covers the footer's buttons while it is shown.
     auto* sell = Parts::Panel(*root, "SellModeView", {0, -440}, {640, 100}, Parts::FrameColor);
-    view->sellView = &sell->Owner();
+    view->sellView = sell->Owner().AddComponent<Prop::UISlideAnimationMenu>();
+    view->sellView->footerAnim = modePlayer(sell->Owner(), "mode_bar_show", "mode_bar_hide");
     view->sellTotalText = label(sell->Owner(), "TotalAmountText", {0, 0}, {200, 50}, 26);
     view->sellBackButton = Parts::Button(sell->Owner(), "BackButton", {-200, 0}, {180, 80},
                                          Parts::CancelColor, "戻る");
@@ -490,6 +518,7 @@ void RegisterDeckEditTemplates(engine::TemplateRegistry& templates) {
         AssetPath(AssetBundleItem::Scenes__DeckEdit__UITemplates__UICharaCardPortraitMedium),
         buildThumbnail);
     RegisterSceneCardThumbnailTemplate(templates);
+    RegisterExtraFooterButtonTemplate(templates);
 }
 
 }  // namespace Zavel::Scenes::DeckEdit

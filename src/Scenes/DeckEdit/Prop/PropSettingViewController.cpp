@@ -26,6 +26,8 @@
 #include "Scenes/DeckEdit/Prop/PropTextDataFactory.h"
 #include "Scenes/DeckEdit/Prop/UIPropCell.h"
 #include "Scenes/DeckEdit/Prop/UIPropEnhanceModeView.h"
+#include "Scenes/DeckEdit/Prop/UIPropSlotMask.h"
+#include "Scenes/DeckEdit/Prop/UISlideAnimationMenu.h"
 #include "Scenes/DeckEdit/Sort/DeckEditSortController.h"
 #include "Scenes/DeckEdit/Sort/UIDeckEditSortPanel.h"
 #include "engine/core/clone_map.h"
@@ -55,6 +57,7 @@ void PropSettingViewController::Init(
     onClose = std::move(close);
     // A view opens in Equip mode, whatever the last one was left in.
     PropSettingModeController::Destroy();
+    slotMask->InitWith();
     if (data.skillParamDatas) {
         std::map<std::string, std::vector<PropSkillParamManager::PropSkillParamData>> params;
         for (const auto& [skillId, rows] : *data.skillParamDatas) {
@@ -103,8 +106,8 @@ void PropSettingViewController::Init(
         settingSlotSet->ChangeSelected(selected, true);
     }
     redrawQty();
-    slotMask->SetActive(false);
-    sellView->SetActive(false);
+    sellView->InitWith(PropSettingMode::Sell);
+    sellView->Owner().SetActive(false);
     emptyObject->SetActive(allProps.empty());
     cellTemplate->Owner().SetActive(false);
     bindButtons();
@@ -286,10 +289,11 @@ void PropSettingViewController::onModeChange(PropSettingMode mode) {
     for (auto& [seq, model] : allProps) {
         model->ChangeSelected(false);
     }
-    PropSettingModeController::Instance().ChangeMode(mode);
+    auto& modes = PropSettingModeController::Instance();
+    const PropSettingMode before = modes.CurrentMode;
+    modes.ChangeMode(mode);
     const bool equip = mode == PropSettingMode::Equip;
-    slotMask->SetActive(!equip);
-    sellView->SetActive(mode == PropSettingMode::Sell);
+    sellView->OnModeChanged(before, mode);
     sellModeButton->Owner().SetActive(equip);
     qtyLimitExtendButton->Owner().SetActive(equip);
     sellTotalText->SetText("0");
@@ -316,7 +320,8 @@ void PropSettingViewController::onMultiPropTapped(std::int64_t propSeq) {
     } else {
         sellTotalText->SetText(std::to_string(sellTotal()));
     }
-    redrawList();
+    // A choice changes no other cell's look: the others stay as drawn.
+    redrawCellOf(propSeq);
 }
 
 // Only a prop with rank still to gain, in an open slot, and never a special material.
@@ -588,19 +593,29 @@ void PropSettingViewController::sortProps() {
     sortPanel->SetSortButtonText(state);
 }
 
+// The cells in place are kept for the props that now sit at their places, since making and
+// placing a cell costs far more than drawing it; only the count's difference is made or dropped.
 void PropSettingViewController::rebuildList() {
     sortProps();
-    for (auto& cell : cells) {
-        if (cell) {
-            engine::SceneObject::Destroy(&cell->Owner());
+    while (cells.size() > displayProps.size()) {
+        if (cells.back()) {
+            engine::SceneObject::Destroy(&cells.back()->Owner());
+        }
+        cells.pop_back();
+    }
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (!cells[i]) {
+            cells[i] = PlaceGridCell(cellTemplate->Owner(), i)->GetComponent<UIPropCell>();
         }
     }
-    cells.clear();
+    while (cells.size() < displayProps.size()) {
+        cells.emplace_back(
+            PlaceGridCell(cellTemplate->Owner(), cells.size())->GetComponent<UIPropCell>());
+    }
     displayedSeqs.clear();
     engine::Ref<PropSettingViewController> self(this);
     for (std::size_t i = 0; i < displayProps.size(); ++i) {
-        engine::SceneObject* made = PlaceGridCell(cellTemplate->Owner(), i);
-        auto* cell = made->GetComponent<UIPropCell>();
+        UIPropCell* cell = cells[i].Get();
         const std::int64_t seq = displayProps[i]->Data->propSeq;
         cell->button->SetOnClickAction([self, seq] {
             if (self) {
@@ -616,7 +631,6 @@ void PropSettingViewController::rebuildList() {
             }
         });
         displayedSeqs.push_back(seq);
-        cells.emplace_back(cell);
     }
     redrawList();
 }
@@ -624,17 +638,28 @@ void PropSettingViewController::rebuildList() {
 // Marks change in place: the list keeps its order and its scroll. The favourite switches
 // show only while the list is sorted by favourites, and take taps in Equip mode.
 void PropSettingViewController::redrawList() {
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        redrawCell(i);
+    }
+}
+
+void PropSettingViewController::redrawCellOf(std::int64_t propSeq) {
+    const auto at = std::find(displayedSeqs.begin(), displayedSeqs.end(), propSeq);
+    if (at != displayedSeqs.end()) {
+        redrawCell(static_cast<std::size_t>(at - displayedSeqs.begin()));
+    }
+}
+
+void PropSettingViewController::redrawCell(std::size_t index) {
+    if (!cells[index]) {
+        return;
+    }
     const bool byFavorite =
         DeckEditSortController::Instance().GetDeckEditSortState(SettingViewType::Prop).SortKey ==
         DeckEditSortKey::Favorite;
-    const bool favoriteEnabled = PropSettingModeController::Instance().isFavoriteButtonEnableMode();
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        if (cells[i]) {
-            const PropModel& prop = *displayProps[i];
-            cells[i]->Redraw(prop, isDisabled(prop), byFavorite && prop.IsEnhancable(),
-                             favoriteEnabled);
-        }
-    }
+    const PropModel& prop = *displayProps[index];
+    cells[index]->Redraw(prop, isDisabled(prop), byFavorite && prop.IsEnhancable(),
+                         PropSettingModeController::Instance().isFavoriteButtonEnableMode());
 }
 
 // One tap, one request: the view waits for its answer. A failed request leaves the mark as it

@@ -40,6 +40,8 @@ namespace Zavel::Scenes::DeckEdit::Prop {
 
 class UIPropCell;
 class UIPropEnhanceModeView;
+class UIPropSlotMask;
+class UISlideAnimationMenu;
 
 // A chara card's three prop slots over the sorted list of every owned prop. In Equip mode the
 // player selects a slot, then taps a prop to put it there; the edits stay in the view until
@@ -86,8 +88,8 @@ public:
     engine::Ref<UIDeckEditSortPanel> sortPanel;
     engine::Ref<Zavel::Common::UIComponents::UIButton> sellModeButton;
     // Over the slots while another mode than Equip runs: they take no tap.
-    engine::Ref<engine::SceneObject> slotMask;
-    engine::Ref<engine::SceneObject> sellView;
+    engine::Ref<UIPropSlotMask> slotMask;
+    engine::Ref<UISlideAnimationMenu> sellView;
     engine::Ref<Zavel::Common::UIComponents::UIText::UIText> sellTotalText;
     engine::Ref<Zavel::Common::UIComponents::UIButton> sellButton;
     engine::Ref<Zavel::Common::UIComponents::UIButton> sellBackButton;
@@ -126,6 +128,8 @@ private:
     void sortProps();
     void rebuildList();
     void redrawList();
+    void redrawCellOf(std::int64_t propSeq);
+    void redrawCell(std::size_t index);
     void close(bool withSlots);
 
     std::map<std::int64_t, std::shared_ptr<PropModel>> allProps;

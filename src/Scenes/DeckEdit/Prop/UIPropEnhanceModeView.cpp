@@ -10,6 +10,7 @@
 #include "Scenes/DeckEdit/Prop/PropModel.h"
 #include "Scenes/DeckEdit/Prop/PropSkillParamManager.h"
 #include "Scenes/DeckEdit/Prop/PropTextDataFactory.h"
+#include "Scenes/DeckEdit/Prop/UISlideAnimationMenu.h"
 #include "engine/core/clone_map.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/image.h"
@@ -54,7 +55,8 @@ void redrawSkill(const PropSkillParamManager::PropSkillData* skill, int resultRa
 
 void UIPropEnhanceModeView::InitWith(std::function<void()> onCancel,
                                      std::function<void()> onDecide) {
-    show(false);
+    slideAnimationMenu->InitWith(PropSettingMode::Enhance);
+    Owner().SetActive(false);
     backButton->SetOnClickAction(std::move(onCancel));
     enhanceButton->SetOnClickAction(std::move(onDecide));
     titleText->SetTextFromMessageMasterId("G_prop_enhance_confirm_title");
@@ -90,18 +92,15 @@ void UIPropEnhanceModeView::Redraw(const PropModel& baseProp, const ExpGainData&
                 *subSkillBeforeAfterText);
 }
 
-void UIPropEnhanceModeView::OnPropSettingModeChanged(PropSettingMode, PropSettingMode after) {
-    show(after == PropSettingMode::Enhance);
-}
-
-void UIPropEnhanceModeView::show(bool shown) {
-    infoPanel->SetActive(shown);
-    buttonBar->SetActive(shown);
+void UIPropEnhanceModeView::OnPropSettingModeChanged(PropSettingMode before,
+                                                     PropSettingMode after) {
+    slideAnimationMenu->OnModeChanged(before, after);
 }
 
 void UIPropEnhanceModeView::OnCloned(const engine::CloneMap& map) {
     infoPanel = map.Remap(infoPanel);
     buttonBar = map.Remap(buttonBar);
+    slideAnimationMenu = map.Remap(slideAnimationMenu);
     backButton = map.Remap(backButton);
     enhanceButton = map.Remap(enhanceButton);
     titleText = map.Remap(titleText);

@@ -28,6 +28,7 @@ class ExpGainData;
 namespace Zavel::Scenes::DeckEdit::Prop {
 
 class PropModel;
+class UISlideAnimationMenu;
 
 // The prop being enhanced, over the masked slots: its rank gauge, its rank and skill values as
 // the chosen materials would leave them, and their coin price; a bar with back and Enhance in
@@ -61,12 +62,10 @@ public:
     engine::Ref<Scenes::Common::Icon::UIBeforeAfterText> subSkillBeforeAfterText;
     engine::Ref<Zavel::Common::UIComponents::UIText::UIText> coinLabelText;
     engine::Ref<Zavel::Common::UIComponents::UIText::UIText> coinQtyText;
+    engine::Ref<UISlideAnimationMenu> slideAnimationMenu;
 
 protected:
     void OnCloned(const engine::CloneMap& map) override;
-
-private:
-    void show(bool shown);
 };
 
 }  // namespace Zavel::Scenes::DeckEdit::Prop
