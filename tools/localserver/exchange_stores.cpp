@@ -8,6 +8,7 @@
 #include "tools/localserver/handlers/card_grant.h"
 #include "tools/localserver/handlers/friend_rows.h"
 #include "tools/localserver/json_fields.h"
+#include "tools/localserver/mission_periods.h"
 #include "tools/localserver/present_grant.h"
 
 namespace localserver {
@@ -289,6 +290,7 @@ void Exchange(Player& player, const Fixtures& fixtures, const ExchangeStore& sto
     }
     const std::string key = CountKey(store, good, now);
     StoreNumber(player, "exchanges", key, StoredNumber(player, "exchanges", key) + 1);
+    CountForPeriods(player, "exchanges", now);
 
     const Json::JsonObject* item = ObjectAt(good, "goods");
     if (item == nullptr) {
