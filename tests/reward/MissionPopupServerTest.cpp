@@ -126,10 +126,19 @@ protected:
 
     std::size_t Logged(const std::string& path) { return server.Log().EntriesFor(path).size(); }
 
+    // The lasting missions' receipts, then the daily and weekly ones of their periods.
     std::vector<std::int64_t> ReceivedOnServer() {
         std::vector<std::int64_t> ids;
         server.Api().WithPlayer(deviceId, [&](const localserver::Player& stored) {
             ids = localserver::WordsAt(stored.belongings, "missionsReceived");
+            const auto* periods = localserver::ObjectAt(stored.belongings, "missionPeriods");
+            for (const char* category : {"Daily", "Weekly"}) {
+                const auto* block = periods ? localserver::ObjectAt(*periods, category) : nullptr;
+                for (const std::int64_t id : block ? localserver::WordsAt(*block, "received")
+                                                   : std::vector<std::int64_t>{}) {
+                    ids.push_back(id);
+                }
+            }
         });
         return ids;
     }
