@@ -83,7 +83,7 @@ TEST_F(ExchangeTest, TheLoadListsTheStoresOfTheServersClockWithTheStartBalances)
     const Json::JsonObject& stores = Object(load, "stores");
     const Json::JsonObject& medal = Object(stores, "medalStore");
     EXPECT_EQ(TextAt(medal, "storeType"), "medal_store");
-    EXPECT_EQ(ItemsOf(ArrayAt(medal, "goodsList")).size(), 4u);
+    EXPECT_EQ(ItemsOf(ArrayAt(medal, "goodsList")).size(), 7u);
     const std::int64_t cycleId = IntegerAt(medal, "cycleId").value_or(0);
     EXPECT_GT(cycleId, 0);
     EXPECT_EQ(ItemsOf(ArrayAt(Object(stores, "fuboCurrencyStore"), "goodsList")).size(),
@@ -289,6 +289,35 @@ TEST_F(ExchangeTest, ANewCycleBringsItsOwnGoodsAndCountsAfresh) {
     const Reply reply = Exchange(kCycle, "medal_store", again);
     EXPECT_EQ(ErrorInfoCode(reply), "");
     EXPECT_EQ(HoldingsOf(reply).friendMedals, 240);
+}
+
+// A limited store's periods take the fixture's two ids in turn (the ids its banners are found
+// by): the last period's record is refused, and each period counts afresh, also when its id
+// comes round again.
+TEST_F(ExchangeTest, ALimitedStoresPeriodsTakeTheirIdsInTurnAndCountAfresh) {
+    constexpr double kPeriod = 2 * kWeek;
+    const Json::JsonObject load = Load();
+    const Json::JsonObject first = Good(load, "limitedStore", "lt_01");  // once a period
+    const std::string firstId = TextAt(first, "limitedId").value_or("");
+    ASSERT_EQ(ErrorInfoCode(Exchange(kLimited, "limited_store", first)), "");
+    EXPECT_EQ(ErrorInfoCode(Exchange(kLimited, "limited_store", first)), "S4102");
+
+    server.clock.Advance(kPeriod);
+    EXPECT_EQ(ErrorInfoCode(Exchange(kLimited, "limited_store", first)), "S4101")
+        << "the last period's record";
+    const Json::JsonObject second = Good(Load(), "limitedStore", "lt_01");
+    const std::string secondId = TextAt(second, "limitedId").value_or("");
+    EXPECT_NE(secondId, firstId);
+    EXPECT_TRUE(secondId == "limited_001" || secondId == "limited_002") << secondId;
+    ASSERT_EQ(ErrorInfoCode(Exchange(kLimited, "limited_store", second)), "");
+
+    server.clock.Advance(kPeriod);
+    const Json::JsonObject third = Good(Load(), "limitedStore", "lt_01");
+    EXPECT_EQ(TextAt(third, "limitedId"), firstId);
+    EXPECT_FALSE(FlagAt(third, "isExchanged")) << "the first period's count stays its own";
+    const Reply reply = Exchange(kLimited, "limited_store", third);
+    EXPECT_EQ(ErrorInfoCode(reply), "");
+    EXPECT_EQ(HoldingsOf(reply).friendMedals, 0) << "100 medals in each of three periods";
 }
 
 }  // namespace

@@ -213,6 +213,75 @@ TEST_F(MissionTest, ReceiveAllTakesTheCompleteOnesOfTheListedCharacters) {
     EXPECT_TRUE(rows.contains(2302)) << "an open mission stays";
 }
 
+// Daily missions start afresh at the server's midnight (UTC+9) and weekly ones on Monday's:
+// the progress counts that period's plays only, and a reward received is refused until the
+// period turns, however it is asked for and across a restart, and then paid once more.
+TEST_F(MissionTest, DailyAndWeeklyMissionsStartAfreshWhenTheirPeriodTurns) {
+    constexpr std::int64_t kDaily = 2001;   // 1,000 points on stage 902-2
+    constexpr std::int64_t kWeekly = 2101;  // three stages cleared
+    constexpr std::int64_t kLasting = 2201;
+    // The test clock starts on a Wednesday, 07:13:20 in the server's zone; a play takes 5 s.
+    constexpr double kPlaySeconds = 5;
+    constexpr double kToMidnight = 16 * 3600 + 46 * 60 + 40;
+    constexpr double kDay = 24 * 3600;
+    Start();
+    device = client->SignUp();
+    Play(1200);
+    EXPECT_EQ(Receive(kDaily), "Success");
+    EXPECT_EQ(Receive(kLasting), "Success");
+    EXPECT_EQ(Receive(2301), "Success");  // the character's, out of the badge's way
+
+    // Each period's end, as the rows carry it.
+    std::map<std::int64_t, std::string> ends;
+    const Json::JsonObject listed = Ask("mission/listAll");
+    for (const Json::JsonValue& category : ItemsOf(ArrayAt(listed, "missionCategoryData"))) {
+        for (const Json::JsonValue& value :
+             ItemsOf(ArrayAt(*category.As<Json::JsonObject>(), "missionList"))) {
+            const Json::JsonObject& mission = *value.As<Json::JsonObject>();
+            const Json::JsonValue* limit = mission.Find("limitTime");
+            ends[IntegerAt(mission, "missionId").value_or(0)] =
+                limit && limit->As<std::string>() ? *limit->As<std::string>() : "none";
+        }
+    }
+    EXPECT_EQ(ends[2002], "2023-11-15T15:00:00.000Z") << "the coming midnight in the server's zone";
+    EXPECT_EQ(ends[kWeekly], "2023-11-19T15:00:00.000Z") << "the coming Monday";
+    EXPECT_EQ(ends[2202], "none");
+
+    clock.Advance(kToMidnight - 1 - kPlaySeconds);
+    Start();  // the period's receipts outlast a restart
+    EXPECT_EQ(Receive(kDaily), "AlreadyReceived") << "a second before midnight";
+    Ask("mission/receiveRewardAll", R"({"category":"Daily","charaIdList":[]})");
+    EXPECT_FALSE(Missions().contains(kDaily));
+
+    const std::int64_t coins = Coins();
+    clock.Advance(2);
+    std::map<std::int64_t, Row> rows = Missions();
+    ASSERT_TRUE(rows.contains(kDaily)) << "listed again the next day";
+    EXPECT_EQ(rows[kDaily].progress, 0) << "yesterday's score is not today's";
+    EXPECT_EQ(rows[kWeekly].progress, 1) << "the week goes on";
+    EXPECT_FALSE(rows.contains(kLasting)) << "a lasting mission stays received";
+    EXPECT_EQ(Receive(kDaily), "InvalidRequest") << "not complete today";
+
+    Play(1100);
+    EXPECT_EQ(Missions()[kDaily].progress, 1100);
+    EXPECT_EQ(badge, "1");
+    EXPECT_EQ(Receive(kDaily), "Success");
+    EXPECT_EQ(Coins(), coins + 500) << "paid once more in the new day";
+    EXPECT_EQ(Receive(kDaily), "AlreadyReceived");
+    Ask("mission/receiveRewardAll", R"({"category":"Daily","charaIdList":[]})");
+    EXPECT_EQ(Coins(), coins + 500);
+    EXPECT_EQ(Receive(kLasting), "AlreadyReceived");
+
+    // Sunday, a second before Monday's midnight, then Monday.
+    clock.Advance(4 * kDay - 2 - kPlaySeconds);
+    EXPECT_EQ(Missions()[kWeekly].progress, 1);
+    clock.Advance(1);
+    rows = Missions();
+    EXPECT_EQ(rows[kWeekly].progress, 0) << "a new week";
+    EXPECT_EQ(rows[kDaily].progress, 0);
+    EXPECT_EQ(badge, "0");
+}
+
 // The good's record as the exchange's load lists it, in a request body for its store.
 std::string ExchangeBody(const Json::JsonObject& load, const char* storeKey, const char* storeType,
                          const std::string& goodsId) {

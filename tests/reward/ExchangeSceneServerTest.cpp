@@ -5,6 +5,8 @@
 // way back; the shortage dialogs say what is missing. The screen is checked at a few pixels.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,12 +44,15 @@
 #include "engine/core/runtime.h"
 #include "engine/render/render_system.h"
 #include "engine/render/software_backend.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 #include "tests/chrome/ChromeFixture.h"
 #include "tests/framework/NewestDialog.h"
 #include "tests/network/LocalServerFixture.h"
 #include "tests/reward/ExchangeTestItems.h"
 #include "tests/support/bundle_shelf.h"
+#include "tests/support/content_assets.h"
 #include "tests/support/expect_pixel.h"
 
 namespace Zavel::Scenes::Exchange {
@@ -68,6 +73,12 @@ constexpr int kCardGoods = 4;
 namespace Data = Protocol::Data;
 
 constexpr const char* kCyclePath = "exchange/cycle/goods/exchange";
+// The fill of each limited period's pick-up banner in the content.
+const std::map<std::string, engine::Color> kPickupArt = {
+    {"limited_001", {96 / 255.f, 176 / 255.f, 72 / 255.f, 1}},
+    {"limited_002", {72 / 255.f, 160 / 255.f, 168 / 255.f, 1}},
+    {"event_001", {232 / 255.f, 128 / 255.f, 56 / 255.f, 1}},
+    {"event_002", {200 / 255.f, 88 / 255.f, 160 / 255.f, 1}}};
 
 class ExchangeSceneServerTest : public Zavel::TestSupport::LocalServerFixture {
 protected:
@@ -85,6 +96,14 @@ protected:
               Dialog::AssetBundleItem::
                   Scenes__Common__ItemQtyBeforeAfter__UITemplates__UIItemQtyBeforeAfter}) {
             chrome_test::ChromeFixture::ShelveTemplate(shelf, Dialog::AssetPath(item));
+        }
+        for (const auto& [limitedId, fill] : kPickupArt) {
+            const std::string folder = "Ids/Exchange/" + limitedId + "/";
+            Zavel::TestSupport::ShelveContentPicture(shelf, folder + "pickup_banner_" + limitedId);
+            if (limitedId.starts_with("event")) {
+                Zavel::TestSupport::ShelveContentPicture(shelf,
+                                                         folder + "header_banner_" + limitedId);
+            }
         }
         deviceId = Register();
         harness.Boot();
@@ -236,8 +255,14 @@ TEST_F(ExchangeSceneServerTest, AFriendMedalGoodFromTheFootersButtonShowsTheServ
               "交換回数 無制限");
     harness.StepFrames(1);
     backend.SaveScreenshot(::testing::TempDir() + "exchange_limited_store.png");
-    ExpectPixel(backend, ScreenAt(limited->pickupBanner->Owner()) + engine::Vec2{0, 70},
-                Looks::kPickup);
+    const auto* controller = engine::SceneObject::FindFirstActive<Store::ExchangeStoreController>();
+    ASSERT_NE(controller, nullptr);
+    const std::string limitedId =
+        controller->StoreModel(ExchangeStoreType::limited_store)->StoreId.value_or("");
+    ASSERT_TRUE(kPickupArt.contains(limitedId)) << limitedId;
+    // The period's banner from the content, untinted.
+    ExpectPixel(backend, ScreenAt(limited->pickupBanner->Owner()) + engine::Vec2{0, 40},
+                kPickupArt.at(limitedId));
     ExpectPixel(backend, ScreenAt(view->tab->Owner()) + engine::Vec2{305, -300},
                 Looks::kBackgroundGreen);
 
@@ -361,6 +386,124 @@ TEST_F(ExchangeSceneServerTest, AShortageSaysWhatIsMissingPerCurrency) {
         confirmation->beforeAfterArea->GetComponentInChildren<Common::Icon::UIItemQtyBeforeAfter>();
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->beforeAfterText->beforeText->GetViewText(), "2147483647");
+}
+
+// The screen's vertical extent of an object: its lowest and highest point.
+std::pair<float, float> ScreenSpan(engine::SceneObject& object) {
+    const auto corners = engine::RectTransform::Of(object).WorldCorners();
+    const auto* canvas = object.GetComponentInParent<engine::Canvas>();
+    const float a = canvas->WorldToScreen(corners[0]).y;
+    const float b = canvas->WorldToScreen(corners[2]).y;
+    return {std::min(a, b), std::max(a, b)};
+}
+
+// The medal store's seven goods make three rows, more than the screen shows: a drag that starts
+// on a good scrolls the grid without choosing it, and the last row's good, brought into view, is
+// exchanged by a tap on its part that was hidden.
+TEST_F(ExchangeSceneServerTest, TheGoodsGridScrollsByADragAndItsLastGoodIsThenExchanged) {
+    constexpr int kLastGoods = 7;  // 10 hearts for 40 friend medals
+    std::unique_ptr<engine::SoftwareBackend> owned = std::make_unique<engine::SoftwareBackend>();
+    engine::SoftwareBackend& backend = *owned;
+    engine::RenderSystem render{harness.GetRuntime(), std::move(owned)};
+    UIExchangeStoreView* view = OpenExchange();
+    ASSERT_NE(view, nullptr);
+    Tap(view->tab->tabButtonMedal->Owner());
+    auto* goodsView = view->GoodsView(ExchangeStoreType::medal_store);
+    ASSERT_NE(goodsView, nullptr);
+    auto* scroll = goodsView->Owner().GetComponentInChildren<engine::ScrollRect>();
+    ASSERT_NE(scroll, nullptr);
+    UIExchangeGoods* first = Cell(*view, ExchangeStoreType::medal_store, 1);
+    UIExchangeGoods* last = Cell(*view, ExchangeStoreType::medal_store, kLastGoods);
+    ASSERT_TRUE(first && last);
+    const auto [viewBottom, viewTop] = ScreenSpan(scroll->Owner());
+    const auto [lastBottom, lastTop] = ScreenSpan(last->Owner());
+    ASSERT_LT(lastBottom, viewBottom - 20) << "the last row is cut off at first";
+    ASSERT_GT(lastTop, viewBottom);
+
+    // Up by a finger on the first good, past the end; the grid springs back to its end.
+    const engine::Vec2 start = ScreenAt(first->Owner());
+    harness.TouchDown(0, start);
+    harness.StepFrames(1);
+    for (int i = 1; i <= 10; ++i) {
+        harness.TouchMove(0, {start.x, start.y + 30.0f * static_cast<float>(i)});
+        harness.StepFrames(1);
+    }
+    harness.TouchUp(0, {start.x, start.y + 300});
+    ASSERT_TRUE(harness.StepUntil(
+        [&] {
+            return !scroll->IsDragging() && std::abs(scroll->Velocity().y) < 1 &&
+                   std::abs(scroll->VerticalNormalizedPosition()) < 0.01f;
+        },
+        600))
+        << "at the bottom end: " << scroll->VerticalNormalizedPosition();
+    harness.StepFrames(10);
+    EXPECT_EQ(engine::SceneObject::FindFirstActive<Dialog::CurrencyConsumeDialog>(), nullptr)
+        << "a drag chooses no good";
+    const auto [movedBottom, movedTop] = ScreenSpan(last->Owner());
+    EXPECT_GE(movedBottom, viewBottom - 1) << "the last row shows whole";
+    EXPECT_NEAR(movedTop - movedBottom, lastTop - lastBottom, 0.5f);
+
+    harness.StepFrames(1);
+    backend.SaveScreenshot(::testing::TempDir() + "exchange_medal_store_scrolled.png");
+    using Zavel::TestSupport::ExpectPixel;
+    // A point of the good's plate 8 px above its lower edge, hidden before the drag.
+    const float right = ScreenAt(last->Owner()).x + 80;
+    ASSERT_LT(lastBottom + 8, viewBottom);
+    ExpectPixel(backend, engine::Vec2{right, movedBottom + 8}, Looks::kCell);
+    harness.Tap(0, {right, movedBottom + 8});
+    harness.StepFrames(20);
+    Dialog::CurrencyConsumeDialog* confirmation = Confirmation();
+    ASSERT_NE(confirmation, nullptr);
+    Tap(confirmation->decisionButton->Owner());
+    ASSERT_TRUE(DialogSays("交換しました"));
+    TapOk();
+    EXPECT_EQ(Logged(kCyclePath), 1u);
+    EXPECT_TRUE(last->soldOutObject->ActiveSelf());
+    EXPECT_EQ(view->userMedalFriend->qtyText->GetViewText(), "260") << "as the server answered";
+    std::int64_t hearts = -1;
+    server.Api().WithPlayer(deviceId, [&](const localserver::Player& p) { hearts = p.heart; });
+    EXPECT_EQ(hearts, 15) << "5 of a new player and the good's 10";
+}
+
+// While the event runs (the first 7 of each 14 days from 2023-01-01 in the fixture), its header
+// banner and its pick-up banner are the period's art from the content.
+TEST_F(ExchangeSceneServerTest, TheRunningEventShowsItsHeaderAndPickupBannersFromTheContent) {
+    constexpr std::int64_t kDay = 24LL * 3600 * 1000;
+    constexpr std::int64_t kFirstOpen = 1'672'531'200'000;
+    // The server's clock, as the login's answer set the game's.
+    const std::int64_t into =
+        (Common::Utility::DateUtility::Now().UnixMilliseconds() - kFirstOpen) % (14 * kDay);
+    if (into >= 7 * kDay - 3600'000) {
+        PassPlayTime(static_cast<double>(14 * kDay - into) / 1000 + 3600);
+        ASSERT_TRUE((Call<Protocol::LoginRequest, Protocol::LoginResponse>({})));
+    }
+    std::unique_ptr<engine::SoftwareBackend> owned = std::make_unique<engine::SoftwareBackend>();
+    engine::SoftwareBackend& backend = *owned;
+    engine::RenderSystem render{harness.GetRuntime(), std::move(owned)};
+    UIExchangeStoreView* view = OpenExchange();
+    ASSERT_NE(view, nullptr);
+    auto* controller = engine::SceneObject::FindFirstActive<Store::ExchangeStoreController>();
+    ASSERT_NE(controller, nullptr);
+    const auto* event = controller->StoreModel(ExchangeStoreType::event_store);
+    ASSERT_TRUE(event && event->IsOpen());
+    const std::string eventId = event->StoreId.value_or("");
+    ASSERT_TRUE(kPickupArt.contains(eventId)) << eventId;
+    Tap(view->tab->tabButtonEvent->Owner());
+    auto* goods = view->GoodsView(ExchangeStoreType::event_store);
+    ASSERT_NE(goods, nullptr);
+    EXPECT_TRUE(goods->pickupArea->ActiveSelf());
+    ASSERT_TRUE(
+        Pump([&] { return view->topImage->GetSprite() && goods->pickupBanner->GetSprite(); }));
+    harness.StepFrames(1);
+    backend.SaveScreenshot(::testing::TempDir() + "exchange_event_store.png");
+    using Zavel::TestSupport::ExpectPixel;
+    // The header banner is of its pick-up banner's colour.
+    ExpectPixel(backend, ScreenAt(view->topImage->Owner()) + engine::Vec2{-200, 0},
+                kPickupArt.at(eventId));
+    ExpectPixel(backend, ScreenAt(goods->pickupBanner->Owner()) + engine::Vec2{0, 40},
+                kPickupArt.at(eventId));
+    ExpectPixel(backend, ScreenAt(view->tab->Owner()) + engine::Vec2{305, -300},
+                Looks::kBackgroundOrange);
 }
 
 TEST_F(ExchangeSceneServerTest, TheGridIsThreeCellsARowTwentyHigherThanItsRows) {

@@ -22,6 +22,7 @@
 #include "Scenes/Common/Dialog/DialogAssets.h"
 #include "Scenes/Common/Dialog/ToggleButtonGridDialog.h"
 #include "Scenes/Common/Footer/FooterMenu.h"
+#include "Scenes/Common/Utility/DateUtility.h"
 #include "Scenes/Mission/MissionListController.h"
 #include "Scenes/Mission/MissionListItem.h"
 #include "Scenes/Mission/MissionPopup.h"
@@ -126,10 +127,19 @@ protected:
 
     std::size_t Logged(const std::string& path) { return server.Log().EntriesFor(path).size(); }
 
+    // The lasting missions' receipts, then the daily and weekly ones of their periods.
     std::vector<std::int64_t> ReceivedOnServer() {
         std::vector<std::int64_t> ids;
         server.Api().WithPlayer(deviceId, [&](const localserver::Player& stored) {
             ids = localserver::WordsAt(stored.belongings, "missionsReceived");
+            const auto* periods = localserver::ObjectAt(stored.belongings, "missionPeriods");
+            for (const char* category : {"Daily", "Weekly"}) {
+                const auto* block = periods ? localserver::ObjectAt(*periods, category) : nullptr;
+                for (const std::int64_t id : block ? localserver::WordsAt(*block, "received")
+                                                   : std::vector<std::int64_t>{}) {
+                    ids.push_back(id);
+                }
+            }
         });
         return ids;
     }
@@ -192,6 +202,55 @@ TEST_F(MissionPopupServerTest, ARewardFromTheFootersButtonLowersTheFootersBadge)
     Tap(popup->buttonClose->Owner());
     EXPECT_EQ(engine::SceneObject::FindFirstActive<MissionPopup>(), nullptr);
     EXPECT_FALSE(menu->missionNewBadge->ActiveSelf()) << "nothing more is ready";
+}
+
+// A daily reward received today is back the next server day (midnight in Japan), its progress
+// counted from nothing, and received once more by a tap once a new draw completes it.
+TEST_F(MissionPopupServerTest, ADailyRewardComesBackFreshTheNextServerDay) {
+    constexpr std::int64_t kDay = 24LL * 3600 * 1000;
+    constexpr std::int64_t kServerZone = 9LL * 3600 * 1000;
+    MissionPopup* popup = OpenFromFooter();
+    ASSERT_NE(popup, nullptr);
+    Tap(CellOf(*popup, MissionCategory::Daily, kDailyDraw)->buttonGet->Owner());
+    ASSERT_TRUE(DialogSays("報酬を受け取りました"));
+    TapOk();
+    Tap(popup->buttonClose->Owner());
+    ASSERT_EQ(engine::SceneObject::FindFirstActive<MissionPopup>(), nullptr);
+
+    // Past the server's midnight by a minute, on the clock the login's answer set.
+    const std::int64_t now = Common::Utility::DateUtility::Now().UnixMilliseconds();
+    PassPlayTime(static_cast<double>(kDay - (now + kServerZone) % kDay) / 1000 + 60);
+    ASSERT_TRUE((Call<Protocol::LoginRequest, Protocol::LoginResponse>({})));
+    popup = OpenFromFooter();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(Shown(*popup, MissionCategory::Daily),
+              (std::vector<std::int64_t>{kDailyScore, kDailyDraw}))
+        << "listed again, by order numbers, as nothing is complete";
+    MissionListItem* draw = CellOf(*popup, MissionCategory::Daily, kDailyDraw);
+    ASSERT_NE(draw, nullptr);
+    EXPECT_FALSE(draw->buttonGet->Owner().ActiveSelf());
+    EXPECT_EQ(draw->textProgress->GetViewText(), "0/1") << "yesterday's draw is not today's";
+    EXPECT_FALSE(TabOf(*popup, MissionCategory::Daily).objBadge->ActiveSelf());
+    Tap(popup->buttonClose->Owner());
+
+    ASSERT_TRUE((Call<Protocol::GachaLotteryRequest, Protocol::GachaLotteryResponse>(
+        {"gacha_0001", Protocol::Data::GachaPaymentType::ticket, 1})));
+    popup = OpenFromFooter();
+    ASSERT_NE(popup, nullptr);
+    draw = CellOf(*popup, MissionCategory::Daily, kDailyDraw);
+    ASSERT_NE(draw, nullptr);
+    EXPECT_EQ(TabOf(*popup, MissionCategory::Daily).textBadge->GetViewText(), "1");
+    Tap(draw->buttonGet->Owner());
+    ASSERT_TRUE(DialogSays("報酬を受け取りました"));
+    TapOk();
+    EXPECT_EQ(Shown(*popup, MissionCategory::Daily), (std::vector<std::int64_t>{kDailyScore}));
+    EXPECT_EQ(ReceivedOnServer(), (std::vector<std::int64_t>{kDailyDraw})) << "today's receipt";
+    const auto again =
+        Call<Protocol::MissionReceiveRewardRequest, Protocol::MissionReceiveRewardResponse>(
+            {kDailyDraw});
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->resultCode, Protocol::Data::MissionResultCode::AlreadyReceived);
+    Tap(popup->buttonClose->Owner());
 }
 
 TEST_F(MissionPopupServerTest, ARewardTheServerAlreadyPaidReloadsItsTabOnceTheReloadWorks) {

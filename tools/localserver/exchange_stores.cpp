@@ -8,6 +8,7 @@
 #include "tools/localserver/handlers/card_grant.h"
 #include "tools/localserver/handlers/friend_rows.h"
 #include "tools/localserver/json_fields.h"
+#include "tools/localserver/mission_periods.h"
 #include "tools/localserver/present_grant.h"
 
 namespace localserver {
@@ -42,8 +43,8 @@ std::int64_t Qty(const Json::JsonObject* item) {
 
 // The key of a good's count: per cycle or period, and per server day for a daily limit.
 std::string CountKey(const ExchangeStore& store, const Json::JsonObject& good, std::int64_t now) {
-    std::string key =
-        store.storeType + "/" + store.storeId + "/" + TextAt(good, "goodsId").value_or("");
+    std::string key = store.storeType + "/" + std::to_string(store.period) + "/" +
+                      TextAt(good, "goodsId").value_or("");
     if (TextAt(good, "limitType") == "by_day") {
         key += "/" + std::to_string(ServerDay(now));
     }
@@ -137,6 +138,7 @@ ExchangeStore CurrentExchangeStore(const Fixtures& fixtures, std::string_view st
         }
         const auto size = static_cast<std::int64_t>(rotations.size());
         store.cycleId = n + 1;
+        store.period = store.cycleId;
         store.storeId = std::to_string(store.cycleId);
         store.openTime = TimeAt(*fixture, "firstCycleStart") + n * length;
         store.closeTime = store.openTime + length - kCloseBeforeNext;
@@ -156,8 +158,13 @@ ExchangeStore CurrentExchangeStore(const Fixtures& fixtures, std::string_view st
     if (now - start >= open) {
         return store;
     }
-    store.storeId =
-        TextAt(*fixture, "limitedIdPrefix").value_or(store.storeType) + "_" + std::to_string(n + 1);
+    // The periods take the fixture's ids in turn, so that each id has its banners.
+    const Json::JsonArray& ids = ItemsOf(ArrayAt(*fixture, "limitedIds"));
+    const std::int64_t turns = std::max<std::int64_t>(static_cast<std::int64_t>(ids.size()), 1);
+    const std::size_t turn = static_cast<std::size_t>(((n % turns) + turns) % turns);
+    const std::string* id = turn < ids.size() ? ids[turn].As<std::string>() : nullptr;
+    store.storeId = id ? *id : store.storeType;
+    store.period = n + 1;
     store.openTime = start;
     store.closeTime = start + open - kCloseBeforeNext;
     store.goods = ArrayAt(*fixture, "goodsList");
@@ -289,6 +296,7 @@ void Exchange(Player& player, const Fixtures& fixtures, const ExchangeStore& sto
     }
     const std::string key = CountKey(store, good, now);
     StoreNumber(player, "exchanges", key, StoredNumber(player, "exchanges", key) + 1);
+    CountForPeriods(player, "exchanges", now);
 
     const Json::JsonObject* item = ObjectAt(good, "goods");
     if (item == nullptr) {

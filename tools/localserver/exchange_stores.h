@@ -13,8 +13,9 @@ namespace localserver {
 
 // The exchange stores of exchange.json as the server runs them on its clock: the two cycle
 // stores change their goods every cycle (a new `cycleId`, the rotation's next list), the two
-// limited stores exist during their periods only (a new `limitedId` each period). What each
-// player exchanged is counted per store, store id and good in `belongings` "exchanges"; the
+// limited stores exist during their periods only (the next of the fixture's `limitedIds` each
+// period). What each player exchanged is counted per store, cycle or period and good in
+// `belongings` "exchanges"; the
 // exchange currencies (medals, event points) are held in "exchangeCurrency".
 
 // One store as it stands now; `fixture` is null when the store does not run now.
@@ -24,6 +25,8 @@ struct ExchangeStore {
     // The cycle id as text, or the limited id.
     std::string storeId;
     std::int64_t cycleId = 0;
+    // The cycle or period's number, from 1.
+    std::int64_t period = 0;
     std::int64_t openTime = 0;
     std::int64_t closeTime = 0;
     const Zavel::Common::Json::JsonObject* fixture = nullptr;

@@ -7,6 +7,7 @@
 #include "src/Common/Utility/DateTime.h"
 #include "tools/localserver/handlers/friend_rows.h"
 #include "tools/localserver/json_fields.h"
+#include "tools/localserver/mission_periods.h"
 #include "tools/localserver/present_grant.h"
 
 namespace localserver {
@@ -92,6 +93,7 @@ Json::JsonObject CountLoginDay(Player& player, const Fixtures& fixtures, std::in
         Put(state, "daysInRow", Integer(run));
         // Every server day counted, for the missions that ask for days logged in.
         Put(state, "daysCounted", Integer(IntegerAt(state, "daysCounted").value_or(0) + 1));
+        CountForPeriods(player, "loginDays", now);
         Put(state, "continuousLoginDays", Integer(away >= kLongIntervalDays ? -away : run));
 
         Json::JsonObject reached =

@@ -6,7 +6,9 @@
 #include <string_view>
 #include <utility>
 
+#include "src/Common/Utility/DateTime.h"
 #include "tools/localserver/json_fields.h"
+#include "tools/localserver/mission_periods.h"
 #include "tools/localserver/present_grant.h"
 
 namespace localserver {
@@ -26,8 +28,16 @@ std::int64_t CountOf(const Json::JsonObject* object) {
     return object ? static_cast<std::int64_t>(object->members.size()) : 0;
 }
 
-// What the server recorded towards the mission's goal; a kind it records nothing of counts 0.
-std::int64_t Progress(const Player& player, const Json::JsonObject& mission) {
+std::string CategoryOf(const Json::JsonObject& mission) {
+    return TextAt(mission, "category").value_or("");
+}
+
+// What the server recorded towards the mission's goal, in its period for a daily or weekly one;
+// a kind it records nothing of counts 0.
+std::int64_t Progress(const Player& player, const Json::JsonObject& mission, std::int64_t now) {
+    if (IsPeriodic(CategoryOf(mission))) {
+        return PeriodProgress(player, CategoryOf(mission), mission, now);
+    }
     const std::string kind = TextAt(mission, "kind").value_or("");
     if (kind == "highScore") {
         const Json::JsonObject* scores = ObjectAt(player.belongings, "puzzleHighScores");
@@ -66,17 +76,21 @@ std::int64_t Target(const Json::JsonObject& mission) {
     return std::max<std::int64_t>(IntegerAt(mission, "targetValue").value_or(1), 1);
 }
 
-bool Complete(const Player& player, const Json::JsonObject& mission) {
-    return Progress(player, mission) >= Target(mission);
-}
-
-bool Received(const Player& player, std::int64_t missionId) {
-    const std::vector<std::int64_t> received = WordsAt(player.belongings, "missionsReceived");
-    return std::find(received.begin(), received.end(), missionId) != received.end();
+bool Complete(const Player& player, const Json::JsonObject& mission, std::int64_t now) {
+    return Progress(player, mission, now) >= Target(mission);
 }
 
 std::int64_t IdOf(const Json::JsonObject& mission) {
     return IntegerAt(mission, "missionId").value_or(0);
+}
+
+bool Received(const Player& player, const Json::JsonObject& mission, std::int64_t now) {
+    const std::int64_t missionId = IdOf(mission);
+    if (IsPeriodic(CategoryOf(mission))) {
+        return ReceivedInPeriod(player, CategoryOf(mission), missionId, now);
+    }
+    const std::vector<std::int64_t> received = WordsAt(player.belongings, "missionsReceived");
+    return std::find(received.begin(), received.end(), missionId) != received.end();
 }
 
 // The answer's counters are 32-bit: a score past that still reads as reached.
@@ -84,28 +98,32 @@ std::int64_t Shown(std::int64_t value) {
     return std::clamp<std::int64_t>(value, 0, std::numeric_limits<std::int32_t>::max());
 }
 
-Json::JsonObject MissionRecord(const Player& player, const Json::JsonObject& mission) {
+Json::JsonObject MissionRecord(const Player& player, const Json::JsonObject& mission,
+                               std::int64_t now) {
     Json::JsonObject record;
     Put(record, "missionId", Integer(IdOf(mission)));
     const Json::JsonObject* item = ObjectAt(mission, "itemData");
     Put(record, "itemData", item ? Object(*item) : Null());
     Put(record, "detailsText", Text(TextAt(mission, "detailsText").value_or("")));
     Put(record, "targetValue", Integer(Shown(Target(mission))));
-    Put(record, "progressValue", Integer(Shown(Progress(player, mission))));
+    Put(record, "progressValue", Integer(Shown(Progress(player, mission, now))));
     Put(record, "orderNumber", Integer(IntegerAt(mission, "orderNumber").value_or(0)));
     Put(record, "charaId", Text(TextAt(mission, "charaId").value_or("")));
-    Put(record, "limitTime", Null());
+    const std::optional<std::int64_t> end = PeriodEnd(CategoryOf(mission), now);
+    Put(record, "limitTime",
+        end ? Text(Zavel::Common::Utility::DateTime::FromUnixMilliseconds(*end).ToIsoString())
+            : Null());
     return record;
 }
 
 // Missions of the category still to be received, in the fixture's order.
 std::vector<const Json::JsonObject*> Open(const Player& player, const Fixtures& fixtures,
-                                          std::string_view category) {
+                                          std::string_view category, std::int64_t now) {
     std::vector<const Json::JsonObject*> open;
     for (const Json::JsonValue& value : FixtureList(fixtures, "list")) {
         const Json::JsonObject* mission = value.As<Json::JsonObject>();
         if (mission && TextAt(*mission, "category") == category &&
-            !Received(player, IdOf(*mission))) {
+            !Received(player, *mission, now)) {
             open.push_back(mission);
         }
     }
@@ -121,16 +139,16 @@ bool Listed(const Fixtures& fixtures, std::string_view category) {
 }
 
 Json::JsonObject CategoryRecord(const Player& player, const Fixtures& fixtures,
-                                std::string_view category, MissionRows rows) {
+                                std::string_view category, MissionRows rows, std::int64_t now) {
     Json::JsonArray missions;
     Json::JsonObject byCharacter;
     std::int64_t ready = 0;
-    for (const Json::JsonObject* mission : Open(player, fixtures, category)) {
+    for (const Json::JsonObject* mission : Open(player, fixtures, category, now)) {
         if (rows == MissionRows::Listed) {
-            missions.push_back(Object(MissionRecord(player, *mission)));
+            missions.push_back(Object(MissionRecord(player, *mission, now)));
         }
         const std::string charaId = TextAt(*mission, "charaId").value_or("");
-        if (!Complete(player, *mission)) {
+        if (!Complete(player, *mission, now)) {
             continue;
         }
         ++ready;
@@ -165,7 +183,12 @@ void Pay(Player& player, const Json::JsonObject& mission, std::int64_t now) {
     }
 }
 
-void MarkReceived(Player& player, std::int64_t missionId) {
+void MarkReceived(Player& player, const Json::JsonObject& mission, std::int64_t now) {
+    const std::int64_t missionId = IdOf(mission);
+    if (IsPeriodic(CategoryOf(mission))) {
+        MarkReceivedInPeriod(player, CategoryOf(mission), missionId, now);
+        return;
+    }
     Json::JsonArray received;
     if (const Json::JsonArray* held = ArrayAt(player.belongings, "missionsReceived")) {
         received = *held;
@@ -176,21 +199,22 @@ void MarkReceived(Player& player, std::int64_t missionId) {
 
 }  // namespace
 
-void CountStaminaSent(Player& player) {
+void CountStaminaSent(Player& player, std::int64_t now) {
     Put(player.belongings, kStaminaSentKey,
         Integer(IntegerAt(player.belongings, kStaminaSentKey).value_or(0) + 1));
+    CountForPeriods(player, "staminaSent", now);
 }
 
 bool IsMissionCategory(const std::string& category) {
     return std::find(kCategories.begin(), kCategories.end(), category) != kCategories.end();
 }
 
-Json::JsonArray MissionCategories(const Player& player, const Fixtures& fixtures,
+Json::JsonArray MissionCategories(const Player& player, const Fixtures& fixtures, std::int64_t now,
                                   const std::string& category, MissionRows rows) {
     Json::JsonArray records;
     for (const std::string_view each : kCategories) {
         if ((category.empty() || category == each) && Listed(fixtures, each)) {
-            records.push_back(Object(CategoryRecord(player, fixtures, each, rows)));
+            records.push_back(Object(CategoryRecord(player, fixtures, each, rows, now)));
         }
     }
     return records;
@@ -207,15 +231,15 @@ std::string ReceiveMission(Player& player, const Fixtures& fixtures, std::int64_
         if (mission == nullptr || IdOf(*mission) != missionId) {
             continue;
         }
-        if (Received(player, missionId)) {
+        if (Received(player, *mission, now)) {
             return "AlreadyReceived";
         }
-        if (!Complete(player, *mission)) {
+        if (!Complete(player, *mission, now)) {
             return "InvalidRequest";
         }
-        MarkReceived(player, missionId);
+        MarkReceived(player, *mission, now);
         Pay(player, *mission, now);
-        CountMissionBadge(player, fixtures);
+        CountMissionBadge(player, fixtures, now);
         return "Success";
     }
     return "InvalidRequest";
@@ -223,23 +247,23 @@ std::string ReceiveMission(Player& player, const Fixtures& fixtures, std::int64_
 
 void ReceiveMissions(Player& player, const Fixtures& fixtures, const std::string& category,
                      const std::vector<std::string>& charaIds, std::int64_t now) {
-    for (const Json::JsonObject* mission : Open(player, fixtures, category)) {
+    for (const Json::JsonObject* mission : Open(player, fixtures, category, now)) {
         const std::string charaId = TextAt(*mission, "charaId").value_or("");
         const bool narrowed = !charaIds.empty() && std::find(charaIds.begin(), charaIds.end(),
                                                              charaId) == charaIds.end();
-        if (!narrowed && Complete(player, *mission)) {
-            MarkReceived(player, IdOf(*mission));
+        if (!narrowed && Complete(player, *mission, now)) {
+            MarkReceived(player, *mission, now);
             Pay(player, *mission, now);
         }
     }
-    CountMissionBadge(player, fixtures);
+    CountMissionBadge(player, fixtures, now);
 }
 
-void CountMissionBadge(Player& player, const Fixtures& fixtures) {
+void CountMissionBadge(Player& player, const Fixtures& fixtures, std::int64_t now) {
     std::int64_t ready = 0;
     for (const std::string_view category : kCategories) {
-        for (const Json::JsonObject* mission : Open(player, fixtures, category)) {
-            ready += Complete(player, *mission) ? 1 : 0;
+        for (const Json::JsonObject* mission : Open(player, fixtures, category, now)) {
+            ready += Complete(player, *mission, now) ? 1 : 0;
         }
     }
     Put(player.badgeMap, "mission", Text(std::to_string(ready)));

@@ -14,10 +14,11 @@ namespace localserver {
 // each asks for and gives; a player's progress is worked out from what the server recorded of
 // their plays, draws, exchanges, hearts sent to friends and days logged in, and the ids of the
 // rewards received are kept in `belongings` "missionsReceived", so that each is paid once.
+// Daily and weekly missions count and pay once per period instead (mission_periods.h).
 
 // Counts one heart the player sent a friend, for the missions that ask for such sends; the
 // friendships keep only the day of the last one.
-void CountStaminaSent(Player& player);
+void CountStaminaSent(Player& player, std::int64_t now);
 
 // A `MissionCategory` value name the fixture knows.
 bool IsMissionCategory(const std::string& category);
@@ -29,7 +30,7 @@ enum class MissionRows { Listed, Left };
 // `MissionCategoryData` records of the missions still to be received, one per category the
 // fixture lists (all of them for an empty `category`).
 Zavel::Common::Json::JsonArray MissionCategories(const Player& player, const Fixtures& fixtures,
-                                                 const std::string& category = "",
+                                                 std::int64_t now, const std::string& category = "",
                                                  MissionRows rows = MissionRows::Listed);
 // `CharacterMasterData` records of the fixture's characters.
 Zavel::Common::Json::JsonArray MissionCharacters(const Fixtures& fixtures);
@@ -44,6 +45,6 @@ void ReceiveMissions(Player& player, const Fixtures& fixtures, const std::string
                      const std::vector<std::string>& charaIds, std::int64_t now);
 
 // The footer's mission badge: the rewards ready to be received.
-void CountMissionBadge(Player& player, const Fixtures& fixtures);
+void CountMissionBadge(Player& player, const Fixtures& fixtures, std::int64_t now);
 
 }  // namespace localserver

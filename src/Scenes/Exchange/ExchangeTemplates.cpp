@@ -12,7 +12,6 @@
 #include "Scenes/Exchange/Store/UIExchangeStoreView.h"
 #include "engine/core/object_template.h"
 #include "engine/ui/grid_layout_group.h"
-#include "engine/ui/rect_transform.h"
 
 namespace Zavel::Scenes::Exchange {
 
@@ -58,15 +57,15 @@ UIExchangeGoods* buildGoods(engine::SceneObject& parent, const char* name, engin
 UIExchangeStoreGoodsView* buildGoodsView(engine::SceneObject& root) {
     auto* object = Parts::Child(root, "GoodsView", {0, -170}, {600, 720});
     auto* view = object->AddComponent<UIExchangeStoreGoodsView>();
-    auto* pickup = Parts::Child(*object, "PickupArea", {0, 270}, {600, 160});
+    // The pick-up area and the grid scroll together, the grid as high as its rows.
+    engine::SceneObject& column = Parts::ScrollColumn(*object, {0, 30}, {600, 640}, 10);
+    auto* pickup = Parts::Child(column, "PickupArea", {0, 0}, {600, 160});
     view->pickupArea = pickup;
     view->pickupBanner = Parts::Panel(*pickup, "PickupBanner", {0, 0}, {600, 160}, Looks::kPickup);
     view->pickupGoodOutline =
         Parts::Panel(*pickup, "PickupGoodOutline", {-180, 0}, {110, 110}, Looks::kIconPlate);
     view->pickupGoods = buildGoods(*pickup, "PickupGoods", {150, 0});
-    // Below the pick-up area, from its top edge down: the code sets its height by the rows.
-    auto* area = Parts::Child(*object, "GoodsArea", {0, 180}, {600, 480});
-    engine::RectTransform::Of(*area).SetPivot({0.5f, 1});
+    auto* area = Parts::Child(column, "GoodsArea", {0, 0}, {600, 480});
     auto* grid = area->AddComponent<engine::GridLayoutGroup>();
     grid->SetCellSize(Looks::kCellSize);
     grid->SetConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount);

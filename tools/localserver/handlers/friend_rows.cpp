@@ -38,9 +38,12 @@ std::int64_t ServerDay(std::int64_t nowMilliseconds) {
     return local / kDayMilliseconds - (local % kDayMilliseconds < 0 ? 1 : 0);
 }
 
+std::int64_t ServerDayStart(std::int64_t serverDay) {
+    return serverDay * kDayMilliseconds - kServerZoneMilliseconds;
+}
+
 Json::JsonValue NextServerDayText(std::int64_t nowMilliseconds) {
-    const std::int64_t start =
-        (ServerDay(nowMilliseconds) + 1) * kDayMilliseconds - kServerZoneMilliseconds;
+    const std::int64_t start = ServerDayStart(ServerDay(nowMilliseconds) + 1);
     return Text(Zavel::Common::Utility::DateTime::FromUnixMilliseconds(start).ToIsoString());
 }
 

@@ -24,6 +24,8 @@ std::size_t FriendNumMax(const Call& call);
 // A server day: the stamina a player may send each friend once in. Days turn at midnight in
 // Japan (UTC+9), the players' time.
 std::int64_t ServerDay(std::int64_t nowMilliseconds);
+// The instant (Unix milliseconds) the server day begins.
+std::int64_t ServerDayStart(std::int64_t serverDay);
 Zavel::Common::Json::JsonValue NextServerDayText(std::int64_t nowMilliseconds);
 
 // The request's `userNo`: a player number, else the call fails as a bad request.

@@ -45,7 +45,7 @@ void FriendSendStamina(Call& call) {
     const Json::JsonObject item = StaminaItem();
     GrantPresent(*friendPlayer, item, "G_present_reason_friend_stamina", call.now);
     friendships.RecordGift(self, *userNo, today);
-    CountStaminaSent(*call.player);
+    CountStaminaSent(*call.player, call.now);
     PutResponseCode(call, FriendResponseCode::success);
     Put(call.response, "presentItemData", Object(item));
     Put(call.response, "lastSentStaminaTime",

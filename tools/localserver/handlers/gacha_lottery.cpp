@@ -11,6 +11,7 @@
 #include "tools/localserver/handler_registry.h"
 #include "tools/localserver/handlers/gacha_answers.h"
 #include "tools/localserver/handlers/gacha_card_grant.h"
+#include "tools/localserver/mission_periods.h"
 
 namespace localserver {
 namespace {
@@ -136,6 +137,7 @@ void GachaLottery(Call& call) {
     }
     GachaDrawRecord record;
     record.drawNo = ++state.drawCount;
+    CountForPeriods(player, "gachaDraws", call.now);
     const std::uint64_t seed =
         DrawSeed(engine::BytesFromString(state.secret), player.userNo, record.drawNo);
     record.gachaId = gacha->gachaId;

@@ -15,8 +15,8 @@ void Answer(Call& call, std::string_view listKey, std::string resultCode,
             const std::string& category = "", MissionRows rows = MissionRows::Listed) {
     Put(call.response, "resultCode", Text(std::move(resultCode)));
     Put(call.response, listKey,
-        Json::JsonValue(MissionCategories(*call.player, call.fixtures, category, rows)));
-    CountMissionBadge(*call.player, call.fixtures);
+        Json::JsonValue(MissionCategories(*call.player, call.fixtures, call.now, category, rows)));
+    CountMissionBadge(*call.player, call.fixtures, call.now);
     call.withBadges = true;
 }
 

@@ -16,6 +16,7 @@
 #include "tools/localserver/handlers/saturating.h"
 #include "tools/localserver/handlers/stage_challenges.h"
 #include "tools/localserver/handlers/stage_friends.h"
+#include "tools/localserver/mission_periods.h"
 
 namespace localserver {
 namespace {
@@ -74,6 +75,7 @@ void PuzzleFinishGame(Call& call) {
         Put(highScores, stageId, Integer(score));
         Put(player.belongings, "puzzleHighScores", Object(highScores));
     }
+    RecordPlayForPeriods(player, stageId, score, isClear, call.now);
     // Every finished play's score adds to the stage's total, which can open a stage.
     Json::JsonObject totals = ObjectAt(player.belongings, "puzzleTotalScores")
                                   ? *ObjectAt(player.belongings, "puzzleTotalScores")

@@ -24,7 +24,7 @@ void UserLogin(Call& call) {
     // now, expired presents gone from it. The mission badge counts the plays since the last.
     DeliverPresentGifts(*player, call.fixtures, call.now);
     CountPresentBadge(*player, call.now);
-    CountMissionBadge(*player, call.fixtures);
+    CountMissionBadge(*player, call.fixtures, call.now);
 
     const std::int64_t current = IntegerAt(call.fixtures.license, "version").value_or(0);
     Put(call.response, "requiredToAgreeLicense",

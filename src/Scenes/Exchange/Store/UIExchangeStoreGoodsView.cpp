@@ -19,10 +19,12 @@ namespace IdLoader = Zavel::Common::Resource::AssetBundle::Loader::IdLoader;
 constexpr int kColumns = 3;
 constexpr float kGridPadding = 20;
 
+// The art replaces the placeholder plate, untinted.
 void intoImage(const engine::Ref<engine::Image>& image,
                std::shared_ptr<const engine::Sprite> sprite) {
     if (image && sprite) {
         image->SetSprite(std::move(sprite));
+        image->SetColor(engine::Color::White());
     }
 }
 }  // namespace
