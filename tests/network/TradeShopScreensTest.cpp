@@ -3,6 +3,7 @@
 // when the gems fall short; all by taps at screen points.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <utility>
@@ -224,6 +225,9 @@ TEST_F(TradeShopWithEnoughGems, AllTheGemsTradeForTheCoinSetFreeOnesFirst) {
     EXPECT_EQ(rows[2].name, Message("G_item_name_coin"));
     EXPECT_EQ(rows[2].before + ">" + rows[2].after,
               std::to_string(coinsBefore) + ">" + std::to_string(coinsBefore + 12000));
+    // Kept for a look: the confirmation with its three before/after rows.
+    backend->SaveScreenshot(
+        (std::filesystem::path(::testing::TempDir()) / "zavel_trade_confirmation.png").string());
     // The rows' plates beside their names, and the confirmation's frame.
     Zavel::TestSupport::ExpectPixel(
         *backend, ScreenCentreOf(confirm->Rows()[1]->Owner()) + engine::Vec2{-245, 0},
