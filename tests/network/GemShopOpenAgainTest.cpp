@@ -115,44 +115,45 @@ TEST_F(GemShopOpenAgainTest, AStoreSilentAboutItsPurchasesFreesTheTouchesAfterTh
     EXPECT_TRUE(ListShown()) << "the taps reached the shop";
 }
 
-// A consumption the store never answers holds the next purchase for 30 s of frame time, no
-// longer: then that purchase is billed and credited as usual. Neither is consumed, so both
-// stay with the store for a later recovery, and no purchase event goes out yet.
-TEST_F(GemShopOpenAgainTest, AConsumptionNeverAnsweredHoldsTheNextPurchaseForThirtySeconds) {
+// A consumption the store never answers holds the shop opened again for 30 s of frame time,
+// no longer: then the recovery reports the purchase again (counted once by the server), says
+// so, and the shop goes on. Nothing is consumed, so the purchase stays with the store, and no
+// purchase event goes out yet.
+TEST_F(GemShopOpenAgainTest, AConsumptionNeverAnsweredHoldsTheNextOpeningForThirtySeconds) {
     OpenProducts();
     store->Script(engine::StoreCall::ConsumePurchase, engine::StoreAnswer::Silent());
     UIShopFuboGemDialog* dialog = Products();
-    ASSERT_EQ(dialog->NormalItems().size(), 2u);
+    ASSERT_EQ(dialog->NormalItems().front()->Data().productId, "gem_pack_100");
     ASSERT_NO_FATAL_FAILURE(
         BuyByTap(dialog->NormalItems().front()->Owner(), "G_item_name_gem_pack_100"));
     ASSERT_TRUE(Pump(NoRequestRunning));
-    harness.StepFrames(2);
+    Tap(ScreenCentreOf(dialog->buttonClose->Owner()));
+    harness.StepFrames(3);
+    ASSERT_EQ(Products(), nullptr);
     ASSERT_EQ(store->CallCount(engine::StoreCall::ConsumePurchase), 1);
+    const int reads = store->CallCount(engine::StoreCall::GetPurchases);
 
-    ASSERT_EQ(dialog->NormalItems()[1]->Data().productId, "gem_pack_500");
-    const std::size_t checks = server.Log().EntriesFor("gemshop/check").size();
-    Tap(ScreenCentreOf(dialog->NormalItems()[1]->Owner()));
-    ASSERT_TRUE(Pump([&] { return server.Log().EntriesFor("gemshop/check").size() > checks; }));
-    // Less than the wait, whatever frame time the first purchase's closing already had.
+    // No request is out, so frame time can pass in large steps: less than the wait, whatever
+    // frame time the purchase's closing already had, then past it.
+    TapGemButtonOnly();
     harness.StepFrames(25, 1.0);
-    EXPECT_EQ(store->CallCount(engine::StoreCall::GetBuyIntent), 1)
-        << "the second purchase waits for the closing turn";
+    EXPECT_EQ(store->CallCount(engine::StoreCall::GetPurchases), reads)
+        << "the recovery waits for the purchase's closing";
     EXPECT_FALSE(NoRequestRunning()) << "the wait covers the screen";
     harness.StepFrames(8, 1.0);
-    ASSERT_TRUE(Pump([this] {
-        return framework_test::NewestDialogBody().find(Message("G_item_name_gem_pack_500")) !=
-               std::string::npos;
-    })) << framework_test::NewestDialogBody();
+    ASSERT_TRUE(Shows("S_shop_store_parental_controls_0001")) << framework_test::NewestDialogBody();
+    EXPECT_EQ(Reports(), 2u);
+    EXPECT_EQ(PaidGemsOf(DeviceId()), 100) << "counted once";
     ASSERT_TRUE(Pump(NoRequestRunning));
     harness.StepFrames(5);
     Tap(kOk);
-    ASSERT_TRUE(ListShown());
-    EXPECT_EQ(store->CallCount(engine::StoreCall::GetBuyIntent), 2);
-    EXPECT_EQ(Reports(), 2u);
-    EXPECT_EQ(PaidGemsOf(DeviceId()), 600);
-    EXPECT_EQ(store->OwnedPurchases().size(), 2u) << "nothing billed is lost";
+    ASSERT_TRUE(Pump([] { return AgeDialog() != nullptr; })) << framework_test::NewestDialogBody();
+    harness.StepFrames(2);
+    TapBand(&AgeDialogView::buttonAgeMiddle);
+    Tap(kYes);
+    EXPECT_TRUE(ListShown()) << "the taps reached the shop";
+    EXPECT_EQ(store->OwnedPurchases().size(), 1u) << "nothing billed is lost";
     EXPECT_EQ(events, "") << "no event for a purchase not consumed";
-    EXPECT_EQ(Zavel::Common::Touch::TouchStopper::Instance()->StopCount(), 0);
 }
 
 // A service that never binds holds the gem button's shop for 10 s of frame time, no longer:
@@ -170,6 +171,8 @@ TEST_F(GemShopOpenAgainTest, AStoreThatNeverBindsIsToldAfterTenSecondsAndFreesTh
     store->Script(engine::StoreCall::BindService, engine::StoreAnswer::Silent());
     const int binds = store->CallCount(engine::StoreCall::BindService);
     const int reads = store->CallCount(engine::StoreCall::GetPurchases);
+    // No request is out while frame time passes in large steps.
+    ASSERT_TRUE(Pump(NoRequestRunning));
 
     TapGemButtonOnly();
     ASSERT_EQ(store->CallCount(engine::StoreCall::BindService), binds + 1);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Common/InAppPurchase/InAppPurchaseAccessor.h"
+#include "Common/Loading/LoadingManager.h"
 #include "engine/billing/billing_response.h"
 #include "tests/framework/NewestDialog.h"
 #include "tests/network/StoreOnTheDevice.h"
@@ -78,6 +79,9 @@ TEST_F(TitleStorePrefetchTest, ABindThatNeverAnswersHoldsTheTitleForTenSecondsOn
     ASSERT_TRUE(harness.StepUntil([] { return TitleOpen(); }, 600));
     harness.StepFrames(kStartAnimationFrames);
     ASSERT_TRUE(Pump([&] { return Calls(engine::StoreCall::BindService) == 1; }));
+    // No request is out while frame time passes in large steps.
+    ASSERT_TRUE(
+        Pump([] { return Zavel::Common::Loading::LoadingManager::Instance()->RequestNum() == 0; }));
     harness.StepFrames(9, 1.0);
     EXPECT_NE(TitleStatus(), Status::Success) << "the title waits for the store";
     harness.StepFrames(3, 1.0);
