@@ -69,6 +69,32 @@ TEST_F(InAppPurchaseAccessorTest, OnlyCodeZeroIsSupport) {
     }
 }
 
+// A bind not answered within its wait is given up: its callers go on unbound and later ones
+// are answered at once. A bind that answers after all counts from then on.
+TEST_F(InAppPurchaseAccessorTest, ABindNotAnsweredInTimeIsGivenUpUntilItAnswers) {
+    engine::SceneObject::Destroy(&accessor->Owner());
+    accessor = nullptr;
+    h.StepFrames(1);
+    store->Script(StoreCall::BindService, StoreAnswer::Normal().InFrames(16));
+    InAppPurchaseAccessor* first = nullptr;
+    InAppPurchaseAccessor::Create([&](InAppPurchaseAccessor* made) { first = made; });
+    accessor = engine::SceneObject::FindFirstActive<InAppPurchaseAccessor>();
+    // Frames without frame time end nothing.
+    h.StepFrames(3, 0.0);
+    h.StepFrames(10, 1.0);
+    EXPECT_EQ(first, nullptr) << "ten seconds are waited";
+    h.StepFrames(1, 1.0);
+    ASSERT_EQ(first, accessor);
+    EXPECT_FALSE(first->IsSupport());
+    InAppPurchaseAccessor* second = nullptr;
+    InAppPurchaseAccessor::Create([&](InAppPurchaseAccessor* made) { second = made; });
+    EXPECT_EQ(second, accessor) << "at once";
+    EXPECT_EQ(store->CallCount(StoreCall::BindService), 2) << "the fixture's and this one";
+
+    h.StepFrames(4);
+    EXPECT_TRUE(accessor->IsSupport()) << "the late bind counts";
+}
+
 TEST_F(InAppPurchaseAccessorTest, ProductDetailsAreAskedAgainOnlyWhileNothingIsCached) {
     ASSERT_NE(accessor, nullptr);
     // A store that knows none of the ids: the first ask and ten more, then the empty cache.

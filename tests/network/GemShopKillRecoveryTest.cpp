@@ -15,6 +15,7 @@
 #include "Common/Network/Http/Protocol/LicenseAgreeRequest.h"
 #include "Common/Network/Http/Protocol/LicenseAgreeResponse.h"
 #include "Common/SavePrefs/SavePrefs.h"
+#include "Common/User/UserManager.h"
 #include "Scenes/Shop/UIShopFuboGemItem.h"
 #include "engine/billing/store_answer.h"
 #include "engine/billing/test_store.h"
@@ -49,18 +50,27 @@ struct Road {
 constexpr std::int64_t kPackGems = 500;
 
 // The first run: a signed-in player who agreed to the terms buys the 500 pack through the
-// shop's screens until the road reaches its cut.
+// shop's screens to the end of the road, or until it reaches its cut.
 class FirstRun final : public Zavel::TestSupport::GemShopAppFixture {
 public:
     FirstRun(const std::filesystem::path& ledger, localserver::ServerOptions options)
         : GemShopAppFixture(ledger, std::move(options)) {}
     void TestBody() override {}
 
+    void BuyToTheEnd() {
+        ASSERT_NO_FATAL_FAILURE(Agree());
+        OpenProducts();
+        ASSERT_EQ(Products()->NormalItems()[1]->Data().productId, "gem_pack_500");
+        ASSERT_NO_FATAL_FAILURE(
+            BuyByTap(Products()->NormalItems()[1]->Owner(), "G_item_name_gem_pack_500"));
+        ASSERT_TRUE(Pump([&] { return store->OwnedPurchases().empty(); })) << "consumed";
+        paidAtTheCut = PaidGemsOf(deviceId) - paidBefore;
+        reportsAtTheCut = server.Log().EntriesFor("gemshop/complate").size();
+        clientPaid = Zavel::Common::User::UserManager::Instance().UserData()->PaidFuboGem();
+    }
+
     void BuyUntil(Cut cut) {
-        ASSERT_TRUE((Call<Protocol::LicenseAgreeRequest, Protocol::LicenseAgreeResponse>(
-            Protocol::LicenseAgreeRequest(1))));
-        deviceId = *SavePrefs::Get<std::string>(SaveKey::DeviceId);
-        paidBefore = PaidGemsOf(deviceId);
+        ASSERT_NO_FATAL_FAILURE(Agree());
         switch (cut) {
             case Cut::StoreAnswerOut:
                 store->Script(engine::StoreCall::GetBuyIntent,
@@ -107,6 +117,15 @@ public:
     std::int64_t paidBefore = 0;
     std::int64_t paidAtTheCut = 0;
     std::size_t reportsAtTheCut = 0;
+    std::int64_t clientPaid = -1;
+
+private:
+    void Agree() {
+        ASSERT_TRUE((Call<Protocol::LicenseAgreeRequest, Protocol::LicenseAgreeResponse>(
+            Protocol::LicenseAgreeRequest(1))));
+        deviceId = *SavePrefs::Get<std::string>(SaveKey::DeviceId);
+        paidBefore = PaidGemsOf(deviceId);
+    }
 };
 
 // The next start of the same device: the title, its recovery's notice, then the nickname.
@@ -137,13 +156,19 @@ public:
         ASSERT_TRUE(Pump([] { return InputOpen(); }));
         ASSERT_TRUE(Pump([&] { return store->OwnedPurchases().empty(); }));
     }
+    // A start with nothing to recover: the title, then the nickname.
+    void SignIn() {
+        BootToTheTitle();
+        Tap(kTitleScreen);
+        ASSERT_TRUE(Pump([] { return InputOpen(); })) << framework_test::NewestDialogBody();
+    }
     std::int64_t PaidGems(const std::string& deviceId) { return PaidGemsOf(deviceId); }
     std::size_t Reports() { return server.Log().EntriesFor("gemshop/complate").size(); }
 
     static constexpr engine::Vec2 kTitleScreen{320, 800};
 };
 
-class GemShopKillRecoveryTest : public ::testing::TestWithParam<Road> {
+class GemShopRestartTest : public ::testing::Test {
 protected:
     localserver::ServerOptions OnThePlayersDatabase() const {
         localserver::ServerOptions options = Zavel::TestSupport::ServerOnTestKeys();
@@ -153,6 +178,42 @@ protected:
 
     engine::storage_test::TempFolder folder;
 };
+
+// A purchase that went all the way, then the process and the server end. The server restarted
+// on the same players database still holds the gems, and the next start signs in with them
+// and has nothing to recover.
+TEST_F(GemShopRestartTest, ARestartedServerKeepsTheGemsOfACompletedPurchase) {
+    const std::filesystem::path ledger = folder / "ledger";
+    std::string deviceId;
+    std::int64_t paidBefore = 0;
+    {
+        FirstRun run(ledger, OnThePlayersDatabase());
+        run.BuyToTheEnd();
+        if (HasFatalFailure()) {
+            return;
+        }
+        EXPECT_EQ(run.paidAtTheCut, kPackGems);
+        EXPECT_EQ(run.clientPaid, run.paidBefore + kPackGems) << "the client and the server agree";
+        EXPECT_EQ(run.reportsAtTheCut, 1u);
+        deviceId = run.deviceId;
+        paidBefore = run.paidBefore;
+    }
+
+    NextStart next(ledger, OnThePlayersDatabase(), deviceId);
+    ASSERT_EQ(next.PaidGems(deviceId), paidBefore + kPackGems) << "the restarted server kept them";
+    next.SignIn();
+    if (HasFatalFailure()) {
+        return;
+    }
+    EXPECT_EQ(Zavel::Common::User::UserManager::Instance().UserData()->PaidFuboGem(),
+              paidBefore + kPackGems)
+        << "signed in with them";
+    EXPECT_EQ(next.Reports(), 0u) << "nothing left to recover";
+    EXPECT_EQ(next.PaidGems(deviceId), paidBefore + kPackGems);
+}
+
+class GemShopKillRecoveryTest : public GemShopRestartTest,
+                                public ::testing::WithParamInterface<Road> {};
 
 TEST_P(GemShopKillRecoveryTest, ThePurchaseCutOffIsCreditedOnceAndConsumedAtTheNextStart) {
     const Road& road = GetParam();

@@ -1,6 +1,7 @@
 // The gem shop opened again by the settings header's gem button while the store still holds
-// something of the last opening: a purchase's consumption not yet answered, or purchases
-// the store does not answer for. By taps against the local server and the test store.
+// something of the last opening: a purchase's consumption not yet answered or never answered,
+// purchases the store does not answer for, a service that never binds. By taps against the
+// local server and the test store.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -42,6 +43,12 @@ protected:
         harness.GetRuntime().SetApplicationPaused(true);
         harness.StepFrames(1);
         harness.GetRuntime().SetApplicationPaused(false);
+    }
+
+    void TapGemButtonOnly() { Tap(ScreenCentreOf(SettingsHeader()->fuboGemPlusButton->Owner())); }
+    bool Shows(const char* messageId) {
+        return Pump(
+            [messageId] { return framework_test::NewestDialogBody() == Message(messageId); });
     }
 
     std::string events;  // the purchase events' products
@@ -106,6 +113,92 @@ TEST_F(GemShopOpenAgainTest, AStoreSilentAboutItsPurchasesFreesTheTouchesAfterTh
     TapBand(&AgeDialogView::buttonAgeMiddle);
     Tap(kYes);
     EXPECT_TRUE(ListShown()) << "the taps reached the shop";
+}
+
+// A consumption the store never answers holds the shop opened again for 30 s of frame time,
+// no longer: then the recovery reports the purchase again (counted once by the server), says
+// so, and the shop goes on. Nothing is consumed, so the purchase stays with the store, and no
+// purchase event goes out yet.
+TEST_F(GemShopOpenAgainTest, AConsumptionNeverAnsweredHoldsTheNextOpeningForThirtySeconds) {
+    OpenProducts();
+    store->Script(engine::StoreCall::ConsumePurchase, engine::StoreAnswer::Silent());
+    UIShopFuboGemDialog* dialog = Products();
+    ASSERT_EQ(dialog->NormalItems().front()->Data().productId, "gem_pack_100");
+    ASSERT_NO_FATAL_FAILURE(
+        BuyByTap(dialog->NormalItems().front()->Owner(), "G_item_name_gem_pack_100"));
+    ASSERT_TRUE(Pump(NoRequestRunning));
+    Tap(ScreenCentreOf(dialog->buttonClose->Owner()));
+    harness.StepFrames(3);
+    ASSERT_EQ(Products(), nullptr);
+    ASSERT_EQ(store->CallCount(engine::StoreCall::ConsumePurchase), 1);
+    const int reads = store->CallCount(engine::StoreCall::GetPurchases);
+
+    // No request is out, so frame time can pass in large steps: less than the wait, whatever
+    // frame time the purchase's closing already had, then past it.
+    TapGemButtonOnly();
+    harness.StepFrames(25, 1.0);
+    EXPECT_EQ(store->CallCount(engine::StoreCall::GetPurchases), reads)
+        << "the recovery waits for the purchase's closing";
+    EXPECT_FALSE(NoRequestRunning()) << "the wait covers the screen";
+    harness.StepFrames(8, 1.0);
+    ASSERT_TRUE(Shows("S_shop_store_parental_controls_0001")) << framework_test::NewestDialogBody();
+    EXPECT_EQ(Reports(), 2u);
+    EXPECT_EQ(PaidGemsOf(DeviceId()), 100) << "counted once";
+    ASSERT_TRUE(Pump(NoRequestRunning));
+    harness.StepFrames(5);
+    Tap(kOk);
+    ASSERT_TRUE(Pump([] { return AgeDialog() != nullptr; })) << framework_test::NewestDialogBody();
+    harness.StepFrames(2);
+    TapBand(&AgeDialogView::buttonAgeMiddle);
+    Tap(kYes);
+    EXPECT_TRUE(ListShown()) << "the taps reached the shop";
+    EXPECT_EQ(store->OwnedPurchases().size(), 1u) << "nothing billed is lost";
+    EXPECT_EQ(events, "") << "no event for a purchase not consumed";
+}
+
+// A service that never binds holds the gem button's shop for 10 s of frame time, no longer:
+// then it says that store billing is not available, and taps reach the screen again. A later
+// opening says so at once.
+TEST_F(GemShopOpenAgainTest, AStoreThatNeverBindsIsToldAfterTenSecondsAndFreesTheTouches) {
+    OpenSettings();
+    SettingsHeader();
+    // The title bound the store of this run; this one binds anew, and never answers.
+    auto* bound =
+        engine::SceneObject::FindFirstActive<Zavel::Common::InAppPurchase::InAppPurchaseAccessor>();
+    ASSERT_NE(bound, nullptr);
+    engine::SceneObject::Destroy(&bound->Owner());
+    harness.StepFrames(1);
+    store->Script(engine::StoreCall::BindService, engine::StoreAnswer::Silent());
+    const int binds = store->CallCount(engine::StoreCall::BindService);
+    const int reads = store->CallCount(engine::StoreCall::GetPurchases);
+    // No request is out while frame time passes in large steps.
+    ASSERT_TRUE(Pump(NoRequestRunning));
+
+    TapGemButtonOnly();
+    ASSERT_EQ(store->CallCount(engine::StoreCall::BindService), binds + 1);
+    harness.StepFrames(9, 1.0);
+    EXPECT_EQ(DialogCount(), 0u);
+    EXPECT_GT(Zavel::Common::Touch::TouchStopper::Instance()->StopCount(), 0)
+        << "touches wait for the store";
+    harness.StepFrames(3, 1.0);
+    ASSERT_TRUE(Shows("G_shop_store_payments_error_0002")) << framework_test::NewestDialogBody();
+    EXPECT_EQ(AgeDialog(), nullptr);
+    EXPECT_EQ(Zavel::Common::Touch::TouchStopper::Instance()->StopCount(), 0);
+    harness.StepFrames(5);
+    Tap(kOk);
+    harness.StepFrames(3);
+    EXPECT_EQ(DialogCount(), 0u);
+
+    TapGemButtonOnly();
+    ASSERT_TRUE(Shows("G_shop_store_payments_error_0002")) << "at once, with no second wait";
+    EXPECT_EQ(store->CallCount(engine::StoreCall::BindService), binds + 1);
+    harness.StepFrames(5);
+    Tap(kOk);
+    harness.StepFrames(3);
+    EXPECT_EQ(store->CallCount(engine::StoreCall::GetPurchases), reads) << "nothing asked unbound";
+    EXPECT_TRUE(server.Log().EntriesFor("gemshop/list").empty());
+    TapBack();
+    EXPECT_EQ(returns, 1) << "the screen takes taps again";
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The real title against the local server with the test store on the device: applying the
 // title info binds the store and fills its product cache with the info's product ids, and the
-// title waits for the binding, never for the products.
+// title waits for the binding (a bounded wait), never for the products.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "Common/InAppPurchase/InAppPurchaseAccessor.h"
+#include "Common/Loading/LoadingManager.h"
 #include "engine/billing/billing_response.h"
+#include "tests/framework/NewestDialog.h"
 #include "tests/network/StoreOnTheDevice.h"
 #include "tests/network/TitleAppFixture.h"
 
@@ -19,6 +21,7 @@ using Zavel::Common::InAppPurchase::InAppPurchaseAccessor;
 using Status = TitleSceneController::TitleInfoRequestStatus;
 
 constexpr engine::Vec2 kTitleScreen{320, 800};
+constexpr engine::Vec2 kAgree{450, 408};
 
 class TitleStorePrefetchTest : public Zavel::TestSupport::StoreOnTheDevice,
                                public Zavel::TestSupport::TitleAppFixture {
@@ -66,6 +69,36 @@ TEST_F(TitleStorePrefetchTest, TheTitleWaitsForTheStoreBindingButNotForItsProduc
     // The products never came, and a tap still starts the sign-in.
     Tap(kTitleScreen);
     EXPECT_TRUE(Pump([&] { return !server.Log().EntriesFor("user/first").empty(); }));
+}
+
+// A bind that never answers holds the title for 10 s of frame time, no longer: then it goes
+// on without store billing, asks the store nothing more, and a tap leads to the nickname.
+TEST_F(TitleStorePrefetchTest, ABindThatNeverAnswersHoldsTheTitleForTenSecondsOnly) {
+    store->Script(engine::StoreCall::BindService, engine::StoreAnswer::Silent());
+    harness.Boot();
+    ASSERT_TRUE(harness.StepUntil([] { return TitleOpen(); }, 600));
+    harness.StepFrames(kStartAnimationFrames);
+    ASSERT_TRUE(Pump([&] { return Calls(engine::StoreCall::BindService) == 1; }));
+    // No request is out while frame time passes in large steps.
+    ASSERT_TRUE(
+        Pump([] { return Zavel::Common::Loading::LoadingManager::Instance()->RequestNum() == 0; }));
+    harness.StepFrames(9, 1.0);
+    EXPECT_NE(TitleStatus(), Status::Success) << "the title waits for the store";
+    harness.StepFrames(3, 1.0);
+    ASSERT_TRUE(Pump([] { return TitleStatus() == Status::Success; }));
+    EXPECT_EQ(Calls(engine::StoreCall::GetSkuDetails), 0);
+
+    // After the terms, the sign-in's recovery finds the store given up and does not wait for
+    // it again.
+    Tap(kTitleScreen);
+    ASSERT_TRUE(Pump([] {
+        const std::string terms = Message("G_title_dialog_001");
+        return !terms.empty() && framework_test::NewestDialogBody() == terms;
+    })) << framework_test::NewestDialogBody();
+    Tap(kAgree);
+    ASSERT_TRUE(Pump([] { return InputOpen(); })) << "the nickname comes";
+    EXPECT_EQ(Calls(engine::StoreCall::BindService), 1);
+    EXPECT_EQ(Calls(engine::StoreCall::GetPurchases), 0);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // when the gems fall short; all by taps at screen points.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <utility>
@@ -72,7 +73,8 @@ protected:
     }
     void OpenCoinShop() {
         OpenSettings();
-        Tap(ScreenCentreOf(Find<Header>()->fuboCoinPlusButton->Owner()));
+        sceneHeader = Find<Header>();
+        Tap(ScreenCentreOf(sceneHeader->fuboCoinPlusButton->Owner()));
         ASSERT_TRUE(Pump([] { return List() && List()->IsListShown(); }));
         harness.StepFrames(2);
     }
@@ -92,6 +94,8 @@ protected:
         text.replace(text.find("{0}"), 3, argument);
         return text;
     }
+
+    engine::Ref<Header> sceneHeader;  // the settings scene's own
 };
 
 // 30 free and 70 paid gems: exactly the price of the coin set with its bonus.
@@ -224,6 +228,15 @@ TEST_F(TradeShopWithEnoughGems, AllTheGemsTradeForTheCoinSetFreeOnesFirst) {
     EXPECT_EQ(rows[2].name, Message("G_item_name_coin"));
     EXPECT_EQ(rows[2].before + ">" + rows[2].after,
               std::to_string(coinsBefore) + ">" + std::to_string(coinsBefore + 12000));
+    // The shop's own header lies exactly over the scene's.
+    auto* shopHeader = list->Owner().GetComponentInChildren<Header>();
+    ASSERT_NE(shopHeader, nullptr);
+    ASSERT_NE(shopHeader, sceneHeader);
+    EXPECT_EQ(ScreenCentreOf(shopHeader->fuboGemPlusButton->Owner()),
+              ScreenCentreOf(sceneHeader->fuboGemPlusButton->Owner()));
+    // Kept for a look: the confirmation with its three before/after rows.
+    backend->SaveScreenshot(
+        (std::filesystem::path(::testing::TempDir()) / "zavel_trade_confirmation.png").string());
     // The rows' plates beside their names, and the confirmation's frame.
     Zavel::TestSupport::ExpectPixel(
         *backend, ScreenCentreOf(confirm->Rows()[1]->Owner()) + engine::Vec2{-245, 0},

@@ -6,6 +6,7 @@
 #include "engine/billing/billing_plugins.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/time.h"
 
 namespace Zavel::Common::InAppPurchase {
 
@@ -29,7 +30,7 @@ void LogCode(std::string_view what, int code) {
 
 void InAppPurchaseAccessor::Create(std::function<void(InAppPurchaseAccessor*)> onCreated) {
     auto* accessor = engine::SceneObject::FindFirstActive<InAppPurchaseAccessor>();
-    if (accessor && accessor->isCreated) {
+    if (accessor && (accessor->isCreated || accessor->isBindGivenUp)) {
         if (onCreated) {
             onCreated(accessor);
         }
@@ -46,6 +47,7 @@ void InAppPurchaseAccessor::Create(std::function<void(InAppPurchaseAccessor*)> o
             return;
         }
         accessor->plugin->BindService(ObjectName, kOnCreated);
+        accessor->StartTask(accessor->waitForBind());
         return;
     }
     // Made, and its service still binding.
@@ -240,8 +242,27 @@ void InAppPurchaseAccessor::consumed(bool success) {
     consumeNext();
 }
 
+engine::Task InAppPurchaseAccessor::waitForBind() {
+    // Frame time, so that a long frame counts as long as it was and a stopped clock does not.
+    double waited = 0;
+    while (!isCreated && waited <= BindWaitTime) {
+        co_await engine::NextFrame{};
+        waited += engine::Time::DeltaTime();
+    }
+    if (isCreated) {
+        co_return;
+    }
+    engine::Log::Error("Android IAP bindService no answer");
+    isBindGivenUp = true;
+    answerWaiting();
+}
+
 void InAppPurchaseAccessor::created() {
     isCreated = true;
+    answerWaiting();
+}
+
+void InAppPurchaseAccessor::answerWaiting() {
     for (auto& onCreated : std::exchange(waiting, {})) {
         if (onCreated) {
             onCreated(this);

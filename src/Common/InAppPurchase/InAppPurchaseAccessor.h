@@ -13,6 +13,7 @@
 #include "engine/billing/platform_message.h"
 #include "engine/billing/purchases_manager.h"
 #include "engine/core/component.h"
+#include "engine/core/task.h"
 
 namespace Zavel::Common::InAppPurchase {
 
@@ -27,9 +28,13 @@ public:
     static constexpr std::string_view ObjectName = "InAppPurchaseAccessor";
     // Further asks for product details while the store knows none and none are cached.
     static constexpr int GetProductDataListRetryCount = 10;
+    // The longest wait, in seconds of frame time, for the store's service to bind.
+    static constexpr double BindWaitTime = 10;
 
     // Makes the accessor once and calls `onCreated` when its service is bound (at once when it
-    // is bound already, or when there is no plug-in to bind).
+    // is bound already, or when there is no plug-in to bind). A service that has not bound
+    // within BindWaitTime is given up: its callers go on without store billing, and later
+    // callers get the accessor at once. A bind that answers after all still counts from then.
     static void Create(std::function<void(InAppPurchaseAccessor*)> onCreated);
 
     using ReceiptData = InAppPurchase::ReceiptData;
@@ -79,6 +84,8 @@ private:
     };
 
     void created();
+    engine::Task waitForBind();
+    void answerWaiting();
     bool ready() const { return plugin && isCreated; }
     void purchasesRead(std::optional<ReceiptData> receipts);
     void consumeNext();
@@ -89,6 +96,7 @@ private:
 
     std::shared_ptr<engine::PurchasesManager> plugin;
     bool isCreated = false;
+    bool isBindGivenUp = false;
     std::vector<std::function<void(InAppPurchaseAccessor*)>> waiting;
     std::vector<std::function<void(std::optional<ReceiptData>)>> reading;
     // The first of each queue is with the store.

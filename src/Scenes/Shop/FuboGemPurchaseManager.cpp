@@ -106,19 +106,24 @@ void ReadWaitConsumeData(InAppPurchaseAccessor* accessor,
     });
 }
 
-// Waits for that answer at most `limit` of frame time (so a long frame counts as long as it
-// was); a later answer is dropped, and the purchases stay with the store for next time.
-engine::Task WaitForWaitConsumeData(double limit, std::shared_ptr<Pending<Receipts>> receipts) {
+// Waits until `done` or `limit` of frame time has passed (so a long frame counts as long as
+// it was).
+engine::Task WaitAtMost(double limit, std::function<bool()> done) {
     double waited = 0;
-    while (!receipts->Done()) {
+    while (!done() && waited <= limit) {
         co_await engine::NextFrame{};
-        if (receipts->Done()) {
-            break;
-        }
         waited += engine::Time::DeltaTime();
-        if (waited > limit) {
-            receipts->value.emplace();
-        }
+    }
+}
+
+// Waits for the store's purchases at most `limit`; a later answer is dropped, and the
+// purchases stay with the store for next time.
+engine::Task WaitForWaitConsumeData(double limit, std::shared_ptr<Pending<Receipts>> receipts) {
+    // Named: a closure made inside the co_await expression would be destroyed twice.
+    std::function<bool()> answered = [receipts] { return receipts->Done(); };
+    co_await WaitAtMost(limit, answered);
+    if (!receipts->Done()) {
+        receipts->value.emplace();
     }
 }
 }  // namespace
@@ -134,29 +139,18 @@ void FuboGemPurchaseManager::Init(std::function<void()> callback) {
         }
         return;
     }
-    StartTask(bind(std::move(callback)));
-}
-
-engine::Task FuboGemPurchaseManager::bind(std::function<void()> callback) {
-    auto bound = std::make_shared<bool>(false);
+    // The accessor bounds the bind's wait: a service that never binds must not hold the shop
+    // (under a touch block) or the title; past it there is no store billing.
     engine::Ref<FuboGemPurchaseManager> self(this);
-    InAppPurchaseAccessor::Create([self, bound](InAppPurchaseAccessor* made) {
-        if (self) {
-            self->accessor = made;
-        }
-        *bound = true;
-    });
-    // A service that never binds must not hold its callers up (the shop waits under a touch
-    // block, the title before the player goes on): past the wait there is no store billing,
-    // and a late bind still counts for the next Init.
-    double waited = 0;
-    while (!*bound && waited <= BindWaitTime) {
-        co_await engine::NextFrame{};
-        waited += engine::Time::DeltaTime();
-    }
-    if (callback) {
-        callback();
-    }
+    InAppPurchaseAccessor::Create(
+        [self, callback = std::move(callback)](InAppPurchaseAccessor* made) {
+            if (self) {
+                self->accessor = made;
+            }
+            if (callback) {
+                callback();
+            }
+        });
 }
 
 bool FuboGemPurchaseManager::IsSupport() const {
@@ -431,6 +425,7 @@ engine::Task FuboGemPurchaseManager::closeTransactions(ResultList results,
         Protocol::GemShopListRequest{});
 
     std::vector<std::string> consumed;
+    bool storeSilent = false;
     for (const auto& entry : results) {
         if (entry.resultCode != ComplateResultCode::success) {
             // Not credited, so the purchase stays with the store: the next recovery reports
@@ -440,17 +435,22 @@ engine::Task FuboGemPurchaseManager::closeTransactions(ResultList results,
             }
             continue;
         }
-        if (!accessor) {
+        // Past a consumption that never answered the store is not asked again: the rest stay
+        // with it for the next recovery too.
+        if (!accessor || storeSilent) {
             continue;
         }
         auto finished = std::make_shared<std::optional<bool>>();
         accessor->Consume(entry.productId, entry.transactionId,
                           [finished](bool success) { *finished = success; });
-        auto isFinished = [finished] { return finished->has_value(); };
-        co_await engine::WaitUntil(isFinished);
+        // A store that never answers must not hold the closing turn, and with it every later
+        // purchase and recovery: past the wait the consumption counts as failed.
+        std::function<bool()> isFinished = [finished] { return finished->has_value(); };
+        co_await WaitAtMost(ConsumeWaitTime, isFinished);
+        storeSilent = !finished->has_value();
         // A failed consumption stays with the store, and the server answers its re-report
         // as credited again: the event goes out once, with the consumption that succeeds.
-        if (**finished) {
+        if (finished->value_or(false)) {
             consumed.push_back(entry.productId);
         }
     }

@@ -30,11 +30,11 @@ public:
     // come before the owned purchases are read instead.
     static constexpr double ResumeGraceTime = 0.5;
 
-    // The longest wait, in seconds of frame time, for the store's service to bind.
-    static constexpr double BindWaitTime = 10;
+    // The longest wait, in seconds of frame time, for one consumption's answer.
+    static constexpr double ConsumeWaitTime = 30;
 
     // Binds the manager to the store accessor once; `callback` when it is bound, or when the
-    // bind has not answered within BindWaitTime (then without store billing).
+    // accessor gave the bind up (then without store billing).
     void Init(std::function<void()> callback);
     void SetAgeVerificationType(AgeVerificationType band) { ageVerificationType = band; }
 
@@ -62,7 +62,6 @@ private:
     using ResultList = std::vector<
         Zavel::Common::Network::Http::Protocol::Data::GemShopPurchaseComplateResultData>;
 
-    engine::Task bind(std::function<void()> callback);
     engine::Task recoverWaitConsumeTransaction(std::function<void()> callback);
     // A closing waits until no other runs and takes its turn in the same step (so that two
     // waiters never both go on).

@@ -72,6 +72,12 @@ View* buildProduct(engine::SceneObject& parent, const char* name, engine::Color 
     return view;
 }
 
+// The frames sit kDialogDrop below the screen's centre; their header goes over the screen.
+constexpr float kDialogDrop = 40;
+engine::SceneObject* headerRoot(engine::SceneObject& dialog) {
+    return Parts::Child(dialog, "HeaderRoot", {0, kDialogDrop}, {640, 1136});
+}
+
 engine::SceneObject* contentRoot(engine::SceneObject& parent, const char* name, float y,
                                  float height) {
     auto* root = Parts::Child(parent, name, {0, y}, {560, height});
@@ -96,12 +102,14 @@ Zavel::Common::UIComponents::UIButton* lawButton(
 
 engine::SceneObject* buildFuboGem(engine::SceneObject& parent) {
     auto& root =
-        Parts::Panel(parent, "ShopFuboGemDialog", {0, -40}, {600, 820}, Parts::FrameColor)->Owner();
+        Parts::Panel(parent, "ShopFuboGemDialog", {0, -kDialogDrop}, {600, 820}, Parts::FrameColor)
+            ->Owner();
     auto* dialog = root.AddComponent<UIShopFuboGemDialog>();
     dialog->textTitle = Parts::Text(root, "TextTitle", {0, 370}, {460, 48}, 32);
     dialog->buttonClose =
         Parts::Button(root, "ButtonClose", {256, 370}, {64, 64}, Parts::CancelColor, "×");
     dialog->textInfo = Parts::Text(root, "TextInfo", {0, 320}, {540, 40}, 20);
+    dialog->headerRoot = headerRoot(root);
     auto* list = Parts::Child(root, "ScrollView", {0, 0}, {560, 640});
     dialog->canvasGroupScrollView = list->AddComponent<engine::CanvasGroup>();
     dialog->contentRootSale = contentRoot(*list, "ContentRootSale", 200, 240);
@@ -141,11 +149,13 @@ Row* buildTradeRow(engine::SceneObject& parent, const char* name) {
 
 engine::SceneObject* buildTradeList(engine::SceneObject& parent) {
     auto& root =
-        Parts::Panel(parent, "ShopTradeDialog", {0, -40}, {600, 820}, Parts::FrameColor)->Owner();
+        Parts::Panel(parent, "ShopTradeDialog", {0, -kDialogDrop}, {600, 820}, Parts::FrameColor)
+            ->Owner();
     auto* dialog = root.AddComponent<UIShopTradeDialog>();
     dialog->titleText = Parts::Text(root, "TitleText", {0, 370}, {460, 48}, 32);
     dialog->closeButton =
         Parts::Button(root, "CloseButton", {256, 370}, {64, 64}, Parts::CancelColor, "×");
+    dialog->headerRoot = headerRoot(root);
     auto* list = contentRoot(root, "ScrollView", -20, 720);
     dialog->scrollCanvasGroup = list->AddComponent<engine::CanvasGroup>();
     dialog->uiShopTradeItem = buildTradeRow<UIShopTradeItem>(*list, "ShopTradeItem");

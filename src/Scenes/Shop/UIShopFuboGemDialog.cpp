@@ -93,7 +93,7 @@ engine::Task UIShopFuboGemDialog::contents(ItemList itemDataList, bool withoutHe
     } else if (!withoutHeader) {
         auto headerChecker = std::make_shared<Zavel::Common::Utility::LoadChecker>();
         engine::Ref<UIShopFuboGemDialog> self = this;
-        Scenes::Common::Header::Header::Create(headerChecker.get(), Owner(),
+        Scenes::Common::Header::Header::Create(headerChecker.get(), *headerRoot,
                                                [self](Scenes::Common::Header::Header& placed) {
                                                    // No shop opens from inside the shop.
                                                    placed.SetFuboGemButtonEnable(false);
@@ -208,6 +208,7 @@ void UIShopFuboGemDialog::OnCloned(const engine::CloneMap& map) {
     itemBaseSale = map.Remap(itemBaseSale);
     itemBaseNormal = map.Remap(itemBaseNormal);
     header = map.Remap(header);
+    headerRoot = map.Remap(headerRoot);
 }
 
 }  // namespace Zavel::Scenes::Shop

@@ -66,6 +66,9 @@ public:
     engine::Ref<engine::SceneObject> contentRootNormal;
     engine::Ref<UIShopFuboGemItemSale> itemBaseSale;
     engine::Ref<UIShopFuboGemItemNormal> itemBaseNormal;
+    // Where the dialog's header goes: over the screen, not the dialog's frame, so that it
+    // covers the scene's own header exactly.
+    engine::Ref<engine::SceneObject> headerRoot;
 
 protected:
     void OnCloned(const engine::CloneMap& map) override;

@@ -98,7 +98,7 @@ engine::Task UIShopTradeDialog::init(std::vector<ItemData> list) {
             engine::SceneObject::Destroy(&self->Owner());
         }
     });
-    Scenes::Common::Header::Header::Create(checker.get(), Owner(),
+    Scenes::Common::Header::Header::Create(checker.get(), *headerRoot,
                                            [](Scenes::Common::Header::Header& header) {
                                                // No shop opens from inside the shop.
                                                header.SetFuboGemButtonEnable(false);
@@ -186,6 +186,7 @@ void UIShopTradeDialog::OnCloned(const engine::CloneMap& map) {
     uiShopTradeItem = map.Remap(uiShopTradeItem);
     uIShopLimitTradeItem = map.Remap(uIShopLimitTradeItem);
     closeButton = map.Remap(closeButton);
+    headerRoot = map.Remap(headerRoot);
 }
 
 }  // namespace Zavel::Scenes::Shop

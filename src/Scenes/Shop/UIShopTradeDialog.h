@@ -49,6 +49,9 @@ public:
     engine::Ref<UIShopTradeItem> uiShopTradeItem;
     engine::Ref<UIShopLimitTradeItem> uIShopLimitTradeItem;
     engine::Ref<Zavel::Common::UIComponents::UIButton> closeButton;
+    // Where the dialog's header goes: over the screen, not the dialog's frame, so that it
+    // covers the scene's own header exactly.
+    engine::Ref<engine::SceneObject> headerRoot;
 
 protected:
     void OnCloned(const engine::CloneMap& map) override;

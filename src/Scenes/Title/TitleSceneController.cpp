@@ -205,8 +205,8 @@ void TitleSceneController::responsedTitleInfoProcess(const TitleInfoResponse& re
             return;
         }
         // The store binds now and its product details fill the accessor's cache, so the shop
-        // has them later; the title waits for the binding only. Without a supporting store
-        // there is nobody to ask.
+        // has them later; the title waits for the binding only, and the accessor gives a bind
+        // that never answers up. Without a supporting store there is nobody to ask.
         Zavel::Common::InAppPurchase::InAppPurchaseAccessor::Create(
             [self, answer](Zavel::Common::InAppPurchase::InAppPurchaseAccessor* accessor) {
                 if (!answer->productIdList.empty() && accessor->IsSupport()) {
