@@ -2,11 +2,11 @@
 // introduction run it: the main thread steps its frames while the transfers and the save
 // workers work beside it. Of 200 small bundles: the slowest frame (which must stay below
 // 16.7 ms to keep the download screen smooth) and the bundles saved per second. Of 24 bundles
-// of 2 MiB that do not pack: the most heap in use at a frame beyond where the run started,
-// which stays near what the two save workers hold (each bundle as sent and unpacked) rather
-// than growing with the bundles in flight and waiting, which stream to files.
+// of 2 MiB that do not pack: the most of the heap in use at a frame beyond where the run
+// started, the in-process server's answers included. The bundles in flight and waiting stream
+// to files, so it stays near what the two save workers hold (a bundle as sent, packed and
+// unpacked each) and the server's six answers, whatever the number of bundles.
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -20,6 +20,7 @@
 #include "Common/AssetBundle/AssetBundleLoader.h"
 #include "Common/AssetBundle/implement/AssetBundleListManager.h"
 #include "Common/Error/ServerLog.h"
+#include "allocation_counter.h"
 #include "engine/storage/app_paths.h"
 #include "engine/storage/files.h"
 #include "loopback_game.h"
@@ -89,12 +90,6 @@ const Content& LargeBundles() {
         return bytes;
     });
     return content;
-}
-
-// The heap in use, small blocks and mapped ones alike.
-std::int64_t HeapInUse() {
-    const struct mallinfo2 info = mallinfo2();
-    return static_cast<std::int64_t>(info.uordblks + info.hblkhd);
 }
 
 // Steps frames until `done`, timing each frame's own work; waits for the wire between
@@ -200,8 +195,8 @@ void BM_StandardDownloadOfLargeBundles(benchmark::State& state) {
     std::int64_t start = 0;
     std::int64_t most = 0;
     RunStandardDownloads(
-        state, content, [&] { start = HeapInUse(); },
-        [&] { most = std::max(most, HeapInUse() - start); });
+        state, content, [&] { start = bench::HeapBytesInUse(); },
+        [&] { most = std::max(most, bench::HeapBytesInUse() - start); });
     state.counters["most_heap_held_mib"] = static_cast<double>(most) / (1 << 20);
     state.counters["bundles_mib"] = 2.0 * content.count;
 }
