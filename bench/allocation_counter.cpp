@@ -1,17 +1,34 @@
 // Replaces the global operator new of the benchmark program with one that counts.
 #include "allocation_counter.h"
 
+#include <malloc.h>
+
 #include <atomic>
 #include <cstdlib>
 #include <new>
 
 namespace {
 std::atomic<std::uint64_t> allocations{0};
+std::atomic<std::int64_t> liveBytes{0};
+
+void* Counted(void* p) {
+    liveBytes.fetch_add(static_cast<std::int64_t>(malloc_usable_size(p)),
+                        std::memory_order_relaxed);
+    return p;
+}
+
+void Release(void* p) {
+    if (p != nullptr) {
+        liveBytes.fetch_sub(static_cast<std::int64_t>(malloc_usable_size(p)),
+                            std::memory_order_relaxed);
+        std::free(p);
+    }
+}
 
 void* Allocate(std::size_t size) {
     allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(size == 0 ? 1 : size)) {
-        return p;
+        return Counted(p);
     }
     throw std::bad_alloc();
 }
@@ -22,7 +39,7 @@ void* AllocateAligned(std::size_t size, std::align_val_t alignment) {
     // aligned_alloc wants a size that is a multiple of the alignment.
     const std::size_t rounded = (size + align - 1) / align * align;
     if (void* p = std::aligned_alloc(align, rounded == 0 ? align : rounded)) {
-        return p;
+        return Counted(p);
     }
     throw std::bad_alloc();
 }
@@ -30,6 +47,10 @@ void* AllocateAligned(std::size_t size, std::align_val_t alignment) {
 
 std::uint64_t bench::AllocationCount() {
     return allocations.load(std::memory_order_relaxed);
+}
+
+std::int64_t bench::HeapBytesInUse() {
+    return liveBytes.load(std::memory_order_relaxed);
 }
 
 void* operator new(std::size_t size) {
@@ -59,26 +80,26 @@ void* operator new[](std::size_t size, std::align_val_t alignment) {
     return AllocateAligned(size, alignment);
 }
 void operator delete(void* p) noexcept {
-    std::free(p);
+    Release(p);
 }
 void operator delete[](void* p) noexcept {
-    std::free(p);
+    Release(p);
 }
 void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
+    Release(p);
 }
 void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
+    Release(p);
 }
 void operator delete(void* p, std::align_val_t) noexcept {
-    std::free(p);
+    Release(p);
 }
 void operator delete[](void* p, std::align_val_t) noexcept {
-    std::free(p);
+    Release(p);
 }
 void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
-    std::free(p);
+    Release(p);
 }
 void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
-    std::free(p);
+    Release(p);
 }

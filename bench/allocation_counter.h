@@ -8,6 +8,8 @@ namespace bench {
 
 // Heap allocations made so far by this program (every operator new), across threads.
 std::uint64_t AllocationCount();
+// Bytes of the heap that operator new has handed out and not had back, across threads.
+std::int64_t HeapBytesInUse();
 
 // Counts the allocations of a benchmark's timed loop and reports them per iteration.
 class AllocationMeter {

@@ -27,6 +27,8 @@
 #include "Common/Sounds/SoundManager.h"
 #include "engine/assets/byte_assets.h"
 #include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/core/scene_loader.h"
 #include "engine/core/scene_object.h"
 #include "engine/crypto/gzip.h"
 #include "engine/storage/app_paths.h"
@@ -167,6 +169,17 @@ protected:
         EXPECT_TRUE(served) << bundle.Path;
         return served ? implement::AssetBundleCryptor::DecryptAndDecompression(*served)
                       : engine::Bytes{};
+    }
+
+    // Downloads still waiting in the downloading folder, which a finished or ended run empties.
+    static std::vector<fs::path> Downloading() {
+        std::vector<fs::path> out;
+        std::error_code missing;
+        for (fs::directory_iterator it(AssetBundlePathUtility::DownloadingFolderPath(), missing);
+             !missing && it != fs::directory_iterator(); ++it) {
+            out.push_back(it->path());
+        }
+        return out;
     }
 
     std::vector<AssetBundleList::AssetBundleData> Listed() const {
@@ -495,6 +508,7 @@ TEST_F(AssetBundleDownloaderTest, A404ThenA500EndTheRunWithTheLastAndReportTheMi
     EXPECT_TRUE(log.Mentions("HTTP status code error occured : status=404"));
     EXPECT_TRUE(log.Mentions("HTTP status code error occured : status=500"));
     EXPECT_TRUE(AssetBundleListManager::GetAssetBundleList().AssetBundleMap().empty());
+    EXPECT_EQ(Downloading(), std::vector<fs::path>{}) << "error pages are not kept";
 }
 
 TEST_F(AssetBundleDownloaderTest, ADownloadedBundleLoadsByPathAndByCatalogueId) {
@@ -583,6 +597,7 @@ TEST_F(AssetBundleDownloaderTest, NoRequestStartsWhileTheSaveQueueIsFull) {
     struct Gate {
         std::atomic<bool> released{false};
         std::atomic<int> held{0};
+        std::atomic<int> heldInMemory{0};
     };
     const auto gate = std::make_shared<Gate>();
     struct ReleaseOnExit {
@@ -594,6 +609,13 @@ TEST_F(AssetBundleDownloaderTest, NoRequestStartsWhileTheSaveQueueIsFull) {
     AssetBundleDownloadThread::DownloadAssetBundle(
         Listed(), [] {}, [&] { complete = true; }, [&](std::int64_t code) { error = code; },
         [gate](AssetBundleFileSaveThread::Data& item) {
+            // What waits in the queue is the download on disk, whole, and no bytes in memory.
+            std::error_code missing;
+            if (!item.data.empty() ||
+                fs::file_size(item.downloaded.Path(), missing) !=
+                    static_cast<std::uintmax_t>(item.assetBundleData.DownloadSize)) {
+                ++gate->heldInMemory;
+            }
             ++gate->held;
             while (!gate->released) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -634,6 +656,161 @@ TEST_F(AssetBundleDownloaderTest, NoRequestStartsWhileTheSaveQueueIsFull) {
     EXPECT_TRUE(complete);
     EXPECT_EQ(AssetBundleListManager::GetAssetBundleList().AssetBundleMap().size(),
               static_cast<std::size_t>(kBundles));
+    EXPECT_EQ(gate->heldInMemory.load(), 0);
+    EXPECT_EQ(Downloading(), std::vector<fs::path>{});
+}
+
+// A bundle that arrives broken off, cut, padded or damaged fails the run with -1 and a report
+// naming it, and costs nothing already saved: the older copy of a changed bundle stays on disk
+// and in the local list, and the other bundles of the run are saved. Once the server sends it
+// whole, the next run brings it.
+TEST_F(AssetBundleDownloaderTest, ABrokenDownloadFailsTheRunAndLosesNothingSaved) {
+    const auto first = Downloaded(3);
+    const auto before = Listed();
+    // The second build replaces the served tree, so the saved copies are kept here.
+    std::vector<engine::Bytes> saved;
+    for (const auto& bundle : before) {
+        saved.push_back(PlainBundle(bundle));
+    }
+
+    // Asset0 changes; its new bundle is the one that arrives broken.
+    engine::WriteAllText(assets / "Scenes/Test/Data/Asset0.bytes", std::string(3000, 'z'));
+    const auto second = Serve(2);
+    ASSERT_NE(second.listHash, first.listHash);
+    ASSERT_TRUE(FetchList(second, 2));
+    const auto changed = Listed();
+    const auto fresh = std::find_if(changed.begin(), changed.end(), [&](const auto& entry) {
+        return entry.Path == before[0].Path;
+    });
+    ASSERT_NE(fresh, changed.end());
+    ASSERT_NE(fresh->Hash, before[0].Hash);
+    const fs::path servedFile =
+        content / "real" / AssetBundlePathUtility::MakeAssetBundleCdnPath(*fresh);
+    const std::optional<engine::Bytes> served = engine::ReadAllBytes(servedFile);
+    ASSERT_TRUE(served);
+    // The same bundle with one byte of its plain file changed, enciphered as the build does:
+    // as long as the list says, and it deciphers and unpacks, but is not the listed file.
+    engine::Bytes other = PlainBundle(*fresh);
+    other[other.size() / 2] ^= 0x01;
+    other = implement::AssetBundleCryptor::EncryptAndCompression(other);
+    ASSERT_EQ(other.size(), served->size());
+
+    const std::string cdnPath = AssetBundlePathUtility::MakeAssetBundleCdnPath(*fresh);
+    const struct {
+        const char* name;
+        std::string fault;  // of the local server, else the file it serves
+        engine::Bytes bytes;
+        std::string reported;
+    } cases[] = {
+        {"broken off mid-answer", "drop", {}, ""},
+        {"cut short", "", engine::Bytes(served->begin(), served->begin() + 100),
+         "100 bytes arrived, the list says " + std::to_string(served->size())},
+        {"padded", "",
+         [&] {
+             engine::Bytes padded = *served;
+             padded.resize(padded.size() + 16, 0);
+             return padded;
+         }(),
+         std::to_string(served->size() + 16) + " bytes arrived, the list says " +
+             std::to_string(served->size())},
+        {"enciphered damage", "",
+         [&] {
+             engine::Bytes flipped = *served;
+             flipped[flipped.size() / 2] ^= 0x40;
+             return flipped;
+         }(),
+         ""},
+        {"another file of its size", "", other, "digest "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.fault.empty()) {
+            ASSERT_TRUE(server->Faults().SetFromText("content/real/" + cdnPath + "=" + c.fault));
+        } else {
+            ASSERT_FALSE(engine::WriteAllBytes(servedFile, c.bytes));
+        }
+        Error::ServerLog::Reset();
+        reports.clear();
+        const Outcome outcome = DownloadStandard();
+        EXPECT_FALSE(outcome.complete);
+        EXPECT_EQ(outcome.error, -1);
+        if (c.fault.empty()) {
+            ASSERT_EQ(reports.size(), 1u);
+            EXPECT_EQ(reports[0].rfind("asset bundle " + cdnPath + " not saved: ", 0), 0u)
+                << reports[0];
+            EXPECT_NE(reports[0].find(c.reported), std::string::npos) << reports[0];
+        }
+        server->Faults().ClearAll();
+
+        EXPECT_FALSE(fs::exists(AssetBundlePathUtility::MakeAssetBundleLocalStragePath(*fresh)));
+        const auto* held =
+            AssetBundleListManager::GetAssetBundleList().AssetBundleMap().Find(fresh->Path);
+        ASSERT_NE(held, nullptr);
+        EXPECT_EQ(held->Hash, before[0].Hash) << "the older copy is still the one recorded";
+        for (std::size_t i = 0; i < before.size(); ++i) {
+            EXPECT_EQ(engine::ReadAllBytes(
+                          AssetBundlePathUtility::MakeAssetBundleLocalStragePath(before[i])),
+                      saved[i])
+                << before[i].Path;
+        }
+        EXPECT_EQ(Downloading(), std::vector<fs::path>{});
+        EXPECT_EQ(AssetBundleListManager::LocalAssetBundleListHash(), first.listHash);
+    }
+
+    ASSERT_FALSE(engine::WriteAllBytes(servedFile, *served));
+    const Outcome outcome = DownloadStandard();
+    ASSERT_TRUE(outcome.complete) << "error " << outcome.error;
+    EXPECT_EQ(engine::ReadAllBytes(AssetBundlePathUtility::MakeAssetBundleLocalStragePath(*fresh)),
+              PlainBundle(*fresh));
+    EXPECT_EQ(AssetBundleListManager::LocalAssetBundleListHash(), second.listHash);
+    const auto asset = AssetBundleLoader::Load<engine::TextAsset>("Scenes/Test/Data/Asset0");
+    ASSERT_TRUE(asset);
+    EXPECT_EQ(asset->Text(), std::string(3000, 'z'));
+}
+
+// A run cut off by a scene change mid-transfer ends without a callback and leaves no download
+// behind; what it saved is whole. Downloads a killed process left go with the next start.
+TEST_F(AssetBundleDownloaderTest, ACutOffRunLeavesNoDownloadBehind) {
+    WriteAssets(assets, 12);
+    const auto built = Serve(1);
+    const fs::path leftover = AssetBundlePathUtility::DownloadingFolderPath() / "killed-run";
+    fs::create_directories(leftover.parent_path());
+    engine::WriteAllText(leftover, "part of a bundle");
+    ASSERT_TRUE(FetchList(built, 1));
+    EXPECT_FALSE(fs::exists(leftover));
+    const auto listed = Listed();
+    // The later bundles answer late, so the scene ends while they are on the way.
+    for (std::size_t i = 2; i < listed.size(); ++i) {
+        ASSERT_TRUE(server->Faults().SetFromText(
+            "content/real/" + AssetBundlePathUtility::MakeAssetBundleCdnPath(listed[i]) +
+            "=delay:0.5"));
+    }
+
+    auto& scenes = engine::Runtime::Current().Scenes();
+    scenes.Register(1, "Elsewhere", [] {});
+    int saved = 0;
+    bool ended = false;
+    AssetBundleDownloader::Instance().DownloadStandardAssetBundle(
+        [&](int) { ++saved; }, [&] { ended = true; }, [&](std::int64_t) { ended = true; });
+    ASSERT_TRUE(Pump([&] { return saved >= 2 && !Downloading().empty(); }));
+    scenes.LoadAsync(1);
+    ASSERT_TRUE(Pump([] {
+        return engine::SceneObject::FindFirstActive<AssetBundleDownloadThread>() == nullptr &&
+               engine::SceneObject::FindFirstActive<Network::Http::CdnDownloader>() == nullptr;
+    }));
+    // Past the late answers: none of them may write or call back.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(800);
+    while (std::chrono::steady_clock::now() < until) {
+        harness.StepFrames(1, 0.0);
+    }
+    EXPECT_FALSE(ended);
+    EXPECT_EQ(Downloading(), std::vector<fs::path>{});
+    for (const auto& bundle : listed) {
+        const fs::path file = AssetBundlePathUtility::MakeAssetBundleLocalStragePath(bundle);
+        if (fs::exists(file)) {
+            EXPECT_EQ(engine::ReadAllBytes(file), PlainBundle(bundle)) << bundle.Path;
+        }
+    }
 }
 
 TEST_F(AssetBundleDownloaderTest, ADownloadedCueSheetPlaysOnceItIsDownloaded) {

@@ -1,16 +1,42 @@
 #include "Common/AssetBundle/AssetBundleDownloadThread.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <system_error>
 #include <utility>
 
 #include "Common/AssetBundle/AssetBundleFileSaveThread.h"
 #include "Common/AssetBundle/implement/AssetBundlePathUtility.h"
+#include "Common/AssetBundle/implement/DownloadedBundleFile.h"
+#include "Common/AssetBundle/implement/LocalBundleCheck.h"
 #include "Common/Network/Http/CdnDownloader.h"
 #include "engine/core/scene_object.h"
+#include "engine/storage/files.h"
 
 namespace Zavel::Common::AssetBundle {
+namespace {
 
 using implement::AssetBundlePathUtility;
+
+// The catalogue gives each bundle's size as sent; a transfer that ended without an error may
+// still have been cut at a boundary of its own (an answer without a length, a proxy).
+std::string DownloadSizeFault(const implement::AssetBundleList::AssetBundleData& data,
+                              const std::filesystem::path& file) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    if (error) {
+        return "the download is gone: " + error.message();
+    }
+    if (data.DownloadSize < 0 || size != static_cast<std::uintmax_t>(data.DownloadSize)) {
+        return std::to_string(size) + " bytes arrived, the list says " +
+               std::to_string(data.DownloadSize);
+    }
+    return {};
+}
+
+}  // namespace
 
 void AssetBundleDownloadThread::DownloadAssetBundle(List downloadAssetBundleList,
                                                     std::function<void()> downloadCallback,
@@ -38,16 +64,37 @@ engine::Task AssetBundleDownloadThread::Run() {
     const engine::Ref<AssetBundleDownloadThread> self(this);
     const engine::Ref<AssetBundleFileSaveThread> saver(save);
 
+    // Made once a run: a download into a missing folder would fail as a network failure.
+    (void)engine::CreateDirectories(AssetBundlePathUtility::DownloadingFolderPath());
     for (const auto& data : list) {
-        Network::Http::CdnDownloader::DownloadBinaryData(
-            AssetBundlePathUtility::MakeAssetBundleCdnPath(data),
-            [self, saver, data](const engine::Bytes& bytes) {
-                if (AssetBundleDownloadThread* run = self.Get()) {
+        // Held by the success callback, which hands it on to the save: a request that ends
+        // any other way drops it with its callbacks, and the file with it.
+        auto downloaded = std::make_shared<implement::DownloadedBundleFile>(
+            implement::DownloadedBundleFile::For(data));
+        Network::Http::CdnDownloader::DownloadBinaryFile(
+            AssetBundlePathUtility::MakeAssetBundleCdnPath(data), downloaded->Path(),
+            [self, saver, data, downloaded] {
+                AssetBundleDownloadThread* run = self.Get();
+                if (run != nullptr) {
                     --run->connectionCount;
+                }
+                if (const std::string fault = DownloadSizeFault(data, downloaded->Path());
+                    !fault.empty()) {
+                    // Cut short or padded on the way: fails as a broken transfer would, and
+                    // any copy already saved under the bundle's name stays as it was.
+                    implement::ReportBundleNotSaved(data, fault);
+                    downloaded->Discard();
+                    if (run != nullptr) {
+                        run->isError = true;
+                        run->errorCode = -1;
+                    }
+                    return;
                 }
                 if (AssetBundleFileSaveThread* target = saver.Get()) {
                     target->SaveFile({AssetBundlePathUtility::MakeAssetBundleLocalStragePath(data),
-                                      bytes, data});
+                                      {},
+                                      data,
+                                      std::move(*downloaded)});
                 }
             },
             [self](std::int64_t code) {

@@ -14,6 +14,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/crypto/gzip.h"
+#include "engine/storage/files.h"
 #include "engine/text/case.h"
 
 namespace Zavel::Common::AssetBundle {
@@ -41,6 +42,8 @@ void AssetBundleDownloader::DownloadAssetBundleList(std::int32_t version, const 
     if (!localBundlesChecked) {
         localBundlesChecked = true;
         implement::DropDamagedLocalBundles();
+        // Downloads a killed or cut-off run left behind; no run goes on before the list.
+        (void)engine::DeleteDirectoryRecursive(AssetBundlePathUtility::DownloadingFolderPath());
     }
     if (hash == AssetBundleListManager::LocalAssetBundleListHash()) {
         successCallback();

@@ -24,7 +24,8 @@ public:
 
     // A list that cannot be unpacked or read, or that names a hash not of the hash form,
     // ends with errorCallback(-1) and changes nothing. The first call of a run first drops
-    // the local bundles whose files are not whole, so that the list brings them again.
+    // the local bundles whose files are not whole, so that the list brings them again, and
+    // the downloads an earlier run left unsaved.
     void DownloadAssetBundleList(std::int32_t version, const std::string& hash,
                                  std::function<void()> successCallback,
                                  ErrorCallback errorCallback);

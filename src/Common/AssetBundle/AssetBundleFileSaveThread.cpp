@@ -1,20 +1,35 @@
 #include "Common/AssetBundle/AssetBundleFileSaveThread.h"
 
+#include <optional>
 #include <stdexcept>
+#include <string>
 #include <system_error>
+#include <utility>
 
 #include "Common/AssetBundle/implement/AssetBundleCryptor.h"
 #include "Common/AssetBundle/implement/AssetBundleListManager.h"
-#include "engine/core/log.h"
+#include "Common/AssetBundle/implement/LocalBundleCheck.h"
 #include "engine/storage/files.h"
 
 namespace Zavel::Common::AssetBundle {
 // Runs on a worker: no shared state but the file system.
 void AssetBundleFileSaveThread::Save(Data& item) {
+    if (!item.downloaded.Path().empty()) {
+        std::optional<engine::Bytes> sent = engine::ReadAllBytes(item.downloaded.Path());
+        item.downloaded.Discard();
+        if (!sent) {
+            throw std::runtime_error("the download could not be read back");
+        }
+        item.data = std::move(*sent);
+    }
     if (const std::error_code made = engine::CreateDirectories(item.path.parent_path())) {
         throw std::system_error(made, "cannot create the folder of " + item.path.string());
     }
     item.data = implement::AssetBundleCryptor::DecryptAndDecompression(item.data);
+    if (const std::string fault = implement::PlainBundleFault(item.assetBundleData, item.data);
+        !fault.empty()) {
+        throw std::runtime_error("damaged download: " + fault);
+    }
     // A temporary file renamed into place: a kill mid-write never leaves a part under the
     // bundle's name, which would later count as downloaded.
     if (const std::error_code written = engine::WriteAllBytesAtomic(item.path, item.data)) {
@@ -45,7 +60,7 @@ void AssetBundleFileSaveThread::NoticeSaveFinish() {
 void AssetBundleFileSaveThread::Record(implement::BundleSaveQueue<Data>::Done done) {
     if (!done.failure.empty()) {
         ++saveFailures;
-        engine::Log::Warning("asset bundle not saved: " + done.failure);
+        implement::ReportBundleNotSaved(done.item.assetBundleData, done.failure);
         return;
     }
     implement::AssetBundleListManager::UpdateLocalAssetBundle(done.item.assetBundleData);

@@ -28,6 +28,10 @@ std::filesystem::path AssetBundlePathUtility::NewAssetBundleListPath() {
     return AssetBundleRootPath() / "AssetBundleList" / "AssetBundleListNew.json";
 }
 
+std::filesystem::path AssetBundlePathUtility::DownloadingFolderPath() {
+    return AssetBundleRootPath() / "Downloading";
+}
+
 std::string AssetBundlePathUtility::InBundleAssetBundleFileName() {
     return "InBuildAssetBundle" + std::string(engine::kBundleFileExtension);
 }

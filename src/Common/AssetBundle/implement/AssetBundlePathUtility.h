@@ -18,6 +18,9 @@ public:
     static std::filesystem::path AssetBundleRootPath();
     static std::filesystem::path LocalAssetBundleListPath();
     static std::filesystem::path NewAssetBundleListPath();
+    // Where bundles arrive before their check and save: no bundle's path segment can name it,
+    // so nothing below it is ever taken for a saved bundle.
+    static std::filesystem::path DownloadingFolderPath();
     static std::string InBundleAssetBundleFileName();
     static std::string GetPlatformPath() { return "Android"; }
 

@@ -35,6 +35,7 @@ bool IsBundleFileWhole(const AssetBundleList::AssetBundleData& data) {
     const std::filesystem::path file = AssetBundlePathUtility::MakeAssetBundleLocalStragePath(data);
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(file, error);
+    // The size alone first: most files can be judged without reading them.
     if (error || data.FileSize < 0 || size != static_cast<std::uintmax_t>(data.FileSize)) {
         return false;
     }
@@ -42,8 +43,29 @@ bool IsBundleFileWhole(const AssetBundleList::AssetBundleData& data) {
         return true;
     }
     const auto bytes = engine::ReadAllBytes(file);
-    return bytes && bytes->size() == size &&
-           AssetBundleCryptor::ToMD5String(*bytes) == engine::ToLowerInvariant(data.Hash);
+    return bytes && PlainBundleFault(data, *bytes).empty();
+}
+
+std::string PlainBundleFault(const AssetBundleList::AssetBundleData& data, engine::ByteView plain) {
+    if (data.FileSize < 0 || plain.size() != static_cast<std::size_t>(data.FileSize)) {
+        return std::to_string(plain.size()) + " bytes unpacked, the list says " +
+               std::to_string(data.FileSize);
+    }
+    if (IsContentDigest(data.Hash)) {
+        const std::string digest = AssetBundleCryptor::ToMD5String(plain);
+        if (digest != engine::ToLowerInvariant(data.Hash)) {
+            return "digest " + digest + ", the list says " + data.Hash;
+        }
+    }
+    return {};
+}
+
+void ReportBundleNotSaved(const AssetBundleList::AssetBundleData& data, const std::string& why) {
+    Error::ServerLog::SendError(Error::ServerLog::Request::Tag::NotHandleException,
+                                "asset bundle " +
+                                    AssetBundlePathUtility::MakeAssetBundleCdnPath(data) +
+                                    " not saved: " + why,
+                                Error::ServerLog::ExcludeType::TagAndMessageEqual);
 }
 
 int DropDamagedLocalBundles() {

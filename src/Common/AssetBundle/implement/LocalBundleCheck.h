@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string>
+
 #include "Common/AssetBundle/implement/AssetBundleList.h"
+#include "engine/crypto/bytes.h"
 
 namespace Zavel::Common::AssetBundle::implement {
 
@@ -8,6 +11,14 @@ namespace Zavel::Common::AssetBundle::implement {
 // list's hash is a content digest (32 hexadecimal digits, as the content build names
 // bundles), of that digest. A file that merely exists may be cut, emptied or damaged.
 bool IsBundleFileWhole(const AssetBundleList::AssetBundleData& data);
+
+// Why a bundle's unpacked bytes are not the ones the list names, by the same measure; empty
+// when they are. Safe on any thread.
+std::string PlainBundleFault(const AssetBundleList::AssetBundleData& data, engine::ByteView plain);
+
+// The error-log report of a downloaded bundle that was not saved, and why: the engine's log is
+// off in the running app. Main thread only.
+void ReportBundleNotSaved(const AssetBundleList::AssetBundleData& data, const std::string& why);
 
 // Drops from the local list every bundle whose file is not whole, deleting the file and
 // reporting each to the server's error log, so that the next list fetch compares anew and

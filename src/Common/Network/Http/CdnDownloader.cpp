@@ -10,6 +10,7 @@
 #include "Common/Network/Http/IHttpPipelineHost.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
+#include "engine/storage/files.h"
 
 namespace Zavel::Common::Network::Http {
 
@@ -18,14 +19,34 @@ std::string CdnDownloader::GetCdnRootUrl() {
            (IHttpPipelineHost::Current().IsReviewVersion() ? "review/" : "real/");
 }
 
-void CdnDownloader::DownloadBinaryData(const std::string& path, SuccessCallback successCallback,
-                                       ErrorCallback errorCallback) {
+CdnDownloader* CdnDownloader::Start(const std::string& path, ErrorCallback errorCallback) {
     auto* downloader =
         engine::SceneObject::Create("CdnDownloadRequest")->AddComponent<CdnDownloader>();
     downloader->path = path;
-    downloader->successCallback = std::move(successCallback);
     downloader->errorCallback = std::move(errorCallback);
+    return downloader;
+}
+
+void CdnDownloader::DownloadBinaryData(const std::string& path, SuccessCallback successCallback,
+                                       ErrorCallback errorCallback) {
+    CdnDownloader* downloader = Start(path, std::move(errorCallback));
+    downloader->successCallback = std::move(successCallback);
     downloader->StartTask(downloader->SendTask());
+}
+
+void CdnDownloader::DownloadBinaryFile(const std::string& path, std::filesystem::path file,
+                                       FileCallback successCallback, ErrorCallback errorCallback) {
+    CdnDownloader* downloader = Start(path, std::move(errorCallback));
+    downloader->file = std::move(file);
+    downloader->fileCallback = std::move(successCallback);
+    downloader->StartTask(downloader->SendTask());
+}
+
+void CdnDownloader::DiscardFile() const {
+    if (!file.empty()) {
+        // One that cannot be removed is replaced by the next download to the same name.
+        (void)engine::DeleteFile(file);
+    }
 }
 
 engine::Task CdnDownloader::SendTask() {
@@ -45,6 +66,9 @@ engine::Task CdnDownloader::SendTask() {
     request->AddHeader("description", "");
     request->SetTimeoutSeconds(0);
     request->SetStallSeconds(StallSeconds);
+    if (!file.empty()) {
+        request->SetResponseFile(file);
+    }
     const std::shared_ptr<engine::HttpRequest> sent = request;
     HttpManagerImplement::HttpClientHost::Instance()->ContentClient().Send(sent);
     const engine::HttpRequest* watched = sent.get();
@@ -54,6 +78,12 @@ engine::Task CdnDownloader::SendTask() {
     // Destroyed at the end of the frame whatever a callback does, so a throwing one
     // still leaves no object behind.
     engine::SceneObject::Destroy(&Owner());
+    const bool whole = sent->Failure() == engine::HttpFailure::None && sent->StatusCode() == 200;
+    if (!whole) {
+        // The engine removes the file of a failed transfer, but not an error page, nor one
+        // that finished as its stall time ran out.
+        DiscardFile();
+    }
     if (sent->Failure() != engine::HttpFailure::None) {
         engine::Log::Warning("NetworkError " + sent->ErrorText());
         errorCallback(-1);
@@ -65,6 +95,8 @@ engine::Task CdnDownloader::SendTask() {
             Error::ServerLog::SendError(Error::ServerLog::Request::Tag::CdnDownload404NotFound, url,
                                         Error::ServerLog::ExcludeType::TagAndMessageEqual);
         }
+    } else if (fileCallback) {
+        fileCallback();
     } else {
         engine::Bytes body = sent->TakeResponseBody();
         successCallback(body);
@@ -76,6 +108,7 @@ void CdnDownloader::OnDestroy() {
     if (request) {
         request->Abort();
         request.reset();
+        DiscardFile();
     }
 }
 

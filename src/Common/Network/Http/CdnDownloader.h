@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -18,6 +19,7 @@ namespace Zavel::Common::Network::Http {
 class CdnDownloader : public engine::Component {
 public:
     using SuccessCallback = std::function<void(const engine::Bytes&)>;
+    using FileCallback = std::function<void()>;
     // -1 for a network failure or a stalled transfer, otherwise the HTTP status.
     using ErrorCallback = std::function<void(std::int64_t)>;
 
@@ -30,6 +32,11 @@ public:
     // unless the object is destroyed first.
     static void DownloadBinaryData(const std::string& path, SuccessCallback successCallback,
                                    ErrorCallback errorCallback);
+    // The same download, streamed into `file` (replaced) as it arrives instead of held in
+    // memory. Any ending but a 200 removes the file before the error callback, and so does
+    // destroying the object mid-transfer: a file that stays holds a whole 200 answer.
+    static void DownloadBinaryFile(const std::string& path, std::filesystem::path file,
+                                   FileCallback successCallback, ErrorCallback errorCallback);
 
     // The content server's base address and "review/" or "real/", read at each call.
     static std::string GetCdnRootUrl();
@@ -38,11 +45,15 @@ protected:
     void OnDestroy() override;
 
 private:
+    static CdnDownloader* Start(const std::string& path, ErrorCallback errorCallback);
     engine::Task SendTask();
+    void DiscardFile() const;
 
     std::string path;
     std::string url;
+    std::filesystem::path file;
     SuccessCallback successCallback;
+    FileCallback fileCallback;
     ErrorCallback errorCallback;
     std::shared_ptr<engine::HttpRequest> request;
 };
