@@ -202,13 +202,17 @@ TEST_F(StageMapStageKindsTest, EachKindStandsByItsTemplateAndTheSecretAndTheEndi
     ASSERT_TRUE(DragAway(*scene, "stage_903_03", 300));
     EXPECT_TRUE(bossCleared.bossFigure->IsBossVisible());
     harness.StepFrames(40);
+    backend.SaveScreenshot(
+        (std::filesystem::temp_directory_path() / "zavel_stage_map_boss.png").string());
     const auto at = scene->StageOnScreen("stage_903_03");
     if (at && std::fabs(at->y) < 450) {
-        // The figure over the stage's right shoulder, where it is on the screen.
-        TestSupport::ExpectPixel(backend, {320 + at->x + 95, 568 + at->y + 75}, kBossPicture);
+        // The figure over the stage's right shoulder, clear of the frame's info button.
+        TestSupport::ExpectPixel(backend, {320 + at->x + 45, 568 + at->y + 60}, kBossPicture);
     }
-    // Cleared, its picture rests between its ripples.
-    EXPECT_FLOAT_EQ(bossCleared.rippleMaterial->CurrentMaterial()->GetFloat("_Power"), 0);
+    // Cleared, its picture ripples now and then, resting between.
+    const engine::MaterialPtr& picture = bossCleared.rippleMaterial->CurrentMaterial();
+    EXPECT_TRUE(harness.StepUntil([&picture] { return picture->GetFloat("_Power") == 0; }, 600));
+    EXPECT_TRUE(harness.StepUntil([&picture] { return picture->GetFloat("_Power") > 0; }, 600));
 
     // The opened secret stage: the mascot lands, the picture ripples with touches held, then
     // its setup opens.
@@ -224,6 +228,7 @@ TEST_F(StageMapStageKindsTest, EachKindStandsByItsTemplateAndTheSecretAndTheEndi
         [&ripple] { return ripple.Type() == StageMapStageRippleMaterial::RippleType::full; }, 180));
     ASSERT_TRUE(harness.StepUntil([] { return SetupPopup() != nullptr; }, 120));
     EXPECT_FALSE(scene->touchStopper->ActiveSelf());
+    harness.StepFrames(30);
     Tap(ScreenCentreOf(SetupPopup()->backButton->Owner()));
     ASSERT_TRUE(harness.StepUntil([] { return SetupPopup() == nullptr; }, 120));
 
