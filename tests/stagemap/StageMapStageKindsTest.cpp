@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "Common/Loading/LoadingManager.h"
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Scenes/StageMap/StageMapBossFigure.h"
 #include "Scenes/StageMap/StageMapMovieViewPopup.h"
@@ -46,11 +47,15 @@ protected:
             EXPECT_TRUE(Pump(
                 [] { return framework_test::NewestDialogBody().find("MB") != std::string::npos; }));
             Tap(kStageMapYes);
+            // The download on the standing clock, until the map's load starts.
+            EXPECT_TRUE(Pump([] { return SceneManager::Instance()->IsSceneLoading(); }));
         } else {
             LoadStageMap(kMap);
         }
-        EXPECT_TRUE(Pump([] { return SceneManager::Instance()->IsSceneLoading(); }));
-        EXPECT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::StageMap));
+        if (!WaitForScene(SceneBuildIndex::StageMap)) {
+            ADD_FAILURE() << "the map does not open";
+            return nullptr;
+        }
         auto* scene = engine::SceneObject::FindFirstActive<StageMapScene>();
         EXPECT_NE(scene, nullptr);
         if (scene) {
@@ -62,9 +67,27 @@ protected:
     // Home by the frame's back button, then the map again.
     StageMapScene* ReenterTheMap(StageMapScene& scene) {
         Tap(ScreenCentreOf(scene.Frame()->backButton->Owner()));
-        EXPECT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::AreaMap));
+        // A change started before home has opened would be refused.
+        if (!WaitForScene(SceneBuildIndex::AreaMap)) {
+            ADD_FAILURE() << "home does not open";
+            return nullptr;
+        }
         harness.StepFrames(30);
         return EnterTheMap(false);
+    }
+
+    // Until the scene has opened, in real time: the clock stands while a request is under way,
+    // so that no answer times out on a loaded machine, and runs the transitions otherwise.
+    bool WaitForScene(SceneBuildIndex index) {
+        return engine::loopback::WaitUntil(
+            [&] {
+                auto* loading = Zavel::Common::Loading::LoadingManager::Instance();
+                const bool isRequesting = loading && loading->RequestNum() > 0;
+                harness.StepFrames(1, isRequesting ? 0.0 : 1.0 / 60);
+                auto* scenes = SceneManager::Instance();
+                return scenes->ActiveScene() == index && !scenes->IsSceneLoading();
+            },
+            60);
     }
 
     // A drag across the road by `dy` (the road follows the finger), brought to rest before the

@@ -187,7 +187,6 @@ engine::Task StageMapStage::inAnimation() {
 }
 
 void StageMapStage::OnScroll(float scrollValue, float y) {
-    lastScrollValue = scrollValue;
     onLayerY = y;
     if (bossFigure) {
         bossFigure->OnScroll(scrollValue, y, stageData.isNewOpen);

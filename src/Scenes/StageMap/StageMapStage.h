@@ -69,6 +69,7 @@ public:
     void PlayInAnimation();
     // `onLayerY` is the stage's height on the stage layer.
     void OnScroll(float scrollValue, float onLayerY);
+    // Drawn on the map: a stage not shown yet, or a closed viewer stage, is not.
     bool IsShownOnMap() const;
     // The open sequence: a newly shown stage comes out ("Show"), then a newly opened one takes
     // its open look ("Open"), each with its sound.
@@ -136,7 +137,6 @@ private:
     // The children the stage had shown before it hid them until its show.
     std::vector<engine::Ref<engine::SceneObject>> hiddenChildren;
     std::string lockText;
-    float lastScrollValue = 0;
     float onLayerY = 0;
     bool isUnlockExist = false;
 };
