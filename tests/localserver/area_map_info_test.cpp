@@ -206,7 +206,8 @@ TEST(AreaMapInfoTest, RankingRewardsPromotionsAndTheAllClearAreToldOnceFromTheSe
         SetState(data, device, "$.belongings.puzzleStagesCleared",
                  R"({"stage_001_01":true,"stage_001_02":true,"stage_901_01":true,)"
                  R"("stage_951_01":true,"stage_951_02":true,"stage_902_01":true,)"
-                 R"("stage_902_02":true})");
+                 R"("stage_902_02":true,"stage_903_01":true,"stage_903_02":true,)"
+                 R"("stage_903_03":true,"stage_903_04":true})");
         EXPECT_EQ(News(client.Call(device, "areaMap/info", kClaims)), std::vector<std::string>{});
         SetState(data, device, "$.belongings.puzzleStagesCleared.stage_902_03", "true");
         EXPECT_EQ(News(client.Call(device, "areaMap/info")),

@@ -34,23 +34,25 @@ std::vector<std::string> Stages(const Reply& reply) {
     return lines;
 }
 
-std::string Id(const char* stage) {
-    return std::string(R"("stagemapId":"stagemap_001","stageId":")") + stage + "\"";
+std::string Id(const char* stage, const char* map = "stagemap_001") {
+    return std::string(R"("stagemapId":")") + map + R"(","stageId":")" + stage + "\"";
 }
 
-Reply Start(RawClient& client, Device& device, const char* stage) {
+Reply Start(RawClient& client, Device& device, const char* stage,
+            const char* map = "stagemap_001") {
     return client.Call(device, "puzzle/startGame",
-                       "{" + Id(stage) +
+                       "{" + Id(stage, map) +
                            R"(,"deckNo":1,"puzzleItemList":[],)"
                            R"("supportUserNo":0})");
 }
 
-void Clear(RawClient& client, Device& device, TestClock& clock, const char* stage) {
-    ASSERT_EQ(ErrorCodeOf(Start(client, device, stage)), std::nullopt) << stage;
+void Clear(RawClient& client, Device& device, TestClock& clock, const char* stage,
+           const char* map = "stagemap_001") {
+    ASSERT_EQ(ErrorCodeOf(Start(client, device, stage, map)), std::nullopt) << stage;
     clock.Advance(60);
     const Reply finish =
         client.Call(device, "puzzle/finishGame",
-                    "{" + Id(stage) +
+                    "{" + Id(stage, map) +
                         R"(,"score":20000,"bossPoint":0,"coin":0,"combo":1,"skill":0,)"
                         R"("supportSkill":0,"sceneCardSkill1":0,"sceneCardSkill2":0,"fever":0,)"
                         R"("fuboList":[{"fuboId":"chara_card_001_01","score":20000,)"
@@ -467,6 +469,51 @@ TEST(StageMapInfoTest, TheViewerStagesAnswerTheirTextsAndTheMapBringsItsCharacte
     const Reply ending = textEffect("stagemap_001", "ending");
     EXPECT_EQ(ErrorCodeOf(ending), std::nullopt);
     EXPECT_TRUE(ReplayedText(ending).empty());
+}
+
+// A secret stage hides (neither shown nor told) until the player has cleared a stage of its map;
+// its coming out is told once, and its open follows its own condition, which alone lets its
+// setup through. A boss stage's clear challenge brings the boss that stands beside it.
+TEST(StageMapInfoTest, ASecretStageComesOutAfterAClearAndOpensByItsConditionAlone) {
+    TempFolder data;
+    TestClock clock;
+    auto server = StartServer(data.Path(), clock.Reader());
+    RawClient client(*server);
+    Device device = client.SignUp();
+    const auto secret = [&] {
+        const Reply map = client.Call(device, "stageMap/info", R"({"stagemapId":"stagemap_903"})");
+        EXPECT_EQ(ErrorCodeOf(map), std::nullopt);
+        for (const Json::JsonValue& value : ItemsOf(ArrayAt(map.Response(), "stageDataList"))) {
+            const Json::JsonObject& stage = *value.As<Json::JsonObject>();
+            const std::string id = TextAt(*ObjectAt(stage, "stageMaster"), "stageId").value_or("");
+            if (id == "stage_903_03") {
+                const Json::JsonObject& clear =
+                    *ItemsOf(ArrayAt(stage, "challengeList")).front().As<Json::JsonObject>();
+                EXPECT_EQ(TextAt(*ObjectAt(clear, "bossMaster"), "bossId"), "boss_001");
+            }
+            if (id == "stage_903_04") {
+                return std::string(FlagAt(stage, "isShow") ? "s" : "") +
+                       (FlagAt(stage, "isNewShow") ? "S" : "") +
+                       (FlagAt(stage, "isOpen") ? "o" : "") +
+                       (FlagAt(stage, "isNewOpen") ? "O" : "");
+            }
+        }
+        return std::string("missing");
+    };
+    const auto setup = [&] {
+        return ErrorCodeOf(
+            client.Call(device, "stage/info", "{" + Id("stage_903_04", "stagemap_903") + "}"));
+    };
+    EXPECT_EQ(secret(), "");
+    EXPECT_EQ(setup(), "S3901");
+    ASSERT_NO_FATAL_FAILURE(Clear(client, device, clock, "stage_903_01", "stagemap_903"));
+    EXPECT_EQ(secret(), "S") << "out of hiding, still locked";
+    EXPECT_EQ(secret(), "s") << "told once";
+    EXPECT_EQ(setup(), "S3901");
+    ASSERT_NO_FATAL_FAILURE(Clear(client, device, clock, "stage_903_03", "stagemap_903"));
+    EXPECT_EQ(secret(), "sO");
+    EXPECT_EQ(secret(), "so");
+    EXPECT_EQ(setup(), std::nullopt);
 }
 
 // Each open type against a record: the stage "s" opens when the record below holds.

@@ -68,6 +68,7 @@ protected:
         data.stageMaster.emplace();
         data.stageMaster->stageId = stageId;
         data.challengeList.emplace();
+        data.isShow = true;
         return data;
     }
 

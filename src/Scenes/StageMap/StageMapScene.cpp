@@ -46,6 +46,7 @@
 #include "Scenes/StageMap/StageMapMovieViewPopup.h"
 #include "Scenes/StageMap/StageMapReport.h"
 #include "Scenes/StageMap/StageMapReturn.h"
+#include "Scenes/StageMap/StageMapSceneStageRipple.h"
 #include "Scenes/StageMap/StageMapScrollArea.h"
 #include "Scenes/StageMap/StageMapStage.h"
 #include "Scenes/StageMap/StageMapStageClearCutinPopup.h"
@@ -235,7 +236,7 @@ void StageMapScene::addViewerStages() {
                     StageMaster::OpenType::opened, false, true, true));
     response.stageDataList->push_back(ViewerStage(
         response.stageMapId, StageMapUtility::EndingStageId, StageMaster::OpenType::stagemap_clear,
-        response.isNewClear, response.isCleared, response.isCleared));
+        response.isNewClear, response.isCleared || response.isNewClear, response.isCleared));
 }
 
 void StageMapScene::loadPieces(Zavel::Common::Utility::LoadChecker& checker) {
@@ -253,7 +254,6 @@ void StageMapScene::loadPieces(Zavel::Common::Utility::LoadChecker& checker) {
                     self->onStageReplay(stage);
                 }
             });
-        stageList->PlayInAnimation();
     }
     if (layerLineList && stageList) {
         lineList = std::make_unique<StageMapLineList>(*layerLineList, dataPack, *stageList);
@@ -365,8 +365,10 @@ void StageMapScene::initializeScroll() {
     }
     // The stage texts drift against the scroll.
     StageMapTextList* texts = textList.get();
+    StageMapStageList* stages = stageList.get();
     scrollArea->Initialize(stageList->Size().y, highest, layerScrollImage.Get(),
-                           [texts](float scrollValue) {
+                           [texts, stages](float scrollValue) {
+                               stages->OnScroll(scrollValue);
                                if (texts) {
                                    texts->OnScroll(scrollValue);
                                }
@@ -620,6 +622,10 @@ engine::Task StageMapScene::stageInAnimation(std::string stageId,
                                              std::shared_ptr<StageMapPuzzleSetupData> setup) {
     if (fubo) {
         co_await fubo->JumpTo(stageId);
+    }
+    // A scene-card stage ripples under the mascot's landing; touches wait for it.
+    if (StageMapStage* stage = stageList ? stageList->Find(stageId) : nullptr) {
+        co_await PlayTapRipple(stage->rippleMaterial);
     }
     setTouchStop(false);
     try {

@@ -2,16 +2,24 @@
 
 #include <iterator>
 
+#include "Common/Dialog/SystemDialog.h"
 #include "Common/Master/MasterManager.h"
 #include "Common/Resource/AssetBundle/Loader/IdLoader/ItemIdLoaders.h"
+#include "Common/Resource/AssetBundle/Loader/IdLoader/ShopAndScreenIdLoaders.h"
+#include "Common/Resource/AssetBundle/Loader/IdLoader/StageMapIdLoader.h"
 #include "Common/Sounds/SoundManager.h"
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/UIComponents/UIText/UIText.h"
 #include "Common/Utility/AnimationPlayer.h"
 #include "Common/Utility/SetActiveIfPresent.h"
 #include "Scenes/Common/SetSpriteOnArrival.h"
+#include "Scenes/StageMap/StageMapBossFigure.h"
 #include "Scenes/StageMap/StageMapReport.h"
+#include "Scenes/StageMap/StageMapSceneStageRipple.h"
+#include "Scenes/StageMap/StageMapSecretUnlockText.h"
 #include "Scenes/StageMap/StageMapStageFriendPopup.h"
+#include "Scenes/StageMap/StageMapStageRippleMaterial.h"
+#include "Scenes/StageMap/StageMapUtility.h"
 #include "engine/core/scene_object.h"
 #include "engine/text/format.h"
 #include "engine/ui/image.h"
@@ -21,6 +29,16 @@ namespace Zavel::Scenes::StageMap {
 namespace {
 
 using ChallengeType = Zavel::Common::Master::Data::StageChallengeMaster::ChallengeType;
+using StageType = Zavel::Common::Master::Data::StageMaster::StageType;
+using Zavel::Common::Sounds::SoundCueName;
+
+StageType TypeOf(const StageMapStage::StageData& data) {
+    return data.stageMaster ? data.stageMaster->stageType : StageType::normal;
+}
+
+void PlayStageSe(SoundCueName cue) {
+    Zavel::Common::Sounds::SoundManager::Instance()->LoadAndPlaySe(cue, nullptr);
+}
 
 void SetText(const engine::Ref<Zavel::Common::UIComponents::UIText::UIText>& text,
              const std::string& value) {
@@ -89,6 +107,102 @@ void StageMapStage::Initialize(StageData data, const Response& response,
             }
         });
     }
+    Zavel::Common::Utility::SetActiveIfPresent(openEffectObject, false);
+    loadPictures(loadChecker);
+    if (bossFigure) {
+        bossFigure->Initialize(stageData, loadChecker);
+    }
+    setLock(response);
+    if (rippleMaterial && (stageData.isCleared || stageData.isNewClear)) {
+        StartTask(PlayClearRandomRipple(rippleMaterial));
+    }
+    hideUntilShown();
+    // A viewer stage stands once it is open: a closed ending is not drawn at all.
+    if (TypeOf(stageData) == StageType::viewer) {
+        Owner().SetActive(stageData.isOpen);
+    }
+}
+
+bool StageMapStage::IsShownOnMap() const {
+    return Owner().ActiveInHierarchy() && hiddenChildren.empty();
+}
+
+void StageMapStage::hideUntilShown() {
+    if (stageData.isShow && !stageData.isNewShow) {
+        return;
+    }
+    for (std::size_t i = 0; i < Owner().ChildCount(); ++i) {
+        engine::SceneObject* child = Owner().Child(i);
+        if (child->ActiveSelf()) {
+            hiddenChildren.emplace_back(child);
+            child->SetActive(false);
+        }
+    }
+}
+
+void StageMapStage::loadPictures(Zavel::Common::Utility::LoadChecker* loadChecker) {
+    namespace IdLoader = Zavel::Common::Resource::AssetBundle::Loader::IdLoader;
+    if (!stageData.stageMaster) {
+        return;
+    }
+    if (normalSceneImage) {
+        IdLoader::StageMapIdLoader::LoadStageMapSceneStageSceneImage(
+            stageData.stageMaster->stagemapId, StageId(), loadChecker,
+            Common::ShowSpriteOnArrival(normalSceneImage));
+    }
+    // The name comes when it comes: the map does not wait for it.
+    if (stageNameImage) {
+        IdLoader::StageIdLoader::LoadStageMapMovieStageName(
+            StageId(), nullptr, Common::ShowSpriteOnArrival(stageNameImage));
+    }
+}
+
+void StageMapStage::setLock(const Response& response) {
+    if (!lockButton) {
+        return;
+    }
+    lockText = StageMapSecretUnlockText(stageData,
+                                        response.stageDataList.value_or(std::vector<StageData>{}));
+    engine::Ref<StageMapStage> self(this);
+    lockButton->SetOnClickAction([self] {
+        if (self) {
+            Zavel::Common::Dialog::SystemDialog::CreateOkDialog(self->lockText.c_str(), [] {});
+        }
+    });
+}
+
+void StageMapStage::PlayInAnimation() {
+    StartTask(inAnimation());
+}
+
+engine::Task StageMapStage::inAnimation() {
+    engine::Ref<StageMapStage> self(this);
+    // A viewer stage not open has nothing to come in.
+    if (Owner().ActiveInHierarchy()) {
+        co_await playClip("Default");
+    }
+    if (self && bossFigure) {
+        bossFigure->NoticeInAnimationFinish(onLayerY, stageData.isNewOpen);
+    }
+}
+
+void StageMapStage::OnScroll(float scrollValue, float y) {
+    onLayerY = y;
+    if (bossFigure) {
+        bossFigure->OnScroll(scrollValue, y, stageData.isNewOpen);
+    }
+}
+
+engine::Task StageMapStage::playClip(const char* clip) {
+    if (!stageAnimationPlayer || !stageAnimationPlayer->HasClip(clip)) {
+        ReportOnce(std::string("a stage map stage has no clip ") + clip);
+        co_return;
+    }
+    engine::Ref<Zavel::Common::Animation::AnimationPlayer> player = stageAnimationPlayer;
+    player->Play(clip);
+    while (player && player->IsPlay()) {
+        co_await engine::NextFrame();
+    }
 }
 
 const std::string& StageMapStage::StageId() const {
@@ -133,9 +247,7 @@ bool StageMapStage::IsReplayButtonShown() const {
 }
 
 void StageMapStage::ChangeReplayEffectMode(bool isReplayMode) {
-    using StageType = Zavel::Common::Master::Data::StageMaster::StageType;
-    const StageType type =
-        stageData.stageMaster ? stageData.stageMaster->stageType : StageType::normal;
+    const StageType type = TypeOf(stageData);
     // A viewer stage tells its opening or ending again once it is open; a closed ending has
     // nothing to tell yet.
     const bool isCleared =
@@ -152,10 +264,33 @@ void StageMapStage::ChangeReplayEffectMode(bool isReplayMode) {
 }
 
 engine::Task StageMapStage::PlayOpenAnimation() {
-    if (!stageData.isNewOpen) {
+    engine::Ref<StageMapStage> self(this);
+    const bool isSecret = StageMapUtility::IsSecretStage(TypeOf(stageData));
+    if (stageData.isNewShow) {
+        for (const auto& child : hiddenChildren) {
+            Zavel::Common::Utility::SetActiveIfPresent(child, true);
+        }
+        hiddenChildren.clear();
+        if (isSecret) {
+            PlayStageSe(SoundCueName::zvl_se_menu_stagemap_secretopen);
+            co_await playClip("Show");
+        }
+    }
+    if (!self || !stageData.isNewOpen) {
         co_return;
     }
-    co_await engine::WaitSeconds{0.3};
+    Owner().SetActive(true);
+    if (!isSecret) {
+        Zavel::Common::Utility::SetActiveIfPresent(openEffectObject, true);
+    }
+    PlayStageSe(isSecret ? SoundCueName::zvl_se_menu_stagemap_secretopen
+                         : SoundCueName::zvl_se_menu_stagemap_stageopen);
+    co_await playClip("Open");
+    if (!self) {
+        co_return;
+    }
+    Zavel::Common::Utility::SetActiveIfPresent(openEffectObject, false);
+    // The clip leaves the open look; a template without it still opens.
     showLook(true);
 }
 
@@ -194,7 +329,6 @@ engine::Task StageMapStage::PlayStarGetAnimation() {
 }
 
 engine::Task StageMapStage::playStarEffect(std::size_t star) {
-    using Zavel::Common::Sounds::SoundCueName;
     static constexpr SoundCueName kCues[] = {SoundCueName::zvl_se_menu_stage_star1,
                                              SoundCueName::zvl_se_menu_stage_star2,
                                              SoundCueName::zvl_se_menu_stage_star3};
@@ -210,7 +344,7 @@ engine::Task StageMapStage::playStarEffect(std::size_t star) {
     } else {
         ReportOnce("a stage map star effect has no clip Default");
     }
-    Zavel::Common::Sounds::SoundManager::Instance()->LoadAndPlaySe(kCues[star], nullptr);
+    PlayStageSe(kCues[star]);
     while (effect && effect->IsPlay()) {
         co_await engine::NextFrame();
     }
@@ -329,6 +463,13 @@ void StageMapStage::OnCloned(const engine::CloneMap& map) {
     unlockDisableObject = map.Remap(unlockDisableObject);
     unlockNormalText = map.Remap(unlockNormalText);
     unlockDisableText = map.Remap(unlockDisableText);
+    stageAnimationPlayer = map.Remap(stageAnimationPlayer);
+    openEffectObject = map.Remap(openEffectObject);
+    normalSceneImage = map.Remap(normalSceneImage);
+    stageNameImage = map.Remap(stageNameImage);
+    rippleMaterial = map.Remap(rippleMaterial);
+    bossFigure = map.Remap(bossFigure);
+    lockButton = map.Remap(lockButton);
 }
 
 }  // namespace Zavel::Scenes::StageMap

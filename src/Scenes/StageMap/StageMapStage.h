@@ -28,10 +28,16 @@ class UIText;
 
 namespace Zavel::Scenes::StageMap {
 
+class StageMapBossFigure;
+class StageMapStageRippleMaterial;
+
 // One stage on the road: its open or closed look, its stars, the first of the friends who
 // cleared it, the label of what clearing it unlocks, and the tap of its open look. In replay
 // mode a stage with a clear to tell again shows its replay button instead of taking taps. Its
-// record is the scene's copy of the answer's, which only the star-get changes.
+// record is the scene's copy of the answer's, which only the star-get changes. Its kind adds
+// parts of its template: a scene-card stage its picture and ripple, a boss stage the boss's
+// figure, a secret stage its lock, a movie stage its name picture; a viewer stage stands only
+// once it is open. A stage not shown yet keeps its children hidden until its open sequence.
 class StageMapStage : public engine::Component {
 public:
     using StageData = Zavel::Common::Network::Http::Protocol::Data::StageData;
@@ -59,7 +65,14 @@ public:
     // stage keeps its stage button, whose tap then replays at once.
     void ChangeReplayEffectMode(bool isReplayMode);
 
-    // The open sequence: a newly opened stage takes its open look.
+    // The in-animation: the template's "Default", after which a boss figure follows the scroll.
+    void PlayInAnimation();
+    // `onLayerY` is the stage's height on the stage layer.
+    void OnScroll(float scrollValue, float onLayerY);
+    // Drawn on the map: a stage not shown yet, or a closed viewer stage, is not.
+    bool IsShownOnMap() const;
+    // The open sequence: a newly shown stage comes out ("Show"), then a newly opened one takes
+    // its open look ("Open"), each with its sound.
     engine::Task PlayOpenAnimation();
     // A newly opened stage is told as open; then each newly got star plays its effect and
     // sound and turns got, one after another, and is told as known.
@@ -91,6 +104,16 @@ public:
     engine::Ref<engine::SceneObject> unlockDisableObject;
     engine::Ref<Zavel::Common::UIComponents::UIText::UIText> unlockNormalText;
     engine::Ref<Zavel::Common::UIComponents::UIText::UIText> unlockDisableText;
+    // Plays "Default" (in), "Open" and, on a secret stage, "Show".
+    engine::Ref<Zavel::Common::Animation::AnimationPlayer> stageAnimationPlayer;
+    engine::Ref<engine::SceneObject> openEffectObject;
+    // The stage's picture: a scene-card, movie or viewer stage's own, shown once it has come.
+    engine::Ref<engine::Image> normalSceneImage;
+    engine::Ref<engine::Image> stageNameImage;
+    engine::Ref<StageMapStageRippleMaterial> rippleMaterial;
+    engine::Ref<StageMapBossFigure> bossFigure;
+    // On a secret stage's closed look: what opens it.
+    engine::Ref<Zavel::Common::UIComponents::UIButton> lockButton;
 
 protected:
     void OnCloned(const engine::CloneMap& map) override;
@@ -99,6 +122,11 @@ private:
     void showLook(bool open);
     void showStars();
     engine::Task playStarEffect(std::size_t star);
+    engine::Task inAnimation();
+    engine::Task playClip(const char* clip);
+    void hideUntilShown();
+    void loadPictures(Zavel::Common::Utility::LoadChecker* loadChecker);
+    void setLock(const Response& response);
     void setUnlockLabel(const Response& response);
     void setFriend(const Response& response, Zavel::Common::Utility::LoadChecker* loadChecker);
 
@@ -106,6 +134,10 @@ private:
     std::vector<FriendInfo> friends;
     std::function<void(StageMapStage&)> onTap;
     std::function<void(StageMapStage&)> onReplay;
+    // The children the stage had shown before it hid them until its show.
+    std::vector<engine::Ref<engine::SceneObject>> hiddenChildren;
+    std::string lockText;
+    float onLayerY = 0;
     bool isUnlockExist = false;
 };
 

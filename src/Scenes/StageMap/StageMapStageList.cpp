@@ -192,6 +192,19 @@ void StageMapStageList::PlayInAnimation() {
     if (positionList) {
         positionList->SetActive(true);
     }
+    for (const auto& stage : stages) {
+        if (stage) {
+            stage->PlayInAnimation();
+        }
+    }
+}
+
+void StageMapStageList::OnScroll(float scrollValue) {
+    for (const auto& stage : stages) {
+        if (stage) {
+            stage->OnScroll(scrollValue, GetOnLayerPosition(stage->StageId())->y);
+        }
+    }
 }
 
 void StageMapStageList::ChangeReplayEffectMode(bool isReplayMode) {

@@ -52,7 +52,10 @@ public:
     std::string GetFirstStageId() const;
     std::string GetLastStageId() const;
 
+    // The stages come in together.
     void PlayInAnimation();
+    // Every stage, with its height on the layer.
+    void OnScroll(float scrollValue);
     // Every stage, open or not, in list order.
     void ChangeReplayEffectMode(bool isReplayMode);
     // True when the stage waits for a state change; the task then plays it.

@@ -9,6 +9,7 @@
 #include "Scenes/Common/Dialog/DialogAssets.h"
 #include "Scenes/Common/Dialog/TemplateParts.h"
 #include "Scenes/Common/StoreReviewPopup/StoreReviewPopupTemplate.h"
+#include "Scenes/StageMap/StageMapBossFigure.h"
 #include "Scenes/StageMap/StageMapClearExplanationPopupTemplate.h"
 #include "Scenes/StageMap/StageMapClearPopupTemplate.h"
 #include "Scenes/StageMap/StageMapFrame.h"
@@ -21,6 +22,7 @@
 #include "Scenes/StageMap/StageMapStageClearCutinTemplate.h"
 #include "Scenes/StageMap/StageMapStageClearTextTemplate.h"
 #include "Scenes/StageMap/StageMapStageFriendPopupTemplate.h"
+#include "Scenes/StageMap/StageMapStageRippleMaterial.h"
 #include "Scenes/StageMap/StageMapStageText.h"
 #include "Scenes/StageMap/StageMapStarRewardPopupTemplate.h"
 #include "engine/movie/movie_component.h"
@@ -54,6 +56,11 @@ constexpr engine::Color kFriendUsed{0.95f, 0.4f, 0.1f, 1};
 constexpr engine::Color kReplay{0.2f, 0.7f, 0.85f, 1};
 constexpr engine::Color kReplayBar{0.12f, 0.15f, 0.3f, 1};
 constexpr engine::Color kReplayEnd{0.85f, 0.3f, 0.35f, 1};
+constexpr engine::Color kLock{0.75f, 0.6f, 0.15f, 1};
+constexpr engine::Color kOpenGlow{1.0f, 1.0f, 0.85f, 1};
+
+// What a stage kind's template carries beside the plate every stage has.
+enum class StageKind { plain, scene, boss, bossScene, secret, movie, viewer };
 
 // One stage kind's look: the plate's colour and size and its short mark.
 struct StageLook {
@@ -61,6 +68,7 @@ struct StageLook {
     engine::Color color;
     float size;
     const char* mark;
+    StageKind kind;
 };
 
 constexpr engine::Color kNormal{0.95f, 0.6f, 0.2f, 1};
@@ -72,20 +80,34 @@ constexpr engine::Color kMovie{0.3f, 0.5f, 0.9f, 1};
 constexpr engine::Color kViewer{0.35f, 0.35f, 0.8f, 1};
 
 const StageLook kLooks[] = {
-    {Item::Scenes__StageMap__Stage__ModeNormal__UITemplates__NormalStage, kNormal, 100, ""},
-    {Item::Scenes__StageMap__Stage__ModeNormal__UITemplates__SceneStageS, kScene, 110, "S"},
-    {Item::Scenes__StageMap__Stage__ModeNormal__UITemplates__SceneStageM, kScene, 130, "M"},
-    {Item::Scenes__StageMap__Stage__ModeNormal__UITemplates__SceneStageL, kScene, 150, "L"},
-    {Item::Scenes__StageMap__Stage__ModeNormal__UITemplates__SceneStageBoss, kBoss, 150, "BOSS"},
-    {Item::Scenes__StageMap__Stage__ModeNormal__UITemplates__MoviePuzzleStage, kMovie, 110, ""},
-    {Item::Scenes__StageMap__Stage__ModeNormal__UITemplates__SecretStageS, kSecret, 110, "?"},
-    {Item::Scenes__StageMap__Stage__ModeNormal__UITemplates__OpeningStage, kViewer, 90, "OP"},
-    {Item::Scenes__StageMap__Stage__ModeNormal__UITemplates__EndingStage, kViewer, 90, "ED"},
-    {Item::Scenes__StageMap__Stage__ModeHard__UITemplates__NormalStage, kHard, 100, ""},
-    {Item::Scenes__StageMap__Stage__ModeHard__UITemplates__SceneStageS, kHard, 110, "S"},
-    {Item::Scenes__StageMap__Stage__ModeHard__UITemplates__SceneStageM, kHard, 130, "M"},
-    {Item::Scenes__StageMap__Stage__ModeHard__UITemplates__SceneStageL, kHard, 150, "L"},
-    {Item::Scenes__StageMap__Stage__ModeHard__UITemplates__NormalStageBoss, kBoss, 150, "BOSS"},
+    {Item::Scenes__StageMap__Stage__ModeNormal__UITemplates__NormalStage, kNormal, 100, "",
+     StageKind::plain},
+    {Item::Scenes__StageMap__Stage__ModeNormal__UITemplates__SceneStageS, kScene, 110, "S",
+     StageKind::scene},
+    {Item::Scenes__StageMap__Stage__ModeNormal__UITemplates__SceneStageM, kScene, 130, "M",
+     StageKind::scene},
+    {Item::Scenes__StageMap__Stage__ModeNormal__UITemplates__SceneStageL, kScene, 150, "L",
+     StageKind::scene},
+    {Item::Scenes__StageMap__Stage__ModeNormal__UITemplates__SceneStageBoss, kBoss, 150, "BOSS",
+     StageKind::bossScene},
+    {Item::Scenes__StageMap__Stage__ModeNormal__UITemplates__MoviePuzzleStage, kMovie, 110, "",
+     StageKind::movie},
+    {Item::Scenes__StageMap__Stage__ModeNormal__UITemplates__SecretStageS, kSecret, 110, "?",
+     StageKind::secret},
+    {Item::Scenes__StageMap__Stage__ModeNormal__UITemplates__OpeningStage, kViewer, 90, "OP",
+     StageKind::viewer},
+    {Item::Scenes__StageMap__Stage__ModeNormal__UITemplates__EndingStage, kViewer, 90, "ED",
+     StageKind::viewer},
+    {Item::Scenes__StageMap__Stage__ModeHard__UITemplates__NormalStage, kHard, 100, "",
+     StageKind::plain},
+    {Item::Scenes__StageMap__Stage__ModeHard__UITemplates__SceneStageS, kHard, 110, "S",
+     StageKind::scene},
+    {Item::Scenes__StageMap__Stage__ModeHard__UITemplates__SceneStageM, kHard, 130, "M",
+     StageKind::scene},
+    {Item::Scenes__StageMap__Stage__ModeHard__UITemplates__SceneStageL, kHard, 150, "L",
+     StageKind::scene},
+    {Item::Scenes__StageMap__Stage__ModeHard__UITemplates__NormalStageBoss, kBoss, 150, "BOSS",
+     StageKind::boss},
 };
 
 void NoTouch(engine::Image* image) {
@@ -112,6 +134,85 @@ void buildFriendIcon(StageMapStage& stage, engine::SceneObject& root, const Stag
     (aside ? stage.friendOnFuboProfielIcon : stage.friendNormalProfielIcon) = icon;
     (aside ? stage.friendOnFuboMultiObject : stage.friendNormalMultiObject) = &multi->Owner();
     (aside ? stage.friendOnFuboUsedIcon : stage.friendNormalUsedIcon) = &used->Owner();
+}
+
+// The boss's block picture above the stage's right shoulder, see-through until it fades in.
+void buildBossFigure(StageMapStage& stage, engine::SceneObject& root, const StageLook& look) {
+    auto* figure = Parts::Child(root, "BossFubo", {look.size / 2, look.size / 2}, {90, 90});
+    auto* group = figure->AddComponent<engine::CanvasGroup>();
+    group->SetAlpha(0);
+    auto* image = Parts::Panel(*figure, "BossFuboImage", {0, 0}, {90, 90}, engine::Color::White());
+    NoTouch(image);
+    image->SetEnabled(false);
+    auto* boss = figure->AddComponent<StageMapBossFigure>();
+    boss->bossFuboImage = image;
+    boss->bossFuboAlphaGroup = group;
+    auto* player = figure->AddComponent<Zavel::Common::Animation::AnimationPlayer>();
+    player->SetAutoPlay(false);
+    player->AddClip("BossFadeIn", Common::ChromeClip("StageMapBossFadeIn"));
+    player->AddClip("BossFadeOut", Common::ChromeClip("StageMapBossFadeOut"));
+    boss->bossFuboAnimationPlayer = player;
+    stage.bossFigure = boss;
+}
+
+// The stage's own picture on its open plate, under the plate's mark; a scene-card stage's
+// picture ripples.
+void buildSceneImage(StageMapStage& stage, const StageLook& look, bool isRipple) {
+    auto* image = Parts::Panel(stage.normalButton->Owner(), "SceneImage", {0, 0},
+                               {look.size * 0.7f, look.size * 0.7f}, engine::Color::White());
+    NoTouch(image);
+    // The plate shows until the picture has come.
+    image->SetEnabled(false);
+    // Drawn under the mark, which the button made first.
+    engine::SceneObject& owner = image->Owner();
+    owner.SetSiblingIndex(0);
+    stage.normalSceneImage = image;
+    if (isRipple) {
+        auto* ripple = owner.AddComponent<StageMapStageRippleMaterial>();
+        ripple->targetImage = image;
+        stage.rippleMaterial = ripple;
+    }
+}
+
+void buildKindParts(StageMapStage& stage, engine::SceneObject& root, const StageLook& look) {
+    const engine::Vec2 size{look.size, look.size};
+    auto* glow =
+        Parts::Panel(root, "OpenEffect", {0, 0}, {look.size * 1.2f, look.size * 1.2f}, kOpenGlow);
+    NoTouch(glow);
+    glow->Owner().SetSiblingIndex(0);
+    stage.openEffectObject = &glow->Owner();
+    switch (look.kind) {
+        case StageKind::plain:
+            break;
+        case StageKind::boss:
+            buildBossFigure(stage, root, look);
+            break;
+        case StageKind::bossScene:
+            buildSceneImage(stage, look, true);
+            buildBossFigure(stage, root, look);
+            break;
+        case StageKind::scene:
+            buildSceneImage(stage, look, true);
+            break;
+        case StageKind::secret:
+            buildSceneImage(stage, look, true);
+            stage.lockButton = Parts::Button(*stage.disableObject, "LockButton", {0, 0},
+                                             {size.x * 0.6f, size.y * 0.6f}, kLock, "?");
+            break;
+        case StageKind::movie: {
+            buildSceneImage(stage, look, false);
+            auto* name =
+                Parts::Panel(*stage.normalObject, "StageNameImage", {0, look.size / 2 + 14},
+                             {look.size, 28}, engine::Color::White());
+            name->SetEnabled(false);
+            NoTouch(name);
+            stage.stageNameImage = name;
+            break;
+        }
+        case StageKind::viewer:
+            buildSceneImage(stage, look, false);
+            break;
+    }
 }
 
 engine::SceneObject* buildStage(engine::SceneObject& parent, const StageLook& look) {
@@ -160,6 +261,15 @@ engine::SceneObject* buildStage(engine::SceneObject& parent, const StageLook& lo
         (isOpen ? stage->unlockNormalObject : stage->unlockDisableObject) = &label->Owner();
         (isOpen ? stage->unlockNormalText : stage->unlockDisableText) = text;
     }
+    buildKindParts(*stage, *root, look);
+    auto* player = root->AddComponent<Zavel::Common::Animation::AnimationPlayer>();
+    player->SetAutoPlay(false);
+    player->AddClip("Default", Common::ChromeClip("StageMapStageIn"));
+    player->AddClip("Open", Common::ChromeClip("StageMapStageOpen"));
+    if (look.kind == StageKind::secret) {
+        player->AddClip("Show", Common::ChromeClip("StageMapStageShow"));
+    }
+    stage->stageAnimationPlayer = player;
     return root;
 }
 
@@ -278,6 +388,16 @@ const Road kRoads[] = {
       {"stage_902_02", {-100, -60}},
       {"stage_902_03", {80, 120}},
       {"ending", {-60, 300}}}},
+    // Every stage kind on one tall road: a normal stage, a movie stage, a boss scene stage
+    // and a secret stage, between the opening and the ending.
+    {"stagemap_903",
+     2400,
+     {{"opening", {-170, -1000}},
+      {"stage_903_01", {80, -760}},
+      {"stage_903_02", {-120, -450}},
+      {"stage_903_03", {100, -100}},
+      {"stage_903_04", {-140, 260}},
+      {"ending", {60, 700}}}},
 };
 
 // A map's stage texts: where each stands (a child of the position list named by its stage)

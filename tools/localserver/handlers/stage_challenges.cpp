@@ -60,6 +60,10 @@ Json::JsonArray challengeList(const Json::JsonObject& stage, std::int64_t before
         Put(record, "isCleard", Flag(cleared));
         Put(record, "isNewClear", Flag(newClear));
         Put(record, "challengeConditionDataValue", Text(star ? std::to_string(after) : ""));
+        // A boss stage's clear challenge names the boss that stands beside it on the map.
+        if (const Json::JsonObject* boss = ObjectAt(*challenge, "bossMaster")) {
+            Put(record, "bossMaster", Object(*boss));
+        }
         list.push_back(Object(std::move(record)));
     }
     return list;

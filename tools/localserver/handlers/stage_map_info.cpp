@@ -111,7 +111,14 @@ void StageMapInfo(Call& call) {
         const bool isNewOpen = record.isOpen && !Seen(seen, "opened", record.stageId);
         Put(stageData, "isOpen", Flag(record.isOpen && !isNewOpen));
         Put(stageData, "isNewOpen", Flag(isNewOpen));
-        Put(stageData, "isShow", Flag(true));
+        // A secret stage's coming out of hiding is told once, as its open is.
+        const bool isNewShow = record.isShown && !CountsTowardsMapClear(*record.stage) &&
+                               !Seen(seen, "shown", record.stageId);
+        Put(stageData, "isShow", Flag(record.isShown && !isNewShow));
+        Put(stageData, "isNewShow", Flag(isNewShow));
+        if (record.isShown) {
+            MarkSeen(seen, "shown", record.stageId);
+        }
         Put(stageData, "isCleared", Flag(record.isCleared && !isNewClear));
         Put(stageData, "sortOrder", Integer(SortOrder(record, i)));
         Put(stageData, "totalScore", Integer(0));

@@ -131,8 +131,16 @@ std::vector<StageRecord> StageRecords(const Fixtures& fixtures, const Player& pl
     // Opens read only clears, stars and kept figures, never another stage's open.
     const bool isLockedHardMap =
         IsHardStageMap(fixtures, stagemapId) && !ModesOf(fixtures, player, stagemapId).IsHardOpen();
+    bool isAnyCleared = false;
     for (StageRecord& record : records) {
         record.isOpen = !isLockedHardMap && (record.isCleared || Opens(record, records, player));
+        isAnyCleared = isAnyCleared || (record.isCleared && CountsTowardsMapClear(*record.stage));
+    }
+    for (StageRecord& record : records) {
+        const std::string type = TextAt(*record.stage, "stageType").value_or("normal");
+        if (type == "secret_normal" || type == "secret_scene") {
+            record.isShown = record.isOpen || isAnyCleared;
+        }
     }
     return records;
 }

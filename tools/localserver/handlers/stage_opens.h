@@ -18,6 +18,8 @@ struct StageRecord {
     const Json::JsonObject* stage = nullptr;
     std::string stageId;
     bool isOpen = false;
+    // Secret stages hide until the player has cleared a stage of their map; the rest show.
+    bool isShown = true;
     bool isCleared = false;
     std::int64_t stars = 0;
 };
