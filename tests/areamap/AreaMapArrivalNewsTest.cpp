@@ -84,7 +84,9 @@ TEST_F(AreaMapArrivalNewsTest, AClosedPeriodAndTheLastClearAreToldAfterTheLoginB
                  {"stage_901_01", 2000, "stagemap_901"},  {"stage_901_01", 2000, "stagemap_901"},
                  {"stage_901_01", 2000, "stagemap_901"},  {"stage_951_01", 3000, "stagemap_951"},
                  {"stage_951_02", 5000, "stagemap_951"},  {"stage_902_01", 2000, "stagemap_902"},
-                 {"stage_902_03", 2000, "stagemap_902"},  {"stage_902_02", 30000, "stagemap_902"}};
+                 {"stage_902_03", 2000, "stagemap_902"},  {"stage_903_01", 2000, "stagemap_903"},
+                 {"stage_903_02", 2000, "stagemap_903"},  {"stage_903_03", 2000, "stagemap_903"},
+                 {"stage_903_04", 2000, "stagemap_903"},  {"stage_902_02", 30000, "stagemap_902"}};
     for (const auto& play : plays) {
         SCOPED_TRACE(play.stageId);
         ASSERT_NO_FATAL_FAILURE(ClearStage(play.stageId, play.score, play.stagemapId));
