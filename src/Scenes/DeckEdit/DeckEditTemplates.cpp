@@ -5,6 +5,7 @@
 #include "Common/Extensions/RectTransformExtensions.h"
 #include "Common/Scene/ClipFile.h"
 #include "Common/UIComponents/UIButton/UIButton.h"
+#include "Common/UIComponents/UICellRecycleScrollView/UICellRecycleScrollView.h"
 #include "Common/UIComponents/UIPageScrollRect/UIPageScrollRect.h"
 #include "Common/UIComponents/UIText/UIText.h"
 #include "Scenes/Common/Dialog/DialogAssets.h"
@@ -231,6 +232,8 @@ UICharaCardCell* buildCell(engine::SceneObject& parent) {
         Parts::Panel(parent, "UICharaCardCell", {-200, 300}, {190, 150}, DeckEditLook::Cell);
     auto& root = frame->Owner();
     auto* cell = root.AddComponent<UICharaCardCell>();
+    cell->cellWidth = 190;
+    cell->cellHeight = 150;
     cell->chosenFrame = frame;
     cell->button = Parts::Button(root, "CardButton", {0, 0}, {174, 134}, DeckEditLook::Cell, "");
     cell->plate = cell->button->Owner().GetComponent<engine::Image>();
@@ -267,8 +270,11 @@ engine::SceneObject* buildCharaCardSettingView(engine::SceneObject& parent) {
         Parts::Button(*root, "EquippedCardButton", {-60, 300}, {320, 280}, DeckEditLook::Cell, "");
     view->charaDetailPanelController =
         buildCharaCardPanel(view->equippedCardButton->Owner(), {230, -115}, false, true);
-    auto* grid = Parts::Child(*root, "Grid", {0, -265}, {640, 900});
-    view->cellTemplate = buildCell(*grid);
+    // Three columns between the panel and the sort bar, a little under three rows in view.
+    auto* grid = Parts::Child(*root, "Grid", {0, -100}, {620, 440});
+    UICharaCardCell* cell = buildCell(*grid);
+    view->gridViewController = Parts::RecycleGrid(
+        *grid, cell->Owner(), {3, {190, 150}, 10, {10, 0, 10, 10}}, {0, 0}, {620, 440});
     addDecideAndBack(*root, *view);
     view->sortPanel = buildSortPanel(*root);
     return root;

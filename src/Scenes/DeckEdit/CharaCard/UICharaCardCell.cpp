@@ -4,8 +4,11 @@
 
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/UIComponents/UIText/UIText.h"
+#include "Scenes/Common/CharaCard/CharaCardDetailPopup.h"
 #include "Scenes/DeckEdit/CharaCard/CharaCardModel.h"
+#include "Scenes/DeckEdit/DeckEditManager.h"
 #include "Scenes/DeckEdit/DeckSettingView/DeckEditLook.h"
+#include "Scenes/DeckEdit/DetailLongPress.h"
 #include "Scenes/Game/ParseHtmlColor.h"
 #include "engine/core/clone_map.h"
 #include "engine/core/scene_object.h"
@@ -13,17 +16,43 @@
 
 namespace Zavel::Scenes::DeckEdit {
 
-void UICharaCardCell::Redraw(const CharaCardModel& card, bool isNew) {
-    nameText->SetText(card.DisplayCardName.CharaCardFull);
-    levelText->SetText("Lv." + std::to_string(card.LevelExpGaugeData.Level));
-    plate->SetColor(Scenes::Game::GameSceneUIParam::ParseHtmlColor(card.Data->bgColorCode)
-                        .value_or(DeckEditLook::Cell));
-    equippedMark->SetActive(card.IsEquipped);
-    newMark->SetActive(isNew);
+void UICharaCardCell::initCell() {
+    newMark->SetActive(false);
+    equippedMark->SetActive(false);
+    engine::Ref<UICharaCardCell> self(this);
+    button->SetOnClickAction([self] {
+        if (self && self->card && self->delegator) {
+            self->delegator->OnGridViewCellSelected(self->DataIndex);
+        }
+    });
+    SetDetailLongPress(*button, [self] {
+        if (self && self->card) {
+            Scenes::Common::CharaCard::CharaCardDetailPopup::Create(*self->card->Data, true);
+        }
+    });
 }
 
-void UICharaCardCell::SetChosen(bool chosen) {
-    chosenFrame->SetColor(chosen ? DeckEditLook::CellChosen : DeckEditLook::Cell);
+void UICharaCardCell::UpdateContent(
+    Zavel::Common::UIComponents::UICellRecycleScrollView::IRecycleCellData* data) {
+    card = dynamic_cast<const CharaCardModel*>(data);
+    if (!card) {
+        UpdateContentOnEmpty();
+        return;
+    }
+    nameText->SetText(card->DisplayCardName.CharaCardFull);
+    levelText->SetText("Lv." + std::to_string(card->LevelExpGaugeData.Level));
+    plate->SetColor(Scenes::Game::GameSceneUIParam::ParseHtmlColor(card->Data->bgColorCode)
+                        .value_or(DeckEditLook::Cell));
+    equippedMark->SetActive(card->IsEquipped);
+    chosenFrame->SetColor(card->IsEquipped ? DeckEditLook::CellChosen : DeckEditLook::Cell);
+    const auto& registered = card->UserInfo().registered;
+    newMark->SetActive(registered && *registered > DeckEditManager::Instance().GetVisitTime(
+                                                       SettingViewType::CharaCard));
+}
+
+void UICharaCardCell::UpdateContentOnEmpty() {
+    card = nullptr;
+    Owner().SetActive(false);
 }
 
 void UICharaCardCell::OnCloned(const engine::CloneMap& map) {
