@@ -334,15 +334,17 @@ protected:
         harness.StepFrames(kReleaseFrames);
     }
 
-    // The stage setup's way in: the scene on one view alone, on slot `slotNo`; what it finishes
-    // with lands in `finished`, and the opener leaves for the area map.
+    // The stage setup's way in: the scene on one view alone, on slot `slotNo`, for the stage map
+    // (or as `option` says); what it finishes with lands in `finished`, and the opener leaves for
+    // the area map.
     void OpenSingleView(SettingViewType view, int slotNo,
-                        std::optional<DeckEditFinishData>& finished) {
+                        std::optional<DeckEditFinishData>& finished,
+                        DeckEditDisplayOption option =
+                            DeckEditDisplayOption::CreateForFromStagemap("stagemap_001")) {
         const auto answer =
             Call<Protocol::DeckEditSceneLoadRequestData, Protocol::DeckEditSceneLoadResponseData>(
                 {});
         ASSERT_TRUE(answer);
-        DeckEditDisplayOption option = DeckEditDisplayOption::CreateForFromStagemap("stagemap_001");
         option.DefaultView = view;
         option.SelectedSlotNo = slotNo;
         SceneManager::Instance()->LoadScene(
@@ -2723,6 +2725,74 @@ protected:
     static constexpr float kGridTop = 688;
     static constexpr float kGridBottom = 248;
 };
+
+// The character stage's setup allows its own card only: the grid dims every other card, the
+// deck's own with its equipped mark, and the allowed one shows none. The dimming takes no tap:
+// a dimmed card is chosen, and the marks follow the choice.
+TEST_F(DeckEditRoadTest, AForcedChoiceDimsTheOtherCardsWithoutBlockingThem) {
+    constexpr const char* kThirdCard = "chara_card_003_01";
+    const fs::path known = fixtures;
+    ASSERT_NO_FATAL_FAILURE(StorePlayer(kSecondCard, {}, 1, [known](localserver::Player& player) {
+        ASSERT_EQ(
+            localserver::AddCardToStore(player, localserver::Fixtures::Load(known), kThirdCard),
+            localserver::CardGrant::added);
+    }));
+    std::optional<DeckEditFinishData> finished;
+    ASSERT_NO_FATAL_FAILURE(
+        OpenSingleView(SettingViewType::CharaCard, 0, finished,
+                       DeckEditDisplayOption::CreateForCharaCardStage(kSecondCard)));
+    ASSERT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::DeckEdit));
+    CharaCardSettingViewController* view = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        view = Find<CharaCardSettingViewController>();
+        return view && view->IsGridReady() &&
+               Zavel::Common::Loading::LoadingManager::Instance()->RequestNum() == 0;
+    })) << framework_test::NewestDialogBody();
+    harness.StepFrames(kReleaseFrames);
+    const auto cellOf = [&view](const std::string& id) {
+        const auto& cards = view->Cards();
+        const auto at = std::find_if(cards.begin(), cards.end(),
+                                     [&id](const auto& card) { return card->CardId == id; });
+        return CellShowing(*view, static_cast<std::size_t>(at - cards.begin()));
+    };
+    struct Marks {
+        const char* id;
+        bool equipped;
+        bool dimmed;
+        bool dimmedEquipped;
+    };
+    const auto expectMarks = [&cellOf](const char* when, std::initializer_list<Marks> rows) {
+        for (const Marks& row : rows) {
+            UICharaCardCell* cell = cellOf(row.id);
+            ASSERT_NE(cell, nullptr) << when << " " << row.id;
+            EXPECT_EQ(cell->equippedMark->ActiveSelf(), row.equipped) << when << " " << row.id;
+            EXPECT_EQ(cell->disableCharaStageImage->ActiveSelf(), row.dimmed)
+                << when << " " << row.id;
+            EXPECT_EQ(cell->disableCharaStageImageEquipped->ActiveSelf(), row.dimmedEquipped)
+                << when << " " << row.id;
+        }
+    };
+    expectMarks("opened", {{"chara_card_001_01", false, false, true},
+                           {kSecondCard, false, false, false},
+                           {kThirdCard, false, true, false}});
+
+    Tap(ScreenPoint(cellOf(kThirdCard)->Owner()));
+    EXPECT_EQ(view->EquippedCharaCard()->CardId, kThirdCard) << "a dimmed card is chosen";
+    expectMarks("the third chosen", {{"chara_card_001_01", false, true, false},
+                                     {kSecondCard, false, false, false},
+                                     {kThirdCard, false, false, true}});
+    const engine::Vec2 dimmedMark =
+        ScreenPoint(*cellOf(kThirdCard)->disableCharaStageImageEquipped) + engine::Vec2{-84, 60};
+    Tap(ScreenPoint(cellOf(kSecondCard)->Owner()));
+    EXPECT_EQ(view->EquippedCharaCard()->CardId, kSecondCard);
+    expectMarks("the allowed chosen", {{"chara_card_001_01", false, true, false},
+                                       {kSecondCard, true, false, false},
+                                       {kThirdCard, false, true, false}});
+    Tap(ScreenPoint(cellOf(kThirdCard)->Owner()));
+    Shot("zavel_deck_edit_forced_grid.png", [&](engine::SoftwareBackend& shot) {
+        Zavel::TestSupport::ExpectPixel(shot, dimmedMark, DeckEditLook::Locked);
+    });
+}
 
 // 42 owned cards by level, lowest first, so that the second card (level 4) comes last. The grid
 // makes five rows of three cells and no more; a finger drags it down to the last card and back,

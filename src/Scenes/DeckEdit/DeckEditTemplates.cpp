@@ -56,6 +56,7 @@ constexpr engine::Color kArrow{0.85f, 0.5f, 0.3f, 1};
 constexpr engine::Color kSlot{0.85f, 0.82f, 0.78f, 1};
 constexpr engine::Color kEquipped{0.3f, 0.6f, 0.35f, 1};
 constexpr engine::Color kNew{0.9f, 0.25f, 0.25f, 1};
+constexpr engine::Color kDimmed{0.1f, 0.1f, 0.1f, 0.5f};
 constexpr engine::Color kSceneCard{0.8f, 0.88f, 0.98f, 1};
 constexpr engine::Color kGaugeBack{0.6f, 0.6f, 0.6f, 1};
 constexpr engine::Color kLevelFill{0.3f, 0.7f, 0.95f, 1};
@@ -245,6 +246,18 @@ UICharaCardCell* buildCell(engine::SceneObject& parent) {
     auto* fresh = Parts::Panel(root, "NewMark", {60, 60}, {60, 26}, kNew);
     Parts::Text(fresh->Owner(), "Text", {0, 0}, {60, 26}, 14)->SetText("NEW");
     cell->newMark = &fresh->Owner();
+    // Over the whole card, letting its taps through.
+    auto* dimmed = Parts::Panel(root, "DisableCharaStageImage", {0, 0}, {190, 150}, kDimmed);
+    dimmed->SetRaycastTarget(false);
+    cell->disableCharaStageImage = &dimmed->Owner();
+    auto* dimmedEquipped =
+        Parts::Panel(root, "DisableCharaStageImageEquipped", {0, 0}, {190, 150}, kDimmed);
+    dimmedEquipped->SetRaycastTarget(false);
+    auto* mark = Parts::Panel(dimmedEquipped->Owner(), "EquippedMark", {-50, 60}, {80, 26},
+                              DeckEditLook::Locked);
+    mark->SetRaycastTarget(false);
+    Parts::Text(mark->Owner(), "Text", {0, 0}, {80, 26}, 14)->SetText("装備中");
+    cell->disableCharaStageImageEquipped = &dimmedEquipped->Owner();
     return cell;
 }
 

@@ -19,6 +19,8 @@ namespace Zavel::Scenes::DeckEdit {
 void UICharaCardCell::initCell() {
     newMark->SetActive(false);
     equippedMark->SetActive(false);
+    disableCharaStageImage->SetActive(false);
+    disableCharaStageImageEquipped->SetActive(false);
     engine::Ref<UICharaCardCell> self(this);
     button->SetOnClickAction([self] {
         if (self && self->card && self->delegator) {
@@ -43,11 +45,17 @@ void UICharaCardCell::UpdateContent(
     levelText->SetText("Lv." + std::to_string(card->LevelExpGaugeData.Level));
     plate->SetColor(Scenes::Game::GameSceneUIParam::ParseHtmlColor(card->Data->bgColorCode)
                         .value_or(DeckEditLook::Cell));
-    equippedMark->SetActive(card->IsEquipped);
     chosenFrame->SetColor(card->IsEquipped ? DeckEditLook::CellChosen : DeckEditLook::Cell);
+    const DeckEditManager& manager = DeckEditManager::Instance();
     const auto& registered = card->UserInfo().registered;
-    newMark->SetActive(registered && *registered > DeckEditManager::Instance().GetVisitTime(
-                                                       SettingViewType::CharaCard));
+    newMark->SetActive(registered &&
+                       *registered > manager.GetVisitTime(SettingViewType::CharaCard));
+    const DeckEditDisplayOption& option = manager.displayOption;
+    const bool force = option.IsForceSelectSpecifiedCharaCard;
+    const bool allowed = option.SelectableCharaCardId == card->CardId;
+    equippedMark->SetActive(card->IsEquipped && (allowed || !force));
+    disableCharaStageImage->SetActive(force && !card->IsEquipped && !allowed);
+    disableCharaStageImageEquipped->SetActive(force && card->IsEquipped && !allowed);
 }
 
 void UICharaCardCell::UpdateContentOnEmpty() {
@@ -63,6 +71,8 @@ void UICharaCardCell::OnCloned(const engine::CloneMap& map) {
     levelText = map.Remap(levelText);
     equippedMark = map.Remap(equippedMark);
     newMark = map.Remap(newMark);
+    disableCharaStageImage = map.Remap(disableCharaStageImage);
+    disableCharaStageImageEquipped = map.Remap(disableCharaStageImageEquipped);
 }
 
 }  // namespace Zavel::Scenes::DeckEdit

@@ -18,8 +18,9 @@ namespace Zavel::Scenes::DeckEdit {
 class CharaCardModel;
 
 // One reusable card of the chara-card grid: its name and level on its colour, framed and marked
-// when it is the card chosen, with a mark when it was got after the view's last visit. A click
-// reports its index to the grid's delegate; a hold opens its detail.
+// when it is the card chosen, with a mark when it was got after the view's last visit. When the
+// scene allows one card only (a character stage's deck), the others are dimmed, yet still taken.
+// A click reports its index to the grid's delegate; a hold opens its detail.
 class UICharaCardCell : public Zavel::Common::UIComponents::UICellRecycleScrollView::UIRecycleCell {
 public:
     void UpdateContent(
@@ -36,6 +37,8 @@ public:
     engine::Ref<Zavel::Common::UIComponents::UIText::UIText> levelText;
     engine::Ref<engine::SceneObject> equippedMark;
     engine::Ref<engine::SceneObject> newMark;
+    engine::Ref<engine::SceneObject> disableCharaStageImage;
+    engine::Ref<engine::SceneObject> disableCharaStageImageEquipped;
 
 protected:
     void initCell() override;
