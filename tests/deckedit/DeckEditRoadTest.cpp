@@ -499,6 +499,10 @@ protected:
     // The chara-card view from deck 1's card, once its grid shows its cards.
     CharaCardSettingViewController* OpenCharaCardView() {
         Tap(kCharaCard);
+        return WaitForCharaCardView();
+    }
+    // The chara-card view once its grid shows its cards and no cover takes the touches.
+    CharaCardSettingViewController* WaitForCharaCardView() {
         CharaCardSettingViewController* view = nullptr;
         EXPECT_TRUE(Pump([&] {
             view = Find<CharaCardSettingViewController>();
@@ -2742,12 +2746,8 @@ TEST_F(DeckEditRoadTest, AForcedChoiceDimsTheOtherCardsWithoutBlockingThem) {
         OpenSingleView(SettingViewType::CharaCard, 0, finished,
                        DeckEditDisplayOption::CreateForCharaCardStage(kSecondCard)));
     ASSERT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::DeckEdit));
-    CharaCardSettingViewController* view = nullptr;
-    ASSERT_TRUE(Pump([&] {
-        view = Find<CharaCardSettingViewController>();
-        return view && view->IsGridReady() &&
-               Zavel::Common::Loading::LoadingManager::Instance()->RequestNum() == 0;
-    })) << framework_test::NewestDialogBody();
+    CharaCardSettingViewController* view = WaitForCharaCardView();
+    ASSERT_NE(view, nullptr);
     harness.StepFrames(kReleaseFrames);
     const auto cellOf = [&view](const std::string& id) {
         const auto& cards = view->Cards();
