@@ -2775,6 +2775,8 @@ TEST_F(DeckEditRoadTest, AForcedChoiceDimsTheOtherCardsWithoutBlockingThem) {
     expectMarks("opened", {{"chara_card_001_01", false, false, true},
                            {kSecondCard, false, false, false},
                            {kThirdCard, false, true, false}});
+    UICharaCardInfoPanel& info = *view->charaDetailPanelController->uiCharaCardInfoPanel;
+    EXPECT_TRUE(info.disableCharaStageImage->ActiveSelf()) << "the deck's card is not allowed";
 
     Tap(ScreenPoint(cellOf(kThirdCard)->Owner()));
     EXPECT_EQ(view->EquippedCharaCard()->CardId, kThirdCard) << "a dimmed card is chosen";
@@ -2788,10 +2790,42 @@ TEST_F(DeckEditRoadTest, AForcedChoiceDimsTheOtherCardsWithoutBlockingThem) {
     expectMarks("the allowed chosen", {{"chara_card_001_01", false, true, false},
                                        {kSecondCard, true, false, false},
                                        {kThirdCard, false, true, false}});
+    EXPECT_FALSE(info.disableCharaStageImage->ActiveSelf());
+    EXPECT_FALSE(info.areaBonusObject->ActiveSelf()) << "no stage map, no bonus";
     Tap(ScreenPoint(cellOf(kThirdCard)->Owner()));
     Shot("zavel_deck_edit_forced_grid.png", [&](engine::SoftwareBackend& shot) {
         Zavel::TestSupport::ExpectPixel(shot, dimmedMark, DeckEditLook::Locked);
     });
+}
+
+// Opened from a stage map's setup, the choice's panel shows the chosen card's bonus on that map,
+// and with every card its intimacy; a card without its own music shows no mark for it.
+TEST_F(DeckEditRoadTest, TheChoicePanelShowsTheBonusOnTheSetupsStageMapAndTheIntimacy) {
+    ASSERT_NO_FATAL_FAILURE(StorePlayer(kSecondCard, [](localserver::CardStore& store) {
+        store.charaCards[kSecondCard].usePoint = 230;
+    }));
+    std::optional<DeckEditFinishData> finished;
+    ASSERT_NO_FATAL_FAILURE(OpenSingleView(SettingViewType::CharaCard, 0, finished));
+    ASSERT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::DeckEdit));
+    CharaCardSettingViewController* view = WaitForCharaCardView();
+    ASSERT_NE(view, nullptr);
+    harness.StepFrames(kReleaseFrames);
+    UICharaCardInfoPanel& info = *view->charaDetailPanelController->uiCharaCardInfoPanel;
+    const auto& cards = view->Cards();
+    const auto second = static_cast<std::size_t>(
+        std::find_if(cards.begin(), cards.end(),
+                     [](const auto& card) { return card->CardId == kSecondCard; }) -
+        cards.begin());
+    Tap(ScreenPoint(CellShowing(*view, second)->Owner()));
+    ASSERT_EQ(view->EquippedCharaCard()->CardId, kSecondCard);
+    const std::string bonus =
+        view->EquippedCharaCard()->StagemapBonus.TryGetDisplayValueText("stagemap_001");
+    ASSERT_FALSE(bonus.empty()) << "the fixture card's bonus on stagemap_001";
+    EXPECT_TRUE(info.areaBonusObject->ActiveSelf());
+    EXPECT_EQ(info.areaBonusPercentText->GetViewText(), bonus);
+    EXPECT_EQ(info.usePointText->GetViewText(), "230");
+    EXPECT_FALSE(info.bgmIcon->ActiveSelf());
+    EXPECT_FALSE(info.disableCharaStageImage->ActiveSelf()) << "no card is forced";
 }
 
 // 42 owned cards by level, lowest first, so that the second card (level 4) comes last. The grid

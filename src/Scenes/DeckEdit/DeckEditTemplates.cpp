@@ -145,6 +145,22 @@ CharaCardPanelController* buildCharaCardPanel(engine::SceneObject& plate, engine
     info->skillExpRaiseButton = Parts::Button(side, "RankUpButton", at + engine::Vec2{220, 20},
                                               {100, 56}, Parts::OkColor, "ランク");
     info->scoreText = label(side, "ScoreText", at + scoreAt, {180, 40}, 28);
+    // Along the plate's top: the stage-map bonus, the intimacy, the own-music mark.
+    const float half = width / 2;
+    auto* bonus =
+        Parts::Panel(plate, "AreaBonusObject", {x - half / 2, 112}, {half - 6, 28}, kArrow);
+    info->areaBonusObject = &bonus->Owner();
+    info->areaBonusPercentText =
+        label(bonus->Owner(), "AreaBonusPercentText", {0, 0}, {half - 6, 28}, 18);
+    info->usePointText =
+        label(plate, "UsePointText", {x + half / 2 - 20, 112}, {half - 46, 28}, 18);
+    auto* bgm = Parts::Panel(plate, "BgmIcon", {x + half - 22, 112}, {40, 28}, kUsePointReward);
+    Parts::Text(bgm->Owner(), "Text", {0, 0}, {40, 28}, 14)->SetText("BGM");
+    info->bgmIcon = &bgm->Owner();
+    auto* dimmed = Parts::Panel(plate, "DisableCharaStageImage", {0, 0},
+                                engine::RectTransform::Of(plate).SizeDelta(), kDimmed);
+    dimmed->SetRaycastTarget(false);
+    info->disableCharaStageImage = &dimmed->Owner();
     return controller;
 }
 
