@@ -18,6 +18,7 @@
 #include "Scenes/DeckEdit/CharaCard/CharaCardComparator.h"
 #include "Scenes/DeckEdit/CharaCard/CharaCardModelFactory.h"
 #include "Scenes/DeckEdit/DeckEditSceneUserDataRepository.h"
+#include "tests/deckedit/ManyCharaCards.h"
 
 namespace {
 
@@ -32,61 +33,11 @@ using Zavel::Scenes::DeckEdit::DeckEditSceneUserDataRepository;
 
 constexpr const char* kKey = "0123456789abcdef";
 
-Data::CharaCardDetailData Card(int index) {
-    Data::CharaCardDetailData card;
-    card.charaCardId = "chara_card_" + std::to_string(index);
-    card.charaId = "chara_" + std::to_string(index % 40);
-    card.charaCardName = Data::CharaCardNameData{"", "", ""};
-    card.baseScore = 1000 + index;
-    card.orderNum = index % 97;
-    auto& info = card.userInfo.emplace();
-    info.charaCardId = card.charaCardId;
-    info.registered = Zavel::Common::Utility::DateTime::FromUnixMilliseconds(
-        1'700'000'000'000 + index * 7919LL % 100'000);
-    info.cardLevel = Data::LevelData{1 + index % 60, 60, 60};
-    info.cardExp = Data::ExpData{index * 100LL, index % 100};
-    info.rank = Data::LevelData{1 + index % 8, 8, 8};
-    info.rankExp = Data::ExpData{index * 10LL, 0};
-    info.usePoint = Data::ExpData{index * 31LL % 5000, 0};
-    info.score = 1000 + index * 13 % 7000;
-    auto& levels = info.levelInfoCurrentToLimit.emplace();
-    for (int level = 1; level <= 60; ++level) {
-        levels.push_back(
-            {level, Data::GrowthDefineData{"level", level, level * 100LL, 100}, level});
-    }
-    auto& ranks = info.rankInfoCurrentToMax.emplace();
-    for (int rank = 1; rank <= 8; ++rank) {
-        Data::CharaCardRankData row;
-        row.rank = rank;
-        row.growthData = Data::GrowthDefineData{"rank", rank, rank * 1000LL, 1000};
-        row.limitCardLevel = 60;
-        ranks.push_back(row);
-    }
-    if (index < 300) {
-        Data::PropSlotData slot;
-        slot.slotNo = 1;
-        slot.slotState = Data::PropSlotUnlockState::unlocked_notified;
-        auto& prop = slot.prop.emplace();
-        prop.propSeq = index;
-        prop.propKind = "ring";
-        prop.onlyCharaId = "none";
-        info.propSlotSet.emplace().propSlots = std::vector{slot};
-    }
-    return card;
-}
-
 const std::string& EncipheredAnswer() {
     static const std::string body = [] {
         FullResponseData<Protocol::DeckEditSceneLoadResponseData> answer;
-        auto& data = answer.response.userData.emplace();
-        auto& decks = data.decks.emplace();
-        for (int deckNo = 1; deckNo <= 5; ++deckNo) {
-            decks.push_back({deckNo, "デッキ", "chara_card_" + std::to_string(deckNo), "", ""});
-        }
-        auto& cards = data.charaCards.emplace();
-        for (int i = 0; i < 500; ++i) {
-            cards.Set("chara_card_" + std::to_string(i), Card(i));
-        }
+        auto& data =
+            answer.response.userData.emplace(Zavel::TestSupport::ManyCharaCardsUserData(500));
         auto& scenes = data.sceneCards.emplace();
         for (int i = 0; i < 200; ++i) {
             Data::SceneCardDetailData scene;

@@ -9,7 +9,9 @@
 #include <cmath>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "Common/Data/GlobalDataManager.h"
 #include "Common/Loading/LoadingManager.h"
@@ -22,6 +24,7 @@
 #include "Common/Resource/AssetBundle/Loader/IdLoader/CharaCardIdLoader.h"
 #include "Common/SavePrefs/SavePrefs.h"
 #include "Common/UIComponents/UIButton/UIButton.h"
+#include "Common/UIComponents/UICellRecycleScrollView/UICellRecycleScrollView.h"
 #include "Common/Utility/AnimationPlayer.h"
 #include "Scenes/AreaMap/Implement/Hierarchy/Frame/AreaMapFrame.h"
 #include "Scenes/AreaMap/ToAreaSceneDataPack.h"
@@ -47,6 +50,7 @@
 #include "Scenes/Common/SceneCard/SceneCardDetailPopup.h"
 #include "Scenes/Common/SceneCard/SceneCardUsePointRewardPopup.h"
 #include "Scenes/Common/SceneCard/UISceneCardUsePointRewardElement.h"
+#include "Scenes/Common/Tutorial/TutorialPopup.h"
 #include "Scenes/DeckEdit/CharaCard/CharaCardModel.h"
 #include "Scenes/DeckEdit/CharaCard/CharaCardModelFactory.h"
 #include "Scenes/DeckEdit/CharaCard/CharaCardPanelController.h"
@@ -92,6 +96,7 @@
 #include "engine/animation/clip_player.h"
 #include "engine/render/render_system.h"
 #include "engine/render/software_backend.h"
+#include "engine/storage/files.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/keyboard.h"
@@ -141,6 +146,7 @@ constexpr engine::Vec2 kBackground{8, 900};
 constexpr engine::Color kSecondCardColour{0xA0 / 255.f, 0xC8 / 255.f, 1, 1};
 constexpr engine::Color kPagerOn{0.95f, 0.55f, 0.2f, 1};
 constexpr engine::Color kEquippedMark{0.3f, 0.6f, 0.35f, 1};
+constexpr engine::Color kNewMark{0.9f, 0.25f, 0.25f, 1};
 constexpr engine::Color kStarterColour{1, 0xB0 / 255.f, 0xA0 / 255.f, 1};
 // A locked prop slot's plate under the Sell mode's mask.
 constexpr engine::Color kMaskedSlot{0.55f * 0.65f, 0.55f * 0.65f, 0.58f * 0.65f, 1};
@@ -185,9 +191,12 @@ localserver::ServerOptions OnData(const fs::path& folder) {
 class DeckEditRoadTest : public Zavel::TestSupport::LocalServerFixture {
 protected:
     DeckEditRoadTest() : DeckEditRoadTest(DataFolder()) {}
-    // A device seen before comes back on its id and signs in; a new one registers.
     explicit DeckEditRoadTest(const fs::path& folder, const std::string& returningDevice = "")
-        : LocalServerFixture(OnData(folder)), data(folder) {
+        : DeckEditRoadTest(OnData(folder), returningDevice) {}
+    // A device seen before comes back on its id and signs in; a new one registers.
+    explicit DeckEditRoadTest(const localserver::ServerOptions& options,
+                              const std::string& returningDevice = "")
+        : LocalServerFixture(options), data(options.dataFolder), fixtures(options.fixtureFolder) {
         PrepareAppInBareScene();
         DeckEditScene::Register(harness.GetRuntime().Scenes());
         StandInScenes::Register(harness.GetRuntime().Scenes());
@@ -246,8 +255,7 @@ protected:
                      const std::function<void(localserver::CardStore&)>& editStore = {},
                      std::int32_t level = 1,
                      const std::function<void(localserver::Player&)>& editPlayer = {}) {
-        const localserver::Fixtures fixtures =
-            localserver::Fixtures::Load(ZAVEL_LOCALSERVER_FIXTURES);
+        const localserver::Fixtures known = localserver::Fixtures::Load(fixtures);
         localserver::Database database(data / localserver::kPlayersDatabase);
         localserver::Statement select(database, "SELECT user_no, state FROM player");
         ASSERT_TRUE(select.Step());
@@ -256,11 +264,11 @@ protected:
         player.introductionProgress = localserver::IntroductionProgress::completed;
         player.level = level;
         if (!cardId.empty()) {
-            ASSERT_EQ(localserver::AddCardToStore(player, fixtures, cardId),
+            ASSERT_EQ(localserver::AddCardToStore(player, known, cardId),
                       localserver::CardGrant::added);
         }
         if (editStore) {
-            localserver::CardStore store = localserver::ReadCardStore(player, fixtures);
+            localserver::CardStore store = localserver::ReadCardStore(player, known);
             editStore(store);
             localserver::WriteCardStore(player, store);
         }
@@ -361,15 +369,17 @@ protected:
         harness.StepFrames(kReleaseFrames);
     }
 
-    // The stage setup's way in: the scene on one view alone, on slot `slotNo`; what it finishes
-    // with lands in `finished`, and the opener leaves for the area map.
+    // The stage setup's way in: the scene on one view alone, on slot `slotNo`, for the stage map
+    // (or as `option` says); what it finishes with lands in `finished`, and the opener leaves for
+    // the area map.
     void OpenSingleView(SettingViewType view, int slotNo,
-                        std::optional<DeckEditFinishData>& finished) {
+                        std::optional<DeckEditFinishData>& finished,
+                        DeckEditDisplayOption option =
+                            DeckEditDisplayOption::CreateForFromStagemap("stagemap_001")) {
         const auto answer =
             Call<Protocol::DeckEditSceneLoadRequestData, Protocol::DeckEditSceneLoadResponseData>(
                 {});
         ASSERT_TRUE(answer);
-        DeckEditDisplayOption option = DeckEditDisplayOption::CreateForFromStagemap("stagemap_001");
         option.DefaultView = view;
         option.SelectedSlotNo = slotNo;
         SceneManager::Instance()->LoadScene(
@@ -483,7 +493,7 @@ protected:
     }
     localserver::CardStore StoredCards() {
         return localserver::ReadCardStore(StoredPlayerState(),
-                                          localserver::Fixtures::Load(ZAVEL_LOCALSERVER_FIXTURES));
+                                          localserver::Fixtures::Load(fixtures));
     }
 
     struct RewardRow {
@@ -509,7 +519,37 @@ protected:
                       engine::RectTransform::Of(rows[0]->Owner()).SizeDelta().y);
     }
 
+    // The grid's cell showing the card at `index` of the view's order; none while no cell
+    // shows it.
+    static UICharaCardCell* CellShowing(const CharaCardSettingViewController& view,
+                                        std::size_t index) {
+        for (const auto& ref : view.gridViewController->Cells()) {
+            auto* cell = dynamic_cast<UICharaCardCell*>(ref.Get());
+            if (cell && cell->Card() && cell->DataIndex == static_cast<std::int32_t>(index)) {
+                return cell;
+            }
+        }
+        return nullptr;
+    }
+    // The chara-card view from deck 1's card, once its grid shows its cards.
+    CharaCardSettingViewController* OpenCharaCardView() {
+        Tap(kCharaCard);
+        return WaitForCharaCardView();
+    }
+    // The chara-card view once its grid shows its cards and no cover takes the touches.
+    CharaCardSettingViewController* WaitForCharaCardView() {
+        CharaCardSettingViewController* view = nullptr;
+        EXPECT_TRUE(Pump([&] {
+            view = Find<CharaCardSettingViewController>();
+            return view && view->IsGridReady() &&
+                   Zavel::Common::Loading::LoadingManager::Instance()->RequestNum() == 0;
+        })) << framework_test::NewestDialogBody();
+        harness.StepFrames(2);
+        return view;
+    }
+
     fs::path data;
+    fs::path fixtures;
     std::string deviceId;
     Zavel::TestSupport::BundleShelf shelf;
 };
@@ -2763,6 +2803,57 @@ TEST_F(DeckEditRoadTest, SceneCardSlotTwoOpensAtItsLevelAndTakesACard) {
     EXPECT_EQ(StoredCards().decks[0].sceneCardId2, "scene003");
 }
 
+// Opened on the full editor, deck edit offers its five advices in turn once the notice of a slot
+// just opened is closed: the one whose situation is not reached is skipped, a failed one leads
+// to the next, and the server marks only those it showed.
+TEST_F(DeckEditRoadTest, TheFullEditorOffersItsAdvicesInTurnAfterTheSlotNotice) {
+    using Scenes::Common::Tutorial::TutorialPopup;
+    const auto bit = [](int id) { return std::int64_t{1} << id; };
+    // tutorial_026 to tutorial_030 are ids 25 to 29; tutorial_029's situation is not reached.
+    const std::int64_t due = bit(25) | bit(26) | bit(27) | bit(29);
+    ASSERT_NO_FATAL_FAILURE(StorePlayer(
+        "", {}, 10, [due](localserver::Player& player) { player.tutorialSituationFlags = {due}; }));
+    const auto asked = [this] {
+        std::vector<std::string> ids;
+        for (const auto& entry : server.Log().EntriesFor("tutorial/advice")) {
+            ids.push_back(entry.body ? localserver::TextAt(*entry.body, "adviceId").value_or("")
+                                     : "");
+        }
+        return ids;
+    };
+    const auto advice = [this] {
+        EXPECT_TRUE(Pump([] { return Find<TutorialPopup>() != nullptr; }))
+            << framework_test::NewestDialogBody();
+        harness.StepFrames(kReleaseFrames);
+        return Find<TutorialPopup>();
+    };
+    ASSERT_NO_FATAL_FAILURE(OpenFromTheAreaFrame());
+    ASSERT_TRUE(Pump([] { return framework_test::NewestSystemDialog() != nullptr; }));
+    harness.StepFrames(kReleaseFrames);
+    EXPECT_TRUE(asked().empty()) << "no advice over the slot's notice";
+    Tap(ScreenPoint(framework_test::NewestSystemDialog()->buttonBottomCenter->Owner()));
+
+    TutorialPopup* popup = advice();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(asked(), (std::vector<std::string>{"tutorial_026"}));
+    SetFault("tutorial/advice*1=error:SHOW_MESSAGE:S9999:refused");
+    Tap(ScreenPoint(popup->okButton->Owner()));
+    ASSERT_TRUE(Pump([] { return framework_test::NewestDialogBody() == "refused"; }));
+    harness.StepFrames(kReleaseFrames);
+    Tap(ScreenPoint(framework_test::NewestSystemDialog()->buttonBottomCenter->Owner()));
+    for (const char* next : {"tutorial_028", "tutorial_030"}) {
+        popup = advice();
+        ASSERT_NE(popup, nullptr) << next;
+        EXPECT_EQ(asked().back(), next);
+        Tap(ScreenPoint(popup->okButton->Owner()));
+    }
+    EXPECT_EQ(asked(), (std::vector<std::string>{"tutorial_026", "tutorial_027", "tutorial_028",
+                                                 "tutorial_030"}));
+    const std::vector<std::int64_t> seen = StoredPlayerState().tutorialFlags;
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen[0] & (due | bit(28)), bit(25) | bit(27) | bit(29));
+}
+
 // The chara-card choice shows the chosen card's panel: a first tap on another card chooses it,
 // a second opens its details. The card grows from the panel without being in any deck, keeps its
 // place in the grid and shows the server's level there and in the panel; Decide puts it in the
@@ -2829,10 +2920,10 @@ TEST_F(DeckEditRoadTest, TheChosenCardGrowsFromItsPanelAndKeepsItsPlaceInTheGrid
     }
     EXPECT_EQ(after, order) << "the grown card keeps its place";
     EXPECT_EQ(grid->EquippedCharaCard()->CardId, kSecondCard);
-    const auto cells = grid->Owner().GetComponentsInChildren<UICharaCardCell>();
-    ASSERT_GT(cells.size(), second);
-    EXPECT_EQ(cells[second]->levelText->GetViewText(), "Lv." + std::to_string(level));
-    EXPECT_EQ(cells[second]->chosenFrame->GetColor(), DeckEditLook::CellChosen);
+    UICharaCardCell* cell = CellShowing(*grid, second);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->levelText->GetViewText(), "Lv." + std::to_string(level));
+    EXPECT_EQ(cell->chosenFrame->GetColor(), DeckEditLook::CellChosen);
     EXPECT_TRUE(Paths().empty()) << "the deck changes only with Decide";
 
     Tap(kDecide);
@@ -2938,6 +3029,303 @@ TEST_F(DeckEditRoadTest, TheDeckPageShowsItsCardTiltedWithItsMascotIdling) {
         Zavel::TestSupport::ExpectPixel(
             shot, at, {kSecondBlock.r * 0.55f, kSecondBlock.g * 0.8f, kSecondBlock.b * 0.95f, 1});
     });
+}
+
+// A server whose fixtures hold 40 more chara cards, copies of the second card named
+// chara_card_100_01 to chara_card_139_01, each owned by the player.
+class DeckEditManyCardsTest : public DeckEditRoadTest {
+protected:
+    static constexpr int kMoreCards = 40;
+    DeckEditManyCardsTest() : DeckEditRoadTest(WithMoreCards(DataFolder())) {}
+
+    static std::string MoreCardId(int n) { return "chara_card_1" + TwoDigits(n) + "_01"; }
+    static std::string TwoDigits(int n) {
+        return std::string(1, static_cast<char>('0' + n / 10)) + static_cast<char>('0' + n % 10);
+    }
+    static localserver::ServerOptions WithMoreCards(const fs::path& folder) {
+        const fs::path copy = folder / "fixtures";
+        fs::copy(ZAVEL_LOCALSERVER_FIXTURES, copy, fs::copy_options::recursive);
+        std::string text = *engine::ReadAllText(copy / "cards.json");
+        const std::size_t from = text.find(R"("chara_card_002_01": {)");
+        const std::size_t to = text.find(R"("chara_card_003_01": {)");
+        EXPECT_NE(from, std::string::npos);
+        EXPECT_NE(to, std::string::npos);
+        const std::string second = text.substr(from, to - from);
+        std::string more;
+        for (int n = 0; n < kMoreCards; ++n) {
+            std::string card = second;
+            for (std::size_t at = card.find(kSecondCard); at != std::string::npos;
+                 at = card.find(kSecondCard, at)) {
+                card.replace(at, std::string_view(kSecondCard).size(), MoreCardId(n));
+            }
+            more += card;
+        }
+        text.insert(to, more);
+        engine::WriteAllText(copy / "cards.json", text);
+        localserver::ServerOptions options = OnData(folder);
+        options.fixtureFolder = copy;
+        return options;
+    }
+
+    // A finger drags the grid up by `dy` screen points (down for a negative one), rests and
+    // lets go, so that the grid stays about where it was let go.
+    void DragGrid(float dy) {
+        constexpr engine::Vec2 from{320, 470};
+        harness.TouchDown(0, from);
+        harness.StepFrames(1);
+        for (int step = 1; step <= 8; ++step) {
+            harness.TouchMove(0, from + engine::Vec2{0, dy * static_cast<float>(step) / 8});
+            harness.StepFrames(1);
+        }
+        harness.StepFrames(6);
+        harness.TouchUp(0, from + engine::Vec2{0, dy});
+        harness.StepFrames(60);
+    }
+    // Drags by `dy` until the card at `index` shows in full inside the grid's window.
+    bool DragUntilShown(const CharaCardSettingViewController& view, std::size_t index, float dy) {
+        for (int drag = 0; drag < 12; ++drag) {
+            if (const UICharaCardCell* cell = CellShowing(view, index)) {
+                const float y = ScreenPoint(cell->Owner()).y;
+                if (y - 75 >= kGridBottom && y + 75 <= kGridTop) {
+                    return true;
+                }
+            }
+            DragGrid(dy);
+        }
+        return false;
+    }
+    // Every cell that shows a card shows the card of its index in the view's order, in that
+    // card's row and column, marked as chosen and new as that card is; cells stay as many as
+    // five rows of three.
+    static void ExpectCellsTrue(const CharaCardSettingViewController& view,
+                                const std::string& chosen, const std::string& where) {
+        ASSERT_EQ(view.gridViewController->Cells().size(), 15u) << where;
+        std::optional<float> firstRowY;
+        std::int32_t firstIndex = 0;
+        int shown = 0;
+        for (const auto& ref : view.gridViewController->Cells()) {
+            auto* cell = dynamic_cast<UICharaCardCell*>(ref.Get());
+            ASSERT_NE(cell, nullptr);
+            if (!cell->Card()) {
+                continue;
+            }
+            ++shown;
+            const auto index = static_cast<std::size_t>(cell->DataIndex);
+            ASSERT_LT(index, view.Cards().size()) << where;
+            const CharaCardModel& card = *view.Cards()[index];
+            EXPECT_EQ(cell->Card(), &card) << where << " cell " << index;
+            const std::string& id = card.CardId;
+            EXPECT_EQ(cell->equippedMark->ActiveSelf(), id == chosen) << where << " " << id;
+            EXPECT_EQ(cell->chosenFrame->GetColor(),
+                      id == chosen ? DeckEditLook::CellChosen : DeckEditLook::Cell)
+                << where << " " << id;
+            EXPECT_EQ(cell->newMark->ActiveSelf(), IsGotLately(id)) << where << " " << id;
+            const engine::Vec2 at = ScreenPoint(cell->Owner());
+            EXPECT_NEAR(at.x, 120.0f + 200.0f * static_cast<float>(index % 3), 0.5f)
+                << where << " " << id;
+            if (!firstRowY) {
+                firstRowY = at.y;
+                firstIndex = cell->DataIndex;
+            }
+            const float rows = static_cast<float>(cell->DataIndex / 3 - firstIndex / 3);
+            EXPECT_NEAR(at.y, *firstRowY - 160.0f * rows, 0.5f) << where << " " << id;
+        }
+        EXPECT_GE(shown, 9) << where;
+    }
+    // The even copies were got after the view was last left; the rest long before.
+    static bool IsGotLately(const std::string& id) {
+        for (int n = 0; n < kMoreCards; n += 2) {
+            if (id == MoreCardId(n)) {
+                return true;
+            }
+        }
+        return false;
+    }
+    void StoreManyCards() {
+        DeckEditVisitTimeSaveData visits = DeckEditVisitTimeSaveData::Load(
+            Zavel::Common::Utility::DateTime::FromUnixMilliseconds(1'500'000'000'000));
+        visits.Save();
+        DeckEditSortSaveData saved;
+        saved.sortStatus.Set("CharaCard", {DeckEditSortKey::CardLevel, false});
+        saved.Save();
+        const fs::path known = fixtures;
+        ASSERT_NO_FATAL_FAILURE(StorePlayer(
+            kSecondCard,
+            [](localserver::CardStore& store) { store.charaCards[kSecondCard].exp = 300; }, 1,
+            [known](localserver::Player& player) {
+                const localserver::Fixtures read = localserver::Fixtures::Load(known);
+                localserver::CollectionRecord record = localserver::ReadCollectionRecord(player);
+                for (int n = 0; n < kMoreCards; ++n) {
+                    ASSERT_EQ(localserver::AddCardToStore(player, read, MoreCardId(n)),
+                              localserver::CardGrant::added);
+                    record.cardsGotAt[MoreCardId(n)] =
+                        n % 2 == 0 ? 1'600'000'000'000 : 1'000'000'000'000;
+                }
+                record.cardsGotAt["chara_card_001_01"] = 1'000'000'000'000;
+                record.cardsGotAt[kSecondCard] = 1'000'000'000'000;
+                localserver::WriteCollectionRecord(player, record);
+            }));
+    }
+
+    // The grid's window on the reference screen, between the chosen card's panel and the sort
+    // bar.
+    static constexpr float kGridTop = 688;
+    static constexpr float kGridBottom = 248;
+};
+
+// The character stage's setup allows its own card only: the grid dims every other card, the
+// deck's own with its equipped mark, and the allowed one shows none. The dimming takes no tap:
+// a dimmed card is chosen, and the marks follow the choice.
+TEST_F(DeckEditRoadTest, AForcedChoiceDimsTheOtherCardsWithoutBlockingThem) {
+    constexpr const char* kThirdCard = "chara_card_003_01";
+    const fs::path known = fixtures;
+    ASSERT_NO_FATAL_FAILURE(StorePlayer(kSecondCard, {}, 1, [known](localserver::Player& player) {
+        ASSERT_EQ(
+            localserver::AddCardToStore(player, localserver::Fixtures::Load(known), kThirdCard),
+            localserver::CardGrant::added);
+    }));
+    std::optional<DeckEditFinishData> finished;
+    ASSERT_NO_FATAL_FAILURE(
+        OpenSingleView(SettingViewType::CharaCard, 0, finished,
+                       DeckEditDisplayOption::CreateForCharaCardStage(kSecondCard)));
+    ASSERT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::DeckEdit));
+    CharaCardSettingViewController* view = WaitForCharaCardView();
+    ASSERT_NE(view, nullptr);
+    harness.StepFrames(kReleaseFrames);
+    const auto cellOf = [&view](const std::string& id) {
+        const auto& cards = view->Cards();
+        const auto at = std::find_if(cards.begin(), cards.end(),
+                                     [&id](const auto& card) { return card->CardId == id; });
+        return CellShowing(*view, static_cast<std::size_t>(at - cards.begin()));
+    };
+    struct Marks {
+        const char* id;
+        bool equipped;
+        bool dimmed;
+        bool dimmedEquipped;
+    };
+    const auto expectMarks = [&cellOf](const char* when, std::initializer_list<Marks> rows) {
+        for (const Marks& row : rows) {
+            UICharaCardCell* cell = cellOf(row.id);
+            ASSERT_NE(cell, nullptr) << when << " " << row.id;
+            EXPECT_EQ(cell->equippedMark->ActiveSelf(), row.equipped) << when << " " << row.id;
+            EXPECT_EQ(cell->disableCharaStageImage->ActiveSelf(), row.dimmed)
+                << when << " " << row.id;
+            EXPECT_EQ(cell->disableCharaStageImageEquipped->ActiveSelf(), row.dimmedEquipped)
+                << when << " " << row.id;
+        }
+    };
+    expectMarks("opened", {{"chara_card_001_01", false, false, true},
+                           {kSecondCard, false, false, false},
+                           {kThirdCard, false, true, false}});
+    UICharaCardInfoPanel& info = *view->charaDetailPanelController->uiCharaCardInfoPanel;
+    EXPECT_TRUE(info.disableCharaStageImage->ActiveSelf()) << "the deck's card is not allowed";
+
+    Tap(ScreenPoint(cellOf(kThirdCard)->Owner()));
+    EXPECT_EQ(view->EquippedCharaCard()->CardId, kThirdCard) << "a dimmed card is chosen";
+    expectMarks("the third chosen", {{"chara_card_001_01", false, true, false},
+                                     {kSecondCard, false, false, false},
+                                     {kThirdCard, false, false, true}});
+    const engine::Vec2 dimmedMark =
+        ScreenPoint(*cellOf(kThirdCard)->disableCharaStageImageEquipped) + engine::Vec2{-84, 60};
+    Tap(ScreenPoint(cellOf(kSecondCard)->Owner()));
+    EXPECT_EQ(view->EquippedCharaCard()->CardId, kSecondCard);
+    expectMarks("the allowed chosen", {{"chara_card_001_01", false, true, false},
+                                       {kSecondCard, true, false, false},
+                                       {kThirdCard, false, true, false}});
+    EXPECT_FALSE(info.disableCharaStageImage->ActiveSelf());
+    EXPECT_FALSE(info.areaBonusObject->ActiveSelf()) << "no stage map, no bonus";
+    Tap(ScreenPoint(cellOf(kThirdCard)->Owner()));
+    Shot("zavel_deck_edit_forced_grid.png", [&](engine::SoftwareBackend& shot) {
+        Zavel::TestSupport::ExpectPixel(shot, dimmedMark, DeckEditLook::Locked);
+    });
+}
+
+// Opened from a stage map's setup, the choice's panel shows the chosen card's bonus on that map,
+// and with every card its intimacy; a card without its own music shows no mark for it.
+TEST_F(DeckEditRoadTest, TheChoicePanelShowsTheBonusOnTheSetupsStageMapAndTheIntimacy) {
+    ASSERT_NO_FATAL_FAILURE(StorePlayer(kSecondCard, [](localserver::CardStore& store) {
+        store.charaCards[kSecondCard].usePoint = 230;
+    }));
+    std::optional<DeckEditFinishData> finished;
+    ASSERT_NO_FATAL_FAILURE(OpenSingleView(SettingViewType::CharaCard, 0, finished));
+    ASSERT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::DeckEdit));
+    CharaCardSettingViewController* view = WaitForCharaCardView();
+    ASSERT_NE(view, nullptr);
+    harness.StepFrames(kReleaseFrames);
+    UICharaCardInfoPanel& info = *view->charaDetailPanelController->uiCharaCardInfoPanel;
+    const auto& cards = view->Cards();
+    const auto second = static_cast<std::size_t>(
+        std::find_if(cards.begin(), cards.end(),
+                     [](const auto& card) { return card->CardId == kSecondCard; }) -
+        cards.begin());
+    Tap(ScreenPoint(CellShowing(*view, second)->Owner()));
+    ASSERT_EQ(view->EquippedCharaCard()->CardId, kSecondCard);
+    const std::string bonus =
+        view->EquippedCharaCard()->StagemapBonus.TryGetDisplayValueText("stagemap_001");
+    ASSERT_FALSE(bonus.empty()) << "the fixture card's bonus on stagemap_001";
+    EXPECT_TRUE(info.areaBonusObject->ActiveSelf());
+    EXPECT_EQ(info.areaBonusPercentText->GetViewText(), bonus);
+    EXPECT_EQ(info.usePointText->GetViewText(), "230");
+    EXPECT_FALSE(info.bgmIcon->ActiveSelf());
+    EXPECT_FALSE(info.disableCharaStageImage->ActiveSelf()) << "no card is forced";
+}
+
+// 42 owned cards by level, lowest first, so that the second card (level 4) comes last. The grid
+// makes five rows of three cells and no more; a finger drags it down to the last card and back,
+// and on the way every cell shows the card of its place with that card's marks: the chosen one,
+// and NEW for a card got after the view was last left. A drag chooses nothing; a tap on a cell
+// after the scroll chooses the card it shows, and the mark moves with the choice as the cells
+// go round. Decide sends the card that was tapped.
+TEST_F(DeckEditManyCardsTest, TheGridScrollsThroughEveryCardOnFiveRowsOfCells) {
+    ASSERT_NO_FATAL_FAILURE(StoreManyCards());
+    ASSERT_NO_FATAL_FAILURE(OpenFromTheAreaFrame());
+    CharaCardSettingViewController* view = OpenCharaCardView();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->Cards().size(), static_cast<std::size_t>(kMoreCards + 2));
+    const std::size_t last = view->Cards().size() - 1;
+    ASSERT_EQ(view->Cards()[last]->CardId, kSecondCard);
+    const std::string starter = "chara_card_001_01";
+    ASSERT_NO_FATAL_FAILURE(ExpectCellsTrue(*view, starter, "at the top"));
+    EXPECT_EQ(CellShowing(*view, last), nullptr) << "the last card has no cell yet";
+
+    ASSERT_TRUE(DragUntilShown(*view, last, 300)) << "dragged to the end";
+    ASSERT_NO_FATAL_FAILURE(ExpectCellsTrue(*view, starter, "at the end"));
+    EXPECT_EQ(view->EquippedCharaCard()->CardId, starter) << "a drag chooses nothing";
+    EXPECT_EQ(CellShowing(*view, 0), nullptr) << "the first row's cells went round";
+
+    UICharaCardCell* cell = CellShowing(*view, last);
+    ASSERT_NE(cell, nullptr);
+    Tap(ScreenPoint(cell->Owner()));
+    EXPECT_EQ(view->EquippedCharaCard()->CardId, kSecondCard);
+    EXPECT_EQ(
+        view->charaDetailPanelController->uiCharaCardInfoPanel->charaCardNameText->GetViewText(),
+        view->Cards()[last]->DisplayCardName.CharaCardFull);
+    ASSERT_NO_FATAL_FAILURE(ExpectCellsTrue(*view, kSecondCard, "chosen at the end"));
+    std::optional<std::size_t> lately;
+    for (std::size_t i = last; i > 0 && !lately; --i) {
+        if (IsGotLately(view->Cards()[i]->CardId) && CellShowing(*view, i)) {
+            lately = i;
+        }
+    }
+    ASSERT_TRUE(lately) << "a new card in view";
+    const engine::Vec2 chosenMark = ScreenPoint(*CellShowing(*view, last)->equippedMark);
+    const engine::Vec2 newMark = ScreenPoint(*CellShowing(*view, *lately)->newMark);
+    Shot("zavel_deck_edit_grid_end.png", [&](engine::SoftwareBackend& shot) {
+        Zavel::TestSupport::ExpectPixel(shot, chosenMark + engine::Vec2{-34, 0}, kEquippedMark);
+        Zavel::TestSupport::ExpectPixel(shot, newMark + engine::Vec2{-25, 0}, kNewMark);
+    });
+
+    ASSERT_TRUE(DragUntilShown(*view, 0, -300)) << "dragged back to the top";
+    ASSERT_NO_FATAL_FAILURE(ExpectCellsTrue(*view, kSecondCard, "back at the top"));
+    EXPECT_EQ(view->EquippedCharaCard()->CardId, kSecondCard);
+    EXPECT_TRUE(Paths().empty()) << "nothing is sent before Decide";
+    Tap(kDecide);
+    ASSERT_TRUE(Pump([] { return Find<CharaCardSettingViewController>() == nullptr; }));
+    EXPECT_EQ(
+        Paths(),
+        (std::vector<std::string>{
+            R"(deckEdit/deck/changeCharaCard {"deckNo":1,"charaCardId":"chara_card_002_01"})"}));
 }
 
 }  // namespace

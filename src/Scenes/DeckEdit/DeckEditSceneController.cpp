@@ -2,6 +2,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "Common/Dialog/SystemDialog.h"
 #include "Common/Master/MasterManager.h"
@@ -13,6 +14,7 @@
 #include "Scenes/Common/ChromeLoads.h"
 #include "Scenes/Common/Dialog/DialogAssets.h"
 #include "Scenes/Common/Footer/Footer.h"
+#include "Scenes/Common/Tutorial/TutorialManager.h"
 #include "Scenes/Common/Utility/MessageText.h"
 #include "Scenes/DeckEdit/CharaCard/CharaCardModel.h"
 #include "Scenes/DeckEdit/CharaCard/CharaCardSettingViewController.h"
@@ -78,14 +80,24 @@ void DeckEditSceneController::OnStartDeckEditScene() {
         loadPropView(*propViewSlotOnOpen);
         propViewSlotOnOpen.reset();
     }
-    if (displayOption.DefaultView == SettingViewType::Deck ||
-        displayOption.DefaultView == SettingViewType::SceneCard) {
-        showSlotUnlockNotices(1);
+    if (displayOption.DefaultView == SettingViewType::SceneCard) {
+        showSlotUnlockNotices(1, nullptr);
+    } else if (displayOption.DefaultView == SettingViewType::Deck) {
+        engine::Ref<DeckEditSceneController> self(this);
+        showSlotUnlockNotices(1, [self] {
+            if (self) {
+                using Protocol::Data::TutorialAdviceId;
+                self->StartTask(Scenes::Common::Tutorial::TutorialManager::OfferInTurn(
+                    std::vector{TutorialAdviceId::tutorial_026, TutorialAdviceId::tutorial_027,
+                                TutorialAdviceId::tutorial_028, TutorialAdviceId::tutorial_029,
+                                TutorialAdviceId::tutorial_030}));
+            }
+        });
     }
 }
 
 // In slot order, each after the previous is closed; the noticed request is not waited for.
-void DeckEditSceneController::showSlotUnlockNotices(int fromSlotNo) {
+void DeckEditSceneController::showSlotUnlockNotices(int fromSlotNo, std::function<void()> then) {
     for (int slotNo = fromSlotNo; slotNo <= 2; ++slotNo) {
         const auto* slot = slotData(slotNo);
         if (!slot || slot->state != Protocol::Data::SceneCardSlotUnlockState::just_unlocking) {
@@ -97,13 +109,16 @@ void DeckEditSceneController::showSlotUnlockNotices(int fromSlotNo) {
             text.replace(at, 3, std::to_string(slot->slotNo));
         }
         engine::Ref<DeckEditSceneController> self(this);
-        SystemDialog::CreateOkDialog(text.c_str(), [self, slotNo] {
+        SystemDialog::CreateOkDialog(text.c_str(), [self, slotNo, then = std::move(then)] {
             DeckEditSceneHttpManager::SendRequestNoticedSceneCardSlotUnlocked(slotNo, nullptr);
             if (self) {
-                self->showSlotUnlockNotices(slotNo + 1);
+                self->showSlotUnlockNotices(slotNo + 1, then);
             }
         });
         return;
+    }
+    if (then) {
+        then();
     }
 }
 
@@ -227,18 +242,20 @@ void DeckEditSceneController::loadCharaCardView(Zavel::Common::Utility::LoadChec
     engine::Ref<DeckEditSceneController> self(this);
     Scenes::Common::PlaceTemplate<CharaCardSettingViewController>(
         AssetPath(AssetBundleItem::Scenes__DeckEdit__UITemplates__CharaCardSettingView), checker,
-        *contentArea, [self](CharaCardSettingViewController& view) {
+        *contentArea, [self, checker](CharaCardSettingViewController& view) {
             if (!self) {
                 return;
             }
             self->charaCardSettingViewController = &view;
             const DeckModel deck = self->targetDeck();
-            view.Init(deck.CharaCard ? deck.CharaCard->CardId : "",
-                      [self](std::shared_ptr<CharaCardModel> chosen) {
-                          if (self) {
-                              self->OnCloseCharaCardSelectView(std::move(chosen));
-                          }
-                      });
+            view.Init(
+                deck.CharaCard ? deck.CharaCard->CardId : "",
+                [self](std::shared_ptr<CharaCardModel> chosen) {
+                    if (self) {
+                        self->OnCloseCharaCardSelectView(std::move(chosen));
+                    }
+                },
+                checker);
             if (self->deckSettingViewController) {
                 self->deckSettingViewController->HideDeckView();
             }

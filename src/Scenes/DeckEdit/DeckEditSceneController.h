@@ -88,7 +88,9 @@ private:
                        int selectedSlotIndex);
     void destroyPropView();
     DeckModel targetDeck() const;
-    void showSlotUnlockNotices(int fromSlotNo);
+    // The notices of the slots from `fromSlotNo` that have just opened, one after the other;
+    // `then` runs after the last (at once without one).
+    void showSlotUnlockNotices(int fromSlotNo, std::function<void()> then);
     void changeCharaCard(const std::shared_ptr<CharaCardModel>& card,
                          std::function<void()> onFinish);
     void redrawAllDecks();

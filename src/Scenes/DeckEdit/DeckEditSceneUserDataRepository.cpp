@@ -79,7 +79,12 @@ void DeckEditSceneUserDataRepository::UpdateUserCharaCardData(
         Report("no chara card " + updated.charaCardId);
         return;
     }
+    // A growth's answer leaves out when the card was got; the NEW mark still needs it.
+    const auto got = card->second->userInfo ? card->second->userInfo->registered : std::nullopt;
     card->second->userInfo = updated;
+    if (!card->second->userInfo->registered) {
+        card->second->userInfo->registered = got;
+    }
 }
 
 void DeckEditSceneUserDataRepository::UpdateUserCharaCardProps(

@@ -6,6 +6,7 @@
 #include "Common/Extensions/RectTransformExtensions.h"
 #include "Common/Scene/ClipFile.h"
 #include "Common/UIComponents/UIButton/UIButton.h"
+#include "Common/UIComponents/UICellRecycleScrollView/UICellRecycleScrollView.h"
 #include "Common/UIComponents/UIPageScrollRect/UIPageScrollRect.h"
 #include "Common/UIComponents/UIText/UIText.h"
 #include "Common/Utility/AnimationPlayer.h"
@@ -60,6 +61,7 @@ constexpr engine::Color kArrow{0.85f, 0.5f, 0.3f, 1};
 constexpr engine::Color kSlot{0.85f, 0.82f, 0.78f, 1};
 constexpr engine::Color kEquipped{0.3f, 0.6f, 0.35f, 1};
 constexpr engine::Color kNew{0.9f, 0.25f, 0.25f, 1};
+constexpr engine::Color kDimmed{0.1f, 0.1f, 0.1f, 0.5f};
 constexpr engine::Color kSceneCard{0.8f, 0.88f, 0.98f, 1};
 constexpr engine::Color kGaugeBack{0.6f, 0.6f, 0.6f, 1};
 constexpr engine::Color kLevelFill{0.3f, 0.7f, 0.95f, 1};
@@ -148,6 +150,22 @@ CharaCardPanelController* buildCharaCardPanel(engine::SceneObject& plate, engine
     info->skillExpRaiseButton = Parts::Button(side, "RankUpButton", at + engine::Vec2{220, 20},
                                               {100, 56}, Parts::OkColor, "ランク");
     info->scoreText = label(side, "ScoreText", at + scoreAt, {180, 40}, 28);
+    // Along the plate's top: the stage-map bonus, the intimacy, the own-music mark.
+    const float half = width / 2;
+    auto* bonus =
+        Parts::Panel(plate, "AreaBonusObject", {x - half / 2, 112}, {half - 6, 28}, kArrow);
+    info->areaBonusObject = &bonus->Owner();
+    info->areaBonusPercentText =
+        label(bonus->Owner(), "AreaBonusPercentText", {0, 0}, {half - 6, 28}, 18);
+    info->usePointText =
+        label(plate, "UsePointText", {x + half / 2 - 20, 112}, {half - 46, 28}, 18);
+    auto* bgm = Parts::Panel(plate, "BgmIcon", {x + half - 22, 112}, {40, 28}, kUsePointReward);
+    Parts::Text(bgm->Owner(), "Text", {0, 0}, {40, 28}, 14)->SetText("BGM");
+    info->bgmIcon = &bgm->Owner();
+    auto* dimmed = Parts::Panel(plate, "DisableCharaStageImage", {0, 0},
+                                engine::RectTransform::Of(plate).SizeDelta(), kDimmed);
+    dimmed->SetRaycastTarget(false);
+    info->disableCharaStageImage = &dimmed->Owner();
     return controller;
 }
 
@@ -236,6 +254,8 @@ UICharaCardCell* buildCell(engine::SceneObject& parent) {
         Parts::Panel(parent, "UICharaCardCell", {-200, 300}, {190, 150}, DeckEditLook::Cell);
     auto& root = frame->Owner();
     auto* cell = root.AddComponent<UICharaCardCell>();
+    cell->cellWidth = 190;
+    cell->cellHeight = 150;
     cell->chosenFrame = frame;
     cell->button = Parts::Button(root, "CardButton", {0, 0}, {174, 134}, DeckEditLook::Cell, "");
     cell->plate = cell->button->Owner().GetComponent<engine::Image>();
@@ -247,6 +267,18 @@ UICharaCardCell* buildCell(engine::SceneObject& parent) {
     auto* fresh = Parts::Panel(root, "NewMark", {60, 60}, {60, 26}, kNew);
     Parts::Text(fresh->Owner(), "Text", {0, 0}, {60, 26}, 14)->SetText("NEW");
     cell->newMark = &fresh->Owner();
+    // Over the whole card, letting its taps through.
+    auto* dimmed = Parts::Panel(root, "DisableCharaStageImage", {0, 0}, {190, 150}, kDimmed);
+    dimmed->SetRaycastTarget(false);
+    cell->disableCharaStageImage = &dimmed->Owner();
+    auto* dimmedEquipped =
+        Parts::Panel(root, "DisableCharaStageImageEquipped", {0, 0}, {190, 150}, kDimmed);
+    dimmedEquipped->SetRaycastTarget(false);
+    auto* mark = Parts::Panel(dimmedEquipped->Owner(), "EquippedMark", {-50, 60}, {80, 26},
+                              DeckEditLook::Locked);
+    mark->SetRaycastTarget(false);
+    Parts::Text(mark->Owner(), "Text", {0, 0}, {80, 26}, 14)->SetText("装備中");
+    cell->disableCharaStageImageEquipped = &dimmedEquipped->Owner();
     return cell;
 }
 
@@ -272,8 +304,11 @@ engine::SceneObject* buildCharaCardSettingView(engine::SceneObject& parent) {
         Parts::Button(*root, "EquippedCardButton", {-60, 300}, {320, 280}, DeckEditLook::Cell, "");
     view->charaDetailPanelController =
         buildCharaCardPanel(view->equippedCardButton->Owner(), {230, -115}, false, true);
-    auto* grid = Parts::Child(*root, "Grid", {0, -265}, {640, 900});
-    view->cellTemplate = buildCell(*grid);
+    // Three columns between the panel and the sort bar, a little under three rows in view.
+    auto* grid = Parts::Child(*root, "Grid", {0, -100}, {620, 440});
+    UICharaCardCell* cell = buildCell(*grid);
+    view->gridViewController = Parts::RecycleGrid(
+        *grid, cell->Owner(), {3, {190, 150}, 10, {10, 0, 10, 10}}, {0, 0}, {620, 440});
     addDecideAndBack(*root, *view);
     view->sortPanel = buildSortPanel(*root);
     return root;

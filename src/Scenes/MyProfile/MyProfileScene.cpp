@@ -3,6 +3,7 @@
 #include <array>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include "Common/Dialog/SystemDialog.h"
 #include "Common/Extensions/RectTransformExtensions.h"
@@ -111,14 +112,9 @@ void MyProfileScene::OnTransitionOpened() {
 }
 
 engine::Task MyProfileScene::openingSequence() {
-    for (const TutorialAdviceId id :
-         {TutorialAdviceId::tutorial_009, TutorialAdviceId::tutorial_019}) {
-        auto isOpen = std::make_shared<bool>(true);
-        Scenes::Common::Tutorial::TutorialManager::TryCreateTutorialAdvicePopup(
-            id, [isOpen](const auto*) { *isOpen = false; }, [isOpen] { *isOpen = false; });
-        auto open = [isOpen] { return *isOpen; };
-        co_await engine::WaitWhile(open);
-    }
+    // Named outside the await: a braced list in the awaited call does not build in a coroutine.
+    const std::vector advices{TutorialAdviceId::tutorial_009, TutorialAdviceId::tutorial_019};
+    co_await Scenes::Common::Tutorial::TutorialManager::OfferInTurn(advices);
     const std::int32_t qty = sceneDataPack->GetResponse().supportRewardQty;
     if (qty <= 0) {
         co_return;

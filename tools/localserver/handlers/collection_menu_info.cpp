@@ -51,9 +51,7 @@ Json::JsonObject CollectionJson(const Call& call, const Json::JsonObject& collec
             CharaCardDetail({call.fixtures, store}, *CharaCardMaster(call.fixtures, id), id, card,
                             {.collectionProfile = true, .collectionVoice = true});
         if (card != nullptr) {
-            Json::JsonObject user = *ObjectAt(detail, "userInfo");
-            Put(user, "registered", DateOrNull(record.cardsGotAt.at(id)));
-            Put(detail, "userInfo", Object(std::move(user)));
+            PutCharaCardGotTime(detail, record, id);
             hasNew |= record.IsNewSince(id, shownAt);
         }
         cards.push_back(Object(std::move(detail)));

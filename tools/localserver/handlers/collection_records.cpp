@@ -55,17 +55,32 @@ bool CollectionRecord::NoteOwnedCards(const CardStore& store, std::int64_t now) 
     return noted;
 }
 
-void PutGotTime(Json::JsonObject& detail, const CollectionRecord& record,
-                const std::string& cardId) {
-    const Json::JsonObject* held = ObjectAt(detail, "userData");
+namespace {
+
+// The time the card was got, or null, as `timeKey` of the detail's player part `userKey`.
+void putGotTimeAs(Json::JsonObject& detail, const char* userKey, const char* timeKey,
+                  const CollectionRecord& record, const std::string& cardId) {
+    const Json::JsonObject* held = ObjectAt(detail, userKey);
     if (held == nullptr) {
         return;
     }
     const auto got = record.cardsGotAt.find(cardId);
     Json::JsonObject user = *held;
-    Put(user, "registdt",
+    Put(user, timeKey,
         DateOrNull(got != record.cardsGotAt.end() ? std::optional(got->second) : std::nullopt));
-    Put(detail, "userData", Object(std::move(user)));
+    Put(detail, userKey, Object(std::move(user)));
+}
+
+}  // namespace
+
+void PutGotTime(Json::JsonObject& detail, const CollectionRecord& record,
+                const std::string& cardId) {
+    putGotTimeAs(detail, "userData", "registdt", record, cardId);
+}
+
+void PutCharaCardGotTime(Json::JsonObject& detail, const CollectionRecord& record,
+                         const std::string& cardId) {
+    putGotTimeAs(detail, "userInfo", "registered", record, cardId);
 }
 
 bool CollectionRecord::IsNewSince(const std::string& cardId,

@@ -34,6 +34,9 @@ struct CollectionRecord {
 // A card detail's player part given the time the card was got ("registdt").
 void PutGotTime(Json::JsonObject& detail, const CollectionRecord& record,
                 const std::string& cardId);
+// A chara card detail's player part given the time the card was got ("registered").
+void PutCharaCardGotTime(Json::JsonObject& detail, const CollectionRecord& record,
+                         const std::string& cardId);
 
 CollectionRecord ReadCollectionRecord(const Player& player);
 void WriteCollectionRecord(Player& player, const CollectionRecord& record);

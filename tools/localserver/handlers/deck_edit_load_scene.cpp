@@ -50,9 +50,10 @@ void DeckEditLoadScene(Call& call) {
     Json::JsonObject charaCards;
     for (const auto& [id, card] : store.charaCards) {
         if (const Json::JsonObject* master = CharaCardMaster(call.fixtures, id)) {
-            Put(charaCards, id,
-                Object(CharaCardDetail({call.fixtures, store}, *master, id, &card,
-                                       {.stagemapBonuses = true})));
+            Json::JsonObject detail = CharaCardDetail({call.fixtures, store}, *master, id, &card,
+                                                      {.stagemapBonuses = true});
+            PutCharaCardGotTime(detail, record, id);
+            Put(charaCards, id, Object(std::move(detail)));
         }
     }
     Json::JsonObject sceneCards;

@@ -90,8 +90,13 @@ UIButton* Button(engine::SceneObject& parent, const char* name, engine::Vec2 pos
     return b;
 }
 
-engine::SceneObject* RecycleList(engine::SceneObject& root, engine::SceneObject& cell,
-                                 float cellHeight, engine::Vec2 at, engine::Vec2 size) {
+namespace {
+
+// A vertical scroll view at `at` of `size` whose content, `width` wide, is anchored at its top
+// left, with a recycle view on `root` laying `cell` out in it.
+Zavel::Common::UIComponents::UICellRecycleScrollView::UICellRecycleScrollView* recycleView(
+    engine::SceneObject& root, engine::SceneObject& cell, engine::Vec2 cellSize, float width,
+    engine::Vec2 at, engine::Vec2 size) {
     auto* scrollObject = Child(root, "ScrollView", at, size);
     auto* scroll = scrollObject->AddComponent<engine::ScrollRect>();
     scroll->SetHorizontal(false);
@@ -99,17 +104,39 @@ engine::SceneObject* RecycleList(engine::SceneObject& root, engine::SceneObject&
     auto& content = engine::RectTransform::Of(*contentObject);
     content.SetAnchors({0, 1}, {0, 1});
     content.SetPivot({0, 1});
-    content.SetSizeDelta({600, 0});
+    content.SetSizeDelta({width, 0});
     scroll->SetContent(&content);
     auto& cellRect = engine::RectTransform::Of(cell);
     cellRect.SetAnchors({0, 1}, {0, 1});
-    cellRect.SetSizeDelta({600, cellHeight});
+    cellRect.SetSizeDelta(cellSize);
     auto* view = root.AddComponent<
         Zavel::Common::UIComponents::UICellRecycleScrollView::UICellRecycleScrollView>();
     view->scrollView = scroll;
     view->cellBase = &cell;
+    return view;
+}
+
+}  // namespace
+
+engine::SceneObject* RecycleList(engine::SceneObject& root, engine::SceneObject& cell,
+                                 float cellHeight, engine::Vec2 at, engine::Vec2 size) {
+    auto* view = recycleView(root, cell, {600, cellHeight}, 600, at, size);
     view->cellMarginHeight = 6;
-    return scrollObject;
+    return &view->scrollView->Owner();
+}
+
+Zavel::Common::UIComponents::UICellRecycleScrollView::UICellRecycleScrollView* RecycleGrid(
+    engine::SceneObject& root, engine::SceneObject& cell, const GridLayout& layout, engine::Vec2 at,
+    engine::Vec2 size) {
+    const auto columns = static_cast<float>(layout.columns);
+    auto* view = recycleView(root, cell, layout.cellSize,
+                             columns * layout.cellSize.x + (columns - 1) * layout.gap, at, size);
+    view->scrollView->Owner().AddComponent<engine::RectMask>();
+    view->horizontalCellCount = layout.columns;
+    view->cellMarginWidth = layout.gap;
+    view->cellMarginHeight = layout.gap;
+    view->padding = layout.padding;
+    return view;
 }
 
 }  // namespace Zavel::Scenes::Common::Dialog::TemplateParts

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/UIComponents/UIText/UIText.h"
 #include "engine/core/color.h"
@@ -7,6 +9,11 @@
 #include "engine/core/scene_object.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
+#include "engine/ui/padding.h"
+
+namespace Zavel::Common::UIComponents::UICellRecycleScrollView {
+class UICellRecycleScrollView;
+}
 
 namespace Zavel::Scenes::Common::Dialog::TemplateParts {
 
@@ -40,5 +47,18 @@ Zavel::Common::UIComponents::UIButton* Button(engine::SceneObject& parent, const
 // cell base; returns its scroll view.
 engine::SceneObject* RecycleList(engine::SceneObject& root, engine::SceneObject& cell,
                                  float cellHeight, engine::Vec2 at, engine::Vec2 size);
+
+struct GridLayout {
+    std::int32_t columns = 1;
+    engine::Vec2 cellSize;
+    // Between cells, across and down.
+    float gap = 0;
+    engine::Padding padding;
+};
+// A masked, vertically scrolling recycle grid (UICellRecycleScrollView) on `root` at `at` of
+// `size`, with `cell` as its cell base.
+Zavel::Common::UIComponents::UICellRecycleScrollView::UICellRecycleScrollView* RecycleGrid(
+    engine::SceneObject& root, engine::SceneObject& cell, const GridLayout& layout, engine::Vec2 at,
+    engine::Vec2 size);
 
 }  // namespace Zavel::Scenes::Common::Dialog::TemplateParts

@@ -51,4 +51,15 @@ void TutorialManager::TryCreateTutorialAdvicePopup(Protocol::Data::TutorialAdvic
         std::move(option));
 }
 
+engine::Task TutorialManager::OfferInTurn(std::vector<Protocol::Data::TutorialAdviceId> adviceIds) {
+    for (const Protocol::Data::TutorialAdviceId id : adviceIds) {
+        // Shared: the popup may outlive the task when the scene changes under it.
+        auto isOpen = std::make_shared<bool>(true);
+        TryCreateTutorialAdvicePopup(
+            id, [isOpen](const Response*) { *isOpen = false; }, [isOpen] { *isOpen = false; });
+        auto open = [isOpen] { return *isOpen; };
+        co_await engine::WaitWhile(open);
+    }
+}
+
 }  // namespace Zavel::Scenes::Common::Tutorial

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "Common/Network/Http/Protocol/Data/TutorialAdviceId.h"
 #include "Common/Network/Http/Protocol/TutorialAdviceResponse.h"
+#include "engine/core/task.h"
 
 namespace Zavel::Scenes::Common::Tutorial {
 
@@ -18,6 +20,9 @@ public:
     static void TryCreateTutorialAdvicePopup(
         Zavel::Common::Network::Http::Protocol::Data::TutorialAdviceId adviceId,
         std::function<void(const Response*)> onFinish, std::function<void()> onConnectionError);
+    // Offers the advices in order, each once the one before has closed, was not due or failed.
+    static engine::Task OfferInTurn(
+        std::vector<Zavel::Common::Network::Http::Protocol::Data::TutorialAdviceId> adviceIds);
 };
 
 }  // namespace Zavel::Scenes::Common::Tutorial

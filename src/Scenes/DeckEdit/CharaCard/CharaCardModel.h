@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Common/Network/Http/Protocol/Data/CharaCardDetailData.h"
+#include "Common/UIComponents/UICellRecycleScrollView/IRecycleCellData.h"
 #include "Scenes/Common/DeckEdit/CardStagemapBonusModel.h"
 #include "Scenes/Common/DeckEdit/CharaCardDisplayNamePattern.h"
 #include "Scenes/DeckEdit/DeckEditSortKey.h"
@@ -13,7 +14,9 @@ namespace Zavel::Scenes::DeckEdit {
 
 // The deck edit's snapshot of one owned chara card: its gauges, name and bonus texts, built
 // once; the record is shared with the repository, which replaces its user part after a growth.
-class CharaCardModel {
+// The chara-card grid's cells show it.
+class CharaCardModel
+    : public Zavel::Common::UIComponents::UICellRecycleScrollView::IRecycleCellData {
 public:
     using CharaCardDetailData = Zavel::Common::Network::Http::Protocol::Data::CharaCardDetailData;
     using CharaCardDetailUserData =

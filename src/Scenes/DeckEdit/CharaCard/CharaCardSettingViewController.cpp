@@ -5,14 +5,12 @@
 
 #include "Common/Sounds/SoundManager.h"
 #include "Common/UIComponents/UIButton/UIButton.h"
+#include "Common/UIComponents/UICellRecycleScrollView/UICellRecycleScrollView.h"
 #include "Scenes/Common/CharaCard/CharaCardDetailPopup.h"
 #include "Scenes/Common/Voice/VoiceManager.h"
 #include "Scenes/DeckEdit/CharaCard/CharaCardModel.h"
 #include "Scenes/DeckEdit/CharaCard/CharaCardModelFactory.h"
 #include "Scenes/DeckEdit/CharaCard/CharaCardPanelController.h"
-#include "Scenes/DeckEdit/CharaCard/UICharaCardCell.h"
-#include "Scenes/DeckEdit/DeckEditGrid.h"
-#include "Scenes/DeckEdit/DeckEditManager.h"
 #include "Scenes/DeckEdit/DeckEditSceneUserDataRepository.h"
 #include "Scenes/DeckEdit/DetailLongPress.h"
 #include "Scenes/DeckEdit/Sort/DeckEditSortController.h"
@@ -23,38 +21,24 @@
 
 namespace Zavel::Scenes::DeckEdit {
 
-void CharaCardSettingViewController::Init(const std::string& equippedCardId, CloseAction close) {
+void CharaCardSettingViewController::Init(const std::string& equippedCardId, CloseAction close,
+                                          Zavel::Common::Utility::LoadChecker* loads) {
     onClose = std::move(close);
+    if (loads) {
+        loads->LoadStart();
+        checker = loads->Watched();
+        isLoadPending = true;
+    }
     for (const auto& [id, data] : DeckEditSceneUserDataRepository::Instance().CharaCards) {
         auto model = CharaCardModelFactory::Instance().CreateCharaCardModel(id);
-        model->ChangeEquipState(id == equippedCardId);
-        if (model->IsEquipped) {
+        if (id == equippedCardId) {
             chosen = model;
         }
         cards.push_back(std::move(model));
     }
     sortCards();
 
-    lastVisit = DeckEditManager::Instance().GetVisitTime(SettingViewType::CharaCard);
-    engine::SceneObject& cellObject = cellTemplate->Owner();
-    cellObject.SetActive(false);
     engine::Ref<CharaCardSettingViewController> self(this);
-    for (std::size_t i = 0; i < cards.size(); ++i) {
-        engine::SceneObject* made = PlaceGridCell(cellObject, i);
-        auto* cell = made->GetComponent<UICharaCardCell>();
-        cell->button->SetOnClickAction([self, i] {
-            if (self) {
-                self->choose(i);
-            }
-        });
-        SetDetailLongPress(*cell->button, [self, i] {
-            if (self) {
-                Scenes::Common::CharaCard::CharaCardDetailPopup::Create(*self->cards[i]->Data,
-                                                                        true);
-            }
-        });
-        cells.emplace_back(cell);
-    }
     charaDetailPanelController->InitWith(this);
     charaDetailPanelController->Redraw(chosen);
     equippedCardButton->SetOnClickAction([self] {
@@ -67,7 +51,7 @@ void CharaCardSettingViewController::Init(const std::string& equippedCardId, Clo
             Scenes::Common::CharaCard::CharaCardDetailPopup::Create(*self->chosen->Data, true);
         }
     });
-    redrawCells();
+    StartTask(showGrid());
     auto& sorting = DeckEditSortController::Instance();
     sortPanel->InitWith(
         [self] {
@@ -108,20 +92,34 @@ void CharaCardSettingViewController::sortCards() {
     });
 }
 
-void CharaCardSettingViewController::redrawCells() {
-    for (std::size_t i = 0; i < cells.size() && i < cards.size(); ++i) {
-        if (!cells[i]) {
-            continue;
-        }
-        const auto& registered = cards[i]->UserInfo().registered;
-        cells[i]->Redraw(*cards[i], registered && *registered > lastVisit);
-        cells[i]->SetChosen(cards[i] == chosen);
+engine::Task CharaCardSettingViewController::showGrid() {
+    co_await gridViewController->WaitForReady();
+    gridViewController->initWith(this);
+    redrawGrid(false);
+    isGridReady = true;
+    finishLoad();
+}
+
+void CharaCardSettingViewController::finishLoad() {
+    if (!isLoadPending) {
+        return;
     }
+    isLoadPending = false;
+    if (Zavel::Common::Utility::LoadChecker* loads = checker.Get()) {
+        loads->LoadFinish();
+    }
+}
+
+void CharaCardSettingViewController::redrawGrid(bool resetScroll) {
+    for (const auto& card : cards) {
+        card->ChangeEquipState(chosen && card->CardId == chosen->CardId);
+    }
+    gridViewController->UpdateContents(resetScroll);
 }
 
 void CharaCardSettingViewController::sortAndRedraw() {
     sortCards();
-    redrawCells();
+    redrawGrid(true);
     sortPanel->SetSortButtonText(
         DeckEditSortController::Instance().GetDeckEditSortState(SettingViewType::CharaCard));
 }
@@ -140,20 +138,32 @@ void CharaCardSettingViewController::onSortButtonTapped() {
     });
 }
 
-void CharaCardSettingViewController::choose(std::size_t index) {
-    if (chosen && chosen->CardId == cards[index]->CardId) {
+std::int32_t CharaCardSettingViewController::CalcDrawGridCount() {
+    return static_cast<std::int32_t>(cards.size());
+}
+
+Zavel::Common::UIComponents::UICellRecycleScrollView::IRecycleCellData*
+CharaCardSettingViewController::FindCellDataAt(std::int32_t index) {
+    if (index < 0 || index >= CalcDrawGridCount()) {
+        return nullptr;
+    }
+    return cards[static_cast<std::size_t>(index)].get();
+}
+
+void CharaCardSettingViewController::OnGridViewCellSelected(std::int32_t index) {
+    if (index < 0 || index >= CalcDrawGridCount()) {
+        return;
+    }
+    const std::shared_ptr<CharaCardModel>& card = cards[static_cast<std::size_t>(index)];
+    if (chosen && chosen->CardId == card->CardId) {
         Scenes::Common::CharaCard::CharaCardDetailPopup::Create(*chosen->Data, true);
         return;
     }
     Zavel::Common::Sounds::SoundManager::Instance()->PlaySe(
         Zavel::Common::Sounds::SoundCueName::zvl_se_menu_scene_set);
-    chosen = cards[index];
+    chosen = card;
     charaDetailPanelController->Redraw(chosen);
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        if (cells[i]) {
-            cells[i]->SetChosen(i == index);
-        }
-    }
+    redrawGrid(false);
 }
 
 void CharaCardSettingViewController::OnCharaCardDataUpdateComplete(
@@ -162,16 +172,21 @@ void CharaCardSettingViewController::OnCharaCardDataUpdateComplete(
         return card->CardId == updated->CardId;
     });
     if (at != cards.end()) {
-        updated->ChangeEquipState((*at)->IsEquipped);
         *at = updated;
     }
     chosen = std::move(updated);
     charaDetailPanelController->Redraw(chosen);
-    redrawCells();
+    if (isGridReady) {
+        redrawGrid(false);
+    }
+}
+
+void CharaCardSettingViewController::OnDestroy() {
+    finishLoad();
 }
 
 void CharaCardSettingViewController::OnCloned(const engine::CloneMap& map) {
-    cellTemplate = map.Remap(cellTemplate);
+    gridViewController = map.Remap(gridViewController);
     decideButton = map.Remap(decideButton);
     backButton = map.Remap(backButton);
     sortPanel = map.Remap(sortPanel);

@@ -4,8 +4,11 @@
 
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/UIComponents/UIText/UIText.h"
+#include "Scenes/Common/CharaCard/CharaCardDetailPopup.h"
 #include "Scenes/DeckEdit/CharaCard/CharaCardModel.h"
+#include "Scenes/DeckEdit/DeckEditManager.h"
 #include "Scenes/DeckEdit/DeckSettingView/DeckEditLook.h"
+#include "Scenes/DeckEdit/DetailLongPress.h"
 #include "Scenes/Game/ParseHtmlColor.h"
 #include "engine/core/clone_map.h"
 #include "engine/core/scene_object.h"
@@ -13,17 +16,51 @@
 
 namespace Zavel::Scenes::DeckEdit {
 
-void UICharaCardCell::Redraw(const CharaCardModel& card, bool isNew) {
-    nameText->SetText(card.DisplayCardName.CharaCardFull);
-    levelText->SetText("Lv." + std::to_string(card.LevelExpGaugeData.Level));
-    plate->SetColor(Scenes::Game::GameSceneUIParam::ParseHtmlColor(card.Data->bgColorCode)
-                        .value_or(DeckEditLook::Cell));
-    equippedMark->SetActive(card.IsEquipped);
-    newMark->SetActive(isNew);
+void UICharaCardCell::initCell() {
+    newMark->SetActive(false);
+    equippedMark->SetActive(false);
+    disableCharaStageImage->SetActive(false);
+    disableCharaStageImageEquipped->SetActive(false);
+    engine::Ref<UICharaCardCell> self(this);
+    button->SetOnClickAction([self] {
+        if (self && self->card && self->delegator) {
+            self->delegator->OnGridViewCellSelected(self->DataIndex);
+        }
+    });
+    SetDetailLongPress(*button, [self] {
+        if (self && self->card) {
+            Scenes::Common::CharaCard::CharaCardDetailPopup::Create(*self->card->Data, true);
+        }
+    });
 }
 
-void UICharaCardCell::SetChosen(bool chosen) {
-    chosenFrame->SetColor(chosen ? DeckEditLook::CellChosen : DeckEditLook::Cell);
+void UICharaCardCell::UpdateContent(
+    Zavel::Common::UIComponents::UICellRecycleScrollView::IRecycleCellData* data) {
+    card = dynamic_cast<const CharaCardModel*>(data);
+    if (!card) {
+        UpdateContentOnEmpty();
+        return;
+    }
+    nameText->SetText(card->DisplayCardName.CharaCardFull);
+    levelText->SetText("Lv." + std::to_string(card->LevelExpGaugeData.Level));
+    plate->SetColor(Scenes::Game::GameSceneUIParam::ParseHtmlColor(card->Data->bgColorCode)
+                        .value_or(DeckEditLook::Cell));
+    chosenFrame->SetColor(card->IsEquipped ? DeckEditLook::CellChosen : DeckEditLook::Cell);
+    const DeckEditManager& manager = DeckEditManager::Instance();
+    const auto& registered = card->UserInfo().registered;
+    newMark->SetActive(registered &&
+                       *registered > manager.GetVisitTime(SettingViewType::CharaCard));
+    const DeckEditDisplayOption& option = manager.displayOption;
+    const bool force = option.IsForceSelectSpecifiedCharaCard;
+    const bool allowed = option.SelectableCharaCardId == card->CardId;
+    equippedMark->SetActive(card->IsEquipped && (allowed || !force));
+    disableCharaStageImage->SetActive(force && !card->IsEquipped && !allowed);
+    disableCharaStageImageEquipped->SetActive(force && card->IsEquipped && !allowed);
+}
+
+void UICharaCardCell::UpdateContentOnEmpty() {
+    card = nullptr;
+    Owner().SetActive(false);
 }
 
 void UICharaCardCell::OnCloned(const engine::CloneMap& map) {
@@ -34,6 +71,8 @@ void UICharaCardCell::OnCloned(const engine::CloneMap& map) {
     levelText = map.Remap(levelText);
     equippedMark = map.Remap(equippedMark);
     newMark = map.Remap(newMark);
+    disableCharaStageImage = map.Remap(disableCharaStageImage);
+    disableCharaStageImageEquipped = map.Remap(disableCharaStageImageEquipped);
 }
 
 }  // namespace Zavel::Scenes::DeckEdit

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/component.h"
+#include "Common/UIComponents/UICellRecycleScrollView/UIRecycleCell.h"
 #include "engine/core/object.h"
 
 namespace engine {
@@ -17,12 +17,17 @@ namespace Zavel::Scenes::DeckEdit {
 
 class CharaCardModel;
 
-// One card of the chara-card grid: its name and level on its colour, with the marks of the
-// card equipped in the deck, the card chosen and a card new since the last visit.
-class UICharaCardCell : public engine::Component {
+// One reusable card of the chara-card grid: its name and level on its colour, framed and marked
+// when it is the card chosen, with a mark when it was got after the view's last visit. When the
+// scene allows one card only (a character stage's deck), the others are dimmed, yet still taken.
+// A click reports its index to the grid's delegate; a hold opens its detail.
+class UICharaCardCell : public Zavel::Common::UIComponents::UICellRecycleScrollView::UIRecycleCell {
 public:
-    void Redraw(const CharaCardModel& card, bool isNew);
-    void SetChosen(bool chosen);
+    void UpdateContent(
+        Zavel::Common::UIComponents::UICellRecycleScrollView::IRecycleCellData* data) override;
+    void UpdateContentOnEmpty() override;
+    // The card shown; none while the cell is empty.
+    const CharaCardModel* Card() const { return card; }
 
     // Template.
     engine::Ref<Zavel::Common::UIComponents::UIButton> button;
@@ -32,9 +37,15 @@ public:
     engine::Ref<Zavel::Common::UIComponents::UIText::UIText> levelText;
     engine::Ref<engine::SceneObject> equippedMark;
     engine::Ref<engine::SceneObject> newMark;
+    engine::Ref<engine::SceneObject> disableCharaStageImage;
+    engine::Ref<engine::SceneObject> disableCharaStageImageEquipped;
 
 protected:
+    void initCell() override;
     void OnCloned(const engine::CloneMap& map) override;
+
+private:
+    const CharaCardModel* card = nullptr;
 };
 
 }  // namespace Zavel::Scenes::DeckEdit

@@ -5,6 +5,7 @@
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/UIComponents/UIText/UIText.h"
 #include "Scenes/DeckEdit/CharaCard/CharaCardModel.h"
+#include "Scenes/DeckEdit/DeckEditManager.h"
 #include "Scenes/DeckEdit/UIExpGauge.h"
 #include "engine/core/clone_map.h"
 #include "engine/core/scene_object.h"
@@ -46,6 +47,18 @@ void UICharaCardInfoPanel::Redraw(const CharaCardModel* model) {
         scoreLevelGauge->Redraw(model->LevelExpGaugeData);
         skillLevelGauge->Redraw(model->RankExpGaugeData);
     }
+    const DeckEditDisplayOption& option = DeckEditManager::Instance().displayOption;
+    const std::string& bonus =
+        model ? model->StagemapBonus.TryGetDisplayValueText(option.StagemapId) : std::string();
+    areaBonusObject->SetActive(!bonus.empty());
+    areaBonusPercentText->SetText(bonus);
+    const auto& usePoint = model ? model->UserInfo().usePoint : std::nullopt;
+    usePointText->SetText(usePoint ? std::to_string(usePoint->exp) : "");
+    bgmIcon->SetActive(model && model->UserInfo().isSpecialBgmPlayable);
+    if (disableCharaStageImage) {
+        disableCharaStageImage->SetActive(model && option.IsForceSelectSpecifiedCharaCard &&
+                                          option.SelectableCharaCardId != model->CardId);
+    }
 }
 
 void UICharaCardInfoPanel::OnCloned(const engine::CloneMap& map) {
@@ -58,6 +71,11 @@ void UICharaCardInfoPanel::OnCloned(const engine::CloneMap& map) {
     scoreLevelUnlockButton = map.Remap(scoreLevelUnlockButton);
     skillExpRaiseButton = map.Remap(skillExpRaiseButton);
     usePointRewardButton = map.Remap(usePointRewardButton);
+    areaBonusObject = map.Remap(areaBonusObject);
+    areaBonusPercentText = map.Remap(areaBonusPercentText);
+    usePointText = map.Remap(usePointText);
+    bgmIcon = map.Remap(bgmIcon);
+    disableCharaStageImage = map.Remap(disableCharaStageImage);
 }
 
 }  // namespace Zavel::Scenes::DeckEdit

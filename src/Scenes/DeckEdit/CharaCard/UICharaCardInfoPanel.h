@@ -16,7 +16,8 @@ class CharaCardModel;
 class UIExpGauge;
 
 // What a chara-card panel shows of its card: the name, score, skill, level and rank gauges,
-// and the buttons that grow it.
+// intimacy, its bonus on the scene's stage map, whether it plays its own music, and the buttons
+// that grow it.
 class UICharaCardInfoPanel : public engine::Component {
 public:
     class IUICharaCardInfoPanelDelegate {
@@ -43,6 +44,13 @@ public:
     engine::Ref<Zavel::Common::UIComponents::UIButton> scoreLevelUnlockButton;
     engine::Ref<Zavel::Common::UIComponents::UIButton> skillExpRaiseButton;
     engine::Ref<Zavel::Common::UIComponents::UIButton> usePointRewardButton;
+    // The bonus on the scene's stage map, shown only with one.
+    engine::Ref<engine::SceneObject> areaBonusObject;
+    engine::Ref<Zavel::Common::UIComponents::UIText::UIText> areaBonusPercentText;
+    engine::Ref<Zavel::Common::UIComponents::UIText::UIText> usePointText;
+    engine::Ref<engine::SceneObject> bgmIcon;
+    // May be absent: dims a card the scene does not allow.
+    engine::Ref<engine::SceneObject> disableCharaStageImage;
 
 protected:
     void OnCloned(const engine::CloneMap& map) override;
