@@ -30,8 +30,8 @@ namespace Protocol = Zavel::Common::Network::Http::Protocol;
 
 constexpr int kPlayers = 200;
 
-// The view made from its template and filled with 200 players, their titles moving: the rows
-// exist before anything is measured.
+// The view made from its template and filled with 200 players, their titles moving: the list's
+// cells exist before anything is measured, and the drag rebinds them to other players.
 Zavel::Scenes::Ranking::UI::RankingDetailView& DetailOf200(engine::testing::Harness& h) {
     engine::Screen::SetSize(640, 1136);
     engine::SceneObject::Create("EventSystem")->AddComponent<engine::EventSystem>();

@@ -15,6 +15,7 @@
 #include "Scenes/Ranking/UI/UIEventRankingListItem.h"
 #include "Scenes/Ranking/UI/UINormalRankingListItem.h"
 #include "Scenes/Ranking/UI/UIRankingBestScoreItem.h"
+#include "Scenes/Ranking/UI/UIRankingDetailList.h"
 #include "Scenes/Ranking/UI/UIRankingDetailListItem.h"
 #include "engine/ui/content_size_fitter.h"
 #include "engine/ui/image.h"
@@ -29,8 +30,6 @@ namespace Parts = Zavel::Scenes::Common::Dialog::TemplateParts;
 using Zavel::Scenes::Common::Dialog::AssetBundleItem;
 using Zavel::Scenes::Common::Dialog::AssetPath;
 
-// The detail view's blue under its rows.
-constexpr engine::Color kBackgroundBlue{0.42f, 0.66f, 0.9f, 1};
 constexpr engine::Color kBestScore{1.0f, 0.9f, 0.55f, 1};
 constexpr engine::Color kListRow{1, 1, 1, 1};
 constexpr engine::Color kUpdate{0.3f, 0.6f, 0.35f, 1};
@@ -56,6 +55,7 @@ constexpr std::array kMedals{
 constexpr float kRowWidth = 600;
 constexpr float kRowHeight = 120;
 constexpr float kBlankRowHeight = 60;
+constexpr float kDetailRowHeight = 100;
 // Under a picture that has not arrived yet; shown only once the picture is in.
 constexpr engine::Color kPicture{1, 1, 1, 1};
 
@@ -201,12 +201,19 @@ engine::SceneObject* BuildRankingTop(engine::SceneObject& parent) {
     return &root;
 }
 
-UI::UIRankingDetailListItem* DetailRow(engine::SceneObject& content) {
-    auto* base = Parts::Panel(content, "RankingDetailListItem", {0, 0}, {kRowWidth, 100}, kListRow);
+// A detail list's cell: the row's plate holds its content, so that the blank row that ends the
+// list shows nothing.
+engine::SceneObject& DetailCell(engine::SceneObject& holder) {
+    auto& cellObject = Parts::Panel(holder, "RankingDetailListItem", {0, 0},
+                                    {kRowWidth, kDetailRowHeight}, {0, 0, 0, 0})
+                           ->Owner();
+    auto* item = cellObject.AddComponent<UI::UIRankingDetailListItem>();
+    item->cellWidth = kRowWidth;
+    item->cellHeight = kDetailRowHeight;
+    auto* base =
+        Parts::Panel(cellObject, "ItemBase", {0, 0}, {kRowWidth, kDetailRowHeight}, kListRow);
     base->SetColor(engine::Color::White());
     auto& row = base->Owner();
-    engine::RectTransform::Of(row).SetAnchors({0.5f, 1}, {0.5f, 1});
-    auto* item = row.AddComponent<UI::UIRankingDetailListItem>();
     item->imageItemBase = base;
     item->spriteItemBase = {Parts::PlainSprite(kListRow), Parts::PlainSprite(kOwnRow)};
     item->imageRankBase =
@@ -214,8 +221,7 @@ UI::UIRankingDetailListItem* DetailRow(engine::SceneObject& content) {
     for (const engine::Color medal : kMedals) {
         item->spriteRankBase.push_back(Parts::PlainSprite(medal));
     }
-    item->textRank =
-        Parts::Text(*item->imageRankBase->Owner().Parent(), "TextRank", {-250, 0}, {72, 40}, 24);
+    item->textRank = Parts::Text(row, "TextRank", {-250, 0}, {72, 40}, 24);
     // The profile icon in its frame, the block at the frame's corner.
     item->imageProfileIconFrame =
         Parts::Panel(row, "ImageProfileIconFrame", {-160, 0}, {84, 84}, engine::Color::White());
@@ -240,34 +246,38 @@ UI::UIRankingDetailListItem* DetailRow(engine::SceneObject& content) {
     item->textPlayerName = Parts::Text(row, "TextPlayerName", {-5, -16}, {220, 34}, 24);
     item->textPlayerName->SetRichText(false);
     item->textScore = Parts::Text(row, "TextScore", {200, 0}, {180, 40}, 28);
-    item->buttonProfile =
-        Parts::Button(row, "ButtonProfile", {0, 0}, {kRowWidth, 100}, {0, 0, 0, 0}, "");
-    return item;
+    item->buttonProfile = Parts::Button(row, "ButtonProfile", {0, 0}, {kRowWidth, kDetailRowHeight},
+                                        {0, 0, 0, 0}, "");
+    return cellObject;
 }
 
 engine::SceneObject* BuildRankingDetail(engine::SceneObject& parent) {
-    auto& root =
-        Parts::Panel(parent, "RankingDetail", {0, -40}, {640, 1000}, kBackgroundBlue)->Owner();
+    engine::Image* background = Parts::Panel(parent, "RankingDetail", {0, -40}, {640, 1000},
+                                             Zavel::Scenes::Common::ColorConstants::BackgroundBlue);
+    auto& root = background->Owner();
     auto* view = root.AddComponent<UI::RankingDetailView>();
+    view->imageBgUnder = background;
     view->textTitle = Parts::Text(root, "TextTitle", {0, 420}, {600, 40}, 26);
     view->buttonTabTopRank =
         Parts::Button(root, "ButtonTabTopRank", {-150, 350}, {280, 60}, kTab, "トップ");
     view->buttonTabMyRank =
         Parts::Button(root, "ButtonTabMyRank", {150, 350}, {280, 60}, kTab, "自分の順位");
+    view->imageTabFrontPanel =
+        Parts::Panel(root, "ImageTabFrontPanel", {0, 315}, {600, 10}, engine::Color::White());
+    view->spriteTabPanelTopRank = Parts::PlainSprite(kNormalTab);
+    view->spriteTabPanelMyRank = Parts::PlainSprite(kEventTab);
     view->offsetShowPos = Parts::Child(root, "OffsetShowPos", {0, -60}, {kRowWidth, 740});
     // Right of the screen, where the hidden list keeps its place unseen.
     view->offsetHidePos = Parts::Child(root, "OffsetHidePos", {2000, -60}, {kRowWidth, 740});
-    for (std::size_t area = 0; area < view->lists.size(); ++area) {
-        engine::SceneObject& content =
-            Parts::ScrollColumn(*view->offsetHidePos, {0, 0}, {kRowWidth, 740}, 6);
-        view->lists[area] = content.Parent()->GetComponent<engine::ScrollRect>();
-        if (area == 0) {
-            view->originalListItem = DetailRow(content);
-            // The row is copied into both lists; it stays outside them, hidden.
-            view->originalListItem->Owner().SetParent(&root, false);
-            view->originalBlankItem = BlankRow(content, "RankingDetailBlankItem");
-            view->originalBlankItem->SetParent(&root, false);
-        }
+    for (std::size_t area = 0; area < view->detailLists.size(); ++area) {
+        auto* holder = Parts::Child(*view->offsetHidePos, area == 0 ? "TopRankList" : "MyRankList",
+                                    {0, 0}, {kRowWidth, 740});
+        engine::SceneObject* scroll = Parts::RecycleList(
+            *holder, DetailCell(*holder), kDetailRowHeight, {0, 0}, {kRowWidth, 740});
+        // The cells past the list's edges stay unseen.
+        scroll->AddComponent<engine::RectMask>();
+        view->lists[area] = scroll->GetComponent<engine::ScrollRect>();
+        view->detailLists[area] = holder->AddComponent<UI::UIRankingDetailList>();
     }
     return &root;
 }

@@ -10,7 +10,7 @@
 #include "Common/UIComponents/UIText/UIText.h"
 #include "Scenes/Common/Dialog/DialogAssets.h"
 #include "Scenes/Ranking/History/HistoryItemModel.h"
-#include "Scenes/Ranking/History/UIRankingHistoryList.h"
+#include "Scenes/Ranking/UIRankingRecycleList.h"
 #include "engine/core/scene_object.h"
 
 namespace Zavel::Scenes::Ranking::History {
@@ -39,7 +39,7 @@ void RankingCharaHistoryView::Open(const RankingCharaGroupData& charaGroupData,
             view->textTitle->SetTextFromMessageMasterIdFormat(
                 "G_ranking_dialog_0024",
                 Zavel::Common::Master::MasterManager::Instance().GetMessageMasterText(msgId));
-            UIRankingHistoryList::Models models;
+            UIRankingRecycleList::Models models;
             if (response.historyDataList) {
                 for (const auto& entry : *response.historyDataList) {
                     models.push_back(std::make_shared<CharaHistoryItemModel>(entry));

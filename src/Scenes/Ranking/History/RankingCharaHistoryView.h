@@ -10,9 +10,11 @@ namespace Zavel::Common::UIComponents::UIText {
 class UIText;
 }
 
-namespace Zavel::Scenes::Ranking::History {
+namespace Zavel::Scenes::Ranking {
+class UIRankingRecycleList;
+}
 
-class UIRankingHistoryList;
+namespace Zavel::Scenes::Ranking::History {
 
 // Every past period of one character group with the player's class, rank, score and block,
 // from "ranking/rankingCharaHistory".
@@ -28,7 +30,7 @@ public:
                      std::function<void(RankingCharaHistoryView&)> callback);
 
     engine::Ref<UIText> textTitle;
-    engine::Ref<UIRankingHistoryList> historyList;
+    engine::Ref<UIRankingRecycleList> historyList;
 };
 
 }  // namespace Zavel::Scenes::Ranking::History

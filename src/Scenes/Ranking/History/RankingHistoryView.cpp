@@ -11,7 +11,7 @@
 #include "Scenes/Common/ColorConstants.h"
 #include "Scenes/Common/Dialog/DialogAssets.h"
 #include "Scenes/Ranking/History/HistoryItemModel.h"
-#include "Scenes/Ranking/History/UIRankingHistoryList.h"
+#include "Scenes/Ranking/UIRankingRecycleList.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/task.h"
 #include "engine/ui/image.h"
@@ -64,16 +64,16 @@ void RankingHistoryView::Open(RankingType type, engine::SceneObject& parent,
                                                                  : "G_ranking_btn_0015");
             view->imageBg->SetColor(isNormal ? ColorConstants::BackgroundBlue
                                              : ColorConstants::BackgroundOrange);
-            UIRankingHistoryList::Models models;
+            UIRankingRecycleList::Models models;
             if (entries && !entries->empty()) {
                 for (const auto& entry : *entries) {
                     models.push_back(std::make_shared<HistoryItemModel>(entry));
                 }
                 models.push_back(std::make_shared<HistoryItemModel>());
             }
-            UIRankingHistoryList& list = view->List();
+            UIRankingRecycleList& list = view->List();
             list.Owner().SetActive(true);
-            engine::Ref<UIRankingHistoryList> listRef = &list;
+            engine::Ref<UIRankingRecycleList> listRef = &list;
             std::function<void(std::int32_t)> onSelected;
             if (isNormal) {
                 onSelected = [listRef, onCharaHistory](std::int32_t index) {
@@ -92,7 +92,7 @@ void RankingHistoryView::Open(RankingType type, engine::SceneObject& parent,
         });
 }
 
-UIRankingHistoryList& RankingHistoryView::List() const {
+UIRankingRecycleList& RankingHistoryView::List() const {
     return type == RankingType::Normal ? *normalHistoryList : *eventHistoryList;
 }
 

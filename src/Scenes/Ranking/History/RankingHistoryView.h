@@ -14,9 +14,11 @@ namespace Zavel::Common::UIComponents::UIText {
 class UIText;
 }
 
-namespace Zavel::Scenes::Ranking::History {
+namespace Zavel::Scenes::Ranking {
+class UIRankingRecycleList;
+}
 
-class UIRankingHistoryList;
+namespace Zavel::Scenes::Ranking::History {
 
 // The finished rankings of one kind with the player's rank and score, from
 // "ranking/rankingHistory". A normal row opens its character group's own history.
@@ -32,13 +34,13 @@ public:
     static void Open(RankingType type, engine::SceneObject& parent,
                      std::function<void(const RankingCharaGroupData&)> onCharaHistory,
                      std::function<void(RankingHistoryView&)> callback);
-    UIRankingHistoryList& List() const;
+    UIRankingRecycleList& List() const;
 
     engine::Ref<UIText> textTitle;
     engine::Ref<UIText> textInfo;
     engine::Ref<engine::Image> imageBg;
-    engine::Ref<UIRankingHistoryList> normalHistoryList;
-    engine::Ref<UIRankingHistoryList> eventHistoryList;
+    engine::Ref<UIRankingRecycleList> normalHistoryList;
+    engine::Ref<UIRankingRecycleList> eventHistoryList;
 
 private:
     RankingType type = RankingType::Normal;

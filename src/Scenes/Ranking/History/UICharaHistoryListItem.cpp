@@ -3,8 +3,8 @@
 #include "Common/Master/MasterManager.h"
 #include "Common/Resource/AssetBundle/Loader/IdLoader/ShopAndScreenIdLoaders.h"
 #include "Common/UIComponents/UIText/UIText.h"
-#include "Scenes/Ranking/History/HistoryCellImage.h"
 #include "Scenes/Ranking/History/HistoryItemModel.h"
+#include "Scenes/Ranking/RecycledCellImage.h"
 #include "engine/core/clone_map.h"
 #include "engine/core/scene_object.h"
 #include "engine/text/number_format.h"
@@ -31,13 +31,13 @@ void UICharaHistoryListItem::UpdateContent(IRecycleCellData* data) {
     if (history.rankingClassData) {
         engine::Ref<UICharaHistoryListItem> self = this;
         const std::string& classId = history.rankingClassData->rankingClassId;
-        LoadHistoryCellImage(imageClassIcon,
-                             Zavel::Common::Resource::AssetBundle::Loader::IdLoader::
-                                 RankingClassIdLoader::GetClassIconName(classId),
-                             classId, [self, model] {
-                                 return self && !self->isEmpty && self->delegator &&
-                                        self->delegator->FindCellDataAt(self->DataIndex) == model;
-                             });
+        LoadRecycledCellImage(imageClassIcon,
+                              Zavel::Common::Resource::AssetBundle::Loader::IdLoader::
+                                  RankingClassIdLoader::GetClassIconName(classId),
+                              classId, [self, model] {
+                                  return self && !self->isEmpty && self->delegator &&
+                                         self->delegator->FindCellDataAt(self->DataIndex) == model;
+                              });
     }
     if (!history.rankData) {
         const std::string noValue =

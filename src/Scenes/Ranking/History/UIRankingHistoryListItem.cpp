@@ -5,8 +5,8 @@
 #include "Common/Resource/AssetBundle/Loader/IdLoader/ShopAndScreenIdLoaders.h"
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/UIComponents/UIText/UIText.h"
-#include "Scenes/Ranking/History/HistoryCellImage.h"
 #include "Scenes/Ranking/History/HistoryItemModel.h"
+#include "Scenes/Ranking/RecycledCellImage.h"
 #include "engine/core/clone_map.h"
 #include "engine/core/scene_object.h"
 #include "engine/text/number_format.h"
@@ -55,9 +55,9 @@ void UIRankingHistoryListItem::UpdateContent(IRecycleCellData* data) {
         return self && !self->isEmpty && self->delegator &&
                self->delegator->FindCellDataAt(self->DataIndex) == model;
     };
-    LoadHistoryCellImage(imageChara,
-                         IdLoader::CharaIdLoader::GetRankingCharaImageName(history.charaId),
-                         history.charaId, isShown);
+    LoadRecycledCellImage(imageChara,
+                          IdLoader::CharaIdLoader::GetRankingCharaImageName(history.charaId),
+                          history.charaId, isShown);
     textRankingName->SetTextFromMessageMasterId(
         history.rankingCharaGroupData ? history.rankingCharaGroupData->rankingCharaGroupMsgId : "");
     if (isEventRow) {
@@ -79,9 +79,9 @@ void UIRankingHistoryListItem::UpdateContent(IRecycleCellData* data) {
     }
     if (history.rankingClassData) {
         const std::string& classId = history.rankingClassData->rankingClassId;
-        LoadHistoryCellImage(imageClassIcon,
-                             IdLoader::RankingClassIdLoader::GetClassIconName(classId), classId,
-                             isShown);
+        LoadRecycledCellImage(imageClassIcon,
+                              IdLoader::RankingClassIdLoader::GetClassIconName(classId), classId,
+                              isShown);
     }
     if (history.rankData) {
         textRankTile->SetTextFromMessageMasterId("G_ranking_main_0014");

@@ -6,41 +6,34 @@
 #include "Common/Network/Http/Protocol/RankingDetailRequest.h"
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/UIComponents/UIText/UIText.h"
-#include "Common/User/UserManager.h"
 #include "Scenes/Common/ChromeLoads.h"
+#include "Scenes/Common/ColorConstants.h"
 #include "Scenes/Common/Dialog/DialogAssets.h"
 #include "Scenes/Common/Profile/OtherProfilePopupOpener.h"
-#include "Scenes/Ranking/UI/RankingDetailPlace.h"
+#include "Scenes/Ranking/UI/UIRankingDetailList.h"
 #include "Scenes/Ranking/UI/UIRankingDetailListItem.h"
 #include "engine/core/scene_object.h"
-#include "engine/core/task.h"
+#include "engine/ui/image.h"
 #include "engine/ui/scroll_rect.h"
 
 namespace Zavel::Scenes::Ranking::UI {
 
 namespace {
-namespace Protocol = Zavel::Common::Network::Http::Protocol;
+namespace DetailProtocol = Zavel::Common::Network::Http::Protocol;
 using Zavel::Scenes::Common::Dialog::AssetBundleItem;
 using Zavel::Scenes::Common::Dialog::AssetPath;
-
-// The list opens where its own row shows once its rows are laid out.
-engine::Task OpenAt(engine::Ref<engine::ScrollRect> list, float position) {
-    co_await engine::NextFrame{};
-    if (list) {
-        list->SetVerticalNormalizedPosition(position);
-    }
-}
 }  // namespace
 
 void RankingDetailView::Open(std::string titleText, std::string rankingPeriodId,
                              std::string rankingCharaGroupId, engine::SceneObject& parent,
                              std::function<void(RankingDetailView&)> callback) {
     engine::Ref<engine::SceneObject> under(&parent);
-    Zavel::Common::Network::Http::HttpManager::SendRequest<Protocol::RankingDetailRequest,
-                                                           Protocol::RankingDetailResponse>(
-        Protocol::RankingDetailRequest(std::move(rankingPeriodId), std::move(rankingCharaGroupId)),
+    Zavel::Common::Network::Http::HttpManager::SendRequest<DetailProtocol::RankingDetailRequest,
+                                                           DetailProtocol::RankingDetailResponse>(
+        DetailProtocol::RankingDetailRequest(std::move(rankingPeriodId),
+                                             std::move(rankingCharaGroupId)),
         [under, titleText = std::move(titleText),
-         callback = std::move(callback)](const Protocol::RankingDetailResponse& response) {
+         callback = std::move(callback)](const DetailProtocol::RankingDetailResponse& response) {
             if (!under) {
                 return;
             }
@@ -57,44 +50,24 @@ void RankingDetailView::Open(std::string titleText, std::string rankingPeriodId,
                         return;
                     }
                     made->SetParent(under.Get(), false);
-                    auto* view = made->GetComponent<RankingDetailView>();
-                    view->Init(titleText, response);
-                    callback(*view);
+                    engine::Ref<RankingDetailView> view(made->GetComponent<RankingDetailView>());
+                    view->Init(titleText, response, [view, callback] {
+                        if (view) {
+                            callback(*view);
+                        }
+                    });
                 });
         });
 }
 
-void RankingDetailView::Init(const std::string& titleText, const RankingDetailResponse& response) {
+void RankingDetailView::Init(const std::string& titleText, const RankingDetailResponse& response,
+                             std::function<void()> onReady) {
     textTitle->SetText(titleText);
-    originalListItem->Owner().SetActive(false);
-    originalBlankItem->SetActive(false);
-    const std::int32_t ownUserNo =
-        Zavel::Common::User::UserManager::Instance().UserData()->UserNo();
     const auto onProfile = [](std::int32_t userNo) {
         Common::Profile::OtherProfilePopupOpener::Current().Open(userNo);
     };
-    const std::array players{&response.topPlayerDataList, &response.surroundingPlayerDataList};
-    for (std::size_t area = 0; area < players.size(); ++area) {
-        const auto& list = *players[area];
-        for (const auto& data : list.value_or(std::vector<Protocol::Data::RankingPlayerData>{})) {
-            engine::SceneObject* copy = engine::SceneObject::Instantiate(
-                originalListItem->Owner(), &lists[area]->Content()->Owner(), false);
-            copy->SetActive(true);
-            auto* row = copy->GetComponent<UIRankingDetailListItem>();
-            row->Init(data, data.userNo == ownUserNo, onProfile);
-            rows[area].emplace_back(row);
-        }
-        // A list with players ends with a blank row, clear of the list's bottom edge.
-        if (!rows[area].empty()) {
-            engine::SceneObject::Instantiate(*originalBlankItem, &lists[area]->Content()->Owner(),
-                                             false)
-                ->SetActive(true);
-        }
-    }
-    if (response.surroundingPlayerDataList) {
-        StartTask(OpenAt(lists[1],
-                         DetailOpeningPosition(*response.surroundingPlayerDataList, ownUserNo)));
-    }
+    detailLists[0]->Init(response.topPlayerDataList, onProfile, false);
+    detailLists[1]->Init(response.surroundingPlayerDataList, onProfile, true);
     engine::Ref<RankingDetailView> self(this);
     buttonTabTopRank->SetOnClickAction([self] {
         if (self) {
@@ -106,18 +79,44 @@ void RankingDetailView::Init(const std::string& titleText, const RankingDetailRe
             self->changeTab(RankArea::MyRank);
         }
     });
+    StartTask(showWhenReady(std::move(onReady)));
+}
+
+engine::Task RankingDetailView::showWhenReady(std::function<void()> onReady) {
+    engine::Ref<RankingDetailView> self(this);
+    co_await engine::WaitUntil{[self] {
+        return self && self->detailLists[0]->IsReady() && self->detailLists[1]->IsReady();
+    }};
     changeTab(RankArea::TopRank);
+    if (onReady) {
+        onReady();
+    }
+}
+
+std::vector<UIRankingDetailListItem*> RankingDetailView::Rows(RankArea area) const {
+    std::vector<UIRankingDetailListItem*> rows;
+    for (auto* cell : detailLists[static_cast<std::size_t>(area)]->BoundCells()) {
+        auto* row = static_cast<UIRankingDetailListItem*>(cell);
+        if (!row->IsEmpty()) {
+            rows.push_back(row);
+        }
+    }
+    return rows;
 }
 
 void RankingDetailView::changeTab(RankArea target) {
+    namespace Colors = Zavel::Scenes::Common::ColorConstants;
     shownTab = target;
-    buttonTabTopRank->SetInteractable(target != RankArea::TopRank);
-    buttonTabMyRank->SetInteractable(target != RankArea::MyRank);
-    for (std::size_t area = 0; area < lists.size(); ++area) {
+    const bool isTop = target == RankArea::TopRank;
+    buttonTabTopRank->SetInteractable(!isTop);
+    buttonTabMyRank->SetInteractable(isTop);
+    imageBgUnder->SetColor(isTop ? Colors::BackgroundBlue : Colors::BackgroundOrange);
+    imageTabFrontPanel->SetSprite(isTop ? spriteTabPanelTopRank : spriteTabPanelMyRank);
+    for (std::size_t area = 0; area < detailLists.size(); ++area) {
         // Both lists stay active, keeping their places; the hidden one waits off the screen.
         engine::SceneObject* place =
             area == static_cast<std::size_t>(target) ? offsetShowPos.Get() : offsetHidePos.Get();
-        lists[area]->Owner().SetParent(place, false);
+        detailLists[area]->Owner().SetParent(place, false);
     }
 }
 

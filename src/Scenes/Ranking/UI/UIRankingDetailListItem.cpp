@@ -1,13 +1,14 @@
 #include "Scenes/Ranking/UI/UIRankingDetailListItem.h"
 
-#include <utility>
+#include <string>
 
 #include "Common/Resource/AssetBundle/Loader/IdLoader/CharaCardIdLoader.h"
 #include "Common/Resource/AssetBundle/Loader/IdLoader/ItemIdLoaders.h"
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/UIComponents/UIText/UIText.h"
-#include "Scenes/Common/ChromeLoads.h"
-#include "Scenes/Common/SetSpriteOnArrival.h"
+#include "Common/User/UserManager.h"
+#include "Scenes/Ranking/RecycledCellImage.h"
+#include "Scenes/Ranking/UI/DetailListItemModel.h"
 #include "Scenes/Ranking/UI/RankingDetailPlace.h"
 #include "engine/animation/sequence.h"
 #include "engine/animation/tween_shortcuts.h"
@@ -20,50 +21,88 @@
 
 namespace Zavel::Scenes::Ranking::UI {
 
-void UIRankingDetailListItem::Init(const RankingPlayerData& data, bool own,
-                                   std::function<void(std::int32_t userNo)> onProfile) {
-    isOwn = own;
-    stopTitleScroll();
+void UIRankingDetailListItem::initCell() {
     defaultTitleX = textTitle->Owner().GetTransform().LocalPosition().x;
-    textTitle->SetMessageMasterId(data.titleMsgId);
-    if (!data.titleMsgId.empty()) {
-        routineTitleScrollAnime = StartTask(titleScrollAnime());
-    }
-    showPictures(data, own);
-    textPlayerName->SetText(data.playerName);
-    textScore->SetText(engine::FormatNumber(data.score, "0,#"));
-    if (!spriteRankBase.empty()) {
-        imageRankBase->SetSprite(spriteRankBase[MedalIndex(data.rank, spriteRankBase.size())]);
-    }
-    // The first three medals say the rank by themselves.
-    if (data.rank >= 1 && data.rank <= 3) {
-        textRank->SetText("");
-    } else {
-        textRank->SetTextFromMessageMasterIdFormat("G_ranking_dialog_0014", data.rank);
-    }
-    if (spriteItemBase.size() > 1) {
-        imageItemBase->SetSprite(spriteItemBase[own ? 1 : 0]);
-    }
-    // The own row's tap is ignored rather than the button disabled, which would dim the row.
-    buttonProfile->SetOnClickAction([own, userNo = data.userNo, onProfile = std::move(onProfile)] {
-        if (!own && onProfile) {
-            onProfile(userNo);
+    engine::Ref<UIRankingDetailListItem> self(this);
+    buttonProfile->SetOnClickAction([self] {
+        if (self) {
+            self->OnGridViewCellTapped();
         }
     });
 }
 
-void UIRankingDetailListItem::showPictures(const RankingPlayerData& data, bool own) {
-    namespace IdLoader = Zavel::Common::Resource::AssetBundle::Loader::IdLoader;
+void UIRankingDetailListItem::UpdateContent(IRecycleCellData* data) {
+    itemModel = dynamic_cast<const DetailListItemModel*>(data);
     imageCharaBlock->SetEnabled(false);
     imageProfileIcon->SetEnabled(false);
-    imageProfileIconFrame->SetSprite(own ? spriteProfileIconFrameMy : spriteProfileIconFrameOther);
-    auto& loads = Zavel::Scenes::Common::ChromeLoads::Current();
-    if (!data.fuboIconId.empty()) {
-        loads.Sprite(IdLoader::CharaCardIdLoader::GetBlockBaseName(data.fuboIconId), nullptr,
-                     Zavel::Scenes::Common::ShowSpriteOnArrival(imageCharaBlock));
+    textTitle->SetText("");
+    textPlayerName->SetText("");
+    textScore->SetText("");
+    stopTitleScroll();
+    isEmpty = !itemModel || !itemModel->PlayerData;
+    imageItemBase->Owner().SetActive(!isEmpty);
+    if (isEmpty) {
+        isOwn = false;
+        return;
     }
-    loads.Sprite(IdLoader::ProfileIconIdLoader::GetPath(data.profileIconId), nullptr,
-                 Zavel::Scenes::Common::ShowSpriteOnArrival(imageProfileIcon));
+    const auto& player = *itemModel->PlayerData;
+    loadPictures();
+    if (!player.titleMsgId.empty()) {
+        textTitle->SetMessageMasterId(player.titleMsgId);
+        routineTitleScrollAnime = StartTask(titleScrollAnime());
+    }
+    textPlayerName->SetText(player.playerName);
+    textScore->SetText(engine::FormatNumber(player.score, "0,#"));
+    setRank(player.rank);
+    isOwn = player.userNo == Zavel::Common::User::UserManager::Instance().UserData()->UserNo();
+    imageProfileIconFrame->SetSprite(isOwn ? spriteProfileIconFrameMy
+                                           : spriteProfileIconFrameOther);
+    if (spriteItemBase.size() > 1) {
+        imageItemBase->SetSprite(spriteItemBase[isOwn ? 1 : 0]);
+    }
+}
+
+void UIRankingDetailListItem::UpdateContentOnEmpty() {
+    isEmpty = true;
+    Owner().SetActive(false);
+}
+
+void UIRankingDetailListItem::loadPictures() {
+    namespace IdLoader = Zavel::Common::Resource::AssetBundle::Loader::IdLoader;
+    const auto& player = *itemModel->PlayerData;
+    engine::Ref<UIRankingDetailListItem> self(this);
+    // Loads are not cancelled on rebinding: a late picture lands only on the cell that asked.
+    const auto isShown = [self, model = itemModel] {
+        return self && !self->isEmpty && self->itemModel == model;
+    };
+    if (!player.fuboIconId.empty()) {
+        LoadRecycledCellImage(imageCharaBlock,
+                              IdLoader::CharaCardIdLoader::GetBlockBaseName(player.fuboIconId),
+                              player.fuboIconId, isShown);
+    }
+    LoadRecycledCellImage(imageProfileIcon,
+                          IdLoader::ProfileIconIdLoader::GetPath(player.profileIconId),
+                          player.profileIconId, isShown);
+}
+
+void UIRankingDetailListItem::setRank(std::int32_t rank) {
+    if (!spriteRankBase.empty()) {
+        imageRankBase->SetSprite(spriteRankBase[MedalIndex(rank, spriteRankBase.size())]);
+    }
+    // The first three medals say the rank by themselves.
+    if (rank >= 1 && rank <= 3) {
+        textRank->SetText("");
+    } else {
+        textRank->SetTextFromMessageMasterIdFormat("G_ranking_dialog_0014", rank);
+    }
+}
+
+void UIRankingDetailListItem::OnGridViewCellTapped() {
+    // The own row's tap is ignored rather than the button disabled, which would dim the row.
+    if (isEmpty || isOwn || !delegator) {
+        return;
+    }
+    delegator->OnGridViewCellSelected(DataIndex);
 }
 
 engine::Task UIRankingDetailListItem::titleScrollAnime() {
@@ -94,10 +133,10 @@ void UIRankingDetailListItem::stopTitleScroll() {
     if (titleScrollSequence) {
         titleScrollSequence->Kill();
         titleScrollSequence = nullptr;
-        engine::Vec3 position = textTitle->Owner().GetTransform().LocalPosition();
-        position.x = defaultTitleX;
-        textTitle->Owner().GetTransform().SetLocalPosition(position);
     }
+    engine::Vec3 position = textTitle->Owner().GetTransform().LocalPosition();
+    position.x = defaultTitleX;
+    textTitle->Owner().GetTransform().SetLocalPosition(position);
 }
 
 void UIRankingDetailListItem::OnDestroy() {
@@ -117,6 +156,7 @@ void UIRankingDetailListItem::OnCloned(const engine::CloneMap& map) {
     textPlayerName = map.Remap(textPlayerName);
     textScore = map.Remap(textScore);
     buttonProfile = map.Remap(buttonProfile);
+    itemModel = nullptr;
     routineTitleScrollAnime = {};
     titleScrollSequence = nullptr;
 }

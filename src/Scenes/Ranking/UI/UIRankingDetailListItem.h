@@ -1,12 +1,9 @@
 #pragma once
 
-#include <cstdint>
-#include <functional>
 #include <memory>
 #include <vector>
 
-#include "Common/Network/Http/Protocol/Data/RankingPlayerData.h"
-#include "engine/core/component.h"
+#include "Common/UIComponents/UICellRecycleScrollView/UIRecycleCell.h"
 #include "engine/core/object.h"
 #include "engine/core/task.h"
 #include "engine/render/sprite.h"
@@ -24,21 +21,27 @@ class UIText;
 
 namespace Zavel::Scenes::Ranking::UI {
 
-// One player of a ranking's detail: the rank medal (and the rank from 4 on), profile icon,
-// block, title, name and score. The own row has its own background and opens no profile. A title
-// wider than its mask scrolls to its end and back, again and again.
-class UIRankingDetailListItem : public engine::Component {
+class DetailListItemModel;
+
+// A cell of a ranking's detail list, rebound to another player as the list scrolls: the rank
+// medal (and the rank from 4 on), profile icon, block, title, name and score. The own row has
+// its own background and opens no profile; the blank model that ends the list leaves the cell
+// empty. A title wider than its mask scrolls to its end and back, again and again.
+class UIRankingDetailListItem
+    : public Zavel::Common::UIComponents::UICellRecycleScrollView::UIRecycleCell {
 public:
-    using RankingPlayerData = Zavel::Common::Network::Http::Protocol::Data::RankingPlayerData;
+    using IRecycleCellData = Zavel::Common::UIComponents::UICellRecycleScrollView::IRecycleCellData;
     using UIButton = Zavel::Common::UIComponents::UIButton;
     using UIText = Zavel::Common::UIComponents::UIText::UIText;
 
-    void Init(const RankingPlayerData& data, bool isOwn,
-              std::function<void(std::int32_t userNo)> onProfile);
+    void UpdateContent(IRecycleCellData* data) override;
+    void UpdateContentOnEmpty() override;
     void OnCloned(const engine::CloneMap& map) override;
     void OnDestroy() override;
+    bool IsEmpty() const { return isEmpty; }
     bool IsOwn() const { return isOwn; }
     bool IsTitleScrolling() const { return titleScrollSequence != nullptr; }
+    const DetailListItemModel* ItemModel() const { return itemModel; }
 
     // Units a scrolling title moves per second, and its rest at either end.
     static constexpr float TitleScrollSpeed = 50;
@@ -51,6 +54,7 @@ public:
     engine::Ref<engine::Image> imageProfileIconFrame;
     engine::SpritePtr spriteProfileIconFrameMy;
     engine::SpritePtr spriteProfileIconFrameOther;
+    // The row's plate; its object holds the row's content.
     engine::Ref<engine::Image> imageItemBase;
     // Index 0 for other players, 1 for the own row.
     std::vector<engine::SpritePtr> spriteItemBase;
@@ -64,12 +68,19 @@ public:
     engine::Ref<UIText> textScore;
     engine::Ref<UIButton> buttonProfile;
 
+protected:
+    void initCell() override;
+
 private:
+    void setRank(std::int32_t rank);
     engine::Task titleScrollAnime();
     void stopTitleScroll();
-    void showPictures(const RankingPlayerData& data, bool own);
+    void loadPictures();
+    void OnGridViewCellTapped();
 
+    bool isEmpty = true;
     bool isOwn = false;
+    const DetailListItemModel* itemModel = nullptr;
     float defaultTitleX = 0;
     engine::TaskHandle routineTitleScrollAnime;
     std::shared_ptr<engine::Sequence> titleScrollSequence;

@@ -1,4 +1,4 @@
-#include "Scenes/Ranking/History/HistoryCellImage.h"
+#include "Scenes/Ranking/RecycledCellImage.h"
 
 #include <memory>
 #include <utility>
@@ -7,10 +7,10 @@
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
 
-namespace Zavel::Scenes::Ranking::History {
+namespace Zavel::Scenes::Ranking {
 
-void LoadHistoryCellImage(engine::Ref<engine::Image> image, const std::string& path, std::string id,
-                          std::function<bool()> isShown) {
+void LoadRecycledCellImage(engine::Ref<engine::Image> image, const std::string& path,
+                           std::string id, std::function<bool()> isShown) {
     Zavel::Scenes::Common::ChromeLoads::Current().Sprite(
         path, nullptr,
         [image, id = std::move(id),
@@ -23,4 +23,4 @@ void LoadHistoryCellImage(engine::Ref<engine::Image> image, const std::string& p
         });
 }
 
-}  // namespace Zavel::Scenes::Ranking::History
+}  // namespace Zavel::Scenes::Ranking
