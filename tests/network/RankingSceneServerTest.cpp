@@ -58,6 +58,7 @@
 #include "Scenes/Ranking/UI/UIEventRankingListItem.h"
 #include "Scenes/Ranking/UI/UINormalRankingListItem.h"
 #include "Scenes/Ranking/UI/UIRankingBestScoreItem.h"
+#include "Scenes/Ranking/UI/UIRankingDetailList.h"
 #include "Scenes/Ranking/UI/UIRankingDetailListItem.h"
 #include "Scenes/StandInScenes.h"
 #include "engine/render/render_system.h"
@@ -641,9 +642,15 @@ TEST_F(RankingSceneServerTest, TheDetailListsBothPlayersAndOpensTheOthersProfile
     EXPECT_EQ(rows[2]->imageProfileIconFrame->GetSprite(), rows[2]->spriteProfileIconFrameMy);
     EXPECT_EQ(rows[3]->imageProfileIconFrame->GetSprite(), rows[3]->spriteProfileIconFrameOther);
     EXPECT_FALSE(rows[3]->imageCharaBlock->Enabled());
-    // Each list ends with one blank row.
-    for (const auto& list : view->lists) {
-        EXPECT_EQ(BlankRows<UI::UIRankingDetailListItem>(list->Content()->Owner()).size(), 1u);
+    // Each list ends with one blank row: its last bound cell, and no other, shows no player.
+    for (const auto& list : view->detailLists) {
+        const auto cells = list->BoundCells();
+        ASSERT_FALSE(cells.empty());
+        const auto blanks = std::count_if(cells.begin(), cells.end(), [](auto* cell) {
+            return static_cast<UI::UIRankingDetailListItem*>(cell)->IsEmpty();
+        });
+        EXPECT_EQ(blanks, 1);
+        EXPECT_TRUE(static_cast<UI::UIRankingDetailListItem*>(cells.back())->IsEmpty());
     }
 
     auto owned = std::make_unique<engine::SoftwareBackend>();
