@@ -128,16 +128,19 @@ void Animator::OnDisable() {
 }
 
 void Animator::reset() {
-    layers.clear();
     values.clear();
     if (!controller) {
+        layers.clear();
         return;
     }
     for (const AnimatorParameter& p : controller->Parameters()) {
         values.push_back(p.defaultValue);
     }
+    // The layers stay, with their bindings' room: a pooled object that goes off and on again
+    // then binds its clips without allocating.
     layers.resize(controller->Layers().size());
     for (int i = 0; i < LayerCount(); ++i) {
+        layers[i].playhead = {};
         enter(i, 0, 0);
     }
 }
@@ -147,7 +150,6 @@ void Animator::enter(int layer, int state, double normalized) {
     const ClipPtr& clip = controller->Layers()[layer].states[state].clip;
     run.state = state;
     // Bound at the next step: a copy being made has no object yet.
-    run.binding = {};
     run.bound = false;
     if (clip) {
         run.playhead.Start(*clip, normalized * clip->Length());
@@ -230,7 +232,7 @@ void Animator::AdvanceAnimation(double deltaTime) {
         }
         LayerRun& run = layers[i];
         if (!run.bound) {
-            run.binding = ClipBinding(running->Layers()[i].states[run.state].clip, Owner());
+            run.binding.Bind(running->Layers()[i].states[run.state].clip, Owner());
             run.bound = true;
         }
         run.binding.Apply(run.playhead.Time());

@@ -4,8 +4,10 @@
 
 namespace engine {
 
-ClipBinding::ClipBinding(ClipPtr clipToBind, SceneObject& rootObject)
-    : clip(std::move(clipToBind)), root(&rootObject) {
+void ClipBinding::Bind(ClipPtr clipToBind, SceneObject& rootObject) {
+    clip = std::move(clipToBind);
+    root = &rootObject;
+    bound.clear();
     if (!clip) {
         return;
     }

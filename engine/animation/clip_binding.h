@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "engine/animation/animation_clip.h"
@@ -14,7 +15,11 @@ namespace engine {
 class ClipBinding {
 public:
     ClipBinding() = default;
-    ClipBinding(ClipPtr clip, SceneObject& root);
+    ClipBinding(ClipPtr clip, SceneObject& root) { Bind(std::move(clip), root); }
+
+    // Takes up another clip, keeping the room of the last one's tracks: an animator that
+    // changes state every few frames then allocates nothing.
+    void Bind(ClipPtr clip, SceneObject& root);
 
     const ClipPtr& Clip() const { return clip; }
     SceneObject* Root() const { return root.Get(); }

@@ -65,7 +65,7 @@ void ClipPlayer::Play(std::string_view name) {
 
 void ClipPlayer::start(ClipPtr next) {
     clip = std::move(next);
-    binding = ClipBinding(clip, Owner());
+    binding.Bind(clip, Owner());
     playhead.Start(*clip, 0);
     paused = false;
     ++playCount;

@@ -45,11 +45,14 @@ void InputState::QueueBackKey(bool down) {
 }
 
 void InputState::BeginFrame() {
-    std::vector<Event> events;
+    // The two lists trade places, so each keeps its room and a frame of touches allocates
+    // nothing.
+    applying.clear();
     {
         std::lock_guard lock(mutex);
-        events.swap(queued);
+        applying.swap(queued);
     }
+    const std::vector<Event>& events = applying;
     std::erase_if(active, [](const Touch& t) {
         return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
     });

@@ -60,8 +60,9 @@ private:
     };
     std::mutex mutex;
     std::vector<Event> queued;
-    std::vector<Touch> active;   // every finger the device reports
-    std::vector<Touch> touches;  // what the frame sees
+    std::vector<Event> applying;  // the frame's events, taken from `queued`
+    std::vector<Touch> active;    // every finger the device reports
+    std::vector<Touch> touches;   // what the frame sees
     int primaryFinger = -1;
 };
 

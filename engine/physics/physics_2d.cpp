@@ -414,6 +414,13 @@ void Physics2D::deliver(Collider2D* a, Collider2D* b, bool begin) {
 std::vector<Collider2D*> Physics2D::collidersOf(std::vector<int>& shapes,
                                                 std::uint32_t mask) const {
     std::vector<Collider2D*> out;
+    collectColliders(shapes, mask, out);
+    return out;
+}
+
+void Physics2D::collectColliders(std::vector<int>& shapes, std::uint32_t mask,
+                                 std::vector<Collider2D*>& out) const {
+    out.clear();
     for (int shape : shapes) {
         Collider2D* c = shapeOwners[shape].Get();
         if (c && ((mask >> c->Owner().Layer()) & 1u) &&
@@ -425,7 +432,6 @@ std::vector<Collider2D*> Physics2D::collidersOf(std::vector<int>& shapes,
         return x->link.serial < y->link.serial;
     });
     shapes.clear();
-    return out;
 }
 
 Collider2D* Physics2D::OverlapPoint(Vec2 point, std::uint32_t mask) const {
@@ -475,12 +481,15 @@ RaycastHit2D Physics2D::Raycast(Vec2 origin, Vec2 direction, float distance,
     return best;
 }
 
-std::vector<SceneObject*> Physics2D::Pick(Vec2 worldPoint, std::uint32_t mask) const {
-    std::vector<SceneObject*> out;
-    for (Collider2D* c : OverlapPointAll(worldPoint, mask)) {
-        out.push_back(&c->Owner());
+const std::vector<SceneObject*>& Physics2D::Pick(Vec2 worldPoint, std::uint32_t mask) const {
+    scratch.clear();
+    driver->QueryPoint(worldPoint, scratch);
+    collectColliders(scratch, mask, pickedColliders);
+    picked.clear();
+    for (Collider2D* c : pickedColliders) {
+        picked.push_back(&c->Owner());
     }
-    return out;
+    return picked;
 }
 
 }  // namespace engine

@@ -58,7 +58,7 @@ public:
                                            std::uint32_t layerMask = 0xFFFFFFFFu) const;
     RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance,
                          std::uint32_t layerMask = 0xFFFFFFFFu) const;
-    std::vector<SceneObject*> Pick(Vec2 worldPoint, std::uint32_t layerMask) const override;
+    const std::vector<SceneObject*>& Pick(Vec2 worldPoint, std::uint32_t layerMask) const override;
 
 private:
     friend class Rigidbody2D;
@@ -82,6 +82,8 @@ private:
     void deliver(Collider2D* a, Collider2D* b, bool begin);
     bool shapesCollide(int shapeA, int shapeB) const;
     std::vector<Collider2D*> collidersOf(std::vector<int>& shapes, std::uint32_t mask) const;
+    void collectColliders(std::vector<int>& shapes, std::uint32_t mask,
+                          std::vector<Collider2D*>& out) const;
 
     Runtime& runtime;
     std::unique_ptr<PhysicsDriver> driver;
@@ -107,6 +109,9 @@ private:
     std::vector<ContactEvent> batch;
     std::vector<std::pair<Rigidbody2D*, Vec2>> moved;  // velocities before a MovePosition
     mutable std::vector<int> scratch;
+    // A touch's picks, kept so that picking a point allocates nothing.
+    mutable std::vector<Collider2D*> pickedColliders;
+    mutable std::vector<SceneObject*> picked;
 };
 
 }  // namespace engine

@@ -20,7 +20,7 @@ const Texture& SoftwareBackend::Frame() const {
         if (frame.Width() != presentedWidth || frame.Height() != presentedHeight) {
             frame = Texture(presentedWidth, presentedHeight, "frame");
         }
-        Rasterize(presented, frame);
+        Rasterize(presented, frame, maskCoverage);
         drawn = true;
     }
     return frame;

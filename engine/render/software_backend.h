@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/core/color.h"
 #include "engine/render/draw_list.h"
@@ -31,6 +33,7 @@ private:
     int presentedWidth = 0, presentedHeight = 0;
     mutable bool drawn = true;
     mutable Texture frame{0, 0, "frame"};
+    mutable std::vector<std::uint8_t> maskCoverage;  // kept, as a full-screen mask is large
 };
 
 }  // namespace engine

@@ -401,6 +401,11 @@ private:
 }  // namespace
 
 void Rasterize(const DrawList& list, Texture& target) {
+    std::vector<std::uint8_t> coverage;
+    Rasterize(list, target, coverage);
+}
+
+void Rasterize(const DrawList& list, Texture& target, std::vector<std::uint8_t>& coverage) {
     // Held in locals: a store through a byte pointer could change the vector's own pointer,
     // so the loop would reload it at every pixel.
     std::uint8_t* const pixels = target.MutablePixels().data();
@@ -413,7 +418,6 @@ void Rasterize(const DrawList& list, Texture& target) {
     // Masked commands in a row mostly share one mask, or one with the same parts (each masked
     // renderer gathers its own, inside or outside): cover it once.
     const DrawMask* covered = nullptr;
-    std::vector<std::uint8_t> coverage;
     for (const DrawCommand& command : list.commands) {
         TriangleFiller filler(command, target);
         if (command.mask) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/render/draw_list.h"
 #include "engine/render/texture.h"
 
@@ -11,5 +14,8 @@ namespace engine {
 // blended over what is there by its alpha. Pixel centres inside a triangle (top-left edges
 // included), inside the clip rect and on the drawing side of the command's mask, are drawn.
 void Rasterize(const DrawList& list, Texture& target);
+// The same, with the room for a mask's pixels kept by a caller that draws frame after frame,
+// so that a masked frame allocates nothing.
+void Rasterize(const DrawList& list, Texture& target, std::vector<std::uint8_t>& coverage);
 
 }  // namespace engine

@@ -193,14 +193,8 @@ void Canvas::Emit(DrawList& out) const {
     UpdateLayout();
     // Commands before ours belong to other renderables (the render system may still clip
     // them per camera): ours never join them.
-    // One pointer captured: the walk's std::function then keeps it without allocating.
-    struct Context {
-        const Canvas& self;
-        DrawList& out;
-        std::size_t start;
-    } context{*this, out, out.commands.size()};
-    WalkCanvas(*this, [&context](const CanvasVisit& v) {
-        auto& [self, out, start] = context;
+    const std::size_t start = out.commands.size();
+    WalkCanvas(*this, [&](const CanvasVisit& v) {
         Color tint = v.graphic.FadeTint();
         float alpha = v.alpha * tint.a;
         if (!v.visible || alpha <= 0) {
@@ -236,8 +230,8 @@ void Canvas::Emit(DrawList& out) const {
         std::vector<Vertex>& vertices = out.commands.back().vertices;
         Color multiply{tint.r, tint.g, tint.b, alpha};
         for (const UiVertex& u : mesh) {
-            vertices.push_back({self.WorldToScreen(v.toWorld.TransformPoint(u.position)), u.uv,
-                                u.color * multiply});
+            vertices.push_back(
+                {WorldToScreen(v.toWorld.TransformPoint(u.position)), u.uv, u.color * multiply});
         }
     });
 }

@@ -23,7 +23,7 @@ struct State {
 
 struct Walk {
     const Canvas& canvas;
-    const std::function<void(const CanvasVisit&)>& visit;
+    FunctionRef<void(const CanvasVisit&)> visit;
     std::optional<Vec2> point;
     int depth = 0;
 
@@ -109,7 +109,7 @@ Rect ScreenBounds(const Canvas& canvas, const Rect& local, const Mat4& toWorld) 
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-void WalkCanvas(const Canvas& canvas, const std::function<void(const CanvasVisit&)>& visit,
+void WalkCanvas(const Canvas& canvas, FunctionRef<void(const CanvasVisit&)> visit,
                 std::optional<Vec2> point) {
     SceneObject& root = canvas.Owner();
     SceneObject* parent = root.Parent();

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 
+#include "engine/core/function_ref.h"
 #include "engine/core/math.h"
 #include "engine/core/rect.h"
 
@@ -25,7 +25,7 @@ struct CanvasVisit {
 // Visits every enabled graphic that `canvas` draws, in drawing order (parents before
 // children, siblings in order), leaving out nested canvases that draw themselves. With
 // `point`, the subtrees that a mask clips away from that screen point are skipped.
-void WalkCanvas(const Canvas& canvas, const std::function<void(const CanvasVisit&)>& visit,
+void WalkCanvas(const Canvas& canvas, FunctionRef<void(const CanvasVisit&)> visit,
                 std::optional<Vec2> point = std::nullopt);
 
 // The screen bounds of a rectangle placed by `toWorld` on `canvas`.

@@ -14,7 +14,10 @@ class SceneObject;
 class ColliderPicker {
 public:
     virtual ~ColliderPicker() = default;
-    virtual std::vector<SceneObject*> Pick(Vec2 worldPoint, std::uint32_t layerMask) const = 0;
+    // The list stays the picker's, valid until its next pick: a touch each frame then
+    // allocates nothing.
+    virtual const std::vector<SceneObject*>& Pick(Vec2 worldPoint,
+                                                  std::uint32_t layerMask) const = 0;
 
     // Null uninstalls. The picker must outlive its installation.
     static void Install(const ColliderPicker* picker);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <vector>
 
 #include "engine/core/guard.h"
@@ -39,16 +41,27 @@ bool Dispatch(SceneObject* target, Call&& call) {
     if (!target) {
         return false;
     }
-    // Handlers may add or remove components; take the list first and skip the dead.
-    std::vector<Ref<Component>> components;
+    // Handlers may add or remove components; take the list first and skip the dead. The
+    // first few stay on the stack, so an event on an ordinary object allocates nothing.
+    constexpr std::size_t kOnStack = 8;
+    std::array<Ref<Component>, kOnStack> first;
+    std::vector<Ref<Component>> rest;
+    std::size_t count = 0;
     for (std::size_t i = 0; i < target->ComponentCount(); ++i) {
-        if (ComponentAs<Handler>(target->ComponentAt(i))) {
-            components.emplace_back(target->ComponentAt(i));
+        Component* c = target->ComponentAt(i);
+        if (!ComponentAs<Handler>(c)) {
+            continue;
         }
+        if (count < kOnStack) {
+            first[count] = c;
+        } else {
+            rest.emplace_back(c);
+        }
+        ++count;
     }
     bool handled = false;
-    for (const Ref<Component>& ref : components) {
-        Component* c = ref.Get();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = (i < kOnStack ? first[i] : rest[i - kOnStack]).Get();
         if (!c || !c->IsActiveAndEnabled()) {
             continue;
         }

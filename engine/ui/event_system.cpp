@@ -20,6 +20,19 @@ std::vector<EventSystem*>& EnabledSystems() {
     static std::vector<EventSystem*> systems;
     return systems;
 }
+
+// Few objects lie under one point: an insertion sort keeps equal hits in their raycasters'
+// order, as a stable sort does, without the buffer std::stable_sort allocates.
+void SortTopmostFirst(std::vector<RaycastHit>& hits) {
+    for (std::size_t i = 1; i < hits.size(); ++i) {
+        RaycastHit hit = hits[i];
+        std::size_t j = i;
+        for (; j > 0 && HitsAbove(hit, hits[j - 1]); --j) {
+            hits[j] = hits[j - 1];
+        }
+        hits[j] = hit;
+    }
+}
 }  // namespace
 
 EventSystem::EventSystem(const EventSystem& other)
@@ -54,12 +67,18 @@ void EventSystem::OnDisable() {
 
 std::vector<RaycastHit> EventSystem::RaycastAll(Vec2 screenPoint) {
     std::vector<RaycastHit> hits;
-    const std::vector<Raycaster*> raycasters = Raycaster::Enabled();
-    for (const Raycaster* r : raycasters) {
-        r->Raycast(screenPoint, hits);
-    }
-    std::stable_sort(hits.begin(), hits.end(), HitsAbove);
+    RaycastAll(screenPoint, hits);
     return hits;
+}
+
+void EventSystem::RaycastAll(Vec2 screenPoint, std::vector<RaycastHit>& hits) {
+    hits.clear();
+    // By index: the list is read afresh each step, whatever a raycast registers.
+    const std::vector<Raycaster*>& raycasters = Raycaster::Enabled();
+    for (std::size_t i = 0; i < raycasters.size(); ++i) {
+        raycasters[i]->Raycast(screenPoint, hits);
+    }
+    SortTopmostFirst(hits);
 }
 
 bool EventSystem::IsPointerOverObject(int pointerId) const {
@@ -99,7 +118,9 @@ void EventSystem::processPointers() {
     Canvas::UpdateAll();
     deliverKeys();
     deliverScroll();
-    const std::vector<Touch> touches = Input::Touches();
+    // A copy: the handlers below run while it is walked.
+    frameTouches = Input::Touches();
+    const std::vector<Touch>& touches = frameTouches;
     // A finger that is no longer reported (multi-touch switched off, say) ends without a click.
     for (auto it = pointers.begin(); it != pointers.end();) {
         bool reported = std::any_of(touches.begin(), touches.end(),
@@ -118,7 +139,7 @@ void EventSystem::processPointers() {
         p.pointerId = touch.fingerId;
         p.position = touch.position;
         p.delta = touch.deltaPosition;
-        std::vector<RaycastHit> hits = RaycastAll(touch.position);
+        RaycastAll(touch.position, hits);
         p.currentRaycast = hits.empty() ? RaycastHit{} : hits.front();
         SceneObject* over = p.currentRaycast.object.Get();
         // A tap short enough to begin and end within one frame arrives as an end only.
@@ -209,10 +230,16 @@ void EventSystem::drag(PointerEvent& p) {
 void EventSystem::hover(PointerEvent& p, SceneObject* over) {
     SceneObject* old = p.pointerEnter.Get();
     if (!over || !old) {
-        const std::vector<Ref<SceneObject>> leaving = std::exchange(p.hovered, {});
+        std::vector<Ref<SceneObject>> leaving = std::move(p.hovered);
+        p.hovered.clear();
         for (const Ref<SceneObject>& o : leaving) {
             Dispatch<PointerExitHandler>(o.Get(),
                                          [&](PointerExitHandler& h) { h.OnPointerExit(p); });
+        }
+        if (p.hovered.empty()) {
+            // The list's room goes back, so the next enter does not allocate it again.
+            leaving.clear();
+            p.hovered.swap(leaving);
         }
         if (!over) {
             p.pointerEnter = nullptr;
@@ -256,12 +283,12 @@ void EventSystem::deliverScroll() {
         PointerEvent event;
         event.position = e.position;
         event.scrollDelta = e.delta;
-        std::vector<RaycastHit> hits = RaycastAll(e.position);
+        RaycastAll(e.position, hits);
         if (hits.empty()) {
             continue;
         }
         event.currentRaycast = hits.front();
-        DispatchUpwards<ScrollHandler>(hits.front().object.Get(),
+        DispatchUpwards<ScrollHandler>(event.currentRaycast.object.Get(),
                                        [&](ScrollHandler& h) { h.OnScroll(event); });
     }
 }

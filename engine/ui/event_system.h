@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/input.h"
 #include "engine/core/object.h"
 #include "engine/ui/pointer_event.h"
 
@@ -34,6 +35,8 @@ public:
 
     // Every object under a screen point, topmost first.
     static std::vector<RaycastHit> RaycastAll(Vec2 screenPoint);
+    // The same into `hits`, whose capacity a caller keeps from frame to frame.
+    static void RaycastAll(Vec2 screenPoint, std::vector<RaycastHit>& hits);
     // Whether a finger is down over an object that a raycaster found.
     bool IsPointerOverObject(int pointerId) const;
     // The tracked state of a finger that is down, or null.
@@ -60,6 +63,10 @@ private:
     // The platform's default; the game's scenes set their own.
     int dragThreshold = 10;
     std::map<int, PointerEvent> pointers;
+    // The frame's touches and one point's hits, kept so that a frame allocates nothing. Each
+    // hit list is read before any handler runs, so a handler's own raycast cannot disturb it.
+    std::vector<Touch> frameTouches;
+    std::vector<RaycastHit> hits;
     Ref<SceneObject> selected;
     int systemId = 0;
     // A handler may switch the event system off while it runs; its pointers go afterwards.

@@ -49,6 +49,20 @@ struct DragRecorder : engine::Component,
     std::string name;
 };
 
+// Records its press; may switch another component off as it takes it.
+struct DownRecorder : engine::Component, engine::PointerDownHandler {
+    DownRecorder(Log* log, std::string name) : log(log), name(std::move(name)) {}
+    void OnPointerDown(PointerEvent&) override {
+        log->push_back(name);
+        if (switchOff) {
+            switchOff->SetEnabled(false);
+        }
+    }
+    Log* log;
+    std::string name;
+    engine::Component* switchOff = nullptr;
+};
+
 // A 200 × 100 button at (320, 568) with a recorder, inside a drag-handling list.
 struct Scene : ui_test::UiFixture {
     Log log;
@@ -118,6 +132,35 @@ TEST(EventSystem, PressReleaseAndClickOrder) {
         Scene s;
         c.gesture(s);
         EXPECT_EQ(s.log, c.expected);
+    }
+}
+
+// However many handlers an object carries, each takes the press in the order it was added,
+// but one that a handler before it switched off.
+TEST(EventSystem, EveryHandlerOfAnObjectTakesThePressInOrder) {
+    struct Case {
+        int handlers;
+        int switcher;  // the handler that switches the next one off, or -1
+    };
+    for (const Case c :
+         {Case{1, -1}, Case{8, -1}, Case{9, -1}, Case{12, -1}, Case{12, 6}, Case{12, 9}}) {
+        SCOPED_TRACE(testing::Message() << c.handlers << " handlers, switcher " << c.switcher);
+        ui_test::UiFixture f;
+        Log log, expected;
+        SceneObject* target = &f.Box("target", {320, 568}, {100, 100})->Owner();
+        std::vector<DownRecorder*> recorders;
+        for (int i = 0; i < c.handlers; ++i) {
+            recorders.push_back(target->AddComponent<DownRecorder>(&log, std::to_string(i)));
+            if (i != c.switcher + 1 || c.switcher < 0) {
+                expected.push_back(std::to_string(i));
+            }
+        }
+        if (c.switcher >= 0) {
+            recorders[c.switcher]->switchOff = recorders[c.switcher + 1];
+        }
+        f.h.TouchDown(0, {320, 568});
+        f.h.StepFrames(1);
+        EXPECT_EQ(log, expected);
     }
 }
 

@@ -129,7 +129,7 @@ namespace {
 // Stands in for the 2D physics: every listed object contains every point.
 struct FakePicker : engine::ColliderPicker {
     std::vector<SceneObject*> objects;
-    std::vector<SceneObject*> Pick(Vec2, std::uint32_t) const override { return objects; }
+    const std::vector<SceneObject*>& Pick(Vec2, std::uint32_t) const override { return objects; }
 };
 }  // namespace
 
