@@ -107,7 +107,12 @@ std::optional<StartCharge> PriceStart(Call& call, const Json::JsonObject& setup,
         call.Fail("badRequest");
         return std::nullopt;
     }
-    if (!PriceSupport(call, supportUserNo, *charge)) {
+    // A stage whose support slot is still locked takes no support; a setup without the flag
+    // (a character stage's) has it open.
+    const Json::JsonValue* unlocked = setup.Find("isUnlockedSupport");
+    const bool supportLocked =
+        unlocked != nullptr && unlocked->As<bool>() && !*unlocked->As<bool>();
+    if ((supportUserNo != 0 && supportLocked) || !PriceSupport(call, supportUserNo, *charge)) {
         call.Fail("supportUnavailable");
         return std::nullopt;
     }
