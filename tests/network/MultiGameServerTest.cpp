@@ -184,6 +184,9 @@ localserver::ServerOptions MinuteRooms() {
     static const localserver::ServerOptions options = [] {
         RoomEdits edits = ShortRoomEdits;
         edits[0].second = "\"puzzleSecond\": 60";
+        // The fever runs on the room's real clock, and a loaded machine took over its ten
+        // seconds to chain beside the big block it brought.
+        edits.emplace_back("\"feverSecond\": 10", "\"feverSecond\": 40");
         return RoomsWith(folder, edits);
     }();
     return options;
