@@ -339,15 +339,16 @@ protected:
         return false;
     }
 
-    // Chains blocks by touch until `scored` holds, eight chains at most. Blocks still falling (a
-    // chain's refill, the big block's landing) may hold no chain for a moment. A loaded machine
+    // Chains blocks by touch until `scored` holds, twenty chains at most. Blocks still falling (a
+    // chain's refill, the big block's landing) may hold no chain for a moment, and a chain that
+    // brings no explosion scores nothing. A loaded machine
     // can take the room's whole time: once the play's scene is gone, with the board and the
     // managers `scored` reads, the chains fail instead of reading them.
     void ChainUntil(Game::TouchPlayer& player, const std::function<bool()>& scored) {
         GameManagerMulti* const playing = Manager();
         const auto ended = [&] { return Manager() != playing; };
         const auto scoredOrEnded = [&] { return ended() || scored(); };
-        for (int attempt = 0; attempt < 8 && !scoredOrEnded(); ++attempt) {
+        for (int attempt = 0; attempt < 20 && !scoredOrEnded(); ++attempt) {
             std::vector<Game::Blocks::BlockObject*> chain;
             StepRealUntil(
                 [&] {
