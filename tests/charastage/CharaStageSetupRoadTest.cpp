@@ -64,6 +64,9 @@ protected:
 
     // The start's tap, then the dialog it opens, if any.
     Zavel::Common::Dialog::ButtonReplaceDialog* TapStart(PuzzleSetupPopup& popup) {
+        // A request still under way (the setup's own, or a balance's) puts up the cover, which
+        // takes the tap.
+        EXPECT_TRUE(Idle());
         Tap(ScreenAt(popup.gameStartButton->Owner()));
         Settle([] { return framework_test::NewestSystemDialog() != nullptr; });
         harness.StepFrames(kReleaseFrames);
