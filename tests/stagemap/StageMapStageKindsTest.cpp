@@ -170,9 +170,9 @@ TEST_F(StageMapStageKindsTest, EachKindStandsByItsTemplateAndTheSecretAndTheEndi
     EXPECT_FALSE(ending.Owner().ActiveInHierarchy()) << "a closed ending is not drawn";
     EXPECT_TRUE(StageOf(*scene, "opening").IsShownOnMap());
     // An uncleared scene-card stage keeps its template's full ripple.
-    ASSERT_NE(boss.rippleMaterial->CurrentMaterial(), nullptr);
+    ASSERT_NE(boss.rippleMaterial->targetImage->GetMaterial(), nullptr);
     EXPECT_EQ(boss.rippleMaterial->Type(), StageMapStageRippleMaterial::RippleType::full);
-    EXPECT_FLOAT_EQ(boss.rippleMaterial->CurrentMaterial()->GetFloat("_Power"), 0.4f);
+    EXPECT_FLOAT_EQ(boss.rippleMaterial->targetImage->GetMaterial()->GetFloat("_Power"), 0.4f);
     ASSERT_TRUE(DragUntilNearTheMiddle(*scene, "stage_903_04", 300));
     harness.StepFrames(2);
     TestSupport::ExpectPixel(backend, ScreenPointOf(*scene, "stage_903_04"), kGround);
@@ -233,7 +233,7 @@ TEST_F(StageMapStageKindsTest, EachKindStandsByItsTemplateAndTheSecretAndTheEndi
         TestSupport::ExpectPixel(backend, {320 + at->x + 45, 568 + at->y + 60}, kBossPicture);
     }
     // Cleared, its picture ripples now and then, resting between.
-    const engine::MaterialPtr& picture = bossCleared.rippleMaterial->CurrentMaterial();
+    const engine::MaterialPtr& picture = bossCleared.rippleMaterial->targetImage->GetMaterial();
     EXPECT_TRUE(harness.StepUntil([&picture] { return picture->GetFloat("_Power") == 0; }, 600));
     EXPECT_TRUE(harness.StepUntil([&picture] { return picture->GetFloat("_Power") > 0; }, 600));
 

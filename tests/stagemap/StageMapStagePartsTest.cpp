@@ -51,47 +51,52 @@ protected:
     engine::testing::Harness harness;
 };
 
+// The material the ripple put on its image.
+const engine::MaterialPtr& MaterialOf(const StageMapStageRippleMaterial& ripple) {
+    return ripple.targetImage->GetMaterial();
+}
+
 float Param(const StageMapStageRippleMaterial& ripple, const char* key) {
-    return ripple.CurrentMaterial() ? ripple.CurrentMaterial()->GetFloat(key) : -1;
+    return MaterialOf(ripple) ? MaterialOf(ripple)->GetFloat(key) : -1;
 }
 
 TEST_F(StageMapStagePartsTest, TheRippleShowsItsTypesMaterialWithItsValuesAndKeepsEachCopy) {
     StageMapStageRippleMaterial* ripple = MakeRipple();
     // The first update runs as the component is made.
-    ASSERT_NE(ripple->CurrentMaterial(), nullptr);
+    ASSERT_NE(MaterialOf(*ripple), nullptr);
     EXPECT_FLOAT_EQ(Param(*ripple, "_Power"), 0.4f);
     EXPECT_FLOAT_EQ(Param(*ripple, "_Count"), 10);
-    const engine::MaterialPtr full = ripple->CurrentMaterial();
+    const engine::MaterialPtr full = MaterialOf(*ripple);
 
     ripple->ChangeRippleType(RippleType::circleManual);
     ripple->manualCircleRippleElapseTime = 0.7f;
     harness.StepFrames(1);
-    EXPECT_NE(ripple->CurrentMaterial(), full);
+    EXPECT_NE(MaterialOf(*ripple), full);
     EXPECT_FLOAT_EQ(Param(*ripple, "_ElapseTime"), 0.7f);
     EXPECT_FLOAT_EQ(Param(*ripple, "_Height"), 10);
-    const engine::MaterialPtr manual = ripple->CurrentMaterial();
+    const engine::MaterialPtr manual = MaterialOf(*ripple);
 
     ripple->ChangeRippleType(RippleType::full);
     ripple->fullRipplePower = 0.1f;
     harness.StepFrames(1);
-    EXPECT_EQ(ripple->CurrentMaterial(), full) << "the first copy is reused";
+    EXPECT_EQ(MaterialOf(*ripple), full) << "the first copy is reused";
     EXPECT_FLOAT_EQ(Param(*ripple, "_Power"), 0.1f);
     ripple->ChangeRippleType(RippleType::circleManual);
     harness.StepFrames(1);
-    EXPECT_EQ(ripple->CurrentMaterial(), manual);
+    EXPECT_EQ(MaterialOf(*ripple), manual);
     EXPECT_EQ(ripple->MaterialCount(), 2u) << "one copy per type";
 
     ripple->ChangeRippleType(RippleType::none);
     harness.StepFrames(1);
-    EXPECT_EQ(ripple->CurrentMaterial(), nullptr) << "the image's own material again";
+    EXPECT_EQ(MaterialOf(*ripple), nullptr) << "the image's own material again";
     ripple->ChangeRippleType(RippleType::full);
     harness.StepFrames(1);
-    EXPECT_EQ(ripple->CurrentMaterial(), full);
+    EXPECT_EQ(MaterialOf(*ripple), full);
 
     // Another stage's ripple is its own.
     StageMapStageRippleMaterial* other = MakeRipple();
     harness.StepFrames(1);
-    EXPECT_NE(other->CurrentMaterial(), full);
+    EXPECT_NE(MaterialOf(*other), full);
     EXPECT_FLOAT_EQ(Param(*other, "_Power"), 0.4f);
     EXPECT_FLOAT_EQ(Param(*ripple, "_Power"), 0.1f);
 }

@@ -29,11 +29,6 @@ Item ItemOf(StageMapStageRippleMaterial::RippleType type) {
 
 }  // namespace
 
-const engine::MaterialPtr& StageMapStageRippleMaterial::CurrentMaterial() const {
-    static const engine::MaterialPtr none;
-    return targetImage ? targetImage->GetMaterial() : none;
-}
-
 void StageMapStageRippleMaterial::apply() {
     const int value = static_cast<int>(rippleType);
     if (!targetImage || value < 0 || value > static_cast<int>(RippleType::circleManual)) {

@@ -22,8 +22,6 @@ public:
 
     RippleType Type() const { return rippleType; }
     void ChangeRippleType(RippleType type) { rippleType = type; }
-    // The material on the image for the current type; null for none.
-    const engine::MaterialPtr& CurrentMaterial() const;
     // Copies made so far, one at most per type.
     std::size_t MaterialCount() const { return materialDictionary.size(); }
 
