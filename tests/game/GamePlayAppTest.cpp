@@ -359,11 +359,20 @@ TEST_F(GamePlayAppTest, AChainsMiniBlocksAreDrawnAlongTheirFlight) {
 
     ASSERT_TRUE(Manager()->EffectManager()->IsInit()) << "the template gives the effects";
     Effect::EffectPool& minis = Manager()->EffectManager()->Pools().Pool(0);
-    const auto covered = [this](engine::Vec3 at) {
+    // Under a block, or under another mini block of the same burst.
+    const auto covered = [this, &minis](engine::Vec3 at, const Effect::EffectObject* self) {
+        const auto over = [&](const engine::SceneObject& owner) {
+            const engine::Vec3 c = owner.GetTransform().Position();
+            const float r = owner.GetTransform().LocalScale().x * 0.5f + 0.05f;
+            return owner.ActiveInHierarchy() && std::hypot(at.x - c.x, at.y - c.y) < r;
+        };
         for (const BlockObject* block : Board().GetBlockList().List()) {
-            const engine::Vec3 c = block->Owner().GetTransform().Position();
-            const float r = block->Owner().GetTransform().LocalScale().x * 0.5f + 0.05f;
-            if (block->Owner().ActiveInHierarchy() && std::hypot(at.x - c.x, at.y - c.y) < r) {
+            if (over(block->Owner())) {
+                return true;
+            }
+        }
+        for (const Effect::EffectObject* other : minis.Objects()) {
+            if (other != self && over(other->Owner())) {
                 return true;
             }
         }
@@ -382,7 +391,7 @@ TEST_F(GamePlayAppTest, AChainsMiniBlocksAreDrawnAlongTheirFlight) {
             const float scale = mini->Owner().GetTransform().LocalScale().x;
             const engine::Vec3 at{centre.x - 0.3f * scale, centre.y, 0};
             const engine::Vec3 p = engine::Camera::Main()->WorldToScreenPoint(at);
-            if (covered(at) || p.y < 200 || p.y > 950 ||
+            if (covered(at, mini) || p.y < 200 || p.y > 950 ||
                 !engine::EventSystem::RaycastAll({p.x, p.y}).empty()) {
                 continue;
             }

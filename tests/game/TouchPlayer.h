@@ -34,8 +34,9 @@ public:
                engine::EventSystem::RaycastAll(at).empty();
     }
 
-    // Blocks of one colour that touch in a row, found the way a player looks: from each block,
-    // the nearest of its colour not yet taken. The longest such row of at most five.
+    // Blocks of one colour that touch in a row, each next to the one before, as a finger can
+    // draw them without a gap that would end the chain short of an explosion. The longest such
+    // row of at most five.
     std::vector<BlockObject*> FindChain(int charaIndex = -1) {
         return FindChainFrom([charaIndex](const BlockObject& block) {
             return block.IsCharaBlock() && (charaIndex == -1 || block.CharaIndex() == charaIndex);
@@ -46,24 +47,16 @@ public:
     std::vector<BlockObject*> FindChainFrom(Starts starts) {
         std::vector<BlockObject*> best;
         for (BlockObject* base : board.GetBlockList().List()) {
+            if (best.size() == MaxRow) {
+                break;
+            }
             if (!starts(*base) || !base->IsSelectOK() || !OnField(*base)) {
                 continue;
             }
             std::vector<BlockObject*> reach = board.SearchChainEasy(base, false).List();
-            std::erase_if(reach, [](BlockObject* b) { return !OnField(*b); });
+            std::erase_if(reach, [](BlockObject* b) { return !b->IsSelectOK() || !OnField(*b); });
             std::vector<BlockObject*> row{base};
-            reach.erase(std::remove(reach.begin(), reach.end(), base), reach.end());
-            while (!reach.empty() && row.size() < 5) {
-                const engine::Vec2 from = row.back()->Pos();
-                auto next = std::min_element(reach.begin(), reach.end(), [&](auto* a, auto* b) {
-                    return Distance(a->Pos(), from) < Distance(b->Pos(), from);
-                });
-                row.push_back(*next);
-                reach.erase(next);
-            }
-            if (row.size() > best.size()) {
-                best = row;
-            }
+            extendRow(row, reach, best);
         }
         return best;
     }
@@ -97,6 +90,36 @@ public:
     }
 
 private:
+    static constexpr std::size_t MaxRow = 5;
+
+    // Depth first over the blocks within reach, nearest first, each next to the row's last.
+    void extendRow(std::vector<BlockObject*>& row, const std::vector<BlockObject*>& reach,
+                   std::vector<BlockObject*>& best) {
+        if (row.size() > best.size()) {
+            best = row;
+        }
+        if (row.size() == MaxRow) {
+            return;
+        }
+        const BlockObject& last = *row.back();
+        std::vector<BlockObject*> next;
+        for (BlockObject* b : reach) {
+            if (std::find(row.begin(), row.end(), b) == row.end() && last.CheckAdjacent(*b)) {
+                next.push_back(b);
+            }
+        }
+        std::sort(next.begin(), next.end(), [&](auto* a, auto* b) {
+            return Distance(a->Pos(), last.Pos()) < Distance(b->Pos(), last.Pos());
+        });
+        for (BlockObject* b : next) {
+            row.push_back(b);
+            extendRow(row, reach, best);
+            row.pop_back();
+            if (best.size() == MaxRow) {
+                return;
+            }
+        }
+    }
     static float Distance(engine::Vec2 a, engine::Vec2 b) {
         return std::hypot(a.x - b.x, a.y - b.y);
     }
