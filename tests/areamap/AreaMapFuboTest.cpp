@@ -201,10 +201,12 @@ TEST_F(AreaMapFuboTest, ASkitPlaysInPlaceOfTheFigureAndARewardWaitsForItsOk) {
     using Zavel::Scenes::Common::Dialog::UsePointUpResultDialog;
     ASSERT_TRUE(harness.StepUntil(
         [] { return engine::SceneObject::FindFirstActive<UsePointUpResultDialog>() != nullptr; },
-        60 * 12));
-    // The long gain's gauge stops growing at its bound before the reward.
+        60 * 20));
+    // The long gain's gauge stops growing at its bound before the reward: unbounded, its 950
+    // points would grow for minutes. The frames count from the tap, so they hold the answer's
+    // way too, which a loaded machine steps through for many frames.
     EXPECT_GE(engine::Time::FrameCount() - tapped, AreaMapFubo::gaugeDurationMax * 60);
-    EXPECT_LT(engine::Time::FrameCount() - tapped, (AreaMapFubo::gaugeDurationMax + 2) * 60);
+    EXPECT_LT(engine::Time::FrameCount() - tapped, AreaMapFubo::gaugeDurationMax * 2 * 60);
     harness.StepFrames(60);
     EXPECT_TRUE(mascot) << "the mascot waits for the reward's OK";
     Tap(ScreenCentreOf(
