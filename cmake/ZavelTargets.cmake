@@ -69,6 +69,33 @@ function(zavel_precompile target)
     <vector> ${ARGN})
 endfunction()
 
+# zavel_test_precompiled_headers(<target> <deps>...): the precompiled headers of the test
+# binaries of the game, compiled once for all of them: each compiled its own before, about
+# 90 MB and a few CPU-s each. They share the shared header's compile options (zavel_test_code)
+# and, through the game's libraries, its definitions, which decide what the standard headers
+# hold; their own definitions (their data folders) appear in no header it holds. The engine's
+# test binaries link fewer libraries, with other definitions, and keep their own. A header
+# that cannot be used is an error (-Winvalid-pch), not a silent parse of the headers again.
+function(zavel_test_precompiled_headers target)
+  if(NOT "zavel_game" IN_LIST ARGN)
+    zavel_precompile(${target} <gtest/gtest.h>)
+    return()
+  endif()
+  if(NOT TARGET zavel_test_pch)
+    # A target compiles its precompiled headers only beside a unit of its own.
+    set(unit ${CMAKE_CURRENT_BINARY_DIR}/zavel_test_pch.cpp)
+    file(CONFIGURE OUTPUT ${unit} CONTENT "// The unit of the tests' shared precompiled headers.\n")
+    add_library(zavel_test_pch OBJECT ${unit})
+    target_link_libraries(zavel_test_pch PRIVATE zavel_game engine_testing test_support
+                          GTest::gmock GTest::gtest)
+    zavel_warnings(zavel_test_pch)
+    zavel_test_code(zavel_test_pch)
+    zavel_precompile(zavel_test_pch <gtest/gtest.h>)
+  endif()
+  target_precompile_headers(${target} REUSE_FROM zavel_test_pch)
+  target_compile_options(${target} PRIVATE -Winvalid-pch)
+endfunction()
+
 # zavel_library(<name> <folder> [RECURSE] [DEPS <targets>...] [EXCLUDE <sources>...])
 function(zavel_library name folder)
   cmake_parse_arguments(ARG "RECURSE" "" "DEPS;EXCLUDE" ${ARGN})
@@ -107,7 +134,7 @@ function(zavel_test name folder)
   target_compile_definitions(${name} PRIVATE ZAVEL_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/${folder}/data")
   zavel_warnings(${name})
   zavel_test_code(${name})
-  zavel_precompile(${name} <gtest/gtest.h>)
+  zavel_test_precompiled_headers(${name} ${ARG_DEPS})
   # Four files a batch: the app's road tests each parse most of the game's headers, and eight
   # of them took over a minute and 1.5 GB in one compile.
   zavel_unity(${name} BATCH 4)
