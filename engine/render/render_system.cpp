@@ -13,6 +13,7 @@
 #include "engine/render/render_registry.h"
 #include "engine/render/renderable.h"
 #include "engine/render/screen.h"
+#include "engine/render/sprite_mask.h"
 
 namespace engine {
 namespace {
@@ -124,6 +125,7 @@ void RenderSystem::SetBackend(std::unique_ptr<RenderBackend> next) {
 
 void RenderSystem::BuildDrawList(DrawList& out) {
     out.Clear();
+    SpriteMask::NewDrawList();
     // Taken while in use, so a renderable that builds a list of its own gets fresh room.
     thread_local Scratch kept;
     Scratch scratch = std::move(kept);

@@ -37,8 +37,11 @@ public:
 
     // The mask a renderer at `key`, drawn through `camera`, meets: every enabled mask whose
     // range holds it, in the order they were enabled. Null for SpriteMaskInteraction::None.
+    // Renderers of one draw list that meet the same masks through the same camera share one.
     static std::shared_ptr<const DrawMask> Gather(const RenderKey& key, const Camera& camera,
                                                   SpriteMaskInteraction interaction);
+    // Forgets the masks gathered for the last draw list: their objects may have moved since.
+    static void NewDrawList();
 
 protected:
     void OnEnable() override;

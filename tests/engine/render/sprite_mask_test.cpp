@@ -120,5 +120,41 @@ TEST_F(SpriteMaskDrawTest, TheInteractionDecidesWhichSideOfTheMaskDraws) {
     }
 }
 
+// Renderers that meet the same masks share one per draw list; the next list sees the masks
+// where they are then.
+TEST_F(SpriteMaskDrawTest, RenderersShareTheirMaskWithinAListAndTheNextListFollowsAMove) {
+    auto* beside = SceneObject::Create("beside")->AddComponent<SpriteRenderer>();
+    beside->SetSprite(renderer->GetSprite());
+    beside->SetSortingOrder(6);
+    auto* outside = SceneObject::Create("outside")->AddComponent<SpriteRenderer>();
+    outside->SetSprite(renderer->GetSprite());
+    outside->SetSortingOrder(7);
+    renderer->SetMaskInteraction(SpriteMaskInteraction::VisibleInsideMask);
+    beside->SetMaskInteraction(SpriteMaskInteraction::VisibleInsideMask);
+    outside->SetMaskInteraction(SpriteMaskInteraction::VisibleOutsideMask);
+
+    DrawList list;
+    RenderSystem::BuildDrawList(list);
+    std::vector<const DrawMask*> masks;
+    for (const DrawCommand& command : list.commands) {
+        if (command.mask) {
+            masks.push_back(command.mask.get());
+        }
+    }
+    ASSERT_EQ(masks.size(), 3u);
+    EXPECT_EQ(masks[0], masks[1]) << "the two inside renderers share one mask";
+    EXPECT_NE(masks[1], masks[2]) << "the outside renderer meets the mask the other way";
+    EXPECT_TRUE(masks[0]->visibleInside);
+    EXPECT_FALSE(masks[2]->visibleInside);
+
+    // The mask's opaque half moved right: the inside renderers draw there instead.
+    outside->SetEnabled(false);
+    mask->Owner().GetTransform().SetPosition({2, 0, 0});
+    harness.StepFrames(1);
+    EXPECT_EQ(Pixels().PixelAt(20, 32).r, 0.0f);
+    EXPECT_EQ(Pixels().PixelAt(35, 32).r, 1.0f);
+    EXPECT_EQ(masks[0]->parts.size(), 1u) << "a list still held keeps its masks as they were";
+}
+
 }  // namespace
 }  // namespace engine
