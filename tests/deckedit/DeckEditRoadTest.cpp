@@ -836,9 +836,9 @@ TEST_F(DeckEditRoadTest, TheStageSetupsSceneCardSlotOpensTheViewAlone) {
     ASSERT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::AreaMap));
     ASSERT_TRUE(finished);
     EXPECT_EQ(finished->LastDisplayDeckNo, 1);
-    EXPECT_EQ(Paths(), (std::vector<std::string>{
-                           R"(deckEdit/deck/changeSceneCard {"deckNo":1,)"
-                           R"("sceneCardId1":"scene003","sceneCardId2":"scene002"})"}));
+    EXPECT_EQ(Paths(),
+              (std::vector<std::string>{R"(deckEdit/deck/changeSceneCard {"deckNo":1,)"
+                                        R"("sceneCardId1":"scene003","sceneCardId2":""})"}));
 }
 
 // The face of the extra footer button on display, or "" when it is hidden.
@@ -922,11 +922,10 @@ TEST_F(DeckEditRoadTest, TheExtraFooterButtonSwitchesBetweenTheCharaAndSceneCard
     harness.StepFrames(kReleaseFrames);
     const std::string charaChange =
         R"(deckEdit/deck/changeCharaCard {"deckNo":1,"charaCardId":"chara_card_002_01"})";
-    EXPECT_EQ(Paths(),
-              (std::vector<std::string>{charaChange,
-                                        R"(deckEdit/deck/changeSceneCard {"deckNo":1,)"
-                                        R"("sceneCardId1":"scene003","sceneCardId2":"scene002"})",
-                                        charaChange}));
+    EXPECT_EQ(Paths(), (std::vector<std::string>{charaChange,
+                                                 R"(deckEdit/deck/changeSceneCard {"deckNo":1,)"
+                                                 R"("sceneCardId1":"scene003","sceneCardId2":""})",
+                                                 charaChange}));
 
     // Back on the deck view with both changes drawn, and the gacha's face again.
     Tap(ScreenPoint(Find<CharaCardSettingViewController>()->backButton->Owner()));
@@ -1765,9 +1764,9 @@ TEST_F(DeckEditRoadTest, ASceneCardGoesIntoTheSelectedSlot) {
     Tap(ScreenPoint(view->decideButton->Owner()));
     ASSERT_TRUE(Pump([] { return Find<SceneCardSettingViewController>() == nullptr; }));
     harness.StepFrames(kReleaseFrames);
-    EXPECT_EQ(Paths(), (std::vector<std::string>{
-                           R"(deckEdit/deck/changeSceneCard {"deckNo":1,)"
-                           R"("sceneCardId1":"scene003","sceneCardId2":"scene002"})"}));
+    EXPECT_EQ(Paths(),
+              (std::vector<std::string>{R"(deckEdit/deck/changeSceneCard {"deckNo":1,)"
+                                        R"("sceneCardId1":"scene003","sceneCardId2":""})"}));
     ASSERT_NE(Find<DeckSettingViewController>(), nullptr);
     EXPECT_EQ(
         Find<DeckSettingViewController>()->DisplayDeck().SceneCardSlotSet.GetContentAt(0)->CardId,
@@ -1809,6 +1808,75 @@ TEST_F(DeckEditRoadTest, ASceneCardGoesIntoTheSelectedSlot) {
         EXPECT_EQ(Paths().size(), 1u) << (viaBack ? "back" : "the same cards");
     }
 }
+
+// Slot 2 locked holds no card, for a new player as for one whose store an earlier server seeded
+// with scene002 there: the deck page and the scene-card view show the slot locked and empty; a
+// tap on it tells its condition and selects nothing; a card goes into slot 1, and Decide sends
+// slot 2 empty, which the server takes.
+struct LockedSlotStore {
+    const char* name;
+    std::function<void(localserver::CardStore&)> editStore;
+};
+class DeckEditLockedSlotTest : public DeckEditRoadTest,
+                               public ::testing::WithParamInterface<LockedSlotStore> {};
+
+TEST_P(DeckEditLockedSlotTest, ALockedSceneCardSlotIsNeitherOfferedNorSent) {
+    ASSERT_NO_FATAL_FAILURE(StorePlayer("", GetParam().editStore));
+    ASSERT_NO_FATAL_FAILURE(OpenFromTheAreaFrame());
+    const UISceneCardSlot& deckSlot2 = *Find<UIDeckPanel>()->sceneCardSlotPanel->Slots().at(1);
+    EXPECT_TRUE(deckSlot2.lockedObject->ActiveInHierarchy());
+    EXPECT_FALSE(deckSlot2.thumbnailArea->ActiveInHierarchy()) << "no card in it";
+
+    SceneCardSettingViewController* view = OpenSceneCardView();
+    ASSERT_NE(view, nullptr);
+    const UISceneCardSlotForSetting& slot2 = *view->slotPanel->Slots().at(1);
+    EXPECT_TRUE(slot2.lockedObject->ActiveSelf());
+    EXPECT_TRUE(slot2.emptyObject->ActiveSelf());
+    EXPECT_FALSE(slot2.thumbnailArea->ActiveSelf());
+    EXPECT_EQ(slot2.unlockConditionText->GetViewText(), "ランク10で解放");
+    Tap(ScreenPoint(slot2.Owner()));
+    ASSERT_TRUE(Pump([] { return framework_test::NewestSystemDialog() != nullptr; }));
+    EXPECT_EQ(framework_test::NewestDialogBody(), "ランク10で解放");
+    harness.StepFrames(kReleaseFrames);
+    Tap(ScreenPoint(framework_test::NewestSystemDialog()->buttonBottomCenter->Owner()));
+    EXPECT_FALSE(view->DisplaySlot().GetSlotAt(1).IsSelected);
+    EXPECT_FALSE(slot2.selectedFrame->forEmpty->ActiveSelf());
+    EXPECT_FALSE(slot2.selectedFrame->forCard->ActiveSelf());
+    EXPECT_TRUE(view->DisplaySlot().GetSlotAt(0).IsSelected);
+
+    // scene002 goes into slot 1, the one selected, in place of scene001.
+    Tap(ScreenPoint(SceneCardCell(*view, "scene002")->Owner()));
+    EXPECT_EQ(view->DisplaySlot().GetContentAt(0)->CardId, "scene002");
+    EXPECT_TRUE(view->DisplaySlot().GetSlotAt(1).IsEmpty);
+    Shot("zavel_deck_edit_scene_locked_slot.png", [&](engine::SoftwareBackend& shot) {
+        Zavel::TestSupport::ExpectPixel(
+            shot, ScreenPoint(view->slotPanel->Slots()[1]->Owner()) + engine::Vec2{-130, 0},
+            DeckEditLook::Locked);
+    });
+    Tap(ScreenPoint(view->decideButton->Owner()));
+    ASSERT_TRUE(Pump([] { return Find<SceneCardSettingViewController>() == nullptr; }));
+    harness.StepFrames(kReleaseFrames);
+    EXPECT_EQ(framework_test::NewestSystemDialog(), nullptr) << framework_test::NewestDialogBody();
+    EXPECT_EQ(Paths(),
+              (std::vector<std::string>{R"(deckEdit/deck/changeSceneCard {"deckNo":1,)"
+                                        R"("sceneCardId1":"scene002","sceneCardId2":""})"}));
+    const localserver::CardStore stored = StoredCards();
+    EXPECT_EQ(stored.decks[0].sceneCardId1, "scene002") << "the server took it";
+    EXPECT_EQ(stored.decks[0].sceneCardId2, "");
+    ASSERT_NE(Find<DeckSettingViewController>(), nullptr);
+    EXPECT_EQ(
+        Find<DeckSettingViewController>()->DisplayDeck().SceneCardSlotSet.GetContentAt(0)->CardId,
+        "scene002");
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, DeckEditLockedSlotTest,
+                         ::testing::Values(LockedSlotStore{"NewPlayer", {}},
+                                           LockedSlotStore{"EarlierStoreWithACardInTheLockedSlot",
+                                                           [](localserver::CardStore& store) {
+                                                               store.decks[0].sceneCardId2 =
+                                                                   "scene002";
+                                                           }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The deck card's level-up from the deck view: a tap adds a piece on release; a hold adds one
 // at 0.5 s, one at 1.0 s and then one a frame, its release none; the gauge shows the preview;

@@ -168,31 +168,59 @@ TEST_F(CardStoreTest, TheStartsMainMemberAndSceneCardsFollowTheDeck) {
     EXPECT_EQ(TextAt(*ObjectAt(started.Response(), "sceneCardData1"), "sceneCardId"), "scene001");
 }
 
-// A new player's deck 1 holds scene002 in slot 2 while the slot is locked: the deck shows it,
-// but it plays only once the slot is open.
-TEST(CardStoreSlotTest, ALockedSlotsCardTakesNoPartInAPlay) {
+// A new player's deck 1 holds scene001 in slot 1 and nothing in locked slot 2. A store kept
+// with a card in a slot while it was locked (as an earlier server seeded every new player)
+// reads with that slot empty, the card still owned, and the slot plays nothing; an open slot
+// keeps and plays its card.
+TEST(CardStoreSlotTest, ALockedSlotHoldsNoCard) {
     const Fixtures fixtures = Fixtures::Load(ZAVEL_LOCALSERVER_FIXTURES);
-    for (const auto& [state, played] : {std::pair<const char*, bool>{"locked", false},
-                                        {"just_unlocking", true},
-                                        {"unlocked_notified", true}}) {
+    {
+        TempFolder data;
+        Device device = StoredPlayer(data, [](Player&) {});
+        auto server = StartServer(data.Path());
+        RawClient client(*server);
+        const Reply loaded = client.Call(device, "deckEdit/loadScene", "{}");
+        const Json::JsonObject& deck = *ArrayAt(*ObjectAt(loaded.Response(), "userData"), "decks")
+                                            ->front()
+                                            .As<Json::JsonObject>();
+        EXPECT_EQ(TextAt(deck, "sceneCardId1"), "scene001");
+        EXPECT_EQ(TextAt(deck, "sceneCardId2"), "") << "a new player's locked slot";
+    }
+    for (const auto& [state, held] : {std::pair<const char*, bool>{"locked", false},
+                                      {"just_unlocking", true},
+                                      {"unlocked_notified", true}}) {
         SCOPED_TRACE(state);
         TempFolder data;
         Device device = StoredPlayer(data, [&, state = state](Player& player) {
             CardStore store = ReadCardStore(player, fixtures);
             store.sceneCardSlots[1] = state;
+            store.decks[0].sceneCardId2 = "scene002";
+            store.decks[3].sceneCardId2 = "scene001";
             WriteCardStore(player, store);
         });
         auto server = StartServer(data.Path());
         RawClient client(*server);
         const Reply loaded = client.Call(device, "deckEdit/loadScene", "{}");
-        const Json::JsonArray* decks = ArrayAt(*ObjectAt(loaded.Response(), "userData"), "decks");
+        const Json::JsonObject& userData = *ObjectAt(loaded.Response(), "userData");
+        const Json::JsonArray* decks = ArrayAt(userData, "decks");
         ASSERT_NE(decks, nullptr);
-        EXPECT_EQ(TextAt(*decks->front().As<Json::JsonObject>(), "sceneCardId2"), "scene002");
+        EXPECT_EQ(TextAt(*(*decks)[0].As<Json::JsonObject>(), "sceneCardId2"),
+                  held ? "scene002" : "");
+        EXPECT_EQ(TextAt(*(*decks)[3].As<Json::JsonObject>(), "sceneCardId2"),
+                  held ? "scene001" : "");
+        EXPECT_NE(ObjectAt(*ObjectAt(userData, "sceneCards"), "scene002"), nullptr)
+            << "still owned";
         const Reply started = client.Call(device, "puzzle/startGame", DeckStart(1));
         ASSERT_EQ(ErrorCodeOf(started), std::nullopt);
         const Json::JsonObject* second = ObjectAt(started.Response(), "sceneCardData2");
-        EXPECT_EQ(second != nullptr && TextAt(*second, "sceneCardId") == "scene002", played);
+        EXPECT_EQ(second != nullptr && TextAt(*second, "sceneCardId") == "scene002", held);
         EXPECT_NE(ObjectAt(started.Response(), "sceneCardData1"), nullptr);
+        // Slot 1 changes without the slot 2 card coming back refused.
+        const Reply changed =
+            client.Call(device, "deckEdit/deck/changeSceneCard",
+                        std::string(R"({"deckNo":1,"sceneCardId1":"","sceneCardId2":")") +
+                            (held ? "scene002" : "") + "\"}");
+        EXPECT_EQ(ErrorCodeOf(changed), std::nullopt);
     }
 }
 

@@ -18,8 +18,9 @@
 namespace localserver::testing {
 namespace {
 
-// Deck 1 holds scene001 (rarity 3) and scene002 (rarity 2); slot 1 open, slot 2 locked. The
-// player holds 20 rank items of rarity 3 (100 each) and 5 of rarity 4.
+// The player owns scene001 (rarity 3) and scene002 (rarity 2); deck 1 holds scene001 in slot 1,
+// which is open, and nothing in slot 2, which is locked. The player holds 20 rank items of
+// rarity 3 (100 each) and 5 of rarity 4.
 class SceneCardTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -64,7 +65,8 @@ TEST_F(SceneCardTest, ChangesAreCheckedAndKept) {
     } refused[] = {
         {2, "scene999", "", "S4412"},          // not owned
         {1, "scene002", "scene002", "S4413"},  // one card twice
-        {2, "", "scene001", "S4414"},          // a new card in the locked slot
+        {2, "", "scene001", "S4414"},          // a card in the locked slot
+        {1, "scene001", "scene002", "S4414"},  // deck 1 with its other card in the locked slot
         {6, "scene001", "", "S1003"},          // no such deck
     };
     for (const auto& c : refused) {
@@ -80,8 +82,7 @@ TEST_F(SceneCardTest, ChangesAreCheckedAndKept) {
     const Reply moved = change(2, "scene001", "");
     ASSERT_EQ(ErrorCodeOf(moved), std::nullopt);
     EXPECT_EQ(TextAt(*ObjectAt(moved.Response(), "updated"), "sceneCardId1"), "scene001");
-    EXPECT_EQ(ErrorCodeOf(change(1, "", "scene002")), std::nullopt)
-        << "the locked slot keeps its card; the empty text empties slot 1";
+    EXPECT_EQ(ErrorCodeOf(change(1, "", "")), std::nullopt) << "the empty text empties slot 1";
     const Reply marked =
         Call("sceneCard/changeFavorite", R"({"sceneCardId":"scene002","isFavorite":true})");
     ASSERT_EQ(ErrorCodeOf(marked), std::nullopt);
@@ -95,7 +96,7 @@ TEST_F(SceneCardTest, ChangesAreCheckedAndKept) {
     const Json::JsonObject& userData = *ObjectAt(loaded.Response(), "userData");
     const Json::JsonArray& decks = *ArrayAt(userData, "decks");
     EXPECT_EQ(TextAt(*decks[0].As<Json::JsonObject>(), "sceneCardId1"), "");
-    EXPECT_EQ(TextAt(*decks[0].As<Json::JsonObject>(), "sceneCardId2"), "scene002");
+    EXPECT_EQ(TextAt(*decks[0].As<Json::JsonObject>(), "sceneCardId2"), "");
     EXPECT_EQ(TextAt(*decks[1].As<Json::JsonObject>(), "sceneCardId1"), "scene001");
 }
 

@@ -1,4 +1,5 @@
-// A gem purchase cut off on its road by the end of the process is finished at the next start.
+// A gem purchase cut off on its road by the end of the process, or given up on while the store
+// was silent, is finished at the next start.
 // The first run buys a pack by taps through the shop over the test store and the local server
 // and ends at one point of the road: its runtime, its purchase manager and its store go, with
 // whatever they still waited for. The next run is a new runtime with a new store over the same
@@ -38,6 +39,9 @@ enum class Cut {
     CreditRequestLost,  // the receipt went out and broke off before the server took it
     CreditAnswerOut,    // the server credited; its answer never reached the game
     ConsumptionOut,     // the server credited; the store's consumption never answered
+    // The store billed and answered only after the shop had given up on it, when what the
+    // store owned could not be read: the player is back on the products, nothing credited.
+    StoreAnswerLate,
 };
 
 struct Road {
@@ -85,8 +89,16 @@ public:
             case Cut::ConsumptionOut:
                 store->Script(engine::StoreCall::ConsumePurchase, engine::StoreAnswer::Silent());
                 break;
+            case Cut::StoreAnswerLate:
+                store->Script(engine::StoreCall::GetBuyIntent,
+                              engine::StoreAnswer::Normal().InFrames(kLateAnswerFrames));
+                break;
         }
         OpenProducts();
+        if (cut == Cut::StoreAnswerLate) {
+            // The shop's opening has read them; the read at the purchase's give-up fails.
+            store->Script(engine::StoreCall::GetPurchases, engine::StoreAnswer::Fail(6));
+        }
         ASSERT_EQ(Products()->NormalItems().size(), 2u);
         ASSERT_EQ(Products()->NormalItems()[1]->Data().productId, "gem_pack_500");
         Tap(ScreenCentreOf(Products()->NormalItems()[1]->Owner()));
@@ -103,10 +115,15 @@ public:
                            !server.Log().EntriesFor("gemshop/complate").empty();
                 case Cut::ConsumptionOut:
                     return store->CallCount(engine::StoreCall::ConsumePurchase) == 1;
+                case Cut::StoreAnswerLate:
+                    return store->OwnedPurchases().size() == 1;
             }
             return false;
         });
         ASSERT_TRUE(reached) << framework_test::NewestDialogBody();
+        if (cut == Cut::StoreAnswerLate) {
+            ASSERT_NO_FATAL_FAILURE(GiveUpOnTheStore());
+        }
         harness.StepFrames(5);
         EXPECT_EQ(store->OwnedPurchases().size(), 1u) << "the store keeps the purchase";
         paidAtTheCut = PaidGemsOf(deviceId) - paidBefore;
@@ -119,7 +136,26 @@ public:
     std::size_t reportsAtTheCut = 0;
     std::int64_t clientPaid = -1;
 
+    // Frames after the purchase call at which the late store answer comes.
+    static constexpr int kLateAnswerFrames = 300;
+
 private:
+    // No request is out while the store is waited for, so frame time passes in large steps:
+    // past the purchase's wait the shop reads the store's purchases, fails, and tells a cancel.
+    // The store's answer, come later, is dropped, and the player is back on the products.
+    void GiveUpOnTheStore() {
+        harness.StepFrames(125, 1.0);
+        const std::string failed = Message("G_shop_store_payments_error_0001");
+        ASSERT_TRUE(Pump([&] { return framework_test::NewestDialogBody() == failed; }))
+            << framework_test::NewestDialogBody();
+        ASSERT_EQ(server.Log().EntriesFor("gemshop/cancel").size(), 1u);
+        ASSERT_TRUE(Pump(NoRequestRunning));
+        harness.StepFrames(kLateAnswerFrames);
+        Tap(kOk);
+        ASSERT_TRUE(ListShown()) << "back on the products";
+        EXPECT_EQ(DialogCount(), 0u) << "the late answer changed nothing";
+    }
+
     void Agree() {
         ASSERT_TRUE((Call<Protocol::LicenseAgreeRequest, Protocol::LicenseAgreeResponse>(
             Protocol::LicenseAgreeRequest(1))));
@@ -246,7 +282,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Road{"StoreAnswerOut", Cut::StoreAnswerOut, 0, 0},
                       Road{"CreditRequestLost", Cut::CreditRequestLost, 0, 1},
                       Road{"CreditAnswerOut", Cut::CreditAnswerOut, kPackGems, 1},
-                      Road{"ConsumptionOut", Cut::ConsumptionOut, kPackGems, 1}),
+                      Road{"ConsumptionOut", Cut::ConsumptionOut, kPackGems, 1},
+                      Road{"StoreAnswerLate", Cut::StoreAnswerLate, 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The gem shop opened again by the settings header's gem button while the store still holds
 // something of the last opening: a purchase's consumption not yet answered or never answered,
-// purchases the store does not answer for, a service that never binds. By taps against the
-// local server and the test store.
+// purchases the store does not answer for, a service that never binds; and a purchase the store
+// never answers, which must not keep the player from the shop. By taps against the local
+// server and the test store.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -154,6 +155,50 @@ TEST_F(GemShopOpenAgainTest, AConsumptionNeverAnsweredHoldsTheNextOpeningForThir
     EXPECT_TRUE(ListShown()) << "the taps reached the shop";
     EXPECT_EQ(store->OwnedPurchases().size(), 1u) << "nothing billed is lost";
     EXPECT_EQ(events, "") << "no event for a purchase not consumed";
+}
+
+// A purchase the store never answers, with no resume to tell that the player is back, holds the
+// shop under the loading cover for two minutes of frame time, no longer: nothing billed of the
+// product, it ends as a cancel (code 1) with the error dialog, and its OK leaves the player on
+// the products, whose taps buy as usual.
+TEST_F(GemShopOpenAgainTest, APurchaseTheStoreNeverAnswersEndsAfterTwoMinutesBackOnTheProducts) {
+    OpenProducts();
+    store->Script(engine::StoreCall::GetBuyIntent, engine::StoreAnswer::Silent());
+    UIShopFuboGemDialog* dialog = Products();
+    ASSERT_EQ(dialog->NormalItems().front()->Data().productId, "gem_pack_100");
+    Tap(ScreenCentreOf(dialog->NormalItems().front()->Owner()));
+    ASSERT_TRUE(Pump([this] { return store->CallCount(engine::StoreCall::GetBuyIntent) == 1; }));
+    ASSERT_TRUE(server.Log().EntriesFor("gemshop/cancel").empty());
+    // The check is answered and the store is asked, so no request is out: frame time can pass
+    // in large steps. Real time passing with the clock standing ends nothing.
+    harness.StepFrames(120, 0.0);
+    harness.StepFrames(118, 1.0);
+    EXPECT_EQ(DialogCount(), 0u);
+    EXPECT_FALSE(NoRequestRunning()) << "the purchase covers the screen";
+    const int reads = store->CallCount(engine::StoreCall::GetPurchases);
+    harness.StepFrames(4, 1.0);
+    ASSERT_TRUE(Shows("G_shop_store_payments_error_0001")) << framework_test::NewestDialogBody();
+    EXPECT_EQ(store->CallCount(engine::StoreCall::GetPurchases), reads + 1)
+        << "what the store owns of the product was read";
+    const auto cancels = server.Log().EntriesFor("gemshop/cancel");
+    ASSERT_EQ(cancels.size(), 1u);
+    EXPECT_NE(cancels[0].note.find("errorCode=1"), std::string::npos) << cancels[0].note;
+    EXPECT_TRUE(server.Log().EntriesFor("gemshop/complate").empty());
+    ASSERT_TRUE(Pump(NoRequestRunning));
+    harness.StepFrames(5);
+    Tap(kOk);
+    ASSERT_TRUE(ListShown());
+    ASSERT_EQ(Products(), dialog) << "back on the products";
+    ASSERT_TRUE(Pump(NoRequestRunning));
+    harness.StepFrames(2);
+    EXPECT_TRUE(store->OwnedPurchases().empty());
+    EXPECT_EQ(PaidGemsOf(DeviceId()), 0);
+
+    ASSERT_NO_FATAL_FAILURE(
+        BuyByTap(dialog->NormalItems().front()->Owner(), "G_item_name_gem_pack_100"));
+    ASSERT_TRUE(Pump([this] { return store->OwnedPurchases().empty(); }));
+    EXPECT_EQ(PaidGemsOf(DeviceId()), 100);
+    EXPECT_EQ(events, "gem_pack_100;");
 }
 
 // A service that never binds holds the gem button's shop for 10 s of frame time, no longer:

@@ -260,12 +260,18 @@ engine::Task FuboGemPurchaseManager::purchase(Protocol::Data::GemShopItemData da
     } else {
         answer(BuyResultType::Fail)(Zavel::Common::InAppPurchase::kLogicError, "");
     }
-    while (result->resultType == BuyResultType::None && !isThereWasResumeEvent) {
+    // The store's screen pauses the game, so frame time runs only once the player is back; a
+    // store that never answers must not hold the loading cover for good.
+    double unanswered = 0;
+    while (result->resultType == BuyResultType::None && !isThereWasResumeEvent &&
+           unanswered <= PurchaseAnswerWaitTime) {
         co_await engine::NextFrame{};
+        unanswered += engine::Time::DeltaTime();
     }
     if (result->resultType == BuyResultType::None) {
         // Back from the store's screen with its answer still out: it may yet come. Then what
         // the store owns of the product tells whether it billed; only with none is it a cancel.
+        // A later answer is dropped, and what it billed is found by the next recovery.
         double waited = 0;
         while (result->resultType == BuyResultType::None && waited <= ResumeGraceTime) {
             co_await engine::NextFrame{};

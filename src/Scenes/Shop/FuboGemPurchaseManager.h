@@ -32,6 +32,10 @@ public:
 
     // The longest wait, in seconds of frame time, for one consumption's answer.
     static constexpr double ConsumeWaitTime = 30;
+    // The longest wait, in seconds of frame time, for the store's answer to a purchase with no
+    // resume seen: past it the game is running with the store silent, and the purchase is
+    // taken as after a resume.
+    static constexpr double PurchaseAnswerWaitTime = 120;
 
     // Binds the manager to the store accessor once; `callback` when it is bound, or when the
     // accessor gave the bind up (then without store billing).
@@ -45,7 +49,8 @@ public:
     ItemList GetShopItemList(
         const Zavel::Common::Network::Http::Protocol::GemShopListResponse& response) const override;
     // Buys the product: the server's check, the store, the server's credit, and a dialog that
-    // tells the outcome; `callback` when the player has closed it.
+    // tells the outcome; `callback` when the player has closed it. A store that never answers
+    // ends in that dialog too; what it billed stays with it for the next recovery.
     void BuyShopItem(const Zavel::Common::Network::Http::Protocol::Data::GemShopItemData& data,
                      std::function<void()> callback) override;
     // Reports the purchases not yet consumed and calls `callback` once the server has

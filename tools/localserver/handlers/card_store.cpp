@@ -83,7 +83,7 @@ CardStore SeededStore(const Player& player, const Fixtures& fixtures) {
     card.capRaises = StoredNumber(player, kFormerKeys[1], former, 0);
     card.usePoint = StoredNumber(player, kFormerKeys[2], former, 0);
     store.decks[0].charaCardId = starter;
-    // The starter deck's scene cards, one a slot.
+    // The starter deck's scene cards, one a slot; a slot still locked is emptied on the read.
     const Json::JsonArray* scenes = ArrayAt(fixtures.cards, "starterSceneCardIds");
     for (std::size_t i = 0; scenes != nullptr && i < scenes->size() && i < 2; ++i) {
         if (const std::string* id = (*scenes)[i].As<std::string>()) {
@@ -230,12 +230,27 @@ void OpenCardStoreByLevel(const Player& player, const Fixtures& fixtures, CardSt
     OpenSceneCardSlotsByLevel(player, fixtures, store);
 }
 
+// A locked scene-card slot holds no card in any deck. An earlier server seeded a new player's
+// deck 1 with a card in locked slot 2; kept, it would be sent back with every change of slot 1
+// and refused. The card stays owned.
+void EmptyLockedSceneCardSlots(CardStore& store) {
+    for (StoredDeck& deck : store.decks) {
+        std::string* slotted[] = {&deck.sceneCardId1, &deck.sceneCardId2};
+        for (std::size_t i = 0; i < store.sceneCardSlots.size(); ++i) {
+            if (store.sceneCardSlots[i] == "locked") {
+                slotted[i]->clear();
+            }
+        }
+    }
+}
+
 }  // namespace
 
 CardStore ReadCardStore(const Player& player, const Fixtures& fixtures) {
     const Json::JsonObject* stored = ObjectAt(player.belongings, kStoreKey);
     if (stored == nullptr) {
         CardStore store = SeededStore(player, fixtures);
+        EmptyLockedSceneCardSlots(store);
         OpenCardStoreByLevel(player, fixtures, store);
         FoldGachaShelf(player, fixtures, store);
         return store;
@@ -285,6 +300,7 @@ CardStore ReadCardStore(const Player& player, const Fixtures& fixtures) {
             }
         }
     }
+    EmptyLockedSceneCardSlots(store);
     OpenCardStoreByLevel(player, fixtures, store);
     FoldGachaShelf(player, fixtures, store);
     return store;

@@ -153,13 +153,9 @@ void PutDeckIntoStartAnswer(Json::JsonObject& answer, const Fixtures& fixtures,
         }
         Put(answer, "skillRequireData", Object(std::move(changed)));
     }
-    // A locked slot may still show the card it holds, but the card takes no part in a play.
-    const std::string* slotted[] = {&deck.sceneCardId1, &deck.sceneCardId2};
-    for (std::size_t i = 0; i < store.sceneCardSlots.size(); ++i) {
-        Put(answer, i == 0 ? "sceneCardData1" : "sceneCardData2",
-            store.sceneCardSlots[i] == "locked" ? Null()
-                                                : PlaySceneCard(fixtures, store, *slotted[i]));
-    }
+    // A locked slot holds no card (the store empties it as it is read), so it plays none.
+    Put(answer, "sceneCardData1", PlaySceneCard(fixtures, store, deck.sceneCardId1));
+    Put(answer, "sceneCardData2", PlaySceneCard(fixtures, store, deck.sceneCardId2));
 }
 
 Json::JsonObject UserDeckRecord(const CardStore& store, std::int64_t deckNo) {

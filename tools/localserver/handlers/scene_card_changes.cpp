@@ -33,7 +33,7 @@ Json::JsonObject SceneCardUserData(const Fixtures& fixtures, const std::string& 
     return user != nullptr ? *user : Json::JsonObject{};
 }
 
-// A slot takes an owned card; a locked slot only keeps the card it holds.
+// An open slot takes an owned card or none; a locked slot takes none.
 void ChangeSceneCard(Call& call) {
     const std::optional<std::int64_t> deckNo = IntegerAt(call.body, "deckNo");
     const std::optional<std::string> id1 = TextAt(call.body, "sceneCardId1");
@@ -42,23 +42,22 @@ void ChangeSceneCard(Call& call) {
         call.Fail("badRequest");
         return;
     }
+    if (!id1->empty() && *id1 == *id2) {
+        call.Fail("sceneCardTwice");
+        return;
+    }
     CardStore store = ReadCardStore(*call.player, call.fixtures);
     StoredDeck& deck = store.decks[static_cast<std::size_t>(*deckNo - 1)];
     const std::string* sent[] = {&*id1, &*id2};
-    const std::string* held[] = {&deck.sceneCardId1, &deck.sceneCardId2};
     for (std::size_t i = 0; i < 2; ++i) {
         if (!sent[i]->empty() && !store.sceneCards.contains(*sent[i])) {
             call.Fail("sceneCardNotOwned");
             return;
         }
-        if (store.sceneCardSlots[i] == "locked" && *sent[i] != *held[i] && !sent[i]->empty()) {
+        if (store.sceneCardSlots[i] == "locked" && !sent[i]->empty()) {
             call.Fail("sceneCardSlotLocked");
             return;
         }
-    }
-    if (!id1->empty() && *id1 == *id2) {
-        call.Fail("sceneCardTwice");
-        return;
     }
     deck.sceneCardId1 = *id1;
     deck.sceneCardId2 = *id2;
