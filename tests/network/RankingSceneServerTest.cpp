@@ -61,6 +61,7 @@
 #include "Scenes/Ranking/UI/UIRankingBestScoreItem.h"
 #include "Scenes/Ranking/UI/UIRankingDetailList.h"
 #include "Scenes/Ranking/UI/UIRankingDetailListItem.h"
+#include "Scenes/SceneManager.h"
 #include "Scenes/StandInScenes.h"
 #include "engine/render/render_system.h"
 #include "engine/render/software_backend.h"
@@ -445,6 +446,45 @@ TEST_F(RankingSceneServerTest, TheEventTabListsTheEventsRankingsAndTheirRowsLead
                    PlayResultDetails::UIPlayResultDetailsPopup>() != nullptr;
     }));
     EXPECT_EQ(Logged("ranking/playResult"), 1u);
+}
+
+// The entry's answer decides: the two refusals explain themselves in a dialog and leave the
+// player where they were, an unknown code shows nothing, and the next tap still enters.
+TEST_F(RankingSceneServerTest, TheEntrysRefusalsExplainThemselvesAndAnUnknownCodeShowsNothing) {
+    auto* menu = Common::Footer::FooterMenu::Open(
+        {}, [] {}, nullptr, nullptr);
+    harness.StepFrames(kReleaseFrames);
+    const struct {
+        const char* code;
+        std::string dialog;
+    } cases[] = {
+        {"NotReleased", "ランキングはまだ開催されていません"},
+        {"NotMeetCondition", "ランキングの参加条件を満たしていません"},
+        {"None", ""},
+    };
+    std::size_t sent = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        SetFault(std::string("ranking/listAll*1=result:") + c.code);
+        ASSERT_TRUE(OverlayGone());
+        Tap(menu->rankingButton->Owner());
+        ++sent;
+        ASSERT_TRUE(Pump([&] { return Logged("ranking/listAll") == sent; }));
+        ASSERT_TRUE(OverlayGone());
+        harness.StepFrames(kReleaseFrames);
+        EXPECT_EQ(framework_test::NewestDialogBody(), c.dialog);
+        if (!c.dialog.empty()) {
+            Tap(framework_test::NewestSystemDialog()->buttonBottomCenter->Owner());
+        }
+        EXPECT_EQ(framework_test::NewestSystemDialog(), nullptr);
+        EXPECT_FALSE(SceneManager::Instance()->IsSceneLoading());
+        EXPECT_EQ(engine::SceneObject::FindFirstActive<RankingSceneController>(), nullptr);
+    }
+    ASSERT_TRUE(OverlayGone());
+    Tap(menu->rankingButton->Owner());
+    ASSERT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::Ranking));
+    // The rows' pictures and mascots load under the overlay.
+    EXPECT_TRUE(OverlayGone());
 }
 
 TEST_F(RankingSceneServerTest, TheRefreshWaitsThirtySecondsAndBackLeavesTheScene) {
