@@ -460,6 +460,48 @@ TEST_F(FriendSceneServerTest, AStaminaAnswerWithoutAPresentMarksTheRowAndOpensNo
     EXPECT_EQ(sent[0].fault, "omit:presentItemData");
 }
 
+// An answer that holds no list at all counts as an empty one: each panel is built with no rows
+// and shows its empty text, and is not fetched again on its next showing.
+TEST_F(FriendSceneServerTest, AListAnswerWithoutItsListBuildsAnEmptyPanel) {
+    Player c = Join();
+    Player d = Join();
+    Player e = Join();
+    ASSERT_NO_FATAL_FAILURE(Applies(c, a));
+    ASSERT_NO_FATAL_FAILURE(Applies(e, a));
+    ASSERT_NO_FATAL_FAILURE(Accepts(a, e));
+    ASSERT_NO_FATAL_FAILURE(Applies(a, d));
+    const struct {
+        FuncType tab;
+        const char* path;
+        const char* field;
+        // The search panel has no empty text.
+        bool saysEmpty;
+    } answers[] = {
+        {FuncType::List, "friend/info", "friendList", true},
+        {FuncType::Request, "friend/requestedList", "requestedList", true},
+        {FuncType::Apply, "friend/requestingList", "requestingList", true},
+        {FuncType::Search, "friend/recommendedUserList", "userList", false},
+    };
+    for (const auto& answer : answers) {
+        SetFault(std::string(answer.path) + "*1=omit:" + answer.field);
+    }
+    FriendController* scene = OpenFriendScene();
+    ASSERT_NE(scene, nullptr);
+    for (const auto& answer : answers) {
+        SCOPED_TRACE(answer.path);
+        ASSERT_TRUE(ShowTab(*scene, answer.tab));
+        const auto logged = server.Log().EntriesFor(answer.path);
+        ASSERT_EQ(logged.size(), 1u);
+        EXPECT_EQ(logged[0].fault, std::string("omit:") + answer.field);
+        FriendPanelBase* panel = scene->findPanel(answer.tab);
+        EXPECT_TRUE(panel->IsInitialized());
+        EXPECT_TRUE(Rows(*scene, answer.tab).empty());
+        EXPECT_EQ(panel->noDataText->Owner().ActiveSelf(), answer.saysEmpty);
+    }
+    ASSERT_TRUE(ShowTab(*scene, FuncType::Request));
+    EXPECT_EQ(server.Log().EntriesFor("friend/requestedList").size(), 1u);
+}
+
 // A name two players share finds both: the dialog opens on the answer's first player.
 TEST_F(FriendSceneServerTest, ANameSearchFindingSeveralPlayersOpensTheFirst) {
     Player c = Join();
