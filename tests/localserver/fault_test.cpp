@@ -139,6 +139,21 @@ TEST_F(FaultTest, FaultStaysOnItsPathUntilCleared) {
     EXPECT_EQ(CallTitleInfo().status, 200);
 }
 
+TEST_F(FaultTest, OmitRunsTheHandlerAndLeavesOneResponseFieldOut) {
+    const Reply normal = CallTitleInfo();
+    ASSERT_TRUE(normal.answer);
+    ASSERT_GE(normal.Response().members.size(), 2u);
+    const std::string field = normal.Response().members.front().first;
+    ASSERT_TRUE(server->Faults().SetFromText("title/info*1=omit:" + field));
+    const Reply omitted = CallTitleInfo();
+    ASSERT_TRUE(omitted.answer);
+    EXPECT_EQ(omitted.Response().Find(field), nullptr);
+    EXPECT_EQ(omitted.Response().members.size(), normal.Response().members.size() - 1);
+    EXPECT_NE(omitted.Common().Find("nowTime"), nullptr) << "the common part stays whole";
+    EXPECT_EQ(server->Log().Entries().back().fault, "omit:" + field);
+    EXPECT_NE(CallTitleInfo().Response().Find(field), nullptr) << "one call only";
+}
+
 class ClockOverride {
 public:
     explicit ClockOverride(engine::Clock& clock) { engine::Clock::SetCurrent(&clock); }
@@ -188,7 +203,9 @@ INSTANTIATE_TEST_SUITE_P(
         FaultText{"title/info=drop:1", false}, FaultText{"title/info*0=null", false},
         FaultText{"title/info", false}, FaultText{"=null", false},
         FaultText{"mission/listCategory=result:InvalidRequest", true},
-        FaultText{"mission/listCategory=result:", false}),
+        FaultText{"mission/listCategory=result:", false},
+        FaultText{"friend/sendStamina=omit:presentItemData", true},
+        FaultText{"friend/sendStamina=omit:", false}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 }  // namespace

@@ -5,14 +5,21 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 
+#include "Common/Loading/LoadingManager.h"
 #include "Common/Network/Http/Protocol/FriendApplyRequest.h"
 #include "Common/Network/Http/Protocol/FriendApplyResponse.h"
+#include "Common/Network/Http/Protocol/FriendReplyRequest.h"
+#include "Common/Network/Http/Protocol/FriendReplyResponse.h"
 #include "Common/Network/Http/Protocol/LoginRequest.h"
 #include "Common/Network/Http/Protocol/LoginResponse.h"
+#include "Common/Network/Http/Protocol/ProfileInfoResponse.h"
 #include "Common/Network/Http/Protocol/ProfileNickNameChangeRequest.h"
 #include "Common/Network/Http/Protocol/ProfileNickNameChangeResponse.h"
 #include "Common/SavePrefs/SavePrefs.h"
@@ -30,6 +37,8 @@
 #include "Scenes/Friend/FriendScene.h"
 #include "Scenes/Friend/FriendSearchPanel.h"
 #include "Scenes/Friend/RequestNumBadge.h"
+#include "Scenes/OtherProfile/UIOtherProfilePopup.h"
+#include "Scenes/OtherProfile/UIRelationButton.h"
 #include "Scenes/SceneManager.h"
 #include "Scenes/StandInScenes.h"
 #include "engine/ui/canvas.h"
@@ -69,7 +78,8 @@ protected:
               Dialog::AssetBundleItem::Scenes__Common__Footer__UITemplates__Footer,
               Dialog::AssetBundleItem::Scenes__Common__Header__UITemplates__Header,
               Dialog::AssetBundleItem::Scenes__Friend__UITemplates__FriendList,
-              Dialog::AssetBundleItem::Scenes__Friend__UITemplates__FriendDialog}) {
+              Dialog::AssetBundleItem::Scenes__Friend__UITemplates__FriendDialog,
+              Dialog::AssetBundleItem::Scenes__OtherProfile__UITemplates__ProfileOther}) {
             chrome_test::ChromeFixture::ShelveTemplate(shelf, Dialog::AssetPath(item));
         }
         a = Join();
@@ -131,6 +141,48 @@ protected:
             Tap((yes ? dialog->buttonBottomRight : dialog->buttonBottomCenter)->Owner());
         }
         return shown;
+    }
+
+    // `from` asks `to` to be friends, through the server's own call.
+    void Applies(const Player& from, const Player& to) {
+        SignInAs(from);
+        ASSERT_TRUE(
+            (Call<Protocol::FriendApplyRequest, Protocol::FriendApplyResponse>({to.userNo})));
+    }
+    void Accepts(const Player& by, const Player& from) {
+        SignInAs(by);
+        ASSERT_TRUE((Call<Protocol::FriendReplyRequest, Protocol::FriendReplyResponse>(
+            Protocol::FriendReplyRequest(from.userNo, true))));
+    }
+
+    // A tap while the loading cover stands is eaten.
+    bool OverlayGone() {
+        return Pump(
+            [] { return Zavel::Common::Loading::LoadingManager::Instance()->RequestNum() == 0; });
+    }
+
+    // Taps a tab and waits until its panel is built.
+    bool ShowTab(FriendController& controller, FuncType funcType) {
+        if (!OverlayGone()) {
+            return false;
+        }
+        const std::map<FuncType, UIButton*> tabs{
+            {FuncType::List, controller.friendButton.Get()},
+            {FuncType::Request, controller.requestButton.Get()},
+            {FuncType::Apply, controller.applyButton.Get()},
+            {FuncType::Search, controller.searchButton.Get()}};
+        Tap(tabs.at(funcType)->Owner());
+        return WaitBuilt(controller, funcType);
+    }
+
+    // A friend dialog's OK and the server's result closed by its OK.
+    bool ConfirmAndSee(const std::string& resultText) {
+        FriendDialog* dialog = WaitForFriendDialog();
+        if (dialog == nullptr) {
+            return false;
+        }
+        Tap(dialog->okButton->Owner());
+        return ResultSays(resultText);
     }
 
     bool WaitBuilt(FriendController& controller, FuncType funcType) {
@@ -242,6 +294,212 @@ TEST_F(FriendSceneServerTest, OneFindsAndAppliesTheOtherAcceptsAndStaminaWaitsIn
     Tap(scene->applyButton->Owner());
     EXPECT_EQ(list->Mode(), FriendListPanel::FriendListMode::List);
     EXPECT_FALSE(row->removeButton->Owner().ActiveSelf());
+}
+
+// The sent request withdrawn from the player's profile, opened from its row: the open scene's
+// row is gone by the time the result shows, as the scene's panels hear of it first.
+TEST_F(FriendSceneServerTest, AWithdrawalFromAProfilePopupRemovesTheRowInTheOpenScene) {
+    ASSERT_NO_FATAL_FAILURE(Applies(a, b));
+    FriendController* scene = OpenFriendScene();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_TRUE(ShowTab(*scene, FuncType::Apply));
+    ASSERT_EQ(Rows(*scene, FuncType::Apply), (std::vector<std::int32_t>{b.userNo}));
+    Tap(scene->findPanel(FuncType::Apply)->FriendItemList().front()->profileButton->Owner());
+    OtherProfile::UIOtherProfilePopup* popup = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        harness.StepFrames(1);
+        popup = engine::SceneObject::FindFirstActive<OtherProfile::UIOtherProfilePopup>();
+        return popup != nullptr &&
+               engine::SceneObject::FindByPath("OtherProfileOpening") == nullptr;
+    }));
+    ASSERT_TRUE(OverlayGone());
+    harness.StepFrames(kOpenFrames);
+    using FriendStatus = Protocol::ProfileInfoResponse::FriendStatus;
+    ASSERT_EQ(popup->uiRelationButton->Status(), FriendStatus::requested);
+
+    Tap(popup->uiRelationButton->Owner());
+    FriendDialog* withdraw = WaitForFriendDialog();
+    ASSERT_NE(withdraw, nullptr);
+    Tap(withdraw->okButton->Owner());
+    ASSERT_TRUE(Pump([] { return framework_test::NewestDialogBody() == "申請を取り消しました"; }));
+    EXPECT_TRUE(Rows(*scene, FuncType::Apply).empty()) << "gone before the result's OK";
+    Tap(framework_test::NewestSystemDialog()->buttonBottomCenter->Owner());
+    EXPECT_EQ(popup->uiRelationButton->Status(), FriendStatus::none);
+    EXPECT_EQ(server.Log().EntriesFor("friend/requestingList").size(), 1u)
+        << "the row goes without a fetch of the list";
+}
+
+// What each successful action does to the panels already built: which are marked to fetch their
+// list again on their next showing, and which lose the player's row at once.
+TEST_F(FriendSceneServerTest, EachActionReloadsOrTrimsOnlyTheBuiltPanelsItConcerns) {
+    Player c = Join();
+    Player d = Join();
+    ASSERT_NO_FATAL_FAILURE(Applies(c, a));
+    ASSERT_NO_FATAL_FAILURE(Applies(d, a));
+    ASSERT_NO_FATAL_FAILURE(Accepts(a, d));
+    FriendController* scene = OpenFriendScene();
+    ASSERT_NE(scene, nullptr);
+    for (const FuncType tab : {FuncType::Request, FuncType::Apply, FuncType::Search}) {
+        ASSERT_TRUE(ShowTab(*scene, tab));
+    }
+    ASSERT_EQ(Rows(*scene, FuncType::List), (std::vector<std::int32_t>{d.userNo}));
+    ASSERT_EQ(Rows(*scene, FuncType::Request), (std::vector<std::int32_t>{c.userNo}));
+    ASSERT_EQ(Rows(*scene, FuncType::Search), (std::vector<std::int32_t>{b.userNo}));
+
+    const auto rowOf = [&](FuncType panel, const Player& player) -> FriendItemBase& {
+        for (const auto& row : scene->findPanel(panel)->FriendItemList()) {
+            if (row->UserNo() == player.userNo) {
+                return *row;
+            }
+        }
+        ADD_FAILURE() << "no row of " << player.userNo;
+        return *scene->findPanel(panel)->FriendItemList().front();
+    };
+    constexpr FuncType kPanels[] = {FuncType::List, FuncType::Request, FuncType::Apply,
+                                    FuncType::Search};
+    const struct {
+        const char* action;
+        FuncType tab;
+        std::function<void()> tap;
+        const char* result;
+        std::set<FuncType> reloaded;
+        FuncType trimmed;
+        std::int32_t lost;
+    } steps[] = {
+        {"apply from the search",
+         FuncType::Search,
+         [&] {
+             Tap(static_cast<FriendSearchItem&>(rowOf(FuncType::Search, b)).applyButton->Owner());
+         },
+         "フレンド申請を送りました",
+         {FuncType::Apply},
+         FuncType::Search,
+         b.userNo},
+        {"withdraw the request",
+         FuncType::Apply,
+         [&] {
+             Tap(static_cast<FriendApplyItem&>(rowOf(FuncType::Apply, b)).cancelButton->Owner());
+         },
+         "申請を取り消しました",
+         {},
+         FuncType::Apply,
+         b.userNo},
+        {"accept a request",
+         FuncType::Request,
+         [&] {
+             Tap(static_cast<FriendRequestItem&>(rowOf(FuncType::Request, c))
+                     .acceptButton->Owner());
+         },
+         "申請を承認しました",
+         {FuncType::List, FuncType::Request, FuncType::Apply},
+         FuncType::Request,
+         c.userNo},
+        {"remove a friend",
+         FuncType::List,
+         [&] {
+             Tap(static_cast<FriendListPanel*>(scene->findPanel(FuncType::List))
+                     ->modeChangeButton->Owner());
+             Tap(static_cast<FriendListItem&>(rowOf(FuncType::List, d)).removeButton->Owner());
+         },
+         "フレンドを解除しました",
+         {},
+         FuncType::List,
+         d.userNo},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.action);
+        // Showing a marked panel fetches its list again and clears the mark.
+        ASSERT_TRUE(ShowTab(*scene, step.tab));
+        ASSERT_FALSE(scene->findPanel(step.tab)->IsRequiredReload);
+        std::map<FuncType, std::vector<std::int32_t>> before;
+        std::map<FuncType, bool> wasMarked;
+        for (const FuncType panel : kPanels) {
+            before[panel] = Rows(*scene, panel);
+            wasMarked[panel] = scene->findPanel(panel)->IsRequiredReload;
+        }
+        ASSERT_TRUE(OverlayGone());
+        step.tap();
+        ASSERT_TRUE(ConfirmAndSee(step.result));
+        for (const FuncType panel : kPanels) {
+            SCOPED_TRACE(static_cast<int>(panel));
+            const bool marked = scene->findPanel(panel)->IsRequiredReload && !wasMarked[panel];
+            EXPECT_EQ(marked, step.reloaded.count(panel) == 1);
+            std::vector<std::int32_t> expected = before[panel];
+            if (panel == step.trimmed) {
+                std::erase(expected, step.lost);
+            }
+            EXPECT_EQ(Rows(*scene, panel), expected);
+        }
+    }
+}
+
+// The server may accept stamina without naming a present: the row is marked as sent, and no
+// result dialog opens.
+TEST_F(FriendSceneServerTest, AStaminaAnswerWithoutAPresentMarksTheRowAndOpensNoDialog) {
+    ASSERT_NO_FATAL_FAILURE(Applies(b, a));
+    ASSERT_NO_FATAL_FAILURE(Accepts(a, b));
+    FriendController* scene = OpenFriendScene();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_EQ(Rows(*scene, FuncType::List), (std::vector<std::int32_t>{b.userNo}));
+    auto* row = static_cast<FriendListItem*>(
+        scene->findPanel(FuncType::List)->FriendItemList().front().Get());
+    SetFault("friend/sendStamina*1=omit:presentItemData");
+    ASSERT_TRUE(OverlayGone());
+    Tap(row->sendButton->Owner());
+    FriendDialog* send = WaitForFriendDialog();
+    ASSERT_NE(send, nullptr);
+    Tap(send->okButton->Owner());
+    ASSERT_TRUE(Pump([&] { return row->sentButton->Owner().ActiveSelf(); }));
+    ASSERT_TRUE(OverlayGone());
+    harness.StepFrames(kOpenFrames);
+    EXPECT_FALSE(row->sendButton->Owner().ActiveSelf());
+    EXPECT_EQ(framework_test::NewestSystemDialog(), nullptr) << framework_test::NewestDialogBody();
+    EXPECT_EQ(engine::SceneObject::FindFirstActive<FriendDialog>(), nullptr);
+    const auto sent = server.Log().EntriesFor("friend/sendStamina");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].fault, "omit:presentItemData");
+}
+
+// An answer that holds no list at all counts as an empty one: each panel is built with no rows
+// and shows its empty text, and is not fetched again on its next showing.
+TEST_F(FriendSceneServerTest, AListAnswerWithoutItsListBuildsAnEmptyPanel) {
+    Player c = Join();
+    Player d = Join();
+    Player e = Join();
+    ASSERT_NO_FATAL_FAILURE(Applies(c, a));
+    ASSERT_NO_FATAL_FAILURE(Applies(e, a));
+    ASSERT_NO_FATAL_FAILURE(Accepts(a, e));
+    ASSERT_NO_FATAL_FAILURE(Applies(a, d));
+    const struct {
+        FuncType tab;
+        const char* path;
+        const char* field;
+        // The search panel has no empty text.
+        bool saysEmpty;
+    } answers[] = {
+        {FuncType::List, "friend/info", "friendList", true},
+        {FuncType::Request, "friend/requestedList", "requestedList", true},
+        {FuncType::Apply, "friend/requestingList", "requestingList", true},
+        {FuncType::Search, "friend/recommendedUserList", "userList", false},
+    };
+    for (const auto& answer : answers) {
+        SetFault(std::string(answer.path) + "*1=omit:" + answer.field);
+    }
+    FriendController* scene = OpenFriendScene();
+    ASSERT_NE(scene, nullptr);
+    for (const auto& answer : answers) {
+        SCOPED_TRACE(answer.path);
+        ASSERT_TRUE(ShowTab(*scene, answer.tab));
+        const auto logged = server.Log().EntriesFor(answer.path);
+        ASSERT_EQ(logged.size(), 1u);
+        EXPECT_EQ(logged[0].fault, std::string("omit:") + answer.field);
+        FriendPanelBase* panel = scene->findPanel(answer.tab);
+        EXPECT_TRUE(panel->IsInitialized());
+        EXPECT_TRUE(Rows(*scene, answer.tab).empty());
+        EXPECT_EQ(panel->noDataText->Owner().ActiveSelf(), answer.saysEmpty);
+    }
+    ASSERT_TRUE(ShowTab(*scene, FuncType::Request));
+    EXPECT_EQ(server.Log().EntriesFor("friend/requestedList").size(), 1u);
 }
 
 // A name two players share finds both: the dialog opens on the answer's first player.

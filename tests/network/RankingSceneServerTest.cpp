@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -60,6 +61,7 @@
 #include "Scenes/Ranking/UI/UIRankingBestScoreItem.h"
 #include "Scenes/Ranking/UI/UIRankingDetailList.h"
 #include "Scenes/Ranking/UI/UIRankingDetailListItem.h"
+#include "Scenes/SceneManager.h"
 #include "Scenes/StandInScenes.h"
 #include "engine/render/render_system.h"
 #include "engine/render/software_backend.h"
@@ -446,6 +448,45 @@ TEST_F(RankingSceneServerTest, TheEventTabListsTheEventsRankingsAndTheirRowsLead
     EXPECT_EQ(Logged("ranking/playResult"), 1u);
 }
 
+// The entry's answer decides: the two refusals explain themselves in a dialog and leave the
+// player where they were, an unknown code shows nothing, and the next tap still enters.
+TEST_F(RankingSceneServerTest, TheEntrysRefusalsExplainThemselvesAndAnUnknownCodeShowsNothing) {
+    auto* menu = Common::Footer::FooterMenu::Open(
+        {}, [] {}, nullptr, nullptr);
+    harness.StepFrames(kReleaseFrames);
+    const struct {
+        const char* code;
+        std::string dialog;
+    } cases[] = {
+        {"NotReleased", "ランキングはまだ開催されていません"},
+        {"NotMeetCondition", "ランキングの参加条件を満たしていません"},
+        {"None", ""},
+    };
+    std::size_t sent = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        SetFault(std::string("ranking/listAll*1=result:") + c.code);
+        ASSERT_TRUE(OverlayGone());
+        Tap(menu->rankingButton->Owner());
+        ++sent;
+        ASSERT_TRUE(Pump([&] { return Logged("ranking/listAll") == sent; }));
+        ASSERT_TRUE(OverlayGone());
+        harness.StepFrames(kReleaseFrames);
+        EXPECT_EQ(framework_test::NewestDialogBody(), c.dialog);
+        if (!c.dialog.empty()) {
+            Tap(framework_test::NewestSystemDialog()->buttonBottomCenter->Owner());
+        }
+        EXPECT_EQ(framework_test::NewestSystemDialog(), nullptr);
+        EXPECT_FALSE(SceneManager::Instance()->IsSceneLoading());
+        EXPECT_EQ(engine::SceneObject::FindFirstActive<RankingSceneController>(), nullptr);
+    }
+    ASSERT_TRUE(OverlayGone());
+    Tap(menu->rankingButton->Owner());
+    ASSERT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::Ranking));
+    // The rows' pictures and mascots load under the overlay.
+    EXPECT_TRUE(OverlayGone());
+}
+
 TEST_F(RankingSceneServerTest, TheRefreshWaitsThirtySecondsAndBackLeavesTheScene) {
     ASSERT_NO_FATAL_FAILURE(Play(12345));
     UI::RankingTopView* view = OpenRanking();
@@ -677,6 +718,54 @@ TEST_F(RankingSceneServerTest, TheDetailListsBothPlayersAndOpensTheOthersProfile
     EXPECT_EQ(RankingSceneController::Instance()->CurrentView(), ViewType::Top);
     EXPECT_TRUE(top->Owner().ActiveSelf());
     EXPECT_EQ(returns, 0);
+}
+
+// A view whose answer is lost (the player says no to trying again) leaves the top view as it
+// was, and the next tap opens the view: the one-opening-at-a-time guard is let go.
+TEST_F(RankingSceneServerTest, AViewWhoseAnswerIsLostOpensOnTheNextTap) {
+    ASSERT_NO_FATAL_FAILURE(Play(9000));
+    UI::RankingTopView* top = OpenRanking();
+    ASSERT_NE(top, nullptr);
+    ASSERT_EQ(top->ListItems().size(), 1u);
+    auto* controller = RankingSceneController::Instance();
+    const struct {
+        const char* path;
+        ViewType view;
+        std::function<void()> open;
+    } cases[] = {
+        {"ranking/rankingDetail", ViewType::Detail,
+         [&] { Tap(top->ListItems().front()->buttonDetail->Owner()); }},
+        {"ranking/rankingHistory", ViewType::History,
+         [&] {
+             Tap(top->buttonOption->Owner());
+             Tap(engine::SceneObject::FindFirstActive<Popup::OptionMenuPopup>()
+                     ->buttonHistory->Owner());
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        SetFault(std::string(c.path) + "*1=status:500");
+        c.open();
+        ASSERT_TRUE(Pump([] {
+            return framework_test::NewestDialogBody().find("G001500") != std::string::npos;
+        })) << framework_test::NewestDialogBody();
+        Tap(framework_test::NewestSystemDialog()->buttonBottomLeft->Owner());
+        ASSERT_TRUE(OverlayGone());
+        EXPECT_EQ(framework_test::NewestSystemDialog(), nullptr);
+        EXPECT_EQ(controller->CurrentView(), ViewType::Top);
+        EXPECT_TRUE(top->Owner().ActiveSelf());
+        EXPECT_EQ(Logged(c.path), 1u);
+
+        c.open();
+        ASSERT_TRUE(Pump([&] { return controller->CurrentView() == c.view; }));
+        EXPECT_EQ(Logged(c.path), 2u);
+        EXPECT_FALSE(top->Owner().ActiveSelf());
+        ASSERT_TRUE(OverlayGone());
+        auto* footer = engine::SceneObject::FindFirstActive<Common::Footer::Footer>();
+        ASSERT_NE(footer, nullptr);
+        Tap(footer->leftButton->Owner());
+        ASSERT_EQ(controller->CurrentView(), ViewType::Top);
+    }
 }
 
 // The local server gives no player titles: the view is filled from the app's template with a

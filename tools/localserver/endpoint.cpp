@@ -130,14 +130,16 @@ OutgoingAnswer Endpoint::Answer(const IncomingRequest& request, LoggedRequest& e
     if (fault) {
         entry.fault = fault->Describe();
     }
-    if (fault && fault->kind != Fault::Kind::Delay) {
+    if (fault && fault->kind != Fault::Kind::Delay && fault->kind != Fault::Kind::Omit) {
         return FaultAnswer(*fault, keys.responseKey);
     }
     const GameApi::Result result = api.Handle(entry.path, common, body, entry.envelopeDigest);
     entry.tokenState = result.tokenState;
     entry.note = result.note;
-    return {200, EncipherText(result.answerJson, keys.responseKey),
-            fault ? fault->delaySeconds : 0.0};
+    const std::string answer = fault && fault->kind == Fault::Kind::Omit
+                                   ? WithoutResponseField(result.answerJson, fault->code)
+                                   : result.answerJson;
+    return {200, EncipherText(answer, keys.responseKey), fault ? fault->delaySeconds : 0.0};
 }
 
 }  // namespace localserver

@@ -19,6 +19,7 @@ constexpr std::array kNames{
     std::pair{Fault::Kind::Error, std::string_view("error")},
     std::pair{Fault::Kind::Result, std::string_view("result")},
     std::pair{Fault::Kind::Drop, std::string_view("drop")},
+    std::pair{Fault::Kind::Omit, std::string_view("omit")},
 };
 
 template <class T>
@@ -74,6 +75,7 @@ std::optional<Fault> Fault::Parse(std::string_view text) {
             break;
         }
         case Kind::Result:
+        case Kind::Omit:
             if (rest.empty()) {
                 return std::nullopt;
             }
@@ -102,7 +104,7 @@ std::string Fault::Describe() const {
         text += ":" + seconds.str();
     } else if (kind == Kind::Error) {
         text += ":" + process + ":" + code;
-    } else if (kind == Kind::Result) {
+    } else if (kind == Kind::Result || kind == Kind::Omit) {
         text += ":" + code;
     }
     return text;

@@ -18,14 +18,15 @@ struct Fault {
         NoCommon,
         Error,
         Result,
-        Drop
+        Drop,
+        Omit
     };
 
     Kind kind = Kind::Status;
     int status = 500;
     double delaySeconds = 0;
     // For Error: the common part's error report. The process is any name, known or not. For
-    // Result: the `resultCode` name, in `code`.
+    // Result: the `resultCode` name, in `code`. For Omit: the response field left out, in `code`.
     std::string process;
     std::string code;
     std::string message;
@@ -33,8 +34,8 @@ struct Fault {
     int remaining = -1;
 
     // "status:503", "delay:40", "not-base64", "bad-json", "null", "empty-object",
-    // "no-common", "error:PROCESS:CODE:MESSAGE", "result:NAME" or "drop"; `remaining` stays every
-    // call.
+    // "no-common", "error:PROCESS:CODE:MESSAGE", "result:NAME", "drop" or "omit:FIELD";
+    // `remaining` stays every call.
     static std::optional<Fault> Parse(std::string_view text);
     // The same form, for the log.
     std::string Describe() const;

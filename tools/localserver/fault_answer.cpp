@@ -1,6 +1,7 @@
 #include "tools/localserver/fault_answer.h"
 
 #include <chrono>
+#include <variant>
 
 #include "src/Common/Utility/DateTime.h"
 #include "tools/localserver/envelope_cipher.h"
@@ -74,8 +75,22 @@ OutgoingAnswer FaultAnswer(const Fault& fault, std::string_view responseKey) {
             return {200, EncipherText(ResultAnswer(fault), responseKey)};
         case Fault::Kind::Drop:
             return {0, "", 0, true};
+        case Fault::Kind::Omit:
+            break;
     }
     return {500, ""};
+}
+
+std::string WithoutResponseField(std::string_view answerJson, std::string_view field) {
+    Json::JsonObject answer = ReadJsonObject(answerJson);
+    for (auto& [key, value] : answer.members) {
+        if (auto* response = std::get_if<Json::JsonObject>(&value.storage);
+            response != nullptr && key == "response") {
+            std::erase_if(response->members,
+                          [field](const auto& member) { return member.first == field; });
+        }
+    }
+    return ToJsonText(Object(std::move(answer)));
 }
 
 }  // namespace localserver

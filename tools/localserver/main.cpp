@@ -30,7 +30,7 @@ int Usage(std::FILE* out) {
         "                         [--content FOLDER] [--store-key FILE]\n"
         "                         [--fault PATH[*N]=FAULT]...\n"
         "FAULT: status:CODE | delay:SECONDS | not-base64 | bad-json | null | empty-object |\n"
-        "       no-common | error:PROCESS:CODE:MESSAGE\n",
+        "       no-common | error:PROCESS:CODE:MESSAGE | result:NAME | drop | omit:FIELD\n",
         out);
     return out == stdout ? 0 : 2;
 }

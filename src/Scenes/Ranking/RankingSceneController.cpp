@@ -159,14 +159,16 @@ void RankingSceneController::OpenDetailView(std::string titleText, std::string r
     }
     isOpeningView = true;
     engine::Ref<RankingSceneController> self(this);
-    UI::RankingDetailView::Open(std::move(titleText), std::move(rankingPeriodId),
-                                std::move(rankingCharaGroupId), *objContentsMenu,
-                                [self](UI::RankingDetailView& view) {
-                                    if (!self) {
-                                        return;
-                                    }
-                                    self->showOpened(ViewType::Detail, view.Owner());
-                                });
+    UI::RankingDetailView::Open(
+        std::move(titleText), std::move(rankingPeriodId), std::move(rankingCharaGroupId),
+        *objContentsMenu,
+        [self](UI::RankingDetailView& view) {
+            if (!self) {
+                return;
+            }
+            self->showOpened(ViewType::Detail, view.Owner());
+        },
+        endLostOpening());
 }
 
 void RankingSceneController::OpenHistoryView(RankingType type) {
@@ -186,7 +188,8 @@ void RankingSceneController::OpenHistoryView(RankingType type) {
             if (self) {
                 self->showOpened(ViewType::History, view.Owner());
             }
-        });
+        },
+        endLostOpening());
 }
 
 void RankingSceneController::OpenCharaHistoryView(const RankingCharaGroupData& charaGroupData) {
@@ -196,11 +199,22 @@ void RankingSceneController::OpenCharaHistoryView(const RankingCharaGroupData& c
     isOpeningView = true;
     engine::Ref<RankingSceneController> self(this);
     History::RankingCharaHistoryView::Open(
-        charaGroupData, *objContentsMenu, [self](History::RankingCharaHistoryView& view) {
+        charaGroupData, *objContentsMenu,
+        [self](History::RankingCharaHistoryView& view) {
             if (self) {
                 self->showOpened(ViewType::CharaHistory, view.Owner());
             }
-        });
+        },
+        endLostOpening());
+}
+
+std::function<void()> RankingSceneController::endLostOpening() {
+    engine::Ref<RankingSceneController> self(this);
+    return [self] {
+        if (self) {
+            self->isOpeningView = false;
+        }
+    };
 }
 
 void RankingSceneController::showOpened(ViewType type, engine::SceneObject& view) {

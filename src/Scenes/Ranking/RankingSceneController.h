@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -71,6 +72,8 @@ private:
     void changeView(ViewType type, bool keepPreviousView);
     // Stores an arrived view and shows it over the current one.
     void showOpened(ViewType type, engine::SceneObject& view);
+    // What a view's opening runs when no view came of it: another tap may open one.
+    std::function<void()> endLostOpening();
     engine::Task routineOpeningPopups();
     engine::Task openNoticePickupPopup();
 

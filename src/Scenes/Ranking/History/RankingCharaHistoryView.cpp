@@ -22,8 +22,11 @@ namespace Dialog = Zavel::Scenes::Common::Dialog;
 
 void RankingCharaHistoryView::Open(const RankingCharaGroupData& charaGroupData,
                                    engine::SceneObject& parent,
-                                   std::function<void(RankingCharaHistoryView&)> callback) {
+                                   std::function<void(RankingCharaHistoryView&)> callback,
+                                   std::function<void()> onLost) {
     engine::Ref<engine::SceneObject> under(&parent);
+    Zavel::Common::Network::Http::RequestOption option;
+    option.ErrorCallback = std::move(onLost);
     Zavel::Common::Network::Http::HttpManager::SendRequest<Protocol::RankingCharaHistoryRequest,
                                                            Protocol::RankingCharaHistoryResponse>(
         Protocol::RankingCharaHistoryRequest(charaGroupData.rankingCharaGroupId),
@@ -51,7 +54,8 @@ void RankingCharaHistoryView::Open(const RankingCharaGroupData& charaGroupData,
             if (callback) {
                 callback(*view);
             }
-        });
+        },
+        std::move(option));
 }
 
 }  // namespace Zavel::Scenes::Ranking::History

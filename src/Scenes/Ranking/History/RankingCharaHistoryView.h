@@ -25,9 +25,11 @@ public:
     using UIText = Zavel::Common::UIComponents::UIText::UIText;
 
     // Sends the request; on its answer builds the view under `parent` and hands it to
-    // `callback` at once (its list finishes its start afterwards).
+    // `callback` at once (its list finishes its start afterwards). `onLost` runs when the
+    // player gives up on a failed request.
     static void Open(const RankingCharaGroupData& charaGroupData, engine::SceneObject& parent,
-                     std::function<void(RankingCharaHistoryView&)> callback);
+                     std::function<void(RankingCharaHistoryView&)> callback,
+                     std::function<void()> onLost);
 
     engine::Ref<UIText> textTitle;
     engine::Ref<UIRankingRecycleList> historyList;

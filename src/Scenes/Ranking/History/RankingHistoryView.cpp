@@ -38,8 +38,11 @@ engine::Task WhenReady(engine::Ref<RankingHistoryView> view,
 
 void RankingHistoryView::Open(RankingType type, engine::SceneObject& parent,
                               std::function<void(const RankingCharaGroupData&)> onCharaHistory,
-                              std::function<void(RankingHistoryView&)> callback) {
+                              std::function<void(RankingHistoryView&)> callback,
+                              std::function<void()> onLost) {
     engine::Ref<engine::SceneObject> under(&parent);
+    Zavel::Common::Network::Http::RequestOption option;
+    option.ErrorCallback = std::move(onLost);
     Zavel::Common::Network::Http::HttpManager::SendRequest<Protocol::RankingHistoryRequest,
                                                            Protocol::RankingHistoryResponse>(
         Protocol::RankingHistoryRequest(type),
@@ -89,7 +92,8 @@ void RankingHistoryView::Open(RankingType type, engine::SceneObject& parent,
             }
             list.Init(std::move(models), std::move(onSelected));
             view->StartTask(WhenReady(view, callback));
-        });
+        },
+        std::move(option));
 }
 
 UIRankingRecycleList& RankingHistoryView::List() const {

@@ -30,10 +30,12 @@ public:
     using UIText = Zavel::Common::UIComponents::UIText::UIText;
 
     // Sends the request; on its answer builds the view under `parent` and hands it to
-    // `callback` once its list is ready. `onCharaHistory` is what a normal row's tap runs.
+    // `callback` once its list is ready. `onCharaHistory` is what a normal row's tap runs;
+    // `onLost` runs when the player gives up on a failed request.
     static void Open(RankingType type, engine::SceneObject& parent,
                      std::function<void(const RankingCharaGroupData&)> onCharaHistory,
-                     std::function<void(RankingHistoryView&)> callback);
+                     std::function<void(RankingHistoryView&)> callback,
+                     std::function<void()> onLost);
     UIRankingRecycleList& List() const;
 
     engine::Ref<UIText> textTitle;

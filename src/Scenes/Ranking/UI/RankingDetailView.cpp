@@ -26,23 +26,29 @@ using Zavel::Scenes::Common::Dialog::AssetPath;
 
 void RankingDetailView::Open(std::string titleText, std::string rankingPeriodId,
                              std::string rankingCharaGroupId, engine::SceneObject& parent,
-                             std::function<void(RankingDetailView&)> callback) {
+                             std::function<void(RankingDetailView&)> callback,
+                             std::function<void()> onLost) {
     engine::Ref<engine::SceneObject> under(&parent);
+    Zavel::Common::Network::Http::RequestOption option;
+    option.ErrorCallback = onLost;
     Zavel::Common::Network::Http::HttpManager::SendRequest<DetailProtocol::RankingDetailRequest,
                                                            DetailProtocol::RankingDetailResponse>(
         DetailProtocol::RankingDetailRequest(std::move(rankingPeriodId),
                                              std::move(rankingCharaGroupId)),
-        [under, titleText = std::move(titleText),
-         callback = std::move(callback)](const DetailProtocol::RankingDetailResponse& response) {
+        [under, titleText = std::move(titleText), callback = std::move(callback),
+         onLost](const DetailProtocol::RankingDetailResponse& response) {
             if (!under) {
                 return;
             }
             Common::ChromeLoads::Current().Template(
                 AssetPath(AssetBundleItem::Scenes__Ranking__UITemplates__RankingDetail), nullptr,
-                [under, titleText, callback,
+                [under, titleText, callback, onLost,
                  response](std::shared_ptr<engine::ObjectTemplateAsset> asset) {
                     engine::SceneObject* made = Common::InstantiateTemplate(asset);
                     if (!made) {
+                        if (onLost) {
+                            onLost();
+                        }
                         return;
                     }
                     if (!under) {
@@ -57,7 +63,8 @@ void RankingDetailView::Open(std::string titleText, std::string rankingPeriodId,
                         }
                     });
                 });
-        });
+        },
+        std::move(option));
 }
 
 void RankingDetailView::Init(const std::string& titleText, const RankingDetailResponse& response,

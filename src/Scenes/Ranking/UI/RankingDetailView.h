@@ -39,10 +39,12 @@ public:
     enum class RankArea { TopRank = 0, MyRank = 1 };
 
     // Asks for the ranking's players and, on the answer, builds the view under `parent` and
-    // hands it to `callback` once both lists are ready.
+    // hands it to `callback` once both lists are ready. `onLost` runs instead when no view
+    // comes of it: the player gave up on a failed request, or the template did not load.
     static void Open(std::string titleText, std::string rankingPeriodId,
                      std::string rankingCharaGroupId, engine::SceneObject& parent,
-                     std::function<void(RankingDetailView&)> callback);
+                     std::function<void(RankingDetailView&)> callback,
+                     std::function<void()> onLost);
 
     // Fills both tabs; once both lists have bound their cells, shows the top players' tab and
     // calls `onReady`.
