@@ -201,5 +201,28 @@ TEST_F(InAppPurchaseAccessorTest, AnswersThatBreakTheStoresPromisesAreFailures) 
     h.StepFrames(10);  // the store's own answers to those calls find no one waiting
 }
 
+// A purchase the shop stopped waiting for may still be answered during the next one: that
+// answer is of another product and is not the next purchase's.
+TEST_F(InAppPurchaseAccessorTest, AnAnswerForAnotherProductIsNotThisPurchases) {
+    ASSERT_NE(accessor, nullptr);
+    std::vector<std::string> seen;
+    accessor->Buy(
+        "b", "p",
+        [&](const auto& receipt) {
+            seen.push_back("bought " +
+                           *ReadPurchasedProductId(receipt.androidReceiptList.front().receipt));
+        },
+        nullptr, nullptr, nullptr);
+    const auto answer = [](const char* product) {
+        return std::string(R"({"INAPP_PURCHASE_DATA":"{\"productId\":\")") + product +
+               R"(\"}","INAPP_DATA_SIGNATURE":"s"})";
+    };
+    accessor->OnPlatformMessage("onSuccessGetBuyIntent", answer("a"));
+    EXPECT_TRUE(seen.empty());
+    accessor->OnPlatformMessage("onSuccessGetBuyIntent", answer("b"));
+    EXPECT_EQ(seen, std::vector<std::string>{"bought b"});
+    h.StepFrames(10);
+}
+
 }  // namespace
 }  // namespace Zavel::Common::InAppPurchase

@@ -125,7 +125,8 @@ void InAppPurchaseAccessor::Buy(std::string_view productId, std::string_view dev
         // all stays owned for the next recovery.
         engine::Log::Error("Android IAP Buy: the earlier purchase's answer is no longer awaited");
     }
-    purchase = Purchase{std::move(onSuccess), std::move(onCancel), std::move(onFail)};
+    purchase = Purchase{std::string(productId), std::move(onSuccess), std::move(onCancel),
+                        std::move(onFail)};
     if (!ready()) {
         bought(std::nullopt, false, kLogicError);
         return;
@@ -202,6 +203,14 @@ void InAppPurchaseAccessor::OnPlatformMessage(std::string_view method, std::stri
         // A success that cannot be read is the store's fault: the purchase, if billed, is
         // still owned and found by the next recovery.
         auto receipt = ReadPurchase(text);
+        if (receipt && purchase &&
+            ReadPurchasedProductId(receipt->androidReceiptList.front().receipt) !=
+                purchase->productId) {
+            // An earlier purchase's late answer, whose caller gave up waiting: it is not this
+            // purchase's, and what it billed stays owned for the next recovery.
+            engine::Log::Error("Android IAP Buy: an answer for another product is left");
+            return;
+        }
         bought(receipt, false, kLogicError);
     } else if (method == kOnBuyCancel) {
         bought(std::nullopt, true, ReadResponseCode(text));

@@ -78,6 +78,7 @@ private:
         std::function<void(const std::vector<ProductData>&)> onGet;
     };
     struct Purchase {
+        std::string productId;
         std::function<void(const ReceiptData&)> onSuccess;
         std::function<void(int, const std::string&)> onCancel;
         std::function<void(int, const std::string&)> onFail;

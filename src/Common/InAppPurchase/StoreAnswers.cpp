@@ -33,6 +33,15 @@ struct Purchase {
     }
 };
 
+struct PurchasedProduct {
+    std::string productId;
+
+    template <class Self = PurchasedProduct>
+    static constexpr auto Fields() {
+        return std::tuple{Json::Field("productId", &Self::productId)};
+    }
+};
+
 struct DetailsList {
     std::vector<std::string> details;
 
@@ -148,6 +157,14 @@ std::optional<ReceiptData> ReadOwnedPurchases(std::string_view text) {
         receipts.androidReceiptList.push_back({owned->dataList[i], owned->signatureList[i]});
     }
     return receipts;
+}
+
+std::optional<std::string> ReadPurchasedProductId(std::string_view purchaseData) {
+    auto product = Read<PurchasedProduct>(purchaseData);
+    if (!product) {
+        return std::nullopt;
+    }
+    return std::move(product->productId);
 }
 
 }  // namespace Zavel::Common::InAppPurchase

@@ -34,5 +34,8 @@ std::string ResponseCodeName(int code);
 std::optional<std::vector<ProductData>> ReadProductDetails(std::string_view text);
 std::optional<ReceiptData> ReadPurchase(std::string_view text);
 std::optional<ReceiptData> ReadOwnedPurchases(std::string_view text);
+// The product a purchase is of, read from its purchase data; none for data not of the store's
+// form.
+std::optional<std::string> ReadPurchasedProductId(std::string_view purchaseData);
 
 }  // namespace Zavel::Common::InAppPurchase

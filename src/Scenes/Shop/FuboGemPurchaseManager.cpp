@@ -7,10 +7,8 @@
 
 #include "Common/Dialog/SystemDialog.h"
 #include "Common/Error/ServerLog.h"
+#include "Common/InAppPurchase/StoreAnswers.h"
 #include "Common/Json/EnumNames.h"
-#include "Common/Json/Field.h"
-#include "Common/Json/JsonConverter.h"
-#include "Common/Json/JsonException.h"
 #include "Common/Master/MasterManager.h"
 #include "Common/Network/Http/HttpManager.h"
 #include "Common/Network/Http/IHttpPipelineHost.h"
@@ -66,25 +64,10 @@ struct BuyResult {
     bool taken = false;  // an answer after this is dropped
 };
 
-// The product a store purchase is of, read from its purchase data.
-struct PurchasedProduct {
-    std::string productId;
-
-    template <class Self = PurchasedProduct>
-    static constexpr auto Fields() {
-        return std::tuple{Zavel::Common::Json::Field("productId", &Self::productId)};
-    }
-};
-
 bool IsOfProduct(const InAppPurchaseAccessor::ReceiptData::AndroidReceiptData& entry,
                  const std::string& productId) {
-    try {
-        const auto data =
-            Zavel::Common::Json::JsonConverter::FromJson<PurchasedProduct>(entry.receipt);
-        return data && data->productId == productId;
-    } catch (const Zavel::Common::Json::JsonException&) {
-        return false;  // not the store's purchase data: the server refuses it anyway
-    }
+    // Data not of the store's form is of no product: the server refuses it anyway.
+    return Zavel::Common::InAppPurchase::ReadPurchasedProductId(entry.receipt) == productId;
 }
 
 void OkDialog(const char* messageId, std::function<void()> callback) {
