@@ -124,8 +124,10 @@ TEST_F(PropPlayRoadTest, ABellEquippedFromTheSetupStartsThePlayWithItsCombosAndS
     using DeckEdit::Prop::PropSettingViewController;
     PuzzleSetupPopup* popup = Open("stage_001_01");
     ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(PumpUntilUncovered([] { return true; }));
     Tap(popup->setupDeckList->DeckPages().at(0)->propItem1->Owner());
-    ASSERT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::DeckEdit)) << Starts();
+    ASSERT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::DeckEdit))
+        << framework_test::NewestDialogBody();
     PropSettingViewController* view = nullptr;
     ASSERT_TRUE(PumpUntilUncovered([&] {
         return (view = engine::SceneObject::FindFirstActive<PropSettingViewController>());
@@ -149,6 +151,7 @@ TEST_F(PropPlayRoadTest, ABellEquippedFromTheSetupStartsThePlayWithItsCombosAndS
     // The stage map opens the setup again on its way back.
     popup = Open("stage_001_01");
     ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(PumpUntilUncovered([] { return true; }));
     Tap(popup->gameStartButton->Owner());
     // The answer comes in real time; the header's heart then flies on the frames' clock.
     ASSERT_TRUE(AdvanceWhenNoCallOut(0));
