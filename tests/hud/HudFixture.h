@@ -61,7 +61,7 @@ inline constexpr Mode AllModes[] = {Mode::Mission, Mode::Boss, Mode::Multi, Mode
 inline constexpr engine::Color CharaPictureColor{0.9f, 0.3f, 0.1f, 1};
 
 // A flat picture of one colour.
-inline engine::SpritePtr FlatSprite(engine::Color color) {
+inline std::shared_ptr<engine::Texture> FlatTexture(engine::Color color) {
     auto texture = std::make_shared<engine::Texture>(4, 4);
     std::vector<std::uint8_t>& pixels = texture->MutablePixels();
     for (std::size_t i = 0; i < pixels.size(); i += 4) {
@@ -70,7 +70,10 @@ inline engine::SpritePtr FlatSprite(engine::Color color) {
         pixels[i + 2] = static_cast<std::uint8_t>(color.b * 255 + 0.5f);
         pixels[i + 3] = 255;
     }
-    return engine::CreateSprite(texture, {0, 0, 4, 4}, {0.5f, 0.5f}, 100, "flat");
+    return texture;
+}
+inline engine::SpritePtr FlatSprite(engine::Color color) {
+    return engine::CreateSprite(FlatTexture(color), {0, 0, 4, 4}, {0.5f, 0.5f}, 100, "flat");
 }
 
 inline constexpr engine::Color SilhouetteColor{0.15f, 0.1f, 0.35f, 1};

@@ -2,8 +2,17 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "Common/Json/JsonConverter.h"
+#include "Common/Network/Http/Protocol/StagecharaPuzzleStartGameRespone.h"
+#include "Common/Resource/AssetBundle/Loader/IdLoader/CardPictureIdLoaders.h"
+#include "Common/Resource/AssetBundle/Loader/IdLoader/CharaCardIdLoader.h"
+#include "Common/Resource/AssetBundle/Loader/Loader/CardFrameLoaders.h"
+#include "Common/Resource/ResourceCollectLoader.h"
+#include "Scenes/Game/GameSceneSetup.h"
+#include "Scenes/Game/ToGameSceneDataPackFactory.h"
 #include "engine/render/render_system.h"
 #include "engine/render/software_backend.h"
 #include "tests/hud/HudFixture.h"
@@ -62,22 +71,53 @@ TEST_F(HudScreenshotTest, StagePlayMidFeverDrawsTheFeverLooks) {
     ExpectPixel(*backend, 320 + 130, 568 + 552, band);
 }
 
+// A start answer's main and support cards and one scene card, with their pictures in the
+// puzzle's cache as the scene's loading leaves them; the HUD's cards are built from them by the
+// scene's own set-up.
 TEST_F(HudScreenshotTest, StagePlayMidFeverDrawsBothCardBars) {
-    using Zavel::Scenes::Game::GameCharaParam;
-    using Zavel::Scenes::Game::GameSceneCardParam;
+    using Zavel::Common::Json::JsonConverter;
+    using Zavel::Scenes::Game::GameSceneSetup;
+    namespace IdLoader = Zavel::Common::Resource::AssetBundle::Loader::IdLoader;
+    using CharaFrame = Zavel::Common::Resource::AssetBundle::Loader::Loader::CharaCardFrameLoader;
+    using SceneFrame = Zavel::Common::Resource::AssetBundle::Loader::Loader::SceneCardFrameLoader;
     const engine::Color card{0.2f, 0.4f, 0.9f, 1};
     const engine::Color frame{0.9f, 0.8f, 0.1f, 1};
-    std::vector<GameCharaParam> charas(2);
-    for (int i = 0; i < 2; ++i) {
-        charas[static_cast<std::size_t>(i)].Init(
-            0, "c", "cat", i, 100, 1, {FlatSprite(card), FlatSprite(card), FlatSprite(frame)}, {},
-            false, false, -1);
+    const auto answer = JsonConverter::FromJson<
+        Zavel::Common::Network::Http::Protocol::StagecharaPuzzleStartGameRespone>(R"({
+        "fuboList": [{"fuboId": "c1", "score": 100, "skillRank": 1, "frameType": "rank_high"},
+                     {"fuboId": "c2", "score": 100, "skillRank": 1, "frameType": "rank_high"}],
+        "mainFuboSkill": {"charaCardId": "c1", "cost": 10, "selectType": "BlockAll",
+                          "selectParamJson": "{\"blockTarget\": \"Chara\"}",
+                          "actionType": "Delete"},
+        "supportFuboSkill": {"charaCardId": "c2", "cost": 10, "selectType": "BlockAll",
+                             "selectParamJson": "{\"blockTarget\": \"Chara\"}",
+                             "actionType": "Delete"},
+        "sceneCardData1": {"sceneCardId": "s1", "rarity": 3, "rank": 1,
+                           "skillData": {"cost": 8, "selectType": "BlockAll",
+                                         "selectParamJson": "{\"blockTarget\": \"Chara\"}",
+                                         "actionType": "Delete"}}})");
+    ASSERT_TRUE(answer);
+    const auto pack =
+        Zavel::Scenes::Game::ToGameSceneDataPackFactory::CreateToGameSceneDataPackStageChara(
+            *answer);
+    const auto sceneData = GameSceneSetup::InitGameSceneData(*pack, {1, "player"});
+    auto* cache = engine::SceneObject::Create("Pictures")
+                      ->AddComponent<Zavel::Common::Resource::ResourceCollectLoader>();
+    const std::string framePath = CharaFrame::GetCharaCardFrameName(
+        CharaFrame::FrameType::Puzzle,
+        Zavel::Common::Network::Http::Protocol::Data::CharaCardFrameGrade::rank_high);
+    cache->AddObject(framePath, FlatTexture(frame));
+    for (const char* id : {"c1", "c2"}) {
+        cache->AddObject(IdLoader::CharaCardIdLoader::GetCardLargeName(id), FlatTexture(card));
+        cache->AddObject(IdLoader::CharaCardIdLoader::GetCardGameName(id), FlatTexture(card));
     }
-    std::vector<GameSceneCardParam> scenes(1);
-    scenes[0].Init("s", 3, "name", 0, 1,
-                   {FlatSprite(card), FlatSprite(card), FlatSprite(frame), nullptr});
-    auto& hud = Build(
-        PlayOf(Mode::Mission, StandardUIParam(nullptr, {0.2f, 0.6f, 0.3f, 1}, 1), charas, scenes));
+    cache->AddObject(IdLoader::SceneCardIdLoader::GetCardLargeName("s1"), FlatTexture(card));
+    cache->AddObject(IdLoader::SceneCardIdLoader::GetCardMeidumName("s1"), FlatTexture(card));
+    cache->AddObject(SceneFrame::GetFrameSpriteName(SceneFrame::FrameType::Puzzle, 3),
+                     FlatTexture(frame));
+    auto& hud = Build(PlayOf(Mode::Mission, StandardUIParam(nullptr, {0.2f, 0.6f, 0.3f, 1}, 1),
+                             GameSceneSetup::CreateGameCharaParams(sceneData, cache),
+                             GameSceneSetup::CreateGameSceneCardParams(sceneData, cache)));
     hud.SetFever(true);
     hud.PlayFirstAnime();
     h.StepFrames(60);

@@ -44,6 +44,7 @@
 #include "tests/game/GameSceneFixture.h"
 #include "tests/game/TouchPlayer.h"
 #include "tests/network/LocalServerFixture.h"
+#include "tests/network/PackKeepingScene.h"
 #include "tools/localserver/json_fields.h"
 
 namespace Zavel::Scenes::Game {
@@ -52,12 +53,8 @@ namespace {
 namespace Protocol = Zavel::Common::Network::Http::Protocol;
 using EState = GameManagerSingle::EState;
 
-class ResultScene : public SceneBase {
-public:
-    static inline std::shared_ptr<SceneDataPack> received;
-    engine::Task LoadResources(std::shared_ptr<SceneDataPack>) override { co_return; }
-    void Initialize(std::shared_ptr<SceneDataPack> dataPack) override { received = dataPack; }
-};
+struct GamePlayResult;
+using ResultScene = Zavel::TestSupport::PackKeepingScene<GamePlayResult>;
 
 class GamePlayServerTest : public framework_test::SoundSetUp,
                            public TestSupport::LocalServerFixture {

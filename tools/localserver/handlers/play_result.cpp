@@ -188,8 +188,12 @@ CheckedResult CheckPuzzleResult(const Json::JsonObject& body, const Json::JsonOb
     result.combo = IntegerAt(body, "combo").value_or(0);
     result.fever = IntegerAt(body, "fever").value_or(0);
     const std::int64_t bossPoint = IntegerAt(body, "bossPoint").value_or(0);
+    // A block's score at most, raised by what the play's props add to it.
+    const std::int64_t scoreRate =
+        std::max<std::int64_t>(IntegerAt(play, "scoreRate").value_or(1000), 1000);
+    const std::int64_t perSize = SaturatingMultiply(BoundAt(bounds, "blockScoreMax"), scoreRate);
     const std::int64_t scoreBound =
-        SaturatingMultiply(erased.size, BoundAt(bounds, "blockScoreMax"));
+        SaturatingMultiply(erased.size, perSize / 1000 + (perSize % 1000 > 0 ? 1 : 0));
     if (result.score < 0 || result.score > scoreBound) {
         return refuse("a score above what the erasures give");
     }

@@ -46,9 +46,9 @@ double PlayedSeconds(const Json::JsonObject& play, std::int64_t now,
 // Holds a reported finish against the open play at `now`, under the `resultBounds` of the
 // fixtures: the characters and chests must be the play's (each chest once and out by then),
 // the erasures within what the board erases in that time, score, boss points and coins
-// within what those erasures give, the characters' scores within the score, the combo within
-// the erasures, the play's `startCombo` and the cap, fevers and skills within what the time
-// holds.
+// within what those erasures give (a block's score raised by the play's `scoreRate`), the
+// characters' scores within the score, the combo within the erasures, the play's `startCombo` and
+// the cap, fevers and skills within what the time holds.
 CheckedResult CheckPuzzleResult(const Json::JsonObject& body, const Json::JsonObject& play,
                                 const Json::JsonObject& bounds, std::int64_t now);
 

@@ -4,15 +4,17 @@
 // a start without stamina or a balance short of the price is refused and charges nothing. An
 // accepted start takes one heart, one of each item held, the price of each item not held and
 // of a paid support, and says in `isConsumeItem` whether it used items or charged anything
-// beside the heart. The play's main member and scene cards are those of the player's deck.
-// It records what the play is given (stage, deck, items, support, the characters of the deck
-// and of its skills, the combos its props start with, the stage's chests and when each comes
-// out) and when it started, so that the finish can be held against it.
+// beside the heart. The play's main member, scene cards and props are those of the player's
+// deck. It records what the play is given (stage, deck, items, support, the characters of the
+// deck and of its skills, what its props add to the combo, the time and a block's score, the
+// stage's chests and when each comes out) and when it started, so that the finish can be held
+// against it.
 #include "tools/localserver/handler_registry.h"
 #include "tools/localserver/handlers/deck_records.h"
 #include "tools/localserver/handlers/play_characters.h"
 #include "tools/localserver/handlers/play_result.h"
-#include "tools/localserver/handlers/prop_start_combo.h"
+#include "tools/localserver/handlers/prop_play_terms.h"
+#include "tools/localserver/handlers/prop_start_skills.h"
 #include "tools/localserver/handlers/puzzle_play.h"
 #include "tools/localserver/handlers/puzzle_setup.h"
 #include "tools/localserver/handlers/stage_opens.h"
@@ -83,6 +85,7 @@ void PuzzleStartGame(Call& call) {
 
     call.response = *answer;
     PutDeckIntoStartAnswer(call.response, call.fixtures, store, *deck);
+    PutPropSkillsIntoStartAnswer(call.response, call.fixtures, store, *deck);
     Put(call.response, "isConsumeItem", Flag(charge->TakesAnything()));
     const Json::JsonValue* chests = stage->Find("chestList");
     Put(call.response, "chestList",
@@ -101,12 +104,14 @@ void PuzzleStartGame(Call& call) {
     Put(play, "items", Json::JsonValue(*items));
     Put(play, "supportUserNo", Integer(supportUserNo));
     Put(play, "charaIds", Json::JsonValue(PlayCharacterIds(call.response)));
-    Put(play, "startCombo", Integer(PropStartCombo(call.response)));
+    const PropPlayTerms props = PropPlayTermsOf(call.response);
+    Put(play, "startCombo", Integer(props.startCombo));
+    Put(play, "scoreRate", Integer(props.scoreRate));
     Put(play, "chests", Object(ChestSeconds(chests)));
     Put(play, "continued", Flag(false));
     StartPlayClock(play, call.now,
                    IntegerAt(*stage, "puzzleSecond").value_or(0) +
-                       IntegerAt(*answer, "puzzleExtTime").value_or(0));
+                       IntegerAt(*answer, "puzzleExtTime").value_or(0) + props.startSeconds);
     SetOpenPuzzlePlay(player, std::move(play));
     Put(player.belongings, "lastPlayedStageMapId", Text(stagemapId));
     Json::JsonObject lastPlayed = ObjectAt(player.belongings, "stageMapLastPlayed")
