@@ -302,6 +302,31 @@ TEST_F(StageMapStageKindsTest, EachKindStandsByItsTemplateAndTheSecretAndTheEndi
     Tap(ScreenCentreOf(SetupPopup()->backButton->Owner()));
     ASSERT_TRUE(harness.StepUntil([] { return SetupPopup() == nullptr; }, 120));
 
+    // Over to stage 1 and back: each stage turns the short way, the movie stage from upright
+    // back to 20, stage 1 from 350 up to upright and then from 360 down to 350.
+    StageMapStage& normalOpen = StageOf(*scene, "stage_903_01");
+    const auto tapAndBack = [&](const char* stageId) {
+        ASSERT_TRUE(harness.StepUntil([] { return SetupPopup() != nullptr; }, 300)) << stageId;
+        harness.StepFrames(30);
+        Tap(ScreenCentreOf(SetupPopup()->backButton->Owner()));
+        ASSERT_TRUE(harness.StepUntil([] { return SetupPopup() == nullptr; }, 120));
+    };
+    ASSERT_TRUE(DragUntilNearTheMiddle(*scene, "stage_903_01", 300));
+    Tap(ScreenPointOf(*scene, "stage_903_01"));
+    ASSERT_TRUE(Settle([&movieOpen] { return Tilt(movieOpen) > 0.01f; }));
+    EXPECT_LT(Tilt(movieOpen), 19.99f);
+    ASSERT_TRUE(Settle([&normalOpen] { return Tilt(normalOpen) > -9.99f; }));
+    EXPECT_LT(Tilt(normalOpen), -0.01f);
+    ASSERT_NO_FATAL_FAILURE(tapAndBack("stage_903_01"));
+    EXPECT_NEAR(Tilt(normalOpen), 0, 0.01f);
+    EXPECT_NEAR(Tilt(movieOpen), 20, 0.01f);
+    ASSERT_TRUE(DragUntilNearTheMiddle(*scene, "stage_903_02", 300));
+    Tap(ScreenPointOf(*scene, "stage_903_02"));
+    ASSERT_TRUE(Settle([&normalOpen] { return Tilt(normalOpen) < -0.01f; }));
+    EXPECT_GT(Tilt(normalOpen), -9.99f) << "down from 360, not round from 0";
+    ASSERT_NO_FATAL_FAILURE(tapAndBack("stage_903_02"));
+    EXPECT_NEAR(Tilt(normalOpen), -10, 0.01f);
+
     // In replay mode the movie stage replays its movie.
     Tap(ScreenCentreOf(scene->Frame()->replayButton->Owner()));
     harness.StepFrames(2);
