@@ -1043,6 +1043,29 @@ TEST_F(StageMapArrivalTest, AnOpenedHardModeIsAnnouncedAndTheSwitchBringsItsCont
     const engine::Vec2 gauge{stage.x + 30, stage.y - 55 - 64};
     ExpectPixel(backend, {gauge.x - 9, gauge.y}, kStarOn);
     ExpectPixel(backend, {gauge.x + 5, gauge.y}, kStarOff);
+
+    // Both hard stages cleared: in replay mode the boss normal stage has nothing to tell again
+    // and takes no taps, while the cleared normal stage offers its replay.
+    ASSERT_NO_FATAL_FAILURE(ClearStage("stage_951_01", 3000, "stagemap_951"));
+    ASSERT_NO_FATAL_FAILURE(ClearStage("stage_951_02", 5000, "stagemap_951"));
+    Tap(ScreenCentreOf(scene->Frame()->toHardModeButton->Owner()));
+    EXPECT_TRUE(Pump([] { return SceneManager::Instance()->IsSceneLoading(); }));
+    ASSERT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::StageMap));
+    scene = engine::SceneObject::FindFirstActive<StageMapScene>();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_NO_FATAL_FAILURE(FinishArrival(*scene));
+    const StageMapStage& boss = *scene->StageList()->Find("stage_951_02");
+    ASSERT_TRUE(boss.IsOpenLook());
+    Tap(ScreenCentreOf(scene->Frame()->replayButton->Owner()));
+    harness.StepFrames(2);
+    ASSERT_TRUE(scene->IsReplayMode());
+    EXPECT_TRUE(scene->StageList()->Find("stage_951_01")->IsReplayButtonShown());
+    EXPECT_FALSE(boss.IsReplayButtonShown());
+    EXPECT_FALSE(boss.normalButton->IsInteractable());
+    const std::size_t asked = Sent("stage/info") + Sent("stageMap/textEffect");
+    Tap(ScreenPointOf(*scene, "stage_951_02"));
+    harness.StepFrames(30);
+    EXPECT_EQ(Sent("stage/info") + Sent("stageMap/textEffect"), asked);
 }
 
 // The info popup from records of each shape: the tab bars, the hard conditions (the second is
