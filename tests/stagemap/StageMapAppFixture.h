@@ -8,10 +8,13 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Common/Network/Http/Protocol/FriendApplyRequest.h"
 #include "Common/Network/Http/Protocol/FriendApplyResponse.h"
+#include "Common/Network/Http/Protocol/FriendReplyRequest.h"
+#include "Common/Network/Http/Protocol/FriendReplyResponse.h"
 #include "Common/Network/Http/Protocol/LoginRequest.h"
 #include "Common/Network/Http/Protocol/LoginResponse.h"
 #include "Common/Network/Http/Protocol/ProfileNickNameChangeRequest.h"
@@ -20,6 +23,7 @@
 #include "Common/Network/Http/Protocol/ProfileProfileIconChangeResponse.h"
 #include "Common/SavePrefs/SavePrefs.h"
 #include "Common/UIComponents/UIText/UIText.h"
+#include "Common/User/UserManager.h"
 #include "Scenes/AreaMap/AreaMapScene.h"
 #include "Scenes/AreaMap/Implement/Dialog/AreaMapStageMapAssetBundleDownloader.h"
 #include "Scenes/AreaMap/Implement/Hierarchy/StageMapIcon/AreaMapStageMapIcon.h"
@@ -82,11 +86,13 @@ protected:
     }
 
     // Another player, under `nickName` and with the icon `iconId` (none when empty), who clears
-    // the first map's stage 1 with `items` and asks `userNo` to be friends, each through the
-    // server's own calls. The device stays this player's. Returns its number.
-    std::int32_t JoinClearAndApply(std::int32_t userNo, const std::string& nickName,
-                                   const std::string& iconId,
-                                   std::optional<std::vector<std::string>> items) {
+    // the first map's stage 1 with `items`, then each stage of `alsoCleared` (stage and map ids)
+    // with the score 1000, and asks `userNo` to be friends, each through the server's own calls.
+    // The device stays this player's. Returns its number.
+    std::int32_t JoinClearAndApply(
+        std::int32_t userNo, const std::string& nickName, const std::string& iconId,
+        std::optional<std::vector<std::string>> items,
+        const std::vector<std::pair<std::string, std::string>>& alsoCleared = {}) {
         PlayerAt(Zavel::Common::Network::Http::Protocol::Data::IntroductionProgress::completed);
         const std::string device = *Zavel::Common::SavePrefs::SavePrefs::Get<std::string>(
             Zavel::Common::SavePrefs::SaveKey::DeviceId);
@@ -104,6 +110,9 @@ protected:
                         iconId))));
         }
         ClearStage("stage_001_01", 10000, "stagemap_001", std::move(items));
+        for (const auto& [stageId, stageMapId] : alsoCleared) {
+            ClearStage(stageId, 1000, stageMapId);
+        }
         const auto applied = Call<Zavel::Common::Network::Http::Protocol::FriendApplyRequest,
                                   Zavel::Common::Network::Http::Protocol::FriendApplyResponse>(
             Zavel::Common::Network::Http::Protocol::FriendApplyRequest(userNo));
@@ -111,6 +120,32 @@ protected:
                     applied->responseCode ==
                         Zavel::Common::Network::Http::Protocol::Data::FriendResponseCode::success);
         return UserNoOf(device);
+    }
+
+    // A player past the introduction on this device; its device id.
+    std::string CompletedPlayer() {
+        PlayerAt(Zavel::Common::Network::Http::Protocol::Data::IntroductionProgress::completed);
+        return *Zavel::Common::SavePrefs::SavePrefs::Get<std::string>(
+            Zavel::Common::SavePrefs::SaveKey::DeviceId);
+    }
+
+    // Signed in as `self` again, who accepts each of `others`' friend requests, then the app
+    // started anew and brought home.
+    void AcceptFriendsAndComeHome(const std::string& self,
+                                  const std::vector<std::int32_t>& others) {
+        namespace Protocol = Zavel::Common::Network::Http::Protocol;
+        ASSERT_NO_FATAL_FAILURE(SignInAs(self));
+        for (const std::int32_t other : others) {
+            const auto accepted = Call<Protocol::FriendReplyRequest, Protocol::FriendReplyResponse>(
+                Protocol::FriendReplyRequest(other, true));
+            ASSERT_TRUE(accepted &&
+                        accepted->responseCode == Protocol::Data::FriendResponseCode::success);
+        }
+        Zavel::Common::User::UserManager::Reset();
+        ASSERT_NO_FATAL_FAILURE(BringTheStandardSetHome());
+        Tap(kTitleScreen);
+        ASSERT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::AreaMap));
+        ASSERT_NO_FATAL_FAILURE(TakeTheFirstArrivalHome());
     }
 
     // From home, the icon's tap (the map's content asked for the first time) and the arrival

@@ -13,8 +13,6 @@
 #include "Common/Error/ServerLog.h"
 #include "Common/Network/Http/Protocol/FriendApplyRequest.h"
 #include "Common/Network/Http/Protocol/FriendApplyResponse.h"
-#include "Common/Network/Http/Protocol/FriendReplyRequest.h"
-#include "Common/Network/Http/Protocol/FriendReplyResponse.h"
 #include "Common/Network/Http/Protocol/LoginRequest.h"
 #include "Common/Network/Http/Protocol/LoginResponse.h"
 #include "Common/Network/Http/Protocol/ProfileNickNameChangeRequest.h"
@@ -28,7 +26,6 @@
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/UIComponents/UIText/UIText.h"
 #include "Common/UIComponents/UITouchArea/UITouchArea.h"
-#include "Common/User/UserManager.h"
 #include "Scenes/AreaMap/AreaMapScene.h"
 #include "Scenes/AreaMap/Implement/Dialog/AreaMapStageMapAssetBundleDownloader.h"
 #include "Scenes/AreaMap/Implement/Hierarchy/StageMapIcon/AreaMapStageMapIcon.h"
@@ -41,6 +38,7 @@
 #include "Scenes/SceneManager.h"
 #include "Scenes/Setting/SettingSceneController.h"
 #include "Scenes/StageMap/StageMapBackground.h"
+#include "Scenes/StageMap/StageMapBossFigure.h"
 #include "Scenes/StageMap/StageMapClearPopup.h"
 #include "Scenes/StageMap/StageMapDataPack.h"
 #include "Scenes/StageMap/StageMapFrame.h"
@@ -64,9 +62,11 @@
 #include "Scenes/StageMap/StageMapStageFriendPopupUser.h"
 #include "Scenes/StageMap/StageMapStageList.h"
 #include "Scenes/StageMap/StageMapStarRewardPopup.h"
+#include "Scenes/StageMap/StageMapTemplates.h"
 #include "engine/device/url_opener.h"
 #include "engine/render/render_system.h"
 #include "engine/render/software_backend.h"
+#include "engine/ui/image.h"
 #include "tests/stagemap/StageMapAppFixture.h"
 #include "tests/support/expect_pixel.h"
 #include "tests/support/wait_until.h"
@@ -108,6 +108,17 @@ constexpr engine::Color kDefaultIcon{158 / 255.f, 200 / 255.f, 230 / 255.f, 1};
 constexpr engine::Color kInfoGot{0.9f, 0.25f, 0.3f, 1};
 constexpr engine::Color kInfoRow{0.93f, 0.9f, 0.84f, 1};
 
+// How far each star gauge of a scene-card stage is filled, in star order.
+std::vector<float> GaugesOf(const StageMapStage& stage) {
+    std::vector<float> fills;
+    for (const auto& gauge : stage.starGaugeImageList) {
+        if (gauge) {
+            fills.push_back(gauge->FillAmount());
+        }
+    }
+    return fills;
+}
+
 class StageMapArrivalTest : public StageMapAppFixture {
 protected:
     StageMapArrivalTest() : StageMapAppFixture("stage_map_arrival") {}
@@ -139,7 +150,7 @@ TEST_F(StageMapArrivalTest, TheRoadOpensByTheRecordAndAnOpenStageTapOpensItsSetu
     }
     ASSERT_NE(scene->Fubo(), nullptr);
     EXPECT_EQ(scene->Fubo()->StageId(), "stage_001_01");
-    EXPECT_TRUE(scene->Fubo()->IsRightPanel()) << "it walked to the right";
+    EXPECT_TRUE(scene->Fubo()->IsRightPanel()) << "it stands straight above its stage";
     harness.StepFrames(2);
     backend.SaveScreenshot(
         (fs::temp_directory_path() / "zavel_stage_map_first_visit.png").string());
@@ -148,7 +159,7 @@ TEST_F(StageMapArrivalTest, TheRoadOpensByTheRecordAndAnOpenStageTapOpensItsSetu
     // Below the stage's centre: the mascot stands over it.
     ExpectPixel(backend, {first.x, first.y - 30}, kOpenStage);
     ExpectPixel(backend, second, kClosedStage);
-    ExpectPixel(backend, {first.x, first.y + StageMapFubo::kStandHeight}, kMascot);
+    ExpectPixel(backend, {first.x, first.y + kStageCenterFuboHeight}, kMascot);
     ExpectPixel(backend, ScreenCentreOf(scene->Frame()->backButton->Owner()), kBackButton);
 
     // The open stage's tap asks for its setup; the setup popup opens over the map.
@@ -188,13 +199,14 @@ TEST_F(StageMapArrivalTest, TheRoadOpensByTheRecordAndAnOpenStageTapOpensItsSetu
     EXPECT_EQ(Sent("stageMap/info"), 2u);
     EXPECT_TRUE(scene->StageList()->Find("stage_001_02")->IsOpenLook());
     EXPECT_EQ(scene->Fubo()->StageId(), "stage_001_02");
-    EXPECT_FALSE(scene->Fubo()->IsRightPanel()) << "stage 2 lies to the left";
+    EXPECT_TRUE(scene->Fubo()->IsRightPanel())
+        << "the side is the stand point's, not the walk's: straight above stage 2";
     ASSERT_EQ(scene->LineList()->Lines().size(), 3u);
     harness.StepFrames(2);
     backend.SaveScreenshot((fs::temp_directory_path() / "zavel_stage_map_next.png").string());
     const engine::Vec2 next = ScreenPointOf(*scene, "stage_001_02");
     ExpectPixel(backend, {next.x, next.y - 30}, kOpenStage);
-    ExpectPixel(backend, {next.x, next.y + StageMapFubo::kStandHeight}, kMascot);
+    ExpectPixel(backend, {next.x, next.y + kStageCenterFuboHeight}, kMascot);
     Tap(next);
     ASSERT_TRUE(Settle([] { return SetupPopup() != nullptr; })) << "stage 2's setup opens";
     EXPECT_EQ(Sent("stage/info"), 2u);
@@ -310,25 +322,12 @@ TEST_F(StageMapArrivalTest, AStageShowsTheFriendsWhoClearedItAndItsIconListsThem
     std::unique_ptr<engine::SoftwareBackend> owned = std::make_unique<engine::SoftwareBackend>();
     engine::SoftwareBackend& backend = *owned;
     engine::RenderSystem render{harness.GetRuntime(), std::move(owned)};
-    PlayerAt(Protocol::Data::IntroductionProgress::completed);
-    const std::string self = *Zavel::Common::SavePrefs::SavePrefs::Get<std::string>(
-        Zavel::Common::SavePrefs::SaveKey::DeviceId);
+    const std::string self = CompletedPlayer();
     const std::int32_t selfNo = UserNoOf(self);
     const std::int32_t first =
         JoinClearAndApply(selfNo, "<b>Zav</b>", "", std::vector<std::string>{"puzzle_item_score"});
     const std::int32_t second = JoinClearAndApply(selfNo, "Ren", "p_icon_scene001", std::nullopt);
-    ASSERT_NO_FATAL_FAILURE(SignInAs(self));
-    for (const std::int32_t other : {first, second}) {
-        const auto accepted = Call<Protocol::FriendReplyRequest, Protocol::FriendReplyResponse>(
-            Protocol::FriendReplyRequest(other, true));
-        ASSERT_TRUE(accepted &&
-                    accepted->responseCode == Protocol::Data::FriendResponseCode::success);
-    }
-    Zavel::Common::User::UserManager::Reset();
-    ASSERT_NO_FATAL_FAILURE(BringTheStandardSetHome());
-    Tap(kTitleScreen);
-    ASSERT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::AreaMap));
-    ASSERT_NO_FATAL_FAILURE(TakeTheFirstArrivalHome());
+    ASSERT_NO_FATAL_FAILURE(AcceptFriendsAndComeHome(self, {first, second}));
     StageMapScene* scene = EnterTheFirstMap(true);
     ASSERT_NE(scene, nullptr);
 
@@ -936,12 +935,18 @@ TEST_F(StageMapArrivalTest, AnOpenedHardModeIsAnnouncedAndTheSwitchBringsItsCont
     engine::RenderSystem render{harness.GetRuntime(), std::move(owned)};
     ASSERT_NO_FATAL_FAILURE(ArriveHome());
     ASSERT_NE(EnterTheFirstMap(true), nullptr);
-    // Three plays of 100 erased blocks each reach the second star (300).
-    for (int play = 0; play < 3; ++play) {
+    // Four plays of 100 erased blocks each reach the second star (300) and a third of the way
+    // from there to the third (600).
+    for (int play = 0; play < 4; ++play) {
         ASSERT_NO_FATAL_FAILURE(ClearStage("stage_901_01", 2000, "stagemap_901"));
     }
     StageMapScene* scene = EnterMap901WithItsContentOnly();
     ASSERT_NE(scene, nullptr);
+    // Under the scene-card stage's stars, the way to each: the two just got wait for their
+    // star-get, the third counts from the second's 300.
+    ASSERT_NE(scene->StageList()->Find("stage_901_01"), nullptr);
+    EXPECT_EQ(GaugesOf(*scene->StageList()->Find("stage_901_01")),
+              (std::vector<float>{0, 0, 0.33f}));
 
     // The first visit's info, after the cleared stage's story: its hard tab has both
     // conditions met.
@@ -1007,6 +1012,10 @@ TEST_F(StageMapArrivalTest, AnOpenedHardModeIsAnnouncedAndTheSwitchBringsItsCont
     EXPECT_EQ(list.Find("opening"), nullptr) << "no viewer stages on a hard map";
     EXPECT_TRUE(list.Find("stage_951_01")->IsOpenLook());
     EXPECT_FALSE(list.Find("stage_951_02")->IsOpenLook());
+    EXPECT_EQ(list.Find("stage_951_01")->bossFigure, nullptr);
+    ASSERT_NE(list.Find("stage_951_02")->bossFigure, nullptr) << "the hard map's boss stage";
+    EXPECT_TRUE(list.Find("stage_951_02")->bossFigure->Owner().ActiveSelf()) << "with its boss";
+    EXPECT_FALSE(list.Find("stage_951_02")->bossFigure->IsBossVisible()) << "not open yet";
     EXPECT_TRUE(scene->Frame()->toNormalModeButton->Owner().ActiveSelf());
     EXPECT_FALSE(scene->Frame()->toHardModeButton->Owner().ActiveSelf());
     harness.StepFrames(2);
@@ -1022,8 +1031,41 @@ TEST_F(StageMapArrivalTest, AnOpenedHardModeIsAnnouncedAndTheSwitchBringsItsCont
     scene = engine::SceneObject::FindFirstActive<StageMapScene>();
     ASSERT_NE(scene, nullptr);
     ASSERT_NO_FATAL_FAILURE(FinishArrival(*scene));
-    EXPECT_NE(scene->StageList()->Find("stage_901_01"), nullptr);
+    ASSERT_NE(scene->StageList()->Find("stage_901_01"), nullptr);
     EXPECT_EQ(DialogCount(), 0u) << "the opening was told once";
+    // The stars got are full now; the third gauge is drawn a third of the way.
+    EXPECT_EQ(GaugesOf(*scene->StageList()->Find("stage_901_01")),
+              (std::vector<float>{1, 1, 0.33f}));
+    harness.StepFrames(2);
+    backend.SaveScreenshot((fs::temp_directory_path() / "zavel_stage_map_gauges.png").string());
+    const engine::Vec2 stage = ScreenPointOf(*scene, "stage_901_01");
+    // The third star's gauge, 26 wide, under the 110-wide plate's third star.
+    const engine::Vec2 gauge{stage.x + 30, stage.y - 55 - 64};
+    ExpectPixel(backend, {gauge.x - 9, gauge.y}, kStarOn);
+    ExpectPixel(backend, {gauge.x + 5, gauge.y}, kStarOff);
+
+    // Both hard stages cleared: in replay mode the boss normal stage has nothing to tell again
+    // and takes no taps, while the cleared normal stage offers its replay.
+    ASSERT_NO_FATAL_FAILURE(ClearStage("stage_951_01", 3000, "stagemap_951"));
+    ASSERT_NO_FATAL_FAILURE(ClearStage("stage_951_02", 5000, "stagemap_951"));
+    Tap(ScreenCentreOf(scene->Frame()->toHardModeButton->Owner()));
+    EXPECT_TRUE(Pump([] { return SceneManager::Instance()->IsSceneLoading(); }));
+    ASSERT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::StageMap));
+    scene = engine::SceneObject::FindFirstActive<StageMapScene>();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_NO_FATAL_FAILURE(FinishArrival(*scene));
+    const StageMapStage& boss = *scene->StageList()->Find("stage_951_02");
+    ASSERT_TRUE(boss.IsOpenLook());
+    Tap(ScreenCentreOf(scene->Frame()->replayButton->Owner()));
+    harness.StepFrames(2);
+    ASSERT_TRUE(scene->IsReplayMode());
+    EXPECT_TRUE(scene->StageList()->Find("stage_951_01")->IsReplayButtonShown());
+    EXPECT_FALSE(boss.IsReplayButtonShown());
+    EXPECT_FALSE(boss.normalButton->IsInteractable());
+    const std::size_t asked = Sent("stage/info") + Sent("stageMap/textEffect");
+    Tap(ScreenPointOf(*scene, "stage_951_02"));
+    harness.StepFrames(30);
+    EXPECT_EQ(Sent("stage/info") + Sent("stageMap/textEffect"), asked);
 }
 
 // The info popup from records of each shape: the tab bars, the hard conditions (the second is

@@ -3,7 +3,9 @@
 // the local servers and walked by taps: each kind stands by its own template, the secret stage
 // hides until the server shows it and then tells what opens it, the boss figure follows the
 // scroll once its stage is no longer new, a scene-card stage ripples under the mascot's landing,
-// the movie stage replays its movie, and the ending stands only once the map is cleared.
+// the movie stage replays its movie, and the ending stands only once the map is cleared. The
+// mascot stands above a normal stage and beside a scene-card stage's picture, and the stage it
+// stands on turns upright from its place's tilt.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,16 +14,19 @@
 #include <memory>
 #include <string>
 
-#include "Common/Loading/LoadingManager.h"
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Scenes/StageMap/StageMapBossFigure.h"
+#include "Scenes/StageMap/StageMapFubo.h"
 #include "Scenes/StageMap/StageMapMovieViewPopup.h"
 #include "Scenes/StageMap/StageMapScrollArea.h"
 #include "Scenes/StageMap/StageMapStage.h"
+#include "Scenes/StageMap/StageMapStageFriendPopup.h"
 #include "Scenes/StageMap/StageMapStageList.h"
 #include "Scenes/StageMap/StageMapStageRippleMaterial.h"
+#include "Scenes/StageMap/StageMapTemplates.h"
 #include "engine/render/render_system.h"
 #include "engine/render/software_backend.h"
+#include "engine/ui/rect_transform.h"
 #include "tests/stagemap/StageMapAppFixture.h"
 #include "tests/support/expect_pixel.h"
 
@@ -52,7 +57,7 @@ protected:
         } else {
             LoadStageMap(kMap);
         }
-        if (!WaitForScene(SceneBuildIndex::StageMap)) {
+        if (!PumpUntilSceneOpen(SceneBuildIndex::StageMap)) {
             ADD_FAILURE() << "the map does not open";
             return nullptr;
         }
@@ -68,26 +73,12 @@ protected:
     StageMapScene* ReenterTheMap(StageMapScene& scene) {
         Tap(ScreenCentreOf(scene.Frame()->backButton->Owner()));
         // A change started before home has opened would be refused.
-        if (!WaitForScene(SceneBuildIndex::AreaMap)) {
+        if (!PumpUntilSceneOpen(SceneBuildIndex::AreaMap)) {
             ADD_FAILURE() << "home does not open";
             return nullptr;
         }
         harness.StepFrames(30);
         return EnterTheMap(false);
-    }
-
-    // Until the scene has opened, in real time: the clock stands while a request is under way,
-    // so that no answer times out on a loaded machine, and runs the transitions otherwise.
-    bool WaitForScene(SceneBuildIndex index) {
-        return engine::loopback::WaitUntil(
-            [&] {
-                auto* loading = Zavel::Common::Loading::LoadingManager::Instance();
-                const bool isRequesting = loading && loading->RequestNum() > 0;
-                harness.StepFrames(1, isRequesting ? 0.0 : 1.0 / 60);
-                auto* scenes = SceneManager::Instance();
-                return scenes->ActiveScene() == index && !scenes->IsSceneLoading();
-            },
-            60);
     }
 
     // A drag across the road by `dy` (the road follows the finger), brought to rest before the
@@ -142,6 +133,22 @@ protected:
         EXPECT_NE(stage, nullptr) << stageId;
         return *stage;
     }
+
+    // How the stage stands on the screen, in degrees from -180 to 180: its "RotationLayer"'s.
+    static float Tilt(const StageMapStage& stage) {
+        const float z = stage.Owner().Parent()->GetTransform().EulerAngles().z;
+        return z > 180 ? z - 360 : z;
+    }
+
+    // Where the mascot stands on the stage layer.
+    static engine::Vec2 MascotAt(const StageMapScene& scene) {
+        return engine::RectTransform::Of(scene.Fubo()->Owner()).AnchoredPosition();
+    }
+
+    static void ExpectMascotAt(const StageMapScene& scene, engine::Vec2 at) {
+        EXPECT_NEAR(MascotAt(scene).x, at.x, 0.01f);
+        EXPECT_NEAR(MascotAt(scene).y, at.y, 0.01f);
+    }
 };
 
 TEST_F(StageMapStageKindsTest, EachKindStandsByItsTemplateAndTheSecretAndTheEndingComeOut) {
@@ -166,9 +173,21 @@ TEST_F(StageMapStageKindsTest, EachKindStandsByItsTemplateAndTheSecretAndTheEndi
     EXPECT_TRUE(secret.lockButton != nullptr && secret.rippleMaterial != nullptr);
     EXPECT_TRUE(normal.IsOpenLook());
     EXPECT_FALSE(movie.IsOpenLook());
-    EXPECT_FALSE(secret.IsShownOnMap()) << "hidden until the server shows it";
+    EXPECT_TRUE(secret.IsHeldBack()) << "hidden until the server shows it";
     EXPECT_FALSE(ending.Owner().ActiveInHierarchy()) << "a closed ending is not drawn";
-    EXPECT_TRUE(StageOf(*scene, "opening").IsShownOnMap());
+    EXPECT_FALSE(StageOf(*scene, "opening").IsHeldBack());
+    // The mascot walked from the opening to stage 1 and stands above it: stage 1 stands upright
+    // from its tilt of 350, the opening and stage 2 keep their places' tilts.
+    EXPECT_EQ(scene->Fubo()->StageId(), "stage_903_01");
+    const auto place1 = scene->StageList()->GetOnLayerPosition("stage_903_01");
+    ASSERT_TRUE(place1);
+    ExpectMascotAt(*scene, {place1->x, place1->y + kStageCenterFuboHeight});
+    EXPECT_TRUE(scene->Fubo()->IsRightPanel()) << "straight above its stage";
+    // The turn, a fifth of a second from the walk's end.
+    harness.StepFrames(13);
+    EXPECT_NEAR(Tilt(normal), 0, 0.01f);
+    EXPECT_NEAR(Tilt(movie), 20, 0.01f);
+    EXPECT_NEAR(Tilt(StageOf(*scene, "opening")), 0, 0.01f);
     // An uncleared scene-card stage keeps its template's full ripple.
     ASSERT_NE(boss.rippleMaterial->targetImage->GetMaterial(), nullptr);
     EXPECT_EQ(boss.rippleMaterial->Type(), StageMapStageRippleMaterial::RippleType::full);
@@ -182,7 +201,12 @@ TEST_F(StageMapStageKindsTest, EachKindStandsByItsTemplateAndTheSecretAndTheEndi
     scene = ReenterTheMap(*scene);
     ASSERT_NE(scene, nullptr);
     StageMapStage& secretShown = StageOf(*scene, "stage_903_04");
-    EXPECT_TRUE(secretShown.IsShownOnMap());
+    EXPECT_FALSE(secretShown.IsHeldBack());
+    // The mascot left stage 1, which leans back to its 350 the short way.
+    EXPECT_NE(scene->Fubo()->StageId(), "stage_903_01");
+    harness.StepFrames(13);
+    EXPECT_NEAR(Tilt(StageOf(*scene, "stage_903_01")), -10, 0.01f);
+    EXPECT_NEAR(Tilt(StageOf(*scene, scene->Fubo()->StageId().c_str())), 0, 0.01f);
     EXPECT_FALSE(secretShown.IsOpenLook());
     EXPECT_TRUE(StageOf(*scene, "stage_903_02").IsOpenLook());
     StageMapStage& bossNew = StageOf(*scene, "stage_903_03");
@@ -215,7 +239,7 @@ TEST_F(StageMapStageKindsTest, EachKindStandsByItsTemplateAndTheSecretAndTheEndi
     StageMapStage& secretOpen = StageOf(*scene, "stage_903_04");
     StageMapStage& endingOpen = StageOf(*scene, "ending");
     EXPECT_TRUE(secretOpen.IsOpenLook());
-    EXPECT_TRUE(endingOpen.IsShownOnMap());
+    EXPECT_TRUE(endingOpen.Owner().ActiveInHierarchy() && !endingOpen.IsHeldBack());
     EXPECT_TRUE(endingOpen.IsOpenLook()) << "its open clip played in the open sequence";
 
     // No longer new, the boss fades out near the scroll's origin and in beyond it.
@@ -251,9 +275,57 @@ TEST_F(StageMapStageKindsTest, EachKindStandsByItsTemplateAndTheSecretAndTheEndi
         [&ripple] { return ripple.Type() == StageMapStageRippleMaterial::RippleType::full; }, 180));
     ASSERT_TRUE(harness.StepUntil([] { return SetupPopup() != nullptr; }, 120));
     EXPECT_FALSE(scene->touchStopper->ActiveSelf());
+    // On the left half of the road the mascot stands right of the picture, its panel right.
+    const auto place4 = scene->StageList()->GetOnLayerPosition("stage_903_04");
+    ASSERT_TRUE(place4 && place4->x < 0);
+    ExpectMascotAt(*scene, secretOpen.GetOnLayerFuboPosition());
+    EXPECT_GT(MascotAt(*scene).x, place4->x + 55) << "clear of the picture";
+    EXPECT_TRUE(scene->Fubo()->IsRightPanel());
     harness.StepFrames(30);
     Tap(ScreenCentreOf(SetupPopup()->backButton->Owner()));
     ASSERT_TRUE(harness.StepUntil([] { return SetupPopup() == nullptr; }, 120));
+
+    // The mascot jumps over to the movie stage, which turns upright from 20 in a fifth of a
+    // second once the mascot has landed.
+    StageMapStage& movieOpen = StageOf(*scene, "stage_903_02");
+    ASSERT_TRUE(DragUntilNearTheMiddle(*scene, "stage_903_02", 300));
+    ASSERT_NEAR(Tilt(movieOpen), 20, 0.01f);
+    Tap(ScreenPointOf(*scene, "stage_903_02"));
+    ASSERT_TRUE(Settle([&movieOpen] { return Tilt(movieOpen) < 19.99f; }));
+    EXPECT_GT(Tilt(movieOpen), 0.01f) << "it turns, not jumps";
+    EXPECT_NEAR(Tilt(secretOpen), 0, 0.01f) << "the secret stage stands upright on its place";
+    harness.StepFrames(13);
+    EXPECT_NEAR(Tilt(movieOpen), 0, 0.01f);
+    ASSERT_TRUE(harness.StepUntil([] { return SetupPopup() != nullptr; }, 120));
+    ExpectMascotAt(*scene, movieOpen.GetOnLayerFuboPosition());
+    harness.StepFrames(30);
+    Tap(ScreenCentreOf(SetupPopup()->backButton->Owner()));
+    ASSERT_TRUE(harness.StepUntil([] { return SetupPopup() == nullptr; }, 120));
+
+    // Over to stage 1 and back: each stage turns the short way, the movie stage from upright
+    // back to 20, stage 1 from 350 up to upright and then from 360 down to 350.
+    StageMapStage& normalOpen = StageOf(*scene, "stage_903_01");
+    const auto tapAndBack = [&](const char* stageId) {
+        ASSERT_TRUE(harness.StepUntil([] { return SetupPopup() != nullptr; }, 300)) << stageId;
+        harness.StepFrames(30);
+        Tap(ScreenCentreOf(SetupPopup()->backButton->Owner()));
+        ASSERT_TRUE(harness.StepUntil([] { return SetupPopup() == nullptr; }, 120));
+    };
+    ASSERT_TRUE(DragUntilNearTheMiddle(*scene, "stage_903_01", 300));
+    Tap(ScreenPointOf(*scene, "stage_903_01"));
+    ASSERT_TRUE(Settle([&movieOpen] { return Tilt(movieOpen) > 0.01f; }));
+    EXPECT_LT(Tilt(movieOpen), 19.99f);
+    ASSERT_TRUE(Settle([&normalOpen] { return Tilt(normalOpen) > -9.99f; }));
+    EXPECT_LT(Tilt(normalOpen), -0.01f);
+    ASSERT_NO_FATAL_FAILURE(tapAndBack("stage_903_01"));
+    EXPECT_NEAR(Tilt(normalOpen), 0, 0.01f);
+    EXPECT_NEAR(Tilt(movieOpen), 20, 0.01f);
+    ASSERT_TRUE(DragUntilNearTheMiddle(*scene, "stage_903_02", 300));
+    Tap(ScreenPointOf(*scene, "stage_903_02"));
+    ASSERT_TRUE(Settle([&normalOpen] { return Tilt(normalOpen) < -0.01f; }));
+    EXPECT_GT(Tilt(normalOpen), -9.99f) << "down from 360, not round from 0";
+    ASSERT_NO_FATAL_FAILURE(tapAndBack("stage_903_02"));
+    EXPECT_NEAR(Tilt(normalOpen), -10, 0.01f);
 
     // In replay mode the movie stage replays its movie.
     Tap(ScreenCentreOf(scene->Frame()->replayButton->Owner()));
@@ -265,6 +337,64 @@ TEST_F(StageMapStageKindsTest, EachKindStandsByItsTemplateAndTheSecretAndTheEndi
     ASSERT_TRUE(harness.StepUntil(
         [] { return engine::SceneObject::FindFirstActive<StageMapMovieViewPopup>() != nullptr; },
         120));
+}
+
+// A friend's icon on a scene-card stage the player last played: the mascot stands beside the
+// picture, towards the road's middle, so the icon stands aside only on the left half, where the
+// mascot stands over its usual place; on the right half it keeps its place.
+TEST_F(StageMapStageKindsTest, AFriendsIconOnASceneStageStandsAsideOnlyOnTheRoadsLeftHalf) {
+    std::unique_ptr<engine::SoftwareBackend> owned = std::make_unique<engine::SoftwareBackend>();
+    engine::SoftwareBackend& backend = *owned;
+    engine::RenderSystem render{harness.GetRuntime(), std::move(owned)};
+    const std::string self = CompletedPlayer();
+    const std::int32_t other = JoinClearAndApply(UserNoOf(self), "Ren", "", std::nullopt,
+                                                 {{"stage_903_01", kMap},
+                                                  {"stage_903_02", kMap},
+                                                  {"stage_903_03", kMap},
+                                                  {"stage_903_04", kMap}});
+    ASSERT_NO_FATAL_FAILURE(SignInAs(self));
+    for (const char* stageId : {"stage_903_01", "stage_903_02", "stage_903_03"}) {
+        ASSERT_NO_FATAL_FAILURE(ClearStage(stageId, 1000, kMap));
+    }
+    ASSERT_NO_FATAL_FAILURE(AcceptFriendsAndComeHome(self, {other}));
+    ASSERT_NE(EnterTheFirstMap(true), nullptr);
+    StageMapScene* scene = EnterTheMap(true);
+    ASSERT_NE(scene, nullptr);
+
+    // Last played: the boss scene stage, on the right half.
+    const StageMapStage& boss = StageOf(*scene, "stage_903_03");
+    ASSERT_EQ(boss.Friends().size(), 1u);
+    EXPECT_TRUE(boss.friendNormalButton->Owner().ActiveSelf());
+    EXPECT_FALSE(boss.friendOnFuboButton->Owner().ActiveSelf());
+    const auto bossPlace = scene->StageList()->GetOnLayerPosition("stage_903_03");
+    ASSERT_TRUE(bossPlace && bossPlace->x > 0);
+    EXPECT_LT(boss.GetOnLayerFuboPosition().x, bossPlace->x - 75) << "left of the picture";
+
+    // Last played: the secret stage, on the left half.
+    ASSERT_NO_FATAL_FAILURE(ClearStage("stage_903_04", 1000, kMap));
+    scene = ReenterTheMap(*scene);
+    ASSERT_NE(scene, nullptr);
+    const StageMapStage& secret = StageOf(*scene, "stage_903_04");
+    ASSERT_EQ(secret.Friends().size(), 1u);
+    EXPECT_FALSE(secret.friendNormalButton->Owner().ActiveSelf());
+    EXPECT_TRUE(secret.friendOnFuboButton->Owner().ActiveSelf());
+    EXPECT_TRUE(StageOf(*scene, "stage_903_03").friendNormalButton->Owner().ActiveSelf());
+    ASSERT_TRUE(DragUntilNearTheMiddle(*scene, "stage_903_04", 300));
+    harness.StepFrames(2);
+    backend.SaveScreenshot(
+        (std::filesystem::temp_directory_path() / "zavel_stage_map_friend_aside.png").string());
+    // The aside icon, left of the plate, shows the friend's default icon; the mascot stands
+    // over the usual place on the right.
+    constexpr engine::Color kDefaultIcon{158 / 255.f, 200 / 255.f, 230 / 255.f, 1};
+    constexpr engine::Color kMascot{1.0f, 0.55f, 0.7f, 1};
+    const engine::Vec2 at = ScreenPointOf(*scene, "stage_903_04");
+    EXPECT_EQ(scene->Fubo()->StageId(), "stage_903_04");
+    TestSupport::ExpectPixel(backend, {at.x - 89, at.y}, kDefaultIcon);
+    TestSupport::ExpectPixel(backend, {at.x + 89, at.y}, kMascot);
+    Tap({at.x - 89, at.y});
+    EXPECT_TRUE(Settle([] {
+        return engine::SceneObject::FindFirstActive<StageMapStageFriendPopup>() != nullptr;
+    })) << "the aside icon lists the friend";
 }
 
 }  // namespace

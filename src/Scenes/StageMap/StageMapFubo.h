@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-#include <optional>
 #include <string>
 
 #include "engine/core/component.h"
@@ -11,22 +9,24 @@
 
 namespace Zavel::Scenes::StageMap {
 
-// The mascot on the road: it stands on a stage, jumps on the stage the player taps and walks
-// from the stage played last to the current one. Its panel shows on the side the road goes.
+class IStageMapFuboMediator;
+
+// The mascot on the road: it stands at a stage's stand point, jumps on the stage the player taps
+// and walks from the stage played last to the current one, each stage told when it arrives and
+// leaves. Its panel shows on the side of the figure that faces its stage.
 class StageMapFubo : public engine::Component {
 public:
-    using PositionOf = std::function<std::optional<engine::Vec2>(const std::string&)>;
-    // Above the stage's centre.
-    static constexpr float kStandHeight = 70;
     static constexpr double kJumpSeconds = 0.4;
     static constexpr double kWalkSeconds = 1.0;
 
-    // Stands on `stageId`; without a place there, the mascot is hidden for the visit.
-    void Initialize(PositionOf positionOf, const std::string& stageId);
+    // Stands at `stageId`; without a place there, or without a figure, the mascot is hidden for
+    // the visit. `mediator` outlives the mascot.
+    void Initialize(IStageMapFuboMediator& mediator, const std::string& stageId);
     const std::string& StageId() const { return stageId; }
     bool IsShown() const;
     bool IsRightPanel() const;
-    // On the spot, or over to another stage.
+    // On the spot and back to the stand point, or down onto another stage and over to its stand
+    // point.
     engine::Task JumpTo(std::string targetStageId);
     engine::Task WalkTo(std::string targetStageId);
 
@@ -39,11 +39,11 @@ protected:
     void OnCloned(const engine::CloneMap& map) override;
 
 private:
-    void standAt(engine::Vec2 stagePosition, float lift);
+    void standAt(engine::Vec2 at);
     engine::Task move(engine::Vec2 from, engine::Vec2 to, double seconds, float jumpHeight);
-    void showPanel(float towardsX);
+    void showPanelFor(const std::string& standStageId);
 
-    PositionOf positionOf;
+    IStageMapFuboMediator* mediator = nullptr;
     std::string stageId;
 };
 

@@ -303,9 +303,7 @@ void StageMapScene::loadPieces(Zavel::Common::Utility::LoadChecker& checker) {
             place(AssetBundleItem::Scenes__StageMap__StageMapFubo__StageMapFubo, layerFubo.Get())) {
         fubo = made->GetComponent<StageMapFubo>();
         if (fubo && stageList) {
-            const StageMapStageList* list = stageList.get();
-            fubo->Initialize([list](const std::string& id) { return list->GetOnLayerPosition(id); },
-                             startStageId());
+            fubo->Initialize(*stageList, startStageId());
         }
     }
 }

@@ -1,5 +1,7 @@
 #include "Scenes/StageMap/StageMapStage.h"
 
+#include <algorithm>
+#include <cmath>
 #include <iterator>
 
 #include "Common/Dialog/SystemDialog.h"
@@ -12,6 +14,7 @@
 #include "Common/UIComponents/UIText/UIText.h"
 #include "Common/Utility/AnimationPlayer.h"
 #include "Common/Utility/SetActiveIfPresent.h"
+#include "Scenes/Common/PuzzleChallenge/PuzzleChallengeCalculator.h"
 #include "Scenes/Common/SetSpriteOnArrival.h"
 #include "Scenes/StageMap/StageMapBossFigure.h"
 #include "Scenes/StageMap/StageMapReport.h"
@@ -20,6 +23,7 @@
 #include "Scenes/StageMap/StageMapStageFriendPopup.h"
 #include "Scenes/StageMap/StageMapStageRippleMaterial.h"
 #include "Scenes/StageMap/StageMapUtility.h"
+#include "engine/animation/tweens.h"
 #include "engine/core/scene_object.h"
 #include "engine/text/format.h"
 #include "engine/ui/image.h"
@@ -31,6 +35,8 @@ namespace {
 using ChallengeType = Zavel::Common::Master::Data::StageChallengeMaster::ChallengeType;
 using StageType = Zavel::Common::Master::Data::StageMaster::StageType;
 using Zavel::Common::Sounds::SoundCueName;
+
+constexpr double kTurnSeconds = 0.2;
 
 StageType TypeOf(const StageMapStage::StageData& data) {
     return data.stageMaster ? data.stageMaster->stageType : StageType::normal;
@@ -88,6 +94,7 @@ void StageMapStage::Initialize(StageData data, const Response& response,
             : std::string();
     SetText(normalStageNoText, name);
     SetText(disableStageNoText, name);
+    fillStarGauges();
     setFriend(response, loadChecker);
     setUnlockLabel(response);
     if (normalButton) {
@@ -116,28 +123,144 @@ void StageMapStage::Initialize(StageData data, const Response& response,
     if (rippleMaterial && (stageData.isCleared || stageData.isNewClear)) {
         StartTask(PlayClearRandomRipple(rippleMaterial));
     }
-    hideUntilShown();
+    holdBackUntilShown();
     // A viewer stage stands once it is open: a closed ending is not drawn at all.
     if (TypeOf(stageData) == StageType::viewer) {
         Owner().SetActive(stageData.isOpen);
     }
+    if (response.lastPlayStageId == StageId()) {
+        EnterFubo();
+    }
 }
 
-bool StageMapStage::IsShownOnMap() const {
-    return Owner().ActiveInHierarchy() && hiddenChildren.empty();
-}
-
-void StageMapStage::hideUntilShown() {
+void StageMapStage::holdBackUntilShown() {
     if (stageData.isShow && !stageData.isNewShow) {
         return;
     }
     for (std::size_t i = 0; i < Owner().ChildCount(); ++i) {
         engine::SceneObject* child = Owner().Child(i);
         if (child->ActiveSelf()) {
-            hiddenChildren.emplace_back(child);
+            heldBackChildren.emplace_back(child);
             child->SetActive(false);
         }
     }
+}
+
+void StageMapStage::showHeldBack() {
+    for (const auto& child : heldBackChildren) {
+        Zavel::Common::Utility::SetActiveIfPresent(child, true);
+    }
+    heldBackChildren.clear();
+}
+
+void StageMapStage::fillStarGauges() {
+    if (std::none_of(starGaugeImageList.begin(), starGaugeImageList.end(),
+                     [](const auto& gauge) { return gauge != nullptr; }) ||
+        !stageData.challengeList) {
+        return;
+    }
+    using Zavel::Scenes::Common::PuzzleChallenge::PuzzleChallengeCalculator;
+    const auto progress = PuzzleChallengeCalculator::CalculateProgressData(stageData, nullptr);
+    std::size_t star = 0;
+    for (const auto& challenge : *stageData.challengeList) {
+        if (!IsStar(challenge)) {
+            continue;
+        }
+        if (star < kStarCount && starGaugeImageList[star]) {
+            // A star got in the last play fills in on the next visit, after its star-get.
+            const std::int32_t percentage =
+                challenge.isNewClear || star >= progress.starChallengeDataList.size()
+                    ? 0
+                    : progress.starChallengeDataList[star].Percentage;
+            starGaugeImageList[star]->SetFillAmount(
+                static_cast<float>(std::clamp(percentage, 0, 100)) / 100.0f);
+        }
+        ++star;
+    }
+}
+
+engine::SceneObject* StageMapStage::rotationLayer() const {
+    return Owner().Parent();
+}
+
+engine::SceneObject* StageMapStage::placeOnRoad() const {
+    engine::SceneObject* layer = rotationLayer();
+    return layer ? layer->Parent() : nullptr;
+}
+
+engine::Vec2 StageMapStage::GetOnLayerPosition() const {
+    const engine::SceneObject* place = placeOnRoad();
+    if (!place) {
+        return {0, 0};
+    }
+    const engine::Vec3 at = place->GetTransform().LocalPosition();
+    // The road itself may stand off the layer's origin.
+    const engine::SceneObject* road = place->Parent();
+    const engine::Vec3 offset = road ? road->GetTransform().LocalPosition() : engine::Vec3{};
+    return {at.x + offset.x, at.y + offset.y};
+}
+
+bool StageMapStage::standsInLeftHalf() const {
+    return GetOnLayerPosition().x < 0;
+}
+
+engine::Vec2 StageMapStage::GetOnLayerFuboPosition() const {
+    const bool isBeside = leftFubo && rightFubo;
+    const engine::Ref<engine::SceneObject>& stand =
+        isBeside ? (standsInLeftHalf() ? rightFubo : leftFubo) : centerFuboPosition;
+    engine::Vec2 at = GetOnLayerPosition();
+    if (stand) {
+        const engine::Vec3 offset = stand->GetTransform().LocalPosition();
+        at.x += offset.x;
+        at.y += offset.y;
+    }
+    return at;
+}
+
+float StageMapStage::placeTilt() const {
+    const engine::SceneObject* place = placeOnRoad();
+    return place ? place->GetTransform().EulerAngles().z : 0;
+}
+
+void StageMapStage::EnterFubo() {
+    float tilt = std::fmod(placeTilt(), 360.0f);
+    if (tilt > 180) {
+        tilt -= 360;
+    } else if (tilt < -180) {
+        tilt += 360;
+    }
+    turnUpright(TypeOf(stageData) == StageType::viewer ? 0 : tilt, 0);
+}
+
+void StageMapStage::OutOfFubo() {
+    const float tilt = placeTilt();
+    if (TypeOf(stageData) == StageType::viewer) {
+        turnUpright(tilt, tilt);
+        return;
+    }
+    turnUpright(std::fmod(tilt, 360.0f) > 180 ? 360 : 0, tilt);
+}
+
+void StageMapStage::turnUpright(float from, float to) {
+    if (turn) {
+        turn->Kill();
+        turn.reset();
+    }
+    engine::SceneObject* layer = rotationLayer();
+    if (!layer) {
+        return;
+    }
+    const engine::Ref<engine::SceneObject> held(layer);
+    const auto set = [held](float z) {
+        if (held) {
+            held->GetTransform().SetRotation(engine::Quat::AboutZ(z));
+        }
+    };
+    set(from);
+    if (from == to) {
+        return;
+    }
+    turn = engine::Tweens::Value<float>([from] { return from; }, set, to, kTurnSeconds, layer);
 }
 
 void StageMapStage::loadPictures(Zavel::Common::Utility::LoadChecker* loadChecker) {
@@ -182,14 +305,14 @@ engine::Task StageMapStage::inAnimation() {
         co_await playClip("Default");
     }
     if (self && bossFigure) {
-        bossFigure->NoticeInAnimationFinish(onLayerY, stageData.isNewOpen);
+        bossFigure->NoticeInAnimationFinish(onLayerY, stageData.isNewOpen || IsHeldBack());
     }
 }
 
 void StageMapStage::OnScroll(float scrollValue, float y) {
     onLayerY = y;
     if (bossFigure) {
-        bossFigure->OnScroll(scrollValue, y, stageData.isNewOpen);
+        bossFigure->OnScroll(scrollValue, y, stageData.isNewOpen || IsHeldBack());
     }
 }
 
@@ -267,10 +390,7 @@ engine::Task StageMapStage::PlayOpenAnimation() {
     engine::Ref<StageMapStage> self(this);
     const bool isSecret = StageMapUtility::IsSecretStage(TypeOf(stageData));
     if (stageData.isNewShow) {
-        for (const auto& child : hiddenChildren) {
-            Zavel::Common::Utility::SetActiveIfPresent(child, true);
-        }
-        hiddenChildren.clear();
+        showHeldBack();
         if (isSecret) {
             PlayStageSe(SoundCueName::zvl_se_menu_stagemap_secretopen);
             co_await playClip("Show");
@@ -423,10 +543,14 @@ void StageMapStage::setFriend(const Response& response,
         });
     SetActiveIfPresent(friendNormalUsedIcon, first.isPuzzleItemUsed);
     SetActiveIfPresent(friendOnFuboUsedIcon, first.isPuzzleItemUsed);
-    // Placed once, by where the mascot stands as the map opens; its later moves leave it.
-    const bool isOnFubo = response.lastPlayStageId == StageId();
-    ShowFriendButton(friendNormalButton, !isOnFubo);
-    ShowFriendButton(friendOnFuboButton, isOnFubo);
+    // Placed once, by where the mascot stands as the map opens; its later moves leave it. On a
+    // scene-card stage the mascot stands beside the picture, over the usual place only on the
+    // left half of the road.
+    const bool isAside =
+        response.lastPlayStageId == StageId() &&
+        (!StageMapUtility::IsSceneCardStage(TypeOf(stageData)) || standsInLeftHalf());
+    ShowFriendButton(friendNormalButton, !isAside);
+    ShowFriendButton(friendOnFuboButton, isAside);
     engine::Ref<StageMapStage> self(this);
     for (const auto& button : {friendNormalButton, friendOnFuboButton}) {
         if (button) {
@@ -470,6 +594,12 @@ void StageMapStage::OnCloned(const engine::CloneMap& map) {
     rippleMaterial = map.Remap(rippleMaterial);
     bossFigure = map.Remap(bossFigure);
     lockButton = map.Remap(lockButton);
+    centerFuboPosition = map.Remap(centerFuboPosition);
+    leftFubo = map.Remap(leftFubo);
+    rightFubo = map.Remap(rightFubo);
+    for (auto& gauge : starGaugeImageList) {
+        gauge = map.Remap(gauge);
+    }
 }
 
 }  // namespace Zavel::Scenes::StageMap

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "Common/Network/Http/Protocol/StageMapInfoResponse.h"
+#include "engine/animation/tween.h"
 #include "engine/core/component.h"
+#include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/core/task.h"
 
@@ -37,7 +39,9 @@ class StageMapStageRippleMaterial;
 // record is the scene's copy of the answer's, which only the star-get changes. Its kind adds
 // parts of its template: a scene-card stage its picture and ripple, a boss stage the boss's
 // figure, a secret stage its lock, a movie stage its name picture; a viewer stage stands only
-// once it is open. A stage not shown yet keeps its children hidden until its open sequence.
+// once it is open. A stage not shown yet keeps its children held back until its open sequence.
+// The stage stands under a "RotationLayer" of its tilted place on the road, which turns it
+// upright while the mascot stands on it.
 class StageMapStage : public engine::Component {
 public:
     using StageData = Zavel::Common::Network::Http::Protocol::Data::StageData;
@@ -69,8 +73,18 @@ public:
     void PlayInAnimation();
     // `onLayerY` is the stage's height on the stage layer.
     void OnScroll(float scrollValue, float onLayerY);
-    // Drawn on the map: a stage not shown yet, or a closed viewer stage, is not.
-    bool IsShownOnMap() const;
+    // Its children held back until the open sequence shows them: the boss figure does not come
+    // out meanwhile.
+    bool IsHeldBack() const { return !heldBackChildren.empty(); }
+
+    // Where the stage's place stands on the stage layer, and where the mascot stands at it: a
+    // scene-card stage's mascot stands beside the picture, on the side towards the road's middle.
+    engine::Vec2 GetOnLayerPosition() const;
+    engine::Vec2 GetOnLayerFuboPosition() const;
+    // The mascot arrives: the stage turns upright. It leaves: the stage turns back to its place's
+    // tilt, the short way round. A viewer stage turns at once.
+    void EnterFubo();
+    void OutOfFubo();
     // The open sequence: a newly shown stage comes out ("Show"), then a newly opened one takes
     // its open look ("Open"), each with its sound.
     engine::Task PlayOpenAnimation();
@@ -114,6 +128,13 @@ public:
     engine::Ref<StageMapBossFigure> bossFigure;
     // On a secret stage's closed look: what opens it.
     engine::Ref<Zavel::Common::UIComponents::UIButton> lockButton;
+    // Where the mascot stands, as offsets from the stage's place: above it, or, on a scene-card
+    // stage, left or right of its picture.
+    engine::Ref<engine::SceneObject> centerFuboPosition;
+    engine::Ref<engine::SceneObject> leftFubo;
+    engine::Ref<engine::SceneObject> rightFubo;
+    // A scene-card stage's progress towards each star, filled from 0 to 1.
+    std::array<engine::Ref<engine::Image>, kStarCount> starGaugeImageList;
 
 protected:
     void OnCloned(const engine::CloneMap& map) override;
@@ -124,7 +145,15 @@ private:
     engine::Task playStarEffect(std::size_t star);
     engine::Task inAnimation();
     engine::Task playClip(const char* clip);
-    void hideUntilShown();
+    // Left of the road's middle line.
+    bool standsInLeftHalf() const;
+    void holdBackUntilShown();
+    void showHeldBack();
+    void fillStarGauges();
+    engine::SceneObject* rotationLayer() const;
+    engine::SceneObject* placeOnRoad() const;
+    float placeTilt() const;
+    void turnUpright(float from, float to);
     void loadPictures(Zavel::Common::Utility::LoadChecker* loadChecker);
     void setLock(const Response& response);
     void setUnlockLabel(const Response& response);
@@ -134,9 +163,10 @@ private:
     std::vector<FriendInfo> friends;
     std::function<void(StageMapStage&)> onTap;
     std::function<void(StageMapStage&)> onReplay;
-    // The children the stage had shown before it hid them until its show.
-    std::vector<engine::Ref<engine::SceneObject>> hiddenChildren;
+    // The children the stage had shown before it held them back until its show.
+    std::vector<engine::Ref<engine::SceneObject>> heldBackChildren;
     std::string lockText;
+    engine::TweenPtr turn;
     float onLayerY = 0;
     bool isUnlockExist = false;
 };

@@ -7,6 +7,7 @@
 #include "Common/Resource/AssetBundle/Loader/IdLoader/StageMapIdLoader.h"
 #include "Scenes/Common/ChromeLoads.h"
 #include "Scenes/Common/Dialog/DialogAssets.h"
+#include "Scenes/Common/Dialog/TemplateParts.h"
 #include "Scenes/StageMap/StageMapDataPack.h"
 #include "Scenes/StageMap/StageMapReport.h"
 #include "Scenes/StageMap/StageMapStage.h"
@@ -22,6 +23,7 @@ namespace {
 using Zavel::Common::AssetBundle::AssetBundleLoader;
 using StageType = StageMapUtility::StageType;
 using Item = StageMapStageList::AssetBundleItem;
+namespace Parts = Common::Dialog::TemplateParts;
 
 std::shared_ptr<engine::ObjectTemplateAsset> Template(const std::string& path) {
     return AssetBundleLoader::LoadAllowNotFound<engine::ObjectTemplateAsset>(path);
@@ -145,7 +147,8 @@ void StageMapStageList::placeStages(engine::SceneObject& list,
             }
             continue;
         }
-        made->SetParent(place, false);
+        // Turned upright while the mascot stands on the stage, the place keeping its tilt.
+        made->SetParent(Parts::Child(*place, "RotationLayer", {0, 0}, {0, 0}), false);
         stage->Initialize(stageData, response, loadChecker, onTap, onReplay);
         stages.push_back(stage);
     }
@@ -158,12 +161,25 @@ engine::Vec2 StageMapStageList::Size() const {
 std::optional<engine::Vec2> StageMapStageList::GetOnLayerPosition(
     const std::string& stageId) const {
     const StageMapStage* stage = Find(stageId);
-    if (!stage || !stage->Owner().Parent()) {
-        return std::nullopt;
+    return stage ? std::optional(stage->GetOnLayerPosition()) : std::nullopt;
+}
+
+std::optional<engine::Vec2> StageMapStageList::GetOnLayerFuboPosition(
+    const std::string& stageId) const {
+    const StageMapStage* stage = Find(stageId);
+    return stage ? std::optional(stage->GetOnLayerFuboPosition()) : std::nullopt;
+}
+
+void StageMapStageList::EnterFubo(const std::string& stageId) {
+    if (StageMapStage* stage = Find(stageId)) {
+        stage->EnterFubo();
     }
-    const engine::Vec3 place = stage->Owner().Parent()->GetTransform().LocalPosition();
-    const engine::Vec3 list = positionList->GetTransform().LocalPosition();
-    return engine::Vec2{place.x + list.x, place.y + list.y};
+}
+
+void StageMapStageList::OutOfFubo(const std::string& stageId) {
+    if (StageMapStage* stage = Find(stageId)) {
+        stage->OutOfFubo();
+    }
 }
 
 StageMapStage* StageMapStageList::Find(const std::string& stageId) const {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Common/Resource/AssetBundle/AssetBundleItem.h"
+#include "Scenes/StageMap/IStageMapFuboMediator.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/core/task.h"
@@ -25,8 +26,8 @@ class StageMapStage;
 
 // The stages of the map at the places of the map's position list, in the answer's order, and
 // what the map does with them as a group: the in-animation, the star-get of the stage just
-// played, the open sequence and replay mode.
-class StageMapStageList {
+// played, the open sequence and replay mode. Each stands under a "RotationLayer" of its place.
+class StageMapStageList : public IStageMapFuboMediator {
 public:
     using AssetBundleItem = Zavel::Common::Resource::AssetBundle::AssetBundleItem;
     using StageTap = std::function<void(StageMapStage&)>;
@@ -44,7 +45,10 @@ public:
     // The size of the position list, which sets the scroll range.
     engine::Vec2 Size() const;
     // Where the stage stands on the layer; none for a stage the list does not hold.
-    std::optional<engine::Vec2> GetOnLayerPosition(const std::string& stageId) const;
+    std::optional<engine::Vec2> GetOnLayerPosition(const std::string& stageId) const override;
+    std::optional<engine::Vec2> GetOnLayerFuboPosition(const std::string& stageId) const override;
+    void EnterFubo(const std::string& stageId) override;
+    void OutOfFubo(const std::string& stageId) override;
     StageMapStage* Find(const std::string& stageId) const;
     const std::vector<engine::Ref<StageMapStage>>& Stages() const { return stages; }
     // Of the stages that are neither secret nor viewers (for the last, viewers count), in

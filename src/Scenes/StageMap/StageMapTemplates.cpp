@@ -25,6 +25,7 @@
 #include "Scenes/StageMap/StageMapStageRippleMaterial.h"
 #include "Scenes/StageMap/StageMapStageText.h"
 #include "Scenes/StageMap/StageMapStarRewardPopupTemplate.h"
+#include "engine/core/scene_object.h"
 #include "engine/movie/movie_component.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic_effect.h"
@@ -174,6 +175,38 @@ void buildSceneImage(StageMapStage& stage, const StageLook& look, bool isRipple)
     }
 }
 
+// Under each star, how far the scene-card stage has come towards it.
+void buildStarGauges(StageMapStage& stage, engine::SceneObject& root, const StageLook& look) {
+    for (std::size_t star = 0; star < StageMapStage::kStarCount; ++star) {
+        const engine::Vec2 at{(static_cast<float>(star) - 1) * 30, -look.size / 2 - 64};
+        NoTouch(Parts::Panel(root, ("StarGaugeBack" + std::to_string(star)).c_str(), at, {26, 8},
+                             kStarOff));
+        auto* gauge = Parts::Panel(root, ("StarGauge" + std::to_string(star)).c_str(), at, {26, 8},
+                                   engine::Color::White());
+        NoTouch(gauge);
+        gauge->SetSprite(Parts::PlainSprite(kStarOn));
+        gauge->SetType(engine::Image::Type::Filled);
+        gauge->SetFillMethod(engine::Image::FillMethod::Horizontal);
+        gauge->SetFillAmount(0);
+        stage.starGaugeImageList[star] = gauge;
+    }
+}
+
+// Where the mascot stands: above the stage, or, beside a scene-card stage's picture, on the
+// side towards the road's middle.
+void buildStandPoints(StageMapStage& stage, engine::SceneObject& root, const StageLook& look) {
+    const bool isBeside = look.kind == StageKind::scene || look.kind == StageKind::bossScene ||
+                          look.kind == StageKind::secret;
+    if (!isBeside) {
+        stage.centerFuboPosition =
+            Parts::Child(root, "CenterFuboPosition", {0, kStageCenterFuboHeight}, {0, 0});
+        return;
+    }
+    const float x = look.size / 2 + 40;
+    stage.leftFubo = Parts::Child(root, "LeftFubo", {-x, 20}, {0, 0});
+    stage.rightFubo = Parts::Child(root, "RightFubo", {x, 20}, {0, 0});
+}
+
 void buildKindParts(StageMapStage& stage, engine::SceneObject& root, const StageLook& look) {
     const engine::Vec2 size{look.size, look.size};
     auto* glow =
@@ -189,13 +222,16 @@ void buildKindParts(StageMapStage& stage, engine::SceneObject& root, const Stage
             break;
         case StageKind::bossScene:
             buildSceneImage(stage, look, true);
+            buildStarGauges(stage, root, look);
             buildBossFigure(stage, root, look);
             break;
         case StageKind::scene:
             buildSceneImage(stage, look, true);
+            buildStarGauges(stage, root, look);
             break;
         case StageKind::secret:
             buildSceneImage(stage, look, true);
+            buildStarGauges(stage, root, look);
             stage.lockButton = Parts::Button(*stage.disableObject, "LockButton", {0, 0},
                                              {size.x * 0.6f, size.y * 0.6f}, kLock, "?");
             break;
@@ -262,6 +298,7 @@ engine::SceneObject* buildStage(engine::SceneObject& parent, const StageLook& lo
         (isOpen ? stage->unlockNormalText : stage->unlockDisableText) = text;
     }
     buildKindParts(*stage, *root, look);
+    buildStandPoints(*stage, *root, look);
     auto* player = root->AddComponent<Zavel::Common::Animation::AnimationPlayer>();
     player->SetAutoPlay(false);
     player->AddClip("Default", Common::ChromeClip("StageMapStageIn"));
@@ -359,10 +396,11 @@ engine::SceneObject* buildReplayFrame(engine::SceneObject& parent) {
 }
 
 // A map's road: its size sets the scroll range; each child, named by stage id, is where that
-// stage stands, "ending" also for a stage without a place of its own.
+// stage stands and how it tilts, "ending" also for a stage without a place of its own.
 struct Place {
     const char* stageId;
     engine::Vec2 position;
+    float tilt = 0;
 };
 struct Road {
     const char* stageMapId;
@@ -380,6 +418,7 @@ const Road kRoads[] = {
     {"stagemap_901",
      1136,
      {{"opening", {-150, -380}}, {"stage_901_01", {60, -120}}, {"ending", {120, 200}}}},
+    // Its second stage is the hard map's boss.
     {"stagemap_951", 1136, {{"stage_951_01", {-60, -260}}, {"stage_951_02", {80, 0}}}},
     {"stagemap_902",
      1136,
@@ -389,12 +428,12 @@ const Road kRoads[] = {
       {"stage_902_03", {80, 120}},
       {"ending", {-60, 300}}}},
     // Every stage kind on one tall road: a normal stage, a movie stage, a boss scene stage
-    // and a secret stage, between the opening and the ending.
+    // and a secret stage, between the opening and the ending. The first two lean to either side.
     {"stagemap_903",
      2400,
      {{"opening", {-170, -1000}},
-      {"stage_903_01", {80, -760}},
-      {"stage_903_02", {-120, -450}},
+      {"stage_903_01", {80, -760}, 350},
+      {"stage_903_02", {-120, -450}, 20},
       {"stage_903_03", {100, -100}},
       {"stage_903_04", {-140, 260}},
       {"ending", {60, 700}}}},
@@ -452,7 +491,9 @@ engine::SceneObject* buildBackground(engine::SceneObject& parent) {
 engine::SceneObject* buildRoad(engine::SceneObject& parent, const Road& road) {
     auto* root = Parts::Child(parent, "StagePositionList", {0, 0}, {640, road.height});
     for (const Place& place : road.places) {
-        Parts::Child(*root, place.stageId, place.position, {0, 0});
+        Parts::Child(*root, place.stageId, place.position, {0, 0})
+            ->GetTransform()
+            .SetLocalEulerAngles({0, 0, place.tilt});
     }
     return root;
 }

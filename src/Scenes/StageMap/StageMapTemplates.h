@@ -10,4 +10,7 @@ namespace Zavel::Scenes::StageMap {
 // road) and background of each of the local server's maps.
 void RegisterStageMapTemplates(engine::TemplateRegistry& templates);
 
+// How far above a stage's place the mascot stands, where the stage's template puts it there.
+inline constexpr float kStageCenterFuboHeight = 70;
+
 }  // namespace Zavel::Scenes::StageMap
