@@ -67,8 +67,18 @@ protected:
         // A request still under way (the setup's own, or a balance's) puts up the cover, which
         // takes the tap.
         EXPECT_TRUE(Idle());
+        const std::size_t starts = Sent("stagechara/startGame");
         Tap(ScreenAt(popup.gameStartButton->Owner()));
-        Settle([] { return framework_test::NewestSystemDialog() != nullptr; });
+        // The question comes before the start is sent; its picture may load slowly beside a
+        // build. With none, the start goes out.
+        EXPECT_TRUE(engine::loopback::WaitUntil(
+            [&] {
+                harness.StepFrames(1);
+                return framework_test::NewestSystemDialog() != nullptr ||
+                       Sent("stagechara/startGame") > starts;
+            },
+            60))
+            << "the start's tap asks or starts";
         harness.StepFrames(kReleaseFrames);
         return framework_test::NewestSystemDialog();
     }
