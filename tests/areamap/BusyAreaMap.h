@@ -11,7 +11,9 @@
 #include "Common/Transition/TransitionPattern.h"
 #include "Scenes/AreaMap/AreaMapReturn.h"
 #include "Scenes/AreaMap/ToAreaSceneDataPack.h"
+#include "Scenes/Common/Utility/DateUtility.h"
 #include "Scenes/SceneManager.h"
+#include "engine/core/clock.h"
 #include "tests/areamap/AreaMapAppFixture.h"
 #include "tests/framework/FrameworkFixture.h"
 
@@ -20,15 +22,21 @@ namespace areamap_test {
 namespace Protocol = Zavel::Common::Network::Http::Protocol;
 
 // The app against the local server with a player whose first map is cleared, home with the
-// downloaded content and its hearts back; then the home opened again from a busy answer: the server's entries
-// repeated up to 12 buildings, 20 maps, 6 play icons and 8 mascots, nothing new, each object
-// made from the bundles the first arrival brought. For the map's benchmarks and its
+// downloaded content and its hearts back; then the home opened again from a busy answer: the
+// server's entries repeated up to 12 buildings, 20 maps, 6 play icons and 8 mascots, nothing new,
+// each object made from the bundles the first arrival brought. For the map's benchmarks and its
 // allocation test.
 struct BusyAreaMap : Zavel::Scenes::AreaMap::AreaMapAppFixture {
     using AreaMap = Zavel::Scenes::AreaMap::AreaMap;
     using SceneBuildIndex = Zavel::Scenes::SceneBuildIndex;
 
     BusyAreaMap() : AreaMapAppFixture("busy_area_map") {}
+    // The server's clock stays with this app: a program's next fixture starts on its own.
+    ~BusyAreaMap() override {
+        Zavel::Scenes::Common::Utility::DateUtility::UpdateTimeSpan(
+            Zavel::Common::Utility::DateTime::FromUnixMilliseconds(
+                engine::Clock::Current().WallUnixMilliseconds()));
+    }
     void TestBody() override {}
 
     // The first arrival past its dialogs and login bonuses, then the way home once more for
