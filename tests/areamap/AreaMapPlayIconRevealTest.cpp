@@ -66,6 +66,8 @@ TEST_F(AreaMapPlayIconRevealTest, ANewPlayIconIsRevealedAfterTheMapsWithItsDialo
     EXPECT_NEAR(static_cast<double>(engine::Time::FrameCount() - pressed), 30, 2);
     EXPECT_EQ(framework_test::NewestDialogBody(), "キャラクターステージが開放されました！");
     EXPECT_EQ(StartsOf("zvl_se_menu_buildopen_dialog").size(), 2u) << "the map's and the icon's";
+    EXPECT_EQ(StartsOf("zvl_vo_buildopen_chara_card_001_01_01").size(), 2u)
+        << "the card's opening voice with each, unlocked by the server";
     EXPECT_EQ(icon->CurrentState(), State::onTap);
     EXPECT_FALSE(MapTakesTouches());
     Tap(kOk);

@@ -1,9 +1,13 @@
-// The shrine's play icon in the app against the local server: it stands with the second
-// building, and a tap at its screen point asks for the gacha banners and opens the gacha selection
-// popup over the map; a choice enters the gacha with the way home as its way back.
+// The second building's play icons in the app against the local server: the multiplayer door
+// and the shrine open with it; a tap at the shrine's screen point asks for the gacha banners and
+// opens the gacha selection popup over the map; a choice enters the gacha with the way home as
+// its way back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Scenes/AreaMap/Implement/Hierarchy/PlayIcon/AreaMapPlayIcon.h"
@@ -14,6 +18,7 @@
 #include "engine/render/software_backend.h"
 #include "engine/ui/rect_transform.h"
 #include "tests/areamap/AreaMapAppFixture.h"
+#include "tests/framework/NewestDialog.h"
 #include "tests/support/expect_pixel.h"
 
 namespace Zavel::Scenes::AreaMap {
@@ -43,9 +48,9 @@ protected:
         GachaRecorder::received = nullptr;
     }
 
-    static AreaMapPlayIcon* Shrine() {
+    static AreaMapPlayIcon* PlayIcon(const std::string& playIconId) {
         for (auto* icon : Scroll().field->GetComponentsInChildren<AreaMapPlayIcon>()) {
-            if (icon->PlayIconData().playIconId == "playicon_jinja") {
+            if (icon->PlayIconData().playIconId == playIconId) {
                 return icon;
             }
         }
@@ -66,12 +71,28 @@ TEST_F(AreaMapShrineTest, TheShrinesTapOpensTheGachaSelectionWhoseChoiceComesBac
     ASSERT_NO_FATAL_FAILURE(BringTheStandardSetHome());
     Tap(kTitleScreen);
     ASSERT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::AreaMap));
-    for (int map = 0; map < 3; ++map) {
-        ASSERT_TRUE(harness.StepUntil([] { return DialogCount() > 0; }, 900)) << map;
-        Tap(kOk);
-    }
+    // Each new map and play icon tells of itself once, the multiplayer door among them.
+    std::vector<std::string> told;
+    ASSERT_TRUE(harness.StepUntil(
+        [&] {
+            if (DialogCount() > 0) {
+                const std::string body = framework_test::NewestDialogBody();
+                if (told.empty() || told.back() != body) {
+                    told.push_back(body);
+                }
+                Tap(kOk);
+            }
+            auto* map = engine::SceneObject::FindFirstActive<AreaMap>();
+            return map && !map->touchStopper->ActiveSelf();
+        },
+        6000));
+    EXPECT_NE(std::find(told.begin(), told.end(), "マルチプレイが開放されました！"), told.end())
+        << told.size() << " told";
     ASSERT_NO_FATAL_FAILURE(FinishTheArrival());
-    AreaMapPlayIcon* shrine = Shrine();
+    AreaMapPlayIcon* multiplayer = PlayIcon("playicon_multistage");
+    ASSERT_NE(multiplayer, nullptr) << "the content has its template";
+    EXPECT_EQ(multiplayer->CurrentState(), AreaMapPlayIcon::State::normal);
+    AreaMapPlayIcon* shrine = PlayIcon("playicon_jinja");
     ASSERT_NE(shrine, nullptr);
     engine::SceneObject* look = shrine->Owner().Find("NormalImage");
     ASSERT_NE(look, nullptr);

@@ -318,13 +318,14 @@ TEST_F(CharaCardCollectionTest, TheVoiceListPlaysUnlockedVoicesAndUnloadsOnlyWha
     ASSERT_NE(popup, nullptr);
 
     // The fixture card's voices: an in-puzzle level-up voice and the collection's entrance
-    // voice free, one behind 50 use points and one behind rank 2.
+    // voice free, one behind 50 use points and one behind rank 2, then the home's two free.
     const auto& items = popup->Items();
-    ASSERT_EQ(items.size(), 4u);
+    ASSERT_EQ(items.size(), 6u);
     for (std::size_t i = 0; i < items.size(); ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(items[i]->ownedBlock->ActiveSelf(), i < 2) << "as the server unlocked them";
-        EXPECT_EQ(items[i]->unownedBlock->ActiveSelf(), i >= 2);
+        const bool free = i < 2 || i >= 4;
+        EXPECT_EQ(items[i]->ownedBlock->ActiveSelf(), free) << "as the server unlocked them";
+        EXPECT_EQ(items[i]->unownedBlock->ActiveSelf(), !free);
     }
     const auto& master = Zavel::Common::Master::MasterManager::Instance();
     const std::string usePointText =

@@ -2,6 +2,7 @@
 // map's clears, what is new is told once, and a restart tells nothing again.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,48 @@ TEST(AreaMapInfoTest, WhatIsNewIsToldOnceAndAKeyMapOpensItsBuildingOnTheServersR
               (std::vector<std::string>{"building_001:open", "building_002:open", "stagemap_001",
                                         "stagemap_901", "stagemap_902", "playicon_charastage",
                                         "playicon_multistage", "playicon_jinja"}));
+}
+
+// "card type=word" per entry of the common part's voice unlocks.
+std::vector<std::string> VoiceWords(const Reply& reply) {
+    std::vector<std::string> words;
+    for (const Json::JsonValue& value : ItemsOf(ArrayAt(reply.Common(), "userVoiceList"))) {
+        const Json::JsonObject& entry = *value.As<Json::JsonObject>();
+        const Json::JsonArray& flags = ItemsOf(ArrayAt(entry, "unlockFlagValue"));
+        words.push_back(TextAt(entry, "charaCardId").value_or("?") + " " +
+                        TextAt(entry, "voiceType").value_or("?") + "=" +
+                        (flags.size() == 1 ? std::to_string(*flags[0].As<std::int64_t>()) : "?"));
+    }
+    return words;
+}
+
+TEST(AreaMapInfoTest, TheHomeBringsTheVoicesTheServerUnlockedForThePlayersCards) {
+    TempFolder data;
+    TestClock clock;
+    auto server = StartServer(data.Path(), clock.Reader());
+    RawClient client(*server);
+    Device device = client.SignUp();
+    ToDownloadFinished(client, device);
+    // The starter card at no use points and rank 1: a voice's bit is its id; the home's two
+    // voices and two others are free, the use-point and rank ones still locked. The client's
+    // own list is not read.
+    const std::vector<std::string> starter = {
+        "chara_card_001_01 buildopen=2",       "chara_card_001_01 cardselect=0",
+        "chara_card_001_01 game_fever=0",      "chara_card_001_01 lvup=2",
+        "chara_card_001_01 move_collection=4", "chara_card_001_01 move_stagemap=2"};
+    for (const char* body :
+         {"{}", R"({"userVoiceList":[{"charaCardId":"chara_card_001_01","voiceType":"cardselect",)"
+                R"("unlockFlagValue":[8]}]})"}) {
+        const Reply home = client.Call(device, "areaMap/info", body);
+        ASSERT_EQ(ErrorCodeOf(home), std::nullopt);
+        std::vector<std::string> ofStarter;
+        for (const std::string& word : VoiceWords(home)) {
+            if (word.rfind("chara_card_001_01 ", 0) == 0) {
+                ofStarter.push_back(word);
+            }
+        }
+        EXPECT_EQ(ofStarter, starter) << body;
+    }
 }
 
 // What an arrival tells of the rankings and the clears: "reward", each promotion as

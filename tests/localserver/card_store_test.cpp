@@ -341,7 +341,7 @@ TEST_F(CardStoreTest, TheDetailHonoursItsOptions) {
     EXPECT_EQ(read->detail->userInfo->stagemapBonuses->front().bonusValue, 159);
     EXPECT_TRUE(read->detail->collectionInfo);
     ASSERT_TRUE(read->detail->collectionVoiceList);
-    EXPECT_EQ(read->detail->collectionVoiceList->size(), 4u);
+    EXPECT_EQ(read->detail->collectionVoiceList->size(), 6u);
     // The use-point rewards are the rows a play hands out, typed by what each gives.
     using Protocol::Data::CharaCardUsePointRewardType;
     ASSERT_TRUE(read->detail->usePointRewards && read->detail->usePointRewards->rewards);

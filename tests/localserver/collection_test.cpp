@@ -183,17 +183,20 @@ TEST_F(CollectionServerTest, ACardIsNewUntilItsCollectionIsShownAndOnlyOwnIdsAre
 }
 
 TEST_F(CollectionServerTest, VoicesUnlockFromTheStoresUsePointsAndRank) {
-    // The starter card's voices: two without condition, one at 50 use points, one at rank 2.
+    // The starter card's voices: four without condition (two of them the home's), one at 50
+    // use points, one at rank 2.
     const struct {
         std::int64_t usePoint;
         std::int64_t rank;
         std::vector<std::string> unlocked;
     } cases[] = {
-        {0, 1, {"lvup", "move_collection"}},
-        {49, 1, {"lvup", "move_collection"}},
-        {50, 1, {"lvup", "move_collection", "cardselect"}},
-        {0, 2, {"lvup", "move_collection", "game_fever"}},
-        {80, 3, {"lvup", "move_collection", "cardselect", "game_fever"}},
+        {0, 1, {"lvup", "move_collection", "buildopen", "move_stagemap"}},
+        {49, 1, {"lvup", "move_collection", "buildopen", "move_stagemap"}},
+        {50, 1, {"lvup", "move_collection", "cardselect", "buildopen", "move_stagemap"}},
+        {0, 2, {"lvup", "move_collection", "game_fever", "buildopen", "move_stagemap"}},
+        {80,
+         3,
+         {"lvup", "move_collection", "cardselect", "game_fever", "buildopen", "move_stagemap"}},
     };
     for (const auto& c : cases) {
         player.Edit([&](Player& stored) {

@@ -40,6 +40,8 @@ struct Call {
     bool tokenIssued = false;
     bool withMessageMaster = false;
     bool withBadges = false;
+    // The voice unlocks the common part brings (`userVoiceList`); none when empty.
+    Zavel::Common::Json::JsonArray userVoiceList;
     // What the request log should show of the call beyond its outcome (a refused purchase).
     std::string note;
 

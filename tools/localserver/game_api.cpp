@@ -52,6 +52,9 @@ Json::JsonObject SuccessCommon(const Call& call, std::int64_t retryKey, std::int
         if (call.withBadges) {
             Put(common, "badgeMap", Object(call.player->badgeMap));
         }
+        if (!call.userVoiceList.empty()) {
+            Put(common, "userVoiceList", Json::JsonValue(call.userVoiceList));
+        }
     }
     if (call.withMessageMaster) {
         Put(common, "msgMast", Object(call.fixtures.messageMaster));

@@ -26,8 +26,11 @@ using namespace localserver;
 int Usage(std::FILE* out) {
     std::fputs(
         "usage: zavel-returning-player --data FOLDER --data-dir DIR [--fixtures FOLDER]\n"
-        "  --data FOLDER     the server's data folder (its players database)\n"
-        "  --data-dir DIR    the game's data folder, where the device id is kept\n",
+        "                              [--stop-before-home]\n"
+        "  --data FOLDER        the server's data folder (its players database)\n"
+        "  --data-dir DIR       the game's data folder, where the device id is kept\n"
+        "  --stop-before-home   stop once the content is downloaded (progress 90): the game\n"
+        "                       then plays the introduction's end and saves it itself\n",
         out);
     return out == stdout ? 0 : 2;
 }
@@ -79,8 +82,9 @@ Json::JsonObject Save(const char* progress, Json::JsonObject body = {}) {
 std::int64_t clockBehind = 0;
 
 // Sign-up, the terms, a name, the tutorial's start and clear, the introduction's download
-// and its end at the area map: the road a new player walks, answered as the game is.
-std::string WalkTheIntroduction(GameApi& api, const Fixtures& fixtures) {
+// and, unless `stopBeforeHome`, its end at the area map: the road a new player walks, answered
+// as the game is. Stopped before home, the first area map is still to come, with all it opens.
+std::string WalkTheIntroduction(GameApi& api, const Fixtures& fixtures, bool stopBeforeHome) {
     Device device(api);
     device.deviceId = TextAt(device.Call("user/first"), "deviceId").value_or("");
     Json::JsonObject registration;
@@ -104,6 +108,9 @@ std::string WalkTheIntroduction(GameApi& api, const Fixtures& fixtures) {
     device.Call("introduction/save", Save("puzzle_cleared", cleared));
     device.Call("introduction/save", Save("download_started"));
     device.Call("introduction/save", Save("download_finished"));
+    if (stopBeforeHome) {
+        return device.deviceId;
+    }
     device.Call("areaMap/info");
     device.Call("introduction/save", Save("completed"));
     return device.deviceId;
@@ -115,6 +122,7 @@ int main(int argc, char** argv) {
     fs::path dataFolder;
     fs::path clientFolder;
     fs::path fixtureFolder = ZAVEL_LOCALSERVER_FIXTURES;
+    bool stopBeforeHome = false;
     for (int i = 1; i < argc; ++i) {
         const bool hasValue = i + 1 < argc;
         if (std::strcmp(argv[i], "--data") == 0 && hasValue) {
@@ -123,6 +131,8 @@ int main(int argc, char** argv) {
             clientFolder = argv[++i];
         } else if (std::strcmp(argv[i], "--fixtures") == 0 && hasValue) {
             fixtureFolder = argv[++i];
+        } else if (std::strcmp(argv[i], "--stop-before-home") == 0) {
+            stopBeforeHome = true;
         } else {
             return Usage(std::strcmp(argv[i], "--help") == 0 ? stdout : stderr);
         }
@@ -135,7 +145,7 @@ int main(int argc, char** argv) {
         const Fixtures fixtures = Fixtures::Load(fixtureFolder);
         GameApi api(fixtures, dataFolder / kPlayersDatabase,
                     [] { return GameApi::SystemClock() - clockBehind; });
-        const std::string deviceId = WalkTheIntroduction(api, fixtures);
+        const std::string deviceId = WalkTheIntroduction(api, fixtures, stopBeforeHome);
 
         engine::AppPaths::SetDataDirectory(clientFolder);
         Zavel::Common::SavePrefs::SavePrefs::Set(Zavel::Common::SavePrefs::SaveKey::DeviceId,

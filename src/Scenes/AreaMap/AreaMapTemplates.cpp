@@ -122,7 +122,6 @@ engine::SceneObject* buildRoadName(engine::SceneObject& parent, const IconPlace&
     return root;
 }
 
-// The character-stage door, with its pressed look.
 // A play icon's two looks, at its place on the map.
 engine::SceneObject* buildPlayIcon(engine::SceneObject& parent, const char* playIconId,
                                    engine::Vec2 position) {
@@ -203,6 +202,11 @@ void RegisterAreaMapTemplates(engine::TemplateRegistry& templates) {
     templates.Register("Ids/AreaMap/AreaMapPlayIcon/Templates/playicon_charastage",
                        [](engine::SceneObject& parent) {
                            return buildPlayIcon(parent, "playicon_charastage", {170, -230});
+                       });
+    // The multiplayer door opens with the second building, between its two maps.
+    templates.Register("Ids/AreaMap/AreaMapPlayIcon/Templates/playicon_multistage",
+                       [](engine::SceneObject& parent) {
+                           return buildPlayIcon(parent, "playicon_multistage", {190, 680});
                        });
     // The shrine stands beside the newest map.
     templates.Register("Ids/AreaMap/AreaMapPlayIcon/Templates/playicon_jinja",

@@ -18,6 +18,7 @@
 #include "tools/localserver/handlers/puzzle_play.h"
 #include "tools/localserver/handlers/ranking_classes.h"
 #include "tools/localserver/handlers/ranking_period_rewards.h"
+#include "tools/localserver/handlers/user_voices.h"
 #include "tools/localserver/json_fields.h"
 #include "tools/localserver/login_bonus_store.h"
 
@@ -207,6 +208,8 @@ void AreaMapInfo(Call& call) {
         Text(deck != nullptr ? deck->charaCardId
                              : TextAt(introduction, "charaCardId").value_or("")));
     Put(call.response, "profileIconId", Text(ReadProfileChoices(player).profileIconId));
+    // The home's voices (an opening's, the way to a map) are the card's unlocked ones.
+    call.userVoiceList = UserVoiceList(call.fixtures, store);
     Put(call.response, "footerMenu", FooterMenuRecord(call));
     Put(call.response, "informationList", Json::JsonValue(TakePopupNotices(call)));
     Put(call.response, "loginBonusInfo", Object(CountLoginDay(player, call.fixtures, call.now)));

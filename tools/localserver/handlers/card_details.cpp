@@ -59,23 +59,6 @@ Json::JsonArray LevelsBetween(const Json::JsonObject& master, std::int64_t from,
     return rows;
 }
 
-// The server decides each voice's unlock from the player's card: its use points or rank reach
-// the condition; a card not owned has none unlocked.
-bool IsVoiceUnlocked(const Json::JsonObject& voice, const OwnedCharaCard* card) {
-    if (card == nullptr) {
-        return false;
-    }
-    const std::string type = TextAt(voice, "unlockConditionType").value_or("none");
-    const std::int64_t value = IntegerAt(voice, "unlockConditionValue").value_or(0);
-    if (type == "chara_card_use_point") {
-        return card->usePoint >= value;
-    }
-    if (type == "chara_card_rank") {
-        return card->rank >= value;
-    }
-    return type == "none";
-}
-
 Json::JsonArray UnlockedVoices(const Json::JsonArray& voices, const OwnedCharaCard* card) {
     Json::JsonArray list;
     for (const Json::JsonValue& value : voices) {
@@ -125,6 +108,23 @@ Json::JsonObject UsePointRewards(const Fixtures& fixtures, const std::string& ch
 }
 
 }  // namespace
+
+// The server decides each voice's unlock from the player's card: its use points or rank reach
+// the condition; a card not owned has none unlocked.
+bool IsVoiceUnlocked(const Json::JsonObject& voice, const OwnedCharaCard* card) {
+    if (card == nullptr) {
+        return false;
+    }
+    const std::string type = TextAt(voice, "unlockConditionType").value_or("none");
+    const std::int64_t value = IntegerAt(voice, "unlockConditionValue").value_or(0);
+    if (type == "chara_card_use_point") {
+        return card->usePoint >= value;
+    }
+    if (type == "chara_card_rank") {
+        return card->rank >= value;
+    }
+    return type == "none";
+}
 
 Json::JsonObject CharaCardUserInfo(const CardRecordSource& source, const Json::JsonObject& master,
                                    const std::string& charaCardId, const OwnedCharaCard& card,

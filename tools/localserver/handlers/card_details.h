@@ -22,6 +22,10 @@ struct CharaCardDetailOptions {
     bool collectionVoice = false;
 };
 
+// Whether the player's card (null: not owned) has the voice of its master's
+// `collectionVoiceList` unlocked.
+bool IsVoiceUnlocked(const Json::JsonObject& voice, const OwnedCharaCard* card);
+
 // CharaCardDetailUserData: level against cap, experience, score, rank, use points, prop
 // slots, the cap's unlock and the rows from the current level and rank on.
 Json::JsonObject CharaCardUserInfo(const CardRecordSource& source, const Json::JsonObject& master,

@@ -60,6 +60,18 @@ engine::Rect SpanWithOrigin(const std::vector<engine::Ref<T>>& items, Counts cou
     return {xMin, yMin, xMax - xMin, yMax - yMin};
 }
 
+// The items that `isNew` takes, in their order: what the arrival opens.
+template <class T, class IsNew>
+std::vector<engine::Ref<T>> NewOpenOnes(const std::vector<engine::Ref<T>>& items, IsNew isNew) {
+    std::vector<engine::Ref<T>> list;
+    for (const auto& item : items) {
+        if (item && isNew(*item.Get())) {
+            list.push_back(item);
+        }
+    }
+    return list;
+}
+
 // Opens each item in turn, each once the map has scrolled to it in a second; `args` go to
 // every item's opening.
 template <class T, class... Args>

@@ -64,14 +64,9 @@ engine::Rect AreaMapBuildingManager::CalculateAreaSize() const {
 }
 
 std::vector<engine::Ref<AreaMapBuilding>> AreaMapBuildingManager::makePlayNewOpenList() const {
-    std::vector<engine::Ref<AreaMapBuilding>> list;
-    for (const auto& building : shared->buildings) {
-        if (building &&
-            building->BuildingDta().areaMapBuildingStatus == AreaMapBuildingStatus::new_open) {
-            list.push_back(building);
-        }
-    }
-    return list;
+    return NewOpenOnes(shared->buildings, [](const AreaMapBuilding& building) {
+        return building.BuildingDta().areaMapBuildingStatus == AreaMapBuildingStatus::new_open;
+    });
 }
 
 engine::Task AreaMapBuildingManager::PlayNewOpen(

@@ -50,13 +50,8 @@ engine::Rect AreaMapPlayIconManager::CalculateAreaSize() const {
 }
 
 std::vector<engine::Ref<AreaMapPlayIcon>> AreaMapPlayIconManager::makePlayNewOpenList() const {
-    std::vector<engine::Ref<AreaMapPlayIcon>> list;
-    for (const auto& icon : shared->icons) {
-        if (icon && icon->PlayIconData().isNewOpen) {
-            list.push_back(icon);
-        }
-    }
-    return list;
+    return NewOpenOnes(shared->icons,
+                       [](const AreaMapPlayIcon& icon) { return icon.PlayIconData().isNewOpen; });
 }
 
 engine::Task AreaMapPlayIconManager::PlayNewOpen(

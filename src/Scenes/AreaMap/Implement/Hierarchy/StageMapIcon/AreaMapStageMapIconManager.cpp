@@ -62,13 +62,9 @@ engine::Rect AreaMapStageMapIconManager::CalculateAreaSize() const {
 
 std::vector<engine::Ref<AreaMapStageMapIcon>> AreaMapStageMapIconManager::makePlayNewOpenList()
     const {
-    std::vector<engine::Ref<AreaMapStageMapIcon>> list;
-    for (const auto& icon : shared->icons) {
-        if (icon && icon->StageMapIconData().isNewOpen) {
-            list.push_back(icon);
-        }
-    }
-    return list;
+    return NewOpenOnes(shared->icons, [](const AreaMapStageMapIcon& icon) {
+        return icon.StageMapIconData().isNewOpen;
+    });
 }
 
 engine::Task AreaMapStageMapIconManager::PlayNewOpen(
