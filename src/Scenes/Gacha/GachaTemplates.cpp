@@ -22,9 +22,15 @@
 #include "Scenes/Gacha/UI/GachaBannerCurve.h"
 #include "Scenes/Gacha/UI/GachaBannerScroll.h"
 #include "Scenes/Gacha/UI/GachaFooter.h"
+#include "Scenes/Gacha/UI/GachaPlayButton.h"
 #include "Scenes/Gacha/UI/GachaSelectionPopup.h"
+#include "Scenes/Gacha/UI/GachaTicketCountPanel.h"
+#include "Scenes/Gacha/UI/GachaWidgetTemplates.h"
+#include "Scenes/Gacha/UI/UICharaGachaPanel.h"
 #include "Scenes/Gacha/UI/UIGachaMainView.h"
+#include "Scenes/Gacha/UI/UISceneGachaPanel.h"
 #include "engine/core/scene_object.h"
+#include "engine/ui/horizontal_layout_group.h"
 #include "engine/ui/rect_transform.h"
 
 namespace Zavel::Scenes::Gacha {
@@ -99,26 +105,56 @@ UI::GachaFooter* buildFooter(engine::SceneObject& root) {
     return footer;
 }
 
+// The chara panel's buttons side by side on their backing, sized by how many show.
+UI::UICharaGachaPanel* buildCharaPanel(UI::GachaBannerScroll& scroll) {
+    engine::SceneObject& object = *scroll.Owner().Parent();
+    auto* panel = object.AddComponent<UI::UICharaGachaPanel>();
+    auto* back = Parts::Panel(object, "ButtonBackPanel", {0, -150}, {580, 140}, kClear);
+    auto* layout = back->Owner().AddComponent<engine::HorizontalLayoutGroup>();
+    layout->SetChildAlignment(engine::Alignment::MiddleCenter);
+    layout->SetChildControlWidth(false);
+    layout->SetChildControlHeight(false);
+    layout->SetChildForceExpandWidth(false);
+    layout->SetChildForceExpandHeight(false);
+    panel->buttonBackPanel = &back->Owner();
+    panel->buttonLayout = layout;
+    panel->playButtonSingle =
+        UI::BuildGachaPlayButton(back->Owner(), "PlayButtonSingle", {0, 0}, {260, 110}, false);
+    panel->playButtonMulti =
+        UI::BuildGachaPlayButton(back->Owner(), "PlayButtonMulti", {0, 0}, {260, 110}, false);
+    panel->playButtonDaily =
+        UI::BuildGachaPlayButton(back->Owner(), "PlayButtonDaily", {0, 0}, {260, 110}, false);
+    panel->buttonArrangementList = {
+        {1, 300, 120, 340, 0}, {2, 270, 110, 580, 20}, {3, 190, 110, 620, 10}};
+    return panel;
+}
+
+UI::UISceneGachaPanel* buildScenePanel(UI::GachaBannerScroll& scroll) {
+    engine::SceneObject& object = *scroll.Owner().Parent();
+    auto* panel = object.AddComponent<UI::UISceneGachaPanel>();
+    panel->playButtonSingle =
+        UI::BuildGachaPlayButton(object, "PlayButtonSingle", {-150, -150}, {260, 110}, false);
+    panel->playButtonMulti =
+        UI::BuildGachaPlayButton(object, "PlayButtonMulti", {150, -150}, {260, 110}, false);
+    auto* balloon = Parts::Panel(object, "FixedRareBalloon", {150, -70}, {220, 44}, kBanner);
+    Parts::Text(balloon->Owner(), "Text", {0, 0}, {210, 40}, 20)->SetText("★4以上1枚確定");
+    panel->fixedRareCardPopup = &balloon->Owner();
+    balloon->Owner().SetActive(false);
+    panel->ticketCountPanel =
+        UI::BuildGachaTicketCountPanel(object, "TicketCountPanel", {0, -270}, false);
+    return panel;
+}
+
 engine::SceneObject* buildMain(engine::SceneObject& parent) {
     auto* root = Zavel::Common::Extensions::CreateStretchedChild("GachaMain", parent);
     auto* view = root->AddComponent<UI::UIGachaMainView>();
     Parts::Panel(*root, "Background", {0, -40}, {640, 900}, kBackdrop);
     view->charaBannerScroll = buildBannerPanel(*root, "CharaPanel");
+    view->charaPanel = buildCharaPanel(*view->charaBannerScroll);
     view->sceneBannerScroll = buildBannerPanel(*root, "ScenePanel");
+    view->scenePanel = buildScenePanel(*view->sceneBannerScroll);
     view->gachaNameText = Parts::Text(*root, "GachaNameText", {0, 180}, {400, 60}, 30);
     view->ownItemText = Parts::Text(*root, "OwnItemText", {0, 360}, {300, 40}, 24);
-    view->singleButton =
-        Parts::Button(*root, "SingleButton", {-150, -120}, {260, 110}, Parts::OkColor, "1回");
-    view->singlePriceText =
-        Parts::Text(view->singleButton->Owner(), "PriceText", {0, -30}, {240, 36}, 22);
-    view->multiButton =
-        Parts::Button(*root, "MultiButton", {150, -120}, {260, 110}, Parts::OkColor, "10回");
-    view->multiPriceText =
-        Parts::Text(view->multiButton->Owner(), "PriceText", {0, -30}, {240, 36}, 22);
-    view->ticketButton =
-        Parts::Button(*root, "TicketButton", {0, -250}, {260, 90}, kSceneColor, "チケット");
-    view->ticketPriceText =
-        Parts::Text(view->ticketButton->Owner(), "PriceText", {0, -25}, {240, 32}, 20);
     view->gachaFooter = buildFooter(*root);
     return root;
 }
