@@ -12,7 +12,7 @@
 
 #include "tools/localserver/fixtures.h"
 #include "tools/localserver/game_api.h"
-#include "tools/localserver/handlers/gacha_state.h"
+#include "tools/localserver/handlers/gacha_draw_log.h"
 #include "tools/localserver/json_fields.h"
 #include "tools/localserver/json_text.h"
 #include "tools/localserver/sqlite_database.h"
