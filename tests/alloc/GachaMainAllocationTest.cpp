@@ -10,6 +10,7 @@
 #include "Scenes/Gacha/UI/GachaBanner.h"
 #include "Scenes/Gacha/UI/GachaBannerScroll.h"
 #include "Scenes/Gacha/UI/GachaPlayButton.h"
+#include "Scenes/Gacha/UI/OwnItemHeader.h"
 #include "Scenes/Gacha/UI/UICharaGachaPanel.h"
 #include "Scenes/Gacha/UI/UIGachaMainView.h"
 #include "Scenes/Gacha/UI/UISceneGachaPanel.h"
@@ -37,13 +38,13 @@ TEST_F(GachaMainAllocationTest, SteadyFramesOfEitherPanelAllocateNothing) {
     ASSERT_TRUE(loads->pending.empty()) << "every banner picture handed over";
     ASSERT_NE(view.ActiveGachaData(), nullptr);
     ASSERT_TRUE(view.charaPanel->playButtonMulti->Owner().ActiveInHierarchy());
-    ASSERT_EQ(view.ownItemText->GetText(), "5,000");
+    ASSERT_EQ(view.ownItemHeader->freeGemText->GetText(), "5000");
     EXPECT_EQ(SteadyFrames(300), 0u) << "the chara panel, its buttons priced every frame";
 
     // The balance moving rebuilds the buttons once; the frames after it are steady again.
     SetBalance(20000, 200);
     h.StepFrames(1);
-    EXPECT_EQ(view.ownItemText->GetText(), "200");
+    EXPECT_EQ(view.ownItemHeader->freeGemText->GetText(), "200");
     EXPECT_EQ(SteadyFrames(300), 0u) << "after the gems fell";
 
     view.ChangeGachaType(GachaType::scene);

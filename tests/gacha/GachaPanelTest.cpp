@@ -13,6 +13,7 @@
 #include "Scenes/Gacha/GachaController.h"
 #include "Scenes/Gacha/UI/GachaPlayButton.h"
 #include "Scenes/Gacha/UI/GachaTicketCountPanel.h"
+#include "Scenes/Gacha/UI/OwnItemHeader.h"
 #include "Scenes/Gacha/UI/UICharaGachaPanel.h"
 #include "Scenes/Gacha/UI/UIGachaMainView.h"
 #include "Scenes/Gacha/UI/UISceneGachaPanel.h"
@@ -68,6 +69,8 @@ struct GachaPanelTest : gacha_test::GachaMainOnScreen {
             {"G_gacha_main_dlg_confirm_play_gacha", "{0}を{1}回引きますか？\n{2}{3}"},
             {"G_gacha_main_dlg_ticket_unit", "チケット{0}枚"},
             {"G_gacha_main_dlg_gem_unit", "ジェム{0:#,0}個"},
+            {"G_gacha_main_header_paid_gem", "有償"},
+            {"G_gacha_main_header_free_gem", "無償"},
         });
     }
     UIGachaMainView& Show(const GachaData& gacha, int tickets) {
@@ -253,6 +256,39 @@ TEST_F(GachaPanelTest, ASceneMultiPaidInTicketsIsConfirmedAsTickets) {
     ASSERT_TRUE(multi);
     EXPECT_NE(multi->find("10回"), std::string::npos) << *multi;
     EXPECT_NE(multi->find("チケット10枚"), std::string::npos) << *multi;
+}
+
+TEST_F(GachaPanelTest, TheHeaderShowsBothGemsAndTheTicketsTheSelectedGachaTakes) {
+    struct Case {
+        const char* what;
+        GachaData gacha;
+        std::string tickets;  // "-" when the block is hidden
+    };
+    GachaData noTicket = CharaGacha(300, false, std::nullopt, false);
+    GachaData singleInTickets = SceneGacha(false, -1, false);
+    singleInTickets.paymentSingle = singleInTickets.paymentTicket;
+    singleInTickets.paymentTicket.reset();
+    const std::vector<Case> cases = {
+        {"a ticket method", CharaGacha(300, true, std::nullopt, false), "3"},
+        {"a single paid in tickets", singleInTickets, "3"},
+        {"no ticket", noTicket, "-"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetBalance(0, 5000);
+        UIGachaMainView& view = Show(c.gacha, 3);
+        const OwnItemHeader& header = *view.ownItemHeader;
+        EXPECT_EQ(header.paidText->GetViewText(), "有償");
+        EXPECT_EQ(header.paidGemText->GetViewText(), "0");
+        EXPECT_EQ(header.freeText->GetViewText(), "無償");
+        EXPECT_EQ(header.freeGemText->GetViewText(), "5000");
+        EXPECT_EQ(header.ticketBlock->ActiveSelf() ? header.ticketText->GetViewText() : "-",
+                  c.tickets);
+    }
+    // The gems follow the balance, as after a purchase from the shortfall dialog.
+    SetBalance(0, 12345);
+    h.StepFrames(1);
+    EXPECT_EQ(shown->ownItemHeader->freeGemText->GetViewText(), "12345");
 }
 
 }  // namespace

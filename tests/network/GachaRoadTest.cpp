@@ -38,6 +38,7 @@
 #include "Scenes/Gacha/UI/GachaPlayButton.h"
 #include "Scenes/Gacha/UI/GachaSelectionPopup.h"
 #include "Scenes/Gacha/UI/GachaTicketCountPanel.h"
+#include "Scenes/Gacha/UI/OwnItemHeader.h"
 #include "Scenes/Gacha/UI/UICharaGachaPanel.h"
 #include "Scenes/Gacha/UI/UIGachaMainView.h"
 #include "Scenes/Gacha/UI/UISceneGachaPanel.h"
@@ -323,6 +324,9 @@ TEST_F(GachaRoadTest, ATenDrawPaidInGemsFromTheFooterMenuAndBack) {
     EXPECT_EQ(Logged("gacha/lottery"), 1u);
     ASSERT_TRUE(view->Owner().ActiveInHierarchy());
     EXPECT_EQ(view->ActiveGachaData()->gachaId, "gacha_0001");
+    // The header holds the gems the server left, and the tickets the single is paid with.
+    EXPECT_EQ(view->ownItemHeader->freeGemText->GetViewText(), std::to_string(kGems - 3000));
+    EXPECT_EQ(view->ownItemHeader->ticketText->GetViewText(), "3");
 
     // The server has the last word: a client that believes it holds more is refused, shown
     // why, and brought back to a main view of the server's balances, nothing merged.

@@ -26,6 +26,7 @@
 #include "Scenes/Gacha/UI/GachaSelectionPopup.h"
 #include "Scenes/Gacha/UI/GachaTicketCountPanel.h"
 #include "Scenes/Gacha/UI/GachaWidgetTemplates.h"
+#include "Scenes/Gacha/UI/OwnItemHeader.h"
 #include "Scenes/Gacha/UI/UICharaGachaPanel.h"
 #include "Scenes/Gacha/UI/UIGachaMainView.h"
 #include "Scenes/Gacha/UI/UISceneGachaPanel.h"
@@ -145,6 +146,23 @@ UI::UISceneGachaPanel* buildScenePanel(UI::GachaBannerScroll& scroll) {
     return panel;
 }
 
+// Paid and free gems after the paid gem's icon, and the selected gacha's tickets.
+UI::OwnItemHeader* buildOwnItemHeader(engine::SceneObject& root) {
+    auto* plate = Parts::Panel(root, "OwnItemHeader", {0, 360}, {620, 56}, Parts::FrameColor);
+    auto* header = plate->Owner().AddComponent<UI::OwnItemHeader>();
+    header->fuboGemIconPos = Parts::Child(plate->Owner(), "GemIconPos", {-280, 0}, {44, 44});
+    header->paidText = Parts::Text(plate->Owner(), "PaidText", {-215, 0}, {70, 44}, 20);
+    header->paidGemText = Parts::Text(plate->Owner(), "PaidGemText", {-125, 0}, {110, 44}, 24);
+    header->freeText = Parts::Text(plate->Owner(), "FreeText", {-35, 0}, {70, 44}, 20);
+    header->freeGemText = Parts::Text(plate->Owner(), "FreeGemText", {55, 0}, {110, 44}, 24);
+    auto* block = Parts::Child(plate->Owner(), "TicketBlock", {220, 0}, {160, 50});
+    header->ticketImage = Parts::Panel(*block, "TicketImage", {-50, 0}, {44, 44}, kBanner);
+    header->ticketText = Parts::Text(*block, "TicketText", {30, 0}, {100, 44}, 24);
+    header->ticketBlock = block;
+    block->SetActive(false);
+    return header;
+}
+
 engine::SceneObject* buildMain(engine::SceneObject& parent) {
     auto* root = Zavel::Common::Extensions::CreateStretchedChild("GachaMain", parent);
     auto* view = root->AddComponent<UI::UIGachaMainView>();
@@ -154,7 +172,7 @@ engine::SceneObject* buildMain(engine::SceneObject& parent) {
     view->sceneBannerScroll = buildBannerPanel(*root, "ScenePanel");
     view->scenePanel = buildScenePanel(*view->sceneBannerScroll);
     view->gachaNameText = Parts::Text(*root, "GachaNameText", {0, 180}, {400, 60}, 30);
-    view->ownItemText = Parts::Text(*root, "OwnItemText", {0, 360}, {300, 40}, 24);
+    view->ownItemHeader = buildOwnItemHeader(*root);
     view->gachaFooter = buildFooter(*root);
     return root;
 }

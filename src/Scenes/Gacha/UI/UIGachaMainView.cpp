@@ -10,6 +10,7 @@
 #include "Scenes/Gacha/UI/GachaBanner.h"
 #include "Scenes/Gacha/UI/GachaBannerScroll.h"
 #include "Scenes/Gacha/UI/GachaFooter.h"
+#include "Scenes/Gacha/UI/OwnItemHeader.h"
 #include "Scenes/Gacha/UI/UICharaGachaPanel.h"
 #include "Scenes/Gacha/UI/UISceneGachaPanel.h"
 #include "engine/core/scene_object.h"
@@ -161,8 +162,6 @@ void UIGachaMainView::showSelected() {
     if (activeGachaType == GachaType::scene) {
         scenePanel->ShowGacha(gacha);
     }
-    // A new selection or a refreshed list may reuse the same records' places.
-    shownOwn = Shown{};
     OnUpdate();
 }
 
@@ -176,22 +175,12 @@ void UIGachaMainView::OnUpdate() {
     } else if (activeGachaType == GachaType::scene) {
         scenePanel->UpdateGachaPlayButtons(gacha, *gachaInfo, pressPlayGachaButtonHandler);
     }
-    const auto* single = gacha && gacha->paymentSingle ? &*gacha->paymentSingle : nullptr;
-    const Shown own{single, single ? gachaInfo->GetOwnItemQuantity(*single) : -1, true};
-    if (own == shownOwn) {
-        return;
-    }
-    shownOwn = own;
-    if (single) {
-        ownItemText->SetTextFormat("{0:#,0}", own.own);
-    } else {
-        ownItemText->SetText("");
-    }
+    ownItemHeader->UpdateDisplayedOwnItem(gacha, *gachaInfo);
 }
 
 void UIGachaMainView::OnCloned(const engine::CloneMap& map) {
     gachaNameText = map.Remap(gachaNameText);
-    ownItemText = map.Remap(ownItemText);
+    ownItemHeader = map.Remap(ownItemHeader);
     charaBannerScroll = map.Remap(charaBannerScroll);
     sceneBannerScroll = map.Remap(sceneBannerScroll);
     charaPanel = map.Remap(charaPanel);

@@ -25,6 +25,7 @@ namespace Zavel::Scenes::Gacha::UI {
 class GachaBanner;
 class GachaBannerScroll;
 class GachaFooter;
+class OwnItemHeader;
 class UICharaGachaPanel;
 class UISceneGachaPanel;
 
@@ -50,7 +51,7 @@ public:
 
     // Template.
     engine::Ref<Zavel::Common::UIComponents::UIText::UIText> gachaNameText;
-    engine::Ref<Zavel::Common::UIComponents::UIText::UIText> ownItemText;
+    engine::Ref<OwnItemHeader> ownItemHeader;
     // Each on its type's panel (its parent), which shows while the type is shown.
     engine::Ref<GachaBannerScroll> charaBannerScroll;
     engine::Ref<GachaBannerScroll> sceneBannerScroll;
@@ -64,20 +65,10 @@ protected:
     void OnCloned(const engine::CloneMap& map) override;
 
 private:
-    // What the own-item text was last built from: rebuilt only when the selection or the
-    // balance moved, so that a steady frame allocates nothing.
-    struct Shown {
-        const void* method = nullptr;
-        std::int32_t own = -1;
-        bool built = false;  // false until first built, so that the first frame builds
-        bool operator==(const Shown&) const = default;
-    };
-
     GachaBannerScroll* bannerScrollOf(GachaType type) const;
     void activateGachaPanel(GachaType type);
     void onSelectGacha(GachaType type, const GachaBanner& banner);
     void showSelected();
-    Shown shownOwn;
     const Data::GachaInfo* gachaInfo = nullptr;
     GachaType activeGachaType = GachaType::scene;
     std::size_t selectedIndex = 0;
