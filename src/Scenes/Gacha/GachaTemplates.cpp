@@ -27,6 +27,7 @@
 #include "Scenes/Gacha/UI/GachaTicketCountPanel.h"
 #include "Scenes/Gacha/UI/GachaWidgetTemplates.h"
 #include "Scenes/Gacha/UI/OwnItemHeader.h"
+#include "Scenes/Gacha/UI/PageControl.h"
 #include "Scenes/Gacha/UI/UICharaGachaPanel.h"
 #include "Scenes/Gacha/UI/UIGachaMainView.h"
 #include "Scenes/Gacha/UI/UISceneGachaPanel.h"
@@ -106,10 +107,27 @@ UI::GachaFooter* buildFooter(engine::SceneObject& root) {
     return footer;
 }
 
+constexpr engine::Color kDot{0.55f, 0.5f, 0.45f, 1};
+
+// Below the carousel: a dot per gacha, and the flick hint.
+void buildPanelBase(engine::SceneObject& object, UI::UIGachaPanelBase& panel) {
+    auto* dots = Parts::Child(object, "PageControl", {0, 32}, {400, 24});
+    auto* pages = dots->AddComponent<UI::PageControl>();
+    pages->selectedImage = Parts::Panel(*dots, "Selected", {0, 0}, {18, 18}, {1, 1, 1, 1});
+    pages->selectedImage->SetSprite(Parts::PlainSprite(kBanner));
+    pages->unselectedImage = Parts::Panel(*dots, "Unselected", {0, 0}, {18, 18}, {1, 1, 1, 1});
+    pages->unselectedImage->SetSprite(Parts::PlainSprite(kDot));
+    pages->selectedImage->Owner().SetActive(false);
+    pages->unselectedImage->Owner().SetActive(false);
+    panel.pageControl = pages;
+    panel.flickDescText = Parts::Text(object, "FlickDescText", {0, -8}, {560, 36}, 20);
+}
+
 // The chara panel's buttons side by side on their backing, sized by how many show.
 UI::UICharaGachaPanel* buildCharaPanel(UI::GachaBannerScroll& scroll) {
     engine::SceneObject& object = *scroll.Owner().Parent();
     auto* panel = object.AddComponent<UI::UICharaGachaPanel>();
+    buildPanelBase(object, *panel);
     auto* back = Parts::Panel(object, "ButtonBackPanel", {0, -150}, {580, 140}, kClear);
     auto* layout = back->Owner().AddComponent<engine::HorizontalLayoutGroup>();
     layout->SetChildAlignment(engine::Alignment::MiddleCenter);
@@ -133,6 +151,7 @@ UI::UICharaGachaPanel* buildCharaPanel(UI::GachaBannerScroll& scroll) {
 UI::UISceneGachaPanel* buildScenePanel(UI::GachaBannerScroll& scroll) {
     engine::SceneObject& object = *scroll.Owner().Parent();
     auto* panel = object.AddComponent<UI::UISceneGachaPanel>();
+    buildPanelBase(object, *panel);
     panel->playButtonSingle =
         UI::BuildGachaPlayButton(object, "PlayButtonSingle", {-150, -150}, {260, 110}, false);
     panel->playButtonMulti =

@@ -76,8 +76,7 @@ void UICharaGachaPanel::arrange(int shownButtons) {
 }
 
 void UICharaGachaPanel::OnCloned(const engine::CloneMap& map) {
-    playButtonSingle = map.Remap(playButtonSingle);
-    playButtonMulti = map.Remap(playButtonMulti);
+    UIGachaPanelBase::OnCloned(map);
     playButtonDaily = map.Remap(playButtonDaily);
     buttonBackPanel = map.Remap(buttonBackPanel);
     buttonLayout = map.Remap(buttonLayout);

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "Common/Network/Http/Protocol/Data/GachaData.h"
+#include "Scenes/Gacha/UI/UIGachaPanelBase.h"
 #include "engine/core/clone_map.h"
-#include "engine/core/component.h"
 #include "engine/core/object.h"
 
 namespace engine {
@@ -24,7 +24,7 @@ class GachaPlayButton;
 
 // The chara-card gachas' play buttons: the single (paid in tickets when the gacha takes them),
 // the multi once the player holds two single prices, and the daily, laid out by how many show.
-class UICharaGachaPanel : public engine::Component {
+class UICharaGachaPanel : public UIGachaPanelBase {
 public:
     using GachaRecord = Zavel::Common::Network::Http::Protocol::Data::GachaData;
     using PlayHandler = std::function<void(const Data::GachaPaymentData&)>;
@@ -44,8 +44,6 @@ public:
                                 const PlayHandler& pressPlayGachaButtonHandler);
 
     // Template.
-    engine::Ref<GachaPlayButton> playButtonSingle;
-    engine::Ref<GachaPlayButton> playButtonMulti;
     engine::Ref<GachaPlayButton> playButtonDaily;
     std::vector<ButtonArrangementInfo> buttonArrangementList;
     // The buttons' backing, which lays them out side by side.
@@ -53,6 +51,7 @@ public:
     engine::Ref<engine::BoxLayoutGroup> buttonLayout;
 
 protected:
+    const char* flickDescMsgId() const override { return "G_gacha_main_flick_desc_chara_gacha"; }
     void OnCloned(const engine::CloneMap& map) override;
 
 private:

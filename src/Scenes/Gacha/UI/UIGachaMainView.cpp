@@ -74,6 +74,9 @@ void UIGachaMainView::SetupGachaPanels(const Data::GachaInfo& info) {
             }
         };
         scroll->SetupGachaBanner(*gachas);
+        // Each type opens on its first gacha, whatever banner the loop puts in the centre.
+        scroll->Select(0);
+        panelOf(type)->SetupPages(static_cast<int>(gachas->size()));
     }
     const auto* gachas = gachasOf(gachaInfo, activeGachaType);
     const auto* scroll = bannerScrollOf(activeGachaType);
@@ -147,6 +150,17 @@ GachaBannerScroll* UIGachaMainView::bannerScrollOf(GachaType type) const {
     }
 }
 
+UIGachaPanelBase* UIGachaMainView::panelOf(GachaType type) const {
+    switch (type) {
+        case GachaType::character:
+            return charaPanel.Get();
+        case GachaType::scene:
+            return scenePanel.Get();
+        default:
+            return nullptr;
+    }
+}
+
 const GachaData* UIGachaMainView::ActiveGachaData() const {
     const auto* gachas = gachasOf(gachaInfo, activeGachaType);
     return gachas && selectedIndex < gachas->size() ? &(*gachas)[selectedIndex] : nullptr;
@@ -161,6 +175,9 @@ void UIGachaMainView::showSelected() {
     }
     if (activeGachaType == GachaType::scene) {
         scenePanel->ShowGacha(gacha);
+    }
+    if (auto* panel = panelOf(activeGachaType)) {
+        panel->SelectPage(gacha ? static_cast<int>(selectedIndex) : -1);
     }
     OnUpdate();
 }

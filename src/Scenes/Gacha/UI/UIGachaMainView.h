@@ -27,6 +27,7 @@ class GachaBannerScroll;
 class GachaFooter;
 class OwnItemHeader;
 class UICharaGachaPanel;
+class UIGachaPanelBase;
 class UISceneGachaPanel;
 
 // The Gacha scene between draws: each shown type's gachas on its banner carousel (one type
@@ -66,6 +67,7 @@ protected:
 
 private:
     GachaBannerScroll* bannerScrollOf(GachaType type) const;
+    UIGachaPanelBase* panelOf(GachaType type) const;
     void activateGachaPanel(GachaType type);
     void onSelectGacha(GachaType type, const GachaBanner& banner);
     void showSelected();

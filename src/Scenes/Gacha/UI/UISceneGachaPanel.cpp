@@ -40,8 +40,7 @@ void UISceneGachaPanel::UpdateGachaPlayButtons(const GachaRecord* gacha,
 }
 
 void UISceneGachaPanel::OnCloned(const engine::CloneMap& map) {
-    playButtonSingle = map.Remap(playButtonSingle);
-    playButtonMulti = map.Remap(playButtonMulti);
+    UIGachaPanelBase::OnCloned(map);
     ticketCountPanel = map.Remap(ticketCountPanel);
     fixedRareCardPopup = map.Remap(fixedRareCardPopup);
 }

@@ -5,8 +5,8 @@
 
 #include "Common/Network/Http/Protocol/Data/GachaData.h"
 #include "Common/Network/Http/Protocol/Data/GachaPaymentMethodData.h"
+#include "Scenes/Gacha/UI/UIGachaPanelBase.h"
 #include "engine/core/clone_map.h"
-#include "engine/core/component.h"
 #include "engine/core/object.h"
 
 namespace engine {
@@ -25,7 +25,7 @@ class GachaTicketCountPanel;
 
 // The scene-card gachas' play buttons, paid in tickets once the player holds enough, the
 // fixed-rare balloon over the multi and the draws left until the next reward ticket.
-class UISceneGachaPanel : public engine::Component {
+class UISceneGachaPanel : public UIGachaPanelBase {
 public:
     using GachaRecord = Zavel::Common::Network::Http::Protocol::Data::GachaData;
     using PlayHandler = std::function<void(const Data::GachaPaymentData&)>;
@@ -37,12 +37,11 @@ public:
                                 const PlayHandler& pressPlayGachaButtonHandler);
 
     // Template.
-    engine::Ref<GachaPlayButton> playButtonSingle;
-    engine::Ref<GachaPlayButton> playButtonMulti;
     engine::Ref<GachaTicketCountPanel> ticketCountPanel;
     engine::Ref<engine::SceneObject> fixedRareCardPopup;
 
 protected:
+    const char* flickDescMsgId() const override { return "G_gacha_main_flick_desc_scene_gacha"; }
     void OnCloned(const engine::CloneMap& map) override;
 
 private:
