@@ -265,6 +265,8 @@ TEST_F(GachaRoadTest, ATenDrawPaidInGemsFromTheFooterMenuAndBack) {
             EXPECT_TRUE(Near(shot.PixelAt(x, 466), Common::Dialog::TemplateParts::OkColor)) << x;
         }
         EXPECT_TRUE(Near(shot.PixelAt(220, 466), kBackdrop));
+        // The one gacha's page dot, lit, between the banner and the flick hint.
+        EXPECT_TRUE(Near(shot.PixelAt(320, 601), {0.95f, 0.75f, 0.3f, 1}));
     });
 
     Tap(chara.playButtonMulti->button->Owner());
