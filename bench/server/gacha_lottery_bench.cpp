@@ -12,7 +12,7 @@
 
 #include "tools/localserver/fixtures.h"
 #include "tools/localserver/game_api.h"
-#include "tools/localserver/handlers/gacha_state.h"
+#include "tools/localserver/handlers/gacha_draw_log.h"
 #include "tools/localserver/json_fields.h"
 #include "tools/localserver/json_text.h"
 #include "tools/localserver/sqlite_database.h"
@@ -33,8 +33,11 @@ public:
         Call("user/login", {});
     }
 
-    // The answer's text, or none when the server answered an error.
-    std::optional<std::string> Call(const std::string& path, const Json::JsonObject& body) {
+    // The answer's text, or none when the server answered an error. Given a benchmark's state
+    // whose timing is paused, it times the server's handling alone: making the request and
+    // reading the answer are the client's work.
+    std::optional<std::string> Call(const std::string& path, const Json::JsonObject& body,
+                                    benchmark::State* timed = nullptr) {
         Json::JsonObject common;
         localserver::Put(common, "userNo", localserver::Integer(0));
         localserver::Put(common, "deviceId", localserver::Text(deviceId));
@@ -43,7 +46,13 @@ public:
         localserver::Put(common, "assetVer", localserver::Integer(1));
         localserver::Put(common, "token", token ? localserver::Text(*token) : localserver::Null());
         localserver::Put(common, "retryKey", localserver::Integer(++retryKey));
+        if (timed != nullptr) {
+            timed->ResumeTiming();
+        }
         std::string answer = api.Handle(path, common, body, "").answerJson;
+        if (timed != nullptr) {
+            timed->PauseTiming();
+        }
         const Json::JsonObject read = localserver::ReadJsonObject(answer);
         const Json::JsonObject* answered = localserver::ObjectAt(read, "common");
         if (answered == nullptr || localserver::ObjectAt(*answered, "error") != nullptr) {
@@ -99,7 +108,10 @@ void BM_LocalServerTenDraw(benchmark::State& state) {
             }
         }
         for (auto _ : state) {
-            if (!player.Call("gacha/lottery", body)) {
+            state.PauseTiming();
+            const bool drawn = player.Call("gacha/lottery", body, &state).has_value();
+            state.ResumeTiming();
+            if (!drawn) {
                 state.SkipWithError("the draw was refused");
                 break;
             }

@@ -9,7 +9,11 @@
 
 #include "Scenes/Gacha/UI/GachaBanner.h"
 #include "Scenes/Gacha/UI/GachaBannerScroll.h"
+#include "Scenes/Gacha/UI/GachaPlayButton.h"
+#include "Scenes/Gacha/UI/OwnItemHeader.h"
+#include "Scenes/Gacha/UI/UICharaGachaPanel.h"
 #include "Scenes/Gacha/UI/UIGachaMainView.h"
+#include "Scenes/Gacha/UI/UISceneGachaPanel.h"
 #include "allocation_counter.h"
 #include "tests/gacha/GachaMainOnScreen.h"
 
@@ -33,19 +37,19 @@ TEST_F(GachaMainAllocationTest, SteadyFramesOfEitherPanelAllocateNothing) {
     UIGachaMainView& view = Open(gacha_test::ThreeOfEachType(), GachaType::character);
     ASSERT_TRUE(loads->pending.empty()) << "every banner picture handed over";
     ASSERT_NE(view.ActiveGachaData(), nullptr);
-    ASSERT_TRUE(view.multiButton->Owner().ActiveInHierarchy());
-    ASSERT_EQ(view.ownItemText->GetText(), "5,000");
+    ASSERT_TRUE(view.charaPanel->playButtonMulti->Owner().ActiveInHierarchy());
+    ASSERT_EQ(view.ownItemHeader->freeGemText->GetText(), "5000");
     EXPECT_EQ(SteadyFrames(300), 0u) << "the chara panel, its buttons priced every frame";
 
     // The balance moving rebuilds the buttons once; the frames after it are steady again.
     SetBalance(20000, 200);
     h.StepFrames(1);
-    EXPECT_EQ(view.ownItemText->GetText(), "200");
+    EXPECT_EQ(view.ownItemHeader->freeGemText->GetText(), "200");
     EXPECT_EQ(SteadyFrames(300), 0u) << "after the gems fell";
 
     view.ChangeGachaType(GachaType::scene);
-    ASSERT_TRUE(view.ticketButton->Owner().ActiveInHierarchy());
-    EXPECT_EQ(SteadyFrames(300), 0u) << "the scene panel with its ticket button";
+    ASSERT_TRUE(view.scenePanel->playButtonSingle->Owner().ActiveInHierarchy());
+    EXPECT_EQ(SteadyFrames(300), 0u) << "the scene panel, its single paid in tickets";
 
     // An arrow tap slides the carousel to another gacha; at rest its buttons cost nothing.
     const std::string before = view.ActiveGachaData()->gachaId;

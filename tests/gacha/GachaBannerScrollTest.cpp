@@ -15,7 +15,9 @@
 #include "Scenes/Gacha/UI/GachaBanner.h"
 #include "Scenes/Gacha/UI/GachaBannerScroll.h"
 #include "Scenes/Gacha/UI/GachaFooter.h"
+#include "Scenes/Gacha/UI/PageControl.h"
 #include "Scenes/Gacha/UI/UIGachaMainView.h"
+#include "Scenes/Gacha/UI/UISceneGachaPanel.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -112,13 +114,12 @@ TEST_F(GachaBannerScrollTest, GachaCountsGiveTheirBannersLoopsAndSelection) {
         std::vector<int> indices;  // the banners' gachas, in creation order
         float loop;
         bool arrows;
-        int selected;  // the gacha nearest the centre slot at first
     };
     const Case cases[] = {
-        {1, {0}, 1.0f, false, 0},
-        {2, {0, 1, 0, 1}, 1.0f, true, 0},
-        {3, {0, 1, 2, 0, 1, 2}, 1.5f, true, 2},
-        {5, {0, 1, 2, 3, 4}, 1.25f, true, 2},
+        {1, {0}, 1.0f, false},
+        {2, {0, 1, 0, 1}, 1.0f, true},
+        {3, {0, 1, 2, 0, 1, 2}, 1.5f, true},
+        {5, {0, 1, 2, 3, 4}, 1.25f, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.gachas);
@@ -136,7 +137,9 @@ TEST_F(GachaBannerScrollTest, GachaCountsGiveTheirBannersLoopsAndSelection) {
         EXPECT_EQ(scroll.Owner().GetComponent<engine::Image>()->Enabled(), c.arrows)
             << "the touch surface only where there is somewhere to go";
         ASSERT_NE(main.ActiveGachaData(), nullptr);
-        EXPECT_EQ(main.ActiveGachaData()->gachaId, "scene_" + std::to_string(c.selected));
+        // The first gacha in the centre, whichever banner the loop would put there.
+        EXPECT_EQ(main.ActiveGachaData()->gachaId, "scene_0");
+        EXPECT_NEAR(scroll.BannerList()[0]->ScrollPos, 0.5f, 1e-4f);
         for (const auto& banner : scroll.BannerList()) {
             EXPECT_EQ(banner->Owner().ActiveSelf(), banner->ScrollPos >= 0 && banner->ScrollPos < 1)
                 << "shown only on the visible stretch";
@@ -237,6 +240,40 @@ TEST_F(GachaBannerScrollTest, AnArrowSlidesOneBannerInTwentyFiveFramesAndIsDeafW
     h.StepFrames(chrome_test::kReleaseFrames + 30);
     EXPECT_NEAR(Positions(scroll)[5], 0.5f, 1e-4f) << "the last banner wrapped to the centre";
     EXPECT_EQ(main.ActiveGachaData()->gachaId, "scene_2");
+}
+
+TEST_F(GachaBannerScrollTest, APageDotPerGachaLightsTheSelectedOneAndARefreshMakesThemAnew) {
+    UIGachaMainView& main = Open(1, 3, GachaType::scene);
+    const PageControl& pages = *main.scenePanel->pageControl;
+    // The lit dot of each place, "*" lit and "." not.
+    const auto lit = [&pages] {
+        std::string dots;
+        for (const auto& dot : pages.Images()) {
+            dots += dot->GetSprite() == pages.selectedImage->GetSprite() ? '*' : '.';
+        }
+        return dots;
+    };
+    ASSERT_EQ(pages.Images().size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_FLOAT_EQ(engine::RectTransform::Of(pages.Images()[i]->Owner()).AnchoredPosition().x,
+                        (static_cast<float>(i) - 1) * pages.imageDistance);
+    }
+    EXPECT_EQ(lit(), "*..");
+    h.Tap(0, ScreenPoint(main.sceneBannerScroll->rightArrow->Owner()));
+    h.StepFrames(chrome_test::kReleaseFrames + 30);
+    EXPECT_EQ(main.ActiveGachaData()->gachaId, "scene_1");
+    EXPECT_EQ(lit(), ".*.");
+    EXPECT_EQ(main.scenePanel->flickDescText->MessageMasterId(),
+              "G_gacha_main_flick_desc_scene_gacha");
+
+    // A refreshed list of two: two dots, the earlier three gone, the selection's lit.
+    info.Setup(Gachas(GachaType::scene, 2, "scene_"), std::nullopt);
+    main.SetupGachaPanels(info);
+    main.ChangeGacha("scene_1");
+    h.StepFrames(2);
+    EXPECT_EQ(pages.Images().size(), 2u);
+    EXPECT_EQ(pages.Owner().ChildCount(), 2u + 2u) << "the two templates and two dots";
+    EXPECT_EQ(lit(), ".*");
 }
 
 TEST_F(GachaBannerScrollTest, ShowingATypeAnnouncesItsCarouselAndARefreshedListRebuildsIt) {

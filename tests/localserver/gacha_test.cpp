@@ -8,14 +8,17 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "tests/localserver/reply_fields.h"
 #include "tests/localserver/temp_folder.h"
 #include "tests/localserver/test_server.h"
+#include "tools/localserver/handlers/gacha_draw_log.h"
 #include "tools/localserver/handlers/gacha_lineup.h"
 #include "tools/localserver/json_fields.h"
 #include "tools/localserver/json_text.h"
+#include "tools/localserver/player_schema.h"
 #include "tools/localserver/sqlite_database.h"
 
 namespace localserver::testing {
@@ -81,10 +84,13 @@ protected:
         const Json::JsonObject* items = gacha ? ObjectAt(*gacha, "items") : nullptr;
         return items ? IntegerAt(*items, itemId).value_or(0) : 0;
     }
-    const Json::JsonObject* LastLogged(const Json::JsonObject& state) {
-        const Json::JsonObject* gacha = ObjectAt(*ObjectAt(state, "belongings"), "gacha");
-        const Json::JsonArray* log = gacha ? ArrayAt(*gacha, "log") : nullptr;
-        return log && !log->empty() ? log->back().As<Json::JsonObject>() : nullptr;
+    // The player's logged lotteries, oldest first, as the server keeps them.
+    std::vector<GachaDrawRecord> Logged() {
+        Database database(data.Database());
+        Statement select(database, "SELECT user_no FROM player WHERE device_id = ?");
+        select.Bind(1, device.deviceId);
+        EXPECT_TRUE(select.Step());
+        return LoggedGachaDraws(database, static_cast<std::int32_t>(select.Integer(0)));
     }
     Reply Draw(const std::string& gachaId, const std::string& paymentType, int amount) {
         return client.Call(device, "gacha/lottery", Lottery(gachaId, paymentType, amount));
@@ -106,20 +112,16 @@ TEST_F(GachaServerTest, ALoggedDrawReplaysToTheSameCards) {
         const std::vector<std::string> answered = CardIds(reply.Response());
         ASSERT_EQ(answered.size(), 10u);
 
-        const Json::JsonObject state = State();
-        const Json::JsonObject* logged = LastLogged(state);
-        ASSERT_NE(logged, nullptr);
-        EXPECT_EQ(IntegerAt(*logged, "drawNo"), round + 1);
-        EXPECT_EQ(IntegerAt(*logged, "tableVersion"), RateTableVersion(fixtures));
-        std::vector<std::string> loggedCards;
-        for (const Json::JsonValue& card : *ArrayAt(*logged, "cards")) {
-            loggedCards.push_back(*card.As<std::string>());
-        }
-        EXPECT_EQ(loggedCards, answered);
+        const std::vector<GachaDrawRecord> log = Logged();
+        ASSERT_EQ(log.size(), static_cast<std::size_t>(round + 1));
+        const GachaDrawRecord& logged = log.back();
+        EXPECT_EQ(logged.drawNo, round + 1);
+        EXPECT_EQ(logged.tableVersion, RateTableVersion(fixtures));
+        EXPECT_EQ(logged.cards, answered);
         const auto gacha = FindLineupGacha(fixtures, "gacha_0001");
         std::vector<std::string> replayed;
-        for (const DrawnCard& card : DrawCards(gacha->rarities, SeedOf(*TextAt(*logged, "seed")),
-                                               10, *IntegerAt(*logged, "fixedRareMin"))) {
+        for (const DrawnCard& card :
+             DrawCards(gacha->rarities, SeedOf(logged.seed), 10, logged.fixedRareMin)) {
             replayed.push_back(card.cardId);
         }
         EXPECT_EQ(replayed, answered) << "round " << round;
@@ -138,6 +140,99 @@ TEST_F(GachaServerTest, AReSentLotteryChargesAndGrantsOnce) {
     EXPECT_EQ(Held("freeFuboGem"), 3000);
     const Json::JsonObject state = State();
     EXPECT_EQ(IntegerAt(*ObjectAt(*ObjectAt(state, "belongings"), "gacha"), "drawCount"), 1);
+}
+
+// What a replay and the history read of a logged lottery.
+auto Kept(const GachaDrawRecord& r) {
+    return std::tuple{r.drawNo,       r.gachaId,      r.paymentType, r.amount,      r.seed,
+                      r.tableVersion, r.fixedRareMin, r.cards,       r.convertedTo, r.at};
+}
+
+TEST_F(GachaServerTest, AnEarlierServersLogInsideThePlayersStateMovesToItsTableOnce) {
+    SetState("$.freeFuboGem", 900);
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_EQ(TextAt(Draw("gacha_0001", "single", 1).Response(), "responseCode"), "success");
+    }
+    const std::vector<GachaDrawRecord> drawn = Logged();
+    ASSERT_EQ(drawn.size(), 2u);
+    ASSERT_EQ(drawn.back().cards.size(), 1u);
+    // As the earlier server kept them: a list in the player's state, and no table.
+    server.reset();
+    {
+        Json::JsonArray log;
+        for (const GachaDrawRecord& r : drawn) {
+            Json::JsonObject record;
+            Put(record, "drawNo", Integer(r.drawNo));
+            Put(record, "gachaId", Text(r.gachaId));
+            Put(record, "paymentType", Text(r.paymentType));
+            Put(record, "amount", Integer(r.amount));
+            Put(record, "seed", Text(r.seed));
+            Put(record, "tableVersion", Integer(r.tableVersion));
+            Put(record, "fixedRareMin", Integer(r.fixedRareMin));
+            Json::JsonArray cards, converted;
+            for (std::size_t i = 0; i < r.cards.size(); ++i) {
+                cards.push_back(Text(r.cards[i]));
+                converted.push_back(Text(r.convertedTo[i]));
+            }
+            Put(record, "cards", Json::JsonValue(std::move(cards)));
+            Put(record, "convertedTo", Json::JsonValue(std::move(converted)));
+            Put(record, "at", Integer(r.at));
+            log.push_back(Object(std::move(record)));
+        }
+        SetJson("$.belongings.gacha.log", ToJsonText(Json::JsonValue(std::move(log))));
+        Database database(data.Database());
+        database.Execute("DROP TABLE gacha_draw");
+        database.Execute("UPDATE schema_version SET version = 7");
+    }
+    server = StartServer(data.Path(), clock.Reader());
+    RawClient restarted(*server);
+    const std::vector<GachaDrawRecord> moved = Logged();
+    ASSERT_EQ(moved.size(), drawn.size());
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        EXPECT_EQ(Kept(moved[i]), Kept(drawn[i])) << i;
+    }
+    EXPECT_EQ(ObjectAt(*ObjectAt(*ObjectAt(State(), "belongings"), "gacha"), "log"), nullptr);
+    const Reply history = restarted.Call(device, "gacha/history", R"({"offset":0,"limit":2})");
+    const Json::JsonArray* page = ArrayAt(history.Response(), "historyList");
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->size(), 2u);
+    const Json::JsonObject* newest = ObjectAt(*(*page)[0].As<Json::JsonObject>(), "convSrcItem");
+    const Json::JsonObject* acquired = ObjectAt(*(*page)[0].As<Json::JsonObject>(), "acquiredItem");
+    EXPECT_EQ(TextAt(newest ? *newest : *acquired, "itemId"), drawn.back().cards.front())
+        << "the newest draw first";
+    // The draws go on numbering from the moved ones.
+    ASSERT_EQ(
+        TextAt(
+            restarted.Call(device, "gacha/lottery", Lottery("gacha_0001", "single", 1)).Response(),
+            "responseCode"),
+        "success");
+    EXPECT_EQ(Logged().back().drawNo, 3);
+}
+
+TEST(GachaDrawLogTest, EachPlayerKeepsItsLatestLotteriesOnly) {
+    TempFolder folder;
+    Database database(folder.Database());
+    MigratePlayerSchema(database);
+    const auto kept = static_cast<std::int64_t>(kGachaLogKept);
+    for (std::int64_t drawNo = 1; drawNo <= kept + 5; ++drawNo) {
+        GachaDrawRecord record;
+        record.drawNo = drawNo;
+        record.cards = {"card_" + std::to_string(drawNo), "a \"quoted\", id"};
+        record.convertedTo = {"", "medal"};
+        LogGachaDraw(database, 7, record);
+        if (drawNo <= 3) {
+            LogGachaDraw(database, 8, record);
+        }
+    }
+    const std::vector<GachaDrawRecord> seven = LoggedGachaDraws(database, 7);
+    ASSERT_EQ(seven.size(), kGachaLogKept);
+    EXPECT_EQ(seven.front().drawNo, 6) << "the oldest dropped";
+    EXPECT_EQ(seven.back().drawNo, kept + 5);
+    EXPECT_EQ(seven.back().cards,
+              (std::vector<std::string>{"card_" + std::to_string(kept + 5), "a \"quoted\", id"}));
+    EXPECT_EQ(seven.back().convertedTo, (std::vector<std::string>{"", "medal"}));
+    EXPECT_EQ(LoggedGachaDraws(database, 8).size(), 3u) << "another player's log is its own";
+    EXPECT_TRUE(LoggedGachaDraws(database, 9).empty());
 }
 
 TEST_F(GachaServerTest, ADailyIsOncePerServerDay) {
@@ -277,6 +372,7 @@ TEST_F(GachaServerTest, TheServerPricesEachMethodAndAShortBalanceChargesNothing)
         SetState("$.paidFuboGem", c.paidGem);
         SetState("$.freeFuboCoin", c.freeCoin);
         const Json::JsonObject before = State();
+        const std::size_t loggedBefore = Logged().size();
         const Reply reply = Draw(c.gachaId, c.paymentType, c.amount);
         EXPECT_EQ(ErrorCodeOf(reply), c.error);
         if (c.code) {
@@ -289,6 +385,7 @@ TEST_F(GachaServerTest, TheServerPricesEachMethodAndAShortBalanceChargesNothing)
             EXPECT_EQ(ToJsonText(*State().Find("belongings")),
                       ToJsonText(*before.Find("belongings")))
                 << "nothing granted";
+            EXPECT_EQ(Logged().size(), loggedBefore) << "nothing logged";
         }
     }
 }

@@ -38,7 +38,10 @@
 #include "Scenes/Gacha/UI/GachaPlayButton.h"
 #include "Scenes/Gacha/UI/GachaSelectionPopup.h"
 #include "Scenes/Gacha/UI/GachaTicketCountPanel.h"
+#include "Scenes/Gacha/UI/OwnItemHeader.h"
+#include "Scenes/Gacha/UI/UICharaGachaPanel.h"
 #include "Scenes/Gacha/UI/UIGachaMainView.h"
+#include "Scenes/Gacha/UI/UISceneGachaPanel.h"
 #include "Scenes/SceneManager.h"
 #include "Scenes/StandInScenes.h"
 #include "engine/render/render_system.h"
@@ -68,6 +71,7 @@ constexpr std::int64_t kGems = 5000;
 constexpr engine::Color kCharaBanner{230 / 255.f, 90 / 255.f, 120 / 255.f, 1};
 constexpr engine::Color kSceneBanner{70 / 255.f, 140 / 255.f, 220 / 255.f, 1};
 constexpr engine::Color kTicketBanner{90 / 255.f, 190 / 255.f, 110 / 255.f, 1};
+constexpr engine::Color kBackdrop{0.98f, 0.93f, 0.82f, 1};
 
 // The server on a copy of the fixtures whose new players hold enough gems for a ten-draw, and
 // the coins given.
@@ -213,7 +217,7 @@ protected:
         if (!view) {
             return nullptr;
         }
-        Tap(view->multiButton->Owner());
+        Tap(view->charaPanel->playButtonMulti->button->Owner());
         if (!Dialog()) {
             return nullptr;
         }
@@ -247,15 +251,25 @@ TEST_F(GachaRoadTest, ATenDrawPaidInGemsFromTheFooterMenuAndBack) {
     ASSERT_NE(view->ActiveGachaData(), nullptr);
     EXPECT_EQ(view->ActiveGachaData()->gachaId, "gacha_0001");
     EXPECT_EQ(view->gachaNameText->GetViewText(), "キャラガチャ");
-    EXPECT_EQ(view->multiPriceText->GetViewText(), "ジェム3,000");
+    const UI::UICharaGachaPanel& chara = *view->charaPanel;
+    // The single paid in the player's three tickets, the multi in gems, the daily in paid gems.
+    EXPECT_EQ(chara.playButtonSingle->priceText->GetViewText(), "チケット1枚");
+    EXPECT_EQ(chara.playButtonMulti->drawText->GetViewText(), "10回引く");
+    EXPECT_EQ(chara.playButtonMulti->priceText->GetViewText(), "ジェム3,000");
+    EXPECT_EQ(chara.playButtonDaily->drawText->GetViewText(), "1日1回引く");
     Shot("zavel_gacha_main.png", [](engine::SoftwareBackend& shot) {
-        // The chara gacha's rose banner left of the name, and the multi button's plate above
-        // its labels (screen origin lower-left).
+        // The chara gacha's rose banner left of the name, and the three buttons' plates side
+        // by side above their labels, the backdrop between them (screen origin lower-left).
         EXPECT_TRUE(Near(shot.PixelAt(130, 748), kCharaBanner));
-        EXPECT_TRUE(Near(shot.PixelAt(350, 495), Common::Dialog::TemplateParts::OkColor));
+        for (const int x : {35, 235, 435}) {
+            EXPECT_TRUE(Near(shot.PixelAt(x, 466), Common::Dialog::TemplateParts::OkColor)) << x;
+        }
+        EXPECT_TRUE(Near(shot.PixelAt(220, 466), kBackdrop));
+        // The one gacha's page dot, lit, between the banner and the flick hint.
+        EXPECT_TRUE(Near(shot.PixelAt(320, 601), {0.95f, 0.75f, 0.3f, 1}));
     });
 
-    Tap(view->multiButton->Owner());
+    Tap(chara.playButtonMulti->button->Owner());
     ButtonReplaceDialog* confirm = Dialog();
     ASSERT_NE(confirm, nullptr);
     EXPECT_NE(confirm->textBody->GetViewText().find("キャラガチャを10回"), std::string::npos);
@@ -312,11 +326,15 @@ TEST_F(GachaRoadTest, ATenDrawPaidInGemsFromTheFooterMenuAndBack) {
     EXPECT_EQ(Logged("gacha/lottery"), 1u);
     ASSERT_TRUE(view->Owner().ActiveInHierarchy());
     EXPECT_EQ(view->ActiveGachaData()->gachaId, "gacha_0001");
+    // The header holds the gems the server left, and the tickets the single is paid with.
+    EXPECT_EQ(view->ownItemHeader->freeGemText->GetViewText(), std::to_string(kGems - 3000));
+    EXPECT_EQ(view->ownItemHeader->ticketText->GetViewText(), "3");
 
     // The server has the last word: a client that believes it holds more is refused, shown
     // why, and brought back to a main view of the server's balances, nothing merged.
     chrome_test::ChromeFixture::SetBalance(0, 99999);
-    Tap(view->multiButton->Owner());
+    harness.StepFrames(1);
+    Tap(chara.playButtonMulti->button->Owner());
     ASSERT_NE(Dialog(), nullptr);
     Tap(Dialog()->buttonBottomRight->Owner());
     ASSERT_TRUE(Pump([this] { return Logged("gacha/lottery") == 2; }));
@@ -430,8 +448,11 @@ TEST_F(GachaRoadTest, TheSceneButtonOpensTheSceneGachasWithTheMultiCutToTheCoins
     EXPECT_EQ(view->ActiveGachaType(), UI::UIGachaMainView::GachaType::scene);
     EXPECT_EQ(view->ActiveGachaData()->gachaId, "gacha_0002");
     // A new player's 1,000 coins buy one draw of the cuttable 9,000-coin ten-draw.
-    EXPECT_EQ(view->multiPriceText->GetViewText(), "コイン900");
-    Tap(view->multiButton->Owner());
+    const UI::UISceneGachaPanel& scene = *view->scenePanel;
+    EXPECT_EQ(scene.playButtonMulti->drawText->GetViewText(), "1回引く");
+    EXPECT_EQ(scene.playButtonMulti->priceText->GetViewText(), "コイン900");
+    EXPECT_EQ(scene.playButtonSingle->priceText->GetViewText(), "コイン1,000");
+    Tap(scene.playButtonMulti->button->Owner());
     ASSERT_NE(Dialog(), nullptr);
     EXPECT_NE(Dialog()->textBody->GetViewText().find("シーンガチャを1回"), std::string::npos);
     Tap(Dialog()->buttonBottomLeft->Owner());
@@ -454,7 +475,8 @@ TEST_F(GachaRoadTest, TheSceneCarouselPagesByDragAndArrowAndItsButtonsFollow) {
     EXPECT_EQ(first.salesEndText->GetViewText(), "2030/12/31 14:59まで");
     EXPECT_FALSE(scroll.BannerList()[1]->salesEndText->Owner().ActiveSelf());
     EXPECT_EQ(view->ActiveGachaData()->gachaId, "gacha_0002");
-    EXPECT_TRUE(view->multiButton->Owner().ActiveSelf());
+    const UI::UISceneGachaPanel& scene = *view->scenePanel;
+    EXPECT_TRUE(scene.playButtonMulti->Owner().ActiveSelf());
 
     // Half the carousel's width dragged to the left brings the ticket gacha in, and its
     // buttons with it.
@@ -473,9 +495,9 @@ TEST_F(GachaRoadTest, TheSceneCarouselPagesByDragAndArrowAndItsButtonsFollow) {
     EXPECT_NEAR(scroll.GetSelectedBanner()->ScrollPos, 0.5f, 0.01f);
     EXPECT_EQ(view->ActiveGachaData()->gachaId, "gacha_0003");
     EXPECT_EQ(view->gachaNameText->GetViewText(), "チケットガチャ");
-    EXPECT_TRUE(view->ticketButton->Owner().ActiveSelf());
-    EXPECT_FALSE(view->singleButton->Owner().ActiveSelf());
-    EXPECT_FALSE(view->multiButton->Owner().ActiveSelf());
+    // Paid in tickets only, and none held: nothing to press.
+    EXPECT_FALSE(scene.playButtonSingle->Owner().ActiveSelf());
+    EXPECT_FALSE(scene.playButtonMulti->Owner().ActiveSelf());
     // The ticket gacha's green banner in the centre, the scene gacha's blue one to its left
     // (screen origin lower-left; the carousel's centre 180 above the screen's).
     Shot("zavel_gacha_carousel.png", [](engine::SoftwareBackend& shot) {
@@ -495,8 +517,8 @@ TEST_F(GachaRoadTest, TheSceneCarouselPagesByDragAndArrowAndItsButtonsFollow) {
     harness.StepFrames(30);
     EXPECT_EQ(view->ActiveGachaData()->gachaId, "gacha_0002");
     EXPECT_EQ(scroll.GetSelectedBanner(), next);
-    EXPECT_TRUE(view->multiButton->Owner().ActiveSelf());
-    EXPECT_EQ(view->multiPriceText->GetViewText(), "コイン900");
+    EXPECT_TRUE(scene.playButtonMulti->Owner().ActiveSelf());
+    EXPECT_EQ(scene.playButtonMulti->priceText->GetViewText(), "コイン900");
 }
 
 class GachaTicketRoadTest : public GachaRoadTest {
@@ -507,9 +529,12 @@ protected:
 TEST_F(GachaTicketRoadTest, ASceneTenDrawEarnsATicketAndMovesToTheTicketsGacha) {
     auto* view = OpenGacha(&UI::GachaSelectionPopup::sceneGachaButton);
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(view->multiPriceText->GetViewText(), "コイン9,000");
-    EXPECT_FALSE(view->ticketButton->Owner().ActiveSelf()) << "no ticket method";
-    Tap(view->multiButton->Owner());
+    const UI::UISceneGachaPanel& scene = *view->scenePanel;
+    EXPECT_EQ(scene.playButtonMulti->priceText->GetViewText(), "コイン9,000");
+    EXPECT_EQ(scene.playButtonSingle->priceText->GetViewText(), "コイン1,000")
+        << "no ticket method";
+    EXPECT_EQ(scene.ticketCountPanel->ticketCountText->GetViewText(), "あと10回でチケット獲得");
+    Tap(scene.playButtonMulti->button->Owner());
     ASSERT_NE(Dialog(), nullptr);
     Tap(Dialog()->buttonBottomRight->Owner());
     ASSERT_TRUE(DrawShown());
@@ -529,10 +554,21 @@ TEST_F(GachaTicketRoadTest, ASceneTenDrawEarnsATicketAndMovesToTheTicketsGacha) 
     harness.StepFrames(2);
     ASSERT_NE(view->ActiveGachaData(), nullptr);
     EXPECT_EQ(view->ActiveGachaData()->gachaId, "gacha_0003");
-    ASSERT_TRUE(view->ticketButton->Owner().ActiveSelf());
-    EXPECT_TRUE(view->ticketButton->IsInteractable()) << "the won ticket pays for it";
-    EXPECT_FALSE(view->singleButton->Owner().ActiveSelf());
-    EXPECT_FALSE(view->multiButton->Owner().ActiveSelf());
+    // The won ticket pays for a single; the gacha has no multi.
+    ASSERT_TRUE(scene.playButtonSingle->Owner().ActiveSelf());
+    EXPECT_TRUE(scene.playButtonSingle->button->IsInteractable());
+    EXPECT_EQ(scene.playButtonSingle->priceText->GetViewText(), "チケット1枚");
+    EXPECT_FALSE(scene.playButtonMulti->Owner().ActiveSelf());
+    // Drawn with it: one ticket-paid lottery, and no ticket left to offer another.
+    Tap(scene.playButtonSingle->button->Owner());
+    ASSERT_NE(Dialog(), nullptr);
+    EXPECT_NE(Dialog()->textBody->GetViewText().find("チケット1枚"), std::string::npos);
+    Tap(Dialog()->buttonBottomRight->Owner());
+    ASSERT_TRUE(Pump([this] { return Logged("gacha/lottery") == 2; }));
+    const auto sent = server.Log().EntriesFor("gacha/lottery")[1].body;
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(localserver::TextAt(*sent, "gachaId"), "gacha_0003");
+    EXPECT_EQ(localserver::TextAt(*sent, "paymentType"), "ticket");
 }
 
 }  // namespace

@@ -65,6 +65,30 @@ const std::vector<std::vector<const char*>> kSteps = {
         // as JSON), empty for bests kept before plays were.
         "ALTER TABLE ranking_score ADD COLUMN play TEXT NOT NULL DEFAULT ''",
     },
+    {
+        // Each player's latest lotteries, a row a draw, so that a draw adds a row where it
+        // rewrote a log inside the player's state; the logs kept there move here. `cards` is a
+        // JSON object: `cardIds` in draw order and, for each, `convertedTo`.
+        "CREATE TABLE gacha_draw (user_no INTEGER NOT NULL, draw_no INTEGER NOT NULL,"
+        " gacha_id TEXT NOT NULL, payment_type TEXT NOT NULL, amount INTEGER NOT NULL,"
+        " seed TEXT NOT NULL, table_version INTEGER NOT NULL, fixed_rare_min INTEGER NOT NULL,"
+        " cards TEXT NOT NULL, drawn_at INTEGER NOT NULL,"
+        " PRIMARY KEY (user_no, draw_no))",
+        "INSERT OR IGNORE INTO gacha_draw SELECT p.user_no,"
+        " coalesce(json_extract(e.value, '$.drawNo'), 0),"
+        " coalesce(json_extract(e.value, '$.gachaId'), ''),"
+        " coalesce(json_extract(e.value, '$.paymentType'), ''),"
+        " coalesce(json_extract(e.value, '$.amount'), 0),"
+        " coalesce(json_extract(e.value, '$.seed'), ''),"
+        " coalesce(json_extract(e.value, '$.tableVersion'), 0),"
+        " coalesce(json_extract(e.value, '$.fixedRareMin'), 0),"
+        " json_object('cardIds', json(coalesce(json_extract(e.value, '$.cards'), '[]')),"
+        " 'convertedTo', json(coalesce(json_extract(e.value, '$.convertedTo'), '[]'))),"
+        " coalesce(json_extract(e.value, '$.at'), 0)"
+        " FROM player p, json_each(p.state, '$.belongings.gacha.log') e",
+        "UPDATE player SET state = json_remove(state, '$.belongings.gacha.log')"
+        " WHERE json_type(state, '$.belongings.gacha.log') IS NOT NULL",
+    },
 };
 
 std::int64_t CurrentVersion(Database& database) {

@@ -22,9 +22,17 @@
 #include "Scenes/Gacha/UI/GachaBannerCurve.h"
 #include "Scenes/Gacha/UI/GachaBannerScroll.h"
 #include "Scenes/Gacha/UI/GachaFooter.h"
+#include "Scenes/Gacha/UI/GachaPlayButton.h"
 #include "Scenes/Gacha/UI/GachaSelectionPopup.h"
+#include "Scenes/Gacha/UI/GachaTicketCountPanel.h"
+#include "Scenes/Gacha/UI/GachaWidgetTemplates.h"
+#include "Scenes/Gacha/UI/OwnItemHeader.h"
+#include "Scenes/Gacha/UI/PageControl.h"
+#include "Scenes/Gacha/UI/UICharaGachaPanel.h"
 #include "Scenes/Gacha/UI/UIGachaMainView.h"
+#include "Scenes/Gacha/UI/UISceneGachaPanel.h"
 #include "engine/core/scene_object.h"
+#include "engine/ui/horizontal_layout_group.h"
 #include "engine/ui/rect_transform.h"
 
 namespace Zavel::Scenes::Gacha {
@@ -99,26 +107,91 @@ UI::GachaFooter* buildFooter(engine::SceneObject& root) {
     return footer;
 }
 
+constexpr engine::Color kDot{0.55f, 0.5f, 0.45f, 1};
+
+// Below the carousel: a dot per gacha, and the flick hint.
+void buildPanelBase(engine::SceneObject& object, UI::UIGachaPanelBase& panel) {
+    auto* dots = Parts::Child(object, "PageControl", {0, 32}, {400, 24});
+    auto* pages = dots->AddComponent<UI::PageControl>();
+    pages->selectedImage = Parts::Panel(*dots, "Selected", {0, 0}, {18, 18}, {1, 1, 1, 1});
+    pages->selectedImage->SetSprite(Parts::PlainSprite(kBanner));
+    pages->unselectedImage = Parts::Panel(*dots, "Unselected", {0, 0}, {18, 18}, {1, 1, 1, 1});
+    pages->unselectedImage->SetSprite(Parts::PlainSprite(kDot));
+    pages->selectedImage->Owner().SetActive(false);
+    pages->unselectedImage->Owner().SetActive(false);
+    panel.pageControl = pages;
+    panel.flickDescText = Parts::Text(object, "FlickDescText", {0, -8}, {560, 36}, 20);
+}
+
+// The chara panel's buttons side by side on their backing, sized by how many show.
+UI::UICharaGachaPanel* buildCharaPanel(UI::GachaBannerScroll& scroll) {
+    engine::SceneObject& object = *scroll.Owner().Parent();
+    auto* panel = object.AddComponent<UI::UICharaGachaPanel>();
+    buildPanelBase(object, *panel);
+    auto* back = Parts::Panel(object, "ButtonBackPanel", {0, -150}, {580, 140}, kClear);
+    auto* layout = back->Owner().AddComponent<engine::HorizontalLayoutGroup>();
+    layout->SetChildAlignment(engine::Alignment::MiddleCenter);
+    layout->SetChildControlWidth(false);
+    layout->SetChildControlHeight(false);
+    layout->SetChildForceExpandWidth(false);
+    layout->SetChildForceExpandHeight(false);
+    panel->buttonBackPanel = &back->Owner();
+    panel->buttonLayout = layout;
+    panel->playButtonSingle =
+        UI::BuildGachaPlayButton(back->Owner(), "PlayButtonSingle", {0, 0}, {260, 110}, false);
+    panel->playButtonMulti =
+        UI::BuildGachaPlayButton(back->Owner(), "PlayButtonMulti", {0, 0}, {260, 110}, false);
+    panel->playButtonDaily =
+        UI::BuildGachaPlayButton(back->Owner(), "PlayButtonDaily", {0, 0}, {260, 110}, false);
+    panel->buttonArrangementList = {
+        {1, 300, 120, 340, 0}, {2, 270, 110, 580, 20}, {3, 190, 110, 620, 10}};
+    return panel;
+}
+
+UI::UISceneGachaPanel* buildScenePanel(UI::GachaBannerScroll& scroll) {
+    engine::SceneObject& object = *scroll.Owner().Parent();
+    auto* panel = object.AddComponent<UI::UISceneGachaPanel>();
+    buildPanelBase(object, *panel);
+    panel->playButtonSingle =
+        UI::BuildGachaPlayButton(object, "PlayButtonSingle", {-150, -150}, {260, 110}, false);
+    panel->playButtonMulti =
+        UI::BuildGachaPlayButton(object, "PlayButtonMulti", {150, -150}, {260, 110}, false);
+    auto* balloon = Parts::Panel(object, "FixedRareBalloon", {150, -70}, {220, 44}, kBanner);
+    Parts::Text(balloon->Owner(), "Text", {0, 0}, {210, 40}, 20)->SetText("★4以上1枚確定");
+    panel->fixedRareCardPopup = &balloon->Owner();
+    balloon->Owner().SetActive(false);
+    panel->ticketCountPanel =
+        UI::BuildGachaTicketCountPanel(object, "TicketCountPanel", {0, -270}, false);
+    return panel;
+}
+
+// Paid and free gems after the paid gem's icon, and the selected gacha's tickets.
+UI::OwnItemHeader* buildOwnItemHeader(engine::SceneObject& root) {
+    auto* plate = Parts::Panel(root, "OwnItemHeader", {0, 360}, {620, 56}, Parts::FrameColor);
+    auto* header = plate->Owner().AddComponent<UI::OwnItemHeader>();
+    header->fuboGemIconPos = Parts::Child(plate->Owner(), "GemIconPos", {-280, 0}, {44, 44});
+    header->paidText = Parts::Text(plate->Owner(), "PaidText", {-215, 0}, {70, 44}, 20);
+    header->paidGemText = Parts::Text(plate->Owner(), "PaidGemText", {-125, 0}, {110, 44}, 24);
+    header->freeText = Parts::Text(plate->Owner(), "FreeText", {-35, 0}, {70, 44}, 20);
+    header->freeGemText = Parts::Text(plate->Owner(), "FreeGemText", {55, 0}, {110, 44}, 24);
+    auto* block = Parts::Child(plate->Owner(), "TicketBlock", {220, 0}, {160, 50});
+    header->ticketImage = Parts::Panel(*block, "TicketImage", {-50, 0}, {44, 44}, kBanner);
+    header->ticketText = Parts::Text(*block, "TicketText", {30, 0}, {100, 44}, 24);
+    header->ticketBlock = block;
+    block->SetActive(false);
+    return header;
+}
+
 engine::SceneObject* buildMain(engine::SceneObject& parent) {
     auto* root = Zavel::Common::Extensions::CreateStretchedChild("GachaMain", parent);
     auto* view = root->AddComponent<UI::UIGachaMainView>();
     Parts::Panel(*root, "Background", {0, -40}, {640, 900}, kBackdrop);
     view->charaBannerScroll = buildBannerPanel(*root, "CharaPanel");
+    view->charaPanel = buildCharaPanel(*view->charaBannerScroll);
     view->sceneBannerScroll = buildBannerPanel(*root, "ScenePanel");
+    view->scenePanel = buildScenePanel(*view->sceneBannerScroll);
     view->gachaNameText = Parts::Text(*root, "GachaNameText", {0, 180}, {400, 60}, 30);
-    view->ownItemText = Parts::Text(*root, "OwnItemText", {0, 360}, {300, 40}, 24);
-    view->singleButton =
-        Parts::Button(*root, "SingleButton", {-150, -120}, {260, 110}, Parts::OkColor, "1回");
-    view->singlePriceText =
-        Parts::Text(view->singleButton->Owner(), "PriceText", {0, -30}, {240, 36}, 22);
-    view->multiButton =
-        Parts::Button(*root, "MultiButton", {150, -120}, {260, 110}, Parts::OkColor, "10回");
-    view->multiPriceText =
-        Parts::Text(view->multiButton->Owner(), "PriceText", {0, -30}, {240, 36}, 22);
-    view->ticketButton =
-        Parts::Button(*root, "TicketButton", {0, -250}, {260, 90}, kSceneColor, "チケット");
-    view->ticketPriceText =
-        Parts::Text(view->ticketButton->Owner(), "PriceText", {0, -25}, {240, 32}, 20);
+    view->ownItemHeader = buildOwnItemHeader(*root);
     view->gachaFooter = buildFooter(*root);
     return root;
 }

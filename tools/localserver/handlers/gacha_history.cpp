@@ -7,7 +7,7 @@
 
 #include "src/Common/Utility/DateTime.h"
 #include "tools/localserver/handler_registry.h"
-#include "tools/localserver/handlers/gacha_state.h"
+#include "tools/localserver/handlers/gacha_draw_log.h"
 #include "tools/localserver/json_fields.h"
 
 namespace localserver {
@@ -29,12 +29,12 @@ Json::JsonValue Item(const char* itemType, const std::string& itemId, const std:
 }
 
 // The logged draws, newest first, one entry per card.
-Json::JsonArray LoggedDraws(const Player& player, const Fixtures& fixtures) {
-    const GachaState state = ReadGachaState(player, fixtures);
+Json::JsonArray LoggedDraws(Database& database, const Player& player, const Fixtures& fixtures) {
+    const std::vector<GachaDrawRecord> log = LoggedGachaDraws(database, player.userNo);
     const Json::JsonObject* charaCards = ObjectAt(fixtures.gacha, "charaCards");
     const Json::JsonObject* sceneCards = ObjectAt(fixtures.gacha, "sceneCards");
     Json::JsonArray entries;
-    for (auto record = state.log.rbegin(); record != state.log.rend(); ++record) {
+    for (auto record = log.rbegin(); record != log.rend(); ++record) {
         for (std::size_t i = record->cards.size(); i-- > 0;) {
             const std::string& cardId = record->cards[i];
             const Json::JsonObject* scene = sceneCards ? ObjectAt(*sceneCards, cardId) : nullptr;
@@ -70,7 +70,7 @@ void GachaHistory(Call& call) {
         call.Fail("badRequest");
         return;
     }
-    const Json::JsonArray logged = LoggedDraws(*call.player, call.fixtures);
+    const Json::JsonArray logged = LoggedDraws(call.players.Storage(), *call.player, call.fixtures);
     const auto loggedCount = static_cast<std::int64_t>(logged.size());
     Json::JsonArray page;
     for (std::int64_t i = *offset; i < std::min(loggedCount, *offset + *limit); ++i) {

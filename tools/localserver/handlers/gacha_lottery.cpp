@@ -11,6 +11,7 @@
 #include "tools/localserver/handler_registry.h"
 #include "tools/localserver/handlers/gacha_answers.h"
 #include "tools/localserver/handlers/gacha_card_grant.h"
+#include "tools/localserver/handlers/gacha_draw_log.h"
 #include "tools/localserver/mission_periods.h"
 
 namespace localserver {
@@ -162,7 +163,7 @@ void GachaLottery(Call& call) {
         cards.push_back(Object(std::move(granted.answer)));
     }
     WriteCardStore(player, store);
-    state.log.push_back(std::move(record));
+    LogGachaDraw(call.players.Storage(), player.userNo, record);
 
     const std::string ticketId = TextAt(*gacha->record, "rewardTicketId").value_or("");
     const std::int64_t every = IntegerAt(*gacha->record, "countToGetTicket").value_or(-1);

@@ -18,6 +18,7 @@
 #include "Scenes/Gacha/Result/UISceneGachaResultPanel.h"
 #include "Scenes/Gacha/UI/GachaPlayButton.h"
 #include "Scenes/Gacha/UI/GachaTicketCountPanel.h"
+#include "Scenes/Gacha/UI/GachaWidgetTemplates.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/image.h"
 
@@ -56,45 +57,22 @@ Zavel::Common::UIComponents::UIButton* detailArea(engine::SceneObject& card, eng
     return Parts::Button(card, "DetailButton", {0, 0}, size, kUntouched, "");
 }
 
-UI::GachaPlayButton* playButton(engine::SceneObject& panel, const char* name, float x) {
-    auto* button = Parts::Button(panel, name, {x, -340}, {260, 110}, Parts::OkColor, "");
-    auto* play = button->Owner().AddComponent<UI::GachaPlayButton>();
-    play->button = button;
-    play->drawText = Parts::Text(button->Owner(), "DrawText", {0, 20}, {240, 40}, 26);
-    play->priceText = Parts::Text(button->Owner(), "PriceText", {0, -28}, {240, 36}, 22);
-    play->isPlayMore = true;
-    return play;
-}
-
-UI::GachaTicketCountPanel* ticketPanel(engine::SceneObject& panel, const char* name,
-                                       bool withMoveButton) {
-    auto* plate = Parts::Panel(panel, name, {0, -225}, {560, 80}, Parts::FrameColor);
-    auto* ticket = plate->Owner().AddComponent<UI::GachaTicketCountPanel>();
-    ticket->ticketImage = Parts::Panel(plate->Owner(), "TicketImage", {-240, 0}, {60, 60}, kMedal);
-    const float textWidth = withMoveButton ? 260.0f : 440.0f;
-    ticket->ticketCountText = Parts::Text(plate->Owner(), "TicketCountText",
-                                          {-190 + textWidth / 2, 0}, {textWidth, 70}, 20);
-    if (withMoveButton) {
-        ticket->moveGachaButton = Parts::Button(plate->Owner(), "MoveGachaButton", {185, 0},
-                                                {170, 64}, kScenePlate, "ガチャへ");
-    }
-    plate->Owner().SetActive(false);
-    return ticket;
-}
-
 template <class Panel>
 Panel* panelRoot(engine::SceneObject& root, const char* name, bool withMoveButton) {
     auto* object = Zavel::Common::Extensions::CreateStretchedChild(name, root);
     auto* panel = object->AddComponent<Panel>();
-    panel->ticketCountPanel = ticketPanel(*object, "TicketCountPanel", false);
+    panel->ticketCountPanel =
+        UI::BuildGachaTicketCountPanel(*object, "TicketCountPanel", {0, -225}, false);
     if constexpr (requires { panel->ticketCountPanelWithMoveGachaButton; }) {
         if (withMoveButton) {
-            panel->ticketCountPanelWithMoveGachaButton =
-                ticketPanel(*object, "TicketCountPanelWithMoveGachaButton", true);
+            panel->ticketCountPanelWithMoveGachaButton = UI::BuildGachaTicketCountPanel(
+                *object, "TicketCountPanelWithMoveGachaButton", {0, -225}, true);
         }
     }
-    panel->playButtonSingle = playButton(*object, "PlayButtonSingle", -150);
-    panel->playButtonMulti = playButton(*object, "PlayButtonMulti", 150);
+    panel->playButtonSingle =
+        UI::BuildGachaPlayButton(*object, "PlayButtonSingle", {-150, -340}, {260, 110}, true);
+    panel->playButtonMulti =
+        UI::BuildGachaPlayButton(*object, "PlayButtonMulti", {150, -340}, {260, 110}, true);
     return panel;
 }
 

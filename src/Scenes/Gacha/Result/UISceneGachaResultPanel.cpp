@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "Common/Network/Http/Protocol/GachaLotteryResponse.h"
+#include "Scenes/Gacha/Data/ScenePlayMethods.h"
 #include "Scenes/Gacha/Result/SceneCardIcon.h"
 #include "Scenes/Gacha/Result/SceneCardImage.h"
 #include "Scenes/Gacha/UI/GachaPlayButton.h"
@@ -35,14 +36,7 @@ void UISceneGachaResultPanel::Initialize(
     } else if (gachaData && gachaData->countToGetTicket > 0) {
         ticketCountPanel->SetupAsPlayCountToGetTicket(*gachaData);
     }
-    if (gachaData && gachaData->paymentTicket && gachaData->paymentMulti) {
-        const PaymentMethod& ticket = *gachaData->paymentTicket;
-        multiByTickets = *gachaData->paymentMulti;
-        multiByTickets.paymentType = ticket.paymentType;
-        multiByTickets.itemType = ticket.itemType;
-        multiByTickets.itemId = ticket.itemId;
-        multiByTickets.itemQty = ticket.itemQty * gachaData->paymentMulti->lotteryCnt;
-    }
+    multiByTickets = gachaData ? Data::MultiByTickets(*gachaData) : std::nullopt;
 }
 
 void UISceneGachaResultPanel::updateGachaPlayButtons() {
@@ -51,19 +45,9 @@ void UISceneGachaResultPanel::updateGachaPlayButtons() {
         playButtonMulti->Hide();
         return;
     }
-    const PaymentMethod* ticket = gachaData->paymentTicket ? &*gachaData->paymentTicket : nullptr;
-    const std::int32_t tickets = ticket ? own(*ticket) : 0;
-    const PaymentMethod* single = gachaData->paymentSingle ? &*gachaData->paymentSingle : nullptr;
-    if (ticket && ticket->itemQty > 0 && tickets >= ticket->itemQty) {
-        single = ticket;
-    }
-    const PaymentMethod* multi = gachaData->paymentMulti ? &*gachaData->paymentMulti : nullptr;
-    // A fixed-rare multi draw is never paid in tickets.
-    if (multi && ticket && ticket->itemQty > 0 && !gachaData->hasFixedRareGroup &&
-        static_cast<std::int64_t>(tickets) >= static_cast<std::int64_t>(ticket->itemQty) *
-                                                  static_cast<std::int64_t>(multi->lotteryCnt)) {
-        multi = &multiByTickets;
-    }
+    const std::int32_t tickets = gachaData->paymentTicket ? own(*gachaData->paymentTicket) : 0;
+    const PaymentMethod* single = Data::SceneSingleMethod(*gachaData, tickets);
+    const PaymentMethod* multi = Data::SceneMultiMethod(*gachaData, multiByTickets, tickets);
     // An absent method has no button.
     for (const auto& [button, method] :
          {std::pair{playButtonSingle.Get(), single}, std::pair{playButtonMulti.Get(), multi}}) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,7 +40,7 @@ protected:
 
 private:
     // The multi draw paid in tickets, kept so that a steady frame builds nothing.
-    PaymentMethod multiByTickets;
+    std::optional<PaymentMethod> multiByTickets;
 };
 
 }  // namespace Zavel::Scenes::Gacha::Result

@@ -3,6 +3,7 @@
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/UIComponents/UIText/UIText.h"
 #include "engine/core/scene_object.h"
+#include "engine/ui/rect_transform.h"
 
 namespace Zavel::Scenes::Gacha::UI {
 
@@ -31,6 +32,7 @@ void GachaPlayButton::Setup(const GachaRecord& gacha, const PaymentMethod& metho
     shown.emplace(gacha, method, ownItemQty);
     onPress = handler;
     Owner().SetActive(true);
+    showDisabled(false);
     if (drawText) {
         const char* drawMsgId =
             isPlayMore ? "G_gacha_common_button_play_more" : "G_gacha_common_button_play";
@@ -58,15 +60,56 @@ void GachaPlayButton::Setup(const GachaRecord& gacha, const PaymentMethod& metho
     });
 }
 
+void GachaPlayButton::SetupDisableButton(const char* disableTextMsgId) {
+    if (!shown && disabledMsgId == disableTextMsgId && Owner().ActiveSelf()) {
+        return;
+    }
+    shown.reset();
+    onPress = nullptr;
+    Owner().SetActive(true);
+    showDisabled(true);
+    disabledMsgId = disableTextMsgId;
+    if (disableText) {
+        disableText->SetTextFromMessageMasterId(disableTextMsgId);
+    }
+    button->SetInteractable(false);
+}
+
+void GachaPlayButton::showDisabled(bool disabled) {
+    if (!disabled) {
+        disabledMsgId = nullptr;
+    }
+    if (drawText) {
+        drawText->Owner().SetActive(!disabled);
+    }
+    priceText->Owner().SetActive(!disabled);
+    if (disableImage) {
+        disableImage->SetActive(disabled);
+    }
+    if (disableText) {
+        disableText->Owner().SetActive(disabled);
+    }
+}
+
+void GachaPlayButton::SetButtonSize(float width, float height) {
+    engine::RectTransform::Of(Owner()).SetSizeDelta({width, height});
+    if (disableImage) {
+        engine::RectTransform::Of(*disableImage).SetSizeDelta({width, height});
+    }
+}
+
 void GachaPlayButton::Hide() {
     Owner().SetActive(false);
     shown.reset();
+    disabledMsgId = nullptr;
 }
 
 void GachaPlayButton::OnCloned(const engine::CloneMap& map) {
     button = map.Remap(button);
     drawText = map.Remap(drawText);
     priceText = map.Remap(priceText);
+    disableImage = map.Remap(disableImage);
+    disableText = map.Remap(disableText);
 }
 
 }  // namespace Zavel::Scenes::Gacha::UI

@@ -11,6 +11,10 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 
+namespace engine {
+class SceneObject;
+}
+
 namespace Zavel::Common::UIComponents {
 class UIButton;
 namespace UIText {
@@ -33,12 +37,19 @@ public:
     // nothing. A method of no draws, or one no price text can be made for, is disabled.
     void Setup(const GachaRecord& gacha, const PaymentMethod& method, std::int32_t ownItemQty,
                const PlayHandler& handler);
+    // Shown, but only to say why it cannot be pressed. `disableTextMsgId` outlives the button
+    // (a literal), so a repeat is told apart by its address.
+    void SetupDisableButton(const char* disableTextMsgId);
+    void SetButtonSize(float width, float height);
     void Hide();
 
     // Template.
     engine::Ref<Zavel::Common::UIComponents::UIButton> button;
     engine::Ref<Zavel::Common::UIComponents::UIText::UIText> drawText;
     engine::Ref<Zavel::Common::UIComponents::UIText::UIText> priceText;
+    // Both may be absent: such a button only greys out.
+    engine::Ref<engine::SceneObject> disableImage;
+    engine::Ref<Zavel::Common::UIComponents::UIText::UIText> disableText;
     // The result screens' buttons offer the draw once more, and say so.
     bool isPlayMore = false;
 
@@ -48,7 +59,10 @@ protected:
 private:
     bool shows(const GachaRecord& gacha, const PaymentMethod& method, std::int32_t own) const;
 
+    void showDisabled(bool disabled);
+
     std::optional<Data::GachaPaymentData> shown;
+    const char* disabledMsgId = nullptr;
     PlayHandler onPress;
 };
 

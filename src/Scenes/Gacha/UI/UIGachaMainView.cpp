@@ -5,13 +5,14 @@
 #include <vector>
 
 #include "Common/Master/MasterManager.h"
-#include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/UIComponents/UIText/UIText.h"
 #include "Scenes/Gacha/Data/GachaInfo.h"
-#include "Scenes/Gacha/Data/GachaPaymentData.h"
 #include "Scenes/Gacha/UI/GachaBanner.h"
 #include "Scenes/Gacha/UI/GachaBannerScroll.h"
 #include "Scenes/Gacha/UI/GachaFooter.h"
+#include "Scenes/Gacha/UI/OwnItemHeader.h"
+#include "Scenes/Gacha/UI/UICharaGachaPanel.h"
+#include "Scenes/Gacha/UI/UISceneGachaPanel.h"
 #include "engine/core/scene_object.h"
 
 namespace Zavel::Scenes::Gacha::UI {
@@ -55,20 +56,6 @@ void UIGachaMainView::Initialize(const Data::GachaInfo& info, GachaType gachaTyp
             }
         },
         std::move(pressBack));
-    const std::pair<
-        Zavel::Common::UIComponents::UIButton*,
-        std::optional<Zavel::Common::Network::Http::Protocol::Data::GachaPaymentMethodData>
-            GachaData::*>
-        plays[] = {{singleButton.Get(), &GachaData::paymentSingle},
-                   {multiButton.Get(), &GachaData::paymentMulti},
-                   {ticketButton.Get(), &GachaData::paymentTicket}};
-    for (const auto& [button, method] : plays) {
-        button->SetOnClickAction([self, method = method] {
-            if (self) {
-                self->press(method);
-            }
-        });
-    }
 }
 
 void UIGachaMainView::SetupGachaPanels(const Data::GachaInfo& info) {
@@ -87,6 +74,9 @@ void UIGachaMainView::SetupGachaPanels(const Data::GachaInfo& info) {
             }
         };
         scroll->SetupGachaBanner(*gachas);
+        // Each type opens on its first gacha, whatever banner the loop puts in the centre.
+        scroll->Select(0);
+        panelOf(type)->SetupPages(static_cast<int>(gachas->size()));
     }
     const auto* gachas = gachasOf(gachaInfo, activeGachaType);
     const auto* scroll = bannerScrollOf(activeGachaType);
@@ -160,6 +150,17 @@ GachaBannerScroll* UIGachaMainView::bannerScrollOf(GachaType type) const {
     }
 }
 
+UIGachaPanelBase* UIGachaMainView::panelOf(GachaType type) const {
+    switch (type) {
+        case GachaType::character:
+            return charaPanel.Get();
+        case GachaType::scene:
+            return scenePanel.Get();
+        default:
+            return nullptr;
+    }
+}
+
 const GachaData* UIGachaMainView::ActiveGachaData() const {
     const auto* gachas = gachasOf(gachaInfo, activeGachaType);
     return gachas && selectedIndex < gachas->size() ? &(*gachas)[selectedIndex] : nullptr;
@@ -172,78 +173,35 @@ void UIGachaMainView::showSelected() {
     } else {
         gachaNameText->SetText("");
     }
-    // A new selection or a refreshed list may reuse the same records' places.
-    shownSingle = shownMulti = shownTicket = shownOwn = Shown{};
+    if (activeGachaType == GachaType::scene) {
+        scenePanel->ShowGacha(gacha);
+    }
+    if (auto* panel = panelOf(activeGachaType)) {
+        panel->SelectPage(gacha ? static_cast<int>(selectedIndex) : -1);
+    }
     OnUpdate();
 }
 
 void UIGachaMainView::OnUpdate() {
+    if (gachaInfo == nullptr) {
+        return;
+    }
     const GachaData* gacha = ActiveGachaData();
-    const auto* single = gacha && gacha->paymentSingle ? &*gacha->paymentSingle : nullptr;
-    const auto* multi = gacha && gacha->paymentMulti ? &*gacha->paymentMulti : nullptr;
-    const auto* ticket = gacha && gacha->paymentTicket ? &*gacha->paymentTicket : nullptr;
-    updatePlayButton(shownSingle, singleButton, singlePriceText, single);
-    updatePlayButton(shownMulti, multiButton, multiPriceText, multi);
-    updatePlayButton(shownTicket, ticketButton, ticketPriceText, ticket);
-    const Shown own{single, single ? gachaInfo->GetOwnItemQuantity(*single) : -1, true};
-    if (own == shownOwn) {
-        return;
+    if (activeGachaType == GachaType::character) {
+        charaPanel->UpdateGachaPlayButtons(gacha, *gachaInfo, pressPlayGachaButtonHandler);
+    } else if (activeGachaType == GachaType::scene) {
+        scenePanel->UpdateGachaPlayButtons(gacha, *gachaInfo, pressPlayGachaButtonHandler);
     }
-    shownOwn = own;
-    if (single) {
-        ownItemText->SetTextFormat("{0:#,0}", own.own);
-    } else {
-        ownItemText->SetText("");
-    }
-}
-
-void UIGachaMainView::updatePlayButton(
-    Shown& last, const engine::Ref<Zavel::Common::UIComponents::UIButton>& button,
-    const engine::Ref<Zavel::Common::UIComponents::UIText::UIText>& price,
-    const Zavel::Common::Network::Http::Protocol::Data::GachaPaymentMethodData* method) {
-    const GachaData* gacha = ActiveGachaData();
-    // An absent method, or one of no draws, has no button.
-    const bool shown = gacha && method && method->lotteryCnt > 0;
-    const Shown now{shown ? method : nullptr, shown ? gachaInfo->GetOwnItemQuantity(*method) : -1,
-                    true};
-    if (now == last) {
-        return;
-    }
-    last = now;
-    button->Owner().SetActive(shown);
-    if (!shown) {
-        return;
-    }
-    const Data::GachaPaymentData payment(*gacha, *method, now.own);
-    const std::optional<std::string> text = payment.GetPriceText();
-    price->SetText(text.value_or(""));
-    // A method the player cannot pay with at all (bad data) is shown but disabled.
-    button->SetInteractable(method->isEnable && text.has_value());
-}
-
-void UIGachaMainView::press(
-    const std::optional<Zavel::Common::Network::Http::Protocol::Data::GachaPaymentMethodData>
-        GachaData::*method) {
-    const GachaData* gacha = ActiveGachaData();
-    if (!gacha || !gachaInfo || !pressPlayGachaButtonHandler || !(gacha->*method)) {
-        return;
-    }
-    const auto& chosen = *(gacha->*method);
-    pressPlayGachaButtonHandler(
-        Data::GachaPaymentData(*gacha, chosen, gachaInfo->GetOwnItemQuantity(chosen)));
+    ownItemHeader->UpdateDisplayedOwnItem(gacha, *gachaInfo);
 }
 
 void UIGachaMainView::OnCloned(const engine::CloneMap& map) {
     gachaNameText = map.Remap(gachaNameText);
-    ownItemText = map.Remap(ownItemText);
+    ownItemHeader = map.Remap(ownItemHeader);
     charaBannerScroll = map.Remap(charaBannerScroll);
     sceneBannerScroll = map.Remap(sceneBannerScroll);
-    singleButton = map.Remap(singleButton);
-    singlePriceText = map.Remap(singlePriceText);
-    multiButton = map.Remap(multiButton);
-    multiPriceText = map.Remap(multiPriceText);
-    ticketButton = map.Remap(ticketButton);
-    ticketPriceText = map.Remap(ticketPriceText);
+    charaPanel = map.Remap(charaPanel);
+    scenePanel = map.Remap(scenePanel);
     gachaFooter = map.Remap(gachaFooter);
 }
 

@@ -11,12 +11,9 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 
-namespace Zavel::Common::UIComponents {
-class UIButton;
-namespace UIText {
+namespace Zavel::Common::UIComponents::UIText {
 class UIText;
 }
-}  // namespace Zavel::Common::UIComponents
 
 namespace Zavel::Scenes::Gacha::Data {
 class GachaInfo;
@@ -28,10 +25,14 @@ namespace Zavel::Scenes::Gacha::UI {
 class GachaBanner;
 class GachaBannerScroll;
 class GachaFooter;
+class OwnItemHeader;
+class UICharaGachaPanel;
+class UIGachaPanelBase;
+class UISceneGachaPanel;
 
 // The Gacha scene between draws: each shown type's gachas on its banner carousel (one type
-// at a time), the selected gacha's single, multi and ticket play buttons, priced from the
-// player's balances every frame, the type switch and the way back.
+// at a time), the selected gacha's play buttons on the type's panel, priced from the player's
+// balances every frame, the type switch and the way back.
 class UIGachaMainView : public engine::Component {
 public:
     using GachaType = Zavel::Common::Network::Http::Protocol::Data::GachaType;
@@ -51,16 +52,13 @@ public:
 
     // Template.
     engine::Ref<Zavel::Common::UIComponents::UIText::UIText> gachaNameText;
-    engine::Ref<Zavel::Common::UIComponents::UIText::UIText> ownItemText;
+    engine::Ref<OwnItemHeader> ownItemHeader;
     // Each on its type's panel (its parent), which shows while the type is shown.
     engine::Ref<GachaBannerScroll> charaBannerScroll;
     engine::Ref<GachaBannerScroll> sceneBannerScroll;
-    engine::Ref<Zavel::Common::UIComponents::UIButton> singleButton;
-    engine::Ref<Zavel::Common::UIComponents::UIText::UIText> singlePriceText;
-    engine::Ref<Zavel::Common::UIComponents::UIButton> multiButton;
-    engine::Ref<Zavel::Common::UIComponents::UIText::UIText> multiPriceText;
-    engine::Ref<Zavel::Common::UIComponents::UIButton> ticketButton;
-    engine::Ref<Zavel::Common::UIComponents::UIText::UIText> ticketPriceText;
+    // The play buttons of each type, on its panel beside its carousel.
+    engine::Ref<UICharaGachaPanel> charaPanel;
+    engine::Ref<UISceneGachaPanel> scenePanel;
     engine::Ref<GachaFooter> gachaFooter;
 
 protected:
@@ -68,29 +66,11 @@ protected:
     void OnCloned(const engine::CloneMap& map) override;
 
 private:
-    // What a play button and the own-item text were last built from: rebuilt only when the
-    // selection or the balance moved, so that a steady frame allocates nothing.
-    struct Shown {
-        const void* method = nullptr;
-        std::int32_t own = -1;
-        bool built = false;  // false until first built, so that the first frame builds
-        bool operator==(const Shown&) const = default;
-    };
-
     GachaBannerScroll* bannerScrollOf(GachaType type) const;
+    UIGachaPanelBase* panelOf(GachaType type) const;
     void activateGachaPanel(GachaType type);
     void onSelectGacha(GachaType type, const GachaBanner& banner);
     void showSelected();
-    // Sets one play button from the method as the player can pay for it now.
-    void updatePlayButton(
-        Shown& last, const engine::Ref<Zavel::Common::UIComponents::UIButton>& button,
-        const engine::Ref<Zavel::Common::UIComponents::UIText::UIText>& price,
-        const Zavel::Common::Network::Http::Protocol::Data::GachaPaymentMethodData* method);
-    void press(
-        const std::optional<Zavel::Common::Network::Http::Protocol::Data::GachaPaymentMethodData>
-            Zavel::Common::Network::Http::Protocol::Data::GachaData::*method);
-
-    Shown shownSingle, shownMulti, shownTicket, shownOwn;
     const Data::GachaInfo* gachaInfo = nullptr;
     GachaType activeGachaType = GachaType::scene;
     std::size_t selectedIndex = 0;
