@@ -57,6 +57,8 @@
 #include "Scenes/DeckEdit/CharaCard/CharaCardSettingViewController.h"
 #include "Scenes/DeckEdit/CharaCard/UICharaCardCell.h"
 #include "Scenes/DeckEdit/CharaCard/UICharaCardInfoPanel.h"
+#include "Scenes/DeckEdit/CharaCard/UICharaCardText.h"
+#include "Scenes/DeckEdit/CharaCard/UICharaCardThumbnail.h"
 #include "Scenes/DeckEdit/DeckEditScene.h"
 #include "Scenes/DeckEdit/DeckEditSceneDataPack.h"
 #include "Scenes/DeckEdit/DeckEditSceneUserDataRepository.h"
@@ -147,7 +149,10 @@ constexpr engine::Color kSecondCardColour{0xA0 / 255.f, 0xC8 / 255.f, 1, 1};
 constexpr engine::Color kPagerOn{0.95f, 0.55f, 0.2f, 1};
 constexpr engine::Color kEquippedMark{0.3f, 0.6f, 0.35f, 1};
 constexpr engine::Color kNewMark{0.9f, 0.25f, 0.25f, 1};
-constexpr engine::Color kStarterColour{1, 0xB0 / 255.f, 0xA0 / 255.f, 1};
+// The starter card's medium picture, its block and the thumbnail frame of the lowest grade.
+constexpr engine::Color kStarterPicture{140 / 255.f, 115 / 255.f, 217 / 255.f, 1};
+constexpr engine::Color kStarterBlock{145 / 255.f, 84 / 255.f, 24 / 255.f, 1};
+constexpr engine::Color kLowGradeFrame{138 / 255.f, 106 / 255.f, 74 / 255.f, 1};
 // A locked prop slot's plate under the Sell mode's mask.
 constexpr engine::Color kMaskedSlot{0.55f * 0.65f, 0.55f * 0.65f, 0.58f * 0.65f, 1};
 // A prop cell's plate under the mask of a prop the view does not take.
@@ -699,13 +704,35 @@ TEST_F(DeckEditRoadTest, LockedSlotsTellTheirConditions) {
     EXPECT_EQ(Find<CharaCardSettingViewController>(), nullptr);
     EXPECT_TRUE(Paths().empty());
 
-    // The grid opened from deck 1 marks its card as the one equipped.
+    // The grid opened from deck 1 marks its card as the one equipped, and draws it as its
+    // thumbnail: the card's picture in the frame of its grade, its mascot block below.
+    using Zavel::Common::Resource::AssetBundle::Loader::IdLoader::CharaCardIdLoader;
+    const std::string starter = "chara_card_001_01";
+    for (const std::string& path :
+         {CharaCardIdLoader::GetCardMediumName(starter),
+          CharaCardIdLoader::GetBlockBaseName(starter),
+          Zavel::Common::Resource::AssetBundle::Loader::Loader::CharaCardFrameLoader::
+              GetCharaCardFrameName(UICharaCardThumbnail::FrameType::CommonThumbnail,
+                                    UICharaCardThumbnail::CharaCardFrameGrade::rank_low)}) {
+        Zavel::TestSupport::ShelveContentPicture(shelf, path);
+    }
     Tap(kCharaCard);
-    ASSERT_TRUE(Pump([] { return Find<CharaCardSettingViewController>() != nullptr; }));
-    harness.StepFrames(2);
+    CharaCardSettingViewController* grid = WaitForCharaCardView();
+    ASSERT_NE(grid, nullptr);
+    UICharaCardThumbnail* thumbnail = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        const UICharaCardCell* cell = CellShowing(*grid, 0);
+        thumbnail = cell ? cell->Thumbnail() : nullptr;
+        return thumbnail && thumbnail->contentImage->Enabled() &&
+               thumbnail->frameImage->Enabled() && thumbnail->fubuImage->Enabled();
+    })) << "the thumbnail's pictures came";
+    EXPECT_EQ(thumbnail->texts->scoreLevelText->GetViewText(), "1");
     Shot("zavel_deck_edit_grid.png", [](engine::SoftwareBackend& shot) {
-        Zavel::TestSupport::ExpectPixel(shot, GridCell(0) + engine::Vec2{-84, 60}, kEquippedMark);
-        Zavel::TestSupport::ExpectPixel(shot, GridCell(0) + engine::Vec2{0, -20}, kStarterColour);
+        const engine::Vec2 cell = GridCell(0);
+        Zavel::TestSupport::ExpectPixel(shot, cell + engine::Vec2{-84, 60}, kEquippedMark);
+        Zavel::TestSupport::ExpectPixel(shot, cell + engine::Vec2{0, 12}, kStarterPicture);
+        Zavel::TestSupport::ExpectPixel(shot, cell + engine::Vec2{-51, 0}, kLowGradeFrame);
+        Zavel::TestSupport::ExpectPixel(shot, cell + engine::Vec2{34, -45}, kStarterBlock);
     });
 }
 
@@ -2990,7 +3017,8 @@ TEST_F(DeckEditRoadTest, TheChosenCardGrowsFromItsPanelAndKeepsItsPlaceInTheGrid
     EXPECT_EQ(grid->EquippedCharaCard()->CardId, kSecondCard);
     UICharaCardCell* cell = CellShowing(*grid, second);
     ASSERT_NE(cell, nullptr);
-    EXPECT_EQ(cell->levelText->GetViewText(), "Lv." + std::to_string(level));
+    ASSERT_NE(cell->Thumbnail(), nullptr);
+    EXPECT_EQ(cell->Thumbnail()->texts->scoreLevelText->GetViewText(), std::to_string(level));
     EXPECT_EQ(cell->chosenFrame->GetColor(), DeckEditLook::CellChosen);
     EXPECT_TRUE(Paths().empty()) << "the deck changes only with Decide";
 
@@ -3188,6 +3216,10 @@ protected:
                       id == chosen ? DeckEditLook::CellChosen : DeckEditLook::Cell)
                 << where << " " << id;
             EXPECT_EQ(cell->newMark->ActiveSelf(), IsGotLately(id)) << where << " " << id;
+            ASSERT_NE(cell->Thumbnail(), nullptr) << where << " " << id;
+            EXPECT_EQ(cell->Thumbnail()->texts->scoreText->GetViewText(),
+                      std::to_string(card.UserInfo().score))
+                << where << " " << id << ": a cell gone round draws its new card";
             const engine::Vec2 at = ScreenPoint(cell->Owner());
             EXPECT_NEAR(at.x, 120.0f + 200.0f * static_cast<float>(index % 3), 0.5f)
                 << where << " " << id;
