@@ -536,6 +536,11 @@ protected:
         }
         return nullptr;
     }
+    // The chara card's thumbnail in a growth's item choice.
+    static const UICharaCardThumbnail* ThumbnailIn(const CardGrowthItemSelectDialog& dialog) {
+        const auto found = dialog.cardArea->GetComponentsInChildren<UICharaCardThumbnail>();
+        return found.size() == 1 ? found.front() : nullptr;
+    }
     // The chara-card view from deck 1's card, once its grid shows its cards.
     CharaCardSettingViewController* OpenCharaCardView() {
         Tap(kCharaCard);
@@ -2119,6 +2124,9 @@ TEST_F(DeckEditRoadTest, TheDeckCardsLevelRisesWithItemsChosenByTapHoldAndAutoSe
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->scoreArea->ActiveSelf()) << "a level growth shows the score";
     EXPECT_FALSE(dialog->nextBonusArea->Owner().ActiveSelf()) << "the rank's bonus is the rank's";
+    const UICharaCardThumbnail* thumbnail = ThumbnailIn(*dialog);
+    ASSERT_NE(thumbnail, nullptr) << "the card is shown as its thumbnail";
+    EXPECT_EQ(thumbnail->texts->scoreLevelText->GetViewText(), "1");
     const engine::Vec2 plus = ScreenPoint(dialog->SelectorOf("chara_exp_s")->buttonPlus->Owner());
     EXPECT_LT(ScreenPoint(dialog->SelectorOf("chara_exp_l")->Owner()).y,
               ScreenPoint(dialog->SelectorOf("chara_exp_s")->Owner()).y)
@@ -2143,6 +2151,11 @@ TEST_F(DeckEditRoadTest, TheDeckCardsLevelRisesWithItemsChosenByTapHoldAndAutoSe
     }
     // 5 pieces: 250 experience, halfway through level 3.
     EXPECT_EQ(dialog->targetBeforeAfterText->afterText->GetViewText(), "→ 3");
+    const CharaCardModel& deckCard = *Find<DeckSettingViewController>()->DisplayDeck().CharaCard;
+    EXPECT_EQ(thumbnail->texts->scoreLevelText->GetViewText(), "3") << "the level they reach";
+    EXPECT_EQ(thumbnail->texts->scoreText->GetViewText(),
+              std::to_string(deckCard.CalcScoreWhen(3)));
+    EXPECT_NE(deckCard.CalcScoreWhen(3), deckCard.UserInfo().score) << "the score moved with it";
     Shot("zavel_deck_edit_item_select.png", [&](engine::SoftwareBackend& shot) {
         const engine::Vec2 gauge = ScreenPoint(dialog->gauge->Owner());
         Zavel::TestSupport::ExpectPixel(shot, gauge + engine::Vec2{-125, 0},
@@ -2237,9 +2250,13 @@ TEST_F(DeckEditRoadTest, TheDeckCardsRankRisesAndAFailedRequestKeepsTheChoice) {
         const char* rank;
         const char* bonusTitle;
         const char* bonus;
-    } taps[] = {{"1", "0", "→ 2", "ランク2のボーナス", "ランク2ボーナス"},
-                {"3", "0", "→ 3", "ランク3のボーナス", "ランク3ボーナス"},
-                {"3", "0", "→ 3", "ランク3のボーナス", "ランク3ボーナス"}};
+        const char* thumbnailRank;
+    } taps[] = {{"1", "0", "→ 2", "ランク2のボーナス", "ランク2ボーナス", "2"},
+                {"3", "0", "→ 3", "ランク3のボーナス", "ランク3ボーナス", "3"},
+                {"3", "0", "→ 3", "ランク3のボーナス", "ランク3ボーナス", "3"}};
+    const UICharaCardThumbnail* thumbnail = ThumbnailIn(*dialog);
+    ASSERT_NE(thumbnail, nullptr);
+    EXPECT_EQ(thumbnail->texts->skillLevelText->GetViewText(), "1");
     for (const auto& t : taps) {
         Tap(autoSelect);
         EXPECT_EQ(Selected(*dialog, "rank_exp_chara_001"), t.own) << t.rank;
@@ -2247,6 +2264,7 @@ TEST_F(DeckEditRoadTest, TheDeckCardsRankRisesAndAFailedRequestKeepsTheChoice) {
         EXPECT_EQ(dialog->targetBeforeAfterText->afterText->GetViewText(), t.rank);
         EXPECT_EQ(bonus->titleText->GetViewText(), t.bonusTitle) << t.rank;
         EXPECT_EQ(bonus->nextRankText->GetViewText(), t.bonus) << t.rank;
+        EXPECT_EQ(thumbnail->texts->skillLevelText->GetViewText(), t.thumbnailRank) << t.rank;
     }
     Shot("zavel_deck_edit_rank_bonus.png", [&](engine::SoftwareBackend& shot) {
         // The area's plate, under the footer's buttons' row.

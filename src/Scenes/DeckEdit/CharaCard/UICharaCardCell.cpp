@@ -66,6 +66,10 @@ void UICharaCardCell::UpdateContent(
     disableCharaStageImageEquipped->SetActive(force && card->IsEquipped && !allowed);
 }
 
+UICharaCardThumbnail* UICharaCardCell::Thumbnail() const {
+    return charaCardThumbnail.Get();
+}
+
 void UICharaCardCell::redraw() {
     charaCardThumbnail->Redraw(*card, nullptr);
     charaCardThumbnail->SetAreaBonusText(card->StagemapBonus.TryGetDisplayValueText(

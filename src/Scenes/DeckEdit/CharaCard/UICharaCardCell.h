@@ -28,7 +28,7 @@ public:
     // The card shown; none while the cell is empty.
     const CharaCardModel* Card() const { return card; }
     // None until its template has loaded.
-    UICharaCardThumbnail* Thumbnail() const { return charaCardThumbnail.Get(); }
+    UICharaCardThumbnail* Thumbnail() const;
 
     // Template.
     engine::Ref<Zavel::Common::UIComponents::UIButton> button;

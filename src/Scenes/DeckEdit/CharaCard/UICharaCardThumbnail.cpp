@@ -133,6 +133,16 @@ void UICharaCardThumbnail::SetRankImages(CharaCardFrameGrade grade,
     }
 }
 
+void UICharaCardThumbnail::SetLevel(const ExpGaugeData& gauge, int score) {
+    texts->SetLevelText(gauge, score);
+}
+
+void UICharaCardThumbnail::SetRank(const ExpGaugeData& gauge, CharaCardFrameGrade grade,
+                                   Zavel::Common::Utility::LoadChecker* checker) {
+    texts->SetRankText(gauge);
+    SetRankImages(grade, checker);
+}
+
 void UICharaCardThumbnail::SetAreaBonusText(const std::optional<std::string>& text) {
     const bool shown = text && !text->empty();
     areaBonusObject->SetActive(shown);

@@ -25,6 +25,7 @@ class LoadChecker;
 namespace Zavel::Scenes::DeckEdit {
 
 class CharaCardModel;
+class ExpGaugeData;
 class SpriteCacheHolder;
 class UICharaCardText;
 
@@ -51,6 +52,11 @@ public:
     void InitWith(FrameType type, bool withFubu);
     void Redraw(const CharaCardModel& model, Zavel::Common::Utility::LoadChecker* checker);
     void SetRankImages(CharaCardFrameGrade grade, Zavel::Common::Utility::LoadChecker* checker);
+    // What a growth would make of the card: its level and score, or its rank in the frame of
+    // that rank's grade.
+    void SetLevel(const ExpGaugeData& gauge, int score);
+    void SetRank(const ExpGaugeData& gauge, CharaCardFrameGrade grade,
+                 Zavel::Common::Utility::LoadChecker* checker);
     // None or empty hides the bonus.
     void SetAreaBonusText(const std::optional<std::string>& text);
 

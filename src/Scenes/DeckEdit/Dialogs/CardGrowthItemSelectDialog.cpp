@@ -9,6 +9,7 @@
 #include "Scenes/Common/Icon/UIBeforeAfterText.h"
 #include "Scenes/Common/Utility/MessageText.h"
 #include "Scenes/DeckEdit/CharaCard/CharaCardModel.h"
+#include "Scenes/DeckEdit/CharaCard/UICharaCardThumbnail.h"
 #include "Scenes/DeckEdit/Dialogs/UICharaCardNextRankUpBonus.h"
 #include "Scenes/DeckEdit/ExpGainData.h"
 #include "Scenes/DeckEdit/SceneCard/SceneCardModel.h"
@@ -62,10 +63,57 @@ CardGrowthItemSelectDialog* CardGrowthItemSelectDialog::createForCharaCard(
     if (level) {
         score = ScoreData{charaCard.UserInfo().score, charaCard.UserInfo().score};
     }
-    return create({type, level ? "G_cardenhance_title_fubo_level" : "G_cardenhance_title_fubo_rank",
-                   level ? "G_common_fixed_text_level" : "G_common_fixed_text_rank",
-                   gaugeData.Level, gaugeData.ProgressPercentageDecimal, score},
-                  useItems, delegate, selectorDelegate);
+    CardGrowthItemSelectDialog* dialog =
+        create({type, level ? "G_cardenhance_title_fubo_level" : "G_cardenhance_title_fubo_rank",
+                level ? "G_common_fixed_text_level" : "G_common_fixed_text_rank", gaugeData.Level,
+                gaugeData.ProgressPercentageDecimal, score},
+               useItems, delegate, selectorDelegate);
+    if (dialog) {
+        dialog->placeThumbnail(charaCard, type);
+    }
+    return dialog;
+}
+
+void CardGrowthItemSelectDialog::placeThumbnail(const CharaCardModel& charaCard,
+                                                GrowthCardType type) {
+    engine::SceneObject* made =
+        Scenes::Common::InstantiateTemplate(UICharaCardThumbnail::LoadTemplate());
+    auto* thumbnail = made ? made->GetComponent<UICharaCardThumbnail>() : nullptr;
+    if (!thumbnail) {
+        engine::Log::Error("growth item select: the card thumbnail's template is missing");
+        if (made) {
+            engine::SceneObject::Destroy(made);
+        }
+        return;
+    }
+    thumbnail->InitWith(UICharaCardThumbnail::FrameType::CommonThumbnail, true);
+    thumbnail->Redraw(charaCard, nullptr);
+    made->SetParent(cardArea.Get(), false);
+    made->GetTransform().SetLocalScale({1, 1, 1});
+    made->GetTransform().SetLocalPosition({0, 0, 0});
+    engine::Ref<UICharaCardThumbnail> shown(thumbnail);
+    if (type == GrowthCardType::CharaCardLevel) {
+        onDisplayExpGainDataChanged = [shown, card = charaCard](const ExpGainData& gain) {
+            if (shown) {
+                const ExpGaugeData& result = gain.ResultExpGaugeData;
+                shown->SetLevel(result, card.CalcScoreWhen(result.Level));
+            }
+        };
+        return;
+    }
+    const auto ranks = charaCard.UserInfo().rankInfoCurrentToMax;
+    onDisplayExpGainDataChanged = [shown, ranks](const ExpGainData& gain) {
+        if (!shown) {
+            return;
+        }
+        // The frame of the rank reached, counted from the card's current one.
+        const int step = gain.ResultExpGaugeData.Level - gain.StartExpGaugeData.Level;
+        const bool known = ranks && step >= 0 && static_cast<std::size_t>(step) < ranks->size();
+        shown->SetRank(gain.ResultExpGaugeData,
+                       known ? (*ranks)[static_cast<std::size_t>(step)].frameGrade
+                             : UICharaCardThumbnail::CharaCardFrameGrade::rank_low,
+                       nullptr);
+    };
 }
 
 CardGrowthItemSelectDialog* CardGrowthItemSelectDialog::createForSceneCard(
@@ -143,6 +191,9 @@ void CardGrowthItemSelectDialog::Redraw(const ExpGainData& expGainData,
         nextBonusArea->Redraw(expGainData.StartExpGaugeData.Level,
                               expGainData.ResultExpGaugeData.Level);
     }
+    if (onDisplayExpGainDataChanged) {
+        onDisplayExpGainDataChanged(expGainData);
+    }
 }
 
 UIItemSelector* CardGrowthItemSelectDialog::SelectorOf(const std::string& itemId) const {
@@ -166,6 +217,7 @@ void CardGrowthItemSelectDialog::Destroy() {
 void CardGrowthItemSelectDialog::OnCloned(const engine::CloneMap& map) {
     DialogBase::OnCloned(map);
     titleText = map.Remap(titleText);
+    cardArea = map.Remap(cardArea);
     enhanceTargetLabelText = map.Remap(enhanceTargetLabelText);
     targetBeforeAfterText = map.Remap(targetBeforeAfterText);
     gauge = map.Remap(gauge);

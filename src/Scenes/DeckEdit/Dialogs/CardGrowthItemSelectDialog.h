@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -83,6 +84,8 @@ public:
 
     // Template.
     engine::Ref<Zavel::Common::UIComponents::UIText::UIText> titleText;
+    // Holds the chara card's thumbnail, which shows what the chosen items would make of it.
+    engine::Ref<engine::SceneObject> cardArea;
     engine::Ref<Zavel::Common::UIComponents::UIText::UIText> enhanceTargetLabelText;
     engine::Ref<Scenes::Common::Icon::UIBeforeAfterText> targetBeforeAfterText;
     engine::Ref<engine::Image> gauge;
@@ -131,7 +134,11 @@ private:
                     ICardEnhanceItemSelectDialogDelegate& delegate,
                     UIItemSelector::IItemSelectorDelegate& selectorDelegate);
 
+    // The thumbnail of a chara card's growth; none for a scene card.
+    void placeThumbnail(const CharaCardModel& charaCard, GrowthCardType type);
+
     std::map<std::string, engine::Ref<UIItemSelector>> itemSelectors;
+    std::function<void(const ExpGainData&)> onDisplayExpGainDataChanged;
     GrowthCardType targetType = GrowthCardType::CharaCardLevel;
 };
 
