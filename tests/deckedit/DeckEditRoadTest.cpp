@@ -149,9 +149,9 @@ constexpr engine::Color kSecondCardColour{0xA0 / 255.f, 0xC8 / 255.f, 1, 1};
 constexpr engine::Color kPagerOn{0.95f, 0.55f, 0.2f, 1};
 constexpr engine::Color kEquippedMark{0.3f, 0.6f, 0.35f, 1};
 constexpr engine::Color kNewMark{0.9f, 0.25f, 0.25f, 1};
-// The starter card's medium picture, its block and the thumbnail frame of the lowest grade.
+// The starter card's medium picture, a block for it and the thumbnail frame of the lowest grade.
 constexpr engine::Color kStarterPicture{140 / 255.f, 115 / 255.f, 217 / 255.f, 1};
-constexpr engine::Color kStarterBlock{145 / 255.f, 84 / 255.f, 24 / 255.f, 1};
+constexpr engine::Color kStarterBlock{0.6f, 0.3f, 0.1f, 1};
 constexpr engine::Color kLowGradeFrame{138 / 255.f, 106 / 255.f, 74 / 255.f, 1};
 // A locked prop slot's plate under the Sell mode's mask.
 constexpr engine::Color kMaskedSlot{0.55f * 0.65f, 0.55f * 0.65f, 0.58f * 0.65f, 1};
@@ -715,12 +715,12 @@ TEST_F(DeckEditRoadTest, LockedSlotsTellTheirConditions) {
     const std::string starter = "chara_card_001_01";
     for (const std::string& path :
          {CharaCardIdLoader::GetCardMediumName(starter),
-          CharaCardIdLoader::GetBlockBaseName(starter),
           Zavel::Common::Resource::AssetBundle::Loader::Loader::CharaCardFrameLoader::
               GetCharaCardFrameName(UICharaCardThumbnail::FrameType::CommonThumbnail,
                                     UICharaCardThumbnail::CharaCardFrameGrade::rank_low)}) {
         Zavel::TestSupport::ShelveContentPicture(shelf, path);
     }
+    ShelvePlain(CharaCardIdLoader::GetBlockBaseName(starter), kStarterBlock);
     Tap(kCharaCard);
     CharaCardSettingViewController* grid = WaitForCharaCardView();
     ASSERT_NE(grid, nullptr);
