@@ -242,6 +242,7 @@ protected:
                  Scenes__Common__Dialog__ToggleButtonGridDialog__UITemplates__ToggleButton2ColGridDialog,
              AssetBundleItem::Scenes__Common__CharaCard__UITemplates__UICharaCardLevelUnlockConfirm,
              AssetBundleItem::Scenes__DeckEdit__UITemplates__UICharaCardPortraitMedium,
+             AssetBundleItem::Scenes__DeckEdit__UITemplates__UISceneCardThumbnail,
              AssetBundleItem::Scenes__Common__ItemQtyBeforeAfter__UITemplates__UIItemQtyBeforeAfter,
              AssetBundleItem::Scenes__Common__CharaCard__UITemplates__DetailCharacterCard,
              AssetBundleItem::Scenes__Common__CharaCard__UITemplates__CharacterAchievementList,
@@ -2008,8 +2009,13 @@ TEST_F(DeckEditRoadTest, ASlottedSceneCardsRankRisesWithTheItemsOfItsRarity) {
     Tap(ScreenPoint(framework_test::NewestSystemDialog()->buttonBottomCenter->Owner()));
     ASSERT_EQ(Find<CardGrowthItemSelectDialog>(), dialog);
 
+    const auto found = dialog->cardArea->GetComponentsInChildren<UISceneCardThumbnail>();
+    ASSERT_EQ(found.size(), 1u) << "the scene card is shown as its thumbnail";
+    const UISceneCardThumbnail& thumbnail = *found.front();
+    EXPECT_EQ(thumbnail.cardRank->valueText->GetViewText(), "1");
     plus(3);
     EXPECT_EQ(dialog->targetBeforeAfterText->afterText->GetViewText(), "→ 3");
+    EXPECT_EQ(thumbnail.cardRank->valueText->GetViewText(), "3") << "the rank they reach";
     ASSERT_NO_FATAL_FAILURE(
         FailTheGrowthOnceThenCancel("deckEdit/sceneCard/useItemSkillExp", dialog));
     EXPECT_EQ(Selected(*dialog, "scene_rank_exp_r3"), "3");

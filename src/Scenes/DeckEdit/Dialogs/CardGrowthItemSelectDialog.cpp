@@ -13,6 +13,7 @@
 #include "Scenes/DeckEdit/Dialogs/UICharaCardNextRankUpBonus.h"
 #include "Scenes/DeckEdit/ExpGainData.h"
 #include "Scenes/DeckEdit/SceneCard/SceneCardModel.h"
+#include "Scenes/DeckEdit/SceneCard/UISceneCardThumbnail.h"
 #include "engine/core/clone_map.h"
 #include "engine/core/log.h"
 #include "engine/ui/image.h"
@@ -31,6 +32,26 @@ BeforeAfterTextData Pair(int before, int after) {
         Scenes::Common::Utility::MessageText("G_cardenhance_text_after_withArrow", args);
     data.changeAfterColor = before < after;
     return data;
+}
+
+// A thumbnail of the template at its own scale in the middle of `area`; none, reported, for a
+// missing template.
+template <class Thumbnail>
+Thumbnail* placeUnderCardArea(const std::shared_ptr<engine::ObjectTemplateAsset>& asset,
+                              engine::SceneObject& area) {
+    engine::SceneObject* made = Scenes::Common::InstantiateTemplate(asset);
+    auto* thumbnail = made ? made->GetComponent<Thumbnail>() : nullptr;
+    if (!thumbnail) {
+        engine::Log::Error("growth item select: the card thumbnail's template is missing");
+        if (made) {
+            engine::SceneObject::Destroy(made);
+        }
+        return nullptr;
+    }
+    made->SetParent(&area, false);
+    made->GetTransform().SetLocalScale({1, 1, 1});
+    made->GetTransform().SetLocalPosition({0, 0, 0});
+    return thumbnail;
 }
 
 }  // namespace
@@ -76,21 +97,13 @@ CardGrowthItemSelectDialog* CardGrowthItemSelectDialog::createForCharaCard(
 
 void CardGrowthItemSelectDialog::placeThumbnail(const CharaCardModel& charaCard,
                                                 GrowthCardType type) {
-    engine::SceneObject* made =
-        Scenes::Common::InstantiateTemplate(UICharaCardThumbnail::LoadTemplate());
-    auto* thumbnail = made ? made->GetComponent<UICharaCardThumbnail>() : nullptr;
+    auto* thumbnail =
+        placeUnderCardArea<UICharaCardThumbnail>(UICharaCardThumbnail::LoadTemplate(), *cardArea);
     if (!thumbnail) {
-        engine::Log::Error("growth item select: the card thumbnail's template is missing");
-        if (made) {
-            engine::SceneObject::Destroy(made);
-        }
         return;
     }
     thumbnail->InitWith(UICharaCardThumbnail::FrameType::CommonThumbnail, true);
     thumbnail->Redraw(charaCard, nullptr);
-    made->SetParent(cardArea.Get(), false);
-    made->GetTransform().SetLocalScale({1, 1, 1});
-    made->GetTransform().SetLocalPosition({0, 0, 0});
     engine::Ref<UICharaCardThumbnail> shown(thumbnail);
     if (type == GrowthCardType::CharaCardLevel) {
         onDisplayExpGainDataChanged = [shown, card = charaCard](const ExpGainData& gain) {
@@ -121,10 +134,34 @@ CardGrowthItemSelectDialog* CardGrowthItemSelectDialog::createForSceneCard(
     ICardEnhanceItemSelectDialogDelegate& delegate,
     UIItemSelector::IItemSelectorDelegate& selectorDelegate) {
     const ExpGaugeData& gaugeData = *sceneCard.RankExpGaugeData;
-    return create({GrowthCardType::SceneCartRank, "G_cardenhance_title_scenecard_rank",
-                   "G_common_fixed_text_rank", gaugeData.Level, gaugeData.ProgressPercentageDecimal,
-                   std::nullopt},
-                  useItems, delegate, selectorDelegate);
+    CardGrowthItemSelectDialog* dialog =
+        create({GrowthCardType::SceneCartRank, "G_cardenhance_title_scenecard_rank",
+                "G_common_fixed_text_rank", gaugeData.Level, gaugeData.ProgressPercentageDecimal,
+                std::nullopt},
+               useItems, delegate, selectorDelegate);
+    if (dialog) {
+        dialog->placeThumbnail(sceneCard);
+    }
+    return dialog;
+}
+
+void CardGrowthItemSelectDialog::placeThumbnail(const SceneCardModel& sceneCard) {
+    auto* thumbnail = placeUnderCardArea<UISceneCardThumbnail>(
+        Zavel::Common::AssetBundle::AssetBundleLoader::Load<engine::ObjectTemplateAsset>(
+            Scenes::Common::Dialog::AssetBundleItem::
+                Scenes__DeckEdit__UITemplates__UISceneCardThumbnail),
+        *cardArea);
+    if (!thumbnail) {
+        return;
+    }
+    thumbnail->InitWith(UISceneCardThumbnail::FrameType::DeckEditSceneCardFrame);
+    thumbnail->Redraw(sceneCard);
+    engine::Ref<UISceneCardThumbnail> shown(thumbnail);
+    onDisplayExpGainDataChanged = [shown](const ExpGainData& gain) {
+        if (shown) {
+            shown->SetRank(gain.ResultExpGaugeData);
+        }
+    };
 }
 
 void CardGrowthItemSelectDialog::initialize(

@@ -84,7 +84,7 @@ public:
 
     // Template.
     engine::Ref<Zavel::Common::UIComponents::UIText::UIText> titleText;
-    // Holds the chara card's thumbnail, which shows what the chosen items would make of it.
+    // Holds the card's thumbnail, which shows what the chosen items would make of it.
     engine::Ref<engine::SceneObject> cardArea;
     engine::Ref<Zavel::Common::UIComponents::UIText::UIText> enhanceTargetLabelText;
     engine::Ref<Scenes::Common::Icon::UIBeforeAfterText> targetBeforeAfterText;
@@ -134,8 +134,9 @@ private:
                     ICardEnhanceItemSelectDialogDelegate& delegate,
                     UIItemSelector::IItemSelectorDelegate& selectorDelegate);
 
-    // The thumbnail of a chara card's growth; none for a scene card.
+    // The card's thumbnail under `cardArea`, following every redraw.
     void placeThumbnail(const CharaCardModel& charaCard, GrowthCardType type);
+    void placeThumbnail(const SceneCardModel& sceneCard);
 
     std::map<std::string, engine::Ref<UIItemSelector>> itemSelectors;
     std::function<void(const ExpGainData&)> onDisplayExpGainDataChanged;
