@@ -57,6 +57,8 @@
 #include "Scenes/DeckEdit/CharaCard/CharaCardSettingViewController.h"
 #include "Scenes/DeckEdit/CharaCard/UICharaCardCell.h"
 #include "Scenes/DeckEdit/CharaCard/UICharaCardInfoPanel.h"
+#include "Scenes/DeckEdit/CharaCard/UICharaCardText.h"
+#include "Scenes/DeckEdit/CharaCard/UICharaCardThumbnail.h"
 #include "Scenes/DeckEdit/DeckEditScene.h"
 #include "Scenes/DeckEdit/DeckEditSceneDataPack.h"
 #include "Scenes/DeckEdit/DeckEditSceneUserDataRepository.h"
@@ -147,7 +149,10 @@ constexpr engine::Color kSecondCardColour{0xA0 / 255.f, 0xC8 / 255.f, 1, 1};
 constexpr engine::Color kPagerOn{0.95f, 0.55f, 0.2f, 1};
 constexpr engine::Color kEquippedMark{0.3f, 0.6f, 0.35f, 1};
 constexpr engine::Color kNewMark{0.9f, 0.25f, 0.25f, 1};
-constexpr engine::Color kStarterColour{1, 0xB0 / 255.f, 0xA0 / 255.f, 1};
+// The starter card's medium picture, a block for it and the thumbnail frame of the lowest grade.
+constexpr engine::Color kStarterPicture{140 / 255.f, 115 / 255.f, 217 / 255.f, 1};
+constexpr engine::Color kStarterBlock{0.6f, 0.3f, 0.1f, 1};
+constexpr engine::Color kLowGradeFrame{138 / 255.f, 106 / 255.f, 74 / 255.f, 1};
 // A locked prop slot's plate under the Sell mode's mask.
 constexpr engine::Color kMaskedSlot{0.55f * 0.65f, 0.55f * 0.65f, 0.58f * 0.65f, 1};
 // A prop cell's plate under the mask of a prop the view does not take.
@@ -237,6 +242,7 @@ protected:
                  Scenes__Common__Dialog__ToggleButtonGridDialog__UITemplates__ToggleButton2ColGridDialog,
              AssetBundleItem::Scenes__Common__CharaCard__UITemplates__UICharaCardLevelUnlockConfirm,
              AssetBundleItem::Scenes__DeckEdit__UITemplates__UICharaCardPortraitMedium,
+             AssetBundleItem::Scenes__DeckEdit__UITemplates__UISceneCardThumbnail,
              AssetBundleItem::Scenes__Common__ItemQtyBeforeAfter__UITemplates__UIItemQtyBeforeAfter,
              AssetBundleItem::Scenes__Common__CharaCard__UITemplates__DetailCharacterCard,
              AssetBundleItem::Scenes__Common__CharaCard__UITemplates__CharacterAchievementList,
@@ -531,6 +537,11 @@ protected:
         }
         return nullptr;
     }
+    // The chara card's thumbnail in a growth's item choice.
+    static const UICharaCardThumbnail* ThumbnailIn(const CardGrowthItemSelectDialog& dialog) {
+        const auto found = dialog.cardArea->GetComponentsInChildren<UICharaCardThumbnail>();
+        return found.size() == 1 ? found.front() : nullptr;
+    }
     // The chara-card view from deck 1's card, once its grid shows its cards.
     CharaCardSettingViewController* OpenCharaCardView() {
         Tap(kCharaCard);
@@ -699,13 +710,35 @@ TEST_F(DeckEditRoadTest, LockedSlotsTellTheirConditions) {
     EXPECT_EQ(Find<CharaCardSettingViewController>(), nullptr);
     EXPECT_TRUE(Paths().empty());
 
-    // The grid opened from deck 1 marks its card as the one equipped.
+    // The grid opened from deck 1 marks its card as the one equipped, and draws it as its
+    // thumbnail: the card's picture in the frame of its grade, its mascot block below.
+    using Zavel::Common::Resource::AssetBundle::Loader::IdLoader::CharaCardIdLoader;
+    const std::string starter = "chara_card_001_01";
+    for (const std::string& path :
+         {CharaCardIdLoader::GetCardMediumName(starter),
+          Zavel::Common::Resource::AssetBundle::Loader::Loader::CharaCardFrameLoader::
+              GetCharaCardFrameName(UICharaCardThumbnail::FrameType::CommonThumbnail,
+                                    UICharaCardThumbnail::CharaCardFrameGrade::rank_low)}) {
+        Zavel::TestSupport::ShelveContentPicture(shelf, path);
+    }
+    ShelvePlain(CharaCardIdLoader::GetBlockBaseName(starter), kStarterBlock);
     Tap(kCharaCard);
-    ASSERT_TRUE(Pump([] { return Find<CharaCardSettingViewController>() != nullptr; }));
-    harness.StepFrames(2);
+    CharaCardSettingViewController* grid = WaitForCharaCardView();
+    ASSERT_NE(grid, nullptr);
+    UICharaCardThumbnail* thumbnail = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        const UICharaCardCell* cell = CellShowing(*grid, 0);
+        thumbnail = cell ? cell->Thumbnail() : nullptr;
+        return thumbnail && thumbnail->contentImage->Enabled() &&
+               thumbnail->frameImage->Enabled() && thumbnail->fubuImage->Enabled();
+    })) << "the thumbnail's pictures came";
+    EXPECT_EQ(thumbnail->texts->scoreLevelText->GetViewText(), "1");
     Shot("zavel_deck_edit_grid.png", [](engine::SoftwareBackend& shot) {
-        Zavel::TestSupport::ExpectPixel(shot, GridCell(0) + engine::Vec2{-84, 60}, kEquippedMark);
-        Zavel::TestSupport::ExpectPixel(shot, GridCell(0) + engine::Vec2{0, -20}, kStarterColour);
+        const engine::Vec2 cell = GridCell(0);
+        Zavel::TestSupport::ExpectPixel(shot, cell + engine::Vec2{-84, 60}, kEquippedMark);
+        Zavel::TestSupport::ExpectPixel(shot, cell + engine::Vec2{0, 12}, kStarterPicture);
+        Zavel::TestSupport::ExpectPixel(shot, cell + engine::Vec2{-51, 0}, kLowGradeFrame);
+        Zavel::TestSupport::ExpectPixel(shot, cell + engine::Vec2{34, -45}, kStarterBlock);
     });
 }
 
@@ -1976,8 +2009,13 @@ TEST_F(DeckEditRoadTest, ASlottedSceneCardsRankRisesWithTheItemsOfItsRarity) {
     Tap(ScreenPoint(framework_test::NewestSystemDialog()->buttonBottomCenter->Owner()));
     ASSERT_EQ(Find<CardGrowthItemSelectDialog>(), dialog);
 
+    const auto found = dialog->cardArea->GetComponentsInChildren<UISceneCardThumbnail>();
+    ASSERT_EQ(found.size(), 1u) << "the scene card is shown as its thumbnail";
+    const UISceneCardThumbnail& thumbnail = *found.front();
+    EXPECT_EQ(thumbnail.cardRank->valueText->GetViewText(), "1");
     plus(3);
     EXPECT_EQ(dialog->targetBeforeAfterText->afterText->GetViewText(), "→ 3");
+    EXPECT_EQ(thumbnail.cardRank->valueText->GetViewText(), "3") << "the rank they reach";
     ASSERT_NO_FATAL_FAILURE(
         FailTheGrowthOnceThenCancel("deckEdit/sceneCard/useItemSkillExp", dialog));
     EXPECT_EQ(Selected(*dialog, "scene_rank_exp_r3"), "3");
@@ -2092,6 +2130,9 @@ TEST_F(DeckEditRoadTest, TheDeckCardsLevelRisesWithItemsChosenByTapHoldAndAutoSe
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->scoreArea->ActiveSelf()) << "a level growth shows the score";
     EXPECT_FALSE(dialog->nextBonusArea->Owner().ActiveSelf()) << "the rank's bonus is the rank's";
+    const UICharaCardThumbnail* thumbnail = ThumbnailIn(*dialog);
+    ASSERT_NE(thumbnail, nullptr) << "the card is shown as its thumbnail";
+    EXPECT_EQ(thumbnail->texts->scoreLevelText->GetViewText(), "1");
     const engine::Vec2 plus = ScreenPoint(dialog->SelectorOf("chara_exp_s")->buttonPlus->Owner());
     EXPECT_LT(ScreenPoint(dialog->SelectorOf("chara_exp_l")->Owner()).y,
               ScreenPoint(dialog->SelectorOf("chara_exp_s")->Owner()).y)
@@ -2116,6 +2157,11 @@ TEST_F(DeckEditRoadTest, TheDeckCardsLevelRisesWithItemsChosenByTapHoldAndAutoSe
     }
     // 5 pieces: 250 experience, halfway through level 3.
     EXPECT_EQ(dialog->targetBeforeAfterText->afterText->GetViewText(), "→ 3");
+    const CharaCardModel& deckCard = *Find<DeckSettingViewController>()->DisplayDeck().CharaCard;
+    EXPECT_EQ(thumbnail->texts->scoreLevelText->GetViewText(), "3") << "the level they reach";
+    EXPECT_EQ(thumbnail->texts->scoreText->GetViewText(),
+              std::to_string(deckCard.CalcScoreWhen(3)));
+    EXPECT_NE(deckCard.CalcScoreWhen(3), deckCard.UserInfo().score) << "the score moved with it";
     Shot("zavel_deck_edit_item_select.png", [&](engine::SoftwareBackend& shot) {
         const engine::Vec2 gauge = ScreenPoint(dialog->gauge->Owner());
         Zavel::TestSupport::ExpectPixel(shot, gauge + engine::Vec2{-125, 0},
@@ -2210,9 +2256,13 @@ TEST_F(DeckEditRoadTest, TheDeckCardsRankRisesAndAFailedRequestKeepsTheChoice) {
         const char* rank;
         const char* bonusTitle;
         const char* bonus;
-    } taps[] = {{"1", "0", "→ 2", "ランク2のボーナス", "ランク2ボーナス"},
-                {"3", "0", "→ 3", "ランク3のボーナス", "ランク3ボーナス"},
-                {"3", "0", "→ 3", "ランク3のボーナス", "ランク3ボーナス"}};
+        const char* thumbnailRank;
+    } taps[] = {{"1", "0", "→ 2", "ランク2のボーナス", "ランク2ボーナス", "2"},
+                {"3", "0", "→ 3", "ランク3のボーナス", "ランク3ボーナス", "3"},
+                {"3", "0", "→ 3", "ランク3のボーナス", "ランク3ボーナス", "3"}};
+    const UICharaCardThumbnail* thumbnail = ThumbnailIn(*dialog);
+    ASSERT_NE(thumbnail, nullptr);
+    EXPECT_EQ(thumbnail->texts->skillLevelText->GetViewText(), "1");
     for (const auto& t : taps) {
         Tap(autoSelect);
         EXPECT_EQ(Selected(*dialog, "rank_exp_chara_001"), t.own) << t.rank;
@@ -2220,6 +2270,7 @@ TEST_F(DeckEditRoadTest, TheDeckCardsRankRisesAndAFailedRequestKeepsTheChoice) {
         EXPECT_EQ(dialog->targetBeforeAfterText->afterText->GetViewText(), t.rank);
         EXPECT_EQ(bonus->titleText->GetViewText(), t.bonusTitle) << t.rank;
         EXPECT_EQ(bonus->nextRankText->GetViewText(), t.bonus) << t.rank;
+        EXPECT_EQ(thumbnail->texts->skillLevelText->GetViewText(), t.thumbnailRank) << t.rank;
     }
     Shot("zavel_deck_edit_rank_bonus.png", [&](engine::SoftwareBackend& shot) {
         // The area's plate, under the footer's buttons' row.
@@ -2990,7 +3041,8 @@ TEST_F(DeckEditRoadTest, TheChosenCardGrowsFromItsPanelAndKeepsItsPlaceInTheGrid
     EXPECT_EQ(grid->EquippedCharaCard()->CardId, kSecondCard);
     UICharaCardCell* cell = CellShowing(*grid, second);
     ASSERT_NE(cell, nullptr);
-    EXPECT_EQ(cell->levelText->GetViewText(), "Lv." + std::to_string(level));
+    ASSERT_NE(cell->Thumbnail(), nullptr);
+    EXPECT_EQ(cell->Thumbnail()->texts->scoreLevelText->GetViewText(), std::to_string(level));
     EXPECT_EQ(cell->chosenFrame->GetColor(), DeckEditLook::CellChosen);
     EXPECT_TRUE(Paths().empty()) << "the deck changes only with Decide";
 
@@ -3188,6 +3240,10 @@ protected:
                       id == chosen ? DeckEditLook::CellChosen : DeckEditLook::Cell)
                 << where << " " << id;
             EXPECT_EQ(cell->newMark->ActiveSelf(), IsGotLately(id)) << where << " " << id;
+            ASSERT_NE(cell->Thumbnail(), nullptr) << where << " " << id;
+            EXPECT_EQ(cell->Thumbnail()->texts->scoreText->GetViewText(),
+                      std::to_string(card.UserInfo().score))
+                << where << " " << id << ": a cell gone round draws its new card";
             const engine::Vec2 at = ScreenPoint(cell->Owner());
             EXPECT_NEAR(at.x, 120.0f + 200.0f * static_cast<float>(index % 3), 0.5f)
                 << where << " " << id;

@@ -258,9 +258,9 @@ UICharaCardCell* buildCell(engine::SceneObject& parent) {
     cell->cellHeight = 150;
     cell->chosenFrame = frame;
     cell->button = Parts::Button(root, "CardButton", {0, 0}, {174, 134}, DeckEditLook::Cell, "");
-    cell->plate = cell->button->Owner().GetComponent<engine::Image>();
-    cell->nameText = label(cell->button->Owner(), "NameText", {0, 20}, {168, 60}, 18);
-    cell->levelText = label(cell->button->Owner(), "LevelText", {0, -40}, {168, 30}, 18);
+    // The thumbnail comes in here once its template has loaded, scaled to the cell's height.
+    cell->cardArea = Parts::Child(cell->button->Owner(), "CardArea", {0, 0}, {170, 230});
+    cell->cardArea->GetTransform().SetLocalScale({0.62f, 0.62f, 1});
     auto* equipped = Parts::Panel(root, "EquippedMark", {-50, 60}, {80, 26}, kEquipped);
     Parts::Text(equipped->Owner(), "Text", {0, 0}, {80, 26}, 14)->SetText("装備中");
     cell->equippedMark = &equipped->Owner();
@@ -504,11 +504,13 @@ engine::SceneObject* buildThumbnail(engine::SceneObject& parent) {
         image->SetRaycastTarget(false);
         return image;
     };
-    view->contentImage = picture(*root, "ContentImage", {0, 10}, {160, 200}, kSlot);
-    view->frameImage = picture(*root, "FrameImage", {0, 0}, {170, 230}, {1, 1, 1, 0.35f});
-    view->cardFrameRankBaseImage = picture(*root, "RankBase", {-55, 95}, {50, 30}, kArrow);
-    view->cardFrameTextBaseImage = picture(*root, "TextBase", {0, -95}, {170, 40}, kSceneCard);
-    view->cardFrameBlockBaseImage = picture(*root, "BlockBase", {55, -60}, {50, 50}, kClear);
+    // Each picture shows in its own colours once it has come, over the plate until then.
+    const engine::Color kShown = engine::Color::White();
+    view->contentImage = picture(*root, "ContentImage", {0, 10}, {160, 200}, kShown);
+    view->frameImage = picture(*root, "FrameImage", {0, 0}, {170, 230}, kShown);
+    view->cardFrameRankBaseImage = picture(*root, "RankBase", {-55, 95}, {50, 30}, kShown);
+    view->cardFrameTextBaseImage = picture(*root, "TextBase", {0, -95}, {170, 40}, kShown);
+    view->cardFrameBlockBaseImage = picture(*root, "BlockBase", {55, -60}, {50, 50}, kShown);
     auto* texts = Parts::Child(*root, "Texts", {0, 0}, {170, 230});
     auto* text = texts->AddComponent<UICharaCardText>();
     text->skillLevelText = label(*texts, "SkillLevelText", {-55, 95}, {50, 30}, 20);
@@ -528,7 +530,7 @@ engine::SceneObject* buildThumbnail(engine::SceneObject& parent) {
     view->areaBonusPercentText = label(*bonus, "AreaBonusPercentText", {0, 0}, {120, 36}, 18);
     view->areaBonusObject = bonus;
     auto* fubo = Parts::Child(*root, "FuboArea", {55, -72.5f}, {50, 50});
-    view->fubuImage = picture(*fubo, "FubuImage", {0, 0}, {50, 50}, engine::Color::White());
+    view->fubuImage = picture(*fubo, "FubuImage", {0, 0}, {50, 50}, kShown);
     view->fuboArea = fubo;
     return root;
 }

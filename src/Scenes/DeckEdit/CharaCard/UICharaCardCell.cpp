@@ -1,15 +1,12 @@
 #include "Scenes/DeckEdit/CharaCard/UICharaCardCell.h"
 
-#include <string>
-
 #include "Common/UIComponents/UIButton/UIButton.h"
-#include "Common/UIComponents/UIText/UIText.h"
 #include "Scenes/Common/CharaCard/CharaCardDetailPopup.h"
 #include "Scenes/DeckEdit/CharaCard/CharaCardModel.h"
+#include "Scenes/DeckEdit/CharaCard/UICharaCardThumbnail.h"
 #include "Scenes/DeckEdit/DeckEditManager.h"
 #include "Scenes/DeckEdit/DeckSettingView/DeckEditLook.h"
 #include "Scenes/DeckEdit/DetailLongPress.h"
-#include "Scenes/Game/ParseHtmlColor.h"
 #include "engine/core/clone_map.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/image.h"
@@ -32,6 +29,18 @@ void UICharaCardCell::initCell() {
             Scenes::Common::CharaCard::CharaCardDetailPopup::Create(*self->card->Data, true);
         }
     });
+    UICharaCardThumbnail::CreateInstance(*cardArea, nullptr, [self](UICharaCardThumbnail& made) {
+        if (!self) {
+            engine::SceneObject::Destroy(&made.Owner());
+            return;
+        }
+        made.InitWith(UICharaCardThumbnail::FrameType::CommonThumbnail, true);
+        self->charaCardThumbnail = &made;
+        // A card that came before the thumbnail is drawn now.
+        if (self->card) {
+            self->redraw();
+        }
+    });
 }
 
 void UICharaCardCell::UpdateContent(
@@ -41,10 +50,9 @@ void UICharaCardCell::UpdateContent(
         UpdateContentOnEmpty();
         return;
     }
-    nameText->SetText(card->DisplayCardName.CharaCardFull);
-    levelText->SetText("Lv." + std::to_string(card->LevelExpGaugeData.Level));
-    plate->SetColor(Scenes::Game::GameSceneUIParam::ParseHtmlColor(card->Data->bgColorCode)
-                        .value_or(DeckEditLook::Cell));
+    if (charaCardThumbnail) {
+        redraw();
+    }
     chosenFrame->SetColor(card->IsEquipped ? DeckEditLook::CellChosen : DeckEditLook::Cell);
     const DeckEditManager& manager = DeckEditManager::Instance();
     const auto& registered = card->UserInfo().registered;
@@ -58,6 +66,16 @@ void UICharaCardCell::UpdateContent(
     disableCharaStageImageEquipped->SetActive(force && card->IsEquipped && !allowed);
 }
 
+UICharaCardThumbnail* UICharaCardCell::Thumbnail() const {
+    return charaCardThumbnail.Get();
+}
+
+void UICharaCardCell::redraw() {
+    charaCardThumbnail->Redraw(*card, nullptr);
+    charaCardThumbnail->SetAreaBonusText(card->StagemapBonus.TryGetDisplayValueText(
+        DeckEditManager::Instance().displayOption.StagemapId));
+}
+
 void UICharaCardCell::UpdateContentOnEmpty() {
     card = nullptr;
     Owner().SetActive(false);
@@ -65,10 +83,8 @@ void UICharaCardCell::UpdateContentOnEmpty() {
 
 void UICharaCardCell::OnCloned(const engine::CloneMap& map) {
     button = map.Remap(button);
-    plate = map.Remap(plate);
     chosenFrame = map.Remap(chosenFrame);
-    nameText = map.Remap(nameText);
-    levelText = map.Remap(levelText);
+    cardArea = map.Remap(cardArea);
     equippedMark = map.Remap(equippedMark);
     newMark = map.Remap(newMark);
     disableCharaStageImage = map.Remap(disableCharaStageImage);

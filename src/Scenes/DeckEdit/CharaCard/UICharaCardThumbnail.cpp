@@ -1,10 +1,12 @@
 #include "Scenes/DeckEdit/CharaCard/UICharaCardThumbnail.h"
 
+#include <tuple>
 #include <utility>
 
 #include "Common/AssetBundle/AssetBundleLoader.h"
 #include "Common/Resource/AssetBundle/Loader/IdLoader/CharaCardIdLoader.h"
 #include "Common/UIComponents/UIText/UIText.h"
+#include "Scenes/Common/ChromeLoads.h"
 #include "Scenes/Common/Dialog/DialogAssets.h"
 #include "Scenes/DeckEdit/CharaCard/CharaCardModel.h"
 #include "Scenes/DeckEdit/CharaCard/UICharaCardText.h"
@@ -36,17 +38,41 @@ void UICharaCardThumbnail::ChangeSpriteCacheEnable(bool enable) {
     }
 }
 
-void UICharaCardThumbnail::setSprite(engine::Image* image, const std::string& path,
+void UICharaCardThumbnail::setSprite(Picture picture, engine::Image* image, const std::string& path,
                                      Zavel::Common::Utility::LoadChecker* checker) {
-    if (image) {
-        SpriteCache().SetSpriteTo(image, path, EnableSpriteCache, checker);
+    const auto slot = static_cast<std::size_t>(picture);
+    if (!image || askedPaths[slot] == path) {
+        return;
     }
+    // The last card's picture stays off this one: the plate behind shows until its own comes.
+    image->SetSprite(nullptr);
+    image->SetEnabled(false);
+    askedPaths[slot] = path;
+    engine::Ref<UICharaCardThumbnail> self(this);
+    engine::Ref<engine::Image> target(image);
+    SpriteCache().Fetch(path, EnableSpriteCache, checker,
+                        [self, target, slot, path](SpriteCacheHolder::SpritePtr sprite) {
+                            if (self && target && self->askedPaths[slot] == path) {
+                                target->SetSprite(std::move(sprite));
+                                target->SetEnabled(true);
+                            }
+                        });
 }
 
 std::shared_ptr<engine::ObjectTemplateAsset> UICharaCardThumbnail::LoadTemplate() {
     return Zavel::Common::AssetBundle::AssetBundleLoader::Load<engine::ObjectTemplateAsset>(
         Scenes::Common::Dialog::AssetBundleItem::
             Scenes__DeckEdit__UITemplates__UICharaCardPortraitMedium);
+}
+
+void UICharaCardThumbnail::CreateInstance(engine::SceneObject& parent,
+                                          Zavel::Common::Utility::LoadChecker* checker,
+                                          std::function<void(UICharaCardThumbnail&)> onCreate) {
+    Scenes::Common::PlaceTemplate<UICharaCardThumbnail>(
+        Scenes::Common::Dialog::AssetPath(
+            Scenes::Common::Dialog::AssetBundleItem::
+                Scenes__DeckEdit__UITemplates__UICharaCardPortraitMedium),
+        checker, parent, std::move(onCreate));
 }
 
 void UICharaCardThumbnail::InitWith(FrameType type, bool withFubuImage) {
@@ -59,10 +85,13 @@ void UICharaCardThumbnail::Redraw(const CharaCardModel& model,
     const std::string path = frameType == FrameType::MaxSize
                                  ? CharaCardIdLoader::GetCardLargeName(model.CardId)
                                  : CharaCardIdLoader::GetCardMediumName(model.CardId);
-    setSprite(contentImage.Get(), path, checker);
-    fubuImage->SetEnabled(withFubu);
+    setSprite(Picture::Content, contentImage.Get(), path, checker);
     if (withFubu) {
-        setSprite(fubuImage.Get(), CharaCardIdLoader::GetBlockBaseName(model.CardId), checker);
+        setSprite(Picture::Fubu, fubuImage.Get(), CharaCardIdLoader::GetBlockBaseName(model.CardId),
+                  checker);
+    } else {
+        fubuImage->SetEnabled(false);
+        askedPaths[static_cast<std::size_t>(Picture::Fubu)].clear();
     }
     texts->Redraw(model);
     levelLockIconObject->SetActive(model.LevelExpGaugeData.GetLevelDataState().IsLocked());
@@ -92,14 +121,26 @@ void UICharaCardThumbnail::Redraw(const CharaCardModel& model,
 
 void UICharaCardThumbnail::SetRankImages(CharaCardFrameGrade grade,
                                          Zavel::Common::Utility::LoadChecker* checker) {
-    setSprite(frameImage.Get(), Frames::GetCharaCardFrameName(frameType, grade), checker);
-    const std::pair<Parts::PartsType, engine::Image*> parts[] = {
-        {Parts::PartsType::rankbase, cardFrameRankBaseImage.Get()},
-        {Parts::PartsType::textbase, cardFrameTextBaseImage.Get()},
-        {Parts::PartsType::blockbase, cardFrameBlockBaseImage.Get()}};
-    for (const auto& [part, image] : parts) {
-        setSprite(image, Parts::GetCharaCardFramePartsName(frameType, part, grade), checker);
+    setSprite(Picture::Frame, frameImage.Get(), Frames::GetCharaCardFrameName(frameType, grade),
+              checker);
+    const std::tuple<Picture, Parts::PartsType, engine::Image*> parts[] = {
+        {Picture::RankBase, Parts::PartsType::rankbase, cardFrameRankBaseImage.Get()},
+        {Picture::TextBase, Parts::PartsType::textbase, cardFrameTextBaseImage.Get()},
+        {Picture::BlockBase, Parts::PartsType::blockbase, cardFrameBlockBaseImage.Get()}};
+    for (const auto& [picture, part, image] : parts) {
+        setSprite(picture, image, Parts::GetCharaCardFramePartsName(frameType, part, grade),
+                  checker);
     }
+}
+
+void UICharaCardThumbnail::SetLevel(const ExpGaugeData& gauge, int score) {
+    texts->SetLevelText(gauge, score);
+}
+
+void UICharaCardThumbnail::SetRank(const ExpGaugeData& gauge, CharaCardFrameGrade grade,
+                                   Zavel::Common::Utility::LoadChecker* checker) {
+    texts->SetRankText(gauge);
+    SetRankImages(grade, checker);
 }
 
 void UICharaCardThumbnail::SetAreaBonusText(const std::optional<std::string>& text) {

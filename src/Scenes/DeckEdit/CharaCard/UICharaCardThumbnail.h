@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,6 +25,7 @@ class LoadChecker;
 namespace Zavel::Scenes::DeckEdit {
 
 class CharaCardModel;
+class ExpGaugeData;
 class SpriteCacheHolder;
 class UICharaCardText;
 
@@ -37,6 +40,11 @@ public:
 
     // The template, loaded at once (the level unlock's confirmation waits for nothing).
     static std::shared_ptr<engine::ObjectTemplateAsset> LoadTemplate();
+    // A thumbnail from the template's load under `checker`, placed under `parent` with its own
+    // layout; nothing is made once `parent` has gone.
+    static void CreateInstance(engine::SceneObject& parent,
+                               Zavel::Common::Utility::LoadChecker* checker,
+                               std::function<void(UICharaCardThumbnail&)> onCreate);
     // The deck edit scene keeps every thumbnail's pictures while it runs; switching the cache
     // off empties it.
     static void ChangeSpriteCacheEnable(bool enable);
@@ -44,6 +52,11 @@ public:
     void InitWith(FrameType type, bool withFubu);
     void Redraw(const CharaCardModel& model, Zavel::Common::Utility::LoadChecker* checker);
     void SetRankImages(CharaCardFrameGrade grade, Zavel::Common::Utility::LoadChecker* checker);
+    // What a growth would make of the card: its level and score, or its rank in the frame of
+    // that rank's grade.
+    void SetLevel(const ExpGaugeData& gauge, int score);
+    void SetRank(const ExpGaugeData& gauge, CharaCardFrameGrade grade,
+                 Zavel::Common::Utility::LoadChecker* checker);
     // None or empty hides the bonus.
     void SetAreaBonusText(const std::optional<std::string>& text);
 
@@ -73,11 +86,16 @@ protected:
 private:
     static bool EnableSpriteCache;
     static SpriteCacheHolder& SpriteCache();
-    static void setSprite(engine::Image* image, const std::string& path,
-                          Zavel::Common::Utility::LoadChecker* checker);
+    // The thumbnail's pictures, each of which shows the last path asked for it.
+    enum class Picture { Content, Fubu, Frame, RankBase, TextBase, BlockBase, Count };
+    void setSprite(Picture picture, engine::Image* image, const std::string& path,
+                   Zavel::Common::Utility::LoadChecker* checker);
 
     FrameType frameType = FrameType::CommonThumbnail;
     bool withFubu = false;
+    // A reused thumbnail asks for another card's pictures while the last card's are on their
+    // way; only the last asked lands.
+    std::array<std::string, static_cast<std::size_t>(Picture::Count)> askedPaths;
 };
 
 }  // namespace Zavel::Scenes::DeckEdit

@@ -9,9 +9,11 @@
 #include "Scenes/Common/Icon/UIBeforeAfterText.h"
 #include "Scenes/Common/Utility/MessageText.h"
 #include "Scenes/DeckEdit/CharaCard/CharaCardModel.h"
+#include "Scenes/DeckEdit/CharaCard/UICharaCardThumbnail.h"
 #include "Scenes/DeckEdit/Dialogs/UICharaCardNextRankUpBonus.h"
 #include "Scenes/DeckEdit/ExpGainData.h"
 #include "Scenes/DeckEdit/SceneCard/SceneCardModel.h"
+#include "Scenes/DeckEdit/SceneCard/UISceneCardThumbnail.h"
 #include "engine/core/clone_map.h"
 #include "engine/core/log.h"
 #include "engine/ui/image.h"
@@ -30,6 +32,26 @@ BeforeAfterTextData Pair(int before, int after) {
         Scenes::Common::Utility::MessageText("G_cardenhance_text_after_withArrow", args);
     data.changeAfterColor = before < after;
     return data;
+}
+
+// A thumbnail of the template at its own scale in the middle of `area`; none, reported, for a
+// missing template.
+template <class Thumbnail>
+Thumbnail* placeUnderCardArea(const std::shared_ptr<engine::ObjectTemplateAsset>& asset,
+                              engine::SceneObject& area) {
+    engine::SceneObject* made = Scenes::Common::InstantiateTemplate(asset);
+    auto* thumbnail = made ? made->GetComponent<Thumbnail>() : nullptr;
+    if (!thumbnail) {
+        engine::Log::Error("growth item select: the card thumbnail's template is missing");
+        if (made) {
+            engine::SceneObject::Destroy(made);
+        }
+        return nullptr;
+    }
+    made->SetParent(&area, false);
+    made->GetTransform().SetLocalScale({1, 1, 1});
+    made->GetTransform().SetLocalPosition({0, 0, 0});
+    return thumbnail;
 }
 
 }  // namespace
@@ -62,10 +84,49 @@ CardGrowthItemSelectDialog* CardGrowthItemSelectDialog::createForCharaCard(
     if (level) {
         score = ScoreData{charaCard.UserInfo().score, charaCard.UserInfo().score};
     }
-    return create({type, level ? "G_cardenhance_title_fubo_level" : "G_cardenhance_title_fubo_rank",
-                   level ? "G_common_fixed_text_level" : "G_common_fixed_text_rank",
-                   gaugeData.Level, gaugeData.ProgressPercentageDecimal, score},
-                  useItems, delegate, selectorDelegate);
+    CardGrowthItemSelectDialog* dialog =
+        create({type, level ? "G_cardenhance_title_fubo_level" : "G_cardenhance_title_fubo_rank",
+                level ? "G_common_fixed_text_level" : "G_common_fixed_text_rank", gaugeData.Level,
+                gaugeData.ProgressPercentageDecimal, score},
+               useItems, delegate, selectorDelegate);
+    if (dialog) {
+        dialog->placeThumbnail(charaCard, type);
+    }
+    return dialog;
+}
+
+void CardGrowthItemSelectDialog::placeThumbnail(const CharaCardModel& charaCard,
+                                                GrowthCardType type) {
+    auto* thumbnail =
+        placeUnderCardArea<UICharaCardThumbnail>(UICharaCardThumbnail::LoadTemplate(), *cardArea);
+    if (!thumbnail) {
+        return;
+    }
+    thumbnail->InitWith(UICharaCardThumbnail::FrameType::CommonThumbnail, true);
+    thumbnail->Redraw(charaCard, nullptr);
+    engine::Ref<UICharaCardThumbnail> shown(thumbnail);
+    if (type == GrowthCardType::CharaCardLevel) {
+        onDisplayExpGainDataChanged = [shown, card = charaCard](const ExpGainData& gain) {
+            if (shown) {
+                const ExpGaugeData& result = gain.ResultExpGaugeData;
+                shown->SetLevel(result, card.CalcScoreWhen(result.Level));
+            }
+        };
+        return;
+    }
+    const auto ranks = charaCard.UserInfo().rankInfoCurrentToMax;
+    onDisplayExpGainDataChanged = [shown, ranks](const ExpGainData& gain) {
+        if (!shown) {
+            return;
+        }
+        // The frame of the rank reached, counted from the card's current one.
+        const int step = gain.ResultExpGaugeData.Level - gain.StartExpGaugeData.Level;
+        const bool known = ranks && step >= 0 && static_cast<std::size_t>(step) < ranks->size();
+        shown->SetRank(gain.ResultExpGaugeData,
+                       known ? (*ranks)[static_cast<std::size_t>(step)].frameGrade
+                             : UICharaCardThumbnail::CharaCardFrameGrade::rank_low,
+                       nullptr);
+    };
 }
 
 CardGrowthItemSelectDialog* CardGrowthItemSelectDialog::createForSceneCard(
@@ -73,10 +134,34 @@ CardGrowthItemSelectDialog* CardGrowthItemSelectDialog::createForSceneCard(
     ICardEnhanceItemSelectDialogDelegate& delegate,
     UIItemSelector::IItemSelectorDelegate& selectorDelegate) {
     const ExpGaugeData& gaugeData = *sceneCard.RankExpGaugeData;
-    return create({GrowthCardType::SceneCartRank, "G_cardenhance_title_scenecard_rank",
-                   "G_common_fixed_text_rank", gaugeData.Level, gaugeData.ProgressPercentageDecimal,
-                   std::nullopt},
-                  useItems, delegate, selectorDelegate);
+    CardGrowthItemSelectDialog* dialog =
+        create({GrowthCardType::SceneCartRank, "G_cardenhance_title_scenecard_rank",
+                "G_common_fixed_text_rank", gaugeData.Level, gaugeData.ProgressPercentageDecimal,
+                std::nullopt},
+               useItems, delegate, selectorDelegate);
+    if (dialog) {
+        dialog->placeThumbnail(sceneCard);
+    }
+    return dialog;
+}
+
+void CardGrowthItemSelectDialog::placeThumbnail(const SceneCardModel& sceneCard) {
+    auto* thumbnail = placeUnderCardArea<UISceneCardThumbnail>(
+        Zavel::Common::AssetBundle::AssetBundleLoader::Load<engine::ObjectTemplateAsset>(
+            Scenes::Common::Dialog::AssetBundleItem::
+                Scenes__DeckEdit__UITemplates__UISceneCardThumbnail),
+        *cardArea);
+    if (!thumbnail) {
+        return;
+    }
+    thumbnail->InitWith(UISceneCardThumbnail::FrameType::DeckEditSceneCardFrame);
+    thumbnail->Redraw(sceneCard);
+    engine::Ref<UISceneCardThumbnail> shown(thumbnail);
+    onDisplayExpGainDataChanged = [shown](const ExpGainData& gain) {
+        if (shown) {
+            shown->SetRank(gain.ResultExpGaugeData);
+        }
+    };
 }
 
 void CardGrowthItemSelectDialog::initialize(
@@ -143,6 +228,9 @@ void CardGrowthItemSelectDialog::Redraw(const ExpGainData& expGainData,
         nextBonusArea->Redraw(expGainData.StartExpGaugeData.Level,
                               expGainData.ResultExpGaugeData.Level);
     }
+    if (onDisplayExpGainDataChanged) {
+        onDisplayExpGainDataChanged(expGainData);
+    }
 }
 
 UIItemSelector* CardGrowthItemSelectDialog::SelectorOf(const std::string& itemId) const {
@@ -166,6 +254,7 @@ void CardGrowthItemSelectDialog::Destroy() {
 void CardGrowthItemSelectDialog::OnCloned(const engine::CloneMap& map) {
     DialogBase::OnCloned(map);
     titleText = map.Remap(titleText);
+    cardArea = map.Remap(cardArea);
     enhanceTargetLabelText = map.Remap(enhanceTargetLabelText);
     targetBeforeAfterText = map.Remap(targetBeforeAfterText);
     gauge = map.Remap(gauge);

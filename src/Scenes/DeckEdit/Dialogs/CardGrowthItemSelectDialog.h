@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -83,6 +84,8 @@ public:
 
     // Template.
     engine::Ref<Zavel::Common::UIComponents::UIText::UIText> titleText;
+    // Holds the card's thumbnail, which shows what the chosen items would make of it.
+    engine::Ref<engine::SceneObject> cardArea;
     engine::Ref<Zavel::Common::UIComponents::UIText::UIText> enhanceTargetLabelText;
     engine::Ref<Scenes::Common::Icon::UIBeforeAfterText> targetBeforeAfterText;
     engine::Ref<engine::Image> gauge;
@@ -131,7 +134,12 @@ private:
                     ICardEnhanceItemSelectDialogDelegate& delegate,
                     UIItemSelector::IItemSelectorDelegate& selectorDelegate);
 
+    // The card's thumbnail under `cardArea`, following every redraw.
+    void placeThumbnail(const CharaCardModel& charaCard, GrowthCardType type);
+    void placeThumbnail(const SceneCardModel& sceneCard);
+
     std::map<std::string, engine::Ref<UIItemSelector>> itemSelectors;
+    std::function<void(const ExpGainData&)> onDisplayExpGainDataChanged;
     GrowthCardType targetType = GrowthCardType::CharaCardLevel;
 };
 

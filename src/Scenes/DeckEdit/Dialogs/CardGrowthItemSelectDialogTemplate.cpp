@@ -78,9 +78,12 @@ engine::SceneObject* build(engine::SceneObject& parent) {
             ->Owner();
     auto* dialog = root.AddComponent<CardGrowthItemSelectDialog>();
     dialog->titleText = label(root, "TitleText", {0, 430}, {540, 48}, 32);
+    // The card's thumbnail at the top left, beside the value it grows.
+    dialog->cardArea = Parts::Child(root, "CardArea", {-230, 380}, {170, 230});
+    dialog->cardArea->GetTransform().SetLocalScale({0.42f, 0.42f, 1});
     dialog->enhanceTargetLabelText =
-        label(root, "EnhanceTargetLabelText", {-200, 365}, {140, 40}, 26);
-    dialog->targetBeforeAfterText = beforeAfter(root, "TargetBeforeAfterText", {60, 365});
+        label(root, "EnhanceTargetLabelText", {-110, 365}, {120, 40}, 26);
+    dialog->targetBeforeAfterText = beforeAfter(root, "TargetBeforeAfterText", {100, 365});
     auto* base = Parts::Panel(root, "Gauge", {0, 310}, {500, 24}, kGaugeBase);
     auto* fill = Parts::Panel(base->Owner(), "Fill", {0, 0}, {500, 24}, kGaugeFill);
     fill->SetType(engine::Image::Type::Filled);

@@ -59,6 +59,10 @@ void UISceneCardThumbnail::Redraw(const SceneCardModel& model) {
     usePointTextLimit->SetText(std::to_string(user.limitUsePoint));
 }
 
+void UISceneCardThumbnail::SetRank(const ExpGaugeData& gauge) {
+    cardRank->SetRank(gauge.Level);
+}
+
 void UISceneCardThumbnail::loadPicture(engine::Ref<engine::Image> image,
                                        std::string UISceneCardThumbnail::*shownPath,
                                        const std::string& path) {

@@ -17,6 +17,7 @@ class UIText;
 namespace Zavel::Scenes::DeckEdit {
 
 class SceneCardModel;
+class ExpGaugeData;
 class SpriteCacheHolder;
 class UISceneCardRank;
 
@@ -34,6 +35,8 @@ public:
     void InitWith(FrameType type) { frameType = type; }
     // The empty marker hides the picture and changes nothing else.
     void Redraw(const SceneCardModel& model);
+    // The rank a growth would reach, on the badge.
+    void SetRank(const ExpGaugeData& gauge);
 
     // Template.
     engine::Ref<engine::Image> sceneCardImage;
