@@ -230,6 +230,9 @@ TEST_F(CharaStageRoadTest, FromHomeToTheBoardAndItsMissionAndBack) {
         rows.push_back(row->beforeAfterText->afterText->GetViewText());
     }
     EXPECT_EQ(rows, (std::vector<std::string>{std::to_string(held), std::to_string(held - 10)}));
+    Shoot(backend, "zavel_chara_easy_confirm.png");
+    ExpectPixel(backend, ScreenAt(confirm->decisionButton->Owner()) + engine::Vec2{-60, 0},
+                Common::Dialog::TemplateParts::OkColor);
     Tap(ScreenAt(confirm->cancelButton->Owner()));
     ASSERT_TRUE(Settle(
         [] { return engine::SceneObject::FindFirstActive<CurrencyConsumeDialog>() == nullptr; }));
