@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # `zavel --drive` against the local game server as scripts/run starts them: the first-run
 # script walks a new player through the introduction, clears the tutorial play by chains, takes
-# the first download and reaches the home, where the introduction ends, writing its shots, and
-# the game exits 0; a script that cannot be read exits 2 before the game starts, and a wait that
-# never ends exits 1.
+# the first download and reaches the home, where the introduction ends, then opens the profile's
+# character data page and its details, writing its shots, and the game exits 0; a script that
+# cannot be read exits 2 before the game starts, and a wait that never ends exits 1.
 # Usage: drive_test.sh ZAVEL LOCALSERVER MAKE_KEYS SCRIPT
 set -euo pipefail
 zavel=$1 localserver=$2 make_keys=$3 script=$4
@@ -25,8 +25,9 @@ grep -q '^200 puzzle/introduction/startGame$' "$work/server.log" || fail "the tu
 [[ $(grep -c '^200 introduction/save$' "$work/server.log") -eq 5 ]] ||
     fail "the cleared tutorial, the download and the end at home were not saved"
 grep -q '^200 areaMap/info$' "$work/server.log" || fail "the home never opened"
+grep -q '^200 profile/info$' "$work/server.log" || fail "the profile never opened"
 for shot in title consent nickname introduction tutorial-setup tutorial-play tutorial-chain \
-    tutorial-result home; do
+    tutorial-result home character-data character-data-details character-data-closed; do
     [[ -s $work/data/shots/$shot.png ]] || fail "no shot $shot.png"
 done
 

@@ -38,12 +38,16 @@
 #include "Common/Network/Http/Protocol/StagecharaPuzzleStartGameRespone.h"
 #include "Common/Transition/TransitionPattern.h"
 #include "Common/UIComponents/UIButton/UIButton.h"
+#include "Common/User/UserManager.h"
 #include "Scenes/AreaMap/AreaMapScene.h"
 #include "Scenes/AreaMap/Implement/Hierarchy/PlayIcon/AreaMapPlayIcon.h"
 #include "Scenes/Common/ChromeLoads.h"
+#include "Scenes/Common/Dialog/CurrencyConsumeDialog.h"
 #include "Scenes/Common/Dialog/DialogAssets.h"
 #include "Scenes/Common/Dialog/TemplateParts.h"
 #include "Scenes/Common/Dialog/UsePointUpResultDialog.h"
+#include "Scenes/Common/Icon/UIBeforeAfterText.h"
+#include "Scenes/Common/Icon/UIItemQtyBeforeAfter.h"
 #include "Scenes/Common/StagecharaFooter/UIStagecharaFooter.h"
 #include "Scenes/PlayResultDetails/UIPlayResultDetailsPopup.h"
 #include "Scenes/PlayerLvUp/UIPlayerLvUpPopup.h"
@@ -198,11 +202,51 @@ TEST_F(CharaStageRoadTest, FromHomeToTheBoardAndItsMissionAndBack) {
                 ScreenAt(popup->Owner().Find("ButtonEasy")->GetComponent<engine::Image>()->Owner()),
                 Looks::EasyButton, 0.08f);
 
-    // Easy mode from the server: the mark shows, the popup closes, the mass stays tappable and
-    // its popup offers no easy mode any more.
-    Tap(ScreenAt(*popup->Owner().Find("ButtonEasy")));
+    // Easy mode asks first at the price of the server's answer, with the gems before and
+    // after: cancel sends nothing and keeps the popup.
+    const auto gems = [] {
+        return Zavel::Common::User::UserManager::Instance().UserData()->GetTotalFuboGem();
+    };
+    const std::int64_t held = gems();
+    using Common::Dialog::CurrencyConsumeDialog;
+    const auto confirmation = [&] {
+        Tap(ScreenAt(*popup->Owner().Find("ButtonEasy")));
+        CurrencyConsumeDialog* confirm = nullptr;
+        Settle([&] {
+            confirm = engine::SceneObject::FindFirstActive<CurrencyConsumeDialog>();
+            return confirm != nullptr;
+        });
+        harness.StepFrames(kReleaseFrames);
+        return confirm;
+    };
+    CurrencyConsumeDialog* confirm = confirmation();
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_EQ(confirm->contentText->GetViewText(),
+              "ジェム10個を使って\nイージーモードにしますか？");
+    std::vector<std::string> rows;
+    for (auto* row :
+         confirm->Owner().GetComponentsInChildren<Common::Icon::UIItemQtyBeforeAfter>()) {
+        rows.push_back(row->beforeAfterText->beforeText->GetViewText());
+        rows.push_back(row->beforeAfterText->afterText->GetViewText());
+    }
+    EXPECT_EQ(rows, (std::vector<std::string>{std::to_string(held), std::to_string(held - 10)}));
+    Shoot(backend, "zavel_chara_easy_confirm.png");
+    ExpectPixel(backend, ScreenAt(confirm->decisionButton->Owner()) + engine::Vec2{-60, 0},
+                Common::Dialog::TemplateParts::OkColor);
+    Tap(ScreenAt(confirm->cancelButton->Owner()));
+    ASSERT_TRUE(Settle(
+        [] { return engine::SceneObject::FindFirstActive<CurrencyConsumeDialog>() == nullptr; }));
+    EXPECT_EQ(Sent("stagechara/massEasy"), 0u);
+    ASSERT_EQ(view.Popup(), popup) << "the popup stays";
+
+    // The decision buys it from the server at its price: the mark shows, the popup closes, the
+    // mass stays tappable and its popup offers no easy mode any more.
+    confirm = confirmation();
+    ASSERT_NE(confirm, nullptr);
+    Tap(ScreenAt(confirm->decisionButton->Owner()));
     ASSERT_TRUE(Settle([&] { return view.Popup() == nullptr; }));
     EXPECT_EQ(Sent("stagechara/massEasy"), 1u);
+    EXPECT_EQ(gems(), held - 10);
     EXPECT_TRUE(Mass(*board, "mass_001").IsPartShown("EasyIcon"));
     EXPECT_TRUE(Mass(*board, "mass_001").IsTappable());
     Tap(onScreen("mass_001"));

@@ -29,8 +29,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "tests/chrome/ChromeFixture.h"
-#include "tests/support/content_assets.h"
 #include "tests/collection/MyProfileSceneFixture.h"
+#include "tests/support/content_assets.h"
 #include "tests/support/expect_pixel.h"
 #include "tests/support/step_frames_until.h"
 
@@ -175,6 +175,14 @@ TEST_F(CharacterDataPageTest, ThePagesBlocksOpenTheirCategoryRankedAndPaddedToTe
     ASSERT_EQ(popup->Rows().size(), 10u) << "one entry, padded to ten";
     EXPECT_EQ(RankTexts(*popup), Numbered(1, 10));
     EXPECT_EQ(popup->Rows()[0]->charaNameText->GetText(), kLongName) << "whole in the popup";
+    // On one line inside its field, drawn smaller; a name that fits keeps the field's size.
+    auto& name = *popup->Rows()[0]->charaNameText;
+    EXPECT_EQ(name.CurrentLayout().lines.size(), 1u);
+    EXPECT_LE(name.CurrentLayout().preferredWidth,
+              engine::RectTransform::Of(name.Owner()).Size().x);
+    const int fieldSize = popup->otherCharaRecord->charaNameText->FontSize();
+    EXPECT_LT(name.FontSize(), fieldSize);
+    EXPECT_EQ(popup->Rows()[1]->charaNameText->FontSize(), fieldSize);
     EXPECT_EQ(popup->Rows()[0]->recordText->GetText(), "12,345点");
     for (std::size_t i = 1; i < popup->Rows().size(); ++i) {
         EXPECT_EQ(popup->Rows()[i]->charaNameText->GetText(), "データなし") << i;

@@ -93,6 +93,7 @@ Details::UICharaRecord* DetailsRow(engine::SceneObject& parent, const char* name
         Untouchable(DataParts::Panel(plate, "FuboImage", {-170, 0}, {56, 56}, kPicturePlace));
     row->charaNameText = DataParts::Text(plate, "CharaNameText", {20, 0}, {300, 40}, 20);
     row->charaNameText->SetColor(DataParts::TextColor);
+    row->charaNameText->SetHorizontalOverflow(engine::HorizontalOverflow::Overflow);
     row->recordText = DataParts::Text(plate, "RecordText", {220, 0}, {100, 40}, 20);
     row->recordText->SetColor(DataParts::TextColor);
     return row;

@@ -13,7 +13,7 @@
 #include "Common/Network/Http/Protocol/PropExtendQtyLimitRequest.h"
 #include "Common/Network/Http/Protocol/PropExtendQtyLimitResponse.h"
 #include "Scenes/Common/Dialog/CurrencyConsumeDialog.h"
-#include "Scenes/Common/Header/HeaderShops.h"
+#include "Scenes/Common/Header/GemShortageDialog.h"
 #include "Scenes/Common/Icon/UIItemQtyBeforeAfter.h"
 #include "Scenes/Common/Utility/MessageText.h"
 #include "Scenes/DeckEdit/Prop/PropTextDataFactory.h"
@@ -106,13 +106,7 @@ void PropQtyExtendService::OpenDialog(const PropUserData& propUser,
          onError = std::move(onError)] {
             const std::int64_t after = holdings.CalcGemQtyAfterPaid(qtyExtendData.costGemQty);
             if (after < 0) {
-                const std::array<engine::FormatArg, 1> missing{-after};
-                SystemDialog::CreateYesNoDialog(
-                    Scenes::Common::Utility::MessageText("G_common_dialog_msg_shortage_gem",
-                                                         missing)
-                        .c_str(),
-                    [] { Scenes::Common::Header::HeaderShops::Current().OpenFuboGemShop(); },
-                    nullptr);
+                Scenes::Common::Header::OpenGemShortageDialog(-after);
                 return;
             }
             sendExtension(qtyExtendData, onComplete, onError);

@@ -16,6 +16,7 @@
 #include "Common/Network/Http/Protocol/ExchangeLimitedGoodsExchangeRequest.h"
 #include "Common/Network/Http/Protocol/ExchangeLimitedGoodsExchangeResponse.h"
 #include "Scenes/Common/Dialog/CurrencyConsumeDialog.h"
+#include "Scenes/Common/Header/GemShortageDialog.h"
 #include "Scenes/Common/Header/HeaderShops.h"
 #include "Scenes/Common/Icon/UIItemQtyBeforeAfter.h"
 #include "Scenes/Common/Utility/MessageText.h"
@@ -52,9 +53,7 @@ bool isUserCurrencyShort(const ExchangeUserCurrencyModel::Price& price,
     }
     const std::array<engine::FormatArg, 1> missing{-after};
     if (price.itemType == ItemType::gem) {
-        SystemDialog::CreateYesNoDialog(
-            Common::Utility::MessageText("G_common_dialog_msg_shortage_gem", missing).c_str(),
-            [] { Common::Header::HeaderShops::Current().OpenFuboGemShop(); }, {});
+        Common::Header::OpenGemShortageDialog(-after);
     } else if (price.itemType == ItemType::coin) {
         SystemDialog::CreateYesNoDialog(
             Common::Utility::MessageText("G_common_dialog_msg_shortage_coin", missing).c_str(),

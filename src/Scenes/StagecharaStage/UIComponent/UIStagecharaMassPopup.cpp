@@ -1,13 +1,24 @@
 #include "Scenes/StagecharaStage/UIComponent/UIStagecharaMassPopup.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <limits>
 #include <utility>
+#include <vector>
 
+#include "Common/Data/GlobalDataManager.h"
 #include "Common/Network/Http/HttpManager.h"
 #include "Common/Network/Http/Protocol/StagecharaEasyRequest.h"
 #include "Common/Network/Http/Protocol/StagecharaNoDataResponse.h"
 #include "Common/Sounds/SoundManager.h"
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/UIComponents/UIText/UIText.h"
+#include "Common/User/UserManager.h"
+#include "Scenes/Common/Dialog/CurrencyConsumeDialog.h"
+#include "Scenes/Common/Header/GemShortageDialog.h"
+#include "Scenes/Common/Icon/UIItemQtyBeforeAfter.h"
+#include "Scenes/Common/Utility/MessageText.h"
 #include "Scenes/StagecharaStage/DataPack/StagecharaMassMissionDetailData.h"
 #include "Scenes/StagecharaStage/Mission/StagecharaMission.h"
 #include "engine/core/log.h"
@@ -20,6 +31,11 @@ namespace Http = Zavel::Common::Network::Http;
 using Zavel::Common::Network::Http::Protocol::Data::MissionType;
 using Zavel::Common::UIComponents::UIButton;
 using Zavel::Common::UIComponents::UIText::UIText;
+
+int ClampedToInt(std::int64_t value) {
+    return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
+                                                     std::numeric_limits<int>::max()));
+}
 
 UIText* TextPart(const engine::SceneObject& root, const char* name) {
     engine::SceneObject* found = root.Find(name);
@@ -95,21 +111,43 @@ void UIStagecharaMassPopup::onEasy() {
     using Zavel::Common::Sounds::InBuildSoundCueName;
     Zavel::Common::Sounds::SoundManager::Instance()->PlaySe(
         InBuildSoundCueName::zvl_se_common_tap_001);
+    // Gems are spent only on a yes to the price the server's board answer names; the server
+    // charges its own price and checks the balance again.
+    const std::int64_t price = std::max<std::int32_t>(mass->easyGemQty, 0);
+    const auto user = Zavel::Common::User::UserManager::Instance().UserData();
+    const std::int64_t held = user ? user->GetTotalFuboGem() : 0;
+    std::vector<engine::SceneObject*> rows;
+    if (auto* row = Scenes::Common::Icon::UIItemQtyBeforeAfter::LoadTemplate()) {
+        const auto& items =
+            Zavel::Common::Data::GlobalDataManager::Instance().GetDisplayItemDatas();
+        row->Initialize(
+            items ? items->fuboCurrency.gem.free : Scenes::Common::Icon::ItemIcon::ItemData{},
+            ClampedToInt(held), ClampedToInt(held - price), nullptr);
+        rows.push_back(&row->Owner());
+    }
+    const std::array<engine::FormatArg, 1> cost{price};
     engine::Ref<UIStagecharaMassPopup> self(this);
-    // The server prices easy mode and checks the balance; the record changes only on its yes.
-    // The board's action keeps the record: the popup may be gone when the answer comes.
-    auto bought = onShowMassEasy;
-    Http::HttpManager::SendRequest<Http::Protocol::StagecharaEasyRequest,
-                                   Http::Protocol::StagecharaNoDataResponse>(
-        Http::Protocol::StagecharaEasyRequest(charaCardId, mass->massId),
-        [self, bought](const Http::Protocol::StagecharaNoDataResponse&) {
-            if (bought) {
-                bought();
+    Scenes::Common::Dialog::CurrencyConsumeDialog::Create(
+        "", Scenes::Common::Utility::MessageText("G_Cstage_Easy_0001", cost),
+        [self, held, price, card = charaCardId, massId = mass->massId, bought = onShowMassEasy] {
+            if (held < price) {
+                Scenes::Common::Header::OpenGemShortageDialog(price - held);
+                return;
             }
-            if (self) {
-                self->hide();
-            }
-        });
+            // The board's action keeps the record: the popup may be gone when the answer comes.
+            Http::HttpManager::SendRequest<Http::Protocol::StagecharaEasyRequest,
+                                           Http::Protocol::StagecharaNoDataResponse>(
+                Http::Protocol::StagecharaEasyRequest(card, massId),
+                [self, bought](const Http::Protocol::StagecharaNoDataResponse&) {
+                    if (bought) {
+                        bought();
+                    }
+                    if (self) {
+                        self->hide();
+                    }
+                });
+        },
+        rows);
 }
 
 void UIStagecharaMassPopup::hide() {

@@ -14,10 +14,10 @@
 #include "Scenes/Common/SetSpriteOnArrival.h"
 #include "Scenes/Common/Utility/MessageText.h"
 #include "Scenes/MyProfile/Contents/CharacterData/CharaRecordText.h"
+#include "Scenes/MyProfile/Contents/CharacterData/OneLineWidth.h"
 #include "Scenes/StageMap/StageMapReport.h"
 #include "engine/core/clone_map.h"
 #include "engine/core/scene_object.h"
-#include "engine/render/text_generator.h"
 #include "engine/text/utf.h"
 #include "engine/ui/rect_transform.h"
 
@@ -34,14 +34,8 @@ std::string FitNameInText(const UIText& widget, const std::string& contents) {
     if (!widget.GetFont()) {
         return contents;
     }
-    const engine::Vec2 size = widget.GetRectTransform().Size();
-    engine::TextSettings settings = widget.SettingsFor(size);
-    settings.horizontalOverflow = engine::HorizontalOverflow::Overflow;
-    settings.verticalOverflow = engine::VerticalOverflow::Overflow;
-    engine::TextGenerator generator;
-    const auto fits = [&](const std::string& text) {
-        return generator.Generate(text, settings).preferredWidth <= size.x;
-    };
+    const float width = widget.GetRectTransform().Size().x;
+    const auto fits = [&](const std::string& text) { return OneLineWidth(widget, text) <= width; };
     if (fits(contents)) {
         return contents;
     }

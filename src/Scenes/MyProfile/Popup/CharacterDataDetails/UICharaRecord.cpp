@@ -7,8 +7,11 @@
 #include "Scenes/Common/SetSpriteOnArrival.h"
 #include "Scenes/Common/Utility/MessageText.h"
 #include "Scenes/MyProfile/Contents/CharacterData/CharaRecordText.h"
+#include "Scenes/MyProfile/Contents/CharacterData/OneLineWidth.h"
 #include "engine/core/clone_map.h"
+#include "engine/render/font.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 
 namespace Zavel::Scenes::MyProfile::Popup::CharacterDataDetails {
 
@@ -34,6 +37,18 @@ AssetBundleItem RankBadge(int rank) {
     }
 }
 
+// The name whole and on one line: one wider than its field is drawn smaller until it fits.
+void ShowWholeOnOneLine(Zavel::Common::UIComponents::UIText::UIText& widget,
+                        const std::string& name) {
+    widget.SetText(name);
+    const float width = widget.GetRectTransform().Size().x;
+    for (int size = widget.FontSize();
+         size > engine::Font::kMinSize &&
+         Contents::CharacterData::OneLineWidth(widget, name) > width;) {
+        widget.SetFontSize(--size);
+    }
+}
+
 }  // namespace
 
 void UICharaRecord::Init(int index, const std::string& recordFormatMsgId,
@@ -48,8 +63,8 @@ void UICharaRecord::Init(int index, const std::string& recordFormatMsgId,
         loads.Sprite(Zavel::Common::Resource::AssetBundle::Loader::IdLoader::CharaCardIdLoader::
                          GetBlockBaseName(charaRecord->charaCardId),
                      checker, Scenes::Common::SetSpriteOnArrival(fuboImage));
-        charaNameText->SetText(
-            Scenes::Common::Utility::MessageTextOrEmpty(charaRecord->charaCardNameMsgId));
+        ShowWholeOnOneLine(*charaNameText, Scenes::Common::Utility::MessageTextOrEmpty(
+                                               charaRecord->charaCardNameMsgId));
         recordText->SetText(
             Contents::CharacterData::CharaRecordText(recordFormatMsgId, charaRecord->record));
     } else {

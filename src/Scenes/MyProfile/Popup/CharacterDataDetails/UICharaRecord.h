@@ -19,7 +19,8 @@ class UIText;
 namespace Zavel::Scenes::MyProfile::Popup::CharacterDataDetails {
 
 // A row of the details popup: the rank with its badge, the card's block picture, its whole
-// name and its value; a row past the entries shows its place's number and the no-data block.
+// name on one line and its value; a row past the entries shows its place's number and the
+// no-data block.
 class UICharaRecord : public engine::Component {
 public:
     using CharaRecord =
