@@ -14,6 +14,7 @@
 
 #include "Common/Dialog/ButtonReplaceDialog.h"
 #include "Common/Master/MasterManager.h"
+#include "Common/Network/Http/HttpManagerImplement/RequestThread.h"
 #include "Common/User/UserManager.h"
 #include "Scenes/Common/PuzzleSetup/UIPuzzleSetupItem.h"
 #include "Scenes/Common/PuzzleSetup/UIPuzzleSetupItemList.h"
@@ -81,6 +82,15 @@ protected:
             << "the start's tap asks or starts";
         harness.StepFrames(kReleaseFrames);
         return framework_test::NewestSystemDialog();
+    }
+
+    // The coins set on the device once no call is out: an answer carries the server's balance,
+    // and one still on its way (a background report raises no cover) would set it back.
+    void SetBalanceWhenNoCallOut(std::int64_t coin) {
+        using Zavel::Common::Network::Http::HttpManagerImplement::RequestThread;
+        EXPECT_TRUE(Settle(
+            [] { return engine::SceneObject::FindFirstActive<RequestThread>() == nullptr; }));
+        chrome_test::ChromeFixture::SetBalance(coin, 0);
     }
 
     bool UntilGameOpen() {
@@ -182,7 +192,7 @@ TEST_F(CharaStageSetupRoadTest, TheCoinCapAsksAndItsGachaLeadsBackToTheBoardWith
     PuzzleSetupPopup* popup = Challenge();
     ASSERT_NE(popup, nullptr);
     // At the cap once what the setup carries over is paid.
-    chrome_test::ChromeFixture::SetBalance(MaxCoin() + popup->CostChecker().TotalNeedCoin(), 0);
+    SetBalanceWhenNoCallOut(MaxCoin() + popup->CostChecker().TotalNeedCoin());
     auto* warning = TapStart(*popup);
     ASSERT_NE(warning, nullptr) << "exactly at the cap";
     EXPECT_EQ(warning->textBody->GetViewText(), capWarning);
@@ -224,7 +234,7 @@ TEST_F(CharaStageSetupRoadTest, TheCoinCapAsksAndItsGachaLeadsBackToTheBoardWith
     }
     ASSERT_GE(popup->CostChecker().TotalNeedCoin(), 200);
     // One coin under the cap once the committed coins are paid.
-    chrome_test::ChromeFixture::SetBalance(MaxCoin() + popup->CostChecker().TotalNeedCoin() - 1, 0);
+    SetBalanceWhenNoCallOut(MaxCoin() + popup->CostChecker().TotalNeedCoin() - 1);
     EXPECT_EQ(TapStart(*popup), nullptr) << "the rest is under the cap";
     ASSERT_TRUE(UntilGameOpen());
     EXPECT_EQ(Sent("stagechara/startGame"), 1u);

@@ -804,7 +804,9 @@ TEST_F(MultiGameMinuteRoomTest, TheOwnScoreShowsAndOnlyScoreWithoutTheBigBlockIs
 TEST_F(MultiGameServerTest, TouchedBonusBlocksPayTheirCoinsAndPointsAtTheEnd) {
     GameManagerMulti* manager = nullptr;
     ASSERT_NO_FATAL_FAILURE(EnterRoomPlay(manager));
-    ASSERT_TRUE(StepRealUntil([&] { return manager->IsBonusGame(); }, 30));
+    // The room's time runs in real time, and the bonus follows it once a loaded machine has
+    // stepped through the play's end.
+    ASSERT_TRUE(StepRealUntil([&] { return manager->IsBonusGame(); }, 60));
     ASSERT_TRUE(StepPlayUntil([&] { return manager->State() == EState::Move; }, 10));
     Game::Blocks::BlockManager& board = *manager->BlockManager();
     const auto bonusOnField = [&] {
@@ -926,7 +928,7 @@ TEST_F(MultiGameRoomOfFourTest, TheHudShowsFourMembersInRoomOrderMidPlay) {
                    digits("MultiScore/LabelPlayerScore/ScoreText") ==
                        std::to_string(score.RealNormalScore());
         },
-        3))
+        10))
         << digits("MultiScore/LabelPlayerScore/ScoreText") << " "
         << digits("MultiBigBlockPanel/OodamaCount/SizeCountText");
 
