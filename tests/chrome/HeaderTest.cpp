@@ -160,8 +160,10 @@ TEST_F(HeaderTest, TheSpentHeartPlaysAndTheCallbackComesAFifthOfASecondAfterItsC
     double calledAt = -1;
     double started = engine::Time::ScaledTime();
     header->PlayStaminaAnimation([&] { calledAt = engine::Time::ScaledTime() - started; });
+    EXPECT_EQ(header->staminaText->GetText(), "1:40");
     h.StepFrames(1);
     EXPECT_EQ(HeartsShown(header), 5);
+    EXPECT_EQ(header->staminaText->GetText(), "") << "the spent heart fills the row again";
     EXPECT_TRUE(header->staminaIconList[4]->IsPlay());
     h.StepFrames(60);
     // The clip runs 0.4 s, then 0.3 s pass.

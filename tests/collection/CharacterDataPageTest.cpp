@@ -5,6 +5,7 @@
 // full, ranked with badges and padded to ten rows, names whole, until the popup's back button.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 
 #include "Common/Master/MasterManager.h"
 #include "Common/UIComponents/UIButton/UIButton.h"
+#include "Common/UIComponents/UIPageScrollRect/UIPageScrollRect.h"
 #include "Common/UIComponents/UIText/UIText.h"
 #include "Common/Utility/LoadChecker.h"
 #include "Scenes/Common/Dialog/DialogAssets.h"
@@ -206,6 +208,64 @@ TEST_F(CharacterDataPageTest, ThePagesBlocksOpenTheirCategoryRankedAndPaddedToTe
     harness.StepFrames(2);
     EXPECT_EQ(engine::SceneObject::FindFirstActive<UICharaDataDetailsPopup>(), nullptr);
     EXPECT_EQ(returns, 0) << "the popup's back closes only the popup";
+}
+
+// An arrow tapped while the last slide still glides moves on a page, and the slide that ends
+// there reports it: the title and the lit dot follow the page shown.
+TEST_F(CharacterDataPageTest, ArrowsTappedMidGlideEndWithTheTitleAndDotOfThePageShown) {
+    ASSERT_NO_FATAL_FAILURE(ClearStage("stage_001_01", 12345));
+    MyProfileScene* scene = Enter();
+    ASSERT_NE(scene, nullptr);
+    Frame::UIProfileFrame& frame = *scene->ProfileFrame();
+    ASSERT_EQ(frame.Pages().size(), 3u);
+    ASSERT_EQ(frame.PagerDots().size(), 3u);
+    auto owned = std::make_unique<engine::SoftwareBackend>();
+    engine::SoftwareBackend* shot = owned.get();
+    engine::RenderSystem render(harness.GetRuntime(), std::move(owned));
+    // The dots' plain sprites (MyProfileTemplates.cpp).
+    constexpr engine::Color kDotOn{1.0f, 0.85f, 0.3f, 1};
+    constexpr engine::Color kDotOff{0.6f, 0.6f, 0.65f, 1};
+    const struct {
+        Zavel::Common::UIComponents::UIButton* arrow;
+        int framesBetween;
+        int page;
+        const char* title;
+    } steps[] = {{frame.rightPageButton.Get(), 30, 2, "キャラデータ"},
+                 {frame.leftPageButton.Get(), 15, 0, "プロフィール"},
+                 {frame.rightPageButton.Get(), 15, 2, "キャラデータ"}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.title);
+        harness.Tap(0, ScreenAt(step.arrow->Owner()));
+        harness.StepFrames(step.framesBetween);
+        const float x = frame.contentsScrollRect->Content()->AnchoredPosition().x;
+        EXPECT_NE(std::remainder(x, Frame::UIProfileFrame::PageWidth), 0)
+            << "the first slide still glides at the second tap: " << x;
+        Tap(step.arrow->Owner());
+        engine::SceneObject& page = frame.Pages()[step.page]->Owner();
+        ASSERT_TRUE(Until([&] {
+            return engine::RectTransform::Of(page).AnchoredPosition().x +
+                       frame.contentsScrollRect->Content()->AnchoredPosition().x ==
+                   0;
+        })) << "the content rests on the page";
+        harness.StepFrames(2);
+        EXPECT_EQ(frame.CurrentPageNum(), step.page);
+        EXPECT_EQ(frame.titleText->GetText(), step.title);
+        shot->SaveScreenshot(::testing::TempDir() + "zavel_my_profile_arrows_" +
+                             std::to_string(step.page) + ".png");
+        for (int dot = 0; dot < 3; ++dot) {
+            SCOPED_TRACE(dot);
+            // The dots' upper edge: the footer covers their lower part.
+            Zavel::TestSupport::ExpectPixel(
+                *shot, ScreenAt(frame.PagerDots()[dot]->Owner()) + engine::Vec2{0, 8},
+                dot == step.page ? kDotOn : kDotOff);
+        }
+    }
+    // The third page on screen: its first block's empty place shows the no-data mascot.
+    UICharaData& chara = *static_cast<UICharaData*>(frame.Pages()[2].Get());
+    ASSERT_FALSE(chara.Blocks().empty());
+    Zavel::TestSupport::ExpectPixel(
+        *shot, ScreenAt(chara.Blocks()[0]->uiCharaRecords[1]->fuboTransform->Owner()),
+        {kNoData.r * kMascotTint.r, kNoData.g * kMascotTint.g, kNoData.b * kMascotTint.b, 1});
 }
 
 TEST_F(CharacterDataPageTest, RanksComeFromTheEntriesAndOnlyTheFirstPlaceJumps) {

@@ -112,15 +112,28 @@ void Header::drawHearts(int shown) {
 
 void Header::drawStaminaText() {
     const int shown = staminaCount + staminaDifferenceCount;
-    if (shown == staminaMaxCount) {
-        staminaText->SetText("");
-    } else if (shown > staminaMaxCount) {
-        staminaText->SetTextFromMessageMasterIdFormat(
-            "G_header_stamina_002", std::min(shown - staminaMaxCount, displayHeartMax));
-    } else {
-        staminaText->SetTextFromMessageMasterIdFormat("G_header_stamina_003",
-                                                      staminaRemainingTime / 60000,
-                                                      (staminaRemainingTime / 1000) % 60);
+    using Kind = StaminaTextShown::Kind;
+    const StaminaTextShown now =
+        shown == staminaMaxCount ? StaminaTextShown{Kind::Full, 0}
+        : shown > staminaMaxCount
+            ? StaminaTextShown{Kind::Surplus, std::min(shown - staminaMaxCount, displayHeartMax)}
+            : StaminaTextShown{Kind::Countdown, staminaRemainingTime / 1000};
+    if (staminaTextShown == now) {
+        return;
+    }
+    staminaTextShown = now;
+    switch (now.kind) {
+        case Kind::Full:
+            staminaText->SetText("");
+            break;
+        case Kind::Surplus:
+            staminaText->SetTextFromMessageMasterIdFormat("G_header_stamina_002",
+                                                          static_cast<int>(now.value));
+            break;
+        case Kind::Countdown:
+            staminaText->SetTextFromMessageMasterIdFormat("G_header_stamina_003", now.value / 60,
+                                                          now.value % 60);
+            break;
     }
 }
 

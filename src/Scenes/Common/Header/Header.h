@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "Common/Utility/AnimationPlayer.h"
@@ -71,6 +72,13 @@ private:
         std::int64_t target = 0;
         std::int64_t shown = 0;
     };
+    // What the stamina text says: the remaining time counts only in whole seconds, and only
+    // while hearts are short, so the milliseconds between leave the text as it is.
+    struct StaminaTextShown {
+        enum class Kind { Full, Surplus, Countdown } kind;
+        std::int64_t value;
+        bool operator==(const StaminaTextShown&) const = default;
+    };
 
     void drawHearts(int shown);
     void drawStaminaText();
@@ -93,6 +101,7 @@ private:
     int staminaMaxCount = 0;
     std::int64_t staminaRemainingTime = 0;
     int staminaDifferenceCount = 0;
+    std::optional<StaminaTextShown> staminaTextShown;
 };
 
 }  // namespace Zavel::Scenes::Common::Header
