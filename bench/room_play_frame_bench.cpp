@@ -1,7 +1,8 @@
 // A busy frame of the multiplayer room play, entered as the app enters it: three scripted
 // members and the player meet in matching on the local server, the room's handshake starts the
 // play, the board holds 150 blocks and, in the room's fever, the big block, and each frame
-// applies one "puzzle_info" that the room sent for another member's report.
+// applies one "puzzle_info" that the room sent for another member's report. No drawing, as in
+// the single play's frame benchmarks.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -20,7 +21,6 @@ using namespace Zavel::Scenes::MultiGame;
 struct RoomOfFour : MultiRoomFixture {
     RoomOfFour() : MultiRoomFixture(RoomsOfFour()) {}
     void TestBody() override {}
-    using MultiRoomFixture::Screen;
     void Frame() { harness.StepFrames(1); }
 
     bool Enter() {
@@ -70,8 +70,6 @@ void BM_RoomPlayFrame(benchmark::State& state) {
             "the room of four never reached its play with the board filled and the big block in");
         return;
     }
-    // The frames of the room's render too, as the app draws them.
-    room.Screen();
     const auto& play = room.manager->MultiPlay();
     std::int64_t infoFrames = 0;
     std::uint64_t frameAllocations = 0;
