@@ -24,6 +24,7 @@
 #include "Scenes/Common/Dialog/DialogAssets.h"
 #include "Scenes/Common/Footer/Footer.h"
 #include "Scenes/Common/Footer/FooterMenu.h"
+#include "Scenes/Common/Header/Header.h"
 #include "Scenes/Common/Icon/UIBeforeAfterText.h"
 #include "Scenes/Common/Icon/UIItemQtyBeforeAfter.h"
 #include "Scenes/Common/Utility/DateUtility.h"
@@ -79,6 +80,8 @@ const std::map<std::string, engine::Color> kPickupArt = {
     {"limited_002", {72 / 255.f, 160 / 255.f, 168 / 255.f, 1}},
     {"event_001", {232 / 255.f, 128 / 255.f, 56 / 255.f, 1}},
     {"event_002", {200 / 255.f, 88 / 255.f, 160 / 255.f, 1}}};
+// The app's header bar.
+constexpr engine::Color kHeaderBar{0.2f, 0.36f, 0.55f, 1};
 
 class ExchangeSceneServerTest : public Zavel::TestSupport::LocalServerFixture {
 protected:
@@ -500,6 +503,19 @@ TEST_F(ExchangeSceneServerTest, TheRunningEventShowsItsHeaderAndPickupBannersFro
     // The header banner is of its pick-up banner's colour.
     ExpectPixel(backend, ScreenAt(view->topImage->Owner()) + engine::Vec2{-200, 0},
                 kPickupArt.at(eventId));
+    // The banner shows whole under the app's header: its top just under the header's edge, the
+    // header's bar just above, and its bottom clear of the balances under it (inside the art's
+    // darker rim).
+    auto* header = engine::SceneObject::FindFirstActive<Common::Header::Header>();
+    ASSERT_NE(header, nullptr);
+    const float headerBottom = ScreenSpan(header->Owner()).first;
+    const auto [bannerBottom, bannerTop] = ScreenSpan(view->topImage->Owner());
+    EXPECT_LE(bannerTop, headerBottom + 0.5f);
+    EXPECT_GT(bannerTop, headerBottom - 4) << "the banner sits right under the header";
+    const float left = ScreenAt(view->topImage->Owner()).x - 200;
+    ExpectPixel(backend, engine::Vec2{left, bannerTop - 8}, kPickupArt.at(eventId));
+    ExpectPixel(backend, engine::Vec2{left, headerBottom + 3}, kHeaderBar);
+    ExpectPixel(backend, engine::Vec2{left, bannerBottom + 8}, kPickupArt.at(eventId));
     ExpectPixel(backend, ScreenAt(goods->pickupBanner->Owner()) + engine::Vec2{0, 40},
                 kPickupArt.at(eventId));
     ExpectPixel(backend, ScreenAt(view->tab->Owner()) + engine::Vec2{305, -300},

@@ -120,12 +120,13 @@ engine::SceneObject* buildStoreView(engine::SceneObject& parent) {
         Parts::Panel(*root, "BackgroundTop", {0, 335}, {640, 270}, Looks::kBackgroundBlue);
     view->backgroundBottom =
         Parts::Panel(*root, "BackgroundBottom", {0, -225}, {640, 850}, Looks::kBackgroundBlue);
-    // Clear until the event's banner comes.
-    view->topImage = Parts::Panel(*root, "TopImage", {0, 430}, {600, 60}, {1, 1, 1, 0});
-    view->userMedalFriend = buildCurrency(*root, "UserMedalFriend", {-150, 380});
-    view->userMedalRanking = buildCurrency(*root, "UserMedalRanking", {150, 380});
+    // Clear until the event's banner comes. It lies just under the app's header bar (down to
+    // 448), the balances under it and clear of the limited tab's balloon (up to 345).
+    view->topImage = Parts::Panel(*root, "TopImage", {0, 418}, {600, 60}, {1, 1, 1, 0});
+    view->userMedalFriend = buildCurrency(*root, "UserMedalFriend", {-150, 366});
+    view->userMedalRanking = buildCurrency(*root, "UserMedalRanking", {150, 366});
     view->userMedalMulti = buildCurrency(*root, "UserMedalMulti", {0, 330});
-    view->eventNewsButton = Parts::Button(*root, "EventNewsButton", {250, 430}, {100, 50},
+    view->eventNewsButton = Parts::Button(*root, "EventNewsButton", {250, 418}, {100, 50},
                                           Parts::CancelColor, "お知らせ");
     view->tab = buildTab(*root);
     view->goodsViewTemplate = buildGoodsView(*root);

@@ -1,0 +1,103 @@
+// A busy frame of the multiplayer room play, entered as the app enters it: three scripted
+// members and the player meet in matching on the local server, the room's handshake starts the
+// play, the board holds 150 blocks and, in the room's fever, the big block, and each frame
+// applies one "puzzle_info" that the room sent for another member's report. No drawing, as in
+// the single play's frame benchmarks.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <thread>
+
+#include "Common/Network/WebSocket/Protocol/PuzzleDataSendProtocol.h"
+#include "allocation_counter.h"
+#include "tests/network/MultiRoomFixture.h"
+
+namespace {
+
+using namespace Zavel::Scenes::MultiGame;
+
+struct RoomOfFour : MultiRoomFixture {
+    RoomOfFour() : MultiRoomFixture(RoomsOfFour()) {}
+    void TestBody() override {}
+    void Frame() { harness.StepFrames(1); }
+
+    bool Enter() {
+        EnterRoomWithOthers({"Ann", "Ben", "Cid"});
+        manager = Manager();
+        return manager && others.size() == 3u &&
+               StepRealUntil([&] { return manager->State() == EState::Move; }) && Fill() &&
+               BringTheBigBlock();
+    }
+    // Another member's fever points fill the room's gauge, and the room's fever brings the big
+    // block onto the player's board too.
+    bool BringTheBigBlock() {
+        Protocol::PuzzleDataSendProtocol report;
+        report.feverPoint = 3000;
+        others.front()->SendData(WebSocketAPI::puzzle_data, report);
+        return StepRealUntil([&] { return BigBlockLanded(*manager->BlockManager()); }, 10);
+    }
+    // The board grown to its busy size a few blocks a frame, as support blocks come in.
+    bool Fill() {
+        auto& board = *manager->BlockManager();
+        return StepRealUntil(
+            [&] {
+                for (int i = std::min(4, kBlocks - board.GetBlockList().Count()); i > 0; --i) {
+                    board.AddCharaBlock(-1, 1);
+                }
+                return board.GetBlockList().Count() >= kBlocks;
+            },
+            20);
+    }
+    static constexpr int kBlocks = 150;
+    // Another member reports a little score, and the room's answer is given the time to come
+    // back over loopback before the frame that applies it.
+    void ReportFromOther(std::size_t n) {
+        Protocol::PuzzleDataSendProtocol report;
+        report.score = 1;
+        others[n % others.size()]->SendData(WebSocketAPI::puzzle_data, report);
+        std::this_thread::sleep_for(std::chrono::milliseconds(3));
+    }
+
+    GameManagerMulti* manager = nullptr;
+};
+
+void BM_RoomPlayFrame(benchmark::State& state) {
+    RoomOfFour room;
+    if (!room.Enter()) {
+        state.SkipWithError(
+            "the room of four never reached its play with the board filled and the big block in");
+        return;
+    }
+    const auto& play = room.manager->MultiPlay();
+    std::int64_t infoFrames = 0;
+    std::uint64_t frameAllocations = 0;
+    std::size_t n = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        room.ReportFromOther(n++);
+        const std::int64_t before = play.TotalScore();
+        const std::uint64_t allocationsBefore = bench::AllocationCount();
+        state.ResumeTiming();
+        room.Frame();
+        state.PauseTiming();
+        // Counted over the frame alone; the server's and the members' threads may add theirs.
+        frameAllocations += bench::AllocationCount() - allocationsBefore;
+        infoFrames += play.TotalScore() != before ? 1 : 0;
+        state.ResumeTiming();
+    }
+    const auto perFrame = [&](double value) {
+        return benchmark::Counter(value, benchmark::Counter::kAvgIterations);
+    };
+    state.counters["infoFrames"] = perFrame(static_cast<double>(infoFrames));
+    state.counters["allocs_per_frame"] = perFrame(static_cast<double>(frameAllocations));
+    state.counters["blocks"] =
+        static_cast<double>(room.manager->BlockManager()->GetBlockList().Count());
+    state.counters["bigBlock"] = room.manager->BlockManager()->BigBlock() ? 1 : 0;
+    state.counters["fever"] = play.IsFever() ? 1 : 0;
+    state.counters["members"] = static_cast<double>(play.MemberInfos().size());
+}
+BENCHMARK(BM_RoomPlayFrame)->Iterations(300)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
