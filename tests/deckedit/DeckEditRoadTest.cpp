@@ -1663,8 +1663,8 @@ TEST_F(DeckEditRoadTest, AFavouriteSwitchMarksThePropAtTheServer) {
     ASSERT_TRUE(Pump([&] { return markedInView(kSecondHat); }));
     EXPECT_TRUE(StoredCards().props.at(kSecondHat).isFavorite);
     EXPECT_EQ(view->DisplayedPropSeqs(), order) << "no sort until the next one";
-    const engine::Vec2 marked = ScreenPoint(switchOf(kSecondHat)) + engine::Vec2{-18, 0};
-    const engine::Vec2 unmarked = ScreenPoint(switchOf(kRibbon)) + engine::Vec2{-18, 0};
+    const engine::Vec2 marked = ScreenPoint(switchOf(kSecondHat)) + engine::Vec2{-14, -14};
+    const engine::Vec2 unmarked = ScreenPoint(switchOf(kRibbon)) + engine::Vec2{-14, -14};
     Shot("zavel_deck_edit_prop_favourite.png", [&](engine::SoftwareBackend& shot) {
         Zavel::TestSupport::ExpectPixel(shot, marked, Prop::UIPropCell::FavoriteOn);
         Zavel::TestSupport::ExpectPixel(shot, unmarked, Prop::UIPropCell::FavoriteOff);
@@ -2722,7 +2722,8 @@ TEST_F(DeckEditRoadTest, APropGoesIntoTheChosenSlotAndDecideSendsTheSlots) {
     };
     ASSERT_TRUE(Pump([&] {
         return std::ranges::all_of(view->DisplayedPropSeqs(), pictured) &&
-               cellOf(kBadge)->propInfo->designatedInfo->designatedCharaImage->Enabled();
+               cellOf(kBadge)->propInfo->designatedInfo->designatedCharaImage->Enabled() &&
+               view->slotPropInfos[0]->itemImage->Enabled();
     })) << "the prop pictures never came";
     for (const std::int64_t seq : view->DisplayedPropSeqs()) {
         const Prop::UIPropInfoDetail& info = *cellOf(seq)->propInfo;
@@ -2731,6 +2732,7 @@ TEST_F(DeckEditRoadTest, APropGoesIntoTheChosenSlotAndDecideSendsTheSlots) {
     }
     EXPECT_EQ(cellOf(kBadge)->propInfo->designatedInfo->designatedCharaText->GetViewText(),
               "アカネ専用");
+    EXPECT_FALSE(view->slotPropInfos[1]->Owner().ActiveSelf()) << "an empty slot has no picture";
     // Beside the texts: the mark's left end, and the stone's plate under its mask.
     const engine::Vec2 hatMark = ScreenPoint(*cellOf(kHat)->equippedMark) + engine::Vec2{-36, 0};
     const engine::Vec2 stonePlate = ScreenPoint(cellOf(kStone)->Owner()) + engine::Vec2{-82, -45};
@@ -2741,6 +2743,7 @@ TEST_F(DeckEditRoadTest, APropGoesIntoTheChosenSlotAndDecideSendsTheSlots) {
         ScreenPoint(hat.rankBaseImage->Owner()) + engine::Vec2{-14, 8};
     const engine::Vec2 badgeMark =
         ScreenPoint(cellOf(kBadge)->propInfo->designatedInfo->designatedCharaImage->Owner());
+    const engine::Vec2 slotHat = ScreenPoint(view->slotPropInfos[0]->itemImage->Owner());
     Shot("zavel_deck_edit_props.png", [&](engine::SoftwareBackend& shot) {
         Zavel::TestSupport::ExpectPixel(shot, hatMark, kEquippedMark);
         Zavel::TestSupport::ExpectPixel(shot, stonePlate, kMaskedPropPlate);
@@ -2748,6 +2751,7 @@ TEST_F(DeckEditRoadTest, APropGoesIntoTheChosenSlotAndDecideSendsTheSlots) {
         Zavel::TestSupport::ExpectPixel(shot, hatFrame, kLowPropFrame);
         Zavel::TestSupport::ExpectPixel(shot, hatRankPlate, kLowPropFrame);
         Zavel::TestSupport::ExpectPixel(shot, badgeMark, kFirstCharaMark);
+        Zavel::TestSupport::ExpectPixel(shot, slotHat, kHatIcon);
     });
     Tap(ScreenPoint(cellOf(kHat)->Owner()));
     Scenes::Common::Prop::PropDetailPopup* detail = nullptr;

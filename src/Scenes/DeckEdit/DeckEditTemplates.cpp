@@ -30,6 +30,7 @@
 #include "Scenes/DeckEdit/Prop/UIPropCell.h"
 #include "Scenes/DeckEdit/Prop/UIPropDesignatedInfo.h"
 #include "Scenes/DeckEdit/Prop/UIPropEnhanceModeView.h"
+#include "Scenes/DeckEdit/Prop/UIPropInfo.h"
 #include "Scenes/DeckEdit/Prop/UIPropInfoDetail.h"
 #include "Scenes/DeckEdit/Prop/UIPropSlotMask.h"
 #include "Scenes/DeckEdit/Prop/UISlideAnimationMenu.h"
@@ -364,16 +365,23 @@ engine::SceneObject* buildSceneCardSettingView(engine::SceneObject& parent) {
     return root;
 }
 
-// The prop's picture in its frame on the left, the rank on its plate at the frame's foot; the
-// name and the designated character's mark on the right.
-Prop::UIPropInfoDetail* propInfoDetail(engine::SceneObject& parent) {
-    auto* root = Parts::Child(parent, "UIPropInfoDetail", {-48, 0}, {84, 84});
-    auto* info = root->AddComponent<Prop::UIPropInfoDetail>();
+// The prop's picture in its frame, the rank on its plate at the frame's foot.
+template <class Info>
+Info* propInfo(engine::SceneObject& parent, engine::Vec2 at) {
+    auto* root = Parts::Child(parent, "UIPropInfo", at, {84, 84});
+    auto* info = root->AddComponent<Info>();
     info->itemImage = still(*root, "ItemImage", {0, 4}, {72, 72}, engine::Color::White());
     info->frameImage = still(*root, "FrameImage", {0, 0}, {84, 84}, engine::Color::White());
     info->rankBaseImage = still(*root, "RankBase", {-24, -30}, {34, 22}, engine::Color::White());
     info->propLevelText =
         label(info->rankBaseImage->Owner(), "PropLevelText", {0, 0}, {34, 22}, 16);
+    return info;
+}
+
+// The prop's picture at the cell's left; the designated character's mark at its right, under
+// the name.
+Prop::UIPropInfoDetail* propInfoDetail(engine::SceneObject& parent) {
+    auto* info = propInfo<Prop::UIPropInfoDetail>(parent, {-48, 0});
     auto* designated = Parts::Child(parent, "UIPropDesignatedInfo", {45, -30}, {96, 24});
     info->designatedInfo = designated->AddComponent<Prop::UIPropDesignatedInfo>();
     info->designatedInfo->designatedCharaImage =
@@ -477,7 +485,8 @@ engine::SceneObject* buildPropSettingView(engine::SceneObject& parent) {
             Parts::Button(*root, name.c_str(), {-200.0f + 200.0f * static_cast<float>(i), 370},
                           {190, 150}, kSlot, "");
         view->slotButtons[i] = slot;
-        view->slotTexts[i] = label(slot->Owner(), "NameText", {0, 15}, {180, 90}, 18);
+        view->slotTexts[i] = label(slot->Owner(), "NameText", {45, 22}, {96, 90}, 18);
+        view->slotPropInfos[i] = propInfo<Prop::UIPropInfo>(slot->Owner(), {-48, 22});
         view->removeButtons[i] = Parts::Button(slot->Owner(), "RemoveButton", {45, -48}, {90, 40},
                                                Parts::CancelColor, "はずす");
         view->enhanceButtons[i] = Parts::Button(slot->Owner(), "EnhanceButton", {-45, -48},
