@@ -21,7 +21,10 @@
 #include "Common/Network/Http/Protocol/LoginResponse.h"
 #include "Common/Network/Http/Protocol/TitleInfoRequest.h"
 #include "Common/Network/Http/Protocol/TitleInfoResponse.h"
+#include "Common/Resource/AssetBundle/Loader/IdLoader/CardPictureIdLoaders.h"
 #include "Common/Resource/AssetBundle/Loader/IdLoader/CharaCardIdLoader.h"
+#include "Common/Resource/AssetBundle/Loader/IdLoader/ItemIdLoaders.h"
+#include "Common/Resource/AssetBundle/Loader/Loader/CardFrameLoaders.h"
 #include "Common/SavePrefs/SavePrefs.h"
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/UIComponents/UICellRecycleScrollView/UICellRecycleScrollView.h"
@@ -72,7 +75,9 @@
 #include "Scenes/DeckEdit/Dialogs/UIItemSelector.h"
 #include "Scenes/DeckEdit/Prop/PropSettingViewController.h"
 #include "Scenes/DeckEdit/Prop/UIPropCell.h"
+#include "Scenes/DeckEdit/Prop/UIPropDesignatedInfo.h"
 #include "Scenes/DeckEdit/Prop/UIPropEnhanceModeView.h"
+#include "Scenes/DeckEdit/Prop/UIPropInfoDetail.h"
 #include "Scenes/DeckEdit/Prop/UIPropSlotMask.h"
 #include "Scenes/DeckEdit/Prop/UISlideAnimationMenu.h"
 #include "Scenes/DeckEdit/SceneCard/SceneCardFilteredRaritySaveData.h"
@@ -1658,8 +1663,8 @@ TEST_F(DeckEditRoadTest, AFavouriteSwitchMarksThePropAtTheServer) {
     ASSERT_TRUE(Pump([&] { return markedInView(kSecondHat); }));
     EXPECT_TRUE(StoredCards().props.at(kSecondHat).isFavorite);
     EXPECT_EQ(view->DisplayedPropSeqs(), order) << "no sort until the next one";
-    const engine::Vec2 marked = ScreenPoint(switchOf(kSecondHat)) + engine::Vec2{-18, 0};
-    const engine::Vec2 unmarked = ScreenPoint(switchOf(kRibbon)) + engine::Vec2{-18, 0};
+    const engine::Vec2 marked = ScreenPoint(switchOf(kSecondHat)) + engine::Vec2{-14, -14};
+    const engine::Vec2 unmarked = ScreenPoint(switchOf(kRibbon)) + engine::Vec2{-14, -14};
     Shot("zavel_deck_edit_prop_favourite.png", [&](engine::SoftwareBackend& shot) {
         Zavel::TestSupport::ExpectPixel(shot, marked, Prop::UIPropCell::FavoriteOn);
         Zavel::TestSupport::ExpectPixel(shot, unmarked, Prop::UIPropCell::FavoriteOff);
@@ -2645,7 +2650,12 @@ TEST_F(DeckEditRoadTest, TheSceneCardViewShowsThePictureTheDeckPageLoaded) {
 TEST_F(DeckEditRoadTest, APropGoesIntoTheChosenSlotAndDecideSendsTheSlots) {
     using Prop::PropSettingViewController;
     using Prop::UIPropCell;
-    constexpr std::int64_t kHat = 1, kRibbon = 3, kStone = 5;
+    constexpr std::int64_t kHat = 1, kRibbon = 3, kBadge = 4, kStone = 5;
+    // The placeholder pictures of content/assetbundle: the hat's icon, the lowest grade's
+    // frame and plate, the first character's designated mark.
+    constexpr engine::Color kHatIcon{200 / 255.f, 80 / 255.f, 60 / 255.f, 1};
+    constexpr engine::Color kLowPropFrame{150 / 255.f, 100 / 255.f, 60 / 255.f, 1};
+    constexpr engine::Color kFirstCharaMark{230 / 255.f, 70 / 255.f, 70 / 255.f, 1};
     ASSERT_NO_FATAL_FAILURE(StorePlayer(
         kSecondCard,
         [](localserver::CardStore& store) {
@@ -2653,6 +2663,30 @@ TEST_F(DeckEditRoadTest, APropGoesIntoTheChosenSlotAndDecideSendsTheSlots) {
             store.charaCards.at(kSecondCard).props[0] = kRibbon;
         },
         2));
+    {
+        namespace Loaders = Zavel::Common::Resource::AssetBundle::Loader;
+        using Loaders::Loader::PropFrameLoader;
+        using Loaders::Loader::PropFramePartsLoader;
+        using Grade = Zavel::Common::Network::Http::Protocol::Data::PropFrameGrade;
+        for (const char* kind : {"hat", "ribbon", "badge", "stone"}) {
+            Zavel::TestSupport::ShelveContentPicture(
+                shelf, Loaders::IdLoader::PropItemIdLoader::GetIconSpritePath(
+                           kind, Loaders::IdLoader::PropItemIdLoader::IconType::M));
+        }
+        // The stone, a special material, stands at its only rank: the highest grade.
+        for (const Grade grade : {Grade::rank_low, Grade::rank_high}) {
+            for (const std::string& path :
+                 {PropFrameLoader::GetCharaCardFrameName(
+                      PropFrameLoader::FrameType::deckeditPropSlot, grade),
+                  PropFramePartsLoader::GetPropFramePartsName(
+                      PropFrameLoader::FrameType::deckeditPropSlot,
+                      PropFramePartsLoader::PartsType::rankbase, grade)}) {
+                Zavel::TestSupport::ShelveContentPicture(shelf, path);
+            }
+        }
+        Zavel::TestSupport::ShelveContentPicture(
+            shelf, Loaders::IdLoader::CharaIdLoader::GetDesignatedPropIconName("chara_001"));
+    }
     ASSERT_NO_FATAL_FAILURE(OpenFromTheAreaFrame());
     // A second tap, the list on its way or the view open, asks for no second list.
     Tap(kPropSlot1);
@@ -2679,12 +2713,45 @@ TEST_F(DeckEditRoadTest, APropGoesIntoTheChosenSlotAndDecideSendsTheSlots) {
 
     Tap(ScreenPoint(cellOf(kHat)->Owner()));
     EXPECT_EQ(held(), (std::vector<std::int64_t>{kHat, -1, -1}));
+    // Every cell shows its prop's icon in its grade's frame and its rank on the grade's plate;
+    // only the badge, made for the edited card's character, carries the designated mark.
+    const auto pictured = [&](std::int64_t seq) {
+        const Prop::UIPropInfoDetail& info = *cellOf(seq)->propInfo;
+        return info.itemImage->Enabled() && info.frameImage->Enabled() &&
+               info.rankBaseImage->Enabled();
+    };
+    ASSERT_TRUE(Pump([&] {
+        return std::ranges::all_of(view->DisplayedPropSeqs(), pictured) &&
+               cellOf(kBadge)->propInfo->designatedInfo->designatedCharaImage->Enabled() &&
+               view->slotPropInfos[0]->itemImage->Enabled();
+    })) << "the prop pictures never came";
+    for (const std::int64_t seq : view->DisplayedPropSeqs()) {
+        const Prop::UIPropInfoDetail& info = *cellOf(seq)->propInfo;
+        EXPECT_EQ(info.propLevelText->GetViewText(), "1") << seq;
+        EXPECT_EQ(info.designatedInfo->Owner().ActiveSelf(), seq == kBadge) << seq;
+    }
+    EXPECT_EQ(cellOf(kBadge)->propInfo->designatedInfo->designatedCharaText->GetViewText(),
+              "アカネ専用");
+    EXPECT_FALSE(view->slotPropInfos[1]->Owner().ActiveSelf()) << "an empty slot has no picture";
     // Beside the texts: the mark's left end, and the stone's plate under its mask.
     const engine::Vec2 hatMark = ScreenPoint(*cellOf(kHat)->equippedMark) + engine::Vec2{-36, 0};
     const engine::Vec2 stonePlate = ScreenPoint(cellOf(kStone)->Owner()) + engine::Vec2{-82, -45};
+    const Prop::UIPropInfoDetail& hat = *cellOf(kHat)->propInfo;
+    const engine::Vec2 hatIcon = ScreenPoint(hat.itemImage->Owner());
+    const engine::Vec2 hatFrame = ScreenPoint(hat.frameImage->Owner()) + engine::Vec2{-40, 0};
+    const engine::Vec2 hatRankPlate =
+        ScreenPoint(hat.rankBaseImage->Owner()) + engine::Vec2{-14, 8};
+    const engine::Vec2 badgeMark =
+        ScreenPoint(cellOf(kBadge)->propInfo->designatedInfo->designatedCharaImage->Owner());
+    const engine::Vec2 slotHat = ScreenPoint(view->slotPropInfos[0]->itemImage->Owner());
     Shot("zavel_deck_edit_props.png", [&](engine::SoftwareBackend& shot) {
         Zavel::TestSupport::ExpectPixel(shot, hatMark, kEquippedMark);
         Zavel::TestSupport::ExpectPixel(shot, stonePlate, kMaskedPropPlate);
+        Zavel::TestSupport::ExpectPixel(shot, hatIcon, kHatIcon);
+        Zavel::TestSupport::ExpectPixel(shot, hatFrame, kLowPropFrame);
+        Zavel::TestSupport::ExpectPixel(shot, hatRankPlate, kLowPropFrame);
+        Zavel::TestSupport::ExpectPixel(shot, badgeMark, kFirstCharaMark);
+        Zavel::TestSupport::ExpectPixel(shot, slotHat, kHatIcon);
     });
     Tap(ScreenPoint(cellOf(kHat)->Owner()));
     Scenes::Common::Prop::PropDetailPopup* detail = nullptr;

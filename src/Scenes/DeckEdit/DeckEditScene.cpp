@@ -13,6 +13,8 @@
 #include "Scenes/DeckEdit/DeckEditSceneDataPack.h"
 #include "Scenes/DeckEdit/DeckEditSceneUserDataRepository.h"
 #include "Scenes/DeckEdit/DeckSettingView/DeckEditLook.h"
+#include "Scenes/DeckEdit/Prop/UIPropDesignatedInfo.h"
+#include "Scenes/DeckEdit/Prop/UIPropInfo.h"
 #include "Scenes/DeckEdit/SceneCard/UISceneCardThumbnail.h"
 #include "Scenes/DeckEdit/Sort/DeckEditSortController.h"
 #include "Scenes/SceneBuildIndex.h"
@@ -35,6 +37,8 @@ using Zavel::Common::Sounds::SoundManager;
 void switchSpriteCaches(bool enable) {
     UICharaCardThumbnail::ChangeSpriteCacheEnable(enable);
     UISceneCardThumbnail::ChangeSpriteCacheEnable(enable);
+    Prop::UIPropInfo::ChangeSpriteCacheEnable(enable);
+    Prop::UIPropDesignatedInfo::ChangeSpriteCacheEnable(enable);
 }
 
 engine::Image* stretchedImage(const char* name, engine::SceneObject& parent, engine::Color color) {

@@ -28,7 +28,10 @@
 #include "Scenes/DeckEdit/ExtraFooterButtonTemplate.h"
 #include "Scenes/DeckEdit/Prop/PropSettingViewController.h"
 #include "Scenes/DeckEdit/Prop/UIPropCell.h"
+#include "Scenes/DeckEdit/Prop/UIPropDesignatedInfo.h"
 #include "Scenes/DeckEdit/Prop/UIPropEnhanceModeView.h"
+#include "Scenes/DeckEdit/Prop/UIPropInfo.h"
+#include "Scenes/DeckEdit/Prop/UIPropInfoDetail.h"
 #include "Scenes/DeckEdit/Prop/UIPropSlotMask.h"
 #include "Scenes/DeckEdit/Prop/UISlideAnimationMenu.h"
 #include "Scenes/DeckEdit/SceneCard/SceneCardSettingViewController.h"
@@ -362,21 +365,47 @@ engine::SceneObject* buildSceneCardSettingView(engine::SceneObject& parent) {
     return root;
 }
 
+// The prop's picture in its frame, the rank on its plate at the frame's foot.
+template <class Info>
+Info* propInfo(engine::SceneObject& parent, engine::Vec2 at) {
+    auto* root = Parts::Child(parent, "UIPropInfo", at, {84, 84});
+    auto* info = root->AddComponent<Info>();
+    info->itemImage = still(*root, "ItemImage", {0, 4}, {72, 72}, engine::Color::White());
+    info->frameImage = still(*root, "FrameImage", {0, 0}, {84, 84}, engine::Color::White());
+    info->rankBaseImage = still(*root, "RankBase", {-24, -30}, {34, 22}, engine::Color::White());
+    info->propLevelText =
+        label(info->rankBaseImage->Owner(), "PropLevelText", {0, 0}, {34, 22}, 16);
+    return info;
+}
+
+// The prop's picture at the cell's left; the designated character's mark at its right, under
+// the name.
+Prop::UIPropInfoDetail* propInfoDetail(engine::SceneObject& parent) {
+    auto* info = propInfo<Prop::UIPropInfoDetail>(parent, {-48, 0});
+    auto* designated = Parts::Child(parent, "UIPropDesignatedInfo", {45, -30}, {96, 24});
+    info->designatedInfo = designated->AddComponent<Prop::UIPropDesignatedInfo>();
+    info->designatedInfo->designatedCharaImage =
+        still(*designated, "DesignatedCharaImage", {-36, 0}, {22, 22}, engine::Color::White());
+    info->designatedInfo->designatedCharaText =
+        label(*designated, "DesignatedCharaText", {12, 0}, {72, 24}, 13);
+    return info;
+}
+
 Prop::UIPropCell* buildPropCell(engine::SceneObject& parent) {
     auto* frame = Parts::Panel(parent, "UIPropCell", {-200, 130}, {190, 110}, DeckEditLook::Cell);
     auto& root = frame->Owner();
     auto* cell = root.AddComponent<Prop::UIPropCell>();
     cell->chosenFrame = frame;
     cell->button = Parts::Button(root, "PropButton", {0, 0}, {174, 94}, kSlot, "");
-    cell->nameText = label(cell->button->Owner(), "NameText", {0, 12}, {168, 44}, 18);
-    cell->rankText = label(cell->button->Owner(), "RankText", {0, -28}, {168, 30}, 18);
-    auto* equipped = Parts::Panel(root, "EquippedMark", {-50, 42}, {80, 24}, kEquipped);
+    cell->propInfo = propInfoDetail(cell->button->Owner());
+    cell->nameText = label(cell->button->Owner(), "NameText", {45, 2}, {96, 40}, 16);
+    auto* equipped = Parts::Panel(root, "EquippedMark", {45, 40}, {80, 24}, kEquipped);
     Parts::Text(equipped->Owner(), "Text", {0, 0}, {80, 24}, 14)->SetText("装備中");
     cell->equippedMark = &equipped->Owner();
     auto* mask = Parts::Panel(root, "DisableMask", {0, 0}, {190, 110}, {0.2f, 0.2f, 0.2f, 0.55f});
     mask->SetRaycastTarget(false);
     cell->disableMask = &mask->Owner();
-    cell->favoriteButton = Parts::Button(root, "FavoriteButton", {70, 32}, {44, 40},
+    cell->favoriteButton = Parts::Button(root, "FavoriteButton", {-78, 36}, {32, 32},
                                          Prop::UIPropCell::FavoriteOff, "★");
     return cell;
 }
@@ -456,7 +485,8 @@ engine::SceneObject* buildPropSettingView(engine::SceneObject& parent) {
             Parts::Button(*root, name.c_str(), {-200.0f + 200.0f * static_cast<float>(i), 370},
                           {190, 150}, kSlot, "");
         view->slotButtons[i] = slot;
-        view->slotTexts[i] = label(slot->Owner(), "NameText", {0, 15}, {180, 90}, 18);
+        view->slotTexts[i] = label(slot->Owner(), "NameText", {45, 22}, {96, 90}, 18);
+        view->slotPropInfos[i] = propInfo<Prop::UIPropInfo>(slot->Owner(), {-48, 22});
         view->removeButtons[i] = Parts::Button(slot->Owner(), "RemoveButton", {45, -48}, {90, 40},
                                                Parts::CancelColor, "はずす");
         view->enhanceButtons[i] = Parts::Button(slot->Owner(), "EnhanceButton", {-45, -48},

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "Common/AssetBundle/AssetBundleLoader.h"
+#include "engine/core/component.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
 
@@ -39,6 +40,24 @@ void SpriteCacheHolder::Fetch(const std::string& path, bool useCache,
             }
             onArrival(std::move(sprite));
         });
+}
+
+void SpriteCacheHolder::ShowLatestIn(engine::Ref<engine::Component> owner,
+                                     engine::Ref<engine::Image> image, std::string& askedPath,
+                                     const std::string& path, bool useCache) {
+    if (askedPath == path) {
+        return;
+    }
+    image->SetSprite(nullptr);
+    image->SetEnabled(false);
+    askedPath = path;
+    std::string* asked = &askedPath;
+    Fetch(path, useCache, nullptr, [owner, image, asked, path](SpritePtr sprite) {
+        if (owner && image && *asked == path) {
+            image->SetSprite(std::move(sprite));
+            image->SetEnabled(true);
+        }
+    });
 }
 
 void SpriteCacheHolder::Clear() {

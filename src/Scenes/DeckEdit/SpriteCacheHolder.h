@@ -8,6 +8,7 @@
 #include "engine/core/object.h"
 
 namespace engine {
+class Component;
 class Image;
 struct Sprite;
 }  // namespace engine
@@ -33,6 +34,11 @@ public:
     // runs before this returns for a cached one, and never for a failed load.
     void Fetch(const std::string& path, bool useCache, Zavel::Common::Utility::LoadChecker* checker,
                std::function<void(SpritePtr)> onArrival);
+    // `path`'s picture into `image`, which is off until it comes. `askedPath` (a field of
+    // `owner`) keeps the last path asked for, so that a late arrival for an older one is
+    // dropped and the same path asked again keeps what is shown or on its way.
+    void ShowLatestIn(engine::Ref<engine::Component> owner, engine::Ref<engine::Image> image,
+                      std::string& askedPath, const std::string& path, bool useCache);
     // A load still under way when the cache is cleared stores nothing: the pictures of a scene
     // that ended never outlive it.
     void Clear();

@@ -26,6 +26,7 @@
 #include "Scenes/DeckEdit/Prop/PropTextDataFactory.h"
 #include "Scenes/DeckEdit/Prop/UIPropCell.h"
 #include "Scenes/DeckEdit/Prop/UIPropEnhanceModeView.h"
+#include "Scenes/DeckEdit/Prop/UIPropInfo.h"
 #include "Scenes/DeckEdit/Prop/UIPropSlotMask.h"
 #include "Scenes/DeckEdit/Prop/UISlideAnimationMenu.h"
 #include "Scenes/DeckEdit/Sort/DeckEditSortController.h"
@@ -577,8 +578,11 @@ void PropSettingViewController::redrawSlots() {
         } else {
             slotTexts[i]->SetText(locked ? slot->UnlockConditionText : "");
         }
-        removeButtons[i]->Owner().SetActive(!locked && slot->Prop != nullptr);
-        enhanceButtons[i]->Owner().SetActive(!locked && slot->Prop != nullptr);
+        const PropModel* prop = slot ? slot->Prop.get() : nullptr;
+        slotPropInfos[i]->Owner().SetActive(prop != nullptr);
+        slotPropInfos[i]->Redraw(prop);
+        removeButtons[i]->Owner().SetActive(!locked && prop != nullptr);
+        enhanceButtons[i]->Owner().SetActive(!locked && prop != nullptr);
     }
 }
 
@@ -731,6 +735,9 @@ void PropSettingViewController::close(bool withSlots) {
 void PropSettingViewController::OnCloned(const engine::CloneMap& map) {
     for (auto& button : slotButtons) {
         button = map.Remap(button);
+    }
+    for (auto& info : slotPropInfos) {
+        info = map.Remap(info);
     }
     for (auto& text : slotTexts) {
         text = map.Remap(text);

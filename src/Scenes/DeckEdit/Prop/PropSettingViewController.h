@@ -39,6 +39,7 @@ class UIDeckEditSortPanel;
 namespace Zavel::Scenes::DeckEdit::Prop {
 
 class UIPropCell;
+class UIPropInfo;
 class UIPropEnhanceModeView;
 class UIPropSlotMask;
 class UISlideAnimationMenu;
@@ -79,6 +80,7 @@ public:
     // Template.
     std::array<engine::Ref<Zavel::Common::UIComponents::UIButton>, SlotCount> slotButtons;
     std::array<engine::Ref<Zavel::Common::UIComponents::UIText::UIText>, SlotCount> slotTexts;
+    std::array<engine::Ref<UIPropInfo>, SlotCount> slotPropInfos;
     std::array<engine::Ref<Zavel::Common::UIComponents::UIButton>, SlotCount> removeButtons;
     std::array<engine::Ref<Zavel::Common::UIComponents::UIButton>, SlotCount> enhanceButtons;
     engine::Ref<UIPropCell> cellTemplate;

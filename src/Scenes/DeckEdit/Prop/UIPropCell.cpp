@@ -1,11 +1,10 @@
 #include "Scenes/DeckEdit/Prop/UIPropCell.h"
 
-#include <string>
-
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/UIComponents/UIText/UIText.h"
 #include "Scenes/DeckEdit/DeckSettingView/DeckEditLook.h"
 #include "Scenes/DeckEdit/Prop/PropModel.h"
+#include "Scenes/DeckEdit/Prop/UIPropInfoDetail.h"
 #include "engine/core/clone_map.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/image.h"
@@ -15,8 +14,7 @@ namespace Zavel::Scenes::DeckEdit::Prop {
 void UIPropCell::Redraw(const PropModel& prop, bool isDisabled, bool favoriteShown,
                         bool favoriteEnabled) {
     nameText->SetText(prop.DisplayName());
-    rankText->SetText("Rank " +
-                      std::to_string(prop.Data->rankData ? prop.Data->rankData->current : 0));
+    propInfo->Redraw(&prop);
     equippedMark->SetActive(prop.IsSetInSlot || prop.IsEquippedOnCard);
     chosenFrame->SetColor(prop.IsSelected ? DeckEditLook::CellChosen : DeckEditLook::Cell);
     disableMask->SetActive(isDisabled);
@@ -31,7 +29,7 @@ void UIPropCell::OnCloned(const engine::CloneMap& map) {
     button = map.Remap(button);
     chosenFrame = map.Remap(chosenFrame);
     nameText = map.Remap(nameText);
-    rankText = map.Remap(rankText);
+    propInfo = map.Remap(propInfo);
     equippedMark = map.Remap(equippedMark);
     disableMask = map.Remap(disableMask);
     favoriteButton = map.Remap(favoriteButton);

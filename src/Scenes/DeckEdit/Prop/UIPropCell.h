@@ -19,9 +19,11 @@ class UIText;
 namespace Zavel::Scenes::DeckEdit::Prop {
 
 class PropModel;
+class UIPropInfoDetail;
 
-// One owned prop in the prop list: its name and rank, whether a slot or a card holds it,
-// whether it is chosen, a mask over a prop the mode does not take, and its favourite switch.
+// One owned prop in the prop list: its picture, rank and designated mark, its name, whether a slot
+// or a card holds it, whether it is chosen, a mask over a prop the mode does not take, and its
+// favourite switch.
 class UIPropCell : public engine::Component {
 public:
     static constexpr engine::Color FavoriteOn{0.95f, 0.4f, 0.55f, 1};
@@ -34,7 +36,7 @@ public:
     engine::Ref<Zavel::Common::UIComponents::UIButton> button;
     engine::Ref<engine::Image> chosenFrame;
     engine::Ref<Zavel::Common::UIComponents::UIText::UIText> nameText;
-    engine::Ref<Zavel::Common::UIComponents::UIText::UIText> rankText;
+    engine::Ref<UIPropInfoDetail> propInfo;
     engine::Ref<engine::SceneObject> equippedMark;
     engine::Ref<engine::SceneObject> disableMask;
     engine::Ref<Zavel::Common::UIComponents::UIButton> favoriteButton;

@@ -1,0 +1,20 @@
+#include "Scenes/DeckEdit/Prop/UIPropInfoDetail.h"
+
+#include "Scenes/DeckEdit/Prop/UIPropDesignatedInfo.h"
+#include "engine/core/clone_map.h"
+
+namespace Zavel::Scenes::DeckEdit::Prop {
+
+void UIPropInfoDetail::Redraw(const PropModel* prop) {
+    UIPropInfo::Redraw(prop);
+    if (designatedInfo) {
+        designatedInfo->Redraw(prop);
+    }
+}
+
+void UIPropInfoDetail::OnCloned(const engine::CloneMap& map) {
+    UIPropInfo::OnCloned(map);
+    designatedInfo = map.Remap(designatedInfo);
+}
+
+}  // namespace Zavel::Scenes::DeckEdit::Prop
