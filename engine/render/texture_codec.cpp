@@ -49,6 +49,12 @@ TexturePtr DecodeTexture(std::span<const std::uint8_t> bytes, std::string name) 
     } catch (const RenderError& e) {
         throw fail(e.what());
     }
+    // Pictures decode on several workers at once: the loader's first set-up is made once, by
+    // whichever comes first, and not by each racing the others.
+    static const bool pngLoader = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
+    if (!pngLoader) {
+        throw fail(IMG_GetError());
+    }
     StreamPtr stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
     if (!stream) {
         throw fail(SDL_GetError());
