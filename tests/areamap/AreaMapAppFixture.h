@@ -29,12 +29,10 @@ protected:
     // The login bonuses of the first arrival, until the map takes touches.
     void FinishTheArrival() {
         ASSERT_NO_FATAL_FAILURE(TapThroughTheLoginBonuses());
-        ASSERT_TRUE(harness.StepUntil(
-            [] {
-                auto* map = engine::SceneObject::FindFirstActive<AreaMap>();
-                return map && !map->touchStopper->ActiveSelf();
-            },
-            600));
+        ASSERT_TRUE(StepAtPaceUntil([] {
+            auto* map = engine::SceneObject::FindFirstActive<AreaMap>();
+            return map && !map->touchStopper->ActiveSelf();
+        }));
         harness.StepFrames(30);
     }
 

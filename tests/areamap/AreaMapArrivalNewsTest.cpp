@@ -41,7 +41,7 @@ protected:
     // The first arrival, past the new map's dialog and the day's login bonuses.
     void ArriveHome() {
         ASSERT_NO_FATAL_FAILURE(ArriveHomeWithTheStandardSet());
-        ASSERT_TRUE(harness.StepUntil([] { return DialogCount() > 0; }, 900));
+        ASSERT_TRUE(StepAtPaceUntil([] { return DialogCount() > 0; }, 900));
         Tap(kOk);
         ASSERT_NO_FATAL_FAILURE(FinishTheArrival());
     }
@@ -157,7 +157,7 @@ TEST_F(AreaMapArrivalNewsTest,
         EXPECT_EQ(closed, 1);
         EXPECT_EQ(PromotionPopup(), nullptr);
     }));
-    ASSERT_TRUE(harness.StepUntil([] { return DialogCount() > 0; }, 900));
+    ASSERT_TRUE(StepAtPaceUntil([] { return DialogCount() > 0; }, 900));
     Tap(kOk);
     ASSERT_NO_FATAL_FAILURE(FinishTheArrival());
 

@@ -84,7 +84,7 @@ TEST_F(AreaMapBuildingTest, ANewBuildingOpensFirstAndALockedOneNamesItsKeyMap) {
     }
     ASSERT_NE(sign, nullptr);
     EXPECT_FALSE(sign->Owner().ActiveSelf());
-    ASSERT_TRUE(harness.StepUntil([] { return DialogCount() > 0; }, 300)) << "then the map's icon";
+    ASSERT_TRUE(StepAtPaceUntil([] { return DialogCount() > 0; }, 300)) << "then the map's icon";
     EXPECT_TRUE(sign->Owner().ActiveSelf());
     Tap(kOk);
     ASSERT_NO_FATAL_FAILURE(FinishTheArrival());

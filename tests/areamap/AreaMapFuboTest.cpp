@@ -81,7 +81,7 @@ TEST_F(AreaMapFuboTest, EachMascotTakesOneTapAndPlaysTheServersAnswer) {
     engine::SoftwareBackend& backend = *owned;
     engine::RenderSystem render{harness.GetRuntime(), std::move(owned)};
     ASSERT_NO_FATAL_FAILURE(ArriveHomeWithTheStandardSet());
-    ASSERT_TRUE(harness.StepUntil([] { return DialogCount() > 0; }, 900)) << "the new map";
+    ASSERT_TRUE(StepAtPaceUntil([] { return DialogCount() > 0; }, 900)) << "the new map";
     Tap(kOk);
     ASSERT_NO_FATAL_FAILURE(FinishTheArrival());
 
@@ -151,7 +151,7 @@ TEST_F(AreaMapFuboTest, EachMascotTakesOneTapAndPlaysTheServersAnswer) {
     ASSERT_NE(plain, nullptr);
     engine::Ref<engine::SceneObject> left = &plain->Owner();
     Tap(ScreenCentreOf(plain->Owner()));
-    ASSERT_TRUE(harness.StepUntil([] { return DialogCount() > 0; }, 300));
+    ASSERT_TRUE(StepAtPaceUntil([] { return DialogCount() > 0; }, 300));
     EXPECT_EQ(framework_test::NewestDialogBody(), "ふぼはどこかへ行ってしまいました");
     EXPECT_FALSE(left) << "gone behind its dialog";
     Tap(kOk);
@@ -168,7 +168,7 @@ TEST_F(AreaMapFuboTest, ASkitPlaysInPlaceOfTheFigureAndARewardWaitsForItsOk) {
     Tap(kTitleScreen);
     ASSERT_TRUE(PumpUntilSceneOpen(Scenes::SceneBuildIndex::AreaMap));
     for (int map = 0; map < 3; ++map) {
-        ASSERT_TRUE(harness.StepUntil([] { return DialogCount() > 0; }, 900)) << map;
+        ASSERT_TRUE(StepAtPaceUntil([] { return DialogCount() > 0; }, 900)) << map;
         Tap(kOk);
     }
     ASSERT_NO_FATAL_FAILURE(FinishTheArrival());

@@ -83,7 +83,7 @@ TEST_F(AreaMapIntroductionCutsTest, TheFirstArrivalEndsTheIntroductionWithTwoCut
     ASSERT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::AreaMap));
 
     // The building and the map open first, with the header out of view and no backdrop yet.
-    ASSERT_TRUE(harness.StepUntil([] { return DialogCount() > 0; }, 900)) << "the map's icon";
+    ASSERT_TRUE(StepAtPaceUntil([] { return DialogCount() > 0; }, 900)) << "the map's icon";
     EXPECT_FALSE(Map().layerHeader->ActiveSelf());
     EXPECT_FALSE(BackdropShown());
     EXPECT_EQ(Cut(), nullptr);
@@ -109,7 +109,7 @@ TEST_F(AreaMapIntroductionCutsTest, TheFirstArrivalEndsTheIntroductionWithTwoCut
 
     // Then the new play icon, still without the header; after it the header comes back, the
     // introduction is saved completed once, and the map opens.
-    ASSERT_TRUE(harness.StepUntil([] { return DialogCount() > 0; }, 300));
+    ASSERT_TRUE(StepAtPaceUntil([] { return DialogCount() > 0; }, 300));
     EXPECT_EQ(framework_test::NewestDialogBody(), "キャラクターステージが開放されました！");
     EXPECT_FALSE(Map().layerHeader->ActiveSelf());
     EXPECT_EQ(Saves(), savesBefore);

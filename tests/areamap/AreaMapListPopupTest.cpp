@@ -73,7 +73,7 @@ TEST_F(AreaMapListPopupTest, TheListButtonListsTheOpenMapAndItsRowEntersTheMap) 
     engine::RenderSystem render{harness.GetRuntime(), std::move(owned)};
     ASSERT_NO_FATAL_FAILURE(ArriveHomeWithTheStandardSet());
     // The new map's open dialog, then the day's login bonuses.
-    ASSERT_TRUE(harness.StepUntil([] { return DialogCount() > 0; }, 900));
+    ASSERT_TRUE(StepAtPaceUntil([] { return DialogCount() > 0; }, 900));
     Tap(kOk);
     ASSERT_NO_FATAL_FAILURE(FinishTheArrival());
 

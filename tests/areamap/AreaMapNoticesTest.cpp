@@ -94,7 +94,7 @@ TEST_F(AreaMapNoticesTest, EachPopupNoticeOpensAloneInTurnBeforeTheLoginBonusesA
         EXPECT_TRUE(Notices().empty());
     }));
     // The first map's open dialog is the map's own sequence: no notice before its end.
-    ASSERT_TRUE(harness.StepUntil([] { return DialogCount() > 0; }, 900));
+    ASSERT_TRUE(StepAtPaceUntil([] { return DialogCount() > 0; }, 900));
     EXPECT_TRUE(Notices().empty());
     ASSERT_NO_FATAL_FAILURE(TapThroughTheNewOpens());
 

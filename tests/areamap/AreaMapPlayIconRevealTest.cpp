@@ -52,7 +52,7 @@ TEST_F(AreaMapPlayIconRevealTest, ANewPlayIconIsRevealedAfterTheMapsWithItsDialo
     EXPECT_EQ(icon->CurrentState(), State::hide);
 
     // The new map's dialog comes first, with the icon still hidden.
-    ASSERT_TRUE(harness.StepUntil([] { return DialogCount() > 0; }, 900));
+    ASSERT_TRUE(StepAtPaceUntil([] { return DialogCount() > 0; }, 900));
     EXPECT_EQ(framework_test::NewestDialogBody(), "はじまりの森が開放されました！");
     EXPECT_EQ(icon->CurrentState(), State::hide);
     Tap(kOk);

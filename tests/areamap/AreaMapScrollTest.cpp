@@ -84,7 +84,7 @@ TEST_F(AreaMapScrollTest, TheMapScrollsToNewMapsFollowsADragGlidesOnAndReturnsTo
     float firstDialogContent = 0;
     for (int map = 0; map < 3; ++map) {
         SCOPED_TRACE(map);
-        ASSERT_TRUE(harness.StepUntil([] { return DialogCount() > 0; }, 600));
+        ASSERT_TRUE(StepAtPaceUntil([] { return DialogCount() > 0; }, 600));
         if (map == 0) {
             firstDialogContent = Content().y;
             const engine::Vec2 first = IconAt("stagemap_001");
@@ -137,7 +137,7 @@ TEST_F(AreaMapScrollTest, TheMapScrollsToNewMapsFollowsADragGlidesOnAndReturnsTo
 
 TEST_F(AreaMapScrollTest, ASecondFingerNeverZoomsAndTheScaleOutlivesAReload) {
     ASSERT_NO_FATAL_FAILURE(ArriveHomeWithTheStandardSet());
-    ASSERT_TRUE(harness.StepUntil([] { return DialogCount() > 0; }, 600));
+    ASSERT_TRUE(StepAtPaceUntil([] { return DialogCount() > 0; }, 600));
     Tap(kOk);
     ASSERT_NO_FATAL_FAILURE(FinishTheArrival());
     EXPECT_FLOAT_EQ(Scale(), AreaMapScroll::pinchScaleDefault);
@@ -175,7 +175,7 @@ TEST_F(AreaMapScrollTest, ASecondFingerNeverZoomsAndTheScaleOutlivesAReload) {
 
 TEST_F(AreaMapScrollTest, AnEmptyAreaAndAScrollToTheMiddle) {
     ASSERT_NO_FATAL_FAILURE(ArriveHomeWithTheStandardSet());
-    ASSERT_TRUE(harness.StepUntil([] { return DialogCount() > 0; }, 600));
+    ASSERT_TRUE(StepAtPaceUntil([] { return DialogCount() > 0; }, 600));
     Tap(kOk);
     ASSERT_NO_FATAL_FAILURE(FinishTheArrival());
     AreaMapScroll& scroll = Scroll();

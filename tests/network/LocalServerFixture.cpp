@@ -95,19 +95,9 @@ bool LocalServerFixture::Pump(const std::function<bool()>& condition) {
         kPumpSeconds);
 }
 
-bool LocalServerFixture::PumpUntilSceneOpen(Scenes::SceneBuildIndex scene) {
-    if (!Pump([] { return Scenes::SceneManager::Instance()->IsSceneLoading(); })) {
-        return false;
-    }
-    const auto open = [scene] {
-        auto* scenes = Scenes::SceneManager::Instance();
-        return scenes->ActiveScene() == scene && !scenes->IsSceneLoading();
-    };
-    // Ten seconds of frames at once serve a quick machine's transitions. Past them a loaded
-    // machine is still bringing the scene's assets in on other threads: the frames go on with
-    // the clock kept to real time, so that no time-out runs ahead of the threads.
+bool LocalServerFixture::StepAtPaceUntil(const std::function<bool()>& condition, int frames) {
     constexpr double kFrame = 1.0 / 60.0;
-    if (harness.StepUntil(open, 600, kFrame)) {
+    if (harness.StepUntil(condition, frames, kFrame)) {
         return true;
     }
     const auto start = std::chrono::steady_clock::now();
@@ -118,9 +108,21 @@ bool LocalServerFixture::PumpUntilSceneOpen(Scenes::SceneBuildIndex scene) {
             const double step = run < real.count() ? kFrame : 0.0;
             harness.StepFrames(1, step);
             run += step;
-            return open();
+            return condition();
         },
         kPumpSeconds);
+}
+
+bool LocalServerFixture::PumpUntilSceneOpen(Scenes::SceneBuildIndex scene) {
+    if (!Pump([] { return Scenes::SceneManager::Instance()->IsSceneLoading(); })) {
+        return false;
+    }
+    const auto open = [scene] {
+        auto* scenes = Scenes::SceneManager::Instance();
+        return scenes->ActiveScene() == scene && !scenes->IsSceneLoading();
+    };
+    // Ten seconds of frames at once serve a quick machine's transitions.
+    return StepAtPaceUntil(open);
 }
 
 bool LocalServerFixture::AdvanceWhenNoCallOut(double seconds) {

@@ -43,6 +43,11 @@ protected:
     // sanitized build on a loaded machine, where a download road can take several seconds.
     static constexpr double kPumpSeconds = 30;
     bool Pump(const std::function<bool()>& condition);
+    // Runs `frames` frames of the clock at once until `condition` holds; past them, for what a
+    // loaded machine still brings in on other threads (answers, pictures), the frames go on
+    // with the clock kept to real time, so that no time-out runs ahead of the threads, up to
+    // the pump's bound.
+    bool StepAtPaceUntil(const std::function<bool()>& condition, int frames = 600);
     // Pumps until the server has logged `count` requests.
     bool PumpUntilLogged(std::size_t count);
     // Pumps until a scene change starts (its request's answer comes in real time, with the

@@ -64,7 +64,7 @@ protected:
 
     // The first map is new: its dialog goes before the map takes touches.
     void TakeTheFirstArrivalHome() {
-        ASSERT_TRUE(harness.StepUntil([] { return DialogCount() > 0; }, 600));
+        ASSERT_TRUE(StepAtPaceUntil([] { return DialogCount() > 0; }, 600));
         Tap(kOk);
         ASSERT_NO_FATAL_FAILURE(TapThroughTheLoginBonuses());
         harness.StepFrames(30);
