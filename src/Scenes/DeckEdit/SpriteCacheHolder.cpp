@@ -44,7 +44,8 @@ void SpriteCacheHolder::Fetch(const std::string& path, bool useCache,
 
 void SpriteCacheHolder::ShowLatestIn(engine::Ref<engine::Component> owner,
                                      engine::Ref<engine::Image> image, std::string& askedPath,
-                                     const std::string& path, bool useCache) {
+                                     const std::string& path, bool useCache,
+                                     Zavel::Common::Utility::LoadChecker* checker) {
     if (askedPath == path) {
         return;
     }
@@ -52,7 +53,7 @@ void SpriteCacheHolder::ShowLatestIn(engine::Ref<engine::Component> owner,
     image->SetEnabled(false);
     askedPath = path;
     std::string* asked = &askedPath;
-    Fetch(path, useCache, nullptr, [owner, image, asked, path](SpritePtr sprite) {
+    Fetch(path, useCache, checker, [owner, image, asked, path](SpritePtr sprite) {
         if (owner && image && *asked == path) {
             image->SetSprite(std::move(sprite));
             image->SetEnabled(true);

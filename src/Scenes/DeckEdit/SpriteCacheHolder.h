@@ -38,7 +38,8 @@ public:
     // `owner`) keeps the last path asked for, so that a late arrival for an older one is
     // dropped and the same path asked again keeps what is shown or on its way.
     void ShowLatestIn(engine::Ref<engine::Component> owner, engine::Ref<engine::Image> image,
-                      std::string& askedPath, const std::string& path, bool useCache);
+                      std::string& askedPath, const std::string& path, bool useCache,
+                      Zavel::Common::Utility::LoadChecker* checker = nullptr);
     // A load still under way when the cache is cleared stores nothing: the pictures of a scene
     // that ended never outlive it.
     void Clear();

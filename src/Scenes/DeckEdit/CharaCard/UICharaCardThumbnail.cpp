@@ -40,23 +40,13 @@ void UICharaCardThumbnail::ChangeSpriteCacheEnable(bool enable) {
 
 void UICharaCardThumbnail::setSprite(Picture picture, engine::Image* image, const std::string& path,
                                      Zavel::Common::Utility::LoadChecker* checker) {
-    const auto slot = static_cast<std::size_t>(picture);
-    if (!image || askedPaths[slot] == path) {
+    if (!image) {
         return;
     }
     // The last card's picture stays off this one: the plate behind shows until its own comes.
-    image->SetSprite(nullptr);
-    image->SetEnabled(false);
-    askedPaths[slot] = path;
-    engine::Ref<UICharaCardThumbnail> self(this);
-    engine::Ref<engine::Image> target(image);
-    SpriteCache().Fetch(path, EnableSpriteCache, checker,
-                        [self, target, slot, path](SpriteCacheHolder::SpritePtr sprite) {
-                            if (self && target && self->askedPaths[slot] == path) {
-                                target->SetSprite(std::move(sprite));
-                                target->SetEnabled(true);
-                            }
-                        });
+    SpriteCache().ShowLatestIn(
+        engine::Ref<engine::Component>(this), engine::Ref<engine::Image>(image),
+        askedPaths[static_cast<std::size_t>(picture)], path, EnableSpriteCache, checker);
 }
 
 std::shared_ptr<engine::ObjectTemplateAsset> UICharaCardThumbnail::LoadTemplate() {
