@@ -28,7 +28,14 @@ void AppendReal(std::string& out, T value) {
         out += "-0.0";  // "-0" would read back as the integer 0
         return;
     }
+    const std::size_t start = out.size();
     AppendChars(out, value);
+    // The shortest form of a large whole number has no point ("-51111111111111110000"): past
+    // the 64-bit integers it would read back as an integer it overflows, so it is marked real.
+    if (std::fabs(static_cast<double>(value)) >= 9.2233720368547758e18 &&
+        out.find_first_of(".eE", start) == std::string::npos) {
+        out += ".0";
+    }
 }
 
 bool NeedsEscape(unsigned char c) {
