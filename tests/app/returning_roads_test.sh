@@ -8,15 +8,7 @@
 # Usage: returning_roads_test.sh ROADS BUILD
 set -euo pipefail
 roads=$1 build=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-data=$work/data
-
-fail() {
-    echo "$1"
-    cat "$data"/zavel-*.log "$data"/server-*.log 2>/dev/null || true
-    exit 1
-}
+source "$(dirname "$0")/road_test_kit.sh"
 
 # A folder the roads did not make (the game's own data folder, say) is refused, and kept.
 mkdir -p "$work/other"

@@ -111,9 +111,8 @@ protected:
     // until the map takes touches; the login bonuses come next.
     void ArriveHomePastTheNewOpens() {
         ASSERT_NO_FATAL_FAILURE(ArriveHomeWithTheStandardSet());
-        ASSERT_TRUE(harness.StepUntil(
-            [] { return framework_test::NewestDialogBody() == "はじまりの森が開放されました！"; },
-            600));
+        ASSERT_TRUE(StepAtPaceUntil(
+            [] { return framework_test::NewestDialogBody() == "はじまりの森が開放されました！"; }));
         Tap(kOk);
         ASSERT_NO_FATAL_FAILURE(TapThroughTheNewOpens());
     }
@@ -125,7 +124,7 @@ protected:
     void TapThroughTheLoginBonuses(int sheets = 2) {
         using Scenes::Common::Dialog::ItemDialog;
         for (int sheet = 0; sheet < sheets; ++sheet) {
-            ASSERT_TRUE(harness.StepUntil(
+            ASSERT_TRUE(StepAtPaceUntil(
                 [this, sheet] {
                     auto* popup = engine::SceneObject::FindFirstActive<
                         Scenes::LoginBonus::LoginBonusPopupBase>();
@@ -137,8 +136,8 @@ protected:
                 1200))
                 << "sheet " << sheet + 1;
             Tap(engine::Vec2{320, 568});
-            ASSERT_TRUE(harness.StepUntil(
-                [] { return engine::SceneObject::FindFirstActive<ItemDialog>() != nullptr; }, 600));
+            ASSERT_TRUE(StepAtPaceUntil(
+                [] { return engine::SceneObject::FindFirstActive<ItemDialog>() != nullptr; }));
             Tap(ScreenCentreOf(
                 engine::SceneObject::FindFirstActive<ItemDialog>()->okButton->Owner()));
         }
