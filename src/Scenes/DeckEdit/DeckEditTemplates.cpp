@@ -148,7 +148,7 @@ CharaCardPanelController* buildCharaCardPanel(engine::SceneObject& plate, engine
     auto* info = plate.AddComponent<UICharaCardInfoPanel>();
     controller->uiCharaCardInfoPanel = info;
     if (withPicture) {
-        controller->uiCharaCard = charaCardPicture(plate, {-100, -5});
+        controller->uiCharaCard = charaCardPicture(plate, {-104, -5});
     }
     const float x = besideCard ? 55.0f : 0.0f;
     const float width = besideCard ? 210.0f : 300.0f;
