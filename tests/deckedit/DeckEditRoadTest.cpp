@@ -2597,6 +2597,56 @@ TEST_F(DeckEditRoadTest, AHeldCardOrSlotOpensItsDetailAndItsCloseLetsTheNextIn) 
     EXPECT_TRUE(Pump([&] { return shown(Find<CharaCardDetailPopup>()); }));
 }
 
+// Opened by card id, the chara-card detail asks the server for the card with its stage-map
+// bonuses and shows the server's record. Asked again while it is open, the request goes out and
+// its answer opens nothing; a refused request opens nothing and leaves the next open free.
+TEST_F(DeckEditRoadTest, ADetailOpenedByCardIdShowsTheServersRecord) {
+    using Scenes::Common::CharaCard::CharaCardDetailPopup;
+    constexpr const char* kStarter = "chara_card_001_01";
+    ASSERT_NO_FATAL_FAILURE(StorePlayer(
+        "", [](localserver::CardStore& store) { store.charaCards.at(kStarter).rank = 2; }));
+    ASSERT_NO_FATAL_FAILURE(OpenFromTheAreaFrame());
+    const auto shown = [] {
+        auto* popup = Find<CharaCardDetailPopup>();
+        return popup && popup->Owner().Parent() != nullptr;
+    };
+    const auto asked = [this] { return Logged("charaCard/detail/one"); };
+
+    CharaCardDetailPopup::Create(kStarter, false);
+    ASSERT_TRUE(Pump(shown)) << framework_test::NewestDialogBody();
+    const auto sent = server.Log().EntriesFor("charaCard/detail/one");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(localserver::ToJsonText(localserver::Object(*sent[0].body)),
+              R"({"charaCardId":"chara_card_001_01","requireOptions":["stagemap_bonus_info"]})");
+    CharaCardDetailPopup* popup = Find<CharaCardDetailPopup>();
+    EXPECT_EQ(popup->skillLevelText->GetViewText(), "2");
+    EXPECT_EQ(popup->cardLevelText->GetViewText(),
+              std::to_string(DeckEditSceneUserDataRepository::Instance()
+                                 .CharaCards.at(kStarter)
+                                 ->userInfo->cardLevel->current));
+
+    CharaCardDetailPopup::Create(kStarter, false);
+    // Its answer handled: the request's cover is gone.
+    ASSERT_TRUE(Pump([&] {
+        return asked() == 2 &&
+               Zavel::Common::Loading::LoadingManager::Instance()->RequestNum() == 0;
+    })) << "the second request goes out";
+    harness.StepFrames(kReleaseFrames);
+    Tap(ScreenPoint(popup->closeButton->Owner()));
+    harness.StepFrames(kReleaseFrames);
+    EXPECT_EQ(Find<CharaCardDetailPopup>(), nullptr) << "the second answer opened nothing";
+
+    SetFault("charaCard/detail/one*1=error:SHOW_MESSAGE:S9999:refused");
+    CharaCardDetailPopup::Create(kStarter, false);
+    ASSERT_TRUE(Pump([] { return framework_test::NewestSystemDialog() != nullptr; }));
+    harness.StepFrames(kReleaseFrames);
+    EXPECT_EQ(framework_test::NewestDialogBody(), "refused");
+    EXPECT_EQ(Find<CharaCardDetailPopup>(), nullptr);
+    Tap(ScreenPoint(framework_test::NewestSystemDialog()->buttonBottomCenter->Owner()));
+    CharaCardDetailPopup::Create(kStarter, false);
+    EXPECT_TRUE(Pump(shown)) << "the refusal took no lock";
+}
+
 // The deck page draws its card's level and rank as gauges. Its reward button lists the card's
 // use-point rewards from the server's record, in threshold order, with the ones the card has
 // reached marked (a use point equal to a threshold reaches it) and each row holding only its
