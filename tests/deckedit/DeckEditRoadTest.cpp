@@ -790,8 +790,9 @@ TEST_F(DeckEditRoadTest, LockedSlotsTellTheirConditions) {
 }
 
 // The deck page's prop slots draw the card's slots: the held prop's icon in the frame of its
-// grade, the empty mark dimmed while the player cannot equip props yet, and the lock. Held, a slot
-// with a prop shows the prop's details; an empty one shows nothing.
+// grade, the empty mark dimmed while the player cannot equip props yet, and the lock; a deck
+// without a card shows none. Held, a slot with a prop shows the prop's details; an empty one
+// shows nothing.
 TEST_F(DeckEditRoadTest, TheDeckPagesPropSlotsDrawTheirPropsAndAHeldPropShowsItsDetails) {
     using Scenes::Common::Prop::PropDetailPopup;
     constexpr std::int64_t kRibbon = 3;
@@ -823,6 +824,18 @@ TEST_F(DeckEditRoadTest, TheDeckPagesPropSlotsDrawTheirPropsAndAHeldPropShowsIts
         EXPECT_EQ(slots[i]->disableObject->ActiveSelf(), rows[i].dimmed) << rows[i].name;
     }
     EXPECT_EQ(slots[0]->propInfo->propLevelText->GetViewText(), "1");
+    // Deck 2 holds no card: its page draws no prop slot.
+    const UIDeckPanel* second = nullptr;
+    for (const UIDeckPanel* page :
+         Find<DeckSettingViewController>()->Owner().GetComponentsInChildren<UIDeckPanel>()) {
+        if (page->deckNameText->GetViewText() == "デッキ2") {
+            second = page;
+        }
+    }
+    ASSERT_NE(second, nullptr);
+    for (const auto& slot : second->propPanel->Slots()) {
+        EXPECT_FALSE(slot->Owner().ActiveSelf()) << "a slot on the card-less deck 2";
+    }
     Shot("zavel_deck_edit_page_prop_slots.png", [](engine::SoftwareBackend& shot) {
         Zavel::TestSupport::ExpectPixel(shot, kPropSlot1 + engine::Vec2{10, 10}, kRibbonIcon);
         Zavel::TestSupport::ExpectPixel(shot, kPropSlot1 + engine::Vec2{-40, 0}, kLowPropFrame);
