@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -58,6 +60,7 @@
 #include "Scenes/DeckEdit/CharaCard/CharaCardModelFactory.h"
 #include "Scenes/DeckEdit/CharaCard/CharaCardPanelController.h"
 #include "Scenes/DeckEdit/CharaCard/CharaCardSettingViewController.h"
+#include "Scenes/DeckEdit/CharaCard/UICharaCardBase.h"
 #include "Scenes/DeckEdit/CharaCard/UICharaCardCell.h"
 #include "Scenes/DeckEdit/CharaCard/UICharaCardInfoPanel.h"
 #include "Scenes/DeckEdit/CharaCard/UICharaCardText.h"
@@ -77,8 +80,11 @@
 #include "Scenes/DeckEdit/Prop/UIPropCell.h"
 #include "Scenes/DeckEdit/Prop/UIPropDesignatedInfo.h"
 #include "Scenes/DeckEdit/Prop/UIPropEnhanceModeView.h"
+#include "Scenes/DeckEdit/Prop/UIPropInfo.h"
 #include "Scenes/DeckEdit/Prop/UIPropInfoDetail.h"
+#include "Scenes/DeckEdit/Prop/UIPropSlot.h"
 #include "Scenes/DeckEdit/Prop/UIPropSlotMask.h"
+#include "Scenes/DeckEdit/Prop/UIPropSlotPanel.h"
 #include "Scenes/DeckEdit/Prop/UISlideAnimationMenu.h"
 #include "Scenes/DeckEdit/SceneCard/SceneCardFilteredRaritySaveData.h"
 #include "Scenes/DeckEdit/SceneCard/SceneCardSettingViewController.h"
@@ -142,6 +148,7 @@ constexpr engine::Vec2 kCharaCard{320, 678};
 constexpr engine::Vec2 kSceneCardSlot1{105, 363};
 constexpr engine::Vec2 kSceneCardSlot2{225, 363};
 constexpr engine::Vec2 kPropSlot1{355, 363};
+constexpr engine::Vec2 kPropSlot2{455, 363};
 constexpr engine::Vec2 kPropSlot3{555, 363};
 constexpr engine::Vec2 kRightArrow{618, 588};
 constexpr engine::Vec2 kLevelUp{540, 768};
@@ -158,6 +165,13 @@ constexpr engine::Color kNewMark{0.9f, 0.25f, 0.25f, 1};
 constexpr engine::Color kStarterPicture{140 / 255.f, 115 / 255.f, 217 / 255.f, 1};
 constexpr engine::Color kStarterBlock{0.6f, 0.3f, 0.1f, 1};
 constexpr engine::Color kLowGradeFrame{138 / 255.f, 106 / 255.f, 74 / 255.f, 1};
+// The second card's medium picture and a block for it.
+constexpr engine::Color kSecondPicture{96 / 255.f, 176 / 255.f, 168 / 255.f, 1};
+constexpr engine::Color kSecondBlock{0.2f, 0.3f, 0.7f, 1};
+// The placeholder prop pictures: the hat's and the ribbon's icons, the lowest grade's frame.
+constexpr engine::Color kHatIcon{200 / 255.f, 80 / 255.f, 60 / 255.f, 1};
+constexpr engine::Color kRibbonIcon{220 / 255.f, 90 / 255.f, 160 / 255.f, 1};
+constexpr engine::Color kLowPropFrame{150 / 255.f, 100 / 255.f, 60 / 255.f, 1};
 // A locked prop slot's plate under the Sell mode's mask.
 constexpr engine::Color kMaskedSlot{0.55f * 0.65f, 0.55f * 0.65f, 0.58f * 0.65f, 1};
 // A prop cell's plate under the mask of a prop the view does not take.
@@ -308,6 +322,34 @@ protected:
         shelf.Add(assetPath,
                   {{name, engine::AssetType::Texture, *engine::ReadAllBytes(shelf.Scratch())},
                    {name, engine::AssetType::Sprite, {text.begin(), text.end()}}});
+    }
+
+    // The placeholder icons of these prop kinds, and the deck edit's prop frames and plates of
+    // the lowest and highest grades.
+    void ShelvePropPictures(std::initializer_list<const char*> kinds) {
+        namespace Loaders = Zavel::Common::Resource::AssetBundle::Loader;
+        using Loaders::Loader::PropFrameLoader;
+        using Loaders::Loader::PropFramePartsLoader;
+        using Grade = Zavel::Common::Network::Http::Protocol::Data::PropFrameGrade;
+        for (const char* kind : kinds) {
+            Zavel::TestSupport::ShelveContentPicture(
+                shelf, Loaders::IdLoader::PropItemIdLoader::GetIconSpritePath(
+                           kind, Loaders::IdLoader::PropItemIdLoader::IconType::M));
+        }
+        for (const Grade grade : {Grade::rank_low, Grade::rank_high}) {
+            for (const std::string& path :
+                 {PropFrameLoader::GetCharaCardFrameName(
+                      PropFrameLoader::FrameType::deckeditPropSlot, grade),
+                  PropFramePartsLoader::GetPropFramePartsName(
+                      PropFrameLoader::FrameType::deckeditPropSlot,
+                      PropFramePartsLoader::PartsType::rankbase, grade)}) {
+                Zavel::TestSupport::ShelveContentPicture(shelf, path);
+            }
+        }
+    }
+    // The first deck page's prop slots.
+    static const std::array<engine::Ref<Prop::UIPropSlot>, 3>& DeckPropSlots() {
+        return Find<UIDeckPanel>()->propPanel->Slots();
     }
 
     // Deck 1's prop slot 1, and the prop view it opens.
@@ -745,6 +787,131 @@ TEST_F(DeckEditRoadTest, LockedSlotsTellTheirConditions) {
         Zavel::TestSupport::ExpectPixel(shot, cell + engine::Vec2{-51, 0}, kLowGradeFrame);
         Zavel::TestSupport::ExpectPixel(shot, cell + engine::Vec2{34, -45}, kStarterBlock);
     });
+}
+
+// The deck page's prop slots draw the card's slots: the held prop's icon in the frame of its
+// grade, the empty mark dimmed while the player cannot equip props yet, and the lock; a deck
+// without a card shows none. Held, a slot with a prop shows the prop's details; an empty one
+// shows nothing.
+TEST_F(DeckEditRoadTest, TheDeckPagesPropSlotsDrawTheirPropsAndAHeldPropShowsItsDetails) {
+    using Scenes::Common::Prop::PropDetailPopup;
+    constexpr std::int64_t kRibbon = 3;
+    ASSERT_NO_FATAL_FAILURE(StorePlayer("", [](localserver::CardStore& store) {
+        auto& card = store.charaCards.at("chara_card_001_01");
+        card.rank = 2;
+        card.props[0] = kRibbon;
+    }));
+    ShelvePropPictures({"ribbon"});
+    ASSERT_NO_FATAL_FAILURE(OpenFromTheAreaFrame());
+    const auto& slots = DeckPropSlots();
+    ASSERT_TRUE(Pump([&] {
+        const Prop::UIPropInfo& info = *slots[0]->propInfo;
+        return info.itemImage->Enabled() && info.frameImage->Enabled() &&
+               info.rankBaseImage->Enabled();
+    })) << "the ribbon's pictures never came";
+    const struct {
+        const char* name;
+        bool prop, empty, locked, dimmed;
+    } rows[] = {
+        {"the ribbon", true, false, false, false},
+        {"open and empty, equipping still locked", false, true, false, true},
+        {"locked", false, false, true, false},
+    };
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        EXPECT_EQ(slots[i]->propObject->ActiveSelf(), rows[i].prop) << rows[i].name;
+        EXPECT_EQ(slots[i]->emptyObject->ActiveSelf(), rows[i].empty) << rows[i].name;
+        EXPECT_EQ(slots[i]->lockObject->ActiveSelf(), rows[i].locked) << rows[i].name;
+        EXPECT_EQ(slots[i]->disableObject->ActiveSelf(), rows[i].dimmed) << rows[i].name;
+    }
+    EXPECT_EQ(slots[0]->propInfo->propLevelText->GetViewText(), "1");
+    // Deck 2 holds no card: its page draws no prop slot.
+    const UIDeckPanel* second = nullptr;
+    for (const UIDeckPanel* page :
+         Find<DeckSettingViewController>()->Owner().GetComponentsInChildren<UIDeckPanel>()) {
+        if (page->deckNameText->GetViewText() == "デッキ2") {
+            second = page;
+        }
+    }
+    ASSERT_NE(second, nullptr);
+    for (const auto& slot : second->propPanel->Slots()) {
+        EXPECT_FALSE(slot->Owner().ActiveSelf()) << "a slot on the card-less deck 2";
+    }
+    Shot("zavel_deck_edit_page_prop_slots.png", [](engine::SoftwareBackend& shot) {
+        Zavel::TestSupport::ExpectPixel(shot, kPropSlot1 + engine::Vec2{10, 10}, kRibbonIcon);
+        Zavel::TestSupport::ExpectPixel(shot, kPropSlot1 + engine::Vec2{-40, 0}, kLowPropFrame);
+        // The empty plate under the dimmed cover, beside the "+".
+        Zavel::TestSupport::ExpectPixel(
+            shot, kPropSlot2 + engine::Vec2{-30, 40},
+            {0.85f * 0.5f + 0.05f, 0.82f * 0.5f + 0.05f, 0.78f * 0.5f + 0.05f, 1});
+        Zavel::TestSupport::ExpectPixel(shot, kPropSlot3 + engine::Vec2{-30, 30},
+                                        DeckEditLook::Locked);
+    });
+
+    Hold(kPropSlot2, 75, 1.0 / 60);
+    harness.StepFrames(kReleaseFrames);
+    EXPECT_EQ(Find<PropDetailPopup>(), nullptr) << "an empty slot has no details";
+    Hold(kPropSlot1, 75, 1.0 / 60);
+    PropDetailPopup* detail = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        detail = Find<PropDetailPopup>();
+        return detail && detail->Owner().Parent() != nullptr;
+    })) << framework_test::NewestDialogBody();
+    harness.StepFrames(2);
+    EXPECT_EQ(Find<Prop::PropSettingViewController>(), nullptr) << "the release chose nothing";
+    Tap(ScreenPoint(detail->closeButton->Owner()));
+    EXPECT_EQ(Find<PropDetailPopup>(), nullptr);
+}
+
+// The chara-card choice's panel shows the chosen card's medium picture in the slot frame of its
+// grade with its mascot block; a card chosen from the grid takes its place.
+TEST_F(DeckEditRoadTest, TheChoicePanelShowsTheChosenCardsPicture) {
+    using Zavel::Common::Resource::AssetBundle::Loader::IdLoader::CharaCardIdLoader;
+    using Frames = Zavel::Common::Resource::AssetBundle::Loader::Loader::CharaCardFrameLoader;
+    ASSERT_NO_FATAL_FAILURE(StorePlayer(kSecondCard));
+    for (const char* card : {"chara_card_001_01", kSecondCard}) {
+        Zavel::TestSupport::ShelveContentPicture(shelf, CharaCardIdLoader::GetCardMediumName(card));
+    }
+    for (const auto grade : {UICharaCardBase::CharaCardFrameGrade::rank_low,
+                             UICharaCardBase::CharaCardFrameGrade::rank_middle,
+                             UICharaCardBase::CharaCardFrameGrade::rank_high}) {
+        Zavel::TestSupport::ShelveContentPicture(
+            shelf, Frames::GetCharaCardFrameName(Frames::FrameType::DeckEditCharaCardSlot, grade));
+    }
+    ShelvePlain(CharaCardIdLoader::GetBlockBaseName("chara_card_001_01"), kStarterBlock);
+    ShelvePlain(CharaCardIdLoader::GetBlockBaseName(kSecondCard), kSecondBlock);
+    ASSERT_NO_FATAL_FAILURE(OpenFromTheAreaFrame());
+    CharaCardSettingViewController* view = OpenCharaCardView();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->charaDetailPanelController->uiCharaCard);
+    UICharaCardBase& picture = *view->charaDetailPanelController->uiCharaCard;
+    const auto pictured = [&picture] {
+        return picture.contentImage->Enabled() && picture.frameImage->Enabled() &&
+               picture.fubuImage->Enabled();
+    };
+    const engine::Vec2 at = ScreenPoint(picture.Owner());
+    const struct {
+        const char* name;
+        const char* chosen;
+        engine::Color picture, block;
+    } steps[] = {
+        {"the deck's card", nullptr, kStarterPicture, kStarterBlock},
+        {"the card tapped in the grid", kSecondCard, kSecondPicture, kSecondBlock},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        if (step.chosen) {
+            ChooseInTheGrid(step.chosen);
+            ASSERT_EQ(view->EquippedCharaCard()->CardId, step.chosen);
+        }
+        ASSERT_TRUE(Pump(pictured)) << "the panel's pictures never came";
+        Shot("zavel_deck_edit_choice_panel.png", [&](engine::SoftwareBackend& shot) {
+            Zavel::TestSupport::ExpectPixel(shot, at + engine::Vec2{-20, 40}, step.picture);
+            Zavel::TestSupport::ExpectPixel(shot, at + engine::Vec2{36, -56}, step.block);
+            if (!step.chosen) {
+                Zavel::TestSupport::ExpectPixel(shot, at + engine::Vec2{-52, 0}, kLowGradeFrame);
+            }
+        });
+    }
 }
 
 // The deck pages' scene-card slots: each card's picture in the frame of its rarity, its rank on
@@ -2443,6 +2610,56 @@ TEST_F(DeckEditRoadTest, AHeldCardOrSlotOpensItsDetailAndItsCloseLetsTheNextIn) 
     EXPECT_TRUE(Pump([&] { return shown(Find<CharaCardDetailPopup>()); }));
 }
 
+// Opened by card id, the chara-card detail asks the server for the card with its stage-map
+// bonuses and shows the server's record. Asked again while it is open, the request goes out and
+// its answer opens nothing; a refused request opens nothing and leaves the next open free.
+TEST_F(DeckEditRoadTest, ADetailOpenedByCardIdShowsTheServersRecord) {
+    using Scenes::Common::CharaCard::CharaCardDetailPopup;
+    constexpr const char* kStarter = "chara_card_001_01";
+    ASSERT_NO_FATAL_FAILURE(StorePlayer(
+        "", [](localserver::CardStore& store) { store.charaCards.at(kStarter).rank = 2; }));
+    ASSERT_NO_FATAL_FAILURE(OpenFromTheAreaFrame());
+    const auto shown = [] {
+        auto* popup = Find<CharaCardDetailPopup>();
+        return popup && popup->Owner().Parent() != nullptr;
+    };
+    const auto asked = [this] { return Logged("charaCard/detail/one"); };
+
+    CharaCardDetailPopup::Create(kStarter, false);
+    ASSERT_TRUE(Pump(shown)) << framework_test::NewestDialogBody();
+    const auto sent = server.Log().EntriesFor("charaCard/detail/one");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(localserver::ToJsonText(localserver::Object(*sent[0].body)),
+              R"({"charaCardId":"chara_card_001_01","requireOptions":["stagemap_bonus_info"]})");
+    CharaCardDetailPopup* popup = Find<CharaCardDetailPopup>();
+    EXPECT_EQ(popup->skillLevelText->GetViewText(), "2");
+    EXPECT_EQ(popup->cardLevelText->GetViewText(),
+              std::to_string(DeckEditSceneUserDataRepository::Instance()
+                                 .CharaCards.at(kStarter)
+                                 ->userInfo->cardLevel->current));
+
+    CharaCardDetailPopup::Create(kStarter, false);
+    // Its answer handled: the request's cover is gone.
+    ASSERT_TRUE(Pump([&] {
+        return asked() == 2 &&
+               Zavel::Common::Loading::LoadingManager::Instance()->RequestNum() == 0;
+    })) << "the second request goes out";
+    harness.StepFrames(kReleaseFrames);
+    Tap(ScreenPoint(popup->closeButton->Owner()));
+    harness.StepFrames(kReleaseFrames);
+    EXPECT_EQ(Find<CharaCardDetailPopup>(), nullptr) << "the second answer opened nothing";
+
+    SetFault("charaCard/detail/one*1=error:SHOW_MESSAGE:S9999:refused");
+    CharaCardDetailPopup::Create(kStarter, false);
+    ASSERT_TRUE(Pump([] { return framework_test::NewestSystemDialog() != nullptr; }));
+    harness.StepFrames(kReleaseFrames);
+    EXPECT_EQ(framework_test::NewestDialogBody(), "refused");
+    EXPECT_EQ(Find<CharaCardDetailPopup>(), nullptr);
+    Tap(ScreenPoint(framework_test::NewestSystemDialog()->buttonBottomCenter->Owner()));
+    CharaCardDetailPopup::Create(kStarter, false);
+    EXPECT_TRUE(Pump(shown)) << "the refusal took no lock";
+}
+
 // The deck page draws its card's level and rank as gauges. Its reward button lists the card's
 // use-point rewards from the server's record, in threshold order, with the ones the card has
 // reached marked (a use point equal to a threshold reaches it) and each row holding only its
@@ -2651,10 +2868,7 @@ TEST_F(DeckEditRoadTest, APropGoesIntoTheChosenSlotAndDecideSendsTheSlots) {
     using Prop::PropSettingViewController;
     using Prop::UIPropCell;
     constexpr std::int64_t kHat = 1, kRibbon = 3, kBadge = 4, kStone = 5;
-    // The placeholder pictures of content/assetbundle: the hat's icon, the lowest grade's
-    // frame and plate, the first character's designated mark.
-    constexpr engine::Color kHatIcon{200 / 255.f, 80 / 255.f, 60 / 255.f, 1};
-    constexpr engine::Color kLowPropFrame{150 / 255.f, 100 / 255.f, 60 / 255.f, 1};
+    // The placeholder of content/assetbundle for the first character's designated mark.
     constexpr engine::Color kFirstCharaMark{230 / 255.f, 70 / 255.f, 70 / 255.f, 1};
     ASSERT_NO_FATAL_FAILURE(StorePlayer(
         kSecondCard,
@@ -2663,30 +2877,11 @@ TEST_F(DeckEditRoadTest, APropGoesIntoTheChosenSlotAndDecideSendsTheSlots) {
             store.charaCards.at(kSecondCard).props[0] = kRibbon;
         },
         2));
-    {
-        namespace Loaders = Zavel::Common::Resource::AssetBundle::Loader;
-        using Loaders::Loader::PropFrameLoader;
-        using Loaders::Loader::PropFramePartsLoader;
-        using Grade = Zavel::Common::Network::Http::Protocol::Data::PropFrameGrade;
-        for (const char* kind : {"hat", "ribbon", "badge", "stone"}) {
-            Zavel::TestSupport::ShelveContentPicture(
-                shelf, Loaders::IdLoader::PropItemIdLoader::GetIconSpritePath(
-                           kind, Loaders::IdLoader::PropItemIdLoader::IconType::M));
-        }
-        // The stone, a special material, stands at its only rank: the highest grade.
-        for (const Grade grade : {Grade::rank_low, Grade::rank_high}) {
-            for (const std::string& path :
-                 {PropFrameLoader::GetCharaCardFrameName(
-                      PropFrameLoader::FrameType::deckeditPropSlot, grade),
-                  PropFramePartsLoader::GetPropFramePartsName(
-                      PropFrameLoader::FrameType::deckeditPropSlot,
-                      PropFramePartsLoader::PartsType::rankbase, grade)}) {
-                Zavel::TestSupport::ShelveContentPicture(shelf, path);
-            }
-        }
-        Zavel::TestSupport::ShelveContentPicture(
-            shelf, Loaders::IdLoader::CharaIdLoader::GetDesignatedPropIconName("chara_001"));
-    }
+    // The stone, a special material, stands at its only rank: the highest grade.
+    ShelvePropPictures({"hat", "ribbon", "badge", "stone"});
+    Zavel::TestSupport::ShelveContentPicture(
+        shelf, Zavel::Common::Resource::AssetBundle::Loader::IdLoader::CharaIdLoader::
+                   GetDesignatedPropIconName("chara_001"));
     ASSERT_NO_FATAL_FAILURE(OpenFromTheAreaFrame());
     // A second tap, the list on its way or the view open, asks for no second list.
     Tap(kPropSlot1);
@@ -2801,6 +2996,25 @@ TEST_F(DeckEditRoadTest, APropGoesIntoTheChosenSlotAndDecideSendsTheSlots) {
     const auto& second = *DeckEditSceneUserDataRepository::Instance().CharaCards.at(kSecondCard);
     EXPECT_FALSE(second.userInfo->propSlotSet->propSlots->at(0).prop)
         << "the ribbon left the second card here too";
+    // The deck page draws what the card came back with: the hat and the ribbon in the frames
+    // of their grade, the third slot locked; props can be equipped, so no slot is dimmed.
+    const auto& slots = DeckPropSlots();
+    ASSERT_TRUE(Pump([&] {
+        return slots[0]->propInfo->itemImage->Enabled() && slots[1]->propInfo->itemImage->Enabled();
+    })) << "the slots' prop pictures never came";
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        EXPECT_EQ(slots[i]->propObject->ActiveSelf(), i < 2) << i;
+        EXPECT_EQ(slots[i]->lockObject->ActiveSelf(), i == 2) << i;
+        EXPECT_FALSE(slots[i]->emptyObject->ActiveSelf()) << i;
+        EXPECT_FALSE(slots[i]->disableObject->ActiveSelf()) << i;
+    }
+    Shot("zavel_deck_edit_page_props.png", [&](engine::SoftwareBackend& shot) {
+        Zavel::TestSupport::ExpectPixel(shot, kPropSlot1 + engine::Vec2{10, 10}, kHatIcon);
+        Zavel::TestSupport::ExpectPixel(shot, kPropSlot2 + engine::Vec2{10, 10}, kRibbonIcon);
+        Zavel::TestSupport::ExpectPixel(shot, kPropSlot2 + engine::Vec2{-40, 0}, kLowPropFrame);
+        Zavel::TestSupport::ExpectPixel(shot, kPropSlot3 + engine::Vec2{-30, 30},
+                                        DeckEditLook::Locked);
+    });
 
     // Back leaves the slots as the server keeps them.
     Tap(kPropSlot1);

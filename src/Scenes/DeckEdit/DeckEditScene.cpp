@@ -7,7 +7,7 @@
 #include "Common/Sounds/SoundManager.h"
 #include "Common/Utility/LoadChecker.h"
 #include "Scenes/Common/Header/Header.h"
-#include "Scenes/DeckEdit/CharaCard/UICharaCardThumbnail.h"
+#include "Scenes/DeckEdit/CharaCard/UICharaCardBase.h"
 #include "Scenes/DeckEdit/DeckEditManager.h"
 #include "Scenes/DeckEdit/DeckEditSceneController.h"
 #include "Scenes/DeckEdit/DeckEditSceneDataPack.h"
@@ -35,7 +35,7 @@ using Zavel::Common::Sounds::SoundManager;
 // The lists and slots redraw their cards often: while the scene runs each picture is loaded
 // once, and the scene's end lets them all go.
 void switchSpriteCaches(bool enable) {
-    UICharaCardThumbnail::ChangeSpriteCacheEnable(enable);
+    UICharaCardBase::ChangeSpriteCacheEnable(enable);
     UISceneCardThumbnail::ChangeSpriteCacheEnable(enable);
     Prop::UIPropInfo::ChangeSpriteCacheEnable(enable);
     Prop::UIPropDesignatedInfo::ChangeSpriteCacheEnable(enable);

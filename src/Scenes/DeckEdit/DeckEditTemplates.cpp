@@ -15,6 +15,7 @@
 #include "Scenes/Common/Icon/UIBeforeAfterText.h"
 #include "Scenes/DeckEdit/CharaCard/CharaCardPanelController.h"
 #include "Scenes/DeckEdit/CharaCard/CharaCardSettingViewController.h"
+#include "Scenes/DeckEdit/CharaCard/UICharaCardBase.h"
 #include "Scenes/DeckEdit/CharaCard/UICharaCardCell.h"
 #include "Scenes/DeckEdit/CharaCard/UICharaCardInfoPanel.h"
 #include "Scenes/DeckEdit/CharaCard/UICharaCardText.h"
@@ -32,7 +33,9 @@
 #include "Scenes/DeckEdit/Prop/UIPropEnhanceModeView.h"
 #include "Scenes/DeckEdit/Prop/UIPropInfo.h"
 #include "Scenes/DeckEdit/Prop/UIPropInfoDetail.h"
+#include "Scenes/DeckEdit/Prop/UIPropSlot.h"
 #include "Scenes/DeckEdit/Prop/UIPropSlotMask.h"
+#include "Scenes/DeckEdit/Prop/UIPropSlotPanel.h"
 #include "Scenes/DeckEdit/Prop/UISlideAnimationMenu.h"
 #include "Scenes/DeckEdit/SceneCard/SceneCardSettingViewController.h"
 #include "Scenes/DeckEdit/SceneCard/SceneCardSlotTemplates.h"
@@ -45,6 +48,7 @@
 #include "engine/animation/clip_player.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/horizontal_layout_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
@@ -73,6 +77,7 @@ constexpr engine::Color kGaugeLock{0.45f, 0.45f, 0.5f, 1};
 constexpr engine::Color kGaugeMax{0.95f, 0.8f, 0.2f, 1};
 constexpr engine::Color kLevelUpMark{0.9f, 0.25f, 0.25f, 1};
 constexpr engine::Color kUsePointReward{0.95f, 0.45f, 0.6f, 1};
+constexpr engine::Vec2 kPropSlotSize{90, 110};
 
 Zavel::Common::UIComponents::UIText::UIText* label(engine::SceneObject& parent, const char* name,
                                                    engine::Vec2 at, engine::Vec2 size, int font) {
@@ -118,17 +123,33 @@ UIExpGauge* expGauge(engine::SceneObject& parent, const char* name, engine::Vec2
     return gauge;
 }
 
+// The card's picture in its frame, the mascot block at its lower right; a plate shows where a
+// picture has not come.
+UICharaCardBase* charaCardPicture(engine::SceneObject& parent, engine::Vec2 at) {
+    auto* root = Parts::Child(parent, "UICharaCard", at, {110, 150});
+    auto* view = root->AddComponent<UICharaCardBase>();
+    still(*root, "Plate", {0, 0}, {110, 150}, kSlot);
+    view->contentImage = still(*root, "ContentImage", {0, 6}, {100, 130}, engine::Color::White());
+    view->frameImage = still(*root, "FrameImage", {0, 0}, {110, 150}, engine::Color::White());
+    view->fubuImage = still(*root, "FubuImage", {36, -56}, {36, 36}, engine::Color::White());
+    return view;
+}
+
 // The card's name and gauges on `plate`, which takes the panel (to the right of a card picture at
-// the plate's left when `besideCard`); its growth and reward buttons to the plate's right and its
-// score at `scoreAt` from the plate's centre, on the plate's parent, so that no button sits on
-// another. The skill's text only where the layout has room for it.
+// the plate's left when `besideCard`, the panel's own when `withPicture`); its growth and reward
+// buttons to the plate's right and its score at `scoreAt` from the plate's centre, on the plate's
+// parent, so that no button sits on another. The skill's text only where the layout has room for
+// it.
 CharaCardPanelController* buildCharaCardPanel(engine::SceneObject& plate, engine::Vec2 scoreAt,
-                                              bool besideCard, bool withSkill) {
+                                              bool besideCard, bool withPicture, bool withSkill) {
     engine::SceneObject& side = *plate.Parent();
     const engine::Vec2 at = engine::RectTransform::Of(plate).AnchoredPosition();
     auto* controller = plate.AddComponent<CharaCardPanelController>();
     auto* info = plate.AddComponent<UICharaCardInfoPanel>();
     controller->uiCharaCardInfoPanel = info;
+    if (withPicture) {
+        controller->uiCharaCard = charaCardPicture(plate, {-104, -5});
+    }
     const float x = besideCard ? 55.0f : 0.0f;
     const float width = besideCard ? 210.0f : 300.0f;
     info->charaCardNameText = label(plate, "CharaCardNameText", {x, 40}, {width, 44}, 24);
@@ -172,6 +193,53 @@ CharaCardPanelController* buildCharaCardPanel(engine::SceneObject& plate, engine
     return controller;
 }
 
+// The prop's picture in its frame, the rank on its plate at the frame's foot.
+template <class Info>
+Info* propInfo(engine::SceneObject& parent, engine::Vec2 at) {
+    auto* root = Parts::Child(parent, "UIPropInfo", at, {84, 84});
+    auto* info = root->AddComponent<Info>();
+    info->itemImage = still(*root, "ItemImage", {0, 4}, {72, 72}, engine::Color::White());
+    info->frameImage = still(*root, "FrameImage", {0, 0}, {84, 84}, engine::Color::White());
+    info->rankBaseImage = still(*root, "RankBase", {-24, -30}, {34, 22}, engine::Color::White());
+    info->propLevelText =
+        label(info->rankBaseImage->Owner(), "PropLevelText", {0, 0}, {34, 22}, 16);
+    return info;
+}
+
+// A deck page's prop slot: the held prop in its frame with its rank, the empty mark, the locked
+// mark, and a dimmed cover while props cannot be equipped yet.
+Prop::UIPropSlot* buildPropSlot(engine::SceneObject& parent) {
+    auto* button = Parts::Button(parent, "UIPropSlot", {0, 0}, kPropSlotSize, kSlot, "");
+    auto& root = button->Owner();
+    auto* slot = root.AddComponent<Prop::UIPropSlot>();
+    slot->slotButton = button;
+    auto* held = Parts::Child(root, "PropObject", {0, 0}, kPropSlotSize);
+    slot->propInfo = propInfo<Prop::UIPropInfo>(*held, {0, 0});
+    slot->propObject = held;
+    auto& empty = still(root, "EmptyObject", {0, 0}, kPropSlotSize, kSlot)->Owner();
+    label(empty, "Text", {0, 0}, kPropSlotSize, 40)->SetText("+");
+    slot->emptyObject = &empty;
+    auto& locked = still(root, "LockObject", {0, 0}, kPropSlotSize, DeckEditLook::Locked)->Owner();
+    still(locked, "LockMark", {0, 0}, {28, 24}, kGaugeLock);
+    slot->lockObject = &locked;
+    slot->disableObject = &still(root, "DisableObject", {0, 0}, kPropSlotSize, kDimmed)->Owner();
+    return slot;
+}
+
+Prop::UIPropSlotPanel* buildPropSlotPanel(engine::SceneObject& parent, engine::Vec2 at) {
+    constexpr float kSpacing = 10;
+    const engine::Vec2 size{3 * kPropSlotSize.x + 2 * kSpacing, kPropSlotSize.y};
+    auto* root = Parts::Child(parent, "PropSlotPanel", at, size);
+    auto* panel = root->AddComponent<Prop::UIPropSlotPanel>();
+    auto* area = Parts::Child(*root, "SlotArea", {0, 0}, size);
+    area->AddComponent<engine::HorizontalLayoutGroup>()->SetSpacing(kSpacing);
+    panel->slotArea = area;
+    Prop::UIPropSlot* slot = buildPropSlot(*root);
+    slot->Owner().SetActive(false);
+    panel->slotTemplate = slot;
+    return panel;
+}
+
 UIDeckPanel* buildPanel(engine::SceneObject& parent) {
     auto* plate = Parts::Panel(parent, "UIDeckPanel", {0, 0}, kPageSize, Parts::FrameColor);
     plate->SetRaycastTarget(false);
@@ -184,7 +252,7 @@ UIDeckPanel* buildPanel(engine::SceneObject& parent) {
         Parts::Button(root, "CharaCardButton", {0, 90}, {320, 280}, DeckEditLook::Cell, "");
     panel->charaCardPlate = panel->charaCardButton->Owner().GetComponent<engine::Image>();
     auto& card = panel->charaCardButton->Owner();
-    panel->charaCardPanelController = buildCharaCardPanel(card, {80, -175}, true, false);
+    panel->charaCardPanelController = buildCharaCardPanel(card, {80, -175}, true, false, false);
     // The large card scaled once more to fit the plate's left, its mascot below it.
     auto* cardArea = Parts::Child(card, "CharaCardArea", {-105, 10}, {110, 154});
     cardArea->GetTransform().SetLocalScale({0.44f, 0.44f, 1});
@@ -196,15 +264,7 @@ UIDeckPanel* buildPanel(engine::SceneObject& parent) {
     panel->sceneCardLabelText = label(root, "SceneCardLabelText", {-155, -145}, {220, 36}, 20);
     panel->propLabelText = label(root, "PropLabelText", {135, -145}, {260, 36}, 20);
     panel->sceneCardSlotPanel = BuildSceneCardSlotPanel(root, {-155, -225});
-    for (std::size_t i = 0; i < panel->propSlotButtons.size(); ++i) {
-        const std::string name = "PropSlot" + std::to_string(i + 1);
-        auto* button =
-            Parts::Button(root, name.c_str(), {35.0f + 100.0f * static_cast<float>(i), -225},
-                          {90, 110}, DeckEditLook::Locked, "");
-        panel->propSlotButtons[i] = button;
-        panel->propSlotTexts[i] =
-            Parts::Text(button->Owner(), "ConditionText", {0, 0}, {86, 100}, 14);
-    }
+    panel->propPanel = buildPropSlotPanel(root, {135, -225});
     return panel;
 }
 
@@ -306,7 +366,7 @@ engine::SceneObject* buildCharaCardSettingView(engine::SceneObject& parent) {
     view->equippedCardButton =
         Parts::Button(*root, "EquippedCardButton", {-60, 300}, {320, 280}, DeckEditLook::Cell, "");
     view->charaDetailPanelController =
-        buildCharaCardPanel(view->equippedCardButton->Owner(), {230, -115}, false, true);
+        buildCharaCardPanel(view->equippedCardButton->Owner(), {230, -115}, true, true, true);
     // Three columns between the panel and the sort bar, a little under three rows in view.
     auto* grid = Parts::Child(*root, "Grid", {0, -100}, {620, 440});
     UICharaCardCell* cell = buildCell(*grid);
@@ -363,19 +423,6 @@ engine::SceneObject* buildSceneCardSettingView(engine::SceneObject& parent) {
     view->emptyObject = &empty->Owner();
     addDecideAndBack(*root, *view);
     return root;
-}
-
-// The prop's picture in its frame, the rank on its plate at the frame's foot.
-template <class Info>
-Info* propInfo(engine::SceneObject& parent, engine::Vec2 at) {
-    auto* root = Parts::Child(parent, "UIPropInfo", at, {84, 84});
-    auto* info = root->AddComponent<Info>();
-    info->itemImage = still(*root, "ItemImage", {0, 4}, {72, 72}, engine::Color::White());
-    info->frameImage = still(*root, "FrameImage", {0, 0}, {84, 84}, engine::Color::White());
-    info->rankBaseImage = still(*root, "RankBase", {-24, -30}, {34, 22}, engine::Color::White());
-    info->propLevelText =
-        label(info->rankBaseImage->Owner(), "PropLevelText", {0, 0}, {34, 22}, 16);
-    return info;
 }
 
 // The prop's picture at the cell's left; the designated character's mark at its right, under

@@ -5,6 +5,10 @@
 
 #include "Common/AssetBundle/AssetBundleLoader.h"
 #include "Common/Dialog/SystemDialog.h"
+#include "Common/Json/EnumNames.h"
+#include "Common/Network/Http/HttpManager.h"
+#include "Common/Network/Http/Protocol/CharaCardDetailRequest.h"
+#include "Common/Network/Http/Protocol/CharaCardDetailResponse.h"
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/UIComponents/UIText/UIText.h"
 #include "Common/Utility/LoadChecker.h"
@@ -50,6 +54,22 @@ void CharaCardDetailPopup::Create(const CharaCardDetailData& data, bool withSE) 
                     Scenes__Common__CharaCard__UITemplates__DetailCharacterCard))) {
         popup->initWith(data, withSE);
     }
+}
+
+void CharaCardDetailPopup::Create(const std::string& charaCardId, bool withSE) {
+    namespace Protocol = Zavel::Common::Network::Http::Protocol;
+    Zavel::Common::Network::Http::HttpManager::SendRequest<Protocol::CharaCardDetailRequest,
+                                                           Protocol::CharaCardDetailResponse>(
+        Protocol::CharaCardDetailRequest(
+            charaCardId,
+            {std::string(Zavel::Common::Json::EnumToName(
+                             Protocol::CharaCardDetailRequest::RequireOption::stagemap_bonus_info)
+                             .value_or(""))}),
+        [withSE](const Protocol::CharaCardDetailResponse& answer) {
+            if (answer.detail) {
+                Create(*answer.detail, withSE);
+            }
+        });
 }
 
 void CharaCardDetailPopup::initWith(const CharaCardDetailData& data, bool withSE) {

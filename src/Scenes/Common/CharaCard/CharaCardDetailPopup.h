@@ -33,6 +33,10 @@ public:
     // Does nothing while another detail popup holds the lock; a template that cannot be
     // loaded frees the lock again, so later popups are not refused until the next scene change.
     static void Create(const CharaCardDetailData& data, bool withSE);
+    // Asks the server for the card with its stage-map bonuses, then opens as above: the request
+    // goes out even while another detail popup is open, and its answer is then dropped. A failed
+    // request shows the network dialogs and opens nothing.
+    static void Create(const std::string& charaCardId, bool withSE);
 
     // Template.
     std::string largeCardTemplate;

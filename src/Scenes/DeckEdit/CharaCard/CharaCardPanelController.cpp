@@ -10,16 +10,27 @@
 #include "Scenes/DeckEdit/CharaCard/ICharaCardHandleDelegate.h"
 #include "Scenes/DeckEdit/DeckEditSceneUserDataRepository.h"
 #include "engine/core/clone_map.h"
+#include "engine/core/scene_object.h"
 
 namespace Zavel::Scenes::DeckEdit {
 
-void CharaCardPanelController::InitWith(ICharaCardHandleDelegate* handleDelegate) {
+void CharaCardPanelController::InitWith(UICharaCardBase::FrameType frameType, bool withFubu,
+                                        ICharaCardHandleDelegate* handleDelegate) {
     delegator = handleDelegate;
+    if (uiCharaCard) {
+        uiCharaCard->InitWith(frameType, withFubu);
+    }
     uiCharaCardInfoPanel->InitWith(this);
 }
 
 void CharaCardPanelController::Redraw(std::shared_ptr<CharaCardModel> model) {
     targetCharaCard = std::move(model);
+    if (uiCharaCard) {
+        uiCharaCard->Owner().SetActive(targetCharaCard != nullptr);
+        if (targetCharaCard) {
+            uiCharaCard->Redraw(*targetCharaCard, nullptr);
+        }
+    }
     uiCharaCardInfoPanel->Redraw(targetCharaCard.get());
 }
 
@@ -81,6 +92,7 @@ void CharaCardPanelController::onUpdated(std::shared_ptr<CharaCardModel> updated
 }
 
 void CharaCardPanelController::OnCloned(const engine::CloneMap& map) {
+    uiCharaCard = map.Remap(uiCharaCard);
     uiCharaCardInfoPanel = map.Remap(uiCharaCardInfoPanel);
 }
 

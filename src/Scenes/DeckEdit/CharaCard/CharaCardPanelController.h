@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Scenes/DeckEdit/CharaCard/UICharaCardBase.h"
 #include "Scenes/DeckEdit/CharaCard/UICharaCardInfoPanel.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
@@ -17,8 +18,10 @@ class ICharaCardHandleDelegate;
 class CharaCardPanelController : public engine::Component,
                                  public UICharaCardInfoPanel::IUICharaCardInfoPanelDelegate {
 public:
-    // The delegate lives on this panel's object or above it.
-    void InitWith(ICharaCardHandleDelegate* handleDelegate);
+    // The delegate lives on this panel's object or above it. The card's picture, where the
+    // layout has one, takes frames of `frameType`.
+    void InitWith(UICharaCardBase::FrameType frameType, bool withFubu,
+                  ICharaCardHandleDelegate* handleDelegate);
     // Null: a deck without a card.
     void Redraw(std::shared_ptr<CharaCardModel> model);
 
@@ -27,7 +30,8 @@ public:
     void OnSkillExpRaiseButtonTapped() override;
     void OnUsePointRewardButtonTapped() override;
 
-    // Template.
+    // Template. The card's picture may be absent.
+    engine::Ref<UICharaCardBase> uiCharaCard;
     engine::Ref<UICharaCardInfoPanel> uiCharaCardInfoPanel;
 
 protected:

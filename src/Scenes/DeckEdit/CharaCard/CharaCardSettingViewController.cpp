@@ -39,7 +39,8 @@ void CharaCardSettingViewController::Init(const std::string& equippedCardId, Clo
     sortCards();
 
     engine::Ref<CharaCardSettingViewController> self(this);
-    charaDetailPanelController->InitWith(this);
+    charaDetailPanelController->InitWith(UICharaCardBase::FrameType::DeckEditCharaCardSlot, true,
+                                         this);
     charaDetailPanelController->Redraw(chosen);
     equippedCardButton->SetOnClickAction([self] {
         if (self && self->chosen) {

@@ -4,13 +4,11 @@
 #include <utility>
 
 #include "Common/AssetBundle/AssetBundleLoader.h"
-#include "Common/Resource/AssetBundle/Loader/IdLoader/CharaCardIdLoader.h"
 #include "Common/UIComponents/UIText/UIText.h"
 #include "Scenes/Common/ChromeLoads.h"
 #include "Scenes/Common/Dialog/DialogAssets.h"
 #include "Scenes/DeckEdit/CharaCard/CharaCardModel.h"
 #include "Scenes/DeckEdit/CharaCard/UICharaCardText.h"
-#include "Scenes/DeckEdit/SpriteCacheHolder.h"
 #include "engine/assets/object_template_asset.h"
 #include "engine/core/clone_map.h"
 #include "engine/core/scene_object.h"
@@ -19,35 +17,8 @@
 namespace Zavel::Scenes::DeckEdit {
 
 namespace {
-using Zavel::Common::Resource::AssetBundle::Loader::IdLoader::CharaCardIdLoader;
-using Frames = Zavel::Common::Resource::AssetBundle::Loader::Loader::CharaCardFrameLoader;
 using Parts = Zavel::Common::Resource::AssetBundle::Loader::Loader::CharaCardFramePartsLoader;
 }  // namespace
-
-bool UICharaCardThumbnail::EnableSpriteCache = false;
-
-SpriteCacheHolder& UICharaCardThumbnail::SpriteCache() {
-    static SpriteCacheHolder cache;
-    return cache;
-}
-
-void UICharaCardThumbnail::ChangeSpriteCacheEnable(bool enable) {
-    EnableSpriteCache = enable;
-    if (!enable) {
-        SpriteCache().Clear();
-    }
-}
-
-void UICharaCardThumbnail::setSprite(Picture picture, engine::Image* image, const std::string& path,
-                                     Zavel::Common::Utility::LoadChecker* checker) {
-    if (!image) {
-        return;
-    }
-    // The last card's picture stays off this one: the plate behind shows until its own comes.
-    SpriteCache().ShowLatestIn(
-        engine::Ref<engine::Component>(this), engine::Ref<engine::Image>(image),
-        askedPaths[static_cast<std::size_t>(picture)], path, EnableSpriteCache, checker);
-}
 
 std::shared_ptr<engine::ObjectTemplateAsset> UICharaCardThumbnail::LoadTemplate() {
     return Zavel::Common::AssetBundle::AssetBundleLoader::Load<engine::ObjectTemplateAsset>(
@@ -65,24 +36,9 @@ void UICharaCardThumbnail::CreateInstance(engine::SceneObject& parent,
         checker, parent, std::move(onCreate));
 }
 
-void UICharaCardThumbnail::InitWith(FrameType type, bool withFubuImage) {
-    frameType = type;
-    withFubu = withFubuImage;
-}
-
 void UICharaCardThumbnail::Redraw(const CharaCardModel& model,
                                   Zavel::Common::Utility::LoadChecker* checker) {
-    const std::string path = frameType == FrameType::MaxSize
-                                 ? CharaCardIdLoader::GetCardLargeName(model.CardId)
-                                 : CharaCardIdLoader::GetCardMediumName(model.CardId);
-    setSprite(Picture::Content, contentImage.Get(), path, checker);
-    if (withFubu) {
-        setSprite(Picture::Fubu, fubuImage.Get(), CharaCardIdLoader::GetBlockBaseName(model.CardId),
-                  checker);
-    } else {
-        fubuImage->SetEnabled(false);
-        askedPaths[static_cast<std::size_t>(Picture::Fubu)].clear();
-    }
+    UICharaCardBase::Redraw(model, checker);
     texts->Redraw(model);
     levelLockIconObject->SetActive(model.LevelExpGaugeData.GetLevelDataState().IsLocked());
     const bool byName = model.IsCurrentSortKey(DeckEditSortKey::CharaName);
@@ -102,23 +58,19 @@ void UICharaCardThumbnail::Redraw(const CharaCardModel& model,
     auto at = fubo.LocalPosition();
     at.y = showsScore ? fuboosYBottom : fuboPosYUp;
     fubo.SetLocalPosition(at);
-    const auto& ranks = model.UserInfo().rankInfoCurrentToMax;
-    SetRankImages(
-        ranks && !ranks->empty() ? ranks->front().frameGrade : CharaCardFrameGrade::rank_low,
-        checker);
+    SetRankImages(CurrentFrameGrade(model), checker);
     SetAreaBonusText(std::nullopt);
 }
 
 void UICharaCardThumbnail::SetRankImages(CharaCardFrameGrade grade,
                                          Zavel::Common::Utility::LoadChecker* checker) {
-    setSprite(Picture::Frame, frameImage.Get(), Frames::GetCharaCardFrameName(frameType, grade),
-              checker);
-    const std::tuple<Picture, Parts::PartsType, engine::Image*> parts[] = {
-        {Picture::RankBase, Parts::PartsType::rankbase, cardFrameRankBaseImage.Get()},
-        {Picture::TextBase, Parts::PartsType::textbase, cardFrameTextBaseImage.Get()},
-        {Picture::BlockBase, Parts::PartsType::blockbase, cardFrameBlockBaseImage.Get()}};
-    for (const auto& [picture, part, image] : parts) {
-        setSprite(picture, image, Parts::GetCharaCardFramePartsName(frameType, part, grade),
+    UICharaCardBase::SetRankImages(grade, checker);
+    const std::tuple<std::string*, Parts::PartsType, engine::Image*> parts[] = {
+        {&rankBasePath, Parts::PartsType::rankbase, cardFrameRankBaseImage.Get()},
+        {&textBasePath, Parts::PartsType::textbase, cardFrameTextBaseImage.Get()},
+        {&blockBasePath, Parts::PartsType::blockbase, cardFrameBlockBaseImage.Get()}};
+    for (const auto& [asked, part, image] : parts) {
+        setSprite(image, *asked, Parts::GetCharaCardFramePartsName(frameType, part, grade),
                   checker);
     }
 }
@@ -142,9 +94,7 @@ void UICharaCardThumbnail::SetAreaBonusText(const std::optional<std::string>& te
 }
 
 void UICharaCardThumbnail::OnCloned(const engine::CloneMap& map) {
-    contentImage = map.Remap(contentImage);
-    fubuImage = map.Remap(fubuImage);
-    frameImage = map.Remap(frameImage);
+    UICharaCardBase::OnCloned(map);
     texts = map.Remap(texts);
     cardFrameRankBaseImage = map.Remap(cardFrameRankBaseImage);
     cardFrameTextBaseImage = map.Remap(cardFrameTextBaseImage);

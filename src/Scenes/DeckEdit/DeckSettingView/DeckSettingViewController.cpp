@@ -8,6 +8,7 @@
 #include "Common/UIComponents/UIPageScrollRect/UIPageScrollRect.h"
 #include "Scenes/Common/CharaCard/CharaCardDetailPopup.h"
 #include "Scenes/Common/Dialog/TextInputDialog.h"
+#include "Scenes/Common/Prop/PropDetailPopup.h"
 #include "Scenes/Common/SceneCard/SceneCardDetailPopup.h"
 #include "Scenes/DeckEdit/DeckEditSceneHttpManager.h"
 #include "Scenes/DeckEdit/DeckEditSceneUserDataRepository.h"
@@ -38,6 +39,7 @@ void DeckSettingViewController::Init(int displayDeckNo,
     deckPanelTemplate->Owner().SetActive(false);
     engine::SceneObject* parent = deckPanelTemplate->Owner().Parent();
     std::vector<engine::RectTransform*> pages;
+    const Prop::PropUserModel propUser = currentPropUser();
     for (int i = 0; i < maxDeckCount; ++i) {
         const DeckModel& deck = refreshDeckCacheAt(i);
         engine::SceneObject* made =
@@ -71,13 +73,8 @@ void DeckSettingViewController::Init(int displayDeckNo,
                     self->onSceneCardSlotLongPressed(slot);
                 }
             },
-            [self](int slot) {
-                if (self) {
-                    self->onPropSlotTapped(slot);
-                }
-            },
-            this);
-        panel->Redraw(deck);
+            this, this);
+        panel->Redraw(deck, propUser);
         deckPanels.emplace_back(panel);
         pages.push_back(&engine::RectTransform::Of(*made));
     }
@@ -140,9 +137,10 @@ void DeckSettingViewController::changeDisplayDeck(int deckIndex, bool byUseCache
 
 void DeckSettingViewController::redraw(int deckIndex, bool byUseCache) {
     changeDisplayDeck(deckIndex, byUseCache);
+    const Prop::PropUserModel propUser = currentPropUser();
     for (std::size_t i = 0; i < deckPanels.size(); ++i) {
         if (deckPanels[i]) {
-            deckPanels[i]->Redraw(deckCache.at(static_cast<int>(i)));
+            deckPanels[i]->Redraw(deckCache.at(static_cast<int>(i)), propUser);
         }
     }
     pager->OnPageSelected(displayDeck->DeckNo);
@@ -232,24 +230,29 @@ void DeckSettingViewController::onSceneCardSlotLongPressed(int slotIndex) {
     }
 }
 
-void DeckSettingViewController::onPropSlotTapped(int slotIndex) {
+const Zavel::Common::Network::Http::Protocol::Data::PropSlotData*
+DeckSettingViewController::displayedPropSlot(int slotIndex) const {
     const auto& card = displayDeck->CharaCard;
     const auto& info = card ? &card->UserInfo() : nullptr;
-    if (!info || !info->propSlotSet || !info->propSlotSet->propSlots ||
+    if (!info || !info->propSlotSet || !info->propSlotSet->propSlots || slotIndex < 0 ||
         static_cast<std::size_t>(slotIndex) >= info->propSlotSet->propSlots->size()) {
+        return nullptr;
+    }
+    return &(*info->propSlotSet->propSlots)[static_cast<std::size_t>(slotIndex)];
+}
+
+void DeckSettingViewController::OnPropSlotTapped(int slotIndex) {
+    const auto* found = displayedPropSlot(slotIndex);
+    if (!found) {
         return;
     }
-    const auto& slots = *info->propSlotSet->propSlots;
-    const auto& slot = slots[static_cast<std::size_t>(slotIndex)];
+    const auto& slot = *found;
     using Zavel::Common::Network::Http::Protocol::Data::PropSlotUnlockState;
     if (slot.slotState == PropSlotUnlockState::locked) {
         SystemDialog::CreateOkDialog(slot.unlockConditionText.c_str(), nullptr);
         return;
     }
-    const auto& deckUser = DeckEditSceneUserDataRepository::Instance().DeckUser;
-    const Prop::PropUserModel propUser(
-        deckUser.propUserData.value_or(Prop::PropUserModel::PropUserData{}));
-    const auto equip = propUser.GetEquipState();
+    const auto equip = currentPropUser().GetEquipState();
     if (equip.isUnlocked) {
         delegator->ChangeSettingView(SettingViewType::Prop, slotIndex);
         return;
@@ -257,9 +260,23 @@ void DeckSettingViewController::onPropSlotTapped(int slotIndex) {
     // The function is locked. An open first slot has no condition of its own, so the
     // function's condition is told, and the first slot's only when the function names none.
     const std::string& condition = equip.unlockConditionText.empty()
-                                       ? slots.front().unlockConditionText
+                                       ? displayedPropSlot(0)->unlockConditionText
                                        : equip.unlockConditionText;
     SystemDialog::CreateOkDialog(condition.c_str(), nullptr);
+}
+
+// Only a slot that holds a prop has details to show.
+void DeckSettingViewController::OnPropSlotLongPressed(int slotIndex) {
+    const auto* slot = displayedPropSlot(slotIndex);
+    if (slot && slot->prop) {
+        Scenes::Common::Prop::PropDetailPopup::Create(*slot->prop, true);
+    }
+}
+
+Prop::PropUserModel DeckSettingViewController::currentPropUser() {
+    return Prop::PropUserModel(
+        DeckEditSceneUserDataRepository::Instance().DeckUser.propUserData.value_or(
+            Prop::PropUserModel::PropUserData{}));
 }
 
 void DeckSettingViewController::OnCloned(const engine::CloneMap& map) {

@@ -9,6 +9,7 @@
 #include "Scenes/DeckEdit/CharaCard/ICharaCardHandleDelegate.h"
 #include "Scenes/DeckEdit/DeckModel.h"
 #include "Scenes/DeckEdit/DeckSettingView/DeckKey.h"
+#include "Scenes/DeckEdit/Prop/IPropSlotPanelDelegate.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 
@@ -23,15 +24,24 @@ namespace Zavel::Scenes::Common::Dialog {
 class TextInputDialog;
 }
 
+namespace Zavel::Common::Network::Http::Protocol::Data {
+struct PropSlotData;
+}
+
 namespace Zavel::Scenes::DeckEdit {
 
+namespace Prop {
+class PropUserModel;
+}
 class IDeckSettingViewControllerDelegate;
 class UIDeckPanel;
 class UIPager;
 
 // The full editor's hub: the five decks as sliding pages with a pager, each page's name
 // edited in place and saved at once. Made once a scene, hidden while another view is open.
-class DeckSettingViewController : public engine::Component, public ICharaCardHandleDelegate {
+class DeckSettingViewController : public engine::Component,
+                                  public ICharaCardHandleDelegate,
+                                  public Prop::IPropSlotPanelDelegate {
 public:
     static constexpr int maxDeckCount = 5;
     static constexpr int maxDeckNameLength = 12;
@@ -44,6 +54,10 @@ public:
     void RedrawAll();
     // A grown card shows its new numbers in every deck holding it.
     void OnCharaCardDataUpdateComplete(std::shared_ptr<CharaCardModel> updated) override;
+    // The slots of the deck on display: a tap opens the prop view or tells what opens the slot,
+    // a hold shows the held prop's details.
+    void OnPropSlotTapped(int slotIndex) override;
+    void OnPropSlotLongPressed(int slotIndex) override;
 
     // Template.
     engine::Ref<UIDeckPanel> deckPanelTemplate;
@@ -68,7 +82,10 @@ private:
     void onCardLongPressed();
     void onSceneCardSlotTapped(int slotIndex);
     void onSceneCardSlotLongPressed(int slotIndex);
-    void onPropSlotTapped(int slotIndex);
+    // The slot at that index of the displayed deck's card; none without a card or slot.
+    const Zavel::Common::Network::Http::Protocol::Data::PropSlotData* displayedPropSlot(
+        int slotIndex) const;
+    static Prop::PropUserModel currentPropUser();
 
     DeckKey displayKey;
     std::optional<DeckModel> displayDeck;

@@ -18,6 +18,8 @@
 #include "Scenes/DeckEdit/DeckModel.h"
 #include "Scenes/DeckEdit/DeckSettingView/DeckEditLook.h"
 #include "Scenes/DeckEdit/DetailLongPress.h"
+#include "Scenes/DeckEdit/Prop/PropSlotSetModel.h"
+#include "Scenes/DeckEdit/Prop/UIPropSlotPanel.h"
 #include "Scenes/DeckEdit/SceneCard/UISceneCardSlotPanel.h"
 #include "Scenes/Game/ParseHtmlColor.h"
 #include "engine/core/clone_map.h"
@@ -37,7 +39,8 @@ void UIDeckPanel::InitWith(std::function<void()> onCardTapped,
                            std::function<void()> onCardLongPressed,
                            std::function<void()> onNameEditButtonTapped, const DeckModel& deck,
                            SlotAction onSceneCardSlotTapped, SlotAction onSceneCardSlotLongPressed,
-                           SlotAction onPropSlotTapped, ICharaCardHandleDelegate* handleDelegate) {
+                           Prop::IPropSlotPanelDelegate* propSlotPanelDelegate,
+                           ICharaCardHandleDelegate* handleDelegate) {
     fuboScoreLabelText->SetTextFromMessageMasterId("G_common_fixed_text_characard_score");
     sceneCardLabelText->SetTextFromMessageMasterId("G_deckEdit_main_title_0001");
     propLabelText->SetTextFromMessageMasterId("G_deckEdit_main_title_0002");
@@ -46,22 +49,18 @@ void UIDeckPanel::InitWith(std::function<void()> onCardTapped,
     charaCardButton->SetOnClickAction(std::move(onCardTapped));
     SetDetailLongPress(*charaCardButton, std::move(onCardLongPressed));
     nameEditButton->SetOnClickAction(std::move(onNameEditButtonTapped));
-    charaCardPanelController->InitWith(handleDelegate);
+    charaCardPanelController->InitWith(UICharaCardBase::FrameType::MaxSize, true, handleDelegate);
     initChecker = std::make_shared<Zavel::Common::Utility::LoadChecker>();
     charaCardLarge = engine::Runtime::Current().Templates().Instantiate<UICharaCardLarge>(
         UICharaCardLarge::TemplatePath, charaCardArea.Get());
     sceneCardSlotPanel->InitWith(deck.SceneCardSlotSet, std::move(onSceneCardSlotTapped),
                                  std::move(onSceneCardSlotLongPressed));
-    for (std::size_t i = 0; i < propSlotButtons.size(); ++i) {
-        propSlotButtons[i]->SetOnClickAction(
-            [onPropSlotTapped, i] { onPropSlotTapped(static_cast<int>(i)); });
-    }
+    propPanel->InitWith(propSlotPanelDelegate);
 }
 
-void UIDeckPanel::Redraw(const DeckModel& deck) {
+void UIDeckPanel::Redraw(const DeckModel& deck, const Prop::PropUserModel& propUser) {
     deckNameText->SetText(deck.DeckName);
     const auto& card = deck.CharaCard;
-    const auto& info = card ? &card->UserInfo() : nullptr;
     charaCardPanelController->Redraw(card);
     redrawCard(deck);
     charaCardPlate->SetColor(
@@ -69,18 +68,9 @@ void UIDeckPanel::Redraw(const DeckModel& deck) {
                    .value_or(DeckEditLook::Cell)
              : DeckEditLook::Locked);
     sceneCardSlotPanel->Redraw(deck.SceneCardSlotSet);
-    const auto* slots = info && info->propSlotSet && info->propSlotSet->propSlots
-                            ? &*info->propSlotSet->propSlots
-                            : nullptr;
-    // A slot names the prop it holds, else what opens it.
-    for (std::size_t i = 0; i < propSlotTexts.size(); ++i) {
-        const bool held = slots != nullptr && i < slots->size();
-        if (held && (*slots)[i].prop) {
-            propSlotTexts[i]->SetTextFromMessageMasterId((*slots)[i].prop->nameMsgId);
-        } else {
-            propSlotTexts[i]->SetText(held ? (*slots)[i].unlockConditionText : "");
-        }
-    }
+    const Zavel::Common::Network::Http::Protocol::Data::PropSlotSetData none;
+    const auto& slots = card && card->UserInfo().propSlotSet ? *card->UserInfo().propSlotSet : none;
+    propPanel->Redraw(Prop::PropSlotSetModel(slots, false), propUser);
 }
 
 void UIDeckPanel::redrawCard(const DeckModel& deck) {
@@ -190,12 +180,7 @@ void UIDeckPanel::OnCloned(const engine::CloneMap& map) {
     charaCardArea = map.Remap(charaCardArea);
     fuboArea = map.Remap(fuboArea);
     sceneCardSlotPanel = map.Remap(sceneCardSlotPanel);
-    for (auto& button : propSlotButtons) {
-        button = map.Remap(button);
-    }
-    for (auto& text : propSlotTexts) {
-        text = map.Remap(text);
-    }
+    propPanel = map.Remap(propPanel);
 }
 
 }  // namespace Zavel::Scenes::DeckEdit

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -28,6 +27,12 @@ namespace Zavel::Common::UIComponents::UIText {
 class UIText;
 }
 
+namespace Zavel::Scenes::DeckEdit::Prop {
+class IPropSlotPanelDelegate;
+class PropUserModel;
+class UIPropSlotPanel;
+}  // namespace Zavel::Scenes::DeckEdit::Prop
+
 namespace Zavel::Scenes::DeckEdit {
 
 class CharaCardPanelController;
@@ -50,8 +55,9 @@ public:
     void InitWith(std::function<void()> onCardTapped, std::function<void()> onCardLongPressed,
                   std::function<void()> onNameEditButtonTapped, const DeckModel& deck,
                   SlotAction onSceneCardSlotTapped, SlotAction onSceneCardSlotLongPressed,
-                  SlotAction onPropSlotTapped, ICharaCardHandleDelegate* handleDelegate);
-    void Redraw(const DeckModel& deck);
+                  Prop::IPropSlotPanelDelegate* propSlotPanelDelegate,
+                  ICharaCardHandleDelegate* handleDelegate);
+    void Redraw(const DeckModel& deck, const Prop::PropUserModel& propUser);
     // Uniform draws in [0, 1] for the mascot's idle loop: which clip, and how long it rests.
     void SetIdleDrawSource(std::function<double()> draw) { idleDraw = std::move(draw); }
 
@@ -67,8 +73,7 @@ public:
     engine::Ref<engine::SceneObject> charaCardArea;
     engine::Ref<engine::SceneObject> fuboArea;
     engine::Ref<UISceneCardSlotPanel> sceneCardSlotPanel;
-    std::array<engine::Ref<Zavel::Common::UIComponents::UIButton>, 3> propSlotButtons;
-    std::array<engine::Ref<Zavel::Common::UIComponents::UIText::UIText>, 3> propSlotTexts;
+    engine::Ref<Prop::UIPropSlotPanel> propPanel;
 
 protected:
     void OnCloned(const engine::CloneMap& map) override;
