@@ -46,11 +46,12 @@ start_server() {
     return 1
 }
 
-# Drives the game on its data folder DIR (the game's settings, its device id) with SCRIPT;
-# the game's output goes to LOG.
+# Drives the game on its data folder DIR (the game's settings, its device id) with SCRIPT and
+# any further game arguments; the game's output goes to LOG.
 drive_in() {
     local dir=$1 script=$2 log=$3
-    if ! "$zavel" --data-dir "$dir" --cache-dir "$dir/cache" --drive "$script" >"$log" 2>&1; then
+    shift 3
+    if ! "$zavel" --data-dir "$dir" --cache-dir "$dir/cache" --drive "$script" "$@" >"$log" 2>&1; then
         cat "$log" >&2
         echo "the drive $script failed" >&2
         return 1
