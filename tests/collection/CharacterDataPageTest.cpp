@@ -254,10 +254,12 @@ TEST_F(CharacterDataPageTest, ArrowsTappedMidGlideEndWithTheTitleAndDotOfThePage
                              std::to_string(step.page) + ".png");
         for (int dot = 0; dot < 3; ++dot) {
             SCOPED_TRACE(dot);
-            // The dots' upper edge: the footer covers their lower part.
-            Zavel::TestSupport::ExpectPixel(
-                *shot, ScreenAt(frame.PagerDots()[dot]->Owner()) + engine::Vec2{0, 8},
-                dot == step.page ? kDotOn : kDotOff);
+            // Each dot whole, its lower edge too: the footer's bar stands below them.
+            for (const float y : {8.0f, -8.0f}) {
+                Zavel::TestSupport::ExpectPixel(
+                    *shot, ScreenAt(frame.PagerDots()[dot]->Owner()) + engine::Vec2{0, y},
+                    dot == step.page ? kDotOn : kDotOff);
+            }
         }
     }
     // The third page on screen: its first block's empty place shows the no-data mascot.

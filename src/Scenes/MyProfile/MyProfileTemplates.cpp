@@ -79,7 +79,8 @@ engine::SceneObject* BuildFrame(engine::SceneObject& parent) {
         Parts::Button(*root, "LeftPageButton", {-290, -30}, {44, 140}, kArrow, "<");
     frame->rightPageButton =
         Parts::Button(*root, "RightPageButton", {290, -30}, {44, 140}, kArrow, ">");
-    auto* dots = Parts::Child(*root, "Pager", {0, -470}, {200, 30});
+    // Below the page's last plate and clear of the footer's bar, which starts at -468.
+    auto* dots = Parts::Child(*root, "Pager", {0, -440}, {200, 30});
     // The dots line up side by side, however many pages were built.
     auto* row = dots->AddComponent<engine::HorizontalLayoutGroup>();
     row->SetSpacing(16);
