@@ -244,6 +244,9 @@ TEST_F(TradeShopWithEnoughGems, AllTheGemsTradeForTheCoinSetFreeOnesFirst) {
     Zavel::TestSupport::ExpectPixel(
         *backend, ScreenCentreOf(confirm->okButton->Owner()) + engine::Vec2{0, -60},
         Scenes::Common::Dialog::TemplateParts::FrameColor);
+    // The confirmation covers the list it opened over: the list's close button is hidden.
+    Zavel::TestSupport::ExpectPixel(*backend, ScreenCentreOf(list->closeButton->Owner()),
+                                    Scenes::Common::Dialog::TemplateParts::FrameColor);
 
     Tap(ScreenCentreOf(confirm->okButton->Owner()));
     ASSERT_TRUE(Pump([] {

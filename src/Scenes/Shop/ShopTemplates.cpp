@@ -182,26 +182,28 @@ UITradeItemQtyDetails* buildQtyRow(engine::SceneObject& parent) {
 }
 
 engine::SceneObject* buildTradeDetails(engine::SceneObject& parent) {
-    auto& root =
-        Parts::Panel(parent, "ShopTradeDetailsDialog", {0, 0}, {560, 640}, Parts::FrameColor)
-            ->Owner();
+    // The list's own frame and place, so that the confirmation covers the list it opens over
+    // (a smaller one left the list's title and close button standing above it).
+    auto& root = Parts::Panel(parent, "ShopTradeDetailsDialog", {0, -kDialogDrop}, {600, 820},
+                              Parts::FrameColor)
+                     ->Owner();
     auto* dialog = root.AddComponent<UIShopTradeDetailsDialog>();
     dialog->contentsCanvasGroup = root.AddComponent<engine::CanvasGroup>();
-    dialog->titleText = Parts::Text(root, "TitleText", {0, 270}, {500, 48}, 32);
-    dialog->descriptionText = Parts::Text(root, "DescriptionText", {0, 200}, {500, 70}, 22);
+    dialog->titleText = Parts::Text(root, "TitleText", {0, 370}, {500, 48}, 32);
+    dialog->descriptionText = Parts::Text(root, "DescriptionText", {0, 280}, {500, 70}, 22);
     dialog->fromItemIconImage =
-        Parts::Panel(root, "FromItemIcon", {-190, 110}, {64, 64}, kIconFrameColor);
-    dialog->fromItemQtyText = Parts::Text(root, "FromItemQtyText", {-100, 110}, {120, 40}, 24);
-    Parts::Text(root, "Arrow", {0, 110}, {40, 40}, 28)->SetText("→");
+        Parts::Panel(root, "FromItemIcon", {-190, 170}, {64, 64}, kIconFrameColor);
+    dialog->fromItemQtyText = Parts::Text(root, "FromItemQtyText", {-100, 170}, {120, 40}, 24);
+    Parts::Text(root, "Arrow", {0, 170}, {40, 40}, 28)->SetText("→");
     dialog->toItemIconImage =
-        Parts::Panel(root, "ToItemIcon", {80, 110}, {64, 64}, kIconFrameColor);
-    dialog->toItemQtyText = Parts::Text(root, "ToItemQtyText", {180, 110}, {120, 40}, 24);
-    auto* rows = contentRoot(root, "DetailsRoot", -60, 200);
+        Parts::Panel(root, "ToItemIcon", {80, 170}, {64, 64}, kIconFrameColor);
+    dialog->toItemQtyText = Parts::Text(root, "ToItemQtyText", {180, 170}, {120, 40}, 24);
+    auto* rows = contentRoot(root, "DetailsRoot", -20, 240);
     dialog->tradeItemQtyDetails = buildQtyRow(*rows);
-    dialog->cancelButton = Parts::Button(root, "CancelButton", {-130, -250}, {200, 72},
+    dialog->cancelButton = Parts::Button(root, "CancelButton", {-130, -310}, {200, 72},
                                          Parts::CancelColor, "キャンセル");
     dialog->okButton =
-        Parts::Button(root, "OkButton", {130, -250}, {200, 72}, Parts::OkColor, "OK");
+        Parts::Button(root, "OkButton", {130, -310}, {200, 72}, Parts::OkColor, "OK");
     return &root;
 }
 
