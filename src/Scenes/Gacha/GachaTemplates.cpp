@@ -10,6 +10,7 @@
 #include "Common/Utility/AnimationPlayer.h"
 #include "Scenes/Common/Dialog/DialogAssets.h"
 #include "Scenes/Common/Dialog/TemplateParts.h"
+#include "Scenes/Gacha/Detail/GachaDetailTemplates.h"
 #include "Scenes/Gacha/Performance/CharaCardImage.h"
 #include "Scenes/Gacha/Performance/CharaGachaResultPerformance.h"
 #include "Scenes/Gacha/Performance/FlickChecker.h"
@@ -193,6 +194,8 @@ engine::SceneObject* buildMain(engine::SceneObject& parent) {
     view->gachaNameText = Parts::Text(*root, "GachaNameText", {0, 180}, {400, 60}, 30);
     view->ownItemHeader = buildOwnItemHeader(*root);
     view->gachaFooter = buildFooter(*root);
+    view->gachaDetailButton =
+        Parts::Button(*root, "GachaDetailButton", {250, 290}, {120, 56}, kArrow, "詳細");
     return root;
 }
 
@@ -372,6 +375,7 @@ void RegisterGachaTemplates(engine::TemplateRegistry& templates) {
     Result::RegisterGachaResultTemplates(templates);
     templates.Register(AssetPath(AssetBundleItem::Scenes__Gacha__UITemplates__GachaSceneAnime),
                        buildScenePerformance);
+    Detail::RegisterGachaDetailTemplate(templates);
 }
 
 }  // namespace Zavel::Scenes::Gacha
