@@ -10,7 +10,10 @@
 #include <vector>
 
 #include "App/AppTemplates.h"
+#include "Common/Data/GlobalDataManager.h"
 #include "Common/Loading/LoadingManager.h"
+#include "Common/Network/Http/Protocol/TitleInfoRequest.h"
+#include "Common/Network/Http/Protocol/TitleInfoResponse.h"
 #include "Common/Resource/AssetBundle/Loader/IdLoader/ShopAndScreenIdLoaders.h"
 #include "Common/Transition/TransitionAnimator.h"
 #include "Common/UIComponents/UIButton/UIButton.h"
@@ -27,6 +30,7 @@
 #include "Scenes/Gacha/UI/GachaFooter.h"
 #include "Scenes/Gacha/UI/GachaPlayButton.h"
 #include "Scenes/Gacha/UI/GachaSelectionPopup.h"
+#include "Scenes/Gacha/UI/UICharaGachaPanel.h"
 #include "Scenes/Gacha/UI/UIGachaMainView.h"
 #include "Scenes/Gacha/UI/UISceneGachaPanel.h"
 #include "Scenes/StandInScenes.h"
@@ -70,6 +74,14 @@ protected:
         Register();
         harness.Boot();
         harness.StepFrames(2);
+        // The item definitions the title scene keeps: which gems and coins are the paid ones.
+        const auto info = Call<Zavel::Common::Network::Http::Protocol::TitleInfoRequest,
+                               Zavel::Common::Network::Http::Protocol::TitleInfoResponse>(
+            {"", "android", host->AppVersion()});
+        if (info && info->commonItemDefinition) {
+            Zavel::Common::Data::GlobalDataManager::Instance().SetGetDisplayItemDatas(
+                *info->commonItemDefinition);
+        }
         for (AssetBundleItem item :
              {AssetBundleItem::Scenes__Common__FooterMenu__UITemplates__FooterMenu,
               AssetBundleItem::Scenes__Common__Footer__UITemplates__Footer,
@@ -79,11 +91,16 @@ protected:
               AssetBundleItem::Scenes__Gacha__UITemplates__GachaDetail}) {
             chrome_test::ChromeFixture::ShelveTemplate(shelf, Common::Dialog::AssetPath(item));
         }
+        Zavel::TestSupport::ShelveContentPicture(shelf, "Ids/Item/gacha_ticket_01_S");
         for (const char* gacha : {"gacha_0001", "gacha_0002", "gacha_0003"}) {
             Zavel::TestSupport::ShelveContentPicture(
                 shelf, Zavel::Common::Resource::AssetBundle::Loader::IdLoader::GachaIdLoader::
                            GetMainBannerName(gacha));
         }
+    }
+
+    ~GachaDetailRoadTest() override {
+        Zavel::Common::Data::GlobalDataManager::Instance().SetGetDisplayItemDatas(std::nullopt);
     }
 
     static engine::Vec2 ScreenPoint(engine::SceneObject& target) {
@@ -188,6 +205,23 @@ TEST_F(GachaDetailRoadTest, TheDetailButtonShowsTheOddsTheServerDrawsByAndCloses
     UI::UIGachaMainView* view = OpenCharaGacha();
     ASSERT_NE(view, nullptr);
     ASSERT_EQ(view->ActiveGachaData()->gachaId, "gacha_0001");
+    // The play buttons' icons: the single paid in the player's tickets shows the ticket's
+    // picture, the daily in paid gems the template's own mark.
+    const auto& chara = *view->charaPanel;
+    ASSERT_TRUE(Pump([&chara] {
+        const auto& sprite = chara.playButtonSingle->itemIconImage->GetSprite();
+        return sprite && sprite->name.find("gacha_ticket_01") != std::string::npos &&
+               chara.playButtonDaily->Owner().ActiveInHierarchy();
+    }));
+    const engine::Vec2 ticketAt = ScreenPoint(chara.playButtonSingle->itemIconImage->Owner());
+    const engine::Vec2 paidGemAt = ScreenPoint(chara.playButtonDaily->itemIconImage->Owner());
+    const engine::Vec2 detailAt = ScreenPoint(view->gachaDetailButton->Owner());
+    Shot("zavel_gacha_main_icons.png", [&](engine::SoftwareBackend& shot) {
+        EXPECT_TRUE(Near(PixelAt(shot, ticketAt), {210 / 255.f, 50 / 255.f, 60 / 255.f, 1}));
+        EXPECT_TRUE(Near(PixelAt(shot, paidGemAt), {0.85f, 0.3f, 0.85f, 1}));
+        // The detail button's plate beside its label.
+        EXPECT_TRUE(Near(PixelAt(shot, detailAt + engine::Vec2{-40, 0}), {0.3f, 0.3f, 0.38f, 1}));
+    });
 
     Detail::GachaDetail* page = OpenDetail(*view);
     ASSERT_NE(page, nullptr);

@@ -30,7 +30,9 @@ void GachaContentTableRow::placeItemIcon(const Data::GachaContentData& content,
     Zavel::Scenes::Common::Icon::ItemIconFactory::CreateIcon(
         Zavel::Scenes::Common::Icon::ItemIcon::IconType::S, content.item, nullptr,
         [iconPos, watch](engine::SceneObject* icon) {
-            Zavel::Scenes::Common::Icon::PlaceIcon(iconPos, icon);
+            // The icon takes the size of its place's plate.
+            Zavel::Scenes::Common::Icon::FitIconToHolder(
+                iconPos ? iconPos->GetComponent<engine::Image>() : nullptr, icon);
             if (auto* checker = watch.Get()) {
                 checker->LoadFinish();
             }

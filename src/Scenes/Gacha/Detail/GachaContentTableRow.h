@@ -32,7 +32,8 @@ public:
 
 protected:
     void setRatio(double ratio);
-    // The item's small icon under `iconPos`, counted under the checker.
+    // The item's small icon under `iconPos` (an image), scaled to it, counted under the
+    // checker.
     static void placeItemIcon(const Data::GachaContentData& content,
                               const engine::Ref<engine::SceneObject>& iconPos,
                               Zavel::Common::Utility::LoadChecker* loadChecker);
