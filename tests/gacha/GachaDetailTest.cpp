@@ -211,19 +211,29 @@ TEST_F(GachaDetailTest, RarityRowsRunHighestFirstWithTheirStarsAndShares) {
     }
 }
 
-TEST_F(GachaDetailTest, AnUnreadableTableIsLeftAsItsTemplate) {
+TEST_F(GachaDetailTest, AnUnreadableTableIsLeftAsItsTemplateAndAnUnreadableListListsNothing) {
     GachaDetail& page = Open({
         Element("gachaRarityList", "[[{rarity:5}"),
         Element("charaContentTable", "[" + Content("chara_card", "c1", "cc_1", 0.1, false) + "]",
                 "{itemType"),
+        Element("charaContentTable", "[{item", R"({"itemType":"chara_card"})"),
+        Element("space", R"({"height":"tall"})"),
     });
     const auto blocks = Blocks(page);
-    ASSERT_EQ(blocks.size(), 2u);
+    ASSERT_EQ(blocks.size(), 4u);
     auto& rarity = *blocks[0]->GetComponent<GachaRarityTable>();
     EXPECT_EQ(rarity.headerRarity->GetViewText(), page.rarityTable->headerRarity->GetViewText());
     EXPECT_NE(rarity.headerRarity->GetViewText(), "rarity");
-    auto& content = *blocks[1]->GetComponent<GachaContentTable>();
-    EXPECT_NE(content.headerText->GetViewText(), "charas");
+    auto& unread = *blocks[1]->GetComponent<GachaContentTable>();
+    EXPECT_NE(unread.headerText->GetViewText(), "charas");
+    EXPECT_TRUE(unread.contentTableRows[0]->Owner().ActiveSelf()) << "as the template was";
+    // A readable type over an unreadable list: the heading over no rows.
+    auto& empty = *blocks[2]->GetComponent<GachaContentTable>();
+    EXPECT_EQ(empty.headerText->GetViewText(), "charas");
+    EXPECT_FALSE(empty.contentTableRows[0]->Owner().ActiveSelf());
+    EXPECT_FLOAT_EQ(engine::RectTransform::Of(*blocks[3]).SizeDelta().y,
+                    engine::RectTransform::Of(page.space->Owner()).SizeDelta().y)
+        << "the template's gap";
     EXPECT_FLOAT_EQ(page.canvasGroup->Alpha(), 1) << "the page is still finished";
 }
 
