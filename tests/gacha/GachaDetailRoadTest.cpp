@@ -27,6 +27,7 @@
 #include "Scenes/Gacha/Detail/HeaderElement.h"
 #include "Scenes/Gacha/Detail/TextElement.h"
 #include "Scenes/Gacha/GachaScene.h"
+#include "Scenes/Gacha/SpriteCache/GachaSpriteManager.h"
 #include "Scenes/Gacha/UI/GachaFooter.h"
 #include "Scenes/Gacha/UI/GachaPlayButton.h"
 #include "Scenes/Gacha/UI/GachaSelectionPopup.h"
@@ -63,6 +64,8 @@ constexpr engine::Color kBgmMark{0.35f, 0.6f, 0.9f, 1};
 class GachaDetailRoadTest : public Zavel::TestSupport::LocalServerFixture {
 protected:
     GachaDetailRoadTest() {
+        // A scene still open when an earlier test's app ended left its pictures cached.
+        SpriteCache::GachaSpriteManager::Destroy();
         engine::Screen::SetSize(640, 1136);
         engine::Runtime& runtime = harness.GetRuntime();
         Zavel::App::AppTemplates::Register(runtime.Templates());
