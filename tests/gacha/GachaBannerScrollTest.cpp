@@ -66,7 +66,8 @@ struct GachaBannerScrollTest : chrome_test::ChromeFixture {
         view = OnScreen<UIGachaMainView>(
             AssetPath(AssetBundleItem::Scenes__Gacha__UITemplates__GachaMain));
         view->Initialize(
-            info, shown, std::nullopt, [](const Data::GachaPaymentData&) {}, [] {});
+            info, shown, std::nullopt, [](const Data::GachaPaymentData&) {},
+            [this](const std::string& gachaId) { detailsAsked.push_back(gachaId); }, [] {});
         h.StepFrames(1);
         return *view;
     }
@@ -106,6 +107,7 @@ struct GachaBannerScrollTest : chrome_test::ChromeFixture {
     std::shared_ptr<chrome_test::RecordingLoads> loads = chrome_test::RecordingLoads::Install();
     Data::GachaInfo info;
     engine::Ref<UIGachaMainView> view;
+    std::vector<std::string> detailsAsked;
 };
 
 TEST_F(GachaBannerScrollTest, GachaCountsGiveTheirBannersLoopsAndSelection) {
@@ -314,7 +316,8 @@ TEST_F(GachaBannerScrollTest, EachBannerShowsItsGachasPictureAndEndOfSale) {
         AssetPath(AssetBundleItem::Scenes__Gacha__UITemplates__GachaMain));
     loads->missing.insert("Ids/Gacha/MainBanner/scene_1");
     view->Initialize(
-        info, GachaType::scene, std::nullopt, [](const Data::GachaPaymentData&) {}, [] {});
+        info, GachaType::scene, std::nullopt, [](const Data::GachaPaymentData&) {},
+        [](const std::string&) {}, [] {});
     loads->ReleaseAll();
     h.StepFrames(1);
     for (const auto& banner : view->sceneBannerScroll->BannerList()) {
@@ -349,6 +352,26 @@ TEST_F(GachaBannerScrollTest, TheSwitchChangesTypeOnceBehindATouchBlock) {
     EXPECT_TRUE(main.charaBannerScroll->Owner().ActiveInHierarchy());
     EXPECT_FALSE(main.sceneBannerScroll->Owner().ActiveInHierarchy());
     EXPECT_EQ(main.ActiveGachaData()->gachaId, "chara_0");
+}
+
+TEST_F(GachaBannerScrollTest, TheDetailButtonAsksForTheSelectedGachaAndNothingWithoutOne) {
+    // Chara gachas only: the scene view opens with no gacha to explain.
+    UIGachaMainView& main = Open(2, 0, GachaType::scene);
+    ASSERT_EQ(main.ActiveGachaData(), nullptr);
+    const engine::Vec2 detail = ScreenPoint(main.gachaDetailButton->Owner());
+    h.Tap(0, detail);
+    h.StepFrames(20);
+    EXPECT_TRUE(detailsAsked.empty()) << "no gacha, no page";
+    // The screen stays usable: the switch still leads to the chara gachas, whose second
+    // banner's page the button then asks for.
+    h.Tap(0, ScreenPoint(main.gachaFooter->switchButton->Owner()));
+    h.StepFrames(60);
+    ASSERT_EQ(main.ActiveGachaType(), GachaType::character);
+    main.ChangeGacha("chara_1");
+    h.StepFrames(20);
+    h.Tap(0, detail);
+    h.StepFrames(20);
+    EXPECT_EQ(detailsAsked, std::vector<std::string>{"chara_1"});
 }
 
 }  // namespace

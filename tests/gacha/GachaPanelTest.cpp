@@ -7,16 +7,19 @@
 #include <string>
 #include <vector>
 
+#include "Common/Data/GlobalDataManager.h"
 #include "Common/Master/MasterManager.h"
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/UIComponents/UIText/UIText.h"
 #include "Scenes/Gacha/GachaController.h"
+#include "Scenes/Gacha/SpriteCache/GachaSpriteManager.h"
 #include "Scenes/Gacha/UI/GachaPlayButton.h"
 #include "Scenes/Gacha/UI/GachaTicketCountPanel.h"
 #include "Scenes/Gacha/UI/OwnItemHeader.h"
 #include "Scenes/Gacha/UI/UICharaGachaPanel.h"
 #include "Scenes/Gacha/UI/UIGachaMainView.h"
 #include "Scenes/Gacha/UI/UISceneGachaPanel.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "tests/gacha/GachaMainOnScreen.h"
 
@@ -289,6 +292,71 @@ TEST_F(GachaPanelTest, TheHeaderShowsBothGemsAndTheTicketsTheSelectedGachaTakes)
     SetBalance(0, 12345);
     h.StepFrames(1);
     EXPECT_EQ(shown->ownItemHeader->freeGemText->GetViewText(), "12345");
+}
+
+// The picture beside a button's price: its sprite's name, the template's own paid-gem mark,
+// none, or "-" for a hidden button.
+std::string IconOf(const GachaPlayButton& button) {
+    if (!button.Owner().ActiveInHierarchy()) {
+        return "-";
+    }
+    if (!button.itemIconImage->Owner().ActiveSelf()) {
+        return "none";
+    }
+    const auto& sprite = button.itemIconImage->GetSprite();
+    if (sprite == button.paidGemIconSprite) {
+        return "paid gem mark";
+    }
+    return sprite ? sprite->name : "blank";
+}
+
+TEST_F(GachaPanelTest, EachPriceShowsThePayingItemsIconButAFreeDrawOrPaidCoinsNone) {
+    Zavel::Common::Network::Http::Protocol::Data::DisplayItemDatas items;
+    items.fuboCurrency.coin.free.itemId = "coin_free";
+    items.fuboCurrency.coin.paid.itemId = "coin_paid";
+    items.fuboCurrency.gem.free.itemId = "gem_free";
+    items.fuboCurrency.gem.paid.itemId = "gem_paid";
+    Zavel::Common::Data::GlobalDataManager::Instance().SetGetDisplayItemDatas(items);
+    SpriteCache::GachaSpriteManager::Destroy();
+    SetBalance(20000, 5000);
+    GachaData chara = CharaGacha(300, true, true, false);
+    chara.paymentDaily->itemId = "gem_paid";
+    GachaData scene;
+    scene.gachaId = "gacha_0002";
+    scene.name = "G_gacha_name_0002";
+    scene.type = GachaType::scene;
+    scene.paymentSingle = Method(GachaPaymentType::single, ItemType::coin, "coin_free", 1000, 1);
+    scene.paymentMulti = Method(GachaPaymentType::multi, ItemType::coin, "coin_paid", 9000, 10);
+    GachaData free = scene;
+    free.paymentSingle->itemQty = 0;
+    struct Case {
+        const char* what;
+        GachaData gacha;
+        std::string single, multi;
+        std::string daily = "-";
+    };
+    const Case cases[] = {
+        {"tickets, free gems and paid gems", chara, "Ids/Item/gacha_ticket_01_S",
+         "Ids/Item/gem_free_S", "paid gem mark"},
+        {"free coins, and paid coins without a picture", scene, "Ids/Item/coin_free_S", "none"},
+        {"a free draw", free, "none", "none"},
+    };
+    for (const Case& c : cases) {
+        UIGachaMainView& view = Show(c.gacha, 3);
+        loads->ReleaseAll();
+        h.StepFrames(1);
+        UIGachaPanelBase& panel = c.gacha.type == GachaType::character
+                                      ? static_cast<UIGachaPanelBase&>(*view.charaPanel)
+                                      : *view.scenePanel;
+        EXPECT_EQ(IconOf(*panel.playButtonSingle), c.single) << c.what;
+        EXPECT_EQ(IconOf(*panel.playButtonMulti), c.multi) << c.what;
+        EXPECT_EQ(IconOf(*view.charaPanel->playButtonDaily),
+                  c.gacha.type == GachaType::character ? c.daily : std::string("-"))
+            << c.what;
+    }
+    EXPECT_EQ(shown->scenePanel->playButtonSingle->priceText->GetViewText(), "無料");
+    Close();
+    Zavel::Common::Data::GlobalDataManager::Instance().SetGetDisplayItemDatas(std::nullopt);
 }
 
 }  // namespace

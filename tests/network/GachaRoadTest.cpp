@@ -52,6 +52,7 @@
 #include "engine/ui/rect_transform.h"
 #include "tests/chrome/ChromeFixture.h"
 #include "tests/framework/FrameworkFixture.h"
+#include "tests/gacha/GachaScreenshot.h"
 #include "tests/network/LocalServerFixture.h"
 #include "tests/support/bundle_shelf.h"
 #include "tests/support/content_assets.h"
@@ -224,19 +225,11 @@ protected:
         Tap(Dialog()->buttonBottomRight->Owner());
         return DrawShown() && ShownCards().size() == 10u ? view : nullptr;
     }
-    // Draws one frame in software, saved beside the other test output, and checks it.
     void Shot(const std::string& name, const std::function<void(engine::SoftwareBackend&)>& check) {
-        auto owned = std::make_unique<engine::SoftwareBackend>();
-        engine::SoftwareBackend* backend = owned.get();
-        engine::RenderSystem render(harness.GetRuntime(), std::move(owned));
-        harness.StepFrames(1);
-        backend->SaveScreenshot(::testing::TempDir() + name);
-        check(*backend);
+        gacha_test::Shot(harness, name, check);
     }
     static bool Near(engine::Color c, engine::Color expected) {
-        return std::fabs(c.r - expected.r) + std::fabs(c.g - expected.g) +
-                   std::fabs(c.b - expected.b) <
-               0.06f;
+        return gacha_test::Near(c, expected);
     }
 
     Zavel::TestSupport::BundleShelf shelf;

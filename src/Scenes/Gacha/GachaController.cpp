@@ -6,6 +6,8 @@
 
 #include "Common/Dialog/SystemDialog.h"
 #include "Common/Network/Http/HttpManager.h"
+#include "Common/Network/Http/Protocol/GachaDetailRequest.h"
+#include "Common/Network/Http/Protocol/GachaDetailResponse.h"
 #include "Common/Network/Http/Protocol/GachaListRequest.h"
 #include "Common/Network/Http/Protocol/GachaListResponse.h"
 #include "Common/Network/Http/Protocol/GachaLotteryRequest.h"
@@ -15,6 +17,7 @@
 #include "Scenes/Common/Dialog/DialogAssets.h"
 #include "Scenes/Gacha/Data/GachaLotteryRequestFactory.h"
 #include "Scenes/Gacha/Data/GachaPaymentData.h"
+#include "Scenes/Gacha/Detail/GachaDetail.h"
 #include "Scenes/Gacha/GachaSceneDataPack.h"
 #include "Scenes/Gacha/Machine/GachaMachine.h"
 #include "Scenes/Gacha/Service/GachaPlayDialogService.h"
@@ -71,6 +74,11 @@ void GachaController::Initialize(std::shared_ptr<GachaSceneDataPack> pack,
                         self->onPressGachaPlayButton(payment);
                     }
                 },
+                [self](const std::string& gachaId) {
+                    if (self) {
+                        self->openGachaDetail(gachaId);
+                    }
+                },
                 [self] {
                     if (self && self->dataPack->LoadPreviousScene) {
                         self->dataPack->LoadPreviousScene();
@@ -87,6 +95,12 @@ void GachaController::onPressGachaPlayButton(const Data::GachaPaymentData& payme
                 self->purchaseGacha(payment);
             }
         });
+}
+
+void GachaController::openGachaDetail(const std::string& gachaId) {
+    HttpManager::SendRequest<Protocol::GachaDetailRequest, Protocol::GachaDetailResponse>(
+        Protocol::GachaDetailRequest(gachaId),
+        [](const Protocol::GachaDetailResponse& res) { Detail::GachaDetail::Create(res); });
 }
 
 void GachaController::purchaseGacha(const Data::GachaPaymentData& paymentData) {

@@ -50,6 +50,7 @@ protected:
 
 private:
     void onPressGachaPlayButton(const Data::GachaPaymentData& paymentData);
+    void openGachaDetail(const std::string& gachaId);
     void purchaseGacha(const Data::GachaPaymentData& paymentData);
     void onLotteryAnswer(const Zavel::Common::Network::Http::Protocol::GachaLotteryResponse& res);
     // Fetches the list again, clears every draw's result and shows the gacha's main view.

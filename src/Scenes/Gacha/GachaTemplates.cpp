@@ -10,6 +10,7 @@
 #include "Common/Utility/AnimationPlayer.h"
 #include "Scenes/Common/Dialog/DialogAssets.h"
 #include "Scenes/Common/Dialog/TemplateParts.h"
+#include "Scenes/Gacha/Detail/GachaDetailTemplates.h"
 #include "Scenes/Gacha/Performance/CharaCardImage.h"
 #include "Scenes/Gacha/Performance/CharaGachaResultPerformance.h"
 #include "Scenes/Gacha/Performance/FlickChecker.h"
@@ -66,6 +67,7 @@ engine::SceneObject* buildSelection(engine::SceneObject& parent) {
 
 constexpr engine::Color kClear{0, 0, 0, 0};
 constexpr engine::Color kArrow{0.2f, 0.2f, 0.25f, 0.85f};
+constexpr engine::Color kDetailButton{0.3f, 0.3f, 0.38f, 1};
 
 // A type's panel: its carousel, whose clear plate takes the drags, on the path authored in
 // content/gacha, and the arrows above the banners.
@@ -169,7 +171,8 @@ UI::UISceneGachaPanel* buildScenePanel(UI::GachaBannerScroll& scroll) {
 UI::OwnItemHeader* buildOwnItemHeader(engine::SceneObject& root) {
     auto* plate = Parts::Panel(root, "OwnItemHeader", {0, 360}, {620, 56}, Parts::FrameColor);
     auto* header = plate->Owner().AddComponent<UI::OwnItemHeader>();
-    header->fuboGemIconPos = Parts::Child(plate->Owner(), "GemIconPos", {-280, 0}, {44, 44});
+    header->fuboGemIconPos =
+        &Parts::Panel(plate->Owner(), "GemIconPos", {-280, 0}, {44, 44}, kClear)->Owner();
     header->paidText = Parts::Text(plate->Owner(), "PaidText", {-215, 0}, {70, 44}, 20);
     header->paidGemText = Parts::Text(plate->Owner(), "PaidGemText", {-125, 0}, {110, 44}, 24);
     header->freeText = Parts::Text(plate->Owner(), "FreeText", {-35, 0}, {70, 44}, 20);
@@ -193,6 +196,9 @@ engine::SceneObject* buildMain(engine::SceneObject& parent) {
     view->gachaNameText = Parts::Text(*root, "GachaNameText", {0, 180}, {400, 60}, 30);
     view->ownItemHeader = buildOwnItemHeader(*root);
     view->gachaFooter = buildFooter(*root);
+    // Below the carousel's right arrow, clear of the banners.
+    view->gachaDetailButton =
+        Parts::Button(*root, "GachaDetailButton", {260, 80}, {100, 50}, kDetailButton, "詳細");
     return root;
 }
 
@@ -372,6 +378,7 @@ void RegisterGachaTemplates(engine::TemplateRegistry& templates) {
     Result::RegisterGachaResultTemplates(templates);
     templates.Register(AssetPath(AssetBundleItem::Scenes__Gacha__UITemplates__GachaSceneAnime),
                        buildScenePerformance);
+    Detail::RegisterGachaDetailTemplate(templates);
 }
 
 }  // namespace Zavel::Scenes::Gacha

@@ -2,7 +2,10 @@
 
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/UIComponents/UIText/UIText.h"
+#include "Scenes/Common/SetSpriteOnArrival.h"
+#include "Scenes/Gacha/SpriteCache/GachaSpriteManager.h"
 #include "engine/core/scene_object.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 
 namespace Zavel::Scenes::Gacha::UI {
@@ -50,6 +53,7 @@ void GachaPlayButton::Setup(const GachaRecord& gacha, const PaymentMethod& metho
         priceText->SetText(price.value_or(""));
         priced = price.has_value();
     }
+    showItemIcon(*shown);
     // A method the player cannot pay with at all (bad data) is shown but disabled.
     button->SetInteractable(method.isEnable && method.lotteryCnt > 0 && priced);
     engine::Ref<GachaPlayButton> self(this);
@@ -58,6 +62,43 @@ void GachaPlayButton::Setup(const GachaRecord& gacha, const PaymentMethod& metho
             self->onPress(*self->shown);
         }
     });
+}
+
+void GachaPlayButton::showItemIcon(const Data::GachaPaymentData& payment) {
+    if (!itemIconImage) {
+        return;
+    }
+    using SpriteCache::TargetSprite;
+    using Zavel::Common::Network::Http::Protocol::Data::ItemType;
+    std::optional<TargetSprite> target;
+    bool visible = payment.ItemQty() != 0;
+    switch (payment.Method().itemType) {
+        case ItemType::gacha_ticket:
+            target = TargetSprite::GachaTicket;
+            break;
+        case ItemType::coin:
+            // The paid coin goes without a picture.
+            target = TargetSprite::Coin;
+            visible = visible && !payment.IsPaidCoin();
+            break;
+        case ItemType::gem:
+            if (payment.IsPaidGem()) {
+                itemIconImage->SetSprite(paidGemIconSprite);
+            } else {
+                target = TargetSprite::Gem;
+            }
+            break;
+        default:
+            // No item but these pays for a draw: the button is disabled, without a picture.
+            visible = false;
+            break;
+    }
+    itemIconImage->Owner().SetActive(visible);
+    if (visible && target) {
+        SpriteCache::GachaSpriteManager::Instance().RequestSprite(
+            *target, payment.Method().itemId, nullptr,
+            Zavel::Scenes::Common::SetSpriteOnArrival(itemIconImage));
+    }
 }
 
 void GachaPlayButton::SetupDisableButton(const char* disableTextMsgId) {
@@ -83,6 +124,9 @@ void GachaPlayButton::showDisabled(bool disabled) {
         drawText->Owner().SetActive(!disabled);
     }
     priceText->Owner().SetActive(!disabled);
+    if (itemIconImage && disabled) {
+        itemIconImage->Owner().SetActive(false);
+    }
     if (disableImage) {
         disableImage->SetActive(disabled);
     }
@@ -108,6 +152,7 @@ void GachaPlayButton::OnCloned(const engine::CloneMap& map) {
     button = map.Remap(button);
     drawText = map.Remap(drawText);
     priceText = map.Remap(priceText);
+    itemIconImage = map.Remap(itemIconImage);
     disableImage = map.Remap(disableImage);
     disableText = map.Remap(disableText);
 }

@@ -10,10 +10,12 @@
 #include "engine/core/clone_map.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "engine/render/sprite.h"
 
 namespace engine {
+class Image;
 class SceneObject;
-}
+}  // namespace engine
 
 namespace Zavel::Common::UIComponents {
 class UIButton;
@@ -47,6 +49,10 @@ public:
     engine::Ref<Zavel::Common::UIComponents::UIButton> button;
     engine::Ref<Zavel::Common::UIComponents::UIText::UIText> drawText;
     engine::Ref<Zavel::Common::UIComponents::UIText::UIText> priceText;
+    // The paying item's picture beside the price; may be absent.
+    engine::Ref<engine::Image> itemIconImage;
+    // Prices in paid gems show this one.
+    engine::SpritePtr paidGemIconSprite;
     // Both may be absent: such a button only greys out.
     engine::Ref<engine::SceneObject> disableImage;
     engine::Ref<Zavel::Common::UIComponents::UIText::UIText> disableText;
@@ -60,6 +66,7 @@ private:
     bool shows(const GachaRecord& gacha, const PaymentMethod& method, std::int32_t own) const;
 
     void showDisabled(bool disabled);
+    void showItemIcon(const Data::GachaPaymentData& payment);
 
     std::optional<Data::GachaPaymentData> shown;
     const char* disabledMsgId = nullptr;

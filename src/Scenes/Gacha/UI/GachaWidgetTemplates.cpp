@@ -15,6 +15,7 @@ namespace Parts = Zavel::Scenes::Common::Dialog::TemplateParts;
 
 constexpr engine::Color kTicketMark{0.95f, 0.75f, 0.3f, 1};
 constexpr engine::Color kMoveButton{0.35f, 0.6f, 0.9f, 1};
+constexpr engine::Color kPaidGemMark{0.85f, 0.3f, 0.85f, 1};
 constexpr engine::Color kDisabledCover{0.5f, 0.5f, 0.5f, 0.85f};
 
 }  // namespace
@@ -26,6 +27,10 @@ GachaPlayButton* BuildGachaPlayButton(engine::SceneObject& parent, const char* n
     play->button = button;
     play->drawText = Parts::Text(button->Owner(), "DrawText", {0, 20}, {size.x - 20, 40}, 26);
     play->priceText = Parts::Text(button->Owner(), "PriceText", {0, -28}, {size.x - 20, 36}, 22);
+    play->itemIconImage = Parts::Panel(button->Owner(), "ItemIconImage", {30 - size.x / 2, -28},
+                                       {36, 36}, engine::Color::White());
+    play->itemIconImage->Owner().SetActive(false);
+    play->paidGemIconSprite = Parts::PlainSprite(kPaidGemMark);
     auto* cover = Parts::Panel(button->Owner(), "DisableImage", {0, 0}, size, kDisabledCover);
     play->disableImage = &cover->Owner();
     play->disableText =

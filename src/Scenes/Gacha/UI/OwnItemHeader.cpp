@@ -4,6 +4,7 @@
 #include "Common/UIComponents/UIText/UIText.h"
 #include "Common/User/UserManager.h"
 #include "Scenes/Common/Icon/ItemIconFactory.h"
+#include "Scenes/Common/Icon/PlaceIcon.h"
 #include "Scenes/Common/SetSpriteOnArrival.h"
 #include "Scenes/Gacha/Data/GachaInfo.h"
 #include "Scenes/Gacha/SpriteCache/GachaSpriteManager.h"
@@ -23,17 +24,12 @@ void OwnItemHeader::OnCreate() {
     }
     engine::Ref<engine::SceneObject> place = fuboGemIconPos;
     namespace Icon = Zavel::Scenes::Common::Icon;
-    Icon::ItemIconFactory::CreateIcon(Icon::ItemIcon::IconType::S, items->fuboCurrency.gem.paid,
-                                      nullptr, [place](engine::SceneObject* icon) {
-                                          if (!icon) {
-                                              return;
-                                          }
-                                          if (!place) {
-                                              engine::SceneObject::Destroy(icon);
-                                              return;
-                                          }
-                                          icon->SetParent(place.Get(), false);
-                                      });
+    Icon::ItemIconFactory::CreateIcon(
+        Icon::ItemIcon::IconType::S, items->fuboCurrency.gem.paid, nullptr,
+        [place](engine::SceneObject* icon) {
+            // The icon takes the size of its place's plate.
+            Icon::FitIconToHolder(place ? place->GetComponent<engine::Image>() : nullptr, icon);
+        });
 }
 
 void OwnItemHeader::UpdateDisplayedOwnItem(const GachaRecord* gachaData,

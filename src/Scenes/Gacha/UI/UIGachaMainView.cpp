@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Common/Master/MasterManager.h"
+#include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/UIComponents/UIText/UIText.h"
 #include "Scenes/Gacha/Data/GachaInfo.h"
 #include "Scenes/Gacha/UI/GachaBanner.h"
@@ -35,6 +36,7 @@ const std::vector<GachaData>* gachasOf(
 void UIGachaMainView::Initialize(const Data::GachaInfo& info, GachaType gachaType,
                                  const std::optional<std::string>& gachaId,
                                  PlayHandler pressPlayGachaButton,
+                                 std::function<void(const std::string&)> pressOpenGachaDetail,
                                  std::function<void()> pressBack) {
     pressPlayGachaButtonHandler = std::move(pressPlayGachaButton);
     for (const GachaType type : {GachaType::character, GachaType::scene}) {
@@ -56,6 +58,14 @@ void UIGachaMainView::Initialize(const Data::GachaInfo& info, GachaType gachaTyp
             }
         },
         std::move(pressBack));
+    if (gachaDetailButton) {
+        gachaDetailButton->SetOnClickAction([self, openDetail = std::move(pressOpenGachaDetail)] {
+            const GachaData* gacha = self ? self->ActiveGachaData() : nullptr;
+            if (gacha && openDetail) {
+                openDetail(gacha->gachaId);
+            }
+        });
+    }
 }
 
 void UIGachaMainView::SetupGachaPanels(const Data::GachaInfo& info) {
@@ -203,6 +213,7 @@ void UIGachaMainView::OnCloned(const engine::CloneMap& map) {
     charaPanel = map.Remap(charaPanel);
     scenePanel = map.Remap(scenePanel);
     gachaFooter = map.Remap(gachaFooter);
+    gachaDetailButton = map.Remap(gachaDetailButton);
 }
 
 }  // namespace Zavel::Scenes::Gacha::UI

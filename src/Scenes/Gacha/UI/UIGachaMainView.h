@@ -11,9 +11,12 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 
-namespace Zavel::Common::UIComponents::UIText {
+namespace Zavel::Common::UIComponents {
+class UIButton;
+namespace UIText {
 class UIText;
 }
+}  // namespace Zavel::Common::UIComponents
 
 namespace Zavel::Scenes::Gacha::Data {
 class GachaInfo;
@@ -40,6 +43,7 @@ public:
 
     void Initialize(const Data::GachaInfo& gachaInfo, GachaType gachaType,
                     const std::optional<std::string>& gachaId, PlayHandler pressPlayGachaButton,
+                    std::function<void(const std::string&)> pressOpenGachaDetail,
                     std::function<void()> pressBack);
     void SetupGachaPanels(const Data::GachaInfo& gachaInfo);
     void ChangeGachaType(GachaType gachaType);
@@ -60,6 +64,8 @@ public:
     engine::Ref<UICharaGachaPanel> charaPanel;
     engine::Ref<UISceneGachaPanel> scenePanel;
     engine::Ref<GachaFooter> gachaFooter;
+    // Opens the selected gacha's detail page; with no gacha selected it does nothing.
+    engine::Ref<Zavel::Common::UIComponents::UIButton> gachaDetailButton;
 
 protected:
     void OnUpdate() override;
