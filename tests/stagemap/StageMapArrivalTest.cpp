@@ -91,6 +91,7 @@ constexpr engine::Color kMascot{1.0f, 0.55f, 0.7f, 1};
 constexpr engine::Color kBackButton{0.2f, 0.36f, 0.55f, 1};
 constexpr engine::Color kStarOn{1.0f, 0.85f, 0.1f, 1};
 constexpr engine::Color kStarOff{0.3f, 0.3f, 0.35f, 1};
+constexpr engine::Color kUnlockLabel{0.9f, 0.15f, 0.15f, 1};
 // The map content's pictures: the first cut-in slide of stage_901_01, the cut-in background,
 // the stage's panel in the clear ticker, the map's character and its cleared name.
 constexpr engine::Color kCutinSlide1{90 / 255.f, 180 / 255.f, 90 / 255.f, 1};
@@ -160,6 +161,13 @@ TEST_F(StageMapArrivalTest, TheRoadOpensByTheRecordAndAnOpenStageTapOpensItsSetu
     ExpectPixel(backend, {first.x, first.y - 30}, kOpenStage);
     ExpectPixel(backend, second, kClosedStage);
     ExpectPixel(backend, {first.x, first.y + kStageCenterFuboHeight}, kMascot);
+    // Stage 2's clear clears the map, which opens the home's next building: its closed look
+    // tells so above it.
+    const StageMapStage& unlocking = *list.Find("stage_001_02");
+    EXPECT_TRUE(unlocking.unlockDisableObject->ActiveSelf());
+    EXPECT_EQ(unlocking.unlockDisableText->GetText(), "クリアで丘の塔が開放");
+    EXPECT_FALSE(list.Find("stage_001_01")->IsUnlockLabelShown()) << "it unlocks nothing";
+    ExpectPixel(backend, {second.x, second.y + 50 + kStageUnlockLabelHeight}, kUnlockLabel);
     ExpectPixel(backend, ScreenCentreOf(scene->Frame()->backButton->Owner()), kBackButton);
 
     // The open stage's tap asks for its setup; the setup popup opens over the map.
@@ -207,6 +215,14 @@ TEST_F(StageMapArrivalTest, TheRoadOpensByTheRecordAndAnOpenStageTapOpensItsSetu
     const engine::Vec2 next = ScreenPointOf(*scene, "stage_001_02");
     ExpectPixel(backend, {next.x, next.y - 30}, kOpenStage);
     ExpectPixel(backend, {next.x, next.y + kStageCenterFuboHeight}, kMascot);
+    // The mascot walked onto stage 2: its unlock label rose clear of it.
+    const StageMapStage& reached = *scene->StageList()->Find("stage_001_02");
+    EXPECT_FALSE(reached.unlockNormalObject->ActiveSelf());
+    EXPECT_FALSE(reached.unlockDisableObject->ActiveSelf());
+    EXPECT_TRUE(reached.unlockNormalOnFuboObject->ActiveSelf());
+    EXPECT_EQ(reached.unlockNormalOnFuboText->GetText(), "クリアで丘の塔が開放");
+    ExpectPixel(backend, {next.x, next.y + 50 + kStageUnlockOnFuboLabelHeight}, kUnlockLabel);
+    ExpectPixel(backend, {next.x, next.y + 50 + kStageUnlockLabelHeight + 10}, kMeadow);
     Tap(next);
     ASSERT_TRUE(Settle([] { return SetupPopup() != nullptr; })) << "stage 2's setup opens";
     EXPECT_EQ(Sent("stage/info"), 2u);
@@ -242,6 +258,8 @@ TEST_F(StageMapArrivalTest, TheRoadOpensByTheRecordAndAnOpenStageTapOpensItsSetu
         600));
     EXPECT_EQ(scene->Fubo()->StageId(), "ending");
     EXPECT_TRUE(scene->StageList()->Find("ending")->IsOpenLook());
+    EXPECT_FALSE(scene->StageList()->Find("stage_001_02")->IsUnlockLabelShown())
+        << "cleared, it has nothing left to unlock";
     EXPECT_FALSE(scene->IsArrivalFinished()) << "the flow waits for the answer";
     // The player's first map clear: the store review lies above the question. Write hands
     // the build's store page to the opener and closes; the question still waits.

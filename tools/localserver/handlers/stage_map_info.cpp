@@ -10,7 +10,7 @@
 // names it as the map to switch to, enabled once it opens (stage_map_modes.h), which is told
 // once; a hard map names its normal map, and is refused while it is locked. Each stage a friend
 // has cleared lists those friends (stage_friends.h). The map's story characters come for the
-// clear explanation (stage_text_effects.h).
+// clear explanation (stage_text_effects.h), and its unlocks for the stages' labels.
 #include <algorithm>
 
 #include "tools/localserver/handler_registry.h"
@@ -50,6 +50,14 @@ void Tell(Json::JsonObject& seen, const std::string& stageId, std::int64_t sum) 
         ObjectAt(seen, "starsTold") ? *ObjectAt(seen, "starsTold") : Json::JsonObject{};
     Put(told, stageId, Integer(sum));
     Put(seen, "starsTold", Object(std::move(told)));
+}
+
+// The map's unlocks: what a stage's clear brings, the stage in the second field of each
+// parameter.
+Json::JsonArray UnlockMasters(const Json::JsonObject* stageMapFixture) {
+    const Json::JsonArray* list =
+        stageMapFixture != nullptr ? ArrayAt(*stageMapFixture, "unlockMasterList") : nullptr;
+    return list != nullptr ? *list : Json::JsonArray{};
 }
 
 std::int64_t SortOrder(const StageRecord& record, std::size_t index) {
@@ -178,9 +186,10 @@ void StageMapInfo(Call& call) {
         Text(currentStageId.empty() ? lastOpenStageId : currentStageId));
     Put(call.response, "stageDataList", Json::JsonValue(std::move(stageDataList)));
     Put(call.response, "stageFriendInfoMap", Object(StageFriendInfoMap(call, records)));
+    const Json::JsonObject* mapFixture = StageMapFixture(call.fixtures, stagemapId);
     Put(call.response, "clearEffectExplanationDataList",
-        Json::JsonValue(
-            ClearEffectExplanations(StageMapFixture(call.fixtures, stagemapId), stagemapId)));
+        Json::JsonValue(ClearEffectExplanations(mapFixture, stagemapId)));
+    Put(call.response, "stageMapUnlockMasterList", Json::JsonValue(UnlockMasters(mapFixture)));
     Put(call.response, "isFirst", Flag(isFirst));
     if (isFirst) {
         Put(call.response, "stageMapInfo",
