@@ -67,6 +67,7 @@
 #include "engine/render/render_system.h"
 #include "engine/render/software_backend.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "tests/stagemap/StageMapAppFixture.h"
 #include "tests/support/expect_pixel.h"
 #include "tests/support/wait_until.h"
@@ -170,9 +171,17 @@ TEST_F(StageMapArrivalTest, TheRoadOpensByTheRecordAndAnOpenStageTapOpensItsSetu
     ExpectPixel(backend, {second.x, second.y + 50 + kStageUnlockLabelHeight}, kUnlockLabel);
     ExpectPixel(backend, ScreenCentreOf(scene->Frame()->backButton->Owner()), kBackButton);
 
-    // The open stage's tap asks for its setup; the setup popup opens over the map.
+    // The open stage's tap asks for its setup; the mascot hops onto it by its clip, and the
+    // setup popup opens over the map.
     Tap(ScreenPointOf(*scene, "stage_001_01"));
+    StageMapFubo& mascot = *scene->Fubo();
+    ASSERT_TRUE(Settle([&mascot] {
+        return mascot.animationPlayer->IsPlay() &&
+               engine::RectTransform::Of(*mascot.figure).AnchoredPosition().y > 10;
+    })) << "the hop lifts the figure";
     ASSERT_TRUE(Settle([] { return SetupPopup() != nullptr; })) << "the setup opens";
+    EXPECT_EQ(engine::RectTransform::Of(*mascot.figure).AnchoredPosition().y, 0)
+        << "down again on its stand point";
     EXPECT_EQ(Sent("stage/info"), 1u);
     EXPECT_EQ(scene->Fubo()->StageId(), "stage_001_01") << "the jump on the spot comes back";
     ASSERT_TRUE(harness.StepUntil([] { return SetupPopup()->IsOpen(); }, 240));

@@ -626,8 +626,14 @@ engine::Task StageMapScene::stageInAnimation(std::string stageId,
         co_await PlayTapRipple(stage->rippleMaterial);
     }
     setTouchStop(false);
+    engine::Ref<StageMapFubo> mascot = fubo;
     try {
-        PuzzleSetup::PuzzleSetupPopup::Open(*setup, std::nullopt, nullptr, nullptr);
+        // The mascot's clip plays on under the popup, until it closes.
+        PuzzleSetup::PuzzleSetupPopup::Open(*setup, std::nullopt, nullptr, [mascot] {
+            if (mascot) {
+                mascot->StopFuboAnimation();
+            }
+        });
     } catch (const std::runtime_error& error) {
         ReportOnce(error.what());
     }

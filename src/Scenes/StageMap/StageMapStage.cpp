@@ -325,12 +325,10 @@ void StageMapStage::OnScroll(float scrollValue, float y) {
 }
 
 engine::Task StageMapStage::playClip(const char* clip) {
-    if (!stageAnimationPlayer || !stageAnimationPlayer->HasClip(clip)) {
-        ReportOnce(std::string("a stage map stage has no clip ") + clip);
+    if (!PlayClipOrReport(stageAnimationPlayer.Get(), clip, "a stage map stage")) {
         co_return;
     }
     engine::Ref<Zavel::Common::Animation::AnimationPlayer> player = stageAnimationPlayer;
-    player->Play(clip);
     while (player && player->IsPlay()) {
         co_await engine::NextFrame();
     }

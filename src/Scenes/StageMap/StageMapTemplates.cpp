@@ -345,6 +345,7 @@ engine::SceneObject* buildLine(engine::SceneObject& parent) {
     return &image->Owner();
 }
 
+// The mascot's figure with its two panels, which its four clips move.
 engine::SceneObject* buildFubo(engine::SceneObject& parent) {
     auto* root = Parts::Child(parent, "StageMapFubo", {0, 0}, {64, 64});
     auto* fubo = root->AddComponent<StageMapFubo>();
@@ -352,11 +353,18 @@ engine::SceneObject* buildFubo(engine::SceneObject& parent) {
     NoTouch(figure);
     fubo->figure = &figure->Owner();
     for (const bool right : {false, true}) {
-        auto* panel = Parts::Panel(*root, right ? "RightPanel" : "LeftPanel",
+        auto* panel = Parts::Panel(figure->Owner(), right ? "RightPanel" : "LeftPanel",
                                    {right ? 62.0f : -62.0f, 10}, {56, 40}, kPanel);
         NoTouch(panel);
         (right ? fubo->rightPanel : fubo->leftPanel) = &panel->Owner();
     }
+    auto* player = root->AddComponent<Zavel::Common::Animation::AnimationPlayer>();
+    player->SetAutoPlay(false);
+    player->AddClip(StageMapFubo::kMoveClip, Common::ChromeClip("StageMapFuboMove"));
+    player->AddClip(StageMapFubo::kJumpClip, Common::ChromeClip("StageMapFuboJump"));
+    player->AddClip(StageMapFubo::kFallClip, Common::ChromeClip("StageMapFuboFall"));
+    player->AddClip(StageMapFubo::kJumpAndFallClip, Common::ChromeClip("StageMapFuboJumpAndFall"));
+    fubo->animationPlayer = player;
     return root;
 }
 
