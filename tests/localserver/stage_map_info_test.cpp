@@ -477,6 +477,9 @@ TEST(StageMapInfoTest, TheViewerStagesAnswerTheirTextsAndTheMapBringsItsCharacte
     EXPECT_EQ(
         unlocks,
         (std::vector<std::string>{"building_002,stage_001_02 stage_unlock_name_building_002"}));
+    // The mascot's card is the default deck's, its icon the player's (none chosen yet).
+    EXPECT_EQ(TextAt(map.Response(), "currentCharaCardId"), "chara_card_001_01");
+    EXPECT_EQ(TextAt(map.Response(), "profielIconId"), "");
     const Reply hidden = client.Call(device, "stageMap/info", R"({"stagemapId":"stagemap_903"})");
     ASSERT_NE(ArrayAt(hidden.Response(), "stageMapUnlockMasterList"), nullptr);
     EXPECT_TRUE(ArrayAt(hidden.Response(), "stageMapUnlockMasterList")->empty())

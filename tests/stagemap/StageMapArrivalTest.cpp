@@ -162,6 +162,14 @@ TEST_F(StageMapArrivalTest, TheRoadOpensByTheRecordAndAnOpenStageTapOpensItsSetu
     ExpectPixel(backend, {first.x, first.y - 30}, kOpenStage);
     ExpectPixel(backend, second, kClosedStage);
     ExpectPixel(backend, {first.x, first.y + kStageCenterFuboHeight}, kMascot);
+    // The right panel shows the player's profile icon, the default one for an empty id.
+    const engine::Image* panelIcon =
+        scene->Fubo()->rightPanel->Find("ProfileIcon")->GetComponent<engine::Image>();
+    ASSERT_TRUE(Settle([panelIcon] { return panelIcon->Enabled(); })) << "the icon comes";
+    harness.StepFrames(1);
+    backend.SaveScreenshot(
+        (fs::temp_directory_path() / "zavel_stage_map_mascot_icon.png").string());
+    ExpectPixel(backend, {first.x + 62, first.y + kStageCenterFuboHeight + 10}, kDefaultIcon);
     // Stage 2's clear clears the map, which opens the home's next building: its closed look
     // tells so above it.
     const StageMapStage& unlocking = *list.Find("stage_001_02");

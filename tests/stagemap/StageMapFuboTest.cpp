@@ -59,7 +59,7 @@ protected:
     StageMapFubo* MakeMascot() {
         auto* fubo = templates.Instantiate<StageMapFubo>(Common::Dialog::AssetPath(
             Common::Dialog::AssetBundleItem::Scenes__StageMap__StageMapFubo__StageMapFubo));
-        fubo->Initialize(stages, "a");
+        fubo->Initialize(stages, "a", "", "");
         return fubo;
     }
     static engine::Vec2 At(const StageMapFubo& fubo) {

@@ -1,18 +1,26 @@
 #include "Scenes/StageMap/StageMapFubo.h"
 
 #include <algorithm>
+#include <functional>
+#include <memory>
+#include <vector>
 
+#include "Common/Resource/AssetBundle/Loader/IdLoader/CharaCardIdLoader.h"
+#include "Common/Resource/AssetBundle/Loader/IdLoader/ItemIdLoaders.h"
 #include "Common/Sounds/SoundManager.h"
 #include "Common/Utility/AnimationPlayer.h"
+#include "Scenes/Common/SetSpriteOnArrival.h"
 #include "Scenes/StageMap/IStageMapFuboMediator.h"
 #include "Scenes/StageMap/StageMapReport.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 
 namespace Zavel::Scenes::StageMap {
 
-void StageMapFubo::Initialize(IStageMapFuboMediator& stages, const std::string& startStageId) {
+void StageMapFubo::Initialize(IStageMapFuboMediator& stages, const std::string& startStageId,
+                              const std::string& charaCardId, const std::string& profileIconId) {
     mediator = &stages;
     stageId = startStageId;
     const auto at = mediator->GetOnLayerFuboPosition(stageId);
@@ -24,6 +32,29 @@ void StageMapFubo::Initialize(IStageMapFuboMediator& stages, const std::string& 
     figureRest = engine::RectTransform::Of(*figure).AnchoredPosition();
     standAt(*at);
     showPanelFor(stageId);
+    dress(charaCardId, profileIconId);
+}
+
+void StageMapFubo::dress(const std::string& charaCardId, const std::string& profileIconId) {
+    namespace IdLoader = Zavel::Common::Resource::AssetBundle::Loader::IdLoader;
+    if (!charaCardId.empty()) {
+        IdLoader::CharaCardIdLoader::LoadBlockBase(
+            charaCardId, nullptr,
+            Common::SetSpriteOnArrival(figure->GetComponent<engine::Image>()));
+    }
+    std::vector<std::function<void(std::shared_ptr<const engine::Sprite>)>> icons;
+    for (const auto& panel : {leftPanel, rightPanel}) {
+        engine::SceneObject* icon = panel ? panel->Find("ProfileIcon") : nullptr;
+        if (icon) {
+            icons.push_back(Common::ShowSpriteOnArrival(icon->GetComponent<engine::Image>()));
+        }
+    }
+    IdLoader::ProfileIconIdLoader::LoadIcon(profileIconId, nullptr,
+                                            [icons](std::shared_ptr<const engine::Sprite> sprite) {
+                                                for (const auto& show : icons) {
+                                                    show(sprite);
+                                                }
+                                            });
 }
 
 bool StageMapFubo::IsShown() const {

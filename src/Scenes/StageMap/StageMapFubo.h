@@ -31,8 +31,10 @@ public:
     static constexpr double kWalkSeconds = 1.0;
 
     // Stands at `stageId`; without a place there, or without a figure, the mascot is hidden for
-    // the visit. `mediator` outlives the mascot.
-    void Initialize(IStageMapFuboMediator& mediator, const std::string& stageId);
+    // the visit. `mediator` outlives the mascot. The figure wears the card's block picture and
+    // both panels the player's profile icon (an empty id the default one) once they come.
+    void Initialize(IStageMapFuboMediator& mediator, const std::string& stageId,
+                    const std::string& charaCardId, const std::string& profileIconId);
     const std::string& StageId() const { return stageId; }
     bool IsShown() const;
     bool IsRightPanel() const;
@@ -60,6 +62,7 @@ private:
     bool playClip(const char* clip);
     engine::Task waitClip();
     void showPanelFor(const std::string& standStageId);
+    void dress(const std::string& charaCardId, const std::string& profileIconId);
 
     IStageMapFuboMediator* mediator = nullptr;
     std::string stageId;

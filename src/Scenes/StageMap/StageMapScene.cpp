@@ -303,7 +303,9 @@ void StageMapScene::loadPieces(Zavel::Common::Utility::LoadChecker& checker) {
             place(AssetBundleItem::Scenes__StageMap__StageMapFubo__StageMapFubo, layerFubo.Get())) {
         fubo = made->GetComponent<StageMapFubo>();
         if (fubo && stageList) {
-            fubo->Initialize(*stageList, startStageId());
+            fubo->Initialize(*stageList, startStageId(),
+                             dataPack->StageMapResponse.currentCharaCardId,
+                             dataPack->StageMapResponse.profielIconId);
         }
     }
 }

@@ -349,14 +349,22 @@ engine::SceneObject* buildLine(engine::SceneObject& parent) {
 engine::SceneObject* buildFubo(engine::SceneObject& parent) {
     auto* root = Parts::Child(parent, "StageMapFubo", {0, 0}, {64, 64});
     auto* fubo = root->AddComponent<StageMapFubo>();
-    auto* figure = Parts::Panel(*root, "stagemap_player_icon", {0, 0}, {56, 56}, kFigure);
+    // A plain figure until the card's block picture comes.
+    auto* figure =
+        Parts::Panel(*root, "stagemap_player_icon", {0, 0}, {56, 56}, engine::Color::White());
+    figure->SetSprite(Parts::PlainSprite(kFigure));
     NoTouch(figure);
     fubo->figure = &figure->Owner();
     for (const bool right : {false, true}) {
-        auto* panel = Parts::Panel(figure->Owner(), right ? "RightPanel" : "LeftPanel",
+        auto* panel = Parts::Panel(figure->Owner(), right ? "PannelRight" : "PannelLeft",
                                    {right ? 62.0f : -62.0f, 10}, {56, 40}, kPanel);
         NoTouch(panel);
         (right ? fubo->rightPanel : fubo->leftPanel) = &panel->Owner();
+        // The player's icon, shown once it has come.
+        auto* icon =
+            Parts::Panel(panel->Owner(), "ProfileIcon", {0, 0}, {32, 32}, engine::Color::White());
+        NoTouch(icon);
+        icon->SetEnabled(false);
     }
     auto* player = root->AddComponent<Zavel::Common::Animation::AnimationPlayer>();
     player->SetAutoPlay(false);

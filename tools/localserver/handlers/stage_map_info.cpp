@@ -14,7 +14,9 @@
 #include <algorithm>
 
 #include "tools/localserver/handler_registry.h"
+#include "tools/localserver/handlers/card_store.h"
 #include "tools/localserver/handlers/footer_menu.h"
+#include "tools/localserver/handlers/profile_records.h"
 #include "tools/localserver/handlers/puzzle_play.h"
 #include "tools/localserver/handlers/puzzle_setup_data.h"
 #include "tools/localserver/handlers/stage_challenges.h"
@@ -180,6 +182,11 @@ void StageMapInfo(Call& call) {
     Put(call.response, "isHardModeNewOpen", Flag(isHardModeNewOpen));
     Put(call.response, "stageMapNameMsgId",
         Text(StageMapNameMsgId(call.fixtures, stagemapId, stagemapName)));
+    // The mascot wears the default deck's card and the player's icon.
+    const CardStore store = ReadCardStore(player, call.fixtures);
+    const StoredDeck* deck = store.PlayableDeck(store.defaultDeckNo);
+    Put(call.response, "currentCharaCardId", Text(deck != nullptr ? deck->charaCardId : ""));
+    Put(call.response, "profielIconId", Text(ReadProfileChoices(player).profileIconId));
     Put(call.response, "lastPlayStageId",
         Text(lastPlayed ? TextAt(*lastPlayed, stagemapId).value_or("") : ""));
     Put(call.response, "currentStageId",
