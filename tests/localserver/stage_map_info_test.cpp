@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/localserver/player_probes.h"
 #include "tests/localserver/reply_fields.h"
 #include "tests/localserver/temp_folder.h"
 #include "tests/localserver/test_server.h"
@@ -429,13 +430,26 @@ TEST(StageMapInfoTest, AClearTextIsToldOnceWithItsClearAndAnsweredOnlyWhenCleare
 
 // The opening and ending the client adds to a normal map answer their texts for a replay: the
 // opening at once, the ending only once the map is cleared; a hard map has neither. The map's
-// story characters come with the map, each marked with its map, in the authored order.
-TEST(StageMapInfoTest, TheViewerStagesAnswerTheirTextsAndTheMapBringsItsCharacters) {
+// story characters come with the map, each marked with its map, in the authored order. Its
+// unlocks name the stage whose clear brings them, and what they name comes: the last stage's
+// clear clears the map, the key of the home's second building.
+TEST(StageMapInfoTest, TheViewerStagesAnswerTheirTextsAndTheMapBringsItsCharactersAndUnlocks) {
     TempFolder data;
     TestClock clock;
     auto server = StartServer(data.Path(), clock.Reader());
     RawClient client(*server);
     Device device = client.SignUp();
+    ToDownloadFinished(client, device);
+    const auto building = [&] {
+        const Reply home = client.Call(device, "areaMap/info");
+        for (const Json::JsonValue& value : ItemsOf(ArrayAt(home.Response(), "buildingList"))) {
+            const Json::JsonObject& entry = *value.As<Json::JsonObject>();
+            if (TextAt(entry, "areaMapBuildingId") == "building_002") {
+                return TextAt(entry, "areaMapBuildingStatus").value_or("?");
+            }
+        }
+        return std::string("missing");
+    };
     const auto textEffect = [&](const char* map, const char* stage) {
         return client.Call(
             device, "stageMap/textEffect",
@@ -453,6 +467,23 @@ TEST(StageMapInfoTest, TheViewerStagesAnswerTheirTextsAndTheMapBringsItsCharacte
     EXPECT_EQ(characters, (std::vector<std::string>{"stagemap_001 stage_001_01 001",
                                                     "stagemap_001 stage_001_01 002",
                                                     "stagemap_001 opening 001"}));
+    std::vector<std::string> unlocks;
+    for (const Json::JsonValue& value :
+         ItemsOf(ArrayAt(map.Response(), "stageMapUnlockMasterList"))) {
+        const Json::JsonObject& entry = *value.As<Json::JsonObject>();
+        unlocks.push_back(TextAt(entry, "unlockParameter").value_or("?") + " " +
+                          TextAt(entry, "unlockNameMsgId").value_or("?"));
+    }
+    EXPECT_EQ(
+        unlocks,
+        (std::vector<std::string>{"building_002,stage_001_02 stage_unlock_name_building_002"}));
+    // The mascot's card is the default deck's, its icon the player's (none chosen yet).
+    EXPECT_EQ(TextAt(map.Response(), "currentCharaCardId"), "chara_card_001_01");
+    EXPECT_EQ(TextAt(map.Response(), "profielIconId"), "");
+    const Reply hidden = client.Call(device, "stageMap/info", R"({"stagemapId":"stagemap_903"})");
+    ASSERT_NE(ArrayAt(hidden.Response(), "stageMapUnlockMasterList"), nullptr);
+    EXPECT_TRUE(ArrayAt(hidden.Response(), "stageMapUnlockMasterList")->empty())
+        << "a map without unlocks";
 
     const Reply opening = textEffect("stagemap_001", "opening");
     ASSERT_EQ(ErrorCodeOf(opening), std::nullopt);
@@ -465,7 +496,9 @@ TEST(StageMapInfoTest, TheViewerStagesAnswerTheirTextsAndTheMapBringsItsCharacte
     EXPECT_EQ(ErrorCodeOf(textEffect("stagemap_951", "opening")), "S1003") << "a hard map";
 
     ASSERT_NO_FATAL_FAILURE(Clear(client, device, clock, "stage_001_01"));
+    EXPECT_EQ(building(), "not_open") << "the first stage's clear unlocks nothing";
     ASSERT_NO_FATAL_FAILURE(Clear(client, device, clock, "stage_001_02"));
+    EXPECT_EQ(building(), "new_open");
     const Reply ending = textEffect("stagemap_001", "ending");
     EXPECT_EQ(ErrorCodeOf(ending), std::nullopt);
     EXPECT_TRUE(ReplayedText(ending).empty());

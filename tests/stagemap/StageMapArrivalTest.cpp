@@ -67,6 +67,7 @@
 #include "engine/render/render_system.h"
 #include "engine/render/software_backend.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "tests/stagemap/StageMapAppFixture.h"
 #include "tests/support/expect_pixel.h"
 #include "tests/support/wait_until.h"
@@ -91,6 +92,7 @@ constexpr engine::Color kMascot{1.0f, 0.55f, 0.7f, 1};
 constexpr engine::Color kBackButton{0.2f, 0.36f, 0.55f, 1};
 constexpr engine::Color kStarOn{1.0f, 0.85f, 0.1f, 1};
 constexpr engine::Color kStarOff{0.3f, 0.3f, 0.35f, 1};
+constexpr engine::Color kUnlockLabel{0.9f, 0.15f, 0.15f, 1};
 // The map content's pictures: the first cut-in slide of stage_901_01, the cut-in background,
 // the stage's panel in the clear ticker, the map's character and its cleared name.
 constexpr engine::Color kCutinSlide1{90 / 255.f, 180 / 255.f, 90 / 255.f, 1};
@@ -160,11 +162,34 @@ TEST_F(StageMapArrivalTest, TheRoadOpensByTheRecordAndAnOpenStageTapOpensItsSetu
     ExpectPixel(backend, {first.x, first.y - 30}, kOpenStage);
     ExpectPixel(backend, second, kClosedStage);
     ExpectPixel(backend, {first.x, first.y + kStageCenterFuboHeight}, kMascot);
+    // The right panel shows the player's profile icon, the default one for an empty id.
+    const engine::Image* panelIcon =
+        scene->Fubo()->rightPanel->Find("ProfileIcon")->GetComponent<engine::Image>();
+    ASSERT_TRUE(Settle([panelIcon] { return panelIcon->Enabled(); })) << "the icon comes";
+    harness.StepFrames(1);
+    backend.SaveScreenshot(
+        (fs::temp_directory_path() / "zavel_stage_map_mascot_icon.png").string());
+    ExpectPixel(backend, {first.x + 62, first.y + kStageCenterFuboHeight + 10}, kDefaultIcon);
+    // Stage 2's clear clears the map, which opens the home's next building: its closed look
+    // tells so above it.
+    const StageMapStage& unlocking = *list.Find("stage_001_02");
+    EXPECT_TRUE(unlocking.unlockDisableObject->ActiveSelf());
+    EXPECT_EQ(unlocking.unlockDisableText->GetText(), "クリアで丘の塔が開放");
+    EXPECT_FALSE(list.Find("stage_001_01")->IsUnlockLabelShown()) << "it unlocks nothing";
+    ExpectPixel(backend, {second.x, second.y + 50 + kStageUnlockLabelHeight}, kUnlockLabel);
     ExpectPixel(backend, ScreenCentreOf(scene->Frame()->backButton->Owner()), kBackButton);
 
-    // The open stage's tap asks for its setup; the setup popup opens over the map.
+    // The open stage's tap asks for its setup; the mascot hops onto it by its clip, and the
+    // setup popup opens over the map.
     Tap(ScreenPointOf(*scene, "stage_001_01"));
+    StageMapFubo& mascot = *scene->Fubo();
+    ASSERT_TRUE(Settle([&mascot] {
+        return mascot.animationPlayer->IsPlay() &&
+               engine::RectTransform::Of(*mascot.figure).AnchoredPosition().y > 10;
+    })) << "the hop lifts the figure";
     ASSERT_TRUE(Settle([] { return SetupPopup() != nullptr; })) << "the setup opens";
+    EXPECT_EQ(engine::RectTransform::Of(*mascot.figure).AnchoredPosition().y, 0)
+        << "down again on its stand point";
     EXPECT_EQ(Sent("stage/info"), 1u);
     EXPECT_EQ(scene->Fubo()->StageId(), "stage_001_01") << "the jump on the spot comes back";
     ASSERT_TRUE(harness.StepUntil([] { return SetupPopup()->IsOpen(); }, 240));
@@ -207,6 +232,14 @@ TEST_F(StageMapArrivalTest, TheRoadOpensByTheRecordAndAnOpenStageTapOpensItsSetu
     const engine::Vec2 next = ScreenPointOf(*scene, "stage_001_02");
     ExpectPixel(backend, {next.x, next.y - 30}, kOpenStage);
     ExpectPixel(backend, {next.x, next.y + kStageCenterFuboHeight}, kMascot);
+    // The mascot walked onto stage 2: its unlock label rose clear of it.
+    const StageMapStage& reached = *scene->StageList()->Find("stage_001_02");
+    EXPECT_FALSE(reached.unlockNormalObject->ActiveSelf());
+    EXPECT_FALSE(reached.unlockDisableObject->ActiveSelf());
+    EXPECT_TRUE(reached.unlockNormalOnFuboObject->ActiveSelf());
+    EXPECT_EQ(reached.unlockNormalOnFuboText->GetText(), "クリアで丘の塔が開放");
+    ExpectPixel(backend, {next.x, next.y + 50 + kStageUnlockOnFuboLabelHeight}, kUnlockLabel);
+    ExpectPixel(backend, {next.x, next.y + 50 + kStageUnlockLabelHeight + 10}, kMeadow);
     Tap(next);
     ASSERT_TRUE(Settle([] { return SetupPopup() != nullptr; })) << "stage 2's setup opens";
     EXPECT_EQ(Sent("stage/info"), 2u);
@@ -242,6 +275,8 @@ TEST_F(StageMapArrivalTest, TheRoadOpensByTheRecordAndAnOpenStageTapOpensItsSetu
         600));
     EXPECT_EQ(scene->Fubo()->StageId(), "ending");
     EXPECT_TRUE(scene->StageList()->Find("ending")->IsOpenLook());
+    EXPECT_FALSE(scene->StageList()->Find("stage_001_02")->IsUnlockLabelShown())
+        << "cleared, it has nothing left to unlock";
     EXPECT_FALSE(scene->IsArrivalFinished()) << "the flow waits for the answer";
     // The player's first map clear: the store review lies above the question. Write hands
     // the build's store page to the opener and closes; the question still waits.

@@ -221,6 +221,17 @@ TEST_F(StageMapStageKindsTest, EachKindStandsByItsTemplateAndTheSecretAndTheEndi
         (std::filesystem::temp_directory_path() / "zavel_stage_map_secret.png").string());
     const engine::Vec2 lock = ScreenPointOf(*scene, "stage_903_04");
     TestSupport::ExpectPixel(backend, {lock.x - 24, lock.y}, kLock);
+    // A stage without stars shows none of its template's gauges, nor their tracks, under its
+    // 110-high plate; the boss scene stage has only its clear challenge.
+    for (int star = 0; star < 3; ++star) {
+        TestSupport::ExpectPixel(
+            backend, {lock.x + static_cast<float>(star - 1) * 30, lock.y - 119}, kGround);
+    }
+    for (const auto* stage : {&secretShown, &bossNew}) {
+        for (const auto& gauge : stage->starGaugeObjectList) {
+            EXPECT_FALSE(gauge->ActiveSelf()) << stage->StageId();
+        }
+    }
     // The stage's own tap asks nothing of a locked stage; its lock tells what opens it.
     const std::size_t stageInfos = Sent("stage/info");
     Tap(lock);

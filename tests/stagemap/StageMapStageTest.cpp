@@ -1,12 +1,19 @@
 // One stage's looks from its record: the star-get plays the newly got stars' effects and
 // sounds and turns them got, and turns a newly opened stage open (or it would stay closed for
-// the whole visit), and the unlock label
-// follows the unlock whose parameter names the stage in its second field.
+// the whole visit); the unlock label follows the unlock whose parameter names the stage in its
+// second field, and rises clear of the mascot while it stands on the stage; a gauge stands only
+// for each star the stage has.
 #include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "Common/Network/Http/Protocol/StageMapInfoResponse.h"
 #include "Common/Utility/AnimationPlayer.h"
 #include "Scenes/Common/ChromeClips.h"
+#include "Scenes/Common/Dialog/TemplateParts.h"
 #include "Scenes/StageMap/StageMapStage.h"
 #include "engine/core/scene_object.h"
 #include "engine/testing/harness.h"
@@ -25,6 +32,13 @@ StageData::StageChallengeData Star(bool isCleard, bool isNewClear) {
     challenge.stageChallengeMaster->challengeType = StageChallengeMaster::ChallengeType::star;
     challenge.isCleard = isCleard;
     challenge.isNewClear = isNewClear;
+    return challenge;
+}
+
+StageData::StageChallengeData Clear() {
+    StageData::StageChallengeData challenge;
+    challenge.stageChallengeMaster.emplace();
+    challenge.stageChallengeMaster->challengeType = StageChallengeMaster::ChallengeType::clear;
     return challenge;
 }
 
@@ -60,6 +74,24 @@ protected:
         std::vector<bool> shown;
         for (const auto& effect : stage.starEffectAnimationPlayerList) {
             shown.push_back(effect->Owner().ActiveSelf());
+        }
+        return shown;
+    }
+    static StageMapInfoResponse Unlocking(const char* parameter) {
+        StageMapInfoResponse response;
+        response.stageMapUnlockMasterList.emplace();
+        response.stageMapUnlockMasterList->push_back({"unlock_1", "system", parameter, "name"});
+        return response;
+    }
+    // The unlock labels shown: "normal", "onFubo" (clear of the mascot), "disable".
+    static std::string LabelsShown(const StageMapStage& stage) {
+        std::string shown;
+        for (const auto& [label, name] : {std::pair{stage.unlockNormalObject, "normal"},
+                                          std::pair{stage.unlockNormalOnFuboObject, "onFubo"},
+                                          std::pair{stage.unlockDisableObject, "disable"}}) {
+            if (label && label->ActiveSelf()) {
+                shown += shown.empty() ? name : std::string(" ") + name;
+            }
         }
         return shown;
     }
@@ -119,15 +151,100 @@ TEST_F(StageMapStageTest, TheUnlockLabelNamesTheStageInTheSecondField) {
         {"a cleared stage", "stage_clear,a", true, false},
     };
     for (const Case& c : cases) {
-        StageMapInfoResponse response;
-        response.stageMapUnlockMasterList.emplace();
-        response.stageMapUnlockMasterList->push_back({"unlock_1", "system", c.parameter, "name"});
+        const StageMapInfoResponse response = Unlocking(c.parameter);
         StageData data = Data("a");
         data.isOpen = true;
         data.isCleared = c.isCleared;
         StageMapStage* stage = MakeStage();
         stage->Initialize(data, response, nullptr, nullptr);
         EXPECT_EQ(stage->IsUnlockLabelShown(), c.shown) << c.name;
+    }
+}
+
+// Each row: the stage's look, whether the mascot stands on it as the map opens, and whether
+// the template has the label's place clear of the mascot; then the labels after the mascot
+// comes or goes, and after the star-get (which turns a newly opened stage open).
+TEST_F(StageMapStageTest, TheUnlockLabelRisesClearOfTheMascotStandingOnTheStage) {
+    struct Case {
+        const char* name;
+        bool isOpen;
+        bool isNewOpen;
+        bool isOnFubo;
+        bool hasOnFuboPlace;
+        const char* atOpen;
+        const char* afterMove;
+        const char* afterStarGet;
+    };
+    const Case cases[] = {
+        {"open, the mascot elsewhere", true, false, false, true, "normal", "onFubo", "onFubo"},
+        {"open, the mascot on it", true, false, true, true, "onFubo", "normal", "normal"},
+        {"no place clear of it", true, false, true, false, "normal", "normal", "normal"},
+        {"closed, the mascot on it", false, false, true, true, "disable", "disable", "disable"},
+        {"newly opened, the mascot on it", true, true, true, true, "disable", "disable", "normal"},
+        {"newly opened, it comes", true, true, false, true, "disable", "disable", "onFubo"},
+    };
+    for (const Case& c : cases) {
+        StageData data = Data("a");
+        data.isOpen = c.isOpen;
+        data.isNewOpen = c.isNewOpen;
+        StageMapInfoResponse response = Unlocking("stage_clear,a");
+        response.lastPlayStageId = c.isOnFubo ? "a" : "b";
+        StageMapStage* stage = MakeStage();
+        if (c.hasOnFuboPlace) {
+            stage->unlockNormalOnFuboObject =
+                engine::SceneObject::Create("UnlockNormalOnFubo", &stage->Owner());
+        }
+        stage->Initialize(data, response, nullptr, nullptr);
+        EXPECT_EQ(LabelsShown(*stage), c.atOpen) << c.name;
+        if (c.isOnFubo) {
+            stage->OutOfFubo();
+        } else {
+            stage->EnterFubo();
+        }
+        EXPECT_EQ(LabelsShown(*stage), c.afterMove) << c.name;
+        stage->StartTask(stage->PlayStarGetAnimation());
+        harness.StepFrames(2);
+        EXPECT_EQ(LabelsShown(*stage), c.afterStarGet) << c.name;
+    }
+}
+
+// A template's three gauges on a stage with fewer star challenges: only the stage's own stars
+// keep a gauge, with its track; a clear challenge takes none.
+TEST_F(StageMapStageTest, AStageShowsAGaugeOnlyForEachOfItsStars) {
+    struct Case {
+        const char* name;
+        std::optional<std::vector<StageData::StageChallengeData>> challenges;
+        std::vector<bool> shown;
+    };
+    const Case cases[] = {
+        {"no challenge list", std::nullopt, {false, false, false}},
+        {"a clear challenge only", std::vector{Clear()}, {false, false, false}},
+        {"one star after the clear",
+         std::vector{Clear(), Star(false, false)},
+         {true, false, false}},
+        {"two stars", std::vector{Star(true, false), Star(false, false)}, {true, true, false}},
+        {"three stars",
+         std::vector{Star(true, false), Star(false, false), Star(false, false)},
+         {true, true, true}},
+    };
+    for (const Case& c : cases) {
+        StageData data = Data("a");
+        data.isOpen = true;
+        data.challengeList = c.challenges;
+        StageMapStage* stage = MakeStage();
+        for (std::size_t star = 0; star < StageMapStage::kStarCount; ++star) {
+            auto* gauge =
+                Common::Dialog::TemplateParts::Child(stage->Owner(), "StarGauge", {0, 0}, {26, 8});
+            stage->starGaugeObjectList[star] = gauge;
+            stage->starGaugeImageList[star] = Common::Dialog::TemplateParts::Panel(
+                *gauge, "Fill", {0, 0}, {26, 8}, engine::Color::White());
+        }
+        stage->Initialize(data, StageMapInfoResponse{}, nullptr, nullptr);
+        std::vector<bool> shown;
+        for (const auto& gauge : stage->starGaugeObjectList) {
+            shown.push_back(gauge->ActiveSelf());
+        }
+        EXPECT_EQ(shown, c.shown) << c.name;
     }
 }
 

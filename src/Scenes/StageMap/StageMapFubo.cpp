@@ -1,15 +1,26 @@
 #include "Scenes/StageMap/StageMapFubo.h"
 
 #include <algorithm>
+#include <functional>
+#include <memory>
+#include <vector>
 
+#include "Common/Resource/AssetBundle/Loader/IdLoader/CharaCardIdLoader.h"
+#include "Common/Resource/AssetBundle/Loader/IdLoader/ItemIdLoaders.h"
+#include "Common/Sounds/SoundManager.h"
+#include "Common/Utility/AnimationPlayer.h"
+#include "Scenes/Common/SetSpriteOnArrival.h"
 #include "Scenes/StageMap/IStageMapFuboMediator.h"
+#include "Scenes/StageMap/StageMapReport.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 
 namespace Zavel::Scenes::StageMap {
 
-void StageMapFubo::Initialize(IStageMapFuboMediator& stages, const std::string& startStageId) {
+void StageMapFubo::Initialize(IStageMapFuboMediator& stages, const std::string& startStageId,
+                              const std::string& charaCardId, const std::string& profileIconId) {
     mediator = &stages;
     stageId = startStageId;
     const auto at = mediator->GetOnLayerFuboPosition(stageId);
@@ -18,8 +29,32 @@ void StageMapFubo::Initialize(IStageMapFuboMediator& stages, const std::string& 
         Owner().SetActive(false);
         return;
     }
+    figureRest = engine::RectTransform::Of(*figure).AnchoredPosition();
     standAt(*at);
     showPanelFor(stageId);
+    dress(charaCardId, profileIconId);
+}
+
+void StageMapFubo::dress(const std::string& charaCardId, const std::string& profileIconId) {
+    namespace IdLoader = Zavel::Common::Resource::AssetBundle::Loader::IdLoader;
+    if (!charaCardId.empty()) {
+        IdLoader::CharaCardIdLoader::LoadBlockBase(
+            charaCardId, nullptr,
+            Common::SetSpriteOnArrival(figure->GetComponent<engine::Image>()));
+    }
+    std::vector<std::function<void(std::shared_ptr<const engine::Sprite>)>> icons;
+    for (const auto& panel : {leftPanel, rightPanel}) {
+        engine::SceneObject* icon = panel ? panel->Find("ProfileIcon") : nullptr;
+        if (icon) {
+            icons.push_back(Common::ShowSpriteOnArrival(icon->GetComponent<engine::Image>()));
+        }
+    }
+    IdLoader::ProfileIconIdLoader::LoadIcon(profileIconId, nullptr,
+                                            [icons](std::shared_ptr<const engine::Sprite> sprite) {
+                                                for (const auto& show : icons) {
+                                                    show(sprite);
+                                                }
+                                            });
 }
 
 bool StageMapFubo::IsShown() const {
@@ -38,16 +73,25 @@ engine::Task StageMapFubo::JumpTo(std::string targetStageId) {
     }
     engine::Ref<StageMapFubo> self(this);
     if (targetStageId == stageId) {
-        // Onto the stage itself and back to where it stood; the stage is not told.
-        co_await move(*stand, *target, kJumpSeconds, 40);
+        // Onto the stage itself while the hop plays, and back to where it stood; the stage is
+        // not told. The clip plays on until the caller stops it.
+        const double seconds =
+            playClip(kJumpAndFallClip) ? animationPlayer->GetTotalTime() : kJumpSeconds;
+        co_await move(*stand, *target, seconds);
+        if (self) {
+            co_await waitClip();
+        }
         if (self) {
             standAt(*stand);
         }
         co_return;
     }
     mediator->OutOfFubo(stageId);
-    // Down onto the other stage, then over to its stand point.
-    co_await move({target->x, target->y + 120}, *target, kJumpSeconds, 0);
+    // Put on the other stage, falling onto it, then at its stand point.
+    standAt(*target);
+    if (playClip(kFallClip)) {
+        co_await waitClip();
+    }
     if (!self) {
         co_return;
     }
@@ -65,10 +109,14 @@ engine::Task StageMapFubo::WalkTo(std::string targetStageId) {
     }
     engine::Ref<StageMapFubo> self(this);
     mediator->OutOfFubo(stageId);
-    co_await move(*from, *to, kWalkSeconds, 0);
+    playClip(kMoveClip);
+    Zavel::Common::Sounds::SoundManager::Instance()->LoadAndPlaySe(
+        Zavel::Common::Sounds::SoundCueName::zvl_se_menu_stagemap_stageopen_fubojump, nullptr);
+    co_await move(*from, *to, kWalkSeconds);
     if (!self) {
         co_return;
     }
+    StopFuboAnimation();
     stageId = targetStageId;
     mediator->EnterFubo(stageId);
     showPanelFor(stageId);
@@ -78,16 +126,32 @@ void StageMapFubo::standAt(engine::Vec2 at) {
     engine::RectTransform::Of(Owner()).SetAnchoredPosition(at);
 }
 
-engine::Task StageMapFubo::move(engine::Vec2 from, engine::Vec2 to, double seconds,
-                                float jumpHeight) {
+engine::Task StageMapFubo::move(engine::Vec2 from, engine::Vec2 to, double seconds) {
     standAt(from);
     double t = 0;
     while (t < 1) {
         co_await engine::NextFrame{};
-        t = std::min(1.0, t + engine::Time::DeltaTime() / seconds);
+        t = seconds > 0 ? std::min(1.0, t + engine::Time::DeltaTime() / seconds) : 1.0;
         const auto r = static_cast<float>(t);
-        const float lift = jumpHeight * 4 * r * (1 - r);
-        standAt({from.x + (to.x - from.x) * r, from.y + (to.y - from.y) * r + lift});
+        standAt({from.x + (to.x - from.x) * r, from.y + (to.y - from.y) * r});
+    }
+}
+
+bool StageMapFubo::playClip(const char* clip) {
+    return PlayClipOrReport(animationPlayer.Get(), clip, "the stage map mascot");
+}
+
+engine::Task StageMapFubo::waitClip() {
+    engine::Ref<Zavel::Common::Animation::AnimationPlayer> player = animationPlayer;
+    co_await engine::WaitWhile{[player] { return player && player->IsPlay(); }};
+}
+
+void StageMapFubo::StopFuboAnimation() {
+    if (animationPlayer) {
+        animationPlayer->Stop();
+    }
+    if (figure) {
+        engine::RectTransform::Of(*figure).SetAnchoredPosition(figureRest);
     }
 }
 
@@ -108,6 +172,7 @@ void StageMapFubo::OnCloned(const engine::CloneMap& map) {
     figure = map.Remap(figure);
     leftPanel = map.Remap(leftPanel);
     rightPanel = map.Remap(rightPanel);
+    animationPlayer = map.Remap(animationPlayer);
 }
 
 }  // namespace Zavel::Scenes::StageMap

@@ -303,7 +303,9 @@ void StageMapScene::loadPieces(Zavel::Common::Utility::LoadChecker& checker) {
             place(AssetBundleItem::Scenes__StageMap__StageMapFubo__StageMapFubo, layerFubo.Get())) {
         fubo = made->GetComponent<StageMapFubo>();
         if (fubo && stageList) {
-            fubo->Initialize(*stageList, startStageId());
+            fubo->Initialize(*stageList, startStageId(),
+                             dataPack->StageMapResponse.currentCharaCardId,
+                             dataPack->StageMapResponse.profielIconId);
         }
     }
 }
@@ -626,8 +628,14 @@ engine::Task StageMapScene::stageInAnimation(std::string stageId,
         co_await PlayTapRipple(stage->rippleMaterial);
     }
     setTouchStop(false);
+    engine::Ref<StageMapFubo> mascot = fubo;
     try {
-        PuzzleSetup::PuzzleSetupPopup::Open(*setup, std::nullopt, nullptr, nullptr);
+        // The mascot's clip plays on under the popup, until it closes.
+        PuzzleSetup::PuzzleSetupPopup::Open(*setup, std::nullopt, nullptr, [mascot] {
+            if (mascot) {
+                mascot->StopFuboAnimation();
+            }
+        });
     } catch (const std::runtime_error& error) {
         ReportOnce(error.what());
     }

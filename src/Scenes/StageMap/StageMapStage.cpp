@@ -154,6 +154,10 @@ void StageMapStage::showHeldBack() {
 }
 
 void StageMapStage::fillStarGauges() {
+    const std::size_t stars = StarsGot().size();
+    for (std::size_t star = 0; star < kStarCount; ++star) {
+        Zavel::Common::Utility::SetActiveIfPresent(starGaugeObjectList[star], star < stars);
+    }
     if (std::none_of(starGaugeImageList.begin(), starGaugeImageList.end(),
                      [](const auto& gauge) { return gauge != nullptr; }) ||
         !stageData.challengeList) {
@@ -230,9 +234,13 @@ void StageMapStage::EnterFubo() {
         tilt += 360;
     }
     turnUpright(TypeOf(stageData) == StageType::viewer ? 0 : tilt, 0);
+    isOnFubo = true;
+    showUnlockLabel();
 }
 
 void StageMapStage::OutOfFubo() {
+    isOnFubo = false;
+    showUnlockLabel();
     const float tilt = placeTilt();
     if (TypeOf(stageData) == StageType::viewer) {
         turnUpright(tilt, tilt);
@@ -317,12 +325,10 @@ void StageMapStage::OnScroll(float scrollValue, float y) {
 }
 
 engine::Task StageMapStage::playClip(const char* clip) {
-    if (!stageAnimationPlayer || !stageAnimationPlayer->HasClip(clip)) {
-        ReportOnce(std::string("a stage map stage has no clip ") + clip);
+    if (!PlayClipOrReport(stageAnimationPlayer.Get(), clip, "a stage map stage")) {
         co_return;
     }
     engine::Ref<Zavel::Common::Animation::AnimationPlayer> player = stageAnimationPlayer;
-    player->Play(clip);
     while (player && player->IsPlay()) {
         co_await engine::NextFrame();
     }
@@ -339,6 +345,7 @@ bool StageMapStage::IsOpenLook() const {
 
 bool StageMapStage::IsUnlockLabelShown() const {
     return (unlockNormalObject && unlockNormalObject->ActiveSelf()) ||
+           (unlockNormalOnFuboObject && unlockNormalOnFuboObject->ActiveSelf()) ||
            (unlockDisableObject && unlockDisableObject->ActiveSelf());
 }
 
@@ -476,10 +483,20 @@ engine::Task StageMapStage::playStarEffect(std::size_t star) {
 void StageMapStage::showLook(bool open) {
     Zavel::Common::Utility::SetActiveIfPresent(normalObject, open);
     Zavel::Common::Utility::SetActiveIfPresent(disableObject, !open);
-    if (isUnlockExist) {
-        Zavel::Common::Utility::SetActiveIfPresent(unlockNormalObject, open);
-        Zavel::Common::Utility::SetActiveIfPresent(unlockDisableObject, !open);
+    showUnlockLabel();
+}
+
+// The label follows the look; on the open look it moves clear of the mascot standing there,
+// where the template has a place for that.
+void StageMapStage::showUnlockLabel() {
+    if (!isUnlockExist) {
+        return;
     }
+    const bool open = IsOpenLook();
+    const bool aside = open && isOnFubo && unlockNormalOnFuboObject;
+    Zavel::Common::Utility::SetActiveIfPresent(unlockNormalObject, open && !aside);
+    Zavel::Common::Utility::SetActiveIfPresent(unlockNormalOnFuboObject, aside);
+    Zavel::Common::Utility::SetActiveIfPresent(unlockDisableObject, !open);
 }
 
 void StageMapStage::showStars() {
@@ -496,6 +513,7 @@ void StageMapStage::showStars() {
 
 void StageMapStage::setUnlockLabel(const Response& response) {
     Zavel::Common::Utility::SetActiveIfPresent(unlockNormalObject, false);
+    Zavel::Common::Utility::SetActiveIfPresent(unlockNormalOnFuboObject, false);
     Zavel::Common::Utility::SetActiveIfPresent(unlockDisableObject, false);
     if (stageData.isNewClear || stageData.isCleared || !response.stageMapUnlockMasterList) {
         return;
@@ -505,14 +523,13 @@ void StageMapStage::setUnlockLabel(const Response& response) {
             continue;
         }
         isUnlockExist = true;
-        const bool reachable = stageData.isOpen || stageData.isNewOpen;
-        Zavel::Common::Utility::SetActiveIfPresent(unlockNormalObject, reachable && IsOpenLook());
-        Zavel::Common::Utility::SetActiveIfPresent(unlockDisableObject, !IsOpenLook());
+        showUnlockLabel();
         const auto& messages = Zavel::Common::Master::MasterManager::Instance();
         const std::string text =
             engine::Format(messages.GetMessageMasterText("G_stage_system_unlock"),
                            messages.GetMessageMasterText(unlock.unlockNameMsgId));
         SetText(unlockNormalText, text);
+        SetText(unlockNormalOnFuboText, text);
         SetText(unlockDisableText, text);
         return;
     }
@@ -584,8 +601,10 @@ void StageMapStage::OnCloned(const engine::CloneMap& map) {
     friendOnFuboProfielIcon = map.Remap(friendOnFuboProfielIcon);
     friendOnFuboUsedIcon = map.Remap(friendOnFuboUsedIcon);
     unlockNormalObject = map.Remap(unlockNormalObject);
+    unlockNormalOnFuboObject = map.Remap(unlockNormalOnFuboObject);
     unlockDisableObject = map.Remap(unlockDisableObject);
     unlockNormalText = map.Remap(unlockNormalText);
+    unlockNormalOnFuboText = map.Remap(unlockNormalOnFuboText);
     unlockDisableText = map.Remap(unlockDisableText);
     stageAnimationPlayer = map.Remap(stageAnimationPlayer);
     openEffectObject = map.Remap(openEffectObject);
@@ -597,8 +616,9 @@ void StageMapStage::OnCloned(const engine::CloneMap& map) {
     centerFuboPosition = map.Remap(centerFuboPosition);
     leftFubo = map.Remap(leftFubo);
     rightFubo = map.Remap(rightFubo);
-    for (auto& gauge : starGaugeImageList) {
-        gauge = map.Remap(gauge);
+    for (std::size_t star = 0; star < kStarCount; ++star) {
+        starGaugeImageList[star] = map.Remap(starGaugeImageList[star]);
+        starGaugeObjectList[star] = map.Remap(starGaugeObjectList[star]);
     }
 }
 

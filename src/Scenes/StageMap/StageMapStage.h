@@ -114,9 +114,13 @@ public:
     engine::Ref<engine::SceneObject> friendOnFuboMultiObject;
     engine::Ref<engine::Image> friendOnFuboProfielIcon;
     engine::Ref<engine::SceneObject> friendOnFuboUsedIcon;
+    // What clearing the stage unlocks: on the open look, placed clear of the mascot while it
+    // stands on the stage (optional), and on the closed look.
     engine::Ref<engine::SceneObject> unlockNormalObject;
+    engine::Ref<engine::SceneObject> unlockNormalOnFuboObject;
     engine::Ref<engine::SceneObject> unlockDisableObject;
     engine::Ref<Zavel::Common::UIComponents::UIText::UIText> unlockNormalText;
+    engine::Ref<Zavel::Common::UIComponents::UIText::UIText> unlockNormalOnFuboText;
     engine::Ref<Zavel::Common::UIComponents::UIText::UIText> unlockDisableText;
     // Plays "Default" (in), "Open" and, on a secret stage, "Show".
     engine::Ref<Zavel::Common::Animation::AnimationPlayer> stageAnimationPlayer;
@@ -133,8 +137,10 @@ public:
     engine::Ref<engine::SceneObject> centerFuboPosition;
     engine::Ref<engine::SceneObject> leftFubo;
     engine::Ref<engine::SceneObject> rightFubo;
-    // A scene-card stage's progress towards each star, filled from 0 to 1.
+    // A scene-card stage's progress towards each star, filled from 0 to 1, and each gauge with
+    // its track: a star the stage does not have shows no gauge.
     std::array<engine::Ref<engine::Image>, kStarCount> starGaugeImageList;
+    std::array<engine::Ref<engine::SceneObject>, kStarCount> starGaugeObjectList;
 
 protected:
     void OnCloned(const engine::CloneMap& map) override;
@@ -142,6 +148,7 @@ protected:
 private:
     void showLook(bool open);
     void showStars();
+    void showUnlockLabel();
     engine::Task playStarEffect(std::size_t star);
     engine::Task inAnimation();
     engine::Task playClip(const char* clip);
@@ -169,6 +176,7 @@ private:
     engine::TweenPtr turn;
     float onLayerY = 0;
     bool isUnlockExist = false;
+    bool isOnFubo = false;
 };
 
 }  // namespace Zavel::Scenes::StageMap

@@ -93,12 +93,7 @@ engine::Task StageMapStageClearCutinPopupMainImage::doOut() {
 }
 
 bool StageMapStageClearCutinPopupMainImage::playClip(const char* clip) {
-    if (!animationPlayer || !animationPlayer->HasClip(clip)) {
-        ReportOnce(std::string("the cut-in slide has no clip ") + clip);
-        return false;
-    }
-    animationPlayer->Play(clip);
-    return true;
+    return PlayClipOrReport(animationPlayer.Get(), clip, "the cut-in slide");
 }
 
 void StageMapStageClearCutinPopupMainImage::OnCloned(const engine::CloneMap& map) {

@@ -179,16 +179,17 @@ void buildSceneImage(StageMapStage& stage, const StageLook& look, bool isRipple)
 void buildStarGauges(StageMapStage& stage, engine::SceneObject& root, const StageLook& look) {
     for (std::size_t star = 0; star < StageMapStage::kStarCount; ++star) {
         const engine::Vec2 at{(static_cast<float>(star) - 1) * 30, -look.size / 2 - 64};
-        NoTouch(Parts::Panel(root, ("StarGaugeBack" + std::to_string(star)).c_str(), at, {26, 8},
-                             kStarOff));
-        auto* gauge = Parts::Panel(root, ("StarGauge" + std::to_string(star)).c_str(), at, {26, 8},
-                                   engine::Color::White());
+        auto* holder =
+            Parts::Child(root, ("StarGauge" + std::to_string(star)).c_str(), at, {26, 8});
+        NoTouch(Parts::Panel(*holder, "Track", {0, 0}, {26, 8}, kStarOff));
+        auto* gauge = Parts::Panel(*holder, "Fill", {0, 0}, {26, 8}, engine::Color::White());
         NoTouch(gauge);
         gauge->SetSprite(Parts::PlainSprite(kStarOn));
         gauge->SetType(engine::Image::Type::Filled);
         gauge->SetFillMethod(engine::Image::FillMethod::Horizontal);
         gauge->SetFillAmount(0);
         stage.starGaugeImageList[star] = gauge;
+        stage.starGaugeObjectList[star] = holder;
     }
 }
 
@@ -251,6 +252,38 @@ void buildKindParts(StageMapStage& stage, engine::SceneObject& root, const Stage
     }
 }
 
+// What clearing the stage unlocks, above the stage; while the mascot stands on the stage the
+// open look's label rises clear of it.
+void buildUnlockLabels(StageMapStage& stage, engine::SceneObject& root, const StageLook& look) {
+    enum class Place { normal, onFubo, disable };
+    for (const Place place : {Place::normal, Place::onFubo, Place::disable}) {
+        const float y = look.size / 2 + (place == Place::onFubo ? kStageUnlockOnFuboLabelHeight
+                                                                : kStageUnlockLabelHeight);
+        auto* label = Parts::Panel(root,
+                                   place == Place::normal   ? "UnlockNormal"
+                                   : place == Place::onFubo ? "UnlockNormalOnFubo"
+                                                            : "UnlockDisable",
+                                   {0, y}, {220, 34}, kLabel);
+        NoTouch(label);
+        auto* text = Parts::Text(label->Owner(), "Text", {0, 0}, {210, 30}, 18);
+        text->SetColor(engine::Color::White());
+        switch (place) {
+            case Place::normal:
+                stage.unlockNormalObject = &label->Owner();
+                stage.unlockNormalText = text;
+                break;
+            case Place::onFubo:
+                stage.unlockNormalOnFuboObject = &label->Owner();
+                stage.unlockNormalOnFuboText = text;
+                break;
+            case Place::disable:
+                stage.unlockDisableObject = &label->Owner();
+                stage.unlockDisableText = text;
+                break;
+        }
+    }
+}
+
 engine::SceneObject* buildStage(engine::SceneObject& parent, const StageLook& look) {
     const engine::Vec2 size{look.size, look.size};
     auto* root = Parts::Child(parent, "Stage", {0, 0}, size);
@@ -288,15 +321,7 @@ engine::SceneObject* buildStage(engine::SceneObject& parent, const StageLook& lo
     for (const bool aside : {false, true}) {
         buildFriendIcon(*stage, *root, look, aside);
     }
-    for (const bool isOpen : {true, false}) {
-        auto* label = Parts::Panel(*root, isOpen ? "UnlockNormal" : "UnlockDisable",
-                                   {0, look.size / 2 + 50}, {220, 34}, kLabel);
-        NoTouch(label);
-        auto* text = Parts::Text(label->Owner(), "Text", {0, 0}, {210, 30}, 18);
-        text->SetColor(engine::Color::White());
-        (isOpen ? stage->unlockNormalObject : stage->unlockDisableObject) = &label->Owner();
-        (isOpen ? stage->unlockNormalText : stage->unlockDisableText) = text;
-    }
+    buildUnlockLabels(*stage, *root, look);
     buildKindParts(*stage, *root, look);
     buildStandPoints(*stage, *root, look);
     auto* player = root->AddComponent<Zavel::Common::Animation::AnimationPlayer>();
@@ -320,18 +345,34 @@ engine::SceneObject* buildLine(engine::SceneObject& parent) {
     return &image->Owner();
 }
 
+// The mascot's figure with its two panels, which its four clips move.
 engine::SceneObject* buildFubo(engine::SceneObject& parent) {
     auto* root = Parts::Child(parent, "StageMapFubo", {0, 0}, {64, 64});
     auto* fubo = root->AddComponent<StageMapFubo>();
-    auto* figure = Parts::Panel(*root, "stagemap_player_icon", {0, 0}, {56, 56}, kFigure);
+    // A plain figure until the card's block picture comes.
+    auto* figure =
+        Parts::Panel(*root, "stagemap_player_icon", {0, 0}, {56, 56}, engine::Color::White());
+    figure->SetSprite(Parts::PlainSprite(kFigure));
     NoTouch(figure);
     fubo->figure = &figure->Owner();
     for (const bool right : {false, true}) {
-        auto* panel = Parts::Panel(*root, right ? "RightPanel" : "LeftPanel",
+        auto* panel = Parts::Panel(figure->Owner(), right ? "PannelRight" : "PannelLeft",
                                    {right ? 62.0f : -62.0f, 10}, {56, 40}, kPanel);
         NoTouch(panel);
         (right ? fubo->rightPanel : fubo->leftPanel) = &panel->Owner();
+        // The player's icon, shown once it has come.
+        auto* icon =
+            Parts::Panel(panel->Owner(), "ProfileIcon", {0, 0}, {32, 32}, engine::Color::White());
+        NoTouch(icon);
+        icon->SetEnabled(false);
     }
+    auto* player = root->AddComponent<Zavel::Common::Animation::AnimationPlayer>();
+    player->SetAutoPlay(false);
+    player->AddClip(StageMapFubo::kMoveClip, Common::ChromeClip("StageMapFuboMove"));
+    player->AddClip(StageMapFubo::kJumpClip, Common::ChromeClip("StageMapFuboJump"));
+    player->AddClip(StageMapFubo::kFallClip, Common::ChromeClip("StageMapFuboFall"));
+    player->AddClip(StageMapFubo::kJumpAndFallClip, Common::ChromeClip("StageMapFuboJumpAndFall"));
+    fubo->animationPlayer = player;
     return root;
 }
 

@@ -12,5 +12,9 @@ void RegisterStageMapTemplates(engine::TemplateRegistry& templates);
 
 // How far above a stage's place the mascot stands, where the stage's template puts it there.
 inline constexpr float kStageCenterFuboHeight = 70;
+// How far above a stage's top edge its unlock label stands, and how far while the mascot stands
+// on the stage.
+inline constexpr float kStageUnlockLabelHeight = 50;
+inline constexpr float kStageUnlockOnFuboLabelHeight = 100;
 
 }  // namespace Zavel::Scenes::StageMap

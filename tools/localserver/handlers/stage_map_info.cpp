@@ -10,11 +10,13 @@
 // names it as the map to switch to, enabled once it opens (stage_map_modes.h), which is told
 // once; a hard map names its normal map, and is refused while it is locked. Each stage a friend
 // has cleared lists those friends (stage_friends.h). The map's story characters come for the
-// clear explanation (stage_text_effects.h).
+// clear explanation (stage_text_effects.h), and its unlocks for the stages' labels.
 #include <algorithm>
 
 #include "tools/localserver/handler_registry.h"
+#include "tools/localserver/handlers/card_store.h"
 #include "tools/localserver/handlers/footer_menu.h"
+#include "tools/localserver/handlers/profile_records.h"
 #include "tools/localserver/handlers/puzzle_play.h"
 #include "tools/localserver/handlers/puzzle_setup_data.h"
 #include "tools/localserver/handlers/stage_challenges.h"
@@ -50,6 +52,14 @@ void Tell(Json::JsonObject& seen, const std::string& stageId, std::int64_t sum) 
         ObjectAt(seen, "starsTold") ? *ObjectAt(seen, "starsTold") : Json::JsonObject{};
     Put(told, stageId, Integer(sum));
     Put(seen, "starsTold", Object(std::move(told)));
+}
+
+// The map's unlocks: what a stage's clear brings, the stage in the second field of each
+// parameter.
+Json::JsonArray UnlockMasters(const Json::JsonObject* stageMapFixture) {
+    const Json::JsonArray* list =
+        stageMapFixture != nullptr ? ArrayAt(*stageMapFixture, "unlockMasterList") : nullptr;
+    return list != nullptr ? *list : Json::JsonArray{};
 }
 
 std::int64_t SortOrder(const StageRecord& record, std::size_t index) {
@@ -172,15 +182,21 @@ void StageMapInfo(Call& call) {
     Put(call.response, "isHardModeNewOpen", Flag(isHardModeNewOpen));
     Put(call.response, "stageMapNameMsgId",
         Text(StageMapNameMsgId(call.fixtures, stagemapId, stagemapName)));
+    // The mascot wears the default deck's card and the player's icon.
+    const CardStore store = ReadCardStore(player, call.fixtures);
+    const StoredDeck* deck = store.PlayableDeck(store.defaultDeckNo);
+    Put(call.response, "currentCharaCardId", Text(deck != nullptr ? deck->charaCardId : ""));
+    Put(call.response, "profielIconId", Text(ReadProfileChoices(player).profileIconId));
     Put(call.response, "lastPlayStageId",
         Text(lastPlayed ? TextAt(*lastPlayed, stagemapId).value_or("") : ""));
     Put(call.response, "currentStageId",
         Text(currentStageId.empty() ? lastOpenStageId : currentStageId));
     Put(call.response, "stageDataList", Json::JsonValue(std::move(stageDataList)));
     Put(call.response, "stageFriendInfoMap", Object(StageFriendInfoMap(call, records)));
+    const Json::JsonObject* mapFixture = StageMapFixture(call.fixtures, stagemapId);
     Put(call.response, "clearEffectExplanationDataList",
-        Json::JsonValue(
-            ClearEffectExplanations(StageMapFixture(call.fixtures, stagemapId), stagemapId)));
+        Json::JsonValue(ClearEffectExplanations(mapFixture, stagemapId)));
+    Put(call.response, "stageMapUnlockMasterList", Json::JsonValue(UnlockMasters(mapFixture)));
     Put(call.response, "isFirst", Flag(isFirst));
     if (isFirst) {
         Put(call.response, "stageMapInfo",
