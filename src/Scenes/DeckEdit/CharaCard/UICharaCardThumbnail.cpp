@@ -9,6 +9,7 @@
 #include "Scenes/Common/ChromeLoads.h"
 #include "Scenes/Common/Dialog/DialogAssets.h"
 #include "Scenes/DeckEdit/CharaCard/CharaCardModel.h"
+#include "Scenes/DeckEdit/CharaCard/CurrentFrameGrade.h"
 #include "Scenes/DeckEdit/CharaCard/UICharaCardText.h"
 #include "Scenes/DeckEdit/SpriteCacheHolder.h"
 #include "engine/assets/object_template_asset.h"
@@ -102,10 +103,7 @@ void UICharaCardThumbnail::Redraw(const CharaCardModel& model,
     auto at = fubo.LocalPosition();
     at.y = showsScore ? fuboosYBottom : fuboPosYUp;
     fubo.SetLocalPosition(at);
-    const auto& ranks = model.UserInfo().rankInfoCurrentToMax;
-    SetRankImages(
-        ranks && !ranks->empty() ? ranks->front().frameGrade : CharaCardFrameGrade::rank_low,
-        checker);
+    SetRankImages(CurrentFrameGrade(model.UserInfo()), checker);
     SetAreaBonusText(std::nullopt);
 }
 
