@@ -28,6 +28,7 @@
 #include "Common/Resource/AssetBundle/Loader/IdLoader/ItemIdLoaders.h"
 #include "Common/Resource/AssetBundle/Loader/Loader/CardFrameLoaders.h"
 #include "Common/SavePrefs/SavePrefs.h"
+#include "Common/Sounds/CueSheetNames.h"
 #include "Common/Transition/TransitionAnimator.h"
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/UIComponents/UICellRecycleScrollView/UICellRecycleScrollView.h"
@@ -3659,6 +3660,28 @@ protected:
             }
         }
     }
+    // The scene's own sheets, each holding the one cue of its name.
+    std::vector<std::string> OfferSceneSheets() {
+        using Zavel::Common::Sounds::CueSheetNames;
+        using Zavel::Common::Sounds::InBuildSoundCueName;
+        using Zavel::Common::Sounds::SoundCueName;
+        const std::vector<std::string> names{
+            CueSheetNames::OwnSheetName(InBuildSoundCueName::zvl_se_common_tap_001),
+            CueSheetNames::OwnSheetName(InBuildSoundCueName::zvl_se_common_tap_003),
+            CueSheetNames::OwnSheetName(InBuildSoundCueName::zvl_se_common_tap_back),
+            CueSheetNames::OwnSheetName(InBuildSoundCueName::zvl_se_common_popup_001),
+            CueSheetNames::OwnSheetName(InBuildSoundCueName::zvl_se_common_gaugeup),
+            CueSheetNames::OwnSheetName(InBuildSoundCueName::zvl_se_common_tap_004),
+            CueSheetNames::OwnSheetName(SoundCueName::zvl_bgm_menu),
+            CueSheetNames::OwnSheetName(SoundCueName::zvl_se_menu_scene_release),
+            CueSheetNames::OwnSheetName(SoundCueName::zvl_se_menu_scene_set)};
+        for (const std::string& sheet : names) {
+            const auto cue = framework_test::OneCueSheet(sheet.substr(sheet.rfind('/') + 1), 0.2);
+            sheets->inBuild[sheet] = cue;
+            sheets->downloaded[sheet] = cue;
+        }
+        return names;
+    }
     static int StartsOf(const std::string& cue) {
         int count = 0;
         for (const engine::SoundEvent& e : Backend().Events()) {
@@ -3667,6 +3690,23 @@ protected:
         return count;
     }
 };
+
+// Deck edit comes with its sounds loaded: its music starts as it opens, and a card chosen in
+// the grid sounds at once.
+TEST_F(DeckEditVoiceTest, TheSceneOpensWithItsSoundsItsMusicAndTheChoicesSound) {
+    const std::vector<std::string> sceneSheets = OfferSceneSheets();
+    ASSERT_NO_FATAL_FAILURE(StorePlayer(kSecondCard));
+    ASSERT_NO_FATAL_FAILURE(OpenFromTheAreaFrame());
+    for (const std::string& sheet : sceneSheets) {
+        EXPECT_TRUE(IsRegistered(sheet)) << sheet;
+    }
+    EXPECT_EQ(StartsOf("zvl_bgm_menu"), 1);
+    ASSERT_NE(OpenCharaCardView(), nullptr);
+    const int before = StartsOf("zvl_se_menu_scene_set");
+    ChooseInTheGrid(kSecondCard);
+    EXPECT_EQ(Find<CharaCardSettingViewController>()->EquippedCharaCard()->CardId, kSecondCard);
+    EXPECT_EQ(StartsOf("zvl_se_menu_scene_set") - before, 1);
+}
 
 // Deck edit loads the select voice of every owned card with the scene, and Decide speaks the
 // chosen card's at once; the server unlocks it by the card's intimacy, so one point short the
