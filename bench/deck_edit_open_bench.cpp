@@ -19,6 +19,7 @@
 #include "tests/deckedit/ManyCharaCards.h"
 #include "tests/framework/SoundFixture.h"
 #include "tests/support/bundle_shelf.h"
+#include "tests/support/wait_until.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ using Zavel::Scenes::Common::Dialog::AssetBundleItem;
 using Zavel::Scenes::Common::Dialog::AssetPath;
 
 constexpr int kOwnedCards = 500;
-constexpr int kFrameBound = 600;
+constexpr double kWaitSeconds = 30;
 
 // The app in a bare scene with deck edit's templates shelved and a select voice for each card.
 struct ManyCardsDeckEdit : framework_test::SoundSetUp, chrome_test::ChromeFixture {
@@ -66,31 +67,36 @@ struct ManyCardsDeckEdit : framework_test::SoundSetUp, chrome_test::ChromeFixtur
             Zavel::Common::Loading::ScreenLoading::ScreenLoadingParameter(
                 Zavel::Common::Loading::ScreenLoading::Pattern::None));
     }
-    // From the pack until the scene is open with its deck view; the frames it took, or -1.
+    // From the pack until the scene is open with its deck view; the frames it took, or -1. The
+    // bound is of real time, as its pictures and templates come in on other threads.
     int Open() {
         Change(SceneBuildIndex::DeckEdit,
                std::make_shared<Zavel::Scenes::DeckEdit::DeckEditSceneDataPack>(
                    loadAnswer, [](const auto&) {}, std::nullopt));
-        for (int frames = 1; frames <= kFrameBound; ++frames) {
-            h.StepFrames(1);
-            auto* scenes = SceneManager::Instance();
-            if (scenes->ActiveScene() == SceneBuildIndex::DeckEdit && !scenes->IsSceneLoading() &&
-                engine::SceneObject::FindFirstActive<
-                    Zavel::Scenes::DeckEdit::DeckSettingViewController>()) {
-                return frames;
-            }
-        }
-        return -1;
+        int frames = 0;
+        const bool open = engine::loopback::WaitUntil(
+            [&] {
+                h.StepFrames(1);
+                ++frames;
+                auto* scenes = SceneManager::Instance();
+                return scenes->ActiveScene() == SceneBuildIndex::DeckEdit &&
+                       !scenes->IsSceneLoading() &&
+                       engine::SceneObject::FindFirstActive<
+                           Zavel::Scenes::DeckEdit::DeckSettingViewController>();
+            },
+            kWaitSeconds);
+        return open ? frames : -1;
     }
     // Back to the bare scene, deck edit gone.
     bool Leave() {
         Change(SceneBuildIndex::Splash);
-        return h.StepUntil(
-            [] {
+        return engine::loopback::WaitUntil(
+            [&] {
+                h.StepFrames(1);
                 return !SceneManager::Instance()->IsSceneLoading() &&
                        SceneManager::Instance()->ActiveScene() == SceneBuildIndex::Splash;
             },
-            kFrameBound);
+            kWaitSeconds);
     }
 
     // The cards whose select voice sheet is registered.
