@@ -17,6 +17,8 @@
 
 #include "Common/Data/GlobalDataManager.h"
 #include "Common/Loading/LoadingManager.h"
+#include "Common/Network/Http/Protocol/AreaMapInfoRequest.h"
+#include "Common/Network/Http/Protocol/AreaMapInfoResponse.h"
 #include "Common/Network/Http/Protocol/DeckEditSceneLoadRequestData.h"
 #include "Common/Network/Http/Protocol/DeckEditSceneLoadResponseData.h"
 #include "Common/Network/Http/Protocol/LoginRequest.h"
@@ -28,6 +30,8 @@
 #include "Common/Resource/AssetBundle/Loader/IdLoader/ItemIdLoaders.h"
 #include "Common/Resource/AssetBundle/Loader/Loader/CardFrameLoaders.h"
 #include "Common/SavePrefs/SavePrefs.h"
+#include "Common/Sounds/CueSheetNames.h"
+#include "Common/Transition/TransitionAnimator.h"
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/UIComponents/UICellRecycleScrollView/UICellRecycleScrollView.h"
 #include "Common/Utility/AnimationPlayer.h"
@@ -56,6 +60,7 @@
 #include "Scenes/Common/SceneCard/SceneCardUsePointRewardPopup.h"
 #include "Scenes/Common/SceneCard/UISceneCardUsePointRewardElement.h"
 #include "Scenes/Common/Tutorial/TutorialPopup.h"
+#include "Scenes/Common/Voice/VoiceManager.h"
 #include "Scenes/DeckEdit/CharaCard/CharaCardModel.h"
 #include "Scenes/DeckEdit/CharaCard/CharaCardModelFactory.h"
 #include "Scenes/DeckEdit/CharaCard/CharaCardPanelController.h"
@@ -66,6 +71,7 @@
 #include "Scenes/DeckEdit/CharaCard/UICharaCardText.h"
 #include "Scenes/DeckEdit/CharaCard/UICharaCardThumbnail.h"
 #include "Scenes/DeckEdit/DeckEditScene.h"
+#include "Scenes/DeckEdit/DeckEditSceneController.h"
 #include "Scenes/DeckEdit/DeckEditSceneDataPack.h"
 #include "Scenes/DeckEdit/DeckEditSceneUserDataRepository.h"
 #include "Scenes/DeckEdit/DeckEditVisitTimeSaveData.h"
@@ -102,6 +108,7 @@
 #include "Scenes/DeckEdit/SpriteCacheHolder.h"
 #include "Scenes/DeckEdit/UIDeckEditExtraFooterButton.h"
 #include "Scenes/DeckEdit/UIExpGauge.h"
+#include "Scenes/Game/ParseHtmlColor.h"
 #include "Scenes/SceneCamera.h"
 #include "Scenes/SceneCanvas.h"
 #include "Scenes/SceneManager.h"
@@ -116,10 +123,12 @@
 #include "engine/ui/rect_transform.h"
 #include "tests/chrome/ChromeFixture.h"
 #include "tests/framework/NewestDialog.h"
+#include "tests/framework/SoundFixture.h"
 #include "tests/network/LocalServerFixture.h"
 #include "tests/support/bundle_shelf.h"
 #include "tests/support/content_assets.h"
 #include "tests/support/expect_pixel.h"
+#include "tests/support/wait_until.h"
 #include "tools/localserver/fixtures.h"
 #include "tools/localserver/handlers/card_grant.h"
 #include "tools/localserver/handlers/card_store.h"
@@ -357,6 +366,7 @@ protected:
         Tap(kPropSlot1);
         ASSERT_TRUE(Pump([] { return Find<Prop::PropSettingViewController>() != nullptr; }))
             << framework_test::NewestDialogBody();
+        SettleFade();
         harness.StepFrames(2);
         view = Find<Prop::PropSettingViewController>();
     }
@@ -374,6 +384,7 @@ protected:
         Tap(kSceneCardSlot1);
         EXPECT_TRUE(Pump([] { return Find<SceneCardSettingViewController>() != nullptr; }))
             << framework_test::NewestDialogBody();
+        SettleFade();
         harness.StepFrames(2);
         return Find<SceneCardSettingViewController>();
     }
@@ -447,12 +458,40 @@ protected:
                 option));
     }
 
+    // The screen point at fractions (`fx`, `fy`) of an upright target's width and height from
+    // its lower left.
+    static engine::Vec2 PointIn(engine::SceneObject& target, float fx, float fy) {
+        const auto corners = engine::RectTransform::Of(target).WorldCorners();
+        auto at = corners[0];
+        at.x += (corners[2].x - corners[0].x) * fx;
+        at.y += (corners[2].y - corners[0].y) * fy;
+        return target.GetComponentInParent<engine::Canvas>()->WorldToScreen(at);
+    }
     static engine::Vec2 ScreenPoint(engine::SceneObject& target) {
         const auto corners = engine::RectTransform::Of(target).WorldCorners();
         return target.GetComponentInParent<engine::Canvas>()->WorldToScreen(
             (corners[0] + corners[2]) * 0.5f);
     }
+    // A view switch fades the screen under a cover that takes every touch: taps and shots
+    // wait until it is gone.
+    static bool IsFadeUp() {
+        auto* transitions = Zavel::Common::Transition::TransitionAnimator::Instance();
+        return transitions && transitions->ActiveTransition() != nullptr;
+    }
+    void SettleFade() {
+        EXPECT_TRUE(StepAtPaceUntil([] { return !IsFadeUp(); })) << "the fade's cover is still up";
+    }
+    // The base's pump, but a fade runs on the clock: frames under its cover move it on.
+    bool Pump(const std::function<bool()>& condition) {
+        return engine::loopback::WaitUntil(
+            [&] {
+                harness.StepFrames(1, IsFadeUp() ? 1.0 / 60.0 : 0.0);
+                return condition();
+            },
+            kPumpSeconds);
+    }
     void Tap(engine::Vec2 at) {
+        SettleFade();
         harness.Tap(0, at);
         harness.StepFrames(kReleaseFrames);
     }
@@ -477,6 +516,7 @@ protected:
     }
     std::size_t Logged(const char* path) { return server.Log().EntriesFor(path).size(); }
     void Shot(const std::string& name, const std::function<void(engine::SoftwareBackend&)>& check) {
+        SettleFade();
         auto owned = std::make_unique<engine::SoftwareBackend>();
         engine::SoftwareBackend* backend = owned.get();
         engine::RenderSystem render(harness.GetRuntime(), std::move(owned));
@@ -602,6 +642,7 @@ protected:
             return view && view->IsGridReady() &&
                    Zavel::Common::Loading::LoadingManager::Instance()->RequestNum() == 0;
         })) << framework_test::NewestDialogBody();
+        SettleFade();
         harness.StepFrames(2);
         return view;
     }
@@ -3731,6 +3772,191 @@ TEST_F(DeckEditManyCardsTest, TheGridScrollsThroughEveryCardOnFiveRowsOfCells) {
         Paths(),
         (std::vector<std::string>{
             R"(deckEdit/deck/changeCharaCard {"deckNo":1,"charaCardId":"chara_card_002_01"})"}));
+}
+
+// A view other than the decks opens under a fade: the screen closes first, the view is made
+// behind the cover over the white screen, and the screen opens again. Back brings the decks
+// at once, with no fade, on the bare background.
+TEST_F(DeckEditRoadTest, AViewOpensUnderAFadeOnTheWhiteScreenAndTheDecksComeBackAtOnce) {
+    ASSERT_NO_FATAL_FAILURE(StorePlayer(kSecondCard));
+    ASSERT_NO_FATAL_FAILURE(OpenFromTheAreaFrame());
+    auto* controller = Find<DeckEditSceneController>();
+    ASSERT_NE(controller, nullptr);
+    EXPECT_FALSE(controller->whiteScreen->ActiveSelf()) << "the decks lie on the bare colour";
+    const auto card = Find<DeckSettingViewController>()->DisplayDeck().CharaCard;
+    ASSERT_NE(card, nullptr);
+    const engine::Color colour =
+        Scenes::Game::GameSceneUIParam::ParseHtmlColor(card->Data->bgColorCode).value();
+    const auto covered = [] { return IsFadeUp(); };
+
+    harness.Tap(0, kCharaCard);
+    ASSERT_TRUE(harness.StepUntil(covered, 60));
+    EXPECT_EQ(Find<CharaCardSettingViewController>(), nullptr) << "made once the screen is shut";
+    CharaCardSettingViewController* view = WaitForCharaCardView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(controller->whiteScreen->ActiveSelf());
+    const engine::Color washed{(colour.r + 1) / 2, (colour.g + 1) / 2, (colour.b + 1) / 2, 1};
+    Shot("zavel_deck_edit_chara_view_washed.png", [&](engine::SoftwareBackend& shot) {
+        Zavel::TestSupport::ExpectPixel(shot, kBackground, washed);
+    });
+    EXPECT_FALSE(covered()) << "the screen opens once the view has loaded";
+
+    harness.Tap(0, ScreenPoint(view->backButton->Owner()));
+    bool fadedBack = false;
+    ASSERT_TRUE(harness.StepUntil(
+        [&] {
+            fadedBack = fadedBack || covered();
+            return Find<CharaCardSettingViewController>() == nullptr;
+        },
+        120));
+    harness.StepFrames(kReleaseFrames);
+    EXPECT_FALSE(fadedBack) << "the decks come back without a fade";
+    EXPECT_FALSE(covered());
+    EXPECT_FALSE(controller->whiteScreen->ActiveSelf());
+    Shot("zavel_deck_edit_decks_again.png", [&](engine::SoftwareBackend& shot) {
+        Zavel::TestSupport::ExpectPixel(shot, kBackground, colour);
+    });
+}
+
+// The rank panel under the rank gauge's caption takes the plate of the card's present frame
+// grade, from the server's rank rows, on the deck page and in the card choice.
+TEST_F(DeckEditRoadTest, TheRankPanelShowsThePlateOfTheCardsFrameGrade) {
+    const struct {
+        std::int64_t rank;
+        std::int64_t rankExp;
+        engine::Color plate;
+        engine::SpritePtr UICharaCardInfoPanel::*sprite;
+    } rows[] = {{1, 0, DeckEditLook::RankLow, &UICharaCardInfoPanel::rankPanelSpriteLow},
+                {2, 300, DeckEditLook::RankMiddle, &UICharaCardInfoPanel::rankPanelSpriteMiddle},
+                {3, 900, DeckEditLook::RankHigh, &UICharaCardInfoPanel::rankPanelSpriteHigh}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.rank);
+        ASSERT_NO_FATAL_FAILURE(StorePlayer("", [&](localserver::CardStore& store) {
+            auto& card = store.charaCards.at("chara_card_001_01");
+            card.rank = row.rank;
+            card.rankExp = row.rankExp;
+        }));
+        ASSERT_NO_FATAL_FAILURE(OpenFromTheAreaFrame());
+        UICharaCardInfoPanel* deckInfo = DeckInfo();
+        EXPECT_EQ(deckInfo->rankPanel->GetSprite(), deckInfo->*row.sprite);
+        // Above the caption's letters.
+        const engine::Vec2 plate = PointIn(deckInfo->rankPanel->Owner(), 0.5f, 0.9f);
+        Shot("zavel_deck_edit_rank_" + std::to_string(row.rank) + ".png",
+             [&](engine::SoftwareBackend& shot) {
+                 Zavel::TestSupport::ExpectPixel(shot, plate, row.plate);
+             });
+
+        CharaCardSettingViewController* view = OpenCharaCardView();
+        ASSERT_NE(view, nullptr);
+        const auto& chosen = *view->charaDetailPanelController->uiCharaCardInfoPanel;
+        EXPECT_EQ(chosen.rankPanel->GetSprite(), chosen.*row.sprite) << "in the card choice";
+        Tap(ScreenPoint(view->backButton->Owner()));
+        ASSERT_TRUE(Pump([] { return Find<CharaCardSettingViewController>() == nullptr; }));
+        Tap(ScreenPoint(Find<Scenes::Common::Footer::Footer>()->leftButton->Owner()));
+        ASSERT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::AreaMap));
+    }
+}
+
+class DeckEditVoiceTest : public framework_test::SoundSetUp, public DeckEditRoadTest {
+protected:
+    static constexpr const char* kStarter = "chara_card_001_01";
+    // The select voice of each card: its one cue under both of its sheet's names, since the
+    // default card's lies apart.
+    void OfferSelectVoices(std::initializer_list<std::string> cardIds) {
+        for (const std::string& id : cardIds) {
+            const std::string cue =
+                Scenes::Common::Voice::VoiceManager::VoiceCueName("cardselect", id, 3);
+            for (const char* folder : {"/Sounds/Voice/", "/Sounds/Voice/AddDownload/"}) {
+                const std::string sheet =
+                    "Ids/CharaCard/" + id + folder + "zvl_vo_cardselect_" + id;
+                sheets->inBuild[sheet] = framework_test::OneCueSheet(cue, 0.2);
+                sheets->downloaded[sheet] = sheets->inBuild[sheet];
+            }
+        }
+    }
+    // The scene's own sheets, each holding the one cue of its name.
+    std::vector<std::string> OfferSceneSheets() {
+        using Zavel::Common::Sounds::CueSheetNames;
+        using Zavel::Common::Sounds::InBuildSoundCueName;
+        using Zavel::Common::Sounds::SoundCueName;
+        const std::vector<std::string> names{
+            CueSheetNames::OwnSheetName(InBuildSoundCueName::zvl_se_common_tap_001),
+            CueSheetNames::OwnSheetName(InBuildSoundCueName::zvl_se_common_tap_003),
+            CueSheetNames::OwnSheetName(InBuildSoundCueName::zvl_se_common_tap_back),
+            CueSheetNames::OwnSheetName(InBuildSoundCueName::zvl_se_common_popup_001),
+            CueSheetNames::OwnSheetName(InBuildSoundCueName::zvl_se_common_gaugeup),
+            CueSheetNames::OwnSheetName(InBuildSoundCueName::zvl_se_common_tap_004),
+            CueSheetNames::OwnSheetName(SoundCueName::zvl_bgm_menu),
+            CueSheetNames::OwnSheetName(SoundCueName::zvl_se_menu_scene_release),
+            CueSheetNames::OwnSheetName(SoundCueName::zvl_se_menu_scene_set)};
+        for (const std::string& sheet : names) {
+            const auto cue = framework_test::OneCueSheet(sheet.substr(sheet.rfind('/') + 1), 0.2);
+            sheets->inBuild[sheet] = cue;
+            sheets->downloaded[sheet] = cue;
+        }
+        return names;
+    }
+    static int StartsOf(const std::string& cue) {
+        int count = 0;
+        for (const engine::SoundEvent& e : Backend().Events()) {
+            count += e.kind == engine::SoundEventKind::Start && e.cue == cue ? 1 : 0;
+        }
+        return count;
+    }
+};
+
+// Deck edit comes with its sounds loaded: its music starts as it opens, and a card chosen in
+// the grid sounds at once.
+TEST_F(DeckEditVoiceTest, TheSceneOpensWithItsSoundsItsMusicAndTheChoicesSound) {
+    const std::vector<std::string> sceneSheets = OfferSceneSheets();
+    ASSERT_NO_FATAL_FAILURE(StorePlayer(kSecondCard));
+    ASSERT_NO_FATAL_FAILURE(OpenFromTheAreaFrame());
+    for (const std::string& sheet : sceneSheets) {
+        EXPECT_TRUE(IsRegistered(sheet)) << sheet;
+    }
+    EXPECT_EQ(StartsOf("zvl_bgm_menu"), 1);
+    ASSERT_NE(OpenCharaCardView(), nullptr);
+    const int before = StartsOf("zvl_se_menu_scene_set");
+    ChooseInTheGrid(kSecondCard);
+    EXPECT_EQ(Find<CharaCardSettingViewController>()->EquippedCharaCard()->CardId, kSecondCard);
+    EXPECT_EQ(StartsOf("zvl_se_menu_scene_set") - before, 1);
+}
+
+// Deck edit loads the select voice of every owned card with the scene, and Decide speaks the
+// chosen card's at once; the server unlocks it by the card's intimacy, so one point short the
+// card is silent.
+TEST_F(DeckEditVoiceTest, DecideSpeaksTheChosenCardsSelectVoiceOnceTheServerUnlockedIt) {
+    using Scenes::Common::Voice::VoiceManager;
+    ASSERT_NO_FATAL_FAILURE(OfferSelectVoices({kStarter, kSecondCard}));
+    const std::string cue = VoiceManager::VoiceCueName("cardselect", kStarter, 3);
+    const struct {
+        const char* name;
+        std::int64_t usePoint;
+        int starts;
+    } rows[] = {{"one point short", 49, 0}, {"at its intimacy", 50, 1}};
+    bool secondCardAdded = false;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_NO_FATAL_FAILURE(
+            StorePlayer(secondCardAdded ? "" : kSecondCard, [&](localserver::CardStore& store) {
+                store.charaCards.at(kStarter).usePoint = row.usePoint;
+            }));
+        secondCardAdded = true;
+        // The home's answer carries what the server unlocked.
+        ASSERT_TRUE((Call<Protocol::AreaMapInfoRequest, Protocol::AreaMapInfoResponse>({})));
+        ASSERT_NO_FATAL_FAILURE(OpenFromTheAreaFrame());
+        for (const std::string& id : {std::string(kStarter), std::string(kSecondCard)}) {
+            EXPECT_TRUE(IsRegistered(VoiceManager::VoiceCueSheetName(id, "cardselect")))
+                << id << " loaded with the scene";
+        }
+        const int before = StartsOf(cue);
+        ASSERT_NE(OpenCharaCardView(), nullptr);
+        Tap(kDecide);
+        ASSERT_TRUE(Pump([] { return Find<CharaCardSettingViewController>() == nullptr; }));
+        EXPECT_EQ(StartsOf(cue) - before, row.starts);
+        Tap(ScreenPoint(Find<Scenes::Common::Footer::Footer>()->leftButton->Owner()));
+        ASSERT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::AreaMap));
+    }
 }
 
 }  // namespace

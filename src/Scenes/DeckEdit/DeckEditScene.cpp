@@ -2,11 +2,14 @@
 
 #include <array>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "Common/Extensions/RectTransformExtensions.h"
 #include "Common/Sounds/SoundManager.h"
 #include "Common/Utility/LoadChecker.h"
 #include "Scenes/Common/Header/Header.h"
+#include "Scenes/Common/Voice/VoiceManager.h"
 #include "Scenes/DeckEdit/CharaCard/UICharaCardBase.h"
 #include "Scenes/DeckEdit/DeckEditManager.h"
 #include "Scenes/DeckEdit/DeckEditSceneController.h"
@@ -58,6 +61,11 @@ void DeckEditScene::Register(engine::SceneLoader& scenes) {
         auto* controller = sceneObject->AddComponent<DeckEditSceneController>();
         controller->background = stretchedImage("Background", *canvas, DeckEditLook::Background);
         controller->background->SetRaycastTarget(false);
+        auto* whiteScreen = stretchedImage("WhiteScreen", controller->background->Owner(),
+                                           DeckEditLook::WhiteScreen);
+        whiteScreen->SetRaycastTarget(false);
+        whiteScreen->Owner().SetActive(false);
+        controller->whiteScreen = &whiteScreen->Owner();
         controller->contentArea = CreateStretchedChild("ContentArea", *canvas);
         controller->blackMask = &stretchedImage("BlackMask", *canvas, {0, 0, 0, 1})->Owner();
         scene->uiRoot = canvas;
@@ -82,7 +90,18 @@ engine::Task DeckEditScene::LoadResources(std::shared_ptr<SceneDataPack> dataPac
     SoundManager::Instance()->LoadCueSheets(inBuildCues, cues, checker);
     switchSpriteCaches(true);
     DeckEditManager::Instance().InitWith(pack->displayOption);
-    DeckEditSceneUserDataRepository::Instance().InitWith(*pack->DeckEditSceneLoadData->userData);
+    auto& repository = DeckEditSceneUserDataRepository::Instance();
+    repository.InitWith(*pack->DeckEditSceneLoadData->userData);
+    // Decide plays the chosen card's voice at once, whichever card it is.
+    std::vector<std::string> ownedCardIds;
+    ownedCardIds.reserve(repository.CharaCards.size());
+    for (const auto& [id, card] : repository.CharaCards) {
+        ownedCardIds.push_back(id);
+    }
+    static constexpr std::array voiceTypes{
+        Scenes::Common::Voice::VoiceManager::CharaCardVoiceType::cardselect};
+    Scenes::Common::Voice::VoiceManager::Instance().LoadCueSheets(ownedCardIds, voiceTypes,
+                                                                  checker);
     controller->InitWith(pack->displayOption, checker.get());
     co_await checker->AllLoadWait();
 }

@@ -11,6 +11,8 @@
 #include "Common/Network/Http/Protocol/DeckEditDeckChangeDefaultResponseData.h"
 #include "Common/Network/Http/Protocol/PropListResponse.h"
 #include "Common/SavePrefs/SavePrefs.h"
+#include "Common/Transition/TransitionAnimator.h"
+#include "Common/Utility/LoadChecker.h"
 #include "Scenes/Common/ChromeLoads.h"
 #include "Scenes/Common/Dialog/DialogAssets.h"
 #include "Scenes/Common/Footer/Footer.h"
@@ -66,7 +68,7 @@ void DeckEditSceneController::InitWith(const DeckEditDisplayOption& option,
     blackMask->SetActive(false);
     extraFooterButton = UIDeckEditExtraFooterButton::Create(*contentArea);
     changeDisplaySettingView(displayOption.DefaultView, checker,
-                             displayOption.GetSelectedSlotIndex());
+                             displayOption.GetSelectedSlotIndex(), false);
 }
 
 // The notices of newly opened slots come with the full editor and the scene-card entry only.
@@ -77,7 +79,7 @@ void DeckEditSceneController::OnStartDeckEditScene() {
         return;
     }
     if (propViewSlotOnOpen) {
-        loadPropView(*propViewSlotOnOpen);
+        loadPropView(*propViewSlotOnOpen, false);
         propViewSlotOnOpen.reset();
     }
     if (displayOption.DefaultView == SettingViewType::SceneCard) {
@@ -131,23 +133,34 @@ void DeckEditSceneController::OnDisplayDeckChanged(const DeckModel& displayDeck)
 }
 
 void DeckEditSceneController::ChangeSettingView(SettingViewType viewType, int selectedSlotIndex) {
-    changeDisplaySettingView(viewType, nullptr, selectedSlotIndex);
+    changeDisplaySettingView(viewType, nullptr, selectedSlotIndex, true);
 }
 
 void DeckEditSceneController::changeDisplaySettingView(SettingViewType viewType,
                                                        Zavel::Common::Utility::LoadChecker* checker,
-                                                       int selectedSlotIndex) {
+                                                       int selectedSlotIndex, bool withFade) {
     currentView = viewType;
+    engine::Ref<DeckEditSceneController> self(this);
     switch (viewType) {
         case SettingViewType::Deck:
+            // The hub comes back at once, without a fade.
             if (deckSettingViewController) {
+                whiteScreen->SetActive(false);
                 showDeckView();
             } else {
-                loadDeckView(checker);
+                runViewLoad(withFade, checker, [self](Zavel::Common::Utility::LoadChecker* c) {
+                    if (self) {
+                        self->loadDeckView(c);
+                    }
+                });
             }
             return;
         case SettingViewType::CharaCard:
-            loadCharaCardView(checker);
+            runViewLoad(withFade, checker, [self](Zavel::Common::Utility::LoadChecker* c) {
+                if (self) {
+                    self->loadCharaCardView(c);
+                }
+            });
             return;
         case SettingViewType::SceneCard: {
             // Until a slot opens there is nothing to edit: the view is not made.
@@ -156,7 +169,12 @@ void DeckEditSceneController::changeDisplaySettingView(SettingViewType viewType,
                 !deck.SceneCardSlotSet.GetSlotAt(1).IsUnlocked) {
                 backToPreviousWhenOpen();
             } else {
-                loadSceneCardView(checker, selectedSlotIndex);
+                runViewLoad(withFade, checker,
+                            [self, selectedSlotIndex](Zavel::Common::Utility::LoadChecker* c) {
+                                if (self) {
+                                    self->loadSceneCardView(c, selectedSlotIndex);
+                                }
+                            });
             }
             return;
         }
@@ -165,7 +183,7 @@ void DeckEditSceneController::changeDisplaySettingView(SettingViewType viewType,
             if (isEquipLocked() || !targetDeck().CharaCard) {
                 backToPreviousWhenOpen();
             } else if (isOpen) {
-                loadPropView(selectedSlotIndex);
+                loadPropView(selectedSlotIndex, withFade);
             } else {
                 // Asked for once the scene is open, so its load never waits on the server.
                 propViewSlotOnOpen = selectedSlotIndex;
@@ -181,6 +199,36 @@ void DeckEditSceneController::backToPreviousWhenOpen() {
         backToPrevious(nullptr);
     } else {
         isLeavingOnOpen = true;
+    }
+}
+
+void DeckEditSceneController::runViewLoad(bool withFade,
+                                          Zavel::Common::Utility::LoadChecker* checker,
+                                          ViewLoad load) {
+    if (withFade) {
+        StartTask(transitionWithFade(std::move(load)));
+    } else {
+        load(checker);
+    }
+}
+
+engine::Task DeckEditSceneController::transitionWithFade(ViewLoad load) {
+    using Zavel::Common::Transition::TransitionAnimator;
+    engine::Ref<DeckEditSceneController> self(this);
+    auto* transitions = TransitionAnimator::Instance();
+    if (transitions) {
+        // A time of 0 is the fade's own.
+        co_await transitions->PlayScreenClose(TransitionAnimator::Pattern::Fade, 0);
+    }
+    if (!self) {
+        co_return;
+    }
+    whiteScreen->SetActive(currentView != SettingViewType::Deck);
+    Zavel::Common::Utility::LoadChecker checker;
+    load(&checker);
+    co_await checker.AllLoadWait();
+    if (self && transitions) {
+        co_await transitions->PlayScreenOpen();
     }
 }
 
@@ -392,7 +440,7 @@ void DeckEditSceneController::changeSceneCard(const std::optional<SceneCardSlotS
 }
 
 // The view needs the card's prop list first; a second tap while it comes opens no second view.
-void DeckEditSceneController::loadPropView(int selectedSlotIndex) {
+void DeckEditSceneController::loadPropView(int selectedSlotIndex, bool withFade) {
     if (isPropListPending || propSettingViewController) {
         return;
     }
@@ -400,12 +448,19 @@ void DeckEditSceneController::loadPropView(int selectedSlotIndex) {
     engine::Ref<DeckEditSceneController> self(this);
     DeckEditSceneHttpManager::SendRequestPropList(
         targetDeck().CharaCard->CardId,
-        [self,
-         selectedSlotIndex](const Zavel::Common::Network::Http::Protocol::PropListResponse& data) {
-            if (self) {
-                self->isPropListPending = false;
-                self->placePropView(data, selectedSlotIndex);
+        [self, selectedSlotIndex,
+         withFade](const Zavel::Common::Network::Http::Protocol::PropListResponse& data) {
+            if (!self) {
+                return;
             }
+            self->isPropListPending = false;
+            self->runViewLoad(
+                withFade, nullptr,
+                [self, data, selectedSlotIndex](Zavel::Common::Utility::LoadChecker* c) {
+                    if (self) {
+                        self->placePropView(data, selectedSlotIndex, c);
+                    }
+                });
         },
         [self] {
             if (self) {
@@ -416,10 +471,11 @@ void DeckEditSceneController::loadPropView(int selectedSlotIndex) {
 }
 
 void DeckEditSceneController::placePropView(
-    const Zavel::Common::Network::Http::Protocol::PropListResponse& data, int selectedSlotIndex) {
+    const Zavel::Common::Network::Http::Protocol::PropListResponse& data, int selectedSlotIndex,
+    Zavel::Common::Utility::LoadChecker* checker) {
     engine::Ref<DeckEditSceneController> self(this);
     Scenes::Common::PlaceTemplate<Prop::PropSettingViewController>(
-        AssetPath(AssetBundleItem::Scenes__DeckEdit__UITemplates__Prop__PropSettingView), nullptr,
+        AssetPath(AssetBundleItem::Scenes__DeckEdit__UITemplates__Prop__PropSettingView), checker,
         *contentArea, [self, data, selectedSlotIndex](Prop::PropSettingViewController& view) {
             if (!self) {
                 return;

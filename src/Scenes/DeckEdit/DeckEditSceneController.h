@@ -11,6 +11,7 @@
 #include "Scenes/DeckEdit/UIDeckEditExtraFooterButton.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "engine/core/task.h"
 
 namespace engine {
 class Image;
@@ -62,12 +63,22 @@ public:
     // Scene object template.
     engine::Ref<engine::SceneObject> contentArea;
     engine::Ref<engine::Image> background;
+    // Over the background behind every view but the decks; set by the fades.
+    engine::Ref<engine::SceneObject> whiteScreen;
     engine::Ref<engine::SceneObject> blackMask;
 
 private:
+    using ViewLoad = std::function<void(Zavel::Common::Utility::LoadChecker*)>;
+
+    // `withFade`: the load runs under a fade of the screen, on a checker of its own; else at
+    // once on `checker`.
     void changeDisplaySettingView(SettingViewType viewType,
                                   Zavel::Common::Utility::LoadChecker* checker,
-                                  int selectedSlotIndex = 0);
+                                  int selectedSlotIndex, bool withFade);
+    void runViewLoad(bool withFade, Zavel::Common::Utility::LoadChecker* checker, ViewLoad load);
+    // The screen closes, the white screen follows the view asked for, the load runs until its
+    // loads have ended, and the screen opens.
+    engine::Task transitionWithFade(ViewLoad load);
     void loadDeckView(Zavel::Common::Utility::LoadChecker* checker);
     void showDeckView();
     void loadCharaCardView(Zavel::Common::Utility::LoadChecker* checker);
@@ -83,9 +94,9 @@ private:
     void setUpExtraFooterButton(UIDeckEditExtraFooterButton::ButtonType buttonType,
                                 std::function<void()> buttonAction);
     void hideExtraFooterButton();
-    void loadPropView(int selectedSlotIndex);
+    void loadPropView(int selectedSlotIndex, bool withFade);
     void placePropView(const Zavel::Common::Network::Http::Protocol::PropListResponse& data,
-                       int selectedSlotIndex);
+                       int selectedSlotIndex, Zavel::Common::Utility::LoadChecker* checker);
     void destroyPropView();
     DeckModel targetDeck() const;
     // The notices of the slots from `fromSlotNo` that have just opened, one after the other;

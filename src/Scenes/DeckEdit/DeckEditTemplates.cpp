@@ -155,6 +155,15 @@ CharaCardPanelController* buildCharaCardPanel(engine::SceneObject& plate, engine
     info->charaCardNameText = label(plate, "CharaCardNameText", {x, 40}, {width, 44}, 24);
     info->scoreLevelGauge = expGauge(plate, "ScoreLevelGauge", {x, -25}, "Lv", kLevelFill);
     info->skillLevelGauge = expGauge(plate, "SkillLevelGauge", {x, -75}, "ランク", kRankFill);
+    // First under the gauge, so that its caption draws over it.
+    auto* rankPanel = still(info->skillLevelGauge->Owner(), "RankPanel", {-122, 0}, {60, 34},
+                            engine::Color::White());
+    rankPanel->Owner().SetAsFirstSibling();
+    rankPanel->SetSprite(Parts::PlainSprite(DeckEditLook::RankLow));
+    info->rankPanel = rankPanel;
+    info->rankPanelSpriteLow = Parts::PlainSprite(DeckEditLook::RankLow);
+    info->rankPanelSpriteMiddle = Parts::PlainSprite(DeckEditLook::RankMiddle);
+    info->rankPanelSpriteHigh = Parts::PlainSprite(DeckEditLook::RankHigh);
     if (besideCard) {
         for (UIExpGauge* gauge : {info->scoreLevelGauge.Get(), info->skillLevelGauge.Get()}) {
             gauge->Owner().GetTransform().SetLocalScale({width / 300, width / 300, 1});

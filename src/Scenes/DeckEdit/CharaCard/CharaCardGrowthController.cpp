@@ -19,6 +19,7 @@
 #include "Scenes/Common/Utility/MessageText.h"
 #include "Scenes/DeckEdit/CharaCard/CharaCardModel.h"
 #include "Scenes/DeckEdit/CharaCard/CharaCardModelFactory.h"
+#include "Scenes/DeckEdit/CharaCard/CurrentFrameGrade.h"
 #include "Scenes/DeckEdit/DeckEditSceneHttpManager.h"
 #include "Scenes/DeckEdit/DeckEditSceneUserDataRepository.h"
 #include "Scenes/DeckEdit/GrowthConfirmTexts.h"
@@ -48,9 +49,7 @@ int currentOf(const std::optional<Data::LevelData>& level) {
 // The grown card large, in the frame of its new rank, under the result effect.
 void showResult(const Data::CharaCardDetailUserData& after, const CardResultEffectData& result,
                 std::function<void()> onOk) {
-    const auto frameGrade = after.rankInfoCurrentToMax && !after.rankInfoCurrentToMax->empty()
-                                ? after.rankInfoCurrentToMax->front().frameGrade
-                                : Data::CharaCardFrameGrade::rank_low;
+    const auto frameGrade = CurrentFrameGrade(after);
     using Scenes::Common::CharaCard::UICharaCardLargeWithFubo;
     auto checker = std::make_shared<Zavel::Common::Utility::LoadChecker>();
     UICharaCardLargeWithFubo::Create(

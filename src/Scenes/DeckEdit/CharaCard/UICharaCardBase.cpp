@@ -2,6 +2,7 @@
 
 #include "Common/Resource/AssetBundle/Loader/IdLoader/CharaCardIdLoader.h"
 #include "Scenes/DeckEdit/CharaCard/CharaCardModel.h"
+#include "Scenes/DeckEdit/CharaCard/CurrentFrameGrade.h"
 #include "Scenes/DeckEdit/SpriteCacheHolder.h"
 
 namespace Zavel::Scenes::DeckEdit {
@@ -29,19 +30,13 @@ void UICharaCardBase::InitWith(FrameType type, bool withFubuImage) {
     withFubu = withFubuImage;
 }
 
-UICharaCardBase::CharaCardFrameGrade UICharaCardBase::CurrentFrameGrade(
-    const CharaCardModel& model) {
-    const auto& ranks = model.UserInfo().rankInfoCurrentToMax;
-    return ranks && !ranks->empty() ? ranks->front().frameGrade : CharaCardFrameGrade::rank_low;
-}
-
 void UICharaCardBase::Redraw(const CharaCardModel& model,
                              Zavel::Common::Utility::LoadChecker* checker) {
     setSprite(contentImage.Get(), contentPath,
               frameType == FrameType::MaxSize ? CharaCardIdLoader::GetCardLargeName(model.CardId)
                                               : CharaCardIdLoader::GetCardMediumName(model.CardId),
               checker);
-    SetRankImages(CurrentFrameGrade(model), checker);
+    SetRankImages(CurrentFrameGrade(model.UserInfo()), checker);
     if (withFubu) {
         setSprite(fubuImage.Get(), fubuPath, CharaCardIdLoader::GetBlockBaseName(model.CardId),
                   checker);

@@ -41,7 +41,6 @@ protected:
     // card's are on their way, and only the last asked lands.
     void setSprite(engine::Image* image, std::string& askedPath, const std::string& path,
                    Zavel::Common::Utility::LoadChecker* checker);
-    static CharaCardFrameGrade CurrentFrameGrade(const CharaCardModel& model);
 
     FrameType frameType = FrameType::CommonThumbnail;
 

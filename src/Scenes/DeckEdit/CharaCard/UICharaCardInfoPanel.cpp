@@ -5,10 +5,12 @@
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/UIComponents/UIText/UIText.h"
 #include "Scenes/DeckEdit/CharaCard/CharaCardModel.h"
+#include "Scenes/DeckEdit/CharaCard/CurrentFrameGrade.h"
 #include "Scenes/DeckEdit/DeckEditManager.h"
 #include "Scenes/DeckEdit/UIExpGauge.h"
 #include "engine/core/clone_map.h"
 #include "engine/core/scene_object.h"
+#include "engine/ui/image.h"
 
 namespace Zavel::Scenes::DeckEdit {
 
@@ -55,6 +57,20 @@ void UICharaCardInfoPanel::Redraw(const CharaCardModel* model) {
     const auto& usePoint = model ? model->UserInfo().usePoint : std::nullopt;
     usePointText->SetText(usePoint ? std::to_string(usePoint->exp) : "");
     bgmIcon->SetActive(model && model->UserInfo().isSpecialBgmPlayable);
+    if (model) {
+        using Zavel::Common::Network::Http::Protocol::Data::CharaCardFrameGrade;
+        switch (CurrentFrameGrade(model->UserInfo())) {
+            case CharaCardFrameGrade::rank_middle:
+                rankPanel->SetSprite(rankPanelSpriteMiddle);
+                break;
+            case CharaCardFrameGrade::rank_high:
+                rankPanel->SetSprite(rankPanelSpriteHigh);
+                break;
+            default:
+                rankPanel->SetSprite(rankPanelSpriteLow);
+                break;
+        }
+    }
     if (disableCharaStageImage) {
         disableCharaStageImage->SetActive(model && option.IsForceSelectSpecifiedCharaCard &&
                                           option.SelectableCharaCardId != model->CardId);
@@ -76,6 +92,7 @@ void UICharaCardInfoPanel::OnCloned(const engine::CloneMap& map) {
     usePointText = map.Remap(usePointText);
     bgmIcon = map.Remap(bgmIcon);
     disableCharaStageImage = map.Remap(disableCharaStageImage);
+    rankPanel = map.Remap(rankPanel);
 }
 
 }  // namespace Zavel::Scenes::DeckEdit

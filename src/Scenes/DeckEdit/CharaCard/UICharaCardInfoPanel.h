@@ -2,6 +2,11 @@
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "engine/render/sprite.h"
+
+namespace engine {
+class Image;
+}
 
 namespace Zavel::Common::UIComponents {
 class UIButton;
@@ -51,6 +56,11 @@ public:
     engine::Ref<engine::SceneObject> bgmIcon;
     // May be absent: dims a card the scene does not allow.
     engine::Ref<engine::SceneObject> disableCharaStageImage;
+    // Under the rank's caption, in the look of the card's present frame grade.
+    engine::Ref<engine::Image> rankPanel;
+    engine::SpritePtr rankPanelSpriteLow;
+    engine::SpritePtr rankPanelSpriteMiddle;
+    engine::SpritePtr rankPanelSpriteHigh;
 
 protected:
     void OnCloned(const engine::CloneMap& map) override;

@@ -8,6 +8,7 @@
 #include "Scenes/Common/ChromeLoads.h"
 #include "Scenes/Common/Dialog/DialogAssets.h"
 #include "Scenes/DeckEdit/CharaCard/CharaCardModel.h"
+#include "Scenes/DeckEdit/CharaCard/CurrentFrameGrade.h"
 #include "Scenes/DeckEdit/CharaCard/UICharaCardText.h"
 #include "engine/assets/object_template_asset.h"
 #include "engine/core/clone_map.h"
@@ -58,7 +59,7 @@ void UICharaCardThumbnail::Redraw(const CharaCardModel& model,
     auto at = fubo.LocalPosition();
     at.y = showsScore ? fuboosYBottom : fuboPosYUp;
     fubo.SetLocalPosition(at);
-    SetRankImages(CurrentFrameGrade(model), checker);
+    SetRankImages(CurrentFrameGrade(model.UserInfo()), checker);
     SetAreaBonusText(std::nullopt);
 }
 
