@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -111,6 +112,45 @@ TEST(RetryKey, AnAnswerOnlyMovesTheCounterForwardAndNeverToItsEnd) {
         RequestProcessorBase::SetCommonData(common);
         EXPECT_EQ(RetryKeyManager::CreateRetryKey(), step.next) << "after " << step.answered;
     }
+    RetryKeyManager::SetRetryKey(0);
+}
+
+// Calls in flight together may be answered out of the order the server handled them in; the
+// server answers the highest key it has seen, so a late answer of an earlier call carries a
+// smaller key and must not wind the balances back.
+TEST(RetryKey, OnlyTheNewestAnswerSetsThePlayersBalances) {
+    using HttpManagerImplement::CommonResponseData;
+    using HttpManagerImplement::RequestProcessorBase;
+    RetryKeyManager::SetRetryKey(0);
+    const struct {
+        const char* what;
+        std::optional<std::int64_t> key;
+        std::int64_t gems;
+        std::int64_t shown;
+    } steps[] = {
+        {"the first answer", 5, 100, 100},
+        {"a newer one", 7, 40, 40},
+        {"a late answer of an earlier call", 6, 90, 40},
+        {"one handled after, with the same highest key", 7, 35, 35},
+        {"one without a key, which cannot be placed", std::nullopt, 20, 20},
+        {"the next call's", 8, 10, 10},
+    };
+    const auto user = User::UserManager::Instance().UserData();
+    for (const auto& step : steps) {
+        CommonResponseData common;
+        common.retryKey = step.key;
+        common.userData.emplace();
+        common.userData->freeFuboGem = step.gems;
+        RequestProcessorBase::SetCommonData(common);
+        EXPECT_EQ(user->FreeFuboGem(), step.shown) << step.what;
+    }
+    RetryKeyManager::SetRetryKey(0);
+    CommonResponseData fresh;
+    fresh.retryKey = 1;
+    fresh.userData.emplace();
+    fresh.userData->freeFuboGem = 3;
+    RequestProcessorBase::SetCommonData(fresh);
+    EXPECT_EQ(user->FreeFuboGem(), 3) << "a reset counter starts the order afresh";
     RetryKeyManager::SetRetryKey(0);
 }
 

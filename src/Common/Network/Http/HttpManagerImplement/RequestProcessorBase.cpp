@@ -248,7 +248,10 @@ void RequestProcessorBase::CallErrorCallback() const {
 
 void RequestProcessorBase::SetCommonData(const CommonResponseData& common) {
     auto& users = User::UserManager::Instance();
-    if (const auto& u = common.userData) {
+    // A late answer of an earlier call would wind balances and badges back to before a newer
+    // answer; an answer without a key cannot be placed and is taken.
+    const bool newest = !common.retryKey || RetryKeyManager::IsNewestAnswer(*common.retryKey);
+    if (const auto& u = common.userData; u && newest) {
         users.UserData()->Update(u->userNo, u->customerId, u->nickName, u->level, u->startExp,
                                  u->nowExp, u->endExp, u->freeFuboCoin, u->paidFuboCoin,
                                  u->freeFuboGem, u->paidFuboGem, u->maxFuboCoin, u->heart,
@@ -287,7 +290,7 @@ void RequestProcessorBase::SetCommonData(const CommonResponseData& common) {
             host.OpenNoticeRequest(entry);
         }
     }
-    if (common.badgeMap) {
+    if (common.badgeMap && newest) {
         users.BadgeData()->Update(*common.badgeMap);
     }
     // Only a sent clock moves the offset: an absent one would read as the epoch.
