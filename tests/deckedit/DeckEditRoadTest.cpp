@@ -74,10 +74,10 @@
 #include "Scenes/DeckEdit/Dialogs/UICharaCardNextRankUpBonus.h"
 #include "Scenes/DeckEdit/Dialogs/UIItemSelector.h"
 #include "Scenes/DeckEdit/Prop/PropSettingViewController.h"
-#include "Scenes/DeckEdit/Prop/UIPropCell.h"
 #include "Scenes/DeckEdit/Prop/UIPropDesignatedInfo.h"
 #include "Scenes/DeckEdit/Prop/UIPropEnhanceModeView.h"
 #include "Scenes/DeckEdit/Prop/UIPropInfoDetail.h"
+#include "Scenes/DeckEdit/Prop/UIPropRecycleCell.h"
 #include "Scenes/DeckEdit/Prop/UIPropSlotMask.h"
 #include "Scenes/DeckEdit/Prop/UISlideAnimationMenu.h"
 #include "Scenes/DeckEdit/SceneCard/SceneCardFilteredRaritySaveData.h"
@@ -109,6 +109,7 @@
 #include "engine/ui/keyboard.h"
 #include "engine/ui/rect_transform.h"
 #include "tests/chrome/ChromeFixture.h"
+#include "tests/deckedit/PropCellShowing.h"
 #include "tests/framework/NewestDialog.h"
 #include "tests/network/LocalServerFixture.h"
 #include "tests/support/bundle_shelf.h"
@@ -319,12 +320,11 @@ protected:
         view = Find<Prop::PropSettingViewController>();
     }
     // The list's cell of the prop of that seq.
-    static Prop::UIPropCell* PropCell(const Prop::PropSettingViewController& view,
-                                      std::int64_t seq) {
-        const auto& seqs = view.DisplayedPropSeqs();
-        const auto at = std::find(seqs.begin(), seqs.end(), seq) - seqs.begin();
-        return view.Owner().GetComponentsInChildren<Prop::UIPropCell>().at(
-            static_cast<std::size_t>(at));
+    static Prop::UIPropRecycleCell* PropCell(const Prop::PropSettingViewController& view,
+                                             std::int64_t seq) {
+        Prop::UIPropRecycleCell* cell = Zavel::TestSupport::PropCellShowing(view, seq);
+        EXPECT_NE(cell, nullptr) << "no cell shows prop " << seq;
+        return cell;
     }
 
     // Deck 1's scene-card slot 1, and the scene-card view it opens.
@@ -1649,7 +1649,7 @@ TEST_F(DeckEditRoadTest, AFavouriteSwitchMarksThePropAtTheServer) {
     // The server answers on its own thread: a mark is drawn once its answer is in.
     const auto markedInView = [&switchOf](std::int64_t seq) {
         return switchOf(seq).GetComponent<engine::Image>()->GetColor() ==
-               Prop::UIPropCell::FavoriteOn;
+               Prop::UIPropRecycleCell::FavoriteOn;
     };
     const auto sent = [this] {
         std::vector<std::string> bodies;
@@ -1666,8 +1666,8 @@ TEST_F(DeckEditRoadTest, AFavouriteSwitchMarksThePropAtTheServer) {
     const engine::Vec2 marked = ScreenPoint(switchOf(kSecondHat)) + engine::Vec2{-14, -14};
     const engine::Vec2 unmarked = ScreenPoint(switchOf(kRibbon)) + engine::Vec2{-14, -14};
     Shot("zavel_deck_edit_prop_favourite.png", [&](engine::SoftwareBackend& shot) {
-        Zavel::TestSupport::ExpectPixel(shot, marked, Prop::UIPropCell::FavoriteOn);
-        Zavel::TestSupport::ExpectPixel(shot, unmarked, Prop::UIPropCell::FavoriteOff);
+        Zavel::TestSupport::ExpectPixel(shot, marked, Prop::UIPropRecycleCell::FavoriteOn);
+        Zavel::TestSupport::ExpectPixel(shot, unmarked, Prop::UIPropRecycleCell::FavoriteOff);
     });
 
     SetFault("prop/changeFavorite*1=error:SHOW_MESSAGE:S9999:refused");
@@ -2649,7 +2649,6 @@ TEST_F(DeckEditRoadTest, TheSceneCardViewShowsThePictureTheDeckPageLoaded) {
 // leaves that card; back sends nothing.
 TEST_F(DeckEditRoadTest, APropGoesIntoTheChosenSlotAndDecideSendsTheSlots) {
     using Prop::PropSettingViewController;
-    using Prop::UIPropCell;
     constexpr std::int64_t kHat = 1, kRibbon = 3, kBadge = 4, kStone = 5;
     // The placeholder pictures of content/assetbundle: the hat's icon, the lowest grade's
     // frame and plate, the first character's designated mark.
@@ -2699,9 +2698,7 @@ TEST_F(DeckEditRoadTest, APropGoesIntoTheChosenSlotAndDecideSendsTheSlots) {
     EXPECT_EQ(view->DisplayedPropSeqs(), (std::vector<std::int64_t>{5, 4, 3, 2, 1}));
     EXPECT_EQ(view->SelectedSlotIndex(), 0);
     const auto cellOf = [&view](std::int64_t seq) {
-        const auto& seqs = view->DisplayedPropSeqs();
-        const auto at = std::find(seqs.begin(), seqs.end(), seq) - seqs.begin();
-        return view->Owner().GetComponentsInChildren<UIPropCell>().at(static_cast<std::size_t>(at));
+        return Zavel::TestSupport::PropCellShowing(*view, seq);
     };
     const auto held = [&view] {
         std::vector<std::int64_t> seqs;

@@ -26,12 +26,13 @@
 #include "Scenes/DeckEdit/Dialogs/CardGrowthItemSelectDialogTemplate.h"
 #include "Scenes/DeckEdit/Dialogs/CharaCardRankUpBonusDialogTemplate.h"
 #include "Scenes/DeckEdit/ExtraFooterButtonTemplate.h"
+#include "Scenes/DeckEdit/Prop/PropListController.h"
 #include "Scenes/DeckEdit/Prop/PropSettingViewController.h"
-#include "Scenes/DeckEdit/Prop/UIPropCell.h"
 #include "Scenes/DeckEdit/Prop/UIPropDesignatedInfo.h"
 #include "Scenes/DeckEdit/Prop/UIPropEnhanceModeView.h"
 #include "Scenes/DeckEdit/Prop/UIPropInfo.h"
 #include "Scenes/DeckEdit/Prop/UIPropInfoDetail.h"
+#include "Scenes/DeckEdit/Prop/UIPropRecycleCell.h"
 #include "Scenes/DeckEdit/Prop/UIPropSlotMask.h"
 #include "Scenes/DeckEdit/Prop/UISlideAnimationMenu.h"
 #include "Scenes/DeckEdit/SceneCard/SceneCardSettingViewController.h"
@@ -382,7 +383,7 @@ Info* propInfo(engine::SceneObject& parent, engine::Vec2 at) {
 // the name.
 Prop::UIPropInfoDetail* propInfoDetail(engine::SceneObject& parent) {
     auto* info = propInfo<Prop::UIPropInfoDetail>(parent, {-48, 0});
-    auto* designated = Parts::Child(parent, "UIPropDesignatedInfo", {45, -30}, {96, 24});
+    auto* designated = Parts::Child(parent, "UIPropDesignatedInfo", {45, -12}, {96, 24});
     info->designatedInfo = designated->AddComponent<Prop::UIPropDesignatedInfo>();
     info->designatedInfo->designatedCharaImage =
         still(*designated, "DesignatedCharaImage", {-36, 0}, {22, 22}, engine::Color::White());
@@ -391,14 +392,21 @@ Prop::UIPropInfoDetail* propInfoDetail(engine::SceneObject& parent) {
     return info;
 }
 
-Prop::UIPropCell* buildPropCell(engine::SceneObject& parent) {
-    auto* frame = Parts::Panel(parent, "UIPropCell", {-200, 130}, {190, 110}, DeckEditLook::Cell);
+Prop::UIPropRecycleCell* buildPropCell(engine::SceneObject& parent) {
+    auto* frame = Parts::Panel(parent, "UIPropRecycleCell", {0, 0}, {190, 110}, DeckEditLook::Cell);
     auto& root = frame->Owner();
-    auto* cell = root.AddComponent<Prop::UIPropCell>();
+    auto* cell = root.AddComponent<Prop::UIPropRecycleCell>();
+    cell->cellWidth = 190;
+    cell->cellHeight = 110;
     cell->chosenFrame = frame;
     cell->button = Parts::Button(root, "PropButton", {0, 0}, {174, 94}, kSlot, "");
     cell->propInfo = propInfoDetail(cell->button->Owner());
-    cell->nameText = label(cell->button->Owner(), "NameText", {45, 2}, {96, 40}, 16);
+    cell->nameText = label(cell->button->Owner(), "NameText", {45, 14}, {96, 28}, 16);
+    // The sale price under the designated mark, after the coin's icon (made 100 wide, shown 24).
+    auto* coin = Parts::Child(cell->button->Owner(), "CoinIconArea", {10, -36}, {100, 100});
+    coin->GetTransform().SetLocalScale({0.24f, 0.24f, 1});
+    cell->coinIconArea = coin;
+    cell->sellPriceText = label(cell->button->Owner(), "SellPriceText", {60, -36}, {66, 22}, 14);
     auto* equipped = Parts::Panel(root, "EquippedMark", {45, 40}, {80, 24}, kEquipped);
     Parts::Text(equipped->Owner(), "Text", {0, 0}, {80, 24}, 14)->SetText("装備中");
     cell->equippedMark = &equipped->Owner();
@@ -406,7 +414,7 @@ Prop::UIPropCell* buildPropCell(engine::SceneObject& parent) {
     mask->SetRaycastTarget(false);
     cell->disableMask = &mask->Owner();
     cell->favoriteButton = Parts::Button(root, "FavoriteButton", {-78, 36}, {32, 32},
-                                         Prop::UIPropCell::FavoriteOff, "★");
+                                         Prop::UIPropRecycleCell::FavoriteOff, "★");
     return cell;
 }
 
@@ -504,11 +512,16 @@ engine::SceneObject* buildPropSettingView(engine::SceneObject& parent) {
     view->sellModeButton =
         Parts::Button(*root, "SellModeButton", {220, 250}, {140, 56}, kArrow, "売却");
     view->sortPanel = buildSortPanel(*root);
-    auto* grid = Parts::Child(*root, "Grid", {0, 0}, {640, 900});
-    view->cellTemplate = buildPropCell(*grid);
-    auto* empty = label(*root, "EmptyText", {0, 0}, {560, 60}, 24);
-    empty->SetTextFromMessageMasterId("G_deckEdit_fixed_text_empty_list");
-    view->emptyObject = &empty->Owner();
+    // Three columns between the possession row and the sort bar, four and a half rows in view.
+    auto* grid = Parts::Child(*root, "Grid", {0, -55}, {620, 540});
+    auto* list = grid->AddComponent<Prop::PropListController>();
+    Prop::UIPropRecycleCell* cell = buildPropCell(*grid);
+    cell->propRecycleCellDelegate = list;
+    list->propListView = Parts::RecycleGrid(
+        *grid, cell->Owner(), {3, {190, 110}, 10, {10, 0, 10, 10}}, {0, 0}, {620, 540});
+    list->emptyText = label(*root, "EmptyText", {0, 0}, {560, 60}, 24);
+    list->emptyObject = &list->emptyText->Owner();
+    view->propListController = list;
     addDecideAndBack(*root, *view);
     // The sale bar covers the footer's buttons while it is shown.
     auto* sell = Parts::Panel(*root, "SellModeView", {0, -440}, {640, 100}, Parts::FrameColor);
