@@ -78,6 +78,7 @@
 #include "Scenes/DeckEdit/Prop/UIPropEnhanceModeView.h"
 #include "Scenes/DeckEdit/Prop/UIPropInfoDetail.h"
 #include "Scenes/DeckEdit/Prop/UIPropRecycleCell.h"
+#include "Scenes/DeckEdit/Prop/UIPropSkillInfo.h"
 #include "Scenes/DeckEdit/Prop/UIPropSlotMask.h"
 #include "Scenes/DeckEdit/Prop/UISlideAnimationMenu.h"
 #include "Scenes/DeckEdit/SceneCard/SceneCardFilteredRaritySaveData.h"
@@ -1239,25 +1240,60 @@ TEST_F(DeckEditRoadTest, APropIsEnhancedWithOtherPropsForTheServersPrice) {
         std::vector<std::int64_t> chosen;
         const char* coins;
         const char* rankAfter;
+        // Each skill's after value as shown, empty while it is hidden.
+        const char* mainAfter;
+        const char* subAfter;
         const char* dialog;
     } taps[] = {
-        {"the base itself", kHat, {}, "0", "→ 4", ""},
-        {"a hat gives the same kind's 300", kSecondHat, {kSecondHat}, "200", "→ 4", ""},
-        {"a ribbon's 100 reaches rank 5", kRibbon, {kSecondHat, kRibbon}, "400", "→ 5", ""},
+        {"the base itself", kHat, {}, "0", "→ 4", "", "", ""},
+        {"a hat gives the same kind's 300", kSecondHat, {kSecondHat}, "200", "→ 4", "", "", ""},
+        {"a ribbon's 100 reaches rank 5",
+         kRibbon,
+         {kSecondHat, kRibbon},
+         "400",
+         "→ 5",
+         "→ 5%",
+         "→ 1.5秒",
+         ""},
         {"nothing more once there",
          kBadge,
          {kSecondHat, kRibbon},
          "400",
          "→ 5",
+         "→ 5%",
+         "→ 1.5秒",
          "ランクは最大です"},
-        {"a chosen one still goes", kSecondHat, {kRibbon}, "200", "→ 4", ""},
-        {"the stone may pass the end", kStone, {kRibbon, kStone}, "700", "→ 5", ""},
+        {"a chosen one still goes", kSecondHat, {kRibbon}, "200", "→ 4", "", "", ""},
+        {"the stone may pass the end",
+         kStone,
+         {kRibbon, kStone},
+         "700",
+         "→ 5",
+         "→ 5%",
+         "→ 1.5秒",
+         ""},
+    };
+    Prop::UIPropSkillInfo& skills = *enhance->propSkillInfo;
+    EXPECT_EQ(skills.mainSkillNameText->GetViewText(), "ブロックスコアアップ");
+    EXPECT_EQ(skills.mainSkillParamBeforeAfterText->beforeText->GetViewText(), "4%");
+    EXPECT_EQ(skills.subSkillNameText->GetViewText(), "フィーバー時間アップ");
+    EXPECT_EQ(skills.subSkillParamBeforeAfterText->beforeText->GetViewText(), "1秒");
+    const auto shownAfter = [](const Scenes::Common::Icon::UIBeforeAfterText& texts,
+                               const engine::SceneObject& afterObject) {
+        return afterObject.ActiveSelf() ? texts.afterText->GetViewText() : std::string();
     };
     for (const auto& t : taps) {
         Tap(ScreenPoint(cellOf(t.tapped)->Owner()));
         EXPECT_EQ(view->SelectedPropSeqs(), t.chosen) << t.name;
         EXPECT_EQ(enhance->coinQtyText->GetViewText(), t.coins) << t.name;
         EXPECT_EQ(enhance->rankBeforeAfterText->afterText->GetViewText(), t.rankAfter) << t.name;
+        EXPECT_EQ(
+            shownAfter(*skills.mainSkillParamBeforeAfterText, *skills.mainSkillParamAfterText),
+            t.mainAfter)
+            << t.name;
+        EXPECT_EQ(shownAfter(*skills.subSkillParamBeforeAfterText, *skills.subSkillParamAfterText),
+                  t.subAfter)
+            << t.name;
         EXPECT_EQ(framework_test::NewestDialogBody(), t.dialog) << t.name;
         if (*t.dialog != '\0') {
             Tap(ScreenPoint(framework_test::NewestSystemDialog()->buttonBottomCenter->Owner()));
@@ -1331,6 +1367,16 @@ TEST_F(DeckEditRoadTest, APropIsEnhancedWithOtherPropsForTheServersPrice) {
     ASSERT_NE(view->EnhanceBaseProp(), nullptr);
     EXPECT_EQ(view->EnhanceBaseProp()->Data->rankData->current, 5);
     EXPECT_EQ(view->SettingSlotSet().PropSlots[0].Prop.get(), view->EnhanceBaseProp());
+    // The slot's skills now stand at rank 5; the panel shows them with no gain to come.
+    const Prop::UIPropSkillInfo& slotSkills = *view->slotSkillInfos[0];
+    EXPECT_EQ(slotSkills.mainSkillNameText->GetViewText(), "ブロックスコアアップ");
+    EXPECT_EQ(slotSkills.mainSkillParamText->GetViewText(), "5%");
+    EXPECT_EQ(slotSkills.subSkillNameText->GetViewText(), "フィーバー時間アップ");
+    EXPECT_EQ(slotSkills.subSkillParamText->GetViewText(), "1.5秒");
+    EXPECT_FALSE(view->slotSkillInfos[1]->Owner().ActiveSelf()) << "an empty slot has none";
+    const Prop::UIPropSkillInfo& baseSkills = *enhance->propSkillInfo;
+    EXPECT_EQ(baseSkills.mainSkillParamBeforeAfterText->beforeText->GetViewText(), "5%");
+    EXPECT_FALSE(baseSkills.mainSkillParamAfterText->ActiveSelf());
     EXPECT_EQ(view->DisplayedPropSeqs(), (std::vector<std::int64_t>{4, 3, 2, 1}));
     EXPECT_TRUE(view->SelectedPropSeqs().empty());
     EXPECT_EQ(view->qtyText->GetViewText(), "4/100");

@@ -33,6 +33,7 @@
 #include "Scenes/DeckEdit/Prop/UIPropInfo.h"
 #include "Scenes/DeckEdit/Prop/UIPropInfoDetail.h"
 #include "Scenes/DeckEdit/Prop/UIPropRecycleCell.h"
+#include "Scenes/DeckEdit/Prop/UIPropSkillInfo.h"
 #include "Scenes/DeckEdit/Prop/UIPropSlotMask.h"
 #include "Scenes/DeckEdit/Prop/UISlideAnimationMenu.h"
 #include "Scenes/DeckEdit/SceneCard/SceneCardSettingViewController.h"
@@ -427,6 +428,17 @@ Scenes::Common::Icon::UIBeforeAfterText* beforeAfterRow(engine::SceneObject& par
     return texts;
 }
 
+// A setting slot's skills under its prop's name: each skill's name over its value.
+Prop::UIPropSkillInfo* slotSkillInfo(engine::SceneObject& slot) {
+    auto* root = Parts::Child(slot, "UIPropSkillInfo", {45, -2}, {96, 56});
+    auto* info = root->AddComponent<Prop::UIPropSkillInfo>();
+    info->mainSkillNameText = label(*root, "MainSkillNameText", {0, 21}, {96, 14}, 9);
+    info->mainSkillParamText = label(*root, "MainSkillParamText", {0, 7}, {96, 14}, 9);
+    info->subSkillNameText = label(*root, "SubSkillNameText", {0, -7}, {96, 14}, 9);
+    info->subSkillParamText = label(*root, "SubSkillParamText", {0, -21}, {96, 14}, 9);
+    return info;
+}
+
 // A player of `object`'s "Show" and "Hide", from the prop view's clips of those names.
 Zavel::Common::Animation::AnimationPlayer* modePlayer(engine::SceneObject& object, const char* show,
                                                       const char* hide) {
@@ -463,11 +475,23 @@ void buildPropEnhanceModeView(engine::SceneObject& root, Prop::PropSettingViewCo
     Parts::Text(max->Owner(), "Text", {0, 0}, {56, 24}, 14)->SetText("MAX");
     enhance->rankMaxIcon = &max->Owner();
     enhance->mainSkillLabelText = label(info, "MainSkillLabelText", {60, 62}, {140, 30}, 16);
-    enhance->mainSkillNameText = label(info, "MainSkillNameText", {220, 62}, {180, 30}, 16);
-    enhance->mainSkillBeforeAfterText = beforeAfterRow(info, "MainSkillBeforeAfterText", {170, 28});
     enhance->subSkillLabelText = label(info, "SubSkillLabelText", {60, -12}, {140, 30}, 16);
-    enhance->subSkillNameText = label(info, "SubSkillNameText", {220, -12}, {180, 30}, 16);
-    enhance->subSkillBeforeAfterText = beforeAfterRow(info, "SubSkillBeforeAfterText", {170, -46});
+    // Over the whole panel, so that its rows sit beside their labels.
+    auto* skills = Parts::Child(info, "UIPropSkillInfo", {0, 0}, {640, 170});
+    auto* skillInfo = skills->AddComponent<Prop::UIPropSkillInfo>();
+    skillInfo->mainSkillNameText = label(*skills, "MainSkillNameText", {220, 62}, {180, 30}, 16);
+    skillInfo->mainSkillParamBeforeAfterText =
+        beforeAfterRow(*skills, "MainSkillParamBeforeAfterText", {170, 28});
+    skillInfo->mainSkillParamText = skillInfo->mainSkillParamBeforeAfterText->beforeText;
+    skillInfo->mainSkillParamAfterText =
+        &skillInfo->mainSkillParamBeforeAfterText->afterText->Owner();
+    skillInfo->subSkillNameText = label(*skills, "SubSkillNameText", {220, -12}, {180, 30}, 16);
+    skillInfo->subSkillParamBeforeAfterText =
+        beforeAfterRow(*skills, "SubSkillParamBeforeAfterText", {170, -46});
+    skillInfo->subSkillParamText = skillInfo->subSkillParamBeforeAfterText->beforeText;
+    skillInfo->subSkillParamAfterText =
+        &skillInfo->subSkillParamBeforeAfterText->afterText->Owner();
+    enhance->propSkillInfo = skillInfo;
     auto& bar =
         Parts::Panel(*holder, "ButtonBar", {0, -440}, {640, 100}, Parts::FrameColor)->Owner();
     enhance->buttonBar = &bar;
@@ -493,12 +517,13 @@ engine::SceneObject* buildPropSettingView(engine::SceneObject& parent) {
             Parts::Button(*root, name.c_str(), {-200.0f + 200.0f * static_cast<float>(i), 370},
                           {190, 150}, kSlot, "");
         view->slotButtons[i] = slot;
-        view->slotTexts[i] = label(slot->Owner(), "NameText", {45, 22}, {96, 90}, 18);
+        view->slotTexts[i] = label(slot->Owner(), "NameText", {45, 48}, {96, 44}, 18);
         view->slotPropInfos[i] = propInfo<Prop::UIPropInfo>(slot->Owner(), {-48, 22});
-        view->removeButtons[i] = Parts::Button(slot->Owner(), "RemoveButton", {45, -48}, {90, 40},
+        view->slotSkillInfos[i] = slotSkillInfo(slot->Owner());
+        view->removeButtons[i] = Parts::Button(slot->Owner(), "RemoveButton", {45, -54}, {90, 32},
                                                Parts::CancelColor, "はずす");
-        view->enhanceButtons[i] = Parts::Button(slot->Owner(), "EnhanceButton", {-45, -48},
-                                                {90, 40}, Parts::OkColor, "強化");
+        view->enhanceButtons[i] = Parts::Button(slot->Owner(), "EnhanceButton", {-45, -54},
+                                                {90, 32}, Parts::OkColor, "強化");
     }
     // Over the slots in Sell and Enhance; see-through so the slots stay readable behind it.
     auto* mask = Parts::Panel(*root, "SlotMask", {0, 370}, {640, 170}, {0, 0, 0, 0});

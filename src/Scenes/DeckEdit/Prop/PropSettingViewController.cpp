@@ -26,6 +26,7 @@
 #include "Scenes/DeckEdit/Prop/PropTextDataFactory.h"
 #include "Scenes/DeckEdit/Prop/UIPropEnhanceModeView.h"
 #include "Scenes/DeckEdit/Prop/UIPropInfo.h"
+#include "Scenes/DeckEdit/Prop/UIPropSkillInfo.h"
 #include "Scenes/DeckEdit/Prop/UIPropSlotMask.h"
 #include "Scenes/DeckEdit/Prop/UISlideAnimationMenu.h"
 #include "Scenes/DeckEdit/Sort/DeckEditSortController.h"
@@ -588,6 +589,10 @@ void PropSettingViewController::redrawSlots() {
         const PropModel* prop = slot ? slot->Prop.get() : nullptr;
         slotPropInfos[i]->Owner().SetActive(prop != nullptr);
         slotPropInfos[i]->Redraw(prop);
+        slotSkillInfos[i]->Owner().SetActive(prop != nullptr);
+        if (prop) {
+            slotSkillInfos[i]->Redraw(*prop);
+        }
         removeButtons[i]->Owner().SetActive(!locked && prop != nullptr);
         enhanceButtons[i]->Owner().SetActive(!locked && prop != nullptr);
     }
@@ -678,6 +683,9 @@ void PropSettingViewController::OnCloned(const engine::CloneMap& map) {
         button = map.Remap(button);
     }
     for (auto& info : slotPropInfos) {
+        info = map.Remap(info);
+    }
+    for (auto& info : slotSkillInfos) {
         info = map.Remap(info);
     }
     for (auto& text : slotTexts) {

@@ -41,6 +41,7 @@ namespace Zavel::Scenes::DeckEdit::Prop {
 
 class PropListController;
 class UIPropInfo;
+class UIPropSkillInfo;
 class UIPropEnhanceModeView;
 class UIPropSlotMask;
 class UISlideAnimationMenu;
@@ -89,6 +90,7 @@ public:
     std::array<engine::Ref<Zavel::Common::UIComponents::UIButton>, SlotCount> slotButtons;
     std::array<engine::Ref<Zavel::Common::UIComponents::UIText::UIText>, SlotCount> slotTexts;
     std::array<engine::Ref<UIPropInfo>, SlotCount> slotPropInfos;
+    std::array<engine::Ref<UIPropSkillInfo>, SlotCount> slotSkillInfos;
     std::array<engine::Ref<Zavel::Common::UIComponents::UIButton>, SlotCount> removeButtons;
     std::array<engine::Ref<Zavel::Common::UIComponents::UIButton>, SlotCount> enhanceButtons;
     engine::Ref<PropListController> propListController;
