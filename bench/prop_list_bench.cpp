@@ -15,6 +15,7 @@
 #include "Scenes/DeckEdit/DeckEditTemplates.h"
 #include "Scenes/DeckEdit/Prop/PropListController.h"
 #include "Scenes/DeckEdit/Prop/PropSettingViewController.h"
+#include "Scenes/DeckEdit/Prop/UIPropMenuBar.h"
 #include "Scenes/DeckEdit/Prop/UIPropRecycleCell.h"
 #include "Scenes/DeckEdit/Sort/UIDeckEditSortPanel.h"
 #include "Scenes/SceneCamera.h"
@@ -57,7 +58,7 @@ public:
 
 void BM_PropListSellModeSelectionTap(benchmark::State& state) {
     PropView prop(kProps);
-    prop.view->sellModeButton->OnClickAction()();
+    prop.view->menuBar->sellModeButton->OnClickAction()();
     prop.harness.StepFrames(1);
     const std::vector<UIPropRecycleCell*> cells =
         prop.root->GetComponentsInChildren<UIPropRecycleCell>();
@@ -76,7 +77,8 @@ BENCHMARK(BM_PropListSellModeSelectionTap)->Unit(benchmark::kMicrosecond);
 void BM_PropListSortAndRebuildAfterASaleOf100(benchmark::State& state) {
     constexpr int kLeft = kProps - 100;
     PropView prop(kLeft);
-    const std::function<void()> flip = prop.view->sortPanel->orderSwitchButton->OnClickAction();
+    const std::function<void()> flip =
+        prop.view->menuBar->sortPanel->orderSwitchButton->OnClickAction();
     for (auto _ : state) {
         flip();
     }

@@ -25,6 +25,7 @@
 #include "Common/Resource/AssetBundle/Loader/IdLoader/CharaCardIdLoader.h"
 #include "Common/Resource/AssetBundle/Loader/IdLoader/ItemIdLoaders.h"
 #include "Common/Resource/AssetBundle/Loader/Loader/CardFrameLoaders.h"
+#include "Common/Resource/AssetBundle/Loader/Loader/ItemIconLoader.h"
 #include "Common/SavePrefs/SavePrefs.h"
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/UIComponents/UICellRecycleScrollView/UICellRecycleScrollView.h"
@@ -47,6 +48,7 @@
 #include "Scenes/Common/Footer/Footer.h"
 #include "Scenes/Common/Footer/FooterMenuDestinations.h"
 #include "Scenes/Common/Header/HeaderShops.h"
+#include "Scenes/Common/Icon/ItemIcon.h"
 #include "Scenes/Common/Icon/UIBeforeAfterText.h"
 #include "Scenes/Common/Icon/UIItemQtyBeforeAfter.h"
 #include "Scenes/Common/Prop/PropDetailPopup.h"
@@ -77,6 +79,7 @@
 #include "Scenes/DeckEdit/Prop/UIPropDesignatedInfo.h"
 #include "Scenes/DeckEdit/Prop/UIPropEnhanceModeView.h"
 #include "Scenes/DeckEdit/Prop/UIPropInfoDetail.h"
+#include "Scenes/DeckEdit/Prop/UIPropMenuBar.h"
 #include "Scenes/DeckEdit/Prop/UIPropRecycleCell.h"
 #include "Scenes/DeckEdit/Prop/UIPropSkillInfo.h"
 #include "Scenes/DeckEdit/Prop/UIPropSlotMask.h"
@@ -155,6 +158,8 @@ constexpr engine::Vec2 kBackground{8, 900};
 constexpr engine::Color kSecondCardColour{0xA0 / 255.f, 0xC8 / 255.f, 1, 1};
 constexpr engine::Color kPagerOn{0.95f, 0.55f, 0.2f, 1};
 constexpr engine::Color kEquippedMark{0.3f, 0.6f, 0.35f, 1};
+// The sell-mode button's plate.
+constexpr engine::Color kArrowPlate{0.85f, 0.5f, 0.3f, 1};
 constexpr engine::Color kNewMark{0.9f, 0.25f, 0.25f, 1};
 // The starter card's medium picture, a block for it and the thumbnail frame of the lowest grade.
 constexpr engine::Color kStarterPicture{140 / 255.f, 115 / 255.f, 217 / 255.f, 1};
@@ -259,6 +264,11 @@ protected:
                  Scenes__Common__SceneCard__UISceneCardLarge__UITemplates__UISceneCardLarge}) {
             chrome_test::ChromeFixture::ShelveTemplate(shelf, AssetPath(item));
         }
+        // The small icon the prop list's prices show their coin with.
+        chrome_test::ChromeFixture::ShelveTemplate(
+            shelf,
+            Zavel::Common::Resource::AssetBundle::Loader::Loader::ItemIconLoader::SmallIconPath(
+                Zavel::Common::Network::Http::Protocol::Data::ItemType::coin));
     }
 
     // The server reads its players from the database on every call, so what is put into the
@@ -319,6 +329,11 @@ protected:
             << framework_test::NewestDialogBody();
         harness.StepFrames(2);
         view = Find<Prop::PropSettingViewController>();
+    }
+    // The possession count over its limit, as the menu bar shows them.
+    static std::string Held(const Prop::PropSettingViewController& view) {
+        return view.menuBar->qtyText->GetViewText() + "/" +
+               view.menuBar->qtyLimitText->GetViewText();
     }
     // The list's cell of the prop of that seq.
     static Prop::UIPropRecycleCell* PropCell(const Prop::PropSettingViewController& view,
@@ -1054,12 +1069,49 @@ TEST_F(DeckEditRoadTest, SellModeSellsTheChosenPropsForTheServersPrice) {
         },
         2));
     const localserver::Player before = StoredPlayerState();
+    // The title's free coin, as its answer leaves it for the process; put back after. Each cell
+    // shows its price beside that coin's icon.
+    using Zavel::Common::Data::GlobalDataManager;
+    struct Restore {
+        std::optional<GlobalDataManager::DisplayItemDatas> items =
+            GlobalDataManager::Instance().GetDisplayItemDatas();
+        ~Restore() { GlobalDataManager::Instance().SetGetDisplayItemDatas(items); }
+    } restore;
+    GlobalDataManager::DisplayItemDatas items;
+    auto& coin = items.fuboCurrency.coin.free;
+    coin.itemType = Zavel::Common::Network::Http::Protocol::Data::ItemType::coin;
+    coin.itemId = "coin_free";
+    GlobalDataManager::Instance().SetGetDisplayItemDatas(items);
+    constexpr engine::Color kCoin{0.95f, 0.75f, 0.15f, 1};
+    ShelvePlain(Scenes::Common::Icon::ItemIcon::SpritePath(
+                    Scenes::Common::Icon::ItemIcon::IconType::S, coin),
+                kCoin);
     ASSERT_NO_FATAL_FAILURE(OpenFromTheAreaFrame());
     Prop::PropSettingViewController* view = nullptr;
     ASSERT_NO_FATAL_FAILURE(OpenPropView(view));
     const auto cellOf = [&view](std::int64_t seq) { return PropCell(*view, seq); };
-    Tap(ScreenPoint(view->sellModeButton->Owner()));
+    const auto coinIcon = [&](std::int64_t seq) -> const engine::Image* {
+        const engine::SceneObject& area = *cellOf(seq)->coinIconArea;
+        const auto* image =
+            area.ChildCount() == 1 ? area.Child(0)->GetComponent<engine::Image>() : nullptr;
+        return image && image->GetSprite() ? image : nullptr;
+    };
+    ASSERT_TRUE(Pump([&] { return coinIcon(kBadge) && coinIcon(kSecondHat); }))
+        << "the cells' coin icons came";
+    EXPECT_EQ(cellOf(kBadge)->sellPriceText->GetViewText(), "500");
+    EXPECT_EQ(cellOf(kSecondHat)->sellPriceText->GetViewText(), "150");
+    const Prop::UIPropMenuBar& bar = *view->menuBar;
+    EXPECT_TRUE(bar.possessArea->ActiveSelf());
+    EXPECT_EQ(bar.possessLabelText->GetViewText(), "所持数");
+    EXPECT_FALSE(bar.sellGuiteText->Owner().ActiveSelf());
+    const engine::Vec2 sellModeButton = ScreenPoint(bar.sellModeButton->Owner());
+    Tap(sellModeButton);
     EXPECT_EQ(view->Mode(), PropSettingMode::Sell);
+    // The menu bar shows the guide in place of the count and the sell-mode button.
+    EXPECT_FALSE(bar.sellModeButton->Owner().ActiveSelf());
+    EXPECT_FALSE(bar.possessArea->ActiveSelf());
+    EXPECT_TRUE(bar.sellGuiteText->Owner().ActiveSelf());
+    EXPECT_EQ(bar.sellGuiteText->GetText(), "売却する小道具を選んでください");
     const struct {
         const char* name;
         std::int64_t tapped;
@@ -1083,7 +1135,19 @@ TEST_F(DeckEditRoadTest, SellModeSellsTheChosenPropsForTheServersPrice) {
     const engine::Vec2 hatFrame = ScreenPoint(cellOf(kSecondHat)->Owner()) + engine::Vec2{-92, 0};
     const engine::Vec2 maskedSlot =
         ScreenPoint(view->slotButtons[1]->Owner()) + engine::Vec2{-85, 65};
+    const engine::Vec2 badgeCoin = ScreenPoint(*cellOf(kBadge)->coinIconArea);
+    ASSERT_TRUE(Pump([&] { return view->coinIconAreas[0]->ChildCount() == 1; }))
+        << "the total's coin icon came";
+    const engine::Vec2 totalCoin = ScreenPoint(*view->coinIconAreas[0]);
     Shot("zavel_deck_edit_prop_sale.png", [&](engine::SoftwareBackend& shot) {
+        Zavel::TestSupport::ExpectPixel(shot, badgeCoin, kCoin);
+        Zavel::TestSupport::ExpectPixel(shot, totalCoin, kCoin);
+        const engine::Color whereSellWas =
+            shot.PixelAt(static_cast<int>(sellModeButton.x), static_cast<int>(sellModeButton.y));
+        EXPECT_GT(
+            std::abs(whereSellWas.r - kArrowPlate.r) + std::abs(whereSellWas.g - kArrowPlate.g),
+            0.1f)
+            << "no sell-mode button";
         Zavel::TestSupport::ExpectPixel(shot, badgeFrame, DeckEditLook::CellChosen);
         Zavel::TestSupport::ExpectPixel(shot, hatFrame, DeckEditLook::CellChosen);
         Zavel::TestSupport::ExpectPixel(shot, maskedSlot, kMaskedSlot);
@@ -1100,7 +1164,7 @@ TEST_F(DeckEditRoadTest, SellModeSellsTheChosenPropsForTheServersPrice) {
     Tap(ScreenPoint(framework_test::NewestSystemDialog()->buttonBottomCenter->Owner()));
     EXPECT_EQ(server.Log().EntriesFor("prop/sell").size(), 1u);
     EXPECT_EQ(view->DisplayedPropSeqs(), (std::vector<std::int64_t>{5, 3, 1}));
-    EXPECT_EQ(view->qtyText->GetViewText(), "3/100");
+    EXPECT_EQ(Held(*view), "3/100");
     EXPECT_TRUE(view->SelectedPropSeqs().empty());
     EXPECT_EQ(view->Mode(), PropSettingMode::Sell);
     const localserver::Player after = StoredPlayerState();
@@ -1146,7 +1210,7 @@ TEST_F(DeckEditRoadTest, TheModeMenusSlideWithTheirModeAndTheSlotCoverHoldsTapsO
         bool covered;
     } steps[] = {
         {"Sell's bar comes up",
-         [&]() -> engine::SceneObject& { return view->sellModeButton->Owner(); },
+         [&]() -> engine::SceneObject& { return view->menuBar->sellModeButton->Owner(); },
          PropSettingMode::Sell,
          &sellBar,
          {0, -640},
@@ -1379,7 +1443,7 @@ TEST_F(DeckEditRoadTest, APropIsEnhancedWithOtherPropsForTheServersPrice) {
     EXPECT_FALSE(baseSkills.mainSkillParamAfterText->ActiveSelf());
     EXPECT_EQ(view->DisplayedPropSeqs(), (std::vector<std::int64_t>{4, 3, 2, 1}));
     EXPECT_TRUE(view->SelectedPropSeqs().empty());
-    EXPECT_EQ(view->qtyText->GetViewText(), "4/100");
+    EXPECT_EQ(Held(*view), "4/100");
     const localserver::CardStore stored = StoredCards();
     EXPECT_FALSE(stored.props.contains(kStone));
     EXPECT_EQ(stored.props.at(kHat).exp, 2000);
@@ -1462,7 +1526,7 @@ public:
         Tap(ScreenPoint(enhance->backButton->Owner()));
         ASSERT_TRUE(harness.StepUntil([&] { return !view->slotMask->IsBlocking(); }, 60 * 5));
 
-        Tap(ScreenPoint(view->sellModeButton->Owner()));
+        Tap(ScreenPoint(view->menuBar->sellModeButton->Owner()));
         Tap(ScreenPoint(PropCell(*view, kSecondHat)->Owner()));
         Tap(ScreenPoint(view->sellButton->Owner()));
         Tap(ScreenPoint(framework_test::NewestSystemDialog()->buttonBottomRight->Owner()));
@@ -1472,7 +1536,7 @@ public:
         Tap(ScreenPoint(view->sellBackButton->Owner()));
         ASSERT_TRUE(harness.StepUntil([&] { return !view->slotMask->IsBlocking(); }, 60 * 5));
 
-        Tap(ScreenPoint(view->qtyLimitExtendButton->Owner()));
+        Tap(ScreenPoint(view->menuBar->qtyLimitExtendButton->Owner()));
         auto* consume = Find<Scenes::Common::Dialog::CurrencyConsumeDialog>();
         ASSERT_NE(consume, nullptr);
         Tap(ScreenPoint(consume->decisionButton->Owner()));
@@ -1527,7 +1591,7 @@ public:
         EXPECT_EQ(hat->Data->propSeq, kHat);
         EXPECT_EQ(hat->Data->rankData->current, leftHatRank);
         EXPECT_EQ(view->DisplayedPropSeqs(), (std::vector<std::int64_t>{5, 1}));
-        EXPECT_EQ(view->qtyText->GetViewText(), "2/150");
+        EXPECT_EQ(Held(*view), "2/150");
     }
 
     int hatRank = 0;
@@ -1606,8 +1670,7 @@ TEST_F(DeckEditRoadTest, ThePossessionLimitRisesForGemsUpToItsMaximum) {
     ASSERT_NO_FATAL_FAILURE(OpenFromTheAreaFrame());
     Prop::PropSettingViewController* view = nullptr;
     ASSERT_NO_FATAL_FAILURE(OpenPropView(view));
-    const std::string held =
-        view->qtyText->GetViewText().substr(0, view->qtyText->GetViewText().find('/') + 1);
+    const std::string held = view->menuBar->qtyText->GetViewText() + "/";
     using Scenes::Common::Dialog::CurrencyConsumeDialog;
     const struct {
         const char* name;
@@ -1621,7 +1684,7 @@ TEST_F(DeckEditRoadTest, ThePossessionLimitRisesForGemsUpToItsMaximum) {
     };
     for (const auto& e : extensions) {
         const std::size_t sentBefore = Logged("prop/extendPropQty");
-        Tap(ScreenPoint(view->qtyLimitExtendButton->Owner()));
+        Tap(ScreenPoint(view->menuBar->qtyLimitExtendButton->Owner()));
         auto* consume = Find<CurrencyConsumeDialog>();
         ASSERT_NE(consume, nullptr) << e.name;
         std::vector<std::string> rows;
@@ -1658,9 +1721,9 @@ TEST_F(DeckEditRoadTest, ThePossessionLimitRisesForGemsUpToItsMaximum) {
             EXPECT_EQ(shop->opened, 1);
             EXPECT_EQ(Logged("prop/extendPropQty"), sentBefore) << "nothing sent";
         }
-        EXPECT_EQ(view->qtyText->GetViewText(), held + e.limit) << e.name;
+        EXPECT_EQ(Held(*view), held + e.limit) << e.name;
     }
-    Tap(ScreenPoint(view->qtyLimitExtendButton->Owner()));
+    Tap(ScreenPoint(view->menuBar->qtyLimitExtendButton->Owner()));
     EXPECT_EQ(framework_test::NewestDialogBody(), "小道具の所持上限はこれ以上拡張できません");
     EXPECT_EQ(Find<CurrencyConsumeDialog>(), nullptr) << "at the maximum";
     Tap(ScreenPoint(framework_test::NewestSystemDialog()->buttonBottomCenter->Owner()));
@@ -1727,7 +1790,7 @@ TEST_F(DeckEditRoadTest, AFavouriteSwitchMarksThePropAtTheServer) {
     ASSERT_TRUE(Pump([&] { return markedInView(kRibbon); })) << "the switches work again";
     EXPECT_TRUE(StoredCards().props.at(kRibbon).isFavorite);
 
-    Tap(ScreenPoint(view->sellModeButton->Owner()));
+    Tap(ScreenPoint(view->menuBar->sellModeButton->Owner()));
     EXPECT_FALSE(
         switchOf(kRibbon).GetComponent<Zavel::Common::UIComponents::UIButton>()->IsInteractable());
     Tap(ScreenPoint(PropCell(*view, kRibbon)->Owner()));
@@ -2828,7 +2891,7 @@ TEST_F(DeckEditRoadTest, APropGoesIntoTheChosenSlotAndDecideSendsTheSlots) {
     EXPECT_EQ(held(), (std::vector<std::int64_t>{kHat, -1, -1}));
     Tap(ScreenPoint(cellOf(kRibbon)->Owner()));
     EXPECT_EQ(held(), (std::vector<std::int64_t>{kHat, kRibbon, -1})) << "back in after removal";
-    Tap(ScreenPoint(view->sortPanel->orderSwitchButton->Owner()));
+    Tap(ScreenPoint(view->menuBar->sortPanel->orderSwitchButton->Owner()));
     EXPECT_EQ(view->DisplayedPropSeqs(), (std::vector<std::int64_t>{1, 2, 3, 4, 5}));
 
     Tap(ScreenPoint(view->decideButton->Owner()));

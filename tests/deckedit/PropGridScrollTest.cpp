@@ -10,6 +10,7 @@
 #include "Scenes/DeckEdit/DeckSettingView/DeckEditLook.h"
 #include "Scenes/DeckEdit/Prop/PropSettingModeController.h"
 #include "Scenes/DeckEdit/Prop/UIPropInfoDetail.h"
+#include "Scenes/DeckEdit/Prop/UIPropMenuBar.h"
 #include "engine/ui/image.h"
 #include "tests/deckedit/PropGridScroll.h"
 
@@ -84,7 +85,7 @@ TEST(PropGridScrollTest, DragsBindEachReusedCellToThePropOfItsPlaceAndATapTakesT
         PropGridScroll grid(h, kProps);
         auto& view = grid.View();
         if (c.sell) {
-            grid.Tap(grid.ScreenPoint(view.sellModeButton->Owner()));
+            grid.Tap(grid.ScreenPoint(view.menuBar->sellModeButton->Owner()));
             ASSERT_EQ(view.Mode(), PropSettingMode::Sell);
         }
         const std::size_t cells = grid.Cells().size();

@@ -32,6 +32,7 @@
 #include "Scenes/DeckEdit/Prop/UIPropEnhanceModeView.h"
 #include "Scenes/DeckEdit/Prop/UIPropInfo.h"
 #include "Scenes/DeckEdit/Prop/UIPropInfoDetail.h"
+#include "Scenes/DeckEdit/Prop/UIPropMenuBar.h"
 #include "Scenes/DeckEdit/Prop/UIPropRecycleCell.h"
 #include "Scenes/DeckEdit/Prop/UIPropSkillInfo.h"
 #include "Scenes/DeckEdit/Prop/UIPropSlotMask.h"
@@ -393,6 +394,13 @@ Prop::UIPropInfoDetail* propInfoDetail(engine::SceneObject& parent) {
     return info;
 }
 
+// A place for the coin's small icon (made 100 wide) beside a price, `shown` wide.
+engine::SceneObject* coinIconArea(engine::SceneObject& parent, engine::Vec2 at, float shown = 30) {
+    auto* area = Parts::Child(parent, "CoinIconArea", at, {100, 100});
+    area->GetTransform().SetLocalScale({shown / 100, shown / 100, 1});
+    return area;
+}
+
 Prop::UIPropRecycleCell* buildPropCell(engine::SceneObject& parent) {
     auto* frame = Parts::Panel(parent, "UIPropRecycleCell", {0, 0}, {190, 110}, DeckEditLook::Cell);
     auto& root = frame->Owner();
@@ -403,10 +411,8 @@ Prop::UIPropRecycleCell* buildPropCell(engine::SceneObject& parent) {
     cell->button = Parts::Button(root, "PropButton", {0, 0}, {174, 94}, kSlot, "");
     cell->propInfo = propInfoDetail(cell->button->Owner());
     cell->nameText = label(cell->button->Owner(), "NameText", {45, 14}, {96, 28}, 16);
-    // The sale price under the designated mark, after the coin's icon (made 100 wide, shown 24).
-    auto* coin = Parts::Child(cell->button->Owner(), "CoinIconArea", {10, -36}, {100, 100});
-    coin->GetTransform().SetLocalScale({0.24f, 0.24f, 1});
-    cell->coinIconArea = coin;
+    // The sale price under the designated mark, after the coin's icon.
+    cell->coinIconArea = coinIconArea(cell->button->Owner(), {10, -36}, 24);
     cell->sellPriceText = label(cell->button->Owner(), "SellPriceText", {60, -36}, {66, 22}, 14);
     auto* equipped = Parts::Panel(root, "EquippedMark", {45, 40}, {80, 24}, kEquipped);
     Parts::Text(equipped->Owner(), "Text", {0, 0}, {80, 24}, 14)->SetText("装備中");
@@ -497,6 +503,7 @@ void buildPropEnhanceModeView(engine::SceneObject& root, Prop::PropSettingViewCo
     enhance->buttonBar = &bar;
     enhance->coinLabelText = label(bar, "CoinLabelText", {0, 22}, {200, 30}, 18);
     enhance->coinQtyText = label(bar, "CoinQtyText", {0, -18}, {200, 40}, 26);
+    view.coinIconAreas[1] = coinIconArea(bar, {-60, -18});
     enhance->backButton =
         Parts::Button(bar, "BackButton", {-200, 0}, {180, 80}, Parts::CancelColor, "戻る");
     enhance->enhanceButton =
@@ -506,6 +513,26 @@ void buildPropEnhanceModeView(engine::SceneObject& root, Prop::PropSettingViewCo
     slide->footerAnim = modePlayer(bar, "mode_bar_show", "mode_bar_hide");
     enhance->slideAnimationMenu = slide;
     view.enhanceModeView = enhance;
+}
+
+// Over the whole view: the possession row under the slots, the sort bar over the footer.
+Prop::UIPropMenuBar* buildPropMenuBar(engine::SceneObject& root) {
+    auto* holder = CreateStretchedChild("UIPropMenuBar", root);
+    auto* bar = holder->AddComponent<Prop::UIPropMenuBar>();
+    auto* possess = Parts::Child(*holder, "PossessArea", {-150, 250}, {340, 60});
+    bar->possessArea = possess;
+    bar->possessLabelText = label(*possess, "PossessLabelText", {-120, 0}, {100, 50}, 18);
+    bar->qtyText = label(*possess, "QtyText", {-45, 0}, {60, 50}, 22);
+    label(*possess, "Slash", {-10, 0}, {20, 50}, 22)->SetText("/");
+    bar->qtyLimitText = label(*possess, "QtyLimitText", {30, 0}, {70, 50}, 22);
+    bar->qtyLimitExtendButton =
+        Parts::Button(*possess, "QtyLimitExtendButton", {110, 0}, {70, 56}, Parts::OkColor, "＋");
+    bar->sellGuiteText = label(*holder, "SellGuiteText", {-100, 250}, {420, 50}, 20);
+    bar->sellGuiteText->SetTextFromMessageMasterId("G_prop_sell_no_item_msg");
+    bar->sellModeButton =
+        Parts::Button(*holder, "SellModeButton", {220, 250}, {140, 56}, kArrow, "売却");
+    bar->sortPanel = buildSortPanel(*holder);
+    return bar;
 }
 
 engine::SceneObject* buildPropSettingView(engine::SceneObject& parent) {
@@ -531,12 +558,7 @@ engine::SceneObject* buildPropSettingView(engine::SceneObject& parent) {
     cover->settingMaskImage = mask;
     cover->settingAreaMaskAnim = modePlayer(mask->Owner(), "slot_mask_show", "slot_mask_hide");
     view->slotMask = cover;
-    view->qtyText = label(*root, "QtyText", {-220, 250}, {180, 50}, 22);
-    view->qtyLimitExtendButton =
-        Parts::Button(*root, "QtyLimitExtendButton", {-90, 250}, {70, 56}, Parts::OkColor, "＋");
-    view->sellModeButton =
-        Parts::Button(*root, "SellModeButton", {220, 250}, {140, 56}, kArrow, "売却");
-    view->sortPanel = buildSortPanel(*root);
+    view->menuBar = buildPropMenuBar(*root);
     // Three columns between the possession row and the sort bar, four and a half rows in view.
     auto* grid = Parts::Child(*root, "Grid", {0, -55}, {620, 540});
     auto* list = grid->AddComponent<Prop::PropListController>();
@@ -553,6 +575,7 @@ engine::SceneObject* buildPropSettingView(engine::SceneObject& parent) {
     view->sellView = sell->Owner().AddComponent<Prop::UISlideAnimationMenu>();
     view->sellView->footerAnim = modePlayer(sell->Owner(), "mode_bar_show", "mode_bar_hide");
     view->sellTotalText = label(sell->Owner(), "TotalAmountText", {0, 0}, {200, 50}, 26);
+    view->coinIconAreas[0] = coinIconArea(sell->Owner(), {-60, 0});
     view->sellBackButton = Parts::Button(sell->Owner(), "BackButton", {-200, 0}, {180, 80},
                                          Parts::CancelColor, "戻る");
     view->sellButton =

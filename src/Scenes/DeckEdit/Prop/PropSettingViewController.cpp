@@ -19,6 +19,7 @@
 #include "Scenes/DeckEdit/DeckSettingView/DeckEditLook.h"
 #include "Scenes/DeckEdit/DetailLongPress.h"
 #include "Scenes/DeckEdit/ExpGainDataFactory.h"
+#include "Scenes/DeckEdit/Prop/CoinIconFactory.h"
 #include "Scenes/DeckEdit/Prop/PropFavoriteManager.h"
 #include "Scenes/DeckEdit/Prop/PropListController.h"
 #include "Scenes/DeckEdit/Prop/PropQtyExtendService.h"
@@ -26,6 +27,7 @@
 #include "Scenes/DeckEdit/Prop/PropTextDataFactory.h"
 #include "Scenes/DeckEdit/Prop/UIPropEnhanceModeView.h"
 #include "Scenes/DeckEdit/Prop/UIPropInfo.h"
+#include "Scenes/DeckEdit/Prop/UIPropMenuBar.h"
 #include "Scenes/DeckEdit/Prop/UIPropSkillInfo.h"
 #include "Scenes/DeckEdit/Prop/UIPropSlotMask.h"
 #include "Scenes/DeckEdit/Prop/UISlideAnimationMenu.h"
@@ -105,7 +107,7 @@ void PropSettingViewController::Init(
         selectedPropSeqInList = slot.Prop ? slot.Prop->Data->propSeq : PropNotSelected;
         settingSlotSet->ChangeSelected(selected, true);
     }
-    redrawQty();
+    menuBar->InitWith(this, propUser->Data.propQty, propUser->Data.propQtyLimit);
     sellView->InitWith(PropSettingMode::Sell);
     sellView->Owner().SetActive(false);
     propListController->InitWith(charaId, this);
@@ -114,6 +116,9 @@ void PropSettingViewController::Init(
     }
     bindButtons();
     redrawSlots();
+    for (const auto& area : coinIconAreas) {
+        CoinIconFactory::Create(nullptr, *area);
+    }
     StartTask(propListController->InitList());
 }
 
@@ -154,7 +159,7 @@ void PropSettingViewController::bindButtons() {
                 self->onDecideEnhanceButtonTapped();
             }
         });
-    sortPanel->InitForView(
+    menuBar->sortPanel->InitForView(
         SettingViewType::Prop,
         [self] {
             if (self) {
@@ -162,16 +167,6 @@ void PropSettingViewController::bindButtons() {
             }
         },
         [self] { return !self || self->isProcessRunning; });
-    sellModeButton->SetOnClickAction([self] {
-        if (self && !self->isProcessRunning) {
-            self->onModeChange(PropSettingMode::Sell);
-        }
-    });
-    qtyLimitExtendButton->SetOnClickAction([self] {
-        if (self && !self->isProcessRunning) {
-            self->onQtyLimitExtendButtonTapped();
-        }
-    });
     sellBackButton->SetOnClickAction([self] {
         if (self) {
             self->onModeChange(PropSettingMode::Equip);
@@ -250,8 +245,14 @@ void PropSettingViewController::OnPropElementFavoriteButtonTapped(
     onFavoriteButtonTapped(prop->Data->propSeq);
 }
 
-void PropSettingViewController::OnSortComplete(DeckEditSortKey sortKey, bool isDescOrder) {
-    sortPanel->SetSortButtonText(DeckEditSortState{sortKey, isDescOrder});
+void PropSettingViewController::OnSortComplete(DeckEditSortKey /*sortKey*/, bool /*isDescOrder*/) {
+    menuBar->UpdateSortButtonText();
+}
+
+void PropSettingViewController::OnSellModeButtonTapped() {
+    if (!isProcessRunning) {
+        onModeChange(PropSettingMode::Sell);
+    }
 }
 
 std::vector<std::int64_t> PropSettingViewController::DisplayedPropSeqs() const {
@@ -315,10 +316,7 @@ void PropSettingViewController::onModeChange(PropSettingMode mode) {
     auto& modes = PropSettingModeController::Instance();
     const PropSettingMode before = modes.CurrentMode;
     modes.ChangeMode(mode);
-    const bool equip = mode == PropSettingMode::Equip;
     sellView->OnModeChanged(before, mode);
-    sellModeButton->Owner().SetActive(equip);
-    qtyLimitExtendButton->Owner().SetActive(equip);
     sellTotalText->SetText("0");
     redrawList();
 }
@@ -543,8 +541,8 @@ void PropSettingViewController::forgetProps(const std::vector<std::int64_t>& seq
 
 // The holdings are the answer's once the result is closed; a failed request closes the view
 // without its slot edits, as every failed request of it does.
-void PropSettingViewController::onQtyLimitExtendButtonTapped() {
-    if (!qtyExtendData) {
+void PropSettingViewController::OnQtyLimitExtendButtonTapped() {
+    if (isProcessRunning || !qtyExtendData) {
         return;
     }
     engine::Ref<PropSettingViewController> self(this);
@@ -564,9 +562,7 @@ void PropSettingViewController::onQtyLimitExtendButtonTapped() {
 }
 
 void PropSettingViewController::redrawQty() {
-    const auto& holdings = propUser->Data;
-    qtyText->SetText(std::to_string(holdings.propQty) + "/" +
-                     std::to_string(holdings.propQtyLimit));
+    menuBar->SetPropQtyTexts(propUser->Data.propQty, propUser->Data.propQtyLimit);
 }
 
 void PropSettingViewController::redrawSlots() {
@@ -667,7 +663,7 @@ void PropSettingViewController::onFavoriteChanged(const PropFavoriteManager::Res
 
 void PropSettingViewController::close(bool withSlots) {
     PropSettingModeController::Destroy();
-    sortPanel->DestroySortDialog();
+    menuBar->sortPanel->DestroySortDialog();
     AllProps records;
     for (const auto& [seq, model] : allProps) {
         records.emplace(seq, *model->Data);
@@ -699,10 +695,10 @@ void PropSettingViewController::OnCloned(const engine::CloneMap& map) {
     }
     enhanceModeView = map.Remap(enhanceModeView);
     propListController = map.Remap(propListController);
-    qtyText = map.Remap(qtyText);
-    qtyLimitExtendButton = map.Remap(qtyLimitExtendButton);
-    sortPanel = map.Remap(sortPanel);
-    sellModeButton = map.Remap(sellModeButton);
+    menuBar = map.Remap(menuBar);
+    for (auto& area : coinIconAreas) {
+        area = map.Remap(area);
+    }
     slotMask = map.Remap(slotMask);
     sellView = map.Remap(sellView);
     sellTotalText = map.Remap(sellTotalText);

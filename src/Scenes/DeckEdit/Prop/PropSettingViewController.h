@@ -12,6 +12,7 @@
 #include "Common/Network/Http/Protocol/Data/GrowthDefineData.h"
 #include "Common/Network/Http/Protocol/Data/PropQtyExtendData.h"
 #include "Scenes/DeckEdit/Prop/IPropListControllerDelegate.h"
+#include "Scenes/DeckEdit/Prop/IPropMenuBarDelegate.h"
 #include "Scenes/DeckEdit/Prop/PropEditService.h"
 #include "Scenes/DeckEdit/Prop/PropFavoriteManager.h"
 #include "Scenes/DeckEdit/Prop/PropSettingModeController.h"
@@ -33,14 +34,11 @@ class UIText;
 }
 }  // namespace Zavel::Common::UIComponents
 
-namespace Zavel::Scenes::DeckEdit {
-class UIDeckEditSortPanel;
-}  // namespace Zavel::Scenes::DeckEdit
-
 namespace Zavel::Scenes::DeckEdit::Prop {
 
 class PropListController;
 class UIPropInfo;
+class UIPropMenuBar;
 class UIPropSkillInfo;
 class UIPropEnhanceModeView;
 class UIPropSlotMask;
@@ -55,7 +53,8 @@ class UISlideAnimationMenu;
 // server last told it.
 class PropSettingViewController : public engine::Component,
                                   public IPropEnhanceViewController,
-                                  public IPropListControllerDelegate {
+                                  public IPropListControllerDelegate,
+                                  public IPropMenuBarDelegate {
 public:
     static constexpr std::size_t SlotCount = 3;
     static constexpr int SlotNotSelected = -1;
@@ -85,6 +84,8 @@ public:
     void OnPropElementFavoriteButtonTapped(const std::shared_ptr<PropModel>& prop) override;
     void OnSortComplete(DeckEditSortKey sortKey, bool isDescOrder) override;
     std::size_t GetAllPropQty() const override { return allProps.size(); }
+    void OnSellModeButtonTapped() override;
+    void OnQtyLimitExtendButtonTapped() override;
 
     // Template.
     std::array<engine::Ref<Zavel::Common::UIComponents::UIButton>, SlotCount> slotButtons;
@@ -94,10 +95,9 @@ public:
     std::array<engine::Ref<Zavel::Common::UIComponents::UIButton>, SlotCount> removeButtons;
     std::array<engine::Ref<Zavel::Common::UIComponents::UIButton>, SlotCount> enhanceButtons;
     engine::Ref<PropListController> propListController;
-    engine::Ref<Zavel::Common::UIComponents::UIText::UIText> qtyText;
-    engine::Ref<Zavel::Common::UIComponents::UIButton> qtyLimitExtendButton;
-    engine::Ref<UIDeckEditSortPanel> sortPanel;
-    engine::Ref<Zavel::Common::UIComponents::UIButton> sellModeButton;
+    engine::Ref<UIPropMenuBar> menuBar;
+    // Each takes a coin icon beside a price: the sale's total, the enhancement's cost.
+    std::array<engine::Ref<engine::SceneObject>, 2> coinIconAreas;
     // Over the slots while another mode than Equip runs: they take no tap.
     engine::Ref<UIPropSlotMask> slotMask;
     engine::Ref<UISlideAnimationMenu> sellView;
@@ -132,7 +132,6 @@ private:
     void onDecideEnhanceButtonTapped();
     void onFavoriteButtonTapped(std::int64_t propSeq);
     void onFavoriteChanged(const PropFavoriteManager::Response& response);
-    void onQtyLimitExtendButtonTapped();
     void redrawQty();
     void redrawSlots();
     // The list again from every owned prop, sorted.
