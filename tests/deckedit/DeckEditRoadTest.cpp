@@ -75,6 +75,7 @@
 #include "Scenes/DeckEdit/Dialogs/CharaCardRankUpBonusDialog.h"
 #include "Scenes/DeckEdit/Dialogs/UICharaCardNextRankUpBonus.h"
 #include "Scenes/DeckEdit/Dialogs/UIItemSelector.h"
+#include "Scenes/DeckEdit/Prop/PropListController.h"
 #include "Scenes/DeckEdit/Prop/PropSettingViewController.h"
 #include "Scenes/DeckEdit/Prop/UIPropDesignatedInfo.h"
 #include "Scenes/DeckEdit/Prop/UIPropEnhanceModeView.h"
@@ -1736,6 +1737,124 @@ TEST_F(DeckEditRoadTest, ThePossessionLimitRisesForGemsUpToItsMaximum) {
     EXPECT_EQ(bodies, std::vector<std::string>(2, R"({"extendSize":50,"costGemQty":50})"));
     EXPECT_EQ(StoredCards().propQtyLimit, 300);
     EXPECT_EQ(StoredPlayerState().freeFuboGem, 50);
+}
+
+// 40 props, more than the grid shows at once, dragged down by a finger: an enhancement's answer
+// redraws the list where it was left, a sale's brings it back to its top; either way the reused
+// cells show the props of their places in the list as the server left it.
+TEST_F(DeckEditRoadTest, AfterAnEnhancementTheListStaysWhereItWasAndAfterASaleItGoesToTheTop) {
+    using Prop::PropSettingMode;
+    using Scenes::Common::DeckEdit::CardResultEffectPopup;
+    using Scenes::Common::DeckEdit::GrowthConfirmDialog;
+    constexpr std::int64_t kHat = 1;
+    ASSERT_NO_FATAL_FAILURE(StorePlayer(
+        "",
+        [](localserver::CardStore& store) {
+            store.charaCards.at("chara_card_001_01").props[0] = kHat;
+            while (store.props.size() < 40) {
+                store.AddProp("prop_ribbon_01");
+            }
+        },
+        2, [](localserver::Player& player) { player.freeFuboCoin = 5000; }));
+    ASSERT_NO_FATAL_FAILURE(OpenFromTheAreaFrame());
+    Prop::PropSettingViewController* view = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenPropView(view));
+    ASSERT_TRUE(Pump([&] { return view->propListController->IsListReady(); }));
+    auto& grid = *view->propListController->propListView;
+    engine::RectTransform& content = *grid.scrollView->Content();
+    const engine::Vec2 centre = ScreenPoint(grid.scrollView->Owner());
+    const float top = centre.y + 270;
+    const float bottom = centre.y - 270;
+    // Every cell that shows a prop shows the one of its index; one in full view that may be
+    // consumed, for the next tap.
+    const auto shownConsumable = [&](const char* where) -> Prop::UIPropRecycleCell* {
+        const auto seqs = view->DisplayedPropSeqs();
+        Prop::UIPropRecycleCell* free = nullptr;
+        for (const auto& ref : grid.Cells()) {
+            auto* cell = dynamic_cast<Prop::UIPropRecycleCell*>(ref.Get());
+            if (!cell || !cell->Prop()) {
+                continue;
+            }
+            EXPECT_EQ(cell->Prop()->Data->propSeq,
+                      seqs.at(static_cast<std::size_t>(cell->DataIndex)))
+                << where;
+            const float y = ScreenPoint(cell->Owner()).y;
+            if (!free && cell->Prop()->IsConsumable() && y - 60 > bottom && y + 60 < top) {
+                free = cell;
+            }
+        }
+        return free;
+    };
+    // Two drags, held still before they let go: about four rows down, short of the end.
+    for (int drag = 0; drag < 2; ++drag) {
+        harness.TouchDown(0, centre);
+        harness.StepFrames(1);
+        for (int step = 1; step <= 8; ++step) {
+            harness.TouchMove(0, centre + engine::Vec2{0, 30.0f * static_cast<float>(step)});
+            harness.StepFrames(1);
+        }
+        harness.StepFrames(6);
+        harness.TouchUp(0, centre + engine::Vec2{0, 240});
+        harness.StepFrames(60);
+    }
+    float dragged = content.AnchoredPosition().y;
+    for (int frame = 0; frame < 600; ++frame) {
+        harness.StepFrames(1);
+        const float now = content.AnchoredPosition().y;
+        if (std::abs(now - dragged) < 0.01f) {
+            break;
+        }
+        dragged = now;
+    }
+    ASSERT_GT(dragged, 300) << "the list went down";
+    ASSERT_LT(dragged, 900) << "short of its end, which a shorter list would move";
+
+    Tap(ScreenPoint(view->enhanceButtons[0]->Owner()));
+    ASSERT_EQ(view->Mode(), PropSettingMode::Enhance);
+    Prop::UIPropRecycleCell* material = shownConsumable("before the enhancement");
+    ASSERT_NE(material, nullptr);
+    const std::int64_t materialSeq = material->Prop()->Data->propSeq;
+    Tap(ScreenPoint(material->Owner()));
+    ASSERT_EQ(view->SelectedPropSeqs(), std::vector<std::int64_t>{materialSeq});
+    Tap(ScreenPoint(view->enhanceModeView->enhanceButton->Owner()));
+    ASSERT_TRUE(Pump([] { return Find<GrowthConfirmDialog>() != nullptr; }));
+    harness.StepFrames(kReleaseFrames);
+    Tap(ScreenPoint(Find<GrowthConfirmDialog>()->okButton->Owner()));
+    CardResultEffectPopup* effect = nullptr;
+    ASSERT_TRUE(Pump([&] { return (effect = Find<CardResultEffectPopup>()) != nullptr; }))
+        << framework_test::NewestDialogBody();
+    engine::Ref<CardResultEffectPopup> popup = effect;
+    ASSERT_TRUE(harness.StepUntil([&] { return popup->IsSkippable(); }, 60 * 5));
+    Tap(engine::Vec2{320, 900});
+    ASSERT_TRUE(
+        harness.StepUntil([&] { return popup->okButton->Owner().ActiveInHierarchy(); }, 60 * 5));
+    Tap(ScreenPoint(popup->okButton->Owner()));
+    ASSERT_EQ(view->DisplayedPropSeqs().size(), 39u) << "the material is gone";
+    EXPECT_NEAR(content.AnchoredPosition().y, dragged, 1) << "the list stays where it was";
+    ASSERT_NO_FATAL_FAILURE(shownConsumable("after the enhancement"));
+
+    Tap(ScreenPoint(view->enhanceModeView->backButton->Owner()));
+    ASSERT_TRUE(harness.StepUntil([&] { return !view->slotMask->IsBlocking(); }, 60 * 5));
+    Tap(ScreenPoint(view->menuBar->sellModeButton->Owner()));
+    ASSERT_EQ(view->Mode(), PropSettingMode::Sell);
+    Prop::UIPropRecycleCell* sold = shownConsumable("before the sale");
+    ASSERT_NE(sold, nullptr);
+    Tap(ScreenPoint(sold->Owner()));
+    ASSERT_EQ(view->SelectedPropSeqs().size(), 1u);
+    Tap(ScreenPoint(view->sellButton->Owner()));
+    Tap(ScreenPoint(framework_test::NewestSystemDialog()->buttonBottomRight->Owner()));
+    ASSERT_TRUE(Pump([] { return framework_test::NewestDialogBody() == "売却しました"; }))
+        << framework_test::NewestDialogBody();
+    Tap(ScreenPoint(framework_test::NewestSystemDialog()->buttonBottomCenter->Owner()));
+    EXPECT_EQ(view->DisplayedPropSeqs().size(), 38u);
+    EXPECT_NEAR(content.AnchoredPosition().y, 0, 0.01) << "the list is back at its top";
+    ASSERT_NO_FATAL_FAILURE(shownConsumable("after the sale"));
+    const auto first = std::find_if(grid.Cells().begin(), grid.Cells().end(), [](const auto& ref) {
+        const auto* cell = dynamic_cast<const Prop::UIPropRecycleCell*>(ref.Get());
+        return cell && cell->Prop();
+    });
+    ASSERT_NE(first, grid.Cells().end());
+    EXPECT_EQ((*first)->DataIndex, 0) << "the first row shows the first props";
 }
 
 TEST_F(DeckEditRoadTest, AFavouriteSwitchMarksThePropAtTheServer) {
