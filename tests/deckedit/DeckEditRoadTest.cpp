@@ -2985,6 +2985,14 @@ TEST_F(DeckEditRoadTest, APropGoesIntoTheChosenSlotAndDecideSendsTheSlots) {
         return detail && detail->Owner().Parent() != nullptr;
     })) << "the chosen prop tapped again shows its detail";
     harness.StepFrames(2);
+    // The detail draws the hat's skills with the list's skill widget; the hat is for anyone.
+    const auto* detailSkills = detail->skillInfo->GetComponent<Prop::UIPropSkillInfo>();
+    ASSERT_NE(detailSkills, nullptr);
+    EXPECT_EQ(detailSkills->mainSkillNameText->GetText(), "ブロックスコアアップ");
+    EXPECT_EQ(detailSkills->mainSkillParamText->GetText(), "1%");
+    EXPECT_EQ(detailSkills->subSkillNameText->GetText(), "フィーバー時間アップ");
+    EXPECT_EQ(detailSkills->subSkillParamText->GetText(), "0.5秒");
+    EXPECT_FALSE(detail->designatedInfo->ActiveSelf());
     Tap(ScreenPoint(detail->closeButton->Owner()));
     EXPECT_EQ(Find<Scenes::Common::Prop::PropDetailPopup>(), nullptr);
 
