@@ -310,9 +310,7 @@ void PropSettingViewController::setPropToSlot(std::int64_t propSeq, int slotInde
 void PropSettingViewController::onModeChange(PropSettingMode mode) {
     selectedPropSeqInList = PropNotSelected;
     selectedPropSeqs.clear();
-    for (auto& [seq, model] : allProps) {
-        model->ChangeSelected(false);
-    }
+    propListController->ResetDisplayPropSelected();
     auto& modes = PropSettingModeController::Instance();
     const PropSettingMode before = modes.CurrentMode;
     modes.ChangeMode(mode);
