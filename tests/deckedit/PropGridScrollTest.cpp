@@ -133,5 +133,26 @@ TEST(PropGridScrollTest, DragsBindEachReusedCellToThePropOfItsPlaceAndATapTakesT
     }
 }
 
+// The empty text shows only for a player who owns no prop; the cells in view take what there is.
+TEST(PropGridScrollTest, TheEmptyTextShowsOnlyWithoutPropsAndTheCellsTakeWhatThereIs) {
+    const struct {
+        int props;
+        bool empty;
+        std::size_t shown;
+    } cases[] = {{0, true, 0}, {1, false, 1}, {kProps, false, 21}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.props);
+        engine::testing::Harness h;
+        PropGridScroll grid(h, c.props);
+        EXPECT_EQ(grid.View().propListController->emptyObject->ActiveSelf(), c.empty);
+        std::size_t shown = 0;
+        for (const std::int32_t index : grid.Shown()) {
+            shown += index >= 0 ? 1 : 0;
+        }
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(grid.Cells().size(), 21u) << "the cells are made for the view, not the props";
+    }
+}
+
 }  // namespace
 }  // namespace Zavel::TestSupport

@@ -21,6 +21,8 @@ void PropListController::InitWith(std::string charaId,
     delegator = propListControllerDelegate;
     displayProps.clear();
     emptyText->SetTextFromMessageMasterId("G_deckEdit_fixed_text_empty_list");
+    // Shown, when the player owns none, once the grid is up.
+    emptyObject->SetActive(false);
 }
 
 void PropListController::AddDisplayProp(std::shared_ptr<PropModel> prop) {
