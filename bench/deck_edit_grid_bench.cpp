@@ -1,5 +1,5 @@
-// The deck edit's chara-card grid of 500 owned cards flung by a finger through the event
-// system, again and again down to its end, with warm caches: the seconds and allocations of a
+// The deck edit's grids of 500 owned chara cards or props flung by a finger through the event
+// system, again and again down to their end, with warm caches: the seconds and allocations of a
 // frame of drag or glide.
 #include <benchmark/benchmark.h>
 
@@ -8,16 +8,12 @@
 #include "allocation_counter.h"
 #include "engine/testing/harness.h"
 #include "tests/deckedit/CharaCardGridScroll.h"
+#include "tests/deckedit/PropGridScroll.h"
 
 namespace {
 
-void BM_DeckEditCharaCardGridFling(benchmark::State& state) {
-    engine::testing::Harness h;
-    Zavel::TestSupport::CharaCardGridScroll grid(h, 500);
-    if (!grid.View().IsGridReady()) {
-        state.SkipWithError("the grid is not ready");
-        return;
-    }
+template <class Grid>
+void flingThrough(benchmark::State& state, engine::testing::Harness& h, Grid& grid) {
     // Warm: once through to the end.
     while (!grid.IsAtEnd()) {
         grid.Fling(300);
@@ -43,6 +39,27 @@ void BM_DeckEditCharaCardGridFling(benchmark::State& state) {
     state.counters["allocs_per_frame"] =
         static_cast<double>(allocated) / static_cast<double>(frames);
 }
+
+void BM_DeckEditCharaCardGridFling(benchmark::State& state) {
+    engine::testing::Harness h;
+    Zavel::TestSupport::CharaCardGridScroll grid(h, 500);
+    if (!grid.View().IsGridReady()) {
+        state.SkipWithError("the grid is not ready");
+        return;
+    }
+    flingThrough(state, h, grid);
+}
 BENCHMARK(BM_DeckEditCharaCardGridFling)->Unit(benchmark::kMillisecond);
+
+void BM_DeckEditPropGridFling(benchmark::State& state) {
+    engine::testing::Harness h;
+    Zavel::TestSupport::PropGridScroll grid(h, 500);
+    if (grid.Shown().empty()) {
+        state.SkipWithError("the grid is not ready");
+        return;
+    }
+    flingThrough(state, h, grid);
+}
+BENCHMARK(BM_DeckEditPropGridFling)->Unit(benchmark::kMillisecond);
 
 }  // namespace

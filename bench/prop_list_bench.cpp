@@ -1,7 +1,7 @@
 // The prop view's list, built from its template as the deck edit builds it: with 500 props,
 // one selection tap in Sell mode (budget 1 ms in Release); with the 400 left after a sale of
-// 100, the list sorted and its cells made again as the sale's answer does, reached here through
-// the order switch, which runs the same rebuild (budget 5 ms in Release).
+// 100, the list sorted and the cells in view drawn again, reached here through the order
+// switch, which runs the same sort and redraw (budget 5 ms in Release).
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -13,58 +13,25 @@
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Scenes/Common/Dialog/DialogAssets.h"
 #include "Scenes/DeckEdit/DeckEditTemplates.h"
+#include "Scenes/DeckEdit/Prop/PropListController.h"
 #include "Scenes/DeckEdit/Prop/PropSettingViewController.h"
-#include "Scenes/DeckEdit/Prop/UIPropCell.h"
+#include "Scenes/DeckEdit/Prop/UIPropMenuBar.h"
+#include "Scenes/DeckEdit/Prop/UIPropRecycleCell.h"
 #include "Scenes/DeckEdit/Sort/UIDeckEditSortPanel.h"
 #include "Scenes/SceneCamera.h"
 #include "Scenes/SceneCanvas.h"
 #include "engine/core/scene_object.h"
 #include "engine/render/screen.h"
 #include "engine/testing/harness.h"
+#include "tests/deckedit/PropGridScroll.h"
 
 namespace {
 
-namespace Protocol = Zavel::Common::Network::Http::Protocol;
-namespace Data = Protocol::Data;
 namespace Dialog = Zavel::Scenes::Common::Dialog;
 using Zavel::Scenes::DeckEdit::Prop::PropSettingViewController;
-using Zavel::Scenes::DeckEdit::Prop::UIPropCell;
+using Zavel::Scenes::DeckEdit::Prop::UIPropRecycleCell;
 
 constexpr int kProps = 500;
-
-// `count` props of five kinds and twenty ranks, none in a slot, none a favourite.
-Protocol::PropListResponse PropList(int count) {
-    Protocol::PropListResponse list;
-    Data::PropUserData& user = list.propUserData.emplace();
-    user.propQty = count;
-    user.propQtyLimit = count;
-    user.funcStatus.emplace().Set(Data::PropFuncType::equip, Data::PropFuncUnlcokState{true, ""});
-    Data::PropSlotSetData& slots = list.propSlotSet.emplace();
-    slots.charaId = "chara_001";
-    slots.charaCardId = "chara_card_001_01";
-    auto& slotList = slots.propSlots.emplace();
-    for (int slotNo = 1; slotNo <= 3; ++slotNo) {
-        Data::PropSlotData slot;
-        slot.slotNo = slotNo;
-        slot.slotState = Data::PropSlotUnlockState::unlocked_notified;
-        slotList.push_back(slot);
-    }
-    auto& props = list.props.emplace();
-    props.Reserve(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) {
-        Data::PropDetailData prop;
-        prop.propSeq = i + 1;
-        prop.propId = "prop_" + std::to_string(i % 5);
-        prop.propKind = "kind_" + std::to_string(i % 5);
-        prop.nameMsgId = "prop_name_" + std::to_string(i % 5);
-        prop.orderNum = i % 37;
-        prop.rankData = Data::LevelData{1 + i % 20, 20, 20};
-        prop.expData = Data::ExpData{i * 10LL, 0};
-        prop.sellPrice = 100 + i % 7 * 50;
-        props.Set(std::to_string(prop.propSeq), prop);
-    }
-    return list;
-}
 
 // A prop view of `count` props under a canvas of its own.
 class PropView {
@@ -79,8 +46,8 @@ public:
                 Dialog::AssetBundleItem::Scenes__DeckEdit__UITemplates__Prop__PropSettingView),
             canvas);
         view = root->GetComponent<PropSettingViewController>();
-        view->Init(PropList(count), 0, nullptr);
-        harness.StepFrames(1);
+        view->Init(Zavel::TestSupport::ManyPropsList(count), 0, nullptr);
+        harness.StepUntil([this] { return view->propListController->IsListReady(); }, 10);
     }
     ~PropView() { engine::SceneObject::Destroy(root); }
 
@@ -91,10 +58,11 @@ public:
 
 void BM_PropListSellModeSelectionTap(benchmark::State& state) {
     PropView prop(kProps);
-    prop.view->sellModeButton->OnClickAction()();
+    prop.view->menuBar->sellModeButton->OnClickAction()();
     prop.harness.StepFrames(1);
-    const std::vector<UIPropCell*> cells = prop.root->GetComponentsInChildren<UIPropCell>();
-    // A cell in the middle of the list; each tap chooses it or takes it off the choice.
+    const std::vector<UIPropRecycleCell*> cells =
+        prop.root->GetComponentsInChildren<UIPropRecycleCell>();
+    // A cell in the middle of the grid; each tap chooses its prop or takes it off the choice.
     const std::function<void()> tap = cells.at(cells.size() / 2)->button->OnClickAction();
     for (auto _ : state) {
         tap();
@@ -109,7 +77,8 @@ BENCHMARK(BM_PropListSellModeSelectionTap)->Unit(benchmark::kMicrosecond);
 void BM_PropListSortAndRebuildAfterASaleOf100(benchmark::State& state) {
     constexpr int kLeft = kProps - 100;
     PropView prop(kLeft);
-    const std::function<void()> flip = prop.view->sortPanel->orderSwitchButton->OnClickAction();
+    const std::function<void()> flip =
+        prop.view->menuBar->sortPanel->orderSwitchButton->OnClickAction();
     for (auto _ : state) {
         flip();
     }

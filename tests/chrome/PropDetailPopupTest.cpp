@@ -5,12 +5,15 @@
 #include <vector>
 
 #include "Common/ExclusiveControl/ExclusiveControlManager.h"
+#include "Common/Master/MasterManager.h"
 #include "Common/UIComponents/UIText/UIText.h"
 #include "Scenes/Common/Popup/ContentsWrapPopup.h"
 #include "Scenes/Common/Prop/PropDetailPopup.h"
 #include "Scenes/Common/Prop/PropDetailViews.h"
 #include "Scenes/Common/Prop/PropTemplates.h"
 #include "Scenes/Common/Prop/UIPropImage.h"
+#include "Scenes/DeckEdit/Prop/UIPropDesignatedInfo.h"
+#include "Scenes/DeckEdit/Prop/UIPropSkillInfo.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/rect_transform.h"
 #include "tests/chrome/ChromeFixture.h"
@@ -153,6 +156,60 @@ TEST_F(PropDetailPopupTest, TheSkillAndCharacterBlocksAreDrawnFromTheProp) {
     ASSERT_EQ(Open().size(), 1u);
     EXPECT_EQ(views->drawn,
               (std::vector<std::string>{"DesignatedInfo chara_0007", "SkillInfo fire"}));
+}
+
+// Without a stand-in, the popup's blocks are drawn by the deck edit's prop widgets its template
+// carries: the skills' names, and the character a prop is made for, hidden for any other prop.
+TEST_F(PropDetailPopupTest, TheAppsViewsDrawTheSkillsAndTheDesignatedCharacterOfTheProp) {
+    Zavel::Common::Master::MasterManager::Instance().MergeMessageMaster({
+        {"G_prop_designated_for_text", "{0}専用"},
+        {"chara_name_0007", "ミナ"},
+        {"prop_skill_score", "スコアアップ"},
+        {"prop_skill_time", "時間アップ"},
+    });
+    const struct {
+        const char* name;
+        const char* onlyCharaId;
+        bool designated;
+        const char* designatedText;
+        bool subSkill;
+        const char* subName;
+    } cases[] = {
+        {"made for one character", "chara_0007", true, "ミナ専用", true, "時間アップ"},
+        {"for anyone, no sub skill", "none", false, "", false, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PropDetailData data = Prop(3, 10, 0);
+        data.onlyCharaId = c.onlyCharaId;
+        data.onlyCharaNameMsgId = "chara_name_0007";
+        data.mainSkill.emplace().nameMsgId = "prop_skill_score";
+        if (c.subSkill) {
+            data.subSkill.emplace().nameMsgId = "prop_skill_time";
+        }
+        PropDetailPopup::Create(data, false);
+        loads->ReleaseAll();
+        h.StepFrames(2);
+        loads->ReleaseAll();
+        h.StepFrames(2);
+        ASSERT_EQ(Open().size(), 1u);
+        const PropDetailPopup& popup = *Open()[0];
+        const auto* skills =
+            popup.skillInfo->GetComponent<Zavel::Scenes::DeckEdit::Prop::UIPropSkillInfo>();
+        ASSERT_NE(skills, nullptr);
+        EXPECT_EQ(skills->mainSkillNameText->GetText(), "スコアアップ");
+        EXPECT_EQ(skills->subSkillNameText->GetText(), c.subName);
+        const auto* designated =
+            popup.designatedInfo
+                ->GetComponent<Zavel::Scenes::DeckEdit::Prop::UIPropDesignatedInfo>();
+        ASSERT_NE(designated, nullptr);
+        EXPECT_EQ(popup.designatedInfo->ActiveSelf(), c.designated);
+        if (c.designated) {
+            EXPECT_EQ(designated->designatedCharaText->GetText(), c.designatedText);
+        }
+        Tap(kClose, chrome_test::kReleaseFrames);
+        ASSERT_TRUE(Open().empty());
+    }
 }
 
 TEST_F(PropDetailPopupTest, TheLargePictureTemplateLoadsAtOnceAndIsMissingWithoutItsBundle) {

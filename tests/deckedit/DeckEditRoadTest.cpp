@@ -29,6 +29,7 @@
 #include "Common/Resource/AssetBundle/Loader/IdLoader/CharaCardIdLoader.h"
 #include "Common/Resource/AssetBundle/Loader/IdLoader/ItemIdLoaders.h"
 #include "Common/Resource/AssetBundle/Loader/Loader/CardFrameLoaders.h"
+#include "Common/Resource/AssetBundle/Loader/Loader/ItemIconLoader.h"
 #include "Common/SavePrefs/SavePrefs.h"
 #include "Common/Sounds/CueSheetNames.h"
 #include "Common/Transition/TransitionAnimator.h"
@@ -53,6 +54,7 @@
 #include "Scenes/Common/Footer/Footer.h"
 #include "Scenes/Common/Footer/FooterMenuDestinations.h"
 #include "Scenes/Common/Header/HeaderShops.h"
+#include "Scenes/Common/Icon/ItemIcon.h"
 #include "Scenes/Common/Icon/UIBeforeAfterText.h"
 #include "Scenes/Common/Icon/UIItemQtyBeforeAfter.h"
 #include "Scenes/Common/Prop/PropDetailPopup.h"
@@ -82,12 +84,15 @@
 #include "Scenes/DeckEdit/Dialogs/CharaCardRankUpBonusDialog.h"
 #include "Scenes/DeckEdit/Dialogs/UICharaCardNextRankUpBonus.h"
 #include "Scenes/DeckEdit/Dialogs/UIItemSelector.h"
+#include "Scenes/DeckEdit/Prop/PropListController.h"
 #include "Scenes/DeckEdit/Prop/PropSettingViewController.h"
-#include "Scenes/DeckEdit/Prop/UIPropCell.h"
 #include "Scenes/DeckEdit/Prop/UIPropDesignatedInfo.h"
 #include "Scenes/DeckEdit/Prop/UIPropEnhanceModeView.h"
 #include "Scenes/DeckEdit/Prop/UIPropInfo.h"
 #include "Scenes/DeckEdit/Prop/UIPropInfoDetail.h"
+#include "Scenes/DeckEdit/Prop/UIPropMenuBar.h"
+#include "Scenes/DeckEdit/Prop/UIPropRecycleCell.h"
+#include "Scenes/DeckEdit/Prop/UIPropSkillInfo.h"
 #include "Scenes/DeckEdit/Prop/UIPropSlot.h"
 #include "Scenes/DeckEdit/Prop/UIPropSlotMask.h"
 #include "Scenes/DeckEdit/Prop/UIPropSlotPanel.h"
@@ -122,6 +127,7 @@
 #include "engine/ui/keyboard.h"
 #include "engine/ui/rect_transform.h"
 #include "tests/chrome/ChromeFixture.h"
+#include "tests/deckedit/PropCellShowing.h"
 #include "tests/framework/NewestDialog.h"
 #include "tests/framework/SoundFixture.h"
 #include "tests/network/LocalServerFixture.h"
@@ -169,6 +175,8 @@ constexpr engine::Vec2 kBackground{8, 900};
 constexpr engine::Color kSecondCardColour{0xA0 / 255.f, 0xC8 / 255.f, 1, 1};
 constexpr engine::Color kPagerOn{0.95f, 0.55f, 0.2f, 1};
 constexpr engine::Color kEquippedMark{0.3f, 0.6f, 0.35f, 1};
+// The sell-mode button's plate.
+constexpr engine::Color kArrowPlate{0.85f, 0.5f, 0.3f, 1};
 constexpr engine::Color kNewMark{0.9f, 0.25f, 0.25f, 1};
 // The starter card's medium picture, a block for it and the thumbnail frame of the lowest grade.
 constexpr engine::Color kStarterPicture{140 / 255.f, 115 / 255.f, 217 / 255.f, 1};
@@ -280,6 +288,11 @@ protected:
                  Scenes__Common__SceneCard__UISceneCardLarge__UITemplates__UISceneCardLarge}) {
             chrome_test::ChromeFixture::ShelveTemplate(shelf, AssetPath(item));
         }
+        // The small icon the prop list's prices show their coin with.
+        chrome_test::ChromeFixture::ShelveTemplate(
+            shelf,
+            Zavel::Common::Resource::AssetBundle::Loader::Loader::ItemIconLoader::SmallIconPath(
+                Zavel::Common::Network::Http::Protocol::Data::ItemType::coin));
     }
 
     // The server reads its players from the database on every call, so what is put into the
@@ -370,13 +383,17 @@ protected:
         harness.StepFrames(2);
         view = Find<Prop::PropSettingViewController>();
     }
+    // The possession count over its limit, as the menu bar shows them.
+    static std::string Held(const Prop::PropSettingViewController& view) {
+        return view.menuBar->qtyText->GetViewText() + "/" +
+               view.menuBar->qtyLimitText->GetViewText();
+    }
     // The list's cell of the prop of that seq.
-    static Prop::UIPropCell* PropCell(const Prop::PropSettingViewController& view,
-                                      std::int64_t seq) {
-        const auto& seqs = view.DisplayedPropSeqs();
-        const auto at = std::find(seqs.begin(), seqs.end(), seq) - seqs.begin();
-        return view.Owner().GetComponentsInChildren<Prop::UIPropCell>().at(
-            static_cast<std::size_t>(at));
+    static Prop::UIPropRecycleCell* PropCell(const Prop::PropSettingViewController& view,
+                                             std::int64_t seq) {
+        Prop::UIPropRecycleCell* cell = Zavel::TestSupport::PropCellShowing(view, seq);
+        EXPECT_NE(cell, nullptr) << "no cell shows prop " << seq;
+        return cell;
     }
 
     // Deck 1's scene-card slot 1, and the scene-card view it opens.
@@ -1261,12 +1278,49 @@ TEST_F(DeckEditRoadTest, SellModeSellsTheChosenPropsForTheServersPrice) {
         },
         2));
     const localserver::Player before = StoredPlayerState();
+    // The title's free coin, as its answer leaves it for the process; put back after. Each cell
+    // shows its price beside that coin's icon.
+    using Zavel::Common::Data::GlobalDataManager;
+    struct Restore {
+        std::optional<GlobalDataManager::DisplayItemDatas> items =
+            GlobalDataManager::Instance().GetDisplayItemDatas();
+        ~Restore() { GlobalDataManager::Instance().SetGetDisplayItemDatas(items); }
+    } restore;
+    GlobalDataManager::DisplayItemDatas items;
+    auto& coin = items.fuboCurrency.coin.free;
+    coin.itemType = Zavel::Common::Network::Http::Protocol::Data::ItemType::coin;
+    coin.itemId = "coin_free";
+    GlobalDataManager::Instance().SetGetDisplayItemDatas(items);
+    constexpr engine::Color kCoin{0.95f, 0.75f, 0.15f, 1};
+    ShelvePlain(Scenes::Common::Icon::ItemIcon::SpritePath(
+                    Scenes::Common::Icon::ItemIcon::IconType::S, coin),
+                kCoin);
     ASSERT_NO_FATAL_FAILURE(OpenFromTheAreaFrame());
     Prop::PropSettingViewController* view = nullptr;
     ASSERT_NO_FATAL_FAILURE(OpenPropView(view));
     const auto cellOf = [&view](std::int64_t seq) { return PropCell(*view, seq); };
-    Tap(ScreenPoint(view->sellModeButton->Owner()));
+    const auto coinIcon = [&](std::int64_t seq) -> const engine::Image* {
+        const engine::SceneObject& area = *cellOf(seq)->coinIconArea;
+        const auto* image =
+            area.ChildCount() == 1 ? area.Child(0)->GetComponent<engine::Image>() : nullptr;
+        return image && image->GetSprite() ? image : nullptr;
+    };
+    ASSERT_TRUE(Pump([&] { return coinIcon(kBadge) && coinIcon(kSecondHat); }))
+        << "the cells' coin icons came";
+    EXPECT_EQ(cellOf(kBadge)->sellPriceText->GetViewText(), "500");
+    EXPECT_EQ(cellOf(kSecondHat)->sellPriceText->GetViewText(), "150");
+    const Prop::UIPropMenuBar& bar = *view->menuBar;
+    EXPECT_TRUE(bar.possessArea->ActiveSelf());
+    EXPECT_EQ(bar.possessLabelText->GetViewText(), "所持数");
+    EXPECT_FALSE(bar.sellGuiteText->Owner().ActiveSelf());
+    const engine::Vec2 sellModeButton = ScreenPoint(bar.sellModeButton->Owner());
+    Tap(sellModeButton);
     EXPECT_EQ(view->Mode(), PropSettingMode::Sell);
+    // The menu bar shows the guide in place of the count and the sell-mode button.
+    EXPECT_FALSE(bar.sellModeButton->Owner().ActiveSelf());
+    EXPECT_FALSE(bar.possessArea->ActiveSelf());
+    EXPECT_TRUE(bar.sellGuiteText->Owner().ActiveSelf());
+    EXPECT_EQ(bar.sellGuiteText->GetText(), "売却する小道具を選んでください");
     const struct {
         const char* name;
         std::int64_t tapped;
@@ -1290,7 +1344,19 @@ TEST_F(DeckEditRoadTest, SellModeSellsTheChosenPropsForTheServersPrice) {
     const engine::Vec2 hatFrame = ScreenPoint(cellOf(kSecondHat)->Owner()) + engine::Vec2{-92, 0};
     const engine::Vec2 maskedSlot =
         ScreenPoint(view->slotButtons[1]->Owner()) + engine::Vec2{-85, 65};
+    const engine::Vec2 badgeCoin = ScreenPoint(*cellOf(kBadge)->coinIconArea);
+    ASSERT_TRUE(Pump([&] { return view->coinIconAreas[0]->ChildCount() == 1; }))
+        << "the total's coin icon came";
+    const engine::Vec2 totalCoin = ScreenPoint(*view->coinIconAreas[0]);
     Shot("zavel_deck_edit_prop_sale.png", [&](engine::SoftwareBackend& shot) {
+        Zavel::TestSupport::ExpectPixel(shot, badgeCoin, kCoin);
+        Zavel::TestSupport::ExpectPixel(shot, totalCoin, kCoin);
+        const engine::Color whereSellWas =
+            shot.PixelAt(static_cast<int>(sellModeButton.x), static_cast<int>(sellModeButton.y));
+        EXPECT_GT(
+            std::abs(whereSellWas.r - kArrowPlate.r) + std::abs(whereSellWas.g - kArrowPlate.g),
+            0.1f)
+            << "no sell-mode button";
         Zavel::TestSupport::ExpectPixel(shot, badgeFrame, DeckEditLook::CellChosen);
         Zavel::TestSupport::ExpectPixel(shot, hatFrame, DeckEditLook::CellChosen);
         Zavel::TestSupport::ExpectPixel(shot, maskedSlot, kMaskedSlot);
@@ -1307,7 +1373,7 @@ TEST_F(DeckEditRoadTest, SellModeSellsTheChosenPropsForTheServersPrice) {
     Tap(ScreenPoint(framework_test::NewestSystemDialog()->buttonBottomCenter->Owner()));
     EXPECT_EQ(server.Log().EntriesFor("prop/sell").size(), 1u);
     EXPECT_EQ(view->DisplayedPropSeqs(), (std::vector<std::int64_t>{5, 3, 1}));
-    EXPECT_EQ(view->qtyText->GetViewText(), "3/100");
+    EXPECT_EQ(Held(*view), "3/100");
     EXPECT_TRUE(view->SelectedPropSeqs().empty());
     EXPECT_EQ(view->Mode(), PropSettingMode::Sell);
     const localserver::Player after = StoredPlayerState();
@@ -1353,7 +1419,7 @@ TEST_F(DeckEditRoadTest, TheModeMenusSlideWithTheirModeAndTheSlotCoverHoldsTapsO
         bool covered;
     } steps[] = {
         {"Sell's bar comes up",
-         [&]() -> engine::SceneObject& { return view->sellModeButton->Owner(); },
+         [&]() -> engine::SceneObject& { return view->menuBar->sellModeButton->Owner(); },
          PropSettingMode::Sell,
          &sellBar,
          {0, -640},
@@ -1447,25 +1513,60 @@ TEST_F(DeckEditRoadTest, APropIsEnhancedWithOtherPropsForTheServersPrice) {
         std::vector<std::int64_t> chosen;
         const char* coins;
         const char* rankAfter;
+        // Each skill's after value as shown, empty while it is hidden.
+        const char* mainAfter;
+        const char* subAfter;
         const char* dialog;
     } taps[] = {
-        {"the base itself", kHat, {}, "0", "→ 4", ""},
-        {"a hat gives the same kind's 300", kSecondHat, {kSecondHat}, "200", "→ 4", ""},
-        {"a ribbon's 100 reaches rank 5", kRibbon, {kSecondHat, kRibbon}, "400", "→ 5", ""},
+        {"the base itself", kHat, {}, "0", "→ 4", "", "", ""},
+        {"a hat gives the same kind's 300", kSecondHat, {kSecondHat}, "200", "→ 4", "", "", ""},
+        {"a ribbon's 100 reaches rank 5",
+         kRibbon,
+         {kSecondHat, kRibbon},
+         "400",
+         "→ 5",
+         "→ 5%",
+         "→ 1.5秒",
+         ""},
         {"nothing more once there",
          kBadge,
          {kSecondHat, kRibbon},
          "400",
          "→ 5",
+         "→ 5%",
+         "→ 1.5秒",
          "ランクは最大です"},
-        {"a chosen one still goes", kSecondHat, {kRibbon}, "200", "→ 4", ""},
-        {"the stone may pass the end", kStone, {kRibbon, kStone}, "700", "→ 5", ""},
+        {"a chosen one still goes", kSecondHat, {kRibbon}, "200", "→ 4", "", "", ""},
+        {"the stone may pass the end",
+         kStone,
+         {kRibbon, kStone},
+         "700",
+         "→ 5",
+         "→ 5%",
+         "→ 1.5秒",
+         ""},
+    };
+    Prop::UIPropSkillInfo& skills = *enhance->propSkillInfo;
+    EXPECT_EQ(skills.mainSkillNameText->GetViewText(), "ブロックスコアアップ");
+    EXPECT_EQ(skills.mainSkillParamBeforeAfterText->beforeText->GetViewText(), "4%");
+    EXPECT_EQ(skills.subSkillNameText->GetViewText(), "フィーバー時間アップ");
+    EXPECT_EQ(skills.subSkillParamBeforeAfterText->beforeText->GetViewText(), "1秒");
+    const auto shownAfter = [](const Scenes::Common::Icon::UIBeforeAfterText& texts,
+                               const engine::SceneObject& afterObject) {
+        return afterObject.ActiveSelf() ? texts.afterText->GetViewText() : std::string();
     };
     for (const auto& t : taps) {
         Tap(ScreenPoint(cellOf(t.tapped)->Owner()));
         EXPECT_EQ(view->SelectedPropSeqs(), t.chosen) << t.name;
         EXPECT_EQ(enhance->coinQtyText->GetViewText(), t.coins) << t.name;
         EXPECT_EQ(enhance->rankBeforeAfterText->afterText->GetViewText(), t.rankAfter) << t.name;
+        EXPECT_EQ(
+            shownAfter(*skills.mainSkillParamBeforeAfterText, *skills.mainSkillParamAfterText),
+            t.mainAfter)
+            << t.name;
+        EXPECT_EQ(shownAfter(*skills.subSkillParamBeforeAfterText, *skills.subSkillParamAfterText),
+                  t.subAfter)
+            << t.name;
         EXPECT_EQ(framework_test::NewestDialogBody(), t.dialog) << t.name;
         if (*t.dialog != '\0') {
             Tap(ScreenPoint(framework_test::NewestSystemDialog()->buttonBottomCenter->Owner()));
@@ -1539,9 +1640,19 @@ TEST_F(DeckEditRoadTest, APropIsEnhancedWithOtherPropsForTheServersPrice) {
     ASSERT_NE(view->EnhanceBaseProp(), nullptr);
     EXPECT_EQ(view->EnhanceBaseProp()->Data->rankData->current, 5);
     EXPECT_EQ(view->SettingSlotSet().PropSlots[0].Prop.get(), view->EnhanceBaseProp());
+    // The slot's skills now stand at rank 5; the panel shows them with no gain to come.
+    const Prop::UIPropSkillInfo& slotSkills = *view->slotSkillInfos[0];
+    EXPECT_EQ(slotSkills.mainSkillNameText->GetViewText(), "ブロックスコアアップ");
+    EXPECT_EQ(slotSkills.mainSkillParamText->GetViewText(), "5%");
+    EXPECT_EQ(slotSkills.subSkillNameText->GetViewText(), "フィーバー時間アップ");
+    EXPECT_EQ(slotSkills.subSkillParamText->GetViewText(), "1.5秒");
+    EXPECT_FALSE(view->slotSkillInfos[1]->Owner().ActiveSelf()) << "an empty slot has none";
+    const Prop::UIPropSkillInfo& baseSkills = *enhance->propSkillInfo;
+    EXPECT_EQ(baseSkills.mainSkillParamBeforeAfterText->beforeText->GetViewText(), "5%");
+    EXPECT_FALSE(baseSkills.mainSkillParamAfterText->ActiveSelf());
     EXPECT_EQ(view->DisplayedPropSeqs(), (std::vector<std::int64_t>{4, 3, 2, 1}));
     EXPECT_TRUE(view->SelectedPropSeqs().empty());
-    EXPECT_EQ(view->qtyText->GetViewText(), "4/100");
+    EXPECT_EQ(Held(*view), "4/100");
     const localserver::CardStore stored = StoredCards();
     EXPECT_FALSE(stored.props.contains(kStone));
     EXPECT_EQ(stored.props.at(kHat).exp, 2000);
@@ -1624,7 +1735,7 @@ public:
         Tap(ScreenPoint(enhance->backButton->Owner()));
         ASSERT_TRUE(harness.StepUntil([&] { return !view->slotMask->IsBlocking(); }, 60 * 5));
 
-        Tap(ScreenPoint(view->sellModeButton->Owner()));
+        Tap(ScreenPoint(view->menuBar->sellModeButton->Owner()));
         Tap(ScreenPoint(PropCell(*view, kSecondHat)->Owner()));
         Tap(ScreenPoint(view->sellButton->Owner()));
         Tap(ScreenPoint(framework_test::NewestSystemDialog()->buttonBottomRight->Owner()));
@@ -1634,7 +1745,7 @@ public:
         Tap(ScreenPoint(view->sellBackButton->Owner()));
         ASSERT_TRUE(harness.StepUntil([&] { return !view->slotMask->IsBlocking(); }, 60 * 5));
 
-        Tap(ScreenPoint(view->qtyLimitExtendButton->Owner()));
+        Tap(ScreenPoint(view->menuBar->qtyLimitExtendButton->Owner()));
         auto* consume = Find<Scenes::Common::Dialog::CurrencyConsumeDialog>();
         ASSERT_NE(consume, nullptr);
         Tap(ScreenPoint(consume->decisionButton->Owner()));
@@ -1689,7 +1800,7 @@ public:
         EXPECT_EQ(hat->Data->propSeq, kHat);
         EXPECT_EQ(hat->Data->rankData->current, leftHatRank);
         EXPECT_EQ(view->DisplayedPropSeqs(), (std::vector<std::int64_t>{5, 1}));
-        EXPECT_EQ(view->qtyText->GetViewText(), "2/150");
+        EXPECT_EQ(Held(*view), "2/150");
     }
 
     int hatRank = 0;
@@ -1768,8 +1879,7 @@ TEST_F(DeckEditRoadTest, ThePossessionLimitRisesForGemsUpToItsMaximum) {
     ASSERT_NO_FATAL_FAILURE(OpenFromTheAreaFrame());
     Prop::PropSettingViewController* view = nullptr;
     ASSERT_NO_FATAL_FAILURE(OpenPropView(view));
-    const std::string held =
-        view->qtyText->GetViewText().substr(0, view->qtyText->GetViewText().find('/') + 1);
+    const std::string held = view->menuBar->qtyText->GetViewText() + "/";
     using Scenes::Common::Dialog::CurrencyConsumeDialog;
     const struct {
         const char* name;
@@ -1783,7 +1893,7 @@ TEST_F(DeckEditRoadTest, ThePossessionLimitRisesForGemsUpToItsMaximum) {
     };
     for (const auto& e : extensions) {
         const std::size_t sentBefore = Logged("prop/extendPropQty");
-        Tap(ScreenPoint(view->qtyLimitExtendButton->Owner()));
+        Tap(ScreenPoint(view->menuBar->qtyLimitExtendButton->Owner()));
         auto* consume = Find<CurrencyConsumeDialog>();
         ASSERT_NE(consume, nullptr) << e.name;
         std::vector<std::string> rows;
@@ -1820,9 +1930,9 @@ TEST_F(DeckEditRoadTest, ThePossessionLimitRisesForGemsUpToItsMaximum) {
             EXPECT_EQ(shop->opened, 1);
             EXPECT_EQ(Logged("prop/extendPropQty"), sentBefore) << "nothing sent";
         }
-        EXPECT_EQ(view->qtyText->GetViewText(), held + e.limit) << e.name;
+        EXPECT_EQ(Held(*view), held + e.limit) << e.name;
     }
-    Tap(ScreenPoint(view->qtyLimitExtendButton->Owner()));
+    Tap(ScreenPoint(view->menuBar->qtyLimitExtendButton->Owner()));
     EXPECT_EQ(framework_test::NewestDialogBody(), "小道具の所持上限はこれ以上拡張できません");
     EXPECT_EQ(Find<CurrencyConsumeDialog>(), nullptr) << "at the maximum";
     Tap(ScreenPoint(framework_test::NewestSystemDialog()->buttonBottomCenter->Owner()));
@@ -1835,6 +1945,124 @@ TEST_F(DeckEditRoadTest, ThePossessionLimitRisesForGemsUpToItsMaximum) {
     EXPECT_EQ(bodies, std::vector<std::string>(2, R"({"extendSize":50,"costGemQty":50})"));
     EXPECT_EQ(StoredCards().propQtyLimit, 300);
     EXPECT_EQ(StoredPlayerState().freeFuboGem, 50);
+}
+
+// 40 props, more than the grid shows at once, dragged down by a finger: an enhancement's answer
+// redraws the list where it was left, a sale's brings it back to its top; either way the reused
+// cells show the props of their places in the list as the server left it.
+TEST_F(DeckEditRoadTest, AfterAnEnhancementTheListStaysWhereItWasAndAfterASaleItGoesToTheTop) {
+    using Prop::PropSettingMode;
+    using Scenes::Common::DeckEdit::CardResultEffectPopup;
+    using Scenes::Common::DeckEdit::GrowthConfirmDialog;
+    constexpr std::int64_t kHat = 1;
+    ASSERT_NO_FATAL_FAILURE(StorePlayer(
+        "",
+        [](localserver::CardStore& store) {
+            store.charaCards.at("chara_card_001_01").props[0] = kHat;
+            while (store.props.size() < 40) {
+                store.AddProp("prop_ribbon_01");
+            }
+        },
+        2, [](localserver::Player& player) { player.freeFuboCoin = 5000; }));
+    ASSERT_NO_FATAL_FAILURE(OpenFromTheAreaFrame());
+    Prop::PropSettingViewController* view = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenPropView(view));
+    ASSERT_TRUE(Pump([&] { return view->propListController->IsListReady(); }));
+    auto& grid = *view->propListController->propListView;
+    engine::RectTransform& content = *grid.scrollView->Content();
+    const engine::Vec2 centre = ScreenPoint(grid.scrollView->Owner());
+    const float top = centre.y + 270;
+    const float bottom = centre.y - 270;
+    // Every cell that shows a prop shows the one of its index; one in full view that may be
+    // consumed, for the next tap.
+    const auto shownConsumable = [&](const char* where) -> Prop::UIPropRecycleCell* {
+        const auto seqs = view->DisplayedPropSeqs();
+        Prop::UIPropRecycleCell* free = nullptr;
+        for (const auto& ref : grid.Cells()) {
+            auto* cell = dynamic_cast<Prop::UIPropRecycleCell*>(ref.Get());
+            if (!cell || !cell->Prop()) {
+                continue;
+            }
+            EXPECT_EQ(cell->Prop()->Data->propSeq,
+                      seqs.at(static_cast<std::size_t>(cell->DataIndex)))
+                << where;
+            const float y = ScreenPoint(cell->Owner()).y;
+            if (!free && cell->Prop()->IsConsumable() && y - 60 > bottom && y + 60 < top) {
+                free = cell;
+            }
+        }
+        return free;
+    };
+    // Two drags, held still before they let go: about four rows down, short of the end.
+    for (int drag = 0; drag < 2; ++drag) {
+        harness.TouchDown(0, centre);
+        harness.StepFrames(1);
+        for (int step = 1; step <= 8; ++step) {
+            harness.TouchMove(0, centre + engine::Vec2{0, 30.0f * static_cast<float>(step)});
+            harness.StepFrames(1);
+        }
+        harness.StepFrames(6);
+        harness.TouchUp(0, centre + engine::Vec2{0, 240});
+        harness.StepFrames(60);
+    }
+    float dragged = content.AnchoredPosition().y;
+    for (int frame = 0; frame < 600; ++frame) {
+        harness.StepFrames(1);
+        const float now = content.AnchoredPosition().y;
+        if (std::abs(now - dragged) < 0.01f) {
+            break;
+        }
+        dragged = now;
+    }
+    ASSERT_GT(dragged, 300) << "the list went down";
+    ASSERT_LT(dragged, 900) << "short of its end, which a shorter list would move";
+
+    Tap(ScreenPoint(view->enhanceButtons[0]->Owner()));
+    ASSERT_EQ(view->Mode(), PropSettingMode::Enhance);
+    Prop::UIPropRecycleCell* material = shownConsumable("before the enhancement");
+    ASSERT_NE(material, nullptr);
+    const std::int64_t materialSeq = material->Prop()->Data->propSeq;
+    Tap(ScreenPoint(material->Owner()));
+    ASSERT_EQ(view->SelectedPropSeqs(), std::vector<std::int64_t>{materialSeq});
+    Tap(ScreenPoint(view->enhanceModeView->enhanceButton->Owner()));
+    ASSERT_TRUE(Pump([] { return Find<GrowthConfirmDialog>() != nullptr; }));
+    harness.StepFrames(kReleaseFrames);
+    Tap(ScreenPoint(Find<GrowthConfirmDialog>()->okButton->Owner()));
+    CardResultEffectPopup* effect = nullptr;
+    ASSERT_TRUE(Pump([&] { return (effect = Find<CardResultEffectPopup>()) != nullptr; }))
+        << framework_test::NewestDialogBody();
+    engine::Ref<CardResultEffectPopup> popup = effect;
+    ASSERT_TRUE(harness.StepUntil([&] { return popup->IsSkippable(); }, 60 * 5));
+    Tap(engine::Vec2{320, 900});
+    ASSERT_TRUE(
+        harness.StepUntil([&] { return popup->okButton->Owner().ActiveInHierarchy(); }, 60 * 5));
+    Tap(ScreenPoint(popup->okButton->Owner()));
+    ASSERT_EQ(view->DisplayedPropSeqs().size(), 39u) << "the material is gone";
+    EXPECT_NEAR(content.AnchoredPosition().y, dragged, 1) << "the list stays where it was";
+    ASSERT_NO_FATAL_FAILURE(shownConsumable("after the enhancement"));
+
+    Tap(ScreenPoint(view->enhanceModeView->backButton->Owner()));
+    ASSERT_TRUE(harness.StepUntil([&] { return !view->slotMask->IsBlocking(); }, 60 * 5));
+    Tap(ScreenPoint(view->menuBar->sellModeButton->Owner()));
+    ASSERT_EQ(view->Mode(), PropSettingMode::Sell);
+    Prop::UIPropRecycleCell* sold = shownConsumable("before the sale");
+    ASSERT_NE(sold, nullptr);
+    Tap(ScreenPoint(sold->Owner()));
+    ASSERT_EQ(view->SelectedPropSeqs().size(), 1u);
+    Tap(ScreenPoint(view->sellButton->Owner()));
+    Tap(ScreenPoint(framework_test::NewestSystemDialog()->buttonBottomRight->Owner()));
+    ASSERT_TRUE(Pump([] { return framework_test::NewestDialogBody() == "売却しました"; }))
+        << framework_test::NewestDialogBody();
+    Tap(ScreenPoint(framework_test::NewestSystemDialog()->buttonBottomCenter->Owner()));
+    EXPECT_EQ(view->DisplayedPropSeqs().size(), 38u);
+    EXPECT_NEAR(content.AnchoredPosition().y, 0, 0.01) << "the list is back at its top";
+    ASSERT_NO_FATAL_FAILURE(shownConsumable("after the sale"));
+    const auto first = std::find_if(grid.Cells().begin(), grid.Cells().end(), [](const auto& ref) {
+        const auto* cell = dynamic_cast<const Prop::UIPropRecycleCell*>(ref.Get());
+        return cell && cell->Prop();
+    });
+    ASSERT_NE(first, grid.Cells().end());
+    EXPECT_EQ((*first)->DataIndex, 0) << "the first row shows the first props";
 }
 
 TEST_F(DeckEditRoadTest, AFavouriteSwitchMarksThePropAtTheServer) {
@@ -1857,7 +2085,7 @@ TEST_F(DeckEditRoadTest, AFavouriteSwitchMarksThePropAtTheServer) {
     // The server answers on its own thread: a mark is drawn once its answer is in.
     const auto markedInView = [&switchOf](std::int64_t seq) {
         return switchOf(seq).GetComponent<engine::Image>()->GetColor() ==
-               Prop::UIPropCell::FavoriteOn;
+               Prop::UIPropRecycleCell::FavoriteOn;
     };
     const auto sent = [this] {
         std::vector<std::string> bodies;
@@ -1874,8 +2102,8 @@ TEST_F(DeckEditRoadTest, AFavouriteSwitchMarksThePropAtTheServer) {
     const engine::Vec2 marked = ScreenPoint(switchOf(kSecondHat)) + engine::Vec2{-14, -14};
     const engine::Vec2 unmarked = ScreenPoint(switchOf(kRibbon)) + engine::Vec2{-14, -14};
     Shot("zavel_deck_edit_prop_favourite.png", [&](engine::SoftwareBackend& shot) {
-        Zavel::TestSupport::ExpectPixel(shot, marked, Prop::UIPropCell::FavoriteOn);
-        Zavel::TestSupport::ExpectPixel(shot, unmarked, Prop::UIPropCell::FavoriteOff);
+        Zavel::TestSupport::ExpectPixel(shot, marked, Prop::UIPropRecycleCell::FavoriteOn);
+        Zavel::TestSupport::ExpectPixel(shot, unmarked, Prop::UIPropRecycleCell::FavoriteOff);
     });
 
     SetFault("prop/changeFavorite*1=error:SHOW_MESSAGE:S9999:refused");
@@ -1889,7 +2117,7 @@ TEST_F(DeckEditRoadTest, AFavouriteSwitchMarksThePropAtTheServer) {
     ASSERT_TRUE(Pump([&] { return markedInView(kRibbon); })) << "the switches work again";
     EXPECT_TRUE(StoredCards().props.at(kRibbon).isFavorite);
 
-    Tap(ScreenPoint(view->sellModeButton->Owner()));
+    Tap(ScreenPoint(view->menuBar->sellModeButton->Owner()));
     EXPECT_FALSE(
         switchOf(kRibbon).GetComponent<Zavel::Common::UIComponents::UIButton>()->IsInteractable());
     Tap(ScreenPoint(PropCell(*view, kRibbon)->Owner()));
@@ -2907,7 +3135,6 @@ TEST_F(DeckEditRoadTest, TheSceneCardViewShowsThePictureTheDeckPageLoaded) {
 // leaves that card; back sends nothing.
 TEST_F(DeckEditRoadTest, APropGoesIntoTheChosenSlotAndDecideSendsTheSlots) {
     using Prop::PropSettingViewController;
-    using Prop::UIPropCell;
     constexpr std::int64_t kHat = 1, kRibbon = 3, kBadge = 4, kStone = 5;
     // The placeholder of content/assetbundle for the first character's designated mark.
     constexpr engine::Color kFirstCharaMark{230 / 255.f, 70 / 255.f, 70 / 255.f, 1};
@@ -2935,9 +3162,7 @@ TEST_F(DeckEditRoadTest, APropGoesIntoTheChosenSlotAndDecideSendsTheSlots) {
     EXPECT_EQ(view->DisplayedPropSeqs(), (std::vector<std::int64_t>{5, 4, 3, 2, 1}));
     EXPECT_EQ(view->SelectedSlotIndex(), 0);
     const auto cellOf = [&view](std::int64_t seq) {
-        const auto& seqs = view->DisplayedPropSeqs();
-        const auto at = std::find(seqs.begin(), seqs.end(), seq) - seqs.begin();
-        return view->Owner().GetComponentsInChildren<UIPropCell>().at(static_cast<std::size_t>(at));
+        return Zavel::TestSupport::PropCellShowing(*view, seq);
     };
     const auto held = [&view] {
         std::vector<std::int64_t> seqs;
@@ -2996,6 +3221,14 @@ TEST_F(DeckEditRoadTest, APropGoesIntoTheChosenSlotAndDecideSendsTheSlots) {
         return detail && detail->Owner().Parent() != nullptr;
     })) << "the chosen prop tapped again shows its detail";
     harness.StepFrames(2);
+    // The detail draws the hat's skills with the list's skill widget; the hat is for anyone.
+    const auto* detailSkills = detail->skillInfo->GetComponent<Prop::UIPropSkillInfo>();
+    ASSERT_NE(detailSkills, nullptr);
+    EXPECT_EQ(detailSkills->mainSkillNameText->GetText(), "ブロックスコアアップ");
+    EXPECT_EQ(detailSkills->mainSkillParamText->GetText(), "1%");
+    EXPECT_EQ(detailSkills->subSkillNameText->GetText(), "フィーバー時間アップ");
+    EXPECT_EQ(detailSkills->subSkillParamText->GetText(), "0.5秒");
+    EXPECT_FALSE(detail->designatedInfo->ActiveSelf());
     Tap(ScreenPoint(detail->closeButton->Owner()));
     EXPECT_EQ(Find<Scenes::Common::Prop::PropDetailPopup>(), nullptr);
 
@@ -3021,7 +3254,7 @@ TEST_F(DeckEditRoadTest, APropGoesIntoTheChosenSlotAndDecideSendsTheSlots) {
     EXPECT_EQ(held(), (std::vector<std::int64_t>{kHat, -1, -1}));
     Tap(ScreenPoint(cellOf(kRibbon)->Owner()));
     EXPECT_EQ(held(), (std::vector<std::int64_t>{kHat, kRibbon, -1})) << "back in after removal";
-    Tap(ScreenPoint(view->sortPanel->orderSwitchButton->Owner()));
+    Tap(ScreenPoint(view->menuBar->sortPanel->orderSwitchButton->Owner()));
     EXPECT_EQ(view->DisplayedPropSeqs(), (std::vector<std::int64_t>{1, 2, 3, 4, 5}));
 
     Tap(ScreenPoint(view->decideButton->Owner()));

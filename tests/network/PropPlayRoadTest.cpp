@@ -19,7 +19,6 @@
 #include "Scenes/Common/PuzzleSetup/UIPropItem.h"
 #include "Scenes/DeckEdit/DeckEditScene.h"
 #include "Scenes/DeckEdit/Prop/PropSettingViewController.h"
-#include "Scenes/DeckEdit/Prop/UIPropCell.h"
 #include "Scenes/Game/GameManagerSingle.h"
 #include "Scenes/Game/Parts/HudPart.h"
 #include "Scenes/Game/PropItem/GameAbilityParams.h"
@@ -28,6 +27,7 @@
 #include "Scenes/PuzzleSetup/UIComponents/UIPuzzleSetupDeck.h"
 #include "Scenes/PuzzleSetup/UIComponents/UIPuzzleSetupDeckList.h"
 #include "engine/storage/files.h"
+#include "tests/deckedit/PropCellShowing.h"
 #include "tests/network/BellFixtures.h"
 #include "tests/network/PackKeepingScene.h"
 #include "tests/support/bundle_shelf.h"
@@ -133,13 +133,9 @@ TEST_F(PropPlayRoadTest, ABellEquippedFromTheSetupStartsThePlayWithItsCombosAndS
         return (view = engine::SceneObject::FindFirstActive<PropSettingViewController>());
     })) << framework_test::NewestDialogBody();
     harness.StepFrames(kReleaseFrames);
-    const auto& seqs = view->DisplayedPropSeqs();
-    const auto at = std::find(seqs.begin(), seqs.end(), kBell) - seqs.begin();
-    ASSERT_LT(static_cast<std::size_t>(at), seqs.size()) << "the bell is listed";
-    Tap(view->Owner()
-            .GetComponentsInChildren<DeckEdit::Prop::UIPropCell>()
-            .at(static_cast<std::size_t>(at))
-            ->Owner());
+    const auto* bell = Zavel::TestSupport::PropCellShowing(*view, kBell);
+    ASSERT_NE(bell, nullptr) << "the bell is listed";
+    Tap(bell->Owner());
     Tap(view->decideButton->Owner());
     ASSERT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::StageMap))
         << framework_test::NewestDialogBody();

@@ -27,12 +27,15 @@
 #include "Scenes/DeckEdit/Dialogs/CardGrowthItemSelectDialogTemplate.h"
 #include "Scenes/DeckEdit/Dialogs/CharaCardRankUpBonusDialogTemplate.h"
 #include "Scenes/DeckEdit/ExtraFooterButtonTemplate.h"
+#include "Scenes/DeckEdit/Prop/PropListController.h"
 #include "Scenes/DeckEdit/Prop/PropSettingViewController.h"
-#include "Scenes/DeckEdit/Prop/UIPropCell.h"
 #include "Scenes/DeckEdit/Prop/UIPropDesignatedInfo.h"
 #include "Scenes/DeckEdit/Prop/UIPropEnhanceModeView.h"
 #include "Scenes/DeckEdit/Prop/UIPropInfo.h"
 #include "Scenes/DeckEdit/Prop/UIPropInfoDetail.h"
+#include "Scenes/DeckEdit/Prop/UIPropMenuBar.h"
+#include "Scenes/DeckEdit/Prop/UIPropRecycleCell.h"
+#include "Scenes/DeckEdit/Prop/UIPropSkillInfo.h"
 #include "Scenes/DeckEdit/Prop/UIPropSlot.h"
 #include "Scenes/DeckEdit/Prop/UIPropSlotMask.h"
 #include "Scenes/DeckEdit/Prop/UIPropSlotPanel.h"
@@ -438,7 +441,7 @@ engine::SceneObject* buildSceneCardSettingView(engine::SceneObject& parent) {
 // the name.
 Prop::UIPropInfoDetail* propInfoDetail(engine::SceneObject& parent) {
     auto* info = propInfo<Prop::UIPropInfoDetail>(parent, {-48, 0});
-    auto* designated = Parts::Child(parent, "UIPropDesignatedInfo", {45, -30}, {96, 24});
+    auto* designated = Parts::Child(parent, "UIPropDesignatedInfo", {45, -12}, {96, 24});
     info->designatedInfo = designated->AddComponent<Prop::UIPropDesignatedInfo>();
     info->designatedInfo->designatedCharaImage =
         still(*designated, "DesignatedCharaImage", {-36, 0}, {22, 22}, engine::Color::White());
@@ -447,14 +450,26 @@ Prop::UIPropInfoDetail* propInfoDetail(engine::SceneObject& parent) {
     return info;
 }
 
-Prop::UIPropCell* buildPropCell(engine::SceneObject& parent) {
-    auto* frame = Parts::Panel(parent, "UIPropCell", {-200, 130}, {190, 110}, DeckEditLook::Cell);
+// A place for the coin's small icon (made 100 wide) beside a price, `shown` wide.
+engine::SceneObject* coinIconArea(engine::SceneObject& parent, engine::Vec2 at, float shown = 30) {
+    auto* area = Parts::Child(parent, "CoinIconArea", at, {100, 100});
+    area->GetTransform().SetLocalScale({shown / 100, shown / 100, 1});
+    return area;
+}
+
+Prop::UIPropRecycleCell* buildPropCell(engine::SceneObject& parent) {
+    auto* frame = Parts::Panel(parent, "UIPropRecycleCell", {0, 0}, {190, 110}, DeckEditLook::Cell);
     auto& root = frame->Owner();
-    auto* cell = root.AddComponent<Prop::UIPropCell>();
+    auto* cell = root.AddComponent<Prop::UIPropRecycleCell>();
+    cell->cellWidth = 190;
+    cell->cellHeight = 110;
     cell->chosenFrame = frame;
     cell->button = Parts::Button(root, "PropButton", {0, 0}, {174, 94}, kSlot, "");
     cell->propInfo = propInfoDetail(cell->button->Owner());
-    cell->nameText = label(cell->button->Owner(), "NameText", {45, 2}, {96, 40}, 16);
+    cell->nameText = label(cell->button->Owner(), "NameText", {45, 14}, {96, 28}, 16);
+    // The sale price under the designated mark, after the coin's icon.
+    cell->coinIconArea = coinIconArea(cell->button->Owner(), {10, -36}, 24);
+    cell->sellPriceText = label(cell->button->Owner(), "SellPriceText", {60, -36}, {66, 22}, 14);
     auto* equipped = Parts::Panel(root, "EquippedMark", {45, 40}, {80, 24}, kEquipped);
     Parts::Text(equipped->Owner(), "Text", {0, 0}, {80, 24}, 14)->SetText("装備中");
     cell->equippedMark = &equipped->Owner();
@@ -462,7 +477,7 @@ Prop::UIPropCell* buildPropCell(engine::SceneObject& parent) {
     mask->SetRaycastTarget(false);
     cell->disableMask = &mask->Owner();
     cell->favoriteButton = Parts::Button(root, "FavoriteButton", {-78, 36}, {32, 32},
-                                         Prop::UIPropCell::FavoriteOff, "★");
+                                         Prop::UIPropRecycleCell::FavoriteOff, "★");
     return cell;
 }
 
@@ -473,6 +488,17 @@ Scenes::Common::Icon::UIBeforeAfterText* beforeAfterRow(engine::SceneObject& par
     texts->beforeText = Parts::Text(*row, "BeforeText", {-55, 0}, {110, 30}, 18);
     texts->afterText = Parts::Text(*row, "AfterText", {55, 0}, {110, 30}, 18);
     return texts;
+}
+
+// A setting slot's skills under its prop's name: each skill's name over its value.
+Prop::UIPropSkillInfo* slotSkillInfo(engine::SceneObject& slot) {
+    auto* root = Parts::Child(slot, "UIPropSkillInfo", {45, -2}, {96, 56});
+    auto* info = root->AddComponent<Prop::UIPropSkillInfo>();
+    info->mainSkillNameText = label(*root, "MainSkillNameText", {0, 21}, {96, 14}, 9);
+    info->mainSkillParamText = label(*root, "MainSkillParamText", {0, 7}, {96, 14}, 9);
+    info->subSkillNameText = label(*root, "SubSkillNameText", {0, -7}, {96, 14}, 9);
+    info->subSkillParamText = label(*root, "SubSkillParamText", {0, -21}, {96, 14}, 9);
+    return info;
 }
 
 // A player of `object`'s "Show" and "Hide", from the prop view's clips of those names.
@@ -511,16 +537,29 @@ void buildPropEnhanceModeView(engine::SceneObject& root, Prop::PropSettingViewCo
     Parts::Text(max->Owner(), "Text", {0, 0}, {56, 24}, 14)->SetText("MAX");
     enhance->rankMaxIcon = &max->Owner();
     enhance->mainSkillLabelText = label(info, "MainSkillLabelText", {60, 62}, {140, 30}, 16);
-    enhance->mainSkillNameText = label(info, "MainSkillNameText", {220, 62}, {180, 30}, 16);
-    enhance->mainSkillBeforeAfterText = beforeAfterRow(info, "MainSkillBeforeAfterText", {170, 28});
     enhance->subSkillLabelText = label(info, "SubSkillLabelText", {60, -12}, {140, 30}, 16);
-    enhance->subSkillNameText = label(info, "SubSkillNameText", {220, -12}, {180, 30}, 16);
-    enhance->subSkillBeforeAfterText = beforeAfterRow(info, "SubSkillBeforeAfterText", {170, -46});
+    // Over the whole panel, so that its rows sit beside their labels.
+    auto* skills = Parts::Child(info, "UIPropSkillInfo", {0, 0}, {640, 170});
+    auto* skillInfo = skills->AddComponent<Prop::UIPropSkillInfo>();
+    skillInfo->mainSkillNameText = label(*skills, "MainSkillNameText", {220, 62}, {180, 30}, 16);
+    skillInfo->mainSkillParamBeforeAfterText =
+        beforeAfterRow(*skills, "MainSkillParamBeforeAfterText", {170, 28});
+    skillInfo->mainSkillParamText = skillInfo->mainSkillParamBeforeAfterText->beforeText;
+    skillInfo->mainSkillParamAfterText =
+        &skillInfo->mainSkillParamBeforeAfterText->afterText->Owner();
+    skillInfo->subSkillNameText = label(*skills, "SubSkillNameText", {220, -12}, {180, 30}, 16);
+    skillInfo->subSkillParamBeforeAfterText =
+        beforeAfterRow(*skills, "SubSkillParamBeforeAfterText", {170, -46});
+    skillInfo->subSkillParamText = skillInfo->subSkillParamBeforeAfterText->beforeText;
+    skillInfo->subSkillParamAfterText =
+        &skillInfo->subSkillParamBeforeAfterText->afterText->Owner();
+    enhance->propSkillInfo = skillInfo;
     auto& bar =
         Parts::Panel(*holder, "ButtonBar", {0, -440}, {640, 100}, Parts::FrameColor)->Owner();
     enhance->buttonBar = &bar;
     enhance->coinLabelText = label(bar, "CoinLabelText", {0, 22}, {200, 30}, 18);
     enhance->coinQtyText = label(bar, "CoinQtyText", {0, -18}, {200, 40}, 26);
+    view.coinIconAreas[1] = coinIconArea(bar, {-60, -18});
     enhance->backButton =
         Parts::Button(bar, "BackButton", {-200, 0}, {180, 80}, Parts::CancelColor, "戻る");
     enhance->enhanceButton =
@@ -532,6 +571,26 @@ void buildPropEnhanceModeView(engine::SceneObject& root, Prop::PropSettingViewCo
     view.enhanceModeView = enhance;
 }
 
+// Over the whole view: the possession row under the slots, the sort bar over the footer.
+Prop::UIPropMenuBar* buildPropMenuBar(engine::SceneObject& root) {
+    auto* holder = CreateStretchedChild("UIPropMenuBar", root);
+    auto* bar = holder->AddComponent<Prop::UIPropMenuBar>();
+    auto* possess = Parts::Child(*holder, "PossessArea", {-150, 250}, {340, 60});
+    bar->possessArea = possess;
+    bar->possessLabelText = label(*possess, "PossessLabelText", {-120, 0}, {100, 50}, 18);
+    bar->qtyText = label(*possess, "QtyText", {-45, 0}, {60, 50}, 22);
+    label(*possess, "Slash", {-10, 0}, {20, 50}, 22)->SetText("/");
+    bar->qtyLimitText = label(*possess, "QtyLimitText", {30, 0}, {70, 50}, 22);
+    bar->qtyLimitExtendButton =
+        Parts::Button(*possess, "QtyLimitExtendButton", {110, 0}, {70, 56}, Parts::OkColor, "＋");
+    bar->sellGuiteText = label(*holder, "SellGuiteText", {-100, 250}, {420, 50}, 20);
+    bar->sellGuiteText->SetTextFromMessageMasterId("G_prop_sell_no_item_msg");
+    bar->sellModeButton =
+        Parts::Button(*holder, "SellModeButton", {220, 250}, {140, 56}, kArrow, "売却");
+    bar->sortPanel = buildSortPanel(*holder);
+    return bar;
+}
+
 engine::SceneObject* buildPropSettingView(engine::SceneObject& parent) {
     auto* root = CreateStretchedChild("PropSettingView", parent);
     auto* view = root->AddComponent<Prop::PropSettingViewController>();
@@ -541,12 +600,13 @@ engine::SceneObject* buildPropSettingView(engine::SceneObject& parent) {
             Parts::Button(*root, name.c_str(), {-200.0f + 200.0f * static_cast<float>(i), 370},
                           {190, 150}, kSlot, "");
         view->slotButtons[i] = slot;
-        view->slotTexts[i] = label(slot->Owner(), "NameText", {45, 22}, {96, 90}, 18);
+        view->slotTexts[i] = label(slot->Owner(), "NameText", {45, 48}, {96, 44}, 18);
         view->slotPropInfos[i] = propInfo<Prop::UIPropInfo>(slot->Owner(), {-48, 22});
-        view->removeButtons[i] = Parts::Button(slot->Owner(), "RemoveButton", {45, -48}, {90, 40},
+        view->slotSkillInfos[i] = slotSkillInfo(slot->Owner());
+        view->removeButtons[i] = Parts::Button(slot->Owner(), "RemoveButton", {45, -54}, {90, 32},
                                                Parts::CancelColor, "はずす");
-        view->enhanceButtons[i] = Parts::Button(slot->Owner(), "EnhanceButton", {-45, -48},
-                                                {90, 40}, Parts::OkColor, "強化");
+        view->enhanceButtons[i] = Parts::Button(slot->Owner(), "EnhanceButton", {-45, -54},
+                                                {90, 32}, Parts::OkColor, "強化");
     }
     // Over the slots in Sell and Enhance; see-through so the slots stay readable behind it.
     auto* mask = Parts::Panel(*root, "SlotMask", {0, 370}, {640, 170}, {0, 0, 0, 0});
@@ -554,23 +614,24 @@ engine::SceneObject* buildPropSettingView(engine::SceneObject& parent) {
     cover->settingMaskImage = mask;
     cover->settingAreaMaskAnim = modePlayer(mask->Owner(), "slot_mask_show", "slot_mask_hide");
     view->slotMask = cover;
-    view->qtyText = label(*root, "QtyText", {-220, 250}, {180, 50}, 22);
-    view->qtyLimitExtendButton =
-        Parts::Button(*root, "QtyLimitExtendButton", {-90, 250}, {70, 56}, Parts::OkColor, "＋");
-    view->sellModeButton =
-        Parts::Button(*root, "SellModeButton", {220, 250}, {140, 56}, kArrow, "売却");
-    view->sortPanel = buildSortPanel(*root);
-    auto* grid = Parts::Child(*root, "Grid", {0, 0}, {640, 900});
-    view->cellTemplate = buildPropCell(*grid);
-    auto* empty = label(*root, "EmptyText", {0, 0}, {560, 60}, 24);
-    empty->SetTextFromMessageMasterId("G_deckEdit_fixed_text_empty_list");
-    view->emptyObject = &empty->Owner();
+    view->menuBar = buildPropMenuBar(*root);
+    // Three columns between the possession row and the sort bar, four and a half rows in view.
+    auto* grid = Parts::Child(*root, "Grid", {0, -55}, {620, 540});
+    auto* list = grid->AddComponent<Prop::PropListController>();
+    Prop::UIPropRecycleCell* cell = buildPropCell(*grid);
+    cell->propRecycleCellDelegate = list;
+    list->propListView = Parts::RecycleGrid(
+        *grid, cell->Owner(), {3, {190, 110}, 10, {10, 0, 10, 10}}, {0, 0}, {620, 540});
+    list->emptyText = label(*root, "EmptyText", {0, 0}, {560, 60}, 24);
+    list->emptyObject = &list->emptyText->Owner();
+    view->propListController = list;
     addDecideAndBack(*root, *view);
     // The sale bar covers the footer's buttons while it is shown.
     auto* sell = Parts::Panel(*root, "SellModeView", {0, -440}, {640, 100}, Parts::FrameColor);
     view->sellView = sell->Owner().AddComponent<Prop::UISlideAnimationMenu>();
     view->sellView->footerAnim = modePlayer(sell->Owner(), "mode_bar_show", "mode_bar_hide");
     view->sellTotalText = label(sell->Owner(), "TotalAmountText", {0, 0}, {200, 50}, 26);
+    view->coinIconAreas[0] = coinIconArea(sell->Owner(), {-60, 0});
     view->sellBackButton = Parts::Button(sell->Owner(), "BackButton", {-200, 0}, {180, 80},
                                          Parts::CancelColor, "戻る");
     view->sellButton =

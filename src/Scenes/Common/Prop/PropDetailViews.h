@@ -8,19 +8,17 @@
 namespace Zavel::Scenes::Common::Prop {
 
 // The detail popup's skill block (skill names and parameter texts) and its designated-character
-// block belong to the deck-edit screens, built later: they redraw their object from the prop.
-// Until they land the app's one leaves both blocks as the template has them; tests put in one
-// that records what was drawn.
+// block, redrawn from the prop by the deck edit's prop widgets their objects carry; tests put in
+// one that records what was drawn.
 class PropDetailViews {
 public:
     using PropDetailData = Zavel::Common::Network::Http::Protocol::Data::PropDetailData;
 
     virtual ~PropDetailViews() = default;
     // Shows the character a prop is limited to; hides the block for any other prop.
-    virtual void RedrawDesignatedInfo(engine::SceneObject& /*designatedInfo*/,
-                                      const PropDetailData& /*prop*/) {}
-    virtual void RedrawSkillInfo(engine::SceneObject& /*skillInfo*/,
-                                 const PropDetailData& /*prop*/) {}
+    virtual void RedrawDesignatedInfo(engine::SceneObject& designatedInfo,
+                                      const PropDetailData& prop);
+    virtual void RedrawSkillInfo(engine::SceneObject& skillInfo, const PropDetailData& prop);
 
     static PropDetailViews& Current();
     // Null puts the app's one back.

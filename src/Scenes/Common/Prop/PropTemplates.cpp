@@ -4,6 +4,8 @@
 #include "Scenes/Common/Dialog/TemplateParts.h"
 #include "Scenes/Common/Prop/PropDetailPopup.h"
 #include "Scenes/Common/Prop/UIPropImage.h"
+#include "Scenes/DeckEdit/Prop/UIPropDesignatedInfo.h"
+#include "Scenes/DeckEdit/Prop/UIPropSkillInfo.h"
 
 namespace Zavel::Scenes::Common::Prop {
 namespace {
@@ -40,7 +42,23 @@ engine::SceneObject* buildDetail(engine::SceneObject& parent) {
     popup->skillExpGauge = gauge;
     popup->skillMaxIcon = Parts::Panel(root, "SkillMaxIcon", {250, 180}, {48, 28}, kMax);
     popup->designatedInfo = Parts::Child(root, "DesignatedInfo", {80, 130}, {360, 40});
+    auto* designated =
+        popup->designatedInfo->AddComponent<Scenes::DeckEdit::Prop::UIPropDesignatedInfo>();
+    designated->designatedCharaImage = Parts::Panel(*popup->designatedInfo, "DesignatedCharaImage",
+                                                    {-160, 0}, {36, 36}, {1, 1, 1, 1});
+    designated->designatedCharaText =
+        Parts::Text(*popup->designatedInfo, "DesignatedCharaText", {20, 0}, {300, 40}, 22);
+    // Each skill's name and value beside its label, over its description.
     popup->skillInfo = Parts::Child(root, "SkillInfo", {60, 0}, {400, 320});
+    auto* skills = popup->skillInfo->AddComponent<Scenes::DeckEdit::Prop::UIPropSkillInfo>();
+    skills->mainSkillNameText =
+        Parts::Text(*popup->skillInfo, "MainSkillNameText", {-60, 80}, {260, 36}, 22);
+    skills->mainSkillParamText =
+        Parts::Text(*popup->skillInfo, "MainSkillParamText", {140, 80}, {120, 36}, 22);
+    skills->subSkillNameText =
+        Parts::Text(*popup->skillInfo, "SubSkillNameText", {-60, -80}, {260, 36}, 22);
+    skills->subSkillParamText =
+        Parts::Text(*popup->skillInfo, "SubSkillParamText", {140, -80}, {120, 36}, 22);
     popup->mainSkillLabel = Parts::Text(root, "MainSkillLabel", {-200, 80}, {140, 36}, 22);
     popup->mainSkillDesc = Parts::Text(root, "MainSkillDesc", {60, 40}, {400, 100}, 20);
     popup->subSkillLabel = Parts::Text(root, "SubSkillLabel", {-200, -80}, {140, 36}, 22);

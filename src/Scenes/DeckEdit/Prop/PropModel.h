@@ -4,13 +4,14 @@
 #include <string>
 
 #include "Common/Network/Http/Protocol/Data/PropDetailData.h"
+#include "Common/UIComponents/UICellRecycleScrollView/IRecycleCellData.h"
 #include "Scenes/DeckEdit/DeckEditSortKey.h"
 #include "Scenes/DeckEdit/ExpGaugeData.h"
 
 namespace Zavel::Scenes::DeckEdit::Prop {
 
 // One owned prop as the deck edit handles it: the server's record and the list's flags.
-class PropModel {
+class PropModel : public Zavel::Common::UIComponents::UICellRecycleScrollView::IRecycleCellData {
 public:
     using PropDetailData = Zavel::Common::Network::Http::Protocol::Data::PropDetailData;
 

@@ -16,17 +16,19 @@
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/UIComponents/UIText/UIText.h"
 #include "Scenes/Common/Prop/PropDetailPopup.h"
-#include "Scenes/DeckEdit/DeckEditGrid.h"
 #include "Scenes/DeckEdit/DeckSettingView/DeckEditLook.h"
 #include "Scenes/DeckEdit/DetailLongPress.h"
 #include "Scenes/DeckEdit/ExpGainDataFactory.h"
+#include "Scenes/DeckEdit/Prop/CoinIconFactory.h"
 #include "Scenes/DeckEdit/Prop/PropFavoriteManager.h"
+#include "Scenes/DeckEdit/Prop/PropListController.h"
 #include "Scenes/DeckEdit/Prop/PropQtyExtendService.h"
 #include "Scenes/DeckEdit/Prop/PropSkillParamManager.h"
 #include "Scenes/DeckEdit/Prop/PropTextDataFactory.h"
-#include "Scenes/DeckEdit/Prop/UIPropCell.h"
 #include "Scenes/DeckEdit/Prop/UIPropEnhanceModeView.h"
 #include "Scenes/DeckEdit/Prop/UIPropInfo.h"
+#include "Scenes/DeckEdit/Prop/UIPropMenuBar.h"
+#include "Scenes/DeckEdit/Prop/UIPropSkillInfo.h"
 #include "Scenes/DeckEdit/Prop/UIPropSlotMask.h"
 #include "Scenes/DeckEdit/Prop/UISlideAnimationMenu.h"
 #include "Scenes/DeckEdit/Sort/DeckEditSortController.h"
@@ -84,8 +86,7 @@ void PropSettingViewController::Init(
                                             record.propSeq) != equippedSeqs.end();
             auto model = std::make_shared<PropModel>(
                 std::make_shared<PropModel::PropDetailData>(record), equipped);
-            allProps[record.propSeq] = model;
-            displayProps.push_back(std::move(model));
+            allProps[record.propSeq] = std::move(model);
         }
     }
     // The edited slots hold the list's own models, so a prop's marks are one object's.
@@ -106,14 +107,19 @@ void PropSettingViewController::Init(
         selectedPropSeqInList = slot.Prop ? slot.Prop->Data->propSeq : PropNotSelected;
         settingSlotSet->ChangeSelected(selected, true);
     }
-    redrawQty();
+    menuBar->InitWith(this, propUser->Data.propQty, propUser->Data.propQtyLimit);
     sellView->InitWith(PropSettingMode::Sell);
     sellView->Owner().SetActive(false);
-    emptyObject->SetActive(allProps.empty());
-    cellTemplate->Owner().SetActive(false);
+    propListController->InitWith(charaId, this);
+    for (const auto& [seq, model] : allProps) {
+        propListController->AddDisplayProp(model);
+    }
     bindButtons();
     redrawSlots();
-    rebuildList();
+    for (const auto& area : coinIconAreas) {
+        CoinIconFactory::Create(nullptr, *area);
+    }
+    StartTask(propListController->InitList());
 }
 
 void PropSettingViewController::bindButtons() {
@@ -153,24 +159,14 @@ void PropSettingViewController::bindButtons() {
                 self->onDecideEnhanceButtonTapped();
             }
         });
-    sortPanel->InitForView(
+    menuBar->sortPanel->InitForView(
         SettingViewType::Prop,
         [self] {
             if (self) {
-                self->rebuildList();
+                self->propListController->SortAndRedraw();
             }
         },
         [self] { return !self || self->isProcessRunning; });
-    sellModeButton->SetOnClickAction([self] {
-        if (self && !self->isProcessRunning) {
-            self->onModeChange(PropSettingMode::Sell);
-        }
-    });
-    qtyLimitExtendButton->SetOnClickAction([self] {
-        if (self && !self->isProcessRunning) {
-            self->onQtyLimitExtendButtonTapped();
-        }
-    });
     sellBackButton->SetOnClickAction([self] {
         if (self) {
             self->onModeChange(PropSettingMode::Equip);
@@ -240,6 +236,33 @@ void PropSettingViewController::onRemoveTapped(int slotIndex) {
     redrawList();
 }
 
+void PropSettingViewController::OnPropElementTapped(const std::shared_ptr<PropModel>& prop) {
+    onPropTapped(prop->Data->propSeq);
+}
+
+void PropSettingViewController::OnPropElementFavoriteButtonTapped(
+    const std::shared_ptr<PropModel>& prop) {
+    onFavoriteButtonTapped(prop->Data->propSeq);
+}
+
+void PropSettingViewController::OnSortComplete(DeckEditSortKey /*sortKey*/, bool /*isDescOrder*/) {
+    menuBar->UpdateSortButtonText();
+}
+
+void PropSettingViewController::OnSellModeButtonTapped() {
+    if (!isProcessRunning) {
+        onModeChange(PropSettingMode::Sell);
+    }
+}
+
+std::vector<std::int64_t> PropSettingViewController::DisplayedPropSeqs() const {
+    std::vector<std::int64_t> seqs;
+    for (const auto& prop : propListController->DisplayProps()) {
+        seqs.push_back(prop->Data->propSeq);
+    }
+    return seqs;
+}
+
 void PropSettingViewController::onPropTapped(std::int64_t propSeq) {
     if (isProcessRunning) {
         return;
@@ -287,16 +310,11 @@ void PropSettingViewController::setPropToSlot(std::int64_t propSeq, int slotInde
 void PropSettingViewController::onModeChange(PropSettingMode mode) {
     selectedPropSeqInList = PropNotSelected;
     selectedPropSeqs.clear();
-    for (auto& [seq, model] : allProps) {
-        model->ChangeSelected(false);
-    }
+    propListController->ResetDisplayPropSelected();
     auto& modes = PropSettingModeController::Instance();
     const PropSettingMode before = modes.CurrentMode;
     modes.ChangeMode(mode);
-    const bool equip = mode == PropSettingMode::Equip;
     sellView->OnModeChanged(before, mode);
-    sellModeButton->Owner().SetActive(equip);
-    qtyLimitExtendButton->Owner().SetActive(equip);
     sellTotalText->SetText("0");
     redrawList();
 }
@@ -321,8 +339,7 @@ void PropSettingViewController::onMultiPropTapped(std::int64_t propSeq) {
     } else {
         sellTotalText->SetText(std::to_string(sellTotal()));
     }
-    // A choice changes no other cell's look: the others stay as drawn.
-    redrawCellOf(propSeq);
+    redrawList();
 }
 
 // Only a prop with rank still to gain, in an open slot, and never a special material.
@@ -427,11 +444,6 @@ std::shared_ptr<PropModel> PropSettingViewController::OnEnhanceComplete(
         }
     }
     allProps[baseSeq] = updated;
-    for (auto& prop : displayProps) {
-        if (prop->Data->propSeq == baseSeq) {
-            prop = updated;
-        }
-    }
     enhanceBaseProp = updated;
     std::vector<std::int64_t> consumed =
         response.consumePropSeqs.value_or(std::vector<std::int64_t>{});
@@ -440,8 +452,7 @@ std::shared_ptr<PropModel> PropSettingViewController::OnEnhanceComplete(
     enhanceModeView->Redraw(*updated);
     redrawSlots();
     redrawQty();
-    emptyObject->SetActive(allProps.empty());
-    rebuildList();
+    rebuildList(false);
     return updated;
 }
 
@@ -507,8 +518,7 @@ void PropSettingViewController::onSold(const std::vector<std::int64_t>& soldSeqs
     forgetProps(soldSeqs);
     sellTotalText->SetText("0");
     redrawQty();
-    emptyObject->SetActive(allProps.empty());
-    rebuildList();
+    rebuildList(true);
     SystemDialog::CreateOkDialog(
         PropTextDataFactory::Instance().CreateText(PropMsgId::G_prop_sell_result_msg).c_str(),
         nullptr);
@@ -521,8 +531,6 @@ void PropSettingViewController::forgetProps(const std::vector<std::int64_t>& seq
             propUser->Data.propQty = std::max(0, propUser->Data.propQty - 1);
         }
     }
-    std::erase_if(displayProps,
-                  [this](const auto& prop) { return !allProps.contains(prop->Data->propSeq); });
     selectedPropSeqs.clear();
     for (auto& [seq, model] : allProps) {
         model->ChangeSelected(false);
@@ -531,8 +539,8 @@ void PropSettingViewController::forgetProps(const std::vector<std::int64_t>& seq
 
 // The holdings are the answer's once the result is closed; a failed request closes the view
 // without its slot edits, as every failed request of it does.
-void PropSettingViewController::onQtyLimitExtendButtonTapped() {
-    if (!qtyExtendData) {
+void PropSettingViewController::OnQtyLimitExtendButtonTapped() {
+    if (isProcessRunning || !qtyExtendData) {
         return;
     }
     engine::Ref<PropSettingViewController> self(this);
@@ -552,13 +560,7 @@ void PropSettingViewController::onQtyLimitExtendButtonTapped() {
 }
 
 void PropSettingViewController::redrawQty() {
-    const auto& holdings = propUser->Data;
-    qtyText->SetText(std::to_string(holdings.propQty) + "/" +
-                     std::to_string(holdings.propQtyLimit));
-}
-
-bool PropSettingViewController::isDisabled(const PropModel& prop) const {
-    return Mode() == PropSettingMode::Equip ? !prop.IsEquippableTo(charaId) : !prop.IsConsumable();
+    menuBar->SetPropQtyTexts(propUser->Data.propQty, propUser->Data.propQtyLimit);
 }
 
 void PropSettingViewController::redrawSlots() {
@@ -581,89 +583,27 @@ void PropSettingViewController::redrawSlots() {
         const PropModel* prop = slot ? slot->Prop.get() : nullptr;
         slotPropInfos[i]->Owner().SetActive(prop != nullptr);
         slotPropInfos[i]->Redraw(prop);
+        slotSkillInfos[i]->Owner().SetActive(prop != nullptr);
+        if (prop) {
+            slotSkillInfos[i]->Redraw(*prop);
+        }
         removeButtons[i]->Owner().SetActive(!locked && prop != nullptr);
         enhanceButtons[i]->Owner().SetActive(!locked && prop != nullptr);
     }
 }
 
-// Sorting is total (the seq breaks ties), so a stable sort only keeps the work small.
-void PropSettingViewController::sortProps() {
-    auto& sorting = DeckEditSortController::Instance();
-    const DeckEditSortState& state = sorting.GetDeckEditSortState(SettingViewType::Prop);
-    std::stable_sort(displayProps.begin(), displayProps.end(),
-                     [&state](const auto& a, const auto& b) {
-                         return a->CompareTo(*b, state.SortKey, state.IsDescending) < 0;
-                     });
-    sortPanel->SetSortButtonText(state);
+void PropSettingViewController::rebuildList(bool withResetScroll) {
+    PropListController::Props props;
+    props.reserve(allProps.size());
+    for (const auto& [seq, model] : allProps) {
+        props.push_back(model);
+    }
+    propListController->RedrawList(withResetScroll, props);
 }
 
-// The cells in place are kept for the props that now sit at their places, since making and
-// placing a cell costs far more than drawing it; only the count's difference is made or dropped.
-void PropSettingViewController::rebuildList() {
-    sortProps();
-    while (cells.size() > displayProps.size()) {
-        if (cells.back()) {
-            engine::SceneObject::Destroy(&cells.back()->Owner());
-        }
-        cells.pop_back();
-    }
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        if (!cells[i]) {
-            cells[i] = PlaceGridCell(cellTemplate->Owner(), i)->GetComponent<UIPropCell>();
-        }
-    }
-    while (cells.size() < displayProps.size()) {
-        cells.emplace_back(
-            PlaceGridCell(cellTemplate->Owner(), cells.size())->GetComponent<UIPropCell>());
-    }
-    displayedSeqs.clear();
-    engine::Ref<PropSettingViewController> self(this);
-    for (std::size_t i = 0; i < displayProps.size(); ++i) {
-        UIPropCell* cell = cells[i].Get();
-        const std::int64_t seq = displayProps[i]->Data->propSeq;
-        cell->button->SetOnClickAction([self, seq] {
-            if (self) {
-                self->onPropTapped(seq);
-            }
-        });
-        SetDetailLongPress(*cell->button, [prop = displayProps[i]] {
-            PropDetailPopupOfView::Create(*prop->Data, true);
-        });
-        cell->favoriteButton->SetOnClickAction([self, seq] {
-            if (self) {
-                self->onFavoriteButtonTapped(seq);
-            }
-        });
-        displayedSeqs.push_back(seq);
-    }
-    redrawList();
-}
-
-// Marks change in place: the list keeps its order and its scroll. The favourite switches
-// show only while the list is sorted by favourites, and take taps in Equip mode.
+// Marks change in place: the list keeps its order and its scroll.
 void PropSettingViewController::redrawList() {
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        redrawCell(i);
-    }
-}
-
-void PropSettingViewController::redrawCellOf(std::int64_t propSeq) {
-    const auto at = std::find(displayedSeqs.begin(), displayedSeqs.end(), propSeq);
-    if (at != displayedSeqs.end()) {
-        redrawCell(static_cast<std::size_t>(at - displayedSeqs.begin()));
-    }
-}
-
-void PropSettingViewController::redrawCell(std::size_t index) {
-    if (!cells[index]) {
-        return;
-    }
-    const bool byFavorite =
-        DeckEditSortController::Instance().GetDeckEditSortState(SettingViewType::Prop).SortKey ==
-        DeckEditSortKey::Favorite;
-    const PropModel& prop = *displayProps[index];
-    cells[index]->Redraw(prop, isDisabled(prop), byFavorite && prop.IsEnhancable(),
-                         PropSettingModeController::Instance().isFavoriteButtonEnableMode());
+    propListController->RedrawList(false);
 }
 
 // One tap, one request: the view waits for its answer. A failed request leaves the mark as it
@@ -721,7 +661,7 @@ void PropSettingViewController::onFavoriteChanged(const PropFavoriteManager::Res
 
 void PropSettingViewController::close(bool withSlots) {
     PropSettingModeController::Destroy();
-    sortPanel->DestroySortDialog();
+    menuBar->sortPanel->DestroySortDialog();
     AllProps records;
     for (const auto& [seq, model] : allProps) {
         records.emplace(seq, *model->Data);
@@ -739,6 +679,9 @@ void PropSettingViewController::OnCloned(const engine::CloneMap& map) {
     for (auto& info : slotPropInfos) {
         info = map.Remap(info);
     }
+    for (auto& info : slotSkillInfos) {
+        info = map.Remap(info);
+    }
     for (auto& text : slotTexts) {
         text = map.Remap(text);
     }
@@ -749,12 +692,11 @@ void PropSettingViewController::OnCloned(const engine::CloneMap& map) {
         button = map.Remap(button);
     }
     enhanceModeView = map.Remap(enhanceModeView);
-    cellTemplate = map.Remap(cellTemplate);
-    emptyObject = map.Remap(emptyObject);
-    qtyText = map.Remap(qtyText);
-    qtyLimitExtendButton = map.Remap(qtyLimitExtendButton);
-    sortPanel = map.Remap(sortPanel);
-    sellModeButton = map.Remap(sellModeButton);
+    propListController = map.Remap(propListController);
+    menuBar = map.Remap(menuBar);
+    for (auto& area : coinIconAreas) {
+        area = map.Remap(area);
+    }
     slotMask = map.Remap(slotMask);
     sellView = map.Remap(sellView);
     sellTotalText = map.Remap(sellTotalText);

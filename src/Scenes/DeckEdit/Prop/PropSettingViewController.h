@@ -11,6 +11,8 @@
 
 #include "Common/Network/Http/Protocol/Data/GrowthDefineData.h"
 #include "Common/Network/Http/Protocol/Data/PropQtyExtendData.h"
+#include "Scenes/DeckEdit/Prop/IPropListControllerDelegate.h"
+#include "Scenes/DeckEdit/Prop/IPropMenuBarDelegate.h"
 #include "Scenes/DeckEdit/Prop/PropEditService.h"
 #include "Scenes/DeckEdit/Prop/PropFavoriteManager.h"
 #include "Scenes/DeckEdit/Prop/PropSettingModeController.h"
@@ -32,14 +34,12 @@ class UIText;
 }
 }  // namespace Zavel::Common::UIComponents
 
-namespace Zavel::Scenes::DeckEdit {
-class UIDeckEditSortPanel;
-}  // namespace Zavel::Scenes::DeckEdit
-
 namespace Zavel::Scenes::DeckEdit::Prop {
 
-class UIPropCell;
+class PropListController;
 class UIPropInfo;
+class UIPropMenuBar;
+class UIPropSkillInfo;
 class UIPropEnhanceModeView;
 class UIPropSlotMask;
 class UISlideAnimationMenu;
@@ -51,7 +51,10 @@ class UISlideAnimationMenu;
 // once too. In Enhance mode a slotted prop takes the
 // props chosen as its materials, for coins. Every owned prop goes back either way, as the
 // server last told it.
-class PropSettingViewController : public engine::Component, public IPropEnhanceViewController {
+class PropSettingViewController : public engine::Component,
+                                  public IPropEnhanceViewController,
+                                  public IPropListControllerDelegate,
+                                  public IPropMenuBarDelegate {
 public:
     static constexpr std::size_t SlotCount = 3;
     static constexpr int SlotNotSelected = -1;
@@ -65,7 +68,7 @@ public:
 
     const PropSlotSetModel& SettingSlotSet() const { return *settingSlotSet; }
     // The props the list shows, in order.
-    const std::vector<std::int64_t>& DisplayedPropSeqs() const { return displayedSeqs; }
+    std::vector<std::int64_t> DisplayedPropSeqs() const;
     int SelectedSlotIndex() const { return selectedSlotIndex; }
     PropSettingMode Mode() const { return PropSettingModeController::Instance().CurrentMode; }
     // The props chosen in Sell or Enhance mode, in the order they were chosen.
@@ -77,18 +80,24 @@ public:
     std::shared_ptr<PropModel> OnEnhanceComplete(
         const Zavel::Common::Network::Http::Protocol::PropEnhanceResponse& response) override;
 
+    void OnPropElementTapped(const std::shared_ptr<PropModel>& prop) override;
+    void OnPropElementFavoriteButtonTapped(const std::shared_ptr<PropModel>& prop) override;
+    void OnSortComplete(DeckEditSortKey sortKey, bool isDescOrder) override;
+    std::size_t GetAllPropQty() const override { return allProps.size(); }
+    void OnSellModeButtonTapped() override;
+    void OnQtyLimitExtendButtonTapped() override;
+
     // Template.
     std::array<engine::Ref<Zavel::Common::UIComponents::UIButton>, SlotCount> slotButtons;
     std::array<engine::Ref<Zavel::Common::UIComponents::UIText::UIText>, SlotCount> slotTexts;
     std::array<engine::Ref<UIPropInfo>, SlotCount> slotPropInfos;
+    std::array<engine::Ref<UIPropSkillInfo>, SlotCount> slotSkillInfos;
     std::array<engine::Ref<Zavel::Common::UIComponents::UIButton>, SlotCount> removeButtons;
     std::array<engine::Ref<Zavel::Common::UIComponents::UIButton>, SlotCount> enhanceButtons;
-    engine::Ref<UIPropCell> cellTemplate;
-    engine::Ref<engine::SceneObject> emptyObject;
-    engine::Ref<Zavel::Common::UIComponents::UIText::UIText> qtyText;
-    engine::Ref<Zavel::Common::UIComponents::UIButton> qtyLimitExtendButton;
-    engine::Ref<UIDeckEditSortPanel> sortPanel;
-    engine::Ref<Zavel::Common::UIComponents::UIButton> sellModeButton;
+    engine::Ref<PropListController> propListController;
+    engine::Ref<UIPropMenuBar> menuBar;
+    // Each takes a coin icon beside a price: the sale's total, the enhancement's cost.
+    std::array<engine::Ref<engine::SceneObject>, 2> coinIconAreas;
     // Over the slots while another mode than Equip runs: they take no tap.
     engine::Ref<UIPropSlotMask> slotMask;
     engine::Ref<UISlideAnimationMenu> sellView;
@@ -123,15 +132,12 @@ private:
     void onDecideEnhanceButtonTapped();
     void onFavoriteButtonTapped(std::int64_t propSeq);
     void onFavoriteChanged(const PropFavoriteManager::Response& response);
-    void onQtyLimitExtendButtonTapped();
     void redrawQty();
-    bool isDisabled(const PropModel& prop) const;
     void redrawSlots();
-    void sortProps();
-    void rebuildList();
+    // The list again from every owned prop, sorted.
+    void rebuildList(bool withResetScroll);
+    // The cells in view drawn again, the list in its order.
     void redrawList();
-    void redrawCellOf(std::int64_t propSeq);
-    void redrawCell(std::size_t index);
     void close(bool withSlots);
 
     std::map<std::int64_t, std::shared_ptr<PropModel>> allProps;
@@ -144,9 +150,6 @@ private:
     std::shared_ptr<PropModel> enhanceBaseProp;
     std::optional<PropEditService> propEnhanceService;
     std::string charaId;
-    std::vector<std::shared_ptr<PropModel>> displayProps;
-    std::vector<std::int64_t> displayedSeqs;
-    std::vector<engine::Ref<UIPropCell>> cells;
     std::vector<std::int64_t> selectedPropSeqs;
     bool isProcessRunning = false;
     // One report a view of a favourite answer's bad keys, not one a line.

@@ -8,8 +8,8 @@
 #include "Scenes/Common/Icon/UIBeforeAfterText.h"
 #include "Scenes/DeckEdit/ExpGainData.h"
 #include "Scenes/DeckEdit/Prop/PropModel.h"
-#include "Scenes/DeckEdit/Prop/PropSkillParamManager.h"
 #include "Scenes/DeckEdit/Prop/PropTextDataFactory.h"
+#include "Scenes/DeckEdit/Prop/UIPropSkillInfo.h"
 #include "Scenes/DeckEdit/Prop/UISlideAnimationMenu.h"
 #include "engine/core/clone_map.h"
 #include "engine/core/scene_object.h"
@@ -19,36 +19,10 @@ namespace Zavel::Scenes::DeckEdit::Prop {
 namespace {
 
 using Scenes::Common::Icon::BeforeAfterTextData;
-using Scenes::Common::Icon::UIBeforeAfterText;
-
-// The main skill's own pair of colours, so it stands apart from the sub skill.
-constexpr engine::Color kMainSkillBeforeChange{200 / 255.f, 110 / 255.f, 170 / 255.f, 1};
-constexpr engine::Color kMainSkillAfterChange{119 / 255.f, 54 / 255.f, 132 / 255.f, 1};
 
 std::string afterWithArrow(const std::string& after) {
     const engine::FormatArg args[] = {after};
     return PropTextDataFactory::Instance().CreateText("G_cardenhance_text_after_withArrow", args);
-}
-
-// A skill's value now and at the rank the gain reaches.
-void redrawSkill(const PropSkillParamManager::PropSkillData* skill, int resultRank,
-                 Zavel::Common::UIComponents::UIText::UIText& nameText,
-                 UIBeforeAfterText& beforeAfter) {
-    if (skill == nullptr) {
-        nameText.SetText("");
-        beforeAfter.beforeText->SetText("");
-        beforeAfter.afterText->Owner().SetActive(false);
-        return;
-    }
-    nameText.SetText(PropTextDataFactory::Instance().CreateText(skill->nameMsgId));
-    const std::string before = PropSkillParamManager::GetParamText(*skill);
-    const std::string after = PropSkillParamManager::GetParamText(*skill, resultRank);
-    BeforeAfterTextData texts(0, 0);
-    texts.beforeText = before;
-    texts.afterText = afterWithArrow(after);
-    texts.changeAfterColor = before != after;
-    beforeAfter.SetTexts(texts);
-    beforeAfter.afterText->Owner().SetActive(before != after);
 }
 
 }  // namespace
@@ -64,8 +38,6 @@ void UIPropEnhanceModeView::InitWith(std::function<void()> onCancel,
     mainSkillLabelText->SetTextFromMessageMasterId("G_deckEdit_sort_btn_0015");
     subSkillLabelText->SetTextFromMessageMasterId("G_deckEdit_sort_btn_0016");
     coinLabelText->SetTextFromMessageMasterId("G_prop_enhance_required_coin");
-    mainSkillBeforeAfterText->beforeColor = kMainSkillBeforeChange;
-    mainSkillBeforeAfterText->afterColor = kMainSkillAfterChange;
     PropSettingModeController::Instance().AddModeListener(this);
 }
 
@@ -85,11 +57,7 @@ void UIPropEnhanceModeView::Redraw(const PropModel& baseProp, const ExpGainData&
     BeforeAfterTextData rank(before, result.Level);
     rank.afterText = afterWithArrow(std::to_string(result.Level));
     rankBeforeAfterText->SetTexts(rank);
-    const auto& data = *baseProp.Data;
-    redrawSkill(data.mainSkill ? &*data.mainSkill : nullptr, result.Level, *mainSkillNameText,
-                *mainSkillBeforeAfterText);
-    redrawSkill(data.subSkill ? &*data.subSkill : nullptr, result.Level, *subSkillNameText,
-                *subSkillBeforeAfterText);
+    propSkillInfo->Redraw(baseProp, gainExpData);
 }
 
 void UIPropEnhanceModeView::OnPropSettingModeChanged(PropSettingMode before,
@@ -110,11 +78,8 @@ void UIPropEnhanceModeView::OnCloned(const engine::CloneMap& map) {
     gauge = map.Remap(gauge);
     rankMaxIcon = map.Remap(rankMaxIcon);
     mainSkillLabelText = map.Remap(mainSkillLabelText);
-    mainSkillNameText = map.Remap(mainSkillNameText);
-    mainSkillBeforeAfterText = map.Remap(mainSkillBeforeAfterText);
     subSkillLabelText = map.Remap(subSkillLabelText);
-    subSkillNameText = map.Remap(subSkillNameText);
-    subSkillBeforeAfterText = map.Remap(subSkillBeforeAfterText);
+    propSkillInfo = map.Remap(propSkillInfo);
     coinLabelText = map.Remap(coinLabelText);
     coinQtyText = map.Remap(coinQtyText);
 }

@@ -28,6 +28,7 @@ class ExpGainData;
 namespace Zavel::Scenes::DeckEdit::Prop {
 
 class PropModel;
+class UIPropSkillInfo;
 class UISlideAnimationMenu;
 
 // The prop being enhanced, over the masked slots: its rank gauge, its rank and skill values as
@@ -55,11 +56,8 @@ public:
     engine::Ref<engine::Image> gauge;
     engine::Ref<engine::SceneObject> rankMaxIcon;
     engine::Ref<Zavel::Common::UIComponents::UIText::UIText> mainSkillLabelText;
-    engine::Ref<Zavel::Common::UIComponents::UIText::UIText> mainSkillNameText;
-    engine::Ref<Scenes::Common::Icon::UIBeforeAfterText> mainSkillBeforeAfterText;
     engine::Ref<Zavel::Common::UIComponents::UIText::UIText> subSkillLabelText;
-    engine::Ref<Zavel::Common::UIComponents::UIText::UIText> subSkillNameText;
-    engine::Ref<Scenes::Common::Icon::UIBeforeAfterText> subSkillBeforeAfterText;
+    engine::Ref<UIPropSkillInfo> propSkillInfo;
     engine::Ref<Zavel::Common::UIComponents::UIText::UIText> coinLabelText;
     engine::Ref<Zavel::Common::UIComponents::UIText::UIText> coinQtyText;
     engine::Ref<UISlideAnimationMenu> slideAnimationMenu;
