@@ -10,6 +10,7 @@
 namespace {
 std::atomic<std::uint64_t> allocations{0};
 std::atomic<std::int64_t> liveBytes{0};
+thread_local std::uint64_t threadAllocations = 0;
 
 void* Counted(void* p) {
     liveBytes.fetch_add(static_cast<std::int64_t>(malloc_usable_size(p)),
@@ -27,6 +28,7 @@ void Release(void* p) {
 
 void* Allocate(std::size_t size) {
     allocations.fetch_add(1, std::memory_order_relaxed);
+    ++threadAllocations;
     if (void* p = std::malloc(size == 0 ? 1 : size)) {
         return Counted(p);
     }
@@ -35,6 +37,7 @@ void* Allocate(std::size_t size) {
 
 void* AllocateAligned(std::size_t size, std::align_val_t alignment) {
     allocations.fetch_add(1, std::memory_order_relaxed);
+    ++threadAllocations;
     const auto align = static_cast<std::size_t>(alignment);
     // aligned_alloc wants a size that is a multiple of the alignment.
     const std::size_t rounded = (size + align - 1) / align * align;
@@ -47,6 +50,10 @@ void* AllocateAligned(std::size_t size, std::align_val_t alignment) {
 
 std::uint64_t bench::AllocationCount() {
     return allocations.load(std::memory_order_relaxed);
+}
+
+std::uint64_t bench::ThreadAllocationCount() {
+    return threadAllocations;
 }
 
 std::int64_t bench::HeapBytesInUse() {

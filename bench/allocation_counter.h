@@ -8,6 +8,9 @@ namespace bench {
 
 // Heap allocations made so far by this program (every operator new), across threads.
 std::uint64_t AllocationCount();
+// Those made by the calling thread alone: a frame's own, apart from the servers and sockets
+// that run beside it in the same program.
+std::uint64_t ThreadAllocationCount();
 // Bytes of the heap that operator new has handed out and not had back, across threads.
 std::int64_t HeapBytesInUse();
 

@@ -73,17 +73,21 @@ void BM_RoomPlayFrame(benchmark::State& state) {
     const auto& play = room.manager->MultiPlay();
     std::int64_t infoFrames = 0;
     std::uint64_t frameAllocations = 0;
+    std::uint64_t mainAllocations = 0;
     std::size_t n = 0;
     for (auto _ : state) {
         state.PauseTiming();
         room.ReportFromOther(n++);
         const std::int64_t before = play.TotalScore();
         const std::uint64_t allocationsBefore = bench::AllocationCount();
+        const std::uint64_t mainBefore = bench::ThreadAllocationCount();
         state.ResumeTiming();
         room.Frame();
         state.PauseTiming();
-        // Counted over the frame alone; the server's and the members' threads may add theirs.
+        // Counted over the frame alone: in the whole program, where the server's and the
+        // members' socket threads add theirs, and on the frame's own thread.
         frameAllocations += bench::AllocationCount() - allocationsBefore;
+        mainAllocations += bench::ThreadAllocationCount() - mainBefore;
         infoFrames += play.TotalScore() != before ? 1 : 0;
         state.ResumeTiming();
     }
@@ -92,6 +96,7 @@ void BM_RoomPlayFrame(benchmark::State& state) {
     };
     state.counters["infoFrames"] = perFrame(static_cast<double>(infoFrames));
     state.counters["allocs_per_frame"] = perFrame(static_cast<double>(frameAllocations));
+    state.counters["main_allocs_per_frame"] = perFrame(static_cast<double>(mainAllocations));
     state.counters["blocks"] =
         static_cast<double>(room.manager->BlockManager()->GetBlockList().Count());
     state.counters["bigBlock"] = room.manager->BlockManager()->BigBlock() ? 1 : 0;

@@ -95,9 +95,10 @@ public:
     Decompressor(const Decompressor&) = delete;
     Decompressor& operator=(const Decompressor&) = delete;
 
-    // Inflates straight into the result, sized at first from the stream's own length field.
+    // Inflates straight into `out`, sized at first from the stream's own length field: room it
+    // already has is used again.
     template <class Out>
-    Out Inflate(ByteView input, std::size_t maxOutputBytes) {
+    void Inflate(ByteView input, std::size_t maxOutputBytes, Out& out) {
         if (input.empty()) {
             throw CompressionError("gunzip: empty input");
         }
@@ -109,7 +110,6 @@ public:
         const std::size_t limit = maxOutputBytes < std::numeric_limits<std::size_t>::max()
                                       ? maxOutputBytes + 1
                                       : maxOutputBytes;
-        Out out;
         out.resize(std::min(FirstRoom(input), limit));
         std::size_t written = 0;
         std::size_t fed = 0;
@@ -133,7 +133,7 @@ public:
                 case Z_STREAM_END:
                     if (stream.avail_in == 0 && fed == input.size()) {
                         out.resize(written);
-                        return out;
+                        return;
                     }
                     // RFC 1952 lets members follow one another; the next one must be whole too.
                     inflateReset(&stream);
@@ -183,11 +183,19 @@ Bytes Gzip(ByteView plain, GzipEffort effort) {
 }
 
 Bytes Gunzip(ByteView stream, std::size_t maxOutputBytes) {
-    return ThreadDecompressor().Inflate<Bytes>(stream, maxOutputBytes);
+    Bytes out;
+    ThreadDecompressor().Inflate(stream, maxOutputBytes, out);
+    return out;
+}
+
+void GunzipInto(ByteView stream, std::size_t maxOutputBytes, Bytes& out) {
+    ThreadDecompressor().Inflate(stream, maxOutputBytes, out);
 }
 
 std::string GunzipText(ByteView stream, std::size_t maxOutputBytes) {
-    return ThreadDecompressor().Inflate<std::string>(stream, maxOutputBytes);
+    std::string out;
+    ThreadDecompressor().Inflate(stream, maxOutputBytes, out);
+    return out;
 }
 
 }  // namespace engine

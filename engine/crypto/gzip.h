@@ -26,6 +26,9 @@ Bytes Gzip(ByteView plain, GzipEffort effort = GzipEffort::Default);
 // member that do not start another one, and as soon as the output would exceed
 // maxOutputBytes: the cap keeps a small hostile stream from filling memory.
 Bytes Gunzip(ByteView stream, std::size_t maxOutputBytes);
+// The same into `out`, whose room is used again: a stream of small messages inflates without
+// allocating once the buffer has grown to the largest.
+void GunzipInto(ByteView stream, std::size_t maxOutputBytes, Bytes& out);
 // The same, for text carried gzipped: its UTF-8 bytes unchanged.
 std::string GunzipText(ByteView stream, std::size_t maxOutputBytes);
 

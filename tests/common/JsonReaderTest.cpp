@@ -176,6 +176,45 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"PlusCannotStartValue", "{\"a\":+1}", kFormatError}),
     [](const testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
 
+// A text read over the value of another reads as it does alone: nothing of the first is left,
+// whatever changed between them. Twice, as the second reading meets its own shape.
+TEST(JsonReader, ATextReadOverAnotherReadsAsItDoesAlone) {
+    const struct {
+        const char* name;
+        const char* before;
+        const char* text;
+    } cases[] = {
+        {"the same shape", R"({"a":1,"b":"xy","c":[1,2]})", R"({"a":2,"b":"z","c":[3,4]})"},
+        {"fewer members", R"({"a":1,"b":2,"c":3})", R"({"c":1})"},
+        {"more members", R"({"a":1})", R"({"a":1,"b":{"c":[true]},"d":null})"},
+        {"an empty object", R"({"a":{"b":1}})", R"({})"},
+        {"a key that repeats one left over", R"({"a":1,"b":2})", R"({"b":1,"a":2})"},
+        {"kinds that change", R"({"a":"s","b":[1],"c":{"d":1},"e":1.5})",
+         R"({"a":{"x":"y"},"b":"t","c":[null,false],"e":[]})"},
+        {"a shorter list", R"({"a":[[1,2],[3],{"b":1}]})", R"({"a":[[5]]})"},
+        {"a longer string", R"({"a":"x"})", R"({"a":"a string longer than its room"})"},
+        {"null", R"({"a":1})", "null "},
+        {"unquoted keys", R"({"long key name here":1})", "{k:1 m:2}"},
+    };
+    for (const auto& c : cases) {
+        JsonValue scratch;
+        JsonReader::Read(c.before, scratch);
+        for (int time = 0; time < 2; ++time) {
+            JsonReader::Read(c.text, scratch);
+            EXPECT_EQ(Describe(scratch), Describe(JsonReader::Read(c.text))) << c.name;
+        }
+    }
+}
+
+// A repeated key is refused over a value that held more members than the text has.
+TEST(JsonReader, ARepeatedKeyIsRefusedOverALargerValue) {
+    JsonValue scratch;
+    JsonReader::Read(R"({"a":1,"b":2,"c":3,"d":4})", scratch);
+    EXPECT_THROW(JsonReader::Read(R"({"a":1,"a":2})", scratch), JsonException);
+    JsonReader::Read(R"({"x":1})", scratch);
+    EXPECT_EQ(Describe(scratch), R"({"x":1})");
+}
+
 std::string Nested(int arrays) {
     return "{\"a\":" + std::string(arrays, '[') + std::string(arrays, ']') + "}";
 }

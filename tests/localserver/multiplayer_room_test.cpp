@@ -319,9 +319,11 @@ TEST_F(MultiplayerHubTest, TheHoldersHitsCountByTheTimeItHeldTheBigBlock) {
 }
 
 // The holder's board may burst the big block before the room's count of hits reaches its
-// largest size: the holder's burst then counts once, from a big block grown in its hands, and
-// passes it on; a burst from anyone else, or before a hit, counts nothing.
-TEST_F(MultiplayerHubTest, TheHoldersTappedBurstCountsOnceAndPassesTheBigBlockOn) {
+// largest size, since a hit grows it there by up to `bigFuboGrowthPerHitMax` (10 here, from 10 to
+// 60). The holder's burst counts once the turn's hits could have grown it that far, and passes it
+// on; a burst with fewer hits, from anyone else or from a holder whose turn has passed counts
+// nothing.
+TEST_F(MultiplayerHubTest, TheHoldersBurstCountsOnlyOnceItsHitsCouldHaveGrownTheBigBlock) {
     PlayInRoomOfFour();
     const auto shown = [&] {
         const std::string info = LastInfo();
@@ -330,30 +332,39 @@ TEST_F(MultiplayerHubTest, TheHoldersTappedBurstCountsOnceAndPassesTheBigBlockOn
         const std::size_t current = info.find(R"("currentUserNo":)");
         return head + "," + info.substr(current, info.find(",\"nextUserNo\"") - current);
     };
+    // Each report a tenth of a second after the one before, as fast as the room counts hits.
     const struct {
-        std::chrono::milliseconds wait;
         std::size_t member;
-        std::int32_t hit;
+        int hits;               // reports of one hit first
+        std::int32_t burstHit;  // the burst's own report carries a hit too
         std::int32_t burst;
         const char* shown;
     } steps[] = {
-        // The turn's first frame: nothing has grown it yet.
-        {0ms, 0, 0, 1, R"("bigFuboSize":10,"bigFuboBurst":0,"currentUserNo":11)"},
-        {0ms, 1, 0, 1, R"("bigFuboSize":10,"bigFuboBurst":0,"currentUserNo":11)"},
-        {300ms, 0, 1, 0, R"("bigFuboSize":11,"bigFuboBurst":0,"currentUserNo":11)"},
-        {0ms, 1, 0, 1, R"("bigFuboSize":11,"bigFuboBurst":0,"currentUserNo":11)"},
-        {0ms, 0, 0, 1, R"("bigFuboSize":10,"bigFuboBurst":1,"currentUserNo":12)"},
-        // The same burst sent again, late: the turn has passed.
-        {0ms, 0, 0, 1, R"("bigFuboSize":10,"bigFuboBurst":1,"currentUserNo":12)"},
-        {0ms, 1, 0, 1, R"("bigFuboSize":10,"bigFuboBurst":1,"currentUserNo":12)"},
-        // A hit and its burst in one report.
-        {300ms, 1, 1, 1, R"("bigFuboSize":10,"bigFuboBurst":2,"currentUserNo":13)"},
+        // The turn's first report: nothing has grown it yet.
+        {0, 0, 0, 1, R"("bigFuboSize":10,"bigFuboBurst":0,"currentUserNo":11)"},
+        {1, 0, 0, 1, R"("bigFuboSize":10,"bigFuboBurst":0,"currentUserNo":11)"},
+        // One hit, then four: at most 50 on the board.
+        {0, 1, 0, 1, R"("bigFuboSize":11,"bigFuboBurst":0,"currentUserNo":11)"},
+        {0, 3, 0, 1, R"("bigFuboSize":14,"bigFuboBurst":0,"currentUserNo":11)"},
+        {1, 0, 0, 1, R"("bigFuboSize":14,"bigFuboBurst":0,"currentUserNo":11)"},
+        // Five hits could have made 60.
+        {0, 1, 0, 1, R"("bigFuboSize":10,"bigFuboBurst":1,"currentUserNo":12)"},
+        // The same burst sent again, late, and the next holder's at once: nothing.
+        {0, 0, 0, 1, R"("bigFuboSize":10,"bigFuboBurst":1,"currentUserNo":12)"},
+        {1, 0, 0, 1, R"("bigFuboSize":10,"bigFuboBurst":1,"currentUserNo":12)"},
+        // The fifth hit and the burst in one report.
+        {1, 4, 1, 1, R"("bigFuboSize":10,"bigFuboBurst":2,"currentUserNo":13)"},
     };
     for (const auto& step : steps) {
-        Step(step.wait);
-        Say(clients[step.member], WebSocketAPI::puzzle_data, Report(0, 0, step.hit, 0, step.burst));
+        for (int i = 0; i < step.hits; ++i) {
+            Step(100ms);
+            Say(clients[step.member], WebSocketAPI::puzzle_data, Report(0, 0, 1));
+        }
+        Step(100ms);
+        Say(clients[step.member], WebSocketAPI::puzzle_data,
+            Report(0, 0, step.burstHit, 0, step.burst));
         EXPECT_EQ(shown(), step.shown)
-            << "member " << step.member << " hit " << step.hit << " burst " << step.burst;
+            << "member " << step.member << " after " << step.hits << " hits, burst " << step.burst;
     }
     EXPECT_EQ(std::count_if(logged.begin(), logged.end(),
                             [](const std::string& line) { return line.ends_with(", burst"); }),

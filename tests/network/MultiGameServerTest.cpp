@@ -52,35 +52,6 @@ engine::Vec2 ScreenOfObject(const engine::SceneObject& object, engine::Vec2 offs
     return {p.x + offset.x * scale, p.y + offset.y * scale};
 }
 
-// The number a text digit row shows, highest place first.
-std::string ShownDigits(const engine::SceneObject& row) {
-    std::string shown;
-    for (std::size_t p = row.ChildCount(); p-- > 0;) {
-        const engine::SceneObject* place = row.Child(p);
-        if (place->ActiveSelf()) {
-            shown += place->GetComponent<engine::Text>()->GetText();
-        }
-    }
-    return shown;
-}
-
-// The number a digit row of the HUD shows, or "(none)" without the row.
-std::string DigitsAt(const engine::SceneObject& foreground, const char* path) {
-    const engine::SceneObject* row = foreground.Find(path);
-    return row ? ShownDigits(*row) : std::string("(none)");
-}
-
-// The HUD's layer of the room's widgets.
-engine::SceneObject* HudForeground() {
-    engine::SceneObject* foreground = nullptr;
-    for (engine::SceneObject* root : engine::SceneObject::LoadedRoots()) {
-        if (root->Name() == "GameCanvas") {
-            foreground = root->Find("Game/Foreground");
-        }
-    }
-    return foreground;
-}
-
 // Enough of the first fill has fallen onto the field to chain.
 bool FirstFillLanded(const Game::Blocks::BlockManager& board) {
     const auto& blocks = board.GetBlockList().List();

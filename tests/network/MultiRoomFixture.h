@@ -39,6 +39,7 @@
 #include "engine/physics/physics_2d.h"
 #include "engine/render/render_system.h"
 #include "engine/render/software_backend.h"
+#include "engine/ui/text.h"
 #include "tests/framework/SoundFixture.h"
 #include "tests/game/TouchPlayer.h"
 #include "tests/localserver/temp_folder.h"
@@ -58,6 +59,35 @@ inline bool BigBlockLanded(const Game::Blocks::BlockManager& board) {
     using Big = Game::Blocks::BlockObjectBig;
     const auto* big = dynamic_cast<const Big*>(board.BigBlock());
     return big && big->BigState() == Big::EBigState::Move;
+}
+
+// The number a text digit row shows, highest place first.
+inline std::string ShownDigits(const engine::SceneObject& row) {
+    std::string shown;
+    for (std::size_t p = row.ChildCount(); p-- > 0;) {
+        const engine::SceneObject* place = row.Child(p);
+        if (place->ActiveSelf()) {
+            shown += place->GetComponent<engine::Text>()->GetText();
+        }
+    }
+    return shown;
+}
+
+// The number a digit row of the HUD shows, or "(none)" without the row.
+inline std::string DigitsAt(const engine::SceneObject& foreground, const char* path) {
+    const engine::SceneObject* row = foreground.Find(path);
+    return row ? ShownDigits(*row) : std::string("(none)");
+}
+
+// The HUD's layer of the room's widgets.
+inline engine::SceneObject* HudForeground() {
+    engine::SceneObject* foreground = nullptr;
+    for (engine::SceneObject* root : engine::SceneObject::LoadedRoots()) {
+        if (root->Name() == "GameCanvas") {
+            foreground = root->Find("Game/Foreground");
+        }
+    }
+    return foreground;
 }
 
 inline void Replace(std::string& text, const std::string& from, const std::string& to) {

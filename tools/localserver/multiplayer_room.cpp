@@ -164,6 +164,7 @@ void MultiplayerRoom::StepHandshake(Time now) {
         startedAt = now;
         holder = members[0].dropped ? NextAlive(0) : 0;
         holderSince = now;
+        turnStartSize = bigBlockSize;
         SendAll(EmptyFrame(WebSocketAPI::puzzle_start));
         Log("started");
         SendPuzzleInfo({}, now);
@@ -214,11 +215,11 @@ void MultiplayerRoom::Report(Member& member, std::string_view json, Time now) {
             BurstBigBlock(now);
         }
     }
-    // The holder's board bursts the big block at its own count of growth. A burst counts from
-    // the holder of a big block that has grown in its hands (or came at its largest size), so a
-    // burst sent on a turn's first frame, or by a member whose turn has passed, counts nothing.
-    const bool burst = data->bigFuboBurst != 0 && &member == &members[holder] &&
-                       (turnHits > 0 || bigBlockSize >= settings.bigFuboSizeMax);
+    // The holder's board bursts the big block at its largest size, which it reaches by each hit's
+    // growth, sooner than the room's count of one a hit. A burst counts from the holder whose
+    // hits this turn could have grown it there, so a burst sent with too few hits, or by a member
+    // whose turn has passed, counts nothing; a report carries one burst at most.
+    const bool burst = data->bigFuboBurst != 0 && &member == &members[holder] && CouldHaveBurst();
     if (burst) {
         BurstBigBlock(now);
     }
@@ -273,6 +274,12 @@ void MultiplayerRoom::PassBigBlock(std::size_t to, Time now) {
     holder = to;
     holderSince = now;
     turnHits = 0;
+    turnStartSize = bigBlockSize;
+}
+
+bool MultiplayerRoom::CouldHaveBurst() const {
+    return turnStartSize + std::int64_t{turnHits} * rules.bigFuboGrowthPerHitMax >=
+           settings.bigFuboSizeMax;
 }
 
 void MultiplayerRoom::BurstBigBlock(Time now) {

@@ -73,6 +73,8 @@ private:
     void BurstBigBlock(Time now);
     // The holder's hits its time holding allows beyond those already counted.
     std::int64_t HitsAllowed(const Member& member, Time now) const;
+    // The hits of the turn could have grown the big block on the holder's board to its burst.
+    bool CouldHaveBurst() const;
     bool AnyAlive() const;
     std::int32_t FeverGauge(Time now) const;
     void Close();
@@ -95,8 +97,9 @@ private:
     std::int32_t bigBlockSize = 0;
     std::int32_t bursts = 0;
     std::size_t holder = 0;
-    // The holder's hits counted on the big block since it came to it.
+    // The holder's hits counted on the big block since it came to it, and its size then.
     std::int32_t turnHits = 0;
+    std::int32_t turnStartSize = 0;
     Time holderSince;
 };
 

@@ -1,5 +1,6 @@
 #include "tools/localserver/multiplayer_rules.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -56,6 +57,15 @@ MultiplayerSettings ReadMultiplayerSettings(const Json::JsonObject& fixture) {
             IntegerAt(*rules, "supportSizeMax").value_or(r.supportSizeMax));
         r.hitsPerSecondMax = static_cast<std::int32_t>(
             IntegerAt(*rules, "hitsPerSecondMax").value_or(r.hitsPerSecondMax));
+        // A growth of nothing would let no burst count; the largest size bounds any growth.
+        const std::int64_t growth =
+            IntegerAt(*rules, "bigFuboGrowthPerHitMax").value_or(r.bigFuboGrowthPerHitMax);
+        if (growth < 1) {
+            throw std::runtime_error(
+                "fixture unreadable: multiplayer_room.json: bigFuboGrowthPerHitMax");
+        }
+        r.bigFuboGrowthPerHitMax = static_cast<std::int32_t>(
+            std::min<std::int64_t>(growth, std::max(settings.room.bigFuboSizeMax, 1)));
     }
     return settings;
 }

@@ -30,6 +30,11 @@ struct MultiplayerRules {
     // big block has to fall in before it takes any. Ten a second over a whole turn is beyond a
     // real play, while a batch of reports sent as a turn begins counts nothing.
     std::int32_t hitsPerSecondMax = 10;
+    // The most one hit grows the big block on the holder's board: the deleted list's explosion
+    // bonus, one for each of the board's four list sizes it reaches, and a passive's bonus on
+    // top. The board bursts the big block at its largest size, so a burst counts only once the
+    // hits of the turn could have grown it there.
+    std::int32_t bigFuboGrowthPerHitMax = 10;
 };
 
 // One line of what matching and the rooms did (a room formed, a report counted, a member

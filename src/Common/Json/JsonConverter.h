@@ -34,12 +34,19 @@ public:
     // A record or a map read from the text; no value when the text is null.
     template <class T>
     static std::optional<T> FromJson(std::string_view jsonString) {
+        JsonValue value;
+        return FromJson<T>(jsonString, value);
+    }
+    // The same, read through `scratch`, whose room is used again by the next text: a stream of
+    // messages of one kind reads without allocating.
+    template <class T>
+    static std::optional<T> FromJson(std::string_view jsonString, JsonValue& scratch) {
         static_assert(JsonRecord<T> || IsMap<T>, "FromJson makes a record or a map");
-        JsonValue value = JsonReader::Read(jsonString);
-        if (value.IsNull()) {
+        JsonReader::Read(jsonString, scratch);
+        if (scratch.IsNull()) {
             return std::nullopt;
         }
-        return Detail::ConvertData<T>(value);
+        return Detail::ConvertData<T>(scratch);
     }
 };
 

@@ -27,11 +27,11 @@ class DuplicateKeyCheck {
 public:
     explicit DuplicateKeyCheck(const Members& members) : members(members) {}
 
-    // Whether the last member's key is new.
-    bool LastIsNew() {
-        const auto last = static_cast<std::uint32_t>(members.size() - 1);
+    // Whether the key of the last of the first `count` members is new.
+    bool LastIsNew(std::size_t count) {
+        const auto last = static_cast<std::uint32_t>(count - 1);
         const std::string& key = members[last].first;
-        if (members.size() <= kLinearLimit) {
+        if (count <= kLinearLimit) {
             for (std::size_t i = 0; i < last; ++i) {
                 if (members[i].first == key) {
                     return false;
@@ -77,16 +77,15 @@ class Parser {
 public:
     explicit Parser(std::string_view text) : text(text) {}
 
-    JsonValue ReadTop() {
+    void ReadTop(JsonValue& value) {
         if (text.empty()) {
             FormatError();
         }
         SkipWhitespace();
-        JsonValue value = ReadValue();
+        ReadValue(value);
         if (!value.IsNull() && !value.As<JsonObject>()) {
             FormatError();
         }
-        return value;
     }
 
 private:
@@ -119,30 +118,34 @@ private:
         }
     }
 
-    JsonValue ReadValue() {
+    // Into `value`, whose strings and lists are written over in place where the text has the
+    // same kind there: a text read again into the same value allocates only where it grew.
+    void ReadValue(JsonValue& value) {
         const int c = Peek();
         if (c == '{') {
-            return ReadObject();
+            ReadObject(value);
+        } else if (c == '[') {
+            ReadArray(value);
+        } else if (c == '"') {
+            auto* held = std::get_if<std::string>(&value.storage);
+            ReadString(held ? *held : value.storage.emplace<std::string>());
+        } else if (c == 't') {
+            value = ReadWord("true", JsonValue(true));
+        } else if (c == 'f') {
+            value = ReadWord("false", JsonValue(false));
+        } else if (c == 'n') {
+            value = ReadWord("null", JsonValue());
+        } else if (c == '-' || (c >= '0' && c <= '9')) {
+            value = ReadNumber();
+        } else {
+            FormatError();
         }
-        if (c == '[') {
-            return ReadArray();
-        }
-        if (c == '"') {
-            return JsonValue(ReadString());
-        }
-        if (c == 't') {
-            return ReadWord("true", JsonValue(true));
-        }
-        if (c == 'f') {
-            return ReadWord("false", JsonValue(false));
-        }
-        if (c == 'n') {
-            return ReadWord("null", JsonValue());
-        }
-        if (c == '-' || (c >= '0' && c <= '9')) {
-            return ReadNumber();
-        }
-        FormatError();
+    }
+
+    template <class T>
+    static T& Held(JsonValue& value) {
+        auto* held = std::get_if<T>(&value.storage);
+        return held ? *held : value.storage.template emplace<T>();
     }
 
     void Enter() {
@@ -151,30 +154,40 @@ private:
         }
     }
 
-    JsonValue ReadObject() {
+    void ReadObject(JsonValue& into) {
         Enter();
         ++pos;
-        JsonObject object;
+        Members& members = Held<JsonObject>(into).members;
+        std::size_t count = 0;
         SkipWhitespace();
         if (Peek() == '}') {
             ++pos;
             --depth;
-            return JsonValue(std::move(object));
+            members.clear();
+            return;
         }
-        DuplicateKeyCheck keys(object.members);
+        DuplicateKeyCheck keys(members);
         for (;;) {
             SkipWhitespace();
-            std::string key = Peek() == '"' ? ReadString() : ReadUnquotedKey();
+            if (count == members.size()) {
+                members.emplace_back();
+            }
+            auto& [key, value] = members[count];
+            if (Peek() == '"') {
+                ReadString(key);
+            } else {
+                ReadUnquotedKey(key);
+            }
             SkipWhitespace();
             if (Peek() != ':') {
                 FormatError();
             }
             ++pos;
             SkipWhitespace();
-            JsonValue value = ReadValue();
+            ReadValue(value);
             SkipWhitespace();
-            object.members.emplace_back(std::move(key), std::move(value));
-            if (!keys.LastIsNew()) {
+            ++count;
+            if (!keys.LastIsNew(count)) {
                 FormatError();
             }
             if (Peek() == '}') {
@@ -187,10 +200,10 @@ private:
             }
         }
         --depth;
-        return JsonValue(std::move(object));
+        members.resize(count);
     }
 
-    std::string ReadUnquotedKey() {
+    void ReadUnquotedKey(std::string& key) {
         const std::size_t start = pos;
         for (;;) {
             if (AtEnd()) {
@@ -199,16 +212,18 @@ private:
             const int c = Peek();
             if (c == ' ' || c == ',' || c == ':' || c == '"' || c == '\t' || c == '\n' ||
                 c == '\r') {
-                return std::string(text.substr(start, pos - start));
+                key.assign(text.substr(start, pos - start));
+                return;
             }
             pos += ElementLength();
         }
     }
 
-    JsonValue ReadArray() {
+    void ReadArray(JsonValue& into) {
         Enter();
         ++pos;
-        JsonArray array;
+        JsonArray& array = Held<JsonArray>(into);
+        std::size_t count = 0;
         for (;;) {
             SkipWhitespace();
             if (AtEnd()) {
@@ -226,15 +241,19 @@ private:
                 ++pos;
                 continue;
             }
-            array.push_back(ReadValue());
+            if (count == array.size()) {
+                array.emplace_back();
+            }
+            ReadValue(array[count]);
+            ++count;
         }
         --depth;
-        return JsonValue(std::move(array));
+        array.resize(count);
     }
 
-    std::string ReadString() {
+    void ReadString(std::string& out) {
         ++pos;
-        std::string out;
+        out.clear();
         for (;;) {
             const std::size_t start = pos;
             while (pos < text.size() && text[pos] != '"' && text[pos] != '\\') {
@@ -256,7 +275,7 @@ private:
                 if (AtEnd()) {
                     FormatError();
                 }
-                return out;
+                return;
             }
             ++pos;
             ReadEscape(out);
@@ -382,7 +401,13 @@ private:
 }  // namespace
 
 JsonValue JsonReader::Read(std::string_view text) {
-    return Parser(text).ReadTop();
+    JsonValue value;
+    Parser(text).ReadTop(value);
+    return value;
+}
+
+void JsonReader::Read(std::string_view text, JsonValue& into) {
+    Parser(text).ReadTop(into);
 }
 
 }  // namespace Zavel::Common::Json

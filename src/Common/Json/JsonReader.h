@@ -18,6 +18,10 @@ public:
     // The top-level value: an object, or null. Text after it is ignored.
     // Throws JsonException("json format error") on any grammar fault.
     static JsonValue Read(std::string_view text);
+    // The same into `into`, whose strings and lists are used again where the text has the same
+    // shape as the one read before: texts of one kind read without allocating. After a throw
+    // `into` holds part of the text.
+    static void Read(std::string_view text, JsonValue& into);
 };
 
 }  // namespace Zavel::Common::Json

@@ -13,4 +13,9 @@ engine::Bytes CompressUtility::DecompressGZip(engine::ByteView compressData,
     return engine::Gunzip(compressData, maxOutputBytes);
 }
 
+void CompressUtility::DecompressGZip(engine::ByteView compressData, std::size_t maxOutputBytes,
+                                     engine::Bytes& out) {
+    engine::GunzipInto(compressData, maxOutputBytes, out);
+}
+
 }  // namespace Zavel::Common::Utility

@@ -15,6 +15,9 @@ public:
     // for one that would inflate beyond maxOutputBytes, which each caller sets
     // from what it expects, so that a small hostile stream cannot fill memory.
     static engine::Bytes DecompressGZip(engine::ByteView compressData, std::size_t maxOutputBytes);
+    // The same into `out`, whose room is used again.
+    static void DecompressGZip(engine::ByteView compressData, std::size_t maxOutputBytes,
+                               engine::Bytes& out);
 };
 
 }  // namespace Zavel::Common::Utility

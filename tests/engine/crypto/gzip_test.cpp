@@ -54,6 +54,22 @@ TEST(Gzip, TheSameInputGivesTheSameStreamWhateverCameBefore) {
     EXPECT_EQ(elsewhere, first);
 }
 
+// Into a buffer used again: each stream's content exactly, whatever size came before, and a
+// buffer that has the room keeps its storage.
+TEST(Gunzip, IntoABufferGivesEachStreamsContentAndKeepsItsRoom) {
+    Bytes out;
+    for (std::size_t size : {5000, 10, 0, 3000, 70'000, 1}) {
+        const Bytes plain = Pattern(size);
+        GunzipInto(Gzip(plain), kNoCap, out);
+        EXPECT_EQ(out, plain) << size;
+    }
+    GunzipInto(Gzip(Pattern(4000)), kNoCap, out);
+    const std::uint8_t* storage = out.data();
+    GunzipInto(Gzip(Pattern(3000)), kNoCap, out);
+    EXPECT_EQ(out.data(), storage);
+    EXPECT_THROW(GunzipInto(Gzip(Pattern(3000)), 100, out), CompressionError);
+}
+
 TEST(Gunzip, DecodesAStreamFromAnotherProducer) {
     // gzip -9 of a file named fox.txt: the header carries a name and a time.
     const Bytes stream = {0x1f, 0x8b, 0x08, 0x08, 0x25, 0x7d, 0x93, 0x65, 0x02, 0x03, 0x66, 0x6f,

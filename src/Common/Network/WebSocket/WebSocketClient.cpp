@@ -355,23 +355,38 @@ void WebSocketClient::DropBrokenStream(const std::exception& error) {
 
 bool WebSocketClient::OnReceiveEvent(const engine::Bytes& data) {
     receiveDataQueue.Add(data);
-    engine::Bytes joined = receiveDataQueue.TakeWithRest();
-    std::vector<std::pair<std::string, std::string>> messages;
+    // The messages are kept in strings used again from one reading to the next, and handed on
+    // only once the reading is done: a handler may disconnect, which empties the queue.
+    std::size_t count = 0;
     bool broken = false;
     std::string brokenWhat;
     try {
         const std::size_t read = Analyzer::WebSocketDataAnalyzer::AnalyzeReceiveData(
-            joined, [&messages](std::string_view name, std::string_view json) {
-                messages.emplace_back(name, json);
-            });
-        joined.erase(joined.begin(), joined.begin() + static_cast<std::ptrdiff_t>(read));
-        receiveDataQueue.SetRest(std::move(joined));
+            receiveDataQueue.Pending(),
+            [this, &count](std::string_view name, std::string_view json) {
+                if (count == receivedMessages.size()) {
+                    receivedMessages.emplace_back();
+                }
+                receivedMessages[count].first.assign(name);
+                receivedMessages[count].second.assign(json);
+                ++count;
+            },
+            inflatedFrame);
+        receiveDataQueue.Consume(read);
     } catch (const Analyzer::WebSocketFrameError& e) {
+        // Nothing behind a broken frame is read again.
+        receiveDataQueue.Clear();
         broken = true;
         brokenWhat = e.what();
     }
-    for (const auto& [name, json] : messages) {
-        DeliverMessage(name, json);
+    if (inflatedFrame.capacity() > Queue::WebSocketReceiveDataQueue::KeptBytes) {
+        engine::Bytes().swap(inflatedFrame);
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        DeliverMessage(receivedMessages[i].first, receivedMessages[i].second);
+        if (receivedMessages[i].second.capacity() > Queue::WebSocketReceiveDataQueue::KeptBytes) {
+            std::string().swap(receivedMessages[i].second);
+        }
     }
     if (broken) {
         DropBrokenStream(Analyzer::WebSocketFrameError(brokenWhat));

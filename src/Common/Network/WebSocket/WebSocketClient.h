@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "Common/Json/JsonConverter.h"
 #include "Common/Network/WebSocket/EventParam/WebSocketCloseEventParam.h"
@@ -121,6 +123,9 @@ private:
 
     Internal::Queue::WebSocketSendDataQueue sendDataQueue;
     Internal::Queue::WebSocketReceiveDataQueue receiveDataQueue;
+    // What one reading inflated and found, with their room kept for the next (API name, JSON).
+    engine::Bytes inflatedFrame;
+    std::vector<std::pair<std::string, std::string>> receivedMessages;
     Internal::Connecctor::WebSocketConnector connector;
     engine::Ref<Internal::Synchronizer::WebSocketSynchronizer> synchronizer;
     std::shared_ptr<Internal::Synchronizer::WebSocketEventList> eventList;

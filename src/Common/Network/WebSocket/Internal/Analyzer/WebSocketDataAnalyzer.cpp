@@ -52,6 +52,13 @@ engine::Bytes WebSocketDataAnalyzer::MakeSendData(WebSocketAPI apiEnum,
 
 std::size_t WebSocketDataAnalyzer::AnalyzeReceiveData(engine::ByteView receiveData,
                                                       const OnDataComplete& onDataComplete) {
+    engine::Bytes inflated;
+    return AnalyzeReceiveData(receiveData, onDataComplete, inflated);
+}
+
+std::size_t WebSocketDataAnalyzer::AnalyzeReceiveData(engine::ByteView receiveData,
+                                                      const OnDataComplete& onDataComplete,
+                                                      engine::Bytes& inner) {
     std::size_t offset = 0;
     while (receiveData.size() - offset >= DataSizeSectionLength) {
         const std::size_t packedSize = ReadIntValue(receiveData, offset);
@@ -62,10 +69,10 @@ std::size_t WebSocketDataAnalyzer::AnalyzeReceiveData(engine::ByteView receiveDa
         if (receiveData.size() - offset - DataSizeSectionLength < packedSize) {
             break;
         }
-        engine::Bytes inner;
         try {
-            inner = Utility::CompressUtility::DecompressGZip(
-                receiveData.subspan(offset + DataSizeSectionLength, packedSize), MaxInflatedBytes);
+            Utility::CompressUtility::DecompressGZip(
+                receiveData.subspan(offset + DataSizeSectionLength, packedSize), MaxInflatedBytes,
+                inner);
         } catch (const std::exception& e) {
             throw WebSocketFrameError(std::string("a received frame does not inflate: ") +
                                       e.what());

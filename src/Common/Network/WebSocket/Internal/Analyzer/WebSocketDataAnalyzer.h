@@ -41,6 +41,11 @@ public:
     // before it.
     static std::size_t AnalyzeReceiveData(engine::ByteView receiveData,
                                           const OnDataComplete& onDataComplete);
+    // The same, each frame inflated into `inflated`, whose room is used again: the names and
+    // texts handed on point into it and last until the next frame.
+    static std::size_t AnalyzeReceiveData(engine::ByteView receiveData,
+                                          const OnDataComplete& onDataComplete,
+                                          engine::Bytes& inflated);
 
     static void PutIntValueToBuffer(engine::Bytes& buffer, std::size_t offset, std::size_t size,
                                     std::uint32_t value);

@@ -1,38 +1,35 @@
 #pragma once
 
 #include <cstddef>
-#include <utility>
-#include <vector>
 
 #include "engine/crypto/bytes.h"
 
 namespace Zavel::Common::Network::WebSocket::Internal::Queue {
 
-// Received segments and the unfinished frame left over from the last reading.
+// The unfinished frame left over from the last reading, with the segments received since
+// appended in place: one buffer whose room is used again, so that a steady stream of messages
+// is read without allocating.
 class WebSocketReceiveDataQueue {
 public:
     static constexpr std::size_t CONTENT_SIZE_SECTION_LEN = 4;
+    static constexpr std::size_t KeptBytes = std::size_t{64} << 10;
 
-    void Add(engine::Bytes segment) { receiveDataList.push_back(std::move(segment)); }
-
-    // The rest followed by every queued segment (appended in place); the list is emptied.
-    engine::Bytes TakeWithRest() {
-        engine::Bytes joined = std::move(restData);
-        for (const auto& segment : receiveDataList) {
-            joined.insert(joined.end(), segment.begin(), segment.end());
+    void Add(engine::ByteView segment) {
+        restData.insert(restData.end(), segment.begin(), segment.end());
+    }
+    // The rest followed by every segment added.
+    engine::ByteView Pending() const { return restData; }
+    // The first `count` bytes have been read as whole frames. The room of a rare large frame
+    // is given back once it has been read.
+    void Consume(std::size_t count) {
+        restData.erase(restData.begin(), restData.begin() + static_cast<std::ptrdiff_t>(count));
+        if (restData.empty() && restData.capacity() > KeptBytes) {
+            engine::Bytes().swap(restData);
         }
-        receiveDataList.clear();
-        restData.clear();
-        return joined;
     }
-    void SetRest(engine::Bytes rest) { restData = std::move(rest); }
-    void Clear() {
-        receiveDataList.clear();
-        restData.clear();
-    }
+    void Clear() { restData.clear(); }
 
 private:
-    std::vector<engine::Bytes> receiveDataList;
     engine::Bytes restData;
 };
 

@@ -21,9 +21,10 @@ bool WebSocketEventList::IsContainsEventList(Dispatcher::WebSocketEventType even
                        [eventType](const EventInfo& info) { return info.type == eventType; });
 }
 
-std::vector<EventInfo> WebSocketEventList::TakeAll() {
+void WebSocketEventList::TakeAll(std::vector<EventInfo>& into) {
+    into.clear();
     const std::lock_guard guard(lock);
-    return std::exchange(eventTypeList, {});
+    eventTypeList.swap(into);
 }
 
 void WebSocketEventList::PutBackInFront(std::vector<EventInfo> events) {

@@ -16,7 +16,9 @@ public:
     void AddEvent(Dispatcher::WebSocketEventType eventType, EventParamValue e) override;
     bool IsContainsEventList(Dispatcher::WebSocketEventType eventType) const override;
 
-    std::vector<EventInfo> TakeAll();
+    // Swapped with `into`, emptied first: the two lists keep their room, so that posting an
+    // event allocates nothing once they have grown.
+    void TakeAll(std::vector<EventInfo>& into);
     // Ahead of those that arrived meanwhile, in their order.
     void PutBackInFront(std::vector<EventInfo> events);
 

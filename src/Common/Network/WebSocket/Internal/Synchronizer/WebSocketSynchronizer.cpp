@@ -10,9 +10,9 @@ void WebSocketSynchronizer::Init(const Dispatcher::WebSocketEventDispatcher* eve
 }
 
 void WebSocketSynchronizer::OnUpdate() {
-    std::vector<EventInfo> events = eventList->TakeAll();
+    eventList->TakeAll(taken);
     std::vector<EventInfo> kept;
-    for (auto& event : events) {
+    for (auto& event : taken) {
         // A handler may have ended the client (Disconnect destroys this object).
         if (!dispatcher || !IsActiveAndEnabled()) {
             return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "Common/Network/WebSocket/Internal/Dispatcher/WebSocketEventDispatcher.h"
 #include "Common/Network/WebSocket/Internal/Synchronizer/WebSocketEventList.h"
@@ -25,6 +26,8 @@ protected:
 private:
     const Dispatcher::WebSocketEventDispatcher* dispatcher = nullptr;
     std::shared_ptr<WebSocketEventList> eventList = std::make_shared<WebSocketEventList>();
+    // The events of this frame, in a list kept for the next.
+    std::vector<EventInfo> taken;
 };
 
 }  // namespace Zavel::Common::Network::WebSocket::Internal::Synchronizer
