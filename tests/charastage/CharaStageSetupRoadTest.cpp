@@ -28,6 +28,7 @@
 #include "Scenes/PuzzleSetup/SupportSelect/UISupportSelectPopup.h"
 #include "Scenes/PuzzleSetup/UIComponents/UIPuzzleSetupDeck.h"
 #include "Scenes/PuzzleSetup/UIComponents/UIPuzzleSetupDeckList.h"
+#include "Scenes/StageCharaPuzzleSetup/PuzzleSetupPopup.h"
 #include "engine/render/render_system.h"
 #include "tests/chrome/ChromeFixture.h"
 #include "tests/framework/NewestDialog.h"
@@ -37,7 +38,7 @@
 namespace Zavel::Scenes::StagecharaStage {
 namespace {
 
-using PuzzleSetup::PuzzleSetupPopup;
+using StageCharaPuzzleSetup::PuzzleSetupPopup;
 using PuzzleItem = Zavel::Common::Network::Http::Protocol::Data::StageInfoPuzzleItem::PuzzleItem;
 using PuzzleSetup::SupportSelect::UISupportSelectPopup;
 

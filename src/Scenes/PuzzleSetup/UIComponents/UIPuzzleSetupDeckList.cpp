@@ -1,6 +1,7 @@
 #include "Scenes/PuzzleSetup/UIComponents/UIPuzzleSetupDeckList.h"
 
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "Common/Network/Http/HttpManager.h"
@@ -10,6 +11,7 @@
 #include "Common/UIComponents/UIPageScrollRect/UIPageScrollRect.h"
 #include "Common/UIComponents/UIText/UIText.h"
 #include "Scenes/Common/PuzzleSetup/PuzzleSupportSettingsHolder.h"
+#include "Scenes/Common/PuzzleSetup/SetupDataFault.h"
 #include "Scenes/PuzzleSetup/SupportSelect/UISupportSelectPopup.h"
 #include "Scenes/PuzzleSetup/UIComponents/UIPuzzleSetupDeck.h"
 #include "engine/core/scene_object.h"
@@ -30,6 +32,24 @@ void playTap() {
     SoundManager::Instance()->PlaySe(InBuildSoundCueName::zvl_se_common_tap_001);
 }
 }  // namespace
+
+int UIPuzzleSetupDeckList::StartPageOf(const std::vector<StageInfoUserDeck>& decks,
+                                       std::int32_t deckNo) {
+    int found = -1;
+    int count = 0;
+    for (std::size_t i = 0; i < decks.size(); ++i) {
+        if (decks[i].deckNo == deckNo) {
+            found = found < 0 ? static_cast<int>(i) : found;
+            ++count;
+        }
+    }
+    if (count != 1) {
+        Zavel::Scenes::Common::PuzzleSetup::ReportSetupDataFault(
+            "currentDeckNo:" + std::to_string(deckNo) +
+            "のデッキが複数検出または1つも見つかりません");
+    }
+    return found < 0 ? 0 : found;
+}
 
 void UIPuzzleSetupDeckList::SetStageCharaCardRule(IsValidCharaCardAtStage isValid,
                                                   std::function<void()> onChangeTopDeck) {

@@ -40,6 +40,10 @@ public:
     using TransitionToDeckScene = std::function<void(SettingViewType viewType, int slotNo)>;
     using IsValidCharaCardAtStage = std::function<bool(const std::string& charaCardId)>;
 
+    // The page of the deck numbered `deckNo`: exactly one deck should carry it. Otherwise the
+    // fault is reported and the first deck carrying it, or the first deck, is shown.
+    static int StartPageOf(const std::vector<StageInfoUserDeck>& decks, std::int32_t deckNo);
+
     // A character stage's rule, given before Init: every deck is shown, the pages whose card
     // cannot play the stage are marked, and `changeTopDeck` hears of every page change. Without
     // it every deck can play.
