@@ -167,7 +167,10 @@ TEST_F(CharaStageSetupRoadTest, TheSupportSlotIsOpenAndItsChoiceGoesWithTheStart
     auto* combo = Item(*popup, PuzzleItem::puzzle_item_combo);
     ASSERT_NE(combo, nullptr);
     ASSERT_TRUE(Idle());
-    Tap(ScreenAt(combo->selectButton->Owner()));
+    // An earlier setup of the card in this process may have chosen it already.
+    if (!combo->ItemData().IsUse) {
+        Tap(ScreenAt(combo->selectButton->Owner()));
+    }
     ASSERT_EQ(popup->CostChecker().TotalNeedCoin(), 200) << "the free support costs nothing";
     const std::int32_t deckNo = decks.SelectDeckData().deckNo;
     EXPECT_EQ(TapStart(*popup), nullptr) << "under the cap: no question";

@@ -1,7 +1,4 @@
-// The Game headers name the protocol as Zavel::Common::Network from within Zavel::Scenes, so the
-// game-scene loader comes before anything that declares Zavel::Scenes::Common.
 #include "Scenes/StageCharaPuzzleSetup/PuzzleSetupPopup.h"
-#include "Scenes/PuzzleSetup/PuzzleSetupGameScene.h"
 
 #include <cstdint>
 #include <stdexcept>
@@ -30,6 +27,7 @@
 #include "Scenes/Common/PuzzleSetup/UpperLimitWarningDialog.h"
 #include "Scenes/DeckEdit/DeckEditSceneDataPack.h"
 #include "Scenes/Gacha/GachaSceneDataPack.h"
+#include "Scenes/PuzzleSetup/PuzzleSetupGameScene.h"
 #include "Scenes/PuzzleSetup/UIComponents/UIPuzzleSetupDeckList.h"
 #include "Scenes/SceneManager.h"
 #include "Scenes/StageCharaPuzzleSetup/UIComponents/UPuzzleSetupStageInfo.h"
