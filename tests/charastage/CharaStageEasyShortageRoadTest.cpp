@@ -51,7 +51,8 @@ protected:
               PatchedFixtures("chara_easy_shortage_" + std::to_string(::getpid()), "puzzle.json",
                               R"("qty": 100}, "easyGemQty": 10})",
                               R"("qty": 100}, "easyGemQty": )" + std::to_string(kPrice) + "}")
-                  .fixtureFolder) {}
+                  .fixtureFolder),
+          render(harness.GetRuntime(), std::move(owned)) {}
 
     static std::int64_t Gems() {
         return Zavel::Common::User::UserManager::Instance().UserData()->GetTotalFuboGem();
@@ -100,6 +101,11 @@ protected:
         return confirm;
     }
 
+    // Drawn in software, for the screenshots.
+    std::unique_ptr<engine::SoftwareBackend> owned = std::make_unique<engine::SoftwareBackend>();
+    engine::SoftwareBackend& backend = *owned;
+    engine::RenderSystem render;
+
     static bool MassOneIsEasyAtTheServer(const Protocol::StagecharaLoadStageResponse& answer) {
         const auto* mass = answer.massResVoMap ? answer.massResVoMap->Find("mass_001") : nullptr;
         EXPECT_NE(mass, nullptr) << "the board holds mass 1";
@@ -108,9 +114,6 @@ protected:
 };
 
 TEST_F(CharaStageEasyShortageRoadTest, TheGemsMissingAreToldAndNothingIsSpent) {
-    auto owned = std::make_unique<engine::SoftwareBackend>();
-    engine::SoftwareBackend& backend = *owned;
-    engine::RenderSystem render{harness.GetRuntime(), std::move(owned)};
     ASSERT_NO_FATAL_FAILURE(ArriveHome());
     StagecharaStageScene* board = nullptr;
     UIComponent::UIStagecharaMassPopup* popup = OpenMassOne(board);
@@ -168,9 +171,6 @@ TEST_F(CharaStageEasyShortageRoadTest, TheGemsMissingAreToldAndNothingIsSpent) {
 }
 
 TEST_F(CharaStageEasyShortageRoadTest, TheServerRefusesAClientThatBelievesItHoldsEnough) {
-    auto owned = std::make_unique<engine::SoftwareBackend>();
-    engine::SoftwareBackend& backend = *owned;
-    engine::RenderSystem render{harness.GetRuntime(), std::move(owned)};
     ASSERT_NO_FATAL_FAILURE(ArriveHome());
     StagecharaStageScene* board = nullptr;
     UIComponent::UIStagecharaMassPopup* popup = OpenMassOne(board);
