@@ -58,6 +58,7 @@
 #include "Scenes/StageCharaPuzzleResult/PuzzleResultViewController.h"
 #include "Scenes/StageCharaPuzzleResult/StageCharaPuzzleResultScene.h"
 #include "Scenes/StageCharaPuzzleSetup/PuzzleSetupPopup.h"
+#include "Scenes/StageCharaPuzzleSetup/UIComponents/UIPuzzleSetupDeckList.h"
 #include "Scenes/StageCharaPuzzleSetup/UIComponents/UPuzzleSetupStageInfo.h"
 #include "Scenes/StagecharaSelectStage/StagecharaSelectStageScene.h"
 #include "Scenes/StagecharaSelectStage/UIStagecharaCharaButton.h"

@@ -33,6 +33,7 @@
 #include "Scenes/PuzzleSetup/UIComponents/UIPuzzleSetupDeck.h"
 #include "Scenes/PuzzleSetup/UIComponents/UIPuzzleSetupDeckList.h"
 #include "Scenes/StageCharaPuzzleSetup/PuzzleSetupPopup.h"
+#include "Scenes/StageCharaPuzzleSetup/UIComponents/UIPuzzleSetupDeckList.h"
 #include "engine/render/render_system.h"
 #include "tests/chrome/ChromeFixture.h"
 #include "tests/framework/NewestDialog.h"

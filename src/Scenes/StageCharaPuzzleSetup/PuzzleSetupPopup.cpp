@@ -28,8 +28,8 @@
 #include "Scenes/DeckEdit/DeckEditSceneDataPack.h"
 #include "Scenes/Gacha/GachaSceneDataPack.h"
 #include "Scenes/PuzzleSetup/PuzzleSetupGameScene.h"
-#include "Scenes/PuzzleSetup/UIComponents/UIPuzzleSetupDeckList.h"
 #include "Scenes/SceneManager.h"
+#include "Scenes/StageCharaPuzzleSetup/UIComponents/UIPuzzleSetupDeckList.h"
 #include "Scenes/StageCharaPuzzleSetup/UIComponents/UPuzzleSetupStageInfo.h"
 #include "Scenes/StagecharaStage/StagecharaStageReturn.h"
 #include "engine/core/scene_object.h"
@@ -89,10 +89,6 @@ engine::Task PuzzleSetupPopup::init(LoadChecker* openEffectFinishChecker) {
         engine::SceneObject::Destroy(&Owner());
         co_return;
     }
-    const auto& decks = *responseData.deckList;
-    const int startIndex =
-        Zavel::Scenes::PuzzleSetup::UIComponents::UIPuzzleSetupDeckList::StartPageOf(
-            decks, responseData.currentDeckNo);
     canvasGroup->SetAlpha(0);
     canvasGroup->SetInteractable(false);
     checker = std::make_unique<LoadChecker>();
@@ -117,7 +113,11 @@ engine::Task PuzzleSetupPopup::init(LoadChecker* openEffectFinishChecker) {
     setupStageInfo->Init(responseData.charaCardId, checker.get());
     setupItemList->Init(items, takeOver.SelectPuzzleItemList, puzzleCostMoneyChecker, updateHeader,
                         checker.get());
-    setupDeckList->SetStageCharaCardRule(
+    // The character stage always offers the support.
+    setupDeckList->Init(
+        *responseData.deckList, responseData.currentDeckNo, responseData.isUnlockedSceneCard1,
+        responseData.isUnlockedSceneCard2, responseData.isUnlockedProp1, responseData.freeSupport,
+        true, puzzleCostMoneyChecker, updateHeader,
         [self](const std::string& charaCardId) {
             return self && self->isValidCharaCardAtStage(charaCardId);
         },
@@ -125,13 +125,7 @@ engine::Task PuzzleSetupPopup::init(LoadChecker* openEffectFinishChecker) {
             if (self) {
                 self->changeTopDeckCharaCardCallback();
             }
-        });
-    // The character stage always offers the support.
-    setupDeckList->Init(
-        PuzzleType::stagechara, responseData.charaCardId, decks, startIndex,
-        responseData.isUnlockedSceneCard1, responseData.isUnlockedSceneCard2,
-        responseData.isUnlockedProp1, responseData.freeSupport, true, std::nullopt,
-        puzzleCostMoneyChecker, updateHeader,
+        },
         [self](Zavel::Scenes::DeckEdit::SettingViewType viewType, int slotNo) {
             if (self) {
                 self->transitionToDeckScene(viewType, slotNo);

@@ -31,12 +31,10 @@ class AnimationPlayer;
 namespace Zavel::Scenes::Common::PuzzleSetup {
 class UIPuzzleSetupItemList;
 }
-namespace Zavel::Scenes::PuzzleSetup::UIComponents {
-class UIPuzzleSetupDeckList;
-}
 namespace Zavel::Scenes::StageCharaPuzzleSetup::UIComponents {
 class UPuzzleSetupStageInfo;
-}
+class UIPuzzleSetupDeckList;
+}  // namespace Zavel::Scenes::StageCharaPuzzleSetup::UIComponents
 
 namespace Zavel::Scenes::StageCharaPuzzleSetup {
 
@@ -66,7 +64,7 @@ public:
     // Template.
     engine::Ref<UIComponents::UPuzzleSetupStageInfo> setupStageInfo;
     engine::Ref<Zavel::Scenes::Common::PuzzleSetup::UIPuzzleSetupItemList> setupItemList;
-    engine::Ref<Zavel::Scenes::PuzzleSetup::UIComponents::UIPuzzleSetupDeckList> setupDeckList;
+    engine::Ref<UIComponents::UIPuzzleSetupDeckList> setupDeckList;
     engine::Ref<Zavel::Common::UIComponents::UIButton> gameStartButton;
     engine::Ref<Zavel::Common::UIComponents::UIButton> backButton;
     engine::Ref<Zavel::Common::Animation::AnimationPlayer> animationPlayer;

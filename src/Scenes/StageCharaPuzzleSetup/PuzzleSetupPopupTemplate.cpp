@@ -7,9 +7,8 @@
 #include "Scenes/Common/PuzzleSetup/PuzzleSetupItemListTemplate.h"
 #include "Scenes/Common/PuzzleSetup/UIPuzzleSetupItemList.h"
 #include "Scenes/PuzzleSetup/PuzzleSetupClips.h"
-#include "Scenes/PuzzleSetup/UIComponents/PuzzleSetupDeckListTemplate.h"
-#include "Scenes/PuzzleSetup/UIComponents/UIPuzzleSetupDeckList.h"
 #include "Scenes/StageCharaPuzzleSetup/PuzzleSetupPopup.h"
+#include "Scenes/StageCharaPuzzleSetup/UIComponents/PuzzleSetupDeckListTemplate.h"
 #include "Scenes/StageCharaPuzzleSetup/UIComponents/PuzzleSetupStageInfoTemplate.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/canvas_group.h"
@@ -40,8 +39,8 @@ engine::SceneObject* buildCharaSetupPopup(engine::SceneObject& parent) {
 
     popup->setupStageInfo =
         ScaledBlock(UIComponents::BuildPuzzleSetupStageInfo(window, {0, 330}), 0.75f);
-    popup->setupDeckList = ScaledBlock(
-        Zavel::Scenes::PuzzleSetup::UIComponents::BuildPuzzleSetupDeckList(window, {0, 20}), 0.65f);
+    popup->setupDeckList =
+        ScaledBlock(UIComponents::BuildPuzzleSetupDeckList(window, {0, 20}), 0.65f);
     popup->setupItemList = ScaledBlock(
         Zavel::Scenes::Common::PuzzleSetup::BuildPuzzleSetupItemList(window, {0, -290}), 0.6f);
 

@@ -51,12 +51,6 @@ int UIPuzzleSetupDeckList::StartPageOf(const std::vector<StageInfoUserDeck>& dec
     return found < 0 ? 0 : found;
 }
 
-void UIPuzzleSetupDeckList::SetStageCharaCardRule(IsValidCharaCardAtStage isValid,
-                                                  std::function<void()> onChangeTopDeck) {
-    isValidCharaCardAtStage = std::move(isValid);
-    changeTopDeck = std::move(onChangeTopDeck);
-}
-
 void UIPuzzleSetupDeckList::Init(
     PuzzleType type, const std::string& stagemap, const std::vector<StageInfoUserDeck>& decks,
     int currentViewDeckIndex, bool isUnlockedSceneCard1, bool isUnlockedSceneCard2,
@@ -106,9 +100,7 @@ void UIPuzzleSetupDeckList::Init(
                 }
             });
         page->UpdateViewDeck(deck, checker);
-        page->SetCanPlayStage(
-            !isValidCharaCardAtStage ||
-            isValidCharaCardAtStage(deck.characterData ? deck.characterData->charaCardId : ""));
+        page->SetCanPlayStage(canPlayStage(deck));
         uiDeckList.push_back(page);
         pages.push_back(&page->PageRect());
     }
@@ -134,7 +126,6 @@ void UIPuzzleSetupDeckList::Init(
     if (!deckList.empty()) {
         deckNameText->SetText(SelectDeckData().deckName);
     }
-    disabledCharaCardMessage->SetActive(!deckList.empty() && !IsSelectDeckValid());
 }
 
 std::string UIPuzzleSetupDeckList::SelectCharaCardId() const {
@@ -142,8 +133,8 @@ std::string UIPuzzleSetupDeckList::SelectCharaCardId() const {
     return card ? card->charaCardId : std::string();
 }
 
-bool UIPuzzleSetupDeckList::IsSelectDeckValid() const {
-    return !isValidCharaCardAtStage || isValidCharaCardAtStage(SelectCharaCardId());
+bool UIPuzzleSetupDeckList::canPlayStage(const StageInfoUserDeck&) const {
+    return true;
 }
 
 int UIPuzzleSetupDeckList::SelectDeckIndex() const {
@@ -178,9 +169,7 @@ void UIPuzzleSetupDeckList::onChangePage() {
     deckNameText->SetText(SelectDeckData().deckName);
     selectedSupportChara(std::nullopt);
     changeActiveFubo();
-    if (changeTopDeck) {
-        changeTopDeck();
-    }
+    onChangeTopDeck();
 }
 
 void UIPuzzleSetupDeckList::changeActiveFubo() {
@@ -264,7 +253,6 @@ void UIPuzzleSetupDeckList::OnCloned(const engine::CloneMap& map) {
     nextDeckButton = map.Remap(nextDeckButton);
     freeSupportRoot = map.Remap(freeSupportRoot);
     freeSupportCountText = map.Remap(freeSupportCountText);
-    disabledCharaCardMessage = map.Remap(disabledCharaCardMessage);
     for (auto& page : uiDeckList) {
         page = map.Remap(page);
     }
