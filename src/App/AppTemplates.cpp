@@ -42,6 +42,7 @@
 #include "Scenes/Setting/SettingTemplates.h"
 #include "Scenes/Shop/ShopTemplates.h"
 #include "Scenes/StageCharaPuzzleResult/StageCharaResultTemplates.h"
+#include "Scenes/StageCharaPuzzleSetup/PuzzleSetupPopupTemplate.h"
 #include "Scenes/StageMap/StageMapTemplates.h"
 #include "Scenes/StagecharaStage/StagecharaTemplates.h"
 #include "Scenes/Title/TitleTemplates.h"
@@ -74,6 +75,7 @@ void AppTemplates::Register(engine::TemplateRegistry& registry) {
     Scenes::Setting::RegisterSettingTemplates(registry);
     Scenes::PuzzleSetup::SupportSelect::RegisterSupportSelectPopupTemplate(registry);
     Scenes::PuzzleSetup::RegisterPuzzleSetupPopupTemplate(registry);
+    Scenes::StageCharaPuzzleSetup::RegisterPuzzleSetupPopupTemplate(registry);
     Scenes::PuzzleResult::RegisterStageResultTemplates(registry);
     Scenes::PlayerLvUp::RegisterPlayerLvUpTemplate(registry);
     Scenes::AreaMap::RegisterAreaMapTemplates(registry);

@@ -23,9 +23,9 @@
 #include "Common/Transition/TransitionPattern.h"
 #include "Scenes/AreaMap/AreaMapScene.h"
 #include "Scenes/AreaMap/Implement/Hierarchy/PlayIcon/AreaMapPlayIcon.h"
-#include "Scenes/PuzzleSetup/PuzzleSetupPopup.h"
 #include "Scenes/SceneManager.h"
 #include "Scenes/StageCharaPuzzleResult/StageCharaPuzzleResultScene.h"
+#include "Scenes/StageCharaPuzzleSetup/PuzzleSetupPopup.h"
 #include "Scenes/StagecharaSelectStage/StagecharaSelectStageScene.h"
 #include "Scenes/StagecharaStage/StagecharaStageScene.h"
 #include "Scenes/StagecharaStage/StagecharaStageSceneDataPack.h"
@@ -41,7 +41,10 @@ class CharaStageRoad : public Zavel::TestSupport::ContentAppFixture {
 protected:
     static constexpr const char* kCard = "chara_card_001_01";
 
-    explicit CharaStageRoad(const std::string& name) : ContentAppFixture(name) {
+    // `fixtureFolder`: the server's fixtures, the project's when empty.
+    explicit CharaStageRoad(const std::string& name,
+                            const std::filesystem::path& fixtureFolder = {})
+        : ContentAppFixture(name, fixtureFolder) {
         // The real screens in place of their stand-ins, as the app registers them.
         AreaMap::AreaMapScene::Register(harness.GetRuntime().Scenes());
         StagecharaSelectStage::StagecharaSelectStageScene::Register(harness.GetRuntime().Scenes());
@@ -168,10 +171,10 @@ protected:
     }
 
     // The setup over the board, once it takes touches.
-    PuzzleSetup::PuzzleSetupPopup* OpenSetup() {
-        PuzzleSetup::PuzzleSetupPopup* popup = nullptr;
+    StageCharaPuzzleSetup::PuzzleSetupPopup* OpenSetup() {
+        StageCharaPuzzleSetup::PuzzleSetupPopup* popup = nullptr;
         EXPECT_TRUE(Settle([&] {
-            popup = engine::SceneObject::FindFirstActive<PuzzleSetup::PuzzleSetupPopup>();
+            popup = engine::SceneObject::FindFirstActive<StageCharaPuzzleSetup::PuzzleSetupPopup>();
             return popup && popup->IsOpen();
         })) << "the setup opens";
         return popup;

@@ -51,14 +51,14 @@
 #include "Scenes/Common/StagecharaFooter/UIStagecharaFooter.h"
 #include "Scenes/PlayResultDetails/UIPlayResultDetailsPopup.h"
 #include "Scenes/PlayerLvUp/UIPlayerLvUpPopup.h"
-#include "Scenes/PuzzleSetup/PuzzleSetupPopup.h"
 #include "Scenes/PuzzleSetup/UIComponents/UIPuzzleSetupDeck.h"
 #include "Scenes/PuzzleSetup/UIComponents/UIPuzzleSetupDeckList.h"
-#include "Scenes/PuzzleSetup/UIComponents/UPuzzleSetupStageInfo.h"
 #include "Scenes/SceneManager.h"
 #include "Scenes/StageCharaPuzzleResult/PuzzleResultStateController.h"
 #include "Scenes/StageCharaPuzzleResult/PuzzleResultViewController.h"
 #include "Scenes/StageCharaPuzzleResult/StageCharaPuzzleResultScene.h"
+#include "Scenes/StageCharaPuzzleSetup/PuzzleSetupPopup.h"
+#include "Scenes/StageCharaPuzzleSetup/UIComponents/UIPuzzleSetupDeckList.h"
 #include "Scenes/StageCharaPuzzleSetup/UIComponents/UPuzzleSetupStageInfo.h"
 #include "Scenes/StagecharaSelectStage/StagecharaSelectStageScene.h"
 #include "Scenes/StagecharaSelectStage/UIStagecharaCharaButton.h"
@@ -360,17 +360,17 @@ TEST_F(CharaStageRoadTest, TheChallengeOpensTheCardsSetupWhoseStartEntersThePlay
     EXPECT_EQ(Sent("stagechara/puzzleSetup"), 0u);
 
     Tap(ScreenAt(board->Footer()->buttonChallenge->Owner()));
-    PuzzleSetup::PuzzleSetupPopup* popup = OpenSetup();
+    StageCharaPuzzleSetup::PuzzleSetupPopup* popup = OpenSetup();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(Sent("stagechara/puzzleSetup"), 1u);
-    EXPECT_EQ(popup->PlayType(), Protocol::Data::PuzzleType::stagechara);
-    EXPECT_FALSE(popup->setupStageInfo->Owner().ActiveSelf()) << "no stage of the map";
-    auto& stageInfo = *popup->charaStageInfo;
-    EXPECT_TRUE(stageInfo.Owner().ActiveSelf()) << "the card's own block in its place";
+    // The card's own setup: its block, and no stage of the map or its rewards.
+    EXPECT_EQ(popup->Owner().Find("Window/StageInfo"), nullptr);
+    EXPECT_EQ(popup->Owner().Find("Window/StageRewardButton"), nullptr);
+    auto& stageInfo = *popup->setupStageInfo;
+    EXPECT_TRUE(stageInfo.Owner().ActiveInHierarchy());
     EXPECT_EQ(stageInfo.stagemapNameText->GetViewText(), "キャラクターステージ");
     EXPECT_EQ(stageInfo.purposeText->GetViewText(), "目標：できるだけ高いスコアを出そう");
     EXPECT_TRUE(stageInfo.charaStageImage->Enabled()) << "the card's picture, loaded";
-    EXPECT_FALSE(popup->stageRewardButton->Owner().ActiveSelf());
     const auto& deck = popup->setupDeckList->SelectDeckData();
     ASSERT_TRUE(deck.characterData.has_value());
     EXPECT_EQ(deck.characterData->charaCardId, kCard) << "the card's own deck shows first";
@@ -434,7 +434,7 @@ TEST_F(CharaStageRoadTest, ADeckOfAnotherCardGreysTheStartAndItsNoticeComesAndGo
     StagecharaStageScene* board = Board();
     ASSERT_NE(board, nullptr);
     Tap(ScreenAt(board->Footer()->buttonChallenge->Owner()));
-    PuzzleSetup::PuzzleSetupPopup* popup = OpenSetup();
+    StageCharaPuzzleSetup::PuzzleSetupPopup* popup = OpenSetup();
     ASSERT_NE(popup, nullptr);
     auto& decks = *popup->setupDeckList;
     ASSERT_EQ(decks.SelectDeckData().deckNo, 2);

@@ -2,7 +2,8 @@
 // support slot is always open and the chosen support and items go with the start; the coin cap
 // asks before a start, No keeps the setup and sends nothing, and the dialog's gacha button leads
 // to the gacha, whose way back opens the card's board anew without the setup; one coin under
-// the cap, once the coins committed to an item are counted, the start asks nothing.
+// the cap, once the coins committed to an item are counted, the start asks nothing. A refused
+// start keeps the setup and its sounds, and the next press starts.
 #include <gtest/gtest.h>
 
 #include "tests/charastage/CharaStageRoad.h"
@@ -15,6 +16,9 @@
 #include "Common/Dialog/ButtonReplaceDialog.h"
 #include "Common/Master/MasterManager.h"
 #include "Common/Network/Http/HttpManagerImplement/RequestThread.h"
+#include "Common/SavePrefs/SavePrefs.h"
+#include "Common/Sounds/CueSheetNames.h"
+#include "Common/Sounds/SoundManager.h"
 #include "Common/User/UserManager.h"
 #include "Scenes/Common/PuzzleSetup/UIPuzzleSetupItem.h"
 #include "Scenes/Common/PuzzleSetup/UIPuzzleSetupItemList.h"
@@ -28,6 +32,8 @@
 #include "Scenes/PuzzleSetup/SupportSelect/UISupportSelectPopup.h"
 #include "Scenes/PuzzleSetup/UIComponents/UIPuzzleSetupDeck.h"
 #include "Scenes/PuzzleSetup/UIComponents/UIPuzzleSetupDeckList.h"
+#include "Scenes/StageCharaPuzzleSetup/PuzzleSetupPopup.h"
+#include "Scenes/StageCharaPuzzleSetup/UIComponents/UIPuzzleSetupDeckList.h"
 #include "engine/render/render_system.h"
 #include "tests/chrome/ChromeFixture.h"
 #include "tests/framework/NewestDialog.h"
@@ -37,7 +43,7 @@
 namespace Zavel::Scenes::StagecharaStage {
 namespace {
 
-using PuzzleSetup::PuzzleSetupPopup;
+using StageCharaPuzzleSetup::PuzzleSetupPopup;
 using PuzzleItem = Zavel::Common::Network::Http::Protocol::Data::StageInfoPuzzleItem::PuzzleItem;
 using PuzzleSetup::SupportSelect::UISupportSelectPopup;
 
@@ -162,7 +168,10 @@ TEST_F(CharaStageSetupRoadTest, TheSupportSlotIsOpenAndItsChoiceGoesWithTheStart
     auto* combo = Item(*popup, PuzzleItem::puzzle_item_combo);
     ASSERT_NE(combo, nullptr);
     ASSERT_TRUE(Idle());
-    Tap(ScreenAt(combo->selectButton->Owner()));
+    // An earlier setup of the card in this process may have chosen it already.
+    if (!combo->ItemData().IsUse) {
+        Tap(ScreenAt(combo->selectButton->Owner()));
+    }
     ASSERT_EQ(popup->CostChecker().TotalNeedCoin(), 200) << "the free support costs nothing";
     const std::int32_t deckNo = decks.SelectDeckData().deckNo;
     EXPECT_EQ(TapStart(*popup), nullptr) << "under the cap: no question";
@@ -239,6 +248,49 @@ TEST_F(CharaStageSetupRoadTest, TheCoinCapAsksAndItsGachaLeadsBackToTheBoardWith
     ASSERT_TRUE(UntilGameOpen());
     EXPECT_EQ(Sent("stagechara/startGame"), 1u);
     EXPECT_EQ(Items(LastStart()), std::vector<std::string>{"puzzle_item_combo"});
+}
+
+// A refused start keeps the setup open with its sounds, and the next press starts: the sounds
+// go with the setup as the Game scene comes, and the deck's card is kept as the preferred one.
+TEST_F(CharaStageSetupRoadTest, ARefusedStartKeepsTheSetupAndItsSoundsAndTheNextStartGoes) {
+    using Zavel::Common::SavePrefs::SaveKey;
+    using Zavel::Common::SavePrefs::SavePrefs;
+    ASSERT_NO_FATAL_FAILURE(ArriveHome());
+    ASSERT_NO_FATAL_FAILURE(EnterTheBoard(false, false));
+    PuzzleSetupPopup* popup = Challenge();
+    ASSERT_NE(popup, nullptr);
+    const auto sheets = [] {
+        using Zavel::Common::Sounds::CueSheetNames;
+        using Zavel::Common::Sounds::SoundCueName;
+        auto* sound = Zavel::Common::Sounds::SoundManager::Instance();
+        std::vector<int> counts;
+        for (const SoundCueName cue :
+             {SoundCueName::zvl_se_menu_scene_set, SoundCueName::zvl_se_menu_scene_release}) {
+            counts.push_back(
+                sound->CueSheetCounter(CueSheetNames::SheetName(CueSheetNames::OwnSheetItem(cue))));
+        }
+        return counts;
+    };
+    const std::vector<int> open = sheets();
+    ASSERT_EQ(open, (std::vector<int>{1, 1})) << "the setup holds its two sheets";
+    SavePrefs::Set(SaveKey::MainDeckCharaCardId, std::string("chara_card_002_01"));
+
+    SetFault("stagechara/startGame*1=error:SHOW_MESSAGE:S9999:refused");
+    ASSERT_TRUE(Idle());
+    Tap(ScreenAt(popup->gameStartButton->Owner()));
+    ASSERT_TRUE(Settle([] { return framework_test::NewestDialogBody() == "refused"; }));
+    harness.StepFrames(kReleaseFrames);
+    Tap(ScreenAt(framework_test::NewestSystemDialog()->buttonBottomCenter->Owner()));
+    ASSERT_TRUE(Settle([] { return framework_test::NewestSystemDialog() == nullptr; }));
+    EXPECT_EQ(engine::SceneObject::FindFirstActive<PuzzleSetupPopup>(), popup);
+    EXPECT_EQ(sheets(), open) << "a refused start keeps the sounds";
+    EXPECT_EQ(SavePrefs::Get<std::string>(SaveKey::MainDeckCharaCardId), "chara_card_002_01");
+
+    EXPECT_EQ(TapStart(*popup), nullptr);
+    ASSERT_TRUE(UntilGameOpen());
+    EXPECT_EQ(Sent("stagechara/startGame"), 2u);
+    EXPECT_EQ(sheets(), (std::vector<int>{0, 0}));
+    EXPECT_EQ(SavePrefs::Get<std::string>(SaveKey::MainDeckCharaCardId), kCard);
 }
 
 }  // namespace

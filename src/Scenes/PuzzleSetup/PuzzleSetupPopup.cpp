@@ -5,10 +5,9 @@
 #include <stdexcept>
 #include <utility>
 
-#include "Common/Dialog/ButtonReplaceDialog.h"
 #include "Common/Dialog/SystemDialog.h"
-#include "Common/Master/MasterManager.h"
 #include "Common/Network/Http/HttpManager.h"
+#include "Common/Network/Http/Protocol/Data/PuzzleType.h"
 #include "Common/Network/Http/Protocol/DeckEditSceneLoadRequestData.h"
 #include "Common/Network/Http/Protocol/DeckEditSceneLoadResponseData.h"
 #include "Common/Network/Http/Protocol/GachaListRequest.h"
@@ -18,10 +17,6 @@
 #include "Common/Network/Http/Protocol/StageInfoResponse.h"
 #include "Common/Network/Http/Protocol/StageMapInfoRequest.h"
 #include "Common/Network/Http/Protocol/StageMapInfoResponse.h"
-#include "Common/Network/Http/Protocol/StagecharaPuzzleStartGameRequest.h"
-#include "Common/Network/Http/Protocol/StagecharaPuzzleStartGameRespone.h"
-#include "Common/Network/Http/Protocol/StagecharaStageInfoRequest.h"
-#include "Common/Network/Http/Protocol/StagecharaStageInfoResponse.h"
 #include "Common/SavePrefs/SavePrefs.h"
 #include "Common/Sounds/SoundManager.h"
 #include "Common/Touch/TouchStopper.h"
@@ -29,9 +24,7 @@
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/User/UserManager.h"
 #include "Common/Utility/AnimationPlayer.h"
-#include "Scenes/Common/ChromeLoads.h"
 #include "Scenes/Common/Dialog/DialogAssets.h"
-#include "Scenes/Common/Dialog/TemplateParts.h"
 #include "Scenes/Common/Header/Header.h"
 #include "Scenes/Common/Header/HeaderShops.h"
 #include "Scenes/Common/PuzzleSetup/PuzzleItemSelectStatusHolder.h"
@@ -40,6 +33,7 @@
 #include "Scenes/Common/PuzzleSetup/StageRewardListPopup/UIStageRewardListPopup.h"
 #include "Scenes/Common/PuzzleSetup/TakeOverChecker.h"
 #include "Scenes/Common/PuzzleSetup/UIPuzzleSetupItemList.h"
+#include "Scenes/Common/PuzzleSetup/UpperLimitWarningDialog.h"
 #include "Scenes/Common/Tutorial/TutorialManager.h"
 #include "Scenes/DeckEdit/DeckEditSceneDataPack.h"
 #include "Scenes/Gacha/GachaSceneDataPack.h"
@@ -48,17 +42,13 @@
 #include "Scenes/PuzzleSetup/UIComponents/UIPuzzleSetupDeckList.h"
 #include "Scenes/PuzzleSetup/UIComponents/UPuzzleSetupStageInfo.h"
 #include "Scenes/SceneManager.h"
-#include "Scenes/StageCharaPuzzleSetup/UIComponents/UPuzzleSetupStageInfo.h"
 #include "Scenes/StageMap/StageMapDataPack.h"
-#include "Scenes/StagecharaStage/StagecharaStageReturn.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/image.h"
 
 namespace Zavel::Scenes::PuzzleSetup {
 
-using Zavel::Common::Dialog::ButtonReplaceDialog;
 using Zavel::Common::Dialog::SystemDialog;
 using Zavel::Common::Network::Http::HttpManager;
 using Zavel::Common::Network::Http::Protocol::DeckEditSceneLoadRequestData;
@@ -67,10 +57,6 @@ using Zavel::Common::Network::Http::Protocol::GachaListRequest;
 using Zavel::Common::Network::Http::Protocol::GachaListResponse;
 using Zavel::Common::Network::Http::Protocol::PuzzleStartGameRequest;
 using Zavel::Common::Network::Http::Protocol::PuzzleStartGameRespone;
-using Zavel::Common::Network::Http::Protocol::StagecharaPuzzleStartGameRequest;
-using Zavel::Common::Network::Http::Protocol::StagecharaPuzzleStartGameRespone;
-using Zavel::Common::Network::Http::Protocol::StagecharaStageInfoRequest;
-using Zavel::Common::Network::Http::Protocol::StagecharaStageInfoResponse;
 using Zavel::Common::Network::Http::Protocol::StageInfoRequest;
 using Zavel::Common::Network::Http::Protocol::StageInfoResponse;
 using Zavel::Common::Network::Http::Protocol::StageMapInfoRequest;
@@ -79,21 +65,14 @@ using Zavel::Common::Network::Http::Protocol::Data::ItemType;
 using Zavel::Common::Network::Http::Protocol::Data::PuzzleType;
 using Zavel::Common::Network::Http::Protocol::Data::TutorialAdviceId;
 using Zavel::Common::Sounds::InBuildSoundCueName;
-using Zavel::Common::Sounds::SoundCueName;
 using Zavel::Common::Sounds::SoundManager;
-using Zavel::Scenes::Common::ChromeLoads;
 using Zavel::Scenes::Common::PuzzleSetup::PuzzleItemSelectStatusHolder;
 using Zavel::Scenes::Common::PuzzleSetup::PuzzleSupportSettingsHolder;
-using Zavel::Scenes::Common::PuzzleSetup::ReportSetupDataFault;
 using Zavel::Scenes::Common::PuzzleSetup::TakeOverChecker;
 using Zavel::Scenes::Common::Tutorial::TutorialManager;
 namespace Dialog = Zavel::Scenes::Common::Dialog;
 
 namespace {
-
-// The item switches' sounds, held while the popup is open.
-constexpr std::array<SoundCueName, 2> kSoundCueNames{SoundCueName::zvl_se_menu_scene_set,
-                                                     SoundCueName::zvl_se_menu_scene_release};
 
 // The advices the popup offers on opening, one after the other.
 constexpr std::array<TutorialAdviceId, 8> kTutorialAdviceIds{
@@ -105,30 +84,6 @@ void PlaySe(InBuildSoundCueName cue) {
     if (SoundManager* sound = SoundManager::Instance()) {
         sound->PlaySe(cue);
     }
-}
-
-// The deck shown first: exactly one deck of the list should carry the number. Otherwise the
-// first deck carrying it, or the first deck, is shown.
-int TopDeckIndex(
-    const std::vector<Zavel::Common::Network::Http::Protocol::Data::StageInfoUserDeck>& decks,
-    std::int32_t deckNo) {
-    int found = -1;
-    int count = 0;
-    for (std::size_t i = 0; i < decks.size(); ++i) {
-        if (decks[i].deckNo == deckNo) {
-            found = found < 0 ? static_cast<int>(i) : found;
-            ++count;
-        }
-    }
-    if (count != 1) {
-        ReportSetupDataFault("currentDeckNo:" + std::to_string(deckNo) +
-                             "のデッキが複数検出または1つも見つかりません");
-    }
-    return found < 0 ? 0 : found;
-}
-
-std::string MessageText(const std::string& id) {
-    return Zavel::Common::Master::MasterManager::Instance().GetMessageMasterText(id);
 }
 
 }  // namespace
@@ -159,36 +114,9 @@ PuzzleSetupPopup* PuzzleSetupPopup::Open(StageMapPuzzleSetupData responseData,
     return popup;
 }
 
-PuzzleSetupPopup* PuzzleSetupPopup::OpenStagechara(const StagecharaStageInfoResponse& answer,
-                                                   LoadChecker* openEffectFinishChecker,
-                                                   std::function<void()> onClose) {
-    StageMapPuzzleSetupData setup;
-    setup.deckList = answer.deckList;
-    setup.puzzleItemList = answer.puzzleItemList;
-    setup.currentDeckNo = answer.currentDeckNo;
-    setup.isUnlockedSceneCard1 = answer.isUnlockedSceneCard1;
-    setup.isUnlockedSceneCard2 = answer.isUnlockedSceneCard2;
-    setup.isUnlockedProp1 = answer.isUnlockedProp1;
-    setup.highScore = answer.highScore;
-    setup.freeSupport = answer.freeSupport;
-    // A character stage always offers the support, and its start warns only of the coin cap.
-    setup.isUnlockedSupport = true;
-    PuzzleSetupPopup* popup = instantiate(openEffectFinishChecker);
-    popup->setupData = std::move(setup);
-    popup->stagecharaId = answer.charaId;
-    popup->stagecharaCardId = answer.charaCardId;
-    popup->onClose = std::move(onClose);
-    popup->StartTask(popup->init(openEffectFinishChecker));
-    return popup;
-}
-
-PuzzleType PuzzleSetupPopup::PlayType() const {
-    return isStagechara() ? PuzzleType::stagechara : PuzzleType::stagemap;
-}
-
-// The key the item choice and the take-over are kept under: the map, or the card.
+// The key the item choice and the take-over are kept under.
 const std::string& PuzzleSetupPopup::stageMasterStagemapId() const {
-    return isStagechara() ? stagecharaCardId : setupData.stageData->stageMaster->stagemapId;
+    return setupData.stageData->stageMaster->stagemapId;
 }
 
 const std::string& PuzzleSetupPopup::stageId() const {
@@ -197,10 +125,10 @@ const std::string& PuzzleSetupPopup::stageId() const {
 
 engine::Task PuzzleSetupPopup::init(LoadChecker* openEffectFinishChecker) {
     // Without a stage or a deck there is nothing to choose or start: the screen below stays.
-    const bool hasStage =
-        isStagechara() || (setupData.stageData && setupData.stageData->stageMaster);
+    const bool hasStage = setupData.stageData && setupData.stageData->stageMaster;
     if (!hasStage || !setupData.deckList || setupData.deckList->empty()) {
-        ReportSetupDataFault("the puzzle setup data holds no stage or no deck");
+        Zavel::Scenes::Common::PuzzleSetup::ReportSetupDataFault(
+            "the puzzle setup data holds no stage or no deck");
         if (openEffectFinishChecker) {
             openEffectFinishChecker->LoadFinish();
         }
@@ -210,19 +138,19 @@ engine::Task PuzzleSetupPopup::init(LoadChecker* openEffectFinishChecker) {
         engine::SceneObject::Destroy(&Owner());
         co_return;
     }
-    const int startIndex =
-        TopDeckIndex(*setupData.deckList, lastDisplayDeckNo.value_or(setupData.currentDeckNo));
+    const int startIndex = UIComponents::UIPuzzleSetupDeckList::StartPageOf(
+        *setupData.deckList, lastDisplayDeckNo.value_or(setupData.currentDeckNo));
     const auto& topDeck = (*setupData.deckList)[static_cast<std::size_t>(startIndex)];
     canvasGroup->SetAlpha(0);
     canvasGroup->SetInteractable(false);
-    co_await loadSoundResources();
+    co_await chrome.LoadSounds();
 
     checker = std::make_unique<LoadChecker>();
     const auto& items = setupData.puzzleItemList.value_or(
         std::vector<Zavel::Common::Network::Http::Protocol::Data::StageInfoPuzzleItem>{});
     TakeOverChecker takeOver;
     const bool isTakeOver =
-        takeOver.Check(PlayType(), stageMasterStagemapId(), items,
+        takeOver.Check(PuzzleType::stagemap, stageMasterStagemapId(), items,
                        topDeck.characterData ? topDeck.characterData->charaCardId : std::string(),
                        setupData.freeSupport);
     puzzleCostMoneyChecker = {};
@@ -233,34 +161,14 @@ engine::Task PuzzleSetupPopup::init(LoadChecker* openEffectFinishChecker) {
     engine::Ref<PuzzleSetupPopup> self = this;
     const auto updateHeader = [self](bool isAnimation) {
         if (self) {
-            self->updateHeaderDrawMoney(isAnimation);
+            self->chrome.UpdateHeaderDrawMoney(isAnimation);
         }
     };
-    // The character stage has no stage of the map to describe or to reward: its block shows
-    // the stage's card.
-    setupStageInfo->Owner().SetActive(!isStagechara());
-    charaStageInfo->Owner().SetActive(isStagechara());
-    if (isStagechara()) {
-        stageRewardButton->Owner().SetActive(false);
-        charaStageInfo->Init(stagecharaCardId, checker.get());
-    } else {
-        setupStageInfo->Init(setupData, checker.get());
-    }
+    setupStageInfo->Init(setupData, checker.get());
     setupItemList->Init(items, takeOver.SelectPuzzleItemList, puzzleCostMoneyChecker, updateHeader,
                         checker.get());
-    if (isStagechara()) {
-        setupDeckList->SetStageCharaCardRule(
-            [cardId = stagecharaCardId](const std::string& charaCardId) {
-                return charaCardId == cardId;
-            },
-            [self] {
-                if (self) {
-                    self->changeTopDeckCharaCardCallback();
-                }
-            });
-    }
     setupDeckList->Init(
-        PlayType(), stageMasterStagemapId(), *setupData.deckList, startIndex,
+        PuzzleType::stagemap, stageMasterStagemapId(), *setupData.deckList, startIndex,
         setupData.isUnlockedSceneCard1, setupData.isUnlockedSceneCard2, setupData.isUnlockedProp1,
         setupData.freeSupport, setupData.isUnlockedSupport, takeOver.SupportSettingsData,
         puzzleCostMoneyChecker, updateHeader,
@@ -270,11 +178,6 @@ engine::Task PuzzleSetupPopup::init(LoadChecker* openEffectFinishChecker) {
             }
         },
         checker.get());
-    // The first deck decides the button's look from the start: the carousel's first placement
-    // reports no page change.
-    if (isStagechara()) {
-        setInteractableGameStartButton(setupDeckList->IsSelectDeckValid());
-    }
 
     gameStartButton->SetOnClickAction([self] {
         if (self) {
@@ -291,7 +194,7 @@ engine::Task PuzzleSetupPopup::init(LoadChecker* openEffectFinishChecker) {
             self->onClickBack();
         }
     });
-    viewHeader();
+    chrome.ViewHeader(*this, *checker, puzzleCostMoneyChecker);
     co_await checker->AllLoadWait();
 
     canvasGroup->SetAlpha(1);
@@ -310,49 +213,6 @@ engine::Task PuzzleSetupPopup::init(LoadChecker* openEffectFinishChecker) {
     } else {
         becomeInteractable();
     }
-}
-
-engine::Task PuzzleSetupPopup::loadSoundResources() {
-    auto sounds = std::make_shared<LoadChecker>();
-    SoundManager::Instance()->LoadCueSheets({}, kSoundCueNames, sounds);
-    isSoundLoaded = true;
-    co_await sounds->AllLoadWait();
-}
-
-void PuzzleSetupPopup::unloadSoundResources() {
-    // Each way out releases them; however many run, the sheets are released once.
-    if (!isSoundLoaded) {
-        return;
-    }
-    isSoundLoaded = false;
-    SoundManager::Instance()->UnloadCueSheets({}, kSoundCueNames);
-}
-
-void PuzzleSetupPopup::viewHeader() {
-    engine::Ref<PuzzleSetupPopup> self = this;
-    Zavel::Scenes::Common::Header::Header::Create(
-        checker.get(), Owner(), [self](Zavel::Scenes::Common::Header::Header& placed) {
-            self->header = &placed;
-            self->StartTask(self->initHeaderDrawMoney());
-        });
-}
-
-// The header counts as a pending load until it has drawn the committed costs once.
-engine::Task PuzzleSetupPopup::initHeaderDrawMoney() {
-    LoadChecker* pending = checker.get();
-    pending->LoadStart();
-    updateHeaderDrawMoney(false);
-    co_await engine::NextFrame{};
-    pending->LoadFinish();
-}
-
-void PuzzleSetupPopup::updateHeaderDrawMoney(bool isAnimation) {
-    if (!header) {
-        return;
-    }
-    header->SetDiffFuboGemCount(-std::int64_t{puzzleCostMoneyChecker.TotalNeedGem()}, isAnimation);
-    header->SetDiffFuboCoinCount(-std::int64_t{puzzleCostMoneyChecker.TotalNeedCoin()},
-                                 isAnimation);
 }
 
 engine::Task PuzzleSetupPopup::openTutorialPopup() {
@@ -392,18 +252,6 @@ void PuzzleSetupPopup::reloadPopup() {
             self->becomeInteractable();
         }
     };
-    if (isStagechara()) {
-        HttpManager::SendRequest<StagecharaStageInfoRequest, StagecharaStageInfoResponse>(
-            StagecharaStageInfoRequest(stagecharaId, stagecharaCardId),
-            [self](const StagecharaStageInfoResponse& answer) {
-                if (self) {
-                    self->closePopup();
-                    OpenStagechara(answer, nullptr, nullptr);
-                }
-            },
-            std::move(option));
-        return;
-    }
     HttpManager::SendRequest<StageInfoRequest, StageInfoResponse>(
         StageInfoRequest(setupData.stagemapId, stageId()),
         [self](const StageInfoResponse& answer) {
@@ -432,59 +280,23 @@ engine::Task PuzzleSetupPopup::initActiveFuboAnimation() {
     setupDeckList->InitActiveFuboAnimation();
 }
 
-// A character stage is played by its own card: a deck led by another card, or by none,
-// cannot start it.
-bool PuzzleSetupPopup::canStartSelectedDeck() const {
-    return !isStagechara() || setupDeckList->IsSelectDeckValid();
-}
-
-void PuzzleSetupPopup::setInteractableGameStartButton(bool isValid) {
-    if (engine::Image* image = gameStartButton->GetImage()) {
-        image->SetSprite(isValid ? enableGameStartButtonSprite : disableGameStartButtonSprite);
-    }
-    gameStartButton->SetInteractable(isValid);
-}
-
-// Each page change: the button follows the deck shown and, once the popup is open, the notice
-// comes in for a deck that cannot play, and goes for one that can again.
-void PuzzleSetupPopup::changeTopDeckCharaCardCallback() {
-    const bool isValid = setupDeckList->IsSelectDeckValid();
-    const bool wasInteractable = gameStartButton->Interactable();
-    setInteractableGameStartButton(isValid);
-    if (!isFinishOpenPopupAnimation) {
-        return;
-    }
-    if (!isValid) {
-        animationPlayer->Play(NotiesInClip);
-    } else if (!wasInteractable) {
-        animationPlayer->Play(NotiesOutClip);
-    }
-}
-
 void PuzzleSetupPopup::onClickGameStart() {
-    if (isStartRequested || !canStartSelectedDeck()) {
+    if (isStartRequested) {
         return;
     }
     // Only the newest check may start: a stale one still waiting on its dialog is cancelled.
-    if (startCheck) {
-        startCheck->isCancel = true;
-        startCheck->isWaiting = false;
-    }
-    startCheck = std::make_shared<StartCheck>();
-    StartTask(checkGameStart(startCheck));
+    StartTask(
+        checkGameStart(Zavel::Scenes::Common::PuzzleSetup::StartCheckTurn::Begin(startCheck)));
 }
 
-engine::Task PuzzleSetupPopup::checkGameStart(std::shared_ptr<StartCheck> check) {
+engine::Task PuzzleSetupPopup::checkGameStart(
+    std::shared_ptr<Zavel::Scenes::Common::PuzzleSetup::StartCheckTurn> check) {
     auto& user = *Zavel::Common::User::UserManager::Instance().UserData();
-    // The character stage's stamina is the card's, which its footer checked before opening.
     const PuzzleStartCheck choice = ChoosePuzzleStartCheck(
-        isStagechara() ? std::max(user.Stamina(), 1) : user.Stamina(), user.GetTotalFuboCoin(),
-        puzzleCostMoneyChecker.TotalNeedCoin(), user.MaxFuboCoin(), setupData.isPropFull);
-    const auto yes = [check] { check->isWaiting = false; };
-    const auto no = [check] {
-        check->isWaiting = false;
-        check->isCancel = true;
-    };
+        user.Stamina(), user.GetTotalFuboCoin(), puzzleCostMoneyChecker.TotalNeedCoin(),
+        user.MaxFuboCoin(), setupData.isPropFull);
+    const auto yes = check->YesAction();
+    const auto no = check->NoAction();
     engine::Ref<PuzzleSetupPopup> self = this;
     switch (choice) {
         case PuzzleStartCheck::AskHeartShop:
@@ -498,13 +310,13 @@ engine::Task PuzzleSetupPopup::checkGameStart(std::shared_ptr<StartCheck> check)
                 nullptr);
             co_return;
         case PuzzleStartCheck::WarnBothLimits:
-            check->isWaiting = true;
+            check->Wait();
             PlaySe(InBuildSoundCueName::zvl_se_common_popup_001);
             SystemDialog::CreateYesNoDialogFromMessageMasterId("G_puzzleSetup_check_001", yes, no);
             break;
         case PuzzleStartCheck::WarnCoinLimit:
-            check->isWaiting = true;
-            openUpperLimitWarningDialogWithCenterButton(
+            check->Wait();
+            Zavel::Scenes::Common::PuzzleSetup::OpenUpperLimitWarningDialogWithCenterButton(
                 "G_puzzleSetup_check_002", yes, no,
                 Dialog::AssetPath(
                     Dialog::AssetBundleItem::
@@ -516,8 +328,8 @@ engine::Task PuzzleSetupPopup::checkGameStart(std::shared_ptr<StartCheck> check)
                 });
             break;
         case PuzzleStartCheck::WarnPropLimit:
-            check->isWaiting = true;
-            openUpperLimitWarningDialogWithCenterButton(
+            check->Wait();
+            Zavel::Scenes::Common::PuzzleSetup::OpenUpperLimitWarningDialogWithCenterButton(
                 "G_puzzleSetup_check_003", yes, no,
                 Dialog::AssetPath(
                     Dialog::AssetBundleItem::
@@ -532,37 +344,12 @@ engine::Task PuzzleSetupPopup::checkGameStart(std::shared_ptr<StartCheck> check)
         case PuzzleStartCheck::Start:
             break;
     }
-    while (check->isWaiting) {
+    while (check->IsWaiting()) {
         co_await engine::NextFrame{};
     }
-    if (!check->isCancel && check == startCheck) {
+    if (check->Proceeds(startCheck)) {
         transitionToGameScene();
     }
-}
-
-void PuzzleSetupPopup::openUpperLimitWarningDialogWithCenterButton(
-    const std::string& bodyMessageId, std::function<void()> onClickYes,
-    std::function<void()> onClickNo, const std::string& centerButtonSpritePath,
-    std::function<void()> onClickCenter) {
-    const std::string body = MessageText(bodyMessageId);
-    // The centre button's picture is a download: the dialog opens when it is there.
-    ChromeLoads::Current().Sprite(
-        centerButtonSpritePath, nullptr,
-        [body, onClickYes = std::move(onClickYes), onClickNo = std::move(onClickNo),
-         onClickCenter = std::move(onClickCenter)](std::shared_ptr<const engine::Sprite> sprite) {
-            ButtonReplaceDialog::CreateOption option;
-            option.BottomRightButtonSprite = ButtonReplaceDialog::CreateYesButtonSprite();
-            option.BottomLeftButtonSprite = ButtonReplaceDialog::CreateNoButtonSprite();
-            // Without its picture the button stays, as a plain plate, so the way out is there.
-            option.MainCenterButtonSprite =
-                sprite ? std::move(sprite)
-                       : Dialog::TemplateParts::PlainSprite(Dialog::TemplateParts::OkColor);
-            option.OnBottomRightButton = onClickYes;
-            option.OnBottomLeftButton = onClickNo;
-            option.OnMainCenterButton = onClickCenter;
-            ButtonReplaceDialog::CreateDialog(nullptr, body.c_str(), option);
-            PlaySe(InBuildSoundCueName::zvl_se_common_popup_001);
-        });
 }
 
 void PuzzleSetupPopup::transitionToGameScene() {
@@ -577,20 +364,6 @@ void PuzzleSetupPopup::transitionToGameScene() {
             self->isStartRequested = false;
         }
     };
-    if (isStagechara()) {
-        HttpManager::SendRequest<StagecharaPuzzleStartGameRequest,
-                                 StagecharaPuzzleStartGameRespone>(
-            StagecharaPuzzleStartGameRequest(stagecharaCardId, deck.deckNo,
-                                             setupItemList->GetUsePuzzleItemIdListToString(),
-                                             support ? support->userNo : 0),
-            [self](const StagecharaPuzzleStartGameRespone& answer) {
-                if (self) {
-                    self->onStagecharaStartAnswer(answer);
-                }
-            },
-            std::move(option));
-        return;
-    }
     HttpManager::SendRequest<PuzzleStartGameRequest, PuzzleStartGameRespone>(
         PuzzleStartGameRequest(stageMasterStagemapId(), stageId(), deck.deckNo,
                                setupItemList->GetUsePuzzleItemIdListToString(),
@@ -607,7 +380,7 @@ void PuzzleSetupPopup::beforeGameScene(bool isConsumeItem) {
     PlaySe(InBuildSoundCueName::zvl_se_common_tap_003);
     if (isConsumeItem) {
         puzzleCostMoneyChecker.Reset();
-        updateHeaderDrawMoney(false);
+        chrome.UpdateHeaderDrawMoney(false);
     }
     transitionCommonProcess();
     const auto deck = setupDeckList->SelectDeckData();
@@ -621,15 +394,6 @@ void PuzzleSetupPopup::beforeGameScene(bool isConsumeItem) {
     if (stopper) {
         stopper->TouchStop();
     }
-}
-
-void PuzzleSetupPopup::onStagecharaStartAnswer(const StagecharaPuzzleStartGameRespone& answer) {
-    // The play spends the card's own stamina, not the header's: nothing to animate there.
-    beforeGameScene(false);
-    if (auto* stopper = Zavel::Common::Touch::TouchStopper::Instance()) {
-        stopper->TouchStopCancel();
-    }
-    LoadStagecharaGameScene(answer);
 }
 
 void PuzzleSetupPopup::onStartAnswer(const PuzzleStartGameRespone& answer) {
@@ -648,7 +412,7 @@ void PuzzleSetupPopup::onStartAnswer(const PuzzleStartGameRespone& answer) {
                               card ? card->prop1 : std::nullopt, card ? card->prop2 : std::nullopt,
                               card ? card->prop3 : std::nullopt, answer);
     };
-    if (header) {
+    if (auto* header = chrome.GetHeader()) {
         header->PlayStaminaAnimation(std::move(loadGame));
     } else {
         loadGame();
@@ -656,7 +420,7 @@ void PuzzleSetupPopup::onStartAnswer(const PuzzleStartGameRespone& answer) {
 }
 
 // Deck edit opens on the deck shown, at the tapped slot; its way back reopens the stage map
-// with this setup, handing on what deck edit finished with, or the character stage's board.
+// with this setup, handing on what deck edit finished with.
 void PuzzleSetupPopup::transitionToDeckScene(Zavel::Scenes::DeckEdit::SettingViewType viewType,
                                              int slotNo) {
     engine::Ref<PuzzleSetupPopup> self = this;
@@ -668,24 +432,15 @@ void PuzzleSetupPopup::transitionToDeckScene(Zavel::Scenes::DeckEdit::SettingVie
             self->transitionCommonProcess();
             using Zavel::Scenes::DeckEdit::DeckEditDisplayOption;
             DeckEditDisplayOption option =
-                self->isStagechara()
-                    ? DeckEditDisplayOption::CreateForCharaCardStage(self->stagecharaCardId)
-                    : DeckEditDisplayOption::CreateForFromStagemap(self->setupData.stagemapId);
+                DeckEditDisplayOption::CreateForFromStagemap(self->setupData.stagemapId);
             option.DefaultView = viewType;
             option.SelectedSlotNo = slotNo;
             option.DisplayDeckNo = self->setupDeckList->SelectDeckData().deckNo;
             const std::string stagemapId = self->setupData.stagemapId;
-            const std::string stageId = self->isStagechara() ? std::string() : self->stageId();
-            const std::string charaCardId = self->stagecharaCardId;
+            const std::string stageId = self->stageId();
             auto pack = std::make_shared<Zavel::Scenes::DeckEdit::DeckEditSceneDataPack>(
                 std::make_shared<DeckEditSceneLoadResponseData>(answer),
-                [stagemapId, stageId,
-                 charaCardId](const Zavel::Scenes::DeckEdit::DeckEditFinishData& finish) {
-                    // The character stage's way back is its board.
-                    if (!charaCardId.empty()) {
-                        Zavel::Scenes::StagecharaStage::LoadStagecharaStage(charaCardId);
-                        return;
-                    }
+                [stagemapId, stageId](const Zavel::Scenes::DeckEdit::DeckEditFinishData& finish) {
                     HttpManager::SendRequest<StageMapInfoRequest, StageMapInfoResponse>(
                         StageMapInfoRequest(stagemapId, stageId),
                         [finish](const StageMapInfoResponse& response) {
@@ -709,27 +464,18 @@ void PuzzleSetupPopup::transitionToGachaScene() {
                 return;
             }
             self->transitionCommonProcess();
+            // The gacha's back button returns to the screen the setup was opened on.
+            const SceneBuildIndex from = SceneManager::Instance()->ActiveScene();
             SceneManager::Instance()->LoadScene(
                 SceneBuildIndex::Gacha,
-                std::make_shared<Gacha::GachaSceneDataPack>(response, self->gachaWayBack()));
+                std::make_shared<Gacha::GachaSceneDataPack>(
+                    response, [from] { SceneManager::Instance()->LoadScene(from); }));
         });
-}
-
-// The gacha's back button returns to the screen the setup was opened on. The character stage's
-// board opens only with its answer, so it is asked for anew, without the setup.
-std::function<void()> PuzzleSetupPopup::gachaWayBack() const {
-    if (isStagechara()) {
-        return [charaCardId = stagecharaCardId] {
-            Zavel::Scenes::StagecharaStage::LoadStagecharaStage(charaCardId);
-        };
-    }
-    const SceneBuildIndex from = SceneManager::Instance()->ActiveScene();
-    return [from] { SceneManager::Instance()->LoadScene(from); };
 }
 
 void PuzzleSetupPopup::onClickStageReward() {
     Zavel::Scenes::Common::PuzzleSetup::StageRewardListPopup::UIStageRewardListPopup::Open(
-        PlayType(), setupData);
+        PuzzleType::stagemap, setupData);
 }
 
 void PuzzleSetupPopup::onClickBack() {
@@ -747,14 +493,13 @@ void PuzzleSetupPopup::closePopup() {
 
 void PuzzleSetupPopup::transitionCommonProcess() {
     PuzzleItemSelectStatusHolder::SetSelectPuzzleItemIdList(
-        PlayType(), stageMasterStagemapId(), setupItemList->GetUsePuzzleItemIdList());
-    unloadSoundResources();
+        PuzzleType::stagemap, stageMasterStagemapId(), setupItemList->GetUsePuzzleItemIdList());
+    chrome.ReleaseSounds();
 }
 
 void PuzzleSetupPopup::OnCloned(const engine::CloneMap& map) {
     PopupBase::OnCloned(map);
     setupStageInfo = map.Remap(setupStageInfo);
-    charaStageInfo = map.Remap(charaStageInfo);
     setupItemList = map.Remap(setupItemList);
     setupDeckList = map.Remap(setupDeckList);
     gameStartButton = map.Remap(gameStartButton);

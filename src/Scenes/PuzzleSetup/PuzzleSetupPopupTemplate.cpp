@@ -11,18 +11,14 @@
 #include "Scenes/PuzzleSetup/UIComponents/PuzzleSetupStageInfoTemplate.h"
 #include "Scenes/PuzzleSetup/UIComponents/UIPuzzleSetupDeckList.h"
 #include "Scenes/PuzzleSetup/UIComponents/UPuzzleSetupStageInfo.h"
-#include "Scenes/StageCharaPuzzleSetup/UIComponents/PuzzleSetupStageInfoTemplate.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 
 namespace Zavel::Scenes::PuzzleSetup {
 namespace {
 
 namespace Parts = Zavel::Scenes::Common::Dialog::TemplateParts;
-
-constexpr engine::Color kStartRefused{0.55f, 0.55f, 0.58f, 1};
 
 // The three blocks are authored at their own sizes; on the popup's window they are drawn
 // smaller so that all of them fit one screen.
@@ -42,10 +38,6 @@ engine::SceneObject* buildPopup(engine::SceneObject& parent) {
 
     popup->setupStageInfo =
         Scaled(UIComponents::BuildPuzzleSetupStageInfo(window, {0, 330}), 0.75f);
-    popup->charaStageInfo =
-        Scaled(Zavel::Scenes::StageCharaPuzzleSetup::UIComponents::BuildPuzzleSetupStageInfo(
-                   window, {0, 330}),
-               0.75f);
     popup->setupDeckList = Scaled(UIComponents::BuildPuzzleSetupDeckList(window, {0, 20}), 0.65f);
     popup->setupItemList = Scaled(
         Zavel::Scenes::Common::PuzzleSetup::BuildPuzzleSetupItemList(window, {0, -290}), 0.6f);
@@ -56,18 +48,9 @@ engine::SceneObject* buildPopup(engine::SceneObject& parent) {
                                              Parts::CancelColor, "報酬");
     popup->gameStartButton = Parts::Button(window, "GameStartButton", {200, -470}, {170, 64},
                                            Parts::OkColor, "スタート");
-    popup->enableGameStartButtonSprite = Parts::PlainSprite(Parts::OkColor);
-    popup->disableGameStartButtonSprite = Parts::PlainSprite(kStartRefused);
-    // The image's colour tints the looks: white lets each show its own.
-    engine::Image& startPlate = *popup->gameStartButton->GetImage();
-    startPlate.SetColor(engine::Color::White());
-    startPlate.SetSprite(popup->enableGameStartButtonSprite);
-
     auto* animation = root.AddComponent<Zavel::Common::Animation::AnimationPlayer>();
     animation->SetAutoPlay(false);
     animation->SetDefaultClip(PuzzleSetupClip("PuzzleSetupDefault"));
-    animation->AddClip(PuzzleSetupPopup::NotiesInClip, PuzzleSetupClip("CharaSetupNotiesIn"));
-    animation->AddClip(PuzzleSetupPopup::NotiesOutClip, PuzzleSetupClip("CharaSetupNotiesOut"));
     popup->animationPlayer = animation;
     return &root;
 }

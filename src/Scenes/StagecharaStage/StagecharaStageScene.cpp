@@ -12,10 +12,10 @@
 #include "Scenes/Common/StagecharaFooter/StagecharaHeader.h"
 #include "Scenes/Common/StagecharaFooter/UIStagecharaFooter.h"
 #include "Scenes/Common/Utility/DateUtility.h"
-#include "Scenes/PuzzleSetup/PuzzleSetupPopup.h"
 #include "Scenes/SceneBuildIndex.h"
 #include "Scenes/SceneCamera.h"
 #include "Scenes/SceneCanvas.h"
+#include "Scenes/StageCharaPuzzleSetup/PuzzleSetupPopup.h"
 #include "Scenes/StagecharaSelectStage/StagecharaSelectReturn.h"
 #include "Scenes/StagecharaStage/StagecharaStageReturn.h"
 #include "Scenes/StagecharaStage/StagecharaStageSceneDataPack.h"
@@ -151,7 +151,7 @@ void StagecharaStageScene::openPuzzleSetup() {
                 }
             };
             try {
-                PuzzleSetup::PuzzleSetupPopup::OpenStagechara(answer, nullptr, closed);
+                StageCharaPuzzleSetup::PuzzleSetupPopup::Open(answer, nullptr, closed);
             } catch (const std::runtime_error& error) {
                 engine::Log::Error(error.what());
                 closed();

@@ -12,7 +12,6 @@
 #include "Scenes/Common/PuzzleSetup/UISupportSettings.h"
 #include "Scenes/PuzzleSetup/PuzzleSetupClips.h"
 #include "Scenes/PuzzleSetup/UIComponents/UIPuzzleSetupDeck.h"
-#include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
 
@@ -159,10 +158,13 @@ UIPuzzleSetupDeck* buildPage(engine::SceneObject& parent) {
 
 }  // namespace
 
-UIPuzzleSetupDeckList* BuildPuzzleSetupDeckList(engine::SceneObject& parent,
-                                                engine::Vec2 position) {
-    auto* root = Parts::Child(parent, "PuzzleSetupDeckList", position, {640, 540});
-    auto* list = root->AddComponent<UIPuzzleSetupDeckList>();
+engine::SceneObject* PuzzleSetupDeckListRoot(engine::SceneObject& parent, engine::Vec2 position) {
+    return Parts::Child(parent, "PuzzleSetupDeckList", position, {640, 540});
+}
+
+void BuildPuzzleSetupDeckListParts(UIPuzzleSetupDeckList& deckList) {
+    engine::SceneObject* root = &deckList.Owner();
+    UIPuzzleSetupDeckList* list = &deckList;
     list->deckNameText = Parts::Text(*root, "DeckNameText", {0, 245}, {440, 44}, 28);
     // A deck's name is the player's own text.
     list->deckNameText->SetRichText(false);
@@ -186,13 +188,12 @@ UIPuzzleSetupDeckList* BuildPuzzleSetupDeckList(engine::SceneObject& parent,
     list->freeSupportRoot = freeSupport;
     list->freeSupportCountText =
         Parts::Text(*freeSupport, "FreeSupportCountText", {0, 0}, {220, 36}, 20);
-    // Under the deck's name; a canvas group of its own, which the popup's notice clips fade.
-    auto* message = picture(*root, "DisabledCharaCardMessage", {0, 214}, {420, 30}, kRefused);
-    message->Owner().AddComponent<engine::CanvasGroup>();
-    Parts::Text(message->Owner(), "Text", {0, 0}, {410, 28}, 20)
-        ->SetText("このキャラカードでは挑戦できません");
-    message->Owner().SetActive(false);
-    list->disabledCharaCardMessage = &message->Owner();
+}
+
+UIPuzzleSetupDeckList* BuildPuzzleSetupDeckList(engine::SceneObject& parent,
+                                                engine::Vec2 position) {
+    auto* list = PuzzleSetupDeckListRoot(parent, position)->AddComponent<UIPuzzleSetupDeckList>();
+    BuildPuzzleSetupDeckListParts(*list);
     return list;
 }
 

@@ -9,4 +9,9 @@ namespace Zavel::Scenes::PuzzleSetup::UIComponents {
 // counter and the pager with its inactive page template, in this project's placeholder look.
 UIPuzzleSetupDeckList* BuildPuzzleSetupDeckList(engine::SceneObject& parent, engine::Vec2 position);
 
+// The same in two steps, for a setup whose list is a kind of its own: the list's object, to
+// which the caller adds its component, and then the parts on that component.
+engine::SceneObject* PuzzleSetupDeckListRoot(engine::SceneObject& parent, engine::Vec2 position);
+void BuildPuzzleSetupDeckListParts(UIPuzzleSetupDeckList& deckList);
+
 }  // namespace Zavel::Scenes::PuzzleSetup::UIComponents

@@ -1,6 +1,7 @@
 #include "Scenes/PuzzleSetup/UIComponents/UIPuzzleSetupDeckList.h"
 
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "Common/Network/Http/HttpManager.h"
@@ -10,6 +11,7 @@
 #include "Common/UIComponents/UIPageScrollRect/UIPageScrollRect.h"
 #include "Common/UIComponents/UIText/UIText.h"
 #include "Scenes/Common/PuzzleSetup/PuzzleSupportSettingsHolder.h"
+#include "Scenes/Common/PuzzleSetup/SetupDataFault.h"
 #include "Scenes/PuzzleSetup/SupportSelect/UISupportSelectPopup.h"
 #include "Scenes/PuzzleSetup/UIComponents/UIPuzzleSetupDeck.h"
 #include "engine/core/scene_object.h"
@@ -31,10 +33,22 @@ void playTap() {
 }
 }  // namespace
 
-void UIPuzzleSetupDeckList::SetStageCharaCardRule(IsValidCharaCardAtStage isValid,
-                                                  std::function<void()> onChangeTopDeck) {
-    isValidCharaCardAtStage = std::move(isValid);
-    changeTopDeck = std::move(onChangeTopDeck);
+int UIPuzzleSetupDeckList::StartPageOf(const std::vector<StageInfoUserDeck>& decks,
+                                       std::int32_t deckNo) {
+    int found = -1;
+    int count = 0;
+    for (std::size_t i = 0; i < decks.size(); ++i) {
+        if (decks[i].deckNo == deckNo) {
+            found = found < 0 ? static_cast<int>(i) : found;
+            ++count;
+        }
+    }
+    if (count != 1) {
+        Zavel::Scenes::Common::PuzzleSetup::ReportSetupDataFault(
+            "currentDeckNo:" + std::to_string(deckNo) +
+            "のデッキが複数検出または1つも見つかりません");
+    }
+    return found < 0 ? 0 : found;
 }
 
 void UIPuzzleSetupDeckList::Init(
@@ -86,9 +100,7 @@ void UIPuzzleSetupDeckList::Init(
                 }
             });
         page->UpdateViewDeck(deck, checker);
-        page->SetCanPlayStage(
-            !isValidCharaCardAtStage ||
-            isValidCharaCardAtStage(deck.characterData ? deck.characterData->charaCardId : ""));
+        page->SetCanPlayStage(canPlayStage(deck));
         uiDeckList.push_back(page);
         pages.push_back(&page->PageRect());
     }
@@ -114,7 +126,6 @@ void UIPuzzleSetupDeckList::Init(
     if (!deckList.empty()) {
         deckNameText->SetText(SelectDeckData().deckName);
     }
-    disabledCharaCardMessage->SetActive(!deckList.empty() && !IsSelectDeckValid());
 }
 
 std::string UIPuzzleSetupDeckList::SelectCharaCardId() const {
@@ -122,8 +133,8 @@ std::string UIPuzzleSetupDeckList::SelectCharaCardId() const {
     return card ? card->charaCardId : std::string();
 }
 
-bool UIPuzzleSetupDeckList::IsSelectDeckValid() const {
-    return !isValidCharaCardAtStage || isValidCharaCardAtStage(SelectCharaCardId());
+bool UIPuzzleSetupDeckList::canPlayStage(const StageInfoUserDeck&) const {
+    return true;
 }
 
 int UIPuzzleSetupDeckList::SelectDeckIndex() const {
@@ -158,9 +169,7 @@ void UIPuzzleSetupDeckList::onChangePage() {
     deckNameText->SetText(SelectDeckData().deckName);
     selectedSupportChara(std::nullopt);
     changeActiveFubo();
-    if (changeTopDeck) {
-        changeTopDeck();
-    }
+    onChangeTopDeck();
 }
 
 void UIPuzzleSetupDeckList::changeActiveFubo() {
@@ -244,7 +253,6 @@ void UIPuzzleSetupDeckList::OnCloned(const engine::CloneMap& map) {
     nextDeckButton = map.Remap(nextDeckButton);
     freeSupportRoot = map.Remap(freeSupportRoot);
     freeSupportCountText = map.Remap(freeSupportCountText);
-    disabledCharaCardMessage = map.Remap(disabledCharaCardMessage);
     for (auto& page : uiDeckList) {
         page = map.Remap(page);
     }

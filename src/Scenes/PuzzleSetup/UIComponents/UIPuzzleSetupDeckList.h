@@ -38,13 +38,10 @@ public:
     using SupportData = SupportListResponse::SupportData;
     using SettingViewType = Zavel::Scenes::DeckEdit::SettingViewType;
     using TransitionToDeckScene = std::function<void(SettingViewType viewType, int slotNo)>;
-    using IsValidCharaCardAtStage = std::function<bool(const std::string& charaCardId)>;
 
-    // A character stage's rule, given before Init: every deck is shown, the pages whose card
-    // cannot play the stage are marked, and `changeTopDeck` hears of every page change. Without
-    // it every deck can play.
-    void SetStageCharaCardRule(IsValidCharaCardAtStage isValidCharaCardAtStage,
-                               std::function<void()> changeTopDeck);
+    // The page of the deck numbered `deckNo`: exactly one deck should carry it. Otherwise the
+    // fault is reported and the first deck carrying it, or the first deck, is shown.
+    static int StartPageOf(const std::vector<StageInfoUserDeck>& decks, std::int32_t deckNo);
 
     // Built once, while the popup is still hidden. The cost checker must outlive the list; the
     // carried support's price is already in it. Throws std::runtime_error for a deck without
@@ -65,8 +62,6 @@ public:
     int SelectDeckIndex() const;
     // The card leading the deck of the page shown; empty for a deck without one.
     std::string SelectCharaCardId() const;
-    // Whether the deck of the page shown can play the stage.
-    bool IsSelectDeckValid() const;
     const std::optional<SupportData>& SelectedSupportData() const { return selectedSupportData; }
     void SetSelectedSupportData(std::optional<SupportData> value) {
         selectedSupportData = std::move(value);
@@ -84,12 +79,14 @@ public:
     engine::Ref<Zavel::Common::UIComponents::UIButton> nextDeckButton;
     engine::Ref<engine::SceneObject> freeSupportRoot;
     engine::Ref<Zavel::Common::UIComponents::UIText::UIText> freeSupportCountText;
-    // Shown once, at opening, when the first deck's card cannot play the stage; the popup's
-    // notice clips take it over on page changes.
-    engine::Ref<engine::SceneObject> disabledCharaCardMessage;
 
 protected:
     void OnCloned(const engine::CloneMap& map) override;
+    // Whether a deck can play the stage; every deck can unless a setup says otherwise. A page
+    // whose deck cannot is marked.
+    virtual bool canPlayStage(const StageInfoUserDeck& deck) const;
+    // After every page change the list has taken in.
+    virtual void onChangeTopDeck() {}
 
 private:
     void onClickPrevDeck();
@@ -113,8 +110,6 @@ private:
     Zavel::Scenes::Common::PuzzleSetup::PuzzleCostMoneyChecker* puzzleCostMoneyChecker = nullptr;
     std::function<void(bool)> updateHeaderDrawMoney;
     TransitionToDeckScene transitionToDeckScene;
-    IsValidCharaCardAtStage isValidCharaCardAtStage;
-    std::function<void()> changeTopDeck;
 };
 
 }  // namespace Zavel::Scenes::PuzzleSetup::UIComponents
