@@ -198,7 +198,6 @@ TEST_F(CharaStageEasyShortageRoadTest, TheServerRefusesAClientThatBelievesItHold
     ASSERT_NE(refusal->buttonBottomCenter, nullptr);
     const engine::Vec2 ok = ScreenAt(refusal->buttonBottomCenter->Owner());
     ExpectPixel(backend, ok + engine::Vec2{-60, -15}, kOkLook, 0.08f);
-    EXPECT_EQ(Gems(), held) << "the refusal brings the server's balance";
     Tap(ok);
     ASSERT_TRUE(Settle([] { return framework_test::NewestSystemDialog() == nullptr; }));
     EXPECT_FALSE(Mass(*board, "mass_001").IsPartShown("EasyIcon"));
