@@ -56,10 +56,23 @@ Json::JsonObject SuccessCommon(const Call& call, std::int64_t retryKey, std::int
             Put(common, "userVoiceList", Json::JsonValue(call.userVoiceList));
         }
     }
-    if (call.withMessageMaster) {
-        Put(common, "msgMast", Object(call.fixtures.messageMaster));
-    }
     return common;
+}
+
+// The answer's text, the message master (when the call sends it) last in "common" and not
+// copied: it is the same for every call.
+AnswerPieces AnswerText(const Json::JsonObject& common, const SharedAnswerPart* master,
+                        const Json::JsonObject& response) {
+    AnswerPieces pieces;
+    pieces.head = "{\"common\":" + ToJsonText(common);
+    if (master != nullptr) {
+        pieces.head.pop_back();
+        pieces.head += common.members.empty() ? "\"msgMast\":" : ",\"msgMast\":";
+        pieces.part = master;
+        pieces.tail = "}";
+    }
+    pieces.tail += ",\"response\":" + ToJsonText(response) + "}";
+    return pieces;
 }
 
 }  // namespace
@@ -73,6 +86,7 @@ std::int64_t GameApi::SystemClock() {
 GameApi::GameApi(Fixtures fixtures, const std::filesystem::path& databaseFile, Clock clock,
                  std::size_t issuedDeviceIds)
     : fixtures(std::move(fixtures)),
+      messageMaster(ToJsonText(this->fixtures.messageMaster)),
       clock(std::move(clock)),
       database(databaseFile),
       players(database, this->fixtures, issuedDeviceIds),
@@ -151,11 +165,13 @@ GameApi::Result GameApi::HandleInTransaction(const Handler* handler, const std::
 
     const std::int64_t highest =
         std::max(common.retryKey, call.player != nullptr ? call.player->highestRetryKey : 0);
-    Json::JsonObject answer;
-    Put(answer, "common",
-        Object(call.error ? ErrorCommon(*call.error, now) : SuccessCommon(call, highest, now)));
-    Put(answer, "response", Object(call.error ? Json::JsonObject{} : std::move(call.response)));
-    result.answerJson = ToJsonText(Object(std::move(answer)));
+    const AnswerPieces answer =
+        call.error ? AnswerText(ErrorCommon(*call.error, now), nullptr, {})
+                   : AnswerText(SuccessCommon(call, highest, now),
+                                call.withMessageMaster ? &messageMaster : nullptr, call.response);
+    result.answerJson = answer.Joined();
+    result.part = answer.part;
+    result.partAt = answer.head.size();
     result.note = std::move(call.note);
 
     if (call.player != nullptr) {
@@ -166,7 +182,7 @@ GameApi::Result GameApi::HandleInTransaction(const Handler* handler, const std::
     sessionsEnded = players.SaveLoaded();
     if (handler != nullptr && handler->resend == Resend::FirstAnswer &&
         !(handler->session == Session::Needed && call.player == nullptr)) {
-        recentAnswers.Remember(userNo, envelopeDigest, path, result.answerJson);
+        recentAnswers.Remember(userNo, envelopeDigest, path, answer);
     }
     return result;
 }

@@ -29,6 +29,10 @@ public:
         std::string answerJson;
         std::string tokenState;  // "null", "empty", "valid" or "invalid"
         std::string note;        // the handler's note for the log, or empty
+        // The shared part `answerJson` holds at `partAt`, if any (the game API's own, kept as
+        // long as it is).
+        const SharedAnswerPart* part = nullptr;
+        std::size_t partAt = 0;
     };
 
     // How many answers are kept for re-sends (each player's, and those of calls of no player),
@@ -83,6 +87,7 @@ private:
 
     std::mutex mutex;
     Fixtures fixtures;
+    SharedAnswerPart messageMaster;
     Clock clock;
     Database database;
     Players players;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "tools/localserver/answer_pieces.h"
 #include "tools/localserver/sqlite_database.h"
 
 namespace localserver {
@@ -15,11 +16,13 @@ namespace localserver {
 // player; older ones go. Not locked: the game API holds the lock.
 class RecentAnswers {
 public:
+    // Shared parts no held answer uses any more go here: a part only changes with the
+    // fixtures, so a server's run adds at most one.
     RecentAnswers(Database& database, std::size_t perPlayer, std::size_t withoutPlayer);
 
     // `userNo` 0: the call belongs to no player.
     void Remember(std::int32_t userNo, const std::string& envelopeDigest, const std::string& path,
-                  const std::string& answer);
+                  const AnswerPieces& answer);
     // The answer of that envelope on that path, if it is still held.
     std::optional<std::string> Find(const std::string& envelopeDigest,
                                     const std::string& path) const;
