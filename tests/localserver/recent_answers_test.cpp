@@ -7,6 +7,7 @@
 #include <string>
 
 #include "tests/localserver/temp_folder.h"
+#include "tools/localserver/envelope_cipher.h"
 #include "tools/localserver/fixtures.h"
 #include "tools/localserver/game_api.h"
 #include "tools/localserver/json_fields.h"
@@ -70,6 +71,18 @@ TEST(RecentAnswersTest, AReSentCallGetsItsFirstAnswerByteForByte) {
         EXPECT_EQ(Answer(api, c.path, std::string("digest of ") + c.path), first[c.path])
             << c.path << " after a restart";
     }
+}
+
+TEST(RecentAnswersTest, AnAnswerSealedAroundItsSharedPartOpensToTheSameBytes) {
+    GameApi api(Fixtures::Load(ZAVEL_LOCALSERVER_FIXTURES), "", Ticking());
+    const GameApi::Result result = api.Handle("title/info", {}, {}, "");
+    ASSERT_NE(result.part, nullptr);
+    EXPECT_EQ(result.answerJson.compare(result.partAt, result.part->text.size(), result.part->text),
+              0);
+    const std::string key = "0123456789abcdef";
+    const std::string sealed = EncipherAnswer(result.answerJson, *result.part, result.partAt, key);
+    EXPECT_EQ(DecipherText(sealed, key, 1 << 24), result.answerJson);
+    EXPECT_EQ(api.Handle("user/first", {}, {}, "").part, nullptr);
 }
 
 TEST(RecentAnswersTest, TheMasterIsKeptOnceAndAnOldOneWhileAnAnswerHoldsIt) {

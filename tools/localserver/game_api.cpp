@@ -89,6 +89,7 @@ GameApi::GameApi(Fixtures fixtures, const std::filesystem::path& databaseFile, C
       messageMaster(ToJsonText(this->fixtures.messageMaster)),
       clock(std::move(clock)),
       database(databaseFile),
+      checkpointer(databaseFile),
       players(database, this->fixtures, issuedDeviceIds),
       recentAnswers(database, kRecentAnswersPerPlayer, kRecentAnswersWithoutPlayer) {}
 
@@ -122,6 +123,7 @@ GameApi::Result GameApi::Handle(const std::string& path, const Json::JsonObject&
             throw;
         }
     }
+    checkpointer.CatchUp(database.LogFrames());
     if (onSessionEnded) {
         for (const std::int32_t userNo : ended) {
             onSessionEnded(userNo);

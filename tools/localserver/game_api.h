@@ -12,6 +12,7 @@
 #include "tools/localserver/common_request.h"
 #include "tools/localserver/fixtures.h"
 #include "tools/localserver/handler_registry.h"
+#include "tools/localserver/log_checkpointer.h"
 #include "tools/localserver/multiplayer_ledger.h"
 #include "tools/localserver/players.h"
 #include "tools/localserver/recent_answers.h"
@@ -90,6 +91,7 @@ private:
     SharedAnswerPart messageMaster;
     Clock clock;
     Database database;
+    LogCheckpointer checkpointer;
     Players players;
     RecentAnswers recentAnswers;
     MultiplayerLedger multiplayer;
