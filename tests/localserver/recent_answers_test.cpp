@@ -116,7 +116,8 @@ TEST(RecentAnswersTest, TheMasterIsKeptOnceAndAnOldOneWhileAnAnswerHoldsIt) {
     // Once no kept answer names the old master, a start lets it go.
     {
         GameApi api(fixtures, data.Database(), Ticking());
-        for (std::size_t i = 0; i < GameApi::kRecentAnswersWithoutPlayer; ++i) {
+        for (std::size_t i = 0;
+             i < GameApi::kRecentAnswersWithoutPlayer + RecentAnswers::kPruneEvery; ++i) {
             Answer(api, "title/info", "later " + std::to_string(i));
         }
     }

@@ -33,7 +33,10 @@ void RecentAnswers::Remember(std::int32_t userNo, const std::string& envelopeDig
         .Bind(5, answer.tail)
         .Bind(6, std::int64_t{userNo})
         .Run();
-    if (database.Changes() > 0) {
+    // Pruned every so many answers, not at each: it rewrites the oldest rows' pages, and the
+    // latest `held` are kept either way.
+    if (database.Changes() > 0 && ++sincePruned[userNo] >= kPruneEvery) {
+        sincePruned[userNo] = 0;
         Statement(database,
                   "DELETE FROM recent_answer WHERE user_no = ? AND seq <= (SELECT seq FROM"
                   " recent_answer WHERE user_no = ? ORDER BY seq DESC LIMIT 1 OFFSET ?)")
