@@ -108,13 +108,15 @@ GameApi::Result GameApi::Handle(const std::string& path, const Json::JsonObject&
     const CommonRequest common = CommonRequest::From(commonJson);
     std::vector<std::int32_t> ended;
     Result result;
+    AnswerPieces answer;
     {
         std::lock_guard lock(mutex);
         const std::int64_t now = clock();
         Transaction transaction(database);
         players.BeginCall(now);
         try {
-            result = HandleInTransaction(handler, path, common, body, envelopeDigest, now, ended);
+            result = HandleInTransaction(handler, path, common, body, envelopeDigest, now, ended,
+                                         answer);
             transaction.Commit();
             multiplayer.CommitCall();
         } catch (...) {
@@ -123,6 +125,10 @@ GameApi::Result GameApi::Handle(const std::string& path, const Json::JsonObject&
             throw;
         }
     }
+    // Outside the lock: the joined text of a title answer is some 60 KB.
+    result.answerJson = answer.Joined();
+    result.part = answer.part;
+    result.partAt = answer.head.size();
     checkpointer.CatchUp(database.LogFrames());
     if (onSessionEnded) {
         for (const std::int32_t userNo : ended) {
@@ -140,9 +146,11 @@ GameApi::Result GameApi::HandleInTransaction(const Handler* handler, const std::
                                              const CommonRequest& common,
                                              const Json::JsonObject& body,
                                              const std::string& envelopeDigest, std::int64_t now,
-                                             std::vector<std::int32_t>& sessionsEnded) {
+                                             std::vector<std::int32_t>& sessionsEnded,
+                                             AnswerPieces& answer) {
     Player* player = common.deviceId.empty() ? nullptr : players.ByDevice(common.deviceId);
     Result result{"", TokenState(common, player), ""};
+    answer = {};
 
     Call call{common, body, fixtures, players, player};
     call.storeKey = storeKey ? &*storeKey : nullptr;
@@ -158,7 +166,7 @@ GameApi::Result GameApi::HandleInTransaction(const Handler* handler, const std::
                                    ? recentAnswers.Find(envelopeDigest, path)
                                    : std::nullopt) {
         // A manual retry re-sends the same bytes: answer as before and change nothing twice.
-        result.answerJson = std::move(*previous);
+        answer.head = std::move(*previous);
         players.ForgetLoaded();
         return result;
     } else {
@@ -167,13 +175,10 @@ GameApi::Result GameApi::HandleInTransaction(const Handler* handler, const std::
 
     const std::int64_t highest =
         std::max(common.retryKey, call.player != nullptr ? call.player->highestRetryKey : 0);
-    const AnswerPieces answer =
-        call.error ? AnswerText(ErrorCommon(*call.error, now), nullptr, {})
-                   : AnswerText(SuccessCommon(call, highest, now),
-                                call.withMessageMaster ? &messageMaster : nullptr, call.response);
-    result.answerJson = answer.Joined();
-    result.part = answer.part;
-    result.partAt = answer.head.size();
+    answer = call.error
+                 ? AnswerText(ErrorCommon(*call.error, now), nullptr, {})
+                 : AnswerText(SuccessCommon(call, highest, now),
+                              call.withMessageMaster ? &messageMaster : nullptr, call.response);
     result.note = std::move(call.note);
 
     if (call.player != nullptr) {

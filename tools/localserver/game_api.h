@@ -84,7 +84,7 @@ private:
                                const CommonRequest& common,
                                const Zavel::Common::Json::JsonObject& body,
                                const std::string& envelopeDigest, std::int64_t now,
-                               std::vector<std::int32_t>& sessionsEnded);
+                               std::vector<std::int32_t>& sessionsEnded, AnswerPieces& answer);
 
     std::mutex mutex;
     Fixtures fixtures;
