@@ -1,5 +1,5 @@
-// A server killed with SIGKILL in the middle of a call keeps every call it committed and
-// nothing of the one under way.
+// A server killed with SIGKILL in the middle of a call keeps every call it committed (and the
+// answers kept for their re-sends) and nothing of the one under way.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <sstream>
 
+#include "engine/crypto/digest.h"
+#include "engine/crypto/hex.h"
 #include "tests/localserver/temp_folder.h"
 #include "tools/localserver/fixtures.h"
 #include "tools/localserver/game_api.h"
@@ -42,6 +44,12 @@ std::string Issue(GameApi& api) {
     return TextAt(*ObjectAt(answer, "response"), "deviceId").value_or("");
 }
 
+// The digest of a title answer, kept for re-sends of the envelope "kept title".
+std::string KeptTitleDigest(GameApi& api) {
+    const std::string answer = api.Handle("title/info", {}, {}, "kept title").answerJson;
+    return engine::ToHex(engine::Sha1(engine::BytesFromString(answer)));
+}
+
 bool Registers(GameApi& api, const std::string& deviceId) {
     Json::JsonObject body;
     Put(body, "deviceId", Text(deviceId));
@@ -62,7 +70,7 @@ TEST(CrashTest, AKillMidCallLosesNoCommittedChange) {
         const std::string registeredId = Issue(api);
         const std::string waitingId = Issue(api);
         const bool ok = Registers(api, registeredId);
-        const std::string line = registeredId + " " + waitingId + "\n";
+        const std::string line = registeredId + " " + waitingId + " " + KeptTitleDigest(api) + "\n";
         if (!ok || ::write(stallReport, line.data(), line.size()) < 0) {
             _exit(2);
         }
@@ -88,8 +96,8 @@ TEST(CrashTest, AKillMidCallLosesNoCommittedChange) {
     ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended before the kill: " << status;
 
     std::istringstream read(lines);
-    std::string registeredId, waitingId, uncommittedId;
-    read >> registeredId >> waitingId >> uncommittedId;
+    std::string registeredId, waitingId, titleDigest, uncommittedId;
+    read >> registeredId >> waitingId >> titleDigest >> uncommittedId;
     ASSERT_FALSE(uncommittedId.empty()) << lines;
 
     GameApi api(Fixtures::Load(ZAVEL_LOCALSERVER_FIXTURES), data.Database());
@@ -98,6 +106,7 @@ TEST(CrashTest, AKillMidCallLosesNoCommittedChange) {
     EXPECT_EQ(nickName, "");
     EXPECT_TRUE(Registers(api, waitingId)) << "an id issued by a committed call";
     EXPECT_FALSE(Registers(api, uncommittedId)) << "an id of the call that was killed";
+    EXPECT_EQ(KeptTitleDigest(api), titleDigest) << "a re-send gets the committed first answer";
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
 // A players database the server cannot use stops it at start with a message naming the file,
-// and the file is left as it was.
+// and the file is left as it was; one it can use keeps its log short.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <string>
 
 #include "tests/localserver/temp_folder.h"
 #include "tests/localserver/test_server.h"
@@ -86,6 +87,22 @@ TEST(DatabaseFileTest, AFolderInPlaceOfTheFileStopsTheStart) {
     EXPECT_THROW(GameApi(Fixtures::Load(ZAVEL_LOCALSERVER_FIXTURES), data.Database()),
                  DatabaseError);
     EXPECT_TRUE(std::filesystem::is_directory(data.Database()));
+}
+
+// The write-ahead log is copied into the file as calls go on, so that it stays about as long
+// as LogCheckpointer::kDueFrames however many calls come.
+TEST(LogCheckpointerTest, TheLogStaysShortOverManyCalls) {
+    TempFolder data;
+    GameApi api(Fixtures::Load(ZAVEL_LOCALSERVER_FIXTURES), data.Database());
+    const std::filesystem::path log = data.Database().string() + "-wal";
+    constexpr std::uintmax_t kFrameBytes = 4096 + 24;
+    std::uintmax_t longest = 0;
+    for (int i = 0; i < 4000; ++i) {
+        api.Handle("title/info", {}, {}, "call " + std::to_string(i));
+        longest = std::max(longest, std::filesystem::file_size(log));
+    }
+    EXPECT_GT(longest, LogCheckpointer::kDueFrames / 2 * kFrameBytes) << "the calls were logged";
+    EXPECT_LT(longest, 2 * LogCheckpointer::kDueFrames * kFrameBytes);
 }
 
 }  // namespace

@@ -182,6 +182,10 @@ TEST_F(GachaServerTest, AnEarlierServersLogInsideThePlayersStateMovesToItsTableO
         SetJson("$.belongings.gacha.log", ToJsonText(Json::JsonValue(std::move(log))));
         Database database(data.Database());
         database.Execute("DROP TABLE gacha_draw");
+        // Nor what the steps after it add.
+        database.Execute("DROP TABLE answer_part");
+        database.Execute("ALTER TABLE recent_answer DROP COLUMN part");
+        database.Execute("ALTER TABLE recent_answer DROP COLUMN tail");
         database.Execute("UPDATE schema_version SET version = 7");
     }
     server = StartServer(data.Path(), clock.Reader());

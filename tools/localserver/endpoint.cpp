@@ -136,10 +136,19 @@ OutgoingAnswer Endpoint::Answer(const IncomingRequest& request, LoggedRequest& e
     const GameApi::Result result = api.Handle(entry.path, common, body, entry.envelopeDigest);
     entry.tokenState = result.tokenState;
     entry.note = result.note;
-    const std::string answer = fault && fault->kind == Fault::Kind::Omit
-                                   ? WithoutResponseField(result.answerJson, fault->code)
-                                   : result.answerJson;
-    return {200, EncipherText(answer, keys.responseKey), fault ? fault->delaySeconds : 0.0};
+    const double delay = fault ? fault->delaySeconds : 0.0;
+    if (fault && fault->kind == Fault::Kind::Omit) {
+        return {
+            200,
+            EncipherText(WithoutResponseField(result.answerJson, fault->code), keys.responseKey),
+            delay};
+    }
+    if (result.part != nullptr) {
+        return {200,
+                EncipherAnswer(result.answerJson, *result.part, result.partAt, keys.responseKey),
+                delay};
+    }
+    return {200, EncipherText(result.answerJson, keys.responseKey), delay};
 }
 
 }  // namespace localserver

@@ -5,14 +5,36 @@
 #include "engine/crypto/bytes.h"
 #include "engine/crypto/crypto_error.h"
 #include "engine/crypto/gzip.h"
+#include "tools/localserver/answer_pieces.h"
 
 namespace localserver {
 
+namespace {
+
+// The fastest compression: answers cross loopback, where a fifth more bytes cost nothing and
+// the default level was most of the server's time on the title's answer.
+engine::Bytes GzipFast(std::string_view plain) {
+    return engine::Gzip(engine::AsBytes(plain), engine::GzipEffort::Fastest);
+}
+
+std::string Seal(const engine::Bytes& gzipped, std::string_view key) {
+    return engine::Base64Encode(engine::Aes128CbcEncryptWithFreshIv(gzipped, engine::AsBytes(key)));
+}
+
+}  // namespace
+
 std::string EncipherText(std::string_view plain, std::string_view key) {
-    // The fastest compression: answers cross loopback, where a fifth more bytes cost nothing
-    // and the default level was most of the server's time on the title's answer.
-    return engine::Base64Encode(engine::Aes128CbcEncryptWithFreshIv(
-        engine::Gzip(engine::AsBytes(plain), engine::GzipEffort::Fastest), engine::AsBytes(key)));
+    return Seal(GzipFast(plain), key);
+}
+
+std::string EncipherAnswer(std::string_view answer, const SharedAnswerPart& part,
+                           std::size_t partAt, std::string_view key) {
+    // Gzip readers inflate members one after another into one text.
+    engine::Bytes gzipped = GzipFast(answer.substr(0, partAt));
+    gzipped.insert(gzipped.end(), part.gzipped.begin(), part.gzipped.end());
+    const engine::Bytes after = GzipFast(answer.substr(partAt + part.text.size()));
+    gzipped.insert(gzipped.end(), after.begin(), after.end());
+    return Seal(gzipped, key);
 }
 
 std::string DecipherText(std::string_view enciphered, std::string_view key,

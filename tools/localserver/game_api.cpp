@@ -56,10 +56,23 @@ Json::JsonObject SuccessCommon(const Call& call, std::int64_t retryKey, std::int
             Put(common, "userVoiceList", Json::JsonValue(call.userVoiceList));
         }
     }
-    if (call.withMessageMaster) {
-        Put(common, "msgMast", Object(call.fixtures.messageMaster));
-    }
     return common;
+}
+
+// The answer's text, the message master (when the call sends it) last in "common" and not
+// copied: it is the same for every call.
+AnswerPieces AnswerText(const Json::JsonObject& common, const SharedAnswerPart* master,
+                        const Json::JsonObject& response) {
+    AnswerPieces pieces;
+    pieces.head = "{\"common\":" + ToJsonText(common);
+    if (master != nullptr) {
+        pieces.head.pop_back();
+        pieces.head += common.members.empty() ? "\"msgMast\":" : ",\"msgMast\":";
+        pieces.part = master;
+        pieces.tail = "}";
+    }
+    pieces.tail += ",\"response\":" + ToJsonText(response) + "}";
+    return pieces;
 }
 
 }  // namespace
@@ -73,8 +86,10 @@ std::int64_t GameApi::SystemClock() {
 GameApi::GameApi(Fixtures fixtures, const std::filesystem::path& databaseFile, Clock clock,
                  std::size_t issuedDeviceIds)
     : fixtures(std::move(fixtures)),
+      messageMaster(ToJsonText(this->fixtures.messageMaster)),
       clock(std::move(clock)),
       database(databaseFile),
+      checkpointer(databaseFile),
       players(database, this->fixtures, issuedDeviceIds),
       recentAnswers(database, kRecentAnswersPerPlayer, kRecentAnswersWithoutPlayer) {}
 
@@ -93,13 +108,15 @@ GameApi::Result GameApi::Handle(const std::string& path, const Json::JsonObject&
     const CommonRequest common = CommonRequest::From(commonJson);
     std::vector<std::int32_t> ended;
     Result result;
+    AnswerPieces answer;
     {
         std::lock_guard lock(mutex);
         const std::int64_t now = clock();
         Transaction transaction(database);
         players.BeginCall(now);
         try {
-            result = HandleInTransaction(handler, path, common, body, envelopeDigest, now, ended);
+            result = HandleInTransaction(handler, path, common, body, envelopeDigest, now, ended,
+                                         answer);
             transaction.Commit();
             multiplayer.CommitCall();
         } catch (...) {
@@ -108,6 +125,11 @@ GameApi::Result GameApi::Handle(const std::string& path, const Json::JsonObject&
             throw;
         }
     }
+    // Outside the lock: the joined text of a title answer is some 60 KB.
+    result.answerJson = answer.Joined();
+    result.part = answer.part;
+    result.partAt = answer.head.size();
+    checkpointer.CatchUp(database.LogFrames());
     if (onSessionEnded) {
         for (const std::int32_t userNo : ended) {
             onSessionEnded(userNo);
@@ -124,9 +146,11 @@ GameApi::Result GameApi::HandleInTransaction(const Handler* handler, const std::
                                              const CommonRequest& common,
                                              const Json::JsonObject& body,
                                              const std::string& envelopeDigest, std::int64_t now,
-                                             std::vector<std::int32_t>& sessionsEnded) {
+                                             std::vector<std::int32_t>& sessionsEnded,
+                                             AnswerPieces& answer) {
     Player* player = common.deviceId.empty() ? nullptr : players.ByDevice(common.deviceId);
     Result result{"", TokenState(common, player), ""};
+    answer = {};
 
     Call call{common, body, fixtures, players, player};
     call.storeKey = storeKey ? &*storeKey : nullptr;
@@ -142,7 +166,7 @@ GameApi::Result GameApi::HandleInTransaction(const Handler* handler, const std::
                                    ? recentAnswers.Find(envelopeDigest, path)
                                    : std::nullopt) {
         // A manual retry re-sends the same bytes: answer as before and change nothing twice.
-        result.answerJson = std::move(*previous);
+        answer.head = std::move(*previous);
         players.ForgetLoaded();
         return result;
     } else {
@@ -151,11 +175,10 @@ GameApi::Result GameApi::HandleInTransaction(const Handler* handler, const std::
 
     const std::int64_t highest =
         std::max(common.retryKey, call.player != nullptr ? call.player->highestRetryKey : 0);
-    Json::JsonObject answer;
-    Put(answer, "common",
-        Object(call.error ? ErrorCommon(*call.error, now) : SuccessCommon(call, highest, now)));
-    Put(answer, "response", Object(call.error ? Json::JsonObject{} : std::move(call.response)));
-    result.answerJson = ToJsonText(Object(std::move(answer)));
+    answer = call.error
+                 ? AnswerText(ErrorCommon(*call.error, now), nullptr, {})
+                 : AnswerText(SuccessCommon(call, highest, now),
+                              call.withMessageMaster ? &messageMaster : nullptr, call.response);
     result.note = std::move(call.note);
 
     if (call.player != nullptr) {
@@ -166,7 +189,7 @@ GameApi::Result GameApi::HandleInTransaction(const Handler* handler, const std::
     sessionsEnded = players.SaveLoaded();
     if (handler != nullptr && handler->resend == Resend::FirstAnswer &&
         !(handler->session == Session::Needed && call.player == nullptr)) {
-        recentAnswers.Remember(userNo, envelopeDigest, path, result.answerJson);
+        recentAnswers.Remember(userNo, envelopeDigest, path, answer);
     }
     return result;
 }

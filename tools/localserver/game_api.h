@@ -12,6 +12,7 @@
 #include "tools/localserver/common_request.h"
 #include "tools/localserver/fixtures.h"
 #include "tools/localserver/handler_registry.h"
+#include "tools/localserver/log_checkpointer.h"
 #include "tools/localserver/multiplayer_ledger.h"
 #include "tools/localserver/players.h"
 #include "tools/localserver/recent_answers.h"
@@ -29,6 +30,10 @@ public:
         std::string answerJson;
         std::string tokenState;  // "null", "empty", "valid" or "invalid"
         std::string note;        // the handler's note for the log, or empty
+        // The shared part `answerJson` holds at `partAt`, if any (the game API's own, kept as
+        // long as it is).
+        const SharedAnswerPart* part = nullptr;
+        std::size_t partAt = 0;
     };
 
     // How many answers are kept for re-sends (each player's, and those of calls of no player),
@@ -79,12 +84,14 @@ private:
                                const CommonRequest& common,
                                const Zavel::Common::Json::JsonObject& body,
                                const std::string& envelopeDigest, std::int64_t now,
-                               std::vector<std::int32_t>& sessionsEnded);
+                               std::vector<std::int32_t>& sessionsEnded, AnswerPieces& answer);
 
     std::mutex mutex;
     Fixtures fixtures;
+    SharedAnswerPart messageMaster;
     Clock clock;
     Database database;
+    LogCheckpointer checkpointer;
     Players players;
     RecentAnswers recentAnswers;
     MultiplayerLedger multiplayer;

@@ -10,6 +10,21 @@
 namespace localserver {
 namespace {
 
+void Append(std::string& out, const Json::JsonValue& value);
+
+void AppendObject(std::string& out, const Json::JsonObject& object) {
+    out += '{';
+    bool first = true;
+    for (const auto& [key, member] : object.members) {
+        out += first ? "" : ",";
+        first = false;
+        Json::JsonWriter::AppendString(out, key);
+        out += ':';
+        Append(out, member);
+    }
+    out += '}';
+}
+
 void Append(std::string& out, const Json::JsonValue& value) {
     std::visit(
         [&out](const auto& v) {
@@ -32,16 +47,7 @@ void Append(std::string& out, const Json::JsonValue& value) {
                 }
                 out += ']';
             } else {
-                out += '{';
-                bool first = true;
-                for (const auto& [key, member] : v.members) {
-                    out += first ? "" : ",";
-                    first = false;
-                    Json::JsonWriter::AppendString(out, key);
-                    out += ':';
-                    Append(out, member);
-                }
-                out += '}';
+                AppendObject(out, v);
             }
         },
         value.storage);
@@ -52,6 +58,12 @@ void Append(std::string& out, const Json::JsonValue& value) {
 std::string ToJsonText(const Json::JsonValue& value) {
     std::string out;
     Append(out, value);
+    return out;
+}
+
+std::string ToJsonText(const Json::JsonObject& object) {
+    std::string out;
+    AppendObject(out, object);
     return out;
 }
 

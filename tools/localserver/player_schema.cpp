@@ -89,6 +89,14 @@ const std::vector<std::vector<const char*>> kSteps = {
         "UPDATE player SET state = json_remove(state, '$.belongings.gacha.log')"
         " WHERE json_type(state, '$.belongings.gacha.log') IS NOT NULL",
     },
+    {
+        // A long text many answers hold alike (the title's message master) is kept once, by
+        // its digest: a kept answer is `answer`, then that part's text (`part` empty: none),
+        // then `tail`.
+        "CREATE TABLE answer_part (digest TEXT PRIMARY KEY, text TEXT NOT NULL)",
+        "ALTER TABLE recent_answer ADD COLUMN part TEXT NOT NULL DEFAULT ''",
+        "ALTER TABLE recent_answer ADD COLUMN tail TEXT NOT NULL DEFAULT ''",
+    },
 };
 
 std::int64_t CurrentVersion(Database& database) {

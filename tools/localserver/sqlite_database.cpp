@@ -46,13 +46,31 @@ Database::Database(const std::filesystem::path& file)
         }
         if (!file.empty()) {
             Execute("PRAGMA journal_mode=WAL");
+            sqlite3_wal_hook(db, &OnCommit, this);
         }
+        // A commit is in the log file when it returns, which a killed process cannot lose;
+        // only the copies into the database file wait for the disk.
         Execute("PRAGMA synchronous=NORMAL");
         Execute("PRAGMA foreign_keys=ON");
     } catch (...) {
         Close();
         throw;
     }
+}
+
+int Database::OnCommit(void* self, sqlite3* db, const char*, int frames) {
+    static_cast<Database*>(self)->logFrames.store(frames, std::memory_order_relaxed);
+    // The hook replaces SQLite's own copying. It is left to a connection of its own, outside
+    // the calls (LogCheckpointer); one that cannot keep up is overtaken here.
+    if (frames >= kLogFramesAtMost) {
+        sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    }
+    return SQLITE_OK;
+}
+
+bool Database::CopyLog() {
+    return sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) ==
+           SQLITE_OK;
 }
 
 Database::~Database() {

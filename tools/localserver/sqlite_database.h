@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -38,6 +39,11 @@ public:
     // Rows the last statement inserted, changed or deleted.
     std::int64_t Changes() const;
     sqlite3* Handle() const { return db; }
+    // Frames in the write-ahead log after the latest commit (0 in memory); any thread may ask.
+    std::int64_t LogFrames() const { return logFrames.load(std::memory_order_relaxed); }
+    // Copies what it can of the write-ahead log into the file without waiting for anyone's
+    // transaction; false when another copy is under way or the copy failed.
+    bool CopyLog();
     const std::string& Name() const { return name; }
     [[noreturn]] void Fail(std::string_view what) const;
 
@@ -50,9 +56,14 @@ private:
     sqlite3_stmt* Take(std::string_view sql, Idle*& pool);
     void Give(sqlite3_stmt* statement, Idle* pool);
     void Close();
+    static int OnCommit(void* self, sqlite3* db, const char* name, int frames);
+
+    // Beyond this many frames (4 KiB each) a commit copies the log itself.
+    static constexpr int kLogFramesAtMost = 10000;
 
     sqlite3* db = nullptr;
     std::string name;
+    std::atomic<std::int64_t> logFrames = 0;
     // Statements prepared once and kept by their text, each ready for its next use: a call
     // runs the same few statements, and preparing one costs more than running it.
     std::map<std::string, Idle, std::less<>> idle;
