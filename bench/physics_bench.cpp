@@ -82,6 +82,14 @@ struct Board {
             physics.Simulate();
         }
     }
+
+    void WakeAll() {
+        for (engine::Rigidbody2D* body : blocks) {
+            body->WakeUp();
+        }
+    }
+    void ResizeCentre(float scale) { centre->GetTransform().SetLocalScale({scale, scale, 1}); }
+    void Step() { physics.Simulate(); }
 };
 
 // The same board on the library alone, stepped with the world's iterations and the field's
@@ -125,6 +133,12 @@ struct BareBoard {
         b2PolygonShape shape;
         shape.Set(points.data(), static_cast<int>(points.size()));
         return shape;
+    }
+
+    void WakeAll() {
+        for (b2Body* body : blocks) {
+            body->SetAwake(true);
+        }
     }
 
     // As a user of the library changes a shape's size: a new fixture in place of the old.
@@ -199,36 +213,27 @@ BENCHMARK(BM_BareStepAsleep)->Unit(benchmark::kMicrosecond);
 
 // Awake, with the centre swelling and shrinking every step: the world makes its shape again from
 // the outline and its scale on each step, where the bare library is handed the new shape.
-void BM_PhysicsStepSwelling(benchmark::State& state) {
-    Board board;
+template <class AnyBoard>
+void StepSwelling(benchmark::State& state) {
+    AnyBoard board;
     std::int64_t step = 0;
     bench::AllocationMeter meter(state);
     for (auto _ : state) {
         state.PauseTiming();
-        for (auto* b : board.blocks) {
-            b->WakeUp();
-        }
-        state.ResumeTiming();
-        const float scale = SwellingScale(step++);
-        board.centre->GetTransform().SetLocalScale({scale, scale, 1});
-        board.physics.Simulate();
-    }
-}
-BENCHMARK(BM_PhysicsStepSwelling)->Unit(benchmark::kMicrosecond);
-
-void BM_BareStepSwelling(benchmark::State& state) {
-    BareBoard board;
-    std::int64_t step = 0;
-    bench::AllocationMeter meter(state);
-    for (auto _ : state) {
-        state.PauseTiming();
-        for (b2Body* b : board.blocks) {
-            b->SetAwake(true);
-        }
+        board.WakeAll();
         state.ResumeTiming();
         board.ResizeCentre(SwellingScale(step++));
         board.Step();
     }
+}
+
+void BM_PhysicsStepSwelling(benchmark::State& state) {
+    StepSwelling<Board>(state);
+}
+BENCHMARK(BM_PhysicsStepSwelling)->Unit(benchmark::kMicrosecond);
+
+void BM_BareStepSwelling(benchmark::State& state) {
+    StepSwelling<BareBoard>(state);
 }
 BENCHMARK(BM_BareStepSwelling)->Unit(benchmark::kMicrosecond);
 
