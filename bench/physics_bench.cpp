@@ -1,13 +1,17 @@
 // One physics step of 150 eight-point blocks pressed by the field force around a static centre
-// (awake, then all asleep), through the world and, as the reference, the same scene on the bare
-// library; and 1,000 point picks over the same board.
+// (awake, all asleep, or awake with the centre's size changing every step), through the world
+// and, as the reference, the same scene on the bare library; and 1,000 point picks over the
+// same board.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "bench/allocation_counter.h"
 #include "engine/core/random.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
@@ -23,6 +27,14 @@ constexpr int kBlocks = 150;
 constexpr float kForce = 15;
 constexpr float kDrag = 1;
 constexpr int kSettleSteps = 240;
+constexpr float kBlockRadius = 0.3f;
+constexpr float kCentreScale = 3;
+
+// The centre's scale at step `i` of a swelling board: a little larger or smaller every step, as
+// a block that grows is, so that its shape is made again on every step.
+float SwellingScale(std::int64_t i) {
+    return kCentreScale * (1 + 0.05f * std::sin(0.05f * static_cast<float>(i)));
+}
 
 std::vector<engine::Vec2> Octagon(float radius) {
     std::vector<engine::Vec2> points;
@@ -48,13 +60,13 @@ struct Board {
     engine::Runtime runtime;
     engine::Physics2D physics{runtime, engine::MakeBox2DDriver()};
     std::vector<engine::Rigidbody2D*> blocks;
+    engine::SceneObject* centre = engine::SceneObject::Create("centre");
 
     Board() {
         physics.SetGravity({0, 0});
-        const std::vector<engine::Vec2> octagon = Octagon(0.3f);
-        engine::SceneObject* centre = engine::SceneObject::Create("centre");
+        const std::vector<engine::Vec2> octagon = Octagon(kBlockRadius);
         centre->AddComponent<engine::PolygonCollider2D>()->SetPoints(octagon);
-        centre->GetTransform().SetLocalScale({3, 3, 1});
+        centre->GetTransform().SetLocalScale({kCentreScale, kCentreScale, 1});
         auto* field = engine::SceneObject::Create("field")->AddComponent<engine::PointEffector2D>();
         field->SetForceMagnitude(kForce);
         field->SetDrag(kDrag);
@@ -70,6 +82,14 @@ struct Board {
             physics.Simulate();
         }
     }
+
+    void WakeAll() {
+        for (engine::Rigidbody2D* body : blocks) {
+            body->WakeUp();
+        }
+    }
+    void ResizeCentre(float scale) { centre->GetTransform().SetLocalScale({scale, scale, 1}); }
+    void Step() { physics.Simulate(); }
 };
 
 // The same board on the library alone, stepped with the world's iterations and the field's
@@ -77,11 +97,15 @@ struct Board {
 struct BareBoard {
     b2World world{b2Vec2(0, 0)};
     std::vector<b2Body*> blocks;
+    b2Body* centre = nullptr;
+    b2Fixture* centreFixture = nullptr;
 
     BareBoard() {
-        b2PolygonShape block = Shape(0.3f), centre = Shape(0.9f);
+        b2PolygonShape block = Shape(kBlockRadius),
+                       centreShape = Shape(kBlockRadius * kCentreScale);
         b2BodyDef staticDef;
-        world.CreateBody(&staticDef)->CreateFixture(&centre, 1);
+        centre = world.CreateBody(&staticDef);
+        centreFixture = centre->CreateFixture(&centreShape, 1);
         for (engine::Vec2 at : Starts()) {
             b2BodyDef def;
             def.type = b2_dynamicBody;
@@ -101,13 +125,27 @@ struct BareBoard {
     }
 
     static b2PolygonShape Shape(float radius) {
-        std::vector<b2Vec2> points;
-        for (engine::Vec2 p : Octagon(radius)) {
-            points.emplace_back(p.x, p.y);
+        std::array<b2Vec2, 8> points;
+        for (int k = 0; k < 8; ++k) {
+            float t = 6.2831853f * static_cast<float>(k) / 8;
+            points[k].Set(radius * std::cos(t), radius * std::sin(t));
         }
         b2PolygonShape shape;
         shape.Set(points.data(), static_cast<int>(points.size()));
         return shape;
+    }
+
+    void WakeAll() {
+        for (b2Body* body : blocks) {
+            body->SetAwake(true);
+        }
+    }
+
+    // As a user of the library changes a shape's size: a new fixture in place of the old.
+    void ResizeCentre(float scale) {
+        centre->DestroyFixture(centreFixture);
+        b2PolygonShape shape = Shape(kBlockRadius * scale);
+        centreFixture = centre->CreateFixture(&shape, 1);
     }
 
     void Step() {
@@ -172,6 +210,32 @@ void BM_BareStepAsleep(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_BareStepAsleep)->Unit(benchmark::kMicrosecond);
+
+// Awake, with the centre swelling and shrinking every step: the world makes its shape again from
+// the outline and its scale on each step, where the bare library is handed the new shape.
+template <class AnyBoard>
+void StepSwelling(benchmark::State& state) {
+    AnyBoard board;
+    std::int64_t step = 0;
+    bench::AllocationMeter meter(state);
+    for (auto _ : state) {
+        state.PauseTiming();
+        board.WakeAll();
+        state.ResumeTiming();
+        board.ResizeCentre(SwellingScale(step++));
+        board.Step();
+    }
+}
+
+void BM_PhysicsStepSwelling(benchmark::State& state) {
+    StepSwelling<Board>(state);
+}
+BENCHMARK(BM_PhysicsStepSwelling)->Unit(benchmark::kMicrosecond);
+
+void BM_BareStepSwelling(benchmark::State& state) {
+    StepSwelling<BareBoard>(state);
+}
+BENCHMARK(BM_BareStepSwelling)->Unit(benchmark::kMicrosecond);
 
 void BM_PointPicks(benchmark::State& state) {
     Board board;

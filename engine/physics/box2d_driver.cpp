@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include <cassert>
+#include <cstdint>
 #include <utility>
 
 #include "engine/physics/shape_geometry.h"
@@ -106,17 +107,23 @@ public:
     }
 
     int AddShape(int bodyId, const ShapeDef& def) override {
-        std::unique_ptr<b2Shape> shape = MakeShape(def);
+        shapes.emplace_back();
+        const int id = static_cast<int>(shapes.size()) - 1;
+        AddShapeAt(id, bodyId, def);
+        return id;
+    }
+
+    void AddShapeAt(int id, int bodyId, const ShapeDef& def) override {
+        LibraryShape shape(def);
         b2FixtureDef fixture;
-        fixture.shape = shape.get();
+        fixture.shape = &shape.Get();
         fixture.density = 1;
         fixture.friction = def.friction;
         fixture.restitution = def.bounciness;
         fixture.isSensor = def.sensor;
-        fixture.userData.pointer = shapes.size() + 1;
-        shapes.push_back({bodies[bodyId].body->CreateFixture(&fixture), bodyId});
+        fixture.userData.pointer = static_cast<std::uintptr_t>(id) + 1;
+        shapes[id] = {bodies[bodyId].body->CreateFixture(&fixture), bodyId};
         applyMass(bodyId);
-        return static_cast<int>(shapes.size()) - 1;
     }
 
     void DestroyShape(int id) override {

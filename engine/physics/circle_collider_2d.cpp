@@ -12,10 +12,11 @@ void CircleCollider2D::SetRadius(float value) {
 
 void CircleCollider2D::BuildPieces(Vec2 scale, std::vector<ShapeDef>& out) {
     float r = radius * std::max(std::fabs(scale.x), std::fabs(scale.y));
+    out.resize(r > 0 ? 1 : 0);
     if (r > 0) {
-        ShapeDef circle;
-        circle.radius = r;
-        out.push_back(std::move(circle));
+        out[0].points.clear();
+        out[0].center = {};
+        out[0].radius = r;
     }
 }
 

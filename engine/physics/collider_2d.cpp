@@ -14,7 +14,6 @@ void Collider2D::OnEnable() {
         world->add(*this);
     } else {
         Vec3 scale = Owner().GetTransform().LossyScale();
-        link.pieces.clear();
         BuildPieces({scale.x, scale.y}, link.pieces);
     }
 }
@@ -77,7 +76,7 @@ bool Collider2D::OverlapPoint(Vec2 worldPoint) const {
     Vec3 p = t.Position();
     b2Transform xf(b2Vec2(p.x, p.y), b2Rot(t.Rotation().ToEuler().z * 0.017453292f));
     return std::any_of(link.pieces.begin(), link.pieces.end(), [&](const ShapeDef& piece) {
-        return MakeShape(piece)->TestPoint(xf, b2Vec2(worldPoint.x, worldPoint.y));
+        return LibraryShape(piece).Get().TestPoint(xf, b2Vec2(worldPoint.x, worldPoint.y));
     });
 }
 

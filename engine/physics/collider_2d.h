@@ -32,7 +32,8 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
-    // The shape's pieces in the object's space, scaled by `scale`; empty for no shape.
+    // Sets `out` to the shape's pieces in the object's space, scaled by `scale`; empty for no
+    // shape. The pieces already in `out` are written over, so that a rebuild reuses their room.
     virtual void BuildPieces(Vec2 scale, std::vector<ShapeDef>& out) = 0;
     // Rebuilds the shapes in the world (after the outline changed).
     void Rebuild();

@@ -1,7 +1,6 @@
 #include "engine/physics/null_physics_driver.h"
 
-#include <box2d/b2_circle_shape.h>
-#include <box2d/b2_polygon_shape.h>
+#include <optional>
 
 #include "engine/physics/shape_geometry.h"
 
@@ -45,8 +44,11 @@ public:
     void ApplyForce(int, Vec2) override {}
 
     int AddShape(int body, const ShapeDef& def) override {
-        shapes.push_back({MakeShape(def), body});
+        shapes.push_back({LibraryShape(def), body});
         return static_cast<int>(shapes.size()) - 1;
+    }
+    void AddShapeAt(int id, int body, const ShapeDef& def) override {
+        shapes[id] = {LibraryShape(def), body};
     }
     void DestroyShape(int id) override { shapes[id].shape.reset(); }
     void Refilter(int) override {}
@@ -100,7 +102,7 @@ private:
         bool alive = true;
     };
     struct Shape {
-        std::unique_ptr<b2Shape> shape;
+        std::optional<LibraryShape> shape;
         int body;
     };
 
@@ -113,7 +115,7 @@ private:
                 continue;
             }
             b2Transform xf(b2Vec2(body.position.x, body.position.y), b2Rot(body.angle));
-            visit(static_cast<int>(id), *s.shape, xf);
+            visit(static_cast<int>(id), s.shape->Get(), xf);
         }
     }
 

@@ -167,22 +167,30 @@ void Physics2D::rebuild(Collider2D& c) {
     for (int shape : c.link.shapes) {
         driver->DestroyShape(shape);
     }
-    c.link.shapes.clear();
     Vec3 scale = c.Owner().GetTransform().LossyScale();
     c.link.builtScale = {scale.x, scale.y};
     c.link.builtLayer = c.Owner().Layer();
-    c.link.pieces.clear();
     c.BuildPieces(c.link.builtScale, c.link.pieces);
     int body = c.link.rigidbody ? c.link.rigidbody->link.body : c.link.ownBody;
-    for (ShapeDef piece : c.link.pieces) {
+    // The new pieces take the ids of the old ones first, so that a collider rebuilt every frame
+    // (a block that grows) grows no table of shapes.
+    std::vector<int>& shapes = c.link.shapes;
+    const std::size_t reused = std::min(shapes.size(), c.link.pieces.size());
+    shapes.resize(reused);
+    for (std::size_t i = 0; i < c.link.pieces.size(); ++i) {
+        ShapeDef& piece = c.link.pieces[i];
         piece.sensor = c.isTrigger;
         piece.friction = c.friction;
+        if (i < reused) {
+            driver->AddShapeAt(shapes[i], body, piece);
+            continue;
+        }
         int id = driver->AddShape(body, piece);
         if (static_cast<std::size_t>(id) >= shapeOwners.size()) {
             shapeOwners.resize(id + 1);
         }
         shapeOwners[id] = &c;
-        c.link.shapes.push_back(id);
+        shapes.push_back(id);
     }
     if (!delivering) {
         deliverEvents();

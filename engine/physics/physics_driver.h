@@ -36,7 +36,8 @@ struct RayHitInfo {
 };
 
 // The simulation behind the physics world. Bodies and shapes are small integer ids handed out
-// in creation order and never reused, so runs with equal inputs make equal calls.
+// in creation order, so runs with equal inputs make equal calls. A body's id is never reused; a
+// shape's only through AddShapeAt.
 class PhysicsDriver {
 public:
     virtual ~PhysicsDriver() = default;
@@ -67,6 +68,9 @@ public:
     virtual void ApplyForce(int body, Vec2 force) = 0;
 
     virtual int AddShape(int body, const ShapeDef& shape) = 0;
+    // Adds a shape under the id of a destroyed one, as a collider's rebuilt shapes take its old
+    // shapes' ids.
+    virtual void AddShapeAt(int shape, int body, const ShapeDef& def) = 0;
     virtual void DestroyShape(int shape) = 0;
     // Asks the filter again for every contact of the shape.
     virtual void Refilter(int shape) = 0;

@@ -4,7 +4,6 @@
 
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
-#include "engine/physics/convex_split.h"
 
 namespace engine {
 
@@ -15,13 +14,8 @@ void PolygonCollider2D::SetPoints(std::span<const Vec2> value) {
 }
 
 void PolygonCollider2D::BuildPieces(Vec2 scale, std::vector<ShapeDef>& out) {
-    std::vector<Vec2> scaled;
-    scaled.reserve(points.size());
-    for (Vec2 p : points) {
-        scaled.push_back({p.x * scale.x, p.y * scale.y});
-    }
-    auto pieces = SplitConvex(scaled);
-    if (!pieces) {
+    if (!splitter.Split(points, scale)) {
+        out.clear();
         if (!refusalLogged) {
             refusalLogged = true;
             Log::Warning("PolygonCollider2D on " + Owner().Name() + ": " +
@@ -31,10 +25,13 @@ void PolygonCollider2D::BuildPieces(Vec2 scale, std::vector<ShapeDef>& out) {
         return;
     }
     refusalLogged = false;
-    for (auto& piece : *pieces) {
-        ShapeDef polygon;
-        polygon.points = std::move(piece);
-        out.push_back(std::move(polygon));
+    const auto pieces = splitter.Pieces();
+    out.resize(pieces.size());
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const auto corners = pieces[i].Points();
+        out[i].points.assign(corners.begin(), corners.end());
+        out[i].center = {};
+        out[i].radius = 0;
     }
 }
 

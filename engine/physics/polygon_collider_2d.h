@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/physics/collider_2d.h"
+#include "engine/physics/convex_split.h"
 
 namespace engine {
 
@@ -22,6 +23,7 @@ private:
     // A unit square until points are set, as a new polygon collider has.
     std::vector<Vec2> points{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
     bool refusalLogged = false;
+    ConvexSplitter splitter;  // kept, as the outline is cut again at each new scale
 };
 
 }  // namespace engine

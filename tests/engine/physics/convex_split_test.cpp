@@ -57,23 +57,61 @@ TEST(ConvexSplitTest, PiecesAreConvexSmallEnoughAndCoverTheOutline) {
         {"one point thrice", {{1, 1}, {1, 1}, {1, 1}}, 0},
         {"bow tie", {{0, 0}, {1, 1}, {1, 0}, {0, 1}}, 0},
     };
+    // One splitter for every case, as a collider keeps one: nothing of a cut stays in the next.
+    ConvexSplitter splitter;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        auto pieces = SplitConvex(c.points);
-        if (c.pieces == 0) {
-            EXPECT_FALSE(pieces.has_value());
-            continue;
-        }
-        ASSERT_TRUE(pieces.has_value());
-        EXPECT_EQ(pieces->size(), c.pieces);
+        const bool split = splitter.Split(c.points);
+        EXPECT_EQ(split, c.pieces != 0);
+        EXPECT_EQ(splitter.Pieces().size(), c.pieces);
         float covered = 0;
-        for (const auto& piece : *pieces) {
-            EXPECT_GE(piece.size(), 3u);
-            EXPECT_LE(piece.size(), static_cast<std::size_t>(kMaxPolygonPoints));
-            EXPECT_TRUE(Convex(piece));
-            covered += Area(piece);
+        for (const ConvexPiece& piece : splitter.Pieces()) {
+            const std::vector<Vec2> corners(piece.Points().begin(), piece.Points().end());
+            EXPECT_GE(corners.size(), 3u);
+            EXPECT_LE(corners.size(), static_cast<std::size_t>(kMaxPolygonPoints));
+            EXPECT_TRUE(Convex(corners));
+            covered += Area(corners);
         }
-        EXPECT_NEAR(covered, std::fabs(Area(c.points)), 1e-4f);
+        if (split) {
+            EXPECT_NEAR(covered, std::fabs(Area(c.points)), 1e-4f);
+        }
+    }
+}
+
+// A collider cuts its outline again at each new scale: the pieces are those of the outline
+// scaled first and cut by a new splitter, point for point.
+TEST(ConvexSplitTest, ACutAtAScaleIsTheCutOfTheScaledOutline) {
+    struct Case {
+        const char* name;
+        std::vector<Vec2> points;
+        Vec2 scale;
+    };
+    const std::vector<Case> cases = {
+        {"concave L, mirrored", {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}}, {-1.5f, 0.5f}},
+        {"20 points, stretched", RegularPolygon(20), {3.25f, 1.1f}},
+        {"8-gon, grown a little", RegularPolygon(8), {1.003f, 1.003f}},
+        {"square, flattened to nothing", {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, {1, 0.001f}},
+    };
+    ConvexSplitter reused;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<Vec2> scaled;
+        for (Vec2 p : c.points) {
+            scaled.push_back({p.x * c.scale.x, p.y * c.scale.y});
+        }
+        ConvexSplitter fresh;
+        const bool expected = fresh.Split(scaled);
+        ASSERT_TRUE(reused.Split(c.points, {1, 1}));
+        ASSERT_EQ(reused.Split(c.points, c.scale), expected);
+        ASSERT_EQ(reused.Pieces().size(), fresh.Pieces().size());
+        for (std::size_t i = 0; i < fresh.Pieces().size(); ++i) {
+            const auto want = fresh.Pieces()[i].Points();
+            const auto got = reused.Pieces()[i].Points();
+            ASSERT_EQ(got.size(), want.size());
+            for (std::size_t k = 0; k < want.size(); ++k) {
+                EXPECT_EQ(got[k], want[k]) << "piece " << i << ", point " << k;
+            }
+        }
     }
 }
 
