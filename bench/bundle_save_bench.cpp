@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -147,7 +148,27 @@ const LargeBundle& Large() {
     return fixture;
 }
 
-void ReportPeak(benchmark::State& state, std::int64_t mostAbove) {
+// Runs `save` on a fresh copy of the download each round, as a save worker meets it: the copy
+// is made untimed, and the save deletes it. Reports the heap's peak above what was in use.
+template <class Save>
+void TimeSaves(benchmark::State& state, const Save& save) {
+    const LargeBundle& fixture = Large();
+    const fs::path download = fixture.folder / "downloading";
+    std::int64_t mostAbove = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        fs::copy_file(fixture.sentFile, download, fs::copy_options::overwrite_existing);
+        state.ResumeTiming();
+        const std::int64_t before = bench::HeapBytesInUse();
+        bench::ResetHeapPeak();
+        try {
+            save(download, fixture.folder / "saved.bundle", fixture.listed);
+        } catch (const std::exception& error) {
+            state.SkipWithError(error.what());
+            return;
+        }
+        mostAbove = std::max(mostAbove, bench::HeapPeakBytes() - before);
+    }
     state.counters["peak_heap_MiB"] = static_cast<double>(mostAbove) / (1 << 20);
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(kLargeBundleBytes));
 }
@@ -155,50 +176,28 @@ void ReportPeak(benchmark::State& state, std::int64_t mostAbove) {
 // The save as it was: the download read back whole, deciphered and unpacked in whole buffers,
 // checked and written at once.
 void BM_LargeBundleSaveInWholeBuffers(benchmark::State& state) {
-    const LargeBundle& fixture = Large();
-    const fs::path out = fixture.folder / "whole.bundle";
-    std::int64_t mostAbove = 0;
-    for (auto _ : state) {
-        const std::int64_t before = bench::HeapBytesInUse();
-        bench::ResetHeapPeak();
-        const auto sent = engine::ReadAllBytes(fixture.sentFile);
+    TimeSaves(state, [](const fs::path& download, const fs::path& out, const auto& listed) {
+        const auto sent = engine::ReadAllBytes(download);
+        (void)engine::DeleteFile(download);
         const auto plain = AssetBundleCryptor::DecryptAndDecompression(*sent);
-        if (AssetBundleCryptor::ToMD5String(plain) != fixture.listed.Hash ||
+        if (plain.size() != static_cast<std::size_t>(listed.FileSize) ||
+            AssetBundleCryptor::ToMD5String(plain) != listed.Hash ||
             engine::WriteAllBytesAtomic(out, plain)) {
-            state.SkipWithError("the save failed");
-            return;
+            throw std::runtime_error("the save failed");
         }
-        mostAbove = std::max(mostAbove, bench::HeapPeakBytes() - before);
-    }
-    ReportPeak(state, mostAbove);
+    });
 }
 BENCHMARK(BM_LargeBundleSaveInWholeBuffers)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The save workers' own: the download through the cipher and the inflater into a temporary
-// file piece by piece. Each round saves a fresh copy of the download, which the save deletes.
+// file piece by piece.
 void BM_LargeBundleSaveInPieces(benchmark::State& state) {
     using Zavel::Common::AssetBundle::AssetBundleFileSaveThread;
-    const LargeBundle& fixture = Large();
-    const fs::path download = fixture.folder / "downloading";
-    std::int64_t mostAbove = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        fs::copy_file(fixture.sentFile, download, fs::copy_options::overwrite_existing);
+    TimeSaves(state, [](const fs::path& download, const fs::path& out, const auto& listed) {
         AssetBundleFileSaveThread::Data item{
-            fixture.folder / "pieces.bundle", fixture.listed,
-            Zavel::Common::AssetBundle::implement::DownloadedBundleFile(download)};
-        state.ResumeTiming();
-        const std::int64_t before = bench::HeapBytesInUse();
-        bench::ResetHeapPeak();
-        try {
-            AssetBundleFileSaveThread::Save(item);
-        } catch (const std::exception& error) {
-            state.SkipWithError(error.what());
-            return;
-        }
-        mostAbove = std::max(mostAbove, bench::HeapPeakBytes() - before);
-    }
-    ReportPeak(state, mostAbove);
+            out, listed, Zavel::Common::AssetBundle::implement::DownloadedBundleFile(download)};
+        AssetBundleFileSaveThread::Save(item);
+    });
 }
 BENCHMARK(BM_LargeBundleSaveInPieces)->Unit(benchmark::kMillisecond)->UseRealTime();
 

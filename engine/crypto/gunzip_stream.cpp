@@ -13,7 +13,6 @@ namespace {
 
 // 16 added to the window bits selects the gzip wrapper instead of zlib's own.
 constexpr int kGzipMemberWindowBits = 16 + MAX_WBITS;
-constexpr std::size_t kOutputWindow = std::size_t{64} << 10;
 // zlib counts in uInt; a larger input is handed over in parts.
 constexpr std::size_t kMostPerInflate = std::numeric_limits<uInt>::max();
 
@@ -25,7 +24,7 @@ void GunzipStream::StreamEnd::operator()(z_stream_s* ended) const {
 }
 
 GunzipStream::GunzipStream(std::size_t maxOutputBytes)
-    : window(kOutputWindow), maxOutputBytes(maxOutputBytes) {
+    : window(WindowBytes), maxOutputBytes(maxOutputBytes) {
     auto made = std::make_unique<z_stream_s>();
     if (inflateInit2(made.get(), kGzipMemberWindowBits) != Z_OK) {
         throw CompressionError("gunzip: cannot start the decompressor");

@@ -14,8 +14,10 @@ namespace engine {
 // size unpacks in bounded memory. Accepts what Gunzip accepts: members one after another.
 class GunzipStream {
 public:
-    // Each run of inflated bytes, valid only during the call.
+    // Each run of inflated bytes, valid only during the call and no longer than this. Room
+    // enough that zlib's copy of its 32 KiB history after each run costs little.
     using Sink = std::function<void(ByteView)>;
+    static constexpr std::size_t WindowBytes = std::size_t{256} << 10;
 
     // Throws CompressionError, as Gunzip does, as soon as the output would exceed
     // maxOutputBytes.

@@ -60,7 +60,7 @@ std::string RefusalOf(const Bytes& stream, std::size_t piece, std::size_t cap = 
 // Whatever the pieces' sizes, the content comes out whole through runs no larger than the
 // window, across members, and equal to what the whole-buffer form gives.
 TEST(GunzipStream, AnyPiecesGiveTheWholeContentInBoundedRuns) {
-    const Bytes large = StreamContent(300000);
+    const Bytes large = StreamContent(1000000);
     Bytes members = Gzip(large);
     const Bytes second = Gzip(BytesFromString("and a second member"));
     members.insert(members.end(), second.begin(), second.end());
@@ -87,7 +87,7 @@ TEST(GunzipStream, AnyPiecesGiveTheWholeContentInBoundedRuns) {
             const Unpacked out = Unpack(c.stream, piece);
             EXPECT_EQ(out.plain, c.plain);
             EXPECT_EQ(out.plain, Gunzip(c.stream, kStreamNoCap));
-            EXPECT_LE(out.largestRun, std::size_t{64} << 10);
+            EXPECT_LE(out.largestRun, GunzipStream::WindowBytes);
         }
     }
 }
