@@ -12,9 +12,14 @@ std::atomic<std::uint64_t> allocations{0};
 std::atomic<std::int64_t> liveBytes{0};
 thread_local std::uint64_t threadAllocations = 0;
 
+std::atomic<std::int64_t> peakBytes{0};
+
 void* Counted(void* p) {
-    liveBytes.fetch_add(static_cast<std::int64_t>(malloc_usable_size(p)),
-                        std::memory_order_relaxed);
+    const auto size = static_cast<std::int64_t>(malloc_usable_size(p));
+    const std::int64_t now = liveBytes.fetch_add(size, std::memory_order_relaxed) + size;
+    std::int64_t peak = peakBytes.load(std::memory_order_relaxed);
+    while (now > peak && !peakBytes.compare_exchange_weak(peak, now, std::memory_order_relaxed)) {
+    }
     return p;
 }
 
@@ -58,6 +63,14 @@ std::uint64_t bench::ThreadAllocationCount() {
 
 std::int64_t bench::HeapBytesInUse() {
     return liveBytes.load(std::memory_order_relaxed);
+}
+
+std::int64_t bench::HeapPeakBytes() {
+    return peakBytes.load(std::memory_order_relaxed);
+}
+
+void bench::ResetHeapPeak() {
+    peakBytes.store(liveBytes.load(std::memory_order_relaxed), std::memory_order_relaxed);
 }
 
 void* operator new(std::size_t size) {

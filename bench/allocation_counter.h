@@ -13,6 +13,10 @@ std::uint64_t AllocationCount();
 std::uint64_t ThreadAllocationCount();
 // Bytes of the heap that operator new has handed out and not had back, across threads.
 std::int64_t HeapBytesInUse();
+// The most HeapBytesInUse has been since the last ResetHeapPeak: a peak inside one call that
+// a sampler between calls would miss.
+std::int64_t HeapPeakBytes();
+void ResetHeapPeak();
 
 // Counts the allocations of a benchmark's timed loop and reports them per iteration.
 class AllocationMeter {

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -23,6 +24,7 @@ mode_t ToMode(fs::perms perms) {
 class FileDescriptor {
 public:
     explicit FileDescriptor(int fd) : fd(fd) {}
+    FileDescriptor(FileDescriptor&& other) noexcept : fd(std::exchange(other.fd, -1)) {}
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
     ~FileDescriptor() {
@@ -58,30 +60,54 @@ std::error_code WriteFully(int fd, std::span<const std::uint8_t> data) {
     return {};
 }
 
-template <typename Container>
-std::optional<Container> ReadWhole(const fs::path& path) {
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    struct stat info {};
-    if (!file.IsOpen() || ::fstat(file.Get(), &info) != 0 || S_ISDIR(info.st_mode)) {
-        return std::nullopt;
-    }
-    Container data;
-    // The size is a hint only: files under /proc report 0, and files may grow.
-    data.reserve(static_cast<std::size_t>(info.st_size));
-    char buffer[64 * 1024];
+constexpr std::size_t kReadPiece = 64 * 1024;
+
+// Reads the open file to its end in pieces; false on a read error.
+template <typename Piece>
+bool ReadToEnd(int fd, const Piece& piece) {
+    std::uint8_t buffer[kReadPiece];
     for (;;) {
-        ssize_t got = ::read(file.Get(), buffer, sizeof buffer);
+        ssize_t got = ::read(fd, buffer, sizeof buffer);
         if (got < 0) {
             if (errno == EINTR) {
                 continue;
             }
-            return std::nullopt;
+            return false;
         }
         if (got == 0) {
-            return data;
+            return true;
         }
-        data.insert(data.end(), buffer, buffer + got);
+        piece(std::span<const std::uint8_t>(buffer, static_cast<std::size_t>(got)));
     }
+}
+
+// Opens a file to read, refusing a folder; `size` gets its stated size.
+FileDescriptor OpenToRead(const fs::path& path, std::size_t& size) {
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    struct stat info {};
+    if (!file.IsOpen() || ::fstat(file.Get(), &info) != 0 || S_ISDIR(info.st_mode)) {
+        return FileDescriptor(-1);
+    }
+    size = static_cast<std::size_t>(info.st_size);
+    return file;
+}
+
+template <typename Container>
+std::optional<Container> ReadWhole(const fs::path& path) {
+    std::size_t size = 0;
+    FileDescriptor file = OpenToRead(path, size);
+    if (!file.IsOpen()) {
+        return std::nullopt;
+    }
+    Container data;
+    // The size is a hint only: files under /proc report 0, and files may grow.
+    data.reserve(size);
+    if (!ReadToEnd(file.Get(), [&](std::span<const std::uint8_t> got) {
+            data.insert(data.end(), got.begin(), got.end());
+        })) {
+        return std::nullopt;
+    }
+    return data;
 }
 
 fs::path FolderOf(const fs::path& path) {
@@ -148,6 +174,13 @@ std::optional<std::string> ReadAllText(const fs::path& path) {
     return ReadWhole<std::string>(path);
 }
 
+bool ReadInPieces(const fs::path& path,
+                  const std::function<void(std::span<const std::uint8_t>)>& piece) {
+    std::size_t size = 0;
+    const FileDescriptor file = OpenToRead(path, size);
+    return file.IsOpen() && ReadToEnd(file.Get(), piece);
+}
+
 std::error_code WriteAllBytes(const fs::path& path, std::span<const std::uint8_t> data,
                               fs::perms mode) {
     FileDescriptor file(
@@ -168,33 +201,69 @@ std::error_code WriteAllText(const fs::path& path, std::string_view text, fs::pe
 
 std::error_code WriteAllBytesAtomic(const fs::path& path, std::span<const std::uint8_t> data,
                                     fs::perms mode) {
-    std::string temporary =
-        path.string() + std::string(kTemporaryInfix) + std::string(kTemporaryPattern);
-    FileDescriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
-    if (!file.IsOpen()) {
+    AtomicFileWriter file;
+    std::error_code error = file.Open(path, mode);
+    if (!error) {
+        error = file.Write(data);
+    }
+    return error ? error : file.Commit();
+}
+
+AtomicFileWriter::~AtomicFileWriter() {
+    Abandon();
+}
+
+void AtomicFileWriter::Abandon() {
+    if (fd >= 0) {
+        ::close(fd);
+        fd = -1;
+        ::unlink(temporary.c_str());
+    }
+}
+
+std::error_code AtomicFileWriter::Open(const fs::path& path, fs::perms mode) {
+    Abandon();
+    target = path;
+    temporary = path.string() + std::string(kTemporaryInfix) + std::string(kTemporaryPattern);
+    fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0) {
         return LastError();
     }
-    std::error_code error;
-    if (::fchmod(file.Get(), ToMode(mode)) != 0) {
-        error = LastError();
+    if (::fchmod(fd, ToMode(mode)) != 0) {
+        const std::error_code error = LastError();
+        Abandon();
+        return error;
     }
-    if (!error) {
-        error = WriteFully(file.Get(), data);
+    return {};
+}
+
+std::error_code AtomicFileWriter::Write(std::span<const std::uint8_t> data) {
+    if (fd < 0) {
+        return std::make_error_code(std::errc::bad_file_descriptor);
     }
-    if (!error && ::fsync(file.Get()) != 0) {
-        error = LastError();
+    return WriteFully(fd, data);
+}
+
+std::error_code AtomicFileWriter::Commit() {
+    if (fd < 0) {
+        return std::make_error_code(std::errc::bad_file_descriptor);
     }
-    if (!error) {
-        error = file.Close();
+    if (::fsync(fd) != 0) {
+        const std::error_code error = LastError();
+        Abandon();
+        return error;
     }
-    if (!error && ::rename(temporary.c_str(), path.c_str()) != 0) {
+    FileDescriptor file(fd);
+    fd = -1;
+    std::error_code error = file.Close();
+    if (!error && ::rename(temporary.c_str(), target.c_str()) != 0) {
         error = LastError();
     }
     if (error) {
         ::unlink(temporary.c_str());
         return error;
     }
-    SyncFolder(FolderOf(path));
+    SyncFolder(FolderOf(target));
     return {};
 }
 

@@ -597,7 +597,7 @@ TEST_F(AssetBundleDownloaderTest, NoRequestStartsWhileTheSaveQueueIsFull) {
     struct Gate {
         std::atomic<bool> released{false};
         std::atomic<int> held{0};
-        std::atomic<int> heldInMemory{0};
+        std::atomic<int> notWholeOnDisk{0};
     };
     const auto gate = std::make_shared<Gate>();
     struct ReleaseOnExit {
@@ -609,12 +609,11 @@ TEST_F(AssetBundleDownloaderTest, NoRequestStartsWhileTheSaveQueueIsFull) {
     AssetBundleDownloadThread::DownloadAssetBundle(
         Listed(), [] {}, [&] { complete = true; }, [&](std::int64_t code) { error = code; },
         [gate](AssetBundleFileSaveThread::Data& item) {
-            // What waits in the queue is the download on disk, whole, and no bytes in memory.
+            // What waits in the queue is the download on disk, whole.
             std::error_code missing;
-            if (!item.data.empty() ||
-                fs::file_size(item.downloaded.Path(), missing) !=
-                    static_cast<std::uintmax_t>(item.assetBundleData.DownloadSize)) {
-                ++gate->heldInMemory;
+            if (fs::file_size(item.downloaded.Path(), missing) !=
+                static_cast<std::uintmax_t>(item.assetBundleData.DownloadSize)) {
+                ++gate->notWholeOnDisk;
             }
             ++gate->held;
             while (!gate->released) {
@@ -656,7 +655,7 @@ TEST_F(AssetBundleDownloaderTest, NoRequestStartsWhileTheSaveQueueIsFull) {
     EXPECT_TRUE(complete);
     EXPECT_EQ(AssetBundleListManager::GetAssetBundleList().AssetBundleMap().size(),
               static_cast<std::size_t>(kBundles));
-    EXPECT_EQ(gate->heldInMemory.load(), 0);
+    EXPECT_EQ(gate->notWholeOnDisk.load(), 0);
     EXPECT_EQ(Downloading(), std::vector<fs::path>{});
 }
 

@@ -92,9 +92,7 @@ engine::Task AssetBundleDownloadThread::Run() {
                 }
                 if (AssetBundleFileSaveThread* target = saver.Get()) {
                     target->SaveFile({AssetBundlePathUtility::MakeAssetBundleLocalStragePath(data),
-                                      {},
-                                      data,
-                                      std::move(*downloaded)});
+                                      data, std::move(*downloaded)});
                 }
             },
             [self](std::int64_t code) {

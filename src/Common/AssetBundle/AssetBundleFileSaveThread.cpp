@@ -1,6 +1,5 @@
 #include "Common/AssetBundle/AssetBundleFileSaveThread.h"
 
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -12,31 +11,36 @@
 #include "engine/storage/files.h"
 
 namespace Zavel::Common::AssetBundle {
-// Runs on a worker: no shared state but the file system.
+// Runs on a worker: no shared state but the file system. The bundle goes from the download
+// through the cipher and the inflater into a temporary file piece by piece, so a save holds a
+// few pieces in memory however large the bundle is.
 void AssetBundleFileSaveThread::Save(Data& item) {
-    if (!item.downloaded.Path().empty()) {
-        std::optional<engine::Bytes> sent = engine::ReadAllBytes(item.downloaded.Path());
-        item.downloaded.Discard();
-        if (!sent) {
-            throw std::runtime_error("the download could not be read back");
-        }
-        item.data = std::move(*sent);
-    }
+    // Goes when the save ends, whatever became of it.
+    const implement::DownloadedBundleFile downloaded = std::move(item.downloaded);
     if (const std::error_code made = engine::CreateDirectories(item.path.parent_path())) {
         throw std::system_error(made, "cannot create the folder of " + item.path.string());
     }
-    item.data = implement::AssetBundleCryptor::DecryptAndDecompression(item.data);
-    if (const std::string fault = implement::PlainBundleFault(item.assetBundleData, item.data);
-        !fault.empty()) {
+    // A temporary file renamed into place once checked: a kill mid-write or a bundle found
+    // damaged at its end never leaves a part under the bundle's name, which would later count
+    // as downloaded, and an older copy stays until then.
+    engine::AtomicFileWriter out;
+    if (const std::error_code opened = out.Open(item.path)) {
+        throw std::system_error(opened, "cannot write " + item.path.string());
+    }
+    implement::PlainBundleCheck check(item.assetBundleData);
+    implement::AssetBundleCryptor::DecryptAndDecompression(
+        downloaded.Path(), [&](engine::ByteView plain) {
+            check.Add(plain);
+            if (const std::error_code written = out.Write(plain)) {
+                throw std::system_error(written, "cannot write " + item.path.string());
+            }
+        });
+    if (const std::string fault = check.Fault(); !fault.empty()) {
         throw std::runtime_error("damaged download: " + fault);
     }
-    // A temporary file renamed into place: a kill mid-write never leaves a part under the
-    // bundle's name, which would later count as downloaded.
-    if (const std::error_code written = engine::WriteAllBytesAtomic(item.path, item.data)) {
+    if (const std::error_code written = out.Commit()) {
         throw std::system_error(written, "cannot write " + item.path.string());
     }
-    item.data.clear();
-    item.data.shrink_to_fit();
 }
 
 void AssetBundleFileSaveThread::Initialize(std::function<void()> onSave, Job job) {

@@ -9,7 +9,6 @@
 #include "Common/AssetBundle/implement/DownloadedBundleFile.h"
 #include "engine/core/component.h"
 #include "engine/core/task.h"
-#include "engine/crypto/bytes.h"
 
 namespace Zavel::Common::AssetBundle {
 
@@ -22,18 +21,16 @@ public:
 
     struct Data {
         std::filesystem::path path;
-        // Filled by the worker from `downloaded`, so that bundles waiting in the queue hold
-        // no memory.
-        engine::Bytes data;
         implement::AssetBundleList::AssetBundleData assetBundleData;
         implement::DownloadedBundleFile downloaded;
     };
 
     using Job = implement::BundleSaveQueue<Data>::Job;
 
-    // A worker's work on one bundle: read the download, decipher and unpack it, check it
-    // against its list entry and write it under its final name; the download goes either
-    // way. Throws for a bundle that cannot be saved, leaving any file of that name as it was.
+    // A worker's work on one bundle: decipher and unpack the download into a temporary file,
+    // check it against its list entry and rename it to its final name; the download goes
+    // either way. Throws for a bundle that cannot be saved, leaving any file of that name as it
+    // was.
     static void Save(Data& item);
 
     // `job` runs on the workers for each bundle handed over.

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/crypto/hex.h"
 #include "engine/crypto/hmac.h"
+#include "engine/crypto/md5_stream.h"
 #include "tests/support/hex_bytes.h"
 
 namespace engine {
@@ -38,6 +40,20 @@ TEST(Digest, HashesAMillionLetters) {
     const Bytes million(1'000'000, 'a');
     EXPECT_EQ(ToHex(Sha1(million)), "34aa973cd4c4daa4f61eeb2bdbad27316534016f");
     EXPECT_EQ(ToHex(Md5(million)), "7707d6ae4e027c70eea2a935c2296f21");
+}
+
+// Pieces of any size, an empty one among them, give the digest of the whole.
+TEST(Md5Stream, PiecesGiveTheDigestOfTheWhole) {
+    const Bytes million(1'000'000, 'a');
+    for (const std::size_t piece : {std::size_t{1}, std::size_t{63}, std::size_t{65536}}) {
+        Md5Stream stream;
+        stream.Update({});
+        for (std::size_t at = 0; at < million.size(); at += piece) {
+            stream.Update(ByteView(million).subspan(at, std::min(piece, million.size() - at)));
+        }
+        EXPECT_EQ(ToHex(stream.Finish()), "7707d6ae4e027c70eea2a935c2296f21") << piece;
+    }
+    EXPECT_EQ(ToHex(Md5Stream().Finish()), ToHex(Md5({})));
 }
 
 struct HmacCase {

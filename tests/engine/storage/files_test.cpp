@@ -149,6 +149,61 @@ TEST_F(FilesTest, FailedWritesReportAndLeaveNoTemporary) {
     EXPECT_EQ(NamesIn(folder / "dir"), std::vector<std::string>{"inside"});
 }
 
+// A file written piece by piece appears only at Commit; one dropped before leaves the older
+// file and no temporary behind.
+TEST_F(FilesTest, AtomicWriterShowsItsFileOnlyOnceCommitted) {
+    ASSERT_FALSE(WriteAllText(folder / "f", "older"));
+    const std::vector<std::uint8_t> piece(70000, 0x5a);
+    {
+        AtomicFileWriter writer;
+        ASSERT_FALSE(writer.Open(folder / "f"));
+        ASSERT_FALSE(writer.Write(piece));
+        ASSERT_FALSE(writer.Write(piece));
+        EXPECT_EQ(ReadAllText(folder / "f"), "older");
+        EXPECT_EQ(NamesIn(folder.Path()).size(), 2u);
+    }
+    EXPECT_EQ(ReadAllText(folder / "f"), "older");
+    EXPECT_EQ(NamesIn(folder.Path()), std::vector<std::string>{"f"});
+
+    AtomicFileWriter writer;
+    ASSERT_FALSE(writer.Open(folder / "f"));
+    ASSERT_FALSE(writer.Write(piece));
+    ASSERT_FALSE(writer.Write({}));
+    ASSERT_FALSE(writer.Write(piece));
+    ASSERT_FALSE(writer.Commit());
+    std::vector<std::uint8_t> both = piece;
+    both.insert(both.end(), piece.begin(), piece.end());
+    EXPECT_EQ(ReadAllBytes(folder / "f"), both);
+    EXPECT_EQ(ModeOf(folder / "f"), 0600u);
+    EXPECT_EQ(NamesIn(folder.Path()), std::vector<std::string>{"f"});
+    EXPECT_TRUE(writer.Write(piece)) << "a committed writer takes no more";
+    EXPECT_TRUE(AtomicFileWriter().Open(folder / "missing" / "f"));
+}
+
+// Any file is read in pieces of at most 64 KiB that add up to it; what is not a file fails.
+TEST_F(FilesTest, ReadInPiecesGivesTheWholeFileInBoundedPieces) {
+    for (std::size_t size : {0u, 1u, 65536u, 65537u, 300000u}) {
+        SCOPED_TRACE(size);
+        std::vector<std::uint8_t> data(size);
+        for (std::size_t i = 0; i < size; ++i) {
+            data[i] = static_cast<std::uint8_t>(i * 31 + 7);
+        }
+        ASSERT_FALSE(WriteAllBytes(folder / "blob", data));
+        std::vector<std::uint8_t> read;
+        std::size_t largest = 0;
+        EXPECT_TRUE(ReadInPieces(folder / "blob", [&](std::span<const std::uint8_t> piece) {
+            read.insert(read.end(), piece.begin(), piece.end());
+            largest = std::max(largest, piece.size());
+        }));
+        EXPECT_EQ(read, data);
+        EXPECT_LE(largest, 65536u);
+    }
+    fs::create_directory(folder / "dir");
+    for (const fs::path& path : {folder / "missing", folder / "dir"}) {
+        EXPECT_FALSE(ReadInPieces(path, [](std::span<const std::uint8_t>) {})) << path;
+    }
+}
+
 TEST_F(FilesTest, AtomicWriteLeftoversAreMatchedExactly) {
     const std::vector<std::string> leftovers = {"data.tmp-Ab12Cd", "data.tmp-000000"};
     const std::vector<std::string> others = {"data",

@@ -2,13 +2,17 @@
 
 #include <array>
 #include <cstdint>
+#include <stdexcept>
 
 #include "Common/Utility/CipherSettings.h"
 #include "engine/crypto/aes_cbc.h"
+#include "engine/crypto/aes_cbc_decrypt_stream.h"
 #include "engine/crypto/digest.h"
+#include "engine/crypto/gunzip_stream.h"
 #include "engine/crypto/gzip.h"
 #include "engine/crypto/hex.h"
 #include "engine/crypto/pbkdf2.h"
+#include "engine/storage/files.h"
 #include "engine/text/utf.h"
 
 namespace Zavel::Common::AssetBundle::implement {
@@ -71,6 +75,26 @@ engine::Bytes AssetBundleCryptor::DecryptAndDecompression(engine::ByteView data)
     const BundleKey& key = Key();
     const engine::Bytes packed = engine::Aes128CbcDecrypt(data, key.key, key.iv);
     return engine::Gunzip(packed, kMaxBundleFileBytes);
+}
+
+void AssetBundleCryptor::DecryptAndDecompression(
+    const std::filesystem::path& file, const std::function<void(engine::ByteView)>& plain) {
+    const BundleKey& key = Key();
+    engine::Aes128CbcDecryptStream cipher(key.key, key.iv);
+    engine::GunzipStream packed(kMaxBundleFileBytes);
+    engine::Bytes deciphered;
+    const bool read = engine::ReadInPieces(file, [&](engine::ByteView piece) {
+        cipher.Update(piece, deciphered);
+        packed.Feed(deciphered, plain);
+    });
+    if (!read) {
+        throw std::runtime_error("the download could not be read back");
+    }
+    // The padding is checked before the stream's end: a damaged last block is the cipher's
+    // fault, as the whole-buffer form reports it.
+    cipher.Finish(deciphered);
+    packed.Feed(deciphered, plain);
+    packed.Finish();
 }
 
 engine::Bytes AssetBundleCryptor::EncryptAndCompression(engine::ByteView data) {

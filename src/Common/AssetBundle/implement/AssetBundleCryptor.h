@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +23,11 @@ public:
     // Throws engine::CryptoError for a length that is not a multiple of 16 or bad
     // padding, engine::CompressionError for a stream that is not gzip or too large.
     static engine::Bytes DecryptAndDecompression(engine::ByteView data);
+    // The same for a downloaded file, piece by piece into `plain` in bounded memory, however
+    // large the bundle. Throws as above, and std::runtime_error when the file cannot be read;
+    // the bytes handed out are good only once it returns, since the padding comes last.
+    static void DecryptAndDecompression(const std::filesystem::path& file,
+                                        const std::function<void(engine::ByteView)>& plain);
     static engine::Bytes EncryptAndCompression(engine::ByteView data);
 
     // 32 lower-case hexadecimal digits.

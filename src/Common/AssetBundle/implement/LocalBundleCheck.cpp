@@ -5,10 +5,11 @@
 #include <system_error>
 #include <vector>
 
-#include "Common/AssetBundle/implement/AssetBundleCryptor.h"
 #include "Common/AssetBundle/implement/AssetBundleListManager.h"
 #include "Common/AssetBundle/implement/AssetBundlePathUtility.h"
 #include "Common/Error/ServerLog.h"
+#include "engine/crypto/hex.h"
+#include "engine/crypto/md5_stream.h"
 #include "engine/storage/files.h"
 #include "engine/text/case.h"
 
@@ -42,19 +43,36 @@ bool IsBundleFileWhole(const AssetBundleList::AssetBundleData& data) {
     if (!IsContentDigest(data.Hash)) {
         return true;
     }
-    const auto bytes = engine::ReadAllBytes(file);
-    return bytes && PlainBundleFault(data, *bytes).empty();
+    PlainBundleCheck check(data);
+    return engine::ReadInPieces(file, [&](engine::ByteView piece) { check.Add(piece); }) &&
+           check.Fault().empty();
 }
 
-std::string PlainBundleFault(const AssetBundleList::AssetBundleData& data, engine::ByteView plain) {
-    if (data.FileSize < 0 || plain.size() != static_cast<std::size_t>(data.FileSize)) {
-        return std::to_string(plain.size()) + " bytes unpacked, the list says " +
+PlainBundleCheck::PlainBundleCheck(const AssetBundleList::AssetBundleData& data) : data(data) {
+    if (IsContentDigest(data.Hash)) {
+        digest = std::make_unique<engine::Md5Stream>();
+    }
+}
+
+PlainBundleCheck::~PlainBundleCheck() = default;
+
+void PlainBundleCheck::Add(engine::ByteView plain) {
+    plainBytes += plain.size();
+    if (digest) {
+        digest->Update(plain);
+    }
+}
+
+std::string PlainBundleCheck::Fault() {
+    if (data.FileSize < 0 || plainBytes != static_cast<std::size_t>(data.FileSize)) {
+        return std::to_string(plainBytes) + " bytes unpacked, the list says " +
                std::to_string(data.FileSize);
     }
-    if (IsContentDigest(data.Hash)) {
-        const std::string digest = AssetBundleCryptor::ToMD5String(plain);
-        if (digest != engine::ToLowerInvariant(data.Hash)) {
-            return "digest " + digest + ", the list says " + data.Hash;
+    if (digest) {
+        const std::string made = engine::ToHex(digest->Finish());
+        digest.reset();
+        if (made != engine::ToLowerInvariant(data.Hash)) {
+            return "digest " + made + ", the list says " + data.Hash;
         }
     }
     return {};

@@ -1,9 +1,15 @@
 #pragma once
 
+#include <cstddef>
+#include <memory>
 #include <string>
 
 #include "Common/AssetBundle/implement/AssetBundleList.h"
 #include "engine/crypto/bytes.h"
+
+namespace engine {
+class Md5Stream;
+}
 
 namespace Zavel::Common::AssetBundle::implement {
 
@@ -12,9 +18,25 @@ namespace Zavel::Common::AssetBundle::implement {
 // bundles), of that digest. A file that merely exists may be cut, emptied or damaged.
 bool IsBundleFileWhole(const AssetBundleList::AssetBundleData& data);
 
-// Why a bundle's unpacked bytes are not the ones the list names, by the same measure; empty
-// when they are. Safe on any thread.
-std::string PlainBundleFault(const AssetBundleList::AssetBundleData& data, engine::ByteView plain);
+// Whether a bundle's unpacked bytes, handed over piece by piece, are the ones the list names,
+// by the same measure. Safe on any thread.
+class PlainBundleCheck {
+public:
+    explicit PlainBundleCheck(const AssetBundleList::AssetBundleData& data);
+    ~PlainBundleCheck();
+    PlainBundleCheck(const PlainBundleCheck&) = delete;
+    PlainBundleCheck& operator=(const PlainBundleCheck&) = delete;
+
+    void Add(engine::ByteView plain);
+    // Why the bytes added are not the listed file; empty when they are. Ends the check.
+    std::string Fault();
+
+private:
+    const AssetBundleList::AssetBundleData& data;
+    std::size_t plainBytes = 0;
+    // Only where the list's hash is a content digest.
+    std::unique_ptr<engine::Md5Stream> digest;
+};
 
 // The error-log report of a downloaded bundle that was not saved, and why: the engine's log is
 // off in the running app. Main thread only.
