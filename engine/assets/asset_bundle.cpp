@@ -9,6 +9,7 @@
 #include "engine/core/job_queue.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/render/texture.h"
 #include "engine/storage/files.h"
 
 namespace engine {
@@ -26,23 +27,28 @@ std::string_view StemOf(std::string_view fileName) {
 
 }  // namespace
 
-std::shared_ptr<AssetBundleRequest> AssetBundle::OpenFileAsync(std::filesystem::path path) {
+std::shared_ptr<AssetBundleRequest> AssetBundle::OpenFileAsync(std::filesystem::path path,
+                                                               TextureDecoding decoding) {
     std::string name = path.string();
-    return OpenInBackground([name, path = std::move(path)] {
-        return Open(name, [&path] {
-            std::optional<std::vector<std::uint8_t>> bytes = ReadAllBytes(path);
-            if (!bytes) {
-                throw AssetError("the file is missing or unreadable");
-            }
-            return std::move(*bytes);
-        });
+    return OpenInBackground([name, path = std::move(path), decoding] {
+        return Open(
+            name,
+            [&path] {
+                std::optional<std::vector<std::uint8_t>> bytes = ReadAllBytes(path);
+                if (!bytes) {
+                    throw AssetError("the file is missing or unreadable");
+                }
+                return std::move(*bytes);
+            },
+            decoding);
     });
 }
 
 std::shared_ptr<AssetBundleRequest> AssetBundle::OpenBytesAsync(std::vector<std::uint8_t> bytes,
                                                                 std::string name) {
     return OpenInBackground([name = std::move(name), bytes = std::move(bytes)]() mutable {
-        return Open(name, [&bytes] { return std::move(bytes); });
+        return Open(
+            name, [&bytes] { return std::move(bytes); }, TextureDecoding::OnFirstLoad);
     });
 }
 
@@ -63,12 +69,39 @@ std::shared_ptr<AssetBundleRequest> AssetBundle::OpenInBackground(
 }
 
 AssetBundleRequest::Outcome AssetBundle::Open(std::string name,
-                                              std::function<std::vector<std::uint8_t>()> read) {
+                                              std::function<std::vector<std::uint8_t>()> read,
+                                              TextureDecoding decoding) {
+    std::shared_ptr<AssetBundle> bundle;
     try {
         BundleContents contents = ReadBundle(read());
-        return {std::shared_ptr<AssetBundle>(new AssetBundle(name, std::move(contents))), {}};
+        bundle.reset(new AssetBundle(name, std::move(contents)));
     } catch (const std::exception& e) {
         return {nullptr, "asset bundle '" + name + "': " + e.what()};
+    }
+    if (decoding == TextureDecoding::WhileOpening) {
+        bundle->DecodeTextures();
+    }
+    return {std::move(bundle), {}};
+}
+
+void AssetBundle::DecodeTextures() {
+    std::shared_ptr<const AssetDecoders::Erased> decoder = AssetDecoders::Find(typeid(Texture));
+    if (!decoder) {
+        return;
+    }
+    for (std::uint32_t i = 0; i < contents.entries.size(); ++i) {
+        const BundleTableEntry& entry = contents.entries[i];
+        if (entry.type != decoder->type) {
+            continue;
+        }
+        AssetSource source{*this, entry.name, objectNames[i],
+                           std::span(contents.bytes).subspan(entry.offset, entry.size)};
+        try {
+            loaded.emplace(std::make_pair(i, std::type_index(typeid(Texture))),
+                           decoder->decode(source));
+        } catch (const std::exception&) {
+            // The bundle is not the caller's yet; its first load of this entry logs the fault.
+        }
     }
 }
 

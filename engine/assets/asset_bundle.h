@@ -26,8 +26,14 @@ namespace engine {
 // holds them, so they outlive the bundle's Unload. Main thread only, apart from the opening.
 class AssetBundle {
 public:
+    // When the bundle's textures are decoded: by their first load, on the main thread, or on
+    // the opening's worker, so that the load finds them ready. The second suits bundles that
+    // hold one picture, which is all that anyone opens them for.
+    enum class TextureDecoding { OnFirstLoad, WhileOpening };
+
     // Opens on a worker thread; the request's result waits for it when read early.
-    static std::shared_ptr<AssetBundleRequest> OpenFileAsync(std::filesystem::path path);
+    static std::shared_ptr<AssetBundleRequest> OpenFileAsync(
+        std::filesystem::path path, TextureDecoding decoding = TextureDecoding::OnFirstLoad);
     static std::shared_ptr<AssetBundleRequest> OpenBytesAsync(std::vector<std::uint8_t> bytes,
                                                               std::string name = "in memory");
 
@@ -67,11 +73,15 @@ public:
 private:
     AssetBundle(std::string name, BundleContents contents);
     static AssetBundleRequest::Outcome Open(std::string name,
-                                            std::function<std::vector<std::uint8_t>()> read);
+                                            std::function<std::vector<std::uint8_t>()> read,
+                                            TextureDecoding decoding);
     static std::shared_ptr<AssetBundleRequest> OpenInBackground(
         std::function<AssetBundleRequest::Outcome()> open);
     static void DeferToNextFrame(std::function<void()> work);
 
+    // Keeps every texture entry that decodes; one that does not is left to its first load,
+    // which logs why on the main thread.
+    void DecodeTextures();
     std::shared_ptr<const void> LoadErased(std::type_index type, std::string_view assetName);
     std::optional<std::uint32_t> Find(std::string_view assetName, AssetType type) const;
 
