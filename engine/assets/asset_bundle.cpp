@@ -1,5 +1,6 @@
 #include "engine/assets/asset_bundle.h"
 
+#include <atomic>
 #include <future>
 #include <stdexcept>
 
@@ -25,12 +26,25 @@ std::string_view StemOf(std::string_view fileName) {
     return dot == std::string_view::npos || dot == 0 ? fileName : fileName.substr(0, dot);
 }
 
+// Opens that decode pictures take most of their time in it; a scene asks for dozens at once,
+// so they share a few workers in turn rather than queue behind each other on one.
+JobQueue& DecodingQueue() {
+    constexpr std::size_t kWorkers = 3;
+    static JobQueue queues[kWorkers] = {JobQueue("bundle pictures 1"),
+                                        JobQueue("bundle pictures 2"),
+                                        JobQueue("bundle pictures 3")};
+    static std::atomic<std::size_t> next{0};
+    return queues[next.fetch_add(1, std::memory_order_relaxed) % kWorkers];
+}
+
 }  // namespace
 
 std::shared_ptr<AssetBundleRequest> AssetBundle::OpenFileAsync(std::filesystem::path path,
                                                                TextureDecoding decoding) {
     std::string name = path.string();
-    return OpenInBackground([name, path = std::move(path), decoding] {
+    JobQueue& queue =
+        decoding == TextureDecoding::WhileOpening ? DecodingQueue() : JobQueue::Background();
+    return OpenOn(queue, [name, path = std::move(path), decoding] {
         return Open(
             name,
             [&path] {
@@ -46,19 +60,20 @@ std::shared_ptr<AssetBundleRequest> AssetBundle::OpenFileAsync(std::filesystem::
 
 std::shared_ptr<AssetBundleRequest> AssetBundle::OpenBytesAsync(std::vector<std::uint8_t> bytes,
                                                                 std::string name) {
-    return OpenInBackground([name = std::move(name), bytes = std::move(bytes)]() mutable {
-        return Open(
-            name, [&bytes] { return std::move(bytes); }, TextureDecoding::OnFirstLoad);
-    });
+    return OpenOn(
+        JobQueue::Background(), [name = std::move(name), bytes = std::move(bytes)]() mutable {
+            return Open(
+                name, [&bytes] { return std::move(bytes); }, TextureDecoding::OnFirstLoad);
+        });
 }
 
-std::shared_ptr<AssetBundleRequest> AssetBundle::OpenInBackground(
-    std::function<AssetBundleRequest::Outcome()> open) {
-    // On the engine's background queue: a thread started for every open cost more than
+std::shared_ptr<AssetBundleRequest> AssetBundle::OpenOn(
+    JobQueue& queue, std::function<AssetBundleRequest::Outcome()> open) {
+    // On long-lived workers: a thread started for every open cost more than
     // reading a small bundle.
     auto promise = std::make_shared<std::promise<AssetBundleRequest::Outcome>>();
     auto request = std::make_shared<AssetBundleRequest>(promise->get_future().share());
-    JobQueue::Background().Post([promise, open = std::move(open)] {
+    queue.Post([promise, open = std::move(open)] {
         try {
             promise->set_value(open());
         } catch (...) {

@@ -20,6 +20,8 @@
 
 namespace engine {
 
+class JobQueue;
+
 // An opened bundle file: named assets, taken out by name and type. A name is the entry's full
 // path ("assets/_zavel/…/scrollbar.png"), its file name or its file name without extension, in
 // any case. Assets are decoded on first load and shared by later loads; they belong to whoever
@@ -75,8 +77,8 @@ private:
     static AssetBundleRequest::Outcome Open(std::string name,
                                             std::function<std::vector<std::uint8_t>()> read,
                                             TextureDecoding decoding);
-    static std::shared_ptr<AssetBundleRequest> OpenInBackground(
-        std::function<AssetBundleRequest::Outcome()> open);
+    static std::shared_ptr<AssetBundleRequest> OpenOn(
+        JobQueue& queue, std::function<AssetBundleRequest::Outcome()> open);
     static void DeferToNextFrame(std::function<void()> work);
 
     // Keeps every texture entry that decodes; one that does not is left to its first load,
