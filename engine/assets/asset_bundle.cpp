@@ -7,6 +7,7 @@
 #include "engine/assets/asset_decoders.h"
 #include "engine/assets/asset_error.h"
 #include "engine/assets/entry_name.h"
+#include "engine/assets/in_order_completion.h"
 #include "engine/core/job_queue.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
@@ -37,14 +38,23 @@ JobQueue& DecodingQueue() {
     return queues[next.fetch_add(1, std::memory_order_relaxed) % kWorkers];
 }
 
+// Those workers finish out of turn, but scenes place what they load in the order it arrives
+// (a map's buildings open in that order): the opens are seen done in the order asked for, as
+// on one queue.
+InOrderCompletion& DecodingOrder() {
+    static InOrderCompletion order;
+    return order;
+}
+
 }  // namespace
 
 std::shared_ptr<AssetBundleRequest> AssetBundle::OpenFileAsync(std::filesystem::path path,
                                                                TextureDecoding decoding) {
     std::string name = path.string();
-    JobQueue& queue =
-        decoding == TextureDecoding::WhileOpening ? DecodingQueue() : JobQueue::Background();
-    return OpenOn(queue, [name, path = std::move(path), decoding] {
+    const bool decodes = decoding == TextureDecoding::WhileOpening;
+    JobQueue& queue = decodes ? DecodingQueue() : JobQueue::Background();
+    InOrderCompletion* order = decodes ? &DecodingOrder() : nullptr;
+    return OpenOn(queue, order, [name, path = std::move(path), decoding] {
         return Open(
             name,
             [&path] {
@@ -60,24 +70,31 @@ std::shared_ptr<AssetBundleRequest> AssetBundle::OpenFileAsync(std::filesystem::
 
 std::shared_ptr<AssetBundleRequest> AssetBundle::OpenBytesAsync(std::vector<std::uint8_t> bytes,
                                                                 std::string name) {
-    return OpenOn(
-        JobQueue::Background(), [name = std::move(name), bytes = std::move(bytes)]() mutable {
-            return Open(
-                name, [&bytes] { return std::move(bytes); }, TextureDecoding::OnFirstLoad);
-        });
+    return OpenOn(JobQueue::Background(), nullptr,
+                  [name = std::move(name), bytes = std::move(bytes)]() mutable {
+                      return Open(
+                          name, [&bytes] { return std::move(bytes); },
+                          TextureDecoding::OnFirstLoad);
+                  });
 }
 
 std::shared_ptr<AssetBundleRequest> AssetBundle::OpenOn(
-    JobQueue& queue, std::function<AssetBundleRequest::Outcome()> open) {
+    JobQueue& queue, InOrderCompletion* order, std::function<AssetBundleRequest::Outcome()> open) {
     // On long-lived workers: a thread started for every open cost more than
     // reading a small bundle.
     auto promise = std::make_shared<std::promise<AssetBundleRequest::Outcome>>();
-    auto request = std::make_shared<AssetBundleRequest>(promise->get_future().share());
-    queue.Post([promise, open = std::move(open)] {
+    std::shared_future<AssetBundleRequest::Outcome> outcome = promise->get_future().share();
+    const InOrderCompletion::Turn turn = order ? order->Take() : 0;
+    auto request = order ? std::make_shared<AssetBundleRequest>(std::move(outcome), *order, turn)
+                         : std::make_shared<AssetBundleRequest>(std::move(outcome));
+    queue.Post([promise, order, turn, open = std::move(open)] {
         try {
             promise->set_value(open());
         } catch (...) {
             promise->set_exception(std::current_exception());
+        }
+        if (order) {
+            order->Finish(turn);
         }
     });
     return request;

@@ -20,6 +20,7 @@
 
 namespace engine {
 
+class InOrderCompletion;
 class JobQueue;
 
 // An opened bundle file: named assets, taken out by name and type. A name is the entry's full
@@ -33,7 +34,9 @@ public:
     // hold one picture, which is all that anyone opens them for.
     enum class TextureDecoding { OnFirstLoad, WhileOpening };
 
-    // Opens on a worker thread; the request's result waits for it when read early.
+    // Opens on a worker thread; the request's result waits for it when read early. Opens that
+    // decode while opening share a few workers, yet each is done (IsDone) only after those
+    // asked before it, in the order of one queue.
     static std::shared_ptr<AssetBundleRequest> OpenFileAsync(
         std::filesystem::path path, TextureDecoding decoding = TextureDecoding::OnFirstLoad);
     static std::shared_ptr<AssetBundleRequest> OpenBytesAsync(std::vector<std::uint8_t> bytes,
@@ -77,8 +80,10 @@ private:
     static AssetBundleRequest::Outcome Open(std::string name,
                                             std::function<std::vector<std::uint8_t>()> read,
                                             TextureDecoding decoding);
+    // `order`, when given, makes the request done in its turn of it.
     static std::shared_ptr<AssetBundleRequest> OpenOn(
-        JobQueue& queue, std::function<AssetBundleRequest::Outcome()> open);
+        JobQueue& queue, InOrderCompletion* order,
+        std::function<AssetBundleRequest::Outcome()> open);
     static void DeferToNextFrame(std::function<void()> work);
 
     // Keeps every texture entry that decodes; one that does not is left to its first load,

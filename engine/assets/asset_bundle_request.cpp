@@ -2,10 +2,13 @@
 
 #include <chrono>
 
+#include "engine/assets/in_order_completion.h"
+
 namespace engine {
 
 bool AssetBundleRequest::IsDone() const {
-    return outcome.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    return (!order || order->IsSeenDone(turn)) &&
+           outcome.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 }  // namespace engine

@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -23,8 +27,8 @@ using assets_test::AsBytes;
 using ::testing::HasSubstr;
 using Decoding = AssetBundle::TextureDecoding;
 
-// The engine's texture decoder, wrapped to record the thread of every decode while the test
-// runs; put back afterwards.
+// The engine's texture decoder, wrapped to record the thread and the entry of every decode
+// while the test runs; put back afterwards.
 class TextureDecodingTimeTest : public ::testing::Test {
 protected:
     TextureDecodingTimeTest() : engines(AssetDecoders::Find(typeid(Texture))) {
@@ -32,6 +36,7 @@ protected:
             {
                 std::lock_guard lock(mutex);
                 decodeThreads.push_back(std::this_thread::get_id());
+                decodedNames.emplace_back(source.name);
             }
             return Decode(engines, source);
         });
@@ -62,12 +67,17 @@ protected:
         std::lock_guard lock(mutex);
         return decodeThreads;
     }
+    bool WasDecoded(const std::string& name) {
+        std::lock_guard lock(mutex);
+        return std::find(decodedNames.begin(), decodedNames.end(), name) != decodedNames.end();
+    }
 
     storage_test::TempFolder folder;
     testing::Harness harness;
     std::shared_ptr<const AssetDecoders::Erased> engines;
     std::mutex mutex;
     std::vector<std::thread::id> decodeThreads;
+    std::vector<std::string> decodedNames;
 };
 
 TEST_F(TextureDecodingTimeTest, EachTextureIsDecodedOnceAndLetGoWithItsBundle) {
@@ -131,6 +141,52 @@ TEST_F(TextureDecodingTimeTest, APictureThatFailsWhileOpeningIsReportedByItsFirs
                 HasSubstr("cannot load 'bad.png' as texture"));
     EXPECT_FALSE(bundle->Load<Texture>("bad"));
     EXPECT_EQ(harness.LogsOfType(LogType::Error).size(), 1u);
+}
+
+TEST_F(TextureDecodingTimeTest, PictureBundlesAreDoneInTheOrderAskedWhateverOrderTheyFinishIn) {
+    // The first bundle's file is a pipe that the test fills only later, so its worker waits
+    // while the second bundle opens and decodes on another.
+    const std::filesystem::path held = folder / "held.bundle";
+    const std::filesystem::path quick = folder / "quick.bundle";
+    ASSERT_EQ(::mkfifo(held.c_str(), 0600), 0);
+    WriteAllBytes(
+        quick, WriteBundle(std::vector<BundleEntry>{{"Quick.png", AssetType::Texture, Png(2, 2)}}));
+    const std::vector<std::uint8_t> heldBytes =
+        WriteBundle(std::vector<BundleEntry>{{"Held.png", AssetType::Texture, Png(8, 8)}});
+
+    auto first = AssetBundle::OpenFileAsync(held, Decoding::WhileOpening);
+    auto second = AssetBundle::OpenFileAsync(quick, Decoding::WhileOpening);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!WasDecoded("Quick.png") && std::chrono::steady_clock::now() < deadline) {
+        harness.StepFrames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(WasDecoded("Quick.png")) << "the second open ran beside the held one";
+    harness.StepFrames(3);
+    EXPECT_FALSE(first->IsDone());
+    EXPECT_FALSE(second->IsDone()) << "finished, but its turn comes after the held open's";
+
+    // Filled, the first finishes; from then on both are done, never the second alone.
+    WriteAllBytes(held, heldBytes);
+    const auto filledBy = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    bool secondAlone = false;
+    for (;;) {
+        // The second is read first: seen done, the first must already be done as well.
+        const bool secondDone = second->IsDone();
+        const bool firstDone = first->IsDone();
+        secondAlone = secondAlone || (secondDone && !firstDone);
+        if (firstDone || std::chrono::steady_clock::now() > filledBy) {
+            break;
+        }
+        harness.StepFrames(1);
+    }
+    EXPECT_FALSE(secondAlone);
+    ASSERT_TRUE(first->IsDone());
+    EXPECT_TRUE(second->IsDone());
+    ASSERT_TRUE(first->Bundle()) << first->Error();
+    ASSERT_TRUE(second->Bundle()) << second->Error();
+    EXPECT_TRUE(first->Bundle()->Load<Texture>("Held"));
+    EXPECT_TRUE(second->Bundle()->Load<Texture>("Quick"));
 }
 
 }  // namespace
