@@ -11,4 +11,12 @@ bool AssetBundleRequest::IsDone() const {
            outcome.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
+const AssetBundleRequest::Outcome& AssetBundleRequest::Wait() const {
+    const Outcome& got = outcome.get();
+    if (order) {
+        order->WaitFor(turn);
+    }
+    return got;
+}
+
 }  // namespace engine

@@ -30,13 +30,15 @@ public:
 
     // Once the open has finished and, for one opened in turn, every open asked before it too.
     bool IsDone() const override;
-    // The opened bundle, or null when the file is missing, unreadable or damaged. Waits for
-    // this open only, even where IsDone still waits for an earlier one.
-    std::shared_ptr<AssetBundle> Bundle() const { return outcome.get().bundle; }
+    // The opened bundle, or null when the file is missing, unreadable or damaged. Waits until
+    // the request is done, so IsDone holds afterwards.
+    std::shared_ptr<AssetBundle> Bundle() const { return Wait().bundle; }
     // Why the open failed, naming the bundle; empty when it succeeded.
-    const std::string& Error() const { return outcome.get().error; }
+    const std::string& Error() const { return Wait().error; }
 
 private:
+    const Outcome& Wait() const;
+
     std::shared_future<Outcome> outcome;
     const InOrderCompletion* order = nullptr;
     std::uint64_t turn = 0;

@@ -21,10 +21,16 @@ void InOrderCompletion::Finish(Turn turn) {
     }
     // Release: whoever sees the turn done also sees what its worker wrote before finishing.
     doneBelow.store(below, std::memory_order_release);
+    advanced.notify_all();
 }
 
 bool InOrderCompletion::IsSeenDone(Turn turn) const {
     return turn < doneBelow.load(std::memory_order_acquire);
+}
+
+void InOrderCompletion::WaitFor(Turn turn) const {
+    std::unique_lock lock(mutex);
+    advanced.wait(lock, [this, turn] { return IsSeenDone(turn); });
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <mutex>
 #include <set>
@@ -18,9 +19,12 @@ public:
     // Every turn taken must be finished once, or the later ones are never seen done.
     void Finish(Turn turn);
     bool IsSeenDone(Turn turn) const;
+    // Blocks until the turn is seen done.
+    void WaitFor(Turn turn) const;
 
 private:
-    std::mutex mutex;
+    mutable std::mutex mutex;
+    mutable std::condition_variable advanced;
     Turn next = 0;
     std::atomic<Turn> doneBelow{0};  // every turn below it has finished
     std::set<Turn> finishedAhead;    // finished while an earlier turn still runs
