@@ -125,7 +125,8 @@ protected:
     void TapThroughTheLoginBonuses(int sheets = 2) {
         using Scenes::Common::Dialog::ItemDialog;
         for (int sheet = 0; sheet < sheets; ++sheet) {
-            ASSERT_TRUE(harness.StepUntil(
+            // The sheet's pictures open on workers, in real time.
+            ASSERT_TRUE(StepAtPaceUntil(
                 [this, sheet] {
                     auto* popup = engine::SceneObject::FindFirstActive<
                         Scenes::LoginBonus::LoginBonusPopupBase>();
@@ -137,7 +138,7 @@ protected:
                 1200))
                 << "sheet " << sheet + 1;
             Tap(engine::Vec2{320, 568});
-            ASSERT_TRUE(harness.StepUntil(
+            ASSERT_TRUE(StepAtPaceUntil(
                 [] { return engine::SceneObject::FindFirstActive<ItemDialog>() != nullptr; }, 600));
             Tap(ScreenCentreOf(
                 engine::SceneObject::FindFirstActive<ItemDialog>()->okButton->Owner()));
