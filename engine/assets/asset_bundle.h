@@ -20,14 +20,25 @@
 
 namespace engine {
 
+class InOrderCompletion;
+class JobQueue;
+
 // An opened bundle file: named assets, taken out by name and type. A name is the entry's full
 // path ("assets/_zavel/…/scrollbar.png"), its file name or its file name without extension, in
 // any case. Assets are decoded on first load and shared by later loads; they belong to whoever
 // holds them, so they outlive the bundle's Unload. Main thread only, apart from the opening.
 class AssetBundle {
 public:
-    // Opens on a worker thread; the request's result waits for it when read early.
-    static std::shared_ptr<AssetBundleRequest> OpenFileAsync(std::filesystem::path path);
+    // When the bundle's textures are decoded: by their first load, on the main thread, or on
+    // the opening's worker, so that the load finds them ready. The second suits bundles that
+    // hold one picture, which is all that anyone opens them for.
+    enum class TextureDecoding { OnFirstLoad, WhileOpening };
+
+    // Opens on a worker thread; the request's result waits for it when read early. Opens that
+    // decode while opening share a few workers, yet each is done (IsDone) only after those
+    // asked before it, in the order of one queue.
+    static std::shared_ptr<AssetBundleRequest> OpenFileAsync(
+        std::filesystem::path path, TextureDecoding decoding = TextureDecoding::OnFirstLoad);
     static std::shared_ptr<AssetBundleRequest> OpenBytesAsync(std::vector<std::uint8_t> bytes,
                                                               std::string name = "in memory");
 
@@ -67,11 +78,17 @@ public:
 private:
     AssetBundle(std::string name, BundleContents contents);
     static AssetBundleRequest::Outcome Open(std::string name,
-                                            std::function<std::vector<std::uint8_t>()> read);
-    static std::shared_ptr<AssetBundleRequest> OpenInBackground(
+                                            std::function<std::vector<std::uint8_t>()> read,
+                                            TextureDecoding decoding);
+    // `order`, when given, makes the request done in its turn of it.
+    static std::shared_ptr<AssetBundleRequest> OpenOn(
+        JobQueue& queue, InOrderCompletion* order,
         std::function<AssetBundleRequest::Outcome()> open);
     static void DeferToNextFrame(std::function<void()> work);
 
+    // Keeps every texture entry that decodes; one that does not is left to its first load,
+    // which logs why on the main thread.
+    void DecodeTextures();
     std::shared_ptr<const void> LoadErased(std::type_index type, std::string_view assetName);
     std::optional<std::uint32_t> Find(std::string_view assetName, AssetType type) const;
 

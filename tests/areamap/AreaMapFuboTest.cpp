@@ -117,7 +117,7 @@ TEST_F(AreaMapFuboTest, EachMascotTakesOneTapAndPlaysTheServersAnswer) {
     Tap(at);
     Tap(at);
     EXPECT_FALSE(usePoint->IsTappable());
-    ASSERT_TRUE(harness.StepUntil([&] { return gauge->ActiveSelf(); }, 300));
+    ASSERT_TRUE(StepAtPaceUntil([&] { return gauge->ActiveSelf(); }, 300));
     EXPECT_FALSE(ownIcon->ActiveSelf()) << "its own icon gives way to the gauge";
     // The heart runs from the card's points on the server to ten more.
     const std::int64_t before = CardUsePoint();
@@ -184,7 +184,7 @@ TEST_F(AreaMapFuboTest, ASkitPlaysInPlaceOfTheFigureAndARewardWaitsForItsOk) {
     Scroll().StartTask(Scroll().ScrollTo({180, 300}, 0));
     harness.StepFrames(5);
     Tap(ScreenCentreOf(skit->Owner()));
-    ASSERT_TRUE(harness.StepUntil([&] { return skitScene && skitScene->ActiveSelf(); }, 300));
+    ASSERT_TRUE(StepAtPaceUntil([&] { return skitScene && skitScene->ActiveSelf(); }, 300));
     EXPECT_FALSE(figure->ActiveSelf()) << "the skit plays in place of the figure";
     ASSERT_TRUE(harness.StepUntil([&] { return !skitMascot; }, 120));
 

@@ -16,6 +16,7 @@
 #include "engine/core/clock.h"
 #include "tests/areamap/AreaMapAppFixture.h"
 #include "tests/framework/FrameworkFixture.h"
+#include "tests/support/step_frames_until.h"
 
 namespace areamap_test {
 
@@ -106,12 +107,10 @@ struct BusyAreaMap : Zavel::Scenes::AreaMap::AreaMapAppFixture {
     // Away to the bare scene, until the map has gone.
     bool Leave() {
         Change(SceneBuildIndex::Splash);
-        return harness.StepUntil(
-            [] {
-                return !Zavel::Scenes::SceneManager::Instance()->IsSceneLoading() &&
-                       engine::SceneObject::FindFirstActive<AreaMap>() == nullptr;
-            },
-            600);
+        return Zavel::TestSupport::StepFramesUntil(harness, [] {
+            return !Zavel::Scenes::SceneManager::Instance()->IsSceneLoading() &&
+                   engine::SceneObject::FindFirstActive<AreaMap>() == nullptr;
+        });
     }
     // The busy home opened, until its arrival has ended and it takes touches.
     bool OpenBusy() {
@@ -119,14 +118,16 @@ struct BusyAreaMap : Zavel::Scenes::AreaMap::AreaMapAppFixture {
                std::make_shared<Zavel::Scenes::AreaMap::ToAreaSceneDataPack>(busy));
         return UntilPlayed();
     }
+    // Bound in real time: the bundles open and their pictures decode on a worker thread.
     bool UntilPlayed() {
-        return harness.StepUntil(
+        return Zavel::TestSupport::StepFramesUntil(
+            harness,
             [] {
                 auto* map = engine::SceneObject::FindFirstActive<AreaMap>();
                 return map && !Zavel::Scenes::SceneManager::Instance()->IsSceneLoading() &&
                        map->touchStopper && !map->touchStopper->ActiveSelf();
             },
-            1200);
+            30);
     }
     static std::size_t Tiles() {
         auto* map = engine::SceneObject::FindFirstActive<AreaMap>();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,6 +11,7 @@
 #include "Common/AssetBundle/implement/AssetBundleCache.h"
 #include "Common/Resource/ResourceLoader.h"
 #include "engine/assets/byte_assets.h"
+#include "engine/render/sprite.h"
 #include "engine/testing/harness.h"
 #include "tests/common/ServerLogCapture.h"
 #include "tests/content/InBuildShelf.h"
@@ -184,6 +187,34 @@ TEST_F(AssetBundleLoaderTest, ABundleOpenedInASceneIsReusedByLaterLoads) {
     EXPECT_EQ(LoadAsyncText("Scenes/Shared"), "s");
     EXPECT_EQ(AssetBundleCache::Load(file), once) << "the same open served every load";
     AssetBundleCache::Unload(file);
+}
+
+TEST_F(AssetBundleLoaderTest, PictureLoadsCallBackInTheOrderAskedWhenALaterBundleOpensFirst) {
+    // The first picture's file is a pipe that the test fills only later, as a big picture still
+    // decoding beside a small one: the second bundle opens first, on another worker.
+    const auto heldFile = shelf.List("Scenes/Held");
+    std::filesystem::create_directories(heldFile.parent_path());
+    ASSERT_EQ(::mkfifo(heldFile.c_str(), 0600), 0);
+    shelf.Add("Scenes/Quick", TestSupport::SpriteEntries("Scenes/Quick.png", 4, shelf.Scratch()));
+    const auto heldBytes =
+        engine::WriteBundle(TestSupport::SpriteEntries("Scenes/Held.png", 8, shelf.Scratch()));
+
+    std::vector<std::string> arrived;
+    for (const std::string path : {"Scenes/Held", "Scenes/Quick"}) {
+        AssetBundleLoader::LoadAsync<engine::Sprite>(
+            path, nullptr, [&arrived, path](std::shared_ptr<engine::Sprite> sprite) {
+                arrived.push_back(sprite ? path : "null");
+            });
+    }
+    // Time enough for the second bundle to open and call back, were it not to wait its turn.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+    TestSupport::StepUntilLoaded(h, [&] { return std::chrono::steady_clock::now() > until; });
+    EXPECT_TRUE(arrived.empty());
+
+    engine::WriteAllBytes(heldFile, heldBytes);
+    EXPECT_TRUE(TestSupport::StepUntilLoaded(h, [&] { return arrived.size() == 2; }));
+    EXPECT_EQ(arrived, (std::vector<std::string>{"Scenes/Held", "Scenes/Quick"}));
+    EXPECT_TRUE(log.reports.empty());
 }
 
 TEST_F(AssetBundleLoaderTest, IsFileExistAsksTheListAndTheDisk) {

@@ -124,6 +124,7 @@ protected:
     void TapThroughTheLoginBonuses(int sheets = 2) {
         using Scenes::Common::Dialog::ItemDialog;
         for (int sheet = 0; sheet < sheets; ++sheet) {
+            // The sheet's pictures open on workers, in real time.
             ASSERT_TRUE(StepAtPaceUntil(
                 [this, sheet] {
                     auto* popup = engine::SceneObject::FindFirstActive<

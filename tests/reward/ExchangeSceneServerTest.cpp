@@ -256,6 +256,8 @@ TEST_F(ExchangeSceneServerTest, AFriendMedalGoodFromTheFootersButtonShowsTheServ
     EXPECT_TRUE(view->tab->limitedInfoArea->ActiveSelf());
     EXPECT_EQ(Cell(*view, ExchangeStoreType::limited_store, 2)->exchangeTnfoText->GetViewText(),
               "交換回数 無制限");
+    // The banner's picture opens on a worker, in real time.
+    ASSERT_TRUE(Pump([&] { return limited->pickupBanner->GetSprite() != nullptr; }));
     harness.StepFrames(1);
     backend.SaveScreenshot(::testing::TempDir() + "exchange_limited_store.png");
     const auto* controller = engine::SceneObject::FindFirstActive<Store::ExchangeStoreController>();

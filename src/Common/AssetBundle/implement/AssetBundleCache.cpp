@@ -11,14 +11,25 @@ std::map<std::string, AssetBundleCache::CacheData, std::less<>>& AssetBundleCach
     return cache;
 }
 
+namespace {
+
+// A downloaded bundle holds one asset, so its picture is wanted as soon as it is open: decoded
+// on the opening's worker, it costs the frame nothing.
+std::shared_ptr<engine::AssetBundleRequest> OpenDownloaded(const std::string& path) {
+    return engine::AssetBundle::OpenFileAsync(path,
+                                              engine::AssetBundle::TextureDecoding::WhileOpening);
+}
+
+}  // namespace
+
 std::shared_ptr<engine::AssetBundleRequest> AssetBundleCache::Load(const std::string& path) {
     auto& cache = Cache();
     auto it = cache.find(path);
     if (it == cache.end()) {
-        it = cache.emplace(path, CacheData{0, engine::AssetBundle::OpenFileAsync(path)}).first;
+        it = cache.emplace(path, CacheData{0, OpenDownloaded(path)}).first;
     } else if (it->second.request->IsDone() && !it->second.request->Bundle()) {
         // Kept for ever, a failed open would hide the file once it has been downloaded.
-        it->second.request = engine::AssetBundle::OpenFileAsync(path);
+        it->second.request = OpenDownloaded(path);
     }
     ++it->second.referenceCount;
     return it->second.request;
