@@ -153,6 +153,15 @@ TEST_F(StageMapArrivalTest, TheRoadOpensByTheRecordAndAnOpenStageTapOpensItsSetu
     ASSERT_NE(scene->Fubo(), nullptr);
     EXPECT_EQ(scene->Fubo()->StageId(), "stage_001_01");
     EXPECT_TRUE(scene->Fubo()->IsRightPanel()) << "it stands straight above its stage";
+    // Its figure came from the mascot figures' downloads, with its clips, before the map
+    // took touches.
+    ASSERT_NE(scene->Fubo()->figure, nullptr);
+    EXPECT_EQ(scene->Fubo()->figure->Name(), StageMapFubo::kFigureTemplateId);
+    EXPECT_EQ(scene->Fubo()->figure->Parent(), &scene->Fubo()->Owner());
+    for (const char* clip : {StageMapFubo::kMoveClip, StageMapFubo::kJumpClip,
+                             StageMapFubo::kFallClip, StageMapFubo::kJumpAndFallClip}) {
+        EXPECT_TRUE(scene->Fubo()->animationPlayer->HasClip(clip)) << clip;
+    }
     harness.StepFrames(2);
     backend.SaveScreenshot(
         (fs::temp_directory_path() / "zavel_stage_map_first_visit.png").string());

@@ -3,14 +3,20 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
-#include "Common/Resource/AssetBundle/Loader/IdLoader/CharaCardIdLoader.h"
 #include "Common/Resource/AssetBundle/Loader/IdLoader/ItemIdLoaders.h"
 #include "Common/Sounds/SoundManager.h"
 #include "Common/Utility/AnimationPlayer.h"
+#include "Common/Utility/LoadChecker.h"
+#include "Scenes/Common/ChromeLoads.h"
+#include "Scenes/Common/Dialog/DialogAssets.h"
+#include "Scenes/Common/Fubo/FuboAnimationFactory.h"
+#include "Scenes/Common/Icon/ItemIcon.h"
 #include "Scenes/Common/SetSpriteOnArrival.h"
 #include "Scenes/StageMap/IStageMapFuboMediator.h"
+#include "Scenes/StageMap/StageMapDataPack.h"
 #include "Scenes/StageMap/StageMapReport.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
@@ -19,29 +25,58 @@
 
 namespace Zavel::Scenes::StageMap {
 
-void StageMapFubo::Initialize(IStageMapFuboMediator& stages, const std::string& startStageId,
-                              const std::string& charaCardId, const std::string& profileIconId) {
-    mediator = &stages;
-    stageId = startStageId;
-    const auto at = mediator->GetOnLayerFuboPosition(stageId);
-    if (!at || !figure) {
-        // No place or no figure: the map goes without a mascot.
-        Owner().SetActive(false);
-        return;
-    }
-    figureRest = engine::RectTransform::Of(*figure).AnchoredPosition();
-    standAt(*at);
-    showPanelFor(stageId);
-    dress(charaCardId, profileIconId);
+void StageMapFubo::Create(IStageMapFuboMediator& mediator, engine::SceneObject& layer,
+                          std::shared_ptr<const StageMapDataPack> dataPack,
+                          Zavel::Common::Utility::LoadChecker* loadChecker,
+                          std::function<void(StageMapFubo&)> onMade) {
+    using Factory = Common::Fubo::FuboAnimationFactory;
+    auto made = std::make_shared<engine::Ref<StageMapFubo>>();
+    // One count on the caller's checker until the figure and all it wears have come.
+    Zavel::Common::Utility::LoadChecker* whole =
+        Common::Icon::WholeIconChecker(loadChecker, [made, onMade = std::move(onMade)] {
+            StageMapFubo* fubo = made->Get();
+            if (!fubo || !fubo->figure) {
+                ReportOnce("the stage map mascot has no figure");
+                if (fubo) {
+                    engine::SceneObject::Destroy(&fubo->Owner());
+                }
+                return;
+            }
+            if (onMade) {
+                onMade(*fubo);
+            }
+        });
+    IStageMapFuboMediator* stages = &mediator;
+    Common::PlaceTemplate<StageMapFubo>(
+        Common::Dialog::AssetPath(
+            Common::Dialog::AssetBundleItem::Scenes__StageMap__StageMapFubo__StageMapFubo),
+        whole, layer, [made, whole, stages, dataPack](StageMapFubo& fubo) {
+            *made = &fubo;
+            fubo.mediator = stages;
+            const auto& answer = dataPack->StageMapResponse;
+            const std::optional<std::string> card = answer.currentCharaCardId.empty()
+                                                        ? std::nullopt
+                                                        : std::optional(answer.currentCharaCardId);
+            engine::Ref<StageMapFubo> self(&fubo);
+            Factory::LoadFuboAnimation(
+                kFigureTemplateId, card, std::nullopt, *whole,
+                [self, whole,
+                 icon = answer.profielIconId](std::shared_ptr<Factory::FuboData> figure) {
+                    if (!Factory::PlaceUnder(figure, self ? &self->Owner() : nullptr)) {
+                        return;
+                    }
+                    self->figure = figure->fuboObject;
+                    self->animationPlayer = figure->animationPlayer;
+                    self->leftPanel = self->figure->Find("PannelLeft");
+                    self->rightPanel = self->figure->Find("PannelRight");
+                    self->dress(*whole, icon);
+                });
+        });
 }
 
-void StageMapFubo::dress(const std::string& charaCardId, const std::string& profileIconId) {
+void StageMapFubo::dress(Zavel::Common::Utility::LoadChecker& checker,
+                         const std::string& profileIconId) {
     namespace IdLoader = Zavel::Common::Resource::AssetBundle::Loader::IdLoader;
-    if (!charaCardId.empty()) {
-        IdLoader::CharaCardIdLoader::LoadBlockBase(
-            charaCardId, nullptr,
-            Common::SetSpriteOnArrival(figure->GetComponent<engine::Image>()));
-    }
     std::vector<std::function<void(std::shared_ptr<const engine::Sprite>)>> icons;
     for (const auto& panel : {leftPanel, rightPanel}) {
         engine::SceneObject* icon = panel ? panel->Find("ProfileIcon") : nullptr;
@@ -49,12 +84,35 @@ void StageMapFubo::dress(const std::string& charaCardId, const std::string& prof
             icons.push_back(Common::ShowSpriteOnArrival(icon->GetComponent<engine::Image>()));
         }
     }
-    IdLoader::ProfileIconIdLoader::LoadIcon(profileIconId, nullptr,
-                                            [icons](std::shared_ptr<const engine::Sprite> sprite) {
-                                                for (const auto& show : icons) {
-                                                    show(sprite);
-                                                }
-                                            });
+    Common::ChromeLoads::Current().Sprite(IdLoader::ProfileIconIdLoader::GetPath(profileIconId),
+                                          &checker,
+                                          [icons](std::shared_ptr<const engine::Sprite> sprite) {
+                                              for (const auto& show : icons) {
+                                                  show(sprite);
+                                              }
+                                          });
+    engine::Ref<Zavel::Common::Animation::AnimationPlayer> player = animationPlayer;
+    for (const char* clip : {kMoveClip, kJumpClip, kFallClip, kJumpAndFallClip}) {
+        Common::Fubo::FuboAnimationFactory::LoadFuboAnimationClip(
+            clip, checker, [player, clip](engine::ClipPtr loaded) {
+                if (player && loaded) {
+                    player->AddClip(clip, std::move(loaded));
+                }
+            });
+    }
+}
+
+void StageMapFubo::Initialize(const std::string& startStageId) {
+    stageId = startStageId;
+    const auto at = mediator ? mediator->GetOnLayerFuboPosition(stageId) : std::nullopt;
+    if (!at || !figure) {
+        // No place: the map goes without a mascot.
+        Owner().SetActive(false);
+        return;
+    }
+    figureRest = engine::RectTransform::Of(*figure).AnchoredPosition();
+    standAt(*at);
+    showPanelFor(stageId);
 }
 
 bool StageMapFubo::IsShown() const {
@@ -166,13 +224,6 @@ void StageMapFubo::showPanelFor(const std::string& standStageId) {
     if (leftPanel) {
         leftPanel->SetActive(!right);
     }
-}
-
-void StageMapFubo::OnCloned(const engine::CloneMap& map) {
-    figure = map.Remap(figure);
-    leftPanel = map.Remap(leftPanel);
-    rightPanel = map.Remap(rightPanel);
-    animationPlayer = map.Remap(animationPlayer);
 }
 
 }  // namespace Zavel::Scenes::StageMap

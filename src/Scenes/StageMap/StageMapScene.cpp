@@ -207,6 +207,9 @@ engine::Task StageMapScene::LoadResources(std::shared_ptr<SceneDataPack> baseDat
     loadPieces(*checker);
     loadHeader();
     co_await checker->AllLoadWait();
+    if (fubo) {
+        fubo->Initialize(startStageId());
+    }
     initializeScroll();
     if (layerFubo) {
         layerFubo->SetActive(false);
@@ -299,14 +302,14 @@ void StageMapScene::loadPieces(Zavel::Common::Utility::LoadChecker& checker) {
                 });
         }
     }
-    if (engine::SceneObject* made =
-            place(AssetBundleItem::Scenes__StageMap__StageMapFubo__StageMapFubo, layerFubo.Get())) {
-        fubo = made->GetComponent<StageMapFubo>();
-        if (fubo && stageList) {
-            fubo->Initialize(*stageList, startStageId(),
-                             dataPack->StageMapResponse.currentCharaCardId,
-                             dataPack->StageMapResponse.profielIconId);
-        }
+    if (layerFubo && stageList) {
+        // The load waits for the figure: the map takes no touch before its mascot stands.
+        StageMapFubo::Create(*stageList, *layerFubo, dataPack, &checker,
+                             [self](StageMapFubo& made) {
+                                 if (self) {
+                                     self->fubo = &made;
+                                 }
+                             });
     }
 }
 

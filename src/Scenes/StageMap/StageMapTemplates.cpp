@@ -345,34 +345,31 @@ engine::SceneObject* buildLine(engine::SceneObject& parent) {
     return &image->Owner();
 }
 
-// The mascot's figure with its two panels, which its four clips move.
+// The mascot's own object; its figure comes apart, from the mascot figures' templates.
 engine::SceneObject* buildFubo(engine::SceneObject& parent) {
     auto* root = Parts::Child(parent, "StageMapFubo", {0, 0}, {64, 64});
-    auto* fubo = root->AddComponent<StageMapFubo>();
-    // A plain figure until the card's block picture comes.
-    auto* figure =
-        Parts::Panel(*root, "stagemap_player_icon", {0, 0}, {56, 56}, engine::Color::White());
-    figure->SetSprite(Parts::PlainSprite(kFigure));
-    NoTouch(figure);
-    fubo->figure = &figure->Owner();
+    root->AddComponent<StageMapFubo>();
+    return root;
+}
+
+// The figure with its two panels, which its clips move whole. A plain body until the card's
+// block picture comes.
+engine::SceneObject* buildFuboFigure(engine::SceneObject& parent) {
+    auto* root = Parts::Child(parent, StageMapFubo::kFigureTemplateId, {0, 0}, {56, 56});
+    auto* body = Parts::Panel(*root, "fubo", {0, 0}, {56, 56}, engine::Color::White());
+    body->SetSprite(Parts::PlainSprite(kFigure));
+    NoTouch(body);
     for (const bool right : {false, true}) {
-        auto* panel = Parts::Panel(figure->Owner(), right ? "PannelRight" : "PannelLeft",
+        auto* panel = Parts::Panel(*root, right ? "PannelRight" : "PannelLeft",
                                    {right ? 62.0f : -62.0f, 10}, {56, 40}, kPanel);
         NoTouch(panel);
-        (right ? fubo->rightPanel : fubo->leftPanel) = &panel->Owner();
         // The player's icon, shown once it has come.
         auto* icon =
             Parts::Panel(panel->Owner(), "ProfileIcon", {0, 0}, {32, 32}, engine::Color::White());
         NoTouch(icon);
         icon->SetEnabled(false);
     }
-    auto* player = root->AddComponent<Zavel::Common::Animation::AnimationPlayer>();
-    player->SetAutoPlay(false);
-    player->AddClip(StageMapFubo::kMoveClip, Common::ChromeClip("StageMapFuboMove"));
-    player->AddClip(StageMapFubo::kJumpClip, Common::ChromeClip("StageMapFuboJump"));
-    player->AddClip(StageMapFubo::kFallClip, Common::ChromeClip("StageMapFuboFall"));
-    player->AddClip(StageMapFubo::kJumpAndFallClip, Common::ChromeClip("StageMapFuboJumpAndFall"));
-    fubo->animationPlayer = player;
+    root->AddComponent<Zavel::Common::Animation::AnimationPlayer>()->SetAutoPlay(false);
     return root;
 }
 
@@ -567,6 +564,8 @@ void RegisterStageMapTemplates(engine::TemplateRegistry& templates) {
         buildMovieView);
     templates.Register(
         Common::Dialog::AssetPath(Item::Scenes__StageMap__StageMapFubo__StageMapFubo), buildFubo);
+    templates.Register("Ids/FuboAnimation/Templates/stagemap_player_icon/stagemap_player_icon",
+                       buildFuboFigure);
     templates.Register(Common::Dialog::AssetPath(
                            Item::Scenes__StageMap__StageMapFrame__UITemplates__StageMapFrame),
                        buildFrame);
