@@ -46,6 +46,15 @@ TEST(DriveScriptTest, ADragTakesItsScreenPointsAndAChainItsCountAndShot) {
     EXPECT_EQ(steps[2].shotName, "mid-chain.png");
 }
 
+TEST(DriveScriptTest, ASceneWaitMayTakeItsOwnBoundInSeconds) {
+    const auto steps = ParseDriveScript("scene AreaMap 240\nscene Title\n");
+    ASSERT_EQ(steps.size(), 2u);
+    EXPECT_EQ(steps[0].argument, "AreaMap");
+    EXPECT_EQ(steps[0].seconds, 240);
+    EXPECT_EQ(steps[1].argument, "Title");
+    EXPECT_EQ(steps[1].seconds, 0) << "the driver's own bound";
+}
+
 TEST(DriveScriptTest, RefusesAnUnreadableLineByItsNumber) {
     struct Case {
         const char* text;
@@ -55,6 +64,16 @@ TEST(DriveScriptTest, RefusesAnUnreadableLineByItsNumber) {
         {"press Button", "drive script line 1: unknown step \"press\""},
         {"scene Title\ntap", "drive script line 2: \"tap\" needs an argument"},
         {"scene Nowhere", "drive script line 1: no scene is named \"Nowhere\""},
+        {"scene Nowhere 30", "drive script line 1: no scene is named \"Nowhere\""},
+        {"scene AreaMap 0",
+         "drive script line 1: scene takes a scene's name and an optional wait from 1 to "
+         "100000 seconds"},
+        {"scene AreaMap 3s",
+         "drive script line 1: scene takes a scene's name and an optional wait from 1 to "
+         "100000 seconds"},
+        {"scene AreaMap 30 40",
+         "drive script line 1: scene takes a scene's name and an optional wait from 1 to "
+         "100000 seconds"},
         {"frames 0", "drive script line 1: frames takes a count from 1 to 100000"},
         {"frames 12x", "drive script line 1: frames takes a count from 1 to 100000"},
         {"frames 99999999999", "drive script line 1: frames takes a count from 1 to 100000"},

@@ -180,5 +180,12 @@ TEST_F(DriveTest, AWaitThatOutlastsTheTimeoutFailsNamingItsLine) {
               std::vector<std::string>{"drive: line 3 (NoSuchButton) still waiting after 10 s"});
 }
 
+// A scene wait with its own bound (a whole timed play) waits that long, not the driver's.
+TEST_F(DriveTest, ASceneWaitOfItsOwnBoundFailsAfterIt) {
+    harness.Boot();
+    EXPECT_FALSE(Drive(ParseDriveScript("scene Title\nscene Game 2\n"), 30));
+    EXPECT_EQ(reported, std::vector<std::string>{"drive: line 2 (Game) still waiting after 2 s"});
+}
+
 }  // namespace
 }  // namespace Zavel::App::Drive

@@ -9,6 +9,7 @@
 #include <iostream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "Common/SavePrefs/SavePrefs.h"
 #include "engine/storage/app_paths.h"
@@ -26,11 +27,14 @@ using namespace localserver;
 int Usage(std::FILE* out) {
     std::fputs(
         "usage: zavel-returning-player --data FOLDER --data-dir DIR [--fixtures FOLDER]\n"
-        "                              [--stop-before-home]\n"
+        "                              [--stop-before-home] [--clear-map MAP]...\n"
         "  --data FOLDER        the server's data folder (its players database)\n"
         "  --data-dir DIR       the game's data folder, where the device id is kept\n"
         "  --stop-before-home   stop once the content is downloaded (progress 90): the game\n"
-        "                       then plays the introduction's end and saves it itself\n",
+        "                       then plays the introduction's end and saves it itself\n"
+        "  --clear-map MAP      then play and clear every stage of the stage map MAP, in\n"
+        "                       order, and visit the area map again (clearing stagemap_001\n"
+        "                       opens building_002 and its play icons)\n",
         out);
     return out == stdout ? 0 : 2;
 }
@@ -81,10 +85,70 @@ Json::JsonObject Save(const char* progress, Json::JsonObject body = {}) {
 // whole tutorial time back, so its clear at the target comes as late as a real play's would.
 std::int64_t clockBehind = 0;
 
+// A finish of a stage at its clear score, earned by the deck's character through twenty
+// erasures of five blocks: what a minute's play gives well within the server's bounds.
+Json::JsonObject ClearingFinish(const std::string& stageMapId, const std::string& stageId,
+                                const Json::JsonObject& stage) {
+    const std::int64_t score = IntegerAt(stage, "clearScore").value_or(0);
+    Json::JsonObject erasure;
+    Put(erasure, "size", Integer(5));
+    Put(erasure, "qty", Integer(20));
+    Json::JsonObject character;
+    Put(character, "fuboId", Text("chara_card_001_01"));
+    Put(character, "score", Integer(score));
+    Put(character, "eraseList", Json::JsonValue(Json::JsonArray{Object(std::move(erasure))}));
+    Json::JsonObject body;
+    Put(body, "stagemapId", Text(stageMapId));
+    Put(body, "stageId", Text(stageId));
+    Put(body, "score", Integer(score));
+    for (const char* count : {"bossPoint", "coin", "skill", "supportSkill", "sceneCardSkill1",
+                              "sceneCardSkill2", "fever"}) {
+        Put(body, count, Integer(0));
+    }
+    Put(body, "combo", Integer(1));
+    Put(body, "fuboList", Json::JsonValue(Json::JsonArray{Object(std::move(character))}));
+    Put(body, "chainList", Json::JsonValue(Json::JsonArray{}));
+    Put(body, "chestList", Json::JsonValue(Json::JsonArray{}));
+    return body;
+}
+
+// Every stage of `stageMapId` started and finished at its clear score, in the fixture's order
+// (which is the order they open in), then the area map visited, so that what the clears open
+// is told once here and the game starts with it open. Each start is answered a whole play time
+// back, so its finish comes as late as a real play's would and the server's bounds on the time
+// played hold for it as for a client's.
+void ClearStageMap(Device& device, const Fixtures& fixtures, const std::string& stageMapId) {
+    const Json::JsonArray* stages = ArrayAt(fixtures.puzzle, "stages");
+    int cleared = 0;
+    for (const Json::JsonValue& entry : ItemsOf(stages)) {
+        const Json::JsonObject* stage = entry.As<Json::JsonObject>();
+        if (stage == nullptr || TextAt(*stage, "stagemapId") != stageMapId) {
+            continue;
+        }
+        const std::string stageId = TextAt(*stage, "stageId").value_or("");
+        Json::JsonObject start;
+        Put(start, "stagemapId", Text(stageMapId));
+        Put(start, "stageId", Text(stageId));
+        Put(start, "deckNo", Integer(1));
+        Put(start, "puzzleItemList", Json::JsonValue(Json::JsonArray{}));
+        Put(start, "supportUserNo", Integer(0));
+        clockBehind = 1000 * IntegerAt(*stage, "puzzleSecond").value_or(0);
+        device.Call("puzzle/startGame", start);
+        clockBehind = 0;
+        device.Call("puzzle/finishGame", ClearingFinish(stageMapId, stageId, *stage));
+        ++cleared;
+    }
+    if (cleared == 0) {
+        throw std::runtime_error("no stage of the stage map " + stageMapId);
+    }
+    device.Call("areaMap/info");
+}
+
 // Sign-up, the terms, a name, the tutorial's start and clear, the introduction's download
 // and, unless `stopBeforeHome`, its end at the area map: the road a new player walks, answered
 // as the game is. Stopped before home, the first area map is still to come, with all it opens.
-std::string WalkTheIntroduction(GameApi& api, const Fixtures& fixtures, bool stopBeforeHome) {
+std::string WalkTheIntroduction(GameApi& api, const Fixtures& fixtures, bool stopBeforeHome,
+                                const std::vector<std::string>& mapsToClear) {
     Device device(api);
     device.deviceId = TextAt(device.Call("user/first"), "deviceId").value_or("");
     Json::JsonObject registration;
@@ -113,6 +177,9 @@ std::string WalkTheIntroduction(GameApi& api, const Fixtures& fixtures, bool sto
     }
     device.Call("areaMap/info");
     device.Call("introduction/save", Save("completed"));
+    for (const std::string& stageMapId : mapsToClear) {
+        ClearStageMap(device, fixtures, stageMapId);
+    }
     return device.deviceId;
 }
 
@@ -123,6 +190,7 @@ int main(int argc, char** argv) {
     fs::path clientFolder;
     fs::path fixtureFolder = ZAVEL_LOCALSERVER_FIXTURES;
     bool stopBeforeHome = false;
+    std::vector<std::string> mapsToClear;
     for (int i = 1; i < argc; ++i) {
         const bool hasValue = i + 1 < argc;
         if (std::strcmp(argv[i], "--data") == 0 && hasValue) {
@@ -133,11 +201,13 @@ int main(int argc, char** argv) {
             fixtureFolder = argv[++i];
         } else if (std::strcmp(argv[i], "--stop-before-home") == 0) {
             stopBeforeHome = true;
+        } else if (std::strcmp(argv[i], "--clear-map") == 0 && hasValue) {
+            mapsToClear.emplace_back(argv[++i]);
         } else {
             return Usage(std::strcmp(argv[i], "--help") == 0 ? stdout : stderr);
         }
     }
-    if (dataFolder.empty() || clientFolder.empty()) {
+    if (dataFolder.empty() || clientFolder.empty() || (stopBeforeHome && !mapsToClear.empty())) {
         return Usage(stderr);
     }
     try {
@@ -145,7 +215,8 @@ int main(int argc, char** argv) {
         const Fixtures fixtures = Fixtures::Load(fixtureFolder);
         GameApi api(fixtures, dataFolder / kPlayersDatabase,
                     [] { return GameApi::SystemClock() - clockBehind; });
-        const std::string deviceId = WalkTheIntroduction(api, fixtures, stopBeforeHome);
+        const std::string deviceId =
+            WalkTheIntroduction(api, fixtures, stopBeforeHome, mapsToClear);
 
         engine::AppPaths::SetDataDirectory(clientFolder);
         Zavel::Common::SavePrefs::SavePrefs::Set(Zavel::Common::SavePrefs::SaveKey::DeviceId,

@@ -5,6 +5,7 @@
 
 #include "Scenes/Game/Blocks/BlockManager.h"
 #include "Scenes/Game/GameManagerSingle.h"
+#include "Scenes/Game/Multi/GameManagerMulti.h"
 #include "engine/core/scene_object.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
@@ -53,13 +54,23 @@ std::vector<BlockObject*> RowFrom(Scenes::Game::Blocks::BlockManager& board, Blo
     return row;
 }
 
+// The open play, a single one or a room's, while it takes a player's chains.
+Scenes::Game::GameManager* PlayInMove() {
+    using Scenes::Game::GameManagerMulti;
+    using Scenes::Game::GameManagerSingle;
+    if (auto* single = engine::SceneObject::FindFirstActive<GameManagerSingle>()) {
+        return single->State() == GameManagerSingle::EState::Move ? single : nullptr;
+    }
+    auto* multi = engine::SceneObject::FindFirstActive<GameManagerMulti>();
+    return multi && multi->State() == GameManagerMulti::EState::Move ? multi : nullptr;
+}
+
 }  // namespace
 
 std::optional<std::vector<engine::Vec2>> ChainFinder::Find() {
-    using Scenes::Game::GameManagerSingle;
-    auto* manager = engine::SceneObject::FindFirstActive<GameManagerSingle>();
-    if (!manager || manager->State() != GameManagerSingle::EState::Move || manager->IsPause() ||
-        !manager->WaitBlockMove() || !manager->BlockManager() || !engine::Camera::Main()) {
+    Scenes::Game::GameManager* manager = PlayInMove();
+    if (!manager || manager->IsPause() || !manager->WaitBlockMove() || !manager->BlockManager() ||
+        !engine::Camera::Main()) {
         return std::nullopt;
     }
     Scenes::Game::Blocks::BlockManager& board = *manager->BlockManager();

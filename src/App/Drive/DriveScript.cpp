@@ -146,9 +146,17 @@ DriveStep ParseLine(std::string_view text, int line) {
             step.shotName = words[1];
         }
     }
-    if (step.kind == Kind::Scene &&
-        !Zavel::Common::Json::EnumFromName<Scenes::SceneBuildIndex>(argument)) {
-        throw fail("no scene is named \"" + std::string(argument) + "\"");
+    if (step.kind == Kind::Scene) {
+        const auto words = Words(argument);
+        if (words.size() > 2 ||
+            (words.size() == 2 && !(step.seconds = ParseCount(words[1]).value_or(0)))) {
+            throw fail("scene takes a scene's name and an optional wait from 1 to " +
+                       std::to_string(kMostFrames) + " seconds");
+        }
+        step.argument = words.front();
+        if (!Zavel::Common::Json::EnumFromName<Scenes::SceneBuildIndex>(step.argument)) {
+            throw fail("no scene is named \"" + step.argument + "\"");
+        }
     }
     return step;
 }

@@ -16,7 +16,8 @@ struct DriveStep {
         Tap,     // tap the centre of the active object at the end of `argument`'s path, once
                  // it takes taps and no request is out
         Type,    // type `argument` into the focused field
-        Scene,   // wait until the scene named `argument` is open
+        Scene,   // wait until the scene named `argument` is open, for up to `seconds` when
+                 // given (a whole timed play, say) and the driver's bound otherwise
         Dialog,  // wait until an open dialog's texts hold `argument`
         Frames,  // let `frames` frames pass
         Shot,    // write the frame drawn last as the PNG file `argument` (a plain name)
@@ -31,6 +32,7 @@ struct DriveStep {
     int frames = 0;
     std::vector<engine::Vec2> points;
     std::string shotName;
+    int seconds = 0;
     int line = 0;
 };
 

@@ -189,10 +189,11 @@ void Driver::Step() {
     const DriveStep& step = steps[next];
     if (!Perform(step)) {
         waited += engine::Time::UnscaledDeltaTime();
-        if (waited > options.timeoutSeconds) {
+        const double bound = step.seconds > 0 ? step.seconds : options.timeoutSeconds;
+        if (waited > bound) {
             Finish(true, "drive: line " + std::to_string(step.line) + " (" + step.argument +
-                             ") still waiting after " +
-                             std::to_string(static_cast<int>(options.timeoutSeconds)) + " s");
+                             ") still waiting after " + std::to_string(static_cast<int>(bound)) +
+                             " s");
         }
         return;
     }
