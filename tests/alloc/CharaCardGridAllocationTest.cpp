@@ -7,10 +7,10 @@
 namespace Zavel::TestSupport {
 namespace {
 
-// Flung again and again through 500 cards, the chara-card grid allocates nothing in a frame
-// in which no cell takes another card (nor in the frame before): the glide only moves the
-// content, and the cells are the ones made at the start.
-TEST(CharaCardGridAllocationTest, AGlideBetweenRowChangesAllocatesNothing) {
+// Flung again and again through 500 cards, the chara-card grid allocates nothing in any frame,
+// row changes included: the glide only moves the content, and the cells are the ones made at
+// the start, redrawn from what they found before.
+TEST(CharaCardGridAllocationTest, AGlideThroughTheRowsAllocatesNothing) {
     engine::testing::Harness h;
     CharaCardGridScroll grid(h, 500);
     ASSERT_TRUE(grid.View().IsGridReady());

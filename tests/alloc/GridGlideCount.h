@@ -16,6 +16,8 @@ struct GridGlideCount {
     // (where a picture asked for by the change may arrive).
     std::uint64_t steadyAllocations = 0;
     int steadyFrames = 0;
+    // Allocations of every frame of the counted glides, row changes included.
+    std::uint64_t allAllocations = 0;
     int rowChanges = 0;
     std::int32_t deepest = 0;
     bool warmedToTheEnd = false;
@@ -40,6 +42,7 @@ GridGlideCount CountGlidesToTheEnd(engine::testing::Harness& h, Grid& grid) {
             const std::uint64_t at = bench::AllocationCount();
             h.StepFrames(1);
             const std::uint64_t allocated = bench::AllocationCount() - at;
+            count.allAllocations += allocated;
             const auto after = grid.Shown();
             const bool changed = after != before;
             if (!changed && !changedBefore) {
@@ -57,14 +60,16 @@ GridGlideCount CountGlidesToTheEnd(engine::testing::Harness& h, Grid& grid) {
     return count;
 }
 
-// Glides through a grid of `items`: no steady frame allocates, the glides went through the
-// rows to the last item, and no cell was made on the way.
+// Glides through a grid of `items`: no frame allocates, not even one in which the cells take
+// other items, the glides went through the rows to the last item, and no cell was made on the
+// way.
 template <class Grid>
 void ExpectSteadyGlidesToTheEnd(engine::testing::Harness& h, Grid& grid, std::int32_t items) {
     const std::size_t cells = grid.Shown().size();
     const GridGlideCount count = CountGlidesToTheEnd(h, grid);
     EXPECT_TRUE(count.warmedToTheEnd) << "flung to the end";
     EXPECT_EQ(count.steadyAllocations, 0u);
+    EXPECT_EQ(count.allAllocations, 0u) << "row changes included";
     EXPECT_GT(count.steadyFrames, 100);
     EXPECT_GT(count.rowChanges, 20);
     EXPECT_EQ(count.deepest, items - 1) << "the glides reached the last item";

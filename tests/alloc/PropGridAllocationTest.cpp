@@ -7,12 +7,14 @@
 namespace Zavel::TestSupport {
 namespace {
 
-// Flung again and again through 500 props, the prop view's grid allocates nothing in a frame in
-// which no cell takes another prop (nor in the frame before): the glide only moves the content,
-// and the cells are the ones made at the start.
-TEST(PropGridAllocationTest, AGlideBetweenRowChangesAllocatesNothing) {
+// Flung again and again through 500 props, the prop view's grid allocates nothing in any frame:
+// the glide only moves the content, the cells are the ones made at the start, and a cell that
+// takes another prop finds its name, its pictures' paths and the pictures made already. The
+// props share one kind, so one name and icon, but their ranks and frames differ from cell to
+// cell; a text that changes is the text widget's own cost.
+TEST(PropGridAllocationTest, AGlideThroughTheRowsAllocatesNothing) {
     engine::testing::Harness h;
-    PropGridScroll grid(h, 500);
+    PropGridScroll grid(h, 500, 1);
     ExpectSteadyGlidesToTheEnd(h, grid, 500);
 }
 

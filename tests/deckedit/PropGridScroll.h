@@ -6,12 +6,14 @@
 #include <vector>
 
 #include "App/AppTemplates.h"
+#include "Common/Master/MasterManager.h"
 #include "Common/Network/Http/Protocol/PropListResponse.h"
 #include "Common/UIComponents/UICellRecycleScrollView/UICellRecycleScrollView.h"
 #include "Scenes/Common/Dialog/DialogAssets.h"
 #include "Scenes/DeckEdit/Prop/PropListController.h"
 #include "Scenes/DeckEdit/Prop/PropModel.h"
 #include "Scenes/DeckEdit/Prop/PropSettingViewController.h"
+#include "Scenes/DeckEdit/Prop/UIPropInfo.h"
 #include "Scenes/DeckEdit/Prop/UIPropRecycleCell.h"
 #include "Scenes/SceneCamera.h"
 #include "Scenes/SceneCanvas.h"
@@ -26,9 +28,14 @@
 
 namespace Zavel::TestSupport {
 
-// A "prop/list" answer of `count` props of five kinds and twenty ranks for chara_001's card with
-// three open, empty slots: none equipped, none a favourite, equipping open.
-inline Zavel::Common::Network::Http::Protocol::PropListResponse ManyPropsList(int count) {
+// The kinds of the props below, each with its picture in the app's bundles and its name.
+inline constexpr const char* ManyPropsKinds[] = {"badge", "bell", "hat", "ribbon", "stone"};
+
+// A "prop/list" answer of `count` props of the first `kinds` kinds, twenty ranks and three frames
+// for chara_001's card with three open, empty slots: none equipped, none a favourite, equipping
+// open.
+inline Zavel::Common::Network::Http::Protocol::PropListResponse ManyPropsList(int count,
+                                                                              int kinds = 5) {
     namespace Protocol = Zavel::Common::Network::Http::Protocol;
     namespace Data = Protocol::Data;
     Protocol::PropListResponse list;
@@ -52,11 +59,12 @@ inline Zavel::Common::Network::Http::Protocol::PropListResponse ManyPropsList(in
         Data::PropDetailData prop;
         prop.propSeq = i + 1;
         prop.propId = "prop_" + std::to_string(i % 5);
-        prop.propKind = "kind_" + std::to_string(i % 5);
-        prop.nameMsgId = "prop_name_" + std::to_string(i % 5);
+        prop.propKind = ManyPropsKinds[i % kinds];
+        prop.nameMsgId = "prop_name_many_" + prop.propKind;
         prop.onlyCharaId = "none";
         prop.orderNum = i % 37;
         prop.rankData = Data::LevelData{1 + i % 20, 20, 20};
+        prop.frameGrade = static_cast<Data::PropFrameGrade>(i % 3);
         prop.expData = Data::ExpData{i * 10LL, 0};
         prop.sellPrice = 100 + i % 7 * 50;
         props.Set(std::to_string(prop.propSeq), prop);
@@ -70,9 +78,17 @@ class PropGridScroll {
 public:
     using Cell = Scenes::DeckEdit::Prop::UIPropRecycleCell;
 
-    PropGridScroll(engine::testing::Harness& h, int count) : h(h) {
+    PropGridScroll(engine::testing::Harness& h, int count, int kinds = 5) : h(h) {
         namespace Dialog = Scenes::Common::Dialog;
         engine::Screen::SetSize(640, 1136);
+        // Names longer than a string keeps in place, as the game's are.
+        Zavel::Common::Json::OrderedMap<std::string, std::string> names;
+        for (const char* kind : ManyPropsKinds) {
+            names.Set(std::string("prop_name_many_") + kind, std::string("きらきらの") + kind);
+        }
+        Zavel::Common::Master::MasterManager::Instance().MergeMessageMaster(names);
+        // As the deck edit scene does while it runs.
+        Scenes::DeckEdit::Prop::UIPropInfo::ChangeSpriteCacheEnable(true);
         engine::SceneObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
         App::AppTemplates::Register(h.GetRuntime().Templates());
         canvas =
@@ -84,11 +100,15 @@ public:
                        Dialog::AssetPath(Dialog::AssetBundleItem::
                                              Scenes__DeckEdit__UITemplates__Prop__PropSettingView),
                        canvas);
-        view->Init(ManyPropsList(count), 0, nullptr);
+        view->Init(ManyPropsList(count, kinds), 0, nullptr);
         h.StepUntil([this] { return view->propListController->IsListReady(); }, 10);
         h.StepFrames(1);
         centre = ScreenPoint(Grid().scrollView->Owner());
     }
+
+    ~PropGridScroll() { Scenes::DeckEdit::Prop::UIPropInfo::ChangeSpriteCacheEnable(false); }
+    PropGridScroll(const PropGridScroll&) = delete;
+    PropGridScroll& operator=(const PropGridScroll&) = delete;
 
     Scenes::DeckEdit::Prop::PropSettingViewController& View() const { return *view; }
     Zavel::Common::UIComponents::UICellRecycleScrollView::UICellRecycleScrollView& Grid() const {

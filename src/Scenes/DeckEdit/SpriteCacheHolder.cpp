@@ -49,9 +49,18 @@ void SpriteCacheHolder::ShowLatestIn(engine::Ref<engine::Component> owner,
     if (askedPath == path) {
         return;
     }
+    askedPath = path;
+    // A cached picture goes straight in: a fling shows one on every bind, and this way the
+    // bind makes no callback.
+    if (useCache) {
+        if (const auto found = caches->find(path); found != caches->end()) {
+            image->SetSprite(found->second);
+            image->SetEnabled(true);
+            return;
+        }
+    }
     image->SetSprite(nullptr);
     image->SetEnabled(false);
-    askedPath = path;
     std::string* asked = &askedPath;
     Fetch(path, useCache, checker, [owner, image, asked, path](SpritePtr sprite) {
         if (owner && image && *asked == path) {

@@ -40,8 +40,11 @@ ExpGaugeData PropModel::GetCurrentRankExpGaugeData() const {
                         Data->rankData.value_or(Data::LevelData{}));
 }
 
-std::string PropModel::DisplayName() const {
-    return PropTextDataFactory::Instance().CreateText(Data->nameMsgId);
+const std::string& PropModel::DisplayName() const {
+    if (!displayName) {
+        displayName = PropTextDataFactory::Instance().CreateText(Data->nameMsgId);
+    }
+    return *displayName;
 }
 
 int PropModel::CompareTo(const PropModel& other, DeckEditSortKey compareBy, bool desc) const {

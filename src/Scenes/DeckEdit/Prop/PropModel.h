@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "Common/Network/Http/Protocol/Data/PropDetailData.h"
@@ -29,7 +30,8 @@ public:
     // What this prop gives when consumed to enhance `baseProp`.
     int GetGainExpBy(const PropModel& baseProp) const;
     ExpGaugeData GetCurrentRankExpGaugeData() const;
-    std::string DisplayName() const;
+    // Looked up once: the list's cells show it on every bind.
+    const std::string& DisplayName() const;
     static int CalcDisplayLevel(int level) { return level >= 2 ? level - 1 : 0; }
     int CompareTo(const PropModel& other, DeckEditSortKey compareBy, bool desc) const;
     void ChangeSelected(bool isSelected) { IsSelected = isSelected; }
@@ -39,6 +41,9 @@ public:
     bool IsEquippedOnCard;
     bool IsSelected = false;
     bool IsSetInSlot = false;
+
+private:
+    mutable std::optional<std::string> displayName;
 };
 
 }  // namespace Zavel::Scenes::DeckEdit::Prop

@@ -2,10 +2,9 @@
 
 #include <string>
 
-#include "Common/Resource/AssetBundle/Loader/IdLoader/ItemIdLoaders.h"
-#include "Common/Resource/AssetBundle/Loader/Loader/CardFrameLoaders.h"
 #include "Common/UIComponents/UIText/UIText.h"
 #include "Scenes/DeckEdit/Prop/PropModel.h"
+#include "Scenes/DeckEdit/Prop/PropPicturePaths.h"
 #include "Scenes/DeckEdit/SpriteCacheHolder.h"
 #include "engine/core/clone_map.h"
 #include "engine/ui/image.h"
@@ -30,26 +29,16 @@ void UIPropInfo::Redraw(const PropModel* prop) {
     if (!prop) {
         return;
     }
-    namespace Loaders = Zavel::Common::Resource::AssetBundle::Loader;
-    using Loaders::IdLoader::PropItemIdLoader;
-    using Loaders::Loader::PropFrameLoader;
-    using Loaders::Loader::PropFramePartsLoader;
     const auto& data = *prop->Data;
-    show(itemImage, itemPath,
-         PropItemIdLoader::GetIconSpritePath(data.propKind, PropItemIdLoader::IconType::M));
+    show(itemImage, itemPath, PropPicturePaths::Icon(data.propKind));
     if (propLevelText) {
         propLevelText->SetText(std::to_string(data.rankData ? data.rankData->current : 0));
     }
     if (frameImage) {
-        show(frameImage, framePath,
-             PropFrameLoader::GetCharaCardFrameName(PropFrameLoader::FrameType::deckeditPropSlot,
-                                                    data.frameGrade));
+        show(frameImage, framePath, PropPicturePaths::Frame(data.frameGrade));
     }
     if (rankBaseImage) {
-        show(rankBaseImage, rankBasePath,
-             PropFramePartsLoader::GetPropFramePartsName(
-                 PropFrameLoader::FrameType::deckeditPropSlot,
-                 PropFramePartsLoader::PartsType::rankbase, data.frameGrade));
+        show(rankBaseImage, rankBasePath, PropPicturePaths::RankBase(data.frameGrade));
     }
 }
 
