@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
-"""Draws the project's own small item icons and small card plates as PNGs.
+"""Draws the project's own item icons and card plates as PNGs.
 
 The local server hands out items (login bonuses, presents, rewards, exchanges) whose small
 icons the present box, the reward lists and the exchange show; each gets a plain 100 x 100
 shape of its own colour on a clear ground: a disc for coins, a diamond for gems, a heart for
 hearts, a ticket for tickets, a star for experience and a note for a voice. Cards the server
-hands out get their small picture as a plain plate. Run it from the repository root; it writes
-only the files listed here, so the icons drawn by hand beside them stay as they are.
+hands out or puts in a deck get the pictures the game asks for as plain plates of the card's
+size. Run it from the repository root; it writes only the files listed here, so the pictures
+drawn by hand beside them stay as they are.
 """
 import math
 import os
@@ -14,6 +15,11 @@ import struct
 import zlib
 
 SIZE = 100
+CARD_M = (360, 230)
+CARD_L = (360, 480)
+CARD_GAME = (128, 128)
+CARD_NAME = (300, 60)
+FRAMES = "content/assetbundle/Ids/Loader/CharaCardFrames"
 ITEM = "content/assetbundle/Ids/Item"
 CHARA = "content/assetbundle/Ids/CharaCard"
 SCENE = "content/assetbundle/Ids/SceneCard"
@@ -25,7 +31,7 @@ GREEN = (0x4C, 0xB8, 0x5C)
 BLUE = (0x48, 0x8C, 0xE0)
 ORANGE = (0xF0, 0x90, 0x30)
 
-# (file, shape, colour)
+# (file, shape, colour[, (width, height)])
 ICONS = [
     (f"{ITEM}/coin_S.png", "disc", GOLD),
     (f"{ITEM}/coin_paid_S.png", "disc", (0xE0, 0xA8, 0x20)),
@@ -44,6 +50,31 @@ ICONS = [
     (f"{CHARA}/chara_card_002_01/cha_cardS_chara_card_002_01.png", "plate", (0x6C, 0xB4, 0xE8)),
     (f"{CHARA}/chara_card_003_01/cha_cardS_chara_card_003_01.png", "plate", (0x8C, 0xD0, 0x78)),
     (f"{SCENE}/scene002/scn_cardS_scene002.png", "plate", (0x70, 0x9C, 0xD8)),
+    # The tutorial deck's card, which the room's play and its matching show.
+    (f"{CHARA}/chara001/cha_cardM_chara001.png", "plate", (0xD8, 0x3A, 0x3A), CARD_M),
+    (f"{CHARA}/chara001/cha_cardL_chara001.png", "plate", (0xD8, 0x3A, 0x3A), CARD_L),
+    (f"{CHARA}/chara001/cha_game_chara001.png", "plate", (0xD8, 0x3A, 0x3A), CARD_GAME),
+] + [
+    # The large pictures of the starter and the supports, which the card details show.
+    (f"{CHARA}/{card}/cha_cardL_{card}.png", "plate", colour, CARD_L)
+    for card, colour in [
+        ("chara_card_001_01", (0xF2, 0x8C, 0x28)),
+        ("chara_card_002_01", (0x3A, 0xB0, 0xC8)),
+        ("chara_card_003_01", (0xC8, 0x3A, 0x8A)),
+    ]
+] + [
+    # The name plates the card details lay over the large picture; the name itself is the
+    # details' own text.
+    (f"{CHARA}/{card}/txt_charaCardName_{card}.png", "plate", (0x30, 0x28, 0x24), CARD_NAME)
+    for card in ["chara_card_001_01", "chara_card_002_01", "chara_card_003_01"]
+] + [
+    # The large picture's frame of each grade: a rim around a clear middle.
+    (f"{FRAMES}/cha_cardframe_{grade}.png", "rim", colour, CARD_L)
+    for grade, colour in [
+        ("rank_low", (0xB0, 0x78, 0x40)),
+        ("rank_middle", (0xB8, 0xC0, 0xC8)),
+        ("rank_high", (0xF0, 0xC8, 0x40)),
+    ]
 ]
 
 
@@ -62,18 +93,19 @@ SHAPES = {
     "note": lambda x, y: ((x + 0.25) ** 2 + (y + 0.45) ** 2 <= 0.09)
     or (0.0 <= x <= 0.12 and -0.45 <= y <= 0.75),
     "plate": lambda x, y: True,
+    "rim": lambda x, y: abs(x) > 0.94 or abs(y) > 0.955,
 }
 
 
-def rows(shape, colour):
+def rows(shape, colour, width, height):
     inside = SHAPES[shape]
     out = bytearray()
-    for py in range(SIZE):
+    for py in range(height):
         out.append(0)  # filter: none
-        for px in range(SIZE):
+        for px in range(width):
             # Centred, y up, -1..1 across the picture.
-            x = (px + 0.5) / SIZE * 2 - 1
-            y = 1 - (py + 0.5) / SIZE * 2
+            x = (px + 0.5) / width * 2 - 1
+            y = 1 - (py + 0.5) / height * 2
             out += bytes(colour) + b"\xff" if inside(x, y) else bytes(4)
     return bytes(out)
 
@@ -83,14 +115,16 @@ def chunk(kind, data):
     return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
 
 
-def write_png(path, shape, colour):
-    header = struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0)
+def write_png(path, shape, colour, size=(SIZE, SIZE)):
+    width, height = size
+    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
     png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header)
-    png += chunk(b"IDAT", zlib.compress(rows(shape, colour), 9)) + chunk(b"IEND", b"")
+    png += chunk(b"IDAT", zlib.compress(rows(shape, colour, width, height), 9))
+    png += chunk(b"IEND", b"")
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "wb") as file:
         file.write(png)
 
 
-for path, shape, colour in ICONS:
-    write_png(path, shape, colour)
+for path, shape, colour, *size in ICONS:
+    write_png(path, shape, colour, *size)
