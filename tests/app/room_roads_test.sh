@@ -35,6 +35,9 @@ done
 [[ $(count '^200 multi/endBonusTime$') -eq 2 ]] || fail "not one end-of-bonus payment each"
 [[ $(count '^[0-9]+ multi/') -eq 6 ]] || fail "a multiplayer call was refused or repeated"
 [[ $(count '^200 areaMap/info$') -eq 4 ]] || fail "not both games back at the area map"
+if grep -h '^client report:' "$data"/server-*.log; then
+    fail "the client reported errors on the roads"
+fi
 for player in a b; do
     for shot in room-home room-icon room-matching room-chain room-back-home; do
         [[ -s $data/$player/shots/$shot.png ]] || fail "no shot $player/$shot.png"
