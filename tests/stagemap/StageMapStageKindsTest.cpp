@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "Common/Loading/LoadingManager.h"
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Scenes/StageMap/StageMapBossFigure.h"
 #include "Scenes/StageMap/StageMapFubo.h"
@@ -293,8 +294,11 @@ TEST_F(StageMapStageKindsTest, EachKindStandsByItsTemplateAndTheSecretAndTheEndi
     EXPECT_GT(MascotAt(*scene).x, place4->x + 55) << "clear of the picture";
     EXPECT_TRUE(scene->Fubo()->IsRightPanel());
     harness.StepFrames(30);
+    // A tap while the popup's loads still hold the cover is eaten.
+    ASSERT_TRUE(Settle(
+        [] { return Zavel::Common::Loading::LoadingManager::Instance()->RequestNum() == 0; }));
     Tap(ScreenCentreOf(SetupPopup()->backButton->Owner()));
-    ASSERT_TRUE(harness.StepUntil([] { return SetupPopup() == nullptr; }, 120));
+    ASSERT_TRUE(Settle([] { return SetupPopup() == nullptr; }));
 
     // The mascot jumps over to the movie stage, which turns upright from 20 in a fifth of a
     // second once the mascot has landed.
@@ -310,8 +314,11 @@ TEST_F(StageMapStageKindsTest, EachKindStandsByItsTemplateAndTheSecretAndTheEndi
     ASSERT_TRUE(harness.StepUntil([] { return SetupPopup() != nullptr; }, 120));
     ExpectMascotAt(*scene, movieOpen.GetOnLayerFuboPosition());
     harness.StepFrames(30);
+    // A tap while the popup's loads still hold the cover is eaten.
+    ASSERT_TRUE(Settle(
+        [] { return Zavel::Common::Loading::LoadingManager::Instance()->RequestNum() == 0; }));
     Tap(ScreenCentreOf(SetupPopup()->backButton->Owner()));
-    ASSERT_TRUE(harness.StepUntil([] { return SetupPopup() == nullptr; }, 120));
+    ASSERT_TRUE(Settle([] { return SetupPopup() == nullptr; }));
 
     // Over to stage 1 and back: each stage turns the short way, the movie stage from upright
     // back to 20, stage 1 from 350 up to upright and then from 360 down to 350.

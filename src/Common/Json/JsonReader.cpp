@@ -170,7 +170,7 @@ private:
         for (;;) {
             SkipWhitespace();
             if (count == members.size()) {
-                members.emplace_back();
+                members.emplace_back(std::string(), JsonValue());
             }
             auto& [key, value] = members[count];
             if (Peek() == '"') {
@@ -200,7 +200,7 @@ private:
             }
         }
         --depth;
-        members.resize(count);
+        members.erase(members.begin() + static_cast<std::ptrdiff_t>(count), members.end());
     }
 
     void ReadUnquotedKey(std::string& key) {
