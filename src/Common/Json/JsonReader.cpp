@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 
 #include "Common/Json/JsonException.h"
@@ -170,7 +171,7 @@ private:
         for (;;) {
             SkipWhitespace();
             if (count == members.size()) {
-                members.emplace_back(std::string(), JsonValue());
+                members.emplace_back(std::piecewise_construct, std::tuple<>(), std::tuple<>());
             }
             auto& [key, value] = members[count];
             if (Peek() == '"') {
