@@ -155,6 +155,15 @@ using Zavel::Scenes::Common::Dialog::AssetBundleItem;
 using Zavel::Scenes::Common::Dialog::AssetPath;
 
 constexpr int kReleaseFrames = 20;
+
+// The props the view's list shows, in order, by their sequence numbers.
+std::vector<std::int64_t> DisplayedPropSeqs(const Prop::PropSettingViewController& view) {
+    std::vector<std::int64_t> seqs;
+    for (const auto& prop : view.propListController->DisplayProps()) {
+        seqs.push_back(prop->Data->propSeq);
+    }
+    return seqs;
+}
 constexpr const char* kSecondCard = "chara_card_002_01";
 // The reference screen's points (origin lower-left) of the deck page on display, the arrows,
 // the pager's dots, the grid's first cell and Decide, as the templates place them.
@@ -1372,7 +1381,7 @@ TEST_F(DeckEditRoadTest, SellModeSellsTheChosenPropsForTheServersPrice) {
         << framework_test::NewestDialogBody();
     Tap(ScreenPoint(framework_test::NewestSystemDialog()->buttonBottomCenter->Owner()));
     EXPECT_EQ(server.Log().EntriesFor("prop/sell").size(), 1u);
-    EXPECT_EQ(view->DisplayedPropSeqs(), (std::vector<std::int64_t>{5, 3, 1}));
+    EXPECT_EQ(DisplayedPropSeqs(*view), (std::vector<std::int64_t>{5, 3, 1}));
     EXPECT_EQ(Held(*view), "3/100");
     EXPECT_TRUE(view->SelectedPropSeqs().empty());
     EXPECT_EQ(view->Mode(), PropSettingMode::Sell);
@@ -1650,7 +1659,7 @@ TEST_F(DeckEditRoadTest, APropIsEnhancedWithOtherPropsForTheServersPrice) {
     const Prop::UIPropSkillInfo& baseSkills = *enhance->propSkillInfo;
     EXPECT_EQ(baseSkills.mainSkillParamBeforeAfterText->beforeText->GetViewText(), "5%");
     EXPECT_FALSE(baseSkills.mainSkillParamAfterText->ActiveSelf());
-    EXPECT_EQ(view->DisplayedPropSeqs(), (std::vector<std::int64_t>{4, 3, 2, 1}));
+    EXPECT_EQ(DisplayedPropSeqs(*view), (std::vector<std::int64_t>{4, 3, 2, 1}));
     EXPECT_TRUE(view->SelectedPropSeqs().empty());
     EXPECT_EQ(Held(*view), "4/100");
     const localserver::CardStore stored = StoredCards();
@@ -1799,7 +1808,7 @@ public:
         ASSERT_NE(hat, nullptr);
         EXPECT_EQ(hat->Data->propSeq, kHat);
         EXPECT_EQ(hat->Data->rankData->current, leftHatRank);
-        EXPECT_EQ(view->DisplayedPropSeqs(), (std::vector<std::int64_t>{5, 1}));
+        EXPECT_EQ(DisplayedPropSeqs(*view), (std::vector<std::int64_t>{5, 1}));
         EXPECT_EQ(Held(*view), "2/150");
     }
 
@@ -1976,7 +1985,7 @@ TEST_F(DeckEditRoadTest, AfterAnEnhancementTheListStaysWhereItWasAndAfterASaleIt
     // Every cell that shows a prop shows the one of its index; one in full view that may be
     // consumed, for the next tap.
     const auto shownConsumable = [&](const char* where) -> Prop::UIPropRecycleCell* {
-        const auto seqs = view->DisplayedPropSeqs();
+        const auto seqs = DisplayedPropSeqs(*view);
         Prop::UIPropRecycleCell* free = nullptr;
         for (const auto& ref : grid.Cells()) {
             auto* cell = dynamic_cast<Prop::UIPropRecycleCell*>(ref.Get());
@@ -2037,7 +2046,7 @@ TEST_F(DeckEditRoadTest, AfterAnEnhancementTheListStaysWhereItWasAndAfterASaleIt
     ASSERT_TRUE(
         harness.StepUntil([&] { return popup->okButton->Owner().ActiveInHierarchy(); }, 60 * 5));
     Tap(ScreenPoint(popup->okButton->Owner()));
-    ASSERT_EQ(view->DisplayedPropSeqs().size(), 39u) << "the material is gone";
+    ASSERT_EQ(DisplayedPropSeqs(*view).size(), 39u) << "the material is gone";
     EXPECT_NEAR(content.AnchoredPosition().y, dragged, 1) << "the list stays where it was";
     ASSERT_NO_FATAL_FAILURE(shownConsumable("after the enhancement"));
 
@@ -2054,7 +2063,7 @@ TEST_F(DeckEditRoadTest, AfterAnEnhancementTheListStaysWhereItWasAndAfterASaleIt
     ASSERT_TRUE(Pump([] { return framework_test::NewestDialogBody() == "売却しました"; }))
         << framework_test::NewestDialogBody();
     Tap(ScreenPoint(framework_test::NewestSystemDialog()->buttonBottomCenter->Owner()));
-    EXPECT_EQ(view->DisplayedPropSeqs().size(), 38u);
+    EXPECT_EQ(DisplayedPropSeqs(*view).size(), 38u);
     EXPECT_NEAR(content.AnchoredPosition().y, 0, 0.01) << "the list is back at its top";
     ASSERT_NO_FATAL_FAILURE(shownConsumable("after the sale"));
     const auto first = std::find_if(grid.Cells().begin(), grid.Cells().end(), [](const auto& ref) {
@@ -2075,7 +2084,7 @@ TEST_F(DeckEditRoadTest, AFavouriteSwitchMarksThePropAtTheServer) {
     Prop::PropSettingViewController* view = nullptr;
     ASSERT_NO_FATAL_FAILURE(OpenPropView(view));
     const std::vector<std::int64_t> order{5, 4, 3, 2, 1};
-    ASSERT_EQ(view->DisplayedPropSeqs(), order);
+    ASSERT_EQ(DisplayedPropSeqs(*view), order);
     const auto switchOf = [&view](std::int64_t seq) -> engine::SceneObject& {
         return PropCell(*view, seq)->favoriteButton->Owner();
     };
@@ -2098,7 +2107,7 @@ TEST_F(DeckEditRoadTest, AFavouriteSwitchMarksThePropAtTheServer) {
     Tap(ScreenPoint(switchOf(kSecondHat)));
     ASSERT_TRUE(Pump([&] { return markedInView(kSecondHat); }));
     EXPECT_TRUE(StoredCards().props.at(kSecondHat).isFavorite);
-    EXPECT_EQ(view->DisplayedPropSeqs(), order) << "no sort until the next one";
+    EXPECT_EQ(DisplayedPropSeqs(*view), order) << "no sort until the next one";
     const engine::Vec2 marked = ScreenPoint(switchOf(kSecondHat)) + engine::Vec2{-14, -14};
     const engine::Vec2 unmarked = ScreenPoint(switchOf(kRibbon)) + engine::Vec2{-14, -14};
     Shot("zavel_deck_edit_prop_favourite.png", [&](engine::SoftwareBackend& shot) {
@@ -3159,7 +3168,7 @@ TEST_F(DeckEditRoadTest, APropGoesIntoTheChosenSlotAndDecideSendsTheSlots) {
     harness.StepFrames(kReleaseFrames);
     EXPECT_EQ(Logged("prop/list"), 1u);
     auto* view = Find<PropSettingViewController>();
-    EXPECT_EQ(view->DisplayedPropSeqs(), (std::vector<std::int64_t>{5, 4, 3, 2, 1}));
+    EXPECT_EQ(DisplayedPropSeqs(*view), (std::vector<std::int64_t>{5, 4, 3, 2, 1}));
     EXPECT_EQ(view->SelectedSlotIndex(), 0);
     const auto cellOf = [&view](std::int64_t seq) {
         return Zavel::TestSupport::PropCellShowing(*view, seq);
@@ -3182,11 +3191,11 @@ TEST_F(DeckEditRoadTest, APropGoesIntoTheChosenSlotAndDecideSendsTheSlots) {
                info.rankBaseImage->Enabled();
     };
     ASSERT_TRUE(Pump([&] {
-        return std::ranges::all_of(view->DisplayedPropSeqs(), pictured) &&
+        return std::ranges::all_of(DisplayedPropSeqs(*view), pictured) &&
                cellOf(kBadge)->propInfo->designatedInfo->designatedCharaImage->Enabled() &&
                view->slotPropInfos[0]->itemImage->Enabled();
     })) << "the prop pictures never came";
-    for (const std::int64_t seq : view->DisplayedPropSeqs()) {
+    for (const std::int64_t seq : DisplayedPropSeqs(*view)) {
         const Prop::UIPropInfoDetail& info = *cellOf(seq)->propInfo;
         EXPECT_EQ(info.propLevelText->GetViewText(), "1") << seq;
         EXPECT_EQ(info.designatedInfo->Owner().ActiveSelf(), seq == kBadge) << seq;
@@ -3255,7 +3264,7 @@ TEST_F(DeckEditRoadTest, APropGoesIntoTheChosenSlotAndDecideSendsTheSlots) {
     Tap(ScreenPoint(cellOf(kRibbon)->Owner()));
     EXPECT_EQ(held(), (std::vector<std::int64_t>{kHat, kRibbon, -1})) << "back in after removal";
     Tap(ScreenPoint(view->menuBar->sortPanel->orderSwitchButton->Owner()));
-    EXPECT_EQ(view->DisplayedPropSeqs(), (std::vector<std::int64_t>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(DisplayedPropSeqs(*view), (std::vector<std::int64_t>{1, 2, 3, 4, 5}));
 
     Tap(ScreenPoint(view->decideButton->Owner()));
     ASSERT_TRUE(Pump([] { return Find<PropSettingViewController>() == nullptr; }));

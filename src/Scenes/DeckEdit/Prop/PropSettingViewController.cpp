@@ -255,14 +255,6 @@ void PropSettingViewController::OnSellModeButtonTapped() {
     }
 }
 
-std::vector<std::int64_t> PropSettingViewController::DisplayedPropSeqs() const {
-    std::vector<std::int64_t> seqs;
-    for (const auto& prop : propListController->DisplayProps()) {
-        seqs.push_back(prop->Data->propSeq);
-    }
-    return seqs;
-}
-
 void PropSettingViewController::onPropTapped(std::int64_t propSeq) {
     if (isProcessRunning) {
         return;

@@ -67,8 +67,6 @@ public:
               int selectedSlotIndex, CloseAction onClose);
 
     const PropSlotSetModel& SettingSlotSet() const { return *settingSlotSet; }
-    // The props the list shows, in order.
-    std::vector<std::int64_t> DisplayedPropSeqs() const;
     int SelectedSlotIndex() const { return selectedSlotIndex; }
     PropSettingMode Mode() const { return PropSettingModeController::Instance().CurrentMode; }
     // The props chosen in Sell or Enhance mode, in the order they were chosen.
