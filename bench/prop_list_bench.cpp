@@ -82,7 +82,7 @@ void BM_PropListSortAndRebuildAfterASaleOf100(benchmark::State& state) {
     for (auto _ : state) {
         flip();
     }
-    if (prop.view->DisplayedPropSeqs().size() != static_cast<std::size_t>(kLeft)) {
+    if (prop.view->propListController->DisplayProps().size() != static_cast<std::size_t>(kLeft)) {
         state.SkipWithError("the list lost props");
     }
     state.SetItemsProcessed(state.iterations() * kLeft);
