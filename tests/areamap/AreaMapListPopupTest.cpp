@@ -90,7 +90,7 @@ TEST_F(AreaMapListPopupTest, TheListButtonListsTheOpenMapAndItsRowEntersTheMap) 
     ASSERT_EQ(maps.size(), 1u);
     AreaMapListPopupStageMapIcon& row = *maps[0];
     EXPECT_EQ(TextOf(row.stageNameText), "はじまりの森");
-    EXPECT_EQ(TextOf(row.stageBuildingNameText), "はじまりの広場");
+    EXPECT_EQ(TextOf(row.stageBuildingNameText), "はじまりの家");
     EXPECT_EQ(TextOf(row.normalStageClearCountText), "0/2");
     EXPECT_EQ(TextOf(row.normalStageStarGetCountText), "0/0");
     EXPECT_FALSE(row.hardObject->ActiveSelf()) << "the map has no hard mode";
