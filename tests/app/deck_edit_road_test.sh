@@ -18,6 +18,10 @@ calls=$(grep -oE '^200 (deckEdit/loadScene|deckEdit/deck/changeCharaCard|prop/li
     "$data/server-deck-edit.log" | tr '\n' ' ')
 [[ $calls == "200 areaMap/info 200 deckEdit/loadScene 200 deckEdit/deck/changeCharaCard 200 prop/list 200 deckEdit/deck/changeDefault 200 areaMap/info " ]] ||
     fail "the calls were: $calls"
+# A message the screens look up and the master lacks is reported; the walk should meet none.
+if grep -h '^client report:' "$data"/server-*.log; then
+    fail "the client reported errors on the road"
+fi
 shots=$data/player/shots
 for shot in decks next-deck first-deck card-choice card-detail decided props back home; do
     [[ -s $shots/deck-edit-$shot.png ]] || fail "no shot deck-edit-$shot.png"

@@ -109,7 +109,7 @@ void CharaCardDetailPopup::initWith(const CharaCardDetailData& data, bool withSE
     usePoint->Redraw(user.usePoint.value_or(Data::ExpData{}));
     const Data::CharaCardSkillDescription skill =
         user.skillDescription.value_or(Data::CharaCardSkillDescription{});
-    skillDescText->SetTextFromMessageMasterId(skill.descriptionMsgId);
+    skillDescText->SetMessageMasterId(skill.descriptionMsgId);
     skillParamText->SetText(skill.effectParamText);
     stagemapBonus.emplace(names.CharaCardFull,
                           user.stagemapBonuses.value_or(std::vector<Data::CardStagemapBonusData>{}),

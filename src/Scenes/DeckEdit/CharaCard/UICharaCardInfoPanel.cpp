@@ -31,7 +31,7 @@ void UICharaCardInfoPanel::Redraw(const CharaCardModel* model) {
     if (skillDescriptionText) {
         const auto* skill = model ? &model->UserInfo().skillDescription : nullptr;
         if (skill && *skill) {
-            skillDescriptionText->SetTextFromMessageMasterId((*skill)->descriptionMsgId);
+            skillDescriptionText->SetMessageMasterId((*skill)->descriptionMsgId);
         } else {
             skillDescriptionText->SetText("");
         }

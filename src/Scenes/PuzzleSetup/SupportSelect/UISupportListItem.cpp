@@ -30,7 +30,8 @@ void UISupportListItem::Init(const SupportData& data,
     });
     uiCharaCard->Init(data.charaCardId, data.frameType, data.isDisabled, checker);
     const auto& skill = data.skillEffectText;
-    skillDescriptionText->SetTextFromMessageMasterId(skill ? skill->descriptionMsgId : "");
+    skillDescriptionText->SetMessageMasterId(skill ? std::optional{skill->descriptionMsgId}
+                                                   : std::nullopt);
     skillEffectParamText->SetText(skill ? skill->effectParamText : "");
     skillRankTitleText->SetTextFromMessageMasterId("G_common_fubo_rank");
     skillRankText->SetTextFormat("{0}", data.skillRank);
