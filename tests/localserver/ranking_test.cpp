@@ -26,7 +26,7 @@ namespace {
 
 namespace Protocol = Zavel::Common::Network::Http::Protocol;
 
-constexpr const char* kStart =
+constexpr const char* kRankingStageStart =
     R"({"stagemapId":"stagemap_902","stageId":"stage_902_02","deckNo":1,)"
     R"("puzzleItemList":[],"supportUserNo":0})";
 
@@ -57,8 +57,9 @@ public:
     }
 
     void Play(Device& device, std::int64_t score) {
-        EXPECT_EQ(ObjectAt(client.Call(device, "puzzle/startGame", kStart).Common(), "error"),
-                  nullptr);
+        EXPECT_EQ(
+            ObjectAt(client.Call(device, "puzzle/startGame", kRankingStageStart).Common(), "error"),
+            nullptr);
         clock.Advance(5);
         EXPECT_EQ(
             ObjectAt(client.Call(device, "puzzle/finishGame", StageFinishBody(score)).Common(),

@@ -45,6 +45,19 @@ class StageMapStageKindsTest : public StageMapAppFixture {
 protected:
     StageMapStageKindsTest() : StageMapAppFixture("stage_map_stage_kinds") {}
 
+    // The back button takes touches only once the popup has opened and its loads have let the
+    // cover go; a tap before is eaten, which a loaded machine makes likely.
+    bool CloseSetupPopup() {
+        if (!Settle([] {
+                return SetupPopup() && SetupPopup()->IsOpen() &&
+                       Zavel::Common::Loading::LoadingManager::Instance()->RequestNum() == 0;
+            })) {
+            return false;
+        }
+        Tap(ScreenCentreOf(SetupPopup()->backButton->Owner()));
+        return Settle([] { return SetupPopup() == nullptr; });
+    }
+
     // The map's content asked for and downloaded on the first entry, then the map played in.
     StageMapScene* EnterTheMap(bool isDownload) {
         if (isDownload) {
@@ -293,12 +306,7 @@ TEST_F(StageMapStageKindsTest, EachKindStandsByItsTemplateAndTheSecretAndTheEndi
     ExpectMascotAt(*scene, secretOpen.GetOnLayerFuboPosition());
     EXPECT_GT(MascotAt(*scene).x, place4->x + 55) << "clear of the picture";
     EXPECT_TRUE(scene->Fubo()->IsRightPanel());
-    harness.StepFrames(30);
-    // A tap while the popup's loads still hold the cover is eaten.
-    ASSERT_TRUE(Settle(
-        [] { return Zavel::Common::Loading::LoadingManager::Instance()->RequestNum() == 0; }));
-    Tap(ScreenCentreOf(SetupPopup()->backButton->Owner()));
-    ASSERT_TRUE(Settle([] { return SetupPopup() == nullptr; }));
+    ASSERT_TRUE(CloseSetupPopup());
 
     // The mascot jumps over to the movie stage, which turns upright from 20 in a fifth of a
     // second once the mascot has landed.
@@ -313,21 +321,14 @@ TEST_F(StageMapStageKindsTest, EachKindStandsByItsTemplateAndTheSecretAndTheEndi
     EXPECT_NEAR(Tilt(movieOpen), 0, 0.01f);
     ASSERT_TRUE(harness.StepUntil([] { return SetupPopup() != nullptr; }, 120));
     ExpectMascotAt(*scene, movieOpen.GetOnLayerFuboPosition());
-    harness.StepFrames(30);
-    // A tap while the popup's loads still hold the cover is eaten.
-    ASSERT_TRUE(Settle(
-        [] { return Zavel::Common::Loading::LoadingManager::Instance()->RequestNum() == 0; }));
-    Tap(ScreenCentreOf(SetupPopup()->backButton->Owner()));
-    ASSERT_TRUE(Settle([] { return SetupPopup() == nullptr; }));
+    ASSERT_TRUE(CloseSetupPopup());
 
     // Over to stage 1 and back: each stage turns the short way, the movie stage from upright
     // back to 20, stage 1 from 350 up to upright and then from 360 down to 350.
     StageMapStage& normalOpen = StageOf(*scene, "stage_903_01");
     const auto tapAndBack = [&](const char* stageId) {
         ASSERT_TRUE(harness.StepUntil([] { return SetupPopup() != nullptr; }, 300)) << stageId;
-        harness.StepFrames(30);
-        Tap(ScreenCentreOf(SetupPopup()->backButton->Owner()));
-        ASSERT_TRUE(harness.StepUntil([] { return SetupPopup() == nullptr; }, 120));
+        ASSERT_TRUE(CloseSetupPopup()) << stageId;
     };
     ASSERT_TRUE(DragUntilNearTheMiddle(*scene, "stage_903_01", 300));
     Tap(ScreenPointOf(*scene, "stage_903_01"));
