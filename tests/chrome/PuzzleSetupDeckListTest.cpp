@@ -112,7 +112,9 @@ struct PuzzleSetupDeckListTest : chrome_test::ChromeFixture {
         loads->ReleaseAll();
         h.StepFrames(1);
     }
-    UIPuzzleSetupDeck& Page(std::size_t index) { return *list->DeckPages().at(index); }
+    UIPuzzleSetupDeck& Page(std::size_t index) {
+        return *list->DeckPages().at(index)->Owner().GetComponent<UIPuzzleSetupDeck>();
+    }
 
     engine::Vec2 ScreenPoint(engine::SceneObject& object) {
         const auto corners = engine::RectTransform::Of(object).WorldCorners();
