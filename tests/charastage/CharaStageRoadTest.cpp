@@ -48,16 +48,17 @@
 #include "Scenes/Common/Dialog/UsePointUpResultDialog.h"
 #include "Scenes/Common/Icon/UIBeforeAfterText.h"
 #include "Scenes/Common/Icon/UIItemQtyBeforeAfter.h"
+#include "Scenes/Common/PuzzleSetup/UIPuzzleSetupDeckPage.h"
 #include "Scenes/Common/StagecharaFooter/UIStagecharaFooter.h"
 #include "Scenes/PlayResultDetails/UIPlayResultDetailsPopup.h"
 #include "Scenes/PlayerLvUp/UIPlayerLvUpPopup.h"
-#include "Scenes/PuzzleSetup/UIComponents/UIPuzzleSetupDeck.h"
 #include "Scenes/PuzzleSetup/UIComponents/UIPuzzleSetupDeckList.h"
 #include "Scenes/SceneManager.h"
 #include "Scenes/StageCharaPuzzleResult/PuzzleResultStateController.h"
 #include "Scenes/StageCharaPuzzleResult/PuzzleResultViewController.h"
 #include "Scenes/StageCharaPuzzleResult/StageCharaPuzzleResultScene.h"
 #include "Scenes/StageCharaPuzzleSetup/PuzzleSetupPopup.h"
+#include "Scenes/StageCharaPuzzleSetup/UIComponents/UIPuzzleSetupDeck.h"
 #include "Scenes/StageCharaPuzzleSetup/UIComponents/UIPuzzleSetupDeckList.h"
 #include "Scenes/StageCharaPuzzleSetup/UIComponents/UPuzzleSetupStageInfo.h"
 #include "Scenes/StagecharaSelectStage/StagecharaSelectStageScene.h"
@@ -448,7 +449,10 @@ TEST_F(CharaStageRoadTest, ADeckOfAnotherCardGreysTheStartAndItsNoticeComesAndGo
     };
     const auto messageShown = [&] { return decks.disabledCharaCardMessage->ActiveInHierarchy(); };
     const auto pageMarked = [&](std::size_t page) {
-        return decks.DeckPages()[page]->disabledCharaCardIcon->ActiveSelf();
+        return decks.DeckPages()[page]
+            ->Owner()
+            .GetComponent<StageCharaPuzzleSetup::UIComponents::UIPuzzleSetupDeck>()
+            ->disabledCharaCardIcon->ActiveSelf();
     };
     Shoot(backend, "zavel_chara_setup_other_card.png");
     EXPECT_FALSE(popup->gameStartButton->IsInteractable());

@@ -8,7 +8,9 @@
 
 #include "tests/charastage/CharaStageRoad.h"
 
+#include <cmath>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,17 +26,22 @@
 #include "Scenes/Common/PuzzleSetup/UIPuzzleSetupItemList.h"
 #include "Scenes/Common/PuzzleSetup/UISupportSettings.h"
 #include "Scenes/Common/StagecharaFooter/UIStagecharaFooter.h"
+#include "Scenes/DeckEdit/CharaCard/CharaCardSettingViewController.h"
+#include "Scenes/DeckEdit/DeckEditScene.h"
 #include "Scenes/Gacha/GachaScene.h"
 #include "Scenes/Gacha/UI/GachaFooter.h"
 #include "Scenes/Gacha/UI/UIGachaMainView.h"
+#include "Scenes/Game/ParseHtmlColor.h"
 #include "Scenes/PuzzleSetup/SupportSelect/UISupportListItem.h"
 #include "Scenes/PuzzleSetup/SupportSelect/UISupportSelectButton.h"
 #include "Scenes/PuzzleSetup/SupportSelect/UISupportSelectPopup.h"
-#include "Scenes/PuzzleSetup/UIComponents/UIPuzzleSetupDeck.h"
 #include "Scenes/PuzzleSetup/UIComponents/UIPuzzleSetupDeckList.h"
 #include "Scenes/StageCharaPuzzleSetup/PuzzleSetupPopup.h"
+#include "Scenes/StageCharaPuzzleSetup/UIComponents/UIPuzzleSetupDeck.h"
 #include "Scenes/StageCharaPuzzleSetup/UIComponents/UIPuzzleSetupDeckList.h"
 #include "engine/render/render_system.h"
+#include "engine/render/software_backend.h"
+#include "engine/ui/canvas.h"
 #include "tests/chrome/ChromeFixture.h"
 #include "tests/framework/NewestDialog.h"
 #include "tests/support/expect_pixel.h"
@@ -291,6 +298,94 @@ TEST_F(CharaStageSetupRoadTest, ARefusedStartKeepsTheSetupAndItsSoundsAndTheNext
     EXPECT_EQ(Sent("stagechara/startGame"), 2u);
     EXPECT_EQ(sheets(), (std::vector<int>{0, 0}));
     EXPECT_EQ(SavePrefs::Get<std::string>(SaveKey::MainDeckCharaCardId), kCard);
+}
+
+// The setup's deck page is the character stage's own: the deck's card, its block and its colour
+// as the server sent them, the score without grouping, no mark on the stage's own card, and it
+// draws so. Its card and its props each open deck edit on their own view.
+TEST_F(CharaStageSetupRoadTest, TheDeckPageDrawsTheCardAndOpensDeckEditOnTheTappedView) {
+    using StageCharaPuzzleSetup::UIComponents::UIPuzzleSetupDeck;
+    auto owned = std::make_unique<engine::SoftwareBackend>();
+    engine::SoftwareBackend& backend = *owned;
+    engine::RenderSystem render{harness.GetRuntime(), std::move(owned)};
+    DeckEdit::DeckEditScene::Register(harness.GetRuntime().Scenes());
+    ASSERT_NO_FATAL_FAILURE(ArriveHome());
+
+    struct Row {
+        const char* name;
+        std::function<engine::SceneObject&(UIPuzzleSetupDeck&)> target;
+        // Once deck edit is open: it shows the view the tap asked for.
+        std::function<bool()> viewOpen;
+    };
+    const std::vector<Row> rows{
+        {"card",
+         [](UIPuzzleSetupDeck& page) -> engine::SceneObject& {
+             return page.transitionDeckSceneCharaCardViewButton->Owner();
+         },
+         [] {
+             return engine::SceneObject::FindFirstActive<
+                        DeckEdit::CharaCardSettingViewController>() != nullptr;
+         }},
+        {"props",
+         [](UIPuzzleSetupDeck& page) -> engine::SceneObject& {
+             return page.transitionDeckScenePropViewButton->Owner();
+         },
+         // This player's props are still locked: deck edit, asked for its prop view, has
+         // nothing to show and goes back at once, by the setup's way back to the card's board.
+         [this] {
+             return SceneManager::Instance()->ActiveScene() == SceneBuildIndex::StagecharaStage &&
+                    !SceneManager::Instance()->IsSceneLoading() && Board() != nullptr &&
+                    engine::SceneObject::FindFirstActive<PuzzleSetupPopup>() == nullptr;
+         }},
+    };
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const Row& row = rows[i];
+        SCOPED_TRACE(row.name);
+        ASSERT_NO_FATAL_FAILURE(EnterTheBoard(false, false));
+        PuzzleSetupPopup* popup = Challenge();
+        ASSERT_NE(popup, nullptr);
+        auto& decks = *popup->setupDeckList;
+        auto* page = decks.DeckPages()
+                         .at(static_cast<std::size_t>(decks.SelectDeckIndex()))
+                         ->Owner()
+                         .GetComponent<UIPuzzleSetupDeck>();
+        ASSERT_NE(page, nullptr) << "the carousel's pages are the character stage's own";
+        const auto& chara = *decks.SelectDeckData().characterData;
+        ASSERT_EQ(chara.charaCardId, kCard);
+        ASSERT_TRUE(page->charaCardImage->Enabled()) << "the opening waits for the card's pictures";
+        EXPECT_EQ(page->charaCardImage->GetSprite()->name, std::string("cha_cardM_") + kCard);
+        EXPECT_EQ(page->scoreText->GetText(), std::to_string(chara.score));
+        EXPECT_FALSE(page->disabledCharaCardIcon->ActiveSelf());
+        EXPECT_EQ(page->areaBonusImage->Owner().ActiveSelf(), chara.isBonusChara);
+        const auto colour =
+            Zavel::Scenes::Game::GameSceneUIParam::ParseHtmlColor(chara.bgColorCode);
+        ASSERT_TRUE(colour) << chara.bgColorCode;
+        EXPECT_EQ(page->bgColorImage->GetColor(), *colour);
+
+        if (i == 0) {
+            Shoot(backend, "zavel_chara_setup_deck.png");
+            // The page's free upper right corner takes the deck's colour, over the popup's own.
+            const auto corners = engine::RectTransform::Of(page->Owner()).WorldCorners();
+            const auto* canvas = page->Owner().GetComponentInParent<engine::Canvas>();
+            const engine::Vec2 corner =
+                canvas->WorldToScreen(corners[2] + (corners[0] - corners[2]) * 0.03f);
+            Zavel::TestSupport::ExpectPixel(backend, corner, *colour, 0.05f);
+            // The card's picture is drawn, not the slot's placeholder.
+            const engine::Color card =
+                backend.PixelAt(static_cast<int>(ScreenAt(page->charaCardImage->Owner()).x),
+                                static_cast<int>(ScreenAt(page->charaCardImage->Owner()).y));
+            EXPECT_FALSE(std::abs(card.r - 0.9f) < 0.02f && std::abs(card.g - 0.88f) < 0.02f &&
+                         std::abs(card.b - 0.84f) < 0.02f)
+                << "the placeholder shows where the card's picture belongs";
+        }
+
+        ASSERT_TRUE(Idle());
+        const std::size_t loads = Sent("deckEdit/loadScene");
+        Tap(ScreenAt(row.target(*page)));
+        EXPECT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::DeckEdit));
+        EXPECT_EQ(Sent("deckEdit/loadScene"), loads + 1);
+        EXPECT_TRUE(Settle(row.viewOpen)) << "deck edit opens on the tapped view";
+    }
 }
 
 }  // namespace

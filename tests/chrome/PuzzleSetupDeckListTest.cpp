@@ -25,6 +25,9 @@
 #include "Scenes/PuzzleSetup/UIComponents/PuzzleSetupDeckListTemplate.h"
 #include "Scenes/PuzzleSetup/UIComponents/UIPuzzleSetupDeck.h"
 #include "Scenes/PuzzleSetup/UIComponents/UIPuzzleSetupDeckList.h"
+#include "Scenes/StageCharaPuzzleSetup/UIComponents/PuzzleSetupDeckListTemplate.h"
+#include "Scenes/StageCharaPuzzleSetup/UIComponents/UIPuzzleSetupDeck.h"
+#include "Scenes/StageCharaPuzzleSetup/UIComponents/UIPuzzleSetupDeckList.h"
 #include "engine/render/render_system.h"
 #include "engine/render/software_backend.h"
 #include "engine/ui/canvas.h"
@@ -45,10 +48,14 @@ using Zavel::Scenes::PuzzleSetup::UIComponents::UIPuzzleSetupDeckList;
 using Deck = UIPuzzleSetupDeckList::StageInfoUserDeck;
 using SupportData = UIPuzzleSetupDeckList::SupportData;
 using PuzzleType = UIPuzzleSetupDeckList::PuzzleType;
+namespace CharaSetup = Zavel::Scenes::StageCharaPuzzleSetup::UIComponents;
+using CharaDeckPage = CharaSetup::UIPuzzleSetupDeck;
+using CharaDeckList = CharaSetup::UIPuzzleSetupDeckList;
 
 namespace {
 
 constexpr const char* kStagemap = "stagemap_0001";
+constexpr const char* kStageCard = "c1";
 
 Deck MakeDeck(std::int32_t deckNo, const std::string& charaCardId) {
     Deck deck;
@@ -112,7 +119,9 @@ struct PuzzleSetupDeckListTest : chrome_test::ChromeFixture {
         loads->ReleaseAll();
         h.StepFrames(1);
     }
-    UIPuzzleSetupDeck& Page(std::size_t index) { return *list->DeckPages().at(index); }
+    UIPuzzleSetupDeck& Page(std::size_t index) {
+        return *list->DeckPages().at(index)->Owner().GetComponent<UIPuzzleSetupDeck>();
+    }
 
     engine::Vec2 ScreenPoint(engine::SceneObject& object) {
         const auto corners = engine::RectTransform::Of(object).WorldCorners();
@@ -137,6 +146,41 @@ struct PuzzleSetupDeckListTest : chrome_test::ChromeFixture {
         Settle();
     }
     bool FuboShown(std::size_t index) { return Page(index).charaCard->fubo->Owner().ActiveSelf(); }
+};
+
+// The character stage's own carousel and pages, as its setup's template builds them: a page marks
+// a card that cannot play the stage, draws its card, block, colour and score as sent, shows a
+// deck without a card without pictures, and its buttons open deck edit on their views.
+struct CharaStageSetupDeckPageTest : chrome_test::ChromeFixture {
+    std::shared_ptr<chrome_test::RecordingLoads> loads = chrome_test::RecordingLoads::Install();
+    PuzzleCostMoneyChecker cost;
+    std::vector<SettingViewType> deckEdits;
+    CharaDeckList* list = nullptr;
+
+    ~CharaStageSetupDeckPageTest() override { chrome_test::RecordingLoads::Uninstall(); }
+
+    void Make(const std::vector<Deck>& decks, std::int32_t currentDeckNo,
+              bool isUnlockedSceneCard1 = true) {
+        if (list) {
+            engine::SceneObject::Destroy(&list->Owner());
+            h.StepFrames(1);
+        }
+        list = CharaSetup::BuildPuzzleSetupDeckList(Screen(), {0, 0});
+        list->Init(
+            decks, currentDeckNo, isUnlockedSceneCard1, true, true, 0, true, cost, {},
+            [](const std::string& charaCardId) { return charaCardId == kStageCard; }, {},
+            [this](SettingViewType view) { deckEdits.push_back(view); }, nullptr);
+        h.StepFrames(1);
+    }
+    CharaDeckPage& Page(std::size_t index) {
+        return *list->DeckPages().at(index)->Owner().GetComponent<CharaDeckPage>();
+    }
+    void TapOn(engine::SceneObject& object) {
+        const auto corners = engine::RectTransform::Of(object).WorldCorners();
+        Tap(object.GetComponentInParent<engine::Canvas>()->WorldToScreen((corners[0] + corners[2]) *
+                                                                         0.5f),
+            chrome_test::kReleaseFrames);
+    }
 };
 
 }  // namespace
@@ -442,4 +486,96 @@ TEST_F(PuzzleSetupDeckListTest, ScreenshotShowsThePageInItsColourWithItsLockedSl
     ExpectPixel(backend, ScreenPoint(page.supportSettings->Owner()), {0.45f, 0.45f, 0.48f, 1});
     const engine::Vec2 next = ScreenPoint(list->nextDeckButton->Owner());
     ExpectPixel(backend, {next.x, next.y + 40}, {0.95f, 0.55f, 0.16f, 1}, 0.08f);
+}
+
+TEST_F(CharaStageSetupDeckPageTest, APageMarksAnotherCardAndDrawsItsOwnAsSent) {
+    Zavel::Common::Error::ServerLog::Reset();
+    Zavel::TestSupport::ServerLogCapture log;
+    Make({MakeDeck(1, kStageCard), MakeDeck(2, "c2"), MakeDeck(3, "")}, 1);
+    ASSERT_EQ(list->DeckPages().size(), 3u);
+    ASSERT_NE(list->DeckPages()[0]->Owner().GetComponent<CharaDeckPage>(), nullptr)
+        << "the template's pages are the character stage's own";
+    EXPECT_FALSE(list->disabledCharaCardMessage->ActiveSelf()) << "the first deck can play";
+    struct Row {
+        bool marked;
+        bool pictures;
+    };
+    const std::vector<Row> rows{{false, true}, {true, true}, {true, false}};
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(i);
+        CharaDeckPage& page = Page(i);
+        EXPECT_EQ(page.disabledCharaCardIcon->ActiveSelf(), rows[i].marked);
+        EXPECT_FALSE(page.areaBonusImage->Owner().ActiveSelf());
+        EXPECT_FALSE(page.charaCardImage->Enabled()) << "hidden until its picture arrives";
+        EXPECT_EQ(page.scoreText->GetText(), rows[i].pictures ? "123456" : "")
+            << "the score as a plain number";
+    }
+    EXPECT_EQ(Page(0).bgColorImage->GetColor(),
+              (engine::Color{0x33 / 255.0f, 0x66 / 255.0f, 0xCC / 255.0f, 1}));
+    ASSERT_EQ(log.reports.size(), 1u) << "the deck without a card, once";
+    EXPECT_EQ(log.reports[0].message, "キャラカードの情報が不足しています");
+
+    const auto pending = loads->PendingPaths();
+    for (const std::string& card : {std::string(kStageCard), std::string("c2")}) {
+        for (const std::string& path : {"Ids/CharaCard/" + card + "/cha_cardM_" + card,
+                                        "Ids/Block/" + card + "/cha_block_" + card + "_v00"}) {
+            EXPECT_EQ(std::count(pending.begin(), pending.end(), path), 1) << path;
+        }
+    }
+    EXPECT_EQ(std::count_if(pending.begin(), pending.end(),
+                            [](const std::string& path) {
+                                return path.rfind("Ids/CharaCard/", 0) == 0 ||
+                                       path.rfind("Ids/Block/", 0) == 0;
+                            }),
+              4)
+        << "nothing for the deck without a card";
+    loads->ReleaseAll();
+    EXPECT_TRUE(Page(0).charaCardImage->Enabled());
+    EXPECT_TRUE(Page(0).blockImage->Enabled());
+    EXPECT_FALSE(Page(2).charaCardImage->Enabled());
+
+    Make({MakeDeck(1, kStageCard), MakeDeck(2, "c2")}, 2);
+    EXPECT_TRUE(list->disabledCharaCardMessage->ActiveSelf()) << "opening on another card's deck";
+}
+
+TEST_F(CharaStageSetupDeckPageTest, EachButtonOpensDeckEditOnItsViewAndALockedSlotOnNone) {
+    struct Row {
+        const char* name;
+        bool sceneCard1Unlocked;
+        engine::SceneObject& (*target)(CharaDeckPage&);
+        std::vector<SettingViewType> opened;
+    };
+    const std::vector<Row> rows{
+        {"card",
+         true,
+         [](CharaDeckPage& p) -> engine::SceneObject& {
+             return p.transitionDeckSceneCharaCardViewButton->Owner();
+         },
+         {SettingViewType::CharaCard}},
+        {"scene card 1",
+         true,
+         [](CharaDeckPage& p) -> engine::SceneObject& { return p.sceneCard1->Owner(); },
+         {SettingViewType::SceneCard}},
+        {"scene card 2",
+         true,
+         [](CharaDeckPage& p) -> engine::SceneObject& { return p.sceneCard2->Owner(); },
+         {SettingViewType::SceneCard}},
+        {"locked scene card 1",
+         false,
+         [](CharaDeckPage& p) -> engine::SceneObject& { return p.sceneCard1->Owner(); },
+         {}},
+        {"props",
+         true,
+         [](CharaDeckPage& p) -> engine::SceneObject& {
+             return p.transitionDeckScenePropViewButton->Owner();
+         },
+         {SettingViewType::Prop}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        deckEdits.clear();
+        Make({MakeDeck(1, kStageCard)}, 1, row.sceneCard1Unlocked);
+        TapOn(row.target(Page(0)));
+        EXPECT_EQ(deckEdits, row.opened);
+    }
 }

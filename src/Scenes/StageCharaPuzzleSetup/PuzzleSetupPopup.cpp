@@ -126,9 +126,9 @@ engine::Task PuzzleSetupPopup::init(LoadChecker* openEffectFinishChecker) {
                 self->changeTopDeckCharaCardCallback();
             }
         },
-        [self](Zavel::Scenes::DeckEdit::SettingViewType viewType, int slotNo) {
+        [self](Zavel::Scenes::DeckEdit::SettingViewType viewType) {
             if (self) {
-                self->transitionToDeckScene(viewType, slotNo);
+                self->transitionToDeckScene(viewType);
             }
         },
         checker.get());
@@ -160,12 +160,6 @@ engine::Task PuzzleSetupPopup::init(LoadChecker* openEffectFinishChecker) {
     if (openEffectFinishChecker) {
         openEffectFinishChecker->LoadFinish();
     }
-    StartTask(initActiveFuboAnimation());
-}
-
-engine::Task PuzzleSetupPopup::initActiveFuboAnimation() {
-    co_await engine::WaitSeconds{0.3f};
-    setupDeckList->InitActiveFuboAnimation();
 }
 
 bool PuzzleSetupPopup::isValidCharaCardAtStage(const std::string& charaCardId) const {
@@ -271,14 +265,13 @@ void PuzzleSetupPopup::onStartAnswer(const Protocol::StagecharaPuzzleStartGameRe
     Zavel::Scenes::PuzzleSetup::LoadStagecharaGameScene(answer);
 }
 
-// Deck edit opens on the deck shown, at the tapped slot, and may put only this card at the
+// Deck edit opens on the deck shown, at the tapped view, and may put only this card at the
 // head of a deck; its way back is the card's board, without the setup.
-void PuzzleSetupPopup::transitionToDeckScene(Zavel::Scenes::DeckEdit::SettingViewType viewType,
-                                             int slotNo) {
+void PuzzleSetupPopup::transitionToDeckScene(Zavel::Scenes::DeckEdit::SettingViewType viewType) {
     engine::Ref<PuzzleSetupPopup> self = this;
     Http::HttpManager::SendRequest<Protocol::DeckEditSceneLoadRequestData,
                                    Protocol::DeckEditSceneLoadResponseData>(
-        {}, [self, viewType, slotNo](const Protocol::DeckEditSceneLoadResponseData& answer) {
+        {}, [self, viewType](const Protocol::DeckEditSceneLoadResponseData& answer) {
             if (!self) {
                 return;
             }
@@ -287,7 +280,6 @@ void PuzzleSetupPopup::transitionToDeckScene(Zavel::Scenes::DeckEdit::SettingVie
             DeckEditDisplayOption option =
                 DeckEditDisplayOption::CreateForCharaCardStage(self->responseData.charaCardId);
             option.DefaultView = viewType;
-            option.SelectedSlotNo = slotNo;
             option.DisplayDeckNo = self->setupDeckList->SelectDeckData().deckNo;
             auto pack = std::make_shared<Zavel::Scenes::DeckEdit::DeckEditSceneDataPack>(
                 std::make_shared<Protocol::DeckEditSceneLoadResponseData>(answer),

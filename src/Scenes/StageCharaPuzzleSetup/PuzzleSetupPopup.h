@@ -81,7 +81,6 @@ protected:
 
 private:
     engine::Task init(LoadChecker* openEffectFinishChecker);
-    engine::Task initActiveFuboAnimation();
     bool isValidCharaCardAtStage(const std::string& charaCardId) const;
     void setInteractableGameStartButton(bool isValid);
     void changeTopDeckCharaCardCallback();
@@ -91,7 +90,7 @@ private:
     void transitionToGameScene();
     void onStartAnswer(
         const Zavel::Common::Network::Http::Protocol::StagecharaPuzzleStartGameRespone& answer);
-    void transitionToDeckScene(Zavel::Scenes::DeckEdit::SettingViewType viewType, int slotNo);
+    void transitionToDeckScene(Zavel::Scenes::DeckEdit::SettingViewType viewType);
     void transitionToGachaScene();
     void onClickBack();
     // Keeps the item choice for the card's next setup and releases the sounds, once.

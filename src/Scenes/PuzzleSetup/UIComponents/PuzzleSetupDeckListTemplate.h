@@ -9,9 +9,10 @@ namespace Zavel::Scenes::PuzzleSetup::UIComponents {
 // counter and the pager with its inactive page template, in this project's placeholder look.
 UIPuzzleSetupDeckList* BuildPuzzleSetupDeckList(engine::SceneObject& parent, engine::Vec2 position);
 
-// The same in two steps, for a setup whose list is a kind of its own: the list's object, to
-// which the caller adds its component, and then the parts on that component.
+// The same in steps, for a setup whose list and pages are kinds of their own: the list's object,
+// to which the caller adds its component, and then the parts on that component but the page
+// template, which the caller builds in the pager's content (returned) and sets as `scrollItem`.
 engine::SceneObject* PuzzleSetupDeckListRoot(engine::SceneObject& parent, engine::Vec2 position);
-void BuildPuzzleSetupDeckListParts(UIPuzzleSetupDeckList& deckList);
+engine::SceneObject& BuildPuzzleSetupDeckListParts(UIPuzzleSetupDeckList& deckList);
 
 }  // namespace Zavel::Scenes::PuzzleSetup::UIComponents

@@ -83,24 +83,14 @@ void UIPuzzleSetupDeckList::Init(
     engine::SceneObject* content =
         deckScroll->Content() ? &deckScroll->Content()->Owner() : scrollItem->Owner().Parent();
     std::vector<engine::RectTransform*> pages;
+    const PageLocks locks{isUnlockedSceneCard1, isUnlockedSceneCard2, isUnlockedProp1,
+                          isUnlockedSupport};
     for (const StageInfoUserDeck& deck : deckList) {
         engine::SceneObject* made = engine::SceneObject::Instantiate(scrollItem->Owner(), content);
         made->SetActive(true);
-        auto* page = made->GetComponent<UIPuzzleSetupDeck>();
-        page->Init(
-            isUnlockedSceneCard1, isUnlockedSceneCard2, isUnlockedProp1, isUnlockedSupport,
-            [self](SettingViewType viewType, int slotNo) {
-                if (self) {
-                    self->onClickDeck(viewType, slotNo);
-                }
-            },
-            [self](const std::string& charaCardId) {
-                if (self) {
-                    self->clickSupportCard(charaCardId);
-                }
-            });
+        auto* page = made->GetComponent<UIPuzzleSetupDeckPage>();
+        initPage(*page, locks);
         page->UpdateViewDeck(deck, checker);
-        page->SetCanPlayStage(canPlayStage(deck));
         uiDeckList.push_back(page);
         pages.push_back(&page->PageRect());
     }
@@ -133,8 +123,25 @@ std::string UIPuzzleSetupDeckList::SelectCharaCardId() const {
     return card ? card->charaCardId : std::string();
 }
 
-bool UIPuzzleSetupDeckList::canPlayStage(const StageInfoUserDeck&) const {
-    return true;
+void UIPuzzleSetupDeckList::initPage(UIPuzzleSetupDeckPage& page, const PageLocks& locks) {
+    auto* deck = dynamic_cast<UIPuzzleSetupDeck*>(&page);
+    if (!deck) {
+        throw std::logic_error("the stage map's deck carousel needs its own page template");
+    }
+    engine::Ref<UIPuzzleSetupDeckList> self = this;
+    deck->Init(
+        locks.isUnlockedSceneCard1, locks.isUnlockedSceneCard2, locks.isUnlockedProp1,
+        locks.isUnlockedSupport,
+        [self](SettingViewType viewType, int slotNo) {
+            if (self) {
+                self->onClickDeck(viewType, slotNo);
+            }
+        },
+        [self](const std::string& charaCardId) {
+            if (self) {
+                self->clickSupportCard(charaCardId);
+            }
+        });
 }
 
 int UIPuzzleSetupDeckList::SelectDeckIndex() const {

@@ -24,9 +24,11 @@ namespace Zavel::Common::UIComponents::UIText {
 class UIText;
 }
 
-namespace Zavel::Scenes::PuzzleSetup::UIComponents {
+namespace Zavel::Scenes::Common::PuzzleSetup {
+class UIPuzzleSetupDeckPage;
+}
 
-class UIPuzzleSetupDeck;
+namespace Zavel::Scenes::PuzzleSetup::UIComponents {
 
 // The setup's deck carousel: a page per deck, paged by drag or by the arrows, with the support
 // slot shared by every page. Paging drops the support; its price goes back to the cost checker.
@@ -37,6 +39,7 @@ public:
     using SupportListResponse = Zavel::Common::Network::Http::Protocol::SupportListResponse;
     using SupportData = SupportListResponse::SupportData;
     using SettingViewType = Zavel::Scenes::DeckEdit::SettingViewType;
+    using UIPuzzleSetupDeckPage = Zavel::Scenes::Common::PuzzleSetup::UIPuzzleSetupDeckPage;
     using TransitionToDeckScene = std::function<void(SettingViewType viewType, int slotNo)>;
 
     // The page of the deck numbered `deckNo`: exactly one deck should carry it. Otherwise the
@@ -69,36 +72,45 @@ public:
     // Shows the mascot figure on the page shown and hides it on the others.
     void InitActiveFuboAnimation();
 
-    const std::vector<engine::Ref<UIPuzzleSetupDeck>>& DeckPages() const { return uiDeckList; }
+    const std::vector<engine::Ref<UIPuzzleSetupDeckPage>>& DeckPages() const { return uiDeckList; }
 
     // Template.
     engine::Ref<Zavel::Common::UIComponents::UIText::UIText> deckNameText;
     engine::Ref<Zavel::Common::UIComponents::UIPageScrollRect> deckScroll;
-    engine::Ref<UIPuzzleSetupDeck> scrollItem;
+    // The stage map's page (`UIPuzzleSetupDeck`) unless a setup sets its own pages up.
+    engine::Ref<UIPuzzleSetupDeckPage> scrollItem;
     engine::Ref<Zavel::Common::UIComponents::UIButton> prevDeckButton;
     engine::Ref<Zavel::Common::UIComponents::UIButton> nextDeckButton;
     engine::Ref<engine::SceneObject> freeSupportRoot;
     engine::Ref<Zavel::Common::UIComponents::UIText::UIText> freeSupportCountText;
 
 protected:
+    // The slot locks every page is set up with.
+    struct PageLocks {
+        bool isUnlockedSceneCard1 = false;
+        bool isUnlockedSceneCard2 = false;
+        bool isUnlockedProp1 = false;
+        bool isUnlockedSupport = false;
+    };
+
     void OnCloned(const engine::CloneMap& map) override;
-    // Whether a deck can play the stage; every deck can unless a setup says otherwise. A page
-    // whose deck cannot is marked.
-    virtual bool canPlayStage(const StageInfoUserDeck& deck) const;
+    // Sets up a page made from the template, before it draws its deck.
+    virtual void initPage(UIPuzzleSetupDeckPage& page, const PageLocks& locks);
     // After every page change the list has taken in.
     virtual void onChangeTopDeck() {}
+    // A page's ways out: a slot's tap into deck edit, and a tap on its support slot.
+    void onClickDeck(SettingViewType viewType, int slotNo);
+    void clickSupportCard(const std::string& charaCardId);
 
 private:
     void onClickPrevDeck();
     void onClickNextDeck();
     void onChangePage();
     void changeActiveFubo();
-    void onClickDeck(SettingViewType viewType, int slotNo);
-    void clickSupportCard(const std::string& charaCardId);
     void openSupportSelectPopup();
     void selectedSupportChara(const std::optional<SupportData>& selectedSupportData);
 
-    std::vector<engine::Ref<UIPuzzleSetupDeck>> uiDeckList;
+    std::vector<engine::Ref<UIPuzzleSetupDeckPage>> uiDeckList;
     PuzzleType puzzleType{};
     std::string stagemapId;
     std::vector<StageInfoUserDeck> deckList;

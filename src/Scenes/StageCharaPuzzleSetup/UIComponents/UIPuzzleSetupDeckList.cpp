@@ -1,8 +1,10 @@
 #include "Scenes/StageCharaPuzzleSetup/UIComponents/UIPuzzleSetupDeckList.h"
 
 #include <optional>
+#include <stdexcept>
 #include <utility>
 
+#include "Scenes/StageCharaPuzzleSetup/UIComponents/UIPuzzleSetupDeck.h"
 #include "engine/core/scene_object.h"
 
 namespace Zavel::Scenes::StageCharaPuzzleSetup::UIComponents {
@@ -13,7 +15,7 @@ void UIPuzzleSetupDeckList::Init(
     std::int32_t freeSupportCount, bool isUnlockedSupport,
     Zavel::Scenes::Common::PuzzleSetup::PuzzleCostMoneyChecker& costChecker,
     std::function<void(bool)> updateHeader, IsValidCharaCardAtStage isValid,
-    std::function<void()> onChangeTop, TransitionToDeckScene transition,
+    std::function<void()> onChangeTop, TransitionToDeckView transition,
     Zavel::Common::Utility::LoadChecker* checker) {
     isValidCharaCardAtStage = std::move(isValid);
     changeTopDeck = std::move(onChangeTop);
@@ -23,7 +25,12 @@ void UIPuzzleSetupDeckList::Init(
         PuzzleType::stagechara, std::string(), decks, StartPageOf(decks, currentDeckNo),
         isUnlockedSceneCard1, isUnlockedSceneCard2, isUnlockedProp1, freeSupportCount,
         isUnlockedSupport, std::nullopt, costChecker, std::move(updateHeader),
-        std::move(transition), checker);
+        [transition = std::move(transition)](SettingViewType viewType, int) {
+            if (transition) {
+                transition(viewType);
+            }
+        },
+        checker);
     disabledCharaCardMessage->SetActive(!decks.empty() && !IsSelectDeckValid());
 }
 
@@ -31,9 +38,27 @@ bool UIPuzzleSetupDeckList::IsSelectDeckValid() const {
     return isValidCharaCardAtStage && isValidCharaCardAtStage(SelectCharaCardId());
 }
 
-bool UIPuzzleSetupDeckList::canPlayStage(const StageInfoUserDeck& deck) const {
-    return isValidCharaCardAtStage &&
-           isValidCharaCardAtStage(deck.characterData ? deck.characterData->charaCardId : "");
+void UIPuzzleSetupDeckList::initPage(UIPuzzleSetupDeckPage& page, const PageLocks& locks) {
+    auto* deck = dynamic_cast<UIPuzzleSetupDeck*>(&page);
+    if (!deck) {
+        throw std::logic_error("the character stage's deck carousel needs its own page template");
+    }
+    engine::Ref<UIPuzzleSetupDeckList> self = this;
+    // The character stage's deck edit opens on a view, not on a slot.
+    deck->Init(
+        locks.isUnlockedSceneCard1, locks.isUnlockedSceneCard2, locks.isUnlockedProp1,
+        locks.isUnlockedSupport,
+        [self](SettingViewType viewType) {
+            if (self) {
+                self->onClickDeck(viewType, 0);
+            }
+        },
+        [self](const std::string& charaCardId) {
+            if (self) {
+                self->clickSupportCard(charaCardId);
+            }
+        },
+        isValidCharaCardAtStage);
 }
 
 void UIPuzzleSetupDeckList::onChangeTopDeck() {

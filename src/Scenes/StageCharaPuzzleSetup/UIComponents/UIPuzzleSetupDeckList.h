@@ -9,13 +9,14 @@
 
 namespace Zavel::Scenes::StageCharaPuzzleSetup::UIComponents {
 
-// The character stage's deck carousel: every deck of the player shows, whatever its card, but
-// only one led by the stage's card can start; the others' pages are marked, and the popup hears
-// of every page change to follow the deck shown.
+// The character stage's deck carousel of its own pages (`UIPuzzleSetupDeck`): every deck of the
+// player shows, whatever its card, but only one led by the stage's card can start; the others'
+// pages are marked, and the popup hears of every page change to follow the deck shown.
 class UIPuzzleSetupDeckList
     : public Zavel::Scenes::PuzzleSetup::UIComponents::UIPuzzleSetupDeckList {
 public:
     using IsValidCharaCardAtStage = std::function<bool(const std::string& charaCardId)>;
+    using TransitionToDeckView = std::function<void(SettingViewType viewType)>;
 
     // Built once, while the popup is still hidden, on the page of the deck numbered
     // `currentDeckNo` (the first page, reported, when not exactly one deck has it). The cost
@@ -26,7 +27,7 @@ public:
               Zavel::Scenes::Common::PuzzleSetup::PuzzleCostMoneyChecker& puzzleCostMoneyChecker,
               std::function<void(bool)> updateHeaderDrawMoney,
               IsValidCharaCardAtStage isValidCharaCardAtStage, std::function<void()> changeTopDeck,
-              TransitionToDeckScene transitionToDeckScene,
+              TransitionToDeckView transitionToDeckScene,
               Zavel::Common::Utility::LoadChecker* checker);
 
     // Whether the deck of the page shown can play the stage.
@@ -38,7 +39,7 @@ public:
 
 protected:
     void OnCloned(const engine::CloneMap& map) override;
-    bool canPlayStage(const StageInfoUserDeck& deck) const override;
+    void initPage(UIPuzzleSetupDeckPage& page, const PageLocks& locks) override;
     void onChangeTopDeck() override;
 
 private:
