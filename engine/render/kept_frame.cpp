@@ -1,5 +1,9 @@
 #include "engine/render/kept_frame.h"
 
+#include <cstddef>
+
+#include "engine/render/draw_list.h"
+
 namespace engine {
 
 void KeepFrame(const DrawList& frame, DrawList& kept) {

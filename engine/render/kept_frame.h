@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/render/draw_list.h"
-
 namespace engine {
+
+struct DrawList;
 
 // Makes `kept` a copy of a presented frame on the storage of the frame it held before, as a
 // backend keeps the last one: a frame like the last allocates nothing, however its commands
