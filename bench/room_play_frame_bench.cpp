@@ -52,11 +52,14 @@ struct RoomOfFour : MultiRoomFixture {
     }
     static constexpr int kBlocks = 150;
     // Another member reports a little score, and the room's answer is given the time to come
-    // back over loopback before the frame that applies it.
+    // back over loopback before the frame that applies it. The scripted member's client writes
+    // its report in the frame after it is sent, a frame of its own here: the room's members
+    // play in other programs, so what that writing costs is no part of the player's frame.
     void ReportFromOther(std::size_t n) {
         Protocol::PuzzleDataSendProtocol report;
         report.score = 1;
         others[n % others.size()]->SendData(WebSocketAPI::puzzle_data, report);
+        Frame();
         std::this_thread::sleep_for(std::chrono::milliseconds(3));
     }
 

@@ -30,7 +30,8 @@ void ParticleSystemRenderer::Emit(DrawList& out) const {
     }
     Color tint = Tint();
     DrawCommand& command = BeginCommand(out, *camera);
-    command.vertices.reserve(system->Particles().size() * 6);
+    // Not reserved to the count: while the particles grow, that would move the vertices to a
+    // new block every frame, where inserting doubles the storage when it runs out.
     for (const Particle& p : system->Particles()) {
         float hw = w * p.size * 0.5f, hh = h * p.size * 0.5f;
         auto at = [&](float dx, float dy) {

@@ -6,9 +6,10 @@ namespace engine {
 
 void DrawList::Clear() {
     clearColor = Color::Black();
-    for (DrawCommand& command : commands) {
-        command.vertices.clear();
-        spare.push_back(std::move(command.vertices));
+    // Last first, so that Add hands out the first command's storage first.
+    for (auto command = commands.rbegin(); command != commands.rend(); ++command) {
+        command->vertices.clear();
+        spare.push_back(std::move(command->vertices));
     }
     commands.clear();
 }

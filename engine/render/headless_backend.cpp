@@ -1,9 +1,11 @@
 #include "engine/render/headless_backend.h"
 
+#include "engine/render/kept_frame.h"
+
 namespace engine {
 
 void HeadlessBackend::Present(const DrawList& list) {
-    last = list;
+    KeepFrame(list, last);
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/render/software_backend.h"
 
+#include "engine/render/kept_frame.h"
 #include "engine/render/render_error.h"
 #include "engine/render/screen.h"
 #include "engine/render/software_rasterizer.h"
@@ -8,8 +9,7 @@
 namespace engine {
 
 void SoftwareBackend::Present(const DrawList& list) {
-    presented.clearColor = list.clearColor;
-    presented.commands = list.commands;
+    KeepFrame(list, presented);
     presentedWidth = std::max(0, Screen::Width());
     presentedHeight = std::max(0, Screen::Height());
     drawn = false;

@@ -28,7 +28,7 @@ public:
     void SaveScreenshot(const std::string& path) const;
 
 private:
-    // Its commands copy-assigned each frame, so a steady frame reuses the storage of the last.
+    // Kept by KeepFrame, on the storage of the frames before.
     DrawList presented;
     int presentedWidth = 0, presentedHeight = 0;
     mutable bool drawn = true;

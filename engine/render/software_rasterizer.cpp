@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 
 #include "engine/render/mask_coverage.h"
 #include "engine/render/raster_triangle.h"
@@ -25,6 +27,10 @@ using raster::ToByte;
 // whole run at a time in plain loops the compiler turns into vector code. Each lane does the
 // same float operations in the same order as one pixel on its own would, so the bytes match.
 constexpr int kRun = 64;
+
+// An RGBA pixel's alpha byte, all ones, in a word read from its four bytes.
+constexpr std::uint32_t kOpaqueAlphaWord =
+    std::endian::native == std::endian::little ? 0xff000000u : 0x000000ffu;
 
 // A value per byte of a channel.
 using ChannelTable = std::array<float, 256>;
@@ -88,6 +94,11 @@ public:
     std::uint8_t visibleCoverage = 1;                     // the coverage value that is drawn
 
 private:
+    // What a pixel of a single-coloured textured triangle does, by its texel's alpha byte:
+    // nothing, take the texel's colour bytes as they are, take them through the opaque
+    // tables, or blend.
+    enum class Kind : std::uint8_t { Hidden, Copied, Opaque, Blended };
+
     // The sampled colour times the vertex colour, toned towards grey.
     Rgba Finish(Rgba s, const Color& tint) const {
         s.r *= tint.r, s.g *= tint.g, s.b *= tint.b, s.a *= tint.a;
@@ -271,6 +282,27 @@ private:
         Tint(a.color);
         const TexelGrid grid = Grid();
         const float tone = grey;
+        const auto each = [&](auto&& pixel) {
+            return [&, pixel](int y, int x, int n, const std::int32_t* columns,
+                              const std::int32_t* rows) {
+                EachDrawn(y, x, n,
+                          [&](int i, std::uint8_t* d) { pixel(grid.At(columns[i], rows[i]), d); });
+            };
+        };
+        switch (SoleKind(spans)) {
+            case Kind::Hidden:
+                return;
+            case Kind::Copied:
+                // Every texel opaque and kept as it is: a word copied, its alpha set.
+                return Cells(spans, a, b, c, each([](const std::uint8_t* t, std::uint8_t* d) {
+                                 std::uint32_t word;
+                                 std::memcpy(&word, t, 4);
+                                 word |= kOpaqueAlphaWord;
+                                 std::memcpy(d, &word, 4);
+                             }));
+            default:
+                break;
+        }
         auto draw = [&](int y, int x, int n, const std::int32_t* columns,
                         const std::int32_t* rows) {
             EachDrawn(y, x, n, [&](int i, std::uint8_t* d) {
@@ -292,17 +324,49 @@ private:
                 }
             });
         };
-        // A sprite's quad has a corner at uv 0 in each of its triangles.
+        Cells(spans, a, b, c, draw);
+    }
+
+    // A sprite's quad has a corner at uv 0 in each of its triangles.
+    template <class Run>
+    void Cells(const raster::TriangleSpans& spans, const Vertex& a, const Vertex& b,
+               const Vertex& c, Run&& run) const {
         switch (SkippedWeight(a, b, c)) {
             case 0:
-                return Cells<0>(spans, a, b, c, draw);
+                return Cells<0>(spans, a, b, c, run);
             case 1:
-                return Cells<1>(spans, a, b, c, draw);
+                return Cells<1>(spans, a, b, c, run);
             case 2:
-                return Cells<2>(spans, a, b, c, draw);
+                return Cells<2>(spans, a, b, c, run);
             default:
-                return Cells<3>(spans, a, b, c, draw);
+                return Cells<3>(spans, a, b, c, run);
         }
+    }
+
+    // What every texel of the texture does under the tables, when that is one thing and the
+    // triangle has pixels enough to pay for looking (Kind::Blended: not known).
+    Kind SoleKind(const raster::TriangleSpans& spans) {
+        const std::size_t texelCount = static_cast<std::size_t>(texWidth) * texHeight;
+        if (!alphasSeen && spans.area / 2 < static_cast<float>(texelCount)) {
+            return Kind::Blended;
+        }
+        if (!alphasSeen) {
+            alphasSeen = true;
+            alphas.fill(false);
+            for (std::size_t i = 0; i < texelCount; ++i) {
+                alphas[texels[i * 4 + 3]] = true;
+            }
+        }
+        if (!soleKind) {
+            std::optional<Kind> sole;
+            for (std::size_t i = 0; i < 256 && sole != Kind::Blended; ++i) {
+                if (alphas[i]) {
+                    sole = sole.value_or(kinds[i]) == kinds[i] ? kinds[i] : Kind::Blended;
+                }
+            }
+            soleKind = sole.value_or(Kind::Hidden);
+        }
+        return *soleKind;
     }
 
     // The first vertex at uv 0 when every vertex lies within a billion pixels of the origin
@@ -354,6 +418,7 @@ private:
             return;
         }
         tablesFilled = true, tablesTint = tint;
+        soleKind.reset();
         const float adds[3] = {add.r, add.g, add.b}, tints[4] = {tint.r, tint.g, tint.b, tint.a};
         // A channel at a time, in loops the compiler turns into vector code: sprites of
         // several tints in one command come here at every change of tint.
@@ -381,11 +446,6 @@ private:
         }
     }
 
-    // What a pixel of a single-coloured textured triangle does, by its texel's alpha byte:
-    // nothing, take the texel's colour bytes as they are, take them through the opaque
-    // tables, or blend.
-    enum class Kind : std::uint8_t { Hidden, Copied, Opaque, Blended };
-
     int width, height;
     std::uint8_t* pixels;
     raster::Bounds bounds;
@@ -394,6 +454,11 @@ private:
     std::array<ChannelTable, 4> tinted;
     std::array<std::array<std::uint8_t, 256>, 3> opaque;
     std::array<Kind, 256> kinds;
+    // Which alpha bytes the texture holds, once looked at, and what they all do under the
+    // tables as they stand (none: not worked out).
+    std::array<bool, 256> alphas;
+    bool alphasSeen = false;
+    std::optional<Kind> soleKind;
     Color tablesTint;
     bool tablesFilled = false;
 };

@@ -96,6 +96,67 @@ DrawList MasksInARow(int width, int height) {
     return list;
 }
 
+// Textures whose texels all do one thing, stretched over more pixels than they have texels:
+// opaque ones kept as they are (turned, through a mask and its outside), tinted, toned or
+// flashed; a wholly clear one; and, drawn last, one with a single clear texel among opaque
+// ones.
+DrawList OneKindTextures(int width, int height) {
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    std::mt19937 random(3);
+    auto texture = [&](std::uint8_t alpha) {
+        auto t = std::make_shared<Texture>(9, 7);
+        std::vector<std::uint8_t>& pixels = t->MutablePixels();
+        for (std::size_t p = 0; p < pixels.size(); ++p) {
+            pixels[p] = p % 4 == 3 ? alpha : static_cast<std::uint8_t>(random());
+        }
+        return t;
+    };
+    const TexturePtr opaque = texture(255), clear = texture(0), holed = texture(255);
+    holed->MutablePixels()[4 * 20 + 3] = 0;
+    const auto quad = [&](DrawCommand& command, float x0, float y0, float x1, float y1, Color color,
+                          Vec2 turn = {1, 0}) {
+        const Vec2 centre{(x0 + x1) / 2, (y0 + y1) / 2};
+        auto at = [&](float x, float y, float u, float v) {
+            const float dx = x - centre.x, dy = y - centre.y;
+            return Vertex{
+                {centre.x + dx * turn.x - dy * turn.y, centre.y + dx * turn.y + dy * turn.x},
+                {u, v},
+                color};
+        };
+        const Vertex bl = at(x0, y0, 0, 0), br = at(x1, y0, 1, 0), tr = at(x1, y1, 1, 1),
+                     tl = at(x0, y1, 0, 1);
+        command.vertices.insert(command.vertices.end(), {bl, br, tr, tr, tl, bl});
+    };
+    DrawList list;
+    // Texel edges on pixel centres: a cell's choice there rests on the last bit.
+    list.Add(opaque);
+    quad(list.commands.back(), 0.5f, 0.5f, 9 * 16 + 0.5f, 7 * 16 + 0.5f, Color::White());
+    list.Add(opaque);
+    quad(list.commands.back(), w * 0.2f, h * 0.1f, w * 0.9f, h * 0.8f, Color::White(),
+         {0.8f, 0.6f});
+    list.Add(clear);
+    quad(list.commands.back(), 0, 0, w, h, Color::White());
+    list.Add(opaque);
+    quad(list.commands.back(), w * 0.1f, 0, w * 0.6f, h * 0.6f, {0.5f, 1, 0.8f, 1});
+    list.Add(opaque, std::nullopt, 0.5f, {0.2f, 0, 0.1f, 0});
+    quad(list.commands.back(), w * 0.4f, h * 0.3f, w, h * 0.9f, Color::White());
+    auto mask = std::make_shared<DrawMask>();
+    mask->parts.push_back({nullptr,
+                           {{{w * 0.1f, h * 0.1f}, {0, 0}, Color::White()},
+                            {{w * 0.9f, h * 0.3f}, {1, 0}, Color::White()},
+                            {{w * 0.4f, h * 0.9f}, {0, 1}, Color::White()}},
+                           0.5f});
+    list.Add(opaque).mask = mask;
+    quad(list.commands.back(), 0, 0, w, h, Color::White(), {0.6f, -0.8f});
+    auto outside = std::make_shared<DrawMask>(*mask);
+    outside->visibleInside = false;
+    list.Add(opaque).mask = outside;
+    quad(list.commands.back(), 0, 0, w * 0.5f, h, Color::White());
+    list.Add(holed);
+    quad(list.commands.back(), 0, h * 0.5f, w * 0.7f, h, Color::White());
+    return list;
+}
+
 TEST(SoftwareRasterizerTest, DrawsEveryPrimitiveAsThePerPixelShadingDoes) {
     const struct {
         const char* what;
@@ -107,6 +168,7 @@ TEST(SoftwareRasterizerTest, DrawsEveryPrimitiveAsThePerPixelShadingDoes) {
         {"scatter", 160, 120, Scatter(160, 120, 1)},
         {"scatter, another seed", 97, 211, Scatter(97, 211, 2)},
         {"masks in a row", 90, 70, MasksInARow(90, 70)},
+        {"textures of one kind", 160, 120, OneKindTextures(160, 120)},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.what);
