@@ -1,4 +1,4 @@
-#include <boost/asio/dispatch.hpp>
+#include <boost/asio/post.hpp>
 
 #include <algorithm>
 #include <exception>
@@ -77,10 +77,13 @@ void MultiplayerConnection::OnMessage() {
 }
 
 void MultiplayerConnection::Send(engine::Bytes frame) {
-    boost::asio::dispatch(socket.get_executor(),
-                          [self = shared_from_this(), frame = std::move(frame)]() mutable {
-                              self->Queue(std::move(frame));
-                          });
+    // Posted, never run at once, even on this connection's own strand: the room sends under
+    // the hub's lock, and the strand keeps posts in order, so every member reads the room's
+    // messages in the order the room sent them.
+    boost::asio::post(socket.get_executor(),
+                      [self = shared_from_this(), frame = std::move(frame)]() mutable {
+                          self->Queue(std::move(frame));
+                      });
 }
 
 void MultiplayerConnection::Queue(engine::Bytes frame) {
