@@ -16,7 +16,7 @@ namespace localserver {
 // before it returns, so this changes nothing a killed server keeps.
 class LogCheckpointer {
 public:
-    // A log this long is copied; about a second of calls at full speed.
+    // A log this long is copied: some 570 title calls, of about seven frames each.
     static constexpr std::int64_t kDueFrames = 4000;
     // A copy fallen this far behind is done by the caller, which waits for the one under way.
     static constexpr std::int64_t kOverdueFrames = kDueFrames * 3 / 2;
