@@ -28,12 +28,12 @@
 #include "Common/Network/WebSocket/Protocol/RoomEnterSendProtocol.h"
 #include "Common/Network/WebSocket/WebSocketClient.h"
 #include "Common/Network/WebSocket/WebSocketUrl.h"
+#include "bench/server/room_entry.h"
 #include "engine/core/log.h"
 #include "engine/testing/harness.h"
 #include "loopback_game.h"
 #include "tests/support/loopback_tls.h"
 #include "tests/support/loopback_web_socket_server.h"
-#include "tools/localserver/json_text.h"
 
 namespace {
 
@@ -99,33 +99,6 @@ void BM_WebSocketFramesThroughClient(benchmark::State& state) {
 }
 BENCHMARK(BM_WebSocketFramesThroughClient)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
-// A new player of the server's own, made straight through its game API, and its entry token.
-std::string NewPlayersEntryToken(localserver::GameApi& api) {
-    namespace Json = Zavel::Common::Json;
-    const auto response = [](const localserver::GameApi::Result& result) {
-        const Json::JsonObject answer = localserver::ReadJsonObject(result.answerJson);
-        const Json::JsonValue* found = answer.Find("response");
-        return found != nullptr && found->As<Json::JsonObject>() != nullptr
-                   ? *found->As<Json::JsonObject>()
-                   : Json::JsonObject{};
-    };
-    const auto text = [](const Json::JsonObject& object, std::string_view key) {
-        const Json::JsonValue* found = object.Find(key);
-        return found != nullptr && found->As<std::string>() != nullptr ? *found->As<std::string>()
-                                                                       : std::string();
-    };
-    Json::JsonObject common;
-    const std::string deviceId =
-        text(response(api.Handle("user/first", common, {}, "")), "deviceId");
-    common.members.emplace_back("deviceId", Json::JsonValue(deviceId));
-    Json::JsonObject body;
-    body.members.emplace_back("deviceId", Json::JsonValue(deviceId));
-    const std::string token =
-        text(response(api.Handle("user/registration", common, body, "")), "token");
-    common.members.emplace_back("token", Json::JsonValue(token));
-    return text(response(api.Handle("multi/entry", common, {}, "")), "token");
-}
-
 // Four members matched by the local game server's endpoint, entered in one room and past its
 // handshake; each counts the puzzle_info answers it has read.
 class RoomOfFourOnEndpoint {
@@ -135,7 +108,7 @@ public:
     explicit RoomOfFourOnEndpoint(bench::LoopbackGame& gameValue) : game(gameValue) {
         int matched = 0, ready = 0, started = 0;
         for (int i = 0; i < kMembers; ++i) {
-            const std::string token = NewPlayersEntryToken(game.server.Api());
+            const std::string token = bench::NewPlayersEntryToken(game.server.Api());
             members.push_back(std::make_unique<WebSocketClient>(
                 WebSocketUrl::Matching({"127.0.0.1", game.server.Port(), {}}, token), nullptr,
                 nullptr, false, engine::TlsTrust{game.server.Keys().caFile.string()}));

@@ -4,6 +4,9 @@
 
 #include <atomic>
 #include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "engine/net/web_socket.h"
 #include "src/Common/Json/JsonConverter.h"
@@ -151,10 +154,15 @@ public:
         callbacks.onMessages = [this](engine::WebSocketSegments segments) {
             std::lock_guard lock(mutex);
             for (const auto& segment : segments) {
-                WebSocketDataAnalyzer::AnalyzeReceiveData(
-                    segment, [&](std::string_view name, std::string_view json) {
+                // A frame may run on into the next piece, as the server joins queued frames
+                // into one message: its start is kept.
+                pending.insert(pending.end(), segment.begin(), segment.end());
+                const std::size_t taken = WebSocketDataAnalyzer::AnalyzeReceiveData(
+                    pending, [&](std::string_view name, std::string_view json) {
                         received.emplace_back(name, json);
                     });
+                pending.erase(pending.begin(),
+                              pending.begin() + static_cast<std::ptrdiff_t>(taken));
             }
         };
         socket = std::make_unique<engine::WebSocket>(
@@ -186,11 +194,32 @@ public:
         EXPECT_TRUE(arrived) << name;
         return body;
     }
+    // The bodies of the next `count` messages of that name, waited for.
+    std::vector<std::string> AwaitAll(std::string_view name, std::size_t count) {
+        std::vector<std::string> bodies;
+        const bool arrived = engine::loopback::WaitUntil(
+            [&] {
+                std::lock_guard lock(mutex);
+                for (auto it = received.begin(); it != received.end();) {
+                    if (it->first == name && bodies.size() < count) {
+                        bodies.push_back(std::move(it->second));
+                        it = received.erase(it);
+                    } else {
+                        ++it;
+                    }
+                }
+                return bodies.size() == count;
+            },
+            30);
+        EXPECT_TRUE(arrived) << bodies.size() << " of " << count << " " << name;
+        return bodies;
+    }
 
 private:
     std::atomic<bool> connected = false;
     std::mutex mutex;
     std::vector<std::pair<std::string, std::string>> received;
+    engine::Bytes pending;
     std::unique_ptr<engine::WebSocket> socket;
 };
 
@@ -341,6 +370,63 @@ TEST(MultiplayerLoadTest, OnePlayersIdleSocketsLeaveAFreshClientAnswered) {
     Device newcomer;
     const Reply reply = fresh.Send("user/first", fresh.Seal(newcomer.NextCommonJson(), "{}"), 1);
     EXPECT_EQ(reply.status, 200) << static_cast<int>(reply.failure);
+}
+
+// The room's total score in a puzzle_info body.
+std::int64_t RoomTotalScoreIn(const std::string& body) {
+    const std::string key = R"("totalScore":)";
+    const std::size_t at = body.find(key);
+    return at == std::string::npos ? -1 : std::stoll(body.substr(at + key.size()));
+}
+
+// Four members who report at once, each from its own socket's thread: the room takes every
+// report once and every member reads every state it sent, in order, however many the server
+// queued into one message.
+TEST_F(MultiplayerTest, ReportsSentAtOnceByEveryMemberReachEveryMemberInOrder) {
+    constexpr int kMembers = 4;
+    constexpr int kReports = 60;
+    std::vector<std::string> tokens;
+    std::vector<std::unique_ptr<Member>> room;
+    for (int i = 0; i < kMembers; ++i) {
+        Device device = client.SignUp();
+        tokens.push_back(EntryToken(client, device));
+        room.push_back(std::make_unique<Member>(*server, tokens.back(), server->Port()));
+        room.back()->Send(WebSocketAPI::matching);
+    }
+    for (auto& member : room) {
+        member->Await("matching_done");
+        member->Send(WebSocketAPI::room_enter);
+        member->Send(WebSocketAPI::puzzle_start_request);
+    }
+    for (auto& member : room) {
+        member->Await("puzzle_start_ready");
+        member->Send(WebSocketAPI::puzzle_start_ready_ack);
+    }
+    for (auto& member : room) {
+        member->Await("puzzle_start");
+        EXPECT_EQ(RoomTotalScoreIn(member->Await("puzzle_info")), 0);
+    }
+    const std::string report =
+        R"({"score":1,"feverPoint":0,"bigFuboHit":0,"supportData":{"charaCardId":null,"size":0}})";
+    std::vector<std::thread> senders;
+    for (auto& member : room) {
+        senders.emplace_back([&member, &report] {
+            for (int r = 0; r < kReports; ++r) {
+                member->Send(WebSocketAPI::puzzle_data, report);
+            }
+        });
+    }
+    for (auto& sender : senders) {
+        sender.join();
+    }
+    for (auto& member : room) {
+        const std::vector<std::string> states =
+            member->AwaitAll("puzzle_info", kMembers * kReports);
+        ASSERT_EQ(states.size(), std::size_t{kMembers * kReports});
+        for (std::size_t i = 0; i < states.size(); ++i) {
+            EXPECT_EQ(RoomTotalScoreIn(states[i]), static_cast<std::int64_t>(i + 1)) << i;
+        }
+    }
 }
 
 }  // namespace

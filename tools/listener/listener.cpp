@@ -7,7 +7,14 @@ using tcp = asio::ip::tcp;
 using ErrorCode = boost::system::error_code;
 
 Listener::Listener(asio::io_context& io, ListenerOptions options, MakeSession makeSession)
-    : options(std::move(options)), makeSession(std::move(makeSession)), acceptor(io), retry(io) {
+    : Listener(io.get_executor(), std::move(options), std::move(makeSession)) {}
+
+Listener::Listener(const asio::any_io_executor& executor, ListenerOptions options,
+                   MakeSession makeSession)
+    : options(std::move(options)),
+      makeSession(std::move(makeSession)),
+      acceptor(executor),
+      retry(executor) {
     const tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), this->options.port);
     acceptor.open(endpoint.protocol());
     acceptor.set_option(tcp::acceptor::reuse_address(true));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <boost/asio/any_io_executor.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/steady_timer.hpp>
@@ -40,13 +41,17 @@ struct ListenerOptions {
 
 // Accepts TCP connections on loopback and hands each socket, with TCP_NODELAY set, to
 // `makeSession`, which starts it. A failed accept never ends the loop: it waits and accepts
-// again. Start, Stop and LiveSessions run on the I/O thread (Start may also run before it).
+// again. Start, Stop and LiveSessions run on its executor (Start may also run before it runs).
 class Listener {
 public:
     using MakeSession =
         std::function<std::shared_ptr<Session>(boost::asio::ip::tcp::socket socket)>;
 
-    // Binds and listens at once; throws boost::system::system_error when it cannot.
+    // Binds and listens at once; throws boost::system::system_error when it cannot. Its own
+    // work runs on `executor`, which must run one handler at a time (a strand, or an I/O
+    // context run by one thread).
+    Listener(const boost::asio::any_io_executor& executor, ListenerOptions options,
+             MakeSession makeSession);
     Listener(boost::asio::io_context& io, ListenerOptions options, MakeSession makeSession);
     Listener(const Listener&) = delete;
     Listener& operator=(const Listener&) = delete;

@@ -88,6 +88,7 @@ ServedRequest Endpoint::Handle(const IncomingRequest& request) {
 }
 
 void Endpoint::Record(LoggedRequest entry) {
+    std::lock_guard lock(recording);
     if (onRequest) {
         onRequest(entry);
     }

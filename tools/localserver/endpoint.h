@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <mutex>
 
 #include "tools/localserver/fault_table.h"
 #include "tools/localserver/game_api.h"
@@ -28,7 +29,8 @@ public:
     // answers (its costliest work: the key's RSA, the ciphers, the compression) on several
     // threads at once, while the game API runs one call at a time.
     ServedRequest Handle(const IncomingRequest& request);
-    // Logs a request that Handle served; the server's thread does so before the answer goes.
+    // Logs a request that Handle served, before the answer goes; from any thread, one entry
+    // at a time.
     void Record(LoggedRequest entry);
 
 private:
@@ -39,6 +41,7 @@ private:
     FaultTable& faults;
     RequestLog& log;
     std::function<void(const LoggedRequest&)> onRequest;
+    std::mutex recording;
 };
 
 }  // namespace localserver

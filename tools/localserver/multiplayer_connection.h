@@ -8,6 +8,7 @@
 #include <chrono>
 #include <deque>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 #include "engine/crypto/bytes.h"
@@ -26,13 +27,15 @@ namespace localserver {
 class MultiplayerConnection : public MultiplayerPeer,
                               public std::enable_shared_from_this<MultiplayerConnection> {
 public:
-    MultiplayerConnection(TlsStream& stream, MultiplayerHub& hub, MultiplayerHub::Player player,
+    MultiplayerConnection(TlsStream& stream, MultiplayerHub& hub, std::mutex& hubMutex,
+                          MultiplayerHub::Player player,
                           std::shared_ptr<listener::Session> connection,
                           const ConnectionLimits& limits);
 
     void Accept(const UpgradeRequest& upgrade);
 
-    // Queued behind what is being written; a client that does not read is let go.
+    // From any thread: queued on the connection's strand behind what is being written; a
+    // client that does not read is let go.
     void Send(engine::Bytes frame) override;
     void Close() override;
 
@@ -41,6 +44,7 @@ private:
     // the connection, and the connection leaves the hub.
     void Read();
     void OnMessage();
+    void Queue(engine::Bytes frame);
     // One message in flight at a time, as the WebSocket stream requires.
     void Write();
     // Ends the connection once the client has been silent for too long, or a frame split over
@@ -52,13 +56,15 @@ private:
     boost::beast::flat_buffer buffer;
     MultiplayerFrames frames;
     MultiplayerHub& hub;
+    std::mutex& hubMutex;
     MultiplayerHub::Player player;
     std::shared_ptr<listener::Session> connection;
     const ConnectionLimits& limits;
     boost::asio::steady_timer idle;
     std::chrono::steady_clock::time_point lastHeard;
     std::optional<std::chrono::steady_clock::time_point> partialSince;
-    std::deque<engine::Bytes> outbox;
+    std::deque<engine::Bytes> outbox;  // behind the message being written
+    engine::Bytes sending;
     bool writing = false;
 };
 

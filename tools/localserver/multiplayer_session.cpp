@@ -17,11 +17,12 @@ constexpr std::size_t kMaxMultiplayerMessage = 1024 * 1024;
 }  // namespace
 
 MultiplayerConnection::MultiplayerConnection(TlsStream& stream, MultiplayerHub& hub,
-                                             MultiplayerHub::Player player,
+                                             std::mutex& hubMutex, MultiplayerHub::Player player,
                                              std::shared_ptr<listener::Session> connection,
                                              const ConnectionLimits& limits)
     : socket(stream),
       hub(hub),
+      hubMutex(hubMutex),
       player(std::move(player)),
       connection(std::move(connection)),
       limits(limits),
@@ -54,10 +55,10 @@ void MultiplayerConnection::Accept(const UpgradeRequest& upgrade) {
 }
 
 void RunMultiplayer(TlsStream& stream, const UpgradeRequest& upgrade, MultiplayerHub& hub,
-                    MultiplayerHub::Player player, std::shared_ptr<listener::Session> connection,
-                    const ConnectionLimits& limits) {
-    std::make_shared<MultiplayerConnection>(stream, hub, std::move(player), std::move(connection),
-                                            limits)
+                    std::mutex& hubMutex, MultiplayerHub::Player player,
+                    std::shared_ptr<listener::Session> connection, const ConnectionLimits& limits) {
+    std::make_shared<MultiplayerConnection>(stream, hub, hubMutex, std::move(player),
+                                            std::move(connection), limits)
         ->Accept(upgrade);
 }
 

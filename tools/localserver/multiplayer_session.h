@@ -6,6 +6,7 @@
 #include <boost/beast/ssl/ssl_stream.hpp>
 
 #include <memory>
+#include <mutex>
 
 #include "tools/listener/listener.h"
 #include "tools/localserver/connection_limits.h"
@@ -21,10 +22,11 @@ using UpgradeRequest = boost::beast::http::request<boost::beast::http::string_bo
 // stream until either side ends. `connection` owns
 // the stream; it is kept alive meanwhile and stopped when the stream cannot be read on, the
 // client sends nothing (no message, no ping) for the limit, or a frame split over messages
-// takes longer than its limit. Kept apart from the HTTP side so that no unit compiles both
-// protocols' operations.
+// takes longer than its limit. The hub is touched under `hubMutex` only, since other
+// connections reach it from other threads. Kept apart from the HTTP side so that no unit
+// compiles both protocols' operations.
 void RunMultiplayer(TlsStream& stream, const UpgradeRequest& upgrade, MultiplayerHub& hub,
-                    MultiplayerHub::Player player, std::shared_ptr<listener::Session> connection,
-                    const ConnectionLimits& limits);
+                    std::mutex& hubMutex, MultiplayerHub::Player player,
+                    std::shared_ptr<listener::Session> connection, const ConnectionLimits& limits);
 
 }  // namespace localserver

@@ -1,3 +1,5 @@
+#include <boost/asio/post.hpp>
+
 #include <algorithm>
 #include <exception>
 #include <utility>
@@ -22,6 +24,7 @@ void MultiplayerConnection::Read() {
         if (error) {
             self->idle.cancel();
             self->connection->Stop();
+            std::lock_guard lock(self->hubMutex);
             self->hub.Leave(self.get(), std::chrono::steady_clock::now());
         } else {
             self->OnMessage();
@@ -52,12 +55,14 @@ void MultiplayerConnection::OnMessage() {
     lastHeard = std::chrono::steady_clock::now();
     const auto data = buffer.cdata();
     try {
+        std::lock_guard lock(hubMutex);
         frames.Receive(engine::ByteView(static_cast<const std::uint8_t*>(data.data()), data.size()),
                        [&](WebSocketAPI api, std::string_view json) {
                            hub.Receive(shared_from_this(), player, api, json, lastHeard);
                        });
     } catch (const std::exception&) {
         connection->Stop();
+        std::lock_guard lock(hubMutex);
         hub.Leave(this, lastHeard);
         return;
     }
@@ -72,6 +77,16 @@ void MultiplayerConnection::OnMessage() {
 }
 
 void MultiplayerConnection::Send(engine::Bytes frame) {
+    // Posted, never run at once, even on this connection's own strand: the room sends under
+    // the hub's lock, and the strand keeps posts in order, so every member reads the room's
+    // messages in the order the room sent them.
+    boost::asio::post(socket.get_executor(),
+                      [self = shared_from_this(), frame = std::move(frame)]() mutable {
+                          self->Queue(std::move(frame));
+                      });
+}
+
+void MultiplayerConnection::Queue(engine::Bytes frame) {
     outbox.push_back(std::move(frame));
     if (outbox.size() > kMaxMultiplayerOutbox) {
         connection->Stop();

@@ -15,13 +15,19 @@ void MultiplayerConnection::Write() {
         return;
     }
     writing = true;
-    socket.async_write(boost::asio::buffer(outbox.front()),
+    // What queued up meanwhile goes as one message, one TLS record and one send instead of one
+    // each: the frames carry their own lengths, and the client reads any number from a message.
+    sending.clear();
+    for (const engine::Bytes& frame : outbox) {
+        sending.insert(sending.end(), frame.begin(), frame.end());
+    }
+    outbox.clear();
+    socket.async_write(boost::asio::buffer(sending),
                        [self = shared_from_this()](const ErrorCode& error, std::size_t) {
                            if (error) {
                                self->connection->Stop();
                                return;
                            }
-                           self->outbox.pop_front();
                            self->Write();
                        });
 }

@@ -31,10 +31,21 @@ void StepMultiplayer(Server::State& s) {
     s.tick.expires_after(kMultiplayerTick);
     s.tick.async_wait([&s](const boost::system::error_code& error) {
         if (!error && !s.stopping) {
-            s.hub.Tick(std::chrono::steady_clock::now());
+            {
+                std::lock_guard lock(s.multiplayerMutex);
+                s.hub.Tick(std::chrono::steady_clock::now());
+            }
             StepMultiplayer(s);
         }
     });
+}
+
+// A connection of its own strand, so that connections read, handle and answer side by side.
+tcp::socket OnOwnStrand(Server::State& s, tcp::socket accepted) {
+    tcp::socket own(asio::make_strand(s.io));
+    const tcp::endpoint local = accepted.local_endpoint();
+    own.assign(local.protocol(), accepted.release());
+    return own;
 }
 
 // The title answer names the bundle list that the content server holds.
@@ -86,8 +97,8 @@ Server::State::State(ServerOptions options)
                                          engine::BytesFromString("multiplayer entry")));
 }
 
-std::size_t Server::State::WorkerCount() {
-    // The game API takes one call at a time; beyond a few workers the rest would only wait.
+std::size_t Server::State::ThreadCount() {
+    // The game API takes one call at a time; beyond a few threads the rest would only wait.
     return std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4);
 }
 
@@ -106,8 +117,9 @@ Server::Server(ServerOptions options) : state(std::make_shared<State>(std::move(
     listening.onAcceptFailure = std::move(state->onAcceptFailure);
     try {
         state->listener.emplace(
-            state->io, std::move(listening), [s = state.get()](tcp::socket socket) {
-                auto connection = std::make_shared<Connection>(std::move(socket), *s);
+            state->strand, std::move(listening), [s = state.get()](tcp::socket socket) {
+                auto connection =
+                    std::make_shared<Connection>(OnOwnStrand(*s, std::move(socket)), *s);
                 connection->Start();
                 return connection;
             });
@@ -117,21 +129,26 @@ Server::Server(ServerOptions options) : state(std::make_shared<State>(std::move(
     }
     // A new session token ends the player's sockets opened with the old one.
     state->api.OnSessionEnded([s = state.get()](std::int32_t userNo) {
-        asio::post(s->io, [s, userNo] { s->sockets.CloseFor(userNo); });
+        std::lock_guard lock(s->multiplayerMutex);
+        s->sockets.CloseFor(userNo);
     });
     state->hub.SetRoomAddress("127.0.0.1", state->listener->Port());
     StepMultiplayer(*state);
     state->listener->Start();
-    state->thread = std::thread([s = state.get()] { s->io.run(); });
+    for (std::size_t i = 0; i < State::ThreadCount(); ++i) {
+        state->threads.emplace_back([s = state.get()] { s->io.run(); });
+    }
 }
 
 Server::~Server() {
-    asio::post(state->io, [s = state.get()] {
+    asio::post(state->strand, [s = state.get()] {
         s->stopping = true;
         s->tick.cancel();
         s->listener->Stop();
     });
-    state->thread.join();
+    for (std::thread& thread : state->threads) {
+        thread.join();
+    }
 }
 
 std::uint16_t Server::Port() const {

@@ -30,16 +30,18 @@ struct ServerOptions {
     GameApi::Clock clock = GameApi::SystemClock;
     std::uint16_t port = 0;  // 0: any free port
     ConnectionLimits limits;
-    // Called on the server's thread after each request has been answered.
+    // Called on one of the server's threads after each request has been handled, one request
+    // at a time, before its answer goes.
     std::function<void(const LoggedRequest&)> onRequest;
-    // Called on the server's thread with each line of what matching and the rooms did.
+    // Called on one of the server's threads, one line at a time, with each line of what
+    // matching and the rooms did.
     std::function<void(const std::string&)> onMultiplayer;
-    // Called on the server's thread when accepting a connection failed (it accepts again
+    // Called on the listener's strand when accepting a connection failed (it accepts again
     // shortly after).
     std::function<void(const std::string&)> onAcceptFailure;
 };
 
-// The local game server: HTTPS on 127.0.0.1, one thread, at most 256 connections, running from
+// The local game server: HTTPS on 127.0.0.1, a few threads, at most 256 connections, running from
 // construction to destruction. Throws std::runtime_error when its keys, fixtures or players
 // database cannot be read or the port cannot be bound.
 class Server {

@@ -1,7 +1,6 @@
 #include "tools/localserver/server_connection.h"
 
-#include <boost/asio/executor_work_guard.hpp>
-#include <boost/asio/post.hpp>
+#include <boost/asio/dispatch.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
@@ -54,6 +53,10 @@ void Connection::Start() {
 }
 
 void Connection::Stop() {
+    asio::dispatch(stream.get_executor(), [self = shared_from_this()] { self->Close(); });
+}
+
+void Connection::Close() {
     timer.cancel();
     beast::get_lowest_layer(stream).close();
 }
@@ -127,20 +130,15 @@ void Connection::OnRead(const ErrorCode& error) {
         WriteWhenDue(std::move(*content), keepAlive);
         return;
     }
-    // Handled on a worker; logged and answered back on this connection's thread.
-    asio::post(server.workers, [self = shared_from_this(), request = std::move(request), keepAlive,
-                                running = asio::make_work_guard(server.io)]() mutable {
-        ServedRequest served = self->server.endpoint.Handle(request);
-        asio::post(self->stream.get_executor(),
-                   [self, served = std::move(served), keepAlive]() mutable {
-                       self->server.endpoint.Record(std::move(served.entry));
-                       if (served.answer.drop) {
-                           self->BreakOff();
-                           return;
-                       }
-                       self->WriteWhenDue(std::move(served.answer), keepAlive);
-                   });
-    });
+    // Handled on this connection's strand: the other connections go on on the other threads,
+    // and no hand-over to another thread and back waits for a busy machine's scheduler.
+    ServedRequest served = server.endpoint.Handle(request);
+    server.endpoint.Record(std::move(served.entry));
+    if (served.answer.drop) {
+        BreakOff();
+        return;
+    }
+    WriteWhenDue(std::move(served.answer), keepAlive);
 }
 
 void Connection::WriteWhenDue(OutgoingAnswer answer, bool keepAlive) {
@@ -177,12 +175,17 @@ void Connection::Upgrade() {
     }
     ErrorCode unknown;
     const tcp::endpoint peer = beast::get_lowest_layer(stream).socket().remote_endpoint(unknown);
-    if (unknown ||
-        !server.sockets.Admit(entry->userNo, peer.address().to_string(), shared_from_this())) {
+    bool admitted = false;
+    if (!unknown) {
+        std::lock_guard lock(server.multiplayerMutex);
+        admitted =
+            server.sockets.Admit(entry->userNo, peer.address().to_string(), shared_from_this());
+    }
+    if (!admitted) {
         Write({503, ""}, false);
         return;
     }
-    RunMultiplayer(stream, message, server.hub,
+    RunMultiplayer(stream, message, server.hub, server.multiplayerMutex,
                    {entry->userNo, entry->nickName, entry->charaCardId}, shared_from_this(),
                    server.limits);
 }

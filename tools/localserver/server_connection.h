@@ -8,6 +8,7 @@
 #include <boost/beast/http/string_body.hpp>
 
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <memory>
 #include <optional>
@@ -27,6 +28,7 @@ public:
     Connection(boost::asio::ip::tcp::socket socket, Server::State& server);
 
     void Start();
+    // From any thread: the connection ends on its own strand.
     void Stop() override;
     bool Idle() const override { return waitingForRequest; }
 
@@ -38,6 +40,7 @@ private:
     void Read();
     void OnHead(const boost::system::error_code& error);
     void OnRead(const boost::system::error_code& error);
+    void Close();
     void WriteWhenDue(OutgoingAnswer answer, bool keepAlive);
     // The multiplayer endpoint: only for the token of a signed-in player's session; any other
     // upgrade gets an HTTP refusal and the connection ends.
@@ -66,8 +69,8 @@ private:
     std::size_t drained = 0;
     bool answeredOne = false;
     // Nothing asked yet, or a kept connection between calls: it may be a client that never
-    // sends, and is the first to go when a slot is wanted.
-    bool waitingForRequest = true;
+    // sends, and is the first to go when a slot is wanted. Read on the listener's strand.
+    std::atomic<bool> waitingForRequest = true;
 };
 
 }  // namespace localserver

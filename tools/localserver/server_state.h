@@ -3,14 +3,16 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ssl/context.hpp>
 #include <boost/asio/steady_timer.hpp>
-#include <boost/asio/thread_pool.hpp>
+#include <boost/asio/strand.hpp>
 
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "tools/listener/listener.h"
 #include "tools/localserver/connection_limits.h"
@@ -27,7 +29,9 @@
 
 namespace localserver {
 
-// What the server's connections share; only its I/O thread touches it once the server runs.
+// What the server's connections share. A few threads run the I/O, each connection on a strand
+// of its own, which also handles its requests; the listener and the tick run on `strand`, and
+// matching, the rooms and the multiplayer sockets are touched under `multiplayerMutex`.
 struct Server::State {
     explicit State(ServerOptions options);
 
@@ -45,17 +49,17 @@ struct Server::State {
     Endpoint endpoint;
 
     boost::asio::io_context io;
-    boost::asio::steady_timer tick{io};  // steps matching and the rooms
-    bool stopping = false;               // a tick already due must not start another
+    boost::asio::strand<boost::asio::io_context::executor_type> strand{
+        boost::asio::make_strand(io)};
+    // Held while the hub or the multiplayer sockets are read or changed, from any connection.
+    std::mutex multiplayerMutex;
+    boost::asio::steady_timer tick{strand};  // steps matching and the rooms
+    bool stopping = false;                   // a tick already due must not start another
     std::optional<boost::asio::ssl::context> tls;
     std::optional<listener::Listener> listener;
-    // Where requests are handled (Endpoint::Handle), a few at once. Each job keeps the I/O
-    // thread running until its answer is back there, so none is in flight when the rest of the
-    // state goes.
-    boost::asio::thread_pool workers{WorkerCount()};
-    std::thread thread;
+    std::vector<std::thread> threads;
 
-    static std::size_t WorkerCount();
+    static std::size_t ThreadCount();
 };
 
 }  // namespace localserver
