@@ -214,6 +214,46 @@ void BM_StandardDownloadOfLargeBundles(benchmark::State& state) {
 }
 BENCHMARK(BM_StandardDownloadOfLargeBundles)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The first list fetch of a run on a device that holds the large bundles, with the list they
+// came with: the call checks every saved bundle (each read and hashed whole) before it
+// answers, at once and on the main thread, so the whole check is one frame.
+void BM_FirstListFetchChecksTheSavedBundles(benchmark::State& state) {
+    const Content& content = LargeBundles();
+    localserver::ServerOptions options = bench::OnBenchKeys();
+    options.contentFolder = content.served;
+    localserver::Server server(std::move(options));
+    bench::ClientRig client(server.WriteClientSettings());
+    Zavel::Common::Error::ServerLog::SetSender([](const auto&) {});
+    StartAsAFreshDevice(bench::Folder().Root() / "checked-data");
+    AssetBundleDownloader& downloader = AssetBundleDownloader::Instance();
+    bool ready = false;
+    double slowestMs = 0.0;
+    downloader.DownloadAssetBundleList(
+        kListVersion, content.built.listHash, [&] { ready = true; }, [](std::int64_t) {});
+    const bool listed = StepTimed(
+        client, [&] { return ready; }, slowestMs);
+    ready = false;
+    downloader.DownloadStandardAssetBundle([](int) {}, [&] { ready = true; }, [](std::int64_t) {});
+    if (!listed || !StepTimed(
+                       client, [&] { return ready; }, slowestMs)) {
+        state.SkipWithError("the bundles did not come");
+    }
+    for (auto _ : state) {
+        downloader.Reset();
+        bool answered = false;
+        downloader.DownloadAssetBundleList(
+            kListVersion, content.built.listHash, [&] { answered = true; }, [](std::int64_t) {});
+        if (!answered) {
+            state.SkipWithError("the saved list was not taken as it stands");
+            break;
+        }
+    }
+    downloader.Reset();
+    Zavel::Common::Error::ServerLog::SetSender(nullptr);
+    state.counters["saved_mib"] = 2.0 * content.count;
+}
+BENCHMARK(BM_FirstListFetchChecksTheSavedBundles)->Unit(benchmark::kMillisecond);
+
 // A catalogue of `count` bundles, as a content server of a full game lists them: one in five
 // of the "Add" group, most with a dependency or two. Served packed under `hash`.
 struct Catalogue {
@@ -249,7 +289,7 @@ const Catalogue& LargeCatalogue() {
             data.Hash = digest;
             data.FileSize = 4000 + i % 9000;
             data.DownloadSize = 3000 + i % 7000;
-            data.DownloadType = i % 5 == 0 ? "Add" : "Standard";
+            data.DownloadType = i % 5 == 0 ? "add" : "standard";
             for (int d = 1; d <= i % 3; ++d) {
                 data.DependenciesFilePathList.push_back(hashed((i + d * 7) % made.count));
             }
@@ -265,13 +305,15 @@ const Catalogue& LargeCatalogue() {
 }
 
 // The fetch as it was before the worker: the answer held whole, then unpacked, parsed, written
-// and compared in the transfer's callback on the main thread, the difference's groups copied
-// back in at every bundle.
-void FetchOnTheMainThread(const Catalogue& catalogue, const std::function<void()>& done) {
+// and compared in the transfer's callback on the main thread. With `copyingGroups`, the
+// difference's groups are copied back in at every bundle, as they were; without, it is
+// today's difference, so that what the worker saves shows apart from what the grouping saves.
+void FetchOnTheMainThread(const Catalogue& catalogue, bool copyingGroups,
+                          const std::function<void()>& done) {
     Zavel::Common::Network::Http::CdnDownloader::DownloadBinaryData(
         Zavel::Common::AssetBundle::implement::AssetBundlePathUtility::MakeAssetBundleListCdnPath(
             catalogue.hash),
-        [&catalogue, done](const engine::Bytes& bytes) {
+        [&catalogue, copyingGroups, done](const engine::Bytes& bytes) {
             const engine::Bytes text = engine::Gunzip(bytes, AssetBundleDownloader::MaxListBytes);
             int refused = 0;
             const AssetBundleList list =
@@ -279,6 +321,11 @@ void FetchOnTheMainThread(const Catalogue& catalogue, const std::function<void()
             AssetBundleListManager::WriteNewAssetBundleList(list);
             AssetBundleListManager::SaveNewAssetBundleList(kListVersion, catalogue.hash,
                                                            AssetBundleList(list));
+            if (!copyingGroups) {
+                benchmark::DoNotOptimize(AssetBundleListManager::MakeDifferenceData());
+                done();
+                return;
+            }
             AssetBundleList::DifferenceData difference;
             for (const auto& [key, fresh] : list.AssetBundleMap()) {
                 if (!AssetBundleListManager::GetAssetBundleList().AssetBundleMap().Contains(key)) {
@@ -300,7 +347,7 @@ void FetchOnTheMainThread(const Catalogue& catalogue, const std::function<void()
 // One fetch of the large catalogue per iteration onto a fresh device: the slowest frame while
 // it comes (a frame must stay below 16.7 ms for the title's loading screen to move) and the
 // whole fetch's time.
-void RunCatalogueFetches(benchmark::State& state, bool onWorker) {
+void RunCatalogueFetches(benchmark::State& state, bool onWorker, bool copyingGroups = false) {
     const Catalogue& catalogue = LargeCatalogue();
     localserver::Server server(catalogue.Options());
     bench::ClientRig client(server.WriteClientSettings());
@@ -321,7 +368,7 @@ void RunCatalogueFetches(benchmark::State& state, bool onWorker) {
                 kListVersion, catalogue.hash, [&] { done = true; },
                 [&](std::int64_t code) { error = code; });
         } else {
-            FetchOnTheMainThread(catalogue, [&] { done = true; });
+            FetchOnTheMainThread(catalogue, copyingGroups, [&] { done = true; });
         }
         if (!StepTimed(
                 client, [&] { return done || error != 0; }, slowestMs) ||
@@ -340,6 +387,15 @@ void RunCatalogueFetches(benchmark::State& state, bool onWorker) {
     state.counters["slowest_frame_ms"] = slowestMs;
     state.counters["bundles"] = catalogue.count;
 }
+
+// The old fetch whole: about half a minute in one frame for this catalogue, so one round.
+void BM_CatalogueFetchOnTheMainThreadCopyingGroups(benchmark::State& state) {
+    RunCatalogueFetches(state, false, true);
+}
+BENCHMARK(BM_CatalogueFetchOnTheMainThreadCopyingGroups)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
 
 void BM_CatalogueFetchOnTheMainThread(benchmark::State& state) {
     RunCatalogueFetches(state, false);
