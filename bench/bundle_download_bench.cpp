@@ -11,16 +11,23 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Common/AssetBundle/AssetBundleDownloader.h"
 #include "Common/AssetBundle/AssetBundleLoader.h"
+#include "Common/AssetBundle/implement/AssetBundleList.h"
 #include "Common/AssetBundle/implement/AssetBundleListManager.h"
+#include "Common/AssetBundle/implement/AssetBundlePathUtility.h"
 #include "Common/Error/ServerLog.h"
+#include "Common/Network/Http/CdnDownloader.h"
 #include "allocation_counter.h"
+#include "engine/crypto/gzip.h"
 #include "engine/storage/app_paths.h"
 #include "engine/storage/files.h"
 #include "loopback_game.h"
@@ -31,6 +38,7 @@ namespace {
 namespace fs = std::filesystem;
 using Zavel::Common::AssetBundle::AssetBundleDownloader;
 using Zavel::Common::AssetBundle::AssetBundleLoader;
+using Zavel::Common::AssetBundle::implement::AssetBundleList;
 using Zavel::Common::AssetBundle::implement::AssetBundleListManager;
 using Clock = std::chrono::steady_clock;
 
@@ -117,6 +125,17 @@ bool StepTimed(bench::ClientRig& client, Done done, double& slowestMs,
     return true;
 }
 
+// An empty data folder and no saved list stamps, as on a device that never ran the game.
+void StartAsAFreshDevice(const fs::path& data) {
+    fs::remove_all(data);
+    fs::create_directories(data);
+    engine::AppPaths::SetDataDirectory(data);
+    bench::SavePrefs::DeleteAll();
+    AssetBundleLoader::UnloadCache();
+    AssetBundleListManager::Reload();
+    AssetBundleDownloader::Instance().Reset();
+}
+
 // One standard download of `content` per iteration onto a fresh device; `afterFrame` runs
 // after each of its frames.
 void RunStandardDownloads(benchmark::State& state, const Content& content,
@@ -132,14 +151,7 @@ void RunStandardDownloads(benchmark::State& state, const Content& content,
     double seconds = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
-        fs::remove_all(data);
-        fs::create_directories(data);
-        engine::AppPaths::SetDataDirectory(data);
-        // The saved list stamps too, so every round starts as a fresh device.
-        bench::SavePrefs::DeleteAll();
-        AssetBundleLoader::UnloadCache();
-        AssetBundleListManager::Reload();
-        AssetBundleDownloader::Instance().Reset();
+        StartAsAFreshDevice(data);
         bool listed = false;
         std::int64_t listError = 0;
         double listSlowestMs = 0.0;
@@ -201,5 +213,198 @@ void BM_StandardDownloadOfLargeBundles(benchmark::State& state) {
     state.counters["bundles_mib"] = 2.0 * content.count;
 }
 BENCHMARK(BM_StandardDownloadOfLargeBundles)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The first list fetch of a run on a device that holds the large bundles, with the list they
+// came with: the call checks every saved bundle (each read and hashed whole) before it
+// answers, at once and on the main thread, so the whole check is one frame.
+void BM_FirstListFetchChecksTheSavedBundles(benchmark::State& state) {
+    const Content& content = LargeBundles();
+    localserver::ServerOptions options = bench::OnBenchKeys();
+    options.contentFolder = content.served;
+    localserver::Server server(std::move(options));
+    bench::ClientRig client(server.WriteClientSettings());
+    Zavel::Common::Error::ServerLog::SetSender([](const auto&) {});
+    StartAsAFreshDevice(bench::Folder().Root() / "checked-data");
+    AssetBundleDownloader& downloader = AssetBundleDownloader::Instance();
+    bool ready = false;
+    double slowestMs = 0.0;
+    downloader.DownloadAssetBundleList(
+        kListVersion, content.built.listHash, [&] { ready = true; }, [](std::int64_t) {});
+    const bool listed = StepTimed(
+        client, [&] { return ready; }, slowestMs);
+    ready = false;
+    downloader.DownloadStandardAssetBundle([](int) {}, [&] { ready = true; }, [](std::int64_t) {});
+    if (!listed || !StepTimed(
+                       client, [&] { return ready; }, slowestMs)) {
+        state.SkipWithError("the bundles did not come");
+    }
+    for (auto _ : state) {
+        downloader.Reset();
+        bool answered = false;
+        downloader.DownloadAssetBundleList(
+            kListVersion, content.built.listHash, [&] { answered = true; }, [](std::int64_t) {});
+        if (!answered) {
+            state.SkipWithError("the saved list was not taken as it stands");
+            break;
+        }
+    }
+    downloader.Reset();
+    Zavel::Common::Error::ServerLog::SetSender(nullptr);
+    state.counters["saved_mib"] = 2.0 * content.count;
+}
+BENCHMARK(BM_FirstListFetchChecksTheSavedBundles)->Unit(benchmark::kMillisecond);
+
+// A catalogue of `count` bundles, as a content server of a full game lists them: one in five
+// of the "Add" group, most with a dependency or two. Served packed under `hash`.
+struct Catalogue {
+    localserver::ServerOptions Options() const {
+        localserver::ServerOptions options = bench::OnBenchKeys();
+        options.contentFolder = served;
+        return options;
+    }
+    fs::path served;
+    std::string hash;
+    int count = 0;
+};
+
+const Catalogue& LargeCatalogue() {
+    static const Catalogue catalogue = [] {
+        Catalogue made;
+        made.count = 20000;
+        made.hash = "benchcatalogue";
+        made.served = bench::Folder().Root() / "catalogue-content";
+        AssetBundleList list;
+        const auto hashed = [](int i) {
+            char path[18];
+            std::snprintf(path, sizeof path, "1610E344/%08X", static_cast<unsigned>(i));
+            return std::string(path);
+        };
+        for (int i = 0; i < made.count; ++i) {
+            AssetBundleList::AssetBundleData data;
+            data.Path = hashed(i);
+            char digest[33];
+            std::snprintf(digest, sizeof digest, "%016llx%016llx",
+                          static_cast<unsigned long long>(i) * 0x9E3779B97F4A7C15ull,
+                          static_cast<unsigned long long>(i) + 0x1234567ull);
+            data.Hash = digest;
+            data.FileSize = 4000 + i % 9000;
+            data.DownloadSize = 3000 + i % 7000;
+            data.DownloadType = i % 5 == 0 ? "add" : "standard";
+            for (int d = 1; d <= i % 3; ++d) {
+                data.DependenciesFilePathList.push_back(hashed((i + d * 7) % made.count));
+            }
+            list.SetAssetBundle(data);
+        }
+        const fs::path file =
+            made.served / "real/AssetBundle/Android" / ("AssetBundleList_" + made.hash + ".gz");
+        fs::create_directories(file.parent_path());
+        engine::WriteAllBytes(file, engine::Gzip(engine::BytesFromString(list.ToJson())));
+        return made;
+    }();
+    return catalogue;
+}
+
+// The fetch as it was before the worker: the answer held whole, then unpacked, parsed, written
+// and compared in the transfer's callback on the main thread. With `copyingGroups`, the
+// difference's groups are copied back in at every bundle, as they were; without, it is
+// today's difference, so that what the worker saves shows apart from what the grouping saves.
+void FetchOnTheMainThread(const Catalogue& catalogue, bool copyingGroups,
+                          const std::function<void()>& done) {
+    Zavel::Common::Network::Http::CdnDownloader::DownloadBinaryData(
+        Zavel::Common::AssetBundle::implement::AssetBundlePathUtility::MakeAssetBundleListCdnPath(
+            catalogue.hash),
+        [&catalogue, copyingGroups, done](const engine::Bytes& bytes) {
+            const engine::Bytes text = engine::Gunzip(bytes, AssetBundleDownloader::MaxListBytes);
+            int refused = 0;
+            const AssetBundleList list =
+                AssetBundleList::Parse(engine::StringFromBytes(text), refused);
+            AssetBundleListManager::WriteNewAssetBundleList(list);
+            AssetBundleListManager::SaveNewAssetBundleList(kListVersion, catalogue.hash,
+                                                           AssetBundleList(list));
+            if (!copyingGroups) {
+                benchmark::DoNotOptimize(AssetBundleListManager::MakeDifferenceData());
+                done();
+                return;
+            }
+            AssetBundleList::DifferenceData difference;
+            for (const auto& [key, fresh] : list.AssetBundleMap()) {
+                if (!AssetBundleListManager::GetAssetBundleList().AssetBundleMap().Contains(key)) {
+                    std::vector<AssetBundleList::AssetBundleData> group;
+                    if (const auto* found =
+                            difference.NewAssetBundleListMap.Find(fresh.DownloadType)) {
+                        group = *found;
+                    }
+                    group.push_back(fresh);
+                    difference.NewAssetBundleListMap.Set(fresh.DownloadType, std::move(group));
+                }
+            }
+            benchmark::DoNotOptimize(difference);
+            done();
+        },
+        [](std::int64_t) {});
+}
+
+// One fetch of the large catalogue per iteration onto a fresh device: the slowest frame while
+// it comes (a frame must stay below 16.7 ms for the title's loading screen to move) and the
+// whole fetch's time.
+void RunCatalogueFetches(benchmark::State& state, bool onWorker, bool copyingGroups = false) {
+    const Catalogue& catalogue = LargeCatalogue();
+    localserver::Server server(catalogue.Options());
+    bench::ClientRig client(server.WriteClientSettings());
+    const fs::path data = bench::Folder().Root() / "catalogue-data";
+    Zavel::Common::Error::ServerLog::SetSender([](const auto&) {});
+    double slowestMs = 0.0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        StartAsAFreshDevice(data);
+        // Read before the clock runs, as the title has read it long before the fetch.
+        (void)AssetBundleListManager::GetAssetBundleList();
+        state.ResumeTiming();
+
+        bool done = false;
+        std::int64_t error = 0;
+        if (onWorker) {
+            AssetBundleDownloader::Instance().DownloadAssetBundleList(
+                kListVersion, catalogue.hash, [&] { done = true; },
+                [&](std::int64_t code) { error = code; });
+        } else {
+            FetchOnTheMainThread(catalogue, copyingGroups, [&] { done = true; });
+        }
+        if (!StepTimed(
+                client, [&] { return done || error != 0; }, slowestMs) ||
+            error != 0) {
+            state.SkipWithError("the list did not come");
+            break;
+        }
+        if (onWorker &&
+            AssetBundleDownloader::Instance().GetAllDownloadFileCount() != catalogue.count) {
+            state.SkipWithError("the list does not ask for every bundle");
+            break;
+        }
+    }
+    AssetBundleDownloader::Instance().Reset();
+    Zavel::Common::Error::ServerLog::SetSender(nullptr);
+    state.counters["slowest_frame_ms"] = slowestMs;
+    state.counters["bundles"] = catalogue.count;
+}
+
+// The old fetch whole: about half a minute in one frame for this catalogue, so one round.
+void BM_CatalogueFetchOnTheMainThreadCopyingGroups(benchmark::State& state) {
+    RunCatalogueFetches(state, false, true);
+}
+BENCHMARK(BM_CatalogueFetchOnTheMainThreadCopyingGroups)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
+
+void BM_CatalogueFetchOnTheMainThread(benchmark::State& state) {
+    RunCatalogueFetches(state, false);
+}
+BENCHMARK(BM_CatalogueFetchOnTheMainThread)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_CatalogueFetchOnAWorker(benchmark::State& state) {
+    RunCatalogueFetches(state, true);
+}
+BENCHMARK(BM_CatalogueFetchOnAWorker)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -59,6 +59,12 @@ TEST(AssetBundleList, DifferenceTable) {
          {b2}},
         {"dropped by the server", {Bundle(kA, "h1")}, {}, {}, {}, {a}},
         {"nothing held yet", {}, {Bundle(kA, "h1"), Bundle(kC, "h4", "add")}, {a}, {c4}, {}},
+        {"groups interleaved",
+         {},
+         {Bundle(kA, "h1"), Bundle(kC, "h4", "add"), Bundle(kB, "h2")},
+         {a, std::string(kB) + "@h2"},
+         {c4},
+         {}},
         {"in step", {Bundle(kA, "h1")}, {Bundle(kA, "h1")}, {}, {}, {}},
         // Groups are the listed texts: "Standard" is not the group "standard".
         {"group case kept", {}, {Bundle(kA, "h1", "Standard")}, {}, {}, {}},

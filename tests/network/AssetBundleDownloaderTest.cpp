@@ -464,7 +464,42 @@ TEST_F(AssetBundleDownloaderTest, AnUnreadableFetchedListIsReportedAndChangesNot
         EXPECT_EQ(AssetBundleListManager::NewAssetBundleListVersion(), 1);
         ASSERT_TRUE(AssetBundleListManager::NewAssetBundleList().has_value());
         EXPECT_EQ(AssetBundleListManager::NewAssetBundleList()->AssetBundleMap().size(), 1u);
+        EXPECT_EQ(Downloading(), std::vector<fs::path>{}) << "the fetched copy goes";
     }
+}
+
+// A fetched list whose file cannot be written fails the fetch, is reported, and leaves the
+// lists as they were; the next fetch, once the file can be written, succeeds.
+TEST_F(AssetBundleDownloaderTest, AFetchedListThatCannotBeSavedIsReportedAndChangesNothing) {
+    WriteAssets(assets, 3);
+    const auto built = Serve(1);
+    // A folder in the list file's place: the write cannot replace it.
+    const fs::path listFile = AssetBundlePathUtility::NewAssetBundleListPath();
+    fs::create_directories(listFile / "blocked");
+    std::int64_t code = 0;
+    AssetBundleDownloader::Instance().DownloadAssetBundleList(
+        1, built.listHash, [] { ADD_FAILURE() << "no success"; },
+        [&](std::int64_t error) { code = error; });
+    ASSERT_TRUE(Pump([&] { return code != 0; }));
+    EXPECT_EQ(code, -1);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].rfind("asset bundle list " + built.listHash + " not saved: ", 0), 0u)
+        << reports[0];
+    EXPECT_FALSE(AssetBundleListManager::NewAssetBundleList().has_value());
+    EXPECT_EQ(AssetBundleListManager::NewAssetBundleListHash(), "");
+    EXPECT_EQ(AssetBundleDownloader::Instance().GetStandardDownloadFileCount(), 0);
+    EXPECT_EQ(Downloading(), std::vector<fs::path>{});
+
+    fs::remove_all(listFile);
+    ASSERT_TRUE(FetchList(built, 1));
+    EXPECT_EQ(AssetBundleListManager::NewAssetBundleListHash(), built.listHash);
+    EXPECT_EQ(AssetBundleDownloader::Instance().GetStandardDownloadFileCount(), 3);
+    ASSERT_TRUE(engine::ReadAllText(listFile));
+    int refused = 0;
+    EXPECT_EQ(
+        AssetBundleList::Parse(*engine::ReadAllText(listFile), refused).AssetBundleMap().size(),
+        3u);
+    EXPECT_EQ(Downloading(), std::vector<fs::path>{});
 }
 
 TEST_F(AssetBundleDownloaderTest, A404ThenA500EndTheRunWithTheLastAndReportTheMissingUrlOnce) {

@@ -1,19 +1,20 @@
 #include "Common/AssetBundle/AssetBundleDownloader.h"
 
-#include <exception>
 #include <memory>
+#include <stdexcept>
+#include <utility>
 
 #include "Common/AssetBundle/AssetBundleDownloadThread.h"
+#include "Common/AssetBundle/AssetBundleListReadThread.h"
 #include "Common/AssetBundle/DeleteAllDownloadedFileThread.h"
 #include "Common/AssetBundle/implement/AssetBundleListManager.h"
 #include "Common/AssetBundle/implement/AssetBundlePathUtility.h"
+#include "Common/AssetBundle/implement/DownloadedBundleFile.h"
 #include "Common/AssetBundle/implement/LocalBundleCheck.h"
 #include "Common/Error/ServerLog.h"
-#include "Common/Json/JsonException.h"
 #include "Common/Network/Http/CdnDownloader.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
-#include "engine/crypto/gzip.h"
 #include "engine/storage/files.h"
 #include "engine/text/case.h"
 
@@ -57,36 +58,38 @@ void AssetBundleDownloader::DownloadAssetBundleList(std::int32_t version, const 
         errorCallback(-1);
         return;
     }
-    Network::Http::CdnDownloader::DownloadBinaryData(
-        path,
-        [this, version, hash, successCallback, errorCallback](const engine::Bytes& bytes) {
-            std::optional<AssetBundleList> list;
-            std::string fault;
-            try {
-                const engine::Bytes text = engine::Gunzip(bytes, MaxListBytes);
-                int refused = 0;
-                list = AssetBundleList::Parse(engine::StringFromBytes(text), refused);
-                if (refused > 0) {
-                    engine::Log::Warning("asset bundle list " + hash + ": " +
-                                         std::to_string(refused) + " entries refused");
-                }
-            } catch (const engine::CompressionError& error) {
-                fault = error.what();
-            } catch (const Json::JsonException& error) {
-                fault = error.what();
-            }
-            if (!list) {
-                // A cut or damaged copy fails like a broken transfer: nothing of the lists
-                // changes, and the caller's retry fetches it again.
-                Error::ServerLog::SendError(Error::ServerLog::Request::Tag::NotHandleException,
-                                            "asset bundle list " + hash + " unreadable: " + fault,
-                                            Error::ServerLog::ExcludeType::TagAndMessageEqual);
-                errorCallback(-1);
-                return;
-            }
-            AssetBundleListManager::SaveNewAssetBundleList(version, hash, *list);
-            assetBundleListDifferenceData = AssetBundleListManager::MakeDifferenceData();
-            successCallback();
+    // Streamed to a file and read on a worker: a list of thousands of bundles, held whole and
+    // parsed in the callback, would stop the frames for as long as it takes.
+    (void)engine::CreateDirectories(AssetBundlePathUtility::DownloadingFolderPath());
+    auto packed = std::make_shared<implement::DownloadedBundleFile>(
+        AssetBundlePathUtility::DownloadingFolderPath() /
+        ("AssetBundleList_" + hash + "-" + std::to_string(++listDownloadNumber)));
+    Network::Http::CdnDownloader::DownloadBinaryFile(
+        path, packed->Path(),
+        [this, version, hash, packed, successCallback, errorCallback] {
+            AssetBundleListReadThread::ReadAssetBundleList(
+                std::move(*packed), MaxListBytes,
+                [this, version, hash, successCallback,
+                 errorCallback](AssetBundleListReadThread::Outcome& read) {
+                    if (!read.list) {
+                        // A cut or damaged copy fails like a broken transfer: nothing of the
+                        // lists changes, and the caller's retry fetches it again.
+                        Error::ServerLog::SendError(
+                            Error::ServerLog::Request::Tag::NotHandleException,
+                            "asset bundle list " + hash + " " + read.fault,
+                            Error::ServerLog::ExcludeType::TagAndMessageEqual);
+                        errorCallback(-1);
+                        return;
+                    }
+                    if (read.refused > 0) {
+                        engine::Log::Warning("asset bundle list " + hash + ": " +
+                                             std::to_string(read.refused) + " entries refused");
+                    }
+                    AssetBundleListManager::SaveNewAssetBundleList(version, hash,
+                                                                   std::move(*read.list));
+                    assetBundleListDifferenceData = AssetBundleListManager::MakeDifferenceData();
+                    successCallback();
+                });
         },
         errorCallback);
 }

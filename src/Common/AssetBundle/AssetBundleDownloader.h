@@ -77,6 +77,8 @@ private:
 
     std::optional<implement::AssetBundleList::DifferenceData> assetBundleListDifferenceData;
     bool localBundlesChecked = false;
+    // Gives each list download a file of its own.
+    std::uint64_t listDownloadNumber = 0;
 };
 
 }  // namespace Zavel::Common::AssetBundle

@@ -1,6 +1,7 @@
 #include "Common/AssetBundle/implement/AssetBundleList.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "Common/Json/JsonConverter.h"
 
@@ -15,15 +16,30 @@ bool IsAsciiAlnum(char c) {
     return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
-void AppendTo(AssetBundleList::DifferenceData& difference,
-              const AssetBundleList::AssetBundleData& data) {
-    std::vector<AssetBundleList::AssetBundleData> group;
-    if (const auto* found = difference.NewAssetBundleListMap.Find(data.DownloadType)) {
-        group = *found;
+// The difference's groups as they fill: the map hands out no writable values, and copying a
+// group back in at every bundle costs the square of the list's length.
+class DifferenceGroups {
+public:
+    void Append(const AssetBundleList::AssetBundleData& data) {
+        const std::size_t* found = groupOf.Find(data.DownloadType);
+        const std::size_t at = found != nullptr ? *found : groups.size();
+        if (found == nullptr) {
+            groupOf.Set(data.DownloadType, at);
+            groups.push_back({data.DownloadType, {}});
+        }
+        groups[at].second.push_back(data);
     }
-    group.push_back(data);
-    difference.NewAssetBundleListMap.Set(data.DownloadType, std::move(group));
-}
+
+    void MoveInto(AssetBundleList::DifferenceData& difference) {
+        for (auto& [type, group] : groups) {
+            difference.NewAssetBundleListMap.Set(std::move(type), std::move(group));
+        }
+    }
+
+private:
+    Json::OrderedMap<std::string, std::size_t> groupOf;
+    std::vector<std::pair<std::string, std::vector<AssetBundleList::AssetBundleData>>> groups;
+};
 
 }  // namespace
 
@@ -70,28 +86,32 @@ bool AssetBundleList::IsEqual(const AssetBundleList& other) const {
 AssetBundleList::DifferenceData AssetBundleList::MakeDifferenceData(
     const AssetBundleList& newAssetBundleList) const {
     DifferenceData difference;
+    DifferenceGroups groups;
     for (const auto& [key, local] : assetBundleMap) {
         const AssetBundleData* fresh = newAssetBundleList.assetBundleMap.Find(key);
         if (fresh == nullptr) {
             difference.DeleteAssetBundleList.push_back(local);
         } else if (fresh->Hash != local.Hash) {
-            AppendTo(difference, *fresh);
+            groups.Append(*fresh);
             difference.DeleteAssetBundleList.push_back(local);
         }
     }
     for (const auto& [key, fresh] : newAssetBundleList.assetBundleMap) {
         if (!assetBundleMap.Contains(key)) {
-            AppendTo(difference, fresh);
+            groups.Append(fresh);
         }
     }
+    groups.MoveInto(difference);
     return difference;
 }
 
 AssetBundleList::DifferenceData AssetBundleList::MakeSelfAllDifferenceData() const {
     DifferenceData difference;
+    DifferenceGroups groups;
     for (const auto& [key, data] : assetBundleMap) {
-        AppendTo(difference, data);
+        groups.Append(data);
     }
+    groups.MoveInto(difference);
     return difference;
 }
 

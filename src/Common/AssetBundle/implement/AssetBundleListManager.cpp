@@ -144,12 +144,15 @@ std::optional<std::string> AssetBundleListManager::TakeLocalListFault() {
     return std::exchange(Get().localListFault, std::nullopt);
 }
 
+void AssetBundleListManager::WriteNewAssetBundleList(const AssetBundleList& assetBundleList) {
+    WriteList(AssetBundlePathUtility::NewAssetBundleListPath(), assetBundleList);
+}
+
 void AssetBundleListManager::SaveNewAssetBundleList(std::int32_t assetBundleVersion,
                                                     const std::string& assetBundleListHash,
-                                                    const AssetBundleList& assetBundleList) {
+                                                    AssetBundleList assetBundleList) {
     State& state = Get();
-    WriteList(AssetBundlePathUtility::NewAssetBundleListPath(), assetBundleList);
-    state.newAssetBundleList = assetBundleList;
+    state.newAssetBundleList = std::move(assetBundleList);
     state.assetBundleListVersionData.NewAssetBundleListVersion = assetBundleVersion;
     state.assetBundleListVersionData.NewAssetBundleListHash = assetBundleListHash;
     StoreRecord(state.assetBundleListVersionData);

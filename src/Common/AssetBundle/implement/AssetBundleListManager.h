@@ -12,7 +12,8 @@
 namespace Zavel::Common::AssetBundle::implement {
 
 // The local list (what is on disk), the newest list fetched in this run and the
-// version record kept in the saved preferences. Main thread only; loaded on first use.
+// version record kept in the saved preferences. Main thread only, but for
+// WriteNewAssetBundleList; loaded on first use.
 class AssetBundleListManager {
 public:
     struct AssetBundleListVersionData {
@@ -49,10 +50,14 @@ public:
     // What made the local list file unreadable at first use (the list then reads as empty),
     // given once; nothing when it read well or was never there.
     static std::optional<std::string> TakeLocalListFault();
-    // Throws std::system_error when the list file cannot be written.
+    // Writes a fetched list to the new list file; touches no other state, so a worker may
+    // call it. Throws std::system_error when the file cannot be written.
+    static void WriteNewAssetBundleList(const AssetBundleList& assetBundleList);
+    // Takes a fetched list, already written by WriteNewAssetBundleList, as the new list and
+    // stores the record.
     static void SaveNewAssetBundleList(std::int32_t assetBundleVersion,
                                        const std::string& assetBundleListHash,
-                                       const AssetBundleList& assetBundleList);
+                                       AssetBundleList assetBundleList);
     static void SaveLocalAssetBundleList();
     // Requires a new list (std::logic_error otherwise).
     static AssetBundleList::DifferenceData MakeDifferenceData();
