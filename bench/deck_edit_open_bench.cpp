@@ -42,6 +42,7 @@ struct ManyCardsDeckEdit : framework_test::SoundSetUp, chrome_test::ChromeFixtur
              {AssetBundleItem::Scenes__Common__Footer__UITemplates__Footer,
               AssetBundleItem::Scenes__Common__Header__UITemplates__Header,
               AssetBundleItem::Scenes__DeckEdit__UITemplates__DeckSettingView,
+              AssetBundleItem::Scenes__Common__DeckEdit__UITemplates__UIDeckEditBackground,
               AssetBundleItem::
                   Scenes__DeckEdit__ExtraFooterButton__UITemplates__UIDeckEditExtraFooterButton,
               AssetBundleItem::Scenes__DeckEdit__UITemplates__UISceneCardThumbnail}) {

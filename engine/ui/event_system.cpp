@@ -131,11 +131,11 @@ void EventSystem::processPointers() {
         }
         it->second.eligibleForClick = false;
         release(it->second, nullptr);
-        it = pointers.erase(it);
+        it = retire(it);
     }
     for (const Touch& touch : touches) {
         bool isNew = !pointers.contains(touch.fingerId);
-        PointerEvent& p = pointers[touch.fingerId];
+        PointerEvent& p = pointerOf(touch.fingerId);
         p.pointerId = touch.fingerId;
         p.position = touch.position;
         p.delta = touch.deltaPosition;
@@ -151,12 +151,36 @@ void EventSystem::processPointers() {
                 p.eligibleForClick = false;
             }
             release(p, over);
-            pointers.erase(touch.fingerId);
+            if (auto it = pointers.find(touch.fingerId); it != pointers.end()) {
+                retire(it);
+            }
             continue;
         }
         hover(p, over);
         drag(p);
     }
+}
+
+PointerEvent& EventSystem::pointerOf(int fingerId) {
+    if (auto it = pointers.find(fingerId); it != pointers.end()) {
+        return it->second;
+    }
+    if (!sparePointer) {
+        return pointers[fingerId];
+    }
+    std::vector<Ref<SceneObject>> hovered = std::move(sparePointer.mapped().hovered);
+    hovered.clear();
+    sparePointer.mapped() = PointerEvent{};
+    sparePointer.mapped().hovered = std::move(hovered);
+    sparePointer.key() = fingerId;
+    return pointers.insert(std::move(sparePointer)).position->second;
+}
+
+std::map<int, PointerEvent>::iterator EventSystem::retire(
+    std::map<int, PointerEvent>::iterator it) {
+    auto next = std::next(it);
+    sparePointer = pointers.extract(it);
+    return next;
 }
 
 void EventSystem::press(PointerEvent& p, SceneObject* over) {

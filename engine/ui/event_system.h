@@ -57,12 +57,18 @@ private:
     void release(PointerEvent& p, SceneObject* over);
     void drag(PointerEvent& p);
     void hover(PointerEvent& p, SceneObject* over);
+    // The finger's record, a new one from the spare when it has none.
+    PointerEvent& pointerOf(int fingerId);
+    std::map<int, PointerEvent>::iterator retire(std::map<int, PointerEvent>::iterator it);
     void deliverKeys();
     void deliverScroll();
 
     // The platform's default; the game's scenes set their own.
     int dragThreshold = 10;
     std::map<int, PointerEvent> pointers;
+    // A lifted finger's record with the room of its lists, kept for the next press: a tap then
+    // makes no record.
+    std::map<int, PointerEvent>::node_type sparePointer;
     // The frame's touches and one point's hits, kept so that a frame allocates nothing. Each
     // hit list is read before any handler runs, so a handler's own raycast cannot disturb it.
     std::vector<Touch> frameTouches;

@@ -40,6 +40,7 @@ protected:
              Item::
                  Scenes__Common__Dialog__ToggleButtonGridDialog__UITemplates__ToggleButton3ColGridDialog,
              Item::Scenes__DeckEdit__UITemplates__DeckSettingView,
+             Item::Scenes__Common__DeckEdit__UITemplates__UIDeckEditBackground,
              Item::Scenes__DeckEdit__UITemplates__CharaCardSettingView,
              Item::Scenes__DeckEdit__ExtraFooterButton__UITemplates__UIDeckEditExtraFooterButton}) {
             chrome_test::ChromeFixture::ShelveTemplate(

@@ -32,6 +32,7 @@
 #include "Common/Resource/AssetBundle/Loader/Loader/ItemIconLoader.h"
 #include "Common/SavePrefs/SavePrefs.h"
 #include "Common/Sounds/CueSheetNames.h"
+#include "Common/Transition/ScreenFade.h"
 #include "Common/Transition/TransitionAnimator.h"
 #include "Common/UIComponents/UIButton/UIButton.h"
 #include "Common/UIComponents/UICellRecycleScrollView/UICellRecycleScrollView.h"
@@ -111,6 +112,7 @@
 #include "Scenes/DeckEdit/Sort/DeckEditSortSaveData.h"
 #include "Scenes/DeckEdit/Sort/UIDeckEditSortPanel.h"
 #include "Scenes/DeckEdit/SpriteCacheHolder.h"
+#include "Scenes/DeckEdit/UIDeckEditBackground.h"
 #include "Scenes/DeckEdit/UIDeckEditExtraFooterButton.h"
 #include "Scenes/DeckEdit/UIExpGauge.h"
 #include "Scenes/Game/ParseHtmlColor.h"
@@ -175,6 +177,7 @@ constexpr engine::Vec2 kPropSlot1{355, 363};
 constexpr engine::Vec2 kPropSlot2{455, 363};
 constexpr engine::Vec2 kPropSlot3{555, 363};
 constexpr engine::Vec2 kRightArrow{618, 588};
+constexpr engine::Vec2 kLeftArrow{22, 588};
 constexpr engine::Vec2 kLevelUp{540, 768};
 constexpr engine::Vec2 kRankUp{540, 698};
 constexpr engine::Vec2 kInputField{320, 548};
@@ -268,6 +271,7 @@ protected:
              AssetBundleItem::Scenes__Common__Header__UITemplates__Header,
              AssetBundleItem::Scenes__AreaMap__AreaFrame__UITemplates__AreaFrame,
              AssetBundleItem::Scenes__DeckEdit__UITemplates__DeckSettingView,
+             AssetBundleItem::Scenes__Common__DeckEdit__UITemplates__UIDeckEditBackground,
              AssetBundleItem::Scenes__DeckEdit__UITemplates__CharaCardSettingView,
              AssetBundleItem::Scenes__DeckEdit__UITemplates__SceneCardSettingView,
              AssetBundleItem::
@@ -4024,7 +4028,8 @@ TEST_F(DeckEditRoadTest, AViewOpensUnderAFadeOnTheWhiteScreenAndTheDecksComeBack
     ASSERT_NO_FATAL_FAILURE(OpenFromTheAreaFrame());
     auto* controller = Find<DeckEditSceneController>();
     ASSERT_NE(controller, nullptr);
-    EXPECT_FALSE(controller->whiteScreen->ActiveSelf()) << "the decks lie on the bare colour";
+    EXPECT_FALSE(controller->background->whiteScreen->Owner().ActiveSelf())
+        << "the decks lie on the bare colour";
     const auto card = Find<DeckSettingViewController>()->DisplayDeck().CharaCard;
     ASSERT_NE(card, nullptr);
     const engine::Color colour =
@@ -4036,7 +4041,7 @@ TEST_F(DeckEditRoadTest, AViewOpensUnderAFadeOnTheWhiteScreenAndTheDecksComeBack
     EXPECT_EQ(Find<CharaCardSettingViewController>(), nullptr) << "made once the screen is shut";
     CharaCardSettingViewController* view = WaitForCharaCardView();
     ASSERT_NE(view, nullptr);
-    EXPECT_TRUE(controller->whiteScreen->ActiveSelf());
+    EXPECT_TRUE(controller->background->whiteScreen->Owner().ActiveSelf());
     const engine::Color washed{(colour.r + 1) / 2, (colour.g + 1) / 2, (colour.b + 1) / 2, 1};
     Shot("zavel_deck_edit_chara_view_washed.png", [&](engine::SoftwareBackend& shot) {
         Zavel::TestSupport::ExpectPixel(shot, kBackground, washed);
@@ -4054,9 +4059,162 @@ TEST_F(DeckEditRoadTest, AViewOpensUnderAFadeOnTheWhiteScreenAndTheDecksComeBack
     harness.StepFrames(kReleaseFrames);
     EXPECT_FALSE(fadedBack) << "the decks come back without a fade";
     EXPECT_FALSE(covered());
-    EXPECT_FALSE(controller->whiteScreen->ActiveSelf());
+    EXPECT_FALSE(controller->background->whiteScreen->Owner().ActiveSelf());
     Shot("zavel_deck_edit_decks_again.png", [&](engine::SoftwareBackend& shot) {
         Zavel::TestSupport::ExpectPixel(shot, kBackground, colour);
+    });
+}
+
+// The background is a piece of its own beneath every view, in the colour of the card on display
+// (the scene's own for a deck without one). Each new colour plays the flash that fades out over
+// it; the colour it already has plays nothing.
+TEST_F(DeckEditRoadTest, TheBackgroundTakesEachCardsColourAndFlashesOnlyOnAChange) {
+    ASSERT_NO_FATAL_FAILURE(StorePlayer(kSecondCard));
+    ASSERT_NO_FATAL_FAILURE(OpenFromTheAreaFrame());
+    auto* controller = Find<DeckEditSceneController>();
+    auto* background = Find<UIDeckEditBackground>();
+    ASSERT_NE(background, nullptr);
+    EXPECT_EQ(controller->background.Get(), background);
+    EXPECT_EQ(background->Owner().Parent(), controller->contentArea.Get());
+    EXPECT_EQ(background->Owner().SiblingIndex(), 0) << "beneath the views and the button";
+    engine::ClipPlayer* flash = background->colorChangeAnim.Get();
+    ASSERT_NE(flash, nullptr) << "the template's colour-change clip";
+    const engine::Color starter = Scenes::Game::GameSceneUIParam::ParseHtmlColor("#FFB0A0").value();
+    const auto settle = [&] { harness.StepFrames(40, 1.0 / 60.0); };
+    const auto flashedOver = [](engine::Color c) {
+        return engine::Color{c.r * 0.65f + 0.35f, c.g * 0.65f + 0.35f, c.b * 0.65f + 0.35f, 1};
+    };
+    EXPECT_NE(flash->CurrentClip(), nullptr) << "the starting colour gave way to the card's";
+    settle();
+    EXPECT_FALSE(flash->IsPlaying());
+
+    const struct {
+        const char* name;
+        engine::Vec2 arrow;
+        engine::Color colour;
+    } turns[] = {
+        {"deck 2 has no card: the scene's colour", kRightArrow, DeckEditLook::Background},
+        {"deck 1 again: the starter's", kLeftArrow, starter},
+    };
+    for (const auto& turn : turns) {
+        SCOPED_TRACE(turn.name);
+        const engine::Color before = background->backgroundImage->GetColor();
+        SettleFade();
+        harness.Tap(0, turn.arrow);
+        ASSERT_TRUE(harness.StepUntil(
+            [&] { return !(background->backgroundImage->GetColor() == before); }, 120));
+        ASSERT_TRUE(flash->IsPlaying());
+        // The flash at its brightest in the shot's frame, then gone.
+        harness.StepFrames(1, std::max(0.0, 0.06 - 1.0 / 60.0 - flash->Time()));
+        Shot("zavel_deck_edit_background_flash.png", [&](engine::SoftwareBackend& shot) {
+            Zavel::TestSupport::ExpectPixel(shot, kBackground, flashedOver(turn.colour));
+        });
+        settle();
+        Shot("zavel_deck_edit_background.png", [&](engine::SoftwareBackend& shot) {
+            Zavel::TestSupport::ExpectPixel(shot, kBackground, turn.colour);
+        });
+    }
+
+    // The card view takes the deck's colour again, and back on the decks it is still the same.
+    Tap(kCharaCard);
+    ASSERT_NE(WaitForCharaCardView(), nullptr);
+    EXPECT_FALSE(flash->IsPlaying()) << "the same colour again";
+    ChooseInTheGrid(kSecondCard);
+    SettleFade();
+    harness.Tap(0, kDecide);
+    // Looked at in the frame the server's answer recolours the decks.
+    ASSERT_TRUE(engine::loopback::WaitUntil(
+        [&] {
+            harness.StepFrames(1);
+            const engine::Color now = background->backgroundImage->GetColor();
+            return std::abs(now.r - kSecondCardColour.r) < 0.01f &&
+                   std::abs(now.g - kSecondCardColour.g) < 0.01f;
+        },
+        kPumpSeconds));
+    EXPECT_TRUE(flash->IsPlaying()) << "the chosen card's colour";
+    settle();
+    Shot("zavel_deck_edit_background_second.png", [&](engine::SoftwareBackend& shot) {
+        Zavel::TestSupport::ExpectPixel(shot, kBackground, kSecondCardColour);
+    });
+}
+
+// A fresh background remembers the colour it starts with as eight hex digits: only that very
+// text is no change. Any other code is applied with the flash, one that does not parse as the
+// scene's own colour, and a code set twice flashes once.
+TEST_F(DeckEditRoadTest, AFreshBackgroundTakesEveryCodeButItsOwnStartingText) {
+    const struct {
+        const char* name;
+        std::vector<std::string> codes;
+        bool flashed;
+        engine::Color colour;
+    } cases[] = {
+        {"its own starting text", {"EDE6D6FF"}, false, DeckEditLook::Background},
+        {"the same colour written as a code", {"#EDE6D6"}, true, DeckEditLook::Background},
+        {"a card's code", {"#A0C8FF"}, true, kSecondCardColour},
+        {"a code with its alpha", {"#A0C8FFFF"}, true, kSecondCardColour},
+        {"a code that does not parse", {"#A0C8F"}, true, DeckEditLook::Background},
+        {"a code set twice", {"#A0C8FF", "#A0C8FF"}, false, kSecondCardColour},
+        {"another code after it", {"#A0C8FF", "#FFB0A0"}, true, {1, 0xB0 / 255.f, 0xA0 / 255.f, 1}},
+    };
+    engine::SceneObject* canvas =
+        SceneCanvas::Create("BackgroundCanvas", SceneCamera::Create({0, 0, 0, 1}));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        UIDeckEditBackground* background = nullptr;
+        Scenes::Common::PlaceTemplate<UIDeckEditBackground>(
+            AssetPath(AssetBundleItem::Scenes__Common__DeckEdit__UITemplates__UIDeckEditBackground),
+            nullptr, *canvas, [&](UIDeckEditBackground& made) { background = &made; });
+        ASSERT_TRUE(Pump([&] { return background != nullptr; }));
+        engine::ClipPlayer* flash = background->colorChangeAnim.Get();
+        ASSERT_NE(flash, nullptr);
+        for (std::size_t i = 0; i < c.codes.size(); ++i) {
+            if (i > 0) {
+                // A later code comes once the flash before it has ended.
+                harness.StepFrames(40, 1.0 / 60.0);
+                ASSERT_FALSE(flash->IsPlaying());
+            }
+            background->TryChangeColor(c.codes[i]);
+        }
+        EXPECT_EQ(flash->IsPlaying(), c.flashed) << "the last code's flash";
+        const engine::Color shown = background->backgroundImage->GetColor();
+        EXPECT_NEAR(shown.r, c.colour.r, 0.01f);
+        EXPECT_NEAR(shown.g, c.colour.g, 0.01f);
+        EXPECT_NEAR(shown.b, c.colour.b, 0.01f);
+        engine::SceneObject::Destroy(&background->Owner());
+        harness.StepFrames(1);
+    }
+}
+
+// The scene-card view loads its pictures under the fade: by the time the screen starts to open,
+// the list's cards that no deck page showed have theirs.
+TEST_F(DeckEditRoadTest, TheSceneCardViewsPicturesAreInBeforeTheScreenOpens) {
+    constexpr engine::Color kScene003Picture{0.3f, 0.5f, 0.9f, 1};
+    ShelvePlain("Ids/SceneCard/scene001/scn_cardM_scene001", kScene001Picture);
+    ShelvePlain("Ids/SceneCard/scene003/scn_cardM_scene003", kScene003Picture);
+    ASSERT_NO_FATAL_FAILURE(
+        StorePlayer("", [](localserver::CardStore& store) { store.sceneCards["scene003"]; }));
+    ASSERT_NO_FATAL_FAILURE(OpenFromTheAreaFrame());
+    Tap(kSceneCardSlot1);
+    const auto coverage = [] {
+        auto* transitions = Zavel::Common::Transition::TransitionAnimator::Instance();
+        auto* fade = transitions ? dynamic_cast<Zavel::Common::Transition::ScreenFade*>(
+                                       transitions->ActiveTransition())
+                                 : nullptr;
+        return fade ? fade->Coverage() : 0.0f;
+    };
+    SceneCardSettingViewController* view = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        view = Find<SceneCardSettingViewController>();
+        return view && coverage() < 1;
+    })) << "the screen opens on the view";
+    ASSERT_TRUE(IsFadeUp()) << "looked at as the screen starts to open";
+    UISceneCardCell* cell = SceneCardCell(*view, "scene003");
+    EXPECT_NE(cell->thumbnail->sceneCardImage->GetSprite(), nullptr);
+    EXPECT_TRUE(cell->thumbnail->sceneCardImage->Enabled());
+    SettleFade();
+    Shot("zavel_deck_edit_scene_view_pictures.png", [&](engine::SoftwareBackend& shot) {
+        Zavel::TestSupport::ExpectPixel(shot, ScreenPoint(cell->thumbnail->sceneCardImage->Owner()),
+                                        kScene003Picture);
     });
 }
 

@@ -60,6 +60,7 @@ protected:
              {Dialog::AssetBundleItem::Scenes__Common__Footer__UITemplates__Footer,
               Dialog::AssetBundleItem::Scenes__Common__Header__UITemplates__Header,
               Dialog::AssetBundleItem::Scenes__DeckEdit__UITemplates__DeckSettingView,
+              Dialog::AssetBundleItem::Scenes__Common__DeckEdit__UITemplates__UIDeckEditBackground,
               Dialog::AssetBundleItem::Scenes__DeckEdit__UITemplates__CharaCardSettingView,
               Dialog::AssetBundleItem::Scenes__DeckEdit__UITemplates__SceneCardSettingView,
               Dialog::AssetBundleItem::

@@ -59,13 +59,6 @@ void DeckEditScene::Register(engine::SceneLoader& scenes) {
         engine::SceneObject* sceneObject = engine::SceneObject::Create("DeckEditScene");
         auto* scene = sceneObject->AddComponent<DeckEditScene>();
         auto* controller = sceneObject->AddComponent<DeckEditSceneController>();
-        controller->background = stretchedImage("Background", *canvas, DeckEditLook::Background);
-        controller->background->SetRaycastTarget(false);
-        auto* whiteScreen = stretchedImage("WhiteScreen", controller->background->Owner(),
-                                           DeckEditLook::WhiteScreen);
-        whiteScreen->SetRaycastTarget(false);
-        whiteScreen->Owner().SetActive(false);
-        controller->whiteScreen = &whiteScreen->Owner();
         controller->contentArea = CreateStretchedChild("ContentArea", *canvas);
         controller->blackMask = &stretchedImage("BlackMask", *canvas, {0, 0, 0, 1})->Owner();
         scene->uiRoot = canvas;

@@ -25,15 +25,13 @@
 #include "Scenes/DeckEdit/DeckEditSceneHttpManager.h"
 #include "Scenes/DeckEdit/DeckEditSceneUserDataRepository.h"
 #include "Scenes/DeckEdit/DeckModel.h"
-#include "Scenes/DeckEdit/DeckSettingView/DeckEditLook.h"
 #include "Scenes/DeckEdit/DeckSettingView/DeckSettingViewController.h"
 #include "Scenes/DeckEdit/Prop/PropSettingViewController.h"
 #include "Scenes/DeckEdit/Prop/PropUserModel.h"
 #include "Scenes/DeckEdit/SceneCard/SceneCardSettingViewController.h"
 #include "Scenes/DeckEdit/Sort/DeckEditSortController.h"
-#include "Scenes/Game/ParseHtmlColor.h"
+#include "Scenes/DeckEdit/UIDeckEditBackground.h"
 #include "engine/core/scene_object.h"
-#include "engine/ui/image.h"
 
 namespace Zavel::Scenes::DeckEdit {
 
@@ -67,8 +65,20 @@ void DeckEditSceneController::InitWith(const DeckEditDisplayOption& option,
     displayOption = option;
     blackMask->SetActive(false);
     extraFooterButton = UIDeckEditExtraFooterButton::Create(*contentArea);
-    changeDisplaySettingView(displayOption.DefaultView, checker,
-                             displayOption.GetSelectedSlotIndex(), false);
+    // The first view comes once the background is in, so its loads join the scene's too.
+    engine::Ref<DeckEditSceneController> self(this);
+    Scenes::Common::PlaceTemplate<UIDeckEditBackground>(
+        AssetPath(AssetBundleItem::Scenes__Common__DeckEdit__UITemplates__UIDeckEditBackground),
+        checker, *contentArea, [self, checker](UIDeckEditBackground& made) {
+            if (!self) {
+                return;
+            }
+            // Beneath the views and the footer button made before it.
+            made.Owner().SetAsFirstSibling();
+            self->background = &made;
+            self->changeDisplaySettingView(self->displayOption.DefaultView, checker,
+                                           self->displayOption.GetSelectedSlotIndex(), false);
+        });
 }
 
 // The notices of newly opened slots come with the full editor and the scene-card entry only.
@@ -125,11 +135,11 @@ void DeckEditSceneController::showSlotUnlockNotices(int fromSlotNo, std::functio
 }
 
 void DeckEditSceneController::OnDisplayDeckChanged(const DeckModel& displayDeck) {
-    const auto& card = displayDeck.CharaCard;
-    background->SetColor(
-        card ? Scenes::Game::GameSceneUIParam::ParseHtmlColor(card->Data->bgColorCode)
-                   .value_or(DeckEditLook::Background)
-             : DeckEditLook::Background);
+    // A deck without a card shows the scene's own colour.
+    if (background) {
+        const auto& card = displayDeck.CharaCard;
+        background->TryChangeColor(card ? card->Data->bgColorCode : std::string());
+    }
 }
 
 void DeckEditSceneController::ChangeSettingView(SettingViewType viewType, int selectedSlotIndex) {
@@ -145,7 +155,7 @@ void DeckEditSceneController::changeDisplaySettingView(SettingViewType viewType,
         case SettingViewType::Deck:
             // The hub comes back at once, without a fade.
             if (deckSettingViewController) {
-                whiteScreen->SetActive(false);
+                background->SetWhiteScreenActive(false);
                 showDeckView();
             } else {
                 runViewLoad(withFade, checker, [self](Zavel::Common::Utility::LoadChecker* c) {
@@ -223,7 +233,7 @@ engine::Task DeckEditSceneController::transitionWithFade(ViewLoad load) {
     if (!self) {
         co_return;
     }
-    whiteScreen->SetActive(currentView != SettingViewType::Deck);
+    self->background->SetWhiteScreenActive(currentView != SettingViewType::Deck);
     Zavel::Common::Utility::LoadChecker checker;
     load(&checker);
     co_await checker.AllLoadWait();
@@ -370,17 +380,21 @@ void DeckEditSceneController::loadSceneCardView(Zavel::Common::Utility::LoadChec
     engine::Ref<DeckEditSceneController> self(this);
     Scenes::Common::PlaceTemplate<SceneCardSettingViewController>(
         AssetPath(AssetBundleItem::Scenes__DeckEdit__UITemplates__SceneCardSettingView), checker,
-        *contentArea, [self, selectedSlotIndex](SceneCardSettingViewController& view) {
+        *contentArea, [self, selectedSlotIndex, checker](SceneCardSettingViewController& view) {
             if (!self) {
                 return;
             }
             self->sceneCardSettingViewController = &view;
-            view.Init(self->targetDeck().SceneCardSlotSet, selectedSlotIndex,
-                      [self](std::optional<SceneCardSlotSet> slots) {
-                          if (self) {
-                              self->OnCloseSceneCardSettingView(std::move(slots));
-                          }
-                      });
+            const DeckModel deck = self->targetDeck();
+            self->OnDisplayDeckChanged(deck);
+            view.Init(
+                deck.SceneCardSlotSet, selectedSlotIndex,
+                [self](std::optional<SceneCardSlotSet> slots) {
+                    if (self) {
+                        self->OnCloseSceneCardSettingView(std::move(slots));
+                    }
+                },
+                checker);
             if (self->deckSettingViewController) {
                 self->deckSettingViewController->HideDeckView();
             }
@@ -481,6 +495,7 @@ void DeckEditSceneController::placePropView(
                 return;
             }
             self->propSettingViewController = &view;
+            self->OnDisplayDeckChanged(self->targetDeck());
             view.Init(data, selectedSlotIndex,
                       [self](std::optional<Prop::PropSlotSetModel> slots,
                              const Prop::PropSettingViewController::AllProps& allProps) {

@@ -13,9 +13,6 @@
 #include "engine/core/object.h"
 #include "engine/core/task.h"
 
-namespace engine {
-class Image;
-}
 namespace Zavel::Common::Utility {
 class LoadChecker;
 }
@@ -34,6 +31,7 @@ class DeckModel;
 class DeckSettingViewController;
 class SceneCardSettingViewController;
 class SceneCardSlotSet;
+class UIDeckEditBackground;
 namespace Prop {
 class PropSettingViewController;
 class PropSlotSetModel;
@@ -62,10 +60,9 @@ public:
 
     // Scene object template.
     engine::Ref<engine::SceneObject> contentArea;
-    engine::Ref<engine::Image> background;
-    // Over the background behind every view but the decks; set by the fades.
-    engine::Ref<engine::SceneObject> whiteScreen;
     engine::Ref<engine::SceneObject> blackMask;
+    // Made under the content area once its template has come; null until then.
+    engine::Ref<UIDeckEditBackground> background;
 
 private:
     using ViewLoad = std::function<void(Zavel::Common::Utility::LoadChecker*)>;

@@ -20,6 +20,7 @@
 #include "Scenes/DeckEdit/CharaCard/UICharaCardInfoPanel.h"
 #include "Scenes/DeckEdit/CharaCard/UICharaCardText.h"
 #include "Scenes/DeckEdit/CharaCard/UICharaCardThumbnail.h"
+#include "Scenes/DeckEdit/DeckEditBackgroundTemplate.h"
 #include "Scenes/DeckEdit/DeckSettingView/DeckEditLook.h"
 #include "Scenes/DeckEdit/DeckSettingView/DeckSettingViewController.h"
 #include "Scenes/DeckEdit/DeckSettingView/UIDeckPanel.h"
@@ -703,6 +704,7 @@ void RegisterDeckEditTemplates(engine::TemplateRegistry& templates) {
         buildThumbnail);
     RegisterSceneCardThumbnailTemplate(templates);
     RegisterExtraFooterButtonTemplate(templates);
+    RegisterDeckEditBackgroundTemplate(templates);
 }
 
 }  // namespace Zavel::Scenes::DeckEdit

@@ -1,5 +1,7 @@
 #include "Common/UIComponents/UIButton/UIButton.h"
 
+#include <vector>
+
 #include "Common/Sounds/SoundManager.h"
 #include "Common/Touch/TouchStopper.h"
 #include "Common/UIComponents/UIButton/SingleActionInvoker.h"
@@ -67,6 +69,7 @@ void UIButton::OnEnable() {
 void UIButton::OnDisable() {
     engine::Button::OnDisable();
     cancelTouchStop();
+    longPressTimer.Cancel();
     isInvokeClickActionProcessStart = false;
     if (auto* clips = Owner().GetComponent<engine::ClipPlayer>(); clips && ForceAnimation) {
         clips->SetEnabled(false);
@@ -75,6 +78,7 @@ void UIButton::OnDisable() {
 
 void UIButton::OnDestroy() {
     cancelTouchStop();
+    longPressTimer.Cancel();
 }
 
 // A copy keeps the original's settings but plays its own clips, colours its own graphics and
@@ -91,6 +95,7 @@ void UIButton::OnCloned(const engine::CloneMap& map) {
     }
     defaultColorHolderMap = std::move(remapped);
     longPressTimer.Rebind(this);
+    longPressTimer.Cancel();
 }
 
 void UIButton::SetLongPressAction(std::function<void()> longPressAction, float holdTime) {
@@ -110,7 +115,10 @@ bool UIButton::isButtonUnable(const engine::PointerEvent& event) const {
 }
 
 void UIButton::storeDefaultColors() {
-    for (engine::Graphic* graphic : Owner().GetComponentsInChildren<engine::Graphic>(true)) {
+    // Every press stores them again: the list keeps its room, so a press allocates nothing.
+    static std::vector<engine::Graphic*> graphics;
+    Owner().GetComponentsInChildren(graphics, true);
+    for (engine::Graphic* graphic : graphics) {
         defaultColorHolderMap[graphic] = DefaultColorHolder(graphic, graphic->GetColor());
     }
 }
@@ -123,8 +131,7 @@ void UIButton::playClip(const char* name) {
 }
 
 void UIButton::stopLongPress() {
-    StopTask(longPressTask);
-    longPressTask = {};
+    longPressTimer.Cancel();
 }
 
 void UIButton::OnPointerDown(engine::PointerEvent& event) {
@@ -135,7 +142,9 @@ void UIButton::OnPointerDown(engine::PointerEvent& event) {
     if (OnDownAction) {
         OnDownAction();
     }
-    longPressTask = StartTask(longPressTimer.Start());
+    if (longPressTimer.HasObserver()) {
+        longPressTimer.Arm(*this);
+    }
     // Colours set by code since the last press become the defaults.
     storeDefaultColors();
     playClip("Pressed");

@@ -104,7 +104,6 @@ private:
     std::function<void()> onclickAction;
     std::function<void()> onLongPressedAction;
     ActionTimer longPressTimer;
-    engine::TaskHandle longPressTask;
     std::map<const engine::Graphic*, DefaultColorHolder> defaultColorHolderMap;
     engine::SpritePtr normalSprite;
     engine::SpritePtr disabledSprite;

@@ -39,7 +39,8 @@ void playSceneCardTapCue() {
 }  // namespace
 
 void SceneCardSettingViewController::Init(const SceneCardSlotSet& deckSlots, int selected,
-                                          CloseAction close) {
+                                          CloseAction close,
+                                          Zavel::Common::Utility::LoadChecker* checker) {
     onClose = std::move(close);
     displaySlot = deckSlots.Clone();
     displaySlot->ChangeSelected(selected);
@@ -89,7 +90,8 @@ void SceneCardSettingViewController::Init(const SceneCardSlotSet& deckSlots, int
             if (self) {
                 self->onRaiseTapped(index);
             }
-        });
+        },
+        checker);
     for (std::size_t i = 0; i < rarityButtons.size(); ++i) {
         const int rarity = static_cast<int>(i) + 1;
         rarityButtons[i]->SetOnClickAction([self, rarity] {
@@ -113,7 +115,7 @@ void SceneCardSettingViewController::Init(const SceneCardSlotSet& deckSlots, int
             self->close(std::nullopt);
         }
     });
-    rebuildList();
+    rebuildList(checker);
 }
 
 void SceneCardSettingViewController::onSlotTapped(int slotIndex) {
@@ -244,7 +246,7 @@ void SceneCardSettingViewController::redrawSlots() {
     slotPanel->Redraw(*displaySlot);
 }
 
-void SceneCardSettingViewController::rebuildList() {
+void SceneCardSettingViewController::rebuildList(Zavel::Common::Utility::LoadChecker* checker) {
     for (std::size_t i = 0; i < rarityButtons.size(); ++i) {
         rarityButtons[i]->Owner().GetComponent<engine::Image>()->SetColor(
             rarityFilter.Shows(static_cast<int>(i) + 1) ? DeckEditLook::PagerOn
@@ -294,7 +296,7 @@ void SceneCardSettingViewController::rebuildList() {
         displayedIds.push_back(id);
         cells.emplace_back(cell);
     }
-    redrawList();
+    redrawList(checker);
 }
 
 // The mark is the server's: the cell shows the card's state until the answer's new model comes.
@@ -339,12 +341,12 @@ void SceneCardSettingViewController::onFavoriteChanged(std::shared_ptr<SceneCard
     redrawList();
 }
 
-void SceneCardSettingViewController::redrawList() {
+void SceneCardSettingViewController::redrawList(Zavel::Common::Utility::LoadChecker* checker) {
     for (std::size_t i = 0; i < cells.size() && i < displayedIds.size(); ++i) {
         if (cells[i]) {
             const SceneCardModel& card = *allSceneCards.at(displayedIds[i]);
             const auto& got = card.UserData().registdt;
-            cells[i]->Redraw(card, got && *got > lastVisit);
+            cells[i]->Redraw(card, got && *got > lastVisit, checker);
         }
     }
 }

@@ -25,6 +25,9 @@ namespace UIText {
 class UIText;
 }
 }  // namespace Zavel::Common::UIComponents
+namespace Zavel::Common::Utility {
+class LoadChecker;
+}
 
 namespace Zavel::Scenes::DeckEdit {
 
@@ -43,7 +46,9 @@ public:
     static constexpr int RarityCount = 5;
     using CloseAction = std::function<void(std::optional<SceneCardSlotSet> slots)>;
 
-    void Init(const SceneCardSlotSet& deckSlots, int selectedSlotIndex, CloseAction onClose);
+    // The pictures of the first draw load under `checker`, so a fade covers them.
+    void Init(const SceneCardSlotSet& deckSlots, int selectedSlotIndex, CloseAction onClose,
+              Zavel::Common::Utility::LoadChecker* checker);
     const SceneCardSlotSet& DisplaySlot() const { return *displaySlot; }
     // The cards the list shows, in order.
     const std::vector<std::string>& DisplayedCardIds() const { return displayedIds; }
@@ -74,9 +79,9 @@ private:
     void setCardToSlot(const std::string& cardId, int slotIndex);
     void markEquipped();
     void redrawSlots();
-    void rebuildList();
+    void rebuildList(Zavel::Common::Utility::LoadChecker* checker = nullptr);
     // The cells redrawn from the current models, in the order they have.
-    void redrawList();
+    void redrawList(Zavel::Common::Utility::LoadChecker* checker = nullptr);
     void close(std::optional<SceneCardSlotSet> slots);
 
     std::optional<SceneCardSlotSet> displaySlot;

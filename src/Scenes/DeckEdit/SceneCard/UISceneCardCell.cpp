@@ -14,9 +14,10 @@
 
 namespace Zavel::Scenes::DeckEdit {
 
-void UISceneCardCell::Redraw(const SceneCardModel& card, bool isNew) {
+void UISceneCardCell::Redraw(const SceneCardModel& card, bool isNew,
+                             Zavel::Common::Utility::LoadChecker* checker) {
     nameText->SetTextFromMessageMasterId(card.Data->sceneCardNameMsgId);
-    thumbnail->Redraw(card);
+    thumbnail->Redraw(card, checker);
     const auto& rank = card.UserData().rank;
     const std::vector<engine::FormatArg> level{
         Scenes::Common::Utility::MessageText("G_common_fixed_text_scenecard_level"),

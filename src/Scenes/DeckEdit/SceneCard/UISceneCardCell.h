@@ -15,6 +15,9 @@ namespace UIText {
 class UIText;
 }
 }  // namespace Zavel::Common::UIComponents
+namespace Zavel::Common::Utility {
+class LoadChecker;
+}
 
 namespace Zavel::Scenes::DeckEdit {
 
@@ -29,7 +32,9 @@ public:
     static constexpr engine::Color FavoriteOn{0.95f, 0.4f, 0.55f, 1};
     static constexpr engine::Color FavoriteOff{0.7f, 0.7f, 0.7f, 1};
 
-    void Redraw(const SceneCardModel& card, bool isNew);
+    // With `checker`, the pictures that are not cached load under it.
+    void Redraw(const SceneCardModel& card, bool isNew,
+                Zavel::Common::Utility::LoadChecker* checker = nullptr);
 
     // Template.
     engine::Ref<Zavel::Common::UIComponents::UIButton> button;

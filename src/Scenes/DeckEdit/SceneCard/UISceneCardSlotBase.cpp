@@ -21,7 +21,8 @@ void UISceneCardSlotBase::initWith(std::function<void()> onTapped,
     sceneCard->InitWith(frameType);
 }
 
-void UISceneCardSlotBase::redraw(const SceneCardSlotModel& slot) {
+void UISceneCardSlotBase::redraw(const SceneCardSlotModel& slot,
+                                 Zavel::Common::Utility::LoadChecker* checker) {
     thumbnailArea->SetActive(!slot.IsEmpty);
     sceneCard->Owner().SetActive(!slot.IsEmpty);
     emptyObject->SetActive(slot.IsEmpty);
@@ -31,7 +32,7 @@ void UISceneCardSlotBase::redraw(const SceneCardSlotModel& slot) {
         unlockConditionText->SetText(slot.UnlockConditionText);
     }
     if (!slot.IsEmpty && slot.Content) {
-        sceneCard->Redraw(*slot.Content);
+        sceneCard->Redraw(*slot.Content, checker);
     }
 }
 

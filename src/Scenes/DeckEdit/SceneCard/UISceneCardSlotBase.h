@@ -35,7 +35,8 @@ public:
 protected:
     void initWith(std::function<void()> onTapped, UISceneCardThumbnail::FrameType frameType,
                   engine::Ref<UISceneCardThumbnail> thumbnail, std::function<void()> onLongPressed);
-    void redraw(const SceneCardSlotModel& slot);
+    void redraw(const SceneCardSlotModel& slot,
+                Zavel::Common::Utility::LoadChecker* checker = nullptr);
     void OnCloned(const engine::CloneMap& map) override;
 };
 

@@ -22,8 +22,9 @@ void UISceneCardSlotForSetting::InitWith(std::function<void()> onTapped,
     raiseButton->SetOnClickAction(std::move(onRaiseButtonTapped));
 }
 
-void UISceneCardSlotForSetting::Redraw(const SceneCardSlotModel& slot) {
-    redraw(slot);
+void UISceneCardSlotForSetting::Redraw(const SceneCardSlotModel& slot,
+                                       Zavel::Common::Utility::LoadChecker* checker) {
+    redraw(slot, checker);
     selectedFrame->SetActive(slot.IsSelected && slot.IsUnlocked, slot.IsEmpty);
     // A locked slot can show the card it holds, but nothing raises it there.
     raiseButton->Owner().SetActive(slot.IsUnlocked && !slot.IsEmpty && slot.Content);

@@ -17,7 +17,8 @@ public:
                   std::function<void()> onRemoveButtonTapped,
                   std::function<void()> onRaiseButtonTapped);
     // An empty slot leaves the card's texts and gauge as they were; the layout hides them.
-    void Redraw(const SceneCardSlotModel& slot);
+    void Redraw(const SceneCardSlotModel& slot,
+                Zavel::Common::Utility::LoadChecker* checker = nullptr);
 
     // Template.
     engine::Ref<UISceneCardThumbnail> sceneCardInstance;

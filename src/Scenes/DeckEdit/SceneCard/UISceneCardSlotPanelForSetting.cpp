@@ -13,7 +13,8 @@ namespace Zavel::Scenes::DeckEdit {
 void UISceneCardSlotPanelForSetting::InitWith(const SceneCardSlotSet& slotSet, SlotAction onTapped,
                                               SlotAction onLongPressed,
                                               SlotAction onRemoveButtonTapped,
-                                              SlotAction onRaiseButtonTapped) {
+                                              SlotAction onRaiseButtonTapped,
+                                              Zavel::Common::Utility::LoadChecker* checker) {
     engine::SceneObject& first = firstSlot->Owner();
     const engine::Vec2 origin = engine::RectTransform::Of(first).AnchoredPosition();
     for (int i = 0; i < slotSet.SlotCount(); ++i) {
@@ -28,7 +29,7 @@ void UISceneCardSlotPanelForSetting::InitWith(const SceneCardSlotSet& slotSet, S
         slot->InitWith([onTapped, i] { onTapped(i); }, [onLongPressed, i] { onLongPressed(i); },
                        [onRemoveButtonTapped, i] { onRemoveButtonTapped(i); },
                        [onRaiseButtonTapped, i] { onRaiseButtonTapped(i); });
-        slot->Redraw(slotSet.GetSlotAt(i));
+        slot->Redraw(slotSet.GetSlotAt(i), checker);
         slots.emplace_back(slot);
     }
 }

@@ -6,6 +6,10 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 
+namespace Zavel::Common::Utility {
+class LoadChecker;
+}
+
 namespace Zavel::Scenes::DeckEdit {
 
 class SceneCardSlotSet;
@@ -17,8 +21,10 @@ class UISceneCardSlotPanelForSetting : public engine::Component {
 public:
     using SlotAction = std::function<void(int slotIndex)>;
 
+    // The first draw's pictures load under `checker`.
     void InitWith(const SceneCardSlotSet& slotSet, SlotAction onTapped, SlotAction onLongPressed,
-                  SlotAction onRemoveButtonTapped, SlotAction onRaiseButtonTapped);
+                  SlotAction onRemoveButtonTapped, SlotAction onRaiseButtonTapped,
+                  Zavel::Common::Utility::LoadChecker* checker);
     void Redraw(const SceneCardSlotSet& slotSet);
     const std::vector<engine::Ref<UISceneCardSlotForSetting>>& Slots() const { return slots; }
 

@@ -29,7 +29,8 @@ void UISceneCardThumbnail::ChangeSpriteCacheEnable(bool enable) {
     }
 }
 
-void UISceneCardThumbnail::Redraw(const SceneCardModel& model) {
+void UISceneCardThumbnail::Redraw(const SceneCardModel& model,
+                                  Zavel::Common::Utility::LoadChecker* checker) {
     if (model.IsEmptyContent) {
         sceneCardImage->SetEnabled(false);
         return;
@@ -38,9 +39,9 @@ void UISceneCardThumbnail::Redraw(const SceneCardModel& model) {
     using Frames = Zavel::Common::Resource::AssetBundle::Loader::Loader::SceneCardFrameLoader;
     const auto& data = *model.Data;
     loadPicture(sceneCardImage, &UISceneCardThumbnail::picturePath,
-                SceneCardIdLoader::GetCardMeidumName(model.CardId));
+                SceneCardIdLoader::GetCardMeidumName(model.CardId), checker);
     loadPicture(frameImage, &UISceneCardThumbnail::framePath,
-                Frames::GetFrameSpriteName(frameType, data.rarity));
+                Frames::GetFrameSpriteName(frameType, data.rarity), checker);
     cardRank->Redraw(model.RankExpGaugeData ? model.RankExpGaugeData->Level : 0, data.rarity);
     const std::string& bonus = model.StagemapBonus
                                    ? model.StagemapBonus->TryGetDisplayValueText(
@@ -65,7 +66,8 @@ void UISceneCardThumbnail::SetRank(const ExpGaugeData& gauge) {
 
 void UISceneCardThumbnail::loadPicture(engine::Ref<engine::Image> image,
                                        std::string UISceneCardThumbnail::*shownPath,
-                                       const std::string& path) {
+                                       const std::string& path,
+                                       Zavel::Common::Utility::LoadChecker* checker) {
     // A redraw of the same card keeps its picture, shown or on its way.
     if (this->*shownPath == path) {
         return;
@@ -75,7 +77,7 @@ void UISceneCardThumbnail::loadPicture(engine::Ref<engine::Image> image,
     image->SetEnabled(false);
     this->*shownPath = path;
     engine::Ref<UISceneCardThumbnail> self = this;
-    SpriteCache().Fetch(path, EnableSpriteCache, nullptr,
+    SpriteCache().Fetch(path, EnableSpriteCache, checker,
                         [self, image, shownPath, path](SpriteCacheHolder::SpritePtr sprite) {
                             if (self && image && (*self).*shownPath == path) {
                                 image->SetSprite(std::move(sprite));

@@ -10,6 +10,9 @@ namespace engine {
 class Image;
 class SceneObject;
 }  // namespace engine
+namespace Zavel::Common::Utility {
+class LoadChecker;
+}
 namespace Zavel::Common::UIComponents::UIText {
 class UIText;
 }
@@ -33,8 +36,10 @@ public:
     static void ChangeSpriteCacheEnable(bool enable);
 
     void InitWith(FrameType type) { frameType = type; }
-    // The empty marker hides the picture and changes nothing else.
-    void Redraw(const SceneCardModel& model);
+    // The empty marker hides the picture and changes nothing else. With `checker`, the
+    // pictures that are not cached load under it.
+    void Redraw(const SceneCardModel& model,
+                Zavel::Common::Utility::LoadChecker* checker = nullptr);
     // The rank a growth would reach, on the badge.
     void SetRank(const ExpGaugeData& gauge);
 
@@ -56,7 +61,7 @@ private:
     // Puts the picture of `path` on `image` when it comes, unless a later redraw asked for
     // another one meanwhile: a slow answer for the card shown before never covers the new one.
     void loadPicture(engine::Ref<engine::Image> image, std::string UISceneCardThumbnail::*shownPath,
-                     const std::string& path);
+                     const std::string& path, Zavel::Common::Utility::LoadChecker* checker);
 
     static bool EnableSpriteCache;
     static SpriteCacheHolder& SpriteCache();
