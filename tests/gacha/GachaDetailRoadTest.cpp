@@ -1,6 +1,7 @@
 // The detail page in the booted app against the local server, by taps at screen points: from
-// the footer menu into the Gacha scene, its detail button for the chara gacha, the odds and
-// cards the server draws from, closed, then the scene gacha's page, and the main view after.
+// the footer menu into the Gacha scene, its detail button for the chara gacha, its banner, the
+// odds and cards the server draws from, closed, then the scene gacha's page, and the main view
+// after.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -25,6 +26,7 @@
 #include "Scenes/Gacha/Detail/GachaDetail.h"
 #include "Scenes/Gacha/Detail/GachaRarityTable.h"
 #include "Scenes/Gacha/Detail/HeaderElement.h"
+#include "Scenes/Gacha/Detail/ImageElement.h"
 #include "Scenes/Gacha/Detail/TextElement.h"
 #include "Scenes/Gacha/GachaScene.h"
 #include "Scenes/Gacha/SpriteCache/GachaSpriteManager.h"
@@ -61,6 +63,9 @@ constexpr int kReleaseFrames = 20;
 constexpr engine::Color kHeaderPlate{0.93f, 0.45f, 0.55f, 1};
 constexpr engine::Color kStars{0.95f, 0.7f, 0.1f, 1};
 constexpr engine::Color kBgmMark{0.35f, 0.6f, 0.9f, 1};
+// The lineup's detail banners (content pictures).
+constexpr engine::Color kCharaBanner{0xE8 / 255.f, 0x6A / 255.f, 0x3A / 255.f, 1};
+constexpr engine::Color kSceneBanner{0x3A / 255.f, 0x7C / 255.f, 0xD8 / 255.f, 1};
 
 class GachaDetailRoadTest : public Zavel::TestSupport::LocalServerFixture {
 protected:
@@ -100,6 +105,10 @@ protected:
             Zavel::TestSupport::ShelveContentPicture(
                 shelf, Zavel::Common::Resource::AssetBundle::Loader::IdLoader::GachaIdLoader::
                            GetMainBannerName(gacha));
+        }
+        for (const char* banner : {"gacha_chara", "gacha_scene"}) {
+            Zavel::TestSupport::ShelveContentPicture(
+                shelf, std::string("Scenes/Gacha/UITexturesGachaDetailBanner/") + banner);
         }
     }
 
@@ -165,6 +174,17 @@ protected:
         }
         return ids;
     }
+    // The shown banner of the page's first block, by its picture's name and size.
+    static std::string Banner(engine::SceneObject& block) {
+        auto* element = block.GetComponent<Detail::ImageElement>();
+        if (!element || !block.ActiveSelf() || !element->image->GetSprite()) {
+            return "";
+        }
+        const auto size = engine::RectTransform::Of(block).SizeDelta();
+        const std::string& name = element->image->GetSprite()->name;
+        return name.substr(name.rfind('/') + 1) + " " + std::to_string(static_cast<int>(size.x)) +
+               "x" + std::to_string(static_cast<int>(size.y));
+    }
     // The page's blocks made from the answer (its eight templates come first).
     static std::vector<engine::SceneObject*> Blocks(Detail::GachaDetail& page) {
         std::vector<engine::SceneObject*> blocks;
@@ -225,17 +245,19 @@ TEST_F(GachaDetailRoadTest, TheDetailButtonShowsTheOddsTheServerDrawsByAndCloses
     EXPECT_EQ(DetailAsks(), std::vector<std::string>{"gacha_0001"});
     EXPECT_EQ(page->frameHeader->GetViewText(), "ガチャ詳細");
     const auto blocks = Blocks(*page);
-    ASSERT_EQ(blocks.size(), 4u);
-    EXPECT_EQ(blocks[0]->GetComponent<Detail::HeaderElement>()->text->GetViewText(),
+    ASSERT_EQ(blocks.size(), 5u);
+    // The banner the lineup names, at its picture's own size, above the gacha's name.
+    EXPECT_EQ(Banner(*blocks[0]), "gacha_chara 540x180");
+    EXPECT_EQ(blocks[1]->GetComponent<Detail::HeaderElement>()->text->GetViewText(),
               "キャラガチャ");
-    EXPECT_NE(blocks[1]->GetComponent<Detail::TextElement>()->text->GetViewText().find("★4以上"),
+    EXPECT_NE(blocks[2]->GetComponent<Detail::TextElement>()->text->GetViewText().find("★4以上"),
               std::string::npos);
     // The lineup's weights 30, 170 and 800 of 1,000, highest rarity first (five stars of 20
     // with gaps of 4 are 116 wide).
-    auto& rarity = *blocks[2]->GetComponent<Detail::GachaRarityTable>();
+    auto& rarity = *blocks[3]->GetComponent<Detail::GachaRarityTable>();
     EXPECT_EQ(RarityRows(rarity), (std::vector<std::string>{"116:3.0%", "92:17.0%", "68:80.0%"}));
     // Each rarity's share split among its cards, the special-music card marked.
-    auto& cards = *blocks[3]->GetComponent<Detail::GachaContentTable>();
+    auto& cards = *blocks[4]->GetComponent<Detail::GachaContentTable>();
     EXPECT_EQ(cards.headerText->GetViewText(), "出現するキャラカード");
     ASSERT_EQ(cards.contentTableRows.size(), 5u);
     auto row = [&cards](std::size_t i) {
@@ -249,15 +271,20 @@ TEST_F(GachaDetailRoadTest, TheDetailButtonShowsTheOddsTheServerDrawsByAndCloses
     EXPECT_EQ(row(4)->cardNameText->GetViewText(), "キャラ2");
     EXPECT_EQ(row(4)->ratioText->GetViewText(), "40.000%");
 
-    const engine::Vec2 headerAt = ScreenPoint(*blocks[0]) + engine::Vec2{-200, 0};
+    const engine::Vec2 bannerAt = ScreenPoint(*blocks[0]);
+    const engine::Vec2 bannerEdgeAt = bannerAt + engine::Vec2{-260, 80};
+    const engine::Vec2 headerAt = ScreenPoint(*blocks[1]) + engine::Vec2{-200, 0};
     const engine::Vec2 starAt =
         ScreenPoint(rarity.rarityRows[0]->starImage->Owner()) + engine::Vec2{-48, 0};
     const engine::Vec2 gapAt =
         ScreenPoint(rarity.rarityRows[0]->starImage->Owner()) + engine::Vec2{-36, 0};
     const engine::Vec2 bgmAt = ScreenPoint(row(0)->bgmIconImage->Owner()) + engine::Vec2{-20, 0};
     Shot("zavel_gacha_detail.png", [&](engine::SoftwareBackend& shot) {
-        // The heading's plate, the first star of the five-star row and the gap after it, and
-        // the special-music mark of the first card.
+        // The banner at its middle and near its corner, the heading's plate, the first star
+        // of the five-star row and the gap after it, and the special-music mark of the first
+        // card.
+        EXPECT_TRUE(Near(PixelAt(shot, bannerAt), kCharaBanner));
+        EXPECT_TRUE(Near(PixelAt(shot, bannerEdgeAt), kCharaBanner));
         EXPECT_TRUE(Near(PixelAt(shot, headerAt), kHeaderPlate));
         EXPECT_TRUE(Near(PixelAt(shot, starAt), kStars));
         EXPECT_FALSE(Near(PixelAt(shot, gapAt), kStars));
@@ -276,11 +303,16 @@ TEST_F(GachaDetailRoadTest, TheDetailButtonShowsTheOddsTheServerDrawsByAndCloses
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(DetailAsks(), (std::vector<std::string>{"gacha_0001", "gacha_0002"}));
     const auto sceneBlocks = Blocks(*page);
-    ASSERT_EQ(sceneBlocks.size(), 4u);
+    ASSERT_EQ(sceneBlocks.size(), 5u);
+    EXPECT_EQ(Banner(*sceneBlocks[0]), "gacha_scene 540x180");
+    const engine::Vec2 sceneBannerAt = ScreenPoint(*sceneBlocks[0]);
+    Shot("zavel_gacha_detail_scene.png", [&](engine::SoftwareBackend& shot) {
+        EXPECT_TRUE(Near(PixelAt(shot, sceneBannerAt), kSceneBanner));
+    });
     EXPECT_EQ(
-        RarityRows(*sceneBlocks[2]->GetComponent<Detail::GachaRarityTable>()),
+        RarityRows(*sceneBlocks[3]->GetComponent<Detail::GachaRarityTable>()),
         (std::vector<std::string>{"116:0.5%", "92:3.5%", "68:16.0%", "44:30.0%", "20:50.0%"}));
-    auto& scenes = *sceneBlocks[3]->GetComponent<Detail::GachaContentTable>();
+    auto& scenes = *sceneBlocks[4]->GetComponent<Detail::GachaContentTable>();
     EXPECT_EQ(scenes.headerText->GetViewText(), "出現するシーンカード");
     ASSERT_EQ(scenes.contentTableRows.size(), 6u);
     auto* first = static_cast<Detail::SceneCardTableRow*>(scenes.contentTableRows[0].Get());

@@ -607,5 +607,46 @@ TEST_F(GachaServerTest, RarityAndFixedRareSharesStayWithinTheDetailPagesOdds) {
     }
 }
 
+TEST_F(GachaServerTest, TheDetailPageLeadsWithTheBannersItsLineupNames) {
+    const struct {
+        const char* gachaId;
+        std::vector<std::string> tags;
+        const char* banner;
+    } cases[] = {
+        {"gacha_0001",
+         {"image", "header", "text", "gachaRarityList", "charaContentTable"},
+         "gacha_chara"},
+        {"gacha_0003",
+         {"image", "header", "text", "gachaRarityList", "sceneContentTable"},
+         "gacha_scene"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.gachaId);
+        const Reply detail = client.Call(device, "gacha/detailElement",
+                                         std::string(R"({"gachaId":")") + c.gachaId + "\"}");
+        std::vector<std::string> tags;
+        for (const Json::JsonValue& value : *ArrayAt(detail.Response(), "elementList")) {
+            tags.push_back(TextAt(*value.As<Json::JsonObject>(), "tag").value_or(""));
+        }
+        EXPECT_EQ(tags, c.tags);
+        const Json::JsonObject& image =
+            *(*ArrayAt(detail.Response(), "elementList"))[0].As<Json::JsonObject>();
+        const Json::JsonObject body = ReadJsonObject(*TextAt(image, "body"));
+        EXPECT_EQ(TextAt(body, "src"), c.banner);
+        // The game's own picture, which the page waits for, not a download.
+        const Json::JsonValue* isWeb = body.Find("isWeb");
+        ASSERT_TRUE(isWeb && isWeb->As<bool>());
+        EXPECT_FALSE(*isWeb->As<bool>());
+    }
+    // A lineup entry names its banners in order; what is not an id names none.
+    Fixtures lineup;
+    lineup.gacha = ReadJsonObject(
+        R"({"gachas":[{"gacha":{"gachaId":"named"},"detailImages":["top","",7,"below"]},)"
+        R"({"gacha":{"gachaId":"plain"}}]})");
+    EXPECT_EQ(FindLineupGacha(lineup, "named")->detailImages,
+              (std::vector<std::string>{"top", "below"}));
+    EXPECT_TRUE(FindLineupGacha(lineup, "plain")->detailImages.empty());
+}
+
 }  // namespace
 }  // namespace localserver::testing

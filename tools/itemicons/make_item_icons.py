@@ -6,8 +6,9 @@ icons the present box, the reward lists and the exchange show; each gets a plain
 shape of its own colour on a clear ground: a disc for coins, a diamond for gems, a heart for
 hearts, a ticket for tickets, a star for experience and a note for a voice. Cards the server
 hands out or puts in a deck get the pictures the game asks for as plain plates of the card's
-size. Run it from the repository root; it writes only the files listed here, so the pictures
-drawn by hand beside them stay as they are.
+size, and the gacha detail page's banners are plain plates of the page's width. Run it from
+the repository root; it writes only the files listed here, so the pictures drawn by hand
+beside them stay as they are.
 """
 import math
 import os
@@ -23,6 +24,8 @@ FRAMES = "content/assetbundle/Ids/Loader/CharaCardFrames"
 ITEM = "content/assetbundle/Ids/Item"
 CHARA = "content/assetbundle/Ids/CharaCard"
 SCENE = "content/assetbundle/Ids/SceneCard"
+DETAIL_BANNER = "content/assetbundle/Scenes/Gacha/UITexturesGachaDetailBanner"
+DETAIL_BANNER_SIZE = (540, 180)
 
 GOLD = (0xF8, 0xC8, 0x30)
 VIOLET = (0x9C, 0x5C, 0xE0)
@@ -75,6 +78,10 @@ ICONS = [
         ("rank_middle", (0xB8, 0xC0, 0xC8)),
         ("rank_high", (0xF0, 0xC8, 0x40)),
     ]
+] + [
+    # The banners the local server's lineup puts at the top of each gacha's detail page.
+    (f"{DETAIL_BANNER}/{name}.png", "plate", colour, DETAIL_BANNER_SIZE)
+    for name, colour in [("gacha_chara", (0xE8, 0x6A, 0x3A)), ("gacha_scene", (0x3A, 0x7C, 0xD8))]
 ]
 
 

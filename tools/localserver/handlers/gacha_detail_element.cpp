@@ -1,6 +1,7 @@
-// "gacha/detailElement": a gacha's detail page as elements, its odds computed from the rate
-// table the lottery draws from: a rarity's ratio is its weight over the table's, and a card's
-// is its rarity's shared out among that rarity's cards.
+// "gacha/detailElement": a gacha's detail page as elements: its banners first, then its name
+// and text, then its odds, computed from the rate table the lottery draws from: a rarity's
+// ratio is its weight over the table's, and a card's is its rarity's shared out among that
+// rarity's cards.
 #include "tools/localserver/handler_registry.h"
 #include "tools/localserver/handlers/gacha_lineup.h"
 #include "tools/localserver/json_text.h"
@@ -19,6 +20,14 @@ Json::JsonValue Element(const char* tag, Json::JsonValue body, std::string attri
 Json::JsonValue TextBody(const std::string& id) {
     Json::JsonObject body;
     Put(body, "text", Text(id));
+    return Object(std::move(body));
+}
+
+// A banner of the game's own pictures, which the page waits for before it shows.
+Json::JsonValue ImageBody(const std::string& imageId) {
+    Json::JsonObject body;
+    Put(body, "src", Text(imageId));
+    Put(body, "isWeb", Flag(false));
     return Object(std::move(body));
 }
 
@@ -75,6 +84,9 @@ void GachaDetailElement(Call& call) {
     }
     const std::string name = TextAt(*gacha->record, "name").value_or("");
     Json::JsonArray elements;
+    for (const std::string& imageId : gacha->detailImages) {
+        elements.push_back(Element("image", ImageBody(imageId)));
+    }
     elements.push_back(Element("header", TextBody(name)));
     elements.push_back(Element("text", TextBody(name + "_detail")));
     elements.push_back(

@@ -7,6 +7,18 @@
 namespace localserver {
 namespace {
 
+std::vector<std::string> ReadDetailImages(const Json::JsonObject& entry) {
+    std::vector<std::string> ids;
+    if (const Json::JsonArray* list = ArrayAt(entry, "detailImages")) {
+        for (const Json::JsonValue& value : *list) {
+            if (const std::string* id = value.As<std::string>(); id && !id->empty()) {
+                ids.push_back(*id);
+            }
+        }
+    }
+    return ids;
+}
+
 std::vector<RarityRow> ReadRarities(const Json::JsonObject& entry) {
     std::vector<RarityRow> rows;
     const Json::JsonArray* list = ArrayAt(entry, "rarities");
@@ -70,6 +82,7 @@ std::vector<LineupGacha> ReadLineup(const Fixtures& fixtures) {
         const bool hasFixedRare = fixedRare && fixedRare->As<bool>() && *fixedRare->As<bool>();
         gacha.fixedRareMin = hasFixedRare ? IntegerAt(*entry, "fixedRareMin").value_or(0) : 0;
         gacha.rarities = ReadRarities(*entry);
+        gacha.detailImages = ReadDetailImages(*entry);
         lineup.push_back(std::move(gacha));
     }
     return lineup;

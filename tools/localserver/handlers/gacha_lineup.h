@@ -21,6 +21,8 @@ struct LineupGacha {
     std::optional<std::int64_t> salesEndMs;
     std::int64_t fixedRareMin = 0;  // 0: no fixed-rare group
     std::vector<RarityRow> rarities;
+    // The detail page's banners, ids of the game's own detail banner pictures, top first.
+    std::vector<std::string> detailImages;
 
     bool OnSale(std::int64_t nowMs) const { return !salesEndMs || nowMs < *salesEndMs; }
     // The method record under "payment" + the type's name with a capital ("paymentMulti");
