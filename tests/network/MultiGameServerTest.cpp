@@ -221,12 +221,7 @@ TEST_F(MultiGameServerTest, TheFeverBringsTheBigBlockAndTheBonusGameClearsTheBoa
     Game::Blocks::BlockManager& board = *manager->BlockManager();
     EXPECT_EQ(board.BigBlock(), nullptr) << "the other member holds the big block";
 
-    ASSERT_NE(other, nullptr);
-    Protocol::PuzzleDataSendProtocol report;
-    report.feverPoint = 3000;
-    other->SendData(WebSocketAPI::puzzle_data, report);
-    ASSERT_TRUE(StepRealUntil([&] { return BigBlockLanded(board); }, 6))
-        << "the room's fever brought the big block";
+    ASSERT_NO_FATAL_FAILURE(LandTheFeversBigBlock(board));
     using Big = Game::Blocks::BlockObjectBig;
     const auto* big = dynamic_cast<const Big*>(board.BigBlock());
     const engine::Vec3 dest = board.GetBigBlockDestPos();
@@ -489,12 +484,7 @@ TEST_F(MultiGameMinuteRoomTest, NoChainIsDrawnOntoTheBigBlock) {
     ASSERT_NO_FATAL_FAILURE(EnterRoomPlay(manager));
     ASSERT_TRUE(StepRealUntil([&] { return manager->State() == EState::Move; }));
     Game::Blocks::BlockManager& board = *manager->BlockManager();
-    ASSERT_NE(other, nullptr);
-    Protocol::PuzzleDataSendProtocol report;
-    report.feverPoint = 3000;
-    other->SendData(WebSocketAPI::puzzle_data, report);
-    ASSERT_TRUE(StepRealUntil([&] { return BigBlockLanded(board); }, 6))
-        << "the room's fever brought the big block";
+    ASSERT_NO_FATAL_FAILURE(LandTheFeversBigBlock(board));
     Game::Blocks::BlockObject* big = board.BigBlock();
     const int bigChara = big->CharaIndex();
     EXPECT_GE(bigChara, 2) << "after both members' characters";
