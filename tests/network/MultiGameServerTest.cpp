@@ -499,9 +499,13 @@ TEST_F(MultiGameMinuteRoomTest, NoChainIsDrawnOntoTheBigBlock) {
     Game::TouchPlayer player(harness, board);
     const auto& selected = board.GetSelectList(Game::ESelecter::Player).List();
     std::vector<Block*> row;
+    // The finger goes on to the big block only from a row whose end joined.
+    const auto endJoined = [&] {
+        return !row.empty() && std::count(selected.begin(), selected.end(), row[1]) > 0;
+    };
     bool bigCharaSeen = false;
     engine::Vec2 lift{};
-    for (int attempt = 0; attempt < 4 && selected.size() < 2; ++attempt) {
+    for (int attempt = 0; attempt < 4 && !endJoined(); ++attempt) {
         ASSERT_TRUE(StepRealUntil(
             [&] {
                 for (const Block* block : board.GetBlockList().List()) {
@@ -524,16 +528,14 @@ TEST_F(MultiGameMinuteRoomTest, NoChainIsDrawnOntoTheBigBlock) {
             5))
             << "a row of two beside the big block";
         lift = player.Hold({row[0], row[1], big});
-        if (selected.size() < 2) {
+        if (!endJoined()) {
             harness.TouchUp(0, lift);
             harness.StepFrames(2);
         }
     }
     EXPECT_FALSE(bigCharaSeen) << "a block of the big block's character";
-    ASSERT_GE(selected.size(), 2u) << "the row joined";
-    EXPECT_EQ(selected[0], row[0]);
-    EXPECT_EQ(selected[1], row[1]);
-    // The finger's way to the big block may pass over another block of the row's colour.
+    // The finger's way may pass over another block of the row's colour, which joins as well.
+    ASSERT_TRUE(endJoined()) << "the row joined";
     EXPECT_EQ(std::count(selected.begin(), selected.end(), big), 0) << "the big block joined";
     EXPECT_FALSE(big->TestFlag(Game::Blocks::EFlags::Select));
     harness.TouchUp(0, lift);
