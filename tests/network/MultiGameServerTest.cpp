@@ -221,12 +221,7 @@ TEST_F(MultiGameServerTest, TheFeverBringsTheBigBlockAndTheBonusGameClearsTheBoa
     Game::Blocks::BlockManager& board = *manager->BlockManager();
     EXPECT_EQ(board.BigBlock(), nullptr) << "the other member holds the big block";
 
-    ASSERT_NE(other, nullptr);
-    Protocol::PuzzleDataSendProtocol report;
-    report.feverPoint = 3000;
-    other->SendData(WebSocketAPI::puzzle_data, report);
-    ASSERT_TRUE(StepRealUntil([&] { return BigBlockLanded(board); }, 6))
-        << "the room's fever brought the big block";
+    ASSERT_NO_FATAL_FAILURE(LandTheFeversBigBlock(board));
     using Big = Game::Blocks::BlockObjectBig;
     const auto* big = dynamic_cast<const Big*>(board.BigBlock());
     const engine::Vec3 dest = board.GetBigBlockDestPos();
@@ -479,6 +474,74 @@ TEST_F(MultiGameMinuteRoomTest, TheOwnScoreShowsAndOnlyScoreWithoutTheBigBlockIs
         10))
         << DigitsAt(*foreground, "MultiScore/LabelPlayerScore/ScoreText") << " against "
         << score.RealNormalScore();
+}
+
+// The big block wears the room's big-block card, the play's last character, which no refill and
+// no member plays: no other block on the board has its character, so no chain can end on it. A
+// row of one colour drawn by touch on into the big block stops short of it.
+TEST_F(MultiGameMinuteRoomTest, NoChainIsDrawnOntoTheBigBlock) {
+    GameManagerMulti* manager = nullptr;
+    ASSERT_NO_FATAL_FAILURE(EnterRoomPlay(manager));
+    ASSERT_TRUE(StepRealUntil([&] { return manager->State() == EState::Move; }));
+    Game::Blocks::BlockManager& board = *manager->BlockManager();
+    ASSERT_NO_FATAL_FAILURE(LandTheFeversBigBlock(board));
+    Game::Blocks::BlockObject* big = board.BigBlock();
+    const int bigChara = big->CharaIndex();
+    EXPECT_GE(bigChara, 2) << "after both members' characters";
+
+    // Two blocks of one colour in a row whose end lies beside the big block, drawn on into it.
+    // Blocks still falling in may leave the row early, so a row that did not join is lifted and
+    // another drawn.
+    using Block = Game::Blocks::BlockObject;
+    const auto selectable = [](const Block* block) {
+        return block->IsCharaBlock() && block->IsSelectOK() && Game::TouchPlayer::OnField(*block);
+    };
+    Game::TouchPlayer player(harness, board);
+    const auto& selected = board.GetSelectList(Game::ESelecter::Player).List();
+    std::vector<Block*> row;
+    // The finger goes on to the big block only from a row whose end joined.
+    const auto endJoined = [&] {
+        return !row.empty() && std::count(selected.begin(), selected.end(), row[1]) > 0;
+    };
+    bool bigCharaSeen = false;
+    engine::Vec2 lift{};
+    for (int attempt = 0; attempt < 4 && !endJoined(); ++attempt) {
+        ASSERT_TRUE(StepRealUntil(
+            [&] {
+                for (const Block* block : board.GetBlockList().List()) {
+                    bigCharaSeen |= block != big && block->CharaIndex() == bigChara;
+                }
+                for (Block* end : board.GetBlockList().List()) {
+                    if (end == big || !selectable(end) || !end->CheckAdjacent(*big)) {
+                        continue;
+                    }
+                    for (Block* start : board.SearchChainEasy(end, false).List()) {
+                        if (start != end && start != big && selectable(start) &&
+                            start->CheckAdjacent(*end)) {
+                            row = {start, end};
+                            return true;
+                        }
+                    }
+                }
+                return false;
+            },
+            5))
+            << "a row of two beside the big block";
+        lift = player.Hold({row[0], row[1], big});
+        if (!endJoined()) {
+            harness.TouchUp(0, lift);
+            harness.StepFrames(2);
+        }
+    }
+    EXPECT_FALSE(bigCharaSeen) << "a block of the big block's character";
+    // The finger's way may pass over another block of the row's colour, which joins as well.
+    ASSERT_TRUE(endJoined()) << "the row joined";
+    EXPECT_EQ(std::count(selected.begin(), selected.end(), big), 0) << "the big block joined";
+    EXPECT_FALSE(big->TestFlag(Game::Blocks::EFlags::Select));
+    harness.TouchUp(0, lift);
+    harness.StepFrames(2);
+    EXPECT_EQ(board.BigBlock(), big);
+    EXPECT_TRUE(big->IsBlockType(Game::Blocks::EBlockType::Big));
 }
 
 // The bonus game is played by touch: a block big enough bursts by a tap, smaller ones of a kind

@@ -22,6 +22,7 @@
 #include "Common/Network/Http/Protocol/IntroductionSaveResponse.h"
 #include "Common/Network/Http/Protocol/LicenseAgreeRequest.h"
 #include "Common/Network/Http/Protocol/LicenseAgreeResponse.h"
+#include "Common/Network/WebSocket/Protocol/PuzzleDataSendProtocol.h"
 #include "Common/Network/WebSocket/Protocol/PuzzleStartReadyAckSendProtocol.h"
 #include "Common/Network/WebSocket/Protocol/PuzzleStartReadyReceiveProtocol.h"
 #include "Common/Network/WebSocket/Protocol/PuzzleStartRequestSendProtocol.h"
@@ -314,6 +315,17 @@ protected:
         StepRealUntil(scoredOrEnded, 10);
         ASSERT_FALSE(ended()) << "the room's play ended before the chains scored";
         ASSERT_TRUE(scored());
+    }
+
+    // The other member's report fills the room's fever gauge, and the fever brings the big block
+    // onto the board, where it lands.
+    void LandTheFeversBigBlock(const Game::Blocks::BlockManager& board) {
+        ASSERT_NE(other, nullptr);
+        Protocol::PuzzleDataSendProtocol report;
+        report.feverPoint = 3000;
+        other->SendData(WebSocketAPI::puzzle_data, report);
+        ASSERT_TRUE(StepRealUntil([&] { return BigBlockLanded(board); }, 6))
+            << "the room's fever brought the big block";
     }
 
     // For what the play's own clock decides (the bonus game's time runs on the harness's frames)
