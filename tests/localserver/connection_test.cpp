@@ -128,6 +128,13 @@ TEST(DescriptorTest, TheServerAcceptsAgainAfterRunningOut) {
     options.keyFolder = TestKeyFolder();
     options.onAcceptFailure = [&](const std::string&) { ++failures; };
     Server server(std::move(options));
+    {
+        // A call first, on a connection of its own: the sanitizers' first look at a type needs
+        // descriptors of its own (a pipe), and the stretch below leaves none.
+        RawClient warm(server);
+        Device device;
+        EXPECT_EQ(warm.Call(device, "user/first").status, 200);
+    }
 
     int waiting = -1;
     {
