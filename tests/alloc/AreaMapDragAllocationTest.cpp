@@ -19,7 +19,9 @@ using areamap_test::BusyAreaMap;
 
 constexpr engine::Vec2 kMiddle{320, 568};
 
-// One sweep of a held finger: 120 frames, some 300 points up and down the screen.
+// One sweep of a held finger: 120 frames, some 300 points up and down the screen. The frames'
+// own allocations are counted: the local server beside the game in this program steps its
+// rooms on threads of its own, whose first handlers each warm a cache.
 std::uint64_t Sweep(engine::testing::Harness& h, float& travelled) {
     std::uint64_t allocations = 0;
     auto& content =
@@ -27,10 +29,10 @@ std::uint64_t Sweep(engine::testing::Harness& h, float& travelled) {
     for (int frame = 0; frame < 120; ++frame) {
         const float before = content.AnchoredPosition().y;
         const float offset = 300 * std::sin(static_cast<float>(frame) * 0.0524f);
-        const std::uint64_t counted = bench::AllocationCount();
+        const std::uint64_t counted = bench::ThreadAllocationCount();
         h.TouchMove(0, {kMiddle.x, kMiddle.y + offset});
         h.StepFrames(1);
-        allocations += bench::AllocationCount() - counted;
+        allocations += bench::ThreadAllocationCount() - counted;
         travelled += std::abs(content.AnchoredPosition().y - before);
     }
     return allocations;
