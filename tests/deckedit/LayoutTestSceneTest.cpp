@@ -235,15 +235,19 @@ TEST_F(LayoutTestSceneTest, MenuActionsOpenWhatTheyName) {
         EXPECT_TRUE(Pump(c.opened)) << c.label;
         ASSERT_TRUE(Settled());
         harness.StepFrames(30);
-        // Back on the test scene for the next row: what the action opened is closed with it.
-        for (auto* popup : {static_cast<engine::Component*>(
-                                Find<Zavel::Scenes::Common::CharaCard::CharaCardDetailPopup>()),
-                            static_cast<engine::Component*>(
-                                Find<Zavel::Scenes::Common::Dialog::CurrencyConsumeDialog>())}) {
-            if (popup) {
-                engine::SceneObject::Destroy(&popup->Owner());
-            }
+        // Closed as a player closes it, for the next row.
+        engine::SceneObject* close = nullptr;
+        if (auto* detail = Find<Zavel::Scenes::Common::CharaCard::CharaCardDetailPopup>()) {
+            close = &detail->closeButton->Owner();
+        } else if (auto* dialog = Find<Zavel::Scenes::Common::Dialog::CurrencyConsumeDialog>()) {
+            close = &dialog->decisionButton->Owner();
         }
+        ASSERT_TRUE(close) << c.label;
+        Tap(*close);
+        EXPECT_TRUE(StepAtPaceUntil([] {
+            return !Find<Zavel::Scenes::Common::CharaCard::CharaCardDetailPopup>() &&
+                   !Find<Zavel::Scenes::Common::Dialog::CurrencyConsumeDialog>();
+        })) << c.label;
         harness.StepFrames(5);
     }
 }
