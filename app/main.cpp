@@ -11,9 +11,11 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "App/AppTemplates.h"
+#include "App/DeveloperStart.h"
 #include "App/Drive/Driver.h"
 #include "App/Drive/ScreenReport.h"
 #include "App/TestStoreOption.h"
@@ -65,6 +67,7 @@ void PrintUsage() {
         "usage: zavel [--seconds N] [--unpaced] [--window | --screenshot FILE [--frames N]]\n"
         "             [--seed N] [--drive FILE] [--data-dir DIR] [--cache-dir DIR]\n"
         "             [--content-dir DIR] [--test-store | --test-store-key FILE]\n"
+        "             [--layout-test]\n"
         "  --seconds N        stop after N seconds of game time (without it a window runs\n"
         "                     until it is closed, a screenshot until it is taken, a drive\n"
         "                     until it ends; a window that cannot open falls back to 3 s)\n"
@@ -82,6 +85,8 @@ void PrintUsage() {
         "                     CONTENT-DIR/billing, ledger in DATA-DIR); not in store builds\n"
         "  --test-store-key FILE  write the test store's public key to FILE and quit, for\n"
         "                     the local game server's --store-key\n"
+        "  --layout-test      start on the developer's layout test scene in place of the\n"
+        "                     splash (a device already registered with the server)\n"
         "  --data-dir DIR, --cache-dir DIR, --content-dir DIR\n"
         "                     where the game keeps its data, its cache and its content\n"
         "With none of --seconds, --window, --screenshot and --drive the game opens a window\n"
@@ -132,6 +137,7 @@ int main(int argc, char** argv) {
     std::optional<long> frames;
     std::vector<Zavel::App::Drive::DriveStep> drive;
     bool driveGiven = false;
+    std::string_view developerStart;
     for (int i = 1; i < argc; ++i) {
         std::optional<double> number;
         if (std::strcmp(argv[i], "--seconds") == 0 && i + 1 < argc &&
@@ -165,6 +171,8 @@ int main(int argc, char** argv) {
             }
             return 0;
 #endif
+        } else if (Zavel::App::DeveloperStart::IsOption(argv[i])) {
+            developerStart = argv[i];
         } else if (std::strcmp(argv[i], "--drive") == 0 && i + 1 < argc) {
             try {
                 drive = Zavel::App::Drive::LoadDriveScript(argv[++i]);
@@ -287,7 +295,12 @@ int main(int argc, char** argv) {
     }
     const int unhandledListener = engine::Log::AddListener(KeepFirstUnhandled);
     engine::StopSignals stopSignals(runtime);
-    runtime.Start();
+    if (const auto firstScene =
+            Zavel::App::DeveloperStart::RegisterScene(developerStart, runtime.Scenes())) {
+        runtime.Scenes().LoadNow(*firstScene);
+    } else {
+        runtime.Start();
+    }
     engine::RunLoop(runtime, options);
     if (driver && !driver->Finished()) {
         Report("drive: the run ended before the last step");

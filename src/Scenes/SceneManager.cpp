@@ -40,7 +40,9 @@ void SceneManager::OnCreate() {
         static_cast<SceneBuildIndex>(engine::Runtime::Current().Scenes().ActiveSceneIndex());
     engine::Log::Info("First Scene=" + NameOf(SceneBuildIndex::Splash) +
                       ", Active Scene=" + NameOf(activeScene));
-    if (activeScene != SceneBuildIndex::Splash) {
+    // A developer's scene lies outside the build's list and is started on its own.
+    const bool buildScene = Zavel::Common::Json::EnumToName(activeScene).has_value();
+    if (activeScene != SceneBuildIndex::Splash && buildScene) {
         // The failure route turns this into the Error scene: the process must start in Splash.
         throw std::logic_error("the process did not start in the Splash scene");
     }

@@ -10,11 +10,11 @@ namespace {
 // Flung again and again through 500 props, the prop view's grid allocates nothing in any frame:
 // the glide only moves the content, the cells are the ones made at the start, and a cell that
 // takes another prop finds its name, its pictures' paths and the pictures made already. The
-// props share one kind, so one name and icon, but their ranks and frames differ from cell to
-// cell; a text that changes is the text widget's own cost.
+// props are of five kinds whose long names wrap, and their ranks and frames differ from cell
+// to cell, so a reused cell lays out another name in the room of the one before.
 TEST(PropGridAllocationTest, AGlideThroughTheRowsAllocatesNothing) {
     engine::testing::Harness h;
-    PropGridScroll grid(h, 500, 1);
+    PropGridScroll grid(h, 500);
     ExpectSteadyGlidesToTheEnd(h, grid, 500);
 }
 

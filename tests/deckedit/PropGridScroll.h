@@ -8,6 +8,8 @@
 #include "App/AppTemplates.h"
 #include "Common/Master/MasterManager.h"
 #include "Common/Network/Http/Protocol/PropListResponse.h"
+#include "Common/Resource/AssetBundle/Loader/IdLoader/ItemIdLoaders.h"
+#include "Common/Resource/AssetBundle/Loader/Loader/CardFrameLoaders.h"
 #include "Common/UIComponents/UICellRecycleScrollView/UICellRecycleScrollView.h"
 #include "Scenes/Common/Dialog/DialogAssets.h"
 #include "Scenes/DeckEdit/Prop/PropListController.h"
@@ -25,6 +27,8 @@
 #include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
+#include "tests/support/bundle_shelf.h"
+#include "tests/support/content_assets.h"
 
 namespace Zavel::TestSupport {
 
@@ -87,6 +91,7 @@ public:
             names.Set(std::string("prop_name_many_") + kind, std::string("きらきらの") + kind);
         }
         Zavel::Common::Master::MasterManager::Instance().MergeMessageMaster(names);
+        shelvePictures(kinds);
         // As the deck edit scene does while it runs.
         Scenes::DeckEdit::Prop::UIPropInfo::ChangeSpriteCacheEnable(true);
         engine::SceneObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
@@ -172,7 +177,29 @@ public:
     bool IsAtTop() const { return Scroll().VerticalNormalizedPosition() >= 0.999f; }
 
 private:
+    // The content's icons of the kinds and the slot frames and plates of every grade, as the
+    // downloaded bundles hold them, so that each picture loads once and stays in the cache.
+    void shelvePictures(int kinds) {
+        namespace Loaders = Zavel::Common::Resource::AssetBundle::Loader;
+        using Loaders::Loader::PropFrameLoader;
+        using Loaders::Loader::PropFramePartsLoader;
+        using Grade = Zavel::Common::Network::Http::Protocol::Data::PropFrameGrade;
+        using Loaders::IdLoader::PropItemIdLoader;
+        for (int kind = 0; kind < kinds; ++kind) {
+            ShelveContentPicture(shelf, PropItemIdLoader::GetIconSpritePath(
+                                            ManyPropsKinds[kind], PropItemIdLoader::IconType::M));
+        }
+        for (const Grade grade : {Grade::rank_low, Grade::rank_middle, Grade::rank_high}) {
+            ShelveContentPicture(shelf, PropFrameLoader::GetCharaCardFrameName(
+                                            PropFrameLoader::FrameType::deckeditPropSlot, grade));
+            ShelveContentPicture(shelf, PropFramePartsLoader::GetPropFramePartsName(
+                                            PropFrameLoader::FrameType::deckeditPropSlot,
+                                            PropFramePartsLoader::PartsType::rankbase, grade));
+        }
+    }
+
     engine::testing::Harness& h;
+    BundleShelf shelf;
     engine::SceneObject* canvas = nullptr;
     Scenes::DeckEdit::Prop::PropSettingViewController* view = nullptr;
     engine::Vec2 centre;

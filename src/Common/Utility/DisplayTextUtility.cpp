@@ -6,6 +6,12 @@ namespace Zavel::Common::Utility {
 
 std::string DisplayTextUtility::Unescape(std::string_view text) {
     std::string result;
+    Unescape(text, result);
+    return result;
+}
+
+void DisplayTextUtility::Unescape(std::string_view text, std::string& result) {
+    result.clear();
     result.reserve(text.size());
     bool escaped = false;
     // Walked in place: the widgets unescape every text they show, some of them every frame.
@@ -22,7 +28,6 @@ std::string DisplayTextUtility::Unescape(std::string_view text) {
             result += element;
         }
     }
-    return result;
 }
 
 }  // namespace Zavel::Common::Utility

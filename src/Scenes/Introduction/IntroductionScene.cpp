@@ -5,6 +5,7 @@
 #include "Common/Sounds/SoundManager.h"
 #include "Common/Utility/LoadChecker.h"
 #include "Scenes/Common/Notice/NoticeManager.h"
+#include "Scenes/Introduction/IntroductionCueNames.h"
 #include "Scenes/SceneBuildIndex.h"
 #include "Scenes/SceneCamera.h"
 #include "Scenes/SceneCanvas.h"
@@ -13,7 +14,6 @@
 namespace Zavel::Scenes::Introduction {
 
 namespace {
-using Zavel::Common::Sounds::InBuildSoundCueName;
 using Zavel::Common::Sounds::SoundManager;
 }  // namespace
 
@@ -34,18 +34,8 @@ engine::Task IntroductionScene::LoadResources(std::shared_ptr<SceneDataPack> pac
     const auto checker = std::make_shared<Zavel::Common::Utility::LoadChecker>();
     IntroductionBackground::Create(*canvas, *checker,
                                    [this](IntroductionBackground* made) { background = made; });
-    static constexpr std::array cues{
-        InBuildSoundCueName::zvl_se_common_tap_001,
-        InBuildSoundCueName::zvl_se_common_tap_003,
-        InBuildSoundCueName::zvl_se_common_tap_back,
-        InBuildSoundCueName::zvl_bgm_introduction_slow_01,
-        InBuildSoundCueName::zvl_se_introduction_submission_clear,
-        InBuildSoundCueName::zvl_se_introduction_gacha_newcard,
-        InBuildSoundCueName::zvl_se_introduction_gacha_chara_effect_finish_fubo,
-        InBuildSoundCueName::zvl_bgm_introduction_result_positive,
-        InBuildSoundCueName::zvl_se_introduction_resultcount};
     if (SoundManager* sound = SoundManager::Instance()) {
-        sound->LoadCueSheets(cues, {}, checker);
+        sound->LoadCueSheets(IntroductionInBuildCueNames, {}, checker);
     }
     co_await checker->AllLoadWait();
 }

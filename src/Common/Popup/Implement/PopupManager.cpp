@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Common/Dialog/Implement/DialogManager/DialogManager.h"
 #include "Common/Extensions/RectTransformExtensions.h"
 #include "Common/Popup/PopupBase.h"
 #include "engine/render/camera.h"
@@ -64,13 +65,35 @@ void PopupManager::OnPopupCreated(PopupBase* popup) {
     popupLayerMap.push_back({popup, layer, blocker});
 }
 
+namespace {
+
+// A popup kept hidden for later (a pause dialog made with its screen) covers nothing, nor does
+// a dialog that hid itself inside its container to be shown again.
+bool Covers(const PopupBase& popup) {
+    const engine::SceneObject& owner = popup.Owner();
+    if (!owner.ActiveInHierarchy()) {
+        return false;
+    }
+    if (!dynamic_cast<const Dialog::Implement::DialogManager::DialogManager::DialogContainer*>(
+            &popup)) {
+        return true;
+    }
+    for (std::size_t i = 0; i < owner.ChildCount(); ++i) {
+        if (owner.Child(i)->ActiveSelf()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 void PopupManager::OnLateUpdate() {
-    // A popup kept hidden for later (a pause dialog made with its screen) covers nothing.
     for (const Entry& entry : popupLayerMap) {
         const PopupBase* popup = entry.popup.Get();
         engine::Image* blocker = entry.blocker.Get();
-        if (popup && blocker && blocker->RaycastTarget() != popup->Owner().ActiveInHierarchy()) {
-            blocker->SetRaycastTarget(popup->Owner().ActiveInHierarchy());
+        if (popup && blocker && blocker->RaycastTarget() != Covers(*popup)) {
+            blocker->SetRaycastTarget(Covers(*popup));
         }
     }
 }

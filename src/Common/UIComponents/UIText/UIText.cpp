@@ -30,11 +30,16 @@ bool containsHyphenation(std::u32string_view list, char32_t character) {
     return list.find(character) != std::u32string_view::npos;
 }
 
-std::string toUtf8(std::u32string_view codePoints) {
-    std::string out;
+void assignUtf8(std::string& out, std::u32string_view codePoints) {
+    out.clear();
     for (char32_t c : codePoints) {
         engine::AppendUtf8(out, c);
     }
+}
+
+std::string toUtf8(std::u32string_view codePoints) {
+    std::string out;
+    assignUtf8(out, codePoints);
     return out;
 }
 
@@ -162,13 +167,25 @@ void UIText::SetTextWithEllipsisWhenOverflow(std::string_view text, std::string_
 }
 
 void UIText::doSetText(std::string_view text, std::optional<std::string> newMessageMasterId) {
-    if (nowText && *nowText == text) {
+    // The source is compared too, since the shown text carries the line feeds put in below:
+    // a text set again is neither unescaped nor laid out again.
+    if ((nowSource && *nowSource == text) || (nowText && *nowText == text)) {
         return;
     }
-    std::string processed = hypenation(Utility::DisplayTextUtility::Unescape(text));
-    engine::Text::SetText(processed);
-    nowText = std::move(processed);
+    Utility::DisplayTextUtility::Unescape(text, processing);
+    assignKeepingRoom(nowSource, text);
+    hyphenate(processing);
+    engine::Text::SetText(processing);
+    assignKeepingRoom(nowText, processing);
     messageMasterId = std::move(newMessageMasterId);
+}
+
+void UIText::assignKeepingRoom(std::optional<std::string>& to, std::string_view text) {
+    if (to) {
+        to->assign(text);
+    } else {
+        to.emplace(text);
+    }
 }
 
 const engine::TextLayout& UIText::makeTextGenerator(std::string_view text) {
@@ -179,10 +196,10 @@ const engine::TextLayout& UIText::makeTextGenerator(std::string_view text) {
     return generator.Generate(text, settings);
 }
 
-std::string UIText::hypenation(std::string text) {
+void UIText::hyphenate(std::string& text) {
     if (text.empty() || GetHorizontalOverflow() == engine::HorizontalOverflow::Overflow ||
         !GetFont()) {
-        return text;
+        return;
     }
     engine::Text::SetText(text);
     {
@@ -193,15 +210,18 @@ std::string UIText::hypenation(std::string text) {
         }
         const engine::TextLayout& plain = makeTextGenerator(hasMarkup ? stripped : text);
         if (plain.lines.size() == static_cast<std::size_t>(plain.visibleCharacterCount)) {
-            return text;
+            return;
         }
         // A single line has no break to move; returning here spares a changing number the
-        // copies below.
+        // work below.
         if (!hasMarkup && plain.lines.size() <= 1) {
-            return text;
+            return;
         }
     }
-    std::u32string chars = engine::Utf8ToCodePoints(text);
+    // Worked in the widget's own buffers, so that a cell that shows one name after another
+    // keeps their room.
+    std::u32string& chars = processingChars;
+    engine::Utf8ToCodePoints(text, chars);
     const auto length = [&chars] { return static_cast<int>(chars.size()); };
     // Each insertion moves a character to the next line; a rectangle too small for any
     // rule to settle would otherwise insert for ever, so one insertion per character at most.
@@ -209,15 +229,16 @@ std::string UIText::hypenation(std::string text) {
     bool inserted = true;
     while (inserted && insertionsLeft-- > 0) {
         inserted = false;
-        const std::string current = toUtf8(chars);
-        const std::vector<engine::TextLine> lines = makeTextGenerator(current).lines;
+        assignUtf8(text, chars);
+        // Read before the next layout, which reuses the generator's lines.
+        const std::vector<engine::TextLine>& lines = makeTextGenerator(text).lines;
         const int lineCount = static_cast<int>(lines.size());
         for (int i = 0; i < lineCount && !inserted; ++i) {
             int breakAt = -1;
             if (i > 0) {
                 const int s = lines[i].startCharIndex;
                 if (s >= length()) {
-                    return current;
+                    return;
                 }
                 if (containsHyphenation(HYPHENATION_FRONT, chars[s]) && s >= 1 &&
                     chars[s - 1] != U'\n') {
@@ -228,10 +249,10 @@ std::string UIText::hypenation(std::string text) {
                 const int n = lines[i + 1].startCharIndex;
                 const int p = n - 1;
                 if (p < 0 || p >= length()) {
-                    return current;
+                    return;
                 }
                 if (n < length() && chars[n] == U'\n') {
-                    return current;
+                    return;
                 }
                 if (containsHyphenation(HYPHENATION_BACK, chars[p])) {
                     breakAt = p;
@@ -243,10 +264,10 @@ std::string UIText::hypenation(std::string text) {
             }
         }
         if (!inserted) {
-            return current;
+            return;
         }
     }
-    return toUtf8(chars);
+    assignUtf8(text, chars);
 }
 
 void UIText::SetIsVertical(bool value) {

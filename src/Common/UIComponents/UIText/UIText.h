@@ -64,10 +64,17 @@ private:
     void doSetText(std::string_view text, std::optional<std::string> newMessageMasterId);
     std::string formatOrRaw(std::string_view format, std::span<const engine::FormatArg> formatArgs,
                             std::string_view reportKey) const;
-    std::string hypenation(std::string text);
+    // Puts line feeds into `text` where the Japanese rules move a break.
+    void hyphenate(std::string& text);
+    static void assignKeepingRoom(std::optional<std::string>& to, std::string_view text);
     const engine::TextLayout& makeTextGenerator(std::string_view text);
 
     std::optional<std::string> nowText;
+    // What was last asked for, before unescaping and line breaking.
+    std::optional<std::string> nowSource;
+    // Kept between sets for their room.
+    std::string processing;
+    std::u32string processingChars;
     std::optional<std::string> messageMasterId;
     engine::TextGenerator generator;
     bool isVertical = false;
