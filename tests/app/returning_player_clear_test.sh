@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # zavel-returning-player --clear-map plays and clears the map's stages through the server's own
 # start and finish and visits the area map: clearing stagemap_001 opens building_002 and its
-# multiplayer icon, already shown. A map with no stage, or a clear asked of a walk stopped
-# before home, is refused and stores no player in the client's folder.
+# multiplayer icon, already shown. A map with no stage, a clear asked of a walk stopped before
+# home, or a name the server refuses, is refused and stores no player in the client's folder.
 # Usage: returning_player_clear_test.sh RETURNING_PLAYER
 set -euo pipefail
 tool=$1
@@ -48,4 +48,5 @@ refused() {
 }
 refused unknown 1 "no stage of the stage map stagemap_999" --clear-map stagemap_999
 refused stopped 2 "usage:" --stop-before-home --clear-map stagemap_001
+refused unnamed 1 'the server refused the name ""' --name ""
 echo "the clear opens the multiplayer building"

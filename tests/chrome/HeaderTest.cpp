@@ -170,6 +170,20 @@ TEST_F(HeaderTest, TheSpentHeartPlaysAndTheCallbackComesAFifthOfASecondAfterItsC
     EXPECT_NEAR(calledAt, 0.7, 0.05);
 }
 
+// A start's answer lowers the stamina before the header has drawn it: the next frame hides the
+// heart the animation plays, and the scene change that waits on the callback must still come.
+TEST_F(HeaderTest, AHeartTheAnswersStaminaHidesStillFinishes) {
+    SetUser({.stamina = 3, .staminaMax = 5, .remaining = 100000});
+    Header* header = Make();
+    h.StepFrames(1);
+    SetUser({.stamina = 2, .staminaMax = 5, .remaining = 100000});
+    int called = 0;
+    header->PlayStaminaAnimation([&] { ++called; });
+    h.StepFrames(60);
+    EXPECT_EQ(HeartsShown(header), 3) << "the answer's two and the spent one";
+    EXPECT_EQ(called, 1);
+}
+
 TEST_F(HeaderTest, TheSpentHeartIsClampedToTheIconsAndNoIconStillFinishes) {
     SetUser({.stamina = 8, .staminaMax = 9, .remaining = 100000});
     Header* withFive = Make();

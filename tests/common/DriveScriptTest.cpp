@@ -46,6 +46,19 @@ TEST(DriveScriptTest, ADragTakesItsScreenPointsAndAChainItsCountAndShot) {
     EXPECT_EQ(steps[2].shotName, "mid-chain.png");
 }
 
+TEST(DriveScriptTest, ATapMayNameATextItsObjectShows) {
+    const auto steps = ParseDriveScript(
+        "tap ItemBase Benji\ntap Footer/OkButton\n"
+        "tap Row  二人 の 名前 \n");
+    ASSERT_EQ(steps.size(), 3u);
+    EXPECT_EQ(steps[0].argument, "ItemBase");
+    EXPECT_EQ(steps[0].holding, "Benji");
+    EXPECT_EQ(steps[1].argument, "Footer/OkButton");
+    EXPECT_EQ(steps[1].holding, "") << "any object at the path";
+    EXPECT_EQ(steps[2].argument, "Row");
+    EXPECT_EQ(steps[2].holding, "二人 の 名前") << "the text may hold blanks";
+}
+
 TEST(DriveScriptTest, ASceneWaitMayTakeItsOwnBoundInSeconds) {
     const auto steps = ParseDriveScript("scene AreaMap 240\nscene Title\n");
     ASSERT_EQ(steps.size(), 2u);

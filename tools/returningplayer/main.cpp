@@ -27,9 +27,10 @@ using namespace localserver;
 int Usage(std::FILE* out) {
     std::fputs(
         "usage: zavel-returning-player --data FOLDER --data-dir DIR [--fixtures FOLDER]\n"
-        "                              [--stop-before-home] [--clear-map MAP]...\n"
+        "                              [--name NAME] [--stop-before-home] [--clear-map MAP]...\n"
         "  --data FOLDER        the server's data folder (its players database)\n"
         "  --data-dir DIR       the game's data folder, where the device id is kept\n"
+        "  --name NAME          the nickname the player chooses (\"Zav\" without one)\n"
         "  --stop-before-home   stop once the content is downloaded (progress 90): the game\n"
         "                       then plays the introduction's end and saves it itself\n"
         "  --clear-map MAP      then play and clear every stage of the stage map MAP, in\n"
@@ -147,8 +148,8 @@ void ClearStageMap(Device& device, const Fixtures& fixtures, const std::string& 
 // Sign-up, the terms, a name, the tutorial's start and clear, the introduction's download
 // and, unless `stopBeforeHome`, its end at the area map: the road a new player walks, answered
 // as the game is. Stopped before home, the first area map is still to come, with all it opens.
-std::string WalkTheIntroduction(GameApi& api, const Fixtures& fixtures, bool stopBeforeHome,
-                                const std::vector<std::string>& mapsToClear) {
+std::string WalkTheIntroduction(GameApi& api, const Fixtures& fixtures, const std::string& nickName,
+                                bool stopBeforeHome, const std::vector<std::string>& mapsToClear) {
     Device device(api);
     device.deviceId = TextAt(device.Call("user/first"), "deviceId").value_or("");
     Json::JsonObject registration;
@@ -159,8 +160,13 @@ std::string WalkTheIntroduction(GameApi& api, const Fixtures& fixtures, bool sto
     Put(agree, "version", Integer(IntegerAt(fixtures.license, "version").value_or(0)));
     device.Call("license/agree", agree);
     Json::JsonObject name;
-    Put(name, "playerName", Text("Zav"));
-    device.Call("introduction/save", Save("name_inputed", name));
+    Put(name, "playerName", Text(nickName));
+    const Json::JsonObject named = device.Call("introduction/save", Save("name_inputed", name));
+    const Json::JsonObject* nameResult = ObjectAt(named, "changeNameResult");
+    const Json::JsonValue* accepted = nameResult ? nameResult->Find("success") : nullptr;
+    if (accepted == nullptr || accepted->As<bool>() == nullptr || !*accepted->As<bool>()) {
+        throw std::runtime_error("the server refused the name \"" + nickName + "\"");
+    }
     const Json::JsonObject* tutorial = ObjectAt(fixtures.introduction, "tutorialPlay");
     clockBehind = 1000 * (tutorial ? IntegerAt(*tutorial, "puzzleSecond").value_or(0) : 0);
     device.Call("puzzle/introduction/startGame");
@@ -189,6 +195,7 @@ int main(int argc, char** argv) {
     fs::path dataFolder;
     fs::path clientFolder;
     fs::path fixtureFolder = ZAVEL_LOCALSERVER_FIXTURES;
+    std::string nickName = "Zav";
     bool stopBeforeHome = false;
     std::vector<std::string> mapsToClear;
     for (int i = 1; i < argc; ++i) {
@@ -199,6 +206,8 @@ int main(int argc, char** argv) {
             clientFolder = argv[++i];
         } else if (std::strcmp(argv[i], "--fixtures") == 0 && hasValue) {
             fixtureFolder = argv[++i];
+        } else if (std::strcmp(argv[i], "--name") == 0 && hasValue) {
+            nickName = argv[++i];
         } else if (std::strcmp(argv[i], "--stop-before-home") == 0) {
             stopBeforeHome = true;
         } else if (std::strcmp(argv[i], "--clear-map") == 0 && hasValue) {
@@ -216,7 +225,7 @@ int main(int argc, char** argv) {
         GameApi api(fixtures, dataFolder / kPlayersDatabase,
                     [] { return GameApi::SystemClock() - clockBehind; });
         const std::string deviceId =
-            WalkTheIntroduction(api, fixtures, stopBeforeHome, mapsToClear);
+            WalkTheIntroduction(api, fixtures, nickName, stopBeforeHome, mapsToClear);
 
         engine::AppPaths::SetDataDirectory(clientFolder);
         Zavel::Common::SavePrefs::SavePrefs::Set(Zavel::Common::SavePrefs::SaveKey::DeviceId,

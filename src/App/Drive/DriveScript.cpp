@@ -146,6 +146,14 @@ DriveStep ParseLine(std::string_view text, int line) {
             step.shotName = words[1];
         }
     }
+    if (step.kind == Kind::Tap) {
+        // The path has no blanks; the text after it may.
+        const auto blank = argument.find_first_of(" \t");
+        if (blank != std::string_view::npos) {
+            step.argument = argument.substr(0, blank);
+            step.holding = Trim(argument.substr(blank));
+        }
+    }
     if (step.kind == Kind::Scene) {
         const auto words = Words(argument);
         if (words.size() > 2 ||

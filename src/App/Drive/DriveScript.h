@@ -13,8 +13,9 @@ namespace Zavel::App::Drive {
 // One line of a drive script: what a person at the screen would do next, or wait for.
 struct DriveStep {
     enum class Kind {
-        Tap,     // tap the centre of the active object at the end of `argument`'s path, once
-                 // it takes taps and no request is out
+        Tap,     // tap the centre of the active object at the end of `argument`'s path (the
+                 // first holding the text `holding`, in itself or below, when one is given),
+                 // once it takes taps and no request is out
         Type,    // type `argument` into the focused field
         Scene,   // wait until the scene named `argument` is open, for up to `seconds` when
                  // given (a whole timed play, say) and the driver's bound otherwise
@@ -32,6 +33,7 @@ struct DriveStep {
     int frames = 0;
     std::vector<engine::Vec2> points;
     std::string shotName;
+    std::string holding;
     int seconds = 0;
     int line = 0;
 };

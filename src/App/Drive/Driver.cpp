@@ -58,16 +58,29 @@ bool EndsWith(const engine::SceneObject& object, const std::vector<std::string_v
     return true;
 }
 
+bool Holds(const Zavel::Common::UIComponents::UIText::UIText* text, std::string_view wanted) {
+    return text && text->GetViewText().find(wanted) != std::string::npos;
+}
+
+// Whether an active text of the object or below it shows `wanted`.
+bool ShowsText(const engine::SceneObject& object, std::string_view wanted) {
+    const auto texts =
+        object.GetComponentsInChildren<Zavel::Common::UIComponents::UIText::UIText>();
+    return std::any_of(texts.begin(), texts.end(),
+                       [&](const auto* text) { return Holds(text, wanted); });
+}
+
 engine::SceneObject* FindUnder(engine::SceneObject& node,
-                               const std::vector<std::string_view>& segments) {
+                               const std::vector<std::string_view>& segments,
+                               std::string_view holding) {
     if (!node.ActiveInHierarchy()) {
         return nullptr;
     }
-    if (EndsWith(node, segments)) {
+    if (EndsWith(node, segments) && (holding.empty() || ShowsText(node, holding))) {
         return &node;
     }
     for (std::size_t i = 0; i < node.ChildCount(); ++i) {
-        if (engine::SceneObject* found = FindUnder(*node.Child(i), segments)) {
+        if (engine::SceneObject* found = FindUnder(*node.Child(i), segments, holding)) {
             return found;
         }
     }
@@ -92,10 +105,6 @@ bool TakesTaps(const engine::SceneObject& object) {
         }
     }
     return !handles;
-}
-
-bool Holds(const Zavel::Common::UIComponents::UIText::UIText* text, std::string_view wanted) {
-    return text && text->GetViewText().find(wanted) != std::string::npos;
 }
 
 // A dialog is known by its object's name or by a piece of its title or body.
@@ -168,10 +177,10 @@ engine::Vec2 Driver::ScreenPoint(engine::SceneObject& object) {
     return {screen.x, screen.y};
 }
 
-engine::SceneObject* Driver::FindActive(const std::string& path) {
+engine::SceneObject* Driver::FindActive(const std::string& path, std::string_view holding) {
     const auto segments = Segments(path);
     for (engine::SceneObject* root : engine::SceneObject::LoadedRoots()) {
-        if (engine::SceneObject* found = FindUnder(*root, segments)) {
+        if (engine::SceneObject* found = FindUnder(*root, segments, holding)) {
             return found;
         }
     }
@@ -213,7 +222,7 @@ bool Driver::Perform(const DriveStep& step) {
             if (RequestOut()) {
                 return false;
             }
-            if (engine::SceneObject* object = FindActive(step.argument);
+            if (engine::SceneObject* object = FindActive(step.argument, step.holding);
                 object && TakesTaps(*object)) {
                 fingerAt = ScreenPoint(*object);
                 engine::Input::InjectTouch(kFinger, engine::TouchPhase::Began, fingerAt);

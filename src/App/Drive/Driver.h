@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "App/Drive/ChainFinder.h"
@@ -41,8 +42,9 @@ public:
     // The screen point under the centre of an object's rectangle (or of its position when it
     // has none), as the camera or canvas that shows it puts it.
     static engine::Vec2 ScreenPoint(engine::SceneObject& object);
-    // The first active object, depth first, whose path ends with `path`'s segments.
-    static engine::SceneObject* FindActive(const std::string& path);
+    // The first active object, depth first, whose path ends with `path`'s segments and, when
+    // `holding` is not empty, which shows that text in a text of its own or below it.
+    static engine::SceneObject* FindActive(const std::string& path, std::string_view holding = {});
 
 private:
     void Step();

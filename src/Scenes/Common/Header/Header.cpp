@@ -198,8 +198,11 @@ engine::Task Header::playStaminaAnimation(int count, std::function<void()> finis
         if (engine::Ref<Zavel::Common::Animation::AnimationPlayer> heart = staminaIconList[at];
             heart && heart->HasClip(Zavel::Common::Animation::AnimationPlayer::DefaultClipName)) {
             heart->Play(Zavel::Common::Animation::AnimationPlayer::DefaultClipName);
-            co_await engine::WaitUntil{[heart] { return !heart || heart->IsPlay(); }};
-            co_await engine::WaitUntil{[heart] { return !heart || !heart->IsPlay(); }};
+            // The answer's stamina may hide the heart before its clip ends (the player held
+            // fewer than the most): a hidden heart's clip never plays on, so it is not waited for.
+            const auto gone = [heart] { return !heart || !heart->Owner().ActiveInHierarchy(); };
+            co_await engine::WaitUntil{[heart, gone] { return gone() || heart->IsPlay(); }};
+            co_await engine::WaitUntil{[heart, gone] { return gone() || !heart->IsPlay(); }};
         }
     }
     co_await engine::WaitSeconds{kHeartAfterClipSeconds};
