@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -20,6 +21,8 @@ public:
     // Takes up another clip, keeping the room of the last one's tracks: an animator that
     // changes state every few frames then allocates nothing.
     void Bind(ClipPtr clip, SceneObject& root);
+    // Room for a clip of `tracks` tracks, so that taking it up later allocates nothing.
+    void Reserve(std::size_t tracks) { bound.reserve(tracks); }
 
     const ClipPtr& Clip() const { return clip; }
     SceneObject* Root() const { return root.Get(); }

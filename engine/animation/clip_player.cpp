@@ -9,17 +9,30 @@ ClipPlayer::ClipPlayer(const ClipPlayer& other)
     : Component(other),
       defaultClip(other.defaultClip),
       clips(other.clips),
-      autoPlay(other.autoPlay) {}
+      autoPlay(other.autoPlay) {
+    reserveFor(defaultClip);
+    for (const auto& [name, c] : clips) {
+        reserveFor(c);
+    }
+}
 
 void ClipPlayer::AddClip(std::string name, ClipPtr added) {
     if (!added) {
         throw std::invalid_argument("ClipPlayer.AddClip '" + name + "' needs a clip");
     }
+    reserveFor(added);
     if (name == kDefaultClipName) {
         defaultClip = std::move(added);
         return;
     }
     clips.emplace_back(std::move(name), std::move(added));
+}
+
+// A player's first play of a clip then allocates nothing, as its later plays do not.
+void ClipPlayer::reserveFor(const ClipPtr& added) {
+    if (added) {
+        binding.Reserve(added->Tracks().size());
+    }
 }
 
 void ClipPlayer::ClearClips() {
@@ -73,7 +86,7 @@ void ClipPlayer::start(ClipPtr next) {
 
 void ClipPlayer::Stop() {
     clip = nullptr;
-    binding = {};
+    binding.Bind(nullptr, Owner());  // keeps its room for the next clip
     paused = false;
     ++playCount;
 }

@@ -72,6 +72,7 @@ protected:
 private:
     void AdvanceAnimation(double deltaTime) override;
     void start(ClipPtr next);
+    void reserveFor(const ClipPtr& added);
 
     ClipPtr defaultClip;
     std::vector<std::pair<std::string, ClipPtr>> clips;

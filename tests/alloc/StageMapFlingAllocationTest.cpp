@@ -2,10 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "Scenes/StageMap/StageMapLineList.h"
 #include "Scenes/StageMap/StageMapStageList.h"
+#include "Scenes/StageMap/StageMapStageText.h"
+#include "Scenes/StageMap/StageMapTextList.h"
 #include "allocation_counter.h"
 #include "tests/stagemap/KindsStageMap.h"
 
@@ -28,16 +32,24 @@ std::uint64_t Fling(KindsStageMap& app, float dy, float& travelled) {
     return allocations;
 }
 
-// The busy map of every stage kind, its ripples and texts at work; once one flick each way has
-// run, the frames of a flung road allocate nothing.
+// The busy map of every stage kind, its ripples and its twenty texts at work, fading and drifting;
+// once one flick each way has run, the frames of a flung road allocate nothing.
 TEST(StageMapFlingAllocationTest, TheFramesOfAFlungRoadAllocateNothing) {
     KindsStageMap app;
     ASSERT_TRUE(app.Arrive());
     app.Harness().StepFrames(30);
-    const auto& stages = KindsStageMap::Scene()->StageList()->Stages();
+    const auto& stageList = *KindsStageMap::Scene()->StageList();
+    const auto& stages = stageList.Stages();
     EXPECT_EQ(stages.size(), KindsStageMap::kStages + 2u) << "and the two viewer stages";
     EXPECT_GE(KindsStageMap::Ripples(), 15u);
     EXPECT_GE(KindsStageMap::Scene()->LineList()->Lines().size(), KindsStageMap::kStages - 1u);
+    const auto& texts = KindsStageMap::Scene()->TextList()->Texts();
+    ASSERT_TRUE(app.Harness().StepUntil(
+        [&texts] {
+            return texts.size() == static_cast<std::size_t>(KindsStageMap::kClearedStages);
+        },
+        600))
+        << texts.size() << " texts, one for each cleared stage";
     float warmed = 0;
     Fling(app, -240, warmed);
     Fling(app, 240, warmed);
@@ -46,6 +58,14 @@ TEST(StageMapFlingAllocationTest, TheFramesOfAFlungRoadAllocateNothing) {
         float travelled = 0;
         EXPECT_EQ(Fling(app, dy, travelled), 0u);
         EXPECT_GT(travelled, 100.0f) << "the road ran on after the finger left";
+        for (const auto& text : texts) {
+            // Each stands in the place named by its stage.
+            const std::string& stageId = text->Owner().Parent()->Name();
+            const float stageY = stageList.GetOnLayerPosition(stageId)->y;
+            EXPECT_FLOAT_EQ(text->Owner().GetTransform().LocalPosition().y,
+                            (stageY + KindsStageMap::Scroll()) * -0.1f)
+                << stageId << "'s text drifts against the road";
+        }
     }
 }
 

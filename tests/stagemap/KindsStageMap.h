@@ -1,8 +1,9 @@
 // The app against the local server, home, then on the map of every stage kind with its content
 // downloaded and its first arrival played through; then the map opened again from a busy answer
 // made from its own (30 stages: 10 scene-card, 3 boss and 2 secret ones, each open from the one
-// before, nothing new), and the road flung: for the stage map's benchmarks and its allocation
-// test. The copies have no place of their own on the road: they stand at the ending's.
+// before, the first twenty cleared, nothing new), and the road flung: for the stage map's
+// benchmarks and its allocation test. The copies take the map's own places and texts for its
+// longer cut, stage_903_01 to stage_903_30.
 #pragma once
 
 #include <cmath>
@@ -34,8 +35,24 @@ struct KindsStageMap : Zavel::Scenes::StageMap::StageMapAppFixture {
     void TestBody() override {}
 
     // Home, the first map's arrival, then the kinds map's download and arrival, and its answer
-    // as it stands now (nothing new) kept; false when something did not come.
+    // as it stands now (nothing new) kept, made busy and opened; false when something did not
+    // come.
     bool Arrive() {
+        if (!ArriveOnTheKindsMap()) {
+            return false;
+        }
+        answer = Call<Zavel::Common::Network::Http::Protocol::StageMapInfoRequest,
+                      Zavel::Common::Network::Http::Protocol::StageMapInfoResponse>(
+            Zavel::Common::Network::Http::Protocol::StageMapInfoRequest(kMap, ""));
+        if (!answer || !answer->stageDataList) {
+            return false;
+        }
+        MakeBusy(*answer);
+        return Leave() && OpenFromAnswer();
+    }
+
+    // Home, the first map's arrival, then the kinds map's download and its arrival played out.
+    bool ArriveOnTheKindsMap() {
         ArriveHome();
         if (!EnterTheFirstMap(true)) {
             return false;
@@ -52,19 +69,14 @@ struct KindsStageMap : Zavel::Scenes::StageMap::StageMapAppFixture {
             return false;
         }
         FinishArrival(*Scene(), true);
-        answer = Call<Zavel::Common::Network::Http::Protocol::StageMapInfoRequest,
-                      Zavel::Common::Network::Http::Protocol::StageMapInfoResponse>(
-            Zavel::Common::Network::Http::Protocol::StageMapInfoRequest(kMap, ""));
-        if (!answer || !answer->stageDataList || !Scene()->IsArrivalFinished()) {
-            return false;
-        }
-        MakeBusy(*answer);
-        return Leave() && OpenFromAnswer();
+        return Scene()->IsArrivalFinished();
     }
 
     static constexpr int kStages = 30;
+    static constexpr int kClearedStages = 20;
     // The map's normal, boss and secret stages copied up to 30, the first ten after the first
-    // turned into scene-card stages; all open and shown, each copy opened by the one before.
+    // turned into scene-card stages; all open and shown, each copy opened by the one before, the
+    // first twenty cleared (each with its text).
     static void MakeBusy(Zavel::Common::Network::Http::Protocol::StageMapInfoResponse& busy) {
         using Zavel::Common::Master::Data::StageMaster;
         using Data = Zavel::Common::Network::Http::Protocol::Data::StageData;
@@ -93,13 +105,14 @@ struct KindsStageMap : Zavel::Scenes::StageMap::StageMapAppFixture {
                                                 : StageMaster::StageType::scene_s;
             }
             if (k > 0) {
-                master.stageId = "stage_903_busy_" + std::to_string(k);
+                master.stageId = (k < 9 ? "stage_903_0" : "stage_903_") + std::to_string(k + 1);
                 master.openType = StageMaster::OpenType::stage_clear;
                 master.openParameter = before;
             }
             before = master.stageId;
             stage.sortOrder = k + 1;
             stage.isOpen = stage.isShow = true;
+            stage.isCleared = k < kClearedStages;
             stage.isNewOpen = stage.isNewShow = stage.isNewClear = false;
             stages.push_back(std::move(stage));
         }

@@ -1,6 +1,7 @@
 // The stage texts in the app, against the local servers: a cleared stage that the map's text
 // position list places gets its text, which waits through the arrival, fades in 3 to 6 s after
-// it ends and out again 2 to 5 s later, and drifts against a drag of the road by a tenth.
+// it ends and out again 2 to 5 s later, and drifts against a drag of the road by a tenth; on the
+// kinds map, it shows where its place says.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -16,6 +17,7 @@
 #include "engine/render/render_system.h"
 #include "engine/render/software_backend.h"
 #include "engine/ui/canvas_group.h"
+#include "tests/stagemap/KindsStageMap.h"
 #include "tests/stagemap/StageMapAppFixture.h"
 
 namespace Zavel::Scenes::StageMap {
@@ -23,23 +25,25 @@ namespace {
 
 constexpr engine::Color kMeadowGround{0.55f, 0.8f, 0.45f, 1};
 
+// Pixels of a text's box around `centre` that are not the meadow behind it.
+int InkIn(const engine::SoftwareBackend& backend, engine::Vec2 centre) {
+    int ink = 0;
+    for (int dy = -16; dy <= 16; dy += 2) {
+        for (int dx = -90; dx <= 90; dx += 2) {
+            const engine::Color c =
+                backend.PixelAt(static_cast<int>(centre.x) + dx, static_cast<int>(centre.y) + dy);
+            ink += std::abs(c.r - kMeadowGround.r) + std::abs(c.g - kMeadowGround.g) > 0.2f;
+        }
+    }
+    return ink;
+}
+
 class StageMapStageTextTest : public StageMapAppFixture {
 protected:
     StageMapStageTextTest() : StageMapAppFixture("stage_map_stage_text") {}
-
-    // Pixels of the text's box that are not the meadow behind it.
-    static int InkIn(const engine::SoftwareBackend& backend, engine::Vec2 centre) {
-        int ink = 0;
-        for (int dy = -16; dy <= 16; dy += 2) {
-            for (int dx = -90; dx <= 90; dx += 2) {
-                const engine::Color c = backend.PixelAt(static_cast<int>(centre.x) + dx,
-                                                        static_cast<int>(centre.y) + dy);
-                ink += std::abs(c.r - kMeadowGround.r) + std::abs(c.g - kMeadowGround.g) > 0.2f;
-            }
-        }
-        return ink;
-    }
 };
+
+class StageMapKindsTextTest : public stagemap_test::KindsStageMap {};
 
 TEST_F(StageMapStageTextTest, AClearedStagesTextWaitsForTheArrivalThenFadesInAndOutAndDrifts) {
     std::unique_ptr<engine::SoftwareBackend> owned = std::make_unique<engine::SoftwareBackend>();
@@ -105,6 +109,46 @@ TEST_F(StageMapStageTextTest, AClearedStagesTextWaitsForTheArrivalThenFadesInAnd
         },
         400));
     EXPECT_LE(frames / 60.0, toFadeOut + 1.0) << "out again after its wait";
+}
+
+// stagemap_903's first stage cleared, then the map again as the game opens it: its text comes
+// from the map's downloaded content and fades in where the map's text position list places it,
+// (-90, -720) on the road against the stage's (80, -760), drifted by a tenth of the stage's height.
+TEST_F(StageMapKindsTextTest, AClearedStagesTextShowsWhereItsPlaceSays) {
+    std::unique_ptr<engine::SoftwareBackend> owned = std::make_unique<engine::SoftwareBackend>();
+    engine::SoftwareBackend& backend = *owned;
+    engine::RenderSystem render{harness.GetRuntime(), std::move(owned)};
+    engine::Random::SeedShared(42);
+    ASSERT_TRUE(ArriveOnTheKindsMap());
+    EXPECT_TRUE(Scene()->TextList()->Texts().empty()) << "no stage cleared yet";
+    ASSERT_NO_FATAL_FAILURE(ClearStage("stage_903_01", 1000, kMap));
+    ASSERT_TRUE(Leave());
+    LoadStageMap(kMap);
+    ASSERT_TRUE(PumpUntilSceneOpen(SceneBuildIndex::StageMap));
+    StageMapScene* scene = Scene();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_NO_FATAL_FAILURE(FinishArrival(*scene, true));
+    ASSERT_TRUE(harness.StepUntil([scene] { return scene->TextList()->Texts().size() == 1; }, 300));
+    StageMapStageText& text = *scene->TextList()->Texts().front();
+    ASSERT_TRUE(harness.StepUntil(
+        [&text] { return text.GetState() == StageMapStageText::State::show; }, 600));
+    auto* group = text.Owner().GetComponent<engine::CanvasGroup>();
+    ASSERT_NE(group, nullptr);
+    ASSERT_TRUE(harness.StepUntil([group] { return group->Alpha() >= 1.0f; }, 60));
+    harness.StepFrames(2);
+    backend.SaveScreenshot(
+        (std::filesystem::temp_directory_path() / "zavel_stage_map_kinds_text.png").string());
+
+    StageMapStage* stage = scene->StageList()->Find("stage_903_01");
+    ASSERT_NE(stage, nullptr);
+    const float stageY = scene->StageList()->GetOnLayerPosition("stage_903_01")->y;
+    const float drift = (stageY + scene->ScrollArea()->Position()) * -0.1f;
+    const engine::Vec2 place =
+        ScreenCentreOf(stage->Owner()) + engine::Vec2{-90 - 80, -720 + drift - stageY};
+    const engine::Vec2 at = ScreenCentreOf(text.Owner());
+    EXPECT_NEAR(at.x, place.x, 1);
+    EXPECT_NEAR(at.y, place.y, 1);
+    EXPECT_GT(InkIn(backend, place), 20) << "the text shows at its place";
 }
 
 }  // namespace

@@ -20,19 +20,6 @@ float FrameSeconds() {
     return static_cast<float>(engine::Time::DeltaTime());
 }
 
-// The power from 0 up to `power` over 1 s, or back down when `isOut`.
-engine::Task FadeRipple(engine::Ref<StageMapStageRippleMaterial> ripple, float power, bool isOut) {
-    float t = 0;
-    while (ripple && t < 1) {
-        co_await engine::NextFrame();
-        t += FrameSeconds();
-        if (ripple) {
-            const float share = std::min(1.0f, t);
-            ripple->fullRipplePower = power * (isOut ? 1 - share : share);
-        }
-    }
-}
-
 }  // namespace
 
 engine::Task PlayTapRipple(engine::Ref<StageMapStageRippleMaterial> ripple) {
@@ -76,10 +63,21 @@ engine::Task PlayClearRandomRipple(engine::Ref<StageMapStageRippleMaterial> ripp
         while (ripple && ripple->Type() != RippleType::full) {
             co_await engine::NextFrame();
         }
-        co_await engine::WaitSeconds{engine::Random::Shared().Range(3.0f, 6.0f)};
-        co_await FadeRipple(ripple, power, false);
-        co_await engine::WaitSeconds{engine::Random::Shared().Range(1.0f, 2.0f)};
-        co_await FadeRipple(ripple, power, true);
+        // Up from 0 to its power over 1 s, then back down, each after a wait. The fades run in
+        // this task's own frame: a cleared map's ripples then allocate nothing as they play.
+        for (const bool isOut : {false, true}) {
+            co_await engine::WaitSeconds{isOut ? engine::Random::Shared().Range(1.0f, 2.0f)
+                                               : engine::Random::Shared().Range(3.0f, 6.0f)};
+            float t = 0;
+            while (ripple && t < 1) {
+                co_await engine::NextFrame();
+                t += FrameSeconds();
+                if (ripple) {
+                    const float share = std::min(1.0f, t);
+                    ripple->fullRipplePower = power * (isOut ? 1 - share : share);
+                }
+            }
+        }
     }
 }
 

@@ -467,14 +467,28 @@ const Road kRoads[] = {
       {"ending", {-60, 300}}}},
     // Every stage kind on one tall road: a normal stage, a movie stage, a boss scene stage
     // and a secret stage, between the opening and the ending. The first two lean to either side.
+    // The places from stage_903_05 on zigzag down the whole road for a longer cut of the map
+    // (the stage map's benchmark stands thirty stages here); the server opens only four.
     {"stagemap_903",
      2400,
-     {{"opening", {-170, -1000}},
-      {"stage_903_01", {80, -760}, 350},
-      {"stage_903_02", {-120, -450}, 20},
-      {"stage_903_03", {100, -100}},
-      {"stage_903_04", {-140, 260}},
-      {"ending", {60, 700}}}},
+     {
+         {"opening", {-170, -1000}},         {"stage_903_01", {80, -760}, 350},
+         {"stage_903_02", {-120, -450}, 20}, {"stage_903_03", {100, -100}},
+         {"stage_903_04", {-140, 260}},      {"ending", {60, 700}},
+         {"stage_903_05", {-200, -1100}},    {"stage_903_06", {200, -1012}},
+         {"stage_903_07", {-200, -924}},     {"stage_903_08", {200, -836}},
+         {"stage_903_09", {-200, -748}},     {"stage_903_10", {200, -660}},
+         {"stage_903_11", {-200, -572}},     {"stage_903_12", {200, -484}},
+         {"stage_903_13", {-200, -396}},     {"stage_903_14", {200, -308}},
+         {"stage_903_15", {-200, -220}},     {"stage_903_16", {200, -132}},
+         {"stage_903_17", {-200, -44}},      {"stage_903_18", {200, 44}},
+         {"stage_903_19", {-200, 132}},      {"stage_903_20", {200, 220}},
+         {"stage_903_21", {-200, 308}},      {"stage_903_22", {200, 396}},
+         {"stage_903_23", {-200, 484}},      {"stage_903_24", {200, 572}},
+         {"stage_903_25", {-200, 660}},      {"stage_903_26", {200, 748}},
+         {"stage_903_27", {-200, 836}},      {"stage_903_28", {200, 924}},
+         {"stage_903_29", {-200, 1012}},     {"stage_903_30", {200, 1100}},
+     }},
 };
 
 // A map's stage texts: where each stands (a child of the position list named by its stage)
@@ -488,6 +502,27 @@ struct StageTextPlace {
 
 const StageTextPlace kStageTexts[] = {
     {"stagemap_001", "stage_001_01", {190, -330}, "森の入り口"},
+    // Toward the middle of the road from each stage's place, the first twenty of the longer cut.
+    {"stagemap_903", "stage_903_01", {-90, -720}, "洞くつの入り口"},
+    {"stagemap_903", "stage_903_02", {50, -410}, "ゆらめく影"},
+    {"stagemap_903", "stage_903_03", {-70, -60}, "主のねぐら"},
+    {"stagemap_903", "stage_903_04", {30, 300}, "かくし通路"},
+    {"stagemap_903", "stage_903_05", {-30, -1060}, "しずくの音"},
+    {"stagemap_903", "stage_903_06", {30, -972}, "光るきのこ"},
+    {"stagemap_903", "stage_903_07", {-30, -884}, "ひんやりした風"},
+    {"stagemap_903", "stage_903_08", {30, -796}, "こうもりの巣"},
+    {"stagemap_903", "stage_903_09", {-30, -708}, "水晶の柱"},
+    {"stagemap_903", "stage_903_10", {30, -620}, "地底の湖"},
+    {"stagemap_903", "stage_903_11", {-30, -532}, "古い足あと"},
+    {"stagemap_903", "stage_903_12", {30, -444}, "ゆれるつり橋"},
+    {"stagemap_903", "stage_903_13", {-30, -356}, "岩のトンネル"},
+    {"stagemap_903", "stage_903_14", {30, -268}, "星の天井"},
+    {"stagemap_903", "stage_903_15", {-30, -180}, "ねむる化石"},
+    {"stagemap_903", "stage_903_16", {30, -92}, "まがり道"},
+    {"stagemap_903", "stage_903_17", {-30, -4}, "きらめく鉱石"},
+    {"stagemap_903", "stage_903_18", {30, 84}, "わき水"},
+    {"stagemap_903", "stage_903_19", {-30, 172}, "大きな空洞"},
+    {"stagemap_903", "stage_903_20", {30, 260}, "出口の光"},
 };
 
 // Hidden until its first "FadeIn".
