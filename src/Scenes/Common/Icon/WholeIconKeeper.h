@@ -5,11 +5,12 @@
 
 namespace Zavel::Scenes::Common::Icon {
 
-// The inner checker of one whole icon, on a kept object of its own as the loads are: it goes
-// once the loads have ended, or with them when the runtime is torn down while they still run,
-// whoever started them and whether or not they have callbacks.
+// The inner checker of one whole icon, on an object under a root kept across scenes as the
+// loads are: it goes once the loads have ended, or with them when the runtime is torn down
+// while they still run, whoever started them and whether or not they have callbacks.
 class WholeIconKeeper : public engine::Component {
 public:
+    // Under the running runtime's root of keepers.
     static WholeIconKeeper& Create();
 
     // The object goes at the frame's end, so the load that reported last still finds it.
