@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +15,7 @@
 #include "Scenes/Common/Icon/ItemIconSceneCard.h"
 #include "Scenes/Common/Icon/LevelDataState.h"
 #include "Scenes/Common/Icon/UIItemQtyBeforeAfter.h"
+#include "Scenes/Common/Icon/WholeIconKeeper.h"
 #include "tests/chrome/ChromeFixture.h"
 #include "tests/chrome/RecordingLoads.h"
 #include "tests/support/bundle_shelf.h"
@@ -89,6 +91,82 @@ TEST_F(ItemIconTest, ACharaCardWaitsForItsThreeImagesInEveryOrderAndKeepsTheChec
         EXPECT_NE(SpriteName(icon->frameImage.Get()).find("CharaCardFrames"), std::string::npos);
         engine::SceneObject::Destroy(delivered[0]);
     } while (std::next_permutation(parts.begin(), parts.end()));
+}
+
+// The inner checker of a whole icon goes once its loads have ended, and with them when the
+// runtime ends them unfinished (a test that ends mid-load, the app's exit): with a callback or
+// without one, and for a view asked again while it still loaded.
+TEST_F(ItemIconTest, AWholeIconsCheckerGoesWithItsLoadsAlsoWhenTheRuntimeEndsThemUnfinished) {
+    struct Case {
+        const char* name;
+        ItemData item;
+        bool withCallback;
+        int asks;
+        bool delivered;
+    };
+    const Case cases[] = {
+        {"delivered", Item(ItemType::chara_card, "c01"), true, 1, true},
+        {"torn down, with a callback", Item(ItemType::chara_card, "c01"), true, 1, false},
+        {"torn down, without a callback", Item(ItemType::chara_card, "c01"), false, 1, false},
+        {"torn down, asked again mid-load", Item(ItemType::scene_card, "s07", "3"), true, 2, false},
+    };
+    using Zavel::Scenes::Common::Icon::WholeIconKeeper;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        delivered.clear();
+        Create(IconType::S, c.item, nullptr);
+        loads->ReleaseAll();
+        ASSERT_EQ(delivered.size(), 1u);
+        auto* icon = delivered[0]->GetComponent<ItemIcon>();
+        ASSERT_NE(icon, nullptr);
+        h.StepFrames(1);
+        ASSERT_EQ(engine::SceneObject::FindFirstActive<WholeIconKeeper>(), nullptr);
+
+        LoadChecker outer;
+        int runs = 0;
+        auto token = std::make_shared<int>(0);
+        const std::weak_ptr<int> seen = token;
+        std::vector<engine::Ref<WholeIconKeeper>> keepers;
+        auto ask = [&] {
+            for (int i = 0; i < c.asks; ++i) {
+                std::function<void()> callback;
+                if (c.withCallback) {
+                    callback = [token, &runs] { ++runs; };
+                }
+                icon->UpdateIcon(c.item, &outer, std::move(callback));
+                // Set aside, so the next ask's keeper is the first one found.
+                auto* keeper = engine::SceneObject::FindFirstActive<WholeIconKeeper>();
+                ASSERT_NE(keeper, nullptr);
+                keeper->Owner().SetActive(false);
+                keepers.emplace_back(keeper);
+            }
+            token.reset();
+        };
+        if (c.delivered) {
+            ask();
+            loads->ReleaseAll();
+            EXPECT_EQ(runs, c.asks);
+            EXPECT_TRUE(outer.IsFinish());
+            h.StepFrames(1);
+        } else {
+            {
+                // A runtime of its own, torn down while the loads still run, as the loader's
+                // own objects go with it.
+                engine::Runtime torn;
+                ask();
+                ASSERT_FALSE(loads->pending.empty());
+            }
+            loads->pending.clear();
+            EXPECT_EQ(runs, 0);
+            EXPECT_FALSE(outer.IsFinish()) << "the caller's count stays: its loads never ended";
+        }
+        EXPECT_TRUE(seen.expired()) << "the whole let go of its callback";
+        for (const auto& keeper : keepers) {
+            EXPECT_EQ(keeper.Get(), nullptr) << "the inner checker is gone";
+        }
+        engine::SceneObject::Destroy(delivered[0]);
+        h.StepFrames(1);
+    }
 }
 
 TEST_F(ItemIconTest, ASceneCardTakesItsFrameFromTheRarityInItsIconParameter) {
@@ -234,6 +312,18 @@ TEST_F(ItemIconRealLoadsTest, AHostileItemIdFindsNoPictureAndTheIconStillArrives
     ASSERT_EQ(got.size(), 1u);
     ASSERT_NE(got[0], nullptr);
     EXPECT_EQ(got[0]->GetComponent<ItemIcon>()->iconImage->GetSprite(), nullptr);
+}
+
+// Through the real asset loader: a test that ends while the icon's pictures still load tears
+// the loads down unfinished, and the whole icon must go with them (the leak check at exit
+// tells).
+TEST_F(ItemIconRealLoadsTest, AnIconStillLoadingWhenTheSceneIsTornDownLeavesNothingBehind) {
+    LoadChecker checker;
+    int got = 0;
+    ItemIconFactory::CreateIcon(IconType::S, Item(ItemType::chara_card, "c01"), &checker,
+                                [&](engine::SceneObject*) { ++got; });
+    EXPECT_FALSE(checker.IsFinish());
+    EXPECT_EQ(got, 0);
 }
 
 TEST_F(ItemIconTest, AQuantityRowShowsTheChangeAndItsIconsWhenTheyArrive) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -214,6 +215,45 @@ TEST_F(AssetBundleLoaderTest, PictureLoadsCallBackInTheOrderAskedWhenALaterBundl
     engine::WriteAllBytes(heldFile, heldBytes);
     EXPECT_TRUE(TestSupport::StepUntilLoaded(h, [&] { return arrived.size() == 2; }));
     EXPECT_EQ(arrived, (std::vector<std::string>{"Scenes/Held", "Scenes/Quick"}));
+    EXPECT_TRUE(log.reports.empty());
+}
+
+// A runtime torn down while its picture loads still run (a test that ends mid-load) leaves
+// the bundle cache and the loader whole for the next runtime of the process: the same
+// pictures and a new one arrive there, whether the first loads were still opening their
+// bundles, waiting on a dependency or about to call back.
+TEST(AssetBundleLoaderAcrossRuntimesTest, LoadsCutShortByATearDownLeaveTheNextRuntimesLoadsWhole) {
+    TestSupport::BundleShelf shelf;
+    TestSupport::ServerLogCapture log;
+    shelf.Add("Scenes/Base", TestSupport::SpriteEntries("Scenes/Base.png", 8, shelf.Scratch()));
+    shelf.Add("Scenes/Pic", TestSupport::SpriteEntries("Scenes/Pic.png", 64, shelf.Scratch()),
+              {"Scenes/Base"});
+    shelf.Add("Scenes/Next", TestSupport::SpriteEntries("Scenes/Next.png", 4, shelf.Scratch()));
+    for (int framesBeforeTearDown : {0, 1, 2}) {
+        SCOPED_TRACE(framesBeforeTearDown);
+        {
+            engine::testing::Harness first;
+            LoadChecker checker;
+            for (const char* path : {"Scenes/Pic", "Scenes/Base"}) {
+                AssetBundleLoader::LoadAsync<engine::Sprite>(
+                    path, &checker, [](std::shared_ptr<engine::Sprite>) {});
+            }
+            first.StepFrames(framesBeforeTearDown);
+        }
+        engine::testing::Harness next;
+        std::vector<std::string> arrived;
+        for (const std::string path : {"Scenes/Pic", "Scenes/Base", "Scenes/Next"}) {
+            AssetBundleLoader::LoadAsync<engine::Sprite>(
+                path, nullptr, [&arrived, path](std::shared_ptr<engine::Sprite> sprite) {
+                    arrived.push_back(sprite ? path : "null");
+                });
+        }
+        EXPECT_TRUE(TestSupport::StepUntilLoaded(next, [&] { return arrived.size() == 3; }));
+        // The one with a dependency may come last.
+        std::sort(arrived.begin(), arrived.end());
+        EXPECT_EQ(arrived, (std::vector<std::string>{"Scenes/Base", "Scenes/Next", "Scenes/Pic"}));
+        AssetBundleLoader::UnloadCache();
+    }
     EXPECT_TRUE(log.reports.empty());
 }
 

@@ -7,6 +7,7 @@
 #include "Common/Resource/AssetBundle/Loader/IdLoader/CardPictureIdLoaders.h"
 #include "Common/Resource/AssetBundle/Loader/IdLoader/CharaCardIdLoader.h"
 #include "Common/Resource/AssetBundle/Loader/IdLoader/ItemIdLoaders.h"
+#include "Scenes/Common/Icon/WholeIconKeeper.h"
 #include "engine/core/log.h"
 #include "engine/text/format.h"
 
@@ -94,21 +95,20 @@ ItemIcon::LoadChecker* WholeIconChecker(ItemIcon::LoadChecker* checker,
         checker->LoadStart();
         outer = checker->Watched();
     }
-    // The loads hold the inner checker by pointer and report to it last, so it frees itself
-    // from its own all-finish, touching nothing of itself afterwards.
-    auto* inner = new ItemIcon::LoadChecker;
-    inner->SetOnAllFinish([inner, outer, callback = std::move(callback)]() mutable {
-        std::function<void()> run = std::move(callback);
-        const ItemIcon::LoadChecker::Watch watch = outer;
-        delete inner;
-        if (run) {
-            run();
+    WholeIconKeeper& keeper = WholeIconKeeper::Create();
+    engine::Ref<WholeIconKeeper> held = &keeper;
+    keeper.Checker().SetOnAllFinish([held, outer, callback = std::move(callback)] {
+        if (held) {
+            held->Release();
         }
-        if (ItemIcon::LoadChecker* alive = watch.Get()) {
+        if (callback) {
+            callback();
+        }
+        if (ItemIcon::LoadChecker* alive = outer.Get()) {
             alive->LoadFinish();
         }
     });
-    return inner;
+    return &keeper.Checker();
 }
 
 }  // namespace Zavel::Scenes::Common::Icon
