@@ -1,6 +1,7 @@
 #include "Common/AssetBundle/implement/AssetBundleList.h"
 
 #include <stdexcept>
+#include <unordered_set>
 #include <utility>
 
 #include "Common/Json/JsonConverter.h"
@@ -54,13 +55,20 @@ void AssetBundleList::SetAssetBundle(const AssetBundleData& data) {
     assetBundleMap.Set(data.Path, data);
 }
 
-void AssetBundleList::RemoveAssetBundle(const std::string& path) {
-    if (!assetBundleMap.Contains(path)) {
+void AssetBundleList::RemoveAssetBundles(const std::vector<std::string>& paths) {
+    const std::unordered_set<std::string_view> gone(paths.begin(), paths.end());
+    std::size_t listed = 0;
+    for (const std::string_view path : gone) {
+        listed += assetBundleMap.Contains(std::string(path)) ? 1 : 0;
+    }
+    if (listed == 0) {
         return;
     }
+    // The map has no erase: the rest is built anew once, whatever the number that goes.
     Json::OrderedMap<std::string, AssetBundleData> kept;
+    kept.Reserve(assetBundleMap.size() - listed);
     for (const auto& [key, data] : assetBundleMap) {
-        if (key != path) {
+        if (!gone.contains(key)) {
             kept.Set(key, data);
         }
     }

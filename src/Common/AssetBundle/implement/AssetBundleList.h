@@ -50,7 +50,8 @@ public:
     // Throws std::invalid_argument when the path is present.
     void AddAssetBundle(const AssetBundleData& data);
     void SetAssetBundle(const AssetBundleData& data);
-    void RemoveAssetBundle(const std::string& path);
+    // One pass over the list however many paths are given; unlisted paths are passed over.
+    void RemoveAssetBundles(const std::vector<std::string>& paths);
 
     // Same keys with the same hashes; sizes, groups and dependencies do not count.
     bool IsEqual(const AssetBundleList& other) const;
