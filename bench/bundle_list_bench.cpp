@@ -160,18 +160,26 @@ private:
     double cpu;
 };
 
-// The save as the completion makes it now: the frames step while the worker writes a copy; the
-// slowest of them (the copy taken and handed over, or the comparison once it is written and the
-// copy's end) and the whole save.
+// The end of a run as the completion makes it now, with `range(0)` outdated entries taken out
+// first: the frames step while the worker writes a copy; the slowest of them (the removal and
+// the copy taken and handed over, or the comparison once it is written and the copy's end) and
+// the whole save.
 void BM_LocalListSaveOnAWorker(benchmark::State& state) {
     HoldEveryListedBundle();
+    const std::vector<std::string> outdated = SpreadPaths(static_cast<int>(state.range(0)));
     engine::testing::Harness harness;
     double slowestWallMs = 0.0;
     double slowestCpuMs = 0.0;
     for (auto _ : state) {
+        state.PauseTiming();
+        for (const std::string& path : outdated) {
+            AssetBundleListManager::UpdateLocalAssetBundle(*FullList().AssetBundleMap().Find(path));
+        }
+        state.ResumeTiming();
         bool written = false;
         std::string fault;
         const FrameClock first;
+        AssetBundleListManager::RemoveLocalAssetBundles(outdated);
         Zavel::Common::AssetBundle::AssetBundleListWriteThread::WriteLocalAssetBundleList(
             AssetBundleListManager::GetAssetBundleList(),
             [&](const AssetBundleList& list, const std::string& why) {
@@ -201,7 +209,11 @@ void BM_LocalListSaveOnAWorker(benchmark::State& state) {
     state.counters["slowest_frame_cpu_ms"] = slowestCpuMs;
     state.counters["listed"] = kListedBundles;
 }
-BENCHMARK(BM_LocalListSaveOnAWorker)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LocalListSaveOnAWorker)
+    ->Arg(0)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // Its parts: the text alone, and the comparison with the new list.
 void BM_LocalListSerialise(benchmark::State& state) {
