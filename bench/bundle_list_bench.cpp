@@ -179,9 +179,8 @@ void BM_LocalListSaveOnAWorker(benchmark::State& state) {
         bool written = false;
         std::string fault;
         const FrameClock first;
-        AssetBundleListManager::RemoveLocalAssetBundles(outdated);
         Zavel::Common::AssetBundle::AssetBundleListWriteThread::WriteLocalAssetBundleList(
-            AssetBundleListManager::GetAssetBundleList(),
+            AssetBundleListManager::RemoveLocalAssetBundles(outdated), outdated,
             [&](const AssetBundleList& list, const std::string& why) {
                 fault = why;
                 AssetBundleListManager::AdvanceLocalAssetBundleListVersion(list);

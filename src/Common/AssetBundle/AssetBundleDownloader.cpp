@@ -226,9 +226,9 @@ void AssetBundleDownloader::DownloadAssetBundle(const std::vector<std::string>& 
                     gone.push_back(data.Path);
                 }
             }
-            AssetBundleListManager::RemoveLocalAssetBundles(gone);
+            AssetBundleList before = AssetBundleListManager::RemoveLocalAssetBundles(gone);
             AssetBundleListWriteThread::WriteLocalAssetBundleList(
-                AssetBundleListManager::GetAssetBundleList(),
+                std::move(before), std::move(gone),
                 [this, completeCallback, errorCallback](const AssetBundleList& written,
                                                         const std::string& fault) {
                     if (!fault.empty()) {

@@ -9,15 +9,17 @@
 namespace Zavel::Common::AssetBundle {
 
 void AssetBundleListWriteThread::WriteLocalAssetBundleList(
-    implement::AssetBundleList list,
+    implement::AssetBundleList list, std::vector<std::string> removed,
     std::function<void(const implement::AssetBundleList&, const std::string&)> onWritten) {
     auto* writer = engine::SceneObject::Create("AssetBundleListWrite")
                        ->AddComponent<AssetBundleListWriteThread>();
     writer->list = std::move(list);
+    writer->removed = std::move(removed);
     writer->onWritten = std::move(onWritten);
     // What the main thread is handed should the worker stop on an error of its own.
     writer->fault = "the write stopped";
     writer->worker = std::make_unique<engine::WorkerThread>("AssetBundleListWrite", [writer] {
+        writer->list.RemoveAssetBundles(writer->removed);
         try {
             implement::AssetBundleListManager::WriteLocalAssetBundleList(writer->list);
             writer->fault.clear();

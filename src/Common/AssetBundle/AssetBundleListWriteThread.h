@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Common/AssetBundle/implement/AssetBundleList.h"
 #include "engine/core/component.h"
@@ -16,12 +17,12 @@ namespace Zavel::Common::AssetBundle {
 // would hold the main thread past a frame at the end of a download run.
 class AssetBundleListWriteThread : public engine::Component {
 public:
-    // Writes `list`, the local list as it stands (a copy the worker alone reads), and calls
-    // onWritten on the main thread in a later frame with the list written and why it was not
-    // ("" once written), unless the object is destroyed first (a scene change). A failed write
-    // leaves the file as it was.
+    // Writes `list` without the entries of `removed` (a list the worker alone reads) as the
+    // local list file, and calls onWritten on the main thread in a later frame with the list
+    // written and why it was not ("" once written), unless the object is destroyed first (a
+    // scene change). A failed write leaves the file as it was.
     static void WriteLocalAssetBundleList(
-        implement::AssetBundleList list,
+        implement::AssetBundleList list, std::vector<std::string> removed,
         std::function<void(const implement::AssetBundleList& written, const std::string& fault)>
             onWritten);
 
@@ -32,6 +33,7 @@ private:
     engine::Task WatchFinish();
 
     implement::AssetBundleList list;
+    std::vector<std::string> removed;
     std::string fault;
     std::unique_ptr<engine::WorkerThread> worker;
     std::function<void(const implement::AssetBundleList&, const std::string&)> onWritten;

@@ -56,23 +56,31 @@ void AssetBundleList::SetAssetBundle(const AssetBundleData& data) {
 }
 
 void AssetBundleList::RemoveAssetBundles(const std::vector<std::string>& paths) {
+    if (ListsAny(paths)) {
+        *this = Without(paths);
+    }
+}
+
+AssetBundleList AssetBundleList::Without(const std::vector<std::string>& paths) const {
     const std::unordered_set<std::string_view> gone(paths.begin(), paths.end());
-    std::size_t listed = 0;
-    for (const std::string_view path : gone) {
-        listed += assetBundleMap.Contains(std::string(path)) ? 1 : 0;
-    }
-    if (listed == 0) {
-        return;
-    }
-    // The map has no erase: the rest is built anew once, whatever the number that goes.
-    Json::OrderedMap<std::string, AssetBundleData> kept;
-    kept.Reserve(assetBundleMap.size() - listed);
+    // The map has no erase: the rest is copied once, whatever the number that goes.
+    AssetBundleList kept;
+    kept.assetBundleMap.Reserve(assetBundleMap.size());
     for (const auto& [key, data] : assetBundleMap) {
         if (!gone.contains(key)) {
-            kept.Set(key, data);
+            kept.assetBundleMap.Set(key, data);
         }
     }
-    assetBundleMap = std::move(kept);
+    return kept;
+}
+
+bool AssetBundleList::ListsAny(const std::vector<std::string>& paths) const {
+    for (const std::string& path : paths) {
+        if (assetBundleMap.Contains(path)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool AssetBundleList::IsEqual(const AssetBundleList& other) const {

@@ -52,6 +52,9 @@ public:
     void SetAssetBundle(const AssetBundleData& data);
     // One pass over the list however many paths are given; unlisted paths are passed over.
     void RemoveAssetBundles(const std::vector<std::string>& paths);
+    // A copy of the list without those paths, built in the same one pass.
+    AssetBundleList Without(const std::vector<std::string>& paths) const;
+    bool ListsAny(const std::vector<std::string>& paths) const;
 
     // Same keys with the same hashes; sizes, groups and dependencies do not count.
     bool IsEqual(const AssetBundleList& other) const;

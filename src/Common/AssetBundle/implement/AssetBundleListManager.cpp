@@ -127,8 +127,14 @@ void AssetBundleListManager::UpdateLocalAssetBundle(
     Get().localAssetBundleList.SetAssetBundle(assetBundleData);
 }
 
-void AssetBundleListManager::RemoveLocalAssetBundles(const std::vector<std::string>& paths) {
-    Get().localAssetBundleList.RemoveAssetBundles(paths);
+AssetBundleList AssetBundleListManager::RemoveLocalAssetBundles(
+    const std::vector<std::string>& paths) {
+    State& state = Get();
+    if (!state.localAssetBundleList.ListsAny(paths)) {
+        return state.localAssetBundleList;
+    }
+    AssetBundleList kept = state.localAssetBundleList.Without(paths);
+    return std::exchange(state.localAssetBundleList, std::move(kept));
 }
 
 void AssetBundleListManager::DropLocalAssetBundles(const std::vector<std::string>& paths) {

@@ -42,8 +42,10 @@ public:
 
     static void UpdateLocalAssetBundle(const AssetBundleList::AssetBundleData& assetBundleData);
     // The bundles' files are gone: without this a dropped bundle would keep the local
-    // list from ever equalling a newer one, and the local version from advancing.
-    static void RemoveLocalAssetBundles(const std::vector<std::string>& paths);
+    // list from ever equalling a newer one, and the local version from advancing. Hands back
+    // the list as it was, for the list's writer to take the same paths out of on a worker: the
+    // main thread then copies the list once, not once for itself and once for the writer.
+    static AssetBundleList RemoveLocalAssetBundles(const std::vector<std::string>& paths);
     // The bundles' files are not the ones listed: they leave the local list, and the record
     // forgets which list was whole on disk (stored at once), so the next list fetch is not
     // skipped and brings them again, also after a restart.
